@@ -1,0 +1,35 @@
+# Flags shared by every target, chosen so that two work trees hit the same compiler cache.
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_SOURCE_DIR}/tools/compiler_launcher.sh ${CMAKE_SOURCE_DIR})
+set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -include-pch <PCH_FILE>)
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <OBJECTS>")
+
+add_compile_options(
+    -g1 -gz -pthread -ffp-contract=off -fcolor-diagnostics
+    -Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers
+    -fdebug-compilation-dir=. -ffile-prefix-map=${CMAKE_SOURCE_DIR}=.
+    "SHELL:-Xclang -fno-pch-timestamp")
+add_link_options(-fuse-ld=mold -pthread -rdynamic LINKER:--as-needed)
+include_directories(src)
+
+if(LUMTREE_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined
+                        -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Builds `header` once, for the targets that name `name` in REUSE_FROM.
+function(lumtree_precompiled_header name header optimisation)
+    add_library(${name} OBJECT ${CMAKE_SOURCE_DIR}/cmake/precompiled.cpp)
+    target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/cmake)
+    target_compile_options(${name} PRIVATE ${optimisation})
+    target_precompile_headers(${name} PRIVATE <${header}>)
+endfunction()
+
+lumtree_precompiled_header(precompiled precompiled.h -O1)
+lumtree_precompiled_header(precompiled_tests precompiled_tests.h -O0)

@@ -1,0 +1,23 @@
+# Each folder of src/app/ is one program.
+
+function(lumtree_program name folder link)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/${folder}/*.cpp)
+    if(NOT sources)
+        return()
+    endif()
+    add_executable(${name} ${sources})
+    target_compile_options(${name} PRIVATE -O1)
+    target_precompile_headers(${name} REUSE_FROM precompiled)
+    target_link_libraries(${name} PRIVATE ${LINK_${link}} ${ARGN})
+    add_dependencies(programs ${name})
+endfunction()
+
+add_custom_target(programs)
+
+# Start-up code that the game and the driver share.
+lumtree_area(launch src/app/launch -O1)
+
+lumtree_program(lumtree game game launch)
+lumtree_program(lumtree-drive drive game launch)
+lumtree_program(lumtree-check content_check game)
+lumtree_program(lumtree-server server services)
