@@ -33,6 +33,9 @@ public:
     /// "http://127.0.0.1:PORT/", which serves as all five bases of the web API.
     const std::string& GetBaseUrl() const;
     Clock& GetClock();
+    /// Advances the clock, then lets the game server and chat handle all that they have received
+    /// and all that has fallen due. Returns once their replies are written.
+    void Step(double seconds);
     /// The operator's commands: flags, names, alerts and reports.
     Operator& GetOperator();
 
