@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/base/math/quaternion.h"
+
+#include <array>
+#include <cstdint>
+#include <iterator>
+#include <utility>
+
+namespace Engine {
+
+/// Knuth's subtractive generator. One seed gives one sequence on every machine, so players who
+/// share a seed see the same draws. Not for secrets.
+class RandomGenerator {
+public:
+    /// Seeded from the global generator.
+    RandomGenerator();
+    explicit RandomGenerator(int32_t seed);
+
+    /// In [0, 1).
+    double NextDouble();
+    /// In [0, 2^31 - 1).
+    int Next();
+    /// In [0, top); 0 when `top` is 0.
+    int Next(int top) { return Next(0, top); }
+    /// In [min, top); `min` when they are equal.
+    int Next(int min, int top);
+
+private:
+    static constexpr int Lag = 55;
+
+    std::array<int32_t, Lag + 1> m_Table{};
+    int m_Position = 0;
+    int m_LaggedPosition = 21;
+};
+
+/// The game's one source of chance, for the main thread. Seeded by the system until told otherwise.
+namespace Random {
+
+void Seed(int32_t seed);
+
+/// In 0..1, both ends included.
+float Value();
+/// Excludes `top`; gives `min` when they are equal.
+int Range(int min, int top);
+/// Includes `max`.
+float Range(float min, float max);
+
+Vector2 InsideUnitCircle();
+Vector3 InsideUnitSphere();
+Vector3 OnUnitSphere();
+Quaternion Rotation();
+
+/// One element of a list. Throws when it is empty.
+template <class List>
+decltype(auto) Pick(List& list) {
+    return list.at(Range(0, int(std::size(list))));
+}
+
+template <class List>
+void Shuffle(List& list) {
+    for (int last = int(std::size(list)) - 1; last > 0; --last) {
+        std::swap(list[last], list[Range(0, last + 1)]);
+    }
+}
+
+}
+
+}
