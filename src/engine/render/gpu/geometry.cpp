@@ -1,0 +1,83 @@
+#include "engine/render/gpu/geometry.h"
+
+#include "engine/render/gpu/device.h"
+
+#include <epoxy/gl.h>
+
+namespace Engine::Gpu {
+
+Geometry::~Geometry() {
+    if (!m_Array || !HasContext())
+        return;
+    glDeleteVertexArrays(1, &m_Array);
+    glDeleteBuffers(2, m_Buffers);
+}
+
+void Geometry::Upload(std::span<const std::byte> vertices, size_t stride,
+                      std::span<const Attribute> layout, std::span<const uint32_t> indices) {
+    EnsureContext();
+    const GLenum usage = m_Array ? GL_STREAM_DRAW : GL_STATIC_DRAW;
+    if (!m_Array) {
+        glGenVertexArrays(1, &m_Array);
+        glGenBuffers(2, m_Buffers);
+    }
+    glBindVertexArray(m_Array);
+    glBindBuffer(GL_ARRAY_BUFFER, m_Buffers[0]);
+    glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), usage);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_Buffers[1]);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), usage);
+    for (const Attribute& attribute : layout) {
+        const bool isFloat = attribute.type == Attribute::Type::Float;
+        glEnableVertexAttribArray(attribute.location);
+        glVertexAttribPointer(attribute.location, attribute.components,
+                              isFloat ? GL_FLOAT : GL_UNSIGNED_BYTE, !isFloat, stride,
+                              reinterpret_cast<const void*>(attribute.offset));
+    }
+    m_IndexCount = indices.size();
+}
+
+void Geometry::Draw(size_t firstIndex, size_t indexCount) const {
+    if (indexCount == 0 || firstIndex + indexCount > m_IndexCount)
+        return;
+    glBindVertexArray(m_Array);
+    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));
+    ++GetStatistics().draws;
+    GetStatistics().triangles += indexCount / 3;
+}
+
+std::span<const Attribute> FlatVertex::Layout() {
+    static const Attribute Fields[] = {
+        {0, 3, Attribute::Type::Float, offsetof(FlatVertex, position)},
+        {1, 2, Attribute::Type::Float, offsetof(FlatVertex, uv)},
+        {2, 4, Attribute::Type::NormalisedByte, offsetof(FlatVertex, color)},
+    };
+    return Fields;
+}
+
+void FlatMesh::AddQuad(const FlatVertex& a, const FlatVertex& b, const FlatVertex& c,
+                       const FlatVertex& d) {
+    const auto first = static_cast<uint32_t>(vertices.size());
+    vertices.insert(vertices.end(), {a, b, c, d});
+    indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+}
+
+void FlatMesh::Clear() {
+    vertices.clear();
+    indices.clear();
+}
+
+void DrawFullViewport() {
+    static Geometry quad;
+    static bool isUploaded = false;
+    if (!std::exchange(isUploaded, true)) {
+        const Color32 white(255, 255, 255, 255);
+        FlatMesh mesh;
+        mesh.AddQuad({{-1, -1, 0}, {0, 0}, white}, {{-1, 1, 0}, {0, 1}, white},
+                     {{1, 1, 0}, {1, 1}, white}, {{1, -1, 0}, {1, 0}, white});
+        quad.Upload(mesh.vertices, mesh.indices);
+    }
+    quad.Draw();
+}
+
+}

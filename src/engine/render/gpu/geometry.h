@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/base/math/color.h"
+#include "engine/base/math/vector.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace Engine::Gpu {
+
+/// One field of a vertex, and the shader input that it feeds.
+struct Attribute {
+    enum class Type { Float, NormalisedByte };
+
+    int location = 0;
+    int components = 0;
+    Type type = Type::Float;
+    size_t offset = 0;
+};
+
+/// Triangles on the device. Upload again as often as they change. A vertex type lists its fields
+/// in `static std::span<const Attribute> Layout()`.
+class Geometry {
+public:
+    Geometry() = default;
+    ~Geometry();
+    Geometry(const Geometry&) = delete;
+    Geometry& operator=(const Geometry&) = delete;
+
+    template <class Vertex>
+    void Upload(const std::vector<Vertex>& vertices, std::span<const uint32_t> indices) {
+        Upload(std::as_bytes(std::span(vertices)), sizeof(Vertex), Vertex::Layout(), indices);
+    }
+    void Upload(std::span<const std::byte> vertices, size_t stride,
+                std::span<const Attribute> layout, std::span<const uint32_t> indices);
+
+    /// Draws with the program in use and the current state.
+    void Draw() const { Draw(0, m_IndexCount); }
+    void Draw(size_t firstIndex, size_t indexCount) const;
+
+private:
+    unsigned m_Array = 0;
+    unsigned m_Buffers[2] = {};
+    size_t m_IndexCount = 0;
+};
+
+/// The vertex of sprites, lines, particles and the interface: locations 0, 1 and 2.
+struct FlatVertex {
+    Vector3 position;
+    Vector2 uv;
+    /// Not premultiplied.
+    Color32 color;
+
+    static std::span<const Attribute> Layout();
+};
+
+/// Flat triangles being gathered for one upload.
+struct FlatMesh {
+    std::vector<FlatVertex> vertices;
+    std::vector<uint32_t> indices;
+
+    /// The corners in order around the quad.
+    void AddQuad(const FlatVertex& a, const FlatVertex& b, const FlatVertex& c,
+                 const FlatVertex& d);
+    void Clear();
+};
+
+/// Covers the viewport; location 0 runs from (-1, -1) to (1, 1).
+void DrawFullViewport();
+
+}

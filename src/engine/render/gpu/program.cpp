@@ -1,0 +1,126 @@
+#include "engine/render/gpu/program.h"
+
+#include "engine/render/gpu/device.h"
+#include "engine/render/gpu/image.h"
+
+#include <epoxy/gl.h>
+
+namespace Engine::Gpu {
+
+namespace {
+
+constexpr const char* Preamble = "#version 300 es\nprecision highp float;\n";
+constexpr int MessageCapacity = 2048;
+
+const Program* programInUse = nullptr;
+
+void CompileInto(GLuint program, GLenum stage, const std::string& source) {
+    const GLuint shader = glCreateShader(stage);
+    const char* pieces[] = {Preamble, source.c_str()};
+    glShaderSource(shader, 2, pieces, nullptr);
+    glCompileShader(shader);
+    GLint isCompiled = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &isCompiled);
+    char message[MessageCapacity] = "";
+    glGetShaderInfoLog(shader, MessageCapacity, nullptr, message);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+    if (!isCompiled)
+        throw std::runtime_error(fmt::format("A shader does not compile: {}", message));
+}
+
+}
+
+Program::Program(std::string vertexSource, std::string fragmentSource)
+    : m_VertexSource(std::move(vertexSource)), m_FragmentSource(std::move(fragmentSource)) {}
+
+Program::~Program() {
+    if (programInUse == this)
+        programInUse = nullptr;
+    if (m_Name && HasContext())
+        glDeleteProgram(m_Name);
+}
+
+void Program::Link() {
+    EnsureContext();
+    const GLuint name = glCreateProgram();
+    CompileInto(name, GL_VERTEX_SHADER, m_VertexSource);
+    CompileInto(name, GL_FRAGMENT_SHADER, m_FragmentSource);
+    glLinkProgram(name);
+    char text[MessageCapacity] = "";
+    GLint isLinked = 0;
+    glGetProgramiv(name, GL_LINK_STATUS, &isLinked);
+    if (!isLinked) {
+        glGetProgramInfoLog(name, MessageCapacity, nullptr, text);
+        throw std::runtime_error(fmt::format("Two shaders do not link: {}", text));
+    }
+
+    GLint uniformCount = 0;
+    glGetProgramiv(name, GL_ACTIVE_UNIFORMS, &uniformCount);
+    for (int i = 0; i < uniformCount; ++i) {
+        GLint size = 0;
+        GLenum type = 0;
+        glGetActiveUniform(name, i, MessageCapacity, nullptr, &size, &type, text);
+        m_Locations.emplace(std::string(text, std::strcspn(text, "[")),
+                            glGetUniformLocation(name, text));
+    }
+    m_Name = name;
+}
+
+void Program::Use() {
+    if (programInUse == this)
+        return;
+    if (!m_Name)
+        Link();
+    glUseProgram(m_Name);
+    programInUse = this;
+}
+
+int Program::Locate(std::string_view name) const {
+    const auto found = m_Locations.find(name);
+    return found == m_Locations.end() ? -1 : found->second;
+}
+
+void Program::Set(std::string_view name, int value) {
+    glUniform1i(Locate(name), value);
+}
+
+void Program::Set(std::string_view name, float value) {
+    glUniform1f(Locate(name), value);
+}
+
+void Program::Set(std::string_view name, const Vector2& value) {
+    glUniform2f(Locate(name), value.x, value.y);
+}
+
+void Program::Set(std::string_view name, const Vector3& value) {
+    glUniform3f(Locate(name), value.x, value.y, value.z);
+}
+
+void Program::Set(std::string_view name, const Vector4& value) {
+    glUniform4f(Locate(name), value.x, value.y, value.z, value.w);
+}
+
+void Program::Set(std::string_view name, const Color& value) {
+    glUniform4f(Locate(name), value.r, value.g, value.b, value.a);
+}
+
+void Program::Set(std::string_view name, const Matrix4& value) {
+    static_assert(sizeof(Matrix4) == 16 * sizeof(float));
+    glUniformMatrix4fv(Locate(name), 1, GL_FALSE, reinterpret_cast<const float*>(&value));
+}
+
+void Program::Set(std::string_view name, std::span<const Vector4> values) {
+    if (!values.empty())
+        glUniform4fv(Locate(name), static_cast<GLsizei>(values.size()), &values.front().x);
+}
+
+void Program::Set(std::string_view name, const Image& image, int textureUnit) {
+    const int location = Locate(name);
+    if (location < 0)
+        return;
+    image.Bind(textureUnit);
+    glUniform1i(location, textureUnit);
+}
+
+}

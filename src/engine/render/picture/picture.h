@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/base/math/color.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+/// RGBA pixels in memory, top row first, not premultiplied. It needs no graphics device.
+class Picture {
+public:
+    /// The longest side that is decoded; a larger file is refused as damaged.
+    static constexpr int MaxSize = 8192;
+
+    Picture() = default;
+    Picture(int width, int height, Color32 fill = Color32(0, 0, 0, 0));
+
+    /// From the bytes of a PNG, JPEG, GIF or BMP file; none for anything else or a damaged one.
+    static std::optional<Picture> Decode(std::span<const uint8_t> bytes);
+    /// From SVG text, at `scale` pixels for each unit of its own size.
+    static std::optional<Picture> FromSvg(std::string_view text, float scale = 1);
+    /// Any of those kinds, by the file's extension. Throws, naming the file.
+    static Picture Load(const std::filesystem::path& file);
+    /// A 128 x 128 picture from the colour font; none if the font lacks it. Joined sequences, skin
+    /// tones and flags are found too.
+    static std::optional<Picture> FromEmoji(std::string_view emoji);
+
+    std::vector<uint8_t> EncodePng() const;
+    /// Transparent pixels are laid over white. `quality` is 1 to 100.
+    std::vector<uint8_t> EncodeJpeg(int quality = 75) const;
+
+    int GetWidth() const { return m_Width; }
+    int GetHeight() const { return m_Height; }
+    bool IsEmpty() const { return m_Pixels.empty(); }
+
+    /// `y` counts from the top. Throws outside the picture.
+    Color32& At(int x, int y) { return m_Pixels[IndexOf(x, y)]; }
+    const Color32& At(int x, int y) const { return m_Pixels[IndexOf(x, y)]; }
+    std::span<Color32> GetPixels() { return m_Pixels; }
+    std::span<const Color32> GetPixels() const { return m_Pixels; }
+    std::span<const uint8_t> GetBytes() const;
+
+    Picture Scaled(int width, int height) const;
+    /// What lies outside this picture comes out transparent.
+    Picture Cropped(int x, int y, int width, int height) const;
+    /// Replaces pixels with those of `other`, whose top left goes to (x, y).
+    void Paste(const Picture& other, int x, int y);
+    /// Like `Paste`, but blends by alpha.
+    void Overlay(const Picture& other, int x, int y);
+    void FlipVertically();
+    void Premultiply();
+    void Unpremultiply();
+
+private:
+    size_t IndexOf(int x, int y) const;
+
+    int m_Width = 0;
+    int m_Height = 0;
+    std::vector<Color32> m_Pixels;
+};
+
+}

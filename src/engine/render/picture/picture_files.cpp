@@ -1,0 +1,95 @@
+#include "engine/render/picture/picture.h"
+
+#include <SDL_image.h>
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include <fstream>
+
+namespace Engine {
+
+namespace {
+
+constexpr int Channels = 4;
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+Picture CopyRows(const void* rows, int width, int height, size_t pitch) {
+    Picture picture(width, height);
+    for (int y = 0; y < height; ++y)
+        std::memcpy(static_cast<void*>(&picture.At(0, y)),
+                    static_cast<const uint8_t*>(rows) + y * pitch, width * sizeof(Color32));
+    return picture;
+}
+
+Surface RasteriseSvg(std::string_view text, int width) {
+    SDL_RWops* stream = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+    if (!stream)
+        return {nullptr, SDL_FreeSurface};
+    Surface surface(IMG_LoadSizedSVG_RW(stream, width, 0), SDL_FreeSurface);
+    SDL_RWclose(stream);
+    return surface;
+}
+
+void AppendBytes(void* vector, void* data, int size) {
+    auto& bytes = *static_cast<std::vector<uint8_t>*>(vector);
+    bytes.insert(bytes.end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
+}
+
+}
+
+std::optional<Picture> Picture::Decode(std::span<const uint8_t> bytes) {
+    const int size = static_cast<int>(bytes.size());
+    int width = 0, height = 0, channels = 0;
+    if (!stbi_info_from_memory(bytes.data(), size, &width, &height, &channels) ||
+        std::min(width, height) < 1 || std::max(width, height) > MaxSize)
+        return std::nullopt;
+    const std::unique_ptr<uint8_t, decltype(&stbi_image_free)> pixels(
+        stbi_load_from_memory(bytes.data(), size, &width, &height, &channels, Channels),
+        stbi_image_free);
+    if (!pixels)
+        return std::nullopt;
+    return CopyRows(pixels.get(), width, height, width * sizeof(Color32));
+}
+
+std::optional<Picture> Picture::FromSvg(std::string_view text, float scale) {
+    Surface surface = RasteriseSvg(text, 0);
+    if (surface && scale != 1)
+        surface = RasteriseSvg(text, std::max(1, static_cast<int>(surface->w * scale + 0.5f)));
+    if (!surface || surface->w < 1 || surface->h < 1)
+        return std::nullopt;
+    return CopyRows(surface->pixels, surface->w, surface->h, surface->pitch);
+}
+
+Picture Picture::Load(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream)
+        throw std::runtime_error(fmt::format("Cannot read the picture {}", file.string()));
+    const std::string text(std::istreambuf_iterator<char>(stream), {});
+    std::optional<Picture> picture =
+        file.extension() == ".svg"
+            ? FromSvg(text)
+            : Decode({reinterpret_cast<const uint8_t*>(text.data()), text.size()});
+    if (!picture)
+        throw std::runtime_error(fmt::format("{} is not a picture, or is damaged", file.string()));
+    return std::move(*picture);
+}
+
+std::vector<uint8_t> Picture::EncodePng() const {
+    std::vector<uint8_t> bytes;
+    if (!IsEmpty())
+        stbi_write_png_to_func(AppendBytes, &bytes, m_Width, m_Height, Channels, m_Pixels.data(),
+                               0);
+    return bytes;
+}
+
+std::vector<uint8_t> Picture::EncodeJpeg(int quality) const {
+    Picture opaque(m_Width, m_Height, Color32(255, 255, 255, 255));
+    opaque.Overlay(*this, 0, 0);
+    std::vector<uint8_t> bytes;
+    stbi_write_jpg_to_func(AppendBytes, &bytes, m_Width, m_Height, Channels, opaque.m_Pixels.data(),
+                           quality);
+    return bytes;
+}
+
+}

@@ -1,0 +1,78 @@
+#include "engine/render/gpu/geometry.h"
+#include "engine/render/gpu/image.h"
+#include "engine/render/gpu/program.h"
+#include "engine/render/picture/picture.h"
+
+using namespace Engine;
+
+namespace {
+
+const Color32 Red(255, 0, 0), HalfBlue(0, 0, 255, 128);
+
+Picture RedOverHalfBlue() {
+    Picture picture(8, 8, HalfBlue);
+    picture.Paste(Picture(8, 4, Red), 0, 0);
+    return picture;
+}
+
+}
+
+TEST(Picture, SurvivesPngExactlyAndJpegOverWhite) {
+    const Picture original = RedOverHalfBlue();
+    EXPECT_TRUE(std::ranges::equal(Picture::Decode(original.EncodePng()).value().GetPixels(),
+                                   original.GetPixels()));
+
+    const Color32 pixel = Picture::Decode(original.EncodeJpeg(100)).value().At(4, 7);
+    EXPECT_NEAR(pixel.r, 127, 4);
+    EXPECT_NEAR(pixel.b, 255, 4);
+}
+
+TEST(Picture, RefusesDamagedAndOversizedFiles) {
+    std::vector<uint8_t> cut = RedOverHalfBlue().EncodePng();
+    cut.resize(cut.size() / 2);
+    EXPECT_FALSE(Picture::Decode(cut));
+    EXPECT_FALSE(Picture::Decode({}));
+    EXPECT_FALSE(Picture::Decode(Picture(Picture::MaxSize + 1, 1).EncodePng()));
+    EXPECT_FALSE(Picture::FromSvg("no drawing"));
+    EXPECT_THROW(Picture::Load("missing.png"), std::runtime_error);
+}
+
+TEST(Picture, RasterisesSvgAtAScale) {
+    const Picture picture =
+        Picture::FromSvg(
+            R"(<svg viewBox="0 0 20 10"><rect width="10" height="10" fill="red"/></svg>)", 2)
+            .value();
+    EXPECT_EQ(picture.GetWidth(), 40);
+    EXPECT_EQ(picture.At(18, 18), Red);
+    EXPECT_EQ(picture.At(22, 2).a, 0);
+}
+
+TEST(Picture, FindsPlainAndJoinedEmoji) {
+    const Color32 apple = Picture::FromEmoji("🍎").value().At(64, 80);
+    EXPECT_GT(apple.r, apple.b + 100);
+    for (const char* emoji : {"❤️", "👩‍🚀", "👍🏽", "🇬🇧", "1️⃣"})
+        EXPECT_TRUE(Picture::FromEmoji(emoji)) << emoji;
+    for (const char* text : {"", "a", "🍎🍎", "\xF0\x9F"})
+        EXPECT_FALSE(Picture::FromEmoji(text)) << text;
+}
+
+TEST(Gpu, APictureComesBackUprightWithItsTransparency) {
+    EXPECT_FALSE(Gpu::HasContext());
+    Gpu::Image image;
+    image.Upload(RedOverHalfBlue());
+    Gpu::Program copy("layout(location = 0) in vec2 p; out vec2 uv;"
+                      "void main() { uv = p * 0.5 + 0.5; gl_Position = vec4(p, 0.0, 1.0); }",
+                      "in vec2 uv; uniform sampler2D image; out vec4 color;"
+                      "void main() { color = texture(image, uv); }");
+
+    const Gpu::Target target(8, 8);
+    const Gpu::TargetScope scope(target);
+    copy.Use();
+    copy.Set("image", image, 0);
+    Gpu::SetState({.cull = Gpu::Cull::Back});
+    Gpu::DrawFullViewport();
+
+    const Picture drawn = target.Read();
+    EXPECT_EQ(drawn.At(3, 0), Red);
+    EXPECT_EQ(drawn.At(3, 7), HalfBlue);
+}
