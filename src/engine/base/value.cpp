@@ -1,5 +1,6 @@
 #include "engine/base/value.h"
 
+#include "engine/base/format.h"
 #include "engine/base/json.h"
 
 #include <ostream>
@@ -162,11 +163,11 @@ std::string Value::ToString() const {
     case Kind::Null:
         return "";
     case Kind::Bool:
-        return AsBool() ? "True" : "False";
+        return Format::Bool(AsBool());
     case Kind::Float:
-        return fmt::to_string(AsFloat());
+        return Format::Number(AsFloat());
     case Kind::Double:
-        return fmt::to_string(AsDouble());
+        return Format::Number(AsDouble());
     case Kind::Text:
         return AsText();
     case Kind::Bytes:
