@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/base/math/vector.h"
+
+#include <string>
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace Engine {
+
+/// The game's resizable window and its drawing context. It passes what the player does on to
+/// `InputFeed`.
+class Window {
+public:
+    /// What the desktop says about the window at one moment.
+    struct Status {
+        /// In pixels.
+        Vector2Int size;
+        bool hasFocus = true;
+        bool isMinimised = false;
+        /// The player asked to close it since the last poll.
+        bool closeRequested = false;
+    };
+
+    /// Throws std::runtime_error when there is no display or it cannot draw.
+    Window(const std::string& title, Vector2Int size, bool fullscreen);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    Status Poll();
+    /// Shows what was drawn.
+    void Present();
+    void SetFullscreen(bool fullscreen);
+    void SetSize(Vector2Int size);
+
+private:
+    void Close();
+    void HandleWindowEvent(const SDL_Event& event);
+    void HandlePointerEvent(const SDL_Event& event) const;
+    Vector2 ToScreen(int x, int y) const;
+
+    SDL_Window* m_Window = nullptr;
+    void* m_Context = nullptr;
+    Status m_Status;
+};
+
+}
