@@ -12,6 +12,7 @@ set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <OBJECTS>")
 add_compile_options(
     -g1 -gz -pthread -ffp-contract=off -fcolor-diagnostics
     -Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers
+    -Wno-invalid-offsetof
     -fdebug-compilation-dir=. -ffile-prefix-map=${CMAKE_SOURCE_DIR}=.
     "SHELL:-Xclang -fno-pch-timestamp")
 add_link_options(-fuse-ld=mold -pthread -rdynamic LINKER:--as-needed)

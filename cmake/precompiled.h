@@ -42,3 +42,5 @@
 #include <vector>
 
 #include <fmt/format.h>
+
+#include "engine/engine.h"

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/object/type.h"
+
+#include <filesystem>
+
+namespace Engine {
+
+/// Something that scenes share: a template, a mesh, a sound, a table of settings. One from the
+/// content folder is loaded once and stays; one made with `CreateAsset` lives until it is
+/// destroyed.
+class Asset : public Object {
+public:
+    /// The `name:` in its file; else its `address:`; else the file's name without its endings.
+    const std::string& GetName() const { return m_Name; }
+    void SetName(std::string name) { m_Name = std::move(name); }
+    /// Its path in the content folder without the endings; empty unless it has a file of its own.
+    const std::string& GetAddress() const { return m_Address; }
+
+protected:
+    /// Fills it from a YAML file, or from a map or list that stands in place of a reference. By
+    /// default that sets the declared fields, after those of the asset named under `from:`. The
+    /// keys `class`, `name`, `address` and `labels` have been dealt with. A file's node lasts for
+    /// good.
+    virtual void Read(const Node& node, Reader& reader);
+    /// Fills it from a file that is not YAML.
+    virtual void ReadFile(const std::filesystem::path& file);
+    /// Fills it from an address like "emoji:🍎", given without its prefix. Throws if it cannot.
+    virtual void Generate(std::string_view recipe);
+    /// After it has been filled.
+    virtual void OnLoaded() {}
+
+private:
+    std::string m_Name;
+    std::string m_Address;
+
+    friend class Assets;
+
+    LUM_TYPE(Asset)
+};
+
+/// One shared, mutable record that designers fill in: an `.asset.yaml` file with a `class:`.
+class DataAsset : public Asset {
+protected:
+    /// When it has been loaded or made.
+    virtual void OnEnable() {}
+    /// When it is destroyed, or the game ends.
+    virtual void OnDisable() {}
+
+private:
+    void OnLoaded() final;
+    void FinishDestruction() final;
+
+    friend class Assets;
+
+    LUM_TYPE(DataAsset)
+};
+
+}

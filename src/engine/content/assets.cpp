@@ -1,0 +1,270 @@
+#include "engine/content/assets.h"
+
+#include "engine/content/catalogue.h"
+#include "engine/content/reader.h"
+#include "engine/object/describe.h"
+#include "engine/runtime/frame_loop.h"
+
+LUM_DESCRIBE(Engine::Asset, Engine::Object, Watched(m_Name, m_Address))
+LUM_DESCRIBE(Engine::DataAsset, Engine::Asset)
+LUM_ASSET_FILES(Engine::DataAsset, ".asset.yaml")
+
+namespace Engine {
+namespace {
+
+struct PendingLoad {
+    Operation operation;
+    const Type* type;
+    std::string address;
+    bool isGroup;
+};
+
+/// Registered and generated assets.
+std::multimap<std::string, Ref<Asset>, std::less<>> WithoutFile;
+std::vector<Ref<DataAsset>> EnabledDataAssets;
+std::vector<PendingLoad> PendingLoads;
+
+Ref<Asset> FindWithoutFile(const Type& type, std::string_view address) {
+    for (auto [at, end] = WithoutFile.equal_range(address); at != end; ++at) {
+        if (at->second && at->second->GetType().IsA(type))
+            return at->second;
+    }
+    return {};
+}
+
+const Catalogue::Kind* FindGenerator(const Type& type, std::string_view address) {
+    for (const Catalogue::Kind& kind : Catalogue::Kinds()) {
+        if (kind.pattern.ends_with(':') && address.starts_with(kind.pattern) &&
+            kind.type().IsA(type))
+            return &kind;
+    }
+    return nullptr;
+}
+
+/// Faults in content are logged as they stand: they begin with their file and line.
+template <class F>
+void Reporting(const std::string& where, F&& read) {
+    try {
+        read();
+    } catch (const ContentError& error) {
+        Log::Error(error.what());
+    } catch (const std::exception& error) {
+        Log::Error("{}: {}", where, error.what());
+    }
+}
+
+int64_t FileSize(const Asset& asset) {
+    const CatalogueEntry* entry = Catalogue::Find(asset.GetType(), asset.GetAddress());
+    std::error_code error;
+    const int64_t size = entry ? std::filesystem::file_size(entry->file, error) : 0;
+    return error ? 0 : size;
+}
+
+void FinishPendingLoads() {
+    for (const PendingLoad& load : std::exchange(PendingLoads, {})) {
+        std::vector<Ref<Asset>> assets;
+        if (load.isGroup)
+            assets = Assets::LoadAll(*load.type, load.address);
+        else if (const Ref<Asset> asset = Assets::Load(*load.type, load.address, false))
+            assets = {asset};
+        if (assets.empty()) {
+            load.operation.Fail(
+                fmt::format("There is no {} '{}'.", load.type->GetName(), load.address));
+            continue;
+        }
+        int64_t size = 0;
+        for (const Ref<Asset>& asset : assets)
+            size += FileSize(*asset);
+        load.operation.SetProgress(1, size);
+        load.operation.Succeed({assets.begin(), assets.end()});
+    }
+}
+
+}
+
+LUM_FRAME_STEP(Receive, &FinishPendingLoads)
+
+void Asset::Read(const Node& node, Reader& reader) {
+    const Type& type = GetType();
+    if (const Node* from = node.Find("from"); from && !type.FindField("from"))
+        Read(Assets::GetSource(type, *from), reader);
+    for (const Node& entry : node) {
+        const std::string& key = entry.GetKey();
+        const bool isReserved =
+            key == "class" || key == "name" || key == "address" || key == "labels" || key == "from";
+        if (!isReserved || (key != "class" && type.FindField(key)))
+            Reporting(entry.Where(), [&] { reader.ReadField(entry, key, type, AddressOf(*this)); });
+    }
+}
+
+void Asset::ReadFile(const std::filesystem::path&) {
+    throw std::logic_error(
+        fmt::format("a {} cannot be read from such a file", GetType().GetName()));
+}
+
+void Asset::Generate(std::string_view) {
+    throw std::logic_error(
+        fmt::format("a {} cannot be made from its address", GetType().GetName()));
+}
+
+void DataAsset::OnLoaded() {
+    EnabledDataAssets.push_back(this);
+    Guarded([this] { OnEnable(); });
+}
+
+void DataAsset::FinishDestruction() {
+    if (std::erase(EnabledDataAssets, Ref<DataAsset>(this)))
+        Guarded([this] { OnDisable(); });
+    Bury();
+}
+
+Ref<Asset> Assets::Load(const Type& type, std::string_view address, bool reportMissing) {
+    if (const Ref<Asset> known = FindWithoutFile(type, address))
+        return known;
+    if (FindGenerator(type, address))
+        return Generate(type, address);
+    if (const CatalogueEntry* entry = Catalogue::Find(type, address))
+        return Open(*entry);
+    if (reportMissing)
+        Log::Error("There is no {} '{}'.", type.GetName(), address);
+    return {};
+}
+
+Ref<Asset> Assets::Open(const CatalogueEntry& entry) {
+    if (entry.loaded)
+        return entry.loaded;
+    Reporting(entry.file.string(), [&] {
+        Asset& asset = entry.IsYaml() ? CreateFor(*entry.kind, entry.GetSource())
+                                      : *static_cast<Asset*>(entry.kind->Create());
+        const std::string& address =
+            entry.otherAddress.empty() ? entry.address : entry.otherAddress;
+        if (asset.m_Name.empty())
+            asset.m_Name = address.substr(address.rfind('/') + 1);
+        asset.m_Address = entry.address;
+        // Known before it is read, so that assets can refer to each other.
+        entry.loaded = &asset;
+        Reader reader;
+        if (entry.IsYaml())
+            asset.Read(entry.GetSource(), reader);
+        else
+            asset.ReadFile(entry.file);
+        asset.OnLoaded();
+    });
+    return entry.loaded;
+}
+
+Ref<Asset> Assets::Generate(const Type& type, std::string_view address) {
+    const Catalogue::Kind& kind = *FindGenerator(type, address);
+    Asset& asset = *static_cast<Asset*>(kind.type().Create());
+    asset.m_Name = asset.m_Address = address;
+    Register(asset.m_Address, &asset);
+    Reporting(asset.m_Address, [&] {
+        asset.Generate(address.substr(kind.pattern.size()));
+        asset.OnLoaded();
+    });
+    return &asset;
+}
+
+Asset& Assets::CreateFor(const Type& type, const Node& node) {
+    const Node* className = node.IsMap() ? node.Find("class") : nullptr;
+    const Type* actual = className ? Type::Find(className->AsText()) : &type;
+    if (!actual)
+        className->Fail(fmt::format("unknown class '{}'", className->AsText()));
+    if (!actual->IsA(type))
+        className->Fail(fmt::format("{} is not a {}", actual->GetName(), type.GetName()));
+    if (!actual->CanCreate() || actual == &DataAsset::StaticType() ||
+        actual == &Asset::StaticType())
+        node.Fail(fmt::format("say which {} this is with 'class:'", type.GetName()));
+
+    Asset& asset = *static_cast<Asset*>(actual->Create());
+    if (const Node* name = node.IsMap() ? node.Find("name") : nullptr; name && name->IsScalar())
+        asset.m_Name = name->AsText();
+    return asset;
+}
+
+Ref<Asset> Assets::ReadInPlace(const Type& type, const Node& node) {
+    Asset& asset = CreateFor(type, node);
+    Reader reader;
+    asset.Read(node, reader);
+    asset.OnLoaded();
+    return &asset;
+}
+
+const Node& Assets::GetSource(const Type& type, const Node& address) {
+    const CatalogueEntry* entry = Catalogue::Find(type, address.AsText());
+    if (!entry || !entry->IsYaml())
+        address.Fail(fmt::format("there is no {} '{}'", type.GetName(), address.AsText()));
+    return entry->GetSource();
+}
+
+std::vector<Ref<Asset>> Assets::LoadAll(const Type& type, std::string_view group) {
+    std::vector<Ref<Asset>> assets;
+    for (const std::string& address : List(type, group)) {
+        if (const Ref<Asset> asset = Load(type, address, true))
+            assets.push_back(asset);
+    }
+    return assets;
+}
+
+Operation Assets::LoadLater(const Type& type, std::string_view address, bool isGroup) {
+    return PendingLoads.emplace_back(Operation::Begin(), &type, std::string(address), isGroup)
+        .operation;
+}
+
+bool Assets::Exists(const Type& type, std::string_view address) {
+    return FindWithoutFile(type, address) || FindGenerator(type, address) ||
+           Catalogue::Find(type, address);
+}
+
+std::vector<std::string> Assets::List(const Type& type, std::string_view group) {
+    std::vector<std::string> addresses;
+    for (const CatalogueEntry& entry : Catalogue::Entries()) {
+        if (entry.IsIn(group) && entry.Yields(type) &&
+            (addresses.empty() || addresses.back() != entry.address))
+            addresses.push_back(entry.address);
+    }
+    return addresses;
+}
+
+void Assets::Register(std::string address, Ref<Asset> asset) {
+    const auto before = WithoutFile.lower_bound(address);
+    WithoutFile.emplace_hint(before, std::move(address), asset);
+}
+
+Ref<Asset> Assets::Create(const Type& type) {
+    Asset& asset = dynamic_cast<Asset&>(*type.Create());
+    if (type.IsA(DataAsset::StaticType()))
+        asset.OnLoaded();
+    return &asset;
+}
+
+Ref<Asset> Assets::Duplicate(const Asset& original) {
+    Asset& copy = *static_cast<Asset*>(original.GetType().Create());
+    copy.m_Name = original.m_Name;
+    original.GetType().CopyFields(AddressOf(copy), AddressOf(original), CloneMap());
+    copy.OnLoaded();
+    return &copy;
+}
+
+bool Assets::AddFileKind(const Type& (*type)(), std::initializer_list<const char*> patterns) {
+    for (const char* pattern : patterns)
+        Catalogue::Kinds().push_back({type, pattern});
+    return true;
+}
+
+std::vector<Ref<Asset>> Assets::LoadEverything() {
+    Catalogue::ReportClashes();
+    std::vector<Ref<Asset>> assets;
+    for (const CatalogueEntry& entry : Catalogue::Entries()) {
+        if (const Ref<Asset> asset = Open(entry))
+            assets.push_back(asset);
+    }
+    return assets;
+}
+
+void Assets::DisableAll() {
+    for (const Ref<DataAsset>& asset : std::exchange(EnabledDataAssets, {}))
+        Guarded([&] { asset->OnDisable(); });
+}
+
+}

@@ -1,0 +1,152 @@
+#include "engine/content/catalogue.h"
+
+#include "engine/base/log.h"
+#include "engine/content/content_folder.h"
+#include "engine/content/yaml.h"
+
+#include <fstream>
+
+namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Only this much of a file is searched for the keys that the catalogue needs, so that start-up
+/// parses no more than those few lines.
+constexpr size_t HeadBytes = 2048;
+
+struct Index {
+    std::vector<CatalogueEntry> entries;
+    std::unordered_multimap<std::string_view, const CatalogueEntry*> byAddress;
+};
+
+void ReadHead(CatalogueEntry& entry) {
+    std::string head(HeadBytes, '\0');
+    std::ifstream stream(entry.file, std::ios::binary);
+    head.resize(stream.read(head.data(), HeadBytes).gcount());
+    const bool isScene = entry.file.native().ends_with(".scene.yaml");
+
+    for (size_t start = 0, end; start < head.size(); start = end + 1) {
+        end = std::min(head.find('\n', start), head.size());
+        const std::string_view line = std::string_view(head).substr(start, end - start);
+        const bool isAddress =
+            line.starts_with("address:") || (isScene && line.starts_with("name:"));
+        if (!isAddress && !line.starts_with("labels:") && !line.starts_with("class:"))
+            continue;
+        const Node value = Yaml::Parse(line, entry.file.string())[0];
+        if (isAddress) {
+            entry.otherAddress = value.AsText();
+        } else if (line.starts_with("class:")) {
+            entry.className = value.AsText();
+        } else {
+            for (const Node* label : value.OneOrMany())
+                entry.labels.push_back(label->AsText());
+        }
+    }
+}
+
+void AddFile(std::vector<CatalogueEntry>& entries, const fs::path& folder, const fs::path& file) {
+    const std::string relative = file.native().substr(folder.native().size() + 1);
+    for (const Catalogue::Kind& kind : Catalogue::Kinds()) {
+        if (!relative.ends_with(kind.pattern))
+            continue;
+        CatalogueEntry& entry = entries.emplace_back(
+            relative.substr(0, relative.size() - kind.pattern.size()), file, &kind.type());
+        try {
+            if (entry.IsYaml())
+                ReadHead(entry);
+        } catch (const ContentError&) {
+            Log::Error("{}: address, labels and class must each fit on one line", file.string());
+        }
+    }
+}
+
+const Index& GetIndex() {
+    static const Index& index = *[] {
+        Index* built = new Index;
+        for (const fs::path& folder : ContentFolder::All()) {
+            const fs::path base = folder.has_filename() ? folder : folder.parent_path();
+            for (const fs::directory_entry& file : fs::recursive_directory_iterator(base)) {
+                if (file.is_regular_file())
+                    AddFile(built->entries, base, file.path());
+            }
+        }
+        std::ranges::stable_sort(built->entries, {}, &CatalogueEntry::address);
+        for (const CatalogueEntry& entry : built->entries) {
+            built->byAddress.emplace(entry.address, &entry);
+            if (!entry.otherAddress.empty() && entry.otherAddress != entry.address)
+                built->byAddress.emplace(entry.otherAddress, &entry);
+        }
+        return built;
+    }();
+    return index;
+}
+
+bool LiesIn(std::string_view address, std::string_view folder) {
+    return address.starts_with(folder) && address.substr(folder.size()).starts_with('/');
+}
+
+/// Which of the content folders the file is in: the earlier one wins.
+size_t FolderRank(const CatalogueEntry& entry) {
+    const std::vector<fs::path>& folders = ContentFolder::All();
+    return std::ranges::find_if(folders,
+                                [&](const fs::path& folder) {
+                                    return entry.file.native().starts_with(folder.native());
+                                }) -
+           folders.begin();
+}
+
+}
+
+bool CatalogueEntry::Yields(const Type& wanted) const {
+    const Type* named = className.empty() ? nullptr : Type::Find(className);
+    return (named ? named : kind)->IsA(wanted);
+}
+
+bool CatalogueEntry::IsIn(std::string_view group) const {
+    if (group.ends_with('/'))
+        group.remove_suffix(1);
+    return group.empty() || LiesIn(address, group) || LiesIn(otherAddress, group) ||
+           std::ranges::find(labels, group) != labels.end();
+}
+
+const Node& CatalogueEntry::GetSource() const {
+    if (!source)
+        source = Yaml::ParseFile(file);
+    return *source;
+}
+
+std::vector<Catalogue::Kind>& Catalogue::Kinds() {
+    static std::vector<Kind> kinds;
+    return kinds;
+}
+
+const std::vector<CatalogueEntry>& Catalogue::Entries() {
+    return GetIndex().entries;
+}
+
+const CatalogueEntry* Catalogue::Find(const Type& wanted, std::string_view address) {
+    const auto rank = [&](const CatalogueEntry* entry) {
+        return std::tuple(FolderRank(*entry), entry->kind != &wanted, entry);
+    };
+    const CatalogueEntry* best = nullptr;
+    for (auto [at, end] = GetIndex().byAddress.equal_range(address); at != end; ++at) {
+        if (at->second->Yields(wanted) && (!best || rank(at->second) < rank(best)))
+            best = at->second;
+    }
+    return best;
+}
+
+void Catalogue::ReportClashes() {
+    for (const auto& [address, entry] : GetIndex().byAddress) {
+        for (auto [at, end] = GetIndex().byAddress.equal_range(address); at != end; ++at) {
+            const CatalogueEntry* other = at->second;
+            if (entry < other && other->kind == entry->kind &&
+                other->className == entry->className && FolderRank(*other) == FolderRank(*entry))
+                Log::Error("{}:1: the address '{}' also belongs to {}", entry->file.string(),
+                           address, other->file.string());
+        }
+    }
+}
+
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/content/node.h"
+#include "engine/object/type.h"
+
+#include <filesystem>
+#include <optional>
+
+namespace Engine {
+
+class Asset;
+
+/// One way to load one file: a picture has an entry as a texture and another as a sprite.
+struct CatalogueEntry {
+    std::string address;
+    std::filesystem::path file;
+    /// The class that the file's ending stands for.
+    const Type* kind = nullptr;
+    /// From the head of a YAML file.
+    std::string otherAddress;
+    std::string className;
+    std::vector<std::string> labels;
+
+    mutable std::optional<Node> source;
+    mutable Ref<Asset> loaded;
+
+    bool IsYaml() const { return file.extension() == ".yaml"; }
+    bool Yields(const Type& wanted) const;
+    bool IsIn(std::string_view group) const;
+    /// Parsed when first asked for. Throws `ContentError`.
+    const Node& GetSource() const;
+};
+
+/// Every asset file in the content folders, listed when first asked for.
+class Catalogue {
+public:
+    struct Kind {
+        const Type& (*type)();
+        std::string pattern;
+    };
+
+    static std::vector<Kind>& Kinds();
+    /// By address.
+    static const std::vector<CatalogueEntry>& Entries();
+    static const CatalogueEntry* Find(const Type& wanted, std::string_view address);
+    /// Logs an error for each address that two files of one kind claim.
+    static void ReportClashes();
+};
+
+}

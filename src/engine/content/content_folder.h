@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+/// Where the game's content lies.
+namespace Engine::ContentFolder {
+
+/// The `content/` folder beside or above the running program.
+const std::filesystem::path& Root();
+
+/// Lays another folder over the content: its files are found first. For tests; call it before
+/// anything is loaded.
+void Add(const std::filesystem::path& folder);
+
+/// Every folder that is searched, in order: the added ones, `content/`, and what the build
+/// generated.
+const std::vector<std::filesystem::path>& All();
+
+/// The file at `relativePath` in the first folder that has it. A path that leaves the folder finds
+/// nothing.
+std::optional<std::filesystem::path> FindFile(std::string_view relativePath);
+
+}

@@ -1,0 +1,84 @@
+#include "engine/content/template.h"
+
+#include "engine/content/assets.h"
+#include "engine/content/tree_builder.h"
+#include "engine/content/yaml.h"
+#include "engine/object/describe.h"
+#include "engine/scene/cloner.h"
+#include "engine/scene/scenes.h"
+
+LUM_DESCRIBE(Engine::TreeAsset, Engine::Asset)
+LUM_DESCRIBE(Engine::Template, Engine::TreeAsset)
+LUM_DESCRIBE(Engine::SceneFile, Engine::TreeAsset)
+LUM_ASSET_FILES(Engine::Template, ".template.yaml")
+LUM_ASSET_FILES(Engine::SceneFile, ".scene.yaml")
+
+namespace Engine {
+namespace {
+
+std::vector<Ref<TreeAsset>> AllTrees;
+
+}
+
+const std::vector<Ref<TreeAsset>>& TreeAsset::GetAll() {
+    return AllTrees;
+}
+
+void TreeAsset::Read(const Node& node, Reader&) {
+    AllTrees.push_back(this);
+    if (GetAddress().empty())
+        m_OwnSource = node;
+    m_Source = GetAddress().empty() ? &m_OwnSource : &node;
+}
+
+SceneObject& TreeAsset::GetHolder() {
+    if (m_Holder)
+        return *m_Holder;
+    TreeBuilder builder;
+    m_Holder = builder.GetHolder();
+    const Node& source = m_Source ? *m_Source : m_OwnSource;
+    if (HasManyRoots())
+        builder.AddScene(source);
+    else
+        builder.AddTemplate(source, GetName());
+    builder.ReadFields();
+    return *m_Holder;
+}
+
+Ref<Template> Template::Parse(std::string_view yaml) {
+    return Assets::ReadInPlace(StaticType(), Yaml::Parse(yaml)).As<Template>();
+}
+
+ObjectId Detail::Instantiate(Ref<SceneObject> original, ObjectId wanted, Ref<SceneObject> parent,
+                             const Vector3* position, Quaternion rotation) {
+    const Cloner::Pose pose{position ? *position : Vector3(), rotation};
+    return Cloner::Clone(*original, parent ? *parent : Scenes::GetActive()->GetHolder(),
+                         position ? &pose : nullptr, wanted);
+}
+
+void Detail::ThrowLacksComponent(const SceneObject& root, const std::type_info& type) {
+    throw std::logic_error(
+        fmt::format("The template '{}' has no {} on its root.", root.GetName(), NameOfType(type)));
+}
+
+Ref<SceneObject> Instantiate(Ref<SceneObject> original, Ref<SceneObject> parent) {
+    return Ref<SceneObject>::FromId(
+        Detail::Instantiate(original, original.GetObjectId(), parent, nullptr, {}));
+}
+
+Ref<SceneObject> Instantiate(Ref<Template> original, Ref<SceneObject> parent) {
+    return Instantiate(original->GetRoot(), parent);
+}
+
+Ref<SceneObject> Instantiate(Ref<SceneObject> original, Vector3 worldPosition,
+                             Quaternion worldRotation, Ref<SceneObject> parent) {
+    return Ref<SceneObject>::FromId(Detail::Instantiate(original, original.GetObjectId(), parent,
+                                                        &worldPosition, worldRotation));
+}
+
+Ref<SceneObject> Instantiate(Ref<Template> original, Vector3 worldPosition,
+                             Quaternion worldRotation, Ref<SceneObject> parent) {
+    return Instantiate(original->GetRoot(), worldPosition, worldRotation, parent);
+}
+
+}

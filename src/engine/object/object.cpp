@@ -1,0 +1,103 @@
+#include "engine/object/object.h"
+
+#include "engine/object/describe.h"
+#include "engine/runtime/time.h"
+
+namespace Engine {
+namespace {
+
+struct DelayedDestruction {
+    Ref<Object> object;
+    double time;
+};
+
+struct Dependant {
+    RefBase owner;
+    Ref<Object> object;
+};
+
+std::vector<Ref<Object>> Doomed;
+std::vector<DelayedDestruction> Delayed;
+std::vector<Dependant> Dependants;
+std::vector<std::unique_ptr<Object>> Buried;
+
+void DoomThoseDue() {
+    std::vector<Ref<Object>> due;
+    std::erase_if(Delayed, [&](const DelayedDestruction& entry) {
+        const bool isDue = !entry.object || entry.time <= Time::Now();
+        if (isDue)
+            due.push_back(entry.object);
+        return isDue;
+    });
+    std::erase_if(Dependants, [&](const Dependant& entry) {
+        const bool isDue = !entry.object || !entry.owner;
+        if (isDue)
+            due.push_back(entry.object);
+        return isDue;
+    });
+    for (const Ref<Object>& object : due)
+        Destroy(object);
+}
+
+}
+
+const Type& Object::StaticType() {
+    static const Type& type = TypeBuilder::Build(typeid(Object), &DescribeType);
+    return type;
+}
+
+void Object::DescribeType(TypeBuilder&) {}
+
+void Object::Bury() {
+    if (!GetObjectId().Find())
+        return;
+    Untrack();
+    Buried.emplace_back(this);
+}
+
+void Destroy(Ref<Object> object, float delay) {
+    if (!object)
+        return;
+    if (delay > 0)
+        Delayed.push_back({object, Time::Now() + delay});
+    else
+        Graveyard::Doom(*object);
+}
+
+void DestroyNow(Ref<Object> object) {
+    if (object)
+        Graveyard::Finish(*object);
+}
+
+void DestroyWith(const RefBase& owner, Ref<Object> object) {
+    Dependants.push_back({owner, object});
+}
+
+void Graveyard::Doom(Object& object) {
+    if (std::exchange(object.m_DestructionBegun, true))
+        return;
+    Doomed.push_back(&object);
+    object.BeginDestruction();
+}
+
+void Graveyard::Finish(Object& object) {
+    if (!std::exchange(object.m_DestructionBegun, true))
+        object.BeginDestruction();
+    if (object.GetObjectId().Find() && !std::exchange(object.m_DestructionFinishing, true))
+        object.FinishDestruction();
+}
+
+void Graveyard::FinishDoomed() {
+    DoomThoseDue();
+    // Destroy hooks doom further objects, so the list grows while it is walked.
+    for (size_t i = 0; i < Doomed.size(); ++i)
+        DestroyNow(Doomed[i]);
+    Doomed.clear();
+}
+
+void Graveyard::FreeMemory() {
+    while (!Buried.empty())
+        std::exchange(Buried, {});
+}
+
+}

@@ -1,0 +1,35 @@
+#include "engine/scene/component.h"
+
+#include "engine/object/describe.h"
+#include "engine/scene/lifecycle.h"
+
+LUM_DESCRIBE(Engine::Component, Engine::Object, Fields(m_Enabled), Methods(SetEnabled))
+
+namespace Engine {
+
+Ref<RectTransform> Component::GetRect() const {
+    return m_Object->GetRect();
+}
+
+void Component::SetEnabled(bool enabled) {
+    m_Enabled = enabled;
+    Lifecycle::Refresh(*this);
+}
+
+void Component::NotifyFieldsChanged() {
+    if (m_Enabled != m_IsRunning)
+        Lifecycle::Refresh(*this);
+    if (m_IsRunning)
+        Guarded([this] { OnFieldsChanged(); });
+}
+
+void Component::BeginDestruction() {
+    m_IsDoomed = true;
+    Lifecycle::Refresh(*this);
+}
+
+void Component::FinishDestruction() {
+    Lifecycle::TearDown(*this);
+}
+
+}

@@ -1,0 +1,180 @@
+#include "engine/scene/probe.h"
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace Testing {
+
+class Recipe : public DataAsset {
+public:
+    int eggs = 0;
+    int cups = 0;
+    Ref<Template> dish;
+    bool isEnabled = false;
+
+private:
+    void OnEnable() override { isEnabled = true; }
+
+    LUM_TYPE(Recipe)
+};
+
+}
+
+LUM_DESCRIBE(Testing::Recipe, Engine::DataAsset, Fields(eggs, cups, dish))
+
+namespace {
+
+using Testing::Recipe;
+
+class Content : public EngineTest {
+protected:
+    Content() {
+        AddContent("t/bell.template.yaml", R"(
+name: Bell
+inputs: {rings: Clapper/Testing.Probe.count}
+components:
+  Testing.Probe:
+    other: $Clapper
+    items: [{label: inner, place: ./Clapper}]
+    OnRung: [$Clapper->SetCount, .->Note(rung)]
+children:
+  - {name: Clapper, components: {Testing.Probe: {count: 2}}}
+  - {name: Rope})");
+        AddContent("t/one.scene.yaml",
+                   "name: One\nobjects: [{name: A, components: {Testing.Probe: {other: /B}}},"
+                   " {name: B, components: {Testing.Probe: }}]");
+        AddContent("t/two.scene.yaml",
+                   "name: Two\nobjects: [{name: C, components: {Testing.Probe: }}]");
+    }
+};
+
+TEST_F(Content, AClonePointsIntoItselfAndKeepsOuterReferences) {
+    const Ref<Probe> first = Instantiate<Probe>(Assets::Load<Template>("t/bell"));
+    const Ref<SceneObject> outside = SceneObject::Create("Outside");
+    first->count = 9;
+    first->items.push_back({"outer", outside});
+
+    const Ref<Probe> second = Instantiate(first);
+    EXPECT_EQ(second->count, 9);
+    EXPECT_EQ(second->other->GetObject()->GetParent(), second->GetObject());
+    EXPECT_EQ(second->items[0].place, second->other->GetObject());
+    EXPECT_EQ(second->items[1].place, outside);
+
+    Probe::TakeTrace();
+    second->OnRung.Add(second, [] { FAIL(); });
+    second->OnRung.RemoveAll();
+    second->OnRung(5);
+    EXPECT_EQ(second->other->count, 5);
+    EXPECT_EQ(first->other->count, 2);
+    EXPECT_EQ(Probe::TakeTrace(), "Bell.rung");
+}
+
+TEST_F(Content, ATemplateStartsFromAnotherAndReachesInsideIt) {
+    const Ref<SceneObject> tower = Spawn(R"(
+name: Tower
+layer: UI
+children:
+  - {name: Big, from: t/bell, rings: 12, remove: Rope, children: [{name: Clapper, scale: 2}]}
+  - {name: Small, from: t/bell, set: {Testing.Probe.mood: [Merry, Wild], Rope.active: false}}
+  - {from: t/bell, copies: [[1, 0, 0], {name: Last, set: {Rope: [{name: Knot}]}}]})");
+    ASSERT_EQ(tower->GetChildCount(), 4);
+    const Ref<Probe> big = tower->FindChild("Big")->GetComponent<Probe>();
+    EXPECT_EQ(big->other->count, 12);
+    EXPECT_EQ(big->other->GetObject()->GetLocalScale(), Vector3(2, 2, 2));
+    EXPECT_EQ(big->GetObject()->GetChildCount(), 1);
+    EXPECT_EQ(int(tower->FindChild("Small")->GetComponent<Probe>()->mood), 6);
+    EXPECT_FALSE(tower->FindChild("Small/Rope")->IsActive());
+    EXPECT_EQ(tower->FindChild("Bell")->GetPosition(), Vector3(1, 0, 0));
+    EXPECT_EQ(tower->FindChild("Last/Rope/Knot")->GetLayer(), Layers::FromName("UI"));
+}
+
+TEST_F(Content, EachFaultIsReportedWithItsLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"components: {Probe: }", "is it Testing.Probe?"},
+        {"components: {Testing.Probe: {cuont: 1}}", "no field 'cuont'"},
+        {"components: {Testing.Probe: {count: 1.5}}", "whole number"},
+        {"components: {Testing.Probe: {mood: Glum}}", "not one of Calm"},
+        {"components: {Testing.Probe: {other: ./Nobody}}", "no 'Nobody'"},
+        {"components: {Testing.Probe: {source: t/nothing}}", "no Template 't/nothing'"},
+        {"components: {Testing.Probe: {OnRung: .->Vanish}}", "method 'Vanish'"},
+        {"children: [{from: t/bell, ring: 1}]", "unknown key 'ring'"},
+        {"children: [{from: t/bell, set: {Rope/Testing.Probe.count: 1}}]", "'Rope' has no"},
+        {"layer: Nowhere", "unknown layer"},
+    };
+    for (const auto& [line, fault] : cases) {
+        Spawn(fmt::format("name: Faulty\n{}", line));
+        EXPECT_THAT(m_Log.TakeErrors(), ElementsAre(AllOf(HasSubstr("text:2: "), HasSubstr(fault))))
+            << line;
+    }
+}
+
+TEST_F(Content, ATemplateCannotContainItself) {
+    AddContent("t/loop.template.yaml", "children: [{from: t/loop}]");
+    Assets::Load<Template>("t/loop")->GetRoot();
+    EXPECT_THAT(m_Log.TakeErrors(), ElementsAre(HasSubstr("content/t/loop.template.yaml:1")));
+}
+
+TEST_F(Content, DataAssetsAreSharedAndMayReferBackAndForth) {
+    AddContent("t/food/plain.asset.yaml", "class: Testing.Recipe\neggs: 2\ncups: 1");
+    AddContent("t/cake.asset.yaml", "class: Testing.Recipe\naddress: Best Cake\nlabels: [t/food]\n"
+                                    "from: t/food/plain\ncups: 3\ndish: t/cake");
+    AddContent("t/cake.template.yaml", "components: {Testing.Probe: {data: Best Cake}}");
+
+    const Ref<Recipe> cake = Assets::Load<Recipe>("Best Cake");
+    EXPECT_TRUE(cake->isEnabled);
+    EXPECT_EQ(std::pair(cake->eggs, cake->cups), std::pair(2, 3));
+    EXPECT_EQ(cake->dish->GetComponent<Probe>()->data, cake);
+    EXPECT_EQ(Assets::LoadAll<Recipe>("t/food").size(), 2u);
+
+    const Load<Recipe> again = Assets::LoadLater<Recipe>("t/cake");
+    const Load<Recipe> missing = Assets::LoadLater<Recipe>("t/bell");
+    EXPECT_FALSE(again.IsDone());
+    RunFrames();
+    EXPECT_EQ(again.GetResult(), cake);
+    EXPECT_GT(again.GetSize(), 0);
+    EXPECT_EQ(missing.GetStatus(), Operation::Status::Failed);
+}
+
+TEST_F(Content, ASceneLoadReportsBetweenTheHooksAndSparesKeptObjects) {
+    Scenes::LoadNow("One");
+    EXPECT_EQ(FindObject("A")->GetComponent<Probe>()->other->GetObject(), FindObject("B"));
+    Scenes::Keep(FindObject("B"));
+    FindObject("B")->GetComponent<Probe>()->SetEnabled(false);
+    Probe::TakeTrace();
+
+    Scenes::OnLoaded.Add([] { Probe::Trace.push_back("loaded"); });
+    Scenes::Load("Two").WhenDone([] { Probe::Trace.push_back("done"); });
+    EXPECT_EQ(Probe::TakeTrace(), "");
+    RunFrames();
+    EXPECT_EQ(Probe::TakeTrace(),
+              "A.disable A.destroy C.create C.enable loaded C.start done C.frame");
+    EXPECT_EQ(Scenes::GetActive()->GetName(), "Two");
+    EXPECT_TRUE(FindObject("B"));
+}
+
+TEST_F(Content, ARootLiftedFromAnAdditiveSceneSurvivesItsUnload) {
+    Scenes::LoadNow("Two");
+    const SceneLoad load = Scenes::Load("One", SceneMode::Additive);
+    load.SetHeld(true);
+    RunFrames(2);
+    EXPECT_FALSE(load.IsDone());
+    load.SetHeld(false);
+    RunFrames();
+    load.GetResult()->GetRoots()[0]->SetParent(FindObject("C"));
+    Scenes::Unload("One");
+    RunFrames();
+    EXPECT_TRUE(FindObject("C/A"));
+    EXPECT_FALSE(FindObject("B"));
+}
+
+TEST_F(Content, AMissingSceneFailsTheLoadAndChangesNothing) {
+    Scenes::LoadNow("One");
+    const SceneLoad load = Scenes::Load("Nowhere");
+    RunFrames();
+    EXPECT_THAT(load.GetError(), HasSubstr("Nowhere"));
+    EXPECT_TRUE(FindObject("A"));
+    EXPECT_EQ(m_Log.TakeErrors().size(), 1u);
+}
+
+}

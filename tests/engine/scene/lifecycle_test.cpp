@@ -1,0 +1,178 @@
+#include "engine/scene/probe.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+class LifeOfObjects : public EngineTest {
+protected:
+    /// A with the child B, a probe on each, past their first frame.
+    Ref<SceneObject> SpawnPair() {
+        const Ref<SceneObject> root = Spawn(Pair);
+        RunFrames();
+        Probe::TakeTrace();
+        return root;
+    }
+
+    static constexpr auto Pair = R"(
+name: A
+components: {Testing.Probe: {other: ./B}}
+children: [{name: B, position: [1, 0, 0], components: {Testing.Probe: }}])";
+};
+
+TEST_F(LifeOfObjects, CreateAndEnableRunInsideTheCallAndStartLater) {
+    const Ref<SceneObject> parent = SceneObject::Create("Parent");
+    Probe::Scripts["A.create"] = [&](Probe& probe) {
+        EXPECT_EQ(probe.GetObject()->GetParent(), parent);
+    };
+    Spawn(Pair, parent);
+    EXPECT_EQ(Probe::TakeTrace(), "A.create A.enable B.create B.enable");
+    RunFrames();
+    EXPECT_EQ(Probe::TakeTrace(), "A.start B.start A.frame B.frame");
+}
+
+TEST_F(LifeOfObjects, CreateWaitsForTheObjectButNotForTheEnabledFlag) {
+    const auto object =
+        Spawn("{name: A, active: false, components: {Testing.Probe: {enabled: false}}}");
+    RunFrames();
+    EXPECT_EQ(Probe::TakeTrace(), "");
+    object->SetActive(true);
+    RunFrames();
+    EXPECT_EQ(Probe::TakeTrace(), "A.create");
+    object->GetComponent<Probe>()->SetEnabled(true);
+    RunFrames();
+    object->SetActive(false);
+    object->SetActive(true);
+    RunFrames();
+    EXPECT_EQ(Probe::TakeTrace(), "A.enable A.start A.frame A.disable A.enable A.frame");
+}
+
+TEST_F(LifeOfObjects, AComponentMayDeactivateOrDestroyItsObjectWhileBeingCreated) {
+    Probe::Scripts["A.create"] = [](Probe& probe) { probe.GetObject()->SetActive(false); };
+    Spawn(Pair);
+    RunFrames();
+    EXPECT_EQ(Probe::TakeTrace(), "A.create");
+
+    Probe::Scripts["A.create"] = [](Probe& probe) { Destroy(probe.GetObject()); };
+    Spawn(Pair);
+    RunFrames();
+    EXPECT_EQ(Probe::TakeTrace(), "A.create A.destroy");
+
+    Probe::Scripts["A.create"] = [](Probe& probe) { DestroyNow(probe.GetObject()); };
+    EXPECT_FALSE(Spawn(Pair));
+    EXPECT_EQ(Probe::TakeTrace(), "A.create A.destroy");
+}
+
+TEST_F(LifeOfObjects, ADoomedTreeGetsNothingMoreAndIsGoneAtTheEndOfTheFrame) {
+    const Ref<SceneObject> root = SpawnPair();
+    const Ref<Probe> child = root->GetComponent<Probe>()->other;
+    Probe::Scripts["A.frame"] = [&](Probe&) {
+        Destroy(root);
+        EXPECT_TRUE(child);
+        EXPECT_FALSE(child->GetObject()->SendMessage("Note", "message"));
+        EXPECT_EQ(FindComponents<Probe>().size(), 2u);
+        EXPECT_EQ(FindComponents<Probe>(Search::SkipDoomed).size(), 0u);
+    };
+    RunFrames();
+    EXPECT_EQ(Probe::TakeTrace(), "A.frame A.disable A.destroy B.disable B.destroy");
+    EXPECT_FALSE(child);
+    EXPECT_THROW(child->Note("late"), std::logic_error);
+}
+
+TEST_F(LifeOfObjects, AChildDetachedInTheDestroyHookLivesOn) {
+    const Ref<SceneObject> root = SpawnPair();
+    Probe::Scripts["A.destroy"] = [](Probe& probe) { probe.other->GetObject()->SetParent({}); };
+    Destroy(root);
+    RunFrames(2);
+    EXPECT_EQ(Probe::TakeTrace(), "A.disable A.destroy B.frame");
+}
+
+TEST_F(LifeOfObjects, DelayedDestructionFollowsGameTime) {
+    const Ref<SceneObject> object = SceneObject::Create("Spark");
+    Destroy(object, 1);
+    Time::SetScale(0.5f);
+    RunFor(1.9);
+    EXPECT_TRUE(object);
+    RunFor(0.2);
+    EXPECT_FALSE(object);
+}
+
+TEST_F(LifeOfObjects, ADestroyedObjectKeepsItsIdentityWhenItsSlotIsUsedAgain) {
+    const Ref<SceneObject> old = SceneObject::Create("Old");
+    const std::unordered_set<Ref<SceneObject>> holders{old};
+    DestroyNow(old);
+    const Ref<SceneObject> heir = SceneObject::Create("Heir");
+    ASSERT_EQ(heir.GetObjectId().slot, old.GetObjectId().slot);
+    EXPECT_TRUE(old == nullptr);
+    EXPECT_TRUE(holders.contains(old));
+    EXPECT_FALSE(holders.contains(heir));
+}
+
+TEST_F(LifeOfObjects, AnExceptionEndsOnlyItsOwnHook) {
+    SpawnPair();
+    Probe::Scripts["A.frame"] = [](Probe& probe) { probe.items.at(3).label = "x"; };
+    RunFrames();
+    EXPECT_EQ(Probe::TakeTrace(), "A.frame B.frame");
+    EXPECT_THAT(m_Log.TakeErrors(), ElementsAre(HasSubstr("Exception")));
+}
+
+TEST_F(LifeOfObjects, MessagesReachDisabledComponentsAndAncestors) {
+    const Ref<Probe> parent = SpawnPair()->GetComponent<Probe>();
+    parent->SetEnabled(false);
+    EXPECT_TRUE(parent->other->GetObject()->SendMessageUpwards("SetCount", 7.0f));
+    EXPECT_EQ(parent->count, 7);
+    EXPECT_EQ(parent->other->count, 7);
+    EXPECT_FALSE(parent->GetObject()->SendMessage("NobodyHasThis"));
+}
+
+TEST_F(LifeOfObjects, SearchesFindInterfacesPathsAndTags) {
+    const Ref<SceneObject> root = SpawnPair();
+    const Ref<SceneObject> child = root->GetChild(0);
+    child->SetTag("Marked");
+    EXPECT_EQ(FindObject("A/B"), child);
+    EXPECT_FALSE(FindObject("/B"));
+    EXPECT_EQ(FindObjectWithTag("Marked"), child);
+    EXPECT_EQ(child->GetComponent<Testing::IGreeter>().Get(), child->GetComponent<Probe>().Get());
+
+    child->SetActive(false);
+    EXPECT_FALSE(FindObjectWithTag("Marked"));
+    EXPECT_EQ(root->GetComponentsInChildren<Testing::IGreeter>().size(), 1u);
+    EXPECT_EQ(root->GetComponentsInChildren<Behaviour>(Search::WithInactive).size(), 2u);
+}
+
+TEST_F(LifeOfObjects, PosesFollowTheParentAndSurviveReparenting) {
+    const Ref<SceneObject> root = SpawnPair();
+    const Ref<SceneObject> child = root->GetChild(0);
+    EXPECT_EQ(child->GetPosition(), Vector3(1, 0, 0));
+    root->SetLocalEulerAngles({0, 90, 0});
+    root->SetLocalScale({2, 2, 2});
+    EXPECT_EQ(child->GetPosition(), Vector3(0, 0, -2));
+    EXPECT_EQ(child->GetForward(), Vector3::Right);
+
+    child->SetParent({});
+    EXPECT_EQ(child->GetLocalPosition(), Vector3(0, 0, -2));
+    EXPECT_EQ(child->GetLocalScale(), Vector3(2, 2, 2));
+    root->SetParent(child);
+    EXPECT_THROW(child->SetParent(root), std::logic_error);
+}
+
+TEST_F(LifeOfObjects, RectanglesFollowTheirParentAndTheirObject) {
+    const Ref<SceneObject> panel = Spawn(R"(
+rect: {size: [400, 200]}
+children:
+  - {name: Bar, rect: {anchor: top-row, height: 40, margin: [10, 5]}}
+  - {name: Cover})");
+    const Ref<RectTransform> bar = panel->FindChild("Bar")->GetRect();
+    EXPECT_EQ(bar->GetWorldCorners()[0], Vector3(-190, 55, 0));
+    EXPECT_EQ(bar->GetWorldCorners()[2], Vector3(190, 95, 0));
+
+    panel->GetRect()->SetSize({600, 100});
+    EXPECT_EQ(bar->GetSize(), Vector2(580, 40));
+    EXPECT_EQ(panel->FindChild("Cover")->GetRect()->GetSize(), Vector2(600, 100));
+
+    bar->GetObject()->SetPosition({0, 0, 0});
+    EXPECT_EQ(bar->GetAnchoredPosition(), Vector2(0, -50));
+}
+
+}

@@ -1,0 +1,25 @@
+#include "support/engine_test.h"
+
+#include "engine/base/files.h"
+#include "engine/base/outside_work.h"
+#include "engine/content/content_folder.h"
+
+bool EngineTest::RunUntil(const std::function<bool()>& condition, double seconds) {
+    for (const double end = Time::RealNow() + seconds; !condition(); RunFrames()) {
+        if (Time::RealNow() > end)
+            return false;
+        OutsideWork::WaitUntilDone(std::chrono::seconds(60));
+    }
+    return true;
+}
+
+void EngineTest::AddContent(const std::string& path, std::string_view text) {
+    static const std::filesystem::path folder = [] {
+        const auto own =
+            std::filesystem::temp_directory_path() / fmt::format("test-{}/content", getpid());
+        ContentFolder::Add(own);
+        return own;
+    }();
+    std::filesystem::create_directories((folder / path).parent_path());
+    Files::WriteAtomically(folder / path, text);
+}

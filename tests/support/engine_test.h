@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/engine.h"
+#include "engine/runtime/frame_loop.h"
+#include "support/log_watch.h"
+
+using namespace Lumtree;
+
+/// The base of tests that run on the engine. An error line that the test does not take fails it.
+/// Start-up hooks run only if the test calls `Application::Start`.
+class EngineTest : public testing::Test {
+protected:
+    /// An active object in the scene, written as in a template file.
+    static Ref<SceneObject> Spawn(std::string_view yaml, Ref<SceneObject> parent = {}) {
+        return Instantiate(Template::Parse(yaml), parent);
+    }
+
+    /// A new object with one component.
+    template <class T>
+    static Ref<T> Spawn() {
+        return SceneObject::Create("Test")->AddComponent<T>();
+    }
+
+    static void RunFrames(int count = 1) { FrameLoop::RunFrames(count); }
+    static void RunFor(double seconds) { FrameLoop::RunFor(seconds); }
+
+    /// Runs frames until `condition` holds; false if it does not within `seconds` of game clock.
+    static bool RunUntil(const std::function<bool()>& condition, double seconds = 30);
+
+    /// Adds a file to this test's content, such as "props/chest.template.yaml". Call it before
+    /// anything is loaded.
+    static void AddContent(const std::string& path, std::string_view text);
+
+    LogWatch m_Log;
+};
