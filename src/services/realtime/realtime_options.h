@@ -2,11 +2,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace Services {
+
+class MapGameHost;
+class Room;
 
 /// A signed-in player, as the web API vouches for them.
 struct PlayerIdentity {
@@ -37,6 +41,8 @@ struct RealtimeOptions {
     std::function<std::vector<ScheduledMapGame>(double from, double to)> mapGamesBetween;
     /// Whether a client may open a map game's enrolment itself: a developer's control.
     bool clientsMayStartMapGames = false;
+    /// Gives a new room its map games. A room that gets none ignores their messages.
+    std::function<std::unique_ptr<MapGameHost>(Room&, const RealtimeOptions&)> makeMapGameHost;
 };
 
 }

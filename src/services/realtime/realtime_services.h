@@ -17,9 +17,9 @@ public:
     uint16_t GetChatPort() const;
     RoomDirectory& GetRooms();
 
-    /// Returns once everything that is due by the clock has been done. The services also look at
-    /// the clock by themselves; this is for a host that steps it. Call it with no lock held that
-    /// the callbacks take.
+    /// Handles every byte that has arrived and all that is due by the clock, on the caller's
+    /// thread, and returns once the replies are written. The services also do this by themselves;
+    /// it is for a host that steps the clock. Call it with no lock held that the callbacks take.
     void CatchUp();
 
 private:

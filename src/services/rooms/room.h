@@ -1,0 +1,61 @@
+#pragma once
+
+#include "network/wire/island_messages.h"
+#include "services/rooms/map_game_host.h"
+#include "services/rooms/room_directory.h"
+
+namespace Services {
+
+/// One island's room on the game server: who is in it, their objects, and what they may tell one
+/// another. A player's id is that of their connection.
+class Room {
+public:
+    static constexpr double TickSeconds = 0.1;
+    /// With the frame size, this bounds the snapshot.
+    static constexpr size_t MostObjectsOfAPlayer = 8;
+
+    Room(RoomInfo info, const RealtimeOptions& options);
+
+    const RoomInfo& GetInfo() const { return m_Info; }
+    bool IsEmpty() const { return m_Members.empty(); }
+    /// In the order of joining.
+    std::vector<uint32_t> GetPlayerIds() const { return m_Members.GetKeys(); }
+
+    /// Does nothing for a player who has left.
+    void SendTo(uint32_t playerId, ByteSpan frame);
+    void SendToOthers(uint32_t playerId, ByteSpan frame);
+    void SendToAll(ByteSpan frame);
+
+    /// Answers the player with the snapshot and tells the others.
+    void Join(uint32_t playerId, const PlayerIdentity& identity, Link& link);
+    void Leave(uint32_t playerId);
+    /// Ignores what the player has no right to send; throws at what is malformed.
+    void Handle(uint32_t playerId, const IncomingMessage& message);
+    void PassTime(double seconds);
+
+private:
+    struct Member {
+        uint32_t id = 0;
+        PlayerIdentity identity;
+        Link* link = nullptr;
+        PlayerHandler objects;
+    };
+
+    Lumtree_GameSpecificJoinDataModel TakeSnapshot() const;
+    void CreateObject(Member& owner, CreateNetworkObjectModel object);
+    void UpdateObject(Member& owner, NetworkObjectUpdateModel update);
+    void Relay(Member& sender, const IncomingMessage& action, bool includeSender);
+    void RememberAppearance(Member& owner, const std::string& appearance);
+    void SendUpdates();
+    void TickMapGames();
+
+    RoomInfo m_Info;
+    OrderedMap<uint32_t, Member> m_Members;
+    uint32_t m_LastObjectId = 0;
+    /// The latest state of each object that has changed since the last batch.
+    NetworkMultiObjectUpdateModel m_Batch;
+    double m_SinceTick = 0;
+    std::unique_ptr<MapGameHost> m_MapGames;
+};
+
+}
