@@ -1,0 +1,114 @@
+#include "support/wire_peer.h"
+
+namespace Testing {
+
+using namespace Network;
+
+namespace {
+
+void Require(bool happened, const char* what) {
+    if (!happened)
+        throw std::runtime_error(fmt::format("Waited in vain for {}", what));
+}
+
+}
+
+Bytes FromHex(std::string_view digits) {
+    Bytes bytes;
+    for (size_t at = 0; at < digits.size(); ++at) {
+        if (digits[at] == '\'') {
+            while (digits.at(++at) != '\'')
+                bytes.push_back(digits[at]);
+        } else if (digits[at] != ' ') {
+            bytes.push_back(std::stoi(std::string(digits.substr(at++, 2)), nullptr, 16));
+        }
+    }
+    return bytes;
+}
+
+bool Eventually(const std::function<bool()>& condition) {
+    using namespace std::chrono;
+    const auto deadline = steady_clock::now() + 20s;
+    while (!condition()) {
+        if (steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(200us);
+    }
+    return true;
+}
+
+Socket ListenOnLoopback() {
+    Socket listener = Socket::Tcp();
+    listener.Bind(0);
+    listener.Listen(16);
+    return listener;
+}
+
+WirePeer WirePeer::ConnectTo(int port) {
+    Socket socket = Socket::Tcp();
+    socket.BeginConnect({"127.0.0.1", port});
+    Require(Eventually([&] { return socket.IsWritable(); }), "a connection");
+    return WirePeer(std::move(socket));
+}
+
+WirePeer WirePeer::AcceptFrom(Socket& listener) {
+    std::optional<Socket> socket;
+    Require(Eventually([&] { return (socket = listener.Accept()).has_value(); }), "a client");
+    return WirePeer(std::move(*socket));
+}
+
+void WirePeer::Send(ByteSpan bytes) {
+    Require(Eventually([&] { return (bytes = bytes.subspan(m_Socket.Send(bytes))).empty(); }),
+            "room to send");
+}
+
+IncomingMessage WirePeer::Receive() {
+    Eventually([&] { return IsClosed() || !m_Frames.empty(); });
+    Require(!m_Frames.empty(), "a frame");
+    const IncomingMessage frame = m_Frames.front();
+    m_Frames.pop_front();
+    return frame;
+}
+
+IncomingMessage WirePeer::Receive(uint32_t tag) {
+    IncomingMessage frame = Receive();
+    while (frame.Tag != tag)
+        frame = Receive();
+    return frame;
+}
+
+std::vector<IncomingMessage> WirePeer::TakeFrames() {
+    Pump();
+    const std::deque<IncomingMessage> frames = std::exchange(m_Frames, {});
+    return {frames.begin(), frames.end()};
+}
+
+std::vector<uint32_t> WirePeer::TakeTags() {
+    std::vector<uint32_t> tags;
+    for (const IncomingMessage& frame : TakeFrames())
+        tags.push_back(frame.Tag);
+    return tags;
+}
+
+bool WirePeer::IsClosed() {
+    Pump();
+    return m_IsClosed;
+}
+
+void WirePeer::Pump() {
+    std::array<uint8_t, 65536> buffer;
+    try {
+        while (const std::optional<size_t> count = m_Socket.Receive(buffer)) {
+            m_IsClosed = *count == 0;
+            if (m_IsClosed)
+                return;
+            m_Reader.ExtractMessages(ByteSpan(buffer).first(*count), [&](IncomingMessage frame) {
+                m_Frames.push_back(std::move(frame));
+            });
+        }
+    } catch (const std::system_error&) {
+        m_IsClosed = true;
+    }
+}
+
+}
