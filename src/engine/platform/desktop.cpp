@@ -1,0 +1,96 @@
+#include "engine/platform/desktop.h"
+
+#include "engine/base/files.h"
+#include "engine/base/text.h"
+#include "engine/platform/clipboard.h"
+#include "engine/runtime/application.h"
+#include "engine/web/web.h"
+
+#include <SDL.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace Engine::Desktop {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* Opener = "xdg-open";
+constexpr int MaxNameLength = 60;
+
+/// Hands `target` to the desktop's opener as one argument; no shell sees it.
+bool Launch(const std::string& target) {
+    if (!SDL_WasInit(SDL_INIT_VIDEO))
+        return false;
+    // The browser may outlive the game, and must not keep its ports and locks.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+    const char* arguments[] = {Opener, target.c_str(), nullptr};
+    pid_t child = 0;
+    const int error =
+        posix_spawnp(&child, Opener, &actions, nullptr, const_cast<char**>(arguments), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (error == 0)
+        std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+    return error == 0;
+}
+
+fs::path FreePlaceFor(std::string_view subject, const fs::path& extension) {
+    const auto words = Strings::SplitAny(subject, "/\\. \r\n", Strings::EmptyParts::Drop);
+    const std::string name =
+        words.empty() ? "Shared" : Strings::Truncate(Strings::Join(words, " "), MaxNameLength);
+    const fs::path folder = Application::GetDataFolder() / "Shared";
+    fs::path place = folder / (name + extension.string());
+    for (int number = 2; Files::Exists(place); ++number)
+        place = folder / fmt::format("{} {}{}", name, number, extension.string());
+    return place;
+}
+
+}
+
+bool OpenAddress(const std::string& address) {
+    if (!Web::IsHttpAddress(address) && !address.starts_with("mailto:")) {
+        Log::Warning("Only web and mail addresses are opened, not \"{}\"", address);
+        return false;
+    }
+    // A query may carry a token.
+    const std::string shown = address.substr(0, address.find_first_of("?#"));
+    if (Launch(address)) {
+        ShowNotice("Opening " + shown);
+    } else {
+        Clipboard::SetText(address);
+        ShowNotice("Link copied! Paste it into your browser: " + shown);
+    }
+    OnAddressOpened.RaiseGuarded(address);
+    return true;
+}
+
+fs::path Share(const fs::path& file, std::string_view subject, std::string_view text) {
+    const fs::path copy = FreePlaceFor(subject, file.extension());
+    try {
+        const auto content = Files::ReadAll(file);
+        if (!content)
+            throw std::runtime_error("Cannot read " + file.string());
+        Files::WriteAtomically(copy, *content);
+    } catch (const std::runtime_error& error) {
+        Log::Error("Sharing failed. {}", error.what());
+        ShowNotice("Sorry, that could not be saved.");
+        return {};
+    }
+    Launch(copy);
+    ShowNotice(fmt::format("{} is saved as {}", text.empty() ? subject : text, copy.string()));
+    return copy;
+}
+
+void OpenStoreReview() {
+    OpenAddress(Application::GetServerAddress() + "review");
+}
+
+void ShowNotice(const std::string& text) {
+    Log::Info(text);
+}
+
+}
