@@ -214,6 +214,8 @@ void TypeBuilder::SetFactory(Object* (*create)(), uint32_t hooks) {
 }
 
 std::string TypeBuilder::NameInContent(std::string_view member) const {
+    // A member of a member, `m_Style.radius`, goes by its last part.
+    member.remove_prefix(member.rfind('.') + 1);
     if (member.ends_with('_'))
         member.remove_suffix(1);
     if (!m_IsEngineType || !member.starts_with("m_"))

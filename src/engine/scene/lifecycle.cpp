@@ -230,6 +230,9 @@ void Lifecycle::ReportChildrenChanged(SceneObject& object) {
 
 void Lifecycle::ReportRectChanged(SceneObject& object) {
     TellRunning(object, &Component::OnRectChanged);
+    // A layout group must hear of a resized child, which may have no component to pass it on.
+    if (object.m_Parent && object.m_IsActive)
+        ReportChildrenChanged(*object.m_Parent);
 }
 
 void Lifecycle::ReportLayerChanged(SceneObject& object) {

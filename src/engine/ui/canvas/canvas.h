@@ -1,0 +1,166 @@
+#pragma once
+
+#include "engine/ui/graphics/graphic.h"
+
+#include <memory>
+
+namespace Engine {
+
+class Camera;
+class CanvasPainter;
+
+enum class CanvasMode {
+    /// Over everything. Its world positions are screen pixels.
+    Overlay,
+    /// Across a camera's view, at some distance from it; without a camera, an overlay.
+    Camera,
+    /// Wherever its object stands.
+    World,
+};
+
+/// How a canvas that covers the screen scales what was laid out for its reference size.
+enum class CanvasScaling {
+    /// All of the reference size shows, and the canvas grows on the side that has room.
+    Fit,
+    Cover,
+    Width,
+    Height,
+    /// One unit is one pixel.
+    None,
+};
+
+/// A graphic under a point of the screen.
+struct GraphicHit {
+    Ref<Graphic> graphic;
+    /// The canvas that gives it its sorting order.
+    Ref<Canvas> canvas;
+    /// None on an overlay.
+    Ref<Camera> camera;
+    int sortingLayer = 0;
+    int sortingOrder = 0;
+    /// From the camera; 0 on an overlay.
+    float distance = 0;
+    Vector3 worldPoint;
+};
+
+/// A graphic that a player can see, and the part of the screen that it takes.
+struct ShownGraphic {
+    Ref<Graphic> graphic;
+    Rect screenRect;
+};
+
+/// Draws the graphics on and below its object, parents first. Disabled, it hides them all and
+/// they stay active. A canvas inside another follows the outermost one's mode, camera and scale.
+class Canvas final : public Behaviour {
+public:
+    Canvas();
+    ~Canvas() override;
+
+    /// The graphics that take the pointer at a point of the screen, front first.
+    static std::vector<GraphicHit> HitTest(Vector2 screenPoint);
+    /// All that are neither transparent nor masked away nor off the screen, back first.
+    static std::vector<ShownGraphic> GetShownGraphics();
+    /// Fits every canvas to its screen and settles all layouts, as the frame loop does.
+    static void UpdateAll();
+    /// Adds a canvas that leaves the object's pose and size as they are.
+    static Ref<Canvas> AddInWorld(Ref<SceneObject> object);
+
+    Ref<Canvas> GetRootCanvas() const;
+    bool IsRootCanvas() const { return GetRootCanvas() == this; }
+
+    CanvasMode GetMode() const { return GetRootCanvas()->m_Mode; }
+    void SetMode(CanvasMode mode) { SetAndFit(m_Mode, mode); }
+    /// The camera that was set. The pointer reaches a world canvas through it.
+    Ref<Camera> GetCamera() const { return GetRootCanvas()->m_Camera; }
+    void SetCamera(Ref<Camera> camera) { SetAndFit(m_Camera, camera); }
+    /// The camera that maps it to the screen: none for an overlay, and by default the main one for
+    /// a world canvas.
+    Ref<Camera> GetViewCamera() const;
+    bool IsOverlay() const;
+    float GetPlaneDistance() const { return m_PlaneDistance; }
+    void SetPlaneDistance(float distance) { SetAndFit(m_PlaneDistance, distance); }
+
+    /// Pixels for one unit; 1 in the world.
+    float GetScaleFactor() const;
+    Vector2 GetReferenceSize() const { return m_ReferenceSize; }
+    void SetReferenceSize(Vector2 size) { SetAndFit(m_ReferenceSize, size); }
+    void SetScaling(CanvasScaling scaling) { SetAndFit(m_Scaling, scaling); }
+
+    /// Higher is in front. An inner canvas has an order of its own only if it overrides sorting,
+    /// and is then free of the masks above it.
+    int GetSortingOrder() const { return GetSortingCanvas()->m_SortingOrder; }
+    void SetSortingOrder(int order) { m_SortingOrder = order; }
+    int GetSortingLayer() const { return GetSortingCanvas()->m_SortingLayer; }
+    void SetSortingLayer(int layer) { m_SortingLayer = layer; }
+    bool OverridesSorting() const { return m_OverrideSorting; }
+    void SetOverrideSorting(bool overrides) { m_OverrideSorting = overrides; }
+
+    /// Off, the pointer passes through everything on it.
+    bool TakesPointer() const { return m_TakesPointer; }
+    void SetTakesPointer(bool takes) { m_TakesPointer = takes; }
+
+private:
+    void OnCreate() override;
+    void OnEnable() override { Fit(); }
+    void OnDestroy() override;
+    void OnFieldsChanged() override { Fit(); }
+
+    template <class T>
+    void SetAndFit(T& field, const T& value) {
+        field = value;
+        Fit();
+    }
+    Ref<Canvas> GetOuterCanvas() const;
+    Ref<Canvas> GetSortingCanvas() const;
+    Vector2 GetPixelSize() const;
+    void Fit();
+
+    CanvasMode m_Mode = CanvasMode::Overlay;
+    Ref<Camera> m_Camera;
+    float m_PlaneDistance = 10;
+    Vector2 m_ReferenceSize = {1280, 720};
+    CanvasScaling m_Scaling = CanvasScaling::Fit;
+    int m_SortingLayer = 0;
+    int m_SortingOrder = 0;
+    bool m_OverrideSorting = false;
+    bool m_TakesPointer = true;
+
+    std::unique_ptr<CanvasPainter> m_Painter;
+
+    friend class CanvasStack;
+
+    LUM_TYPE(Canvas)
+};
+
+/// Fades, disables or lets the pointer through everything on and below its object. Groups inside
+/// groups add up.
+class CanvasGroup final : public Behaviour {
+public:
+    /// What the groups on and above an object come to.
+    struct Effect {
+        float alpha = 1;
+        bool isInteractable = true;
+        bool takesPointer = true;
+    };
+    static Effect GetEffectOn(Ref<SceneObject> object);
+    Effect Apply(const Effect& outer) const;
+
+    /// At 0 nothing is drawn, but the pointer still stops here.
+    float GetAlpha() const { return m_Alpha; }
+    void SetAlpha(float alpha) { m_Alpha = Math::Clamp01(alpha); }
+    bool IsInteractable() const { return m_Interactable; }
+    void SetInteractable(bool interactable) { m_Interactable = interactable; }
+    bool TakesPointer() const { return m_TakesPointer; }
+    void SetTakesPointer(bool takes) { m_TakesPointer = takes; }
+    void SetIgnoresOuterGroups(bool ignores) { m_IgnoresOuterGroups = ignores; }
+
+private:
+    float m_Alpha = 1;
+    bool m_Interactable = true;
+    bool m_TakesPointer = true;
+    bool m_IgnoresOuterGroups = false;
+
+    LUM_TYPE(CanvasGroup)
+};
+
+}
