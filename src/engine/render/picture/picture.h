@@ -25,7 +25,9 @@ public:
     /// From SVG text, at `scale` pixels for each unit of its own size.
     static std::optional<Picture> FromSvg(std::string_view text, float scale = 1);
     /// Any of those kinds, by the file's extension. Throws, naming the file.
-    static Picture Load(const std::filesystem::path& file);
+    static Picture Load(const std::filesystem::path& file, float svgScale = 1);
+    /// The size of a picture file other than SVG, without decoding it. Throws.
+    static Vector2Int Measure(const std::filesystem::path& file);
     /// A 128 x 128 picture from the colour font; none if the font lacks it. Joined sequences, skin
     /// tones and flags are found too.
     static std::optional<Picture> FromEmoji(std::string_view emoji);

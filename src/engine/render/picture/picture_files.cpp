@@ -61,14 +61,22 @@ std::optional<Picture> Picture::FromSvg(std::string_view text, float scale) {
     return CopyRows(surface->pixels, surface->w, surface->h, surface->pitch);
 }
 
-Picture Picture::Load(const std::filesystem::path& file) {
+Vector2Int Picture::Measure(const std::filesystem::path& file) {
+    Vector2Int size;
+    int channels = 0;
+    if (!stbi_info(file.c_str(), &size.x, &size.y, &channels))
+        throw std::runtime_error("this is not a picture, or is damaged");
+    return size;
+}
+
+Picture Picture::Load(const std::filesystem::path& file, float svgScale) {
     std::ifstream stream(file, std::ios::binary);
     if (!stream)
         throw std::runtime_error(fmt::format("Cannot read the picture {}", file.string()));
     const std::string text(std::istreambuf_iterator<char>(stream), {});
     std::optional<Picture> picture =
         file.extension() == ".svg"
-            ? FromSvg(text)
+            ? FromSvg(text, svgScale)
             : Decode({reinterpret_cast<const uint8_t*>(text.data()), text.size()});
     if (!picture)
         throw std::runtime_error(fmt::format("{} is not a picture, or is damaged", file.string()));

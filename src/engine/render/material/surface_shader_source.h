@@ -1,0 +1,227 @@
+#pragma once
+
+// The one shader behind every surface. `ShaderLibrary` switches its sections on with #defines, so
+// each draw pays only for what it uses: on a software rasteriser every varying and fetch counts.
+
+namespace Engine::ShaderSource {
+
+constexpr const char* SurfaceVaryings = R"(
+VARYING vec4 v_Color;
+#if defined(TEXTURE) || defined(AVATAR) || defined(FACE)
+VARYING vec2 v_Uv;
+#endif
+#ifdef LIT
+VARYING vec3 v_Sunlit;
+VARYING vec4 v_Shade; // w: how far the surface faces the sun
+#endif
+#ifdef SHADOWS
+VARYING vec3 v_ShadowPosition;
+#endif
+#if defined(POINT_LIGHTS) || defined(WATER)
+VARYING vec3 v_Position;
+#endif
+#ifdef POINT_LIGHTS
+VARYING vec3 v_Normal;
+#endif
+#ifdef FOG
+VARYING float v_Fog;
+#endif
+)";
+
+constexpr const char* SurfaceVertex = R"(
+layout(location = 0) in vec3 a_Position;
+layout(location = 1) in vec2 a_Uv;
+layout(location = 2) in vec4 a_Color;
+#ifdef MESH
+layout(location = 3) in vec3 a_Normal;
+layout(location = 4) in vec4 a_Traits; // glow, sway
+#endif
+
+uniform mat4 u_Model, u_NormalMatrix, u_ViewProjection, u_ShadowMatrix;
+uniform vec4 u_Color, u_UvTransform, u_Wind, u_Curve, u_SunColor, u_SkyLight, u_GroundLight;
+uniform vec3 u_CameraPosition, u_CameraForward, u_ToSun;
+uniform vec2 u_FogRange;
+uniform float u_Time, u_Gloss, u_Rim, u_ShadowOffset;
+
+#ifdef LIT
+void Light(vec3 position, vec3 normal, float glow) {
+    vec3 toCamera = normalize(u_CameraPosition - position);
+    float facing = dot(normal, u_ToSun);
+    float edge = 1.0 - clamp(dot(normal, toCamera), 0.0, 1.0);
+    float rim = edge * edge * edge * u_Rim * (1.0 - normal.y * normal.y);
+    float shine = max(dot(normal, normalize(toCamera + u_ToSun)), 0.0);
+    shine *= shine; shine *= shine; shine *= shine; shine *= shine;
+
+    vec3 ambient = mix(u_GroundLight.rgb, u_SkyLight.rgb, normal.y * 0.5 + 0.5) * (1.0 + rim);
+    vec3 sunlit = ambient + u_SunColor.rgb * (0.62 + 0.46 * facing + 3.0 * u_Gloss * shine);
+    v_Sunlit = mix(sunlit, vec3(1.05), glow);
+    v_Shade = vec4(mix(ambient, vec3(1.05), glow), facing);
+}
+#endif
+
+void main() {
+#ifdef MESH
+    vec3 position = (u_Model * vec4(a_Position, 1.0)).xyz;
+    vec3 normal = normalize(mat3(u_NormalMatrix) * a_Normal + vec3(0.0, 1e-12, 0.0));
+#else
+    vec3 position = a_Position;
+#endif
+#ifdef SWAY
+    float gust = sin(u_Time * u_Wind.w + position.x * 0.7 + position.z * 0.5);
+    position += u_Wind.xyz * (a_Traits.y * gust);
+#endif
+#ifdef LIT
+    Light(position, normal, a_Traits.x);
+#endif
+#ifdef SHADOWS
+    v_ShadowPosition = (u_ShadowMatrix * vec4(position + normal * u_ShadowOffset, 1.0)).xyz;
+#endif
+#if defined(POINT_LIGHTS) || defined(WATER)
+    v_Position = position;
+#endif
+#ifdef POINT_LIGHTS
+    v_Normal = normal;
+#endif
+#if defined(FOG) || defined(CURVE)
+    float depth = dot(position - u_CameraPosition, u_CameraForward);
+#endif
+#ifdef FOG
+    v_Fog = (depth - u_FogRange.x) / (u_FogRange.y - u_FogRange.x);
+#endif
+#ifdef CURVE
+    float bend = max(depth, 0.0) / u_Curve.w;
+    position += u_Curve.xyz * (bend * bend);
+#endif
+#if defined(TEXTURE) || defined(AVATAR) || defined(FACE)
+    v_Uv = a_Uv * u_UvTransform.xy + u_UvTransform.zw;
+#endif
+    v_Color = a_Color * u_Color;
+    gl_Position = u_ViewProjection * vec4(position, 1.0);
+}
+)";
+
+constexpr const char* SurfaceFragment = R"(
+out vec4 o_Color;
+
+uniform sampler2D u_MainTex, u_Layer1, u_Layer2, u_Layer3;
+uniform highp sampler2DShadow u_ShadowMap;
+uniform vec4 u_SkinColor, u_HairColor, u_EyeColor, u_FoamColor, u_FogColor;
+uniform vec4 u_Replace, u_Added, u_Silhouette;
+uniform vec4 u_LightPlaces[4], u_LightColors[4]; // w of a place: 1 / range squared
+uniform float u_Time, u_Grayscale, u_Cutoff, u_Fade, u_Flow;
+
+vec4 Over(vec4 top, vec4 below) {
+    return top + below * (1.0 - top.a);
+}
+
+#ifdef AVATAR
+// The whole part of u says what the vertex is: -2 hair, -1 skin, 0 head, 1 top, 2 bottom, 3 shoes.
+vec4 Albedo() {
+    float part = floor(v_Uv.x);
+    vec2 uv = vec2(v_Uv.x - part, v_Uv.y);
+#ifdef BAKED_COLORS
+    vec4 skin = v_Color, hair = v_Color;
+#else
+    vec4 skin = u_SkinColor, hair = u_HairColor;
+#endif
+    if (part < -1.5)
+        return hair;
+    if (part < -0.5)
+        return skin;
+    if (part < 0.5)
+        return Over(textureLod(u_MainTex, uv, 0.0), skin);
+    vec4 cloth = part < 1.5 ? textureLod(u_Layer1, uv, 0.0)
+               : part < 2.5 ? textureLod(u_Layer2, uv, 0.0) : textureLod(u_Layer3, uv, 0.0);
+    return Over(cloth, vec4(1.0)) * v_Color;
+}
+#elif defined(FACE)
+// The iris shows only on the white of the eye shape, so lids and lashes stay in front of it.
+vec4 Albedo() {
+    vec4 eye = texture(u_MainTex, v_Uv);
+    vec4 iris = texture(u_Layer1, v_Uv);
+    float glint = smoothstep(0.9, 1.0, iris.r / max(iris.a, 0.001));
+    iris.rgb *= mix(min(u_EyeColor.rgb * 1.25, 1.0), vec3(1.0), glint);
+    vec4 eyes = Over(iris * min(eye.r, min(eye.g, eye.b)), eye);
+    vec4 brows = texture(u_Layer2, v_Uv) * vec4(u_HairColor.rgb, 1.0);
+    return Over(brows, Over(eyes, texture(u_Layer3, v_Uv)));
+}
+#elif defined(WATER)
+float Wave(vec2 p) {
+    vec2 t = abs(fract(p) * 2.0 - 1.0);
+    t = t * t * (3.0 - 2.0 * t);
+    return t.x + t.y;
+}
+
+vec4 Albedo() {
+    float time = u_Time * u_Flow;
+    vec2 p = (v_Position.xz + vec2(0.13, 0.21) * (v_Position.y + time * 3.0)) * 0.3;
+    float swell = Wave(p * vec2(0.8, 1.1) + vec2(time * 0.05, 0.0));
+    float ripple = Wave(vec2(p.x + p.y, p.x - p.y) * 0.9 + swell * 0.35 - time * 0.04);
+    float crest = clamp(1.0 - abs(ripple - 1.45) * 12.0, 0.0, 1.0) * clamp(swell - 0.55, 0.0, 1.0);
+    vec3 water = v_Color.rgb * (0.95 + 0.05 * ripple + 0.03 * swell);
+    return vec4(mix(water, u_FoamColor.rgb, crest * u_FoamColor.a), 1.0) * v_Color.a;
+}
+#else
+vec4 Albedo() {
+    vec4 color = vec4(v_Color.rgb * v_Color.a, v_Color.a);
+#ifdef TEXTURE
+    color *= texture(u_MainTex, v_Uv);
+#endif
+    return color;
+}
+#endif
+
+#ifdef LIT
+vec3 Light() {
+    float sun = smoothstep(-0.04, 0.3, v_Shade.w);
+#ifdef SHADOWS
+    vec2 fromMiddle = abs(v_ShadowPosition.xy - 0.5);
+    float outside = clamp(max(fromMiddle.x, fromMiddle.y) * 20.0 - 9.0, 0.0, 1.0);
+    sun *= max(textureLod(u_ShadowMap, v_ShadowPosition, 0.0), outside);
+#endif
+    vec3 light = mix(v_Shade.rgb, v_Sunlit, sun);
+#ifdef POINT_LIGHTS
+    for (int i = 0; i < 4; ++i) {
+        vec3 toLight = u_LightPlaces[i].xyz - v_Position;
+        float squared = dot(toLight, toLight) + 1e-4;
+        float reach = max(1.0 - squared * u_LightPlaces[i].w, 0.0);
+        float facing = clamp(dot(v_Normal, toLight) * inversesqrt(squared) + 0.5, 0.0, 1.0);
+        light += u_LightColors[i].rgb * (reach * reach * facing);
+    }
+#endif
+    return light;
+}
+#endif
+
+void main() {
+    vec4 color = Albedo();
+#ifdef CUTOUT
+    if (color.a < u_Cutoff)
+        discard;
+    color /= color.a;
+#endif
+#ifdef DITHER
+    if (fract(dot(floor(gl_FragCoord.xy), vec2(0.7548777, 0.5698403))) >= u_Fade)
+        discard;
+#endif
+#ifdef ADJUST
+    color.rgb = mix(color.rgb, vec3(dot(color.rgb, vec3(0.3, 0.59, 0.11))), u_Grayscale);
+    color.rgb = mix(color.rgb, u_Replace.rgb * color.a, u_Replace.a);
+#endif
+#ifdef LIT
+    color.rgb *= Light();
+#endif
+#ifdef ADJUST
+    color.rgb += u_Added.rgb * color.a;
+#endif
+#ifdef FOG
+    color.rgb = mix(color.rgb, u_FogColor.rgb * color.a, clamp(v_Fog, 0.0, 1.0));
+#endif
+#ifdef SILHOUETTE
+    color = vec4(u_Silhouette.rgb, 1.0) * u_Silhouette.a;
+#endif
+    o_Color = color;
+}
+)";
+
+}

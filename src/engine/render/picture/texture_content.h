@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/render/gpu/image.h"
+
+#include <functional>
+#include <memory>
+
+namespace Engine {
+
+/// The pixels behind a texture. Sprites and materials share them, so they outlive the texture for
+/// as long as anything shows them. Nothing is decoded or uploaded until it is needed.
+class TextureContent {
+public:
+    int GetWidth() const { return m_Width; }
+    int GetHeight() const { return m_Height; }
+    const Gpu::Sampling& GetSampling() const { return m_Sampling; }
+    void SetSampling(const Gpu::Sampling& sampling);
+
+    void SetPicture(Picture picture);
+    /// `load` is called whenever the pixels are wanted; a fault in it is logged.
+    void SetLoader(int width, int height, std::function<Picture()> load);
+    /// Becomes a transparent area to draw into.
+    void SetDrawable(int width, int height);
+
+    Picture GetPicture();
+    const Gpu::Image& GetImage();
+    const Gpu::Target& GetTarget();
+
+private:
+    void Reset(int width, int height);
+
+    int m_Width = 0;
+    int m_Height = 0;
+    Gpu::Sampling m_Sampling;
+    std::function<Picture()> m_Load;
+    bool m_IsUploaded = false;
+    Gpu::Image m_Image;
+    std::unique_ptr<Gpu::Target> m_Target;
+};
+
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/base/math/vector.h"
+
+#include <optional>
+#include <string_view>
+
+/// How much drawing effort is spent. There are four levels: Low, Medium, High and Ultra.
+namespace Engine::Quality {
+
+inline constexpr int LevelCount = 4;
+
+/// What a level stands for.
+struct Settings {
+    std::string_view name;
+    int pointLights = 0;
+    /// In pixels; 0 for no shadows.
+    int shadowMapSize = 0;
+    /// How much of the view, from its nearest thing, gets shadows.
+    float shadowDistance = 0;
+    bool hasSoftShadows = true;
+    bool isMultisampled = false;
+};
+
+int GetLevel();
+/// Clamps the level, and replaces the settings in force by its own.
+void SetLevel(int level);
+/// The settings in force. A game may change them, and put a copy back when it is done.
+Settings& GetSettings();
+
+/// Shaders leave out what is dearer than this limit: still water below `RipplingWaterDetail`.
+void SetShaderDetailLimit(int limit);
+int GetShaderDetailLimit();
+inline constexpr int RipplingWaterDetail = 200;
+
+/// The share of the screen's width and height at which the world is drawn; the overlay canvases
+/// stay sharp.
+void SetRenderScale(Vector2 scale);
+Vector2 GetRenderScale();
+
+/// How long the latest frame took to draw, in milliseconds; none before one was shown.
+std::optional<float> GetFrameDrawTime();
+void ReportFrameDrawTime(float milliseconds);
+
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/content/asset.h"
+#include "engine/render/picture/picture.h"
+
+namespace Engine {
+
+class TextureContent;
+
+namespace Gpu {
+class Image;
+class Target;
+}
+
+/// A picture that can be drawn with: a picture file, "emoji:🍎", or pixels from code. In content it
+/// may also be `{picture, repeat, pixelated}`. (0, 0) is its bottom left.
+class Texture : public Asset {
+public:
+    Texture();
+
+    /// These live until they are destroyed. Sprites and materials that show one keep its pixels.
+    static Ref<Texture> Create(Picture picture);
+    /// None unless the bytes are a picture file.
+    static Ref<Texture> Decode(std::span<const uint8_t> bytes);
+
+    int GetWidth() const;
+    int GetHeight() const;
+    /// Pixels for each unit of the drawing that it was made from; 1 but for SVG.
+    float GetDensity() const { return m_Density; }
+
+    /// A copy of the pixels, read back from the device if need be.
+    Picture GetPicture() const;
+    /// Replaces size and pixels; cheap enough for every frame of a video.
+    void SetPicture(Picture picture);
+    void SetRepeats(bool repeats);
+    void SetSmooth(bool isSmooth);
+
+    /// For drawing; uploads it when first asked.
+    const Gpu::Image& GetImage() const;
+    const std::shared_ptr<TextureContent>& GetContent() const { return m_Content; }
+
+private:
+    void Read(const Node& node, Reader& reader) override;
+    void ReadFile(const std::filesystem::path& file) override;
+    void Generate(std::string_view emoji) override;
+    void ReadSampling(const Node& settings, Reader& reader);
+
+    std::shared_ptr<TextureContent> m_Content;
+    float m_Density = 1;
+
+    LUM_TYPE(Texture)
+};
+
+/// A texture that a camera draws into; it has depth and transparency. In content it is
+/// `{class: RenderTexture, size: [256, 128]}`, in place or in a `.texture.yaml` file.
+class RenderTexture final : public Texture {
+public:
+    /// Transparent at first. It lives until it is destroyed.
+    static Ref<RenderTexture> Create(int width, int height);
+
+    /// Clears it.
+    void SetSize(int width, int height);
+    /// Draws `source` over `area`, given in 0..1, in place of what was there.
+    void Draw(const Texture& source, const struct Rect& area);
+
+    const Gpu::Target& GetTarget() const;
+
+private:
+    void Read(const Node& node, Reader& reader) override;
+
+    LUM_TYPE(RenderTexture)
+};
+
+}
