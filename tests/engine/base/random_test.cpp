@@ -1,0 +1,31 @@
+#include "engine/base/random.h"
+
+using namespace Engine;
+
+namespace {
+
+// Players share seeds over the network, so these draws must never change.
+TEST(RandomGenerator, GivesTheFixedSubtractiveSequence) {
+    RandomGenerator generator(42);
+    for (int expected : {1434747710, 302596119, 269548474}) {
+        EXPECT_EQ(generator.Next(), expected);
+    }
+    EXPECT_EQ(RandomGenerator(-42).Next(), 1434747710);
+    EXPECT_EQ(RandomGenerator(42).Next(100), 66);
+    EXPECT_EQ(RandomGenerator(INT32_MIN).Next(), RandomGenerator(INT32_MAX).Next());
+}
+
+TEST(Random, WholeRangesExcludeTheTopAndRepeatWithTheSeed) {
+    const auto draw = [] {
+        Random::Seed(7);
+        std::vector<int> draws(200);
+        std::ranges::generate(draws, [] { return Random::Range(-1, 2); });
+        return draws;
+    };
+    const std::vector<int> first = draw();
+    EXPECT_EQ(std::set(first.begin(), first.end()), (std::set{-1, 0, 1}));
+    EXPECT_EQ(first, draw());
+    EXPECT_EQ(Random::Range(4, 4), 4);
+}
+
+}
