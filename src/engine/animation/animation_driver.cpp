@@ -8,7 +8,8 @@
 #include "engine/runtime/frame_loop.h"
 #include "engine/runtime/time.h"
 
-LUM_DESCRIBE(Engine::AnimationDriver, Engine::Behaviour, Fields(m_Speed, m_Unscaled, m_CompletedLater), Methods(SetSpeed))
+LUM_DESCRIBE(Engine::AnimationDriver, Engine::Behaviour,
+             Fields(m_Speed, m_Unscaled, m_CompletedLater), Methods(SetSpeed))
 
 namespace Engine {
 
@@ -18,7 +19,8 @@ namespace {
 std::vector<Ref<AnimationDriver>> g_Drivers;
 
 /// The components that an event reaches, each with its method.
-std::vector<std::pair<Ref<Component>, const Method*>> FindReceivers(SceneObject& root, const ClipEvent& event) {
+std::vector<std::pair<Ref<Component>, const Method*>> FindReceivers(SceneObject& root,
+                                                                    const ClipEvent& event) {
     std::vector<std::pair<Ref<Component>, const Method*>> receivers;
     for (const ClipTarget& target : ClipTarget::Find(root, event.method.AsText())) {
         for (Component* component : target.object->ComponentsInPlace()) {
@@ -46,7 +48,8 @@ Argument ReadArgument(const ClipEvent& event, const Method& method, Ref<SceneObj
 void CheckTrack(const ClipTrack& track, const AnimatedProperty& property) {
     if (property.GetChannels()) {
         if (!(property.GetChannels() & track.channels)) {
-            track.Fail(fmt::format("these keys are not the numbers that '{}' takes", track.property));
+            track.Fail(
+                fmt::format("these keys are not the numbers that '{}' takes", track.property));
         }
         return;
     }
@@ -56,7 +59,8 @@ void CheckTrack(const ClipTrack& track, const AnimatedProperty& property) {
 }
 
 void CheckDrivers(SceneObject& root, const std::string&) {
-    for (const Ref<AnimationDriver>& driver : root.GetComponentsInChildren<AnimationDriver>(Search::WithInactive)) {
+    for (const Ref<AnimationDriver>& driver :
+         root.GetComponentsInChildren<AnimationDriver>(Search::WithInactive)) {
         Guarded([&] { driver->CheckContent(); });
     }
 }
@@ -65,8 +69,9 @@ void CheckDrivers(SceneObject& root, const std::string&) {
 
 LUM_CONTENT_CHECK(&CheckDrivers)
 
-const bool AnimationDriver::s_IsInFrameLoop = FrameLoop::AddSystem(FramePhase::Animation, &AdvanceAll) &&
-                                              FrameLoop::AddSystem(FramePhase::Cameras, &PoseLatecomers);
+const bool AnimationDriver::s_IsInFrameLoop =
+    FrameLoop::AddSystem(FramePhase::Animation, &AdvanceAll) &&
+    FrameLoop::AddSystem(FramePhase::Cameras, &PoseLatecomers);
 
 void AnimationDriver::AdvanceAll() {
     Tween::AdvanceAll();
@@ -74,7 +79,9 @@ void AnimationDriver::AdvanceAll() {
 }
 
 /// What a late hook switched on must not be drawn unposed for a frame.
-void AnimationDriver::PoseLatecomers() { AdvanceRunning(false); }
+void AnimationDriver::PoseLatecomers() {
+    AdvanceRunning(false);
+}
 
 void AnimationDriver::AdvanceRunning(bool letTimePass) {
     for (size_t i = 0; i < g_Drivers.size(); ++i) {
@@ -120,7 +127,8 @@ void AnimationDriver::Send(const ClipEvent& event) {
     }
 }
 
-void AnimationDriver::Show(const ClipData& clip, double fromLaps, double toLaps, bool includeStart) {
+void AnimationDriver::Show(const ClipData& clip, double fromLaps, double toLaps,
+                           bool includeStart) {
     const Ref<AnimationDriver> self = this;
     const std::shared_ptr<Poser> poser = GetPoser();
     const ClipSample sample{&clip, clip.TimeAt(toLaps)};
@@ -142,7 +150,8 @@ void AnimationDriver::CheckClip(const ClipData& clip) {
             if (const auto property = AnimatedProperty::Find(*GetObject(), track.property)) {
                 CheckTrack(track, *property);
             } else if (!m_CompletedLater) {
-                track.Fail(fmt::format("'{}' has nothing called '{}' to animate", GetObject()->GetPath(), track.property));
+                track.Fail(fmt::format("'{}' has nothing called '{}' to animate",
+                                       GetObject()->GetPath(), track.property));
             }
         });
     }
@@ -157,9 +166,12 @@ void AnimationDriver::CheckEvent(const ClipEvent& event) {
         ReadArgument(event, *method, GetObject());
     }
     const std::string& name = event.method.AsText();
-    const auto declaresIt = [&](const Type* type) { return type->FindMethod(name.substr(name.rfind('.') + 1)); };
+    const auto declaresIt = [&](const Type* type) {
+        return type->FindMethod(name.substr(name.rfind('.') + 1));
+    };
     if (receivers.empty() && !(m_CompletedLater && std::ranges::any_of(Type::All(), declaresIt))) {
-        event.method.Fail(fmt::format("nothing on '{}' handles the clip event '{}'", GetObject()->GetPath(), name));
+        event.method.Fail(fmt::format("nothing on '{}' handles the clip event '{}'",
+                                      GetObject()->GetPath(), name));
     }
 }
 

@@ -24,7 +24,8 @@ public:
     /// Logs each track that leads nowhere and each event that nothing handles.
     virtual void CheckContent() = 0;
 
-    /// The class that a `Type: {fields}` entry names. Throws unless it is a `base` with those fields.
+    /// The class that a `Type: {fields}` entry names. Throws unless it is a `base` with those
+    /// fields.
     static const Type& RequireAttachmentType(const Node& entry, const Type& base);
 
 protected:
@@ -40,8 +41,8 @@ protected:
     void Show(const ClipData& clip, double fromLaps, double toLaps, bool includeStart);
     void CheckClip(const ClipData& clip);
 
-    /// Makes what a `Type: {fields}` entry describes, to live as long as this component. Its references are
-    /// read from this object. A fault is logged and gives none.
+    /// Makes what a `Type: {fields}` entry describes, to live as long as this component. Its
+    /// references are read from this object. A fault is logged and gives none.
     Ref<Object> CreateAttachment(const Node& entry, const Type& base);
 
 private:

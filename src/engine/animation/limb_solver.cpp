@@ -3,7 +3,8 @@
 #include "engine/object/describe.h"
 
 LUM_DESCRIBE_ENUM(Engine::LimbBend, AsPosed, Left, Right)
-LUM_DESCRIBE(Engine::LimbSolver, Engine::Behaviour, Fields(m_End, m_Target, m_Weight, m_Bend, m_MatchesRotation))
+LUM_DESCRIBE(Engine::LimbSolver, Engine::Behaviour,
+             Fields(m_End, m_Target, m_Weight, m_Bend, m_MatchesRotation))
 LUM_DESCRIBE(Engine::LimbRig, Engine::Behaviour, Fields(m_Solvers, m_Weight))
 
 namespace Engine {
@@ -14,18 +15,21 @@ namespace {
 /// keeps mirrored figures right.
 Vector3 FromJoint(const SceneObject& bone, Vector3 point, bool isFlat) {
     const Ref<SceneObject> parent = bone.GetParent();
-    const Vector3 offset = (parent ? parent->InverseTransformPoint(point) : point) - bone.GetLocalPosition();
+    const Vector3 offset =
+        (parent ? parent->InverseTransformPoint(point) : point) - bone.GetLocalPosition();
     return isFlat ? offset.WithZ(0) : offset;
 }
 
 void Swing(SceneObject& bone, Vector3 from, Vector3 to, bool isFlat) {
-    const Quaternion turn = isFlat ? Quaternion::Euler(0, 0, Vector2::SignedAngle(from.XY(), to.XY()))
-                                   : Quaternion::FromToRotation(from, to);
+    const Quaternion turn = isFlat
+                                ? Quaternion::Euler(0, 0, Vector2::SignedAngle(from.XY(), to.XY()))
+                                : Quaternion::FromToRotation(from, to);
     bone.SetLocalRotation((turn * bone.GetLocalRotation()).Normalized());
 }
 
 /// The unit direction, square to `aim`, in which the middle joint stands out.
-Vector3 BendDirection(const SceneObject& upper, Vector3 middle, Vector3 tip, Vector3 aim, LimbBend bend) {
+Vector3 BendDirection(const SceneObject& upper, Vector3 middle, Vector3 tip, Vector3 aim,
+                      LimbBend bend) {
     if (bend != LimbBend::AsPosed) {
         return aim.XY().Perpendicular() * (bend == LimbBend::Left ? 1.0f : -1.0f);
     }
@@ -34,7 +38,8 @@ Vector3 BendDirection(const SceneObject& upper, Vector3 middle, Vector3 tip, Vec
     if (side.Length() < middle.Length() * StraightWithin) {
         side = upper.GetLocalRotation() * Vector3::Forward;
     }
-    side = Vector3::ProjectOnPlane(Quaternion::FromToRotation(tip, aim) * side.Normalized(), aim).Normalized();
+    side = Vector3::ProjectOnPlane(Quaternion::FromToRotation(tip, aim) * side.Normalized(), aim)
+               .Normalized();
     return side == Vector3::Zero ? aim.AnyPerpendicular() : side;
 }
 
@@ -53,15 +58,18 @@ void BendLimb(SceneObject& end, Vector3 goal, float weight, LimbBend bend) {
     if (middle == Vector3::Zero || wanted == Vector3::Zero) {
         return;
     }
-    const float cosine = Math::Clamp((middle.SquaredLength() + wanted.SquaredLength() - (tip - middle).SquaredLength()) /
-                                         (2 * middle.Length() * wanted.Length()), -1, 1);
+    const float cosine = Math::Clamp(
+        (middle.SquaredLength() + wanted.SquaredLength() - (tip - middle).SquaredLength()) /
+            (2 * middle.Length() * wanted.Length()),
+        -1, 1);
     const Vector3 aim = wanted.Normalized();
     const Vector3 side = BendDirection(*upper, middle, tip, aim, bend);
 
     const Quaternion upperPosed = upper->GetLocalRotation();
     const Quaternion lowerPosed = lower->GetLocalRotation();
     Swing(*upper, middle, aim * cosine + side * std::sqrt(1 - cosine * cosine), isFlat);
-    Swing(*lower, FromJoint(*lower, end.GetPosition(), isFlat), FromJoint(*lower, goal, isFlat), isFlat);
+    Swing(*lower, FromJoint(*lower, end.GetPosition(), isFlat), FromJoint(*lower, goal, isFlat),
+          isFlat);
     upper->SetLocalRotation(Quaternion::Slerp(upperPosed, upper->GetLocalRotation(), weight));
     lower->SetLocalRotation(Quaternion::Slerp(lowerPosed, lower->GetLocalRotation(), weight));
 }
@@ -81,7 +89,8 @@ void LimbSolver::Solve(float rigWeight) {
     }
     BendLimb(*m_End, m_Target->GetPosition(), weight, m_Bend);
     if (m_MatchesRotation) {
-        m_End->SetRotation(Quaternion::Slerp(m_End->GetRotation(), m_Target->GetRotation(), weight));
+        m_End->SetRotation(
+            Quaternion::Slerp(m_End->GetRotation(), m_Target->GetRotation(), weight));
     }
     for (Bone& bone : m_Bones) {
         bone.solved = bone.object ? bone.object->GetLocalRotation() : Quaternion::Identity;

@@ -10,7 +10,8 @@ namespace Engine {
 enum class LimbBend {
     /// In space: the way it is bent already, and along the upper bone's +z when it is straight.
     AsPosed,
-    /// For flat figures: in the x-y plane of the limb's parent, to one side of the line to the goal.
+    /// For flat figures: in the x-y plane of the limb's parent, to one side of the line to the
+    /// goal.
     Left,
     Right,
 };

@@ -18,9 +18,10 @@ TEST(Easing, EveryEaseRunsFromZeroToOneWithoutAJump) {
 
 TEST(Easing, MatchesThePublishedEquations) {
     const std::tuple<Ease, float, float> cases[] = {
-        {Ease::OutQuad, 0.5f, 0.75f}, {Ease::InOutCubic, 0.25f, 0.0625f}, {Ease::OutExpo, 0.5f, 0.96875f},
-        {Ease::OutBack, 0.5f, 1.0877f}, {Ease::InOutBack, 0.25f, -0.09968f},
-        {Ease::OutElastic, 0.15f, 1.35355f}, {Ease::OutBounce, 0.5f, 0.765625f}};
+        {Ease::OutQuad, 0.5f, 0.75f},        {Ease::InOutCubic, 0.25f, 0.0625f},
+        {Ease::OutExpo, 0.5f, 0.96875f},     {Ease::OutBack, 0.5f, 1.0877f},
+        {Ease::InOutBack, 0.25f, -0.09968f}, {Ease::OutElastic, 0.15f, 1.35355f},
+        {Ease::OutBounce, 0.5f, 0.765625f}};
     for (const auto& [ease, t, expected] : cases) {
         EXPECT_NEAR(ApplyEase(ease, t), expected, 0.0001f) << int(ease);
     }

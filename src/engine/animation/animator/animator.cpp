@@ -57,10 +57,13 @@ void Animator::SetFloat(std::string_view name, float value) {
     }
 }
 
-float Animator::GetFloat(std::string_view name) { return GetRunner() ? m_Runner->GetParameter(name) : 0; }
+float Animator::GetFloat(std::string_view name) {
+    return GetRunner() ? m_Runner->GetParameter(name) : 0;
+}
 
 bool Animator::HasParameter(std::string_view name) {
-    return GetRunner() && std::ranges::count(m_Runner->GetGraph()->parameters, name, &GraphParameter::name) > 0;
+    return GetRunner() &&
+           std::ranges::count(m_Runner->GetGraph()->parameters, name, &GraphParameter::name) > 0;
 }
 
 void Animator::FadeTo(std::string_view state, float seconds, int layer) {
@@ -72,7 +75,8 @@ void Animator::FadeTo(std::string_view state, float seconds, int layer) {
 
 void Animator::PlayFrom(std::string_view state, float normalizedTime, int layer) {
     if (const StatePlace place = FindState(state, layer, true); place.state) {
-        m_Runner->Enter(place.layer, *place.state, std::isfinite(normalizedTime) ? normalizedTime : 0, 0);
+        m_Runner->Enter(place.layer, *place.state,
+                        std::isfinite(normalizedTime) ? normalizedTime : 0, 0);
     }
 }
 
@@ -82,13 +86,21 @@ void Animator::SetNormalizedTime(float normalizedTime, int layer) {
     }
 }
 
-bool Animator::HasState(std::string_view state, int layer) { return FindState(state, layer, false).state != nullptr; }
+bool Animator::HasState(std::string_view state, int layer) {
+    return FindState(state, layer, false).state != nullptr;
+}
 
-StateInfo Animator::GetState(int layer) { return GetRunner(layer) ? m_Runner->GetStateInfo(layer) : StateInfo(); }
+StateInfo Animator::GetState(int layer) {
+    return GetRunner(layer) ? m_Runner->GetStateInfo(layer) : StateInfo();
+}
 
-bool Animator::IsFading(int layer) { return GetRunner(layer) && m_Runner->IsFading(layer); }
+bool Animator::IsFading(int layer) {
+    return GetRunner(layer) && m_Runner->IsFading(layer);
+}
 
-int Animator::GetLayerCount() { return GetRunner() ? int(m_Runner->GetGraph()->layers.size()) : 0; }
+int Animator::GetLayerCount() {
+    return GetRunner() ? int(m_Runner->GetGraph()->layers.size()) : 0;
+}
 
 int Animator::FindLayer(std::string_view name) {
     for (int layer = 0; GetRunner(layer); ++layer) {
@@ -99,7 +111,9 @@ int Animator::FindLayer(std::string_view name) {
     return -1;
 }
 
-float Animator::GetLayerWeight(int layer) { return GetRunner(layer) ? m_Runner->GetLayerWeight(layer) : 0; }
+float Animator::GetLayerWeight(int layer) {
+    return GetRunner(layer) ? m_Runner->GetLayerWeight(layer) : 0;
+}
 
 void Animator::SetLayerWeight(int layer, float weight) {
     if (GetRunner(layer)) {
@@ -140,10 +154,18 @@ void Animator::Step(float seconds) {
             return;
         }
         switch (notice.kind) {
-        case Kind::Enter: TellBehaviours(notice.state, notice.info, &StateBehaviour::OnEnter); break;
-        case Kind::Update: TellBehaviours(notice.state, notice.info, &StateBehaviour::OnUpdate); break;
-        case Kind::Exit: TellBehaviours(notice.state, notice.info, &StateBehaviour::OnExit); break;
-        case Kind::ClipEvent: Send(*notice.event); break;
+        case Kind::Enter:
+            TellBehaviours(notice.state, notice.info, &StateBehaviour::OnEnter);
+            break;
+        case Kind::Update:
+            TellBehaviours(notice.state, notice.info, &StateBehaviour::OnUpdate);
+            break;
+        case Kind::Exit:
+            TellBehaviours(notice.state, notice.info, &StateBehaviour::OnExit);
+            break;
+        case Kind::ClipEvent:
+            Send(*notice.event);
+            break;
         }
     }
 }

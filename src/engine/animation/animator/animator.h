@@ -52,8 +52,8 @@ public:
     /// Whether the graph names it.
     bool HasParameter(std::string_view name);
 
-    /// Cuts to a state, unless it is the current one. The pose and the state behaviours follow at the
-    /// next step. An unknown state is a warning.
+    /// Cuts to a state, unless it is the current one. The pose and the state behaviours follow at
+    /// the next step. An unknown state is a warning.
     void Play(const std::string& state) { FadeTo(state, 0); }
     void FadeTo(std::string_view state, float seconds, int layer = AnyLayer);
     /// Cuts to that point of a state, also of the current one.

@@ -7,8 +7,8 @@ namespace {
 using Test = GraphCondition::Test;
 
 constexpr std::pair<std::string_view, Test> Operators[] = {
-    {"==", Test::Equal}, {"!=", Test::NotEqual}, {"<=", Test::LessOrEqual},
-    {">=", Test::GreaterOrEqual}, {"<", Test::Less}, {">", Test::Greater},
+    {"==", Test::Equal},          {"!=", Test::NotEqual}, {"<=", Test::LessOrEqual},
+    {">=", Test::GreaterOrEqual}, {"<", Test::Less},      {">", Test::Greater},
 };
 
 constexpr std::string_view ClipKeys[] = {"length", "loop", "ease", "tracks", "events"};
@@ -40,7 +40,8 @@ public:
 
     int ParameterNamed(std::string_view name) {
         auto& parameters = m_Graph.parameters;
-        const auto index = std::ranges::find(parameters, name, &GraphParameter::name) - parameters.begin();
+        const auto index =
+            std::ranges::find(parameters, name, &GraphParameter::name) - parameters.begin();
         if (index == std::ssize(parameters)) {
             parameters.push_back({std::string(name)});
         }
@@ -80,8 +81,8 @@ private:
         if (!node.IsMap()) {
             return state;
         }
-        node.AllowOnly({"clip", "blend", "clips", "length", "loop", "ease", "tracks", "events", "speed",
-                        "tag", "fade", "on", "to", "then", "behaviours"});
+        node.AllowOnly({"clip", "blend", "clips", "length", "loop", "ease", "tracks", "events",
+                        "speed", "tag", "fade", "on", "to", "then", "behaviours"});
         if (const Node* tag = node.Find("tag")) {
             state.tag = tag->AsText();
         }
@@ -141,7 +142,8 @@ private:
     /// `rule` is a condition or `{when, after, fade}`. Each side of an "or" is its own transition.
     void ReadTransitions(const Node& target, const Node& rule, std::vector<GraphTransition>& list) {
         GraphTransition common{StateNamed(target)};
-        common.fadeSeconds = FloatOr(rule, "fade", FloatOr((*m_States)[common.target], "fade", m_UsualFade));
+        common.fadeSeconds =
+            FloatOr(rule, "fade", FloatOr((*m_States)[common.target], "fade", m_UsualFade));
         const Node* when = rule.IsNull() ? nullptr : &rule;
         if (rule.IsMap()) {
             rule.AllowOnly({"when", "after", "fade"});
@@ -171,7 +173,8 @@ private:
             }
         }
         if (text.empty() || text.find_first_of("=<>!&|") != text.npos) {
-            place.Fail("a condition reads like 'Open', 'not Open' or 'Speed > 1 and Kind == 2 or Jump'");
+            place.Fail(
+                "a condition reads like 'Open', 'not Open' or 'Speed > 1 and Kind == 2 or Jump'");
         }
         if (text.starts_with(Negation)) {
             return {ParameterNamed(text.substr(Negation.size())), Test::Equal};
@@ -198,12 +201,18 @@ void CollectClips(const ClipMix& mix, std::vector<std::shared_ptr<const ClipData
 
 bool GraphCondition::HoldsFor(float value) const {
     switch (test) {
-    case Test::Equal: return value == threshold;
-    case Test::NotEqual: return value != threshold;
-    case Test::Less: return value < threshold;
-    case Test::LessOrEqual: return value <= threshold;
-    case Test::Greater: return value > threshold;
-    case Test::GreaterOrEqual: return value >= threshold;
+    case Test::Equal:
+        return value == threshold;
+    case Test::NotEqual:
+        return value != threshold;
+    case Test::Less:
+        return value < threshold;
+    case Test::LessOrEqual:
+        return value <= threshold;
+    case Test::Greater:
+        return value > threshold;
+    case Test::GreaterOrEqual:
+        return value >= threshold;
     }
     return false;
 }
@@ -220,7 +229,8 @@ GraphData GraphData::Read(const Node& map, const ClipLoader& loadClip) {
     if (const Node* parameters = map.Find("parameters")) {
         for (const Node& entry : *parameters) {
             const int index = reader.ParameterNamed(entry.GetKey());
-            graph.parameters[index].value = entry.IsNumber() ? entry.AsFloat() : float(entry.AsBool());
+            graph.parameters[index].value =
+                entry.IsNumber() ? entry.AsFloat() : float(entry.AsBool());
         }
     }
     graph.layers.push_back(reader.ReadLayer(map, 0));

@@ -31,7 +31,9 @@ void GraphRunner::ForEachClip(const ClipMix& mix, float weight, const Visit& vis
     ForEachClip(high, weight * share, visit);
 }
 
-GraphRunner::GraphRunner(std::shared_ptr<const GraphData> graph) : m_Graph(std::move(graph)) { Reset(); }
+GraphRunner::GraphRunner(std::shared_ptr<const GraphData> graph) : m_Graph(std::move(graph)) {
+    Reset();
+}
 
 void GraphRunner::Reset() {
     m_Parameters = m_Graph->parameters;
@@ -97,9 +99,11 @@ void GraphRunner::Sample(int layer, std::vector<ClipSample>& samples) const {
     float remaining = 1;
     const std::vector<Pass>& passes = m_Layers[layer].passes;
     for (auto pass = passes.rbegin(); pass != passes.rend(); ++pass) {
-        ForEachClip(pass->state->mix, remaining * pass->GetFadeIn(), [&](const ClipData& clip, float weight) {
-            samples.push_back({&clip, clip.TimeAt(pass->PlaceInClip(pass->laps)), weight});
-        });
+        ForEachClip(pass->state->mix, remaining * pass->GetFadeIn(),
+                    [&](const ClipData& clip, float weight) {
+                        samples.push_back(
+                            {&clip, clip.TimeAt(pass->PlaceInClip(pass->laps)), weight});
+                    });
         remaining *= 1 - pass->GetFadeIn();
     }
 }
@@ -138,7 +142,8 @@ void GraphRunner::MoveTo(int layer, double laps, double seconds) {
         laps = std::max(0.0, laps - std::max(0.0, current.laps - 1));
     }
     std::vector<const ClipEvent*> events;
-    clip.CollectEvents(current.PlaceInClip(current.laps), current.PlaceInClip(laps), !current.hasMoved, events);
+    clip.CollectEvents(current.PlaceInClip(current.laps), current.PlaceInClip(laps),
+                       !current.hasMoved, events);
     for (const ClipEvent* event : events) {
         m_Notices.push_back({.kind = Notice::Kind::ClipEvent, .event = event});
     }
@@ -171,7 +176,8 @@ bool GraphRunner::IsOpen(const GraphTransition& fromAnyState, int layer) const {
         return m_Parameters[condition.parameter].isLatched;
     };
     const bool restarts = &m_Graph->layers[layer].states[fromAnyState.target] == &GetState(layer);
-    return Holds(fromAnyState) && (!restarts || std::ranges::any_of(fromAnyState.conditions, isTriggered));
+    return Holds(fromAnyState) &&
+           (!restarts || std::ranges::any_of(fromAnyState.conditions, isTriggered));
 }
 
 const GraphTransition* GraphRunner::FindImmediateTransition(int layer) const {
@@ -237,7 +243,8 @@ const ClipData& GraphRunner::GetLeadingClip(const GraphState& state) const {
 
 float GraphRunner::GetClipLength(const GraphState& state) const {
     float length = 0;
-    ForEachClip(state.mix, 1, [&](const ClipData& clip, float weight) { length += clip.length * weight; });
+    ForEachClip(state.mix, 1,
+                [&](const ClipData& clip, float weight) { length += clip.length * weight; });
     return length;
 }
 

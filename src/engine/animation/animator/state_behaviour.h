@@ -7,8 +7,9 @@ namespace Engine {
 
 class Animator;
 
-/// Game code on a state of an animator graph, listed under the state's `behaviours:`. Every animator
-/// has copies of its own. A state is left before the next is entered, at the start of a fade.
+/// Game code on a state of an animator graph, listed under the state's `behaviours:`. Every
+/// animator has copies of its own. A state is left before the next is entered, at the start of a
+/// fade.
 class StateBehaviour : public Object {
 protected:
     virtual void OnEnter(Animator& animator, const StateInfo& state) {}

@@ -83,7 +83,8 @@ std::optional<AnimatedProperty> AnimatedProperty::Find(SceneObject& root, std::s
         AnimatedProperty property;
         property.m_Object = target.object;
         property.m_Component = target.component;
-        if (target.component ? property.BindToField(target.member) : property.BindToObject(target.member)) {
+        if (target.component ? property.BindToField(target.member)
+                             : property.BindToObject(target.member)) {
             return property;
         }
     }
@@ -91,8 +92,10 @@ std::optional<AnimatedProperty> AnimatedProperty::Find(SceneObject& root, std::s
 }
 
 bool AnimatedProperty::BindToObject(std::string_view member) {
-    constexpr std::pair<std::string_view, Kind> Members[] = {
-        {"position", Kind::Position}, {"rotation", Kind::Rotation}, {"scale", Kind::Scale}, {"active", Kind::Active}};
+    constexpr std::pair<std::string_view, Kind> Members[] = {{"position", Kind::Position},
+                                                             {"rotation", Kind::Rotation},
+                                                             {"scale", Kind::Scale},
+                                                             {"active", Kind::Active}};
     for (const auto& [name, kind] : Members) {
         if (name == member) {
             m_Kind = kind;
@@ -126,10 +129,10 @@ bool AnimatedProperty::BindToField(std::string_view members) {
 
 void AnimatedProperty::ClassifyField() {
     const std::tuple<const FieldType*, Kind, int> numeric[] = {
-        {&FieldTypeOf<float>(), Kind::Floats, 1}, {&FieldTypeOf<Vector2>(), Kind::Floats, 2},
+        {&FieldTypeOf<float>(), Kind::Floats, 1},   {&FieldTypeOf<Vector2>(), Kind::Floats, 2},
         {&FieldTypeOf<Vector3>(), Kind::Floats, 3}, {&FieldTypeOf<Vector4>(), Kind::Floats, 4},
-        {&FieldTypeOf<Color>(), Kind::Floats, 4}, {&FieldTypeOf<Rect>(), Kind::Floats, 4},
-        {&FieldTypeOf<Color32>(), Kind::Bytes, 4}, {&FieldTypeOf<int>(), Kind::Whole, 1},
+        {&FieldTypeOf<Color>(), Kind::Floats, 4},   {&FieldTypeOf<Rect>(), Kind::Floats, 4},
+        {&FieldTypeOf<Color32>(), Kind::Bytes, 4},  {&FieldTypeOf<int>(), Kind::Whole, 1},
         {&FieldTypeOf<bool>(), Kind::Flag, 1}};
     for (const auto& [type, kind, count] : numeric) {
         if (type == m_FieldType) {
@@ -140,8 +143,9 @@ void AnimatedProperty::ClassifyField() {
 }
 
 bool AnimatedProperty::IsSameAs(const AnimatedProperty& other) const {
-    return m_Kind == other.m_Kind && m_Object == other.m_Object && m_Component == other.m_Component &&
-           m_FieldType == other.m_FieldType && m_Steps == other.m_Steps;
+    return m_Kind == other.m_Kind && m_Object == other.m_Object &&
+           m_Component == other.m_Component && m_FieldType == other.m_FieldType &&
+           m_Steps == other.m_Steps;
 }
 
 /// Null once the component is gone, or while a list is too short.
@@ -169,17 +173,23 @@ Vector4 AnimatedProperty::ReadNumbers() const {
         const bool isAsWritten = m_WrittenRotation && HaveSameBits(*m_WrittenRotation, rotation);
         return {isAsWritten ? m_WrittenAngles : rotation.ToEuler(), 0};
     }
-    case Kind::Scale: return {m_Object->GetLocalScale(), 0};
-    case Kind::Active: return {float(m_Object->IsActiveSelf()), 0, 0, 0};
+    case Kind::Scale:
+        return {m_Object->GetLocalScale(), 0};
+    case Kind::Active:
+        return {float(m_Object->IsActiveSelf()), 0, 0, 0};
     case Kind::Floats: {
         Vector4 numbers;
         std::memcpy(&numbers, Address(), m_ChannelCount * sizeof(float));
         return numbers;
     }
-    case Kind::Bytes: return Color(*static_cast<Color32*>(Address())).ToVector();
-    case Kind::Whole: return {float(*static_cast<int*>(Address())), 0, 0, 0};
-    case Kind::Flag: return {float(*static_cast<bool*>(Address())), 0, 0, 0};
-    case Kind::Other: break;
+    case Kind::Bytes:
+        return Color(*static_cast<Color32*>(Address())).ToVector();
+    case Kind::Whole:
+        return {float(*static_cast<int*>(Address())), 0, 0, 0};
+    case Kind::Flag:
+        return {float(*static_cast<bool*>(Address())), 0, 0, 0};
+    case Kind::Other:
+        break;
     }
     return {};
 }

@@ -11,7 +11,9 @@ namespace Engine {
 
 AnimationClip::AnimationClip() : m_Data(std::make_shared<ClipData>()) {}
 
-float AnimationClip::GetLength() const { return m_Data->length; }
+float AnimationClip::GetLength() const {
+    return m_Data->length;
+}
 
 void AnimationClip::Read(const Node& node, Reader&) {
     node.AllowOnly({"name", "address", "labels", "length", "loop", "ease", "tracks", "events"});

@@ -1,7 +1,7 @@
 #include "engine/animation/clip/clip_data.h"
 
-#include "engine/content/palette.h"
 #include "engine/object/enums.h"
+#include "engine/render/palette.h"
 
 namespace Engine {
 
@@ -22,7 +22,8 @@ Interpolation ReadInterpolation(const Node* node, Interpolation fallback) {
     }
     const std::optional<Ease> ease = ParseEnum<Ease>(name);
     if (!ease) {
-        node->Fail(fmt::format("'{}' is not Smooth, Step, Linear or an ease such as OutBack", name));
+        node->Fail(
+            fmt::format("'{}' is not Smooth, Step, Linear or an ease such as OutBack", name));
     }
     return {Interpolation::Kind::Eased, *ease};
 }
@@ -56,7 +57,8 @@ unsigned ReadNumbers(TrackKey& key) {
         }
         return (1 << node.size()) - 1;
     }
-    const std::optional<Color> color = node.IsScalar() ? Palette::Find(node.AsText()) : std::nullopt;
+    const std::optional<Color> color =
+        node.IsScalar() ? Palette::Parse(node.AsText()) : std::nullopt;
     key.numbers = color.value_or(Color()).ToVector();
     return color ? AllChannels : 0;
 }
@@ -83,7 +85,9 @@ bool IsHeldVector(const Node& node) {
     return (field == "position" || field == "rotation") && IsListOfNumbers(node);
 }
 
-bool IsSpread(const Node& track) { return track.IsList() && track.size() > 1 && !IsHeldVector(track); }
+bool IsSpread(const Node& track) {
+    return track.IsList() && track.size() > 1 && !IsHeldVector(track);
+}
 
 std::vector<TrackKey> ReadKeys(const Node& node, float length) {
     std::vector<TrackKey> keys;
@@ -204,7 +208,8 @@ void ClipData::CollectEvents(double from, double to, bool includeStart,
     const bool repeats = loops && length > 0;
     const bool forward = to >= from;
     const int step = forward ? 1 : -1;
-    // Forward, a position on a seam belongs to the lap that it begins; backward, to the one it ends.
+    // Forward, a position on a seam belongs to the lap that it begins; backward, to the one it
+    // ends.
     const auto lapOf = [&](double laps) {
         return repeats ? int64_t(forward ? std::floor(laps) : std::ceil(laps) - 1) : 0;
     };

@@ -3,8 +3,9 @@
 #include "engine/animation/clip/poser.h"
 #include "engine/object/describe.h"
 
-LUM_DESCRIBE(Engine::ClipPlayer, Engine::AnimationDriver, Fields(m_Clip, m_Clips, m_AutoPlay, OnFinished),
-             Watched(m_IsPlaying), Methods(Play, Stop))
+LUM_DESCRIBE(Engine::ClipPlayer, Engine::AnimationDriver,
+             Fields(m_Clip, m_Clips, m_AutoPlay, OnFinished), Watched(m_IsPlaying),
+             Methods(Play, Stop))
 
 namespace Engine {
 

@@ -11,7 +11,8 @@ void JoinEnds(Curve& curve) {
     Keyframe& last = curve.keys.back();
     if (first.value == last.value) {
         const float product = first.outTangent * last.inTangent;
-        first.outTangent = last.inTangent = product > 0 ? 2 * product / (first.outTangent + last.inTangent) : 0;
+        first.outTangent = last.inTangent =
+            product > 0 ? 2 * product / (first.outTangent + last.inTangent) : 0;
     }
 }
 
@@ -51,11 +52,14 @@ float ClipTrack::Sample(int channel, float time) const {
         return from.numbers[channel];
     }
     const TrackKey& to = m_Keys[index + 1];
-    const float progress = ApplyEase(m_Interpolation.ease, Math::InverseLerp(from.time, to.time, time));
+    const float progress =
+        ApplyEase(m_Interpolation.ease, Math::InverseLerp(from.time, to.time, time));
     return Math::LerpUnclamped(from.numbers[channel], to.numbers[channel], progress);
 }
 
-const Node& ClipTrack::SampleValue(float time) const { return m_Keys[KeyAt(time)].value; }
+const Node& ClipTrack::SampleValue(float time) const {
+    return m_Keys[KeyAt(time)].value;
+}
 
 size_t ClipTrack::KeyAt(float time) const {
     const auto next = std::ranges::upper_bound(m_Keys, time, {}, &TrackKey::time);

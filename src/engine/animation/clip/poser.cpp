@@ -34,7 +34,8 @@ void Poser::Slot::AddNumbers(const ClipTrack& track, float time, float weight) {
         }
         const float value = track.Sample(channel, time) + (track.isRelative ? pose[channel] : 0);
         layerWeight[channel] += weight;
-        layerMean[channel] = Mix(layerMean[channel], value, weight / layerWeight[channel], property.IsAngles());
+        layerMean[channel] =
+            Mix(layerMean[channel], value, weight / layerWeight[channel], property.IsAngles());
     }
     held |= channels;
     posed |= channels;
@@ -43,7 +44,8 @@ void Poser::Slot::AddNumbers(const ClipTrack& track, float time, float weight) {
 void Poser::Slot::CloseLayer(float weight) {
     for (int channel = 0; channel < ClipTrack::MaxChannels; ++channel) {
         if (layerWeight[channel] > 0) {
-            pose[channel] = Mix(pose[channel], layerMean[channel], layerWeight[channel] * weight, property.IsAngles());
+            pose[channel] = Mix(pose[channel], layerMean[channel], layerWeight[channel] * weight,
+                                property.IsAngles());
         }
     }
     layerWeight = {};
@@ -80,7 +82,8 @@ void Poser::AddLayer(std::span<const ClipSample> samples, float weight) {
     if (weight <= 0) {
         return;
     }
-    const ClipSample* heaviest = std::to_address(std::ranges::max_element(samples, {}, &ClipSample::weight));
+    const ClipSample* heaviest =
+        std::to_address(std::ranges::max_element(samples, {}, &ClipSample::weight));
     for (const ClipSample& sample : samples) {
         const std::vector<Slot*>& slots = SlotsOf(*sample.clip);
         for (size_t i = 0; i < slots.size(); ++i) {

@@ -10,7 +10,8 @@ LUM_ASSET_FILES(Engine::Timeline, ".timeline.yaml")
 namespace Engine {
 
 void Timeline::Read(const Node& node, Reader&) {
-    node.AllowOnly({"name", "address", "labels", "length", "loop", "hold", "ease", "tracks", "events", "show", "behaviours"});
+    node.AllowOnly({"name", "address", "labels", "length", "loop", "hold", "ease", "tracks",
+                    "events", "show", "behaviours"});
     if (const Node& length = node.Require("length"); !(length.AsFloat() > 0)) {
         length.Fail("a timeline's length must be above 0");
     }
@@ -30,7 +31,8 @@ void Timeline::Read(const Node& node, Reader&) {
 
 TimelineSpan Timeline::ReadSpan(const Node& node) const {
     if (node.IsList() && node.size() == 2) {
-        const TimelineSpan span{node[0].AsFloat(), node[1].AsText() == "end" ? GetDuration() : node[1].AsFloat()};
+        const TimelineSpan span{node[0].AsFloat(),
+                                node[1].AsText() == "end" ? GetDuration() : node[1].AsFloat()};
         if (span.start >= 0 && span.start < span.end && span.end <= GetDuration()) {
             return span;
         }

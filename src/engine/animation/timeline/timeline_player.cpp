@@ -5,14 +5,18 @@
 #include "engine/object/describe.h"
 
 LUM_DESCRIBE(Engine::TimelineBehaviour, Engine::Object)
-LUM_DESCRIBE(Engine::TimelinePlayer, Engine::AnimationDriver, Fields(m_Timeline, m_AutoPlay, OnStopped),
-             Watched(m_IsPlaying), Methods(Play, Stop))
+LUM_DESCRIBE(Engine::TimelinePlayer, Engine::AnimationDriver,
+             Fields(m_Timeline, m_AutoPlay, OnStopped), Watched(m_IsPlaying), Methods(Play, Stop))
 
 namespace Engine {
 
-float TimelinePlayer::GetDuration() const { return m_Timeline ? m_Timeline->GetDuration() : 0; }
+float TimelinePlayer::GetDuration() const {
+    return m_Timeline ? m_Timeline->GetDuration() : 0;
+}
 
-bool TimelinePlayer::Loops() const { return m_Timeline && m_Timeline->Loops(); }
+bool TimelinePlayer::Loops() const {
+    return m_Timeline && m_Timeline->Loops();
+}
 
 void TimelinePlayer::Play() {
     if (!m_IsPlaying && GetDuration() > 0) {
@@ -30,7 +34,9 @@ void TimelinePlayer::Stop() {
     }
 }
 
-float TimelinePlayer::GetTime() const { return m_Timeline ? m_Timeline->GetClip().TimeAt(m_Laps) : 0; }
+float TimelinePlayer::GetTime() const {
+    return m_Timeline ? m_Timeline->GetClip().TimeAt(m_Laps) : 0;
+}
 
 void TimelinePlayer::SetTime(float seconds) {
     m_Laps = Math::InverseLerp(0, GetDuration(), seconds);
@@ -48,7 +54,8 @@ void TimelinePlayer::CheckContent() {
     for (const Timeline::Activation& activation : m_Timeline->GetActivations()) {
         const std::string& path = activation.path.AsText();
         if (!ClipTarget::FindObject(*GetObject(), path)) {
-            Log::Error("{}: '{}' has no object '{}' to show", activation.path.Where(), GetObject()->GetPath(), path);
+            Log::Error("{}: '{}' has no object '{}' to show", activation.path.Where(),
+                       GetObject()->GetPath(), path);
         }
     }
 }
@@ -90,11 +97,13 @@ void TimelinePlayer::Step(float seconds) {
 
 void TimelinePlayer::Prepare() {
     for (const Timeline::Activation& activation : m_Timeline->GetActivations()) {
-        const Ref<SceneObject> object = ClipTarget::FindObject(*GetObject(), activation.path.AsText());
+        const Ref<SceneObject> object =
+            ClipTarget::FindObject(*GetObject(), activation.path.AsText());
         m_Shown.push_back({object, object && object->IsActiveSelf()});
     }
     for (const Timeline::Cue& cue : m_Timeline->GetCues()) {
-        m_Cues.push_back({CreateAttachment(cue.behaviour, TimelineBehaviour::StaticType()).As<TimelineBehaviour>()});
+        m_Cues.push_back({CreateAttachment(cue.behaviour, TimelineBehaviour::StaticType())
+                              .As<TimelineBehaviour>()});
     }
 }
 
@@ -150,7 +159,8 @@ void TimelinePlayer::RunCue(size_t index, float from, float to) {
     if (!cue.isInside) {
         cue.behaviour->OnBegin();
     }
-    cue.behaviour->OnProgress(Math::Clamp(to, span.start, span.end) - span.start, span.end - span.start);
+    cue.behaviour->OnProgress(Math::Clamp(to, span.start, span.end) - span.start,
+                              span.end - span.start);
     if (!isInside) {
         cue.behaviour->OnEnd();
     }

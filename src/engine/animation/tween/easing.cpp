@@ -3,7 +3,11 @@
 #include "engine/base/math/scalar.h"
 #include "engine/object/describe.h"
 
-LUM_DESCRIBE_ENUM(Engine::Ease, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, InQuart, OutQuart, InOutQuart, InQuint, OutQuint, InOutQuint, InExpo, OutExpo, InOutExpo, InCirc, OutCirc, InOutCirc, InBack, OutBack, InOutBack, InElastic, OutElastic, InOutElastic, InBounce, OutBounce, InOutBounce)
+LUM_DESCRIBE_ENUM(Engine::Ease, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad,
+                  InCubic, OutCubic, InOutCubic, InQuart, OutQuart, InOutQuart, InQuint, OutQuint,
+                  InOutQuint, InExpo, OutExpo, InOutExpo, InCirc, OutCirc, InOutCirc, InBack,
+                  OutBack, InOutBack, InElastic, OutElastic, InOutElastic, InBounce, OutBounce,
+                  InOutBounce)
 
 namespace Engine {
 
@@ -23,7 +27,8 @@ float BounceOut(float t) {
         float end, middle, height;
     };
     constexpr float Span = 2.75f;
-    constexpr Hop Hops[] = {{1, 0, 0}, {2, 1.5f, 0.75f}, {2.5f, 2.25f, 0.9375f}, {Span, 2.625f, 0.984375f}};
+    constexpr Hop Hops[] = {
+        {1, 0, 0}, {2, 1.5f, 0.75f}, {2.5f, 2.25f, 0.9375f}, {Span, 2.625f, 0.984375f}};
     for (const Hop& hop : Hops) {
         if (t * Span < hop.end) {
             const float offset = t * Span - hop.middle;
@@ -37,21 +42,32 @@ float BounceOut(float t) {
 float Swing(float time, EaseShape shape) {
     const float amplitude = std::max(shape.amplitude, 1.0f);
     const float phase = std::asin(1 / amplitude);
-    return amplitude * std::exp2(-10 * std::abs(time)) * std::sin(time * 2 * Math::Pi / shape.period - phase);
+    return amplitude * std::exp2(-10 * std::abs(time)) *
+           std::sin(time * 2 * Math::Pi / shape.period - phase);
 }
 
 float EaseIn(Family family, float t, EaseShape shape) {
     switch (family) {
-    case Family::Sine: return 1 - std::cos(t * Math::Pi / 2);
-    case Family::Quad: return t * t;
-    case Family::Cubic: return t * t * t;
-    case Family::Quart: return t * t * t * t;
-    case Family::Quint: return t * t * t * t * t;
-    case Family::Expo: return std::exp2(10 * (t - 1));
-    case Family::Circ: return 1 - std::sqrt(1 - t * t);
-    case Family::Back: return t * t * ((shape.amplitude + 1) * t - shape.amplitude);
-    case Family::Elastic: return -Swing(t - 1, shape);
-    case Family::Bounce: return 1 - BounceOut(1 - t);
+    case Family::Sine:
+        return 1 - std::cos(t * Math::Pi / 2);
+    case Family::Quad:
+        return t * t;
+    case Family::Cubic:
+        return t * t * t;
+    case Family::Quart:
+        return t * t * t * t;
+    case Family::Quint:
+        return t * t * t * t * t;
+    case Family::Expo:
+        return std::exp2(10 * (t - 1));
+    case Family::Circ:
+        return 1 - std::sqrt(1 - t * t);
+    case Family::Back:
+        return t * t * ((shape.amplitude + 1) * t - shape.amplitude);
+    case Family::Elastic:
+        return -Swing(t - 1, shape);
+    case Family::Bounce:
+        return 1 - BounceOut(1 - t);
     }
     return t;
 }
@@ -85,7 +101,8 @@ float ApplyEase(Ease ease, float t, EaseShape shape) {
     if (form != Form::InOut) {
         return form == Form::In ? EaseIn(family, t, shape) : EaseOut(family, t, shape);
     }
-    return t < 0.5f ? EaseIn(family, t * 2, shape) / 2 : (1 + EaseOut(family, t * 2 - 1, shape)) / 2;
+    return t < 0.5f ? EaseIn(family, t * 2, shape) / 2
+                    : (1 + EaseOut(family, t * 2 - 1, shape)) / 2;
 }
 
 }

@@ -72,12 +72,14 @@ Tween Tween::Scale(Ref<SceneObject> object, Vector3 to, float seconds) {
 Tween Tween::RotateLocal(Ref<SceneObject> object, Vector3 to, float seconds) {
     return Start(object, seconds, [=]() -> Applier {
         return [=, from = object->GetLocalRotation()](float progress) {
-            object->SetLocalRotation(Quaternion::SlerpUnclamped(from, Quaternion::Euler(to), progress));
+            object->SetLocalRotation(
+                Quaternion::SlerpUnclamped(from, Quaternion::Euler(to), progress));
         };
     });
 }
 
-Tween Tween::Number(ActionOwner target, float from, float to, float seconds, std::function<void(float)> apply) {
+Tween Tween::Number(ActionOwner target, float from, float to, float seconds,
+                    std::function<void(float)> apply) {
     return Start(target, seconds, [=]() -> Applier {
         return [=](float progress) { apply(std::lerp(from, to, progress)); };
     });
@@ -97,9 +99,13 @@ Tween Tween::With(const Change& change) const {
     return *this;
 }
 
-Tween Tween::SetDelay(float seconds) const { return With([&](State& state) { state.delay = seconds; }); }
+Tween Tween::SetDelay(float seconds) const {
+    return With([&](State& state) { state.delay = seconds; });
+}
 
-Tween Tween::SetEase(Ease ease) const { return With([&](State& state) { state.ease = ease; }); }
+Tween Tween::SetEase(Ease ease) const {
+    return With([&](State& state) { state.ease = ease; });
+}
 
 Tween Tween::SetLoops(int count, Loop loop) const {
     return With([&](State& state) {
@@ -108,15 +114,25 @@ Tween Tween::SetLoops(int count, Loop loop) const {
     });
 }
 
-Tween Tween::SetUnscaled(bool unscaled) const { return With([&](State& state) { state.isUnscaled = unscaled; }); }
+Tween Tween::SetUnscaled(bool unscaled) const {
+    return With([&](State& state) { state.isUnscaled = unscaled; });
+}
 
-Tween Tween::OnComplete(Action<> action) const { return With([&](State& state) { state.onComplete = action; }); }
+Tween Tween::OnComplete(Action<> action) const {
+    return With([&](State& state) { state.onComplete = action; });
+}
 
-bool Tween::IsRunning() const { return Find() != nullptr; }
+bool Tween::IsRunning() const {
+    return Find() != nullptr;
+}
 
-void Tween::Kill() const { With([](State& state) { state.hasEnded = true; }); }
+void Tween::Kill() const {
+    With([](State& state) { state.hasEnded = true; });
+}
 
-void Tween::Finish() const { With([](State& state) { state.Finish(); }); }
+void Tween::Finish() const {
+    With([](State& state) { state.Finish(); });
+}
 
 void Tween::CompleteInPlace() const {
     With([](State& state) {
@@ -141,7 +157,8 @@ void Tween::AdvanceAll() {
 
 Tween Tween::Start(ActionOwner target, float seconds, std::function<Applier()> begin) {
     Tween tween;
-    tween.m_State = All().emplace_back(std::make_shared<State>(State{target, seconds, std::move(begin)}));
+    tween.m_State =
+        All().emplace_back(std::make_shared<State>(State{target, seconds, std::move(begin)}));
     return tween;
 }
 

@@ -14,11 +14,12 @@ struct Wait;
 
 /// A value on its way to another, and the handle to it:
 ///
-///     Tween::Scale(card, Vector3::One, 0.3f).SetEase(Ease::OutBack).OnComplete({this, &Hand::Deal});
+///     Tween::Scale(card, Vector3::One, 0.3f).SetEase(Ease::OutBack).OnComplete({this,
+///     &Hand::Deal});
 ///
-/// A tween moves once a frame, also while its target is inactive, and ends silently with its target.
-/// It never moves or completes inside the call that starts it, and reads its start value only when
-/// its delay is over. Every call on an ended or empty handle is harmless.
+/// A tween moves once a frame, also while its target is inactive, and ends silently with its
+/// target. It never moves or completes inside the call that starts it, and reads its start value
+/// only when its delay is over. Every call on an ended or empty handle is harmless.
 class Tween {
 public:
     enum class Loop { Restart, PingPong };
@@ -32,7 +33,8 @@ public:
     /// To local Euler angles, the short way round.
     static Tween RotateLocal(Ref<SceneObject> object, Vector3 to, float seconds);
     /// Hands each number from `from` to `to` to `apply`.
-    static Tween Number(ActionOwner target, float from, float to, float seconds, std::function<void(float)> apply);
+    static Tween Number(ActionOwner target, float from, float to, float seconds,
+                        std::function<void(float)> apply);
 
     /// Any number, vector or colour behind accessors:
     /// `Tween::To(group, &CanvasGroup::GetAlpha, &CanvasGroup::SetAlpha, 0.0f, 0.5f)`.

@@ -14,7 +14,8 @@ testing::AssertionResult Near(Vector3 actual, Vector3 expected, float tolerance 
 }
 
 TEST(Scalars, RoundHalvesToEvenAndSaturate) {
-    const std::pair<double, int> cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-2.5, -2}, {1e30, INT32_MAX}, {NAN, 0}};
+    const std::pair<double, int> cases[] = {{0.5, 0},   {1.5, 2},          {2.5, 2},
+                                            {-2.5, -2}, {1e30, INT32_MAX}, {NAN, 0}};
     for (const auto& [value, rounded] : cases) {
         EXPECT_EQ(Math::RoundToInt(value), rounded) << value;
     }
@@ -45,7 +46,8 @@ TEST(Vectors, DegenerateInputsGiveUsableResults) {
     EXPECT_EQ(Vector3::Angle(Vector3::Zero, Vector3::Back), 0);
     EXPECT_EQ(Vector3::Angle(Vector3::Zero, -Vector3::One), 0);
     EXPECT_NEAR(Vector3::Slerp(Vector3::Up, Vector3::Down * 3, 0.5f).Length(), 2, 0.001f);
-    EXPECT_TRUE(Near(Quaternion::FromToRotation(Vector3::Up, Vector3::Down) * Vector3::Up, Vector3::Down));
+    EXPECT_TRUE(
+        Near(Quaternion::FromToRotation(Vector3::Up, Vector3::Down) * Vector3::Up, Vector3::Down));
     EXPECT_TRUE(Near(Quaternion::LookRotation(Vector3::Up) * Vector3::Forward, Vector3::Up));
     EXPECT_TRUE(Quaternion::LookRotation(Vector3::Zero) == Quaternion::Identity);
 }
@@ -64,7 +66,8 @@ TEST(Rotations, SurviveEulerAnglesAndLookDirections) {
         for (float yaw : {0.0f, 100.0f, 180.0f, 300.0f}) {
             for (float roll : {0.0f, 180.0f, 250.0f}) {
                 const Quaternion turn = Quaternion::Euler(pitch, yaw, roll);
-                const Quaternion look = Quaternion::LookRotation(turn * Vector3::Forward, turn * Vector3::Up);
+                const Quaternion look =
+                    Quaternion::LookRotation(turn * Vector3::Forward, turn * Vector3::Up);
                 EXPECT_LT(Quaternion::Angle(turn, Quaternion::Euler(turn.ToEuler())), 0.01f);
                 EXPECT_LT(Quaternion::Angle(turn, look), 0.01f);
             }
@@ -100,8 +103,10 @@ TEST(Geometry, RaysMeetBoxesAndPlanesOnlyAhead) {
 }
 
 TEST(Colors, ParseWellFormedTextOnly) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"#f80", "FF8800FF"}, {"#FF8A3D", "FF8A3DFF"}, {"#10203040", "10203040"}, {"Orange", "FFA500FF"}};
+    const std::pair<const char*, const char*> cases[] = {{"#f80", "FF8800FF"},
+                                                         {"#FF8A3D", "FF8A3DFF"},
+                                                         {"#10203040", "10203040"},
+                                                         {"Orange", "FFA500FF"}};
     for (const auto& [text, hex] : cases) {
         EXPECT_EQ(Color::Parse(text)->ToHex(true), hex);
         const Hsv hsv = Color::Parse(text)->ToHsv();
@@ -114,7 +119,8 @@ TEST(Colors, ParseWellFormedTextOnly) {
 
 TEST(Curves, WrapBeyondTheirKeys) {
     Curve curve = Curve::Linear(1, 0, 3, 10);
-    const std::pair<WrapMode, float> cases[] = {{WrapMode::Clamp, 10}, {WrapMode::Loop, 2.5f}, {WrapMode::PingPong, 7.5f}};
+    const std::pair<WrapMode, float> cases[] = {
+        {WrapMode::Clamp, 10}, {WrapMode::Loop, 2.5f}, {WrapMode::PingPong, 7.5f}};
     for (const auto& [mode, value] : cases) {
         curve.wrap = mode;
         EXPECT_FLOAT_EQ(curve.Evaluate(3.5f), value);
