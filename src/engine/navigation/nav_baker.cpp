@@ -1,0 +1,268 @@
+#include "engine/navigation/nav_baker.h"
+
+#include <DetourNavMesh.h>
+#include <DetourNavMeshBuilder.h>
+#include <Recast.h>
+
+namespace Engine {
+
+namespace {
+
+constexpr float FinestCell = 0.1f;
+constexpr float CoarsestCell = 0.25f;
+constexpr float UsualCellCount = 100'000;
+constexpr float MostCells = 4'000'000;
+constexpr float CellHeight = 0.05f;
+/// Patches of fewer square metres than this are dropped, unless they adjoin other ground.
+constexpr float SmallestPatch = 0.5f;
+constexpr int MergedRegionCells = 400;
+constexpr float OutlineErrorInCells = 1.3f;
+constexpr float LongestEdge = 12;
+constexpr float HeightSampleSpacing = 2;
+constexpr float HeightError = 0.15f;
+/// Above all other area numbers, because the higher one wins where two surfaces coincide.
+constexpr unsigned char BlockedArea = RC_WALKABLE_AREA;
+
+void Require(bool succeeded, std::string_view step) {
+    if (!succeeded)
+        throw std::runtime_error(fmt::format("The navigation mesh could not {}", step));
+}
+
+bool IsFlatEnough(const Vector3* corners, const NavSettings& settings) {
+    const Vector3 normal = Vector3::Cross(corners[1] - corners[0], corners[2] - corners[0]);
+    return normal.y > normal.Length() * std::cos(settings.maxSlope * Math::DegToRad);
+}
+
+Bounds BoundsOf(const NavGeometry::Solid& solid) {
+    Bounds bounds{solid.corners.front(), {}};
+    for (const Vector3 corner : solid.corners)
+        bounds.Encapsulate(corner);
+    return bounds;
+}
+
+/// Turns solids into columns of voxels, and the tops of those into polygons.
+class Baker {
+public:
+    Baker(const NavSettings& settings, const Bounds& ground, const std::vector<std::string>& areas);
+
+    void AddSolids(const std::vector<NavGeometry::Solid>& solids);
+    void FindFloors(const std::vector<NavGeometry::Volume>& volumes);
+    bool TracePolygons();
+    void Store(dtNavMesh& mesh);
+
+private:
+    unsigned char AreaNumber(bool isWalkable, const std::string& area) const;
+    void Rasterize(const NavGeometry::Solid& solid, rcHeightfield& field);
+    void RasterizeFilled(const NavGeometry::Solid& solid, const Bounds& bounds);
+    void Mark(const NavGeometry::Volume& volume);
+
+    const NavSettings& m_Settings;
+    const std::vector<std::string>& m_Areas;
+    int m_StepCells = 0;
+    int m_HeadroomCells = 0;
+    rcContext m_Context{false};
+    rcHeightfield m_Columns;
+    rcCompactHeightfield m_Floors;
+    rcPolyMesh m_Polygons;
+    std::unique_ptr<rcPolyMeshDetail, void (*)(rcPolyMeshDetail*)> m_Heights{
+        rcAllocPolyMeshDetail(), rcFreePolyMeshDetail};
+};
+
+Baker::Baker(const NavSettings& settings, const Bounds& ground,
+             const std::vector<std::string>& areas)
+    : m_Settings(settings), m_Areas(areas) {
+    const float extent = ground.Size().x * ground.Size().z;
+    float cell = settings.cellSize;
+    if (cell <= 0)
+        cell = std::clamp(std::sqrt(extent / UsualCellCount), FinestCell, CoarsestCell);
+    cell = std::max(cell, std::sqrt(extent / MostCells));
+
+    const Vector3 low = ground.Min() - Vector3(cell, settings.stepHeight, cell);
+    const Vector3 high = ground.Max() + Vector3(cell, settings.agentHeight * 2, cell);
+    const float cellHeight = std::max(CellHeight, (high.y - low.y) / RC_SPAN_MAX_HEIGHT);
+    m_StepCells = Math::RoundToInt(settings.stepHeight / cellHeight);
+    m_HeadroomCells = std::clamp(Math::CeilToInt(settings.agentHeight / cellHeight), 3, 255);
+
+    int width = 0;
+    int depth = 0;
+    rcCalcGridSize(&low.x, &high.x, cell, &width, &depth);
+    Require(
+        rcCreateHeightfield(&m_Context, m_Columns, width, depth, &low.x, &high.x, cell, cellHeight),
+        "make its grid");
+}
+
+unsigned char Baker::AreaNumber(bool isWalkable, const std::string& area) const {
+    if (!isWalkable)
+        return BlockedArea;
+    return static_cast<unsigned char>(std::ranges::find(m_Areas, area) - m_Areas.begin() + 1);
+}
+
+void Baker::AddSolids(const std::vector<NavGeometry::Solid>& solids) {
+    std::vector<std::pair<const NavGeometry::Solid*, Bounds>> order;
+    for (const NavGeometry::Solid& solid : solids) {
+        if (!solid.corners.empty())
+            order.emplace_back(&solid, BoundsOf(solid));
+    }
+    // From the bottom up: a column that is added inside a taller one would lend it its area.
+    std::ranges::stable_sort(order, {}, [](const auto& entry) { return entry.second.Min().y; });
+    for (const auto& [solid, bounds] : order) {
+        if (solid->isConvex)
+            RasterizeFilled(*solid, bounds);
+        else
+            Rasterize(*solid, m_Columns);
+    }
+}
+
+void Baker::Rasterize(const NavGeometry::Solid& solid, rcHeightfield& field) {
+    const unsigned char top = AreaNumber(solid.isWalkable, solid.area);
+    std::vector<unsigned char> areas(solid.corners.size() / 3, top);
+    for (size_t i = 0; solid.isWalkable && i < areas.size(); ++i) {
+        if (!IsFlatEnough(&solid.corners[i * 3], m_Settings))
+            areas[i] = RC_NULL_AREA;
+    }
+    Require(rcRasterizeTriangles(&m_Context, &solid.corners.front().x, areas.data(),
+                                 static_cast<int>(areas.size()), field, m_StepCells),
+            "hold its solids");
+}
+
+void Baker::RasterizeFilled(const NavGeometry::Solid& solid, const Bounds& bounds) {
+    const auto cellOf = [&](Vector3 point, int axis) {
+        return Math::FloorToInt((point[axis] - m_Columns.bmin[axis]) / m_Columns.cs);
+    };
+    const int left = std::max(cellOf(bounds.Min(), 0), 0);
+    const int front = std::max(cellOf(bounds.Min(), 2), 0);
+    const int width = std::min(cellOf(bounds.Max(), 0) + 1, m_Columns.width) - left;
+    const int depth = std::min(cellOf(bounds.Max(), 2) + 1, m_Columns.height) - front;
+    if (width <= 0 || depth <= 0 || bounds.Max().y < m_Columns.bmin[1])
+        return;
+
+    // The shell is drawn by itself, and each of its columns is then added from bottom to top.
+    const Vector3 low(m_Columns.bmin[0] + left * m_Columns.cs, m_Columns.bmin[1],
+                      m_Columns.bmin[2] + front * m_Columns.cs);
+    const Vector3 high(low.x + width * m_Columns.cs, std::max(m_Columns.bmax[1], bounds.Max().y),
+                       low.z + depth * m_Columns.cs);
+    rcHeightfield shell;
+    Require(rcCreateHeightfield(&m_Context, shell, width, depth, &low.x, &high.x, m_Columns.cs,
+                                m_Columns.ch),
+            "make its grid");
+    Rasterize(solid, shell);
+
+    const bool reachesBelowGrid = bounds.Min().y < low.y;
+    for (int cell = 0; cell < width * depth; ++cell) {
+        const rcSpan* bottom = shell.spans[cell];
+        if (!bottom)
+            continue;
+        const rcSpan* top = bottom;
+        while (top->next)
+            top = top->next;
+        const bool lostItsBottom = reachesBelowGrid && top == bottom;
+        Require(rcAddSpan(&m_Context, m_Columns, left + cell % width, front + cell / width,
+                          lostItsBottom ? 0 : bottom->smin, top->smax, top->area, m_StepCells),
+                "hold its solids");
+    }
+}
+
+void Baker::Mark(const NavGeometry::Volume& volume) {
+    const Vector3 footprint[] = {
+        volume.placement.MultiplyPoint({-0.5f, 0, -0.5f}),
+        volume.placement.MultiplyPoint({-0.5f, 0, 0.5f}),
+        volume.placement.MultiplyPoint({0.5f, 0, 0.5f}),
+        volume.placement.MultiplyPoint({0.5f, 0, -0.5f}),
+    };
+    const Bounds bounds = Bounds::FromSize({}, Vector3::One).Transformed(volume.placement);
+    rcMarkConvexPolyArea(&m_Context, &footprint[0].x, 4, bounds.Min().y - m_Columns.ch,
+                         bounds.Max().y + m_Columns.ch,
+                         volume.isWalkable ? AreaNumber(true, volume.area) : RC_NULL_AREA,
+                         m_Floors);
+}
+
+void Baker::FindFloors(const std::vector<NavGeometry::Volume>& volumes) {
+    rcFilterLowHangingWalkableObstacles(&m_Context, m_StepCells, m_Columns);
+    rcFilterWalkableLowHeightSpans(&m_Context, m_HeadroomCells, m_Columns);
+    Require(
+        rcBuildCompactHeightfield(&m_Context, m_HeadroomCells, m_StepCells, m_Columns, m_Floors),
+        "find its floors");
+    std::replace(m_Floors.areas, m_Floors.areas + m_Floors.spanCount, BlockedArea, RC_NULL_AREA);
+    for (const NavGeometry::Volume& volume : volumes)
+        Mark(volume);
+    const int clearance = std::max(Math::RoundToInt(m_Settings.agentRadius / m_Floors.cs), 1);
+    Require(rcErodeWalkableArea(&m_Context, clearance, m_Floors), "keep clear of its walls");
+}
+
+bool Baker::TracePolygons() {
+    const float cell = m_Floors.cs;
+    rcContourSet outlines;
+    Require(rcBuildDistanceField(&m_Context, m_Floors) &&
+                rcBuildRegions(&m_Context, m_Floors, 0,
+                               Math::CeilToInt(SmallestPatch / (cell * cell)), MergedRegionCells) &&
+                rcBuildContours(&m_Context, m_Floors, OutlineErrorInCells,
+                                Math::CeilToInt(LongestEdge / cell), outlines),
+            "trace its outlines");
+    if (outlines.nconts == 0)
+        return false;
+    Require(rcBuildPolyMesh(&m_Context, outlines, DT_VERTS_PER_POLYGON, m_Polygons) &&
+                rcBuildPolyMeshDetail(&m_Context, m_Polygons, m_Floors, HeightSampleSpacing,
+                                      HeightError, *m_Heights),
+            "make its polygons");
+    return m_Polygons.npolys > 0;
+}
+
+void Baker::Store(dtNavMesh& mesh) {
+    for (int i = 0; i < m_Polygons.npolys; ++i)
+        m_Polygons.flags[i] = static_cast<unsigned short>(1 << (m_Polygons.areas[i] - 1));
+
+    dtNavMeshCreateParams description{};
+    description.verts = m_Polygons.verts;
+    description.vertCount = m_Polygons.nverts;
+    description.polys = m_Polygons.polys;
+    description.polyAreas = m_Polygons.areas;
+    description.polyFlags = m_Polygons.flags;
+    description.polyCount = m_Polygons.npolys;
+    description.nvp = m_Polygons.nvp;
+    description.detailMeshes = m_Heights->meshes;
+    description.detailVerts = m_Heights->verts;
+    description.detailVertsCount = m_Heights->nverts;
+    description.detailTris = m_Heights->tris;
+    description.detailTriCount = m_Heights->ntris;
+    description.walkableHeight = m_Settings.agentHeight;
+    description.walkableRadius = m_Settings.agentRadius;
+    description.walkableClimb = m_Settings.stepHeight;
+    rcVcopy(description.bmin, m_Polygons.bmin);
+    rcVcopy(description.bmax, m_Polygons.bmax);
+    description.cs = m_Polygons.cs;
+    description.ch = m_Polygons.ch;
+    description.buildBvTree = true;
+
+    unsigned char* data = nullptr;
+    int size = 0;
+    Require(dtCreateNavMeshData(&description, &data, &size) &&
+                dtStatusSucceed(mesh.init(data, size, DT_TILE_FREE_DATA)),
+            "hold so many polygons");
+}
+
+}
+
+std::vector<GroundHeights::Triangle> FindGround(const NavGeometry& geometry,
+                                                const NavSettings& settings) {
+    std::vector<GroundHeights::Triangle> ground;
+    for (const NavGeometry::Solid& solid : geometry.solids) {
+        for (size_t i = 0; solid.isWalkable && i + 2 < solid.corners.size(); i += 3) {
+            if (IsFlatEnough(&solid.corners[i], settings))
+                ground.push_back({solid.corners[i], solid.corners[i + 1], solid.corners[i + 2]});
+        }
+    }
+    return ground;
+}
+
+bool BakePolygons(const NavGeometry& geometry, const NavSettings& settings, const Bounds& ground,
+                  const std::vector<std::string>& areas, dtNavMesh& mesh) {
+    Baker baker(settings, ground, areas);
+    baker.AddSolids(geometry.solids);
+    baker.FindFloors(geometry.volumes);
+    if (!baker.TracePolygons())
+        return false;
+    baker.Store(mesh);
+    return true;
+}
+
+}

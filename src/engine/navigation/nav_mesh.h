@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/navigation/nav_geometry.h"
+#include "engine/navigation/nav_path.h"
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+namespace Engine {
+
+/// Baked walkable ground, and the questions that can be put to it.
+class NavMesh {
+public:
+    static constexpr size_t MaxNamedAreas = 15;
+
+    /// Null when the geometry has no ground to stand on.
+    static std::unique_ptr<NavMesh> Bake(const NavGeometry& geometry, const NavSettings& settings);
+    ~NavMesh();
+
+    /// The nearest walkable point within `radius`: in the named area, or in any if none is named.
+    std::optional<Vector3> FindNearest(Vector3 point, float radius,
+                                       std::string_view area = {}) const;
+    /// Where someone at `point` would stand: a little to the side, or some way above or below.
+    std::optional<Vector3> FindFooting(Vector3 point) const;
+    /// None when either end has no footing.
+    std::optional<NavPath> FindPath(Vector3 from, Vector3 to) const;
+    /// Walks straight toward `to`, sliding along the edge of the ground.
+    Vector3 Slide(Vector3 from, Vector3 to) const;
+
+private:
+    struct Data;
+
+    explicit NavMesh(std::unique_ptr<Data> data);
+
+    std::unique_ptr<Data> m_Data;
+};
+
+}

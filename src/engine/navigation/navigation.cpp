@@ -1,0 +1,54 @@
+#include "engine/navigation/navigation.h"
+
+#include "engine/navigation/nav_mesh.h"
+#include "engine/navigation/nav_surface.h"
+
+namespace Engine {
+
+namespace {
+
+struct Found {
+    const NavMesh* mesh = nullptr;
+    std::optional<Vector3> point;
+};
+
+/// Asks every mesh, and takes the answer that is nearest to `point`.
+template <class Question>
+Found AskAll(Vector3 point, Question ask) {
+    Found best;
+    for (const Ref<NavSurface>& surface : NavSurface::GetAll()) {
+        const NavMesh* mesh = surface->GetMesh();
+        const std::optional<Vector3> answer = mesh ? ask(*mesh) : std::nullopt;
+        if (answer && (!best.point ||
+                       Vector3::Distance(*answer, point) < Vector3::Distance(*best.point, point)))
+            best = {mesh, answer};
+    }
+    return best;
+}
+
+Found Stand(Vector3 point) {
+    return AskAll(point, [&](const NavMesh& mesh) { return mesh.FindFooting(point); });
+}
+
+}
+
+std::optional<Vector3> Navigation::FindNearest(Vector3 point, float radius, std::string_view area) {
+    return AskAll(point, [&](const NavMesh& mesh) { return mesh.FindNearest(point, radius, area); })
+        .point;
+}
+
+std::optional<Vector3> Navigation::FindFooting(Vector3 point) {
+    return Stand(point).point;
+}
+
+std::optional<NavPath> Navigation::FindPath(Vector3 from, Vector3 to) {
+    const NavMesh* mesh = Stand(from).mesh;
+    return mesh ? mesh->FindPath(from, to) : std::nullopt;
+}
+
+Vector3 Navigation::Slide(Vector3 from, Vector3 to) {
+    const NavMesh* mesh = Stand(from).mesh;
+    return mesh ? mesh->Slide(from, to) : from;
+}
+
+}
