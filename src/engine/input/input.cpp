@@ -1,6 +1,8 @@
 #include "engine/input/input.h"
 
 #include "engine/input/input_feed.h"
+#include "engine/runtime/frame_loop.h"
+#include "engine/runtime/time.h"
 
 #include <bitset>
 
@@ -135,7 +137,7 @@ void ForgetLastFrame() {
     state.keystrokes.clear();
     state.switched.clear();
     for (MouseState::Button& button : state.mouse.buttons)
-        button.pressed = button.released = false;
+        button = {.held = button.held};
     for (size_t index = state.touches.size(); index-- > 0;) {
         Touch& touch = state.touches[index];
         if (touch.IsOver() || (touch.isMouse && !state.mouseActsAsTouch)) {
@@ -368,6 +370,8 @@ void ReleaseAll() {
         for (const auto button :
              {MouseButton::Primary, MouseButton::Secondary, MouseButton::Middle})
             SetMouseButton(button, false);
+        for (MouseState::Button& button : state.mouse.buttons)
+            button.cancelled = button.released;
         for (const int64_t contact : state.contacts)
             EndTouch(contact, TouchPhase::Cancelled);
         state.stick = {};
@@ -407,3 +411,7 @@ void EndPhysicsStep() {
 }
 
 }
+
+LUM_FRAME_STEP(Input, [] { Engine::InputFeed::BeginFrame(Engine::Time::UnscaledDelta()); })
+LUM_FRAME_STEP(PhysicsBegin, &Engine::InputFeed::BeginPhysicsStep)
+LUM_FRAME_STEP(PhysicsEnd, &Engine::InputFeed::EndPhysicsStep)

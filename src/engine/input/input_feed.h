@@ -10,6 +10,8 @@ struct MouseState {
         bool held = false;
         bool pressed = false;
         bool released = false;
+        /// The release was not the player's doing.
+        bool cancelled = false;
     };
 
     Vector2 position;
@@ -47,7 +49,7 @@ void SetTouchSupported(bool supported);
 bool IsEmpty();
 const MouseState& GetMouse();
 
-/// For the frame loop.
+/// The frame loop calls these.
 void BeginFrame(float seconds);
 void BeginPhysicsStep();
 void EndPhysicsStep();

@@ -11,6 +11,8 @@ namespace {
 
 constexpr Vector2Int SmallestSize{480, 270};
 
+Window* openWindow = nullptr;
+
 constexpr std::pair<SDL_Keycode, Key> NamedKeys[] = {
     {SDLK_LEFT, Key::Left},
     {SDLK_RIGHT, Key::Right},
@@ -160,6 +162,7 @@ Window::Window(const std::string& title, Vector2Int size, bool fullscreen) {
     if (SDL_GL_SetSwapInterval(-1) != 0)
         SDL_GL_SetSwapInterval(1);
     Gpu::AdoptWindowContext();
+    openWindow = this;
 
     for (int device = 0; device < SDL_GetNumTouchDevices(); ++device) {
         if (IsTouchScreen(SDL_GetTouchDevice(device)))
@@ -168,8 +171,13 @@ Window::Window(const std::string& title, Vector2Int size, bool fullscreen) {
 }
 
 Window::~Window() {
+    openWindow = nullptr;
     Gpu::ForgetContext();
     Close();
+}
+
+Window* Window::GetOpen() {
+    return openWindow;
 }
 
 void Window::Close() {
@@ -205,6 +213,24 @@ void Window::SetFullscreen(bool fullscreen) {
 
 void Window::SetSize(Vector2Int size) {
     SDL_SetWindowSize(m_Window, size.x, size.y);
+}
+
+std::vector<Vector2Int> Window::GetResolutions() const {
+    const int display = SDL_GetWindowDisplayIndex(m_Window);
+    std::vector<Vector2Int> sizes;
+    for (int index = SDL_GetNumDisplayModes(display) - 1; index >= 0; --index) {
+        SDL_DisplayMode mode{};
+        SDL_GetDisplayMode(display, index, &mode);
+        if (sizes.empty() || sizes.back() != Vector2Int(mode.w, mode.h))
+            sizes.emplace_back(mode.w, mode.h);
+    }
+    return sizes;
+}
+
+float Window::GetDpi() const {
+    float dpi = 0;
+    SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(m_Window), &dpi, nullptr, nullptr);
+    return dpi;
 }
 
 void Window::HandleWindowEvent(const SDL_Event& event) {

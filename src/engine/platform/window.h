@@ -3,6 +3,7 @@
 #include "engine/base/math/vector.h"
 
 #include <string>
+#include <vector>
 
 struct SDL_Window;
 union SDL_Event;
@@ -29,11 +30,19 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
+    /// Null in a program that has no window.
+    static Window* GetOpen();
+
     Status Poll();
     /// Shows what was drawn.
     void Present();
     void SetFullscreen(bool fullscreen);
     void SetSize(Vector2Int size);
+
+    /// Of the display that the window is on: its resolutions, the smallest first, and its pixels to
+    /// the inch, or 0 when it does not tell.
+    std::vector<Vector2Int> GetResolutions() const;
+    float GetDpi() const;
 
 private:
     void Close();
