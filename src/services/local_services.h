@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Services {
@@ -21,6 +22,12 @@ struct LocalServicesOptions {
     int port = 0;
     /// Lets a caller on this machine set the clock through `/test/clock`.
     bool allowClockControl = false;
+    /// Starts with the clock held at this Unix time, so that a new world is dated from it.
+    std::optional<int64_t> heldAtSeconds;
+    /// New nicknames and signatures wait for the operator instead of showing at once.
+    bool holdTextsForApproval = false;
+    /// Lets a developer's game open a map game out of its schedule.
+    bool clientsMayStartMapGames = false;
 };
 
 /// The web API, the game server and chat, running on threads of their own while this object lives.

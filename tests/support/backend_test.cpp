@@ -1,0 +1,44 @@
+#include "support/backend_test.h"
+
+#include "backend/requests/player/account_requests.h"
+#include "engine/web/web.h"
+
+namespace {
+
+constexpr double PatienceSeconds = 60;
+
+Services::LocalServicesOptions InOwnFolder(Services::LocalServicesOptions options) {
+    options.dataFolder = std::filesystem::temp_directory_path() / "services";
+    return options;
+}
+
+}
+
+BackendTest::BackendTest(Services::LocalServicesOptions options)
+    : m_Services(InOwnFolder(std::move(options))) {
+    const std::string& base = m_Services.GetBaseUrl();
+    Application::SetServerAddress(base);
+    R2UServerManager::UpdateAPIURLs(base, base, base, base, base);
+}
+
+std::shared_ptr<User> BackendTest::SignUp(const std::string& userName) {
+    const ServerResponse response = Ask<HttpServerRequest_Registration_RegisterNewUser>(
+        userName, Password, Password, "parent@example.com", "", "");
+    R2UServerManager::SetUser(Success<HttpServerResponse_User>(response).user);
+    return R2UServerManager::GetUser();
+}
+
+void BackendTest::FinishRequests() {
+    if (!Web::FinishCalls(PatienceSeconds))
+        throw std::runtime_error("A request was never answered");
+}
+
+ServerResponse BackendTest::Await(const ServerRequest& request) {
+    const auto answers = std::make_shared<std::vector<ServerResponse>>();
+    request->Send({Forever, [answers](const ServerRequest&, const ServerResponse& response) {
+                       answers->push_back(response);
+                   }});
+    FinishRequests();
+    EXPECT_EQ(answers->size(), 1u) << request->RequestName();
+    return answers->at(0);
+}
