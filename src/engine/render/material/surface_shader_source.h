@@ -1,6 +1,6 @@
 #pragma once
 
-// The one shader behind every surface. `ShaderLibrary` switches its sections on with #defines, so
+// The one shader behind every surface. `SurfacePainter` switches its sections on with #defines, so
 // each draw pays only for what it uses: on a software rasteriser every varying and fetch counts.
 
 namespace Engine::ShaderSource {

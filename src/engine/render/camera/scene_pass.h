@@ -1,0 +1,10 @@
+#pragma once
+
+namespace Engine {
+
+class DrawList;
+
+/// Clears the viewport as the list's camera asks, and draws the list into it.
+void DrawScenePass(DrawList& list);
+
+}

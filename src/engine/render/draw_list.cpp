@@ -1,0 +1,91 @@
+#include "engine/render/draw_list.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/material/surface_look.h"
+
+namespace Engine {
+
+namespace {
+
+bool IsOpaque(const MeshDraw& draw) {
+    const Material& material = *draw.material;
+    return material.GetBlend() == Gpu::Blend::Opaque && !draw.isTranslucent &&
+           !material.IsOnTop() && material.GetLook().color.a >= 1;
+}
+
+}
+
+DrawList::DrawList(Camera& camera) {
+    const SceneObject& object = *camera.GetObject();
+    const Matrix4 worldToClip = camera.GetProjection() * camera.GetWorldToView();
+    m_View = {&camera,
+              worldToClip,
+              object.GetPosition(),
+              object.GetRotation(),
+              object.GetForward(),
+              camera.IsOrthographic(),
+              camera.GetLayers(),
+              camera.Culls() ? Frustum(worldToClip) : Frustum()};
+}
+
+std::vector<DrawList::Rank> DrawList::RanksOf(const std::vector<const SortingGroup*>& groups,
+                                              SortOrder order, int queue, Vector3 center) {
+    std::vector<Rank> ranks;
+    ranks.reserve(groups.size() + 1);
+    for (const SortingGroup* group : groups) {
+        const size_t arrival = m_GroupArrivals.emplace(group, m_Sorted.size()).first->second;
+        ranks.push_back({group->GetSortingLayer(), group->GetSortingOrder(), 0,
+                         -m_View.DepthOf(group->GetObject()->GetPosition()), arrival});
+    }
+    const float depth = m_View.DepthOf(center);
+    ranks.push_back(
+        {order.layer, order.order, queue, std::isnan(depth) ? 0 : -depth, m_Sorted.size()});
+    return ranks;
+}
+
+void DrawList::AddMesh(const SortedComponent* owner, const MeshDraw& draw) {
+    const bool isOpaque = IsOpaque(draw);
+    if (isOpaque && draw.castsShadows && draw.material->GetShader() != Shader::Silhouette)
+        m_ShadowCasters.push_back(draw);
+    if (!m_View.frustum.Intersects(draw.bounds))
+        return;
+    if (isOpaque)
+        return m_Opaque.push_back(draw);
+
+    std::vector<const SortingGroup*> groups;
+    if (owner)
+        groups = SortingGroup::Around(*owner->GetObject());
+    m_Sorted.push_back({RanksOf(groups, owner ? owner->GetSortOrder() : SortOrder(),
+                                draw.material->GetQueue(), draw.bounds.center),
+                        draw});
+}
+
+void DrawList::AddFlat(const SortedComponent& owner, Vector3 center, FlatDraw draw) {
+    const std::vector<const SortingGroup*> groups = SortingGroup::Around(*owner.GetObject());
+    draw.group = groups.empty() ? nullptr : groups.back();
+    m_Sorted.push_back(
+        {RanksOf(groups, owner.GetSortOrder(), draw.material->GetQueue(), center), draw});
+}
+
+void DrawList::AddMask(const SortedComponent& owner, FlatDraw draw) {
+    const std::vector<const SortingGroup*> groups = SortingGroup::Around(*owner.GetObject());
+    draw.group = groups.empty() ? nullptr : groups.back();
+    m_Masks.push_back(draw);
+}
+
+void DrawList::AddCustom(const SceneObject& owner, SortOrder order, Vector3 center,
+                         std::function<void()> draw) {
+    m_Sorted.push_back({RanksOf(SortingGroup::Around(owner), order, 0, center), std::move(draw)});
+}
+
+void DrawList::Sort() {
+    // Near things first, so that the depth test spares the pixels behind them.
+    std::ranges::stable_sort(m_Opaque, {}, [this](const MeshDraw& draw) {
+        const float reach = draw.bounds.extents.Length();
+        return std::pair(draw.material->GetQueue(), m_View.DepthOf(draw.bounds.center) + reach);
+    });
+    std::ranges::sort(m_Sorted, std::less(), &Sorted::ranks);
+}
+
+}

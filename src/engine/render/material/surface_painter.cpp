@@ -1,0 +1,296 @@
+#include "engine/render/material/surface_painter.h"
+
+#include "engine/render/gpu/geometry.h"
+#include "engine/render/gpu/program.h"
+#include "engine/render/lighting/lighting.h"
+#include "engine/render/material.h"
+#include "engine/render/material/surface_look.h"
+#include "engine/render/material/surface_shader_source.h"
+#include "engine/render/mesh/mesh_buffer.h"
+#include "engine/render/picture/texture_content.h"
+#include "engine/render/quality.h"
+#include "engine/runtime/time.h"
+
+namespace Engine {
+
+namespace {
+
+enum Feature : uint32_t {
+    IsMesh = 1 << 0,
+    Lit = 1 << 1,
+    Textured = 1 << 2,
+    Shadows = 1 << 3,
+    PointLights = 1 << 4,
+    Fog = 1 << 5,
+    Bend = 1 << 6,
+    Sway = 1 << 7,
+    Cutout = 1 << 8,
+    Dither = 1 << 9,
+    Adjust = 1 << 10,
+    Water = 1 << 11,
+    Avatar = 1 << 12,
+    BakedColors = 1 << 13,
+    Face = 1 << 14,
+    Silhouette = 1 << 15,
+};
+
+/// In the order of the bits.
+constexpr const char* FeatureDefines[] = {
+    "MESH",   "LIT",    "TEXTURE", "SHADOWS", "POINT_LIGHTS", "FOG",          "CURVE", "SWAY",
+    "CUTOUT", "DITHER", "ADJUST",  "WATER",   "AVATAR",       "BAKED_COLORS", "FACE",  "SILHOUETTE",
+};
+
+constexpr const char* SamplerNames[] = {"u_MainTex", "u_Layer1", "u_Layer2", "u_Layer3"};
+constexpr int ShadowUnit = 4;
+constexpr float ShadowOffsetPixels = 1.2f;
+constexpr float MaskCutoff = 0.2f;
+constexpr Vector4 Breeze(0.1f, 0, 0.05f, 1.6f);
+constexpr float SwayAtFullWind = 0.15f;
+constexpr Color DefaultSilhouette = Color::FromRgb(0x6C63D9, 0.6f);
+/// Shader time starts over after this long, before a float gets too coarse for it.
+constexpr double TimeWrapSeconds = 3600;
+
+Gpu::Program& ProgramWith(uint32_t features) {
+    static std::unordered_map<uint32_t, std::unique_ptr<Gpu::Program>> programs;
+    std::unique_ptr<Gpu::Program>& program = programs[features];
+    if (program)
+        return *program;
+    std::string defines;
+    for (size_t bit = 0; bit < std::size(FeatureDefines); ++bit) {
+        if (features >> bit & 1)
+            defines += fmt::format("#define {}\n", FeatureDefines[bit]);
+    }
+    const auto source = [&](const char* direction, const char* body) {
+        return fmt::format("{}#define VARYING {}\n{}{}", defines, direction,
+                           ShaderSource::SurfaceVaryings, body);
+    };
+    program = std::make_unique<Gpu::Program>(source("out", ShaderSource::SurfaceVertex),
+                                             source("in", ShaderSource::SurfaceFragment));
+    return *program;
+}
+
+uint32_t FeaturesOf(const Material& material) {
+    const SurfaceLook& look = material.GetLook();
+    const uint32_t common = (look.AdjustsColor() ? Adjust : 0) | (look.cutoff > 0 ? Cutout : 0) |
+                            (look.fade < 1 ? Dither : 0);
+    const uint32_t textured = look.textures[0] ? Textured : 0;
+    switch (material.GetShader()) {
+    case Shader::Toon:
+        return common | Lit | textured;
+    case Shader::Water:
+        return common | Lit |
+               (Quality::GetShaderDetailLimit() >= Quality::RipplingWaterDetail ? Water : 0);
+    case Shader::Avatar:
+        return common | Lit | Avatar;
+    case Shader::BakedAvatar:
+        return common | Lit | Avatar | BakedColors;
+    case Shader::Face:
+        return common | Face;
+    case Shader::Silhouette:
+        return Silhouette;
+    default:
+        return common | textured;
+    }
+}
+
+float ShaderTime() {
+    return static_cast<float>(std::fmod(Time::Now(), TimeWrapSeconds));
+}
+
+Vector4 Wind() {
+    const ShaderValues& globals = ShaderGlobals();
+    if (!globals.IsKeywordOn("WIND_ON"))
+        return Breeze;
+    return {globals.GetVector("_WindDirection").XYZ() *
+                (globals.GetFloat("_WindStrength") * SwayAtFullWind),
+            globals.GetFloat("_WindSpeed")};
+}
+
+void SetMaterialUniforms(Gpu::Program& program, const SurfaceLook& look) {
+    const Vector2 scrolled = look.scroll * ShaderTime();
+    program.Set("u_Color", look.color);
+    program.Set("u_UvTransform", look.uvTransform + Vector4(0, 0, scrolled.x, scrolled.y));
+    program.Set("u_SkinColor", look.skin.WithAlpha(1));
+    program.Set("u_HairColor", look.hair.WithAlpha(1));
+    program.Set("u_EyeColor", look.eyes);
+    program.Set("u_FoamColor", look.foam);
+    program.Set("u_Replace", look.replacement);
+    program.Set("u_Added", look.added);
+    program.Set("u_Grayscale", look.grayscale);
+    program.Set("u_Cutoff", look.cutoff);
+    program.Set("u_Fade", look.fade);
+    program.Set("u_Rim", look.rim);
+    program.Set("u_Flow", look.flow);
+}
+
+void BindTextures(Gpu::Program& program, uint32_t features, const SurfaceLook& look) {
+    const size_t count =
+        features & (Avatar | Face) ? look.textures.size() : (features & Textured ? 1 : 0);
+    for (size_t unit = 0; unit < count; ++unit) {
+        TextureContent* texture = look.textures[unit];
+        program.Set(SamplerNames[unit], texture ? texture->GetImage() : Gpu::Image::Clear(), unit);
+    }
+}
+
+/// The side that is not drawn, for a mesh that is seen as it is or from behind.
+Gpu::Cull CullOf(const MeshDraw& draw, bool showsBackFaces) {
+    if (draw.material->IsTwoSided())
+        return Gpu::Cull::None;
+    return (draw.transform.Determinant() < 0) != showsBackFaces ? Gpu::Cull::Front
+                                                                : Gpu::Cull::Back;
+}
+
+Gpu::State BlendedState(const Material& material) {
+    const Gpu::Blend blend = material.GetBlend();
+    return {.blend = blend == Gpu::Blend::Opaque ? Gpu::Blend::Alpha : blend,
+            .depthTest = material.IsOnTop() ? Gpu::DepthTest::Off : Gpu::DepthTest::Nearer};
+}
+
+void DrawOnce(const Gpu::FlatMesh& mesh) {
+    static Gpu::Geometry geometry;
+    geometry.Upload(mesh.vertices, mesh.indices);
+    geometry.Draw();
+}
+
+}
+
+SurfacePainter::SurfacePainter(const View& view, const Lighting& lighting)
+    : m_View(view), m_Lighting(lighting) {
+    const ShaderValues& globals = ShaderGlobals();
+    if (globals.IsKeywordOn("QO_MINIGAME_CURVE_ON") && globals.GetFloat("_HorizonDist") > 0)
+        m_ViewFeatures |= Bend;
+    m_MeshFeatures = m_ViewFeatures | IsMesh;
+    if (lighting.atmosphere.fog.y > lighting.atmosphere.fog.x)
+        m_MeshFeatures |= Fog;
+}
+
+void SurfacePainter::SetViewUniforms(Gpu::Program& program) const {
+    const ShaderValues& globals = ShaderGlobals();
+    const Atmosphere& air = m_Lighting.atmosphere;
+    program.Set("u_ViewProjection", m_View.worldToClip);
+    program.Set("u_CameraPosition", m_View.position);
+    program.Set("u_CameraForward", m_View.forward);
+    program.Set("u_Time", ShaderTime());
+    program.Set("u_ToSun", m_Lighting.toSun);
+    program.Set("u_FogRange", air.fog);
+    program.Set("u_FogColor", air.fogColor.value_or(air.skyHorizon));
+    program.Set("u_Wind", Wind());
+    program.Set("u_Curve",
+                Vector4(m_View.rotation * Vector3(globals.GetVector("_HorizonOffset").XY()),
+                        globals.GetFloat("_HorizonDist")));
+    program.Set("u_Silhouette", globals.GetColor("_SilhouetteColor", DefaultSilhouette));
+    program.Set("u_ShadowMatrix", m_Lighting.worldToShadowMap);
+    program.Set("u_ShadowOffset", m_Lighting.shadowPixelSize * ShadowOffsetPixels);
+    if (m_Lighting.shadowMap)
+        program.Set("u_ShadowMap", *m_Lighting.shadowMap, ShadowUnit);
+}
+
+void SurfacePainter::SetLightUniforms(Gpu::Program& program, const Material& material) const {
+    const ShaderValues& globals = ShaderGlobals();
+    Color sun = m_Lighting.sunColor;
+    Color sky = m_Lighting.atmosphere.skyLight, ground = m_Lighting.atmosphere.groundLight;
+    if ((FeaturesOf(material) & Avatar) && globals.IsKeywordOn("QO_OVERRIDE_CHAR_LIGHT_COLOR")) {
+        sun = Lighting::SunShare * globals.GetColor("QO_CharacterLightColor");
+        sky = ground = globals.GetColor("QO_CharacterLightAmbient", sky);
+    }
+    const bool scalesGloss = globals.IsKeywordOn("QO_OVERRIDE_LIGHT_SPECULAR");
+    program.Set("u_SunColor", sun);
+    program.Set("u_SkyLight", sky);
+    program.Set("u_GroundLight", ground);
+    program.Set("u_Gloss", material.GetLook().gloss *
+                               (scalesGloss ? globals.GetFloat("QO_SceneLightSpecular", 1) : 1));
+}
+
+Gpu::Program& SurfacePainter::Begin(uint32_t features, const Material& material) {
+    Gpu::Program& program = ProgramWith(features);
+    program.Use();
+    const auto [loaded, isNew] = m_Loaded.emplace(&program, nullptr);
+    if (isNew)
+        SetViewUniforms(program);
+    if (std::exchange(loaded->second, &material) != &material) {
+        SetMaterialUniforms(program, material.GetLook());
+        if (features & Lit)
+            SetLightUniforms(program, material);
+    }
+    BindTextures(program, features, material.GetLook());
+    return program;
+}
+
+void SurfacePainter::DrawMesh(const MeshDraw& draw, bool isOpaque) {
+    const MeshBuffer& buffer = draw.source->PrepareBuffer();
+    uint32_t features = FeaturesOf(*draw.material) | m_MeshFeatures | (buffer.Sways() ? Sway : 0);
+    if (draw.material->GetBlend() == Gpu::Blend::Add)
+        features &= ~Fog;
+    Lighting::Nearby lights;
+    if (features & Lit) {
+        lights = m_Lighting.FindNearby(draw.bounds, draw.layer);
+        features |= (lights.count > 0 ? PointLights : 0) |
+                    (m_Lighting.shadowMap && draw.receivesShadows ? Shadows : 0);
+    }
+
+    Gpu::Program& program = Begin(features, *draw.material);
+    program.Set("u_Model", draw.transform);
+    program.Set("u_NormalMatrix", NormalMatrixOf(draw.transform));
+    if (features & PointLights) {
+        program.Set("u_LightPlaces", lights.places);
+        program.Set("u_LightColors", lights.colors);
+    }
+    if (features & Shadows)
+        m_Lighting.shadowMap->Bind(ShadowUnit);
+
+    Gpu::State state = BlendedState(*draw.material);
+    state.cull = CullOf(draw, false);
+    if (features & Silhouette) {
+        // The stencil lets each pixel be tinted once, however many limbs lie behind it.
+        state.depthTest = Gpu::DepthTest::Farther;
+        state.stencilTest = Gpu::StencilTest::NotEqual;
+        state.stencilWrite = Gpu::StencilWrite::Replace;
+        state.stencilValue = 1;
+    } else if (isOpaque) {
+        state.blend = Gpu::Blend::Opaque;
+        state.writeDepth = true;
+    }
+    Gpu::SetState(state);
+    buffer.Draw(draw.subMesh);
+}
+
+void SurfacePainter::DrawShadow(const MeshDraw& draw) {
+    uint32_t features = FeaturesOf(*draw.material);
+    features = IsMesh | (features & Cutout ? features & (Cutout | Textured) : 0);
+    const MeshBuffer& buffer = draw.source->PrepareBuffer();
+    Begin(features, *draw.material).Set("u_Model", draw.transform);
+    // The far side casts the shadow, so that the lit side cannot shade itself.
+    Gpu::SetState({.blend = Gpu::Blend::Opaque,
+                   .cull = CullOf(draw, true),
+                   .depthTest = Gpu::DepthTest::Nearer,
+                   .writeDepth = true,
+                   .writeColor = false});
+    buffer.Draw(draw.subMesh);
+}
+
+void SurfacePainter::DrawFlat(const Gpu::FlatMesh& mesh, const FlatDraw& draw) {
+    const uint32_t features = (FeaturesOf(*draw.material) & ~Lit) | m_ViewFeatures;
+    Gpu::Program& program = Begin(features | (draw.image ? Textured : 0), *draw.material);
+    if (draw.image)
+        program.Set(SamplerNames[0], *draw.image, 0);
+    Gpu::State state = BlendedState(*draw.material);
+    if (draw.masking != Masking::None)
+        state.stencilTest =
+            draw.masking == Masking::Inside ? Gpu::StencilTest::NotEqual : Gpu::StencilTest::Equal;
+    Gpu::SetState(state);
+    DrawOnce(mesh);
+}
+
+void SurfacePainter::DrawMask(const Gpu::FlatMesh& mesh, const FlatDraw& draw) {
+    Gpu::Program& program = Begin(Textured | Cutout | m_ViewFeatures, *draw.material);
+    program.Set(SamplerNames[0], draw.image ? *draw.image : Gpu::Image::White(), 0);
+    program.Set("u_Cutoff", MaskCutoff);
+    m_Loaded[&program] = nullptr;
+    Gpu::SetState({.writeColor = false,
+                   .stencilTest = Gpu::StencilTest::Always,
+                   .stencilWrite = Gpu::StencilWrite::Replace,
+                   .stencilValue = 1});
+    DrawOnce(mesh);
+}
+
+}

@@ -1,0 +1,86 @@
+#include "engine/render/mesh.h"
+
+#include "engine/content/reader.h"
+#include "engine/engine.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh/recipe/mesh_recipe.h"
+#include "engine/render/texture.h"
+
+LUM_DESCRIBE(Engine::Mesh, Engine::Asset)
+LUM_ASSET_FILES(Engine::Mesh, ".mesh.yaml")
+
+namespace Engine {
+
+namespace {
+
+/// A picture on a shape is cut out along its outline.
+constexpr float PictureCutoff = 0.5f;
+
+Ref<Material> MaterialOf(const Recipe::Surface& surface, Reader& reader, Ref<Mesh> mesh) {
+    const auto named = reader.Read<Ref<Material>>(surface.material);
+    if (surface.texture.IsNull())
+        return named;
+    const Ref<Material> textured = (named ? named : Material::Toon())->Copy(mesh);
+    textured->SetTexture(reader.Read<Ref<Texture>>(surface.texture));
+    if (textured->GetBlend() == Gpu::Blend::Opaque)
+        textured->SetFloat("_CutoutThresh", PictureCutoff);
+    return textured;
+}
+
+}
+
+Ref<Mesh> Mesh::Create(MeshData data, Ref<Tracked> owner) {
+    const Ref<Mesh> mesh = owner ? CreateAsset<Mesh>(owner) : CreateAsset<Mesh>();
+    mesh->m_Data = std::move(data);
+    return mesh;
+}
+
+MeshData& Mesh::Edit() {
+    ++m_Stamp;
+    return m_Data;
+}
+
+void Mesh::Survey() const {
+    if (std::exchange(m_SurveyStamp, m_Stamp) == m_Stamp)
+        return;
+    m_Bounds = m_Data.ComputeBounds();
+    m_Translucent.clear();
+    for (const std::vector<uint32_t>& indices : m_Data.subMeshes)
+        m_Translucent.push_back(std::ranges::any_of(indices, [this](uint32_t index) {
+            return index < m_Data.colors.size() && m_Data.colors[index].a < 1;
+        }));
+}
+
+const Bounds& Mesh::GetBounds() const {
+    Survey();
+    return m_Bounds;
+}
+
+bool Mesh::IsTranslucent(int subMesh) const {
+    Survey();
+    return m_Translucent.at(subMesh);
+}
+
+int Mesh::FindBlendShape(std::string_view name) const {
+    const auto found = std::ranges::find(m_Data.blendShapes, name, &BlendShape::name);
+    return found == m_Data.blendShapes.end() ? -1 : found - m_Data.blendShapes.begin();
+}
+
+Ref<Material> Mesh::GetOwnMaterial(int subMesh) const {
+    return subMesh < std::ssize(m_OwnMaterials) ? m_OwnMaterials[subMesh] : nullptr;
+}
+
+const MeshBuffer& Mesh::PrepareBuffer() {
+    if (std::exchange(m_BufferStamp, m_Stamp) != m_Stamp)
+        m_Buffer.Upload(m_Data);
+    return m_Buffer;
+}
+
+void Mesh::Read(const Node& node, Reader& reader) {
+    Recipe::BuiltMesh built = Recipe::Build(node);
+    Edit() = std::move(built.data);
+    for (const Recipe::Surface& surface : built.surfaces)
+        m_OwnMaterials.push_back(MaterialOf(surface, reader, this));
+}
+
+}

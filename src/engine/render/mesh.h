@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/content/asset.h"
+#include "engine/render/mesh/mesh_buffer.h"
+
+namespace Engine {
+
+class Material;
+
+/// Triangles to draw or collide with: from a recipe of shapes (docs/content/art.md), or from code.
+class Mesh final : public Asset, public MeshSource {
+public:
+    /// It is destroyed with `owner`, or without one when told to.
+    static Ref<Mesh> Create(MeshData data = {}, Ref<Tracked> owner = {});
+
+    const MeshData& GetData() const { return m_Data; }
+    /// To change it; do so before the next draw, and ask again for later changes.
+    MeshData& Edit();
+    /// Differs after every `Edit`.
+    uint32_t GetStamp() const { return m_Stamp; }
+
+    const Bounds& GetBounds() const;
+    int GetVertexCount() const { return static_cast<int>(m_Data.positions.size()); }
+    int GetSubMeshCount() const { return static_cast<int>(m_Data.subMeshes.size()); }
+    /// -1 when there is none of that name.
+    int FindBlendShape(std::string_view name) const;
+
+    /// What the recipe asked for a sub-mesh; usually none.
+    Ref<Material> GetOwnMaterial(int subMesh) const;
+    /// Whether a vertex colour of the sub-mesh is see-through.
+    bool IsTranslucent(int subMesh) const;
+
+    const MeshBuffer& PrepareBuffer() override;
+
+private:
+    void Read(const Node& node, Reader& reader) override;
+    void Survey() const;
+
+    MeshData m_Data;
+    std::vector<Ref<Material>> m_OwnMaterials;
+    uint32_t m_Stamp = 1;
+    MeshBuffer m_Buffer;
+    uint32_t m_BufferStamp = 0;
+
+    mutable Bounds m_Bounds;
+    mutable std::vector<bool> m_Translucent;
+    mutable uint32_t m_SurveyStamp = 0;
+
+    LUM_TYPE(Mesh)
+};
+
+}

@@ -1,0 +1,219 @@
+#include "engine/render/mesh_renderer.h"
+
+#include "engine/engine.h"
+#include "engine/render/draw_list.h"
+
+LUM_DESCRIBE(Engine::MeshRenderer, Engine::Renderer,
+             Fields(m_Mesh, m_CastsShadows, m_ReceivesShadows))
+LUM_DESCRIBE(Engine::SkinnedMeshRenderer, Engine::MeshRenderer,
+             Fields(m_Root, m_Bones, m_BlendShapeWeights))
+
+namespace Engine {
+
+namespace {
+
+constexpr float FullBlendWeight = 100;
+
+bool IsSkinned(const MeshData& mesh) {
+    return !mesh.bindPoses.empty() && mesh.boneWeights.size() == mesh.positions.size();
+}
+
+/// Calls `visit(bone, weight)` for each bone that moves a vertex and exists.
+template <class Visit>
+void ForEachInfluence(const BoneWeight& influences, size_t boneCount, Visit visit) {
+    for (size_t i = 0; i < influences.indices.size(); ++i) {
+        if (influences.weights[i] != 0 && static_cast<size_t>(influences.indices[i]) < boneCount)
+            visit(influences.indices[i], influences.weights[i]);
+    }
+}
+
+}
+
+Bounds MeshRenderer::GetBounds() const {
+    return (m_Mesh ? m_Mesh->GetBounds() : Bounds()).Transformed(GetObject()->GetWorldMatrix());
+}
+
+void MeshRenderer::OnDisable() {
+    Renderer::OnDisable();
+    m_Membership.Leave();
+}
+
+int MeshRenderer::GetOwnSlotCount() const {
+    return m_Mesh ? std::max(m_Mesh->GetSubMeshCount(), 1) : 1;
+}
+
+Ref<Material> MeshRenderer::GetOwnMaterial(int slot) const {
+    return m_Mesh ? m_Mesh->GetOwnMaterial(slot) : nullptr;
+}
+
+void MeshRenderer::Submit(DrawList& list) {
+    if (!m_Membership.Update(*this) && m_Mesh)
+        SubmitSlots(list, *m_Mesh, GetObject()->GetWorldMatrix());
+}
+
+void MeshRenderer::Skip() {
+    // It may have left a layer that the camera does see.
+    m_Membership.Update(*this);
+}
+
+void MeshRenderer::SubmitSlots(DrawList& list, MeshSource& source, const Matrix4& transform) {
+    const int lastSubMesh = m_Mesh->GetSubMeshCount() - 1;
+    const Bounds bounds = GetBounds();
+    for (int slot = 0; lastSubMesh >= 0 && slot < GetSlotCount(); ++slot) {
+        const int subMesh = std::min(slot, lastSubMesh);
+        list.AddMesh(this, {&source, subMesh, &*GetSharedMaterial(slot), transform, bounds,
+                            GetObject()->GetLayer(), m_Mesh->IsTranslucent(subMesh), m_CastsShadows,
+                            m_ReceivesShadows});
+    }
+}
+
+void SkinnedMeshRenderer::OnCreate() {
+    MeshRenderer::OnCreate();
+    GetBones();
+}
+
+const std::vector<Ref<SceneObject>>& SkinnedMeshRenderer::GetBones() {
+    if (m_Bones.empty())
+        BindBones();
+    return m_Bones;
+}
+
+void SkinnedMeshRenderer::BindBones() {
+    m_Bones.clear();
+    if (!GetMesh())
+        return;
+    const MeshData& mesh = GetMesh()->GetData();
+    for (const MeshBone& bone : mesh.bones) {
+        Ref<SceneObject> object = GetRoot()->FindDescendant(bone.name);
+        if (!object) {
+            const bool isRoot = bone.parent < 0;
+            const Matrix4 rest = (isRoot ? Matrix4::Identity : mesh.bindPoses.at(bone.parent)) *
+                                 mesh.bindPoses.at(m_Bones.size()).Inverse();
+            object = SceneObject::Create(bone.name, isRoot ? GetRoot() : m_Bones.at(bone.parent));
+            object->SetLocalPosition(rest.GetPosition());
+            object->SetLocalRotation(rest.GetRotation());
+            object->SetLayer(GetObject()->GetLayer());
+        }
+        m_Bones.push_back(object);
+    }
+}
+
+float SkinnedMeshRenderer::GetBlendShapeWeight(int index) const {
+    return static_cast<size_t>(index) < m_BlendShapeWeights.size() ? m_BlendShapeWeights[index] : 0;
+}
+
+void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float weight) {
+    const size_t count = GetMesh()->GetData().blendShapes.size();
+    if (static_cast<size_t>(index) >= count)
+        throw std::out_of_range(fmt::format("'{}' has no blend shape {}", GetName(), index));
+    m_BlendShapeWeights.resize(count);
+    m_BlendShapeWeights[index] = weight;
+}
+
+std::vector<Matrix4> SkinnedMeshRenderer::GetBoneMatrices() const {
+    const MeshData& mesh = GetMesh()->GetData();
+    const Matrix4& own = GetObject()->GetWorldMatrix();
+    if (!IsSkinned(mesh))
+        return {own};
+    std::vector<Matrix4> matrices(mesh.bindPoses.size(), own);
+    for (size_t i = 0; i < std::min(matrices.size(), m_Bones.size()); ++i) {
+        if (const SceneObject* bone = m_Bones[i].Get())
+            matrices[i] = bone->GetWorldMatrix() * mesh.bindPoses[i];
+    }
+    return matrices;
+}
+
+SkinnedMeshRenderer::Pose
+SkinnedMeshRenderer::ComputePose(std::span<const Matrix4> matrices) const {
+    const MeshData& mesh = GetMesh()->GetData();
+    Pose pose{mesh.positions, mesh.normals};
+    pose.normals.resize(pose.positions.size(), Vector3::Up);
+    for (size_t shape = 0; shape < mesh.blendShapes.size(); ++shape) {
+        const float share = GetBlendShapeWeight(shape) / FullBlendWeight;
+        const std::vector<Vector3>& offsets = mesh.blendShapes[shape].offsets;
+        for (size_t i = 0; share != 0 && i < std::min(offsets.size(), pose.positions.size()); ++i)
+            pose.positions[i] += offsets[i] * share;
+    }
+
+    const bool isSkinned = IsSkinned(mesh);
+    constexpr BoneWeight Rigid{.weights = {1}};
+    for (size_t i = 0; i < pose.positions.size(); ++i) {
+        Vector3 position, normal;
+        ForEachInfluence(isSkinned ? mesh.boneWeights[i] : Rigid, matrices.size(),
+                         [&](int bone, float weight) {
+                             position += matrices[bone].MultiplyPoint(pose.positions[i]) * weight;
+                             normal += matrices[bone].MultiplyVector(pose.normals[i]) * weight;
+                         });
+        pose.positions[i] = position;
+        pose.normals[i] = normal;
+    }
+    return pose;
+}
+
+MeshData SkinnedMeshRenderer::Bake() const {
+    Pose pose = ComputePose(GetBoneMatrices());
+    for (Vector3& normal : pose.normals)
+        normal = normal.Normalized();
+    const MeshData& mesh = GetMesh()->GetData();
+    return {.positions = std::move(pose.positions),
+            .normals = std::move(pose.normals),
+            .colors = mesh.colors,
+            .uvs = mesh.uvs,
+            .subMeshes = mesh.subMeshes};
+}
+
+const std::vector<std::optional<Bounds>>& SkinnedMeshRenderer::GetBoneBounds() const {
+    const std::pair current(GetMesh(), GetMesh()->GetStamp());
+    if (std::exchange(m_BoundedMesh, current) == current)
+        return m_BoneBounds;
+    const MeshData& mesh = GetMesh()->GetData();
+    if (!IsSkinned(mesh))
+        return m_BoneBounds = {GetMesh()->GetBounds()};
+    m_BoneBounds.assign(mesh.bindPoses.size(), std::nullopt);
+    for (size_t i = 0; i < mesh.positions.size(); ++i) {
+        ForEachInfluence(mesh.boneWeights[i], m_BoneBounds.size(), [&](int bone, float) {
+            std::optional<Bounds>& bounds = m_BoneBounds[bone];
+            (bounds ? *bounds : bounds.emplace(mesh.positions[i])).Encapsulate(mesh.positions[i]);
+        });
+    }
+    return m_BoneBounds;
+}
+
+Bounds SkinnedMeshRenderer::GetBounds() const {
+    std::optional<Bounds> all;
+    if (GetMesh()) {
+        const std::vector<Matrix4> matrices = GetBoneMatrices();
+        const std::vector<std::optional<Bounds>>& boneBounds = GetBoneBounds();
+        for (size_t bone = 0; bone < matrices.size(); ++bone) {
+            if (!boneBounds[bone])
+                continue;
+            const Bounds moved = boneBounds[bone]->Transformed(matrices[bone]);
+            (all ? *all : all.emplace(moved)).Encapsulate(moved);
+        }
+    }
+    return all.value_or(Bounds{GetObject()->GetPosition()});
+}
+
+void SkinnedMeshRenderer::Submit(DrawList& list) {
+    if (!GetMesh())
+        return;
+    // The vertices arrive in the world's space; only a mirroring must still be told, for culling.
+    const bool isMirrored = GetObject()->GetWorldMatrix().Determinant() < 0;
+    SubmitSlots(list, *this, Matrix4::Scale({isMirrored ? -1.0f : 1.0f, 1, 1}));
+}
+
+const MeshBuffer& SkinnedMeshRenderer::PrepareBuffer() {
+    std::vector<Matrix4> matrices = GetBoneMatrices();
+    if (GetObject()->GetWorldMatrix().Determinant() < 0) {
+        for (Matrix4& matrix : matrices)
+            matrix = Matrix4::Scale({-1, 1, 1}) * matrix;
+    }
+    const std::tuple current(GetMesh(), GetMesh()->GetStamp(), matrices, m_BlendShapeWeights);
+    if (std::exchange(m_BufferedPose, current) != current) {
+        const Pose pose = ComputePose(matrices);
+        m_Buffer.Upload(GetMesh()->GetData(), pose.positions, pose.normals);
+    }
+    return m_Buffer;
+}
+
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "engine/render/mesh.h"
+#include "engine/render/mesh/still_meshes.h"
+#include "engine/render/renderer.h"
+
+namespace Engine {
+
+/// Draws a mesh at its object. Each sub-mesh is a material slot.
+class MeshRenderer : public Renderer {
+public:
+    Ref<Mesh> GetMesh() const { return m_Mesh; }
+    void SetMesh(Ref<Mesh> mesh) { m_Mesh = mesh; }
+    bool CastsShadows() const { return m_CastsShadows; }
+    void SetCastsShadows(bool casts) { m_CastsShadows = casts; }
+    bool ReceivesShadows() const { return m_ReceivesShadows; }
+    void SetReceivesShadows(bool receives) { m_ReceivesShadows = receives; }
+
+    Bounds GetBounds() const override;
+
+protected:
+    void OnDisable() override;
+    void Submit(DrawList& list) override;
+    void SubmitSlots(DrawList& list, MeshSource& source, const Matrix4& transform);
+
+private:
+    void Skip() override;
+    int GetOwnSlotCount() const override;
+    Ref<Material> GetOwnMaterial(int slot) const override;
+    Ref<Material> GetDefaultMaterial() const override { return Material::Toon(); }
+
+    Ref<Mesh> m_Mesh;
+    bool m_CastsShadows = true;
+    bool m_ReceivesShadows = true;
+    StillMeshes::Membership m_Membership;
+
+    LUM_TYPE(MeshRenderer)
+};
+
+/// Draws a mesh that bones bend and blend shapes change. Vertices follow their bones wherever the
+/// renderer's own object stands, and its bounds are always current.
+class SkinnedMeshRenderer final : public MeshRenderer, private MeshSource {
+public:
+    /// In the order of the mesh's bind poses. Unless they are given, they are found by the names in
+    /// the mesh, at any depth under `root` or else its own object; those that are missing are made.
+    /// That happens when the component is created, or when they are first asked for.
+    const std::vector<Ref<SceneObject>>& GetBones();
+    void SetBones(std::vector<Ref<SceneObject>> bones) { m_Bones = std::move(bones); }
+    Ref<SceneObject> GetRoot() const { return m_Root ? m_Root : GetObject(); }
+    void SetRoot(Ref<SceneObject> root) { m_Root = root; }
+    /// Finds or makes the bones of the current mesh afresh.
+    void BindBones();
+
+    /// Weights run from 0 to 100. Setting one that the mesh lacks throws.
+    float GetBlendShapeWeight(int index) const;
+    void SetBlendShapeWeight(int index, float weight);
+
+    /// The mesh as it is posed now, in the world's space.
+    MeshData Bake() const;
+    Bounds GetBounds() const override;
+
+private:
+    struct Pose {
+        std::vector<Vector3> positions;
+        std::vector<Vector3> normals;
+    };
+
+    void OnCreate() override;
+    void Submit(DrawList& list) override;
+    void Skip() override {}
+    const MeshBuffer& PrepareBuffer() override;
+    std::vector<Matrix4> GetBoneMatrices() const;
+    Pose ComputePose(std::span<const Matrix4> matrices) const;
+    /// For each bone, the box around the vertices that it moves, in the mesh's space.
+    const std::vector<std::optional<Bounds>>& GetBoneBounds() const;
+
+    Ref<SceneObject> m_Root;
+    std::vector<Ref<SceneObject>> m_Bones;
+    std::vector<float> m_BlendShapeWeights;
+
+    MeshBuffer m_Buffer;
+    std::tuple<Ref<Mesh>, uint32_t, std::vector<Matrix4>, std::vector<float>> m_BufferedPose;
+    mutable std::vector<std::optional<Bounds>> m_BoneBounds;
+    mutable std::pair<Ref<Mesh>, uint32_t> m_BoundedMesh;
+
+    LUM_TYPE(SkinnedMeshRenderer)
+};
+
+}

@@ -1,0 +1,178 @@
+#include "engine/render/rendering.h"
+
+#include "engine/engine.h"
+#include "engine/render/camera.h"
+#include "engine/render/camera/blit.h"
+#include "engine/render/camera/camera_effect.h"
+#include "engine/render/camera/scene_pass.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/gpu/image.h"
+#include "engine/render/quality.h"
+
+namespace Engine::Rendering {
+
+namespace {
+
+using Kind = Gpu::Target::Kind;
+
+/// What shows where no camera draws.
+constexpr Color Backdrop = Color::FromRgb(0x33305A);
+constexpr size_t KeptScratchTargets = 6;
+/// Larger textures are for printing, where multisampling would only cost memory.
+constexpr int LargestMultisampledSide = 2560;
+
+struct Hooks {
+    std::vector<void (*)()> preparations;
+    std::vector<void (*)(DrawList&)> collectors;
+    std::multimap<int, void (*)()> overlays;
+};
+
+Hooks& GetHooks() {
+    static Hooks hooks;
+    return hooks;
+}
+
+using Scratch = std::shared_ptr<Gpu::Target>;
+
+/// A target that nobody else holds. Its contents are left over from its last use.
+Scratch BorrowTarget(int width, int height, Kind kind = Kind::Plain) {
+    static std::deque<Scratch> kept;
+    const auto found = std::ranges::find_if(kept, [&](const Scratch& target) {
+        return target.use_count() == 1 && target->GetWidth() == width &&
+               target->GetHeight() == height && target->GetKind() == kind;
+    });
+    if (found != kept.end())
+        return *found;
+    if (kept.size() == KeptScratchTargets)
+        kept.pop_front();
+    return kept.emplace_back(std::make_shared<Gpu::Target>(width, height, kind));
+}
+
+void DrawScene(Camera& camera) {
+    DrawList list(camera);
+    for (const auto collect : GetHooks().collectors)
+        Guarded([&] { collect(list); });
+    DrawScenePass(list);
+}
+
+Scratch DrawSceneAside(Camera& camera, int width, int height, bool isMultisampled) {
+    const Scratch drawn =
+        BorrowTarget(width, height, isMultisampled ? Kind::Multisampled : Kind::Plain);
+    const Gpu::TargetScope scope(*drawn);
+    Gpu::ClearColor(Color::Clear);
+    Gpu::ClearDepthAndStencil();
+    DrawScene(camera);
+    if (!isMultisampled)
+        return drawn;
+    const Scratch resolved = BorrowTarget(width, height);
+    drawn->ResolveInto(*resolved);
+    return resolved;
+}
+
+/// `output` is null for the window.
+void DrawCamera(Camera& camera, const Gpu::Target* output, int width, int height, Vector2 scale) {
+    const Gpu::PixelRect area = PixelsOf(camera.GetViewport(), width, height);
+    if (area.width < 1 || area.height < 1)
+        return;
+    const Gpu::TargetScope scope(output, area);
+    std::vector<Ref<CameraEffect>> effects = camera.GetComponents<CameraEffect>();
+    std::erase_if(effects,
+                  [](auto& effect) { return !effect->IsRunning() || !effect->IsShowing(); });
+
+    // Cameras that draw over others show the interface, which should stay sharp.
+    const bool wipes =
+        camera.GetClearMode() == ClearMode::Sky || camera.GetClearMode() == ClearMode::Color;
+    if (!wipes)
+        scale = Vector2::One;
+    const bool isMultisampled = wipes && Quality::GetSettings().isMultisampled &&
+                                std::max(width, height) <= LargestMultisampledSide;
+    if (effects.empty() && scale == Vector2::One && !isMultisampled)
+        return DrawScene(camera);
+
+    Scratch picture = DrawSceneAside(camera, Math::CeilToInt(area.width * scale.x),
+                                     Math::CeilToInt(area.height * scale.y), isMultisampled);
+    for (const Ref<CameraEffect>& effect : effects) {
+        if (wipes && effect == effects.back())
+            return effect->Apply(picture->GetImage());
+        const Scratch next = BorrowTarget(picture->GetWidth(), picture->GetHeight());
+        const Gpu::TargetScope effectScope(*next);
+        effect->Apply(picture->GetImage());
+        picture = next;
+    }
+    Blit(picture->GetImage(), wipes ? Gpu::Blend::Opaque : Gpu::Blend::Alpha);
+}
+
+void DrawIntoTexture(Camera& camera) {
+    const Gpu::Target& target = camera.GetTarget()->GetTarget();
+    DrawCamera(camera, &target, target.GetWidth(), target.GetHeight(), Vector2::One);
+}
+
+void Prepare() {
+    for (const auto prepare : GetHooks().preparations)
+        Guarded(prepare);
+}
+
+void DrawFrame(const Gpu::Target* output) {
+    Prepare();
+    const int width = Screen::GetWidth(), height = Screen::GetHeight();
+    const std::vector<Ref<Camera>> cameras = Camera::GetAll();
+    for (const Ref<Camera>& camera : cameras) {
+        if (camera && camera->GetTarget())
+            Guarded([&] { DrawIntoTexture(*camera); });
+    }
+
+    const Gpu::TargetScope scope(output, {0, 0, width, height});
+    Gpu::ClearColor(Backdrop);
+    Gpu::ClearDepthAndStencil();
+    for (const Ref<Camera>& camera : cameras) {
+        if (camera && !camera->GetTarget())
+            Guarded([&] { DrawCamera(*camera, output, width, height, Quality::GetRenderScale()); });
+    }
+    if (!cameras.empty())
+        Gpu::ClearDepthAndStencil();
+    for (const auto& [order, draw] : GetHooks().overlays)
+        Guarded(draw);
+}
+
+}
+
+void DrawToWindow() {
+    const auto start = std::chrono::steady_clock::now();
+    DrawFrame(nullptr);
+    Gpu::Finish();
+    const std::chrono::duration<float, std::milli> taken = std::chrono::steady_clock::now() - start;
+    Quality::ReportFrameDrawTime(taken.count());
+}
+
+Picture Capture() {
+    const Scratch target = BorrowTarget(Screen::GetWidth(), Screen::GetHeight());
+    DrawFrame(target.get());
+    Picture picture = target->Read();
+    // A window shows what is see-through over black.
+    picture.Premultiply();
+    for (Color32& pixel : picture.GetPixels())
+        pixel.a = 255;
+    return picture;
+}
+
+void DrawToTarget(Camera& camera) {
+    Prepare();
+    DrawIntoTexture(camera);
+}
+
+bool AddPreparation(void (*prepare)()) {
+    GetHooks().preparations.push_back(prepare);
+    return true;
+}
+
+bool AddCollector(void (*collect)(DrawList&)) {
+    GetHooks().collectors.push_back(collect);
+    return true;
+}
+
+bool AddOverlay(int order, void (*draw)()) {
+    GetHooks().overlays.emplace(order, draw);
+    return true;
+}
+
+}
