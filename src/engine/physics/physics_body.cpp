@@ -63,7 +63,8 @@ std::optional<PhysicsBody::Pose> PhysicsBody::GetGlideStart() const {
 void PhysicsBody::OnEnable() {
     m_SyncedPose.reset();
     m_PoseAfterLastStep.reset();
-    m_StartsAsleep = m_SleepMode == SleepMode::StartAsleep;
+    if (m_SleepMode == SleepMode::StartAsleep)
+        RequestSync(SyncStage::FirstSleep);
     GetSimulation().Add(*this);
     OnFieldsChanged();
     for (const Ref<PhysicsCollider>& collider : GetComponentsInChildren<PhysicsCollider>())
@@ -89,12 +90,10 @@ void PhysicsBody::OnFieldsChanged() {
 void PhysicsBody::Sync(SyncStage stage) {
     if (!IsRunning())
         return;
-    if (stage == SyncStage::Masses) {
-        UpdateMass();
-        if (std::exchange(m_StartsAsleep, false))
-            Sleep();
-        return;
-    }
+    if (stage == SyncStage::Masses)
+        return UpdateMass();
+    if (stage == SyncStage::FirstSleep)
+        return Sleep();
     if (HasObjectMoved()) {
         m_SyncedPose = GetObjectPose();
         TakePose(*m_SyncedPose);

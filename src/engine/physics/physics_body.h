@@ -106,7 +106,6 @@ private:
     Vector3 m_ObservedVelocity;
     bool m_SettingsHaveChanged = true;
     bool m_IsGliding = false;
-    bool m_StartsAsleep = false;
 
     friend class PhysicsCollider;
     friend class Simulation;

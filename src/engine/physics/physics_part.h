@@ -7,7 +7,7 @@ namespace Engine {
 class Simulation;
 
 /// The order in which changes are carried over to a solver.
-enum class SyncStage { Bodies, Colliders, Masses, Joints };
+enum class SyncStage { Bodies, Colliders, Masses, Joints, FirstSleep };
 
 /// A body, collider or joint. It only takes note of changes; its simulation carries them over just
 /// before the next step or query, so that what stands still costs nothing.

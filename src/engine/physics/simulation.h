@@ -55,7 +55,7 @@ private:
     bool m_AnnouncesRemoval;
     PhysicsSettings m_Settings;
     PhysicsSettings m_SettingsAtLastStep;
-    std::array<std::vector<Ref<PhysicsPart>>, static_cast<size_t>(SyncStage::Joints) + 1>
+    std::array<std::vector<Ref<PhysicsPart>>, static_cast<size_t>(SyncStage::FirstSleep) + 1>
         m_Requests;
     std::vector<Ref<PhysicsCollider>> m_AwaitingOverlapTest;
     std::vector<PhysicsBody*> m_Bodies;

@@ -1,0 +1,161 @@
+#include "engine/physics2d/world2d.h"
+
+#include "engine/physics2d/body2d.h"
+#include "engine/runtime/frame_loop.h"
+
+#include <box2d/b2_contact.h>
+
+LUM_FRAME_STEP(Physics, [] { Engine::World2D::Get().StepUnlessScripted(); })
+
+namespace Engine {
+
+namespace {
+
+/// A belt grips at least this well.
+constexpr float BeltFriction = 1;
+
+/// The solver always removes the same share of an overlap in an iteration; a larger share is made
+/// up by as many more iterations as have the same effect.
+int EffectivePositionIterations(const PhysicsSettings& settings) {
+    const float kept = 1 - std::clamp(settings.baumgarteScale, 0.0f, 0.9f);
+    return Math::RoundToInt(settings.positionIterations * std::log(kept) /
+                            std::log(1 - b2_baumgarte));
+}
+
+std::optional<float> BeltSpeedOf(const Collider2D& collider) {
+    const Ref<SurfaceEffector2D> belt = collider.GetComponent<SurfaceEffector2D>();
+    return belt && belt->IsRunning() ? std::optional(belt->GetSpeed()) : std::nullopt;
+}
+
+}
+
+World2D::World2D() : Simulation(&TellListener<Collider2D, Vector2>, true), m_Solver({0, 0}) {
+    const b2BodyDef ground;
+    m_Ground = m_Solver.CreateBody(&ground);
+    m_Solver.SetContactFilter(this);
+    m_Solver.SetContactListener(this);
+}
+
+// Never destroyed, as components may outlive every static.
+World2D& World2D::Get() {
+    static World2D& world = *new World2D;
+    return world;
+}
+
+Collider2D& World2D::ColliderOf(const b2Fixture& fixture) {
+    return *reinterpret_cast<Collider2D*>(const_cast<b2Fixture&>(fixture).GetUserData().pointer);
+}
+
+void World2D::VisitIn(const b2AABB& region, const Visitor& visit) const {
+    struct Query : b2QueryCallback {
+        explicit Query(const Visitor& visit) : visit(visit) {}
+        bool ReportFixture(b2Fixture* fixture) override {
+            visit(ColliderOf(*fixture), *fixture);
+            return true;
+        }
+
+        const Visitor& visit;
+    } query(visit);
+    m_Solver.QueryAABB(&query, region);
+}
+
+void World2D::WakeBodiesNear(Collider2D& collider) {
+    const Collider2DState& state = *collider.m_State;
+    if (!state.solid || collider.IsTrigger() || GetBodies().empty())
+        return;
+    for (b2ContactEdge* edge = state.solid->GetContactList(); edge; edge = edge->next)
+        edge->other->SetAwake(true);
+    VisitIn(state.figure.GetBounds(state.frame), [](Collider2D& other, const b2Fixture&) {
+        if (other.IsOnDynamicBody())
+            other.m_State->solid->SetAwake(true);
+    });
+}
+
+void World2D::Solve(float seconds) {
+    const PhysicsSettings& settings = GetSettings();
+    for (b2Contact* contact = m_Solver.GetContactList(); contact; contact = contact->GetNext()) {
+        const auto isAtRest = [](const b2Body* body) {
+            return !body->IsAwake() || body->GetType() == b2_staticBody;
+        };
+        // The solver does not look at these again.
+        if (contact->IsTouching() && isAtRest(contact->GetFixtureA()->GetBody()) &&
+            isAtRest(contact->GetFixtureB()->GetBody()))
+            Report(*contact);
+    }
+    m_Solver.SetGravity(ToBox2D(settings.gravity.XY()));
+    m_Solver.Step(seconds, settings.velocityIterations, EffectivePositionIterations(settings));
+}
+
+bool World2D::ShouldCollide(b2Fixture* a, b2Fixture* b) {
+    return !a->IsSensor() && !b->IsSensor();
+}
+
+// Layers, ignored pairs and materials are read here in every step, so that changes act at once.
+void World2D::PreSolve(b2Contact* contact, const b2Manifold*) {
+    const Collider2D& a = ColliderOf(*contact->GetFixtureA());
+    const Collider2D& b = ColliderOf(*contact->GetFixtureB());
+    if (!MayTouch(a, b))
+        return contact->SetEnabled(false);
+
+    const PhysicsMaterial material = PhysicsMaterial::Mix(a.GetMaterial(), b.GetMaterial());
+    const std::optional<float> beltA = BeltSpeedOf(a);
+    const std::optional<float> beltB = BeltSpeedOf(b);
+    contact->SetFriction(std::max(material.friction, beltA || beltB ? BeltFriction : 0));
+    contact->SetRestitution(material.bounciness);
+    contact->SetTangentSpeed(beltA.value_or(0) + beltB.value_or(0));
+    Report(*contact);
+}
+
+void World2D::Report(b2Contact& contact) {
+    const b2Fixture& a = *contact.GetFixtureA();
+    const b2Fixture& b = *contact.GetFixtureB();
+    b2WorldManifold placed;
+    contact.GetWorldManifold(&placed);
+    for (int i = 0; i < contact.GetManifold()->pointCount; ++i) {
+        const b2Vec2 point = placed.points[i];
+        m_Ledger.ReportContact(ColliderOf(a), ColliderOf(b),
+                               {FromBox2D(point), -FromBox2D(placed.normal)},
+                               FromBox2D(b.GetBody()->GetLinearVelocityFromWorldPoint(point) -
+                                         a.GetBody()->GetLinearVelocityFromWorldPoint(point)));
+    }
+}
+
+bool World2D::IsKinematicPair(const Collider2D& a, const Collider2D& b) {
+    const auto asks = [](const Collider2D& collider) {
+        const auto* body = static_cast<const Body2D*>(collider.GetJoinedBody());
+        return body && body->IsKinematic() && body->ReportsAllContacts();
+    };
+    return (asks(a) || asks(b)) && !a.IsOnDynamicBody() && !b.IsOnDynamicBody() && !a.IsTrigger() &&
+           !b.IsTrigger() && a.GetJoinedBody() != b.GetJoinedBody();
+}
+
+Vector3 World2D::GetObservedVelocity(const Collider2D& collider) {
+    const auto* body = static_cast<const Body2D*>(collider.GetJoinedBody());
+    return body ? body->GetObservedVelocity() : Vector3();
+}
+
+void World2D::FindOverlaps(PhysicsCollider& moved) {
+    Collider2D& collider = static_cast<Collider2D&>(moved);
+    const Collider2DState& state = *collider.m_State;
+    if (!state.solid || !state.solid->IsEnabled())
+        return;
+    for (const b2Fixture* own : state.fixtures) {
+        const b2Shape& piece = *own->GetShape();
+        b2AABB region;
+        piece.ComputeAABB(&region, state.frame, 0);
+        VisitIn(region, [&](Collider2D& other, const b2Fixture& fixture) {
+            const b2Transform& frame = fixture.GetBody()->GetTransform();
+            if (IsTriggerPair(collider, other)) {
+                if (b2TestOverlap(&piece, 0, fixture.GetShape(), 0, state.frame, frame))
+                    m_Ledger.ReportOverlap(collider, other);
+            } else if (IsKinematicPair(collider, other)) {
+                const Vector3 velocity = GetObservedVelocity(other) - GetObservedVelocity(collider);
+                for (const auto& point :
+                     FindContactPoints(piece, state.frame, *fixture.GetShape(), frame))
+                    m_Ledger.ReportContact(collider, other, point, velocity);
+            }
+        });
+    }
+}
+
+}
