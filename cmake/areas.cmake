@@ -26,3 +26,10 @@ add_library(client_archive STATIC
 set(LINK_engine engine libraries)
 set(LINK_services services client_archive libraries)
 set(LINK_game ${GAME_AREAS} libraries)
+
+# The content that tools/generators/ writes. Whatever links the game finds it beside the programs.
+add_custom_target(generated_content
+    COMMAND /usr/bin/python3 -B ${CMAKE_SOURCE_DIR}/tools/generate_content.py
+            ${CMAKE_BINARY_DIR}/generated/content
+    COMMENT "Generating content")
+add_dependencies(libraries generated_content)
