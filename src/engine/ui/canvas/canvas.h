@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/sorting.h"
 #include "engine/ui/graphics/graphic.h"
 
 #include <memory>
@@ -36,7 +37,7 @@ struct GraphicHit {
     Ref<Canvas> canvas;
     /// None on an overlay.
     Ref<Camera> camera;
-    int sortingLayer = 0;
+    SortingLayer sortingLayer = SortingLayer::Default;
     int sortingOrder = 0;
     /// From the camera; 0 on an overlay.
     float distance = 0;
@@ -90,8 +91,8 @@ public:
     /// and is then free of the masks above it.
     int GetSortingOrder() const { return GetSortingCanvas()->m_SortingOrder; }
     void SetSortingOrder(int order) { m_SortingOrder = order; }
-    int GetSortingLayer() const { return GetSortingCanvas()->m_SortingLayer; }
-    void SetSortingLayer(int layer) { m_SortingLayer = layer; }
+    SortingLayer GetSortingLayer() const { return GetSortingCanvas()->m_SortingLayer; }
+    void SetSortingLayer(SortingLayer layer) { m_SortingLayer = layer; }
     bool OverridesSorting() const { return m_OverrideSorting; }
     void SetOverrideSorting(bool overrides) { m_OverrideSorting = overrides; }
 
@@ -120,7 +121,7 @@ private:
     float m_PlaneDistance = 10;
     Vector2 m_ReferenceSize = {1280, 720};
     CanvasScaling m_Scaling = CanvasScaling::Fit;
-    int m_SortingLayer = 0;
+    SortingLayer m_SortingLayer = SortingLayer::Default;
     int m_SortingOrder = 0;
     bool m_OverrideSorting = false;
     bool m_TakesPointer = true;

@@ -6,7 +6,6 @@
 namespace Engine {
 
 class Canvas;
-class Texture;
 
 /// Something on a canvas that is drawn and can be pointed at. By itself it draws nothing, which
 /// makes an invisible area to tap; a subclass builds its triangles in `BuildMesh`.
@@ -37,8 +36,8 @@ public:
     const UiMesh& GetMesh();
     /// Differs for every mesh that was ever built.
     uint64_t GetMeshStamp() const { return m_MeshStamp; }
-    /// None draws as plain white.
-    virtual Ref<Texture> GetTexture() const { return {}; }
+    /// The texture of its triangles, asked for at every draw. None is plain white.
+    virtual const Gpu::Image* GetDeviceImage() const { return nullptr; }
 
 protected:
     void OnEnable() override;

@@ -7,6 +7,7 @@
 namespace Engine {
 
 class Sprite;
+class Texture;
 
 /// A sprite, or without one a smooth-edged box in a `BoxStyle`. A sprite that has borders is
 /// sliced; any other takes the style's corners, outline and shadow.
@@ -31,7 +32,7 @@ public:
     bool IsFillClockwise() const { return m_FillClockwise; }
     void SetFillClockwise(bool clockwise) { SetAndRedraw(m_FillClockwise, clockwise); }
 
-    Ref<Texture> GetTexture() const override;
+    const Gpu::Image* GetDeviceImage() const override;
 
 protected:
     void BuildMesh(UiMesh& mesh) override;
@@ -56,12 +57,14 @@ private:
 /// Any texture as it stands: a camera's picture, a video, a download.
 class RawImage : public Graphic {
 public:
-    Ref<Texture> GetTexture() const override { return m_Texture; }
+    Ref<Texture> GetTexture() const { return m_Texture; }
     void SetTexture(Ref<Texture> texture) { m_Texture = texture; }
     /// The part of the texture that is shown, in 0..1.
     Rect GetUvRect() const { return m_UvRect; }
     void SetUvRect(const Rect& rect) { SetAndRedraw(m_UvRect, rect); }
     void SetNativeSize();
+
+    const Gpu::Image* GetDeviceImage() const override;
 
 protected:
     void BuildMesh(UiMesh& mesh) override;

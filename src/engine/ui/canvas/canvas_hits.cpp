@@ -1,0 +1,105 @@
+#include "engine/render/camera.h"
+#include "engine/runtime/application.h"
+#include "engine/ui/canvas/canvas_contents.h"
+#include "engine/ui/canvas/canvas_stack.h"
+#include "engine/ui/canvas/screen_points.h"
+
+namespace Engine {
+
+namespace {
+
+using Entry = CanvasContents::Entry;
+
+constexpr float FaintestAlpha = 0.01f;
+
+bool TakesPointer(const Entry& entry) {
+    return entry.role == CanvasContents::Role::Paint && entry.isReachable &&
+           entry.effect.takesPointer && entry.graphic->TakesPointer();
+}
+
+bool IsInside(std::span<const HalfPlane> limits, Vector2 point) {
+    return std::ranges::all_of(limits,
+                               [&](const HalfPlane& limit) { return limit.GetDepth(point) >= 0; });
+}
+
+void AddHits(Ref<Canvas> canvas, Vector2 screenPoint, std::vector<GraphicHit>& hits) {
+    const Ref<Camera> camera = canvas->GetViewCamera();
+    if (!canvas->TakesPointer() || (camera && !camera->GetPixelRect().Contains(screenPoint)))
+        return;
+    const Ray ray = ScreenPoints::GetRay(screenPoint, camera);
+    const CanvasContents contents(*canvas);
+    for (const Entry& entry : contents.GetEntries()) {
+        if (!TakesPointer(entry))
+            continue;
+        const SceneObject& object = *entry.graphic->GetObject();
+        const auto hit = ScreenPoints::FindOnPlane(object, ray);
+        if (!hit || !entry.graphic->GetPointerRect().Contains(hit->local) ||
+            !IsInside(contents.GetLimits(entry), entry.toCanvas.MultiplyPoint(hit->local).XY()))
+            continue;
+        hits.push_back({.graphic = entry.graphic,
+                        .canvas = canvas,
+                        .camera = camera,
+                        .sortingLayer = canvas->GetSortingLayer(),
+                        .sortingOrder = canvas->GetSortingOrder(),
+                        .distance = camera ? hit->distance : 0,
+                        .worldPoint = object.TransformPoint(hit->local)});
+    }
+}
+
+/// The part of the screen that is left of a graphic's rectangle once the masks have cut it.
+Rect GetShownRect(const Canvas& canvas, const Entry& entry, std::span<const HalfPlane> limits) {
+    // A label may have no size of its own, and still show its text.
+    const Rect local = entry.graphic->GetLocalRect();
+    const Vector2 size = Vector2::Max(local.Size(), Vector2::One / 100);
+    UiMesh whole;
+    whole.AddRect({local.Center() - size / 2, size}, {}, Color::White);
+    for (UiVertex& vertex : whole.GetVertices())
+        vertex.position = entry.toCanvas.MultiplyPoint(vertex.position);
+    UiMesh cut;
+    cut.AddClipped(whole, limits);
+
+    const Ref<Camera> camera = canvas.GetViewCamera();
+    std::optional<Bounds> bounds;
+    for (const UiVertex& vertex : cut.GetVertices()) {
+        const Vector3 world = canvas.GetObject()->TransformPoint(vertex.position);
+        const Vector3 point = camera ? camera->WorldToScreenPoint(world) : world;
+        if (camera && point.z <= 0)
+            return {};
+        bounds = bounds.value_or(Bounds{.center = point});
+        bounds->Encapsulate(point);
+    }
+    if (!bounds)
+        return {};
+    return Rect(bounds->Min().XY(), bounds->Size().XY()).Intersection({{}, Screen::GetSize()});
+}
+
+}
+
+std::vector<GraphicHit> Canvas::HitTest(Vector2 screenPoint) {
+    UpdateAll();
+    std::vector<GraphicHit> hits;
+    for (const Ref<Canvas>& canvas : CanvasStack::GetOnScreen())
+        AddHits(canvas, screenPoint, hits);
+    std::ranges::reverse(hits);
+    return hits;
+}
+
+std::vector<ShownGraphic> Canvas::GetShownGraphics() {
+    UpdateAll();
+    std::vector<ShownGraphic> shown;
+    for (const Ref<Canvas>& canvas : CanvasStack::GetOnScreen()) {
+        const CanvasContents contents(*canvas);
+        for (const Entry& entry : contents.GetEntries()) {
+            const Graphic& graphic = *entry.graphic;
+            const float alpha = entry.effect.alpha * graphic.GetAlpha() * graphic.GetTint().a;
+            if (entry.role != CanvasContents::Role::Paint || alpha < FaintestAlpha)
+                continue;
+            const Rect rect = GetShownRect(*canvas, entry, contents.GetLimits(entry));
+            if (rect.width > 0 && rect.height > 0)
+                shown.push_back({entry.graphic, rect});
+        }
+    }
+    return shown;
+}
+
+}
