@@ -35,6 +35,9 @@ public:
     static void RunFor(double seconds);
     static void RunFrames(int count);
 
+    /// Whether real time moves only with the frames, as in tests and under the driver.
+    static bool IsClockStepped();
+
     /// Systems of one phase run in the order they were added.
     static bool AddSystem(FramePhase phase, void (*system)());
 };

@@ -1,5 +1,7 @@
 #include "engine/runtime/time.h"
 
+#include "engine/runtime/frame_loop.h"
+
 namespace Engine {
 namespace {
 
@@ -54,6 +56,10 @@ void Time::SetScale(float scale) {
 
 void Time::SetStepLength(float seconds) {
     s_StepLength = std::max(seconds, MinStepLength);
+}
+
+bool FrameLoop::IsClockStepped() {
+    return !FollowsSystemClock;
 }
 
 void Time::FollowSystemClock() {

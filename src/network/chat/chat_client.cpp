@@ -1,0 +1,197 @@
+#include "network/chat/chat_client.h"
+
+#include "backend/requests/world/session_requests.h"
+#include "backend/server/r2u_server_manager.h"
+#include "engine/base/outside_work.h"
+#include "engine/runtime/time.h"
+#include "network/transport/socket_handler.h"
+
+namespace Network {
+
+using namespace ChatMessages;
+
+namespace {
+
+constexpr double PingIntervalSeconds = 5;
+constexpr double AnswerLimitSeconds = 15;
+constexpr size_t ReceiveBufferSize = 8192;
+
+}
+
+struct ChatClient::Link {
+    SocketHandler handler{Socket::Tcp()};
+    bool hasSentLogin = false;
+    double lastPingAt = Time::RealNow();
+    /// Since when an answer has been awaited: to the connection, the login or a ping.
+    std::optional<double> waitingSince = Time::RealNow();
+    /// A stepped clock waits for the connection to come about or to fail.
+    OutsideWork::Probe probe{[this] { return !hasSentLogin && !handler.GetSocket().IsWritable(); }};
+
+    /// False once the service has closed the connection.
+    bool Receive(std::vector<IncomingMessage>& messages) {
+        std::array<uint8_t, ReceiveBufferSize> buffer;
+        while (const std::optional<size_t> count = handler.GetSocket().Receive(buffer)) {
+            if (*count == 0)
+                return false;
+            waitingSince.reset();
+            handler.GetFrameReader().ExtractMessages(
+                ByteSpan(buffer).first(*count),
+                [&](IncomingMessage message) { messages.push_back(std::move(message)); });
+        }
+        return true;
+    }
+};
+
+ChatClient::ChatClient(Ref<IChatClientListener> listener) : m_Listener(listener) {}
+
+ChatClient::~ChatClient() = default;
+
+bool ChatClient::Connect(std::string appId, std::string appVersion) {
+    const std::shared_ptr<User>& user = R2UServerManager::GetUser();
+    if (IsUsable() || !user || user->IsOfflineUser())
+        return false;
+    m_Login = {std::move(appId), std::move(appVersion)};
+    m_State = ChatState::Locating;
+    SendRequest<HttpServerRequest_Misc_GetChatServer>(
+        {this, [this, attempt = ++m_Attempt](const ServerRequest&, const ServerResponse& response) {
+             if (attempt == m_Attempt && m_State == ChatState::Locating)
+                 OnLocated(*response);
+         }});
+    return true;
+}
+
+void ChatClient::OnLocated(const HttpServerResponse& response) {
+    const auto* server = response.As<HttpServerResponse_Misc_GetChatServer>();
+    const std::shared_ptr<User>& user = R2UServerManager::GetUser();
+    if (!server || !user)
+        return Fail("The service was not found: " + response.Error);
+    m_Login.m_Token = user->AccessToken();
+    try {
+        m_Link = std::make_shared<Link>();
+        m_Link->handler.GetSocket().BeginConnect({server->ipAddress, server->port});
+        m_State = ChatState::Connecting;
+    } catch (const std::system_error& error) {
+        Fail(error.what());
+    }
+}
+
+void ChatClient::Disconnect() {
+    if (!IsUsable())
+        return;
+    if (m_Link)
+        std::exchange(m_Link, nullptr)->handler.Close();
+    m_State = ChatState::Disconnecting;
+}
+
+void ChatClient::Service() {
+    const Ref<ChatClient> self = this;
+    std::vector<IncomingMessage> messages;
+    const std::shared_ptr<Link> link = m_Link;
+    std::string failure;
+    try {
+        if (link)
+            failure = Exchange(*link, messages);
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    // Any callback may disconnect, connect anew or destroy this client.
+    for (const IncomingMessage& message : messages) {
+        if (self && m_Link == link && m_Listener)
+            Handle(message);
+    }
+    if (self && m_Link == link && !failure.empty())
+        Fail(failure);
+    if (self)
+        ReportState();
+}
+
+std::string ChatClient::Exchange(Link& link, std::vector<IncomingMessage>& messages) {
+    const double now = Time::RealNow();
+    if (!link.hasSentLogin && link.handler.GetSocket().IsWritable()) {
+        link.handler.Send(LOGIN.ToServer(m_Login));
+        link.hasSentLogin = true;
+        m_State = ChatState::Authenticating;
+    }
+    if (link.hasSentLogin) {
+        link.handler.SendPending();
+        if (!link.Receive(messages))
+            return "The service ended the connection";
+    }
+    if (link.waitingSince && now - *link.waitingSince > AnswerLimitSeconds)
+        return "The service does not answer";
+    if (!link.waitingSince && now - link.lastPingAt >= PingIntervalSeconds) {
+        link.handler.Send(PING.ToServer());
+        link.waitingSince = link.lastPingAt = now;
+    }
+    return {};
+}
+
+void ChatClient::Handle(const IncomingMessage& message) {
+    switch (message.Tag) {
+    case LOGIN.Tag:
+        m_State = ChatState::Connected;
+        return m_Listener->OnConnected();
+    case SUBSCRIBE.Tag: {
+        const auto reply = message.GetModel<ChatSubscribedModel>();
+        return m_Listener->OnSubscribed(reply.m_Channels, reply.m_Results);
+    }
+    case UNSUBSCRIBED.Tag:
+        return m_Listener->OnUnsubscribed(message.GetModel<ChatChannelsModel>().m_Channels);
+    case PUBLISH.Tag: {
+        const auto line = message.GetModel<ChatLineModel>();
+        return m_Listener->OnGetMessages(line.m_Channel, {line.m_Sender}, {line.m_Text});
+    }
+    }
+}
+
+void ChatClient::Fail(std::string reason) {
+    m_Failure = std::move(reason);
+    Disconnect();
+}
+
+void ChatClient::ReportState() {
+    const bool hasEnded = m_State == ChatState::Disconnecting;
+    if (hasEnded)
+        m_State = ChatState::Disconnected;
+    const ChatState state = m_State;
+    const bool hasChanged = std::exchange(m_ReportedState, state) != state;
+    const std::string failure = std::exchange(m_Failure, {});
+    const Ref<IChatClientListener> listener = m_Listener;
+    if (listener && !failure.empty())
+        listener->DebugReturn(ChatDebugLevel::Warning, failure);
+    if (listener && hasChanged)
+        listener->OnChatStateChange(state);
+    if (listener && hasEnded)
+        listener->OnDisconnected();
+}
+
+bool ChatClient::IsUsable() const {
+    return m_State != ChatState::Uninitialized && m_State != ChatState::Disconnecting &&
+           m_State != ChatState::Disconnected;
+}
+
+bool ChatClient::Subscribe(const std::vector<std::string>& channels) {
+    return Send(SUBSCRIBE.ToServer({channels}));
+}
+
+bool ChatClient::Publish(const std::string& channel, const std::string& text) {
+    return text.size() <= ChatPublishModel::LongestText && Send(PUBLISH.ToServer({channel, text}));
+}
+
+bool ChatClient::SetOnlineStatus(ChatUserStatus status) {
+    return Send(SET_STATUS.ToServer({status}));
+}
+
+bool ChatClient::Send(ByteSpan frame) {
+    if (m_State != ChatState::Connected)
+        return false;
+    try {
+        m_Link->handler.Send(frame);
+        return true;
+    } catch (const std::system_error& error) {
+        Fail(error.what());
+        return false;
+    }
+}
+
+}

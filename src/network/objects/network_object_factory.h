@@ -1,0 +1,20 @@
+#pragma once
+
+#include "network/objects/networked_player.h"
+
+/// The exchange in which the game server gives an object its id. A local object waits under a
+/// reference id of its own until its announcement comes back.
+namespace Network::NetworkObjectFactory {
+
+void SyncLocalObjectToServer(Ref<NetworkedPlayer> player);
+/// One 16-bit character, counting up from U+0001 and wrapping.
+std::string GetNextReferenceID();
+Ref<NetworkedPlayer> GetNetworkReferenceObject(const std::string& referenceId);
+void RemoveReferenceObject(const std::string& referenceId);
+
+/// Makes the mirror of an object that the server has announced.
+void SpawnNetworkObject(const NetworkObjectModel& model);
+/// Completes the waiting local object from the server's answer.
+void InitializeExistingObject(const NetworkObjectModel& model);
+
+}

@@ -1,0 +1,27 @@
+#include "network/objects/network_tick.h"
+
+LUM_DESCRIBE(Network::NetworkTick, Engine::Behaviour)
+
+namespace Network {
+
+namespace {
+
+void CreateTick() {
+    const Ref<SceneObject> host = SceneObject::Create("Network Tick");
+    host->AddComponent<NetworkTick>();
+    Scenes::Keep(host);
+}
+
+}
+
+LUM_START_UP(BeforeFirstScene, &CreateTick)
+
+void NetworkTick::OnFrame() {
+    m_Accumulated += Time::Delta();
+    if (m_Accumulated < m_Interval)
+        return;
+    m_Accumulated = std::fmod(m_Accumulated, m_Interval);
+    OnTick();
+}
+
+}
