@@ -1,0 +1,128 @@
+#include "engine/base/text.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/canvas/screen_points.h"
+#include "engine/ui/text/text.h"
+#include "support/engine_test.h"
+
+namespace {
+
+constexpr Vector2 Middle(640, 360);
+
+class UiCanvas : public EngineTest {
+protected:
+    UiCanvas() { Screen::SetSize(1280, 720); }
+
+    /// The names of what is hit, front first.
+    static std::string HitsAt(Vector2 point) {
+        std::string names;
+        for (const GraphicHit& hit : Canvas::HitTest(point))
+            names += hit.graphic->GetName();
+        return names;
+    }
+};
+
+}
+
+TEST_F(UiCanvas, TheReferenceLayoutFitsEveryScreenShape) {
+    const auto canvas = Spawn("{rect: fill, components: {Canvas: {}}}")->GetComponent<Canvas>();
+    const std::tuple<Vector2Int, Vector2, float> cases[] = {{{1024, 768}, {1280, 960}, 0.8f},
+                                                            {{1920, 1080}, {1280, 720}, 1.5f},
+                                                            {{2520, 1080}, {1680, 720}, 1.5f}};
+    for (const auto& [screen, size, scale] : cases) {
+        Screen::SetSize(screen.x, screen.y);
+        RunFrames();
+        EXPECT_EQ(canvas->GetRect()->GetSize(), size);
+        EXPECT_FLOAT_EQ(canvas->GetScaleFactor(), scale);
+        EXPECT_LT(Vector3::Distance(canvas->GetRect()->GetWorldCorners()[2], screen.ToFloat()),
+                  0.01f);
+    }
+    canvas->SetReferenceSize({2048, 1536});
+    EXPECT_FLOAT_EQ(canvas->GetRect()->GetHeight(), 1536);
+}
+
+TEST_F(UiCanvas, HitsComeFrontFirstAcrossModesAndOrders) {
+    const auto scene = Spawn(R"(
+children:
+  - {name: Eye, position: [0, 0, -5], components: {Camera: {}}}
+  - {name: H, rect: fill, components: {Canvas: {sortingOrder: 2}, Image: {}}}
+  - name: A
+    rect: fill
+    components: {Canvas: {}, Image: {}}
+    children:
+      - {name: T, components: {Canvas: {overrideSorting: true, sortingOrder: 5}, Image: {}}}
+      - {name: B, components: {Canvas: {sortingOrder: 9}, Image: {}}}
+      - {name: C, components: {Image: {}}, children: [{name: Label, components: {Text: {}}}]}
+  - {name: V, rect: fill, components: {Canvas: {mode: Camera, camera: $Eye, sortingOrder: 99}, Image: {}}}
+  - {name: N, rect: {size: [2, 2]}, components: {Canvas: {mode: World}, Image: {}}}
+  - {name: F, rect: {size: [2, 2]}, position: [0, 0, 3], rotation: [0, 180, 0], components: {Canvas: {mode: World}, Image: {}}}
+)");
+    EXPECT_EQ(HitsAt(Middle), "THCBAVNF");
+    EXPECT_EQ(HitsAt({2, 2}), "THCBAV");
+
+    scene->FindChild("A")->GetComponent<Canvas>()->SetEnabled(false);
+    scene->FindChild("H")->GetComponent<Canvas>()->SetTakesPointer(false);
+    EXPECT_EQ(HitsAt(Middle), "VNF");
+
+    scene->FindChild("Eye")->SetPose({9, 9, 9}, Quaternion::Euler({20, 70, 0}));
+    EXPECT_EQ(HitsAt(Middle), "V");
+    const auto corner = ScreenPoints::ToLocal(scene->FindChild("V"), {1280, 720});
+    EXPECT_LT(Vector2::Distance(corner.value(), Middle), 0.5f);
+}
+
+TEST_F(UiCanvas, GroupsMasksAndScalesDecideWhatIsHitAndShown) {
+    const auto canvas = Spawn(R"(
+rect: fill
+components: {Canvas: {}}
+children:
+  - {name: A, components: {CanvasGroup: {alpha: 0}, Image: {}}}
+  - components: {CanvasGroup: {takesPointer: false, interactable: false, alpha: 0.5}}
+    children:
+      - {name: B, components: {CanvasGroup: {alpha: 0.5}, Image: {}}}
+      - {name: C, components: {CanvasGroup: {ignoresOuterGroups: true}, Image: {}}}
+  - rect: {size: [100, 100]}
+    scale: [-1, 1, 0]
+    components: {RectMask: {}}
+    children: [{name: D, rect: {size: [400, 400]}, components: {Image: {}}}]
+  - {name: E, scale: [0, 1, 1], components: {Image: {}}}
+)");
+    EXPECT_EQ(HitsAt(Middle), "DCA");
+    EXPECT_EQ(HitsAt(Middle + Vector2(60, 0)), "CA");
+
+    const auto effect = CanvasGroup::GetEffectOn(canvas->FindDescendant("B"));
+    EXPECT_EQ(effect.alpha, 0.25f);
+    EXPECT_FALSE(effect.isInteractable);
+
+    const auto shown = Canvas::GetShownGraphics();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[2].graphic->GetName(), "D");
+    EXPECT_NEAR(shown[2].screenRect.x, 590, 0.01f);
+    EXPECT_NEAR(shown[2].screenRect.height, 100, 0.01f);
+}
+
+TEST_F(UiCanvas, TextFindsLinksAndCaretsThroughItsTags) {
+    const auto text = Spawn(R"(
+rect: fill
+components: {Canvas: {}}
+children: [{components: {Text: {text: '🍎 see <link="000-001"><u>[this]</u></link> post'}}}]
+)")
+                          ->GetComponentInChildren<Text>();
+    const int inLink = Strings::IndexOf(text->GetText(), "this");
+    const Vector2 caret = text->GetCaretRect(inLink).Center();
+
+    EXPECT_EQ(text->FindCaretPosition(caret), inLink);
+    EXPECT_EQ(text->FindCaretPosition({9999, 0}), Strings::Length(text->GetText()));
+    EXPECT_EQ(text->FindLinkOnScreen(Middle + caret), "000-001");
+    EXPECT_EQ(text->FindLinkOnScreen(Middle + text->GetCaretRect(3).Center()), std::nullopt);
+}
+
+TEST_F(UiCanvas, ATextUnderNoCanvasStandsWhereItWasPut) {
+    Spawn("{position: [0, 0, -5], components: {Camera: {}}}");
+    const auto sign = Spawn(
+        "{position: [1, 2, 3], scale: 0.5, rect: {size: [4, 1]}, components: {Text: {text: Hi, size: 1}}}");
+    RunFrames(2);
+    EXPECT_EQ(sign->GetPosition(), Vector3(1, 2, 3));
+    EXPECT_EQ(sign->GetLocalScale().x, 0.5f);
+    EXPECT_EQ(sign->GetRect()->GetSize(), Vector2(4, 1));
+    EXPECT_EQ(Canvas::GetShownGraphics().size(), 1u);
+}
