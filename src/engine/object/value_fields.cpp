@@ -145,7 +145,13 @@ void ReadInto(Curve& value, const Node& node, Reader& reader) {
         value.wrap = reader.ReadOr(node, "wrap", WrapMode::Clamp);
     }
     bool hasTangents = false;
-    for (const Node& key : node.IsMap() ? node.Require("keys") : node) {
+    const Node& keys = node.IsMap() ? node.Require("keys") : node;
+    for (const Node& key : keys) {
+        if (key.IsScalar()) {
+            // Bare values are spread evenly over 0..1.
+            value.AddKey({value.keys.size() / std::max(keys.size() - 1.0f, 1.0f), key.AsFloat()});
+            continue;
+        }
         const bool isFull = key.size() > 2;
         value.AddKey({key[0].AsFloat(), key[1].AsFloat(), isFull ? key[2].AsFloat() : 0,
                       isFull ? key[3].AsFloat() : 0});

@@ -17,6 +17,21 @@ Vector2 OnPiece(const SplinePoint& from, const SplinePoint& to, float t) {
            Handle(to, to.leftTangent) * (3 * s * t * t) + to.position.XY() * (t * t * t);
 }
 
+/// The point, with tangents that flow through its neighbours if it has none and is no corner.
+SplinePoint Settled(const std::vector<SplinePoint>& points, size_t index, bool isClosed) {
+    SplinePoint point = points[index];
+    if (point.isCorner || point.tangentMode != TangentMode::Linear)
+        return point;
+    const size_t last = points.size() - 1;
+    const Vector3 before = points[index > 0 ? index - 1 : (isClosed ? last : 0)].position;
+    const Vector3 after = points[index < last ? index + 1 : (isClosed ? 0 : last)].position;
+    const Vector3 along = (after - before).Normalized();
+    point.leftTangent = along * (-Vector3::Distance(before, point.position) / 3);
+    point.rightTangent = along * (Vector3::Distance(after, point.position) / 3);
+    point.tangentMode = TangentMode::Continuous;
+    return point;
+}
+
 SplinePoint ReadFullPoint(const Node& node) {
     node.AllowOnly({"at", "left", "right", "height", "sprite", "corner"});
     const Node *left = node.Find("left"), *right = node.Find("right");
@@ -37,7 +52,8 @@ SplinePoint ReadFullPoint(const Node& node) {
 std::vector<Spline::Sample> Spline::Flatten(int steps, bool isClosed) const {
     std::vector<Sample> samples;
     for (size_t i = 0; i < points.size(); ++i) {
-        const SplinePoint &from = points[i], &to = points[(i + 1) % points.size()];
+        const SplinePoint from = Settled(points, i, isClosed);
+        const SplinePoint to = Settled(points, (i + 1) % points.size(), isClosed);
         const bool isStraight =
             from.tangentMode == TangentMode::Linear && to.tangentMode == TangentMode::Linear;
         const bool isEnd = !isClosed && i + 1 == points.size();
@@ -50,20 +66,8 @@ std::vector<Spline::Sample> Spline::Flatten(int steps, bool isClosed) const {
     return samples;
 }
 
-void Spline::SmoothPoint(size_t index, bool isClosed) {
-    SplinePoint& point = points.at(index);
-    const size_t last = points.size() - 1;
-    const Vector3 before = points[index > 0 ? index - 1 : (isClosed ? last : 0)].position;
-    const Vector3 after = points[index < last ? index + 1 : (isClosed ? 0 : last)].position;
-    const Vector3 along = (after - before).Normalized();
-    point.leftTangent = along * (-Vector3::Distance(before, point.position) / 3);
-    point.rightTangent = along * (Vector3::Distance(after, point.position) / 3);
-    point.tangentMode = TangentMode::Continuous;
-}
-
 void Spline::Read(const Node& node, Reader&) {
     points.clear();
-    std::vector<size_t> flowing;
     for (const Node& item : node) {
         if (item.IsMap()) {
             points.push_back(ReadFullPoint(item));
@@ -71,12 +75,9 @@ void Spline::Read(const Node& node, Reader&) {
         }
         if (item.size() > 3 || (item.size() == 3 && item[2].AsText() != "smooth"))
             item.Fail("expected [x, y] or [x, y, smooth]");
-        if (item.size() == 3)
-            flowing.push_back(points.size());
-        points.push_back({.position = {item[0].AsFloat(), item[1].AsFloat(), 0}});
+        points.push_back(
+            {.position = {item[0].AsFloat(), item[1].AsFloat(), 0}, .isCorner = item.size() < 3});
     }
-    for (size_t index : flowing)
-        SmoothPoint(index, false);
 }
 
 }

@@ -21,7 +21,7 @@ struct SplinePoint {
     int spriteIndex = 0;
     /// Scales the width of the edge here.
     float height = 1;
-    /// Whether the edge turns sharply here. If not, it is rounded off.
+    /// A linear point that is no corner is passed in a flowing curve.
     bool isCorner = true;
 
     bool operator==(const SplinePoint&) const = default;
@@ -41,8 +41,6 @@ struct Spline {
     /// Points along the line, `steps` for each curved piece. A closed line does not repeat its
     /// first.
     std::vector<Sample> Flatten(int steps, bool isClosed) const;
-    /// Gives a point the tangents of a line that flows through its neighbours.
-    void SmoothPoint(size_t index, bool isClosed);
 
     /// A list of `[x, y]`, of `[x, y, smooth]` or of `{at, left, right, height, sprite, corner}`.
     void Read(const Node& node, Reader& reader);
