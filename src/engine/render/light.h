@@ -48,12 +48,12 @@ struct Atmosphere {
     Color skyTop = Color::FromRgb(0x56B4F7);
     Color skyHorizon = Color::FromRgb(0xD9F3FF);
     Color skyBottom = Color::FromRgb(0x8FD6FF);
-    int clouds = 44;
+    int clouds = 64;
     Color cloudColor = Color::White;
     int stars = 0;
     /// What lights the shade, from above and from below.
-    Color skyLight = Color::FromRgb(0xB4B8DB);
-    Color groundLight = Color::FromRgb(0xA89BB4);
+    Color skyLight = Color::FromRgb(0xBABFE3);
+    Color groundLight = Color::FromRgb(0xB5A6BD);
     /// The distances at which fog begins and hides all; equal for no fog.
     Vector2 fog;
     /// Takes those distances from the globals "_SkyDistanceMinimum" and "_SkyDistanceMaximum".

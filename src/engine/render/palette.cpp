@@ -8,7 +8,7 @@ constexpr std::pair<std::string_view, uint32_t> Colors[] = {
     {"sky", 0x8FD6FF},     {"grass", 0x7BCB5C},   {"sand", 0xF4DDA0},  {"water", 0x3FB6D9},
     {"gold", 0xFFC933},    {"panel", 0xFFF8E7},   {"text", 0x33305A},  {"button", 0xFF8A3D},
     {"button2", 0x6C63D9}, {"warning", 0xE5484D}, {"cream", 0xFFF8E7}, {"ink", 0x33305A},
-    {"leaf", 0x55B85A},    {"pine", 0x2F9A6A},    {"wood", 0xCB9158},  {"bark", 0x94613F},
+    {"leaf", 0x52BF55},    {"pine", 0x2BAA6E},    {"wood", 0xCB9158},  {"bark", 0xA26A42},
     {"earth", 0xB9814F},   {"stone", 0xC4C0CF},   {"slate", 0x7C7A9C}, {"brick", 0xDD7358},
     {"snow", 0xF4FAFF},    {"metal", 0xAEBBD0},   {"skin", 0xF6C49C},  {"red", 0xEE5253},
     {"orange", 0xFF8A3D},  {"yellow", 0xFFE066},  {"lime", 0xB5E061},  {"green", 0x4CBB6C},

@@ -15,7 +15,7 @@ class Image;
 struct Lighting {
     static constexpr size_t MaxPointLights = 4;
     /// A white sun adds just this to the default shade, so that sunlit ground shows its own colour.
-    static constexpr Color SunShare{0.31f, 0.29f, 0.15f};
+    static constexpr Color SunShare{0.3f, 0.275f, 0.125f};
 
     /// The point lights that fall on one mesh, as the surface shader takes them.
     struct Nearby {

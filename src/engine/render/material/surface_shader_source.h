@@ -53,7 +53,7 @@ void Light(vec3 position, vec3 normal, float glow) {
     shine *= shine; shine *= shine; shine *= shine; shine *= shine;
 
     vec3 ambient = mix(u_GroundLight.rgb, u_SkyLight.rgb, normal.y * 0.5 + 0.5) * (1.0 + rim);
-    vec3 sunlit = ambient + u_SunColor.rgb * (0.62 + 0.46 * facing + 3.0 * u_Gloss * shine);
+    vec3 sunlit = ambient + u_SunColor.rgb * (0.72 + 0.34 * facing + 3.0 * u_Gloss * shine);
     v_Sunlit = mix(sunlit, vec3(1.05), glow);
     v_Shade = vec4(mix(ambient, vec3(1.05), glow), facing);
 }

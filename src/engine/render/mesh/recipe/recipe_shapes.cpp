@@ -24,7 +24,7 @@ struct Shape {
     int SidesFor(float radius, float share = 1) const {
         if (const Node* sides = options.Find("sides"))
             return Count(*sides, 3, MaxSides);
-        const int wanted = Math::RoundToInt((3 + 5 * std::sqrt(radius)) * fineness.detail * share);
+        const int wanted = Math::RoundToInt((4 + 5 * std::sqrt(radius)) * fineness.detail * share);
         const int multiple = fineness.sideMultiple;
         return (Math::Clamp(wanted * 2, 6, 48) + multiple - 1) / multiple * multiple;
     }
@@ -152,7 +152,7 @@ Facets MakeLathe(const Shape& shape) {
     Profile side = shape.Smoothed(FlatPoints(shape.value, 2), false);
     Profile closed = side;
     closed.insert(closed.end(), {side.back().WithX(0), side.front().WithX(0)});
-    if (Outline::SignedArea(closed) < 0)
+    if (!IsOn(shape.options, "open") && Outline::SignedArea(closed) < 0)
         std::ranges::reverse(side);
     return shape.TurnedSolid(side);
 }
