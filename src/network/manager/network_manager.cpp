@@ -226,6 +226,10 @@ float NetworkManager::GetPacketLoss() const {
     return udp ? udp->GetPacketLoss() : 0;
 }
 
+bool NetworkManager::IsTransportBusy() const {
+    return m_Connections->AreThreadsBusy();
+}
+
 int NetworkManager::GetGameSessionPing() const {
     const SessionPtr session = m_Connections->GetSession(LobbyServer);
     if (!session)

@@ -156,6 +156,8 @@ public:
     float GetPacketLoss() const;
     /// Milliseconds.
     int GetGameSessionPing() const;
+    /// Whether the transport's threads have something to do that needs no other machine.
+    bool IsTransportBusy() const;
 
     // The routing server, which finds matches
 

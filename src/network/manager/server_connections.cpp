@@ -184,7 +184,7 @@ void ServerConnections::OnConnectionTimedOut(SessionType type) {
 }
 
 bool ServerConnections::IsWorkInFlight() const {
-    if (m_Clock->HasBusyWorker())
+    if (AreThreadsBusy())
         return true;
     {
         const std::lock_guard lock(m_Mutex);
@@ -194,7 +194,7 @@ bool ServerConnections::IsWorkInFlight() const {
             return true;
     }
     // The server has hung up in place of answering, which the threads may not have seen yet.
-    return m_Clock->HasBusyWorker();
+    return AreThreadsBusy();
 }
 
 }

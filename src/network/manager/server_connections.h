@@ -43,6 +43,7 @@ public:
     UDPClientModule* GetUDP() { return m_UDPModule.get(); }
     void ConfirmUDP(uint32_t remoteSessionId);
 
+    bool AreThreadsBusy() const { return m_Clock->HasBusyWorker(); }
     /// Once a frame.
     News TakeNews();
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "network/manager/network_manager.h"
+#include "network/wire/lobby_messages.h"
+#include "support/engine_test.h"
+#include "support/wire_peer.h"
+
+/// The base of tests in which the real network manager talks, over loopback, to a game server that
+/// the test plays by hand.
+class ScriptedServerTest : public EngineTest {
+protected:
+    static constexpr uint32_t LocalId = 7;
+
+    /// Runs the start-up hooks and makes the manager.
+    ScriptedServerTest();
+
+    /// Runs frames, each only once the transport's threads have nothing left to do. With no time
+    /// given, enough of them for what the server has sent to be handled.
+    static void Pass(double seconds = 0);
+
+    /// Has the manager connect, and takes its login.
+    Testing::WirePeer Connect();
+    /// The same, with the login answered and an empty room joined.
+    Testing::WirePeer JoinRoom();
+    /// The frames that the server has got, but for pings.
+    static std::vector<Bytes> TakeSent(Testing::WirePeer& server);
+
+    Socket m_Listener = Testing::ListenOnLoopback();
+    int m_Port = m_Listener.GetLocalEndPoint().port;
+    Ref<NetworkManager> m_Manager;
+};
