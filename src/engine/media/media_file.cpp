@@ -171,6 +171,7 @@ private:
         m_Sound.Open(m_Format, AVMEDIA_TYPE_AUDIO);
         facts.seconds = double(std::max<int64_t>(m_Format->duration, 0)) / AV_TIME_BASE;
         facts.hasSound = m_Sound.stream != nullptr;
+        facts.canSeek = m_Format->pb && m_Format->pb->seekable;
     }
 
     void FeedDecoders() {

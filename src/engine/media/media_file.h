@@ -21,6 +21,8 @@ public:
     struct Facts {
         double seconds = 0;
         bool hasSound = false;
+        /// False for a server that gives only whole files.
+        bool canSeek = false;
         /// All 0 when there is no picture.
         int width = 0;
         int height = 0;

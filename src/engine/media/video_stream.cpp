@@ -47,13 +47,12 @@ VideoStream::Delivery VideoStream::Take(double time) {
     return delivery;
 }
 
-Samples VideoStream::TakeSound(double from, double until) {
+Samples VideoStream::TakeSound(double until) {
     const std::scoped_lock lock(m_Mutex);
     Samples sound;
     for (; !m_Sound.empty() && m_Sound.front().time < until; m_Sound.pop_front()) {
-        const MediaFile::Piece& piece = m_Sound.front();
-        if (piece.GetEnd() > from)
-            sound.insert(sound.end(), piece.samples.begin(), piece.samples.end());
+        const Samples& next = m_Sound.front().samples;
+        sound.insert(sound.end(), next.begin(), next.end());
     }
     return sound;
 }
@@ -78,17 +77,17 @@ bool VideoStream::WantsMore() const {
 
 void VideoStream::Run(const std::string& location, bool isLocal) {
     try {
-        MediaFile file(location, isLocal, m_IsCancelled);
-        Decode(file);
+        Decode(location, isLocal);
     } catch (const std::exception& error) {
         const std::scoped_lock lock(m_Mutex);
         m_Error = error.what();
     }
 }
 
-void VideoStream::Decode(MediaFile& file) {
+void VideoStream::Decode(const std::string& location, bool isLocal) {
+    std::optional<MediaFile> file(std::in_place, location, isLocal, m_IsCancelled);
     std::unique_lock lock(m_Mutex);
-    m_Facts = file.GetFacts();
+    m_Facts = file->GetFacts();
     while (true) {
         m_Changed.wait(lock, [this] { return m_IsCancelled || WantsMore(); });
         if (m_IsCancelled)
@@ -96,9 +95,11 @@ void VideoStream::Decode(MediaFile& file) {
         const bool seeks = std::exchange(m_SeekIsDue, false);
         const double time = m_Time;
         lock.unlock();
-        if (seeks)
-            file.Seek(time);
-        auto piece = file.ReadNext();
+        if (seeks && file->GetFacts().canSeek)
+            file->Seek(time);
+        else if (seeks)
+            file.emplace(location, isLocal, m_IsCancelled);
+        auto piece = file->ReadNext();
         lock.lock();
         if (!m_SeekIsDue)
             Store(std::move(piece));

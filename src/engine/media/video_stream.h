@@ -29,14 +29,13 @@ public:
     ~VideoStream();
 
     Delivery Take(double time);
-    /// The sound from `from` that has been decoded up to about `until`. What lies before is
-    /// dropped.
-    Samples TakeSound(double from, double until);
+    /// The sound up to about `until` that was not taken before.
+    Samples TakeSound(double until);
     void Seek(double time);
 
 private:
     void Run(const std::string& location, bool isLocal);
-    void Decode(MediaFile& file);
+    void Decode(const std::string& location, bool isLocal);
     void Store(std::optional<MediaFile::Piece> piece);
     bool WantsMore() const;
 

@@ -58,6 +58,8 @@ struct HttpListener::Server {
 
 HttpListener::HttpListener(int port, Handler handler) : m_Server(std::make_unique<Server>()) {
     const auto answer = [handler](const httplib::Request& request, httplib::Response& reply) {
+        // A body is always sent whole; the library would cut it to a range that was asked for.
+        const_cast<httplib::Request&>(request).ranges.clear();
         Response response;
         try {
             handler(Translate(request), response);
