@@ -22,6 +22,11 @@ public:
     static WirePeer ConnectTo(int port);
     static WirePeer AcceptFrom(Network::Socket& listener);
 
+    WirePeer(WirePeer&&) = default;
+    WirePeer& operator=(WirePeer&&) = default;
+    /// Reads what is left first: closing on unread bytes would reset the connection.
+    ~WirePeer() { Pump(); }
+
     void Send(Engine::ByteSpan bytes);
     void Close() { m_Socket.Shutdown(); }
 

@@ -108,8 +108,10 @@ public:
         return !m_IsClosing;
     }
 
-    void Finish() {
+    void Finish(Bytes& buffer) {
+        // Closing on unread bytes would reset the connection, and the goodbye could be lost.
         asio::error_code ignored;
+        m_Socket.read_some(asio::buffer(buffer), ignored);
         m_Socket.close(ignored);
         std::exchange(m_Peer, nullptr)->OnDisconnected();
     }
@@ -268,7 +270,7 @@ private:
             const std::shared_ptr<Connection> connection = std::move(m_Unsettled.back());
             m_Unsettled.pop_back();
             if (!connection->Settle() && std::erase(m_Connections, connection) > 0)
-                connection->Finish();
+                connection->Finish(m_Buffer);
         }
     }
 
