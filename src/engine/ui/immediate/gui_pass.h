@@ -8,6 +8,9 @@
 /// The engine's side of the immediate-mode GUI.
 namespace Engine::GuiPass {
 
+/// Over every canvas.
+constexpr int OverlayOrder = 1000;
+
 /// Something that the last pass put on the screen.
 struct Item {
     enum class Kind { Panel, Label, Button, Field };

@@ -30,6 +30,8 @@ struct Receivers {
     Ref<SceneObject> drag;
 };
 Receivers FindReceivers(Ref<SceneObject> hit);
+/// Whether the object itself takes presses, clicks or drags.
+bool IsReceiver(const SceneObject& object);
 
 }
 

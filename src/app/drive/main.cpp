@@ -1,0 +1,99 @@
+// lumtree-drive: the game without a window, on a stepped clock, played by commands.
+
+#include "app/drive/driver.h"
+#include "app/launch/launch.h"
+#include "engine/base/random.h"
+#include "engine/input/input_feed.h"
+#include "engine/object/enums.h"
+#include "engine/runtime/application.h"
+#include "engine/runtime/time.h"
+
+#include <iostream>
+#include <unistd.h>
+
+namespace {
+
+using namespace App;
+using namespace Engine;
+
+constexpr std::string_view Summary = R"(Usage: lumtree-drive [OPTION...]
+Plays Lumtree without a window. It reads one command a line and answers each with a line of JSON.
+Screen points are pixels from the bottom left. A FINGER is 0 to 9, "mouse" or "right".
+
+Commands:
+  look                          the scene, and every visible text and tappable thing
+  tap|press|move X Y [FINGER]
+  release [FINGER]
+  wheel NOTCHES
+  key NAME [down|up]
+  type TEXT
+  wait SECONDS
+  get COMPONENT FIELD [OBJECT]  a declared field
+  find OBJECT|* [COMPONENT]     where objects are, in the world and on the screen
+  project X Y Z                 where a world point is on the screen
+  resize WxH
+  pause on|off                  as when a phone leaves the game and comes back
+  shot FILE.png
+  log
+  quit)";
+
+DateTime ParseDate(const std::string& text) {
+    if (const std::optional<DateTime> date = DateTime::TryParse(text))
+        return DateTime::FromUnixSeconds(date->ToUnixSeconds());
+    throw UsageError(fmt::format("'{}' is not a date such as 2026-06-15T10:00:00", text));
+}
+
+void ChoosePlatform(const std::string& name) {
+    const std::optional<PlatformKind> platform = ParseEnum<PlatformKind>(name, true);
+    if (!platform)
+        throw UsageError(fmt::format("'{}' is not desktop, android or browser", name));
+    Application::SetPlatform(*platform);
+    InputFeed::SetTouchSupported(platform == PlatformKind::Android);
+}
+
+void ChooseSize(const std::string& text) {
+    const Vector2Int size = ParseSize(text);
+    Screen::SetSize(size.x, size.y);
+}
+
+/// Keeps the standard output for the replies, and sends whatever else is printed to the log.
+FILE* TakeStandardOutput() {
+    FILE* replies = fdopen(dup(STDOUT_FILENO), "w");
+    if (!replies)
+        throw std::runtime_error("there is no standard output to answer on");
+    dup2(STDERR_FILENO, STDOUT_FILENO);
+    return replies;
+}
+
+void Run(std::span<char* const> arguments) {
+    LaunchSettings settings{.steppedFrom = DateTime::FromUnixSeconds(std::time(nullptr))};
+    std::vector<Option> options = settings.GetOptions();
+    options.insert(
+        options.end(),
+        {{"--size", "WxH", "the screen's size (default: 1280x720)", ChooseSize},
+         {"--seed", "N", "seeds the game's chance",
+          [](const std::string& value) { Random::Seed(ParseInteger(value)); }},
+         {"--date", "DATE", "the UTC moment at which the clock starts (default: now)",
+          [&](const std::string& value) { settings.steppedFrom = ParseDate(value); }},
+         {"--platform", "KIND", "desktop (the default), android or browser", ChoosePlatform}});
+    if (!ReadOptions(Summary, options, arguments))
+        return;
+
+    FILE* replies = TakeStandardOutput();
+    LogRecord log;
+    Launch launch(settings);
+    Time::SetUtcNow(*settings.steppedFrom);
+    launch.Start();
+
+    Driver driver(launch.GetLocalServices(), log);
+    for (std::string line; !Application::IsQuitting() && std::getline(std::cin, line);) {
+        fmt::print(replies, "{}\n", driver.Answer(line));
+        std::fflush(replies);
+    }
+}
+
+}
+
+int main(int argc, char** argv) {
+    return RunProgram("lumtree-drive", [&] { Run({argv + 1, argv + argc}); });
+}

@@ -1,0 +1,143 @@
+#include "app/drive/object_queries.h"
+
+#include "engine/base/text.h"
+#include "engine/physics3d/collider.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas/screen_points.h"
+#include "engine/ui/pointer/pointers.h"
+
+namespace App {
+
+using namespace Engine;
+
+namespace {
+
+bool IsNamed(const SceneObject& object, const std::vector<std::string>& names) {
+    if (names.back() != "*" && object.GetName() != names.back())
+        return false;
+    auto wanted = names.rbegin() + 1;
+    for (auto above = object.GetParent(); above && wanted != names.rend();
+         above = above->GetParent())
+        wanted += above->GetName() == *wanted;
+    return wanted == names.rend();
+}
+
+void Collect(SceneObject& object, const std::vector<std::string>& names,
+             std::vector<SceneObject*>& found) {
+    for (SceneObject* child : object.ChildrenInPlace()) {
+        if (IsNamed(*child, names))
+            found.push_back(child);
+        Collect(*child, names, found);
+    }
+}
+
+/// Inactive ones too.
+std::vector<SceneObject*> FindObjects(std::string_view name) {
+    std::vector<SceneObject*> found;
+    for (const Ref<Scene>& scene : Scenes::GetLoadedAndKept())
+        Collect(scene->GetHolder(), Strings::Split(name, '/'), found);
+    return found;
+}
+
+bool HasName(const Type& type, std::string_view name) {
+    return type.GetName() == name || type.GetShortName() == name;
+}
+
+void RequireType(std::string_view name) {
+    if (std::ranges::none_of(Type::All(),
+                             [name](const Type* type) { return HasName(*type, name); }))
+        throw std::runtime_error(fmt::format("there is no component type '{}'", name));
+}
+
+const Component* FindComponentOn(const SceneObject& object, std::string_view typeName) {
+    for (const Component* component : object.ComponentsInPlace()) {
+        for (const Type* type = &component->GetType(); type; type = type->GetBase()) {
+            if (HasName(*type, typeName))
+                return component;
+        }
+    }
+    return nullptr;
+}
+
+std::optional<Vector2> Project(Vector3 point, Ref<Camera> camera) {
+    if (!camera)
+        return std::nullopt;
+    const bool isInFront = camera->GetObject()->InverseTransformPoint(point).z > 0;
+    return isInFront ? std::optional(ScreenPoints::FromWorld(point, camera)) : std::nullopt;
+}
+
+/// The graphic in front at a point, unless it belongs to `owner`.
+Value FindCover(Vector2 point, Ref<SceneObject> owner) {
+    const std::vector<PointerHit> hits = Pointers::HitTest(point);
+    if (hits.empty() || hits[0].isCollider || (owner && hits[0].object->IsUnder(owner)))
+        return {};
+    return hits[0].object->GetPath();
+}
+
+ValueMap DescribeScreenPoint(std::optional<Vector2> point, Ref<SceneObject> owner) {
+    const bool isOnScreen = point && Rect({}, Screen::GetSize()).Contains(*point);
+    return {{"x", point ? Value(point->x) : Value()},
+            {"y", point ? Value(point->y) : Value()},
+            {"onScreen", isOnScreen},
+            {"behind", isOnScreen ? FindCover(*point, owner) : Value()}};
+}
+
+ValueList ToList(Vector3 vector) {
+    return {vector.x, vector.y, vector.z};
+}
+
+}
+
+ValueList DescribeObjects(std::string_view name, std::string_view component) {
+    if (!component.empty())
+        RequireType(component);
+    ValueList list;
+    for (SceneObject* object : FindObjects(name)) {
+        if (!object->IsActive() || (!component.empty() && !FindComponentOn(*object, component)))
+            continue;
+        ValueMap entry = DescribeScreenPoint(FindOnScreen(*object), object);
+        entry["name"] = object->GetName();
+        entry["path"] = object->GetPath();
+        entry["position"] = ToList(object->GetPosition());
+        entry["rotation"] = ToList(object->GetEulerAngles());
+        entry["scale"] = ToList(object->GetLocalScale());
+        list.push_back(std::move(entry));
+    }
+    return list;
+}
+
+ValueMap DescribeWorldPoint(Vector3 point) {
+    return DescribeScreenPoint(Project(point, Camera::Main()), {});
+}
+
+Value ReadField(std::string_view object, std::string_view component, std::string_view field) {
+    RequireType(component);
+    std::vector<SceneObject*> objects = FindObjects(object);
+    std::ranges::stable_partition(objects, &SceneObject::IsActive);
+    for (const SceneObject* candidate : objects) {
+        const Component* found = FindComponentOn(*candidate, component);
+        if (!found)
+            continue;
+        if (field == "enabled")
+            return found->IsEnabled();
+        const Field* declared = found->GetType().FindReadableField(field);
+        if (!declared)
+            throw std::runtime_error(
+                fmt::format("{} declares no field '{}'", found->GetType().GetName(), field));
+        return declared->type->Write(declared->In(AddressOf(*found)), JsonStyle::General);
+    }
+    throw std::runtime_error(fmt::format("no object '{}' has a {}", object, component));
+}
+
+std::optional<Vector2> FindOnScreen(const SceneObject& object) {
+    if (const Ref<RectTransform> rect = object.GetRect()) {
+        const Vector3 middle = object.TransformPoint(rect->GetLocalRect().Center());
+        const Ref<Camera> camera = ScreenPoints::GetCameraOf(rect->GetObject());
+        return camera ? Project(middle, camera) : middle.XY();
+    }
+    const Ref<Collider> collider = object.GetComponent<Collider>();
+    const bool isSolid = collider && collider->IsRunning();
+    return Project(isSolid ? collider->GetBounds().center : object.GetPosition(), Camera::Main());
+}
+
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/base/value.h"
+#include "engine/scene/scene_object.h"
+
+namespace App {
+
+// An object is named by its name, after any of its ancestors' in order ("Shop/Buy"), or by "*" for
+// any. A component is named by its type, with or without the namespace.
+
+/// The active objects of that name which have that component, if one is given.
+Engine::ValueList DescribeObjects(std::string_view name, std::string_view component);
+
+/// Where a world point is on the screen, and what interface lies over it.
+Engine::ValueMap DescribeWorldPoint(Engine::Vector3 point);
+
+/// From the first such component, on an active object if there is one. Throws when there is none.
+Engine::Value ReadField(std::string_view object, std::string_view component,
+                        std::string_view field);
+
+/// The middle of an object's rectangle or collider, or else its position, on the screen. None when
+/// no camera has it in front.
+std::optional<Engine::Vector2> FindOnScreen(const Engine::SceneObject& object);
+
+}

@@ -1,0 +1,79 @@
+"""lumtree-drive and the verbs of the harness, on the playground scene."""
+
+import pytest
+from PIL import Image
+
+from lumtree import DriverError, JourneyFailure
+
+
+@pytest.fixture
+def player(stage, playground):
+    return stage.player(**playground)
+
+
+@pytest.mark.parametrize("platform, size", [("desktop", (1280, 720)), ("android", (1024, 768))])
+def test_every_widget_is_played_through_real_hit_testing(stage, playground, platform, size):
+    player = stage.player(**playground, platform=platform, size=size)
+    player.check_layout()
+    player.tap("Say hello")
+    player.wait_for_text("Hello there")
+
+    player.fill("Your name", "wrong")
+    player.fill("Name Field", 'Zoë "Z" 🍎', submit=True)
+    assert player.text_of("Status") == 'Zoë "Z" 🍎'
+
+    player.tap("Music")
+    assert player.get("Toggle", "isOn", of="Music") is True
+    player.choose("Fruit", "Mango")
+    assert player.control("Fruit").value == "Mango"
+    player.drag("Volume", (size[0], 0))
+    assert player.control("Volume").value == 1
+
+    assert not player.sees("Last")
+    player.tap("Last")
+    player.wait_for_text("Reached the end")
+    player.tap_world("Rock")
+    player.wait_for_text("Rock tapped")
+
+
+def test_look_tells_what_is_hidden_disabled_or_cut(player):
+    assert not player.can_tap("Locked")
+    player.tap("Open")
+    assert player.control("Say hello").behind == "Screen/Popup"
+    assert not player.sees("Welcome")
+    faults = {text.name: (text.cut, text.offScreen) for text in player.look().faults()}
+    assert faults == {"Cramped": (True, False), "Astray": (False, True)}
+
+    with pytest.raises(JourneyFailure, match=r"(?s)Say hello.*behind Screen/Popup"):
+        player.tap("Say hello", timeout=0.5)
+    player.tap("Close")
+    assert player.can_tap("Say hello")
+
+
+def test_a_shot_shows_the_screen(player, tmp_path):
+    picture = Image.open(player.shot(tmp_path / "shot.png")).convert("RGB")
+    assert picture.size == (1280, 720)
+    assert picture.getpixel((640, 440)) == (0xFF, 0xF8, 0xE7)
+
+
+def test_a_faulty_command_is_refused_and_the_game_goes_on(player):
+    for command, complaint in [(["dance"], "no command"), (["tap", 1], "y is missing"),
+                               (["tap", 1, 2, 11], "not a finger"), (["wait", "soon"], "number"),
+                               (["key", "Any"], "no key"), (["get", "Nothing", "x"], "no component"),
+                               (["get", "Toggle", "x"], "declares no field"),
+                               (["shot", "/proc/none/a.png"], "none")]:
+        with pytest.raises(DriverError, match=complaint):
+            player.ask(*command)
+    assert player.clock == 0
+    assert player.scene == "Playground"
+
+
+def test_players_and_a_server_share_one_clock_across_a_restart(stage, playground):
+    stage.start_server()
+    ann, ben = stage.player(**playground), stage.player(**playground)
+    ann.tap("Say hello")
+    ann.wait(60)
+    ben.restart()
+    ben.wait(1)
+    assert ann.clock == pytest.approx(ben.clock, abs=0.02) and ann.clock > 61
+    assert ann.sees("Hello there") and ben.sees("Welcome")

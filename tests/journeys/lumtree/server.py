@@ -1,0 +1,69 @@
+"""A lumtree-server whose clock the journey moves."""
+
+import http.client
+import json
+import subprocess
+from urllib.parse import urlsplit
+
+from .driver import BUILD, REPLY_LIMIT, DriverError, end_process, read_line
+
+READY = "listening on "
+
+
+class Server:
+    def __init__(self, folder, date):
+        self.data = folder / "server"
+        self.log_file = folder / "server.log"
+        self.port = 0
+        self.process = None
+        self.start(date)
+
+    @property
+    def running(self):
+        return self.process.poll() is None
+
+    def start(self, date):
+        """Starts on the same data and, after a stop, on the same port."""
+        command = [BUILD / "lumtree-server", "--data", self.data, "--port", str(self.port),
+                   "--clock-control", "--hold-clock", str(int(date.timestamp()))]
+        with open(self.log_file, "a") as log:
+            self.process = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=log, text=True)
+        line = read_line(self.process)
+        if not line.startswith(READY):
+            self.stop()
+            raise DriverError(f"lumtree-server did not start:\n{self.log_file.read_text()}")
+        self.url = line.removeprefix(READY).strip()
+        self.port = urlsplit(self.url).port
+
+    def stop(self):
+        if self.running:
+            self.process.terminate()
+        end_process(self.process)
+
+    def advance(self, seconds):
+        """Moves the clock; returns once the server has answered all that it had received."""
+        if self.running:
+            self._set_clock(advance=seconds)
+
+    def request(self, method, path, body=None, token=None):
+        """A web request, for preparing accounts. Returns the status and the reply's text."""
+        headers = {"Authorization": f"Bearer {token}"} if token else {}
+        if isinstance(body, (dict, list)):
+            body, headers["Content-Type"] = json.dumps(body), "application/json"
+        connection = http.client.HTTPConnection("127.0.0.1", self.port, timeout=REPLY_LIMIT)
+        try:
+            connection.request(method, "/" + path.lstrip("/"), body and body.encode(), headers)
+            reply = connection.getresponse()
+            return reply.status, reply.read().decode(errors="replace")
+        finally:
+            connection.close()
+
+    def operate(self, *words):
+        """Runs one of the operator's subcommands on this server's data and returns its output."""
+        command = [BUILD / "lumtree-server", "--data", self.data, *words]
+        return subprocess.run(command, check=True, capture_output=True, text=True).stdout
+
+    def _set_clock(self, **change):
+        status, text = self.request("POST", "test/clock", change)
+        if status != 200:
+            raise DriverError(f"the server refused the clock change {change}: {status} {text}")

@@ -1,0 +1,101 @@
+"""The players and the server of one journey, on one clock."""
+
+import tempfile
+from contextlib import contextmanager
+from datetime import datetime, timedelta, timezone
+from pathlib import Path
+
+from .driver import DriverError
+from .player import JourneyFailure, Player
+from .server import Server
+
+DEFAULT_DATE = datetime(2026, 6, 15, 10, 0, tzinfo=timezone.utc)
+
+# Seconds by which one program's clock may run ahead of the others: one network tick.
+SLICE = 0.1
+
+
+class Stage:
+    def __init__(self, folder, date=DEFAULT_DATE):
+        self.folder = Path(folder)
+        self.start_date = date
+        self.clock = 0.0
+        self.players = []
+        self.server = None
+
+    @property
+    def date(self):
+        return self.start_date + timedelta(seconds=self.clock)
+
+    def start_server(self):
+        """Starts the server that all later players share, or starts it again after a stop."""
+        if self.server:
+            self.server.start(self.date)
+        else:
+            self.server = Server(self.folder, self.date)
+        return self.server
+
+    def player(self, name=None, **options):
+        """Starts a game with a data folder of its own. The options are those of `Player`."""
+        player = Player(self, name or f"player{len(self.players) + 1}", **options)
+        self.players.append(player)
+        return player
+
+    def wait(self, seconds):
+        """Lets game time pass for everyone. A player who acted meanwhile is caught up with."""
+        __tracebackhide__ = True
+        playing = [player for player in self.players if player.running]
+        end = max([self.clock, *(player.clock for player in playing)]) + seconds
+        alone = len(playing) == 1 and not self.server
+        while self.clock < end:
+            moment = end if alone else min(end, self.clock + SLICE)
+            for player in playing:
+                player.run_until(moment)
+            if self.server:
+                self.server.advance(moment - self.clock)
+            self.clock = moment
+
+    def skip(self, **duration):
+        """Jumps the calendar while no game runs: `skip(days=1)`."""
+        assert not any(player.running for player in self.players), "quit the players first"
+        seconds = timedelta(**duration).total_seconds()
+        self.clock += seconds
+        if self.server:
+            self.server.advance(seconds)
+
+    def describe(self):
+        """What every player has on screen."""
+        return "\n".join(player.describe() for player in self.players)
+
+    def finish(self):
+        """Quits every game, and fails on error lines that no one expected."""
+        __tracebackhide__ = True
+        faults = []
+        for player in self.players:
+            try:
+                player.quit()
+            except DriverError as error:
+                faults.append(f"{player.name}: {error}")
+            faults += [f"{player.name} logged an error: {error['text']}\n{error['trace']}"
+                       for error in player.unexpected_errors()]
+        if faults:
+            raise JourneyFailure("\n".join(list(dict.fromkeys(faults))[:10]))
+
+    def close(self):
+        for player in self.players:
+            player.kill()
+        if self.server:
+            self.server.stop()
+
+
+@contextmanager
+def play(folder=None, **options):
+    """One player outside pytest: `with play(scene="MainMenu") as player: ...`."""
+    with tempfile.TemporaryDirectory(prefix="lumtree-play-") as scratch:
+        stage = Stage(folder or scratch)
+        stage.folder.mkdir(parents=True, exist_ok=True)
+        try:
+            yield stage.player(**options)
+            stage.finish()
+        finally:
+            stage.close()

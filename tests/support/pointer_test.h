@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/input/input_feed.h"
+#include "engine/ui/canvas/screen_points.h"
+#include "support/engine_test.h"
+
+/// The base of tests that work a screen by pointer and keys. Each verb runs the frames it needs.
+class PointerTest : public EngineTest {
+protected:
+    /// An overlay canvas with these children, written as a YAML list.
+    static Ref<SceneObject> SpawnScreen(std::string_view children) {
+        const Ref<SceneObject> screen = Spawn(
+            fmt::format("name: Screen\ncomponents: {{Canvas: {{}}}}\nchildren:\n{}", children));
+        RunFrames();
+        return screen;
+    }
+
+    /// The middle of the active UI object of that name or path.
+    static Vector2 At(std::string_view path) {
+        return ScreenPoints::GetScreenRect(FindObject(path)->GetRect()).Center();
+    }
+
+    static void MoveTo(Vector2 point) {
+        InputFeed::MoveMouse(point);
+        RunFrames();
+    }
+
+    static void Press(Vector2 point) {
+        InputFeed::MoveMouse(point);
+        InputFeed::PressMouse();
+        RunFrames();
+    }
+
+    static void Release() {
+        InputFeed::ReleaseMouse();
+        RunFrames();
+    }
+
+    static void Tap(Vector2 point) {
+        Press(point);
+        Release();
+    }
+
+    static void Tap(std::string_view path) { Tap(At(path)); }
+
+    static void Type(std::string text) {
+        InputFeed::Type(std::move(text));
+        RunFrames();
+    }
+
+    /// One key, or several held together.
+    template <std::same_as<Key>... Keys>
+    static void Strike(Keys... keys) {
+        (InputFeed::PressKey(keys), ...);
+        RunFrames();
+        (InputFeed::ReleaseKey(keys), ...);
+        RunFrames();
+    }
+};
