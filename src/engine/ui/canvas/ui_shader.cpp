@@ -43,7 +43,8 @@ out vec4 result;
 void main() {
     result = vColor;
 #if HAS_IMAGE
-    vec4 texel = texture(image, vPoints.xy);
+    // The bias keeps small pictures sharp.
+    vec4 texel = texture(image, vPoints.xy, -0.6);
     result *= vPaint.z > 0.0 ? texel : vec4(1.0);
 #endif
 #if HAS_SHAPES
