@@ -90,6 +90,7 @@ void PhysicsBody::OnFieldsChanged() {
 void PhysicsBody::Sync(SyncStage stage) {
     if (!IsRunning())
         return;
+    RequireFinite(GetObject()->TransformPoint(Vector3::One), *this);
     if (stage == SyncStage::Masses)
         return UpdateMass();
     if (stage == SyncStage::FirstSleep)

@@ -79,6 +79,7 @@ void PhysicsCollider::Sync(SyncStage) {
     if (!IsRunning())
         return;
     const Matrix4& pose = GetObject()->GetWorldMatrix();
+    RequireFinite(pose.MultiplyPoint(Vector3::One), *this);
     if (!m_FirstPose)
         m_FirstPose = pose;
     m_HasEverMoved = m_HasEverMoved || pose != *m_FirstPose;

@@ -19,6 +19,13 @@ int DepthOf(const Component& component) {
 
 }
 
+void RequireFinite(Vector3 value, const Component& owner) {
+    if (!std::isfinite(value.x + value.y + value.z))
+        throw std::invalid_argument(fmt::format("The physics cannot use ({}, {}, {}) on '{}'.",
+                                                value.x, value.y, value.z,
+                                                owner.GetObject()->GetPath()));
+}
+
 void PhysicsPart::RequestSync(SyncStage stage) {
     GetSimulation().RequestSync(*this, stage);
 }

@@ -8,6 +8,9 @@ namespace Engine {
 /// Queries of no given length reach this far.
 constexpr float LongestQuery = 100'000;
 
+/// Throws for infinity and for not-a-number, either of which would wreck a solver.
+void RequireFinite(Vector3 value, const Component& owner);
+
 /// The course of a physics step, which is the same in 2D and 3D; subclasses bring the solver.
 class Simulation {
 public:

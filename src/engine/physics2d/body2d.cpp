@@ -53,7 +53,6 @@ b2Body& Body2D::GetSolid() const {
         b2BodyDef description;
         description.type = ToBox2D(GetBodyType());
         description.enabled = false;
-        description.angle = AngleInPlane(GetObject()->GetRotation()) * Math::DegToRad;
         m_Solid = World2D::Get().GetSolver().CreateBody(&description);
     }
     return *m_Solid;
@@ -79,6 +78,7 @@ float Body2D::GetRotation() const {
 }
 
 void Body2D::SetRotation(float degrees) {
+    RequireFinite({0, 0, degrees}, *this);
     const Quaternion rotation = GetObject()->GetRotation();
     GetObject()->SetRotation(TurnInPlane(degrees - AngleInPlane(rotation)) * rotation);
     const bool losesTurns = std::abs(degrees - GetRotation()) > 180;
@@ -104,6 +104,7 @@ Vector2 Body2D::GetVelocity() const {
 }
 
 void Body2D::SetVelocity(Vector2 velocity) {
+    RequireFinite(velocity, *this);
     GetSynced().SetLinearVelocity(ToBox2D(velocity));
 }
 
@@ -112,6 +113,7 @@ float Body2D::GetAngularVelocity() const {
 }
 
 void Body2D::SetAngularVelocity(float degreesPerSecond) {
+    RequireFinite({0, 0, degreesPerSecond}, *this);
     GetSynced().SetAngularVelocity(m_FixedRotation ? 0 : degreesPerSecond * Math::DegToRad);
 }
 
@@ -120,6 +122,7 @@ void Body2D::AddForce(Vector2 force, ForceMode mode) {
 }
 
 void Body2D::AddForceAt(Vector2 force, Vector2 point, ForceMode mode) {
+    RequireFinite(force + point, *this);
     b2Body& solid = GetSynced();
     if (force == Vector2::Zero)
         return;
@@ -132,6 +135,7 @@ void Body2D::AddForceAt(Vector2 force, Vector2 point, ForceMode mode) {
 }
 
 void Body2D::AddTorque(float torque, ForceMode mode) {
+    RequireFinite({0, 0, torque}, *this);
     b2Body& solid = GetSynced();
     if (mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange)
         torque *= (solid.GetInertia() - solid.GetMass() * solid.GetLocalCenter().LengthSquared()) *
@@ -214,7 +218,7 @@ void Body2D::Withdraw() {
 }
 
 bool Body2D::PrepareStep(float seconds) {
-    b2Body& solid = *m_Solid;
+    b2Body& solid = GetSolid();
     if (const std::optional<Pose> start = GetGlideStart(); start && m_IsSimulated) {
         m_Interlude = {FromBox2D(solid.GetPosition()), solid.GetAngle(),
                        FromBox2D(solid.GetLinearVelocity()), solid.GetAngularVelocity()};
@@ -224,7 +228,7 @@ bool Body2D::PrepareStep(float seconds) {
     }
     const bool hasSpeed =
         solid.GetLinearVelocity().LengthSquared() > 0 || solid.GetAngularVelocity() != 0;
-    m_WasMoving = m_IsSimulated && solid.IsAwake() && (IsDynamic() || hasSpeed);
+    m_WasMoving = solid.IsEnabled() && solid.IsAwake() && (IsDynamic() || hasSpeed);
     return m_WasMoving || m_Interlude;
 }
 

@@ -50,9 +50,13 @@ b2Joint* Joint2D::GetSynced() const {
     return m_Joint;
 }
 
-void Joint2D::Reconnect() {
+void Joint2D::Release() {
     if (m_Joint)
         World2D::Get().GetSolver().DestroyJoint(std::exchange(m_Joint, nullptr));
+}
+
+void Joint2D::Reconnect() {
+    Release();
     RequestTuning();
 }
 
@@ -60,7 +64,7 @@ void Joint2D::Sync(SyncStage) {
     const bool hasLostItsHolder = !m_ConnectedBody && m_ConnectedBody != Ref<Body2D>();
     const bool hasLostItsBody = m_MeasuredFor && !GetBody();
     if (hasLostItsHolder || hasLostItsBody || IsDoomed())
-        return;
+        return Release();
     if (!GetBody() || GetBody() == m_ConnectedBody)
         return Log::Error("The joint on '{}' needs a Body2D of its own, and another to connect to.",
                           GetObject()->GetPath());
@@ -69,10 +73,22 @@ void Joint2D::Sync(SyncStage) {
         m_MeasuredFor = setup;
         Measure();
     }
-    if (!m_Joint && IsRunning())
+
+    // The solver divides by zero over a joint between two bodies that it cannot move.
+    bool canMove = false;
+    for (const Ref<Body2D>& body : {GetBody(), m_ConnectedBody}) {
+        if (body && std::ranges::count(body->m_Joints, Ref(this)) == 0)
+            body->m_Joints.push_back(this);
+        canMove = canMove || (body && body->IsDynamic());
+    }
+    if (!canMove || !IsRunning())
+        return Release();
+    if (!m_Joint) {
         m_Joint = Connect(m_Measures);
-    if (m_Joint)
-        ApplyTuning(*m_Joint);
+        m_Joint->GetBodyA()->SetAwake(true);
+        m_Joint->GetBodyB()->SetAwake(true);
+    }
+    ApplyTuning(*m_Joint);
 }
 
 // From the objects, not the solver, which does not know where an inactive body is.
@@ -108,13 +124,6 @@ b2Joint* Joint2D::Finish(Description& description, const Measures& measures) {
         description.referenceAngle = apart - std::remainder(apart - measures.angle, 2 * Math::Pi);
     }
     description.collideConnected = m_CollideConnected;
-    for (const Ref<Body2D>& body : {GetBody(), m_ConnectedBody}) {
-        if (!body)
-            continue;
-        std::erase(body->m_Joints, this);
-        body->m_Joints.push_back(this);
-        body->WakeUp();
-    }
     return World2D::Get().GetSolver().CreateJoint(&description);
 }
 

@@ -58,6 +58,7 @@ private:
 
     Simulation& GetSimulation() const override;
     void Sync(SyncStage stage) override;
+    void Release();
     void Reconnect();
     void Measure();
 

@@ -102,6 +102,7 @@ Vector3 Body3D::GetVelocity() const {
 }
 
 void Body3D::SetVelocity(Vector3 velocity) {
+    RequireFinite(velocity, *this);
     if (!IsDynamic())
         return;
     GetSynced().setLinearVelocity(ToBullet(Vector3::Scale(velocity, m_MoveAxes)));
@@ -124,6 +125,7 @@ void Body3D::AddForce(Vector3 force, ForceMode mode) {
 }
 
 void Body3D::AddForceAt(Vector3 force, Vector3 point, ForceMode mode) {
+    RequireFinite(force + point, *this);
     btRigidBody& solid = GetSynced();
     if (!IsDynamic() || force == Vector3::Zero)
         return;
@@ -138,6 +140,7 @@ void Body3D::AddForceAt(Vector3 force, Vector3 point, ForceMode mode) {
 }
 
 void Body3D::AddTorque(Vector3 torque, ForceMode mode) {
+    RequireFinite(torque, *this);
     btRigidBody& solid = GetSynced();
     if (!IsDynamic() || torque == Vector3::Zero)
         return;

@@ -179,6 +179,12 @@ public:
     btCollisionShape& GetSolverShape() override { return GetTree(); }
     std::vector<Vector3> ListTriangles() const override { return m_Corners; }
 
+    btVector3 GetTriangleNormal(int triangle) const override {
+        const Vector3* corners = &m_Corners.at(triangle * 3);
+        return ToBullet(Vector3::Cross(corners[1] - corners[0], corners[2] - corners[0]))
+            .safeNormalize();
+    }
+
     Bounds GetBounds(const btTransform& pose) override { return TransformBounds(m_Bounds, pose); }
 
     std::optional<SurfaceHit> Raycast(const Ray& ray, float length) override {

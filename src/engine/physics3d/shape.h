@@ -46,6 +46,9 @@ public:
     virtual Bounds GetBounds(const btTransform& pose);
     virtual std::vector<Vector3> ListTriangles() const = 0;
 
+    /// Only for a shape that is not convex.
+    virtual btVector3 GetTriangleNormal(int triangle) const { return {0, 0, 0}; }
+
     /// Meets only the outside of the surface, so a ray that starts inside passes out unseen.
     virtual std::optional<SurfaceHit> Raycast(const Ray& ray, float length) = 0;
     /// Visits the convex pieces that may reach into a region.

@@ -16,9 +16,30 @@ constexpr float TreeSlack = 0.1f;
 constexpr float WakeDistance = 0.1f;
 /// Slower impacts than this, in metres a second, do not bounce.
 constexpr float BounceThreshold = 1;
+constexpr float SeamCosine = 0.85f;
+constexpr float SquareCosine = 0.99999f;
 
 btDbvtVolume VolumeOf(const Bounds& bounds) {
     return btDbvtVolume::FromCE(ToBullet(bounds.center), ToBullet(bounds.extents));
+}
+
+/// The solver sees each triangle of a surface by itself, and would stumble over the seams: a
+/// slightly tilted contact with a triangle's edge is dropped while there is a square one with a
+/// face.
+void DropSeamContacts(btPersistentManifold& manifold, const ColliderState& surface, bool isFirst) {
+    const auto squareness = [&](int index) {
+        const btManifoldPoint& point = manifold.getContactPoint(index);
+        const btVector3 face =
+            surface.shape->GetTriangleNormal(isFirst ? point.m_index0 : point.m_index1);
+        return std::abs((surface.pose.getBasis() * face).dot(point.m_normalWorldOnB));
+    };
+    bool liesOnFace = false;
+    for (int i = 0; i < manifold.getNumContacts(); ++i)
+        liesOnFace = liesOnFace || squareness(i) >= SquareCosine;
+    for (int i = manifold.getNumContacts() - 1; liesOnFace && i >= 0; --i) {
+        if (squareness(i) > SeamCosine && squareness(i) < SquareCosine)
+            manifold.removeContactPoint(i);
+    }
 }
 
 struct LeafVisitor : btDbvt::ICollide {
@@ -176,6 +197,10 @@ void World3D::ReviewContact(btPersistentManifold& manifold) {
     Collider& b = *colliderOf(solidB, manifold.getContactPoint(0).m_index1);
     if (!MayTouch(a, b))
         return manifold.clearManifold();
+    for (const Collider* collider : {&a, &b}) {
+        if (!collider->m_State->shape->IsConvex())
+            DropSeamContacts(manifold, *collider->m_State, collider == &a);
+    }
 
     const PhysicsMaterial material = PhysicsMaterial::Mix(a.GetMaterial(), b.GetMaterial());
     for (int i = 0; i < manifold.getNumContacts(); ++i) {
