@@ -52,8 +52,8 @@ struct Atmosphere {
     Color cloudColor = Color::White;
     int stars = 0;
     /// What lights the shade, from above and from below.
-    Color skyLight = Color::FromRgb(0xBABFE3);
-    Color groundLight = Color::FromRgb(0xB5A6BD);
+    Color skyLight = Color::FromRgb(0xB1C5E8);
+    Color groundLight = Color::FromRgb(0xBBADC4);
     /// The distances at which fog begins and hides all; equal for no fog.
     Vector2 fog;
     /// Takes those distances from the globals "_SkyDistanceMinimum" and "_SkyDistanceMaximum".

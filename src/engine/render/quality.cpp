@@ -7,8 +7,8 @@ namespace {
 constexpr Settings Levels[LevelCount] = {
     {"Low", 1},
     {"Medium", 4},
-    {"High", 4, 1024, 36},
-    {"Ultra", 4, 2048, 56, true, true},
+    {"High", 4, 1024, 32},
+    {"Ultra", 4, 2048, 44, ShadowEdge::Blurred, true},
 };
 constexpr int StartLevel = 2;
 constexpr float SmallestRenderScale = 0.1f;

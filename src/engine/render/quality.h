@@ -10,6 +10,8 @@ namespace Engine::Quality {
 
 inline constexpr int LevelCount = 4;
 
+enum class ShadowEdge { Hard, Soft, Blurred };
+
 /// What a level stands for.
 struct Settings {
     std::string_view name;
@@ -18,7 +20,7 @@ struct Settings {
     int shadowMapSize = 0;
     /// How much of the view, from its nearest thing, gets shadows.
     float shadowDistance = 0;
-    bool hasSoftShadows = true;
+    ShadowEdge shadowEdge = ShadowEdge::Soft;
     bool isMultisampled = false;
 };
 

@@ -3,7 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gpu/image.h"
-#include "engine/render/material/shader_values.h"
+#include "engine/render/material.h"
 #include "engine/render/material/surface_painter.h"
 #include "engine/render/quality.h"
 
@@ -11,10 +11,10 @@ namespace Engine {
 
 namespace {
 
-constexpr Vector3 MiddaySunAngles(55, 35, 0);
+constexpr Vector3 MiddaySunAngles(48, 32, 0);
 /// How far toward the sun a caster may stand, in radii of the shadowed area.
 constexpr float CasterReach = 3;
-constexpr float ShadowBiasPixels = 1.2f;
+constexpr float ShadowBiasPixels = 0.3f;
 /// The shadowed area grows in steps of this factor, since every change makes its edges crawl.
 constexpr float AreaStep = 1.15f;
 
@@ -27,7 +27,7 @@ struct Sphere {
 std::optional<Sphere> FindShadowedArea(const DrawList& list) {
     std::optional<Bounds> receivers;
     for (const MeshDraw& draw : list.GetOpaque()) {
-        if (draw.receivesShadows)
+        if (draw.receivesShadows && draw.material->GetShader() != Shader::Unlit)
             (receivers ? *receivers : receivers.emplace(draw.bounds)).Encapsulate(draw.bounds);
     }
     if (!receivers)
@@ -37,7 +37,7 @@ std::optional<Sphere> FindShadowedArea(const DrawList& list) {
     const float start = std::max(view.DepthOf(receivers->ClosestPoint(view.position)), 0.0f);
     const float length = Quality::GetSettings().shadowDistance, middle = start + length / 2;
     const float across = view.camera->GetViewSizeAt(middle).Length() / 2;
-    Sphere area{view.position + view.forward * middle, std::max(across, length / 2) * AreaStep};
+    Sphere area{view.position + view.forward * middle, std::max(across, length / 2)};
     if (receivers->extents.Length() < area.radius)
         area = {receivers->center, std::max(receivers->extents.Length() * AreaStep, 1.0f)};
     area.radius = std::pow(AreaStep, std::ceil(std::log(area.radius) / std::log(AreaStep)));
@@ -48,9 +48,9 @@ const Gpu::Target& ShadowTarget() {
     static std::unique_ptr<Gpu::Target> target;
     static bool isSoft = false;
     const Quality::Settings& settings = Quality::GetSettings();
-    if (!target || target->GetWidth() != settings.shadowMapSize ||
-        isSoft != settings.hasSoftShadows) {
-        isSoft = settings.hasSoftShadows;
+    const bool wantsSoft = settings.shadowEdge != Quality::ShadowEdge::Hard;
+    if (!target || target->GetWidth() != settings.shadowMapSize || isSoft != wantsSoft) {
+        isSoft = wantsSoft;
         target = std::make_unique<Gpu::Target>(settings.shadowMapSize, settings.shadowMapSize,
                                                Gpu::Target::Kind::DepthOnly,
                                                Gpu::Sampling{.isSmooth = isSoft});

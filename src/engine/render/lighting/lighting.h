@@ -15,7 +15,7 @@ class Image;
 struct Lighting {
     static constexpr size_t MaxPointLights = 4;
     /// A white sun adds just this to the default shade, so that sunlit ground shows its own colour.
-    static constexpr Color SunShare{0.3f, 0.275f, 0.125f};
+    static constexpr Color SunShare{0.33f, 0.25f, 0.1f};
 
     /// The point lights that fall on one mesh, as the surface shader takes them.
     struct Nearby {

@@ -32,17 +32,20 @@ enum Feature : uint32_t {
     BakedColors = 1 << 13,
     Face = 1 << 14,
     Silhouette = 1 << 15,
+    Gloss = 1 << 16,
+    BlurredShadows = 1 << 17,
 };
 
 /// In the order of the bits.
 constexpr const char* FeatureDefines[] = {
-    "MESH",   "LIT",    "TEXTURE", "SHADOWS", "POINT_LIGHTS", "FOG",          "CURVE", "SWAY",
-    "CUTOUT", "DITHER", "ADJUST",  "WATER",   "AVATAR",       "BAKED_COLORS", "FACE",  "SILHOUETTE",
+    "MESH",   "LIT",          "TEXTURE", "SHADOWS",    "POINT_LIGHTS", "FOG",
+    "CURVE",  "SWAY",         "CUTOUT",  "DITHER",     "ADJUST",       "WATER",
+    "AVATAR", "BAKED_COLORS", "FACE",    "SILHOUETTE", "GLOSS",        "BLURRED_SHADOWS",
 };
 
 constexpr const char* SamplerNames[] = {"u_MainTex", "u_Layer1", "u_Layer2", "u_Layer3"};
 constexpr int ShadowUnit = 4;
-constexpr float ShadowOffsetPixels = 1.2f;
+constexpr float ShadowOffsetPixels = 0.8f;
 constexpr float MaskCutoff = 0.2f;
 constexpr Vector4 Breeze(0.1f, 0, 0.05f, 1.6f);
 constexpr float SwayAtFullWind = 0.15f;
@@ -72,7 +75,7 @@ Gpu::Program& ProgramWith(uint32_t features) {
 uint32_t FeaturesOf(const Material& material) {
     const SurfaceLook& look = material.GetLook();
     const uint32_t common = (look.AdjustsColor() ? Adjust : 0) | (look.cutoff > 0 ? Cutout : 0) |
-                            (look.fade < 1 ? Dither : 0);
+                            (look.fade < 1 ? Dither : 0) | (look.gloss > 0 ? Gloss : 0);
     const uint32_t textured = look.textures[0] ? Textured : 0;
     switch (material.GetShader()) {
     case Shader::Toon:
@@ -91,6 +94,11 @@ uint32_t FeaturesOf(const Material& material) {
     default:
         return common | textured;
     }
+}
+
+uint32_t ShadowFeatures() {
+    return Shadows |
+           (Quality::GetSettings().shadowEdge == Quality::ShadowEdge::Blurred ? BlurredShadows : 0);
 }
 
 float ShaderTime() {
@@ -225,7 +233,7 @@ void SurfacePainter::DrawMesh(const MeshDraw& draw, bool isOpaque) {
     if (features & Lit) {
         lights = m_Lighting.FindNearby(draw.bounds, draw.layer);
         features |= (lights.count > 0 ? PointLights : 0) |
-                    (m_Lighting.shadowMap && draw.receivesShadows ? Shadows : 0);
+                    (m_Lighting.shadowMap && draw.receivesShadows ? ShadowFeatures() : 0);
     }
 
     Gpu::Program& program = Begin(features, *draw.material);

@@ -20,8 +20,11 @@ VARYING vec3 v_ShadowPosition;
 #if defined(POINT_LIGHTS) || defined(WATER)
 VARYING vec3 v_Position;
 #endif
-#ifdef POINT_LIGHTS
+#if defined(POINT_LIGHTS) || defined(GLOSS)
 VARYING vec3 v_Normal;
+#endif
+#ifdef GLOSS
+VARYING vec3 v_Halfway; // between the ways to the sun and to the camera
 #endif
 #ifdef FOG
 VARYING float v_Fog;
@@ -41,7 +44,7 @@ uniform mat4 u_Model, u_NormalMatrix, u_ViewProjection, u_ShadowMatrix;
 uniform vec4 u_Color, u_UvTransform, u_Wind, u_Curve, u_SunColor, u_SkyLight, u_GroundLight;
 uniform vec3 u_CameraPosition, u_CameraForward, u_ToSun;
 uniform vec2 u_FogRange;
-uniform float u_Time, u_Gloss, u_Rim, u_ShadowOffset;
+uniform float u_Time, u_Rim, u_ShadowOffset;
 
 #ifdef LIT
 void Light(vec3 position, vec3 normal, float glow) {
@@ -49,13 +52,16 @@ void Light(vec3 position, vec3 normal, float glow) {
     float facing = dot(normal, u_ToSun);
     float edge = 1.0 - clamp(dot(normal, toCamera), 0.0, 1.0);
     float rim = edge * edge * edge * u_Rim * (1.0 - normal.y * normal.y);
-    float shine = max(dot(normal, normalize(toCamera + u_ToSun)), 0.0);
-    shine *= shine; shine *= shine; shine *= shine; shine *= shine;
+#ifdef GLOSS
+    v_Halfway = normalize(toCamera + u_ToSun);
+#endif
 
     vec3 ambient = mix(u_GroundLight.rgb, u_SkyLight.rgb, normal.y * 0.5 + 0.5) * (1.0 + rim);
-    vec3 sunlit = ambient + u_SunColor.rgb * (0.72 + 0.34 * facing + 3.0 * u_Gloss * shine);
+    vec3 sunlit = ambient + u_SunColor.rgb * (0.6 + 0.54 * facing);
     v_Sunlit = mix(sunlit, vec3(1.05), glow);
-    v_Shade = vec4(mix(ambient, vec3(1.05), glow), facing);
+    // Light that bounces back keeps shapes readable in the shade.
+    vec3 shade = ambient * (1.0 + 0.14 * min(facing, 0.0) + 0.1 * (0.5 - edge));
+    v_Shade = vec4(mix(shade, vec3(1.05), glow), facing);
 }
 #endif
 
@@ -79,7 +85,7 @@ void main() {
 #if defined(POINT_LIGHTS) || defined(WATER)
     v_Position = position;
 #endif
-#ifdef POINT_LIGHTS
+#if defined(LIT) && (defined(POINT_LIGHTS) || defined(GLOSS))
     v_Normal = normal;
 #endif
 #if defined(FOG) || defined(CURVE)
@@ -108,7 +114,7 @@ uniform highp sampler2DShadow u_ShadowMap;
 uniform vec4 u_SkinColor, u_HairColor, u_EyeColor, u_FoamColor, u_FogColor;
 uniform vec4 u_Replace, u_Added, u_Silhouette;
 uniform vec4 u_LightPlaces[4], u_LightColors[4]; // w of a place: 1 / range squared
-uniform float u_Time, u_Grayscale, u_Cutoff, u_Fade, u_Flow;
+uniform float u_Time, u_Grayscale, u_Cutoff, u_Fade, u_Flow, u_Gloss;
 
 vec4 Over(vec4 top, vec4 below) {
     return top + below * (1.0 - top.a);
@@ -154,7 +160,7 @@ float Wave(vec2 p) {
 
 vec4 Albedo() {
     float time = u_Time * u_Flow;
-    vec2 p = (v_Position.xz + vec2(0.13, 0.21) * (v_Position.y + time * 3.0)) * 0.3;
+    vec2 p = (v_Position.xz + vec2(0.13, 0.21) * (v_Position.y * 4.0 + time * 2.0)) * 0.45;
     float swell = Wave(p * vec2(0.8, 1.1) + vec2(time * 0.05, 0.0));
     float ripple = Wave(vec2(p.x + p.y, p.x - p.y) * 0.9 + swell * 0.35 - time * 0.04);
     float crest = clamp(1.0 - abs(ripple - 1.45) * 12.0, 0.0, 1.0) * clamp(swell - 0.55, 0.0, 1.0);
@@ -172,12 +178,28 @@ vec4 Albedo() {
 #endif
 
 #ifdef LIT
-vec3 Light() {
-    float sun = smoothstep(-0.04, 0.3, v_Shade.w);
+#ifdef SHADOWS
+float ShadowAt(vec2 pixels) {
+    vec2 offset = pixels / vec2(textureSize(u_ShadowMap, 0));
+    return textureLod(u_ShadowMap, v_ShadowPosition + vec3(offset, 0.0), 0.0);
+}
+
+float Unshadowed() {
+#ifdef BLURRED_SHADOWS
+    return (ShadowAt(vec2(0.9, 0.4)) + ShadowAt(vec2(-0.4, 0.9)) + ShadowAt(vec2(-0.9, -0.4)) +
+            ShadowAt(vec2(0.4, -0.9))) * 0.25;
+#else
+    return textureLod(u_ShadowMap, v_ShadowPosition, 0.0);
+#endif
+}
+#endif
+
+vec3 Shaded(vec4 color) {
+    float sun = smoothstep(-0.02, 0.32, v_Shade.w);
 #ifdef SHADOWS
     vec2 fromMiddle = abs(v_ShadowPosition.xy - 0.5);
     float outside = clamp(max(fromMiddle.x, fromMiddle.y) * 20.0 - 9.0, 0.0, 1.0);
-    sun *= max(textureLod(u_ShadowMap, v_ShadowPosition, 0.0), outside);
+    sun *= max(Unshadowed(), outside);
 #endif
     vec3 light = mix(v_Shade.rgb, v_Sunlit, sun);
 #ifdef POINT_LIGHTS
@@ -189,7 +211,11 @@ vec3 Light() {
         light += u_LightColors[i].rgb * (reach * reach * facing);
     }
 #endif
-    return light;
+    vec3 shaded = color.rgb * light;
+#ifdef GLOSS
+    shaded += u_Gloss * sun * color.a * smoothstep(0.94, 0.98, dot(normalize(v_Normal), v_Halfway));
+#endif
+    return shaded;
 }
 #endif
 
@@ -209,7 +235,7 @@ void main() {
     color.rgb = mix(color.rgb, u_Replace.rgb * color.a, u_Replace.a);
 #endif
 #ifdef LIT
-    color.rgb *= Light();
+    color.rgb = Shaded(color);
 #endif
 #ifdef ADJUST
     color.rgb += u_Added.rgb * color.a;

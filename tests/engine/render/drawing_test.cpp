@@ -1,0 +1,305 @@
+#include "engine/render/camera.h"
+#include "engine/render/camera/camera_effect.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/quality.h"
+#include "engine/render/rendering.h"
+#include "engine/render/sprite_renderer.h"
+#include "support/engine_test.h"
+
+namespace {
+
+MATCHER_P(Resembles, expected, "#" + expected.ToHex(true)) {
+    const Color seen = arg;
+    *result_listener << "#" << seen.ToHex(true);
+    return (seen - expected).ToVector().Length() < 0.08f;
+}
+
+/// A camera that sees x and y from -4 to 4 on black, on a screen of 64 x 64.
+class Drawing : public EngineTest {
+protected:
+    Drawing() { Screen::SetSize(64, 64); }
+
+    Ref<Camera> AddCamera() {
+        return Spawn("{name: Eye, position: [0, 0, -10], components: "
+                     "{Camera: {orthographic: true, size: 4, clear: Color, background: black}}}")
+            ->GetComponent<Camera>();
+    }
+
+    static Ref<SceneObject> Place(std::string_view components, Vector3 at = {},
+                                  Ref<SceneObject> parent = {}) {
+        const Ref<SceneObject> object =
+            Spawn(fmt::format("{{name: Thing, components: {{{}}}}}", components), parent);
+        object->SetLocalPosition(at);
+        return object;
+    }
+
+    static Ref<SpriteRenderer> PlaceSquare(Color color, Vector3 at = {},
+                                           Ref<SceneObject> parent = {}) {
+        const auto square =
+            Place("SpriteRenderer: {sprite: shapes/square, size: [2, 2]}", at, parent)
+                ->GetComponent<SpriteRenderer>();
+        square->SetColor(color);
+        return square;
+    }
+
+    static Color ColorAt(float x, float y, const Picture& picture = Rendering::Capture()) {
+        return picture.At((x + 4) / 8 * picture.GetWidth(), (4 - y) / 8 * picture.GetHeight());
+    }
+
+    static int64_t CountDraws() {
+        Gpu::GetStatistics() = {};
+        Rendering::Capture();
+        return Gpu::GetStatistics().draws;
+    }
+};
+
+constexpr const char* RedBox = R"(MeshRenderer: {mesh: {box: 2, color: "#F00"}, material: unlit})";
+
+}
+
+TEST_F(Drawing, NothingOpensTheDeviceUntilAFrameIsWanted) {
+    AddCamera();
+    Place(RedBox);
+    Place("Particles: {rate: 10, sprite: \"emoji:⭐\"}");
+    RunFrames(30);
+    EXPECT_FALSE(Gpu::HasContext());
+}
+
+TEST_F(Drawing, PointsConvertBetweenScreenAndWorldAlsoBehindTheCamera) {
+    Screen::SetSize(200, 100);
+    const auto camera =
+        Spawn("{name: Eye, position: [1, 2, -10], components: {Camera: {fieldOfView: 90}}}")
+            ->GetComponent<Camera>();
+    EXPECT_EQ(camera->ScreenToWorldPoint({200, 100, 10}), Vector3(21, 12, 0));
+    EXPECT_EQ(camera->ScreenToWorldPoint({200, 100, -10}), Vector3(-19, -8, -20));
+
+    camera->GetObject()->SetEulerAngles({20, 70, 0});
+    camera->SetViewport({0.5f, 0, 0.5f, 1});
+    for (const bool isOrthographic : {false, true}) {
+        camera->SetOrthographic(isOrthographic);
+        const Vector3 hit = camera->ScreenPointToRay({130, 80}).GetPoint(7);
+        EXPECT_LT(Vector2::Distance(camera->WorldToScreenPoint(hit).XY(), {130, 80}), 0.01f);
+        EXPECT_TRUE(camera->GetFrustum().Contains(hit));
+        EXPECT_FALSE(camera->GetFrustum().Contains(camera->ScreenToWorldPoint({90, 80, 7})));
+    }
+}
+
+TEST_F(Drawing, SpritesSortByLayerOrderDistanceAndGroup) {
+    AddCamera();
+    const auto near = PlaceSquare(Color::Red, {0, 0, -1});
+    const Ref<SceneObject> holder = SceneObject::Create("Holder");
+    const auto far = PlaceSquare(Color::Green, {}, holder);
+    EXPECT_THAT(ColorAt(0, 0), Resembles(Color::Red));
+    far->SetSortingOrder(5);
+    EXPECT_THAT(ColorAt(0, 0), Resembles(Color::Green));
+    const auto group = holder->AddComponent<SortingGroup>();
+    EXPECT_THAT(ColorAt(0, 0), Resembles(Color::Red)) << "an order counts only inside its group";
+    near->SetSortingOrder(99);
+    group->SetSortingLayer("Foreground");
+    EXPECT_THAT(ColorAt(0, 0), Resembles(Color::Green));
+    EXPECT_EQ(CountDraws(), 1);
+}
+
+TEST_F(Drawing, MasksShowSpritesInsideOrOutside) {
+    AddCamera();
+    const auto square = PlaceSquare(Color::Red);
+    Place("SpriteMask: {sprite: shapes/circle}");
+    square->SetMasking(Masking::Inside);
+    EXPECT_THAT(ColorAt(0, 0), Resembles(Color::Red));
+    EXPECT_THAT(ColorAt(0.8f, 0), Resembles(Color::Black));
+    square->SetMasking(Masking::Outside);
+    EXPECT_THAT(ColorAt(0, 0), Resembles(Color::Black));
+    EXPECT_THAT(ColorAt(0.8f, 0), Resembles(Color::Red));
+}
+
+TEST_F(Drawing, SlicedSpritesKeepTheirBordersAndStandUpright) {
+    AddContent("frame.svg",
+               R"(<svg viewBox="0 0 30 30" data-border="10" data-ppu="10" data-pivot="0, 0">
+        <rect width="30" height="30" fill="#00f"/><rect width="30" height="10" fill="#f00"/></svg>)");
+    AddCamera();
+    Place("SpriteRenderer: {sprite: frame, size: [6, 6]}", {-3, -3, 0});
+    EXPECT_THAT(ColorAt(0, 2.5f), Resembles(Color::Red));
+    EXPECT_THAT(ColorAt(0, 1.5f), Resembles(Color::Blue));
+    EXPECT_THAT(ColorAt(0, -3.5f), Resembles(Color::Black));
+    EXPECT_EQ(Assets::Load<Sprite>("frame")->GetSize(), Vector2(30, 30));
+}
+
+TEST_F(Drawing, LaterCamerasDrawTheirLayersOverEarlierOnes) {
+    const Ref<Camera> top = AddCamera(), bottom = AddCamera();
+    top->SetDepth(1);
+    top->SetClearMode(ClearMode::Depth);
+    top->SetLayers(LayerMask::Of(5));
+    bottom->SetLayers(~LayerMask::Of(5));
+    Place(RedBox, {0, 0, -5});
+    PlaceSquare(Color::Green, {1, 0, 0})->GetObject()->SetLayer(5);
+    EXPECT_THAT(ColorAt(-0.5f, 0), Resembles(Color::Red));
+    EXPECT_THAT(ColorAt(0.5f, 0), Resembles(Color::Green));
+    EXPECT_EQ(Camera::Main(), bottom);
+
+    bottom->AddComponent<CameraEffect>()->SetMaterial(Assets::Load<Material>("grayscale"));
+    Quality::SetRenderScale({0.5f, 0.5f});
+    Quality::SetLevel(3);
+    EXPECT_THAT(ColorAt(-0.5f, 0), Resembles(Color(0.3f, 0.3f, 0.3f)));
+    EXPECT_THAT(ColorAt(0.5f, 0), Resembles(Color::Green));
+}
+
+TEST_F(Drawing, ADisabledCameraDrawsATextureThatOutlivesItsRelease) {
+    const Ref<Camera> camera = AddCamera();
+    camera->SetEnabled(false);
+    camera->SetBackground(Color::Clear);
+    const auto square = PlaceSquare(Color::Red.WithAlpha(0.5f), {0, 2, 0});
+    EXPECT_THROW(camera->Render(), std::logic_error);
+    EXPECT_THAT(ColorAt(0, 2, camera->RenderToPicture(2480, 3508)),
+                Resembles(Color::Red.WithAlpha(0.5f)));
+
+    const Ref<RenderTexture> texture = RenderTexture::Create(32, 32);
+    camera->SetTarget(texture);
+    square->SetAlpha(1);
+    camera->Render();
+    EXPECT_THAT(ColorAt(0, -2, texture->GetPicture()), Resembles(Color::Clear));
+    Place("MeshRenderer: {mesh: {quad: 8}, material: sprite}")
+        ->GetComponent<Renderer>()
+        ->GetMaterial()
+        ->SetTexture(texture);
+    DestroyNow(texture);
+    DestroyNow(square);
+    AddCamera();
+    EXPECT_THAT(ColorAt(0, 2), Resembles(Color::Red));
+    EXPECT_THAT(ColorAt(0, -2), Resembles(Color::Black));
+}
+
+TEST_F(Drawing, NamedValuesChangeOnlyTheRenderersOwnMaterial) {
+    AddCamera();
+    Place(RedBox, {-2, 0, 0});
+    const Ref<Material> own = Place(RedBox, {2, 0, 0})->GetComponent<Renderer>()->GetMaterial();
+    own->SetColor("_ReplaceColor", Color::Blue);
+    own->SetFloat("_ReplaceColorAmount", 1);
+    own->SetColor("_AddColor", Color::Green);
+    own->SetFloat("_AddStrength", 0.5f);
+    EXPECT_THAT(ColorAt(2, 0), Resembles(Color(0, 0.5f, 1)));
+    own->SetFloat("_AlphaFade", 0);
+    EXPECT_THAT(ColorAt(2, 0), Resembles(Color::Black));
+    EXPECT_THAT(ColorAt(-2, 0), Resembles(Color::Red));
+}
+
+TEST_F(Drawing, StillMeshesMergeAndLeaveAsSoonAsTheyChange) {
+    AddCamera();
+    const Ref<SceneObject> mover = Place(RedBox, {-3, 0, 0}), hider = Place(RedBox),
+                           other = Place(RedBox, {3, 0, 0});
+    Place(RedBox, {100, 0, 0});
+    EXPECT_EQ(CountDraws(), 3);
+    RunFrames(30);
+    EXPECT_EQ(CountDraws(), 1);
+
+    mover->SetPosition({-3, 3, 0});
+    hider->SetActive(false);
+    EXPECT_THAT(ColorAt(-3, 3), Resembles(Color::Red));
+    EXPECT_THAT(ColorAt(-3, 0), Resembles(Color::Black));
+    EXPECT_THAT(ColorAt(0, 0), Resembles(Color::Black));
+    EXPECT_THAT(ColorAt(3, 0), Resembles(Color::Red));
+    other->GetComponent<Renderer>()->GetMaterial()->SetColor(Color::Black);
+    EXPECT_THAT(ColorAt(3, 0), Resembles(Color::Black));
+}
+
+TEST_F(Drawing, SunlitGroundShowsItsColourAndShadowsNeedAHighLevel) {
+    const Ref<SceneObject> eye = AddCamera()->GetObject();
+    eye->SetPose({0, 10, 0}, Quaternion::Euler(90, 0, 0));
+    Place("Light: {}")->SetEulerAngles({45, 90, 0});
+    Place("MeshRenderer: {mesh: {plane: 8, color: grass}}");
+    Place("MeshRenderer: {mesh: {box: 1}}", {-6, 6, 0});
+    const Color grass = Color::FromRgb(0x7BCB5C);
+    EXPECT_THAT(ColorAt(0, 3), Resembles(grass));
+    const Color shade = ColorAt(0, 0);
+    EXPECT_LT(shade.g, grass.g * 0.85f) << "the caster is out of view";
+
+    Quality::SetLevel(1);
+    EXPECT_THAT(ColorAt(0, 0), Resembles(grass));
+    Place("Light: {kind: Point, range: 3, color: \"#F00\"}", {2, 1, 2});
+    EXPECT_GT(ColorAt(2, 2).r, grass.r + 0.2f);
+    EXPECT_THAT(ColorAt(-2, -2), Resembles(grass));
+    Place("Environment: {fog: [1, 5], fogColor: \"#00F\"}");
+    EXPECT_THAT(ColorAt(0, 0), Resembles(Color::Blue));
+}
+
+TEST_F(Drawing, BonesAndBlendShapesMoveASkinnedMesh) {
+    AddCamera();
+    const Ref<SceneObject> doll = Place(R"(SkinnedMeshRenderer: {material: unlit, mesh: {
+        bones: {Hips: [0, 0, 0], Arm: {parent: Hips, at: [1, 0, 0]}},
+        shapes: {box: 1, at: [3, 0, 0], bone: Arm, color: "#F00", morph: {Reach: {move: [-4, 0, 0]}}}}})");
+    const auto skin = doll->GetComponent<SkinnedMeshRenderer>();
+    EXPECT_THAT(ColorAt(3, 0), Resembles(Color::Red));
+    doll->FindChild("Hips/Arm")->SetLocalEulerAngles({0, 0, 90});
+    EXPECT_EQ(skin->GetBounds().center, Vector3(1, 2, 0));
+    EXPECT_THAT(ColorAt(1, 2), Resembles(Color::Red));
+    skin->SetBlendShapeWeight(skin->GetMesh()->FindBlendShape("Reach"), 50);
+    doll->SetLocalScale({-1, 1, 1});
+    EXPECT_THAT(ColorAt(-1, 0), Resembles(Color::Red));
+    EXPECT_THROW(skin->SetBlendShapeWeight(1, 50), std::out_of_range);
+}
+
+TEST_F(Drawing, BonesBendASprite) {
+    AddCamera();
+    const Ref<SceneObject> limb = Spawn(R"(
+        name: Limb
+        components: {SpriteRenderer: {sprite: shapes/square, size: [6, 1]}, SpriteSkin: {bones: [./Upper, ./Upper/Lower]}}
+        children: [{name: Upper, position: [-3, 0, 0], children: [{name: Lower, position: [3, 0, 0]}]}])");
+    limb->FindChild("Upper/Lower")->SetLocalEulerAngles({0, 0, 90});
+    EXPECT_THAT(ColorAt(-2.5f, 0), Resembles(Color::White));
+    EXPECT_THAT(ColorAt(0, 2.5f), Resembles(Color::White));
+    EXPECT_THAT(ColorAt(2.5f, 0), Resembles(Color::Black));
+}
+
+TEST_F(Drawing, TheWholePartOfUPicksAnAvatarsHairSkinOrClothes) {
+    AddCamera();
+    Place("Light: {intensity: 0}, Environment: {skyLight: white, groundLight: white}");
+    const auto avatar =
+        Place(R"(MeshRenderer: {material: {from: avatar, color: "#F00", _HairColor: "#0F0"}, mesh: [
+        {quad: 2, at: [-3, 0, 0], uv: [-2, 0, -1, 1]}, {quad: 2, at: [-1, 0, 0], uv: [0, 0, 1, 1]},
+        {quad: 2, at: [1, 0, 0], uv: [2, 0, 3, 1]}]})")
+            ->GetComponent<Renderer>();
+    const Ref<RenderTexture> atlas = RenderTexture::Create(16, 16);
+    atlas->Draw(*Texture::Create(Picture(2, 2, Color::Blue)), {0, 0, 1, 0.5f});
+    avatar->GetMaterial()->SetTexture("_BottomTex", atlas);
+    EXPECT_THAT(ColorAt(-3, 0), Resembles(Color::Green));
+    EXPECT_THAT(ColorAt(-1, 0), Resembles(Color::Red));
+    EXPECT_THAT(ColorAt(1, -0.5f), Resembles(Color::Blue));
+    EXPECT_THAT(ColorAt(1, 0.5f), Resembles(Color::White));
+
+    Place(R"(MeshRenderer: {mesh: {quad: 8, color: black}})", {0, 0, -2});
+    avatar->SetMaterials({avatar->GetMaterial(), Assets::Load<Material>("silhouette")});
+    ShaderGlobals().SetColor("_SilhouetteColor", Color::Cyan);
+    EXPECT_THAT(ColorAt(-1, 0), Resembles(Color::Cyan));
+}
+
+TEST_F(Drawing, ScreenEffectsPassAndEveryMaterialDraws) {
+    const Ref<Camera> camera = AddCamera();
+    const auto effects = camera->AddComponent<ScreenEffects>();
+    effects->Splash(Color::Green, 1, 1);
+    EXPECT_GT(ColorAt(3.9f, 3.9f).g, 0.5f);
+    RunFor(1.1);
+    EXPECT_FALSE(effects->IsShowing());
+
+    const auto ball = Place("MeshRenderer: {mesh: {ball: 3, sway: 1}}")->GetComponent<Renderer>();
+    const auto effect = camera->AddComponent<CameraEffect>();
+    ShaderGlobals().SetKeyword("QO_MINIGAME_CURVE_ON", true);
+    ShaderGlobals().SetFloat("_HorizonDist", 10);
+    for (const Ref<Material>& material : Assets::LoadAll<Material>("materials")) {
+        ball->SetMaterial(material);
+        effect->SetMaterial(material);
+        EXPECT_GT(CountDraws(), 1) << material->GetName();
+    }
+}
+
+TEST_F(Drawing, LeavingTheViewIsReportedWithoutDrawing) {
+    AddCamera();
+    const Ref<SceneObject> box = Place(RedBox);
+    const auto changes = std::make_shared<std::vector<bool>>();
+    box->GetComponent<Renderer>()->OnVisibilityChanged().Add(
+        Forever, [changes](bool isVisible) { changes->push_back(isVisible); });
+    for (const float x : {0.0f, 4.9f, 5.1f, 9.0f}) {
+        box->SetPosition({x, 0, 0});
+        RunFrames();
+    }
+    EXPECT_THAT(*changes, testing::ElementsAre(true, false));
+}
