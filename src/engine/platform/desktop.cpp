@@ -2,14 +2,28 @@
 
 #include "engine/base/files.h"
 #include "engine/base/text.h"
+#include "engine/engine.h"
 #include "engine/platform/clipboard.h"
-#include "engine/runtime/application.h"
+#include "engine/platform/notice.h"
 #include "engine/web/web.h"
 
 #include <SDL.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+namespace Engine {
+
+/// Where a store shows this edition of the game.
+struct StoreListing final : DataAsset {
+    std::string reviewAddress;
+
+    LUM_TYPE(StoreListing)
+};
+
+}
+
+LUM_DESCRIBE(Engine::StoreListing, Engine::DataAsset, Fields(reviewAddress))
 
 namespace Engine::Desktop {
 
@@ -59,10 +73,10 @@ bool OpenAddress(const std::string& address) {
     // A query may carry a token.
     const std::string shown = address.substr(0, address.find_first_of("?#"));
     if (Launch(address)) {
-        ShowNotice("Opening " + shown);
+        Notice::Show("Opening " + shown);
     } else {
         Clipboard::SetText(address);
-        ShowNotice("Link copied! Paste it into your browser: " + shown);
+        Notice::Show("Link copied! Paste it into your browser: " + shown);
     }
     OnAddressOpened.RaiseGuarded(address);
     return true;
@@ -77,20 +91,20 @@ fs::path Share(const fs::path& file, std::string_view subject, std::string_view 
         Files::WriteAtomically(copy, *content);
     } catch (const std::runtime_error& error) {
         Log::Error("Sharing failed. {}", error.what());
-        ShowNotice("Sorry, that could not be saved.");
+        Notice::Show("Sorry, that could not be saved.");
         return {};
     }
     Launch(copy);
-    ShowNotice(fmt::format("{} is saved as {}", text.empty() ? subject : text, copy.string()));
+    Notice::Show(fmt::format("{} is saved as {}", text.empty() ? subject : text, copy.string()));
     return copy;
 }
 
 void OpenStoreReview() {
-    OpenAddress(Application::GetServerAddress() + "review");
-}
-
-void ShowNotice(const std::string& text) {
-    Log::Info(text);
+    const std::string address = Assets::Load<StoreListing>("platform/store")->reviewAddress;
+    if (address.empty())
+        Notice::Show("This copy did not come from a store, so it cannot be rated. Thanks anyway!");
+    else
+        OpenAddress(address);
 }
 
 }

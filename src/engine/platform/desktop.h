@@ -17,11 +17,8 @@ bool OpenAddress(const std::string& address);
 std::filesystem::path Share(const std::filesystem::path& file, std::string_view subject,
                             std::string_view text);
 
-/// Opens the page on which the game can be rated.
+/// Opens the page on which the game can be rated, as `content/platform/store` names it.
 void OpenStoreReview();
-
-/// A line at the foot of the screen, for a few seconds.
-void ShowNotice(const std::string& text);
 
 /// Hears each address that was accepted.
 inline Event<const std::string&> OnAddressOpened;

@@ -101,3 +101,14 @@ TEST_F(AudioSourceTest, ManySoundsTogetherStayWithinFullScale) {
         source->PlayOnce(source->GetClip(), 5);
     EXPECT_NEAR(Listen(board), 0.99, 0.011);
 }
+
+TEST_F(AudioSourceTest, AMissingDeviceIsNoErrorAndARealOneClosesWithTheGame) {
+    setenv("SDL_AUDIODRIVER", "absent", 1);
+    EXPECT_FALSE(Speakers::Open());
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(Speakers::Open());
+    SpawnSource("playOnEnable: true");
+    RunFrames(5);
+    Application::ShutDown();
+    EXPECT_FALSE(Speakers::GetBoard());
+}
