@@ -1,6 +1,7 @@
 #include "app/drive/object_queries.h"
 
 #include "engine/base/text.h"
+#include "engine/physics2d/collider2d.h"
 #include "engine/physics3d/collider.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas/screen_points.h"
@@ -64,6 +65,14 @@ std::optional<Vector2> Project(Vector3 point, Ref<Camera> camera) {
         return std::nullopt;
     const bool isInFront = camera->GetObject()->InverseTransformPoint(point).z > 0;
     return isInFront ? std::optional(ScreenPoints::FromWorld(point, camera)) : std::nullopt;
+}
+
+Vector3 GetMiddle(const SceneObject& object) {
+    if (const Ref<Collider> solid = object.GetComponent<Collider>(); solid && solid->IsRunning())
+        return solid->GetBounds().center;
+    if (const Ref<Collider2D> flat = object.GetComponent<Collider2D>(); flat && flat->IsRunning())
+        return flat->GetBounds().center.WithZ(object.GetPosition().z);
+    return object.GetPosition();
 }
 
 /// The graphic in front at a point, unless it belongs to `owner`.
@@ -135,9 +144,7 @@ std::optional<Vector2> FindOnScreen(const SceneObject& object) {
         const Ref<Camera> camera = ScreenPoints::GetCameraOf(rect->GetObject());
         return camera ? Project(middle, camera) : middle.XY();
     }
-    const Ref<Collider> collider = object.GetComponent<Collider>();
-    const bool isSolid = collider && collider->IsRunning();
-    return Project(isSolid ? collider->GetBounds().center : object.GetPosition(), Camera::Main());
+    return Project(GetMiddle(object), Camera::Main());
 }
 
 }

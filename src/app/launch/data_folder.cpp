@@ -28,12 +28,4 @@ DataFolder::~DataFolder() {
     close(m_LockFile);
 }
 
-std::filesystem::path DataFolder::GetDefaultPath() {
-    if (const char* data = getenv("XDG_DATA_HOME"); data && *data == '/')
-        return std::filesystem::path(data) / "lumtree";
-    if (const char* home = getenv("HOME"); home && *home)
-        return std::filesystem::path(home) / ".local/share/lumtree";
-    throw std::runtime_error("there is no home folder to keep the saves in; give --data");
-}
-
 }

@@ -14,9 +14,6 @@ public:
     DataFolder(const DataFolder&) = delete;
     DataFolder& operator=(const DataFolder&) = delete;
 
-    /// "lumtree" in the XDG data folder.
-    static std::filesystem::path GetDefaultPath();
-
     const std::filesystem::path& GetPath() const { return m_Path; }
 
 private:

@@ -45,7 +45,7 @@ std::vector<Option> LaunchSettings::GetOptions() {
 
 Launch::Launch(LaunchSettings settings)
     : m_Settings(std::move(settings)),
-      m_DataFolder(m_Settings.dataFolder.empty() ? DataFolder::GetDefaultPath()
+      m_DataFolder(m_Settings.dataFolder.empty() ? Application::GetDataFolder()
                                                  : m_Settings.dataFolder) {
     // Writing to a closed socket or pipe is an error to handle, not the end of the game.
     std::signal(SIGPIPE, SIG_IGN);

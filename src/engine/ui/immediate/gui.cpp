@@ -313,7 +313,7 @@ namespace GuiPass {
 
 void Run() {
     pass = {.running = true};
-    Gui::OnPass();
+    Gui::OnPass.RaiseGuarded();
     pass.running = false;
     if (!pass.begun)
         return;
