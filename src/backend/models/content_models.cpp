@@ -1,5 +1,6 @@
 #include "backend/models/content_models.h"
 
+#include "core/data/dict_helper.h"
 #include "engine/object/describe.h"
 
 LUM_DESCRIBE_RECORD(Backend::StoreItemModel,
@@ -9,36 +10,34 @@ LUM_DESCRIBE_RECORD(Backend::BooksModel, Fields(BOOKS))
 
 namespace Backend {
 
-// TODO(wire): DictHelper getters, which warn, in place of TextOr, IntOr and LongOr in this file.
-
 EventItemModel EventItemModel::ParseJson(const Value& object) {
-    return {.eventUniqueId = object["eventUniqueId"].TextOr(),
-            .eventDescription = object["eventDescription"].TextOr(),
-            .eventEndTime = object["eventEndTime"].LongOr(0),
-            .eventStartTime = object["eventStartTime"].LongOr(0),
-            .eventTitle = object["eventTitle"].TextOr(),
-            .eventType = object["eventType"].IntOr(0),
-            .eventSubType = object["eventSubType"].IntOr(0),
-            .eventVisibilityTime = object["eventVisibilityTime"].LongOr(0)};
+    return {.eventUniqueId = DictHelper::GetValue<std::string>(object, "eventUniqueId", ""),
+            .eventDescription = DictHelper::GetValue<std::string>(object, "eventDescription", ""),
+            .eventEndTime = DictHelper::GetLongValue(object, "eventEndTime", 0),
+            .eventStartTime = DictHelper::GetLongValue(object, "eventStartTime", 0),
+            .eventTitle = DictHelper::GetValue<std::string>(object, "eventTitle", ""),
+            .eventType = DictHelper::GetIntValue(object, "eventType", 0),
+            .eventSubType = DictHelper::GetIntValue(object, "eventSubType", 0),
+            .eventVisibilityTime = DictHelper::GetLongValue(object, "eventVisibilityTime", 0)};
 }
 
 GameliftPlayerSessionModel GameliftPlayerSessionModel::ParseJson(const Value& object) {
     GameliftPlayerSessionModel seat{.playerSessionId = object["playerSessionId"].AsText(),
                                     .ipAddress = object["ipAddress"].AsText(),
                                     .dnsName = object["dnsName"].AsText()};
-    seat.port = object["port"].IntOr(seat.port);
-    seat.instanceNumber = object["instanceNumber"].IntOr(seat.instanceNumber);
+    seat.port = DictHelper::GetIntValue(object, "port", seat.port);
+    seat.instanceNumber = DictHelper::GetIntValue(object, "instanceNumber", seat.instanceNumber);
     return seat;
 }
 
 GameliftGameSessionModel GameliftGameSessionModel::ParseJson(const Value& object) {
     GameliftGameSessionModel room{.gameSessionId = object["gameSessionId"].AsText(),
                                   .name = object["name"].AsText()};
-    room.currentPlayerSessionCount =
-        object["currentPlayerSessionCount"].IntOr(room.currentPlayerSessionCount);
-    room.maximumPlayerSessionCount =
-        object["maximumPlayerSessionCount"].IntOr(room.maximumPlayerSessionCount);
-    room.instanceNumber = object["instanceNumber"].IntOr(room.instanceNumber);
+    room.currentPlayerSessionCount = DictHelper::GetIntValue(object, "currentPlayerSessionCount",
+                                                             room.currentPlayerSessionCount);
+    room.maximumPlayerSessionCount = DictHelper::GetIntValue(object, "maximumPlayerSessionCount",
+                                                             room.maximumPlayerSessionCount);
+    room.instanceNumber = DictHelper::GetIntValue(object, "instanceNumber", room.instanceNumber);
     return room;
 }
 

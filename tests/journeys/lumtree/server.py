@@ -58,6 +58,14 @@ class Server:
         finally:
             connection.close()
 
+    def register(self, name, password="acorn-tree"):
+        """Makes an account, named with two listed words and a number. Returns its access token."""
+        account = {"username": name, "password": password, "email": "parent@example.com"}
+        status, text = self.request("POST", "api/v1/auth/register-user", account)
+        if status != 200:
+            raise DriverError(f"the server refused the account {name}: {text}")
+        return json.loads(text)["access"]
+
     def operate(self, *words):
         """Runs one of the operator's subcommands on this server's data and returns its output."""
         command = [BUILD / "lumtree-server", "--data", self.data, *words]

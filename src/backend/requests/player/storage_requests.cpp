@@ -2,6 +2,7 @@
 
 #include "backend/requests/endpoint_tools.h"
 #include "backend/server/r2u_server_manager.h"
+#include "core/data/dict_helper.h"
 #include "engine/base/text.h"
 
 namespace Backend {
@@ -74,7 +75,7 @@ UserAttributeModel ReadRecord(const Value& record) {
             .name = record["name"].AsText(),
             .userName = record["userName"].AsText(),
             .value = record["value"].AsText(),
-            .visibility = StorageVisiblity(record["visibility"].IntOr(0))};
+            .visibility = StorageVisiblity(DictHelper::GetIntValue(record, "visibility", 0))};
 }
 
 ServerResponse ReadAllAttributes(const WebReply& reply, const std::string& userName) {

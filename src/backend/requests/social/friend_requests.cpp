@@ -1,6 +1,7 @@
 #include "backend/requests/social/friend_requests.h"
 
 #include "backend/requests/endpoint_tools.h"
+#include "core/data/dict_helper.h"
 
 namespace Backend {
 
@@ -9,7 +10,7 @@ namespace {
 FriendsModel ReadFriend(const Value& entry) {
     return {.friendUserName = entry["friendUserName"].ToString(),
             .status = entry["status"].ToString(),
-            .timestamp = entry["timestamp"].LongOr(0)};
+            .timestamp = DictHelper::GetLongValue(entry, "timestamp", 0)};
 }
 
 template <class Response>

@@ -1,0 +1,52 @@
+"""lumtree-server as the person who runs it meets it."""
+
+import json
+import subprocess
+from datetime import datetime, timezone
+
+import pytest
+
+from lumtree.server import Server
+
+DATE = datetime(2025, 6, 10, 12, tzinfo=timezone.utc)
+
+
+@pytest.fixture
+def server(tmp_path):
+    server = Server(tmp_path, DATE)
+    yield server
+    server.stop()
+
+
+def test_what_was_confirmed_survives_a_kill_and_a_stop_is_clean(server):
+    token = server.register("bluefox1")
+    assert server.request("POST", "api/v1/tokens", "35", token)[0] == 200
+    server.process.kill()
+    server.process.wait()
+
+    server.start(DATE)
+    assert server.request("GET", "api/v1/tokens", token=token) == (200, "35")
+    server.advance(2 * 3600)
+    assert server.request("GET", "api/v1/tokens", token=token)[0] == 500
+    server.process.terminate()
+    assert server.process.wait(timeout=10) == 0
+
+
+def test_the_operators_commands_reach_a_running_server(server):
+    token = server.register("bluefox1")
+    report = {"username": "wiseacorn2205", "reason": "Too wise"}
+    server.request("POST", "api/v1/misc/user/report", report, token)
+    assert json.loads(server.operate("reports"))["reason"] == "Too wise"
+
+    server.operate("alert", "bluefox1", "Thanks for telling us")
+    assert "Thanks" in server.request("GET", "api/v1/misc/alerts/unread", token=token)[1]
+    for switch, banned in [("on", "true"), ("off", "false")]:
+        server.operate("ban", "bluefox1", switch)
+        assert server.request("GET", "api/v1/misc/user/bstatus", token=token)[1] == banned
+
+    for words, complaint in [(["staff", "nobody", "on"], "no player named nobody"),
+                             (["ban", "bluefox1", "maybe"], "on or off"),
+                             (["approve", "bluefox1"], "waits for approval")]:
+        with pytest.raises(subprocess.CalledProcessError) as failure:
+            server.operate(*words)
+        assert complaint in failure.value.stderr
