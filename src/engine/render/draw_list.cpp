@@ -29,18 +29,26 @@ DrawList::DrawList(Camera& camera) {
               camera.Culls() ? Frustum(worldToClip) : Frustum()};
 }
 
+DrawList::DrawList(const Matrix4& worldToClip)
+    : m_View{.worldToClip = worldToClip,
+             .forward = Vector3::Forward,
+             .isOrthographic = true,
+             .layers = LayerMask::All} {}
+
 std::vector<DrawList::Rank> DrawList::RanksOf(const std::vector<const SortingGroup*>& groups,
                                               SortOrder order, int queue, Vector3 center) {
+    const auto nearness = [this](Vector3 point) {
+        const float depth = m_View.DepthOf(point);
+        return m_View.camera && !std::isnan(depth) ? -depth : 0;
+    };
     std::vector<Rank> ranks;
     ranks.reserve(groups.size() + 1);
     for (const SortingGroup* group : groups) {
         const size_t arrival = m_GroupArrivals.emplace(group, m_Sorted.size()).first->second;
         ranks.push_back({group->GetSortingLayer(), group->GetSortingOrder(), 0,
-                         -m_View.DepthOf(group->GetObject()->GetPosition()), arrival});
+                         nearness(group->GetObject()->GetPosition()), arrival});
     }
-    const float depth = m_View.DepthOf(center);
-    ranks.push_back(
-        {order.layer, order.order, queue, std::isnan(depth) ? 0 : -depth, m_Sorted.size()});
+    ranks.push_back({order.layer, order.order, queue, nearness(center), m_Sorted.size()});
     return ranks;
 }
 

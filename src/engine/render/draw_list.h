@@ -19,6 +19,7 @@ class Image;
 
 /// A camera as it stands while it draws.
 struct View {
+    /// None on an overlay.
     Ref<Camera> camera;
     Matrix4 worldToClip;
     Vector3 position;
@@ -85,6 +86,8 @@ public:
     };
 
     explicit DrawList(Camera& camera);
+    /// For an overlay, which has no camera and in which distance plays no part.
+    explicit DrawList(const Matrix4& worldToClip);
 
     const View& GetView() const { return m_View; }
 

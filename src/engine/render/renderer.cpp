@@ -15,6 +15,7 @@ namespace {
 
 std::map<uint64_t, Renderer*> runningRenderers;
 std::vector<Ref<Renderer>> watchedRenderers;
+std::unordered_set<Ref<Renderer>> renderersOnOverlays;
 uint64_t lastSerial = 0;
 
 }
@@ -22,7 +23,8 @@ uint64_t lastSerial = 0;
 struct RendererHooks {
     static void SubmitAll(DrawList& list) {
         for (const auto& [serial, renderer] : runningRenderers) {
-            if (list.GetView().layers.Contains(renderer->GetObject()->GetLayer()))
+            if (list.GetView().layers.Contains(renderer->GetObject()->GetLayer()) &&
+                !renderersOnOverlays.contains(renderer))
                 Guarded([&] { renderer->Submit(list); });
             else
                 renderer->Skip();
@@ -44,6 +46,10 @@ struct RendererHooks {
 
 LUM_AT_LOAD(Rendering::AddCollector(&RendererHooks::SubmitAll))
 LUM_FRAME_STEP(Draw, &RendererHooks::WatchVisibility)
+
+void Renderer::SetOnOverlays(std::span<const Ref<Renderer>> renderers) {
+    renderersOnOverlays = {renderers.begin(), renderers.end()};
+}
 
 void Renderer::OnCreate() {
     m_Serial = ++lastSerial;

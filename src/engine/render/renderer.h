@@ -32,13 +32,16 @@ public:
     /// Slot by slot. A mesh draws its last sub-mesh again with each material that is left over.
     void SetMaterials(std::vector<Ref<Material>> materials) { m_Materials = std::move(materials); }
 
+    /// Keeps exactly these renderers from the cameras: an overlay canvas draws them itself.
+    static void SetOnOverlays(std::span<const Ref<Renderer>> renderers);
+    /// Adds itself to the list of an overlay, or of a camera that sees its layer.
+    virtual void Submit(DrawList& list) = 0;
+
 protected:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
 
-    /// Adds itself to the list of a camera that sees its layer.
-    virtual void Submit(DrawList& list) = 0;
     /// In place of `Submit`, for a camera that does not.
     virtual void Skip() {}
     virtual int GetOwnSlotCount() const { return 1; }

@@ -101,6 +101,21 @@ TEST_F(Drawing, SpritesSortByLayerOrderDistanceAndGroup) {
     EXPECT_EQ(CountDraws(), 1);
 }
 
+TEST_F(Drawing, SpritesUnderAnOverlaySortWithItAndNoCameraSeesThem) {
+    AddCamera();
+    const Ref<SceneObject> overlay =
+        Spawn("{name: Overlay, rect: fill, components: {Canvas: {scaling: None}}, children: "
+              "[{name: Card, rect: {size: [16, 16]}, components: {Image: {color: '#00F'}}}]}");
+    const auto square = PlaceSquare(Color::Red, {}, overlay);
+    square->SetSize({32, 32});
+    EXPECT_THAT(ColorAt(0, 0), Resembles(Color::Red));
+    square->SetSortingOrder(-1);
+    EXPECT_THAT(ColorAt(0, 0), Resembles(Color::Blue));
+    EXPECT_THAT(ColorAt(1.5f, 0), Resembles(Color::Red));
+    square->GetObject()->SetPosition({});
+    EXPECT_THAT(ColorAt(3, 3), Resembles(Color::Black));
+}
+
 TEST_F(Drawing, MasksShowSpritesInsideOrOutside) {
     AddCamera();
     const auto square = PlaceSquare(Color::Red);

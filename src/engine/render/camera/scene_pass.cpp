@@ -94,6 +94,13 @@ private:
 
 }
 
+void DrawOverlayPass(DrawList& list) {
+    list.Sort();
+    const Lighting lighting(list.GetView());
+    SurfacePainter painter(list.GetView(), lighting);
+    SortedPass(list, painter).Draw();
+}
+
 void DrawScenePass(DrawList& list) {
     const View& view = list.GetView();
     list.Sort();

@@ -1,7 +1,9 @@
 #include "engine/ui/canvas/canvas_stack.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/camera/scene_pass.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/rendering.h"
 #include "engine/runtime/application.h"
 #include "engine/runtime/frame_loop.h"
@@ -37,6 +39,24 @@ bool IsOnScreen(const Canvas& canvas) {
     const Ref<Camera> camera = canvas.GetViewCamera();
     return canvas.IsOverlay() ||
            (camera && camera->IsRunning() && !camera->GetTarget() && IsSeenBy(canvas, *camera));
+}
+
+/// The running sprites, lines and particles among its graphics.
+std::vector<Ref<Renderer>> GetFlatRenderersUnder(const Canvas& canvas) {
+    std::vector<Ref<Renderer>> renderers = canvas.GetComponentsInChildren<Renderer>();
+    std::erase_if(renderers, [](const Ref<Renderer>& renderer) {
+        return !renderer->IsRunning() || renderer.As<MeshRenderer>();
+    });
+    return renderers;
+}
+
+void ClaimOverlayRenderers() {
+    std::vector<Ref<Renderer>> claimed;
+    for (const Ref<Canvas>& canvas : canvases) {
+        if (canvas->IsRootCanvas() && canvas->IsOverlay())
+            std::ranges::copy(GetFlatRenderersUnder(*canvas), std::back_inserter(claimed));
+    }
+    Renderer::SetOnOverlays(claimed);
 }
 
 }
@@ -95,8 +115,16 @@ void CanvasStack::DrawOverlays() {
     const Vector2 size = Screen::GetSize();
     const Matrix4 toClip = Matrix4::Orthographic(0, size.x, 0, size.y, -OverlayDepth, OverlayDepth);
     for (const Ref<Canvas>& canvas : GetOnScreen()) {
-        if (canvas->IsOverlay())
-            Paint(*canvas, toClip);
+        if (!canvas->IsOverlay())
+            continue;
+        DrawList list(toClip);
+        list.AddCustom(*canvas->GetObject(), {}, {}, [&] { Paint(*canvas, toClip); });
+        for (const Ref<Renderer>& renderer : GetFlatRenderersUnder(*canvas)) {
+            const Ref<Canvas> nearest = renderer->GetComponentInParent<Canvas>();
+            if (nearest->IsRunning() && nearest->GetSortingCanvas() == canvas)
+                renderer->Submit(list);
+        }
+        DrawOverlayPass(list);
     }
 }
 
@@ -107,6 +135,7 @@ void Canvas::UpdateAll() {
 
 LUM_FRAME_STEP(Layout, &Canvas::UpdateAll)
 LUM_AT_LOAD(Rendering::AddPreparation(&Canvas::UpdateAll))
+LUM_AT_LOAD(Rendering::AddPreparation(&ClaimOverlayRenderers))
 LUM_AT_LOAD(Rendering::AddCollector(&CanvasStack::Collect))
 LUM_AT_LOAD(Rendering::AddOverlay(OverlayOrder, &CanvasStack::DrawOverlays))
 
