@@ -1,5 +1,6 @@
 #include "network/island/network_map_game_handler.h"
 
+#include "engine/ui/immediate/gui.h"
 #include "network/handlers/lobby_inbound.h"
 #include "network/manager/network_manager.h"
 #include "network/objects/networked_player.h"
@@ -124,6 +125,15 @@ void NetworkMapGameHandler::Send_Enroll_Message() {
 
 void NetworkMapGameHandler::Send_UnEnroll_Message() {
     NetworkManager::Instance()->SendNetworkMessage(UNENROLL_PLAYER);
+}
+
+void NetworkMapGameHandler::DebugStartMapGameGUI() {
+    Rect place(200, 10, 200, 40);
+    for (const MapGameType type : MapGameHandlers.GetKeys()) {
+        if (Gui::Button(place, "Start " + EnumName(type)))
+            NetworkManager::Instance()->SendNetworkMessage(MAPGAME_START_ENROLL, {type});
+        place.y += place.height;
+    }
 }
 
 }

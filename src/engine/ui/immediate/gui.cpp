@@ -120,6 +120,15 @@ void Control(Item::Kind kind, std::string_view text, const Gui::Content& draw) {
     ImGui::PopID();
 }
 
+bool SizedButton(std::string_view text, ImVec2 size) {
+    bool clicked = false;
+    Control(Item::Kind::Button, text, [&] {
+        const std::string label = fmt::format("{}###button", text);
+        clicked = ImGui::Button(label.c_str(), size);
+    });
+    return clicked;
+}
+
 void OneLineField(std::string& text, std::string_view shown, ImGuiInputTextFlags flags) {
     Control(Item::Kind::Field, shown, [&] {
         ImGui::SetNextItemWidth(-FLT_MIN);
@@ -236,12 +245,7 @@ void Label(std::string_view text, float height) {
 }
 
 bool Button(std::string_view text, float height) {
-    bool clicked = false;
-    Control(Item::Kind::Button, text, [&] {
-        const std::string label = fmt::format("{}###button", text);
-        clicked = ImGui::Button(label.c_str(), {pass.inRow ? 0 : -FLT_MIN, height});
-    });
-    return clicked;
+    return SizedButton(text, {pass.inRow ? 0 : -FLT_MIN, height});
 }
 
 void TextField(std::string& text) {
@@ -276,6 +280,11 @@ void Label(const Rect& rect, std::string_view text, Lettering lettering) {
         }
     }
     Note(Item::Kind::Label, text, min, max);
+}
+
+bool Button(const Rect& rect, std::string_view text) {
+    ImGui::SetCursorScreenPos(Corners(rect).first);
+    return SizedButton(text, {rect.width, rect.height});
 }
 
 void Box(const Rect& rect, std::string_view text) {

@@ -60,6 +60,7 @@ void PasswordField(std::string& text);
 void TextArea(std::string& text);
 
 void Label(const Rect& rect, std::string_view text, Lettering lettering = Lettering::Normal);
+bool Button(const Rect& rect, std::string_view text);
 void Box(const Rect& rect, std::string_view text = {});
 /// As large as fits, keeping its shape. The image must last until the frame is drawn.
 void Picture(const Rect& rect, const Gpu::Image& image);

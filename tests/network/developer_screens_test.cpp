@@ -1,0 +1,90 @@
+#include "engine/platform/device_settings.h"
+#include "engine/ui/text/text.h"
+#include "engine/ui/widgets/button.h"
+#include "network/developer/debug_network_manager_ui.h"
+#include "network/developer/room_scroll_list.h"
+#include "support/scripted_server_test.h"
+
+using testing::Contains, testing::HasSubstr, testing::IsSupersetOf, testing::Not;
+
+namespace {
+
+std::vector<std::string> ShownTexts() {
+    std::vector<std::string> texts;
+    for (const Ref<Text>& text : FindComponents<Text>())
+        texts.push_back(text->GetText());
+    return texts;
+}
+
+void Click(std::string_view label) {
+    for (const Ref<Text>& text : FindComponents<Text>()) {
+        if (text->GetText().starts_with(label))
+            return text->GetComponentInParent<Button>()->Click();
+    }
+    FAIL() << "no button says " << label;
+}
+
+struct DeveloperBuild {
+    DeveloperBuild() { setenv("LUMTREE_DEVELOPER", "1", 1); }
+};
+
+class NetworkOverlay : DeveloperBuild, public ScriptedServerTest {};
+using ReleaseBuild = ScriptedServerTest;
+
+}
+
+TEST_F(NetworkOverlay, ShowsWhatIsSwitchedOnWhileConnectedAndCanDisconnect) {
+    DeviceSettings::SetInt("P_RD", 1);
+    Pass();
+    EXPECT_THAT(ShownTexts(), Contains("Not connected"));
+
+    Testing::WirePeer server = JoinRoom();
+    Pass(2.1);
+    EXPECT_THAT(ShownTexts(), IsSupersetOf({"Room : Isle 1", "Players : 1/20"}));
+    EXPECT_THAT(ShownTexts(), Not(Contains(HasSubstr("kbps"))));
+    for (const char* label : {"Ping", "Traffic", "Room"})
+        Click(label);
+    EXPECT_THAT(ShownTexts(), IsSupersetOf({"Ping : 0ms", "OUT : 5kbps", "LOSS : 0%"}));
+    EXPECT_THAT(ShownTexts(), Not(Contains("Players : 1/20")));
+    EXPECT_EQ(DeviceSettings::GetInt("P_IO"), 1);
+    EXPECT_EQ(DeviceSettings::GetInt("P_RD"), 0);
+
+    Click("Disconnect");
+    Pass();
+    EXPECT_TRUE(server.IsClosed());
+    EXPECT_THAT(ShownTexts(), Contains("Not connected"));
+}
+
+TEST_F(NetworkOverlay, OffersEachSettingOnceAndRemembersTheChoice) {
+    DeviceSettings::SetInt("P_SE", 99);
+    Pass();
+    for (int opening = 0; opening < 3; ++opening)
+        FindComponent<Debug_NetworkManager_UI>()->OnOptionsSelected();
+    EXPECT_THAT(ShownTexts(), Contains("Server Name : Lumtree (developer)"));
+    EXPECT_THAT(ShownTexts(), Contains("Release\n127.0.0.1:10050\nlocalhost\nGameID : 1").Times(1));
+    Click("Release");
+    EXPECT_THAT(ShownTexts(), Contains("Server Name : Lumtree"));
+    EXPECT_EQ(DeviceSettings::GetInt("P_SE"), 1);
+}
+
+TEST_F(ReleaseBuild, HasNoOverlayAndOnlyOneManager) {
+    const Ref<SceneObject> second = Spawn("from: network/network_manager");
+    Pass();
+    EXPECT_FALSE(second);
+    EXPECT_EQ(NetworkManager::Instance(), m_Manager);
+    EXPECT_FALSE(FindComponent<Debug_NetworkManager_UI>());
+    EXPECT_EQ(NetworkManager::CurrentNetworkSettings.Name, "Lumtree");
+}
+
+TEST_F(ReleaseBuild, TheRoomListFillsReportsClicksAndEmpties) {
+    const auto list = Spawn("from: network/developer/room_list")->GetComponent<roomScrollList>();
+    Pass();
+    for (const char* room : {"Meadow", "Castle", "Cave"})
+        list->AddButton(room);
+    Pass();
+    Click("Castle");
+    EXPECT_THAT(m_Log.TakeInfos(), Contains("Want to join room Castle"));
+    list->ClearButtons();
+    Pass();
+    EXPECT_THAT(ShownTexts(), testing::IsEmpty());
+}
