@@ -199,24 +199,25 @@ TEST_F(RequestProtocol, AnExpiredTokenIsRefreshedOnceAndTheRequestResent) {
     EXPECT_THAT(m_Log.TakeErrors(), ElementsAre(HasSubstr("Not retrying again")));
 }
 
-TEST_F(RequestProtocol, OnlyThePlayerWhoSentARequestIsRefreshedAndOnlyWhereTheySignedIn) {
+TEST_F(RequestProtocol, AResendIsItsSendersEvenWhenAnotherPlayerHasSignedIn) {
+    Script({Expired, NewTokens, {200, "false"}});
+    R2UServerManager::Misc_UserStatus({});
+    SignIn("someone-else");
+    FinishRequests();
+    EXPECT_THAT(Seen(),
+                ElementsAre(FirstAttempt, Refresh, "/api/v1/misc/user/bstatus Bearer access-2"));
+    EXPECT_EQ(R2UServerManager::GetUser()->AccessToken(), "someone-else");
+}
+
+TEST_F(RequestProtocol, NoRefreshTokenGoesToAnotherServerAndAGuestHasNone) {
     const std::string base = R2UServerManager::url();
-    const std::function<void()> whileInFlight[] = {
-        R2UServerManager::LogOut,
-        [] { SignIn("someone-else"); },
-        [&] { R2UServerManager::UpdateAPIURLs(base, base + "other-server/", base, base, base); },
-    };
-    for (const auto& change : whileInFlight) {
-        SignIn("access-1");
+    R2UServerManager::UpdateAPIURLs(base, base + "other-server/", base, base, base);
+    for (const auto& user : {R2UServerManager::GetUser(), User::CreateGuest()}) {
+        R2UServerManager::SetUser(user);
         Script({Expired});
-        R2UServerManager::Misc_UserStatus({});
-        change();
-        FinishRequests();
-        EXPECT_THAT(Seen(), ElementsAre(FirstAttempt));
+        EXPECT_EQ(Ask<HttpServerRequest_Misc_UserStatus>()->ErrorCode, 500);
+        EXPECT_EQ(Seen().size(), 1u);
     }
-    R2UServerManager::SetUser(User::CreateGuest());
-    Script({Expired});
-    EXPECT_EQ(Ask<HttpServerRequest_Misc_UserStatus>()->ErrorCode, 500);
 }
 
 TEST_F(RequestProtocol, ARefreshSignsInWhenNobodyIsButNeverUndoesASignOut) {

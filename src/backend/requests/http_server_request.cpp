@@ -1,6 +1,7 @@
 #include "backend/requests/http_server_request.h"
 
 #include "backend/requests/endpoint_tools.h"
+#include "backend/requests/player/account_requests.h"
 #include "backend/server/r2u_server_manager.h"
 #include "engine/base/text.h"
 #include "engine/web/web.h"
@@ -114,6 +115,8 @@ void HttpServerRequest::Send(HttpServerCallback callback) {
         return;
     }
     m_Callback = std::move(callback);
+    if (m_Endpoint.token != Endpoint::Token::None)
+        m_Sender = R2UServerManager::GetUser();
     Attempt();
 }
 
@@ -167,10 +170,8 @@ WebRequest HttpServerRequest::BuildWebRequest() {
         request.headers.Set(name, value);
     request.headers.Set("GameId", R2UServerManager::GameId());
 
-    const std::shared_ptr<User> user = R2UServerManager::GetUser();
-    if (user && m_Endpoint.token != Endpoint::Token::None) {
-        m_Sender = user;
-        request.headers.Set("Authorization", "Bearer " + user->AccessToken());
+    if (m_Sender) {
+        request.headers.Set("Authorization", "Bearer " + m_Sender->AccessToken());
     } else if (m_Endpoint.token == Endpoint::Token::Required) {
         Log::Error("API Request [{}] wanted to add an access token, but the User is null!",
                    RequestName());
@@ -207,16 +208,15 @@ bool HttpServerRequest::RefreshIfSessionExpired(const WebReply& reply) {
                    "refreshing the token. Not retrying again.");
         return false;
     }
-    if (!IsSenderStillSignedIn() || !m_Sender.lock()->CanRefreshHere())
+    if (!m_Sender || !m_Sender->CanRefreshHere())
         return false;
     Log::Info("Its an expired access token! Going to refresh the token now and then re-send the "
               "original request.");
-    R2UServerManager::RefreshAccessToken(
-        m_Sender.lock()->RefreshToken(),
-        {Forever,
-         [self = shared_from_this(), reply](const ServerRequest&, const ServerResponse& refresh) {
-             self->OnAccessTokenRefreshed(*refresh, reply);
-         }});
+    const auto resume = [self = shared_from_this(), reply](const ServerRequest&,
+                                                           const ServerResponse& refresh) {
+        self->OnAccessTokenRefreshed(*refresh, reply);
+    };
+    SendRequest<HttpServerRequest_RefreshAccessToken>({Forever, resume}, m_Sender);
     return true;
 }
 
@@ -230,12 +230,6 @@ void HttpServerRequest::OnAccessTokenRefreshed(const HttpServerResponse& refresh
     Log::Info("Callback for Refresh Access Token success! Retrying original request");
     m_HasReAttempted = true;
     Attempt();
-}
-
-/// One player's request must never be resent under the next player's token.
-bool HttpServerRequest::IsSenderStillSignedIn() const {
-    const std::shared_ptr<User> sender = m_Sender.lock();
-    return sender && sender == R2UServerManager::GetUser();
 }
 
 void HttpServerRequest::HandleRequestResponse(const WebReply& reply) {

@@ -97,14 +97,14 @@ private:
     bool HandleInitialErrorResponse(const WebReply& reply);
     bool RefreshIfSessionExpired(const WebReply& reply);
     void OnAccessTokenRefreshed(const HttpServerResponse& refresh, const WebReply& firstReply);
-    bool IsSenderStillSignedIn() const;
     void HandleRequestResponse(const WebReply& reply);
     ServerResponse Interpret(const WebReply& reply) const;
 
     Endpoint m_Endpoint;
     HttpServerCallback m_Callback;
-    /// Whose token the latest attempt carried.
-    std::weak_ptr<User> m_Sender;
+    /// Who was signed in at the first attempt. A resend is theirs too, even after they have signed
+    /// out: their last saves must arrive, and never under the next player's token.
+    std::shared_ptr<User> m_Sender;
     bool m_HasSent = false;
     bool m_HasReAttempted = false;
 };

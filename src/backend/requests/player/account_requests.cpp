@@ -35,21 +35,40 @@ std::shared_ptr<User> MakeUser(const TokenPair& tokens) {
     return std::make_shared<User>(tokens.access, tokens.refresh, now, now);
 }
 
+TokenPair ReadTokensOfReply(const WebReply& reply) {
+    return ReadTokens(BodyOf(reply, UnexpectedStatus(reply)));
+}
+
 ServerResponse ReadLogin(const WebReply& reply) {
-    return Answer(&HttpServerResponse_User::user,
-                  MakeUser(ReadTokens(BodyOf(reply, UnexpectedStatus(reply)))));
+    return Answer(&HttpServerResponse_User::user, MakeUser(ReadTokensOfReply(reply)));
+}
+
+ServerResponse RenewUser(const WebReply& reply, const std::shared_ptr<User>& user) {
+    const TokenPair tokens = ReadTokensOfReply(reply);
+    user->UpdateJWTTokens(tokens.access, tokens.refresh);
+    return Answer(&HttpServerResponse_User::user, user);
 }
 
 /// A refresh that outlives its player must neither sign them in again nor replace the next one.
-ServerResponse ReadRefresh(const WebReply& reply, const std::shared_ptr<User>& askedFor) {
-    const TokenPair tokens = ReadTokens(BodyOf(reply, UnexpectedStatus(reply)));
+ServerResponse RenewCurrentUser(const WebReply& reply, const std::shared_ptr<User>& askedFor) {
     if (R2UServerManager::GetUser() != askedFor)
         throw ReplyError("The player changed while the token was being refreshed");
     if (askedFor && !askedFor->IsOfflineUser())
-        askedFor->UpdateJWTTokens(tokens.access, tokens.refresh);
-    else
-        R2UServerManager::SetUser(MakeUser(tokens));
+        return RenewUser(reply, askedFor);
+    R2UServerManager::SetUser(MakeUser(ReadTokensOfReply(reply)));
     return Answer(&HttpServerResponse_User::user, R2UServerManager::GetUser());
+}
+
+Endpoint RefreshEndpoint(const std::string& refreshToken, std::shared_ptr<User> user,
+                         decltype(&RenewUser) renew) {
+    return {.name = "AUTH_REFRESHROKENS",
+            .method = "POST",
+            .base = URLType::AUTH,
+            .path = "/api/v1/auth/refresh?deviceType=mobile",
+            .token = Token::None,
+            .body = Json::Write(ValueMap{{"token", refreshToken}}),
+            .secret = Secret::InBoth,
+            .read = [user, renew](const WebReply& reply) { return renew(reply, user); }};
 }
 
 ServerResponse ReadCategoryEntries(const WebReply& reply, const std::string& category) {
@@ -109,16 +128,12 @@ HttpServerRequest_Login::HttpServerRequest_Login(const std::string& userName,
 
 HttpServerRequest_RefreshAccessToken::HttpServerRequest_RefreshAccessToken(
     const std::string& refreshToken)
-    : HttpServerRequest({.name = "AUTH_REFRESHROKENS",
-                         .method = "POST",
-                         .base = URLType::AUTH,
-                         .path = "/api/v1/auth/refresh?deviceType=mobile",
-                         .token = Token::None,
-                         .body = Json::Write(ValueMap{{"token", refreshToken}}),
-                         .secret = Secret::InBoth,
-                         .read = [user = R2UServerManager::GetUser()](const WebReply& reply) {
-                             return ReadRefresh(reply, user);
-                         }}) {}
+    : HttpServerRequest(
+          RefreshEndpoint(refreshToken, R2UServerManager::GetUser(), RenewCurrentUser)) {}
+
+HttpServerRequest_RefreshAccessToken::HttpServerRequest_RefreshAccessToken(
+    const std::shared_ptr<User>& user)
+    : HttpServerRequest(RefreshEndpoint(user->RefreshToken(), user, RenewUser)) {}
 
 HttpServerRequest_Registration_GetRegistrationCategories::
     HttpServerRequest_Registration_GetRegistrationCategories()

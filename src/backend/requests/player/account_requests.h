@@ -16,10 +16,12 @@ struct HttpServerRequest_Login : HttpServerRequest {
     HttpServerRequest_Login(const std::string& userName, const std::string& password);
 };
 
-/// Renews the current player's tokens; with no such player, makes a user and makes it current.
-/// It fails if the current user has changed by the time the reply comes.
 struct HttpServerRequest_RefreshAccessToken : HttpServerRequest {
+    /// Renews the current player's tokens; with no such player, makes a user and makes it current.
+    /// It fails if the current user has changed by the time the reply comes.
     explicit HttpServerRequest_RefreshAccessToken(const std::string& refreshToken);
+    /// Renews this player's tokens, whoever is current.
+    explicit HttpServerRequest_RefreshAccessToken(const std::shared_ptr<User>& user);
 };
 
 /// Answers inside `Send`, without the server.
