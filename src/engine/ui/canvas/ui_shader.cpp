@@ -56,7 +56,9 @@ void main() {
     outside -= vBox.z;
 
     vec4 slope = vec4(dFdx(vPoints.zw), dFdy(vPoints.zw));
-    float sharpness = inversesqrt(max(0.5 * dot(slope, slope), max(vBox.w * vBox.w, 1e-12)));
+    // An edge is one pixel wide, and in huge letters wide enough to hide the field's 8-bit steps.
+    float softness = max(max(vBox.w, vPaint.y * 0.016), 1e-6);
+    float sharpness = inversesqrt(max(0.5 * dot(slope, slope), softness * softness));
     float cover = clamp(0.5 - outside * sharpness, 0.0, 1.0);
     cover = vBox.w > 0.0 ? cover * cover * (3.0 - 2.0 * cover) : cover;
     float border = clamp(0.5 + (outside + vPaint.x) * sharpness, 0.0, 1.0);

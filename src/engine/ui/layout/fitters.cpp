@@ -8,7 +8,7 @@ LUM_DESCRIBE_ENUM(Engine::AspectFit, WidthSetsHeight, HeightSetsWidth, InsidePar
 LUM_DESCRIBE(Engine::LayoutElement, Engine::LayoutPart,
              Fields(m_Ignored, m_MinWidth, m_MinHeight, m_PreferredWidth, m_PreferredHeight,
                     m_FlexibleWidth, m_FlexibleHeight))
-LUM_DESCRIBE(Engine::SizeFitter, Engine::LayoutPart, Fields(m_Width, m_Height))
+LUM_DESCRIBE(Engine::SizeFitter, Engine::LayoutPart, Fields(m_Width, m_Height, m_MaxWidth))
 LUM_DESCRIBE(Engine::AspectFitter, Engine::LayoutPart, Fields(m_Aspect, m_Mode))
 LUM_DESCRIBE(Engine::SafeAreaFitter, Engine::LayoutPart)
 
@@ -43,7 +43,8 @@ std::optional<float> SizeFitter::GetFittedLength(int axis) const {
     const auto wish = fit == SizeFit::Own ? std::nullopt : Layout::GetWish(*GetObject(), axis);
     if (!wish)
         return std::nullopt;
-    return fit == SizeFit::Min ? wish->min : wish->preferred;
+    const float length = fit == SizeFit::Min ? wish->min : wish->preferred;
+    return axis == 0 ? std::min(length, m_MaxWidth) : length;
 }
 
 void SizeFitter::FitSelf(int axis) {

@@ -61,6 +61,7 @@ public:
 private:
     SizeFit m_Width = SizeFit::Own;
     SizeFit m_Height = SizeFit::Own;
+    float m_MaxWidth = Math::Infinity;
 
     LUM_TYPE(SizeFitter)
 };

@@ -4,109 +4,91 @@ namespace Engine {
 
 namespace {
 
-/// The outline is drawn this many times finer than the field.
-constexpr int Fineness = 2;
-constexpr float Far = 1e9f;
+constexpr float Reach = DistanceField::ReachInTexels;
+/// How far to either side of an edge to look for ink, in texels.
+constexpr float SideStep = 0.05f;
 
-/// Squared distances to the nearest marked cell, by the lower envelope of parabolas.
-class DistanceGrid {
-public:
-    DistanceGrid(int width, int height, float initial)
-        : m_Width(width), m_Height(height), m_Cells(width * height, initial),
-          m_Line(std::max(width, height)), m_Roots(m_Line.size()), m_Borders(m_Line.size() + 1) {}
-
-    float& At(int x, int y) { return m_Cells[y * m_Width + x]; }
-
-    void Spread() {
-        for (int x = 0; x < m_Width; ++x)
-            SpreadAlong(&At(x, 0), m_Width, m_Height);
-        for (int y = 0; y < m_Height; ++y)
-            SpreadAlong(&At(0, y), 1, m_Width);
-    }
-
-private:
-    float FindCrossing(int first, int second) const {
-        const float rise = m_Line[second] - m_Line[first] + (second * second - first * first);
-        return rise / (2 * (second - first));
-    }
-
-    void SpreadAlong(float* cells, int stride, int count) {
-        for (int i = 0; i < count; ++i)
-            m_Line[i] = cells[i * stride];
-
-        constexpr float Endless = std::numeric_limits<float>::infinity();
-        int last = 0;
-        m_Roots[0] = 0;
-        m_Borders[0] = -Endless;
-        for (int i = 1; i < count; ++i) {
-            while (FindCrossing(m_Roots[last], i) <= m_Borders[last])
-                --last;
-            m_Borders[last + 1] = FindCrossing(m_Roots[last], i);
-            m_Roots[++last] = i;
-        }
-        m_Borders[last + 1] = Endless;
-
-        for (int i = 0, part = 0; i < count; ++i) {
-            while (m_Borders[part + 1] < i)
-                ++part;
-            const int root = m_Roots[part];
-            cells[i * stride] = m_Line[root] + (i - root) * (i - root);
-        }
-    }
-
-    int m_Width;
-    int m_Height;
-    std::vector<float> m_Cells;
-    std::vector<float> m_Line;
-    std::vector<int> m_Roots;
-    std::vector<float> m_Borders;
+/// Where an edge crosses a level line, and whether it runs up (1) or down (-1) there.
+struct Crossing {
+    float x = 0;
+    int direction = 0;
 };
 
-/// A partly covered pixel tells how far the outline passes from its middle.
-void MarkInk(const GlyphBitmap& bitmap, int margin, DistanceGrid& toInk, DistanceGrid& toPaper) {
-    for (int y = 0; y < bitmap.height; ++y) {
-        for (int x = 0; x < bitmap.width; ++x) {
-            const uint8_t coverage = bitmap.coverage[y * bitmap.width + x];
-            if (coverage == 0)
-                continue;
-            const float depth = coverage / 255.0f - 0.5f;
-            toInk.At(x + margin, y + margin) = depth < 0 ? depth * depth : 0;
-            toPaper.At(x + margin, y + margin) =
-                coverage == 255 ? Far : (depth > 0 ? depth * depth : 0);
+std::vector<Crossing> FindCrossings(std::span<const GlyphEdge> edges, float y) {
+    std::vector<Crossing> crossings;
+    for (const auto& [from, to] : edges) {
+        if ((from.y > y) != (to.y > y))
+            crossings.push_back(
+                {from.x + (to.x - from.x) * (y - from.y) / (to.y - from.y), to.y > y ? 1 : -1});
+    }
+    return crossings;
+}
+
+bool IsInk(std::span<const Crossing> crossings, float x) {
+    int winding = 0;
+    for (const Crossing& crossing : crossings)
+        winding += crossing.x < x ? crossing.direction : 0;
+    return winding != 0;
+}
+
+/// Where contours overlap, an edge can have ink on both sides; it would show as a seam.
+bool IsBuried(const GlyphEdge& edge, std::span<const GlyphEdge> edges) {
+    const Vector2 middle = (edge.from + edge.to) / 2;
+    const Vector2 step = (edge.to - edge.from).Perpendicular().Normalized() * SideStep;
+    return std::ranges::all_of(std::array{middle + step, middle - step}, [&](Vector2 point) {
+        return IsInk(FindCrossings(edges, point.y), point.x);
+    });
+}
+
+/// For each texel, the squared distance to the nearest edge within reach.
+std::vector<float> FindDistances(std::span<const GlyphEdge> edges, int width, int height) {
+    std::vector<float> distances(width * height, Reach * Reach);
+    for (const GlyphEdge& edge : edges) {
+        if (edge.from == edge.to || IsBuried(edge, edges))
+            continue;
+        const Vector2 along = edge.to - edge.from;
+        const Vector2 perLength = along / along.SquaredLength();
+        const Vector2 low =
+            Vector2::Max(Vector2::Min(edge.from, edge.to) - Vector2(Reach, Reach), {});
+        const Vector2 high = Vector2::Min(Vector2::Max(edge.from, edge.to) + Vector2(Reach, Reach),
+                                          Vector2(width - 1, height - 1));
+        for (int y = static_cast<int>(low.y); y <= high.y; ++y) {
+            for (int x = static_cast<int>(low.x); x <= high.x; ++x) {
+                const Vector2 offset = Vector2(x, y) - edge.from;
+                const Vector2 nearest = along * Math::Clamp01(Vector2::Dot(offset, perLength));
+                float& distance = distances[y * width + x];
+                distance = std::min(distance, (offset - nearest).SquaredLength());
+            }
         }
     }
+    return distances;
 }
 
 }
 
 DistanceField DistanceField::Of(const Glyph& glyph) {
-    constexpr int PixelsPerEm = TexelsPerEm * Fineness;
-    constexpr int Margin = (ReachInTexels + 1) * Fineness;
-    const GlyphBitmap bitmap = Fonts::Rasterize(glyph, PixelsPerEm);
-
+    constexpr int Margin = ReachInTexels + 1;
     DistanceField field;
-    field.left = static_cast<float>(bitmap.left - Margin) / PixelsPerEm;
-    field.bottom = static_cast<float>(bitmap.bottom - Margin) / PixelsPerEm;
-    field.width = (bitmap.width + 2 * Margin + Fineness - 1) / Fineness;
-    field.height = (bitmap.height + 2 * Margin + Fineness - 1) / Fineness;
+    field.left = glyph.left - static_cast<float>(Margin) / TexelsPerEm;
+    field.bottom = glyph.bottom - static_cast<float>(Margin) / TexelsPerEm;
+    field.width = Math::CeilToInt((glyph.right - glyph.left) * TexelsPerEm) + 2 * Margin;
+    field.height = Math::CeilToInt((glyph.top - glyph.bottom) * TexelsPerEm) + 2 * Margin;
 
-    DistanceGrid toInk(field.width * Fineness, field.height * Fineness, Far);
-    DistanceGrid toPaper(field.width * Fineness, field.height * Fineness, 0);
-    MarkInk(bitmap, Margin, toInk, toPaper);
-    toInk.Spread();
-    toPaper.Spread();
+    // In texels, with whole numbers at their middles.
+    std::vector<GlyphEdge> edges = Fonts::GetOutline(glyph);
+    for (GlyphEdge& edge : edges) {
+        for (Vector2* point : {&edge.from, &edge.to})
+            *point =
+                (*point - Vector2(field.left, field.bottom)) * TexelsPerEm - Vector2(0.5f, 0.5f);
+    }
 
-    field.values.reserve(field.width * field.height);
+    const std::vector<float> distances = FindDistances(edges, field.width, field.height);
     for (int y = 0; y < field.height; ++y) {
+        const std::vector<Crossing> crossings = FindCrossings(edges, y);
         for (int x = 0; x < field.width; ++x) {
-            float sum = 0;
-            for (int part = 0; part < Fineness * Fineness; ++part) {
-                const int fineX = x * Fineness + part % Fineness;
-                const int fineY = y * Fineness + part / Fineness;
-                sum += std::sqrt(toPaper.At(fineX, fineY)) - std::sqrt(toInk.At(fineX, fineY));
-            }
-            const float depth = sum / (Fineness * Fineness) / (ReachInTexels * Fineness);
-            field.values.push_back(std::lround(std::clamp(0.5f + depth / 2, 0.0f, 1.0f) * 255));
+            const float share = std::sqrt(distances[y * field.width + x]) / ReachInTexels;
+            field.values.push_back(
+                std::lround((1 + (IsInk(crossings, x) ? share : -share)) * 127.5f));
         }
     }
     return field;

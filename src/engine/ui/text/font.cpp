@@ -2,6 +2,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_OUTLINE_H
 
 namespace Engine {
 
@@ -104,6 +105,39 @@ Glyph ChooseGlyph(Typeface typeface, char32_t code, bool prefersEmoji) {
     return ReadGlyph(FallbackFile, ReplacementSign).value_or(Glyph{});
 }
 
+/// Follows an outline and notes its edges. Its steps answer 0, which is success.
+struct Pen {
+    static constexpr int PiecesInCurve = 8;
+
+    float unitsPerEm = 1;
+    Vector2 place;
+    std::vector<GlyphEdge> edges;
+
+    Vector2 ToEms(const FT_Vector* point) const { return Vector2(point->x, point->y) / unitsPerEm; }
+
+    int Move(const FT_Vector* to) {
+        place = ToEms(to);
+        return 0;
+    }
+
+    /// A Bezier curve from the pen's place, by its further control points.
+    int Draw(std::initializer_list<const FT_Vector*> controls) {
+        std::array<Vector2, 4> curve = {place};
+        std::ranges::transform(controls, curve.begin() + 1,
+                               [&](auto* point) { return ToEms(point); });
+        for (int piece = 1; piece <= PiecesInCurve; ++piece) {
+            const float t = static_cast<float>(piece) / PiecesInCurve;
+            auto points = curve;
+            for (size_t count = controls.size(); count > 0; --count) {
+                for (size_t i = 0; i < count; ++i)
+                    points[i] = points[i] * (1 - t) + points[i + 1] * t;
+            }
+            edges.push_back({std::exchange(place, points[0]), points[0]});
+        }
+        return 0;
+    }
+};
+
 }
 
 const Glyph& Fonts::GetGlyph(Typeface typeface, char32_t code, GlyphLook look) {
@@ -133,23 +167,22 @@ float Fonts::GetKerning(const Glyph& first, const Glyph& second) {
     return static_cast<float>(kerning.x) / face->units_per_EM;
 }
 
-GlyphBitmap Fonts::Rasterize(const Glyph& glyph, int pixelsPerEm) {
+std::vector<GlyphEdge> Fonts::GetOutline(const Glyph& glyph) {
     const FT_Face face = OpenFace(glyph.file);
-    if (glyph.isEmoji || FT_Set_Pixel_Sizes(face, 0, pixelsPerEm) != 0 ||
-        FT_Load_Glyph(face, glyph.number, FT_LOAD_RENDER | FT_LOAD_NO_HINTING) != 0)
+    if (glyph.isEmoji || FT_Load_Glyph(face, glyph.number, FT_LOAD_NO_SCALE) != 0)
         return {};
 
-    const FT_Bitmap& source = face->glyph->bitmap;
-    GlyphBitmap bitmap;
-    bitmap.width = static_cast<int>(source.width);
-    bitmap.height = static_cast<int>(source.rows);
-    bitmap.left = face->glyph->bitmap_left;
-    bitmap.bottom = face->glyph->bitmap_top - bitmap.height;
-    for (int row = bitmap.height - 1; row >= 0; --row) {
-        const uint8_t* start = source.buffer + row * source.pitch;
-        bitmap.coverage.insert(bitmap.coverage.end(), start, start + bitmap.width);
-    }
-    return bitmap;
+    using Point = const FT_Vector*;
+    static constexpr FT_Outline_Funcs Steps = {
+        .move_to = [](Point to, void* pen) { return static_cast<Pen*>(pen)->Move(to); },
+        .line_to = [](Point to, void* pen) { return static_cast<Pen*>(pen)->Draw({to}); },
+        .conic_to = [](Point a, Point to,
+                       void* pen) { return static_cast<Pen*>(pen)->Draw({a, to}); },
+        .cubic_to = [](Point a, Point b, Point to,
+                       void* pen) { return static_cast<Pen*>(pen)->Draw({a, b, to}); }};
+    Pen pen = {.unitsPerEm = static_cast<float>(face->units_per_EM)};
+    FT_Outline_Decompose(&face->glyph->outline, &Steps, &pen);
+    return std::move(pen.edges);
 }
 
 }

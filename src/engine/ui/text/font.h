@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/math/vector.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -31,13 +33,10 @@ struct LineMetrics {
     float descent = 0;
 };
 
-/// Coverage from 0 to 255, bottom row first; `left` and `bottom` place it against the pen.
-struct GlyphBitmap {
-    int left = 0;
-    int bottom = 0;
-    int width = 0;
-    int height = 0;
-    std::vector<uint8_t> coverage;
+/// A straight piece of a glyph's outline, in ems.
+struct GlyphEdge {
+    Vector2 from;
+    Vector2 to;
 };
 
 /// Some characters exist both as a letter and as an emoji; a selector after them chooses.
@@ -51,7 +50,8 @@ const Glyph& GetGlyph(Typeface typeface, char32_t code, GlyphLook look = GlyphLo
 LineMetrics GetLineMetrics(Typeface typeface);
 /// What to add to the advance of `first` when `second` follows it.
 float GetKerning(const Glyph& first, const Glyph& second);
-GlyphBitmap Rasterize(const Glyph& glyph, int pixelsPerEm);
+/// The closed contours of a glyph, with their curves cut into short pieces.
+std::vector<GlyphEdge> GetOutline(const Glyph& glyph);
 
 }
 

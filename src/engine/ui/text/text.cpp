@@ -140,15 +140,24 @@ void Text::SetQuads(std::vector<CharacterQuad> quads) {
     MarkMeshDirty();
 }
 
+void Text::OnEnable() {
+    Graphic::OnEnable();
+    MarkLayoutDirty();
+}
+
 // A text under no canvas stands in the world, on a canvas of its own.
 void Text::OnStart() {
     if (!GetCanvas())
         Canvas::AddInWorld(GetObject());
 }
 
+// A clip that animates only a colour must not cost a layout in every frame.
 void Text::OnFieldsChanged() {
-    m_Cache = {};
     MarkMeshDirty();
+    std::tuple source(m_Text, m_Rich, GetFormat(), m_Outline);
+    if (source == m_Cache.source)
+        return;
+    m_Cache = {.source = std::move(source)};
     MarkLayoutDirty();
 }
 

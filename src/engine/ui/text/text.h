@@ -71,6 +71,7 @@ public:
     void AmendWish(int axis, std::optional<SizeWish>& wish) const override;
 
 protected:
+    void OnEnable() override;
     void OnStart() override;
     void OnFieldsChanged() override;
     void BuildMesh(UiMesh& mesh) override;
@@ -78,6 +79,8 @@ protected:
 private:
     /// What has been worked out from the fields so far.
     struct Cache {
+        /// The fields that the rest was worked out from.
+        std::tuple<std::string, bool, TextFormat, float> source;
         std::optional<Markup> markup;
         std::optional<TextLayout> layout;
         Rect layoutRect;

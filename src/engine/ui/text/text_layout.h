@@ -24,6 +24,8 @@ struct TextFormat {
     float lineSpacing = 1;
     /// In ems.
     float letterSpacing = 0;
+
+    bool operator==(const TextFormat&) const = default;
 };
 
 struct PlacedCharacter {

@@ -132,6 +132,7 @@ TEST_F(UiDrawing, EditedQuadsHoldUntilTheTextChanges) {
         corner.y += 36;
     text->SetQuads(quads);
     text->SetColor(Color::Red);
+    text->NotifyFieldsChanged();
     EXPECT_GT(CountInk(upper), 50);
 
     text->SetText("a d");
