@@ -39,6 +39,7 @@ RealtimeOptions RealtimeOptionsFor(WebContext& web) {
     options.mapGamesBetween = [&web](double from, double to) {
         return MapGamesBetween(web.events, from, to);
     };
+    // TODO(wire): options.makeMapGameHost, from services/map_games
     options.clientsMayStartMapGames = web.options.clientsMayStartMapGames;
     return options;
 }

@@ -67,8 +67,7 @@ void Room::Leave(uint32_t playerId) {
     m_Members.erase(playerId);
     std::erase_if(m_Batch.m_Updates,
                   [&](const auto& update) { return update.m_OwnerId == playerId; });
-    if (m_MapGames)
-        m_MapGames->OnPlayerLeft(playerId);
+    TellMapGames([&](MapGameHost& games) { games.OnPlayerLeft(playerId); });
     SendToAll(PLAYER_LEFT.ToClient({playerId, {PlayerIndex}}));
 }
 
@@ -94,7 +93,7 @@ void Room::PassTime(double seconds) {
     for (m_SinceTick += seconds; m_SinceTick + ClockTolerance >= TickSeconds;
          m_SinceTick -= TickSeconds) {
         SendUpdates();
-        TickMapGames();
+        TellMapGames([](MapGameHost& games) { games.Tick(static_cast<float>(TickSeconds)); });
     }
 }
 
@@ -163,10 +162,10 @@ void Room::SendUpdates() {
     m_Batch.m_Updates.clear();
 }
 
-void Room::TickMapGames() {
+void Room::TellMapGames(const std::function<void(MapGameHost&)>& call) {
     try {
         if (m_MapGames)
-            m_MapGames->Tick(static_cast<float>(TickSeconds));
+            call(*m_MapGames);
     } catch (const std::exception& fault) {
         Log::Error("[Room] The map game of {} failed: {}", m_Info.name, fault.what());
     }

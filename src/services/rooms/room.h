@@ -47,7 +47,8 @@ private:
     void Relay(Member& sender, const IncomingMessage& action, bool includeSender);
     void RememberAppearance(Member& owner, const std::string& appearance);
     void SendUpdates();
-    void TickMapGames();
+    /// A fault in a game's rules is logged, and must not take the server down.
+    void TellMapGames(const std::function<void(MapGameHost&)>& call);
 
     RoomInfo m_Info;
     OrderedMap<uint32_t, Member> m_Members;

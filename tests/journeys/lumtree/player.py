@@ -19,6 +19,13 @@ REST_BEFORE_RELEASE = 0.6
 STILL_PIXELS = 1.0
 DRAG_STEP = 1 / 30
 
+# What the game writes at error level in the normal course of play.
+ROUTINE_ERRORS = (
+    r"^Changing owner from \[",
+    r"^Initialising as guest",
+    r"^\[VYX_NETWORK\] Syncing local player id",
+)
+
 
 class JourneyFailure(AssertionError):
     pass
@@ -41,7 +48,7 @@ class Player:
         self._driver = None
         self._started_at = 0.0
         self._earlier_errors = []
-        self._expected_errors = []
+        self._expected_errors = list(ROUTINE_ERRORS)
         if start:
             self.start()
 
