@@ -1,0 +1,26 @@
+#include "engine/animation/animator/animator.h"
+#include "engine/engine.h"
+
+namespace Hub {
+
+/// Flashes the screen white, once, so that the flash peaks as its state ends.
+class PortalAnimationFlash : public StateBehaviour {
+    void OnEnter(Animator&, const StateInfo&) override { flashed = false; }
+
+    void OnUpdate(Animator&, const StateInfo& state) override {
+        if (flashed || state.normalizedTime * state.length <= state.length - fadeInLength)
+            return;
+        // TODO(wire): FadeManager::Fade(fadeInLength, fadeOutLength), when the scene has a fader
+        flashed = true;
+    }
+
+    float fadeInLength = 0;
+    float fadeOutLength = 0;
+    bool flashed = false;
+
+    LUM_TYPE(PortalAnimationFlash)
+};
+
+}
+
+LUM_DESCRIBE(Hub::PortalAnimationFlash, Engine::StateBehaviour, Fields(fadeInLength, fadeOutLength))

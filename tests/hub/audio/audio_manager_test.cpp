@@ -1,0 +1,104 @@
+#include "core/addressable_asset_api.h"
+#include "engine/content/yaml.h"
+#include "hub/audio/sound_components.h"
+#include "support/engine_test.h"
+
+using Hub::AudioManager;
+using Hub::MusicDefinition;
+using Hub::SoundDefinition;
+
+namespace {
+
+class HubAudio : public EngineTest {
+protected:
+    static Ref<AudioManager> LoadManager() {
+        AudioManager::Initiailize();
+        AddressableAssetAPI::SetRemoteDownloadURL("http://bundles/");
+        RunFrames(2);
+        return AudioManager::Instance();
+    }
+
+    /// A sound of one second.
+    static Ref<SoundDefinition> Sound(std::string_view fields = "") {
+        const std::string yaml = fmt::format(
+            "{{m_Clips: {{voices: {{instrument: sine, notes: 'C4:1', release: 0}}}}, {}}}", fields);
+        return Assets::ReadInPlace(SoundDefinition::StaticType(), Yaml::Parse(yaml))
+            .As<SoundDefinition>();
+    }
+};
+
+TEST_F(HubAudio, AScenesMusicWaitsForTheManagerAndIsNotRestarted) {
+    Spawn("components: {Hub.PlayMusicOnAwake: {m_MusicDefinition: sounds/music/calm}}");
+    const Ref<AudioManager> manager = LoadManager();
+    const Ref<MusicDefinition> calm = manager->GetCurrentMusicDefintion();
+    ASSERT_TRUE(calm);
+    EXPECT_TRUE(manager->PlayMusic(calm).empty());
+
+    manager->PlayMusic({});
+    const auto tracks = manager->PlayMusic(calm);
+    ASSERT_EQ(tracks.size(), 1u);
+    RunFor(0.5);
+    EXPECT_NEAR(tracks[0].Emitter->Source->GetVolume(), 0.5f, 0.05f);
+    manager->StopMusic();
+    RunFor(1.1);
+    EXPECT_FALSE(tracks[0].Emitter->Source);
+}
+
+TEST_F(HubAudio, AFullPoolGivesUpItsFarthestSoundButNeverALoop) {
+    const Ref<AudioManager> manager = LoadManager();
+    const Ref<SoundDefinition> loop = Sound("m_IsLooping: true");
+    const auto near = manager->PlaySound(Sound("m_SpatialBlend: 1"), Vector3(1, 0, 0));
+    const auto far = manager->PlaySound(Sound("m_SpatialBlend: 1"), Vector3(9, 0, 0));
+    for (int i = 0; i < 19; ++i)
+        EXPECT_TRUE(manager->PlaySound(loop).IsValid());
+    EXPECT_TRUE(near.IsValid());
+    EXPECT_FALSE(far.IsValid());
+    EXPECT_TRUE(manager->PlaySound(loop).IsValid());
+    EXPECT_FALSE(manager->PlaySound(loop).IsValid());
+}
+
+TEST_F(HubAudio, SoundsRepeatPauseAndFade) {
+    const Ref<AudioManager> manager = LoadManager();
+    const auto twice = manager->PlaySound(Sound("m_RepeatMin: 2"));
+    const auto paused = manager->PlaySound(Sound());
+    const auto fading = manager->PlaySound(Sound("m_IsLooping: true"));
+    RunFor(0.5);
+    manager->PauseSound(paused);
+    manager->StopSound(fading, 2);
+    RunFor(1);
+    EXPECT_TRUE(twice.Emitter->IsPlaying);
+    EXPECT_NEAR(fading.Emitter->Source->GetVolume(), 0.5f, 0.05f);
+    manager->PlaySound(paused);
+    EXPECT_NEAR(paused.Emitter->Source->GetTime(), 0.5f, 0.05f);
+    RunFor(1.2);
+    for (const auto& handle : {twice, paused, fading})
+        EXPECT_FALSE(handle.Emitter->IsPlaying);
+}
+
+TEST_F(HubAudio, AnEmitterOutlivesTheObjectThatItWasAttachedTo) {
+    const Ref<AudioManager> manager = LoadManager();
+    const Ref<SceneObject> cart = SceneObject::Create("Cart");
+    const auto handle = manager->PlaySound(Sound("m_IsLooping: true"), cart);
+    DestroyNow(cart);
+    RunFrames();
+    EXPECT_FALSE(handle.Emitter->IsPlaying);
+    EXPECT_TRUE(manager->PlaySound(Sound()).Emitter->Source->IsPlaying());
+}
+
+TEST_F(HubAudio, TheMusicIsTheSettingTimesTheLowestDucking) {
+    const Ref<AudioManager> manager = LoadManager();
+    Hub::VolumeModifierTokenPool::Token half, tenth;
+    manager->DisableMusic();
+    manager->SetMusicVolumeSetting(0.5f);
+    EXPECT_EQ(manager->GetInternalMusicVolume(), 0);
+    manager->EnableMusic();
+    manager->GetMusicVolumeModifier().GetToken(tenth, 0.1f);
+    manager->GetMusicVolumeModifier().GetToken(half, 0.5f);
+    EXPECT_NEAR(manager->GetInternalMusicVolume(), 0.05f, 1e-4f);
+    manager->GetMusicVolumeModifier().ReturnToken(tenth);
+    EXPECT_NEAR(
+        *Assets::Load<AudioMixer>("minigames/framework/minigame_mixer")->GetDecibels("VolumeMusic"),
+        -12, 1e-3f);
+}
+
+}
