@@ -3,95 +3,96 @@
 #include "core/events/static_component_events.h"
 #include "engine/base/crypto.h"
 #include "engine/base/files.h"
-#include "engine/render/texture.h"
 #include "engine/web/web.h"
 
 namespace Core::VyxFileCache {
 
-namespace {
-
-std::filesystem::path CacheFolderPath() {
+std::filesystem::path GetCacheFolderPath() {
     return Application::GetTemporaryFolder() / "File Cache";
 }
 
+std::string GetCachedFileID(std::string_view a_FileName) {
+    return Crypto::NameHash(a_FileName);
 }
 
-std::filesystem::path GetPathToCachedFile(std::string_view fileName) {
-    return CacheFolderPath() / (Crypto::NameHash(fileName) + ".dat");
+std::filesystem::path GetPathToCachedFile(std::string_view a_FileName) {
+    return GetCacheFolderPath() / fmt::format("{}.{}", GetCachedFileID(a_FileName), FILE_EXTENSION);
 }
 
-bool HasCachedFile(std::string_view fileName) {
-    return Files::Exists(GetPathToCachedFile(fileName));
+bool HasCachedFile(std::string_view a_FileName) {
+    return Files::Exists(GetPathToCachedFile(a_FileName));
 }
 
-bool CacheFile(std::string_view fileName, ByteSpan data) {
+bool CacheFile(std::string_view a_FileName, ByteSpan a_FileData) {
     try {
-        Files::WriteAtomically(GetPathToCachedFile(fileName), data);
+        Files::WriteAtomically(GetPathToCachedFile(a_FileName), a_FileData);
         return true;
-    } catch (const std::system_error& error) {
-        Log::Error("[VyxFileCache] Exception caught while caching file '{}': \n{}", fileName,
+    } catch (const std::exception& error) {
+        Log::Error("[VyxFileCache] Exception caught while caching file '{0}': \n{1}", a_FileName,
                    error.what());
         return false;
     }
 }
 
-bool CacheImage(std::string_view imageName, Ref<Texture> image, int quality) {
-    return CacheFile(imageName, image->GetPicture().EncodeJpeg(quality));
+std::optional<Bytes> GetCachedFile(std::string_view a_FileName) {
+    std::optional<Bytes> bytes = Files::ReadBytes(GetPathToCachedFile(a_FileName));
+    if (!bytes)
+        Log::Error("[VyxFileCache] Exception caught while loading cached file '{0}': \n{1}",
+                   a_FileName, "The file is missing or cannot be read.");
+    return bytes;
 }
 
-std::optional<Bytes> GetCachedFile(std::string_view fileName) {
-    std::optional<Bytes> data = Files::ReadBytes(GetPathToCachedFile(fileName));
-    if (!data) {
-        Log::Error("[VyxFileCache] Exception caught while loading cached file '{}': \n{}", fileName,
-                   "The file is missing or cannot be read");
-    }
-    return data;
+Routine GetCachedFile_Routine(std::string a_FileName,
+                              Action<const std::optional<Bytes>&> a_Callback) {
+    const WebCall call = Web::GetOwnFile(Web::FileAddress(GetPathToCachedFile(a_FileName)));
+    co_await call;
+    const WebReply& reply = call.GetReply();
+    if (reply.HasError())
+        Log::Error("[VyxFileCache] Error loading file '{}' from cache: \n{}", a_FileName,
+                   reply.error);
+    a_Callback(reply.HasError() ? std::nullopt : std::optional(ToBytes(reply.body)));
 }
 
-Ref<Texture> GetCachedImage(std::string_view imageName) {
-    return GetTextureFromData(GetCachedFile(imageName));
+void GetCachedFile_Async(std::string a_FileName, Action<const std::optional<Bytes>&> a_Callback) {
+    StaticComponentEvents::Instance()->StartRoutine(GetCachedFile_Routine(a_FileName, a_Callback));
 }
 
-Ref<Texture> GetTextureFromData(const std::optional<Bytes>& data) {
-    const Ref<Texture> texture = data ? Texture::Decode(*data) : nullptr;
+bool CacheImage(std::string_view a_ImageName, Ref<Texture> a_Image, int a_Quality) {
+    return CacheFile(a_ImageName, a_Image->GetPicture().EncodeJpeg(a_Quality));
+}
+
+Ref<Texture> GetTextureFromData(const std::optional<Bytes>& a_Data) {
+    const Ref<Texture> texture = a_Data ? Texture::Decode(*a_Data) : nullptr;
     if (!texture)
         Log::Error("[VyxFileCache] Could not create a texture from the supplied data.");
     return texture;
 }
 
-Routine GetCachedFile_Routine(std::string fileName, FileCallback callback) {
-    const WebCall read = Web::GetOwnFile(Web::FileAddress(GetPathToCachedFile(fileName)));
-    co_await read;
-    const WebReply& reply = read.GetReply();
-    if (reply.HasError())
-        Log::Error("[VyxFileCache] Error loading file '{}' from cache: \n{}", fileName,
-                   reply.error);
-    callback(reply.HasError() ? std::nullopt : std::optional(ToBytes(reply.body)));
+Ref<Texture> GetCachedImage(std::string_view a_ImageName) {
+    return GetTextureFromData(GetCachedFile(a_ImageName));
 }
 
-Routine GetCachedImage_Routine(std::string imageName, ImageCallback callback) {
-    const auto decode = [callback](const std::optional<Bytes>& data) {
-        if (callback)
-            callback(GetTextureFromData(data));
-    };
-    co_await GetCachedFile_Routine(imageName, {Forever, decode});
+Routine GetCachedImage_Routine(std::string a_ImageName, Action<Ref<Texture>> a_Callback) {
+    co_await GetCachedFile_Routine(a_ImageName,
+                                   {Forever, [a_Callback](const std::optional<Bytes>& bytes) {
+                                        if (a_Callback)
+                                            a_Callback(GetTextureFromData(bytes));
+                                    }});
 }
 
-void GetCachedFile_Async(std::string fileName, FileCallback callback) {
-    StaticComponentEvents::Instance()->StartRoutine(GetCachedFile_Routine(fileName, callback));
+void GetCachedImage_Async(std::string a_ImageName, Action<Ref<Texture>> a_Callback) {
+    StaticComponentEvents::Instance()->StartRoutine(
+        GetCachedImage_Routine(a_ImageName, a_Callback));
 }
 
-void GetCachedImage_Async(std::string imageName, ImageCallback callback) {
-    StaticComponentEvents::Instance()->StartRoutine(GetCachedImage_Routine(imageName, callback));
-}
-
-void ClearCache() {
+bool ClearCache() {
     std::error_code error;
-    if (std::filesystem::remove_all(CacheFolderPath(), error) > 0 && !error)
-        Log::Info("[VyxFileCache] File cache cleared successfully.");
+    std::filesystem::remove_all(GetCacheFolderPath(), error);
+    if (error)
+        Log::Error("[VyxFileCache] Failed to clear file cache: \n{0}", error.message());
     else
-        Log::Error("[VyxFileCache] Failed to clear file cache: \n{}",
-                   error ? error.message() : "The folder does not exist");
+        Log::Info("[VyxFileCache] File cache cleared successfully.");
+    return !error;
 }
 
 }

@@ -1,35 +1,33 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "engine/render/texture.h"
 
-namespace Engine {
-class Texture;
-}
-
-/// Downloaded files, kept in the temporary folder under a hash of their name. A failure is logged
-/// and gives false or none. Every texture that it makes belongs to the caller.
+/// Downloaded files, kept between runs under the hash of a name. A failure is logged and gives a
+/// neutral result. The textures that it makes are the caller's to destroy.
 namespace Core::VyxFileCache {
 
-using FileCallback = Action<const std::optional<Bytes>&>;
-using ImageCallback = Action<Ref<Texture>>;
+constexpr std::string_view FILE_EXTENSION = "dat";
 
-std::filesystem::path GetPathToCachedFile(std::string_view fileName);
-bool HasCachedFile(std::string_view fileName);
-/// Replaces an earlier file.
-bool CacheFile(std::string_view fileName, ByteSpan data);
-/// As a JPEG; `quality` is 1 to 100.
-bool CacheImage(std::string_view imageName, Ref<Texture> image, int quality);
+std::filesystem::path GetCacheFolderPath();
+std::string GetCachedFileID(std::string_view a_FileName);
+std::filesystem::path GetPathToCachedFile(std::string_view a_FileName);
 
-std::optional<Bytes> GetCachedFile(std::string_view fileName);
-Ref<Texture> GetCachedImage(std::string_view imageName);
-Ref<Texture> GetTextureFromData(const std::optional<Bytes>& data);
+bool HasCachedFile(std::string_view a_FileName);
+bool CacheFile(std::string_view a_FileName, ByteSpan a_FileData);
+std::optional<Bytes> GetCachedFile(std::string_view a_FileName);
+Routine GetCachedFile_Routine(std::string a_FileName,
+                              Action<const std::optional<Bytes>&> a_Callback);
+void GetCachedFile_Async(std::string a_FileName, Action<const std::optional<Bytes>&> a_Callback);
 
-/// These read without holding up the frame.
-Routine GetCachedFile_Routine(std::string fileName, FileCallback callback);
-Routine GetCachedImage_Routine(std::string imageName, ImageCallback callback);
-void GetCachedFile_Async(std::string fileName, FileCallback callback);
-void GetCachedImage_Async(std::string imageName, ImageCallback callback);
+/// As JPEG.
+bool CacheImage(std::string_view a_ImageName, Ref<Texture> a_Image, int a_Quality);
+Ref<Texture> GetTextureFromData(const std::optional<Bytes>& a_Data);
+Ref<Texture> GetCachedImage(std::string_view a_ImageName);
+Routine GetCachedImage_Routine(std::string a_ImageName, Action<Ref<Texture>> a_Callback);
+void GetCachedImage_Async(std::string a_ImageName, Action<Ref<Texture>> a_Callback);
 
-void ClearCache();
+/// Whether the cache is empty now.
+bool ClearCache();
 
 }

@@ -4,6 +4,7 @@
 #include "core/helpers/helper_functions.h"
 #include "core/spawning/vyx_scene_spawner_list.h"
 #include "engine/platform/device_settings.h"
+#include "engine/ui/widgets/widget.h"
 
 namespace Hub {
 namespace {
@@ -124,6 +125,8 @@ void AudioManager::BuildMixerGroups() {
             "[AudioManager] Could not find AudioMixer in Resources, adjusting volume through AudioManager will not work");
     for (std::string_view name : GroupNames)
         m_MixerGroups.push_back(m_MainMixer.m_Mixer->FindGroup(name));
+    Widget::GetSoundSource()->SetGroup(
+        m_MixerGroups[size_t(SoundDefinition::SoundMixerGroup::MENU)]);
 }
 
 void AudioManager::OnSceneLoaded() {

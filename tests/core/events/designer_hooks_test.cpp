@@ -1,6 +1,6 @@
 #include "core/addressable_asset_api.h"
+#include "core/designer/designer_hooks.h"
 #include "core/events/component_extentions.h"
-#include "core/events/designer_hooks.h"
 #include "support/engine_test.h"
 
 using CoreEvents = EngineTest;

@@ -1,4 +1,4 @@
-#include "core/events/designer_hooks.h"
+#include "core/designer/designer_hooks.h"
 
 LUM_DESCRIBE(Core::ComponentHook, Engine::Behaviour,
              Fields(OnUpdateEvent, OnLateUpdateEvent, OnFixedUpdateEvent, OnApplicationPausedEvent,
