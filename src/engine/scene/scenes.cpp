@@ -170,6 +170,9 @@ void Scenes::Close(Ref<Scene> scene) {
 void Scenes::ApplyRequests() {
     std::vector<Request> held;
     for (Request& request : std::exchange(Waiting, {})) {
+        // Whoever asked for it has called it off by failing it.
+        if (request.operation.IsDone())
+            continue;
         if (request.operation.m_State->isHeld) {
             request.operation.SetProgress(HeldFraction);
             held.push_back(std::move(request));

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "ui/screens/screen_canvas.h"
+
+namespace Engine {
+class LayoutGroup;
+class SizeFitter;
+class Text;
+}
+
+namespace Ui {
+
+/// A dialog's button, which acts once.
+class vyxEventUI_PopupButton : public Behaviour {
+public:
+    void SetupButton(const std::string& a_buttonText, Action<> a_callback);
+    bool IsInitialised() const { return m_initialised; }
+
+private:
+    Ref<Text> m_textField;
+    bool m_initialised = false;
+
+    LUM_TYPE(vyxEventUI_PopupButton)
+};
+
+/// A header, a message that scrolls when it is long, and a row of buttons.
+class vyxEventUI_PopupButtonCanvas : public vyxEventUI_ScreenCanvas {
+public:
+    static constexpr int scrollMessageCharacterThreshold = 256;
+
+    /// Also removes the buttons of the last dialog.
+    void Initialise(const std::string& a_headerText, const std::string& a_messageText);
+    void AddButton(const std::string& a_buttonText, Action<> a_callback);
+
+private:
+    Routine RefitAtEndOfFrame();
+
+    Ref<Text> m_headerTextField;
+    Ref<Text> m_messageTextField;
+    Ref<SceneObject> m_scrollMessageRoot;
+    Ref<Text> m_scrollMessageTextField;
+    Ref<LayoutGroup> m_buttonLayoutGroup;
+    Ref<vyxEventUI_PopupButton> m_button;
+    /// Sets the buttons after the first apart from it.
+    std::optional<Color> m_laterButtonColor;
+    Ref<SizeFitter> m_ContentSizeFitter;
+    std::vector<Ref<vyxEventUI_PopupButton>> m_existingButtons;
+
+    LUM_TYPE(vyxEventUI_PopupButtonCanvas)
+};
+
+class vyxEventUI_PopupWaitCanvas : public vyxEventUI_ScreenCanvas {
+public:
+    /// Takes the place of the last dialog's timer.
+    void Initialise(float a_delayAmount, Action<> a_closeCallback);
+    void Close() { m_closeCallback(); }
+
+private:
+    Action<> m_closeCallback;
+
+    LUM_TYPE(vyxEventUI_PopupWaitCanvas)
+};
+
+class vyxEventUI_PopupWaitMessageCanvas : public vyxEventUI_PopupWaitCanvas {
+public:
+    void Initialise(const std::string& a_message);
+    void Initialise(const std::string& a_message, float a_delayAmount, Action<> a_closeCallback);
+
+private:
+    Ref<Text> m_messageField;
+
+    LUM_TYPE(vyxEventUI_PopupWaitMessageCanvas)
+};
+
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace Ui {
+
+struct PopupButton {
+    std::string ButtonText;
+    Action<> ButtonCallback;
+};
+
+/// The modal dialogs. There is one of each kind, and a new one replaces what it shows. A kind whose
+/// screen is missing from the content is shown as a plain window instead.
+class vyxDialog {
+public:
+    /// With one button, "Close".
+    static void DisplayDialog(const std::string& a_header, const std::string& a_message);
+    /// A button runs its action and then closes the dialog, unless the action showed another.
+    static void DisplayDialog(const std::string& a_header, const std::string& a_message,
+                              const std::string& a_buttonText, Action<> a_buttonAction);
+    static void DisplayDialog(const std::string& a_header, const std::string& a_message,
+                              const std::string& a_buttonText, Action<> a_buttonAction,
+                              const std::string& a_button2Text, Action<> a_button2Action);
+    static void OpenButtonDialog(const std::string& a_header, const std::string& a_message,
+                                 const std::vector<PopupButton>& a_buttons);
+
+    // A wait dialog closes after its seconds of game time, or when the returned action is run.
+    static void DisplayWaitDialog(float a_waitAmount);
+    static Action<> DisplayWaitDialog();
+    static Action<> DisplayWaitDialog(const std::string& a_message, float a_waitAmount);
+    static Action<> DisplayWaitDialog(const std::string& a_message);
+};
+
+}

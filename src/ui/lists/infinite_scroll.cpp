@@ -1,0 +1,176 @@
+#include "ui/lists/infinite_scroll.h"
+
+#include "engine/ui/layout/layout_group.h"
+#include "ui/lists/vyx_scroll_rect.h"
+
+LUM_DESCRIBE(Ui::InfiniteScrollBase, Engine::Behaviour,
+             Fields(m_ScrollRect, m_Viewport, m_LayoutGroup, m_ElementTemplate, m_NumberOfElements),
+             Watched(m_FirstElementDataIndex, m_LastElementDataIndex))
+
+namespace Ui {
+
+void InfiniteScrollBase::AddOnReachedFinalElementCallback(const Action<>& a_Callback) {
+    m_OnReachedFinalElement.Remove(a_Callback);
+    m_OnReachedFinalElement.Add(a_Callback);
+}
+
+void InfiniteScrollBase::RemoveOnReachedFinalElementCallback(const Action<>& a_Callback) {
+    m_OnReachedFinalElement.Remove(a_Callback);
+}
+
+// Data may arrive while the list is still inactive, ahead of its create hook.
+void InfiniteScrollBase::CreatePool() {
+    if (!m_Elements.empty())
+        return;
+    for (int i = 0; i < m_NumberOfElements; ++i) {
+        m_Elements.push_back(Instantiate(m_ElementTemplate, m_LayoutGroup->GetObject()));
+        m_Elements.back()->SetActive(false);
+    }
+    m_ElementTemplate->SetActive(false);
+}
+
+void InfiniteScrollBase::OnStart() {
+    m_PreviousY = GetRect()->GetAnchoredPosition().y;
+    m_ScrollRect->AddVerticalScrollValidation({this, &Self::VerticalScrollValidation});
+    m_ScrollRect->OnValueChanged.Add(this, &Self::OnScrollRectValueChanged);
+}
+
+void InfiniteScrollBase::OnDestroy() {
+    if (m_ScrollRect)
+        m_ScrollRect->RemoveVerticalScrollValidation({this, &Self::VerticalScrollValidation});
+}
+
+void InfiniteScrollBase::ShowModels(bool resetScrollPosition) {
+    CreatePool();
+    if (resetScrollPosition) {
+        m_FirstElementDataIndex = 0;
+        GetRect()->SetAnchoredPosition({});
+        m_LayoutGroup->GetRect()->SetAnchoredPosition({});
+        m_PreviousY = 0;
+        ResetElementHierachy();
+    }
+    int count = 0;
+    for (int i = 0; i < int(m_Elements.size()); ++i)
+        count += ShowModel(i, m_FirstElementDataIndex + i);
+    m_LastElementDataIndex = m_FirstElementDataIndex + count - 1;
+    UpdateTransformHeight();
+}
+
+void InfiniteScrollBase::ShowAddedModels() {
+    CreatePool();
+    const int rowsInUse = m_LastElementDataIndex - m_FirstElementDataIndex + 1;
+    for (int i = rowsInUse; i < int(m_Elements.size()); ++i)
+        m_LastElementDataIndex += ShowModel(i, m_FirstElementDataIndex + i);
+    UpdateTransformHeight();
+}
+
+bool InfiniteScrollBase::ShowModel(int child, int index) {
+    const Ref<SceneObject> row = m_LayoutGroup->GetObject()->GetChild(child);
+    const bool exists = HasModel(index);
+    row->SetActive(exists);
+    if (exists)
+        Bind(*row, index);
+    return exists;
+}
+
+void InfiniteScrollBase::UpdateTransformHeight() {
+    const int count = GetModelCount();
+    GetRect()->SetHeight(m_LayoutGroup->GetPadding().GetSum(1) +
+                         float(count) * m_ElementTemplate->GetRect()->GetHeight() +
+                         float(std::max(count - 1, 0)) * m_LayoutGroup->GetSpacing());
+}
+
+void InfiniteScrollBase::ResetElementHierachy() {
+    for (int i = 0; i < int(m_Elements.size()); ++i)
+        m_Elements[i]->SetSiblingIndex(i);
+}
+
+void InfiniteScrollBase::OnScrollRectValueChanged(Vector2) {
+    const float y = GetRect()->GetAnchoredPosition().y;
+    const float previous = std::exchange(m_PreviousY, y);
+    if (std::exchange(m_BlockNextUpdate, false))
+        return;
+    if (y < previous)
+        OnScrollUp();
+    else if (y > previous)
+        OnScrollDown();
+}
+
+void InfiniteScrollBase::OnScrollDown() {
+    Rebindings rebindings;
+    while (const Ref<SceneObject> row = GetFirstActiveChild()) {
+        if (GetRowsOverhang() <= GetPitch(*row) || m_LastElementDataIndex >= GetModelCount() - 1)
+            break;
+        Recycle(row, +1, rebindings);
+    }
+    Rebind(rebindings);
+}
+
+void InfiniteScrollBase::OnScrollUp() {
+    Rebindings rebindings;
+    while (const Ref<SceneObject> row = GetLastActiveChild()) {
+        const float belowView =
+            m_LayoutGroup->GetPreferredHeight() - GetRowsOverhang() - m_Viewport->GetHeight();
+        if (belowView <= GetPitch(*row) || m_FirstElementDataIndex < 1)
+            break;
+        Recycle(row, -1, rebindings);
+    }
+    Rebind(rebindings);
+}
+
+void InfiniteScrollBase::Recycle(Ref<SceneObject> row, int direction, Rebindings& rebindings) {
+    const Ref<RectTransform> rows = m_LayoutGroup->GetRect();
+    rows->SetAnchoredPosition(rows->GetAnchoredPosition() -
+                              Vector2(0, float(direction) * GetPitch(*row)));
+    m_FirstElementDataIndex += direction;
+    m_LastElementDataIndex += direction;
+    rebindings[row] = direction > 0 ? m_LastElementDataIndex : m_FirstElementDataIndex;
+    direction > 0 ? row->SetAsLastSibling() : row->SetAsFirstSibling();
+}
+
+void InfiniteScrollBase::Rebind(const Rebindings& rebindings) {
+    for (const auto& [row, index] : rebindings) {
+        if (HasModel(index))
+            Bind(*row, index);
+    }
+}
+
+void InfiniteScrollBase::VerticalScrollValidation(Vector2 a_CurrentPosition,
+                                                  Vector2& a_ScrollDelta) {
+    const Ref<SceneObject> last = GetLastActiveChild();
+    if (a_ScrollDelta.y <= 0 || !last || !ShowsLastModel(*last))
+        return;
+    if (a_CurrentPosition.y + a_ScrollDelta.y >
+        m_LayoutGroup->GetPreferredHeight() - m_Viewport->GetHeight())
+        m_OnReachedFinalElement();
+}
+
+float InfiniteScrollBase::GetPitch(const SceneObject& row) const {
+    return row.GetRect()->GetHeight() + m_LayoutGroup->GetSpacing();
+}
+
+float InfiniteScrollBase::GetRowsOverhang() const {
+    return GetRect()->GetAnchoredPosition().y + m_LayoutGroup->GetRect()->GetAnchoredPosition().y;
+}
+
+std::vector<Ref<SceneObject>> InfiniteScrollBase::GetActiveChildren() const {
+    std::vector<Ref<SceneObject>> rows = m_LayoutGroup->GetObject()->GetChildren();
+    std::erase_if(rows, [](const Ref<SceneObject>& row) { return !row->IsActiveSelf(); });
+    return rows;
+}
+
+Ref<SceneObject> InfiniteScrollBase::GetFirstActiveChild() const {
+    const std::vector<Ref<SceneObject>> rows = GetActiveChildren();
+    return rows.empty() ? nullptr : rows.front();
+}
+
+Ref<SceneObject> InfiniteScrollBase::GetLastActiveChild() const {
+    const std::vector<Ref<SceneObject>> rows = GetActiveChildren();
+    return rows.empty() ? nullptr : rows.back();
+}
+
+int InfiniteScrollBase::GetNumberOfActiveChildren() const {
+    return int(GetActiveChildren().size());
+}
+
+}
