@@ -29,6 +29,9 @@ private:
 template <class TDisplay, class TValue = TDisplay>
 class EnumDropdown : public EnumDropdownBase {
 public:
+    /// It adds no field, so the description of its base serves.
+    using Self = EnumDropdown;
+
     void InitialiseValues() { FillOnce(Names()); }
 
     TDisplay GetValue() { return static_cast<TDisplay>(ReadValue(Names())); }
