@@ -8,6 +8,7 @@
 #include "engine/render/rendering.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/runtime/frame_loop.h"
+#include "ui/screens/event_ui_screen.h"
 
 using namespace Lumtree;
 
@@ -37,6 +38,8 @@ Request ReadRequest(std::span<char*> arguments) {
 }
 
 Ref<SceneObject> Stage(const std::string& address) {
+    if (const auto screen = Assets::TryLoad<vyxEventUI_Screen>(address))
+        return screen->OpenScreen()->GetObject();
     if (const Ref<Template> source = Assets::TryLoad<Template>(address))
         return Instantiate(source);
     const Ref<SceneObject> object = SceneObject::Create(address);

@@ -1,0 +1,246 @@
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/text/text.h"
+#include "support/pointer_test.h"
+#include "ui/dialogs/message_dialog_gui.h"
+#include "ui/loading/generic_loading_helpers.h"
+#include "ui/loading/loading_screen.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+class DialogsTest : public PointerTest {
+protected:
+    static Ref<Text> FindShown(std::string_view words) {
+        for (const ShownGraphic& shown : Canvas::GetShownGraphics()) {
+            if (const auto text = shown.graphic.As<Text>(); text && text->GetText() == words)
+                return text;
+        }
+        return {};
+    }
+
+    static bool ComesToShow(std::string_view words) {
+        const bool shows = RunUntil([&] { return bool(FindShown(words)); }, 2);
+        RunFor(0.3);
+        return shows;
+    }
+
+    static void TapText(std::string_view words) {
+        Tap(ScreenPoints::GetScreenRect(FindShown(words)->GetRect()).Center());
+    }
+
+    Action<> Say(std::string word) {
+        return {Forever, [this, word] { m_Heard.push_back(word); }};
+    }
+
+    std::vector<std::string> m_Heard;
+};
+
+TEST_F(DialogsTest, ADialogTakesOneAnswerAndCloses) {
+    vyxDialog::DisplayDialog("Pets", "Adopt?", "Yes", Say("yes"), "No", Say("no"));
+    ASSERT_TRUE(ComesToShow("Adopt?"));
+    TapText("Yes");
+    TapText("Yes");
+    TapText("No");
+    RunFor(0.3);
+    EXPECT_THAT(m_Heard, ElementsAre("yes"));
+    EXPECT_FALSE(FindShown("Adopt?"));
+}
+
+TEST_F(DialogsTest, ADialogThatFollowsAnAnswerStays) {
+    vyxDialog::DisplayDialog("Pets", "Adopt?", "Yes",
+                             [] { vyxDialog::DisplayDialog("Pets", "Adopted"); });
+    ASSERT_TRUE(ComesToShow("Yes"));
+    TapText("Yes");
+    RunFor(1);
+    EXPECT_TRUE(FindShown("Adopted"));
+    EXPECT_FALSE(FindShown("Yes"));
+
+    TapText("Close");
+    vyxDialog::DisplayDialog("Pets", "Just as it closes");
+    RunFor(1);
+    EXPECT_TRUE(FindShown("Just as it closes"));
+}
+
+TEST_F(DialogsTest, ALongMessageScrollsEvenWhileTheGameIsPaused) {
+    Time::SetScale(0);
+    for (const int length : {256, 257}) {
+        const std::string message(length, 'm');
+        vyxDialog::DisplayDialog("News", message);
+        ASSERT_TRUE(ComesToShow(message));
+        EXPECT_EQ(FindShown(message)->GetName(), length == 256 ? "Message" : "Long Text");
+    }
+}
+
+TEST_F(DialogsTest, AWaitEndsByItsOwnTimerOrItsAction) {
+    vyxDialog::DisplayWaitDialog("Brief", 1);
+    RunFor(0.9);
+    EXPECT_TRUE(FindShown("Brief"));
+    RunFor(0.5);
+    EXPECT_FALSE(FindShown("Brief"));
+
+    vyxDialog::DisplayWaitDialog("Brief", 1);
+    const Action<> close = vyxDialog::DisplayWaitDialog("Long");
+    RunFor(3);
+    EXPECT_TRUE(FindShown("Long"));
+    close();
+    RunFor(0.3);
+    EXPECT_FALSE(FindShown("Long"));
+}
+
+TEST_F(DialogsTest, ThePlainWindowKeepsAFollowUpAndEndsAWait) {
+    const Ref<MessageDialogGUI> window = MessageDialogGUI::Get();
+    const auto followUp = [] { MessageDialogGUI::Get()->ShowButtons("Pets", "Adopted", {}); };
+    window->ShowButtons("Pets", "Adopt?", {{"Yes", followUp}});
+    RunFrames();
+    window->Press(0);
+    EXPECT_TRUE(window->IsOpen());
+    EXPECT_EQ(window->GetMessage(), "Adopted");
+    window->Press(0);
+    EXPECT_FALSE(window->IsOpen());
+
+    window->ShowWait("Waiting...", 2);
+    RunFor(1.9);
+    EXPECT_TRUE(window->IsOpen());
+    RunFor(0.2);
+    EXPECT_FALSE(window->IsOpen());
+}
+
+class LoadingTest : public DialogsTest {
+protected:
+    static LoadingScreenManager::Container Custom(const std::string& text) {
+        return std::make_shared<CustomHandledProgressContainer>(nullptr, "", true, text);
+    }
+
+    static float GetBarFraction() {
+        return FindObject("Track/Bar")->GetRect()->GetWidth() /
+               FindObject("Track")->GetRect()->GetWidth();
+    }
+
+    void LoadScene(const std::string& name, Action<> onCancel = {}) {
+        GenericLoadingHelpers::TryLoadScene_AutoLoadingScreen(
+            name, {}, "On our way", true,
+            {Forever, [this](bool loaded) { m_Heard.push_back(loaded ? "loaded" : "failed"); }}, {},
+            onCancel, true);
+    }
+
+    void PressCancel() {
+        RunFrames(2);
+        m_Manager->GetActiveProgressContainer()->ShowCancelButton = true;
+        RunFrames();
+        TapText("Cancel");
+    }
+
+    const Ref<LoadingScreenManager> m_Manager = LoadingScreenManager::Instance();
+};
+
+TEST_F(LoadingTest, OnlyItsOwnerEndsTheOneScreen) {
+    const auto first = Custom("Logging in");
+    const auto second = Custom("Registering");
+    m_Manager->StartLoadingScreen(first);
+    m_Manager->StartLoadingScreen(second);
+    EXPECT_THAT(m_Log.TakeErrors(), ElementsAre(HasSubstr("from inside a loading screen")));
+    m_Manager->EndLoadingScreen(second);
+    EXPECT_THAT(m_Log.TakeWarnings(), ElementsAre(HasSubstr("Invalid container")));
+    EXPECT_TRUE(ComesToShow("Logging in"));
+    EXPECT_FALSE(FindShown("Loading") || FindShown("Cancel"));
+    EXPECT_EQ(GetBarFraction(), 1);
+
+    m_Manager->EndLoadingScreen(first);
+    RunFrames();
+    EXPECT_FALSE(FindComponent<LoadingScreen>());
+}
+
+TEST_F(LoadingTest, AReplaceDropsAnEndThatWaitsForTheTemplate) {
+    const auto first = Custom("First");
+    m_Manager->StartLoadingScreen(first);
+    m_Manager->EndLoadingScreen(first);
+    m_Manager->ReplaceLoadingScreen(Custom("Second"));
+    EXPECT_TRUE(ComesToShow("Second"));
+}
+
+TEST_F(LoadingTest, AnEndWaitsForTheTemplate) {
+    const auto first = Custom("First");
+    m_Manager->StartLoadingScreen(first);
+    m_Manager->EndLoadingScreen(first);
+    RunFrames(2);
+    EXPECT_FALSE(FindComponent<LoadingScreen>() || m_Manager->GetActiveProgressContainer());
+}
+
+TEST_F(LoadingTest, AFailedTemplateIsTriedAgain) {
+    AddContent("ui/loading/loading_screen.template.yaml", "address: Loading Screen");
+    m_Manager->StartLoadingScreen(Custom("First"));
+    RunFrames(2);
+    EXPECT_THAT(m_Log.TakeErrors(), ElementsAre(HasSubstr("Trouble loading loading screen.")));
+    m_Manager->StartLoadingScreen(Custom("Second"));
+    RunFrames(2);
+    EXPECT_THAT(m_Log.TakeErrors(), ElementsAre(HasSubstr("Trouble loading loading screen.")));
+}
+
+TEST_F(LoadingTest, ADownloadShowsItsProgressAndFigures) {
+    const Operation load = Operation::Begin();
+    const SceneProgress container = GenericLoadingHelpers::MakeSceneContainer("far", {}, "");
+    container->HandlePromise = [load] { return load; };
+    m_Manager->StartLoadingScreen(container);
+    EXPECT_TRUE(ComesToShow(".."));
+    EXPECT_EQ(GetBarFraction(), 0);
+    load.SetProgress(0.873f, 5'000'000);
+    RunFrames();
+    EXPECT_NEAR(GetBarFraction(), 0.5f, 1e-3f);
+
+    load.Succeed();
+    m_Manager->EndLoadingScreen(container);
+    m_Manager->StartLoadingScreen(container);
+    EXPECT_TRUE(FindShown("Downloading (0 B/sec) 5000 KB / 5000 KB"));
+
+    int64_t amount = 0;
+    EXPECT_EQ(LoadingScreen::GetSizeType(100.9, amount), LoadingScreen::SizeType::B);
+    EXPECT_EQ(LoadingScreen::GetSizeType(101, amount), LoadingScreen::SizeType::KB);
+    EXPECT_EQ(amount, 0);
+}
+
+TEST_F(LoadingTest, ASceneLoadsBehindTheScreen) {
+    AddContent("park.scene.yaml", "name: Park\nobjects: []");
+    LoadScene("Park");
+    RunFrames(3);
+    EXPECT_TRUE(FindShown("On our way") && FindShown("Loading"));
+    RunFor(1);
+    EXPECT_EQ(Scenes::GetActive()->GetName(), "Park");
+    EXPECT_THAT(m_Heard, ElementsAre("loaded"));
+    EXPECT_FALSE(FindComponent<LoadingScreen>());
+}
+
+TEST_F(LoadingTest, AFailureIsReportedOnceItsDialogIsAnswered) {
+    for (const char* message : {"Failed to load", "Failed to load. If this issue continues, try "
+                                                  "clearing your cache in settings."}) {
+        LoadScene("Nowhere");
+        ASSERT_TRUE(ComesToShow(message));
+        EXPECT_THAT(m_Heard, IsEmpty());
+        EXPECT_TRUE(FindComponent<LoadingScreen>());
+        TapText("Okay");
+        RunFor(0.5);
+        EXPECT_THAT(std::exchange(m_Heard, {}), ElementsAre("failed"));
+        EXPECT_THAT(m_Log.TakeErrors(), Contains(HasSubstr("Nowhere")));
+    }
+}
+
+TEST_F(LoadingTest, ACancelledSceneNeverLoads) {
+    AddContent("park.scene.yaml", "name: Park\nobjects: []");
+    LoadScene("Park", Say("replacement"));
+    PressCancel();
+    RunFor(1);
+    EXPECT_FALSE(FindShown("Okay") || FindShown("Cancel"));
+
+    LoadScene("Park");
+    PressCancel();
+    ASSERT_TRUE(ComesToShow("You cancelled the loading."));
+    TapText("Okay");
+    RunFor(1);
+    EXPECT_THAT(m_Heard, ElementsAre("replacement", "failed"));
+    EXPECT_FALSE(Scenes::Find("Park") || Scenes::IsLoading());
+}
+
+}

@@ -1,0 +1,250 @@
+#include "engine/render/camera.h"
+#include "engine/ui/widgets/button.h"
+#include "support/pointer_test.h"
+#include "ui/screens/event_ui_manager.h"
+#include "ui/screens/screen_components.h"
+#include "ui/screens/sub_screens.h"
+
+using testing::Contains;
+
+namespace {
+
+using ScreenRef = Ref<vyxEventUI_ScreenObject>;
+
+class ScreensTest : public PointerTest {
+protected:
+    static void AddScreen(const std::string& name, std::string_view settings = "",
+                          std::string_view canvas = "") {
+        AddContent(name + ".asset.yaml", fmt::format(R"(class: Ui.vyxEventUI_ScreenObject
+{}
+m_UIScreen: {{name: {}, from: ui/screens/hud, body: [{{name: Go, from: ui/button}}], {}}})",
+                                                     settings, name, canvas));
+    }
+
+    static ScreenRef Get(std::string_view name) {
+        return Assets::Load<vyxEventUI_ScreenObject>(name);
+    }
+
+    static Ref<Canvas> CanvasOf(ScreenRef screen) {
+        return screen->GetUIScreenCanvas()->GetCanvas();
+    }
+
+    static bool IsUsable(ScreenRef screen) {
+        return CanvasOf(screen)->GetComponentInChildren<Button>()->IsInteractable();
+    }
+
+    void Listen(ScreenRef screen) {
+        screen->GetUIScreenCanvas()->OnOpenScreenEvent.Add(Forever, [this] { m_Heard += "open "; });
+        screen->GetUIScreenCanvas()->OnCloseScreenEvent.Add(Forever,
+                                                            [this] { m_Heard += "close "; });
+    }
+
+    Action<> Say(std::string word) {
+        return {Forever, [this, word] { m_Heard += word + " "; }};
+    }
+
+    std::string m_Heard;
+};
+
+constexpr const char* Fade = "m_transitionType: {class: Ui.CanvasFadeTransition}";
+
+TEST_F(ScreensTest, AParentFollowsItsPolicyAndComesBack) {
+    struct Case {
+        std::string policy, covered, uncovered, heard;
+        bool shown, usable;
+    };
+    const Case cases[] = {
+        {"STAY", " (OPEN)", " (OPEN)", "", true, true},
+        {"DISABLE", " (DISABLED)", " (ENABLED)", "close open ", true, false},
+        {"HIDE", " (HIDDEN)", "  (VISIBLE)", "close open ", false, true},
+        {"REMOVE", " (CLOSED)", " (CLOSED)", "close ", false, true},
+    };
+    AddScreen("Child");
+    for (const Case& c : cases)
+        AddScreen(c.policy, "m_onChildUIOpened: " + c.policy);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.policy);
+        const ScreenRef parent = Get(c.policy);
+        parent->Open();
+        Listen(parent);
+        Get("Child")->Open(parent);
+        EXPECT_EQ(CanvasOf(parent)->GetName(), c.policy + c.covered);
+        EXPECT_EQ(CanvasOf(parent)->IsEnabled(), c.shown);
+        EXPECT_EQ(IsUsable(parent), c.usable);
+        EXPECT_EQ(parent->IsOpen(), c.policy == "STAY");
+        EXPECT_EQ(CanvasOf(Get("Child"))->GetSortingOrder(), c.policy == "REMOVE" ? 1 : 2);
+
+        Get("Child")->Close();
+        EXPECT_EQ(CanvasOf(parent)->GetName(), c.policy + c.uncovered);
+        EXPECT_TRUE(IsUsable(parent));
+        EXPECT_EQ(std::exchange(m_Heard, ""), c.heard);
+    }
+    EXPECT_THAT(m_Log.TakeInfos(), Contains("[HIDE] notified that child UI has closed"));
+}
+
+TEST_F(ScreensTest, ACoveredParentCountsAsNoneAndIsUsableWhenReopened) {
+    for (const char* name : {"A", "B", "C"})
+        AddScreen(name);
+    Get("A")->Open();
+    Get("B")->Open(Get("A"));
+    Get("C")->Open(Get("A"));
+    EXPECT_EQ(CanvasOf(Get("C"))->GetSortingOrder(), 1);
+
+    Get("A")->Close();
+    Get("A")->Open();
+    EXPECT_TRUE(Get("B")->IsOpen());
+    EXPECT_EQ(CanvasOf(Get("B"))->GetSortingOrder(), 1);
+    EXPECT_TRUE(IsUsable(Get("A")));
+}
+
+TEST_F(ScreensTest, ChildrenCloseWithTheirParentOrWhenItIsOpenedAgain) {
+    AddScreen("A", "m_onChildUIOpened: HIDE\nm_removeChildrenOnClose: true");
+    AddScreen("Front", "m_ifOpenedWithChildren: MOVE_TO_FRONT");
+    AddScreen("B");
+    AddScreen("C");
+    for (const bool reopens : {true, false}) {
+        Get("A")->Open();
+        Get("B")->Open(Get("A"));
+        Get("C")->Open(Get("B"));
+        reopens ? void(Get("A")->Open()) : Get("A")->Close();
+        EXPECT_FALSE(CanvasOf(Get("B"))->IsEnabled() || CanvasOf(Get("C"))->IsEnabled());
+        EXPECT_EQ(CanvasOf(Get("A"))->IsEnabled(), reopens);
+    }
+    Get("Front")->Open();
+    Get("B")->Open(Get("Front"));
+    Get("Front")->Open();
+    EXPECT_TRUE(Get("B")->IsOpen());
+    EXPECT_EQ(CanvasOf(Get("Front"))->GetSortingOrder(), 50);
+}
+
+TEST_F(ScreensTest, AScreenIsOpenOnlyOnceItsTransitionHasEnded) {
+    AddScreen("A", Fade);
+    Get("A")->Close(Say("never"));
+    const Ref<CanvasGroup> group = Get("A")->Open({}, Say("opened"))->GetComponent<CanvasGroup>();
+    EXPECT_EQ(group->GetAlpha(), 0);
+    RunFor(1);
+    EXPECT_NEAR(group->GetAlpha(), 0.5f, 0.02f);
+    EXPECT_FALSE(Get("A")->IsOpen());
+
+    Listen(Get("A"));
+    Get("A")->Close(Say("closed"));
+    RunFor(2.1);
+    EXPECT_EQ(m_Heard, "opened close closed ");
+    EXPECT_FALSE(Get("A")->IsOpen());
+}
+
+TEST_F(ScreensTest, AScreenThatIsReopenedWhileClosingStaysShown) {
+    AddScreen("A", Fade);
+    const auto canvas = Get("A")->Open();
+    RunFor(2.1);
+    Listen(Get("A"));
+    Get("A")->Close(Say("closed"));
+    RunFor(1);
+    EXPECT_EQ(Get("A")->Open({}, Say("opened")), canvas);
+    RunFor(2.1);
+    EXPECT_EQ(m_Heard, "close closed open opened ");
+    EXPECT_TRUE(canvas->GetCanvas()->IsEnabled());
+    EXPECT_EQ(canvas->GetComponent<CanvasGroup>()->GetAlpha(), 1);
+}
+
+TEST_F(ScreensTest, EveryTransitionCallsBackOnceForEachRequest) {
+    const std::string animated = "m_transitionType: {class: Ui.AnimatorTransition, "
+                                 "m_OpenTransitionStateName: In, m_OpenAnimationClip: {length: 1}, "
+                                 "m_CloseTransitionStateName: Out, "
+                                 "m_CloseAnimationClip: {length: 0.2}}";
+    AddScreen("Animated", animated, "components: {Animator: {graph: {states: {In: ~, Out: ~}}}}");
+    AddScreen("NoAnimator", animated);
+    AddScreen("NoTweens", "m_transitionType: {class: Ui.TweenListTransition}");
+    AddScreen("Tweens", "m_transitionType: {class: Ui.TweenListTransition}",
+              "components: {Ui.TweenScale: {m_TweenTarget: $Go}, Ui.TweenAlpha: {m_TweenDuration: "
+              "0.1}, Ui.TweenPosition: {m_TweenTarget: $Go, m_transitionType: CLOSE}}");
+    AddScreen("Scale", "m_transitionType: {class: Ui.SimpleScaleTweenTransition}");
+    AddScreen("Move", "m_transitionType: {class: Ui.SimpleMoveTweenTransition, "
+                      "m_normalisedClosePosition: [0, -1]}");
+    for (const char* name : {"Animated", "NoAnimator", "NoTweens", "Tweens", "Scale", "Move"}) {
+        Get(name)->Open({}, Say("opened"));
+        RunFor(0.05);
+        Get(name)->Close(Say("closed"));
+        RunFor(2.2);
+        EXPECT_EQ(std::exchange(m_Heard, ""), "opened closed ") << name;
+    }
+    EXPECT_EQ(CanvasOf(Get("Scale"))->GetObject()->GetChild(0)->GetLocalScale(), Vector3());
+    EXPECT_EQ(CanvasOf(Get("Move"))->GetObject()->GetChild(0)->GetRect()->GetAnchoredPosition(),
+              Vector2(0, -720));
+}
+
+TEST_F(ScreensTest, RootScreensFollowTheirFiltersFromSceneToScene) {
+    const auto root = [](const char* list) {
+        return fmt::format("labels: [vyxEventsResources/Screen Objects]\nm_isRootObject: true\n"
+                           "m_SpawnChecker: {{class: Ui.vyxEvent_SpawnCheck_SceneFilter, "
+                           "m_listType: {}, m_sceneNames: [One]}}",
+                           list);
+    };
+    AddScreen("White", root("WHITELIST") + "\nm_UseExternalCamera: true");
+    AddScreen("Black", root("BLACKLIST"));
+    AddContent("one.scene.yaml", "name: One\nobjects: [{name: Side, components: {Camera: {}}}, "
+                                 "{name: Eye, tag: MainCamera, components: {Camera: {}}}]");
+    AddContent("two.scene.yaml", "name: Two\nobjects: []");
+    Application::Start("One");
+    EXPECT_FALSE(Get("Black")->GetUIScreenCanvas());
+    EXPECT_EQ(CanvasOf(Get("White"))->GetCamera()->GetName(), "Eye");
+    EXPECT_NEAR(CanvasOf(Get("White"))->GetPlaneDistance(), 331.5333f, 1e-3f);
+
+    Scenes::LoadNow("Two");
+    EXPECT_FALSE(Get("White")->GetUIScreenCanvas());
+    EXPECT_EQ(CanvasOf(Get("Black"))->GetCamera(), vyxEventUI_Screen::GetUICamera());
+}
+
+TEST_F(ScreensTest, OnlyListedScriptsAreFoundAndTheLastWins) {
+    AddScreen("A", "",
+              "components: {Ui.TweenScale: {}, Ui.TweenAlpha: {}, CanvasGroup: {}}, "
+              "scripts: ['.:Ui.TweenScale', '.:Ui.TweenAlpha']");
+    EXPECT_FALSE(Get("A")->GetAttachedScript<TweenComponent>());
+    Get("A")->Open();
+    EXPECT_TRUE(Get("A")->GetAttachedScript<TweenComponent>().As<TweenAlpha>());
+    EXPECT_TRUE(Get("A")->GetAttachedScript<TweenScale>());
+    EXPECT_FALSE(Get("A")->GetAttachedScript<CanvasGroup>());
+}
+
+TEST_F(ScreensTest, ComponentsOpenFurtherScreens) {
+    AddScreen("A", "m_onChildUIOpened: STAY", R"(
+      components: {Ui.OnCreateOpenUI: {m_OpenUI: [{ScreenObject: B}, {ScreenObject: C, Child: true}]}},
+      set: {Safe Area/Go: {components: {Ui.vyxEventUI_ScreenTransition_ToggleButton: {m_screenToUpdate: D}}}})");
+    for (const char* name : {"B", "C", "D"})
+        AddScreen(name);
+    const Ref<Button> toggle = Get("A")->Open()->GetComponentInChildren<Button>();
+    EXPECT_FALSE(Get("B")->IsOpen());
+    ASSERT_TRUE(RunUntil([] { return Get("B")->IsOpen(); }, 0.1));
+    EXPECT_FALSE(Get("C")->IsOpen());
+    RunFrames();
+    EXPECT_EQ(CanvasOf(Get("C"))->GetSortingOrder(), 2);
+
+    toggle->Click();
+    EXPECT_EQ(CanvasOf(Get("D"))->GetSortingOrder(), 2);
+    toggle->Click();
+    EXPECT_FALSE(Get("D")->IsOpen());
+}
+
+TEST_F(ScreensTest, SubScreensTakeTheFocusInAStack) {
+    const auto subs = Spawn(R"(
+from: ui/screens/hud
+body:
+  - {name: One, from: ui/screens/sub_screen, startOpen: true}
+  - {name: Two, from: ui/screens/sub_screen})")
+                          ->GetComponentsInChildren<vyxEventUI_SubScreenCanvas>();
+    const auto shown = [&] {
+        return std::pair(subs[0]->GetComponent<Canvas>()->IsEnabled(),
+                         subs[1]->GetComponent<Canvas>()->IsEnabled());
+    };
+    EXPECT_EQ(shown(), std::pair(true, false));
+    subs[1]->Open();
+    subs[1]->Open();
+    EXPECT_EQ(shown(), std::pair(false, true));
+    EXPECT_EQ(subs[1]->GetCanvasSortOrder(), 2);
+    subs[0]->Close();
+    subs[1]->Close();
+    EXPECT_EQ(shown(), std::pair(true, false));
+    EXPECT_EQ(subs[0]->GetName(), "One [OPEN]");
+}
+
+}
