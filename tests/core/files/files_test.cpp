@@ -3,6 +3,7 @@
 #include "core/files/local_storage.h"
 #include "core/files/simple_web_gl_server.h"
 #include "core/files/vyx_file_cache.h"
+#include "engine/base/compression.h"
 #include "engine/web/web.h"
 #include "support/engine_test.h"
 
@@ -42,12 +43,12 @@ TEST_F(CoreFiles, TheBuildServerServesItsFolderOnlyAndPicturesAreFetchedOnce) {
     static std::vector<Ref<Texture>> fetched;
     Write("secret", "hidden");
     Write("site/index.html", std::string(10'000, 'x'));
-    Write("site/game.js.gz", "packed");
+    Write("site/game.js.gz", ToText(GZip::Compress(ViewAsBytes("unpacked by the client"))));
     Write("site/a.png", ToText(Picture(3, 3).EncodePng()));
     SimpleWebGLServer server(LocalStorage::GetFullPath("site"), 0);
 
     EXPECT_EQ(Fetch(server.GetURL()).body.size(), 10'000u);
-    EXPECT_EQ(Fetch(server.GetURL() + "game.js.gz").headers.Get("Content-Encoding"), "gzip");
+    EXPECT_EQ(Fetch(server.GetURL() + "game.js.gz").body, "unpacked by the client");
     EXPECT_EQ(Fetch(server.GetURL() + "..%2Fsecret").status, 403);
     EXPECT_EQ(Fetch(server.GetURL() + "nothing").status, 404);
     EXPECT_EQ(m_Log.TakeErrors().size(), 2u);

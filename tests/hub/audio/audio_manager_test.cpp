@@ -21,7 +21,8 @@ protected:
     /// A sound of one second.
     static Ref<SoundDefinition> Sound(std::string_view fields = "") {
         const std::string yaml = fmt::format(
-            "{{m_Clips: {{voices: {{instrument: sine, notes: 'C4:1', release: 0}}}}, {}}}", fields);
+            "{{m_Clips: {{voices: {{instrument: sine, notes: 'C4:1', release: 0.001}}}}, {}}}",
+            fields);
         return Assets::ReadInPlace(SoundDefinition::StaticType(), Yaml::Parse(yaml))
             .As<SoundDefinition>();
     }
