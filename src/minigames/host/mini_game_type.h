@@ -1,0 +1,41 @@
+#pragma once
+
+#include "floors.h"
+
+namespace Minigames {
+
+/// Every minigame of the hub. The names and numbers are stored and reported: do not change them.
+enum class MiniGameType {
+    WordScramble,
+    LetterGrid,
+    Corvasse,
+    KarvexHunt,
+    DRDM_DHDR_GrimboGame,
+    QVRX_CHUN_ClueHunt,
+    QNBY_THUN_TreasureHunt,
+    SKRL_CAMO_Camouflage,
+    SKRL_FFRU_FindingFruit,
+    SKRL_VULT_MarrasksQuest,
+    SKRL_RACE_DragonRace,
+    SKRL_VENO_DartTargets,
+    TLMR_MCAR_MemoryCards,
+    BRKW_CONS_Constellation,
+    ZQVU_RIDE_EscapeRide,
+    TLMR_FLCA_FlyingCarpet,
+    SKRL_CAMO_CamouflageCave,
+    BRKW_MAZE_MazeNavigation,
+    QTRN_GHOX_TaggingBuddies,
+    VRNA_MAKE_CharacterBuilder,
+    FAIR_BOOK_StallmereFrenzy,
+    VRNA_ZoboRacers,
+    PLST_TrapsAndStones,
+    FENK_SuperCollider,
+    TOLV_BabysitterHeroes,
+    BRKW_FireRescue,
+};
+
+enum class MinigameMedal { NONE, BRONZE, SILVER, GOLD };
+
+enum class MinigameGroupType { BRKW_SurvivalSchool, SKRL_Camoflouage };
+
+}
