@@ -3,6 +3,7 @@
 #include "engine/content/reader.h"
 #include "engine/engine.h"
 #include "engine/render/camera/blit.h"
+#include "engine/render/picture/model_picture.h"
 #include "engine/render/picture/svg_header.h"
 #include "engine/render/picture/texture_content.h"
 
@@ -75,6 +76,8 @@ void Texture::ReadSampling(const Node& settings, Reader& reader) {
 }
 
 void Texture::Read(const Node& node, Reader& reader) {
+    if (node.Find("model"))
+        return ShowModelPicture(m_Content, node, reader);
     node.AllowOnly({"picture", "repeat", "pixelated", "name", "address", "labels"});
     const Texture& source = *reader.Read<Ref<Texture>>(node.Require("picture"));
     m_Content->SetLoader(source.GetWidth(), source.GetHeight(),
