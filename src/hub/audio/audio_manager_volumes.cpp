@@ -5,6 +5,7 @@
 #include "core/spawning/vyx_scene_spawner_list.h"
 #include "engine/platform/device_settings.h"
 #include "engine/ui/widgets/widget.h"
+#include "minigames/framework/audio/audio_manager.h"
 
 namespace Hub {
 namespace {
@@ -136,7 +137,9 @@ void AudioManager::OnSceneLoaded() {
 }
 
 void AudioManager::RefreshAudioMixers_WegbGL() {
-    // TODO(wire): Dudu::AudioManager (AdoptMixer of its first layer item's group)
+    const Ref<Dudu::AudioManager> minigameAudio = Dudu::AudioManager::Instance();
+    if (minigameAudio && !minigameAudio->layerItems.empty())
+        AdoptMixer(minigameAudio->layerItems.front().mixerGroup.mixer);
     for (const Ref<AudioSource>& source : FindComponents<AudioSource>())
         AdoptMixer(source->GetGroup().mixer);
     for (MixerAndSettings* entry : AllMixers())

@@ -1,0 +1,51 @@
+#pragma once
+
+// What a minigame notes when it starts and puts back when it ends, so that its own settings do not
+// leak into the hub.
+
+#include "engine/engine.h"
+#include "engine/physics/physics_settings.h"
+#include "engine/render/quality.h"
+
+namespace Dudu {
+
+/// The shadow settings.
+struct LightingSettingsData {
+    int shadowResolution = 0;
+    float shadowDistance = 0;
+    Quality::ShadowEdge shadows = Quality::ShadowEdge::Hard;
+
+    void SaveCurrentLightingSettings();
+    void ApplySavedLightingSettings() const;
+};
+
+/// Gravity, stepping, solver settings and layer collisions, of both physics.
+struct PhysicsSettingData {
+    PhysicsSettings physics;
+    PhysicsSettings physics2D;
+
+    /// Lets every pair of layers collide.
+    static void SetAllCollisonEnabled();
+
+    void SaveCurrentSettings();
+    void ApplySavedSettings() const;
+    /// The layer collisions alone.
+    void SaveCurrentLayerMaskOptions();
+    void ApplySavedLayerMaskOptions() const;
+};
+
+/// Both records, as nearly every game manager uses them.
+class HubSettingsSnapshot {
+public:
+    /// When the manager is created, ahead of its own settings. Afterwards all layers collide.
+    void Take();
+    /// When it is destroyed. Does nothing unless a snapshot was taken.
+    void Restore();
+
+private:
+    LightingSettingsData m_Lighting;
+    PhysicsSettingData m_Physics;
+    bool m_IsTaken = false;
+};
+
+}

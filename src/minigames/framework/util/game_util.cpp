@@ -1,0 +1,104 @@
+#include "minigames/framework/util/game_util.h"
+
+#include "engine/base/format.h"
+#include "engine/base/text.h"
+#include "engine/platform/window.h"
+
+namespace Dudu {
+
+namespace GameUtil {
+
+namespace {
+
+constexpr float ReferenceAspect = GetScreenDims().x / GetScreenDims().y;
+constexpr float LeastBelievablePpi = 25;
+constexpr float MostBelievablePpi = 1000;
+constexpr float UsualPpi = 150;
+
+}
+
+TimeParts GetTimeParts(float seconds) {
+    const int milliseconds = Math::RoundToInt(double(seconds) * 1000);
+    return {milliseconds / 60'000, milliseconds / 1000 % 60,
+            std::min(99, Math::RoundToInt(milliseconds % 1000 / 10.0))};
+}
+
+std::string GetTime(float seconds) {
+    const TimeParts parts = GetTimeParts(seconds);
+    return fmt::format("{:02}:{:02}.{:02}", parts.minutes, parts.seconds, parts.hundredths);
+}
+
+float RoundTo(float value, float divisor) {
+    return divisor * std::ceil(value / divisor);
+}
+
+float GetScreenPPI() {
+    const float reported = Window::GetOpen() ? Window::GetOpen()->GetDpi() : 0;
+    return reported < LeastBelievablePpi || reported > MostBelievablePpi ? UsualPpi : reported;
+}
+
+float GetScreenAspectRatio() {
+    return Screen::GetAspect() == 0 ? 1 : ReferenceAspect / Screen::GetAspect();
+}
+
+float GetScreenXAspectRatio() {
+    return Screen::GetAspect() / ReferenceAspect;
+}
+
+float GetScreenMinAspectRatio() {
+    return std::min(Screen::GetAspect(), 1 / Screen::GetAspect()) / ReferenceAspect;
+}
+
+float GetScreenMaxAspectRatio() {
+    return std::max(Screen::GetAspect(), 1 / Screen::GetAspect()) / ReferenceAspect;
+}
+
+float GetScreenScaleXRatio() {
+    return Screen::GetSize().x / GetScreenDims().x;
+}
+
+float GetScreenScaleYRatio() {
+    return Screen::GetSize().y / GetScreenDims().y;
+}
+
+bool ContainsBuildScene(std::string_view name) {
+    return std::ranges::any_of(Scenes::GetAllNames(), [&](const std::string& scene) {
+        return Strings::Split(scene, '/').back() == name;
+    });
+}
+
+}
+
+namespace StringUtil {
+
+std::string ToCamelCase(std::string_view text) {
+    std::string joined;
+    for (const std::string& word : Strings::Split(text, ' ', Strings::EmptyParts::Drop)) {
+        size_t rest = 0;
+        Utf8::Append(joined, Strings::ToUpper(Utf8::Next(word, rest)));
+        joined += word.substr(rest);
+    }
+    return joined;
+}
+
+std::string ToNumber(float value) {
+    return Format::Number(Math::RoundToInt(value), "N0");
+}
+
+std::string GetMedalName(int count) {
+    static constexpr std::array Names = {"None", "Bronze", "Silver", "Gold"};
+    return Names[Math::Clamp(count, 0, int(Names.size()) - 1)];
+}
+
+std::string GetMedalName(DifficultyOption difficulty) {
+    return GetMedalName(difficulty > DifficultyOption::HARD ? 0 : int(difficulty) + 1);
+}
+
+std::string GetDifficultyName(DifficultyOption difficulty) {
+    static constexpr std::array Names = {"Easy", "Medium", "Hard"};
+    return size_t(difficulty) < Names.size() ? Names[size_t(difficulty)] : "";
+}
+
+}
+
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "minigames/framework/data/game_player_data.h"
+
+namespace Dudu {
+
+namespace GameUtil {
+struct TimeParts {
+    int minutes = 0;
+    int seconds = 0;
+    int hundredths = 0;
+};
+
+TimeParts GetTimeParts(float seconds);
+/// "01:05.25".
+std::string GetTime(float seconds);
+/// Up to the next multiple.
+float RoundTo(float value, float divisor);
+
+float GetScreenPPI();
+/// The game's window, in pixels.
+inline Vector2 GetScreenSize() {
+    return Screen::GetSize();
+}
+/// The screen that minigames are laid out for. The ratios below compare the real one with it.
+constexpr Vector2 GetScreenDims() {
+    return {2048, 1536};
+}
+/// Below 1 on a wider screen.
+float GetScreenAspectRatio();
+/// Above 1 on a wider screen.
+float GetScreenXAspectRatio();
+float GetScreenMinAspectRatio();
+float GetScreenMaxAspectRatio();
+float GetScreenScaleXRatio();
+float GetScreenScaleYRatio();
+
+/// By the last part of a scene's name or address.
+bool ContainsBuildScene(std::string_view name);
+}
+
+namespace StringUtil {
+/// "big red bus" is "BigRedBus".
+std::string ToCamelCase(std::string_view text);
+/// Rounded, with commas between the thousands.
+std::string ToNumber(float value);
+std::string GetMedalName(int count);
+std::string GetMedalName(DifficultyOption difficulty);
+std::string GetDifficultyName(DifficultyOption difficulty);
+}
+
+}
