@@ -3,6 +3,7 @@
 import pytest
 
 from lumtree import DriverError, JourneyFailure, Stage
+from lumtree.gateway import Gateway
 
 
 @pytest.fixture
@@ -17,6 +18,14 @@ def stage(tmp_path):
 def player(stage):
     """The game as a new player first starts it."""
     return stage.player()
+
+
+@pytest.fixture
+def gateway(stage):
+    """A way to the stage's server on which web requests can be watched and made to fail."""
+    gateway = Gateway(stage.start_server())
+    yield gateway
+    gateway.close()
 
 
 @pytest.hookimpl(hookwrapper=True)

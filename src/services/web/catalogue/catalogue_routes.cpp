@@ -14,9 +14,15 @@ constexpr int64_t LongestEventRangeSeconds = 7 * 24 * 60 * 60;
 constexpr int64_t LatestEventSeconds = 100'000'000'000;
 
 constexpr std::pair<std::string_view, std::string_view> MediaTypes[] = {
-    {".jpg", "image/jpeg"},    {".json", "application/json"},         {".mp3", "audio/mpeg"},
-    {".mp4", "video/mp4"},     {".pdf", "application/pdf"},           {".png", "image/png"},
-    {".svg", "image/svg+xml"}, {".txt", "text/plain; charset=utf-8"},
+    {".jpg", "image/jpeg"},
+    {".json", "application/json"},
+    {".mp3", "audio/mpeg"},
+    {".mp4", "video/mp4"},
+    {".pdf", "application/pdf"},
+    {".png", "image/png"},
+    {".svg", "image/svg+xml"},
+    {".txt", "text/plain; charset=utf-8"},
+    {".html", "text/html; charset=utf-8"},
 };
 
 Reply ServeFile(const ApiCall& call, std::string_view path) {

@@ -1,0 +1,146 @@
+// Actions for content that open and refresh the hub's screens.
+
+#include "hub/analytics/analytics_actions.h"
+#include "hub/newsfeed/newsfeed_flags.h"
+#include "ui/events/general_actions.h"
+
+namespace Hub {
+
+/// Opens the newsfeed on the latest announcements.
+class OpenAnnouncementsUIScreen : public vyxOpenUIScreenMethod {
+    void Run(Ref<vyxEvent> a_methodCaller, Ref<Behaviour> a_runner) override {
+        NewsfeedFlags::ManuallyRefreshOnNextOpen = true;
+        vyxOpenUIScreenMethod::Run(a_methodCaller, a_runner);
+        // TODO(wire): Play_Newsfeed_UIScreen and AnnouncementsNotifications: order "Latest", select
+        // the announcements circle or show the error dialog
+    }
+
+    LUM_TYPE(OpenAnnouncementsUIScreen)
+};
+
+/// Opens the newsfeed as the comic club.
+class OpenWrenfieldComicClubUIScreen : public vyxOpenUIScreenMethod {
+    void Run(Ref<vyxEvent> a_methodCaller, Ref<Behaviour> a_runner) override {
+        AdobeAnalyticsActions::OnWCCOpenedNewsfeed();
+        NewsfeedFlags::ManuallyRefreshOnNextOpen = true;
+        NewsfeedFlags::m_WrenfieldComicClubEnabled = true;
+        vyxOpenUIScreenMethod::Run(a_methodCaller, a_runner);
+        // TODO(wire): Play_Newsfeed_UIScreen::EnableWrenfieldComicClub (an error without it); list
+        // this action in hub/actions/open_comic_club
+    }
+
+    LUM_TYPE(OpenWrenfieldComicClubUIScreen)
+};
+
+/// Opens the groups screen on one of its tabs.
+class OpenGroupsUIScreen : public vyxOpenUIScreenMethod {
+    void Run(Ref<vyxEvent> a_methodCaller, Ref<Behaviour> a_runner) override {
+        // TODO(wire): Play_Groups_UIScreen: the field m_TabToOpenTo; TabToOpenTo and OpenToMyGroups
+        // before, ViewGroup after
+        vyxOpenUIScreenMethod::Run(a_methodCaller, a_runner);
+    }
+
+    bool m_OpenToMyGroups = false;
+    int64_t m_CircleToView = -1;
+    bool m_ReturnToGroupsBoardOnClose = true;
+
+    LUM_TYPE(OpenGroupsUIScreen)
+};
+
+/// Opens nothing: it only holds a place for the presentation menu.
+class OpenPresentationMenuUIScreen : public vyxOpenUIScreenMethod {
+    void Run(Ref<vyxEvent>, Ref<Behaviour>) override {}
+
+    void SetMenuPosition() {
+        // TODO(wire): Play_PresentationMenu_UIScreen::SetAnchor(m_Anchor), SetPosition(m_Position)
+    }
+
+    Vector2 m_Anchor = {0.5f, 0.5f};
+    Vector2 m_Position;
+
+    LUM_TYPE(OpenPresentationMenuUIScreen)
+};
+
+class OpenAudioExcerptPlayer : public vyxEventScriptableMethod {
+    void Run(Ref<vyxEvent>, Ref<Behaviour>) override {
+        // TODO(wire): only when AudioBookExcerptManager::HasAssignedClip
+        m_Player->Open(m_Parent);
+    }
+
+    Ref<vyxEventUI_ScreenObject> m_Parent;
+    Ref<vyxEventUI_ScreenObject> m_Player;
+
+    LUM_TYPE(OpenAudioExcerptPlayer)
+};
+
+class OpenAndInitialiseBookAdUI : public vyxEventScriptableMethod {
+    void Run(Ref<vyxEvent>, Ref<Behaviour>) override {
+        m_BookAdUI->Open();
+        // TODO(wire): Play_BookAd_UIScreen::Initialise(the runner's BookAdController), then
+        // OpenBookAd
+    }
+
+    Ref<vyxEventUI_ScreenObject> m_BookAdUI;
+
+    LUM_TYPE(OpenAndInitialiseBookAdUI)
+};
+
+class RefreshBookPodiumMethod : public vyxEventScriptableMethod {
+    void Run(Ref<vyxEvent>, Ref<Behaviour>) override {
+        // TODO(wire): the runner's Play_BookPodium_UIScreen::RefreshUI, or the warning
+    }
+
+    LUM_TYPE(RefreshBookPodiumMethod)
+};
+
+class RefreshLeaderboard : public vyxEventScriptableMethod {
+    void Run(Ref<vyxEvent>, Ref<Behaviour>) override {
+        // TODO(wire): the runner's Play_Minigame_Leaderboard_UIScreen::LeaderboardOpened
+    }
+
+    LUM_TYPE(RefreshLeaderboard)
+};
+
+class RefreshNewsfeed : public vyxEventScriptableMethod {
+    void Run(Ref<vyxEvent>, Ref<Behaviour>) override {
+        // TODO(wire): Play_Newsfeed_UIScreen::RefreshNewsfeed under the runner, or the warning
+    }
+
+    LUM_TYPE(RefreshNewsfeed)
+};
+
+class RefreshWorldEventsCalendar : public vyxEventScriptableMethod {
+    void Run(Ref<vyxEvent>, Ref<Behaviour>) override {
+        // TODO(wire): the runner's UI_WorldEventSchedule::RefreshList
+    }
+
+    LUM_TYPE(RefreshWorldEventsCalendar)
+};
+
+/// Clicks the store's first tab of a category.
+class SelectPrimaryCategoryTab : public vyxEventScriptableMethod {
+    void Run(Ref<vyxEvent>, Ref<Behaviour>) override {
+        // TODO(wire): the first Play_Store_PrimaryCategoryTab whose m_Category is m_TabCategory:
+        // OnClick
+    }
+
+    std::string m_TabCategory;
+
+    LUM_TYPE(SelectPrimaryCategoryTab)
+};
+
+}
+
+LUM_DESCRIBE(Hub::OpenAnnouncementsUIScreen, Ui::vyxOpenUIScreenMethod)
+LUM_DESCRIBE(Hub::OpenWrenfieldComicClubUIScreen, Ui::vyxOpenUIScreenMethod)
+LUM_DESCRIBE(Hub::OpenGroupsUIScreen, Ui::vyxOpenUIScreenMethod,
+             Fields(m_OpenToMyGroups, m_CircleToView, m_ReturnToGroupsBoardOnClose))
+LUM_DESCRIBE(Hub::OpenPresentationMenuUIScreen, Ui::vyxOpenUIScreenMethod,
+             Fields(m_Anchor, m_Position), Methods(SetMenuPosition))
+LUM_DESCRIBE(Hub::OpenAudioExcerptPlayer, Ui::vyxEventScriptableMethod, Fields(m_Parent, m_Player))
+LUM_DESCRIBE(Hub::OpenAndInitialiseBookAdUI, Ui::vyxEventScriptableMethod, Fields(m_BookAdUI))
+LUM_DESCRIBE(Hub::RefreshBookPodiumMethod, Ui::vyxEventScriptableMethod)
+LUM_DESCRIBE(Hub::RefreshLeaderboard, Ui::vyxEventScriptableMethod)
+LUM_DESCRIBE(Hub::RefreshNewsfeed, Ui::vyxEventScriptableMethod)
+LUM_DESCRIBE(Hub::RefreshWorldEventsCalendar, Ui::vyxEventScriptableMethod)
+LUM_DESCRIBE(Hub::SelectPrimaryCategoryTab, Ui::vyxEventScriptableMethod, Fields(m_TabCategory))

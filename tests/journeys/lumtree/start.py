@@ -1,0 +1,90 @@
+"""The steps from the first picture to an island, which most journeys begin with."""
+
+PASSWORD = "acorn-tree"
+EMAIL = "parent@example.com"
+MAIN_ISLAND = "MAIN_island"
+
+
+def open_sign_in(player, way):
+    """From a signed-out main menu to one of "Play as Guest", "Register" and "Sign In"."""
+    player.tap("Play", under="Title")
+    player.tap(way, under="Ways")
+
+
+def sign_in(player, name, password=PASSWORD, wait=True):
+    """Signs in to an account, such as one of `server.register`, and ends in the main menu."""
+    if not player.can_tap("Log In"):
+        open_sign_in(player, "Sign In")
+    player.fill("Username", name)
+    player.fill("Password", password)
+    player.tap("Log In")
+    if wait:
+        player.wait_for("Sign Out")
+
+
+def fill_in_registration(player, words=(("Color", "blue"), ("Animal", "fox")), password=PASSWORD,
+                         email=EMAIL):
+    """Fills in the open registration screen, and returns the name that the server gave."""
+    for place, (category, word) in zip(("First", "Second"), words):
+        player.choose(f"{place} Category", category)
+        player.choose(f"{place} Word", word)
+    player.wait_until(lambda: player.get("Hub.RegisterPanel", "m_UsernameConfirmed"), "a user name")
+    player.fill("Secret Step/Password", password)
+    player.fill("Confirm Password", password)
+    player.fill("E-mail", email)
+    return player.text_of("Your Name")
+
+
+def register(player, **details):
+    """Makes an account from a signed-out menu and goes on to an island. Returns the user name."""
+    open_sign_in(player, "Register")
+    name = fill_in_registration(player, **details)
+    player.tap("Let's Go!")
+    arrive(player)
+    return name
+
+
+def play_as_guest(player):
+    """From a signed-out main menu to the main island, as a new guest."""
+    open_sign_in(player, "Play as Guest")
+    arrive(player)
+
+
+def press_play(player):
+    """From a signed-in main menu to the main island."""
+    player.tap("Play", under="Title")
+    arrive(player)
+
+
+def arrive(player, island=MAIN_ISLAND):
+    """Waits until the island is there and the loading screen has gone."""
+    player.wait_for_scene(island)
+    player.wait_until(lambda: not player.objects(component="Ui.LoadingScreen"),
+                      "the loading screen to go")
+    player.object(component="World.IslandPlayer")
+
+
+def guest_on_island(stage, **options):
+    """Starts a game and takes it to the main island as a guest."""
+    player = stage.player(**options)
+    play_as_guest(player)
+    return player
+
+
+def member_on_island(stage, name="bluefox1", **options):
+    """Starts a game on the shared server, with a new account, and takes it to the main island."""
+    server = stage.server or stage.start_server()
+    server.register(name, PASSWORD)
+    player = stage.player(name, **options)
+    sign_in(player, name)
+    press_play(player)
+    return player
+
+
+def wait_for_glimpse(player, text, frames=60):
+    """Looks at every frame, for a text that shows only while the server is being asked."""
+    for _ in range(frames):
+        if player.sees(text):
+            return
+        player.wait(1 / 60)
+    player.fail(f"{text!r} never showed")
