@@ -65,6 +65,10 @@ void SetUser(std::shared_ptr<User> user) {
     CurrentUser = std::move(user);
 }
 
+DateTime ServerTimeNow() {
+    return GetUser() ? GetUser()->ServerTimeNow() : Time::UtcNow();
+}
+
 bool IsLoggedIn() {
     return CurrentUser != nullptr;
 }

@@ -45,6 +45,8 @@ constexpr const char* GameId() {
 /// Null when nobody is signed in.
 const std::shared_ptr<User>& GetUser();
 void SetUser(std::shared_ptr<User> user);
+/// The server's time; the device's while nobody is signed in.
+DateTime ServerTimeNow();
 /// True for a guest too.
 bool IsLoggedIn();
 void LogOut();

@@ -74,8 +74,7 @@ TimeSpan MinigameInfo::GetGOTDTimeLeft() {
 }
 
 DateTime MinigameInfo::GetServerTime() {
-    const std::shared_ptr<User>& user = R2UServerManager::GetUser();
-    return user ? user->ServerTimeNow() : Time::UtcNow();
+    return R2UServerManager::ServerTimeNow();
 }
 
 }

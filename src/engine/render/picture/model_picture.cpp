@@ -3,6 +3,7 @@
 #include "engine/content/reader.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
+#include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/picture/texture_content.h"
 #include "engine/render/rendering.h"
@@ -14,6 +15,8 @@ namespace {
 /// No layer of the game's, so the model is alone in the picture.
 constexpr int StageLayer = Layers::Count - 1;
 constexpr float Margin = 1.06f;
+/// From over the viewer's shoulder, whatever the scene's own sun does.
+constexpr Vector3 SunAngles{25, 15, 0};
 
 struct Order {
     std::weak_ptr<TextureContent> content;
@@ -62,6 +65,9 @@ Picture Draw(const Order& order) {
     camera->SetLayers(LayerMask::Of(StageLayer));
     camera->SetClearMode(ClearMode::Color);
     camera->SetBackground(Color::Clear);
+    const Ref<Light> sun = SceneObject::Create("Sun", camera->GetObject())->AddComponent<Light>();
+    sun->GetObject()->SetLocalEulerAngles(SunAngles);
+    sun->SetCastsShadows(false);
     Picture picture = camera->RenderToPicture(order.size, order.size);
     DestroyNow(stage);
     return picture;

@@ -49,6 +49,12 @@ void TrophyProgress::Set(const std::string& key, int value) {
         progress->SetProgress(key, value);
 }
 
+void TrophyProgress::RaiseTo(const std::string& key, int value) {
+    if (const Ref<TrophyProgress> progress = Current();
+        progress && progress->GetProgress(key) < value)
+        progress->SetProgress(key, value);
+}
+
 void TrophyProgress::Initiailize() {
     TrophyProgress* self = &Shared();
     AddressableAssetAPI::FireOnRemoteDownloadURLValid({self, &TrophyProgress::LoadAddressableData});

@@ -19,6 +19,8 @@ public:
     /// `AddProgress` and `SetProgress` of `Current()`, if there is one.
     static void Add(const std::string& key, int amount = 1);
     static void Set(const std::string& key, int value);
+    /// Sets the counter only if it is lower.
+    static void RaiseTo(const std::string& key, int value);
 
     /// Those that are on offer; none until the list has loaded.
     static const std::vector<Trophy>& GetTrophies() { return Shared().m_Trophies; }

@@ -3,6 +3,7 @@
 #include "engine/base/crypto.h"
 #include "engine/base/files.h"
 #include "engine/base/text.h"
+#include "engine/content/content_folder.h"
 #include "engine/content/yaml.h"
 #include "services/web/http/http_message.h"
 
@@ -25,6 +26,16 @@ std::vector<fs::path> ListSeedFiles(const fs::path& folder) {
             files.push_back(file);
     }
     std::ranges::sort(files);
+    return files;
+}
+
+/// The game's own seeds include the lists that the build generates.
+std::vector<fs::path> ListStoreFiles(const fs::path& seedFolder) {
+    if (seedFolder != ContentFolder::Root() / "services")
+        return ListSeedFiles(seedFolder / "store");
+    std::vector<fs::path> files;
+    for (const fs::path& content : ContentFolder::All())
+        std::ranges::copy(ListSeedFiles(content / "services/store"), std::back_inserter(files));
     return files;
 }
 
@@ -93,7 +104,7 @@ const Value& Catalogue::GetStoreItems() const {
     return Remember("store", [this] {
         ValueList items;
         std::set<std::string> ids;
-        for (const fs::path& file : ListSeedFiles(m_Folder / "store")) {
+        for (const fs::path& file : ListStoreFiles(m_Folder)) {
             for (const Node entries = Yaml::ParseFile(file); const Node& entry : entries) {
                 if (!ids.insert(entry.Require("uniqueId").AsText()).second)
                     entry.Fail("another store item has this uniqueId");
