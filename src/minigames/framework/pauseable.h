@@ -44,9 +44,4 @@ public:
     LUM_TYPE(FlaggedWhilePaused)
 };
 
-/// Every pausable in the active scene, in tree order.
-std::vector<Ref<IPauseable>> FindPauseables(Search search = Search::WithInactive);
-/// Pauses or resumes those.
-void SetScenePaused(bool paused, Search search = Search::WithInactive);
-
 }
