@@ -49,7 +49,8 @@ private:
     LUM_TYPE(ScrollPosition)
 };
 
-/// Travels to a target at an even pace, and again or back so many times; a negative total is endless.
+/// Travels to a target at an even pace, and again or back so many times; a negative total is
+/// endless.
 class TargetMover : public FlaggedWhilePaused {
 public:
     /// The target is then the start plus the offset.

@@ -79,7 +79,8 @@ void ScalePulse::OnCreate() {
 }
 
 void ScalePulse::Apply() {
-    GetObject()->SetLocalScale(m_Rest + scaleAxis * (GetSwing(isLimited) * scaleOffset * scaleFactor));
+    GetObject()->SetLocalScale(m_Rest +
+                               scaleAxis * (GetSwing(isLimited) * scaleOffset * scaleFactor));
 }
 
 void CanvasGroupPulse::OnCreate() {

@@ -61,10 +61,10 @@ void DifficultySelectMenu::AnimateIn(float startDelay, Action<> onComplete) {
 
 void DifficultySelectMenu::AnimateOut(float startDelay, Action<> onComplete) {
     Close(startDelay, GetScreenHeight(), {this, [this, onComplete, object = GetObject()] {
-        onClose();
-        onComplete();
-        Destroy(object);
-    }});
+                                              onClose();
+                                              onComplete();
+                                              Destroy(object);
+                                          }});
 }
 
 }

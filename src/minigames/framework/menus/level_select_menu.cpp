@@ -54,10 +54,10 @@ void LevelSelectMenu::AnimateOut(float startDelay, Action<> onComplete) {
         Destroy(nextButtonObject->GetComponent<ScalePulse>());
     }
     Close(startDelay, GetDrop(), {this, [this, onComplete, object = GetObject()] {
-        onComplete();
-        onClose();
-        Destroy(object);
-    }});
+                                      onComplete();
+                                      onClose();
+                                      Destroy(object);
+                                  }});
 }
 
 void ScrollableLevelSelectMenu::OnStart() {
@@ -115,26 +115,26 @@ MenuPanel::Animation ScrollableLevelSelectMenu::AnimateIn(float startDelay, Acti
     canvasGroup->SetInteractable(false);
     canvasGroup->SetTakesPointer(true);
     const Action<> onOpen = {this, [this, onComplete] {
-        onAnimateInCompleted();
-        onComplete();
-    }};
+                                 onAnimateInCompleted();
+                                 onComplete();
+                             }};
     const Animation opening = Open(startDelay, GetDrop(), onOpen, false);
     opening->onStart = {this, [this] {
-        canvasGroup->SetInteractable(true);
-        canvasGroup->SetAlpha(1);
-        onAnimateInStarted();
-    }};
+                            canvasGroup->SetInteractable(true);
+                            canvasGroup->SetAlpha(1);
+                            onAnimateInStarted();
+                        }};
     return opening;
 }
 
 MenuPanel::Animation ScrollableLevelSelectMenu::AnimateOut(float startDelay, Action<> onComplete) {
     const Action<> onGone = {this, [this, onComplete, object = GetObject()] {
-        onComplete();
-        onAnimateOutCompleted();
-        onClose();
-        if (destroyOnAnimateOutEnabled)
-            Destroy(object);
-    }};
+                                 onComplete();
+                                 onAnimateOutCompleted();
+                                 onClose();
+                                 if (destroyOnAnimateOutEnabled)
+                                     Destroy(object);
+                             }};
     return Close(startDelay, GetDrop(), onGone, false);
 }
 

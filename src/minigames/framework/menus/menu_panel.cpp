@@ -132,15 +132,15 @@ MenuPanel::Animation ChoiceMenu::Open(float startDelay, float drop, Action<> onC
 MenuPanel::Animation ChoiceMenu::Close(float startDelay, float drop, Action<> onGone,
                                        bool replacesRunning) {
     DisableInput();
-    const Animation closing = Play(
-        startDelay,
-        {SlidePanelOut(drop, {0.6f, Back::easeIn}, GentleOvershoot), FadeBackgroundOut(0.6f)},
-        replacesRunning);
+    const Animation closing =
+        Play(startDelay,
+             {SlidePanelOut(drop, {0.6f, Back::easeIn}, GentleOvershoot), FadeBackgroundOut(0.6f)},
+             replacesRunning);
     closing->onStart = {this, [this] { onAnimateOutStarted(); }};
     closing->onComplete = {this, [this, onGone] {
-        PopoverContentView::ReleaseDimming(this);
-        onGone();
-    }};
+                               PopoverContentView::ReleaseDimming(this);
+                               onGone();
+                           }};
     PlaySound("whooshOut", SoftVolume);
     return closing;
 }

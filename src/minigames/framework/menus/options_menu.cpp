@@ -44,14 +44,10 @@ const OptionsMenu::SoundKind OptionsMenu::Music{
 };
 
 const OptionsMenu::SoundKind OptionsMenu::Effects{
-    &OptionsMenu::sfxSlider,
-    &OptionsMenu::sfxOptionButton,
-    &OptionsMenu::onSfxChanged,
-    &OptionsMenu::onSfxChangedPress,
-    &PlayerPreferenceData::sfxVolume,
-    &PlayerPreferenceData::isSfxEnabled,
-    &Hub::AudioManager::GetSFXVolume,
-    &Hub::AudioManager::SetSFXVolume,
+    &OptionsMenu::sfxSlider,          &OptionsMenu::sfxOptionButton,
+    &OptionsMenu::onSfxChanged,       &OptionsMenu::onSfxChangedPress,
+    &PlayerPreferenceData::sfxVolume, &PlayerPreferenceData::isSfxEnabled,
+    &Hub::AudioManager::GetSFXVolume, &Hub::AudioManager::SetSFXVolume,
 };
 
 void OptionsMenu::OnStart() {
@@ -122,9 +118,9 @@ void OptionsMenu::AnimateIn(Action<> onComplete) {
         Play(0, {SlidePanelIn(GetScreenHeight(), {0.3f, Back::easeOut}, GentleOvershoot),
                  FadeBackgroundIn(0.5f)});
     opening->onComplete = {this, [this, onComplete] {
-        onAnimateInDone();
-        onComplete();
-    }};
+                               onAnimateInDone();
+                               onComplete();
+                           }};
     PlaySound("show", SoftVolume);
     PlaySound("whooshIn", SoftVolume);
 }
@@ -135,10 +131,10 @@ void OptionsMenu::AnimateOut(Action<> onComplete) {
         Play(0, {SlidePanelOut(GetScreenHeight(), {0.2f, Back::easeIn}, GentleOvershoot),
                  FadeBackgroundOut(0.5f)});
     closing->onComplete = {this, [this, onComplete, object = GetObject()] {
-        onAnimateOutDone();
-        onComplete();
-        Destroy(object);
-    }};
+                               onAnimateOutDone();
+                               onComplete();
+                               Destroy(object);
+                           }};
     PlaySound("whooshOut", SoftVolume);
 }
 

@@ -42,9 +42,9 @@ void PopoverContentView::AnimateIn(float startDelay, float duration) {
 
 void PopoverContentView::AnimateOut(float startDelay, float duration) {
     Fade(0, startDelay, duration)->onComplete = {this, [this] {
-        onAnimateOutComplete();
-        Destroy(GetObject());
-    }};
+                                                     onAnimateOutComplete();
+                                                     Destroy(GetObject());
+                                                 }};
 }
 
 MotionPtr PopoverContentView::Fade(float alpha, float startDelay, float duration) {

@@ -119,7 +119,8 @@ Vector2 ScrollPageRect::FollowTarget(Vector2 position) {
         return Vector2::Lerp(position, targetPosition, scrollSpeed * seconds);
     }
     position = Vector2::Lerp(position, targetPosition, snapSpeed * seconds);
-    return Vector2::Distance(position, targetPosition) < ArrivalDistance ? targetPosition : position;
+    return Vector2::Distance(position, targetPosition) < ArrivalDistance ? targetPosition
+                                                                         : position;
 }
 
 void ScrollPageRect::OnFrame() {

@@ -71,10 +71,10 @@ void TitleScreen::AnimateOut(Action<> onComplete) {
     const Animation closing = Play(
         0, {ResizeMask(maskTransform->GetSizeDelta().y, 0, StepTime), panel, button, background});
     closing->onComplete = {this, [this, onComplete] {
-        PopoverContentView::ReleaseDimming(this);
-        Destroy(GetObject());
-        onComplete();
-    }};
+                               PopoverContentView::ReleaseDimming(this);
+                               Destroy(GetObject());
+                               onComplete();
+                           }};
 }
 
 MotionPtr TitleScreen::ResizeMask(float from, float to, float startDelay) {

@@ -70,14 +70,14 @@ void HowToPlayInfoMessage::AnimateIn(float startDelay, Action<> onComplete) {
          FadeBackgroundIn(0.5f),
          FadeIn(panelCanvasGroup, {.duration = 0.2f, .startDelay = CardDelay})});
     opening->onStart = {this, [this] {
-        canvasGroup->SetInteractable(true);
-        canvasGroup->SetAlpha(1);
-    }};
+                            canvasGroup->SetInteractable(true);
+                            canvasGroup->SetAlpha(1);
+                        }};
     opening->onComplete = {this, [this, onComplete] {
-        GetMotionManager()->Add(
-            MotionUtil::ScalePulse(PromptSwell, PromptPulseTime, -1, tapToStartMessageObject));
-        onComplete();
-    }};
+                               GetMotionManager()->Add(MotionUtil::ScalePulse(
+                                   PromptSwell, PromptPulseTime, -1, tapToStartMessageObject));
+                               onComplete();
+                           }};
 }
 
 void HowToPlayInfoMessage::AnimateOut(float startDelay, Action<> onComplete) {
@@ -88,16 +88,15 @@ void HowToPlayInfoMessage::AnimateOut(float startDelay, Action<> onComplete) {
     const MotionPtr spin = MakeMotion<SpinMotion>({.duration = 0.4f, .startDelay = CardDelay},
                                                   Vector3(0, 0, RandomUtil::GetDirection(1)),
                                                   panelTransform->GetObject(), true);
-    const Animation closing =
-        Play(startDelay, {SlidePanelOut(CardFall, {0.6f, Back::easeIn}), spin,
-                          FadeBackgroundOut(0.5f),
-                          FadeOut(panelCanvasGroup, {.duration = 0.1f, .startDelay = 0.5f})});
+    const Animation closing = Play(
+        startDelay, {SlidePanelOut(CardFall, {0.6f, Back::easeIn}), spin, FadeBackgroundOut(0.5f),
+                     FadeOut(panelCanvasGroup, {.duration = 0.1f, .startDelay = 0.5f})});
     closing->onComplete = {this, [this, onComplete, object = GetObject()] {
-        PopoverContentView::ReleaseDimming(this);
-        onAnimateOutCompleted();
-        onComplete();
-        Destroy(object);
-    }};
+                               PopoverContentView::ReleaseDimming(this);
+                               onAnimateOutCompleted();
+                               onComplete();
+                               Destroy(object);
+                           }};
 }
 
 void InstructionScreenPanel::OnCreate() {
@@ -130,14 +129,13 @@ void InstructionScreenPanel::OnEventClosePress() {
 }
 
 void InstructionScreenPanel::AnimateIn(float startDelay) {
-    const Animation opening =
-        Play(startDelay,
-             {FadeBackgroundIn(0.8f),
-              SlidePanelIn(GetScreenHeight() / 4, {0.5f, Back::easeOut}, GentleOvershoot)});
+    const Animation opening = Play(
+        startDelay, {FadeBackgroundIn(0.8f),
+                     SlidePanelIn(GetScreenHeight() / 4, {0.5f, Back::easeOut}, GentleOvershoot)});
     opening->onStart = {this, [this, show = HideUntilStart()] {
-        show();
-        PlaySound("whooshIn", InstructionsVolume);
-    }};
+                            show();
+                            PlaySound("whooshIn", InstructionsVolume);
+                        }};
     opening->onComplete = SoundAction("show", InstructionsVolume);
 }
 
@@ -147,10 +145,10 @@ void InstructionScreenPanel::AnimateOut(float startDelay) {
                           SlidePanelOut(GetScreenHeight(), {0.3f, Back::easeIn}, GentleOvershoot)});
     closing->onStart = {this, [this] { onAnimateOutStarted(); }};
     closing->onComplete = {this, [this, object = GetObject()] {
-        onClosed();
-        onAnimateOutCompleted();
-        Destroy(object);
-    }};
+                               onClosed();
+                               onAnimateOutCompleted();
+                               Destroy(object);
+                           }};
     PlaySound("whooshOut", InstructionsVolume);
 }
 

@@ -82,9 +82,9 @@ void ObjectivesInfoMessage::AnimateOut() {
         Play(0, {SlidePanelOut(InfoCardDrop, {0.5f, Back::easeIn}, InfoCardOvershoot),
                  FadeOut(panelCanvasGroup, {.duration = 0.2f, .startDelay = 0.3f})});
     closing->onComplete = {this, [this, object = GetObject()] {
-        onClosed();
-        Destroy(object);
-    }};
+                               onClosed();
+                               Destroy(object);
+                           }};
 }
 
 void ObjectivesMessage::OnFrame() {
@@ -93,12 +93,13 @@ void ObjectivesMessage::OnFrame() {
 }
 
 void ObjectivesMessage::AnimateIn(float startDelay) {
-    const Animation opening = Play(
-        startDelay, {FadeBackgroundIn(1), SlidePanelIn(GetScreenHeight() / 4, {0.6f, Back::easeOut})});
+    const Animation opening =
+        Play(startDelay,
+             {FadeBackgroundIn(1), SlidePanelIn(GetScreenHeight() / 4, {0.6f, Back::easeOut})});
     opening->onStart = {this, [this, show = HideUntilStart()] {
-        show();
-        PlaySound("whooshIn");
-    }};
+                            show();
+                            PlaySound("whooshIn");
+                        }};
     opening->onComplete = SoundAction("show", SoftVolume);
 }
 
@@ -107,9 +108,9 @@ void ObjectivesMessage::AnimateOut() {
     const Animation closing =
         Play(0, {SlidePanelOut(GetScreenHeight(), {0.4f, Back::easeIn}), FadeBackgroundOut(0.6f)});
     closing->onComplete = {this, [this, object = GetObject()] {
-        onClosed();
-        Destroy(object);
-    }};
+                               onClosed();
+                               Destroy(object);
+                           }};
     PlaySound("whooshOut");
 }
 

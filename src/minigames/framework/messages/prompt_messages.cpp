@@ -26,9 +26,9 @@ void PromptMessage::AnimateOut(float startDelay) {
         Play(startDelay, {SlidePanelOut(GetScreenHeight(), {0.2f, Back::easeIn}, GentleOvershoot),
                           FadeBackgroundOut(0.6f)});
     closing->onComplete = {this, [this, object = GetObject()] {
-        onClose();
-        Destroy(object);
-    }};
+                               onClose();
+                               Destroy(object);
+                           }};
     PlaySound("whooshOut");
 }
 

@@ -65,9 +65,9 @@ void SlidingResultMessage::AnimateOut(Action<> onComplete) {
     const Animation closing = Play(0, {SlidePanelOut(ResultDrop, {0.2f}), FadeBackgroundOut(0.3f),
                                        FadeOut(panelCanvasGroup, {0.2f})});
     closing->onComplete = {this, [this, onComplete] {
-        Destroy(GetObject());
-        onComplete();
-    }};
+                               Destroy(GetObject());
+                               onComplete();
+                           }};
     PlaySound("whooshOut");
 }
 

@@ -53,7 +53,9 @@ public:
     void PlayBounceAnimateIn(float startDelay = 0);
     void ShowScoreTargetInfoMessage() { ShowReached(false); }
     void ShowTargetReachedInfoMessage() { ShowReached(true); }
-    void SetScoreResultText(std::string text) { scoreTargetInfoTextField->SetText(std::move(text)); }
+    void SetScoreResultText(std::string text) {
+        scoreTargetInfoTextField->SetText(std::move(text));
+    }
 
 private:
     void ShowReached(bool isReached);

@@ -107,9 +107,9 @@ void TutorialConnectPointsInstruction::Play() {
         MakeSequence({press, drag, MakeDelay(RestTime, stopPressing)}, GetObject());
     cycle->repeatTotal = -1;
     cycle->onRepeat = {this, [this] {
-        arrow->GetObject()->SetLocalPosition(m_StartLocalPosition);
-        arrow->Stop();
-    }};
+                           arrow->GetObject()->SetLocalPosition(m_StartLocalPosition);
+                           arrow->Stop();
+                       }};
     GetComponent<MotionManager>()->Add(cycle);
 }
 

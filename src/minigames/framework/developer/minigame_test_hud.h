@@ -1,0 +1,28 @@
+#pragma once
+
+#include "minigames/framework/menus/buttons.h"
+
+namespace Dudu {
+
+/// The base of a game's developer controls. It starts inactive.
+class MinigameTestHud : public Behaviour {
+public:
+    /// Shared by all games.
+    static inline bool isVisible = true;
+
+    Ref<Template> ConfigMenuTemplate;
+    Ref<DefaultButton> configButton;
+
+    void ToggleVisible();
+    void OnEventQuitPressed();
+
+protected:
+    void OnCreate() override;
+
+private:
+    void ShowButton() { configButton->SetAlpha(isVisible ? 1 : 0); }
+
+    LUM_TYPE(MinigameTestHud)
+};
+
+}
