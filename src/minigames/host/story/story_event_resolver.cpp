@@ -1,0 +1,47 @@
+#include "minigames/host/story/story_event_resolver.h"
+
+#include "minigames/framework/util/component_extensions.h"
+#include "minigames/host/story/story_manager.h"
+
+LUM_DESCRIBE(Decisions::Story::StoryEventResolver, Engine::Behaviour, Fields(storyManager))
+
+namespace Decisions::Story {
+
+void StoryEventResolver::Resolve(const StoryNodeEventData& eventData) {
+    const auto item = eventItems.find(eventData.type);
+    if (item == eventItems.end())
+        Log::Info("Missing resolver for : {}", eventData.type);
+    else
+        item->second(eventData);
+}
+
+void StoryEventResolver::SetCondition(const StoryNodeEventData& eventData) {
+    storyManager->AddCondition(eventData.id, int(eventData.value));
+}
+
+void StoryEventResolver::AddPlayedStoryNode(const StoryNodeEventData&) {
+    storyManager->AddCurrentNodePlayed();
+}
+
+void StoryEventResolver::StoryStarted(const StoryNodeEventData& eventData) {
+    storyManager->AddPlayedEvent(eventData);
+}
+
+void StoryEventResolver::StoryEnded(const StoryNodeEventData& eventData) {
+    storyManager->AddPlayedEvent(eventData);
+}
+
+void StoryEventResolver::SetLocked(const StoryNodeEventData& eventData) {
+    if (delayRoutine)
+        delayRoutine.Stop();
+    else
+        storyManager->SetIsLocked(true);
+    storyManager->AnimateOutCurrentMessage();
+    const auto playOn = [this] {
+        delayRoutine = nullptr;
+        storyManager->UnlockAndPlayNextDialogue();
+    };
+    delayRoutine = Dudu::ComponentExtensions::DelayAction(this, eventData.value, {this, playOn});
+}
+
+}

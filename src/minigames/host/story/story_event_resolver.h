@@ -1,0 +1,42 @@
+#pragma once
+
+#include "minigames/host/story/data/story_node_data.h"
+
+namespace Decisions::Story {
+
+class StoryManager;
+
+/// Gives a chapter's events their meaning. A game derives its own and fills `eventItems` in
+/// `Startup`. A handler that makes the story wait calls `storyManager->SetIsLocked(true)`, and
+/// `UnlockAndPlayNextDialogue` once the player has acted.
+class StoryEventResolver : public Behaviour {
+public:
+    using Handler = Action<const StoryNodeEventData&>;
+
+    /// By event type.
+    std::map<int, Handler> eventItems;
+
+    /// On the story manager's first frame, before the chapter is loaded.
+    virtual void Startup() {}
+    virtual void Resolve(const StoryNodeEventData& eventData);
+
+    // Handlers that a game may put into `eventItems`.
+
+    /// Condition `id` takes the whole part of `value`.
+    virtual void SetCondition(const StoryNodeEventData& eventData);
+    virtual void AddPlayedStoryNode(const StoryNodeEventData& eventData);
+    virtual void PlaySound(const StoryNodeEventData& eventData) {}
+    /// These two see to it that their event is resolved only once.
+    virtual void StoryStarted(const StoryNodeEventData& eventData);
+    virtual void StoryEnded(const StoryNodeEventData& eventData);
+    /// Takes the message away, and plays on after `value` seconds.
+    void SetLocked(const StoryNodeEventData& eventData);
+
+protected:
+    RoutineHandle delayRoutine;
+    Ref<StoryManager> storyManager;
+
+    LUM_TYPE(StoryEventResolver)
+};
+
+}

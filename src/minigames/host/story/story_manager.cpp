@@ -1,0 +1,332 @@
+// The story manager's walk through a chapter. What it keeps on the way is in story_progress.cpp.
+
+#include "minigames/host/story/story_manager.h"
+
+#include "minigames/framework/util/random_util.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas/canvas.h"
+#include "minigames/host/story/data/story_util.h"
+#include "minigames/host/story/story_event_resolver.h"
+#include "minigames/host/story/views/story_background_frame.h"
+#include "minigames/host/story/views/story_messages_list.h"
+
+LUM_DESCRIBE(Decisions::Story::StoryManager, Engine::Behaviour,
+             Fields(onDialogueChanged, onFontSizeChanged, onHistoryChanged, onSceneNodeChanged,
+                    onSceneNodeEnded, onStarted, onCompleted, storyId, defaultEntryNodeName,
+                    canvasCameraName, packageName, canAutoLoad, canAutoPlay, storyCheckpoints,
+                    fontSizeOption, messagesList, backgroundClickObject, eventResolver,
+                    canvasTransform),
+             Watched(isRunning, isCompleted, isInteractionEnabled, lockCount),
+             Methods(OnBackgroundPress))
+
+namespace Decisions::Story {
+
+Ref<StoryManager> StoryManager::Instance() {
+    if (!instance)
+        instance = FindComponent<StoryManager>();
+    return instance;
+}
+
+bool StoryManager::IsAvailable() {
+    return bool(FindComponent<StoryManager>());
+}
+
+Ref<StoryManager> StoryManager::Of(const Component& part) {
+    const Ref<StoryManager> own = part.GetComponentInParent<StoryManager>(Search::WithInactive);
+    return own ? own : Instance();
+}
+
+Ref<StoryManager> StoryManager::Play(Ref<Template> storyScene, std::string nodeName,
+                                     Action<> onComplete) {
+    const Ref<StoryManager> story = Instantiate<StoryManager>(storyScene);
+    story->defaultEntryNodeName = std::move(nodeName);
+    story->onCompleted.Add(story, [story, onComplete] {
+        Destroy(story->GetObject());
+        onComplete();
+    });
+    return story;
+}
+
+void StoryManager::OnCreate() {
+    const Ref<Canvas> canvas = GetComponentInChildren<Canvas>();
+    for (const Ref<Camera>& camera : FindComponents<Camera>()) {
+        if (canvas && camera->GetName() == canvasCameraName) {
+            canvas->SetCamera(camera);
+            break;
+        }
+    }
+    SetCanvasVisible(false);
+}
+
+void StoryManager::OnStart() {
+    eventResolver->Startup();
+    if (canAutoLoad)
+        LoadStory();
+}
+
+void StoryManager::LoadStory(int id) {
+    storyId = id;
+    LoadStory();
+}
+
+void StoryManager::LoadStory() {
+    const auto onLoadError = [](std::string errors) { Log::Error(errors); };
+    StartRoutine(StoryUtil::LoadStoryData({this, &Self::OnLoadComplete}, onLoadError, {storyId}));
+}
+
+void StoryManager::OnLoadComplete(StoryData story) {
+    StoryData& loaded = m_LoadedStories.emplace_back(std::move(story));
+    StoryChapterData* chapter = loaded.GetStoryDataById(storyId);
+    if (!chapter)
+        return Abandon("its file holds a chapter with another id");
+
+    for (const auto& [id, name] : loaded.characters) {
+        if (StoryUtil::IsNarrator(id))
+            characters.push_back(
+                {id, StoryCharacterCategory::NARRATOR, name, StoryCharacterSpeakSide::CENTER});
+        else
+            characters.push_back({id, StoryCharacterCategory::MAIN, name});
+    }
+    for (const auto& [id, name] : chapter->extraCharacters)
+        characters.push_back(
+            {StoryUtil::GetCharacterType(id, true), StoryCharacterCategory::SECONDARY, name});
+    currentStory = chapter;
+    OnProgressInvalidate();
+    OnStoryLoadCompleted();
+}
+
+void StoryManager::OnStoryLoadCompleted() {
+    SetState<StoryActiveState>();
+}
+
+void StoryManager::OnStoryCompleted() {
+    ApplyEvents(currentNode->ExitEvents());
+    SetState<StoryCompleteState>();
+}
+
+void StoryManager::Abandon(std::string_view fault) {
+    Log::Error("[StoryManager] Chapter {} cannot go on: {}.", storyId, fault);
+    RemoveCurrentMessages();
+    if (!isCompleted)
+        SetState<StoryCompleteState>();
+}
+
+void StoryManager::RemoveCurrentState() {
+    if (const Ref<StoryState> state = std::exchange(currentState, {})) {
+        state->Shutdown();
+        Destroy(state);
+    }
+}
+
+void StoryManager::PlayStory() {
+    if (!currentStory)
+        return Abandon("it has not been loaded");
+    isRunning = true;
+    isCompleted = false;
+    isInteractionEnabled = true;
+    SetCanvasVisible(true);
+    const StoryNodeData* named =
+        defaultEntryNodeName.empty() ? nullptr : currentStory->GetNodeByName(defaultEntryNodeName);
+    PlayNode(named ? named->id : currentStory->defaultEntryNodeId, false);
+    onStarted();
+}
+
+StoryNodeData* StoryManager::RequireNode(int id) {
+    StoryNodeData* node = currentStory ? currentStory->GetNodeById(id) : nullptr;
+    if (!node)
+        Abandon(fmt::format("there is no node {}", id));
+    return node;
+}
+
+StoryNodeData* StoryManager::RequireNode(std::string_view name) {
+    StoryNodeData* node = currentStory ? currentStory->GetNodeByName(name) : nullptr;
+    if (!node)
+        Abandon(fmt::format("there is no node '{}'", name));
+    return node;
+}
+
+GameStoryCharacterData* StoryManager::RequireCurrentSpeaker() {
+    const StoryNodeDialogueData& line = *currentDialogueNode;
+    GameStoryCharacterData* speaker = GetCharacter(line.character, line.isSecondary);
+    if (!speaker)
+        Abandon(fmt::format("there is no speaker {}", line.CharacterType()));
+    return speaker;
+}
+
+void StoryManager::PlayNode(int nodeId, bool addNodeToHistory) {
+    if (StoryNodeData* node = RequireNode(nodeId))
+        PlayNode(*node, addNodeToHistory);
+}
+
+void StoryManager::PlayNode(std::string_view name, bool addNodeToHistory) {
+    if (StoryNodeData* node = RequireNode(name))
+        PlayNode(*node, addNodeToHistory);
+}
+
+void StoryManager::PlayNode(StoryNodeData& node, bool addNodeToHistory) {
+    SetNode(node);
+    PlayNextDialogue(addNodeToHistory);
+}
+
+void StoryManager::SetNode(int id) {
+    if (StoryNodeData* node = RequireNode(id))
+        SetNode(*node);
+}
+
+void StoryManager::SetNode(std::string_view name) {
+    if (StoryNodeData* node = RequireNode(name))
+        SetNode(*node);
+}
+
+void StoryManager::SetNode(StoryNodeData& node) {
+    if (currentNode)
+        ApplyEvents(currentNode->ExitEvents());
+    ApplyEvents(node.BeginEvents());
+    currentNode = &node;
+    currentDialogues = std::make_shared<StoryLines>();
+    for (StoryNodeDialogueData& line : node.dialogue)
+        currentDialogues->push_back(&line);
+    currentDialogueNode = nullptr;
+    onSceneNodeChanged();
+}
+
+void StoryManager::PlayNextDialogue(bool addHistory) {
+    // A hold may be released after the end, which must not be announced twice.
+    if (!currentNode || isCompleted)
+        return;
+    if (const StoryNodeDialogueData* line = currentDialogueNode) {
+        if (addHistory)
+            AddNodeToHistory();
+        AddActionToHistory(
+            StoryHistoryDialogueActionData{line->character, line->isSecondary, line->text});
+    }
+    if (IsNodeLastDialogue())
+        EndNode();
+    else
+        PlayDialogue(*NextDialogueNode());
+}
+
+void StoryManager::EndNode() {
+    onSceneNodeEnded();
+    if (currentNode->HasOptions())
+        return PlayDecisionDialogue(currentNode->decision);
+    AnimateOutCurrentMessage();
+    if (currentNode->IsExit())
+        OnStoryCompleted();
+}
+
+void StoryManager::PlayDialogue(StoryNodeDialogueData& line) {
+    currentDialogueNode = &line;
+    ApplyEvents(line.BeginEvents(), line.startDelay);
+    // The events may have moved the story to another line, or to none.
+    if (!currentDialogueNode || isCompleted)
+        return;
+    GameStoryCharacterData* speaker = RequireCurrentSpeaker();
+    if (!speaker)
+        return;
+    const StoryNodeDialogueData& shown = *currentDialogueNode;
+    speaker->expression = StoryCharacterExpressionType(shown.expression);
+    messagesList->ShowDialogue(shown.format, shown, speaker->speakingSide, line.startDelay);
+    onDialogueChanged();
+}
+
+void StoryManager::OnInteractionPress() {
+    if (!isRunning || !isInteractionEnabled || IsLocked())
+        return;
+    if (!messagesList->IsAnimatedInCompleted())
+        return messagesList->CompleteMessageAnimateIn();
+    if (currentDialogueNode)
+        ApplyEvents(currentDialogueNode->ExitEvents());
+    if (!IsLocked())
+        PlayNextDialogue(true);
+}
+
+void StoryManager::PlayDecisionDialogue(StoryNodeDecisionData& decision) {
+    const StoryNodeDialogueData& line = decision.dialogue;
+    currentDialogueNode = &decision.dialogue;
+    currentDecision = &decision;
+    ApplyEvents(line.BeginEvents(), line.startDelay);
+    if (!currentDialogueNode || isCompleted)
+        return;
+
+    const StoryOptions options = StoryUtil::GetAvailableConnections(
+        StoryUtil::GetValidForConditions(decision.options, currentConditions), playedNodes);
+    if ((decision.IsNarrator() || options.size() <= 1) && !decision.isSelectionAlwaysRequired) {
+        if (options.empty())
+            Log::Error("No Decision options for node id : {}", currentNode->id);
+        else
+            SetDecisionOption(Dudu::RandomUtil::GetValue(options), false);
+        return;
+    }
+    if (options.empty())
+        return Abandon(fmt::format("node {} requires a choice but offers none", currentNode->id));
+
+    GameStoryCharacterData* speaker = RequireCurrentSpeaker();
+    if (!speaker)
+        return;
+    speaker->expression = StoryCharacterExpressionType(line.expression);
+    messagesList->ShowDecision(decision.format, line, options, playedDecisions,
+                               speaker->speakingSide, line.startDelay);
+    isInteractionEnabled = false;
+}
+
+void StoryManager::SetDecisionOption(const StoryNodeOptionData& nodeOption, bool isSelected) {
+    if (!isRunning || !nodeOption.HasConnection())
+        return;
+    isInteractionEnabled = true;
+    StoryNodeData* target = RequireNode(nodeOption.connection.id);
+    if (!target)
+        return;
+    if (target->connectionOption == StoryNodeConnectionOption::DEFAULT)
+        playedDecisions.push_back(target->id);
+    if (isSelected) {
+        using enum StoryHistoryMessageDecisionType;
+        const bool isCritical = currentDecision && currentDecision->IsCriticalFormat();
+        ClearNodeHistory();
+        AddActionToHistory(
+            StoryHistoryDecisionActionData{isCritical ? CRITICAL : DEFAULT, nodeOption.text});
+    }
+
+    if (currentDialogueNode)
+        ApplyEvents(currentDialogueNode->ExitEvents());
+    SetNode(*target);
+    ApplyEvents(nodeOption.BeginEvents());
+    if (!IsLocked())
+        PlayNextDialogue(true);
+    ApplyEvents(nodeOption.ExitEvents());
+}
+
+void StoryManager::AddNextDialogueToNode(StoryNodeDialogueData dialogue) {
+    currentDialogues->insert(currentDialogues->begin() + (CurrentDialogueIndex() + 1),
+                             &m_AddedLines.emplace_back(std::move(dialogue)));
+}
+
+void StoryManager::SetIsLocked(bool value) {
+    lockCount = value ? lockCount + 1 : std::max(0, lockCount - 1);
+}
+
+void StoryManager::UnlockAndPlayNextDialogue() {
+    SetIsLocked(false);
+    if (!IsLocked())
+        PlayNextDialogue(true);
+}
+
+void StoryManager::SetCanvasVisible(bool visible) {
+    canvasTransform->GetComponent<Canvas>()->SetEnabled(visible);
+}
+
+void StoryManager::AnimateOutCurrentMessage(float startDelay) {
+    messagesList->AnimateOutCurrent(startDelay);
+}
+
+void StoryManager::RemoveCurrentMessages() {
+    messagesList->RemoveCurrent();
+}
+
+Ref<StoryBackgroundFrame> StoryManager::FindVisibleFrame() const {
+    if (GetComponentInChildren<StoryBackgroundFrame>(Search::WithInactive))
+        return GetComponentInChildren<StoryBackgroundFrame>();
+    return FindComponent<StoryBackgroundFrame>(Search::SkipDoomed);
+}
+
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/engine.h"
+#include "minigames/host/story/data/story_types.h"
+
+namespace Engine {
+class CanvasGroup;
+}
+
+namespace Dudu {
+class Motion;
+}
+
+namespace Decisions::Story {
+
+/// The letterbox behind a story: a dimming fill and two bars. Each of the three animations takes
+/// the place of one that is still running.
+class StoryBackgroundFrame : public Behaviour {
+public:
+    void SetVisible(bool visible) { GetObject()->SetActive(visible); }
+    void SetBarsVisible(bool visible);
+    void SetInteractionEnabled(bool enabled);
+    /// `onComplete` runs only after an animation.
+    void SetAlpha(float value, bool isAnimated = true, float startDelay = 0,
+                  Action<> onComplete = {});
+
+    void AnimateInBars(Action<> onComplete = {});
+    void AnimateIn(Action<> onComplete = {});
+    void AnimateOut(Action<> onComplete = {});
+
+private:
+    using Motions = std::vector<std::shared_ptr<Dudu::Motion>>;
+
+    void OnCreate() override;
+    Motions BringBarsIn() const;
+    void Play(const Motions& motions, Action<> onComplete);
+
+    Ref<RectTransform> topBarTransform;
+    Ref<RectTransform> bottomBarTransform;
+    Ref<CanvasGroup> fillCanvasGroup;
+    Ref<CanvasGroup> canvasGroup;
+
+    Vector2 topBarOriginPosition;
+    Vector2 bottomBarOriginPosition;
+
+    LUM_TYPE(StoryBackgroundFrame)
+};
+
+}

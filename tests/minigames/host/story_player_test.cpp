@@ -1,0 +1,211 @@
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/text/text.h"
+#include "engine/web/web.h"
+#include "minigames/framework/pauseable.h"
+#include "minigames/host/story/story_event_resolver.h"
+#include "minigames/host/story/story_manager.h"
+#include "minigames/host/story/views/decision_options.h"
+#include "minigames/host/story/views/story_messages_list.h"
+#include "support/pointer_test.h"
+
+using namespace Decisions::Story;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+/// Event types, as the chapters below use them.
+enum { Note = 1, Hold, Wait, MarkPlayed, Once };
+
+class StoryPlayerTest : public PointerTest {
+protected:
+    /// Starts a chapter with these nodes, written as JSON with single quotes.
+    void Play(std::string nodes) {
+        std::ranges::replace(nodes, '\'', '"');
+        AddContent("RudoZadaVarod/storys/story_1.json",
+                   fmt::format(R"({{"id": 1, "nodes": [{}]}})", nodes));
+        m_Story = StoryManager::Play(Assets::Load<Template>("minigames/host/story/scene"), "",
+                                     {Forever, [this] { ++m_Completions; }});
+        const Ref<StoryEventResolver> resolver = m_Story->eventResolver;
+        const auto note = [this](const StoryNodeEventData& event) { m_Notes.push_back(event.label); };
+        const auto once = [=](const StoryNodeEventData& event) {
+            note(event);
+            resolver->StoryStarted(event);
+        };
+        resolver->eventItems = {{Note, {Forever, note}},
+                                {Hold, {Forever, [this] { m_Story->SetIsLocked(true); }}},
+                                {Wait, {resolver, &StoryEventResolver::SetLocked}},
+                                {MarkPlayed, {resolver, &StoryEventResolver::AddPlayedStoryNode}},
+                                {Once, {Forever, once}}};
+        while (!m_Story->currentStory) {
+            RunFrames();
+            Web::FinishCalls(5);
+        }
+    }
+
+    std::string Words() const {
+        const auto message = m_Story->messagesList->GetCurrentMessage();
+        return message ? message->GetObject()->FindDescendant("Words")->GetComponent<Text>()->GetText()
+                       : "";
+    }
+
+    /// Lets the line be written, asks for the next, and lets that be written.
+    void Advance() {
+        RunFor(1);
+        Strike(Key::Space);
+        RunFor(1);
+    }
+
+    Ref<StoryManager> m_Story;
+    std::vector<std::string> m_Notes;
+    int m_Completions = 0;
+};
+
+TEST_F(StoryPlayerTest, ATapCompletesALineAndTheNextAdvances) {
+    Play(R"({'type': 3, 'dialogue': [
+        {'character': 2, 'text': 'Ab<b>bold words</b> {\'type\': 9} and a good many more'},
+        {'character': 2, 'text': 'Me again'}, {'character': 8, 'text': 'Another'}]})");
+    RunFrames(2);
+    EXPECT_EQ(Words(), "Ab<b>bold words</b>");
+    Tap(Vector2(100, 100));
+    EXPECT_EQ(Words(), "Ab<b>bold words</b> and a good many more");
+
+    const auto first = m_Story->messagesList->GetCurrentMessage();
+    Strike(Key::Return);
+    RunFor(1);
+    EXPECT_EQ(Words(), "Me again");
+    EXPECT_EQ(m_Story->messagesList->GetCurrentMessage(), first);
+
+    Strike(Key::Space);
+    EXPECT_FALSE(m_Story->isInteractionEnabled);
+    RunFor(1);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(Words(), "Another");
+    Strike(Key::Space);
+    RunFor(0.5);
+    EXPECT_EQ(m_Completions, 0);
+    RunFor(0.2);
+    EXPECT_EQ(m_Completions, 1);
+    EXPECT_FALSE(m_Story);
+}
+
+TEST_F(StoryPlayerTest, APickRunsTheEventsInOrderAndClearsTheHistory) {
+    const auto events = [](std::string_view name) {
+        return fmt::format("'events': [{{'type': 1, 'label': '{0} after', 'sequence': 1}},"
+                           "{{'type': 1, 'label': '{0} before'}}]",
+                           name);
+    };
+    Play("{'type': 1, 'dialogue': [{'text': 'Hm'}], " + events("node") +
+         ", 'decision': {'dialogue': {'character': 2, 'text': 'Well?', " + events("question") +
+         "}, 'options': [{'text': 'No', 'connection': {'id': 0}},"
+         "{'text': 'Hidden', 'connection': {'id': 0}, 'conditions': [{'id': 1, 'value': 1}]},"
+         "{'text': 'Yes', 'connection': {'id': 1}, " +
+         events("option") + "}]}}, {'id': 1, 'type': 3, " + events("target") +
+         ", 'dialogue': [{'text': 'Good', " + events("line") + "}]}");
+    Advance();
+    const auto list = FindComponent<DecisionOptionsList>();
+    ASSERT_EQ(list->GetCount(), 2);
+    m_Notes.clear();
+
+    Tap(ScreenPoints::GetScreenRect(list->GetOption(1)->GetRect()).Center());
+    Tap(ScreenPoints::GetScreenRect(list->GetOption(0)->GetRect()).Center());
+    RunFor(0.6);
+    EXPECT_THAT(m_Notes, testing::IsEmpty());
+    RunFor(0.5);
+    EXPECT_THAT(m_Notes, ElementsAre("question after", "node after", "target before",
+                                     "option before", "line before", "option after"));
+    m_Story->PopNodeHistory();
+    EXPECT_EQ(Words(), "Good");
+}
+
+TEST_F(StoryPlayerTest, HoldsAndDelaysKeepTheStoryWaiting) {
+    Play(R"({'type': 3, 'dialogue': [
+        {'text': 'one', 'events': [{'type': 2, 'sequence': 1}, {'type': 2, 'sequence': 1}]},
+        {'text': 'two', 'events': [{'type': 3, 'sequence': 1, 'value': 9},
+                                   {'type': 3, 'sequence': 1, 'value': 2}]},
+        {'text': 'three'}]})");
+    Advance();
+    Advance();
+    m_Story->UnlockAndPlayNextDialogue();
+    EXPECT_EQ(m_Story->currentDialogueNode->text, "one");
+    m_Story->UnlockAndPlayNextDialogue();
+    Advance();
+    EXPECT_EQ(Words(), "");
+    RunFor(1.5);
+    EXPECT_EQ(Words(), "three");
+    RunFor(9);
+    EXPECT_TRUE(m_Story->isRunning);
+}
+
+TEST_F(StoryPlayerTest, AStepBackRestoresConditionsAndSkipsPlayedEvents) {
+    Play(R"({'type': 3, 'dialogue': [
+        {'text': 'one', 'events': [{'type': 5, 'label': 'once'}, {'type': 1, 'label': 'always'}]},
+        {'text': 'skipped', 'conditions': [{'id': 4, 'value': 2}]},
+        {'text': 'two', 'events': [{'type': 5, 'label': 'once'}]}]})");
+    m_Story->AddCondition(4, 1);
+    Advance();
+    EXPECT_EQ(Words(), "two");
+    m_Story->AddCondition(4, 2);
+    m_Story->SetIsLocked(true);
+    m_Story->PopNodeHistory();
+    EXPECT_EQ(m_Story->GetConditionValue(4), 1);
+    EXPECT_FALSE(m_Story->IsLocked());
+    EXPECT_THAT(m_Notes, ElementsAre("once", "always", "once", "always"));
+
+    m_Story->AddNextDialogueToNode({"inserted", StoryCharacterType::NARRATOR});
+    Advance();
+    EXPECT_EQ(Words(), "inserted");
+}
+
+TEST_F(StoryPlayerTest, ALoneOptionIsTakenUnaskedAndAPlayedNodeIsNotOffered) {
+    Play(R"({'type': 1, 'events': [{'type': 4, 'sequence': 1}],
+             'decision': {'options': [{'connection': {'id': 1}}]}},
+            {'id': 1, 'type': 2, 'dialogue': [{'text': 'here'}],
+             'decision': {'options': [{'connection': {'id': 0}}]}})");
+    Advance();
+    EXPECT_EQ(Words(), "here");
+    EXPECT_THAT(m_Log.TakeErrors(), ElementsAre("No Decision options for node id : 1"));
+}
+
+TEST_F(StoryPlayerTest, NeitherAPausedGameNorAnInterruptedSwapStopsTheStory) {
+    Play(R"({'type': 3, 'dialogue': [{'character': 2, 'text': 'one'}, {'character': 3, 'text': 'two'},
+                                     {'character': 4, 'text': 'three'}, {'text': 'four'}]})");
+    for (const auto& pauseable : FindComponents<Dudu::IPauseable>())
+        pauseable->Pause();
+    Advance();
+    EXPECT_EQ(Words(), "two");
+    Strike(Key::Space);
+    m_Story->RemoveCurrentMessages();
+    Advance();
+    EXPECT_EQ(Words(), "four");
+    Advance();
+    EXPECT_EQ(m_Completions, 1);
+}
+
+struct Ending {
+    const char* name;
+    const char* nodes;
+    const char* error;
+};
+
+class StoryEndingTest : public StoryPlayerTest, public testing::WithParamInterface<Ending> {};
+
+TEST_P(StoryEndingTest, TheGameIsNeverLeftWaiting) {
+    Play(GetParam().nodes);
+    RunFor(3);
+    EXPECT_EQ(m_Completions, 1);
+    if (GetParam().error)
+        EXPECT_THAT(m_Log.TakeErrors(), ElementsAre(HasSubstr(GetParam().error)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stories, StoryEndingTest,
+    testing::Values(
+        Ending{"ExitsAtOnce", "{'type': 3}", nullptr},
+        Ending{"NoEntry", "{'id': 5, 'type': 3}", "no node 0"},
+        Ending{"NoTarget", "{'decision': {'options': [{'connection': {'id': 7}}]}}", "no node 7"},
+        Ending{"NoSpeaker", "{'dialogue': [{'character': 1, 'isSecondary': true}]}", "speaker 101"},
+        Ending{"NoTemplate", "{'dialogue': [{'format': 4}]}", "format 4"}),
+    [](const auto& info) { return info.param.name; });
+
+}
