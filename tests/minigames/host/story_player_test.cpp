@@ -27,7 +27,9 @@ protected:
         m_Story = StoryManager::Play(Assets::Load<Template>("minigames/host/story/scene"), "",
                                      {Forever, [this] { ++m_Completions; }});
         const Ref<StoryEventResolver> resolver = m_Story->eventResolver;
-        const auto note = [this](const StoryNodeEventData& event) { m_Notes.push_back(event.label); };
+        const auto note = [this](const StoryNodeEventData& event) {
+            m_Notes.push_back(event.label);
+        };
         const auto once = [=](const StoryNodeEventData& event) {
             note(event);
             resolver->StoryStarted(event);
@@ -45,8 +47,9 @@ protected:
 
     std::string Words() const {
         const auto message = m_Story->messagesList->GetCurrentMessage();
-        return message ? message->GetObject()->FindDescendant("Words")->GetComponent<Text>()->GetText()
-                       : "";
+        return message
+                   ? message->GetObject()->FindDescendant("Words")->GetComponent<Text>()->GetText()
+                   : "";
     }
 
     /// Lets the line be written, asks for the next, and lets that be written.
@@ -168,7 +171,8 @@ TEST_F(StoryPlayerTest, ALoneOptionIsTakenUnaskedAndAPlayedNodeIsNotOffered) {
 }
 
 TEST_F(StoryPlayerTest, NeitherAPausedGameNorAnInterruptedSwapStopsTheStory) {
-    Play(R"({'type': 3, 'dialogue': [{'character': 2, 'text': 'one'}, {'character': 3, 'text': 'two'},
+    Play(
+        R"({'type': 3, 'dialogue': [{'character': 2, 'text': 'one'}, {'character': 3, 'text': 'two'},
                                      {'character': 4, 'text': 'three'}, {'text': 'four'}]})");
     for (const auto& pauseable : FindComponents<Dudu::IPauseable>())
         pauseable->Pause();

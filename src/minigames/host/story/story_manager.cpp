@@ -2,9 +2,9 @@
 
 #include "minigames/host/story/story_manager.h"
 
-#include "minigames/framework/util/random_util.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas/canvas.h"
+#include "minigames/framework/util/random_util.h"
 #include "minigames/host/story/data/story_util.h"
 #include "minigames/host/story/story_event_resolver.h"
 #include "minigames/host/story/views/story_background_frame.h"

@@ -31,7 +31,8 @@ void StoryManager::ApplyEvent(const StoryNodeEventData& event) {
 
 void StoryManager::ApplyEvents(const StoryEvents& events, float startDelay) {
     if (startDelay > 0) {
-        Dudu::ComponentExtensions::DelayAction(this, startDelay, {this, [this, events] { ApplyEvents(events); }});
+        Dudu::ComponentExtensions::DelayAction(this, startDelay,
+                                               {this, [this, events] { ApplyEvents(events); }});
         return;
     }
     for (const StoryNodeEventData& event : events)

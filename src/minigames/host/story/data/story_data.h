@@ -21,8 +21,12 @@ using StoryImageData = StoryNamedData;
 
 /// The four operations of one of a chapter's vocabularies. Look-ups give null for no match.
 #define STORY_VOCABULARY(list, idOfFirst, Has, GetById, GetByName, Add)                            \
-    bool Has() const { return !list.empty(); }                                                     \
-    StoryNamedData* GetById(int wanted) { return FindById(list, wanted); }                         \
+    bool Has() const {                                                                             \
+        return !list.empty();                                                                      \
+    }                                                                                              \
+    StoryNamedData* GetById(int wanted) {                                                          \
+        return FindById(list, wanted);                                                             \
+    }                                                                                              \
     StoryNamedData* GetByName(std::string_view wanted) {                                           \
         return FindEntry(list, wanted, &StoryNamedData::name);                                     \
     }                                                                                              \

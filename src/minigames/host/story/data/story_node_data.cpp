@@ -55,7 +55,8 @@ StoryNodeEventData& StoryEventOwner::AddEvent(int eventType) {
     return events.emplace_back(StoryNodeEventData{.type = eventType});
 }
 
-std::vector<StoryNodeTextData> StoryText::GetTextData(const StoryList<StoryEventData>* kinds) const {
+std::vector<StoryNodeTextData>
+StoryText::GetTextData(const StoryList<StoryEventData>* kinds) const {
     return StoryUtil::GetStoryNodeTextData(text, kinds);
 }
 

@@ -73,9 +73,9 @@ struct StoryHistoryMessageActionData {
 };
 
 /// An entry of the log of what was said and chosen. The kinds are in the order of their types.
-struct IStoryHistoryActionData : std::variant<StoryHistoryDialogueActionData,
-                                              StoryHistoryDecisionActionData,
-                                              StoryHistoryMessageActionData> {
+struct IStoryHistoryActionData
+    : std::variant<StoryHistoryDialogueActionData, StoryHistoryDecisionActionData,
+                   StoryHistoryMessageActionData> {
     using variant::variant;
 
     StoryHistoryActionType ActionType() const { return StoryHistoryActionType(index()); }

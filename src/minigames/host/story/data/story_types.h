@@ -60,11 +60,10 @@ using StoryCharacterType = StoryCharacterIds::Type;
 
 /// By speaker number.
 inline constexpr std::array<std::string_view, 17> StoryCharacterNames = {
-    "Narrator",     "Mr. Quellan",      "Vessa",           "Morvik 101",
-    "Mr. Tarvish",  "Dr. Quincel",      "Mr. Brellock",    "Maelis",
-    "Chief",        "Delpha Rooke",     "Tamsen",          "Pellastro",
-    "Trap Pellastro", "Dr. Gribble",    "Professor Wendel", "Jovette Arndell",
-    "Tavina Merlowe"};
+    "Narrator",        "Mr. Quellan",   "Vessa",          "Morvik 101",  "Mr. Tarvish",
+    "Dr. Quincel",     "Mr. Brellock",  "Maelis",         "Chief",       "Delpha Rooke",
+    "Tamsen",          "Pellastro",     "Trap Pellastro", "Dr. Gribble", "Professor Wendel",
+    "Jovette Arndell", "Tavina Merlowe"};
 
 namespace StoryChapterIds {
 enum Type : int {

@@ -91,7 +91,8 @@ Dudu::MotionPtr DecisionOptionButton::AnimateIn(float duration, float startDelay
 
 Dudu::MotionPtr DecisionOptionButton::AnimateOut(float duration, float startDelay) {
     return Dudu::MakeGroup(
-        {MotionUtil::SlideTo(GetObject(), GetObject()->GetLocalPosition() + SlideDistance, duration),
+        {MotionUtil::SlideTo(GetObject(), GetObject()->GetLocalPosition() + SlideDistance,
+                             duration),
          MotionUtil::Fade(canvasGroup, 0, duration, startDelay)});
 }
 
@@ -101,7 +102,8 @@ void DecisionOptionsList::SetData(const StoryOptions& nodeOptions,
     isLocked = false;
     for (const StoryNodeOptionData& option : nodeOptions) {
         const int index = GetCount();
-        const auto button = Instantiate<DecisionOptionButton>(DecisionOptionTemplate, contentTransform);
+        const auto button =
+            Instantiate<DecisionOptionButton>(DecisionOptionTemplate, contentTransform);
         button->SetFontSizeOption(StoryManager::Of(*this)->fontSizeOption);
         button->SetData(option);
         button->SetNum(index + 1);

@@ -39,7 +39,8 @@ struct Tag {
 /// The first opening or closing rich-text tag.
 Tag FindTag(std::string_view text, bool isClosing) {
     const std::string_view opener = isClosing ? "</" : "<";
-    for (size_t start = text.find(opener); start != text.npos; start = text.find(opener, start + 1)) {
+    for (size_t start = text.find(opener); start != text.npos;
+         start = text.find(opener, start + 1)) {
         const size_t name = start + opener.size();
         const size_t end = text.find_first_of("/>", name);
         if (end != text.npos && end > name && text[end] == '>')
@@ -81,7 +82,8 @@ void DialogueBubbleNextArrow::OnFrame() {
         return;
     bouncePosition += bounceSpeed * Time::Delta();
     borderPulsePosition += borderPulseSpeed * Time::Delta();
-    contentTransform->SetLocalPosition({0, -std::abs(std::sin(bouncePosition)) * bounceDistance, 0});
+    contentTransform->SetLocalPosition(
+        {0, -std::abs(std::sin(bouncePosition)) * bounceDistance, 0});
     SetAlpha(*borderImage, Math::Lerp(minAlpha, maxAlpha, std::abs(std::sin(borderPulsePosition))));
 }
 

@@ -51,9 +51,8 @@ Ref<Template> StoryTemplateManager::GetCharacter(int character) const {
     return TemplateOf(item);
 }
 
-Ref<Template>
-StoryTemplateManager::GetCharacterExpressionTemplate(int character,
-                                                     StoryCharacterExpressionType expression) const {
+Ref<Template> StoryTemplateManager::GetCharacterExpressionTemplate(
+    int character, StoryCharacterExpressionType expression) const {
     if (const Ref<Template> found = FindExpression(character, expression))
         return found;
     Log::Error("GetCharacterExpressionTemplate: Missing Charcter: {} : {}", character,
