@@ -32,7 +32,8 @@ struct DailyGoalsSaveData {
 LUM_DESCRIBE_RECORD(Hub::DailyGoalsSaveData::Goal,
                     Fields(HasCompleted, CurrentProgress, UniqueProgress))
 LUM_DESCRIBE_RECORD(Hub::DailyGoalsSaveData, Fields(SaveVersion, NextReset, GoalProgress))
-LUM_START_UP(BeforeFirstScene, &Hub::DailyGoalsManager::Initialize)
+// Ahead of the save system, so that a pending write is made before its last one.
+LUM_START_UP(Setup, &Hub::DailyGoalsManager::Initialize)
 
 namespace Hub {
 
@@ -85,6 +86,7 @@ void DailyGoalsManager::Initialize() {
     self->OnDailyGoalUpdated.Add(self, &DailyGoalsManager::SaveDailyGoalsProgress);
     SaveSystem::FireOnInitialised({self, &DailyGoalsManager::OnSaveLoaded});
     LoginManager::SubscribeOnPreLogout({self, &DailyGoalsManager::FlushPendingSave});
+    Application::OnQuit.Add(self, &DailyGoalsManager::FlushPendingSave);
     LoginManager::SubscribeOnLogout({self, &DailyGoalsManager::OnLogout});
     Tokens::OnTokensGained.Add(&CountTokensGained);
 }
@@ -252,7 +254,7 @@ Routine DailyGoalsManager::SaveAfterDelay() {
     SaveDailyGoalsProgressNow();
 }
 
-/// A write that came after a logout would be lost, or land in the next player's save.
+/// A write after a logout or the game's end would be lost, or land in the next player's save.
 void DailyGoalsManager::FlushPendingSave() {
     if (!m_PendingSave)
         return;

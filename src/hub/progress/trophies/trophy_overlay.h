@@ -1,0 +1,50 @@
+#pragma once
+
+#include "hub/progress/trophies/trophy.h"
+
+#include <deque>
+
+namespace Engine {
+class Canvas;
+class CanvasGroup;
+class Image;
+class Text;
+}
+
+namespace Hub {
+
+class SoundDefinition;
+
+/// The banner that shows each earned trophy in turn. Trophies that are earned where there is no
+/// banner wait for the next one.
+class Play_TrophyOverlay : public Behaviour {
+public:
+    static void Initialise();
+    static void AddTrophyToQueue(const Trophy& trophy) { m_TrophyQueue.push_back(trophy); }
+
+    void OnTrophyEarned(const Trophy& trophy);
+
+private:
+    void OnCreate() override;
+    void OnFrame() override;
+    Routine Fade();
+
+    static inline std::deque<Trophy> m_TrophyQueue;
+
+    /// Seconds, of which the last fades.
+    float m_DisplayDuration = 7;
+    /// Above the HUD.
+    int m_SortingOrder = 3;
+    Ref<CanvasGroup> m_CanvasGroup;
+    Ref<Image> m_TrophyIcon;
+    Ref<Text> m_TrophyText, m_TokenText, m_XPText;
+    Ref<SoundDefinition> m_Sound;
+
+    Ref<Canvas> m_Canvas;
+    bool m_Displaying = false;
+    float m_CurrentDisplayDuration = 0;
+
+    LUM_TYPE(Play_TrophyOverlay)
+};
+
+}

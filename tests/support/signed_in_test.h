@@ -1,0 +1,64 @@
+#pragma once
+
+#include "backend/login/login_manager.h"
+#include "backend/login/tokens.h"
+#include "core/save/vyx_prefs.h"
+#include "engine/ui/text/text.h"
+#include "hub/analytics/analytics_sink.h"
+#include "support/backend_test.h"
+
+/// The base of tests that need the whole game started, in an empty scene, with a player.
+class SignedInTest : public BackendTest, public Tracked {
+protected:
+    using BackendTest::BackendTest;
+
+    /// Runs the start-up hooks, so add any content first.
+    void StartGame() {
+        Hub::AnalyticsSink::OnReport.Add(this, [this](const Hub::AnalyticsSink::Report& report) {
+            m_Reports.push_back(report);
+        });
+        Application::SetServerAddress(m_Services.GetBaseUrl());
+        Application::Start();
+    }
+
+    /// Plays on, with every request answered in the frame after it was sent.
+    static void Play(double seconds = 0.5) {
+        for (int i = 0; i < seconds * 10; ++i) {
+            FinishRequests();
+            FrameLoop::Step(0.1);
+        }
+        FinishRequests();
+    }
+
+    static void PlayAsGuest() {
+        LoginManager::CreateGuestAccount();
+        Play();
+    }
+
+    /// Makes the account when the name is new.
+    void PlayAs(const std::string& name) {
+        if (m_Accounts.insert(name).second) {
+            SignUp(name);
+            R2UServerManager::LogOut();
+        }
+        LoginManager::Login(name, Password);
+        Play();
+    }
+
+    int CountReports(std::string_view name) const {
+        return int(std::ranges::count(m_Reports, name, &Hub::AnalyticsSink::Report::name));
+    }
+
+    /// The texts of the active objects under `root`, in order.
+    static std::vector<std::string> TextsOf(Ref<Component> root) {
+        std::vector<std::string> texts;
+        for (const Ref<Text>& text : root->GetComponentsInChildren<Text>())
+            texts.push_back(text->GetPlainText());
+        return texts;
+    }
+
+    std::vector<Hub::AnalyticsSink::Report> m_Reports;
+
+private:
+    std::set<std::string> m_Accounts;
+};
