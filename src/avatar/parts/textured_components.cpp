@@ -1,0 +1,76 @@
+#include "avatar/parts/textured_components.h"
+
+#include "avatar/parts/part_loading.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite.h"
+
+LUM_DESCRIBE(Avatar::AvatarComponentWithTexture, Avatar::AvatarComponentWithIcon,
+             Fields(m_texture, m_TextureAddressableID))
+LUM_DESCRIBE(Avatar::TextureComponent, Avatar::AvatarComponentWithTexture, Fields(m_BlockInRandom))
+LUM_DESCRIBE(Avatar::ClothingMeshComponent, Avatar::AvatarComponentWithTexture,
+             Fields(m_ClothingMesh, m_IncompatibleClothing))
+LUM_DESCRIBE(Avatar::ClothingHatMeshComponent, Avatar::ClothingMeshComponent,
+             Fields(CustomHairMesh))
+
+namespace Avatar {
+
+void AvatarComponentWithTexture::LoadTextureFromAddressables(const TextureCallback& callback,
+                                                             bool autoUnload) {
+    if (m_texture) {
+        callback(m_texture);
+        if (autoUnload)
+            UnloadTexture();
+        return;
+    }
+    m_OnTextureLoadedCallbacks.push_back(callback);
+    if (std::exchange(m_IsTextureLoading, true))
+        return;
+    const Load<Texture> load = Assets::LoadLater<Texture>(m_TextureAddressableID);
+    load.WhenDone({this, [this, load, autoUnload] { FinishTextureLoad(load, autoUnload); }});
+}
+
+void AvatarComponentWithTexture::FinishTextureLoad(const Load<Texture>& load, bool autoUnload) {
+    m_texture = load.GetResult();
+    m_IsTextureLoading = false;
+    if (!load.HasSucceeded())
+        ReportFailedLoad(load, m_TextureAddressableID);
+    ServeWaitingCallbacks(m_OnTextureLoadedCallbacks, m_texture, "texture");
+    if (autoUnload)
+        UnloadTexture();
+}
+
+void AvatarComponentWithTexture::UnloadTexture() {
+    if (!m_TextureAddressableID.empty())
+        m_texture = nullptr;
+}
+
+std::string TextureComponent::GetDebugLog() const {
+    return fmt::format("[{}] texture component has value [{}]", GetName(), NameOrNull(m_texture));
+}
+
+void ClothingMeshComponent::SetMesh(Ref<SceneObject> object) {
+    m_ClothingMesh = object->GetComponentInChildren<SkinnedMeshRenderer>();
+}
+
+SlotMask ClothingMeshComponent::GetIncompatibleClothing() const {
+    return BitFlagHelper::SetFlag(m_IncompatibleClothing, GetComponentType());
+}
+
+SlotMask ClothingMeshComponent::GetOtherIncompatibleClothing() const {
+    return BitFlagHelper::RemoveFlag(m_IncompatibleClothing, GetComponentType());
+}
+
+std::string ClothingMeshComponent::GetDebugLog() const {
+    return fmt::format("[{}] clothing component has: \nMesh [{}] \nTexture [{}] \nIcon [{}]",
+                       GetName(), NameOrNull(GetClothingMesh()), NameOrNull(m_texture),
+                       NameOrNull(m_Icon));
+}
+
+std::string ClothingHatMeshComponent::GetDebugLog() const {
+    return fmt::format(
+        "[{}] Hat component has: \nHat Mesh [{}] \nHair Mesh [{}] \nTexture [{}] \nIcon [{}]",
+        GetName(), NameOrNull(GetClothingMesh()), NameOrNull(GetCustomHairMesh()),
+        NameOrNull(m_texture), NameOrNull(m_Icon));
+}
+
+}

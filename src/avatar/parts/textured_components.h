@@ -1,0 +1,85 @@
+#pragma once
+
+#include "avatar/parts/avatar_component.h"
+
+namespace Engine {
+class Texture;
+}
+
+namespace Avatar {
+
+/// A part whose texture is loaded when asked for, once for all who are waiting at that moment.
+class AvatarComponentWithTexture : public AvatarComponentWithIcon {
+public:
+    using TextureCallback = Action<Ref<Texture>>;
+
+    /// Calls back once: at once when the texture is loaded, and with none when it cannot be.
+    /// Materials keep a texture that the part has let go of.
+    void LoadTextureFromAddressables(const TextureCallback& callback, bool autoUnload = true);
+    /// A texture that has no address is kept.
+    void UnloadTexture();
+    bool HasTextureBeenLoaded() const { return bool(m_texture); }
+
+protected:
+    Ref<Texture> m_texture;
+
+private:
+    void FinishTextureLoad(const Load<Texture>& load, bool autoUnload);
+
+    std::string m_TextureAddressableID;
+    bool m_IsTextureLoading = false;
+    std::vector<TextureCallback> m_OnTextureLoadedCallbacks;
+
+    LUM_TYPE(AvatarComponentWithTexture)
+};
+
+/// Eyebrows, an eye shape, pupils or a mouth.
+class TextureComponent : public AvatarComponentWithTexture {
+public:
+    /// Whether random looks leave it out.
+    bool IsBlockInRandom() const { return m_BlockInRandom; }
+    std::string GetDebugLog() const override;
+
+private:
+    bool m_BlockInRandom = false;
+
+    LUM_TYPE(TextureComponent)
+};
+
+/// A top, bottoms, shoes or an accessory.
+class ClothingMeshComponent : public AvatarComponentWithTexture {
+public:
+    Ref<SkinnedMeshRenderer> GetClothingMesh() const { return m_ClothingMesh.Get(); }
+    void SetClothingMesh(Ref<SkinnedMeshRenderer> renderer) { m_ClothingMesh = renderer; }
+    /// Takes the first skinned renderer under the object.
+    void SetMesh(Ref<SceneObject> object);
+
+    /// The full mask, with the item's own slot. Items clash when their full masks share a bit.
+    SlotMask GetIncompatibleClothing() const;
+    /// The other slots that it covers.
+    SlotMask GetOtherIncompatibleClothing() const;
+
+    std::string GetDebugLog() const override;
+
+private:
+    PartModel m_ClothingMesh;
+    SlotMask m_IncompatibleClothing = SlotMask::NONE;
+
+    LUM_TYPE(ClothingMeshComponent)
+};
+
+class ClothingHatMeshComponent : public ClothingMeshComponent {
+public:
+    /// The hair that shows under this hat in place of the avatar's own; usually none.
+    Ref<SkinnedMeshRenderer> GetCustomHairMesh() const { return CustomHairMesh.Get(); }
+    std::string GetDebugLog() const override;
+
+private:
+    PartModel CustomHairMesh;
+
+    LUM_TYPE(ClothingHatMeshComponent)
+};
+
+using Clothing = Ref<ClothingMeshComponent>;
+
+}

@@ -1,0 +1,132 @@
+#include "core/mesh/skinned_mesh_combiner.h"
+
+LUM_DESCRIBE(Core::SkinnedMeshCombiner, Engine::Behaviour, Fields(m_combineMain, m_combineExtras))
+
+namespace Core {
+
+namespace {
+
+void ReportBadBoneWeights(const MeshData& mesh, int boneCount) {
+    for (size_t vertex = 0; vertex < mesh.boneWeights.size(); ++vertex) {
+        for (const int index : mesh.boneWeights[vertex].indices) {
+            if (index < 0 || index >= boneCount)
+                Log::Error("Bad boneweight at vertex {} value of {}", vertex, index);
+        }
+    }
+}
+
+void ReportTime(double start) {
+    Log::Info("SK Combiner took: {} secs", Time::SinceSceneLoad() - start);
+}
+
+}
+
+std::vector<int> SkinnedMeshCombiner::CombineMeshes(Ref<SkinnedMeshRenderer> a_outputMesh,
+                                                    Ref<SkinnedMeshRenderer> a_mainSmr,
+                                                    Renderers a_subSections, bool a_Stagger,
+                                                    bool a_RequiresLocalToWorldMatrix) {
+    m_MeshCombining = a_Stagger;
+    const double start = Time::SinceSceneLoad();
+
+    std::vector parts{a_mainSmr};
+    parts.insert(parts.end(), a_subSections.begin(), a_subSections.end());
+    std::vector<int> firstVertices;
+    std::vector<BoneWeight> weights;
+    MeshData merged;
+    for (const Ref<SkinnedMeshRenderer>& part : parts) {
+        const MeshData& data = part->GetMesh()->GetData();
+        firstVertices.push_back(int(merged.positions.size()));
+        weights.insert(weights.end(), data.boneWeights.begin(), data.boneWeights.end());
+        merged.Append(data, a_RequiresLocalToWorldMatrix ? part->GetObject()->GetWorldMatrix()
+                                                         : Matrix4::Identity);
+    }
+    merged.boneWeights.clear();
+    const Ref<Mesh> output = Mesh::Create(std::move(merged), a_outputMesh);
+    a_outputMesh->SetMesh(output);
+    if (a_Stagger)
+        return {};
+
+    MeshData& mesh = output->Edit();
+    a_outputMesh->SetBones(a_mainSmr->GetBones());
+    mesh.bindPoses = a_mainSmr->GetMesh()->GetData().bindPoses;
+    if (weights.size() != mesh.positions.size()) {
+        Log::Error("after combining, boneweight array was a different length to the combined "
+                   "vertex totals");
+        return {};
+    }
+    mesh.boneWeights = std::move(weights);
+    ReportBadBoneWeights(mesh, int(a_mainSmr->GetBones().size()));
+
+    a_outputMesh->SetCastsShadows(false);
+    a_outputMesh->SetReceivesShadows(false);
+    ReportTime(start);
+    return firstVertices;
+}
+
+std::vector<int> SkinnedMeshCombiner::CombineMultipleCharacterMeshes(
+    Ref<SkinnedMeshRenderer> a_outputMesh, Renderers a_smrsToCombine, Ref<Material> a_Material) {
+    if (a_smrsToCombine.empty())
+        throw std::invalid_argument("There are no characters to combine");
+    const double start = Time::SinceSceneLoad();
+    const Ref<SkinnedMeshRenderer> first = a_smrsToCombine.front();
+    const std::vector<Matrix4>& bindPoses = first->GetMesh()->GetData().bindPoses;
+
+    std::vector<int> firstVertices;
+    std::vector<Ref<SceneObject>> bones;
+    MeshData merged;
+    for (const Ref<SkinnedMeshRenderer>& character : a_smrsToCombine) {
+        const size_t firstVertex = merged.positions.size();
+        firstVertices.push_back(int(firstVertex));
+        const Matrix4 toWorld = character->GetObject()->GetWorldMatrix();
+        merged.Append(character->GetMesh()->GetData(), toWorld);
+        for (size_t vertex = firstVertex; vertex < merged.boneWeights.size(); ++vertex) {
+            for (int& index : merged.boneWeights[vertex].indices)
+                index += int(bones.size());
+        }
+
+        const Matrix4 toLocal = toWorld.Inverse();
+        const std::vector<Ref<SceneObject>>& ownBones = character->GetBones();
+        for (size_t bone = 0; bone < ownBones.size(); ++bone)
+            merged.bindPoses.push_back(bindPoses.at(bone) * toLocal);
+        bones.insert(bones.end(), ownBones.begin(), ownBones.end());
+    }
+
+    a_outputMesh->SetMesh(Mesh::Create(std::move(merged), a_outputMesh));
+    a_outputMesh->SetMaterial(a_Material);
+    a_outputMesh->SetCastsShadows(first->CastsShadows());
+    a_outputMesh->SetReceivesShadows(first->ReceivesShadows());
+    a_outputMesh->SetBones(std::move(bones));
+    ReportTime(start);
+    return firstVertices;
+}
+
+void SkinnedMeshCombiner::BakeColourIntoVertices(Ref<Mesh> a_mesh, Color a_color) {
+    if (!a_mesh) {
+        Log::Error("Baking colours into a mesh, but the mesh passed in is null");
+        return;
+    }
+    MeshData& mesh = a_mesh->Edit();
+    mesh.colors.assign(mesh.positions.size(), a_color);
+}
+
+void SkinnedMeshCombiner::AnalyseSkinMeshes(Ref<SceneObject> a_combineMain) {
+    boneMap.clear();
+    for (const Ref<SceneObject>& bone :
+         a_combineMain->GetComponentInChildren<SkinnedMeshRenderer>()->GetBones()) {
+        if (!boneMap.emplace(bone->GetName(), int(boneMap.size())).second)
+            throw std::invalid_argument(fmt::format("Two bones are named '{}'", bone->GetName()));
+    }
+}
+
+int SkinnedMeshCombiner::RemapBone(const std::string& a_BoneName) const {
+    if (const auto found = boneMap.find(a_BoneName); found != boneMap.end())
+        return found->second;
+    Log::Error("Could not remap bone: {}", a_BoneName);
+    return -1;
+}
+
+void SkinnedMeshCombiner::AddToExtras(std::span<const Ref<SceneObject>> a_Extras) {
+    m_combineExtras.insert(m_combineExtras.end(), a_Extras.begin(), a_Extras.end());
+}
+
+}
