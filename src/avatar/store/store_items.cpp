@@ -1,0 +1,52 @@
+#include "avatar/store/store_items.h"
+
+#include "avatar/appearance/avatar_assets_manager.h"
+#include "backend/requests/player/store_requests.h"
+#include "backend/server/r2u_server_manager.h"
+#include "core/helpers/helper_functions.h"
+
+namespace Avatar {
+
+const StoreItem* StoreItems::Find(std::string_view uniqueId) {
+    if (!m_Items)
+        return nullptr;
+    const auto found = std::ranges::find(*m_Items, uniqueId, &StoreItem::UniqueID);
+    return found != m_Items->end() ? &*found : nullptr;
+}
+
+void StoreItems::UpdateStoreItems(const Action<const List&>& callback) {
+    OnItemsUpdated_Private.Add(callback);
+    AvatarAssetsManager::DoWhenAvatarComponentsLoaded(&AnswerOrRequest);
+}
+
+void StoreItems::AnswerOrRequest() {
+    if (m_Items && (!m_Items->empty() || m_CurrentlyRequestingServerItems))
+        return FireCallback();
+    m_CurrentlyRequestingServerItems = true;
+    R2UServerManager::Store_GetAllStoreItems(&OnServerGetAllItemsReturn);
+}
+
+void StoreItems::OnServerGetAllItemsReturn(const ServerRequest&, const ServerResponse& response) {
+    m_CurrentlyRequestingServerItems = false;
+    const auto* goods = response->As<HttpServerResponse_Store_GetAllStoreItems>();
+    if (!goods) {
+        Log::Error("{}\n{}", response->Error, response->Body);
+        m_Items.reset();
+        return;
+    }
+    List items(goods->Items.begin(), goods->Items.end());
+    std::erase_if(items, [](const StoreItem& item) {
+        return !HelperFunctions::IsClientBuildVersionHigherOrEqualToTargetVersion(item.MinVersion);
+    });
+    m_Items = std::move(items);
+    FireCallback();
+}
+
+void StoreItems::FireCallback() {
+    // Taken first, as a listener may ask for the list again.
+    const Event<const List&> waiting = std::exchange(OnItemsUpdated_Private, {});
+    OnItemsUpdated.RaiseGuarded(*m_Items);
+    waiting.RaiseGuarded(*m_Items);
+}
+
+}

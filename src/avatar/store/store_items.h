@@ -1,0 +1,35 @@
+#pragma once
+
+#include "avatar/store/store_item.h"
+#include "backend/requests/http_server_request.h"
+
+namespace Avatar {
+
+/// The store's goods, fetched from the server once in a run.
+class StoreItems {
+public:
+    using List = std::vector<StoreItem>;
+
+    /// Raised whenever the list is handed out, before the one-time callbacks.
+    static inline Event<const List&> OnItemsUpdated;
+
+    /// Null until a load has succeeded, and again after one has failed.
+    static const List* GetItems() { return m_Items ? &*m_Items : nullptr; }
+    /// The first of that id; null without one, or without a list.
+    static const StoreItem* Find(std::string_view uniqueId);
+
+    /// The callback runs once: now if the list is there, else after the next load that succeeds.
+    static void UpdateStoreItems(const Action<const List&>& callback = {});
+
+private:
+    static void AnswerOrRequest();
+    static void OnServerGetAllItemsReturn(const ServerRequest& request,
+                                          const ServerResponse& response);
+    static void FireCallback();
+
+    static inline std::optional<List> m_Items;
+    static inline Event<const List&> OnItemsUpdated_Private;
+    static inline bool m_CurrentlyRequestingServerItems = false;
+};
+
+}
