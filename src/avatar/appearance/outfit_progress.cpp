@@ -2,8 +2,7 @@
 
 #include "avatar/appearance/avatar_assets_manager.h"
 
-#include "backend/server/r2u_server_manager.h"
-#include "core/save/vyx_prefs.h"
+#include "avatar/appearance/wearing_record.h"
 
 namespace Avatar {
 
@@ -30,64 +29,25 @@ void RaiseProgressTo(const char* trophy, int progress) {
         SetProgress(trophy, progress);
 }
 
-/// The stored record of what has been worn since when.
-class WearingRecord {
-public:
-    WearingRecord()
-        : m_Entries(vyxPrefs::GetValueOr(AvatarAssetsManager::TrophyDataKey, ValueMap())) {
-        const std::shared_ptr<User>& user = R2UServerManager::GetUser();
-        m_Now = user ? user->ServerTimeNow() : Time::UtcNow();
-    }
-
-    void Store() const { vyxPrefs::Set(AvatarAssetsManager::TrophyDataKey, m_Entries); }
-    void Restart(const std::string& timeKey) { m_Entries[timeKey] = m_Now.ToString("o"); }
-
-    /// Whole days since the stored moment. One that is absent or unreadable becomes now.
-    int DaysSince(const std::string& timeKey) {
-        const Value& stored = m_Entries[timeKey];
-        const DateTime start =
-            stored.IsDate() ? stored.AsDate() : DateTime::TryParse(stored.TextOr()).value_or(m_Now);
-        m_Entries[timeKey] = start.ToString("o");
-        return TimeSpan::FromMilliseconds(m_Now.ToUnixMilliseconds() - start.ToUnixMilliseconds())
-            .GetDays();
-    }
-
-    /// 0 unless `worn` is the item that is being counted; the first that is seen becomes that item.
-    int DaysWorn(Clothing worn, const std::string& nameKey, const std::string& timeKey) {
-        const int days = DaysSince(timeKey);
-        if (!m_Entries.Find(nameKey))
-            m_Entries[nameKey] = NameOfPart(worn);
-        return worn && m_Entries[nameKey].TextOr() == worn->GetName() ? days : 0;
-    }
-
-private:
-    ValueMap m_Entries;
-    DateTime m_Now;
-};
-
 }
 
 void AvatarAssetsManager::UpdateTrophyProgress() {
     if (!m_LocalPlayerAppearance)
         return;
     WearingRecord record;
-    RaiseProgressTo(SameTopTrophy, record.DaysWorn(m_LocalPlayerAppearance->SelectedTops,
-                                                   "TOP_START_WEARING", "TOP_TIME_START_WEARING"));
+    RaiseProgressTo(SameTopTrophy, record.DaysWorn(WearingRecord::TopSlot(),
+                                                   m_LocalPlayerAppearance->SelectedTops));
     int longest = 0;
-    for (int slot = 0; slot < AvatarAppearanceData::AccessorySlots; ++slot) {
-        // Saves hold both spellings.
-        longest =
-            std::max(longest, record.DaysWorn(m_LocalPlayerAppearance->Accessory(slot),
-                                              fmt::format("ACCES{}_START_WEARING", slot),
-                                              fmt::format("ACCESS{}_TIME_START_WEARING", slot)));
-    }
+    for (int slot = 0; slot < AvatarAppearanceData::AccessorySlots; ++slot)
+        longest = std::max(longest, record.DaysWorn(WearingRecord::AccessorySlot(slot),
+                                                    m_LocalPlayerAppearance->Accessory(slot)));
     RaiseProgressTo(SameAccessoryTrophy, longest);
     record.Store();
 }
 
 void AvatarAssetsManager::WeeklyOutfitChangeTrophyCheck() {
     WearingRecord record;
-    const int days = record.DaysSince(LastChangeKey);
+    const int days = record.TimeSince(LastChangeKey).GetDays();
     if (const int streak = GetProgress(OutfitChangeTrophy); streak < FullStreak) {
         if (days > 0) {
             record.Restart(LastChangeKey);
