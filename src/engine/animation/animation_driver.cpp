@@ -119,6 +119,9 @@ void AnimationDriver::ResetPoser() {
 }
 
 void AnimationDriver::Send(const ClipEvent& event) {
+    if (!m_SendsEvents) {
+        return;
+    }
     const Ref<SceneObject> object = GetObject();
     for (const auto& [receiver, method] : FindReceivers(*object, event)) {
         if (receiver && !receiver->IsDoomed()) {

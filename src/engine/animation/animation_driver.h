@@ -17,6 +17,8 @@ public:
     void SetSpeed(float speed) { m_Speed = speed; }
     /// Goes on at time scale 0.
     void SetUnscaled(bool unscaled) { m_Unscaled = unscaled; }
+    /// Off, its clips pose as ever but their events call nothing.
+    void SetSendsEvents(bool sends) { m_SendsEvents = sends; }
 
     /// Moves on by hand: the pose is written and the events are sent inside this call.
     void Advance(float seconds) { Step(seconds * m_Speed); }
@@ -55,6 +57,7 @@ private:
 
     float m_Speed = 1;
     bool m_Unscaled = false;
+    bool m_SendsEvents = true;
     /// Code adds bones or event receivers at run time, so the content check does not look for them.
     bool m_CompletedLater = false;
     bool m_IsListed = false;

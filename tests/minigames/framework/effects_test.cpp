@@ -1,0 +1,155 @@
+#include "engine/physics2d/body2d.h"
+#include "engine/physics2d/physics2d.h"
+#include "engine/ui/graphics/image.h"
+#include "minigames/framework/developer/frame_rate_monitor.h"
+#include "minigames/framework/effects/animator_synch.h"
+#include "minigames/framework/effects/movers.h"
+#include "minigames/framework/effects/pulses.h"
+#include "minigames/framework/effects/text_effects.h"
+#include "minigames/framework/util/manual_simulation.h"
+#include "support/engine_test.h"
+
+namespace Dudu {
+namespace {
+
+class EffectsTest : public EngineTest {
+protected:
+    static std::pair<float, float> RangeOver(int frames, const std::function<float()>& read) {
+        std::vector<float> values;
+        for (int frame = 0; frame < frames; ++frame) {
+            RunFrames();
+            values.push_back(read());
+        }
+        return {std::ranges::min(values), std::ranges::max(values)};
+    }
+};
+
+TEST_F(EffectsTest, PulseSwingsToOneSideHoldsInAPauseAndDiesOut) {
+    const auto object = Spawn("{scale: 2, components: {Dudu.ScalePulse: {useLifeTime: true}}}");
+    const auto scale = [&] { return object->GetLocalScale().x; };
+    const auto [least, most] = RangeOver(120, scale);
+    EXPECT_NEAR(least, 2, 0.005);
+    EXPECT_NEAR(most, 2.1, 0.005);
+
+    object->GetComponent<IPauseable>()->Pause();
+    const float held = scale();
+    EXPECT_EQ(RangeOver(200, scale), std::pair(held, held));
+    object->GetComponent<IPauseable>()->Resume();
+    RunFor(2.5);
+    EXPECT_NEAR(RangeOver(30, scale).second, 2, 0.001);
+}
+
+TEST_F(EffectsTest, ColourPulseGoesBetweenItsEndsAndBackToItsRest) {
+    const auto object = Spawn("{rect: fill, components: {Image: {color: '#0000FF'}, "
+                              "Dudu.ColorGraphicPulse: {startColor: black, endColor: white}}}");
+    const auto [least, most] =
+        RangeOver(120, [&] { return object->GetComponent<Image>()->GetColor().r; });
+    EXPECT_LT(least, 0.05);
+    EXPECT_GT(most, 0.95);
+    object->GetComponent<ColorGraphicPulse>()->ResetToStart();
+    EXPECT_EQ(object->GetComponent<Image>()->GetColor(), Color::Blue);
+}
+
+TEST_F(EffectsTest, MoversEndWhereTheirCountSays) {
+    struct Case {
+        int repeatTotal;
+        bool isPingPong;
+        float endAngle, endX;
+    };
+    for (const Case& test : {Case{0, false, 40, 30}, Case{2, false, 40, 30}, Case{1, true, 0, 0},
+                             Case{2, true, 0, 0}, Case{3, true, 40, 0}}) {
+        const auto object = Spawn(fmt::format(
+            "{{rect: {{size: [9, 9]}}, components: {{"
+            "Dudu.AnglesToTarget: {{targetAngles: [0, 0, 40], maxDegreesDelta: 200, {0}}}, "
+            "Dudu.AnchoredPositionToTarget: {{targetPosition: [30, 0, 0], maxDistanceDelta: 200, "
+            "{0}}}}}}}",
+            fmt::format("repeatTotal: {}, isPingPong: {}", test.repeatTotal, test.isPingPong)));
+        RunFor(2);
+        SCOPED_TRACE(test.repeatTotal);
+        for (const Ref<TargetMover>& mover : object->GetComponents<TargetMover>())
+            EXPECT_TRUE(mover->isComplete);
+        EXPECT_NEAR(Math::DeltaAngle(object->GetEulerAngles().z, test.endAngle), 0, 0.1);
+        EXPECT_NEAR(object->GetRect()->GetAnchoredPosition().x, test.endX, 0.1);
+    }
+}
+
+TEST_F(EffectsTest, ScrollerLoopsAndSpinnerSettles) {
+    const auto object =
+        Spawn("components: {Dudu.ScrollPosition: {direction: [1, 0, 0], speed: 0.3, "
+              "repeatDistance: 10}, Dudu.RotationSpinner: {targetSpeed: [0, 0, 90], velocity: 999, "
+              "useLifeTime: true, lifeTime: 1}}");
+    RunFrames(34);
+    EXPECT_NEAR(object->GetPosition().x, 0.2, 1e-3);
+    EXPECT_NEAR(object->GetEulerAngles().z, 51, 0.1);
+    RunFor(2);
+    EXPECT_EQ(object->GetRotation(), Quaternion::Identity);
+}
+
+TEST_F(EffectsTest, TextIsTypedOutAndWavesWithoutDrifting) {
+    const auto typed = Spawn("components: {Text: {text: abcdefghij}, Dudu.TextWriteIn: "
+                             "{startDelay: 0.5}}")
+                           ->GetComponent<Text>();
+    const auto waving = Spawn("components: {Text: {text: a b}, Dudu.TextLetterWave: {waveHeight: 5, "
+                              "angleRange: 0, speed: 6}}")
+                            ->GetComponent<Text>();
+    const float rest = waving->GetQuads()[2].corners[0].y;
+    RunFor(1.05);
+    EXPECT_EQ(typed->GetText(), "abcde");
+    const auto [least, most] = RangeOver(120, [&] { return waving->GetQuads()[2].corners[0].y; });
+    EXPECT_NEAR(least, rest - 5, 0.1);
+    EXPECT_NEAR(most, rest + 5, 0.1);
+    EXPECT_EQ(typed->GetText(), "abcdefghij");
+
+    waving->SetText("longer");
+    RunFrames();
+    EXPECT_EQ(waving->GetQuads().size(), 6);
+}
+
+TEST_F(EffectsTest, ScriptSteppedPhysicsSlowsPausesAndIsHandedBack) {
+    const auto stepper = Spawn<Physics2DManualSimulation>();
+    stepper->speedFactor = 0.5f;
+    const auto body = Spawn("components: {Body2D: {gravityScale: 0}}")->GetComponent<Body2D>();
+    body->SetVelocity({2, 0});
+    RunFor(1);
+    stepper->Pause();
+    RunFor(1);
+    EXPECT_NEAR(body->GetPosition().x, 1, 0.05);
+    DestroyNow(stepper);
+    RunFor(1);
+    EXPECT_NEAR(body->GetPosition().x, 3, 0.1);
+}
+
+TEST_F(EffectsTest, MonitorsReportTheFrameRate) {
+    const auto object = Spawn("components: {Text: {text: waiting}, Dudu.FrameRateMonitor: {}, "
+                              "Dudu.FPSMonitor: {outputTextField: .}}");
+    RunFor(9);
+    EXPECT_NEAR(object->GetComponent<FrameRateMonitor>()->GetAverageFPS(), 60, 2);
+    EXPECT_EQ(object->GetComponent<Text>()->GetText(), "waiting");
+    RunFor(2);
+    EXPECT_THAT(object->GetComponent<Text>()->GetText(),
+                testing::MatchesRegex("FPS : AVG: 6., MIN:6., MAX: 6."));
+}
+
+TEST_F(EffectsTest, SynchedAnimatorsMoveTogetherAndSendOneEvent) {
+    const auto root = Spawn(R"(
+components: {Dudu.AnimatorSynch: {suppressEventsAnimators: $Echo, clipName: Walk, frameTime: 0.5}}
+children:
+  - name: Lead
+    components: &parts
+      Dudu.MotionManager: {}
+      Animator: {graph: {states: {Idle: {}, Walk: {on: Go, ease: Linear, tracks: {position.x: {0: 0, 2: 8}}, events: {1: Pause}}}}}
+  - {name: Echo, components: *parts})");
+    const auto synch = root->GetComponent<AnimatorSynch>();
+    synch->SetTrigger("Go");
+    RunFor(1.5);
+    EXPECT_TRUE(root->GetChild(0)->GetComponent<FlaggedWhilePaused>()->isPaused);
+    EXPECT_FALSE(root->GetChild(1)->GetComponent<FlaggedWhilePaused>()->isPaused);
+
+    synch->Pause();
+    synch->UpdateFrame();
+    for (const Ref<SceneObject>& child : root->GetChildren())
+        EXPECT_NEAR(child->GetPosition().x, 2, 1e-3);
+}
+
+}
+}

@@ -1,0 +1,218 @@
+#include "engine/platform/device_settings.h"
+#include "engine/ui/widgets/slider.h"
+#include "hub/audio/audio_manager.h"
+#include "minigames/framework/data/stored_record.h"
+#include "minigames/framework/menu_test.h"
+#include "minigames/framework/menus/difficulty_select_menu.h"
+#include "minigames/framework/menus/level_select_menu.h"
+#include "minigames/framework/menus/options_menu.h"
+#include "minigames/framework/menus/popover_content_view.h"
+#include "minigames/framework/menus/scroll_area_rect.h"
+#include "minigames/framework/menus/title_screen.h"
+
+namespace Dudu {
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<std::string> GetGlowing() {
+    std::vector<std::string> names;
+    for (const Ref<GlowingButton>& button : FindComponents<GlowingButton>()) {
+        if (button->selectionImage->IsEnabled())
+            names.push_back(button->GetName());
+    }
+    return names;
+}
+
+TEST_F(MenuTest, OneDimmedBackgroundLastsFromTheTitleToTheLastMenu) {
+    const auto popover = Make<PopoverContentView>("popover");
+    const auto title = Make<TitleScreen>("menus/title", popover->contentsTransform);
+    Ref<DifficultySelectMenu> menu;
+    title->onAmimateOutStarted = Note("leaving");
+    title->onClosed = {Forever, [&] {
+        menu = Make<DifficultySelectMenu>("menus/difficulty", popover->contentsTransform);
+        menu->AnimateIn();
+    }};
+    title->AnimateIn();
+    RunFor(1.6);
+
+    Tap("Play");
+    EXPECT_TRUE(FindObject("clickAudio"));
+    Strike(Key::Space);
+    EXPECT_THAT(TakeCalls(), ElementsAre("leaving"));
+    RunFor(1.3);
+    EXPECT_TRUE(title && !menu);
+    EXPECT_FALSE(RunUntil([&] { return popover->backgroundImage->GetAlpha() < 0.59f; }, 2));
+    EXPECT_TRUE(menu && !title);
+
+    menu->onClose = Note("close");
+    menu->AnimateOut(0, Note("complete"));
+    RunFor(1.1);
+    EXPECT_THAT(TakeCalls(), ElementsAre("close", "complete"));
+    EXPECT_FALSE(popover);
+}
+
+TEST_F(MenuTest, DifficultyIsPickedByTapAndConfirmedByKey) {
+    const auto menu = Make<DifficultySelectMenu>("menus/difficulty");
+    menu->SetOptionProgress(DifficultyOption::EASY, 5, 5);
+    menu->SetOptionProgress(DifficultyOption::HARD, 1, 5);
+    menu->SetOptionProgress(DifficultyOption::NONE, 0, 5);
+    menu->SetSelectedValue(DifficultyOption::EASY);
+    menu->onSelected = {Forever, [this] { Note("selected")(); }};
+    menu->onNext = Note("next");
+    menu->onBack = {Forever, [&] { menu->AnimateOut(0, Note("back")); }};
+    menu->AnimateIn();
+    RunFor(1.1);
+    EXPECT_THAT(GetGlowing(), ElementsAre("Easy"));
+    EXPECT_TRUE(FindObject("Easy/Face/Complete") && !FindObject("Hard/Face/Complete"));
+    EXPECT_EQ(FindObject("Hard/Face/Progress/Text")->GetComponent<Text>()->GetText(), "1/5 PASSED");
+
+    Tap("Hard");
+    RunFor(0.3);
+    EXPECT_THAT(GetGlowing(), ElementsAre("Hard"));
+    EXPECT_EQ(menu->selectedValue, DifficultyOption::HARD);
+    Strike(Key::Return);
+    Tap("Next");
+    Strike(Key::Escape, Key::Return);
+    RunFor(0.7);
+    EXPECT_THAT(TakeCalls(), ElementsAre("selected", "next", "next", "back"));
+}
+
+TEST_F(MenuTest, LockedLevelsIgnoreTaps) {
+    const auto menu = Make<LevelSelectMenu>("menus/levels");
+    for (int id = 0; id < 4; ++id)
+        menu->AddLevel(id, id < 2);
+    menu->onNext = {Forever, [&] { menu->AnimateOut(0, Note("complete")); }};
+    menu->onClose = Note("close");
+    menu->SetSelectedValue(9);
+    EXPECT_THAT(m_Log.TakeInfos(), testing::Contains("No menu option by id : 9"));
+    menu->AnimateIn();
+    RunFor(1.1);
+
+    Tap("Level 1");
+    Tap("Level 3");
+    EXPECT_EQ(menu->selectedValue, 1);
+    EXPECT_THAT(GetGlowing(), ElementsAre("Level 1"));
+    Tap("Next");
+    RunFor(0.7);
+    EXPECT_THAT(TakeCalls(), ElementsAre("complete", "close"));
+    EXPECT_FALSE(menu);
+}
+
+TEST_F(MenuTest, LevelPagesTurnByArrowDotAndSwipe) {
+    const auto menu = Make<ScrollableLevelSelectMenu>("menus/paged_levels");
+    for (int id = 0; id < 25; ++id)
+        menu->AddPagedLevel(id, true);
+    menu->SetSelectedValue(21);
+    menu->SnapPageToSelectedOption();
+    menu->AnimateIn();
+    RunFor(1.1);
+    const Ref<ScrollPageRect> pages = menu->scrollRect;
+    const auto restsOn = [&](int page) {
+        RunFor(0.3);
+        return pages->currentPageNum == page && FindObject(fmt::format("Dot {}/Selected", page)) &&
+               menu->contentTransform->GetAnchoredPosition().x == -pages->pageSize * float(page);
+    };
+    EXPECT_TRUE(restsOn(2));
+    Tap("Next Page");
+    EXPECT_TRUE(restsOn(0));
+    Tap("Previous Page");
+    EXPECT_TRUE(restsOn(2));
+    Tap("Dot 1");
+    EXPECT_TRUE(restsOn(1));
+
+    Swipe(At("Level 12"), {-60, 0});
+    EXPECT_TRUE(restsOn(1)) << "too short a swipe";
+    Swipe(At("Level 14"), {-400, 0});
+    EXPECT_TRUE(restsOn(2));
+    Swipe(At("Level 24"), {-600, 0});
+    EXPECT_TRUE(restsOn(2)) << "past the last page";
+    EXPECT_EQ(menu->selectedValue, 21) << "a swipe is no tap";
+    Tap("Level 23");
+    EXPECT_EQ(menu->selectedValue, 23);
+}
+
+TEST_F(MenuTest, AKeptMenuOfOnePageOpensAgain) {
+    const auto menu = Make<ScrollableLevelSelectMenu>("menus/paged_levels");
+    menu->destroyOnAnimateOutEnabled = false;
+    menu->AddPagedLevel(0, true);
+    menu->AnimateOut();
+    RunFor(1);
+    menu->AnimateIn();
+    RunFor(1.1);
+    Tap("Level 0");
+    EXPECT_EQ(menu->selectedValue, 0);
+    EXPECT_FALSE(FindObject("Next Page"));
+}
+
+TEST_F(MenuTest, OptionsChangeAndStoreTheVolumes) {
+    Spawn("from: hub/audio/audio_manager");
+    RunFrames();
+    Hub::AudioManager::Instance()->SetMusicVolumeSetting(0.8f);
+    const auto menu = Make<OptionsMenu>("menus/options");
+    menu->AnimateIn();
+    RunFor(0.6);
+    EXPECT_FLOAT_EQ(menu->musicSlider->GetValue(), 0.8f);
+    EXPECT_FALSE(DeviceSettings::Has("playerPrefs"));
+
+    Tap("Music/Slider");
+    Tap("Effects/Switch");
+    const PlayerPreferenceData stored = PlayerPreferenceData::Current();
+    EXPECT_NEAR(stored.musicVolume, 0.5, 0.01);
+    EXPECT_TRUE(stored.isMusicEnabled && !stored.isSfxEnabled);
+    EXPECT_NEAR(DeviceSettings::GetFloat("MUSIC_VOLUME"), 0.5, 0.01);
+    EXPECT_EQ(DeviceSettings::GetFloat("SFX_VOLUME", 1), 0);
+    const Ref<AudioManager> game = AudioManager::Instance();
+    EXPECT_NEAR(game->GetMixerForLayer(AudioLayerType::MUSIC).GetGain(), 0.5, 0.01);
+    EXPECT_EQ(game->GetMixerForLayer(AudioLayerType::SFX).GetGain(), 0);
+
+    const auto again = Make<OptionsMenu>("menus/options");
+    RunFrames();
+    EXPECT_FALSE(again->sfxOptionButton->isToggled);
+}
+
+TEST_F(MenuTest, OptionsButtonsReachTheGame) {
+    const auto menu = Make<OptionsMenu>("menus/options");
+    menu->onInstructionsPress = Note("Instructions");
+    menu->onRestartPress = Note("Restart");
+    menu->onLevelSelectPress = Note("Levels");
+    menu->onPlayTutorialPress = Note("Tutorial");
+    menu->onQuitPress = Note("Quit");
+    menu->onClosePress = Note("close");
+    menu->AnimateIn();
+    RunFor(0.6);
+    const Vector2 firstPlace = At("Objectives");
+    menu->SetObjectivesVisible(false);
+    EXPECT_EQ(At("Instructions"), firstPlace);
+    menu->restartLevelButton.As<MenuButton>()->SetDisabled();
+
+    for (const char* button : {"Instructions", "Restart", "Levels", "Tutorial", "Quit"})
+        Tap(button);
+    Strike(Key::Escape);
+    Strike(Key::Escape);
+    EXPECT_THAT(TakeCalls(), ElementsAre("Instructions", "Levels", "Tutorial", "Quit", "close"));
+    RunFor(0.6);
+    EXPECT_FALSE(menu);
+}
+
+TEST_F(MenuTest, AMapPansAndZoomsWithinItsBounds) {
+    const auto area = Spawn(R"(
+rect: {size: [1000, 1000]}
+components: {Dudu.ScrollAreaRect: {containerTransform: ./Holder, isZoomEnabled: true}}
+children: [{name: Holder}, {name: Map, rect: {size: [3000, 1000]}}])",
+                            m_Canvas)
+                          ->GetComponent<ScrollAreaRect>();
+    const Ref<SceneObject> map = FindObject("Map");
+    area->SetContent(map->GetRect());
+    Swipe(At("Holder"), {300, 100});
+    EXPECT_NEAR(map->GetLocalPosition().x, 1000, 1);
+    EXPECT_NEAR(map->GetLocalPosition().y, 0, 1);
+
+    InputFeed::TurnWheel({0, -5});
+    RunFor(2);
+    EXPECT_NEAR(map->GetLocalScale().x, 0.7, 0.01);
+    EXPECT_LE(std::abs(map->GetLocalPosition().x), 551);
+}
+
+}
+}

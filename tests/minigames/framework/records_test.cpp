@@ -1,0 +1,123 @@
+#include "core/save/vyx_prefs.h"
+#include "engine/physics2d/physics2d.h"
+#include "engine/physics3d/physics3d.h"
+#include "engine/platform/device_settings.h"
+#include "minigames/framework/data/game_player_data.h"
+#include "minigames/framework/data/settings_data.h"
+#include "minigames/framework/data/stored_record.h"
+#include "support/engine_test.h"
+
+namespace Dudu {
+namespace {
+
+using enum DifficultyOption;
+using RecordsTest = EngineTest;
+
+TEST_F(RecordsTest, StoredFormKeepsItsKeysInOrder) {
+    GamePlayerData data;
+    data.AddLevelResult({0, 2, HARD});
+    data.SetMessageShown("intro");
+    data.SetMessageShown("intro");
+    EXPECT_THAT(ToJson(data),
+                testing::MatchesRegex(
+                    R"(\{"gamePlayCount":0,"selectedDifficulty":-1,"selectedLevelId":-1,)"
+                    R"("levelResults":\[\{"area":0,"level":2,"difficulty":2,"playCount":0,)"
+                    R"("bestScore":0(\.0)?,"otherScores":\[\],"statusScore":0,"hasPassed":false\}\],)"
+                    R"("messagesShown":\["intro"\]\})"));
+}
+
+TEST_F(RecordsTest, APassOpensTheNextLevelAndAWorsePlayLosesNothing) {
+    GamePlayerData data;
+    const LevelRules rules{1, BetterScore::Lower};
+    LevelOutcome outcome = data.RecordLevel({0, EASY, true, 2, 30}, rules);
+    EXPECT_EQ(outcome.nextLevel, 1);
+    EXPECT_FALSE(outcome.isNewBest);
+
+    outcome = data.RecordLevel({0, EASY, false, 0, 45}, rules);
+    EXPECT_FALSE(outcome.nextLevel || outcome.isNewBest);
+    EXPECT_TRUE(data.RecordLevel({0, EASY, true, 1, 20}, rules).isNewBest);
+    const auto result = data.GetLevelResult(0, 0, EASY);
+    EXPECT_EQ(std::tuple(result.playCount, result.statusScore, result.bestScore, result.hasPassed),
+              std::tuple(3, 2, 20, true));
+
+    EXPECT_FALSE(data.RecordLevel({1, EASY, true, 3, 50}, rules).nextLevel) << "the highest level";
+    EXPECT_EQ(data.selectedLevelId, 1);
+    data.RecordLevel({0, HARD, false, 1, 9}, rules);
+    EXPECT_EQ(data.GetLevelStarsCollected(0, EASY), 5);
+    EXPECT_EQ(data.GetLevelStarsCollected(0, HARD), 0);
+    EXPECT_EQ(data.GetDifficultyResultStatusScore(HARD), 1);
+    EXPECT_EQ(data.GetMaxPassedLevel(0, HARD), -1);
+    EXPECT_THROW(data.GetLevelResult(1, 0, EASY), std::out_of_range);
+}
+
+TEST_F(RecordsTest, LevelsThatRunOnThroughTheDifficultiesSelectTheNextOne) {
+    GamePlayerData data;
+    data.RecordLevel({4, EASY, true}, {.highestLevel = 14, .difficultyOfLevel = [](int level) {
+                                           return DifficultyOption(level / 5);
+                                       }});
+    EXPECT_EQ(data.selectedDifficulty, MEDIUM);
+}
+
+TEST_F(RecordsTest, EachStoreKeepsAndRepairsARecord) {
+    vyxPrefs::Unlock();
+    for (const RecordStore store : {RecordStore::Device, RecordStore::Save}) {
+        const StoredRecord<GamePlayerData> record{"MazePlayer", store};
+        EXPECT_FALSE(record.Find());
+        record.Update([](GamePlayerData& data) {
+            data.AddLevelResult({0, 1, EASY});
+            data.AddLevelResult({0, 99, EASY});
+        });
+        EXPECT_EQ(vyxPrefs::HasKey("MazePlayer"), store == RecordStore::Save);
+        record.GetRepaired([](int level) { return level < 10; });
+        const GamePlayerData data = record.Get();
+        EXPECT_EQ(std::tuple(data.levelResults.size(), data.selectedDifficulty, data.selectedLevelId),
+                  std::tuple(1, EASY, 0));
+        record.Clear();
+        EXPECT_FALSE(record.Exists());
+    }
+}
+
+TEST_F(RecordsTest, UnreadableTextIsLoggedAndReadsAsANewRecord) {
+    DeviceSettings::SetText("MazePlayer", R"({"gamePlayCount":7,"levelResults":[)");
+    EXPECT_EQ(StoredRecord<GamePlayerData>("MazePlayer", RecordStore::Device).Get().gamePlayCount, 0);
+    EXPECT_THAT(m_Log.TakeWarnings(), testing::ElementsAre(testing::HasSubstr("MazePlayer")));
+}
+
+TEST_F(RecordsTest, PreferencesKeepTheFirstChangeAndRepairOldVolumes) {
+    PlayerPreferenceData first = PlayerPreferenceData::Current();
+    first.musicVolume = 0.25f;
+    first.Save();
+    EXPECT_EQ(PlayerPreferenceData::Current().musicVolume, 0.25f);
+
+    DeviceSettings::SetText("playerPrefs", R"({"version":0,"isSfxEnabled":false,"sfxVolume":0.3})");
+    const PlayerPreferenceData old = PlayerPreferenceData::Current();
+    EXPECT_EQ(std::tuple(old.version, old.isMusicEnabled, old.isSfxEnabled, old.sfxVolume),
+              std::tuple(1, true, false, 1));
+
+    first.sfxVolume = std::nanf("");
+    first.Save();
+    EXPECT_EQ(PlayerPreferenceData::Current().sfxVolume, 1);
+    EXPECT_EQ(PlayerPreferenceData::Current().musicVolume, 0.25f);
+}
+
+TEST_F(RecordsTest, SnapshotPutsTheHubsSettingsBack) {
+    Physics3D::Settings().layers.SetIgnored(3, 9);
+    const PhysicsSettings hub = Physics3D::Settings(), hub2D = Physics2D::Settings();
+    const float shadowDistance = Quality::GetSettings().shadowDistance;
+
+    HubSettingsSnapshot snapshot;
+    snapshot.Take();
+    EXPECT_FALSE(Physics3D::Settings().layers.IsIgnored(3, 9));
+    Physics3D::Settings().steppedByScript = true;
+    Physics2D::Settings().gravity = {};
+    Physics2D::Settings().layers.SetIgnored(1, 2);
+    Quality::GetSettings().shadowDistance += 100;
+
+    snapshot.Restore();
+    EXPECT_EQ(Physics3D::Settings(), hub);
+    EXPECT_EQ(Physics2D::Settings(), hub2D);
+    EXPECT_EQ(Quality::GetSettings().shadowDistance, shadowDistance);
+}
+
+}
+}
