@@ -8,7 +8,8 @@ namespace {
 class MinigameAudioTest : public EngineTest {
 protected:
     static float Decibels(std::string_view parameter) {
-        return *Assets::Load<AudioMixer>("minigames/framework/minigame_mixer")->GetDecibels(parameter);
+        return *Assets::Load<AudioMixer>("minigames/framework/minigame_mixer")
+                    ->GetDecibels(parameter);
     }
 
     Ref<AudioManager> m_Manager =
@@ -22,7 +23,8 @@ protected:
 TEST_F(MinigameAudioTest, ChannelsSoundOnTheirLayerAndEndInRealTime) {
     Time::SetScale(0);
     const Ref<AudioChannel> effect = m_Player->PlayAudio("pop");
-    const Ref<AudioChannel> loop = m_Player->PlayAudio("win", 0.5f, AudioLayerType::MUSIC, 1, 0, true);
+    const Ref<AudioChannel> loop =
+        m_Player->PlayAudio("win", 0.5f, AudioLayerType::MUSIC, 1, 0, true);
     EXPECT_TRUE(effect->audioSource->IsPlaying());
     EXPECT_TRUE(m_Player->IsPlayingAudio("pop"));
     EXPECT_EQ(loop->audioSource->GetGroup().name, "Music");

@@ -89,9 +89,10 @@ TEST_F(EffectsTest, TextIsTypedOutAndWavesWithoutDrifting) {
     const auto typed = Spawn("components: {Text: {text: abcdefghij}, Dudu.TextWriteIn: "
                              "{startDelay: 0.5}}")
                            ->GetComponent<Text>();
-    const auto waving = Spawn("components: {Text: {text: a b}, Dudu.TextLetterWave: {waveHeight: 5, "
-                              "angleRange: 0, speed: 6}}")
-                            ->GetComponent<Text>();
+    const auto waving =
+        Spawn("components: {Text: {text: a b}, Dudu.TextLetterWave: {waveHeight: 5, "
+              "angleRange: 0, speed: 6}}")
+            ->GetComponent<Text>();
     const float rest = waving->GetQuads()[2].corners[0].y;
     RunFor(1.05);
     EXPECT_EQ(typed->GetText(), "abcde");

@@ -30,9 +30,10 @@ TEST_F(MenuTest, OneDimmedBackgroundLastsFromTheTitleToTheLastMenu) {
     Ref<DifficultySelectMenu> menu;
     title->onAmimateOutStarted = Note("leaving");
     title->onClosed = {Forever, [&] {
-        menu = Make<DifficultySelectMenu>("menus/difficulty", popover->contentsTransform);
-        menu->AnimateIn();
-    }};
+                           menu = Make<DifficultySelectMenu>("menus/difficulty",
+                                                             popover->contentsTransform);
+                           menu->AnimateIn();
+                       }};
     title->AnimateIn();
     RunFor(1.6);
 

@@ -226,8 +226,9 @@ TEST_F(MessageTest, FocusAreaMovesOverAPointOfTheWorld) {
 }
 
 TEST_F(MessageTest, FingerDragsBetweenItsPointsUntilItIsStopped) {
-    const auto drag = Spawn("{from: minigames/framework/tutorial/connect_points, position: [5, 0, 0]}")
-                          ->GetComponent<TutorialConnectPointsInstruction>();
+    const auto drag =
+        Spawn("{from: minigames/framework/tutorial/connect_points, position: [5, 0, 0]}")
+            ->GetComponent<TutorialConnectPointsInstruction>();
     const Ref<SceneObject> finger = drag->arrow->GetObject();
     drag->SetPositions({1, 1, 0}, {4, 3, 0});
     drag->Play();

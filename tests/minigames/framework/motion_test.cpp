@@ -63,9 +63,9 @@ TEST_F(MotionTest, CallbacksMayChangeTheManagerDuringItsWalk) {
     const MotionPtr removed = MakeDelay(1), kept = MakeDelay(1), added = MakeDelay(1);
     const MotionPtr meddler = MakeDelay(1);
     meddler->onStart = {Forever, [&] {
-        m_Manager->Remove(removed);
-        m_Manager->Add(added);
-    }};
+                            m_Manager->Remove(removed);
+                            m_Manager->Add(added);
+                        }};
     for (const MotionPtr& motion : {removed, kept, meddler})
         m_Manager->Add(motion);
     RunFrames();
@@ -74,9 +74,9 @@ TEST_F(MotionTest, CallbacksMayChangeTheManagerDuringItsWalk) {
     EXPECT_EQ(removed->time + added->time, 0);
 
     m_Manager->Add(MakeDelay(0, {Forever, [this] {
-        m_Manager->Clear();
-        m_Calls += 'c';
-    }}));
+                                     m_Manager->Clear();
+                                     m_Calls += 'c';
+                                 }}));
     RunFrames();
     EXPECT_EQ(m_Calls, "c");
     EXPECT_EQ(added->time, 0);
@@ -84,7 +84,8 @@ TEST_F(MotionTest, CallbacksMayChangeTheManagerDuringItsWalk) {
 
 TEST_F(MotionTest, ManagerPausesScalesTimeAndDropsWhatLostItsTarget) {
     const Ref<SceneObject> target = SceneObject::Create("Target");
-    const MotionPtr move = MakeMotion<PositionMotion>({2, Linear::easeNone}, Vector3(2, 0, 0), target);
+    const MotionPtr move =
+        MakeMotion<PositionMotion>({2, Linear::easeNone}, Vector3(2, 0, 0), target);
     move->onComplete = Note('c');
     m_Manager->timeSpeed = 2;
     m_Manager->Add(move);
@@ -165,7 +166,8 @@ TEST_F(MotionTest, ScaleOvershootsButRotationDoesNot) {
 }
 
 TEST_F(MotionTest, SpringsAndShakesStepOncePerUpdate) {
-    const MotionPtr spring = MakeMotion<SpringPositionMotion>({10}, Vector3(1, 0, 0), m_Object, true);
+    const MotionPtr spring =
+        MakeMotion<SpringPositionMotion>({10}, Vector3(1, 0, 0), m_Object, true);
     spring->Update(0.001f);
     EXPECT_FLOAT_EQ(m_Object->GetPosition().x, 0.72f);
     spring->Update(5);

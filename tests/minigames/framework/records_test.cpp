@@ -18,12 +18,13 @@ TEST_F(RecordsTest, StoredFormKeepsItsKeysInOrder) {
     data.AddLevelResult({0, 2, HARD});
     data.SetMessageShown("intro");
     data.SetMessageShown("intro");
-    EXPECT_THAT(ToJson(data),
-                testing::MatchesRegex(
-                    R"(\{"gamePlayCount":0,"selectedDifficulty":-1,"selectedLevelId":-1,)"
-                    R"("levelResults":\[\{"area":0,"level":2,"difficulty":2,"playCount":0,)"
-                    R"("bestScore":0(\.0)?,"otherScores":\[\],"statusScore":0,"hasPassed":false\}\],)"
-                    R"("messagesShown":\["intro"\]\})"));
+    EXPECT_THAT(
+        ToJson(data),
+        testing::MatchesRegex(
+            R"(\{"gamePlayCount":0,"selectedDifficulty":-1,"selectedLevelId":-1,)"
+            R"("levelResults":\[\{"area":0,"level":2,"difficulty":2,"playCount":0,)"
+            R"("bestScore":0(\.0)?,"otherScores":\[\],"statusScore":0,"hasPassed":false\}\],)"
+            R"("messagesShown":\["intro"\]\})"));
 }
 
 TEST_F(RecordsTest, APassOpensTheNextLevelAndAWorsePlayLosesNothing) {
@@ -59,7 +60,7 @@ TEST_F(RecordsTest, LevelsThatRunOnThroughTheDifficultiesSelectTheNextOne) {
 }
 
 TEST_F(RecordsTest, EachStoreKeepsAndRepairsARecord) {
-    vyxPrefs::Unlock();
+    vyxSaveParser::CreateSave("profile");
     for (const RecordStore store : {RecordStore::Device, RecordStore::Save}) {
         const StoredRecord<GamePlayerData> record{"MazePlayer", store};
         EXPECT_FALSE(record.Find());
@@ -70,8 +71,9 @@ TEST_F(RecordsTest, EachStoreKeepsAndRepairsARecord) {
         EXPECT_EQ(vyxPrefs::HasKey("MazePlayer"), store == RecordStore::Save);
         record.GetRepaired([](int level) { return level < 10; });
         const GamePlayerData data = record.Get();
-        EXPECT_EQ(std::tuple(data.levelResults.size(), data.selectedDifficulty, data.selectedLevelId),
-                  std::tuple(1, EASY, 0));
+        EXPECT_EQ(
+            std::tuple(data.levelResults.size(), data.selectedDifficulty, data.selectedLevelId),
+            std::tuple(1, EASY, 0));
         record.Clear();
         EXPECT_FALSE(record.Exists());
     }
@@ -79,7 +81,8 @@ TEST_F(RecordsTest, EachStoreKeepsAndRepairsARecord) {
 
 TEST_F(RecordsTest, UnreadableTextIsLoggedAndReadsAsANewRecord) {
     DeviceSettings::SetText("MazePlayer", R"({"gamePlayCount":7,"levelResults":[)");
-    EXPECT_EQ(StoredRecord<GamePlayerData>("MazePlayer", RecordStore::Device).Get().gamePlayCount, 0);
+    EXPECT_EQ(StoredRecord<GamePlayerData>("MazePlayer", RecordStore::Device).Get().gamePlayCount,
+              0);
     EXPECT_THAT(m_Log.TakeWarnings(), testing::ElementsAre(testing::HasSubstr("MazePlayer")));
 }
 

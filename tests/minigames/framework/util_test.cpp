@@ -40,8 +40,9 @@ TEST_F(UtilTest, TheEndsOfAWholeRangeComeHalfAsOften) {
 
 TEST_F(UtilTest, SearchesByNameDifferInCaseAndDepth) {
     using namespace TransformExtensions;
-    const auto house = Spawn("{name: House, children: [{name: Hall, children: [{name: Front_Door}]}, "
-                             "{name: trapdoor}]}");
+    const auto house =
+        Spawn("{name: House, children: [{name: Hall, children: [{name: Front_Door}]}, "
+              "{name: trapdoor}]}");
     const auto door = house->FindChild("Hall/Front_Door");
     EXPECT_EQ(FindByName(house, "door", true), door);
     EXPECT_EQ(FindByName(house, "door"), house->GetChild(1));
@@ -58,9 +59,10 @@ TEST_F(UtilTest, FittingDistanceFillsTheView) {
 }
 
 TEST_F(UtilTest, PredictedFlightLandsWhereTheBodyDoes) {
-    const auto floor = Spawn("{position: [0, -5.5, 0], components: {BoxCollider2D: {size: [99, 1]}}}");
-    const auto body = Spawn("components: {Body2D: {}, CircleCollider2D: {radius: 0.01}}")
-                          ->GetComponent<Body2D>();
+    const auto floor =
+        Spawn("{position: [0, -5.5, 0], components: {BoxCollider2D: {size: [99, 1]}}}");
+    const auto body =
+        Spawn("components: {Body2D: {}, CircleCollider2D: {radius: 0.01}}")->GetComponent<Body2D>();
     body->SetVelocity({4, 0});
     const auto isFloor = [&](const RayHit2D& hit) { return hit.collider->GetObject() == floor; };
     const PhysicsUtil::Prediction landing = PhysicsUtil::PredictCollision(body, isFloor);
@@ -105,8 +107,9 @@ from: minigames/framework/canvas
 children:
   - {name: Inner, components: {Dudu.SafeAreaBoundsConstraint: {alignmentOption: [Left, Top], areaOffset: {top: 7}}}}
   - {name: Bar, components: {Dudu.SafeAreaOffsetConstraint: {hFitOption: Max, offset: [5, 0], size: [40, 0]}}})");
-    const auto pinned = Spawn("components: {Dudu.AlignScreenViewport: {anchorViewportPosition: [1, 1], "
-                              "screenRight: 300}}");
+    const auto pinned =
+        Spawn("components: {Dudu.AlignScreenViewport: {anchorViewportPosition: [1, 1], "
+              "screenRight: 300}}");
     RunFrames(2);
     const Ref<RectTransform> inner = FindObject("Inner")->GetRect();
     std::vector<float> heardMargins;

@@ -21,7 +21,9 @@ public:
 
     void Pause() { ForEach(&Animator::SetSpeed, 0.0f); }
     void Resume() { ForEach(&Animator::SetSpeed, 1.0f); }
-    void SetLayerWeight(int layer, float weight) { ForEach(&Animator::SetLayerWeight, layer, weight); }
+    void SetLayerWeight(int layer, float weight) {
+        ForEach(&Animator::SetLayerWeight, layer, weight);
+    }
     void SetTrigger(const std::string& name) { ForEach(&Animator::SetTrigger, name); }
     void ResetTrigger(const std::string& name) { ForEach(&Animator::ResetTrigger, name); }
     void SetInteger(std::string_view name, int value) { ForEach(&Animator::SetInt, name, value); }
