@@ -304,7 +304,6 @@ void LoginManager::InitiateGuestMigrationProcess() {
     const Action<> goToMenu = [] {
         Scenes::Load(MainMenuScene).WhenDone(&RequestMainMenuGuestMigration);
     };
-    // TODO(wire): IslandManager sets LeaveIslandRoom
     if (LeaveIslandRoom)
         LeaveIslandRoom(goToMenu);
     else

@@ -1,5 +1,5 @@
 #include "engine/animation/animator/animator.h"
-#include "engine/engine.h"
+#include "world/fading/fade_manager.h"
 
 namespace Hub {
 
@@ -10,7 +10,8 @@ class PortalAnimationFlash : public StateBehaviour {
     void OnUpdate(Animator&, const StateInfo& state) override {
         if (flashed || state.normalizedTime * state.length <= state.length - fadeInLength)
             return;
-        // TODO(wire): FadeManager::Fade(fadeInLength, fadeOutLength), when the scene has a fader
+        if (const Ref<World::FadeManager> fader = World::FadeManager::Instance())
+            fader->Fade(fadeInLength, fadeOutLength);
         flashed = true;
     }
 

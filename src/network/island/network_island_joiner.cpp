@@ -15,7 +15,6 @@ constexpr float JoinDelaySeconds = 1;
 
 }
 
-// TODO(wire): IslandManager listens to OnCheckIfReady, OnActivateOfflineMode and a refused join
 // TODO(wire): Play_Groups_UIScreen adds CircleIslandToJoinID in OnNameIsland
 void NetworkIslandJoiner::OnStart() {
     if (std::ranges::count(OfflineIslands, GetObject()->GetScene()->GetName()) == 0)

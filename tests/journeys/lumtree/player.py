@@ -23,6 +23,9 @@ DRAG_STEP = 1 / 30
 ROUTINE_ERRORS = (
     r"^Changing owner from \[",
     r"^Initialising as guest",
+    r"^Initialising island player - ",
+    r"^Joined Room$",
+    r"^ROOM CREATE OBJECT with OwnerID",
     r"^\[VYX_NETWORK\] Syncing local player id",
 )
 

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace Engine {
+class Material;
+class SkinnedMeshRenderer;
+}
+
+namespace Avatar {
+class BlankAvatarMesh;
+}
+
+namespace World {
+
+class IslandPlayer;
+
+/// Draws a crowd of avatars as one mesh with one material, whose textures are atlases with a cell
+/// for each member. A rebuild takes several frames, during which the last mesh goes on showing.
+class CharacterBatch : public Behaviour {
+public:
+    static constexpr int GridSize = 8;
+    static constexpr int Capacity = GridSize * GridSize;
+
+    void AddPlayer(Ref<IslandPlayer> player);
+    /// The player vanishes from the crowd at once.
+    void RemovePlayer(Ref<IslandPlayer> player);
+    void RemoveAllPlayers();
+    void Clear();
+    /// False while the player is not part of the mesh that shows.
+    bool SetMemberVisible(Ref<IslandPlayer> player, bool visible);
+
+    bool HasPlayer(Ref<IslandPlayer> player) const;
+    bool IsFull() const { return std::ssize(m_playerList) >= Capacity; }
+    bool IsRebuilding() const { return m_Build.IsRunning(); }
+    bool NeedsRebuilding() const { return m_bDirty && !IsRebuilding(); }
+    bool RebuildBatch();
+
+    /// Moves coordinates into an atlas cell. The whole part of u picks the texture, and stays;
+    /// vertices that use another than `texture`, such as bare skin, are left alone.
+    static void RemapSubsection(std::span<Vector2> uvs, int cell, int texture);
+
+private:
+    /// A player's share of a merged mesh.
+    struct Share {
+        /// None once the player has left the batch.
+        Ref<IslandPlayer> player;
+        Ref<Avatar::BlankAvatarMesh> avatar;
+        int firstVertex = 0;
+        std::vector<Ref<SceneObject>> bones;
+        bool isVisible = true;
+    };
+
+    Routine Build();
+    void MergeMembers();
+    void BuildAtlas(std::string_view textureName, Vector2Int size);
+    Routine RemapShare(int cell);
+    void Show();
+    void ApplyVisibility();
+    static void CleanUpOldMesh(SkinnedMeshRenderer& renderer, Ref<Material> material);
+
+    Ref<Material> m_TemplateMaterial;
+    /// Where the next mesh is put together, and its material and shares.
+    Ref<SkinnedMeshRenderer> m_renderer;
+    Ref<Material> m_material;
+    std::vector<Share> m_playersInBatch;
+    /// The same for the mesh that shows.
+    Ref<SkinnedMeshRenderer> m_VisibleRenderer;
+    Ref<Material> m_VisibleMaterial;
+    std::vector<Share> m_VisibleShares;
+    /// Of no size: it stands in for the bones of whoever is not to be seen.
+    Ref<SceneObject> m_CollapsedBone;
+
+    std::vector<Ref<IslandPlayer>> m_playerList;
+    bool m_bDirty = false;
+    RoutineHandle m_Build;
+
+    friend class CharacterBatchManager;
+
+    LUM_TYPE(CharacterBatch)
+};
+
+}

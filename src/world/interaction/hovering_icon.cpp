@@ -1,0 +1,74 @@
+#include "world/interaction/hovering_icon.h"
+
+#include "engine/render/sprite.h"
+#include "ui/screens/event_ui_screen.h"
+#include "world/interaction/player_interactable.h"
+#include "world/player/island_player.h"
+#include "world/session/island_manager.h"
+
+LUM_DESCRIBE(World::HoveringIcon, Engine::Behaviour,
+             Fields(m_UIScreen, m_Sprite, m_PressedSprite, m_AltSprite, m_AltPressedSprite,
+                    m_VisibleDistance, m_Interactable, m_ShowNormally, m_ShowInWorldMap,
+                    m_FadeOnProximity, m_FadeDistance, m_HoveringIconScale, m_IsInteractable,
+                    m_Notification),
+             Watched(InRange, m_Visible), Methods(SetVisible, SetNotification))
+
+namespace World {
+namespace {
+
+constexpr int FramesWithoutPlayer = 60;
+constexpr int FramesWhenFar = 10;
+
+}
+
+Ref<IHoveringIconScreen> HoveringIcon::RequireScreen() const {
+    if (!s_UIScreen && m_UIScreen)
+        s_UIScreen = m_UIScreen->Open()->GetComponentInChildren<IHoveringIconScreen>();
+    return s_UIScreen;
+}
+
+void HoveringIcon::OnStart() {
+    if (const Ref<IHoveringIconScreen> screen = RequireScreen()) {
+        screen->AddIcon(this, m_HoveringIconScale);
+        screen->SetNotification(this, m_Notification);
+    }
+}
+
+void HoveringIcon::OnFrame() {
+    if (m_NumFrameDelay > 0) {
+        --m_NumFrameDelay;
+        return;
+    }
+    const Ref<IslandPlayer> player = IslandManager::LocalPlayer();
+    if (!player) {
+        m_NumFrameDelay = FramesWithoutPlayer;
+        return;
+    }
+    Distance = Vector3::Distance(player->GetPosition(), GetObject()->GetPosition());
+    InRange = Distance <= m_VisibleDistance;
+    if (Distance > 2 * m_VisibleDistance)
+        m_NumFrameDelay = FramesWhenFar;
+}
+
+void HoveringIcon::SetVisible(bool visible) {
+    // TODO(wire): return while SelfieCamera::Instance() exists and is enabled
+    if (std::exchange(m_Visible, visible) == visible || !s_UIScreen)
+        return;
+    if (visible)
+        s_UIScreen->ShowIcon(this);
+    else
+        s_UIScreen->HideIcon(this);
+}
+
+void HoveringIcon::SetNotification(bool show) {
+    m_Notification = show;
+    if (s_UIScreen)
+        s_UIScreen->SetNotification(this, show);
+}
+
+void HoveringIcon::DisplayAltSprites() {
+    if (const Ref<IHoveringIconScreen> screen = RequireScreen())
+        screen->ChangeToAltIcon(this);
+}
+
+}

@@ -1,0 +1,200 @@
+// How an island player is dressed, shown and hidden.
+
+#include "avatar/appearance/avatar_assets_manager.h"
+#include "avatar/mesh/blank_avatar_mesh.h"
+#include "core/events/static_component_events.h"
+#include "engine/animation/animator/animator.h"
+#include "engine/ui/text/text.h"
+#include "hub/animation/animation_events.h"
+#include "world/batching/character_batch_manager.h"
+#include "world/player/island_player.h"
+
+namespace World {
+
+using Avatar::AvatarAssetsManager;
+using enum IslandPlayer::SkinnedMeshCombiningStage;
+
+namespace {
+
+constexpr float OutOfSightDepth = 1000;
+constexpr float FreedMeshDepth = 2000;
+constexpr float TeleportInSeconds = 1;
+
+}
+
+void IslandPlayer::SetAppearanceData(const AppearancePtr& appearance) {
+    m_LocalAppearanceData = appearance;
+    if (appearance) {
+        Log::Info("[Island Player] Local Appearance Data found, calling OnLocalAppearanceDataReady "
+                  "immediately");
+        OnAppearanceDataReady(appearance);
+    } else {
+        Log::Info("[Island Player] Local Appearance Data is Null, querying the Avatar Assets Manager");
+        AvatarAssetsManager::GetLocalAppearanceData({this, &IslandPlayer::OnAppearanceDataReady});
+    }
+    if (m_blankAvatarMesh)
+        m_Head = m_blankAvatarMesh->GetHeadBone();
+}
+
+void IslandPlayer::UpdateAppearance(const std::string& appearanceJson) {
+    AvatarAssetsManager::GetAppearanceDataFromJSON(appearanceJson,
+                                                   {this, &IslandPlayer::SetAppearanceData});
+}
+
+void IslandPlayer::OnAppearanceDataReady(const AppearancePtr& appearance) {
+    m_LocalAppearanceData = appearance;
+    if (!m_blankAvatarMesh)
+        return;
+    m_NameText->GetObject()->SetActive(!IsLocallyOwned());
+    m_blankAvatarMesh->UpdateAppearance(appearance);
+    if (m_combiningFinalStage == StageOne) {
+        UpdateAvatarMeshParent(m_VisualRoot);
+        ShowPlayerModel();
+        return;
+    }
+    // The crowd's mesh would go on showing the old clothes.
+    m_batcher->RemovePlayer(this);
+    m_batcher->RequestCombineSkinnedMeshesToOneAsync(this, {this, &IslandPlayer::OnCombined});
+}
+
+void IslandPlayer::OnCombined() {
+    if (!m_blankAvatarMesh)
+        return;
+    UpdateAvatarMeshParent(m_VisualRoot);
+    if (!m_blankAvatarMesh->IsSuccessfulCombine())
+        return;
+    // Combining shows the model, whoever wanted it hidden.
+    SetModelVisible(m_IsModelWanted);
+    if (IsLocallyOwned())
+        m_combiningFinalStage = StageTwo;
+    else if (m_combiningFinalStage == StageThree)
+        m_batcher->AddPlayerToCharacterBatcher(this);
+
+    Event<float>& emoteStarted =
+        m_AnimationEventManager->GetAnimationEvents("Emote").OnAnimationStarted;
+    if (!emoteStarted.Contains({this, &IslandPlayer::HoldForEmote}))
+        emoteStarted.Add(this, &IslandPlayer::HoldForEmote);
+    // TODO(wire): CatapultPlayerAnimatorEvents on m_Animator, when present, is told this player
+    StartRoutine(InitAnimationEvents());
+}
+
+void IslandPlayer::SetAnnouncedAppearance(const std::string& json) {
+    ManuallySetDataForNetworkSync(PackAppearance(json));
+}
+
+Bytes IslandPlayer::PackAppearance(const std::string& json) {
+    VyxSerializer serializer;
+    serializer.Serialize(std::string_view(json));
+    return serializer.GetByteArray();
+}
+
+std::string IslandPlayer::UnpackAppearance(const Bytes& data) {
+    try {
+        return VyxSerializer(data).DeserializeString();
+    } catch (const std::exception& error) {
+        Log::Warning("[Island Player] Cannot read an announced appearance: {}", error.what());
+        return {};
+    }
+}
+
+void IslandPlayer::UpdateAvatarMeshParent(Ref<SceneObject> parent) {
+    if (m_blankAvatarMesh)
+        m_blankAvatarMesh->SetParent(parent);
+    else
+        Log::Error("Blank avatar mesh is null for [{}].", GetName());
+}
+
+void IslandPlayer::SetCombinerBatcherReferences(Ref<SkinnedMeshCombiner> combiner,
+                                                Ref<CharacterBatchManager> batcher) {
+    if (m_blankAvatarMesh)
+        m_blankAvatarMesh->SetCombiner(combiner);
+    m_batcher = batcher;
+}
+
+void IslandPlayer::ClearUpAppearance() {
+    Log::Info("[Island Player] {} - Clean Up Appearance called...", m_PlayerName);
+    if (m_combiningFinalStage != StageThree)
+        m_blankAvatarMesh = nullptr;
+    else if (m_batcher)
+        m_batcher->RemovePlayer(this);
+}
+
+void IslandPlayer::ReleaseAvatarMesh() {
+    if (m_batcher)
+        m_batcher->RemovePlayer(this);
+    const Ref<Avatar::BlankAvatarMesh> mesh = std::exchange(m_blankAvatarMesh, nullptr);
+    m_Animator = nullptr;
+    m_AnimationEventManager = nullptr;
+    m_Head = nullptr;
+    // A mesh that is going with its player or scene is of no more use.
+    if (!mesh || mesh->GetObject()->IsDoomed() || GetObject()->IsDoomed())
+        return;
+    SceneObject& object = *mesh->GetObject();
+    object.SetName("[Avatar] Freed - " + m_PlayerName);
+    object.MoveBy(Vector3::Down * FreedMeshDepth);
+    object.SetParent(nullptr);
+}
+
+void IslandPlayer::HidePlayer(Ref<Object> holder) {
+    m_IsPlayerHidden.Set(true, holder);
+    if (!m_IsPlayerHidden)
+        return;
+    HidePlayerModel();
+    HidePlayerName();
+    HidePlayerMessage();
+}
+
+void IslandPlayer::ShowPlayer(Ref<Object> holder) {
+    m_IsPlayerHidden.Set(false, holder);
+    if (m_IsPlayerHidden)
+        return;
+    ShowPlayerModel();
+    ShowPlayerName();
+    ShowPlayerMessage();
+}
+
+bool IslandPlayer::IsPlayerModelHidden() const {
+    return m_combiningFinalStage != StageThree && m_blankAvatarMesh && m_blankAvatarMesh->IsHidden();
+}
+
+void IslandPlayer::HidePlayerModel() {
+    SetModelVisible(false);
+}
+
+void IslandPlayer::ShowPlayerModel() {
+    SetModelVisible(true);
+}
+
+void IslandPlayer::SetModelVisible(bool visible) {
+    m_IsModelWanted = visible;
+    if (m_blankAvatarMesh && !(m_batcher && m_batcher->SetMemberVisible(this, visible)))
+        m_blankAvatarMesh->ShowPlayerModel(visible);
+}
+
+void IslandPlayer::HidePlayerName() {
+    if (m_NameText)
+        m_NameText->SetEnabled(false);
+}
+
+void IslandPlayer::ShowPlayerName() {
+    if (m_NameText)
+        m_NameText->SetEnabled(true);
+}
+
+void IslandPlayer::MoveOutOfSight() {
+    MoveTo(GetPosition() + Vector3::Down * OutOfSightDepth);
+}
+
+void IslandPlayer::PlayTeleportInCinematicForLocalPlayer() {
+    if (IsLocallyOwned())
+        StaticComponentEvents::Instance()->StartRoutine(TeleportIn());
+}
+
+Routine IslandPlayer::TeleportIn() {
+    HidePlayer(GetObject());
+    co_await Seconds(TeleportInSeconds);
+    ShowPlayer(GetObject());
+    SetEnabled(true);
+}
+
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+// The small components that stand on a player, or that a player looks for.
+
+#include "engine/engine.h"
+
+namespace Engine {
+class Graphic;
+class Renderer;
+}
+
+namespace Hub {
+class SoundDefinition;
+}
+
+namespace World {
+
+/// Where things attach to an avatar.
+class PlayerAnchors : public Behaviour {
+public:
+    Ref<SceneObject> NameAnchor;
+    Ref<SceneObject> ChatBubbleAnchor;
+    Ref<SceneObject> InteractionMenuAnchor;
+    Ref<SceneObject> LabelAnchor;
+
+    LUM_TYPE(PlayerAnchors)
+};
+
+/// What a first-person camera hides of its player.
+class FirstPersonComponents : public Behaviour {
+public:
+    void SetRenderersEnabled(bool enabled);
+
+private:
+    std::vector<Ref<Renderer>> m_disabledRenderers;
+    std::vector<Ref<Graphic>> m_disabledGraphics;
+
+    LUM_TYPE(FirstPersonComponents)
+};
+
+/// Names the sound of a step on this piece of ground, which lies on the layer "Foreground".
+class FootstepSound : public Behaviour {
+public:
+    Ref<Hub::SoundDefinition> GetSound() const { return m_Sound; }
+
+private:
+    Ref<Hub::SoundDefinition> m_Sound;
+
+    LUM_TYPE(FootstepSound)
+};
+
+/// Keeps a sign in the world parallel to the screen.
+class FaceMainCamera : public Behaviour {
+    void OnLateFrame() override;
+
+    LUM_TYPE(FaceMainCamera)
+};
+
+}

@@ -1,0 +1,208 @@
+#include "world/session/island_player_manager.h"
+
+#include "avatar/appearance/avatar_assets_manager.h"
+#include "avatar/mesh/blank_avatar_mesh.h"
+#include "core/mesh/skinned_mesh_combiner.h"
+#include "backend/save/save_system.h"
+#include "engine/render/camera.h"
+#include "hub/audio/sound_definition.h"
+#include "network/handlers/lobby_inbound.h"
+#include "network/manager/network_manager.h"
+#include "network/wire/island_messages.h"
+#include "ui/screens/event_ui_screen.h"
+#include "world/batching/character_batch_manager.h"
+#include "world/cameras/camera_manager.h"
+#include "world/interaction/player_interactable.h"
+#include "world/session/island_manager.h"
+#include "world/session/spawn_beacon.h"
+
+LUM_DESCRIBE(World::IslandPlayerManager, Engine::Behaviour,
+             Fields(m_PlayerTemplate, m_BlankAvatarTemplate, m_Combiner, m_characterBatchManager,
+                    m_IslandCamera, m_PortalExitSFX, m_MainPlayerUI, m_PlayerMenuUI),
+             Watched(m_Players, m_localPlayer, PlayerClickedOn),
+             Methods(HideUI, ShowUI, HidePlayers, ShowPlayers))
+
+namespace World {
+
+using namespace NetworkMessages_Lumtree;
+using Avatar::AvatarAssetsManager;
+
+PlayerNetworkManager& IslandPlayerManager::GetPlayerNetworkManager() {
+    static PlayerNetworkManager manager;
+    return manager;
+}
+
+void IslandPlayerManager::OnCreate() {
+    Log::Info("[Island Player Manager] Waking in scene [{}]", Scenes::GetActive()->GetName());
+    Current = this;
+    m_PlayerLoad = Assets::LoadLater<Template>(m_PlayerTemplate);
+    m_BlankAvatarLoad = Assets::LoadLater<Template>(m_BlankAvatarTemplate);
+    GetPlayerNetworkManager();
+}
+
+void IslandPlayerManager::OnEnable() {
+    AvatarAssetsManager::LocalAvatarAppearanceSavedEvent.Add(this, &Self::UpdateLocalPlayerAppearance);
+    Lobby_Inbound& inbound = Lobby_Inbound::Instance();
+    inbound.AddMessageHandler(DICE_ROLL, this, &Self::OnDiceRoll);
+    inbound.AddMessageHandler(CHAT_EMOJI, this, &Self::OnChatEmoji);
+    inbound.AddMessageHandler(EXTRA_PLAYER_ANIMATION_DATA, this, &Self::OnExtraAnimationData);
+}
+
+void IslandPlayerManager::OnStart() {
+    SaveSystem::FireOnInitialised({this, &Self::OnSaveSystemInitialised});
+    NetworkManager::OnPlayerLeftEvent.Add(this, &Self::OnNetworkPlayerLeft);
+}
+
+void IslandPlayerManager::OnDisable() {
+    AvatarAssetsManager::LocalAvatarAppearanceSavedEvent.RemoveAllOf(this);
+    SaveSystem::UnsubscribeFromFireOnInitialised({this, &Self::OnSaveSystemInitialised});
+    Lobby_Inbound& inbound = Lobby_Inbound::Instance();
+    inbound.RemoveMessageHandler(DICE_ROLL);
+    inbound.RemoveMessageHandler(CHAT_EMOJI);
+    inbound.RemoveMessageHandler(EXTRA_PLAYER_ANIMATION_DATA);
+}
+
+void IslandPlayerManager::SetSpawnBeacon(Ref<SpawnBeacon> beacon) {
+    m_SpawnBeacon = beacon;
+    if (!IslandManager::Instance()->IsReady())
+        IslandManager::Instance()->CheckIfReady();
+}
+
+void IslandPlayerManager::AddExistingPlayer(Ref<IslandPlayer> player) {
+    if (std::ranges::count(m_Players, player) > 0)
+        return;
+    WatchForTaps(player);
+    m_Players.push_back(player);
+}
+
+void IslandPlayerManager::AdoptExistingPlayer(Ref<NetworkedPlayer> player) {
+    AddExistingPlayer(player.As<IslandPlayer>());
+}
+
+void IslandPlayerManager::SetLocalPlayer(Ref<IslandPlayer> player) {
+    if (m_localPlayer && m_localPlayer != player)
+        Release(m_localPlayer);
+    m_localPlayer = player;
+    player->SetCombinerBatcherReferences(m_Combiner, m_characterBatchManager);
+    CameraManager::SetCameraTarget(player->GetCameraTrackingTransform());
+}
+
+Ref<IslandPlayer>
+IslandPlayerManager::FindWhere(const std::function<bool(const IslandPlayer&)>& matches) const {
+    for (const Ref<IslandPlayer>& player : m_Players) {
+        if (player && matches(*player))
+            return player;
+    }
+    return {};
+}
+
+Ref<IslandPlayer> IslandPlayerManager::GetIslandPlayerByOwnerID(uint32_t ownerId) const {
+    return FindWhere([&](const IslandPlayer& player) { return player.GetOwnerID() == ownerId; });
+}
+
+Ref<IslandPlayer> IslandPlayerManager::GetIslandPlayerByObjectID(uint32_t objectId) const {
+    return FindWhere([&](const IslandPlayer& player) { return player.GetObjectID() == objectId; });
+}
+
+Ref<IslandPlayer> IslandPlayerManager::GetIslandPlayerByName(std::string_view name) const {
+    return FindWhere([&](const IslandPlayer& player) { return player.m_PlayerName == name; });
+}
+
+Ref<IslandPlayer> IslandPlayerManager::GetLocalIslandPlayer() const {
+    return FindWhere(&IslandPlayer::IsLocallyOwned);
+}
+
+Ref<NetworkedPlayer> IslandPlayerManager::FindPlayer(uint32_t ownerId) const {
+    return GetIslandPlayerByOwnerID(ownerId);
+}
+
+void IslandPlayerManager::Release(Ref<IslandPlayer> player) {
+    FreeUpBlankAvatar(player);
+    Destroy(player->GetObject());
+    std::erase(m_Players, player);
+}
+
+void IslandPlayerManager::ReleaseWhere(const std::function<bool(const IslandPlayer&)>& matches) {
+    while (const Ref<IslandPlayer> player = FindWhere(matches))
+        Release(player);
+}
+
+void IslandPlayerManager::OnPlayerLeft(uint32_t ownerId, std::string_view name) {
+    if (const Ref<IslandPlayer> owned = GetIslandPlayerByOwnerID(ownerId))
+        Release(owned);
+    if (!name.empty())
+        ReleaseWhere([&](const IslandPlayer& player) { return player.m_PlayerName == name; });
+}
+
+void IslandPlayerManager::OnNetworkPlayerLeft(const NetworkPlayer& player) {
+    OnPlayerLeft(player.GetOwnerID(), {});
+}
+
+void IslandPlayerManager::WatchForTaps(Ref<IslandPlayer> player) {
+    player->GetInteractableComponent()->OnInteract_NoParam.Add(
+        this, [this, player] { OnPlayerClicked(player); });
+}
+
+void IslandPlayerManager::OnPlayerClicked(Ref<IslandPlayer> player) {
+    PlayerClickedOn = player;
+    // TODO(wire): return while MapGameManager's current game is PLAYING and m_localPlayer is enrolled
+    // TODO(wire): return while DedodiviVidavu_TutorialManager is active at step 2 or lower
+    if (!m_PlayerMenuUI)
+        return;
+    m_PlayerMenuUI->Open();
+    // TODO(wire): Play_PlayerMenu_UIScreen::Initialize(player), then m_localPlayer->MakePlayerUncontrollable(that screen)
+}
+
+void IslandPlayerManager::HideUI() {
+    for (const Ref<vyxEventUI_ScreenObject>& screen : {m_MainPlayerUI, m_PlayerMenuUI}) {
+        if (screen)
+            screen->Close();
+    }
+}
+
+void IslandPlayerManager::ShowUI() {
+    for (const Ref<vyxEventUI_ScreenObject>& screen : {m_MainPlayerUI, m_PlayerMenuUI}) {
+        if (screen)
+            screen->Open();
+    }
+}
+
+void IslandPlayerManager::HidePlayers() {
+    for (const Ref<IslandPlayer>& player : m_Players)
+        player->HidePlayer(GetObject());
+}
+
+void IslandPlayerManager::ShowPlayers() {
+    for (const Ref<IslandPlayer>& player : m_Players)
+        player->ShowPlayer(GetObject());
+}
+
+void IslandPlayerManager::UpdateLocalPlayerAppearance(const AppearancePtr& appearance) {
+    if (!m_localPlayer)
+        return;
+    Log::Info("[Island Player Manager] Updating Local Player Appearance...");
+    m_characterBatchManager->RemovePlayer(m_localPlayer);
+    m_localPlayer->SetAppearanceData(appearance);
+    AvatarAssetsManager::GetLocalAppearanceSaveDataString(
+        {m_localPlayer, [player = m_localPlayer](const std::string& json) {
+             player->SetAnnouncedAppearance(json);
+             GetPlayerNetworkManager().UpdateAppearance(*player, json);
+         }});
+}
+
+void IslandPlayerManager::OnDiceRoll(const RollDiceModel& roll) const {
+    if (const Ref<IslandPlayer> player = GetIslandPlayer(roll.m_PlayerID))
+        player->RollDice_ShowMessage(roll.m_Result);
+}
+
+void IslandPlayerManager::OnChatEmoji(const ChatEmojiModel& emoji) const {
+    if (const Ref<IslandPlayer> player = GetIslandPlayer(emoji.PlayerID))
+        player->ChatEmoji_ShowMessage(int(emoji.EmojiID));
+}
+
+void IslandPlayerManager::OnExtraAnimationData(const ExtraPlayerAnimationModel& data) const {
+    if (const Ref<IslandPlayer> player = GetIslandPlayer(data.m_PlayerID))
+        player->ExtraAnimationData_SetFromNetwork(data);
+}
+
+}

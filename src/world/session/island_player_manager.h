@@ -1,0 +1,142 @@
+#pragma once
+
+#include "network/island/player_network_manager.h"
+#include "world/player/island_player.h"
+
+namespace Engine {
+class Camera;
+}
+
+namespace Hub {
+class SoundDefinition;
+}
+
+namespace Network {
+struct ChatEmojiModel;
+struct NetworkPlayer;
+struct RollDiceModel;
+}
+
+namespace Ui {
+class vyxEventUI_ScreenObject;
+}
+
+namespace World {
+
+class SpawnBeacon;
+
+/// Makes and lists an island's players. A player is listed once its spawn has finished.
+class IslandPlayerManager : public Behaviour, public IIslandPlayers {
+public:
+    using PlayerSpawn = Action<Ref<IslandPlayer>>;
+
+    /// Where the next local player is placed; zero for the beacon.
+    static inline Vector3 spawnPointOverride;
+
+    /// Not raised for a local player who arrives from another island.
+    Event<Ref<IslandPlayer>> OnLocalPlayerSpawnedE;
+    Event<Ref<IslandPlayer>> OnRemotePlayerSpawnedE;
+    bool DisableRemotePlayerTransformSnycing = false;
+
+    /// The one sender of players' actions.
+    static PlayerNetworkManager& GetPlayerNetworkManager();
+
+    /// Replaces any listed player of the same owner or name.
+    void SpawnPlayer(const NetworkObjectModel& model, PlayerSpawn callback = {},
+                     bool isDrone = false);
+    /// Replaces all players by a local one.
+    void SpawnGuestPlayer(PlayerSpawn callback = {});
+    void SpawnLocalPlayerForOfflineMode(PlayerSpawn callback = {});
+    void AddExistingPlayer(Ref<IslandPlayer> player);
+    /// Does not list the player.
+    void SetLocalPlayer(Ref<IslandPlayer> player);
+
+    Ref<IslandPlayer> GetLocalPlayer() const { return m_localPlayer; }
+    Ref<IslandPlayer> GetIslandPlayer(uint32_t id) const { return GetIslandPlayerByOwnerID(id); }
+    Ref<IslandPlayer> GetIslandPlayerByOwnerID(uint32_t ownerId) const;
+    Ref<IslandPlayer> GetIslandPlayerByObjectID(uint32_t objectId) const;
+    Ref<IslandPlayer> GetIslandPlayerByName(std::string_view name) const;
+    /// The first listed player that is locally owned.
+    Ref<IslandPlayer> GetLocalIslandPlayer() const;
+    const std::vector<Ref<IslandPlayer>>& GetAllIslandPlayers() const { return m_Players; }
+    int GetPlayerOtherCount() const { return int(m_Players.size()) - 1; }
+
+    /// The player's mesh from the pool, which grows as needed.
+    Ref<Avatar::BlankAvatarMesh> GetBlankAvatar(Ref<IslandPlayer> player);
+    void FreeUpBlankAvatar(Ref<IslandPlayer> leaving);
+
+    void OnPlayerLeft(uint32_t ownerId, std::string_view name);
+    void OnPlayerClicked(Ref<IslandPlayer> player);
+    Ref<IslandPlayer> GetPlayerClickedOn() const { return PlayerClickedOn; }
+    void SetPlayerClickedOn(Ref<IslandPlayer> player) { PlayerClickedOn = player; }
+
+    void HideUI();
+    void ShowUI();
+    void HidePlayers();
+    void ShowPlayers();
+    void UpdateLocalPlayerAppearance(const AppearancePtr& appearance);
+
+    Ref<SpawnBeacon> GetSpawnBeacon() const { return m_SpawnBeacon; }
+    /// Makes the island ready.
+    void SetSpawnBeacon(Ref<SpawnBeacon> beacon);
+    Ref<vyxEventUI_ScreenObject> GetMainPlayerUI() const { return m_MainPlayerUI; }
+
+private:
+    struct PooledAvatar {
+        Ref<Avatar::BlankAvatarMesh> mesh;
+        /// None while the mesh is free.
+        Ref<IslandPlayer> player;
+    };
+
+    Ref<NetworkedPlayer> FindPlayer(uint32_t ownerId) const override;
+    Ref<NetworkedPlayer> FindLocalPlayer() const override { return m_localPlayer; }
+    void SpawnAnnouncedPlayer(const NetworkObjectModel& model, bool isDrone) override;
+    void AdoptExistingPlayer(Ref<NetworkedPlayer> player) override;
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnStart() override;
+    void OnDisable() override;
+
+    void OnSaveSystemInitialised();
+    void DecideOnSpawn();
+    Routine Spawn(std::optional<NetworkObjectModel> model, PlayerSpawn callback, bool isDrone);
+    Vector3 NameAndPlace(IslandPlayer& player, const std::optional<NetworkObjectModel>& model);
+    void Initialise(IslandPlayer& player, const std::optional<NetworkObjectModel>& model);
+    void WelcomeLocalPlayer(Ref<IslandPlayer> player);
+    void Dress(Ref<IslandPlayer> player, const std::optional<NetworkObjectModel>& model);
+    void WatchForTaps(Ref<IslandPlayer> player);
+    void Release(Ref<IslandPlayer> player);
+    void ReleaseWhere(const std::function<bool(const IslandPlayer&)>& matches);
+    Ref<IslandPlayer> FindWhere(const std::function<bool(const IslandPlayer&)>& matches) const;
+
+    void OnNetworkPlayerLeft(const NetworkPlayer& player);
+    void OnDiceRoll(const RollDiceModel& roll) const;
+    void OnChatEmoji(const ChatEmojiModel& emoji) const;
+    void OnExtraAnimationData(const ExtraPlayerAnimationModel& data) const;
+
+    std::string m_PlayerTemplate;
+    std::string m_BlankAvatarTemplate;
+    Ref<SkinnedMeshCombiner> m_Combiner;
+    Ref<CharacterBatchManager> m_characterBatchManager;
+    Ref<Camera> m_IslandCamera;
+    Ref<Hub::SoundDefinition> m_PortalExitSFX;
+    Ref<vyxEventUI_ScreenObject> m_MainPlayerUI;
+    Ref<vyxEventUI_ScreenObject> m_PlayerMenuUI;
+
+    Load<Template> m_PlayerLoad;
+    Load<Template> m_BlankAvatarLoad;
+    std::vector<Ref<IslandPlayer>> m_Players;
+    Ref<IslandPlayer> m_localPlayer;
+    Ref<IslandPlayer> PlayerClickedOn;
+    std::vector<PooledAvatar> m_BlankAvatars;
+    Ref<SpawnBeacon> m_SpawnBeacon;
+    bool m_initNetworkPlayerAfterSaveDataloaded = true;
+    /// A local player without a room that is not listed yet, and who waits for it.
+    RoutineHandle m_GuestSpawn;
+    Event<Ref<IslandPlayer>> m_OnGuestSpawned;
+
+    LUM_TYPE(IslandPlayerManager)
+};
+
+}

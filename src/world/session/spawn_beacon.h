@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace World {
+
+/// A ring of ground on which players appear.
+class SpawnBeacon : public Behaviour {
+public:
+    Vector3 GetRandomSpawnLocation() const;
+
+private:
+    void OnStart() override;
+
+    float m_InnerSpawnRadius = 0;
+    float m_OuterSpawnRadius = 0;
+    /// Whether this is the island's own beacon, and not a map game's.
+    bool m_AutoSpawn = true;
+
+    LUM_TYPE(SpawnBeacon)
+};
+
+}
