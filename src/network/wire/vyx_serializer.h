@@ -202,6 +202,8 @@ public:
         }
     }
 
+    size_t GetBytesLeft() const;
+
 private:
     static constexpr int32_t Absent = -1;
 
@@ -217,7 +219,6 @@ private:
     bool SkipAbsent();
     ByteSpan Take(size_t count);
     ByteSpan GetReadBuffer() const;
-    size_t GetBytesLeft() const;
 
     Bytes m_ByteStream;
     /// What is read in read-only mode: someone else's bytes, or our own from Base64.

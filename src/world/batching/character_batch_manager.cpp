@@ -14,8 +14,8 @@ bool CharacterBatchManager::RequestCombineSkinnedMeshesToOneAsync(Ref<IslandPlay
                                                                   Action<> callback) {
     auto& requests = m_requestsForCombiningIntoOneCharacterMesh;
     // The merge that is under way may already have read the old appearance.
-    const auto waiting = requests | std::views::drop(m_characterCombining ? 1 : 0);
-    if (!player || std::ranges::count(waiting, player, &CharacterToBuild::m_player) > 0)
+    const auto waiting = requests.begin() + (m_characterCombining ? 1 : 0);
+    if (!player || std::ranges::count(waiting, requests.end(), player, &CharacterToBuild::m_player) > 0)
         return false;
     requests.push_back({player, std::move(callback)});
     return true;

@@ -13,7 +13,7 @@ namespace World {
 namespace {
 
 std::string Describe(const Ref<VirtualCamera>& camera, std::string_view whenGone) {
-    return camera ? fmt::format("{} ({})", camera->GetName(), NameOfType(typeid(*camera.Get())))
+    return camera ? fmt::format("{} ({})", camera->GetName(), camera->GetType().GetName())
                   : std::string(whenGone);
 }
 

@@ -61,7 +61,6 @@ void IslandPlayer::OnCreate() {
     ClearEmoji();
     m_FollowSpeedRatio = m_Synchroniser->GetFollowSpeed() / m_navAgent->GetSpeed();
     m_CurrentFootstepCooldown = m_FootstepCooldown;
-    // TODO(wire): ICheatMenuDrawer (DrawCheatMenu false; section "Player", slider "Player Speed" 1 to 10 -> SetSpeed)
 }
 
 void IslandPlayer::Initialise(Ref<Avatar::BlankAvatarMesh> mesh, Ref<SkinnedMeshCombiner> combiner,
@@ -227,6 +226,11 @@ void IslandPlayer::SetRotation(Quaternion rotation) {
 
 void IslandPlayer::LookAtPosition(Vector3 target) {
     SetRotation(Quaternion::LookRotation((target - GetPosition()).WithY(0), GetUp()));
+}
+
+void IslandPlayer::CheatMenuDraw() {
+    vyxCheats::FloatSlider("Player Speed", [this] { return m_navAgent->GetSpeed(); },
+                           {this, &IslandPlayer::SetSpeed}, 1, 10, "Player");
 }
 
 void IslandPlayer::ResetAnimatorPose() {

@@ -3,6 +3,7 @@
 #include "engine/base/ordered_map.h"
 #include "network/objects/networked_player.h"
 #include "world/player/multi_bool.h"
+#include "ui/developer/cheats/vyx_cheats.h"
 #include "world/player/unlock_requirement.h"
 
 namespace Engine {
@@ -48,7 +49,7 @@ using AppearancePtr = std::shared_ptr<Avatar::AvatarAppearanceData>;
 
 /// One player's avatar on an island, local or remote. Its agent carries the true pose; its visual
 /// root carries the model and what shows over its head. The player's own object stays put.
-class IslandPlayer : public NetworkedPlayer {
+class IslandPlayer : public NetworkedPlayer, public ICheatMenuDrawer {
 public:
     enum class PlayerState { Standing, Sitting };
     /// Separate parts, one mesh, or a share of a crowd's mesh.
@@ -216,6 +217,9 @@ public:
     void ExtraAnimationData_SetLocal();
     void ExtraAnimationData_SetFromNetwork(const ExtraPlayerAnimationModel& data);
     void PlayFootstepSound();
+
+    bool DrawCheatMenu() const override { return false; }
+    void CheatMenuDraw() override;
 
 private:
     void OnCreate() override;

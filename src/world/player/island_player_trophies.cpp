@@ -4,9 +4,15 @@
 #include "engine/navigation/nav_agent.h"
 #include "world/session/island_manager.h"
 #include "world/session/island_model.h"
+#include "hub/progress/trophies/trophy_progress.h"
+#include "hub/progress/daily_goals/daily_goals_manager.h"
 #include "world/session/island_player_manager.h"
 
 namespace World {
+
+using Hub::DailyGoalsManager;
+using Hub::TrophyProgress;
+
 namespace {
 
 constexpr int PuzzleMonth = 8;
@@ -40,17 +46,13 @@ const std::vector<DanceCostume>& GetDanceCostumes() {
     return costumes;
 }
 
-void Award(const std::string& trophy) {
-    // TODO(wire): TrophyProgress::AddProgress(trophy, 1)
-}
-
 /// A requirement with a bad date costs only its own trophy.
 void AwardWhereMet(const OrderedMap<std::string, UnlockRequirement>& trophies,
                    const IslandPlayer& player, auto action) {
     for (const auto& [trophy, requirement] : OrderedMap(trophies)) {
         Guarded([&] {
             if (requirement.IsMet(player, action))
-                Award(trophy);
+                TrophyProgress::Add(trophy);
         });
     }
 }
@@ -71,7 +73,7 @@ void IslandPlayer::RemoveEmoteTrophy(const std::string& trophy) {
 
 void IslandPlayer::AwardForRoll(int roll) {
     if (std::exchange(m_PreviousDiceRoll, roll) == roll)
-        Award("DOUBLE_ROLL");
+        TrophyProgress::Add("DOUBLE_ROLL");
     if (IsLocallyOwned())
         AwardWhereMet(m_ActiveEmoteTrophies, *this, roll);
 }
@@ -85,10 +87,10 @@ void IslandPlayer::AwardForEmote(TriggerableEmote emote) {
         return;
     if (IslandManager::Players()->GetPlayerOtherCount() <= 0 &&
         IslandModelList::IsCurrentIsland(IslandID::HOME))
-        Award("HOME_DANCE");
+        TrophyProgress::Add("HOME_DANCE");
     for (const DanceCostume& costume : GetDanceCostumes()) {
         if (costume.clothing.AnyEquipped(*this))
-            Award(costume.trophy);
+            TrophyProgress::Add(costume.trophy);
     }
 }
 
@@ -100,14 +102,15 @@ void IslandPlayer::AntiClockWiseTrophy(TriggerableEmote emote) {
     const bool isNext = progress < std::ssize(PuzzleOrder) && PuzzleOrder[progress] == emote;
     progress = isNext ? progress + 1 : 0;
     if (progress == std::ssize(PuzzleOrder)) {
-        // TODO(wire): TrophyProgress::SetProgress("VLMP_PUZZLE_AUG", progress)
+        TrophyProgress::Set("VLMP_PUZZLE_AUG", progress);
     }
 }
 
 void IslandPlayer::AwardForSitting() const {
     if (IslandModelList::IsCurrentIsland(IslandID::HOME))
         return;
-    // TODO(wire): DailyGoalsManager::AddProgressUnique("SIT_5" and "SIT_10", 1, currentSitID)
+    for (const char* goal : {"SIT_5", "SIT_10"})
+ DailyGoalsManager::AddUnique(goal, currentSitID);
 }
 
 void IslandPlayer::UpdateWalkingStatistics() {
@@ -121,12 +124,13 @@ void IslandPlayer::UpdateWalkingStatistics() {
     }
     if (!reversed && m_fullRotations >= TurnsForTrophy) {
         if (IslandModelList::IsCurrentIsland(IslandID::MAIN))
-            Award("RUN_IN_CIRCLES");
+            TrophyProgress::Add("RUN_IN_CIRCLES");
         else if (IslandModelList::IsCurrentIsland(IslandID::CIRCLE))
-            Award("CRCI_RUN");
+            TrophyProgress::Add("CRCI_RUN");
     }
     if (const float distance = m_navAgent->GetVelocity().Length() * Time::Delta(); distance > 0) {
-        // TODO(wire): DailyGoalsManager::AddProgress("WALK_500" and "WALK_1000", distance)
+        for (const char* goal : {"WALK_500", "WALK_1000"})
+ DailyGoalsManager::Add(goal, distance);
     }
 }
 

@@ -14,6 +14,9 @@
 #include "ui/stack/popup_ui.h"
 #include "world/session/island_manager_network_handler.h"
 #include "world/session/island_model.h"
+#include "hub/analytics/analytics_actions.h"
+#include "hub/progress/trophies/trophy_progress.h"
+#include "hub/progress/daily_goals/daily_goals_manager.h"
 #include "world/session/island_player_manager.h"
 
 LUM_DESCRIBE(World::IslandManager, Engine::Behaviour,
@@ -61,11 +64,11 @@ Ref<IslandPlayer> IslandManager::LocalPlayer() {
 }
 
 void IslandManager::OnEnable() {
+    m_SceneName = GetObject()->GetScene()->GetName();
     Lobby_Inbound::Instance().AddMessageHandler(CRASH_PLAYER, this, &IslandManager::OnCrashPlayer);
     NetworkIslandJoiner::OnCheckIfReady.Add(this, &IslandManager::CheckIfReady);
     NetworkIslandJoiner::OnActivateOfflineMode.Add(this, &IslandManager::ActivateOfflineMode);
     LoginManager::LeaveIslandRoom = {this, &IslandManager::LeaveRoom};
-    // TODO(wire): ICheatMenuDrawer (a section that draws nothing, offered while enabled)
 }
 
 void IslandManager::OnDisable() {
@@ -89,7 +92,7 @@ Routine IslandManager::Begin() {
         co_await SpawnAudioExcerptManager();
     CountVisit();
     co_await Seconds(EnteredReportSeconds);
-    // TODO(wire): AdobeAnalyticsActions::OnEnteredIsland(GetObject()->GetScene()->GetName())
+    Hub::AdobeAnalyticsActions::OnEnteredIsland(m_SceneName);
 }
 
 Routine IslandManager::SpawnAudioExcerptManager() {
@@ -103,9 +106,10 @@ Routine IslandManager::SpawnAudioExcerptManager() {
 
 void IslandManager::CountVisit() const {
     if (IslandModelList::IsCurrentIsland(IslandID::CIRCLE)) {
-        // TODO(wire): TrophyProgress::AddProgress("CRCI_TRAVEL", 1)
+        Hub::TrophyProgress::Add("CRCI_TRAVEL");
     } else if (std::ranges::any_of(BookIslands, IslandModelList::IsCurrentIsland)) {
-        // TODO(wire): DailyGoalsManager::AddProgressUnique("BOOK_TRAVEL_3" and "BOOK_TRAVEL_6", 1, the scene's name)
+        for (const char* goal : {"BOOK_TRAVEL_3", "BOOK_TRAVEL_6"})
+ Hub::DailyGoalsManager::AddUnique(goal, m_SceneName);
     }
 }
 
@@ -118,7 +122,7 @@ void IslandManager::OnDestroy() {
     if (m_NetworkHandler)
         m_NetworkHandler->ResetMessages();
     m_NetworkHandler.reset();
-    // TODO(wire): AdobeAnalyticsActions::OnLeftIsland(GetObject()->GetScene()->GetName())
+    Hub::AdobeAnalyticsActions::OnLeftIsland(m_SceneName);
 }
 
 void IslandManager::DoWhenReady(const Action<>& action) {

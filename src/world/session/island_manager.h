@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/developer/cheats/vyx_cheats.h"
 #include "core/singletons/component_singleton.h"
 
 namespace Engine {
@@ -18,7 +19,7 @@ class IslandPlayerManager;
 
 /// An island's room session: it says when the island is ready, falls back to playing alone when
 /// there is no room to be had, and returns to the main menu when the room is lost.
-class IslandManager : public ComponentSingleton<IslandManager> {
+class IslandManager : public ComponentSingleton<IslandManager>, public ICheatMenuDrawer {
 public:
     /// The room that the server browser chose on another island.
     static inline std::string m_RoomToJoin;
@@ -58,6 +59,9 @@ public:
     Ref<Behaviour> GetChatWindow() const { return m_ChatWindow; }
     void ConnectChat(Ref<Behaviour> chatWindow) { m_ChatWindow = chatWindow; }
 
+    bool DrawCheatMenu() const override { return IsRunning(); }
+    void CheatMenuDraw() override {}
+
 private:
     void OnEnable() override;
     void OnStart() override;
@@ -81,6 +85,7 @@ private:
     Ref<IslandPlayerManager> m_IslandPlayerManager;
     Ref<vyxEventUI_ScreenObject> m_RewardsScreen;
 
+    std::string m_SceneName;
     Ref<CameraDirector> m_CameraBrain;
     Ref<Behaviour> m_ChatWindow;
     std::unique_ptr<IslandManagerNetworkHandler> m_NetworkHandler;

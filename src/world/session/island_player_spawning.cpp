@@ -32,6 +32,8 @@ constexpr size_t UsualPoolSize = 20;
 void IslandPlayerManager::OnSaveSystemInitialised() {
     Log::Info("[Island Player Manager] savedataloaded, spawning player, then {}joining room",
               m_initNetworkPlayerAfterSaveDataloaded ? "" : "waiting for ");
+    // A player without a stored look is given one now, and does not wait unseen for it.
+    AvatarAssetsManager::GetLocalAppearanceData({});
     IslandManager::Instance()->DoWhenReady({this, &Self::DecideOnSpawn});
 }
 

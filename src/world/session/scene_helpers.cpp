@@ -6,6 +6,9 @@
 #include "ui/loading/loading_screen.h"
 #include "ui/screens/event_ui_screen.h"
 #include "world/travel/island_transition.h"
+#include "hub/analytics/analytics_actions.h"
+#include "hub/profile/experience/experience_manager.h"
+#include "hub/progress/rewards/rewards_screen.h"
 #include "world/travel/island_transition_manager.h"
 
 namespace World {
@@ -43,7 +46,8 @@ class LoadingSceneInit : public Behaviour {
             ride->LoadingSceneInit();
     }
 
-    // TODO(wire): AdobeAnalyticsActions::OnLoadScreenStart in OnEnable, OnLoadScreenEnd in OnDisable
+    void OnEnable() override { Hub::AdobeAnalyticsActions::OnLoadScreenStart(); }
+    void OnDisable() override { Hub::AdobeAnalyticsActions::OnLoadScreenEnd(); }
 
     LUM_TYPE(LoadingSceneInit)
 };
@@ -106,17 +110,17 @@ class LevelUpNotifications : public Behaviour {
     static constexpr float NotificationSeconds = 1;
 
     void OnCreate() override {
-        // TODO(wire): ExperienceManager::OnLevelUp.Add(this, &LevelUpNotifications::OnLevelUp)
+        Hub::ExperienceManager::OnLevelUp.Add(this, &LevelUpNotifications::OnLevelUp);
         StartRoutine(AnnouncePendingLevels());
     }
 
     Routine AnnouncePendingLevels() {
         co_await Seconds(PendingLevelsSeconds);
-        // TODO(wire): ExperienceManager::CheckPendingLevelsToShow
+        Hub::ExperienceManager::CheckPendingLevelsToShow();
     }
 
     void OnLevelUp(int level, int tokenReward, Ref<Sprite> itemPicture) {
-        // TODO(wire): Play_Rewards_UIScreen::AddReward(level, tokenReward, itemPicture, XP -1, level-up)
+        Hub::Play_Rewards_UIScreen::AddReward(Hub::RewardScreenData::OfLevelUp(level, tokenReward, itemPicture));
         HelperFunctions::CallFunctionDelayed(NotificationSeconds,
                                              {this, &LevelUpNotifications::Notify});
     }
