@@ -3,7 +3,9 @@
 using namespace LobbyToClient_Messages;
 using Testing::WirePeer;
 
-ScriptedServerTest::ScriptedServerTest() {
+ScriptedServerTest::ScriptedServerTest(void (*addContent)()) {
+    if (addContent)
+        addContent();
     Application::Start();
     m_Manager = Instantiate<NetworkManager>(Assets::Load<Template>("network/network_manager"));
 }
@@ -30,13 +32,13 @@ WirePeer ScriptedServerTest::Connect() {
     return server;
 }
 
-WirePeer ScriptedServerTest::JoinRoom() {
+WirePeer ScriptedServerTest::JoinRoom(Bytes snapshot) {
     WirePeer server = Connect();
     server.Send(LOGIN.ToClient({LocalId, {0}}));
     Pass();
     server.Receive(JOIN_ROOM.Tag);
     server.Send(
-        JOIN_ROOM.ToClient({.m_Result = true, .m_RoomName = "Isle 1", .m_MaxUserCount = 20}));
+        JOIN_ROOM.ToClient({.m_Result = true, .m_RoomName = "Isle 1", .m_MaxUserCount = 20, .m_GameSpecificData = snapshot}));
     Pass();
     return server;
 }

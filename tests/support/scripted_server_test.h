@@ -11,8 +11,8 @@ class ScriptedServerTest : public EngineTest {
 protected:
     static constexpr uint32_t LocalId = 7;
 
-    /// Runs the start-up hooks and makes the manager.
-    ScriptedServerTest();
+    /// Runs `addContent` and the start-up hooks, and makes the manager.
+    explicit ScriptedServerTest(void (*addContent)() = nullptr);
 
     /// Runs frames, each only once the transport's threads have nothing left to do. With no time
     /// given, enough of them for what the server has sent to be handled.
@@ -20,8 +20,8 @@ protected:
 
     /// Has the manager connect, and takes its login.
     Testing::WirePeer Connect();
-    /// The same, with the login answered and an empty room joined.
-    Testing::WirePeer JoinRoom();
+    /// The same, with the login answered and a room joined.
+    Testing::WirePeer JoinRoom(Bytes snapshot = {});
     /// The frames that the server has got, but for pings.
     static std::vector<Bytes> TakeSent(Testing::WirePeer& server);
 

@@ -2,7 +2,7 @@
 
 #include "engine/base/text.h"
 #include "engine/physics2d/collider2d.h"
-#include "engine/physics3d/collider.h"
+#include "engine/physics3d/physics3d.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas/screen_points.h"
 #include "engine/ui/pointer/pointers.h"
@@ -91,6 +91,13 @@ ValueMap DescribeScreenPoint(std::optional<Vector2> point, Ref<SceneObject> owne
             {"behind", isOnScreen ? FindCover(*point, owner) : Value()}};
 }
 
+/// What a tap at that point would use on an island, and not walk to.
+Value FindPropAt(Vector2 point) {
+    const std::optional<RayHit> hit = Physics3D::Raycast(
+        Camera::Main()->ScreenPointToRay(point), Math::Infinity, LayerMask::Of({"Interactable"}));
+    return hit ? Value(hit->collider->GetObject()->GetPath()) : Value();
+}
+
 ValueList ToList(Vector3 vector) {
     return {vector.x, vector.y, vector.z};
 }
@@ -116,7 +123,10 @@ ValueList DescribeObjects(std::string_view name, std::string_view component) {
 }
 
 ValueMap DescribeWorldPoint(Vector3 point) {
-    return DescribeScreenPoint(Project(point, Camera::Main()), {});
+    const std::optional<Vector2> onScreen = Project(point, Camera::Main());
+    ValueMap entry = DescribeScreenPoint(onScreen, {});
+    entry["over"] = onScreen ? FindPropAt(*onScreen) : Value();
+    return entry;
 }
 
 Value ReadField(std::string_view object, std::string_view component, std::string_view field) {

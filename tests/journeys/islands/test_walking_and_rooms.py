@@ -1,0 +1,76 @@
+"""Entering an island, walking on it, meeting others, and the carpet."""
+
+import math
+from pathlib import Path
+
+import pytest
+
+from lumtree import island
+
+LAB = dict(scene="Lab_island", content=Path(__file__).parent / "content")
+ISLANDS = "MAIN BRKW ZQVU SKRL HOME TLMR VRNA PLST TUTO EVENTS CIRCLE".split()
+
+
+def test_a_guest_walks_alone_and_uses_a_far_prop_with_a_long_press(stage):
+    guest = island.guest(stage, **LAB)
+    assert island.names(guest) == ["Guest"]
+    island.walk_to(guest, (-3, 0, -4))
+
+    guest.tap(guest.object("Bell").point, hold=0.12)
+    assert not guest.objects("Rung")
+    guest.object("Rung")
+    assert math.dist(island.position(guest), (4, 0, 0.5)) < 1
+
+
+@pytest.mark.parametrize("name", ISLANDS)
+def test_every_island_has_ground_at_its_beacon_and_its_landing(stage, name):
+    guest = stage.player(scene=f"{name}_island")
+    beacon, landing = (guest.object(f"Island/{mark}").position
+                       for mark in ("Spawn Beacon", "Landing Point"))
+    guest.wait_until(lambda: guest.get(*island.LOCAL), "the player")
+    guest.wait(1)
+    assert guest.get("NavAgent", "m_IsOnMesh", of="Player Guest/Agent")
+    assert math.dist(island.position(guest), beacon) < 3
+    assert math.dist(beacon, landing) < 15
+
+
+def test_two_members_see_each_other_walk_and_leave(stage):
+    fox = island.member(stage, "bluefox1", **LAB)
+    island.walk_to(fox, (6, 0, -6))
+    owl = island.member(stage, "bluefox2", **LAB)
+    assert island.names(fox) == island.names(owl) == ["bluefox1", "bluefox2"]
+    assert math.dist(island.position(owl, "bluefox1"), island.position(fox)) < 0.3
+    owl.wait_for_text("bluefox1")
+
+    island.walk_to(owl, (-2, 0, -1))
+    assert math.dist(island.position(fox, "bluefox2"), island.position(owl)) < 0.3
+
+    owl.quit()
+    fox.wait_until(lambda: island.names(fox) == ["bluefox1"], "the other to go")
+
+
+def test_the_carpet_takes_a_member_into_the_next_room(stage):
+    there = island.member(stage, "bluefox1", "BRKW_island")
+    rider = island.member(stage, "bluefox2", **LAB)
+
+    island.use(rider, "Signpost")
+    rider.wait_for_scene("BRKW_island")
+    island.wait_until_free(rider)
+
+    assert math.dist(island.position(rider), rider.object("Island/Landing Point").position) < 1.5
+    for player in (there, rider):
+        player.wait_until(lambda: island.names(player) == ["bluefox1", "bluefox2"], "the meeting")
+    island.walk_to(rider, "Island/Spawn Beacon", near=3.5)
+    assert math.dist(island.position(there, "bluefox2"), island.position(rider)) < 0.3
+    assert not rider.objects("Island Transition")
+
+
+def test_a_lost_connection_leads_to_the_main_menu(stage):
+    fox = island.member(stage, **LAB)
+    fox.expect_error(r"Returning to main menu from error")
+    stage.server.stop()
+    fox.wait_for_text("Lost connection to room, returning to main menu")
+    stage.start_server()
+    fox.wait(2)
+    assert fox.scene == "Lab_island"
+    fox.wait_for_scene("MainMenu", timeout=3)

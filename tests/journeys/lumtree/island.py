@@ -1,0 +1,118 @@
+"""Steps on an island: getting there in one line, walking, and using props."""
+
+import math
+
+from . import start
+
+LOCAL = ("World.IslandPlayerManager", "m_localPlayer")
+# Metres: how far ahead one tap may aim, and how near counts as there.
+STRIDES = (7, 4, 2.5, 1.5)
+NEAR = 0.6
+
+
+def guest(stage, scene=start.MAIN_ISLAND, name=None, **options):
+    """Starts a game straight on an island, as a guest who is ready to walk."""
+    player = stage.player(name, scene=scene, **options)
+    wait_until_free(player)
+    return player
+
+
+def member(stage, name="bluefox1", scene=start.MAIN_ISLAND, register=True, **options):
+    """The same for an account on the shared server; `register=False` if it has been made."""
+    server = stage.server or stage.start_server()
+    if register:
+        server.register(name, start.PASSWORD)
+    player = stage.player(name, **options)
+    start.sign_in(player, name)
+    player.restart(scene=scene)
+    wait_until_free(player)
+    return player
+
+
+def own(player, field):
+    """A field of the local `IslandPlayer`."""
+    return player.get("World.IslandPlayer", field, of=_own_name(player))
+
+
+def is_free(player):
+    """Whether the local player is there, in sight, and held by nothing."""
+    return bool(player.objects(component=LOCAL[0]) and player.get(*LOCAL)) and not any(
+        own(player, holds)["toggles"] for holds in ("m_isUncontrollable", "m_IsPlayerHidden"))
+
+
+def wait_until_free(player, timeout=40):
+    __tracebackhide__ = True
+    player.wait_until(lambda: is_free(player), "the player to be free to walk", timeout)
+
+
+def position(player, name=None):
+    """Where the local player stands, or where this game shows the player of that name."""
+    owner = f"Player {name}" if name else _own_name(player)
+    return tuple(player.object(f"{owner}/Visual Root").position)
+
+
+def names(player):
+    """Everyone on the island, as this game lists them."""
+    return sorted(path.split("/")[-1].removeprefix("Player ")
+                  for path in player.get(LOCAL[0], "m_Players"))
+
+
+def is_walking(player):
+    return bool(player.get("NavAgent", "m_Corners", of=f"{_own_name(player)}/Agent"))
+
+
+def walk_to(player, where, near=NEAR, taps=40):
+    """Taps the ground until the player is `near` an (x, y, z) or the object of that name."""
+    __tracebackhide__ = True
+    goal = tuple(where if isinstance(where, (tuple, list)) else player.object(where).position)
+    for _ in range(taps):
+        if _apart(position(player), goal) <= near:
+            return
+        _step_toward(player, goal)
+    player.fail(f"could not walk to {where!r}, and stands at {position(player)}")
+
+
+def use(player, name=None, component=None, taps=40):
+    """Walks until a prop is in sight, taps it, and waits until the player has got there."""
+    __tracebackhide__ = True
+    for _ in range(taps):
+        wait_until_free(player)
+        prop = player.object(name, component)
+        if prop.onScreen and not prop.behind and _apart(position(player), prop.position) < 12:
+            player.tap(prop.point)
+            player.wait_until(lambda: not _is_on_the_way(player), "the walk to end", 30)
+            return
+        _step_toward(player, prop.position)
+    player.fail(f"could not get {name or component!r} in sight")
+
+
+def _own_name(player):
+    return player.get(*LOCAL).split("/")[-1]
+
+
+def _is_on_the_way(player):
+    return player.objects(component=LOCAL[0]) and player.get(*LOCAL) and is_walking(player)
+
+
+def _apart(a, b):
+    return math.dist((a[0], a[2]), (b[0], b[2]))
+
+
+def _step_toward(player, goal):
+    """One tap on bare ground, as far toward the goal as can be seen, and the walk there."""
+    __tracebackhide__ = True
+    wait_until_free(player)
+    here = position(player)
+    distance, bearing = _apart(here, goal), math.atan2(goal[2] - here[2], goal[0] - here[0])
+    for turn in (0, 0.5, -0.5, 1, -1):
+        for stride in STRIDES:
+            stride = min(stride, distance)
+            spot = player.project((here[0] + stride * math.cos(bearing + turn),
+                                   here[1] + (goal[1] - here[1]) * stride / max(distance, 0.01),
+                                   here[2] + stride * math.sin(bearing + turn)))
+            if spot.onScreen and not spot.behind and not spot.over:
+                player.tap(spot.point)
+                player.wait_until(lambda: not _is_on_the_way(player), "the walk to end", 30)
+                player.wait(0.5)  # for the camera
+                return
+    player.fail(f"there is no bare ground in sight toward {goal}")

@@ -1,0 +1,92 @@
+#include "support/island_test.h"
+
+#include "avatar/appearance/avatar_assets_manager.h"
+#include "backend/server/r2u_server_manager.h"
+#include "engine/input/input_feed.h"
+#include "engine/render/camera.h"
+
+using namespace LobbyToClient_Messages;
+
+namespace {
+
+constexpr const char* Scenery = R"(
+objects:
+  - from: world/island_base
+    landing: [0, 0, -10]
+    remove: [Session/Network.NetworkIslandJoiner]
+    set: {Spawn Beacon/World.SpawnBeacon.m_InnerSpawnRadius: 0, Spawn Beacon/World.SpawnBeacon.m_OuterSpawnRadius: 0}
+  - {from: world/kit/ground, mesh: {plane: [60, 60]}})";
+
+constexpr std::array RoutineErrors{"Initialising ", "Changing owner", "Joined Room",
+                                   "ROOM CREATE OBJECT", "[VYX_NETWORK] Syncing local"};
+
+}
+
+IslandTest::IslandTest() : ScriptedServerTest(&AddScenes) {
+    Scenes::LoadNow("Test_island");
+    EXPECT_TRUE(RunUntil([] { return Players()->GetLocalIslandPlayer() != nullptr; }));
+    RunFor(1.5);
+}
+
+IslandTest::~IslandTest() {
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+void IslandTest::AddScenes() {
+    for (const std::string name : {"Test_island", "Other_island"})
+        AddContent(name + ".scene.yaml", "name: " + name + Scenery);
+}
+
+std::vector<std::string> IslandTest::TakeErrors() {
+    std::vector<std::string> errors = m_Log.TakeErrors();
+    std::erase_if(errors, [](const std::string& line) {
+        return std::ranges::any_of(RoutineErrors, [&](auto start) { return line.starts_with(start); });
+    });
+    return errors;
+}
+
+void IslandTest::TapAt(Vector3 point, double seconds) {
+    InputFeed::MoveMouse(Camera::Main()->WorldToScreenPoint(point).XY());
+    InputFeed::PressMouse();
+    RunFor(seconds);
+    InputFeed::ReleaseMouse();
+    RunFrames(2);
+}
+
+Testing::WirePeer IslandTest::EnterRoom(const std::vector<NetworkObjectModel>& objects) {
+    const std::string claims = R"({"payload":{"user":{"id":"1","credentials":{"userName":"bluefox1"}}}})";
+    const std::string token = "e30." + Base64::Encode(Bytes(claims.begin(), claims.end())) + ".e30";
+    R2UServerManager::SetUser(std::make_shared<User>(token, "", Time::UtcNow(), Time::UtcNow()));
+    Local()->m_PlayerName = "GUEST";
+
+    Lumtree_GameSpecificJoinDataModel snapshot;
+    for (const NetworkObjectModel& object : objects)
+        snapshot.m_PlayerHandlerDict[object.OwnerID].AddObject(object);
+    Testing::WirePeer server = JoinRoom(ToWire(snapshot));
+    CreateNetworkObjectModel announcement = server.Await(ROOM_CREATE_OBJECT);
+    announcement.ObjectID = 100 + LocalId;
+    server.Send(ROOM_CREATE_OBJECT.ToClient(announcement));
+    Pass(0.5);
+    return server;
+}
+
+NetworkObjectModel IslandTest::Visitor(uint32_t ownerId, std::string name, Vector3 position) {
+    NetworkObjectModel model{.OwnerID = ownerId,
+                             .ObjectID = 100 + ownerId,
+                             .PlayerName = std::move(name),
+                             .Position = position};
+    Avatar::AvatarAssetsManager::GetLocalAppearanceData({Forever, [&](const AppearancePtr& look) {
+        model.Data = IslandPlayer::PackAppearance(Avatar::AvatarAppearanceSaveData(look.get()).ToJson());
+    }});
+    return model;
+}
+
+std::vector<Bytes> IslandTest::TakeEchoed(Testing::WirePeer& server) {
+    Pass();
+    std::vector<Bytes> echoed;
+    for (const IncomingMessage& frame : server.TakeFrames()) {
+        if (frame.Tag == ECHO.Tag || frame.Tag == ECHO_ALL.Tag)
+            echoed.push_back(frame.GetModel<Lobby_EchoModel>().m_EchoPacket);
+    }
+    return echoed;
+}

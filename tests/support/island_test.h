@@ -1,0 +1,37 @@
+#pragma once
+
+#include "network/wire/island_messages.h"
+#include "support/scripted_server_test.h"
+#include "world/session/island_manager.h"
+#include "world/session/island_player_manager.h"
+
+using namespace World;
+using namespace NetworkMessages_Lumtree;
+
+/// The base of tests on an island: flat ground 60 wide, with a guest standing free at the origin.
+/// "Test_island" and "Other_island" are alike. The error lines of normal play are passed over.
+class IslandTest : public ScriptedServerTest {
+protected:
+    IslandTest();
+    ~IslandTest() override;
+
+    static Ref<IslandPlayerManager> Players() { return IslandManager::Players(); }
+    static Ref<IslandPlayer> Local() { return IslandManager::LocalPlayer(); }
+
+    /// Puts a finger on a world point for that long, and lifts it.
+    static void TapAt(Vector3 point, double seconds = 0.05);
+
+    /// Becomes "bluefox1" and joins a room that holds these objects. The local player is announced
+    /// and answered.
+    Testing::WirePeer EnterRoom(const std::vector<NetworkObjectModel>& objects = {});
+    /// Another player, who looks like the local one.
+    static NetworkObjectModel Visitor(uint32_t ownerId, std::string name, Vector3 position = {3, 0, 3});
+    /// The frames that the server has been asked to pass on.
+    static std::vector<Bytes> TakeEchoed(Testing::WirePeer& server);
+
+    /// The error lines so far, but for those of normal play.
+    std::vector<std::string> TakeErrors();
+
+private:
+    static void AddScenes();
+};

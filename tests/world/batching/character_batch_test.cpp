@@ -1,0 +1,91 @@
+#include "support/island_test.h"
+
+#include "avatar/mesh/blank_avatar_mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "world/batching/character_batch.h"
+#include "world/batching/character_batch_manager.h"
+
+namespace {
+
+class CharacterBatchTest : public IslandTest {
+protected:
+    Ref<CharacterBatchManager> m_Batcher = FindComponent<CharacterBatchManager>();
+    Testing::WirePeer m_Server = EnterRoom({Visitor(2, "left", {-8, 0, 0}), Visitor(3, "right", {8, 0, 0})});
+
+    void Settle() {
+        ASSERT_TRUE(RunUntil([&] { return m_Batcher->IsIdle(); }));
+    }
+
+    static Ref<SkinnedMeshRenderer> Crowd() {
+        return FindObject("Stage03Batch0")->GetComponent<SkinnedMeshRenderer>();
+    }
+
+    /// How many times the player is drawn: by the crowd, and by their own mesh.
+    static int TimesDrawn(Ref<IslandPlayer> player) {
+        const bool isInCrowd =
+            Crowd()->IsEnabled() && std::ranges::any_of(Crowd()->Bake().positions, [&](Vector3 at) {
+                return Vector3::Distance(at, player->GetPosition()) < 2;
+            });
+        return isInCrowd + !player->GetAvatarMesh()->IsHidden();
+    }
+};
+
+}
+
+TEST_F(CharacterBatchTest, RemotePlayersAreDrawnOnceAndCanHideAtOnce) {
+    const Ref<IslandPlayer> left = Players()->GetIslandPlayer(2), right = Players()->GetIslandPlayer(3);
+    Settle();
+    EXPECT_FALSE(m_Batcher->GetBatch(Local()));
+    EXPECT_TRUE(left->GetAvatarMesh()->IsHidden());
+    EXPECT_EQ(TimesDrawn(left), 1);
+
+    left->HidePlayer(Players());
+    EXPECT_EQ(std::pair(TimesDrawn(left), TimesDrawn(right)), std::pair(0, 1));
+    left->ShowPlayer(Players());
+    EXPECT_EQ(TimesDrawn(left), 1);
+
+    m_Batcher->AddPlayerToCharacterBatcher(left);
+    EXPECT_TRUE(m_Batcher->IsIdle());
+    left->UpdateAppearance(IslandPlayer::UnpackAppearance(left->GetData()));
+    for (int frames = 0; !m_Batcher->IsIdle() && frames < 100; ++frames, RunFrames())
+        ASSERT_EQ(TimesDrawn(left), 1) << frames;
+    EXPECT_TRUE(left->GetAvatarMesh()->IsHidden());
+}
+
+TEST_F(CharacterBatchTest, PlayersMayLeaveInTheMiddleOfARebuild) {
+    Settle();
+    Players()->SpawnPlayer(Visitor(4, "third"));
+    ASSERT_TRUE(RunUntil([&] { return m_Batcher->GetEmptyBatch()->IsRebuilding(); }));
+    for (const uint32_t id : {2, 4, 3}) {
+        Players()->OnPlayerLeft(id, "");
+        RunFrames(3);
+    }
+    Settle();
+    EXPECT_FALSE(Crowd()->IsEnabled());
+}
+
+TEST_F(CharacterBatchTest, EachSectionIsMovedIntoItsPlayersCellOfItsOwnAtlas) {
+    Settle();
+    const auto avatar = Players()->GetIslandPlayer(3)->GetAvatarMesh();
+    const std::vector<Vector2>& own = avatar->GetCombinedMeshStage2()->GetMesh()->GetData().uvs[0];
+    const std::vector<Vector2>& crowd = Crowd()->GetMesh()->GetData().uvs[0];
+    const size_t first = crowd.size() - own.size();
+    std::set<float> textures;
+    for (size_t i = 0; i < own.size(); ++i) {
+        const float texture = std::floor(own[i].x);
+        const Vector2 inSecondCell(texture + (1 + own[i].x - texture) / 8, Math::Clamp01(own[i].y) / 8);
+        ASSERT_EQ(crowd[first + i], texture < 0 ? own[i] : inSecondCell) << i;
+        textures.insert(texture);
+    }
+    EXPECT_THAT(textures, testing::IsSupersetOf({0, 1, 3}));
+}
+
+TEST_F(CharacterBatchTest, TheSixtyFifthPlayerStartsASecondBatch) {
+    for (uint32_t id = 10; id < 73; ++id)
+        Players()->SpawnPlayer(Visitor(id, std::to_string(id)));
+    RunFrames(4);
+    EXPECT_FALSE(m_Batcher->RequestCombineSkinnedMeshesToOneAsync(Players()->GetIslandPlayer(72), {}));
+    Settle();
+    EXPECT_EQ(m_Batcher->GetBatch(Players()->GetIslandPlayer(71))->GetName(), "Stage03Batch0");
+    EXPECT_EQ(m_Batcher->GetBatch(Players()->GetIslandPlayer(72))->GetName(), "Stage03Batch1");
+}

@@ -1,0 +1,136 @@
+#include "support/island_test.h"
+
+#include "backend/server/r2u_server_manager.h"
+#include "world/session/island_model.h"
+#include "world/session/spawn_beacon.h"
+
+using namespace LobbyToClient_Messages;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::UnorderedElementsAre;
+
+namespace {
+
+class IslandSessionTest : public IslandTest {
+protected:
+    static std::vector<std::string> Names() {
+        std::vector<std::string> names;
+        for (const Ref<IslandPlayer>& player : Players()->GetAllIslandPlayers())
+            names.push_back(player->m_PlayerName);
+        return names;
+    }
+
+    static Ref<IslandPlayer> Arrive(const NetworkObjectModel& model) {
+        Players()->SpawnPlayer(model);
+        RunFrames(4);
+        return Players()->GetIslandPlayer(model.OwnerID);
+    }
+};
+
+}
+
+TEST_F(IslandSessionTest, IsReadyOnlyWithABeaconAndRunsWhatWaitedInOrder) {
+    Scenes::LoadNow("Other_island");
+    const Ref<IslandManager> island = IslandManager::Instance();
+    std::string order;
+    for (const char letter : {'a', 'b'})
+        island->DoWhenReady({Forever, [&order, letter] { order += letter; }});
+    island->DoWhenReady({});
+    island->CheckIfReady();
+    EXPECT_FALSE(island->IsReady());
+
+    RunFrames();
+    island->CheckIfReady();
+    island->DoWhenReady({Forever, [&] { order += 'c'; }});
+    EXPECT_EQ(order, "abc");
+}
+
+TEST_F(IslandSessionTest, SpawnsTheSnapshotAndListsTheAnnouncedLocalPlayerOnce) {
+    NetworkObjectModel drone = Visitor(4, "drone");
+    drone.ObjectType = NetworkObjectType::DRONE;
+    NetworkObjectModel moved = Visitor(2, "redowl2");
+    VyxSerializer state;
+    state.Serialize(Vector3(8, 0, 1));
+    state.Serialize(Vector3(8, 0, 1));
+    state.Serialize(90.0f);
+    moved.AddProperty("NBD", state.GetByteArray());
+    int remoteSpawns = 0;
+    Players()->OnRemotePlayerSpawnedE.Add(Forever, [&] { ++remoteSpawns; });
+
+    // Owner 0 is also the id that the local player came with.
+    const auto server = EnterRoom({moved, Visitor(3, "redowl2"), drone, Visitor(0, "nought")});
+
+    EXPECT_THAT(Names(), UnorderedElementsAre("bluefox1", "redowl2", "drone", "nought"));
+    EXPECT_EQ(remoteSpawns, 3);
+    EXPECT_EQ(Players()->GetPlayerOtherCount(), 3);
+    EXPECT_EQ(Players()->GetIslandPlayer(LocalId), Local());
+    EXPECT_EQ(Players()->GetIslandPlayerByObjectID(100 + LocalId), Local());
+    EXPECT_TRUE(Players()->GetIslandPlayerByName("drone")->m_IsTestDrone);
+    EXPECT_LT(Vector3::Distance(Players()->GetIslandPlayer(2)->GetPosition(), {8, 0, 1}), 0.2f);
+}
+
+TEST_F(IslandSessionTest, ReplacesANamesakeAndHandsALeaversMeshOn) {
+    const auto server = EnterRoom();
+    const auto mesh = Arrive(Visitor(2, "redowl2"))->GetAvatarMesh();
+
+    const Ref<IslandPlayer> again = Arrive(Visitor(3, "redowl2"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Found an existing player called [redowl2]")));
+    EXPECT_THAT(Names(), ElementsAre("bluefox1", "redowl2"));
+    EXPECT_EQ(again->GetAvatarMesh(), mesh);
+
+    Players()->OnPlayerLeft(3, "");
+    RunFrames(2);
+    EXPECT_FALSE(again);
+    EXPECT_EQ(Arrive(Visitor(4, "pinkcat4"))->GetAvatarMesh(), mesh);
+}
+
+TEST_F(IslandSessionTest, TwoRequestsAtOnceMakeOneLocalPlayerAtTheOverride) {
+    int told = 0;
+    IslandPlayerManager::spawnPointOverride = {5, 0, 5};
+    Players()->SpawnGuestPlayer({Forever, [&] { ++told; }});
+    Players()->SpawnLocalPlayerForOfflineMode({Forever, [&] { ++told; }});
+    RunFrames(5);
+
+    EXPECT_EQ(told, 2);
+    EXPECT_EQ(FindComponents<IslandPlayer>().size(), 1u);
+    EXPECT_LT(Vector3::Distance(Local()->GetPosition(), {5, 0, 5}), 0.2f);
+    EXPECT_EQ(IslandPlayerManager::spawnPointOverride, Vector3::Zero);
+}
+
+TEST_F(IslandSessionTest, OnlyAnUnannouncedDisconnectionLeadsToTheMainMenu) {
+    auto server = EnterRoom();
+    IslandManager::Instance()->LeaveRoom();
+    Pass(0.2);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+
+    Scenes::LoadNow("Other_island");
+    RunFrames(2);
+    server = Connect();
+    server.Send(LOGIN.ToClient({LocalId, {0}}));
+    Pass();
+    server.Close();
+    Pass(0.2);
+    EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("Returning to main menu from error")));
+}
+
+TEST_F(IslandSessionTest, ARefusedJoinEndsTheSessionAndPlaysOffline) {
+    auto server = Connect();
+    server.Send(LOGIN.ToClient({LocalId, {0}}));
+    Pass();
+    server.Send(JOIN_ROOM.ToClient({.m_Result = false}));
+    Pass(0.2);
+
+    EXPECT_TRUE(IslandManager::Instance()->IsOfflineMode());
+    EXPECT_FALSE(m_Manager->IsConnectedToGameServer());
+    EXPECT_THAT(TakeErrors(), testing::Not(testing::Contains(HasSubstr("Returning to main menu"))));
+}
+
+TEST_F(IslandSessionTest, QuitsOnlyWhenTheCrashMessageNamesThisPlayer) {
+    auto server = EnterRoom();
+    server.Send(CRASH_PLAYER.ToClient(LocalId + 1));
+    Pass();
+    EXPECT_FALSE(Application::IsQuitRequested());
+    server.Send(CRASH_PLAYER.ToClient(LocalId));
+    Pass();
+    EXPECT_TRUE(Application::IsQuitRequested());
+}
