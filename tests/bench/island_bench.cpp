@@ -106,7 +106,7 @@ int main() {
     Screen::SetSize(Width, Height);
     Application::Start();
 
-    const Ref<SceneObject> quad = Instantiate(Template::Parse(OneQuad));
+    Instantiate(Template::Parse(OneQuad));
     Camera::Main()->SetTarget(RenderTexture::Create(Width, Height));
     const double empty = FrameMilliseconds([] {}, Draw);
 
