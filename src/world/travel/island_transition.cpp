@@ -6,6 +6,7 @@
 #include "engine/render/virtual_camera/camera_director.h"
 #include "engine/render/virtual_camera/viewpoint.h"
 #include "hub/animation/animation_events.h"
+#include "hub/main_menu/menu_popups.h"
 #include "ui/loading/generic_loading_helpers.h"
 #include "ui/loading/loading_screen_manager.h"
 #include "ui/screens/event_ui_screen.h"
@@ -348,8 +349,7 @@ void IslandTransition::DestroyMount() {
 void IslandTransition::ShowRateAppPopup(bool should) const {
     if (!should || std::exchange(m_ShowedRateAppPopup, true))
         return;
-    // TODO(wire): only when RateGamePopup::ShouldShowPopup()
-    if (m_RateAppPopup)
+    if (m_RateAppPopup && Hub::RateGamePopup::ShouldShowPopup())
         m_RateAppPopup->Open();
 }
 
