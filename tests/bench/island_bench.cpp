@@ -28,7 +28,8 @@ components: {Camera: {orthographic: true, clear: Color, near: -1}, SpriteRendere
 double Milliseconds(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
     work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
 }
 
 /// A frame's share of the best network tick, which leaves out what else the machine is doing.
@@ -70,12 +71,12 @@ void FillIsland(int playerCount) {
         Avatar::AvatarAppearanceData look;
         Avatar::AvatarAssetsManager::RandomisePersonal(&look);
         Avatar::AvatarAssetsManager::RandomiseWardrobe(&look);
-        players->SpawnPlayer(
-            {.OwnerID = uint32_t(id),
-             .ObjectID = uint32_t(id),
-             .PlayerName = fmt::format("visitor{}", id),
-             .Position = PlaceInView(),
-             .Data = IslandPlayer::PackAppearance(Avatar::AvatarAppearanceSaveData(&look).ToJson())});
+        players->SpawnPlayer({.OwnerID = uint32_t(id),
+                              .ObjectID = uint32_t(id),
+                              .PlayerName = fmt::format("visitor{}", id),
+                              .Position = PlaceInView(),
+                              .Data = IslandPlayer::PackAppearance(
+                                  Avatar::AvatarAppearanceSaveData(&look).ToJson())});
     }
     FrameLoop::RunFrames(5);
     RunUntil([] { return FindComponent<CharacterBatchManager>()->IsIdle(); });
@@ -87,7 +88,8 @@ void SendStates() {
         const Ref<NavAgent> agent = player->GetNavAgent();
         VyxSerializer written;
         written.Serialize(player->GetPosition());
-        written.Serialize(agent->GetRemainingDistance() > 1 ? agent->GetDestination() : PlaceInView());
+        written.Serialize(agent->GetRemainingDistance() > 1 ? agent->GetDestination()
+                                                            : PlaceInView());
         written.Serialize(player->GetEulerAngles().y);
         const Bytes bytes = written.GetByteArray();
         VyxSerializer state(bytes);

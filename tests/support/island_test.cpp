@@ -40,7 +40,8 @@ void IslandTest::AddScenes() {
 std::vector<std::string> IslandTest::TakeErrors() {
     std::vector<std::string> errors = m_Log.TakeErrors();
     std::erase_if(errors, [](const std::string& line) {
-        return std::ranges::any_of(RoutineErrors, [&](auto start) { return line.starts_with(start); });
+        return std::ranges::any_of(RoutineErrors,
+                                   [&](auto start) { return line.starts_with(start); });
     });
     return errors;
 }
@@ -54,7 +55,8 @@ void IslandTest::TapAt(Vector3 point, double seconds) {
 }
 
 Testing::WirePeer IslandTest::EnterRoom(const std::vector<NetworkObjectModel>& objects) {
-    const std::string claims = R"({"payload":{"user":{"id":"1","credentials":{"userName":"bluefox1"}}}})";
+    const std::string claims =
+        R"({"payload":{"user":{"id":"1","credentials":{"userName":"bluefox1"}}}})";
     const std::string token = "e30." + Base64::Encode(Bytes(claims.begin(), claims.end())) + ".e30";
     R2UServerManager::SetUser(std::make_shared<User>(token, "", Time::UtcNow(), Time::UtcNow()));
     Local()->m_PlayerName = "GUEST";
@@ -75,9 +77,11 @@ NetworkObjectModel IslandTest::Visitor(uint32_t ownerId, std::string name, Vecto
                              .ObjectID = 100 + ownerId,
                              .PlayerName = std::move(name),
                              .Position = position};
-    Avatar::AvatarAssetsManager::GetLocalAppearanceData({Forever, [&](const AppearancePtr& look) {
-        model.Data = IslandPlayer::PackAppearance(Avatar::AvatarAppearanceSaveData(look.get()).ToJson());
-    }});
+    Avatar::AvatarAssetsManager::GetLocalAppearanceData(
+        {Forever, [&](const AppearancePtr& look) {
+             model.Data = IslandPlayer::PackAppearance(
+                 Avatar::AvatarAppearanceSaveData(look.get()).ToJson());
+         }});
     return model;
 }
 

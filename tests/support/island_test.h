@@ -25,7 +25,8 @@ protected:
     /// and answered.
     Testing::WirePeer EnterRoom(const std::vector<NetworkObjectModel>& objects = {});
     /// Another player, who looks like the local one.
-    static NetworkObjectModel Visitor(uint32_t ownerId, std::string name, Vector3 position = {3, 0, 3});
+    static NetworkObjectModel Visitor(uint32_t ownerId, std::string name,
+                                      Vector3 position = {3, 0, 3});
     /// The frames that the server has been asked to pass on.
     static std::vector<Bytes> TakeEchoed(Testing::WirePeer& server);
 

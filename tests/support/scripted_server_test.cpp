@@ -37,8 +37,10 @@ WirePeer ScriptedServerTest::JoinRoom(Bytes snapshot) {
     server.Send(LOGIN.ToClient({LocalId, {0}}));
     Pass();
     server.Receive(JOIN_ROOM.Tag);
-    server.Send(
-        JOIN_ROOM.ToClient({.m_Result = true, .m_RoomName = "Isle 1", .m_MaxUserCount = 20, .m_GameSpecificData = snapshot}));
+    server.Send(JOIN_ROOM.ToClient({.m_Result = true,
+                                    .m_RoomName = "Isle 1",
+                                    .m_MaxUserCount = 20,
+                                    .m_GameSpecificData = snapshot}));
     Pass();
     return server;
 }

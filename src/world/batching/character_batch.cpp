@@ -125,8 +125,9 @@ void CharacterBatch::MergeMembers() {
     for (const Ref<IslandPlayer>& player : m_playerList) {
         player->SetEnabled(true);
         renderers.push_back(player->GetAvatarMesh()->GetCombinedMeshStage2());
-        m_playersInBatch.push_back(
-            {.player = player, .avatar = player->GetAvatarMesh(), .bones = renderers.back()->GetBones()});
+        m_playersInBatch.push_back({.player = player,
+                                    .avatar = player->GetAvatarMesh(),
+                                    .bones = renderers.back()->GetBones()});
     }
     m_material = m_TemplateMaterial->Copy(this);
     const std::vector<int> firstVertices =
@@ -141,9 +142,9 @@ void CharacterBatch::BuildAtlas(std::string_view textureName, Vector2Int size) {
     for (int cell = 0; cell < std::ssize(m_playersInBatch); ++cell) {
         const Share& share = m_playersInBatch[cell];
         const Ref<Texture> texture =
-            share.player
-                ? share.avatar->GetCombinedMeshStage2()->GetSharedMaterial()->GetTexture(textureName)
-                : nullptr;
+            share.player ? share.avatar->GetCombinedMeshStage2()->GetSharedMaterial()->GetTexture(
+                               textureName)
+                         : nullptr;
         if (!texture)
             continue;
         if (!atlas) {

@@ -15,7 +15,8 @@ bool CharacterBatchManager::RequestCombineSkinnedMeshesToOneAsync(Ref<IslandPlay
     auto& requests = m_requestsForCombiningIntoOneCharacterMesh;
     // The merge that is under way may already have read the old appearance.
     const auto waiting = requests.begin() + (m_characterCombining ? 1 : 0);
-    if (!player || std::ranges::count(waiting, requests.end(), player, &CharacterToBuild::m_player) > 0)
+    if (!player ||
+        std::ranges::count(waiting, requests.end(), player, &CharacterToBuild::m_player) > 0)
         return false;
     requests.push_back({player, std::move(callback)});
     return true;
@@ -106,7 +107,8 @@ void CharacterBatchManager::StartNextCombine() {
         return;
     }
     if (request.m_player)
-        Log::Error("[Characterbatchmanager] AvatarMesh = null? Cant merge from stage1 -> 2, ignoring");
+        Log::Error(
+            "[Characterbatchmanager] AvatarMesh = null? Cant merge from stage1 -> 2, ignoring");
     m_requestsForCombiningIntoOneCharacterMesh.pop_front();
 }
 

@@ -142,7 +142,8 @@ void CameraManager::Restore() {
 }
 
 void CameraManager::PrintEnabledCameras() {
-    std::string text = fmt::format("Enabled Cameras: <color=yellow>{}</color>", m_enabledCameras.size());
+    std::string text =
+        fmt::format("Enabled Cameras: <color=yellow>{}</color>", m_enabledCameras.size());
     for (const Ref<VirtualCamera>& camera : m_enabledCameras)
         text += "\n" + Describe(camera, "<color=red>null</color>");
     Log::Info(text);

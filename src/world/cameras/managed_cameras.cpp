@@ -47,8 +47,8 @@ void FollowCamera::OnFrame() {
         return;
     }
     const float side = player->GetPosition().x - pivot->GetObject()->GetPosition().x;
-    const float swing =
-        Math::Sign(side) * Math::Clamp01((std::abs(side) - pivot->GetMinRange()) / pivot->GetMaxRange());
+    const float swing = Math::Sign(side) * Math::Clamp01((std::abs(side) - pivot->GetMinRange()) /
+                                                         pivot->GetMaxRange());
     SceneObject& object = *GetObject();
     object.SetLocalEulerAngles(object.GetLocalEulerAngles().WithY(180 - 90 * swing));
     const Vector3 ahead = object.GetForward().WithY(0).Normalized();

@@ -15,14 +15,16 @@ void TrackSceneObject::OnFrame() {
     const Ref<Camera> camera = Camera::Main();
     if (!TrackObject || !camera)
         return;
-    Vector3 point = camera->WorldToScreenPoint(TrackObject->GetPosition() + m_worldOffset) + m_Offset;
+    Vector3 point =
+        camera->WorldToScreenPoint(TrackObject->GetPosition() + m_worldOffset) + m_Offset;
     if (m_ClampToScreenEdge && GetRect()) {
         if (point.z < 0)
             point = -point;
         const Vector2 half =
             Vector2::Scale(GetRect()->GetSize(), GetObject()->GetWorldScale().XY()) / 2;
         for (const int axis : {0, 1})
-            point[axis] = Math::Clamp(point[axis], half[axis], Screen::GetSize()[axis] - half[axis]);
+            point[axis] =
+                Math::Clamp(point[axis], half[axis], Screen::GetSize()[axis] - half[axis]);
     }
     GetObject()->SetPosition(point);
 }

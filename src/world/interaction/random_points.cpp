@@ -1,7 +1,8 @@
 #include "world/interaction/random_points.h"
 
 LUM_DESCRIBE(World::PointInRadius, Engine::Behaviour, Fields(Radius, TargetPoint, LocalSpaceTarget))
-LUM_DESCRIBE_RECORD(World::MultiPointInRadius::Circle, Fields(Centre, Radius, m_LocalCentrePosition))
+LUM_DESCRIBE_RECORD(World::MultiPointInRadius::Circle,
+                    Fields(Centre, Radius, m_LocalCentrePosition))
 LUM_DESCRIBE(World::MultiPointInRadius, Engine::Behaviour,
              Fields(m_Circles, m_UseRoundRobinSelection))
 

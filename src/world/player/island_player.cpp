@@ -90,7 +90,8 @@ void IslandPlayer::Initialise(Ref<Avatar::BlankAvatarMesh> mesh, Ref<SkinnedMesh
     m_NameText->GetObject()->SetActive(false);
     m_NameText->SetText(m_PlayerName);
     if (Strings::ToLower(m_PlayerName) != "guest") {
-        // TODO(wire): NicknameManager::GetPlayerNickname(m_PlayerName): m_NameText shows one that is not empty
+        // TODO(wire): NicknameManager::GetPlayerNickname(m_PlayerName): m_NameText shows one that
+        // is not empty
     }
 }
 
@@ -229,8 +230,9 @@ void IslandPlayer::LookAtPosition(Vector3 target) {
 }
 
 void IslandPlayer::CheatMenuDraw() {
-    vyxCheats::FloatSlider("Player Speed", [this] { return m_navAgent->GetSpeed(); },
-                           {this, &IslandPlayer::SetSpeed}, 1, 10, "Player");
+    vyxCheats::FloatSlider(
+        "Player Speed", [this] { return m_navAgent->GetSpeed(); }, {this, &IslandPlayer::SetSpeed},
+        1, 10, "Player");
 }
 
 void IslandPlayer::ResetAnimatorPose() {

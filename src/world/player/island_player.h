@@ -2,8 +2,8 @@
 
 #include "engine/base/ordered_map.h"
 #include "network/objects/networked_player.h"
-#include "world/player/multi_bool.h"
 #include "ui/developer/cheats/vyx_cheats.h"
+#include "world/player/multi_bool.h"
 #include "world/player/unlock_requirement.h"
 
 namespace Engine {

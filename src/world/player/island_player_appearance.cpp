@@ -29,7 +29,8 @@ void IslandPlayer::SetAppearanceData(const AppearancePtr& appearance) {
                   "immediately");
         OnAppearanceDataReady(appearance);
     } else {
-        Log::Info("[Island Player] Local Appearance Data is Null, querying the Avatar Assets Manager");
+        Log::Info(
+            "[Island Player] Local Appearance Data is Null, querying the Avatar Assets Manager");
         AvatarAssetsManager::GetLocalAppearanceData({this, &IslandPlayer::OnAppearanceDataReady});
     }
     if (m_blankAvatarMesh)
@@ -154,7 +155,8 @@ void IslandPlayer::ShowPlayer(Ref<Object> holder) {
 }
 
 bool IslandPlayer::IsPlayerModelHidden() const {
-    return m_combiningFinalStage != StageThree && m_blankAvatarMesh && m_blankAvatarMesh->IsHidden();
+    return m_combiningFinalStage != StageThree && m_blankAvatarMesh &&
+           m_blankAvatarMesh->IsHidden();
 }
 
 void IslandPlayer::HidePlayerModel() {

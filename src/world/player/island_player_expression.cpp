@@ -72,7 +72,8 @@ void IslandPlayer::HidePlayerMessage() {
 void IslandPlayer::ShowPlayerMessage() {
     const bool isLocal = IsLocallyOwned();
     (isLocal ? m_ChatLocalBubbleText : m_ChatBubbleText)->SetEnabled(true);
-    (isLocal ? m_ChatBubbleBackgroundLocal : m_ChatBubbleBackground)->SetActive(m_ChatBubbleTimer > 0);
+    (isLocal ? m_ChatBubbleBackgroundLocal : m_ChatBubbleBackground)
+        ->SetActive(m_ChatBubbleTimer > 0);
     (isLocal ? m_ChatBubbleTagLocal : m_ChatBubbleTag)->SetActive(m_ChatBubbleTimer > 0);
 }
 

@@ -88,7 +88,8 @@ void IslandPlayer::PlayFootstepSound() {
     const Ray down(animator->GetObject()->GetPosition() + Vector3::Up * FootstepRayStart,
                    Vector3::Down);
     const auto hit = Physics3D::Raycast(down, FootstepRayLength, LayerMask::Of({"Foreground"}));
-    if (const Ref<FootstepSound> ground = hit ? hit->collider->GetComponent<FootstepSound>() : nullptr)
+    if (const Ref<FootstepSound> ground =
+            hit ? hit->collider->GetComponent<FootstepSound>() : nullptr)
         Hub::AudioManager::Play(ground->GetSound());
 }
 
@@ -172,8 +173,8 @@ void IslandPlayer::ShowMovementIndicator(Vector3 destination) {
     const double due = (Time::Now() - lastTimeEmitted) * particlesPerSecond;
     if (due > 1) {
         const int count = int(std::min<double>(due, particlesPerSecond));
-        lastTimeEmitted = due > particlesPerSecond ? Time::Now()
-                                                   : lastTimeEmitted + count / particlesPerSecond;
+        lastTimeEmitted =
+            due > particlesPerSecond ? Time::Now() : lastTimeEmitted + count / particlesPerSecond;
         for (const Ref<Particles>& trail : m_movementIndicatorTrailParticles) {
             if (trail)
                 trail->Emit(count);

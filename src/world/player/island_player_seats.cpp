@@ -98,8 +98,8 @@ Routine IslandPlayer::Sit(float duration) {
 
 Routine IslandPlayer::GetUpFromSeat(float duration) {
     const Vector3 start = GetPosition();
-    const Vector3 target =
-        (currentSitPoint.position + currentSitPoint.outDirection.Normalized()).WithY(yBeforeSitting);
+    const Vector3 target = (currentSitPoint.position + currentSitPoint.outDirection.Normalized())
+                               .WithY(yBeforeSitting);
     if (!IsLocallyOwned())
         co_await NextFrame();
     for (float progress = 0; IsLocallyOwned() && progress < 1;) {

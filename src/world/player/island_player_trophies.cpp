@@ -2,10 +2,10 @@
 
 #include "backend/server/r2u_server_manager.h"
 #include "engine/navigation/nav_agent.h"
+#include "hub/progress/daily_goals/daily_goals_manager.h"
+#include "hub/progress/trophies/trophy_progress.h"
 #include "world/session/island_manager.h"
 #include "world/session/island_model.h"
-#include "hub/progress/trophies/trophy_progress.h"
-#include "hub/progress/daily_goals/daily_goals_manager.h"
 #include "world/session/island_player_manager.h"
 
 namespace World {
@@ -110,7 +110,7 @@ void IslandPlayer::AwardForSitting() const {
     if (IslandModelList::IsCurrentIsland(IslandID::HOME))
         return;
     for (const char* goal : {"SIT_5", "SIT_10"})
- DailyGoalsManager::AddUnique(goal, currentSitID);
+        DailyGoalsManager::AddUnique(goal, currentSitID);
 }
 
 void IslandPlayer::UpdateWalkingStatistics() {
@@ -130,7 +130,7 @@ void IslandPlayer::UpdateWalkingStatistics() {
     }
     if (const float distance = m_navAgent->GetVelocity().Length() * Time::Delta(); distance > 0) {
         for (const char* goal : {"WALK_500", "WALK_1000"})
- DailyGoalsManager::Add(goal, distance);
+            DailyGoalsManager::Add(goal, distance);
     }
 }
 

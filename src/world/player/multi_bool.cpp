@@ -14,7 +14,8 @@ bool IsSame(const Ref<Object>& a, const Ref<Object>& b) {
 
 void MultiBool::Set(bool value, Ref<Object> holder) {
     if (!value) {
-        size_t released = std::erase_if(toggles, [&](auto& entry) { return IsSame(entry, holder); });
+        size_t released =
+            std::erase_if(toggles, [&](auto& entry) { return IsSame(entry, holder); });
         for (; released > 0; --released)
             OnValueChanged(false);
     } else if (!Get(holder)) {
@@ -27,8 +28,9 @@ void MultiBool::Set(bool value, Ref<Object> holder) {
 bool MultiBool::Get() const {
     const size_t dropped = std::erase_if(toggles, [](const Ref<Object>& entry) { return !entry; });
     for (size_t i = 0; i < dropped; ++i)
-        Log::Error("MultiBool had a null reference\nIf something sets this to true, make sure to it "
-                   "sets it back to false before being destroyed");
+        Log::Error(
+            "MultiBool had a null reference\nIf something sets this to true, make sure to it "
+            "sets it back to false before being destroyed");
     if (dropped > 0)
         OnValueChanged(false);
     return !toggles.empty();

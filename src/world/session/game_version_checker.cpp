@@ -41,7 +41,8 @@ std::string RequiredVersionIn(const HttpServerResponse_Metadata_GetMetadata& rep
 
 void GameVersionChecker::OnCreate() {
     SendRequest<HttpServerRequest_Metadata_GetMetadata>(
-        {this, [this](const ServerRequest&, const ServerResponse& response) { OnReply(*response); }},
+        {this,
+         [this](const ServerRequest&, const ServerResponse& response) { OnReply(*response); }},
         "GameVersions");
 }
 

@@ -3,6 +3,9 @@
 #include "backend/login/login_manager.h"
 #include "core/helpers/helper_functions.h"
 #include "engine/render/virtual_camera/camera_director.h"
+#include "hub/analytics/analytics_actions.h"
+#include "hub/progress/daily_goals/daily_goals_manager.h"
+#include "hub/progress/trophies/trophy_progress.h"
 #include "minigames/host/mini_game_manager.h"
 #include "network/handlers/lobby_inbound.h"
 #include "network/island/network_island_joiner.h"
@@ -14,9 +17,6 @@
 #include "ui/stack/popup_ui.h"
 #include "world/session/island_manager_network_handler.h"
 #include "world/session/island_model.h"
-#include "hub/analytics/analytics_actions.h"
-#include "hub/progress/trophies/trophy_progress.h"
-#include "hub/progress/daily_goals/daily_goals_manager.h"
 #include "world/session/island_player_manager.h"
 
 LUM_DESCRIBE(World::IslandManager, Engine::Behaviour,
@@ -42,10 +42,11 @@ void LoadMainMenu(const LoadingScreenManager::Container& notice) {
             network->DisconnectFromGameServer();
     }
     LoadingScreenManager::Instance()->EndLoadingScreen(notice);
-    GenericLoadingHelpers::TryLoadScene_AutoLoadingScreen("MainMenu", {}, {}, false, [](bool loaded) {
-        if (!loaded)
-            Log::Error("[Island Manager] We failed to fallback to the main menu.");
-    });
+    GenericLoadingHelpers::TryLoadScene_AutoLoadingScreen(
+        "MainMenu", {}, {}, false, [](bool loaded) {
+            if (!loaded)
+                Log::Error("[Island Manager] We failed to fallback to the main menu.");
+        });
 }
 
 }
@@ -109,7 +110,7 @@ void IslandManager::CountVisit() const {
         Hub::TrophyProgress::Add("CRCI_TRAVEL");
     } else if (std::ranges::any_of(BookIslands, IslandModelList::IsCurrentIsland)) {
         for (const char* goal : {"BOOK_TRAVEL_3", "BOOK_TRAVEL_6"})
- Hub::DailyGoalsManager::AddUnique(goal, m_SceneName);
+            Hub::DailyGoalsManager::AddUnique(goal, m_SceneName);
     }
 }
 

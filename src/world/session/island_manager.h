@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/developer/cheats/vyx_cheats.h"
 #include "core/singletons/component_singleton.h"
+#include "ui/developer/cheats/vyx_cheats.h"
 
 namespace Engine {
 class CameraDirector;

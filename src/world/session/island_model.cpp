@@ -14,8 +14,9 @@ constexpr std::string_view ModelFolder = "Model Data/Island Models";
 constexpr int IslandCount = int(IslandID::CIRCLE) + 1;
 
 Ref<IslandModel> FindById(const std::vector<Ref<IslandModel>>& models, IslandID id) {
-    const auto found = std::ranges::find_if(
-        models, [id](const Ref<IslandModel>& model) { return model && model->GetIslandID() == id; });
+    const auto found = std::ranges::find_if(models, [id](const Ref<IslandModel>& model) {
+        return model && model->GetIslandID() == id;
+    });
     return found == models.end() ? nullptr : *found;
 }
 
@@ -23,8 +24,9 @@ Ref<IslandModel> FindById(const std::vector<Ref<IslandModel>>& models, IslandID 
 
 IslandModelList::IslandModelList() : m_IslandModels(Assets::LoadAll<IslandModel>(ModelFolder)) {
     if (!IsIslandModelDataValid(m_IslandModels))
-        Log::Error("Invalid Island Data. Ensure every island in the IslandID enum has a valid model "
-                   "and all fields are filled out and that the IslandID field matches.");
+        Log::Error(
+            "Invalid Island Data. Ensure every island in the IslandID enum has a valid model "
+            "and all fields are filled out and that the IslandID field matches.");
 }
 
 const IslandModelList& IslandModelList::Instance() {

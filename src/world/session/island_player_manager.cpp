@@ -2,8 +2,8 @@
 
 #include "avatar/appearance/avatar_assets_manager.h"
 #include "avatar/mesh/blank_avatar_mesh.h"
-#include "core/mesh/skinned_mesh_combiner.h"
 #include "backend/save/save_system.h"
+#include "core/mesh/skinned_mesh_combiner.h"
 #include "engine/render/camera.h"
 #include "hub/audio/sound_definition.h"
 #include "network/handlers/lobby_inbound.h"
@@ -41,7 +41,8 @@ void IslandPlayerManager::OnCreate() {
 }
 
 void IslandPlayerManager::OnEnable() {
-    AvatarAssetsManager::LocalAvatarAppearanceSavedEvent.Add(this, &Self::UpdateLocalPlayerAppearance);
+    AvatarAssetsManager::LocalAvatarAppearanceSavedEvent.Add(this,
+                                                             &Self::UpdateLocalPlayerAppearance);
     Lobby_Inbound& inbound = Lobby_Inbound::Instance();
     inbound.AddMessageHandler(DICE_ROLL, this, &Self::OnDiceRoll);
     inbound.AddMessageHandler(CHAT_EMOJI, this, &Self::OnChatEmoji);
@@ -145,12 +146,14 @@ void IslandPlayerManager::WatchForTaps(Ref<IslandPlayer> player) {
 
 void IslandPlayerManager::OnPlayerClicked(Ref<IslandPlayer> player) {
     PlayerClickedOn = player;
-    // TODO(wire): return while MapGameManager's current game is PLAYING and m_localPlayer is enrolled
+    // TODO(wire): return while MapGameManager's current game is PLAYING and m_localPlayer is
+    // enrolled
     // TODO(wire): return while DedodiviVidavu_TutorialManager is active at step 2 or lower
     if (!m_PlayerMenuUI)
         return;
     m_PlayerMenuUI->Open();
-    // TODO(wire): Play_PlayerMenu_UIScreen::Initialize(player), then m_localPlayer->MakePlayerUncontrollable(that screen)
+    // TODO(wire): Play_PlayerMenu_UIScreen::Initialize(player), then
+    // m_localPlayer->MakePlayerUncontrollable(that screen)
 }
 
 void IslandPlayerManager::HideUI() {

@@ -3,12 +3,12 @@
 #include "backend/login/login_manager.h"
 #include "core/helpers/helper_functions.h"
 #include "engine/render/sprite.h"
-#include "ui/loading/loading_screen.h"
-#include "ui/screens/event_ui_screen.h"
-#include "world/travel/island_transition.h"
 #include "hub/analytics/analytics_actions.h"
 #include "hub/profile/experience/experience_manager.h"
 #include "hub/progress/rewards/rewards_screen.h"
+#include "ui/loading/loading_screen.h"
+#include "ui/screens/event_ui_screen.h"
+#include "world/travel/island_transition.h"
 #include "world/travel/island_transition_manager.h"
 
 namespace World {
@@ -120,7 +120,8 @@ class LevelUpNotifications : public Behaviour {
     }
 
     void OnLevelUp(int level, int tokenReward, Ref<Sprite> itemPicture) {
-        Hub::Play_Rewards_UIScreen::AddReward(Hub::RewardScreenData::OfLevelUp(level, tokenReward, itemPicture));
+        Hub::Play_Rewards_UIScreen::AddReward(
+            Hub::RewardScreenData::OfLevelUp(level, tokenReward, itemPicture));
         HelperFunctions::CallFunctionDelayed(NotificationSeconds,
                                              {this, &LevelUpNotifications::Notify});
     }

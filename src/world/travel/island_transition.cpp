@@ -116,9 +116,9 @@ Routine IslandTransition::CallMount() {
     const Load<Template> load = Assets::LoadLater<Template>(m_MountTemplateRef);
     co_await load;
     const Ref<SceneObject> original = load.GetResult()->GetRoot();
-    mount = Instantiate(original, GetObject()->GetPosition(), original->GetLocalRotation(),
-                        GetObject())
-                ->GetComponent<TransitionMount>();
+    mount =
+        Instantiate(original, GetObject()->GetPosition(), original->GetLocalRotation(), GetObject())
+            ->GetComponent<TransitionMount>();
     player->GetNavAgent()->SetEnabled(false);
     player->GetObject()->SetParent(GetObject());
     GetMountAnimator()->SetTrigger("Arrival");
@@ -275,7 +275,8 @@ void IslandTransition::Unmount(float duration) {
         mount->GetObject()->SetActive(false);
         player->HidePlayer(this);
         player->SetPosition(GetBoardingPoint());
-        // TODO(wire): when m_DestinationWorldEvent is a MapGameDataModel whose game (MapGameManager::TryGetMapGame) has a beacon, SetPosition to its GetRandomSpawnLocation
+        // TODO(wire): when m_DestinationWorldEvent is a MapGameDataModel whose game
+        // (MapGameManager::TryGetMapGame) has a beacon, SetPosition to its GetRandomSpawnLocation
         CameraManager::SnapCamera();
         CallLater(duration, {this, &Self::DropIn});
     }

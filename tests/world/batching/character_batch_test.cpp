@@ -10,7 +10,8 @@ namespace {
 class CharacterBatchTest : public IslandTest {
 protected:
     Ref<CharacterBatchManager> m_Batcher = FindComponent<CharacterBatchManager>();
-    Testing::WirePeer m_Server = EnterRoom({Visitor(2, "left", {-8, 0, 0}), Visitor(3, "right", {8, 0, 0})});
+    Testing::WirePeer m_Server =
+        EnterRoom({Visitor(2, "left", {-8, 0, 0}), Visitor(3, "right", {8, 0, 0})});
 
     void Settle() {
         ASSERT_TRUE(RunUntil([&] { return m_Batcher->IsIdle(); }));
@@ -33,7 +34,8 @@ protected:
 }
 
 TEST_F(CharacterBatchTest, RemotePlayersAreDrawnOnceAndCanHideAtOnce) {
-    const Ref<IslandPlayer> left = Players()->GetIslandPlayer(2), right = Players()->GetIslandPlayer(3);
+    const Ref<IslandPlayer> left = Players()->GetIslandPlayer(2),
+                            right = Players()->GetIslandPlayer(3);
     Settle();
     EXPECT_FALSE(m_Batcher->GetBatch(Local()));
     EXPECT_TRUE(left->GetAvatarMesh()->IsHidden());
@@ -73,7 +75,8 @@ TEST_F(CharacterBatchTest, EachSectionIsMovedIntoItsPlayersCellOfItsOwnAtlas) {
     std::set<float> textures;
     for (size_t i = 0; i < own.size(); ++i) {
         const float texture = std::floor(own[i].x);
-        const Vector2 inSecondCell(texture + (1 + own[i].x - texture) / 8, Math::Clamp01(own[i].y) / 8);
+        const Vector2 inSecondCell(texture + (1 + own[i].x - texture) / 8,
+                                   Math::Clamp01(own[i].y) / 8);
         ASSERT_EQ(crowd[first + i], texture < 0 ? own[i] : inSecondCell) << i;
         textures.insert(texture);
     }
@@ -84,7 +87,8 @@ TEST_F(CharacterBatchTest, TheSixtyFifthPlayerStartsASecondBatch) {
     for (uint32_t id = 10; id < 73; ++id)
         Players()->SpawnPlayer(Visitor(id, std::to_string(id)));
     RunFrames(4);
-    EXPECT_FALSE(m_Batcher->RequestCombineSkinnedMeshesToOneAsync(Players()->GetIslandPlayer(72), {}));
+    EXPECT_FALSE(
+        m_Batcher->RequestCombineSkinnedMeshesToOneAsync(Players()->GetIslandPlayer(72), {}));
     Settle();
     EXPECT_EQ(m_Batcher->GetBatch(Players()->GetIslandPlayer(71))->GetName(), "Stage03Batch0");
     EXPECT_EQ(m_Batcher->GetBatch(Players()->GetIslandPlayer(72))->GetName(), "Stage03Batch1");

@@ -59,7 +59,8 @@ TEST_F(IslandCamerasTest, TheFollowCameraSwingsBeyondItsDeadZone) {
     const auto pivot = RotatingFollowCamera::Instance();
     const Ref<SceneObject> camera = CameraManager::GetActiveCamera()->GetObject();
     const float tenth = pivot->GetMinRange() + pivot->GetMaxRange() / 10;
-    for (const auto [x, yaw] : {std::pair(-pivot->GetMinRange(), 180.f), {tenth, 171}, {-tenth, 189}}) {
+    for (const auto [x, yaw] :
+         {std::pair(-pivot->GetMinRange(), 180.f), {tenth, 171}, {-tenth, 189}}) {
         Local()->SetPosition(x, 0);
         RunFrames(2);
         EXPECT_NEAR(camera->GetLocalEulerAngles().y, yaw, 0.1f);
@@ -119,5 +120,6 @@ children: [{name: Label, from: world/kit/landmark, active: true}])");
     far->SetPosition({500, 0, 5});
     label->GetComponent<TrackSceneObject>()->TrackObject = far;
     RunFrames(2);
-    EXPECT_NEAR(label->GetPosition().x, Screen::GetWidth() - label->GetRect()->GetSize().x / 2, 0.5f);
+    EXPECT_NEAR(label->GetPosition().x, Screen::GetWidth() - label->GetRect()->GetSize().x / 2,
+                0.5f);
 }

@@ -13,7 +13,9 @@ using IslandHelpersTest = EngineTest;
 TEST_F(IslandHelpersTest, QuestionsAreAskedOneAtATimeInOrder) {
     Spawn("components: {World.ConfirmManager: {confirmTemplate: world/kit/confirm_prompt}}");
     std::string answers;
-    const auto note = [&](const char* text) { return Action<>(Forever, [&, text] { answers += text; }); };
+    const auto note = [&](const char* text) {
+        return Action<>(Forever, [&, text] { answers += text; });
+    };
     ConfirmManager::Instance()->Confirm(note("a"), "A");
     ConfirmManager::Instance()->Confirm(note("b"), note("!b"), "B");
     ConfirmManager::Instance()->Confirm(note("c"), "C");
@@ -29,8 +31,9 @@ TEST_F(IslandHelpersTest, QuestionsAreAskedOneAtATimeInOrder) {
 }
 
 TEST_F(IslandHelpersTest, AFadeDropsASecondRequestAndCallsItsListenersOnce) {
-    const auto cover = Spawn("{rect: fill, components: {Image: ~, World.FadeManager: {fadeImage: .}}}")
-                           ->GetComponent<Image>();
+    const auto cover =
+        Spawn("{rect: fill, components: {Image: ~, World.FadeManager: {fadeImage: .}}}")
+            ->GetComponent<Image>();
     RunFrames();
     const Ref<FadeManager> fader = FadeManager::Instance();
     std::string moments;

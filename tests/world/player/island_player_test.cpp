@@ -254,7 +254,8 @@ TEST_F(IslandPlayerTest, StaysHiddenUntilTheLastHolderLetsGo) {
 
 TEST_F(IslandPlayerTest, RegisteredTrophiesNeedTheirEmoteRollOutfitAndDates) {
     Time::SetUtcNow(DateTime::Parse("2026-06-15T12:00:00Z"));
-    const std::string top = Local()->GetAvatarMesh()->GetWardrobeComponent(Avatar::AVATARPIECE::TOP)->GetName();
+    const std::string top =
+        Local()->GetAvatarMesh()->GetWardrobeComponent(Avatar::AVATARPIECE::TOP)->GetName();
     const auto wearing = [](std::string item) {
         return ClothingSets{.clothingSets{ClothingSet{{{item, Avatar::AVATARPIECE::TOP}, {""}}}}};
     };
@@ -288,7 +289,8 @@ TEST_F(IslandPlayerTest, TheEmotePuzzleWantsItsOrderInAugust) {
     };
     const auto inOrder = {"Wave", "Dance", "Yes", "No", "Clap", "Good"};
     EXPECT_EQ(play("2026-07-15T12:00:00Z", inOrder), 0);
-    EXPECT_EQ(play("2026-08-15T12:00:00Z", {"Wave", "Wave", "Dance", "Yes", "No", "Clap", "Good"}), 0);
+    EXPECT_EQ(play("2026-08-15T12:00:00Z", {"Wave", "Wave", "Dance", "Yes", "No", "Clap", "Good"}),
+              0);
     EXPECT_EQ(play("2026-08-15T12:00:00Z", inOrder), 6);
 }
 
@@ -297,7 +299,8 @@ TEST_F(IslandPlayerTest, TenTurnsOneWayOnTheMainIslandCountAsRunningInCircles) {
     ASSERT_TRUE(RunUntil([] { return Local() != nullptr; }));
     const auto turn = [](int degrees) {
         for (int step = 0; step < std::abs(degrees) / 8; ++step) {
-            Local()->SetEulerAngles(Local()->GetEulerAngles() + Vector3::Up * (degrees > 0 ? 8 : -8));
+            Local()->SetEulerAngles(Local()->GetEulerAngles() +
+                                    Vector3::Up * (degrees > 0 ? 8 : -8));
             RunFrames();
         }
         return Progress("RUN_IN_CIRCLES");

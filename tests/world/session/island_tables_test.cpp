@@ -54,11 +54,13 @@ components: {World.SpawnBeacon: {m_InnerSpawnRadius: 4, m_OuterSpawnRadius: 4, m
 
 TEST_F(GameVersionTest, ComparesThePartsOfTheRequiredVersionAsNumbers) {
     const std::tuple<const char*, const char*, std::optional<bool>> cases[] = {
-        {"1.4.10", "1.4.2", true}, {"1.3.9", "1.4.2", false}, {"1.4.1", "1.4", true},
-        {"2.0.0", "1.9.9", true},  {"1.4", "1.4.0", true},    {"1.4", "1.4.1", false},
+        {"1.4.10", "1.4.2", true}, {"1.3.9", "1.4.2", false},
+        {"1.4.1", "1.4", true},    {"2.0.0", "1.9.9", true},
+        {"1.4", "1.4.0", true},    {"1.4", "1.4.1", false},
         {"1.4", "1.x", {}},        {"1.4", "", {}}};
     for (const auto& [local, required, matches] : cases)
-        EXPECT_EQ(GameVersionChecker::IsVersionMatch(local, required), matches) << local << required;
+        EXPECT_EQ(GameVersionChecker::IsVersionMatch(local, required), matches)
+            << local << required;
 }
 
 TEST_F(GameVersionTest, ThisBuildMayPlayOnItsOwnServer) {

@@ -25,7 +25,9 @@ protected:
         EXPECT_EQ(Local(), rider);
         EXPECT_FALSE(rider->IsPlayerModelHidden());
         EXPECT_TRUE(rider->GetNavAgent()->IsOnMesh());
-        EXPECT_LT(Vector3::Distance(rider->GetPosition(), Travel::Instance()->GetObject()->GetPosition()), 1.2f);
+        EXPECT_LT(
+            Vector3::Distance(rider->GetPosition(), Travel::Instance()->GetObject()->GetPosition()),
+            1.2f);
         EXPECT_EQ(CameraManager::GetActiveCamera()->GetName(), "Follow Camera");
     }
 };
