@@ -22,3 +22,6 @@ lumtree_program(lumtree-drive drive game launch)
 lumtree_program(lumtree-check content_check game)
 lumtree_program(lumtree-server server services)
 lumtree_program(lumtree-preview preview game)
+
+# The journeys of the minigame host play a game that exists only for them.
+target_sources(lumtree-drive PRIVATE ${CMAKE_SOURCE_DIR}/tests/minigames/host/tiny_game.cpp)

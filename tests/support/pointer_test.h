@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/input/input_feed.h"
+#include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/screen_points.h"
+#include "engine/ui/text/text.h"
 #include "support/engine_test.h"
 
 /// The base of tests that work a screen by pointer and keys. Each verb runs the frames it needs.
@@ -42,6 +44,19 @@ protected:
     }
 
     static void Tap(std::string_view path) { Tap(At(path)); }
+
+    /// The label on screen with exactly these words, or none.
+    static Ref<Text> FindShown(std::string_view words) {
+        for (const ShownGraphic& shown : Canvas::GetShownGraphics()) {
+            if (const auto text = shown.graphic.As<Text>(); text && text->GetText() == words)
+                return text;
+        }
+        return {};
+    }
+
+    static void TapText(std::string_view words) {
+        Tap(ScreenPoints::GetScreenRect(FindShown(words)->GetRect()).Center());
+    }
 
     static void Type(std::string text) {
         InputFeed::Type(std::move(text));

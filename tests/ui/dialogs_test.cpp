@@ -14,22 +14,10 @@ namespace {
 
 class DialogsTest : public PointerTest {
 protected:
-    static Ref<Text> FindShown(std::string_view words) {
-        for (const ShownGraphic& shown : Canvas::GetShownGraphics()) {
-            if (const auto text = shown.graphic.As<Text>(); text && text->GetText() == words)
-                return text;
-        }
-        return {};
-    }
-
     static bool ComesToShow(std::string_view words) {
         const bool shows = RunUntil([&] { return bool(FindShown(words)); }, 2);
         RunFor(0.3);
         return shows;
-    }
-
-    static void TapText(std::string_view words) {
-        Tap(ScreenPoints::GetScreenRect(FindShown(words)->GetRect()).Center());
     }
 
     Action<> Say(std::string word) {

@@ -1,7 +1,13 @@
 #include "minigames/host/mini_game_base.h"
 
 #include "backend/login/tokens.h"
+#include "core/data/engine_serializer.h"
+#include "core/save/vyx_prefs.h"
 #include "engine/render/sprite.h"
+#include "hub/profile/experience/experience_manager.h"
+#include "hub/progress/rewards/rewards_screen.h"
+#include "hub/progress/trophies/trophy_progress.h"
+#include "minigames/framework/pauseable.h"
 #include "minigames/host/mini_game_manager.h"
 
 LUM_DESCRIBE_RECORD(Minigames::MiniGameInstructionPanel, Fields(Graphic, Text))
@@ -9,6 +15,45 @@ LUM_DESCRIBE(Minigames::MiniGameBase, Engine::Behaviour, Fields(m_Instructions),
              Watched(m_Paused, m_HasStartedGame), Methods(StartGame, QuitGame, SetGamePaused))
 
 namespace Minigames {
+namespace {
+
+constexpr const char* GoldEarnedKey = "GoldEarnedForMinigame";
+constexpr const char* GoldWindowKey = "GoldMedalTime";
+
+/// Whether every game now has its gold.
+bool NoteGoldFor(MiniGameType type) {
+    ValueMap earned = vyxPrefs::GetValueOr<ValueMap>(GoldEarnedKey, {});
+    earned.insert_or_assign(EnumName(type), true);
+    vyxPrefs::Set(GoldEarnedKey, earned);
+    return std::ranges::all_of(EnumValues<MiniGameType>(),
+                               [&](MiniGameType each) { return earned.contains(EnumName(each)); });
+}
+
+void CountGoldInOneDay(Hub::TrophyProgress& trophies) {
+    const DateTime now = Time::UtcNow();
+    Value& start = trophies.GetTrophyProgressData()
+                       .try_emplace(GoldWindowKey, ToBinaryDate(now))
+                       .first->second;
+    if (now - FromBinaryDate(start.LongOr(0)) < TimeSpan::FromDays(1)) {
+        trophies.AddProgress("TEN_GOLD_ONE_DAY", 1);
+    } else {
+        start = ToBinaryDate(now);
+        trophies.SetProgress("TEN_GOLD_ONE_DAY", 1);
+    }
+    trophies.SaveTrophyProgressData();
+}
+
+void CountGoldMedal(MiniGameType type) {
+    const Ref<Hub::TrophyProgress> trophies = Hub::TrophyProgress::Current();
+    if (!trophies)
+        return;
+    trophies->AddProgress("FIRST_GOLD_MEDAL", 1);
+    if (NoteGoldFor(type))
+        trophies->AddProgress("EVERY_GOLD_MEDAL", 1);
+    CountGoldInOneDay(*trophies);
+}
+
+}
 
 void MiniGameBase::OnCreate() {
     ComponentSingletonPersistent::OnCreate();
@@ -18,7 +63,7 @@ void MiniGameBase::OnCreate() {
 
 void MiniGameBase::Pay(Payment payment) {
     Tokens::AddOrRemoveTokens(payment.tokens);
-    // TODO(wire): ExperienceManager::AddXP
+    Hub::ExperienceManager::AddXP(payment.xp);
     m_TokensReceived += payment.tokens;
     m_XPReceived += payment.xp;
     MiniGameManager::LogMingameTokensEarned(payment.tokens);
@@ -49,14 +94,20 @@ void MiniGameBase::EndGame(MinigameOutputData a_Data) {
 
     const MinigameMedal medal = a_Data.GetMedal();
     Pay(MiniGameManager::GetCurrentReward().ForMedal(medal));
-    // TODO(wire): TrophyProgress (gold medals)
+    if (medal == MinigameMedal::GOLD)
+        CountGoldMedal(MiniGameManager::GetCurrentMinigameType());
     if (medal != MinigameMedal::NONE)
         MiniGameManager::LogMinigameMedal(medal);
     OnGameEnd(a_Data);
 }
 
 void MiniGameBase::QuitGame() {
-    // TODO(wire): Play_Rewards_UIScreen::AddReward
+    if (m_TokensReceived > 0 || m_XPReceived > 0) {
+        const bool isGameOfTheDay =
+            MiniGameManager::GetCurrentMinigameType() == MinigameInfo::GetGOTDMinigameNow();
+        Hub::Play_Rewards_UIScreen::AddReward(
+            Hub::RewardScreenData::OfGame(m_TokensReceived, m_XPReceived, isGameOfTheDay));
+    }
     m_TokensReceived = 0;
     m_XPReceived = 0;
     MiniGameManager::LogMinigameQuit();
@@ -76,19 +127,24 @@ void MiniGameBase::SetGamePaused(bool a_Paused) {
     Time::SetScale(a_Paused ? 0 : m_CurrentTimeScale);
 }
 
-void MiniGameBase::SetPlayerCharacter(Ref<SceneObject> a_PlayerAvatar) {
+void MiniGameBase::SetPlayerCharacter(Ref<SceneObject> a_PlayerAvatar,
+                                      Appearance a_appearanceData) {
+    m_AppearanceData = std::move(a_appearanceData);
     m_PlayerAvatar = a_PlayerAvatar;
 }
 
 Ref<SceneObject> MiniGameBase::GetPlayerCharacter() {
     if (!m_PlayerAvatar)
-        MiniGameManager::Instance()->InstantiatePlayerAvatarMesh();
+        MiniGameManager::Instance()->BuildPlayerAvatarNow();
     m_PlayerAvatar->SetActive(true);
     return m_PlayerAvatar;
 }
 
 void MiniGameBase::SetPauseablesPaused(bool paused, Search search) {
-    // TODO(wire): IPauseable
+    for (const Ref<Dudu::IPauseable>& pauseable : CollectInGame<Dudu::IPauseable>(search)) {
+        if (pauseable)
+            paused ? pauseable->Pause() : pauseable->Resume();
+    }
 }
 
 std::vector<Ref<SceneObject>> MiniGameBase::GetGameRoots(Search search) const {

@@ -8,6 +8,10 @@ namespace Engine {
 class Sprite;
 }
 
+namespace Avatar {
+struct AvatarAppearanceData;
+}
+
 namespace Minigames {
 
 /// One page of the instructions on the pause screen.
@@ -54,8 +58,9 @@ public:
     virtual bool ShowLeaderboards() const { return true; }
     const std::vector<MiniGameInstructionPanel>& GetInstructions() const { return m_Instructions; }
 
-    // TODO(wire): AvatarAppearanceData
-    void SetPlayerCharacter(Ref<SceneObject> a_PlayerAvatar);
+    using Appearance = std::shared_ptr<Avatar::AvatarAppearanceData>;
+    void SetPlayerCharacter(Ref<SceneObject> a_PlayerAvatar, Appearance a_appearanceData);
+    const Appearance& GetPlayerAvatarAppearanceData() const { return m_AppearanceData; }
     /// The player's avatar, built on first request and made active.
     Ref<SceneObject> GetPlayerCharacter();
 
@@ -89,6 +94,7 @@ protected:
     MinigameOutputData m_OutputData;
     std::vector<MiniGameInstructionPanel> m_Instructions;
     Ref<SceneObject> m_PlayerAvatar;
+    Appearance m_AppearanceData;
 
 private:
     std::vector<Ref<SceneObject>> GetGameRoots(Search search) const;
@@ -96,6 +102,8 @@ private:
     bool m_Paused = false;
     bool m_HasStartedGame = false;
     float m_CurrentTimeScale = 1;
+
+    friend class MiniGameManager;
 
     LUM_TYPE(MiniGameBase)
 };

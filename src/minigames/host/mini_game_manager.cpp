@@ -1,22 +1,42 @@
 #include "minigames/host/mini_game_manager.h"
 
+#include "avatar/appearance/avatar_assets_manager.h"
+#include "avatar/mesh/blank_avatar_mesh.h"
+#include "backend/login/login_manager.h"
 #include "core/addressable_asset_api.h"
 #include "hub/audio/audio_manager.h"
+#include "hub/progress/trophies/trophy_progress.h"
+#include "minigames/framework/audio/audio_manager.h"
 #include "minigames/host/hub_settings.h"
+#include "minigames/host/interface/minigame_common_gui.h"
 #include "minigames/host/mini_game_base.h"
+#include "network/manager/network_manager.h"
 #include "ui/loading/generic_loading_helpers.h"
+#include "world/session/island_manager.h"
+#include "world/session/island_player_manager.h"
+#include "world/travel/island_transition_manager.h"
+#include "world/tutorial/tutorial_flags.h"
 
 LUM_DESCRIBE(Minigames::MiniGameManager, Engine::Behaviour,
-             Fields(m_BlankAvatarMesh, m_MinigameMedalRewards, m_minigameInfo))
+             Fields(m_CommonMinigameGUITemplate, m_BlankAvatarMesh, m_MinigameMedalRewards,
+                    m_minigameInfo))
 LUM_START_UP(BeforeFirstScene, &Minigames::MiniGameManager::Initiailize)
 
 namespace Minigames {
 namespace {
 
 constexpr float TrophyDelaySeconds = 2;
+constexpr std::string_view ShowTrophiesCall = "ShowTrophies";
+/// The longest that the way back waits for the room.
+constexpr double RoomWaitSeconds = 20;
+constexpr const char* TutorialScene = "TUTO_island";
 
 /// From the launch until the island is back.
 std::optional<HubSettings> SettingsBeforeGame;
+
+void HoldBackTrophies(bool hold) {
+    Hub::TrophyProgress::Shared().SetSuppressTrophyUnlocks(hold);
+}
 
 }
 
@@ -44,7 +64,9 @@ void MiniGameManager::OnCreate() {
 
 void MiniGameManager::InitializeMiniGame(MiniGameType a_Type, World::IslandID a_LoadedFrom,
                                          const std::string& a_zoneLoadedFrom) {
-    // TODO(wire): IslandModelList
+    const auto island = World::IslandModelList::Instance().GetIslandDataModel(a_LoadedFrom);
+    InitializeMiniGame(a_Type, island->GetSceneName(), island->GetSprite(), island->GetIslandName(),
+                       a_zoneLoadedFrom);
 }
 
 void MiniGameManager::InitializeMiniGame(MiniGameType a_Type, const std::string& a_LoadBackScene,
@@ -56,7 +78,8 @@ void MiniGameManager::InitializeMiniGame(MiniGameType a_Type, const std::string&
     m_LoadBackSprite = a_LoadBackSprite;
     m_LoadBackName = a_LoadBackName;
     m_zoneLoadedFrom = a_zoneLoadedFrom;
-    // TODO(wire): DedodiviVidavu_TutorialManager::PlayedTutorialMinigame
+    if (World::TutorialFlags::TutorialActive)
+        World::TutorialFlags::PlayedTutorialMinigame = true;
     m_CurrentMinigameData = _instance->m_minigameInfo->GetInfoFromMinigameType(a_Type);
     m_CurrentMinigameInputData = MinigameInputData(GetMinigameSaveID());
     SettingsBeforeGame.emplace();
@@ -72,7 +95,8 @@ void MiniGameManager::InitializeMiniGame(MiniGameType a_Type, const std::string&
 void MiniGameManager::OnGameSceneLoaded(bool succeeded) {
     if (!succeeded)
         return OnLaunchFailed();
-    // TODO(wire): TrophyProgress::SuppressTrophyUnlocks
+    _instance->CancelCalls(ShowTrophiesCall);
+    HoldBackTrophies(true);
     if (!InitializeFoundGame())
         Scenes::OnLoaded.Add(&OnSecondSceneLoaded);
 }
@@ -81,7 +105,10 @@ void MiniGameManager::OnLaunchFailed() {
     SettingsBeforeGame.reset();
     OnMinigame_Finished();
     // The room was left for the launch; loading the island afresh joins one again.
-    GenericLoadingHelpers::TryLoadScene_AutoLoadingScreen(Scenes::GetActive()->GetName());
+    const std::string island = Scenes::GetActive()->GetName();
+    if (island != m_sceneLoadedFrom)
+        World::IslandPlayerManager::spawnPointOverride = {};
+    GenericLoadingHelpers::TryLoadScene_AutoLoadingScreen(island);
 }
 
 void MiniGameManager::OnSecondSceneLoaded() {
@@ -104,20 +131,52 @@ void MiniGameManager::DoInitializeMiniGame(Ref<MiniGameBase> game,
     m_CurrentMinigame = game;
     game->OnGameQuit.Add(&CloseMiniGame);
     game->LoadGame(savedData);
-    // TODO(wire): MinigameCommonGUI
+    if (!m_CommonMinigameGUI)
+        m_CommonMinigameGUI = Instantiate(m_CommonMinigameGUITemplate);
+    m_CommonMinigameGUI->Initialize(game);
+    if (game->UsePlayerAvatar())
+        Avatar::AvatarAssetsManager::GetLocalAppearanceData({this, &Self::OnLocalAppearance});
+}
+
+void MiniGameManager::BuildPlayerAvatarNow() {
+    if (!m_CurrentMinigame)
+        InitializeFoundGame();
+    Avatar::AvatarAssetsManager::GetLocalAppearanceData({this, &Self::OnLocalAppearance});
+    if (!m_CurrentMinigame->m_PlayerAvatar)
+        InstantiatePlayerAvatarMesh();
+}
+
+void MiniGameManager::OnLocalAppearance(Avatar::AppearancePtr appearance) {
+    if (!m_CurrentMinigame || !appearance)
+        return;
+    const bool hasChanged = !Avatar::IsSameLook(appearance, m_avatarApprearanceData);
+    // A copy, because the wardrobe changes the player's own record in place.
+    if (hasChanged)
+        m_avatarApprearanceData = std::make_shared<Avatar::AvatarAppearanceData>(*appearance);
+    m_CurrentMinigame->m_AppearanceData = m_avatarApprearanceData;
+    if (!hasChanged)
+        return;
+    if (const Ref<SceneObject> avatar = m_CurrentMinigame->m_PlayerAvatar)
+        avatar->GetComponent<Avatar::BlankAvatarMesh>()->UpdateAppearance(m_avatarApprearanceData);
+    else
+        InstantiatePlayerAvatarMesh();
 }
 
 void MiniGameManager::InstantiatePlayerAvatarMesh() {
-    // TODO(wire): BlankAvatarMesh
+    Log::Info("[MiniGameManager] Instantiating Player Avatar...");
+    const auto avatar = Instantiate<Avatar::BlankAvatarMesh>(m_BlankAvatarMesh);
+    avatar->GetObject()->SetActive(false);
+    avatar->UpdateAppearance(m_avatarApprearanceData);
+    m_CurrentMinigame->SetPlayerCharacter(avatar->GetObject(), m_avatarApprearanceData);
 }
 
 void MiniGameManager::ShowPostGameUI(const MinigameOutputData& result, Action<> replay,
                                      Action<> play, Action<> quit) {
-    // TODO(wire): MinigameCommonGUI
+    m_CommonMinigameGUI->ShowPostGameUI(result, replay, play, quit);
 }
 
 void MiniGameManager::ShowBookAdUI(Action<> quit) {
-    // TODO(wire): MinigameCommonGUI
+    m_CommonMinigameGUI->ShowBookAdUI(quit);
 }
 
 void MiniGameManager::CloseMiniGame() {
@@ -126,30 +185,55 @@ void MiniGameManager::CloseMiniGame() {
     if (m_CurrentMinigame)
         m_CurrentMinigame->OnGameQuit.Remove(&CloseMiniGame);
     isLoadingOutFromMinigame = true;
-    // TODO(wire): TrophyProgress FIRST_MINIGAME
+    Hub::TrophyProgress::Add("FIRST_MINIGAME");
+    const std::string island = World::TutorialFlags::TutorialActive
+                                   ? TutorialScene
+                                   : m_CurrentMinigameData.m_MinigameScene;
+    // A place on the island of the launch means nothing on another.
+    if (island != m_sceneLoadedFrom)
+        World::IslandPlayerManager::spawnPointOverride = {};
     GenericLoadingHelpers::TryLoadScene_ManualLoadingScreenEnd(
-        m_CurrentMinigameData.m_MinigameScene, m_LoadBackSprite, m_LoadBackName, false,
-        &OnIslandLoaded);
+        island, m_LoadBackSprite, m_LoadBackName, false, &OnIslandLoaded);
 }
 
 void MiniGameManager::OnIslandLoaded(bool succeeded, LoadingHandle loadingScreen) {
     // Only now, because a game's objects may change settings as they are destroyed.
     if (const std::optional<HubSettings> settings = std::exchange(SettingsBeforeGame, {}))
         settings->Restore();
-    // TODO(wire): IslandManager
-    _instance->StartRoutine(_instance->FinishWhenInRoom(loadingScreen));
+    if (succeeded) {
+        _instance->StartRoutine(_instance->FinishWhenInRoom(loadingScreen));
+        return;
+    }
+    isLoadingOutFromMinigame = false;
+    HoldBackTrophies(false);
+    World::IslandManager::ReturnToMainMenuFromError();
 }
 
 Routine MiniGameManager::FinishWhenInRoom(LoadingHandle loadingScreen) {
+    const Ref<World::IslandManager> island = World::IslandManager::Instance();
+    if (island && !island->IsOfflineMode() && !World::TutorialFlags::TutorialActive &&
+        !LoginManager::IsGuestAccount() && !NetworkManager::Instance()->IsConnectedToGameServer()) {
+        const auto hasJoined = std::make_shared<bool>(false);
+        const Action<> onJoined(this, [hasJoined] { *hasJoined = true; });
+        const double deadline = Time::RealNow() + RoomWaitSeconds;
+        NetworkManager::OnRoomJoinedEvent.Add(onJoined);
+        co_await WaitUntil([&] {
+            return *hasJoined || !island || island->IsOfflineMode() || Time::RealNow() > deadline;
+        });
+        NetworkManager::OnRoomJoinedEvent.Remove(onJoined);
+    }
     FinishReturn(loadingScreen);
-    co_return;
 }
 
 void MiniGameManager::FinishReturn(const LoadingHandle& loadingScreen) {
     isLoadingOutFromMinigame = false;
     OnMinigame_Finished();
+    if (const auto gameAudio = FindComponent<Dudu::AudioManager>())
+        Destroy(gameAudio->GetObject());
+    if (const auto transitions = World::IslandTransitionManager::Instance())
+        transitions->ShowRateAppPopup(true);
     LoadingScreenManager::Instance()->EndLoadingScreen(loadingScreen);
-    CallLater(TrophyDelaySeconds, [] {});
+    CallLater(TrophyDelaySeconds, [] { HoldBackTrophies(false); }, ShowTrophiesCall);
 }
 
 }

@@ -8,6 +8,10 @@ namespace Ui {
 class AddressableProgressContainer;
 }
 
+namespace Avatar {
+struct AvatarAppearanceData;
+}
+
 namespace Minigames {
 
 class MiniGameBase;
@@ -70,8 +74,9 @@ public:
     void ShowPostGameUI(const MinigameOutputData& result, Action<> replay, Action<> play,
                         Action<> quit);
     void ShowBookAdUI(Action<> quit);
-    /// Builds the running game's avatar, inactive, from the player's appearance.
-    void InstantiatePlayerAvatarMesh();
+    /// Gives the running game an avatar inside the call. Should the player's appearance still be
+    /// loading, the avatar takes it on when it arrives.
+    void BuildPlayerAvatarNow();
 
     Ref<MinigameMedalRewards> m_MinigameMedalRewards;
     Ref<MinigameInfo> m_minigameInfo;
@@ -93,7 +98,13 @@ private:
     Routine FinishWhenInRoom(LoadingHandle loadingScreen);
     void FinishReturn(const LoadingHandle& loadingScreen);
 
+    void OnLocalAppearance(std::shared_ptr<Avatar::AvatarAppearanceData> appearance);
+    /// It starts inactive.
+    void InstantiatePlayerAvatarMesh();
+
+    Ref<MinigameCommonGUI> m_CommonMinigameGUITemplate;
     Ref<Template> m_BlankAvatarMesh;
+    std::shared_ptr<Avatar::AvatarAppearanceData> m_avatarApprearanceData;
 
     static inline Ref<MiniGameManager> _instance;
     static inline Ref<MiniGameBase> m_CurrentMinigame;

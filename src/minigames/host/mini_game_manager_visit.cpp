@@ -1,5 +1,7 @@
 // What games and screens ask about the current visit, and what they report of it.
 
+#include "hub/analytics/analytics_actions.h"
+#include "hub/progress/daily_goals/daily_goals_manager.h"
 #include "minigames/host/mini_game_manager.h"
 
 namespace Minigames {
@@ -16,6 +18,25 @@ constexpr std::pair<MiniGameType, const char*> ShortSaveIds[] = {
     {MiniGameType::ZQVU_RIDE_EscapeRide, "ZQVU"},
     {MiniGameType::TLMR_FLCA_FlyingCarpet, "TLMR"},
 };
+
+namespace Analytics = Hub::AdobeAnalyticsActions;
+
+/// Every report ends with where the game was launched and which game it is.
+void Report(auto* action, auto... amount) {
+    action(amount..., MiniGameManager::GetIslandSceneName(),
+           MiniGameManager::GetCurrentMinigameType(), MiniGameManager::GetIslandZoneName());
+}
+
+/// The first goal counts every time, the second each game once.
+void MoveGoals(const std::string& anyGame, const std::string& differentGames) {
+    Hub::DailyGoalsManager::Add(anyGame);
+    Hub::DailyGoalsManager::AddUnique(differentGames,
+                                      EnumName(MiniGameManager::GetCurrentMinigameType()));
+}
+
+void MovePlayingGoals() {
+    MoveGoals("MINIGAME_1", "MINIGAME_3");
+}
 
 }
 
@@ -47,15 +68,45 @@ MinigameReward MiniGameManager::GetCurrentReward() {
     return _instance->m_MinigameMedalRewards->GetMinigameReward(m_CurrentMinigameType);
 }
 
-// TODO(wire): AdobeAnalyticsActions, DailyGoalsManager
-void MiniGameManager::LogMinigameLoad() {}
-void MiniGameManager::LogMinigameStart() {}
-void MiniGameManager::LogMinigameComplete() {}
-void MiniGameManager::LogMinigameQuit() {}
-void MiniGameManager::LogMinigameRestart() {}
-void MiniGameManager::LogMinigameScore(int) {}
-void MiniGameManager::LogMinigameMedal(MinigameMedal) {}
-void MiniGameManager::LogMingameTokensEarned(int) {}
-void MiniGameManager::LogMingameXPEarned(int) {}
+void MiniGameManager::LogMinigameLoad() {
+    Report(&Analytics::OnMinigameLaunch);
+}
+
+void MiniGameManager::LogMinigameStart() {
+    Report(&Analytics::OnMinigameStart);
+}
+
+void MiniGameManager::LogMinigameComplete() {
+    MovePlayingGoals();
+    Report(&Analytics::OnMinigameComplete);
+}
+
+void MiniGameManager::LogMinigameQuit() {
+    MovePlayingGoals();
+    Report(&Analytics::OnMinigameQuit);
+}
+
+void MiniGameManager::LogMinigameRestart() {
+    Report(&Analytics::OnMinigameRestart);
+}
+
+void MiniGameManager::LogMinigameScore(int score) {
+    Report(&Analytics::LogMinigameScore, score);
+}
+
+void MiniGameManager::LogMinigameMedal(MinigameMedal medal) {
+    if (medal == MinigameMedal::GOLD)
+        MoveGoals("GOLD_MEDAL_1", "GOLD_MEDAL_3");
+    MovePlayingGoals();
+    Report(&Analytics::LogMinigameMedal, medal);
+}
+
+void MiniGameManager::LogMingameTokensEarned(int tokens) {
+    Report(&Analytics::LogMinigameTokens, tokens);
+}
+
+void MiniGameManager::LogMingameXPEarned(int xp) {
+    Report(&Analytics::LogMinigameXP, xp);
+}
 
 }

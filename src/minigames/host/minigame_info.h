@@ -2,13 +2,10 @@
 
 #include "engine/engine.h"
 #include "minigames/host/mini_game_type.h"
+#include "world/session/island_model.h"
 
 namespace Engine {
 class Sprite;
-}
-
-namespace World {
-enum class IslandID;
 }
 
 namespace Minigames {

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/engine.h"
+#include "minigames/host/minigame_data.h"
+
+namespace Engine {
+class Slider;
+}
+
+namespace Hub {
+class InstructionsPanel;
+}
+
+namespace Minigames {
+
+class MiniGameBase;
+class PostGameController;
+
+/// The interface that the hub lays over every game: the pause button and screen, the instructions,
+/// the post-game screen, the leaderboard and the book advert. It goes when the game quits.
+class MinigameCommonGUI : public Behaviour {
+public:
+    void Initialize(Ref<MiniGameBase> a_Minigame);
+
+    void SetGamePaused(bool a_Paused);
+    void QuitGame();
+    /// For games with a pause control of their own.
+    void DisablePauseButton();
+    void EnablePauseButton();
+    void SetMusicVolume(float volume);
+    void SetSFXVolume(float volume);
+
+    void ShowPostGameUI(const MinigameOutputData& result, Action<> replay, Action<> play,
+                        Action<> quit);
+    void ShowBookAdUI(Action<> onQuit);
+
+private:
+    void OnGameQuit();
+    void OnGameEnd(const MinigameOutputData& result);
+    void OnGamePauseToggled(bool paused);
+    void MakeInstructionPages();
+    void ShowPage(size_t index);
+
+    Ref<SceneObject> m_GUIRoot;
+    Ref<SceneObject> m_InstructionsParent;
+    Ref<SceneObject> m_PauseScreenRoot;
+    Ref<SceneObject> m_PauseButton;
+    Ref<Slider> m_MusicSlider;
+    Ref<Slider> m_SFXSlider;
+    Ref<PostGameController> m_postGameController;
+    Ref<Hub::InstructionsPanel> m_InstructionsPanel;
+
+    Ref<MiniGameBase> m_Minigame;
+    std::vector<Ref<Hub::InstructionsPanel>> m_InstructionPanels;
+    bool m_disablePauseButton = false;
+
+    LUM_TYPE(MinigameCommonGUI)
+};
+
+/// Sets two sliders to the player's volumes, wherever it is placed.
+class VolumeSliderInitializer : public Behaviour {
+    void OnCreate() override;
+
+    Ref<Slider> m_MusicSlider;
+    Ref<Slider> m_SFXSlider;
+
+    LUM_TYPE(VolumeSliderInitializer)
+};
+
+}

@@ -1,0 +1,61 @@
+"""Steps into, through and out of a minigame."""
+
+from . import island
+
+STORY = "Decisions.Story.StoryManager"
+LAUNCHER_BUTTON = "Games"
+
+
+def enter_portal(player, portal):
+    """Walks to the portal of that name and says yes; ends once the game has been loaded."""
+    island.use(player, portal)
+    player.tap("Yes")
+    wait_until_loaded(player)
+
+
+def launch(player, game, button=LAUNCHER_BUTTON):
+    """Starts the game of that name from the launcher of the island's HUD."""
+    player.tap(button)
+    player.wait_for_text(game)
+    doubled = player.objects(f"Game Launcher (OPEN)/{game}/Play Double")
+    player.tap("Play x2" if doubled else "Play", under=game)
+    wait_until_loaded(player)
+
+
+def wait_until_loaded(player):
+    player.wait_until(lambda: player.objects(component="Minigames.MinigameCommonGUI")
+                      and not player.objects(component="Ui.LoadingScreen"), "the game to load")
+
+
+def is_story_playing(player):
+    return bool(player.objects(component=STORY))
+
+
+def read_story(player, until=None, presses=200):
+    """Presses Space through a story until it ends, holds itself for the game, or asks a question.
+    With `until`, it reads on through holds until that says so."""
+    __tracebackhide__ = True
+    player.wait_until(lambda: is_story_playing(player) and player.get(STORY, "isRunning"), "a story")
+    for _ in range(presses):
+        if until() if until else _needs_the_player(player):
+            return
+        player.key("Space")
+        player.wait(0.25)
+    player.fail("the story did not end")
+
+
+def quit_by_pause(player):
+    """Leaves by the pause screen; ends back on the island, where a rewards card may be showing."""
+    player.tap("Pause")
+    player.tap("Quit", under="Pause Screen")
+    wait_until_back(player)
+
+
+def wait_until_back(player):
+    player.wait_until(lambda: player.objects(component="World.IslandPlayer")
+                      and not player.objects(component="Ui.LoadingScreen"), "the island", 40)
+
+
+def _needs_the_player(player):
+    return (not is_story_playing(player) or player.get(STORY, "lockCount") > 0
+            or bool(player.objects(component="Decisions.Story.DecisionOptionButton")))

@@ -1,0 +1,171 @@
+#include "backend/login/login_manager.h"
+#include "backend/login/tokens.h"
+#include "core/addressable_asset_api.h"
+#include "core/save/vyx_prefs.h"
+#include "engine/content/content_folder.h"
+#include "engine/physics2d/physics2d.h"
+#include "hub/progress/rewards/rewards_screen.h"
+#include "hub/progress/trophies/trophy_progress.h"
+#include "minigames/framework/pauseable.h"
+#include "minigames/host/interface/minigame_common_gui.h"
+#include "minigames/host/mini_game_base.h"
+#include "minigames/host/mini_game_manager.h"
+#include "support/pointer_test.h"
+#include "world/session/island_manager.h"
+#include "world/tutorial/tutorial_flags.h"
+
+using namespace Minigames;
+using testing::Contains;
+using testing::HasSubstr;
+
+namespace {
+
+class CountsPauses : public Behaviour, public Dudu::IPauseable {
+public:
+    int pauses = 0;
+
+    void Pause() override { ++pauses; }
+    void Resume() override {}
+
+    LUM_TYPE(CountsPauses)
+};
+
+/// A guest on an island, with the tiny game in the catalogue.
+class MinigameVisitTest : public PointerTest {
+protected:
+    MinigameVisitTest() {
+        ContentFolder::Add(ContentFolder::Root() / "../tests/journeys/hosting/content");
+        Application::Start("MAIN_island");
+        AddressableAssetAPI::SetRemoteDownloadURL("content");
+        EXPECT_TRUE(RunUntil([] { return World::IslandManager::LocalPlayer() != nullptr; }));
+        MiniGameManager::OnMinigame_Finished.Add(Forever, [this] { ++m_Returns; });
+    }
+
+    static void Launch(MiniGameType type = MiniGameType::WordScramble) {
+        MiniGameManager::InitializeMiniGame(type, World::IslandID::MAIN, "");
+    }
+
+    static Ref<MiniGameBase> Enter() {
+        Launch();
+        EXPECT_TRUE(RunUntil([] { return MiniGameManager::GetCommonGUI() != nullptr; }));
+        RunFor(1);
+        return MiniGameManager::GetCurrentMinigame();
+    }
+
+    static void EndRound(MinigameMedal medal) {
+        MiniGameManager::GetCurrentMinigame()->EndGame(MinigameOutputData("Tiny", 1, medal));
+    }
+
+    static Hub::TrophyProgress& Trophies() { return Hub::TrophyProgress::Shared(); }
+
+    int m_Returns = 0;
+};
+
+TEST_F(MinigameVisitTest, AVisitEndsInOneCardAndOneReturnWithTheHubAsItWas) {
+    const PhysicsSettings physics = Physics2D::Settings();
+    const Ref<MiniGameBase> game = Enter();
+    const MinigameReward row = MiniGameManager::GetCurrentReward();
+    EndRound(MinigameMedal::GOLD);
+    EndRound(MinigameMedal::NONE);
+    const size_t cardsBefore = Hub::Play_Rewards_UIScreen::GetQueuedRewards().size();
+    game->SetGamePaused(true);
+    game->QuitGame();
+
+    const auto& cards = Hub::Play_Rewards_UIScreen::GetQueuedRewards();
+    ASSERT_EQ(cards.size(), cardsBefore + 1);
+    EXPECT_EQ(cards.back().Tokens, row.GoldMedalTokens + row.NoMedalTokens);
+    EXPECT_EQ(cards.back().XP, row.GoldMedalXP + row.NoMedalXP);
+    ASSERT_TRUE(RunUntil([this] { return m_Returns > 0; }));
+    EXPECT_EQ(Physics2D::Settings(), physics);
+    EXPECT_EQ(Time::GetScale(), 1);
+    EXPECT_FALSE(MiniGameManager::GetCommonGUI());
+
+    RunFor(1.9);
+    EXPECT_TRUE(Trophies().IsSuppressingTrophyUnlocks());
+    RunFor(0.2);
+    EXPECT_FALSE(Trophies().IsSuppressingTrophyUnlocks());
+    EXPECT_EQ(Trophies().GetProgress("FIRST_MINIGAME"), 1);
+    EXPECT_EQ(m_Returns, 1);
+}
+
+TEST_F(MinigameVisitTest, GoldMedalsCountTowardTheirTrophies) {
+    Enter();
+    ValueMap others;
+    for (const MiniGameType type : EnumValues<MiniGameType>())
+        others[EnumName(type)] = true;
+    others.erase("WordScramble");
+    EndRound(MinigameMedal::GOLD);
+    EXPECT_EQ(Trophies().GetProgress("EVERY_GOLD_MEDAL"), 0);
+    vyxPrefs::Set("GoldEarnedForMinigame", others);
+    EndRound(MinigameMedal::SILVER);
+    EndRound(MinigameMedal::GOLD);
+    EXPECT_EQ(Trophies().GetProgress("EVERY_GOLD_MEDAL"), 1);
+    EXPECT_EQ(Trophies().GetProgress("TEN_GOLD_ONE_DAY"), 2);
+
+    Time::SetUtcNow(Time::UtcNow().AddHours(25));
+    EndRound(MinigameMedal::GOLD);
+    EXPECT_EQ(Trophies().GetProgress("TEN_GOLD_ONE_DAY"), 1);
+}
+
+TEST_F(MinigameVisitTest, APauseReachesTheSceneAndTheManagersObjectOnceEach) {
+    const Ref<MiniGameBase> game = Enter();
+    const auto state = game->AddComponent<CountsPauses>();
+    const auto inScene = Spawn<CountsPauses>();
+    const auto inactive = Spawn<CountsPauses>();
+    const auto kept = Spawn<CountsPauses>();
+    inactive->GetObject()->SetActive(false);
+    Scenes::Keep(kept->GetObject());
+
+    Time::SetScale(0.5f);
+    MiniGameManager::GetCommonGUI()->DisablePauseButton();
+    game->SetGamePaused(true);
+    game->SetGamePaused(true);
+    EXPECT_EQ(Time::GetScale(), 0);
+    EXPECT_THAT((std::array{state->pauses, inScene->pauses, inactive->pauses, kept->pauses}),
+                testing::ElementsAre(1, 1, 0, 0));
+    game->SetGamePaused(false);
+    EXPECT_EQ(Time::GetScale(), 0.5f);
+    EXPECT_FALSE(FindObject("Corner/Pause"));
+}
+
+TEST_F(MinigameVisitTest, AFailedLaunchFreesTheLauncherAndReloadsTheIsland) {
+    const Ref<Scene> island = Scenes::GetActive();
+    Launch(MiniGameType::Corvasse);
+    RunFor(2);
+    TapText("Okay");
+    EXPECT_EQ(m_Returns, 1);
+    EXPECT_TRUE(RunUntil([&] { return !island; }));
+    EXPECT_EQ(Scenes::GetActive()->GetName(), "MAIN_island");
+    m_Log.TakeErrors();
+}
+
+TEST_F(MinigameVisitTest, AFailedReturnLetsTrophiesThroughAgain) {
+    MinigameInfo::Get()->m_MinigameInfoData[0].m_MinigameScene = "Nowhere";
+    Enter()->QuitGame();
+    RunFor(2);
+    TapText("Okay");
+    EXPECT_FALSE(Trophies().IsSuppressingTrophyUnlocks());
+    EXPECT_FALSE(MiniGameManager::IsLoadingOutFromMinigame());
+    EXPECT_THAT(m_Log.TakeErrors(), Contains(HasSubstr("Returning to main menu")));
+}
+
+TEST_F(MinigameVisitTest, DuringTheTutorialAFinishedGameLeavesAtOnce) {
+    World::TutorialFlags::TutorialActive = true;
+    const Ref<MiniGameBase> game = Enter();
+    EXPECT_TRUE(World::TutorialFlags::PlayedTutorialMinigame);
+    EndRound(MinigameMedal::BRONZE);
+    ASSERT_TRUE(RunUntil([this] { return m_Returns > 0; }));
+    EXPECT_FALSE(game);
+    EXPECT_EQ(Scenes::GetActive()->GetName(), "TUTO_island");
+}
+
+TEST_F(MinigameVisitTest, TheLeaderboardSuffixServesOneRequest) {
+    Enter();
+    MiniGameManager::LeaderboardSuffix = "_Hard";
+    EXPECT_EQ(MiniGameManager::GetMinigameLeaderboardID(), "Tiny_Hard");
+    EXPECT_EQ(MiniGameManager::GetMinigameLeaderboardID(), "Tiny");
+}
+
+}
+
+LUM_DESCRIBE(CountsPauses, Engine::Behaviour)

@@ -1,0 +1,74 @@
+// The smallest game that uses all of the host. The hosting tests and the driver link it; its scenes
+// are in tests/journeys/hosting/content.
+
+#include "engine/physics2d/physics2d.h"
+#include "engine/ui/text/text.h"
+#include "minigames/host/mini_game_base.h"
+#include "minigames/host/mini_game_manager.h"
+#include "minigames/host/story/story_event_resolver.h"
+#include "minigames/host/story/story_manager.h"
+
+namespace Tiny {
+
+using namespace Minigames;
+using namespace Decisions::Story;
+
+class Game : public MiniGameBase {
+public:
+    void Finish(MinigameMedal medal) {
+        EndGame(MinigameOutputData(MiniGameManager::GetMinigameSaveID(), 100 * int(medal), medal));
+    }
+
+    void ShowResult(MinigameMedal medal) {
+        MinigameOutputData result;
+        result.SetMessage("Nicely done");
+        if (medal == MinigameMedal::NONE)
+            result.SetStars(2);
+        else
+            result.SetMedal(medal);
+        result.SetOutputValue("Marbles found", 7);
+        MiniGameManager::Instance()->ShowPostGameUI(result, {this, &Self::StartGame},
+                                                    {this, [this] { Say("On to the next"); }},
+                                                    {this, &Self::QuitGame});
+    }
+
+    void TellStory() {
+        StoryManager::Play(m_StoryScene, "Hello", {this, [this] { Say("The story is told"); }});
+    }
+
+    bool ShowLeaderboards() const override { return m_ShowsLeaderboards; }
+
+private:
+    void DoLoadGame() override {
+        Say(fmt::format("Played {} times", m_InputData.GetTimesPlayed()));
+        Physics2D::Settings().gravity = {};
+        GetPlayerCharacter()->SetEulerAngles({0, 180, 0});
+    }
+    void DoStartGame() override { Say("Started"); }
+    void DoEndGame() override { Say("Ended"); }
+    /// As many games do, so that the hub hears of the quit twice.
+    void DoQuitGame() override { OnGameQuit(); }
+    void DoTogglePause(bool paused) override { SetPauseablesPaused(paused); }
+    void Say(std::string text) { m_Status->SetText(std::move(text)); }
+
+    Ref<Text> m_Status;
+    Ref<Template> m_StoryScene;
+    bool m_ShowsLeaderboards = false;
+
+    LUM_TYPE(Game)
+};
+
+class Resolver : public StoryEventResolver {
+    void Startup() override {
+        eventItems = {{1, {this, &Self::SetLocked}}, {2, {this, &Self::SetCondition}}};
+    }
+
+    LUM_TYPE(Resolver)
+};
+
+}
+
+LUM_DESCRIBE(Tiny::Game, Minigames::MiniGameBase,
+             Fields(m_Status, m_StoryScene, m_ShowsLeaderboards),
+             Methods(Finish, ShowResult, TellStory))
+LUM_DESCRIBE(Tiny::Resolver, Decisions::Story::StoryEventResolver)
