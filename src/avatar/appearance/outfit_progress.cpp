@@ -3,6 +3,9 @@
 #include "avatar/appearance/avatar_assets_manager.h"
 
 #include "avatar/appearance/wearing_record.h"
+#include "avatar/store/store_items.h"
+#include "hub/analytics/analytics_actions.h"
+#include "hub/progress/trophies/trophy_progress.h"
 
 namespace Avatar {
 
@@ -17,11 +20,12 @@ constexpr const char* LastChangeKey = "LAST_CHANGE_OUTFIT_TIME";
 constexpr int FullStreak = 7;
 
 int GetProgress(const char* trophy) {
-    return 0; // TODO(wire): TrophyProgress::GetProgress
+    const Ref<Hub::TrophyProgress> trophies = Hub::TrophyProgress::Current();
+    return trophies ? trophies->GetProgress(trophy) : 0;
 }
 
 void SetProgress(const char* trophy, int progress) {
-    // TODO(wire): TrophyProgress::SetProgress
+    Hub::TrophyProgress::Set(trophy, progress);
 }
 
 void RaiseProgressTo(const char* trophy, int progress) {
@@ -71,14 +75,21 @@ void AvatarAssetsManager::UpdateEquippedAnalytics() {
         if (now.*slot && now.*slot != before.*slot)
             newlyWorn.push_back(now.*slot);
     }
-    // TODO(wire): StoreItems::UpdateStoreItems, then AdobeAnalyticsActions::LogItemEquipped with
-    // the last store item of each of newlyWorn
+    StoreItems::UpdateStoreItems(
+        {Forever, [newlyWorn](const StoreItems::List& goods) {
+             for (const Clothing& clothing : newlyWorn) {
+                 const auto item =
+                     std::find_if(goods.rbegin(), goods.rend(), [&](const StoreItem& good) {
+                         return good.ClothingMeshComponent == clothing;
+                     });
+                 if (clothing && item != goods.rend())
+                     Hub::AdobeAnalyticsActions::LogItemEquipped(*item);
+             }
+         }});
 
     const auto report = [&](AVATARPIECE kind, auto slot) {
-        if (now.*slot && now.*slot != before.*slot) {
-            // TODO(wire): AdobeAnalyticsActions::LogCustomizationEquipped(kind,
-            // (now.*slot)->GetName())
-        }
+        if (now.*slot && now.*slot != before.*slot)
+            Hub::AdobeAnalyticsActions::LogCustomizationEquipped(kind, (now.*slot)->GetName());
     };
     report(HEAD, &AvatarAppearanceData::SelectedHead);
     report(HAIR, &AvatarAppearanceData::SelectedHair);

@@ -2,6 +2,7 @@
 
 #include "hub/analytics/analytics_actions.h"
 #include "hub/newsfeed/newsfeed_flags.h"
+#include "hub/progress/world_events/world_event_schedule.h"
 #include "ui/events/general_actions.h"
 
 namespace Hub {
@@ -110,8 +111,9 @@ class RefreshNewsfeed : public vyxEventScriptableMethod {
 };
 
 class RefreshWorldEventsCalendar : public vyxEventScriptableMethod {
-    void Run(Ref<vyxEvent>, Ref<Behaviour>) override {
-        // TODO(wire): the runner's UI_WorldEventSchedule::RefreshList
+    void Run(Ref<vyxEvent>, Ref<Behaviour> a_runner) override {
+        if (const auto screen = a_runner->GetComponent<UI_WorldEventSchedule>())
+            screen->RefreshList();
     }
 
     LUM_TYPE(RefreshWorldEventsCalendar)

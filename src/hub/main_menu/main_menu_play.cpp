@@ -8,6 +8,7 @@
 #include "hub/main_menu/main_menu_screen.h"
 #include "hub/main_menu/menu_popups.h"
 #include "hub/newsfeed/newsfeed_flags.h"
+#include "hub/progress/world_events/world_events_manager.h"
 #include "hub/sign_in/sign_in_screen.h"
 #include "network/manager/network_manager.h"
 #include "world/tutorial/tutorial_flags.h"
@@ -62,7 +63,7 @@ void MainMenuScreen::JoinEventFromMenu() {
         signIn->m_OnExitButton_Pressed.Add(this, &MainMenuScreen::OnEventSignInExited);
     } else if (PrepareToEnterWorld(true)) {
         AdobeAnalyticsActions::OnEvents_Join_FromMainMenu();
-        // TODO(wire): WorldEventsManager::LoadEventIsland(false)
+        WorldEventsManager::LoadEventIsland(false);
     }
 }
 

@@ -21,6 +21,7 @@ DRAG_STEP = 1 / 30
 
 # What the game writes at error level in the normal course of play.
 ROUTINE_ERRORS = (
+    r"^Prize \[.*\] doesnt have a clothing mesh component",
     r"^Changing owner from \[",
     r"^Initialising as guest",
     r"^Initialising island player - ",

@@ -14,7 +14,7 @@
 #include "world/tutorial/tutorial_flags.h"
 
 LUM_DESCRIBE_RECORD(Hub::PlayerLevelDefinitions::LevelDefinition,
-                    Fields(XPRequirement, TokenReward, SpecificItemID))
+                    Fields(XPRequirement, TokenReward, ItemRarity, SpecificItemID))
 LUM_DESCRIBE(Hub::PlayerLevelDefinitions, Engine::DataAsset, Fields(m_LevelDefinitions))
 LUM_START_UP(BeforeFirstScene, &Hub::ExperienceManager::Initialize)
 

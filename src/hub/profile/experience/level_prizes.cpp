@@ -1,27 +1,102 @@
 #include "hub/profile/experience/level_prizes.h"
 
+#include "avatar/appearance/avatar_assets_manager.h"
+#include "avatar/store/store_items.h"
 #include "hub/profile/experience/experience_manager.h"
 #include "hub/profile/experience/player_level_definitions.h"
 
 namespace Hub::LevelPrizes {
 
+using Avatar::AvatarAssetsManager;
+using Avatar::StoreItem;
+using Goods = Avatar::StoreItems::List;
+
 namespace {
 
+struct Award {
+    int level;
+    StoreItem item;
+};
+
 std::vector<int> m_LevelsToAward;
-std::vector<int> m_LevelsToShow;
+/// Given while nobody listened.
+std::vector<Award> m_LevelsToShow;
+
+const PlayerLevelDefinitions::LevelDefinition& GetStepTo(int level) {
+    return ExperienceManager::GetLevelDefinitions()->GetLevelDefinitions().at(level - 2);
+}
+
+void Announce(int level, Ref<Avatar::AvatarComponentWithIcon> iconSource) {
+    const Action<Ref<Sprite>> raise{Forever, [level](Ref<Sprite> icon) {
+                                        ExperienceManager::OnLevelUp.RaiseGuarded(
+                                            level, GetStepTo(level).TokenReward, icon);
+                                    }};
+    if (iconSource)
+        iconSource->LoadIconFromAddressables(raise);
+    else
+        raise(nullptr);
+}
+
+Ref<Avatar::ClothingMeshComponent> FindClothing(const std::string& name) {
+    for (const Ref<Avatar::AvatarComponent>& part :
+         AvatarAssetsManager::GetGlobalLoadedComponents())
+        if (part && part->GetName() == name)
+            return part.As<Avatar::ClothingMeshComponent>();
+    return {};
+}
+
+/// One that the player lacks, of that rarity or the next lower that has any; else null.
+const StoreItem* PickPrize(const Goods& goods, Avatar::Rarity best) {
+    const ValueMap owned = AvatarAssetsManager::GetOwnedItems();
+    for (int rarity = int(best); rarity >= 0; --rarity) {
+        std::vector<const StoreItem*> candidates;
+        for (const StoreItem& item : goods)
+            if (int(item.Rarity) == rarity && !owned.contains(item.UniqueID))
+                candidates.push_back(&item);
+        if (!candidates.empty())
+            return Random::Pick(candidates);
+    }
+    return nullptr;
+}
+
+void GiveLevelUpPrizes(const Goods& goods) {
+    for (const int level : std::exchange(m_LevelsToAward, {})) {
+        const StoreItem* prize = PickPrize(goods, GetStepTo(level).ItemRarity);
+        if (!prize)
+            continue;
+        AvatarAssetsManager::GrantItem(prize->UniqueID, StorageVisiblity::Public);
+        if (!ExperienceManager::OnLevelUp.HasListeners()) {
+            m_LevelsToShow.push_back({level, *prize});
+            continue;
+        }
+        if (!prize->ClothingMeshComponent)
+            Log::Error("Prize [{}] doesnt have a clothing mesh component.", prize->UniqueID);
+        Announce(level, prize->ClothingMeshComponent);
+    }
+}
 
 }
 
 void Earn(int level) {
-    m_LevelsToAward.push_back(level);
+    const std::string& itemId = GetStepTo(level).SpecificItemID;
+    if (!itemId.empty())
+        Announce(level, FindClothing(itemId));
+    else if (std::ranges::find(m_LevelsToAward, level) == m_LevelsToAward.end())
+        m_LevelsToAward.push_back(level);
 }
 
 void GrantSpecificItems(int level) {
-    // TODO(wire): AvatarAssetsManager::GetOwnedItems
+    for (int left = 1; left < level; ++left) {
+        const auto* step = ExperienceManager::GetLevelDefinitions()->Find(left);
+        if (!step)
+            break;
+        if (!step->SpecificItemID.empty())
+            AvatarAssetsManager::GrantItem(step->SpecificItemID, StorageVisiblity::Public);
+    }
 }
 
 void DrawWhenStoreIsKnown() {
-    // TODO(wire): StoreItems::UpdateStoreItems
+    Avatar::StoreItems::UpdateStoreItems(&GiveLevelUpPrizes);
 }
 
 bool HasUnannounced() {
@@ -29,7 +104,8 @@ bool HasUnannounced() {
 }
 
 void AnnounceWaiting() {
-    // TODO(wire): AvatarComponentWithIcon::LoadIconFromAddressables
+    for (const Award& award : std::exchange(m_LevelsToShow, {}))
+        Announce(award.level, award.item.ClothingMeshComponent);
 }
 
 void Forget() {

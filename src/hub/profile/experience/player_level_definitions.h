@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/engine.h"
+#include "avatar/store/store_item.h"
 
 namespace Hub {
 
@@ -12,6 +12,8 @@ public:
     struct LevelDefinition {
         int XPRequirement = 0;
         int TokenReward = 0;
+        /// Of the random prize, which is given when no item is set.
+        Avatar::Rarity ItemRarity = Avatar::Rarity::Common;
         /// Both a store id and the name of a clothing asset.
         std::string SpecificItemID;
 

@@ -8,11 +8,11 @@
 #include "world/tutorial/tutorial_flags.h"
 
 LUM_DESCRIBE(Hub::Play_Rewards_UIScreen, Engine::Behaviour,
-             Fields(m_ScreenCanvas, m_TokenDisplay, m_XPDisplay, m_GearDisplay, m_TextRewardDisplay,
-                    m_MainPanel, m_LevelUpPanel, m_TokenText, m_XPText, m_OtherText, m_GearText,
-                    m_GearImage, m_GOTDTokenText, m_GOTDXPText, m_GOTDTokenArrow, m_GOTDXPArrow,
-                    m_LevelUpLevelText, m_LevelUpTokenText, m_LevelUpGearImage, m_OnLevelUp,
-                    m_OnTokenCollect, m_OnXPCollect),
+             Fields(m_ScreenCanvas, m_Frame, m_TokenDisplay, m_XPDisplay, m_GearDisplay,
+                    m_TextRewardDisplay, m_MainPanel, m_LevelUpPanel, m_TokenText, m_XPText,
+                    m_OtherText, m_GearText, m_GearImage, m_GOTDTokenText, m_GOTDXPText,
+                    m_GOTDTokenArrow, m_GOTDXPArrow, m_LevelUpLevelText, m_LevelUpTokenText,
+                    m_LevelUpGearImage, m_OnLevelUp, m_OnTokenCollect, m_OnXPCollect),
              Methods(OnCollectButton_Clicked))
 
 namespace Hub {
@@ -37,6 +37,7 @@ void Play_Rewards_UIScreen::OnCreate() {
     m_ScreenCanvas->OnOpenScreenEvent.Add(this, [this] {
         if (!m_IsShowingCard)
             ShowNextReward();
+        m_Frame->SetActive(m_IsShowingCard);
     });
 }
 

@@ -71,6 +71,8 @@ private:
     static inline std::deque<RewardScreenData> m_Rewards;
 
     Ref<vyxEventUI_ScreenCanvas> m_ScreenCanvas;
+    /// All that is drawn. Every island opens the screen on arrival, mostly with nothing to show.
+    Ref<SceneObject> m_Frame;
     Ref<SceneObject> m_TokenDisplay, m_XPDisplay, m_GearDisplay, m_TextRewardDisplay;
     Ref<SceneObject> m_MainPanel, m_LevelUpPanel;
     Ref<Text> m_TokenText, m_XPText, m_OtherText, m_GearText;

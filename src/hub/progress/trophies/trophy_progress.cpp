@@ -1,5 +1,6 @@
 #include "hub/progress/trophies/trophy_progress.h"
 
+#include "avatar/appearance/avatar_assets_manager.h"
 #include "backend/login/login_manager.h"
 #include "backend/login/tokens.h"
 #include "backend/models/player_models.h"
@@ -10,6 +11,7 @@
 #include "hub/analytics/analytics_actions.h"
 #include "hub/profile/experience/experience_manager.h"
 #include "hub/progress/offering.h"
+#include "hub/progress/rewards/rewards_screen.h"
 
 LUM_DESCRIBE_RECORD(Hub::Trophy, Fields(Name, Key, Description, Brand, LockedImage, UnlockedImage,
                                         ProgressKey, Requirement, XPReward, TokenReward, ItemReward,
@@ -22,7 +24,26 @@ namespace Hub {
 namespace {
 
 void GiveItem(const Trophy& trophy) {
-    // TODO(wire): AvatarAssetsManager
+    using Avatar::AvatarAssetsManager;
+    if (!AvatarAssetsManager::GrantItem(trophy.ItemReward))
+        return;
+    const auto part =
+        AvatarAssetsManager::GetAvatarComponent<Avatar::AvatarComponentWithIcon>(trophy.ItemReward);
+    if (!part)
+        return;
+
+    std::string name = trophy.ItemRewardDisplayName;
+    if (name.empty()) {
+        Log::Error(
+            "No display name set for prize item [{}] for trophy [{}]. Defaulting item name text.",
+            trophy.ItemReward, trophy.GetAwardKey());
+        name = "New item";
+    }
+    part->LoadIconFromAddressables({Forever, [name](Ref<Sprite> icon) {
+                                        Play_Rewards_UIScreen::AddReward(
+                                            RewardScreenData::OfItem(name, icon));
+                                        // TODO(wire): Play_Main_UIScreen::ShowRewardScreen
+                                    }});
 }
 
 }
