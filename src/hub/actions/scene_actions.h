@@ -3,7 +3,16 @@
 #include "ui/events/vyx_event.h"
 #include "ui/loading/generic_loading_helpers.h"
 
+namespace World {
+class IslandManager;
+}
+
 namespace Hub {
+
+/// Keeps the loading screen up until `moment` is raised or, with an island, until that goes
+/// offline.
+void EndLoadingScreenAt(SceneProgress loading, Event<>& moment,
+                        Ref<World::IslandManager> island = {});
 
 /// Leaves the room and loads a scene behind the loading screen. For a registered player an island's
 /// loading screen stays until the game server has answered.

@@ -1,5 +1,6 @@
 // Where the main menu's ways into the world lead.
 
+#include "avatar/appearance/avatar_assets_manager.h"
 #include "backend/login/login_manager.h"
 #include "core/save/vyx_prefs.h"
 #include "hub/actions/account_actions.h"
@@ -11,6 +12,8 @@
 #include "hub/progress/world_events/world_events_manager.h"
 #include "hub/sign_in/sign_in_screen.h"
 #include "network/manager/network_manager.h"
+#include "world/session/island_manager.h"
+#include "world/session/island_model.h"
 #include "world/tutorial/tutorial_flags.h"
 
 namespace Hub {
@@ -26,6 +29,30 @@ bool IsTutorialUnfinished() {
     return Tutorial::TutorialActive ||
            (vyxPrefs::GetValueOr(Tutorial::StartedTutorialString, false) &&
             !vyxPrefs::GetValueOr(Tutorial::CompletedTutorialString, false));
+}
+
+void OnTutorialIslandLoaded(const SceneProgress& loading) {
+    if (!World::IslandManager::Instance() || Tutorial::TutorialActive ||
+        NetworkManager::Instance()->IsConnectedToGameServer())
+        return LoadingScreenManager::Instance()->EndLoadingScreen(loading);
+    EndLoadingScreenAt(loading, NetworkManager::OnRoomJoinedEvent);
+}
+
+void LoadTutorialIsland(bool isJoiningEvent) {
+    Tutorial::TutorialActive = true;
+    Tutorial::PlayedTutorialMinigame = false;
+    vyxPrefs::Set(Tutorial::StartedTutorialString, true);
+    const auto onLoaded = [isJoiningEvent](bool succeeded, SceneProgress loading) {
+        if (succeeded)
+            return OnTutorialIslandLoaded(loading);
+        if (isJoiningEvent)
+            Tutorial::JoinedFromEventPopup = false;
+        World::IslandManager::ReturnToMainMenuFromError();
+    };
+    const auto island =
+        World::IslandModelList::Instance().GetIslandDataModel(World::IslandID::TUTO);
+    GenericLoadingHelpers::TryLoadScene_ManualLoadingScreenEnd(
+        island->GetSceneName(), {}, island->GetIslandName(), true, {Forever, onLoaded});
 }
 
 }
@@ -75,15 +102,15 @@ void MainMenuScreen::OnEventSignInExited() {
 }
 
 bool MainMenuScreen::PrepareToEnterWorld(bool isJoiningEvent) {
-    if (Scenes::Exists(AvatarCreatorScene)) {
+    if (!Avatar::AvatarAssetsManager::HasData() && Scenes::Exists(AvatarCreatorScene)) {
         GenericLoadingHelpers::TryLoadScene_AutoLoadingScreen(AvatarCreatorScene, {}, {}, false, {},
                                                               {}, {}, true);
         return false;
     }
     if (std::exchange(hasCalledPlayEvent, true))
         return false;
-    if (IsTutorialUnfinished() && Scenes::Exists("TUTO_island")) {
-        // TODO(wire): the tutorial island (the menu does this itself)
+    if (IsTutorialUnfinished()) {
+        LoadTutorialIsland(isJoiningEvent);
         return false;
     }
     vyxPrefs::Set(Tutorial::CompletedTutorialString, true);

@@ -1,5 +1,6 @@
 #include "hub/sign_in/register_panel.h"
 
+#include "avatar/appearance/avatar_assets_manager.h"
 #include "backend/login/login_manager.h"
 #include "engine/base/text.h"
 #include "engine/ui/text/text.h"
@@ -292,7 +293,10 @@ void RegisterPanel::OnLoginManagerSuccess() {
     m_ScreenObject->Close();
     if (signIn && !signIn->IsLaunchGameOnRegister())
         return m_SignInPanelObject->Close();
-    // TODO(wire): AvatarAssetsManager (the menu does this itself)
+    if (Avatar::AvatarAssetsManager::HasData())
+        return m_PlayEvent->FireEvent(this);
+
+    Avatar::AvatarAssetsManager::InitialiseToRandom();
     if (!NewsfeedFlags::m_WrenfieldComicClubEnabled)
         return m_FirstLoginEvent->FireEvent(this);
     m_RegisterWrenfieldComicClubEvent->FireEvent(this);

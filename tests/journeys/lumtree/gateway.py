@@ -19,11 +19,12 @@ class Gateway:
         class Relay(BaseHTTPRequestHandler):
             def relay(self):
                 body = self.rfile.read(int(self.headers.get("Content-Length", 0)))
-                status, reply = gateway._answer(server, self, body)
+                status, headers, reply = gateway._answer(server, self, body)
                 gateway.requests.append(f"{status} {self.command} {self.path}")
                 if status:
-                    self.send_response(status)
-                    self.send_header("Content-Length", str(len(reply)))
+                    self.send_response_only(status)
+                    for header in headers:
+                        self.send_header(*header)
                     self.end_headers()
                     self.wfile.write(reply)
 
@@ -46,13 +47,13 @@ class Gateway:
 
     def _answer(self, server, request, body):
         if self.failing and re.search(self.failing, request.path):
-            return 500, b"{}"
+            return 500, [], b""
         connection = http.client.HTTPConnection("127.0.0.1", server.port)
         try:
             connection.request(request.command, request.path, body, dict(request.headers))
             reply = connection.getresponse()
-            return reply.status, reply.read()
+            return reply.status, reply.getheaders(), reply.read()
         except OSError:
-            return 0, b""
+            return 0, [], b""
         finally:
             connection.close()
