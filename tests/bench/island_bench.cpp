@@ -23,6 +23,7 @@ constexpr int Ticks = 40;
 constexpr float CrowdRadius = 7;
 
 constexpr const char* OneQuad = R"(
+tag: MainCamera
 components: {Camera: {orthographic: true, clear: Color, near: -1}, SpriteRenderer: {sprite: shapes/glow, size: [18, 10]}})";
 
 double Milliseconds(const std::function<void()>& work) {

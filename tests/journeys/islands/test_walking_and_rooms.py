@@ -29,7 +29,7 @@ def test_every_island_has_ground_at_its_beacon_and_its_landing(stage, name):
                        for mark in ("Spawn Beacon", "Landing Point"))
     guest.wait_until(lambda: guest.get(*island.LOCAL), "the player")
     guest.wait(1)
-    assert guest.get("NavAgent", "m_IsOnMesh", of="Player Guest/Agent")
+    assert guest.get("NavAgent", "isOnMesh", of="Player Guest/Agent")
     assert math.dist(island.position(guest), beacon) < 3
     assert math.dist(beacon, landing) < 15
 

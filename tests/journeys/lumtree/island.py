@@ -58,7 +58,7 @@ def names(player):
 
 
 def is_walking(player):
-    return bool(player.get("NavAgent", "m_Corners", of=f"{_own_name(player)}/Agent"))
+    return bool(player.get("NavAgent", "corners", of=f"{_own_name(player)}/Agent"))
 
 
 def walk_to(player, where, near=NEAR, taps=40):

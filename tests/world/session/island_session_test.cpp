@@ -109,6 +109,10 @@ TEST_F(IslandSessionTest, OnlyAnUnannouncedDisconnectionLeadsToTheMainMenu) {
     server.Send(LOGIN.ToClient({LocalId, {0}}));
     Pass();
     server.Close();
+    ASSERT_TRUE(Testing::Eventually([&] {
+        Pass();
+        return !m_Manager->IsConnectedToGameServer();
+    }));
     Pass(0.2);
     EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("Returning to main menu from error")));
 }
