@@ -5,6 +5,7 @@
 #include "core/save/vyx_prefs.h"
 #include "engine/ui/text/text.h"
 #include "hub/analytics/analytics_sink.h"
+#include "hub/progress/trophies/trophy_progress.h"
 #include "support/backend_test.h"
 
 /// The base of tests that need the whole game started, in an empty scene, with a player.
@@ -43,6 +44,10 @@ protected:
         }
         LoginManager::Login(name, Password);
         Play();
+    }
+
+    static int TrophyCount(const std::string& key) {
+        return Hub::TrophyProgress::Current()->GetProgress(key);
     }
 
     int CountReports(std::string_view name) const {

@@ -1,5 +1,7 @@
 // Actions for content that open and refresh the hub's screens.
 
+#include "avatar/home/editor/home_island_ui.h"
+#include "avatar/store/store_widgets.h"
 #include "hub/analytics/analytics_actions.h"
 #include "hub/newsfeed/newsfeed_flags.h"
 #include "hub/progress/world_events/world_event_schedule.h"
@@ -122,8 +124,9 @@ class RefreshWorldEventsCalendar : public vyxEventScriptableMethod {
 /// Clicks the store's first tab of a category.
 class SelectPrimaryCategoryTab : public vyxEventScriptableMethod {
     void Run(Ref<vyxEvent>, Ref<Behaviour>) override {
-        // TODO(wire): the first Play_Store_PrimaryCategoryTab whose m_Category is m_TabCategory:
-        // OnClick
+        for (const auto& tab : FindComponents<Avatar::Play_Store_PrimaryCategoryTab>())
+            if (tab->GetCategory() == m_TabCategory)
+                return tab->OnClick();
     }
 
     std::string m_TabCategory;

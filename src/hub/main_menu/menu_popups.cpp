@@ -1,5 +1,6 @@
 #include "hub/main_menu/menu_popups.h"
 
+#include "avatar/home/editor/home_island_tutorial.h"
 #include "backend/login/login_manager.h"
 #include "core/build_info/vyx_build_info.h"
 #include "core/settings/secure_player_prefs.h"
@@ -19,8 +20,8 @@ namespace Hub {
 namespace {
 
 bool IsInHomeTutorial() {
-    // TODO(wire): and not HomeIsland_TutorialManager::HasFinishedTutorial
-    return Scenes::GetActive()->GetName() == "HOME_island";
+    return Scenes::GetActive()->GetName() == "HOME_island" &&
+           !Avatar::HomeIsland_TutorialManager::HasFinishedTutorial();
 }
 
 int GetDayOfYear() {
