@@ -13,7 +13,7 @@ def open_sign_in(player, way):
 
 def sign_in(player, name, password=PASSWORD, wait=True):
     """Signs in to an account, such as one of `server.register`, and ends in the main menu."""
-    if not player.can_tap("Log In"):
+    if not player.look().matches("Log In", None):
         open_sign_in(player, "Sign In")
     player.fill("Username", name)
     player.fill("Password", password)

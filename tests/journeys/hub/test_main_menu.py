@@ -1,0 +1,56 @@
+"""Where the main menu leads."""
+
+from datetime import datetime, timezone
+
+import pytest
+
+from lumtree import start
+
+AUTHOR_VISIT = datetime(2026, 6, 15, 17, 5, tzinfo=timezone.utc)
+
+
+@pytest.mark.parametrize("size", [(960, 720), (1680, 720)])
+def test_the_next_event_is_announced_on_any_screen(stage, size):
+    player = stage.player(size=size)
+    player.wait_for_text("Meet Marisol Quill")
+    assert player.sees("AUTHOR VISIT") and not player.can_tap("Join Event")
+    player.check_layout()
+
+
+def test_joining_an_event_needs_an_account_and_asks_a_guest_first(stage):
+    stage.start_date = AUTHOR_VISIT
+    player = start.guest_on_island(stage)
+    player.restart()
+    player.tap("Join Event")
+    player.tap("Cancel")
+    assert player.text_of("Player Name") == "Guest"
+
+    player.tap("Join Event")
+    player.tap("Continue Sign Out")
+    player.wait_for("Register")
+    assert not player.sees("Play as Guest")
+    player.tap("Close")
+    start.play_as_guest(player)
+
+
+def test_an_islands_loading_screen_stays_until_the_room_answers(stage):
+    player = start.member_on_island(stage)
+    assert not player.get("World.IslandManager", "m_IsOfflineMode")
+
+    player.restart()
+    player.wait_for("Sign Out")
+    stage.server.stop()
+    player.expect_error(".")
+    start.press_play(player)
+    assert player.get("World.IslandManager", "m_IsOfflineMode")
+
+
+def test_signing_in_to_join_an_event_goes_on_to_the_events_island(stage):
+    stage.start_date = AUTHOR_VISIT
+    player = start.member_on_island(stage, "bluefox1")
+    player.restart()
+    player.tap("Sign Out")
+    player.tap("Join Event")
+    player.tap("Sign In", under="Ways")
+    start.sign_in(player, "bluefox1", wait=False)
+    start.arrive(player, "EVENTS_island")
