@@ -3,6 +3,8 @@
 #include "backend/login/login_manager.h"
 #include "backend/login/tokens.h"
 #include "core/save/vyx_prefs.h"
+#include "engine/base/files.h"
+#include "engine/content/content_folder.h"
 #include "engine/ui/text/text.h"
 #include "hub/analytics/analytics_sink.h"
 #include "hub/progress/trophies/trophy_progress.h"
@@ -13,12 +15,20 @@ class SignedInTest : public BackendTest, public Tracked {
 protected:
     using BackendTest::BackendTest;
 
+    /// For the constructor: the services' seeds, with one file of content/services replaced.
+    static Services::LocalServicesOptions WithSeed(const std::string& file, std::string_view text) {
+        const auto seeds = std::filesystem::temp_directory_path() / "seeds";
+        std::filesystem::copy(ContentFolder::Root() / "services", seeds,
+                              std::filesystem::copy_options::recursive);
+        Files::WriteAtomically(seeds / file, text);
+        return {.seedFolder = seeds};
+    }
+
     /// Runs the start-up hooks, so add any content first.
     void StartGame() {
         Hub::AnalyticsSink::OnReport.Add(this, [this](const Hub::AnalyticsSink::Report& report) {
             m_Reports.push_back(report);
         });
-        Application::SetServerAddress(m_Services.GetBaseUrl());
         Application::Start();
     }
 

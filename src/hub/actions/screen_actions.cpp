@@ -4,6 +4,7 @@
 #include "avatar/store/store_widgets.h"
 #include "hub/analytics/analytics_actions.h"
 #include "hub/newsfeed/newsfeed_flags.h"
+#include "hub/progress/leaderboards/leaderboard_screen.h"
 #include "hub/progress/world_events/world_event_schedule.h"
 #include "ui/events/general_actions.h"
 
@@ -97,8 +98,9 @@ class RefreshBookPodiumMethod : public vyxEventScriptableMethod {
 };
 
 class RefreshLeaderboard : public vyxEventScriptableMethod {
-    void Run(Ref<vyxEvent>, Ref<Behaviour>) override {
-        // TODO(wire): the runner's Play_Minigame_Leaderboard_UIScreen::LeaderboardOpened
+    void Run(Ref<vyxEvent>, Ref<Behaviour> a_runner) override {
+        if (const auto screen = a_runner->GetComponent<Play_Minigame_Leaderboard_UIScreen>())
+            screen->LeaderboardOpened();
     }
 
     LUM_TYPE(RefreshLeaderboard)

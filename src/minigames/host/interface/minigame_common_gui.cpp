@@ -4,13 +4,15 @@
 #include "engine/ui/widgets/slider.h"
 #include "hub/audio/audio_manager.h"
 #include "hub/games/instructions_panel.h"
+#include "hub/progress/leaderboards/leaderboard_controller.h"
 #include "minigames/host/interface/post_game.h"
 #include "minigames/host/mini_game_base.h"
 #include "world/tutorial/tutorial_flags.h"
 
 LUM_DESCRIBE(Minigames::MinigameCommonGUI, Engine::Behaviour,
              Fields(m_GUIRoot, m_InstructionsParent, m_PauseScreenRoot, m_PauseButton,
-                    m_MusicSlider, m_SFXSlider, m_postGameController, m_InstructionsPanel),
+                    m_MusicSlider, m_SFXSlider, m_leaderboardController, m_postGameController,
+                    m_InstructionsPanel),
              Methods(SetGamePaused, QuitGame, SetMusicVolume, SetSFXVolume))
 LUM_DESCRIBE(Minigames::VolumeSliderInitializer, Engine::Behaviour,
              Fields(m_MusicSlider, m_SFXSlider))
@@ -77,7 +79,8 @@ void MinigameCommonGUI::OnGameEnd(const MinigameOutputData& result) {
     if (World::TutorialFlags::TutorialActive) {
         QuitGame();
     } else if (m_Minigame->ShowLeaderboards()) {
-        // TODO(wire): LeaderboardController::Initialise, ShowLeaderboard
+        m_leaderboardController->Initialise(m_Minigame);
+        m_leaderboardController->ShowLeaderboard(result);
     }
 }
 

@@ -9,6 +9,7 @@ class Slider;
 
 namespace Hub {
 class InstructionsPanel;
+class LeaderboardController;
 }
 
 namespace Minigames {
@@ -47,6 +48,7 @@ private:
     Ref<SceneObject> m_PauseButton;
     Ref<Slider> m_MusicSlider;
     Ref<Slider> m_SFXSlider;
+    Ref<Hub::LeaderboardController> m_leaderboardController;
     Ref<PostGameController> m_postGameController;
     Ref<Hub::InstructionsPanel> m_InstructionsPanel;
 

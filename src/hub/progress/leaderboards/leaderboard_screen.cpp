@@ -1,0 +1,173 @@
+#include "hub/progress/leaderboards/leaderboard_screen.h"
+
+#include "backend/login/login_manager.h"
+#include "backend/server/r2u_server_manager.h"
+#include "engine/ui/text/text.h"
+#include "engine/ui/widgets/button.h"
+#include "hub/progress/leaderboards/leaderboard_controller.h"
+#include "hub/progress/rows.h"
+#include "minigames/host/interface/post_game.h"
+#include "ui/screens/event_ui_screen.h"
+
+LUM_DESCRIBE(Hub::UI_LeaderboardModelDisplay, Engine::Behaviour,
+             Fields(m_UserNameDisplay, m_RankDisplay, m_ScoreDisplay, m_basicBackObject,
+                    m_bronzeBackObject, m_silverBackObject, m_goldBackObject, m_standardBackground,
+                    m_goldBackground))
+LUM_DESCRIBE(Hub::Play_Minigame_Leaderboard_UIScreen, Engine::Behaviour,
+             Fields(m_StatsBannerMinimizedHeight, m_EntryTemplate, m_LastScoreDisplay, m_GoldFrame,
+                    m_SilverFrame, m_BronzeFrame, m_BasicFrame, m_ContentArea,
+                    m_CustomResultsDisplay, m_CustomResultTemplate, m_CustomResultTextBreakTemplate,
+                    m_LoadingIndicator, m_ErrorIndicator, m_Errortext, m_GuestErrorMessage,
+                    m_NormalErrorMessage, m_PlaceText, m_PlaceTextSuffix, m_ReplayButton,
+                    m_QuitButton, m_PlacementFrame, m_StatsBanner),
+             Methods(LeaderboardOpened, RetryControllerFlow))
+LUM_DESCRIBE(Hub::OpenAndInitialiseLeaderboard, Ui::vyxEventScriptableMethod,
+             Fields(m_LeaderboardUI))
+
+namespace Hub {
+
+using Minigames::MinigameMedal;
+using Minigames::MinigameOutputData;
+
+namespace {
+/// Rows below this show no rank.
+constexpr int LastListedRank = 20;
+}
+
+void UI_LeaderboardModelDisplay::Initialise(const LeaderboardModel& a_Model) {
+    m_UserNameDisplay->SetText(a_Model.userName);
+    if (const std::shared_ptr<User>& user = R2UServerManager::GetUser();
+        user && user->UserName() == a_Model.userName)
+        m_UserNameDisplay->SetColor(Color::White);
+    // TODO(wire): NicknameManager: a non-empty nickname of a_Model.userName replaces
+    // m_UserNameDisplay's text
+
+    const int64_t rank = a_Model.rank;
+    m_RankDisplay->SetText(std::to_string(rank));
+    m_RankDisplay->GetObject()->SetActive(rank <= LastListedRank);
+    m_standardBackground->SetActive(rank != 1);
+    m_goldBackground->SetActive(rank == 1);
+    m_goldBackObject->SetActive(rank == 1);
+    m_silverBackObject->SetActive(rank == 2);
+    m_bronzeBackObject->SetActive(rank == 3);
+    m_basicBackObject->SetActive(rank < 1 || (rank > 3 && rank <= LastListedRank));
+    m_ScoreDisplay->SetText(std::to_string(a_Model.score));
+}
+
+std::string Play_Minigame_Leaderboard_UIScreen::RankToSuffix(int rank) {
+    static constexpr const char* Suffixes[] = {"st", "nd", "rd"};
+    const int lastDigit = rank % 10;
+    const bool isTeen = rank / 10 % 10 == 1;
+    return !isTeen && lastDigit >= 1 && lastDigit <= 3 ? Suffixes[lastDigit - 1] : "th";
+}
+
+void Play_Minigame_Leaderboard_UIScreen::Initialise(Ref<LeaderboardController> a_Controller) {
+    if (m_Controller) {
+        Log::Warning("[Play_Minigame_Leaderboard_UIScreen] Trying to open leaderboard twice");
+        return;
+    }
+    if (!a_Controller) {
+        Log::Warning("[Play_Minigame_Leaderboard_UIScreen] Leaderboard controller was null");
+        return;
+    }
+    m_Controller = a_Controller;
+    m_Controller->OnLeaderboardRefreshed.Add(
+        this, &Play_Minigame_Leaderboard_UIScreen::RefreshLeaderboardEntries);
+    m_Controller->OnLeaderboardError.Add(this, &Play_Minigame_Leaderboard_UIScreen::OnError);
+    m_ReplayButton->OnClick.Add(m_Controller, &LeaderboardController::ReplayCurrentMiniGame);
+    m_QuitButton->OnClick.Add(m_Controller, &LeaderboardController::QuitCurrentMinigame);
+    m_StatsBannerExpandedHeight = m_StatsBanner->GetHeight();
+}
+
+void Play_Minigame_Leaderboard_UIScreen::LeaderboardOpened() {
+    if (!m_Controller)
+        return;
+    ShowWaiting(true, false);
+    DestroyRows(m_EntryDisplays);
+    ShowPlace(nullptr);
+    m_LastScoreDisplay->SetText(std::to_string(m_Controller->GetLastScore()));
+    ShowResultRows();
+    ShowMedalFrame();
+}
+
+void Play_Minigame_Leaderboard_UIScreen::ShowResultRows() {
+    DestroyRows(m_CustomResultUIList);
+    DestroyRows(m_CustomResultTextBreaks);
+    const MinigameOutputData& result = m_Controller->GetResultData();
+    for (const auto& [key, value] : result.GetOutputData()) {
+        if (key == MinigameOutputData::SCORE_KEY)
+            continue;
+        const auto row = m_CustomResultUIList.emplace_back(
+            Instantiate(m_CustomResultTemplate, m_CustomResultsDisplay));
+        row->LeftText->SetText(key);
+        row->RightText->SetText(key == MinigameOutputData::MEDAL_KEY ? EnumName(result.GetMedal())
+                                                                     : value.ToString());
+        m_CustomResultTextBreaks.push_back(
+            Instantiate(m_CustomResultTextBreakTemplate, m_CustomResultsDisplay));
+    }
+}
+
+void Play_Minigame_Leaderboard_UIScreen::ShowMedalFrame() {
+    using enum MinigameMedal;
+    const MinigameMedal medal = m_Controller->GetResultData().GetMedal();
+    m_GoldFrame->SetActive(medal == GOLD);
+    m_SilverFrame->SetActive(medal == SILVER);
+    m_BronzeFrame->SetActive(medal == BRONZE);
+    m_BasicFrame->SetActive(medal != GOLD && medal != SILVER && medal != BRONZE);
+}
+
+void Play_Minigame_Leaderboard_UIScreen::RefreshLeaderboardEntries() {
+    ShowWaiting(false, false);
+    DestroyRows(m_EntryDisplays);
+    const LeaderboardModel* ownEntry = nullptr;
+    for (const LeaderboardModel& entry : m_Controller->GetLeaderboardEntries()) {
+        if (entry.userName == m_Controller->GetUsername())
+            ownEntry = &entry;
+        m_EntryDisplays.emplace_back(Instantiate(m_EntryTemplate, m_ContentArea))
+            ->Initialise(entry);
+    }
+    ShowPlace(ownEntry);
+}
+
+/// The place shows only when this round's score is the one on the board.
+void Play_Minigame_Leaderboard_UIScreen::ShowPlace(const LeaderboardModel* ownEntry) {
+    const bool isEarned = ownEntry && ownEntry->rank != LeaderboardController::NotPlaced &&
+                          !m_Controller->IsBetter(ownEntry->score, m_Controller->GetLastScore());
+    m_PlaceText->SetText(isEarned ? std::to_string(ownEntry->rank) : "");
+    m_PlaceTextSuffix->SetText(isEarned ? RankToSuffix(int(ownEntry->rank)) : "");
+    SetPlacementVisible(isEarned);
+}
+
+void Play_Minigame_Leaderboard_UIScreen::SetPlacementVisible(bool a_Visible) {
+    m_StatsBanner->SetHeight(a_Visible ? m_StatsBannerExpandedHeight
+                                       : m_StatsBannerMinimizedHeight);
+    m_PlacementFrame->SetActive(a_Visible);
+}
+
+void Play_Minigame_Leaderboard_UIScreen::OnError() {
+    ShowWaiting(false, true);
+    m_Errortext->SetText(LoginManager::IsGuestAccount() ? m_GuestErrorMessage
+                                                        : m_NormalErrorMessage);
+}
+
+void Play_Minigame_Leaderboard_UIScreen::RetryControllerFlow() {
+    ShowWaiting(true, false);
+    m_Controller->FetchAllEntries();
+}
+
+void Play_Minigame_Leaderboard_UIScreen::ShowWaiting(bool isLoading, bool hasFailed) {
+    if (m_LoadingIndicator)
+        m_LoadingIndicator->SetActive(isLoading);
+    m_ErrorIndicator->SetActive(hasFailed);
+}
+
+void OpenAndInitialiseLeaderboard::Run(Ref<vyxEvent>, Ref<Behaviour> a_runner) {
+    const auto screen = m_LeaderboardUI->Open()->GetComponent<Play_Minigame_Leaderboard_UIScreen>();
+    const auto controller = a_runner ? a_runner->GetComponent<LeaderboardController>() : nullptr;
+    if (!screen || !controller)
+        return;
+    screen->Initialise(controller);
+    screen->LeaderboardOpened();
+}
+
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "ui/events/vyx_event.h"
+
+namespace Backend {
+struct LeaderboardModel;
+}
+
+namespace Engine {
+class Button;
+class Text;
+}
+
+namespace Minigames {
+class CustomResultDisplay;
+}
+
+namespace Ui {
+class vyxEventUI_ScreenObject;
+}
+
+namespace Hub {
+
+class LeaderboardController;
+
+/// One row of a leaderboard. The first three places have looks of their own.
+class UI_LeaderboardModelDisplay : public Behaviour {
+public:
+    void Initialise(const LeaderboardModel& a_Model);
+
+private:
+    Ref<Text> m_UserNameDisplay, m_RankDisplay, m_ScoreDisplay;
+    Ref<SceneObject> m_basicBackObject, m_bronzeBackObject, m_silverBackObject, m_goldBackObject;
+    Ref<SceneObject> m_standardBackground, m_goldBackground;
+
+    LUM_TYPE(UI_LeaderboardModelDisplay)
+};
+
+/// Shown over a finished minigame: this round's result, the leaderboard and the way on.
+class Play_Minigame_Leaderboard_UIScreen : public Behaviour {
+public:
+    /// "st", "nd", "rd" or "th".
+    static std::string RankToSuffix(int rank);
+
+    /// The first controller stays for the screen's life.
+    void Initialise(Ref<LeaderboardController> a_Controller);
+    /// Shows the controller's result, and waits for its entries.
+    void LeaderboardOpened();
+    void RefreshLeaderboardEntries();
+    void OnError();
+    void RetryControllerFlow();
+    void SetPlacementVisible(bool a_Visible);
+
+private:
+    void ShowResultRows();
+    void ShowMedalFrame();
+    void ShowPlace(const LeaderboardModel* ownEntry);
+    void ShowWaiting(bool isLoading, bool hasFailed);
+
+    float m_StatsBannerMinimizedHeight = 896;
+    Ref<UI_LeaderboardModelDisplay> m_EntryTemplate;
+    Ref<Text> m_LastScoreDisplay;
+    Ref<SceneObject> m_GoldFrame, m_SilverFrame, m_BronzeFrame, m_BasicFrame;
+    Ref<SceneObject> m_ContentArea, m_CustomResultsDisplay;
+    Ref<Minigames::CustomResultDisplay> m_CustomResultTemplate;
+    Ref<SceneObject> m_CustomResultTextBreakTemplate;
+    Ref<SceneObject> m_LoadingIndicator, m_ErrorIndicator;
+    Ref<Text> m_Errortext;
+    std::string m_GuestErrorMessage;
+    std::string m_NormalErrorMessage = "Error";
+    Ref<Text> m_PlaceText, m_PlaceTextSuffix;
+    Ref<Button> m_ReplayButton, m_QuitButton;
+    Ref<SceneObject> m_PlacementFrame;
+    Ref<RectTransform> m_StatsBanner;
+
+    Ref<LeaderboardController> m_Controller;
+    /// The banner's own height, as it was when the screen was bound.
+    float m_StatsBannerExpandedHeight = 300;
+    std::vector<Ref<UI_LeaderboardModelDisplay>> m_EntryDisplays;
+    std::vector<Ref<Minigames::CustomResultDisplay>> m_CustomResultUIList;
+    std::vector<Ref<SceneObject>> m_CustomResultTextBreaks;
+
+    LUM_TYPE(Play_Minigame_Leaderboard_UIScreen)
+};
+
+/// Opens the leaderboard screen and binds it to the controller that fired the event.
+class OpenAndInitialiseLeaderboard : public vyxEventScriptableMethod {
+public:
+    void Run(Ref<vyxEvent> a_methodCaller, Ref<Behaviour> a_runner) override;
+
+private:
+    Ref<vyxEventUI_ScreenObject> m_LeaderboardUI;
+
+    LUM_TYPE(OpenAndInitialiseLeaderboard)
+};
+
+}

@@ -1,0 +1,161 @@
+#include "backend/requests/player/leaderboard_requests.h"
+#include "hub/progress/leaderboards/leaderboard_controller.h"
+#include "hub/progress/leaderboards/leaderboard_screen.h"
+#include "hub/progress/trophies/trophy_progress.h"
+#include "support/signed_in_test.h"
+#include "ui/screens/event_ui_screen.h"
+
+using namespace Hub;
+using Minigames::MinigameMedal;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+
+namespace {
+
+using LeaderboardScreen = Play_Minigame_Leaderboard_UIScreen;
+
+class Leaderboards : public SignedInTest {
+protected:
+    Leaderboards() : SignedInTest(WithSeed("leaderboards.yaml", "lowestFirst: [Times]")) {
+        StartGame();
+    }
+
+    /// The board "Times" ranks the lowest first, and any other the highest.
+    void UseBoard(const std::string& id, std::vector<int> othersScores) {
+        for (size_t i = 0; i < othersScores.size(); ++i)
+            PutOnBoard(SignUp(fmt::format("redfox{}", i))->UserName(), id, othersScores[i]);
+        R2UServerManager::LogOut();
+        m_Controller = Spawn(fmt::format(R"(
+from: hub/progress/leaderboards/controller
+components:
+  Hub.LeaderboardController:
+    m_Brand: LMTR
+    m_CurrentID: {}
+    m_minigameInfo: {{m_MinigameInfoData: [{{m_MiniGameType: WordScramble, m_SortLeaderboardBiggestToSmallest: {}}}]}}
+)",
+                                         id, id != "Times"))
+                           ->GetComponent<LeaderboardController>();
+    }
+
+    static void PutOnBoard(const std::string& name, const std::string& id, int score) {
+        const LeaderboardModel entry{.brand = "LMTR",
+                                     .leaderboardId = id,
+                                     .score = score,
+                                     .securityKey = R2UServerManager::GetSecurityKey(
+                                         {"LMTR", id, name, std::to_string(score)}),
+                                     .userName = name};
+        ASSERT_FALSE(
+            Ask<HttpServerRequest_Leaderboards_CreateLeaderboardEntry>("LMTR", id, name, entry)
+                ->hasError());
+    }
+
+    void Finish(int score) {
+        m_Controller->ShowLeaderboard({"test", score, MinigameMedal::SILVER, {{"Moves", 14}}});
+        Play();
+    }
+
+    /// "rank:score", with a star for the player's own.
+    std::vector<std::string> Rows() const {
+        std::vector<std::string> rows;
+        for (const LeaderboardModel& entry : m_Controller->GetLeaderboardEntries())
+            rows.push_back(fmt::format("{}:{}{}", entry.rank, entry.score,
+                                       entry.userName == "bluefox1" ? "*" : ""));
+        return rows;
+    }
+
+    Value Best() const {
+        return Value(
+            vyxPrefs::GetValueOr<ValueMap>("HighScores", {}))[m_Controller->GetVyxPrefsKey()];
+    }
+
+    static Ref<LeaderboardScreen> Screen() {
+        return Assets::Load<vyxEventUI_ScreenObject>("hub/progress/leaderboards/screen")
+            ->GetAttachedScript<LeaderboardScreen>();
+    }
+
+    static bool ShowsPlace() {
+        return testing::Value(TextsOf(Screen()), Contains(testing::HasSubstr("You came")));
+    }
+
+    Ref<LeaderboardController> m_Controller;
+};
+
+TEST_F(Leaderboards, OnlyAFirstOrBetterScoreIsRecordedAndGivenAPlace) {
+    UseBoard("Times", {60, 80, 95});
+    PlayAs("bluefox1");
+    Finish(90);
+    EXPECT_THAT(Rows(), ElementsAre("1:60", "2:80", "3:90*", "4:95"));
+    Finish(75);
+    EXPECT_THAT(Rows(), ElementsAre("1:60", "2:75*", "3:80", "4:95"));
+    EXPECT_THAT(TextsOf(Screen()), IsSupersetOf({"75", "Moves", "14", "medal", "SILVER", "nd"}));
+    EXPECT_EQ(TrophyProgress::Shared().GetProgress("BE_ON_LEADERBOARD"), 2);
+    Finish(70);
+    EXPECT_THAT(Rows(), ElementsAre("1:60", "2:70*", "3:80", "4:95"));
+
+    Finish(99);
+    EXPECT_THAT(Rows(), ElementsAre("1:60", "2:70*", "3:80", "4:95"));
+    EXPECT_FALSE(ShowsPlace());
+    EXPECT_EQ(Best(), Value(70));
+    EXPECT_EQ(TrophyProgress::Shared().GetProgress("BE_ON_LEADERBOARD"), 2);
+}
+
+TEST_F(Leaderboards, APlayerBelowTheListSeesTheirOwnEntryUnderIt) {
+    UseBoard("Points", std::vector(20, 500));
+    PlayAs("bluefox1");
+    Finish(50);
+    Finish(50);
+    EXPECT_EQ(Rows().back(), "21:50*");
+
+    vyxPrefs::Set("HighScores", ValueMap{{m_Controller->GetVyxPrefsKey(), 70}});
+    Finish(60);
+    EXPECT_EQ(Rows().back(), "2147483647:60*");
+    EXPECT_FALSE(ShowsPlace());
+}
+
+TEST_F(Leaderboards, AnEntryThatTheServerLacksIsCreatedAndTheListIsShown) {
+    UseBoard("Points", {100});
+    PlayAs("bluefox1");
+    vyxPrefs::Set("HighScores", ValueMap{{m_Controller->GetVyxPrefsKey(), 70}});
+    Finish(40);
+    EXPECT_THAT(TextsOf(Screen()), testing::Not(Contains("Loading...")));
+    EXPECT_EQ(Best(), Value(40));
+}
+
+TEST_F(Leaderboards, RetryRecordsTheScoreThatTheFailureLeftPending) {
+    UseBoard("Points", {100});
+    PlayAs("bluefox1");
+    const std::string base = m_Services.GetBaseUrl();
+    R2UServerManager::UpdateAPIURLs("http://127.0.0.1:1/", base, base, base, base);
+    Finish(120);
+    EXPECT_THAT(TextsOf(Screen()), Contains("The leaderboard could not be loaded."));
+    m_Log.TakeErrors();
+
+    R2UServerManager::UpdateAPIURLs(base, base, base, base, base);
+    Screen()->RetryControllerFlow();
+    Play();
+    EXPECT_THAT(Rows(), ElementsAre("1:120*", "2:100"));
+    EXPECT_TRUE(ShowsPlace());
+    EXPECT_EQ(Best(), Value(120));
+}
+
+TEST_F(Leaderboards, TheNextPlayerStartsWithoutABestScore) {
+    UseBoard("Points", {});
+    PlayAs("bluefox2");
+    Finish(300);
+    LoginManager::Logout();
+    Play();
+    PlayAs("bluefox1");
+    Finish(10);
+    EXPECT_EQ(Best(), Value(10));
+}
+
+TEST(LeaderboardRanks, TakeTheirSuffixFromTheLastTwoDigits) {
+    const std::pair<int, const char*> cases[] = {{0, "th"},   {1, "st"},   {2, "nd"},  {3, "rd"},
+                                                 {4, "th"},   {11, "th"},  {13, "th"}, {22, "nd"},
+                                                 {101, "st"}, {111, "th"}, {112, "th"}};
+    for (const auto& [rank, suffix] : cases)
+        EXPECT_EQ(LeaderboardScreen::RankToSuffix(rank), suffix) << rank;
+}
+
+}

@@ -1,0 +1,134 @@
+#include "avatar/appearance/avatar_assets_manager.h"
+#include "engine/ui/canvas/canvas.h"
+#include "hub/profile/experience/experience_manager.h"
+#include "hub/progress/rewards/rewards_screen.h"
+#include "hub/progress/trophies/trophy_overlay.h"
+#include "hub/progress/trophies/trophy_progress.h"
+#include "support/signed_in_test.h"
+#include "ui/screens/event_ui_screen.h"
+
+using namespace Hub;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class Trophies : public SignedInTest {
+protected:
+    Trophies() {
+        AddContent("hub/progress/trophies/trophy_list.asset.yaml", R"(
+class: Hub.TrophyList
+address: Misc/Trophy List.asset
+m_Trophies:
+  - {Name: One, Key: ONE, ProgressKey: HOPS, Requirement: 1, TokenReward: 10, XPReward: 5}
+  - {Name: Five, Key: FIVE, ProgressKey: HOPS, Requirement: 5, TokenReward: 30, Needs: [Play_TrophyOverlay, MainMenu]}
+  - {Name: Unbuilt, Key: UNBUILT, ProgressKey: HOPS, Requirement: 1, Needs: [MainMenu, NoSuchGame]}
+  - {Name: Zero, Key: ZERO, ProgressKey: NOTHING, Requirement: 0}
+  - {Name: Gift, Key: GIFT, ProgressKey: GIFTS, Requirement: 1, ItemReward: QNBY_0010, ItemRewardDisplayName: Fine Hat}
+  - {Name: Same Gift, Key: GIFT2, ProgressKey: GIFTS, Requirement: 2, ItemReward: QNBY_0010, ItemRewardDisplayName: Fine Hat}
+)");
+        StartGame();
+        m_Progress.OnTrophyEarned.Add(
+            this, [this](const Trophy& trophy) { m_Earned.push_back(trophy.Name); });
+    }
+
+    static ValueMap Medals() { return vyxPrefs::GetValue<ValueMap>("Medals"); }
+
+    TrophyProgress& m_Progress = TrophyProgress::Shared();
+    std::vector<std::string> m_Earned;
+};
+
+TEST_F(Trophies, EarlyProgressWaitsAndThenAwardsWhatIsOnOfferInListOrder) {
+    m_Progress.SetProgress("HOPS", 2);
+    m_Progress.AddProgress("HOPS", 3);
+    Play();
+    EXPECT_THAT(m_Earned, IsEmpty());
+
+    PlayAsGuest();
+    EXPECT_THAT(m_Earned, ElementsAre("One", "Five"));
+    EXPECT_EQ(Tokens::GetCurrentTokens(), 40);
+    EXPECT_EQ(ExperienceManager::GetCurrentXP(), 5);
+    EXPECT_EQ(CountReports("Trophy Earned - Name"), 2);
+    EXPECT_EQ(
+        Medals(),
+        (ValueMap{{"MedalProgress_HOPS", 5}, {"MedalName_ONE", true}, {"MedalName_FIVE", true}}));
+}
+
+TEST_F(Trophies, ACounterThatFallsToZeroIsRemovedAndDoesNotAwardAgain) {
+    PlayAsGuest();
+    TrophyProgress::Add("HOPS", 2);
+    TrophyProgress::Add("HOPS", -2);
+    EXPECT_FALSE(Medals().contains("MedalProgress_HOPS"));
+    TrophyProgress::Add("HOPS", -1);
+    EXPECT_EQ(m_Progress.GetProgress("HOPS"), -1);
+    TrophyProgress::Set("HOPS", 3);
+    TrophyProgress::Set("NOTHING", 0);
+    EXPECT_THAT(m_Earned, ElementsAre("One", "Zero"));
+    EXPECT_EQ(Tokens::GetCurrentTokens(), 10);
+}
+
+TEST_F(Trophies, SuppressedTrophiesPayAtOnceAndAreAnnouncedAtTheRelease) {
+    PlayAsGuest();
+    m_Progress.SetSuppressTrophyUnlocks(true);
+    TrophyProgress::Add("HOPS", 5);
+    EXPECT_EQ(Tokens::GetCurrentTokens(), 40);
+    EXPECT_THAT(m_Earned, IsEmpty());
+    m_Progress.SetSuppressTrophyUnlocks(false);
+    m_Progress.SetSuppressTrophyUnlocks(false);
+    EXPECT_THAT(m_Earned, ElementsAre("One", "Five"));
+}
+
+TEST_F(Trophies, AnItemIsGivenAndShownOnlyOnce) {
+    PlayAsGuest();
+    TrophyProgress::Add("GIFTS", 2);
+    Play();
+    EXPECT_TRUE(Avatar::AvatarAssetsManager::GetOwnedItems().contains("QNBY_0010"));
+    ASSERT_EQ(Play_Rewards_UIScreen::GetQueuedRewards().size(), 1u);
+    EXPECT_EQ(Play_Rewards_UIScreen::GetQueuedRewards().front().ItemName, "Fine Hat");
+}
+
+TEST_F(Trophies, EachPlayerHasTheirOwnProgressAndBookkeeping) {
+    PlayAs("bluefox1");
+    TrophyProgress::Add("HOPS");
+    m_Progress.GetTrophyProgressData().insert_or_assign("Seen", true);
+    m_Progress.SaveTrophyProgressData();
+    LoginManager::Logout();
+    Play();
+    EXPECT_FALSE(TrophyProgress::Current());
+    EXPECT_THAT(m_Log.TakeErrors(),
+                Contains("Tried to access MedalProgress, but no player is logged in"));
+
+    PlayAs("bluefox2");
+    EXPECT_EQ(m_Progress.GetProgress("HOPS"), 0);
+    EXPECT_THAT(m_Progress.GetTrophyProgressData(), IsEmpty());
+    LoginManager::Logout();
+    Play();
+
+    PlayAs("bluefox1");
+    TrophyProgress::Add("HOPS");
+    EXPECT_EQ(m_Progress.GetProgress("HOPS"), 2);
+    EXPECT_TRUE(m_Progress.GetTrophyProgressData().contains("Seen"));
+    EXPECT_THAT(m_Earned, ElementsAre("One"));
+}
+
+TEST_F(Trophies, TheBannerShowsWaitingTrophiesInTurnAndFadesInItsLastSecond) {
+    PlayAsGuest();
+    const auto screen = Assets::Load<vyxEventUI_ScreenObject>("hub/progress/trophies/banner");
+    TrophyProgress::Add("HOPS", 5);
+    const auto canvas = screen->Open();
+    const auto group = canvas->GetComponentInChildren<CanvasGroup>();
+
+    RunFor(5.9);
+    EXPECT_THAT(TextsOf(canvas), ElementsAre("Trophy earned!", "One", "10", "5"));
+    EXPECT_EQ(group->GetAlpha(), 1);
+    RunFor(0.6);
+    EXPECT_NEAR(group->GetAlpha(), 0.25f, 0.05f);
+    RunFor(1);
+    EXPECT_THAT(TextsOf(canvas), Contains("Five"));
+    EXPECT_EQ(group->GetAlpha(), 1);
+    RunFor(7);
+    EXPECT_EQ(group->GetAlpha(), 0);
+}
+
+}
