@@ -21,11 +21,8 @@ DRAG_STEP = 1 / 30
 
 # What the game writes at error level in the normal course of play.
 ROUTINE_ERRORS = (
-<<<<<<< Updated upstream
     r"^Prize \[.*\] doesnt have a clothing mesh component",
-=======
     r"^FINISH TUTORIAL!",
->>>>>>> Stashed changes
     r"^Changing owner from \[",
     r"^Initialising as guest",
     r"^Initialising island player - ",
