@@ -255,6 +255,25 @@ Facets MakeTerrain(const Shape& shape) {
     });
 }
 
+Facets MakeSurface(const Shape& shape) {
+    const Node& rows = shape.value;
+    if (!rows.IsList() || rows.size() < 2 || rows[0].size() < 2)
+        rows.Fail("expected at least two rows of two points");
+    const int lastRow = rows.size() - 1, lastColumn = rows[0].size() - 1;
+    for (const Node& row : rows) {
+        if (!row.IsList() || row.size() != rows[0].size())
+            row.Fail("every row needs as many points as the first");
+    }
+    Facets facets;
+    facets.AddGrid(lastRow, lastColumn, [&](int row, int column) {
+        const std::vector<float> point = Numbers(rows[row][column], 3, 5);
+        const Vector2 even(float(column) / lastColumn, float(row) / lastRow);
+        return FacetCorner{{point[0], point[1], point[2]},
+                           point.size() == 5 ? Vector2(point[3], point[4]) : even};
+    });
+    return facets;
+}
+
 struct Kind {
     std::string_view name;
     Facets (*make)(const Shape&);
@@ -281,6 +300,7 @@ constexpr Kind Kinds[] = {
     {"tube", MakeTube, SoftCrease},
     {"path", MakePath, SoftCrease},
     {"terrain", MakeTerrain, SoftCrease},
+    {"surface", MakeSurface, SoftCrease},
 };
 
 /// Depends on the position alone, so corners that meet stay together.

@@ -1,0 +1,173 @@
+"""The models of hats and the other accessories. Unless it says otherwise a hat follows the head."""
+
+from math import cos, radians, sin
+
+from . import figure
+from .shapes import HANDS, PAIR, around, blob, block, cap, on_arm, on_skull, plate, shell, spike, strand
+
+DEPTH = 0.92
+TILT = {"turn": [-9, 0, 0], "at": [0, 0.015, 0.185]}
+
+
+def tilted(*shapes):
+    """Pushed back from the forehead, so that the face stays in view."""
+    return [{"group": list(shapes), **TILT}]
+
+
+def ring(rings, paint, sides=12, **options):
+    return shell(rings, paint, sides=sides, depth=DEPTH, **options)
+
+
+def dome(paint="cloth", base=1.28):
+    return ring([(base, 0.3), (base, 0.385), (1.4, 0.36), (1.5, 0.25), (1.55, 0)], paint)
+
+
+def brim(radius, paint="main", droop=0.0):
+    return ring([(1.3, 0.3), (1.29 - droop, radius), (1.31 - droop, radius), (1.335, 0.33)], paint, crease=60)
+
+
+def band(paint="second", y=1.32, radius=0.385):
+    return ring([(y, radius), (y + 0.06, radius - 0.015)], paint)
+
+
+def hairband(paint="main"):
+    return strand([(0.385 * cos(radians(a)), 1.15 + 0.35 * sin(radians(a)) ** 0.8, 0.04, 0.022) for a in around(8, (1, 179))], paint, sides=4)
+
+
+def hood(*extras):
+    edge = [(0, 1.31), (22, 1.3), (44, 1.25), (58, 1.1), (66, 0.9), (90, 0.85), (120, 0.84), (150, 0.83), (180, 0.83)]
+    return [cap(edge, "main", lift=0.06), *extras]
+
+
+def ears(paint="main", size=(0.1, 0.1, 0.05), at=(0.25, 1.47, 0.03)):
+    inner = [round(n * 0.6, 3) for n in size]
+    return [blob(list(at), list(size), paint, sides=7, **PAIR), blob([at[0], at[1] + 0.01, at[2] + 0.028], inner, "second", **PAIR)]
+
+
+def cat_ears():
+    return [plate([[0.1, 1.45], [0.33, 1.34], [0.31, 1.63]], "main", 0.05, at=[0, 0, 0.04], **PAIR),
+            plate([[0.17, 1.46], [0.3, 1.41], [0.29, 1.57]], "second", 0.02, at=[0, 0, 0.065], **PAIR)]
+
+
+def points(count, paint, height, radius=0.22, y=1.53):
+    return [spike((radius * sin(radians(a)), y - 0.02, radius * cos(radians(a))), (radius * 1.25 * sin(radians(a)), y + height, radius * 1.25 * cos(radians(a))), 0.06, paint)
+            for a in around(count)[1:]]
+
+
+HOOD_EYES = [blob([0.12, 1.39, 0.245], 0.05, "white", **PAIR), blob([0.12, 1.395, 0.283], 0.026, "dark", sides=5, **PAIR)]
+HORNS = strand([(0.17, 1.43, 0.02, 0.06), (0.23, 1.58, -0.02, 0.04), (0.22, 1.7, -0.12, 0)], "second", sides=5, **PAIR)
+
+HATS = {
+    "cap": tilted(dome(), blob([0, 1.305, 0.36], [0.25, 0.025, 0.22], "second", sides=8), blob([0, 1.55, 0], 0.035, "second", sides=4)),
+    "beanie": tilted(dome(), ring([(1.26, 0.36), (1.27, 0.405), (1.35, 0.4), (1.36, 0.36)], "second"), blob([0, 1.6, 0], 0.085, "third")),
+    "sun_hat": tilted(dome("main"), brim(0.58, droop=0.03), band()),
+    "top_hat": tilted(ring([(1.32, 0.35), (1.75, 0.33), (1.75, 0)], "cloth", crease=60), brim(0.48), band(radius=0.367)),
+    "wizard": tilted(ring([(1.32, 0.37), (1.52, 0.27), (1.75, 0.12, -0.04), (1.92, 0, -0.2)], "cloth"), brim(0.55), band("third")),
+    "pirate": tilted(dome("main"), plate([[-0.52, 1.3], [0.52, 1.3], [0.3, 1.48], [0.16, 1.64], [-0.16, 1.64], [-0.3, 1.48]], "main", 0.07, at=[0, 0, 0.33]),
+                     {"star": [0.09, 0.04, 5], "depth": 0.02, "at": [0, 1.46, 0.37], "paint": "second"}),
+    "beret": tilted(ring([(1.33, 0.33), (1.4, 0.44), (1.5, 0.36), (1.56, 0)], "cloth"), spike((0, 1.54, 0), (0.02, 1.64, 0), 0.025, "second")),
+    "crown": [shell([(1.42, 0.24), (1.54, 0.25), (1.54, 0.2), (1.45, 0)], "main", crease=60), *points(6, "main", 0.14), blob([0, 1.5, 0.25], 0.042, "second", sides=5)],
+    "flowers": [blob([round(n, 3) for n in on_skull(a, 1.36, 0.06)], [0.075, 0.06, 0.075], ("main", "second", "third")[i % 3], sides=5) for i, a in enumerate(around(11)[1:])],
+    "bow": [hairband(), blob([0.12, 1.56, 0.06], [0.13, 0.09, 0.05], "side", turn=[0, 0, 22], **PAIR), blob([0, 1.52, 0.07], 0.05, "second")],
+    "cat_ears": [hairband(), *cat_ears()],
+    "bunny_ears": [hairband(), *ears(size=(0.075, 0.22, 0.04), at=(0.14, 1.68, 0.04))],
+    "headphones": [hairband("second"), blob([0.385, 1.1, 0.02], [0.07, 0.125, 0.115], "main", sides=8, **PAIR)],
+    "antennae": [hairband(), spike((0.1, 1.48, 0.04), (0.21, 1.75, 0.06), 0.02, "main", **PAIR), blob([0.2, 1.73, 0.06], 0.058, "second", **PAIR)],
+    "party": [shell([(1.44, 0.17), (1.84, 0)], "cloth", sides=8), blob([0, 1.84, 0], 0.05, "third")],
+}
+
+# These hide the hair.
+HOODS = {
+    "dragon_hood": hood(HORNS, *HOOD_EYES, blob([0, 1.33, 0.32], [0.15, 0.055, 0.1], "main"),
+                        *[spike((0, y, z), (0, y + rise, z - 0.12), 0.06, "third") for y, z, rise in ((1.47, -0.08, 0.15), (1.36, -0.27, 0.09), (1.18, -0.34, 0))]),
+    "bear_hood": hood(*ears(), *HOOD_EYES),
+    "cat_hood": hood(*cat_ears()),
+    "wrap": hood(shell([(0.76, 0.17), (0.84, 0.27), (0.92, 0.27)], "side", depth=0.9)),
+    "knight": hood(strand([(0, 1.48, 0.05, 0.04), (0, 1.66, -0.05, 0.1), (0, 1.62, -0.27, 0.08), (0, 1.42, -0.42, 0)], "second"), band("third", 1.29, 0.385)),
+}
+
+# These bring their own hair.
+HATS_WITH_HAIR = {
+    "frost_crown": (HATS["crown"], figure.HAIRS["Braids"]),
+    "ribbon": (HATS["bow"], figure.HAIRS["Bob"]),
+}
+
+
+def spectacles(outline, lens=None):
+    """`outline` is the right lens about its middle."""
+    pose = {"turn": [0, 17, 0], "at": [0.128, 1.115, 0.31], **PAIR}
+    frame = {"tube": [[x, y, 0] for x, y in outline], "radius": 0.012, "closed": True, "smooth": False, "sides": 3, "paint": "main", **pose}
+    return [frame, block([0, 1.135, 0.335], [0.07, 0.018, 0.018], "main"),
+            strand([(0.22, 1.14, 0.28, 0.011), (0.32, 1.14, 0.16, 0.011), (0.35, 1.13, 0, 0.011)], "main", sides=3, **PAIR),
+            *([plate(outline, lens, 0.01, **pose)] if lens else [])]
+
+
+def polygon(radii):
+    return [[round(r * sin(radians(a)), 3), round(r * cos(radians(a)), 3)] for r, a in zip(radii, around(len(radii), (0, 360)))]
+
+
+WAYFARER = [[-0.095, 0.065], [0.105, 0.075], [0.09, -0.04], [0.04, -0.075], [-0.05, -0.07], [-0.09, -0.03]]
+HEART = [[0, 0.05], [0.05, 0.09], [0.105, 0.05], [0.085, -0.025], [0, -0.095], [-0.085, -0.025], [-0.105, 0.05], [-0.05, 0.09]]
+
+FACES = {
+    "glasses": spectacles(polygon([0.097] * 10)),
+    "shades": spectacles(WAYFARER, "second"),
+    "star_shades": spectacles(polygon([0.125, 0.07] * 5), "second"),
+    "heart_shades": spectacles(HEART, "second"),
+    "mask": spectacles([[-0.115, 0.05], [0, 0.1], [0.15, 0.13], [0.1, -0.04], [0, -0.09], [-0.1, -0.04]]) +
+            [plate([[0.2, 1.18], [0.36, 1.36], [0.27, 1.14]], "second", at=[0, 0, 0.27], **PAIR)],
+    "snout": [blob([0, 1.045, 0.31], [0.085, 0.052, 0.06], "main", sides=7), blob([0, 1.07, 0.365], [0.03, 0.022, 0.02], "second", sides=5),
+              *[spike((0.06, 1.04, 0.33), (0.27, y, 0.29), 0.008, "dark", **PAIR) for y in (1.0, 1.07)]],
+}
+
+BELT = shell([(0.47, 0.222), (0.53, 0.22), (0.53, 0.15)], "main", depth=0.84, bone="Hips")
+FLOAT = {"torus": [0.29, 0.09], "sides": 10, "detail": 0.6, "at": [0, 0.5, 0], "paint": "cloth"}
+WAISTS = {
+    "belt": [BELT, block([0, 0.5, 0.19], [0.09, 0.075, 0.02], "second")],
+    "pouch": [BELT, blob([0.08, 0.48, 0.19], [0.1, 0.07, 0.055], "second")],
+    "float": [FLOAT],
+    "bird_float": [FLOAT, strand([(0, 0.52, 0.3, 0.06), (0, 0.68, 0.42, 0.045), (0, 0.76, 0.42, 0.04)], "main"), blob([0, 0.79, 0.44], 0.08, "main"),
+                   spike((0, 0.78, 0.5), (0, 0.75, 0.61), 0.038, "third"), blob([0.058, 0.82, 0.485], 0.016, "dark", sides=4, **PAIR)],
+}
+
+
+def in_hand(*shapes):
+    return [{"group": list(shapes), "turn": [32, 0, -14], "at": [0.33, 0.51, 0.02], "bone": "RightHand"}]
+
+
+HELD = {
+    "mittens": [blob([0.328, 0.51, 0.005], 0.078, "main", sides=7, **HANDS), strand([on_arm(0.98, 0.08), on_arm(0.8, 0.08), on_arm(0.79, 0.03)], "second", **HANDS)],
+    "wand": in_hand(strand([(0, -0.08, 0, 0.014), (0, 0.32, 0, 0.014)], "main", sides=4), {"star": [0.1, 0.045, 5], "depth": 0.035, "at": [0, 0.36, 0], "paint": "second", "glow": 0.6}),
+    "book": in_hand(block([0.02, 0.06, 0.03], [0.06, 0.24, 0.19], "main"), block([0.02, 0.06, 0.04], [0.04, 0.25, 0.19], "white")),
+    "ice_cream": in_hand(spike((0, 0.16, 0), (0, -0.08, 0), 0.06, "third"), blob([0, 0.19, 0], 0.072, "main"), blob([0, 0.28, 0], 0.06, "second")),
+}
+
+
+def wings(*pieces):
+    return [plate(outline, paint, depth, turn=[0, 24, 0], at=[0.03, 0.68, -0.17], **PAIR) for outline, paint, depth in pieces]
+
+
+def cape(paint):
+    rings = [(0.26, 0.33, -0.1), (0.55, 0.26, -0.04), (0.8, 0.19, -0.01), (0.85, 0.1)]
+    return shell(rings, paint, sides=6, arc=(105, 255), twoSided=True)
+
+
+BACKS = {
+    "backpack": [{"box": [0.3, 0.32, 0.17], "round": 0.05, "at": [0, 0.64, -0.24], "paint": "main"}, block([0, 0.58, -0.335], [0.2, 0.13, 0.04], "second"),
+                 strand([(0.11, 0.55, 0.145, 0.02), (0.11, 0.76, 0.13, 0.02), (0.11, 0.84, 0, 0.02), (0.11, 0.76, -0.17, 0.02)], "second", sides=3, **PAIR)],
+    "cape": [cape("side"), blob([0, 0.8, 0.13], 0.035, "second", sides=5)],
+    "dragon_wings": wings(([[0, 0], [0.3, 0.3], [0.66, 0.2], [0.52, 0.08], [0.54, -0.1], [0.37, -0.05], [0.3, -0.22], [0.17, -0.1], [0, -0.14]], "second", 0.02),
+                          ([[0, 0.04], [0.3, 0.37], [0.69, 0.2], [0.31, 0.27], [0, -0.04]], "main", 0.05)),
+    "fairy_wings": wings(([[0, 0], [0.2, 0.26], [0.42, 0.37], [0.56, 0.28], [0.5, 0.08], [0.28, -0.02]], "main", 0.02),
+                         ([[0, -0.02], [0.3, -0.03], [0.43, -0.16], [0.36, -0.3], [0.18, -0.24]], "second", 0.02)),
+    "rocket": [strand([(0.09, 0.46, -0.25, 0), (0.09, 0.47, -0.25, 0.085), (0.09, 0.74, -0.25, 0.085), (0.09, 0.88, -0.25, 0)], "main", **PAIR),
+               spike((0.09, 0.47, -0.25), (0.09, 0.27, -0.25), 0.06, "second", glow=1, **PAIR)],
+}
+
+NECKLACE = strand([(-0.11, 0.84, 0.05, 0.012), (-0.08, 0.76, 0.15, 0.012), (0, 0.71, 0.18, 0.012), (0.08, 0.76, 0.15, 0.012), (0.11, 0.84, 0.05, 0.012)], "second", sides=3)
+FRONTS = {
+    "scarf": [shell([(0.78, 0.16), (0.82, 0.195), (0.88, 0.17)], "main", depth=0.92), block([0.08, 0.68, 0.185], [0.09, 0.24, 0.03], "side", turn=[-6, 0, 6])],
+    "medal": [NECKLACE, blob([0, 0.665, 0.185], [0.058, 0.058, 0.018], "main", sides=8)],
+    "bow_tie": [plate([[0, 0.785], [0.1, 0.735], [0.1, 0.835]], "main", 0.04, at=[0, 0, 0.155], **PAIR), blob([0, 0.785, 0.17], 0.026, "second", sides=5)],
+    "camera": [NECKLACE, block([0, 0.66, 0.205], [0.17, 0.11, 0.06], "main"), blob([0, 0.66, 0.24], [0.04, 0.04, 0.03], "dark")],
+}
