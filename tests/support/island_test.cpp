@@ -38,7 +38,10 @@ void IslandTest::AddScenes() {
 }
 
 std::vector<std::string> IslandTest::TakeErrors() {
-    std::vector<std::string> errors = m_Log.TakeErrors();
+    return WithoutRoutineErrors(m_Log.TakeErrors());
+}
+
+std::vector<std::string> WithoutRoutineErrors(std::vector<std::string> errors) {
     std::erase_if(errors, [](const std::string& line) {
         return std::ranges::any_of(RoutineErrors,
                                    [&](auto start) { return line.starts_with(start); });

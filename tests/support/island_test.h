@@ -8,6 +8,9 @@
 using namespace World;
 using namespace NetworkMessages_Lumtree;
 
+/// Leaves out the error lines that normal play on an island writes.
+std::vector<std::string> WithoutRoutineErrors(std::vector<std::string> errors);
+
 /// The base of tests on an island: flat ground 60 wide, with a guest standing free at the origin.
 /// "Test_island" and "Other_island" are alike. The error lines of normal play are passed over.
 class IslandTest : public ScriptedServerTest {

@@ -1,5 +1,6 @@
 #include "hub/games/launcher_screens.h"
 
+#include "avatar/home/editor/home_island_tutorial.h"
 #include "backend/models/player_models.h"
 #include "core/events/component_extentions.h"
 #include "core/save/vyx_prefs.h"
@@ -158,7 +159,9 @@ bool Play_GOTDOverlay_UIScreen::IsDue() {
 
 bool Play_GOTDOverlay_UIScreen::MayShow() const {
     using World::TutorialFlags;
-    // TODO(wire): not on "HOME_island" until HomeIsland_TutorialManager::HasFinishedTutorial
+    if (Scenes::GetActive()->GetName() == "HOME_island" &&
+        !Avatar::HomeIsland_TutorialManager::HasFinishedTutorial())
+        return false;
     return m_minigameInfo->GetInfoFromMinigameType(MinigameInfo::GetGOTDMinigameNow())
                .IsAvailable() &&
            !Play_RegisterGuest_UIScreen::ShowRegisterPrompt && !TutorialFlags::TutorialActive &&
@@ -166,12 +169,15 @@ bool Play_GOTDOverlay_UIScreen::MayShow() const {
 }
 
 void Play_GOTDOverlay_UIScreen::OnStart() {
-    if (!MayShow() || !IsDue()) {
-        // Hidden as well, so that it takes no taps while its closing plays.
-        CloseButton_Pressed();
-        m_ScreenCanvas->Hide();
-        return;
-    }
+    // Hidden, it takes no taps while the save is loading or its closing plays.
+    m_ScreenCanvas->Hide();
+    vyxPrefs::OnUnlock({this, &Self::Decide});
+}
+
+void Play_GOTDOverlay_UIScreen::Decide() {
+    if (!MayShow() || !IsDue())
+        return CloseButton_Pressed();
+    m_ScreenCanvas->Unhide();
     vyxPrefs::Set(m_lastShownTimeKey, MinigameInfo::GetServerTime().ToString("o"),
                   StorageVisiblity::Private);
     m_quitButton->OnClick.Add(this, &Self::CloseButton_Pressed);

@@ -97,6 +97,7 @@ public:
 private:
     void OnStart() override;
     void OnFrame() override;
+    void Decide();
     bool MayShow() const;
 
     Ref<Minigames::MinigameInfo> m_minigameInfo;

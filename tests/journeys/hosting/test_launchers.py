@@ -42,8 +42,9 @@ def test_the_group_screen_shows_whichever_group_was_asked_for(stage, content):
     island.use(player, "Group Portal")
     player.wait_for_text("Among the leaves")
     player.tap("Close", under="Game Group (OPEN)")
+    player.wait_for_no_text("Among the leaves")
 
-    player.tap("Panels")
+    island.use(player, "Arcade")
     player.wait_for_text("Hiding Games")
     assert not player.sees("Absent Game") and not player.sees("Hoses")
     player.tap("School Games")
@@ -52,3 +53,12 @@ def test_the_group_screen_shows_whichever_group_was_asked_for(stage, content):
     player.check_layout()
     player.tap("Fire Drill")
     minigames.wait_until_loaded(player)
+
+
+def test_the_leaderboard_follows_a_round_when_the_game_wants_it(stage, content):
+    player = island.member(stage, content=content)
+    minigames.launch(player, "Tiny Contest", button="Launcher")
+    player.tap("Win gold")
+    player.wait_for_text("300")
+    player.tap("Replay")
+    player.wait_for_text("Started")

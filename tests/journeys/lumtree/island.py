@@ -43,6 +43,7 @@ def is_free(player):
 def wait_until_free(player, timeout=40):
     __tracebackhide__ = True
     player.wait_until(lambda: is_free(player), "the player to be free to walk", timeout)
+    start.close_game_of_the_day(player)
 
 
 def position(player, name=None):

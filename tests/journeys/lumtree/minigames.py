@@ -52,8 +52,22 @@ def quit_by_pause(player):
 
 
 def wait_until_back(player):
+    """Waits for the island after a game, and declines to rate the game if asked."""
     player.wait_until(lambda: player.objects(component="World.IslandPlayer")
                       and not player.objects(component="Ui.LoadingScreen"), "the island", 40)
+    player.wait(1)
+    if player.sees("Having fun?"):
+        player.tap("No Thanks")
+        player.wait_for_no_text("Having fun?")
+
+
+def collect_rewards(player):
+    """Takes every rewards card that is waiting."""
+    player.tap("Collect")
+    player.wait(1)
+    while player.can_tap("Collect"):
+        player.tap("Collect")
+        player.wait(1)
 
 
 def _needs_the_player(player):

@@ -62,6 +62,14 @@ def arrive(player, island=MAIN_ISLAND):
     player.wait_until(lambda: not player.objects(component="Ui.LoadingScreen"),
                       "the loading screen to go")
     player.object(component="World.IslandPlayer")
+    close_game_of_the_day(player)
+
+
+def close_game_of_the_day(player):
+    """It greets the player on their first island of each day."""
+    if player.sees("Game Resets in"):
+        player.tap("Close", under="Game of the Day (OPEN)")
+        player.wait_for_no_text("Game Resets in")
 
 
 def guest_on_island(stage, **options):

@@ -1,6 +1,3 @@
-#include "backend/login/login_manager.h"
-#include "backend/login/tokens.h"
-#include "core/addressable_asset_api.h"
 #include "core/save/vyx_prefs.h"
 #include "engine/content/content_folder.h"
 #include "engine/physics2d/physics2d.h"
@@ -10,6 +7,7 @@
 #include "minigames/host/interface/minigame_common_gui.h"
 #include "minigames/host/mini_game_base.h"
 #include "minigames/host/mini_game_manager.h"
+#include "support/island_test.h"
 #include "support/pointer_test.h"
 #include "world/session/island_manager.h"
 #include "world/tutorial/tutorial_flags.h"
@@ -36,9 +34,12 @@ protected:
     MinigameVisitTest() {
         ContentFolder::Add(ContentFolder::Root() / "../tests/journeys/hosting/content");
         Application::Start("MAIN_island");
-        AddressableAssetAPI::SetRemoteDownloadURL("content");
         EXPECT_TRUE(RunUntil([] { return World::IslandManager::LocalPlayer() != nullptr; }));
         MiniGameManager::OnMinigame_Finished.Add(Forever, [this] { ++m_Returns; });
+    }
+
+    ~MinigameVisitTest() override {
+        EXPECT_THAT(WithoutRoutineErrors(m_Log.TakeErrors()), testing::IsEmpty());
     }
 
     static void Launch(MiniGameType type = MiniGameType::WordScramble) {
@@ -136,7 +137,7 @@ TEST_F(MinigameVisitTest, AFailedLaunchFreesTheLauncherAndReloadsTheIsland) {
     EXPECT_EQ(m_Returns, 1);
     EXPECT_TRUE(RunUntil([&] { return !island; }));
     EXPECT_EQ(Scenes::GetActive()->GetName(), "MAIN_island");
-    m_Log.TakeErrors();
+    EXPECT_THAT(m_Log.TakeErrors(), Contains(HasSubstr("Nowhere")));
 }
 
 TEST_F(MinigameVisitTest, AFailedReturnLetsTrophiesThroughAgain) {

@@ -87,10 +87,8 @@ void Play_Minigame_Postgame_UIScreen::ShowAward(const MinigameOutputData& result
         const Ref<SceneObject> stars[] = {m_Star1, m_Star2, m_Star3};
         const int earned = result.GetStars() <= std::ssize(stars) ? result.GetStars() : 0;
         m_starsObject->SetActive(true);
-        for (int i = 0; i < std::ssize(stars); ++i) {
-            stars[i]->SetActive(false);
+        for (int i = 0; i < std::ssize(stars); ++i)
             stars[i]->SetActive(i < earned);
-        }
     }
 }
 
