@@ -6,7 +6,7 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/render/camera.h"
 #include "engine/render/gpu/device.h"
-#include "engine/render/rendering.h"
+#include "engine/render/quality.h"
 #include "engine/runtime/frame_loop.h"
 #include "world/batching/character_batch_manager.h"
 #include "world/session/island_manager.h"
@@ -124,6 +124,8 @@ int main() {
     R2UServerManager::SetUser(std::make_shared<User>("", "", Time::UtcNow(), Time::UtcNow()));
     Camera::Main()->SetTarget(RenderTexture::Create(Width, Height));
     FillIsland(20);
+    // The lowest level, which is the one for a machine without a graphics card.
+    Quality::SetLevel(0);
     fmt::print("hub_frame_ratio {:.1f} x\n", FrameMilliseconds(SendStates, Draw) / empty);
     FillIsland(64);
     fmt::print("hub_logic_ms {:.2f} ms\n", FrameMilliseconds(SendStates, [] {}));

@@ -15,7 +15,7 @@ objects:
     landing: [0, 0, -10]
     remove: [Session/Network.NetworkIslandJoiner]
     set: {Spawn Beacon/World.SpawnBeacon.m_InnerSpawnRadius: 0, Spawn Beacon/World.SpawnBeacon.m_OuterSpawnRadius: 0}
-  - {from: world/kit/ground, mesh: {plane: [60, 60]}})";
+  - {from: world/kit/ground, mesh: {plane: [60, 60], color: grass}})";
 
 constexpr std::array RoutineErrors{"Initialising ", "Changing owner", "Joined Room",
                                    "ROOM CREATE OBJECT", "[VYX_NETWORK] Syncing local"};

@@ -8,6 +8,7 @@
 #include "core/save/vyx_prefs.h"
 #include "core/settings/secure_player_prefs.h"
 #include "engine/base/format.h"
+#include "world/session/island_manager.h"
 
 namespace Avatar {
 
@@ -18,7 +19,7 @@ constexpr double RequestRetrySeconds = 3;
 constexpr int AttemptsFromSave = 3;
 
 bool IsOnIsland() {
-    return true; // TODO(wire): IslandManager::Instance with its m_IslandPlayerManager
+    return bool(World::IslandManager::Players());
 }
 
 std::string TextOf(const AppearancePtr& appearance) {
@@ -173,6 +174,8 @@ void AvatarAssetsManager::GetLocalAppearanceData(const AppearanceCallback& callb
 void AvatarAssetsManager::GetLocalAppearanceSaveDataString(const TextCallback& callback) {
     if (!m_AppearanceDataJSONString.empty())
         callback(m_AppearanceDataJSONString);
+    else if (m_LocalPlayerAppearance)
+        callback(TextOf(m_LocalPlayerAppearance)); // Not saved yet; an island cannot wait for that.
     m_LocalAppearanceRetrievedAsStringEvent.Add(callback);
 }
 

@@ -27,7 +27,8 @@ protected:
             Crowd()->IsEnabled() && std::ranges::any_of(Crowd()->Bake().positions, [&](Vector3 at) {
                 return Vector3::Distance(at, player->GetPosition()) < 2;
             });
-        return isInCrowd + !player->GetAvatarMesh()->IsHidden();
+        const auto own = player->GetAvatarMesh();
+        return isInCrowd + (own->IsCombining() || !own->IsHidden());
     }
 };
 
