@@ -3,7 +3,7 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(OUTSIDE REQUIRED
     bullet cpp-httplib epoxy fmt freetype2 imgui libavcodec libavformat libavutil libcrypto libcurl
-    liblzf libsodium libswresample libswscale openal sdl2 SDL2_image sqlite3 stb yaml-0.1 zlib)
+    liblzf libsodium libswresample libswscale sdl2 SDL2_image sqlite3 stb yaml-0.1 zlib)
 
 add_library(library_headers INTERFACE)
 target_include_directories(library_headers SYSTEM INTERFACE

@@ -27,7 +27,6 @@ LIBRARY_HOMES = {
     r"box2d/": ("engine/physics2d/",),
     r"bt[A-Z]|Bullet|LinearMath/": ("engine/physics3d/",),
     r"Recast|Detour|recastnavigation/": ("engine/navigation/",),
-    r"AL/": ("engine/audio/",),
     r"libav|libsw": ("engine/media/",),
     r"yaml\.h": ("engine/content/",),
     r"nlohmann/|openssl/|zlib\.h|(liblzf/)?lzf\.h": ("engine/base/",),
