@@ -147,6 +147,7 @@ TEST_F(Leaderboards, TheNextPlayerStartsWithoutABestScore) {
     Play();
     PlayAs("bluefox1");
     Finish(10);
+    EXPECT_THAT(Rows(), ElementsAre("1:300", "2:10*"));
     EXPECT_EQ(Best(), Value(10));
 }
 

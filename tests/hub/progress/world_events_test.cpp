@@ -236,4 +236,14 @@ TEST_F(WorldEvents, AnEventThatHasPassedCannotBeJoined) {
     ExpectEnrolled(false);
 }
 
+TEST_F(WorldEvents, TheCalendarListsNothingWithoutTheGameServer) {
+    const auto calendar =
+        Assets::Load<vyxEventUI_ScreenObject>("hub/progress/world_events/calendar");
+    EXPECT_THAT(TextsOf(calendar->Open()), Contains(HasSubstr("No map games just now")));
+    calendar->Close();
+    LoginManager::Logout();
+    PlayAsGuest();
+    EXPECT_THAT(TextsOf(calendar->Open()), Contains(HasSubstr("Make an account")));
+}
+
 }

@@ -90,7 +90,8 @@ bool LeaderboardController::MergeScore(bool wasRecorded) {
     for (LeaderboardModel& entry : entries)
         if (isOwn(entry) && isBeaten(entry))
             entry.score = score;
-    if (!wasRecorded || place >= own)
+    const bool fitsAtTheEnd = !wasListed && entries.size() < ListedRanks;
+    if (!wasRecorded || (place >= own && !fitsAtTheEnd))
         return wasListed;
 
     if (wasListed)

@@ -23,6 +23,8 @@ public:
     using Entries = std::vector<LeaderboardModel>;
 
     static constexpr const char* VYX_PREFS_HIGHSCORES_KEY = "HighScores";
+    /// How many entries the server lists.
+    static constexpr int ListedRanks = 20;
     /// The rank of a score that has no place on the fetched list.
     static constexpr int64_t NotPlaced = std::numeric_limits<int32_t>::max();
 

@@ -29,11 +29,6 @@ namespace Hub {
 using Minigames::MinigameMedal;
 using Minigames::MinigameOutputData;
 
-namespace {
-/// Rows below this show no rank.
-constexpr int LastListedRank = 20;
-}
-
 void UI_LeaderboardModelDisplay::Initialise(const LeaderboardModel& a_Model) {
     m_UserNameDisplay->SetText(a_Model.userName);
     if (const std::shared_ptr<User>& user = R2UServerManager::GetUser();
@@ -44,13 +39,14 @@ void UI_LeaderboardModelDisplay::Initialise(const LeaderboardModel& a_Model) {
 
     const int64_t rank = a_Model.rank;
     m_RankDisplay->SetText(std::to_string(rank));
-    m_RankDisplay->GetObject()->SetActive(rank <= LastListedRank);
+    m_RankDisplay->GetObject()->SetActive(rank <= LeaderboardController::ListedRanks);
     m_standardBackground->SetActive(rank != 1);
     m_goldBackground->SetActive(rank == 1);
     m_goldBackObject->SetActive(rank == 1);
     m_silverBackObject->SetActive(rank == 2);
     m_bronzeBackObject->SetActive(rank == 3);
-    m_basicBackObject->SetActive(rank < 1 || (rank > 3 && rank <= LastListedRank));
+    m_basicBackObject->SetActive(rank < 1 ||
+                                 (rank > 3 && rank <= LeaderboardController::ListedRanks));
     m_ScoreDisplay->SetText(std::to_string(a_Model.score));
 }
 

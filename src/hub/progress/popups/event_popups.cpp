@@ -1,5 +1,6 @@
 #include "hub/progress/popups/event_popups.h"
 
+#include "avatar/home/home_island_manager.h"
 #include "core/events/component_extentions.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
@@ -157,7 +158,7 @@ void Play_EventPopup_Panel::OnCloseButton_Clicked() {
 }
 
 void Play_EventPopup_Panel::OnFrame() {
-    // TODO(wire): m_JoinedState->GetParent()->SetActive(!HomeIslandManager::IsInFurnishingMode())
+    m_JoinedState->GetParent()->SetActive(!Avatar::HomeIslandManager::IsInFurnishingMode());
     if (m_State == State::None)
         return;
     if (!m_WorldEvent || IsWaitOver())

@@ -33,7 +33,7 @@ void ShowAmount(int amount, bool isDoubled, Ref<Text> ordinary, Ref<SceneObject>
 }
 
 void Play_Rewards_UIScreen::OnCreate() {
-    // Opening the screen again, as a second reward does, must not skip the card that is up.
+    // Being uncovered counts as opening too, and must not skip the card that is up.
     m_ScreenCanvas->OnOpenScreenEvent.Add(this, [this] {
         if (!m_IsShowingCard)
             ShowNextReward();
