@@ -1,11 +1,12 @@
 """Entering an island, walking on it, meeting others, and the carpet."""
 
 import math
+import re
 from pathlib import Path
 
 import pytest
 
-from lumtree import island
+from lumtree import BUILD, island
 
 LAB = dict(scene="Lab_island", content=Path(__file__).parent / "content")
 ISLANDS = "MAIN BRKW ZQVU SKRL HOME TLMR VRNA PLST TUTO EVENTS CIRCLE".split()
@@ -74,3 +75,25 @@ def test_a_lost_connection_leads_to_the_main_menu(stage):
     fox.wait(2)
     assert fox.scene == "Lab_island"
     fox.wait_for_scene("MainMenu", timeout=3)
+
+
+def test_a_member_who_gets_no_room_plays_alone(stage, gateway):
+    gateway.failing = "misc/gl"
+    fox = island.member(stage, server=gateway.url, **LAB)
+    fox.expect_error(r"^\[VYX_NETOWRK\]")
+    assert fox.get("World.IslandManager", "m_IsOfflineMode")
+    assert island.names(fox) == ["bluefox1"]
+    island.walk_to(fox, (-3, 0, -2))
+
+
+def test_an_outdated_game_is_asked_to_update_and_goes_no_further(stage):
+    ours, older = (folder / "core/build_info.asset.yaml"
+                   for folder in (BUILD / "generated" / "content", stage.folder / "older"))
+    older.parent.mkdir(parents=True)
+    older.write_text(re.sub(r"m_FullBuildVersion.*", "m_FullBuildVersion: 0.9.12", ours.read_text()))
+    player = stage.player(content=stage.folder / "older")
+    player.wait_for_text("You are currently using version 0.9.12, you need to update to version 1.0.0")
+    player.check_layout()
+    player.tap("Update")
+    player.wait(5)
+    assert player.scene == "Startup"

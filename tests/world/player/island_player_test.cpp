@@ -6,6 +6,7 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/render/camera.h"
 #include "engine/ui/text/text.h"
+#include "hub/progress/daily_goals/daily_goals_manager.h"
 #include "hub/progress/trophies/trophy_progress.h"
 #include "world/interaction/player_interactable.h"
 
@@ -308,4 +309,20 @@ TEST_F(IslandPlayerTest, TenTurnsOneWayOnTheMainIslandCountAsRunningInCircles) {
     EXPECT_EQ(turn(9 * 360), 0);
     EXPECT_EQ(turn(-9 * 360), 0);
     EXPECT_GT(turn(-360), 0);
+}
+
+TEST_F(IslandPlayerTest, WalkingAndEachNewSeatAdvanceTheDailyGoals) {
+    Hub::DailyGoalsManager& goals = *Hub::DailyGoalsManager::Current();
+    goals.SetDebugDailyGoal({.UniqueID = "WALK_500", .RequiredProgress = 500});
+    Local()->FindNewPath({12, 0, 0});
+    RunFor(4);
+    EXPECT_NEAR(goals.GetProgress("WALK_500"), 12, 0.3f);
+
+    goals.SetDebugDailyGoal({.UniqueID = "SIT_5", .RequiredProgress = 5});
+    for (const char* seat : {"bench", "log", "bench"}) {
+        Local()->currentSitID = seat;
+        Local()->OnSitAtPoint(Bench);
+        Local()->OnGetUp();
+    }
+    EXPECT_EQ(goals.GetProgress("SIT_5"), 2);
 }
