@@ -7,6 +7,7 @@
 #include "engine/render/virtual_camera/viewpoint.h"
 #include "hub/animation/animation_events.h"
 #include "hub/main_menu/menu_popups.h"
+#include "hub/progress/world_events/scheduled_map_game.h"
 #include "ui/loading/generic_loading_helpers.h"
 #include "ui/loading/loading_screen_manager.h"
 #include "ui/screens/event_ui_screen.h"
@@ -14,6 +15,7 @@
 #include "world/session/island_manager.h"
 #include "world/session/island_model.h"
 #include "world/session/island_player_manager.h"
+#include "world/session/spawn_beacon.h"
 #include "world/travel/island_transition_manager.h"
 
 LUM_DESCRIBE(World::TransitionMount, Engine::Behaviour, Fields(m_Animator, m_Seat))
@@ -274,9 +276,9 @@ void IslandTransition::Unmount(float duration) {
     } else {
         mount->GetObject()->SetActive(false);
         player->HidePlayer(this);
-        player->SetPosition(GetBoardingPoint());
-        // TODO(wire): when m_DestinationWorldEvent is a MapGameDataModel whose game
-        // (MapGameManager::TryGetMapGame) has a beacon, SetPosition to its GetRandomSpawnLocation
+        const auto game = Hub::IScheduledMapGames::FindGameOf(m_DestinationWorldEvent);
+        const Ref<SpawnBeacon> beacon = game ? game->GetMapGameSpawnBeacon() : nullptr;
+        player->SetPosition(beacon ? beacon->GetRandomSpawnLocation() : GetBoardingPoint());
         CameraManager::SnapCamera();
         CallLater(duration, {this, &Self::DropIn});
     }

@@ -39,11 +39,11 @@ void GiveItem(const Trophy& trophy) {
             trophy.ItemReward, trophy.GetAwardKey());
         name = "New item";
     }
-    part->LoadIconFromAddressables({Forever, [name](Ref<Sprite> icon) {
-                                        Play_Rewards_UIScreen::AddReward(
-                                            RewardScreenData::OfItem(name, icon));
-                                        // TODO(wire): Play_Main_UIScreen::ShowRewardScreen
-                                    }});
+    const auto showCard = [name](Ref<Sprite> icon) {
+        Play_Rewards_UIScreen::AddReward(RewardScreenData::OfItem(name, icon));
+        // TODO(wire): Play_Main_UIScreen::ShowRewardScreen
+    };
+    part->LoadIconFromAddressables({Forever, showCard});
 }
 
 }

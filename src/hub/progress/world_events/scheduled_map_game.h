@@ -38,6 +38,9 @@ public:
 
     IScheduledMapGame::GameEvent OnPlayerEnrolledIntoMapGame;
 
+    /// None for a special event's model, and where this island does not have the game.
+    static Ref<IScheduledMapGame> FindGameOf(Ref<World::IWorldEventDataModel> eventModel);
+
     // Both may give none.
     virtual Ref<IScheduledMapGame> FindScheduledGame(MapGameType type) const = 0;
     virtual Ref<IScheduledMapGame> GetCurrentScheduledGame() const = 0;

@@ -20,18 +20,10 @@ namespace {
 
 constexpr const char* AttendanceTrophy = "ATTEND_TALEMOOT";
 
-/// None for a special event, and where the island does not have the game.
-Ref<IScheduledMapGame> FindGameOf(const WorldEvent& event) {
-    const Ref<World::MapGameDataModel> model = event->Model.As<World::MapGameDataModel>();
-    if (!model || !IScheduledMapGames::OnIsland)
-        return {};
-    return IScheduledMapGames::OnIsland->FindScheduledGame(model->GetMapGameType());
-}
-
 }
 
 void WorldEventsManager::JoinHere(const WorldEvent& event) {
-    const Ref<IScheduledMapGame> game = FindGameOf(event);
+    const Ref<IScheduledMapGame> game = IScheduledMapGames::FindGameOf(event->Model);
     if (!game)
         return;
     const Ref<World::SpawnBeacon> beacon = game->GetMapGameSpawnBeacon();
@@ -55,7 +47,7 @@ void WorldEventsManager::TravelTo(const WorldEvent& event) {
 }
 
 void WorldEventsManager::EnrolWhenConnected(const WorldEvent& event) {
-    const Ref<IScheduledMapGame> game = FindGameOf(event);
+    const Ref<IScheduledMapGame> game = IScheduledMapGames::FindGameOf(event->Model);
     if (!game)
         return;
     if (NetworkManager::Instance()->IsConnectedToGameServer()) {
