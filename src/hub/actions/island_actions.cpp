@@ -1,5 +1,6 @@
 // Actions for content that work on the island, its player and its sound.
 
+#include "avatar/home/editor/home_island_ui.h"
 #include "hub/audio/audio_manager.h"
 #include "ui/events/vyx_event.h"
 #include "world/cameras/island_zoom_out_view.h"
@@ -121,7 +122,8 @@ class ShowMapIcons : public vyxEventScriptableMethod {
 
 class OpenHomeUI : public vyxEventScriptableMethod {
     void Run(Ref<vyxEvent>, Ref<Behaviour>) override {
-        // TODO(wire): show HomeIslandUI::Instance()'s object, when it exists
+        if (const auto screen = Avatar::HomeIslandUI::Instance())
+            screen->GetObject()->SetActive(true);
     }
 
     LUM_TYPE(OpenHomeUI)
@@ -129,7 +131,8 @@ class OpenHomeUI : public vyxEventScriptableMethod {
 
 class CloseHomeUI : public vyxEventScriptableMethod {
     void Run(Ref<vyxEvent>, Ref<Behaviour>) override {
-        // TODO(wire): hide HomeIslandUI::Instance()'s object, when it exists
+        if (const auto screen = Avatar::HomeIslandUI::Instance())
+            screen->GetObject()->SetActive(false);
     }
 
     LUM_TYPE(CloseHomeUI)

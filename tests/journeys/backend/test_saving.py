@@ -1,21 +1,36 @@
 """A player's progress on its way to the server and back."""
 
 import json
+from pathlib import Path
 
-from lumtree import start
+from lumtree import island, minigames, start
 
 NAME = "bluefox1"
 LOAD_ALL = "attribute/allForUser"
 # Pressing "Play" stores it, at the latest.
 KEY = "completedbasictutorial"
+TINY_GAME = Path(__file__).parents[1] / "hosting" / "content"
+GOLD_PRIZE = 50
+
+
+def read(server, name, path):
+    """What the server answers this account."""
+    _, reply = server.request("POST", "api/v1/auth/login",
+                              {"username": name, "password": start.PASSWORD})
+    return json.loads(server.request("GET", f"api/v1/{path}", token=json.loads(reply)["access"])[1])
 
 
 def saved_keys(server, name):
-    _, reply = server.request("POST", "api/v1/auth/login",
-                              {"username": name, "password": start.PASSWORD})
-    _, records = server.request("GET", f"api/v1/storage/{LOAD_ALL}/{name}",
-                                token=json.loads(reply)["access"])
-    return {record["name"]: record["value"] for record in json.loads(records)}
+    records = read(server, name, f"storage/{LOAD_ALL}/{name}")
+    return {record["name"]: record["value"] for record in records}
+
+
+def win_tokens(player):
+    island.wait_until_free(player)
+    minigames.enter_portal(player, "Tiny Portal")
+    player.tap("Win gold")
+    minigames.quit_by_pause(player)
+    minigames.collect_rewards(player)
 
 
 def test_a_new_key_reaches_the_server_and_a_second_device(stage, gateway):
@@ -95,3 +110,22 @@ def test_play_waits_for_the_load_and_wiping_starts_afresh(stage, gateway):
     player.tap("Reset Data", timeout=30)
     player.tap("Wipe Data")
     start.press_play(player)
+
+
+def test_a_guests_tokens_survive_a_restart_and_move_to_the_account(stage):
+    server = stage.start_server()
+    player = start.guest_on_island(stage, content=TINY_GAME)
+    win_tokens(player)
+    player.restart()
+    player.tap("Create Account")
+    name = start.fill_in_registration(player)
+    player.tap("Let's Go!")
+    start.arrive(player)
+    player.wait_until(lambda: read(server, name, "tokens") >= GOLD_PRIZE, "the tokens to move")
+
+    moved = read(server, name, "tokens")
+    player.restart()
+    start.press_play(player)
+    assert read(server, name, "tokens") == moved
+    win_tokens(player)
+    player.wait_until(lambda: read(server, name, "tokens") >= moved + GOLD_PRIZE, "the prize")

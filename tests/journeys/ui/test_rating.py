@@ -1,0 +1,34 @@
+"""The question that follows the second ride of a run."""
+
+from pathlib import Path
+
+from lumtree import island
+
+QUESTION = "Having fun?"
+
+
+def is_asked_after_two_rides(player):
+    for _ in range(2):
+        island.wait_until_free(player)
+        assert not player.sees(QUESTION)
+        island.use(player, "Signpost")
+        player.object("Island Transition")
+        player.wait_until(lambda: not player.objects("Island Transition"), "the ride to end", 40)
+    player.wait(1)
+    return player.sees(QUESTION)
+
+
+def test_later_means_two_days(stage):
+    player = stage.player(scene="RoundTrip_island", content=Path(__file__).parent / "content")
+
+    def come_back(days):
+        player.quit()
+        stage.skip(days=days)
+        player.start()
+
+    assert is_asked_after_two_rides(player)
+    player.tap("Later")
+    come_back(days=1)
+    assert not is_asked_after_two_rides(player)
+    come_back(days=1)
+    assert is_asked_after_two_rides(player)
