@@ -40,7 +40,8 @@ BODY_AREAS = {"hair": (-1.6, 0.4, -1.4, 0.6), "skin": (-0.6, 0.4, -0.4, 0.6), "f
 GARMENT_U = {"TOP": 1, "BOTTOM": 2, "SHOES": 3}
 GARMENT_TEXTURES = {"TOP": "_TopTex", "BOTTOM": "_BottomTex", "SHOES": "_ShoeTex"}
 ICON_VIEWS = {"BACK": {"yaw": 20}, "SHOES": {"yaw": 220, "pitch": 25}, "WAIST": {"pitch": 28}, "HANDS": {"yaw": 230},
-              "NOSE": {"yaw": 215, "zoom": 1.9, "pitch": -8}, "HEAD": {"yaw": 180, "pitch": 0}}
+              "NOSE": {"pitch": 0}, "HEAD": {"yaw": 180, "pitch": 0}}
+ENLARGED_NOSE = {"scale": 2, "at": [0, -1.045, -0.29]}
 STORE_SLOTS = {"TOP": "Top", "BOTTOM": "Bottom", "SHOES": "Shoes", "HAT": "Hat"}
 
 
@@ -132,8 +133,8 @@ class Catalogue:
             for label, name, model in each(kind, choices):
                 model_name = f"{kind.lower()}_{label.lower()}"
                 stem = self.add_part(name, kind, "SkinnedMeshComponent", {"m_skinnedMeshRenderer": self.add_model(model_name, model, "Head")})
-                nose_shade = {"color": faces.SKIN_COLORS["Amber"]} if kind == "NOSE" else {}
-                self.add_icon(stem, kind, [on_mannequin(model_name, **nose_shade)] + [on_mannequin("head_round")] * (kind != "HEAD"))
+                shown = on_mannequin(model_name, color=faces.SKIN_COLORS["Sand"]) | ENLARGED_NOSE if kind == "NOSE" else on_mannequin(model_name)
+                self.add_icon(stem, kind, [shown] + [on_mannequin("head_round")] * (kind != "HEAD"))
 
     def add_clothing(self, item_id, model_name, pattern, colors):
         kind, bone, covers, model = MODELS[model_name]

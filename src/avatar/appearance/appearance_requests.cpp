@@ -3,8 +3,8 @@
 #include "avatar/appearance/avatar_assets_manager.h"
 
 #include "backend/requests/player/storage_requests.h"
-#include "backend/server/r2u_server_manager.h"
 #include "engine/base/json.h"
+#include "hub/profile/remote_player_data_cache.h"
 
 namespace Avatar {
 
@@ -12,7 +12,6 @@ namespace {
 
 constexpr double PlaceholderAfterSeconds = 10;
 constexpr const char* SaveGroup = "LMTR";
-constexpr std::string_view NothingStored = "#EMPTY";
 
 using Name = AvatarAppearanceSaveData::Name;
 
@@ -116,17 +115,15 @@ void AvatarAssetsManager::GetAppearanceData(const std::string& userName,
         if (!attribute)
             Log::Error("[AvatarPortraitCreator] {}\n{}", response->Error, response->Body);
         SaveData saved;
-        if (!attribute || attribute->Value == NothingStored ||
+        if (!attribute || attribute->Value == Hub::RemotePlayerDataCache::EmptyValue ||
             !ReadSaveData(attribute->Value, saved)) {
             callback(nullptr);
             return;
         }
         callback(m_OtherPlayerAppearances[userName] = GetAppearanceDataFromSaveData(saved));
     };
-    // TODO(wire): RemotePlayerDataCache::GetSaveDataForPlayer(userName, AppearanceKey, SaveGroup,
-    // ...)
-    R2UServerManager::Storage_GetSaveGameData(AppearanceKey, SaveGroup, userName,
-                                              {Forever, onReply});
+    Hub::RemotePlayerDataCache::GetSaveDataForPlayer(userName, AppearanceKey, SaveGroup,
+                                                     {Forever, onReply});
 }
 
 void AvatarAssetsManager::GetAppearanceDataFromJSON(const std::string& text,

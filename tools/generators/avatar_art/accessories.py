@@ -19,7 +19,7 @@ def ring(rings, paint, sides=12, **options):
 
 
 def dome(paint="cloth", base=1.28):
-    return ring([(base, 0.3), (base, 0.385), (1.4, 0.36), (1.5, 0.25), (1.55, 0)], paint)
+    return ring([(base, 0.3), (base, 0.385), (1.4, 0.36), (1.51, 0.27), (1.58, 0)], paint)
 
 
 def brim(radius, paint="main", droop=0.0):
@@ -36,7 +36,7 @@ def hairband(paint="main"):
 
 def hood(*extras):
     edge = [(0, 1.31), (22, 1.3), (44, 1.25), (58, 1.1), (66, 0.9), (90, 0.85), (120, 0.84), (150, 0.83), (180, 0.83)]
-    return [cap(edge, "main", lift=0.06), *extras]
+    return [cap(edge, "main", lift=0.075, flare=-1.5), *extras]
 
 
 def ears(paint="main", size=(0.1, 0.1, 0.05), at=(0.25, 1.47, 0.03)):
@@ -54,20 +54,20 @@ def points(count, paint, height, radius=0.22, y=1.53):
             for a in around(count)[1:]]
 
 
-HOOD_EYES = [blob([0.12, 1.39, 0.245], 0.05, "white", **PAIR), blob([0.12, 1.395, 0.283], 0.026, "dark", sides=5, **PAIR)]
+HOOD_EYES = [blob([0.12, 1.39, 0.25], 0.06, "white", sides=8, **PAIR), blob([0.12, 1.395, 0.293], 0.033, "dark", **PAIR)]
 HORNS = strand([(0.17, 1.43, 0.02, 0.06), (0.23, 1.58, -0.02, 0.04), (0.22, 1.7, -0.12, 0)], "second", sides=5, **PAIR)
 
 HATS = {
-    "cap": tilted(dome(), blob([0, 1.305, 0.36], [0.25, 0.025, 0.22], "second", sides=8), blob([0, 1.55, 0], 0.035, "second", sides=4)),
-    "beanie": tilted(dome(), ring([(1.26, 0.36), (1.27, 0.405), (1.35, 0.4), (1.36, 0.36)], "second"), blob([0, 1.6, 0], 0.085, "third")),
+    "cap": tilted(dome(), blob([0, 1.265, 0.38], [0.27, 0.028, 0.22], "second", sides=10, turn=[17, 0, 0]), blob([0, 1.58, 0], 0.035, "second", sides=4)),
+    "beanie": tilted(dome(), ring([(1.26, 0.36), (1.27, 0.405), (1.35, 0.4), (1.36, 0.36)], "second"), blob([0, 1.63, 0], 0.09, "third", sides=8)),
     "sun_hat": tilted(dome("main"), brim(0.58, droop=0.03), band()),
     "top_hat": tilted(ring([(1.32, 0.35), (1.75, 0.33), (1.75, 0)], "cloth", crease=60), brim(0.48), band(radius=0.367)),
     "wizard": tilted(ring([(1.32, 0.37), (1.52, 0.27), (1.75, 0.12, -0.04), (1.92, 0, -0.2)], "cloth"), brim(0.55), band("third")),
     "pirate": tilted(dome("main"), plate([[-0.52, 1.3], [0.52, 1.3], [0.3, 1.48], [0.16, 1.64], [-0.16, 1.64], [-0.3, 1.48]], "main", 0.07, at=[0, 0, 0.33]),
                      {"star": [0.09, 0.04, 5], "depth": 0.02, "at": [0, 1.46, 0.37], "paint": "second"}),
-    "beret": tilted(ring([(1.33, 0.33), (1.4, 0.44), (1.5, 0.36), (1.56, 0)], "cloth"), spike((0, 1.54, 0), (0.02, 1.64, 0), 0.025, "second")),
+    "beret": tilted(ring([(1.33, 0.33), (1.4, 0.44), (1.54, 0.38), (1.61, 0)], "cloth"), spike((0, 1.59, 0), (0.02, 1.69, 0), 0.025, "second")),
     "crown": [shell([(1.42, 0.24), (1.54, 0.25), (1.54, 0.2), (1.45, 0)], "main", crease=60), *points(6, "main", 0.14), blob([0, 1.5, 0.25], 0.042, "second", sides=5)],
-    "flowers": [blob([round(n, 3) for n in on_skull(a, 1.36, 0.06)], [0.075, 0.06, 0.075], ("main", "second", "third")[i % 3], sides=5) for i, a in enumerate(around(11)[1:])],
+    "flowers": [blob([round(n, 3) for n in on_skull(a, 1.36, 0.06)], [0.075, 0.06, 0.075], ("main", "second", "third")[i % 3], sides=7) for i, a in enumerate(around(9)[1:])],
     "bow": [hairband(), blob([0.12, 1.56, 0.06], [0.13, 0.09, 0.05], "side", turn=[0, 0, 22], **PAIR), blob([0, 1.52, 0.07], 0.05, "second")],
     "cat_ears": [hairband(), *cat_ears()],
     "bunny_ears": [hairband(), *ears(size=(0.075, 0.22, 0.04), at=(0.14, 1.68, 0.04))],
@@ -83,7 +83,7 @@ HOODS = {
     "bear_hood": hood(*ears(), *HOOD_EYES),
     "cat_hood": hood(*cat_ears()),
     "wrap": hood(shell([(0.76, 0.17), (0.84, 0.27), (0.92, 0.27)], "side", depth=0.9)),
-    "knight": hood(strand([(0, 1.48, 0.05, 0.04), (0, 1.66, -0.05, 0.1), (0, 1.62, -0.27, 0.08), (0, 1.42, -0.42, 0)], "second"), band("third", 1.29, 0.385)),
+    "knight": hood(strand([(0, 1.48, 0.05, 0.04), (0, 1.66, -0.05, 0.1), (0, 1.62, -0.27, 0.08), (0, 1.42, -0.42, 0)], "second"), band("third", 1.3, 0.41)),
 }
 
 # These bring their own hair.

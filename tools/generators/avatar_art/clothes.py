@@ -7,12 +7,12 @@ DEPTH = 0.82
 
 def trunk(hem=0.47, width=0.2, paint="cloth"):
     return shell([(hem + 0.01, 0.1), (hem, width), (0.62, width - 0.006), (0.76, width - 0.022), (0.825, width - 0.065), (0.85, 0.06)],
-                 paint, depth=DEPTH, **TRUNK)
+                 paint, sides=12, depth=DEPTH, **TRUNK)
 
 
 def sleeves(length, paint="side", radius=0.068, cuff=None):
     path = [on_arm(length - 0.01, 0.035), on_arm(length, cuff or radius)] + [on_arm(0.5, radius)] * (length > 0.7)
-    return strand(path + [on_arm(0.02, radius), on_arm(-0.24, 0.015)], paint, **ARMS)
+    return strand(path + [on_arm(0.02, radius), on_arm(-0.24, 0.015)], paint, sides=7, **ARMS)
 
 
 def collar(paint="second", height=0.05, radius=0.125):
@@ -20,7 +20,7 @@ def collar(paint="second", height=0.05, radius=0.125):
 
 
 def hem_band(y=0.46, width=0.208, paint="second"):
-    return shell([(y, width - 0.01), (y + 0.025, width + 0.004), (y + 0.05, width - 0.008)], paint, depth=DEPTH, **TRUNK)
+    return shell([(y, width - 0.01), (y + 0.025, width + 0.004), (y + 0.05, width - 0.008)], paint, sides=12, depth=DEPTH, **TRUNK)
 
 
 def skirt(hem, width, paint="cloth", waist=0.54, sides=12, **options):
@@ -29,12 +29,12 @@ def skirt(hem, width, paint="cloth", waist=0.54, sides=12, **options):
 
 
 def seat(paint="main"):
-    return shell([(0.36, 0), (0.385, 0.15), (0.45, 0.186), (0.54, 0.172)], paint, sides=8, depth=DEPTH, bone="Hips")
+    return shell([(0.36, 0), (0.39, 0.09), (0.47, 0.178), (0.54, 0.172)], paint, depth=0.76, bone="Hips")
 
 
 def legs(hem, radius=0.078, paint="side", cuff=None):
     path = [on_leg(hem + 0.004, 0.04), on_leg(hem, cuff or radius)] + [on_leg(0.27, radius)] * (hem < 0.22)
-    return strand(path + [on_leg(0.45, 0.092)], paint, sides=7, **LEGS)
+    return strand(path + [on_leg(0.44, 0.092), on_leg(0.5, 0.07)], paint, sides=8, **LEGS)
 
 
 def suit(*extras):
@@ -45,7 +45,7 @@ def tail(paint="main", thick=0.085):
     return strand([(0, 0.5, -0.12, thick), (0, 0.38, -0.3, thick * 0.8), (0, 0.36, -0.44, thick * 0.5), (0, 0.46, -0.55, 0)], paint, sides=5, bone="Hips")
 
 
-PUFFS = blob([0.21, 0.755, 0], 0.088, "second", bone="RightArm", **PAIR)
+PUFFS = blob([0.21, 0.755, 0], 0.088, "second", sides=8, bone="RightArm", **PAIR)
 HOOD = blob([0, 0.82, -0.15], [0.17, 0.09, 0.11], "second", sides=7, bone="Spine")
 
 TOPS = {
@@ -93,17 +93,17 @@ def foot(paint="main", width=0.078, length=0.125, height=0.135, sole="second", *
             part([(0.034, width), (height * 0.72, width * 0.82, -0.008), (height, 0.03, -0.035)], paint)]
 
 
-def shaft(top, radius=0.084, paint="main"):
-    return strand([on_leg(0.06, 0.066), on_leg(top, radius), on_leg(top + 0.002, 0.04)], paint, sides=7, bone="RightShin", **PAIR)
+def shaft(top, radius=0.097, paint="main"):
+    return strand([on_leg(0.05, 0.07), on_leg(0.1, 0.09), on_leg(top, radius), on_leg(top + 0.002, 0.04)], paint, sides=8, bone="RightShin", **PAIR)
 
 
 SHOES = {
-    "trainers": foot() + [blob([0.102, 0.06, 0.115], [0.055, 0.04, 0.045], "second", sides=5, **FEET)],
+    "trainers": foot() + [blob([0.102, 0.052, 0.108], [0.066, 0.056, 0.06], "second", sides=8, **FEET)],
     "boots": foot() + [shaft(0.21)],
-    "high_tops": foot() + [shaft(0.16, 0.08, "second")],
+    "high_tops": foot() + [shaft(0.15, 0.092, "second")],
     "flats": foot(width=0.068, length=0.11, height=0.1) + [blob([0.102, 0.088, 0.085], [0.04, 0.02, 0.022], "third", sides=4, **FEET)],
     "sandals": foot("skin", 0.066, 0.11, 0.1, "main") + [blob([0.102, 0.062, 0.06], [0.066, 0.04, 0.03], "second", sides=5, **FEET)],
-    "slippers": foot(width=0.088, length=0.135, sole="main") + [blob([0.102, 0.12, 0.11], 0.042, "second", sides=5, **FEET)],
+    "slippers": foot(width=0.088, length=0.135, sole="main") + [blob([0.102, 0.12, 0.11], 0.052, "second", sides=7, **FEET)],
     "claws": foot(width=0.09, length=0.135, sole="main") + [spike((x, 0.04, 0.13), (x, 0.02, 0.22), 0.028, "second", **FEET) for x in (0.058, 0.102, 0.146)],
     "curled": foot(width=0.07) + [strand([(0.102, 0.05, 0.1, 0.045), (0.102, 0.07, 0.2, 0.025), (0.102, 0.15, 0.22, 0)], "main", sides=5, **FEET)],
 }

@@ -6,8 +6,8 @@ from .shapes import (ARMS, HANDS, HEAD_DEPTH, HEAD_WIDTH, HEAD_Y, LEGS, PAIR, TR
 BODY = [
     shell([(0.42, 0.12), (0.78, 0.13), (0.82, 0.07), (0.9, 0.07)], "skin", sides=6, depth=0.85, **TRUNK),
     strand([on_arm(1.05, 0.043), on_arm(0.5, 0.048), on_arm(0, 0.052), on_arm(-0.15, 0)], "skin", **ARMS),
-    blob([0.328, 0.51, 0.005], [0.062, 0.066, 0.066], "skin", sides=7, **HANDS),
-    strand([on_leg(0.07, 0.048), on_leg(0.27, 0.056), on_leg(0.44, 0.066)], "skin", **LEGS),
+    blob([0.328, 0.51, 0.005], [0.062, 0.066, 0.066], "skin", sides=8, **HANDS),
+    strand([on_leg(0.07, 0.047), on_leg(0.27, 0.052), on_leg(0.44, 0.06)], "skin", **LEGS),
 ]
 
 # The face texture covers these heights, and this many degrees to each side.
@@ -26,7 +26,7 @@ def head(chin, jaw, cheek, ear=(0.035, 0.062, 0.045), ear_tip=None):
 
     lower = [(0.845, 0), (0.865, chin), (FACE_BOTTOM, jaw), (0.99, cheek), (1.09, max(1, cheek * 1.02))]
     rows = [ring(y, lambda angle: on_ring(angle, y, HEAD_WIDTH * share, HEAD_DEPTH * min(share, 1))) for y, share in lower]
-    rows += [ring(y, lambda angle: on_skull(angle, y, 0)) for y in (1.19, FACE_TOP, 1.385, 1.44)]
+    rows += [ring(y, lambda angle: on_skull(angle, y, 0)) for y in (1.19, FACE_TOP, 1.37, 1.42, 1.44)]
     ears = (spike((0.3, 1.07, 0), ear_tip, 0.065, "skin", **PAIR) if ear_tip else blob([0.338, 1.075, 0], list(ear), "skin", **PAIR))
     return [{"surface": [[[round(n, 3) for n in point] for point in row] for row in rows], "paint": "face"}, ears]
 
@@ -70,8 +70,8 @@ def hair(edge, *extras, **options):
     return [cap(edge, "hair", **options), *extras]
 
 
-def curls(places, radius):
-    return [blob([round(n, 3) for n in on_skull(angle, y, 0.03)], radius, "hair") for angle, y in places]
+def curls(places, radius, sides=7):
+    return [blob([round(n, 3) for n in on_skull(angle, y, 0.03)], radius, "hair", sides=sides) for angle, y in places]
 
 
 def spikes(places, length, radius=0.09):
@@ -97,21 +97,21 @@ PIGTAILS = strand([(0.47, 0.86, -0.08, 0), (0.48, 1.0, -0.08, 0.085), (0.46, 1.1
 
 HAIRS = {
     "Tousled": hair(TUFTED + SHORT, COWLICK),
-    "Bob": hair(STRAIGHT + hanging(0.93), lift=0.05, flare=0.1),
-    "Long": hair(PARTED + [(64, 0.95), (82, 0.86), (105, 0.8), (130, 0.7), (155, 0.74), (180, 0.66)], lift=0.045),
+    "Bob": hair(STRAIGHT + hanging(0.93), lift=0.06, flare=-0.6),
+    "Long": hair(PARTED + [(64, 0.95), (82, 0.86), (105, 0.8), (130, 0.7), (155, 0.74), (180, 0.66)], lift=0.05, flare=-0.1),
     "Pigtails": hair(TUFTED + SHORT, PIGTAILS),
     "Ponytail": hair(swept(SHORT), strand([(0, 0.9, -0.42, 0), (0, 1.1, -0.48, 0.1), (0, 1.36, -0.46, 0.125),
                                            (0, 1.45, -0.33, 0.07), (0, 1.38, -0.2, 0.05)], "hair", sides=7)),
-    "Bun": hair(PARTED + SHORT, blob([0, 1.55, -0.08], [0.15, 0.13, 0.15], "hair", sides=8), lift=0.03),
-    "Puffs": hair(HIGH + SHORT, blob([0.29, 1.44, -0.03], 0.165, "hair", sides=8, **PAIR), lift=0.025),
-    "Cloud": hair(HIGH + hanging(1.04), *curls([(a, 1.36) for a in around(6)[1:]] + [(0, 1.47)], 0.17), lift=0.09),
+    "Bun": hair(PARTED + SHORT, blob([0, 1.55, -0.08], [0.15, 0.13, 0.15], "hair", sides=10), lift=0.03),
+    "Puffs": hair(HIGH + SHORT, blob([0.29, 1.44, -0.03], 0.165, "hair", sides=10, **PAIR), lift=0.025),
+    "Cloud": hair(HIGH + hanging(1.04), *curls([(a, 1.36) for a in around(6)[1:]] + [(0, 1.47)], 0.17, sides=8), lift=0.09, flare=-3),
     "Spiky": hair(TUFTED + SHORT, *spikes([(a, 1.37) for a in around(6)[1:]] + [(30, 1.43), (-120, 1.43)], 0.17), lift=0.03),
     "Swoop": hair(swept(SHORT), lift=0.055),
     "Braids": hair(PARTED + hanging(1.02), plait(0.29, 0.11, 1.04, 0.72)),
     "Crop": hair(HIGH + SHORT, lift=0.018),
     "Mohawk": hair(HIGH + SHORT, *spikes([(0, 1.36), (0, 1.425), (180, 1.435), (180, 1.38), (180, 1.27)], 0.2, 0.1), lift=0.015),
     "Curly": hair(HIGH + SHORT, *curls([(-45, 1.34), (-15, 1.37), (17, 1.37), (47, 1.34), (80, 1.3), (-80, 1.3), (100, 1.44), (-110, 1.44)], 0.1)),
-    "Flick": hair(swept(hanging(0.9, ragged=0.08)), lift=0.045, flare=0.4),
+    "Flick": hair(swept(hanging(0.9, ragged=0.08)), lift=0.045, flare=1.2),
     "Quiff": hair(HIGH + SHORT, strand([(0, 1.4, -0.05, 0.08), (0, 1.44, 0.14, 0.15), (0.02, 1.49, 0.28, 0.11), (0.05, 1.6, 0.33, 0)], "hair", sides=7), lift=0.025),
     "Locs": hair(PARTED + SHORT, *[strand([(*on_skull(a, 0.88, 0.07), 0), (*on_skull(a, 0.93, 0.07), 0.05), (*on_skull(a, 1.2, 0.05), 0.052),
                                            (*on_skull(a, 1.38, 0), 0.04)], "hair", sides=4, **PAIR) for a in (70, 100, 130, 163)], lift=0.03),

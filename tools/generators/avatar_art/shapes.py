@@ -102,18 +102,18 @@ def on_skull(angle, y, lift):
     return on_ring(angle, y, (HEAD_WIDTH + lift) * share, (HEAD_DEPTH + lift) * share)
 
 
-def cap(edge, paint, lift=0.04, flare=0.0, **options):
+def cap(edge, paint, lift=0.04, flare=-1.2, **options):
     """Covers the head from the crown down to an edge of (angle, y).
 
-    An edge that starts at angle 0 is mirrored. `flare` widens what hangs below the ears.
+    An edge that starts at angle 0 is mirrored. What hangs below the ears curls in, or out with a `flare` above 0.
     """
     if edge[0][0] == 0:
         edge = [(-angle, y) for angle, y in reversed(edge[1:])] + edge
     crown = HEAD_Y + HEAD_HEIGHT + lift
     columns = []
     for angle, low in edge:
-        middle = max(HEAD_Y + 0.03, low + (crown - low) * 0.22)
-        hem = flare * max(HEAD_Y - low, 0)
-        columns.append([on_skull(angle, low, -0.07 if low < HEAD_Y - 0.05 else -0.02), on_skull(angle, low, lift + hem)] +
-                       [on_skull(angle, middle + (crown - middle) * share, lift) for share in (0, 0.52, 0.87, 1)])
+        middle = max(HEAD_Y + 0.05, low + (crown - low) * 0.3)
+        hanging = [on_skull(angle, y, lift + flare * max(HEAD_Y - y, 0) ** 2) for y in (low, low + (middle - low) * 0.4)]
+        columns.append([on_skull(angle, low, -0.14 if low < HEAD_Y - 0.05 else -0.02), *hanging] +
+                       [on_skull(angle, middle + (crown - middle) * share, lift) for share in (0, 0.42, 0.74, 0.93, 1)])
     return surface(zip(*columns), paint, **options)

@@ -1,0 +1,60 @@
+#include "core/mesh/skinned_mesh_combiner.h"
+
+#include "support/engine_test.h"
+
+using testing::ElementsAre, testing::HasSubstr, testing::IsEmpty, testing::SizeIs;
+
+namespace {
+
+class SkinnedMeshCombinerTest : public EngineTest {
+protected:
+    /// A box on the second of two bones.
+    static Ref<SkinnedMeshRenderer> MakeCharacter(float x = 0) {
+        const Ref<SceneObject> object = Spawn(R"(components: {SkinnedMeshRenderer: {mesh: {
+            bones: {Hips: [0, 1, 0], Arm: {parent: Hips, at: [1, 1, 0]}},
+            shapes: [{box: 1, at: [1, 1, 0], bone: Arm}]}}})");
+        object->SetPosition({x, 0, 0});
+        return object->GetComponent<SkinnedMeshRenderer>();
+    }
+
+    Ref<SkinnedMeshCombiner> m_Combiner = Spawn<SkinnedMeshCombiner>();
+    Ref<SkinnedMeshRenderer> m_Output = Spawn<SkinnedMeshRenderer>();
+};
+
+TEST_F(SkinnedMeshCombinerTest, PartsFollowTheMainPartsBones) {
+    const auto main = MakeCharacter();
+    const int count = main->GetMesh()->GetVertexCount();
+    const std::vector parts{MakeCharacter(5), MakeCharacter(9)};
+
+    EXPECT_THAT(m_Combiner->CombineMeshes(m_Output, main, parts), ElementsAre(0, count, 2 * count));
+
+    main->GetBones()[1]->MoveBy({0, 3, 0});
+    EXPECT_EQ(m_Output->GetMesh()->GetSubMeshCount(), 1);
+    EXPECT_LT(Vector3::Distance(m_Output->Bake().ComputeBounds().center, {1, 4, 0}), 1e-4f);
+}
+
+TEST_F(SkinnedMeshCombinerTest, FaultyWeightsAreReported) {
+    const std::vector parts{MakeCharacter()};
+    parts[0]->GetMesh()->Edit().boneWeights[0].indices[2] = 70;
+    EXPECT_THAT(m_Combiner->CombineMeshes(m_Output, MakeCharacter(), parts), SizeIs(2));
+    EXPECT_THAT(m_Log.TakeErrors(), ElementsAre(HasSubstr("value of 70")));
+
+    parts[0]->GetMesh()->Edit().boneWeights.clear();
+    EXPECT_THAT(m_Combiner->CombineMeshes(m_Output, MakeCharacter(), parts), IsEmpty());
+    EXPECT_THAT(m_Log.TakeErrors(), ElementsAre(HasSubstr("different length")));
+}
+
+TEST_F(SkinnedMeshCombinerTest, EachCharacterOfACrowdKeepsMovingByItself) {
+    const std::vector crowd{MakeCharacter(0), MakeCharacter(5), MakeCharacter(-7)};
+    const std::vector<int> first =
+        m_Combiner->CombineMultipleCharacterMeshes(m_Output, crowd, Material::Toon());
+    crowd[1]->GetObject()->SetPose({2, 0, 8}, Quaternion::Euler(0, 90, 0));
+    crowd[2]->GetBones()[1]->Rotate({30, 0, 0});
+
+    const MeshData merged = m_Output->Bake();
+    for (size_t i = 0; i < crowd.size(); ++i)
+        EXPECT_LT(Vector3::Distance(merged.positions[first[i] + 3], crowd[i]->Bake().positions[3]),
+                  1e-4f);
+}
+
+}
