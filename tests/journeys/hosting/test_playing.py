@@ -46,6 +46,15 @@ def test_a_member_leaves_the_room_for_a_game_and_joins_one_again(stage, content)
     friend.wait_until(lambda: island.names(friend) == ["bluefox1", "redfox2"], "the player's return")
 
 
+def test_the_way_back_ends_even_when_no_room_can_be_joined(stage, content):
+    player = island.member(stage, content=content)
+    minigames.enter_portal(player, "Tiny Portal")
+    stage.server.stop()
+    player.expect_error(".*")
+    minigames.quit_by_pause(player)
+    assert player.get("World.IslandManager", "m_IsOfflineMode")
+
+
 def test_the_pause_screen_has_pages_and_volumes(guest):
     minigames.enter_portal(guest, "Tiny Portal")
     guest.tap("Pause")

@@ -1,3 +1,5 @@
+#include "avatar/appearance/avatar_assets_manager.h"
+#include "avatar/mesh/blank_avatar_mesh.h"
 #include "core/save/vyx_prefs.h"
 #include "engine/content/content_folder.h"
 #include "engine/physics2d/physics2d.h"
@@ -87,6 +89,20 @@ TEST_F(MinigameVisitTest, AVisitEndsInOneCardAndOneReturnWithTheHubAsItWas) {
     EXPECT_FALSE(Trophies().IsSuppressingTrophyUnlocks());
     EXPECT_EQ(Trophies().GetProgress("FIRST_MINIGAME"), 1);
     EXPECT_EQ(m_Returns, 1);
+}
+
+TEST_F(MinigameVisitTest, AnAvatarAskedForWhileLoadingLooksLikeThePlayer) {
+    Avatar::AppearancePtr own;
+    Avatar::AvatarAssetsManager::GetLocalAppearanceData(
+        {Forever, [&](Avatar::AppearancePtr appearance) { own = appearance; }});
+    ASSERT_TRUE(own);
+    for (int visit = 1; visit <= 2; ++visit) {
+        const Ref<MiniGameBase> game = Enter();
+        EXPECT_EQ(FindComponents<Avatar::BlankAvatarMesh>(Search::WithInactive).size(), 1u);
+        EXPECT_TRUE(Avatar::IsSameLook(game->GetPlayerAvatarAppearanceData(), own));
+        game->QuitGame();
+        ASSERT_TRUE(RunUntil([&] { return m_Returns == visit; }));
+    }
 }
 
 TEST_F(MinigameVisitTest, GoldMedalsCountTowardTheirTrophies) {
