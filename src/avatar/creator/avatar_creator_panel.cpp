@@ -10,6 +10,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/widgets/button.h"
 #include "hub/analytics/analytics_actions.h"
+#include "hub/progress/offering.h"
 #include "ui/dialogs/vyx_dialog.h"
 #include "ui/loading/generic_loading_helpers.h"
 #include "ui/screens/screen_canvas.h"
@@ -145,6 +146,8 @@ void AvatarCreatorPanel::SetupBlankAvatar(AppearancePtr appearance) {
     }
     m_blankAvatarReference->UpdateAppearance(m_TemporaryAppearanceData);
     m_HasUpdatedBlankAvatar = true;
+    // The grid may have been filled before the save was in.
+    AvatarGridSelectionPanel::NeedOwnedItemsUpdated = true;
 }
 
 void AvatarCreatorPanel::GreetNewPlayer() {
@@ -284,6 +287,10 @@ void AvatarCreatorPanel::OnDone() {
 void AvatarCreatorPanel::LeaveForIsland() {
     using Tutorial = World::TutorialFlags;
     m_hasDoneEventBeenCalled = true;
+
+    // Nobody could leave a tutorial island that has no guide.
+    if (!Hub::IsOffered({"DedodiviVidavu_TutorialManager"}))
+        vyxPrefs::Set(Tutorial::CompletedTutorialString, true);
 
     World::IslandID destination = World::IslandID::TUTO;
     if (vyxPrefs::GetValueOr(Tutorial::CompletedTutorialString, false)) {

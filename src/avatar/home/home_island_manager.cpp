@@ -6,6 +6,7 @@
 #include "avatar/home/home_island_save_manager.h"
 #include "avatar/home/room/home_island_furnishing_manager.h"
 #include "avatar/home/room/home_island_node_manager.h"
+#include "backend/save/save_system.h"
 #include "engine/navigation/nav_surface.h"
 #include "hub/analytics/analytics_actions.h"
 #include "world/player/island_player.h"
@@ -32,12 +33,17 @@ void HomeIslandManager::OnCreate() {
     m_FurnishingManager = GetComponent<HomeIslandFurnishingManager>();
     m_NodeManager = GetComponent<HomeIslandNodeManager>();
     m_SaveManager = GetComponent<HomeIslandSaveManager>();
-    m_AssetLoader->OnAssetsLoaded.Add(this, &HomeIslandManager::InitialiseManagers);
+    // Before the save is in, the default room would show, and could be saved over the real one.
+    m_AssetLoader->OnAssetsLoaded.Add(this, [this] {
+        SaveSystem::FireOnInitialised({this, &HomeIslandManager::InitialiseManagers});
+    });
     if (const auto ride = IslandTransitionManager::GetCurrentTransition())
         ride->OnTransitionFinished.Add(this, &HomeIslandManager::InitialiseUI);
 }
 
 void HomeIslandManager::InitialiseManagers() {
+    if (std::exchange(m_AreManagersInitialised, true))
+        return;
     m_FurnishingManager->Initialise(m_AssetLoader, m_NodeManager);
     m_FurnishingManager->OnLayoutSettled.Add(m_NavMeshManager,
                                              &HomeIslandNavMeshManager::BuildNavMesh);
@@ -49,7 +55,6 @@ void HomeIslandManager::InitialiseManagers() {
     }
     LoadHomeIsland();
     m_FurnishingModeCamera->Initialise(m_NodeManager);
-    m_AssetLoader->OnAssetsLoaded.RemoveAllOf(this);
 }
 
 void HomeIslandManager::InitialiseUI() {

@@ -63,6 +63,7 @@ private:
     Ref<HomeIslandNodeManager> m_NodeManager;
     Ref<HomeIslandSaveManager> m_SaveManager;
     bool m_IsInFurnishingMode = false;
+    bool m_AreManagersInitialised = false;
     bool m_isUIInitialised = false;
 
     LUM_TYPE(HomeIslandManager)

@@ -10,6 +10,7 @@
 #include "ui/screens/event_ui_screen.h"
 #include "world/cameras/camera_manager.h"
 #include "world/session/island_manager.h"
+#include "world/session/island_model.h"
 #include "world/session/island_player_manager.h"
 #include "world/session/spawn_beacon.h"
 #include "world/travel/island_transition_manager.h"
@@ -38,8 +39,10 @@ void IslandPlayerManager::OnSaveSystemInitialised() {
 }
 
 void IslandPlayerManager::DecideOnSpawn() {
-    const bool playsAlone =
-        LoginManager::IsGuestAccount() && !IslandTransitionManager::IsTransitioning();
+    // The home island has no room that would announce the player.
+    const bool hasNoRoom =
+        LoginManager::IsGuestAccount() || IslandModelList::IsCurrentIsland(IslandID::HOME);
+    const bool playsAlone = hasNoRoom && !IslandTransitionManager::IsTransitioning();
     if (playsAlone || TutorialFlags::TutorialActive)
         SpawnGuestPlayer();
     else if (IslandManager::Instance()->IsOfflineMode())

@@ -257,7 +257,7 @@ TEST_F(HomeRoom, TrophiesGoByBrandNotByItem) {
     Add("cosy_armchair");
     EXPECT_EQ(TrophyCount("HOME_ONE_BRAND"), 1);
     EXPECT_EQ(TrophyCount("VLMP_FURNITURE"), 0);
-    Add("bubbling_cauldron");
+    Add("moonlight_cabinet");
     EXPECT_EQ(TrophyCount("VLMP_FURNITURE"), 1);
     EXPECT_EQ(TrophyCount("HOME_ONE_BRAND"), 1);
 }

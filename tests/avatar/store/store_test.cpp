@@ -92,15 +92,15 @@ TEST_F(Store, ARefusedPaymentGrantsNothing) {
     LoadGoods();
     Tokens::AddOrRemoveTokens(499 - Tokens::GetCurrentTokens());
     Play();
-    EXPECT_FALSE(Buy("FUR_TLMR_0103"));
+    EXPECT_FALSE(Buy("FUR_SKRL_0101"));
     m_Log.TakeErrors();
-    EXPECT_FALSE(Owns("FUR_TLMR_0103"));
+    EXPECT_FALSE(Owns("FUR_SKRL_0101"));
     EXPECT_EQ(TrophyCount("BUY_TEN_ITEMS"), 0);
 
     Tokens::AddOrRemoveTokens(1);
     Play();
-    EXPECT_TRUE(Buy("FUR_TLMR_0103"));
-    EXPECT_TRUE(Owns("FUR_TLMR_0103"));
+    EXPECT_TRUE(Buy("FUR_SKRL_0101"));
+    EXPECT_TRUE(Owns("FUR_SKRL_0101"));
     EXPECT_EQ(TrophyCount("OBTAIN_TEN_LEGS"), 1);
 }
 

@@ -51,6 +51,11 @@ def test_a_decorated_room_is_saved_and_walked_in(stage):
     player = customer.player
     shopping.take_home_tour(player)
 
+    tap_piece(player, "cosy_armchair")
+    assert player.get("Avatar.Furnishing", "m_Direction", of="cosy_armchair") in (0, "SouthWest")
+    tap_piece(player, "cosy_armchair")
+    player.tap("Turn Right")
+    player.tap("Confirm")
     add(player, "Walls", "FUR_LMTR_0151")
     add(player, "Floors", "FUR_LMTR_0161")
     add(player, "Decor", "FUR_LMTR_0120")
@@ -60,16 +65,12 @@ def test_a_decorated_room_is_saved_and_walked_in(stage):
 
     drag_to(player, "story_shelves", (3, 0, 4))
     assert player.object("teddy_bear").position == approx([3, 1.1, 3.9], abs=0.01)
-    tap_piece(player, "cosy_armchair")
-    assert player.get("Avatar.Furnishing", "m_Direction", of="cosy_armchair") in (0, "SouthWest")
-    tap_piece(player, "cosy_armchair")
-    player.tap("Turn Right")
     tap_piece(player, "dreamy_bed")
     player.tap("Delete")
     player.tap("Save")
     player.wait_for_text("Saved!")
 
-    room = json.loads(customer.wait_until_saved("home_island", "little_lamp")["value"])
+    room = json.loads(json.loads(customer.wait_until_saved("home_island", "little_lamp")["value"]))
     floor = {piece["m_FurnitureAsset"]: piece for piece in room["m_FloorFurnishingSaveDataList"]}
     assert "dreamy_bed" not in floor and floor["cosy_armchair"]["m_CurrentDirection"] == 2
     assert "minty_dots" in room["m_WallColourID"] and "blueberry_checks" in room["m_FloorColourID"]

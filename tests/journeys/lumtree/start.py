@@ -3,6 +3,7 @@
 PASSWORD = "acorn-tree"
 EMAIL = "parent@example.com"
 MAIN_ISLAND = "MAIN_island"
+CREATOR = "AvatarCreator"
 
 
 def open_sign_in(player, way):
@@ -56,8 +57,19 @@ def press_play(player):
     arrive(player)
 
 
+def finish_creator(player):
+    """Keeps the look that the avatar creator offers a new player."""
+    player.wait_for_text("Express yourself!")
+    player.tap("Ok")
+    player.tap("Done")
+
+
 def arrive(player, island=MAIN_ISLAND):
-    """Waits until the island is there and the loading screen has gone."""
+    """Waits until the island is there and the loading screen has gone. On the way a new player
+    passes the avatar creator."""
+    player.wait_until(lambda: player.scene in (CREATOR, island), f"the way to {island}")
+    if player.scene == CREATOR:
+        finish_creator(player)
     player.wait_for_scene(island)
     player.wait_until(lambda: not player.objects(component="Ui.LoadingScreen"),
                       "the loading screen to go")

@@ -38,21 +38,22 @@ void HomeIsland_TutorialManager::OnCreate() {
 }
 
 void HomeIsland_TutorialManager::OnStart() {
-    if (HasFinishedTutorial())
-        return;
-    EndStepOn(YourHomeIsland, m_HomeIslandUI->OnEnteredEditMode);
-    EndStepOn(EditMode, m_HomeIslandUI->OnFurnitureListShown);
-    EndStepOn(Adding, m_FurnishingManager->OnFurnishingSelect);
-    EndStepOn(Placing, m_FurnishingManager->OnAnyFurniturePlaced);
-    EndStepOn(Deleting, m_FurnishingManager->OnAnyFurnitureDeleted);
     StartRoutine(BeginAfterArrival());
 }
 
 Routine HomeIsland_TutorialManager::BeginAfterArrival() {
     co_await Seconds(ArrivalSeconds);
-    // The buttons work only once the ride has ended.
+    // The buttons work only once the ride has ended and the save is in.
     while (!m_HomeIslandUI->IsInitialised())
         co_await NextFrame();
+    if (HasFinishedTutorial())
+        co_return;
+
+    EndStepOn(YourHomeIsland, m_HomeIslandUI->OnEnteredEditMode);
+    EndStepOn(EditMode, m_HomeIslandUI->OnFurnitureListShown);
+    EndStepOn(Adding, m_FurnishingManager->OnFurnishingSelect);
+    EndStepOn(Placing, m_FurnishingManager->OnAnyFurniturePlaced);
+    EndStepOn(Deleting, m_FurnishingManager->OnAnyFurnitureDeleted);
     m_TutorialRoot->SetActive(true);
     ActivateTutorialStep(YourHomeIsland);
     m_HomeIslandUI->ShowIslandButtons(true);

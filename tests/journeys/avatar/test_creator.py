@@ -1,0 +1,72 @@
+"""Making an avatar on the first play."""
+
+import json
+
+from lumtree import start
+
+PARTS = "Parts/Viewport/Content"
+COLOURS = "Colours/Viewport/Content"
+
+
+def new_member(stage):
+    server = stage.start_server()
+    server.register("bluefox1", start.PASSWORD)
+    player = stage.player("bluefox1")
+    start.sign_in(player, "bluefox1")
+    player.tap("Play", under="Title")
+    player.wait_for_text("Express yourself!")
+    player.tap("Ok")
+    return player
+
+
+def offered(player, grid=PARTS):
+    """The names of the parts in a grid."""
+    player.wait(0.3)
+    return [thing.path.split("/")[-1] for thing in player.objects(component="Avatar.AvatarGridSelectorButton")
+            if grid in thing.path]
+
+
+def choose(player, category, grid=PARTS, index=1):
+    if category:
+        player.tap(category)
+    part = offered(player, grid)[index]
+    player.tap(f"{grid}/{part}")
+    return part
+
+
+def test_a_new_player_picks_a_look_that_is_kept_and_public(stage):
+    player = new_member(stage)
+    player.check_layout()
+    player.tap("Surprise!")
+    wanted = {"SelectedShoes": choose(player, "Shoes")}
+    assert not offered(player, COLOURS)
+    player.tap("To Face")
+    wanted["SelectedMouth"] = choose(player, "Mouth")
+    wanted["SelectedHair"] = choose(player, "Hair")
+    wanted["HairColor"] = choose(player, None, COLOURS)
+    assert not player.control("Hair").enabled and player.control("Mouth").enabled
+    player.check_layout()
+    player.tap("Done")
+    player.wait_for_scene(start.MAIN_ISLAND)
+    player.wait(15)
+
+    stranger = stage.server.register("redowl2")
+    _, reply = stage.server.request("GET", "api/v1/storage/attribute/bluefox1/appearance_data/LMTR", token=stranger)
+    look = json.loads(json.loads(reply)["value"])
+    assert {key: look[key] for key in wanted} == wanted
+
+    player.restart()
+    player.tap("Play", under="Title")
+    player.wait_for_scene(start.MAIN_ISLAND)
+
+
+def test_the_page_buttons_follow_the_grid(stage):
+    player = new_member(stage)
+    assert not player.can_tap("Page Up")
+    first = lambda: player.object(f"{PARTS}/{offered(player)[0]}").position[1]
+    top = first()
+    player.tap("Page Down")
+    assert first() > top
+    player.wait_for("Page Up")
+    player.tap("Bottoms")
+    assert first() == top and not player.can_tap("Page Up")

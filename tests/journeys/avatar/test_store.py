@@ -1,0 +1,83 @@
+"""Shopping, and presents."""
+
+import json
+
+from lumtree import island, shopping
+
+HOODIE, HOODIE_ID, HOODIE_PRICE = "Superstar Hoodie", "LMTR_0060", 50
+
+
+def open_store(player):
+    island.use(player, "Store Front")
+    player.wait_for_text("Please select an item.")
+
+
+def listed(player):
+    player.wait(0.3)
+    return [thing.path.split("/")[-1] for thing in player.objects(component="Avatar.Play_Store_Item")]
+
+
+def test_an_outfit_is_bought_once_worn_and_offered_by_the_creator(stage):
+    customer = shopping.Customer(stage, HOODIE_PRICE)
+    player = customer.player
+    open_store(player)
+    balance = customer.tokens
+    player.tap("Island Crown")
+    assert not player.control("Buy").enabled
+    player.wait(0.5)
+    player.tap(HOODIE)
+    player.check_layout()
+    player.tap("Buy")
+    player.wait_for_text(f"Would you like to equip {HOODIE}?")
+    player.tap("No")
+    assert customer.tokens == balance - HOODIE_PRICE == int(player.texts(under="Safe Area/Tokens")[-1])
+
+    player.tap("Equip")
+    player.tap("Yes")
+    assert customer.tokens == balance - HOODIE_PRICE
+    assert json.loads(customer.wait_until_saved("PlayerItems", HOODIE_ID)["value"])[HOODIE_ID]
+    customer.wait_until_saved("appearance_data", HOODIE_ID)
+
+    player.restart(scene="AvatarCreator")
+    player.wait_for(HOODIE_ID)
+
+
+def test_a_payment_that_the_server_refuses_buys_nothing(stage):
+    customer = shopping.Customer(stage, HOODIE_PRICE)
+    player = customer.player
+    open_store(player)
+    player.tap(HOODIE)
+    customer.change_tokens(-customer.tokens)
+    player.expect_error("(?i)token")
+    player.tap("Buy")
+    player.wait_for_text("That could not be bought")
+    player.tap("Close")
+    player.wait(15)
+    assert not player.sees("Owned") and not customer.saved("PlayerItems")
+
+
+def test_tabs_and_brands_filter_the_goods_and_the_order_turns_round(stage):
+    player = island.guest(stage)
+    open_store(player)
+    outfits = listed(player)
+    assert HOODIE_ID in outfits and "LMTR_0001" not in outfits
+    player.tap("Cheapest First")
+    assert listed(player) == outfits[::-1]
+    player.tap("Hats")
+    assert "LMTR_0061" in listed(player) and HOODIE_ID not in listed(player)
+
+    player.tap("Furniture")
+    assert len(listed(player)) >= 40 and "FUR_LMTR_0127" not in listed(player)
+    player.tap("BRA_SKRL")
+    assert {item[4:8] for item in listed(player)} == {"SKRL"}
+    player.tap("BRA_LMTR")
+    assert {item[4:8] for item in listed(player)} == {"LMTR", "TVLC", "VLMP"}
+
+
+def test_a_present_is_given_once(stage):
+    player = island.guest(stage)
+    island.use(player, "Free Clothing")
+    player.wait_for_text("Congratulations! The Bunny Ears has been added")
+    player.restart()
+    island.use(player, "Free Clothing")
+    player.wait_for_text("You've already collected the Bunny Ears")
