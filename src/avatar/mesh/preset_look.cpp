@@ -9,6 +9,9 @@ namespace Avatar {
 
 void PresetLook::OnStart() {
     AvatarAssetsManager::DoWhenAvatarComponentsLoaded({this, &PresetLook::Dress});
+    // Until the catalogue is in, and in previews, the built-in parts fill the gaps.
+    if (!GetComponent<BlankAvatarMesh>()->HasInitialised())
+        Dress();
 }
 
 void PresetLook::Dress() {

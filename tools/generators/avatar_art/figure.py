@@ -4,7 +4,7 @@ from .shapes import (ARMS, HANDS, HEAD_DEPTH, HEAD_WIDTH, HEAD_Y, LEGS, PAIR, TR
                      on_ring, on_skull, shell, spike, strand)
 
 BODY = [
-    shell([(0.42, 0.12), (0.78, 0.13), (0.82, 0.07), (0.9, 0.07)], "skin", sides=6, depth=0.85, **TRUNK),
+    shell([(0.52, 0.12), (0.78, 0.13), (0.82, 0.07), (0.9, 0.07)], "skin", sides=6, depth=0.85, **TRUNK),
     strand([on_arm(1.05, 0.043), on_arm(0.5, 0.048), on_arm(0, 0.052), on_arm(-0.15, 0)], "skin", **ARMS),
     blob([0.328, 0.51, 0.005], [0.062, 0.066, 0.066], "skin", sides=8, **HANDS),
     strand([on_leg(0.07, 0.047), on_leg(0.27, 0.052), on_leg(0.44, 0.06)], "skin", **LEGS),

@@ -114,6 +114,8 @@ def cap(edge, paint, lift=0.04, flare=-1.2, **options):
     for angle, low in edge:
         middle = max(HEAD_Y + 0.05, low + (crown - low) * 0.3)
         hanging = [on_skull(angle, y, lift + flare * max(HEAD_Y - y, 0) ** 2) for y in (low, low + (middle - low) * 0.4)]
-        columns.append([on_skull(angle, low, -0.14 if low < HEAD_Y - 0.05 else -0.02), *hanging] +
+        # The edge turns back into the head, so that there is no seeing through it from below.
+        inside = on_skull(angle, max(low, 0.93), -0.22 if low < HEAD_Y - 0.05 else -0.02)
+        columns.append([inside, *hanging] +
                        [on_skull(angle, middle + (crown - middle) * share, lift) for share in (0, 0.42, 0.74, 0.93, 1)])
     return surface(zip(*columns), paint, **options)
