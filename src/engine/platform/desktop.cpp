@@ -32,20 +32,21 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* Opener = "xdg-open";
+constexpr const char* AppStarter = "gtk-launch";
 constexpr int MaxNameLength = 60;
 
-/// Hands `target` to the desktop's opener as one argument; no shell sees it.
-bool Launch(const std::string& target) {
+/// Hands `target` to the program as one argument; no shell sees it.
+bool Launch(const std::string& target, const char* program = Opener) {
     if (!SDL_WasInit(SDL_INIT_VIDEO))
         return false;
     // The browser may outlive the game, and must not keep its ports and locks.
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
-    const char* arguments[] = {Opener, target.c_str(), nullptr};
+    const char* arguments[] = {program, target.c_str(), nullptr};
     pid_t child = 0;
     const int error =
-        posix_spawnp(&child, Opener, &actions, nullptr, const_cast<char**>(arguments), environ);
+        posix_spawnp(&child, program, &actions, nullptr, const_cast<char**>(arguments), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (error == 0)
         std::thread([child] { waitpid(child, nullptr, 0); }).detach();
@@ -97,6 +98,23 @@ fs::path Share(const fs::path& file, std::string_view subject, std::string_view 
     Launch(copy);
     Notice::Show(fmt::format("{} is saved as {}", text.empty() ? subject : text, copy.string()));
     return copy;
+}
+
+bool IsAppInstalled(const std::string& appId) {
+    const auto setting = [](const char* name, std::string fallback) {
+        const char* value = std::getenv(name);
+        return value && *value ? value : fallback;
+    };
+    const std::string folders = setting("XDG_DATA_HOME", setting("HOME", "") + "/.local/share") + ":" +
+                                setting("XDG_DATA_DIRS", "/usr/local/share:/usr/share");
+    return std::ranges::any_of(Strings::SplitAny(folders, ":", Strings::EmptyParts::Drop),
+                               [&](const fs::path& folder) {
+                                   return Files::Exists(folder / "applications" / (appId + ".desktop"));
+                               });
+}
+
+bool StartApp(const std::string& appId) {
+    return Launch(appId, AppStarter);
 }
 
 void OpenStoreReview() {

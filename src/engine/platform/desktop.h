@@ -17,6 +17,10 @@ bool OpenAddress(const std::string& address);
 std::filesystem::path Share(const std::filesystem::path& file, std::string_view subject,
                             std::string_view text);
 
+/// Another app goes by its id, which names its desktop entry: "org.example.game".
+bool IsAppInstalled(const std::string& appId);
+bool StartApp(const std::string& appId);
+
 /// Opens the page on which the game can be rated, as `content/platform/store` names it.
 void OpenStoreReview();
 

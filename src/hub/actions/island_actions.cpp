@@ -8,6 +8,7 @@
 #include "world/player/island_player.h"
 #include "world/session/island_manager.h"
 #include "world/session/island_player_manager.h"
+#include "hub/hovering_icons/hovering_icon_screen.h"
 
 namespace Hub {
 
@@ -102,7 +103,7 @@ class ShowCutZoomOutView : public vyxEventScriptableMethod {
 
 class ShowHoveringIcons : public vyxEventScriptableMethod {
     void Run(Ref<vyxEvent>, Ref<Behaviour>) override {
-        // TODO(wire): Play_HoveringIcon_UIScreen::HideAll = !m_Show
+        Play_HoveringIcon_UIScreen::HideAll = !m_Show;
     }
 
     bool m_Show = true;
@@ -112,7 +113,7 @@ class ShowHoveringIcons : public vyxEventScriptableMethod {
 
 class ShowMapIcons : public vyxEventScriptableMethod {
     void Run(Ref<vyxEvent>, Ref<Behaviour>) override {
-        // TODO(wire): Play_HoveringIcon_UIScreen::InWorldMap = m_Show
+        Play_HoveringIcon_UIScreen::InWorldMap = m_Show;
     }
 
     bool m_Show = true;

@@ -32,10 +32,16 @@ Routine NetworkIslandJoiner::JoinOnceLoggedIn() {
 }
 
 void NetworkIslandJoiner::JoinGamelift() {
+    std::string gameSessionId;
+    OnChooseSession(gameSessionId);
+    JoinSession(gameSessionId);
+}
+
+void NetworkIslandJoiner::JoinSession(const std::string& gameSessionId) {
     const std::string name = GetIslandNetworkName();
     Log::Info("[VYX_NETWORK] Gamelift join to [{}]", name);
     R2UServerManager::Misc_GameliftJoinOrCreateSession(
-        name, {this, [this](const ServerRequest&, const ServerResponse& response) {
+        name, gameSessionId, {this, [this](const ServerRequest&, const ServerResponse& response) {
                    OnSessionReply(*response);
                }});
 }

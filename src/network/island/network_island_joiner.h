@@ -17,8 +17,12 @@ public:
     static inline Event<bool, bool> OnActivateOfflineMode;
     /// May add to the scene's name: a group's island is known by its scene and the group's id.
     static inline Event<std::string&> OnNameIsland;
+    /// May name the session that the island's first join asks for.
+    static inline Event<std::string&> OnChooseSession;
 
     void JoinGamelift();
+    /// With no id, any session that has space.
+    void JoinSession(const std::string& gameSessionId);
     /// The name under which the server knows this island's rooms.
     static std::string GetIslandNetworkName();
 

@@ -8,6 +8,7 @@
 #include "world/player/player_components.h"
 #include "world/session/island_manager.h"
 #include "world/session/island_player_manager.h"
+#include "hub/hud/main_screen.h"
 
 LUM_DESCRIBE(World::FirstPersonCamera, World::VirtualCamera,
              Fields(m_lookSensitivity, m_rendererDelay), Methods(SetSwitchedOn))
@@ -89,11 +90,13 @@ void FirstPersonCamera::OnFrame() {
 
 void FocusCamera::OnEnable() {
     m_Camera = GetComponent<Viewpoint>();
-    // TODO(wire): the main screen's OnFocusModeStart -> Focus and OnFocusModeEnd -> Unfocus
+    Hub::Play_Main_UIScreen::OnFocusModeStart.Add(this, &FocusCamera::Focus);
+    Hub::Play_Main_UIScreen::OnFocusModeEnd.Add(this, &FocusCamera::Unfocus);
 }
 
 void FocusCamera::OnDisable() {
-    // TODO(wire): leave the main screen's OnFocusModeStart and OnFocusModeEnd
+    Hub::Play_Main_UIScreen::OnFocusModeStart.RemoveAllOf(this);
+    Hub::Play_Main_UIScreen::OnFocusModeEnd.RemoveAllOf(this);
 }
 
 void FocusCamera::Focus() {

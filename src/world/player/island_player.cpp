@@ -22,6 +22,7 @@
 #include "world/session/island_manager.h"
 #include "world/session/island_player_manager.h"
 #include "world/travel/island_transition_manager.h"
+#include "hub/hud/player_label.h"
 
 LUM_DESCRIBE_ENUM(World::IslandPlayer::PlayerState, Standing, Sitting)
 LUM_DESCRIBE_ENUM(World::IslandPlayer::SkinnedMeshCombiningStage, StageOne, StageTwo, StageThree)
@@ -129,7 +130,8 @@ void IslandPlayer::OnDisable() {
 void IslandPlayer::OnDestroy() {
     NetworkedPlayer::OnDestroy();
     Log::Info("[Island Player] {} Player destroyed", GetName());
-    // TODO(wire): PlayerLabelManager::DestroyLabel, for a Ref<PlayerLabel> m_NameLabel that is set
+    if (const auto labels = m_NameLabel ? Hub::PlayerLabelManager::Instance() : nullptr)
+        labels->DestroyLabel(m_NameLabel);
     ReleaseAvatarMesh();
 }
 

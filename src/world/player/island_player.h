@@ -31,6 +31,7 @@ struct ExtraPlayerAnimationModel;
 namespace Hub {
 class AnimationEventManager;
 class AnimationEvents;
+class PlayerLabel;
 }
 
 namespace Avatar {
@@ -62,6 +63,8 @@ public:
     static inline Ref<UIScreen> ActiveInteractionMenu;
 
     std::string m_PlayerName;
+    /// A label on the screen, if one was made for this player; it is given back with the player.
+    Ref<Hub::PlayerLabel> m_NameLabel;
     /// A drone's states hold only a destination.
     bool m_IsTestDrone = false;
     /// Written by the seat that the local player chooses.

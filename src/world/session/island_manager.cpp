@@ -69,12 +69,15 @@ void IslandManager::OnEnable() {
     Lobby_Inbound::Instance().AddMessageHandler(CRASH_PLAYER, this, &IslandManager::OnCrashPlayer);
     NetworkIslandJoiner::OnCheckIfReady.Add(this, &IslandManager::CheckIfReady);
     NetworkIslandJoiner::OnActivateOfflineMode.Add(this, &IslandManager::ActivateOfflineMode);
+    NetworkIslandJoiner::OnChooseSession.Add(
+        this, [](std::string& gameSessionId) { gameSessionId = std::exchange(m_RoomToJoin, {}); });
     LoginManager::LeaveIslandRoom = {this, &IslandManager::LeaveRoom};
 }
 
 void IslandManager::OnDisable() {
     Lobby_Inbound::Instance().RemoveMessageHandler(CRASH_PLAYER);
     NetworkIslandJoiner::OnCheckIfReady.RemoveAllOf(this);
+    NetworkIslandJoiner::OnChooseSession.RemoveAllOf(this);
     NetworkIslandJoiner::OnActivateOfflineMode.RemoveAllOf(this);
 }
 
@@ -181,9 +184,15 @@ void IslandManager::OnJoinRefused() {
 void IslandManager::OnDisconnected() {
     NetworkManager::OnGameServerDisconnectedEvent.Remove(this, &IslandManager::OnDisconnected);
     if (std::exchange(m_ManualDisconnection, false))
-        return;
+        return PrepareForAnotherRoom();
     if (!std::exchange(m_LeavingRoom, false))
         m_ReturnToMainMenuFromError = true;
+}
+
+void IslandManager::PrepareForAnotherRoom() {
+    m_IslandPlayerManager->ReleaseRemotePlayers();
+    m_NetworkHandler->ListenForJoin();
+    NetworkManager::OnGameServerConnectedEvent.Add(this, &IslandManager::DoWhenConnected);
 }
 
 void IslandManager::LeaveRoom(const Action<>& a_OnComplete) {

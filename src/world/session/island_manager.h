@@ -78,6 +78,7 @@ private:
     void HandleConnectionTimedOut() { ActivateOfflineMode(true, true); }
     void OnJoinRefused();
     void OnDisconnected();
+    void PrepareForAnotherRoom();
     void OnCrashPlayer(uint32_t ownerId) const;
 
     static inline bool m_HasSpawnedAudioBookExcerptManager = false;

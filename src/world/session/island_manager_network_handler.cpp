@@ -18,9 +18,15 @@ using NetworkMessages_Lumtree::ROOM_CREATE_OBJECT;
 using Handler = IslandManagerNetworkHandler;
 
 Handler::IslandManagerNetworkHandler() {
-    NetworkManager::OnRoomJoinedEvent.Add(this, &Handler::OnRoomJoined);
+    ListenForJoin();
     Lobby_Inbound::Instance().AddMessageHandler(ROOM_CREATE_OBJECT, this,
                                                 &Handler::HandleCreateNetworkObject);
+}
+
+void Handler::ListenForJoin() {
+    NetworkManager::OnRoomJoinedEvent.RemoveAllOf(this);
+    IslandTransitionManager::OnTransitionStarted.RemoveAllOf(this);
+    NetworkManager::OnRoomJoinedEvent.Add(this, &Handler::OnRoomJoined);
 }
 
 void Handler::ResetMessages() {

@@ -12,6 +12,8 @@ class IslandManagerNetworkHandler : public Tracked {
 public:
     IslandManagerNetworkHandler();
 
+    /// For one join.
+    void ListenForJoin();
     void ResetMessages();
 
 private:

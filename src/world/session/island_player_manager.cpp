@@ -135,6 +135,10 @@ void IslandPlayerManager::OnPlayerLeft(uint32_t ownerId, std::string_view name) 
         ReleaseWhere([&](const IslandPlayer& player) { return player.m_PlayerName == name; });
 }
 
+void IslandPlayerManager::ReleaseRemotePlayers() {
+    ReleaseWhere([&](const IslandPlayer& player) { return m_localPlayer != &player; });
+}
+
 void IslandPlayerManager::OnNetworkPlayerLeft(const NetworkPlayer& player) {
     OnPlayerLeft(player.GetOwnerID(), {});
 }

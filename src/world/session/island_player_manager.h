@@ -66,6 +66,7 @@ public:
     void FreeUpBlankAvatar(Ref<IslandPlayer> leaving);
 
     void OnPlayerLeft(uint32_t ownerId, std::string_view name);
+    void ReleaseRemotePlayers();
     void OnPlayerClicked(Ref<IslandPlayer> player);
     Ref<IslandPlayer> GetPlayerClickedOn() const { return PlayerClickedOn; }
     void SetPlayerClickedOn(Ref<IslandPlayer> player) { PlayerClickedOn = player; }

@@ -11,6 +11,7 @@
 #include "hub/analytics/analytics_actions.h"
 #include "hub/profile/experience/experience_manager.h"
 #include "hub/progress/offering.h"
+#include "hub/hud/main_screen.h"
 #include "hub/progress/rewards/rewards_screen.h"
 
 LUM_DESCRIBE_RECORD(Hub::Trophy, Fields(Name, Key, Description, Brand, LockedImage, UnlockedImage,
@@ -41,7 +42,7 @@ void GiveItem(const Trophy& trophy) {
     }
     const auto showCard = [name](Ref<Sprite> icon) {
         Play_Rewards_UIScreen::AddReward(RewardScreenData::OfItem(name, icon));
-        // TODO(wire): Play_Main_UIScreen::ShowRewardScreen
+        Play_Main_UIScreen::ShowRewardScreen();
     };
     part->LoadIconFromAddressables({Forever, showCard});
 }

@@ -1,0 +1,153 @@
+#include "hub/hovering_icons/hovering_icon_screen.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/graphics/image.h"
+#include "world/interaction/player_interactable.h"
+#include "world/player/island_player.h"
+#include "world/session/island_manager.h"
+
+LUM_DESCRIBE(Hub::Play_HoveringIcon_UIScreen_Icon, Engine::Behaviour,
+             Fields(m_Image, m_Backing, m_Notification, m_PopInEffectDuration, m_PopInEffect),
+             Watched(m_PopInProgress))
+LUM_DESCRIBE(Hub::Play_HoveringIcon_UIScreen, Engine::Behaviour, Fields(m_HoveringIconTemplate))
+
+namespace Hub {
+
+using World::HoveringIcon;
+using IconWidget = Play_HoveringIcon_UIScreen_Icon;
+
+namespace {
+
+constexpr Vector2 OffScreen{-1000, -1000};
+
+}
+
+void IconWidget::Initialize(Ref<HoveringIcon> a_Icon, bool a_altSprites) {
+    m_Icon = a_Icon;
+    m_isShowingAltSprites = a_altSprites;
+    ShowSprite(false);
+    m_Notification->SetActive(false);
+}
+
+void IconWidget::SetNotification(bool a_Notification) {
+    m_ShowNotification = a_Notification;
+    m_Notification->SetActive(m_ShowNotification && m_Image->IsEnabled());
+}
+
+bool IconWidget::IsVisible() const {
+    if (!m_Icon || !Enabled || Play_HoveringIcon_UIScreen::HideAll)
+        return false;
+    return Play_HoveringIcon_UIScreen::InWorldMap ? m_Icon->ShowsInWorldMap()
+                                                  : m_Icon->ShowsNormally() && m_Icon->InRange;
+}
+
+void IconWidget::OnFrame() {
+    if (!m_Icon)
+        return Destroy(GetObject());
+    if (!IsVisible() && m_PopInProgress <= 0)
+        return SetDrawn(false);
+    FollowProp();
+    if (m_Icon->FadesOnProximity()) {
+        const float fadeDistance = m_Icon->GetFadeDistance();
+        const float alpha = m_Icon->Distance < fadeDistance ? m_Icon->Distance / fadeDistance : 1;
+        m_Image->SetAlpha(alpha);
+        if (m_Backing)
+            m_Backing->SetTint(Color::White.WithAlpha(alpha));
+    }
+    Pop();
+}
+
+void IconWidget::FollowProp() {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera)
+        return;
+    const Vector3 point = camera->WorldToScreenPoint(m_Icon->GetObject()->GetPosition());
+    const float pixelsPerUnit = m_Image->GetCanvas()->GetScaleFactor();
+    GetRect()->SetAnchoredPosition(point.z > 0 ? point.XY() / pixelsPerUnit : OffScreen);
+}
+
+void IconWidget::Pop() {
+    const bool isVisible = IsVisible();
+    if (isVisible && m_PopInProgress >= m_PopInEffectDuration)
+        return;
+    const float step = isVisible ? Time::Delta() : -Time::Delta();
+    m_PopInProgress = Math::Clamp(m_PopInProgress + step, 0, m_PopInEffectDuration);
+    SetDrawn(isVisible || m_PopInProgress > 0);
+    GetObject()->SetLocalScale(Vector3::One * m_PopInEffect.Evaluate(m_PopInProgress / m_PopInEffectDuration));
+}
+
+void IconWidget::SetDrawn(bool isDrawn) {
+    m_Image->SetEnabled(isDrawn);
+    if (m_Backing)
+        m_Backing->SetEnabled(isDrawn);
+    SetNotification(m_ShowNotification);
+}
+
+void IconWidget::ShowSprite(bool isPressed) {
+    const bool isAlt = m_isShowingAltSprites && m_Icon->GetAltSprite();
+    const Ref<Sprite> resting = isAlt ? m_Icon->GetAltSprite() : m_Icon->GetSprite();
+    const Ref<Sprite> pressed = isAlt ? m_Icon->GetAltPressedSprite() : m_Icon->GetPressedSprite();
+    m_Image->SetSprite(isPressed && pressed ? pressed : resting);
+}
+
+bool IconWidget::TakesInput() const {
+    // TODO(wire): false while SelfieCamera::Instance() exists and is enabled
+    return m_Icon && m_Icon->IsInteractable();
+}
+
+void IconWidget::OnPointerDown(const PointerEvent&) {
+    if (TakesInput())
+        ShowSprite(true);
+}
+
+void IconWidget::OnPointerUp(const PointerEvent&) {
+    if (TakesInput())
+        ShowSprite(false);
+}
+
+void IconWidget::OnPointerClick(const PointerEvent&) {
+    const Ref<World::IslandPlayer> player = World::IslandManager::LocalPlayer();
+    if (player && IsVisible() && TakesInput() && m_Icon->GetInteractable())
+        m_Icon->GetInteractable()->MoveAndInteract(player);
+}
+
+void Play_HoveringIcon_UIScreen::AddIcon(Ref<HoveringIcon> a_Icon, float a_Scale) {
+    if (const Ref<IconWidget> former = FindWidget(a_Icon))
+        Destroy(former->GetObject());
+    const Ref<IconWidget> widget = Instantiate(m_HoveringIconTemplate, GetObject());
+    const Ref<SceneObject> prop = a_Icon->GetInteractable() ? a_Icon->GetInteractable()->GetObject()
+                                                            : a_Icon->GetObject();
+    widget->GetObject()->SetName(prop->GetName() + " Icon");
+    widget->Initialize(a_Icon, false);
+    widget->GetRect()->SetSize(widget->GetRect()->GetSize() * a_Scale);
+    m_Icons[a_Icon] = widget;
+}
+
+void Play_HoveringIcon_UIScreen::ShowIcon(Ref<HoveringIcon> a_Icon) {
+    if (const Ref<IconWidget> widget = FindWidget(a_Icon))
+        widget->Enabled = true;
+}
+
+void Play_HoveringIcon_UIScreen::HideIcon(Ref<HoveringIcon> a_Icon) {
+    if (const Ref<IconWidget> widget = FindWidget(a_Icon))
+        widget->Enabled = false;
+}
+
+void Play_HoveringIcon_UIScreen::ChangeToAltIcon(Ref<HoveringIcon> a_Icon) {
+    if (const Ref<IconWidget> widget = FindWidget(a_Icon))
+        widget->Initialize(a_Icon, true);
+}
+
+void Play_HoveringIcon_UIScreen::SetNotification(Ref<HoveringIcon> a_Icon, bool a_ShowNotification) {
+    if (const Ref<IconWidget> widget = FindWidget(a_Icon))
+        widget->SetNotification(a_ShowNotification);
+}
+
+Ref<IconWidget> Play_HoveringIcon_UIScreen::FindWidget(Ref<HoveringIcon> icon) const {
+    const auto found = m_Icons.find(icon);
+    return found == m_Icons.end() ? nullptr : found->second;
+}
+
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/base/math/curve.h"
+#include "engine/ui/pointer/pointer_event.h"
+#include "floors.h"
+#include "world/interaction/hovering_icon.h"
+
+namespace Engine {
+class Image;
+}
+
+namespace Hub {
+
+/// The button that floats over one prop. It is anchored at the bottom left of its layer.
+class Play_HoveringIcon_UIScreen_Icon : public Behaviour, public PressHandler, public ClickHandler {
+public:
+    /// Whether the prop has its icon switched on.
+    bool Enabled = true;
+
+    void Initialize(Ref<World::HoveringIcon> a_Icon, bool a_altSprites);
+    void SetNotification(bool a_Notification);
+    bool IsVisible() const;
+
+private:
+    void OnStart() override { SetDrawn(IsVisible()); }
+    void OnFrame() override;
+    void OnPointerDown(const PointerEvent&) override;
+    void OnPointerUp(const PointerEvent&) override;
+    void OnPointerClick(const PointerEvent&) override;
+
+    void FollowProp();
+    void Pop();
+    void SetDrawn(bool isDrawn);
+    void ShowSprite(bool isPressed);
+    bool TakesInput() const;
+
+    Ref<Image> m_Image;
+    /// The bubble behind the picture; optional.
+    Ref<Image> m_Backing;
+    Ref<SceneObject> m_Notification;
+    float m_PopInEffectDuration = 1;
+    /// The scale, over 0 to 1 of the duration.
+    Curve m_PopInEffect = Curve::Linear(0, 0, 1, 1);
+
+    Ref<World::HoveringIcon> m_Icon;
+    bool m_isShowingAltSprites = false;
+    bool m_ShowNotification = false;
+    /// Seconds.
+    float m_PopInProgress = 0;
+
+    LUM_TYPE(Play_HoveringIcon_UIScreen_Icon)
+};
+
+/// The one layer on which an island's hovering icons are drawn.
+class Play_HoveringIcon_UIScreen : public Behaviour, public World::IHoveringIconScreen {
+public:
+    // Both are cleared when the layer goes.
+
+    /// The island is seen from above: the icons that are marked for that show, however far away.
+    static inline bool InWorldMap = false;
+    static inline bool HideAll = false;
+
+    void AddIcon(Ref<World::HoveringIcon> a_Icon, float a_Scale) override;
+    void ShowIcon(Ref<World::HoveringIcon> a_Icon) override;
+    void HideIcon(Ref<World::HoveringIcon> a_Icon) override;
+    void ChangeToAltIcon(Ref<World::HoveringIcon> a_Icon) override;
+    void SetNotification(Ref<World::HoveringIcon> a_Icon, bool a_ShowNotification) override;
+
+private:
+    void OnDestroy() override { InWorldMap = HideAll = false; }
+    Ref<Play_HoveringIcon_UIScreen_Icon> FindWidget(Ref<World::HoveringIcon> icon) const;
+
+    Ref<Play_HoveringIcon_UIScreen_Icon> m_HoveringIconTemplate;
+    std::map<Ref<World::HoveringIcon>, Ref<Play_HoveringIcon_UIScreen_Icon>> m_Icons;
+
+    LUM_TYPE(Play_HoveringIcon_UIScreen)
+};
+
+}

@@ -1,0 +1,288 @@
+#include "hub/hud/main_screen.h"
+
+#include "avatar/appearance/avatar_assets_manager.h"
+#include "backend/login/login_manager.h"
+#include "backend/login/tokens.h"
+#include "backend/models/social_models.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/text/text.h"
+#include "engine/ui/widgets/button.h"
+#include "hub/hud/avatar_display.h"
+#include "hub/profile/experience/experience_manager.h"
+#include "network/manager/network_manager.h"
+#include "ui/events/triggers.h"
+#include "ui/screens/screen_components.h"
+#include "world/session/island_manager.h"
+#include "world/session/island_model.h"
+#include "world/tutorial/tutorial_flags.h"
+#include "avatar/home/editor/home_island_tutorial.h"
+
+LUM_DESCRIBE(Hub::Play_Main_UIScreen, Engine::Behaviour,
+             Fields(m_PlayChatOverlayUIScreen, m_ChatButton, m_TokensDisplay, m_LevelDisplay, m_XPBar,
+                    m_XPBarFill, m_AvatarDisplayTemplate, m_FriendRequestNotification, m_LocalMapButton,
+                    m_GlobalMapButton, m_GlobalMapTutorialButton, m_CalanderButton, m_GamesButton,
+                    m_ShopButton, m_ShopTutorialButton, m_NewsfeedButton, m_GroupsButton,
+                    m_EReaderButton, m_SummerReadingButton, m_SettingsButton, m_HomeButton, m_MenuButton,
+                    m_OptionsButton, m_EventIslandHelpButton, m_FocusButton, m_StopFocusButton,
+                    m_OpenPresentationMenu, m_OpenPresentationMenuFocus, m_DailyGoalsButton,
+                    m_RegisterOverlayUI, m_RegisterGuestUI, m_EReaderUI, m_PlayerProfileArea,
+                    m_SideMenuArea, m_ChatArea, m_WorldMapArrow, m_StoreArrow,
+                    m_ConnectingToRoomTextField, m_ShowRewardScreenEvent),
+             Methods(OpenWorldMapTutorialButton, OpenStoreTutorialButton, EnterFocusMode, LeaveFocusMode,
+                     OpenChat, CloseChat, DisableChatIfGuest, OpenRegisterGuest, OpenEReader))
+
+namespace Hub {
+
+using World::IslandID;
+using World::IslandModelList;
+using World::TutorialFlags;
+
+namespace {
+
+constexpr int LastStepAtStore = 6;
+constexpr int LastStepBeforeWorldMap = 9;
+
+bool HasAction(const Ref<Button>& button) {
+    return button->OnClick.HasListeners() || button->GetComponent<vyxEvent_ButtonTrigger>() ||
+           button->GetComponent<vyxEventUI_ScreenTransition_Button>();
+}
+
+void Show(const Ref<Button>& button, bool shows) {
+    button->GetObject()->SetActive(shows && HasAction(button));
+}
+
+void SetInteractable(std::initializer_list<Ref<Button>> buttons, bool interactable) {
+    for (const Ref<Button>& button : buttons)
+        if (button)
+            button->SetInteractable(interactable);
+}
+
+void OpenUnlessOpen(const Ref<vyxEventUI_ScreenObject>& screen) {
+    if (!screen->IsOpen())
+        screen->Open();
+}
+
+/// Guests, and everyone at home or in the tutorial, never ask for a room.
+bool IsAwaitingRoom() {
+    const Ref<World::IslandManager> island = World::IslandManager::Instance();
+    return island && !island->IsOfflineMode() && LoginManager::IsOnline() &&
+           !NetworkManager::Instance()->IsConnectedToGameServer() &&
+           !IslandModelList::IsCurrentIsland(IslandID::HOME) &&
+           !IslandModelList::IsCurrentIsland(IslandID::TUTO);
+}
+
+int GetTutorialStep() {
+    // TODO(wire): DedodiviVidavu_TutorialManager's active step index
+    return 0;
+}
+
+}
+
+void Play_Main_UIScreen::OnCreate() {
+    s_Current = this;
+    HideIdleButtons();
+    m_RegisterGuestUI->SetActive(LoginManager::IsGuestAccount());
+    RestrictForTutorial();
+    SetTutorialArrows(NoArrow);
+    // TODO(wire): DedodiviVidavu_TutorialManager takes this as its main screen
+    // TODO(wire): m_ChatUI = GetComponent<ChatUI>()
+
+    Tokens::OnTokensChanged.Add(this, &Self::UpdateTokenDisplay);
+    ExperienceManager::OnXPChanged.Add(this, &Self::UpdateXPDisplay);
+    UpdateXPDisplay();
+    UpdateTokenDisplay(Tokens::GetCurrentTokens());
+    m_AvatarDisplay = Instantiate(m_AvatarDisplayTemplate, Vector3::Zero, {});
+    // TODO(wire): Friends::OnRequestsUpdated, and once now with Friends::IncomingFriendRequests
+    OnFriendRequestsUpdated({});
+    m_OptionsButton->OnClick();
+    ShowRewardScreenEvent = m_ShowRewardScreenEvent;
+}
+
+void Play_Main_UIScreen::OnEnable() {
+    Avatar::AvatarAssetsManager::LocalAvatarAppearanceSavedEvent.Add(
+        this, &Self::OnUpdateLocalPlayerAppearance);
+    SetInteractable({m_NewsfeedButton, m_GroupsButton, m_CalanderButton, m_SummerReadingButton},
+                    !LoginManager::IsGuestAccount() && !TutorialFlags::TutorialActive);
+    if (!NetworkManager::Instance()->IsConnectedToGameServer()) {
+        NetworkManager::OnGameServerConnectedEvent.Add(this, &Self::OnGameServerConnected);
+        m_CalanderButton->SetInteractable(false);
+    }
+    if (IslandModelList::IsCurrentIsland(IslandID::HOME)) {
+        Show(m_HomeButton, false);
+        if (!Avatar::HomeIsland_TutorialManager::HasFinishedTutorial()) {
+            Avatar::HomeIsland_TutorialManager::OnFinished.Add(this, &Self::ReEnableMenu);
+            ShowAreas(false);
+        }
+    }
+    ShowEventButtons(true);
+    Show(m_StopFocusButton, false);
+    StartRoutine(AnimateConnectingText());
+}
+
+void Play_Main_UIScreen::OnDisable() {
+    Avatar::AvatarAssetsManager::LocalAvatarAppearanceSavedEvent.RemoveAllOf(this);
+    NetworkManager::OnGameServerConnectedEvent.RemoveAllOf(this);
+}
+
+void Play_Main_UIScreen::OnFrame() {
+    if (m_ConnectingToRoomTextField)
+        m_ConnectingToRoomTextField->SetEnabled(IsAwaitingRoom());
+}
+
+Routine Play_Main_UIScreen::AnimateConnectingText() {
+    for (int dots = 0; m_ConnectingToRoomTextField; dots = (dots + 1) % 3) {
+        m_ConnectingToRoomTextField->SetText("Connecting to room." + std::string(dots, '.'));
+        co_await Seconds(1);
+    }
+}
+
+void Play_Main_UIScreen::HideIdleButtons() {
+    for (const Ref<Button>& button : GetComponentsInChildren<Button>(Search::WithInactive))
+        if (!HasAction(button))
+            button->GetObject()->SetActive(false);
+}
+
+void Play_Main_UIScreen::RestrictForTutorial() {
+    const bool isGuided = TutorialFlags::TutorialActive && TutorialFlags::PlayedTutorialMinigame;
+    Show(m_GlobalMapTutorialButton, isGuided);
+    Show(m_ShopTutorialButton, isGuided);
+    if (!TutorialFlags::TutorialActive)
+        return;
+    ShowAreas(false);
+    m_SideMenuArea->SetActive(isGuided);
+    if (isGuided)
+        SetInteractable({m_LocalMapButton, m_CalanderButton, m_GamesButton, m_ShopButton,
+                         m_NewsfeedButton, m_GroupsButton, m_SettingsButton, m_MenuButton,
+                         m_SummerReadingButton, m_EReaderButton, m_HomeButton},
+                        false);
+}
+
+void Play_Main_UIScreen::ShowAreas(bool shows) {
+    for (const Ref<SceneObject>& area : {m_PlayerProfileArea, m_ChatArea, m_SideMenuArea})
+        area->SetActive(shows);
+    m_RegisterGuestUI->SetActive(shows && LoginManager::IsGuestAccount());
+}
+
+void Play_Main_UIScreen::ShowEventButtons(bool shows) {
+    for (const Ref<Button>& button : {m_EventIslandHelpButton, m_FocusButton})
+        Show(button, shows && IslandModelList::IsCurrentIsland(IslandID::EVENT));
+}
+
+void Play_Main_UIScreen::ShowRewardScreen() {
+    if (ShowRewardScreenEvent)
+        ShowRewardScreenEvent->FireEvent({});
+}
+
+void Play_Main_UIScreen::UpdateTokenDisplay(int a_amount) {
+    m_TokensDisplay->SetText(std::to_string(a_amount));
+}
+
+void Play_Main_UIScreen::UpdateXPDisplay() {
+    m_LevelDisplay->SetText(std::to_string(ExperienceManager::GetCurrentLevel()));
+    // The last level asks for nothing more, and shows a full bar.
+    const int required = ExperienceManager::GetXPRequirement();
+    const float progress =
+        required > 0 ? Math::Clamp01(float(ExperienceManager::GetCurrentXP()) / float(required)) : 1;
+    m_XPBar->SetFillAmount(progress * m_XPBarFill);
+    Log::Info("Progress to next level = {}", progress);
+}
+
+void Play_Main_UIScreen::OnFriendRequestsUpdated(const std::vector<FriendsModel>& a_Requests) {
+    if (m_FriendRequestNotification)
+        m_FriendRequestNotification->SetActive(!a_Requests.empty());
+}
+
+void Play_Main_UIScreen::OnGameServerConnected() {
+    m_CalanderButton->SetInteractable(true);
+}
+
+void Play_Main_UIScreen::OnUpdateLocalPlayerAppearance(Avatar::AppearancePtr a_LocalAppearanceData) {
+    m_AvatarDisplay->UpdateBlankAvatar(std::move(a_LocalAppearanceData));
+}
+
+void Play_Main_UIScreen::SetTutorialArrows(int a_state) {
+    if (a_state < NoArrow || a_state > ArrowAtWorldMap)
+        return;
+    m_ShopTutorialButton->SetInteractable(a_state == ArrowAtStore);
+    m_StoreArrow->SetActive(a_state == ArrowAtStore);
+    m_GlobalMapTutorialButton->SetInteractable(a_state == ArrowAtWorldMap);
+    m_WorldMapArrow->SetActive(a_state == ArrowAtWorldMap);
+}
+
+void Play_Main_UIScreen::ReEnableMenu() {
+    ShowAreas(true);
+    m_OptionsButton->OnClick();
+}
+
+void Play_Main_UIScreen::OpenWorldMapTutorialButton() {
+    if (TutorialFlags::TutorialActive && GetTutorialStep() <= LastStepBeforeWorldMap)
+        return;
+    m_GlobalMapButton->OnClick();
+    // TODO(wire): DedodiviVidavu_TutorialManager::OnWorldMapOpenned, during the tutorial
+}
+
+void Play_Main_UIScreen::OpenStoreTutorialButton() {
+    if (TutorialFlags::TutorialActive && GetTutorialStep() > LastStepAtStore)
+        return;
+    m_ShopButton->OnClick();
+    if (TutorialFlags::TutorialActive)
+        SetTutorialArrows(ArrowAtWorldMap);
+}
+
+void Play_Main_UIScreen::EnterFocusMode() {
+    SetFocusMode(true);
+    OnFocusModeStart();
+}
+
+void Play_Main_UIScreen::LeaveFocusMode() {
+    SetFocusMode(false);
+    OnFocusModeEnd();
+}
+
+void Play_Main_UIScreen::SetFocusMode(bool isFocused) {
+    m_PlayerProfileArea->SetActive(!isFocused);
+    m_SideMenuArea->SetActive(!isFocused);
+    Show(m_DailyGoalsButton, !isFocused);
+    ShowEventButtons(!isFocused);
+    Show(m_StopFocusButton, isFocused);
+    if (const Ref<vyxEvent> event = isFocused ? m_OpenPresentationMenuFocus : m_OpenPresentationMenu)
+        event->FireEvent(this);
+}
+
+void Play_Main_UIScreen::SetChatOpenable(bool a_CanOpen) {
+    m_ChatButton->SetInteractable(a_CanOpen);
+}
+
+void Play_Main_UIScreen::OpenChat() {
+    if (LoginManager::IsGuestAccount())
+        return;
+    if (!m_ChatUI)
+        return Log::Warning("[Play_Main_UIScreen] ChatUI component was null, couldnt open chat");
+    // TODO(wire): ChatUI::SetOpen(true)
+    Log::Info("Opening chat");
+}
+
+void Play_Main_UIScreen::CloseChat() {
+    if (!m_ChatUI)
+        return Log::Warning("[Play_Main_UIScreen] ChatUI component was null, couldnt close chat");
+    // TODO(wire): ChatUI::SetOpen(false)
+}
+
+void Play_Main_UIScreen::DisableChatIfGuest() {
+    if (!LoginManager::IsGuestAccount())
+        return;
+    CloseChat();
+    if (m_PlayChatOverlayUIScreen)
+        m_PlayChatOverlayUIScreen->Close();
+    SetChatOpenable(false);
+}
+
+void Play_Main_UIScreen::OpenRegisterGuest() {
+    OpenUnlessOpen(m_RegisterOverlayUI);
+}
+
+void Play_Main_UIScreen::OpenEReader() {
+    OpenUnlessOpen(m_EReaderUI);
+}
+
+}

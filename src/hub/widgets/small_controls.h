@@ -1,0 +1,85 @@
+#pragma once
+
+#include "engine/engine.h"
+#include "floors.h"
+
+namespace Engine {
+class Canvas;
+class Image;
+}
+
+namespace Hub {
+
+/// A list that a button folds out, and that a tap anywhere else folds away. The list needs a canvas
+/// of its own that sorts in front of the blocker.
+class ButtonDropdown : public Behaviour {
+public:
+    void OnClick();
+    void OnClose();
+
+private:
+    Ref<SceneObject> m_Items;
+    /// By default the nearest above.
+    Ref<Canvas> m_Canvas;
+    /// Covers the screen, and has a `PointerRelay`.
+    Ref<Template> m_Blocker;
+    Ref<SceneObject> m_BlockerInstance;
+
+    LUM_TYPE(ButtonDropdown)
+};
+
+/// The backing of a game's on-screen arrows and buttons, which can swap sides.
+class NavigationBackDropScript : public Behaviour {
+public:
+    void SwitchSets();
+
+private:
+    void OnStart() override;
+
+    Ref<SceneObject> arrows;
+    Ref<SceneObject> defaultButtonSet;
+    Ref<SceneObject> defaultArrowsSet;
+    Ref<SceneObject> switchedButtonSet;
+    Ref<SceneObject> switchedArrowsSet;
+
+    LUM_TYPE(NavigationBackDropScript)
+};
+
+/// Turns, or fills and empties, while something loads. It sets the game running when it starts.
+class ProgressSpinnerScript : public Behaviour {
+    void OnStart() override;
+    void OnFrame() override;
+
+    bool fillsUp = false;
+    /// Degrees a second, clockwise.
+    float rotateSpeed = 200;
+    /// For each frame.
+    float fillSpeed = 0.1f;
+
+    Ref<Image> imageComponent;
+    float currentFill = 0;
+    bool fillingIt = false;
+
+    LUM_TYPE(ProgressSpinnerScript)
+};
+
+/// Lets a pooled label with a score rise from its object.
+class FloatingScoreScript : public Behaviour {
+public:
+    int score = 0;
+    Ref<Template> floatingScore;
+
+    void Floating();
+
+    LUM_TYPE(FloatingScoreScript)
+};
+
+/// On such a label, for its clip to put it away.
+class ScoreInSceneScript : public Behaviour {
+public:
+    void HideMe() { GetObject()->GetParent()->SetActive(false); }
+
+    LUM_TYPE(ScoreInSceneScript)
+};
+
+}
