@@ -105,12 +105,12 @@ bool IsAppInstalled(const std::string& appId) {
         const char* value = std::getenv(name);
         return value && *value ? value : fallback;
     };
-    const std::string folders = setting("XDG_DATA_HOME", setting("HOME", "") + "/.local/share") + ":" +
-                                setting("XDG_DATA_DIRS", "/usr/local/share:/usr/share");
-    return std::ranges::any_of(Strings::SplitAny(folders, ":", Strings::EmptyParts::Drop),
-                               [&](const fs::path& folder) {
-                                   return Files::Exists(folder / "applications" / (appId + ".desktop"));
-                               });
+    const std::string folders = setting("XDG_DATA_HOME", setting("HOME", "") + "/.local/share") +
+                                ":" + setting("XDG_DATA_DIRS", "/usr/local/share:/usr/share");
+    return std::ranges::any_of(
+        Strings::SplitAny(folders, ":", Strings::EmptyParts::Drop), [&](const fs::path& folder) {
+            return Files::Exists(folder / "applications" / (appId + ".desktop"));
+        });
 }
 
 bool StartApp(const std::string& appId) {

@@ -2,13 +2,13 @@
 
 #include "avatar/home/editor/home_island_ui.h"
 #include "hub/audio/audio_manager.h"
+#include "hub/hovering_icons/hovering_icon_screen.h"
 #include "ui/events/vyx_event.h"
 #include "world/cameras/island_zoom_out_view.h"
 #include "world/player/emote.h"
 #include "world/player/island_player.h"
 #include "world/session/island_manager.h"
 #include "world/session/island_player_manager.h"
-#include "hub/hovering_icons/hovering_icon_screen.h"
 
 namespace Hub {
 

@@ -13,9 +13,10 @@
 
 LUM_DESCRIBE(Hub::NPCDialogueScreen, Ui::GenericTween_UIScreen,
              Fields(m_DialogueText, m_DialogueTextPro, m_DialogueImage, m_BigDialogueImage,
-                    m_CharacterNameText, m_NamePlate, m_ButtonParent, m_ButtonTemplate, m_CloseButton,
-                    m_OnScreenOpen, m_OnScreenClose))
-LUM_DESCRIBE(Hub::NPC_Dialogue_Panel, Engine::Behaviour, Fields(m_DialogueText, m_ButtonParent, m_ButtonTemplate))
+                    m_CharacterNameText, m_NamePlate, m_ButtonParent, m_ButtonTemplate,
+                    m_CloseButton, m_OnScreenOpen, m_OnScreenClose))
+LUM_DESCRIBE(Hub::NPC_Dialogue_Panel, Engine::Behaviour,
+             Fields(m_DialogueText, m_ButtonParent, m_ButtonTemplate))
 
 namespace Hub {
 
@@ -79,7 +80,8 @@ void NPCDialogueScreen::OnBackButtonPressed() {
 }
 
 void NPCDialogueScreen::PopulateContent(Ref<NPCDialogue> a_NPCDialogueReference,
-                                        NPCDialogueOption a_DialogueOption, Ref<Viewpoint> a_dialogCamera) {
+                                        NPCDialogueOption a_DialogueOption,
+                                        Ref<Viewpoint> a_dialogCamera) {
     const NPCDialogueOption& option = a_DialogueOption;
     m_Dialogue = a_NPCDialogueReference;
     SetCloseButtonEnabled(!World::TutorialFlags::TutorialActive);
@@ -93,7 +95,7 @@ void NPCDialogueScreen::PopulateContent(Ref<NPCDialogue> a_NPCDialogueReference,
         return;
     if (!option.m_isBark)
         ShowResponses(option.m_Responses);
-    const std::string speaker = option.m_SwitchSpeakerName        ? option.m_NewSpeakerName
+    const std::string speaker = option.m_SwitchSpeakerName         ? option.m_NewSpeakerName
                                 : m_Dialogue->ShowsCharacterName() ? m_Dialogue->GetCharacterName()
                                                                    : "";
     m_CharacterNameText->SetText(speaker);
@@ -117,13 +119,15 @@ bool NPCDialogueScreen::ShowContent(const NPCDialogueOption& option) {
         return false;
     }
     const Ref<Text> label = option.m_UsingRichLabel ? m_DialogueTextPro : m_DialogueText;
-    label->SetText(option.m_multiText ? lines[GetUniqueRandom(0, int(lines.size()))] : option.m_DialogueText);
+    label->SetText(option.m_multiText ? lines[GetUniqueRandom(0, int(lines.size()))]
+                                      : option.m_DialogueText);
     ShowOnly(label);
     return true;
 }
 
 void NPCDialogueScreen::ShowOnly(Ref<Graphic> shown) {
-    const Ref<Graphic> slots[] = {m_DialogueText, m_DialogueTextPro, m_DialogueImage, m_BigDialogueImage};
+    const Ref<Graphic> slots[] = {m_DialogueText, m_DialogueTextPro, m_DialogueImage,
+                                  m_BigDialogueImage};
     for (const Ref<Graphic>& slot : slots)
         slot->SetEnabled(slot == shown);
 }
@@ -131,7 +135,8 @@ void NPCDialogueScreen::ShowOnly(Ref<Graphic> shown) {
 void NPCDialogueScreen::ShowResponses(const std::vector<Response>& responses) {
     m_ButtonParent->DestroyChildren();
     const bool isCrowded = responses.size() > RoomyResponseCount;
-    m_ButtonParent->GetComponent<ColumnLayout>()->SetSpacing(isCrowded ? TightSpacing : RoomySpacing);
+    m_ButtonParent->GetComponent<ColumnLayout>()->SetSpacing(isCrowded ? TightSpacing
+                                                                       : RoomySpacing);
     m_DialogueText->SetAlignment(isCrowded ? Alignment::Top : Alignment::Center);
     for (const Response& response : responses) {
         const std::vector<int>& choices = response.m_MultiNextDialogueOptions;
@@ -160,7 +165,8 @@ int NPCDialogueScreen::GetUniqueRandom(int a_Min, int a_Max) {
     return m_LastRandomIndex = pick;
 }
 
-void NPC_Dialogue_Panel::PopulateContent(Ref<NPCDialogue> dialogue, const NPCDialogueOption& option) {
+void NPC_Dialogue_Panel::PopulateContent(Ref<NPCDialogue> dialogue,
+                                         const NPCDialogueOption& option) {
     m_DialogueText->SetText(option.m_DialogueText);
     for (const Response& response : option.m_Responses)
         AddResponseButton(m_ButtonTemplate, m_ButtonParent, dialogue, response, Response::NoOption);

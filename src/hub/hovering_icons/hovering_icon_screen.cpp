@@ -75,7 +75,8 @@ void IconWidget::Pop() {
     const float step = isVisible ? Time::Delta() : -Time::Delta();
     m_PopInProgress = Math::Clamp(m_PopInProgress + step, 0, m_PopInEffectDuration);
     SetDrawn(isVisible || m_PopInProgress > 0);
-    GetObject()->SetLocalScale(Vector3::One * m_PopInEffect.Evaluate(m_PopInProgress / m_PopInEffectDuration));
+    GetObject()->SetLocalScale(Vector3::One *
+                               m_PopInEffect.Evaluate(m_PopInProgress / m_PopInEffectDuration));
 }
 
 void IconWidget::SetDrawn(bool isDrawn) {
@@ -117,8 +118,8 @@ void Play_HoveringIcon_UIScreen::AddIcon(Ref<HoveringIcon> a_Icon, float a_Scale
     if (const Ref<IconWidget> former = FindWidget(a_Icon))
         Destroy(former->GetObject());
     const Ref<IconWidget> widget = Instantiate(m_HoveringIconTemplate, GetObject());
-    const Ref<SceneObject> prop = a_Icon->GetInteractable() ? a_Icon->GetInteractable()->GetObject()
-                                                            : a_Icon->GetObject();
+    const Ref<SceneObject> prop =
+        a_Icon->GetInteractable() ? a_Icon->GetInteractable()->GetObject() : a_Icon->GetObject();
     widget->GetObject()->SetName(prop->GetName() + " Icon");
     widget->Initialize(a_Icon, false);
     widget->GetRect()->SetSize(widget->GetRect()->GetSize() * a_Scale);
@@ -140,7 +141,8 @@ void Play_HoveringIcon_UIScreen::ChangeToAltIcon(Ref<HoveringIcon> a_Icon) {
         widget->Initialize(a_Icon, true);
 }
 
-void Play_HoveringIcon_UIScreen::SetNotification(Ref<HoveringIcon> a_Icon, bool a_ShowNotification) {
+void Play_HoveringIcon_UIScreen::SetNotification(Ref<HoveringIcon> a_Icon,
+                                                 bool a_ShowNotification) {
     if (const Ref<IconWidget> widget = FindWidget(a_Icon))
         widget->SetNotification(a_ShowNotification);
 }

@@ -14,8 +14,10 @@
 
 LUM_DESCRIBE(Hub::ChatEmojiButton, Engine::Behaviour, Fields(m_Image, m_Button), Watched(m_ID),
              Methods(SendEmoji))
-LUM_DESCRIBE(Hub::ChatWarningPopup, Engine::Behaviour, Methods(ContinueWithChat, ContinueWithoutChat))
-LUM_DESCRIBE(Hub::ChatEventAnnouncement, Engine::Behaviour, Fields(m_EventContainer, m_EventDescription))
+LUM_DESCRIBE(Hub::ChatWarningPopup, Engine::Behaviour,
+             Methods(ContinueWithChat, ContinueWithoutChat))
+LUM_DESCRIBE(Hub::ChatEventAnnouncement, Engine::Behaviour,
+             Fields(m_EventContainer, m_EventDescription))
 
 namespace Hub {
 

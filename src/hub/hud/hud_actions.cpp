@@ -21,7 +21,9 @@ class TravelToIsland : public vyxEventScriptableMethod {
 
 /// Takes a guest to the main menu's registration screen.
 class StartGuestRegistration : public vyxEventScriptableMethod {
-    void Run(Ref<vyxEvent>, Ref<Behaviour>) override { LoginManager::InitiateGuestMigrationProcess(); }
+    void Run(Ref<vyxEvent>, Ref<Behaviour>) override {
+        LoginManager::InitiateGuestMigrationProcess();
+    }
 
     LUM_TYPE(StartGuestRegistration)
 };

@@ -1,6 +1,7 @@
 #include "hub/hud/main_screen.h"
 
 #include "avatar/appearance/avatar_assets_manager.h"
+#include "avatar/home/editor/home_island_tutorial.h"
 #include "backend/login/login_manager.h"
 #include "backend/login/tokens.h"
 #include "backend/models/social_models.h"
@@ -15,21 +16,20 @@
 #include "world/session/island_manager.h"
 #include "world/session/island_model.h"
 #include "world/tutorial/tutorial_flags.h"
-#include "avatar/home/editor/home_island_tutorial.h"
 
-LUM_DESCRIBE(Hub::Play_Main_UIScreen, Engine::Behaviour,
-             Fields(m_PlayChatOverlayUIScreen, m_ChatButton, m_TokensDisplay, m_LevelDisplay, m_XPBar,
-                    m_XPBarFill, m_AvatarDisplayTemplate, m_FriendRequestNotification, m_LocalMapButton,
-                    m_GlobalMapButton, m_GlobalMapTutorialButton, m_CalanderButton, m_GamesButton,
-                    m_ShopButton, m_ShopTutorialButton, m_NewsfeedButton, m_GroupsButton,
-                    m_EReaderButton, m_SummerReadingButton, m_SettingsButton, m_HomeButton, m_MenuButton,
-                    m_OptionsButton, m_EventIslandHelpButton, m_FocusButton, m_StopFocusButton,
-                    m_OpenPresentationMenu, m_OpenPresentationMenuFocus, m_DailyGoalsButton,
-                    m_RegisterOverlayUI, m_RegisterGuestUI, m_EReaderUI, m_PlayerProfileArea,
-                    m_SideMenuArea, m_ChatArea, m_WorldMapArrow, m_StoreArrow,
-                    m_ConnectingToRoomTextField, m_ShowRewardScreenEvent),
-             Methods(OpenWorldMapTutorialButton, OpenStoreTutorialButton, EnterFocusMode, LeaveFocusMode,
-                     OpenChat, CloseChat, DisableChatIfGuest, OpenRegisterGuest, OpenEReader))
+LUM_DESCRIBE(
+    Hub::Play_Main_UIScreen, Engine::Behaviour,
+    Fields(m_PlayChatOverlayUIScreen, m_ChatButton, m_TokensDisplay, m_LevelDisplay, m_XPBar,
+           m_XPBarFill, m_AvatarDisplayTemplate, m_FriendRequestNotification, m_LocalMapButton,
+           m_GlobalMapButton, m_GlobalMapTutorialButton, m_CalanderButton, m_GamesButton,
+           m_ShopButton, m_ShopTutorialButton, m_NewsfeedButton, m_GroupsButton, m_EReaderButton,
+           m_SummerReadingButton, m_SettingsButton, m_HomeButton, m_MenuButton, m_OptionsButton,
+           m_EventIslandHelpButton, m_FocusButton, m_StopFocusButton, m_OpenPresentationMenu,
+           m_OpenPresentationMenuFocus, m_DailyGoalsButton, m_RegisterOverlayUI, m_RegisterGuestUI,
+           m_EReaderUI, m_PlayerProfileArea, m_SideMenuArea, m_ChatArea, m_WorldMapArrow,
+           m_StoreArrow, m_ConnectingToRoomTextField, m_ShowRewardScreenEvent),
+    Methods(OpenWorldMapTutorialButton, OpenStoreTutorialButton, EnterFocusMode, LeaveFocusMode,
+            OpenChat, CloseChat, DisableChatIfGuest, OpenRegisterGuest, OpenEReader))
 
 namespace Hub {
 
@@ -182,7 +182,8 @@ void Play_Main_UIScreen::UpdateXPDisplay() {
     // The last level asks for nothing more, and shows a full bar.
     const int required = ExperienceManager::GetXPRequirement();
     const float progress =
-        required > 0 ? Math::Clamp01(float(ExperienceManager::GetCurrentXP()) / float(required)) : 1;
+        required > 0 ? Math::Clamp01(float(ExperienceManager::GetCurrentXP()) / float(required))
+                     : 1;
     m_XPBar->SetFillAmount(progress * m_XPBarFill);
     Log::Info("Progress to next level = {}", progress);
 }
@@ -196,7 +197,8 @@ void Play_Main_UIScreen::OnGameServerConnected() {
     m_CalanderButton->SetInteractable(true);
 }
 
-void Play_Main_UIScreen::OnUpdateLocalPlayerAppearance(Avatar::AppearancePtr a_LocalAppearanceData) {
+void Play_Main_UIScreen::OnUpdateLocalPlayerAppearance(
+    Avatar::AppearancePtr a_LocalAppearanceData) {
     m_AvatarDisplay->UpdateBlankAvatar(std::move(a_LocalAppearanceData));
 }
 
@@ -245,7 +247,8 @@ void Play_Main_UIScreen::SetFocusMode(bool isFocused) {
     Show(m_DailyGoalsButton, !isFocused);
     ShowEventButtons(!isFocused);
     Show(m_StopFocusButton, isFocused);
-    if (const Ref<vyxEvent> event = isFocused ? m_OpenPresentationMenuFocus : m_OpenPresentationMenu)
+    if (const Ref<vyxEvent> event =
+            isFocused ? m_OpenPresentationMenuFocus : m_OpenPresentationMenu)
         event->FireEvent(this);
 }
 

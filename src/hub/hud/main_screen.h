@@ -21,8 +21,8 @@ namespace Hub {
 
 class Play_Avatar_Display;
 
-/// The frame around every island: portrait, level, tokens and the buttons to the hub's screens. What
-/// a button opens is wired in content, and one that has no action is not shown.
+/// The frame around every island: portrait, level, tokens and the buttons to the hub's screens.
+/// What a button opens is wired in content, and one that has no action is not shown.
 class Play_Main_UIScreen : public Behaviour {
 public:
     /// The states of `SetTutorialArrows`.

@@ -4,7 +4,8 @@
 #include "engine/ui/text/text.h"
 #include "hub/widgets/ui_camera.h"
 
-LUM_DESCRIBE(Hub::PlayerLabel, Engine::Behaviour, Fields(m_NameText, m_LevelNumberText, m_FollowTransform2D))
+LUM_DESCRIBE(Hub::PlayerLabel, Engine::Behaviour,
+             Fields(m_NameText, m_LevelNumberText, m_FollowTransform2D))
 LUM_DESCRIBE(Hub::PlayerLabelManager, Engine::Behaviour, Fields(m_LabelsParent, m_LabelTemplate))
 
 namespace Hub {

@@ -4,7 +4,8 @@
 #include "world/player/island_player.h"
 #include "world/session/island_manager.h"
 
-LUM_DESCRIBE(Hub::UIScreenEvents, Engine::Behaviour, Fields(m_ScreenCanvas, m_OpenEvents, m_CloseEvents))
+LUM_DESCRIBE(Hub::UIScreenEvents, Engine::Behaviour,
+             Fields(m_ScreenCanvas, m_OpenEvents, m_CloseEvents))
 LUM_DESCRIBE(Hub::ScreenCanvasMovementDisabler, Engine::Behaviour)
 
 namespace Hub {

@@ -6,9 +6,9 @@
 #include "engine/ui/widgets/button.h"
 
 LUM_DESCRIBE(Hub::Catapult_UIScreen, Ui::GenericTween_UIScreen,
-             Fields(m_MainUI, m_WinUI, m_freeButton, m_paidButton, m_MainCloseButton, m_WinCloseButton,
-                    m_CatapultPrizeChances, m_PaidAmountText, m_PrizeText, m_TokenObject,
-                    m_ExperienceObject, m_ClothingObject, m_ClothingImage))
+             Fields(m_MainUI, m_WinUI, m_freeButton, m_paidButton, m_MainCloseButton,
+                    m_WinCloseButton, m_CatapultPrizeChances, m_PaidAmountText, m_PrizeText,
+                    m_TokenObject, m_ExperienceObject, m_ClothingObject, m_ClothingImage))
 
 namespace Hub {
 

@@ -5,7 +5,8 @@
 
 LUM_DESCRIBE(Hub::CameraSwitcher, Engine::Behaviour,
              Fields(cameras, activeCamera, m_EventsIslandCamera, m_EventsIslandOnStageCamera),
-             Methods(SetActiveCamera, ActivateEventsIslandOnStageCamera, DeactivateEventsIslandOnStageCamera))
+             Methods(SetActiveCamera, ActivateEventsIslandOnStageCamera,
+                     DeactivateEventsIslandOnStageCamera))
 
 namespace Hub {
 

@@ -16,8 +16,12 @@ public:
     Ref<World::VirtualCamera> GetActiveCamera() const { return activeCamera; }
     void SetActiveCamera(Ref<World::VirtualCamera> camera);
 
-    void ActivateEventsIslandOnStageCamera() { Swap(m_EventsIslandCamera, m_EventsIslandOnStageCamera); }
-    void DeactivateEventsIslandOnStageCamera() { Swap(m_EventsIslandOnStageCamera, m_EventsIslandCamera); }
+    void ActivateEventsIslandOnStageCamera() {
+        Swap(m_EventsIslandCamera, m_EventsIslandOnStageCamera);
+    }
+    void DeactivateEventsIslandOnStageCamera() {
+        Swap(m_EventsIslandOnStageCamera, m_EventsIslandCamera);
+    }
 
 private:
     void OnStart() override;

@@ -39,7 +39,8 @@ void DestroyOwnSkeleton(Ref<SceneObject> object) {
     if (const Ref<SceneObject> root = parent ? parent->FindChild("Root") : nullptr)
         DestroyNow(root);
     else
-        Log::Error("[SkinnedMeshJointRemapper] There is no Root beside {} to delete.", object->GetName());
+        Log::Error("[SkinnedMeshJointRemapper] There is no Root beside {} to delete.",
+                   object->GetName());
 }
 
 }

@@ -36,8 +36,8 @@ void scrFollower_TransformOffset::Step(bool isOwnPhase) {
         if (!m_CameraReachedTarget)
             BlendTowards(GetRotationTowardsTarget(), m_ZoomedFieldOfView);
     } else if (!m_BossEntrance) {
-        GetObject()->SetPosition(
-            Vector3::Lerp(GetObject()->GetPosition(), GetWouldBePosition(), Time::Delta() * smooth));
+        GetObject()->SetPosition(Vector3::Lerp(GetObject()->GetPosition(), GetWouldBePosition(),
+                                               Time::Delta() * smooth));
     }
 }
 
@@ -50,8 +50,10 @@ void scrFollower_TransformOffset::StepBossEntrance() {
         CameraInPlayer();
 }
 
-void scrFollower_TransformOffset::InitiliaseBossEntrance(Ref<SceneObject> boss, float timeToReachBoss,
-                                                         float zoomedFieldOfView, bool bossFacesCamera) {
+void scrFollower_TransformOffset::InitiliaseBossEntrance(Ref<SceneObject> boss,
+                                                         float timeToReachBoss,
+                                                         float zoomedFieldOfView,
+                                                         bool bossFacesCamera) {
     BeginMove(boss, timeToReachBoss, zoomedFieldOfView);
     m_BossEntrance = true;
     StartRoutine(ReturnToPlayer());
@@ -59,7 +61,8 @@ void scrFollower_TransformOffset::InitiliaseBossEntrance(Ref<SceneObject> boss, 
         boss->LookAt(GetObject()->GetPosition());
 }
 
-void scrFollower_TransformOffset::InitiliaseFollowTarget(Ref<SceneObject> newTarget, float timeToReach,
+void scrFollower_TransformOffset::InitiliaseFollowTarget(Ref<SceneObject> newTarget,
+                                                         float timeToReach,
                                                          float zoomedFieldOfView) {
     BeginMove(newTarget, timeToReach, zoomedFieldOfView);
     m_FollowTarget = true;

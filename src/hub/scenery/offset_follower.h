@@ -16,10 +16,11 @@ public:
     Event<> OnCameraReachedTarget;
 
     /// Zooms in on the boss, and after `timeToReachBoss` returns to the local player.
-    void InitiliaseBossEntrance(Ref<SceneObject> boss, float timeToReachBoss, float zoomedFieldOfView,
-                                bool bossFacesCamera);
+    void InitiliaseBossEntrance(Ref<SceneObject> boss, float timeToReachBoss,
+                                float zoomedFieldOfView, bool bossFacesCamera);
     /// Flies toward `newTarget` for `timeToReach`, and then stays where it is.
-    void InitiliaseFollowTarget(Ref<SceneObject> newTarget, float timeToReach, float zoomedFieldOfView);
+    void InitiliaseFollowTarget(Ref<SceneObject> newTarget, float timeToReach,
+                                float zoomedFieldOfView);
     /// Ends a boss entrance.
     void CameraInPlayer();
 

@@ -6,14 +6,15 @@
 
 LUM_DESCRIBE(Hub::SceneLighting, Engine::Behaviour,
              Fields(overrideCharacterLight, characterLightColor, characterLightIntensity,
-                    characterLightAmbientColor, overrideSceneLightSpecular, sceneSpecularMultiplier),
+                    characterLightAmbientColor, overrideSceneLightSpecular,
+                    sceneSpecularMultiplier),
              Methods(ActivateSceneDirectionalLight))
 LUM_DESCRIBE(Hub::CharacterLight, Engine::Behaviour, Fields(m_CharacterLight))
 LUM_DESCRIBE(Hub::SkyFogManager, Engine::Behaviour,
              Fields(skybox, SkyDistanceMinimum, SkyDistanceMaximum))
 LUM_DESCRIBE(Hub::WindController, Engine::Behaviour,
-             Fields(windStrength, windSpeed, windTurbulence, swayIntensity, swaySpeed, swayVariation,
-                    leafIntensity, leafSpeed, leafTurbulence))
+             Fields(windStrength, windSpeed, windTurbulence, swayIntensity, swaySpeed,
+                    swayVariation, leafIntensity, leafSpeed, leafTurbulence))
 
 namespace Hub {
 

@@ -19,7 +19,8 @@ LUM_DESCRIBE(Hub::Play_ServerBrowser_UIScreen, Engine::Behaviour,
              Fields(m_ServerListUpdateFrequency, m_JoinServerButtonTemplate, m_ServerBrowserContent,
                     m_NoRoomsFoundText, m_IslandText, m_CloseBrowserMethod, m_OpenOptionsMethod,
                     m_OpenMainUIMethod, m_WorldMapMethod, m_CreateRoomButton, m_GoOfflineButton),
-             Watched(m_isOpen), Methods(RefreshRoomList, JoinAnyRoom, GoOffline, CloseServerBrowser))
+             Watched(m_isOpen),
+             Methods(RefreshRoomList, JoinAnyRoom, GoOffline, CloseServerBrowser))
 LUM_DESCRIBE(Hub::OpenServerBrowser, Ui::vyxEventScriptableMethod,
              Fields(m_ServerBrowserUI, m_OpenForSpecificIsland, SpecificIslandToOpenFor,
                     SpecificIslandSceneToOpenFor))
@@ -41,7 +42,8 @@ void LeaveSession() {
 
 }
 
-void JoinServer_UIButton::Initialise(const GameliftGameSessionModel& session, Ref<Browser> browser) {
+void JoinServer_UIButton::Initialise(const GameliftGameSessionModel& session,
+                                     Ref<Browser> browser) {
     m_RoomInfo = session;
     m_ServerBrowser = browser;
     m_RoomName->SetText(session.name);
@@ -79,18 +81,21 @@ void Browser::OnOpen(bool a_OpenForSpecificIsland, const std::string& a_IslandOp
         m_IslandText->SetText(IsForAnotherIsland() ? "Rooms on " + m_IslandOpenSpecificallyFor
                                                    : "Rooms on this island");
     m_CreateRoomButton->GetObject()->SetActive(!LoginManager::IsGuestAccount());
-    m_GoOfflineButton->GetObject()->SetActive(NetworkManager::Instance()->IsConnectedToGameServer());
+    m_GoOfflineButton->GetObject()->SetActive(
+        NetworkManager::Instance()->IsConnectedToGameServer());
     m_isOpen = true;
     m_NoRoomsFoundText->GetObject()->SetActive(false);
     RefreshRoomList();
 }
 
 bool Browser::IsForAnotherIsland() const {
-    return m_OpenForSpecificIsland && m_IslandSceneOpenSpecificallyFor != GetObject()->GetScene()->GetName();
+    return m_OpenForSpecificIsland &&
+           m_IslandSceneOpenSpecificallyFor != GetObject()->GetScene()->GetName();
 }
 
 std::string Browser::GetListedIsland() const {
-    return IsForAnotherIsland() ? m_IslandSceneOpenSpecificallyFor : NetworkIslandJoiner::GetIslandNetworkName();
+    return IsForAnotherIsland() ? m_IslandSceneOpenSpecificallyFor
+                                : NetworkIslandJoiner::GetIslandNetworkName();
 }
 
 void Browser::RefreshRoomList() {
@@ -108,10 +113,12 @@ void Browser::RefreshRoomList() {
 void Browser::ShowSessions(const HttpServerResponse& response) {
     const auto* reply = response.As<HttpServerResponse_Misc_GameLiftListSessions>();
     if (!reply)
-        return Log::Error("[VYX_NETWORK] Error getting session list: {}\n{}", response.Error, response.Body);
+        return Log::Error("[VYX_NETWORK] Error getting session list: {}\n{}", response.Error,
+                          response.Body);
     CleanupServerList();
     for (const GameliftGameSessionModel& session : reply->m_GameliftGameSessionModels)
-        m_JoinServerButtonList.emplace_back(Instantiate(m_JoinServerButtonTemplate, m_ServerBrowserContent))
+        m_JoinServerButtonList
+            .emplace_back(Instantiate(m_JoinServerButtonTemplate, m_ServerBrowserContent))
             ->Initialise(session, this);
     m_NoRoomsFoundText->GetObject()->SetActive(m_JoinServerButtonList.empty());
 }
@@ -168,8 +175,9 @@ void Browser::CloseServerBrowser() {
 
 bool OpenServerBrowser::TurnGuestAway() {
     if (LoginManager::IsGuestAccount())
-        vyxDialog::DisplayDialog("Server Browser",
-                                 "You must be logged in with a full account to use the Server Browser!");
+        vyxDialog::DisplayDialog(
+            "Server Browser",
+            "You must be logged in with a full account to use the Server Browser!");
     return LoginManager::IsGuestAccount();
 }
 
@@ -177,9 +185,11 @@ void OpenServerBrowser::Run(Ref<vyxEvent>, Ref<Behaviour>) {
     if (TurnGuestAway())
         return;
     if (const Ref<Browser> browser = m_ServerBrowserUI->Open()->GetAttachedScript<Browser>())
-        browser->OnOpen(m_OpenForSpecificIsland, SpecificIslandToOpenFor, SpecificIslandSceneToOpenFor);
+        browser->OnOpen(m_OpenForSpecificIsland, SpecificIslandToOpenFor,
+                        SpecificIslandSceneToOpenFor);
     else
-        Log::Warning("[OpenServerBrowser] Could not find attached Play_ServerBrowser_UIScreen script");
+        Log::Warning(
+            "[OpenServerBrowser] Could not find attached Play_ServerBrowser_UIScreen script");
 }
 
 void CloseServerBrowser::Run(Ref<vyxEvent>, Ref<Behaviour>) {

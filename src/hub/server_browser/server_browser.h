@@ -17,7 +17,8 @@ class Play_ServerBrowser_UIScreen;
 /// The row of one session.
 class JoinServer_UIButton : public Behaviour {
 public:
-    void Initialise(const GameliftGameSessionModel& session, Ref<Play_ServerBrowser_UIScreen> browser);
+    void Initialise(const GameliftGameSessionModel& session,
+                    Ref<Play_ServerBrowser_UIScreen> browser);
     void JoinRoom();
 
 private:
@@ -68,7 +69,8 @@ private:
     Ref<Text> m_NoRoomsFoundText;
     /// Names the island; optional.
     Ref<Text> m_IslandText;
-    Ref<vyxEventScriptableMethod> m_CloseBrowserMethod, m_OpenOptionsMethod, m_OpenMainUIMethod, m_WorldMapMethod;
+    Ref<vyxEventScriptableMethod> m_CloseBrowserMethod, m_OpenOptionsMethod, m_OpenMainUIMethod,
+        m_WorldMapMethod;
     Ref<Button> m_CreateRoomButton, m_GoOfflineButton;
 
     std::vector<Ref<JoinServer_UIButton>> m_JoinServerButtonList;

@@ -9,10 +9,12 @@
 LUM_DESCRIBE(Hub::ButtonDropdown, Engine::Behaviour, Fields(m_Items, m_Canvas, m_Blocker),
              Methods(OnClick, OnClose))
 LUM_DESCRIBE(Hub::NavigationBackDropScript, Engine::Behaviour,
-             Fields(arrows, defaultButtonSet, defaultArrowsSet, switchedButtonSet, switchedArrowsSet),
+             Fields(arrows, defaultButtonSet, defaultArrowsSet, switchedButtonSet,
+                    switchedArrowsSet),
              Methods(SwitchSets))
 LUM_DESCRIBE(Hub::ProgressSpinnerScript, Engine::Behaviour, Fields(fillsUp, rotateSpeed, fillSpeed))
-LUM_DESCRIBE(Hub::FloatingScoreScript, Engine::Behaviour, Fields(score, floatingScore), Methods(Floating))
+LUM_DESCRIBE(Hub::FloatingScoreScript, Engine::Behaviour, Fields(score, floatingScore),
+             Methods(Floating))
 LUM_DESCRIBE(Hub::ScoreInSceneScript, Engine::Behaviour, Methods(HideMe))
 
 namespace Hub {

@@ -19,12 +19,13 @@ LUM_DESCRIBE(Hub::Map_IslandButton_Template, Engine::Behaviour,
              Fields(m_IslandName, m_SceneName, m_Text, m_TravelButton, m_InstanceButton,
                     m_IslandTextObject, m_MapManager, m_PlayerTrackerOffset, m_DisabledIfGuest,
                     m_DisableInstanceButton, m_IsEventsIslandButton, m_EventCalendarButton,
-                    m_EventHelpButton, m_MiniIslandMeshRenderer, m_GreyscaleMaterial, m_ColorMaterial,
-                    m_LockedObjectParent, m_LockedTextParent, m_UnlockedTextParent, m_NextEventText,
-                    m_EventEndsInText),
+                    m_EventHelpButton, m_MiniIslandMeshRenderer, m_GreyscaleMaterial,
+                    m_ColorMaterial, m_LockedObjectParent, m_LockedTextParent, m_UnlockedTextParent,
+                    m_NextEventText, m_EventEndsInText),
              Methods(SelectIsland, ShowServerBrowserForLevel, LoadIntoScene))
 LUM_DESCRIBE(Hub::Map_ExternalLink_Template, Engine::Behaviour,
-             Fields(m_TravelButton, m_MapManager, m_linkName, m_Text, m_androidStoreLink, m_androidBundleId),
+             Fields(m_TravelButton, m_MapManager, m_linkName, m_Text, m_androidStoreLink,
+                    m_androidBundleId),
              Methods(SelectLink, ShowLinkerUI, LinkToOtherGame))
 LUM_DESCRIBE(Hub::IslandSelectionToggle, Engine::Behaviour, Fields(m_Toggle, m_Text))
 
@@ -130,12 +131,14 @@ void IslandButton::UpdateEventsIslandLockedState(bool a_IsLocked) {
     const WorldEvent event = events ? events->GetNextSpecialEvent() : nullptr;
     if (m_NextEventText) {
         m_NextEventText->SetEnabled(a_IsLocked);
-        m_NextEventText->SetText(event ? Countdown("Next event", event->GetDisplayTimeUntilEventString())
-                                       : "No upcoming events");
+        m_NextEventText->SetText(
+            event ? Countdown("Next event", event->GetDisplayTimeUntilEventString())
+                  : "No upcoming events");
     }
     if (m_EventEndsInText)
         m_EventEndsInText->SetText(
-            event && !a_IsLocked ? Countdown("Ends in", event->GetDisplayTimeUntilEventEndsString()) : "");
+            event && !a_IsLocked ? Countdown("Ends in", event->GetDisplayTimeUntilEventEndsString())
+                                 : "");
 }
 
 void IslandButton::ShowServerBrowserForLevel() {
@@ -167,7 +170,8 @@ void Map_ExternalLink_Template::LinkToOtherGame() {
     AdobeAnalyticsActions::OnExternalLink("world map", Strings::ToLower(m_linkName));
     TrophyProgress::Add("FIRST_ISLAND_LINK");
     if (Desktop::IsAppInstalled(m_androidBundleId)) {
-        Log::Info("[ExternalLink] Attempting to link directly to external app {}", m_androidBundleId);
+        Log::Info("[ExternalLink] Attempting to link directly to external app {}",
+                  m_androidBundleId);
         if (Desktop::StartApp(m_androidBundleId))
             return;
         Log::Warning("[ExternalLink] Failed to launch intent: the app did not start");

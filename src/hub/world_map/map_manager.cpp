@@ -11,11 +11,12 @@
 #include "world/tutorial/tutorial_flags.h"
 
 LUM_DESCRIBE(Hub::Map_MapManager, Engine::Behaviour,
-             Fields(m_ScreenCanvas, m_IslandButtons, m_ExternalLinks, m_IslandMeshs, m_ExternalLinkMeshes,
-                    m_Stage, m_islandMeshCamera, m_contentRender, m_PlayerTracker, m_MapScroll,
-                    m_CloseMainUIMethod, m_OpenMainUIMethod, m_OpenBrowserMethod, m_Music,
-                    m_SelectIslandTutorialArrow, m_TravelIslandTutorialArrow,
-                    m_EventAlternateSelectIslandTutorialArrow, m_EventAlternateTravelIslandTutorialArrow),
+             Fields(m_ScreenCanvas, m_IslandButtons, m_ExternalLinks, m_IslandMeshs,
+                    m_ExternalLinkMeshes, m_Stage, m_islandMeshCamera, m_contentRender,
+                    m_PlayerTracker, m_MapScroll, m_CloseMainUIMethod, m_OpenMainUIMethod,
+                    m_OpenBrowserMethod, m_Music, m_SelectIslandTutorialArrow,
+                    m_TravelIslandTutorialArrow, m_EventAlternateSelectIslandTutorialArrow,
+                    m_EventAlternateTravelIslandTutorialArrow),
              Watched(m_InitialisingRenderTexture), Methods(OnQuitButton, ResetSelection))
 
 namespace Hub {
@@ -34,7 +35,8 @@ constexpr Vector3 StagePosition{0, -1500, 0};
 void Map_MapManager::OnCreate() {
     m_ScreenCanvas->OnOpenScreenEvent.Add(this, &Self::OnOpen);
     m_ScreenCanvas->OnCloseScreenEvent.Add(this, &Self::OnClose);
-    IslandTransitionManager::OnTransitionStarted.Add(m_ScreenCanvas, &vyxEventUI_ScreenCanvas::CloseOwner);
+    IslandTransitionManager::OnTransitionStarted.Add(m_ScreenCanvas,
+                                                     &vyxEventUI_ScreenCanvas::CloseOwner);
     m_contentRender->SetEnabled(false);
     StartRoutine(BuildPicture());
 }
@@ -79,7 +81,8 @@ void Map_MapManager::PlaceButtons() {
             m_IslandButtons[i]->UpdateTravelState();
     }
     for (size_t i = 0; i < m_ExternalLinks.size(); ++i)
-        Place(m_ExternalLinks[i]->GetObject(), m_ExternalLinkMeshes.at(i), !TutorialFlags::TutorialActive);
+        Place(m_ExternalLinks[i]->GetObject(), m_ExternalLinkMeshes.at(i),
+              !TutorialFlags::TutorialActive);
     if (TutorialFlags::TutorialActive) {
         m_PlayerTracker->SetActive(false);
         const Ref<SceneObject> arrow = TutorialFlags::JoinedFromEventPopup
@@ -139,7 +142,8 @@ void Map_MapManager::CenterScrollAreaOnPosition(float x) {
     m_MapScroll->SetHorizontalPosition(Math::InverseLerp(0, std::max(travel, 0.0f), x - view / 2));
 }
 
-void Map_MapManager::LoadIntoScene(const std::string& a_islandName, const std::string& a_sceneName) {
+void Map_MapManager::LoadIntoScene(const std::string& a_islandName,
+                                   const std::string& a_sceneName) {
     AdobeAnalyticsActions::OnWorldMapIslandOpen(a_islandName);
     // TODO(wire): DedodiviVidavu_TutorialManager::OnHubIslandTravel, during the tutorial
     if (const Ref<IslandTransitionManager> travel = IslandTransitionManager::Instance())

@@ -35,7 +35,8 @@ public:
     /// From the left edge of the picture.
     void CenterScrollAreaOnPosition(float x);
     void ShowTravelButtonArrow() { ShowTutorialArrows(true); }
-    void OpenServerBrowserForIsland(const std::string& a_islandName, const std::string& a_sceneName);
+    void OpenServerBrowserForIsland(const std::string& a_islandName,
+                                    const std::string& a_sceneName);
     void LoadIntoScene(const std::string& a_islandName, const std::string& a_sceneName);
     void OnQuitButton();
 
@@ -69,7 +70,8 @@ private:
     Ref<OpenServerBrowser> m_OpenBrowserMethod;
     Ref<MusicDefinition> m_Music;
     Ref<SceneObject> m_SelectIslandTutorialArrow, m_TravelIslandTutorialArrow;
-    Ref<SceneObject> m_EventAlternateSelectIslandTutorialArrow, m_EventAlternateTravelIslandTutorialArrow;
+    Ref<SceneObject> m_EventAlternateSelectIslandTutorialArrow,
+        m_EventAlternateTravelIslandTutorialArrow;
 
     Ref<RenderTexture> m_MapRenderTexture;
     Ref<MusicDefinition> m_PreviousMusic;

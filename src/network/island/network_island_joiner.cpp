@@ -42,8 +42,8 @@ void NetworkIslandJoiner::JoinSession(const std::string& gameSessionId) {
     Log::Info("[VYX_NETWORK] Gamelift join to [{}]", name);
     R2UServerManager::Misc_GameliftJoinOrCreateSession(
         name, gameSessionId, {this, [this](const ServerRequest&, const ServerResponse& response) {
-                   OnSessionReply(*response);
-               }});
+                                  OnSessionReply(*response);
+                              }});
 }
 
 void NetworkIslandJoiner::OnSessionReply(const HttpServerResponse& response) {

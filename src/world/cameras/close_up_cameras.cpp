@@ -4,11 +4,11 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/virtual_camera/viewpoint.h"
+#include "hub/hud/main_screen.h"
 #include "world/interaction/player_interactable.h"
 #include "world/player/player_components.h"
 #include "world/session/island_manager.h"
 #include "world/session/island_player_manager.h"
-#include "hub/hud/main_screen.h"
 
 LUM_DESCRIBE(World::FirstPersonCamera, World::VirtualCamera,
              Fields(m_lookSensitivity, m_rendererDelay), Methods(SetSwitchedOn))

@@ -101,7 +101,10 @@ class TriggerNPCClothingTrophy : public NPCDialogueResponseEvent {
 
 LUM_DESCRIBE(World::CloseNPCDialogueScreenEvent, World::NPCDialogueResponseEvent)
 LUM_DESCRIBE(World::CloseNPCDialogueNoInvokeScreenCloseEvent, World::NPCDialogueResponseEvent)
-LUM_DESCRIBE(World::TriggerNPCGestureEvent, World::NPCDialogueResponseEvent, Fields(m_animToTrigger, m_SoundEffect))
-LUM_DESCRIBE(World::TriggerNPCDialogueTrophy, World::NPCDialogueResponseEvent, Fields(m_TrophyID, m_UnlockRequirement))
+LUM_DESCRIBE(World::TriggerNPCGestureEvent, World::NPCDialogueResponseEvent,
+             Fields(m_animToTrigger, m_SoundEffect))
+LUM_DESCRIBE(World::TriggerNPCDialogueTrophy, World::NPCDialogueResponseEvent,
+             Fields(m_TrophyID, m_UnlockRequirement))
 LUM_DESCRIBE_RECORD(World::ClothingPiece, Fields(component, ID))
-LUM_DESCRIBE(World::TriggerNPCClothingTrophy, World::NPCDialogueResponseEvent, Fields(m_TrophyID, m_ClothingNeeded, m_RequiresAll))
+LUM_DESCRIBE(World::TriggerNPCClothingTrophy, World::NPCDialogueResponseEvent,
+             Fields(m_TrophyID, m_ClothingNeeded, m_RequiresAll))

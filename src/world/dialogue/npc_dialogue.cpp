@@ -18,7 +18,8 @@
 LUM_DESCRIBE_ENUM(World::NPCType, BookCharacter, Author, Shrimp, Other)
 LUM_DESCRIBE(World::NPCDialogueResponseEvent, Engine::DataAsset)
 LUM_DESCRIBE_RECORD(World::NPCDialogueOptionResponse,
-                    Fields(m_LabelText, m_multiOption, m_NextDialogOption, m_MultiNextDialogueOptions, m_Events))
+                    Fields(m_LabelText, m_multiOption, m_NextDialogOption,
+                           m_MultiNextDialogueOptions, m_Events))
 LUM_DESCRIBE_RECORD(World::NPCDialogueOption,
                     Fields(m_DialogueSprites, m_BigSprite, m_DialogueText, m_UsingRichLabel,
                            m_MultiDialogueText, m_multiText, m_isBark, m_SwitchSpeakerName,
@@ -26,9 +27,10 @@ LUM_DESCRIBE_RECORD(World::NPCDialogueOption,
 LUM_DESCRIBE_RECORD(World::NPCDailyGoal, Fields(GoalID, RequiredClothing))
 LUM_DESCRIBE(World::NPCDialogue, Engine::Behaviour,
              Fields(m_InteractionRange, m_NPCAnimator, m_CharacterName, m_CharacterType,
-                    m_FeaturedBookCharacter, m_SummerReadingBookCharacter, m_CharacterZone, m_HidePlayers,
-                    m_showCharacterName, m_dialogCamera, m_DailyGoals, m_OnOpened, m_AdditionalOnOpened,
-                    m_OnClosed, m_AdditionalOnClosed, m_firstTimeDialogOptionIndex, m_DialogueOptions),
+                    m_FeaturedBookCharacter, m_SummerReadingBookCharacter, m_CharacterZone,
+                    m_HidePlayers, m_showCharacterName, m_dialogCamera, m_DailyGoals, m_OnOpened,
+                    m_AdditionalOnOpened, m_OnClosed, m_AdditionalOnClosed,
+                    m_firstTimeDialogOptionIndex, m_DialogueOptions),
              Methods(OpenDialogueScreen, OpenDialogueAtIndex, CloseDialogueScreen))
 
 namespace World {
@@ -115,8 +117,8 @@ int NPCDialogue::ChooseOpeningOption() {
         return 0;
     met[key] = true;
     vyxPrefs::Set(VYX_PREFS_NPCDIALOGUE_KEY, met, StorageVisiblity::Private);
-    const bool exists =
-        m_firstTimeDialogOptionIndex >= 0 && m_firstTimeDialogOptionIndex < std::ssize(m_DialogueOptions);
+    const bool exists = m_firstTimeDialogOptionIndex >= 0 &&
+                        m_firstTimeDialogOptionIndex < std::ssize(m_DialogueOptions);
     return exists ? m_firstTimeDialogOptionIndex : 0;
 }
 

@@ -14,6 +14,7 @@
 #include "engine/render/particles.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
+#include "hub/hud/player_label.h"
 #include "ui/events/vyx_event.h"
 #include "world/batching/character_batch_manager.h"
 #include "world/interaction/player_interactable.h"
@@ -22,7 +23,6 @@
 #include "world/session/island_manager.h"
 #include "world/session/island_player_manager.h"
 #include "world/travel/island_transition_manager.h"
-#include "hub/hud/player_label.h"
 
 LUM_DESCRIBE_ENUM(World::IslandPlayer::PlayerState, Standing, Sitting)
 LUM_DESCRIBE_ENUM(World::IslandPlayer::SkinnedMeshCombiningStage, StageOne, StageTwo, StageThree)

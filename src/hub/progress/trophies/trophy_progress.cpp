@@ -9,9 +9,9 @@
 #include "core/save/vyx_prefs.h"
 #include "engine/render/sprite.h"
 #include "hub/analytics/analytics_actions.h"
+#include "hub/hud/main_screen.h"
 #include "hub/profile/experience/experience_manager.h"
 #include "hub/progress/offering.h"
-#include "hub/hud/main_screen.h"
 #include "hub/progress/rewards/rewards_screen.h"
 
 LUM_DESCRIBE_RECORD(Hub::Trophy, Fields(Name, Key, Description, Brand, LockedImage, UnlockedImage,
