@@ -102,7 +102,7 @@ void MainMenuScreen::OnEventSignInExited() {
 }
 
 bool MainMenuScreen::PrepareToEnterWorld(bool isJoiningEvent) {
-    if (!Avatar::AvatarAssetsManager::HasData() && Scenes::Exists(AvatarCreatorScene)) {
+    if (!Avatar::AvatarAssetsManager::HasData()) {
         GenericLoadingHelpers::TryLoadScene_AutoLoadingScreen(AvatarCreatorScene, {}, {}, false, {},
                                                               {}, {}, true);
         return false;
