@@ -27,12 +27,12 @@ def test_the_game_of_the_day_greets_once_and_pays_double(stage, content):
 
 def test_a_card_launches_its_game_and_the_player_returns_to_its_portal(stage, content):
     player = island.guest(stage, content=content)
-    player.tap("Launcher")
+    player.tap("Games")
     player.wait_for_text("Mirabo's Camouflage Challenge")
     assert player.sees(" Left") and not player.sees("Absent Game")
     player.check_layout()
     player.tap("Back")
-    minigames.launch(player, "Tiny Game", button="Launcher")
+    minigames.launch(player, "Tiny Game")
     minigames.quit_by_pause(player)
     assert math.dist(island.position(player), (3, 0, 3)) < 0.5
 
@@ -57,7 +57,7 @@ def test_the_group_screen_shows_whichever_group_was_asked_for(stage, content):
 
 def test_the_leaderboard_follows_a_round_when_the_game_wants_it(stage, content):
     player = island.member(stage, content=content)
-    minigames.launch(player, "Tiny Contest", button="Launcher")
+    minigames.launch(player, "Tiny Contest")
     player.tap("Win gold")
     player.wait_for_text("300")
     player.tap("Replay")

@@ -3,7 +3,6 @@
 from . import island
 
 STORY = "Decisions.Story.StoryManager"
-LAUNCHER_BUTTON = "Games"
 
 
 def enter_portal(player, portal):
@@ -13,9 +12,9 @@ def enter_portal(player, portal):
     wait_until_loaded(player)
 
 
-def launch(player, game, button=LAUNCHER_BUTTON):
+def launch(player, game):
     """Starts the game of that name from the launcher of the island's HUD."""
-    player.tap(button)
+    player.tap("Games")
     player.wait_for_text(game)
     doubled = player.objects(f"Game Launcher (OPEN)/{game}/Play Double")
     player.tap("Play x2" if doubled else "Play", under=game)

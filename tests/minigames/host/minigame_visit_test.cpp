@@ -11,6 +11,7 @@
 #include "minigames/host/mini_game_manager.h"
 #include "support/island_test.h"
 #include "support/pointer_test.h"
+#include "world/dialogue/npc_dialogue.h"
 #include "world/session/island_manager.h"
 #include "world/tutorial/tutorial_flags.h"
 
@@ -174,6 +175,12 @@ TEST_F(MinigameVisitTest, DuringTheTutorialAFinishedGameLeavesAtOnce) {
     ASSERT_TRUE(RunUntil([this] { return m_Returns > 0; }));
     EXPECT_FALSE(game);
     EXPECT_EQ(Scenes::GetActive()->GetName(), "TUTO_island");
+}
+
+TEST_F(MinigameVisitTest, ACharactersAnswerLaunchesAsFromTheTutorialIsland) {
+    Assets::Load<World::NPCDialogueResponseEvent>("launch_contest")->Callback({});
+    EXPECT_TRUE(RunUntil([] { return Scenes::GetActive()->GetName() == "Tiny Contest"; }));
+    EXPECT_EQ(MiniGameManager::GetIslandSceneName(), "TUTO_island");
 }
 
 TEST_F(MinigameVisitTest, TheLeaderboardSuffixServesOneRequest) {
