@@ -1,8 +1,8 @@
-"""Making an avatar on the first play."""
+"""Making an avatar on the first play, and changing it later."""
 
 import json
 
-from lumtree import start
+from lumtree import island, start
 
 PARTS = "Parts/Viewport/Content"
 COLOURS = "Colours/Viewport/Content"
@@ -70,3 +70,18 @@ def test_the_page_buttons_follow_the_grid(stage):
     player.wait_for("Page Up")
     player.tap("Bottoms")
     assert first() == top and not player.can_tap("Page Up")
+
+
+def test_a_later_change_reaches_the_room(stage):
+    fox, owl = island.member(stage, "bluefox1"), island.member(stage, "redowl2")
+    fox.tap("My Look")
+    fox.tap("Ok")
+    fox.tap("To Face")
+    skin = choose(fox, None, COLOURS, index=5)
+    fox.tap("Save")
+    fox.wait_for_text("Saved!")
+    fox.check_layout()
+    fox.tap("Leave")
+    fox.wait(1)
+    island.walk_to(fox, (0, 0, -10))
+    assert any(skin in line for line in owl.log() if "GetAppearanceDataFromJSON" in line)

@@ -27,18 +27,24 @@ def drag_to(player, piece, where):
 
 
 def test_the_tour_restricts_the_controls_and_is_taken_once(stage):
-    player = island.guest(stage, HOME)
+    player = island.guest(stage)
+    player.tap("Home")
+    player.wait_for_scene(HOME, timeout=40)
     assert not player.can_tap("Decorate")
     player.wait_for_text("Your Home Island")
+    assert not player.can_tap("Map")
     assert not player.control("Shop", under="Home UI").enabled
     player.tap("Decorate")
     player.wait_for_text("Edit Mode")
     assert not player.control("Leave").enabled
     player.check_layout()
 
-    player.restart()
+    player.restart(scene=HOME)
     shopping.take_home_tour(player)
     player.check_layout()
+    player.tap("Leave")
+    player.tap("Undo them")
+    player.wait_for("Map")
     player.wait(10)
     player.restart()
     player.wait_for("Decorate")
