@@ -95,7 +95,6 @@ void Play_Main_UIScreen::OnCreate() {
     // TODO(wire): Friends::OnRequestsUpdated, and once now with Friends::IncomingFriendRequests
     OnFriendRequestsUpdated({});
     m_OptionsButton->OnClick();
-    ShowRewardScreenEvent = m_ShowRewardScreenEvent;
 }
 
 void Play_Main_UIScreen::OnEnable() {
@@ -169,8 +168,9 @@ void Play_Main_UIScreen::ShowEventButtons(bool shows) {
 }
 
 void Play_Main_UIScreen::ShowRewardScreen() {
-    if (ShowRewardScreenEvent)
-        ShowRewardScreenEvent->FireEvent({});
+    // In a minigame there is no HUD, and the cards wait for the island.
+    if (const Ref<Play_Main_UIScreen> hud = Current(); hud && hud->m_ShowRewardScreenEvent)
+        hud->m_ShowRewardScreenEvent->FireEvent({});
 }
 
 void Play_Main_UIScreen::UpdateTokenDisplay(int a_amount) {

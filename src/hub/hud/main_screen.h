@@ -30,8 +30,6 @@ public:
 
     static inline Event<> OnFocusModeStart;
     static inline Event<> OnFocusModeEnd;
-    /// That of the latest HUD.
-    static inline Ref<vyxEvent> ShowRewardScreenEvent;
 
     /// None off the islands, and until the island has started.
     static Ref<Play_Main_UIScreen> Current() { return s_Current; }

@@ -21,7 +21,6 @@ DRAG_STEP = 1 / 30
 
 # What the game writes at error level in the normal course of play.
 ROUTINE_ERRORS = (
-    r"^Prize \[.*\] doesnt have a clothing mesh component",
     r"^FINISH TUTORIAL!",
     r"^Changing owner from \[",
     r"^Initialising as guest",

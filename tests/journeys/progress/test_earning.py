@@ -5,7 +5,7 @@ import re
 
 from lumtree import island, minigames
 
-GOALS_BUTTON = "Daily Goals"
+GOALS_BUTTON = "Goals"
 
 
 def reports(player):

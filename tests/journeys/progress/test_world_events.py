@@ -7,8 +7,8 @@ from lumtree import island, start
 CALENDAR_BUTTON = "Events"
 
 
-def test_the_calendar_counts_down_and_its_popup_leads_to_the_games_island(stage, content):
-    player = island.member(stage, content=content)
+def test_the_calendar_counts_down_and_its_popup_leads_to_the_games_island(stage):
+    player = island.member(stage)
     player.tap(CALENDAR_BUTTON)
     player.wait_for_text("Meet Marisol Quill")
     assert len(player.objects(component="Hub.UI_WorldEventInfo")) == 6

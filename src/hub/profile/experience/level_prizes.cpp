@@ -26,15 +26,21 @@ const PlayerLevelDefinitions::LevelDefinition& GetStepTo(int level) {
     return ExperienceManager::GetLevelDefinitions()->GetLevelDefinitions().at(level - 2);
 }
 
-void Announce(int level, Ref<Avatar::AvatarComponentWithIcon> iconSource) {
-    const Action<Ref<Sprite>> raise{Forever, [level](Ref<Sprite> icon) {
-                                        ExperienceManager::OnLevelUp.RaiseGuarded(
-                                            level, GetStepTo(level).TokenReward, icon);
-                                    }};
-    if (iconSource)
-        iconSource->LoadIconFromAddressables(raise);
-    else
-        raise(nullptr);
+/// Announces the level with the icon that it is given.
+Action<Ref<Sprite>> MakeAnnouncer(int level) {
+    const auto raise = [level](Ref<Sprite> icon) {
+        ExperienceManager::OnLevelUp.RaiseGuarded(level, GetStepTo(level).TokenReward, icon);
+    };
+    return {Forever, raise};
+}
+
+void Announce(const Award& award) {
+    if (award.item.ClothingMeshComponent || award.item.FurnitureAsset) {
+        award.item.LoadIcon(MakeAnnouncer(award.level));
+        return;
+    }
+    Log::Error("Prize [{}] doesnt have a clothing mesh component.", award.item.UniqueID);
+    MakeAnnouncer(award.level)(nullptr);
 }
 
 Ref<Avatar::ClothingMeshComponent> FindClothing(const std::string& name) {
@@ -65,13 +71,10 @@ void GiveLevelUpPrizes(const Goods& goods) {
         if (!prize)
             continue;
         AvatarAssetsManager::GrantItem(prize->UniqueID, StorageVisiblity::Public);
-        if (!ExperienceManager::OnLevelUp.HasListeners()) {
+        if (ExperienceManager::OnLevelUp.HasListeners())
+            Announce({level, *prize});
+        else
             m_LevelsToShow.push_back({level, *prize});
-            continue;
-        }
-        if (!prize->ClothingMeshComponent)
-            Log::Error("Prize [{}] doesnt have a clothing mesh component.", prize->UniqueID);
-        Announce(level, prize->ClothingMeshComponent);
     }
 }
 
@@ -79,10 +82,14 @@ void GiveLevelUpPrizes(const Goods& goods) {
 
 void Earn(int level) {
     const std::string& itemId = GetStepTo(level).SpecificItemID;
-    if (!itemId.empty())
-        Announce(level, FindClothing(itemId));
-    else if (std::ranges::find(m_LevelsToAward, level) == m_LevelsToAward.end())
-        m_LevelsToAward.push_back(level);
+    if (itemId.empty()) {
+        if (std::ranges::find(m_LevelsToAward, level) == m_LevelsToAward.end())
+            m_LevelsToAward.push_back(level);
+    } else if (const Ref<Avatar::ClothingMeshComponent> clothing = FindClothing(itemId)) {
+        clothing->LoadIconFromAddressables(MakeAnnouncer(level));
+    } else {
+        MakeAnnouncer(level)(nullptr);
+    }
 }
 
 void GrantSpecificItems(int level) {
@@ -105,7 +112,7 @@ bool HasUnannounced() {
 
 void AnnounceWaiting() {
     for (const Award& award : std::exchange(m_LevelsToShow, {}))
-        Announce(award.level, award.item.ClothingMeshComponent);
+        Announce(award);
 }
 
 void Forget() {
