@@ -23,7 +23,7 @@ LUM_DESCRIBE(
            m_XPBarFill, m_AvatarDisplayTemplate, m_FriendRequestNotification, m_LocalMapButton,
            m_GlobalMapButton, m_GlobalMapTutorialButton, m_CalanderButton, m_GamesButton,
            m_ShopButton, m_ShopTutorialButton, m_NewsfeedButton, m_GroupsButton, m_EReaderButton,
-           m_SummerReadingButton, m_SettingsButton, m_HomeButton, m_MenuButton, m_OptionsButton,
+           m_SummerReadingButton, m_SettingsButton, m_HomeButton, m_WardrobeButton, m_MenuButton, m_OptionsButton,
            m_EventIslandHelpButton, m_FocusButton, m_StopFocusButton, m_OpenPresentationMenu,
            m_OpenPresentationMenuFocus, m_DailyGoalsButton, m_RegisterOverlayUI, m_RegisterGuestUI,
            m_EReaderUI, m_PlayerProfileArea, m_SideMenuArea, m_ChatArea, m_WorldMapArrow,
@@ -152,7 +152,7 @@ void Play_Main_UIScreen::RestrictForTutorial() {
     if (isGuided)
         SetInteractable({m_LocalMapButton, m_CalanderButton, m_GamesButton, m_ShopButton,
                          m_NewsfeedButton, m_GroupsButton, m_SettingsButton, m_MenuButton,
-                         m_SummerReadingButton, m_EReaderButton, m_HomeButton},
+                         m_SummerReadingButton, m_EReaderButton, m_HomeButton, m_WardrobeButton},
                         false);
 }
 

@@ -15,6 +15,7 @@ namespace Hub {
 void SceneTransition::ChangeScenes(const std::string& sceneName, bool showUI,
                                    bool closeAutomatically) {
     Log::Info("SCENE TRANSITION: Changing scenes");
+    Scenes::Keep(GetObject());
     m_SceneToLoad = sceneName;
     m_CloseAutomaticallyAfterSceneChange = closeAutomatically;
     Pointers::SetEnabled(false);

@@ -1,0 +1,194 @@
+#include "backend/login/tokens.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/text/text.h"
+#include "engine/ui/widgets/button.h"
+#include "hub/audio/audio_manager.h"
+#include "hub/dialogue/dialogue_screen.h"
+#include "hub/hovering_icons/hovering_icon_screen.h"
+#include "hub/hud/main_screen.h"
+#include "hub/hud/screen_companions.h"
+#include "hub/hud/slide_screen.h"
+#include "hub/world_map/map_buttons.h"
+#include "support/island_test.h"
+#include "ui/screens/event_ui_screen.h"
+#include "world/player/island_player.h"
+#include "world/tutorial/tutorial_flags.h"
+
+using namespace Hub;
+
+namespace {
+
+class HudTest : public IslandTest {
+protected:
+    static Ref<vyxEventUI_ScreenObject> ScreenAt(std::string_view address) {
+        return Assets::Load<vyxEventUI_ScreenObject>(address);
+    }
+
+    static bool Shows(std::string_view name) {
+        return Play_Main_UIScreen::Current()->GetObject()->FindDescendant(name)->IsActive();
+    }
+
+    static void ArriveAgain() {
+        Scenes::LoadNow("Other_island");
+        ASSERT_TRUE(RunUntil([] { return bool(Play_Main_UIScreen::Current()); }));
+    }
+
+    static Ref<NPCDialogue> SpawnCharacter(std::string_view options) {
+        return Spawn(fmt::format("from: world/dialogue/character\ncalled: Hoot\nsays: {}", options))
+            ->GetComponent<NPCDialogue>();
+    }
+
+    static std::string Line() { return FindObject("Line")->GetComponent<Text>()->GetText(); }
+};
+
+}
+
+TEST_F(HudTest, TheTutorialUncoversTheHudStepByStep) {
+    TutorialFlags::TutorialActive = true;
+    ArriveAgain();
+    for (const char* hidden : {"Profile Area", "Menu Area", "Register", "Watch"})
+        EXPECT_FALSE(Shows(hidden)) << hidden;
+    EXPECT_TRUE(Shows("Emotes"));
+
+    TutorialFlags::PlayedTutorialMinigame = true;
+    ArriveAgain();
+    EXPECT_FALSE(FindObject("Big Buttons")->FindChild("Games")->GetComponent<Button>()->IsInteractable());
+    Play_Main_UIScreen::Current()->SetTutorialArrows(Play_Main_UIScreen::ArrowAtStore);
+    Play_Main_UIScreen::Current()->SetTutorialArrows(7);
+    EXPECT_TRUE(Shows("Shop Arrow"));
+    EXPECT_FALSE(Shows("Map Arrow"));
+    EXPECT_FALSE(FindObject("Map Tutorial")->GetComponent<Button>()->IsInteractable());
+}
+
+TEST_F(HudTest, FocusModeClearsTheViewUntilItIsLeft) {
+    Play_Main_UIScreen::Current()->EnterFocusMode();
+    EXPECT_TRUE(Shows("Stop Watching"));
+    EXPECT_FALSE(Shows("Portrait") || Shows("Goals") || Shows("Map"));
+    Play_Main_UIScreen::Current()->LeaveFocusMode();
+    EXPECT_TRUE(Shows("Portrait") && Shows("Goals") && Shows("Map"));
+    EXPECT_FALSE(Shows("Stop Watching") || Shows("Watch"));
+}
+
+TEST_F(HudTest, AnIconPopsInByRangeOrMapViewAndGoesWithItsProp) {
+    const Ref<SceneObject> prop = Spawn(R"(
+from: world/kit/prop
+position: [0, 0, 1.5]
+children:
+  - from: world/kit/hovering_icon
+    of: ..
+    position: [0, 0, 0]
+    components: {World.HoveringIcon: {m_FadeOnProximity: true}})");
+    RunFor(1);
+    const Ref<SceneObject> widget = FindObject("Prop Icon");
+    const auto picture = widget->FindChild("Picture")->GetComponent<Image>();
+    EXPECT_EQ(widget->GetLocalScale(), Vector3::One);
+    EXPECT_NEAR(picture->GetAlpha(), 0.5, 0.05);
+
+    const auto isDrawn = [&] {
+        RunFor(1);
+        return picture->IsEnabled();
+    };
+    for (bool* hides : {&Play_HoveringIcon_UIScreen::HideAll, &Play_HoveringIcon_UIScreen::InWorldMap}) {
+        *hides = true;
+        EXPECT_FALSE(isDrawn());
+        *hides = false;
+        EXPECT_TRUE(isDrawn());
+    }
+    prop->SetPosition({0, 0, 20});
+    EXPECT_FALSE(isDrawn());
+    Destroy(prop);
+    RunFrames(3);
+    EXPECT_FALSE(widget);
+
+    Play_HoveringIcon_UIScreen::HideAll = true;
+    ArriveAgain();
+    EXPECT_FALSE(Play_HoveringIcon_UIScreen::HideAll);
+}
+
+TEST_F(HudTest, ADialogueNeverRepeatsALineAndABarkKeepsTheAnswers) {
+    const Ref<NPCDialogue> character = SpawnCharacter(R"([
+      {m_multiText: true, m_MultiDialogueText: [One, Two], m_Responses: [{m_LabelText: More, m_NextDialogOption: 1}]},
+      {m_isBark: true, m_DialogueText: Woof},
+      {m_multiText: true}])");
+    character->GetNPCDialogueScreen()->Open();
+    for (int round = 0; round < 10; ++round) {
+        const std::string before = Line();
+        character->OpenDialogueAtIndex(0);
+        EXPECT_NE(Line(), before);
+    }
+    RunFrames();
+    FindObject("Answer")->GetComponent<Button>()->Click();
+    character->OpenDialogueAtIndex(2);
+    character->OpenDialogueAtIndex(3);
+    RunFrames();
+    EXPECT_EQ(Line(), "Woof");
+    EXPECT_EQ(FindObject("Answers")->GetChildCount(), 1);
+}
+
+TEST_F(HudTest, AQuietCloseLeavesTheHudAwayOnlyThatOnce) {
+    const Ref<NPCDialogue> character = SpawnCharacter(
+        "[{m_Responses: [{m_Events: [{class: World.CloseNPCDialogueNoInvokeScreenCloseEvent}]}]}]");
+    const Ref<NPCDialogueScreen> screen = character->GetNPCDialogueScreen();
+    screen->Open();
+    character->OpenDialogueAtIndex(0);
+    EXPECT_TRUE(Local()->IsUncontrollable());
+    FindObject("Answer")->GetComponent<Button>()->Click();
+    EXPECT_FALSE(Local()->IsUncontrollable() || Local()->IsPlayerModelHidden());
+    EXPECT_FALSE(ScreenAt("hub/hud/main_screen")->IsOpen());
+
+    screen->Open();
+    screen->Close();
+    EXPECT_TRUE(ScreenAt("hub/hud/main_screen")->IsOpen());
+}
+
+TEST_F(HudTest, ThePaidSlideTakesItsPriceOnceAndOnlyFromThoseWhoHaveIt) {
+    const auto screen =
+        Spawn("{from: hub/hud/slide_screen, chances: {PaidSlidePrice: 25}}")->GetComponent<Catapult_UIScreen>();
+    int rides = 0;
+    screen->_SlideController = {Forever, [&](Ref<IslandPlayer>) { ++rides; }};
+    screen->Open();
+    Tokens::AddOrRemoveTokens(24 - Tokens::GetCurrentTokens());
+    screen->OnPaidButtonClick();
+    EXPECT_EQ(rides, 0);
+
+    Tokens::AddOrRemoveTokens(26);
+    screen->OnPaidButtonClick();
+    screen->OnPaidButtonClick();
+    screen->OnFreeButtonClick();
+    EXPECT_EQ(rides, 1);
+    EXPECT_EQ(Tokens::GetCurrentTokens(), 25);
+    EXPECT_TRUE(Catapult_UIScreen::GivePremiumPrize);
+}
+
+TEST_F(HudTest, TheTutorialsMapOffersOnlyItsIslandAndTheMusicComesBack) {
+    const Ref<MusicDefinition> islandMusic = AudioManager::Instance()->GetCurrentMusicDefintion();
+    TutorialFlags::TutorialActive = true;
+    const Ref<SceneObject> map = ScreenAt("hub/world_map/screen")->Open()->GetObject();
+    RunFor(1);
+    const auto shows = [&](std::string_view name) { return map->FindDescendant(name)->IsActive(); };
+    const auto offersTravel = [&](std::string_view name) {
+        const Ref<SceneObject> spot = map->FindDescendant(name);
+        spot->GetComponent<Map_IslandButton_Template>()->SelectIsland();
+        return spot->FindDescendant("Travel")->IsActive();
+    };
+    EXPECT_NE(AudioManager::Instance()->GetCurrentMusicDefintion(), islandMusic);
+    EXPECT_TRUE(shows("Select Arrow"));
+    EXPECT_FALSE(shows("Advert") || shows("Marker") || shows("Event Select Arrow"));
+    EXPECT_FALSE(offersTravel("Dragon"));
+    EXPECT_TRUE(offersTravel("Main"));
+    EXPECT_TRUE(shows("Travel Arrow") && !shows("Select Arrow"));
+
+    ScreenAt("hub/world_map/screen")->Close();
+    RunFor(1);
+    EXPECT_EQ(AudioManager::Instance()->GetCurrentMusicDefintion(), islandMusic);
+}
+
+TEST_F(HudTest, AScreenHoldsThePlayerForAsLongAsItIsOpen) {
+    const Ref<vyxEventUI_ScreenObject> screen = ScreenAt("hub/hud/register");
+    screen->Open()->AddComponent<ScreenCanvasMovementDisabler>();
+    RunFrames(2);
+    EXPECT_TRUE(Local()->IsUncontrollable());
+    screen->Close();
+    RunFor(1);
+    EXPECT_FALSE(Local()->IsUncontrollable());
+}

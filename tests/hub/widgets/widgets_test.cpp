@@ -1,0 +1,84 @@
+#include "engine/render/camera.h"
+#include "engine/ui/layout/layout_group.h"
+#include "engine/ui/text/text.h"
+#include "hub/hud/island_overlays.h"
+#include "hub/hud/player_label.h"
+#include "hub/widgets/ui_camera.h"
+#include "support/pointer_test.h"
+
+using namespace Hub;
+
+using HubWidgetsTest = PointerTest;
+
+TEST_F(HubWidgetsTest, ADropdownClosesOnATapElsewhereAndLeavesNoBlocker) {
+    const Ref<SceneObject> screen = SpawnScreen(R"(
+  - name: More
+    from: ui/button
+    OnClick: .:Hub.ButtonDropdown->OnClick
+    components: {Hub.ButtonDropdown: {m_Items: $Items, m_Blocker: hub/hud/dropdown_blocker}}
+  - {name: Items, active: false})");
+    Tap("More");
+    EXPECT_TRUE(FindObject("Items"));
+    Tap(Vector2(5, 5));
+    EXPECT_FALSE(FindObject("Items"));
+    EXPECT_EQ(screen->GetChildCount(), 2);
+}
+
+TEST_F(HubWidgetsTest, FittersFollowTheirRectangle) {
+    const Ref<SceneObject> screen = SpawnScreen(R"(
+  - rect: {size: [400, 35]}
+    components: {GridLayout: {}, Text: {}, Hub.GridLayoutScaler: {layoutGroup: ., columns: 4}, Hub.TextFitter: {text: .}})");
+    EXPECT_EQ(screen->GetComponentInChildren<GridLayout>()->GetCellSize(), Vector2(90, 90));
+    EXPECT_EQ(screen->GetComponentInChildren<GridLayout>()->GetSpacing(), Vector2(10, 10));
+    EXPECT_EQ(screen->GetComponentInChildren<Text>()->GetFontSize(), 31);
+}
+
+TEST_F(HubWidgetsTest, TheLoadingOverlayShowsWhatIsLeftAndCanBeReopenedWhileClosing) {
+    const auto loading = SpawnScreen(R"(
+  - components: {Hub.Play_LoadingScreen: {m_LoadingBarParent: $Track, m_LoadingBar: $Bar, m_Spinner: $Spinner}}
+    children:
+      - {name: Track, rect: {size: [200, 20]}, children: [{name: Bar, components: {Image: {}}}]}
+      - {name: Spinner, components: {Image: {}}})")
+                             ->GetComponentInChildren<Play_LoadingScreen>();
+    loading->SetLoadPercentage(0.25f);
+    EXPECT_EQ(FindObject("Bar")->GetRect()->GetWidth(), 150);
+
+    loading->Close();
+    RunFor(0.6);
+    loading->Open(Play_LoadingScreen::Dudu::Spinner);
+    RunFor(1);
+    EXPECT_EQ(FindObject("Spinner")->GetLocalScale(), Vector3::One);
+    loading->Close();
+    RunFor(1);
+    EXPECT_FALSE(loading->IsRunning());
+}
+
+TEST_F(HubWidgetsTest, ALabelStaysOverItsAnchorAndIsReused) {
+    Spawn("{tag: MainCamera, position: [0, 0, -10], components: {Camera: {}}}");
+    Instantiate(Assets::Load<Template>("ui/screens/camera"));
+    const auto labels =
+        Spawn("components: {Hub.PlayerLabelManager: {m_LabelsParent: ., m_LabelTemplate: hub/hud/player_label}}")
+            ->GetComponent<PlayerLabelManager>();
+    const Ref<SceneObject> anchor = Spawn("position: [2, 1, 0]");
+    const Ref<PlayerLabel> label = labels->CreatePlayerLabel("bluefox1", 3, anchor);
+    RunFrames(2);
+    EXPECT_LT(Vector2::Distance(UICamera::GetCamera()->WorldToScreenPoint(label->GetObject()->GetPosition()).XY(),
+                                Camera::Main()->WorldToScreenPoint(anchor->GetPosition()).XY()),
+              1);
+
+    EXPECT_NE(labels->CreatePlayerLabel("redowl2", 1, anchor), label);
+    labels->DestroyLabel(label);
+    EXPECT_EQ(labels->CreatePlayerLabel("tanbee3", 1, anchor), label);
+}
+
+TEST_F(HubWidgetsTest, ThePointerIsOverTheInterfaceOnlyAtAColliderOfItsLayer) {
+    Spawn("{layer: UI, position: [0, -3000, 5], components: {BoxCollider: {size: [100, 100, 1]}}}");
+    Spawn("{position: [300, -3000, 5], components: {BoxCollider: {size: [100, 100, 1]}}}");
+    MoveTo(Screen::GetSize() / 2);
+    EXPECT_FALSE(HelperFunctions::IsMouseOverUI());
+
+    Instantiate(Assets::Load<Template>("ui/screens/camera"));
+    EXPECT_TRUE(HelperFunctions::IsMouseOverUI());
+    MoveTo(UICamera::GetCamera()->WorldToScreenPoint({300, -3000, 5}).XY());
+    EXPECT_FALSE(HelperFunctions::IsMouseOverUI());
+}

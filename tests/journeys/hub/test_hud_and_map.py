@@ -1,0 +1,156 @@
+"""The frame around an island, a talk with a character, the world map and the server browser."""
+
+import re
+
+import pytest
+
+from lumtree import island, start
+
+DRAGON_PEAKS = "SKRL_island"
+BROWSER = "Hub.Play_ServerBrowser_UIScreen"
+
+
+def select(player, spot):
+    player.tap("Map")
+    player.tap(f"Picture/{spot}")
+
+
+def open_rooms(player, spot):
+    select(player, spot)
+    player.tap(f"{spot}/Buttons/Rooms")
+    player.wait_for_text("Server Browser")
+
+
+def arrive(player, scene):
+    player.wait_for_scene(scene, timeout=60)
+    island.wait_until_free(player)
+    player.wait_for("Map")
+
+
+def wait_for_company(player, names):
+    player.wait_until(lambda: island.names(player) == names, f"the island to hold {names}")
+
+
+def test_a_talk_by_the_hovering_icon_pays_into_the_hud_and_is_remembered(stage):
+    player = island.guest(stage)
+    assert (player.text_of("Tokens/Label"), player.text_of("Level/Label")) == ("0", "1")
+    player.check_layout()
+    began_at = island.position(player)
+
+    player.tap("Hoot Icon")
+    player.wait_for_text("I am Hoot")
+    assert island.position(player) != began_at
+    assert not island.is_free(player) and not player.can_tap("Map")
+    player.tap("Where can I go?")
+    player.wait_for_text("flying carpet")
+    player.check_layout()
+    player.tap("Bye, Hoot!")
+
+    island.wait_until_free(player)
+    player.wait_until(lambda: player.text_of("Tokens/Label") == "25", "the first talk's trophy")
+    assert player.get("Image", "fillAmount", of="Experience/Fill") > 0
+
+    player.restart()
+    island.wait_until_free(player)
+    player.tap("Hoot Icon")
+    player.wait_for("Bye, Hoot!")
+    assert not player.sees("I am Hoot")
+
+
+@pytest.mark.parametrize("size", [(1024, 768), (1680, 720)])
+def test_each_button_leads_somewhere_and_back(stage, size):
+    player = island.member(stage, size=size)
+    player.check_layout()
+    assert not player.can_tap("Sign Up")
+    for button in ("Games", "Shop", "Map", "Goals", "Events", "Look", "Dress Up"):
+        player.tap(button, under="Menu Area")
+        player.wait_until(lambda: not player.can_tap("Emotes"), f"{button} to cover the HUD")
+        player.wait(1)
+        player.tap(next(way for way in ("Back", "Close", "Leave") if player.can_tap(way)))
+        player.wait_for("Emotes")
+        island.wait_until_free(player)
+
+    player.tap("Fold Away")
+    assert not player.can_tap("Look")
+    player.tap("Fold Out")
+    player.tap("Emotes")
+    player.tap("Wave")
+    player.wait_until(lambda: not island.is_free(player), "the wave")
+    assert not player.can_tap("Dance")
+
+
+def test_a_guest_travels_by_the_map_but_is_refused_rooms_and_offered_an_account(stage):
+    player = island.guest(stage)
+    assert not player.sees("Connecting to room")
+    select(player, "Main")
+    assert not player.control("Main/Buttons/Travel").enabled
+
+    player.tap("Picture/Festival")
+    player.wait_for_text("No upcoming events")
+    assert not player.can_tap("Go!")
+    player.tap("Picture/Advert")
+    player.tap("Go!")
+    player.wait_for_text("Would you like to find out about Story Sprouts?")
+    player.tap("Let's Go!")
+    player.wait_for_text("lumtree.example/story-sprouts")
+
+    player.tap("Picture/Dragon")
+    player.tap("Dragon/Buttons/Rooms")
+    player.wait_for_text("You must be logged in with a full account")
+    player.tap("Close")
+    player.tap("Go!")
+    arrive(player, DRAGON_PEAKS)
+
+    player.tap("Sign Up")
+    player.tap("Register", under="Dialog")
+    player.wait_for_scene("MainMenu")
+    player.wait_for("Let's Go!")
+
+
+def test_the_home_button_leads_to_the_tour_of_the_house(stage):
+    player = island.guest(stage)
+    player.tap("Home")
+    player.wait_for_scene("HOME_island", timeout=60)
+    player.wait(12)
+    assert not player.objects("Menu Area")
+
+
+def test_a_member_goes_offline_and_joins_the_room_again(stage):
+    owl = island.member(stage, "redowl2")
+    fox = island.member(stage)
+    both = ["bluefox1", "redowl2"]
+    wait_for_company(owl, both)
+
+    for way_back in ("Join", "Join Any Room"):
+        open_rooms(fox, "Main")
+        fox.wait_for(re.compile(r"^2/\d+$"))
+        fox.check_layout()
+        fox.tap("Go Offline")
+        wait_for_company(fox, ["bluefox1"])
+        wait_for_company(owl, ["redowl2"])
+
+        fox.tap(way_back)
+        wait_for_company(fox, both)
+        wait_for_company(owl, both)
+        if fox.get(BROWSER, "m_isOpen"):
+            fox.tap("Close")
+        fox.tap("Back")
+
+    island.walk_to(fox, (2, 0, -13))
+    owl.wait_until(lambda: abs(island.position(owl, "bluefox1")[0] - 2) < 1, "the walk to show")
+    assert fox.scene == start.MAIN_ISLAND
+
+
+def test_the_rooms_of_another_island_are_listed_and_one_is_travelled_to(stage):
+    owl = island.member(stage, "redowl2", scene=DRAGON_PEAKS)
+    fox = island.member(stage)
+    open_rooms(fox, "Fairy Tale")
+    fox.wait_for_text("Nobody is here yet")
+    fox.tap("Close")
+
+    fox.tap("Picture/Dragon")
+    fox.tap("Dragon/Buttons/Rooms")
+    fox.wait_for_text("Rooms on Dragon Peaks")
+    fox.tap("Join")
+    arrive(fox, DRAGON_PEAKS)
+    wait_for_company(owl, ["bluefox1", "redowl2"])
