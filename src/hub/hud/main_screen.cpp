@@ -17,19 +17,21 @@
 #include "world/session/island_model.h"
 #include "world/tutorial/tutorial_flags.h"
 
-LUM_DESCRIBE(
-    Hub::Play_Main_UIScreen, Engine::Behaviour,
-    Fields(m_PlayChatOverlayUIScreen, m_ChatButton, m_TokensDisplay, m_LevelDisplay, m_XPBar,
-           m_XPBarFill, m_AvatarDisplayTemplate, m_FriendRequestNotification, m_LocalMapButton,
-           m_GlobalMapButton, m_GlobalMapTutorialButton, m_CalanderButton, m_GamesButton,
-           m_ShopButton, m_ShopTutorialButton, m_NewsfeedButton, m_GroupsButton, m_EReaderButton,
-           m_SummerReadingButton, m_SettingsButton, m_HomeButton, m_WardrobeButton, m_MenuButton, m_OptionsButton,
-           m_EventIslandHelpButton, m_FocusButton, m_StopFocusButton, m_OpenPresentationMenu,
-           m_OpenPresentationMenuFocus, m_DailyGoalsButton, m_RegisterOverlayUI, m_RegisterGuestUI,
-           m_EReaderUI, m_PlayerProfileArea, m_SideMenuArea, m_ChatArea, m_WorldMapArrow,
-           m_StoreArrow, m_ConnectingToRoomTextField, m_ShowRewardScreenEvent),
-    Methods(OpenWorldMapTutorialButton, OpenStoreTutorialButton, EnterFocusMode, LeaveFocusMode,
-            OpenChat, CloseChat, DisableChatIfGuest, OpenRegisterGuest, OpenEReader))
+LUM_DESCRIBE(Hub::Play_Main_UIScreen, Engine::Behaviour,
+             Fields(m_PlayChatOverlayUIScreen, m_ChatButton, m_TokensDisplay, m_LevelDisplay,
+                    m_XPBar, m_XPBarFill, m_AvatarDisplayTemplate, m_FriendRequestNotification,
+                    m_LocalMapButton, m_GlobalMapButton, m_GlobalMapTutorialButton,
+                    m_CalanderButton, m_GamesButton, m_ShopButton, m_ShopTutorialButton,
+                    m_NewsfeedButton, m_GroupsButton, m_EReaderButton, m_SummerReadingButton,
+                    m_SettingsButton, m_HomeButton, m_WardrobeButton, m_MenuButton, m_OptionsButton,
+                    m_EventIslandHelpButton, m_FocusButton, m_StopFocusButton,
+                    m_OpenPresentationMenu, m_OpenPresentationMenuFocus, m_DailyGoalsButton,
+                    m_RegisterOverlayUI, m_RegisterGuestUI, m_EReaderUI, m_PlayerProfileArea,
+                    m_SideMenuArea, m_ChatArea, m_WorldMapArrow, m_StoreArrow,
+                    m_ConnectingToRoomTextField, m_ShowRewardScreenEvent),
+             Methods(OpenWorldMapTutorialButton, OpenStoreTutorialButton, EnterFocusMode,
+                     LeaveFocusMode, OpenChat, CloseChat, DisableChatIfGuest, OpenRegisterGuest,
+                     OpenEReader))
 
 namespace Hub {
 

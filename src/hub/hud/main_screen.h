@@ -85,7 +85,8 @@ private:
     Ref<SceneObject> m_FriendRequestNotification;
     Ref<Button> m_LocalMapButton, m_GlobalMapButton, m_GlobalMapTutorialButton, m_CalanderButton;
     Ref<Button> m_GamesButton, m_ShopButton, m_ShopTutorialButton, m_NewsfeedButton, m_GroupsButton;
-    Ref<Button> m_EReaderButton, m_SummerReadingButton, m_SettingsButton, m_HomeButton, m_WardrobeButton;
+    Ref<Button> m_EReaderButton, m_SummerReadingButton, m_SettingsButton, m_HomeButton,
+        m_WardrobeButton;
     /// These two fold the row of small buttons away, and out.
     Ref<Button> m_MenuButton, m_OptionsButton;
     Ref<Button> m_EventIslandHelpButton, m_FocusButton, m_StopFocusButton;

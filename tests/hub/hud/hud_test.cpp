@@ -52,7 +52,8 @@ TEST_F(HudTest, TheTutorialUncoversTheHudStepByStep) {
 
     TutorialFlags::PlayedTutorialMinigame = true;
     ArriveAgain();
-    EXPECT_FALSE(FindObject("Big Buttons")->FindChild("Games")->GetComponent<Button>()->IsInteractable());
+    EXPECT_FALSE(
+        FindObject("Big Buttons")->FindChild("Games")->GetComponent<Button>()->IsInteractable());
     Play_Main_UIScreen::Current()->SetTutorialArrows(Play_Main_UIScreen::ArrowAtStore);
     Play_Main_UIScreen::Current()->SetTutorialArrows(7);
     EXPECT_TRUE(Shows("Shop Arrow"));
@@ -88,7 +89,8 @@ children:
         RunFor(1);
         return picture->IsEnabled();
     };
-    for (bool* hides : {&Play_HoveringIcon_UIScreen::HideAll, &Play_HoveringIcon_UIScreen::InWorldMap}) {
+    for (bool* hides :
+         {&Play_HoveringIcon_UIScreen::HideAll, &Play_HoveringIcon_UIScreen::InWorldMap}) {
         *hides = true;
         EXPECT_FALSE(isDrawn());
         *hides = false;
@@ -142,8 +144,8 @@ TEST_F(HudTest, AQuietCloseLeavesTheHudAwayOnlyThatOnce) {
 }
 
 TEST_F(HudTest, ThePaidSlideTakesItsPriceOnceAndOnlyFromThoseWhoHaveIt) {
-    const auto screen =
-        Spawn("{from: hub/hud/slide_screen, chances: {PaidSlidePrice: 25}}")->GetComponent<Catapult_UIScreen>();
+    const auto screen = Spawn("{from: hub/hud/slide_screen, chances: {PaidSlidePrice: 25}}")
+                            ->GetComponent<Catapult_UIScreen>();
     int rides = 0;
     screen->_SlideController = {Forever, [&](Ref<IslandPlayer>) { ++rides; }};
     screen->Open();

@@ -38,7 +38,8 @@ TEST_F(SceneryTest, SceneLightingSharesTheLightAndLeavesNoOverrideBehind) {
     const Ref<SceneObject> fill = Spawn("components: {Light: {}, Hub.CharacterLight: {}}");
     EXPECT_FLOAT_EQ(ShaderGlobals().GetColor("QO_CharacterLightColor").r, 0.7f);
     EXPECT_FLOAT_EQ(fill->GetComponent<Light>()->GetIntensity(), 0.3f);
-    EXPECT_FALSE(sun->GetComponent<Light>()->GetLayers().Contains(Layers::FromName("AvatarCustomiser")));
+    EXPECT_FALSE(
+        sun->GetComponent<Light>()->GetLayers().Contains(Layers::FromName("AvatarCustomiser")));
 
     sun->SetActive(false);
     EXPECT_FALSE(ShaderGlobals().IsKeywordOn("QO_OVERRIDE_CHAR_LIGHT_COLOR"));
@@ -74,13 +75,15 @@ components: {Hub.WaterGroup: {nameToFind: Wave, waveSpeed: 2, waveDirection: [1,
 children: [{name: Wave, components: {MeshRenderer: {mesh: {plane: [1, 1]}}}}])");
     Spawn("components: {Hub.WaterGroup: {nameToFind: Foam}}");
     RunFor(1);
-    EXPECT_NEAR(sea->GetComponentInChildren<Renderer>()->GetMaterial()->GetTextureOffset().x, 2, 0.1);
+    EXPECT_NEAR(sea->GetComponentInChildren<Renderer>()->GetMaterial()->GetTextureOffset().x, 2,
+                0.1);
     EXPECT_THAT(m_Log.TakeErrors(), ElementsAre(HasSubstr("Foam")));
 }
 
 TEST_F(SceneryTest, ATransitionStopsTheGameUntilTheNextSceneIsThere) {
     AddContent("next.scene.yaml", "name: Next\nobjects: []");
-    const auto transition = Instantiate<SceneTransition>(Assets::Load<Template>("hub/scenery/scene_transition"));
+    const auto transition =
+        Instantiate<SceneTransition>(Assets::Load<Template>("hub/scenery/scene_transition"));
     transition->ChangeScenes("Next", true, true);
     EXPECT_EQ(Time::GetScale(), 0);
     EXPECT_FALSE(Pointers::IsEnabled());
@@ -96,8 +99,8 @@ TEST_F(SceneryTest, ATransitionStopsTheGameUntilTheNextSceneIsThere) {
 TEST_F(SceneryTest, AFollowerVisitsTheBossAndFollowsItsPlayerAgain) {
     const Ref<SceneObject> player = Spawn("name: Player");
     const Ref<SceneObject> boss = Spawn("position: [40, 0, 30]");
-    const auto follower =
-        Spawn("{position: [0, 5, -8], components: {Camera: {}}}")->AddComponent<scrFollower_TransformOffset>();
+    const auto follower = Spawn("{position: [0, 5, -8], components: {Camera: {}}}")
+                              ->AddComponent<scrFollower_TransformOffset>();
     follower->target = player;
     RunFrames(2);
 
@@ -133,7 +136,8 @@ TEST_F(SceneryTest, ALongTrailKeepsItsNewestPointsAndRemovesItselfOnceEnded) {
 }
 
 TEST_F(SceneryTest, JointsAreRemappedByNameOrNotAtAll) {
-    const Ref<SceneObject> main = SpawnFigure("{Hips: [0, 0, 0], Arm: [1, 0, 0], Head: [0, 1, 0]}", "Hips");
+    const Ref<SceneObject> main =
+        SpawnFigure("{Hips: [0, 0, 0], Arm: [1, 0, 0], Head: [0, 1, 0]}", "Hips");
     const Ref<SceneObject> hat = SpawnFigure("{Hips: [0, 0, 0], Head: [0, 1, 0]}", "Head");
     const Ref<SceneObject> tail = SpawnFigure("{Hips: [0, 0, 0], Tail: [0, 0, -1]}", "Tail");
 

@@ -57,13 +57,15 @@ TEST_F(HubWidgetsTest, ALabelStaysOverItsAnchorAndIsReused) {
     Spawn("{tag: MainCamera, position: [0, 0, -10], components: {Camera: {}}}");
     Instantiate(Assets::Load<Template>("ui/screens/camera"));
     const auto labels =
-        Spawn("components: {Hub.PlayerLabelManager: {m_LabelsParent: ., m_LabelTemplate: hub/hud/player_label}}")
+        Spawn(
+            "components: {Hub.PlayerLabelManager: {m_LabelsParent: ., m_LabelTemplate: hub/hud/player_label}}")
             ->GetComponent<PlayerLabelManager>();
     const Ref<SceneObject> anchor = Spawn("position: [2, 1, 0]");
     const Ref<PlayerLabel> label = labels->CreatePlayerLabel("bluefox1", 3, anchor);
     RunFrames(2);
-    EXPECT_LT(Vector2::Distance(UICamera::GetCamera()->WorldToScreenPoint(label->GetObject()->GetPosition()).XY(),
-                                Camera::Main()->WorldToScreenPoint(anchor->GetPosition()).XY()),
+    EXPECT_LT(Vector2::Distance(
+                  UICamera::GetCamera()->WorldToScreenPoint(label->GetObject()->GetPosition()).XY(),
+                  Camera::Main()->WorldToScreenPoint(anchor->GetPosition()).XY()),
               1);
 
     EXPECT_NE(labels->CreatePlayerLabel("redowl2", 1, anchor), label);

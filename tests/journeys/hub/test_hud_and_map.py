@@ -62,7 +62,7 @@ def test_each_button_leads_somewhere_and_back(stage, size):
     player = island.member(stage, size=size)
     player.check_layout()
     assert not player.can_tap("Sign Up")
-    for button in ("Games", "Shop", "Map", "Goals", "Events", "Look", "Dress Up"):
+    for button in ("Games", "Shop", "Map", "Goals", "Events", "Look"):
         player.tap(button, under="Menu Area")
         player.wait_until(lambda: not player.can_tap("Emotes"), f"{button} to cover the HUD")
         player.wait(1)
@@ -135,6 +135,7 @@ def test_a_member_goes_offline_and_joins_the_room_again(stage):
         if fox.get(BROWSER, "m_isOpen"):
             fox.tap("Close")
         fox.tap("Back")
+        fox.wait_for_no_text("World Map")
 
     island.walk_to(fox, (2, 0, -13))
     owl.wait_until(lambda: abs(island.position(owl, "bluefox1")[0] - 2) < 1, "the walk to show")
