@@ -11,6 +11,7 @@
 #include "network/manager/network_manager.h"
 #include "ui/dialogs/vyx_dialog.h"
 #include "world/session/island_manager.h"
+#include "world/session/island_model.h"
 #include "world/travel/island_transition_manager.h"
 
 LUM_DESCRIBE(Hub::JoinServer_UIButton, Engine::Behaviour,
@@ -33,6 +34,14 @@ using Browser = Play_ServerBrowser_UIScreen;
 
 namespace {
 
+/// The server names a session after the island's scene, which means nothing to a player.
+std::string WithIslandName(const std::string& sessionName) {
+    for (const Ref<World::IslandModel>& island : World::IslandModelList::Instance().GetIslandModels())
+        if (sessionName.starts_with(island->GetSceneName()))
+            return island->GetIslandName() + " " + sessionName.substr(sessionName.find_last_of(' ') + 1);
+    return sessionName;
+}
+
 void LeaveSession() {
     const Ref<NetworkManager> network = NetworkManager::Instance();
     if (network->IsConnectedToGameServer())
@@ -46,7 +55,7 @@ void JoinServer_UIButton::Initialise(const GameliftGameSessionModel& session,
                                      Ref<Browser> browser) {
     m_RoomInfo = session;
     m_ServerBrowser = browser;
-    m_RoomName->SetText(session.name);
+    m_RoomName->SetText(WithIslandName(session.name));
     m_PlayersText->SetText(
         fmt::format("{}/{}", session.currentPlayerSessionCount, session.maximumPlayerSessionCount));
     m_JoinRoomButton->SetInteractable(HasSpace());

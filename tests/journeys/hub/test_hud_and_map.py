@@ -1,5 +1,6 @@
 """The frame around an island, a talk with a character, the world map and the server browser."""
 
+import math
 import re
 
 import pytest
@@ -152,6 +153,20 @@ def test_the_rooms_of_another_island_are_listed_and_one_is_travelled_to(stage):
     fox.tap("Picture/Dragon")
     fox.tap("Dragon/Buttons/Rooms")
     fox.wait_for_text("Rooms on Dragon Peaks")
+    fox.wait_for_text("Dragon Peaks 1")
     fox.tap("Join")
     arrive(fox, DRAGON_PEAKS)
     wait_for_company(owl, ["bluefox1", "redowl2"])
+
+
+def test_on_the_events_island_the_stage_can_be_watched(stage):
+    player = island.member(stage, scene="EVENTS_island")
+    camera_at = player.object("Main Camera").position
+    player.tap("Watch")
+    player.wait(2)
+    assert math.dist(player.object("Main Camera").position, camera_at) > 1
+    assert not player.can_tap("Map")
+    player.tap("Stop")
+    player.tap("Help")
+    player.wait_for_text("best view of the stage")
+    player.check_layout()
