@@ -36,9 +36,11 @@ namespace {
 
 /// The server names a session after the island's scene, which means nothing to a player.
 std::string WithIslandName(const std::string& sessionName) {
-    for (const Ref<World::IslandModel>& island : World::IslandModelList::Instance().GetIslandModels())
+    for (const Ref<World::IslandModel>& island :
+         World::IslandModelList::Instance().GetIslandModels())
         if (sessionName.starts_with(island->GetSceneName()))
-            return island->GetIslandName() + " " + sessionName.substr(sessionName.find_last_of(' ') + 1);
+            return island->GetIslandName() + " " +
+                   sessionName.substr(sessionName.find_last_of(' ') + 1);
     return sessionName;
 }
 
