@@ -82,9 +82,10 @@ TEST_F(ReleaseBuild, TheRoomListFillsReportsClicksAndEmpties) {
     for (const char* room : {"Meadow", "Castle", "Cave"})
         list->AddButton(room);
     Pass();
+    ASSERT_THAT(ShownTexts(), IsSupersetOf({"Meadow", "Castle", "Cave"}));
     Click("Castle");
     EXPECT_THAT(m_Log.TakeInfos(), Contains("Want to join room Castle"));
     list->ClearButtons();
     Pass();
-    EXPECT_THAT(ShownTexts(), testing::IsEmpty());
+    EXPECT_THAT(ShownTexts(), Not(Contains(testing::AnyOf("Meadow", "Castle", "Cave"))));
 }

@@ -142,7 +142,7 @@ TEST_F(IslandPlayerTest, AGuestSitsWithoutARoomAndTheNextTouchStandsThemUp) {
     Local()->OnSitAtPoint({{9, 9, 9}, Vector3::Left, Vector3::Left});
     InputFeed::ReleaseFinger(0);
     RunFor(0.3);
-    TapAt({6, 0, 0});
+    TapAt({0, 0, 6});
     RunFor(1.5);
     EXPECT_EQ(Local()->GetState(), State::Standing);
     EXPECT_THAT(Local()->GetPosition(), IsAt(Vector3(2, 0, 1)));
