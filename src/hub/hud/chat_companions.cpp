@@ -6,6 +6,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
+#include "hub/options/options_screen.h"
 #include "hub/progress/world_events/world_events_manager.h"
 #include "world/player/chat_emoji_list.h"
 #include "world/player/island_player.h"
@@ -40,7 +41,7 @@ void ChatWarningPopup::OnEnable() {
 }
 
 void ChatWarningPopup::SetChatEnabled(bool a_ChatEnabled) {
-    // TODO(wire): Play_Options_UIScreen::SetChatEnabled(a_ChatEnabled)
+    Play_Options_UIScreen::SetChatEnabled(a_ChatEnabled);
     vyxPrefs::Set(SAVE_KEY, true, StorageVisiblity::Private);
     GetObject()->SetActive(false);
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/widgets/button.h"
 #include "hub/analytics/analytics_actions.h"
 #include "hub/audio/audio_manager.h"
+#include "hub/options/options_screen.h"
 #include "hub/sign_in/account_widgets.h"
 #include "hub/sign_in/load_data_error_panel.h"
 #include "hub/sign_in/sign_in_screen.h"
@@ -191,7 +192,7 @@ void MainMenuScreen::OnARScannerButton_Clicked() {
 }
 
 void MainMenuScreen::OnCustomerServicePressed() {
-    // TODO(wire): Play_Options_UIScreen::LoadDirectlyIntoHelp = true
+    Play_Options_UIScreen::SetLoadDirectlyIntoHelp(true);
     m_SettingsButton->OnClick();
 }
 
