@@ -4,6 +4,7 @@ import pytest
 
 from lumtree import DriverError, JourneyFailure, Stage
 from lumtree.gateway import Gateway
+from lumtree.window import Window
 
 
 @pytest.fixture
@@ -26,6 +27,14 @@ def gateway(stage):
     gateway = Gateway(stage.start_server())
     yield gateway
     gateway.close()
+
+
+@pytest.fixture
+def window(tmp_path):
+    """The real program on a display of its own."""
+    window = Window(tmp_path / "window")
+    yield window
+    window.kill()
 
 
 @pytest.hookimpl(hookwrapper=True)

@@ -7,6 +7,8 @@ namespace Services {
 namespace {
 
 constexpr double ReservationSeconds = 60;
+/// Whoever is alone in a room and picks it from the list leaves it before asking for it again.
+constexpr double EmptyRoomSeconds = 60;
 
 std::string NewPlayerSessionId() {
     std::array<uint8_t, 16> secret;
@@ -31,6 +33,11 @@ std::optional<Seat> RoomDirectory::Reserve(const SeatRequest& request) {
     const double now = m_Now();
     const std::lock_guard lock(m_Mutex);
     Sweep(now);
+    if (request.gameSessionId.empty()) {
+        std::erase_if(m_Rooms, [&](const Entry& room) {
+            return room.info.islandName == request.islandName && room.IsEmpty();
+        });
+    }
     // A player holds one reservation at most, or asking again and again would fill every room.
     for (Entry& room : m_Rooms) {
         std::erase_if(room.reservations, [&](const Reservation& held) {
@@ -55,7 +62,7 @@ std::vector<RoomInfo> RoomDirectory::ListRooms(const std::string& islandName) {
     Sweep(now);
     std::vector<RoomInfo> rooms;
     for (const Entry& room : m_Rooms) {
-        if (room.info.islandName == islandName)
+        if (room.info.islandName == islandName && !room.IsEmpty())
             rooms.push_back(room.Describe());
     }
     return rooms;
@@ -80,11 +87,14 @@ std::optional<Seat> RoomDirectory::Claim(const std::string& playerSessionId) {
 }
 
 void RoomDirectory::Release(const Seat& seat) {
+    const double now = m_Now();
     const std::lock_guard lock(m_Mutex);
     for (Entry& room : m_Rooms) {
         const auto sitter = std::ranges::find(room.seated, seat.player.userName);
-        if (room.info.gameSessionId == seat.room.gameSessionId && sitter != room.seated.end())
+        if (room.info.gameSessionId == seat.room.gameSessionId && sitter != room.seated.end()) {
             room.seated.erase(sitter);
+            room.lastLeftAt = now;
+        }
     }
 }
 
@@ -126,8 +136,8 @@ void RoomDirectory::Sweep(double now) {
             return std::abs(now - held.madeAt) > ReservationSeconds;
         });
     }
-    std::erase_if(m_Rooms, [](const Entry& room) {
-        return room.reservations.empty() && room.seated.empty();
+    std::erase_if(m_Rooms, [&](const Entry& room) {
+        return room.IsEmpty() && std::abs(now - room.lastLeftAt) > EmptyRoomSeconds;
     });
 }
 

@@ -60,7 +60,9 @@ private:
         RoomInfo info;
         std::vector<Reservation> reservations;
         std::vector<std::string> seated;
+        double lastLeftAt = -std::numeric_limits<double>::infinity();
 
+        bool IsEmpty() const { return reservations.empty() && seated.empty(); }
         RoomInfo Describe() const;
     };
 

@@ -1,20 +1,11 @@
 """The command lines, and the game in a real window."""
 
-import os
 import subprocess
-import time
-
-import pytest
-from PIL import ImageGrab
 
 from lumtree import BUILD
+from lumtree.window import without_display
 
 PANEL, POPUP = (0xFF, 0xF8, 0xE7), (0x2D, 0x3A, 0x7A)
-
-
-def without_display():
-    hidden = ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER")
-    return {name: value for name, value in os.environ.items() if name not in hidden}
 
 
 def run(program, *options):
@@ -45,39 +36,12 @@ def test_what_stops_a_start_is_told_in_one_line(stage, playground):
     assert result.returncode == 0 and "--fullscreen" in result.stdout
 
 
-@pytest.fixture
-def display():
-    server = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1280x720x24", "-noreset"],
-                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-    yield ":" + server.stdout.readline().strip()
-    server.terminate()
-    server.wait()
-
-
-def test_the_window_draws_takes_the_mouse_resizes_and_closes(display, playground, tmp_path):
-    env = {**without_display(), "DISPLAY": display}
-    game = subprocess.Popen([BUILD / "lumtree", "--data", tmp_path, "--scene", playground["scene"],
-                             "--content", playground["content"]],
-                            env=env, cwd="/", stderr=subprocess.PIPE, text=True)
-
-    def xdotool(*words):
-        subprocess.run(["xdotool", *map(str, words)], env=env, check=True, timeout=60)
-
-    def wait_for_pixel(point, colour):
-        deadline = time.monotonic() + 45
-        while (seen := ImageGrab.grab(xdisplay=display).getpixel(point)) != colour:
-            assert game.poll() is None, game.stderr.read()
-            assert time.monotonic() < deadline, f"{point} stays {seen}"
-            time.sleep(0.1)
-
-    try:
-        wait_for_pixel((640, 440), PANEL)
-        xdotool("mousemove", 240, 306, "click", 1)
-        wait_for_pixel((640, 440), POPUP)
-        xdotool("search", "--name", "Lumtree", "windowsize", 800, 600)
-        xdotool("sleep", 1, "mousemove", 400, 300, "click", 1)
-        wait_for_pixel((400, 275), PANEL)
-        game.terminate()
-        assert game.wait(60) == 0
-    finally:
-        game.kill()
+def test_the_window_draws_takes_the_mouse_resizes_and_closes(window, playground):
+    window.open("--scene", playground["scene"], "--content", playground["content"])
+    window.wait_for_colour((640, 440), PANEL)
+    window.click((240, 306))
+    window.wait_for_colour((640, 440), POPUP)
+    window.resize(800, 600)
+    window.click((400, 300))
+    window.wait_for_colour((400, 275), PANEL)
+    assert window.close() == 0

@@ -36,6 +36,16 @@ def test_volume_and_chat_are_kept_and_the_rooms_are_a_tap_away(stage):
     fox.wait_for_no_text("bluefox1")
 
 
+def test_picking_the_room_that_one_is_alone_in_stays_online(stage):
+    fox = island.member(stage, "bluefox1")
+    fox.tap("Settings")
+    fox.tap("Change Room")
+    fox.tap("Join", under="Sessions")
+    fox.wait(5)
+    owl = island.member(stage, "redowl2")
+    owl.wait_until(lambda: len(island.names(owl)) == 2, "both to be in one room")
+
+
 def test_a_guest_has_no_chat_and_no_rooms(stage):
     guest = island.guest(stage)
     guest.tap("Settings")
