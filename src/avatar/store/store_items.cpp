@@ -14,7 +14,8 @@ const StoreItem* StoreItems::Find(std::string_view uniqueId) {
     return found != m_Items->end() ? &*found : nullptr;
 }
 
-void StoreItems::UpdateStoreItems(const Action<const List&>& callback) {
+void StoreItems::UpdateStoreItems(const Action<const List&>& callback, const Action<>& onFailure) {
+    m_OnFailure.Add(onFailure);
     OnItemsUpdated_Private.Add(callback);
     AvatarAssetsManager::DoWhenAvatarComponentsLoaded(&AnswerOrRequest);
 }
@@ -32,6 +33,7 @@ void StoreItems::OnServerGetAllItemsReturn(const ServerRequest&, const ServerRes
     if (!goods) {
         Log::Error("{}\n{}", response->Error, response->Body);
         m_Items.reset();
+        std::exchange(m_OnFailure, {}).RaiseGuarded();
         return;
     }
     List items(goods->Items.begin(), goods->Items.end());
@@ -45,6 +47,7 @@ void StoreItems::OnServerGetAllItemsReturn(const ServerRequest&, const ServerRes
 void StoreItems::FireCallback() {
     // Taken first, as a listener may ask for the list again.
     const Event<const List&> waiting = std::exchange(OnItemsUpdated_Private, {});
+    m_OnFailure = {};
     OnItemsUpdated.RaiseGuarded(*m_Items);
     waiting.RaiseGuarded(*m_Items);
 }

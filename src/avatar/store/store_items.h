@@ -19,7 +19,9 @@ public:
     static const StoreItem* Find(std::string_view uniqueId);
 
     /// The callback runs once: now if the list is there, else after the next load that succeeds.
-    static void UpdateStoreItems(const Action<const List&>& callback = {});
+    /// `onFailure` runs if the load that is under way fails.
+    static void UpdateStoreItems(const Action<const List&>& callback = {},
+                                 const Action<>& onFailure = {});
 
 private:
     static void AnswerOrRequest();
@@ -29,6 +31,7 @@ private:
 
     static inline std::optional<List> m_Items;
     static inline Event<const List&> OnItemsUpdated_Private;
+    static inline Event<> m_OnFailure;
     static inline bool m_CurrentlyRequestingServerItems = false;
 };
 

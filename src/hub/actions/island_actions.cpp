@@ -5,8 +5,10 @@
 #include "hub/hovering_icons/hovering_icon_screen.h"
 #include "ui/events/vyx_event.h"
 #include "world/cameras/island_zoom_out_view.h"
+#include "world/interaction/player_interactable.h"
 #include "world/player/emote.h"
 #include "world/player/island_player.h"
+#include "world/props/castle_interaction.h"
 #include "world/session/island_manager.h"
 #include "world/session/island_player_manager.h"
 
@@ -27,9 +29,9 @@ class ResetIslandSpawnPointOverride : public vyxEventScriptableMethod {
 
 /// Starts the castle's transformation for the player who is using the prop.
 class TransformPlayer : public vyxEventScriptableMethod {
-    void Run(Ref<vyxEvent>, Ref<Behaviour>) override {
-        // TODO(wire): the runner's CastleInteraction::StartInteraction(its PlayerInteractable's
-        // GetInteractingPlayer())
+    void Run(Ref<vyxEvent>, Ref<Behaviour> a_runner) override {
+        a_runner->GetComponent<World::CastleInteraction>()->StartInteraction(
+            a_runner->GetComponent<World::PlayerInteractable>()->GetInteractingPlayer());
     }
 
     LUM_TYPE(TransformPlayer)

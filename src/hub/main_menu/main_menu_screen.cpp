@@ -9,10 +9,12 @@
 #include "engine/ui/widgets/button.h"
 #include "hub/analytics/analytics_actions.h"
 #include "hub/audio/audio_manager.h"
+#include "hub/newsfeed/newsfeed_flags.h"
 #include "hub/options/options_screen.h"
 #include "hub/sign_in/account_widgets.h"
 #include "hub/sign_in/load_data_error_panel.h"
 #include "hub/sign_in/sign_in_screen.h"
+#include "world/alerts/user_alert_controller.h"
 
 LUM_DESCRIBE_RECORD(Hub::MenuSceneObject,
                     Fields(SceneObject, ActiveIfLoggedOut, ActiveIfGuest, ActiveIfLoggedIn))
@@ -153,7 +155,7 @@ bool MainMenuScreen::OpenNewsfeedFirst() {
 
 void MainMenuScreen::OnNewsfeedPressed() {
     if (LoginManager::IsLoggedIn()) {
-        // TODO(wire): UserAlertController::ManuallyCheckAlerts
+        World::UserAlertController::Instance()->ManuallyCheckAlerts();
         if (m_FeedEvent)
             m_FeedEvent->FireEvent(this);
     } else {
@@ -163,7 +165,7 @@ void MainMenuScreen::OnNewsfeedPressed() {
 }
 
 void MainMenuScreen::OnReadAloudPressed() {
-    // TODO(wire): Play_Newsfeed_UIScreen::SetToReadAloudNewsfeed
+    NewsfeedFlags::SetToReadAloudNewsfeed();
     OnNewsfeedPressed();
 }
 

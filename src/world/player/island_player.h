@@ -188,6 +188,7 @@ public:
     void ShowPlayerModel();
     void HidePlayerName();
     void ShowPlayerName();
+    void SetNameColour(Color colour);
     void HidePlayerMessage();
     void ShowPlayerMessage();
     void MoveOutOfSight();

@@ -8,6 +8,7 @@
 #include "hub/animation/animation_events.h"
 #include "world/batching/character_batch_manager.h"
 #include "world/player/island_player.h"
+#include "world/rides/ride.h"
 
 namespace World {
 
@@ -75,7 +76,8 @@ void IslandPlayer::OnCombined() {
         m_AnimationEventManager->GetAnimationEvents("Emote").OnAnimationStarted;
     if (!emoteStarted.Contains({this, &IslandPlayer::HoldForEmote}))
         emoteStarted.Add(this, &IslandPlayer::HoldForEmote);
-    // TODO(wire): CatapultPlayerAnimatorEvents on m_Animator, when present, is told this player
+    if (const auto catapultEvents = m_Animator->GetComponent<CatapultPlayerAnimatorEvents>())
+        catapultEvents->SetIslandPlayer(this);
     StartRoutine(InitAnimationEvents());
 }
 
@@ -176,6 +178,10 @@ void IslandPlayer::SetModelVisible(bool visible) {
 void IslandPlayer::HidePlayerName() {
     if (m_NameText)
         m_NameText->SetEnabled(false);
+}
+
+void IslandPlayer::SetNameColour(Color colour) {
+    m_NameText->SetColor(colour);
 }
 
 void IslandPlayer::ShowPlayerName() {

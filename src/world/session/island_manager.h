@@ -44,6 +44,7 @@ public:
     void ActivateOfflineMode(bool a_IsOfflineMode, bool a_ShowPopup);
 
     void LeaveRoom(const Action<>& a_OnComplete = {});
+    bool IsLeavingRoom() const { return m_LeavingRoom; }
     /// The coming disconnection is the server browser's doing.
     void NotifyManualRoomDisconnection() { m_ManualDisconnection = true; }
     static void ReturnToMainMenuFromError();
