@@ -204,14 +204,19 @@ Routine SlideController::GiveItem(StoreItem item) {
         queueCard(nullptr);
     }
 
-    if (const int xp = m_SlidePrizeChances->GetAdditionalPrizeXP(item.Rarity))
-        GiveXP(xp);
+    const int xp = m_SlidePrizeChances->GetAdditionalPrizeXP(item.Rarity);
+    if (xp != 0)
+        Hub::ExperienceManager::AddXP(xp);
     AvatarAssetsManager::GrantItem(item.UniqueID, StorageVisiblity::Private);
     if (item.Rarity == Avatar::Rarity::Legendary)
         for (const char* trophy : {"FIRST_LEGENDARY", "OBTAIN_FIVE_LEGS", "OBTAIN_TEN_LEGS"})
             TrophyProgress::Add(trophy);
+
+    // All is paid by now; only the cards wait for the icon, so that the item's comes first.
     while (!*isQueued)
         co_await NextFrame();
+    if (xp != 0)
+        Play_Rewards_UIScreen::AddReward(RewardScreenData::OfXP(xp));
 }
 
 }

@@ -1,12 +1,11 @@
 #include "support/island_test.h"
 
 #include "avatar/mesh/blank_avatar_mesh.h"
-#include "core/save/vyx_prefs.h"
-#include "engine/navigation/nav_agent.h"
 #include "engine/object/record_json.h"
 #include "engine/platform/desktop.h"
 #include "engine/ui/text/text.h"
 #include "hub/hovering_icons/hovering_icon_screen.h"
+#include "hub/progress/trophies/trophy_progress.h"
 #include "world/interaction/confirm_manager.h"
 #include "world/props/portal.h"
 #include "world/props/sittable.h"
@@ -145,4 +144,28 @@ TEST_F(IslandPropsTest, APresentersRecordMovesThemOnlyWhenTheStageFlagChanges) {
     EventsAdminTools::Instance()->KickAllPlayers();
     EXPECT_THAT(TakeEchoed(server),
                 testing::ElementsAre(KICK_PLAYER.AppendMessagePacket(ToWire(UintModel(9)))));
+}
+
+TEST_F(IslandPropsTest, VolumesAwardOnlyAPlayerWhoMeetsTheirTerms) {
+    Spawn(R"(
+position: [8, 0, 0]
+components:
+  SphereCollider: {radius: 2, isTrigger: true}
+  World.TrophyTrigger: {m_TrophyToUnlock: FIRST_SLIDE}
+  World.TrophyTrigger#2: {m_TrophyToUnlock: PUZZLE_CAT, m_UnlockRequirement: {endDateTime: "31/12/2001 23:59"}}
+  World.TrophyTriggerVolume: {m_trophyToUnlock: TLMR_FAIRY_RING, m_NeedsFairyTaleOutfit: true}
+  World.SittableTrophyTrigger: {m_TrophyID: VLMP_NPC_TALK}
+  World.MultiplayerSittableTrophyTrigger: {m_TrophyName: CAMPFIRE_CIRCLE, m_NumberOfPlayers: 2})");
+    for (const float x : {8.0f, 0.0f}) {
+        Local()->SetPosition(x, 0);
+        RunFor(1);
+        Local()->OnSitAtPoint({{x, 0, 0}, Vector3::Forward, Vector3::Forward});
+        Local()->UnseatInstant();
+    }
+    for (const auto& [trophy, count] : {std::pair("FIRST_SLIDE", 1),
+                                        {"PUZZLE_CAT", 0},
+                                        {"TLMR_FAIRY_RING", 0},
+                                        {"VLMP_NPC_TALK", 1},
+                                        {"CAMPFIRE_CIRCLE", 0}})
+        EXPECT_EQ(Hub::TrophyProgress::Current()->GetProgress(trophy), count) << trophy;
 }

@@ -1,0 +1,205 @@
+"""Seats, portals, rides, the castle, the hunt, videos, signs, alerts and the stage."""
+
+import math
+
+import pytest
+
+from lumtree import island, start
+from lumtree.shopping import Customer
+
+SNOWFLAKES = [(-14, 0, -15), (-21, 0, -1), (-12, 0, 20), (20.5, 0, 10), (23, 0, -2)]
+SITTING = 1
+
+
+def is_sitting(player):
+    return island.own(player, "playerState") == SITTING
+
+
+def test_a_second_member_sees_a_portal_a_seat_and_the_catapult_used(stage):
+    fox = island.member(stage, "bluefox1")
+    owl = island.member(stage, "redowl2")
+
+    def wait_until_both_see_fox_at(place):
+        owl.wait_until(lambda: math.dist(island.position(owl, "bluefox1"), place) < 1
+                       and math.dist(island.position(fox), place) < 1, f"the fox at {place}")
+
+    island.use(fox, "South Portal")
+    wait_until_both_see_fox_at((-6.5, 0, 14.6))
+
+    island.use(fox, "West Bench")
+    fox.wait_until(lambda: is_sitting(fox))
+    wait_until_both_see_fox_at(fox.object("West Bench").position)
+
+    island.walk_to(fox, (-1, 0, 0))
+    island.use(fox, "Catapult")
+    fox.tap("Yes")
+    owl.wait_until(lambda: island.position(owl, "bluefox1")[1] > 6, "the flight")
+    island.wait_until_free(fox)
+    assert math.dist(island.position(fox), fox.object("Catapult").position) == pytest.approx(13, abs=0.5)
+    island.walk_to(fox, (-10, 0, 12))
+
+
+def test_a_guest_rides_the_slide_for_free(stage):
+    guest = island.guest(stage)
+    island.use(guest, "Slide")
+    guest.tap("Super Ride")
+    assert not guest.objects("Slide Driver")
+    guest.tap("Free Ride")
+    guest.wait_until(lambda: island.position(guest)[1] > 3, "the top of the tower")
+    guest.tap("Collect")
+
+
+@pytest.mark.parametrize("store_fails", [False, True])
+def test_a_paid_slide_wins_an_item_or_else_the_consolation(stage, gateway, store_fails):
+    if store_fails:
+        gateway.failing = "store"
+    fox = Customer(stage, 200, server=gateway.url)
+    fox.player.expect_error("503|500")
+    island.use(fox.player, "Slide")
+    fox.player.tap("Super Ride")
+    fox.player.wait_until(lambda: fox.tokens < 200, "the fare")
+    fox.player.wait_for("Collect")
+    assert fox.player.sees("Clothing Item!") != store_fails
+    if store_fails:
+        fox.player.wait_until(lambda: fox.tokens >= 150, "the consolation")
+    else:
+        fox.wait_until_saved("PlayerItems", "_0")
+
+
+def test_the_hunt_pays_once_even_for_a_player_who_quits_at_the_last_find(stage):
+    fox = Customer(stage, 0)
+    player = fox.player
+
+    def find(x, _, z):
+        island.walk_to(player, (x, 0, z - 2.5), near=1.5)
+        player.tap_world((x, 0.8, z))
+
+    for remaining, spot in zip((4, 3, 2, 1), SNOWFLAKES):
+        find(*spot)
+        player.wait_for_text(f"There are {remaining} more")
+        player.tap("Okay")
+    find(*SNOWFLAKES[-1])
+    player.wait_for_text("the last Hidden Item")
+    fox.wait_until_saved("PlayerItems", "LMTR_0082")
+    player.wait(5)
+    assert fox.tokens >= 1000
+
+    player.restart(scene=start.MAIN_ISLAND)
+    player.wait(5)
+    while player.can_tap("Collect"):
+        player.tap("Collect")
+        player.wait(1)
+    paid = fox.tokens
+    find(*SNOWFLAKES[0])
+    player.wait_for_text("already completed")
+    player.tap("Watch")
+    player.object("Reward Video/Blackout")
+    island.wait_until_free(player)
+    assert fox.tokens == paid
+
+
+def test_the_castle_shows_its_story_once_and_conjures_an_animal_at_every_knock(stage):
+    guest = island.guest(stage, "TLMR_island")
+    for is_first in (True, False):
+        island.use(guest, "Castle Door")
+        guest.wait(0.5)
+        assert bool(guest.objects("Castle Story/Blackout")) == is_first
+        guest.wait_until(lambda: guest.objects(component="World.CastleInteractionAnimal"), "an animal", 60)
+        assert not island.is_free(guest)
+        island.wait_until_free(guest)
+        guest.wait(1)
+        assert not guest.objects(component="World.CastleInteractionAnimal")
+        guest.restart(scene="TLMR_island")
+
+
+def test_the_cinema_says_when_a_video_cannot_be_had_and_streams_it_when_it_can(stage, gateway):
+    gateway.failing = "misc/bc"
+    guest = island.guest(stage, server=gateway.url)
+    island.use(guest, "Cinema")
+    guest.wait_for_text("Could not load video")
+    guest.tap("Close")
+
+    gateway.failing = None
+    island.use(guest, "Cinema")
+    guest.tap("Pause")
+    guest.check_layout()
+
+
+def test_the_guide_has_tabs_and_the_dance_floor_a_trophy(stage):
+    guest = island.guest(stage)
+    island.use(guest, "Guide Board")
+    guest.wait_for_text("Whizz down")
+    guest.tap("Secrets")
+    guest.wait_for_text("Five snowflakes")
+    assert not guest.sees("Whizz down")
+    guest.check_layout()
+    guest.tap("Close")
+
+    island.walk_to(guest, "Dance Floor")
+    guest.tap("Emotes")
+    guest.tap("Dance")
+    guest.wait_for_text("Disco Star")
+
+
+def test_reading_every_plaque_earns_a_trophy(stage):
+    guest = island.guest(stage, "BRKW_island")
+    for plaque in ("Wave Plaque", "Mountain Plaque"):
+        island.use(guest, plaque)
+        guest.tap("Close")
+    assert not guest.sees("History Buff")
+    island.use(guest, "Ice Plaque")
+    guest.wait_for_text("History Buff")
+
+
+@pytest.mark.parametrize("scene, name, greeting", [
+    ("TLMR_island", "Maelis", "ten whole years"), ("BRKW_island", "Ada Quill", "I write books"),
+    ("SKRL_island", "Ember", "fiercest dragon"), ("MAIN_island", "Scampi", "smallest lifeguard")])
+def test_the_characters_can_be_reached(stage, scene, name, greeting):
+    guest = island.guest(stage, scene)
+    island.use(guest, name)
+    guest.wait_for_text(greeting)
+
+
+def test_alerts_pause_the_game_until_each_is_acknowledged(stage):
+    server = stage.start_server()
+    fox = Customer(stage, 0)
+    for text in ("Be kind.", "Be brave."):
+        server.operate("alert", fox.name, text)
+    fox.player.restart(scene=None)
+    fox.player.tap("Play", under="Title")
+    start.finish_creator(fox.player)
+    fox.player.wait_for_text("Be kind.", timeout=60)
+    fox.player.tap("I Understand")
+    fox.player.wait_for_text("Be brave.")
+    fox.player.wait(5)
+    assert not island.is_free(fox.player)
+    assert "Be kind." not in fox.wait_until_saved("user-alerts", "Be brave.")["value"]
+    fox.player.tap("I Understand")
+    island.wait_until_free(fox.player)
+
+
+def test_a_couch_on_the_stage_can_be_reached(stage):
+    guest = island.guest(stage, "EVENTS_island")
+    island.use(guest, "Left Couch")
+    guest.wait_until(lambda: is_sitting(guest))
+    assert guest.get("World.EventsMarkers", "LocalPlayerOnStage")
+
+
+def test_a_presenter_goes_on_stage_and_kicks_a_player(stage, monkeypatch):
+    owl = island.member(stage, "redowl2", "EVENTS_island")
+    stage.server.register("bluefox1", start.PASSWORD)
+    stage.server.operate("staff", "bluefox1", "on")
+    monkeypatch.setenv("LUMTREE_DEVELOPER", "1")
+    fox = island.member(stage, "bluefox1", "EVENTS_island", register=False)
+
+    fox.key("F1")
+    fox.tap("Events", under="Cheats")
+    fox.tap("Teleport On Stage")
+    mark = owl.object("On Stage").position
+    owl.wait_until(lambda: math.dist(island.position(owl, "bluefox1"), mark) < 0.5, "the presenter")
+
+    fox.tap("Kick Players")
+    fox.tap("redowl2", under="Cheats")
+    owl.wait_for_text("You have been kicked")
+    owl.tap("OK")
+    owl.wait_for_scene(start.MAIN_ISLAND)
