@@ -33,11 +33,6 @@ std::optional<Seat> RoomDirectory::Reserve(const SeatRequest& request) {
     const double now = m_Now();
     const std::lock_guard lock(m_Mutex);
     Sweep(now);
-    if (request.gameSessionId.empty()) {
-        std::erase_if(m_Rooms, [&](const Entry& room) {
-            return room.info.islandName == request.islandName && room.IsEmpty();
-        });
-    }
     // A player holds one reservation at most, or asking again and again would fill every room.
     for (Entry& room : m_Rooms) {
         std::erase_if(room.reservations, [&](const Reservation& held) {
@@ -106,14 +101,18 @@ bool RoomDirectory::IsSeatedIn(const std::string& userName, const std::string& r
 }
 
 RoomDirectory::Entry* RoomDirectory::FindFreeSeat(const SeatRequest& request) {
+    Entry* emptyRoom = nullptr;
     for (Entry& room : m_Rooms) {
         const bool isWanted =
             room.info.islandName == request.islandName &&
             (request.gameSessionId.empty() || request.gameSessionId == room.info.gameSessionId);
-        if (isWanted && room.Describe().playerCount < room.info.capacity)
+        if (!isWanted || room.Describe().playerCount >= room.info.capacity)
+            continue;
+        if (!room.IsEmpty())
             return &room;
+        emptyRoom = emptyRoom ? emptyRoom : &room;
     }
-    return nullptr;
+    return emptyRoom;
 }
 
 RoomDirectory::Entry& RoomDirectory::OpenRoom(const SeatRequest& request) {
