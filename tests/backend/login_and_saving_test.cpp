@@ -165,6 +165,34 @@ TEST_F(LoginAndSaving, AGuestWhoSignsInGetsTheAccountsDataAndKeepsTheirFile) {
     EXPECT_EQ(InGuestFile("level"), 2);
 }
 
+TEST_F(LoginAndSaving, AGuestKeepsTheirTokensAsLongAsTheirSave) {
+    Register("bluefox1");
+    LoginManager::Logout();
+    PlayAsGuestWith(2, 30);
+    LoginManager::Login("bluefox1", Password);
+    Play();
+    LoginManager::CreateGuestAccount();
+    EXPECT_EQ(vyxPrefs::GetValue<int>("level"), 2);
+    EXPECT_EQ(Tokens::GetCurrentTokens(), 30);
+
+    LoginManager::Logout();
+    LoginManager::CreateGuestAccount();
+    EXPECT_FALSE(vyxPrefs::HasKey("level"));
+    EXPECT_EQ(Tokens::GetCurrentTokens(), 0);
+}
+
+TEST_F(LoginAndSaving, ABalanceThatArrivesAfterItsPlayerLeftIsIgnored) {
+    Register("bluefox1");
+    Tokens::AddOrRemoveTokens(70);
+    Play();
+    Tokens::ForgetBalance();
+    Tokens::GetCurrentTokens();
+    LoginManager::Logout();
+    FinishRequests();
+    PlayAsGuestWith(1, 5);
+    EXPECT_EQ(Tokens::GetCurrentTokens(), 5);
+}
+
 TEST_F(LoginAndSaving, RegisteringMovesAGuestsKeysAndTokens) {
     PlayAsGuestWith(4, 30);
     Register("bluefox1");

@@ -98,7 +98,7 @@ Driver::Reply Driver::Run(Words words) {
         {"type", &Driver::Type},       {"wait", &Driver::Wait},   {"resize", &Driver::Resize},
         {"pause", &Driver::Pause},     {"look", &Driver::Look},   {"find", &Driver::Find},
         {"project", &Driver::Project}, {"get", &Driver::Get},     {"shot", &Driver::Shot},
-        {"log", &Driver::ReadLog},     {"quit", &Driver::Quit}};
+        {"log", &Driver::ReadLog},     {"quit", &Driver::Quit},   {"hurry", &Driver::Hurry}};
     const std::string name = words.Take("the command");
     const auto command = Commands.find(name);
     if (command == Commands.end())
@@ -185,13 +185,23 @@ Driver::Reply Driver::Resize(Words& words) {
     return DeliverInput();
 }
 
-Driver::Reply Driver::Pause(Words& words) {
+bool Driver::TakeSwitch(Words& words) {
     const std::string state = words.TakeRest("'on' or 'off'");
     if (state != "on" && state != "off")
         throw std::runtime_error(fmt::format("'{}' is neither 'on' nor 'off'", state));
-    Application::SetFocused(state == "off");
-    Application::SetPaused(state == "on");
+    return state == "on";
+}
+
+Driver::Reply Driver::Pause(Words& words) {
+    const bool paused = TakeSwitch(words);
+    Application::SetFocused(!paused);
+    Application::SetPaused(paused);
     return DeliverInput();
+}
+
+Driver::Reply Driver::Hurry(Words& words) {
+    m_Clock.SetHurried(TakeSwitch(words));
+    return {};
 }
 
 Driver::Reply Driver::Look(Words& words) {

@@ -29,6 +29,7 @@ private:
     Reply Wait(Words& words);
     Reply Resize(Words& words);
     Reply Pause(Words& words);
+    Reply Hurry(Words& words);
     Reply Look(Words& words);
     Reply Find(Words& words);
     Reply Project(Words& words);
@@ -37,6 +38,7 @@ private:
     Reply ReadLog(Words& words);
     Reply Quit(Words& words);
 
+    static bool TakeSwitch(Words& words);
     /// Runs frames until the game has seen all the input that was put in.
     Reply DeliverInput();
 

@@ -33,6 +33,7 @@ Commands:
   project X Y Z                 where a world point is on the screen
   resize WxH
   pause on|off                  as when a phone leaves the game and comes back
+  hurry on|off                  lets the clock run while web requests are unanswered
   shot FILE.png
   log
   quit)";

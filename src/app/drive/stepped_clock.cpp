@@ -37,6 +37,8 @@ void SteppedClock::RunFor(double seconds) {
 }
 
 void SteppedClock::WaitForOutsideWork(double frameSeconds) {
+    if (m_IsHurried)
+        return;
     const std::chrono::milliseconds realFrame(std::lround(frameSeconds * 1000));
     m_IsStalled = !OutsideWork::WaitUntilDone(m_IsStalled ? realFrame : Patience);
 }

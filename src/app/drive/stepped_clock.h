@@ -18,6 +18,8 @@ public:
     void RunFor(double seconds);
 
     double GetSeconds() const { return m_Seconds; }
+    /// A hurried clock waits for nothing, so that a slow server can be played.
+    void SetHurried(bool hurried) { m_IsHurried = hurried; }
 
 private:
     void WaitForOutsideWork(double frameSeconds);
@@ -26,6 +28,7 @@ private:
     double m_Seconds = 0;
     /// Some work has outlasted all patience; until it ends, frames go by in real time.
     bool m_IsStalled = false;
+    bool m_IsHurried = false;
 };
 
 }

@@ -188,8 +188,9 @@ void LoginManager::MakeWayForAnotherPlayer() {
 void LoginManager::CreateGuestAccount() {
     if (IsOnline())
         MakeWayForAnotherPlayer();
-    // A guest whose move to an account was cut short is that guest still, tokens and all.
-    const bool isNew = !IsGuestMigrating();
+    // A guest whose save is still on the device is that guest still, tokens and all: one who signed
+    // in to an account meanwhile, or whose move to an account was cut short.
+    const bool isNew = GetGuestStatus() == GUEST_STATUS::NONE;
     SetGuestStatus(GUEST_STATUS::IS_GUEST);
     R2UServerManager::SetUser(User::CreateGuest());
     if (isNew)

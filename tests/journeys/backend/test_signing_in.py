@@ -38,6 +38,35 @@ def test_each_failed_login_has_its_own_text(stage):
     assert player.text_of("Player Name") == NAME
 
 
+def test_ten_seconds_of_silence_time_out_and_a_late_answer_still_counts(stage, gateway):
+    stage.server.register(NAME)
+    player = stage.player(server=gateway.url)
+    start.open_sign_in(player, "Sign In")
+    player.wait_for("Log In")
+    with gateway.holding("auth/login", player):
+        start.sign_in(player, NAME, wait=False)
+        player.wait(9)
+        assert player.sees("Logging in")
+        player.wait_for_text("Login has timed out...", timeout=2)
+    player.wait_for("Sign Out")
+
+
+def test_a_restart_signs_in_by_itself_but_only_at_the_server_that_knows_the_player(stage, gateway):
+    stage.server.register(NAME)
+    player = stage.player(server=gateway.url)
+    start.sign_in(player, NAME)
+    player.restart()
+    with gateway.holding("auth/refresh", player):
+        player.wait_for_text("Logging in")
+    player.wait_for("Sign Out")
+    assert player.text_of("Player Name") == NAME
+
+    # The same accounts at another address: the token would work, had it been sent.
+    player.restart(server=stage.server.url)
+    player.wait_for("Sign In")
+    assert player.text_of("Player Name") == "Not signed in"
+
+
 def test_a_restart_reaches_the_menu_even_without_the_server(stage):
     stage.start_server().register(NAME)
     player = stage.player()
@@ -60,6 +89,18 @@ def test_signing_out_forgets_the_token_and_the_password(stage):
     player.restart()
     player.wait_for("Sign In")
     assert player.text_of("Player Name") == "Not signed in"
+
+
+def test_a_guest_who_signs_out_leaves_no_save(stage):
+    player = start.guest_on_island(stage)
+    player.restart()
+    save = player.data / "Saves" / "profileData.vyxsf"
+    assert save.exists()
+    player.tap("Sign Out")
+    player.tap("Continue Sign Out")
+    player.wait_for("Play as Guest")
+    player.quit()
+    assert not save.exists()
 
 
 def test_a_forgotten_password_is_confirmed_only_once_the_server_has_heard(stage):

@@ -3,6 +3,7 @@
 import http.client
 import re
 import threading
+from contextlib import contextmanager
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 
@@ -14,6 +15,8 @@ class Gateway:
         self.requests = []
         # Requests whose path holds this pattern are answered 500.
         self.failing = None
+        self._held = None
+        self._released = threading.Event()
         gateway = self
 
         class Relay(BaseHTTPRequestHandler):
@@ -41,11 +44,27 @@ class Gateway:
         """The lines of `requests` in which the pattern is found."""
         return [line for line in self.requests if re.search(pattern, line)]
 
+    @contextmanager
+    def holding(self, pattern, player):
+        """Requests whose path holds the pattern wait until the block ends, and the player's clock
+        waits for no request."""
+        player.ask("hurry", "on")
+        self._released.clear()
+        self._held = pattern
+        try:
+            yield
+        finally:
+            self._held = None
+            self._released.set()
+            player.ask("hurry", "off")
+
     def close(self):
         self._listener.shutdown()
         self._listener.server_close()
 
     def _answer(self, server, request, body):
+        if (held := self._held) and re.search(held, request.path):
+            self._released.wait()
         if self.failing and re.search(self.failing, request.path):
             return 500, [], b""
         connection = http.client.HTTPConnection("127.0.0.1", server.port)
