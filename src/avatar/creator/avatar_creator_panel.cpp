@@ -10,6 +10,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/widgets/button.h"
 #include "hub/analytics/analytics_actions.h"
+#include "hub/profile/portraits/avatar_portrait_creator.h"
 #include "hub/progress/offering.h"
 #include "ui/dialogs/vyx_dialog.h"
 #include "ui/loading/generic_loading_helpers.h"
@@ -281,7 +282,7 @@ void AvatarCreatorPanel::OnDone() {
     AvatarAssetsManager::SaveLocalAppearanceData(m_TemporaryAppearanceData);
     if (m_IsInCreatorScene)
         LeaveForIsland();
-    // TODO(wire): AvatarPortraitCreator::CreateLocal(m_TemporaryAppearanceData)
+    Hub::AvatarPortraitCreator::CreateLocal(m_TemporaryAppearanceData);
 }
 
 void AvatarCreatorPanel::LeaveForIsland() {

@@ -10,6 +10,7 @@
 #include "engine/ui/widgets/button.h"
 #include "hub/hud/avatar_display.h"
 #include "hub/profile/experience/experience_manager.h"
+#include "hub/profile/friends/friends.h"
 #include "network/manager/network_manager.h"
 #include "ui/events/triggers.h"
 #include "ui/screens/screen_components.h"
@@ -94,8 +95,8 @@ void Play_Main_UIScreen::OnCreate() {
     UpdateXPDisplay();
     UpdateTokenDisplay(Tokens::GetCurrentTokens());
     m_AvatarDisplay = Instantiate(m_AvatarDisplayTemplate, Vector3::Zero, {});
-    // TODO(wire): Friends::OnRequestsUpdated, and once now with Friends::IncomingFriendRequests
-    OnFriendRequestsUpdated({});
+    Friends::OnRequestsUpdated.Add(this, &Self::OnFriendRequestsUpdated);
+    OnFriendRequestsUpdated(Friends::GetIncomingFriendRequests());
     m_OptionsButton->OnClick();
 }
 

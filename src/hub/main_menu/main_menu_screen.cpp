@@ -11,6 +11,7 @@
 #include "hub/audio/audio_manager.h"
 #include "hub/newsfeed/newsfeed_flags.h"
 #include "hub/options/options_screen.h"
+#include "hub/profile/portraits/avatar_portrait_creator.h"
 #include "hub/sign_in/account_widgets.h"
 #include "hub/sign_in/load_data_error_panel.h"
 #include "hub/sign_in/sign_in_screen.h"
@@ -49,8 +50,8 @@ void MainMenuScreen::OnCreate() {
     SaveSystem::SubscribeToProvideLoginErrorPanelRequest(
         {this, &MainMenuScreen::OnSaveSystemLoadDataErrorPanel_Requested});
     AudioManager::WhenInitialized({this, &MainMenuScreen::StartMusic});
-    // TODO(wire): OnPortraitUpdated now with AvatarPortraitCreator's Portrait, and at its
-    // OnPortraitCreated
+    OnPortraitUpdated(AvatarPortraitCreator::GetPortrait());
+    AvatarPortraitCreator::OnPortraitCreated.Add(this, &MainMenuScreen::OnPortraitUpdated);
     m_ARScannerButton->OnClick.Add(this, &MainMenuScreen::OnARScannerButton_Clicked);
     // TODO(wire): m_ARLauncher = MainMenuARLauncher(m_ScreenCanvas, m_SignInScreen,
     // m_ARLoadingScreen)

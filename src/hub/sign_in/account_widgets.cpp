@@ -5,6 +5,7 @@
 #include "core/events/component_extentions.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/widget.h"
+#include "hub/profile/names/nickname_manager.h"
 #include "ui/dialogs/vyx_dialog.h"
 
 LUM_DESCRIBE(Hub::DisableIfGuestAccount, Engine::Behaviour,
@@ -62,7 +63,13 @@ void UpdateTextWithLocalUsername::UpdateText() {
     GetComponentIfNull(this, m_Text);
     const std::shared_ptr<User> user = R2UServerManager::GetUser();
     m_Text->SetText(user ? user->UserName() : "Not signed in");
-    // TODO(wire): NicknameManager::GetPlayerNickname: show a non-empty one while `user` is current
+    if (!user)
+        return;
+    const auto show = [this, user](const ModeratedText& nickname, bool) {
+        if (user == R2UServerManager::GetUser() && nickname && !nickname->empty())
+            m_Text->SetText(*nickname);
+    };
+    NicknameManager::GetPlayerNickname(user->UserName(), {this, show});
 }
 
 void RegisterAccountPrompt::OnFrame() {

@@ -15,6 +15,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "hub/hud/player_label.h"
+#include "hub/profile/names/nickname_manager.h"
 #include "ui/events/vyx_event.h"
 #include "world/batching/character_batch_manager.h"
 #include "world/interaction/player_interactable.h"
@@ -90,10 +91,8 @@ void IslandPlayer::Initialise(Ref<Avatar::BlankAvatarMesh> mesh, Ref<SkinnedMesh
     HidePlayerModel();
     m_NameText->GetObject()->SetActive(false);
     m_NameText->SetText(m_PlayerName);
-    if (Strings::ToLower(m_PlayerName) != "guest") {
-        // TODO(wire): NicknameManager::GetPlayerNickname(m_PlayerName): m_NameText shows one that
-        // is not empty
-    }
+    if (Strings::ToLower(m_PlayerName) != "guest")
+        Hub::NicknameManager::ShowNickname(m_PlayerName, m_NameText);
 }
 
 void IslandPlayer::OnStart() {

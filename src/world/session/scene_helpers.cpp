@@ -5,6 +5,7 @@
 #include "engine/render/sprite.h"
 #include "hub/analytics/analytics_actions.h"
 #include "hub/profile/experience/experience_manager.h"
+#include "hub/profile/friends/friends.h"
 #include "hub/progress/rewards/rewards_screen.h"
 #include "ui/loading/loading_screen.h"
 #include "ui/screens/event_ui_screen.h"
@@ -95,7 +96,7 @@ class FriendRequestsChecker : public Behaviour {
         if (m_TimeSinceLastUpdate <= m_UpdateInterval)
             return;
         m_TimeSinceLastUpdate -= m_UpdateInterval;
-        // TODO(wire): Friends::CheckPendingRequests
+        Hub::Friends::CheckPendingRequests();
     }
 
     float m_UpdateInterval = 60;

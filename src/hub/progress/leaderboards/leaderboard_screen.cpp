@@ -4,6 +4,7 @@
 #include "backend/server/r2u_server_manager.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
+#include "hub/profile/names/nickname_manager.h"
 #include "hub/progress/leaderboards/leaderboard_controller.h"
 #include "hub/progress/rows.h"
 #include "minigames/host/interface/post_game.h"
@@ -34,8 +35,7 @@ void UI_LeaderboardModelDisplay::Initialise(const LeaderboardModel& a_Model) {
     if (const std::shared_ptr<User>& user = R2UServerManager::GetUser();
         user && user->UserName() == a_Model.userName)
         m_UserNameDisplay->SetColor(Color::White);
-    // TODO(wire): NicknameManager: a non-empty nickname of a_Model.userName replaces
-    // m_UserNameDisplay's text
+    NicknameManager::ShowNickname(a_Model.userName, m_UserNameDisplay);
 
     const int64_t rank = a_Model.rank;
     m_RankDisplay->SetText(std::to_string(rank));

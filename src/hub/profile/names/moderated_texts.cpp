@@ -1,0 +1,128 @@
+#include "hub/profile/names/moderated_texts.h"
+
+#include "engine/base/text.h"
+#include "hub/profile/local_player.h"
+
+namespace Hub {
+
+void ModeratedTexts::Get(const std::string& userName, const ModeratedTextCallback& callback) {
+    if (userName.empty()) {
+        Log::Warning("[{} Manager] Trying to get {} of an empty username", m_Kind.name,
+                     Strings::ToLower(m_Kind.name));
+        callback(std::nullopt, false);
+        return;
+    }
+
+    if (!m_Texts.contains(userName)) {
+        const auto onFetched = [this, userName, callback](const ModeratedText& text) {
+            if (!text && IsLocalPlayerName(userName))
+                m_Texts[userName] = std::nullopt;
+            callback(text, IsPendingFor(userName));
+        };
+        Fetch(userName, {Forever, onFetched});
+        return;
+    }
+
+    const bool isPending = IsPendingFor(userName);
+    if (isPending && Time::UnscaledNow() - m_LastTimePendingWasChecked > m_Kind.pendingCheckDelay) {
+        Log::Warning("[{} Manager] Checking for updated {} state.", m_Kind.name,
+                     Strings::ToLower(m_Kind.name));
+        m_LastTimePendingWasChecked = Time::UnscaledNow();
+        AddToBatch(userName,
+                   {Forever, [callback](const ModeratedText& text) { callback(text, true); }});
+        return;
+    }
+    callback(ModeratedText(m_Texts.at(userName)), isPending);
+}
+
+void ModeratedTexts::Fetch(const std::string& userName, const Answer& answer) {
+    if (!IsLocalPlayerName(userName)) {
+        AddToBatch(userName, answer);
+        return;
+    }
+    const auto onReply = [this, userName, answer](const std::optional<OwnText>& own) {
+        // The player may have signed out meanwhile, and the next one must not see this text.
+        const bool isUsable = own && IsLocalPlayerName(userName);
+        if (isUsable)
+            KeepOwn(userName, *own);
+        if (isUsable && own->text)
+            answer(own->text);
+        else
+            AddToBatch(userName, answer);
+    };
+    m_Kind.requestOwn({Forever, onReply});
+}
+
+void ModeratedTexts::SetLocal(const std::string& text, const TextSentCallback& callback) {
+    const auto onDone = [this, userName = LocalPlayerName(), text, callback](bool succeeded) {
+        if (succeeded && IsLocalPlayerName(userName))
+            KeepOwn(userName, {text, ModerationState::PendingModeration});
+        callback(text, succeeded);
+    };
+    m_Kind.requestUpdate(text, {Forever, onDone});
+}
+
+void ModeratedTexts::GetLocalState(const std::string& userName,
+                                   const Action<ModerationState>& callback) {
+    if (m_LocalState != ModerationState::NotRetrieved) {
+        callback(m_LocalState);
+        return;
+    }
+    Get(userName,
+        {Forever, [this, callback](const ModeratedText&, bool) { callback(m_LocalState); }});
+}
+
+void ModeratedTexts::ProcessBatch() {
+    if (m_BatchInProgress || m_Waiting.empty())
+        return;
+    if (m_Kind.waitsForLogin && !R2UServerManager::IsLoggedIn())
+        return;
+    m_BatchInProgress = true;
+    m_InFlight = std::exchange(m_Waiting, {});
+    std::vector<std::string> userNames;
+    for (const auto& [userName, answers] : m_InFlight)
+        userNames.push_back(userName);
+    m_Kind.requestApproved(userNames,
+                           {Forever, [this](const Texts& texts) { FinishBatch(texts); }});
+}
+
+void ModeratedTexts::ResetOnLogout() {
+    m_Texts.erase(std::exchange(m_OwnName, {}));
+    m_LocalState = ModerationState::NotRetrieved;
+    m_LastTimePendingWasChecked = 0;
+}
+
+std::string ModeratedTexts::Shorten(const std::string& text, int limit) {
+    return Strings::Length(text) > limit ? Strings::Truncate(text, limit - 1) : text;
+}
+
+bool ModeratedTexts::IsPendingFor(const std::string& userName) const {
+    return m_LocalState == ModerationState::PendingModeration && IsLocalPlayerName(userName);
+}
+
+void ModeratedTexts::AddToBatch(const std::string& userName, const Answer& answer) {
+    (m_InFlight.contains(userName) ? m_InFlight : m_Waiting)[userName].Add(answer);
+}
+
+void ModeratedTexts::FinishBatch(const Texts& texts) {
+    for (const auto& [userName, text] : texts) {
+        m_Texts[userName] = text;
+        if (IsLocalPlayerName(userName))
+            m_LocalState = ModerationState::Approved;
+    }
+    // All is stored before anyone is told, because an answer often leads to a further lookup.
+    Lookups answered = std::exchange(m_InFlight, {});
+    m_BatchInProgress = false;
+    for (const auto& [userName, answers] : answered)
+        m_Texts.try_emplace(userName);
+    for (auto& [userName, answers] : answered)
+        answers.RaiseGuarded(texts.contains(userName) ? texts.at(userName) : std::nullopt);
+}
+
+void ModeratedTexts::KeepOwn(const std::string& userName, const OwnText& own) {
+    m_OwnName = userName;
+    m_Texts[userName] = own.text;
+    m_LocalState = own.state;
+}
+
+}

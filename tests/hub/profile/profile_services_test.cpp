@@ -1,0 +1,220 @@
+#include "avatar/appearance/avatar_assets_manager.h"
+#include "engine/render/sprite.h"
+#include "hub/profile/experience/experience_manager.h"
+#include "hub/profile/friends/friends.h"
+#include "hub/profile/names/nickname_manager.h"
+#include "hub/profile/names/signature_manager.h"
+#include "hub/profile/names/text_reports.h"
+#include "hub/profile/portraits/avatar_portrait_creator.h"
+#include "hub/profile/profile_records.h"
+#include "support/signed_in_test.h"
+
+using namespace Hub;
+using Avatar::AvatarAssetsManager;
+using Friends::FriendStatus;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class Profile : public SignedInTest {
+protected:
+    explicit Profile(Services::LocalServicesOptions options = {}) : SignedInTest(options) {
+        StartGame();
+    }
+
+    void SwitchTo(const std::string& name) {
+        if (LoginManager::IsLoggedIn())
+            LoginManager::Logout();
+        Play();
+        PlayAs(name);
+    }
+
+    /// The answer as "text", "text?" while it is pending, or "-".
+    std::string Nickname(const std::string& userName) {
+        std::string answer = "no answer";
+        const auto keep = [&answer](const ModeratedText& text, bool isPending) {
+            answer = text.value_or("-") + (isPending ? "?" : "");
+        };
+        NicknameManager::GetPlayerNickname(userName, {this, keep});
+        Play();
+        return answer;
+    }
+
+    void SetNickname(const std::string& nickname) {
+        NicknameManager::SetLocalNickname(nickname, {});
+        Play();
+    }
+};
+
+class ModeratedProfile : public Profile {
+protected:
+    ModeratedProfile() : Profile({.holdTextsForApproval = true}) {}
+};
+
+TEST_F(Profile, NicknamesAreCleanedBeforeTheyAreSent) {
+    PlayAs("bluefox1");
+    for (const auto& [typed, sent] : {std::pair("Sir \u2018Pip\u2019", "Sir'Pip'?"),
+                                      {"Abcdefghijkl", "Abcdefghijkl?"},
+                                      {"Abcdefghijklmn", "Abcdefghijk?"},
+                                      {"", "?"}}) {
+        SetNickname(typed);
+        EXPECT_EQ(Nickname("bluefox1"), sent);
+    }
+}
+
+TEST_F(ModeratedProfile, TheNextPlayerDoesNotSeeAPendingNickname) {
+    PlayAs("bluefox1");
+    SetNickname("Pip");
+    EXPECT_EQ(Nickname("bluefox1"), "Pip?");
+    SwitchTo("bluefox2");
+    EXPECT_EQ(Nickname("bluefox1"), "-");
+}
+
+TEST_F(Profile, APendingNicknameIsCheckedAgainAfterHalfAnHour) {
+    PlayAs("bluefox1");
+    SetNickname("Pip");
+    EXPECT_EQ(Nickname("bluefox1"), "Pip?");
+    EXPECT_EQ(Nickname("bluefox1"), "Pip?");
+    while (Time::UnscaledNow() <= NicknameManager::PENDING_NICKNAME_CHECK_DELAY)
+        FrameLoop::Step(10);
+    EXPECT_EQ(Nickname("bluefox1"), "Pip?");
+    EXPECT_EQ(Nickname("bluefox1"), "Pip");
+}
+
+std::vector<std::vector<std::string>> Batches;
+Action<const ModeratedTexts::Texts&> AnswerBatch;
+
+TEST(ModeratedTexts, LookupsShareOneBatchAndAreNeverRepeated) {
+    ModeratedTexts texts({.name = "Motto",
+                          .requestApproved = [](const std::vector<std::string>& names,
+                                                Action<const ModeratedTexts::Texts&> answer) {
+                              Batches.push_back(names);
+                              AnswerBatch = answer;
+                          }});
+    std::string heard;
+    const auto ask = [&](const std::string& name) {
+        texts.Get(name, {Forever, [&heard](const ModeratedText& text, bool) {
+                             heard += text.value_or("-");
+                         }});
+    };
+    ask("a");
+    ask("b");
+    texts.ProcessBatch();
+    ask("a");
+    ask("c");
+    texts.ProcessBatch();
+    AnswerBatch({{"a", "A"}});
+    ask("b");
+    texts.ProcessBatch();
+    EXPECT_EQ(heard, "AA--");
+    EXPECT_THAT(Batches, ElementsAre(ElementsAre("a", "b"), ElementsAre("c")));
+}
+
+TEST_F(Profile, AnotherPlayersModelIsFilledFromTheServer) {
+    PlayAs("bluefox1");
+    SetNickname("Pip");
+    SignatureManager::SetLocalSignature("I like owls", {});
+    ExperienceManager::AddXP(7);
+    Play(10);
+    SwitchTo("bluefox2");
+
+    const auto model = PlayerProfileUserModel::CreateModel("bluefox1", {}, {}, {}, {});
+    EXPECT_FALSE(model->HasExperience());
+    Play();
+    EXPECT_EQ(model->Level, 1);
+    EXPECT_EQ(model->Experience, 7);
+    EXPECT_EQ(model->MaxExperience, ExperienceManager::GetXPRequirement());
+    EXPECT_FALSE(model->HasTokens());
+    EXPECT_EQ(model->Nickname, "Pip");
+    EXPECT_EQ(model->Signature, "I like owls");
+    EXPECT_FALSE(model->NicknamePendingApproval);
+}
+
+TEST_F(Profile, FriendsAreAskedAnsweredAndRemoved) {
+    PlayAs("bluefox1");
+    for (const char* asker : {"bluefox2", "bluefox3"}) {
+        SwitchTo(asker);
+        Friends::SendFriendRequest("bluefox1");
+        Play();
+        EXPECT_EQ(Friends::GetFriendStatus("bluefox1"), FriendStatus::RequestSent);
+    }
+    SwitchTo("bluefox1");
+    EXPECT_EQ(Friends::GetIncomingFriendRequests().size(), 2u);
+    Friends::AnswerFriendRequest({true, "bluefox2"});
+    Friends::AnswerFriendRequest({false, "bluefox3"});
+    Play();
+    EXPECT_THAT(Friends::GetIncomingFriendRequests(), IsEmpty());
+    EXPECT_EQ(Friends::GetFriendStatus("bluefox2"), FriendStatus::Friend);
+    EXPECT_EQ(Friends::GetFriendStatus("bluefox3"), FriendStatus::NotFriend);
+
+    SwitchTo("bluefox2");
+    EXPECT_EQ(Friends::GetFriendStatus("bluefox1"), FriendStatus::Friend);
+    Friends::RemoveFriend("bluefox1");
+    Play();
+    SwitchTo("bluefox1");
+    EXPECT_THAT(Friends::GetFriendsList(), IsEmpty());
+}
+
+TEST_F(Profile, WhatTheServerNeverGotIsTakenBack) {
+    PlayAs("bluefox1");
+    SwitchTo("bluefox2");
+    Friends::SendFriendRequest("bluefox1");
+    Play();
+    SwitchTo("bluefox1");
+    Friends::AnswerFriendRequest({true, "bluefox2"});
+    SetNickname("Pip");
+
+    R2UServerManager::UpdateAPIURLs("http://127.0.0.1:1/", R2UServerManager::AuthURL(), "", "", "");
+    Friends::RemoveFriend("bluefox2");
+    EXPECT_EQ(Friends::GetFriendStatus("bluefox2"), FriendStatus::NotFriend);
+    Friends::SendFriendRequest("bluefox3");
+    EXPECT_TRUE(ReportNickname.Report("bluefox2"));
+    EXPECT_FALSE(ReportNickname.Report("bluefox2"));
+    SetNickname("Lost");
+
+    EXPECT_EQ(Friends::GetFriendStatus("bluefox2"), FriendStatus::Friend);
+    EXPECT_EQ(Friends::GetFriendStatus("bluefox3"), FriendStatus::NotFriend);
+    EXPECT_FALSE(ReportNickname.HasBeenReported("bluefox2"));
+    EXPECT_EQ(Nickname("bluefox1"), "Pip?");
+    EXPECT_THAT(m_Log.TakeErrors(), testing::Contains(testing::StartsWith("[Friends]")).Times(2));
+}
+
+TEST_F(Profile, PortraitsAreDrawnOnceAndForEachLogin) {
+    PlayAs("bluefox1");
+    AvatarAssetsManager::InitialiseToRandom();
+    AvatarAssetsManager::GetLocalAppearanceData(&AvatarAssetsManager::SaveLocalAppearanceData);
+    Play(10);
+    SwitchTo("bluefox2");
+
+    std::vector<Ref<Sprite>> got;
+    for (const char* name : {"bluefox1", "bluefox1", "nobody"})
+        AvatarPortraitCreator::GetPlayerAvatarPortrait(
+            name, {this, [&got](Ref<Sprite> portrait) { got.push_back(portrait); }});
+    Play(2);
+    ASSERT_EQ(got.size(), 3u);
+    EXPECT_FALSE(got[0]);
+    EXPECT_TRUE(got[1]);
+    EXPECT_EQ(got[1], got[2]);
+
+    LoginManager::Logout();
+    EXPECT_FALSE(AvatarPortraitCreator::GetPortrait());
+    SwitchTo("bluefox1");
+    Play(2);
+    EXPECT_TRUE(AvatarPortraitCreator::GetPortrait());
+    EXPECT_FALSE(FindComponent<AvatarPortraitCreator>());
+}
+
+TEST_F(Profile, OnlyASignInBeforeTheDateMakesAFounder) {
+    PlayAs("bluefox1");
+    const DateTime today = R2UServerManager::ServerTimeNow();
+    for (const int years : {-1, 1}) {
+        Spawn(
+            fmt::format("components: {{Hub.FounderLoginCheck: {{m_FounderDate: {{m_Year: {}}}}}}}",
+                        today.GetYear() + years));
+        Play();
+        EXPECT_EQ(TrophyCount("FOUNDER"), years > 0 ? 1 : 0);
+    }
+}
+
+}
