@@ -23,6 +23,8 @@ struct PendingLoad {
 std::multimap<std::string, Ref<Asset>, std::less<>> WithoutFile;
 std::vector<Ref<DataAsset>> EnabledDataAssets;
 std::vector<PendingLoad> PendingLoads;
+/// Files whose reading broke off. Their assets stay, blank, for those who already refer to them.
+std::set<std::filesystem::path> UnreadableFiles;
 
 Ref<Asset> FindWithoutFile(const Type& type, std::string_view address) {
     for (auto [at, end] = WithoutFile.equal_range(address); at != end; ++at) {
@@ -60,6 +62,11 @@ int64_t FileSize(const Asset& asset) {
     return error ? 0 : size;
 }
 
+bool IsUnreadable(const Ref<Asset>& asset) {
+    const CatalogueEntry* entry = Catalogue::Find(asset->GetType(), asset->GetAddress());
+    return entry && UnreadableFiles.contains(entry->file);
+}
+
 void FinishPendingLoads() {
     for (const PendingLoad& load : std::exchange(PendingLoads, {})) {
         std::vector<Ref<Asset>> assets;
@@ -67,9 +74,10 @@ void FinishPendingLoads() {
             assets = Assets::LoadAll(*load.type, load.address);
         else if (const Ref<Asset> asset = Assets::Load(*load.type, load.address, false))
             assets = {asset};
+        const bool isDamaged = std::erase_if(assets, IsUnreadable) > 0;
         if (assets.empty()) {
-            load.operation.Fail(
-                fmt::format("There is no {} '{}'.", load.type->GetName(), load.address));
+            load.operation.Fail(fmt::format("There is no {}{} '{}'.", isDamaged ? "readable " : "",
+                                            load.type->GetName(), load.address));
             continue;
         }
         int64_t size = 0;
@@ -133,6 +141,7 @@ Ref<Asset> Assets::Load(const Type& type, std::string_view address, bool reportM
 Ref<Asset> Assets::Open(const CatalogueEntry& entry) {
     if (entry.loaded)
         return entry.loaded;
+    bool isRead = false;
     Reporting(entry.file.string(), [&] {
         Asset& asset = entry.IsYaml() ? CreateFor(*entry.kind, entry.GetSource())
                                       : *static_cast<Asset*>(entry.kind->Create());
@@ -149,7 +158,10 @@ Ref<Asset> Assets::Open(const CatalogueEntry& entry) {
         else
             asset.ReadFile(entry.file);
         asset.OnLoaded();
+        isRead = true;
     });
+    if (!isRead)
+        UnreadableFiles.insert(entry.file);
     return entry.loaded;
 }
 

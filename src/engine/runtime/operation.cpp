@@ -25,11 +25,15 @@ void Operation::SetProgress(float fraction, int64_t size) const {
 }
 
 void Operation::Succeed(std::vector<RefBase> results) const {
+    if (IsDone())
+        return;
     m_State->results = std::move(results);
     Finish(Status::Succeeded);
 }
 
 void Operation::Fail(std::string error) const {
+    if (IsDone())
+        return;
     m_State->error = std::move(error);
     Finish(Status::Failed);
 }

@@ -23,6 +23,12 @@ double FrameTime = 0;
 float FrameDelta = 0;
 double PhysicsTime = 0;
 
+/// One such number would spoil the clock for the rest of the run.
+void RequireFinite(float value, std::string_view meaning) {
+    if (!std::isfinite(value))
+        throw std::invalid_argument(fmt::format("The {} cannot be {}.", meaning, value));
+}
+
 int64_t SystemTicks() {
     const auto sinceEpoch = duration_cast<nanoseconds>(system_clock::now().time_since_epoch());
     return DateTime::FromUnixMilliseconds(0).GetTicks() + sinceEpoch.count() / 100;
@@ -51,10 +57,12 @@ DateTime Time::LocalNow() {
 }
 
 void Time::SetScale(float scale) {
+    RequireFinite(scale, "time scale");
     s_Scale = std::max(scale, 0.0f);
 }
 
 void Time::SetStepLength(float seconds) {
+    RequireFinite(seconds, "step length");
     s_StepLength = std::max(seconds, MinStepLength);
 }
 

@@ -191,8 +191,12 @@ void Lifecycle::RunLastHooks(SceneObject& object) {
         RunLastHooks(*component);
     const std::vector<SceneObject*> children = object.m_Children;
     for (SceneObject* child : children) {
-        if (child->m_Parent == &object)
-            RunLastHooks(*child);
+        if (child->m_Parent != &object)
+            continue;
+        RunLastHooks(*child);
+        // Moving away in its own last hooks is too late: its components have ended.
+        if (child->m_Parent != &object)
+            DestroyNow(child);
     }
 }
 

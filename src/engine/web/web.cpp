@@ -11,6 +11,10 @@ namespace Engine {
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+using RealDuration = std::chrono::duration<double>;
+
+constexpr std::chrono::milliseconds PollInterval{1};
 constexpr std::string_view FileScheme = "file://";
 
 struct OpenCall {
@@ -21,6 +25,7 @@ struct OpenCall {
 /// In the order of sending, which replies that arrive together keep.
 std::vector<OpenCall> OpenCalls;
 std::unique_ptr<TransferThread> Worker;
+Clock::time_point QuitStart;
 
 WebCall Begin(WebRequest request, bool readsFile) {
     if (!Worker)
@@ -49,12 +54,25 @@ void DeliverReplies() {
     }
 }
 
+void FinishCallsOfQuitHooks() {
+    QuitStart = Clock::now();
+    Web::FinishCalls(Web::QuitSeconds);
+}
+
+/// What disable and destroy hooks sent gets the rest of the time; nobody is left to hear replies.
+void FinishCallsOfLastHooks() {
+    for (const OpenCall& open : OpenCalls) {
+        while (!open.transfer->isFinished &&
+               Clock::now() - QuitStart < RealDuration(Web::QuitSeconds))
+            std::this_thread::sleep_for(PollInterval);
+    }
+    Worker.reset();
+    OpenCalls.clear();
+}
+
 void HookIntoQuitting() {
-    Application::OnFinishWork.Add([] { Web::FinishCalls(Web::QuitSeconds); });
-    Application::OnShutDown.Add([] {
-        Worker.reset();
-        OpenCalls.clear();
-    });
+    Application::OnFinishWork.Add([] { FinishCallsOfQuitHooks(); });
+    Application::OnShutDown.Add([] { FinishCallsOfLastHooks(); });
 }
 
 }
@@ -116,10 +134,9 @@ bool Web::CanResolveHost(const std::string& host) {
 }
 
 bool Web::FinishCalls(double seconds) {
-    using Clock = std::chrono::steady_clock;
-    const auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
+    const auto deadline = Clock::now() + RealDuration(seconds);
     for (DeliverReplies(); !OpenCalls.empty() && Clock::now() < deadline; DeliverReplies())
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(PollInterval);
     return OpenCalls.empty();
 }
 

@@ -136,6 +136,14 @@ TEST_F(Content, DataAssetsAreSharedAndMayReferBackAndForth) {
     EXPECT_EQ(missing.GetStatus(), Operation::Status::Failed);
 }
 
+TEST_F(Content, LoadingADamagedFileFails) {
+    AddContent("t/torn.png", "no picture");
+    const Load<Asset> torn = Assets::LoadLater<Asset>("t/torn");
+    RunFrames();
+    EXPECT_THAT(torn.GetError(), testing::HasSubstr("no readable"));
+    EXPECT_EQ(m_Log.TakeErrors().size(), 1u);
+}
+
 TEST_F(Content, ASceneLoadReportsBetweenTheHooksAndSparesKeptObjects) {
     Scenes::LoadNow("One");
     EXPECT_EQ(FindObject("A")->GetComponent<Probe>()->other->GetObject(), FindObject("B"));

@@ -116,6 +116,14 @@ TEST_F(Routines, AMethodsRoutineEndsWithItsObjectWhoeverHostsIt) {
     EXPECT_FALSE(handle.IsRunning());
 }
 
+TEST_F(Routines, TheClockRefusesNumbersThatAreNotFinite) {
+    EXPECT_THROW(Time::SetScale(NAN), std::invalid_argument);
+    EXPECT_THROW(Time::SetScale(INFINITY), std::invalid_argument);
+    EXPECT_THROW(Time::SetStepLength(NAN), std::invalid_argument);
+    RunFor(1);
+    EXPECT_NEAR(Time::Now(), 1, 0.001);
+}
+
 TEST_F(Routines, TheWallClockMovesWithTheFrames) {
     Time::SetUtcNow(DateTime(2030, 1, 31, 23, 59, 59, DateTime::Kind::Utc));
     FrameLoop::Step(2);

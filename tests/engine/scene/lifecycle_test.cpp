@@ -88,6 +88,16 @@ TEST_F(LifeOfObjects, AChildDetachedInTheDestroyHookLivesOn) {
     EXPECT_EQ(Probe::TakeTrace(), "A.disable A.destroy B.frame");
 }
 
+TEST_F(LifeOfObjects, AChildThatLeavesInItsOwnLastHooksStillGoes) {
+    const Ref<SceneObject> root = SpawnPair();
+    const Ref<SceneObject> child = root->GetChild(0);
+    Probe::Scripts["B.disable"] = [](Probe& probe) { probe.GetObject()->SetParent({}); };
+    Destroy(root);
+    RunFrames(2);
+    EXPECT_EQ(Probe::TakeTrace(), "A.disable A.destroy B.disable B.destroy");
+    EXPECT_FALSE(child);
+}
+
 TEST_F(LifeOfObjects, DelayedDestructionFollowsGameTime) {
     const Ref<SceneObject> object = SceneObject::Create("Spark");
     Destroy(object, 1);

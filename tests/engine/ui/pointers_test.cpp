@@ -106,6 +106,17 @@ TEST_F(PointersTest, AHandlerMayThrowOrDestroyItsObject) {
     EXPECT_THAT(m_Log.TakeErrors(), ElementsAre(testing::HasSubstr("broken")));
 }
 
+TEST_F(PointersTest, TwoFingersCannotClickTwiceOnAPanelThatTheFirstClickDestroys) {
+    Hear("Left", {"click"});
+    Relay("Left")->OnClick.Add([] { Destroy(FindObject("Board")); });
+    for (const int finger : {1, 2})
+        InputFeed::PressFinger(finger, At("Left"));
+    for (const int finger : {1, 2})
+        InputFeed::ReleaseFinger(finger);
+    RunFrames(2);
+    EXPECT_THAT(TakeHeard(), ElementsAre("Left click"));
+}
+
 TEST_F(PointersTest, CollidersFollowTheOverlayNearestFirst) {
     Spawn(R"(
 name: World

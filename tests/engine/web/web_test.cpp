@@ -1,6 +1,7 @@
 #include "engine/base/files.h"
 #include "engine/base/outside_work.h"
 #include "engine/runtime/application.h"
+#include "engine/scene/probe.h"
 #include "engine/web/http_listener.h"
 #include "engine/web/web.h"
 #include "support/engine_test.h"
@@ -111,6 +112,19 @@ TEST_F(WebTest, QuittingFinishesTheCallsThatItStartsAndTheirRetries) {
     Application::OnQuit.Add(Forever, [&] { Web::Send(To("missing")).WhenDone({Forever, retry}); });
     Application::ShutDown();
     EXPECT_EQ(saved, "POST /save last");
+}
+
+TEST_F(WebTest, QuittingAlsoSendsWhatADestroyHookStarts) {
+    std::atomic<bool> isSaved = false;
+    const HttpListener server(0, [&](const auto&, auto&) {
+        std::this_thread::sleep_for(100ms);
+        isSaved = true;
+    });
+    Application::Start();
+    Spawn<Probe>();
+    Probe::Scripts["Test.destroy"] = [&](Probe&) { Web::Get(server.GetAddress()); };
+    Application::ShutDown();
+    EXPECT_TRUE(isSaved);
 }
 
 TEST_F(WebTest, WaitingForASilentServerHasABound) {

@@ -23,11 +23,11 @@ struct Tween::State {
     bool IsRunning() const { return !hasEnded && target.IsAlive(); }
 
     void Show(float progress) {
-        if (!apply) {
-            apply = begin();
-        }
-        // If the setter throws, the tween stays ended and does not fail again in every frame.
+        // If the getter or setter throws, the tween ends and does not fail again in every frame.
         try {
+            if (!apply) {
+                apply = begin();
+            }
             apply(progress);
         } catch (...) {
             hasEnded = true;

@@ -17,7 +17,8 @@ void ForEachHandler(Ref<SceneObject> object, Call call) {
         return;
     for (const Ref<Handler>& handler : object->GetComponents<Handler>()) {
         // An earlier handler may have destroyed or disabled this one.
-        if (handler && handler.template As<Component>()->IsRunning())
+        const Ref<Component> component = handler.template As<Component>();
+        if (component && component->IsRunning() && !component->IsDoomed())
             Guarded([&] { call(*handler); });
     }
 }
