@@ -6,15 +6,13 @@
 #include "engine/render/mesh_renderer.h"
 
 LUM_DESCRIBE(Avatar::Play_Store_FurniturePreview, Engine::Behaviour,
-             Fields(m_Camera, m_WallMesh, m_FloorMesh))
+             Fields(m_Camera, m_CameraFollowPoint, m_WallMesh, m_FloorMesh))
 
 namespace Avatar {
 
 void Play_Store_FurniturePreview::Display(Ref<FurnitureAsset> asset, const Action<>& onComplete) {
+    Clear();
     m_Asset = asset;
-    Destroy(m_Furniture);
-    m_WallMesh->GetObject()->SetActive(false);
-    m_FloorMesh->GetObject()->SetActive(false);
 
     if (asset->GetFurnishingType() == FurnishingType::FloorTexture)
         return ShowSample(m_FloorMesh, 0, onComplete);
@@ -25,6 +23,13 @@ void Play_Store_FurniturePreview::Display(Ref<FurnitureAsset> asset, const Actio
                                                      ShowModel(model);
                                                  onComplete();
                                              }});
+}
+
+void Play_Store_FurniturePreview::Clear() {
+    m_Asset = nullptr;
+    Destroy(m_Furniture);
+    m_WallMesh->GetObject()->SetActive(false);
+    m_FloorMesh->GetObject()->SetActive(false);
 }
 
 void Play_Store_FurniturePreview::ShowSample(Ref<Renderer> surface, int materialSlot,
@@ -53,6 +58,8 @@ void Play_Store_FurniturePreview::ShowModel(Ref<Template> model) {
 
 void Play_Store_FurniturePreview::Frame(const Renderer& subject) {
     const Bounds bounds = subject.GetBounds();
+    if (m_CameraFollowPoint)
+        m_CameraFollowPoint->SetPose(bounds.center, {});
     const Ref<SceneObject> camera = m_Camera->GetObject();
     camera->SetPosition(bounds.center - camera->GetForward() * 2 * bounds.extents.Length());
 }

@@ -15,6 +15,7 @@ class Play_Store_FurniturePreview : public Behaviour {
 public:
     /// `onComplete` runs once the load has ended, even if it failed or was overtaken by another.
     void Display(Ref<FurnitureAsset> asset, const Action<>& onComplete);
+    void Clear();
 
 private:
     void ShowSample(Ref<Renderer> surface, int materialSlot, const Action<>& onComplete);
@@ -22,6 +23,8 @@ private:
     void Frame(const Renderer& subject);
 
     Ref<Camera> m_Camera;
+    /// Optional: the camera's parent, which is put in the middle of the piece to be turned there.
+    Ref<SceneObject> m_CameraFollowPoint;
     Ref<Renderer> m_WallMesh;
     Ref<Renderer> m_FloorMesh;
 

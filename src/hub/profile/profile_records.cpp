@@ -55,6 +55,7 @@ std::shared_ptr<PlayerProfileUserModel> PlayerProfileUserModel::CreateModel(
 
     const auto onSignature = [model, onSignatureLoaded](const ModeratedText& text, bool isPending) {
         model->Signature = text;
+        model->IsSignatureLoaded = true;
         model->SignaturePendingApproval = text && isPending;
         onSignatureLoaded(*model);
     };
@@ -62,6 +63,7 @@ std::shared_ptr<PlayerProfileUserModel> PlayerProfileUserModel::CreateModel(
 
     const auto onNickname = [model, onNicknameLoaded](const ModeratedText& text, bool isPending) {
         model->Nickname = text;
+        model->IsNicknameLoaded = true;
         model->NicknamePendingApproval = text && isPending;
         onNicknameLoaded(*model);
     };

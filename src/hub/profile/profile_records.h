@@ -35,6 +35,9 @@ struct PlayerProfileUserModel {
     bool SignaturePendingApproval = false;
     ModeratedText Nickname;
     bool NicknamePendingApproval = false;
+    /// Whether the answer has come, which may be that there is no such text.
+    bool IsSignatureLoaded = false;
+    bool IsNicknameLoaded = false;
 };
 
 /// Says whose profile to open. Only the local player's has more than the name.

@@ -6,6 +6,7 @@
 #include "core/mesh/skinned_mesh_combiner.h"
 #include "engine/render/camera.h"
 #include "hub/audio/sound_definition.h"
+#include "hub/profile/screen/player_menu.h"
 #include "network/handlers/lobby_inbound.h"
 #include "network/manager/network_manager.h"
 #include "network/wire/island_messages.h"
@@ -156,8 +157,9 @@ void IslandPlayerManager::OnPlayerClicked(Ref<IslandPlayer> player) {
     if (!m_PlayerMenuUI)
         return;
     m_PlayerMenuUI->Open();
-    // TODO(wire): Play_PlayerMenu_UIScreen::Initialize(player), then
-    // m_localPlayer->MakePlayerUncontrollable(that screen)
+    const auto menu = m_PlayerMenuUI->GetAttachedScript<Hub::Play_PlayerMenu_UIScreen>();
+    menu->Initialize(player);
+    m_localPlayer->MakePlayerUncontrollable(menu);
 }
 
 void IslandPlayerManager::HideUI() {

@@ -1,0 +1,82 @@
+#include "hub/profile/tabs/summer_reading_tab.h"
+
+#include "engine/ui/text/text.h"
+#include "hub/profile/local_player.h"
+#include "hub/profile/screen/profile_screen.h"
+#include "ui/events/vyx_event.h"
+#include "world/player/island_player.h"
+#include "world/session/island_manager.h"
+#include "world/session/island_player_manager.h"
+#include "world/travel/island_transition_manager.h"
+
+LUM_DESCRIBE(Hub::Play_PlayerProfile_SummerReading, Engine::Behaviour,
+             Fields(m_ScreenCanvas, m_CheckInUI, m_LeaderboardUI, m_PlayerProfileScreen,
+                    m_ButtonArea, m_OpenNewsfeedEvent, m_CurrentStreakText, m_HighestStreakText,
+                    m_TotalCheckInsText, m_BooksDonatedText, m_CurrentlyReadingText),
+             Methods(CheckInButton, LeaderboardButton, DownloadReadingReport, VisitButton,
+                     ReadAloudButton))
+
+namespace Hub {
+
+namespace {
+
+constexpr const char* MainIsland = "MAIN_island";
+
+}
+
+void Play_PlayerProfile_SummerReading::Initialise(const std::string& a_PlayerName) {
+    m_PlayerName = a_PlayerName;
+    const bool isLocal = IsLocalPlayerName(a_PlayerName);
+    m_ButtonArea->SetActive(isLocal);
+    LoadFromSRCUserDetails(isLocal ? SummerReadingManager::GetMySRCProfile() : std::nullopt);
+    if (isLocal)
+        return;
+    const auto onLoaded = [this, a_PlayerName](const std::vector<SRCUserDetails>& profiles) {
+        if (a_PlayerName == m_PlayerName && profiles.size() == 1)
+            LoadFromSRCUserDetails(profiles.front());
+    };
+    SummerReadingManager::LoadRemotePlayerProfiles({a_PlayerName}, {this, onLoaded});
+}
+
+void Play_PlayerProfile_SummerReading::LoadFromSRCUserDetails(
+    const SummerReadingManager::Profile& details) {
+    m_CurrentStreakText->SetText(details ? std::to_string(details->currentStreak) : "-");
+    m_HighestStreakText->SetText(details ? std::to_string(details->highestStreak) : "-");
+    m_TotalCheckInsText->SetText(details ? std::to_string(details->totalCheckins) : "-");
+    m_BooksDonatedText->SetText(details ? std::to_string(details->NumBooksDonatedToShow()) : "-");
+    m_CurrentlyReadingText->SetText(details ? details->currentBookTitle : "-");
+}
+
+void Play_PlayerProfile_SummerReading::CheckInButton() {
+    m_CheckInUI->Open();
+}
+
+void Play_PlayerProfile_SummerReading::LeaderboardButton() {
+    m_LeaderboardUI->Open();
+}
+
+void Play_PlayerProfile_SummerReading::DownloadReadingReport() {
+    m_CheckInUI->Open();
+    // TODO(wire): Play_SummerReadingCheckIn::GoToReadingReportTab, when the screen carries it
+}
+
+void Play_PlayerProfile_SummerReading::VisitButton() {
+    m_ScreenCanvas->CloseOwner();
+    m_PlayerProfileScreen->OnQuitButtonPressed();
+    const Vector3 place = SummerReadingManager::SummerReadingVisitPosition;
+    if (Scenes::GetActive()->GetName() == MainIsland) {
+        World::IslandManager::LocalPlayer()->TeleportTo(place);
+        return;
+    }
+    World::IslandPlayerManager::spawnPointOverride = place;
+    if (const auto transitions = World::IslandTransitionManager::Instance())
+        transitions->ChangeScene(MainIsland);
+}
+
+void Play_PlayerProfile_SummerReading::ReadAloudButton() {
+    // TODO(wire): Play_Newsfeed_UIScreen::SetToReadAloudNewsfeed
+    if (m_OpenNewsfeedEvent)
+        m_OpenNewsfeedEvent->FireEvent(this);
+}
+
+}

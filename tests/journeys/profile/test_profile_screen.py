@@ -1,0 +1,100 @@
+"""The menu around a tapped avatar, and the profile behind it."""
+
+import re
+
+from lumtree import island
+
+
+def tap_avatar(player, name=None):
+    x, y, z = island.position(player, name)
+    player.tap_world((x, y + 0.8, z))
+
+
+def open_own_profile(player):
+    player.tap("Profile Area/Portrait/Profile")
+    player.wait_for_text("My Profile")
+
+
+def close_profile(player):
+    player.tap("Safe Area/Back")
+    player.wait_for_no_text("Trophies")
+    island.wait_until_free(player)
+
+
+def test_a_guest_rolls_the_dice_and_looks_through_the_profile(stage):
+    player = island.guest(stage)
+    tap_avatar(player)
+    player.tap("Dice")
+    player.tap("Wave")
+    island.wait_until_free(player)
+
+    tap_avatar(player)
+    player.tap("My Profile")
+    player.wait_for_text("My Profile")
+    assert not player.can_tap("Edit") and not player.can_tap("Friends")
+    player.tap("Trophies")
+    player.wait_for_text("New Trophy!")
+    while player.sees("New Trophy!"):
+        player.tap("Hooray!")
+    assert re.fullmatch(r"[1-9]\d*/\d+ Trophies", player.text_of("Count"))
+
+    player.tap("Furniture")
+    player.tap("Piece", index=0)
+    player.wait_for_text("Rocking Horse")
+    before = player.object("Orbit").rotation
+    player.drag("Piece View", (1100, 400))
+    assert player.object("Orbit").rotation != before
+
+    player.tap("Wardrobe")
+    player.tap("Ok")
+    player.tap("Leave")
+    player.wait_for_text("My Profile")
+    player.tap("Reading")
+    player.tap("Visit")
+    player.wait_until(lambda: island.position(player)[0] < -20, "the move to the reading corner")
+    island.wait_until_free(player)
+
+
+def test_two_players_read_each_others_profiles_and_become_friends(stage):
+    pip = island.member(stage, "bluefox1")
+    open_own_profile(pip)
+    for section, text in (("Nickname", "Pip"), ("Signature", "I like owls")):
+        pip.tap(f"{section}/Edit")
+        pip.fill("Type here", text)
+        pip.tap("Save")
+        pip.wait_for_text(f"{section} Sent!")
+        pip.tap("Close")
+    pip.wait_for_text("Waiting for approval")
+    pip.check_layout()
+    close_profile(pip)
+    x, y, z = island.position(pip)
+    island.walk_to(pip, (x + 3, y, z))
+
+    other = island.member(stage, "bluefox2")
+    other.wait_until(lambda: "bluefox1" in island.names(other), "the other player")
+    other.wait(2)
+    tap_avatar(other, "bluefox1")
+    other.tap("Their Profile")
+    other.wait_for_text("I like owls")
+    assert not other.can_tap("Edit")
+    other.tap("Nickname/Report")
+    other.tap("Yes", under="Buttons")
+    other.wait_for_text("Reported")
+    other.tap("Report Player")
+    other.tap("Send")
+    other.wait_for_text("Player reported")
+    other.tap("Add Friend")
+    other.wait_for_text("Request sent")
+    close_profile(other)
+
+    pip.wait_until(lambda: pip.objects("Friend Requests"), "the badge", timeout=70)
+    open_own_profile(pip)
+    pip.tap("Requests")
+    pip.tap("Accept")
+    pip.wait(1)
+    pip.tap("Your Friends")
+    pip.wait_for_text("bluefox2 LVL")
+    pip.wait(1)
+    pip.tap("Remove")
+    pip.tap("Yes")
+    pip.wait_for_no_text("bluefox2 LVL")
