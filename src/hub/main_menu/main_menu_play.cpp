@@ -9,11 +9,13 @@
 #include "hub/main_menu/main_menu_screen.h"
 #include "hub/main_menu/menu_popups.h"
 #include "hub/newsfeed/newsfeed_flags.h"
+#include "hub/profile/summer_reading_manager.h"
 #include "hub/progress/world_events/world_events_manager.h"
 #include "hub/sign_in/sign_in_screen.h"
 #include "network/manager/network_manager.h"
 #include "world/session/island_manager.h"
 #include "world/session/island_model.h"
+#include "world/session/island_player_manager.h"
 #include "world/tutorial/tutorial_flags.h"
 
 namespace Hub {
@@ -71,8 +73,9 @@ void MainMenuScreen::OnPlayPressed() {
 }
 
 void MainMenuScreen::OnVisitPressed() {
-    // TODO(wire): unless IsTutorialUnfinished(), IslandPlayerManager::spawnPointOverride =
-    // SummerReadingManager::SummerReadingVisitPosition
+    if (!IsTutorialUnfinished())
+        World::IslandPlayerManager::spawnPointOverride =
+            SummerReadingManager::SummerReadingVisitPosition;
     OnPlayPressed();
 }
 
