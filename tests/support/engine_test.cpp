@@ -4,6 +4,17 @@
 #include "engine/base/outside_work.h"
 #include "engine/content/content_folder.h"
 
+namespace {
+
+/// A test draws the same chances in every run.
+class FixedChance : public testing::Environment {
+    void SetUp() override { Random::Seed(1); }
+};
+
+const testing::Environment* const Chance = testing::AddGlobalTestEnvironment(new FixedChance);
+
+}
+
 bool EngineTest::RunUntil(const std::function<bool()>& condition, double seconds) {
     for (const double end = Time::RealNow() + seconds; !condition(); RunFrames()) {
         if (Time::RealNow() > end)

@@ -166,6 +166,7 @@ TEST_F(AppearanceTest, AStandInNeverReplacesALookWhosePartsAreOnTheirWay) {
 TEST_F(AppearanceTest, ALookThatCanNeverBeShownCanBeReplaced) {
     StoreTop("LMTR_9999");
     const auto standIn = std::make_shared<AvatarAppearanceData>(*LocalLook());
+    standIn->SelectedTops = Manager::GetAvatarComponent<ClothingMeshComponent>("LMTR_0007");
     Play();
     Manager::SaveLocalAppearanceData(standIn);
     EXPECT_TRUE(Manager::HasData());
