@@ -17,8 +17,14 @@ objects:
     set: {Spawn Beacon/World.SpawnBeacon.m_InnerSpawnRadius: 0, Spawn Beacon/World.SpawnBeacon.m_OuterSpawnRadius: 0}
   - {from: world/kit/ground, mesh: {plane: [60, 60], color: grass}})";
 
-constexpr std::array RoutineErrors{"Initialising ", "Changing owner", "Joined Room",
-                                   "ROOM CREATE OBJECT", "[VYX_NETWORK] Syncing local"};
+constexpr std::array RoutineErrors{
+    // These tests run no web server, and the refusal of a request may arrive in any frame.
+    "Couldn't resolve host name",
+    "Initialising ",
+    "Changing owner",
+    "Joined Room",
+    "ROOM CREATE OBJECT",
+    "[VYX_NETWORK] Syncing local"};
 
 }
 
