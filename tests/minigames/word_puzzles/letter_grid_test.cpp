@@ -45,7 +45,9 @@ protected:
     }
 
     Ref<LetterGridLetter> Tile(Cell cell) { return m_Game->GetLetter(cell.column, cell.row); }
-    Vector2 Middle(Cell cell) { return ScreenPoints::GetScreenRect(Tile(cell)->GetRect()).Center(); }
+    Vector2 Middle(Cell cell) {
+        return ScreenPoints::GetScreenRect(Tile(cell)->GetRect()).Center();
+    }
 
     /// Writes the word up the first column and down the second, and traces it without letting go.
     void Trace(std::string_view word) {
@@ -111,7 +113,8 @@ TEST_F(LetterGridTest, ATraceTakesNeighboursOnceAndGivesBackOnlyItsLastTile) {
 
 TEST_F(LetterGridTest, TilesSlideDownInOrderAndTakeTheLinksOfTheirNewCells) {
     const Ref<LetterGridLetter> upper = Tile({0, 3});
-    const std::pair<Cell, char> word[] = {{{0, 0}, 'C'}, {{0, 1}, 'A'}, {{0, 2}, 'T'}, {{1, 1}, 'S'}};
+    const std::pair<Cell, char> word[] = {
+        {{0, 0}, 'C'}, {{0, 1}, 'A'}, {{0, 2}, 'T'}, {{1, 1}, 'S'}};
     const Ref<LetterGridLetter> above = Tile({1, 2});
     for (const auto& [cell, letter] : word) {
         Tile(cell)->Initialise(m_Game, letter, Tile(cell)->GetPosition(), cell.column, cell.row);
@@ -188,8 +191,8 @@ TEST_F(LetterGridRulesTest, TheClockShowsWholeSeconds) {
 }
 
 TEST_F(LetterGridRulesTest, TheWordListIsScreenedWithoutLosingInnocentWords) {
-    const std::vector<std::string> words =
-        Strings::Split(*Files::ReadAll(*ContentFolder::FindFile("Assets/Resources/words.txt")), '\n');
+    const std::vector<std::string> words = Strings::Split(
+        *Files::ReadAll(*ContentFolder::FindFile("Assets/Resources/words.txt")), '\n');
     for (const char* word : {"class", "grape", "hello", "title", "butter", "spice", "colour"})
         EXPECT_EQ(std::ranges::count(words, word), 1) << word;
     for (const char* word : {"damned", "crappy", "sexy", "idiots", "orgies", "murder"})

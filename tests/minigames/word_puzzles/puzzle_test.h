@@ -15,9 +15,7 @@ protected:
     }
 
     ~PuzzleTest() override {
-        // No services run here, so the requests that follow a round find no host.
-        EXPECT_THAT(WithoutRoutineErrors(m_Log.TakeErrors()),
-                    testing::Each(testing::HasSubstr("Couldn't resolve host name")));
+        EXPECT_THAT(WithoutRoutineErrors(m_Log.TakeErrors()), testing::IsEmpty());
     }
 
     template <class Game>
