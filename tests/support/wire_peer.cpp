@@ -58,8 +58,15 @@ WirePeer WirePeer::AcceptFrom(Socket& listener) {
 }
 
 void WirePeer::Send(ByteSpan bytes) {
-    Require(Eventually([&] { return (bytes = bytes.subspan(m_Socket.Send(bytes))).empty(); }),
-            "room to send");
+    const auto isSent = [&] {
+        try {
+            return (bytes = bytes.subspan(m_Socket.Send(bytes))).empty();
+        } catch (const std::system_error&) {
+            // The other side has hung up over an earlier frame; `IsClosed` tells.
+            return true;
+        }
+    };
+    Require(Eventually(isSent), "room to send");
 }
 
 IncomingMessage WirePeer::Receive() {

@@ -5,10 +5,8 @@
 #include "minigames/host/interface/minigame_common_gui.h"
 #include "minigames/host/mini_game_manager.h"
 #include "minigames/word_puzzles/letter_grid/letter_grid_manager.h"
+#include "minigames/word_puzzles/puzzle_test.h"
 #include "minigames/word_puzzles/timer.h"
-#include "support/island_test.h"
-#include "support/pointer_test.h"
-#include "world/session/island_manager.h"
 
 using namespace WordPuzzles;
 using namespace Minigames;
@@ -22,26 +20,13 @@ struct Cell {
 };
 
 /// A round of the real game, with a dictionary of a few lines.
-class LetterGridTest : public PointerTest {
+class LetterGridTest : public PuzzleTest {
 protected:
     LetterGridTest() {
         AddContent("Assets/Resources/words.txt", "cat\nCats\nCATS\nlook\nplanets\ndog's\n");
-        Application::Start("MAIN_island");
-        EXPECT_TRUE(RunUntil([] { return World::IslandManager::LocalPlayer() != nullptr; }));
-        MiniGameManager::InitializeMiniGame(MiniGameType::LetterGrid, World::IslandID::MAIN, "");
-        EXPECT_TRUE(RunUntil([] { return MiniGameManager::GetCommonGUI() != nullptr; }));
-        RunFor(2);
-        m_Game = MiniGameManager::GetCurrentMinigame().As<LetterGridManager>();
-        // Keeps the leaderboard shut, since no services run here.
-        m_Game->OnGameEnd.RemoveAll();
-        m_Game->OnGameEnd.Add(Forever,
-                              [this](const MinigameOutputData& end) { m_Results.push_back(end); });
+        m_Game = Enter<LetterGridManager>(MiniGameType::LetterGrid);
         m_Game->StartGame();
         RunFrames();
-    }
-
-    ~LetterGridTest() override {
-        EXPECT_THAT(WithoutRoutineErrors(m_Log.TakeErrors()), testing::IsEmpty());
     }
 
     Ref<LetterGridLetter> Tile(Cell cell) { return m_Game->GetLetter(cell.column, cell.row); }
@@ -68,7 +53,6 @@ protected:
     static int Trophy(const char* key) { return Hub::TrophyProgress::Shared().GetProgress(key); }
 
     Ref<LetterGridManager> m_Game;
-    std::vector<MinigameOutputData> m_Results;
 };
 
 TEST_F(LetterGridTest, AWordEarnsByItsLengthAndRareLettersDoubleOnlyThePoints) {
@@ -157,10 +141,7 @@ TEST_F(LetterGridTest, ARoundEndsOnceAndTheNextStartsCleanWithItsTrophiesCounted
     m_Game->EndGame();
     m_Game->EndGame();
     Release();
-    ASSERT_EQ(m_Results.size(), 1);
-    EXPECT_EQ(m_Results[0].GetScore(), 56);
-    EXPECT_EQ(m_Results[0].GetMedal(), MinigameMedal::NONE);
-    EXPECT_FALSE(m_Results[0].GetOutputData().contains("Words Made"));
+    EXPECT_EQ(m_Results, std::vector{Result(56, MinigameMedal::NONE)});
 
     m_Game->StartGame();
     RunFrames();
