@@ -158,6 +158,15 @@ TEST_F(LoadingTest, AnEndWaitsForTheTemplate) {
     EXPECT_FALSE(FindComponent<LoadingScreen>() || m_Manager->GetActiveProgressContainer());
 }
 
+TEST_F(LoadingTest, AReplacementCanBeEndedBeforeTheScreenHasAppeared) {
+    const auto second = Custom("Second");
+    m_Manager->StartLoadingScreen(Custom("First"));
+    m_Manager->ReplaceLoadingScreen(second);
+    m_Manager->EndLoadingScreen(second);
+    RunFrames(2);
+    EXPECT_FALSE(FindComponent<LoadingScreen>() || m_Manager->GetActiveProgressContainer());
+}
+
 TEST_F(LoadingTest, AFailedTemplateIsTriedAgain) {
     AddContent("ui/loading/loading_screen.template.yaml", "address: Loading Screen");
     m_Manager->StartLoadingScreen(Custom("First"));

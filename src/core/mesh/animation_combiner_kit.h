@@ -35,6 +35,11 @@ struct ExtraBoneInfo {
     std::vector<Matrix4> extraBindPose;
 };
 
+/// The crowd demo's switch between one animation and several.
+struct Spawner {
+    static inline bool m_doMultipleAnims = false;
+};
+
 struct ComparerHash {
     bool operator()(const AnimationInfo& first, const AnimationInfo& second) const {
         return first.animationNameHash < second.animationNameHash;

@@ -253,7 +253,8 @@ private:
         return found->second;
     }
 
-    static const Slot* FindMember(const Instance& instance, std::string_view name) {
+    const Slot* FindMember(const Instance& instance, std::string_view name) {
+        Spend(instance.slots.size());
         for (size_t i = 0; instance.layout && i < instance.slots.size(); ++i) {
             if (instance.layout->members[i].first == name)
                 return &instance.slots[i];
@@ -283,6 +284,8 @@ private:
 
     Value ResolveDictionary(const Instance& dictionary, int depth) {
         const std::string& name = dictionary.layout->name;
+        // A stream can refer to one long name, or one wide class, a great many times.
+        Spend(name.size());
         if (!name.starts_with(DictionaryPrefix))
             Damaged(fmt::format("a save cannot hold a {}", name));
         ValueMap map;

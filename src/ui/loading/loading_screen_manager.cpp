@@ -29,8 +29,9 @@ void LoadingScreenManager::ReplaceLoadingScreen(Container a_NewProgressContainer
     m_OnLoadingSceneLoad_Compeleted.RemoveAll();
     if (!m_ActiveProgressContainer || m_LoadingSceneLoadComplete)
         return Swap(a_NewProgressContainer, a_OnComplete);
-    m_OnLoadingSceneLoad_Compeleted.Add(this,
-                                        [=, this] { Swap(a_NewProgressContainer, a_OnComplete); });
+    // The new owner takes over now, or it could not end a screen that has yet to appear.
+    m_ActiveProgressContainer = std::move(a_NewProgressContainer);
+    m_OnLoadingSceneLoad_Compeleted.Add(a_OnComplete);
 }
 
 void LoadingScreenManager::EndLoadingScreen(const Container& a_ProgressContainer) {

@@ -1,5 +1,7 @@
 """What the game keeps on the device between runs."""
 
+import pytest
+
 from lumtree import start
 
 
@@ -32,3 +34,23 @@ def test_a_player_stays_signed_in_and_the_token_is_not_readable(stage):
     stored = b"".join(file.read_bytes() for file in player.data.rglob("*") if file.is_file())
     token_header = token.split(".")[0].encode()
     assert stored and b"rftoken" not in stored and token_header not in stored
+
+
+@pytest.mark.parametrize("spoil", [lambda save: save[:len(save) // 2],
+                                   lambda save: save.replace(b"profileData", b"../../stray")],
+                         ids=["cut", "hostile"])
+def test_an_unsound_save_is_refused_and_kept_aside(stage, spoil):
+    player = start.guest_on_island(stage)
+    player.quit()
+    save = player.data / "Saves" / "profileData.vyxsf"
+    unsound = spoil(save.read_bytes())
+    save.write_bytes(unsound)
+
+    player.expect_error("Error loading file")
+    player.start()
+    start.press_play(player)
+    player.quit()
+    assert any("[vyxSaveParser] Error loading file" in line["text"] for line in player.errors())
+    assert save.with_suffix(".vyxsf.damaged").read_bytes() == unsound
+    assert b"completedbasictutorial" in save.read_bytes()
+    assert list(stage.folder.rglob("*.vyxsf")) == [save]

@@ -4,6 +4,8 @@ from pathlib import Path
 
 import pytest
 
+from lumtree import island
+
 
 @pytest.fixture
 def player(stage):
@@ -46,3 +48,28 @@ def test_escape_closes_the_top_overlay(player):
     player.key("Escape")
     player.wait_for_no_text("First")
     assert player.can_tap("Shop")
+
+
+def test_an_accordion_keeps_one_part_open(player):
+    is_open = lambda part: player.get("Ui.vyxEventUI_AccordionBasic", "m_IsOpen", of=part)
+    player.tap("Fish")
+    assert is_open("Fish") and not is_open("Birds")
+    player.tap("Birds")
+    assert is_open("Birds") and not is_open("Fish")
+
+
+def test_an_open_screen_can_hold_the_avatar_still(stage):
+    player = island.guest(stage, "RoundTrip_island", content=Path(__file__).parent / "content")
+
+    def walks():
+        x, y, z = island.position(player)
+        player.tap(player.project((x + 2, y, z)).point)
+        player.wait(2)
+        return island.position(player)[0] > x + 1
+
+    player.tap("Freeze")
+    player.wait_for("Thaw")
+    assert not walks()
+    player.tap("Thaw")
+    player.wait(0.5)
+    assert walks()

@@ -2,6 +2,8 @@
 
 from pathlib import Path
 
+import pytest
+
 from lumtree import island
 
 QUESTION = "Having fun?"
@@ -32,3 +34,15 @@ def test_later_means_two_days(stage):
     assert not is_asked_after_two_rides(player)
     come_back(days=1)
     assert is_asked_after_two_rides(player)
+
+
+@pytest.mark.parametrize("answer", ["Rate It", "No Thanks"])
+def test_the_other_answers_are_kept_unreadably(stage, answer):
+    player = stage.player(scene="RoundTrip_island", content=Path(__file__).parent / "content")
+    assert is_asked_after_two_rides(player)
+    player.tap(answer)
+    player.quit()
+    assert not any(b"RateMe" in file.read_bytes() for file in player.data.rglob("*") if file.is_file())
+    stage.skip(days=3)
+    player.start()
+    assert not is_asked_after_two_rides(player)
