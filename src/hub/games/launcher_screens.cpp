@@ -49,7 +49,8 @@ std::string TimeUntilNextGame() {
 
 void LaunchFromGamesMenu(const MinigameInfoData& row) {
     const auto launch = [row] {
-        World::IslandPlayerManager::spawnPointOverride = row.m_MinigameRespawnPortalPosition;
+        Minigames::MiniGameManager::KeepReturnPlace(row.m_MinigameRespawnPortalPosition,
+                                                    row.m_MinigameScene, false);
         AdobeAnalyticsActions::OnMinigameLaunch_FromGamesMenu = true;
         Minigames::MiniGameManager::InitializeMiniGame(row.m_MiniGameType, row.m_MinigameIsland,
                                                        "");

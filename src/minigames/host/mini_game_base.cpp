@@ -44,11 +44,13 @@ void CountGoldInOneDay(Hub::TrophyProgress& trophies) {
 }
 
 void CountGoldMedal(MiniGameType type) {
+    // The gold is noted even with nobody to credit, so that a later player's set is complete.
+    const bool everyGold = NoteGoldFor(type);
     const Ref<Hub::TrophyProgress> trophies = Hub::TrophyProgress::Current();
     if (!trophies)
         return;
     trophies->AddProgress("FIRST_GOLD_MEDAL", 1);
-    if (NoteGoldFor(type))
+    if (everyGold)
         trophies->AddProgress("EVERY_GOLD_MEDAL", 1);
     CountGoldInOneDay(*trophies);
 }

@@ -101,12 +101,20 @@ void MiniGameManager::OnGameSceneLoaded(bool succeeded) {
         Scenes::OnLoaded.Add(&OnSecondSceneLoaded);
 }
 
+void MiniGameManager::KeepReturnPlace(Vector3 place, const std::string& scene,
+                                      bool whereThePlayerStood) {
+    World::IslandPlayerManager::spawnPointOverride = place;
+    m_returnPlaceScene = scene;
+    m_returnPlaceStood = whereThePlayerStood;
+}
+
 void MiniGameManager::OnLaunchFailed() {
     SettingsBeforeGame.reset();
     OnMinigame_Finished();
-    // The room was left for the launch; loading the island afresh joins one again.
+    // The room was left for the launch; loading the island afresh joins one again. A place by
+    // the portal of the game that never started would only puzzle the player.
     const std::string island = Scenes::GetActive()->GetName();
-    if (island != m_sceneLoadedFrom)
+    if (island != m_returnPlaceScene || !m_returnPlaceStood)
         World::IslandPlayerManager::spawnPointOverride = {};
     GenericLoadingHelpers::TryLoadScene_AutoLoadingScreen(island);
 }
@@ -189,8 +197,8 @@ void MiniGameManager::CloseMiniGame() {
     const std::string island = World::TutorialFlags::TutorialActive
                                    ? TutorialScene
                                    : m_CurrentMinigameData.m_MinigameScene;
-    // A place on the island of the launch means nothing on another.
-    if (island != m_sceneLoadedFrom)
+    // A place on one island means nothing on another.
+    if (island != m_returnPlaceScene)
         World::IslandPlayerManager::spawnPointOverride = {};
     GenericLoadingHelpers::TryLoadScene_ManualLoadingScreenEnd(
         island, m_LoadBackSprite, m_LoadBackName, false, &OnIslandLoaded);

@@ -41,6 +41,9 @@ public:
                                    const std::string& a_zoneLoadedFrom);
     /// Returns to the island. It follows the game's `QuitGame`.
     static void CloseMiniGame();
+    /// Where the player reappears after the game, and on which scene that place lies.
+    /// `whereThePlayerStood` keeps it also when the launch fails and the island reloads.
+    static void KeepReturnPlace(Vector3 place, const std::string& scene, bool whereThePlayerStood);
 
     static Ref<MiniGameBase> GetCurrentMinigame() { return m_CurrentMinigame; }
     static MiniGameType GetCurrentMinigameType() { return m_CurrentMinigameType; }
@@ -107,6 +110,8 @@ private:
     std::shared_ptr<Avatar::AvatarAppearanceData> m_avatarApprearanceData;
 
     static inline Ref<MiniGameManager> _instance;
+    static inline std::string m_returnPlaceScene;
+    static inline bool m_returnPlaceStood = false;
     static inline Ref<MiniGameBase> m_CurrentMinigame;
     static inline Ref<MinigameCommonGUI> m_CommonMinigameGUI;
     static inline MinigameInputData m_CurrentMinigameInputData;

@@ -3,6 +3,7 @@
 #include "core/save/vyx_prefs.h"
 #include "engine/content/content_folder.h"
 #include "engine/physics2d/physics2d.h"
+#include "hub/games/launcher_screens.h"
 #include "hub/progress/rewards/rewards_screen.h"
 #include "hub/progress/trophies/trophy_progress.h"
 #include "minigames/framework/pauseable.h"
@@ -181,6 +182,38 @@ TEST_F(MinigameVisitTest, ACharactersAnswerLaunchesAsFromTheTutorialIsland) {
     Assets::Load<World::NPCDialogueResponseEvent>("launch_contest")->Callback({});
     EXPECT_TRUE(RunUntil([] { return Scenes::GetActive()->GetName() == "Tiny Contest"; }));
     EXPECT_EQ(MiniGameManager::GetIslandSceneName(), "TUTO_island");
+}
+
+TEST_F(MinigameVisitTest, ACharactersGameOffTheTutorialReturnsThePlayerToWhereTheyStood) {
+    const Vector3 stood{-7, 0, -5};
+    World::IslandManager::LocalPlayer()->SetPosition(stood);
+    Assets::Load<World::NPCDialogueResponseEvent>("launch_contest")->Callback({});
+    ASSERT_TRUE(RunUntil([] { return MiniGameManager::GetCurrentMinigame() != nullptr; }));
+    RunFor(1);
+    MiniGameManager::GetCurrentMinigame()->QuitGame();
+    ASSERT_TRUE(RunUntil([] {
+        return Scenes::GetActive()->GetName() == "MAIN_island" &&
+               World::IslandManager::LocalPlayer() != nullptr;
+    }));
+    EXPECT_LT(Vector3::Distance(World::IslandManager::LocalPlayer()->GetPosition(), stood), 0.5f);
+}
+
+TEST_F(MinigameVisitTest, AFailedLaunchFromTheMenuDoesNotLeaveThePlayerByItsPortal) {
+    const Ref<Scene> island = Scenes::GetActive();
+    const Vector3 portal{3, 0, 3};
+    const auto& rows = MinigameInfo::Get()->m_MinigameInfoData;
+    const auto absent =
+        std::ranges::find(rows, MiniGameType::Corvasse, &MinigameInfoData::m_MiniGameType);
+    ASSERT_NE(absent, rows.end());
+    ASSERT_EQ(absent->m_MinigameRespawnPortalPosition, portal);
+    Hub::LaunchFromGamesMenu(*absent);
+    RunFor(2);
+    TapText("Okay");
+    ASSERT_TRUE(
+        RunUntil([&] { return !island && World::IslandManager::LocalPlayer() != nullptr; }));
+    EXPECT_GT(Vector3::Distance(World::IslandManager::LocalPlayer()->GetPosition(), portal), 0.5f);
+    EXPECT_EQ(World::IslandPlayerManager::spawnPointOverride, Vector3::Zero);
+    EXPECT_THAT(m_Log.TakeErrors(), Contains(HasSubstr("Nowhere")));
 }
 
 TEST_F(MinigameVisitTest, TheLeaderboardSuffixServesOneRequest) {

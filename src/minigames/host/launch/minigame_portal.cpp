@@ -32,7 +32,8 @@ void LaunchFromWhereThePlayerStands(MiniGameType game, World::IslandID island,
                                     const std::string& zone) {
     const auto launch = [=] {
         if (const Ref<World::IslandPlayer> player = World::IslandManager::LocalPlayer())
-            World::IslandPlayerManager::spawnPointOverride = player->GetPosition();
+            MiniGameManager::KeepReturnPlace(player->GetPosition(), Scenes::GetActive()->GetName(),
+                                             true);
         MiniGameManager::InitializeMiniGame(game, island, zone);
     };
     World::IslandManager::Instance()->LeaveRoom({Forever, launch});
