@@ -68,8 +68,20 @@ std::shared_ptr<const Samples> AudioClip::TryGetSamples() {
         return nullptr;
     // A sound that turns out to be damaged is reported once, and is silent from then on.
     m_Samples = std::make_shared<Samples>();
-    Guarded([&] { m_Samples = std::make_shared<Samples>(result.get()); });
+    m_Damaged = true;
+    Guarded([&] {
+        m_Samples = std::make_shared<Samples>(result.get());
+        m_Damaged = false;
+    });
     return m_Samples;
+}
+
+AudioClip::LoadState AudioClip::GetLoadState() const {
+    if (m_Samples)
+        return m_Damaged ? LoadState::Failed : LoadState::Loaded;
+    if (m_Maker->result.valid())
+        return LoadState::Loading;
+    return LoadState::Unloaded;
 }
 
 }

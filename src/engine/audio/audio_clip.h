@@ -23,6 +23,12 @@ public:
     /// A long sound is made on another thread, and this is null until that is done.
     std::shared_ptr<const Samples> TryGetSamples();
 
+    enum class LoadState { Unloaded, Loading, Loaded, Failed };
+    /// Starts making the samples, without waiting for them.
+    void LoadAudioData() { TryGetSamples(); }
+    /// Failed once the samples turned out to be damaged.
+    LoadState GetLoadState() const;
+
 private:
     struct Maker;
 
@@ -33,6 +39,7 @@ private:
     float m_Length = 0;
     std::unique_ptr<Maker> m_Maker;
     std::shared_ptr<const Samples> m_Samples;
+    bool m_Damaged = false;
 
     LUM_TYPE(AudioClip)
 };
