@@ -8,6 +8,13 @@ namespace Backend {
 enum class NewsfeedContentType { Status, Comic, Video, Story, Poll, GIF, Image, Roleplay, Fiction };
 enum class NewsfeedDraftState { Draft, PendingModeration, ModerationRejected };
 
+/// How the newsfeed is being shown, for the requests and screens that behave differently in it.
+struct NewsfeedMode {
+    /// The newsfeed is the comic club: its lists may be read before anyone has signed in, and
+    /// signing in leads back there.
+    static inline bool m_WrenfieldComicClubEnabled = false;
+};
+
 /// A post as the server returns it.
 struct PostResponseModel {
     std::string brand;

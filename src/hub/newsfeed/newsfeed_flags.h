@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/models/circle_models.h"
+#include "backend/models/newsfeed_models.h"
 #include "floors.h"
 
 namespace Engine {
@@ -14,8 +15,7 @@ namespace Hub {
 struct NewsfeedFlags {
     enum class OpenedSource { None, Theater, BookPodium, CreativityZone, ReadALoud, Wubbleton };
 
-    /// The newsfeed is the comic club, and signing in leads back there.
-    static inline bool m_WrenfieldComicClubEnabled = false;
+    static inline bool& m_WrenfieldComicClubEnabled = NewsfeedMode::m_WrenfieldComicClubEnabled;
     static inline bool ManuallyRefreshOnNextOpen = false;
     static inline OpenedSource OpenedFrom = OpenedSource::None;
     static inline std::optional<CircleModel> CircleToOpenTo;

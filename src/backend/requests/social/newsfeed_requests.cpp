@@ -16,7 +16,11 @@ PathValue Joined(const std::string& items) {
     return PathValue::Keeping(',', items);
 }
 
-/// The lists that the comic club shows before anyone has signed in pass `Token::IfSignedIn`.
+/// The comic club shows its lists before anyone has signed in.
+Token FeedToken() {
+    return NewsfeedMode::m_WrenfieldComicClubEnabled ? Token::IfSignedIn : Token::Required;
+}
+
 template <class Response>
 Endpoint PostList(std::string name, const std::string& query, Token token = Token::Required) {
     return {.name = std::move(name),
@@ -92,8 +96,7 @@ HttpServerRequest_Newsfeed_GetFilteredPosts::HttpServerRequest_Newsfeed_GetFilte
     const std::string& contentTypes, const std::vector<int64_t>& circleIds, Modifier modifier)
     : HttpServerRequest(PostList<HttpServerResponse_Newsfeed_GetFilteredPosts>(
           "NEWSFEED_GETFILTEREDPOSTS",
-          FilterQuery(page, brands, userNames, contentTypes, circleIds, modifier),
-          Token::IfSignedIn)),
+          FilterQuery(page, brands, userNames, contentTypes, circleIds, modifier), FeedToken())),
       IsPopularPosts(brands.empty() && userNames.empty() && contentTypes.empty() &&
                      modifier == Modifier::Popular) {}
 
@@ -101,11 +104,11 @@ HttpServerRequest_Newsfeed_GetTopPosts::HttpServerRequest_Newsfeed_GetTopPosts(i
                                                                                int page)
     : HttpServerRequest(PostList<HttpServerResponse_Newsfeed_GetTopPosts>(
           "NEWSFEED_GETTOPPOSTS", Path("sortBy=NEW&pageNumber={}&since={}", page, sinceMs),
-          Token::IfSignedIn)) {}
+          FeedToken())) {}
 
 HttpServerRequest_Newsfeed_GetPinnedPosts::HttpServerRequest_Newsfeed_GetPinnedPosts()
     : HttpServerRequest(PostList<HttpServerResponse_Newsfeed_GetPinnedPosts>(
-          "NEWSFEED_GETPINNEDPOSTS", "pinned=true", Token::IfSignedIn)) {}
+          "NEWSFEED_GETPINNEDPOSTS", "pinned=true", FeedToken())) {}
 
 HttpServerRequest_Newsfeed_GetChildrenPosts::HttpServerRequest_Newsfeed_GetChildrenPosts(
     const std::string& postId, int page)
