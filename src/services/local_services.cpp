@@ -1,5 +1,6 @@
 #include "services/local_services.h"
 
+#include "services/map_games/map_game_room_host.h"
 #include "services/operator.h"
 #include "services/realtime/realtime_services.h"
 #include "services/web/http/web_server.h"
@@ -39,7 +40,7 @@ RealtimeOptions RealtimeOptionsFor(WebContext& web) {
     options.mapGamesBetween = [&web](double from, double to) {
         return MapGamesBetween(web.events, from, to);
     };
-    // TODO(wire): options.makeMapGameHost, from services/map_games
+    options.makeMapGameHost = MakeMapGameHost;
     options.clientsMayStartMapGames = web.options.clientsMayStartMapGames;
     return options;
 }

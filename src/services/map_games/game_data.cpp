@@ -80,7 +80,7 @@ const MapDataModel& MapDataModel::Get() {
 
 const TriviaQuestions& TriviaQuestions::Get() {
     static const TriviaQuestions questions =
-        ReadDataFile("Data/Trivia/Questions.json", [](const Value& file) {
+        ReadDataFile(MapGameDataFile::PathOf(MapGameType::BRKW_TRIVIA), [](const Value& file) {
             return TriviaQuestions{ReadList(file["m_Questions"], ReadQuestion)};
         });
     return questions;

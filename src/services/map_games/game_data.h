@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/random.h"
+#include "network/wire/map_games/map_game_data_file.h"
 #include "network/wire/map_games/trivia_messages.h"
 
 // What the map games' rules read from `Data/` in the content folder. Each file is read when it is
