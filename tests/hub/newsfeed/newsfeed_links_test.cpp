@@ -33,13 +33,13 @@ TEST_F(Links, IdsAndCodesTurnIntoEachOther) {
 
 TEST_F(Links, OnlySpansWithABarBecomeLinks) {
     const std::string link = "<link=\"a\"><color=#F6BC37><u>[b]</u></color></link>";
-    for (const auto& [typed, shown] : {std::pair<std::string, std::string>{"[a|b]", link},
-                                       {"see [a] now", "see [a] now"},
-                                       {"[x[a|b]]", "[x" + link + "]"},
-                                       {"[a|b] and [c|d|e]",
-                                        link + " and <link=\"c\"><color=#F6BC37><u>[d|e]</u>"
-                                               "</color></link>"},
-                                       {"plain", "plain"}}) {
+    for (const auto& [typed, shown] :
+         {std::pair<std::string, std::string>{"[a|b]", link},
+          {"see [a] now", "see [a] now"},
+          {"[x[a|b]]", "[x" + link + "]"},
+          {"[a|b] and [c|d|e]", link + " and <link=\"c\"><color=#F6BC37><u>[d|e]</u>"
+                                       "</color></link>"},
+          {"plain", "plain"}}) {
         EXPECT_EQ(NewsfeedLinkUtility::ConvertToRichText(typed, "#F6BC37"), shown) << typed;
     }
 }
@@ -52,7 +52,8 @@ TEST_F(Links, EditingGivesTheBareCodesBack) {
 
 TEST_F(Links, ABrokenLinkStopsEditingWithWhatItHas) {
     EXPECT_EQ(NewsfeedLinkUtility::ConvertForEditing("<link=\"abc"), "<link=\"abc");
-    EXPECT_EQ(NewsfeedLinkUtility::ConvertForEditing("x</link> <link=\"abc"), "x</link> <link=\"abc");
+    EXPECT_EQ(NewsfeedLinkUtility::ConvertForEditing("x</link> <link=\"abc"),
+              "x</link> <link=\"abc");
     EXPECT_EQ(NewsfeedLinkUtility::ConvertForEditing("<link=\"abc</link>"), "<link=\"abc</link>");
     EXPECT_THAT(m_Log.TakeErrors(), testing::Each(testing::HasSubstr("Missing a </link> tag")));
 }
@@ -60,7 +61,8 @@ TEST_F(Links, ABrokenLinkStopsEditingWithWhatItHas) {
 TEST_F(Links, ContentTextsThatAreNotRecordsShowAnError) {
     EXPECT_EQ(NewsfeedTextContentModel::GetTextContentModelFromJson("hello").text,
               "Error: Text Not Found");
-    EXPECT_EQ(NewsfeedTextContentModel::GetTextContentModelFromJson("{\"text\":\"hi\"}").text, "hi");
+    EXPECT_EQ(NewsfeedTextContentModel::GetTextContentModelFromJson("{\"text\":\"hi\"}").text,
+              "hi");
     EXPECT_EQ(NewsfeedContentModel::GetContentModelFromJson("{oops")->content,
               "Error: Content Not Found");
     m_Log.TakeWarnings();
@@ -69,11 +71,11 @@ TEST_F(Links, ContentTextsThatAreNotRecordsShowAnError) {
 }
 
 TEST_F(Links, AVideoWrittenAsATextRecordStillGivesItsAddress) {
-    const auto post = MakePost({.content = "{\"text\":\"https://x/v.mp4\"}",
-                                .contentType = NewsfeedContentType::Video});
+    const auto post = MakePost(
+        {.content = "{\"text\":\"https://x/v.mp4\"}", .contentType = NewsfeedContentType::Video});
     EXPECT_EQ(post->GetContent(), "https://x/v.mp4");
-    const auto status = MakePost({.content = "{\"text\":\"see [a|b]\"}",
-                                  .contentType = NewsfeedContentType::Status});
+    const auto status = MakePost(
+        {.content = "{\"text\":\"see [a|b]\"}", .contentType = NewsfeedContentType::Status});
     EXPECT_EQ(status->GetContent(), "see <link=\"a\"><color=#F6BC37><u>[b]</u></color></link>");
 }
 

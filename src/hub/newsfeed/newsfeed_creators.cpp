@@ -1,0 +1,238 @@
+#include "hub/newsfeed/newsfeed_creators.h"
+
+#include "core/helpers/helper_functions.h"
+#include "engine/base/text.h"
+#include "engine/ui/text/text.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/dropdown.h"
+#include "engine/ui/widgets/input_field.h"
+#include "hub/newsfeed/newsfeed_brands.h"
+#include "hub/newsfeed/newsfeed_link_utility.h"
+#include "hub/newsfeed/newsfeed_screen.h"
+
+LUM_DESCRIBE(Hub::Play_Newsfeed_BrandPicker, Engine::Behaviour, Fields(m_Dropdown))
+LUM_DESCRIBE(Hub::Play_Newsfeed_CreateStatus, Engine::Behaviour,
+             Fields(m_TitleInput, m_StatusInput, m_CharacterCount, m_HeaderText, m_PreviewPanel,
+                    m_PreviewText, m_PublishButton, m_Spinner, m_BrandPicker, m_SubmittedPopup,
+                    m_CharacterLimit),
+             Methods(OnTextUpdated, PreviewStatus, PublishStatus, HidePreview, Close))
+LUM_DESCRIBE(Hub::Play_Newsfeed_CreatePoll, Engine::Behaviour,
+             Fields(m_TitleInput, m_QuestionInput, m_OptionInputs, m_RemoveButtons, m_AddButton,
+                    m_BrandPicker, m_SubmittedPopup),
+             Methods(AddOption, RemoveOption, PublishPoll, Close))
+
+namespace Hub {
+
+namespace {
+
+constexpr std::string_view Untitled = "Untitled";
+
+std::string TitleOf(const InputField& input) {
+    const std::string title = HelperFunctions::RemoveInvalidPunctuation(input.GetText());
+    return title.empty() ? std::string(Untitled) : title;
+}
+
+std::string HeaderOf(NewsfeedContentType type) {
+    switch (type) {
+    case NewsfeedContentType::Roleplay:
+        return "Start a Roleplay";
+    case NewsfeedContentType::Fiction:
+        return "Share Your Story";
+    default:
+        return "Write a Post";
+    }
+}
+
+void SetShown(const Ref<SceneObject>& object, bool shown) {
+    if (object)
+        object->SetActive(shown);
+}
+
+}
+
+void Play_Newsfeed_BrandPicker::Fill() {
+    const Ref<NewsfeedBrands> brands = NewsfeedBrands::Get();
+    std::vector<std::string> names = {brands->DefaultBrand().m_BrandName};
+    for (const NewsfeedBrand& brand : brands->Brands())
+        names.push_back(brand.m_BrandName);
+    m_Dropdown->SetOptions(names);
+    m_Dropdown->SetValueQuietly(0);
+}
+
+std::string Play_Newsfeed_BrandPicker::SelectedBrand() const {
+    const Ref<NewsfeedBrands> brands = NewsfeedBrands::Get();
+    const int value = m_Dropdown->GetValue();
+    if (value <= 0 || value > int(brands->Brands().size()))
+        return brands->DefaultBrand().m_BrandID;
+    return brands->Brands()[value - 1].m_BrandID;
+}
+
+void Play_Newsfeed_BrandPicker::Select(const std::string& brandId) {
+    const auto& rows = NewsfeedBrands::Get()->Brands();
+    const auto row = std::ranges::find(rows, brandId, &NewsfeedBrand::m_BrandID);
+    m_Dropdown->SetValueQuietly(row == rows.end() ? 0 : int(row - rows.begin()) + 1);
+}
+
+void Play_Newsfeed_CreateStatus::Initialise(Ref<Play_Newsfeed_UIScreen> screen,
+                                            Ref<NewsfeedController> controller) {
+    m_Screen = screen;
+    m_Controller = controller;
+    m_BrandPicker->Fill();
+    OnTextUpdated();
+}
+
+void Play_Newsfeed_CreateStatus::Open(NewsfeedContentType type) {
+    ShowScreen(type, nullptr);
+}
+
+void Play_Newsfeed_CreateStatus::Edit(const NewsfeedPostModel::Pointer& post) {
+    ShowScreen(post->ContentType, post);
+}
+
+void Play_Newsfeed_CreateStatus::ShowScreen(NewsfeedContentType type,
+                                            const NewsfeedPostModel::Pointer& post) {
+    GetObject()->SetActive(true);
+    m_TitleInput->SetText("");
+    m_StatusInput->SetText("");
+    SetShown(m_PreviewPanel, false);
+    m_ToEdit = post;
+    m_Type = type;
+    m_HeaderText->SetText(HeaderOf(type));
+    m_BrandPicker->Select("");
+    // TODO(wire): GroupSelectorButton: the post's circle, or none for a new post
+    if (post) {
+        m_TitleInput->SetText(post->Title);
+        m_StatusInput->SetText(NewsfeedLinkUtility::ConvertForEditing(post->GetContent()));
+        m_BrandPicker->Select(post->Brand);
+    }
+    OnTextUpdated();
+}
+
+void Play_Newsfeed_CreateStatus::OnTextUpdated() {
+    m_CharacterCount->SetText(
+        fmt::format("{}/{}", Utf8::Decode(m_StatusInput->GetText()).size(), m_CharacterLimit));
+}
+
+void Play_Newsfeed_CreateStatus::PreviewStatus() {
+    if (m_StatusInput->GetText().empty())
+        return;
+    SetShown(m_PreviewPanel, true);
+    m_PublishButton->SetInteractable(false);
+    SetShown(m_Spinner, true);
+    m_PreviewText->SetText("");
+    NewsfeedLinkUtility::AddLinkTitles(m_StatusInput->GetText(),
+                                       {this, &Play_Newsfeed_CreateStatus::OnPreviewReady});
+}
+
+void Play_Newsfeed_CreateStatus::OnPreviewReady(const std::string& text) {
+    m_FinalText = text;
+    m_PreviewText->SetText(
+        NewsfeedLinkUtility::ConvertToRichText(text, std::string(NewsfeedPostModel::LinkColour)));
+    SetShown(m_Spinner, false);
+    m_PublishButton->SetInteractable(true);
+}
+
+void Play_Newsfeed_CreateStatus::HidePreview() {
+    SetShown(m_PreviewPanel, false);
+}
+
+void Play_Newsfeed_CreateStatus::PublishStatus() {
+    const std::string title = TitleOf(*m_TitleInput);
+    m_FinalText = HelperFunctions::RemoveInvalidPunctuation(m_FinalText);
+    const std::string brand = m_BrandPicker->SelectedBrand();
+    if (m_ToEdit) {
+        m_Controller->UpdateStatus(title, m_FinalText, brand, m_ToEdit, m_ToEdit->CircleID,
+                                   m_ToEdit->CircleName);
+        m_ToEdit->Title = title;
+        m_ToEdit->Content = NewsfeedTextContentModel::GetJsonFromTextContentModel({m_FinalText});
+        m_ToEdit->Brand = brand;
+    } else {
+        m_Controller->CreateStatus(title, m_FinalText, brand, m_Type, std::nullopt, "");
+    }
+    Close();
+    SetShown(m_SubmittedPopup, true);
+}
+
+void Play_Newsfeed_CreateStatus::Close() {
+    GetObject()->SetActive(false);
+}
+
+void Play_Newsfeed_CreatePoll::Initialise(Ref<Play_Newsfeed_UIScreen> screen,
+                                          Ref<NewsfeedController> controller) {
+    m_Screen = screen;
+    m_Controller = controller;
+    m_BrandPicker->Fill();
+}
+
+void Play_Newsfeed_CreatePoll::Open() {
+    ShowScreen(nullptr);
+}
+
+void Play_Newsfeed_CreatePoll::Edit(const NewsfeedPostModel::Pointer& post) {
+    ShowScreen(post);
+}
+
+void Play_Newsfeed_CreatePoll::ShowScreen(const NewsfeedPostModel::Pointer& post) {
+    GetObject()->SetActive(true);
+    m_ToEdit = post;
+    m_TitleInput->SetText(post ? post->Title : "");
+    m_QuestionInput->SetText("");
+    m_BrandPicker->Select(post ? post->Brand : "");
+    m_PollOptionCount = MinOptions;
+    for (const Ref<InputField>& input : m_OptionInputs)
+        input->SetText("");
+    ShowOptions();
+}
+
+void Play_Newsfeed_CreatePoll::ShowOptions() {
+    for (size_t i = 0; i < m_OptionInputs.size(); ++i)
+        m_OptionInputs[i]->GetObject()->SetActive(int(i) < m_PollOptionCount);
+    for (size_t i = 0; i < m_RemoveButtons.size(); ++i)
+        m_RemoveButtons[i]->SetActive(m_PollOptionCount > MinOptions && int(i) < m_PollOptionCount);
+    SetShown(m_AddButton, m_PollOptionCount < int(m_OptionInputs.size()));
+}
+
+void Play_Newsfeed_CreatePoll::AddOption() {
+    if (m_PollOptionCount < int(m_OptionInputs.size()))
+        ++m_PollOptionCount;
+    ShowOptions();
+}
+
+void Play_Newsfeed_CreatePoll::RemoveOption(int index) {
+    if (m_PollOptionCount <= MinOptions || index < 0 || index >= m_PollOptionCount)
+        return;
+    for (int i = index; i + 1 < m_PollOptionCount; ++i)
+        m_OptionInputs[i]->SetText(m_OptionInputs[i + 1]->GetText());
+    --m_PollOptionCount;
+    m_OptionInputs[m_PollOptionCount]->SetText("");
+    ShowOptions();
+}
+
+void Play_Newsfeed_CreatePoll::PublishPoll() {
+    NewsfeedPollModel poll{
+        .Question = HelperFunctions::RemoveInvalidPunctuation(m_QuestionInput->GetText())};
+    if (poll.Question.empty())
+        return;
+    for (int i = 0; i < m_PollOptionCount; ++i) {
+        const std::string answer =
+            HelperFunctions::RemoveInvalidPunctuation(m_OptionInputs[i]->GetText());
+        if (answer.empty())
+            return;
+        poll.Answers.push_back(answer);
+    }
+    const std::string title = TitleOf(*m_TitleInput);
+    const std::string brand = m_BrandPicker->SelectedBrand();
+    if (m_ToEdit)
+        m_Controller->UpdatePoll(title, poll, brand, m_ToEdit, m_ToEdit->CircleID,
+                                 m_ToEdit->CircleName);
+    else
+        m_Controller->CreatePoll(title, poll, brand, std::nullopt, "");
+    Close();
+    SetShown(m_SubmittedPopup, true);
+}
+
+void Play_Newsfeed_CreatePoll::Close() {
+    GetObject()->SetActive(false);
+}
+
+}

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "hub/newsfeed/newsfeed_controller.h"
+
+namespace Engine {
+class Button;
+class Dropdown;
+class Image;
+class InputField;
+class ScrollView;
+class Text;
+}
+
+namespace Hub {
+
+class Play_Newsfeed_UIScreen;
+
+/// Lets the player pick which brand a new post belongs to.
+class Play_Newsfeed_BrandPicker : public Behaviour {
+public:
+    void Fill();
+    /// The id of the chosen brand.
+    std::string SelectedBrand() const;
+    void Select(const std::string& brandId);
+
+private:
+    Ref<Dropdown> m_Dropdown;
+
+    LUM_TYPE(Play_Newsfeed_BrandPicker)
+};
+
+/// Writes or edits a status, roleplay or fiction post: title, text and brand, then a preview
+/// with its links' titles, then publish.
+class Play_Newsfeed_CreateStatus : public Behaviour {
+public:
+    void Initialise(Ref<Play_Newsfeed_UIScreen> screen, Ref<NewsfeedController> controller);
+    void Open(NewsfeedContentType type);
+    void Edit(const NewsfeedPostModel::Pointer& post);
+    void OnTextUpdated();
+    void PreviewStatus();
+    void PublishStatus();
+    void HidePreview();
+    void Close();
+
+private:
+    void ShowScreen(NewsfeedContentType type, const NewsfeedPostModel::Pointer& post);
+    void OnPreviewReady(const std::string& text);
+
+    Ref<InputField> m_TitleInput;
+    Ref<InputField> m_StatusInput;
+    Ref<Text> m_CharacterCount;
+    Ref<Text> m_HeaderText;
+    Ref<SceneObject> m_PreviewPanel;
+    Ref<Text> m_PreviewText;
+    Ref<Button> m_PublishButton;
+    Ref<SceneObject> m_Spinner;
+    Ref<Play_Newsfeed_BrandPicker> m_BrandPicker;
+    Ref<SceneObject> m_SubmittedPopup;
+    int m_CharacterLimit = 500;
+
+    Ref<Play_Newsfeed_UIScreen> m_Screen;
+    Ref<NewsfeedController> m_Controller;
+    NewsfeedContentType m_Type = NewsfeedContentType::Status;
+    NewsfeedPostModel::Pointer m_ToEdit;
+    std::string m_FinalText;
+
+    LUM_TYPE(Play_Newsfeed_CreateStatus)
+};
+
+/// Writes or edits a poll of two to five answers.
+class Play_Newsfeed_CreatePoll : public Behaviour {
+public:
+    static constexpr int MinOptions = 2;
+
+    void Initialise(Ref<Play_Newsfeed_UIScreen> screen, Ref<NewsfeedController> controller);
+    void Open();
+    void Edit(const NewsfeedPostModel::Pointer& post);
+    void AddOption();
+    /// Wired to each option's remove button, with its index.
+    void RemoveOption(int index);
+    void PublishPoll();
+    void Close();
+    int GetOptionCount() const { return m_PollOptionCount; }
+
+private:
+    void ShowScreen(const NewsfeedPostModel::Pointer& post);
+    void ShowOptions();
+
+    Ref<InputField> m_TitleInput;
+    Ref<InputField> m_QuestionInput;
+    std::vector<Ref<InputField>> m_OptionInputs;
+    std::vector<Ref<SceneObject>> m_RemoveButtons;
+    Ref<SceneObject> m_AddButton;
+    Ref<Play_Newsfeed_BrandPicker> m_BrandPicker;
+    Ref<SceneObject> m_SubmittedPopup;
+
+    Ref<Play_Newsfeed_UIScreen> m_Screen;
+    Ref<NewsfeedController> m_Controller;
+    NewsfeedPostModel::Pointer m_ToEdit;
+    int m_PollOptionCount = MinOptions;
+
+    LUM_TYPE(Play_Newsfeed_CreatePoll)
+};
+
+}

@@ -1,0 +1,310 @@
+#include "hub/newsfeed/newsfeed_detail_view.h"
+
+#include "backend/login/login_manager.h"
+#include "backend/server/r2u_server_manager.h"
+#include "core/helpers/helper_functions.h"
+#include "engine/input/input.h"
+#include "engine/platform/clipboard.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/text/text.h"
+#include "engine/ui/widgets/input_field.h"
+#include "engine/ui/widgets/scroll_view.h"
+#include "hub/newsfeed/newsfeed_link_utility.h"
+#include "hub/newsfeed/newsfeed_popups.h"
+#include "hub/newsfeed/newsfeed_post_cell.h"
+#include "hub/newsfeed/newsfeed_screen.h"
+#include "hub/profile/names/nickname_manager.h"
+#include "hub/progress/trophies/trophy_progress.h"
+
+LUM_DESCRIBE(Hub::Play_Newsfeed_DetailView_Comment, Engine::Behaviour,
+             Fields(m_Text, m_UserNameText, m_AgeText), Methods(ReportComment))
+LUM_DESCRIBE(Hub::Play_Newsfeed_DetailView_Comments, Engine::Behaviour,
+             Fields(m_CommentCountText, m_CellParent, m_CellTemplate, m_LoadingObject),
+             Methods(OnScrollValueChanged))
+LUM_DESCRIBE(Hub::Play_Newsfeed_DetailView, Engine::Behaviour,
+             Fields(m_Content, m_Comments, m_ScrollView, m_TitleText, m_CreatorText, m_PostIdText,
+                    m_LikesText, m_AgeText, m_LikeImage, m_BookmarkImage, m_LikeOn, m_LikeOff,
+                    m_BookmarkOn, m_BookmarkOff, m_ReportButton, m_EditButton, m_BackButton,
+                    m_CommentInput, m_PreviewPanel, m_PreviewText, m_SubmittedPopup,
+                    m_LinkErrorPopup, m_CopiedPopup),
+             Methods(Hide, LikePost, BookmarkPost, ReportPost, EditPressed, PreviewComment,
+                     PostComment, Back, PostIDClicked, HidePreview))
+
+namespace Hub {
+
+namespace {
+
+constexpr int CommentPageSize = NewsfeedController::POSTS_PAGE_SIZE;
+/// How near the end of the scroll counts as the bottom.
+constexpr float ScrollBottom = 0.0001f;
+
+void SetShown(const Ref<SceneObject>& object, bool shown) {
+    if (object)
+        object->SetActive(shown);
+}
+
+bool IsOwnPost(const NewsfeedPostModel& post) {
+    const auto& user = R2UServerManager::GetUser();
+    return LoginManager::IsOnline() && user && user->UserName() == post.UserName;
+}
+
+/// Sets a name text to the author's nickname when one comes, unless the text went meanwhile.
+void ShowNickname(Ref<Text> text, const std::string& author, const std::string& prefix) {
+    NicknameManager::GetPlayerNickname(author,
+                                       {text, [text, prefix](const ModeratedText& nickname, bool) {
+                                            if (nickname && !nickname->empty())
+                                                text->SetText(prefix + *nickname);
+                                        }});
+}
+
+}
+
+void Play_Newsfeed_DetailView_Comment::Initialize(Ref<Play_Newsfeed_UIScreen> screen,
+                                                  const NewsfeedPostModel::Pointer& comment) {
+    m_Screen = screen;
+    m_Comment = comment;
+    m_Text->SetText(comment->GetContent());
+    m_UserNameText->SetText(comment->UserName);
+    ShowNickname(m_UserNameText, comment->UserName, "");
+    m_AgeText->SetText(TimeSincePosted(*comment, " ago"));
+}
+
+void Play_Newsfeed_DetailView_Comment::ReportComment() {
+    if (m_Comment && LoginManager::IsOnline())
+        m_Screen->GetReportPopup()->Initialize(m_Comment);
+}
+
+void Play_Newsfeed_DetailView_Comments::Initialize(Ref<Play_Newsfeed_UIScreen> screen,
+                                                   const NewsfeedPostModel::Pointer& post) {
+    m_Screen = screen;
+    m_Post = post;
+    m_CommentCountText->SetText(std::to_string(post->NumChildPosts) + " COMMENTS");
+    for (const Ref<SceneObject>& cell : m_Cells)
+        Destroy(cell);
+    m_Cells.clear();
+    m_IsLoading = true;
+    m_NoMore = false;
+    SetShown(m_LoadingObject, true);
+    m_InvertOrder = post->ContentType == NewsfeedContentType::Roleplay ||
+                    post->ContentType == NewsfeedContentType::Fiction;
+    // Pages count from 0, so the last page of an oldest-first list is one below the ceiling.
+    const int pages = (post->NumChildPosts + CommentPageSize - 1) / CommentPageSize;
+    m_Page = m_InvertOrder ? std::max(0, pages - 1) : 0;
+    const int generation = ++m_Generation;
+    screen->GetController()->FetchPostsWithParent(post->PostId, m_Page,
+                                                  {this, [this, generation] {
+                                                       if (generation == m_Generation)
+                                                           LayOutFullList();
+                                                   }});
+}
+
+NewsfeedController::Posts Play_Newsfeed_DetailView_Comments::OrderedComments() const {
+    NewsfeedController::Posts comments = m_Screen->GetController()->GetChildPosts(m_Post);
+    std::ranges::stable_sort(
+        comments, [](const auto& a, const auto& b) { return a->PostedDate > b->PostedDate; });
+    if (m_InvertOrder)
+        std::ranges::reverse(comments);
+    return comments;
+}
+
+void Play_Newsfeed_DetailView_Comments::AddCell(const NewsfeedPostModel::Pointer& comment) {
+    const Ref<SceneObject> cell = Instantiate(m_CellTemplate, m_CellParent);
+    cell->SetActive(true);
+    cell->GetComponent<Play_Newsfeed_DetailView_Comment>()->Initialize(m_Screen, comment);
+    m_Cells.push_back(cell);
+}
+
+void Play_Newsfeed_DetailView_Comments::LayOutFullList() {
+    for (const NewsfeedPostModel::Pointer& comment : OrderedComments())
+        AddCell(comment);
+    m_IsLoading = false;
+    SetShown(m_LoadingObject, false);
+}
+
+void Play_Newsfeed_DetailView_Comments::OnScrollValueChanged(Vector2 position) {
+    if (m_IsLoading || m_NoMore || position.y > ScrollBottom)
+        return;
+    if (!m_Screen || !m_Post) {
+        Log::Warning("Cant load more comments because Controller or Post is null [ | ].");
+        return;
+    }
+    m_Page += m_InvertOrder ? -1 : 1;
+    if (m_Page < 0) {
+        m_NoMore = true;
+        return;
+    }
+    m_IsLoading = true;
+    SetShown(m_LoadingObject, true);
+    const size_t heldBefore = m_Screen->GetController()->GetChildPosts(m_Post).size();
+    const int generation = m_Generation;
+    m_Screen->GetController()->FetchPostsWithParent(m_Post->PostId, m_Page,
+                                                    {this, [this, generation, heldBefore] {
+                                                         if (generation == m_Generation)
+                                                             OnNextPageArrived(heldBefore);
+                                                     }});
+}
+
+void Play_Newsfeed_DetailView_Comments::OnNextPageArrived(size_t heldBefore) {
+    const NewsfeedController::Posts comments = OrderedComments();
+    SetShown(m_LoadingObject, false);
+    if (comments.size() <= heldBefore) {
+        m_NoMore = true;
+        return;
+    }
+    // The list is rebuilt in order, since an older page belongs above or below what is shown.
+    for (const Ref<SceneObject>& cell : m_Cells)
+        Destroy(cell);
+    m_Cells.clear();
+    for (const NewsfeedPostModel::Pointer& comment : comments)
+        AddCell(comment);
+    m_IsLoading = false;
+}
+
+void Play_Newsfeed_DetailView::Initialize(Ref<Play_Newsfeed_UIScreen> screen,
+                                          const NewsfeedPostModel::Pointer& post) {
+    m_Screen = screen;
+    m_Post = post;
+    m_Content->Show(screen, post);
+    m_TitleText->SetText(post->Title);
+    m_CreatorText->SetText("by " + post->UserName);
+    ShowNickname(m_CreatorText, post->UserName, "by ");
+    SetShown(m_PostIdText->GetObject(), post->Link != 0);
+    if (post->Link != 0)
+        m_PostIdText->SetText("[" + NewsfeedLinkUtility::ConvertLinkToString(post->Link) + "]");
+    m_LikesText->SetText(std::to_string(post->LikeCount));
+    UpdateLikeButton();
+    UpdateBookmarkButton();
+    m_AgeText->SetText(TimeSincePosted(*post, " ago"));
+    const bool isOwn = IsOwnPost(*post);
+    SetShown(m_ReportButton, !isOwn);
+    SetShown(m_EditButton, isOwn);
+    SetShown(m_PreviewPanel, false);
+    m_Comments->Initialize(screen, post);
+    if (m_ScrollView)
+        m_ScrollView->SetVerticalPosition(1);
+    m_History.push_back(post);
+    SetShown(m_BackButton, m_History.size() > 1);
+}
+
+void Play_Newsfeed_DetailView::Hide() {
+    m_History.clear();
+    m_Content->CleanUp();
+    GetObject()->SetActive(false);
+}
+
+bool Play_Newsfeed_DetailView::CanInteractWithPosts() const {
+    return m_Post && LoginManager::IsOnline();
+}
+
+void Play_Newsfeed_DetailView::UpdateLikeButton() {
+    if (m_LikeImage)
+        m_LikeImage->SetSprite(m_Post->IsLiked ? m_LikeOn : m_LikeOff);
+}
+
+void Play_Newsfeed_DetailView::UpdateBookmarkButton() {
+    if (m_BookmarkImage)
+        m_BookmarkImage->SetSprite(m_Post->IsBookmarked ? m_BookmarkOn : m_BookmarkOff);
+}
+
+void Play_Newsfeed_DetailView::LikePost() {
+    if (!CanInteractWithPosts() || m_Post->IsLiked)
+        return;
+    m_LikesText->SetText(std::to_string(m_Post->LikeCount + 1));
+    m_Screen->GetController()->LikePost(m_Post->PostId);
+    m_Post->IsLiked = true;
+    TrophyProgress::Add("LIKE_POST");
+    UpdateLikeButton();
+}
+
+void Play_Newsfeed_DetailView::BookmarkPost() {
+    if (!CanInteractWithPosts())
+        return;
+    m_Post->IsBookmarked = m_Screen->GetController()->UpdateBookmarkForPostID(m_Post->PostId);
+    UpdateBookmarkButton();
+    m_Screen->UpdateBookmarkedPosts();
+}
+
+void Play_Newsfeed_DetailView::ReportPost() {
+    if (CanInteractWithPosts())
+        m_Screen->GetReportPopup()->Initialize(m_Post);
+}
+
+void Play_Newsfeed_DetailView::EditPressed() {
+    if (CanInteractWithPosts())
+        m_Screen->GetEditDropdown()->Initialize(m_Post);
+}
+
+void Play_Newsfeed_DetailView::PreviewComment() {
+    if (!CanInteractWithPosts() || m_CommentInput->GetText().empty())
+        return;
+    SetShown(m_Screen->GetLoadingSpinner(), true);
+    NewsfeedLinkUtility::AddLinkTitles(m_CommentInput->GetText(),
+                                       {this, &Play_Newsfeed_DetailView::OnPreviewReady});
+}
+
+void Play_Newsfeed_DetailView::OnPreviewReady(const std::string& text) {
+    SetShown(m_Screen->GetLoadingSpinner(), false);
+    SetShown(m_PreviewPanel, true);
+    m_CommentToPost = text;
+    m_PreviewText->SetText(
+        NewsfeedLinkUtility::ConvertToRichText(text, std::string(NewsfeedPostModel::LinkColour)));
+}
+
+void Play_Newsfeed_DetailView::HidePreview() {
+    SetShown(m_PreviewPanel, false);
+}
+
+void Play_Newsfeed_DetailView::PostComment() {
+    if (!CanInteractWithPosts() || m_CommentToPost.empty())
+        return;
+    m_Screen->GetController()->CreateComment(
+        HelperFunctions::RemoveInvalidPunctuation(m_CommentToPost), m_Post);
+    m_CommentToPost.clear();
+    m_CommentInput->SetText("");
+    SetShown(m_PreviewPanel, false);
+    SetShown(m_SubmittedPopup, true);
+}
+
+void Play_Newsfeed_DetailView::Back() {
+    if (m_History.size() < 2)
+        return;
+    m_History.pop_back();
+    const NewsfeedPostModel::Pointer previous = m_History.back();
+    m_History.pop_back();
+    Initialize(m_Screen, previous);
+}
+
+void Play_Newsfeed_DetailView::PostIDClicked() {
+    Clipboard::SetText(m_PostIdText->GetPlainText());
+    if (m_CopiedPopup) {
+        m_CopiedPopup->SetActive(false);
+        m_CopiedPopup->SetActive(true);
+    }
+}
+
+void Play_Newsfeed_DetailView::OnFrame() {
+    if (!m_Post || !Input::WasPressed(MouseButton::Primary))
+        return;
+    const Ref<Text> text = m_Content->GetStatusText();
+    if (!text || !text->GetObject()->IsActive())
+        return;
+    if (const std::optional<std::string> link = text->FindLinkOnScreen(Input::GetMousePosition()))
+        FollowLink(*link);
+}
+
+void Play_Newsfeed_DetailView::FollowLink(const std::string& code) {
+    SetShown(m_Screen->GetLoadingSpinner(), true);
+    const int64_t id = NewsfeedLinkUtility::ConvertLinkToLong(code);
+    const auto answer = [this](const ServerRequest&, const ServerResponse& response) {
+        SetShown(m_Screen->GetLoadingSpinner(), false);
+        const auto* posts = response->As<HttpServerResponse_Newsfeed_GetPostsByLinkList>();
+        if (!posts)
+            return Log::Error("{}\n{}", response->Error, response->Body);
+        if (posts->Models.empty())
+            return SetShown(m_LinkErrorPopup, true);
+        Initialize(m_Screen, MakePost(posts->Models.front()));
+    };
+    SendRequest<HttpServerRequest_Newsfeed_GetPostsByLinkList>({this, answer}, std::to_string(id));
+}
+
+}

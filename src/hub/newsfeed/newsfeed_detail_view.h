@@ -1,0 +1,121 @@
+#pragma once
+
+#include "hub/newsfeed/newsfeed_controller.h"
+
+namespace Engine {
+class Button;
+class Dropdown;
+class Image;
+class InputField;
+class ScrollView;
+class Text;
+}
+
+namespace Hub {
+
+class Play_Newsfeed_UIScreen;
+class Play_Newsfeed_PostContent;
+
+/// One comment under a post.
+class Play_Newsfeed_DetailView_Comment : public Behaviour {
+public:
+    void Initialize(Ref<Play_Newsfeed_UIScreen> screen, const NewsfeedPostModel::Pointer& comment);
+    void ReportComment();
+
+private:
+    Ref<Text> m_Text;
+    Ref<Text> m_UserNameText;
+    Ref<Text> m_AgeText;
+
+    Ref<Play_Newsfeed_UIScreen> m_Screen;
+    NewsfeedPostModel::Pointer m_Comment;
+
+    LUM_TYPE(Play_Newsfeed_DetailView_Comment)
+};
+
+/// The comments of the open post, a page at a time: stories continue oldest first, anything
+/// else shows the newest first.
+class Play_Newsfeed_DetailView_Comments : public Behaviour {
+public:
+    void Initialize(Ref<Play_Newsfeed_UIScreen> screen, const NewsfeedPostModel::Pointer& post);
+    /// Wired to the scroll view; the bottom loads the next page.
+    void OnScrollValueChanged(Vector2 position);
+    int GetPage() const { return m_Page; }
+
+private:
+    NewsfeedController::Posts OrderedComments() const;
+    void LayOutFullList();
+    void OnNextPageArrived(size_t heldBefore);
+    void AddCell(const NewsfeedPostModel::Pointer& comment);
+
+    Ref<Text> m_CommentCountText;
+    Ref<SceneObject> m_CellParent;
+    Ref<SceneObject> m_CellTemplate;
+    Ref<SceneObject> m_LoadingObject;
+
+    Ref<Play_Newsfeed_UIScreen> m_Screen;
+    NewsfeedPostModel::Pointer m_Post;
+    std::vector<Ref<SceneObject>> m_Cells;
+    int m_Page = 0;
+    bool m_InvertOrder = false;
+    bool m_IsLoading = false;
+    bool m_NoMore = false;
+    int m_Generation = 0;
+
+    LUM_TYPE(Play_Newsfeed_DetailView_Comments)
+};
+
+/// A post on its own, with its comments, likes, bookmark and links to other posts.
+class Play_Newsfeed_DetailView : public Behaviour {
+public:
+    void Initialize(Ref<Play_Newsfeed_UIScreen> screen, const NewsfeedPostModel::Pointer& post);
+    void Hide();
+
+    void LikePost();
+    void BookmarkPost();
+    void ReportPost();
+    void EditPressed();
+    void PreviewComment();
+    void PostComment();
+    void Back();
+    void PostIDClicked();
+    void HidePreview();
+
+private:
+    void OnFrame() override;
+    bool CanInteractWithPosts() const;
+    void UpdateLikeButton();
+    void UpdateBookmarkButton();
+    void FollowLink(const std::string& code);
+    void OnPreviewReady(const std::string& text);
+
+    Ref<Play_Newsfeed_PostContent> m_Content;
+    Ref<Play_Newsfeed_DetailView_Comments> m_Comments;
+    Ref<ScrollView> m_ScrollView;
+    Ref<Text> m_TitleText;
+    Ref<Text> m_CreatorText;
+    Ref<Text> m_PostIdText;
+    Ref<Text> m_LikesText;
+    Ref<Text> m_AgeText;
+    Ref<Image> m_LikeImage;
+    Ref<Image> m_BookmarkImage;
+    Ref<Sprite> m_LikeOn, m_LikeOff, m_BookmarkOn, m_BookmarkOff;
+    Ref<SceneObject> m_ReportButton;
+    Ref<SceneObject> m_EditButton;
+    Ref<SceneObject> m_BackButton;
+    Ref<InputField> m_CommentInput;
+    Ref<SceneObject> m_PreviewPanel;
+    Ref<Text> m_PreviewText;
+    Ref<SceneObject> m_SubmittedPopup;
+    Ref<SceneObject> m_LinkErrorPopup;
+    Ref<SceneObject> m_CopiedPopup;
+
+    Ref<Play_Newsfeed_UIScreen> m_Screen;
+    NewsfeedPostModel::Pointer m_Post;
+    std::vector<NewsfeedPostModel::Pointer> m_History;
+    std::string m_CommentToPost;
+
+    LUM_TYPE(Play_Newsfeed_DetailView)
+};
+
+}

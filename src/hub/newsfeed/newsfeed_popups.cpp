@@ -1,0 +1,149 @@
+#include "hub/newsfeed/newsfeed_popups.h"
+
+#include "engine/ui/text/text.h"
+#include "hub/newsfeed/newsfeed_detail_view.h"
+#include "hub/newsfeed/newsfeed_screen.h"
+
+LUM_DESCRIBE(Hub::Play_Newsfeed_ReportPopup, Engine::Behaviour, Fields(m_Screen, m_Text),
+             Methods(ConfirmReport, Hide))
+LUM_DESCRIBE(Hub::Play_Newsfeed_EditDropdown, Engine::Behaviour, Fields(m_Screen),
+             Methods(EditPressed, DeletePressed, BackgroundPressed))
+LUM_DESCRIBE_RECORD(Hub::Play_Newsfeed_LoadingOverlay::DisplayStrings,
+                    Fields(Type, LoadingString, PostLoadString))
+LUM_DESCRIBE(Hub::Play_Newsfeed_LoadingOverlay, Engine::Behaviour,
+             Fields(m_OverlayDisplayStrings, m_ErrorDisplayStrings, m_TimeoutMessage,
+                    m_TimeoutDuration, m_Root, m_Spinner, m_PostLoadPopup, m_LoadingText,
+                    m_PostLoadText),
+             Methods(Hide))
+
+namespace Hub {
+
+namespace {
+
+using Strings = Play_Newsfeed_LoadingOverlay::DisplayStrings;
+
+const Strings* FirstOfType(const std::vector<Strings>& list, NewsfeedRequestType type) {
+    const auto found = std::ranges::find(list, type, &Strings::Type);
+    return found == list.end() ? nullptr : &*found;
+}
+
+}
+
+void Play_Newsfeed_ReportPopup::Initialize(const NewsfeedPostModel::Pointer& post) {
+    GetObject()->SetActive(true);
+    m_Post = post;
+    m_Text->SetText("Are you sure you want to report\n" + post->Title + "?");
+}
+
+void Play_Newsfeed_ReportPopup::ConfirmReport() {
+    if (m_Post) {
+        // TODO(wire): NewsfeedController::ReportComic for a comic post, with its content
+        m_Screen->GetController()->ReportPost(m_Post->PostId);
+    }
+    Hide();
+}
+
+void Play_Newsfeed_ReportPopup::Hide() {
+    GetObject()->SetActive(false);
+}
+
+void Play_Newsfeed_EditDropdown::Initialize(const NewsfeedPostModel::Pointer& post) {
+    m_Post = post;
+    GetObject()->SetActive(true);
+}
+
+void Play_Newsfeed_EditDropdown::EditPressed() {
+    GetObject()->SetActive(false);
+    switch (m_Post->ContentType) {
+    case NewsfeedContentType::Status:
+    case NewsfeedContentType::Video:
+    case NewsfeedContentType::Roleplay:
+    case NewsfeedContentType::Fiction:
+        m_Screen->ShowEditStatusScreen(m_Post);
+        break;
+    case NewsfeedContentType::Poll:
+        m_Screen->ShowEditPollScreen(m_Post);
+        break;
+    default:
+        // TODO(wire): Play_Newsfeed_ComicCreator::EditComicPost for a comic post
+        break;
+    }
+    m_Screen->CheckForPreOpenedDetailView();
+}
+
+void Play_Newsfeed_EditDropdown::DeletePressed() {
+    GetObject()->SetActive(false);
+    m_Screen->GetController()->DeletePost(m_Post->PostId);
+    m_Screen->CheckForPreOpenedDetailView();
+}
+
+void Play_Newsfeed_EditDropdown::BackgroundPressed() {
+    GetObject()->SetActive(false);
+}
+
+void Play_Newsfeed_LoadingOverlay::Initialise(Ref<NewsfeedController> controller) {
+    if (m_Controller)
+        return;
+    m_Controller = controller;
+    controller->OnRequestSent.Add(this, &Play_Newsfeed_LoadingOverlay::Show);
+    controller->OnResponseError.Add(this, &Play_Newsfeed_LoadingOverlay::ShowError);
+    controller->OnPostListUpdated.Add(this, &Play_Newsfeed_LoadingOverlay::OnListUpdated);
+    m_Root->SetActive(false);
+}
+
+void Play_Newsfeed_LoadingOverlay::Show(NewsfeedRequestType type) {
+    const Strings* strings = FirstOfType(m_OverlayDisplayStrings, type);
+    if (!strings)
+        return;
+    m_Type = type;
+    m_LoadingText->SetText(strings->LoadingString);
+    m_PostLoadText->SetText(strings->PostLoadString);
+    m_Root->SetActive(true);
+    m_Spinner->SetActive(true);
+    m_PostLoadPopup->SetActive(false);
+    m_Counter = 0;
+    m_IsLoading = true;
+}
+
+void Play_Newsfeed_LoadingOverlay::ShowError(NewsfeedRequestType type) {
+    if (m_Type != type || !m_IsLoading)
+        return;
+    if (const Strings* strings = FirstOfType(m_ErrorDisplayStrings, type))
+        m_PostLoadText->SetText(strings->PostLoadString);
+    else
+        Log::Warning("[Newsfeed Loading Overlay] No error strings found for type {}",
+                     EnumName(type));
+    CompleteLoad();
+}
+
+void Play_Newsfeed_LoadingOverlay::CompleteLoad() {
+    if (!m_IsLoading)
+        return;
+    m_PostLoadPopup->SetActive(true);
+    m_Spinner->SetActive(false);
+    m_IsLoading = false;
+}
+
+void Play_Newsfeed_LoadingOverlay::Hide() {
+    m_Root->SetActive(false);
+}
+
+void Play_Newsfeed_LoadingOverlay::OnFrame() {
+    if (!m_IsLoading)
+        return;
+    m_Counter += Time::Delta();
+    if (m_Counter > m_TimeoutDuration) {
+        m_PostLoadText->SetText(m_TimeoutMessage);
+        CompleteLoad();
+    }
+}
+
+void Play_Newsfeed_LoadingOverlay::OnDestroy() {
+    if (!m_Controller)
+        return;
+    m_Controller->OnRequestSent.Remove(this, &Play_Newsfeed_LoadingOverlay::Show);
+    m_Controller->OnResponseError.Remove(this, &Play_Newsfeed_LoadingOverlay::ShowError);
+    m_Controller->OnPostListUpdated.Remove(this, &Play_Newsfeed_LoadingOverlay::OnListUpdated);
+}
+
+}

@@ -1,0 +1,260 @@
+#include "hub/newsfeed/newsfeed_post_cell.h"
+
+#include "backend/login/login_manager.h"
+#include "backend/server/r2u_server_manager.h"
+#include "core/helpers/value_extensions.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/text/text.h"
+#include "hub/newsfeed/newsfeed_brands.h"
+#include "hub/newsfeed/newsfeed_popups.h"
+#include "hub/newsfeed/newsfeed_screen.h"
+#include "hub/profile/names/nickname_manager.h"
+#include "hub/progress/trophies/trophy_progress.h"
+
+LUM_DESCRIBE(Hub::Play_Newsfeed_PollContent, Engine::Behaviour,
+             Fields(m_QuestionText, m_Rows, m_SelectedColour, m_NotSelectedColour, m_ShortQuestion,
+                    m_CanVote),
+             Methods(Vote))
+LUM_DESCRIBE(Hub::Play_Newsfeed_PostContent, Engine::Behaviour,
+             Fields(m_StatusView, m_StatusText, m_ImageView, m_Image, m_PollView, m_Poll,
+                    m_VideoView, m_VideoTitle, m_ComicView, m_ComicTitle))
+LUM_DESCRIBE(Hub::Play_Newsfeed_Post, Engine::Behaviour,
+             Fields(m_TitleText, m_UserNameText, m_LikesText, m_BrandText, m_AgeText,
+                    m_CommentsText, m_BrandIcon, m_LikeImage, m_BookmarkImage, m_LikeOn, m_LikeOff,
+                    m_BookmarkOn, m_BookmarkOff, m_ReportButton, m_EditButton, m_PinMark,
+                    m_Background, m_PinBackgroundColour, m_CircleButton, m_CircleText, m_Content),
+             Methods(LikePost, ToggleBookmarkPost, OpenDetailView, BeginReport, OpenEditDropdown))
+LUM_DESCRIBE(Hub::Play_Newsfeed_InfiniteScrollContent, Ui::InfiniteScrollBase)
+
+namespace Hub {
+
+namespace {
+
+constexpr const char* LikeTrophy = "LIKE_POST";
+
+void SetShown(const Ref<SceneObject>& object, bool shown) {
+    if (object)
+        object->SetActive(shown);
+}
+
+bool IsAuthor(const NewsfeedPostModel& post) {
+    const auto& user = R2UServerManager::GetUser();
+    return LoginManager::IsOnline() && user && user->UserName() == post.UserName;
+}
+
+}
+
+std::string TimeSincePosted(const NewsfeedPostModel& post, std::string_view ago) {
+    const TimeSpan age = R2UServerManager::ServerTimeNow() - post.PostedDate;
+    return TimeSpanExtensions::ToNiceLongString(age) + std::string(ago);
+}
+
+void Play_Newsfeed_PollContent::Initialize(Ref<Play_Newsfeed_UIScreen> screen,
+                                           const NewsfeedPostModel::Pointer& post) {
+    if (m_Post)
+        m_Post->OnPollResultsUpdated.Remove(this, &Play_Newsfeed_PollContent::UpdateResults);
+    m_Screen = screen;
+    m_Post = post;
+    const NewsfeedPollModel poll = post->GetPoll();
+    std::string question = poll.Question;
+    if (m_ShortQuestion && question.size() > QuestionLength)
+        question = question.substr(0, QuestionLength) + "...";
+    m_QuestionText->SetText(question);
+    // Only five answers have results, however many a post brings.
+    const size_t answers = std::min(poll.Answers.size(), m_Rows.size());
+    for (size_t row = 0; row < m_Rows.size(); ++row) {
+        m_Rows[row]->SetActive(row < answers);
+        if (row < answers)
+            m_Rows[row]->FindChild("Answer")->GetComponent<Text>()->SetText(poll.Answers[row]);
+    }
+    post->OnPollResultsUpdated.Add(this, &Play_Newsfeed_PollContent::UpdateResults);
+    post->FetchPollResults();
+    UpdateResults(post->PollResults, post->PlayerPollVote);
+}
+
+void Play_Newsfeed_PollContent::UpdateResults(const std::vector<int>& results, int playerVote) {
+    if (results.empty())
+        return;
+    int sum = 0;
+    for (const int count : results)
+        sum += count;
+    for (size_t row = 0; row < m_Rows.size(); ++row) {
+        const int count = row < results.size() ? results[row] : 0;
+        const auto share = m_Rows[row]->FindChild("Share")->GetComponent<Text>();
+        const auto bar = m_Rows[row]->FindChild("Bar")->GetComponent<Image>();
+        if (playerVote < 0) {
+            share->SetText("");
+            bar->SetFillAmount(0);
+            continue;
+        }
+        const float fraction = sum > 0 && count > 0 ? float(count) / float(sum) : 0;
+        share->SetText(std::to_string(int(fraction * 100)) + "%");
+        bar->SetFillAmount(fraction);
+        bar->SetColor(int(row) == playerVote ? m_SelectedColour : m_NotSelectedColour);
+    }
+}
+
+void Play_Newsfeed_PollContent::Vote(int index) {
+    if (!m_CanVote || !m_Post || m_Post->PollResults.empty() || m_Post->PlayerPollVote >= 0)
+        return;
+    if (!LoginManager::IsOnline())
+        return;
+    m_Screen->GetController()->VotePoll(m_Post->PostId, index);
+    m_Post->VotePoll(index);
+}
+
+void Play_Newsfeed_PollContent::OnDestroy() {
+    if (m_Post)
+        m_Post->OnPollResultsUpdated.Remove(this, &Play_Newsfeed_PollContent::UpdateResults);
+}
+
+void Play_Newsfeed_PostContent::Show(Ref<Play_Newsfeed_UIScreen> screen,
+                                     const NewsfeedPostModel::Pointer& post) {
+    if (m_Post && m_Post != post)
+        CleanUp();
+    m_Post = post;
+    const NewsfeedContentType type = post->ContentType;
+    const bool isText = type == NewsfeedContentType::Status ||
+                        type == NewsfeedContentType::Roleplay ||
+                        type == NewsfeedContentType::Fiction;
+    SetShown(m_StatusView, isText);
+    SetShown(m_ImageView, type == NewsfeedContentType::Image);
+    SetShown(m_PollView, type == NewsfeedContentType::Poll);
+    SetShown(m_VideoView, type == NewsfeedContentType::Video);
+    SetShown(m_ComicView, type == NewsfeedContentType::Comic);
+    if (isText)
+        m_StatusText->SetText(post->GetContent());
+    if (type == NewsfeedContentType::Image) {
+        m_Image->SetSprite(nullptr);
+        post->GetImageContent({this, &Play_Newsfeed_PostContent::OnImageArrived});
+    }
+    if (type == NewsfeedContentType::Poll)
+        m_Poll->Initialize(screen, post);
+    if (type == NewsfeedContentType::Video && m_VideoTitle)
+        m_VideoTitle->SetText(post->Title);
+    // TODO(wire): Play_Newsfeed_ComicContent::LoadFromComic with ComicPreviewRequester
+    if (type == NewsfeedContentType::Comic && m_ComicTitle)
+        m_ComicTitle->SetText(post->Title);
+}
+
+void Play_Newsfeed_PostContent::OnImageArrived(Ref<Sprite> sprite) {
+    // A recycled view may show another post by now.
+    if (m_Post && m_Post->ImageSprite == sprite && sprite)
+        m_Image->SetSprite(sprite);
+}
+
+void Play_Newsfeed_PostContent::CleanUp() {
+    if (m_Post && m_Post->ContentType == NewsfeedContentType::Image) {
+        m_Image->SetSprite(nullptr);
+        m_Post->CleanupImage();
+    }
+}
+
+void Play_Newsfeed_Post::OnSetData(const std::shared_ptr<NewsfeedPostModel>& data) {
+    const auto list = GetObject()->GetComponentInParent<Play_Newsfeed_InfiniteScrollContent>();
+    if (data && list)
+        Initialize(list->GetScreen(), data);
+}
+
+void Play_Newsfeed_Post::Initialize(Ref<Play_Newsfeed_UIScreen> screen,
+                                    const NewsfeedPostModel::Pointer& post) {
+    if (m_Post && post && m_Post->PostId == post->PostId)
+        return;
+    m_Screen = screen;
+    m_Post = post;
+    m_TitleText->SetText(post->Title);
+    m_UserNameText->SetText(post->UserName);
+    m_LikesText->SetText(std::to_string(post->LikeCount));
+    const Ref<NewsfeedBrands> brands = NewsfeedBrands::Get();
+    m_BrandText->SetText("#" + brands->GetBrandNameFromBrandID(post->Brand));
+    if (m_BrandIcon)
+        m_BrandIcon->SetSprite(brands->GetSpriteFromBrandID(post->Brand));
+    const bool showsAge = post->PostedDate != DateTime::Min() && LoginManager::IsLoggedIn();
+    m_AgeText->GetObject()->SetActive(showsAge);
+    if (showsAge)
+        m_AgeText->SetText(TimeSincePosted(*post, " Ago"));
+    m_CommentsText->SetText(std::to_string(post->NumChildPosts));
+    m_Content->Show(screen, post);
+    const bool isAuthor = IsAuthor(*post);
+    SetShown(m_ReportButton, !isAuthor);
+    SetShown(m_EditButton, isAuthor);
+    SetShown(m_PinMark, post->Pinned);
+    if (m_Background)
+        m_Background->SetColor(post->Pinned ? m_PinBackgroundColour : Color::White);
+    const auto liked = NewsfeedController::LocallyLikedPostIDs.find(post->PostId);
+    if (liked != NewsfeedController::LocallyLikedPostIDs.end()) {
+        post->IsLiked = true;
+        m_LikesText->SetText(std::to_string(std::max(int(post->LikeCount), liked->second)));
+    }
+    ShowLike();
+    ShowBookmark();
+    const std::string author = post->UserName;
+    NicknameManager::GetPlayerNickname(author,
+                                       {this, [this, author](const ModeratedText& nickname, bool) {
+                                            OnNicknameArrived(author, nickname.value_or(""));
+                                        }});
+    const bool hasCircle = post->CircleID && !post->CircleName.empty();
+    SetShown(m_CircleButton, hasCircle);
+    if (hasCircle && m_CircleText)
+        m_CircleText->SetText(post->CircleName);
+}
+
+// A cell is reused as the list scrolls, so a late answer may be for the post it showed before.
+void Play_Newsfeed_Post::OnNicknameArrived(const std::string& author, const std::string& nickname) {
+    if (m_Post && m_Post->UserName == author && !nickname.empty())
+        m_UserNameText->SetText(nickname);
+}
+
+void Play_Newsfeed_Post::ShowLike() {
+    if (m_LikeImage)
+        m_LikeImage->SetSprite(m_Post->IsLiked ? m_LikeOn : m_LikeOff);
+}
+
+void Play_Newsfeed_Post::ShowBookmark() {
+    if (m_BookmarkImage)
+        m_BookmarkImage->SetSprite(m_Post->IsBookmarked ? m_BookmarkOn : m_BookmarkOff);
+}
+
+bool Play_Newsfeed_Post::CheckLoginStatus() {
+    if (LoginManager::IsOnline())
+        return false;
+    m_Screen->OpenSignInScreen();
+    return true;
+}
+
+void Play_Newsfeed_Post::LikePost() {
+    if (!m_Post || CheckLoginStatus() || m_Post->IsLiked)
+        return;
+    m_Screen->GetController()->LikePost(m_Post->PostId);
+    m_Post->IsLiked = true;
+    m_LikesText->SetText(std::to_string(m_Post->LikeCount + 1));
+    ShowLike();
+    TrophyProgress::Add(LikeTrophy);
+}
+
+void Play_Newsfeed_Post::ToggleBookmarkPost() {
+    if (!m_Post || CheckLoginStatus())
+        return;
+    m_Post->IsBookmarked = m_Screen->GetController()->UpdateBookmarkForPostID(m_Post->PostId);
+    ShowBookmark();
+    m_Screen->UpdateBookmarkedPosts();
+}
+
+void Play_Newsfeed_Post::OpenDetailView() {
+    if (!m_Post || CheckLoginStatus())
+        return;
+    m_Screen->OpenDetailView(m_Post);
+}
+
+void Play_Newsfeed_Post::BeginReport() {
+    if (!m_Post || CheckLoginStatus())
+        return;
+    m_Screen->GetReportPopup()->Initialize(m_Post);
+}
+
+void Play_Newsfeed_Post::OpenEditDropdown() {
+    if (m_Post)
+        m_Screen->GetEditDropdown()->Initialize(m_Post);
+}
+
+}

@@ -1,0 +1,132 @@
+#pragma once
+
+#include "hub/newsfeed/newsfeed_controller.h"
+#include "ui/lists/infinite_scroll.h"
+
+namespace Engine {
+class Button;
+class Dropdown;
+class Image;
+class InputField;
+class ScrollView;
+class Text;
+}
+
+namespace Hub {
+
+class Play_Newsfeed_UIScreen;
+
+/// A poll's question and its answers with their shares of the votes. A tap on an answer votes,
+/// where voting is allowed.
+class Play_Newsfeed_PollContent : public Behaviour {
+public:
+    static constexpr size_t QuestionLength = 32;
+
+    void Initialize(Ref<Play_Newsfeed_UIScreen> screen, const NewsfeedPostModel::Pointer& post);
+    void UpdateResults(const std::vector<int>& results, int playerVote);
+    /// Wired to each answer's button, with its index.
+    void Vote(int index);
+
+private:
+    void OnDestroy() override;
+
+    Ref<Text> m_QuestionText;
+    /// One for each answer, up to five.
+    std::vector<Ref<SceneObject>> m_Rows;
+    Color m_SelectedColour = Color(1, 0.54f, 0.24f);
+    Color m_NotSelectedColour = Color(0.42f, 0.39f, 0.85f);
+    bool m_ShortQuestion = true;
+    bool m_CanVote = false;
+
+    Ref<Play_Newsfeed_UIScreen> m_Screen;
+    NewsfeedPostModel::Pointer m_Post;
+
+    LUM_TYPE(Play_Newsfeed_PollContent)
+};
+
+/// What one post shows, in a feed cell or the detail view: its text, picture, poll or video.
+class Play_Newsfeed_PostContent : public Behaviour {
+public:
+    void Show(Ref<Play_Newsfeed_UIScreen> screen, const NewsfeedPostModel::Pointer& post);
+    void CleanUp();
+    Ref<Text> GetStatusText() const { return m_StatusText; }
+
+private:
+    void OnImageArrived(Ref<Sprite> sprite);
+
+    Ref<SceneObject> m_StatusView;
+    Ref<Text> m_StatusText;
+    Ref<SceneObject> m_ImageView;
+    Ref<Image> m_Image;
+    Ref<SceneObject> m_PollView;
+    Ref<Play_Newsfeed_PollContent> m_Poll;
+    Ref<SceneObject> m_VideoView;
+    Ref<Text> m_VideoTitle;
+    Ref<SceneObject> m_ComicView;
+    Ref<Text> m_ComicTitle;
+
+    NewsfeedPostModel::Pointer m_Post;
+
+    LUM_TYPE(Play_Newsfeed_PostContent)
+};
+
+/// One post in the feed.
+class Play_Newsfeed_Post : public Ui::InfiniteScrollElement<NewsfeedPostModel> {
+public:
+    void Initialize(Ref<Play_Newsfeed_UIScreen> screen, const NewsfeedPostModel::Pointer& post);
+    /// Sends the guest or signed-out player to sign in; true when it did.
+    bool CheckLoginStatus();
+
+    void LikePost();
+    void ToggleBookmarkPost();
+    void OpenDetailView();
+    void BeginReport();
+    void OpenEditDropdown();
+
+private:
+    void OnSetData(const std::shared_ptr<NewsfeedPostModel>& data) override;
+    void OnNicknameArrived(const std::string& author, const std::string& nickname);
+    void ShowLike();
+    void ShowBookmark();
+
+    Ref<Text> m_TitleText;
+    Ref<Text> m_UserNameText;
+    Ref<Text> m_LikesText;
+    Ref<Text> m_BrandText;
+    Ref<Text> m_AgeText;
+    Ref<Text> m_CommentsText;
+    Ref<Image> m_BrandIcon;
+    Ref<Image> m_LikeImage;
+    Ref<Image> m_BookmarkImage;
+    Ref<Sprite> m_LikeOn, m_LikeOff, m_BookmarkOn, m_BookmarkOff;
+    Ref<SceneObject> m_ReportButton;
+    Ref<SceneObject> m_EditButton;
+    Ref<SceneObject> m_PinMark;
+    Ref<Image> m_Background;
+    Color m_PinBackgroundColour = Color(1, 0.95f, 0.78f);
+    Ref<SceneObject> m_CircleButton;
+    Ref<Text> m_CircleText;
+    Ref<Play_Newsfeed_PostContent> m_Content;
+
+    Ref<Play_Newsfeed_UIScreen> m_Screen;
+    NewsfeedPostModel::Pointer m_Post;
+
+    LUM_TYPE(Play_Newsfeed_Post)
+};
+
+/// The feed's recycling list.
+class Play_Newsfeed_InfiniteScrollContent : public Ui::InfiniteScrollContent<NewsfeedPostModel> {
+public:
+    void SetScreen(Ref<Play_Newsfeed_UIScreen> screen) { m_Screen = screen; }
+    Ref<Play_Newsfeed_UIScreen> GetScreen() const { return m_Screen; }
+
+private:
+    Ref<Play_Newsfeed_UIScreen> m_Screen;
+
+    LUM_TYPE(Play_Newsfeed_InfiniteScrollContent)
+};
+
+/// "3 hours ago", from the server's clock.
+std::string TimeSincePosted(const NewsfeedPostModel& post, std::string_view ago);
+
+}

@@ -1,0 +1,391 @@
+#include "hub/newsfeed/newsfeed_screen.h"
+
+#include "backend/login/login_manager.h"
+#include "backend/server/r2u_server_manager.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/text/text.h"
+#include "engine/ui/widgets/dropdown.h"
+#include "hub/audio/audio_manager.h"
+#include "hub/newsfeed/newsfeed_creators.h"
+#include "hub/newsfeed/newsfeed_detail_view.h"
+#include "hub/newsfeed/newsfeed_popups.h"
+#include "hub/newsfeed/newsfeed_post_cell.h"
+#include "hub/sign_in/sign_in_screen.h"
+#include "ui/dialogs/vyx_dialog.h"
+#include "ui/screens/event_ui_screen.h"
+#include "ui/screens/screen_canvas.h"
+#include "world/session/island_manager.h"
+
+LUM_DESCRIBE(Hub::Play_Newsfeed_UIScreen, Engine::Behaviour,
+             Fields(m_ScreenCanvas, m_ScreenObject, m_SignInScreen, m_Controller, m_List,
+                    m_DetailView, m_StatusCreator, m_PollCreator, m_ReportPopup, m_EditDropdown,
+                    m_LoadingOverlay, m_LoadingSpinner, m_NoPostsObject, m_NoPostsText,
+                    m_OrderSortFilterDropdown, m_TypeSortFilterDropdown, m_BrandSortFilterDropdown,
+                    m_BrandDropdownArrow, m_CreateButton, m_CreateButtonWCC, m_RegisterButton,
+                    m_ExitButtonParent, m_FirstExitButtonParent, m_LinkErrorPopup,
+                    m_MinimumTimeBetweenFetches, m_NormalNoPostsText, m_GuestNoPostsText),
+             Methods(OnExitPressed, CloseNewsfeedFirstTime, ShowCreateStatusScreen,
+                     ShowCreateRoleplayScreen, ShowCreateFictionScreen, ShowCreatePollScreen,
+                     OnOrderingFilterChanged, OnTypeFilterChanged, OnBrandFilterChanged,
+                     OpenSignInScreen, RefreshNewsfeed))
+
+namespace Hub {
+
+namespace {
+
+void SetShown(const Ref<SceneObject>& object, bool shown) {
+    if (object)
+        object->SetActive(shown);
+}
+
+}
+
+void Play_Newsfeed_UIScreen::OnCreate() {
+    m_Controller->OnPostListUpdated.Add(this, &Play_Newsfeed_UIScreen::UpdatePublishedPosts);
+    m_ScreenCanvas->OnOpenScreenEvent.Add(this, &Play_Newsfeed_UIScreen::OnFocusGained);
+    m_ScreenCanvas->OnCloseScreenEvent.Add(this, &Play_Newsfeed_UIScreen::OnFocusLost);
+    if (m_NoPostsText) {
+        const bool isGuest = LoginManager::IsGuestAccount() && !m_WrenfieldComicClubEnabled;
+        m_NoPostsText->SetText(isGuest ? m_GuestNoPostsText : m_NormalNoPostsText);
+    }
+    FillDropdowns();
+    m_List->AddOnReachedFinalElementCallback({this, &Play_Newsfeed_UIScreen::FetchNextPageOfPosts});
+    // Without it a post that fails to send would fail unseen.
+    if (m_LoadingOverlay)
+        m_LoadingOverlay->Initialise(m_Controller);
+    if (m_StatusCreator)
+        m_StatusCreator->Initialise(this, m_Controller);
+    if (m_PollCreator)
+        m_PollCreator->Initialise(this, m_Controller);
+    // TODO(wire): Play_Newsfeed_ComicCreator::Initialise with this screen
+}
+
+void Play_Newsfeed_UIScreen::OnStart() {
+    m_Controller->InitialiseBookmarkedPosts();
+    // TODO(wire): NewsfeedController::SetComicPreviewCreator with the screen's ComicPreviewCreator
+}
+
+void Play_Newsfeed_UIScreen::OnDestroy() {
+    m_List->RemoveOnReachedFinalElementCallback(
+        {this, &Play_Newsfeed_UIScreen::FetchNextPageOfPosts});
+}
+
+void Play_Newsfeed_UIScreen::ShowSpinner(bool shown) {
+    SetShown(m_LoadingSpinner, shown);
+}
+
+void Play_Newsfeed_UIScreen::OnFocusGained() {
+    SetShown(m_ExitButtonParent, !m_ShowNewsfeedFirstExitButton);
+    SetShown(m_FirstExitButtonParent, m_ShowNewsfeedFirstExitButton);
+    m_FilteredToUser.reset();
+    RemoveAddedOrderOptions();
+    m_OrderSortFilterDropdown->SetValue(0);
+    m_TypeSortFilterDropdown->SetValue(0);
+    m_BrandSortFilterDropdown->SetValue(0);
+    SetCircleFilter(CircleToOpenTo);
+    if (ManuallyRefreshOnNextOpen) {
+        ShowSpinner(true);
+        ManuallyRefreshOnNextOpen = false;
+        return;
+    }
+    ApplyOpeningPreset();
+    RefreshNewsfeed();
+}
+
+void Play_Newsfeed_UIScreen::ApplyOpeningPreset() {
+    if ((LoginManager::IsTabbetClubNewsfeed() && !m_hasOpenedTabbetClubNewsfeed) ||
+        m_openTabbetClubNewsfeedManually) {
+        SelectOption(*m_TypeSortFilterDropdown, SORT_FILTER_COMIC);
+        SelectOption(*m_BrandSortFilterDropdown, "Tabbet Comic Club", true);
+        m_hasOpenedTabbetClubNewsfeed = true;
+        m_openTabbetClubNewsfeedManually = false;
+    } else if (m_openReadAloudNewsfeedManually) {
+        SelectOption(*m_OrderSortFilterDropdown, SORT_FILTER_POPULAR);
+        SelectOption(*m_TypeSortFilterDropdown, SORT_FILTER_VIDEO);
+        SelectOption(*m_BrandSortFilterDropdown, "Summer Shelfquest", true);
+        m_openReadAloudNewsfeedManually = false;
+    } else if (OpenedFrom == OpenedSource::Theater) {
+        SelectOption(*m_TypeSortFilterDropdown, SORT_FILTER_VIDEO);
+    } else if (OpenedFrom == OpenedSource::Wubbleton) {
+        SelectOption(*m_OrderSortFilterDropdown, SORT_FILTER_POPULAR);
+        SelectOption(*m_TypeSortFilterDropdown, SORT_FILTER_ALL);
+        SelectOption(*m_BrandSortFilterDropdown, "The Wubbleton", true);
+        OpenedFrom = OpenedSource::None;
+    }
+}
+
+void Play_Newsfeed_UIScreen::SelectOption(Dropdown& dropdown, std::string_view text,
+                                          bool lastMatch) {
+    const std::vector<std::string>& options = dropdown.GetOptions();
+    const auto match = lastMatch ? std::find(options.rbegin(), options.rend(), text).base() - 1
+                                 : std::ranges::find(options, text);
+    if (match >= options.begin() && match < options.end())
+        dropdown.SetValue(int(match - options.begin()));
+}
+
+void Play_Newsfeed_UIScreen::OnFocusLost() {
+    OpenedFrom = OpenedSource::None;
+}
+
+void Play_Newsfeed_UIScreen::RefreshNewsfeed() {
+    const int refresh = ++m_RefreshNumber;
+    m_RefreshPartsDone = 0;
+    const auto partDone = [this, refresh] {
+        if (refresh == m_RefreshNumber)
+            OnRefreshPartDone();
+    };
+    if (LoginManager::IsLoggedIn())
+        m_Controller->FetchPinnedPosts({this, partDone});
+    FetchModelsForCurrentView(false, {this, partDone});
+}
+
+void Play_Newsfeed_UIScreen::OnRefreshPartDone() {
+    if (++m_RefreshPartsDone == 2)
+        UpdatePosts(true);
+}
+
+void Play_Newsfeed_UIScreen::ResetPageCounterFor(const std::string& typeText) {
+    if (typeText == m_LastFiltered)
+        return;
+    m_Controller->ResetFilters();
+    m_LastFiltered = typeText;
+}
+
+void Play_Newsfeed_UIScreen::FetchModelsForCurrentView(bool nextPage, const Action<>& completion) {
+    ShowSpinner(true);
+    SetShown(m_NoPostsObject, false);
+    const std::vector<int64_t> circles = m_CircleIdsToFilterBy.value_or(std::vector<int64_t>{});
+    const std::string brands = GetFilterStringForBrands();
+    const std::string types = GetFilterStringFromType();
+    if (m_WrenfieldComicClubEnabled) {
+        m_Controller->FetchFilteredPostsRecent(std::string(BRAND_FILTER_WRENFIELDCOMICCLUB), "",
+                                               std::string(SORT_FILTER_COMIC), circles, nextPage,
+                                               completion);
+        return;
+    }
+    if (m_FilteredToUser) {
+        const std::string user = *m_FilteredToUser;
+        const auto rebuild = [this, user, nextPage] {
+            UpdatePosts(!nextPage, m_Controller->GetRootPostsByUserName(user));
+        };
+        m_Controller->FetchFilteredPosts(brands, user, "", circles, nextPage, {this, rebuild});
+        if (completion)
+            completion();
+        return;
+    }
+    ResetPageCounterFor(types);
+    const std::string order = m_OrderSortFilterDropdown->GetChosenText();
+    if (order == SORT_FILTER_POPULAR) {
+        m_Controller->FetchFilteredPosts(brands, "", types, circles, nextPage, completion);
+    } else if (order == SORT_FILTER_MYPOSTS) {
+        const auto& user = R2UServerManager::GetUser();
+        m_Controller->FetchFilteredPosts(brands, user ? user->UserName() : "", types, circles,
+                                         nextPage, completion);
+    } else if (order == SORT_FILTER_FRIENDS) {
+        std::string users;
+        for (const std::string& name : GetFriendUserNameList())
+            users += name + ",";
+        m_Controller->FetchFilteredPosts(brands, users, types, circles, nextPage, completion);
+    } else if (order == SORT_FILTER_BOOKMARKED) {
+        m_Controller->FetchBookmarkedPosts(completion);
+    } else {
+        m_Controller->FetchFilteredPostsRecent(brands, "", types, circles, nextPage, completion);
+    }
+}
+
+void Play_Newsfeed_UIScreen::FetchNextPageOfPosts() {
+    if (m_isWaitingForPostFetch)
+        return;
+    if (Time::Now() < m_lastPostFetch + m_MinimumTimeBetweenFetches)
+        return;
+    if (m_OrderSortFilterDropdown->GetChosenText() == SORT_FILTER_BOOKMARKED)
+        return;
+    FetchModelsForCurrentView(true, {});
+    m_isWaitingForPostFetch = true;
+    m_lastPostFetch = Time::Now();
+}
+
+void Play_Newsfeed_UIScreen::UpdatePublishedPosts(bool changed) {
+    if (changed)
+        UpdatePosts(!m_isWaitingForPostFetch);
+    m_isWaitingForPostFetch = false;
+}
+
+void Play_Newsfeed_UIScreen::UpdatePosts(bool resetScroll) {
+    UpdatePosts(resetScroll, GetPostsForCurrentView());
+}
+
+void Play_Newsfeed_UIScreen::UpdatePosts(bool resetScroll, const Posts& posts) {
+    if (!m_WrenfieldComicClubEnabled) {
+        for (const Post& post : posts)
+            post->IsBookmarked = m_Controller->IsPostBookmarked(post->PostId);
+    }
+    auto shown = std::make_shared<Posts>(ApplyFiltersToModelList(posts));
+    SetShown(m_NoPostsObject, shown->empty());
+    m_List->SetScreen(this);
+    m_List->SetData(shown, resetScroll);
+    m_isWaitingForPostFetch = false;
+    OnPosts_Updated();
+}
+
+void Play_Newsfeed_UIScreen::UpdateBookmarkedPosts() {
+    if (m_OrderSortFilterDropdown->GetChosenText() == SORT_FILTER_BOOKMARKED)
+        UpdatePosts(true);
+}
+
+void Play_Newsfeed_UIScreen::EnableWrenfieldComicClub() {
+    Log::Info("Enabled Wrenfield Comic Club");
+    m_WrenfieldComicClubEnabled = true;
+    CheckForPreOpenedDetailView();
+    // TODO(wire): GroupSelectorButton: hide the circle selector
+    for (const Ref<Dropdown>& dropdown :
+         {m_OrderSortFilterDropdown, m_TypeSortFilterDropdown, m_BrandSortFilterDropdown})
+        dropdown->SetInteractable(false);
+    m_OrderSortFilterDropdown->SetValue(1);
+    m_TypeSortFilterDropdown->SetValue(4);
+    if (const Ref<Text> caption = m_BrandSortFilterDropdown->GetCaption())
+        caption->SetText("Wrenfield Comic Club");
+    SetShown(m_BrandDropdownArrow, false);
+    SetShown(m_CreateButton, false);
+    const bool isMember = LoginManager::IsLoggedIn() && !LoginManager::IsGuestAccount();
+    SetShown(m_CreateButtonWCC, isMember);
+    SetShown(m_RegisterButton, !isMember);
+    if (m_SignInScreen && m_SignInScreen->IsOpen())
+        m_SignInScreen->Close();
+}
+
+void Play_Newsfeed_UIScreen::DisableWrenfieldComicClub() {
+    Log::Info("Disabled Wrenfield Comic Club");
+    m_WrenfieldComicClubEnabled = false;
+    for (const Ref<Dropdown>& dropdown :
+         {m_OrderSortFilterDropdown, m_TypeSortFilterDropdown, m_BrandSortFilterDropdown})
+        dropdown->SetInteractable(true);
+    if (const Ref<Text> caption = m_BrandSortFilterDropdown->GetCaption())
+        caption->SetText(m_BrandSortFilterDropdown->GetChosenText());
+    SetShown(m_BrandDropdownArrow, true);
+    SetShown(m_CreateButton, true);
+    SetShown(m_CreateButtonWCC, false);
+    SetShown(m_RegisterButton, false);
+    ManuallyRefreshOnNextOpen = true;
+}
+
+void Play_Newsfeed_UIScreen::CheckForPreOpenedDetailView() {
+    if (m_DetailView && m_DetailView->GetObject()->IsActive())
+        m_DetailView->Hide();
+}
+
+void Play_Newsfeed_UIScreen::OnExitPressed() {
+    if (m_WrenfieldComicClubEnabled)
+        DisableWrenfieldComicClub();
+    // TODO(wire): Play_Groups_UIScreen::ViewGroup or ViewGroupsBoardTab(0) after
+    // OpenGroupsUIScreenEvent when ExitToCirclesBoard is set
+    CircleToOpenTo.reset();
+    ExitToCirclesBoard = false;
+    Close();
+}
+
+void Play_Newsfeed_UIScreen::CloseNewsfeedFirstTime() {
+    Log::Error("Closing newsfeed first time - asking yes/no");
+    vyxDialog::DisplayDialog("Exiting Newsfeed", "Would you like to enter the Lumtree game?", "Yes",
+                             {this, &Play_Newsfeed_UIScreen::ConfirmCloseNewsfeedFirstTime}, "No",
+                             {});
+}
+
+void Play_Newsfeed_UIScreen::ConfirmCloseNewsfeedFirstTime() {
+    Log::Error("Confirmed closing newsfeed first time");
+    m_ShowNewsfeedFirstExitButton = false;
+    Close();
+}
+
+void Play_Newsfeed_UIScreen::Close() {
+    const Ref<Scene> scene = Scenes::GetActive();
+    const std::string sceneName = scene ? scene->GetName() : "";
+    Log::Info("[Newsfeed] Closing newsfeed on scene + {}", sceneName);
+    if (sceneName == "MainMenu") {
+        if (const auto audio = AudioManager::Instance())
+            audio->EnableMusic();
+        Log::Info("[Newsfeed] Enabling that music Y'all");
+    }
+    CircleToOpenTo.reset();
+    m_ScreenObject->Close();
+}
+
+void Play_Newsfeed_UIScreen::CloseDelayed(int frames) {
+    StartRoutine(CloseAfter(frames));
+}
+
+Routine Play_Newsfeed_UIScreen::CloseAfter(int frames) {
+    co_await Frames(frames);
+    Close();
+}
+
+void Play_Newsfeed_UIScreen::OpenSignInScreen() {
+    const Ref<Ui::vyxEventUI_ScreenCanvas> canvas = m_SignInScreen->Open();
+    if (const auto signIn = canvas ? canvas->GetAttachedScript<SignIn_UIScreen>() : nullptr) {
+        const bool isClubGuest = LoginManager::IsLoggedIn() && LoginManager::IsGuestAccount() &&
+                                 m_WrenfieldComicClubEnabled && World::IslandManager::Instance();
+        signIn->SetGuestWCCZone(isClubGuest);
+        if (!isClubGuest)
+            signIn->SetPlayGuestButtonActive(false);
+    }
+    Close();
+}
+
+void Play_Newsfeed_UIScreen::ShowPostsByUser(const std::string& userName) {
+    ShowSpinner(true);
+    SetShown(m_NoPostsObject, false);
+    const std::string types = GetFilterStringFromType();
+    ResetPageCounterFor(types);
+    const auto rebuild = [this, userName] {
+        UpdatePosts(true, m_Controller->GetRootPostsByUserName(userName));
+    };
+    m_Controller->FetchFilteredPosts(GetFilterStringForBrands(), userName, types, {}, false,
+                                     {this, rebuild});
+    m_FilteredToUser = userName;
+}
+
+void Play_Newsfeed_UIScreen::OpenShortLinkPost(int64_t shortLinkId) {
+    ShowSpinner(true);
+    const auto answer = [this](const ServerRequest&, const ServerResponse& response) {
+        ShowSpinner(false);
+        const auto* posts = response->As<HttpServerResponse_Newsfeed_GetPostsByLinkList>();
+        if (!posts)
+            return Log::Error("{}\n{}", response->Error, response->Body);
+        if (posts->Models.empty())
+            return Log::Error("Some link error occured.");
+        OpenDetailView(MakePost(posts->Models.front()));
+    };
+    SendRequest<HttpServerRequest_Newsfeed_GetPostsByLinkList>({this, answer},
+                                                               std::to_string(shortLinkId));
+}
+
+void Play_Newsfeed_UIScreen::OpenDetailView(const Post& post) {
+    m_DetailView->GetObject()->SetActive(true);
+    m_DetailView->Initialize(this, post);
+}
+
+void Play_Newsfeed_UIScreen::ShowCreateStatusScreen() {
+    m_StatusCreator->Open(NewsfeedContentType::Status);
+}
+
+void Play_Newsfeed_UIScreen::ShowCreateRoleplayScreen() {
+    m_StatusCreator->Open(NewsfeedContentType::Roleplay);
+}
+
+void Play_Newsfeed_UIScreen::ShowCreateFictionScreen() {
+    m_StatusCreator->Open(NewsfeedContentType::Fiction);
+}
+
+void Play_Newsfeed_UIScreen::ShowEditStatusScreen(const Post& post) {
+    m_StatusCreator->Edit(post);
+}
+
+void Play_Newsfeed_UIScreen::ShowCreatePollScreen() {
+    m_PollCreator->Open();
+}
+
+void Play_Newsfeed_UIScreen::ShowEditPollScreen(const Post& post) {
+    m_PollCreator->Edit(post);
+}
+
+}

@@ -1,0 +1,166 @@
+#pragma once
+
+#include "engine/ui/widgets/dropdown.h"
+#include "hub/newsfeed/newsfeed_controller.h"
+#include "hub/newsfeed/newsfeed_flags.h"
+
+namespace Ui {
+class vyxEventUI_ScreenCanvas;
+class vyxEventUI_ScreenObject;
+}
+
+namespace Hub {
+
+class NewsfeedBrands;
+class Play_Newsfeed_Post;
+class Play_Newsfeed_InfiniteScrollContent;
+class Play_Newsfeed_DetailView;
+class Play_Newsfeed_CreateStatus;
+class Play_Newsfeed_CreatePoll;
+class Play_Newsfeed_ReportPopup;
+class Play_Newsfeed_EditDropdown;
+class Play_Newsfeed_LoadingOverlay;
+
+/// The newsfeed: the posts in a recycling list under the order, type and brand filters, and the
+/// way into the detail view and the creators. The controller beside it holds the posts.
+class Play_Newsfeed_UIScreen : public Behaviour, public NewsfeedFlags, public INewsfeedFilters {
+public:
+    static constexpr std::string_view SORT_FILTER_POPULAR = "Popular";
+    static constexpr std::string_view SORT_FILTER_LATEST = "Latest";
+    static constexpr std::string_view SORT_FILTER_MYPOSTS = "My Posts";
+    static constexpr std::string_view SORT_FILTER_FRIENDS = "Friends";
+    static constexpr std::string_view SORT_FILTER_BOOKMARKED = "Bookmarked";
+    static constexpr std::string_view SORT_FILTER_ALL = "All";
+    static constexpr std::string_view SORT_FILTER_DISCUSSION = "Discussion";
+    static constexpr std::string_view SORT_FILTER_FICTION = "Fiction";
+    static constexpr std::string_view SORT_FILTER_ROLEPLAY = "Roleplay";
+    static constexpr std::string_view SORT_FILTER_COMIC = "Comic";
+    static constexpr std::string_view SORT_FILTER_VIDEO = "Video";
+    static constexpr std::string_view SORT_FILTER_PICTURE = "Picture";
+    static constexpr std::string_view SORT_FILTER_POLL = "Poll";
+    static constexpr std::string_view BRAND_FILTER_ALL = "All";
+    static constexpr std::string_view BRAND_FILTER_EVENT = "Event";
+    static constexpr std::string_view BRAND_FILTER_VORNASH = "Vornash";
+    static constexpr std::string_view BRAND_FILTER_WRENFIELDCOMICCLUB = "WCC";
+
+    using Post = NewsfeedController::Post;
+    using Posts = NewsfeedController::Posts;
+
+    static inline bool ExitToCirclesBoard = false;
+    static inline bool m_ShowNewsfeedFirstExitButton = false;
+
+    Event<> OnPosts_Updated;
+
+    static void ShowNewsfeedFirstExitButtonOnNextOpen() { m_ShowNewsfeedFirstExitButton = true; }
+
+    void EnableWrenfieldComicClub();
+    void DisableWrenfieldComicClub();
+    void CheckForPreOpenedDetailView();
+    void RefreshNewsfeed();
+    void ShowPostsByUser(const std::string& userName) override;
+    void OpenShortLinkPost(int64_t shortLinkId);
+    void OpenDetailView(const Post& post);
+    void OpenSignInScreen();
+    void ShowCreateStatusScreen();
+    void ShowCreateRoleplayScreen();
+    void ShowCreateFictionScreen();
+    void ShowEditStatusScreen(const Post& post);
+    void ShowCreatePollScreen();
+    void ShowEditPollScreen(const Post& post);
+    void UpdateBookmarkedPosts();
+    void Close();
+    void CloseDelayed(int frames);
+    void OnExitPressed();
+    void CloseNewsfeedFirstTime();
+    void ConfirmCloseNewsfeedFirstTime();
+
+    /// The filters.
+    std::string GetFilterStringFromType() const;
+    std::string GetFilterStringForBrands() const;
+    Posts GetPostsForCurrentView();
+    Posts ApplyFiltersToModelList(const Posts& posts) const;
+    bool CheckPostValidForFilters(const NewsfeedPostModel& post) const;
+    static Posts ApplyUserFilterToModelList(const Posts& posts,
+                                            const std::vector<std::string>& userNames);
+    static std::vector<std::string> GetFriendUserNameList();
+    void OnOrderingFilterChanged();
+    void OnTypeFilterChanged();
+    void OnBrandFilterChanged();
+    void SetCircleFilter(std::optional<CircleModel> circle);
+
+    Dropdown& GetOrderDropdown() const override { return *m_OrderSortFilterDropdown; }
+    Dropdown& GetTypeDropdown() const override { return *m_TypeSortFilterDropdown; }
+    Dropdown& GetBrandDropdown() const override { return *m_BrandSortFilterDropdown; }
+    Ref<NewsfeedController> GetController() const { return m_Controller; }
+    Ref<SceneObject> GetLoadingSpinner() const { return m_LoadingSpinner; }
+    Ref<Ui::vyxEventUI_ScreenCanvas> GetScreenCanvas() const { return m_ScreenCanvas; }
+    Ref<Play_Newsfeed_ReportPopup> GetReportPopup() const { return m_ReportPopup; }
+    Ref<Play_Newsfeed_EditDropdown> GetEditDropdown() const { return m_EditDropdown; }
+    bool IsWaitingForPostFetch() const { return m_isWaitingForPostFetch; }
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
+    Routine CloseAfter(int frames);
+
+    void OnFocusGained();
+    void OnFocusLost();
+    void ApplyOpeningPreset();
+    void SelectOption(Dropdown& dropdown, std::string_view text, bool lastMatch = false);
+    void FillDropdowns();
+    void RemoveAddedOrderOptions();
+    void FetchModelsForCurrentView(bool nextPage, const Action<>& completion);
+    void FetchNextPageOfPosts();
+    void UpdatePublishedPosts(bool changed);
+    void UpdatePosts(bool resetScroll);
+    void UpdatePosts(bool resetScroll, const Posts& posts);
+    void OnRefreshPartDone();
+    void ShowSpinner(bool shown);
+    void ResetPageCounterFor(const std::string& typeText);
+
+    Ref<Ui::vyxEventUI_ScreenCanvas> m_ScreenCanvas;
+    Ref<Ui::vyxEventUI_ScreenObject> m_ScreenObject;
+    Ref<Ui::vyxEventUI_ScreenObject> m_SignInScreen;
+    Ref<NewsfeedController> m_Controller;
+    Ref<Play_Newsfeed_InfiniteScrollContent> m_List;
+    Ref<Play_Newsfeed_DetailView> m_DetailView;
+    Ref<Play_Newsfeed_CreateStatus> m_StatusCreator;
+    Ref<Play_Newsfeed_CreatePoll> m_PollCreator;
+    Ref<Play_Newsfeed_ReportPopup> m_ReportPopup;
+    Ref<Play_Newsfeed_EditDropdown> m_EditDropdown;
+    Ref<Play_Newsfeed_LoadingOverlay> m_LoadingOverlay;
+    Ref<SceneObject> m_LoadingSpinner;
+    Ref<SceneObject> m_NoPostsObject;
+    Ref<Text> m_NoPostsText;
+    Ref<Dropdown> m_OrderSortFilterDropdown;
+    Ref<Dropdown> m_TypeSortFilterDropdown;
+    Ref<Dropdown> m_BrandSortFilterDropdown;
+    Ref<SceneObject> m_BrandDropdownArrow;
+    Ref<SceneObject> m_CreateButton;
+    Ref<SceneObject> m_CreateButtonWCC;
+    Ref<SceneObject> m_RegisterButton;
+    Ref<SceneObject> m_ExitButtonParent;
+    Ref<SceneObject> m_FirstExitButtonParent;
+    Ref<SceneObject> m_LinkErrorPopup;
+
+    float m_MinimumTimeBetweenFetches = 5;
+    std::string m_NormalNoPostsText;
+    std::string m_GuestNoPostsText = "No posts found";
+
+    std::optional<std::string> m_FilteredToUser;
+    std::optional<std::vector<int64_t>> m_CircleIdsToFilterBy;
+    std::string m_LastFiltered;
+    bool m_isWaitingForPostFetch = false;
+    double m_lastPostFetch = -1e9;
+    bool m_hasOpenedTabbetClubNewsfeed = false;
+    int m_OrderSortFilterDropdownOptionCount = 0;
+    int m_TypeSortFilterDropdownOptionCount = 0;
+    /// Of the two halves of a refresh, the pinned posts and the first page.
+    int m_RefreshPartsDone = 0;
+    int m_RefreshNumber = 0;
+
+    LUM_TYPE(Play_Newsfeed_UIScreen)
+};
+
+}
