@@ -74,7 +74,13 @@ public:
 
     /// Like `WhenDone`, with the result: none after a failure.
     void WhenLoaded(const Action<Ref<T>>& action) const {
-        WhenDone({Forever, [load = *this, action] { action(load.GetResult()); }});
+        // Weakly, or the work would hold itself: a load that never ends would never be freed.
+        const std::weak_ptr<State> work = m_State;
+        WhenDone({Forever, [work, action] {
+                      Load load;
+                      load.m_State = work.lock();
+                      action(load.GetResult());
+                  }});
     }
 };
 
