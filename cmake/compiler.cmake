@@ -18,6 +18,10 @@ add_compile_options(
 add_link_options(-fuse-ld=mold -pthread -rdynamic LINKER:--as-needed)
 include_directories(src)
 
+if(LUMTREE_FUZZ)
+    set(LUMTREE_SANITIZE ON)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
 if(LUMTREE_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined
                         -fno-omit-frame-pointer)
