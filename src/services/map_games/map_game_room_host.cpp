@@ -35,8 +35,7 @@ void MapGameRoomHost::Tick(float seconds) {
     case MapGameState::INACTIVE:
         return LookAtSchedule();
     case MapGameState::PREGAME:
-        m_TimeToStart -= seconds;
-        if (m_TimeToStart <= 0)
+        if (TimeToStart() <= 0)
             StartPlay();
         return;
     case MapGameState::PLAYING:
@@ -56,10 +55,18 @@ void MapGameRoomHost::Tick(float seconds) {
         SendClock();
 }
 
+double MapGameRoomHost::Now() const {
+    return m_Options.now ? m_Options.now() : 0;
+}
+
+float MapGameRoomHost::TimeToStart() const {
+    return float(m_StartsAt - Now());
+}
+
 void MapGameRoomHost::LookAtSchedule() {
-    if (m_IslandGames.empty() || !m_Options.mapGamesBetween || !m_Options.now)
+    if (m_IslandGames.empty() || !m_Options.mapGamesBetween)
         return;
-    const double now = m_Options.now();
+    const double now = Now();
     for (const ScheduledMapGame& game : m_Options.mapGamesBetween(now, now + EnrolLead)) {
         const auto type = MapGameType(game.gameType);
         if (game.startsAt <= m_LastScheduledStart || game.startsAt <= now ||
@@ -74,7 +81,7 @@ void MapGameRoomHost::OpenEnrolment(MapGameType type, float timeToStart) {
     m_Type = type;
     m_Current = m_Rules.at(type).get();
     m_State = MapGameState::PREGAME;
-    m_TimeToStart = timeToStart;
+    m_StartsAt = Now() + timeToStart;
     m_Clock = 0;
     m_Participants.clear();
     m_EndAsked = false;
@@ -183,7 +190,7 @@ MapGameStateModel MapGameRoomHost::GetState() const {
     if (m_State == MapGameState::INACTIVE)
         return MapGameStateModel::Empty();
     return {m_State,        m_Type,
-            m_Clock,        m_State == MapGameState::PREGAME ? m_TimeToStart : 0,
+            m_Clock,        m_State == MapGameState::PREGAME ? TimeToStart() : 0,
             m_Participants, m_Current->GetStateSettings()};
 }
 

@@ -26,6 +26,8 @@ public:
     MapGameStateModel GetState() const override;
 
 private:
+    double Now() const;
+    float TimeToStart() const;
     void LookAtSchedule();
     void OpenEnrolment(MapGameType type, float timeToStart);
     void StartPlay();
@@ -58,7 +60,8 @@ private:
     MapGameRules* m_Current = nullptr;
     /// Seconds into play, or into the end.
     float m_Clock = 0;
-    float m_TimeToStart = 0;
+    /// Unix seconds: the pregame follows the calendar's clock, however the ticks fall.
+    double m_StartsAt = 0;
     float m_SinceClockSent = 0;
     std::vector<uint32_t> m_Participants;
     /// Unix seconds of the scheduled start last opened, so that it opens once.
