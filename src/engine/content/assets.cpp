@@ -165,6 +165,15 @@ Ref<Asset> Assets::Open(const CatalogueEntry& entry) {
     return entry.loaded;
 }
 
+void Assets::Unload(Ref<Asset> asset) {
+    if (!asset)
+        return;
+    if (const CatalogueEntry* entry = Catalogue::Find(asset->GetType(), asset->m_Address);
+        entry && entry->loaded == asset)
+        entry->loaded = {};
+    Destroy(asset);
+}
+
 Ref<Asset> Assets::Generate(const Type& type, std::string_view address) {
     const Catalogue::Kind& kind = *FindGenerator(type, address);
     Asset& asset = *static_cast<Asset*>(kind.type().Create());

@@ -62,6 +62,9 @@ public:
     static bool Exists(const Type& type, std::string_view address);
     static std::vector<std::string> List(const Type& type, std::string_view group);
 
+    /// Destroys a loaded asset and forgets it, so that the next load reads its file again. For
+    /// content that only its loader shows; an asset made in code is simply destroyed.
+    static void Unload(Ref<Asset> asset);
     /// Gives an asset that code has made an address.
     static void Register(std::string address, Ref<Asset> asset);
     static Ref<Asset> Create(const Type& type);

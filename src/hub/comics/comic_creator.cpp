@@ -1,0 +1,213 @@
+#include "hub/comics/comic_creator.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/input_field.h"
+
+#include "backend/models/social_models.h"
+#include "backend/requests/social/picture_requests.h"
+#include "backend/server/r2u_server_manager.h"
+#include "hub/analytics/analytics_actions.h"
+#include "hub/comics/comic_assets.h"
+#include "hub/comics/comic_editor.h"
+#include "hub/comics/pictures.h"
+#include "hub/newsfeed/newsfeed_flags.h"
+#include "hub/newsfeed/newsfeed_post_model.h"
+#include "hub/progress/trophies/trophy_progress.h"
+
+LUM_DESCRIBE(Hub::Play_Newsfeed_ComicCreator, Engine::Behaviour,
+             Fields(m_CircleSelector, m_HashtagButton, m_NameField, m_ComicEditor),
+             Methods(OpenEditorWithNewComic, CloseEditor, CloseComicCreator,
+                     FinishEditingCurrentComic),
+             Watched(m_isUpdatingComicPost))
+
+namespace Hub {
+
+using namespace ComicCreation;
+
+namespace {
+
+/// The comic club's trophies of its first autumn, by month.
+constexpr std::array<std::pair<int, const char*>, 3> ClubMonths{
+    {{8, "WCC_AUGUST_2022"}, {9, "WCC_SEPTEMBER_2022"}, {10, "WCC_OCTOBER_2022"}}};
+constexpr const char* VornashProgress = "VRNA_COMIC_CLUB";
+
+bool IsClubMode() {
+    return NewsfeedFlags::m_WrenfieldComicClubEnabled;
+}
+
+}
+
+void Play_Newsfeed_ComicCreator::Initialize(Ref<Play_Newsfeed_UIScreen> a_newsfeedUI) {
+    m_NewsfeedUIScreen = a_newsfeedUI;
+    // TODO(wire): m_NewsfeedController = Play_Newsfeed_UIScreen::GetController
+    // TODO(wire): Play_Newsfeed_ComicManager::Initialise with the controller
+    // TODO(wire): Play_Newsfeed_BrandHashtagManager::Initialise with the screen
+}
+
+void Play_Newsfeed_ComicCreator::ShowSpinner() {
+    // TODO(wire): Play_Newsfeed_UIScreen::GetLoadingSpinner, shown
+}
+
+void Play_Newsfeed_ComicCreator::HideSpinner() {
+    // TODO(wire): Play_Newsfeed_UIScreen::GetLoadingSpinner, hidden
+}
+
+void Play_Newsfeed_ComicCreator::ShowCircleAndBrandControls(bool shown) {
+    if (m_CircleSelector)
+        m_CircleSelector->SetActive(shown);
+    if (m_HashtagButton)
+        m_HashtagButton->SetInteractable(shown);
+}
+
+void Play_Newsfeed_ComicCreator::OpenEditorWithNewComic() {
+    // TODO(wire): Play_Newsfeed_ComicManager::NewComic
+    auto comic = std::make_shared<Comic>();
+    comic->name = NewComicName;
+    if (m_NameField)
+        m_NameField->SetTextQuietly(comic->name);
+    m_isUpdatingComicPost = false;
+    GetObject()->SetActive(true);
+    m_ComicEditor->SetEnabled(true);
+    m_ComicEditor->SetComic(comic);
+    if (IsClubMode())
+        AdobeAnalyticsActions::OnWCCPostedComic();
+    ShowCircleAndBrandControls(!IsClubMode());
+}
+
+void Play_Newsfeed_ComicCreator::OpenEditor() {
+    GetObject()->SetActive(true);
+    m_ComicEditor->SetEnabled(true);
+    ShowCircleAndBrandControls(!IsClubMode());
+}
+
+void Play_Newsfeed_ComicCreator::EditComicPost(std::shared_ptr<Comic> a_Comic, Post a_PostModel) {
+    if (!a_Comic || !a_PostModel)
+        return;
+    if (a_PostModel->IsDraft && a_PostModel->DraftState == NewsfeedDraftState::PendingModeration)
+        return;
+    m_isUpdatingComicPost = true;
+    OpenEditor();
+    m_ComicEditor->SetComic(a_Comic);
+    m_PostBeingEdited = a_PostModel;
+    if (m_NameField)
+        m_NameField->SetTextQuietly(a_Comic->name);
+    // TODO(wire): Play_Newsfeed_BrandHashtagManager::ToggleHashtag with the post's Brand
+    // TODO(wire): GroupSelectorButton: select the post's circle (CircleID, CircleName)
+}
+
+void Play_Newsfeed_ComicCreator::CloseEditor() {
+    m_ComicEditor->CloseEditor();
+    m_isUpdatingComicPost = false;
+}
+
+void Play_Newsfeed_ComicCreator::CloseComicCreator() {
+    m_ComicEditor->SetEnabled(false);
+    GetObject()->SetActive(false);
+}
+
+void Play_Newsfeed_ComicCreator::FinishEditingCurrentComic(bool a_publish) {
+    UpdateNewsfeedPostWithCurrentComic(m_isUpdatingComicPost, a_publish);
+}
+
+std::string Play_Newsfeed_ComicCreator::SelectedBrand() const {
+    // TODO(wire): Play_Newsfeed_BrandHashtagManager::SelectedBrand
+    return {};
+}
+
+void Play_Newsfeed_ComicCreator::CountProgress(const std::string& brand) const {
+    if (brand == VornashBrand)
+        TrophyProgress::Add(VornashProgress);
+    if (!R2UServerManager::IsLoggedIn() || !IsClubMode())
+        return;
+    const int month = R2UServerManager::ServerTimeNow().GetMonth();
+    for (const auto& [clubMonth, key] : ClubMonths) {
+        if (clubMonth == month)
+            TrophyProgress::Add(key);
+    }
+}
+
+void Play_Newsfeed_ComicCreator::UpdateNewsfeedPostWithCurrentComic(bool a_isEditing,
+                                                                    bool a_publish) {
+    const std::shared_ptr<Comic> comic = m_ComicEditor->GetComic();
+    if (!comic)
+        return;
+    std::string brand = IsClubMode() ? WrenfieldBrand : SelectedBrand();
+    if (brand.empty()) {
+        if (m_PostBeingEdited && !m_PostBeingEdited->Brand.empty()) {
+            brand = m_PostBeingEdited->Brand;
+        } else {
+            // TODO(wire): Play_Newsfeed_BrandHashtagManager::ShowHideHashtagMenu(true)
+            return;
+        }
+    }
+    CountProgress(brand);
+    const auto finishing = std::make_shared<Finishing>();
+    finishing->comic = comic;
+    finishing->post = a_isEditing ? m_PostBeingEdited : nullptr;
+    finishing->brand = brand;
+    finishing->publish = a_publish;
+    // TODO(wire): GroupSelectorButton::SelectedCircle for the circle id and name
+    StartRoutine(FinishRoutine(finishing));
+}
+
+void Play_Newsfeed_ComicCreator::UploadCustomImages(const std::shared_ptr<Finishing>& finishing) {
+    const Ref<ComicAssetManager> catalogue = ComicAssetManager::Instance();
+    if (!catalogue)
+        return;
+    const std::map<Ref<ComicAsset>, Ref<Sprite>> held = catalogue->CustomImages();
+    finishing->pending = int(held.size());
+    for (const auto& [asset, sprite] : held) {
+        const Ref<Texture> texture = sprite ? sprite->GetTexture() : nullptr;
+        Log::Info("[Play_Newsfeed_ComicCreator] Uploading image of size {}x{}.",
+                  texture ? texture->GetWidth() : 0, texture ? texture->GetHeight() : 0);
+        if (!texture) {
+            Log::Error("[Play_Newsfeed_ComicCreator] Error uploading custom image: it has no "
+                       "picture.");
+            --finishing->pending;
+            continue;
+        }
+        Pictures::Instance()->UploadPicture(
+            texture, PictureType::CustomImage,
+            {this, [this, finishing, key = asset->GetName()](const ServerRequest&,
+                                                             const ServerResponse& response) {
+                 const auto* uploaded = response->As<HttpServerResponse_Picture_UploadPicture>();
+                 if (!uploaded) {
+                     Log::Error("[Play_Newsfeed_ComicCreator] Error uploading custom image: {}.",
+                                response->Error);
+                     --finishing->pending;
+                     return;
+                 }
+                 StartRoutine(RekeyNextFrame(finishing, key, uploaded->PictureName));
+             }});
+    }
+}
+
+Routine Play_Newsfeed_ComicCreator::RekeyNextFrame(std::shared_ptr<Finishing> finishing,
+                                                   std::string tempKey, std::string pictureName) {
+    co_await NextFrame();
+    for (const std::shared_ptr<ComicPanel>& panel : finishing->comic->panels) {
+        for (const std::shared_ptr<ComicElement>& element : panel->elements) {
+            if (element->AssetKey == tempKey)
+                element->AssetKey = pictureName;
+        }
+    }
+    --finishing->pending;
+}
+
+Routine Play_Newsfeed_ComicCreator::FinishRoutine(std::shared_ptr<Finishing> finishing) {
+    ShowSpinner();
+    UploadCustomImages(finishing);
+    while (finishing->pending > 0)
+        co_await NextFrame();
+    if (ComicAssetManager::Instance())
+        ComicAssetManager::Instance()->ClearCustomImages();
+    HideSpinner();
+    // TODO(wire): Play_Newsfeed_ComicManager::SaveComic with the comic, post, brand, publish flag
+    // and circle
+    m_PostBeingEdited = nullptr;
+    m_isUpdatingComicPost = false;
+    m_ComicEditor->ToggleFinishPanel();
+    CloseEditor();
+    CloseComicCreator();
+}
+
+}
