@@ -6,6 +6,7 @@
 #include "core/save/vyx_prefs.h"
 #include "engine/base/text.h"
 #include "hub/analytics/analytics_actions.h"
+#include "hub/comics/comic.h"
 #include "hub/progress/daily_goals/daily_goals_manager.h"
 #include "hub/progress/trophies/trophy_progress.h"
 
@@ -505,6 +506,14 @@ void NewsfeedController::OnVoteReturned(const ServerRequest&, const ServerRespon
         return;
     TrophyProgress::Add("FIRST_POLL");
     DailyGoalsManager::AddUnique("NEWSFEED_VOTE_5", voted->PostID);
+}
+
+ComicCreation::Comic NewsfeedController::JsonToComic(std::string_view json) {
+    return ComicCreation::JsonToComic(json);
+}
+
+std::string NewsfeedController::ComicToJson(const ComicCreation::Comic& comic) {
+    return ComicCreation::ComicToJson(comic);
 }
 
 void NewsfeedController::InitialiseBookmarkedPosts() {

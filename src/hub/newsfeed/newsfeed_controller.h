@@ -70,8 +70,11 @@ public:
     void UpdatePoll(const std::string& title, const NewsfeedPollModel& poll,
                     const std::string& brand, const Post& post, std::optional<int64_t> circleId,
                     const std::string& circleName);
-    // TODO(wire): CreateComic, UpdateComic and ReportComic with ComicPreviewCreator, JsonToComic
-    // and ComicToJson over the comic document
+    // TODO(wire): CreateComic, UpdateComic and ReportComic, which draw the comic with
+    // ComicPreviewCreator and send its PNG
+    /// Throws `JsonError` for a text that is no comic.
+    static ComicCreation::Comic JsonToComic(std::string_view json);
+    static std::string ComicToJson(const ComicCreation::Comic& comic);
     void DeletePost(const std::string& postId);
     void ReportPost(const std::string& postId);
     void LikePost(const std::string& postId);

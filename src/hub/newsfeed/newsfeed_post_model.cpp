@@ -7,6 +7,7 @@
 #include "engine/base/text.h"
 #include "engine/object/record_json.h"
 #include "engine/web/web.h"
+#include "hub/comics/comic.h"
 #include "hub/newsfeed/newsfeed_controller.h"
 #include "hub/newsfeed/newsfeed_link_utility.h"
 
@@ -121,15 +122,22 @@ void NewsfeedPostModel::LoadComicFromJson() {
         Log::Warning("[Comic Post] Newsfeed content string was null or empty");
         return;
     }
-    // TODO(wire): NewsfeedController::JsonToComic (the comic document); an unreadable one logs
-    // "Comic \"<title>\" failed to load from json data" and becomes an empty comic.
+    try {
+        Comic = std::make_shared<ComicCreation::Comic>(NewsfeedController::JsonToComic(Content));
+    } catch (const std::runtime_error&) {
+        Log::Error("Comic \"{}\" failed to load from json data", Title);
+        Comic = std::make_shared<ComicCreation::Comic>();
+    }
 }
 
 void NewsfeedPostModel::BecomeWebsitePicture() {
-    // The comic club's web site posts its comics as pictures: the first panel's background.
+    // The comic club's web site posts its comics as pictures: the first panel's background. One
+    // without a panel, or whose key would leave the media folder, shows no picture.
     ContentType = NewsfeedContentType::Image;
-    // TODO(wire): the first panel's background key of Comic, behind MediaAddressOf
-    Content = R2UServerManager::NewsfeedMediaURL();
+    const bool hasPanel = Comic && !Comic->panels.empty() && Comic->panels.front();
+    const std::optional<std::string> address =
+        hasPanel ? MediaAddressOf(Comic->panels.front()->backgroundAssetKey) : std::nullopt;
+    Content = address.value_or("");
 }
 
 std::string NewsfeedPostModel::GetContent() const {

@@ -1,0 +1,153 @@
+#include "hub/newsfeed/newsfeed_controller.h"
+#include "support/signed_in_test.h"
+
+using namespace Hub;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class Newsfeed : public SignedInTest {
+protected:
+    Newsfeed() {
+        StartGame();
+        m_Controller = SceneObject::Create("Feed")->AddComponent<NewsfeedController>();
+        m_Controller->OnPostListUpdated.Add(this, [this](bool changed) {
+            m_Updates.push_back(changed);
+        });
+    }
+
+    void FetchPage(bool nextPage) {
+        m_Controller->FetchFilteredPosts("", "", "", {}, nextPage);
+        Play();
+    }
+
+    std::vector<std::string> Titles(const NewsfeedController::Posts& posts) {
+        std::vector<std::string> titles;
+        for (const auto& post : posts)
+            titles.push_back(post->Title);
+        return titles;
+    }
+
+    Ref<NewsfeedController> m_Controller;
+    std::vector<bool> m_Updates;
+};
+
+TEST_F(Newsfeed, PagesAreCountedOnlyWhenFull) {
+    PlayAs("bluefox1");
+    FetchPage(false);
+    const size_t firstPage = m_Controller->GetRootPosts().size();
+    EXPECT_EQ(m_Controller->GetFilteredPageCounter(), 1);
+    // Asking for the first page again neither moves the count on nor adds a post twice.
+    FetchPage(false);
+    EXPECT_EQ(m_Controller->GetFilteredPageCounter(), 1);
+    EXPECT_EQ(m_Controller->GetRootPosts().size(), firstPage);
+    EXPECT_THAT(m_Updates, ElementsAre(true, false));
+
+    FetchPage(true);
+    EXPECT_GT(m_Controller->GetRootPosts().size(), firstPage);
+    // A short page leaves the count, so the next page is asked for again.
+    EXPECT_EQ(m_Controller->GetFilteredPageCounter(), 1);
+}
+
+TEST_F(Newsfeed, ThePopularViewLeadsWithTheNewestPinnedVornashPostOnly) {
+    PlayAs("bluefox1");
+    m_Controller->FetchPinnedPosts();
+    FetchPage(false);
+    const auto popular = m_Controller->GetPopularPosts();
+    ASSERT_FALSE(popular.empty());
+    EXPECT_EQ(popular.front()->Brand, "Vornash");
+    EXPECT_EQ(std::ranges::count(popular, std::string("Vornash"), &NewsfeedPostModel::Brand), 1);
+
+    const auto latest = m_Controller->GetLatestPosts();
+    const auto firstUnpinned = std::ranges::find(latest, false, &NewsfeedPostModel::Pinned);
+    EXPECT_TRUE(std::all_of(firstUnpinned, latest.end(), [](const auto& post) {
+        return !post->Pinned;
+    }));
+    EXPECT_TRUE(std::is_sorted(firstUnpinned, latest.end(), [](const auto& a, const auto& b) {
+        return a->PostedDate > b->PostedDate;
+    }));
+}
+
+TEST_F(Newsfeed, EachPlayerKeepsTheirOwnBookmarks) {
+    PlayAs("bluefox1");
+    FetchPage(false);
+    const auto posts = m_Controller->GetRootPosts();
+    const std::string first = posts[0]->PostId;
+    const std::string second = posts[1]->PostId;
+    EXPECT_TRUE(m_Controller->UpdateBookmarkForPostID(first));
+    EXPECT_TRUE(m_Controller->UpdateBookmarkForPostID(second));
+    EXPECT_FALSE(m_Controller->UpdateBookmarkForPostID(second));
+    EXPECT_EQ(vyxPrefs::GetValue<std::string>("bkmrks"), first);
+    EXPECT_EQ(TrophyCount(NewsfeedController::BOOKMARK_MEDAL_KEY), 1);
+
+    LoginManager::Logout();
+    PlayAs("bluefox2");
+    EXPECT_THAT(m_Controller->GetBookmarkList(), IsEmpty());
+    m_Controller->UpdateBookmarkForPostID(second);
+    EXPECT_EQ(vyxPrefs::GetValue<std::string>("bkmrks"), second);
+
+    LoginManager::Logout();
+    PlayAs("bluefox1");
+    EXPECT_THAT(m_Controller->GetBookmarkList(), ElementsAre(first));
+    m_Controller->FetchBookmarkedPosts();
+    Play();
+    EXPECT_THAT(Titles(m_Controller->GetBookmarkedPosts()), ElementsAre(posts[0]->Title));
+}
+
+TEST_F(Newsfeed, BookmarksOfPostsThatAreGoneAreForgotten) {
+    PlayAs("bluefox1");
+    vyxPrefs::Set("bkmrks", std::string("999999,,"));
+    m_Controller->InitialiseBookmarkedPosts();
+    EXPECT_EQ(m_Controller->GetBookmarkList().size(), 3u);
+    m_Controller->FetchBookmarkedPosts();
+    Play();
+    EXPECT_THAT(m_Controller->GetBookmarkList(), IsEmpty());
+    EXPECT_EQ(vyxPrefs::GetValue<std::string>("bkmrks"), "");
+}
+
+TEST_F(Newsfeed, ALikeCountsOnceAndOutlivesARefetch) {
+    PlayAs("bluefox1");
+    FetchPage(false);
+    const auto post = m_Controller->GetRootPosts().back();
+    const int64_t likes = post->LikeCount;
+    m_Controller->LikePost(post->PostId);
+    m_Controller->LikePost(post->PostId);
+    Play();
+    EXPECT_TRUE(post->IsLiked);
+    EXPECT_EQ(post->LikeCount, likes + 2);
+    EXPECT_EQ(NewsfeedController::LocallyLikedPostIDs.at(post->PostId), likes + 2);
+    LoginManager::Logout();
+    EXPECT_THAT(NewsfeedController::LocallyLikedPostIDs, IsEmpty());
+}
+
+TEST_F(Newsfeed, CommentsComeInThreadOrderWithoutTheirParent) {
+    PlayAs("bluefox1");
+    FetchPage(false);
+    const auto posts = m_Controller->GetRootPosts();
+    const auto story = *std::ranges::find(posts, std::string("The never-ending story chain"),
+                                          &NewsfeedPostModel::Title);
+    EXPECT_GT(story->NumChildPosts, 20);
+    m_Controller->FetchPostsWithParent(story->PostId, 0);
+    m_Controller->FetchPostsWithParent(story->PostId, 1);
+    Play();
+    const auto comments = m_Controller->GetChildPosts(story);
+    EXPECT_EQ(int(comments.size()), story->NumChildPosts);
+    EXPECT_TRUE(std::ranges::is_sorted(comments, std::less{}, &NewsfeedPostModel::PostSequence));
+    EXPECT_THAT(m_Controller->GetChildPosts(nullptr), IsEmpty());
+}
+
+TEST_F(Newsfeed, APostThatTheServerTakesCountsForTheGoals) {
+    PlayAs("bluefox1");
+    std::vector<NewsfeedRequestType> sent;
+    m_Controller->OnRequestSent.Add(this, [&sent](NewsfeedRequestType type) {
+        sent.push_back(type);
+    });
+    m_Controller->CreatePoll("Snacks", {"Best snack?", {"Apples", "Pears"}}, "LMTR", {}, "");
+    Play();
+    EXPECT_THAT(sent, ElementsAre(NewsfeedRequestType::SUBMIT));
+    EXPECT_THAT(m_Updates, ElementsAre(false));
+    EXPECT_EQ(CountReports("poll"), 1);
+}
+
+}
