@@ -3,9 +3,12 @@
 #include "avatar/home/editor/home_island_ui.h"
 #include "avatar/store/store_widgets.h"
 #include "hub/analytics/analytics_actions.h"
+#include "hub/newsfeed/announcements_notifications.h"
 #include "hub/newsfeed/newsfeed_flags.h"
+#include "hub/newsfeed/newsfeed_screen.h"
 #include "hub/progress/leaderboards/leaderboard_screen.h"
 #include "hub/progress/world_events/world_event_schedule.h"
+#include "ui/dialogs/vyx_dialog.h"
 #include "ui/events/general_actions.h"
 
 namespace Hub {
@@ -15,8 +18,20 @@ class OpenAnnouncementsUIScreen : public vyxOpenUIScreenMethod {
     void Run(Ref<vyxEvent> a_methodCaller, Ref<Behaviour> a_runner) override {
         NewsfeedFlags::ManuallyRefreshOnNextOpen = true;
         vyxOpenUIScreenMethod::Run(a_methodCaller, a_runner);
-        // TODO(wire): Play_Newsfeed_UIScreen and AnnouncementsNotifications: order "Latest", select
-        // the announcements circle or show the error dialog
+        const auto newsfeed = m_Screen->GetAttachedScript<Play_Newsfeed_UIScreen>();
+        if (!newsfeed) {
+            vyxDialog::DisplayDialog("Announcements", "The announcements could not be opened.");
+            return;
+        }
+        newsfeed->CheckForPreOpenedDetailView();
+        newsfeed->GetOrderDropdown().SetValueQuietly(
+            newsfeed->GetOrderDropdown().FindOption(Play_Newsfeed_UIScreen::SORT_FILTER_LATEST));
+        CircleModel announcements;
+        announcements.circleId = AnnouncementsNotifications::AnnouncementsCircleID();
+        announcements.circleName = "Announcements";
+        newsfeed->SetCircleFilter(announcements);
+        newsfeed->RefreshNewsfeed();
+        AnnouncementsNotifications::MarkAsRead();
     }
 
     LUM_TYPE(OpenAnnouncementsUIScreen)
@@ -29,8 +44,11 @@ class OpenWrenfieldComicClubUIScreen : public vyxOpenUIScreenMethod {
         NewsfeedFlags::ManuallyRefreshOnNextOpen = true;
         NewsfeedFlags::m_WrenfieldComicClubEnabled = true;
         vyxOpenUIScreenMethod::Run(a_methodCaller, a_runner);
-        // TODO(wire): Play_Newsfeed_UIScreen::EnableWrenfieldComicClub (an error without it); list
-        // this action in hub/actions/open_comic_club
+        const auto newsfeed = m_Screen->GetAttachedScript<Play_Newsfeed_UIScreen>();
+        if (!newsfeed)
+            return Log::Error(
+                "[OpenWrenfieldComicClubUIScreen] Could not find the Newsfeed screen");
+        newsfeed->EnableWrenfieldComicClub();
     }
 
     LUM_TYPE(OpenWrenfieldComicClubUIScreen)
@@ -107,8 +125,12 @@ class RefreshLeaderboard : public vyxEventScriptableMethod {
 };
 
 class RefreshNewsfeed : public vyxEventScriptableMethod {
-    void Run(Ref<vyxEvent>, Ref<Behaviour>) override {
-        // TODO(wire): Play_Newsfeed_UIScreen::RefreshNewsfeed under the runner, or the warning
+    void Run(Ref<vyxEvent>, Ref<Behaviour> a_runner) override {
+        const auto newsfeed =
+            a_runner ? a_runner->GetComponentInChildren<Play_Newsfeed_UIScreen>() : nullptr;
+        if (!newsfeed)
+            return Log::Warning("[RefreshNewsfeed] Could not find the Newsfeed screen");
+        newsfeed->RefreshNewsfeed();
     }
 
     LUM_TYPE(RefreshNewsfeed)

@@ -1,4 +1,6 @@
 #include "hub/main_menu/event_announcement_panel.h"
+#include "hub/newsfeed/newsfeed_link_utility.h"
+#include "hub/newsfeed/newsfeed_screen.h"
 
 #include "backend/requests/world/content_requests.h"
 #include "engine/input/input.h"
@@ -70,8 +72,8 @@ void MainMenuEventAnnouncementPanel::RefreshEventDisplay() {
 void MainMenuEventAnnouncementPanel::Show(const WorldEventObject& event) {
     m_BannerText->SetText(event.GetEventTypeName());
     m_TitleText->SetText(event.Model->GetEventName());
-    // TODO(wire): NewsfeedLinkUtility::ConvertToRichText(event.Description, "#EAB74F")
-    m_DescriptionText->SetText(event.Description);
+    m_DescriptionText->SetText(
+        NewsfeedLinkUtility::ConvertToRichText(event.Description, "#EAB74F"));
     m_TimeText->SetText(event.GetEventDateAndTime());
     const bool isJoinable = event.IsJoinable();
     m_TimeParent->SetActive(!isJoinable);
@@ -90,8 +92,10 @@ void MainMenuEventAnnouncementPanel::OnClickForEventLink() {
         return;
     if (m_OpenNewsfeedMethod)
         m_OpenNewsfeedMethod->Run({}, this);
-    // TODO(wire): m_NewsfeedObject's
-    // Play_Newsfeed_UIScreen::OpenShortLinkPost(ConvertLinkToLong(*link)), else:
+    const auto newsfeed =
+        m_NewsfeedObject ? m_NewsfeedObject->GetAttachedScript<Play_Newsfeed_UIScreen>() : nullptr;
+    if (newsfeed)
+        return newsfeed->OpenShortLinkPost(NewsfeedLinkUtility::ConvertLinkToLong(*link));
     Log::Warning("[MainMenuEventAnnouncement] Could not find the Newsfeed screen object");
 }
 

@@ -1,4 +1,5 @@
 #include "hub/main_menu/main_menu_screen.h"
+#include "hub/newsfeed/newsfeed_screen.h"
 
 #include "backend/login/login_manager.h"
 #include "backend/server/r2u_server_manager.h"
@@ -148,7 +149,7 @@ void MainMenuScreen::OnGuestMigrationRequested() {
 bool MainMenuScreen::OpenNewsfeedFirst() {
     if (!LoginManager::IsOpenNewsfeedOnPlay() || m_hasOpenedNewsfeed || !LoginManager::IsOnline())
         return false;
-    // TODO(wire): Play_Newsfeed_UIScreen::ShowNewsfeedFirstExitButtonOnNextOpen
+    Play_Newsfeed_UIScreen::ShowNewsfeedFirstExitButtonOnNextOpen();
     OnNewsfeedPressed();
     m_hasOpenedNewsfeed = true;
     return true;

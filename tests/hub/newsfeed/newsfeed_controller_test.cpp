@@ -12,9 +12,8 @@ protected:
     Newsfeed() {
         StartGame();
         m_Controller = SceneObject::Create("Feed")->AddComponent<NewsfeedController>();
-        m_Controller->OnPostListUpdated.Add(this, [this](bool changed) {
-            m_Updates.push_back(changed);
-        });
+        m_Controller->OnPostListUpdated.Add(this,
+                                            [this](bool changed) { m_Updates.push_back(changed); });
     }
 
     void FetchPage(bool nextPage) {
@@ -61,9 +60,8 @@ TEST_F(Newsfeed, ThePopularViewLeadsWithTheNewestPinnedVornashPostOnly) {
 
     const auto latest = m_Controller->GetLatestPosts();
     const auto firstUnpinned = std::ranges::find(latest, false, &NewsfeedPostModel::Pinned);
-    EXPECT_TRUE(std::all_of(firstUnpinned, latest.end(), [](const auto& post) {
-        return !post->Pinned;
-    }));
+    EXPECT_TRUE(
+        std::all_of(firstUnpinned, latest.end(), [](const auto& post) { return !post->Pinned; }));
     EXPECT_TRUE(std::is_sorted(firstUnpinned, latest.end(), [](const auto& a, const auto& b) {
         return a->PostedDate > b->PostedDate;
     }));
@@ -140,9 +138,8 @@ TEST_F(Newsfeed, CommentsComeInThreadOrderWithoutTheirParent) {
 TEST_F(Newsfeed, APostThatTheServerTakesCountsForTheGoals) {
     PlayAs("bluefox1");
     std::vector<NewsfeedRequestType> sent;
-    m_Controller->OnRequestSent.Add(this, [&sent](NewsfeedRequestType type) {
-        sent.push_back(type);
-    });
+    m_Controller->OnRequestSent.Add(this,
+                                    [&sent](NewsfeedRequestType type) { sent.push_back(type); });
     m_Controller->CreatePoll("Snacks", {"Best snack?", {"Apples", "Pears"}}, "LMTR", {}, "");
     Play();
     EXPECT_THAT(sent, ElementsAre(NewsfeedRequestType::SUBMIT));

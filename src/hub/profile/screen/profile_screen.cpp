@@ -1,4 +1,5 @@
 #include "hub/profile/screen/profile_screen.h"
+#include "hub/newsfeed/newsfeed_screen.h"
 
 #include "avatar/home/home_island_manager.h"
 #include "backend/login/login_manager.h"
@@ -180,8 +181,14 @@ void Play_PlayerProfile_UIScreen::OpenNewsfeedTab() {
     const auto onOpened = [this] {
         m_NewsfeedScreen->GetUIScreenCanvas()->GetCanvas()->SetSortingOrder(
             m_ScreenCanvas->GetCanvas()->GetSortingOrder() + 2);
-        // TODO(wire): Play_Newsfeed_UIScreen: add and select an order option of
-        // m_UserModel->Username, select type option 0, ShowPostsByUser
+        const auto newsfeed = m_NewsfeedScreen->GetAttachedScript<Play_Newsfeed_UIScreen>();
+        if (!newsfeed)
+            return;
+        Dropdown& order = newsfeed->GetOrderDropdown();
+        order.AddOption(m_UserModel->Username);
+        order.SetValueQuietly(int(order.GetOptions().size()) - 1);
+        newsfeed->GetTypeDropdown().SetValueQuietly(0);
+        newsfeed->ShowPostsByUser(m_UserModel->Username);
     };
     m_NewsfeedScreen->Open({}, {this, onOpened});
 }

@@ -1,4 +1,5 @@
 #include "hub/profile/tabs/summer_reading_tab.h"
+#include "hub/newsfeed/newsfeed_flags.h"
 
 #include "engine/ui/text/text.h"
 #include "hub/profile/local_player.h"
@@ -74,7 +75,7 @@ void Play_PlayerProfile_SummerReading::VisitButton() {
 }
 
 void Play_PlayerProfile_SummerReading::ReadAloudButton() {
-    // TODO(wire): Play_Newsfeed_UIScreen::SetToReadAloudNewsfeed
+    NewsfeedFlags::SetToReadAloudNewsfeed();
     if (m_OpenNewsfeedEvent)
         m_OpenNewsfeedEvent->FireEvent(this);
 }

@@ -1,4 +1,6 @@
 #include "hub/progress/world_events/world_event_schedule.h"
+#include "hub/newsfeed/newsfeed_link_utility.h"
+#include "hub/newsfeed/newsfeed_screen.h"
 
 #include "backend/login/login_manager.h"
 #include "engine/ui/graphics/image.h"
@@ -145,8 +147,8 @@ void UI_SpecialEventInfo::Initialise(WorldEvent event, Ref<UI_WorldEventSchedule
     m_StartTimeText->SetText(m_Event->GetLocalStartTime().ToString("t"));
     m_EndTimeText->SetText(m_Event->GetLocalEndTime().ToString("t"));
     m_EventTitleText->SetText(m_Event->Model->GetEventName());
-    // TODO(wire): NewsfeedLinkUtility::ConvertToRichText(m_Event->Description, "#4271C0")
-    m_EventDescriptionText->SetText(m_Event->Description);
+    m_EventDescriptionText->SetText(
+        NewsfeedLinkUtility::ConvertToRichText(m_Event->Description, "#4271C0"));
     UpdateState();
     m_JoinButton->OnClick.Add(this, &UI_SpecialEventInfo::Join);
 }
@@ -180,8 +182,10 @@ void UI_SpecialEventInfo::OnPointerDown(const PointerEvent& pointer) {
         return;
     if (m_OpenNewsfeedMethod)
         m_OpenNewsfeedMethod->Run({}, this);
-    // TODO(wire): m_NewsfeedObject's Play_Newsfeed_UIScreen opens the post
-    // NewsfeedLinkUtility::ConvertLinkToLong(*link); without that screen, this warning
+    const auto newsfeed =
+        m_NewsfeedObject ? m_NewsfeedObject->GetAttachedScript<Play_Newsfeed_UIScreen>() : nullptr;
+    if (newsfeed)
+        return newsfeed->OpenShortLinkPost(NewsfeedLinkUtility::ConvertLinkToLong(*link));
     Log::Warning("[UISpecialEventInfo] Could not find the Newsfeed screen object");
 }
 
