@@ -9,6 +9,7 @@
 #include "engine/ui/layout/layout.h"
 #include "engine/ui/widgets/button.h"
 #include "hub/analytics/analytics_actions.h"
+#include "hub/ar_scanner/ar_launcher.h"
 #include "hub/audio/audio_manager.h"
 #include "hub/newsfeed/newsfeed_flags.h"
 #include "hub/options/options_screen.h"
@@ -16,6 +17,7 @@
 #include "hub/sign_in/account_widgets.h"
 #include "hub/sign_in/load_data_error_panel.h"
 #include "hub/sign_in/sign_in_screen.h"
+#include "hub/summer_reading/check_in_screen.h"
 #include "world/alerts/user_alert_controller.h"
 
 LUM_DESCRIBE_RECORD(Hub::MenuSceneObject,
@@ -27,7 +29,8 @@ LUM_DESCRIBE(Hub::MainMenuScreen, Engine::Behaviour,
                     m_PresentationMenuEvent, m_SignInScreen, m_LoginErrorScreenObject,
                     m_RegisterScreenObject, m_SummerReadingCheckInObject, m_EReaderObject,
                     m_SceneObjects, m_Selectables, m_UpdateName, m_ARScannerButton, m_QuitButton,
-                    m_SettingsButton, m_Music, m_AvatarPortrait, m_RecoveryAddress),
+                    m_SettingsButton, m_Music, m_AvatarPortrait, m_ARLoadingScreen,
+                    m_RecoveryAddress),
              Methods(OnPlayPressed, OnVisitPressed, OnNewsfeedPressed, OnReadAloudPressed,
                      OnGroupsBoardPressed, OnCheckInPressed, OnDownloadReportButton,
                      OnFreeBooksPressed, OnCustomerServicePressed, OnSignOutPressed,
@@ -54,8 +57,8 @@ void MainMenuScreen::OnCreate() {
     OnPortraitUpdated(AvatarPortraitCreator::GetPortrait());
     AvatarPortraitCreator::OnPortraitCreated.Add(this, &MainMenuScreen::OnPortraitUpdated);
     m_ARScannerButton->OnClick.Add(this, &MainMenuScreen::OnARScannerButton_Clicked);
-    // TODO(wire): m_ARLauncher = MainMenuARLauncher(m_ScreenCanvas, m_SignInScreen,
-    // m_ARLoadingScreen)
+    m_ARLauncher = std::make_shared<MainMenuARLauncher>(m_ScreenCanvas, m_SignInScreen,
+                                                        m_ARLoadingScreen, m_RegisterScreenObject);
     m_QuitButton->GetObject()->SetActive(false);
 }
 
@@ -184,7 +187,9 @@ void MainMenuScreen::OnCheckInPressed() {
 
 void MainMenuScreen::OnDownloadReportButton() {
     OnCheckInPressed();
-    // TODO(wire): Play_SummerReadingCheckIn::GoToReadingReportTab, when the screen carries it
+    if (const auto checkIn =
+            m_SummerReadingCheckInObject->GetAttachedScript<Play_SummerReadingCheckIn>())
+        checkIn->GoToReadingReportTab();
 }
 
 void MainMenuScreen::OnFreeBooksPressed() {
@@ -192,7 +197,7 @@ void MainMenuScreen::OnFreeBooksPressed() {
 }
 
 void MainMenuScreen::OnARScannerButton_Clicked() {
-    // TODO(wire): StartRoutine(m_ARLauncher->TryLaunchAR())
+    StartRoutine(m_ARLauncher->TryLaunchAR());
 }
 
 void MainMenuScreen::OnCustomerServicePressed() {

@@ -16,6 +16,8 @@ class ILoadDataErrorPanel;
 
 namespace Hub {
 
+class MainMenuARLauncher;
+class MainMenuARLoadingScreen;
 class MusicDefinition;
 class SignIn_UIScreen;
 class UpdateTextWithLocalUsername;
@@ -106,7 +108,9 @@ private:
     Ref<Button> m_SettingsButton;
     Ref<MusicDefinition> m_Music;
     Ref<Image> m_AvatarPortrait;
+    Ref<MainMenuARLoadingScreen> m_ARLoadingScreen;
     std::string m_RecoveryAddress;
+    std::shared_ptr<MainMenuARLauncher> m_ARLauncher;
 
     bool m_hasOpenedNewsfeed = false;
     bool hasCalledPlayEvent = false;

@@ -3,6 +3,10 @@
 #include "backend/login/login_manager.h"
 #include "backend/requests/player/reading_requests.h"
 #include "hub/profile/local_player.h"
+#include "world/player/island_player.h"
+#include "world/session/island_manager.h"
+#include "world/session/island_player_manager.h"
+#include "world/travel/island_transition_manager.h"
 
 namespace Hub {
 
@@ -83,6 +87,17 @@ std::vector<SRCUserDetails> CachedProfiles(const std::vector<std::string>& userN
 void Initialize() {
     LoginManager::SubscribeOnLoginSuccess(&OnLoggedIn);
     LoginManager::SubscribeOnLogout({Forever, [] { m_HasLoadedSRCProfile = false; }});
+}
+
+void VisitReadingCorner() {
+    constexpr const char* MainIsland = "MAIN_island";
+    if (Scenes::GetActive()->GetName() == MainIsland) {
+        World::IslandManager::LocalPlayer()->TeleportTo(SummerReadingVisitPosition);
+        return;
+    }
+    World::IslandPlayerManager::spawnPointOverride = SummerReadingVisitPosition;
+    if (const auto transitions = World::IslandTransitionManager::Instance())
+        transitions->ChangeScene(MainIsland);
 }
 
 bool HasLoadedSRCProfile() {

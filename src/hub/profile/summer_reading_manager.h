@@ -16,6 +16,8 @@ constexpr Vector3 SummerReadingVisitPosition{-23, 0, -7};
 inline Event<const Profile&> OnMyProfileUpdated;
 
 void Initialize();
+/// Moves the local player there, travelling to the main island when they are elsewhere.
+void VisitReadingCorner();
 
 /// True at once for a guest.
 bool HasLoadedSRCProfile();

@@ -4,11 +4,8 @@
 #include "engine/ui/text/text.h"
 #include "hub/profile/local_player.h"
 #include "hub/profile/screen/profile_screen.h"
+#include "hub/summer_reading/check_in_screen.h"
 #include "ui/events/vyx_event.h"
-#include "world/player/island_player.h"
-#include "world/session/island_manager.h"
-#include "world/session/island_player_manager.h"
-#include "world/travel/island_transition_manager.h"
 
 LUM_DESCRIBE(Hub::Play_PlayerProfile_SummerReading, Engine::Behaviour,
              Fields(m_ScreenCanvas, m_CheckInUI, m_LeaderboardUI, m_PlayerProfileScreen,
@@ -18,12 +15,6 @@ LUM_DESCRIBE(Hub::Play_PlayerProfile_SummerReading, Engine::Behaviour,
                      ReadAloudButton))
 
 namespace Hub {
-
-namespace {
-
-constexpr const char* MainIsland = "MAIN_island";
-
-}
 
 void Play_PlayerProfile_SummerReading::Initialise(const std::string& a_PlayerName) {
     m_PlayerName = a_PlayerName;
@@ -49,29 +40,23 @@ void Play_PlayerProfile_SummerReading::LoadFromSRCUserDetails(
 }
 
 void Play_PlayerProfile_SummerReading::CheckInButton() {
-    m_CheckInUI->Open();
+    m_CheckInUI->Open(m_ScreenCanvas->GetScreenOwner());
 }
 
 void Play_PlayerProfile_SummerReading::LeaderboardButton() {
-    m_LeaderboardUI->Open();
+    m_LeaderboardUI->Open(m_ScreenCanvas->GetScreenOwner());
 }
 
 void Play_PlayerProfile_SummerReading::DownloadReadingReport() {
-    m_CheckInUI->Open();
-    // TODO(wire): Play_SummerReadingCheckIn::GoToReadingReportTab, when the screen carries it
+    m_CheckInUI->Open(m_ScreenCanvas->GetScreenOwner());
+    if (const auto checkIn = m_CheckInUI->GetAttachedScript<Play_SummerReadingCheckIn>())
+        checkIn->GoToReadingReportTab();
 }
 
 void Play_PlayerProfile_SummerReading::VisitButton() {
     m_ScreenCanvas->CloseOwner();
     m_PlayerProfileScreen->OnQuitButtonPressed();
-    const Vector3 place = SummerReadingManager::SummerReadingVisitPosition;
-    if (Scenes::GetActive()->GetName() == MainIsland) {
-        World::IslandManager::LocalPlayer()->TeleportTo(place);
-        return;
-    }
-    World::IslandPlayerManager::spawnPointOverride = place;
-    if (const auto transitions = World::IslandTransitionManager::Instance())
-        transitions->ChangeScene(MainIsland);
+    SummerReadingManager::VisitReadingCorner();
 }
 
 void Play_PlayerProfile_SummerReading::ReadAloudButton() {
