@@ -15,7 +15,7 @@
 #include "hub/audio/sound_definition.h"
 #include "hub/hud/avatar_display.h"
 #include "ui/screens/screen_canvas.h"
-#include "world/tutorial/tutorial_flags.h"
+#include "world/tutorial/tutorial_manager.h"
 
 LUM_DESCRIBE_ENUM(Avatar::Play_Store_UIScreen::SortOption, PRICE, DATEADDED)
 LUM_DESCRIBE_ENUM(Avatar::Play_Store_UIScreen::SortOrder, ASCENDING, DESCENDING)
@@ -92,7 +92,8 @@ void Play_Store_UIScreen::OnOpened() {
     ShowOwnAvatar();
     SetBrandFilter(AllBrands);
     m_FurnitureButton->SetInteractable(!Tutorial::TutorialActive);
-    // TODO(wire): DedodiviVidavu_TutorialManager::OnStoreOpen while TutorialActive
+    if (const auto tutorial = World::DedodiviVidavu_TutorialManager::Active())
+        tutorial->OnStoreOpen();
     m_ArrowPurchaseArrow->SetActive(false);
     m_QuitArrow->SetActive(false);
     UpdateItemList();
@@ -107,8 +108,12 @@ void Play_Store_UIScreen::OnClosed() {
 }
 
 void Play_Store_UIScreen::CloseStoreMenu() {
-    // TODO(wire): while TutorialActive, return below DedodiviVidavu_TutorialManager's step index 9,
-    // else call its OnStoreClosed
+    if (const auto tutorial = World::DedodiviVidavu_TutorialManager::Active()) {
+        // Not before the player has bought something.
+        if (tutorial->GetActiveTutorialStepIndex() < tutorial->BoughtIndex)
+            return;
+        tutorial->OnStoreClosed();
+    }
     GetComponent<vyxEventUI_ScreenCanvas>()->CloseOwner();
 }
 

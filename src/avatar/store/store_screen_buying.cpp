@@ -18,7 +18,7 @@
 #include "ui/dialogs/vyx_dialog.h"
 #include "world/player/island_player.h"
 #include "world/session/island_manager.h"
-#include "world/tutorial/tutorial_flags.h"
+#include "world/tutorial/tutorial_manager.h"
 
 namespace Avatar {
 
@@ -154,7 +154,8 @@ void Play_Store_UIScreen::ShowPreview(Ref<SceneObject> image) {
 void Play_Store_UIScreen::PurchaseDisplayedItem() {
     if (!m_DisplayedItem || m_IsPaying || (Tutorial::TutorialActive && m_IsLoadingDisplayItem))
         return;
-    // TODO(wire): DedodiviVidavu_TutorialManager::OnStoreItemPurchase while TutorialActive
+    if (const auto tutorial = World::DedodiviVidavu_TutorialManager::Active())
+        tutorial->OnStoreItemPurchase();
     const StoreItem item = *m_DisplayedItem;
     m_OwnedItems = AvatarAssetsManager::GetOwnedItems();
     if (m_OwnedItems.contains(item.UniqueID)) {
@@ -201,7 +202,8 @@ void Play_Store_UIScreen::ShowItemEquipScreen(const StoreItem& item) {
 void Play_Store_UIScreen::EquipSelectedItemAndClose(bool equip) {
     if (Tutorial::TutorialActive && m_IsLoadingDisplayItem)
         return;
-    // TODO(wire): DedodiviVidavu_TutorialManager::OnStoreItemEquipped while TutorialActive
+    if (const auto tutorial = World::DedodiviVidavu_TutorialManager::Active())
+        tutorial->OnStoreItemEquipped();
     ShowTutorialArrow(Tutorial::TutorialActive ? m_QuitArrow : nullptr);
     if (equip)
         AvatarAssetsManager::GetLocalAppearanceData(

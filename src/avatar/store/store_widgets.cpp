@@ -7,7 +7,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
-#include "world/tutorial/tutorial_flags.h"
+#include "world/tutorial/tutorial_manager.h"
 
 LUM_DESCRIBE(Avatar::Play_Store_Item, Engine::Behaviour,
              Fields(m_NormalBackgroundImage, m_SelectedBackgroundImage, m_Image, m_NameText,
@@ -55,7 +55,8 @@ void Play_Store_Item::OnClick() {
     if (World::TutorialFlags::TutorialActive && !m_HasLoadedImage)
         return;
     m_Play_Store_UIScreen->DisplayItem(this);
-    // TODO(wire): DedodiviVidavu_TutorialManager::OnStoreItemDisplay while TutorialActive
+    if (const auto tutorial = World::DedodiviVidavu_TutorialManager::Active())
+        tutorial->OnStoreItemDisplay();
 }
 
 void Play_Store_Item::SetOwned(bool owned) {

@@ -16,7 +16,7 @@
 #include "ui/screens/screen_components.h"
 #include "world/session/island_manager.h"
 #include "world/session/island_model.h"
-#include "world/tutorial/tutorial_flags.h"
+#include "world/tutorial/tutorial_manager.h"
 
 LUM_DESCRIBE(Hub::Play_Main_UIScreen, Engine::Behaviour,
              Fields(m_PlayChatOverlayUIScreen, m_ChatButton, m_TokensDisplay, m_LevelDisplay,
@@ -75,8 +75,7 @@ bool IsAwaitingRoom() {
 }
 
 int GetTutorialStep() {
-    // TODO(wire): DedodiviVidavu_TutorialManager's active step index
-    return 0;
+    return World::DedodiviVidavu_TutorialManager::ActiveStepIndex();
 }
 
 }
@@ -87,7 +86,8 @@ void Play_Main_UIScreen::OnCreate() {
     m_RegisterGuestUI->SetActive(LoginManager::IsGuestAccount());
     RestrictForTutorial();
     SetTutorialArrows(NoArrow);
-    // TODO(wire): DedodiviVidavu_TutorialManager takes this as its main screen
+    if (const auto tutorial = World::DedodiviVidavu_TutorialManager::Instance())
+        tutorial->SetMainScreen(this);
     // TODO(wire): m_ChatUI = GetComponent<ChatUI>()
 
     Tokens::OnTokensChanged.Add(this, &Self::UpdateTokenDisplay);
@@ -223,7 +223,8 @@ void Play_Main_UIScreen::OpenWorldMapTutorialButton() {
     if (TutorialFlags::TutorialActive && GetTutorialStep() <= LastStepBeforeWorldMap)
         return;
     m_GlobalMapButton->OnClick();
-    // TODO(wire): DedodiviVidavu_TutorialManager::OnWorldMapOpenned, during the tutorial
+    if (const auto tutorial = World::DedodiviVidavu_TutorialManager::Active())
+        tutorial->OnWorldMapOpenned();
 }
 
 void Play_Main_UIScreen::OpenStoreTutorialButton() {

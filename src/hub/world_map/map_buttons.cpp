@@ -13,7 +13,7 @@
 #include "hub/world_map/map_manager.h"
 #include "ui/dialogs/vyx_dialog.h"
 #include "world/session/island_model.h"
-#include "world/tutorial/tutorial_flags.h"
+#include "world/tutorial/tutorial_manager.h"
 
 LUM_DESCRIBE(Hub::Map_IslandButton_Template, Engine::Behaviour,
              Fields(m_IslandName, m_SceneName, m_Text, m_TravelButton, m_InstanceButton,
@@ -102,7 +102,8 @@ void IslandButton::SelectIsland() {
     if (IsBarredByTutorial())
         return;
     if (TutorialFlags::TutorialActive) {
-        // TODO(wire): DedodiviVidavu_TutorialManager::OnIslandSelected
+        if (const auto tutorial = World::DedodiviVidavu_TutorialManager::Active())
+            tutorial->OnIslandSelected();
         m_MapManager->ShowTravelButtonArrow();
     }
     m_MapManager->ResetSelection();

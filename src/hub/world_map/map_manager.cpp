@@ -8,7 +8,7 @@
 #include "hub/server_browser/server_browser.h"
 #include "hub/world_map/map_buttons.h"
 #include "world/travel/island_transition_manager.h"
-#include "world/tutorial/tutorial_flags.h"
+#include "world/tutorial/tutorial_manager.h"
 
 LUM_DESCRIBE(Hub::Map_MapManager, Engine::Behaviour,
              Fields(m_ScreenCanvas, m_IslandButtons, m_ExternalLinks, m_IslandMeshs,
@@ -145,9 +145,10 @@ void Map_MapManager::CenterScrollAreaOnPosition(float x) {
 void Map_MapManager::LoadIntoScene(const std::string& a_islandName,
                                    const std::string& a_sceneName) {
     AdobeAnalyticsActions::OnWorldMapIslandOpen(a_islandName);
-    // TODO(wire): DedodiviVidavu_TutorialManager::OnHubIslandTravel, during the tutorial
     if (const Ref<IslandTransitionManager> travel = IslandTransitionManager::Instance())
         travel->ChangeScene(a_sceneName);
+    if (const auto tutorial = World::DedodiviVidavu_TutorialManager::Active())
+        tutorial->OnHubIslandTravel();
 }
 
 void Map_MapManager::OpenServerBrowserForIsland(const std::string& a_islandName,

@@ -16,6 +16,7 @@
 #include "world/interaction/player_interactable.h"
 #include "world/session/island_manager.h"
 #include "world/session/spawn_beacon.h"
+#include "world/tutorial/tutorial_manager.h"
 
 LUM_DESCRIBE(World::IslandPlayerManager, Engine::Behaviour,
              Fields(m_PlayerTemplate, m_BlankAvatarTemplate, m_Combiner, m_characterBatchManager,
@@ -153,7 +154,11 @@ void IslandPlayerManager::OnPlayerClicked(Ref<IslandPlayer> player) {
     PlayerClickedOn = player;
     // TODO(wire): return while MapGameManager's current game is PLAYING and m_localPlayer is
     // enrolled
-    // TODO(wire): return while DedodiviVidavu_TutorialManager is active at step 2 or lower
+    // Before the guide has shown the way, the menu would only get in the way.
+    if (const auto tutorial = DedodiviVidavu_TutorialManager::Active();
+        tutorial &&
+        tutorial->GetActiveTutorialStepIndex() <= DedodiviVidavu_TutorialManager::TalkToGuideIndex)
+        return;
     if (!m_PlayerMenuUI)
         return;
     m_PlayerMenuUI->Open();

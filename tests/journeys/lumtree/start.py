@@ -66,10 +66,16 @@ def finish_creator(player):
 
 def arrive(player, island=MAIN_ISLAND):
     """Waits until the island is there and the loading screen has gone. On the way a new player
-    passes the avatar creator."""
+    passes the avatar creator and the tour of Welcome Isle."""
+    from . import tutorial
+
     player.wait_until(lambda: player.scene in (CREATOR, island), f"the way to {island}")
     if player.scene == CREATOR:
         finish_creator(player)
+        player.wait_until(lambda: player.scene in (tutorial.ISLAND, island), f"the way to {island}")
+    if player.scene == tutorial.ISLAND and island != tutorial.ISLAND:
+        tutorial.arrive(player)
+        tutorial.pass_through(player)
     player.wait_for_scene(island)
     player.wait_until(lambda: not player.objects(component="Ui.LoadingScreen"),
                       "the loading screen to go")

@@ -9,7 +9,7 @@
 #include "world/player/island_player.h"
 #include "world/session/island_manager.h"
 #include "world/session/island_player_manager.h"
-#include "world/tutorial/tutorial_flags.h"
+#include "world/tutorial/tutorial_manager.h"
 
 LUM_DESCRIBE(Hub::Play_PlayerMenu_UIScreen, Engine::Behaviour,
              Fields(m_ScreenCanvas, m_Content, m_LocationTracker, m_SelfieButton, m_DiceEmoteButton,
@@ -39,9 +39,9 @@ void Play_PlayerMenu_UIScreen::Initialize(Ref<World::IslandPlayer> a_Player) {
     m_SelfieButton->SetActive(!isTutorial && IsOffered({"SelfieCamera"}));
     if (m_DiceEmoteButton)
         m_DiceEmoteButton->SetActive(!isTutorial);
-    // TODO(wire): only while DedodiviVidavu_TutorialManager's active step index is below 4
     for (const Ref<SceneObject>& arrow : m_TutorialArrows)
-        arrow->SetActive(isTutorial);
+        arrow->SetActive(isTutorial && World::DedodiviVidavu_TutorialManager::ActiveStepIndex() <=
+                                           World::DedodiviVidavu_TutorialManager::EmoteIndex);
 }
 
 void Play_PlayerMenu_UIScreen::CloseMenu() {
@@ -83,7 +83,9 @@ void Play_PlayerMenu_UIScreen::OnDiceClicked() {
 }
 
 void Play_PlayerMenu_UIScreen::OnEmote() {
-    // TODO(wire): DedodiviVidavu_TutorialManager::OnPlayerEmote, at the tutorial's step index 3
+    if (const auto tutorial = World::DedodiviVidavu_TutorialManager::Active();
+        tutorial && tutorial->GetActiveTutorialStepIndex() == tutorial->EmoteIndex)
+        tutorial->OnPlayerEmote();
     TrophyProgress::Add("FIRST_EMOTE");
     CloseMenu();
 }

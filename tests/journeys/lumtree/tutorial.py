@@ -1,0 +1,104 @@
+"""The guided first visit of Welcome Isle, as a new player plays it."""
+
+from . import island
+
+ISLAND = "TUTO_island"
+GUIDE = "World.DedodiviVidavu_TutorialManager"
+CARD = "WordPuzzles.MemoryCard"
+GAME = "WordPuzzles.MemoryGridController"
+
+
+def step(player):
+    return player.get(GUIDE, "m_ActiveTutorialStepIndex")
+
+
+def wait_for_step(player, index, timeout=20):
+    player.wait_until(lambda: player.objects(component=GUIDE) and step(player) == index,
+                      f"the tour's step {index}", timeout)
+
+
+def arrive(player):
+    player.wait_for_scene(ISLAND)
+    player.wait_until(lambda: player.objects(component=GUIDE)
+                      and not player.objects(component="Ui.LoadingScreen"), "Welcome Isle", 40)
+
+
+def meet_pip(player):
+    """From the arrival to the end of the talk with Pip."""
+    for _ in range(20):
+        if step(player) == 1:
+            break
+        try:
+            island.walk_to(player, "Pointer", near=0.5, taps=1)
+        except Exception:
+            if step(player) != 1:
+                raise
+    wait_for_step(player, 1)
+    island.use(player, "Pip")
+    wait_for_step(player, 2)
+    player.tap("What can I do here?")
+    player.tap("Let's go!")
+    wait_for_step(player, 3)
+
+
+def emote(player):
+    island.wait_until_free(player)
+    x, y, z = island.position(player)
+    player.tap_world((x, y + 0.8, z))
+    player.tap("Wave")
+    wait_for_step(player, 4)
+
+
+def play_memory_cards(player, gate="Memory Gate"):
+    """Through a gate, one round of cards, and back on the island."""
+    island.use(player, gate)
+    player.tap("Yes")
+    player.wait_until(lambda: player.objects(component=GAME)
+                      and not player.objects(component="Ui.LoadingScreen"), "the cards")
+    player.tap("Start")
+    player.wait_until(lambda: player.get(GAME, "m_IsGameActive"), "the clock to start")
+    player.wait(0.5)
+    cards = [f"Card {i}" for i in range(len(player.objects(component=CARD)))]
+    for card in sorted(cards, key=lambda card: player.get(CARD, "m_Group", of=card)):
+        player.tap(card)
+    player.wait_for_scene(ISLAND, timeout=60)
+    arrive(player)
+
+
+def collect_level_up(player):
+    player.wait_until(lambda: step(player) in (5, 6), "the level-up")
+    if step(player) == 5:
+        player.tap("Collect")
+    wait_for_step(player, 6)
+
+
+def shop(player):
+    """Opens the Shop by its arrow, buys the first thing and wears it."""
+    player.tap("Shop Tutorial")
+    wait_for_step(player, 7)
+    player.tap(player.objects(component="Avatar.Play_Store_Item")[0].point)
+    wait_for_step(player, 8)
+    player.tap("Buy")
+    wait_for_step(player, 9)
+    player.tap("Yes")
+    wait_for_step(player, 10)
+    player.tap("Store (OPEN)/Safe Area/Back")
+    wait_for_step(player, 11)
+
+
+def travel(player, island_name="Main"):
+    player.tap("Map Tutorial")
+    player.wait_until(lambda: step(player) in (12, 13), "the world map")
+    player.tap(f"Picture/{island_name}")
+    wait_for_step(player, 14)
+    player.tap("Go!")
+
+
+def pass_through(player):
+    """From the arrival on Welcome Isle to the start of the flight to the main island."""
+    meet_pip(player)
+    emote(player)
+    play_memory_cards(player)
+    collect_level_up(player)
+    shop(player)
+    travel(player)
