@@ -2,7 +2,7 @@
 
 import json
 
-from lumtree import island, start
+from lumtree import island, start, tutorial
 
 PARTS = "Parts/Viewport/Content"
 COLOURS = "Colours/Viewport/Content"
@@ -47,7 +47,7 @@ def test_a_new_player_picks_a_look_that_is_kept_and_public(stage):
     assert not player.control("Hair").enabled and player.control("Mouth").enabled
     player.check_layout()
     player.tap("Done")
-    player.wait_for_scene(start.MAIN_ISLAND)
+    player.wait_for_scene(tutorial.ISLAND)
     player.wait(15)
 
     stranger = stage.server.register("redowl2")
@@ -55,9 +55,10 @@ def test_a_new_player_picks_a_look_that_is_kept_and_public(stage):
     look = json.loads(json.loads(reply)["value"])
     assert {key: look[key] for key in wanted} == wanted
 
+    # The tour was left unfinished, so it starts again.
     player.restart()
     player.tap("Play", under="Title")
-    player.wait_for_scene(start.MAIN_ISLAND)
+    player.wait_for_scene(tutorial.ISLAND)
 
 
 def test_the_page_buttons_follow_the_grid(stage):

@@ -4,7 +4,7 @@ import math
 
 import pytest
 
-from lumtree import island, start
+from lumtree import island, start, tutorial
 from lumtree.shopping import Customer
 
 SNOWFLAKES = [(-14, 0, -15), (-21, 0, -1), (-12, 0, 20), (20.5, 0, 10), (23, 0, -2)]
@@ -168,6 +168,8 @@ def test_alerts_pause_the_game_until_each_is_acknowledged(stage):
     fox.player.restart(scene=None)
     fox.player.tap("Play", under="Title")
     start.finish_creator(fox.player)
+    tutorial.arrive(fox.player)
+    tutorial.pass_through(fox.player)
     fox.player.wait_for_text("Be kind.", timeout=60)
     fox.player.tap("I Understand")
     fox.player.wait_for_text("Be brave.")
