@@ -11,12 +11,11 @@
 #include "engine/ui/widgets/button.h"
 #include "hub/analytics/analytics_actions.h"
 #include "hub/profile/portraits/avatar_portrait_creator.h"
-#include "hub/progress/offering.h"
 #include "ui/dialogs/vyx_dialog.h"
 #include "ui/loading/generic_loading_helpers.h"
 #include "ui/screens/screen_canvas.h"
 #include "world/session/island_model.h"
-#include "world/tutorial/tutorial_flags.h"
+#include "world/tutorial/tutorial_manager.h"
 
 LUM_DESCRIBE(Avatar::AvatarCreatorPanel, Engine::Behaviour,
              Fields(m_blankAvatarTemplate, m_WorldSpaceContent, m_avatarDisplayPosition,
@@ -289,8 +288,7 @@ void AvatarCreatorPanel::LeaveForIsland() {
     using Tutorial = World::TutorialFlags;
     m_hasDoneEventBeenCalled = true;
 
-    // Nobody could leave a tutorial island that has no guide.
-    if (!Hub::IsOffered({"DedodiviVidavu_TutorialManager"}))
+    if (!World::DedodiviVidavu_TutorialManager::CanBeFinished())
         vyxPrefs::Set(Tutorial::CompletedTutorialString, true);
 
     World::IslandID destination = World::IslandID::TUTO;

@@ -5,6 +5,7 @@
 #include "hub/hovering_icons/hovering_icon_screen.h"
 #include "ui/events/vyx_event.h"
 #include "world/cameras/island_zoom_out_view.h"
+#include "world/cameras/selfie_camera.h"
 #include "world/interaction/player_interactable.h"
 #include "world/player/emote.h"
 #include "world/player/island_player.h"
@@ -143,7 +144,8 @@ class CloseHomeUI : public vyxEventScriptableMethod {
 
 class CloseSelfieCameraMethod : public vyxEventScriptableMethod {
     void Run(Ref<vyxEvent>, Ref<Behaviour>) override {
-        // TODO(wire): SelfieCamera::Instance()->SetEnabled(false), when it exists
+        if (const Ref<World::SelfieCamera> camera = World::SelfieCamera::Instance())
+            camera->SetSwitchedOn(false);
     }
 
     LUM_TYPE(CloseSelfieCameraMethod)

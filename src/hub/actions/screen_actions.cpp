@@ -2,10 +2,12 @@
 
 #include "avatar/home/editor/home_island_ui.h"
 #include "avatar/store/store_widgets.h"
+#include "core/developer_build.h"
 #include "hub/analytics/analytics_actions.h"
 #include "hub/newsfeed/announcements_notifications.h"
 #include "hub/newsfeed/newsfeed_flags.h"
 #include "hub/newsfeed/newsfeed_screen.h"
+#include "hub/presentation/presentation_menu.h"
 #include "hub/progress/leaderboards/leaderboard_screen.h"
 #include "hub/progress/world_events/world_event_schedule.h"
 #include "ui/dialogs/vyx_dialog.h"
@@ -69,12 +71,22 @@ class OpenGroupsUIScreen : public vyxOpenUIScreenMethod {
     LUM_TYPE(OpenGroupsUIScreen)
 };
 
-/// Opens nothing: it only holds a place for the presentation menu.
+/// Opens the presentation menu where the content puts it. Only the game server knows who is
+/// staff, so the menu is offered only where the developer panel is.
 class OpenPresentationMenuUIScreen : public vyxOpenUIScreenMethod {
-    void Run(Ref<vyxEvent>, Ref<Behaviour>) override {}
+    void Run(Ref<vyxEvent> a_methodCaller, Ref<Behaviour> a_runner) override {
+        if (!Core::IsDeveloperBuild())
+            return;
+        vyxOpenUIScreenMethod::Run(a_methodCaller, a_runner);
+        SetMenuPosition();
+    }
 
     void SetMenuPosition() {
-        // TODO(wire): Play_PresentationMenu_UIScreen::SetAnchor(m_Anchor), SetPosition(m_Position)
+        if (const Ref<Play_PresentationMenu_UIScreen> menu =
+                Play_PresentationMenu_UIScreen::Instance()) {
+            menu->SetAnchor(m_Anchor.x, m_Anchor.y);
+            menu->SetPosition(m_Position.x, m_Position.y);
+        }
     }
 
     Vector2 m_Anchor = {0.5f, 0.5f};

@@ -4,6 +4,7 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/graphics/image.h"
+#include "world/cameras/selfie_camera.h"
 #include "world/interaction/player_interactable.h"
 #include "world/player/island_player.h"
 #include "world/session/island_manager.h"
@@ -94,8 +95,8 @@ void IconWidget::ShowSprite(bool isPressed) {
 }
 
 bool IconWidget::TakesInput() const {
-    // TODO(wire): false while SelfieCamera::Instance() exists and is enabled
-    return m_Icon && m_Icon->IsInteractable();
+    const Ref<World::SelfieCamera> selfie = World::SelfieCamera::Instance();
+    return m_Icon && m_Icon->IsInteractable() && !(selfie && selfie->IsSwitchedOn());
 }
 
 void IconWidget::OnPointerDown(const PointerEvent&) {

@@ -1,5 +1,4 @@
 #include "hub/main_menu/main_menu_screen.h"
-#include "hub/newsfeed/newsfeed_screen.h"
 
 #include "backend/login/login_manager.h"
 #include "backend/server/r2u_server_manager.h"
@@ -12,7 +11,9 @@
 #include "hub/ar_scanner/ar_launcher.h"
 #include "hub/audio/audio_manager.h"
 #include "hub/newsfeed/newsfeed_flags.h"
+#include "hub/newsfeed/newsfeed_screen.h"
 #include "hub/options/options_screen.h"
+#include "hub/presentation/presentation_menu.h"
 #include "hub/profile/portraits/avatar_portrait_creator.h"
 #include "hub/sign_in/account_widgets.h"
 #include "hub/sign_in/load_data_error_panel.h"
@@ -94,7 +95,9 @@ void MainMenuScreen::UpdateSelectables() {
     if (!LoginManager::IsLoggedIn()) {
         ApplyLoginState(&MenuSceneObject::ActiveIfLoggedOut,
                         &MenuSelectable::InteractableIfLoggedOut);
-        // TODO(wire): close Play_PresentationMenu_UIScreen when its instance exists
+        if (const Ref<Play_PresentationMenu_UIScreen> menu =
+                Play_PresentationMenu_UIScreen::Instance())
+            menu->Close();
     } else {
         if (SaveSystem::IsInitialLoadComplete() && LoginManager::IsOnline())
             ApplyLoginState(&MenuSceneObject::ActiveIfLoggedIn,

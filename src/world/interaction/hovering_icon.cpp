@@ -2,6 +2,7 @@
 
 #include "engine/render/sprite.h"
 #include "ui/screens/event_ui_screen.h"
+#include "world/cameras/selfie_camera.h"
 #include "world/interaction/player_interactable.h"
 #include "world/player/island_player.h"
 #include "world/session/island_manager.h"
@@ -50,8 +51,18 @@ void HoveringIcon::OnFrame() {
         m_NumFrameDelay = FramesWhenFar;
 }
 
+namespace {
+
+bool IsInSelfieMode() {
+    const Ref<SelfieCamera> camera = SelfieCamera::Instance();
+    return camera && camera->IsSwitchedOn();
+}
+
+}
+
 void HoveringIcon::SetVisible(bool visible) {
-    // TODO(wire): return while SelfieCamera::Instance() exists and is enabled
+    if (IsInSelfieMode())
+        return;
     if (std::exchange(m_Visible, visible) == visible || !s_UIScreen)
         return;
     if (visible)

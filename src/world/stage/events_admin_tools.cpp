@@ -5,6 +5,7 @@
 #include "engine/base/text.h"
 #include "engine/object/record_json.h"
 #include "engine/render/texture.h"
+#include "hub/presentation/presentation_menu.h"
 #include "hub/scenery/camera_switcher.h"
 #include "network/handlers/lobby_inbound.h"
 #include "network/island/echo.h"
@@ -228,6 +229,7 @@ void EventsAdminTools::CheatMenuDraw() {
 
 void EventsAdminTools::DrawToolsTab() {
     const std::string tab = TOOLS_TAB_NAME;
+    vyxCheats::Button("Presentation Menu", &Hub::Play_PresentationMenu_UIScreen::OpenMenu, tab);
     vyxCheats::Button("Go To Events Island", &GoToEventsIsland, tab);
     vyxCheats::Space(tab);
     vyxCheats::Button("Teleport On Stage", {this, &Self::TeleportOnStage}, tab);

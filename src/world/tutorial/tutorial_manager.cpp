@@ -8,6 +8,7 @@
 #include "hub/hud/main_screen.h"
 #include "hub/profile/experience/experience_manager.h"
 #include "hub/progress/rewards/rewards_screen.h"
+#include "minigames/host/minigame_info.h"
 #include "world/interaction/player_interactable.h"
 #include "world/player/island_player.h"
 #include "world/session/island_manager.h"
@@ -79,6 +80,13 @@ void Show(const Ref<SceneObject>& object, bool shows) {
         object->SetActive(shows);
 }
 
+}
+
+bool DedodiviVidavu_TutorialManager::CanBeFinished() {
+    const Ref<Minigames::MinigameInfo> catalogue = Minigames::MinigameInfo::Get();
+    return catalogue &&
+           catalogue->GetInfoFromMinigameType(Minigames::MiniGameType::TLMR_MCAR_MemoryCards)
+               .IsAvailable();
 }
 
 int DedodiviVidavu_TutorialManager::ActiveStepIndex() {

@@ -36,6 +36,10 @@ public:
     static constexpr int EmoteIndex = 3;
     static constexpr int BoughtIndex = 9;
 
+    /// Whether a new player can be sent on the tour: its round of memory cards must be on offer,
+    /// or nobody could leave the island.
+    static bool CanBeFinished();
+
     /// -1 without an active manager, so that no screen holds back outside the tour.
     static int ActiveStepIndex();
 

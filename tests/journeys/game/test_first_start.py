@@ -2,7 +2,7 @@
 
 from PIL import Image, ImageChops, ImageStat
 
-from lumtree import start
+from lumtree import tutorial
 
 SIZE = (1024, 700)
 PATCH = 16
@@ -26,15 +26,15 @@ class Sight:
         return max(ImageStat.Stat(difference).mean) < ALIKE
 
 
-def test_real_clicks_lead_through_a_resize_to_the_main_island(stage, window):
+def test_real_clicks_lead_through_a_resize_to_the_first_island(stage, window):
     guide = stage.player(size=SIZE)
     way = []
     for what, under in [("Play", "Title"), ("Play as Guest", "Ways"), ("Ok", None), ("Done", None)]:
         way.append(Sight(guide, what, under=under))
         guide.tap(what, under=under)
-    guide.wait_for_scene(start.MAIN_ISLAND)
+    tutorial.arrive(guide)
     guide.wait(5)
-    arrival = Sight(guide, "Close" if guide.sees("Game Resets in") else "Map")
+    arrival = Sight(guide, "Emotes")
 
     window.open()
     window.wait_until(lambda picture: picture.getbbox(), "the first picture")

@@ -76,11 +76,24 @@ def arrive(player, island=MAIN_ISLAND):
     if player.scene == tutorial.ISLAND and island != tutorial.ISLAND:
         tutorial.arrive(player)
         tutorial.pass_through(player)
+        # The carpet brings no loading screen that waits for the room.
+        player.wait_for_scene(island, timeout=60)
+        player.wait_until(lambda: _is_in_room_or_alone(player), "the room", 40)
     player.wait_for_scene(island)
     player.wait_until(lambda: not player.objects(component="Ui.LoadingScreen"),
                       "the loading screen to go")
     player.object(component="World.IslandPlayer")
     close_game_of_the_day(player)
+
+
+def _is_in_room_or_alone(player):
+    manager = "World.IslandManager"
+    if not player.objects(component=manager) or not player.get(manager, "m_IsReady"):
+        return False
+    if player.can_tap("Sign Up") or player.get(manager, "m_IsOfflineMode"):
+        return True
+    local = player.get("World.IslandPlayerManager", "m_localPlayer")
+    return bool(local) and bool(player.get("World.IslandPlayer", "m_OwnerID", of=local.split("/")[-1]))
 
 
 def close_game_of_the_day(player):

@@ -3,9 +3,9 @@
 #include "engine/render/camera.h"
 #include "hub/analytics/analytics_actions.h"
 #include "hub/profile/screen/profile_screen.h"
-#include "hub/progress/offering.h"
 #include "hub/progress/trophies/trophy_progress.h"
 #include "hub/widgets/ui_camera.h"
+#include "world/cameras/selfie_camera.h"
 #include "world/player/island_player.h"
 #include "world/session/island_manager.h"
 #include "world/session/island_player_manager.h"
@@ -36,7 +36,7 @@ void Play_PlayerMenu_UIScreen::Initialize(Ref<World::IslandPlayer> a_Player) {
     const bool isLocal = a_Player == IslandManager::LocalPlayer();
     m_LocalPlayerProfileIcon->SetActive(!isTutorial && isLocal);
     m_RemotePlayerProfileIcon->SetActive(!isTutorial && !isLocal);
-    m_SelfieButton->SetActive(!isTutorial && IsOffered({"SelfieCamera"}));
+    m_SelfieButton->SetActive(!isTutorial && World::SelfieCamera::Instance());
     if (m_DiceEmoteButton)
         m_DiceEmoteButton->SetActive(!isTutorial);
     for (const Ref<SceneObject>& arrow : m_TutorialArrows)
@@ -73,7 +73,8 @@ void Play_PlayerMenu_UIScreen::OnRemoteProfile_Clicked() {
 }
 
 void Play_PlayerMenu_UIScreen::OnSelfieClicked() {
-    // TODO(wire): SelfieCamera::Instance()->SetEnabled(true)
+    if (const Ref<World::SelfieCamera> camera = World::SelfieCamera::Instance())
+        camera->SetSwitchedOn(true);
     AdobeAnalyticsActions::OnSelfieLaunch();
 }
 
