@@ -1,0 +1,51 @@
+"""The e-reader's free books."""
+
+import re
+
+from lumtree import start
+
+
+def open_book(player, title):
+    player.tap("Free Books", under="Places")
+    player.wait_for_text(title)
+    player.wait_until(lambda: player.can_tap("Read"), "a book to be ready")
+    player.tap("Read", index=0)
+
+
+def test_a_book_is_read_page_by_page_finished_and_reopened_where_it_was_left(stage):
+    server = stage.start_server()
+    server.register("bluefox1", start.PASSWORD)
+    player = stage.player(server=server.url)
+    start.sign_in(player, "bluefox1")
+    open_book(player, "The Tree of Lanterns")
+    player.wait_for_text("Page 1")
+    player.wait(1.2)
+    player.tap("Pages")
+    player.wait_for_text("Page 2")
+    player.check_layout()
+    player.wait(1.2)
+    player.tap("Next Page")
+    player.wait_for_text("Page 4")
+    player.wait(1.2)
+    player.fill("Page Number", "99")
+    player.tap("Jump")
+    player.wait_for_text(re.compile(r"Go to page \d+\?"))
+    player.tap("Yes")
+    player.wait(1.2)
+    player.wait_until(lambda: not player.sees("Page 4"), "the last spread")
+    while not player.sees("You finished it!"):
+        player.tap("Next Page")
+        player.wait(1.2)
+    player.tap("Stay Here")
+    player.tap("Previous Page")
+    player.wait(1.2)
+    player.tap("Safe Area/Back")
+
+    player.restart()
+    player.wait_for_scene("MainMenu")
+    open_book(player, "The Tree of Lanterns")
+    player.wait_for_text("Welcome back!")
+    player.tap("Carry On")
+    assert not player.sees("Page 1")
+    player.tap("All Books")
+    player.wait_for_text("Free books to read right now")
