@@ -2,6 +2,7 @@
 
 #include "backend/login/login_manager.h"
 #include "hub/analytics/analytics_actions.h"
+#include "hub/books/screens/podium_screen.h"
 #include "hub/progress/trophies/trophy_progress.h"
 #include "ui/events/vyx_event.h"
 #include "world/tutorial/tutorial_flags.h"
@@ -42,7 +43,7 @@ class TriggerRegisterStartedAnalyticsEvent : public vyxEventScriptableMethod {
 class FrozenFestOpenBookPodium : public vyxEventScriptableMethod {
     void Run(Ref<vyxEvent>, Ref<Behaviour>) override {
         AdobeAnalyticsActions::OnFrozenFestivalPodiumOpened();
-        // TODO(wire): Play_BookPodium_UIScreen::FrozenFestBookPodium = true
+        Play_BookPodium_UIScreen::FrozenFestBookPodium = true;
     }
 
     LUM_TYPE(FrozenFestOpenBookPodium)

@@ -4,6 +4,10 @@
 #include "avatar/store/store_widgets.h"
 #include "core/developer_build.h"
 #include "hub/analytics/analytics_actions.h"
+#include "hub/books/advert/book_ad_controller.h"
+#include "hub/books/excerpts/audio_book_excerpt_manager.h"
+#include "hub/books/screens/book_ad_screen.h"
+#include "hub/books/screens/podium_screen.h"
 #include "hub/newsfeed/announcements_notifications.h"
 #include "hub/newsfeed/newsfeed_flags.h"
 #include "hub/newsfeed/newsfeed_screen.h"
@@ -97,8 +101,8 @@ class OpenPresentationMenuUIScreen : public vyxOpenUIScreenMethod {
 
 class OpenAudioExcerptPlayer : public vyxEventScriptableMethod {
     void Run(Ref<vyxEvent>, Ref<Behaviour>) override {
-        // TODO(wire): only when AudioBookExcerptManager::HasAssignedClip
-        m_Player->Open(m_Parent);
+        if (AudioBookExcerptManager::Instance()->HasAssignedClip())
+            m_Player->Open(m_Parent);
     }
 
     Ref<vyxEventUI_ScreenObject> m_Parent;
@@ -108,10 +112,14 @@ class OpenAudioExcerptPlayer : public vyxEventScriptableMethod {
 };
 
 class OpenAndInitialiseBookAdUI : public vyxEventScriptableMethod {
-    void Run(Ref<vyxEvent>, Ref<Behaviour>) override {
+    void Run(Ref<vyxEvent>, Ref<Behaviour> a_runner) override {
         m_BookAdUI->Open();
-        // TODO(wire): Play_BookAd_UIScreen::Initialise(the runner's BookAdController), then
-        // OpenBookAd
+        const auto screen = m_BookAdUI->GetAttachedScript<Play_BookAd_UIScreen>();
+        const auto controller = a_runner ? a_runner->GetComponent<BookAdController>() : nullptr;
+        if (!screen || !controller)
+            return;
+        screen->Initialise(controller);
+        screen->OpenBookAd();
     }
 
     Ref<vyxEventUI_ScreenObject> m_BookAdUI;
@@ -120,8 +128,12 @@ class OpenAndInitialiseBookAdUI : public vyxEventScriptableMethod {
 };
 
 class RefreshBookPodiumMethod : public vyxEventScriptableMethod {
-    void Run(Ref<vyxEvent>, Ref<Behaviour>) override {
-        // TODO(wire): the runner's Play_BookPodium_UIScreen::RefreshUI, or the warning
+    void Run(Ref<vyxEvent>, Ref<Behaviour> a_runner) override {
+        if (const auto screen =
+                a_runner ? a_runner->GetComponent<Play_BookPodium_UIScreen>() : nullptr)
+            return screen->RefreshUI();
+        Log::Warning(
+            "[RefreshBookPodiumMethod] Tried to refresh book podium ui but component wasnt found");
     }
 
     LUM_TYPE(RefreshBookPodiumMethod)

@@ -141,7 +141,16 @@ void AudioManager::PlaySound(const SoundHandle& handle) {
     else if (!handle.Emitter->Source || !handle.Emitter->SoundDef)
         Log::Warning("[AudioManager] Tried to play sound by handle but handle had null emitter");
     else
-        StartEmitter(*handle.Emitter);
+        Resume(*handle.Emitter);
+}
+
+void AudioManager::Resume(SoundEmitter& emitter) {
+    // A paused sound goes on from where it stopped, even within the frame of the pause.
+    const bool wasPaused = emitter.IsPaused || emitter.Source->IsPaused();
+    const float time = emitter.Source->GetTime();
+    StartEmitter(emitter);
+    if (wasPaused)
+        emitter.Source->SetTime(time);
 }
 
 void AudioManager::StopSound(const SoundHandle& handle, float fadeOutTime) {

@@ -126,6 +126,7 @@ private:
     EmitterPointer AllocateEmitter();
     EmitterPointer FindEmitterToSteal() const;
     void StartEmitter(SoundEmitter& emitter);
+    void Resume(SoundEmitter& emitter);
     void ResetEmitter(SoundEmitter& emitter);
     void UpdateSoundEmitters();
     void UpdateMusicEmitters();

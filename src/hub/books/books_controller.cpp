@@ -9,6 +9,7 @@
 #include "engine/base/text.h"
 #include "engine/render/texture.h"
 #include "engine/runtime/time.h"
+#include "hub/books/excerpts/audio_book_excerpt_manager.h"
 #include "hub/books/storage_paths.h"
 
 LUM_DESCRIBE(Hub::BooksController, Engine::Behaviour)
@@ -288,8 +289,7 @@ void BooksController::FetchAudioClip(const std::string& path, const std::string&
     // query of its own.
     if (!IsSafeStoragePath(path)) {
         Log::Warning("[BooksController] Refused the audio excerpt path '{}' of {}", path, isbn);
-        // TODO(wire): AudioBookExcerptManager::FailAudioExcerpt
-        return;
+        return AudioBookExcerptManager::Instance()->FailAudioExcerpt(isbn);
     }
     SendRequest<HttpServerRequest_Books_GetAudioExcerpt>(
         {this, &BooksController::FetchAudioClipCallback}, path, isbn);
@@ -307,13 +307,11 @@ void BooksController::FetchAudioClipCallback(const ServerRequest& request,
     const auto* reply = response->As<HttpServerResponse_Books_GetAudioExcerpt>();
     if (!reply) {
         Log::Warning("[BooksController] Fetch audio excerpt response {}", ErrorText(*response));
-        // TODO(wire): AudioBookExcerptManager::FailAudioExcerpt
-        return;
+        return AudioBookExcerptManager::Instance()->FailAudioExcerpt(isbn);
     }
     if (!reply->AudioClip) {
         Log::Warning("[BooksController] Fetch audio excerpt returned null audioclip");
-        // TODO(wire): AudioBookExcerptManager::FailAudioExcerpt
-        return;
+        return AudioBookExcerptManager::Instance()->FailAudioExcerpt(isbn);
     }
     StartRoutine(WaitForAudioClipToLoad_Routine(isbn, reply->AudioClip));
 }
@@ -333,18 +331,18 @@ Routine BooksController::WaitForAudioClipToLoad_Routine(std::string isbn, Ref<Au
         case AudioClip::LoadState::Loaded:
             Log::Info("[Audio Excerpt] Downloaded clip:{} type: decompress on load",
                       clip->GetName());
-            // TODO(wire): AudioBookExcerptManager::PlayAudioExcerpt
+            AudioBookExcerptManager::Instance()->PlayAudioExcerpt(isbn, clip);
             if (const auto record = m_BookDataByISBN.find(isbn); record != m_BookDataByISBN.end())
                 record->second.AudioExcerpt = clip;
             co_return;
         case AudioClip::LoadState::Failed:
-            // TODO(wire): AudioBookExcerptManager::FailAudioExcerpt
+            AudioBookExcerptManager::Instance()->FailAudioExcerpt(isbn);
             co_return;
         }
     }
     Log::Warning("[Audio Excerpt] Loading timed out.");
     // A clip that never became ready must not leave the player waiting for ever.
-    // TODO(wire): AudioBookExcerptManager::FailAudioExcerpt
+    AudioBookExcerptManager::Instance()->FailAudioExcerpt(isbn);
 }
 
 void BooksController::FetchBookList(const std::string& listKey) {

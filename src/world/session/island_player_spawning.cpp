@@ -6,6 +6,7 @@
 #include "backend/server/r2u_server_manager.h"
 #include "engine/render/camera.h"
 #include "hub/audio/audio_manager.h"
+#include "hub/books/excerpts/audio_book_excerpt_manager.h"
 #include "network/manager/network_manager.h"
 #include "ui/screens/event_ui_screen.h"
 #include "world/cameras/camera_manager.h"
@@ -126,7 +127,9 @@ Routine IslandPlayerManager::Spawn(std::optional<NetworkObjectModel> model, Play
 
     if (player->IsLocallyOwned() && m_MainPlayerUI)
         m_MainPlayerUI->Open();
-    // TODO(wire): for the local player, play and clear AudioBookExcerptManager's waiting asset id
+    if (player->IsLocallyOwned())
+        if (const auto excerpts = Hub::AudioBookExcerptManager::Existing())
+            excerpts->PlayWaitingExcerpt();
     AddExistingPlayer(player);
     callback(player);
     if (!player->IsLocallyOwned())

@@ -145,7 +145,9 @@ def test_reading_every_plaque_earns_a_trophy(stage):
     guest = island.guest(stage, "BRKW_island")
     for plaque in ("Wave Plaque", "Mountain Plaque"):
         island.use(guest, plaque)
-        guest.tap("Close")
+        guest.tap("Back")
+        guest.wait_for_no_text("A book to discover")
+        island.wait_until_free(guest)
     assert not guest.sees("History Buff")
     island.use(guest, "Ice Plaque")
     guest.wait_for_text("History Buff")

@@ -15,6 +15,7 @@ struct Tween::State {
     double elapsed = 0;
     float delay = 0;
     Ease ease = Ease::Linear;
+    EaseShape shape;
     int passes = 1;
     Loop loop = Loop::Restart;
     bool isUnscaled = false;
@@ -53,7 +54,7 @@ struct Tween::State {
             return;
         }
         const auto place = float(std::fmod(laps, loop == Loop::PingPong ? 2 : 1));
-        Show(ApplyEase(ease, place > 1 ? 2 - place : place));
+        Show(ApplyEase(ease, place > 1 ? 2 - place : place, shape));
     }
 };
 
@@ -103,8 +104,11 @@ Tween Tween::SetDelay(float seconds) const {
     return With([&](State& state) { state.delay = seconds; });
 }
 
-Tween Tween::SetEase(Ease ease) const {
-    return With([&](State& state) { state.ease = ease; });
+Tween Tween::SetEase(Ease ease, EaseShape shape) const {
+    return With([&](State& state) {
+        state.ease = ease;
+        state.shape = shape;
+    });
 }
 
 Tween Tween::SetLoops(int count, Loop loop) const {

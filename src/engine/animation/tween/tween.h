@@ -51,8 +51,8 @@ public:
     static void KillAll(ActionOwner target);
 
     Tween SetDelay(float seconds) const;
-    /// Linear unless set.
-    Tween SetEase(Ease ease) const;
+    /// Linear unless set. The shape gives a Back ease its overshoot.
+    Tween SetEase(Ease ease, EaseShape shape = {}) const;
     /// `count` passes in all; there and back is two.
     Tween SetLoops(int count, Loop loop = Loop::Restart) const;
     /// Goes on at time scale 0.

@@ -3,6 +3,7 @@
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/slider.h"
 #include "hub/audio/audio_manager.h"
+#include "hub/books/advert/book_ad_controller.h"
 #include "hub/games/instructions_panel.h"
 #include "hub/progress/leaderboards/leaderboard_controller.h"
 #include "minigames/host/interface/post_game.h"
@@ -12,7 +13,7 @@
 LUM_DESCRIBE(Minigames::MinigameCommonGUI, Engine::Behaviour,
              Fields(m_GUIRoot, m_InstructionsParent, m_PauseScreenRoot, m_PauseButton,
                     m_MusicSlider, m_SFXSlider, m_leaderboardController, m_postGameController,
-                    m_InstructionsPanel),
+                    m_InstructionsPanel, m_BookAdController),
              Methods(SetGamePaused, QuitGame, SetMusicVolume, SetSFXVolume))
 LUM_DESCRIBE(Minigames::VolumeSliderInitializer, Engine::Behaviour,
              Fields(m_MusicSlider, m_SFXSlider))
@@ -34,7 +35,8 @@ void MinigameCommonGUI::Initialize(Ref<MiniGameBase> a_Minigame) {
     ShowVolumes(*m_MusicSlider, *m_SFXSlider);
     m_Minigame = a_Minigame;
     m_postGameController->Initialise(a_Minigame);
-    // TODO(wire): BookAdController::Initialise(a_Minigame), unless TutorialFlags::TutorialActive
+    if (m_BookAdController && !World::TutorialFlags::TutorialActive)
+        m_BookAdController->Initialise(a_Minigame);
 
     a_Minigame->OnGameQuit.Add(this, &Self::OnGameQuit);
     a_Minigame->OnGameEnd.Add(this, &Self::OnGameEnd);
@@ -125,8 +127,10 @@ void MinigameCommonGUI::ShowPostGameUI(const MinigameOutputData& result, Action<
 }
 
 void MinigameCommonGUI::ShowBookAdUI(Action<> onQuit) {
-    // TODO(wire): BookAdController::ShowBookAdUI(onQuit) in place of this call
-    onQuit();
+    if (m_BookAdController)
+        m_BookAdController->ShowBookAdUI(std::move(onQuit));
+    else
+        onQuit();
 }
 
 void VolumeSliderInitializer::OnCreate() {

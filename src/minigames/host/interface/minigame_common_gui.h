@@ -8,6 +8,7 @@ class Slider;
 }
 
 namespace Hub {
+class BookAdController;
 class InstructionsPanel;
 class LeaderboardController;
 }
@@ -51,6 +52,7 @@ private:
     Ref<Hub::LeaderboardController> m_leaderboardController;
     Ref<PostGameController> m_postGameController;
     Ref<Hub::InstructionsPanel> m_InstructionsPanel;
+    Ref<Hub::BookAdController> m_BookAdController;
 
     Ref<MiniGameBase> m_Minigame;
     std::vector<Ref<Hub::InstructionsPanel>> m_InstructionPanels;
