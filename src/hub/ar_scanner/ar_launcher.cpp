@@ -90,6 +90,8 @@ void MainMenuARLauncher::Cleanup() {
         m_SignInScreenController->SetLaunchGameOnRegister(true);
         m_SignInScreenController->m_OnExitButton_Pressed.Remove(this, &MainMenuARLauncher::Cancel);
     }
+    m_MainMenuARLoadingScreen->onInstructionsOKButton_Clicked.RemoveAllOf(this);
+    m_MainMenuARLoadingScreen->onInstructionsExitButton_Clicked.RemoveAllOf(this);
     m_MainMenuARLoadingScreen->ShowInstructions(false);
     m_MainMenuARLoadingScreen->GetObject()->SetActive(false);
 }
@@ -114,6 +116,18 @@ void MainMenuARLauncher::AskGuestToRegister() {
                                   m_RegisterScreen->Open(m_MainMenuScreenCanvas->GetScreenOwner());
                               }},
                              "No", {this, &MainMenuARLauncher::Cancel});
+}
+
+void MainMenuARLauncher::OnInstructionsOK() {
+    m_MainMenuARLoadingScreen->onInstructionsOKButton_Clicked.Remove(
+        this, &MainMenuARLauncher::OnInstructionsOK);
+    m_InstructionsRead = true;
+}
+
+void MainMenuARLauncher::OnInstructionsExit() {
+    m_MainMenuARLoadingScreen->onInstructionsExitButton_Clicked.Remove(
+        this, &MainMenuARLauncher::OnInstructionsExit);
+    Cancel();
 }
 
 Routine MainMenuARLauncher::TryLaunchAR() {
@@ -180,24 +194,22 @@ Routine MainMenuARLauncher::TryLaunchAR() {
         MainMenuARLoadingScreen::DisplayState::Blocker);
     AdobeAnalyticsActions::OnARScanLaunched();
     m_MainMenuARLoadingScreen->ShowInstructions(true);
-    const Action<> onOK{this, [this] {
-                            m_InstructionsRead = true;
-                            m_MainMenuARLoadingScreen->ClearActions();
-                        }};
-    m_MainMenuARLoadingScreen->onInstructionsOKButton_Clicked.Add(onOK);
-    m_MainMenuARLoadingScreen->onInstructionsExitButton_Clicked.Add(this,
-                                                                    &MainMenuARLauncher::Cancel);
+    m_MainMenuARLoadingScreen->onInstructionsOKButton_Clicked.Add(
+        this, &MainMenuARLauncher::OnInstructionsOK);
+    m_MainMenuARLoadingScreen->onInstructionsExitButton_Clicked.Add(
+        this, &MainMenuARLauncher::OnInstructionsExit);
     while (!m_InstructionsRead)
         LUM_AR_WAIT();
 #undef LUM_AR_WAIT
 
     m_MainMenuARLoadingScreen->ShowInstructions(false);
-    m_MainMenuARLoadingScreen->onInstructionsExitButton_Clicked.Remove(this,
-                                                                       &MainMenuARLauncher::Cancel);
+    m_MainMenuARLoadingScreen->onInstructionsOKButton_Clicked.Remove(
+        this, &MainMenuARLauncher::OnInstructionsOK);
+    m_MainMenuARLoadingScreen->onInstructionsExitButton_Clicked.Remove(
+        this, &MainMenuARLauncher::OnInstructionsExit);
     m_MainMenuARLoadingScreen->SetLoadingDisplayState(
         MainMenuARLoadingScreen::DisplayState::NoExit);
     Cleanup();
-    m_MainMenuARLoadingScreen->GetObject()->SetActive(true);
     Scenes::Load(AR_SCANNER_SCENE);
     co_await NextFrame();
 }

@@ -61,6 +61,8 @@ public:
 private:
     void OnSignInOpened();
     void AskGuestToRegister();
+    void OnInstructionsOK();
+    void OnInstructionsExit();
 
     bool m_LaunchInProgress = false;
     bool m_InstructionsRead = false;

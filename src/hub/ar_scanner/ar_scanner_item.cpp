@@ -20,7 +20,7 @@ LUM_DESCRIBE(Hub::ARScannerItem, Engine::Behaviour,
              Fields(m_IsInViewDelay, m_Content, m_OffsetTransform, m_ModelTransform, m_MeshRenderer,
                     m_CollectCanvas, m_FakeCollectButtonImage, m_FakeCollectButtonText,
                     m_CollectButtonDisabledSprite, OnDestroyed),
-             Watched(m_IsInViewTimer, m_IsDebugItem))
+             Watched(m_IsInViewTimer, m_IsDebugItem), Methods(PingIsInView_DEBUG))
 
 namespace Hub {
 

@@ -50,6 +50,7 @@ public:
     void Collect();
     bool IsDisplaying() const;
     void PingIsInView() { m_IsInViewTimer = m_IsInViewDelay; }
+    void PingIsInView_DEBUG() { PingIsInView(); }
     void OnCollectRewardResult_Recieved(ARItemCollectResult a_Result);
     void OnARRewardControllerStoreItems_Retrieved() { SetupModel(); }
 

@@ -198,7 +198,9 @@ void Play_EReader_UIScreen::StartReader(std::shared_ptr<Ebook> book) {
     if (const std::optional<int> saved = m_SavedBookProgress.LastPageOf(m_ActiveEBook->BookID())) {
         m_BeforeBookPopup->SetActive(true);
         m_BeforeBookTitle->SetText(m_ActiveEBook->Title());
-        m_BeforeBookPageInput->SetText(fmt::format("1 - {}", m_ActiveEBook->PageCount()));
+        m_BeforeBookPageInput->SetTextQuietly("");
+        m_BeforeBookPageInput->GetPlaceholder()->SetText(
+            fmt::format("1 - {}", m_ActiveEBook->PageCount()));
         // A saved page may lie past the end of a book that has since grown shorter.
         start = std::clamp(*saved, 0, m_ActiveEBook->PageCount() - 1);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/models/player_models.h"
+#include "backend/models/social_models.h"
 #include "hub/profile/summer_reading_manager.h"
 #include "ui/screens/event_ui_screen.h"
 
@@ -22,6 +23,10 @@ public:
     /// In replace mode the rank is left out and the score becomes the player's check-ins.
     void Initialise(Ref<Play_SummerReadingLeaderboards> a_Screen, const LeaderboardModel& a_Entry,
                     bool a_ReplaceScore, std::optional<int64_t> a_CircleID = std::nullopt);
+    /// Only the friend's name, as the first form.
+    void Initialise(Ref<Play_SummerReadingLeaderboards> a_Screen, const FriendsModel& a_Friend) {
+        Initialise(a_Screen, a_Friend.friendUserName);
+    }
     /// A negative score leaves the shown one.
     void UpdateData(const std::optional<SRCUserDetails>& a_Details, int64_t a_Score,
                     bool a_ReplaceScore);

@@ -38,6 +38,9 @@ def test_the_scanner_knows_a_picked_cover_and_pays_its_prize_once(stage, tmp_pat
     server.register("bluefox1", start.PASSWORD)
     player = stage.player(server=server.url)
     start.sign_in(player, "bluefox1")
+    player.tap("Scanner", under="Places")
+    player.tap("Not now")
+    player.wait_for_no_text("Getting the scanner ready...")
     open_scanner(player)
 
     show_picture(player, "holiday.jpg")
@@ -83,3 +86,17 @@ def test_a_guest_is_offered_an_account_first(stage):
     player.tap("Scanner", under="Places")
     player.tap("Yes")
     player.wait_for("First Category")
+
+
+def test_signing_in_on_the_way_leads_to_the_scanner(stage):
+    server = stage.start_server()
+    server.register("bluefox1", start.PASSWORD)
+    player = stage.player(server=server.url)
+    player.tap("Scanner", under="Places")
+    player.wait_for_text("You must be logged into an account to continue")
+    assert not player.can_tap("Play as Guest")
+    player.tap("Sign In", under="Ways")
+    start.sign_in(player, "bluefox1", wait=False)
+    player.wait_for_text("The Book Scanner")
+    player.tap("Let's scan!")
+    player.wait_for_scene("ARScannerScene")
