@@ -8,6 +8,7 @@
 #include "hub/hud/main_screen.h"
 #include "hub/hud/screen_companions.h"
 #include "hub/hud/slide_screen.h"
+#include "hub/options/post_event_screens.h"
 #include "hub/world_map/map_buttons.h"
 #include "support/island_test.h"
 #include "ui/screens/event_ui_screen.h"
@@ -193,4 +194,27 @@ TEST_F(HudTest, AScreenHoldsThePlayerForAsLongAsItIsOpen) {
     screen->Close();
     RunFor(1);
     EXPECT_FALSE(Local()->IsUncontrollable());
+}
+
+TEST_F(HudTest, TheTourScreenGreetsOnceAfterTheTutorialAndTellsAGuestAboutNicknames) {
+    const auto isShown = [](std::string_view words) {
+        return std::ranges::any_of(Canvas::GetShownGraphics(), [&](const ShownGraphic& shown) {
+            const auto text = shown.graphic.As<Text>();
+            return text && text->GetText().find(words) != std::string::npos;
+        });
+    };
+    ArriveAgain();
+    RunFor(1);
+    EXPECT_FALSE(isShown("Tour complete!"));
+
+    TutorialFlags::ShowCompletedTutorialUI = true;
+    ArriveAgain();
+    ASSERT_TRUE(RunUntil([&] { return isShown("Tour complete!"); }));
+    FindComponent<Play_PostTutorial_UIScreen>()->ChangeNicknameButton();
+    EXPECT_TRUE(RunUntil([&] { return isShown("Guest accounts cannot set a nickname."); }));
+    EXPECT_FALSE(TutorialFlags::ShowCompletedTutorialUI);
+
+    ArriveAgain();
+    RunFor(1);
+    EXPECT_FALSE(isShown("Tour complete!"));
 }
