@@ -1,4 +1,5 @@
 #include "hub/comics/comic_element_editor.h"
+#include "engine/ui/canvas/canvas.h"
 #include "engine/ui/graphics/image.h"
 
 #include "hub/comics/comic_displays.h"
@@ -66,6 +67,10 @@ bool IsResize(EditMode mode) {
 void ComicElementEditor::OnCreate() {
     if (!m_RectTransform)
         m_RectTransform = GetComponent<RectTransform>();
+    // The screen's canvas lies outside the creator's own content.
+    if (const Ref<Canvas> canvas = GetComponentInParent<Canvas>(Search::WithInactive);
+        !m_CanvasTransform && canvas)
+        m_CanvasTransform = canvas->GetRootCanvas()->GetComponent<RectTransform>();
 }
 
 void ComicElementEditor::SetElement(Ref<ComicElementDisplay> a_ElementDisplay,

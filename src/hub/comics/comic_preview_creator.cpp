@@ -7,7 +7,7 @@
 #include "hub/comics/pictures.h"
 
 LUM_DESCRIBE(Hub::ComicCreation::ComicPreviewCreator, Engine::Behaviour,
-             Fields(m_RenderCamera, m_ElementParent, backgroundTemplate, imageDisplayTemplate,
+             Fields(m_StageTemplate, m_RenderCamera, m_ElementParent, backgroundTemplate, imageDisplayTemplate,
                     textDisplayTemplate, speechDisplayTemplate, m_ComicContainerTemplate),
              Watched(running))
 LUM_DESCRIBE(Hub::ComicCreation::ComicViewerGUIManager, Engine::Behaviour,
@@ -31,6 +31,20 @@ void DestroyPicture(Ref<Sprite> sprite) {
         return;
     Destroy(sprite->GetTexture());
     Destroy(sprite);
+}
+
+void ComicPreviewCreator::OnCreate() {
+    if (m_RenderCamera || !m_StageTemplate)
+        return;
+    m_Stage = Instantiate(m_StageTemplate);
+    Scenes::Keep(m_Stage);
+    m_RenderCamera = m_Stage->GetComponentInChildren<Camera>(Search::WithInactive);
+    m_ElementParent = m_Stage->FindChild("Build Area")->GetComponent<RectTransform>();
+}
+
+void ComicPreviewCreator::OnDestroy() {
+    if (m_Stage)
+        Destroy(m_Stage);
 }
 
 void ComicPreviewCreator::GetPreview(std::shared_ptr<ComicPanel> panel, Callback callback,

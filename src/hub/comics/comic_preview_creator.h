@@ -36,6 +36,9 @@ public:
     int QueueLength() const { return int(previewQueue.size()); }
 
 private:
+    void OnCreate() override;
+    void OnDestroy() override;
+
     struct QueuedItem {
         bool FullComic = false;
         std::shared_ptr<Comic> Comic;
@@ -80,6 +83,10 @@ private:
     void Render(const QueuedItem& item, Ref<SceneObject> container);
     void Clear(Ref<SceneObject> container, const Range& range);
 
+    /// A canvas of its own with the camera and the build area, made at the root where the scene
+    /// sets neither: a canvas inside the screen's would follow the screen's.
+    Ref<Template> m_StageTemplate;
+    Ref<SceneObject> m_Stage;
     Ref<Camera> m_RenderCamera;
     Ref<RectTransform> m_ElementParent;
     std::list<PanelRecord> m_Panels;
