@@ -7,8 +7,9 @@
 #include "hub/comics/pictures.h"
 
 LUM_DESCRIBE(Hub::ComicCreation::ComicPreviewCreator, Engine::Behaviour,
-             Fields(m_StageTemplate, m_RenderCamera, m_ElementParent, backgroundTemplate, imageDisplayTemplate,
-                    textDisplayTemplate, speechDisplayTemplate, m_ComicContainerTemplate),
+             Fields(m_StageTemplate, m_RenderCamera, m_ElementParent, backgroundTemplate,
+                    imageDisplayTemplate, textDisplayTemplate, speechDisplayTemplate,
+                    m_ComicContainerTemplate),
              Watched(running))
 LUM_DESCRIBE(Hub::ComicCreation::ComicViewerGUIManager, Engine::Behaviour,
              Fields(viewBounds, comicView, topPanel, bottomPanel))

@@ -1,3 +1,4 @@
+#include "engine/render/sprite.h"
 #include "engine/scene/probe.h"
 
 using testing::AllOf;
@@ -134,6 +135,18 @@ TEST_F(Content, DataAssetsAreSharedAndMayReferBackAndForth) {
     EXPECT_EQ(again.GetResult(), cake);
     EXPECT_GT(again.GetSize(), 0);
     EXPECT_EQ(missing.GetStatus(), Operation::Status::Failed);
+}
+
+TEST_F(Content, AnUnloadedAssetIsReadAgainWhenNextAsked) {
+    AddContent("t/dot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="2"/>)");
+    const Ref<Sprite> first = Assets::Load<Sprite>("t/dot");
+    Assets::Unload(first);
+    RunFrames();
+    EXPECT_FALSE(first);
+    const Ref<Sprite> second = Assets::Load<Sprite>("t/dot");
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->GetSize(), Vector2(4, 2));
+    EXPECT_EQ(Assets::Load<Sprite>("t/dot"), second);
 }
 
 TEST_F(Content, LoadingADamagedFileFails) {

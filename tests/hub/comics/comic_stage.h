@@ -21,9 +21,7 @@ protected:
 
     Ref<Hub::Play_Newsfeed_ComicCreator> Creator() const { return m_Creator; }
     Ref<Hub::ComicCreation::ComicEditor> Editor() const { return m_Creator->Editor(); }
-    const std::shared_ptr<Hub::ComicCreation::Comic>& Comic() const {
-        return Editor()->GetComic();
-    }
+    const std::shared_ptr<Hub::ComicCreation::Comic>& Comic() const { return Editor()->GetComic(); }
     static Ref<Hub::ComicCreation::ComicAsset> Asset(const std::string& key) {
         return Hub::ComicCreation::ComicAssetManager::Instance()->GetAsset(key);
     }
@@ -32,7 +30,9 @@ protected:
                           Search::WithInactive);
     }
     static Ref<SceneObject> TextMenu() { return Find("Text Menu"); }
-    static Ref<InputField> TextInput() { return FindObject("Words Field", Search::WithInactive)->GetComponent<InputField>(); }
+    static Ref<InputField> TextInput() {
+        return FindObject("Words Field", Search::WithInactive)->GetComponent<InputField>();
+    }
     static Ref<Hub::ComicCreation::ComicAssetList> Picker() {
         return Find("Picker")->GetComponent<Hub::ComicCreation::ComicAssetList>();
     }
@@ -59,9 +59,8 @@ protected:
 private:
     Ref<Hub::ComicCreation::ComicElementDisplay> WaitForNewSelection() {
         const size_t before = Comic()->panels[Editor()->CurrentPanel()]->elements.size();
-        EXPECT_TRUE(RunUntil([&] {
-            return Comic()->panels[Editor()->CurrentPanel()]->elements.size() > before;
-        }));
+        EXPECT_TRUE(RunUntil(
+            [&] { return Comic()->panels[Editor()->CurrentPanel()]->elements.size() > before; }));
         return Editor()->SelectedElement();
     }
 

@@ -1,0 +1,144 @@
+#include "backend/requests/social/picture_requests.h"
+#include "hub/comics/comic_assets.h"
+#include "hub/comics/comic_creator.h"
+#include "hub/comics/comic_editor.h"
+#include "hub/comics/pictures.h"
+#include "hub/newsfeed/newsfeed_flags.h"
+#include "support/signed_in_test.h"
+
+using namespace Hub;
+
+namespace {
+
+class StoredPictures : public SignedInTest {
+protected:
+    StoredPictures() {
+        StartGame();
+        PlayAs("bluefox1");
+    }
+
+    static Ref<Texture> Square(uint8_t red) {
+        return Texture::Create(Picture(8, 8, Color32(red, 40, 200, 255)));
+    }
+
+    /// The name under which the server keeps it.
+    std::string Upload(Ref<Texture> texture) {
+        std::string name;
+        Pictures::Instance()->UploadPicture(
+            texture, PictureType::CustomImage,
+            {Forever, [&](const ServerRequest&, const ServerResponse& response) {
+                 if (const auto* done = response->As<HttpServerResponse_Picture_UploadPicture>())
+                     name = done->PictureName;
+             }});
+        Play();
+        return name;
+    }
+};
+
+TEST_F(StoredPictures, ListedAddressesGetTheirMissingSlash) {
+    struct Case {
+        const char* url;
+        const char* fileName;
+        const char* repaired;
+    };
+    for (const Case c :
+         {Case{"https://media.example.compic1.png", "pic1.png",
+               "https://media.example.com/pic1.png"},
+          Case{"https://media.example.com/pic1.png", "pic1.png",
+               "https://media.example.com/pic1.png"},
+          Case{"https://comics.example.org/a.png", "", "https://comics.example.org/a.png"}})
+        EXPECT_EQ(RepairPictureUrl(c.url, c.fileName), c.repaired) << c.url;
+}
+
+TEST_F(StoredPictures, AnUploadIsKeptAndAnnouncedAndARefreshDropsWhatIsGone) {
+    int updates = 0;
+    Pictures::OnPicturesUpdated.Add(this, [&] { ++updates; });
+    const std::string name = Upload(Square(10));
+    ASSERT_FALSE(name.empty());
+    EXPECT_EQ(updates, 1);
+    ASSERT_TRUE(Pictures::Instance()->GetPicture(name));
+    EXPECT_EQ(Pictures::Instance()->GetPicture(name)->GetState(), SelfiePicture::State::Done);
+
+    const Ref<Sprite> sprite = Pictures::Instance()->GetPicture(name)->GetSprite();
+    Ask<HttpServerRequest_Pictures_DeletePicture>(name);
+    Pictures::Instance()->UpdatePictures();
+    Play();
+    EXPECT_EQ(updates, 2);
+    EXPECT_FALSE(Pictures::Instance()->GetPicture(name));
+    EXPECT_THAT(m_Log.TakeWarnings(),
+                testing::Contains("[Pictures] No picture found with name: " + name));
+    EXPECT_FALSE(sprite);
+}
+
+TEST_F(StoredPictures, ARefreshFetchesNewPicturesAndSharesADownloadInProgress) {
+    const Bytes png = Square(20)->GetPicture().EncodePng();
+    const std::string name =
+        Success<HttpServerResponse_Picture_UploadPicture>(
+            Ask<HttpServerRequest_Pictures_UploadPicture>(png, PictureType::Selfie))
+            .PictureName;
+    int arrived = 0;
+    SelfiePicture::State whileAsked = SelfiePicture::State::None;
+    // The list is announced before its new pictures have come.
+    Pictures::OnPicturesUpdated.Add(this, [&] {
+        whileAsked = Pictures::Instance()->GetPicture(name)->GetState();
+        for (int i = 0; i < 2; ++i)
+            Pictures::Instance()->LoadUserPictureSprite(
+                name, {Forever, [&](Ref<Sprite> sprite) { arrived += sprite ? 1 : 0; }});
+    });
+    Pictures::Instance()->UpdatePictures();
+    Play();
+    EXPECT_EQ(whileAsked, SelfiePicture::State::Downloading);
+    EXPECT_EQ(Pictures::Instance()->GetPicture(name)->GetState(), SelfiePicture::State::Done);
+    EXPECT_EQ(arrived, 2);
+}
+
+TEST_F(StoredPictures, OnlyWebAddressesAreFetched) {
+    SelfiePicture::State state = SelfiePicture::State::None;
+    Pictures::Instance()->DownloadImage(
+        "file:///etc/hostname",
+        {Forever, [&](SelfiePicture::State answer, Ref<Sprite>) { state = answer; }});
+    Play();
+    EXPECT_EQ(state, SelfiePicture::State::Error);
+    EXPECT_EQ(m_Log.TakeErrors().size(), 1u);
+    Pictures::Instance()->LoadUserPictureSprite(
+        R2UServerManager::NewsfeedMediaURL() + "pictures/none.png",
+        {Forever, [&](Ref<Sprite> sprite) {
+             state = sprite ? SelfiePicture::State::Done : SelfiePicture::State::Error;
+         }});
+    Play();
+    EXPECT_EQ(state, SelfiePicture::State::Error);
+    EXPECT_EQ(m_Log.TakeErrors().size(), 1u);
+}
+
+TEST_F(StoredPictures, FinishingUploadsTheOwnPicturesAndRenamesTheirElements) {
+    const Ref<SceneObject> screen = Spawn(
+        "{name: Screen, components: {Canvas: {}}, children: [{name: Kit, from: hub/comics/comic_creator}]}");
+    const Ref<Play_Newsfeed_ComicCreator> creator =
+        screen->FindChild("Kit/Comic Creator")->GetComponent<Play_Newsfeed_ComicCreator>();
+    NewsfeedFlags::m_WrenfieldComicClubEnabled = true;
+    creator->OpenEditorWithNewComic();
+    const Ref<ComicCreation::ComicEditor> editor = creator->Editor();
+    const std::shared_ptr<ComicCreation::Comic> comic = editor->GetComic();
+    editor->AddCustomImage(Square(30));
+    editor->AddPanel();
+    editor->AddCustomImage(Square(40));
+    Play();
+    ASSERT_EQ(comic->panels[1]->elements.size(), 1u);
+    const std::string firstKey = comic->panels[0]->elements[0]->AssetKey;
+    ASSERT_TRUE(firstKey.starts_with("TempImage"));
+
+    creator->FinishEditingCurrentComic(true);
+    Play(1);
+    for (const auto& panel : comic->panels) {
+        ASSERT_EQ(panel->elements.size(), 1u);
+        EXPECT_TRUE(panel->elements[0]->AssetKey.starts_with("pictures/"))
+            << panel->elements[0]->AssetKey;
+        EXPECT_TRUE(Pictures::Instance()->GetPicture(panel->elements[0]->AssetKey));
+    }
+    EXPECT_TRUE(ComicCreation::ComicAssetManager::Instance()->CustomImages().empty());
+    EXPECT_FALSE(creator->GetObject()->IsActiveSelf());
+    EXPECT_FALSE(editor->GetComic());
+    NewsfeedFlags::m_WrenfieldComicClubEnabled = false;
+}
+
+}
