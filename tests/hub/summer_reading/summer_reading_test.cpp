@@ -184,3 +184,80 @@ TEST_F(CheckInScreen, AFailedReportSaysSoInsteadOfThanks) {
 }
 
 }
+
+#include "avatar/appearance/avatar_assets_manager.h"
+#include "engine/content/template.h"
+
+namespace {
+
+TEST_F(CheckInScreen, AStreakRewardGivesItsItemOnceAndPaysEveryTime) {
+    const auto screen = Open();
+    const auto area = [](const char* name) { return FindObject(name, Search::WithInactive); };
+    SRCUserDetails profile;
+    profile.userName = "bluefox1";
+    profile.currentStreak = 4;
+    SummerReadingManager::SetMySRCProfile(profile);
+    const int tokens = Tokens::GetCurrentTokens();
+    EXPECT_FALSE(screen->CheckRewards()) << "a reward without an item shows no popup";
+    Play();
+    EXPECT_EQ(Tokens::GetCurrentTokens(), tokens + 20);
+
+    profile.currentStreak = 3;
+    SummerReadingManager::SetMySRCProfile(profile);
+    ASSERT_FALSE(Avatar::AvatarAssetsManager::GetOwnedItems().Find("VLMP_0001"));
+    EXPECT_TRUE(screen->CheckRewards());
+    EXPECT_TRUE(area("Reward Item")->IsActiveSelf());
+    EXPECT_TRUE(Avatar::AvatarAssetsManager::GetOwnedItems().Find("VLMP_0001"));
+    EXPECT_TRUE(screen->CheckRewards());
+    EXPECT_FALSE(area("Reward Item")->IsActiveSelf()) << "an item owned already is not shown";
+    EXPECT_TRUE(area("Reward Tokens")->IsActiveSelf());
+    EXPECT_TRUE(area("Reward XP")->IsActiveSelf());
+}
+
+class LeaderboardRow : public EngineTest {
+protected:
+    LeaderboardRow() {
+        m_Row = Instantiate<SummerReadingLeaderboardObject>(
+            Assets::Load<Template>("hub/summer_reading/leaderboard_row"));
+    }
+
+    bool Shown(const char* name) const {
+        return m_Row->GetObject()->FindDescendant(name)->IsActiveSelf();
+    }
+
+    Ref<SummerReadingLeaderboardObject> m_Row;
+};
+
+TEST_F(LeaderboardRow, TheRankPicksOneBadgeAndReplaceModeShowsCheckIns) {
+    const std::tuple<int, bool, const char*> cases[] = {
+        {1, false, "Gold"},  {2, false, "Silver"}, {3, false, "Bronze"},
+        {4, false, "Basic"}, {1, true, "Basic"},
+    };
+    for (const auto& [rank, replace, badge] : cases) {
+        m_Row->Initialise({}, LeaderboardModel{.rank = rank, .score = 9, .userName = "Puff"},
+                          replace);
+        for (const char* each : {"Gold", "Silver", "Bronze", "Basic"})
+            EXPECT_EQ(Shown(each), std::string_view(each) == badge) << rank << replace << each;
+    }
+    SRCUserDetails details;
+    details.totalCheckins = 6;
+    m_Row->UpdateData(details, -1, true);
+    EXPECT_EQ(m_Row->GetObject()->FindDescendant("Score")->GetComponent<Text>()->GetText(), "6");
+}
+
+TEST_F(LeaderboardRow, EmptyFiguresAndTitlesStayHidden) {
+    m_Row->Initialise({}, LeaderboardModel{.rank = 5, .score = 3, .userName = "Comet"}, false);
+    SRCUserDetails details;
+    m_Row->UpdateData(details, 3, false);
+    for (const char* figure : {"Check-ins", "Streak", "Books", "Report", "Open Circle"})
+        EXPECT_FALSE(Shown(figure)) << figure;
+    details.currentStreak = 2;
+    details.currentBookTitle = "Frost Wings";
+    m_Row->UpdateData(details, 3, false);
+    EXPECT_TRUE(Shown("Streak"));
+    EXPECT_TRUE(Shown("Report"));
+    m_Row->SetCircleID(12);
+    EXPECT_TRUE(Shown("Open Circle"));
+}
+
+}
