@@ -58,6 +58,8 @@ public:
     Picture GetPicture(const std::string& name) const;
 
     void UpdatePictures();
+    /// After the server has deleted it; raises no event.
+    void Forget(const std::string& name) { m_Pictures.erase(name); }
     /// Only an "http" or "https" address is fetched; any other fails.
     void DownloadImage(const std::string& url, DownloadCallback callback);
     void UploadPicture(Ref<Texture> texture, PictureType type, UploadCallback callback);

@@ -1,5 +1,6 @@
 #include "hub/profile/screen/player_menu.h"
 
+#include "backend/login/login_manager.h"
 #include "engine/render/camera.h"
 #include "hub/analytics/analytics_actions.h"
 #include "hub/profile/screen/profile_screen.h"
@@ -36,7 +37,9 @@ void Play_PlayerMenu_UIScreen::Initialize(Ref<World::IslandPlayer> a_Player) {
     const bool isLocal = a_Player == IslandManager::LocalPlayer();
     m_LocalPlayerProfileIcon->SetActive(!isTutorial && isLocal);
     m_RemotePlayerProfileIcon->SetActive(!isTutorial && !isLocal);
-    m_SelfieButton->SetActive(!isTutorial && World::SelfieCamera::Instance());
+    // A guest has no gallery to keep the pictures in.
+    m_SelfieButton->SetActive(!isTutorial && !LoginManager::IsGuestAccount() &&
+                              World::SelfieCamera::Instance());
     if (m_DiceEmoteButton)
         m_DiceEmoteButton->SetActive(!isTutorial);
     for (const Ref<SceneObject>& arrow : m_TutorialArrows)
@@ -73,6 +76,8 @@ void Play_PlayerMenu_UIScreen::OnRemoteProfile_Clicked() {
 }
 
 void Play_PlayerMenu_UIScreen::OnSelfieClicked() {
+    // Closed first, so that leaving selfie mode does not bring it back.
+    CloseMenu();
     if (const Ref<World::SelfieCamera> camera = World::SelfieCamera::Instance())
         camera->SetSwitchedOn(true);
     AdobeAnalyticsActions::OnSelfieLaunch();
