@@ -11,6 +11,7 @@
 #include "hub/comics/pictures.h"
 #include "hub/newsfeed/newsfeed_flags.h"
 #include "hub/newsfeed/newsfeed_post_model.h"
+#include "hub/newsfeed/newsfeed_screen.h"
 #include "hub/progress/trophies/trophy_progress.h"
 
 LUM_DESCRIBE(Hub::Play_Newsfeed_ComicCreator, Engine::Behaviour,
@@ -38,17 +39,19 @@ bool IsClubMode() {
 
 void Play_Newsfeed_ComicCreator::Initialize(Ref<Play_Newsfeed_UIScreen> a_newsfeedUI) {
     m_NewsfeedUIScreen = a_newsfeedUI;
-    // TODO(wire): m_NewsfeedController = Play_Newsfeed_UIScreen::GetController
+    m_NewsfeedController = a_newsfeedUI ? a_newsfeedUI->GetController() : nullptr;
     // TODO(wire): Play_Newsfeed_ComicManager::Initialise with the controller
     // TODO(wire): Play_Newsfeed_BrandHashtagManager::Initialise with the screen
 }
 
 void Play_Newsfeed_ComicCreator::ShowSpinner() {
-    // TODO(wire): Play_Newsfeed_UIScreen::GetLoadingSpinner, shown
+    if (m_NewsfeedUIScreen && m_NewsfeedUIScreen->GetLoadingSpinner())
+        m_NewsfeedUIScreen->GetLoadingSpinner()->SetActive(true);
 }
 
 void Play_Newsfeed_ComicCreator::HideSpinner() {
-    // TODO(wire): Play_Newsfeed_UIScreen::GetLoadingSpinner, hidden
+    if (m_NewsfeedUIScreen && m_NewsfeedUIScreen->GetLoadingSpinner())
+        m_NewsfeedUIScreen->GetLoadingSpinner()->SetActive(false);
 }
 
 void Play_Newsfeed_ComicCreator::ShowCircleAndBrandControls(bool shown) {
