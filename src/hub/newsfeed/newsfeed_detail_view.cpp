@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/clipboard.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/layout/fitters.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/input_field.h"
 #include "engine/ui/widgets/scroll_view.h"
@@ -22,10 +23,10 @@ LUM_DESCRIBE(Hub::Play_Newsfeed_DetailView_Comments, Engine::Behaviour,
              Fields(m_CommentCountText, m_CellParent, m_CellTemplate, m_LoadingObject),
              Methods(OnScrollValueChanged))
 LUM_DESCRIBE(Hub::Play_Newsfeed_DetailView, Engine::Behaviour,
-             Fields(m_Content, m_Comments, m_ScrollView, m_TitleText, m_CreatorText, m_PostIdText,
-                    m_LikesText, m_AgeText, m_LikeImage, m_BookmarkImage, m_LikeOn, m_LikeOff,
-                    m_BookmarkOn, m_BookmarkOff, m_ReportButton, m_EditButton, m_BackButton,
-                    m_CommentInput, m_PreviewPanel, m_PreviewText, m_SubmittedPopup,
+             Fields(m_Content, m_Comments, m_ScrollView, m_Body, m_TitleText, m_CreatorText,
+                    m_PostIdText, m_LikesText, m_AgeText, m_LikeImage, m_BookmarkImage, m_LikeOn,
+                    m_LikeOff, m_BookmarkOn, m_BookmarkOff, m_ReportButton, m_EditButton,
+                    m_BackButton, m_CommentInput, m_PreviewPanel, m_PreviewText, m_SubmittedPopup,
                     m_LinkErrorPopup, m_CopiedPopup),
              Methods(Hide, LikePost, BookmarkPost, ReportPost, EditPressed, PreviewComment,
                      PostComment, Back, PostIDClicked, HidePreview))
@@ -37,6 +38,33 @@ namespace {
 constexpr int CommentPageSize = NewsfeedController::POSTS_PAGE_SIZE;
 /// How near the end of the scroll counts as the bottom.
 constexpr float ScrollBottom = 0.0001f;
+
+/// In layout units: the room that each kind of post takes above its comments.
+constexpr float MinTextHeight = 60;
+constexpr float MaxTextHeight = 900;
+constexpr float TextPadding = 16;
+constexpr float PollRowHeight = 46;
+constexpr float PollQuestionHeight = 52;
+constexpr float MediaHeight = 260;
+constexpr float ComicHeight = 120;
+
+float BodyHeightOf(const NewsfeedPostModel& post, const Text* statusText) {
+    switch (post.ContentType) {
+    case NewsfeedContentType::Poll:
+        return PollQuestionHeight +
+               PollRowHeight * float(std::min(post.GetPoll().Answers.size(),
+                                              size_t(NewsfeedPollModel::MaxAnswers)));
+    case NewsfeedContentType::Comic:
+        return ComicHeight;
+    case NewsfeedContentType::Image:
+    case NewsfeedContentType::Video:
+        return MediaHeight;
+    default:
+        return statusText ? std::clamp(statusText->GetPreferredHeight() + TextPadding,
+                                       MinTextHeight, MaxTextHeight)
+                          : MinTextHeight;
+    }
+}
 
 void SetShown(const Ref<SceneObject>& object, bool shown) {
     if (object)
@@ -180,10 +208,19 @@ void Play_Newsfeed_DetailView::Initialize(Ref<Play_Newsfeed_UIScreen> screen,
     SetShown(m_EditButton, isOwn);
     SetShown(m_PreviewPanel, false);
     m_Comments->Initialize(screen, post);
-    if (m_ScrollView)
-        m_ScrollView->SetVerticalPosition(1);
+    StartRoutine(InitializeRoutine());
     m_History.push_back(post);
     SetShown(m_BackButton, m_History.size() > 1);
+}
+
+Routine Play_Newsfeed_DetailView::InitializeRoutine() {
+    co_await NextFrame();
+    if (!m_Post)
+        co_return;
+    if (m_Body)
+        m_Body->SetPreferredHeight(BodyHeightOf(*m_Post, m_Content->GetStatusText().Get()));
+    if (m_ScrollView)
+        m_ScrollView->SetVerticalPosition(1);
 }
 
 void Play_Newsfeed_DetailView::Hide() {

@@ -7,6 +7,7 @@ class Button;
 class Dropdown;
 class Image;
 class InputField;
+class LayoutElement;
 class ScrollView;
 class Text;
 }
@@ -83,6 +84,9 @@ public:
 
 private:
     void OnFrame() override;
+    void OnDisable() override { m_History.clear(); }
+    /// Once the content has its size, the body takes its height.
+    Routine InitializeRoutine();
     bool CanInteractWithPosts() const;
     void UpdateLikeButton();
     void UpdateBookmarkButton();
@@ -92,6 +96,7 @@ private:
     Ref<Play_Newsfeed_PostContent> m_Content;
     Ref<Play_Newsfeed_DetailView_Comments> m_Comments;
     Ref<ScrollView> m_ScrollView;
+    Ref<LayoutElement> m_Body;
     Ref<Text> m_TitleText;
     Ref<Text> m_CreatorText;
     Ref<Text> m_PostIdText;

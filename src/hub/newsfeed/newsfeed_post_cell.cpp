@@ -3,21 +3,28 @@
 #include "backend/login/login_manager.h"
 #include "backend/server/r2u_server_manager.h"
 #include "core/helpers/value_extensions.h"
+#include "engine/input/input.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
+#include "hub/analytics/analytics_actions.h"
 #include "hub/newsfeed/newsfeed_brands.h"
 #include "hub/newsfeed/newsfeed_popups.h"
 #include "hub/newsfeed/newsfeed_screen.h"
+#include "hub/newsfeed/newsfeed_video_player.h"
 #include "hub/profile/names/nickname_manager.h"
+#include "hub/progress/daily_goals/daily_goals_manager.h"
 #include "hub/progress/trophies/trophy_progress.h"
+#include "ui/screens/screen_canvas.h"
 
 LUM_DESCRIBE(Hub::Play_Newsfeed_PollContent, Engine::Behaviour,
              Fields(m_QuestionText, m_Rows, m_SelectedColour, m_NotSelectedColour, m_ShortQuestion,
                     m_CanVote),
              Methods(Vote))
 LUM_DESCRIBE(Hub::Play_Newsfeed_PostContent, Engine::Behaviour,
-             Fields(m_StatusView, m_StatusText, m_ImageView, m_Image, m_PollView, m_Poll,
-                    m_VideoView, m_VideoTitle, m_ComicView, m_ComicTitle))
+             Fields(m_StatusView, m_StatusText, m_TextForOtherTypes, m_ImageView, m_Image,
+                    m_PollView, m_Poll, m_VideoView, m_VideoTitle, m_VideoPlayer, m_ComicView,
+                    m_ComicTitle))
 LUM_DESCRIBE(Hub::Play_Newsfeed_Post, Engine::Behaviour,
              Fields(m_TitleText, m_UserNameText, m_LikesText, m_BrandText, m_AgeText,
                     m_CommentsText, m_BrandIcon, m_LikeImage, m_BookmarkImage, m_LikeOn, m_LikeOff,
@@ -108,15 +115,31 @@ void Play_Newsfeed_PollContent::OnDestroy() {
         m_Post->OnPollResultsUpdated.Remove(this, &Play_Newsfeed_PollContent::UpdateResults);
 }
 
+void Play_Newsfeed_PostContent::OnCreate() {
+    if (!m_VideoPlayer)
+        return;
+    m_VideoPlayer->OnVideoStart.Add(this, &Play_Newsfeed_PostContent::OnVideoStart);
+    m_VideoPlayer->OnVideoComplete.Add(this, &Play_Newsfeed_PostContent::OnVideoComplete);
+}
+
 void Play_Newsfeed_PostContent::Show(Ref<Play_Newsfeed_UIScreen> screen,
                                      const NewsfeedPostModel::Pointer& post) {
     if (m_Post && m_Post != post)
         CleanUp();
+    if (!m_Screen && screen) {
+        // A video stops when the newsfeed closes.
+        screen->GetScreenCanvas()->OnCloseScreenEvent.Add(this,
+                                                          &Play_Newsfeed_PostContent::StopVideo);
+    }
+    m_Screen = screen;
     m_Post = post;
     const NewsfeedContentType type = post->ContentType;
-    const bool isText = type == NewsfeedContentType::Status ||
-                        type == NewsfeedContentType::Roleplay ||
-                        type == NewsfeedContentType::Fiction;
+    const bool hasOwnView =
+        type == NewsfeedContentType::Image || type == NewsfeedContentType::Poll ||
+        type == NewsfeedContentType::Video || type == NewsfeedContentType::Comic;
+    const bool isText =
+        type == NewsfeedContentType::Status || type == NewsfeedContentType::Roleplay ||
+        type == NewsfeedContentType::Fiction || (m_TextForOtherTypes && !hasOwnView);
     SetShown(m_StatusView, isText);
     SetShown(m_ImageView, type == NewsfeedContentType::Image);
     SetShown(m_PollView, type == NewsfeedContentType::Poll);
@@ -130,8 +153,12 @@ void Play_Newsfeed_PostContent::Show(Ref<Play_Newsfeed_UIScreen> screen,
     }
     if (type == NewsfeedContentType::Poll)
         m_Poll->Initialize(screen, post);
-    if (type == NewsfeedContentType::Video && m_VideoTitle)
-        m_VideoTitle->SetText(post->Title);
+    if (type == NewsfeedContentType::Video) {
+        if (m_VideoTitle)
+            m_VideoTitle->SetText(post->Title);
+        if (m_VideoPlayer)
+            m_VideoPlayer->LoadVideo(post->GetContent());
+    }
     // TODO(wire): Play_Newsfeed_ComicContent::LoadFromComic with ComicPreviewRequester
     if (type == NewsfeedContentType::Comic && m_ComicTitle)
         m_ComicTitle->SetText(post->Title);
@@ -143,7 +170,28 @@ void Play_Newsfeed_PostContent::OnImageArrived(Ref<Sprite> sprite) {
         m_Image->SetSprite(sprite);
 }
 
+void Play_Newsfeed_PostContent::StopVideo() {
+    if (m_VideoPlayer && m_VideoPlayer->GetState() != Play_Newsfeed_VideoPlayer::PlayerState::Ended)
+        m_VideoPlayer->Stop();
+}
+
+void Play_Newsfeed_PostContent::OnVideoStart() {
+    if (!m_Post)
+        return;
+    using Source = NewsfeedFlags::OpenedSource;
+    if (NewsfeedFlags::OpenedFrom == Source::ReadALoud)
+        AdobeAnalyticsActions::OnNewsfeedBrandWatchReadALoadVideo(m_Post->Title);
+    // TODO(wire): AdobeAnalyticsActions::OnBookPodiumVideoPlay with the book podium screen's zone,
+    // when opened from a book podium
+}
+
+void Play_Newsfeed_PostContent::OnVideoComplete() {
+    if (m_Post && NewsfeedFlags::OpenedFrom == NewsfeedFlags::OpenedSource::None)
+        DailyGoalsManager::AddUnique("NEWSFEED_VIDEO_4", m_Post->PostId);
+}
+
 void Play_Newsfeed_PostContent::CleanUp() {
+    StopVideo();
     if (m_Post && m_Post->ContentType == NewsfeedContentType::Image) {
         m_Image->SetSprite(nullptr);
         m_Post->CleanupImage();
@@ -167,6 +215,7 @@ void Play_Newsfeed_Post::Initialize(Ref<Play_Newsfeed_UIScreen> screen,
     m_LikesText->SetText(std::to_string(post->LikeCount));
     const Ref<NewsfeedBrands> brands = NewsfeedBrands::Get();
     m_BrandText->SetText("#" + brands->GetBrandNameFromBrandID(post->Brand));
+    m_BrandText->GetObject()->SetActive(!post->Brand.empty());
     if (m_BrandIcon)
         m_BrandIcon->SetSprite(brands->GetSpriteFromBrandID(post->Brand));
     const bool showsAge = post->PostedDate != DateTime::Min() && LoginManager::IsLoggedIn();
@@ -243,6 +292,11 @@ void Play_Newsfeed_Post::ToggleBookmarkPost() {
 void Play_Newsfeed_Post::OpenDetailView() {
     if (!m_Post || CheckLoginStatus())
         return;
+    const Ref<Text> text = m_Content->GetStatusText();
+    if (text && text->GetObject()->IsActive()) {
+        if (const auto link = text->FindLinkOnScreen(Input::GetMousePosition()))
+            return m_Screen->FollowLink(*link);
+    }
     m_Screen->OpenDetailView(m_Post);
 }
 

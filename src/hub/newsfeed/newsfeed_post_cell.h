@@ -15,6 +15,7 @@ class Text;
 namespace Hub {
 
 class Play_Newsfeed_UIScreen;
+class Play_Newsfeed_VideoPlayer;
 
 /// A poll's question and its answers with their shares of the votes. A tap on an answer votes,
 /// where voting is allowed.
@@ -50,22 +51,30 @@ public:
     void Show(Ref<Play_Newsfeed_UIScreen> screen, const NewsfeedPostModel::Pointer& post);
     void CleanUp();
     Ref<Text> GetStatusText() const { return m_StatusText; }
+    void StopVideo();
 
 private:
+    void OnCreate() override;
     void OnImageArrived(Ref<Sprite> sprite);
+    void OnVideoStart();
+    void OnVideoComplete();
 
     Ref<SceneObject> m_StatusView;
     Ref<Text> m_StatusText;
+    /// The detail view shows the text of any kind of post that has no view of its own.
+    bool m_TextForOtherTypes = false;
     Ref<SceneObject> m_ImageView;
     Ref<Image> m_Image;
     Ref<SceneObject> m_PollView;
     Ref<Play_Newsfeed_PollContent> m_Poll;
     Ref<SceneObject> m_VideoView;
     Ref<Text> m_VideoTitle;
+    Ref<Play_Newsfeed_VideoPlayer> m_VideoPlayer;
     Ref<SceneObject> m_ComicView;
     Ref<Text> m_ComicTitle;
 
     NewsfeedPostModel::Pointer m_Post;
+    Ref<Play_Newsfeed_UIScreen> m_Screen;
 
     LUM_TYPE(Play_Newsfeed_PostContent)
 };

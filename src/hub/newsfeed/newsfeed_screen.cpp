@@ -8,6 +8,7 @@
 #include "hub/audio/audio_manager.h"
 #include "hub/newsfeed/newsfeed_creators.h"
 #include "hub/newsfeed/newsfeed_detail_view.h"
+#include "hub/newsfeed/newsfeed_link_utility.h"
 #include "hub/newsfeed/newsfeed_popups.h"
 #include "hub/newsfeed/newsfeed_post_cell.h"
 #include "hub/sign_in/sign_in_screen.h"
@@ -357,6 +358,21 @@ void Play_Newsfeed_UIScreen::OpenShortLinkPost(int64_t shortLinkId) {
     };
     SendRequest<HttpServerRequest_Newsfeed_GetPostsByLinkList>({this, answer},
                                                                std::to_string(shortLinkId));
+}
+
+void Play_Newsfeed_UIScreen::FollowLink(const std::string& code) {
+    ShowSpinner(true);
+    const auto answer = [this](const ServerRequest&, const ServerResponse& response) {
+        ShowSpinner(false);
+        const auto* posts = response->As<HttpServerResponse_Newsfeed_GetPostsByLinkList>();
+        if (!posts)
+            return Log::Error("{}\n{}", response->Error, response->Body);
+        if (posts->Models.empty())
+            return SetShown(m_LinkErrorPopup, true);
+        OpenDetailView(MakePost(posts->Models.front()));
+    };
+    SendRequest<HttpServerRequest_Newsfeed_GetPostsByLinkList>(
+        {this, answer}, std::to_string(NewsfeedLinkUtility::ConvertLinkToLong(code)));
 }
 
 void Play_Newsfeed_UIScreen::OpenDetailView(const Post& post) {

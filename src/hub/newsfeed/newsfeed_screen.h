@@ -59,6 +59,8 @@ public:
     void RefreshNewsfeed();
     void ShowPostsByUser(const std::string& userName) override;
     void OpenShortLinkPost(int64_t shortLinkId);
+    /// A link tapped in a post: as above, but a code that leads nowhere says so on screen.
+    void FollowLink(const std::string& code);
     void OpenDetailView(const Post& post);
     void OpenSignInScreen();
     void ShowCreateStatusScreen();

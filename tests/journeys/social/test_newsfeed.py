@@ -1,4 +1,6 @@
-"""Reading, liking and writing on the newsfeed from the main menu."""
+"""Reading, filtering, liking, reporting and writing on the newsfeed."""
+
+import re
 
 from lumtree import start
 
@@ -8,17 +10,175 @@ def open_newsfeed(player):
     player.wait_for_text("Welcome to Lumtree!")
 
 
-def test_a_member_reads_likes_and_posts(stage):
+def member_in_newsfeed(stage):
     player = stage.player()
     start.register(player)
     open_newsfeed(player)
-    player.check_layout()
-    player.tap("Welcome to Lumtree!")
-    player.wait_for_text("by Lumtree")
+    return player
+
+
+def scroll_to(player, text, steps=30):
+    """The feed recycles its cells, so it is wheeled along until the post shows."""
+    for _ in range(steps):
+        if player.sees(text):
+            return
+        player.wheel("Posts", -2)
+        player.wait(0.3)
+    player.wait_for_text(text)
+
+
+def open_post(player, title):
+    scroll_to(player, title)
+    player.tap(title)
+    player.wait_for("Detail/Close Detail")
+    player.wait_for_text(re.compile(r"\d+ COMMENTS"))
+
+
+def close_post(player):
     player.tap("Detail/Close Detail")
-    player.tap("Post")
+    player.wait_for_no_text(re.compile(r"\d+ COMMENTS"))
+
+
+def test_a_member_reads_filters_and_pages_through_the_feed(stage):
+    player = member_in_newsfeed(stage)
+    player.check_layout()
+    player.choose("Type", "Poll")
+    player.wait_for_text("Pick your dragon")
+    assert not player.sees("Joke of the day")
+
+    player.choose("Type", "All")
+    player.choose("Order", "Latest")
+    player.choose("Brand", "Tall Tales Bakery")
+    scroll_to(player, "Word of the week")
+    assert not player.sees("Joke of the day")
+
+    # The oldest posts come with the next page, once the list is wheeled past its end.
+    player.choose("Brand", "All")
+    scroll_to(player, "Lantern Party", steps=80)
+
+
+def test_a_member_opens_a_post_follows_its_link_and_comments(stage):
+    player = member_in_newsfeed(stage)
+    player.choose("Order", "Latest")
+    open_post(player, "New here?")
+    player.tap(re.compile(r"Start with"))
+    player.wait_for_text("by Lumtree")
+    assert player.text_of("Detail Title") == "Welcome to Lumtree!"
+    player.tap("Detail/Previous")
+    player.wait_until(lambda: player.text_of("Detail Title") == "New here?")
+
+    player.fill("Write a comment", "Thank you, I will!")
+    player.tap("Comment")
+    player.wait_for_text("Your comment")
+    player.tap("Send")
+    player.wait_for_text("A helper will read it soon")
+    player.tap("OK")
+    close_post(player)
+
+
+def test_a_long_story_shows_its_comments_a_page_at_a_time(stage):
+    player = member_in_newsfeed(stage)
+    open_post(player, "The never-ending story chain")
+    player.wait_for_text("23 COMMENTS")
+    player.wait_for_text("tiny window in her soup")
+    assert not player.sees("She knocked on it with her spoon.")
+    # The oldest lines come with the next page, at the bottom of the list.
+    for _ in range(40):
+        if player.sees("She knocked on it with her spoon."):
+            break
+        player.wheel("Detail Scroll", -3)
+        player.wait(0.3)
+    player.wait_for_text("She knocked on it with her spoon.")
+    close_post(player)
+
+    # A roleplay goes on from its first line.
+    player.choose("Type", "Roleplay")
+    open_post(player, "Storm over the peaks")
+    player.wait_for_text("I brought snacks.")
+    player.wait_for_text("by the waterfall")
+
+
+def test_a_member_likes_bookmarks_and_reports(stage):
+    player = member_in_newsfeed(stage)
+    player.choose("Order", "Latest")
+    player.choose("Brand", "Tall Tales Bakery")
+    open_post(player, "Word of the week")
+    player.tap("Detail/Actions/Like")
+    player.wait_until(lambda: player.text_of("Detail/Actions/Like/Count") == "2")
+    player.tap("Detail/Actions/Keep")
+    close_post(player)
+    player.choose("Brand", "All")
+    player.choose("Order", "Bookmarked")
+    player.wait_for_text("Word of the week")
+    assert not player.sees("Welcome to Lumtree!")
+
+    open_post(player, "Word of the week")
+    player.tap("Detail Report")
+    player.wait_for_text("Are you sure you want to report")
+    player.tap("Report", under="Report/Body")
+    player.wait_for_text("Thank you for telling us.")
+    player.tap("OK")
+    close_post(player)
+    # A reported post leaves the player's feed, and so their bookmarks.
+    player.choose("Order", "Latest")
+    player.choose("Order", "Bookmarked")
+    player.wait_for_text("Nothing here yet")
+
+
+def test_a_member_writes_a_post_and_a_poll_and_votes(stage):
+    player = member_in_newsfeed(stage)
+    player.tap("Create")
+    player.tap("Post", under="Create Menu")
     player.fill("Post Title", "My first post")
     player.fill("What would you like to share?", "Hello from the islands!")
     player.tap("Preview")
     player.tap("Publish")
     player.wait_for_text("A helper will read it soon")
+    player.tap("OK")
+
+    player.tap("Create")
+    player.tap("Poll", under="Create Menu")
+    player.fill("Poll Title", "Snack time")
+    player.fill("Your question", "Best snack for reading?")
+    player.fill("Option 1", "Apples")
+    player.fill("Option 2", "Crackers")
+    player.tap("Add Answer")
+    player.fill("Option 3", "Cheese")
+    player.tap("Publish", under="Ask")
+    player.wait_for_text("A helper will read it soon")
+    player.tap("OK")
+
+    player.choose("Order", "My Posts")
+    scroll_to(player, "Snack time")
+    scroll_to(player, "My first post")
+
+    player.choose("Order", "Latest")
+    player.choose("Type", "Poll")
+    open_post(player, "Best reading spot")
+    assert not player.sees("%")
+    player.tap("In bed", under="Detail")
+    player.wait_for_text("63%")
+
+
+def test_a_video_post_plays_and_counts_when_it_ends(stage):
+    player = member_in_newsfeed(stage)
+    player.choose("Type", "Video")
+    player.wait_for_text("A day on the islands")
+    player.tap("Play Video", index=0)
+    player.wait_for_text(re.compile(r"0:0[1-9] / 0:12"))
+    player.tap("Play Pause", index=0)
+    paused = player.texts()
+    player.wait(2)
+    assert [t for t in player.texts() if " / 0:12" in t] == [t for t in paused if " / 0:12" in t]
+    player.tap("Play Pause", index=0)
+    player.wait_for_text("0:11 / 0:12", timeout=30)
+
+
+def test_a_guest_who_opens_a_post_is_sent_to_sign_in(stage):
+    player = start.guest_on_island(stage)
+    player.restart()
+    player.tap("Newsfeed")
+    player.wait_for_text("Welcome to Lumtree!")
+    player.tap("Welcome to Lumtree!")
+    player.wait_for("Register")
+    assert not player.sees(re.compile(r"\d+ COMMENTS"))

@@ -56,8 +56,10 @@ ValueList SelectPosts(ApiCall& call, std::string_view filter, std::string_view c
     return posts;
 }
 
+/// Replies come newest first, a page at a time.
 ValueList ListReplies(ApiCall& call) {
-    return SelectPosts(call, NotShunned, "AND parent = ?2 ORDER BY sequence LIMIT ?3 OFFSET ?4",
+    return SelectPosts(call, NotShunned,
+                       "AND parent = ?2 ORDER BY sequence DESC LIMIT ?3 OFFSET ?4",
                        {call.Query("parentId"), PageSize, call.PageOffset(PageSize)});
 }
 
