@@ -9,7 +9,7 @@ namespace {
 
 class Newsfeed : public SignedInTest {
 protected:
-    Newsfeed() {
+    explicit Newsfeed(Services::LocalServicesOptions options = {}) : SignedInTest(options) {
         StartGame();
         m_Controller = SceneObject::Create("Feed")->AddComponent<NewsfeedController>();
         m_Controller->OnPostListUpdated.Add(this,
@@ -49,22 +49,32 @@ TEST_F(Newsfeed, PagesAreCountedOnlyWhenFull) {
     EXPECT_EQ(m_Controller->GetFilteredPageCounter(), 1);
 }
 
-TEST_F(Newsfeed, ThePopularViewLeadsWithTheNewestPinnedVornashPostOnly) {
+constexpr std::string_view PinnedSeed = R"(
+- {by: LumtreeTeam, hoursAgo: 50, type: Status, brand: Vornash, pinned: true, title: Older gadget, text: a}
+- {by: LumtreeTeam, hoursAgo: 10, type: Status, brand: Vornash, pinned: true, title: Newer gadget, text: b}
+- {by: LumtreeTeam, hoursAgo: 30, type: Status, pinned: true, title: Rules, text: c}
+- {by: LumtreeTeam, hoursAgo: 1, type: Status, title: Fresh, text: d}
+)";
+
+class PinnedNewsfeed : public Newsfeed {
+protected:
+    PinnedNewsfeed() : Newsfeed(WithSeed("community/posts.yaml", PinnedSeed)) {}
+};
+
+TEST_F(PinnedNewsfeed, OnlyTheNewestPinnedVornashPostLeadsThePopularView) {
     PlayAs("bluefox1");
     m_Controller->FetchPinnedPosts();
     FetchPage(false);
-    const auto popular = m_Controller->GetPopularPosts();
-    ASSERT_FALSE(popular.empty());
-    EXPECT_EQ(popular.front()->Brand, "Vornash");
-    EXPECT_EQ(std::ranges::count(popular, std::string("Vornash"), &NewsfeedPostModel::Brand), 1);
-
-    const auto latest = m_Controller->GetLatestPosts();
-    const auto firstUnpinned = std::ranges::find(latest, false, &NewsfeedPostModel::Pinned);
-    EXPECT_TRUE(
-        std::all_of(firstUnpinned, latest.end(), [](const auto& post) { return !post->Pinned; }));
-    EXPECT_TRUE(std::is_sorted(firstUnpinned, latest.end(), [](const auto& a, const auto& b) {
-        return a->PostedDate > b->PostedDate;
-    }));
+    const auto popular = Titles(m_Controller->GetPopularPosts());
+    ASSERT_GE(popular.size(), 3u);
+    EXPECT_EQ(popular[0], "Newer gadget");
+    EXPECT_EQ(std::ranges::count(popular, "Older gadget"), 0);
+    EXPECT_EQ(std::ranges::count(popular, "Rules"), 1);
+    // Pinned posts lead the latest view, though a newer post is not pinned.
+    const auto latest = Titles(m_Controller->GetLatestPosts());
+    EXPECT_THAT(std::vector(latest.begin(), latest.begin() + 3),
+                ElementsAre("Newer gadget", "Rules", "Older gadget"));
+    EXPECT_EQ(std::ranges::count(latest, "Fresh"), 1);
 }
 
 TEST_F(Newsfeed, EachPlayerKeepsTheirOwnBookmarks) {
