@@ -76,7 +76,7 @@ def test_the_scanner_knows_a_picked_cover_and_pays_its_prize_once(stage, tmp_pat
 def test_a_guest_is_offered_an_account_first(stage):
     player = stage.player()
     start.open_sign_in(player, "Play as Guest")
-    start.arrive(player)
+    player.wait_until(lambda: player.scene != "MainMenu", "the way to the world")
     player.restart()
     player.wait_for_scene("MainMenu")
     player.tap("Scanner", under="Places")

@@ -3,7 +3,7 @@
 import re
 import struct
 
-from lumtree import start
+from lumtree import island, start
 
 NAME = "bluefox1"
 
@@ -117,3 +117,18 @@ def test_the_reading_report_is_a_tall_picture_that_is_shared(stage):
     assert [file.name for file in shared] == ["Lumtree Reading Report.png"]
     assert png_size(shared[0]) == (2480, 3508)
     assert png_size(player.data / "Temp" / "ShareTexture.png") == (2480, 3508)
+
+
+def test_visit_from_the_reading_screen_arrives_at_the_reading_corner(stage):
+    player = start.member_on_island(stage, NAME)
+    player.restart()
+    player.wait_for_scene("MainMenu")
+    open_check_in(player)
+    player.tap("Check In Button")
+    player.tap("Yes please")
+    player.wait_for_text("Checked in lately")
+    player.tap("Safe Area/Back")
+    player.tap("Visit")
+    start.arrive(player)
+    x, _, z = island.position(player)
+    assert abs(x + 23) < 2 and abs(z + 7) < 2
