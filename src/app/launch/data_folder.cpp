@@ -1,5 +1,8 @@
 #include "app/launch/data_folder.h"
 
+#include "engine/base/files.h"
+#include "engine/base/log.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -22,6 +25,9 @@ DataFolder::DataFolder(const std::filesystem::path& path)
             fmt::format("the data folder {} is in use by another Lumtree; --data picks another",
                         m_Path.string()));
     }
+    // Ours alone now, so whatever a killed run was writing can go.
+    if (const int removed = Files::RemoveUnfinishedWrites(m_Path))
+        Log::Info("Removed {} unfinished writes from the data folder", removed);
 }
 
 DataFolder::~DataFolder() {

@@ -9,6 +9,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// What the temporary files of `WriteAtomically` are called, before their random part.
+constexpr std::string_view UnfinishedPrefix = ".writing-";
+
 /// Closes its file descriptor on the way out.
 struct OpenFile {
     int descriptor;
@@ -56,7 +59,7 @@ void WriteAtomically(const fs::path& path, std::string_view content) {
     const fs::path folder = fs::absolute(path).parent_path();
     fs::create_directories(folder);
 
-    std::string temporary = folder / ".writing-XXXXXX";
+    std::string temporary = folder / (std::string(UnfinishedPrefix) + "XXXXXX");
     const OpenFile file{mkostemp(temporary.data(), O_CLOEXEC)};
     if (file.descriptor < 0 || !WriteAndSync(file.descriptor, content) ||
         rename(temporary.c_str(), path.c_str()) != 0) {
@@ -74,6 +77,18 @@ void WriteAtomically(const fs::path& path, std::string_view content) {
 
 void WriteAtomically(const fs::path& path, ByteSpan content) {
     WriteAtomically(path, ViewAsText(content));
+}
+
+int RemoveUnfinishedWrites(const fs::path& folder) {
+    int removed = 0;
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (entry->path().filename().string().starts_with(UnfinishedPrefix) &&
+            entry->is_regular_file(error) && Remove(entry->path()))
+            ++removed;
+    }
+    return removed;
 }
 
 bool Exists(const fs::path& path) {

@@ -16,6 +16,10 @@ std::optional<Bytes> ReadBytes(const std::filesystem::path& path);
 void WriteAtomically(const std::filesystem::path& path, std::string_view content);
 void WriteAtomically(const std::filesystem::path& path, ByteSpan content);
 
+/// Removes the temporary files that writes cut off by a crash left in `folder` and below it, and
+/// tells how many there were. Only for a folder that no other write is using. Never throws.
+int RemoveUnfinishedWrites(const std::filesystem::path& folder);
+
 /// Whether a regular file is there. Never throws.
 bool Exists(const std::filesystem::path& path);
 /// Whether there was a file to remove. Never throws.
