@@ -115,3 +115,69 @@ TEST_F(Scanner, ClosingThePrizeWithoutCollectingLeavesTheItem) {
 }
 
 }
+
+#include "engine/content/template.h"
+#include "support/pointer_test.h"
+
+namespace {
+
+TEST(ARScannerContent, EveryModelNamesAKnownPictureWithoutAComma) {
+    const auto library = Assets::Load<ReferenceImageLibrary>("hub/ar_scanner/reference_pictures");
+    std::set<std::string> names;
+    for (const ReferenceImage& image : library->GetImages()) {
+        EXPECT_EQ(image.Name.find(','), std::string::npos) << image.Name;
+        EXPECT_TRUE(image.Picture) << image.Name;
+        names.insert(image.Name);
+    }
+    const auto models = Assets::LoadAll<ARScannerItemModel>(ARScannerItemModel::Folder);
+    ASSERT_FALSE(models.empty());
+    for (const Ref<ARScannerItemModel>& model : models) {
+        EXPECT_TRUE(names.contains(model->m_ImageName)) << model->m_ImageName;
+        EXPECT_TRUE(model->m_Template && model->m_RewardItem) << model->m_ImageName;
+    }
+}
+
+class Launcher : public PointerTest {
+protected:
+    Launcher() {
+        m_Overlay = Instantiate<MainMenuARLoadingScreen>(
+            Assets::Load<Template>("hub/ar_scanner/loading_overlay"));
+        m_Launcher = std::make_shared<MainMenuARLauncher>(
+            Ref<vyxEventUI_ScreenCanvas>(),
+            Assets::Load<vyxEventUI_ScreenObject>("hub/sign_in/choice"), m_Overlay,
+            Assets::Load<vyxEventUI_ScreenObject>("hub/sign_in/register"));
+    }
+
+    void Launch() { m_Overlay->StartRoutine(m_Launcher->TryLaunchAR()); }
+
+    static bool ComesToShow(std::string_view words) {
+        const bool shows = RunUntil([&] { return bool(FindShown(words)); }, 2);
+        RunFor(0.3);
+        return shows;
+    }
+
+    Ref<MainMenuARLoadingScreen> m_Overlay;
+    std::shared_ptr<MainMenuARLauncher> m_Launcher;
+};
+
+TEST_F(Launcher, AnUnsupportedDeviceIsToldSoAndTheLaunchEnds) {
+    ImageTracker::SetAvailability(ARAvailability::Unsupported);
+    Launch();
+    EXPECT_TRUE(ComesToShow("Your device doesn't support AR."));
+    EXPECT_FALSE(m_Launcher->IsLaunchInProgress());
+    EXPECT_FALSE(m_Overlay->GetObject()->IsActiveSelf());
+}
+
+TEST_F(Launcher, InstallingTheServiceEndsThisLaunchAndLeavesItReady) {
+    ImageTracker::SetAvailability(ARAvailability::NeedsInstall);
+    Launch();
+    ASSERT_TRUE(ComesToShow("You will need to install ARCore to use this feature."));
+    EXPECT_TRUE(m_Launcher->IsLaunchInProgress());
+    TapText("Install");
+    RunFor(0.5);
+    EXPECT_EQ(ImageTracker::GetAvailability(), ARAvailability::Supported);
+    EXPECT_FALSE(m_Launcher->IsLaunchInProgress());
+    EXPECT_FALSE(m_Overlay->GetObject()->IsActiveSelf());
+}
+
+}
