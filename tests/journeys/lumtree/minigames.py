@@ -50,14 +50,25 @@ def quit_by_pause(player):
     wait_until_back(player)
 
 
+BOOK_ADVERT = "A book for you!"
+
+
 def wait_until_back(player):
-    """Waits for the island after a game, and declines to rate the game if asked."""
-    player.wait_until(lambda: player.objects(component="World.IslandPlayer")
-                      and not player.objects(component="Ui.LoadingScreen"), "the island", 40)
+    """Waits for the island after a game, passing the brand's book advert by and declining to rate
+    the game if asked."""
+    player.wait_until(lambda: is_on_island(player) or player.sees(BOOK_ADVERT), "the island", 40)
+    if player.sees(BOOK_ADVERT):
+        player.tap("Done")
+        player.wait_until(lambda: is_on_island(player), "the island", 40)
     player.wait(1)
     if player.sees("Having fun?"):
         player.tap("No Thanks")
         player.wait_for_no_text("Having fun?")
+
+
+def is_on_island(player):
+    return bool(player.objects(component="World.IslandPlayer")
+                and not player.objects(component="Ui.LoadingScreen"))
 
 
 def collect_rewards(player):

@@ -1,0 +1,98 @@
+"""Book podiums, their cards and excerpts, the library and the book club."""
+
+import re
+
+from lumtree import island
+
+EXCERPTS = "Hub.AudioBookExcerptManager"
+PLAYING = 4
+FINISHED = 5
+
+
+def open_featured_podium(player):
+    island.use(player, "Featured Podium")
+    player.wait_for_text("Books of the Week")
+    player.wait_until(lambda: player.can_tap("Read"), "the cards")
+
+
+def close_screen(player):
+    player.tap("Safe Area/Back")
+    player.wait_for_no_text("Books to Read")
+    island.wait_until_free(player)
+
+
+def tokens(player):
+    return int(player.text_of("Tokens/Label"))
+
+
+def test_a_podium_shows_its_books_in_two_languages_its_authors_and_a_readable_excerpt(stage):
+    player = island.guest(stage)
+    open_featured_podium(player)
+    player.wait_for_text("Browsing")
+    player.check_layout()
+    assert player.sees("The Egg in the Attic") and not player.sees("El huevo del desván")
+    assert not player.sees("Next Summer"), "a book for a later build of the game"
+
+    player.choose("Languages", "Español")
+    player.wait_for_text("El huevo del desván")
+    assert not player.sees("The Egg in the Attic")
+    player.choose("Languages", "English")
+    player.wait_for_text("The Egg in the Attic")
+
+    player.tap("Author")
+    player.wait_for_text("Imani Reyes")
+    assert player.sees("Tobias Fenn")
+    player.tap("Books")
+    player.tap("Read", index=0)
+    player.wait_for_text(re.compile(r"excerpts/egg-in-attic\.pdf"))
+    player.wait_for_text("Page Turner")
+    close_screen(player)
+
+    # The trophy of a podium counts once in a scene.
+    open_featured_podium(player)
+    player.stage.wait(3)
+    assert player.get("Hub.BookPodiumV2", "m_isFirstInteractionThisScene") is False
+
+
+def test_an_excerpt_heard_for_half_a_minute_pays_once_and_to_its_end_earns_a_trophy(stage):
+    player = island.guest(stage)
+    open_featured_podium(player)
+    player.tap("Listen +100", index=0)
+    close_screen(player)
+    player.wait_for_text("The Egg in the Attic", under="Excerpt Player (OPEN)")
+    player.wait_until(lambda: player.get(EXCERPTS, "m_State") == PLAYING, "the excerpt to play")
+    before = tokens(player)
+    player.wait(31)
+    player.wait_for_text("You earned 100 tokens!")
+    player.wait_until(lambda: tokens(player) == before + 100, "the reward")
+    player.wait_until(lambda: player.get(EXCERPTS, "m_State") == FINISHED, "the excerpt's end", 60)
+    player.wait_for_text("All Ears")
+
+    open_featured_podium(player)
+    assert player.sees("Listen", under="Book Card")
+    player.tap("Listen", index=0)
+    close_screen(player)
+    player.wait_until(lambda: player.get(EXCERPTS, "m_State") == PLAYING, "the excerpt again")
+    before = tokens(player)
+    player.wait(35)
+    assert tokens(player) == before
+    player.tap("Stop")
+    player.wait_for_no_text("The Egg in the Attic")
+
+
+def test_the_library_and_the_book_club_open_their_own_shelves(stage):
+    player = island.guest(stage)
+    island.use(player, "Library Shelves")
+    player.wait_for_text("Pick a shelf")
+    player.tap("Brookwick Mysteries")
+    player.wait_for_text("The Lighthouse Cipher")
+    player.check_layout()
+    player.tap("Back To Library")
+    player.wait_for_text("Pick a shelf")
+    close_screen(player)
+
+    island.use(player, "Book Club Table")
+    player.tap("This Month's Picks")
+    player.wait_for_text("The Case of the Silent Bell")
+    assert player.can_tap("Back To Book Club")
+    close_screen(player)
