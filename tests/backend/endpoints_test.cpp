@@ -283,6 +283,8 @@ TEST_F(Endpoints, Newsfeed) {
     CASE(Newsfeed_GetBrightcoveVideo, ("island_day"),
          r.URL == R2UServerManager::url() + "videos/island_day.mp4");
     R2UServerManager::LogOut();
+    // Only the comic club's lists may be read without signing in.
+    NewsfeedMode::m_WrenfieldComicClubEnabled = true;
     CASE(Newsfeed_GetFilteredPosts, (0, "WCC", "", "Comic", anyCircle, Modifier::Popular),
          r.Models.size() == 2);
 }

@@ -24,7 +24,8 @@ constexpr std::array RoutineErrors{
     "Changing owner",
     "Joined Room",
     "ROOM CREATE OBJECT",
-    "[VYX_NETWORK] Syncing local"};
+    "[VYX_NETWORK] Syncing local",
+    "[BookPodiumLocation] Failed to fetch podium metadata"};
 
 }
 
