@@ -1,5 +1,5 @@
 #include "hub/comics/comic_creator.h"
-#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/dropdown.h"
 #include "engine/ui/widgets/input_field.h"
 
 #include "backend/models/social_models.h"
@@ -9,13 +9,15 @@
 #include "hub/comics/comic_assets.h"
 #include "hub/comics/comic_editor.h"
 #include "hub/comics/pictures.h"
+#include "hub/newsfeed/newsfeed_creators.h"
 #include "hub/newsfeed/newsfeed_flags.h"
 #include "hub/newsfeed/newsfeed_post_model.h"
 #include "hub/newsfeed/newsfeed_screen.h"
 #include "hub/progress/trophies/trophy_progress.h"
 
 LUM_DESCRIBE(Hub::Play_Newsfeed_ComicCreator, Engine::Behaviour,
-             Fields(m_CircleSelector, m_HashtagButton, m_NameField, m_ComicEditor),
+             Fields(m_BrandHashtagManager, m_CircleSelector, m_HashtagButton, m_NameField,
+                    m_ComicEditor),
              Methods(OpenEditorWithNewComic, CloseEditor, CloseComicCreator,
                      FinishEditingCurrentComic),
              Watched(m_isUpdatingComicPost))
@@ -41,7 +43,8 @@ void Play_Newsfeed_ComicCreator::Initialize(Ref<Play_Newsfeed_UIScreen> a_newsfe
     m_NewsfeedUIScreen = a_newsfeedUI;
     m_NewsfeedController = a_newsfeedUI ? a_newsfeedUI->GetController() : nullptr;
     // TODO(wire): Play_Newsfeed_ComicManager::Initialise with the controller
-    // TODO(wire): Play_Newsfeed_BrandHashtagManager::Initialise with the screen
+    if (m_BrandHashtagManager)
+        m_BrandHashtagManager->Fill();
 }
 
 void Play_Newsfeed_ComicCreator::ShowSpinner() {
@@ -93,7 +96,8 @@ void Play_Newsfeed_ComicCreator::EditComicPost(std::shared_ptr<Comic> a_Comic, P
     m_PostBeingEdited = a_PostModel;
     if (m_NameField)
         m_NameField->SetTextQuietly(a_Comic->name);
-    // TODO(wire): Play_Newsfeed_BrandHashtagManager::ToggleHashtag with the post's Brand
+    if (m_BrandHashtagManager)
+        m_BrandHashtagManager->Select(a_PostModel->Brand);
     // TODO(wire): GroupSelectorButton: select the post's circle (CircleID, CircleName)
 }
 
@@ -112,8 +116,7 @@ void Play_Newsfeed_ComicCreator::FinishEditingCurrentComic(bool a_publish) {
 }
 
 std::string Play_Newsfeed_ComicCreator::SelectedBrand() const {
-    // TODO(wire): Play_Newsfeed_BrandHashtagManager::SelectedBrand
-    return {};
+    return m_BrandHashtagManager ? m_BrandHashtagManager->SelectedBrand() : std::string();
 }
 
 void Play_Newsfeed_ComicCreator::CountProgress(const std::string& brand) const {
@@ -138,7 +141,9 @@ void Play_Newsfeed_ComicCreator::UpdateNewsfeedPostWithCurrentComic(bool a_isEdi
         if (m_PostBeingEdited && !m_PostBeingEdited->Brand.empty()) {
             brand = m_PostBeingEdited->Brand;
         } else {
-            // TODO(wire): Play_Newsfeed_BrandHashtagManager::ShowHideHashtagMenu(true)
+            // The player picks one and finishes again.
+            if (m_HashtagButton)
+                m_HashtagButton->Open();
             return;
         }
     }

@@ -3,7 +3,7 @@
 #include "hub/comics/comic.h"
 
 namespace Engine {
-class Button;
+class Dropdown;
 class InputField;
 }
 
@@ -11,6 +11,7 @@ namespace Hub {
 
 class NewsfeedController;
 class NewsfeedPostModel;
+class Play_Newsfeed_BrandPicker;
 class Play_Newsfeed_UIScreen;
 
 namespace ComicCreation {
@@ -62,8 +63,10 @@ private:
     Routine RekeyNextFrame(std::shared_ptr<Finishing> finishing, std::string tempKey,
                            std::string pictureName);
 
+    Ref<Play_Newsfeed_BrandPicker> m_BrandHashtagManager;
     Ref<SceneObject> m_CircleSelector;
-    Ref<Button> m_HashtagButton;
+    /// What opens the brands.
+    Ref<Dropdown> m_HashtagButton;
     Ref<InputField> m_NameField;
     Ref<ComicCreation::ComicEditor> m_ComicEditor;
     Ref<Play_Newsfeed_UIScreen> m_NewsfeedUIScreen;

@@ -1,7 +1,7 @@
 #include "engine/base/guid.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
-#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/dropdown.h"
 #include "hub/comics/comic_asset_list.h"
 #include "hub/comics/comic_panel_strip.h"
 #include "hub/comics/comic_stage.h"
@@ -190,11 +190,11 @@ TEST_F(ComicCreatorScreen, TheComicClubHidesTheCircleAndBrand) {
     NewsfeedFlags::m_WrenfieldComicClubEnabled = true;
     Creator()->OpenEditorWithNewComic();
     EXPECT_FALSE(Find("Circle")->IsActiveSelf());
-    EXPECT_FALSE(Find("Brand")->GetComponent<Button>()->IsInteractable());
+    EXPECT_FALSE(Find("Brand")->GetComponent<Dropdown>()->IsInteractable());
     NewsfeedFlags::m_WrenfieldComicClubEnabled = false;
     Creator()->OpenEditor();
     EXPECT_TRUE(Find("Circle")->IsActiveSelf());
-    EXPECT_TRUE(Find("Brand")->GetComponent<Button>()->IsInteractable());
+    EXPECT_TRUE(Find("Brand")->GetComponent<Dropdown>()->IsInteractable());
 }
 
 TEST_F(ComicCreatorScreen, APostAwaitingModerationIsNotOpenedAndAnotherLocksOwnPictures) {
