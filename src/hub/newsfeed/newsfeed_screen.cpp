@@ -6,6 +6,7 @@
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/dropdown.h"
 #include "hub/audio/audio_manager.h"
+#include "hub/comics/comic_creator.h"
 #include "hub/newsfeed/newsfeed_creators.h"
 #include "hub/newsfeed/newsfeed_detail_view.h"
 #include "hub/newsfeed/newsfeed_link_utility.h"
@@ -19,12 +20,13 @@
 
 LUM_DESCRIBE(Hub::Play_Newsfeed_UIScreen, Engine::Behaviour,
              Fields(m_ScreenCanvas, m_ScreenObject, m_SignInScreen, m_Controller, m_List,
-                    m_DetailView, m_StatusCreator, m_PollCreator, m_ReportPopup, m_EditDropdown,
-                    m_LoadingOverlay, m_LoadingSpinner, m_NoPostsObject, m_NoPostsText,
-                    m_OrderSortFilterDropdown, m_TypeSortFilterDropdown, m_BrandSortFilterDropdown,
-                    m_BrandDropdownArrow, m_CreateButton, m_CreateButtonWCC, m_RegisterButton,
-                    m_ExitButtonParent, m_FirstExitButtonParent, m_LinkErrorPopup,
-                    m_MinimumTimeBetweenFetches, m_NormalNoPostsText, m_GuestNoPostsText),
+                    m_DetailView, m_StatusCreator, m_PollCreator, m_ComicCreator, m_ReportPopup,
+                    m_EditDropdown, m_LoadingOverlay, m_LoadingSpinner, m_NoPostsObject,
+                    m_NoPostsText, m_OrderSortFilterDropdown, m_TypeSortFilterDropdown,
+                    m_BrandSortFilterDropdown, m_BrandDropdownArrow, m_CreateButton,
+                    m_CreateButtonWCC, m_RegisterButton, m_ExitButtonParent,
+                    m_FirstExitButtonParent, m_LinkErrorPopup, m_MinimumTimeBetweenFetches,
+                    m_NormalNoPostsText, m_GuestNoPostsText),
              Methods(OnExitPressed, CloseNewsfeedFirstTime, ShowCreateStatusScreen,
                      ShowCreateRoleplayScreen, ShowCreateFictionScreen, ShowCreatePollScreen,
                      OnOrderingFilterChanged, OnTypeFilterChanged, OnBrandFilterChanged,
@@ -58,7 +60,8 @@ void Play_Newsfeed_UIScreen::OnCreate() {
         m_StatusCreator->Initialise(this, m_Controller);
     if (m_PollCreator)
         m_PollCreator->Initialise(this, m_Controller);
-    // TODO(wire): Play_Newsfeed_ComicCreator::Initialise with this screen
+    if (m_ComicCreator)
+        m_ComicCreator->Initialize(this);
 }
 
 void Play_Newsfeed_UIScreen::OnStart() {

@@ -17,6 +17,7 @@ class Play_Newsfeed_InfiniteScrollContent;
 class Play_Newsfeed_DetailView;
 class Play_Newsfeed_CreateStatus;
 class Play_Newsfeed_CreatePoll;
+class Play_Newsfeed_ComicCreator;
 class Play_Newsfeed_ReportPopup;
 class Play_Newsfeed_EditDropdown;
 class Play_Newsfeed_LoadingOverlay;
@@ -129,6 +130,7 @@ private:
     Ref<Play_Newsfeed_DetailView> m_DetailView;
     Ref<Play_Newsfeed_CreateStatus> m_StatusCreator;
     Ref<Play_Newsfeed_CreatePoll> m_PollCreator;
+    Ref<Play_Newsfeed_ComicCreator> m_ComicCreator;
     Ref<Play_Newsfeed_ReportPopup> m_ReportPopup;
     Ref<Play_Newsfeed_EditDropdown> m_EditDropdown;
     Ref<Play_Newsfeed_LoadingOverlay> m_LoadingOverlay;

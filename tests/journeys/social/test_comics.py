@@ -1,0 +1,76 @@
+"""Making a comic in the newsfeed's comic creator."""
+
+import shutil
+
+from lumtree import start
+from lumtree.driver import ROOT
+
+
+def pictures_folder(tmp_path, monkeypatch):
+    folder = tmp_path / "Pictures"
+    folder.mkdir()
+    shutil.copy(ROOT / "content/services/files/covers/snow-mitten.jpg", folder / "my drawing.jpg")
+    monkeypatch.setenv("XDG_PICTURES_DIR", str(folder))
+
+
+def open_creator(player):
+    # A new player may first be told that the tour is over.
+    player.wait_until(lambda: player.can_tap("News") or player.can_tap("Let's Play!"), "the menu")
+    if player.can_tap("Let's Play!"):
+        player.tap("Let's Play!")
+    player.tap("News")
+    player.wait_for_text("Welcome to Lumtree!")
+    player.tap("Create")
+    player.tap("Comic")
+    player.wait_for("Add")
+
+
+def add(player, kind, slot):
+    player.tap("Add")
+    player.tap(kind)
+    player.tap(f"Asset {slot}")
+
+
+def deselect(player):
+    """A tap on the panel's empty corner."""
+    area = player.control("Comic Background").rect
+    player.tap((area[0] + 20, area[1] + 20))
+
+
+def test_a_member_makes_a_comic(stage, tmp_path, monkeypatch):
+    pictures_folder(tmp_path, monkeypatch)
+    player = stage.player()
+    start.register(player)
+    open_creator(player)
+    player.check_layout()
+
+    add(player, "Places", 2)
+    add(player, "Things", 1)
+    player.drag("Handle/Move", (520, 300))
+    player.drag("Handle/Right", (700, 330))
+    player.drag("Handle/Turn", (420, 300))
+    deselect(player)
+    add(player, "Bubbles", 2)
+    player.fill("Words Field", "Look at me fly!")
+    player.tap("Done")
+    deselect(player)
+    player.tap("Words")
+    player.fill("Words Field", "The end")
+    player.tap("Done")
+    deselect(player)
+    player.tap("My picture")
+    player.tap("my drawing.jpg")
+    player.wait_for("Handle/Move")
+    player.shot(str(tmp_path / "panel.png"))
+
+    player.tap("Panels")
+    player.tap("Add Panel")
+    player.wait_for("Panel 1")
+    add(player, "Places", 3)
+    player.drag("Panel 0", "Add Panel")
+    player.fill("Title", "Rocket Day")
+    player.tap("Finish")
+    player.wait_for("Finished Panel")
+    player.check_layout()
+    player.tap("Post it!")
+    player.wait_for_no_text("Your comic")
