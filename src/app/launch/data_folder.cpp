@@ -26,8 +26,8 @@ DataFolder::DataFolder(const std::filesystem::path& path)
                         m_Path.string()));
     }
     // Ours alone now, so whatever a killed run was writing can go.
-    if (const int removed = Files::RemoveUnfinishedWrites(m_Path))
-        Log::Info("Removed {} unfinished writes from the data folder", removed);
+    if (const int removed = Engine::Files::RemoveUnfinishedWrites(m_Path))
+        Engine::Log::Info("Removed {} unfinished writes from the data folder", removed);
 }
 
 DataFolder::~DataFolder() {
