@@ -27,7 +27,7 @@ TEST(Ebook, OnlyABookWithPagesIsValid) {
 
 class Reader : public SignedInTest {
 protected:
-    Reader() {
+    explicit Reader(Services::LocalServicesOptions options = {}) : SignedInTest(options) {
         StartGame();
         PlayAs("bluefox1");
     }
@@ -104,6 +104,23 @@ TEST_F(Reader, ASavedPagePastTheEndOpensTheLastPage) {
                   std::string(R"({"m_BookIDs": ["five"], "m_LastPageIndexs": [40]})"));
     const auto screen = OpenWith(3);
     EXPECT_EQ(screen->GetActivePageIndex(), 2);
+}
+
+}
+
+namespace {
+
+class ReaderWithoutList : public Reader {
+protected:
+    ReaderWithoutList()
+        : Reader(WithSeed("metadata.yaml", "GameVersions: {standaloneVersion: 1.0.0}\n")) {}
+};
+
+TEST_F(ReaderWithoutList, AListWithoutRecordsShowsTheErrorAndNoBooks) {
+    Asset()->Open();
+    Play(1);
+    EXPECT_TRUE(Shows("The books could not be fetched. Please try again later."));
+    EXPECT_TRUE(FindComponents<Play_EReader_BookPost>().empty());
 }
 
 }
