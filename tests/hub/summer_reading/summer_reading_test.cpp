@@ -261,3 +261,26 @@ TEST_F(LeaderboardRow, EmptyFiguresAndTitlesStayHidden) {
 }
 
 }
+
+namespace {
+
+TEST_F(CheckInScreen, ARefusedCheckInSaysSoAndPaysNothing) {
+    const auto screen = Open();
+    screen->CheckInButton();
+    Play();
+    screen->OnLeaderboardDecline();
+    Play(2);
+    ASSERT_EQ(TrophyCount("VLMP_CHECK_FIRST"), 1);
+    const int tokens = Tokens::GetCurrentTokens();
+    screen->DoCheckinNow();
+    Play(1);
+    EXPECT_TRUE(Shows("Failed to complete your check-in request - please try again later."));
+    EXPECT_EQ(Tokens::GetCurrentTokens(), tokens);
+    EXPECT_EQ(TrophyCount("VLMP_CHECK_FIRST"), 1);
+    EXPECT_EQ(CountReports("Check-in Complete"), 1);
+    EXPECT_TRUE(FindObject("Waiting")->IsActiveSelf());
+    EXPECT_FALSE(FindObject("Sending", Search::WithInactive)->IsActiveSelf());
+    EXPECT_FALSE(SummerReadingManager::GetMySRCProfile()->showInLeaderboards);
+}
+
+}
