@@ -1,0 +1,98 @@
+"""Trivia on Survivor Shore, from the calendar's call to the pay."""
+
+import json
+
+from lumtree import ROOT, island
+
+SCENE = "BRKW_island"
+QUESTIONS = json.loads((ROOT / "content/Data/MapGames/Trivia.json").read_text())
+ROUND = QUESTIONS["m_QuestionCount"]
+LETTERS = "ABCD"
+# Seconds of a question and of the pause after it.
+QUESTION_TIME = QUESTIONS["m_TimeToAnswer"] + QUESTIONS["m_TimeBetweenQuestions"]
+QUESTION = "Trivia HUD/In Game/Playing/Question Card/Question"
+
+
+def right_letter(question):
+    """The player knows every answer of the server's list."""
+    entry = next(entry for entry in QUESTIONS["m_Questions"] if entry["m_Question"] == question)
+    return LETTERS[entry["m_CorrectAnswer"]]
+
+
+def wait_for_enrolment(stage, *players):
+    """The calendar starts at 10:00, and trivia's next round opens its circle at 10:22:40."""
+    for player in players:
+        player.wait_for_text("Step onto the glowing circle", timeout=120)
+
+
+def join(player):
+    island.walk_to(player, "Join Circle")
+    player.wait_for_text("Starts in")
+
+
+def answer_each_question(stage, players, answering):
+    """Every question in turn: those in `answering` walk to the right answer; the others stay."""
+    asked = []
+    for number in range(ROUND):
+        question = players[0].wait_until(
+            lambda: players[0].sees("?", under="Question Card") and
+            (players[0].text_of(QUESTION) not in asked) and players[0].text_of(QUESTION),
+            "the next question", QUESTION_TIME + 10)
+        asked.append(question)
+        players[0].shot(f"/tmp/trivia_q{number}.png")
+        for player in players[1:]:
+            assert player.text_of(QUESTION) == question, "every player gets the same question"
+        for player in answering:
+            island.walk_to(player, f"Zone {right_letter(question)}", near=0.8)
+        players[0].wait_for_text("The answer is", timeout=QUESTION_TIME)
+    return asked
+
+
+def collect_pay(player, right):
+    """Collects the reward cards until the game's own: 5 tokens and 10 XP for each right answer."""
+    __tracebackhide__ = True
+    for _ in range(4):
+        player.wait_for_text("Collect")
+        card = (player.text_of("Main/Tokens/Number"),
+                player.text_of("Main/Experience/Number"))
+        if card == (str(5 * right), str(10 * right)):
+            return
+        player.tap("Collect")
+    player.fail(f"no card paid for {right} right answers")
+
+
+def test_two_players_and_an_onlooker_agree_and_a_leaver_holds_nobody_up(stage):
+    stage.start_server()
+    stage.skip(minutes=21)
+    ada = island.member(stage, "bluefox1", scene=SCENE)
+    bo = island.member(stage, "redcat1", scene=SCENE)
+    cy = island.member(stage, "greenowl1", scene=SCENE)
+    di = island.member(stage, "redowl2", scene=SCENE)
+    wait_for_enrolment(stage, ada, bo, cy, di)
+    for player in (ada, bo, di):
+        join(player)
+
+    ada.wait_for_text("?", under="Question Card", timeout=100)
+    assert not cy.sees("The answer is") and not cy.sees("Starts in"), "an onlooker has no HUD"
+    di.quit()
+    # Bo stands by D and stays there.
+    island.walk_to(bo, "Zone D", near=0.8)
+    asked = answer_each_question(stage, [ada, bo], answering=[ada])
+    bo_right = sum(right_letter(question) == "D" for question in asked)
+
+    for player in (ada, bo):
+        player.wait_for_text("Results", timeout=QUESTION_TIME + 10)
+        player.shot(f"/tmp/trivia_results_{player.name}.png")
+    assert ada.text_of("Map Game Results/Score") == str(ROUND)
+    assert bo.text_of("Map Game Results/Score") == str(bo_right)
+    assert ada.text_of("Map Game Results/Place") == "1"
+    if bo_right < ROUND:
+        assert bo.text_of("Map Game Results/Place") == "2"
+    for player in (ada, bo):
+        assert player.sees(f"Correct Answers: {ROUND if player is ada else bo_right}")
+    assert not cy.sees("Results")
+    ada.tap("Done")
+    bo.tap("Done")
+    collect_pay(ada, ROUND)
+    if bo_right:
+        collect_pay(bo, bo_right)
