@@ -64,14 +64,15 @@ void IslandTest::TapAt(Vector3 point, double seconds) {
     RunFrames(2);
 }
 
-Testing::WirePeer IslandTest::EnterRoom(const std::vector<NetworkObjectModel>& objects) {
+Testing::WirePeer IslandTest::EnterRoom(const std::vector<NetworkObjectModel>& objects,
+                                        const MapGameStateModel& mapGame) {
     const std::string claims =
         R"({"payload":{"user":{"id":"1","credentials":{"userName":"bluefox1"}}}})";
     const std::string token = "e30." + Base64::Encode(Bytes(claims.begin(), claims.end())) + ".e30";
     R2UServerManager::SetUser(std::make_shared<User>(token, "", Time::UtcNow(), Time::UtcNow()));
     Local()->m_PlayerName = "GUEST";
 
-    Lumtree_GameSpecificJoinDataModel snapshot;
+    Lumtree_GameSpecificJoinDataModel snapshot{.m_MapGameState = mapGame};
     for (const NetworkObjectModel& object : objects)
         snapshot.m_PlayerHandlerDict[object.OwnerID].AddObject(object);
     Testing::WirePeer server = JoinRoom(ToWire(snapshot));

@@ -24,9 +24,10 @@ protected:
     /// Puts a finger on a world point for that long, and lifts it.
     static void TapAt(Vector3 point, double seconds = 0.05);
 
-    /// Becomes "bluefox1" and joins a room that holds these objects. The local player is announced
-    /// and answered.
-    Testing::WirePeer EnterRoom(const std::vector<NetworkObjectModel>& objects = {});
+    /// Becomes "bluefox1" and joins a room that holds these objects and map game. The local player
+    /// is announced and answered.
+    Testing::WirePeer EnterRoom(const std::vector<NetworkObjectModel>& objects = {},
+                                const MapGameStateModel& mapGame = MapGameStateModel::Empty());
     /// Another player, who looks like the local one.
     static NetworkObjectModel Visitor(uint32_t ownerId, std::string name,
                                       Vector3 position = {3, 0, 3});

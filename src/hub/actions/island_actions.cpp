@@ -7,6 +7,7 @@
 #include "world/cameras/island_zoom_out_view.h"
 #include "world/cameras/selfie_camera.h"
 #include "world/interaction/player_interactable.h"
+#include "world/map_games/map_game_manager.h"
 #include "world/player/emote.h"
 #include "world/player/island_player.h"
 #include "world/props/castle_interaction.h"
@@ -153,8 +154,12 @@ class CloseSelfieCameraMethod : public vyxEventScriptableMethod {
 
 class vyxUnenrolMapGame : public vyxEventScriptableMethod {
     void Run(Ref<vyxEvent>, Ref<Behaviour>) override {
-        // TODO(wire): MapGameManager's current game: UnenrolPlayer, log "Unenrolled from mapgame by
-        // island transition"
+        const Ref<World::MapGameManager> mapGames = World::MapGameManager::Instance();
+        if (const Ref<World::MapGameBase> game =
+                mapGames ? mapGames->GetCurrentMapGame() : nullptr) {
+            game->UnenrolPlayer();
+            Log::Info("Unenrolled from mapgame by island transition");
+        }
     }
 
     LUM_TYPE(vyxUnenrolMapGame)

@@ -1,5 +1,6 @@
 #include "world/map_games/map_game_manager.h"
 
+#include "network/manager/network_manager.h"
 #include "world/map_games/map_game_triggers.h"
 #include "world/session/island_manager.h"
 
@@ -11,9 +12,12 @@ void MapGameManager::OnCreate() {
     ComponentSingleton::OnCreate();
     IIslandMapGames::Current = this;
     Hub::IScheduledMapGames::OnIsland = this;
+    // Leaving the room and losing it end the same way.
+    NetworkManager::OnGameServerDisconnectedEvent.Add(this, &MapGameManager::OnLeftRoom);
 }
 
 void MapGameManager::OnDestroy() {
+    NetworkManager::OnGameServerDisconnectedEvent.Remove(this, &MapGameManager::OnLeftRoom);
     if (IIslandMapGames::Current == Ref<IIslandMapGames>(this))
         IIslandMapGames::Current = nullptr;
     if (Hub::IScheduledMapGames::OnIsland == Ref<Hub::IScheduledMapGames>(this))

@@ -6,6 +6,7 @@
 #include "network/manager/network_manager.h"
 #include "network/objects/network_object_factory.h"
 #include "network/wire/island_messages.h"
+#include "world/map_games/map_game_manager.h"
 #include "world/player/island_player.h"
 #include "world/session/island_manager.h"
 #include "world/session/island_player_manager.h"
@@ -68,7 +69,8 @@ void Handler::OnSnapshotPlayerSpawned() {
 }
 
 void Handler::ApplyMapGameState() const {
-    // TODO(wire): MapGameManager::UpdateMapGameState(m_MapGameState), when the island has one
+    if (const Ref<MapGameManager> mapGames = MapGameManager::Instance())
+        mapGames->UpdateMapGameState(m_MapGameState);
 }
 
 void Handler::AnnounceLocalPlayer() {

@@ -14,6 +14,7 @@
 #include "world/batching/character_batch_manager.h"
 #include "world/cameras/camera_manager.h"
 #include "world/interaction/player_interactable.h"
+#include "world/map_games/map_game_manager.h"
 #include "world/session/island_manager.h"
 #include "world/session/spawn_beacon.h"
 #include "world/tutorial/tutorial_manager.h"
@@ -152,8 +153,11 @@ void IslandPlayerManager::WatchForTaps(Ref<IslandPlayer> player) {
 
 void IslandPlayerManager::OnPlayerClicked(Ref<IslandPlayer> player) {
     PlayerClickedOn = player;
-    // TODO(wire): return while MapGameManager's current game is PLAYING and m_localPlayer is
-    // enrolled
+    // A player in a map game has no time for the menu of another.
+    const Ref<MapGameManager> mapGames = MapGameManager::Instance();
+    const Ref<MapGameBase> game = mapGames ? mapGames->GetCurrentMapGame() : nullptr;
+    if (game && game->GetGameState() == MapGameState::PLAYING && game->IsLocalPlayerEnrolled())
+        return;
     // Before the guide has shown the way, the menu would only get in the way.
     if (const auto tutorial = DedodiviVidavu_TutorialManager::Active();
         tutorial &&

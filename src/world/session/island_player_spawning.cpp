@@ -10,6 +10,7 @@
 #include "network/manager/network_manager.h"
 #include "ui/screens/event_ui_screen.h"
 #include "world/cameras/camera_manager.h"
+#include "world/map_games/map_game_manager.h"
 #include "world/session/island_manager.h"
 #include "world/session/island_model.h"
 #include "world/session/island_player_manager.h"
@@ -134,7 +135,8 @@ Routine IslandPlayerManager::Spawn(std::optional<NetworkObjectModel> model, Play
     callback(player);
     if (!player->IsLocallyOwned())
         OnRemotePlayerSpawnedE(player);
-    // TODO(wire): MapGameManager::UpdatePlayerVisibility, when the island has one
+    if (const Ref<MapGameManager> mapGames = MapGameManager::Instance())
+        mapGames->UpdatePlayerVisibility();
 }
 
 Vector3 IslandPlayerManager::NameAndPlace(IslandPlayer& player,

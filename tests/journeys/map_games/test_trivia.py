@@ -39,7 +39,6 @@ def answer_each_question(stage, players, answering):
             (players[0].text_of(QUESTION) not in asked) and players[0].text_of(QUESTION),
             "the next question", QUESTION_TIME + 10)
         asked.append(question)
-        players[0].shot(f"/tmp/trivia_q{number}.png")
         for player in players[1:]:
             assert player.text_of(QUESTION) == question, "every player gets the same question"
         for player in answering:
@@ -49,16 +48,21 @@ def answer_each_question(stage, players, answering):
 
 
 def collect_pay(player, right):
-    """Collects the reward cards until the game's own: 5 tokens and 10 XP for each right answer."""
+    """Collects every reward card, of which one must be the game's: 5 tokens and 10 XP for each
+    right answer. With none right there is no card."""
     __tracebackhide__ = True
-    for _ in range(4):
-        player.wait_for_text("Collect")
-        card = (player.text_of("Main/Tokens/Number"),
-                player.text_of("Main/Experience/Number"))
-        if card == (str(5 * right), str(10 * right)):
-            return
+    if not right:
+        return
+    paid = False
+    player.wait_for_text("Collect", timeout=QUESTION_TIME + 10)
+    for _ in range(5):
+        if not player.sees("Collect"):
+            break
+        paid = paid or (player.text_of("Main/Tokens/Number"),
+                        player.text_of("Main/Experience/Number")) == (str(5 * right), str(10 * right))
         player.tap("Collect")
-    player.fail(f"no card paid for {right} right answers")
+        player.wait(1)
+    assert paid, f"no card paid for {right} right answers"
 
 
 def test_two_players_and_an_onlooker_agree_and_a_leaver_holds_nobody_up(stage):
@@ -80,19 +84,33 @@ def test_two_players_and_an_onlooker_agree_and_a_leaver_holds_nobody_up(stage):
     asked = answer_each_question(stage, [ada, bo], answering=[ada])
     bo_right = sum(right_letter(question) == "D" for question in asked)
 
+    # The reward card comes over the results.
+    collect_pay(ada, ROUND)
+    collect_pay(bo, bo_right)
     for player in (ada, bo):
         player.wait_for_text("Results", timeout=QUESTION_TIME + 10)
-        player.shot(f"/tmp/trivia_results_{player.name}.png")
-    assert ada.text_of("Map Game Results/Score") == str(ROUND)
-    assert bo.text_of("Map Game Results/Score") == str(bo_right)
-    assert ada.text_of("Map Game Results/Place") == "1"
+    assert ada.text_of("Summary/Score") == str(ROUND)
+    assert bo.text_of("Summary/Score") == str(bo_right)
+    assert ada.text_of("Summary/Placement/Place") == "1"
     if bo_right < ROUND:
-        assert bo.text_of("Map Game Results/Place") == "2"
+        assert bo.text_of("Summary/Placement/Place") == "2"
     for player in (ada, bo):
         assert player.sees(f"Correct Answers: {ROUND if player is ada else bo_right}")
     assert not cy.sees("Results")
     ada.tap("Done")
     bo.tap("Done")
+    ada.wait_for_no_text("Results")
+
+
+def test_a_player_alone_plays_a_whole_round(stage):
+    stage.start_server()
+    stage.skip(minutes=21)
+    ada = island.member(stage, "bluefox1", scene=SCENE)
+    wait_for_enrolment(stage, ada)
+    join(ada)
+    ada.wait_for_text("?", under="Question Card", timeout=100)
+    answer_each_question(stage, [ada], answering=[ada])
     collect_pay(ada, ROUND)
-    if bo_right:
-        collect_pay(bo, bo_right)
+    ada.wait_for_text("Results", timeout=QUESTION_TIME + 10)
+    assert ada.sees("You came") and ada.text_of("Summary/Placement/Place") == "1"
+    ada.tap("Done")

@@ -1,0 +1,174 @@
+#include "engine/ui/text/text.h"
+#include "support/island_test.h"
+#include "world/map_games/map_game_manager.h"
+#include "world/map_games/map_game_ui_base.h"
+#include "world/map_games/play_area_components.h"
+#include "world/map_games/spawning.h"
+#include "world/map_games/trivia/trivia_game.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+using MapGamePartsTest = EngineTest;
+using MapGameIslandTest = IslandTest;
+
+/// A trivia game that only speaks, with the lines given.
+Ref<MapGame_BK_Trivia> SpeakingGame(std::string_view announcements) {
+    return Instantiate(Template::Parse(fmt::format(R"(
+components:
+  World.MapGame_BK_Trivia:
+    m_SpeechBubble: ./Bubble
+    m_SpeechText: ./Bubble
+{}
+children:
+  - {{name: Bubble, active: false, components: {{Text: ~}}}})",
+                                                   announcements)))
+        ->GetComponent<MapGame_BK_Trivia>();
+}
+
+/// What the game says now, or nothing while its bubble is away.
+std::string Said(const Ref<MapGame_BK_Trivia>& game) {
+    const Ref<SceneObject> bubble = game->GetObject()->FindChild("Bubble");
+    return bubble->IsActive() ? bubble->GetComponent<Text>()->GetText() : "";
+}
+
+}
+
+TEST_F(MapGameIslandTest, APregameLineShowsWhileTheCountdownIsInItsWindow) {
+    const auto game = SpeakingGame(R"(
+    m_Announcements:
+      - {Messsage: "Soon!", State: PREGAME, TimeToAnnouncement: 60, Duration: 15, SendToAllPlayers: true}
+      - {Messsage: "Players only", State: PREGAME, TimeToAnnouncement: 40, Duration: 10})");
+    RunFrames(2);
+    MapGameManager::Instance()->StartEnrollingMapGame(MapGameType::BRKW_TRIVIA, 62);
+    const std::pair<double, std::string> moments[] = {
+        {1, ""}, {2, "Soon!"}, {14, "Soon!"}, {1.5, ""}, {10, ""}};
+    for (const auto& [seconds, said] : moments) {
+        RunFor(seconds);
+        EXPECT_EQ(Said(game), said) << game->TimeUntilStart();
+    }
+}
+
+TEST_F(MapGameIslandTest, TheEndPicksEveryLineThatMayRepeatAndTheBestOfTheOthers) {
+    const auto game = SpeakingGame(R"(
+    m_EndGameAnnouncements:
+      - {Announcement: {Messsage: "Low", TimeToAnnouncement: 10, Duration: 4, SendToAllPlayers: true}, PerformanceThreshold: -0.4}
+      - {Announcement: {Messsage: "Best", TimeToAnnouncement: 5, Duration: 4, SendToAllPlayers: true}, PerformanceThreshold: -0.1}
+      - {Announcement: {Messsage: "Many", TimeToAnnouncement: 0, Duration: 4, SendToAllPlayers: true}, PerformanceThreshold: -0.3, CanPickMultiple: true}
+      - {Announcement: {Messsage: "High", TimeToAnnouncement: 15, Duration: 4, SendToAllPlayers: true}, PerformanceThreshold: 0.2})");
+    RunFrames(2);
+    MapGameManager& manager = *MapGameManager::Instance();
+    manager.StartEnrollingMapGame(MapGameType::BRKW_TRIVIA, 1);
+    manager.StartCurrentMapGame({});
+    manager.EndCurrentMapGame();
+    for (const auto& [clock, said] : {std::pair(1.0f, "Many"), {6, "Best"}, {11, ""}, {16, ""}}) {
+        NetworkMapGameHandler::OnGameTimeRecieved(clock);
+        RunFrames(1);
+        EXPECT_EQ(Said(game), said) << clock;
+    }
+    NetworkMapGameHandler::OnGameTimeRecieved(30.5f);
+    RunFrames(1);
+    EXPECT_EQ(game->GetGameState(), MapGameState::INACTIVE);
+}
+
+TEST_F(MapGameIslandTest, ASecondGameOfATypeIsRefusedAndASnapshotOfAnUnknownOneChangesNothing) {
+    const auto first = SpeakingGame("");
+    const auto second = SpeakingGame("");
+    RunFrames(2);
+    EXPECT_EQ(MapGameManager::Instance()->TryGetMapGame(MapGameType::BRKW_TRIVIA), first);
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("already a map game"),
+                                          testing::HasSubstr("already is a handler")));
+
+    MapGameManager::Instance()->UpdateMapGameState(
+        {MapGameState::PLAYING, MapGameType::VRNA_HOTDOGSCRAMBLE});
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("does not exist")));
+    MapGameManager::Instance()->UpdateMapGameState(MapGameStateModel::Empty());
+    EXPECT_FALSE(MapGameManager::Instance()->GetCurrentMapGame());
+    EXPECT_EQ(second->GetGameState(), MapGameState::INACTIVE);
+}
+
+TEST_F(MapGamePartsTest, TheHudShowsWholeMinutesAndSeconds) {
+    for (const auto& [seconds, shown] :
+         {std::pair(200.0f, "3:20"), {59.9f, "0:59"}, {0.5f, "0:00"}, {600, "10:00"}})
+        EXPECT_EQ(MapGame_UI_Base::FormatTime(seconds), shown);
+}
+
+TEST_F(MapGamePartsTest, AQuestionFileSwapsEachRightAnswerToADrawnLetter) {
+    const std::string file = "Q?\nright\nw1\nw2\nw3\nHalf?\nyes\n";
+    for (int seed = 0; seed < 12; ++seed) {
+        Random::Seed(seed);
+        const int first = Random::Range(0, 4), second = Random::Range(0, 4);
+        Random::Seed(seed);
+        const std::vector<TriviaQuestion> read = BRKW_TriviaQuestionList::ReadQuestions(file);
+        ASSERT_EQ(read.size(), 2u);
+        std::array<std::string, 4> answers{"right", "w1", "w2", "w3"};
+        std::swap(answers[0], answers[size_t(first)]);
+        EXPECT_EQ(read[0].CorrectAnswer(), TriviaAnswerIndex(first));
+        for (int letter = 0; letter < 4; ++letter)
+            EXPECT_EQ(read[0].GetAnswerOption(TriviaAnswerIndex(letter)), answers[size_t(letter)]);
+        EXPECT_EQ(read[1].GetAnswerOption(TriviaAnswerIndex(second)), "yes");
+        EXPECT_EQ(read[1].GetAnswerOption(TriviaAnswerIndex::NONE), std::nullopt);
+    }
+}
+
+TEST_F(MapGamePartsTest, TheTileGridCountsFromItsPlusCornerAndClampsToItsEdges) {
+    const auto grid =
+        Spawn(
+            "{position: [10, 0, 20], scale: [16, 1, 32], components: {World.MapGame_ByteTileGrid: ~}}")
+            ->GetComponent<MapGame_ByteTileGrid>();
+    RunFrames(1);
+    const struct {
+        Vector3 position;
+        uint8_t tile;
+    } cases[] = {{{17.9f, 0, 35.9f}, 0x00},
+                 {{2.1f, 5, 4.1f}, 0xFF},
+                 {{17.5f, 0, 4.5f}, 0xF0},
+                 {{100, 0, 100}, 0x00},
+                 {{-100, 0, -100}, 0xFF}};
+    for (const auto& [position, tile] : cases)
+        EXPECT_EQ(grid->GetTileForPosition(position), tile) << position.x;
+    EXPECT_EQ(grid->GetPositionForTile(0x00), Vector3(17.5f, 0, 35));
+    EXPECT_EQ(grid->GetPositionForTile(0x1F), Vector3(2.5f, 0, 33));
+    EXPECT_TRUE(grid->IsValidPosition({10, 0.4f, 20}));
+    EXPECT_FALSE(grid->IsValidPosition({10, 0.6f, 20}));
+}
+
+TEST_F(MapGamePartsTest, AnObjectOfPlayShowsOnlyForTheCountsItSuits) {
+    const auto object = Spawn(R"(
+components:
+  World.MapGame_OnlyActiveDuringPlay: {m_PlayerBasedVisibility: true, m_MinimumPlayersRequired: 2, m_MaxPlayers: 4})")
+                            ->GetComponent<MapGame_OnlyActiveDuringPlay>();
+    EXPECT_FALSE(object->GetObject()->IsActive()) << "hidden when made";
+    for (const auto& [players, shown] : {std::pair(1, false), {5, false}, {2, true}, {4, true}}) {
+        object->EndGame();
+        object->StartGame(players);
+        EXPECT_EQ(object->GetObject()->IsActive(), shown) << players;
+    }
+}
+
+TEST_F(MapGamePartsTest, ASelectorGivesTheFirstOrEveryObjectThatSuitsTheCount) {
+    const auto selector = Spawn(R"(
+components:
+  World.MapGame_PlayerBasedSelector:
+    m_PossibleSelections:
+      - {m_MinPlayers: 1, m_MaxPlayers: 4, m_Selection: ./Small}
+      - {m_MinPlayers: 3, m_MaxPlayers: 9, m_Selection: ./Large}
+children: [{name: Small}, {name: Large}])")
+                              ->GetComponent<MapGame_PlayerBasedSelector>();
+    EXPECT_EQ(selector->GetSelection(3)->GetName(), "Small");
+    EXPECT_EQ(selector->GetSelection(9)->GetName(), "Large");
+    EXPECT_FALSE(selector->GetSelection(10));
+    EXPECT_EQ(selector->GetAllPossibleSelections(4).size(), 2u);
+}
+
+TEST_F(MapGameIslandTest, StartPlacesTakePlayersInOrderWhileTheyLast) {
+    const auto places = Spawn(R"(
+components:
+  World.MapGame_PlayerStartManager: {m_StartPositions: [[5, 0, 5], [-5, 0, 5]]})")
+                            ->GetComponent<MapGame_PlayerStartManager>();
+    places->StartGame({nullptr, Local()});
+    EXPECT_LT(Vector3::Distance(Local()->GetPosition(), {5, 0, 5}), 0.1f) << "a missing entry";
+    places->StartGame({Local(), Local(), Local()});
+    EXPECT_LT(Vector3::Distance(Local()->GetPosition(), {-5, 0, 5}), 0.1f) << "the third stays";
+}

@@ -1,0 +1,213 @@
+#include "engine/ui/text/text.h"
+#include "hub/hovering_icons/hovering_icon_screen.h"
+#include "hub/progress/rewards/rewards_screen.h"
+#include "hub/progress/trophies/trophy_progress.h"
+#include "network/wire/map_games/trivia_messages.h"
+#include "support/island_test.h"
+#include "ui/screens/event_ui_screen.h"
+#include "world/map_games/leaderboard_screen.h"
+#include "world/map_games/map_game_manager.h"
+#include "world/map_games/trivia/trivia_game.h"
+#include "world/map_games/trivia/trivia_hud.h"
+
+using namespace NetworkMessages_Trivia;
+using testing::ElementsAre;
+
+using testing::IsEmpty;
+
+namespace {
+
+constexpr Vector3 Arena{10, 0, 0};
+constexpr uint32_t Bo = 9, Cy = 11;
+/// 10 s to answer, 4 s between, 3 questions.
+const TriviaSettingsModel Settings{10, 4, 3};
+
+TriviaQuestionModel Question(std::string text, int correct) {
+    return {std::move(text), "Red", "Green", "Blue", "Gold", correct};
+}
+
+/// Trivia in its arena beside the local player, with Bo and Cy in the room.
+class TriviaTest : public IslandTest {
+protected:
+    TriviaTest() {
+        arena = Spawn(fmt::format("{{from: world/map_games/trivia/arena, position: [{}, 0, {}]}}",
+                                  Arena.x, Arena.z));
+        game = arena->GetComponent<MapGame_BK_Trivia>();
+        RunFrames(2);
+    }
+
+    static MapGameManager& Manager() { return *MapGameManager::Instance(); }
+    std::string Shown(std::string_view path) const {
+        return arena->FindChild(path)->GetComponent<Text>()->GetText();
+    }
+    Vector3 ZonePosition(char letter) const {
+        return arena->FindChild(fmt::format("Zone {}", letter))->GetPosition();
+    }
+    /// The answers that the client has sent since the last call.
+    std::vector<int> TakeAnswers(Testing::WirePeer& server) {
+        Pass();
+        std::vector<int> answers;
+        for (const IncomingMessage& frame : server.TakeFrames()) {
+            if (frame.Tag == TRIVIA_ANSWER_QUESTION.Tag)
+                answers.push_back(frame.GetModel<IntModel>());
+        }
+        return answers;
+    }
+    void OpenEnrolment(Testing::WirePeer& server) {
+        server.Send(
+            MAPGAME_START_ENROLL.ToClient({MapGameType::BRKW_TRIVIA, 60, ToWire(Settings)}));
+        Pass();
+    }
+    /// Enrols through the circle, as the server allows.
+    void Enrol(Testing::WirePeer& server) {
+        Local()->SetPosition(arena->FindChild("Join Circle")->GetPosition());
+        Pass(0.2);
+        server.Await(ENROLL_PLAYER);
+        server.Send(ENROLL_PLAYER.ToClient());
+        Pass();
+    }
+    void Start(Testing::WirePeer& server, bool enrolled, std::vector<uint32_t> players) {
+        server.Send(MAPGAME_START_GAME.ToClient(
+            {enrolled, std::move(players), ToWire(Question("Which is a leaf's colour?", 1))}));
+        Pass();
+    }
+
+    Ref<SceneObject> arena;
+    Ref<MapGame_BK_Trivia> game;
+};
+
+}
+
+TEST_F(TriviaTest, AParticipantAnswersByWalkingAndIsPaidForEachRightAnswer) {
+    Testing::WirePeer server = EnterRoom({Visitor(Bo, "redcat1"), Visitor(Cy, "greenowl1")});
+    OpenEnrolment(server);
+    EXPECT_EQ(game->GetGameState(), MapGameState::PREGAME);
+    EXPECT_EQ(Manager().GetCurrentMapGame(), game);
+    EXPECT_EQ(game->GetNumQuestionsToAsk(), 3);
+    Enrol(server);
+    ASSERT_TRUE(game->IsLocalPlayerEnrolled());
+    RunFor(1);
+    EXPECT_EQ(Shown("Trivia HUD/In Game/Pregame/Timer"), "0:58");
+
+    Start(server, true, {LocalId, Bo});
+    EXPECT_EQ(game->GetGameState(), MapGameState::PLAYING);
+    EXPECT_TRUE(arena->FindChild("Zone C")->IsActive());
+    EXPECT_EQ(Shown("Trivia HUD/In Game/Playing/Question Card/Question"),
+              "Which is a leaf's colour?");
+    EXPECT_EQ(Shown("Trivia HUD/In Game/Playing/Question Card/Options/Option B/Text"), "Green");
+    EXPECT_FALSE(Players()->GetIslandPlayer(Cy)->IsModelWanted()) << "an onlooker";
+    EXPECT_TRUE(Players()->GetIslandPlayer(Bo)->IsModelWanted());
+    EXPECT_TRUE(Hub::TrophyProgress::Current()->IsSuppressingTrophyUnlocks());
+    EXPECT_TRUE(Hub::Play_HoveringIcon_UIScreen::HideAll);
+    // From the middle of the circle every zone is as near: the earlier letter wins.
+    EXPECT_THAT(TakeAnswers(server), ElementsAre(0));
+
+    Local()->SetPosition(ZonePosition('B'));
+    RunFrames(2);
+    Local()->SetPosition(ZonePosition('B') + Vector3{0.3f, 0, 0});
+    EXPECT_THAT(TakeAnswers(server), ElementsAre(1)) << "sent only when the nearest changes";
+
+    server.Send(TRIVIA_BETWEEN_QUESTION.ToClient(true));
+    server.Send(TRIVIA_NEXT_QUESTION.ToClient({1, Question("Which is the sky's?", 2)}));
+    server.Send(TRIVIA_BETWEEN_QUESTION.ToClient(false));
+    server.Send(TRIVIA_NEXT_QUESTION.ToClient({2, Question("And the sun's?", 3)}));
+    server.Send(TRIVIA_BETWEEN_QUESTION.ToClient(true));
+    Pass();
+    EXPECT_EQ(game->GetLocalPlayerScore(), 2);
+    EXPECT_EQ(Shown("Trivia HUD/In Game/Playing/Question Card/Reveal/Answer"), "Gold");
+    const auto& marks =
+        arena->FindChild("Trivia HUD")->GetComponent<MapGame_UI_Trivia>()->GetAnswerIcons();
+    EXPECT_EQ(marks.size(), 3u);
+
+    server.Send(MAPGAME_TIME_SYNC.ToClient(0));
+    server.Send(MAPGAME_END_GAME.ToClient({ToWire(TriviaEndModel{{{LocalId, {true, false, true}},
+                                                                  {Bo, {true, true, true}},
+                                                                  {99, {false, false, false}}}})}));
+    Pass();
+    EXPECT_EQ(game->GetGameState(), MapGameState::ENDED);
+    EXPECT_FALSE(game->IsLocalPlayerEnrolled());
+    EXPECT_THAT(Play_MPG_Leaderboard_UIScreen::GetEntries(),
+                ElementsAre(testing::Field(&LeaderboardEntry::Score, "2"),
+                            testing::Field(&LeaderboardEntry::Username, "redcat1"),
+                            testing::Field(&LeaderboardEntry::Username, "Player")));
+    EXPECT_THAT(Play_MPG_Leaderboard_UIScreen::GetStats(),
+                ElementsAre("<b>Correct Answers:</b> 2", "<b>Incorrect Answers:</b> 1"));
+    const Hub::RewardScreenData& card = Hub::Play_Rewards_UIScreen::GetQueuedRewards().back();
+    EXPECT_EQ(std::pair(card.Tokens, card.XP), std::pair(10, 20));
+    EXPECT_TRUE(Players()->GetIslandPlayer(Cy)->IsModelWanted());
+    EXPECT_FALSE(arena->FindChild("Zone C")->IsActive());
+    EXPECT_FALSE(Hub::Play_HoveringIcon_UIScreen::HideAll);
+    EXPECT_EQ(Shown("Host/Bubble Anchor/Canvas/Bubble/Label"),
+              "You got 2 answers correct! Well done!");
+
+    server.Send(MAPGAME_TIME_SYNC.ToClient(30.5f));
+    Pass();
+    RunFrames(1);
+    EXPECT_EQ(game->GetGameState(), MapGameState::INACTIVE);
+    // The pay and the portraits go to the web, which these tests do not run.
+    EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("Couldn't resolve host name")));
+}
+
+TEST_F(TriviaTest, AnOnlookerWhoJoinsDuringPlaySeesNoneOfItAndKeepsTheServersCount) {
+    const MapGameStateModel playing{MapGameState::PLAYING,
+                                    MapGameType::BRKW_TRIVIA,
+                                    20,
+                                    0,
+                                    {Bo},
+                                    ToWire(TriviaStateModel{12, 5, 4})};
+    Testing::WirePeer server = EnterRoom({Visitor(Bo, "redcat1")}, playing);
+    Pass(0.5);
+    EXPECT_EQ(game->GetGameState(), MapGameState::PLAYING);
+    EXPECT_EQ(game->GetNumQuestionsToAsk(), 4);
+    EXPECT_EQ(game->GetTimeToAnswer(), 12);
+    EXPECT_FALSE(Players()->GetIslandPlayer(Bo)->IsModelWanted());
+    EXPECT_TRUE(Local()->IsModelWanted());
+    EXPECT_FALSE(arena->FindChild("Zone A")->IsActive());
+    EXPECT_THAT(TakeAnswers(server), IsEmpty());
+
+    const size_t cards = Hub::Play_Rewards_UIScreen::GetQueuedRewards().size();
+    server.Send(MAPGAME_END_GAME.ToClient({ToWire(TriviaEndModel{{{Bo, {true, true}}}})}));
+    Pass();
+    EXPECT_EQ(Hub::Play_Rewards_UIScreen::GetQueuedRewards().size(), cards);
+    EXPECT_TRUE(Players()->GetIslandPlayer(Bo)->IsModelWanted());
+    EXPECT_FALSE(Assets::Load<vyxEventUI_ScreenObject>("world/map_games/results")->IsOpen());
+}
+
+TEST_F(TriviaTest, LosingTheRoomUndoesTheGameAndLetsTrophiesShowAgain) {
+    Testing::WirePeer server = EnterRoom({Visitor(Bo, "redcat1")});
+    OpenEnrolment(server);
+    Enrol(server);
+    Start(server, true, {LocalId});
+    ASSERT_TRUE(Hub::TrophyProgress::Current()->IsSuppressingTrophyUnlocks());
+
+    server.Close();
+    ASSERT_TRUE(RunUntil([&] { return game->GetGameState() == MapGameState::INACTIVE; }, 10));
+    EXPECT_FALSE(Hub::TrophyProgress::Current()->IsSuppressingTrophyUnlocks());
+    EXPECT_FALSE(arena->FindChild("Zone A")->IsActive());
+    EXPECT_FALSE(Manager().GetCurrentMapGame());
+    TakeErrors();
+}
+
+TEST_F(TriviaTest, ACircleAsksOnlyForTheLocalPlayerAndOnlyWhileTheGameGathers) {
+    Testing::WirePeer server = EnterRoom({Visitor(Bo, "redcat1")});
+    const Vector3 circle = arena->FindChild("Join Circle")->GetPosition();
+    const auto requests = [&] {
+        Pass(0.2);
+        std::vector<uint32_t> tags;
+        for (const IncomingMessage& frame : server.TakeFrames()) {
+            if (frame.Tag == ENROLL_PLAYER.Tag || frame.Tag == UNENROLL_PLAYER.Tag)
+                tags.push_back(frame.Tag);
+        }
+        return tags;
+    };
+    Local()->SetPosition(circle);
+    EXPECT_THAT(requests(), IsEmpty()) << "closed";
+    Local()->SetPosition({0, 0, 0});
+    OpenEnrolment(server);
+    Players()->GetIslandPlayer(Bo)->SetPosition(circle);
+    EXPECT_THAT(requests(), IsEmpty()) << "another's avatar";
+    Local()->SetPosition(circle);
+    EXPECT_THAT(requests(), ElementsAre(ENROLL_PLAYER.Tag));
+    Local()->SetPosition({0, 0, 0});
+    EXPECT_THAT(requests(), ElementsAre(UNENROLL_PLAYER.Tag));
+}
