@@ -42,7 +42,8 @@ bool IsClubMode() {
 void Play_Newsfeed_ComicCreator::Initialize(Ref<Play_Newsfeed_UIScreen> a_newsfeedUI) {
     m_NewsfeedUIScreen = a_newsfeedUI;
     m_NewsfeedController = a_newsfeedUI ? a_newsfeedUI->GetController() : nullptr;
-    // TODO(wire): Play_Newsfeed_ComicManager::Initialise with the controller
+    if (const auto comics = a_newsfeedUI ? a_newsfeedUI->GetComicManager() : nullptr)
+        comics->Initialise(m_NewsfeedController);
     if (m_BrandHashtagManager)
         m_BrandHashtagManager->Fill();
 }
@@ -209,8 +210,10 @@ Routine Play_Newsfeed_ComicCreator::FinishRoutine(std::shared_ptr<Finishing> fin
     if (ComicAssetManager::Instance())
         ComicAssetManager::Instance()->ClearCustomImages();
     HideSpinner();
-    // TODO(wire): Play_Newsfeed_ComicManager::SaveComic with the comic, post, brand, publish flag
-    // and circle
+    if (const auto comics = m_NewsfeedUIScreen ? m_NewsfeedUIScreen->GetComicManager() : nullptr) {
+        comics->SaveComic(finishing->comic, finishing->post, finishing->brand, finishing->publish,
+                          finishing->circleId, finishing->circleName);
+    }
     m_PostBeingEdited = nullptr;
     m_isUpdatingComicPost = false;
     m_ComicEditor->ToggleFinishPanel();

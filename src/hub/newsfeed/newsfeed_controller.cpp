@@ -7,6 +7,8 @@
 #include "engine/base/text.h"
 #include "hub/analytics/analytics_actions.h"
 #include "hub/comics/comic.h"
+#include "hub/comics/comic_preview_creator.h"
+#include "engine/render/picture/picture.h"
 #include "hub/progress/daily_goals/daily_goals_manager.h"
 #include "hub/progress/trophies/trophy_progress.h"
 
@@ -350,17 +352,88 @@ void NewsfeedController::CreatePost(const std::string& title, const std::string&
                                     const std::string& parentId, std::optional<int64_t> circleId,
                                     const std::string& circleName) {
     const auto& user = R2UServerManager::GetUser();
-    const PostRequestModel record{.brand = brand,
-                                  .content = content,
-                                  .contentType = contentType,
-                                  .parentId = parentId,
-                                  .title = title,
-                                  .userName = user ? user->UserName() : "",
-                                  .circleId = circleId,
-                                  .circleName = circleName};
-    SendRequest<HttpServerRequest_Newsfeed_SubmitPost>(
-        {this, &NewsfeedController::OnSubmitReturned}, record);
+    PostRequestModel record{.brand = brand,
+                            .content = content,
+                            .contentType = contentType,
+                            .parentId = parentId,
+                            .title = title,
+                            .userName = user ? user->UserName() : "",
+                            .circleId = circleId,
+                            .circleName = circleName};
+    if (contentType != NewsfeedContentType::Comic) {
+        SendPost(std::move(record), {});
+    } else {
+        DrawComic(content, NewsfeedRequestType::SUBMIT,
+                  {this, [this, record](const Bytes& png) { SendPost(record, png); }});
+    }
     OnRequestSent(NewsfeedRequestType::SUBMIT);
+}
+
+void NewsfeedController::SendPost(PostRequestModel record, Bytes picture) {
+    SendRequest<HttpServerRequest_Newsfeed_SubmitPost>(
+        {this, &NewsfeedController::OnSubmitReturned}, record, ByteSpan(picture));
+}
+
+void NewsfeedController::DrawComic(const std::string& json, NewsfeedRequestType type,
+                                   const Action<const Bytes&>& callback) {
+    std::shared_ptr<ComicCreation::Comic> comic;
+    try {
+        comic = std::make_shared<ComicCreation::Comic>(JsonToComic(json));
+    } catch (const std::runtime_error& error) {
+        Log::Error("[Newsfeed Controller] A comic could not be read: {}", error.what());
+        return OnResponseError(type);
+    }
+    if (!m_ComicPreviewCreator) {
+        Log::Error("[Newsfeed Controller] There is no comic preview creator to draw the comic");
+        return OnResponseError(type);
+    }
+    const auto drawn = [this, type, callback](Ref<Sprite> sprite) {
+        if (!sprite) {
+            Log::Error("[Newsfeed Controller] The comic could not be drawn");
+            return OnResponseError(type);
+        }
+        const Bytes png = ComicPreviewToPNG(sprite->GetTexture());
+        Destroy(sprite->GetTexture());
+        Destroy(sprite);
+        callback(png);
+    };
+    m_ComicPreviewCreator->GetFullComic(comic, {this, drawn});
+}
+
+Bytes NewsfeedController::ComicPreviewToPNG(Ref<Texture> texture) {
+    if (!texture)
+        return {};
+    return texture->GetPicture().EncodePng();
+}
+
+void NewsfeedController::CreateComic(const ComicCreation::Comic& comic, const std::string& brand,
+                                     std::optional<int64_t> circleId,
+                                     const std::string& circleName) {
+    CreatePost(comic.name, ComicToJson(comic), brand, NewsfeedContentType::Comic, "", circleId,
+               circleName);
+}
+
+void NewsfeedController::UpdateComic(const ComicCreation::Comic& comic, const std::string& brand,
+                                     const Post& post, std::optional<int64_t> circleId,
+                                     const std::string& circleName) {
+    const std::string json = ComicToJson(comic);
+    const auto send = [this, title = comic.name, json, brand, post, circleId,
+                       circleName](const Bytes& png) {
+        UpdatePost(title, json, brand, post, circleId, circleName, png);
+    };
+    DrawComic(json, NewsfeedRequestType::UPDATE, {this, send});
+}
+
+void NewsfeedController::ReportComic(const std::string& postId, const std::string& content) {
+    const auto send = [this, postId](const Bytes& png) {
+        const auto answer = [this](const ServerRequest&, const ServerResponse& response) {
+            OnDeleteOrReportReturned(response, NewsfeedRequestType::REPORT);
+        };
+        SendRequest<HttpServerRequest_Newsfeed_ReportComic>({this, answer}, postId, ByteSpan(png),
+                                                            std::string(DefaultReason));
+        OnRequestSent(NewsfeedRequestType::REPORT);
+    };
+    DrawComic(content, NewsfeedRequestType::REPORT, {this, send});
 }
 
 void NewsfeedController::OnSubmitReturned(const ServerRequest&, const ServerResponse& response) {
@@ -396,8 +469,8 @@ void NewsfeedController::CreateComment(const std::string& text, const Post& pare
 
 void NewsfeedController::UpdatePost(const std::string& title, const std::string& content,
                                     const std::string& brand, const Post& post,
-                                    std::optional<int64_t> circleId,
-                                    const std::string& circleName) {
+                                    std::optional<int64_t> circleId, const std::string& circleName,
+                                    Bytes picture) {
     const auto& user = R2UServerManager::GetUser();
     const PostRequestModel record{.brand = brand,
                                   .content = content,
@@ -408,7 +481,7 @@ void NewsfeedController::UpdatePost(const std::string& title, const std::string&
                                   .circleId = circleId,
                                   .circleName = circleName};
     SendRequest<HttpServerRequest_Newsfeed_UpdatePost>(
-        {this, &NewsfeedController::OnUpdateReturned}, record);
+        {this, &NewsfeedController::OnUpdateReturned}, record, ByteSpan(picture));
     OnRequestSent(NewsfeedRequestType::UPDATE);
 }
 

@@ -5,6 +5,10 @@
 
 namespace Hub {
 
+namespace ComicCreation {
+class ComicPreviewCreator;
+}
+
 enum class NewsfeedRequestType { GET, SUBMIT, REPORT, DELETE, UPDATE, PUBLISH };
 
 /// Holds every post that the newsfeed has fetched and sends every newsfeed request. The screens
@@ -70,8 +74,18 @@ public:
     void UpdatePoll(const std::string& title, const NewsfeedPollModel& poll,
                     const std::string& brand, const Post& post, std::optional<int64_t> circleId,
                     const std::string& circleName);
-    // TODO(wire): CreateComic, UpdateComic and ReportComic, which draw the comic with
-    // ComicPreviewCreator and send its PNG
+    /// The comic is drawn whole first, and its picture goes along for the moderators; so these
+    /// need the renderer that the screen hands over.
+    void CreateComic(const ComicCreation::Comic& comic, const std::string& brand,
+                     std::optional<int64_t> circleId, const std::string& circleName);
+    void UpdateComic(const ComicCreation::Comic& comic, const std::string& brand, const Post& post,
+                     std::optional<int64_t> circleId, const std::string& circleName);
+    /// `content` is the post's comic JSON.
+    void ReportComic(const std::string& postId, const std::string& content);
+    void SetComicPreviewCreator(Ref<ComicCreation::ComicPreviewCreator> creator) {
+        m_ComicPreviewCreator = creator;
+    }
+    static Bytes ComicPreviewToPNG(Ref<Texture> texture);
     /// Throws `JsonError` for a text that is no comic.
     static ComicCreation::Comic JsonToComic(std::string_view json);
     static std::string ComicToJson(const ComicCreation::Comic& comic);
@@ -111,7 +125,12 @@ private:
                     std::optional<int64_t> circleId, const std::string& circleName);
     void UpdatePost(const std::string& title, const std::string& content, const std::string& brand,
                     const Post& post, std::optional<int64_t> circleId,
-                    const std::string& circleName);
+                    const std::string& circleName, Bytes picture = {});
+    void SendPost(PostRequestModel record, Bytes picture);
+    /// Calls back with the PNG of the whole comic; reports the failure under `type` when the comic
+    /// cannot be drawn.
+    void DrawComic(const std::string& json, NewsfeedRequestType type,
+                   const Action<const Bytes&>& callback);
     /// True when a post was appended.
     bool AddResponsePostsToList(const std::vector<PostResponseModel>& records, Posts& list,
                                 bool asBookmarks = false);
@@ -121,6 +140,7 @@ private:
     void HideSpinner();
 
     Ref<SceneObject> m_SimpleLoadingSpinner;
+    Ref<ComicCreation::ComicPreviewCreator> m_ComicPreviewCreator;
 
     Posts m_Posts;
     Posts m_PopularPosts;

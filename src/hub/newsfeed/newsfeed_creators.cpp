@@ -1,11 +1,13 @@
 #include "hub/newsfeed/newsfeed_creators.h"
 
+#include "backend/login/login_manager.h"
 #include "core/helpers/helper_functions.h"
 #include "engine/base/text.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/dropdown.h"
 #include "engine/ui/widgets/input_field.h"
+#include "hub/comics/comic.h"
 #include "hub/newsfeed/newsfeed_brands.h"
 #include "hub/newsfeed/newsfeed_link_utility.h"
 #include "hub/newsfeed/newsfeed_screen.h"
@@ -16,6 +18,7 @@ LUM_DESCRIBE(Hub::Play_Newsfeed_CreateStatus, Engine::Behaviour,
                     m_PreviewText, m_PublishButton, m_Spinner, m_BrandPicker, m_SubmittedPopup,
                     m_CharacterLimit),
              Methods(OnTextUpdated, PreviewStatus, PublishStatus, HidePreview, Close))
+LUM_DESCRIBE(Hub::Play_Newsfeed_ComicManager, Engine::Behaviour, Fields(m_SubmittedPopup))
 LUM_DESCRIBE(Hub::Play_Newsfeed_CreatePoll, Engine::Behaviour,
              Fields(m_TitleInput, m_QuestionInput, m_OptionInputs, m_RemoveButtons, m_AddButton,
                     m_BrandPicker, m_SubmittedPopup),
@@ -233,6 +236,68 @@ void Play_Newsfeed_CreatePoll::PublishPoll() {
 
 void Play_Newsfeed_CreatePoll::Close() {
     GetObject()->SetActive(false);
+}
+
+void Play_Newsfeed_ComicManager::Initialise(Ref<NewsfeedController> controller) {
+    if (m_Controller)
+        m_Controller->OnPostListUpdated.Remove(this, &Play_Newsfeed_ComicManager::RefreshComicList);
+    m_Controller = controller;
+    m_Controller->OnPostListUpdated.Add(this, &Play_Newsfeed_ComicManager::RefreshComicList);
+    RefreshComicList(true);
+}
+
+void Play_Newsfeed_ComicManager::OnDestroy() {
+    if (m_Controller)
+        m_Controller->OnPostListUpdated.Remove(this, &Play_Newsfeed_ComicManager::RefreshComicList);
+}
+
+void Play_Newsfeed_ComicManager::RefreshComicList(bool changed) {
+    if (!changed)
+        return;
+    m_Comics.clear();
+    if (LoginManager::IsLoggedIn()) {
+        for (const NewsfeedPostModel::Pointer& post : m_Controller->GetMyComicPosts()) {
+            try {
+                m_Comics.emplace_back(post, std::make_shared<ComicCreation::Comic>(
+                                                NewsfeedController::JsonToComic(post->Content)));
+            } catch (const std::runtime_error&) {
+                Log::Error("Comic \"{}\" failed to load from json data", post->Title);
+            }
+        }
+    }
+    OnComicListUpdated();
+}
+
+void Play_Newsfeed_ComicManager::SaveComic(const ComicPointer& comic,
+                                           const NewsfeedPostModel::Pointer& post,
+                                           const std::string& brand, bool, std::optional<int64_t> circleId,
+                                           const std::string& circleName) {
+    if (!comic)
+        return;
+    const bool isHeld = post && std::ranges::any_of(m_Comics, [&post](const auto& entry) {
+                            return entry.first->PostId == post->PostId;
+                        });
+    if (isHeld && !post->IsDraft)
+        m_Controller->UpdateComic(*comic, post->Brand, post, circleId, circleName);
+    else
+        m_Controller->CreateComic(*comic, brand, circleId, circleName);
+    SetShown(m_SubmittedPopup, true);
+}
+
+bool Play_Newsfeed_ComicManager::HasComic(const std::string& name) const {
+    return std::ranges::any_of(m_Comics,
+                               [&name](const auto& entry) { return entry.second->name == name; });
+}
+
+NewsfeedPostModel::Pointer Play_Newsfeed_ComicManager::GetModelForComic(
+    const ComicPointer& comic) const {
+    const auto entry = std::ranges::find(m_Comics, comic, &decltype(m_Comics)::value_type::second);
+    return entry == m_Comics.end() ? nullptr : entry->first;
+}
+
+bool Play_Newsfeed_ComicManager::IsComicDraft(const ComicPointer& comic) const {
+    const NewsfeedPostModel::Pointer post = GetModelForComic(comic);
+    return !post || post->IsDraft;
 }
 
 }

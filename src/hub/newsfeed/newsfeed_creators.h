@@ -15,6 +15,10 @@ namespace Hub {
 
 class Play_Newsfeed_UIScreen;
 
+namespace ComicCreation {
+struct Comic;
+}
+
 /// Lets the player pick which brand a new post belongs to.
 class Play_Newsfeed_BrandPicker : public Behaviour {
 public:
@@ -100,6 +104,36 @@ private:
     int m_PollOptionCount = MinOptions;
 
     LUM_TYPE(Play_Newsfeed_CreatePoll)
+};
+
+/// The player's own comic posts with their comics, and the way a finished comic is posted.
+class Play_Newsfeed_ComicManager : public Behaviour {
+public:
+    using ComicPointer = std::shared_ptr<ComicCreation::Comic>;
+
+    Event<> OnComicListUpdated;
+
+    void Initialise(Ref<NewsfeedController> controller);
+    void RefreshComicList(bool changed);
+    /// An own comic post that is no draft is updated, with its own brand; anything else is posted
+    /// anew.
+    void SaveComic(const ComicPointer& comic, const NewsfeedPostModel::Pointer& post,
+                   const std::string& brand, bool publish, std::optional<int64_t> circleId,
+                   const std::string& circleName);
+    bool HasComic(const std::string& name) const;
+    /// The post that holds this very comic.
+    NewsfeedPostModel::Pointer GetModelForComic(const ComicPointer& comic) const;
+    bool IsComicDraft(const ComicPointer& comic) const;
+
+private:
+    void OnDestroy() override;
+
+    Ref<SceneObject> m_SubmittedPopup;
+
+    Ref<NewsfeedController> m_Controller;
+    std::vector<std::pair<NewsfeedPostModel::Pointer, ComicPointer>> m_Comics;
+
+    LUM_TYPE(Play_Newsfeed_ComicManager)
 };
 
 }

@@ -3,6 +3,8 @@
 
 #include "backend/server/r2u_server_manager.h"
 #include "engine/ui/widgets/dropdown.h"
+#include "engine/base/text.h"
+#include "hub/analytics/analytics_actions.h"
 #include "hub/newsfeed/newsfeed_brands.h"
 #include "hub/newsfeed/newsfeed_screen.h"
 #include "hub/profile/friends/friends.h"
@@ -70,15 +72,18 @@ void Play_Newsfeed_UIScreen::FillDropdowns() {
     m_TypeSortFilterDropdownOptionCount = int(m_TypeSortFilterDropdown->GetOptions().size());
 }
 
-void Play_Newsfeed_UIScreen::RemoveAddedOrderOptions() {
-    std::vector<std::string> options = m_OrderSortFilterDropdown->GetOptions();
-    if (int(options.size()) <= m_OrderSortFilterDropdownOptionCount)
+void Play_Newsfeed_UIScreen::TrimOptions(Dropdown& dropdown, int count) {
+    std::vector<std::string> options = dropdown.GetOptions();
+    if (int(options.size()) <= count)
         return;
-    options.resize(m_OrderSortFilterDropdownOptionCount);
-    const int value = m_OrderSortFilterDropdown->GetValue();
-    m_OrderSortFilterDropdown->SetOptions(options);
-    if (value >= m_OrderSortFilterDropdownOptionCount)
-        m_OrderSortFilterDropdown->SetValueQuietly(0);
+    options.resize(count);
+    const int value = dropdown.GetValue();
+    dropdown.SetOptions(options);
+    dropdown.SetValueQuietly(value < count ? value : 0);
+}
+
+void Play_Newsfeed_UIScreen::RemoveAddedOrderOptions() {
+    TrimOptions(*m_OrderSortFilterDropdown, m_OrderSortFilterDropdownOptionCount);
 }
 
 std::string Play_Newsfeed_UIScreen::GetFilterStringForBrands() const {
@@ -193,12 +198,20 @@ std::vector<std::string> Play_Newsfeed_UIScreen::GetFriendUserNameList() {
 
 // Any change of filter asks for the first page again, so the page count starts over.
 void Play_Newsfeed_UIScreen::OnOrderingFilterChanged() {
+    AdobeAnalyticsActions::OnNewsfeedTabOpen(
+        Strings::ToLower(m_OrderSortFilterDropdown->GetChosenText()) + " tab");
+    if (m_OrderSortFilterDropdown->GetValue() < m_OrderSortFilterDropdownOptionCount)
+        TrimOptions(*m_OrderSortFilterDropdown, m_OrderSortFilterDropdownOptionCount);
     m_FilteredToUser.reset();
     m_Controller->ResetFilters();
     RefreshNewsfeed();
 }
 
 void Play_Newsfeed_UIScreen::OnTypeFilterChanged() {
+    AdobeAnalyticsActions::OnNewsfeedTabOpen(
+        Strings::ToLower(m_TypeSortFilterDropdown->GetChosenText()) + " tab");
+    if (m_TypeSortFilterDropdown->GetValue() < m_TypeSortFilterDropdownOptionCount)
+        TrimOptions(*m_TypeSortFilterDropdown, m_TypeSortFilterDropdownOptionCount);
     m_Controller->ResetFilters();
     RefreshNewsfeed();
 }

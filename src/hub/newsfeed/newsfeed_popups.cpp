@@ -36,10 +36,10 @@ void Play_Newsfeed_ReportPopup::Initialize(const NewsfeedPostModel::Pointer& pos
 }
 
 void Play_Newsfeed_ReportPopup::ConfirmReport() {
-    if (m_Post) {
-        // TODO(wire): NewsfeedController::ReportComic for a comic post, with its content
+    if (m_Post && m_Post->ContentType == NewsfeedContentType::Comic)
+        m_Screen->GetController()->ReportComic(m_Post->PostId, m_Post->Content);
+    else if (m_Post)
         m_Screen->GetController()->ReportPost(m_Post->PostId);
-    }
     Hide();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/widgets/dropdown.h"
 #include "hub/audio/audio_manager.h"
 #include "hub/comics/comic_creator.h"
+#include "hub/comics/comic_preview_creator.h"
 #include "hub/newsfeed/newsfeed_creators.h"
 #include "hub/newsfeed/newsfeed_detail_view.h"
 #include "hub/newsfeed/newsfeed_link_utility.h"
@@ -20,15 +21,16 @@
 
 LUM_DESCRIBE(Hub::Play_Newsfeed_UIScreen, Engine::Behaviour,
              Fields(m_ScreenCanvas, m_ScreenObject, m_SignInScreen, m_Controller, m_List,
-                    m_DetailView, m_StatusCreator, m_PollCreator, m_ComicCreator, m_ReportPopup,
-                    m_EditDropdown, m_LoadingOverlay, m_LoadingSpinner, m_NoPostsObject,
-                    m_NoPostsText, m_OrderSortFilterDropdown, m_TypeSortFilterDropdown,
-                    m_BrandSortFilterDropdown, m_BrandDropdownArrow, m_CreateButton,
-                    m_CreateButtonWCC, m_RegisterButton, m_ExitButtonParent,
-                    m_FirstExitButtonParent, m_LinkErrorPopup, m_MinimumTimeBetweenFetches,
-                    m_NormalNoPostsText, m_GuestNoPostsText),
+                    m_DetailView, m_StatusCreator, m_PollCreator, m_ReportPopup, m_ComicCreator,
+                    m_ComicManager, m_ComicPreviewCreator, m_EditDropdown,
+                    m_LoadingOverlay, m_LoadingSpinner, m_NoPostsObject, m_NoPostsText,
+                    m_OrderSortFilterDropdown, m_TypeSortFilterDropdown, m_BrandSortFilterDropdown,
+                    m_BrandDropdownArrow, m_CreateButton, m_CreateButtonWCC, m_RegisterButton,
+                    m_ExitButtonParent, m_FirstExitButtonParent, m_LinkErrorPopup,
+                    m_MinimumTimeBetweenFetches, m_NormalNoPostsText, m_GuestNoPostsText),
              Methods(OnExitPressed, CloseNewsfeedFirstTime, ShowCreateStatusScreen,
                      ShowCreateRoleplayScreen, ShowCreateFictionScreen, ShowCreatePollScreen,
+                     ShowCreateComicScreen,
                      OnOrderingFilterChanged, OnTypeFilterChanged, OnBrandFilterChanged,
                      OpenSignInScreen, RefreshNewsfeed))
 
@@ -66,7 +68,7 @@ void Play_Newsfeed_UIScreen::OnCreate() {
 
 void Play_Newsfeed_UIScreen::OnStart() {
     m_Controller->InitialiseBookmarkedPosts();
-    // TODO(wire): NewsfeedController::SetComicPreviewCreator with the screen's ComicPreviewCreator
+    m_Controller->SetComicPreviewCreator(m_ComicPreviewCreator);
 }
 
 void Play_Newsfeed_UIScreen::OnDestroy() {
@@ -397,6 +399,17 @@ void Play_Newsfeed_UIScreen::ShowCreateFictionScreen() {
 
 void Play_Newsfeed_UIScreen::ShowEditStatusScreen(const Post& post) {
     m_StatusCreator->Edit(post);
+}
+
+void Play_Newsfeed_UIScreen::ShowCreateComicScreen() {
+    if (m_ComicCreator)
+        m_ComicCreator->OpenEditorWithNewComic();
+}
+
+void Play_Newsfeed_UIScreen::EditComicPost(std::shared_ptr<ComicCreation::Comic> comic,
+                                           const Post& post) {
+    if (m_ComicCreator)
+        m_ComicCreator->EditComicPost(std::move(comic), post);
 }
 
 void Play_Newsfeed_UIScreen::ShowCreatePollScreen() {

@@ -21,6 +21,13 @@ class Play_Newsfeed_ComicCreator;
 class Play_Newsfeed_ReportPopup;
 class Play_Newsfeed_EditDropdown;
 class Play_Newsfeed_LoadingOverlay;
+class Play_Newsfeed_ComicCreator;
+class Play_Newsfeed_ComicManager;
+
+namespace ComicCreation {
+class ComicPreviewCreator;
+struct Comic;
+}
 
 /// The newsfeed: the posts in a recycling list under the order, type and brand filters, and the
 /// way into the detail view and the creators. The controller beside it holds the posts.
@@ -70,6 +77,8 @@ public:
     void ShowEditStatusScreen(const Post& post);
     void ShowCreatePollScreen();
     void ShowEditPollScreen(const Post& post);
+    void ShowCreateComicScreen();
+    void EditComicPost(std::shared_ptr<ComicCreation::Comic> comic, const Post& post);
     void UpdateBookmarkedPosts();
     void Close();
     void CloseDelayed(int frames);
@@ -98,6 +107,10 @@ public:
     Ref<SceneObject> GetLoadingSpinner() const { return m_LoadingSpinner; }
     Ref<Ui::vyxEventUI_ScreenCanvas> GetScreenCanvas() const { return m_ScreenCanvas; }
     Ref<Play_Newsfeed_ReportPopup> GetReportPopup() const { return m_ReportPopup; }
+    Ref<Play_Newsfeed_ComicManager> GetComicManager() const { return m_ComicManager; }
+    Ref<ComicCreation::ComicPreviewCreator> GetComicPreviewCreator() const {
+        return m_ComicPreviewCreator;
+    }
     Ref<Play_Newsfeed_EditDropdown> GetEditDropdown() const { return m_EditDropdown; }
     bool IsWaitingForPostFetch() const { return m_isWaitingForPostFetch; }
 
@@ -113,6 +126,7 @@ private:
     void SelectOption(Dropdown& dropdown, std::string_view text, bool lastMatch = false);
     void FillDropdowns();
     void RemoveAddedOrderOptions();
+    static void TrimOptions(Dropdown& dropdown, int count);
     void FetchModelsForCurrentView(bool nextPage, const Action<>& completion);
     void FetchNextPageOfPosts();
     void UpdatePublishedPosts(bool changed);
@@ -132,6 +146,8 @@ private:
     Ref<Play_Newsfeed_CreatePoll> m_PollCreator;
     Ref<Play_Newsfeed_ComicCreator> m_ComicCreator;
     Ref<Play_Newsfeed_ReportPopup> m_ReportPopup;
+    Ref<Play_Newsfeed_ComicManager> m_ComicManager;
+    Ref<ComicCreation::ComicPreviewCreator> m_ComicPreviewCreator;
     Ref<Play_Newsfeed_EditDropdown> m_EditDropdown;
     Ref<Play_Newsfeed_LoadingOverlay> m_LoadingOverlay;
     Ref<SceneObject> m_LoadingSpinner;

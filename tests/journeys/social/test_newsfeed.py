@@ -144,6 +144,7 @@ def test_a_member_writes_a_post_and_a_poll_and_votes(stage):
     player.fill("Option 2", "Crackers")
     player.tap("Add Answer")
     player.fill("Option 3", "Cheese")
+    player.choose("Poll Brand", "Ember Sky Dragons")
     player.tap("Publish", under="Ask")
     player.wait_for_text("A helper will read it soon")
     player.tap("OK")
