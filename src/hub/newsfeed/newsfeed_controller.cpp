@@ -5,10 +5,10 @@
 #include "backend/server/r2u_server_manager.h"
 #include "core/save/vyx_prefs.h"
 #include "engine/base/text.h"
+#include "engine/render/picture/picture.h"
 #include "hub/analytics/analytics_actions.h"
 #include "hub/comics/comic.h"
 #include "hub/comics/comic_preview_creator.h"
-#include "engine/render/picture/picture.h"
 #include "hub/progress/daily_goals/daily_goals_manager.h"
 #include "hub/progress/trophies/trophy_progress.h"
 

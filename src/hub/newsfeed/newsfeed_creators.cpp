@@ -270,7 +270,8 @@ void Play_Newsfeed_ComicManager::RefreshComicList(bool changed) {
 
 void Play_Newsfeed_ComicManager::SaveComic(const ComicPointer& comic,
                                            const NewsfeedPostModel::Pointer& post,
-                                           const std::string& brand, bool, std::optional<int64_t> circleId,
+                                           const std::string& brand, bool,
+                                           std::optional<int64_t> circleId,
                                            const std::string& circleName) {
     if (!comic)
         return;
@@ -289,8 +290,8 @@ bool Play_Newsfeed_ComicManager::HasComic(const std::string& name) const {
                                [&name](const auto& entry) { return entry.second->name == name; });
 }
 
-NewsfeedPostModel::Pointer Play_Newsfeed_ComicManager::GetModelForComic(
-    const ComicPointer& comic) const {
+NewsfeedPostModel::Pointer
+Play_Newsfeed_ComicManager::GetModelForComic(const ComicPointer& comic) const {
     const auto entry = std::ranges::find(m_Comics, comic, &decltype(m_Comics)::value_type::second);
     return entry == m_Comics.end() ? nullptr : entry->first;
 }

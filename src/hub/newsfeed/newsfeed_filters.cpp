@@ -2,8 +2,8 @@
 // held posts it shows.
 
 #include "backend/server/r2u_server_manager.h"
-#include "engine/ui/widgets/dropdown.h"
 #include "engine/base/text.h"
+#include "engine/ui/widgets/dropdown.h"
 #include "hub/analytics/analytics_actions.h"
 #include "hub/newsfeed/newsfeed_brands.h"
 #include "hub/newsfeed/newsfeed_screen.h"

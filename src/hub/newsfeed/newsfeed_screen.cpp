@@ -22,17 +22,16 @@
 LUM_DESCRIBE(Hub::Play_Newsfeed_UIScreen, Engine::Behaviour,
              Fields(m_ScreenCanvas, m_ScreenObject, m_SignInScreen, m_Controller, m_List,
                     m_DetailView, m_StatusCreator, m_PollCreator, m_ReportPopup, m_ComicCreator,
-                    m_ComicManager, m_ComicPreviewCreator, m_EditDropdown,
-                    m_LoadingOverlay, m_LoadingSpinner, m_NoPostsObject, m_NoPostsText,
-                    m_OrderSortFilterDropdown, m_TypeSortFilterDropdown, m_BrandSortFilterDropdown,
-                    m_BrandDropdownArrow, m_CreateButton, m_CreateButtonWCC, m_RegisterButton,
-                    m_ExitButtonParent, m_FirstExitButtonParent, m_LinkErrorPopup,
-                    m_MinimumTimeBetweenFetches, m_NormalNoPostsText, m_GuestNoPostsText),
+                    m_ComicManager, m_ComicPreviewCreator, m_EditDropdown, m_LoadingOverlay,
+                    m_LoadingSpinner, m_NoPostsObject, m_NoPostsText, m_OrderSortFilterDropdown,
+                    m_TypeSortFilterDropdown, m_BrandSortFilterDropdown, m_BrandDropdownArrow,
+                    m_CreateButton, m_CreateButtonWCC, m_RegisterButton, m_ExitButtonParent,
+                    m_FirstExitButtonParent, m_LinkErrorPopup, m_MinimumTimeBetweenFetches,
+                    m_NormalNoPostsText, m_GuestNoPostsText),
              Methods(OnExitPressed, CloseNewsfeedFirstTime, ShowCreateStatusScreen,
                      ShowCreateRoleplayScreen, ShowCreateFictionScreen, ShowCreatePollScreen,
-                     ShowCreateComicScreen,
-                     OnOrderingFilterChanged, OnTypeFilterChanged, OnBrandFilterChanged,
-                     OpenSignInScreen, RefreshNewsfeed))
+                     ShowCreateComicScreen, OnOrderingFilterChanged, OnTypeFilterChanged,
+                     OnBrandFilterChanged, OpenSignInScreen, RefreshNewsfeed))
 
 namespace Hub {
 

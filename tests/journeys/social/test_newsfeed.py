@@ -6,6 +6,10 @@ from lumtree import start
 
 
 def open_newsfeed(player):
+    # A new player's tour may end with a greeting first.
+    player.wait_until(lambda: player.can_tap("News") or player.can_tap("Let's Play!"), "the HUD")
+    if player.can_tap("Let's Play!"):
+        player.tap("Let's Play!")
     player.tap("News")
     player.wait_for_text("Welcome to Lumtree!")
 
