@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/ui/graphics/graphic.h"
+#include "minigames/framework/pauseable.h"
+
+namespace Dudu {
+
+/// The round wipe between a game's scenes: a cover with a hole that shrinks to a dot or grows past
+/// the screen's edges. The scales and the sound are each game's own.
+class MaskTransition : public Behaviour, public IPauseable {
+public:
+    /// The hole, which the wipe scales.
+    Ref<SceneObject> maskObject;
+    /// The cover around the hole.
+    Ref<SceneObject> backgroundObject;
+    /// The mask's scale when shut, and when an opening begins.
+    float closedScale = 0.01f;
+    float openingStartScale = 0.1f;
+    /// Divided by `GameUtil::GetScreenMinAspectRatio`, the scale at which the hole clears the screen.
+    float openScale = 3.75f;
+    /// Played by the object's `AudioPlayer` as each wipe starts; none when empty.
+    std::string soundName;
+
+    float GetOpenScale() const;
+    /// Shut at once.
+    void SetAnimatedIn();
+    /// Open at once.
+    void SetAnimatedOut();
+    void SetMaskVisible(bool value);
+    /// Opens the view, then hides hole and cover.
+    void AnimateOut(float startDelay, float duration, Action<> onStart = {},
+                    Action<> onComplete = {});
+    /// Closes the view; the cover stays.
+    void AnimateIn(float startDelay, float duration, Action<> onStart = {},
+                   Action<> onComplete = {});
+    void Pause() override;
+    void Resume() override;
+
+private:
+    void Wipe(float fromScale, float toScale, float startDelay, float duration, bool hidesCover,
+              Action<> onStart, Action<> onComplete);
+    void Started(Action<> onStart);
+
+    LUM_TYPE(MaskTransition)
+};
+
+/// Fills its rectangle but for a round hole where `maskObject` lies, and all of it while the mask
+/// is hidden. It follows the mask as that moves or grows.
+class IrisCover : public Graphic {
+public:
+    Ref<SceneObject> maskObject;
+    int steps = 72;
+
+private:
+    void OnLateFrame() override;
+    void BuildMesh(UiMesh& mesh) override;
+
+    Vector3 m_LastMask;
+    bool m_LastShown = false;
+
+    LUM_TYPE(IrisCover)
+};
+
+}

@@ -1,0 +1,384 @@
+#include "minigames/traps_and_stones/game_manager.h"
+
+#include "minigames/framework/audio/audio_player.h"
+#include "minigames/framework/data/names.h"
+#include "minigames/framework/data/stored_record.h"
+#include "minigames/framework/effects/black_fader.h"
+#include "minigames/framework/menus/options_menu.h"
+#include "minigames/framework/menus/title_screen.h"
+#include "minigames/framework/messages/instruction_panels.h"
+#include "minigames/framework/messages/objectives_messages.h"
+#include "minigames/framework/messages/prompt_messages.h"
+#include "minigames/framework/motion/motions.h"
+#include "minigames/framework/util/game_util.h"
+#include "minigames/host/story/story_manager.h"
+#include "minigames/traps_and_stones/active_game_state.h"
+#include "minigames/traps_and_stones/characters.h"
+#include "minigames/traps_and_stones/hud.h"
+#include "minigames/traps_and_stones/map.h"
+
+LUM_DESCRIBE(TrapsAndStones::VavavARevozsGameState, Engine::Behaviour)
+LUM_DESCRIBE(TrapsAndStones::VavavARevozsLoadGameState, TrapsAndStones::VavavARevozsGameState)
+LUM_DESCRIBE(TrapsAndStones::VavavARevozsGameCompleteState,
+             TrapsAndStones::VavavARevozsGameState)
+LUM_DESCRIBE_RECORD(TrapsAndStones::JourneyProgressMapTemplateItem, Fields(wordCount, Template))
+LUM_DESCRIBE(TrapsAndStones::VavavARevozsTemplateManager, Engine::Behaviour,
+             Fields(LocalPlayerTemplate, PellastroCharacterTemplate, TrapCharacterTemplate,
+                    ProgressMapTemplateItems))
+LUM_DESCRIBE(TrapsAndStones::VavavARevozsGameManager,
+             TrapsAndStones::PellastroMiniGameBaseManager,
+             Fields(onLetterSelected, onStoryCompleted, onLevelCompleted, OptionsMenuTemplate,
+                    AcceptMessageTemplate, StorySceneTemplate, ObjectivesMessageTemplate,
+                    InstructionsScreenTemplate, ResultPassedMessageTemplate,
+                    ResultFailedMessageTemplate, BlackFaderTemplate, gameData, hud,
+                    canvasTransform, contentContainerTransform, currentLevel, currentDifficulty,
+                    menuMusicAudioClip, menuIntroMusicAudioClip, gameMusicAudioClip, musicVolume,
+                    audioPlayer, audioObject, menuOptions, isPlayerPrefenceEnabled),
+             Watched(levelData, sessionData, isPlayingStory, isTouchEnabled),
+             Methods(ShowOptionsMenu, RestartGame))
+
+namespace TrapsAndStones {
+namespace {
+
+constexpr int TargetFrameRate = 60;
+constexpr float FadeOutDelay = 0.05f;
+constexpr float FadeOutSeconds = 1;
+constexpr float TitleDelay = 0.5f;
+constexpr float ReopenDelay = 0.5f;
+constexpr float DimmedAlpha = 0.15f;
+constexpr int LoadPriority = 100;
+
+Ref<VavavARevozsGameManager> s_Instance;
+Ref<VavavARevozsTemplateManager> s_Templates;
+
+std::string MedalCaption(DifficultyOption difficulty) {
+    std::string name = Dudu::StringUtil::GetMedalName(difficulty);
+    std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::toupper(c); });
+    return name;
+}
+
+}
+
+void VavavARevozsGameState::OnCreate() {
+    gameManager = GetComponent<VavavARevozsGameManager>();
+}
+
+void VavavARevozsLoadGameState::Startup() {
+    VavavARevozsGameManager& manager = *gameManager;
+    Instantiate(manager.BlackFaderTemplate, manager.canvasTransform);
+    VavavARevozsHud& hud = *manager.hud;
+    hud.ResetToStart();
+    hud.canvasGroup->SetAlpha(0);
+    hud.ClearMessages();
+    hud.SetAnimatedOut();
+    manager.ClearSceneContent();
+    manager.ClearStoryScenes();
+    manager.StartLoadingLevelSceneContent({this, &VavavARevozsLoadGameState::OnContentLoaded});
+}
+
+void VavavARevozsLoadGameState::OnContentLoaded() {
+    const Ref<Dudu::BlackFader> fader =
+        gameManager->canvasTransform->GetComponentInChildren<Dudu::BlackFader>();
+    if (fader)
+        fader->FadeOut(FadeOutDelay, FadeOutSeconds);
+    gameManager->StartGame();
+}
+
+void VavavARevozsGameCompleteState::Startup() {
+    gameManager->PlayStoryScene("Level 10 Trap Caught Start",
+                                {this, &VavavARevozsGameCompleteState::OnStoryTold});
+}
+
+void VavavARevozsGameCompleteState::OnStoryTold() {
+    gameManager->SetState<VavavARevozsLevelCompleteState>();
+}
+
+Ref<VavavARevozsTemplateManager> VavavARevozsTemplateManager::Instance() {
+    if (!s_Templates)
+        s_Templates = FindComponent<VavavARevozsTemplateManager>();
+    return s_Templates;
+}
+
+Ref<Template> VavavARevozsTemplateManager::GetJourneyProgressMapTemplate(int wordCount) const {
+    for (const JourneyProgressMapTemplateItem& item : ProgressMapTemplateItems) {
+        if (item.wordCount == wordCount)
+            return item.Template;
+    }
+    return {};
+}
+
+Ref<VavavARevozsGameManager> VavavARevozsGameManager::Instance() {
+    if (!s_Instance)
+        s_Instance = FindComponent<VavavARevozsGameManager>();
+    return s_Instance;
+}
+
+void VavavARevozsGameManager::OnCreate() {
+    PellastroMiniGameBaseManager::OnCreate();
+    Application::SetTargetFrameRate(TargetFrameRate);
+    isTouchEnabled = Input::IsTouchSupported();
+    isStandalone = false;
+    m_OneShotLoad = {this, &VavavARevozsGameManager::ApplySavedSelection};
+}
+
+void VavavARevozsGameManager::OnStart() {
+    if (Dudu::AudioManager::IsAvailable()) {
+        const Dudu::PlayerPreferenceData preferences = Dudu::PlayerPreferenceData::Current();
+        Dudu::AudioManager::Instance()->SetAudioLayerVolume(Dudu::AudioLayerType::MUSIC,
+                                                            preferences.musicVolume);
+        Dudu::AudioManager::Instance()->SetAudioLayerVolume(Dudu::AudioLayerType::SFX,
+                                                            preferences.sfxVolume);
+    }
+    OnGameLoad.Add(this, &VavavARevozsGameManager::OnGameLoaded);
+}
+
+void VavavARevozsGameManager::OnDestroy() {
+    if (s_Instance.GetObjectId() == Ref<VavavARevozsGameManager>(this).GetObjectId())
+        s_Instance = {};
+    s_Templates = {};
+    MiniGameBase::OnDestroy();
+}
+
+void VavavARevozsGameManager::OnGameLoaded(const Minigames::MinigameInputData&) {
+    std::exchange(m_OneShotLoad, {})();
+}
+
+void VavavARevozsGameManager::ApplySavedSelection() {
+    if (!isPlayerPrefenceEnabled)
+        return;
+    const VavavARevozsPlayerData player = VavavARevozsUtils::GetPlayer();
+    currentDifficulty = player.selectedDifficulty;
+    if (currentDifficulty != DifficultyOption::NONE)
+        currentLevel = std::min(player.selectedLevelId, gameData->GetMaxLevel(currentDifficulty));
+}
+
+void VavavARevozsGameManager::SelectCurrentLevel() {
+    levelData = gameData->GetLevel(currentLevel, currentDifficulty);
+}
+
+void VavavARevozsGameManager::SetRandomLevel(int) {
+    if (!gameData->levels.empty())
+        currentLevel = gameData->levels[Random::Range(0, int(gameData->levels.size()))].id;
+}
+
+void VavavARevozsGameManager::DoLoadGame() {
+    SelectCurrentLevel();
+    SetState<VavavARevozsLoadGameState>();
+}
+
+void VavavARevozsGameManager::DoStartGame() {
+    SetState<VavavARevozsActiveGameState>();
+}
+
+void VavavARevozsGameManager::DoEndGame() {
+    OnGameEnd(Minigames::MinigameOutputData());
+}
+
+void VavavARevozsGameManager::DoQuitGame() {
+    if (isStandalone)
+        Scenes::Load(Dudu::SceneNames::STARTUP);
+    OnGameQuit();
+}
+
+void VavavARevozsGameManager::SetInteractionEnabled(bool value) {
+    if (localPlayer)
+        localPlayer->isInteractionEnabled = value;
+    if (hud && hud->clueButton)
+        hud->clueButton->SetInteractionEnabled(value);
+}
+
+void VavavARevozsGameManager::ClearSceneContent() {
+    for (const Ref<SceneObject>& child : contentContainerTransform->GetChildren())
+        Destroy(child);
+}
+
+void VavavARevozsGameManager::StartLoadingLevelSceneContent(Action<> onComplete) {
+    m_IsLoadingContent = true;
+    StartRoutine(LoadSceneContent(gameData->GetScenePath(levelData), std::move(onComplete)));
+}
+
+Routine VavavARevozsGameManager::LoadSceneContent(std::string scenePath, Action<> onComplete) {
+    const std::string sceneName = scenePath.substr(scenePath.find_last_of('/') + 1);
+    co_await NextFrame();
+    const SceneLoad load = Scenes::Load(sceneName, SceneMode::Additive);
+    (void)LoadPriority;
+    Ref<Scene> scene;
+    while (true) {
+        if (load.IsDone()) {
+            scene = Scenes::Find(sceneName);
+            if (scene && !scene->GetRoots().empty())
+                break;
+            if (!load.HasSucceeded()) {
+                m_IsLoadingContent = false;
+                Log::Error("The level's content \"{}\" cannot be loaded: {}", sceneName,
+                           load.GetError());
+                co_return;
+            }
+        }
+        co_await NextFrame();
+    }
+    Ref<SceneObject> content;
+    for (const Ref<SceneObject>& root : scene->GetRoots()) {
+        if (root->GetName() == SceneObjectName::SCENE_CONTENT) {
+            content = root;
+            break;
+        }
+    }
+    m_IsLoadingContent = false;
+    if (!content) {
+        Log::Error("The level's content \"{}\" has no object named \"{}\"", sceneName,
+                   SceneObjectName::SCENE_CONTENT);
+        co_return;
+    }
+    content->SetActive(false);
+    content->SetParent(contentContainerTransform, true);
+    content->SetActive(true);
+    Scenes::Unload(scene);
+    onComplete();
+}
+
+Ref<Dudu::AudioChannel> VavavARevozsGameManager::PlayMusic(Ref<AudioClip> audioClip, float volume,
+                                                           bool looping, bool stopCurrent,
+                                                           Action<> onComplete) {
+    if (stopCurrent)
+        StopMusic();
+    if (!Dudu::AudioManager::IsAvailable())
+        return {};
+    musicAudioChannel = Dudu::AudioManager::Instance()->PlayAudioOn(
+        audioObject, audioClip, musicVolume * volume, Dudu::AudioLayerType::MUSIC, 1, 0, looping,
+        true);
+    if (musicAudioChannel && onComplete)
+        musicAudioChannel->onComplete.Add(onComplete);
+    return musicAudioChannel;
+}
+
+void VavavARevozsGameManager::PlayMenuMusic() {
+    const Ref<Dudu::AudioChannel> intro =
+        PlayMusic(menuIntroMusicAudioClip, 1, false, true);
+    if (intro)
+        intro->onComplete.Add(this, [this] { PlayMusic(menuMusicAudioClip, 1, true, true); });
+}
+
+void VavavARevozsGameManager::StopMusic() {
+    if (musicAudioChannel) {
+        musicAudioChannel->Stop();
+        musicAudioChannel->Destroy();
+    }
+    musicAudioChannel = {};
+}
+
+void VavavARevozsGameManager::SetMusicVolume(float value) {
+    if (musicAudioChannel)
+        musicAudioChannel->SetVolume(value);
+}
+
+void VavavARevozsGameManager::FadeMusicTo(float target, float duration, float startDelay,
+                                          Action<> onComplete) {
+    if (!musicAudioChannel)
+        return;
+    const auto fade = Dudu::MakeMotion<Dudu::AudioSourceVolumeMotion>(
+        {.duration = duration, .startDelay = startDelay}, musicAudioChannel->audioSource,
+        musicVolume * target);
+    fade->onComplete = std::move(onComplete);
+    GetComponent<Dudu::MotionManager>()->Add(fade);
+}
+
+void VavavARevozsGameManager::PlayStoryScene(const std::string& nodeName, Action<> onComplete) {
+    using Decisions::Story::StoryManager;
+    isPlayingStory = true;
+    const Ref<StoryManager> story = StoryManager::Play(
+        StorySceneTemplate, nodeName, {this, [this, onComplete] {
+            isPlayingStory = false;
+            for (const Ref<StoryManager>& other : FindComponents<StoryManager>()) {
+                if (!other->IsDoomed() && !other->isCompleted)
+                    isPlayingStory = true;
+            }
+            onStoryCompleted();
+            onComplete();
+        }});
+    (void)story;
+}
+
+void VavavARevozsGameManager::ClearStoryScenes() {
+    for (const Ref<Decisions::Story::StoryManager>& story :
+         FindComponents<Decisions::Story::StoryManager>())
+        Destroy(story->GetObject());
+}
+
+void VavavARevozsGameManager::ShowTitleScreen(Action<> onComplete) {
+    SetInteractionEnabled(false);
+    m_TitleClosed = std::move(onComplete);
+    hud->ShowTitleScreen(TitleDelay, {}, {this, &VavavARevozsGameManager::OnTitleClosed});
+}
+
+void VavavARevozsGameManager::OnTitleClosed() {
+    SetInteractionEnabled(true);
+    std::exchange(m_TitleClosed, {})();
+}
+
+void VavavARevozsGameManager::ShowObjectivesMessage(float startDelay, Action<> onClosed) {
+    const auto message =
+        Instantiate<Dudu::ObjectivesRequirementMessage>(ObjectivesMessageTemplate, canvasTransform);
+    message->SetResultText(MedalCaption(currentDifficulty));
+    message->SetValueText(
+        VavavARevozsUtils::GetObjectiveLabel(*gameData, currentLevel, currentDifficulty));
+    message->SetInfoText(SharedStrings::OBJECTIVES_INFO);
+    message->onClosed = std::move(onClosed);
+    message->AnimateIn(startDelay);
+}
+
+void VavavARevozsGameManager::ShowInstructions(float startDelay, Action<> onClosed) {
+    const auto panel =
+        Instantiate<Dudu::InstructionScreenPanel>(InstructionsScreenTemplate, canvasTransform);
+    panel->onClosed = std::move(onClosed);
+    panel->AnimateIn(startDelay);
+}
+
+void VavavARevozsGameManager::ShowOptionsMenu() {
+    const auto menu = Instantiate<Dudu::OptionsMenu>(OptionsMenuTemplate, canvasTransform);
+    menu->AnimateIn();
+    if (!levelData.hasResultRewards && menu->objectivesButton) {
+        menu->objectivesButton->SetAlpha(DimmedAlpha);
+        menu->objectivesButton->SetInteractionEnabled(false);
+    }
+    Pause();
+    menu->onObjectivesPress = {this, [this, menu] {
+                                   menu->AnimateOut({this, [this] {
+                                       ShowObjectivesMessage(ReopenDelay,
+                                                             {this, &Self::ShowOptionsMenu});
+                                   }});
+                               }};
+    menu->onInstructionsPress = {this, [this, menu] {
+                                     menu->AnimateOut({this, [this] {
+                                         ShowInstructions(ReopenDelay,
+                                                          {this, &Self::ShowOptionsMenu});
+                                     }});
+                                 }};
+    menu->onRestartPress = {this,
+                            [this, menu] { menu->AnimateOut({this, &Self::RestartGame}); }};
+    menu->onQuitPress = {this, [this, menu] { AskToQuit(menu); }};
+    menu->onClosePress = {this, &Self::Resume};
+}
+
+void VavavARevozsGameManager::AskToQuit(Ref<Dudu::OptionsMenu>) {
+    const auto question = Instantiate<Dudu::AcceptMessage>(AcceptMessageTemplate, canvasTransform);
+    question->SetLabelText(Dudu::GlobalSharedStrings::LEAVE_GAME_ACCEPT_MESSAGE);
+    question->onOk = {this, &Self::QuitGame};
+    question->onCancel = {this, [this, question] {
+                              question->onClose = {this, &Self::Resume};
+                          }};
+    question->AnimateIn();
+}
+
+void VavavARevozsGameManager::RestartGame() {
+    if (const Ref<Dudu::TitleScreen> title = FindComponent<Dudu::TitleScreen>())
+        title->AnimateOut();
+    SetInteractionEnabled(true);
+    SetOneShotLoadHandler({this, [this] {
+                               SetInteractionEnabled(true);
+                               Resume();
+                           }});
+    LoadGame(Minigames::MinigameInputData());
+}
+
+}
