@@ -17,7 +17,7 @@ LEVELS = 10
 STONE_TEMPLATE = "minigames/traps_and_stones/letter_stone"
 SCENE_STONE_TEMPLATE = "minigames/traps_and_stones/scene_stone"
 LETTER_STEP = 2.1
-ROWS = (-1.9, 0.0, 1.9)
+ROWS = (-1.7, 0.0, 1.7)
 AREA_SPACING = 30
 LEDGE = 2.6
 STONE_STEP = 2.2
@@ -161,7 +161,7 @@ def point(name, x, kind):
 
 def ledge(name, left, right):
     return {"name": name, "from": "minigames/traps_and_stones/ledge", "position": [round((left + right) / 2, 2), 0, 0],
-            "set": {"Ground/SpriteRenderer.size": [round(right - left, 2), 4]}}
+            "set": {"Ground/SpriteRenderer.size": [round(right - left, 2), 2.3]}}
 
 
 def zone(index, word, x, rng):
@@ -205,13 +205,13 @@ def scene_content(name, words, markers, rng, decoys, hard):
               for name, anchor, offset, height in markers]
     goal = {"from": "minigames/traps_and_stones/goal", "position": [round(x + 6, 2), 0, 0.2]}
     environment = {
-        "name": "Scene Environment", "position": [0, 1.2, 0],
+        "name": "Scene Environment", "position": [0, 1.6, 0],
         "components": {"TrapsAndStones.SceneEnvironment": {
             "zones": [f"$Zone{index}" for index in range(len(words))], "contentTransform": "./Content",
             "positionOffset": [0, 0, 0]}, "Dudu.MotionManager": {}},
         "children": [{"name": "Content", "children": [
             {"from": "minigames/traps_and_stones/pit", "position": [round(x / 2, 2), 0, 0.5],
-             "set": {"Dark/SpriteRenderer.size": [round(x + 80, 2), 6], "Rim/SpriteRenderer.size": [round(x + 80, 2), 0.6]}},
+             "set": {"Dark/SpriteRenderer.size": [round(x + 80, 2), 2.3], "Rim/SpriteRenderer.size": [round(x + 80, 2), 0.6]}},
             *ledges, *zones, final, goal, *extras]}]}
     board = {
         "name": "Map", "position": [0, -3.4, 0],

@@ -217,6 +217,9 @@ void VavavARevozsClueButton::PlayOpen() {
         return;
     isShown = true;
     isClosing = false;
+    // The clue opens in the middle of the screen, wherever the button stands.
+    if (const Ref<SceneObject> panel = containerTransform->GetParent())
+        panel->SetPosition(GetObject()->GetRoot()->GetPosition());
     currentAnimator->SetTrigger("Open");
     PlaySound("Open", ClueSoundVolume);
 }

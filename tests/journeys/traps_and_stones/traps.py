@@ -1,0 +1,109 @@
+"""Steps through the traps and stones game: its menus, its stories and its pits, by taps."""
+
+from lumtree import minigames
+
+GAME = "TrapsAndStones.VavavARevozsGameManager"
+STONE = "TrapsAndStones.MapLetterStone"
+PLAYER = "TrapsAndStones.LocalPlayer"
+SAVE = "vavavarevozsplayer"
+
+
+def session(player):
+    return player.get(GAME, "sessionData")
+
+
+def read_story(player):
+    """Reads a story to its end, waiting through the scenes that it plays out."""
+    minigames.read_story(player, until=lambda: not minigames.is_story_playing(player), presses=300)
+
+
+def read_stories(player, seconds=4):
+    """Reads every story that starts within a few seconds."""
+    for _ in range(int(seconds * 4)):
+        if minigames.is_story_playing(player):
+            read_story(player)
+        player.wait(0.25)
+
+
+def close_clue(player):
+    if player.can_tap("Got it!"):
+        player.wait(1.1)
+        player.tap("Got it!")
+        player.wait_for_no_text("Got it!")
+
+
+def stones(player, area=None):
+    """The paths of the map's stones, of one word's area or of all."""
+    found = [thing.path for thing in player.objects(component=STONE)]
+    return [path for path in found if area is None or path.split("/")[-1].startswith(f"W{area}")]
+
+
+def offered(player, area, letter, right=True):
+    """An offered stone of the word's area that carries the letter, or that does not."""
+    for path in stones(player, area):
+        if (player.get(STONE, "isInteractionEnabled", of=path) and player.get(STONE, "isAvailable", of=path)
+                and not player.get(STONE, "isUsed", of=path)):
+            if (player.text_of(f"{path}/Label") == letter.upper()) == right:
+                return path
+    return None
+
+
+def ready(player):
+    return (player.objects(component=PLAYER) and player.get(PLAYER, "isInteractionEnabled")
+            and not minigames.is_story_playing(player))
+
+
+def wait_to_pick(player):
+    def can_pick():
+        read_stories(player, 0.25)
+        close_clue(player)
+        return ready(player) and any(player.get(STONE, "isInteractionEnabled", of=path)
+                                     for path in stones(player))
+    player.wait_until(can_pick, "a stone to pick", 60)
+
+
+def pick(player, stone):
+    player.tap_world(stone)
+    player.wait_until(lambda: not ready(player) or not player.get(STONE, "isInteractionEnabled", of=stone),
+                      "the pick to be taken")
+
+
+def spell_level(player):
+    """Spells every word of the level on screen, reading the stories that come on the way."""
+    while True:
+        data = session(player)
+        if data["isCompleted"] or data["completedWords"] and len(data["completedWords"]) == data["wordsCount"]:
+            return
+        wait_to_pick(player)
+        data = session(player)
+        if data["isCompleted"] or len(data["completedWords"]) == data["wordsCount"]:
+            return
+        word, placed = data["currentWord"], len(data["completedLetters"])
+        stone = offered(player, len(data["completedWords"]), word[placed])
+        assert stone, f"no stone offers '{word[placed]}' of '{word}'"
+        pick(player, stone)
+
+
+def miss(player):
+    """Picks a wrong stone, and waits for the fall."""
+    wait_to_pick(player)
+    data = session(player)
+    word, placed = data["currentWord"], len(data["completedLetters"])
+    stone = offered(player, len(data["completedWords"]), word[placed], right=False)
+    assert stone, "there is no wrong stone to pick"
+    used = data["attemptsUsed"]
+    pick(player, stone)
+    player.wait_until(lambda: session(player)["attemptsUsed"] > used, "the hero to fall", 30)
+
+
+def start_from_title(player):
+    """From the title through the difficulty menu and, when it opens, the level menu."""
+    player.tap("Play")
+    player.tap("Next", under="Difficulty Menu")
+
+
+def finish_tutorial(player):
+    """The tutorial's instructions, its story and its two words."""
+    player.tap("Screens/Instructions/Panel/Close")
+    read_story(player)
+    spell_level(player)
