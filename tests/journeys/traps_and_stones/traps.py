@@ -53,12 +53,17 @@ def ready(player):
             and not minigames.is_story_playing(player))
 
 
+def is_over(data):
+    return data["isCompleted"] or len(data["completedWords"]) == data["wordsCount"]
+
+
 def wait_to_pick(player):
+    """Until a stone can be picked, or the level is over."""
     def can_pick():
         read_stories(player, 0.25)
         close_clue(player)
-        return ready(player) and any(player.get(STONE, "isInteractionEnabled", of=path)
-                                     for path in stones(player))
+        return is_over(session(player)) or ready(player) and any(
+            player.get(STONE, "isInteractionEnabled", of=path) for path in stones(player))
     player.wait_until(can_pick, "a stone to pick", 60)
 
 
@@ -71,12 +76,9 @@ def pick(player, stone):
 def spell_level(player):
     """Spells every word of the level on screen, reading the stories that come on the way."""
     while True:
-        data = session(player)
-        if data["isCompleted"] or data["completedWords"] and len(data["completedWords"]) == data["wordsCount"]:
-            return
         wait_to_pick(player)
         data = session(player)
-        if data["isCompleted"] or len(data["completedWords"]) == data["wordsCount"]:
+        if is_over(data):
             return
         word, placed = data["currentWord"], len(data["completedLetters"])
         stone = offered(player, len(data["completedWords"]), word[placed])

@@ -1,0 +1,31 @@
+"""A first visit: from the portal in Cheddar Cove, through the title, the menu and the tutorial."""
+
+from lumtree import island, minigames
+
+from traps_and_stones import traps
+
+
+def test_the_tutorial_teaches_the_game_and_opens_the_first_level(stage):
+    player = island.guest(stage, scene="PLST_island")
+    minigames.enter_portal(player, "Traps and Stones Portal")
+    player.wait_for_text("Spell your way across the pits!")
+    player.check_layout()
+    traps.start_from_title(player)
+    player.wait_for_text("How to play")
+    player.check_layout()
+    player.tap("Screens/Instructions/Panel/Close")
+    traps.read_story(player)
+    assert traps.session(player)["isTutorial"]
+    player.tap("Clue")
+    player.wait_for_text("Find the 3 letter word")
+    player.check_layout()
+    traps.close_clue(player)
+    traps.miss(player)
+    traps.read_stories(player)
+    player.wait_until(lambda: player.text_of("Attempts/Content/Value") == "4", "one try to be gone")
+    traps.spell_level(player)
+    player.wait_until(lambda: traps.session(player)["isStarted"] and not traps.session(player)["isTutorial"],
+                      "the first level", 60)
+    level = player.get(traps.GAME, "levelData")
+    assert (level["num"], level["difficulty"]) == (1, 0)
+    assert traps.session(player)["attemptsUsed"] == 0
