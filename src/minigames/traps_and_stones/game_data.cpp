@@ -175,9 +175,12 @@ int VavavARevozsUtils::GetMaxPassedLevel(const VavavARevozsDataAsset& gameData,
 
 DifficultyOption VavavARevozsUtils::GetNextDifficultyOption(const VavavARevozsDataAsset& gameData,
                                                             bool& allLevelsPassed) {
+    // A difficulty is finished once its last level is passed. Its next level to play is the last
+    // one already when only the one before has been passed.
     allLevelsPassed = false;
+    const VavavARevozsPlayerData player = GetPlayer();
     for (const DifficultyOption difficulty : Dudu::Difficulties) {
-        if (GetMaxPassedLevel(gameData, difficulty) != gameData.GetMaxLevel(difficulty))
+        if (!player.HasPassedLevel(Area, gameData.GetMaxLevel(difficulty), difficulty))
             return difficulty;
     }
     allLevelsPassed = true;

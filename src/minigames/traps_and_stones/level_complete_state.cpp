@@ -147,8 +147,9 @@ void VavavARevozsLevelCompleteState::OnPlay() {
         const VavavARevozsDataAsset& data = *manager->gameData;
         state.defaultScreen = Screen::LEVEL;
         const DifficultyOption current = manager->currentDifficulty;
-        if (!newLevelPassed ||
-            VavavARevozsUtils::GetMaxPassedLevel(data, current) != data.GetMaxLevel(current))
+        // Only once the difficulty's last level is passed, not the one before it.
+        const VavavARevozsPlayerData record = VavavARevozsUtils::GetPlayer();
+        if (!newLevelPassed || !record.HasPassedLevel(Area, data.GetMaxLevel(current), current))
             return;
         bool allLevelsPassed = false;
         const DifficultyOption next = VavavARevozsUtils::GetNextDifficultyOption(data, allLevelsPassed);

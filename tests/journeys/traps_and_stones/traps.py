@@ -109,3 +109,36 @@ def finish_tutorial(player):
     player.tap("Screens/Instructions/Panel/Close")
     read_story(player)
     spell_level(player)
+
+
+def wait_for_results(player):
+    """Reads the stories at a level's end until the post-game screen offers its buttons."""
+    def shown():
+        read_stories(player, 0.25)
+        return player.can_tap("Next", under="Post Game (OPEN)")
+    player.wait_until(shown, "the results", 90)
+
+
+def go_on(player):
+    """From the post-game screen's Next through whichever menus open, into the next level."""
+    player.tap("Next", under="Post Game (OPEN)")
+
+    def started():
+        for menu in ("Difficulty Menu", "Level Menu"):
+            if player.can_tap("Next", under=menu):
+                player.tap("Next", under=menu)
+                player.wait_until(lambda: not player.objects(menu), f"the {menu} to close")
+                return False
+        data = session(player)
+        return data["isStarted"] and not is_over(data)
+    player.wait_until(started, "the next level", 60)
+
+
+def wait_for_level(player, difficulty, num):
+    """Until that level is being played."""
+    def playing():
+        level = player.get(GAME, "levelData")
+        data = session(player)
+        return ((level["difficulty"], level["num"]) == (difficulty, num) and data["isStarted"]
+                and not data["isTutorial"] and not is_over(data))
+    player.wait_until(playing, f"level {num} at difficulty {difficulty}", 60)

@@ -1,0 +1,24 @@
+"""Every level of the game, won by taps: the tutorial, then ten levels at each difficulty."""
+
+from lumtree import island, minigames
+
+from traps_and_stones import traps
+
+
+def test_every_level_is_won_and_earns_its_medal_and_the_trophy(stage):
+    player = island.guest(stage, scene="PLST_island")
+    minigames.launch(player, "Traps and Stones")
+    traps.start_from_title(player)
+    traps.finish_tutorial(player)
+    for difficulty, medal in ((0, "BRONZE"), (1, "SILVER"), (2, "GOLD")):
+        for num in range(1, 11):
+            traps.wait_for_level(player, difficulty, num)
+            traps.spell_level(player)
+            traps.wait_for_results(player)
+            player.wait_for_text(f"{medal} MEDAL")
+            if (difficulty, num) != (2, 10):
+                traps.go_on(player)
+    player.check_layout()
+    player.tap("Quit", under="Post Game (OPEN)")
+    minigames.wait_until_back(player)
+    player.wait_for_text("Trap Dodger", timeout=60)
