@@ -335,13 +335,14 @@ void VavavARevozsGameManager::ShowInstructions(float startDelay, Action<> onClos
 }
 
 void VavavARevozsGameManager::ShowOptionsMenu() {
+    // Paused first: the menu's own motions would stand still with the game's.
+    Pause();
     const auto menu = Instantiate<Dudu::OptionsMenu>(OptionsMenuTemplate, canvasTransform);
     menu->AnimateIn();
     if (!levelData.hasResultRewards && menu->objectivesButton) {
         menu->objectivesButton->SetAlpha(DimmedAlpha);
         menu->objectivesButton->SetInteractionEnabled(false);
     }
-    Pause();
     menu->onObjectivesPress = {this, [this, menu] {
                                    menu->AnimateOut({this, [this] {
                                        ShowObjectivesMessage(ReopenDelay,

@@ -124,9 +124,9 @@ def go_on(player):
     player.tap("Next", under="Post Game (OPEN)")
 
     def started():
-        for menu in ("Difficulty Menu", "Level Menu"):
-            if player.can_tap("Next", under=menu):
-                player.tap("Next", under=menu)
+        for menu, label in (("Difficulty Menu", "Next"), ("Level Menu", "Play")):
+            if player.can_tap(label, under=menu):
+                player.tap(label, under=menu)
                 player.wait_until(lambda: not player.objects(menu), f"the {menu} to close")
                 return False
         data = session(player)
