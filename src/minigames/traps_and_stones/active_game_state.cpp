@@ -114,13 +114,13 @@ void VavavARevozsActiveGameState::Startup() {
     }
     if (gameManager->HasMenuOption(GameMenuOption::TITLE_SCREEN_ON_START)) {
         gameManager->ClearMenuOption(GameMenuOption::TITLE_SCREEN_ON_START);
-        gameManager->ShowTitleScreen({this, [this] {
-                                          if (gameManager->HasMenuOption(
-                                                  GameMenuOption::GAME_SETTINGS_MENU))
-                                              ShowStartupSettingsMenu();
-                                          else
-                                              CloseAndStart();
-                                      }});
+        gameManager->ShowTitleScreen(
+            {this, [this] {
+                 if (gameManager->HasMenuOption(GameMenuOption::GAME_SETTINGS_MENU))
+                     ShowStartupSettingsMenu();
+                 else
+                     CloseAndStart();
+             }});
     } else if (gameManager->HasMenuOption(GameMenuOption::GAME_SETTINGS_MENU)) {
         ShowStartupSettingsMenu();
     } else {
@@ -191,11 +191,11 @@ void VavavARevozsActiveGameState::CloseAndStart() {
 }
 
 void VavavARevozsActiveGameState::CloseAndLoad() {
-    gameManager->hud->AnimateInMaskTransition(
-        0, {this, [this] {
-                gameManager->hud->RemoveMapBackground();
-                Extensions::WaitForFrameEnd(this, {this, [this] { LoadGame(); }});
-            }});
+    gameManager->hud->AnimateInMaskTransition(0, {this, [this] {
+                                                      gameManager->hud->RemoveMapBackground();
+                                                      Extensions::WaitForFrameEnd(
+                                                          this, {this, [this] { LoadGame(); }});
+                                                  }});
 }
 
 void VavavARevozsActiveGameState::ShowStartupSettingsMenu() {
@@ -207,10 +207,12 @@ void VavavARevozsActiveGameState::ShowStartupSettingsMenu() {
 
 void VavavARevozsActiveGameState::ShowDifficultySelectMenu() {
     const Ref<Dudu::DifficultySelectMenu> menu = gameManager->hud->ShowDifficultySelectMenu(
-        0, {this, [this](DifficultyOption) {
-                if (const auto open = FindComponent<Dudu::DifficultySelectMenu>())
-                    open->AnimateOut(0, {this, &Self::ShowLevelSelectMenu});
-            }},
+        0,
+        {this,
+         [this](DifficultyOption) {
+             if (const auto open = FindComponent<Dudu::DifficultySelectMenu>())
+                 open->AnimateOut(0, {this, &Self::ShowLevelSelectMenu});
+         }},
         {});
     (void)menu;
 }
@@ -224,7 +226,8 @@ void VavavARevozsActiveGameState::ShowLevelSelectMenu() {
     }
     gameManager->hud->ShowLevelSelectMenu(
         0,
-        {this, [this](int) {
+        {this,
+         [this](int) {
              if (const auto open = FindComponent<Dudu::LevelSelectMenu>())
                  open->AnimateOut(0, {this, &Self::CloseAndLoad});
          }},
@@ -237,8 +240,8 @@ void VavavARevozsActiveGameState::ShowLevelSelectMenu() {
 void VavavARevozsActiveGameState::LoadGame(Action<> onComplete) {
     gameManager->SelectCurrentLevel();
     if (!PellastroUtil::IsTutorialComplete(PellastroUtil::GetPlayer(), GameType::TRAPS_N_STONES)) {
-        const auto tutorial = std::ranges::find_if(gameManager->gameData->levels,
-                                                   &VavavARevozsLevelData::isTutorial);
+        const auto tutorial =
+            std::ranges::find_if(gameManager->gameData->levels, &VavavARevozsLevelData::isTutorial);
         if (tutorial != gameManager->gameData->levels.end())
             gameManager->levelData = *tutorial;
     }
@@ -261,8 +264,8 @@ void VavavARevozsActiveGameState::GameStarted() {
     hero->SetIdleState();
     currentMapArea->DisableStoneLetters();
     EnableStoneLetters(currentMapArea->startLetters);
-    const auto player =
-        Instantiate<LocalPlayer>(templates->LocalPlayerTemplate, gameManager->contentContainerTransform);
+    const auto player = Instantiate<LocalPlayer>(templates->LocalPlayerTemplate,
+                                                 gameManager->contentContainerTransform);
     player->isInteractionEnabled = false;
     gameManager->localPlayer = player;
     environment->SetPosition(ZoneRestingPoint(*currentAreaZone));
@@ -324,10 +327,11 @@ void VavavARevozsActiveGameState::OnTutorialStoryTold() {
     PellastroUtil::SavePlayer(brand);
     gameManager->Resume();
     gameManager->localPlayer->isInteractionEnabled = false;
-    Extensions::DelayCallback(this, TutorialInteractionDelay, {this, [this] {
-                                  if (gameManager->localPlayer)
-                                      gameManager->localPlayer->isInteractionEnabled = true;
-                              }});
+    Extensions::DelayCallback(this, TutorialInteractionDelay,
+                              {this, [this] {
+                                   if (gameManager->localPlayer)
+                                       gameManager->localPlayer->isInteractionEnabled = true;
+                               }});
 }
 
 void VavavARevozsActiveGameState::ShowClueLater() {
@@ -335,7 +339,8 @@ void VavavARevozsActiveGameState::ShowClueLater() {
                               {this, [this] { gameManager->hud->ShowClueMessage(); }});
 }
 
-void VavavARevozsActiveGameState::EnableStoneLetters(std::vector<Ref<MapLetterStone>> letterStones) {
+void VavavARevozsActiveGameState::EnableStoneLetters(
+    std::vector<Ref<MapLetterStone>> letterStones) {
     for (const Ref<MapLetterStone>& stone : availableLetterStones) {
         if (stone && std::ranges::find(letterStones, stone) == letterStones.end() &&
             stone->isAvailable)
@@ -395,7 +400,8 @@ void VavavARevozsActiveGameState::OnLetterSelected(Ref<MapLetterStone> letterSto
                           0);
     hero->surfaceType = Character::SurfaceType::STONE;
     hero->SetJumpToState(target, JumpStartTangent, JumpEndTangent, 1,
-                         {this, [this, hero] {
+                         {this,
+                          [this, hero] {
                               hero->SetParent(m_Pick.sceneStone->moveTarget);
                               m_Pick.sceneStone->SetLandedState({this, &Self::ResolvePick});
                           }},
@@ -417,14 +423,16 @@ void VavavARevozsActiveGameState::ResolveRightPick() {
     if (session.IsWordCompleted()) {
         gameManager->audioPlayer->PlayAudio(VavavARevozsGameManager::WORD_COMPLETED, 1,
                                             AudioLayerType::MUSIC);
-        Extensions::DelayCallback(this, BouncePulseDelay, {this, [this] {
-            const Ref<VavavARevozsWordProgressInfo> word = gameManager->hud->wordProgressInfo;
-            word->PlayScaleBounce();
-            int i = 0;
-            for (const auto& correct :
-                 word->GetComponentsInChildren<VavavARevozsLetterProgressContentCorrect>())
-                correct->PlayPulse(float(i++) * PulseStagger);
-        }});
+        Extensions::DelayCallback(
+            this, BouncePulseDelay,
+            {this, [this] {
+                 const Ref<VavavARevozsWordProgressInfo> word = gameManager->hud->wordProgressInfo;
+                 word->PlayScaleBounce();
+                 int i = 0;
+                 for (const auto& correct :
+                      word->GetComponentsInChildren<VavavARevozsLetterProgressContentCorrect>())
+                     correct->PlayPulse(float(i++) * PulseStagger);
+             }});
         gameManager->SetMusicVolume(QuietMusic);
         gameManager->FadeMusicTo(1, 2, 3);
         MoveToNextWordArea();
@@ -445,10 +453,10 @@ void VavavARevozsActiveGameState::ResolveWrongPick() {
     m_Pick.sceneStone->SetBreakState();
     m_Pick.letterStone->SetBreakState();
     Extensions::DelayCallback(this, FallDelay, {this, [this] {
-                                  const Ref<PellastroCharacter> hero = FindHero();
-                                  hero->SetParentToScene();
-                                  hero->SetFallingState({this, &Self::OnFallen});
-                              }});
+                                                    const Ref<PellastroCharacter> hero = FindHero();
+                                                    hero->SetParentToScene();
+                                                    hero->SetFallingState({this, &Self::OnFallen});
+                                                }});
 }
 
 void VavavARevozsActiveGameState::OnFallen() {
@@ -468,10 +476,10 @@ void VavavARevozsActiveGameState::OnFallen() {
         ResetHero();
         return;
     }
-    Extensions::DelayCallback(this, StoryDelay, {this, [this] {
-                                  gameManager->PlayStoryScene(WrongLetterStory,
-                                                              {this, &Self::ResetHero});
-                              }});
+    Extensions::DelayCallback(
+        this, StoryDelay,
+        {this,
+         [this] { gameManager->PlayStoryScene(WrongLetterStory, {this, &Self::ResetHero}); }});
 }
 
 void VavavARevozsActiveGameState::ResetHero() {
@@ -507,13 +515,13 @@ void VavavARevozsActiveGameState::MoveToNextWordArea() {
     hud.HideClueMessage();
     hud.clueButton->SetInteractionEnabled(false);
     hud.journeyProgressInfo->SetCurrentMapMarkerCompleted();
-    environment->OffsetTo({-(target.x - (*lastStoneNode)->Position().x), 0, 0}, JumpSlideSpeed,
-                          0);
+    environment->OffsetTo({-(target.x - (*lastStoneNode)->Position().x), 0, 0}, JumpSlideSpeed, 0);
     const Ref<SceneStone> lastStone = currentAreaZone->stones.back();
     hero->surfaceType = Character::SurfaceType::GRASS;
     hero->SetParentToScene();
     hero->SetJumpToState(target, JumpStartTangent, JumpEndTangent, 1,
-                         {this, [this, hero, lastStone, endNode] {
+                         {this,
+                          [this, hero, lastStone, endNode] {
                               hero->SetParent(lastStone->moveTarget);
                               lastStone->SetLandedState(
                                   {this, [this, endNode] { OnWordLanded(endNode); }});
@@ -528,9 +536,8 @@ void VavavARevozsActiveGameState::OnWordLanded(SceneEnvironment::LocationNode en
     session.AddWord(session.currentWord);
     gameManager->hud->wordProgressInfo->AnimateOut(0.2f);
     if (!MarkStoryTold(PellastroUtil::StoryKey(FirstWordStory))) {
-        Extensions::DelayCallback(this, StoryDelay, {this, [this] {
-                                      gameManager->PlayStoryScene(FirstWordStory);
-                                  }});
+        Extensions::DelayCallback(this, StoryDelay,
+                                  {this, [this] { gameManager->PlayStoryScene(FirstWordStory); }});
     }
     const SceneEnvironment::LocationNode nextNode = Environment()->Next(endNode);
     hero->locationNode = nextNode;
@@ -538,15 +545,16 @@ void VavavARevozsActiveGameState::OnWordLanded(SceneEnvironment::LocationNode en
         StartNextWord(nextNode);
         return;
     }
-    hero->SetMoveToState((*nextNode)->Position(), 0, 1, {this, [this, hero] {
-                             hero->SetIdleState();
-                             gameManager->onLevelCompleted();
-                             if (!gameManager->sessionData.isTutorial) {
-                                 gameManager->sessionData.isCompleted = true;
-                                 gameManager->sessionData.resultType =
-                                     VavavARevozsSessionResultType::PASSED;
-                             }
-                         }});
+    hero->SetMoveToState((*nextNode)->Position(), 0, 1,
+                         {this, [this, hero] {
+                              hero->SetIdleState();
+                              gameManager->onLevelCompleted();
+                              if (!gameManager->sessionData.isTutorial) {
+                                  gameManager->sessionData.isCompleted = true;
+                                  gameManager->sessionData.resultType =
+                                      VavavARevozsSessionResultType::PASSED;
+                              }
+                          }});
 }
 
 void VavavARevozsActiveGameState::StartNextWord(SceneEnvironment::LocationNode nextNode) {
@@ -596,17 +604,18 @@ void VavavARevozsActiveGameState::OnFrame() {
 
 void VavavARevozsActiveGameState::OnTutorialLevelCompleted() {
     gameManager->onLevelCompleted.Remove(this, &Self::OnTutorialLevelCompleted);
-    Extensions::DelayCallback(this, TutorialLoadDelay, {this, [this] {
-        VavavARevozsPlayerData player = VavavARevozsUtils::GetPlayer();
-        player.selectedLevelId = 0;
-        if (player.selectedDifficulty == DifficultyOption::NONE)
-            player.selectedDifficulty = DifficultyOption::EASY;
-        VavavARevozsUtils::SavePlayer(player);
-        gameManager->currentLevel = player.selectedLevelId;
-        gameManager->currentDifficulty = player.selectedDifficulty;
-        gameManager->SelectCurrentLevel();
-        CloseAndLoad();
-    }});
+    Extensions::DelayCallback(this, TutorialLoadDelay,
+                              {this, [this] {
+                                   VavavARevozsPlayerData player = VavavARevozsUtils::GetPlayer();
+                                   player.selectedLevelId = 0;
+                                   if (player.selectedDifficulty == DifficultyOption::NONE)
+                                       player.selectedDifficulty = DifficultyOption::EASY;
+                                   VavavARevozsUtils::SavePlayer(player);
+                                   gameManager->currentLevel = player.selectedLevelId;
+                                   gameManager->currentDifficulty = player.selectedDifficulty;
+                                   gameManager->SelectCurrentLevel();
+                                   CloseAndLoad();
+                               }});
 }
 
 }

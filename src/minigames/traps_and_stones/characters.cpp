@@ -126,9 +126,8 @@ void CharacterIdleState::Startup() {
 
 void CharacterJumpState::Startup() {
     const Ref<SceneEnvironment> environment = Environment();
-    pathObject = SceneObject::Create("Jump Motion Path",
-                                     environment ? environment->contentTransform
-                                                 : GetObject()->GetParent());
+    pathObject = SceneObject::Create("Jump Motion Path", environment ? environment->contentTransform
+                                                                     : GetObject()->GetParent());
     pathObject->SetLocalPosition({});
     pathSpline = pathObject->AddComponent<Dudu::Paths::BezierSpline>();
     const Vector3 start = pathObject->InverseTransformPoint(character->Position());
@@ -349,7 +348,8 @@ void Character::OnAnimEventFootStep(int type) {
     const bool isLeft = type == -1;
     const Ref<SceneObject> foot = isLeft ? footLeftTransform : footRightTransform;
     if (FootStepEffectTemplate && foot) {
-        const Ref<SceneObject> print = Instantiate(FootStepEffectTemplate, GetObject()->GetParent());
+        const Ref<SceneObject> print =
+            Instantiate(FootStepEffectTemplate, GetObject()->GetParent());
         print->SetPosition(foot->GetPosition());
         print->SetEulerAngles(EffectRotation);
         print->SetLocalScale(Vector3::One);
@@ -360,10 +360,9 @@ void Character::OnAnimEventFootStep(int type) {
 
 void Character::OnAnimEventJumpEnded() {
     landingCount = landingCount == 2 ? 1 : landingCount + 1;
-    const std::string name =
-        surfaceType == SurfaceType::STONE
-            ? fmt::format(fmt::runtime(STONE_JUMP_LANDED), landingCount)
-            : std::string(GRASS_JUMP_LANDED);
+    const std::string name = surfaceType == SurfaceType::STONE
+                                 ? fmt::format(fmt::runtime(STONE_JUMP_LANDED), landingCount)
+                                 : std::string(GRASS_JUMP_LANDED);
     PlaySound(currentAudioPlayer.Get(), name, LandingVolume, 0.8f, 1.0f);
 }
 
@@ -437,6 +436,5 @@ void TrapWavingGoodbyeState::Shutdown() {
         std::exchange(onComplete, {})();
     }
 }
-
 
 }

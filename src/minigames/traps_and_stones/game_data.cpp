@@ -17,9 +17,8 @@ LUM_DESCRIBE(TrapsAndStones::VavavARevozsDataAsset, Engine::DataAsset,
              Fields(sceneFolderPath, levels, levelRewards))
 LUM_DESCRIBE_RECORD(TrapsAndStones::VavavARevozsSessionData,
                     Fields(resultType, medals, currentWord, clueType, currentClueMessages,
-                           completedLetters, completedWords, wordsCount, attemptTotal,
-                           attemptsUsed, isTutorial, isBestScore, isStarted, isCompleted,
-                           newLevelPassed))
+                           completedLetters, completedWords, wordsCount, attemptTotal, attemptsUsed,
+                           isTutorial, isBestScore, isStarted, isCompleted, newLevelPassed))
 
 namespace TrapsAndStones {
 namespace {
@@ -36,7 +35,7 @@ std::string Describe(int id, DifficultyOption difficulty) {
 }
 
 const VavavARevozsLevelData* VavavARevozsDataAsset::FindLevel(int id,
-                                                             DifficultyOption difficulty) const {
+                                                              DifficultyOption difficulty) const {
     for (const VavavARevozsLevelData& level : levels) {
         if (level.id == id && level.difficulty == difficulty)
             return &level;
@@ -45,7 +44,7 @@ const VavavARevozsLevelData* VavavARevozsDataAsset::FindLevel(int id,
 }
 
 const VavavARevozsLevelData& VavavARevozsDataAsset::GetLevel(int id,
-                                                            DifficultyOption difficulty) const {
+                                                             DifficultyOption difficulty) const {
     if (const VavavARevozsLevelData* level = FindLevel(id, difficulty))
         return *level;
     throw std::runtime_error(fmt::format("The game's data has no {}", Describe(id, difficulty)));
@@ -187,8 +186,8 @@ DifficultyOption VavavARevozsUtils::GetNextDifficultyOption(const VavavARevozsDa
     return DifficultyOption::NONE;
 }
 
-std::string VavavARevozsUtils::GetObjectiveLabel(const VavavARevozsDataAsset& gameData,
-                                                 int levelId, DifficultyOption difficulty) {
+std::string VavavARevozsUtils::GetObjectiveLabel(const VavavARevozsDataAsset& gameData, int levelId,
+                                                 DifficultyOption difficulty) {
     return std::to_string(gameData.GetLevel(levelId, difficulty).attemptTotal);
 }
 

@@ -19,21 +19,19 @@
 
 LUM_DESCRIBE(TrapsAndStones::VavavARevozsGameState, Engine::Behaviour)
 LUM_DESCRIBE(TrapsAndStones::VavavARevozsLoadGameState, TrapsAndStones::VavavARevozsGameState)
-LUM_DESCRIBE(TrapsAndStones::VavavARevozsGameCompleteState,
-             TrapsAndStones::VavavARevozsGameState)
+LUM_DESCRIBE(TrapsAndStones::VavavARevozsGameCompleteState, TrapsAndStones::VavavARevozsGameState)
 LUM_DESCRIBE_RECORD(TrapsAndStones::JourneyProgressMapTemplateItem, Fields(wordCount, Template))
 LUM_DESCRIBE(TrapsAndStones::VavavARevozsTemplateManager, Engine::Behaviour,
              Fields(LocalPlayerTemplate, PellastroCharacterTemplate, TrapCharacterTemplate,
                     ProgressMapTemplateItems))
-LUM_DESCRIBE(TrapsAndStones::VavavARevozsGameManager,
-             TrapsAndStones::PellastroMiniGameBaseManager,
+LUM_DESCRIBE(TrapsAndStones::VavavARevozsGameManager, TrapsAndStones::PellastroMiniGameBaseManager,
              Fields(onLetterSelected, onStoryCompleted, onLevelCompleted, OptionsMenuTemplate,
                     AcceptMessageTemplate, StorySceneTemplate, ObjectivesMessageTemplate,
                     InstructionsScreenTemplate, ResultPassedMessageTemplate,
-                    ResultFailedMessageTemplate, BlackFaderTemplate, gameData, hud,
-                    canvasTransform, contentContainerTransform, currentLevel, currentDifficulty,
-                    menuMusicAudioClip, menuIntroMusicAudioClip, gameMusicAudioClip, musicVolume,
-                    audioPlayer, audioObject, menuOptions, isPlayerPrefenceEnabled),
+                    ResultFailedMessageTemplate, BlackFaderTemplate, gameData, hud, canvasTransform,
+                    contentContainerTransform, currentLevel, currentDifficulty, menuMusicAudioClip,
+                    menuIntroMusicAudioClip, gameMusicAudioClip, musicVolume, audioPlayer,
+                    audioObject, menuOptions, isPlayerPrefenceEnabled),
              Watched(levelData, sessionData, isPlayingStory, isTouchEnabled),
              Methods(ShowOptionsMenu, RestartGame))
 
@@ -253,8 +251,7 @@ Ref<Dudu::AudioChannel> VavavARevozsGameManager::PlayMusic(Ref<AudioClip> audioC
 }
 
 void VavavARevozsGameManager::PlayMenuMusic() {
-    const Ref<Dudu::AudioChannel> intro =
-        PlayMusic(menuIntroMusicAudioClip, 1, false, true);
+    const Ref<Dudu::AudioChannel> intro = PlayMusic(menuIntroMusicAudioClip, 1, false, true);
     if (intro)
         intro->onComplete.Add(this, [this] { PlayMusic(menuMusicAudioClip, 1, true, true); });
 }
@@ -287,15 +284,16 @@ void VavavARevozsGameManager::PlayStoryScene(const std::string& nodeName, Action
     using Decisions::Story::StoryManager;
     isPlayingStory = true;
     const Ref<StoryManager> story = StoryManager::Play(
-        StorySceneTemplate, nodeName, {this, [this, onComplete] {
-            isPlayingStory = false;
-            for (const Ref<StoryManager>& other : FindComponents<StoryManager>()) {
-                if (!other->IsDoomed() && !other->isCompleted)
-                    isPlayingStory = true;
-            }
-            onStoryCompleted();
-            onComplete();
-        }});
+        StorySceneTemplate, nodeName,
+        {this, [this, onComplete] {
+             isPlayingStory = false;
+             for (const Ref<StoryManager>& other : FindComponents<StoryManager>()) {
+                 if (!other->IsDoomed() && !other->isCompleted)
+                     isPlayingStory = true;
+             }
+             onStoryCompleted();
+             onComplete();
+         }});
     (void)story;
 }
 
@@ -343,20 +341,18 @@ void VavavARevozsGameManager::ShowOptionsMenu() {
         menu->objectivesButton->SetAlpha(DimmedAlpha);
         menu->objectivesButton->SetInteractionEnabled(false);
     }
-    menu->onObjectivesPress = {this, [this, menu] {
-                                   menu->AnimateOut({this, [this] {
-                                       ShowObjectivesMessage(ReopenDelay,
-                                                             {this, &Self::ShowOptionsMenu});
-                                   }});
-                               }};
-    menu->onInstructionsPress = {this, [this, menu] {
-                                     menu->AnimateOut({this, [this] {
-                                         ShowInstructions(ReopenDelay,
-                                                          {this, &Self::ShowOptionsMenu});
-                                     }});
-                                 }};
-    menu->onRestartPress = {this,
-                            [this, menu] { menu->AnimateOut({this, &Self::RestartGame}); }};
+    menu->onObjectivesPress = {
+        this, [this, menu] {
+            menu->AnimateOut(
+                {this,
+                 [this] { ShowObjectivesMessage(ReopenDelay, {this, &Self::ShowOptionsMenu}); }});
+        }};
+    menu->onInstructionsPress = {
+        this, [this, menu] {
+            menu->AnimateOut(
+                {this, [this] { ShowInstructions(ReopenDelay, {this, &Self::ShowOptionsMenu}); }});
+        }};
+    menu->onRestartPress = {this, [this, menu] { menu->AnimateOut({this, &Self::RestartGame}); }};
     menu->onQuitPress = {this, [this, menu] { AskToQuit(menu); }};
     menu->onClosePress = {this, &Self::Resume};
 }
@@ -365,9 +361,7 @@ void VavavARevozsGameManager::AskToQuit(Ref<Dudu::OptionsMenu>) {
     const auto question = Instantiate<Dudu::AcceptMessage>(AcceptMessageTemplate, canvasTransform);
     question->SetLabelText(Dudu::GlobalSharedStrings::LEAVE_GAME_ACCEPT_MESSAGE);
     question->onOk = {this, &Self::QuitGame};
-    question->onCancel = {this, [this, question] {
-                              question->onClose = {this, &Self::Resume};
-                          }};
+    question->onCancel = {this, [this, question] { question->onClose = {this, &Self::Resume}; }};
     question->AnimateIn();
 }
 

@@ -28,7 +28,8 @@ LUM_DESCRIBE(TrapsAndStones::VavavARevozsClueMessage, Engine::Behaviour,
                     ClueMessageHintTextTemplate, ClueMessageEmphasisedTextTemplate,
                     ClueMessageBlankFieldTemplate, canvasGroup, containerTransform,
                     contentTransform, backgroundImage, infoTextField, infoContainerTransform),
-             Watched(isAnimatingOut, isInteractionEnabled), Methods(OnClosePress, OnBackgroundPress))
+             Watched(isAnimatingOut, isInteractionEnabled),
+             Methods(OnClosePress, OnBackgroundPress))
 LUM_DESCRIBE(TrapsAndStones::VavavARevozsClueButton, Dudu::DefaultButton,
              Fields(containerTransform, canvasGroup, currentAnimator), Watched(isShown, isClosing),
              Methods(OnAnimEventPlayOpenComplete, OnAnimEventPlayCloseComplete))
@@ -387,10 +388,10 @@ void VavavARevozsHud::RefreshObjectives() {
         return;
     VavavARevozsGameManager& manager = Manager();
     message->SetResultText(Upper(StringUtil::GetMedalName(manager.currentDifficulty)));
-    message->SetValueText(VavavARevozsUtils::GetObjectiveLabel(*manager.gameData, manager.currentLevel,
-                                                               manager.currentDifficulty));
-    message->SetDifficultyText(Upper(fmt::format(
-        DifficultyCaption, StringUtil::GetDifficultyName(manager.currentDifficulty))));
+    message->SetValueText(VavavARevozsUtils::GetObjectiveLabel(
+        *manager.gameData, manager.currentLevel, manager.currentDifficulty));
+    message->SetDifficultyText(Upper(
+        fmt::format(DifficultyCaption, StringUtil::GetDifficultyName(manager.currentDifficulty))));
     message->FlashIfChanged();
 }
 
@@ -405,7 +406,8 @@ Ref<DifficultySelectMenu> VavavARevozsHud::ShowDifficultySelectMenu(float startD
                                                                     Action<> onBack) {
     VavavARevozsGameManager& manager = Manager();
     OptionsButton->SetActive(false);
-    const auto menu = Instantiate<DifficultySelectMenu>(DifficultySelectMenuTemplate, contentsTransform);
+    const auto menu =
+        Instantiate<DifficultySelectMenu>(DifficultySelectMenuTemplate, contentsTransform);
     if (manager.currentDifficulty == DifficultyOption::NONE) {
         manager.currentDifficulty = DifficultyOption::EASY;
         manager.currentLevel = 0;
@@ -455,7 +457,8 @@ Ref<LevelSelectMenu> VavavARevozsHud::ShowLevelSelectMenu(float startDelay, Acti
     const VavavARevozsPlayerData player = VavavARevozsUtils::GetPlayer();
     const std::vector<VavavARevozsLevelData> levels =
         manager.gameData->GetEnabledLevels(manager.currentDifficulty);
-    const int reached = VavavARevozsUtils::GetMaxPassedLevel(*manager.gameData, manager.currentDifficulty);
+    const int reached =
+        VavavARevozsUtils::GetMaxPassedLevel(*manager.gameData, manager.currentDifficulty);
     if (const auto message = ShowObjectivesInfoMessage(ObjectivesDelay))
         message->SetToFront();
     for (const VavavARevozsLevelData& level : levels) {
@@ -491,7 +494,8 @@ void VavavARevozsHud::ShowClueMessage() {
     manager.SetInteractionEnabled(false);
     for (const Ref<SceneObject>& child : clueButton->containerTransform->GetChildren())
         Destroy(child);
-    const auto message = Instantiate<VavavARevozsClueMessage>(ClueMessageTemplate, contentsTransform);
+    const auto message =
+        Instantiate<VavavARevozsClueMessage>(ClueMessageTemplate, contentsTransform);
     const VavavARevozsSessionData& session = manager.sessionData;
     message->SetContent(session.clueType, session.currentClueMessages, session.currentWord);
     const Ref<SceneObject> content = message->contentTransform;
@@ -535,7 +539,8 @@ void VavavARevozsHud::HideClueMessage() {
 }
 
 Ref<MaskTransition> VavavARevozsHud::GetCurrentMaskTransition() const {
-    for (const Ref<MaskTransition>& mask : GetComponentsInChildren<MaskTransition>(Search::WithInactive)) {
+    for (const Ref<MaskTransition>& mask :
+         GetComponentsInChildren<MaskTransition>(Search::WithInactive)) {
         if (!mask->IsDoomed())
             return mask;
     }

@@ -145,9 +145,8 @@ public:
                          Action<> onAnimateOutCompleted);
     Ref<Dudu::ObjectivesRequirementInfoMessage> ShowObjectivesInfoMessage(float startDelay);
     void HideObjectiveInfoMessage();
-    Ref<Dudu::DifficultySelectMenu> ShowDifficultySelectMenu(float startDelay,
-                                                             Action<DifficultyOption> onNext,
-                                                             Action<> onBack);
+    Ref<Dudu::DifficultySelectMenu>
+    ShowDifficultySelectMenu(float startDelay, Action<DifficultyOption> onNext, Action<> onBack);
     Ref<Dudu::LevelSelectMenu> ShowLevelSelectMenu(float startDelay, Action<int> onNext,
                                                    Action<> onBack);
     void ShowClueMessage();

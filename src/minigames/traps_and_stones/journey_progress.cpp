@@ -72,8 +72,9 @@ void VavavARevozsJourneyProgressCharacterLocation::SetVisible(bool value) {
     canvasGroup->SetAlpha(value ? 1 : 0);
 }
 
-void VavavARevozsJourneyProgressCharacterLocation::FollowPath(
-    Ref<Paths::BezierSpline> pathSpline, float speedFactor, Action<> onComplete) {
+void VavavARevozsJourneyProgressCharacterLocation::FollowPath(Ref<Paths::BezierSpline> pathSpline,
+                                                              float speedFactor,
+                                                              Action<> onComplete) {
     const Ref<FollowPathMovement> walk = AddComponent<FollowPathMovement>();
     walk->pathSpline = pathSpline;
     walk->onComplete = std::move(onComplete);

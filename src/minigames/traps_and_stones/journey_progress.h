@@ -37,7 +37,9 @@ public:
     void SetMarkerHighlighted(int index);
     void MarkerUnHighlighted();
     void SetCurrentMarkerCompleted();
-    Ref<VavavARevozsJourneyProgressMapMarker> GetMarker(int index) const { return markers.at(index); }
+    Ref<VavavARevozsJourneyProgressMapMarker> GetMarker(int index) const {
+        return markers.at(index);
+    }
     void RefreshContents();
 
     LUM_TYPE(VavavARevozsJourneyProgressMap)
@@ -103,6 +105,5 @@ private:
 
     LUM_TYPE(VavavARevozsJourneyProgressInfo)
 };
-
 
 }

@@ -3,8 +3,7 @@
 #include "minigames/host/mini_game_manager.h"
 #include "minigames/traps_and_stones/active_game_state.h"
 
-LUM_DESCRIBE(TrapsAndStones::VavavARevozsLevelCompleteState,
-             TrapsAndStones::VavavARevozsGameState)
+LUM_DESCRIBE(TrapsAndStones::VavavARevozsLevelCompleteState, TrapsAndStones::VavavARevozsGameState)
 
 namespace TrapsAndStones {
 namespace {
@@ -45,7 +44,8 @@ void VavavARevozsLevelCompleteState::Startup() {
     // happens to be selected.
     bool isFirstResult = false;
     if (!played.isTutorial) {
-        isFirstResult = !player.HasLevelResult(Area, manager.currentLevel, manager.currentDifficulty);
+        isFirstResult =
+            !player.HasLevelResult(Area, manager.currentLevel, manager.currentDifficulty);
         if (isFirstResult)
             player.AddLevelResult({.area = Area,
                                    .level = manager.currentLevel,
@@ -86,9 +86,10 @@ void VavavARevozsLevelCompleteState::Startup() {
     }
     brand.SetStoryPlayed(key);
     PellastroUtil::SavePlayer(brand);
-    Dudu::ComponentExtensions::DelayCallback(this, StoryDelay, {this, [this] {
-        gameManager->PlayStoryScene(FirstPassStory, {this, &Self::ShowResults});
-    }});
+    Dudu::ComponentExtensions::DelayCallback(
+        this, StoryDelay,
+        {this,
+         [this] { gameManager->PlayStoryScene(FirstPassStory, {this, &Self::ShowResults}); }});
 }
 
 void VavavARevozsLevelCompleteState::CheckTrophy(const VavavARevozsPlayerData& player) const {
@@ -97,10 +98,10 @@ void VavavARevozsLevelCompleteState::CheckTrophy(const VavavARevozsPlayerData& p
     bool isComplete = false;
     for (const DifficultyOption difficulty : Dudu::Difficulties) {
         const std::vector<VavavARevozsLevelData> levels = data.GetEnabledLevels(difficulty);
-        isComplete = !levels.empty() &&
-                     std::ranges::all_of(levels, [&](const VavavARevozsLevelData& level) {
-                         return player.HasPassedLevel(Area, level.id, difficulty);
-                     });
+        isComplete =
+            !levels.empty() && std::ranges::all_of(levels, [&](const VavavARevozsLevelData& level) {
+                return player.HasPassedLevel(Area, level.id, difficulty);
+            });
         if (!isComplete)
             break;
     }
@@ -141,29 +142,30 @@ void VavavARevozsLevelCompleteState::OnReplay() {
 void VavavARevozsLevelCompleteState::OnPlay() {
     const Ref<VavavARevozsGameManager> manager = gameManager;
     const bool newLevelPassed = manager->sessionData.newLevelPassed;
-    manager->SetState<VavavARevozsActiveGameState>([manager, newLevelPassed](
-                                                       VavavARevozsActiveGameState& state) {
-        using Screen = VavavARevozsActiveGameState::SettingsMenuScreen;
-        const VavavARevozsDataAsset& data = *manager->gameData;
-        state.defaultScreen = Screen::LEVEL;
-        const DifficultyOption current = manager->currentDifficulty;
-        // Only once the difficulty's last level is passed, not the one before it.
-        const VavavARevozsPlayerData record = VavavARevozsUtils::GetPlayer();
-        if (!newLevelPassed || !record.HasPassedLevel(Area, data.GetMaxLevel(current), current))
-            return;
-        bool allLevelsPassed = false;
-        const DifficultyOption next = VavavARevozsUtils::GetNextDifficultyOption(data, allLevelsPassed);
-        if (allLevelsPassed)
-            return;
-        VavavARevozsPlayerData player = VavavARevozsUtils::GetPlayer();
-        player.selectedDifficulty = next;
-        player.selectedLevelId = VavavARevozsUtils::GetMaxPassedLevel(data, next);
-        manager->currentDifficulty = next;
-        manager->currentLevel = player.selectedLevelId;
-        manager->SelectCurrentLevel();
-        VavavARevozsUtils::SavePlayer(player);
-        state.defaultScreen = Screen::DIFFICULTY;
-    });
+    manager->SetState<VavavARevozsActiveGameState>(
+        [manager, newLevelPassed](VavavARevozsActiveGameState& state) {
+            using Screen = VavavARevozsActiveGameState::SettingsMenuScreen;
+            const VavavARevozsDataAsset& data = *manager->gameData;
+            state.defaultScreen = Screen::LEVEL;
+            const DifficultyOption current = manager->currentDifficulty;
+            // Only once the difficulty's last level is passed, not the one before it.
+            const VavavARevozsPlayerData record = VavavARevozsUtils::GetPlayer();
+            if (!newLevelPassed || !record.HasPassedLevel(Area, data.GetMaxLevel(current), current))
+                return;
+            bool allLevelsPassed = false;
+            const DifficultyOption next =
+                VavavARevozsUtils::GetNextDifficultyOption(data, allLevelsPassed);
+            if (allLevelsPassed)
+                return;
+            VavavARevozsPlayerData player = VavavARevozsUtils::GetPlayer();
+            player.selectedDifficulty = next;
+            player.selectedLevelId = VavavARevozsUtils::GetMaxPassedLevel(data, next);
+            manager->currentDifficulty = next;
+            manager->currentLevel = player.selectedLevelId;
+            manager->SelectCurrentLevel();
+            VavavARevozsUtils::SavePlayer(player);
+            state.defaultScreen = Screen::DIFFICULTY;
+        });
 }
 
 void VavavARevozsLevelCompleteState::Shutdown() {

@@ -2,9 +2,9 @@
 
 #include "engine/input/input.h"
 #include "engine/physics2d/collider2d.h"
-#include "engine/render/renderer.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/text/text.h"
 #include "minigames/framework/motion/motions.h"
@@ -75,8 +75,7 @@ bool MapLetterStoneAvailableState::IsPressed() const {
     const std::span<const Touch> touches = Input::GetTouches();
     if (!touches.empty()) {
         return std::ranges::any_of(touches, [this](const Touch& touch) {
-            return touch.phase == TouchPhase::Began &&
-                   letterStone->HitsScreenPoint(touch.position);
+            return touch.phase == TouchPhase::Began && letterStone->HitsScreenPoint(touch.position);
         });
     }
     return Input::WasPressed(MouseButton::Primary) &&
@@ -206,15 +205,16 @@ void MapLetterStone::TransitionTintTo(Color backgroundColor, Color innerColor, C
     };
     for (const auto& motion : {background, inner, detail, font})
         motion->onApply.Add(this, apply);
-    const auto group = MakeGroup({background, inner, detail, font},
-                                 MotionTarget(Ref<MapLetterStone>(this)));
+    const auto group =
+        MakeGroup({background, inner, detail, font}, MotionTarget(Ref<MapLetterStone>(this)));
     GetComponent<MotionManager>()->Add(group, true, true);
 }
 
 std::string MapLetterStone::CurrentText() const {
     const std::string& text = labelTextField->GetText();
     if (text.empty())
-        throw std::runtime_error(fmt::format("The letter stone {} has no letter", GetObject()->GetPath()));
+        throw std::runtime_error(
+            fmt::format("The letter stone {} has no letter", GetObject()->GetPath()));
     return text.substr(0, 1);
 }
 

@@ -52,7 +52,8 @@ void PellastroMiniGameBaseManager::Resume() {
 }
 
 void PellastroMiniGameBaseManager::DoTogglePause(bool) {
-    throw std::logic_error("The Pellastro games pause by Pause and Resume, not by the hub's toggle");
+    throw std::logic_error(
+        "The Pellastro games pause by Pause and Resume, not by the hub's toggle");
 }
 
 }

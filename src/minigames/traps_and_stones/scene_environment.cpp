@@ -72,13 +72,11 @@ void SceneEnvironment::OffsetTo(Vector3 offset, float speedFactor, float startDe
           std::move(onComplete));
 }
 
-void SceneEnvironment::Slide(Vector3 local, float seconds, float startDelay,
-                             Action<> onComplete) {
+void SceneEnvironment::Slide(Vector3 local, float seconds, float startDelay, Action<> onComplete) {
     using namespace Dudu;
-    const auto slide =
-        MakeMotion<PositionMotion>({.duration = seconds, .ease = Linear::easeNone,
-                                    .startDelay = startDelay},
-                                   local, contentTransform, true);
+    const auto slide = MakeMotion<PositionMotion>(
+        {.duration = seconds, .ease = Linear::easeNone, .startDelay = startDelay}, local,
+        contentTransform, true);
     slide->onComplete = std::move(onComplete);
     const Ref<MotionManager> motions = GetComponent<MotionManager>();
     motions->Clear();

@@ -21,9 +21,12 @@ using Decisions::Story::StoryNodeEventData;
 using Facing = Character::FacingDirection;
 namespace Extensions = Dudu::ComponentExtensions;
 
-constexpr std::array StagedEntries = {"Tutorial Start", "Caught Up To Trap 1 Start",
-                                      "Caught Up To Trap 2 Start", "Caught Up To Trap 3 Start",
-                                      "Level 10 Trap Chase Start", "Level 10 Trap Caught Start"};
+constexpr std::array StagedEntries = {"Tutorial Start",
+                                      "Caught Up To Trap 1 Start",
+                                      "Caught Up To Trap 2 Start",
+                                      "Caught Up To Trap 3 Start",
+                                      "Level 10 Trap Chase Start",
+                                      "Level 10 Trap Caught Start"};
 constexpr char CaughtEntry[] = "Level 10 Trap Caught Start";
 constexpr float EscapeDistance = 10;
 constexpr float RunOutDistance = 15;
@@ -106,9 +109,9 @@ void VavavARevozsStoryResolver::PlaceTrap() {
                      storyManager->defaultEntryNodeName);
         return;
     }
-    const auto trap = Instantiate<TrapCharacter>(
-        VavavARevozsTemplateManager::Instance()->TrapCharacterTemplate,
-        environment->contentTransform);
+    const auto trap =
+        Instantiate<TrapCharacter>(VavavARevozsTemplateManager::Instance()->TrapCharacterTemplate,
+                                   environment->contentTransform);
     trap->SetPosition(location->Position());
     trap->SetFacingDirection(isCaught ? Facing::RIGHT : Facing::LEFT);
     trap->SetIdleState();
@@ -188,9 +191,8 @@ void VavavARevozsStoryResolver::TrapWavingGoodbye(const StoryNodeEventData& even
         ResumeDialogueAfter(MoveResumeDelay);
         return;
     }
-    trap->SetWaveGoodbyeState(eventData.value, {this, [this] {
-                                  ResumeDialogueAfter(MoveResumeDelay);
-                              }});
+    trap->SetWaveGoodbyeState(eventData.value,
+                              {this, [this] { ResumeDialogueAfter(MoveResumeDelay); }});
 }
 
 void VavavARevozsStoryResolver::TrapWavingForHelp(const StoryNodeEventData&) {
@@ -238,10 +240,11 @@ void VavavARevozsStoryResolver::TrapJumpOutOfHole(const StoryNodeEventData&) {
                               trap->SetIdleState();
                               ResumeDialogueAfter(MoveResumeDelay);
                           }});
-    Extensions::DelayCallback(this, HeroIdleDelay, {this, [this] {
-                                  if (const Ref<PellastroCharacter> hero = Hero())
-                                      hero->SetIdleState();
-                              }});
+    Extensions::DelayCallback(this, HeroIdleDelay,
+                              {this, [this] {
+                                   if (const Ref<PellastroCharacter> hero = Hero())
+                                       hero->SetIdleState();
+                               }});
 }
 
 void VavavARevozsStoryResolver::CharactersRunOutOfScene(const StoryNodeEventData&) {

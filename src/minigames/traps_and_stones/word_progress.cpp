@@ -60,15 +60,14 @@ void VavavARevozsLetterProgressContent::Resume() {
 void VavavARevozsLetterProgressContentFilled::AnimateIn() {
     contentTransform->SetLocalScale(Vector3::One * 3);
     contentTransform->SetLocalEulerAngles({0, 0, RandomUtil::GetRangeDirection(8.0f, 15.0f)});
-    const auto glow = MakeSequence({MakeMotion<AlphaImageMotion>({0.3f, Linear::easeNone}, 0.2f,
-                                                                 highlightImage),
-                                    MakeMotion<AlphaImageMotion>({0.3f, Linear::easeNone}, 0.6f,
-                                                                 highlightImage)});
+    const auto glow = MakeSequence(
+        {MakeMotion<AlphaImageMotion>({0.3f, Linear::easeNone}, 0.2f, highlightImage),
+         MakeMotion<AlphaImageMotion>({0.3f, Linear::easeNone}, 0.6f, highlightImage)});
     glow->repeatTotal = -1;
-    AddMotion(MakeGroup({MakeMotion<ScaleMotion>({0.3f, Bounce::easeOut}, 1.0f, contentTransform),
-                         MakeMotion<RotationMotion>({0.2f}, Vector3{}, contentTransform, true),
-                         glow},
-                        contentTransform));
+    AddMotion(
+        MakeGroup({MakeMotion<ScaleMotion>({0.3f, Bounce::easeOut}, 1.0f, contentTransform),
+                   MakeMotion<RotationMotion>({0.2f}, Vector3{}, contentTransform, true), glow},
+                  contentTransform));
 }
 
 void VavavARevozsLetterProgressContentCorrect::AnimateIn() {
@@ -79,10 +78,10 @@ void VavavARevozsLetterProgressContentCorrect::AnimateIn() {
     const auto fade =
         MakeMotion<AlphaImageMotion>({.duration = 0.5f, .startDelay = 0.15f}, 0.0f, highlightImage);
     fade->onComplete = {this, [this] { highlightImage->GetObject()->SetActive(false); }};
-    AddMotion(MakeGroup({fade,
-                         MakeMotion<ScaleMotion>({0.3f, Bounce::easeOut}, 1.0f, contentTransform),
-                         MakeMotion<RotationMotion>({0.2f}, Vector3{}, contentTransform, false)},
-                        contentTransform));
+    AddMotion(
+        MakeGroup({fade, MakeMotion<ScaleMotion>({0.3f, Bounce::easeOut}, 1.0f, contentTransform),
+                   MakeMotion<RotationMotion>({0.2f}, Vector3{}, contentTransform, false)},
+                  contentTransform));
 }
 
 void VavavARevozsLetterProgressContentCorrect::PlayPulse(float startDelay) {
@@ -156,10 +155,11 @@ void VavavARevozsWordProgressInfo::SetAnimatedOut() {
 
 void VavavARevozsWordProgressInfo::Slide(Vector2 target, float seconds, float startDelay,
                                          bool easeIn, Action<> onComplete) {
-    const auto slide = MakeMotion<AnchoredPositionMotion>(
-        {.duration = seconds, .ease = easeIn ? Back::easeIn : Back::easeOut,
-         .startDelay = startDelay},
-        target, containerTransform);
+    const auto slide =
+        MakeMotion<AnchoredPositionMotion>({.duration = seconds,
+                                            .ease = easeIn ? Back::easeIn : Back::easeOut,
+                                            .startDelay = startDelay},
+                                           target, containerTransform);
     if (easeIn)
         slide->SetEaseParams(1, 0);
     slide->onComplete = std::move(onComplete);
@@ -176,8 +176,8 @@ void VavavARevozsWordProgressInfo::AnimateOut(float startDelay, Action<> onCompl
 }
 
 void VavavARevozsWordProgressInfo::PlayScaleBounce() {
-    GetComponent<MotionManager>()->Add(
-        MotionUtil::ScalePulse(Vector3{0.1f, 0.025f, 0}, 0.35f, 3, containerTransform->GetObject()));
+    GetComponent<MotionManager>()->Add(MotionUtil::ScalePulse(Vector3{0.1f, 0.025f, 0}, 0.35f, 3,
+                                                              containerTransform->GetObject()));
 }
 
 void VavavARevozsWordProgressInfo::SetSlotCount(int value) {

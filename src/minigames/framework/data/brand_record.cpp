@@ -1,6 +1,7 @@
 #include "minigames/framework/data/brand_record.h"
 
-LUM_DESCRIBE_RECORD(Dudu::BrandPlayerGameData, Fields(tutorialProgress, storysPlayed, messagesShown))
+LUM_DESCRIBE_RECORD(Dudu::BrandPlayerGameData,
+                    Fields(tutorialProgress, storysPlayed, messagesShown))
 
 namespace Dudu {
 namespace {

@@ -76,7 +76,8 @@ void MaskTransition::Resume() {
 
 void IrisCover::OnLateFrame() {
     const bool shown = maskObject && maskObject->IsActive();
-    const Vector3 mask = shown ? maskObject->GetPosition() + maskObject->GetWorldScale() : Vector3();
+    const Vector3 mask =
+        shown ? maskObject->GetPosition() + maskObject->GetWorldScale() : Vector3();
     if (shown != m_LastShown || mask != m_LastMask)
         MarkMeshDirty();
     m_LastShown = shown;

@@ -16,7 +16,8 @@ public:
     /// The mask's scale when shut, and when an opening begins.
     float closedScale = 0.01f;
     float openingStartScale = 0.1f;
-    /// Divided by `GameUtil::GetScreenMinAspectRatio`, the scale at which the hole clears the screen.
+    /// Divided by `GameUtil::GetScreenMinAspectRatio`, the scale at which the hole clears the
+    /// screen.
     float openScale = 3.75f;
     /// Played by the object's `AudioPlayer` as each wipe starts; none when empty.
     std::string soundName;

@@ -42,7 +42,8 @@ void Motion::ProcessUpdate(bool wasWaiting) {
     // A callback may let go of the last pointer to this motion.
     const MotionPtr alive = weak_from_this().lock();
     if (HasUpdateStarted()) {
-        if (wasWaiting)
+        // A step that lands exactly on the end of the delay counts as waiting on both sides.
+        if (wasWaiting && !std::exchange(m_HasStarted, true))
             onStart();
         PlayNextFrame();
         onUpdate();
@@ -68,6 +69,7 @@ void Motion::UpdateComplete() {
 
 void Motion::Reset() {
     isCompleted = false;
+    m_HasStarted = false;
     time = 0;
     onReset();
 }

@@ -106,6 +106,8 @@ protected:
 
 private:
     void ProcessUpdate(bool wasWaiting);
+
+    bool m_HasStarted = false;
 };
 
 /// Only waits: a spacer in sequences.

@@ -1,0 +1,49 @@
+#include "core/save/vyx_prefs.h"
+#include "core/save/vyx_save_parser.h"
+#include "engine/platform/device_settings.h"
+#include "minigames/framework/data/brand_record.h"
+#include "support/engine_test.h"
+
+namespace Dudu {
+namespace {
+
+using BrandRecordTest = EngineTest;
+
+TEST_F(BrandRecordTest, ListsKeepTheirFirstOrderAndHoldNothingTwice) {
+    BrandPlayerGameData data;
+    data.SetTutorialComplete(1);
+    data.SetTutorialComplete(0);
+    data.SetTutorialComplete(1);
+    for (const char* story : {"Game B", "Game A", "Game B", "Game C"})
+        data.SetStoryPlayed(story);
+    data.RemoveStoryPlayed({"Game C"});
+    data.SetMessageShown("hello");
+    data.SetMessageShown("hello");
+    EXPECT_EQ(ToJson(data), R"({"tutorialProgress":[1,0],"storysPlayed":["Game B","Game A"],)"
+                            R"("messagesShown":["hello"]})");
+    EXPECT_TRUE(data.HasPlayedStory("Game A"));
+    EXPECT_FALSE(data.HasPlayedStory("game a"));
+    data.RemoveTutorialComplete(1);
+    EXPECT_FALSE(data.IsTutorialComplete(1));
+    EXPECT_TRUE(data.IsTutorialComplete(0));
+}
+
+TEST_F(BrandRecordTest, EachBrandChoosesItsStoreAndAnUnreadableRecordStartsAfresh) {
+    vyxSaveParser::CreateSave("profile");
+    const BrandRecord saved{"CheesePlayer", RecordStore::Save};
+    const BrandRecord device{"RacerPlayer", RecordStore::Device};
+    EXPECT_TRUE(saved.Get().storysPlayed.empty()) << "nothing stored yet";
+    saved.Update([](BrandPlayerGameData& data) { data.SetStoryPlayed("TQ Start"); });
+    device.Update([](BrandPlayerGameData& data) { data.SetTutorialComplete(2); });
+    EXPECT_TRUE(vyxPrefs::HasKey("CheesePlayer"));
+    EXPECT_FALSE(vyxPrefs::HasKey("RacerPlayer"));
+    EXPECT_TRUE(DeviceSettings::Has("RacerPlayer"));
+    EXPECT_TRUE(saved.Get().HasPlayedStory("TQ Start"));
+
+    DeviceSettings::SetText("RacerPlayer", R"({"tutorialProgress":[2,)");
+    EXPECT_TRUE(device.Get().tutorialProgress.empty());
+    EXPECT_THAT(m_Log.TakeWarnings(), testing::ElementsAre(testing::HasSubstr("RacerPlayer")));
+}
+
+}
+}

@@ -1,0 +1,61 @@
+#include "minigames/framework/effects/mask_transition.h"
+#include "minigames/framework/util/game_util.h"
+#include "support/engine_test.h"
+
+namespace Dudu {
+namespace {
+
+class MaskTransitionTest : public EngineTest {
+protected:
+    Ref<MaskTransition> Spawn() {
+        return EngineTest::Spawn(R"(
+name: Wipe
+rect: fill
+components: {Dudu.MaskTransition: {maskObject: ./Hole, backgroundObject: ./Cover}, Dudu.MotionManager: {}}
+children:
+  - {name: Cover, rect: fill, components: {Dudu.IrisCover: {maskObject: ../Hole}}}
+  - {name: Hole, rect: {size: [100, 100]}}
+)")
+            ->GetComponent<MaskTransition>();
+    }
+};
+
+TEST_F(MaskTransitionTest, OpeningClearsTheScreenAndClosingLeavesItCovered) {
+    const Ref<MaskTransition> wipe = Spawn();
+    const float open = wipe->openScale / GameUtil::GetScreenMinAspectRatio();
+    int events = 0;
+    wipe->SetAnimatedIn();
+    EXPECT_EQ(wipe->maskObject->GetLocalScale().x, 0.01f);
+    wipe->AnimateOut(0.1f, 0.5f, {Forever, [&] { events += 1; }}, {Forever, [&] { events += 10; }});
+    RunFrames();
+    EXPECT_EQ(events, 0) << "the start waits for the delay";
+    RunFor(0.2);
+    EXPECT_EQ(events, 1);
+    EXPECT_TRUE(wipe->maskObject->IsActive() && wipe->backgroundObject->IsActive());
+    RunFor(0.5);
+    EXPECT_EQ(events, 11);
+    EXPECT_NEAR(wipe->maskObject->GetLocalScale().x, open, 0.001f);
+    EXPECT_FALSE(wipe->maskObject->IsActive() || wipe->backgroundObject->IsActive());
+
+    wipe->AnimateIn(0, 0.5f);
+    RunFor(0.6);
+    EXPECT_NEAR(wipe->maskObject->GetLocalScale().x, 0.01f, 0.001f);
+    EXPECT_FALSE(wipe->maskObject->IsActive());
+    EXPECT_TRUE(wipe->backgroundObject->IsActive()) << "the view stays dark";
+}
+
+TEST_F(MaskTransitionTest, APausedWipeFreezesAndGoesOn) {
+    const Ref<MaskTransition> wipe = Spawn();
+    wipe->AnimateOut(0, 1);
+    RunFor(0.3);
+    wipe->Pause();
+    const float held = wipe->maskObject->GetLocalScale().x;
+    RunFor(1);
+    EXPECT_EQ(wipe->maskObject->GetLocalScale().x, held);
+    wipe->Resume();
+    RunFor(1);
+    EXPECT_FALSE(wipe->backgroundObject->IsActive());
+}
+
+}
+}
