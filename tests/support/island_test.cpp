@@ -20,6 +20,7 @@ objects:
 constexpr std::array RoutineErrors{
     // These tests run no web server, and the refusal of a request may arrive in any frame.
     "Couldn't resolve host name",
+    "[BookPodiumLocation] Failed to fetch podium metadata",
     "Initialising ",
     "Changing owner",
     "Joined Room",

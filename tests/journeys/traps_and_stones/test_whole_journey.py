@@ -19,6 +19,5 @@ def test_every_level_is_won_and_earns_its_medal_and_the_trophy(stage):
             if (difficulty, num) != (2, 10):
                 traps.go_on(player)
     player.check_layout()
-    player.tap("Quit", under="Post Game (OPEN)")
-    minigames.wait_until_back(player)
+    traps.quit_from_results(player)
     player.wait_for_text("Trap Dodger", timeout=60)

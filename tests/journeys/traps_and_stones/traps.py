@@ -142,3 +142,10 @@ def wait_for_level(player, difficulty, num):
         return ((level["difficulty"], level["num"]) == (difficulty, num) and data["isStarted"]
                 and not data["isTutorial"] and not is_over(data))
     player.wait_until(playing, f"level {num} at difficulty {difficulty}", 60)
+
+
+def quit_from_results(player):
+    """Leaves by the post-game screen's Quit, past the book advert, back to the island."""
+    player.tap("Quit", under="Post Game (OPEN)")
+    player.tap("Done", under="Book Advert (OPEN)")
+    minigames.wait_until_back(player)
