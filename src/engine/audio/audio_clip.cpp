@@ -2,6 +2,7 @@
 
 #include "engine/audio/synth/score.h"
 #include "engine/base/files.h"
+#include "engine/base/outside_work.h"
 #include "engine/content/assets.h"
 #include "engine/media/media_file.h"
 #include "engine/object/describe.h"
@@ -62,7 +63,13 @@ std::shared_ptr<const Samples> AudioClip::TryGetSamples() {
     std::future<Samples>& result = m_Maker->result;
     if (!result.valid()) {
         const auto launch = m_Length <= ShortSeconds ? std::launch::deferred : std::launch::async;
-        result = std::async(launch, std::move(m_Maker->make));
+        // The clock waits for the samples as it does for a download.
+        result = std::async(launch, [make = std::move(m_Maker->make),
+                                     work = std::make_unique<OutsideWork>()]() mutable {
+            Samples samples = make();
+            work.reset();
+            return samples;
+        });
     }
     if (result.wait_for(std::chrono::seconds(0)) == std::future_status::timeout)
         return nullptr;

@@ -103,3 +103,12 @@ TEST_F(HubAudio, TheMusicIsTheSettingTimesTheLowestDucking) {
 }
 
 }
+
+TEST_F(HubAudio, ASoundResumedInTheFrameOfItsPauseGoesOnFromThere) {
+    const Ref<AudioManager> manager = LoadManager();
+    const auto handle = manager->PlaySound(Sound());
+    RunFor(0.4);
+    manager->PauseSound(handle);
+    manager->PlaySound(handle);
+    EXPECT_NEAR(handle.Emitter->Source->GetTime(), 0.4f, 0.05f);
+}

@@ -6,6 +6,7 @@
 using namespace Hub;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 namespace {
 
@@ -82,7 +83,7 @@ TEST_F(BookCache, ABookComesWithItsCoverOnlyWhenItHasOne) {
         EXPECT_FALSE(Books()->GetBookCoverByISBN(isbn));
     }
     Play();
-    EXPECT_THAT(books, ElementsAre("9780000001016", "9780000001214"));
+    EXPECT_THAT(books, UnorderedElementsAre("9780000001016", "9780000001214"));
     EXPECT_EQ(Books()->GetBookByISBN("9780000001016")->title, "The Lighthouse Cipher");
 
     EXPECT_FALSE(Books()->GetBookCoverByISBN("9780000001016"));

@@ -2,7 +2,7 @@
 
 import re
 
-from lumtree import island
+from lumtree import island, minigames
 
 EXCERPTS = "Hub.AudioBookExcerptManager"
 PLAYING = 4
@@ -96,3 +96,21 @@ def test_the_library_and_the_book_club_open_their_own_shelves(stage):
     player.wait_for_text("The Case of the Silent Bell")
     assert player.can_tap("Back To Book Club")
     close_screen(player)
+
+
+def test_after_a_game_its_brand_advertises_a_book_that_plays_back_on_the_island(stage):
+    player = island.guest(stage)
+    minigames.enter_portal(player, "Word Scramble Portal")
+    player.tap("Start")
+    player.wait(0.5)
+    player.wait(player.get("WordPuzzles.WordScrambleManager", "m_TimeLeft") + 5)
+    player.tap("Quit")
+    player.wait_for_text(minigames.BOOK_ADVERT)
+    player.wait_for_text("The Tree of Lanterns")
+    player.check_layout()
+    player.tap("Listen")
+    minigames.wait_until_back(player)
+    player.wait_until(lambda: player.get(EXCERPTS, "m_CurrentExcerptISBN") == "9780000001184",
+                      "the advertised excerpt")
+    minigames.collect_rewards(player)
+    player.wait_for_text("The Tree of Lanterns", under="Excerpt Player (OPEN)")
