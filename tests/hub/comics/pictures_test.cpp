@@ -1,6 +1,8 @@
 #include "backend/requests/social/picture_requests.h"
+#include "engine/ui/graphics/image.h"
 #include "hub/comics/comic_assets.h"
 #include "hub/comics/comic_creator.h"
+#include "hub/comics/comic_displays.h"
 #include "hub/comics/comic_editor.h"
 #include "hub/comics/pictures.h"
 #include "hub/newsfeed/newsfeed_flags.h"
@@ -139,6 +141,25 @@ TEST_F(StoredPictures, FinishingUploadsTheOwnPicturesAndRenamesTheirElements) {
     EXPECT_FALSE(creator->GetObject()->IsActiveSelf());
     EXPECT_FALSE(editor->GetComic());
     NewsfeedFlags::m_WrenfieldComicClubEnabled = false;
+}
+
+TEST_F(StoredPictures, AnotherPlayersPictureInAComicComesFromTheMediaAddress) {
+    const std::string name = Upload(Square(50));
+    const Ref<SceneObject> screen = Spawn(
+        "{name: Screen, components: {Canvas: {}}, children: [{name: Kit, from: hub/comics/comic_creator}]}");
+    const Ref<Play_Newsfeed_ComicCreator> creator =
+        screen->FindChild("Kit/Comic Creator")->GetComponent<Play_Newsfeed_ComicCreator>();
+    auto comic = std::make_shared<ComicCreation::Comic>();
+    comic->panels[0]->elements.push_back(std::make_shared<ComicCreation::ComicElement>(
+        ComicCreation::ComicElementType::Image, Vector2{0.5f, 0.5f}, 0, 3, false, name, ""));
+    creator->OpenEditor();
+    creator->Editor()->SetComic(comic);
+    Play();
+    const auto& shown = creator->Editor()->PanelDisplay().Elements;
+    ASSERT_EQ(shown.size(), 1u);
+    const Ref<Image> image = shown.begin()->first->GetObject()->GetComponent<Image>();
+    ASSERT_TRUE(image->GetSprite());
+    EXPECT_EQ(image->GetSprite()->GetSize(), Vector2(8, 8));
 }
 
 }
