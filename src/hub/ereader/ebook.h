@@ -42,15 +42,21 @@ public:
     /// Reads the text; false when it is empty, is not a book, or has no pages.
     bool ValidateEBook();
 
-    const std::string& Title() const { return m_BookData->Title; }
-    const std::string& Author() const { return m_BookData->Author; }
-    const std::string& Description() const { return m_BookData->Description; }
-    const std::vector<std::string>& PageTexts() const { return m_BookData->PageTexts; }
+    /// Empty before validation.
+    const std::string& Title() const { return Data().Title; }
+    const std::string& Author() const { return Data().Author; }
+    const std::string& Description() const { return Data().Description; }
+    const std::vector<std::string>& PageTexts() const { return Data().PageTexts; }
     int PageCount() const { return m_BookData ? int(m_BookData->PageTexts.size()) : 0; }
     /// Empty until the book has been validated.
     std::string BookID() const { return m_BookData ? m_BookID : ""; }
 
 private:
+    const EBookData& Data() const {
+        static const EBookData none;
+        return m_BookData ? *m_BookData : none;
+    }
+
     std::string m_BookJson;
     std::string m_BookID;
     std::optional<EBookData> m_BookData;
