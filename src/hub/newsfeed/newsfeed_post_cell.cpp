@@ -9,6 +9,7 @@
 #include "engine/ui/text/text.h"
 #include "hub/analytics/analytics_actions.h"
 #include "hub/newsfeed/newsfeed_brands.h"
+#include "hub/newsfeed/newsfeed_comic_content.h"
 #include "hub/newsfeed/newsfeed_popups.h"
 #include "hub/newsfeed/newsfeed_screen.h"
 #include "hub/newsfeed/newsfeed_video_player.h"
@@ -24,7 +25,7 @@ LUM_DESCRIBE(Hub::Play_Newsfeed_PollContent, Engine::Behaviour,
 LUM_DESCRIBE(Hub::Play_Newsfeed_PostContent, Engine::Behaviour,
              Fields(m_StatusView, m_StatusText, m_TextForOtherTypes, m_ImageView, m_Image,
                     m_PollView, m_Poll, m_VideoView, m_VideoTitle, m_VideoPlayer, m_ComicView,
-                    m_ComicTitle))
+                    m_Comic))
 LUM_DESCRIBE(Hub::Play_Newsfeed_Post, Engine::Behaviour,
              Fields(m_TitleText, m_UserNameText, m_LikesText, m_BrandText, m_AgeText,
                     m_CommentsText, m_BrandIcon, m_LikeImage, m_BookmarkImage, m_LikeOn, m_LikeOff,
@@ -159,9 +160,8 @@ void Play_Newsfeed_PostContent::Show(Ref<Play_Newsfeed_UIScreen> screen,
         if (m_VideoPlayer)
             m_VideoPlayer->LoadVideo(post->GetContent());
     }
-    // TODO(wire): Play_Newsfeed_ComicContent::LoadFromComic with ComicPreviewRequester
-    if (type == NewsfeedContentType::Comic && m_ComicTitle)
-        m_ComicTitle->SetText(post->Title);
+    if (type == NewsfeedContentType::Comic && m_Comic)
+        m_Comic->Initialize(screen, post);
 }
 
 void Play_Newsfeed_PostContent::OnImageArrived(Ref<Sprite> sprite) {
@@ -192,6 +192,8 @@ void Play_Newsfeed_PostContent::OnVideoComplete() {
 
 void Play_Newsfeed_PostContent::CleanUp() {
     StopVideo();
+    if (m_Post && m_Post->ContentType == NewsfeedContentType::Comic && m_Comic)
+        m_Comic->CleanUp();
     if (m_Post && m_Post->ContentType == NewsfeedContentType::Image) {
         m_Image->SetSprite(nullptr);
         m_Post->CleanupImage();

@@ -16,6 +16,7 @@ namespace Hub {
 
 class Play_Newsfeed_UIScreen;
 class Play_Newsfeed_VideoPlayer;
+class Play_Newsfeed_ComicContent;
 
 /// A poll's question and its answers with their shares of the votes. A tap on an answer votes,
 /// where voting is allowed.
@@ -71,7 +72,7 @@ private:
     Ref<Text> m_VideoTitle;
     Ref<Play_Newsfeed_VideoPlayer> m_VideoPlayer;
     Ref<SceneObject> m_ComicView;
-    Ref<Text> m_ComicTitle;
+    Ref<Play_Newsfeed_ComicContent> m_Comic;
 
     NewsfeedPostModel::Pointer m_Post;
     Ref<Play_Newsfeed_UIScreen> m_Screen;
