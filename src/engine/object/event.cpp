@@ -42,6 +42,12 @@ size_t EventBase::GetWiredCount() const {
     return m_Wired ? m_Wired->calls.size() : 0;
 }
 
+bool EventBase::IsWiredTo(std::string_view methodName) const {
+    return m_Wired && std::ranges::any_of(m_Wired->calls, [&](const WiredCall& call) {
+               return call.method && call.method->name == methodName;
+           });
+}
+
 void EventBase::Raise(const void* firstArgument, void (*call)(const ActionBase&, void*),
                       void* context, bool guarded) const {
     if (!m_Wired && m_Listeners.empty())

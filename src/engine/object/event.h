@@ -18,6 +18,8 @@ public:
     /// Whether a raise would reach anyone.
     bool HasListeners() const;
     size_t GetWiredCount() const;
+    /// Whether content wired a call to a method of this name.
+    bool IsWiredTo(std::string_view methodName) const;
 
 protected:
     void AddListener(const ActionBase& listener);

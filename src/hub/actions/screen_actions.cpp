@@ -8,6 +8,7 @@
 #include "hub/books/excerpts/audio_book_excerpt_manager.h"
 #include "hub/books/screens/book_ad_screen.h"
 #include "hub/books/screens/podium_screen.h"
+#include "hub/circles/groups_screen.h"
 #include "hub/newsfeed/announcements_notifications.h"
 #include "hub/newsfeed/newsfeed_flags.h"
 #include "hub/newsfeed/newsfeed_screen.h"
@@ -60,14 +61,31 @@ class OpenWrenfieldComicClubUIScreen : public vyxOpenUIScreenMethod {
     LUM_TYPE(OpenWrenfieldComicClubUIScreen)
 };
 
-/// Opens the groups screen on one of its tabs.
+/// Opens the circles screen on one of its tabs, or on one circle's page.
 class OpenGroupsUIScreen : public vyxOpenUIScreenMethod {
+    using Tab = Play_Groups_UIScreen::Tab;
+
     void Run(Ref<vyxEvent> a_methodCaller, Ref<Behaviour> a_runner) override {
-        // TODO(wire): Play_Groups_UIScreen: the field m_TabToOpenTo; TabToOpenTo and OpenToMyGroups
-        // before, ViewGroup after
+        Play_Groups_UIScreen::TabToOpenTo = m_TabToOpenTo == Tab::MyGroup ? Tab::LoadingScreen
+                                                                          : m_TabToOpenTo;
+        if (m_TabToOpenTo == Tab::GroupsBoard)
+            Play_Groups_UIScreen::OpenToMyGroups = m_OpenToMyGroups;
         vyxOpenUIScreenMethod::Run(a_methodCaller, a_runner);
+        if (m_TabToOpenTo != Tab::MyGroup)
+            return;
+        const Ref<Play_Groups_UIScreen> screen = Play_Groups_UIScreen::Instance();
+        if (!screen)
+            return Log::Error("[OpenGroupsUIScreen] The circles screen did not open.");
+        const int64_t circle = m_CircleToView != Play_Groups_UIScreen::NoCircle
+                                   ? m_CircleToView
+                                   : Play_Groups_UIScreen::CircleIslandToJoinID;
+        Action<> onClose;
+        if (!m_ReturnToGroupsBoardOnClose)
+            onClose = {screen, &Play_Groups_UIScreen::Close};
+        screen->ViewGroup(circle, {}, onClose);
     }
 
+    Tab m_TabToOpenTo = Tab::GroupsBoard;
     bool m_OpenToMyGroups = false;
     int64_t m_CircleToView = -1;
     bool m_ReturnToGroupsBoardOnClose = true;
@@ -187,7 +205,7 @@ class SelectPrimaryCategoryTab : public vyxEventScriptableMethod {
 LUM_DESCRIBE(Hub::OpenAnnouncementsUIScreen, Ui::vyxOpenUIScreenMethod)
 LUM_DESCRIBE(Hub::OpenWrenfieldComicClubUIScreen, Ui::vyxOpenUIScreenMethod)
 LUM_DESCRIBE(Hub::OpenGroupsUIScreen, Ui::vyxOpenUIScreenMethod,
-             Fields(m_OpenToMyGroups, m_CircleToView, m_ReturnToGroupsBoardOnClose))
+             Fields(m_TabToOpenTo, m_OpenToMyGroups, m_CircleToView, m_ReturnToGroupsBoardOnClose))
 LUM_DESCRIBE(Hub::OpenPresentationMenuUIScreen, Ui::vyxOpenUIScreenMethod,
              Fields(m_Anchor, m_Position), Methods(SetMenuPosition))
 LUM_DESCRIBE(Hub::OpenAudioExcerptPlayer, Ui::vyxEventScriptableMethod, Fields(m_Parent, m_Player))

@@ -8,6 +8,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
+#include "hub/chat/chat_ui.h"
 #include "hub/hud/avatar_display.h"
 #include "hub/profile/experience/experience_manager.h"
 #include "hub/profile/friends/friends.h"
@@ -88,7 +89,6 @@ void Play_Main_UIScreen::OnCreate() {
     SetTutorialArrows(NoArrow);
     if (const auto tutorial = World::DedodiviVidavu_TutorialManager::Instance())
         tutorial->SetMainScreen(this);
-    // TODO(wire): m_ChatUI = GetComponent<ChatUI>()
 
     Tokens::OnTokensChanged.Add(this, &Self::UpdateTokenDisplay);
     ExperienceManager::OnXPChanged.Add(this, &Self::UpdateXPDisplay);
@@ -263,16 +263,24 @@ void Play_Main_UIScreen::SetChatOpenable(bool a_CanOpen) {
 void Play_Main_UIScreen::OpenChat() {
     if (LoginManager::IsGuestAccount())
         return;
-    if (!m_ChatUI)
+    const Ref<ChatUI> chat = FindChatUI();
+    if (!chat)
         return Log::Warning("[Play_Main_UIScreen] ChatUI component was null, couldnt open chat");
-    // TODO(wire): ChatUI::SetOpen(true)
+    chat->SetOpen(true);
     Log::Info("Opening chat");
 }
 
 void Play_Main_UIScreen::CloseChat() {
-    if (!m_ChatUI)
+    const Ref<ChatUI> chat = FindChatUI();
+    if (!chat)
         return Log::Warning("[Play_Main_UIScreen] ChatUI component was null, couldnt close chat");
-    // TODO(wire): ChatUI::SetOpen(false)
+    chat->SetOpen(false);
+}
+
+Ref<ChatUI> Play_Main_UIScreen::FindChatUI() {
+    if (!m_ChatUI && m_PlayChatOverlayUIScreen)
+        m_ChatUI = m_PlayChatOverlayUIScreen->GetAttachedScript<ChatUI>();
+    return m_ChatUI;
 }
 
 void Play_Main_UIScreen::DisableChatIfGuest() {

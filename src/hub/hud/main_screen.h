@@ -19,6 +19,7 @@ struct FriendsModel;
 
 namespace Hub {
 
+class ChatUI;
 class Play_Avatar_Display;
 
 /// The frame around every island: portrait, level, tokens and the buttons to the hub's screens.
@@ -60,6 +61,7 @@ public:
     void OpenEReader();
 
 private:
+    Ref<ChatUI> FindChatUI();
     void OnCreate() override;
     void OnEnable() override;
     void OnFrame() override;
@@ -101,7 +103,8 @@ private:
     Ref<vyxEvent> m_ShowRewardScreenEvent;
 
     Ref<Play_Avatar_Display> m_AvatarDisplay;
-    Ref<Behaviour> m_ChatUI;
+    /// On the chat overlay, once that has opened.
+    Ref<ChatUI> m_ChatUI;
 
     LUM_TYPE(Play_Main_UIScreen)
 };

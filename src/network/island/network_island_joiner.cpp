@@ -15,7 +15,6 @@ constexpr float JoinDelaySeconds = 1;
 
 }
 
-// TODO(wire): Play_Groups_UIScreen adds CircleIslandToJoinID in OnNameIsland
 void NetworkIslandJoiner::OnStart() {
     if (std::ranges::count(OfflineIslands, GetObject()->GetScene()->GetName()) == 0)
         StartRoutine(JoinOnceLoggedIn());

@@ -1,0 +1,130 @@
+#include "hub/chat/chat_user_joined_popup.h"
+
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/text/text.h"
+#include "engine/ui/widgets/button.h"
+#include "hub/chat/chat_ui.h"
+#include "world/player/island_player.h"
+
+LUM_DESCRIBE(Hub::ChatUIUserJoinedPopupEntry, Engine::Behaviour,
+             Fields(m_Duration, m_CanvasGroup, m_Button, m_UserImage, m_Text, m_ContentMask,
+                    onDie),
+             Methods(Die, OnClicked), Watched(m_Index, dying))
+LUM_DESCRIBE(Hub::ChatUIUserJoinedPopup, Engine::Behaviour,
+             Fields(closedChatUIPosition, openChatUIPosition, m_PopupEntryTemplate))
+LUM_DESCRIBE(Hub::SetAsLastSibling, Engine::Behaviour)
+LUM_DESCRIBE(Hub::TargetIslandPlayer, Engine::Behaviour, Fields(m_IslandPlayer))
+
+namespace Hub {
+
+// An entry
+
+void ChatUIUserJoinedPopupEntry::OnCreate() {
+    if (m_Button)
+        m_Button->OnClick.Add(this, &ChatUIUserJoinedPopupEntry::OnClicked);
+}
+
+void ChatUIUserJoinedPopupEntry::Initialize(const std::string& a_DisplayName) {
+    m_Text->SetText("<b>" + a_DisplayName + "</b> joined");
+    if (m_ContentMask) {
+        const float height = m_ContentMask->GetHeight();
+        m_ContentMask->SetHeight(0);
+        StartRoutine(Reveal(height));
+    }
+    CallLater(m_Duration, {this, &ChatUIUserJoinedPopupEntry::Die});
+}
+
+Routine ChatUIUserJoinedPopupEntry::Reveal(float height) {
+    for (float time = 0; time < REVEAL_SECONDS; time += Time::Delta()) {
+        m_ContentMask->SetHeight(height * time / REVEAL_SECONDS);
+        co_await NextFrame();
+    }
+    m_ContentMask->SetHeight(height);
+}
+
+void ChatUIUserJoinedPopupEntry::SetIndex(int a_Rank) {
+    m_Index = a_Rank;
+    if (dying)
+        return;
+    m_CanvasGroupAlphaTween.Stop();
+    m_CanvasGroupAlphaTween =
+        StartRoutine(FadeTo(float(a_Rank) / float(MAX_RANK), RANK_FADE_SECONDS, false));
+}
+
+void ChatUIUserJoinedPopupEntry::Die() {
+    if (dying)
+        return;
+    dying = true;
+    m_CanvasGroupAlphaTween.Stop();
+    m_CanvasGroupAlphaTween = StartRoutine(FadeTo(0, DEATH_FADE_SECONDS, true));
+    onDie(this);
+}
+
+void ChatUIUserJoinedPopupEntry::OnClicked() {
+    if (!dying)
+        onDie(this);
+    Destroy(GetObject());
+}
+
+Routine ChatUIUserJoinedPopupEntry::FadeTo(float alpha, float seconds, bool destroyAfter) {
+    const float from = m_CanvasGroup->GetAlpha();
+    for (float time = 0; time < seconds; time += Time::Delta()) {
+        m_CanvasGroup->SetAlpha(Math::Lerp(from, alpha, time / seconds));
+        co_await NextFrame();
+    }
+    m_CanvasGroup->SetAlpha(alpha);
+    if (destroyAfter)
+        Destroy(GetObject());
+}
+
+// The popup
+
+void ChatUIUserJoinedPopup::OnCreate() {
+    for (Ref<SceneObject> above = GetObject()->GetParent(); above && !m_ChatUI;
+         above = above->GetParent())
+        m_ChatUI = above->GetComponent<ChatUI>();
+    if (!m_ChatUI)
+        return Log::Error("[UserJoinedPopup] There is no chat panel above the popup.");
+    m_ChatUI->onPlayerJoinedRoom.Add(this, &ChatUIUserJoinedPopup::OnPlayerJoinedRoom);
+    m_ChatUI->onOpenStateChanged.Add(this, &ChatUIUserJoinedPopup::OnOpenStateChanged);
+}
+
+void ChatUIUserJoinedPopup::OnOpenStateChanged() {
+    const Vector3 place = GetObject()->GetLocalPosition();
+    const bool isOpen = m_ChatUI && m_ChatUI->IsOpen();
+    GetObject()->SetLocalPosition(
+        {place.x, isOpen ? openChatUIPosition : closedChatUIPosition, place.z});
+}
+
+void ChatUIUserJoinedPopup::OnPlayerJoinedRoom(const std::string& a_Channel,
+                                               const std::string& a_DisplayName) {
+    if (a_Channel != ChatUI::LocalChannelName())
+        return;
+    Log::Info("[UserJoinedPopup] User {} joined channel '{}'.", a_DisplayName, a_Channel);
+    AddEntry(a_DisplayName);
+}
+
+void ChatUIUserJoinedPopup::AddEntry(const std::string& a_DisplayName) {
+    const Ref<ChatUIUserJoinedPopupEntry> entry = Instantiate(m_PopupEntryTemplate, GetObject());
+    entry->GetObject()->SetActive(true);
+    entry->Initialize(a_DisplayName);
+    entry->onDie.Add(this, &ChatUIUserJoinedPopup::OnEntryDied);
+    m_Entries.push_back(entry);
+    constexpr int Shown = ChatUIUserJoinedPopupEntry::MAX_RANK;
+    for (int index = int(m_Entries.size()) - 1; index >= 0; --index) {
+        const int count = int(m_Entries.size());
+        if (index >= count)
+            continue;
+        if (count > Shown && index < count - Shown)
+            m_Entries[index]->Die();
+        else
+            m_Entries[index]->SetIndex(index + std::max(Shown + 1 - count, 0));
+    }
+}
+
+void ChatUIUserJoinedPopup::OnEntryDied(Ref<ChatUIUserJoinedPopupEntry> a_Entry) {
+    std::erase(m_Entries, a_Entry);
+}
+
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace Engine {
+class Button;
+class CanvasGroup;
+class Image;
+class RectMask;
+class Text;
+}
+
+namespace World {
+class IslandPlayer;
+}
+
+namespace Hub {
+
+class ChatUI;
+
+/// One "joined" notice. It unrolls, stays a few seconds at its rank's opacity and fades away.
+class ChatUIUserJoinedPopupEntry : public Behaviour {
+public:
+    static constexpr int MAX_RANK = 3;
+    static constexpr float REVEAL_SECONDS = 0.75f;
+    static constexpr float RANK_FADE_SECONDS = 1;
+    static constexpr float DEATH_FADE_SECONDS = 0.65f;
+
+    /// Raised as the fade-out begins.
+    Event<Ref<ChatUIUserJoinedPopupEntry>> onDie;
+
+    void Initialize(const std::string& a_DisplayName);
+    /// From 1 to 3: the newest is 3, and opaque.
+    void SetIndex(int a_Rank);
+    void Die();
+    void OnClicked();
+
+    int GetIndex() const { return m_Index; }
+    bool IsDying() const { return dying; }
+
+private:
+    void OnCreate() override;
+    Routine Reveal(float height);
+    Routine FadeTo(float alpha, float seconds, bool destroyAfter);
+
+    float m_Duration = 3;
+    int m_Index = 0;
+    bool dying = false;
+    RoutineHandle m_CanvasGroupAlphaTween;
+    Ref<CanvasGroup> m_CanvasGroup;
+    Ref<Button> m_Button;
+    Ref<Image> m_UserImage;
+    Ref<Text> m_Text;
+    Ref<RectTransform> m_ContentMask;
+
+    LUM_TYPE(ChatUIUserJoinedPopupEntry)
+};
+
+/// Names each player who arrives in the room, under the chat panel, three at most.
+class ChatUIUserJoinedPopup : public Behaviour {
+public:
+    void AddEntry(const std::string& a_DisplayName);
+    const std::vector<Ref<ChatUIUserJoinedPopupEntry>>& GetEntries() const { return m_Entries; }
+
+private:
+    void OnCreate() override;
+    void OnStart() override { OnOpenStateChanged(); }
+    void OnPlayerJoinedRoom(const std::string& a_Channel, const std::string& a_DisplayName);
+    void OnOpenStateChanged();
+    void OnEntryDied(Ref<ChatUIUserJoinedPopupEntry> a_Entry);
+
+    float closedChatUIPosition = 230;
+    float openChatUIPosition = -228;
+    std::vector<Ref<ChatUIUserJoinedPopupEntry>> m_Entries;
+    Ref<ChatUIUserJoinedPopupEntry> m_PopupEntryTemplate;
+    Ref<ChatUI> m_ChatUI;
+
+    LUM_TYPE(ChatUIUserJoinedPopup)
+};
+
+/// Moves its object in front of its siblings once it starts.
+class SetAsLastSibling : public Behaviour {
+    void OnStart() override { GetObject()->SetAsLastSibling(); }
+
+    LUM_TYPE(SetAsLastSibling)
+};
+
+/// Names an island player for the scene.
+class TargetIslandPlayer : public Behaviour {
+    Ref<World::IslandPlayer> m_IslandPlayer;
+
+    LUM_TYPE(TargetIslandPlayer)
+};
+
+}

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "backend/groups/group_dropdowns.h"
+#include "engine/engine.h"
+
+namespace Engine {
+class InputField;
+class Text;
+class Toggle;
+class ToggleGroup;
+}
+
+namespace Hub {
+
+class Play_Groups_MyGroupScreen;
+
+/// Makes a new circle: its name, description, category and visibility, then a last look.
+class Play_Groups_CreateGroupPopup : public Behaviour {
+public:
+    void Show();
+    void Confirm();
+    void Submit();
+
+private:
+    Ref<SceneObject> m_CreatePanel, m_ConfirmPanel;
+    Ref<InputField> m_GroupNameField, m_GroupDescriptionField;
+    Groups::CategoryDropdown m_GroupCategoryDropdown;
+    Groups::VisibilityDropdown m_GroupVisibilityDropdown;
+    Ref<Text> m_GroupNameText, m_GroupDescriptionText, m_GroupCategoryText, m_GroupVisibilityText;
+    std::string m_GroupCreatedTitle, m_GroupCreatedDescription;
+
+    LUM_TYPE(Play_Groups_CreateGroupPopup)
+};
+
+/// A circle's settings: visibility and invitations for its leader, and the player's own choice
+/// about the reading leaderboards.
+class Play_Groups_GroupSettingsPopup : public Behaviour {
+public:
+    void Show(Ref<Play_Groups_MyGroupScreen> a_Parent);
+    void ShowForPage();
+    void OnVisibilityChanged(int);
+    void OnInvitesChanged(bool);
+    void OnSummerReadingChanged(bool);
+    void OnDeleteGroup();
+
+private:
+    /// Sends an edited copy of the page's circle, says how it went, and shows the circle anew.
+    void SendEdit(const CircleModel& a_Edited, const std::string& a_Success,
+                  const std::string& a_Failure);
+    void Finish();
+    Ref<Play_Groups_MyGroupScreen> Page() const;
+
+    Ref<SceneObject> m_VisibilityParent;
+    Groups::VisibilityDropdown m_VisibilityDropdown;
+    Ref<Toggle> m_InvitesToggle, m_SummerReadingToggle;
+    Ref<SceneObject> m_DeleteGroupButton;
+    Ref<Play_Groups_MyGroupScreen> m_Parent;
+
+    LUM_TYPE(Play_Groups_GroupSettingsPopup)
+};
+
+/// Chooses who leads the circle after the player.
+class Play_Groups_ChangeLeaderPopup : public Behaviour {
+public:
+    void Show();
+    void ClearMembers();
+    void OnNextPressed();
+
+private:
+    Ref<ToggleGroup> m_MembersToggleGroup;
+    Ref<Toggle> m_MemberTemplate;
+    std::map<Ref<Toggle>, CircleMemberModel> m_Members;
+
+    LUM_TYPE(Play_Groups_ChangeLeaderPopup)
+};
+
+/// Leaves the circle, after handing it over when a new leader is named.
+class Play_Groups_LeaveGroupPopup : public Behaviour {
+public:
+    void Show(const std::optional<std::string>& a_NewLeader);
+    void OnLeavePressed();
+    void LeaveGroup();
+    void ChangeLeader();
+
+private:
+    Ref<Text> m_NewLeaderText;
+    std::optional<std::string> m_NewLeader;
+
+    LUM_TYPE(Play_Groups_LeaveGroupPopup)
+};
+
+/// Tells the moderators about a circle or one of its members.
+class Play_Groups_ReportPopup : public Behaviour {
+public:
+    void Show(const std::string& a_UserToReport);
+    void SendReport();
+
+private:
+    Ref<Text> m_ReportedUsername;
+    Ref<InputField> m_ReportDescriptionField;
+
+    LUM_TYPE(Play_Groups_ReportPopup)
+};
+
+/// What the player is reading now, for the circle's page.
+class Play_Groups_ReadingPopup : public Behaviour {
+public:
+    void Show();
+    void Submit();
+
+private:
+    Ref<InputField> m_ReadingField;
+
+    LUM_TYPE(Play_Groups_ReadingPopup)
+};
+
+}
