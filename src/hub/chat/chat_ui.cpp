@@ -69,18 +69,6 @@ bool IsOfflineIsland() {
     return !island || island->IsOfflineMode();
 }
 
-/// Curly quotes, which phones like to type, go as straight ones.
-std::string StraightenQuotes(std::string text) {
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 4> Quotes = {
-        {{"\u201C", "\""}, {"\u201D", "\""}, {"\u2018", "'"}, {"\u2019", "'"}}};
-    for (const auto& [curly, straight] : Quotes) {
-        for (size_t at = text.find(curly); at != std::string::npos;
-             at = text.find(curly, at + straight.size()))
-            text.replace(at, curly.size(), straight);
-    }
-    return text;
-}
-
 }
 
 // The rows
@@ -494,7 +482,7 @@ void ChatUI::SendChatMessage() {
     if (Chatclient) {
         AdobeAnalyticsActions::OnChatMessagePosted();
         const std::string cleaned =
-            Core::HelperFunctions::RemoveInvalidPunctuation(StraightenQuotes(text));
+            Core::HelperFunctions::RemoveInvalidPunctuation(text);
         m_LastSentMessageDateTime = now;
         const std::string channel = CurrentChannel();
         const bool sent = Chatclient->Publish(channel, cleaned);
