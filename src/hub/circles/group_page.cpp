@@ -10,6 +10,8 @@
 #include "hub/circles/groups_board.h"
 #include "hub/circles/groups_screen.h"
 #include "hub/newsfeed/newsfeed_flags.h"
+#include "hub/newsfeed/newsfeed_link_utility.h"
+#include "hub/newsfeed/newsfeed_screen.h"
 #include "hub/profile/names/nickname_manager.h"
 #include "ui/events/vyx_event.h"
 
@@ -209,8 +211,7 @@ void Play_Groups_MyGroupScreen::Initialise(
 void Play_Groups_MyGroupScreen::InitialiseGroup(const CircleModel& a_CircleModel) {
     m_Circle = a_CircleModel;
     m_IsOwner = SignedInUserName() == m_Circle.circleOwner;
-    // TODO(wire): NewsfeedLinkUtility::ConvertLinkToString(CircleID())
-    CircleCode = std::to_string(CircleID());
+    CircleCode = NewsfeedLinkUtility::ConvertLinkToString(CircleID());
     m_GroupName->SetText(m_Circle.circleName);
     m_GroupCode->SetText("Circle code: " + CircleCode);
     m_GroupDescription->SetText(m_Circle.circleDescription);
@@ -331,7 +332,8 @@ void Play_Groups_MyGroupScreen::GoToGroupIsland() {
 }
 
 void Play_Groups_MyGroupScreen::OpenNewsfeed() {
-    // TODO(wire): Play_Newsfeed_UIScreen: find the newsfeed screen's controller once
+    if (!m_NewsfeedUIScreen)
+        m_NewsfeedUIScreen = FindComponent<Play_Newsfeed_UIScreen>(Search::WithInactive);
     if (!OpenNewsfeedEvent)
         return;
     if (const Ref<Play_Groups_UIScreen> screen = Screen())
@@ -340,11 +342,13 @@ void Play_Groups_MyGroupScreen::OpenNewsfeed() {
 }
 
 void Play_Groups_MyGroupScreen::ViewGroupPosts() {
-    // TODO(wire): Play_Newsfeed_UIScreen::ExitToCirclesBoard = true
+    Play_Newsfeed_UIScreen::ExitToCirclesBoard = true;
     NewsfeedFlags::CircleToOpenTo = m_Circle;
+    const CircleModel circle = m_Circle;
     OpenNewsfeed();
     ClosePage();
-    // TODO(wire): NewsfeedController::SetSelectedCircle(circle)
+    if (m_NewsfeedUIScreen)
+        m_NewsfeedUIScreen->SetCircleFilter(circle);
 }
 
 void Play_Groups_MyGroupScreen::TryLeaveGroup() {

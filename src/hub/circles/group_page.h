@@ -21,6 +21,7 @@ class Play_Groups_LeaveGroupPopup;
 class Play_Groups_MembersPopup;
 class Play_Groups_MyGroupScreen;
 class Play_Groups_ReportPopup;
+class Play_Newsfeed_UIScreen;
 
 /// One member on a circle's page. Its leader may remove them.
 class Play_Groups_MemberDisplay : public Behaviour {
@@ -141,6 +142,7 @@ private:
     bool m_IsOwner = false;
     std::vector<Ref<Play_Groups_MemberDisplay>> m_MembersList;
     Action<> OnClose;
+    Ref<Play_Newsfeed_UIScreen> m_NewsfeedUIScreen;
 
     LUM_TYPE(Play_Groups_MyGroupScreen)
 };

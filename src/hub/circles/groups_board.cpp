@@ -8,6 +8,7 @@
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/input_field.h"
+#include "hub/newsfeed/newsfeed_link_utility.h"
 #include "hub/profile/names/nickname_manager.h"
 #include "hub/progress/trophies/trophy_progress.h"
 #include "ui/events/vyx_event.h"
@@ -35,7 +36,7 @@ LUM_DESCRIBE(Hub::Play_Groups_GroupsHomeScreen, Engine::Behaviour,
                     m_MyGroupsToggleButton, m_OrderingDropdown, m_GroupCategoryDropdown,
                     m_GroupVisibilityDropdown, m_MyGroupsButtonBackground,
                     m_BrowseGroupsButtonBackground, m_ScrollContent, m_NoGroupsFoundMessage),
-             Methods(RefreshGroupsLists, ToggleShowOnlyMyGroups, ClosePage),
+             Methods(RefreshGroupsLists, ToggleShowOnlyMyGroups, SetOnlyShowMyGroups, ClosePage),
              Watched(m_IsSelectingGroups, m_OnlyShowMyGroups))
 
 namespace Hub {
@@ -61,6 +62,14 @@ void SetLoading(bool loading) {
 void ShowError(const std::string& error, bool closeScreen, const Action<>& then = {}) {
     if (const Ref<Play_Groups_UIScreen> screen = Screen())
         screen->ShowErrorPopup(error, closeScreen, then);
+}
+
+/// A code that has a character outside the link alphabet, or none at all, names no circle.
+int64_t ReadCircleCode(const std::string& typed) {
+    const std::string code = Strings::ToLower(Strings::Replace(Strings::Trim(typed), "-", ""));
+    if (code.empty() || code.find_first_not_of(NewsfeedLinkUtility::LINK_CHARS) != std::string::npos)
+        return 0;
+    return NewsfeedLinkUtility::ConvertLinkToLong(code);
 }
 
 std::string Tag(std::string name) {
@@ -332,12 +341,11 @@ void Play_Groups_GroupCodePopup::Show() {
 }
 
 void Play_Groups_GroupCodePopup::Submit() {
-    // TODO(wire): NewsfeedLinkUtility::ConvertLinkToLong(m_GroupCodeField->GetText())
-    const std::optional<int64_t> circleId;
-    if (!circleId)
+    const int64_t circleId = ReadCircleCode(m_GroupCodeField->GetText());
+    if (circleId <= 0)
         return ShowError("Please enter a valid Circle code (eg. B54-231).", false);
     SetLoading(true);
-    GroupsAPI::RequestOrJoinGroup(*circleId, {this, [this](const std::string& error) {
+    GroupsAPI::RequestOrJoinGroup(circleId, {this, [this](const std::string& error) {
                                                   SetLoading(false);
                                                   OnAnswered(error);
                                               }});

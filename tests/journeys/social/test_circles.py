@@ -1,0 +1,128 @@
+"""Players make circles, join them in every way, and their leaders run them."""
+
+import re
+
+from lumtree import island
+
+
+def open_circles(player):
+    player.tap("Circles")
+    player.wait_for_text("All Circles")
+
+
+def acknowledge(player, text):
+    player.wait_for_text(text)
+    player.tap("Info Popup/Window/Body/OK")
+
+
+def create_circle(player, name, about, category, visibility):
+    open_circles(player)
+    player.tap("New Circle")
+    player.fill("Circle name", name)
+    player.fill("What is your circle about?", about)
+    player.choose("Details/Category", category)
+    player.choose("Details/Visibility", visibility)
+    player.tap("Next")
+    player.wait_for_text(name)
+    player.check_layout()
+    player.tap("Create")
+    acknowledge(player, "Your new circle is ready.")
+
+
+def view_own_circle(player, name):
+    player.tap("My Circles")
+    player.wait_for_text(name)
+    player.tap("View", index=0)
+    player.wait_for_text("Circle code:")
+
+
+def circle_code(player):
+    return re.search(r"Circle code: (\S+)", player.text_of("Page/Header/Code")).group(1)
+
+
+def test_a_public_circle_is_joined_by_tile_and_code_then_handed_over_and_deleted(stage):
+    pip = island.member(stage, "bluefox1")
+    create_circle(pip, "Owl Watchers", "We look for owls at night.", "Writing Circle", "Public")
+    pip.wait_for_text("Ringleader")
+    view_own_circle(pip, "Owl Watchers")
+    code = circle_code(pip)
+    assert re.fullmatch(r"[0-9a-z]{3}(-[0-9a-z]{3})+", code)
+    assert pip.text_of("Page/Members Title/Count") == "1 / 50"
+
+    kit = island.member(stage, "bluefox2")
+    open_circles(kit)
+    kit.wait_for_text("#writing circle")
+    kit.tap("Join", index=0)
+    kit.wait_for_text("Joining In")
+    kit.wait_for_text("We look for owls at night.")
+    kit.check_layout()
+
+    sam = island.member(stage, "bluefox3")
+    open_circles(sam)
+    sam.tap("Join by Code")
+    sam.expect_error("Showing error popup")
+    sam.fill("Circle code", "oak-1")
+    sam.tap("Code Popup/Window/Body/Join")
+    acknowledge(sam, "Please enter a valid Circle code")
+    sam.fill("Circle code", code.upper())
+    sam.tap("Code Popup/Window/Body/Join")
+    acknowledge(sam, "Done!")
+
+    pip.tap("Page/Back")
+    view_own_circle(pip, "Owl Watchers")
+    pip.wait_for_text("3 / 50")
+    pip.tap("Remove", index=1)
+    pip.wait_for_text("Are you sure you wish to remove 'bluefox3' from your Circle?")
+    pip.tap("Question Popup/Window/Body/Yes")
+    pip.wait_for_text("2 / 50")
+
+    pip.tap("Edit About")
+    pip.fill("About Field", "Owls, bats and other night birds.")
+    pip.tap("About Popup/Window/Body/Save")
+    acknowledge(pip, "sent to our mods for approval")
+
+    pip.tap("Leave")
+    pip.tap("bluefox2")
+    pip.tap("Leader Popup/Window/Body/Next")
+    pip.wait_for_text("New Leader: bluefox2")
+    pip.tap("Leave Popup/Window/Body/Leave")
+    pip.wait_for_text("New Circle")
+
+    kit.tap("Page/Back")
+    view_own_circle(kit, "Owl Watchers")
+    kit.tap("Delete")
+    kit.tap("Delete Popup/Window/Body/Delete Forever")
+    kit.tap("Question Popup/Window/Body/Yes")
+    kit.wait_for_text("New Circle")
+    kit.tap("My Circles")
+    kit.wait_for_text("No circles here yet")
+
+
+def test_a_private_circle_takes_a_request_and_an_invitation(stage):
+    pip = island.member(stage, "bluefox1")
+    create_circle(pip, "Secret Owls", "Only the quietest owls.", "Friend", "Private")
+
+    kit = island.member(stage, "bluefox2")
+    open_circles(kit)
+    kit.wait_for_text("Secret Owls")
+    kit.tap("Request", index=0)
+    acknowledge(kit, "Your request has been sent.")
+
+    view_own_circle(pip, "Secret Owls")
+    pip.tap("Invite")
+    pip.wait_for_text("bluefox2")
+    pip.tap("Accept")
+    pip.wait_for_text("Nobody is waiting right now.")
+    assert pip.text_of("Page/Members Title/Count") == "2 / 50"
+    pip.check_layout()
+
+    sam = island.member(stage, "bluefox3")
+    pip.fill("Player's user name", "bluefox3")
+    pip.tap("Send Invite")
+    acknowledge(pip, "Your invite has been sent!")
+    open_circles(sam)
+    sam.tap("My Circles")
+    sam.wait_for_text("Secret Owls")
+    sam.tap("Accept", index=0)
+    sam.wait_for_text("Only the quietest owls.")
+    sam.wait_for_text("3 / 50")
