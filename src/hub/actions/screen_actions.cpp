@@ -66,8 +66,8 @@ class OpenGroupsUIScreen : public vyxOpenUIScreenMethod {
     using Tab = Play_Groups_UIScreen::Tab;
 
     void Run(Ref<vyxEvent> a_methodCaller, Ref<Behaviour> a_runner) override {
-        Play_Groups_UIScreen::TabToOpenTo = m_TabToOpenTo == Tab::MyGroup ? Tab::LoadingScreen
-                                                                          : m_TabToOpenTo;
+        Play_Groups_UIScreen::TabToOpenTo =
+            m_TabToOpenTo == Tab::MyGroup ? Tab::LoadingScreen : m_TabToOpenTo;
         if (m_TabToOpenTo == Tab::GroupsBoard)
             Play_Groups_UIScreen::OpenToMyGroups = m_OpenToMyGroups;
         vyxOpenUIScreenMethod::Run(a_methodCaller, a_runner);

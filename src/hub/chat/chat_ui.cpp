@@ -30,21 +30,21 @@
 
 LUM_DESCRIBE_RECORD(Hub::SingleChatMessage, Fields(m_Username, m_Displayname, m_Message, m_IsEmote))
 LUM_DESCRIBE(Hub::MessageBox, Engine::Behaviour,
-             Fields(m_Username, m_Displayname, m_Message, m_isEmote, m_PlayerColor,
-                    m_MessageScope, m_MessageText, m_Image, m_Background, m_LocalPlayerIcon,
-                    m_AdminIcon, m_RemotePlayerIcon))
+             Fields(m_Username, m_Displayname, m_Message, m_isEmote, m_PlayerColor, m_MessageScope,
+                    m_MessageText, m_Image, m_Background, m_LocalPlayerIcon, m_AdminIcon,
+                    m_RemotePlayerIcon))
 LUM_DESCRIBE(Hub::RulesMessageBox, Hub::MessageBox,
              Fields(m_LongRulesMessage, m_LongRulesHeading, m_ShortRulesMessage),
              Methods(ShowLongRulesPopup))
 LUM_DESCRIBE(Hub::ChatUI, Engine::Behaviour,
              Fields(m_AppID, m_ParentGUI, m_OpenGUI, m_ClosedGUI, m_FullscreenGUI,
-                    m_FullscreenButton, m_ConnectionState, m_MessageInput, m_OpenMessageArea, m_ClosedMessageArea,
-                    m_FullscreenMessageArea, m_OpenMessageTemplate, m_ClosedMessageTemplate,
-                    m_RulesMessageTemplate, m_BadWordMessageTemplate, m_ClosedScopeToggleButton,
-                    m_OpenScopeToggleButton, m_ChatScopeGlobalTabs, m_ChatScopeLocalTabs,
-                    m_OpenEmojiButtonText, m_ClosedEmojiButtonText, m_OpenEmojiDropdown,
-                    m_ClosedEmojiDropdown, m_EmojiButtonTemplate, m_OpenChatCameraTemplate,
-                    onPlayerJoinedRoom, onOpenStateChanged),
+                    m_FullscreenButton, m_ConnectionState, m_MessageInput, m_OpenMessageArea,
+                    m_ClosedMessageArea, m_FullscreenMessageArea, m_OpenMessageTemplate,
+                    m_ClosedMessageTemplate, m_RulesMessageTemplate, m_BadWordMessageTemplate,
+                    m_ClosedScopeToggleButton, m_OpenScopeToggleButton, m_ChatScopeGlobalTabs,
+                    m_ChatScopeLocalTabs, m_OpenEmojiButtonText, m_ClosedEmojiButtonText,
+                    m_OpenEmojiDropdown, m_ClosedEmojiDropdown, m_EmojiButtonTemplate,
+                    m_OpenChatCameraTemplate, onPlayerJoinedRoom, onOpenStateChanged),
              Methods(ToggleChat, SelectChat, ToggleChatScope, ToggleEmojiDropdown, OnSubmit,
                      SendChatMessage, SetChatEnabled),
              Watched(m_Open, m_ConnectedToChat, m_ChatEnabled, m_CurrentChatScope))
@@ -90,8 +90,8 @@ void MessageBox::Initialise(const std::string& a_Username, const std::string& a_
     m_MessageScope = a_Scope;
     m_MessageText->SetText("");
     if (!a_IsEmote) {
-        m_MessageText->SetText(fmt::format("<color=#{}><b>{}</b></color>: {}", a_Color,
-                                           a_Displayname, a_Message));
+        m_MessageText->SetText(
+            fmt::format("<color=#{}><b>{}</b></color>: {}", a_Color, a_Displayname, a_Message));
     }
     const bool isLocalUser = R2UServerManager::IsLoggedIn() && a_Username == SignedInUserName();
     if (m_LocalPlayerIcon)
@@ -481,8 +481,7 @@ void ChatUI::SendChatMessage() {
 
     if (Chatclient) {
         AdobeAnalyticsActions::OnChatMessagePosted();
-        const std::string cleaned =
-            Core::HelperFunctions::RemoveInvalidPunctuation(text);
+        const std::string cleaned = Core::HelperFunctions::RemoveInvalidPunctuation(text);
         m_LastSentMessageDateTime = now;
         const std::string channel = CurrentChannel();
         const bool sent = Chatclient->Publish(channel, cleaned);
@@ -515,8 +514,8 @@ void ChatUI::OnGetMessages(const std::string& channel, const std::vector<std::st
     }
 }
 
-void ChatUI::AddNewlyReceivedChatMessage(const std::string& a_Channel,
-                                         const std::string& a_Message, const std::string& a_Sender,
+void ChatUI::AddNewlyReceivedChatMessage(const std::string& a_Channel, const std::string& a_Message,
+                                         const std::string& a_Sender,
                                          const std::string& a_Displayname, bool a_ShowBubble) {
     const SingleChatMessage message{a_Sender, a_Displayname, a_Message, false};
     AddOpenChatMessage(a_Channel, message);
@@ -629,8 +628,8 @@ void ChatUI::AddClosedChatMessageObject(const std::string& a_Channel,
         const Ref<MessageBox> shown = *older;
         if (shown) {
             const Ref<RectTransform> rect = shown->GetRect();
-            rect->SetAnchoredPosition(
-                rect->GetAnchoredPosition() + Vector2{0, shown->GetTextHeight()});
+            rect->SetAnchoredPosition(rect->GetAnchoredPosition() +
+                                      Vector2{0, shown->GetTextHeight()});
             if (rect->GetAnchoredPosition().y <= areaHeight) {
                 ++older;
                 continue;

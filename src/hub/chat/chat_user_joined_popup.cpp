@@ -8,8 +8,7 @@
 #include "world/player/island_player.h"
 
 LUM_DESCRIBE(Hub::ChatUIUserJoinedPopupEntry, Engine::Behaviour,
-             Fields(m_Duration, m_CanvasGroup, m_Button, m_UserImage, m_Text, m_ContentMask,
-                    onDie),
+             Fields(m_Duration, m_CanvasGroup, m_Button, m_UserImage, m_Text, m_ContentMask, onDie),
              Methods(Die, OnClicked), Watched(m_Index, dying))
 LUM_DESCRIBE(Hub::ChatUIUserJoinedPopup, Engine::Behaviour,
              Fields(closedChatUIPosition, openChatUIPosition, m_PopupEntryTemplate))

@@ -30,11 +30,10 @@ LUM_DESCRIBE(Hub::Play_Groups_MembersPopup, Engine::Behaviour,
 LUM_DESCRIBE(Hub::Play_Groups_MyGroupScreen, Engine::Behaviour,
              Fields(m_ChangeLeaderPopup, m_LeaveGroupPopup, m_ReportPopup, m_DeleteGroupPopup,
                     m_GroupName, m_GroupCode, m_GroupDescription, m_GroupDescriptionButton,
-                    m_GroupIslandButton, m_GroupIslandLocked, OpenNewsfeedEvent,
-                    m_MemberCountText, m_AddMembersButton, m_NewMemberNotificationIcon,
-                    m_MemberDisplayTemplate, m_MembersContent, m_SummerReadingButton,
-                    m_SummerReadingParent, m_SummerReadingCheckinsText,
-                    m_SummerReadingBooksText),
+                    m_GroupIslandButton, m_GroupIslandLocked, OpenNewsfeedEvent, m_MemberCountText,
+                    m_AddMembersButton, m_NewMemberNotificationIcon, m_MemberDisplayTemplate,
+                    m_MembersContent, m_SummerReadingButton, m_SummerReadingParent,
+                    m_SummerReadingCheckinsText, m_SummerReadingBooksText),
              Methods(ClosePage, GoToGroupIsland, ViewGroupPosts, TryLeaveGroup, ChangeLeader,
                      DeleteGroup, ReportCircle, EditDescription, OpenNewsfeed, RefreshDisplay),
              Watched(m_IsOwner))
@@ -142,13 +141,14 @@ void Play_Groups_PendingMemberDisplay::ApplyModeration(bool a_Approve) {
     SetLoading(true);
     const Ref<Play_Groups_MembersPopup> popup = Parent;
     GroupsAPI::AcceptOrRejectPlayerRequest(
-        Member.circleID, Member.username, a_Approve, {popup, [popup](const std::string& error) {
-            SetLoading(false);
-            if (!error.empty())
-                return ShowError(error);
-            if (const auto page = Play_Groups_MyGroupScreen::Instance())
-                page->Reload({popup, &Play_Groups_MembersPopup::Show});
-        }});
+        Member.circleID, Member.username, a_Approve,
+        {popup, [popup](const std::string& error) {
+             SetLoading(false);
+             if (!error.empty())
+                 return ShowError(error);
+             if (const auto page = Play_Groups_MyGroupScreen::Instance())
+                 page->Reload({popup, &Play_Groups_MembersPopup::Show});
+         }});
 }
 
 // The members popup
@@ -187,14 +187,15 @@ void Play_Groups_MembersPopup::SendInvite() {
     if (name.empty() || !page)
         return;
     SetLoading(true);
-    GroupsAPI::InvitePlayer(page->CircleID(), name, {this, [this](const std::string& error) {
-                                SetLoading(false);
-                                if (!error.empty())
-                                    return ShowError(error);
-                                ShowInfo("Invite Player", "Your invite has been sent!");
-                                if (const auto page = Play_Groups_MyGroupScreen::Instance())
-                                    page->Reload({this, &Play_Groups_MembersPopup::Show});
-                            }});
+    GroupsAPI::InvitePlayer(page->CircleID(), name,
+                            {this, [this](const std::string& error) {
+                                 SetLoading(false);
+                                 if (!error.empty())
+                                     return ShowError(error);
+                                 ShowInfo("Invite Player", "Your invite has been sent!");
+                                 if (const auto page = Play_Groups_MyGroupScreen::Instance())
+                                     page->Reload({this, &Play_Groups_MembersPopup::Show});
+                             }});
 }
 
 // The page
@@ -289,12 +290,13 @@ void Play_Groups_MyGroupScreen::RemoveMember(const std::string& a_UserToRemove) 
         return;
     const auto remove = [this, a_UserToRemove] {
         SetLoading(true);
-        GroupsAPI::RemovePlayer(CircleID(), a_UserToRemove, {this, [this](const std::string& error) {
-                                    SetLoading(false);
-                                    if (!error.empty())
-                                        return ShowError(error);
-                                    Reload();
-                                }});
+        GroupsAPI::RemovePlayer(CircleID(), a_UserToRemove,
+                                {this, [this](const std::string& error) {
+                                     SetLoading(false);
+                                     if (!error.empty())
+                                         return ShowError(error);
+                                     Reload();
+                                 }});
     };
     screen->ShowConfirmationPopup(
         "Remove User", "Are you sure you wish to remove '" + a_UserToRemove + "' from your Circle?",
@@ -307,16 +309,15 @@ void Play_Groups_MyGroupScreen::EditDescription(Ref<InputField> a_DescriptionFie
     CircleModel edited = m_Circle;
     edited.circleDescription = a_DescriptionField->GetText();
     SetLoading(true);
-    GroupsAPI::CreateOrEditGroup(edited, {this, [](const std::string& error) {
-                                              SetLoading(false);
-                                              if (!error.empty())
-                                                  return ShowError(
-                                                      "Failed to update Circle description.");
-                                              ShowInfo("Edit Description",
-                                                       "Your Circle's description has been "
-                                                       "updated and sent to our mods for "
-                                                       "approval.");
-                                          }});
+    GroupsAPI::CreateOrEditGroup(
+        edited, {this, [](const std::string& error) {
+                     SetLoading(false);
+                     if (!error.empty())
+                         return ShowError("Failed to update Circle description.");
+                     ShowInfo("Edit Description", "Your Circle's description has been "
+                                                  "updated and sent to our mods for "
+                                                  "approval.");
+                 }});
 }
 
 void Play_Groups_MyGroupScreen::ClosePage() {

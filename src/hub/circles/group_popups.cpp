@@ -156,15 +156,15 @@ void Play_Groups_GroupSettingsPopup::SendEdit(const CircleModel& a_Edited,
                                               const std::string& a_Success,
                                               const std::string& a_Failure) {
     SetLoading(true);
-    GroupsAPI::CreateOrEditGroup(a_Edited, {this, [this, a_Success,
-                                                   a_Failure](const std::string& error) {
-                                                SetLoading(false);
-                                                if (error.empty())
-                                                    ShowInfo("Edit Circle", a_Success);
-                                                else
-                                                    ShowError(a_Failure);
-                                                Finish();
-                                            }});
+    GroupsAPI::CreateOrEditGroup(a_Edited,
+                                 {this, [this, a_Success, a_Failure](const std::string& error) {
+                                      SetLoading(false);
+                                      if (error.empty())
+                                          ShowInfo("Edit Circle", a_Success);
+                                      else
+                                          ShowError(a_Failure);
+                                      Finish();
+                                  }});
 }
 
 void Play_Groups_GroupSettingsPopup::OnVisibilityChanged(int) {
@@ -199,21 +199,21 @@ void Play_Groups_GroupSettingsPopup::OnSummerReadingChanged(bool) {
     SetLoading(true);
     R2UServerManager::SRC_UpdateProfile(
         {shown}, {this, [this](const ServerRequest&, const ServerResponse& response) {
-            const bool failed = response->hasError();
-            SummerReadingManager::GetMyProfileData({this, [this, failed] {
-                                                        SetLoading(false);
-                                                        if (failed)
-                                                            ShowError("Failed to change Summer "
-                                                                      "Reading settings. Please "
-                                                                      "try again later.");
-                                                        else
-                                                            ShowInfo("Edit Circle",
-                                                                     "Your Summer Reading "
-                                                                     "settings have been "
-                                                                     "updated.");
-                                                        Finish();
-                                                    }});
-        }});
+                      const bool failed = response->hasError();
+                      SummerReadingManager::GetMyProfileData(
+                          {this, [this, failed] {
+                               SetLoading(false);
+                               if (failed)
+                                   ShowError("Failed to change Summer "
+                                             "Reading settings. Please "
+                                             "try again later.");
+                               else
+                                   ShowInfo("Edit Circle", "Your Summer Reading "
+                                                           "settings have been "
+                                                           "updated.");
+                               Finish();
+                           }});
+                  }});
 }
 
 void Play_Groups_GroupSettingsPopup::OnDeleteGroup() {
@@ -226,12 +226,12 @@ void Play_Groups_GroupSettingsPopup::OnDeleteGroup() {
     const auto remove = [this, circleId] {
         SetLoading(true);
         GroupsAPI::DeleteGroup(circleId, {this, [](const std::string& error) {
-                                   SetLoading(false);
-                                   if (!error.empty())
-                                       return ShowError(error);
-                                   if (const Ref<Play_Groups_UIScreen> screen = Screen())
-                                       screen->ViewGroupsBoardTab(false);
-                               }});
+                                              SetLoading(false);
+                                              if (!error.empty())
+                                                  return ShowError(error);
+                                              if (const Ref<Play_Groups_UIScreen> screen = Screen())
+                                                  screen->ViewGroupsBoardTab(false);
+                                          }});
     };
     screen->ShowConfirmationPopup("Delete Circle", "Are you sure you wish to delete this Circle?",
                                   {this, remove});
@@ -256,8 +256,7 @@ void Play_Groups_ChangeLeaderPopup::Show() {
     for (const CircleMemberModel& member : page->GetMembers()) {
         if (member.username == me)
             continue;
-        const Ref<Toggle> toggle =
-            Instantiate(m_MemberTemplate, m_MembersToggleGroup->GetObject());
+        const Ref<Toggle> toggle = Instantiate(m_MemberTemplate, m_MembersToggleGroup->GetObject());
         toggle->SetGroup(m_MembersToggleGroup);
         toggle->SetOnQuietly(false);
         if (const Ref<Text> label = toggle->GetComponentInChildren<Text>())
@@ -299,26 +298,27 @@ void Play_Groups_LeaveGroupPopup::ChangeLeader() {
     const std::string leader = m_NewLeader.value_or("");
     edited.circleOwner = leader;
     SetLoading(true);
-    GroupsAPI::CreateOrEditGroup(edited, {this, [this, leader](const std::string& error) {
-                                              SetLoading(false);
-                                              if (!error.empty())
-                                                  return ShowError(
-                                                      "Failed to change Circle owner to player '" +
-                                                      leader + "'.");
-                                              LeaveGroup();
-                                          }});
+    GroupsAPI::CreateOrEditGroup(
+        edited,
+        {this, [this, leader](const std::string& error) {
+             SetLoading(false);
+             if (!error.empty())
+                 return ShowError("Failed to change Circle owner to player '" + leader + "'.");
+             LeaveGroup();
+         }});
 }
 
 void Play_Groups_LeaveGroupPopup::LeaveGroup() {
     SetLoading(true);
-    GroupsAPI::LeaveGroup(CirclePage()->CircleID(), {this, [this](const std::string& error) {
-                              SetLoading(false);
-                              if (!error.empty())
-                                  return ShowError(error);
-                              Hide(*this);
-                              if (const Ref<Play_Groups_UIScreen> screen = Screen())
-                                  screen->ViewGroupsBoardTab(false);
-                          }});
+    GroupsAPI::LeaveGroup(CirclePage()->CircleID(),
+                          {this, [this](const std::string& error) {
+                               SetLoading(false);
+                               if (!error.empty())
+                                   return ShowError(error);
+                               Hide(*this);
+                               if (const Ref<Play_Groups_UIScreen> screen = Screen())
+                                   screen->ViewGroupsBoardTab(false);
+                           }});
 }
 
 // Reporting
@@ -335,8 +335,7 @@ void Play_Groups_ReportPopup::SendReport() {
     if (typed.empty())
         return;
     const std::string name = m_ReportedUsername->GetText();
-    const std::string report =
-        name.empty() ? typed : "(Reporting user '" + name + "') \n" + typed;
+    const std::string report = name.empty() ? typed : "(Reporting user '" + name + "') \n" + typed;
     SetLoading(true);
     GroupsAPI::ReportGroup(CirclePage()->CircleID(), report,
                            {this, [this](const std::string& error) {

@@ -19,7 +19,8 @@ LUM_DESCRIBE(Hub::CircleCard, Engine::Behaviour,
              Fields(m_GroupVisibility, m_GroupName, m_MemberCount, m_GroupButton,
                     m_GroupButtonText),
              Watched(ButtonType))
-LUM_DESCRIBE_ENUM(Hub::CircleCard::GroupDisplayButtonType, View, Join, Request, Accept, Select, Pending)
+LUM_DESCRIBE_ENUM(Hub::CircleCard::GroupDisplayButtonType, View, Join, Request, Accept, Select,
+                  Pending)
 LUM_DESCRIBE(Hub::Play_Groups_GroupDisplay, Hub::CircleCard,
              Fields(m_OwnerIcon, m_GroupType, m_AdminButton, m_SummerReadingParent, m_CheckinsText,
                     m_BooksText, m_HighestStreakParent, m_HighestStreakUsernameText,
@@ -67,7 +68,8 @@ void ShowError(const std::string& error, bool closeScreen, const Action<>& then 
 /// A code that has a character outside the link alphabet, or none at all, names no circle.
 int64_t ReadCircleCode(const std::string& typed) {
     const std::string code = Strings::ToLower(Strings::Replace(Strings::Trim(typed), "-", ""));
-    if (code.empty() || code.find_first_not_of(NewsfeedLinkUtility::LINK_CHARS) != std::string::npos)
+    if (code.empty() ||
+        code.find_first_not_of(NewsfeedLinkUtility::LINK_CHARS) != std::string::npos)
         return 0;
     return NewsfeedLinkUtility::ConvertLinkToLong(code);
 }
@@ -136,8 +138,8 @@ void Play_Groups_GroupDisplay::Initialise(std::shared_ptr<Backend::CircleModel> 
     m_GroupType->SetText(CategoryTag(m_Circle->circleCategory));
     m_GroupVisibility->SetText(VisibilityTag(m_Circle->circleType));
     m_GroupName->SetText(m_Circle->circleName);
-    m_MemberCount->SetText(fmt::format("{} / {}", m_Circle->circleCurrentMemberCount,
-                                       m_Circle->circleMaxMembers));
+    m_MemberCount->SetText(
+        fmt::format("{} / {}", m_Circle->circleCurrentMemberCount, m_Circle->circleMaxMembers));
     m_OwnerIcon->SetActive(IsOwner());
     ChooseButton();
     SetButtonLabel();
@@ -346,9 +348,9 @@ void Play_Groups_GroupCodePopup::Submit() {
         return ShowError("Please enter a valid Circle code (eg. B54-231).", false);
     SetLoading(true);
     GroupsAPI::RequestOrJoinGroup(circleId, {this, [this](const std::string& error) {
-                                                  SetLoading(false);
-                                                  OnAnswered(error);
-                                              }});
+                                                 SetLoading(false);
+                                                 OnAnswered(error);
+                                             }});
 }
 
 void Play_Groups_GroupCodePopup::OnAnswered(const std::string& a_Error) {
@@ -369,9 +371,8 @@ void Play_Groups_GroupsHomeScreen::OnStart() {
     m_OrderingDropdown.InitialiseValues();
     m_GroupCategoryDropdown.InitialiseValues();
     m_GroupVisibilityDropdown.InitialiseValues();
-    for (EnumDropdownBase* filter :
-         std::initializer_list<EnumDropdownBase*>{&m_OrderingDropdown, &m_GroupCategoryDropdown,
-                                                  &m_GroupVisibilityDropdown})
+    for (EnumDropdownBase* filter : std::initializer_list<EnumDropdownBase*>{
+             &m_OrderingDropdown, &m_GroupCategoryDropdown, &m_GroupVisibilityDropdown})
         filter->dropdown->OnValueChanged.Add(this, &Play_Groups_GroupsHomeScreen::OnFilterChanged);
 }
 

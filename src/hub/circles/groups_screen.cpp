@@ -104,7 +104,8 @@ void Play_Groups_UIScreen::OnScreenClosed() {
 }
 
 bool Play_Groups_UIScreen::IsOpen() const {
-    const Ref<vyxEventUI_Screen> owner = m_ScreenCanvas ? m_ScreenCanvas->GetScreenOwner() : nullptr;
+    const Ref<vyxEventUI_Screen> owner =
+        m_ScreenCanvas ? m_ScreenCanvas->GetScreenOwner() : nullptr;
     return owner && owner->IsOpen();
 }
 
@@ -135,11 +136,11 @@ void Play_Groups_UIScreen::ViewGroup(int64_t a_CircleID, const Action<>& a_OnOpe
                                      const Action<>& a_OnClose) {
     SetIsLoading(true);
     GroupsAPI::GetCircleWithMembers(
-        a_CircleID, {this, [this, a_OnOpen, a_OnClose](
-                               const std::string& error,
-                               const std::optional<CircleWithMembersModel>& circle) {
-                         OnCircleLoaded(error, circle, a_OnOpen, a_OnClose);
-                     }});
+        a_CircleID,
+        {this, [this, a_OnOpen, a_OnClose](const std::string& error,
+                                           const std::optional<CircleWithMembersModel>& circle) {
+             OnCircleLoaded(error, circle, a_OnOpen, a_OnClose);
+         }});
 }
 
 void Play_Groups_UIScreen::OnCircleLoaded(const std::string& a_Error,
@@ -207,7 +208,8 @@ void Play_Groups_UIScreen::NameCircleIsland(std::string& a_IslandName) {
 
 void Play_Groups_UIScreen::GoToCircleIsland() {
     const std::string scene = CircleIslandSceneName();
-    if (const Ref<World::IslandTransitionManager> travel = World::IslandTransitionManager::Instance())
+    if (const Ref<World::IslandTransitionManager> travel =
+            World::IslandTransitionManager::Instance())
         travel->ChangeScene(scene);
     else
         LoadSceneAssetBundle::LoadScene(scene);
@@ -245,8 +247,9 @@ void GroupSelectorButton::OnCirclesButtonPressed() {
 Routine GroupSelectorButton::ChooseOnceOpen() {
     co_await NextFrame();
     if (const Ref<Play_Groups_UIScreen> screen = Play_Groups_UIScreen::Instance()) {
-        screen->ViewGroupSelection(
-            {this, [this](const std::optional<CircleModel>& circle) { SetSelectedCircle(circle); }});
+        screen->ViewGroupSelection({this, [this](const std::optional<CircleModel>& circle) {
+                                        SetSelectedCircle(circle);
+                                    }});
     }
 }
 

@@ -1,0 +1,99 @@
+#include "engine/ui/text/text.h"
+#include "engine/ui/widgets/input_field.h"
+#include "hub/chat/chat_ui.h"
+#include "hub/chat/chat_user_joined_popup.h"
+#include "support/signed_in_test.h"
+#include "ui/screens/event_ui_screen.h"
+
+using namespace Hub;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+class Chat : public SignedInTest {
+protected:
+    Chat() {
+        StartGame();
+        PlayAs("bluefox1");
+        Assets::Load<vyxEventUI_ScreenObject>("hub/chat/overlay")->Open({});
+        RunFrames(2);
+        m_Chat = FindComponent<ChatUI>();
+        m_Popup = FindComponent<ChatUIUserJoinedPopup>();
+    }
+
+    std::vector<int> Ranks() const {
+        std::vector<int> ranks;
+        for (const Ref<ChatUIUserJoinedPopupEntry>& entry : m_Popup->GetEntries())
+            ranks.push_back(entry->GetIndex());
+        return ranks;
+    }
+
+    std::vector<std::string> OpenLines(const std::string& channel) const {
+        std::vector<std::string> lines;
+        for (const Ref<MessageBox>& row : m_Chat->GetChannels().at(channel).openMessages)
+            lines.push_back(row->GetMessage());
+        return lines;
+    }
+
+    Ref<ChatUI> m_Chat;
+    Ref<ChatUIUserJoinedPopup> m_Popup;
+};
+
+TEST_F(Chat, TheNewestThreeJoinNoticesShowAndOlderOnesFadeAway) {
+    ASSERT_TRUE(m_Chat && m_Popup);
+    const std::string room = ChatUI::LocalChannelName();
+    m_Chat->onPlayerJoinedRoom("Global", "Nobody");
+    EXPECT_THAT(Ranks(), IsEmpty());
+    const std::vector<std::vector<int>> expected = {{3}, {2, 3}, {1, 2, 3}, {1, 2, 3}};
+    for (size_t joined = 0; joined < expected.size(); ++joined) {
+        m_Chat->onPlayerJoinedRoom(room, "Pip " + std::to_string(joined));
+        EXPECT_EQ(Ranks(), expected[joined]) << joined + 1 << " joined";
+    }
+    m_Popup->GetEntries().front()->OnClicked();
+    EXPECT_THAT(Ranks(), ElementsAre(2, 3));
+    RunFor(4);
+    EXPECT_THAT(Ranks(), IsEmpty()) << "each notice lasts three seconds";
+}
+
+TEST_F(Chat, EachViewKeepsTwoHundredLinesAndOnlyTheCurrentChannelShows) {
+    for (int line = 0; line < 201; ++line)
+        m_Chat->AddNewlyReceivedChatMessage("Global", std::to_string(line), "bluefox2", "Kit",
+                                            false);
+    const std::vector<std::string> lines = OpenLines("Global");
+    ASSERT_EQ(lines.size(), ChatUI::MAX_ON_SCREEN_MESSAGES);
+    EXPECT_EQ(lines.front(), "1");
+    const auto& rows = m_Chat->GetChannels().at("Global").openMessages;
+    EXPECT_NE(rows[0]->ShowBackground(), rows[1]->ShowBackground()) << "stripes alternate";
+    EXPECT_THAT(rows.back()->GetComponentInChildren<Text>()->GetPlainText(), "Kit: 200");
+
+    m_Chat->AddNewlyReceivedChatMessage("MAIN_island 1", "psst", "bluefox2", "Kit", false);
+    const Ref<MessageBox> roomRow = m_Chat->GetChannels().at("MAIN_island 1").openMessages.back();
+    EXPECT_FALSE(roomRow->GetObject()->IsActiveSelf());
+    m_Chat->SetChatScope(ChatUI::ChatScope::Local);
+    EXPECT_EQ(roomRow->GetObject()->IsActiveSelf(), m_Chat->CurrentChannel() == "MAIN_island 1");
+    EXPECT_FALSE(rows.back()->GetObject()->IsActiveSelf());
+}
+
+TEST_F(Chat, ThePanelStaysClosedUntilConnectedAndASendWithoutAConnectionIsDropped) {
+    int changes = 0;
+    m_Chat->onOpenStateChanged.Add(this, [&changes] { ++changes; });
+    m_Chat->SetOpen(true);
+    EXPECT_FALSE(m_Chat->IsOpen());
+    EXPECT_EQ(changes, 0);
+
+    const Ref<InputField> input = FindComponent<InputField>(Search::WithInactive);
+    input->SetText("Hello?");
+    m_Chat->SendChatMessage();
+    EXPECT_THAT(m_Log.TakeErrors(), ElementsAre(HasSubstr("Chat client is null")));
+    EXPECT_EQ(input->GetText(), "");
+    m_Chat->SendChatMessage();
+    EXPECT_THAT(m_Log.TakeErrors(), IsEmpty()) << "an empty line is only a warning";
+}
+
+TEST_F(Chat, TheVersionNamesTheEnvironment) {
+    EXPECT_EQ(ChatUI::ChatVersionKey(), "LMTR_Live_2.8.1");
+}
+
+}

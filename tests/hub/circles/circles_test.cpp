@@ -1,0 +1,170 @@
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/widgets/button.h"
+#include "hub/circles/group_page.h"
+#include "hub/circles/groups_board.h"
+#include "hub/circles/groups_screen.h"
+#include "support/signed_in_test.h"
+#include "ui/screens/event_ui_screen.h"
+
+using namespace Hub;
+using testing::ElementsAre;
+
+namespace {
+
+using Kind = CircleCard::GroupDisplayButtonType;
+using Status = CircleMemberStatus;
+
+class Circles : public SignedInTest {
+protected:
+    Circles() {
+        StartGame();
+        PlayAs("bluefox1");
+    }
+
+    static CircleModel Circle(Status status, CircleType type, int members = 3) {
+        return {.circleId = 42,
+                .circleName = "Owl Watchers",
+                .circleType = type,
+                .circleCategory = CircleCategory::Friend,
+                .circleOwner = "bluefox9",
+                .circleMaxMembers = 50,
+                .circleCurrentMemberCount = members,
+                .myMembershipStatus = status};
+    }
+
+    static CircleMemberModel Member(const std::string& name, Status status) {
+        return {.circleID = 42, .username = name, .memberStatus = status};
+    }
+
+    static Ref<Play_Groups_UIScreen> OpenScreen() {
+        Assets::Load<vyxEventUI_ScreenObject>("hub/circles/screen")->Open({});
+        RunFrames(3);
+        return Play_Groups_UIScreen::Instance();
+    }
+};
+
+TEST_F(Circles, ATilesButtonFollowsTheMembershipTheVisibilityAndTheRoomLeft) {
+    const Ref<Play_Groups_GroupDisplay> tile =
+        Spawn("from: hub/circles/tile")->GetComponent<Play_Groups_GroupDisplay>();
+    const Ref<Button> button = tile->GetObject()->FindChild("Action")->GetComponent<Button>();
+    struct Case {
+        Status status;
+        CircleType type;
+        int members;
+        Kind kind;
+        bool enabled;
+    };
+    for (const Case& test :
+         {Case{Status::Joined, CircleType::Private, 3, Kind::View, true},
+          {Status::Invited, CircleType::Private, 3, Kind::Accept, true},
+          {Status::PendingModeration, CircleType::Public, 3, Kind::Pending, false},
+          {Status::RequestedJoin, CircleType::Public, 3, Kind::Join, true},
+          {Status::RequestedJoin, CircleType::Private, 3, Kind::Request, false},
+          {Status::Removed, CircleType::Private, 3, Kind::Request, true},
+          {Status::None, CircleType::Public, 50, Kind::Join, false}}) {
+        tile->Initialise(
+            std::make_shared<CircleModel>(Circle(test.status, test.type, test.members)));
+        SCOPED_TRACE(EnumName(test.status) + " " + EnumName(test.type));
+        EXPECT_EQ(tile->GetButtonType(), test.kind);
+        EXPECT_EQ(button->IsInteractable(), test.enabled);
+        const Color shown = button->GetComponent<Image>()->GetColor();
+        EXPECT_EQ(shown, !test.enabled               ? CircleCard::BUTTON_GREY
+                         : test.kind == Kind::Accept ? CircleCard::BUTTON_YELLOW
+                                                     : CircleCard::BUTTON_BLUE);
+    }
+}
+
+TEST_F(Circles, TagsAreLowerCaseWithSpacesAndANumberForAnUnofferedCategory) {
+    EXPECT_EQ(CircleCard::CategoryTag(CircleCategory::WritingGroup), "#writing circle");
+    EXPECT_EQ(CircleCard::CategoryTag(CircleCategory::RolePlay), "#roleplay");
+    EXPECT_EQ(CircleCard::CategoryTag(CircleCategory::Classroom), "#2");
+    EXPECT_EQ(CircleCard::VisibilityTag(CircleType::Private), "#private");
+}
+
+TEST_F(Circles, ALateNicknameDoesNotLandOnATileThatShowsAnotherCircle) {
+    const Ref<Play_Groups_GroupDisplay> tile =
+        Spawn("from: hub/circles/tile")->GetComponent<Play_Groups_GroupDisplay>();
+    CircleModel first = Circle(Status::None, CircleType::Public);
+    first.srcHighestStreakUsername = "cosypuffin2918";
+    CircleModel second = Circle(Status::None, CircleType::Public);
+    second.srcHighestStreakUsername = "bluefox1";
+    tile->Initialise(std::make_shared<CircleModel>(first));
+    tile->Initialise(std::make_shared<CircleModel>(second));
+    Play();
+    EXPECT_EQ(tile->GetObject()->FindChild("Reading/Streak/Name")->GetComponent<Text>()->GetText(),
+              "bluefox1");
+}
+
+TEST_F(Circles, TheSelectorCutsLongNamesAndAnswersEveryChoice) {
+    for (const auto& [name, limit, shown] : {std::tuple("Owl Watchers", 5, "Owl W..."),
+                                             {"Owlet", 5, "Owlet"},
+                                             {"Owl Watchers", 0, "Owl Watchers"},
+                                             {"Owl Watchers", -1, "Owl Watchers"}})
+        EXPECT_EQ(GroupSelectorButton::ShortenName(name, limit), shown);
+
+    const Ref<GroupSelectorButton> selector = Spawn<GroupSelectorButton>();
+    int raised = 0;
+    selector->OnCircleSelected.Add(this,
+                                   [&raised](const std::optional<CircleModel>&) { ++raised; });
+    const CircleModel circle = Circle(Status::Joined, CircleType::Public);
+    selector->SetSelectedCircle(circle);
+    selector->SetSelectedCircle(circle);
+    EXPECT_EQ(raised, 2);
+}
+
+TEST_F(Circles, ThePageListsTheLeaderFirstAndOpensTheIslandFromFiveWithRequests) {
+    const Ref<Play_Groups_UIScreen> screen = OpenScreen();
+    ASSERT_TRUE(screen);
+    CircleWithMembersModel circle{Circle(Status::Joined, CircleType::Private)};
+    circle.circleModel.circleOwner = "bluefox1";
+    circle.circleMembers = {Member("bluefox2", Status::Joined), Member("bluefox3", Status::Joined),
+                            Member("bluefox4", Status::Invited), Member("bluefox5", Status::Joined),
+                            Member("bluefox1", Status::Joined)};
+    screen->ViewGroup(circle);
+    RunFrames();
+    const Ref<Play_Groups_MyGroupScreen> page = screen->GetMyGroupScreen();
+    const auto rowNames = [&page] {
+        std::vector<std::string> names;
+        for (const Ref<Play_Groups_MemberDisplay>& row :
+             page->GetComponentsInChildren<Play_Groups_MemberDisplay>())
+            names.push_back(row->GetMember().username);
+        return names;
+    };
+    EXPECT_THAT(rowNames(), ElementsAre("bluefox1", "bluefox2", "bluefox3", "bluefox5"));
+    EXPECT_EQ(page->GetMembers().size(), 4u) << "the invited player does not count";
+    const Ref<Button> island =
+        page->GetObject()->FindChild("Header/Visit Island")->GetComponent<Button>();
+    EXPECT_FALSE(island->IsInteractable());
+
+    circle.circleMembers.push_back(Member("bluefox6", Status::RequestedJoin));
+    screen->ViewGroup(circle);
+    RunFrames();
+    EXPECT_TRUE(island->IsInteractable());
+    EXPECT_THAT(page->GetPendingMembers().size(), 1u);
+    std::vector<bool> removable;
+    for (const Ref<Play_Groups_MemberDisplay>& row :
+         page->GetComponentsInChildren<Play_Groups_MemberDisplay>())
+        removable.push_back(row->GetObject()->FindChild("Remove")->IsActive());
+    EXPECT_THAT(removable, ElementsAre(false, true, true, true));
+
+    circle.circleModel.circleOwner = "bluefox2";
+    screen->ViewGroup(circle);
+    RunFrames();
+    removable.clear();
+    for (const Ref<Play_Groups_MemberDisplay>& row :
+         page->GetComponentsInChildren<Play_Groups_MemberDisplay>())
+        removable.push_back(row->GetObject()->FindChild("Remove")->IsActive());
+    EXPECT_THAT(removable, ElementsAre(false, false, false, false));
+}
+
+TEST_F(Circles, ACircleIslandIsNamedForItsCircle) {
+    std::string name = Play_Groups_UIScreen::CircleIslandSceneName();
+    Play_Groups_UIScreen::CircleIslandToJoinID = 8606;
+    Play_Groups_UIScreen::NameCircleIsland(name);
+    EXPECT_EQ(name, "CIRCLE_island8606");
+    std::string other = "MAIN_island";
+    Play_Groups_UIScreen::NameCircleIsland(other);
+    EXPECT_EQ(other, "MAIN_island");
+}
+
+}
