@@ -7,6 +7,7 @@
 #include "engine/ui/layout/layout_group.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/input_field.h"
+#include "hub/chat/chat_ui.h"
 #include "ui/screens/event_ui_screen.h"
 #include "ui/screens/screen_canvas.h"
 #include "world/interaction/player_interactable.h"
@@ -241,7 +242,7 @@ void Play_PresentationMenu_UIScreen::SetLoopingAnimation(bool loops) {
 }
 
 void Play_PresentationMenu_UIScreen::SetBoldUsername(bool bold) {
-    // TODO(wire): ChatUI's automatic bold names = bold, on this client only
+    ChatUI::m_AutoBoldText = bold;
 }
 
 void Play_PresentationMenu_UIScreen::PreviewLeftScreenImageURL(const std::string& url) {

@@ -74,6 +74,27 @@ TEST_F(Circles, ATilesButtonFollowsTheMembershipTheVisibilityAndTheRoomLeft) {
     }
 }
 
+TEST_F(Circles, ThePopupOffersAWayInWhileAModeratorLooksAtTheCircle) {
+    const Ref<Play_Groups_GroupPopup> popup =
+        Spawn("from: hub/circles/circle_popup")->GetComponent<Play_Groups_GroupPopup>();
+    const Ref<Button> button =
+        popup->GetObject()->FindChild("Window/Body/Action")->GetComponent<Button>();
+    for (const auto& [status, kind, enabled] : {std::tuple(Status::Joined, Kind::View, true),
+                                                {Status::Invited, Kind::Accept, true},
+                                                {Status::PendingModeration, Kind::Join, true},
+                                                {Status::RequestedJoin, Kind::Join, true}}) {
+        popup->Show(Circle(status, CircleType::Public), {}, {});
+        EXPECT_EQ(popup->GetButtonType(), kind) << EnumName(status);
+        EXPECT_EQ(button->IsInteractable(), enabled) << EnumName(status);
+    }
+    EXPECT_TRUE(popup->GetObject()->IsActiveSelf());
+    EXPECT_EQ(
+        popup->GetObject()->FindChild("Window/Body/Members/Count")->GetComponent<Text>()->GetText(),
+        "3/50");
+    popup->Return();
+    EXPECT_FALSE(popup->GetObject()->IsActiveSelf());
+}
+
 TEST_F(Circles, TagsAreLowerCaseWithSpacesAndANumberForAnUnofferedCategory) {
     EXPECT_EQ(CircleCard::CategoryTag(CircleCategory::WritingGroup), "#writing circle");
     EXPECT_EQ(CircleCard::CategoryTag(CircleCategory::RolePlay), "#roleplay");
