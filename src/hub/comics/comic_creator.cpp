@@ -66,7 +66,6 @@ void Play_Newsfeed_ComicCreator::ShowCircleAndBrandControls(bool shown) {
 }
 
 void Play_Newsfeed_ComicCreator::OpenEditorWithNewComic() {
-    // TODO(wire): Play_Newsfeed_ComicManager::NewComic
     auto comic = std::make_shared<Comic>();
     comic->name = NewComicName;
     if (m_NameField)

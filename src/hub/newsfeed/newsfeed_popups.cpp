@@ -64,8 +64,11 @@ void Play_Newsfeed_EditDropdown::EditPressed() {
     case NewsfeedContentType::Poll:
         m_Screen->ShowEditPollScreen(m_Post);
         break;
+    case NewsfeedContentType::Comic:
+        if (m_Post->Comic)
+            m_Screen->EditComicPost(m_Post->Comic, m_Post);
+        break;
     default:
-        // TODO(wire): Play_Newsfeed_ComicCreator::EditComicPost for a comic post
         break;
     }
     m_Screen->CheckForPreOpenedDetailView();

@@ -1,5 +1,6 @@
 """Making a comic in the newsfeed's comic creator."""
 
+import json
 import shutil
 
 from lumtree import start
@@ -37,9 +38,15 @@ def deselect(player):
     player.tap((area[0] + 20, area[1] + 20))
 
 
-def test_a_member_makes_a_comic(stage, tmp_path, monkeypatch):
+def trophies_earned(player):
+    lines = next(player.data.rglob("analytics.jsonl")).read_text().splitlines()
+    return [report for report in map(json.loads, lines)
+            if report["kind"] == "action" and report["name"] == "Trophy Earned - Name"]
+
+
+def test_a_member_makes_a_comic_that_another_reads(stage, gateway, tmp_path, monkeypatch):
     pictures_folder(tmp_path, monkeypatch)
-    player = stage.player()
+    player = stage.player(server=gateway.url)
     start.register(player)
     open_creator(player)
     player.check_layout()
@@ -61,7 +68,6 @@ def test_a_member_makes_a_comic(stage, tmp_path, monkeypatch):
     player.tap("My picture")
     player.tap("my drawing.jpg")
     player.wait_for("Handle/Move")
-    player.shot(str(tmp_path / "panel.png"))
 
     player.tap("Panels")
     player.tap("Add Panel")
@@ -74,3 +80,6 @@ def test_a_member_makes_a_comic(stage, tmp_path, monkeypatch):
     player.check_layout()
     player.tap("Post it!")
     player.wait_for_no_text("Your comic")
+    player.wait_until(lambda: gateway.seen("^20[01] POST /api/v1/newsfeed/pictures$"), "the picture upload")
+    player.wait_until(lambda: gateway.seen("^20[01] POST /api/v2/newsfeed$"), "the comic post")
+    player.wait_until(lambda: trophies_earned(player), "the comic trophy")
