@@ -115,7 +115,7 @@ void AudioBookExcerptManager::PlayExcerptByAssetID(const std::string& isbn,
                                                    const std::string& url) {
     if (isbn == m_CurrentExcerptISBN && HasAssignedClip())
         return;
-    if (HasAssignedClip())
+    if (HasAssignedClip() && !m_CurrentExcerptISBN.empty())
         CancelPlayback_Internal();
     const Ref<BooksController> books = BooksController::Instance();
     const bool isCached = books->HasAudioClipForISBN(isbn);
@@ -307,6 +307,17 @@ void AudioBookExcerptManager::CancelPlayback_Internal() {
     m_CurrentExcerptISBN.clear();
 }
 
+void AudioBookExcerptManager::RestartForSharedPlay() {
+    // As a cancel, but without passing through None, which would close the excerpt's player
+    // at every resume of the room's book.
+    if (const Ref<AudioSource> source = ExcerptSource())
+        source->SetTime(0);
+    AudioManager::Stop(m_ExcerptHandle);
+    m_ExcerptHandle = {};
+    m_currPlayTime = 0;
+    m_CurrentExcerptISBN.clear();
+}
+
 void AudioBookExcerptManager::StartNetworkAudiobook(const std::string& isbn,
                                                     Ref<NetworkAudiobookPlayer> player) {
     if (HasAssignedClip())
@@ -341,9 +352,14 @@ void AudioBookExcerptManager::OnNetworkAudiobookStatus(const NetworkAudioBookMod
     m_CurrentNetworkAudiobook = NetworkAudiobook::FromNetworkAudioBookModel(model);
     Log::Info("[NetworkAudiobook] Audiobook status recieved: {}, {}, {}",
               StatusName(model.m_Status), model.m_Username, model.m_ISBN);
+    const bool wasControlling = m_PreviousNetworkAudiobook && !m_IgnoreNetworkAudiobook &&
+                                m_PreviousNetworkAudiobook->CanControl();
     if (NetworkAudiobook::HasChanged(m_PreviousNetworkAudiobook, m_CurrentNetworkAudiobook))
         ExecuteCurrentNetworkAudiobookStatus();
     m_PreviousNetworkAudiobook = NetworkAudiobook::Copy(m_CurrentNetworkAudiobook);
+    // A player who has taken the book over gets its controls, though the state stays the same.
+    if (IsControllingNetworkAudiobook() != wasControlling)
+        onState_Changed(m_State);
 }
 
 void AudioBookExcerptManager::ExecuteCurrentNetworkAudiobookStatus() {
@@ -360,7 +376,7 @@ void AudioBookExcerptManager::ExecuteCurrentNetworkAudiobookStatus() {
     switch (shared.status) {
     case NetworkAudiobookStatus::Play:
         if (BooksController::Instance()->GetBookByISBN(shared.ISBN)) {
-            CancelPlayback_Internal();
+            RestartForSharedPlay();
             PlayExcerptByAssetID(shared.ISBN, shared.URL);
         } else {
             m_WaitingNetworkAudiobookISBN = shared.ISBN;
@@ -386,7 +402,7 @@ void AudioBookExcerptManager::OnAwaitedBookDownloaded(const std::string& isbn) {
         {this, &AudioBookExcerptManager::OnAwaitedBookDownloaded}, {});
     if (!m_CurrentNetworkAudiobook)
         return;
-    CancelPlayback_Internal();
+    RestartForSharedPlay();
     PlayExcerptByAssetID(m_CurrentNetworkAudiobook->ISBN, m_CurrentNetworkAudiobook->URL);
 }
 

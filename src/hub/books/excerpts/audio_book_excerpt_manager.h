@@ -114,6 +114,7 @@ private:
     void OnComplete();
     void PausePlayer_Internal();
     void CancelPlayback_Internal();
+    void RestartForSharedPlay();
     void StartNetworkAudiobook(const std::string& isbn, Ref<NetworkAudiobookPlayer> player);
     void UpdateNetworkAudiobookStatus(std::optional<NetworkAudiobook> status);
     void OnNetworkAudiobookStatus(const NetworkAudioBookModel& model);

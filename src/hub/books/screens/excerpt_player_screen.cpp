@@ -56,6 +56,9 @@ Routine Play_AudioExcerptPlayer_UIScreen::SetupScreen() {
     m_MainPanelStartHeight = m_MainPanel ? m_MainPanel->GetHeight() : 0;
     m_RewardPanelStartHeight = m_RewardPanel ? m_RewardPanel->GetHeight() : 0;
     HideRewardInfoNoAnimation();
+    // The controls come only when the state asks for them.
+    if (m_PlayControls)
+        m_PlayControls->SetActive(m_PlayControlsShowing);
     while (!Manager()->IsInitialised())
         co_await NextFrame();
     const Ref<AudioBookExcerptManager> manager = Manager();
