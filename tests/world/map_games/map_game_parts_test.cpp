@@ -1,6 +1,8 @@
 #include "engine/ui/text/text.h"
+#include "network/wire/island_messages.h"
 #include "support/island_test.h"
 #include "world/map_games/map_game_manager.h"
+#include "world/map_games/map_game_triggers.h"
 #include "world/map_games/map_game_ui_base.h"
 #include "world/map_games/play_area_components.h"
 #include "world/map_games/spawning.h"
@@ -171,4 +173,38 @@ components:
     EXPECT_LT(Vector3::Distance(Local()->GetPosition(), {5, 0, 5}), 0.1f) << "a missing entry";
     places->StartGame({Local(), Local(), Local()});
     EXPECT_LT(Vector3::Distance(Local()->GetPosition(), {-5, 0, 5}), 0.1f) << "the third stays";
+}
+
+TEST_F(MapGameIslandTest, ADevelopersButtonHidesItselfAndAsksTheServerToOpenItsGame) {
+    Testing::WirePeer server = EnterRoom();
+    const Ref<SceneObject> panel = Spawn(R"(
+children:
+  - {name: Start Trivia, components: {World.MapGame_RemoteTrigger: {m_MapGameType: BRKW_TRIVIA}}}
+  - {name: EndMapGameButton})");
+    RunFrames(1);
+    EXPECT_FALSE(panel->FindChild("Start Trivia")->IsActive());
+    EXPECT_FALSE(panel->FindChild("EndMapGameButton")->IsActive());
+    panel->FindChild("Start Trivia")->GetComponent<MapGame_RemoteTrigger>()->TriggerRemotely();
+    const BeginEnrollModel asked = server.Await(MAPGAME_START_ENROLL);
+    EXPECT_EQ(asked.m_Type, MapGameType::BRKW_TRIVIA);
+    EXPECT_EQ(asked.m_TimeToStart, 0);
+}
+
+TEST_F(MapGameIslandTest, ATriggerIsMarkedUntilPlayBegins) {
+    const auto timed =
+        Spawn(
+            "components: {World.MapGame_DEBUG_TimedTrigger: {TimeUntilTrigger: 2, m_MapGameType: BRKW_TRIVIA}}")
+            ->GetComponent<MapGame_DEBUG_TimedTrigger>();
+    MapGameManager::Instance()->RegisterTrigger(timed);
+    MapGameManager::Instance()->RegisterTrigger(timed);
+    RunFor(1);
+    EXPECT_FALSE(timed->CheckTrigger());
+    RunFor(1.2);
+    EXPECT_TRUE(timed->CheckTrigger());
+    const auto game = SpeakingGame("");
+    RunFrames(2);
+    MapGameManager::Instance()->StartEnrollingMapGame(MapGameType::BRKW_TRIVIA, 5);
+    MapGameManager::Instance()->StartCurrentMapGame({});
+    EXPECT_FALSE(timed->CheckTrigger());
+    EXPECT_EQ(game->GetGameState(), MapGameState::PLAYING);
 }

@@ -6,6 +6,7 @@
 #include "support/island_test.h"
 #include "ui/screens/event_ui_screen.h"
 #include "world/map_games/leaderboard_screen.h"
+#include "world/map_games/map_game_enroller.h"
 #include "world/map_games/map_game_manager.h"
 #include "world/map_games/trivia/trivia_game.h"
 #include "world/map_games/trivia/trivia_hud.h"
@@ -75,6 +76,8 @@ protected:
     Ref<SceneObject> arena;
     Ref<MapGame_BK_Trivia> game;
 };
+
+using CharacterEnrolTest = IslandTest;
 
 }
 
@@ -210,4 +213,129 @@ TEST_F(TriviaTest, ACircleAsksOnlyForTheLocalPlayerAndOnlyWhileTheGameGathers) {
     EXPECT_THAT(requests(), ElementsAre(ENROLL_PLAYER.Tag));
     Local()->SetPosition({0, 0, 0});
     EXPECT_THAT(requests(), ElementsAre(UNENROLL_PLAYER.Tag));
+}
+
+TEST_F(TriviaTest, EveryGameInADayIsCountedFromTheFirstAndStartsAgainAfterADay) {
+    Testing::WirePeer server = EnterRoom();
+    Hub::TrophyProgress& trophies = *Hub::TrophyProgress::Current();
+    const auto playAfter = [&](double hoursSinceFirst) {
+        ValueMap& data = trophies.GetTrophyProgressData();
+        data.insert_or_assign("MAP_GAME_PLAY_TIME",
+                              Value(Time::UtcNow().AddHours(-hoursSinceFirst)));
+        for (int type = 2; type <= 9; ++type)
+            data.insert_or_assign(fmt::format("MAP_GAME_PLAYED_{}", type), Value(true));
+        OpenEnrolment(server);
+        Enrol(server);
+        Start(server, true, {LocalId});
+        server.Send(MAPGAME_END_GAME.ToClient({ToWire(TriviaEndModel{{{LocalId, {true}}}})}));
+        Pass();
+        server.Send(MAPGAME_TIME_SYNC.ToClient(31));
+        Pass();
+        RunFrames(1);
+    };
+    playAfter(25);
+    ValueMap& data = trophies.GetTrophyProgressData();
+    EXPECT_TRUE(data.at("MAP_GAME_PLAYED_1").AsBool());
+    EXPECT_FALSE(data.at("MAP_GAME_PLAYED_5").AsBool()) << "a new day began";
+    EXPECT_LT((Time::UtcNow() - data.at("MAP_GAME_PLAY_TIME").AsDate()).GetTotalSeconds(), 60);
+    EXPECT_EQ(trophies.GetProgress("EVERY_MAP_GAME_ONE_DAY"), 0);
+
+    playAfter(23);
+    EXPECT_EQ(trophies.GetProgress("EVERY_MAP_GAME_ONE_DAY"), 1);
+    TakeErrors();
+}
+
+TEST_F(TriviaTest, TheResultsScreenRanksByScoreAndShowsAtMostThreeLines) {
+    const Ref<vyxEventUI_ScreenObject> screen =
+        Assets::Load<vyxEventUI_ScreenObject>("world/map_games/results");
+    Testing::WirePeer server = EnterRoom();
+    Play_MPG_Leaderboard_UIScreen::Initialize(
+        {{"Ada", "1", 1}, {"bluefox1", "3", 3}, {"Bo", "2", 2}},
+        {"one", "", "three", "four", "five"});
+    screen->Open();
+    RunFor(1);
+    const auto results = screen->GetAttachedScript<Play_MPG_Leaderboard_UIScreen>();
+    EXPECT_EQ(results->GetLocalPlayerOrdinal(), 1);
+    const Ref<SceneObject> root = results->GetObject();
+    EXPECT_EQ(root->FindChild("Content/Window/Body/Summary/Placement/Suffix")
+                  ->GetComponent<Text>()
+                  ->GetText(),
+              "st");
+    const Ref<SceneObject> stats = root->FindChild("Content/Window/Body/Summary/Stats");
+    std::vector<std::string> shown;
+    for (const Ref<SceneObject>& line : stats->GetChildren()) {
+        if (line->IsActive())
+            shown.push_back(line->GetComponent<Text>()->GetText());
+    }
+    EXPECT_THAT(shown, ElementsAre("one", "three"));
+
+    Play_MPG_Leaderboard_UIScreen::Initialize({{"Ada", "4", 4}, {"bluefox1", "3", 3}}, {});
+    RunFrames(2);
+    EXPECT_EQ(results->GetLocalPlayerOrdinal(), 2) << "a shown screen fills itself again";
+    TakeErrors();
+}
+
+TEST_F(CharacterEnrolTest, ACharacterOffersToJoinAndLeaveAndGetsItsOwnWordsBackAfterEachRound) {
+    Testing::WirePeer server = EnterRoom();
+    const auto open = [&] {
+        server.Send(
+            MAPGAME_START_ENROLL.ToClient({MapGameType::BRKW_TRIVIA, 60, ToWire(Settings)}));
+        Pass();
+    };
+    const auto start = [&](bool enrolled, std::vector<uint32_t> players) {
+        server.Send(MAPGAME_START_GAME.ToClient(
+            {enrolled, std::move(players), ToWire(Question("Which is a leaf's colour?", 1))}));
+        Pass();
+    };
+    const Ref<SceneObject> host = Spawn(R"(
+components:
+  World.MapGame_BK_Trivia: {m_Enrollers: [./Quiz]}
+children:
+  - name: Quiz
+    from: world/dialogue/character
+    called: Quiz
+    position: [-10, 0, 5]
+    says: [{m_DialogueText: Hello!}]
+    components:
+      World.MapGame_NPCEnroller:
+        m_EnrolDialogue: {m_DialogueText: Join?}
+        m_UnenrolDialogue: {m_DialogueText: Leave?}
+        m_DuringPlayDialogue: {m_DialogueText: Good luck!}
+        m_ObjectsToDisableWhileEnrolled: [./Talk])");
+    RunFrames(2);
+    const auto character = host->FindChild("Quiz");
+    const auto says = [&] {
+        std::vector<std::string> texts;
+        for (const NPCDialogueOption& option :
+             character->GetComponent<NPCDialogue>()->m_DialogueOptions)
+            texts.push_back(option.m_DialogueText);
+        return texts;
+    };
+    const auto enroller = character->GetComponent<MapGame_NPCEnroller>();
+
+    open();
+    EXPECT_THAT(says(), ElementsAre("Join?"));
+    enroller->EnrolPlayer(Local());
+    EXPECT_THAT(says(), ElementsAre("Leave?")) << "before the server answers";
+    EXPECT_FALSE(character->FindChild("Talk")->IsActive());
+    server.Await(ENROLL_PLAYER);
+    server.Send(ENROLL_PLAYER.ToClient());
+    Pass();
+    start(true, {LocalId});
+    EXPECT_THAT(says(), ElementsAre("Good luck!"));
+    EXPECT_TRUE(character->FindChild("Talk")->IsActive());
+    server.Send(MAPGAME_END_GAME.ToClient({ToWire(TriviaEndModel{})}));
+    Pass();
+    EXPECT_THAT(says(), ElementsAre("Hello!"));
+
+    server.Send(MAPGAME_TIME_SYNC.ToClient(31));
+    Pass();
+    open();
+    EXPECT_THAT(says(), ElementsAre("Join?"));
+    start(false, {});
+    EXPECT_THAT(says(), ElementsAre("Hello!")) << "an onlooker's character is itself again at once";
+    server.Send(MAPGAME_END_GAME.ToClient({ToWire(TriviaEndModel{})}));
+    Pass();
+    EXPECT_THAT(says(), ElementsAre("Hello!"));
+    TakeErrors();
 }
