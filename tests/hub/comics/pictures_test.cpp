@@ -1,5 +1,6 @@
 #include "backend/requests/social/picture_requests.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/web/web.h"
 #include "hub/comics/comic_assets.h"
 #include "hub/comics/comic_creator.h"
 #include "hub/comics/comic_displays.h"
@@ -121,10 +122,17 @@ TEST_F(StoredPictures, FinishingUploadsTheOwnPicturesAndRenamesTheirElements) {
     creator->OpenEditorWithNewComic();
     const Ref<ComicCreation::ComicEditor> editor = creator->Editor();
     const std::shared_ptr<ComicCreation::Comic> comic = editor->GetComic();
-    editor->AddCustomImage(Square(30));
-    editor->AddPanel();
-    editor->AddCustomImage(Square(40));
+    // As the photo picker hands them over: files that the player chose.
+    const auto file = std::filesystem::temp_directory_path() / "own picture.png";
+    Files::WriteAtomically(file, Square(30)->GetPicture().EncodePng());
+    editor->LoadImageFromFile(Web::FileAddress(file));
     Play();
+    editor->AddPanel();
+    editor->LoadImageFromFile(Web::FileAddress(file));
+    editor->LoadImageFromFile(Web::FileAddress(file.parent_path() / "missing.png"));
+    Play();
+    EXPECT_THAT(m_Log.TakeErrors(), testing::ElementsAre(testing::StartsWith(
+                                        "[ComicEditor] Error loading image from disk")));
     ASSERT_EQ(comic->panels[1]->elements.size(), 1u);
     const std::string firstKey = comic->panels[0]->elements[0]->AssetKey;
     ASSERT_TRUE(firstKey.starts_with("TempImage"));
@@ -140,6 +148,10 @@ TEST_F(StoredPictures, FinishingUploadsTheOwnPicturesAndRenamesTheirElements) {
     EXPECT_TRUE(ComicCreation::ComicAssetManager::Instance()->CustomImages().empty());
     EXPECT_FALSE(creator->GetObject()->IsActiveSelf());
     EXPECT_FALSE(editor->GetComic());
+    // The club's monthly trophies are for August to October; the calendar says June.
+    for (const char* month : {"WCC_AUGUST_2022", "WCC_SEPTEMBER_2022", "WCC_OCTOBER_2022"})
+        EXPECT_EQ(TrophyCount(month), 0) << month;
+    EXPECT_EQ(TrophyCount("FIRST_IMAGE_UPLOAD"), 2);
     NewsfeedFlags::m_WrenfieldComicClubEnabled = false;
 }
 
