@@ -166,6 +166,7 @@ void VavavARevozsGameManager::DoLoadGame() {
 
 void VavavARevozsGameManager::DoStartGame() {
     SetState<VavavARevozsActiveGameState>();
+    std::exchange(m_OneShotStart, {})();
 }
 
 void VavavARevozsGameManager::DoEndGame() {

@@ -172,6 +172,8 @@ public:
     void RestartGame();
     /// Runs once, at the next `LoadGame`, in place of the start-up's handler.
     void SetOneShotLoadHandler(Action<> handler) { m_OneShotLoad = std::move(handler); }
+    /// Runs once, when play next starts.
+    void SetOneShotStartHandler(Action<> handler) { m_OneShotStart = std::move(handler); }
 
 protected:
     void OnCreate() override;
@@ -191,6 +193,7 @@ private:
 
     Dudu::StateSlot<VavavARevozsGameState> m_State;
     Action<> m_OneShotLoad;
+    Action<> m_OneShotStart;
     Action<> m_TitleClosed;
     bool m_IsLoadingContent = false;
 

@@ -1,6 +1,8 @@
 #include "hub/progress/trophies/trophy_progress.h"
 #include "minigames/host/mini_game_manager.h"
 #include "minigames/traps_and_stones/active_game_state.h"
+#include "minigames/traps_and_stones/developer_menu.h"
+#include "minigames/traps_and_stones/scene_environment.h"
 #include "support/island_test.h"
 #include "support/pointer_test.h"
 #include "world/session/island_manager.h"
@@ -110,6 +112,28 @@ TEST_F(CompletionTest, TheTrophyComesWithEveryLevelAtEveryDifficulty) {
     Finish(9, HARD, Result::PASSED);
     RunFor(1);
     EXPECT_EQ(trophy(), before + 1);
+}
+
+
+TEST_F(CompletionTest, TheDeveloperMenuStartsTheChosenLevelOnceItsContentIsIn) {
+    ASSERT_TRUE(m_Game);
+    int starts = 0;
+    m_Game->OnGameStart.Add(Forever, [&] { starts += 1; });
+    const Ref<VavavARevozsTestHud> tools = FindComponent<VavavARevozsTestHud>(Search::WithInactive);
+    ASSERT_TRUE(tools);
+    tools->GetObject()->SetActive(true);
+    tools->OnEventConfigPress();
+    const Ref<VavavARevozsConfigMenu> menu = FindComponent<VavavARevozsConfigMenu>();
+    ASSERT_TRUE(menu);
+    menu->Choose(m_Game->gameData->GetLevel(2, MEDIUM));
+    RunFrames();
+    EXPECT_EQ(starts, 0) << "nothing starts before the level's content is in";
+    ASSERT_TRUE(RunUntil([&] { return starts > 0; }));
+    RunFor(2);
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(std::pair(m_Game->levelData.num, m_Game->levelData.difficulty), std::pair(3, MEDIUM));
+    EXPECT_EQ(m_Game->menuOptions, int(GameMenuOption::GAME_SETTINGS_MENU));
+    EXPECT_EQ(FindComponents<SceneEnvironment>().size(), 1u);
 }
 
 }
