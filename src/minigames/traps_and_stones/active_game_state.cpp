@@ -11,6 +11,7 @@
 #include "minigames/traps_and_stones/hud.h"
 #include "minigames/traps_and_stones/journey_progress.h"
 #include "minigames/traps_and_stones/map.h"
+#include "minigames/traps_and_stones/story_resolver.h"
 #include "minigames/traps_and_stones/word_progress.h"
 
 LUM_DESCRIBE_ENUM(TrapsAndStones::VavavARevozsActiveGameState::SettingsMenuScreen, DIFFICULTY,
@@ -44,12 +45,11 @@ constexpr Vector3 JumpEndTangent{0, 0.1f, 0};
 constexpr std::array<int, 3> TrapLevelNumbers = {1, 3, 6};
 constexpr int FinalLevelNumber = 10;
 
-constexpr char TutorialStory[] = "Tutorial Start";
-constexpr char WrongLetterStory[] = "Picked Wrong Letter First Time Start";
-constexpr char FirstWordStory[] = "Completed First Word Start";
-constexpr char CaughtUpStory[] = "Caught Up To Trap {0} Start";
+constexpr const char* TutorialStory = StoryNames::TUTORIAL;
+constexpr const char* WrongLetterStory = StoryNames::PICKED_WRONG_LETTER;
+constexpr const char* FirstWordStory = StoryNames::COMPLETED_FIRST_WORD;
+/// Remembered by difficulty name and trap number.
 constexpr char CaughtUpKey[] = "Caught Up To Trap {0} {1}";
-constexpr char FinalLevelStory[] = "Level 10 Trap Chase Start";
 
 std::string Lower(std::string text) {
     std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -303,13 +303,14 @@ void VavavARevozsActiveGameState::BeginPlay() {
             CaughtUpKey, Dudu::StringUtil::GetDifficultyName(gameManager->currentDifficulty),
             number));
         if (!PellastroUtil::GetPlayer().HasPlayedStory(key)) {
-            gameManager->PlayStoryScene(fmt::format(CaughtUpStory, number),
-                                        {this, &Self::ShowClueLater});
+            gameManager->PlayStoryScene(
+                fmt::format(fmt::runtime(StoryNames::CAUGHT_UP_TO_TRAP), number),
+                {this, &Self::ShowClueLater});
             MarkStoryTold(key);
             return;
         }
     } else if (level.num == FinalLevelNumber) {
-        gameManager->PlayStoryScene(FinalLevelStory, {this, &Self::ShowClueLater});
+        gameManager->PlayStoryScene(StoryNames::FINAL_LEVEL_STARTED, {this, &Self::ShowClueLater});
         return;
     }
     ShowClueLater();

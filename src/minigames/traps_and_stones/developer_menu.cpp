@@ -19,12 +19,13 @@ void VavavARevozsConfigMenu::OnCreate() {
     for (const VavavARevozsLevelData& level : manager->gameData->levels) {
         if (!level.isEnabled)
             continue;
-        const auto option = Instantiate<Dudu::LabelButton>(ConfigOptionTemplate, containerTransform);
-        option->SetLabelText(level.isTutorial ? level.name
-                                              : fmt::format("{} {}",
-                                                            Dudu::StringUtil::GetDifficultyName(
-                                                                level.difficulty),
-                                                            level.name));
+        const auto option =
+            Instantiate<Dudu::LabelButton>(ConfigOptionTemplate, containerTransform);
+        option->SetLabelText(
+            level.isTutorial
+                ? level.name
+                : fmt::format("{} {}", Dudu::StringUtil::GetDifficultyName(level.difficulty),
+                              level.name));
         option->onClicked.Add(this, [this, level] { Choose(level); });
     }
 }
@@ -36,12 +37,9 @@ void VavavARevozsConfigMenu::Choose(const VavavARevozsLevelData& level) {
     manager->menuOptions = 0;
     // The load state starts play itself once the level's content is in; starting it here as
     // well would start it a second time, on the old content.
-    manager->SetOneShotLoadHandler(
-        {manager, [manager] { manager->SetInteractionEnabled(true); }});
-    manager->SetOneShotStartHandler({manager, [manager] {
-                                         manager->menuOptions =
-                                             int(GameMenuOption::GAME_SETTINGS_MENU);
-                                     }});
+    manager->SetOneShotLoadHandler({manager, [manager] { manager->SetInteractionEnabled(true); }});
+    manager->SetOneShotStartHandler(
+        {manager, [manager] { manager->menuOptions = int(GameMenuOption::GAME_SETTINGS_MENU); }});
     manager->LoadGame(Minigames::MinigameInputData());
     Destroy(GetObject());
 }

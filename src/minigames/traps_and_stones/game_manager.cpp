@@ -16,6 +16,7 @@
 #include "minigames/traps_and_stones/characters.h"
 #include "minigames/traps_and_stones/hud.h"
 #include "minigames/traps_and_stones/map.h"
+#include "minigames/traps_and_stones/story_resolver.h"
 
 LUM_DESCRIBE(TrapsAndStones::VavavARevozsGameState, Engine::Behaviour)
 LUM_DESCRIBE(TrapsAndStones::VavavARevozsLoadGameState, TrapsAndStones::VavavARevozsGameState)
@@ -83,7 +84,7 @@ void VavavARevozsLoadGameState::OnContentLoaded() {
 }
 
 void VavavARevozsGameCompleteState::Startup() {
-    gameManager->PlayStoryScene("Level 10 Trap Caught Start",
+    gameManager->PlayStoryScene(StoryNames::FINAL_LEVEL_ENDED,
                                 {this, &VavavARevozsGameCompleteState::OnStoryTold});
 }
 

@@ -2,6 +2,7 @@
 #include "minigames/framework/util/component_extensions.h"
 #include "minigames/host/mini_game_manager.h"
 #include "minigames/traps_and_stones/active_game_state.h"
+#include "minigames/traps_and_stones/story_resolver.h"
 
 LUM_DESCRIBE(TrapsAndStones::VavavARevozsLevelCompleteState, TrapsAndStones::VavavARevozsGameState)
 
@@ -15,7 +16,7 @@ constexpr int Area = 0;
 constexpr int FinalLevelNumber = 10;
 constexpr float StoryDelay = 0.5f;
 constexpr char Trophy[] = "PLST_TRAPS_AND_STONE";
-constexpr char FirstPassStory[] = "Passed First Level Start";
+constexpr const char* FirstPassStory = StoryNames::PASSED_FIRST_LEVEL;
 constexpr char AttemptsRow[] = "Attempts";
 constexpr char TryAgain[] = "Try Again";
 

@@ -53,10 +53,9 @@ void VavavARevozsResultMessage::AnimateIn() {
     const Vector3 origin = panel->GetLocalPosition();
     panel->SetLocalPosition(origin + Vector3{0, -Drop, 0});
     backgroundImage->SetAlpha(0);
-    GetMotionManager()->Add(MakeGroup(
-        {MakeMotion<PositionMotion>({0.4f}, origin, panel, true),
-         MakeMotion<AlphaImageMotion>({1}, 0.6f, backgroundImage)},
-        MotionTarget(Ref<VavavARevozsResultMessage>(this))));
+    GetMotionManager()->Add(MakeGroup({MakeMotion<PositionMotion>({0.4f}, origin, panel, true),
+                                       MakeMotion<AlphaImageMotion>({1}, 0.6f, backgroundImage)},
+                                      MotionTarget(Ref<VavavARevozsResultMessage>(this))));
     PlaySound("show");
     PlaySound("whooshIn");
 }
@@ -66,9 +65,10 @@ void VavavARevozsResultMessage::AnimateOut(Action<> onComplete) {
     const auto drop = MakeMotion<PositionMotion>(
         {0.2f}, panel->GetLocalPosition() + Vector3{0, -Drop, 0}, panel, true);
     drop->onComplete = {this, [panel] { panel->SetActive(false); }};
-    const auto group = MakeGroup({drop, MakeMotion<AlphaImageMotion>({0.3f}, 0.0f, backgroundImage),
-                                  MakeMotion<AlphaCanvasGroupMotion>({0.2f}, 0.0f, panelCanvasGroup)},
-                                 MotionTarget(Ref<VavavARevozsResultMessage>(this)));
+    const auto group =
+        MakeGroup({drop, MakeMotion<AlphaImageMotion>({0.3f}, 0.0f, backgroundImage),
+                   MakeMotion<AlphaCanvasGroupMotion>({0.2f}, 0.0f, panelCanvasGroup)},
+                  MotionTarget(Ref<VavavARevozsResultMessage>(this)));
     group->onComplete = {this, [this, onComplete] {
                              Destroy(GetObject());
                              onComplete();

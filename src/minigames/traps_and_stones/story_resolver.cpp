@@ -21,13 +21,14 @@ using Decisions::Story::StoryNodeEventData;
 using Facing = Character::FacingDirection;
 namespace Extensions = Dudu::ComponentExtensions;
 
-constexpr std::array StagedEntries = {"Tutorial Start",
-                                      "Caught Up To Trap 1 Start",
-                                      "Caught Up To Trap 2 Start",
-                                      "Caught Up To Trap 3 Start",
-                                      "Level 10 Trap Chase Start",
-                                      "Level 10 Trap Caught Start"};
-constexpr char CaughtEntry[] = "Level 10 Trap Caught Start";
+using Places = VavavARevozsStoryResolver::CharacterLocationNames;
+
+constexpr std::array StagedEntries = {StoryNames::TUTORIAL,
+                                      StoryNames::CAUGHT_UP_TO_TRAP_1,
+                                      StoryNames::CAUGHT_UP_TO_TRAP_2,
+                                      StoryNames::CAUGHT_UP_TO_TRAP_3,
+                                      StoryNames::FINAL_LEVEL_STARTED,
+                                      StoryNames::FINAL_LEVEL_ENDED};
 constexpr float EscapeDistance = 10;
 constexpr float RunOutDistance = 15;
 constexpr float RunOutFactor = 1.5f;
@@ -101,9 +102,9 @@ void VavavARevozsStoryResolver::PlaceTrap() {
     const Ref<SceneEnvironment> environment = Environment();
     if (!environment || !VavavARevozsTemplateManager::IsAvailable())
         return;
-    const bool isCaught = storyManager->defaultEntryNodeName == CaughtEntry;
-    const Ref<SceneCharacterLocation> location =
-        environment->FindCharacterLocation(isCaught ? TRAP_JUMP_FROM_HOLE_START : TRAP_START);
+    const bool isCaught = storyManager->defaultEntryNodeName == StoryNames::FINAL_LEVEL_ENDED;
+    const Ref<SceneCharacterLocation> location = environment->FindCharacterLocation(
+        isCaught ? Places::TRAP_JUMP_FROM_HOLE_START : Places::TRAP_START);
     if (!location) {
         Log::Warning("The level has no place for the trap character in the story \"{}\"",
                      storyManager->defaultEntryNodeName);
@@ -225,9 +226,10 @@ void VavavARevozsStoryResolver::TrapJumpOutOfHole(const StoryNodeEventData&) {
     const Ref<SceneEnvironment> environment = Environment();
     const Ref<TrapCharacter> trap = Trap();
     const Ref<SceneCharacterLocation> start =
-        environment ? environment->FindCharacterLocation(TRAP_JUMP_FROM_HOLE_START) : nullptr;
+        environment ? environment->FindCharacterLocation(Places::TRAP_JUMP_FROM_HOLE_START)
+                    : nullptr;
     const Ref<SceneCharacterLocation> end =
-        environment ? environment->FindCharacterLocation(TRAP_JUMP_FROM_HOLE_END) : nullptr;
+        environment ? environment->FindCharacterLocation(Places::TRAP_JUMP_FROM_HOLE_END) : nullptr;
     if (!trap || !start || !end) {
         Log::Warning("The trap character cannot jump out of the hole in this level");
         ResumeDialogueAfter(MoveResumeDelay);

@@ -9,6 +9,21 @@ class PellastroCharacter;
 class SceneEnvironment;
 class TrapCharacter;
 
+/// The entry nodes of the game's story scenes.
+namespace StoryNames {
+inline constexpr char TUTORIAL[] = "Tutorial Start";
+inline constexpr char PICKED_WRONG_LETTER[] = "Picked Wrong Letter First Time Start";
+inline constexpr char COMPLETED_FIRST_WORD[] = "Completed First Word Start";
+inline constexpr char PASSED_FIRST_LEVEL[] = "Passed First Level Start";
+/// {0} is the trap's number, 1 to 3.
+inline constexpr char CAUGHT_UP_TO_TRAP[] = "Caught Up To Trap {0} Start";
+inline constexpr char CAUGHT_UP_TO_TRAP_1[] = "Caught Up To Trap 1 Start";
+inline constexpr char CAUGHT_UP_TO_TRAP_2[] = "Caught Up To Trap 2 Start";
+inline constexpr char CAUGHT_UP_TO_TRAP_3[] = "Caught Up To Trap 3 Start";
+inline constexpr char FINAL_LEVEL_STARTED[] = "Level 10 Trap Chase Start";
+inline constexpr char FINAL_LEVEL_ENDED[] = "Level 10 Trap Caught Start";
+}
+
 /// Gives the game's story scenes their staging: where the trap character stands, the hero's and
 /// the trap's moves while the dialogue waits, the view sliding between them, and the game's
 /// pause and interaction around the lines.
@@ -38,9 +53,12 @@ public:
     };
     enum CharacterSpeakAlignmentId { ALL_LEFT = 0, ALL_RIGHT = 1, TRAP_RIGHT = 2 };
 
-    static constexpr char TRAP_START[] = "TrapStartLocation";
-    static constexpr char TRAP_JUMP_FROM_HOLE_START[] = "TrapJumpFromHoleStartLocation";
-    static constexpr char TRAP_JUMP_FROM_HOLE_END[] = "TrapJumpFromHoleEndLocation";
+    /// The place markers of the level content that the chase scenes use.
+    struct CharacterLocationNames {
+        static constexpr char TRAP_START[] = "TrapStartLocation";
+        static constexpr char TRAP_JUMP_FROM_HOLE_START[] = "TrapJumpFromHoleStartLocation";
+        static constexpr char TRAP_JUMP_FROM_HOLE_END[] = "TrapJumpFromHoleEndLocation";
+    };
 
     Vector3 lastSceneTargetPosition;
 

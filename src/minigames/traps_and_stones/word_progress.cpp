@@ -1,6 +1,7 @@
 #include "minigames/traps_and_stones/word_progress.h"
 
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/layout/layout.h"
 #include "engine/ui/layout/layout_group.h"
 #include "engine/ui/text/text.h"
 #include "minigames/framework/motion/motions.h"
@@ -195,18 +196,17 @@ void VavavARevozsWordProgressInfo::SetSlotCount(int value) {
 }
 
 void VavavARevozsWordProgressInfo::FitRow() {
-    const Ref<RectTransform> row = contentTransform->GetRect();
     float width = 0;
-    if (row) {
-        const Ref<LayoutGroup> layout = horizontalLayoutGroup;
-        for (const Ref<SceneObject>& child : contentTransform->GetChildren()) {
-            if (const Ref<RectTransform> rect = child->GetRect())
-                width += rect->GetWidth();
-        }
-        (void)layout;
+    for (const Ref<SceneObject>& child : contentTransform->GetChildren()) {
+        if (const Ref<RectTransform> rect = child->GetRect())
+            width += rect->GetWidth();
     }
-    const Ref<RectTransform> own = GetObject()->GetRect();
-    own->SetSize({width + RowPadding, RowHeight});
+    if (const auto row = horizontalLayoutGroup.As<LineLayout>(); row && !slots.empty())
+        width += row->GetSpacing() * float(slots.size() - 1);
+    GetObject()->GetRect()->SetSize({width + RowPadding, RowHeight});
+    // Laid out once more at the new size, and then held, so that the slots' own animations
+    // cannot move their neighbours.
+    Layout::Rebuild(GetObject());
     horizontalLayoutGroup->SetEnabled(false);
 }
 

@@ -114,7 +114,6 @@ TEST_F(CompletionTest, TheTrophyComesWithEveryLevelAtEveryDifficulty) {
     EXPECT_EQ(trophy(), before + 1);
 }
 
-
 TEST_F(CompletionTest, TheDeveloperMenuStartsTheChosenLevelOnceItsContentIsIn) {
     ASSERT_TRUE(m_Game);
     int starts = 0;
