@@ -6,17 +6,23 @@ from lumtree import start
 
 
 def open_newsfeed(player):
-    # A new player's tour may end with a greeting first.
-    player.wait_until(lambda: player.can_tap("News") or player.can_tap("Let's Play!"), "the HUD")
-    if player.can_tap("Let's Play!"):
-        player.tap("Let's Play!")
     player.tap("News")
     player.wait_for_text("Welcome to Lumtree!")
 
 
-def member_in_newsfeed(stage):
+def member_on_island(stage):
     player = stage.player()
     start.register(player)
+    # A new player's tour may end with a greeting first.
+    player.wait_until(lambda: player.can_tap("News") or player.can_tap("Let's Play!"), "the HUD")
+    if player.can_tap("Let's Play!"):
+        player.tap("Let's Play!")
+        player.wait_for_no_text("Tour complete!")
+    return player
+
+
+def member_in_newsfeed(stage):
+    player = member_on_island(stage)
     open_newsfeed(player)
     return player
 
@@ -187,3 +193,17 @@ def test_a_guest_who_opens_a_post_is_sent_to_sign_in(stage):
     player.tap("Welcome to Lumtree!")
     player.wait_for("Register")
     assert not player.sees(re.compile(r"\d+ COMMENTS"))
+
+
+def test_the_island_stands_open_the_feed_on_their_own_filters(stage):
+    player = member_on_island(stage)
+    player.wait(1)
+    player.tap_world("News Stand")
+    player.wait_for_text("Welcome to Lumtree!", timeout=40)
+    player.wait_until(lambda: player.control("Order").value == "Latest")
+
+    other = member_on_island(stage)
+    other.wait(1)
+    other.tap_world("Comic Booth")
+    other.wait_for_text("Make your own comic", timeout=40)
+    other.wait_until(lambda: other.control("Type").value == "Comic")
