@@ -1,6 +1,7 @@
 #include "engine/ui/text/text.h"
 #include "network/wire/island_messages.h"
 #include "support/island_test.h"
+#include "world/map_games/carryables.h"
 #include "world/map_games/map_game_manager.h"
 #include "world/map_games/map_game_triggers.h"
 #include "world/map_games/map_game_ui_base.h"
@@ -207,4 +208,104 @@ TEST_F(MapGameIslandTest, ATriggerIsMarkedUntilPlayBegins) {
     MapGameManager::Instance()->StartCurrentMapGame({});
     EXPECT_FALSE(timed->CheckTrigger());
     EXPECT_EQ(game->GetGameState(), MapGameState::PLAYING);
+}
+
+TEST_F(MapGameIslandTest, TheSpeedTrackerAveragesAboutTheLastSecondOfEachPlayer) {
+    const auto game = SpeakingGame("");
+    const auto tracker =
+        Spawn("components: {World.MapGame_PlayerAverageSpeedTracker: {m_DurationToTrack: 1}}")
+            ->GetComponent<MapGame_PlayerAverageSpeedTracker>();
+    RunFrames(2);
+    MapGameManager::Instance()->StartEnrollingMapGame(MapGameType::BRKW_TRIVIA, 5);
+    MapGameManager::Instance()->StartCurrentMapGame({LocalId});
+    // The local player has no room here, and so no owner id: take it as the participant.
+    game->AddEnrolledPlayers({Local()->GetOwnerID()});
+    tracker->StartGame();
+    EXPECT_EQ(tracker->GetAverageVelocityOfPlayer(Local()), Vector3::Zero) << "no time yet";
+    EXPECT_EQ(tracker->GetAverageVelocityOfPlayer(nullptr), Vector3::Zero);
+    RunFrames(1);
+    for (int step = 0; step < 30; ++step) {
+        Local()->MoveTo(Local()->GetPosition() + Vector3{0.1f, 0, 0});
+        RunFor(0.05);
+    }
+    const Vector3 average = tracker->GetAverageVelocityOfPlayer(Local());
+    EXPECT_NEAR(average.x, 2, 0.3f) << "0.1 m each 0.05 s";
+    EXPECT_NEAR(average.z, 0, 0.01f);
+    tracker->EndGame();
+    EXPECT_EQ(tracker->GetAverageVelocityOfPlayer(Local()), Vector3::Zero);
+}
+
+TEST_F(MapGameIslandTest, AClosedArenaPutsPlayersOutAndAnOpenOneOnlyWhenItEnds) {
+    const auto volume = Spawn(R"(
+position: [10, 0, 0]
+components:
+  BoxCollider: {size: [4, 4, 4], isTrigger: true}
+  World.PointInRadius: {Radius: 0.5, TargetPoint: [-6, 0, 0]}
+  World.MapGame_PlayerOOBVolume:)")
+                            ->GetComponent<MapGame_PlayerOOBVolume>();
+    RunFrames(2);
+    Local()->SetPosition({10, 0, 0});
+    RunFor(0.3);
+    EXPECT_LT(Vector3::Distance(Local()->GetPosition(), {-6, 0, 0}), 1) << "closed";
+
+    volume->StartGame();
+    Local()->SetPosition({10, 0, 0});
+    RunFor(0.3);
+    EXPECT_LT(Vector3::Distance(Local()->GetPosition(), {10, 0, 0}), 0.5f);
+    EXPECT_EQ(volume->GetPlayers().size(), 1u);
+    volume->EndGame();
+    RunFor(0.3);
+    EXPECT_LT(Vector3::Distance(Local()->GetPosition(), {-6, 0, 0}), 1);
+    EXPECT_TRUE(volume->GetPlayers().empty());
+}
+
+TEST_F(MapGameIslandTest, ACarryableAsksItsManagerAndFollowsItsHolder) {
+    const Ref<SceneObject> root = Spawn(R"(
+components: {World.MapGame_CarryableManager: {m_CarryableList: [./Ball]}}
+children:
+  - name: Ball
+    components:
+      World.PlayerInteractable:
+      World.MapGame_PlayerCarryable: {m_CarryOffset: [0, 1, 0]}
+      MeshRenderer: {mesh: {ball: 0.2}})");
+    const auto manager = root->GetComponent<MapGame_CarryableManager>();
+    const auto ball = root->FindChild("Ball")->GetComponent<MapGame_PlayerCarryable>();
+    ball->Initialise(manager, 4);
+    EXPECT_EQ(manager->GetCarryableById(4), ball);
+    EXPECT_FALSE(manager->GetCarryableById(5));
+    EXPECT_FALSE(manager->IsPlayerCarryingSomething(Local())) << "the base manager carries nothing";
+
+    int drops = 0;
+    ball->RegisterOnDropEvent({Forever, [&](Ref<IslandPlayer>) { ++drops; }});
+    ball->CompletePickup(Local());
+    RunFrames(2);
+    EXPECT_GT(ball->GetObject()->GetPosition().y, 0.5f);
+    ball->HoldingPlayer = nullptr;
+    RunFrames(1);
+    EXPECT_FALSE(ball->IsPickedup) << "a holder who is gone drops it";
+    EXPECT_EQ(drops, 1);
+    EXPECT_EQ(ball->GetHolderNetworkId(), MapGame_PlayerCarryable::NoHolder);
+}
+
+TEST_F(MapGameIslandTest, ASpawnerWarnsWithoutAPlaceToSpawnAndSpawnsOnlyForPlayers) {
+    const auto spawner = Spawn(R"(
+components:
+  World.MapGame_AuthoritativeSpawner: {m_Template: ./Seed}
+children: [{name: Seed, active: false}])")
+                             ->GetComponent<MapGame_AuthoritativeSpawner>();
+    const auto game = SpeakingGame("");
+    RunFrames(2);
+    EXPECT_FALSE(spawner->CheckCanSpawn());
+    EXPECT_THAT(m_Log.TakeWarnings(),
+                testing::Contains(testing::HasSubstr("no PlayerBasedSelector")));
+    int made = 0;
+    spawner->OnSpawnComplete.Add(
+        Forever, [&](const std::vector<Ref<SceneObject>>&, int count) { made += count; });
+    MapGameManager::Instance()->StartEnrollingMapGame(MapGameType::BRKW_TRIVIA, 5);
+    spawner->Spawn_RPC({{1, 0, 1}, {2, 0, 2}});
+    EXPECT_EQ(made, 0) << "the local player is not in the game";
+    Local()->IsEnrolledToMapGame = true;
+    spawner->Spawn_RPC({{1, 0, 1}, {2, 0, 2}});
+    EXPECT_EQ(made, 2);
+    EXPECT_EQ(game->GetGameState(), MapGameState::PREGAME);
 }
