@@ -6,6 +6,7 @@
 #include "backend/requests/social/picture_requests.h"
 #include "backend/server/r2u_server_manager.h"
 #include "hub/analytics/analytics_actions.h"
+#include "hub/circles/groups_screen.h"
 #include "hub/comics/comic_assets.h"
 #include "hub/comics/comic_editor.h"
 #include "hub/comics/pictures.h"
@@ -60,7 +61,7 @@ void Play_Newsfeed_ComicCreator::HideSpinner() {
 
 void Play_Newsfeed_ComicCreator::ShowCircleAndBrandControls(bool shown) {
     if (m_CircleSelector)
-        m_CircleSelector->SetActive(shown);
+        m_CircleSelector->GetObject()->SetActive(shown);
     if (m_HashtagButton)
         m_HashtagButton->SetInteractable(shown);
 }
@@ -71,9 +72,13 @@ void Play_Newsfeed_ComicCreator::OpenEditorWithNewComic() {
     if (m_NameField)
         m_NameField->SetTextQuietly(comic->name);
     m_isUpdatingComicPost = false;
+    m_PostBeingEdited = nullptr;
     GetObject()->SetActive(true);
     m_ComicEditor->SetEnabled(true);
     m_ComicEditor->SetComic(comic);
+    // Not the circle of a comic made earlier.
+    if (m_CircleSelector)
+        m_CircleSelector->SetSelectedCircle(std::nullopt);
     if (IsClubMode())
         AdobeAnalyticsActions::OnWCCPostedComic();
     ShowCircleAndBrandControls(!IsClubMode());
@@ -98,7 +103,14 @@ void Play_Newsfeed_ComicCreator::EditComicPost(std::shared_ptr<Comic> a_Comic, P
         m_NameField->SetTextQuietly(a_Comic->name);
     if (m_BrandHashtagManager)
         m_BrandHashtagManager->Select(a_PostModel->Brand);
-    // TODO(wire): GroupSelectorButton: select the post's circle (CircleID, CircleName)
+    // Else the update would carry no circle, or that of an earlier comic.
+    if (m_CircleSelector) {
+        std::optional<CircleModel> circle;
+        if (a_PostModel->CircleID)
+            circle = CircleModel{.circleId = a_PostModel->CircleID,
+                                 .circleName = a_PostModel->CircleName};
+        m_CircleSelector->SetSelectedCircle(circle);
+    }
 }
 
 void Play_Newsfeed_ComicCreator::CloseEditor() {
@@ -153,7 +165,10 @@ void Play_Newsfeed_ComicCreator::UpdateNewsfeedPostWithCurrentComic(bool a_isEdi
     finishing->post = a_isEditing ? m_PostBeingEdited : nullptr;
     finishing->brand = brand;
     finishing->publish = a_publish;
-    // TODO(wire): GroupSelectorButton::SelectedCircle for the circle id and name
+    if (m_CircleSelector && m_CircleSelector->GetSelectedCircle()) {
+        finishing->circleId = m_CircleSelector->GetSelectedCircle()->circleId;
+        finishing->circleName = m_CircleSelector->GetSelectedCircle()->circleName;
+    }
     StartRoutine(FinishRoutine(finishing));
 }
 

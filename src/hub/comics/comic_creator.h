@@ -11,6 +11,7 @@ namespace Hub {
 
 class NewsfeedController;
 class NewsfeedPostModel;
+class GroupSelectorButton;
 class Play_Newsfeed_BrandPicker;
 class Play_Newsfeed_UIScreen;
 
@@ -64,7 +65,7 @@ private:
                            std::string pictureName);
 
     Ref<Play_Newsfeed_BrandPicker> m_BrandHashtagManager;
-    Ref<SceneObject> m_CircleSelector;
+    Ref<GroupSelectorButton> m_CircleSelector;
     /// What opens the brands.
     Ref<Dropdown> m_HashtagButton;
     Ref<InputField> m_NameField;

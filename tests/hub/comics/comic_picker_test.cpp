@@ -2,6 +2,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/dropdown.h"
+#include "hub/circles/groups_screen.h"
 #include "hub/comics/comic_asset_list.h"
 #include "hub/comics/comic_panel_strip.h"
 #include "hub/comics/comic_stage.h"
@@ -213,6 +214,25 @@ TEST_F(ComicCreatorScreen, APostAwaitingModerationIsNotOpenedAndAnotherLocksOwnP
     EXPECT_TRUE(Creator()->IsEditingExistingPost());
     EXPECT_FALSE(Editor()->CanAddCustomImage());
     EXPECT_EQ(Find("Title")->GetComponent<InputField>()->GetText(), "Moon snack");
+}
+
+TEST_F(ComicCreatorScreen, TheCircleSelectorFollowsThePostBeingEdited) {
+    const Ref<GroupSelectorButton> circle = Find("Circle")->GetComponent<GroupSelectorButton>();
+    PostResponseModel record = PostResponseModel::MakeUp("", "bluefox1");
+    record.contentType = NewsfeedContentType::Comic;
+    record.circleId = 42;
+    record.circleName = "Art Friends";
+    Creator()->EditComicPost(std::make_shared<Hub::ComicCreation::Comic>(), MakePost(record));
+    ASSERT_TRUE(circle->GetSelectedCircle());
+    EXPECT_EQ(circle->GetSelectedCircle()->circleId, 42);
+    EXPECT_EQ(Find("Circle/Label")->GetComponent<Text>()->GetText(), "Art Frie...");
+
+    record.circleId.reset();
+    Creator()->EditComicPost(std::make_shared<Hub::ComicCreation::Comic>(), MakePost(record));
+    EXPECT_FALSE(circle->GetSelectedCircle());
+    circle->SetSelectedCircle(CircleModel{.circleId = 7, .circleName = "Cats"});
+    Creator()->OpenEditorWithNewComic();
+    EXPECT_FALSE(circle->GetSelectedCircle());
 }
 
 }
