@@ -202,8 +202,22 @@ def test_the_island_stands_open_the_feed_on_their_own_filters(stage):
     player.wait_for_text("Welcome to Lumtree!", timeout=40)
     player.wait_until(lambda: player.control("Order").value == "Latest")
 
-    other = member_on_island(stage)
-    other.wait(1)
-    other.tap_world("Comic Booth")
-    other.wait_for_text("Make your own comic", timeout=40)
-    other.wait_until(lambda: other.control("Type").value == "Comic")
+
+
+def test_the_comic_club_locks_the_feed_to_its_own_comics(stage):
+    player = member_on_island(stage)
+    player.wait(1)
+    player.tap_world("Comic Booth")
+    player.wait_for_text("Wrenfield Comic Club", timeout=40)
+    player.wait_until(lambda: player.control("Order").value == "Latest")
+    assert player.control("Type").value == "Comic"
+    assert not player.control("Order").enabled
+    assert player.can_tap("Make a Comic")
+    assert not player.sees("Welcome to Lumtree!")
+    player.tap("Safe Area/Back", under="Newsfeed")
+    player.wait_for_no_text("Wrenfield Comic Club")
+
+    # Out of the club the feed is the whole newsfeed again.
+    player.tap("News")
+    player.wait_for_text("Welcome to Lumtree!")
+    assert player.control("Order").enabled
