@@ -78,6 +78,7 @@ def test_two_players_and_an_onlooker_agree_and_a_leaver_holds_nobody_up(stage):
 
     ada.wait_for_text("?", under="Question Card", timeout=100)
     assert not cy.sees("The answer is") and not cy.sees("Starts in"), "an onlooker has no HUD"
+    cy.wait_for_no_text("bluefox1")  # the players are hidden from an onlooker
     di.quit()
     # Bo stands by D and stays there.
     island.walk_to(bo, "Zone D", near=0.8)
@@ -96,10 +97,12 @@ def test_two_players_and_an_onlooker_agree_and_a_leaver_holds_nobody_up(stage):
         assert bo.text_of("Summary/Placement/Place") == "2"
     for player in (ada, bo):
         assert player.sees(f"Correct Answers: {ROUND if player is ada else bo_right}")
+        assert player.sees(f"Score: {ROUND}") and player.sees(f"Score: {bo_right}"), "one result"
     assert not cy.sees("Results")
     ada.tap("Done")
     bo.tap("Done")
     ada.wait_for_no_text("Results")
+    cy.wait_for_text("bluefox1")
 
 
 def test_a_player_alone_plays_a_whole_round(stage):

@@ -1,7 +1,9 @@
 #include "engine/ui/text/text.h"
 #include "network/wire/island_messages.h"
+#include "network/wire/map_games/map_game_data_file.h"
 #include "support/island_test.h"
 #include "world/map_games/carryables.h"
+#include "world/map_games/map_game_data_model.h"
 #include "world/map_games/map_game_manager.h"
 #include "world/map_games/map_game_triggers.h"
 #include "world/map_games/map_game_ui_base.h"
@@ -308,4 +310,21 @@ children: [{name: Seed, active: false}])")
     spawner->Spawn_RPC({{1, 0, 1}, {2, 0, 2}});
     EXPECT_EQ(made, 2);
     EXPECT_EQ(game->GetGameState(), MapGameState::PREGAME);
+}
+
+TEST_F(MapGamePartsTest, EachGamesDataFileNamesTheIslandOfItsModel) {
+    int files = 0;
+    for (const MapGameType type : EnumValues<MapGameType>()) {
+        const MapGameDataFile* file = MapGameDataFile::Find(type);
+        if (!file)
+            continue;
+        ++files;
+        const Ref<MapGameDataModel> model =
+            MapGameDataModelList::Instance().GetMapGameDataModel(type);
+        ASSERT_TRUE(model) << EnumName(type);
+        EXPECT_EQ(model->GetIsland()->GetSceneName(), file->m_Island) << EnumName(type);
+    }
+    EXPECT_GE(files, 1);
+    EXPECT_EQ(MapGameDataFile::Find(MapGameType::TLMR_SNOWWHITEANDSEEK), nullptr)
+        << "hide-and-seek is never offered";
 }
