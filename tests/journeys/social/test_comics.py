@@ -75,6 +75,7 @@ def test_a_member_makes_a_comic_that_another_reads(stage, gateway, tmp_path, mon
     add(player, "Places", 3)
     player.drag("Panel 0", "Add Panel")
     player.fill("Title", "Rocket Day")
+    player.choose("Editor/Brand", "Ember Sky Dragons")
     player.tap("Finish")
     player.wait_for("Finished Panel")
     player.check_layout()
@@ -83,3 +84,20 @@ def test_a_member_makes_a_comic_that_another_reads(stage, gateway, tmp_path, mon
     player.wait_until(lambda: gateway.seen("^20[01] POST /api/v1/newsfeed/pictures$"), "the picture upload")
     player.wait_until(lambda: gateway.seen("^20[01] POST /api/v2/newsfeed$"), "the comic post")
     player.wait_until(lambda: trophies_earned(player), "the comic trophy")
+
+    reader = stage.player(server=gateway.url)
+    start.register(reader)
+    reader.wait_until(lambda: reader.can_tap("News") or reader.can_tap("Let's Play!"), "the menu")
+    if reader.can_tap("Let's Play!"):
+        reader.tap("Let's Play!")
+    reader.tap("News")
+    reader.wait_for_text("Welcome to Lumtree!")
+    reader.choose("Order", "Latest")
+    reader.choose("Type", "Comic")
+    reader.wait_for_text("Rocket Day")
+    reader.tap("Rocket Day")
+    reader.wait_for("Detail/Close Detail")
+    shown = lambda: [panel for panel in reader.objects("Detail/Comic Panel") if panel.onScreen]
+    reader.wait_until(lambda: len(shown()) == 2, "both panels")
+    reader.check_layout()
+
