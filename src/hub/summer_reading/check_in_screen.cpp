@@ -443,8 +443,12 @@ void Play_SummerReadingCheckIn::LeaderboardButton() {
 }
 
 void Play_SummerReadingCheckIn::OpenLatestLeaderboard() {
-    if (const Ref<Play_SummerReadingLeaderboards> screen = OpenLeaderboards())
-        screen->GotoLatestTab();
+    const Ref<Play_SummerReadingLeaderboards> screen = OpenLeaderboards();
+    if (!screen)
+        return;
+    // Going on to a circle closes this screen too, which would otherwise hide the circles.
+    screen->Initialise(this);
+    screen->GotoLatestTab();
 }
 
 }

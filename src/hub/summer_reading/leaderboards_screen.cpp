@@ -7,6 +7,8 @@
 #include "backend/server/r2u_server_manager.h"
 #include "engine/base/text.h"
 #include "engine/ui/text/text.h"
+#include "hub/circles/groups_board.h"
+#include "hub/circles/groups_screen.h"
 #include "hub/summer_reading/check_in_screen.h"
 #include "ui/dialogs/vyx_dialog.h"
 
@@ -17,7 +19,7 @@ LUM_DESCRIBE(Hub::Play_SummerReadingLeaderboards, Engine::Behaviour,
                     m_LatestLeaderboardID, m_CirclesTotalLeaderboardID, m_GuestErrorMessage,
                     m_NormalErrorMessage, m_NobodyFoundMessage, m_ScreenCanvas, m_CheckInTab,
                     m_FriendsTab, m_LatestTab, m_ReadingStreakTab, m_CirclesTab,
-                    m_NoFriendsFoundText, m_LeaderboardObject, m_LoadingSpinner),
+                    m_NoFriendsFoundText, m_LeaderboardObject, m_GroupPopup, m_LoadingSpinner),
              Watched(m_StartedOnTab),
              Methods(GotoOverallTab, GotoFriendsTab, GotoLatestTab, GotoReadingStreakTab,
                      GotoCirclesTab, OnQuitButton))
@@ -345,9 +347,21 @@ void Play_SummerReadingLeaderboards::ShowGroupDetails(std::optional<int64_t> a_G
                      Log::Error("Failed to fetch group with ID [{0}].", id);
                      return;
                  }
-                 // TODO(wire): Play_Groups_GroupPopup::Show with the circle; on closing close
-                 // Play_Groups_UIScreen, on its action close this screen and m_Parent's
+                 m_GroupPopup->Show(circle->circleModel,
+                                    {this, &Play_SummerReadingLeaderboards::OnGroupPopupClosed},
+                                    {this, &Play_SummerReadingLeaderboards::OnGroupChosen});
              }});
+}
+
+void Play_SummerReadingLeaderboards::OnGroupPopupClosed() {
+    if (const Ref<Play_Groups_UIScreen> groups = Play_Groups_UIScreen::Instance())
+        groups->Close();
+}
+
+void Play_SummerReadingLeaderboards::OnGroupChosen() {
+    OnQuitButton();
+    if (m_Parent)
+        m_Parent->QuitButton();
 }
 
 std::vector<LeaderboardModel> Play_SummerReadingLeaderboards::GetDebugLeaderboardModels() {

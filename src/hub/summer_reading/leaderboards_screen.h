@@ -12,6 +12,7 @@ class Text;
 
 namespace Hub {
 
+class Play_Groups_GroupPopup;
 class Play_SummerReadingCheckIn;
 class Play_SummerReadingLeaderboards;
 
@@ -117,7 +118,8 @@ private:
     void RefreshCirclesTab();
     void OnDetails(Tab tab, const ServerResponse& response);
     void DestroyRows(Tab tab);
-    void OnGroupFetched(int64_t id, const std::string& error);
+    void OnGroupPopupClosed();
+    void OnGroupChosen();
 
     std::string LeaderboardBrand = "LMTR";
     std::string m_CheckInsLeaderboardID = "SRCTotal";
@@ -133,6 +135,7 @@ private:
         m_CirclesTab;
     Ref<SceneObject> m_NoFriendsFoundText;
     Ref<SummerReadingLeaderboardObject> m_LeaderboardObject;
+    Ref<Play_Groups_GroupPopup> m_GroupPopup;
     Ref<SceneObject> m_LoadingSpinner;
 
     std::array<TabState, 5> m_States;

@@ -97,7 +97,17 @@ def test_the_five_boards_and_reporting_a_title(stage):
     player.wait_for_text(re.compile(r"Reported \w+\. Thank you for making Lumtree a better place!"))
     player.tap("Okay")
     player.tap("Circles", under="Tabs")
-    player.wait_for(re.compile("Circle"), under="Circles Page")
+    player.tap("Circle", under="Circles Page", index=0)
+    player.wait_for("Group Popup/Window/Body/Action")
+    player.check_layout()
+    player.tap("Group Popup/Window/Close")
+    player.wait_until(lambda: not player.can_tap("Group Popup/Window/Body/Action"), "the popup to close")
+    assert player.sees("Circles reading together")
+    player.tap("Circle", under="Circles Page", index=0)
+    player.tap("Group Popup/Window/Body/Action")
+    player.wait_for_no_text("Reading Leaderboards")
+    player.wait_for_no_text("Summer Reading")
+    player.wait_until(lambda: player.can_tap("All Circles"), "the circles")
 
 
 def png_size(path):
