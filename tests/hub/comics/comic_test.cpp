@@ -1,5 +1,6 @@
 #include "engine/base/json.h"
 #include "hub/comics/comic.h"
+#include "hub/comics/comic_assets.h"
 #include "support/engine_test.h"
 
 using namespace Hub::ComicCreation;
@@ -72,6 +73,31 @@ TEST_F(ComicDocument, UnreadableTextIsAnError) {
          {"", "not json", R"({"panels":3})", R"({"panels":[null]})",
           R"({"panels":[{"elements":[null]}]})", R"({"panels":[{"elements":[{"Scale":"big"}]}]})"})
         EXPECT_THROW(JsonToComic(json), JsonError) << json;
+}
+
+}
+
+namespace {
+
+class ComicCatalogue : public EngineTest {};
+
+TEST_F(ComicCatalogue, PacksFollowTheNamesThatAssetsUse) {
+    AddContent("t/comics.asset.yaml", R"(
+class: Hub.ComicCreation.ComicAssets
+m_Assets:
+  - {name: Owl, m_Path: objects/owl, m_Pack: Forest}
+  - {name: Fox, m_Path: objects/fox, m_Pack: Woods}
+  - {name: Bee, m_Path: objects/bee, m_Pack: Forest}
+m_AssetPacks: [{Name: Woods, Thumbnail: "emoji:🌲"}, {Name: Gone}]
+)");
+    const Ref<ComicAssets> catalogue = Assets::Load<ComicAssets>("t/comics");
+    catalogue->UpdateAssetPacks();
+    const std::vector<ComicAssetPack> packs = catalogue->AssetPacks();
+    ASSERT_EQ(packs.size(), 2u);
+    EXPECT_EQ(packs[0].Name, "Woods");
+    EXPECT_TRUE(packs[0].Thumbnail);
+    EXPECT_EQ(packs[1].Name, "Forest");
+    EXPECT_FALSE(packs[1].Thumbnail);
 }
 
 }

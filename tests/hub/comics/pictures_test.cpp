@@ -1,6 +1,7 @@
 #include "backend/requests/social/picture_requests.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/web/web.h"
+#include "hub/comics/comic_asset_list.h"
 #include "hub/comics/comic_assets.h"
 #include "hub/comics/comic_creator.h"
 #include "hub/comics/comic_displays.h"
@@ -172,6 +173,31 @@ TEST_F(StoredPictures, AnotherPlayersPictureInAComicComesFromTheMediaAddress) {
     const Ref<Image> image = shown.begin()->first->GetObject()->GetComponent<Image>();
     ASSERT_TRUE(image->GetSprite());
     EXPECT_EQ(image->GetSprite()->GetSize(), Vector2(8, 8));
+}
+
+TEST_F(StoredPictures, TheCatalogueOffersThePlayersPicturesAsBackgrounds) {
+    const Ref<SceneObject> screen = Spawn(
+        "{name: Screen, components: {Canvas: {}}, children: [{name: Kit, from: hub/comics/comic_creator}]}");
+    const std::string name = Upload(Square(60));
+    const Ref<ComicCreation::ComicAssetManager> catalogue =
+        ComicCreation::ComicAssetManager::Instance();
+    const Ref<ComicCreation::ComicAsset> picture = catalogue->GetAsset(name);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->Type(), ComicCreation::ComicAssetType::Picture);
+
+    const Ref<Play_Newsfeed_ComicCreator> creator =
+        screen->FindChild("Kit/Comic Creator")->GetComponent<Play_Newsfeed_ComicCreator>();
+    creator->OpenEditorWithNewComic();
+    creator->Editor()->ToggleAssetList();
+    const Ref<ComicCreation::ComicAssetList> picker =
+        FindObject("Picker", Search::WithInactive)->GetComponent<ComicCreation::ComicAssetList>();
+    picker->SetAssetFilter(ComicCreation::AssetFilter::Selfie);
+    EXPECT_EQ(picker->Listed(), (std::vector{picker->BlankBackground(), picture}));
+    picker->AddAsset(picture);
+    const auto& panel = *creator->Editor()->GetComic()->panels[0];
+    EXPECT_EQ(panel.backgroundType, ComicCreation::AssetReferenceType::Picture);
+    EXPECT_EQ(panel.backgroundAssetKey, name);
+    EXPECT_TRUE(creator->Editor()->PanelDisplay().Background->GetSprite());
 }
 
 }
