@@ -8,6 +8,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "hub/analytics/analytics_actions.h"
+#include "hub/books/screens/podium_screen.h"
 #include "hub/newsfeed/newsfeed_brands.h"
 #include "hub/newsfeed/newsfeed_comic_content.h"
 #include "hub/newsfeed/newsfeed_popups.h"
@@ -181,8 +182,9 @@ void Play_Newsfeed_PostContent::OnVideoStart() {
     using Source = NewsfeedFlags::OpenedSource;
     if (NewsfeedFlags::OpenedFrom == Source::ReadALoud)
         AdobeAnalyticsActions::OnNewsfeedBrandWatchReadALoadVideo(m_Post->Title);
-    // TODO(wire): AdobeAnalyticsActions::OnBookPodiumVideoPlay with the book podium screen's zone,
-    // when opened from a book podium
+    else if (NewsfeedFlags::OpenedFrom == Source::BookPodium)
+        AdobeAnalyticsActions::OnBookPodiumVideoPlay(Scenes::GetActive()->GetName(), m_Post->Title,
+                                                     Play_BookPodium_UIScreen::ZoneEVar);
 }
 
 void Play_Newsfeed_PostContent::OnVideoComplete() {

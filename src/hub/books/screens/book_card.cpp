@@ -180,6 +180,9 @@ void BookPodium_BookInfo::SetPostListenText() {
 void BookPodium_BookInfo::OnListenButton_Clicked() {
     if (m_Manager->GetCurrentExcerptKey() != m_Model.ISBN)
         PlayBookExcerpt();
+    // A finished excerpt's sound may already have gone to another, so it starts again.
+    else if (m_Manager->State() == AudioBookState::Finished)
+        m_Manager->ReplayCurrentExcerpt();
     else
         m_Manager->ResumePlayer();
 }
