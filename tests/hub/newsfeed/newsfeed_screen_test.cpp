@@ -1,0 +1,153 @@
+#include "engine/ui/widgets/dropdown.h"
+#include "hub/newsfeed/announcements_notifications.h"
+#include "hub/newsfeed/newsfeed_detail_view.h"
+#include "hub/newsfeed/newsfeed_link_utility.h"
+#include "hub/newsfeed/newsfeed_screen.h"
+#include "support/signed_in_test.h"
+#include "ui/screens/event_ui_screen.h"
+
+using namespace Hub;
+using testing::ElementsAre;
+
+namespace {
+
+/// A story of 45 lines, a poll of seven answers, and a post whose title holds brackets.
+constexpr std::string_view FeedSeed = R"(
+- {by: LumtreeTeam, hoursAgo: 50, type: Status, pinned: true, title: "Rules [read me]", text: Be kind.}
+- {by: LumtreeTeam, hoursAgo: 40, type: Status, brand: Vornash, pinned: true, title: Gadgets, text: a}
+- {by: LumtreeTeam, hoursAgo: 30, type: Status, circle: Announcements, brand: Event, title: Party, text: b}
+- {by: goldencomet7351, hoursAgo: 20, type: Poll, title: Too many, content: {Question: Pick, Answers: [a, b, c, d, e, f, g]}}
+- by: mintwizard5540
+  hoursAgo: 10
+  type: Fiction
+  brand: SKRL
+  title: The long tale
+  text: Once upon a time.
+  comments: &lines [)";
+
+std::string SeedWithStory() {
+    std::string seed(FeedSeed);
+    for (int line = 1; line <= 45; ++line)
+        seed += fmt::format("{}[amberotter4172, Line {}]", line > 1 ? ", " : "", line);
+    return seed + "]\n";
+}
+
+class NewsfeedScreen : public SignedInTest {
+protected:
+    NewsfeedScreen() : SignedInTest(WithSeed("community/posts.yaml", SeedWithStory())) {
+        StartGame();
+    }
+
+    Ref<Play_Newsfeed_UIScreen> OpenFeed() {
+        const auto screen = Assets::Load<vyxEventUI_ScreenObject>("hub/newsfeed/screen");
+        screen->Open();
+        Play(1);
+        return screen->GetAttachedScript<Play_Newsfeed_UIScreen>();
+    }
+
+    static NewsfeedPostModel::Pointer Post(const std::string& brand, NewsfeedContentType type,
+                                           bool pinned = false) {
+        return MakePost({.brand = brand, .contentType = type, .pinned = pinned, .postId = "9"});
+    }
+
+    NewsfeedPostModel::Pointer Find(const Ref<Play_Newsfeed_UIScreen>& feed,
+                                    const std::string& title) {
+        for (const auto& post : feed->GetController()->GetRootPosts()) {
+            if (post->Title == title)
+                return post;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(NewsfeedScreen, TheFiltersAskForAndLetThroughWhatTheyName) {
+    PlayAs("bluefox1");
+    const auto feed = OpenFeed();
+    feed->GetTypeDropdown().SetValue(feed->GetTypeDropdown().FindOption("Picture"));
+    EXPECT_EQ(feed->GetFilterStringFromType(), "Image");
+    feed->GetTypeDropdown().SetValue(feed->GetTypeDropdown().FindOption("Discussion"));
+    EXPECT_EQ(feed->GetFilterStringFromType(), "Status");
+    feed->GetBrandDropdown().SetValue(feed->GetBrandDropdown().FindOption("Ember Sky Dragons"));
+    EXPECT_EQ(feed->GetFilterStringForBrands(), "SKRL");
+
+    using Type = NewsfeedContentType;
+    struct Case {
+        std::string type, brand;
+        NewsfeedPostModel::Pointer post;
+        bool passes;
+    };
+    const Case cases[] = {
+        {"All", "All", Post("SKRL", Type::Status), true},
+        {"Discussion", "Ember Sky Dragons", Post("SKRL", Type::Status), true},
+        {"Discussion", "Ember Sky Dragons", Post("BRKW", Type::Status), false},
+        {"Poll", "All", Post("SKRL", Type::Status), false},
+        // A pinned Vornash post passes every brand and the comic filter.
+        {"Comic", "Brookwick Mysteries", Post("Vornash", Type::Status, true), true},
+        {"All", "Event", Post("Event", Type::Status), true},
+        // The comic club's posts show only in the club.
+        {"All", "All", Post("WCC", Type::Comic), false},
+    };
+    for (const Case& test : cases) {
+        feed->GetTypeDropdown().SetValue(feed->GetTypeDropdown().FindOption(test.type));
+        feed->GetBrandDropdown().SetValue(feed->GetBrandDropdown().FindOption(test.brand));
+        EXPECT_EQ(feed->CheckPostValidForFilters(*test.post), test.passes)
+            << test.type << " " << test.brand << " " << test.post->Brand;
+    }
+}
+
+TEST_F(NewsfeedScreen, AnOldestFirstStoryStartsOnItsOldestPage) {
+    PlayAs("bluefox1");
+    const auto feed = OpenFeed();
+    const auto story = Find(feed, "The long tale");
+    ASSERT_TRUE(story);
+    EXPECT_EQ(story->NumChildPosts, 45);
+    feed->OpenDetailView(story);
+    Play();
+    const auto comments = feed->GetObject()->GetComponentInChildren<Play_Newsfeed_DetailView_Comments>();
+    // Pages count from 0: 45 lines make pages 0 to 2, and the oldest come last.
+    EXPECT_EQ(comments->GetPage(), 2);
+    const std::vector<std::string> texts = TextsOf(comments);
+    ASSERT_FALSE(texts.empty());
+    EXPECT_NE(std::ranges::find(texts, "Line 1"), texts.end());
+    EXPECT_EQ(std::ranges::find(texts, "Line 45"), texts.end());
+}
+
+TEST_F(NewsfeedScreen, APollShowsNoMoreThanFiveAnswers) {
+    PlayAs("bluefox1");
+    const auto feed = OpenFeed();
+    const auto poll = Find(feed, "Too many");
+    ASSERT_TRUE(poll);
+    feed->OpenDetailView(poll);
+    Play();
+    const auto texts = TextsOf(feed->GetObject()->FindDescendant("Detail Content")->GetRect());
+    EXPECT_EQ(std::ranges::count(texts, "e"), 1);
+    EXPECT_EQ(std::ranges::count(texts, "f"), 0);
+}
+
+TEST_F(NewsfeedScreen, LinkTitlesComeFromTheLinkedPosts) {
+    PlayAs("bluefox1");
+    std::string answer = "none";
+    NewsfeedLinkUtility::AddLinkTitles("See [000-001] or [zzz-zzz]!",
+                                       {this, [&answer](const std::string& text) { answer = text; }});
+    Play();
+    EXPECT_EQ(answer, "See [000-001|Rules (read me)] or [Invalid Link]!");
+    NewsfeedLinkUtility::AddLinkTitles("No links", {this, [&answer](const std::string& text) {
+                                           answer = text;
+                                       }});
+    EXPECT_EQ(answer, "No links");
+}
+
+TEST_F(NewsfeedScreen, ReadingTheAnnouncementsLowersTheMarker) {
+    PlayAs("bluefox1");
+    std::vector<bool> answers;
+    const auto keep = [&answers](bool hasNew) { answers.push_back(hasNew); };
+    AnnouncementsNotifications::CheckForNewPosts({this, keep});
+    Play();
+    AnnouncementsNotifications::MarkAsRead();
+    EXPECT_TRUE(vyxPrefs::HasKey(AnnouncementsNotifications::SAVE_KEY));
+    AnnouncementsNotifications::CheckForNewPosts({this, keep});
+    Play();
+    EXPECT_THAT(answers, ElementsAre(true, false));
+}
+
+}
