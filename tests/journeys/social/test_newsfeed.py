@@ -51,6 +51,8 @@ def close_post(player):
 
 def test_a_member_reads_filters_and_pages_through_the_feed(stage):
     player = member_in_newsfeed(stage)
+    # The chat's greeting passes over everything for a moment.
+    player.wait_for_no_text(re.compile(r" joined$"), timeout=30)
     player.check_layout()
     player.choose("Type", "Poll")
     player.wait_for_text("Pick your dragon")
