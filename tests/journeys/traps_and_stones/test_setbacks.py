@@ -33,6 +33,13 @@ def test_a_lost_level_pays_nothing_and_a_won_one_is_kept_across_a_restart(stage)
     clock = player.get(traps.GAME, "sessionData")["attemptsUsed"], player.object("Scene Environment").position
     player.wait(3)
     assert player.object("Scene Environment").position == clock[1]
+    player.tap("Objectives")
+    player.wait_for_text("Catch up to Trap")
+    assert player.sees("BRONZE")
+    player.check_layout()
+    player.tap("Got it!", under="Screens")
+    player.tap("How to play")
+    player.tap("Screens/Instructions/Panel/Close")
     player.tap("Keep playing")
     traps.miss(player)
     traps.read_stories(player)
