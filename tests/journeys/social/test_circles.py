@@ -1,5 +1,6 @@
 """Players make circles, join them in every way, and their leaders run them."""
 
+import json
 import re
 
 from lumtree import island
@@ -126,3 +127,41 @@ def test_a_private_circle_takes_a_request_and_an_invitation(stage):
     sam.tap("Accept", index=0)
     sam.wait_for_text("Only the quietest owls.")
     sam.wait_for_text("3 / 50")
+
+
+def test_a_circle_of_five_visits_its_own_island_and_talks_in_its_room(stage):
+    pip = island.member(stage, "bluefox1")
+    create_circle(pip, "Night Owls", "We stay up for the stars.", "Discussion", "Public")
+    view_own_circle(pip, "Night Owls")
+    assert not pip.control("Visit Island").enabled
+
+    server = stage.server
+    tokens = [server.register(name) for name in ("redowl1", "redowl2", "redowl3")]
+    status, text = server.request("GET", "api/v1/misc/circles/list", token=tokens[0])
+    circle = json.loads(text)[0]
+    assert status == 200 and circle["circleName"] == "Night Owls"
+    for token in tokens:
+        status, _ = server.request("POST", f"api/v1/misc/circles/join?circleId={circle['circleId']}",
+                                   token=token)
+        assert status == 200
+
+    kit = island.member(stage, "bluefox2")
+    open_circles(kit)
+    kit.tap("Join", index=0)
+    kit.wait_for_text("We stay up for the stars.")
+    pip.tap("Page/Back")
+    view_own_circle(pip, "Night Owls")
+    pip.wait_for_text("5 / 50")
+    pip.tap("Visit Island")
+    pip.wait_for_scene("CIRCLE_island", timeout=60)
+    island.wait_until_free(pip)
+    kit.tap("Visit Island")
+    kit.wait_for_scene("CIRCLE_island", timeout=60)
+    island.wait_until_free(kit)
+    pip.wait_for_text("bluefox2 joined")
+
+    pip.tap("Chat Area/Chat")
+    assert not pip.control("Open/Scope").enabled, "a circle's island talks in its room only"
+    pip.fill("Say something nice...", "Welcome to our island!")
+    pip.tap("Send")
+    kit.wait_for_text("bluefox1: Welcome to our island!")
