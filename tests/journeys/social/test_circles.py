@@ -82,6 +82,10 @@ def test_a_public_circle_is_joined_by_tile_and_code_then_handed_over_and_deleted
     pip.tap("About Popup/Window/Body/Save")
     acknowledge(pip, "sent to our mods for approval")
 
+    pip.tap("Settings")
+    pip.choose("Visibility/Choice", "Private")
+    acknowledge(pip, "Your Circle's visibility has been set to Private.")
+
     pip.tap("Leave")
     pip.tap("bluefox2")
     pip.tap("Leader Popup/Window/Body/Next")
@@ -127,6 +131,20 @@ def test_a_private_circle_takes_a_request_and_an_invitation(stage):
     sam.tap("Accept", index=0)
     sam.wait_for_text("Only the quietest owls.")
     sam.wait_for_text("3 / 50")
+
+    sam.tap("Reading")
+    sam.fill("The book you are reading", "The Owl Who Was Afraid of the Dark")
+    sam.tap("Submit Status")
+    acknowledge(sam, "Your status will be updated")
+    sam.tap("Report", index=0)
+    sam.fill("Tell us what happened", "Someone wrote an unkind description.")
+    sam.tap("Send Report")
+    acknowledge(sam, "Your report has been sent")
+
+    pip.tap("Members Popup/Window/Close")
+    pip.tap("Settings")
+    pip.tap("Players may ask to join")
+    acknowledge(pip, "Invites to your Circle have been disabled.")
 
 
 def test_a_circle_of_five_visits_its_own_island_and_talks_in_its_room(stage):
