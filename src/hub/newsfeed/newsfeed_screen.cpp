@@ -6,6 +6,7 @@
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/dropdown.h"
 #include "hub/audio/audio_manager.h"
+#include "hub/circles/groups_screen.h"
 #include "hub/comics/comic_creator.h"
 #include "hub/comics/comic_preview_creator.h"
 #include "hub/newsfeed/newsfeed_creators.h"
@@ -15,6 +16,7 @@
 #include "hub/newsfeed/newsfeed_post_cell.h"
 #include "hub/sign_in/sign_in_screen.h"
 #include "ui/dialogs/vyx_dialog.h"
+#include "ui/events/vyx_event.h"
 #include "ui/screens/event_ui_screen.h"
 #include "ui/screens/screen_canvas.h"
 #include "world/session/island_manager.h"
@@ -26,8 +28,8 @@ LUM_DESCRIBE(Hub::Play_Newsfeed_UIScreen, Engine::Behaviour,
                     m_LoadingSpinner, m_NoPostsObject, m_NoPostsText, m_OrderSortFilterDropdown,
                     m_TypeSortFilterDropdown, m_BrandSortFilterDropdown, m_BrandDropdownArrow,
                     m_CreateButton, m_CreateButtonWCC, m_RegisterButton, m_ExitButtonParent,
-                    m_FirstExitButtonParent, m_LinkErrorPopup, m_MinimumTimeBetweenFetches,
-                    m_NormalNoPostsText, m_GuestNoPostsText),
+                    m_FirstExitButtonParent, m_LinkErrorPopup, OpenGroupsUIScreenEvent,
+                    m_MinimumTimeBetweenFetches, m_NormalNoPostsText, m_GuestNoPostsText),
              Methods(OnExitPressed, CloseNewsfeedFirstTime, ShowCreateStatusScreen,
                      ShowCreateRoleplayScreen, ShowCreateFictionScreen, ShowCreatePollScreen,
                      ShowCreateComicScreen, OnOrderingFilterChanged, OnTypeFilterChanged,
@@ -282,8 +284,15 @@ void Play_Newsfeed_UIScreen::CheckForPreOpenedDetailView() {
 void Play_Newsfeed_UIScreen::OnExitPressed() {
     if (m_WrenfieldComicClubEnabled)
         DisableWrenfieldComicClub();
-    // TODO(wire): Play_Groups_UIScreen::ViewGroup or ViewGroupsBoardTab(0) after
-    // OpenGroupsUIScreenEvent when ExitToCirclesBoard is set
+    if (ExitToCirclesBoard && OpenGroupsUIScreenEvent) {
+        OpenGroupsUIScreenEvent->FireEvent(this);
+        if (const Ref<Play_Groups_UIScreen> circles = Play_Groups_UIScreen::Instance()) {
+            if (CircleToOpenTo && CircleToOpenTo->circleId)
+                circles->ViewGroup(*CircleToOpenTo->circleId);
+            else
+                circles->ViewGroupsBoardTab(false);
+        }
+    }
     CircleToOpenTo.reset();
     ExitToCirclesBoard = false;
     Close();

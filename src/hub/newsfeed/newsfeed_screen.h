@@ -5,6 +5,7 @@
 #include "hub/newsfeed/newsfeed_flags.h"
 
 namespace Ui {
+class vyxEvent;
 class vyxEventUI_ScreenCanvas;
 class vyxEventUI_ScreenObject;
 }
@@ -159,6 +160,8 @@ private:
     Ref<SceneObject> m_BrandDropdownArrow;
     Ref<SceneObject> m_CreateButton;
     Ref<SceneObject> m_CreateButtonWCC;
+    /// Opens the circles screen, for the way back from a circle's posts.
+    Ref<Ui::vyxEvent> OpenGroupsUIScreenEvent;
     Ref<SceneObject> m_RegisterButton;
     Ref<SceneObject> m_ExitButtonParent;
     Ref<SceneObject> m_FirstExitButtonParent;

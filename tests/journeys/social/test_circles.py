@@ -49,6 +49,10 @@ def test_a_public_circle_is_joined_by_tile_and_code_then_handed_over_and_deleted
     code = circle_code(pip)
     assert re.fullmatch(r"[0-9a-z]{3}(-[0-9a-z]{3})+", code)
     assert pip.text_of("Page/Members Title/Count") == "1 / 50"
+    pip.tap("Posts")
+    pip.wait_for_text("Newsfeed")
+    pip.tap("Newsfeed (OPEN)/Safe Area/Back")
+    pip.wait_for_text("Circle code: " + code)
 
     kit = island.member(stage, "bluefox2")
     open_circles(kit)
