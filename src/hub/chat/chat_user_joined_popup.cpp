@@ -26,20 +26,20 @@ void ChatUIUserJoinedPopupEntry::OnCreate() {
 
 void ChatUIUserJoinedPopupEntry::Initialize(const std::string& a_DisplayName) {
     m_Text->SetText("<b>" + a_DisplayName + "</b> joined");
-    if (m_ContentMask) {
-        const float height = m_ContentMask->GetHeight();
-        m_ContentMask->SetHeight(0);
-        StartRoutine(Reveal(height));
-    }
+    if (m_ContentMask)
+        StartRoutine(Reveal());
     CallLater(m_Duration, {this, &ChatUIUserJoinedPopupEntry::Die});
 }
 
-Routine ChatUIUserJoinedPopupEntry::Reveal(float height) {
+/// Unrolls the notice from its top edge. It grows rather than being uncovered, so that no part of
+/// its text is ever cut off.
+Routine ChatUIUserJoinedPopupEntry::Reveal() {
+    const Ref<SceneObject> content = m_ContentMask->GetObject();
     for (float time = 0; time < REVEAL_SECONDS; time += Time::Delta()) {
-        m_ContentMask->SetHeight(height * time / REVEAL_SECONDS);
+        content->SetLocalScale({1, time / REVEAL_SECONDS, 1});
         co_await NextFrame();
     }
-    m_ContentMask->SetHeight(height);
+    content->SetLocalScale(Vector3::One);
 }
 
 void ChatUIUserJoinedPopupEntry::SetIndex(int a_Rank) {

@@ -6,7 +6,6 @@ namespace Engine {
 class Button;
 class CanvasGroup;
 class Image;
-class RectMask;
 class Text;
 }
 
@@ -40,7 +39,7 @@ public:
 
 private:
     void OnCreate() override;
-    Routine Reveal(float height);
+    Routine Reveal();
     Routine FadeTo(float alpha, float seconds, bool destroyAfter);
 
     float m_Duration = 3;
@@ -51,6 +50,7 @@ private:
     Ref<Button> m_Button;
     Ref<Image> m_UserImage;
     Ref<Text> m_Text;
+    /// What unrolls as the notice appears.
     Ref<RectTransform> m_ContentMask;
 
     LUM_TYPE(ChatUIUserJoinedPopupEntry)
