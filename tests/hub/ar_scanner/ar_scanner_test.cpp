@@ -2,7 +2,9 @@
 #include "core/save/vyx_prefs.h"
 #include "engine/base/files.h"
 #include "engine/content/content_folder.h"
+#include "engine/input/input_feed.h"
 #include "engine/platform/image_tracker.h"
+#include "engine/render/camera.h"
 #include "engine/render/picture/picture.h"
 #include "hub/ar_scanner/ar_launcher.h"
 #include "hub/ar_scanner/ar_reward_controller.h"
@@ -99,6 +101,30 @@ TEST_F(Scanner, AnItemHidesAfterItsPictureIsGoneAndIsCollectedOnce) {
     m_Tracker->ShowPicture(Cover("lighthouse-cipher"));
     Play();
     EXPECT_FALSE(Item("lighthouse-cipher"));
+}
+
+TEST_F(Scanner, OfTwoItemsUnderATapTheNearerIsCollected) {
+    const Ref<Camera> camera = m_Controller->GetCamera();
+    const Vector3 eye = camera->GetObject()->GetPosition();
+    const Vector3 lift{0, 0.07f, 0};
+    const Vector3 near{0, 0.762f, 0.02f};
+    const Vector3 far = eye + (near + lift - eye) * 1.5f - lift;
+    const auto model = [](const char* name) {
+        return Assets::Load<ARScannerItemModel>(fmt::format("hub/ar_scanner/models/{}", name));
+    };
+    // The nearer comes second in the items' order, so the first hit would be the wrong one.
+    m_Controller->SpawnItemTemplate(model("cheese_moon"), far, Quaternion::Identity, false);
+    m_Controller->SpawnItemTemplate(model("lighthouse_cipher"), near, Quaternion::Identity, false);
+    Play();
+    const Vector3 point = camera->WorldToScreenPoint(near + lift);
+    InputFeed::MoveMouse({point.x, point.y});
+    InputFeed::PressMouse();
+    Play();
+    InputFeed::ReleaseMouse();
+    Play();
+    ASSERT_TRUE(RewardScreen()->IsOpen());
+    const auto texts = TextsOf(RewardScreen()->GetUIScreenCanvas());
+    EXPECT_NE(std::ranges::find(texts, "Reader's Cap"), texts.end());
 }
 
 TEST_F(Scanner, ClosingThePrizeWithoutCollectingLeavesTheItem) {

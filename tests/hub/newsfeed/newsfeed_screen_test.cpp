@@ -103,7 +103,8 @@ TEST_F(NewsfeedScreen, AnOldestFirstStoryStartsOnItsOldestPage) {
     EXPECT_EQ(story->NumChildPosts, 45);
     feed->OpenDetailView(story);
     Play();
-    const auto comments = feed->GetObject()->GetComponentInChildren<Play_Newsfeed_DetailView_Comments>();
+    const auto comments =
+        feed->GetObject()->GetComponentInChildren<Play_Newsfeed_DetailView_Comments>();
     // Pages count from 0: 45 lines make pages 0 to 2, and the oldest come last.
     EXPECT_EQ(comments->GetPage(), 2);
     const std::vector<std::string> texts = TextsOf(comments);
@@ -127,13 +128,13 @@ TEST_F(NewsfeedScreen, APollShowsNoMoreThanFiveAnswers) {
 TEST_F(NewsfeedScreen, LinkTitlesComeFromTheLinkedPosts) {
     PlayAs("bluefox1");
     std::string answer = "none";
-    NewsfeedLinkUtility::AddLinkTitles("See [000-001] or [zzz-zzz]!",
-                                       {this, [&answer](const std::string& text) { answer = text; }});
+    NewsfeedLinkUtility::AddLinkTitles(
+        "See [000-001] or [zzz-zzz]!",
+        {this, [&answer](const std::string& text) { answer = text; }});
     Play();
     EXPECT_EQ(answer, "See [000-001|Rules (read me)] or [Invalid Link]!");
-    NewsfeedLinkUtility::AddLinkTitles("No links", {this, [&answer](const std::string& text) {
-                                           answer = text;
-                                       }});
+    NewsfeedLinkUtility::AddLinkTitles(
+        "No links", {this, [&answer](const std::string& text) { answer = text; }});
     EXPECT_EQ(answer, "No links");
 }
 
