@@ -85,6 +85,26 @@ def test_a_member_makes_a_comic_that_another_reads(stage, gateway, tmp_path, mon
     player.wait_until(lambda: gateway.seen("^20[01] POST /api/v2/newsfeed$"), "the comic post")
     player.wait_until(lambda: trophies_earned(player), "the comic trophy")
 
+    player.tap("OK", under="Sending")
+    player.choose("Order", "Latest")
+    player.choose("Type", "Comic")
+    player.wait_for_text("Rocket Day")
+    for _ in range(10):
+        if player.can_tap("Edit"):
+            break
+        player.wheel("Posts", -2)
+        player.wait(0.3)
+    player.tap("Edit")
+    player.tap("Edit", under="Edit Menu")
+    player.wait_until(lambda: player.control("Editor/Title").value == "Rocket Day", "the comic")
+    assert not player.control("My picture").enabled
+    player.tap("Finish")
+    player.tap("New panel")
+    player.tap("Finish")
+    player.wait_until(lambda: player.sees("Rocket Day") and player.can_tap("Post it!"), "the panels")
+    player.tap("Post it!")
+    player.wait_until(lambda: len(gateway.seen("^20[01] POST /api/v2/newsfeed$")) == 2, "the update")
+
     reader = stage.player(server=gateway.url)
     start.register(reader)
     reader.wait_until(lambda: reader.can_tap("News") or reader.can_tap("Let's Play!"), "the menu")
@@ -98,6 +118,6 @@ def test_a_member_makes_a_comic_that_another_reads(stage, gateway, tmp_path, mon
     reader.tap("Rocket Day")
     reader.wait_for("Detail/Close Detail")
     shown = lambda: [panel for panel in reader.objects("Detail/Comic Panel") if panel.onScreen]
-    reader.wait_until(lambda: len(shown()) == 2, "both panels")
+    reader.wait_until(lambda: len(shown()) == 3, "the three panels")
     reader.check_layout()
 
