@@ -88,3 +88,32 @@ TEST_F(ComicPreviews, ARequesterForgetsOnCleanupAndNeverSharesAWaitingRequest) {
 }
 
 }
+
+namespace {
+
+class ComicViewerLayout : public EngineTest {};
+
+TEST_F(ComicViewerLayout, TheBarsAreInsetToTheComicsWidth) {
+    // The view's lower anchor at 0.1 of a 600-high parent gives an inset of 60; the comic is
+    // 200 narrower than the view, so the bars come in 100 more on each side.
+    const Ref<SceneObject> root = Spawn(R"(
+name: Viewer
+rect: {size: [1000, 600]}
+components:
+  Hub.ComicCreation.ComicViewerGUIManager: {viewBounds: ./View, comicView: ./View/Comic, topPanel: ./Top, bottomPanel: ./Bottom}
+children:
+  - {name: View, rect: {anchor: [0, 0.1, 1, 0.9]}, children: [{name: Comic, rect: {size: [800, 300]}}]}
+  - {name: Top, rect: {anchor: top-row, height: 40}}
+  - {name: Bottom, rect: {anchor: bottom-row, height: 40}}
+)");
+    RunFrames();
+    const auto rect = [&](const char* path) {
+        return root->FindChild(path)->GetComponent<RectTransform>();
+    };
+    EXPECT_EQ(rect("View")->GetOffsetMin(), Vector2(60, 0));
+    EXPECT_EQ(rect("View")->GetOffsetMax(), Vector2(-60, 0));
+    EXPECT_EQ(rect("Top")->GetOffsetMin().x, 160);
+    EXPECT_EQ(rect("Bottom")->GetOffsetMax().x, -160);
+}
+
+}
