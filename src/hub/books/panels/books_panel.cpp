@@ -133,12 +133,13 @@ void BookPodium_Books::RefreshBookList() {
     Play_BookPodium_UIScreen::SetCurrentLanguage(m_BookEntityList.front().LANGUAGE);
 }
 
-Ref<BookPodium_BookInfo> BookPodium_Books::FindCard(const std::string& isbn) const {
+std::vector<Ref<BookPodium_BookInfo>> BookPodium_Books::CardsOf(const std::string& isbn) const {
+    std::vector<Ref<BookPodium_BookInfo>> found;
     for (const auto& [language, cards] : m_BookPodiumDisplayList)
         for (const Ref<BookPodium_BookInfo>& card : cards)
             if (card && card->Model().ISBN == isbn)
-                return card;
-    return nullptr;
+                found.push_back(card);
+    return found;
 }
 
 std::vector<Ref<BookPodium_BookInfo>> BookPodium_Books::Cards() const {
@@ -154,24 +155,28 @@ void BookPodium_Books::UpdateBookInfoDisplay(const std::string& isbn) {
     const Ref<BooksController> books = BooksController::Instance();
     const std::optional<BookModel> model = books->GetBookByISBN(isbn);
     const std::optional<BookEntityModel> entry = books->GetBookEntityModelByISBN(isbn);
-    const Ref<BookPodium_BookInfo> card = FindCard(isbn);
-    if (model && card) {
+    if (model) {
         const BookPodiumBook data{.Model = *model,
                                   .BookCover = books->GetBookCoverByISBN(isbn),
                                   .AudioExcerptURL = entry ? entry->AUDIOBOOK : "",
                                   .PDFURL = entry ? entry->PDF : ""};
-        card->Initialise(data, CardZone(), std::string(CardAction));
-        card->GetObject()->SetActive(entry && entry->LANGUAGE ==
-                                                  Play_BookPodium_UIScreen::CurrentLanguage());
+        // Every card of the book, for a book that two lists share has two.
+        for (const Ref<BookPodium_BookInfo>& card : CardsOf(isbn)) {
+            card->Initialise(data, CardZone(), std::string(CardAction));
+            card->GetObject()->SetActive(entry && entry->LANGUAGE ==
+                                                      Play_BookPodium_UIScreen::CurrentLanguage());
+        }
     }
     if (m_LoadingSpinner)
         m_LoadingSpinner->SetActive(false);
 }
 
 void BookPodium_Books::OnLanguageChanged(const std::string& language) {
-    for (size_t i = 0; i < m_ISBNList.size() && i < m_BookEntityList.size(); ++i)
-        if (const Ref<BookPodium_BookInfo> card = FindCard(m_ISBNList[i]))
-            card->GetObject()->SetActive(m_BookEntityList[i].LANGUAGE == language);
+    // By group, so that a book that two lists share shows both its cards.
+    for (const auto& [groupLanguage, cards] : m_BookPodiumDisplayList)
+        for (const Ref<BookPodium_BookInfo>& card : cards)
+            if (card)
+                card->GetObject()->SetActive(groupLanguage == language);
 }
 
 void BookPodium_Books::ShowErrorMessage() {

@@ -48,7 +48,7 @@ private:
     void ShowErrorMessage();
     void CloseErrorMessage();
     void OnErrorMessageHidden();
-    Ref<BookPodium_BookInfo> FindCard(const std::string& isbn) const;
+    std::vector<Ref<BookPodium_BookInfo>> CardsOf(const std::string& isbn) const;
     std::string CardZone() const;
 
     /// In the order the languages were first met.
