@@ -73,3 +73,34 @@ TEST_F(SelfieQuests, ASitterOutfitCountsEachMatchingPiece) {
             << worn.front() << " " << worn.size();
     }
 }
+
+TEST_F(SelfieQuests, AZoneNeedsThePlayerInsideAndEnoughOthersBeside) {
+    Testing::WirePeer server =
+        EnterRoom({Visitor(9, "redowl2", {3, 0, 3}), Visitor(10, "greencat3", {-12, 0, -12})});
+    Pass(1);
+    const auto zone = [](int others) {
+        return Spawn(fmt::format(R"(
+position: [3, 0, 3]
+components:
+  BoxCollider: {{size: [5, 4, 5], center: [0, 2, 0], isTrigger: true}}
+  World.CheckPlayerSelfieInTrigger: {{m_CheckCollider: ., m_TrophyToUnlock: ZONE, m_MinOtherPlayersRequired: {}}})",
+                                 others));
+    };
+    const auto gained = [] {
+        const int before = Hub::TrophyProgress::Current()->GetProgress("ZONE");
+        World::SelfieCamera::NotifySelfieTaken();
+        return Hub::TrophyProgress::Current()->GetProgress("ZONE") - before;
+    };
+    const Ref<SceneObject> one = zone(1);
+    const Ref<SceneObject> two = zone(2);
+    Pass(0.5);
+    EXPECT_EQ(gained(), 0);
+
+    Local()->SetPosition(3, 3);
+    Pass(1);
+    // One other player stands in the zone, the second far away.
+    EXPECT_EQ(gained(), 1);
+    DestroyNow(one);
+    EXPECT_EQ(gained(), 0);
+    DestroyNow(two);
+}
