@@ -19,6 +19,7 @@ def test_a_new_player_is_guided_from_the_creator_to_the_main_island(stage):
     tutorial.shop(player)
     tutorial.travel(player)
     player.wait_for_scene(start.MAIN_ISLAND, timeout=60)
+    tutorial.close_farewell(player)
 
     player.restart()
     player.tap("Play", under="Title")

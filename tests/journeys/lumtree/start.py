@@ -80,6 +80,7 @@ def arrive(player, island=MAIN_ISLAND):
         player.wait_for_scene(island, timeout=60)
         close_tour_complete(player)
         player.wait_until(lambda: _is_in_room_or_alone(player), "the room", 40)
+        tutorial.close_farewell(player)
     player.wait_for_scene(island)
     player.wait_until(lambda: not player.objects(component="Ui.LoadingScreen"),
                       "the loading screen to go")
@@ -91,7 +92,8 @@ def _is_in_room_or_alone(player):
     manager = "World.IslandManager"
     if not player.objects(component=manager) or not player.get(manager, "m_IsReady"):
         return False
-    if player.can_tap("Sign Up") or player.get(manager, "m_IsOfflineMode"):
+    # A guest is offered an account, and never gets a room.
+    if player.objects("Side Buttons/Register") or player.get(manager, "m_IsOfflineMode"):
         return True
     local = player.get("World.IslandPlayerManager", "m_localPlayer")
     return bool(local) and bool(player.get("World.IslandPlayer", "m_OwnerID", of=local.split("/")[-1]))

@@ -94,6 +94,13 @@ def travel(player, island_name="Main"):
     player.tap("Go!")
 
 
+def close_farewell(player):
+    """The main island says that the tour is over, once."""
+    player.wait_for_text("Tour complete!", timeout=30)
+    player.tap("Let's Play!")
+    player.wait_for_no_text("Tour complete!")
+
+
 def pass_through(player):
     """From the arrival on Welcome Isle to the start of the flight to the main island."""
     meet_pip(player)
