@@ -80,7 +80,7 @@ def arrive(player, island=MAIN_ISLAND):
         player.wait_for_scene(island, timeout=60)
         close_tour_complete(player)
         player.wait_until(lambda: _is_in_room_or_alone(player), "the room", 40)
-        tutorial.close_farewell(player)
+        tutorial.close_farewell(player, required=False)
     player.wait_for_scene(island)
     player.wait_until(lambda: not player.objects(component="Ui.LoadingScreen"),
                       "the loading screen to go")

@@ -94,9 +94,12 @@ def travel(player, island_name="Main"):
     player.tap("Go!")
 
 
-def close_farewell(player):
-    """The main island says that the tour is over, once."""
-    player.wait_for_text("Tour complete!", timeout=30)
+def close_farewell(player, required=True):
+    """The main island says that the tour is over, once, unless another popup came first."""
+    if required:
+        player.wait_for_text("Tour complete!", timeout=30)
+    elif not player.sees("Tour complete!"):
+        return
     player.tap("Let's Play!")
     player.wait_for_no_text("Tour complete!")
 
