@@ -15,6 +15,8 @@
 #include "hub/newsfeed/newsfeed_screen.h"
 #include "hub/newsfeed/newsfeed_video_player.h"
 #include "hub/profile/names/nickname_manager.h"
+#include "hub/profile/names/signature_manager.h"
+#include "hub/profile/portraits/avatar_portrait_creator.h"
 #include "hub/progress/daily_goals/daily_goals_manager.h"
 #include "hub/progress/trophies/trophy_progress.h"
 #include "ui/screens/screen_canvas.h"
@@ -28,11 +30,13 @@ LUM_DESCRIBE(Hub::Play_Newsfeed_PostContent, Engine::Behaviour,
                     m_PollView, m_Poll, m_VideoView, m_VideoTitle, m_VideoPlayer, m_ComicView,
                     m_Comic))
 LUM_DESCRIBE(Hub::Play_Newsfeed_Post, Engine::Behaviour,
-             Fields(m_TitleText, m_UserNameText, m_LikesText, m_BrandText, m_AgeText,
-                    m_CommentsText, m_BrandIcon, m_LikeImage, m_BookmarkImage, m_LikeOn, m_LikeOff,
-                    m_BookmarkOn, m_BookmarkOff, m_ReportButton, m_EditButton, m_PinMark,
-                    m_Background, m_PinBackgroundColour, m_CircleButton, m_CircleText, m_Content),
-             Methods(LikePost, ToggleBookmarkPost, OpenDetailView, BeginReport, OpenEditDropdown))
+             Fields(m_TitleText, m_UserNameText, m_SignatureText, m_Avatar, m_DefaultAvatar,
+                    m_LikesText, m_BrandText, m_AgeText, m_CommentsText, m_BrandIcon, m_LikeImage,
+                    m_BookmarkImage, m_LikeOn, m_LikeOff, m_BookmarkOn, m_BookmarkOff,
+                    m_ReportButton, m_EditButton, m_PinMark, m_Background, m_PinBackgroundColour,
+                    m_CircleButton, m_CircleText, m_Content),
+             Methods(LikePost, ToggleBookmarkPost, OpenDetailView, BeginReport, OpenEditDropdown,
+                     ViewCircle))
 LUM_DESCRIBE(Hub::Play_Newsfeed_InfiniteScrollContent, Ui::InfiniteScrollBase)
 
 namespace Hub {
@@ -220,8 +224,10 @@ void Play_Newsfeed_Post::Initialize(Ref<Play_Newsfeed_UIScreen> screen,
     const Ref<NewsfeedBrands> brands = NewsfeedBrands::Get();
     m_BrandText->SetText("#" + brands->GetBrandNameFromBrandID(post->Brand));
     m_BrandText->GetObject()->SetActive(!post->Brand.empty());
-    if (m_BrandIcon)
+    if (m_BrandIcon) {
         m_BrandIcon->SetSprite(brands->GetSpriteFromBrandID(post->Brand));
+        m_BrandIcon->GetObject()->SetActive(!post->Brand.empty());
+    }
     const bool showsAge = post->PostedDate != DateTime::Min() && LoginManager::IsLoggedIn();
     m_AgeText->GetObject()->SetActive(showsAge);
     if (showsAge)
@@ -256,6 +262,22 @@ void Play_Newsfeed_Post::Initialize(Ref<Play_Newsfeed_UIScreen> screen,
 void Play_Newsfeed_Post::OnNicknameArrived(const std::string& author, const std::string& nickname) {
     if (m_Post && m_Post->UserName == author && !nickname.empty())
         m_UserNameText->SetText(nickname);
+}
+
+void Play_Newsfeed_Post::OnSignatureArrived(const std::string& author,
+                                            const std::string& signature) {
+    if (m_Post && m_Post->UserName == author)
+        m_SignatureText->SetText(signature);
+}
+
+void Play_Newsfeed_Post::OnPortraitArrived(const std::string& author, Ref<Sprite> portrait) {
+    if (!m_Post || m_Post->UserName != author)
+        return;
+    if (!portrait) {
+        Log::Error("[NewsfeedPost] Failed to fetch avatar portrait for player '{}'", author);
+        return;
+    }
+    m_Avatar->SetSprite(portrait);
 }
 
 void Play_Newsfeed_Post::ShowLike() {
@@ -308,6 +330,12 @@ void Play_Newsfeed_Post::BeginReport() {
     if (!m_Post || CheckLoginStatus())
         return;
     m_Screen->GetReportPopup()->Initialize(m_Post);
+}
+
+void Play_Newsfeed_Post::ViewCircle() {
+    if (!m_Post || CheckLoginStatus() || !m_Post->CircleID)
+        return;
+    m_Screen->ShowGroupDetails(*m_Post->CircleID);
 }
 
 void Play_Newsfeed_Post::OpenEditDropdown() {

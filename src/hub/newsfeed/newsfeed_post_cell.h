@@ -92,15 +92,21 @@ public:
     void OpenDetailView();
     void BeginReport();
     void OpenEditDropdown();
+    void ViewCircle();
 
 private:
     void OnSetData(const std::shared_ptr<NewsfeedPostModel>& data) override;
     void OnNicknameArrived(const std::string& author, const std::string& nickname);
+    void OnSignatureArrived(const std::string& author, const std::string& signature);
+    void OnPortraitArrived(const std::string& author, Ref<Sprite> portrait);
     void ShowLike();
     void ShowBookmark();
 
     Ref<Text> m_TitleText;
     Ref<Text> m_UserNameText;
+    Ref<Text> m_SignatureText;
+    Ref<Image> m_Avatar;
+    Ref<Sprite> m_DefaultAvatar;
     Ref<Text> m_LikesText;
     Ref<Text> m_BrandText;
     Ref<Text> m_AgeText;

@@ -1,5 +1,6 @@
 #include "hub/newsfeed/newsfeed_screen.h"
 
+#include "backend/groups/groups_api.h"
 #include "backend/login/login_manager.h"
 #include "backend/server/r2u_server_manager.h"
 #include "engine/scene/scenes.h"
@@ -299,14 +300,14 @@ void Play_Newsfeed_UIScreen::OnExitPressed() {
 }
 
 void Play_Newsfeed_UIScreen::CloseNewsfeedFirstTime() {
-    Log::Error("Closing newsfeed first time - asking yes/no");
+    Log::Info("Closing newsfeed first time - asking yes/no");
     vyxDialog::DisplayDialog("Exiting Newsfeed", "Would you like to enter the Lumtree game?", "Yes",
                              {this, &Play_Newsfeed_UIScreen::ConfirmCloseNewsfeedFirstTime}, "No",
                              {});
 }
 
 void Play_Newsfeed_UIScreen::ConfirmCloseNewsfeedFirstTime() {
-    Log::Error("Confirmed closing newsfeed first time");
+    Log::Info("Confirmed closing newsfeed first time");
     m_ShowNewsfeedFirstExitButton = false;
     Close();
 }
@@ -343,6 +344,19 @@ void Play_Newsfeed_UIScreen::OpenSignInScreen() {
             signIn->SetPlayGuestButtonActive(false);
     }
     Close();
+}
+
+void Play_Newsfeed_UIScreen::ShowGroupDetails(int64_t circleId) {
+    ShowSpinner(true);
+    const auto answer = [this, circleId](const std::string& error,
+                                         const std::optional<CircleWithMembersModel>& circle) {
+        ShowSpinner(false);
+        if (!error.empty() || !circle)
+            return Log::Error("Failed to fetch group with ID [{}].", circleId);
+        // TODO(wire): Play_Groups_GroupPopup::Show for circle->circleModel, closing into
+        // Play_Groups_MyGroupScreen::OpenNewsfeed
+    };
+    GroupsAPI::GetCircleWithMembers(circleId, {this, answer});
 }
 
 void Play_Newsfeed_UIScreen::ShowPostsByUser(const std::string& userName) {

@@ -72,6 +72,8 @@ public:
     void FollowLink(const std::string& code);
     void OpenDetailView(const Post& post);
     void OpenSignInScreen();
+    /// The popup of a post's circle.
+    void ShowGroupDetails(int64_t circleId);
     void ShowCreateStatusScreen();
     void ShowCreateRoleplayScreen();
     void ShowCreateFictionScreen();
