@@ -7,6 +7,7 @@
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/dropdown.h"
 #include "engine/ui/widgets/input_field.h"
+#include "hub/circles/groups_screen.h"
 #include "hub/comics/comic.h"
 #include "hub/newsfeed/newsfeed_brands.h"
 #include "hub/newsfeed/newsfeed_link_utility.h"
@@ -15,8 +16,8 @@
 LUM_DESCRIBE(Hub::Play_Newsfeed_BrandPicker, Engine::Behaviour, Fields(m_Dropdown))
 LUM_DESCRIBE(Hub::Play_Newsfeed_CreateStatus, Engine::Behaviour,
              Fields(m_TitleInput, m_StatusInput, m_CharacterCount, m_HeaderText, m_PreviewPanel,
-                    m_PreviewText, m_PublishButton, m_Spinner, m_BrandPicker, m_SubmittedPopup,
-                    m_CharacterLimit),
+                    m_PreviewText, m_PublishButton, m_Spinner, m_BrandPicker, m_CircleSelector,
+                    m_SubmittedPopup, m_CharacterLimit),
              Methods(OnTextUpdated, PreviewStatus, PublishStatus, HidePreview, Close))
 LUM_DESCRIBE(Hub::Play_Newsfeed_ComicManager, Engine::Behaviour, Fields(m_SubmittedPopup))
 LUM_DESCRIBE(Hub::Play_Newsfeed_CreatePoll, Engine::Behaviour,
@@ -102,7 +103,12 @@ void Play_Newsfeed_CreateStatus::ShowScreen(NewsfeedContentType type,
     m_Type = type;
     m_HeaderText->SetText(HeaderOf(type));
     m_BrandPicker->Select("");
-    // TODO(wire): GroupSelectorButton: the post's circle, or none for a new post
+    if (m_CircleSelector) {
+        std::optional<CircleModel> circle;
+        if (post && post->CircleID)
+            circle = CircleModel{.circleId = post->CircleID, .circleName = post->CircleName};
+        m_CircleSelector->SetSelectedCircle(circle);
+    }
     if (post) {
         m_TitleInput->SetText(post->Title);
         m_StatusInput->SetText(NewsfeedLinkUtility::ConvertForEditing(post->GetContent()));
@@ -150,7 +156,11 @@ void Play_Newsfeed_CreateStatus::PublishStatus() {
         m_ToEdit->Content = NewsfeedTextContentModel::GetJsonFromTextContentModel({m_FinalText});
         m_ToEdit->Brand = brand;
     } else {
-        m_Controller->CreateStatus(title, m_FinalText, brand, m_Type, std::nullopt, "");
+        const std::optional<CircleModel> circle =
+            m_CircleSelector ? m_CircleSelector->GetSelectedCircle() : std::nullopt;
+        m_Controller->CreateStatus(title, m_FinalText, brand, m_Type,
+                                   circle ? circle->circleId : std::nullopt,
+                                   circle ? circle->circleName : "");
     }
     Close();
     SetShown(m_SubmittedPopup, true);

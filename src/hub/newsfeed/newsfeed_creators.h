@@ -13,6 +13,7 @@ class Text;
 
 namespace Hub {
 
+class GroupSelectorButton;
 class Play_Newsfeed_UIScreen;
 
 namespace ComicCreation {
@@ -59,6 +60,8 @@ private:
     Ref<Button> m_PublishButton;
     Ref<SceneObject> m_Spinner;
     Ref<Play_Newsfeed_BrandPicker> m_BrandPicker;
+    /// The circle to post in, if any.
+    Ref<GroupSelectorButton> m_CircleSelector;
     Ref<SceneObject> m_SubmittedPopup;
     int m_CharacterLimit = 500;
 
