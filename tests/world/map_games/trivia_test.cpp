@@ -339,3 +339,29 @@ children:
     EXPECT_THAT(says(), ElementsAre("Hello!"));
     TakeErrors();
 }
+
+TEST_F(TriviaTest, UnreadableSettingsOpenNothingAndUnreadableResultsCountAsNone) {
+    Testing::WirePeer server = EnterRoom();
+    server.Send(MAPGAME_START_ENROLL.ToClient({MapGameType::BRKW_TRIVIA, 60, Bytes{1}}));
+    Pass();
+    EXPECT_EQ(game->GetGameState(), MapGameState::INACTIVE);
+    EXPECT_THAT(TakeErrors(), testing::Not(testing::IsEmpty()));
+
+    OpenEnrolment(server);
+    Enrol(server);
+    server.Send(MAPGAME_START_GAME.ToClient({true, {LocalId}, Bytes{0xFF}}));
+    Pass();
+    EXPECT_EQ(game->GetGameState(), MapGameState::PLAYING);
+    EXPECT_EQ(Shown("Trivia HUD/In Game/Playing/Question Card/Question"), "");
+    server.Send(TRIVIA_BETWEEN_QUESTION.ToClient(true));
+    server.Send(MAPGAME_END_GAME.ToClient({Bytes{0xFF, 0xFF}}));
+    Pass();
+    EXPECT_EQ(game->GetGameState(), MapGameState::ENDED);
+    EXPECT_TRUE(Play_MPG_Leaderboard_UIScreen::GetEntries().empty());
+    EXPECT_THAT(Play_MPG_Leaderboard_UIScreen::GetStats(),
+                ElementsAre("<b>Correct Answers:</b> 0", "<b>Incorrect Answers:</b> 3"));
+    // The pay follows the reveals, whatever the results said.
+    const Hub::RewardScreenData& card = Hub::Play_Rewards_UIScreen::GetQueuedRewards().back();
+    EXPECT_EQ(card.Tokens, 5);
+    TakeErrors();
+}
