@@ -8,6 +8,7 @@
 #include "world/map_games/map_game_triggers.h"
 #include "world/map_games/map_game_ui_base.h"
 #include "world/map_games/play_area_components.h"
+#include "world/map_games/screen_announcement.h"
 #include "world/map_games/spawning.h"
 #include "world/map_games/trivia/trivia_game.h"
 
@@ -327,4 +328,25 @@ TEST_F(MapGamePartsTest, EachGamesDataFileNamesTheIslandOfItsModel) {
     EXPECT_GE(files, 1);
     EXPECT_EQ(MapGameDataFile::Find(MapGameType::TLMR_SNOWWHITEANDSEEK), nullptr)
         << "hide-and-seek is never offered";
+}
+
+TEST_F(MapGamePartsTest, AScreenAnnouncementStandsWhereItIsToldAndGoes) {
+    const auto announcement = Spawn(R"(
+from: ui/canvas
+components: {World.MapGame_ScreenAnnouncement: {m_UIText: ./Panel/Words, m_RootRectTransform: ./Panel}}
+children:
+  - {name: Panel, active: false, rect: {size: [200, 80]}, children: [{name: Words, components: {Text: ~}}]})")
+                                  ->GetComponent<MapGame_ScreenAnnouncement>();
+    announcement->Show("Over here!", {0.25f, 0.75f});
+    RunFrames(2);
+    const Ref<SceneObject> panel = announcement->GetObject()->FindChild("Panel");
+    ASSERT_TRUE(panel->IsActive());
+    EXPECT_EQ(panel->FindChild("Words")->GetComponent<Text>()->GetText(), "Over here!");
+    const Vector2 screen = Screen::GetSize();
+    EXPECT_NEAR(panel->GetPosition().x, 0.25f * screen.x, 1);
+    EXPECT_NEAR(panel->GetPosition().y, 0.75f * screen.y, 1);
+    announcement->ShowAt({0.5f, 0.5f});
+    EXPECT_EQ(panel->FindChild("Words")->GetComponent<Text>()->GetText(), "Over here!");
+    announcement->Hide();
+    EXPECT_FALSE(panel->IsActive());
 }
