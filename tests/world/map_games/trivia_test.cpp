@@ -365,3 +365,21 @@ TEST_F(TriviaTest, UnreadableSettingsOpenNothingAndUnreadableResultsCountAsNone)
     EXPECT_EQ(card.Tokens, 5);
     TakeErrors();
 }
+
+TEST_F(TriviaTest, ANewcomerDuringPlayIsHiddenFromThePlayersUntilTheEnd) {
+    Testing::WirePeer server = EnterRoom({Visitor(Bo, "redcat1")});
+    OpenEnrolment(server);
+    Enrol(server);
+    Start(server, true, {LocalId, Bo});
+    Players()->SpawnPlayer(Visitor(Cy, "greenowl1"));
+    RunFrames(4);
+    const Ref<IslandPlayer> newcomer = Players()->GetIslandPlayer(Cy);
+    ASSERT_TRUE(newcomer);
+    EXPECT_FALSE(newcomer->IsModelWanted());
+    EXPECT_TRUE(Players()->GetIslandPlayer(Bo)->IsModelWanted());
+
+    server.Send(MAPGAME_END_GAME.ToClient({ToWire(TriviaEndModel{})}));
+    Pass();
+    EXPECT_TRUE(newcomer->IsModelWanted());
+    TakeErrors();
+}
