@@ -350,3 +350,20 @@ children:
     announcement->Hide();
     EXPECT_FALSE(panel->IsActive());
 }
+
+TEST_F(MapGamePartsTest, AQuestionListReadsItsFileAndDrawsEachQuestionOnce) {
+    AddContent("Data/Trivia/TriviaQuestions.txt", "One?\na\nb\nc\nd\nTwo?\na\nb\nc\nd\n");
+    AddContent("list.asset.yaml", "class: World.BRKW_TriviaQuestionList");
+    const auto list = Assets::Load<BRKW_TriviaQuestionList>("list");
+    list->LoadFromFile();
+    ASSERT_EQ(list->NumQuestions(), 2);
+    EXPECT_EQ(list->GetQuestionByIndex(1)->Question(), "Two?");
+    EXPECT_EQ(list->GetQuestionByIndex(2), nullptr);
+    std::set<std::string> drawn;
+    for (int draw = 0; draw < 2; ++draw)
+        drawn.insert(list->GetRandomQuestion()->Question());
+    EXPECT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(list->GetRandomQuestion(), nullptr) << "all asked: no endless drawing";
+    list->ResetAskedQuestions();
+    EXPECT_TRUE(list->GetRandomQuestion());
+}
