@@ -1,5 +1,7 @@
 #include "services/map_games/map_game_rules.h"
 
+#include "services/map_games/chicken_chaser_rules.h"
+#include "services/map_games/spotlight_dodge_rules.h"
 #include "services/map_games/trivia_rules.h"
 
 namespace Services {
@@ -8,6 +10,10 @@ std::unique_ptr<MapGameRules> MakeMapGameRules(MapGameType type) {
     switch (type) {
     case MapGameType::BRKW_TRIVIA:
         return std::make_unique<TriviaRules>();
+    case MapGameType::ZQVU_SPOTLIGHTDODGE:
+        return std::make_unique<SpotlightDodgeRules>();
+    case MapGameType::ZQVU_CHICKENCHASER:
+        return std::make_unique<ChickenChaserRules>();
     default:
         return nullptr;
     }
