@@ -36,7 +36,7 @@ LUM_DESCRIBE(Hub::Play_Newsfeed_Post, Engine::Behaviour,
                     m_ReportButton, m_EditButton, m_PinMark, m_Background, m_PinBackgroundColour,
                     m_CircleButton, m_CircleText, m_Content),
              Methods(LikePost, ToggleBookmarkPost, OpenDetailView, BeginReport, OpenEditDropdown,
-                     ViewCircle))
+                     ViewCircle, OnUserProfileButton_Clicked))
 LUM_DESCRIBE(Hub::Play_Newsfeed_InfiniteScrollContent, Ui::InfiniteScrollBase)
 
 namespace Hub {
@@ -248,6 +248,23 @@ void Play_Newsfeed_Post::Initialize(Ref<Play_Newsfeed_UIScreen> screen,
     ShowLike();
     ShowBookmark();
     const std::string author = post->UserName;
+    if (m_Avatar) {
+        m_Avatar->SetSprite(m_DefaultAvatar);
+        // Only an account may ask for others' looks.
+        if (LoginManager::IsOnline()) {
+            AvatarPortraitCreator::GetPlayerAvatarPortrait(
+                author, {this, [this, author](Ref<Sprite> portrait) {
+                             OnPortraitArrived(author, portrait);
+                         }});
+        }
+    }
+    if (m_SignatureText) {
+        m_SignatureText->SetText("");
+        SignatureManager::GetPlayerSignature(
+            author, {this, [this, author](const ModeratedText& signature, bool) {
+                         OnSignatureArrived(author, signature.value_or(""));
+                     }});
+    }
     NicknameManager::GetPlayerNickname(author,
                                        {this, [this, author](const ModeratedText& nickname, bool) {
                                             OnNicknameArrived(author, nickname.value_or(""));
@@ -273,8 +290,9 @@ void Play_Newsfeed_Post::OnSignatureArrived(const std::string& author,
 void Play_Newsfeed_Post::OnPortraitArrived(const std::string& author, Ref<Sprite> portrait) {
     if (!m_Post || m_Post->UserName != author)
         return;
+    // A player who has not made an avatar yet keeps the stand-in face.
     if (!portrait) {
-        Log::Error("[NewsfeedPost] Failed to fetch avatar portrait for player '{}'", author);
+        Log::Warning("[NewsfeedPost] Failed to fetch avatar portrait for player '{}'", author);
         return;
     }
     m_Avatar->SetSprite(portrait);
@@ -330,6 +348,11 @@ void Play_Newsfeed_Post::BeginReport() {
     if (!m_Post || CheckLoginStatus())
         return;
     m_Screen->GetReportPopup()->Initialize(m_Post);
+}
+
+void Play_Newsfeed_Post::OnUserProfileButton_Clicked() {
+    if (m_Post)
+        m_Screen->OpenUserProfile(m_Post->UserName);
 }
 
 void Play_Newsfeed_Post::ViewCircle() {

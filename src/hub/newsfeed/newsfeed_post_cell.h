@@ -93,6 +93,7 @@ public:
     void BeginReport();
     void OpenEditDropdown();
     void ViewCircle();
+    void OnUserProfileButton_Clicked();
 
 private:
     void OnSetData(const std::shared_ptr<NewsfeedPostModel>& data) override;

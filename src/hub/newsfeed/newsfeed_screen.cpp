@@ -15,6 +15,7 @@
 #include "hub/newsfeed/newsfeed_link_utility.h"
 #include "hub/newsfeed/newsfeed_popups.h"
 #include "hub/newsfeed/newsfeed_post_cell.h"
+#include "hub/profile/screen/profile_screen.h"
 #include "hub/sign_in/sign_in_screen.h"
 #include "ui/dialogs/vyx_dialog.h"
 #include "ui/events/vyx_event.h"
@@ -23,14 +24,15 @@
 #include "world/session/island_manager.h"
 
 LUM_DESCRIBE(Hub::Play_Newsfeed_UIScreen, Engine::Behaviour,
-             Fields(m_ScreenCanvas, m_ScreenObject, m_SignInScreen, m_Controller, m_List,
-                    m_DetailView, m_StatusCreator, m_PollCreator, m_ReportPopup, m_ComicCreator,
-                    m_ComicManager, m_ComicPreviewCreator, m_EditDropdown, m_LoadingOverlay,
-                    m_LoadingSpinner, m_NoPostsObject, m_NoPostsText, m_OrderSortFilterDropdown,
-                    m_TypeSortFilterDropdown, m_BrandSortFilterDropdown, m_BrandDropdownArrow,
-                    m_CreateButton, m_CreateButtonWCC, m_RegisterButton, m_ExitButtonParent,
-                    m_FirstExitButtonParent, m_LinkErrorPopup, OpenGroupsUIScreenEvent,
-                    m_MinimumTimeBetweenFetches, m_NormalNoPostsText, m_GuestNoPostsText),
+             Fields(m_ScreenCanvas, m_ScreenObject, m_SignInScreen, m_ProfileScreen, m_Controller,
+                    m_List, m_DetailView, m_StatusCreator, m_PollCreator, m_ReportPopup,
+                    m_ComicCreator, m_ComicManager, m_ComicPreviewCreator, m_EditDropdown,
+                    m_LoadingOverlay, m_LoadingSpinner, m_NoPostsObject, m_NoPostsText,
+                    m_OrderSortFilterDropdown, m_TypeSortFilterDropdown, m_BrandSortFilterDropdown,
+                    m_BrandDropdownArrow, m_CreateButton, m_CreateButtonWCC, m_RegisterButton,
+                    m_ExitButtonParent, m_FirstExitButtonParent, m_LinkErrorPopup,
+                    OpenGroupsUIScreenEvent, m_MinimumTimeBetweenFetches, m_NormalNoPostsText,
+                    m_GuestNoPostsText),
              Methods(OnExitPressed, CloseNewsfeedFirstTime, ShowCreateStatusScreen,
                      ShowCreateRoleplayScreen, ShowCreateFictionScreen, ShowCreatePollScreen,
                      ShowCreateComicScreen, OnOrderingFilterChanged, OnTypeFilterChanged,
@@ -344,6 +346,20 @@ void Play_Newsfeed_UIScreen::OpenSignInScreen() {
             signIn->SetPlayGuestButtonActive(false);
     }
     Close();
+}
+
+void Play_Newsfeed_UIScreen::OpenUserProfile(const std::string& userName) {
+    if (m_WrenfieldComicClubEnabled || !m_ProfileScreen)
+        return;
+    const int order = m_ScreenCanvas->GetCanvas()->GetSortingOrder();
+    const Ref<Ui::vyxEventUI_ScreenObject> profile = m_ProfileScreen;
+    const auto opened = [profile, order, userName] {
+        profile->GetUIScreenCanvas()->GetCanvas()->SetSortingOrder(order + 1);
+        if (const auto screen = profile->GetAttachedScript<Play_PlayerProfile_UIScreen>())
+            screen->Initialize(Play_PlayerProfile_Data(userName));
+    };
+    Close();
+    profile->Open({}, {profile, opened});
 }
 
 void Play_Newsfeed_UIScreen::ShowGroupDetails(int64_t circleId) {

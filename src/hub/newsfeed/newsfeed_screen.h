@@ -72,6 +72,8 @@ public:
     void FollowLink(const std::string& code);
     void OpenDetailView(const Post& post);
     void OpenSignInScreen();
+    /// Leaves the newsfeed for a player's profile; not in the comic club.
+    void OpenUserProfile(const std::string& userName);
     /// The popup of a post's circle.
     void ShowGroupDetails(int64_t circleId);
     void ShowCreateStatusScreen();
@@ -142,6 +144,7 @@ private:
     Ref<Ui::vyxEventUI_ScreenCanvas> m_ScreenCanvas;
     Ref<Ui::vyxEventUI_ScreenObject> m_ScreenObject;
     Ref<Ui::vyxEventUI_ScreenObject> m_SignInScreen;
+    Ref<Ui::vyxEventUI_ScreenObject> m_ProfileScreen;
     Ref<NewsfeedController> m_Controller;
     Ref<Play_Newsfeed_InfiniteScrollContent> m_List;
     Ref<Play_Newsfeed_DetailView> m_DetailView;

@@ -223,3 +223,13 @@ def test_the_comic_club_locks_the_feed_to_its_own_comics(stage):
     player.tap("News")
     player.wait_for_text("Welcome to Lumtree!")
     assert player.control("Order").enabled
+
+
+def test_an_authors_name_leads_to_their_profile(stage):
+    player = member_in_newsfeed(stage)
+    player.choose("Order", "Latest")
+    player.choose("Type", "Poll")
+    player.wait_for_text("Blanket. Cocoa. Chapter nine.")
+    player.tap("Puff")
+    player.wait_for_text("cosypuffin2918")
+    assert not player.sees("Where do you read best?")
