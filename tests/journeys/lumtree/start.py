@@ -78,7 +78,6 @@ def arrive(player, island=MAIN_ISLAND):
         tutorial.pass_through(player)
         # The carpet brings no loading screen that waits for the room.
         player.wait_for_scene(island, timeout=60)
-        close_tour_complete(player)
         player.wait_until(lambda: _is_in_room_or_alone(player), "the room", 40)
         tutorial.close_farewell(player, required=False)
     player.wait_for_scene(island)
@@ -97,13 +96,6 @@ def _is_in_room_or_alone(player):
         return True
     local = player.get("World.IslandPlayerManager", "m_localPlayer")
     return bool(local) and bool(player.get("World.IslandPlayer", "m_OwnerID", of=local.split("/")[-1]))
-
-
-def close_tour_complete(player):
-    """It greets a player on the first island after the tour."""
-    player.wait_for_text("Tour complete!")
-    player.tap("Let's Play!")
-    player.wait_until(lambda: not player.sees("Tour complete!"), "the tour's greeting to close")
 
 
 def close_game_of_the_day(player):
