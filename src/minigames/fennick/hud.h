@@ -1,0 +1,293 @@
+#pragma once
+
+#include "engine/ui/widgets/widget.h"
+#include "minigames/fennick/game_data.h"
+#include "minigames/framework/pauseable.h"
+
+namespace Engine {
+class CanvasGroup;
+class Image;
+class SpriteShapeController;
+class Text;
+}
+
+namespace Dudu {
+class DefaultButton;
+class ObjectivesRangeInfoMessage;
+class ScrollableLevelSelectMenu;
+class Motion;
+class SequenceMotion;
+class UICircleShape;
+}
+
+namespace Fennick {
+
+class SuperColliderBlueprintUnlockedMessage;
+class SuperColliderHelpMessage;
+class SuperColliderInteractionHelpMessage;
+class SuperColliderMaskTransition;
+class SuperColliderSmashMessage;
+class SuperColliderStartGameMessage;
+class SuperColliderTitleScreen;
+
+enum class PlayOptionMode { EDIT = 0, PLAYING = 1 };
+
+/// Starts a run.
+class SuperColliderPlayButton : public Widget, public ClickHandler, public Dudu::IPauseable {
+public:
+    Event<> onPressed;
+    Ref<SceneObject> containerTransform;
+    Ref<CanvasGroup> highlightCanvasGroup;
+    bool isInteractionEnabled = true;
+    Vector3 containerOriginPosition;
+
+    void ResetToStart();
+    /// The glow pulses `repeatTotal` times.
+    void PlayHighlight(int repeatTotal);
+    void PlayHighlightReset();
+    void PlayBounce(int repeatTotal);
+    void PlayBounceReset();
+    void AnimateIn(float startDelay);
+    void AnimateOut(float startDelay);
+    void Pause() override;
+    void Resume() override;
+
+protected:
+    void OnCreate() override;
+    void OnPointerClick(const PointerEvent& pointer) override;
+
+    LUM_TYPE(SuperColliderPlayButton)
+};
+
+/// Ends a run and sets the level up again.
+class SuperColliderStopButton : public Widget, public ClickHandler, public Dudu::IPauseable {
+public:
+    Event<> onPressed;
+    Ref<SceneObject> containerTransform;
+    bool isInteractionEnabled = true;
+    Ref<Dudu::Motion> pulseScaleMotion;
+    Vector3 containerOriginPosition;
+
+    void ResetToStart();
+    /// Swells and shrinks until stopped.
+    void PlayScalePulse();
+    void StopScalePulse();
+    void AnimateIn(float startDelay);
+    void AnimateOut(float startDelay);
+    void Pause() override;
+    void Resume() override;
+
+protected:
+    void OnCreate() override;
+    void OnPointerClick(const PointerEvent& pointer) override;
+
+    LUM_TYPE(SuperColliderStopButton)
+};
+
+/// Play while setting up, stop while the balls run.
+class SuperColliderPlayOptionMenu : public Behaviour, public Dudu::IPauseable {
+public:
+    PlayOptionMode playMode = PlayOptionMode::EDIT;
+    Ref<SuperColliderPlayButton> playButton;
+    Ref<SuperColliderStopButton> stopButton;
+    Ref<SceneObject> containerTransform;
+    Ref<SceneObject> hitAreaTransform;
+    bool isAnimatedIn = true;
+    Vector3 containerOriginPosition;
+
+    void ResetToStart();
+    void SetMode(PlayOptionMode value, bool isAnimated);
+    void SetInteractionEnabled(bool value);
+    void SetVisible(bool value);
+    void SetAnimatedOut();
+    void AnimateIn(float startDelay);
+    void AnimateOut(float startDelay);
+    void Pause() override;
+    void Resume() override;
+
+protected:
+    void OnCreate() override;
+
+    LUM_TYPE(SuperColliderPlayOptionMenu)
+};
+
+/// One of the two clay tools on the mode switch.
+class SuperColliderDrawingModeOptionItem : public Behaviour, public Dudu::IPauseable {
+public:
+    Ref<SceneObject> containerTransform;
+    Ref<Image> highlightImage;
+
+    void PlayHighlight();
+    void PlayBounce();
+    void Pause() override;
+    void Resume() override;
+
+    LUM_TYPE(SuperColliderDrawingModeOptionItem)
+};
+
+/// Switches between drawing and erasing clay.
+class SuperColliderDrawingModeMenu : public Widget, public ClickHandler, public Dudu::IPauseable {
+public:
+    Event<> onChanged;
+    Ref<SceneObject> drawOptionObject;
+    Ref<SceneObject> eraseOptionObject;
+    Ref<SuperColliderDrawingModeOptionItem> drawingItem;
+    Ref<SuperColliderDrawingModeOptionItem> eraseItem;
+    Ref<SceneObject> containerTransform;
+    Ref<SceneObject> hitAreaTransform;
+    bool isInteractionEnabled = true;
+    DrawPathMode drawMode = DrawPathMode::CREATE;
+    Vector3 containerOriginPosition;
+
+    void ResetToStart();
+    /// Raises `onChanged` once the switch has moved.
+    void SetMode(DrawPathMode value, bool isAnimated);
+    void SetInteractionEnabled(bool value) { isInteractionEnabled = value; }
+    void SetVisible(bool value);
+    void SetAnimatedOut();
+    void AnimateIn(float startDelay);
+    void AnimateOut(float startDelay);
+    void Pause() override;
+    void Resume() override;
+
+protected:
+    void OnCreate() override;
+    void OnPointerClick(const PointerEvent& pointer) override;
+
+    LUM_TYPE(SuperColliderDrawingModeMenu)
+};
+
+/// Takes every clay path away.
+class SuperColliderClearDrawingButton : public Widget,
+                                        public ClickHandler,
+                                        public Dudu::IPauseable {
+public:
+    Event<> onPressed;
+    Ref<SceneObject> containerTransform;
+    Ref<SceneObject> hitAreaTransform;
+    Ref<Image> highlightImage;
+    bool isInteractionEnabled = true;
+    Vector3 containerOriginPosition;
+
+    void ResetToStart();
+    void PlayHighlight();
+    void PlayBounce();
+    void SetInteractionEnabled(bool value) { isInteractionEnabled = value; }
+    void SetVisible(bool value);
+    void SetAnimatedOut();
+    void AnimateIn(float startDelay);
+    void AnimateOut(float startDelay);
+    void Pause() override;
+    void Resume() override;
+
+protected:
+    void OnCreate() override;
+    void OnPointerClick(const PointerEvent& pointer) override;
+
+    LUM_TYPE(SuperColliderClearDrawingButton)
+};
+
+/// The ring that shows the share of clay left.
+class SuperColliderClayUsedAmountBar : public Behaviour, public Dudu::IPauseable {
+public:
+    Ref<SpriteShapeController> spriteShapeController;
+    Ref<Text> valueTextField;
+    Ref<SceneObject> containerTransform;
+    Ref<SceneObject> hitAreaTransform;
+    float radius = 50;
+    float tangentLength = 5;
+    int pointCount = 24;
+    float currentValue = 1;
+    /// 0 to 1, written by its users.
+    float targetValue = 1;
+    Vector3 containerOriginPosition;
+
+    void ResetToStart();
+    void SetVisible(bool value);
+    void SetAnimatedOut();
+    void SetAnimatedIn();
+    void AnimateIn(float startDelay);
+    void AnimateOut(float startDelay);
+    void Pause() override;
+    void Resume() override;
+    /// The ring and the percentage for `currentValue`.
+    void Redraw();
+
+protected:
+    void OnCreate() override;
+    void OnFrame() override;
+
+    LUM_TYPE(SuperColliderClayUsedAmountBar)
+};
+
+/// The game's screen furniture: the tool panels, the clay ring, the options button, and the
+/// screens and messages that come and go over play.
+class SuperColliderHud : public Behaviour, public Dudu::IPauseable {
+public:
+    Ref<Template> TitleScreenTemplate;
+    Ref<Template> ObjectivesInfoMessageTemplate;
+    Ref<Template> LevelSelectMenuTemplate;
+    Ref<Template> MaskTransitionTemplate;
+    Ref<Template> SmashMessageTemplate;
+    Ref<Template> BlueprintUnlockedMessageTemplate;
+    Ref<Template> HelpMessageTemplate;
+    Ref<Template> InteractionHelpMessageTemplate;
+    Ref<Template> StartGameMessageTemplate;
+    Ref<SuperColliderClearDrawingButton> clearDrawingButton;
+    Ref<SuperColliderDrawingModeMenu> drawingModeMenu;
+    Ref<SuperColliderPlayOptionMenu> playOptionMenu;
+    Ref<SuperColliderClayUsedAmountBar> clayUsedAmountBar;
+    Ref<Dudu::DefaultButton> optionsButton;
+    Ref<SceneObject> topContentsTransform;
+    Ref<SceneObject> rightContentsTransform;
+    Ref<SceneObject> leftContentsTransform;
+    Ref<CanvasGroup> topContentsCanvasGroup;
+    Ref<CanvasGroup> rightContentsCanvasGroup;
+    Ref<CanvasGroup> leftContentsCanvasGroup;
+    Ref<SceneObject> messagesTransform;
+    Ref<SceneObject> contentsTransform;
+    Ref<CanvasGroup> canvasGroup;
+    Vector3 topContentOriginPosition;
+    Vector3 rightContentOriginPosition;
+    Vector3 leftContentOriginPosition;
+
+    void Pause() override;
+    void Resume() override;
+    void SetVisible(bool value);
+    void SetAnimatedOut();
+    void AnimateIn(float startDelay, Action<> onComplete = {});
+    void ResetToStart();
+    void ClearMessages();
+    void ClearContent();
+
+    void ShowTitleScreen(float startDelay, Action<> onAnimateOutStarted,
+                         Action<> onAnimateOutCompleted);
+    void ShowBlueprintUnlockedMessage(const std::string& id, float startDelay,
+                                      Action<> onAnimateInStarted, Action<> onAnimateOutStarted,
+                                      Action<> onAnimateOutCompleted);
+    Ref<Dudu::ScrollableLevelSelectMenu> ShowLevelSelectMenu(float startDelay,
+                                                             Action<> onAnimateInComplete,
+                                                             Action<int> onNext, Action<> onBack);
+    Ref<Dudu::ObjectivesRangeInfoMessage> ShowObjectivesInfoMessage(float startDelay);
+    void HideObjectiveInfoMessage();
+    Ref<SuperColliderSmashMessage> ShowSmashMessage(Vector3 position);
+    Ref<SuperColliderHelpMessage> ShowHelpMessage(const std::string& label, float startDelay);
+    Ref<SuperColliderInteractionHelpMessage> ShowInteractionHelpMessage(float startDelay);
+    /// The first help message, after it has been sent out; none when there is none.
+    Ref<SuperColliderHelpMessage> HideHelpMessage();
+    Ref<SuperColliderMaskTransition> GetCurrentMaskTransition() const;
+    /// A new transition, from covered to open.
+    Ref<SuperColliderMaskTransition> AnimateOutMaskTransition(float startDelay,
+                                                              Action<> onComplete);
+    /// A new transition, from open to covered.
+    Ref<SuperColliderMaskTransition> AnimateInMaskTransition(float startDelay, Action<> onComplete);
+    Ref<SuperColliderStartGameMessage> ShowGameStartMessage(float startDelay, Action<> onComplete);
+    void OnEventOptionsPress();
+
+protected:
+    void OnCreate() override;
+
+    LUM_TYPE(SuperColliderHud)
+};
+
+}
