@@ -1,6 +1,7 @@
 #include "services/map_games/map_game_rules.h"
 
 #include "services/map_games/chicken_chaser_rules.h"
+#include "services/map_games/frozen_fight_rules.h"
 #include "services/map_games/spotlight_dodge_rules.h"
 #include "services/map_games/trivia_rules.h"
 
@@ -14,6 +15,8 @@ std::unique_ptr<MapGameRules> MakeMapGameRules(MapGameType type) {
         return std::make_unique<SpotlightDodgeRules>();
     case MapGameType::ZQVU_CHICKENCHASER:
         return std::make_unique<ChickenChaserRules>();
+    case MapGameType::TLMR_FROZENFIGHT:
+        return std::make_unique<FrozenFightRules>();
     default:
         return nullptr;
     }

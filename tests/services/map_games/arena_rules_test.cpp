@@ -1,12 +1,13 @@
 #include "engine/base/json.h"
-#include "network/wire/frame_reader.h"
 #include "services/map_games/chicken_chaser_rules.h"
 #include "services/map_games/spotlight_dodge_rules.h"
+#include "support/scripted_round.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 using namespace Services;
+using namespace Testing;
 using namespace NetworkMessages_SpotlightDodge;
 using namespace NetworkMessages_ChickenChaser;
 using testing::ElementsAre;
@@ -15,72 +16,6 @@ using testing::IsEmpty;
 namespace {
 
 constexpr uint32_t Ada = 11, Bo = 12;
-
-/// A round that keeps what its rules say, each frame with who is to hear it.
-class ScriptedRound final : public MapGameRound {
-public:
-    struct Said {
-        std::string to;
-        IncomingMessage frame;
-    };
-
-    ScriptedRound(MapGameType type, std::vector<uint32_t> players)
-        : m_Type(type), m_Players(std::move(players)), m_Random(7) {}
-
-    const std::vector<uint32_t>& GetParticipants() const override { return m_Players; }
-    float GetGameTime() const override { return float(m_Ticks) / 10; }
-    Engine::RandomGenerator& GetRandom() override { return m_Random; }
-    MapGameType GetType() const override { return m_Type; }
-    void SendTo(uint32_t playerId, ByteSpan frame) override {
-        Keep(fmt::format("{}", playerId), frame);
-    }
-    void SendToParticipants(ByteSpan frame) override { Keep("players", frame); }
-    void RelayToParticipants(uint32_t senderId, ByteSpan frame) override {
-        Keep(fmt::format("players but {}", senderId), frame);
-    }
-    void SendToAll(ByteSpan frame) override { Keep("all", frame); }
-    void SendToOthers(uint32_t senderId, ByteSpan frame) override {
-        Keep(fmt::format("all but {}", senderId), frame);
-    }
-    void EndGame() override { ended = true; }
-
-    /// Moves the clock on as the host does, ten ticks a second.
-    void Play(MapGameRules& rules, float seconds) {
-        for (int tick = 0; tick < int(std::lround(seconds * 10)) && !ended; ++tick) {
-            ++m_Ticks;
-            rules.Tick(*this, 0.1f);
-        }
-    }
-    void Leave(uint32_t player) { std::erase(m_Players, player); }
-
-    std::vector<Said> Take() { return std::exchange(m_Said, {}); }
-    template <class Message>
-    std::vector<typename Message::Received> TakeOf(const Message& message) {
-        std::vector<typename Message::Received> models;
-        for (const Said& said : Take()) {
-            if (said.frame.Tag == message.Tag)
-                models.push_back(said.frame.template GetModel<typename Message::Received>());
-        }
-        return models;
-    }
-
-    bool ended = false;
-
-private:
-    void Keep(std::string to, ByteSpan frame) {
-        m_Said.push_back({std::move(to), *FrameReader::ReadWholeFrame(frame)});
-    }
-
-    MapGameType m_Type;
-    std::vector<uint32_t> m_Players;
-    int m_Ticks = 0;
-    Engine::RandomGenerator m_Random;
-    std::vector<Said> m_Said;
-};
-
-IncomingMessage Sent(ByteSpan frame) {
-    return *FrameReader::ReadWholeFrame(frame);
-}
 
 }
 
