@@ -1,0 +1,61 @@
+#include "hub/newsfeed/newsfeed_video_player.h"
+#include "support/engine_test.h"
+
+using namespace Hub;
+using State = Play_Newsfeed_VideoPlayer::PlayerState;
+
+namespace {
+
+class NewsfeedVideo : public EngineTest {
+protected:
+    static Ref<Play_Newsfeed_VideoPlayer> MakePlayer() {
+        return Spawn("components: {VideoPlayer: {}, Hub.Play_Newsfeed_VideoPlayer: "
+                     "{m_VideoPlayer: .}}")
+            ->GetComponent<Play_Newsfeed_VideoPlayer>();
+    }
+};
+
+TEST_F(NewsfeedVideo, TimesReadAsMinutesAndSeconds) {
+    for (const auto& [time, length, text] :
+         {std::tuple{7.9, 150.0, "0:07 / 2:30"}, {59.99, 60.0, "0:59 / 1:00"},
+          {3605.0, 3605.0, "60:05 / 60:05"}, {0.0, 0.0, "0:00 / 0:00"}})
+        EXPECT_EQ(Play_Newsfeed_VideoPlayerUI::TimeText(time, length), text) << time;
+}
+
+TEST_F(NewsfeedVideo, OnlyOneVideoPlaysAtATime) {
+    const auto first = MakePlayer();
+    const auto second = MakePlayer();
+    EXPECT_EQ(first->GetState(), State::Ended);
+    int starts = 0;
+    first->OnVideoStart.Add(first, [&starts] { ++starts; });
+    first->TogglePlayback();
+    EXPECT_EQ(first->GetState(), State::Playing);
+    EXPECT_EQ(starts, 1);
+    EXPECT_TRUE(first->HasPlayed());
+
+    second->TogglePlayback();
+    EXPECT_EQ(second->GetState(), State::Playing);
+    EXPECT_EQ(first->GetState(), State::Paused);
+    // A paused video goes on where it was, without starting again.
+    first->TogglePlayback();
+    EXPECT_EQ(first->GetState(), State::Playing);
+    EXPECT_EQ(second->GetState(), State::Paused);
+    EXPECT_EQ(starts, 1);
+
+    int stops = 0;
+    first->OnVideoStop.Add(first, [&stops] { ++stops; });
+    first->Stop();
+    EXPECT_EQ(first->GetState(), State::Ended);
+    EXPECT_EQ(stops, 1);
+}
+
+TEST_F(NewsfeedVideo, AStillFromAnythingButTheWebIsRefused) {
+    const auto player = MakePlayer();
+    player->LoadVideo("https://example.invalid/v.mp4|_|file:///etc/passwd");
+    RunFrames(2);
+    EXPECT_FALSE(player->GetVideoImagePreview());
+    EXPECT_THAT(m_Log.TakeWarnings(), testing::Contains(testing::HasSubstr("Failed to fetch image")));
+    m_Log.TakeErrors();
+}
+
+}
