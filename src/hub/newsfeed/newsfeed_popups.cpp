@@ -1,11 +1,18 @@
 #include "hub/newsfeed/newsfeed_popups.h"
 
 #include "engine/ui/text/text.h"
+#include "engine/ui/widgets/button.h"
 #include "hub/newsfeed/newsfeed_detail_view.h"
 #include "hub/newsfeed/newsfeed_screen.h"
+#include "hub/profile/names/text_reports.h"
 
 LUM_DESCRIBE(Hub::Play_Newsfeed_ReportPopup, Engine::Behaviour, Fields(m_Screen, m_Text),
              Methods(ConfirmReport, Hide))
+LUM_DESCRIBE(Hub::Play_Newsfeed_ReportSignaturePopup, Engine::Behaviour, Fields(m_Text),
+             Methods(ConfirmReport, Hide))
+LUM_DESCRIBE(Hub::Play_Newsfeed_ReportContainer, Engine::Behaviour,
+             Fields(m_ReportPopup, m_SignatureReportPopup, m_ReportSignatureButton),
+             Methods(ReportPost, ReportUserSignature, Hide))
 LUM_DESCRIBE(Hub::Play_Newsfeed_EditDropdown, Engine::Behaviour, Fields(m_Screen),
              Methods(EditPressed, DeletePressed, BackgroundPressed))
 LUM_DESCRIBE_RECORD(Hub::Play_Newsfeed_LoadingOverlay::DisplayStrings,
@@ -44,6 +51,43 @@ void Play_Newsfeed_ReportPopup::ConfirmReport() {
 }
 
 void Play_Newsfeed_ReportPopup::Hide() {
+    GetObject()->SetActive(false);
+}
+
+void Play_Newsfeed_ReportSignaturePopup::Initialize(const std::string& userName) {
+    GetObject()->SetActive(true);
+    m_UserName = userName;
+    m_Text->SetText("Are you sure you want to report " + userName + "'s signature?");
+}
+
+void Play_Newsfeed_ReportSignaturePopup::ConfirmReport() {
+    ReportSignature.Report(m_UserName);
+    Hide();
+}
+
+void Play_Newsfeed_ReportSignaturePopup::Hide() {
+    GetObject()->SetActive(false);
+}
+
+void Play_Newsfeed_ReportContainer::Initialize(const NewsfeedPostModel::Pointer& post) {
+    m_Post = post;
+    m_ReportPopup->Hide();
+    m_SignatureReportPopup->Hide();
+    m_ReportSignatureButton->SetInteractable(!ReportSignature.HasBeenReported(post->UserName));
+    GetObject()->SetActive(true);
+}
+
+void Play_Newsfeed_ReportContainer::ReportPost() {
+    m_ReportPopup->Initialize(m_Post);
+    Hide();
+}
+
+void Play_Newsfeed_ReportContainer::ReportUserSignature() {
+    m_SignatureReportPopup->Initialize(m_Post->UserName);
+    Hide();
+}
+
+void Play_Newsfeed_ReportContainer::Hide() {
     GetObject()->SetActive(false);
 }
 

@@ -30,6 +30,37 @@ private:
     LUM_TYPE(Play_Newsfeed_ReportPopup)
 };
 
+/// Asks whether a player's signature is to be reported, and reports it once in a run.
+class Play_Newsfeed_ReportSignaturePopup : public Behaviour {
+public:
+    void Initialize(const std::string& userName);
+    void ConfirmReport();
+    void Hide();
+
+private:
+    Ref<Text> m_Text;
+    std::string m_UserName;
+
+    LUM_TYPE(Play_Newsfeed_ReportSignaturePopup)
+};
+
+/// The choice, from a feed cell, between reporting the post and reporting its author's signature.
+class Play_Newsfeed_ReportContainer : public Behaviour {
+public:
+    void Initialize(const NewsfeedPostModel::Pointer& post);
+    void ReportPost();
+    void ReportUserSignature();
+    void Hide();
+
+private:
+    Ref<Play_Newsfeed_ReportPopup> m_ReportPopup;
+    Ref<Play_Newsfeed_ReportSignaturePopup> m_SignatureReportPopup;
+    Ref<Button> m_ReportSignatureButton;
+    NewsfeedPostModel::Pointer m_Post;
+
+    LUM_TYPE(Play_Newsfeed_ReportContainer)
+};
+
 /// Edit and delete, for the author of a post.
 class Play_Newsfeed_EditDropdown : public Behaviour {
 public:

@@ -347,7 +347,7 @@ void Play_Newsfeed_Post::OpenDetailView() {
 void Play_Newsfeed_Post::BeginReport() {
     if (!m_Post || CheckLoginStatus())
         return;
-    m_Screen->GetReportPopup()->Initialize(m_Post);
+    m_Screen->GetReportContainer()->Initialize(m_Post);
 }
 
 void Play_Newsfeed_Post::OnUserProfileButton_Clicked() {

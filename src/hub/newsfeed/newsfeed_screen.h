@@ -20,6 +20,7 @@ class Play_Newsfeed_CreateStatus;
 class Play_Newsfeed_CreatePoll;
 class Play_Newsfeed_ComicCreator;
 class Play_Newsfeed_ReportPopup;
+class Play_Newsfeed_ReportContainer;
 class Play_Newsfeed_EditDropdown;
 class Play_Newsfeed_LoadingOverlay;
 class Play_Newsfeed_ComicCreator;
@@ -112,6 +113,7 @@ public:
     Ref<SceneObject> GetLoadingSpinner() const { return m_LoadingSpinner; }
     Ref<Ui::vyxEventUI_ScreenCanvas> GetScreenCanvas() const { return m_ScreenCanvas; }
     Ref<Play_Newsfeed_ReportPopup> GetReportPopup() const { return m_ReportPopup; }
+    Ref<Play_Newsfeed_ReportContainer> GetReportContainer() const { return m_ReportContainer; }
     Ref<Play_Newsfeed_ComicManager> GetComicManager() const { return m_ComicManager; }
     Ref<ComicCreation::ComicPreviewCreator> GetComicPreviewCreator() const {
         return m_ComicPreviewCreator;
@@ -152,6 +154,7 @@ private:
     Ref<Play_Newsfeed_CreatePoll> m_PollCreator;
     Ref<Play_Newsfeed_ComicCreator> m_ComicCreator;
     Ref<Play_Newsfeed_ReportPopup> m_ReportPopup;
+    Ref<Play_Newsfeed_ReportContainer> m_ReportContainer;
     Ref<Play_Newsfeed_ComicManager> m_ComicManager;
     Ref<ComicCreation::ComicPreviewCreator> m_ComicPreviewCreator;
     Ref<Play_Newsfeed_EditDropdown> m_EditDropdown;

@@ -16,9 +16,10 @@ protected:
 };
 
 TEST_F(NewsfeedVideo, TimesReadAsMinutesAndSeconds) {
-    for (const auto& [time, length, text] :
-         {std::tuple{7.9, 150.0, "0:07 / 2:30"}, {59.99, 60.0, "0:59 / 1:00"},
-          {3605.0, 3605.0, "60:05 / 60:05"}, {0.0, 0.0, "0:00 / 0:00"}})
+    for (const auto& [time, length, text] : {std::tuple{7.9, 150.0, "0:07 / 2:30"},
+                                             {59.99, 60.0, "0:59 / 1:00"},
+                                             {3605.0, 3605.0, "60:05 / 60:05"},
+                                             {0.0, 0.0, "0:00 / 0:00"}})
         EXPECT_EQ(Play_Newsfeed_VideoPlayerUI::TimeText(time, length), text) << time;
 }
 
@@ -54,7 +55,8 @@ TEST_F(NewsfeedVideo, AStillFromAnythingButTheWebIsRefused) {
     player->LoadVideo("https://example.invalid/v.mp4|_|file:///etc/passwd");
     RunFrames(2);
     EXPECT_FALSE(player->GetVideoImagePreview());
-    EXPECT_THAT(m_Log.TakeWarnings(), testing::Contains(testing::HasSubstr("Failed to fetch image")));
+    EXPECT_THAT(m_Log.TakeWarnings(),
+                testing::Contains(testing::HasSubstr("Failed to fetch image")));
     m_Log.TakeErrors();
 }
 
