@@ -15,10 +15,11 @@
 #include "hub/newsfeed/newsfeed_post_cell.h"
 #include "hub/newsfeed/newsfeed_screen.h"
 #include "hub/profile/names/nickname_manager.h"
+#include "hub/profile/portraits/avatar_portrait_creator.h"
 #include "hub/progress/trophies/trophy_progress.h"
 
 LUM_DESCRIBE(Hub::Play_Newsfeed_DetailView_Comment, Engine::Behaviour,
-             Fields(m_Text, m_UserNameText, m_AgeText), Methods(ReportComment))
+             Fields(m_Text, m_UserNameText, m_AgeText, m_Avatar), Methods(ReportComment))
 LUM_DESCRIBE(Hub::Play_Newsfeed_DetailView_Comments, Engine::Behaviour,
              Fields(m_CommentCountText, m_CellParent, m_CellTemplate, m_LoadingObject),
              Methods(OnScrollValueChanged))
@@ -95,6 +96,19 @@ void Play_Newsfeed_DetailView_Comment::Initialize(Ref<Play_Newsfeed_UIScreen> sc
     m_UserNameText->SetText(comment->UserName);
     ShowNickname(m_UserNameText, comment->UserName, "");
     m_AgeText->SetText(TimeSincePosted(*comment, " ago"));
+    if (!m_Avatar)
+        return;
+    ShowPortrait(nullptr);
+    if (IsOwnPost(*comment))
+        ShowPortrait(AvatarPortraitCreator::GetPortrait());
+    else if (LoginManager::IsOnline())
+        AvatarPortraitCreator::GetPlayerAvatarPortrait(comment->UserName,
+                                                       {this, &Self::ShowPortrait});
+}
+
+void Play_Newsfeed_DetailView_Comment::ShowPortrait(Ref<Sprite> portrait) {
+    m_Avatar->SetSprite(portrait);
+    m_Avatar->GetObject()->SetActive(bool(portrait));
 }
 
 void Play_Newsfeed_DetailView_Comment::ReportComment() {

@@ -24,9 +24,12 @@ public:
     void ReportComment();
 
 private:
+    void ShowPortrait(Ref<Sprite> portrait);
+
     Ref<Text> m_Text;
     Ref<Text> m_UserNameText;
     Ref<Text> m_AgeText;
+    Ref<Image> m_Avatar;
 
     Ref<Play_Newsfeed_UIScreen> m_Screen;
     NewsfeedPostModel::Pointer m_Comment;
