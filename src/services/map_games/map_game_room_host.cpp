@@ -100,6 +100,7 @@ void MapGameRoomHost::StartPlay() {
                       MAPGAME_START_GAME.ToClient({IsParticipant(receiver), m_Participants,
                                                    m_Current->GetStartSettings(*this, receiver)}));
     }
+    m_Current->OnPlayStarted(*this);
     SendClock();
     if (m_Participants.empty())
         EndGame();

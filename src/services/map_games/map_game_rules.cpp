@@ -1,7 +1,10 @@
 #include "services/map_games/map_game_rules.h"
 
 #include "services/map_games/chicken_chaser_rules.h"
+#include "services/map_games/falling_cheese_rules.h"
 #include "services/map_games/frozen_fight_rules.h"
+#include "services/map_games/gem_hunt_rules.h"
+#include "services/map_games/hot_dog_scramble_rules.h"
 #include "services/map_games/spotlight_dodge_rules.h"
 #include "services/map_games/trivia_rules.h"
 
@@ -17,6 +20,12 @@ std::unique_ptr<MapGameRules> MakeMapGameRules(MapGameType type) {
         return std::make_unique<ChickenChaserRules>();
     case MapGameType::TLMR_FROZENFIGHT:
         return std::make_unique<FrozenFightRules>();
+    case MapGameType::SKRL_SCAVENGER:
+        return std::make_unique<GemHuntRules>();
+    case MapGameType::VRNA_HOTDOGSCRAMBLE:
+        return std::make_unique<HotDogScrambleRules>();
+    case MapGameType::PLST_CHEESE:
+        return std::make_unique<FallingCheeseRules>();
     default:
         return nullptr;
     }

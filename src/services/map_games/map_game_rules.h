@@ -61,6 +61,8 @@ public:
     virtual void StartGame(MapGameRound& round) {}
     /// The settings of the start message, for one receiver, whether a participant or not.
     virtual Bytes GetStartSettings(MapGameRound& round, uint32_t receiverId) { return {}; }
+    /// Just after the start message has gone to the whole room: what must follow it at once.
+    virtual void OnPlayStarted(MapGameRound& round) {}
     /// Ten times a second during play, after the clock has moved on.
     virtual void Tick(MapGameRound& round, float seconds) {}
     /// A message of the game's own (a tag from 400 up) from a participant, during play. Its model

@@ -1,4 +1,5 @@
 #include "services/map_games/game_data.h"
+#include "services/map_games/map_game_rules.h"
 
 using namespace Services;
 
@@ -20,4 +21,13 @@ TEST(GameData, QuestionsAreDrawnFromTheWholeListAvoidingThoseAsked) {
         EXPECT_EQ(two.GetRandomQuestion({&all.front(), 1}, random).m_Question,
                   all.back().m_Question);
     EXPECT_FALSE(two.GetRandomQuestion(all, random).m_Question.empty()) << "it gives up skipping";
+}
+
+TEST(GameData, TheServerReadsEveryGameItCanRun) {
+    for (const MapGameType type : {MapGameType::BRKW_TRIVIA, MapGameType::SKRL_SCAVENGER,
+                                   MapGameType::VRNA_HOTDOGSCRAMBLE, MapGameType::PLST_CHEESE}) {
+        const std::unique_ptr<MapGameRules> rules = MakeMapGameRules(type);
+        ASSERT_TRUE(rules) << int(type);
+        EXPECT_EQ(rules->GetType(), type);
+    }
 }
