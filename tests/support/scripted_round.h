@@ -58,6 +58,20 @@ public:
         return models;
     }
 
+    /// Takes only the frames of this message, with who each went to, and leaves the others.
+    template <class Message>
+    std::vector<std::pair<std::string, typename Message::Received>>
+    TakeSaid(const Message& message) {
+        std::vector<std::pair<std::string, typename Message::Received>> found;
+        std::erase_if(m_Said, [&](const Said& said) {
+            if (said.frame.Tag != message.Tag)
+                return false;
+            found.emplace_back(said.to, said.frame.template GetModel<typename Message::Received>());
+            return true;
+        });
+        return found;
+    }
+
     bool ended = false;
 
 private:
