@@ -1,0 +1,110 @@
+"""The chicken chase east of Spooky Hollow, from the calendar's call to the pay."""
+
+import json
+import math
+import time
+
+from lumtree import ROOT, island
+from lumtree.player import JourneyFailure
+
+SCENE = "ZQVU_island"
+GAME = json.loads((ROOT / "content/Data/MapGames/ChickenChaser.json").read_text())
+YARD = json.loads((ROOT / "content/Data/ChickenChaser/MapData.json").read_text())
+PEN = YARD["m_RescueBounds"]
+CHICKEN = "World.MapGame_ZQVU_Chicken"
+SAVED = "Chicken HUD/In Game/Playing/Saved/Count"
+
+
+def in_pen(position):
+    centre, size = PEN["m_Position"], PEN["m_Scale"]
+    return (abs(position[0] - centre["x"]) <= size["x"] / 2 + 0.3 and
+            abs(position[2] - centre["y"]) <= size["y"] / 2 + 0.3)
+
+
+def wait_for_enrolment(*players):
+    """The calendar starts at 10:00, and the chickens' next round opens its circle at 10:07:40."""
+    for player in players:
+        player.wait_for_text("Step onto the straw circle", timeout=150)
+
+
+def join(player):
+    island.walk_to(player, "Join Circle")
+    player.wait_for_text("Starts in")
+
+
+def herd(player, seconds):
+    """Walks up behind the chicken nearest to the pen, on the side away from it, again and again."""
+    pen = (PEN["m_Position"]["x"], 0, PEN["m_Position"]["y"])
+    until = time.monotonic() + seconds
+    while time.monotonic() < until and player.sees("/", under="Saved"):
+        loose = [tuple(chicken.position) for chicken in player.objects(component=CHICKEN)
+                 if not in_pen(chicken.position)]
+        if not loose:
+            player.wait(1)
+            continue
+        chicken = min(loose, key=lambda at: math.dist((at[0], at[2]), (pen[0], pen[2])))
+        away = (chicken[0] - pen[0], chicken[2] - pen[2])
+        length = math.hypot(*away) or 1
+        behind = (chicken[0] + away[0] / length * 1.8, 0, chicken[2] + away[1] / length * 1.8)
+        try:
+            island.walk_to(player, behind, near=1, taps=3)
+        except JourneyFailure:
+            pass  # the chicken has run on; go after it again
+
+
+def results(player):
+    """The stat lines, once the results are up, after the reward card if there is one."""
+    player.wait_until(lambda: player.sees("Results") or player.sees("Collect"),
+                      "the results", GAME["m_GameTime"] + 20)
+    for _ in range(5):
+        if not player.sees("Collect"):
+            break
+        player.tap("Collect")
+        player.wait(1)
+    player.wait_for_text("Results")
+    return [text for text in player.texts() if "Herded:" in text]
+
+
+def test_two_players_and_an_onlooker_agree_and_a_leaver_holds_nobody_up(stage):
+    stage.start_server()
+    stage.skip(minutes=6)
+    ada = island.member(stage, "bluefox1", scene=SCENE)
+    bo = island.member(stage, "redcat1", scene=SCENE)
+    cy = island.member(stage, "greenowl1", scene=SCENE)
+    di = island.member(stage, "redowl2", scene=SCENE)
+    wait_for_enrolment(ada, bo, cy, di)
+    for player in (ada, bo, di):
+        join(player)
+
+    ada.wait_for_text("/", under="Saved", timeout=100)
+    assert not cy.sees("Starts in") and not cy.sees("/", under="Saved"), "an onlooker has no HUD"
+    di.quit()
+    ada.wait_until(lambda: ada.objects(component=CHICKEN), "the first chickens", 30)
+    cy.wait_until(lambda: len(cy.objects(component=CHICKEN)) == len(ada.objects(component=CHICKEN)),
+                  "the onlooker to see the same chickens", 10)
+    ada.shot("/tmp/chickens_playing.png")
+    herd(ada, GAME["m_GameTime"])
+
+    ada_lines, bo_lines = results(ada), results(bo)
+    total = next(line for line in ada_lines if line.startswith("Total"))
+    assert total in bo_lines, "both players count the same chickens in the pen"
+    assert not cy.sees("Results")
+    cy.wait_until(lambda: not cy.objects(component=CHICKEN), "the onlooker's chickens to go", 5)
+    ada.shot("/tmp/chickens_results.png")
+    ada.tap("Done")
+    bo.tap("Done")
+    ada.wait_for_no_text("Results")
+
+
+def test_a_player_alone_herds_chickens_and_is_paid(stage):
+    stage.start_server()
+    stage.skip(minutes=6)
+    ada = island.member(stage, "bluefox1", scene=SCENE)
+    wait_for_enrolment(ada)
+    join(ada)
+    ada.wait_for_text("/", under="Saved", timeout=100)
+    herd(ada, GAME["m_GameTime"])
+    lines = results(ada)
+    assert any(line.startswith("Chickens Herded:") for line in lines)
+    assert ada.text_of("Summary/Placement/Place") == "1"
+    ada.tap("Done")
