@@ -1,6 +1,8 @@
 #include "hub/newsfeed/newsfeed_comic_content.h"
 
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/text/text.h"
+#include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/scroll_view.h"
 #include "hub/comics/comic_preview_creator.h"
 #include "hub/newsfeed/newsfeed_post_model.h"
@@ -125,6 +127,116 @@ void Play_Newsfeed_ComicContent::NextPressed() {
 void Play_Newsfeed_ComicContent::EditPost() {
     if (m_Screen && m_Post)
         m_Screen->EditComicPost(m_PostComic, m_Post);
+}
+
+}
+
+LUM_DESCRIBE(Hub::Play_Newsfeed_ComicThumbnail, Engine::Behaviour,
+             Fields(m_Image, m_SelectedSize, m_NormalSize), Methods(OnPress))
+LUM_DESCRIBE(Hub::Play_Newsfeed_ComicPager, Engine::Behaviour,
+             Fields(m_Display, m_PageText, m_LeftButton, m_RightButton, m_ThumbnailParent,
+                    m_ThumbnailTemplate),
+             Methods(IncrementCurrentPanel, DecrementCurrentPanel))
+
+namespace Hub {
+
+void Play_Newsfeed_ComicThumbnail::Initialize(Ref<Play_Newsfeed_ComicPager> pager, int index) {
+    m_Pager = pager;
+    m_Index = index;
+    SetSelected(false);
+}
+
+void Play_Newsfeed_ComicThumbnail::SetPicture(Ref<Sprite> sprite) {
+    m_Image->SetSprite(sprite);
+}
+
+void Play_Newsfeed_ComicThumbnail::SetSelected(bool selected) {
+    GetRect()->SetSize(selected ? m_SelectedSize : m_NormalSize);
+}
+
+void Play_Newsfeed_ComicThumbnail::OnPress() {
+    if (m_Pager)
+        m_Pager->SetCurrentPanel(m_Index);
+}
+
+void Play_Newsfeed_ComicThumbnail::Cleanup() {
+    if (const Ref<Sprite> sprite = m_Image->GetSprite())
+        ComicCreation::DestroyPicture(sprite);
+    Destroy(GetObject());
+}
+
+Play_Newsfeed_ComicPager::Play_Newsfeed_ComicPager() = default;
+Play_Newsfeed_ComicPager::~Play_Newsfeed_ComicPager() = default;
+
+void Play_Newsfeed_ComicPager::Initialize(Ref<Play_Newsfeed_UIScreen> screen,
+                                          const std::shared_ptr<NewsfeedPostModel>& post) {
+    CleanUp();
+    if (!m_Requester && screen && screen->GetComicPreviewCreator())
+        m_Requester = std::make_unique<ComicCreation::ComicPreviewRequester>(
+            screen->GetComicPreviewCreator());
+    const std::shared_ptr<ComicCreation::Comic> comic = post->Comic;
+    if (!comic || !m_Requester)
+        return UpdatePageText();
+    for (size_t index = 0; index < comic->panels.size(); ++index) {
+        const std::shared_ptr<ComicCreation::ComicPanel>& panel = comic->panels[index];
+        m_Slots.emplace_back();
+        m_Requester->RequestPanel(panel, DisplayWidth,
+                                  {this, [this, index](Ref<Sprite> sprite) {
+                                       if (index >= m_Slots.size())
+                                           return ComicCreation::DestroyPicture(sprite);
+                                       m_Slots[index] = sprite;
+                                       if (int(index) == m_CurrentPanel)
+                                           m_Display->SetSprite(sprite);
+                                   }});
+        const Ref<SceneObject> made = Instantiate(m_ThumbnailTemplate, m_ThumbnailParent);
+        made->SetActive(true);
+        const auto thumbnail = made->GetComponent<Play_Newsfeed_ComicThumbnail>();
+        thumbnail->Initialize(this, int(index));
+        m_Thumbnails.push_back(thumbnail);
+        m_Requester->RequestPanel(
+            panel, ThumbnailWidth,
+            {thumbnail, [thumbnail](Ref<Sprite> sprite) { thumbnail->SetPicture(sprite); }});
+    }
+    SetCurrentPanel(0);
+}
+
+void Play_Newsfeed_ComicPager::SetCurrentPanel(int index) {
+    if (index < 0 || index >= int(m_Slots.size()))
+        return UpdatePageText();
+    if (m_CurrentPanel < int(m_Thumbnails.size()))
+        m_Thumbnails[m_CurrentPanel]->SetSelected(false);
+    m_CurrentPanel = index;
+    m_Thumbnails[index]->SetSelected(true);
+    m_Display->SetSprite(m_Slots[index]);
+    UpdatePageText();
+}
+
+void Play_Newsfeed_ComicPager::UpdatePageText() {
+    const int count = int(m_Slots.size());
+    m_PageText->SetText(count ? fmt::format("{}/{}", m_CurrentPanel + 1, count) : "");
+    m_PageText->GetObject()->SetActive(count > 1);
+    m_LeftButton->GetObject()->SetActive(count > 1);
+    m_RightButton->GetObject()->SetActive(count > 1);
+    m_LeftButton->SetInteractable(m_CurrentPanel > 0);
+    m_RightButton->SetInteractable(m_CurrentPanel < count - 1);
+}
+
+void Play_Newsfeed_ComicPager::CleanUp() {
+    if (m_Requester)
+        m_Requester->Cleanup();
+    for (const Ref<Sprite>& sprite : m_Slots) {
+        if (sprite)
+            ComicCreation::DestroyPicture(sprite);
+    }
+    m_Slots.clear();
+    for (const Ref<Play_Newsfeed_ComicThumbnail>& thumbnail : m_Thumbnails) {
+        if (thumbnail)
+            thumbnail->Cleanup();
+    }
+    m_Thumbnails.clear();
+    m_CurrentPanel = 0;
+    if (m_Display)
+        m_Display->SetSprite(nullptr);
 }
 
 }

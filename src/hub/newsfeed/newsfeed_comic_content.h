@@ -4,6 +4,7 @@
 #include "engine/render/sprite.h"
 
 namespace Engine {
+class Button;
 class Image;
 class ScrollView;
 class Text;
@@ -72,6 +73,70 @@ private:
     std::vector<Ref<Play_Newsfeed_ComicPanelView>> m_Panels;
 
     LUM_TYPE(Play_Newsfeed_ComicContent)
+};
+
+}
+
+namespace Hub {
+
+class Play_Newsfeed_ComicPager;
+
+/// One panel's small picture under the comic pager; a tap shows that panel.
+class Play_Newsfeed_ComicThumbnail : public Behaviour {
+public:
+    void Initialize(Ref<Play_Newsfeed_ComicPager> pager, int index);
+    void SetPicture(Ref<Sprite> sprite);
+    void SetSelected(bool selected);
+    void OnPress();
+    void Cleanup();
+
+private:
+    Ref<Image> m_Image;
+    Vector2 m_SelectedSize = {200, 150};
+    Vector2 m_NormalSize = {120, 90};
+
+    Ref<Play_Newsfeed_ComicPager> m_Pager;
+    int m_Index = 0;
+
+    LUM_TYPE(Play_Newsfeed_ComicThumbnail)
+};
+
+/// A comic post in the detail view: one panel at a time, with its number, page buttons and a strip
+/// of small pictures of every panel.
+class Play_Newsfeed_ComicPager : public Behaviour {
+public:
+    static constexpr int DisplayWidth = 600;
+    static constexpr int ThumbnailWidth = 200;
+
+    Play_Newsfeed_ComicPager();
+    ~Play_Newsfeed_ComicPager() override;
+
+    void Initialize(Ref<Play_Newsfeed_UIScreen> screen,
+                    const std::shared_ptr<NewsfeedPostModel>& post);
+    int GetCurrentPanel() const { return m_CurrentPanel; }
+    /// Beyond the ends it does nothing.
+    void SetCurrentPanel(int index);
+    void IncrementCurrentPanel() { SetCurrentPanel(m_CurrentPanel + 1); }
+    void DecrementCurrentPanel() { SetCurrentPanel(m_CurrentPanel - 1); }
+    void CleanUp();
+
+private:
+    void OnDestroy() override { CleanUp(); }
+    void UpdatePageText();
+
+    Ref<Image> m_Display;
+    Ref<Text> m_PageText;
+    Ref<Button> m_LeftButton;
+    Ref<Button> m_RightButton;
+    Ref<SceneObject> m_ThumbnailParent;
+    Ref<SceneObject> m_ThumbnailTemplate;
+
+    std::unique_ptr<ComicCreation::ComicPreviewRequester> m_Requester;
+    std::vector<Ref<Sprite>> m_Slots;
+    std::vector<Ref<Play_Newsfeed_ComicThumbnail>> m_Thumbnails;
+    int m_CurrentPanel = 0;
+
+    LUM_TYPE(Play_Newsfeed_ComicPager)
 };
 
 }

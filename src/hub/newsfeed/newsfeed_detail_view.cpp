@@ -47,7 +47,7 @@ constexpr float TextPadding = 16;
 constexpr float PollRowHeight = 46;
 constexpr float PollQuestionHeight = 52;
 constexpr float MediaHeight = 260;
-constexpr float ComicHeight = 320;
+constexpr float ComicHeight = 480;
 
 float BodyHeightOf(const NewsfeedPostModel& post, const Text* statusText) {
     switch (post.ContentType) {

@@ -28,7 +28,7 @@ LUM_DESCRIBE(Hub::Play_Newsfeed_PollContent, Engine::Behaviour,
 LUM_DESCRIBE(Hub::Play_Newsfeed_PostContent, Engine::Behaviour,
              Fields(m_StatusView, m_StatusText, m_TextForOtherTypes, m_ImageView, m_Image,
                     m_PollView, m_Poll, m_VideoView, m_VideoTitle, m_VideoPlayer, m_ComicView,
-                    m_Comic))
+                    m_Comic, m_ComicPager))
 LUM_DESCRIBE(Hub::Play_Newsfeed_Post, Engine::Behaviour,
              Fields(m_TitleText, m_UserNameText, m_SignatureText, m_Avatar, m_DefaultAvatar,
                     m_LikesText, m_BrandText, m_AgeText, m_CommentsText, m_BrandIcon, m_LikeImage,
@@ -150,7 +150,9 @@ void Play_Newsfeed_PostContent::Show(Ref<Play_Newsfeed_UIScreen> screen,
     SetShown(m_ImageView, type == NewsfeedContentType::Image);
     SetShown(m_PollView, type == NewsfeedContentType::Poll);
     SetShown(m_VideoView, type == NewsfeedContentType::Video);
-    SetShown(m_ComicView, type == NewsfeedContentType::Comic);
+    SetShown(m_ComicView, type == NewsfeedContentType::Comic && !m_ComicPager);
+    if (m_ComicPager)
+        m_ComicPager->GetObject()->SetActive(type == NewsfeedContentType::Comic);
     if (isText)
         m_StatusText->SetText(post->GetContent());
     if (type == NewsfeedContentType::Image) {
@@ -165,7 +167,9 @@ void Play_Newsfeed_PostContent::Show(Ref<Play_Newsfeed_UIScreen> screen,
         if (m_VideoPlayer)
             m_VideoPlayer->LoadVideo(post->GetContent());
     }
-    if (type == NewsfeedContentType::Comic && m_Comic)
+    if (type == NewsfeedContentType::Comic && m_ComicPager)
+        m_ComicPager->Initialize(screen, post);
+    else if (type == NewsfeedContentType::Comic && m_Comic)
         m_Comic->Initialize(screen, post);
 }
 
@@ -198,8 +202,12 @@ void Play_Newsfeed_PostContent::OnVideoComplete() {
 
 void Play_Newsfeed_PostContent::CleanUp() {
     StopVideo();
-    if (m_Post && m_Post->ContentType == NewsfeedContentType::Comic && m_Comic)
-        m_Comic->CleanUp();
+    if (m_Post && m_Post->ContentType == NewsfeedContentType::Comic) {
+        if (m_Comic)
+            m_Comic->CleanUp();
+        if (m_ComicPager)
+            m_ComicPager->CleanUp();
+    }
     if (m_Post && m_Post->ContentType == NewsfeedContentType::Image) {
         m_Image->SetSprite(nullptr);
         m_Post->CleanupImage();

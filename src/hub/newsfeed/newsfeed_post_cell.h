@@ -17,6 +17,7 @@ namespace Hub {
 class Play_Newsfeed_UIScreen;
 class Play_Newsfeed_VideoPlayer;
 class Play_Newsfeed_ComicContent;
+class Play_Newsfeed_ComicPager;
 
 /// A poll's question and its answers with their shares of the votes. A tap on an answer votes,
 /// where voting is allowed.
@@ -73,6 +74,8 @@ private:
     Ref<Play_Newsfeed_VideoPlayer> m_VideoPlayer;
     Ref<SceneObject> m_ComicView;
     Ref<Play_Newsfeed_ComicContent> m_Comic;
+    /// Where set, a comic shows a panel at a time instead.
+    Ref<Play_Newsfeed_ComicPager> m_ComicPager;
 
     NewsfeedPostModel::Pointer m_Post;
     Ref<Play_Newsfeed_UIScreen> m_Screen;

@@ -117,7 +117,9 @@ def test_a_member_makes_a_comic_that_another_reads(stage, gateway, tmp_path, mon
     reader.wait_for_text("Rocket Day")
     reader.tap("Rocket Day")
     reader.wait_for("Detail/Close Detail")
-    shown = lambda: [panel for panel in reader.objects("Detail/Comic Panel") if panel.onScreen]
-    reader.wait_until(lambda: len(shown()) == 3, "the three panels")
+    # The reader pages through the three panels.
+    reader.wait_for_text("1/3")
+    reader.tap("Comic Pager/Right")
+    reader.wait_for_text("2/3")
     reader.check_layout()
 

@@ -41,12 +41,12 @@ def open_post(player, title):
     scroll_to(player, title)
     player.tap(title)
     player.wait_for("Detail/Close Detail")
-    player.wait_for_text(re.compile(r"\d+ COMMENTS"))
+    player.wait_until(lambda: player.text_of("Detail Title") == title)
 
 
 def close_post(player):
     player.tap("Detail/Close Detail")
-    player.wait_for_no_text(re.compile(r"\d+ COMMENTS"))
+    player.wait_until(lambda: not player.can_tap("Detail/Close Detail"))
 
 
 def test_a_member_reads_filters_and_pages_through_the_feed(stage):
@@ -242,3 +242,14 @@ def test_an_authors_name_leads_to_their_profile(stage):
     player.tap("Puff")
     player.wait_for_text("cosypuffin2918")
     assert not player.sees("Where do you read best?")
+
+
+def test_a_comic_post_pages_through_its_panels(stage):
+    player = member_in_newsfeed(stage)
+    player.choose("Type", "Comic")
+    open_post(player, "Make your own comic")
+    player.wait_for_text("1/3")
+    player.tap("Comic Pager/Right")
+    player.wait_for_text("2/3")
+    player.tap("Comic Pager/Left")
+    player.wait_for_text("1/3")
