@@ -28,7 +28,7 @@ LUM_DESCRIBE(Hub::Play_Newsfeed_DetailView, Engine::Behaviour,
                     m_PostIdText, m_LikesText, m_AgeText, m_LikeImage, m_BookmarkImage, m_LikeOn,
                     m_LikeOff, m_BookmarkOn, m_BookmarkOff, m_ReportButton, m_EditButton,
                     m_BackButton, m_CommentInput, m_PreviewPanel, m_PreviewText, m_SubmittedPopup,
-                    m_LinkErrorPopup, m_CopiedPopup),
+                    m_LinkErrorPopup, m_CopiedPopup, m_LinkInfoText),
              Methods(Hide, LikePost, BookmarkPost, ReportPost, EditPressed, PreviewComment,
                      PostComment, Back, PostIDClicked, HidePreview))
 
@@ -200,6 +200,11 @@ void Play_Newsfeed_DetailView_Comments::OnNextPageArrived(size_t heldBefore) {
     for (const NewsfeedPostModel::Pointer& comment : comments)
         AddCell(comment);
     m_IsLoading = false;
+}
+
+void Play_Newsfeed_DetailView::OnCreate() {
+    if (m_LinkInfoText)
+        m_LinkInfoText->SetText(std::string(LINK_INFO_TEXT));
 }
 
 void Play_Newsfeed_DetailView::Initialize(Ref<Play_Newsfeed_UIScreen> screen,

@@ -72,6 +72,11 @@ private:
 /// A post on its own, with its comments, likes, bookmark and links to other posts.
 class Play_Newsfeed_DetailView : public Behaviour {
 public:
+    static constexpr std::string_view LINK_INFO_TEXT =
+        "To link to this post, tap on the Post ID (in square brackets) to copy it to your "
+        "clipboard. You can now paste that Post ID into a new text post to link back to the "
+        "original Post.";
+
     void Initialize(Ref<Play_Newsfeed_UIScreen> screen, const NewsfeedPostModel::Pointer& post);
     void Hide();
 
@@ -86,6 +91,7 @@ public:
     void HidePreview();
 
 private:
+    void OnCreate() override;
     void OnFrame() override;
     void OnDisable() override { m_History.clear(); }
     /// Once the content has its size, the body takes its height.
@@ -117,6 +123,7 @@ private:
     Ref<SceneObject> m_SubmittedPopup;
     Ref<SceneObject> m_LinkErrorPopup;
     Ref<SceneObject> m_CopiedPopup;
+    Ref<Text> m_LinkInfoText;
 
     Ref<Play_Newsfeed_UIScreen> m_Screen;
     NewsfeedPostModel::Pointer m_Post;
