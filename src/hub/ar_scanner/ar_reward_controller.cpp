@@ -76,10 +76,16 @@ void ARRewardController::TryGiveReward(Ref<ARScannerItemModel> a_Model,
 
 Routine ARRewardController::PayReward(Ref<ARScannerItemModel> model,
                                       Action<ARItemCollectResult> callback) {
+    if (m_IsPaying) {
+        callback(ARItemCollectResult::NotCollected);
+        co_return;
+    }
+    m_IsPaying = true;
     while (!SaveSystem::IsInitialLoadComplete())
         co_await NextFrame();
     EnsureSaveListIsInitialised();
     if (IsListed(model)) {
+        m_IsPaying = false;
         callback(ARItemCollectResult::AlreadyCollected);
         co_return;
     }
@@ -95,6 +101,7 @@ Routine ARRewardController::PayReward(Ref<ARScannerItemModel> model,
              }});
     while (!m_IsCollectPressed) {
         if (m_HasRewardScreenOpened && !m_RewardScreenObject->IsOpen()) {
+            m_IsPaying = false;
             callback(ARItemCollectResult::NotCollected);
             co_return;
         }
@@ -111,6 +118,7 @@ Routine ARRewardController::PayReward(Ref<ARScannerItemModel> model,
     m_RewardsRecieved->push_back(model->m_ImageName);
     vyxPrefs::Set(REWARDS_RECIEVED_SAVE_KEY, StringListToStorageString(*m_RewardsRecieved),
                   StorageVisiblity::Private);
+    m_IsPaying = false;
     callback(ARItemCollectResult::Collected);
 }
 

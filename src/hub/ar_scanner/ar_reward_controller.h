@@ -32,6 +32,8 @@ private:
     Ref<vyxEventUI_ScreenObject> m_RewardScreenObject;
     bool m_IsCollectPressed = false;
     bool m_HasRewardScreenOpened = false;
+    /// The reward screen takes a moment to open, and taps that come meanwhile must not pay again.
+    bool m_IsPaying = false;
 
     LUM_TYPE(ARRewardController)
 };

@@ -127,6 +127,25 @@ TEST_F(Scanner, OfTwoItemsUnderATapTheNearerIsCollected) {
     EXPECT_NE(std::ranges::find(texts, "Reader's Cap"), texts.end());
 }
 
+TEST_F(Scanner, TapsWhileThePrizeIsOpeningPayItOnce) {
+    m_Tracker->ShowPicture(Cover("lighthouse-cipher"));
+    Play(0.5);
+    const Ref<ARScannerItem> item = Item("lighthouse-cipher");
+    ASSERT_TRUE(item);
+    const int tokens = Tokens::GetCurrentTokens();
+    item->Collect();
+    RunFrames();
+    ASSERT_FALSE(RewardScreen()->IsOpen()) << "the screen opened at once; the taps cannot overlap";
+    item->Collect();
+    Play();
+    ASSERT_TRUE(RewardScreen()->IsOpen());
+    RewardScreen()->GetAttachedScript<Play_ARReward_UIScreen>()->OnCollectButton_Click();
+    Play(1);
+    EXPECT_EQ(Tokens::GetCurrentTokens(), tokens + 20);
+    EXPECT_EQ(vyxPrefs::GetValue<std::string>(ARRewardController::REWARDS_RECIEVED_SAVE_KEY),
+              "lighthouse-cipher");
+}
+
 TEST_F(Scanner, ClosingThePrizeWithoutCollectingLeavesTheItem) {
     m_Tracker->ShowPicture(Cover("cheese-moon"));
     Play(0.5);
