@@ -107,6 +107,11 @@ def test_a_long_story_shows_its_comments_a_page_at_a_time(stage):
     player.choose("Type", "Roleplay")
     open_post(player, "Storm over the peaks")
     player.wait_for_text("I brought snacks.")
+    for _ in range(10):
+        if player.sees("by the waterfall"):
+            break
+        player.wheel("Detail Scroll", -2)
+        player.wait(0.3)
     player.wait_for_text("by the waterfall")
 
 
