@@ -469,6 +469,8 @@ void VavavARevozsActiveGameState::OnFallen() {
     m_Pick.slot->SetEmpty();
     session.attemptsUsed += 1;
     if (!session.HasAttempts()) {
+        // The last try is gone as well: the heart must not go on offering one.
+        gameManager->hud->attemptsInfo->SetCurrentValue(session.AttemptRemain());
         session.isCompleted = true;
         session.resultType = VavavARevozsSessionResultType::FAILED;
         return;

@@ -21,6 +21,7 @@ def test_a_lost_level_pays_nothing_and_a_won_one_is_kept_across_a_restart(stage)
     traps.miss(player)
     traps.wait_for_results(player)
     assert player.sees("Try Again") and not player.sees("BRONZE MEDAL")
+    assert player.text_of("Attempts/Content/Value") == "0"
     player.check_layout()
     player.tap("Replay", under="Post Game (OPEN)")
     player.tap("Next", under="Difficulty Menu")
