@@ -94,11 +94,10 @@ TEST_F(BooksPage, ListsThatFailedSayThereAreNoBooksAndAreClosedOnce) {
     EXPECT_FALSE(Shows("No Books"));
 }
 
-TEST_F(BooksPage, BooksForALaterBuildShowNothingAndKeepTheSpinner) {
+TEST_F(BooksPage, ListsOfBooksAllForALaterBuildSayThereAreNoBooks) {
     Show({"BookList_Later"});
     EXPECT_TRUE(m_Page->Cards().empty());
-    EXPECT_TRUE(Shows("Spinner"));
-    EXPECT_FALSE(Shows("No Books"));
+    EXPECT_TRUE(Shows("No Books"));
 }
 
 }

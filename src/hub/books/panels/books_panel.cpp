@@ -124,6 +124,9 @@ void BookPodium_Books::RefreshBookList() {
         group->second.push_back(card);
         object->SetActive(entry.LANGUAGE == Play_BookPodium_UIScreen::CurrentLanguage());
     }
+    // Books that are all for a later build leave nothing to wait for.
+    if (m_BookPodiumDisplayList.empty())
+        return ShowErrorMessage();
     if (Play_BookPodium_UIScreen::TabToInitialiseTo() != Play_BookPodium_UIScreen::Tab::Books)
         return;
     std::vector<std::string> languages;
