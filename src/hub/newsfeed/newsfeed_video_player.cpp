@@ -75,8 +75,11 @@ void Play_Newsfeed_VideoPlayer::LoadVideo(const std::string& content) {
 }
 
 void Play_Newsfeed_VideoPlayer::PlayAddress(const std::string& address) {
-    // The engine's player refuses anything but a web address, as another player's post may hold
-    // any text.
+    // Another player's post may hold any text, so only a web address is played.
+    if (!IsFetchableAddress(address)) {
+        Log::Warning("[Newsfeed Video Player] Refused to play '{}': not a web address", address);
+        return;
+    }
     m_VideoPlayer->SetAddress(address);
     m_VideoPlayer->Prepare();
     OnVideoLoad();
