@@ -50,13 +50,20 @@ TEST_F(NewsfeedVideo, OnlyOneVideoPlaysAtATime) {
     EXPECT_EQ(stops, 1);
 }
 
-TEST_F(NewsfeedVideo, AStillFromAnythingButTheWebIsRefused) {
+TEST_F(NewsfeedVideo, OnlyVideosAndStillsOnTheWebAreFetched) {
     const auto player = MakePlayer();
+    int loads = 0;
+    player->OnVideoLoad.Add(player, [&loads] { ++loads; });
     player->LoadVideo("https://example.invalid/v.mp4|_|file:///etc/passwd");
+    EXPECT_EQ(loads, 1);
+    // A reference that merely holds "http" is taken as an address, and refused.
+    player->LoadVideo("file:///home/http/v.mp4");
+    EXPECT_EQ(loads, 1);
     RunFrames(2);
     EXPECT_FALSE(player->GetVideoImagePreview());
-    EXPECT_THAT(m_Log.TakeWarnings(),
-                testing::Contains(testing::HasSubstr("Failed to fetch image")));
+    const auto warnings = m_Log.TakeWarnings();
+    EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr("Failed to fetch image")));
+    EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr("Refused to play")));
     m_Log.TakeErrors();
 }
 
