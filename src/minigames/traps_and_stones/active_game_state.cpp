@@ -299,9 +299,10 @@ void VavavARevozsActiveGameState::BeginPlay() {
     const auto trap = std::ranges::find(TrapLevelNumbers, level.num);
     if (trap != TrapLevelNumbers.end()) {
         const int number = int(trap - TrapLevelNumbers.begin()) + 1;
-        const std::string key = PellastroUtil::StoryKey(fmt::format(
+        // Unlike the other scenes, these are kept under their own key, without the story id.
+        const std::string key = fmt::format(
             CaughtUpKey, Dudu::StringUtil::GetDifficultyName(gameManager->currentDifficulty),
-            number));
+            number);
         if (!PellastroUtil::GetPlayer().HasPlayedStory(key)) {
             gameManager->PlayStoryScene(
                 fmt::format(fmt::runtime(StoryNames::CAUGHT_UP_TO_TRAP), number),

@@ -24,9 +24,10 @@ protected:
         m_Game = VavavARevozsGameManager::Instance();
         PellastroPlayerGameData brand = PellastroUtil::GetPlayer();
         PellastroUtil::SetTutorialComplete(brand, GameType::TRAPS_N_STONES);
-        for (const char* story : {"Picked Wrong Letter First Time Start",
-                                  "Caught Up To Trap Easy 1", "Completed First Word Start"})
+        for (const char* story :
+             {"Picked Wrong Letter First Time Start", "Completed First Word Start"})
             brand.SetStoryPlayed(PellastroUtil::StoryKey(story));
+        brand.SetStoryPlayed("Caught Up To Trap Easy 1");
         PellastroUtil::SavePlayer(brand);
         m_Game->menuOptions = 0;
         m_Game->currentLevel = 0;
