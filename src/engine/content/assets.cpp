@@ -22,7 +22,14 @@ struct PendingLoad {
 /// Registered and generated assets.
 std::multimap<std::string, Ref<Asset>, std::less<>> WithoutFile;
 std::vector<Ref<DataAsset>> EnabledDataAssets;
-std::vector<PendingLoad> PendingLoads;
+/// Loads asked for and not yet made. Those that the program leaves unfinished drop their callbacks.
+struct PendingLoadList : std::vector<PendingLoad> {
+    ~PendingLoadList() {
+        for (const PendingLoad& load : *this)
+            load.operation.Abandon();
+    }
+};
+PendingLoadList PendingLoads;
 /// Files whose reading broke off. Their assets stay, blank, for those who already refer to them.
 std::set<std::filesystem::path> UnreadableFiles;
 

@@ -31,6 +31,13 @@ public:
     /// Empties this handle. The work goes on for the other copies and for its callbacks.
     void Release() { m_State.reset(); }
 
+    /// Forgets the callbacks of work that will never finish, such as a load at quit. They may
+    /// hold a copy of this handle, which would otherwise keep the work alive for ever.
+    void Abandon() const {
+        if (m_State)
+            m_State->onDone = {};
+    }
+
     void SetProgress(float fraction, int64_t size = 0) const;
     void Succeed(std::vector<RefBase> results = {}) const;
     void Fail(std::string error) const;
