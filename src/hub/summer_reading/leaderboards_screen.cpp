@@ -289,7 +289,8 @@ void Play_SummerReadingLeaderboards::RefreshCirclesTab() {
             Instantiate(m_LeaderboardObject, m_CirclesTab.Origin);
         row->GetObject()->SetActive(true);
         row->Initialise(this, entry, false, id);
-        state.rows.insert_or_assign(name, row);
+        // By key: two circles may share a name, and each row must be found again to be removed.
+        state.rows.insert_or_assign(key, row);
     }
     state.hasBuiltRows = true;
     m_CirclesTab.Loading->SetActive(false);

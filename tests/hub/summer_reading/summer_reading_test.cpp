@@ -284,3 +284,58 @@ TEST_F(CheckInScreen, ARefusedCheckInSaysSoAndPaysNothing) {
 }
 
 }
+
+#include "engine/base/files.h"
+#include "engine/content/content_folder.h"
+
+namespace {
+
+/// Two more circles, whose names are the same.
+constexpr std::string_view TwinCircles = R"(
+- {name: Page Turners, about: One of two., type: Public, category: Discussion, owner: amberotter4172, daysAgo: 10}
+- {name: Page Turners, about: The other one., type: Public, category: Discussion, owner: cosypuffin2918, daysAgo: 5}
+)";
+
+class CirclesBoard : public SignedInTest {
+protected:
+    static std::string WorldCircles() {
+        const auto file = ContentFolder::Root() / "services/community/circles.yaml";
+        return Files::ReadAll(file).value_or("") + std::string(TwinCircles);
+    }
+
+    CirclesBoard() : SignedInTest(WithSeed("community/circles.yaml", WorldCircles())) {
+        StartGame();
+        PlayAs("bluefox1");
+    }
+
+    /// The circles board's rows that show this name.
+    static size_t RowsOnTheCirclesPage(std::string_view name) {
+        const Ref<SceneObject> content = FindObject("Circles Page/Rows/Viewport/Content");
+        size_t rows = 0;
+        for (const Ref<SummerReadingLeaderboardObject>& row :
+             FindComponents<SummerReadingLeaderboardObject>()) {
+            if (row->GetObject()->GetParent() != content)
+                continue;
+            for (const Ref<Text>& text : row->GetObject()->GetComponentsInChildren<Text>())
+                rows += text->GetPlainText() == name;
+        }
+        return rows;
+    }
+};
+
+TEST_F(CirclesBoard, TwoCirclesOfOneNameKeepOneRowEachHoweverOftenTheTabIsShown) {
+    const auto asset = Assets::Load<vyxEventUI_ScreenObject>("hub/summer_reading/leaderboards");
+    asset->Open();
+    Play();
+    const auto boards = asset->GetAttachedScript<Play_SummerReadingLeaderboards>();
+    for (int visit = 0; visit < 3; ++visit) {
+        boards->GotoCirclesTab();
+        Play();
+        EXPECT_EQ(RowsOnTheCirclesPage("Page Turners"), 2u) << "visit " << visit;
+        EXPECT_EQ(RowsOnTheCirclesPage("Midnight Readers"), 1u) << "visit " << visit;
+        boards->GotoOverallTab();
+        Play();
+    }
+}
+
+}
