@@ -217,7 +217,11 @@ def test_a_video_post_plays_and_counts_when_it_ends(stage):
     paused = player.texts()
     player.wait(2)
     assert [t for t in player.texts() if " / 0:12" in t] == [t for t in paused if " / 0:12" in t]
+    # Dragging the bar of a paused video seeks, and it goes on from there.
+    x, y = [track for track in player.objects("Controls/Track") if track.onScreen][0].point
+    player.drag((x, y), (x + 120, y))
     player.tap("Play Pause", index=0)
+    assert [t for t in player.texts() if re.fullmatch(r"0:(0[5-9]|10) / 0:12", t)]
     player.wait_for_text("0:11 / 0:12", timeout=30)
 
 
