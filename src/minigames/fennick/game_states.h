@@ -86,7 +86,12 @@ public:
     /// target the share reaches.
     static int GetStars(const SuperColliderLevelData& level, float clayRemainingFactor);
 
+    /// The result panel's two ways on.
+    void OnMainMenu();
+    void OnPlayAgain();
+
 private:
+    void CheckStories();
     void ShowResult();
     void PlayResultsMusic();
 

@@ -7,16 +7,16 @@
 namespace Engine {
 class CanvasGroup;
 class Image;
-class SpriteShapeController;
+class SplineShape;
 class Text;
 }
 
 namespace Dudu {
 class DefaultButton;
+class MaskTransition;
 class ObjectivesRangeInfoMessage;
 class ScrollableLevelSelectMenu;
 class Motion;
-class SequenceMotion;
 class UICircleShape;
 }
 
@@ -25,7 +25,6 @@ namespace Fennick {
 class SuperColliderBlueprintUnlockedMessage;
 class SuperColliderHelpMessage;
 class SuperColliderInteractionHelpMessage;
-class SuperColliderMaskTransition;
 class SuperColliderSmashMessage;
 class SuperColliderStartGameMessage;
 class SuperColliderTitleScreen;
@@ -36,10 +35,10 @@ enum class PlayOptionMode { EDIT = 0, PLAYING = 1 };
 class SuperColliderPlayButton : public Widget, public ClickHandler, public Dudu::IPauseable {
 public:
     Event<> onPressed;
-    Ref<SceneObject> containerTransform;
+    Ref<RectTransform> containerTransform;
     Ref<CanvasGroup> highlightCanvasGroup;
     bool isInteractionEnabled = true;
-    Vector3 containerOriginPosition;
+    Vector2 containerOriginPosition;
 
     void ResetToStart();
     /// The glow pulses `repeatTotal` times.
@@ -63,10 +62,9 @@ protected:
 class SuperColliderStopButton : public Widget, public ClickHandler, public Dudu::IPauseable {
 public:
     Event<> onPressed;
-    Ref<SceneObject> containerTransform;
+    Ref<RectTransform> containerTransform;
     bool isInteractionEnabled = true;
-    Ref<Dudu::Motion> pulseScaleMotion;
-    Vector3 containerOriginPosition;
+    Vector2 containerOriginPosition;
 
     void ResetToStart();
     /// Swells and shrinks until stopped.
@@ -81,6 +79,10 @@ protected:
     void OnCreate() override;
     void OnPointerClick(const PointerEvent& pointer) override;
 
+private:
+    /// The endless pulse, while it runs.
+    std::shared_ptr<Dudu::Motion> m_Pulse;
+
     LUM_TYPE(SuperColliderStopButton)
 };
 
@@ -90,10 +92,10 @@ public:
     PlayOptionMode playMode = PlayOptionMode::EDIT;
     Ref<SuperColliderPlayButton> playButton;
     Ref<SuperColliderStopButton> stopButton;
-    Ref<SceneObject> containerTransform;
+    Ref<RectTransform> containerTransform;
     Ref<SceneObject> hitAreaTransform;
     bool isAnimatedIn = true;
-    Vector3 containerOriginPosition;
+    Vector2 containerOriginPosition;
 
     void ResetToStart();
     void SetMode(PlayOptionMode value, bool isAnimated);
@@ -114,7 +116,7 @@ protected:
 /// One of the two clay tools on the mode switch.
 class SuperColliderDrawingModeOptionItem : public Behaviour, public Dudu::IPauseable {
 public:
-    Ref<SceneObject> containerTransform;
+    Ref<RectTransform> containerTransform;
     Ref<Image> highlightImage;
 
     void PlayHighlight();
@@ -129,15 +131,15 @@ public:
 class SuperColliderDrawingModeMenu : public Widget, public ClickHandler, public Dudu::IPauseable {
 public:
     Event<> onChanged;
-    Ref<SceneObject> drawOptionObject;
-    Ref<SceneObject> eraseOptionObject;
+    Ref<RectTransform> drawOptionObject;
+    Ref<RectTransform> eraseOptionObject;
     Ref<SuperColliderDrawingModeOptionItem> drawingItem;
     Ref<SuperColliderDrawingModeOptionItem> eraseItem;
-    Ref<SceneObject> containerTransform;
+    Ref<RectTransform> containerTransform;
     Ref<SceneObject> hitAreaTransform;
     bool isInteractionEnabled = true;
     DrawPathMode drawMode = DrawPathMode::CREATE;
-    Vector3 containerOriginPosition;
+    Vector2 containerOriginPosition;
 
     void ResetToStart();
     /// Raises `onChanged` once the switch has moved.
@@ -163,11 +165,11 @@ class SuperColliderClearDrawingButton : public Widget,
                                         public Dudu::IPauseable {
 public:
     Event<> onPressed;
-    Ref<SceneObject> containerTransform;
+    Ref<RectTransform> containerTransform;
     Ref<SceneObject> hitAreaTransform;
     Ref<Image> highlightImage;
     bool isInteractionEnabled = true;
-    Vector3 containerOriginPosition;
+    Vector2 containerOriginPosition;
 
     void ResetToStart();
     void PlayHighlight();
@@ -190,9 +192,9 @@ protected:
 /// The ring that shows the share of clay left.
 class SuperColliderClayUsedAmountBar : public Behaviour, public Dudu::IPauseable {
 public:
-    Ref<SpriteShapeController> spriteShapeController;
+    Ref<SplineShape> spriteShapeController;
     Ref<Text> valueTextField;
-    Ref<SceneObject> containerTransform;
+    Ref<RectTransform> containerTransform;
     Ref<SceneObject> hitAreaTransform;
     float radius = 50;
     float tangentLength = 5;
@@ -200,7 +202,7 @@ public:
     float currentValue = 1;
     /// 0 to 1, written by its users.
     float targetValue = 1;
-    Vector3 containerOriginPosition;
+    Vector2 containerOriginPosition;
 
     void ResetToStart();
     void SetVisible(bool value);
@@ -238,18 +240,18 @@ public:
     Ref<SuperColliderPlayOptionMenu> playOptionMenu;
     Ref<SuperColliderClayUsedAmountBar> clayUsedAmountBar;
     Ref<Dudu::DefaultButton> optionsButton;
-    Ref<SceneObject> topContentsTransform;
-    Ref<SceneObject> rightContentsTransform;
-    Ref<SceneObject> leftContentsTransform;
+    Ref<RectTransform> topContentsTransform;
+    Ref<RectTransform> rightContentsTransform;
+    Ref<RectTransform> leftContentsTransform;
     Ref<CanvasGroup> topContentsCanvasGroup;
     Ref<CanvasGroup> rightContentsCanvasGroup;
     Ref<CanvasGroup> leftContentsCanvasGroup;
     Ref<SceneObject> messagesTransform;
     Ref<SceneObject> contentsTransform;
     Ref<CanvasGroup> canvasGroup;
-    Vector3 topContentOriginPosition;
-    Vector3 rightContentOriginPosition;
-    Vector3 leftContentOriginPosition;
+    Vector2 topContentOriginPosition;
+    Vector2 rightContentOriginPosition;
+    Vector2 leftContentOriginPosition;
 
     void Pause() override;
     void Resume() override;
@@ -275,13 +277,17 @@ public:
     Ref<SuperColliderInteractionHelpMessage> ShowInteractionHelpMessage(float startDelay);
     /// The first help message, after it has been sent out; none when there is none.
     Ref<SuperColliderHelpMessage> HideHelpMessage();
-    Ref<SuperColliderMaskTransition> GetCurrentMaskTransition() const;
+    Ref<Dudu::MaskTransition> GetCurrentMaskTransition() const;
     /// A new transition, from covered to open.
-    Ref<SuperColliderMaskTransition> AnimateOutMaskTransition(float startDelay,
-                                                              Action<> onComplete);
+    Ref<Dudu::MaskTransition> AnimateOutMaskTransition(float startDelay, Action<> onComplete);
     /// A new transition, from open to covered.
-    Ref<SuperColliderMaskTransition> AnimateInMaskTransition(float startDelay, Action<> onComplete);
-    Ref<SuperColliderStartGameMessage> ShowGameStartMessage(float startDelay, Action<> onComplete);
+    Ref<Dudu::MaskTransition> AnimateInMaskTransition(float startDelay, Action<> onComplete);
+    /// `onTransitionOutStarted` runs as the message begins to leave.
+    Ref<SuperColliderStartGameMessage> ShowGameStartMessage(float startDelay, Action<> onComplete,
+                                                            Action<> onTransitionOutStarted = {});
+    void HideInteractionHelpMessage(Ref<SuperColliderInteractionHelpMessage> message);
+    /// Every help message sends itself out after `startDelay`.
+    void HideAllHelpMessages(float startDelay);
     void OnEventOptionsPress();
 
 protected:

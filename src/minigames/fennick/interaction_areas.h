@@ -110,6 +110,9 @@ public:
 protected:
     void OnFrame() override;
 
+private:
+    bool m_HasStart = false;
+
     LUM_TYPE(SlideInteractionArea)
 };
 
@@ -137,7 +140,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    std::vector<ISceneInteractable*> m_SceneInteractables;
+    std::vector<Ref<ISceneInteractable>> m_SceneInteractables;
 
     LUM_TYPE(BlockDrawingInteractionArea)
 };

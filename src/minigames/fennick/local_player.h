@@ -130,7 +130,7 @@ public:
     Color blueprintLevelMotionTrailLineColor = Color::White;
     DrawMode currentDrawMode = DrawMode::NONE;
     Ref<PlayerCursor> currentCursor;
-    ISceneInteractable* targetInteractable = nullptr;
+    Ref<ISceneInteractable> targetInteractable;
     bool isInteractionEnabled = false;
 
     void SetInteractionEnabled(bool value);
@@ -145,9 +145,9 @@ public:
         return m_State.Is<T>();
     }
 
-    void SetTargetInteractable(ISceneInteractable* value) { targetInteractable = value; }
-    void ClearTargetInteractable() { targetInteractable = nullptr; }
-    bool HasTargetInteractable() const { return targetInteractable != nullptr; }
+    void SetTargetInteractable(Ref<ISceneInteractable> value) { targetInteractable = value; }
+    void ClearTargetInteractable() { targetInteractable = {}; }
+    bool HasTargetInteractable() const { return bool(targetInteractable); }
     bool IsCurrentModeDrawing() const { return currentDrawMode == DrawMode::DRAW; }
 
     /// The current clay tool, or none.

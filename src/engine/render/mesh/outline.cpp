@@ -1,5 +1,8 @@
 #include "engine/render/mesh/outline.h"
 
+#include <map>
+#include <unordered_map>
+
 namespace Engine::Outline {
 
 namespace {
@@ -59,6 +62,41 @@ Vector2 LeftOffset(std::span<const Vector2> points, size_t index, bool isClosed)
     const Vector2 along = (in + out).Normalized();
     const float cosine = std::max(Vector2::Dot(along, in), Vector2::Dot(along, out));
     return along.Perpendicular() / std::max(cosine, 1 / MaxMitre);
+}
+
+std::vector<std::vector<uint32_t>> TraceRims(std::span<const uint32_t> triangles) {
+    // An edge shared by two triangles lies inside; what is left once each pair cancels is the rim.
+    std::map<std::pair<uint32_t, uint32_t>, std::pair<uint32_t, uint32_t>> edges;
+    for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        for (int side = 0; side < 3; ++side) {
+            const uint32_t from = triangles[i + side];
+            const uint32_t to = triangles[i + (side + 1) % 3];
+            const auto key = std::minmax(from, to);
+            if (!edges.erase(key))
+                edges.emplace(key, std::pair(from, to));
+        }
+    }
+    std::unordered_map<uint32_t, uint32_t> next;
+    for (const auto& [key, edge] : edges)
+        next[edge.first] = edge.second;
+    std::vector<std::vector<uint32_t>> rims;
+    uint32_t start = 0;
+    while (next.contains(start)) {
+        std::vector<uint32_t> rim;
+        uint32_t highest = start;
+        uint32_t at = start;
+        do {
+            rim.push_back(at);
+            highest = std::max(highest, at);
+            const auto step = next.find(at);
+            if (step == next.end() || rim.size() > next.size())
+                break;
+            at = step->second;
+        } while (at != start);
+        rims.push_back(std::move(rim));
+        start = highest + 1;
+    }
+    return rims;
 }
 
 }

@@ -16,6 +16,12 @@ float SignedArea(std::span<const Vector2> points);
 /// crosses itself is filled as well as can be.
 std::vector<uint32_t> Triangulate(std::span<const Vector2> points);
 
+/// The rims of a flat mesh, as loops of vertex indices: the edges that an odd number of triangles
+/// use, followed from vertex to vertex. Tracing starts at vertex 0 and, after each loop, at the
+/// vertex above the highest one visited, while that vertex begins a rim edge; a band baked from a
+/// line therefore gives its one outline.
+std::vector<std::vector<uint32_t>> TraceRims(std::span<const uint32_t> triangles);
+
 /// The step to the left of a path at a point, stretched at corners so that edges moved by it stay
 /// parallel to the path.
 Vector2 LeftOffset(std::span<const Vector2> points, size_t index, bool isClosed);

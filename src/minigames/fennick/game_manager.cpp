@@ -1,0 +1,352 @@
+#include "minigames/fennick/game_manager.h"
+
+#include "engine/physics2d/physics2d.h"
+#include "minigames/fennick/game_camera.h"
+#include "minigames/fennick/game_states.h"
+#include "minigames/fennick/hud.h"
+#include "minigames/fennick/local_player.h"
+#include "minigames/fennick/scene_environment.h"
+#include "minigames/framework/audio/audio_player.h"
+#include "minigames/framework/data/names.h"
+#include "minigames/framework/data/stored_record.h"
+#include "minigames/framework/effects/black_fader.h"
+#include "minigames/framework/menus/buttons.h"
+#include "minigames/framework/menus/options_menu.h"
+#include "minigames/framework/messages/instruction_panels.h"
+#include "minigames/framework/messages/objectives_messages.h"
+#include "minigames/framework/messages/prompt_messages.h"
+#include "minigames/framework/motion/motions.h"
+#include "minigames/framework/util/game_util.h"
+#include "minigames/host/story/story_manager.h"
+
+LUM_DESCRIBE(Fennick::SuperColliderGameState, Engine::Behaviour)
+LUM_DESCRIBE(Fennick::SuperColliderGameManager, Fennick::FennickMiniGamesBaseManager,
+             Fields(onStoryCompleted, onBallCollision, onClayUsedChanged, onClayDrawEmpty,
+                    onSimulationStarted, onSimulationEnded, onPlayerAdded, onPlayerRemoved,
+                    onLevelCompleted, onSimulationPlayPressed, onLauncherPowerChanged,
+                    OptionsMenuTemplate, AcceptMessageTemplate, StorySceneTemplate,
+                    ObjectivesMessageTemplate, InstructionsScreenTemplate, ResultMessageTemplate,
+                    BlackFaderTemplate, BackgroundSceneTemplate, EraseEffectTemplate, gameData, hud,
+                    gameCamera, canvasTransform, environmentContainerTransform, currentLevel,
+                    currentDifficulty, menuMusic1AudioClip, menuMusic2AudioClip,
+                    gameMusic1AudioClip, gameMusic2AudioClip, resultsIntroMusicAudioClip,
+                    resultsMusic1AudioClip, resultsMusic2AudioClip, musicVolume, audioPlayer,
+                    sceneGravity, menuOptions, isPlayerPrefenceEnabled),
+             Watched(levelData, sessionData, isPlayingStory, m_CarUsed),
+             Methods(ShowOptionsMenu, RestartGame))
+
+namespace Fennick {
+namespace {
+
+constexpr int TargetFrameRate = 60;
+constexpr int SolverIterations = 20;
+constexpr float TitleDelay = 0.5f;
+constexpr float ReopenDelay = 0.5f;
+constexpr float DimmedAlpha = 0.2f;
+
+Ref<SuperColliderGameManager> s_Instance;
+
+}
+
+void SuperColliderGameState::OnCreate() {
+    gameManager = GetComponent<SuperColliderGameManager>();
+}
+
+Ref<SuperColliderGameManager> SuperColliderGameManager::Instance() {
+    if (!s_Instance)
+        s_Instance = FindComponent<SuperColliderGameManager>(Search::WithInactive);
+    return s_Instance;
+}
+
+bool SuperColliderGameManager::IsAvailable() {
+    return bool(FindComponent<SuperColliderGameManager>(Search::WithInactive));
+}
+
+void SuperColliderGameManager::OnCreate() {
+    FennickMiniGamesBaseManager::OnCreate();
+    Application::SetTargetFrameRate(TargetFrameRate);
+    m_DefaultPhysicsSettings.SaveCurrentSettings();
+    m_HasDefaultPhysicsSettings = true;
+    Dudu::PhysicsSettingData::SetAllCollisonEnabled();
+    PhysicsSettings& physics2D = Physics2D::Settings();
+    physics2D.gravity = {sceneGravity.x, sceneGravity.y, 0};
+    physics2D.steppedByScript = true;
+    physics2D.positionIterations = SolverIterations;
+    physics2D.velocityIterations = SolverIterations;
+    isStandalone = false;
+}
+
+void SuperColliderGameManager::OnStart() {
+    if (Dudu::AudioManager::IsAvailable()) {
+        const Dudu::PlayerPreferenceData preferences = Dudu::PlayerPreferenceData::Current();
+        Dudu::AudioManager::Instance()->SetAudioLayerVolume(Dudu::AudioLayerType::MUSIC,
+                                                            preferences.musicVolume);
+        Dudu::AudioManager::Instance()->SetAudioLayerVolume(Dudu::AudioLayerType::SFX,
+                                                            preferences.sfxVolume);
+    }
+    OnGameLoad.Add(this, &SuperColliderGameManager::OnGameLoaded);
+}
+
+void SuperColliderGameManager::OnDestroy() {
+    if (s_Instance == this)
+        s_Instance = {};
+    Time::SetStepLength(GameConstants::fixedDeltaTime);
+    Time::SetScale(1);
+    Physics2D::Settings().steppedByScript = false;
+    if (m_HasDefaultPhysicsSettings)
+        m_DefaultPhysicsSettings.ApplySavedSettings();
+    MiniGameBase::OnDestroy();
+}
+
+void SuperColliderGameManager::OnGameLoaded(const Minigames::MinigameInputData&) {
+    SuperColliderUtils::InvalidatePlayer(*gameData);
+    const SuperColliderPlayerData player = SuperColliderUtils::GetPlayer();
+    if (isPlayerPrefenceEnabled) {
+        currentLevel = std::min(player.selectedLevelId, gameData->GetMaxLevelId());
+        currentDifficulty = int(player.selectedDifficulty);
+    }
+    levelData = gameData->GetLevel(currentLevel);
+    OnGameLoad.RemoveAll();
+    StartGame();
+}
+
+void SuperColliderGameManager::SetRandomLevel(int) {
+    currentLevel = gameData->levels.empty()
+                       ? 0
+                       : gameData->levels[Random::Range(0, int(gameData->levels.size()))].id;
+}
+
+void SuperColliderGameManager::DoLoadGame() {
+    levelData = gameData->GetLevel(currentLevel);
+    SetState<SuperColliderLoadGameState>();
+}
+
+void SuperColliderGameManager::DoStartGame() {
+    SetState<SuperColliderActiveGameState>();
+}
+
+void SuperColliderGameManager::DoEndGame() {
+    if (OnGameEnd.HasListeners())
+        OnGameEnd(Minigames::MinigameOutputData());
+}
+
+void SuperColliderGameManager::DoQuitGame() {
+    if (isStandalone)
+        Scenes::Load(Dudu::SceneNames::STARTUP);
+    if (OnGameQuit.HasListeners())
+        OnGameQuit();
+}
+
+void SuperColliderGameManager::SetInteractionEnabled(bool value) {
+    if (localPlayer)
+        localPlayer->SetInteractionEnabled(value);
+    if (sceneEnvironment)
+        sceneEnvironment->SetInteractablesEnabled(value);
+}
+
+void SuperColliderGameManager::StartLoadingEnvironment(Action<> onComplete) {
+    m_IsLoadingEnvironment = true;
+    StartRoutine(LoadEnvironment(gameData->GetScenePath(levelData), std::move(onComplete)));
+}
+
+Routine SuperColliderGameManager::LoadEnvironment(std::string scenePath, Action<> onComplete) {
+    const std::string sceneName = scenePath.substr(scenePath.find_last_of('/') + 1);
+    const SceneLoad load = Scenes::Load(sceneName, SceneMode::Additive);
+    Ref<Scene> scene;
+    while (true) {
+        if (load.IsDone()) {
+            scene = Scenes::Find(sceneName);
+            if (scene && !scene->GetRoots().empty())
+                break;
+            if (!load.HasSucceeded()) {
+                m_IsLoadingEnvironment = false;
+                Log::Error("The ball puzzle's level \"{}\" cannot be loaded: {}", sceneName,
+                           load.GetError());
+                co_return;
+            }
+        }
+        co_await NextFrame();
+    }
+    Ref<SceneObject> environment;
+    for (const Ref<SceneObject>& root : scene->GetRoots()) {
+        if (root->GetName() == SceneObjectName::ENVIRONMENT) {
+            environment = root;
+            break;
+        }
+    }
+    m_IsLoadingEnvironment = false;
+    if (!environment) {
+        Scenes::Unload(scene);
+        throw std::runtime_error(fmt::format("The ball puzzle's level \"{}\" has no \"{}\"",
+                                             sceneName, SceneObjectName::ENVIRONMENT));
+    }
+    environment->SetParent(environmentContainerTransform, true);
+    sceneEnvironment = environment->GetComponent<SceneEnvironment>();
+    if (!sceneEnvironment)
+        throw std::runtime_error(
+            fmt::format("The ball puzzle's level \"{}\" has no scene environment", sceneName));
+    sceneEnvironment->InitialiseReset();
+    Scenes::Unload(scene);
+    onComplete();
+}
+
+void SuperColliderGameManager::ClearEnvironment() {
+    environmentContainerTransform->DestroyChildren();
+}
+
+void SuperColliderGameManager::PrepareEnvironment() {
+    if (!sceneEnvironment)
+        return;
+    sceneEnvironment->SetInteractablesVisible(false);
+    sceneEnvironment->SetInteractablesEnabled(false);
+    // TODO(wire): Character::SetFeatures dresses each ball from the record's settings
+}
+
+void SuperColliderGameManager::CompleteFirstLoad(Ref<SceneObject> blackFader) {
+    if (blackFader) {
+        if (const Ref<Dudu::BlackFader> fader = blackFader->GetComponent<Dudu::BlackFader>()) {
+            fader->FadeOut(0.1f, 1);
+        }
+    }
+    PrepareEnvironment();
+    if (OnGameLoad.HasListeners())
+        OnGameLoad(Minigames::MinigameInputData());
+}
+
+Ref<Dudu::AudioChannel> SuperColliderGameManager::PlayMusic(Ref<AudioClip> audioClip, float volume,
+                                                            bool looping, bool stopCurrent,
+                                                            Action<> onComplete) {
+    if (stopCurrent)
+        StopMusic();
+    if (!audioPlayer || !audioClip)
+        return {};
+    musicAudioChannel = audioPlayer->PlayAudio(audioClip, musicVolume * volume,
+                                               Dudu::AudioLayerType::MUSIC, 1, 0, looping, true);
+    if (musicAudioChannel && onComplete)
+        musicAudioChannel->onComplete.Add(onComplete);
+    return musicAudioChannel;
+}
+
+void SuperColliderGameManager::StopMusic() {
+    if (musicAudioChannel) {
+        musicAudioChannel->Stop();
+        musicAudioChannel->Destroy();
+    }
+    musicAudioChannel = {};
+}
+
+Ref<AudioClip> SuperColliderGameManager::GetMusicClip() const {
+    return musicAudioChannel ? musicAudioChannel->audioClip : Ref<AudioClip>();
+}
+
+void SuperColliderGameManager::FadeMusicTo(float target, float duration, float startDelay,
+                                           Action<> onComplete) {
+    if (!musicAudioChannel)
+        return;
+    const auto fade = Dudu::MakeMotion<Dudu::AudioSourceVolumeMotion>(
+        {.duration = duration, .startDelay = startDelay}, musicAudioChannel->audioSource, target);
+    fade->onComplete = std::move(onComplete);
+    const Ref<Dudu::MotionManager> motions = GetObject()->GetOrAddComponent<Dudu::MotionManager>();
+    motions->Remove(Dudu::MotionTarget(musicAudioChannel->audioSource));
+    motions->Add(fade);
+}
+
+void SuperColliderGameManager::PlayStoryScene(const std::string& nodeName, Action<> onComplete,
+                                              Action<> onStarted) {
+    using Decisions::Story::StoryManager;
+    isPlayingStory = true;
+    const Ref<StoryManager> story = StoryManager::Play(
+        StorySceneTemplate, nodeName,
+        {this, [this, onComplete] {
+             isPlayingStory = false;
+             for (const Ref<StoryManager>& other : FindComponents<StoryManager>()) {
+                 if (!other->IsDoomed() && !other->isCompleted)
+                     isPlayingStory = true;
+             }
+             onStoryCompleted();
+             onComplete();
+         }});
+    if (story && onStarted)
+        story->onStarted.Add(onStarted);
+}
+
+void SuperColliderGameManager::ClearStoryScenes() {
+    for (const Ref<Decisions::Story::StoryManager>& story :
+         FindComponents<Decisions::Story::StoryManager>(Search::WithInactive))
+        Destroy(story->GetObject());
+}
+
+void SuperColliderGameManager::ShowTitleScreen(Action<> onComplete) {
+    SetInteractionEnabled(false);
+    hud->ShowTitleScreen(TitleDelay, {}, {this, [this, onComplete] {
+                                              SetInteractionEnabled(true);
+                                              onComplete();
+                                          }});
+}
+
+void SuperColliderGameManager::ShowObjectivesMessage(float startDelay, Action<> onClosed) {
+    const auto message =
+        Instantiate<Dudu::ObjectivesRangeMessage>(ObjectivesMessageTemplate, canvasTransform);
+    const std::array<std::string, 3> labels =
+        SuperColliderUtils::GetObjectiveLabels(*gameData, currentLevel);
+    message->SetValueLabels({labels.begin(), labels.end()});
+    message->SetInfoText(SharedStrings::OBJECTIVES_INFO);
+    message->onClosed = std::move(onClosed);
+    message->AnimateIn(startDelay);
+}
+
+void SuperColliderGameManager::ShowInstructions(float startDelay, Action<> onAnimateOutStarted,
+                                                Action<> onClosed) {
+    const auto panel =
+        Instantiate<Dudu::InstructionScreenPanel>(InstructionsScreenTemplate, canvasTransform);
+    panel->onAnimateOutStarted = std::move(onAnimateOutStarted);
+    panel->onClosed = std::move(onClosed);
+    panel->AnimateIn(startDelay);
+}
+
+void SuperColliderGameManager::ShowOptionsMenu() {
+    const auto menu = Instantiate<Dudu::OptionsMenu>(OptionsMenuTemplate, canvasTransform);
+    menu->AnimateIn();
+    Pause();
+    if (!levelData.hasResultRewards && menu->objectivesButton) {
+        menu->objectivesButton->SetAlpha(DimmedAlpha);
+        menu->objectivesButton->SetInteractionEnabled(false);
+    }
+    menu->onObjectivesPress = {
+        this, [this, menu] {
+            menu->AnimateOut(
+                {this,
+                 [this] { ShowObjectivesMessage(ReopenDelay, {this, &Self::ShowOptionsMenu}); }});
+        }};
+    menu->onInstructionsPress = {
+        this, [this, menu] {
+            menu->AnimateOut({this, [this] {
+                                  ShowInstructions(ReopenDelay, {}, {this, &Self::ShowOptionsMenu});
+                              }});
+        }};
+    menu->onRestartPress = {this, [this, menu] { menu->AnimateOut({this, &Self::RestartGame}); }};
+    menu->onQuitPress = {this, &Self::AskToQuit};
+    menu->onClosePress = {this, &Self::Resume};
+}
+
+void SuperColliderGameManager::AskToQuit() {
+    const auto question = Instantiate<Dudu::AcceptMessage>(AcceptMessageTemplate, canvasTransform);
+    question->SetLabelText(Dudu::GlobalSharedStrings::LEAVE_GAME_ACCEPT_MESSAGE);
+    question->onOk = {this, &Self::QuitGame};
+    question->onCancel = {this, [this, question] { question->onClose = {this, &Self::Resume}; }};
+    question->AnimateIn();
+}
+
+void SuperColliderGameManager::RestartGame() {
+    SetInteractionEnabled(true);
+    OnGameLoad.RemoveAll();
+    OnGameLoad.Add(this, [this](const Minigames::MinigameInputData&) {
+        OnGameLoad.RemoveAll();
+        StartGame();
+        SetInteractionEnabled(true);
+        Resume();
+    });
+    LoadGame(Minigames::MinigameInputData());
+}
+
+}

@@ -1,0 +1,861 @@
+#include "minigames/fennick/hud.h"
+
+#include "engine/render/spline_shape.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/text/text.h"
+#include "minigames/fennick/game_manager.h"
+#include "minigames/framework/audio/audio_player.h"
+#include "minigames/framework/effects/mask_transition.h"
+#include "minigames/framework/menus/buttons.h"
+#include "minigames/framework/menus/level_buttons.h"
+#include "minigames/framework/menus/level_select_menu.h"
+#include "minigames/framework/menus/title_screen.h"
+#include "minigames/framework/messages/objectives_messages.h"
+#include "minigames/framework/motion/motion_util.h"
+#include "minigames/framework/motion/motions.h"
+#include "minigames/framework/util/component_extensions.h"
+#include "minigames/framework/util/game_util.h"
+
+LUM_DESCRIBE_ENUM(Fennick::PlayOptionMode, EDIT, PLAYING)
+LUM_DESCRIBE(Fennick::SuperColliderPlayButton, Engine::Widget,
+             Fields(onPressed, containerTransform, highlightCanvasGroup, isInteractionEnabled))
+LUM_DESCRIBE(Fennick::SuperColliderStopButton, Engine::Widget,
+             Fields(onPressed, containerTransform, isInteractionEnabled))
+LUM_DESCRIBE(Fennick::SuperColliderPlayOptionMenu, Engine::Behaviour,
+             Fields(playButton, stopButton, containerTransform, hitAreaTransform),
+             Watched(playMode, isAnimatedIn))
+LUM_DESCRIBE(Fennick::SuperColliderDrawingModeOptionItem, Engine::Behaviour,
+             Fields(containerTransform, highlightImage))
+LUM_DESCRIBE(Fennick::SuperColliderDrawingModeMenu, Engine::Widget,
+             Fields(onChanged, drawOptionObject, eraseOptionObject, drawingItem, eraseItem,
+                    containerTransform, hitAreaTransform, isInteractionEnabled),
+             Watched(drawMode))
+LUM_DESCRIBE(Fennick::SuperColliderClearDrawingButton, Engine::Widget,
+             Fields(onPressed, containerTransform, hitAreaTransform, highlightImage,
+                    isInteractionEnabled))
+LUM_DESCRIBE(Fennick::SuperColliderClayUsedAmountBar, Engine::Behaviour,
+             Fields(spriteShapeController, valueTextField, containerTransform, hitAreaTransform,
+                    radius, tangentLength, pointCount),
+             Watched(currentValue, targetValue))
+LUM_DESCRIBE(Fennick::SuperColliderHud, Engine::Behaviour,
+             Fields(TitleScreenTemplate, ObjectivesInfoMessageTemplate, LevelSelectMenuTemplate,
+                    MaskTransitionTemplate, SmashMessageTemplate, BlueprintUnlockedMessageTemplate,
+                    HelpMessageTemplate, InteractionHelpMessageTemplate, StartGameMessageTemplate,
+                    clearDrawingButton, drawingModeMenu, playOptionMenu, clayUsedAmountBar,
+                    optionsButton, topContentsTransform, rightContentsTransform,
+                    leftContentsTransform, topContentsCanvasGroup, rightContentsCanvasGroup,
+                    leftContentsCanvasGroup, messagesTransform, contentsTransform, canvasGroup),
+             Methods(OnEventOptionsPress))
+
+namespace Fennick {
+namespace {
+
+using namespace Dudu;
+
+constexpr float ButtonAway = 300;
+constexpr float MenuAway = 400;
+constexpr float SwitchAway = 275;
+constexpr float SideAway = 500;
+constexpr float WhooshVolume = 0.3f;
+constexpr float MaskDelay = 0.1f;
+constexpr float MaskSeconds = 0.5f;
+constexpr int ItemsPerPage = 10;
+/// How fast the clay ring follows its value, as a share of the gap each second.
+constexpr float RingFollowRate = 6;
+
+Ref<MotionManager> MotionsOf(Component& component) {
+    return component.GetObject()->GetOrAddComponent<MotionManager>();
+}
+
+void PlayFrom(Component& component, std::string_view name, float volume) {
+    Ref<AudioPlayer> player = component.GetComponent<AudioPlayer>();
+    if (!player) {
+        if (const Ref<SuperColliderGameManager> manager = SuperColliderGameManager::Instance())
+            player = manager->audioPlayer;
+    }
+    if (player && player->HasAudio(name))
+        player->PlayAudio(name, volume);
+}
+
+/// Moves a rectangle to an anchored position; the sound plays as it starts.
+MotionPtr Slide(Component& owner, Ref<RectTransform> rect, Vector2 target, MotionTiming timing,
+                std::string_view sound = {}) {
+    const auto motion = MakeMotion<AnchoredPositionMotion>(timing, target, rect);
+    motion->useUnscaledTime = true;
+    if (!sound.empty()) {
+        const std::string name(sound);
+        const Ref<Component> self(&owner);
+        motion->onStart = {self, [self, name] { PlayFrom(*self, name, WhooshVolume); }};
+    }
+    return motion;
+}
+
+void RunSlide(Component& owner, Ref<RectTransform> rect, Vector2 target, MotionTiming timing,
+              std::string_view sound = {}) {
+    if (!rect)
+        return;
+    const Ref<MotionManager> motions = MotionsOf(owner);
+    motions->Remove(MotionTarget(rect));
+    const MotionPtr motion = Slide(owner, rect, target, timing, sound);
+    motion->targetObject = MotionTarget(rect);
+    motions->Add(motion);
+}
+
+Vector2 OriginOf(Ref<RectTransform> rect) {
+    return rect ? rect->GetAnchoredPosition() : Vector2{};
+}
+
+void PlaceAt(Ref<RectTransform> rect, Vector2 position) {
+    if (rect)
+        rect->SetAnchoredPosition(position);
+}
+
+void Highlight(Component& owner, Ref<Image> image, float high) {
+    if (!image)
+        return;
+    const Ref<SceneObject> object = image->GetObject();
+    image->SetAlpha(0.05f);
+    auto pulse = MotionUtil::FadePulse(0.05f, high, 0.4f, 3, Ref<Graphic>(image));
+    pulse->Add(MakeMotion<AlphaImageMotion>({0.5f}, 0.0f, image));
+    pulse->onStart = {object, [object] { object->SetActive(true); }};
+    pulse->onComplete = {object, [object] { object->SetActive(false); }};
+    MotionsOf(owner)->Add(pulse);
+}
+
+void Bounce(Component& owner, Ref<RectTransform> container, float pulseTime) {
+    if (container)
+        MotionsOf(owner)->Add(MotionUtil::ScalePulse(0.2f, pulseTime, 3, container->GetObject()));
+}
+
+}
+
+// The play button.
+
+void SuperColliderPlayButton::OnCreate() {
+    containerOriginPosition = OriginOf(containerTransform);
+}
+
+void SuperColliderPlayButton::ResetToStart() {
+    isInteractionEnabled = true;
+    PlaceAt(containerTransform, containerOriginPosition);
+    MotionsOf(*this)->Clear();
+}
+
+void SuperColliderPlayButton::PlayHighlight(int repeatTotal) {
+    if (!highlightCanvasGroup)
+        return;
+    const Ref<SceneObject> object = highlightCanvasGroup->GetObject();
+    highlightCanvasGroup->SetAlpha(0.05f);
+    auto sequence = std::make_shared<SequenceMotion>();
+    sequence->targetObject = MotionTarget(Ref<SuperColliderPlayButton>(this));
+    for (int i = 0; i < repeatTotal; ++i) {
+        sequence->Add(MakeMotion<AlphaCanvasGroupMotion>({0.2f}, 0.5f, highlightCanvasGroup));
+        sequence->Add(MakeMotion<AlphaCanvasGroupMotion>({0.2f}, 0.05f, highlightCanvasGroup));
+    }
+    sequence->Add(MakeMotion<AlphaCanvasGroupMotion>({0.5f}, 0.0f, highlightCanvasGroup));
+    sequence->onStart = {object, [object] { object->SetActive(true); }};
+    sequence->onComplete = {object, [object] { object->SetActive(false); }};
+    MotionsOf(*this)->Add(sequence);
+}
+
+void SuperColliderPlayButton::PlayHighlightReset() {
+    MotionsOf(*this)->Remove(MotionTarget(Ref<SuperColliderPlayButton>(this)));
+    if (!highlightCanvasGroup)
+        return;
+    const Ref<SceneObject> object = highlightCanvasGroup->GetObject();
+    const auto fade = MakeMotion<AlphaCanvasGroupMotion>({0.3f}, 0.0f, highlightCanvasGroup);
+    fade->onComplete = {object, [object] { object->SetActive(false); }};
+    MotionsOf(*this)->Add(fade);
+}
+
+void SuperColliderPlayButton::PlayBounce(int repeatTotal) {
+    if (!containerTransform)
+        return;
+    auto pulse = MotionUtil::ScalePulse(0.2f, 0.4f, repeatTotal, containerTransform->GetObject());
+    pulse->targetObject = MotionTarget(Ref<SuperColliderPlayButton>(this));
+    MotionsOf(*this)->Add(pulse);
+}
+
+void SuperColliderPlayButton::PlayBounceReset() {
+    MotionsOf(*this)->Remove(MotionTarget(Ref<SuperColliderPlayButton>(this)));
+    if (containerTransform)
+        MotionsOf(*this)->Add(
+            MakeMotion<ScaleMotion>({0.3f}, Vector3::One, containerTransform->GetObject()));
+}
+
+void SuperColliderPlayButton::AnimateIn(float startDelay) {
+    RunSlide(*this, containerTransform, containerOriginPosition,
+             {0.4f, Quadratic::easeOut, startDelay});
+}
+
+void SuperColliderPlayButton::AnimateOut(float startDelay) {
+    RunSlide(*this, containerTransform, containerOriginPosition + Vector2{0, -ButtonAway},
+             {0.4f, Back::easeOut, startDelay});
+}
+
+void SuperColliderPlayButton::Pause() {
+    MotionsOf(*this)->Pause();
+}
+
+void SuperColliderPlayButton::Resume() {
+    MotionsOf(*this)->Resume();
+}
+
+void SuperColliderPlayButton::OnPointerClick(const PointerEvent&) {
+    if (!isInteractionEnabled)
+        return;
+    PlayFrom(*this, "pressed", 0.7f);
+    onPressed();
+}
+
+// The stop button.
+
+void SuperColliderStopButton::OnCreate() {
+    containerOriginPosition = OriginOf(containerTransform);
+}
+
+void SuperColliderStopButton::ResetToStart() {
+    isInteractionEnabled = true;
+    PlaceAt(containerTransform, containerOriginPosition);
+    if (containerTransform)
+        containerTransform->GetObject()->SetLocalScale(Vector3::One);
+    MotionsOf(*this)->Clear();
+    m_Pulse = {};
+}
+
+void SuperColliderStopButton::PlayScalePulse() {
+    if (!containerTransform)
+        return;
+    auto pulse = MotionUtil::ScalePulse(0.1f, 0.3f, -1, containerTransform->GetObject());
+    pulse->targetObject = MotionTarget(Ref<SuperColliderStopButton>(this));
+    m_Pulse = pulse;
+    MotionsOf(*this)->Add(pulse);
+}
+
+void SuperColliderStopButton::StopScalePulse() {
+    if (!m_Pulse)
+        return;
+    MotionsOf(*this)->Remove(m_Pulse);
+    m_Pulse = {};
+    if (containerTransform)
+        containerTransform->GetObject()->SetLocalScale(Vector3::One);
+}
+
+void SuperColliderStopButton::AnimateIn(float startDelay) {
+    RunSlide(*this, containerTransform, containerOriginPosition,
+             {0.4f, Quadratic::easeOut, startDelay});
+}
+
+void SuperColliderStopButton::AnimateOut(float startDelay) {
+    RunSlide(*this, containerTransform, containerOriginPosition + Vector2{0, -ButtonAway},
+             {0.4f, Back::easeOut, startDelay});
+}
+
+void SuperColliderStopButton::Pause() {
+    MotionsOf(*this)->Pause();
+}
+
+void SuperColliderStopButton::Resume() {
+    MotionsOf(*this)->Resume();
+}
+
+void SuperColliderStopButton::OnPointerClick(const PointerEvent&) {
+    if (!isInteractionEnabled)
+        return;
+    PlayFrom(*this, "pressed", 1);
+    onPressed();
+}
+
+// The play and stop switch.
+
+void SuperColliderPlayOptionMenu::OnCreate() {
+    containerOriginPosition = OriginOf(containerTransform);
+}
+
+void SuperColliderPlayOptionMenu::ResetToStart() {
+    isAnimatedIn = true;
+    PlaceAt(containerTransform, containerOriginPosition);
+    MotionsOf(*this)->Clear();
+    ComponentExtensions::StopAllDelayCallbacks(Ref<SuperColliderPlayOptionMenu>(this));
+    if (playButton)
+        playButton->ResetToStart();
+    if (stopButton)
+        stopButton->ResetToStart();
+    playMode = PlayOptionMode::PLAYING;
+    SetMode(PlayOptionMode::EDIT, false);
+    SetVisible(true);
+}
+
+void SuperColliderPlayOptionMenu::SetMode(PlayOptionMode value, bool isAnimated) {
+    if (value == playMode)
+        return;
+    playMode = value;
+    const Ref<MotionManager> motions = MotionsOf(*this);
+    motions->Remove(MotionTarget(Ref<SuperColliderPlayOptionMenu>(this)));
+    if (!playButton || !stopButton)
+        return;
+    const Ref<RectTransform> shown =
+        value == PlayOptionMode::PLAYING ? stopButton->GetRect() : playButton->GetRect();
+    const Ref<RectTransform> hidden =
+        value == PlayOptionMode::PLAYING ? playButton->GetRect() : stopButton->GetRect();
+    if (!isAnimated) {
+        PlaceAt(shown, {});
+        PlaceAt(hidden, {MenuAway, 0});
+        return;
+    }
+    auto group =
+        MakeGroup({Slide(*this, shown, {}, {0.5f, Quadratic::easeIn, 0.3f}, "whooshOut"),
+                   Slide(*this, hidden, {MenuAway, 0}, {0.5f, Quadratic::easeOut}, "whooshIn")},
+                  MotionTarget(Ref<SuperColliderPlayOptionMenu>(this)));
+    group->useUnscaledTime = true;
+    motions->Add(group);
+}
+
+void SuperColliderPlayOptionMenu::SetInteractionEnabled(bool value) {
+    if (playButton)
+        playButton->isInteractionEnabled = value;
+    if (stopButton)
+        stopButton->isInteractionEnabled = value;
+}
+
+void SuperColliderPlayOptionMenu::SetVisible(bool value) {
+    GetObject()->SetActive(value);
+}
+
+void SuperColliderPlayOptionMenu::SetAnimatedOut() {
+    isAnimatedIn = false;
+    PlaceAt(containerTransform, containerOriginPosition + Vector2{MenuAway, 0});
+    if (containerTransform)
+        MotionsOf(*this)->Remove(MotionTarget(containerTransform));
+}
+
+void SuperColliderPlayOptionMenu::AnimateIn(float startDelay) {
+    if (isAnimatedIn)
+        return;
+    isAnimatedIn = true;
+    RunSlide(*this, containerTransform, containerOriginPosition,
+             {0.6f, Quadratic::easeIn, startDelay}, "whooshIn");
+}
+
+void SuperColliderPlayOptionMenu::AnimateOut(float startDelay) {
+    if (!isAnimatedIn)
+        return;
+    isAnimatedIn = false;
+    RunSlide(*this, containerTransform, containerOriginPosition + Vector2{MenuAway, 0},
+             {0.5f, Quadratic::easeOut, startDelay}, "whooshOut");
+}
+
+void SuperColliderPlayOptionMenu::Pause() {
+    MotionsOf(*this)->Pause();
+}
+
+void SuperColliderPlayOptionMenu::Resume() {
+    MotionsOf(*this)->Resume();
+}
+
+// The drawing mode switch.
+
+void SuperColliderDrawingModeOptionItem::PlayHighlight() {
+    Highlight(*this, highlightImage, 0.3f);
+}
+
+void SuperColliderDrawingModeOptionItem::PlayBounce() {
+    Bounce(*this, containerTransform, 0.25f);
+}
+
+void SuperColliderDrawingModeOptionItem::Pause() {
+    MotionsOf(*this)->Pause();
+}
+
+void SuperColliderDrawingModeOptionItem::Resume() {
+    MotionsOf(*this)->Resume();
+}
+
+void SuperColliderDrawingModeMenu::OnCreate() {
+    containerOriginPosition = OriginOf(containerTransform);
+}
+
+void SuperColliderDrawingModeMenu::ResetToStart() {
+    isInteractionEnabled = true;
+    PlaceAt(containerTransform, containerOriginPosition);
+    MotionsOf(*this)->Clear();
+    ComponentExtensions::StopAllDelayCallbacks(Ref<SuperColliderDrawingModeMenu>(this));
+    if (drawMode != DrawPathMode::CREATE) {
+        drawMode = DrawPathMode::ERASE;
+        SetMode(DrawPathMode::CREATE, false);
+    } else {
+        PlaceAt(drawOptionObject, {});
+        PlaceAt(eraseOptionObject, {-SwitchAway, 0});
+    }
+    SetVisible(true);
+}
+
+void SuperColliderDrawingModeMenu::SetMode(DrawPathMode value, bool isAnimated) {
+    if (value == drawMode)
+        return;
+    drawMode = value;
+    const Ref<MotionManager> motions = MotionsOf(*this);
+    motions->Remove(MotionTarget(Ref<SuperColliderDrawingModeMenu>(this)));
+    const Ref<RectTransform> shown =
+        value == DrawPathMode::ERASE ? eraseOptionObject : drawOptionObject;
+    const Ref<RectTransform> hidden =
+        value == DrawPathMode::ERASE ? drawOptionObject : eraseOptionObject;
+    if (!isAnimated) {
+        PlaceAt(shown, {});
+        PlaceAt(hidden, {-SwitchAway, 0});
+        onChanged();
+        return;
+    }
+    auto group =
+        MakeGroup({Slide(*this, shown, {}, {0.2f, Quadratic::easeIn, 0.1f}, "whooshIn"),
+                   Slide(*this, hidden, {-SwitchAway, 0}, {0.2f, Quadratic::easeOut}, "whooshOut")},
+                  MotionTarget(Ref<SuperColliderDrawingModeMenu>(this)));
+    group->onComplete = {this, [this] { onChanged(); }};
+    motions->Add(group);
+}
+
+void SuperColliderDrawingModeMenu::SetVisible(bool value) {
+    GetObject()->SetActive(value);
+}
+
+void SuperColliderDrawingModeMenu::SetAnimatedOut() {
+    PlaceAt(containerTransform, containerOriginPosition + Vector2{-ButtonAway, 0});
+    if (containerTransform)
+        MotionsOf(*this)->Remove(MotionTarget(containerTransform));
+}
+
+void SuperColliderDrawingModeMenu::AnimateIn(float startDelay) {
+    RunSlide(*this, containerTransform, containerOriginPosition,
+             {0.4f, Quadratic::easeIn, startDelay}, "whooshIn");
+}
+
+void SuperColliderDrawingModeMenu::AnimateOut(float startDelay) {
+    RunSlide(*this, containerTransform, containerOriginPosition + Vector2{-ButtonAway, 0},
+             {0.4f, Quadratic::easeOut, startDelay}, "whooshOut");
+}
+
+void SuperColliderDrawingModeMenu::Pause() {
+    MotionsOf(*this)->Pause();
+}
+
+void SuperColliderDrawingModeMenu::Resume() {
+    MotionsOf(*this)->Resume();
+}
+
+void SuperColliderDrawingModeMenu::OnPointerClick(const PointerEvent&) {
+    if (!isInteractionEnabled)
+        return;
+    SetMode(drawMode == DrawPathMode::CREATE ? DrawPathMode::ERASE : DrawPathMode::CREATE, true);
+}
+
+// The clear button.
+
+void SuperColliderClearDrawingButton::OnCreate() {
+    containerOriginPosition = OriginOf(containerTransform);
+}
+
+void SuperColliderClearDrawingButton::ResetToStart() {
+    isInteractionEnabled = true;
+    PlaceAt(containerTransform, containerOriginPosition);
+    if (containerTransform)
+        containerTransform->GetObject()->SetLocalScale(Vector3::One);
+    MotionsOf(*this)->Clear();
+    ComponentExtensions::StopAllDelayCallbacks(Ref<SuperColliderClearDrawingButton>(this));
+    SetVisible(true);
+}
+
+void SuperColliderClearDrawingButton::PlayHighlight() {
+    Highlight(*this, highlightImage, 0.3f);
+}
+
+void SuperColliderClearDrawingButton::PlayBounce() {
+    Bounce(*this, containerTransform, 0.25f);
+}
+
+void SuperColliderClearDrawingButton::SetVisible(bool value) {
+    GetObject()->SetActive(value);
+}
+
+void SuperColliderClearDrawingButton::SetAnimatedOut() {
+    PlaceAt(containerTransform, containerOriginPosition + Vector2{0, -ButtonAway});
+    if (containerTransform)
+        MotionsOf(*this)->Remove(MotionTarget(containerTransform));
+}
+
+void SuperColliderClearDrawingButton::AnimateIn(float startDelay) {
+    RunSlide(*this, containerTransform, containerOriginPosition,
+             {0.4f, Quadratic::easeOut, startDelay});
+}
+
+void SuperColliderClearDrawingButton::AnimateOut(float startDelay) {
+    RunSlide(*this, containerTransform, containerOriginPosition + Vector2{0, -ButtonAway},
+             {0.4f, Back::easeOut, startDelay});
+}
+
+void SuperColliderClearDrawingButton::Pause() {
+    MotionsOf(*this)->Pause();
+}
+
+void SuperColliderClearDrawingButton::Resume() {
+    MotionsOf(*this)->Resume();
+}
+
+void SuperColliderClearDrawingButton::OnPointerClick(const PointerEvent&) {
+    if (!isInteractionEnabled || !containerTransform)
+        return;
+    const Ref<SceneObject> container = containerTransform->GetObject();
+    MotionsOf(*this)->Add(
+        MakeMotion<ScaleMotion>({0.7f, Elastic::easeOut, 0.1f}, Vector3::One, container));
+    PlayFrom(*this, "pressed", 1);
+    container->SetLocalScale({0.6f, 0.6f, 1});
+    onPressed();
+}
+
+// The clay ring.
+
+void SuperColliderClayUsedAmountBar::OnCreate() {
+    containerOriginPosition = OriginOf(containerTransform);
+}
+
+void SuperColliderClayUsedAmountBar::ResetToStart() {
+    currentValue = 1;
+    targetValue = 1;
+    PlaceAt(containerTransform, containerOriginPosition);
+    MotionsOf(*this)->Clear();
+    SetVisible(true);
+    Redraw();
+}
+
+void SuperColliderClayUsedAmountBar::SetVisible(bool value) {
+    GetObject()->SetActive(value);
+}
+
+void SuperColliderClayUsedAmountBar::SetAnimatedOut() {
+    PlaceAt(containerTransform, containerOriginPosition + Vector2{0, ButtonAway});
+    if (containerTransform)
+        MotionsOf(*this)->Remove(MotionTarget(containerTransform));
+}
+
+void SuperColliderClayUsedAmountBar::SetAnimatedIn() {
+    PlaceAt(containerTransform, containerOriginPosition);
+    if (containerTransform)
+        MotionsOf(*this)->Remove(MotionTarget(containerTransform));
+}
+
+void SuperColliderClayUsedAmountBar::AnimateIn(float startDelay) {
+    RunSlide(*this, containerTransform, containerOriginPosition,
+             {0.4f, Quadratic::easeOut, startDelay}, "whooshIn");
+}
+
+void SuperColliderClayUsedAmountBar::AnimateOut(float startDelay) {
+    RunSlide(*this, containerTransform, containerOriginPosition + Vector2{0, ButtonAway},
+             {0.4f, Back::easeOut, startDelay}, "whooshOut");
+}
+
+void SuperColliderClayUsedAmountBar::Pause() {
+    SetEnabled(false);
+    MotionsOf(*this)->Pause();
+}
+
+void SuperColliderClayUsedAmountBar::Resume() {
+    SetEnabled(true);
+    MotionsOf(*this)->Resume();
+}
+
+void SuperColliderClayUsedAmountBar::OnFrame() {
+    if (std::abs(currentValue - targetValue) < 0.0005f)
+        return;
+    currentValue = Math::Lerp(currentValue, targetValue,
+                              std::clamp(Time::UnscaledDelta() * RingFollowRate, 0.0f, 1.0f));
+    if (std::abs(currentValue - targetValue) < 0.0005f)
+        currentValue = targetValue;
+    Redraw();
+}
+
+void SuperColliderClayUsedAmountBar::Redraw() {
+    const float share = std::clamp(currentValue, 0.0f, 1.0f);
+    if (valueTextField)
+        valueTextField->SetText(fmt::format("{}%", StringUtil::ToNumber(share * 100)));
+    if (!spriteShapeController)
+        return;
+    // The ring runs clockwise from the top; what is left of the clay is drawn.
+    std::vector<SplinePoint>& points = spriteShapeController->EditSpline().points;
+    points.clear();
+    const int count = std::max(pointCount, 2);
+    const float sweep = std::max(share, 0.001f) * Math::Pi * 2;
+    const float handle = std::min(tangentLength, radius * sweep / float(count - 1) / 3);
+    for (int i = 0; i < count; ++i) {
+        const float angle = Math::Pi * 0.5f - sweep * float(i) / float(count - 1);
+        const Vector3 at{std::cos(angle) * radius, std::sin(angle) * radius, 0};
+        const Vector3 along{std::sin(angle), -std::cos(angle), 0};
+        points.push_back({.position = at,
+                          .leftTangent = along * -handle,
+                          .rightTangent = along * handle,
+                          .tangentMode = TangentMode::Continuous});
+    }
+}
+
+// The HUD.
+
+void SuperColliderHud::OnCreate() {
+    topContentOriginPosition = OriginOf(topContentsTransform);
+    rightContentOriginPosition = OriginOf(rightContentsTransform);
+    leftContentOriginPosition = OriginOf(leftContentsTransform);
+}
+
+void SuperColliderHud::Pause() {
+    MotionsOf(*this)->Pause();
+}
+
+void SuperColliderHud::Resume() {
+    MotionsOf(*this)->Resume();
+}
+
+void SuperColliderHud::SetVisible(bool value) {
+    if (canvasGroup)
+        canvasGroup->SetAlpha(value ? 1 : 0);
+    for (const Ref<Graphic>& graphic : GetComponentsInChildren<Graphic>(Search::WithInactive))
+        graphic->SetEnabled(value);
+}
+
+void SuperColliderHud::SetAnimatedOut() {
+    PlaceAt(leftContentsTransform, leftContentOriginPosition + Vector2{-SideAway, 0});
+    PlaceAt(rightContentsTransform, rightContentOriginPosition + Vector2{SideAway, 0});
+    PlaceAt(topContentsTransform, topContentOriginPosition + Vector2{0, ButtonAway});
+    MotionsOf(*this)->Remove(MotionTarget(Ref<SuperColliderHud>(this)));
+}
+
+void SuperColliderHud::AnimateIn(float startDelay, Action<> onComplete) {
+    SetAnimatedOut();
+    std::vector<MotionPtr> parts;
+    const auto add = [&](Ref<RectTransform> rect, Ref<CanvasGroup> alpha, Vector2 origin,
+                         IEase ease) {
+        if (!rect)
+            return;
+        if (alpha)
+            alpha->SetAlpha(0);
+        const auto motion = MakeMotion<AnchoredPositionMotion>({0.5f, ease, 0.2f}, origin, rect);
+        motion->onStart = {this, [alpha] {
+                               if (alpha)
+                                   alpha->SetAlpha(1);
+                           }};
+        parts.push_back(motion);
+    };
+    add(leftContentsTransform, leftContentsCanvasGroup, leftContentOriginPosition,
+        Quadratic::easeOut);
+    add(rightContentsTransform, rightContentsCanvasGroup, rightContentOriginPosition,
+        Quadratic::easeOut);
+    add(topContentsTransform, topContentsCanvasGroup, topContentOriginPosition, Back::easeOut);
+    const auto group = MakeGroup(parts, MotionTarget(Ref<SuperColliderHud>(this)));
+    group->startDelay = startDelay;
+    group->onComplete = std::move(onComplete);
+    MotionsOf(*this)->Add(group);
+}
+
+void SuperColliderHud::ResetToStart() {
+    if (clearDrawingButton)
+        clearDrawingButton->ResetToStart();
+    if (drawingModeMenu)
+        drawingModeMenu->ResetToStart();
+    if (playOptionMenu)
+        playOptionMenu->ResetToStart();
+    if (clayUsedAmountBar)
+        clayUsedAmountBar->ResetToStart();
+}
+
+void SuperColliderHud::ClearMessages() {
+    if (messagesTransform)
+        messagesTransform->DestroyChildren();
+}
+
+void SuperColliderHud::ClearContent() {
+    if (contentsTransform)
+        contentsTransform->DestroyChildren();
+}
+
+void SuperColliderHud::ShowTitleScreen(float startDelay, Action<> onAnimateOutStarted,
+                                       Action<> onAnimateOutCompleted) {
+    const auto title = Instantiate<TitleScreen>(TitleScreenTemplate, contentsTransform);
+    title->onAmimateOutStarted = std::move(onAnimateOutStarted);
+    title->onClosed = std::move(onAnimateOutCompleted);
+    title->AnimateIn(startDelay);
+}
+
+void SuperColliderHud::ShowBlueprintUnlockedMessage(const std::string& id, float startDelay,
+                                                    Action<> onAnimateInStarted,
+                                                    Action<> onAnimateOutStarted,
+                                                    Action<> onAnimateOutCompleted) {
+    // TODO(wire): SuperColliderBlueprintUnlockedMessage, created from its template under the
+    // contents with its id, animated in after startDelay and passing on the three callbacks
+    onAnimateInStarted();
+    onAnimateOutStarted();
+    onAnimateOutCompleted();
+}
+
+Ref<ScrollableLevelSelectMenu> SuperColliderHud::ShowLevelSelectMenu(float startDelay,
+                                                                     Action<> onAnimateInComplete,
+                                                                     Action<int> onNext,
+                                                                     Action<> onBack) {
+    const Ref<SuperColliderGameManager> manager = SuperColliderGameManager::Instance();
+    const auto menu =
+        Instantiate<ScrollableLevelSelectMenu>(LevelSelectMenuTemplate, contentsTransform);
+    const SuperColliderPlayerData player = SuperColliderUtils::GetPlayer();
+    const SuperColliderDataAsset& data = *manager->gameData;
+    const std::vector<SuperColliderLevelData> levels = data.GetEnabledLevels();
+    const auto difficulty = DifficultyOption(manager->currentDifficulty);
+    int open = 0;
+    for (const SuperColliderLevelData& level : levels) {
+        if (player.HasPassedLevel(0, level.id, difficulty) &&
+            player.GetLevelResultStatusScore(0, level.id, difficulty) > 0)
+            ++open;
+    }
+    menu->AddPage();
+    for (size_t i = 0; i < levels.size(); ++i) {
+        const SuperColliderLevelData& level = levels[i];
+        const bool isOpen = int(i) <= open;
+        const Ref<LevelSelectMenuButton> button = menu->AddLevel(level.id, isOpen);
+        button->SetLabelText(std::to_string(level.num));
+        if (const auto starred = button.As<LevelSelectStarMenuButton>()) {
+            const Dudu::GamePlayerLevelResultData* result =
+                player.FindLevelResult(0, level.id, difficulty);
+            starred->SetStarsVisible(isOpen && result);
+            if (isOpen && result)
+                starred->SetStarValue(result->statusScore);
+        }
+        // TODO(wire): SuperColliderLevelSelectMenuButton::SetSpecial(level.IsSpecialLevel())
+        if ((i + 1) % ItemsPerPage == 0 && i + 1 < levels.size()) {
+            menu->EndPage();
+            menu->AddPage();
+        }
+    }
+    menu->EndPage();
+    menu->SetSelectedValue(std::clamp(player.selectedLevelId, 0, data.GetMaxLevel()));
+    menu->SnapPageToSelectedOption();
+    menu->onAnimateInStarted = {this, [this, manager] {
+                                    if (manager->levelData.hasResultRewards)
+                                        if (const auto message = ShowObjectivesInfoMessage(1))
+                                            message->GetObject()->SetAsLastSibling();
+                                }};
+    menu->onAnimateOutStarted = {this, [this] { HideObjectiveInfoMessage(); }};
+    menu->onSelected = {
+        this, [this, manager](int id) {
+            const SuperColliderLevelData& level = manager->gameData->GetLevel(id);
+            manager->levelData = level;
+            manager->currentLevel = level.id;
+            manager->currentDifficulty = level.difficulty;
+            if (const auto message = GetComponentInChildren<ObjectivesRangeInfoMessage>()) {
+                const auto labels = SuperColliderUtils::GetObjectiveLabels(*manager->gameData, id);
+                message->SetValueLabels({labels.begin(), labels.end()});
+            }
+        }};
+    menu->onBack = std::move(onBack);
+    menu->onNext = {this, [menu, manager, onNext] {
+                        const SuperColliderLevelData& level =
+                            manager->gameData->GetLevel(menu->selectedValue);
+                        SuperColliderPlayerData record = SuperColliderUtils::GetPlayer();
+                        record.selectedLevelId = level.id;
+                        record.selectedDifficulty = DifficultyOption(level.difficulty);
+                        manager->currentLevel = level.id;
+                        manager->currentDifficulty = level.difficulty;
+                        SuperColliderUtils::SavePlayer(record);
+                        onNext(level.id);
+                    }};
+    menu->AnimateIn(startDelay, std::move(onAnimateInComplete));
+    return menu;
+}
+
+Ref<ObjectivesRangeInfoMessage> SuperColliderHud::ShowObjectivesInfoMessage(float startDelay) {
+    const Ref<SuperColliderGameManager> manager = SuperColliderGameManager::Instance();
+    if (!ObjectivesInfoMessageTemplate)
+        return {};
+    const auto message =
+        Instantiate<ObjectivesRangeInfoMessage>(ObjectivesInfoMessageTemplate, contentsTransform);
+    const auto labels =
+        SuperColliderUtils::GetObjectiveLabels(*manager->gameData, manager->currentLevel);
+    message->SetValueLabels({labels.begin(), labels.end()});
+    std::string difficulty =
+        StringUtil::GetDifficultyName(DifficultyOption(manager->currentDifficulty));
+    std::ranges::transform(difficulty, difficulty.begin(),
+                           [](unsigned char c) { return char(std::toupper(c)); });
+    message->SetDifficultyText(fmt::format("Difficulty: {}", difficulty));
+    message->SetInfoText(SharedStrings::OBJECTIVES_INFO);
+    message->AnimateIn(startDelay);
+    return message;
+}
+
+void SuperColliderHud::HideObjectiveInfoMessage() {
+    if (const auto message = GetComponentInChildren<ObjectivesRangeInfoMessage>())
+        message->AnimateOut();
+}
+
+Ref<SuperColliderSmashMessage> SuperColliderHud::ShowSmashMessage(Vector3 position) {
+    // TODO(wire): SuperColliderSmashMessage, created under the messages at the anchored position
+    return {};
+}
+
+Ref<SuperColliderHelpMessage> SuperColliderHud::ShowHelpMessage(const std::string& label,
+                                                                float startDelay) {
+    // TODO(wire): SuperColliderHelpMessage, created under the messages with its label
+    return {};
+}
+
+Ref<SuperColliderInteractionHelpMessage>
+SuperColliderHud::ShowInteractionHelpMessage(float startDelay) {
+    // TODO(wire): SuperColliderInteractionHelpMessage, created under the messages and animated in
+    return {};
+}
+
+void SuperColliderHud::HideInteractionHelpMessage(Ref<SuperColliderInteractionHelpMessage>) {
+    // TODO(wire): SuperColliderInteractionHelpMessage::AnimateOut
+}
+
+Ref<SuperColliderHelpMessage> SuperColliderHud::HideHelpMessage() {
+    // TODO(wire): SuperColliderHelpMessage::AnimateOut of the first help message
+    return {};
+}
+
+void SuperColliderHud::HideAllHelpMessages(float startDelay) {
+    // TODO(wire): SuperColliderHelpMessage::AnimateOut(startDelay) of every help message
+}
+
+Ref<MaskTransition> SuperColliderHud::GetCurrentMaskTransition() const {
+    return GetComponentInChildren<MaskTransition>(Search::WithInactive);
+}
+
+Ref<MaskTransition> SuperColliderHud::AnimateOutMaskTransition(float, Action<> onComplete) {
+    if (!MaskTransitionTemplate) {
+        onComplete();
+        return {};
+    }
+    const auto mask = Instantiate<MaskTransition>(MaskTransitionTemplate, GetObject());
+    mask->SetAnimatedIn();
+    mask->AnimateOut(MaskDelay, MaskSeconds, {}, std::move(onComplete));
+    return mask;
+}
+
+Ref<MaskTransition> SuperColliderHud::AnimateInMaskTransition(float, Action<> onComplete) {
+    if (!MaskTransitionTemplate) {
+        onComplete();
+        return {};
+    }
+    const auto mask = Instantiate<MaskTransition>(MaskTransitionTemplate, GetObject());
+    mask->SetAnimatedOut();
+    mask->AnimateIn(MaskDelay, MaskSeconds, {}, std::move(onComplete));
+    return mask;
+}
+
+Ref<SuperColliderStartGameMessage>
+SuperColliderHud::ShowGameStartMessage(float startDelay, Action<> onComplete,
+                                       Action<> onTransitionOutStarted) {
+    // TODO(wire): SuperColliderStartGameMessage, created under the HUD: its transition in, then
+    // out, with onTransitionOutStarted as it begins to leave; destroyed, then onComplete
+    onTransitionOutStarted();
+    onComplete();
+    return {};
+}
+
+void SuperColliderHud::OnEventOptionsPress() {
+    SuperColliderGameManager::Instance()->ShowOptionsMenu();
+}
+
+}
