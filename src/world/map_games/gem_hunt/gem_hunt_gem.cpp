@@ -1,6 +1,9 @@
 #include "world/map_games/gem_hunt/gem_hunt_gem.h"
 
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "world/map_games/gem_hunt/gem_hunt_game.h"
 
 LUM_DESCRIBE(World::MapGame_SKRL_Gem, Engine::Behaviour, Fields(m_RandomMeshes, m_LerpSlowdown))
 
@@ -38,6 +41,11 @@ void MapGame_SKRL_Gem::OnFrame() {
 
 void MapGame_SKRL_Gem::OnDestroy() {
     m_Destroyed = true;
+}
+
+void MapGame_SKRL_Gem::OnOverlapBegin(Ref<Collider> other) {
+    if (Game)
+        Game->OnGemTouched(this, other);
 }
 
 void MapGame_SKRL_Gem::UpdatePosition(Vector3 target, bool towardsPlayer) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "engine/physics3d/collider.h"
 
 namespace Engine {
 class Material;
@@ -14,7 +15,7 @@ class MapGame_SKRL_GemHunt;
 
 /// A gem of the gem hunt: free on the ground, or a link of a player's tail that trails behind the
 /// one ahead of it in short glides.
-class MapGame_SKRL_Gem : public Behaviour {
+class MapGame_SKRL_Gem : public Behaviour, public TriggerListener {
 public:
     /// The tail keeps this far behind its player, and each gem this far behind the next.
     static constexpr float PlayerSpacing = 0.8f;
@@ -45,6 +46,7 @@ protected:
     void OnStart() override;
     void OnFrame() override;
     void OnDestroy() override;
+    void OnOverlapBegin(Ref<Collider> other) override;
 
 private:
     std::vector<Ref<Mesh>> m_RandomMeshes;

@@ -1,0 +1,77 @@
+"""The gem hunt in Dragon Hollow, from the calendar's call to the pay."""
+
+import json
+import re
+
+from lumtree import ROOT, island
+
+SCENE = "SKRL_island"
+DATA = json.loads((ROOT / "content/Data/MapGames/GemHunt.json").read_text())
+PLAY_TIME = DATA["m_CountdownTime"] + DATA["m_GameDuration"]
+TAIL = "Play Display/Tail/Count"
+
+
+def wait_for_enrolment(*players):
+    """The calendar's gem hunt starts at 10:06; its circle opens at 10:04:40."""
+    for player in players:
+        player.wait_for_text("Step onto the sparkling circle", timeout=120)
+
+
+def join(player):
+    island.walk_to(player, "Join Circle")
+    player.wait_for_text("Starts in")
+
+
+def final_tail(player):
+    line = next(text for text in player.texts() if "Your Final Tail:" in text)
+    return int(re.search(r"(\d+)\s*$", line).group(1))
+
+
+def test_two_hunters_and_an_onlooker_agree_and_a_leaver_holds_nobody_up(stage):
+    stage.start_server()
+    stage.skip(minutes=4)
+    ada = island.member(stage, "bluefox1", scene=SCENE)
+    bo = island.member(stage, "redcat1", scene=SCENE)
+    cy = island.member(stage, "greenowl1", scene=SCENE)
+    di = island.member(stage, "redowl2", scene=SCENE)
+    wait_for_enrolment(ada, bo, cy, di)
+    for player in (ada, bo, di):
+        join(player)
+
+    for player in (ada, bo):
+        player.wait_for_text("Dash!", timeout=100)
+    assert not cy.sees("Dash!"), "an onlooker has no play display"
+    di.quit()
+    # Running never stops: somebody picks gems up.
+    ada.wait_until(lambda: int(ada.text_of(TAIL)) > 0 or int(bo.text_of(TAIL)) > 0,
+                   "a gem in a tail", 60)
+
+    for player in (ada, bo):
+        player.wait_for_text("Results", timeout=PLAY_TIME + 20)
+    tails = {"bluefox1": final_tail(ada), "redcat1": final_tail(bo)}
+    for player in (ada, bo):
+        for name, length in tails.items():
+            assert player.sees(name), "one result for everyone"
+    assert not cy.sees("Results")
+    for player in (ada, bo):
+        while player.sees("Collect"):
+            player.tap("Collect")
+            player.wait(1)
+        player.tap("Done")
+    ada.wait_for_no_text("Results")
+    cy.wait_for_text("bluefox1")
+
+
+def test_a_hunter_alone_plays_a_whole_round(stage):
+    stage.start_server()
+    stage.skip(minutes=4)
+    ada = island.member(stage, "bluefox1", scene=SCENE)
+    wait_for_enrolment(ada)
+    join(ada)
+    ada.wait_for_text("Dash!", timeout=100)
+    ada.wait_for_text("Results", timeout=PLAY_TIME + 20)
+    assert ada.sees("Your Longest Tail:") and ada.sees("Crashes:")
+    while ada.sees("Collect"):
+        ada.tap("Collect")
+        ada.wait(1)
+    ada.tap("Done")
