@@ -1,6 +1,7 @@
 #include "engine/physics2d/body2d.h"
 #include "minigames/fennick/ball_launchers.h"
 #include "minigames/fennick/machines.h"
+#include "minigames/fennick/setting_launchers.h"
 #include "support/engine_test.h"
 
 namespace Fennick {
@@ -237,6 +238,165 @@ TEST_F(MachinesTest, TakingAwayTheSlowMotionGivesNormalTimeBack) {
     RunFrames();
     EXPECT_EQ(Time::GetScale(), 1);
     EXPECT_NEAR(Time::GetStepLength(), GameConstants::fixedDeltaTime, 1e-6);
+}
+
+TEST_F(MachinesTest, AResetCallsOffACannonShotThatWaitsForItsClip) {
+    const Ref<CannonBallLauncher> cannon = Spawn(R"(
+name: Cannon
+position: [3, 2, 0]
+components:
+  Fennick.CannonBallLauncher:
+    turretTransform: ./Turret
+    contentContainerTransform: ./Turret/Muzzle
+    launchForce: 3
+children:
+  - name: Turret
+    rotation: [0, 0, 90]
+    components:
+      Fennick.CannonTurret: {}
+    children:
+      - name: Muzzle
+)",
+                                                 m_Environment)
+                                               ->GetComponent<CannonBallLauncher>();
+    cannon->AddBallToContainer(m_Blue);
+    EXPECT_EQ(m_Blue->GetObject()->GetParent(), cannon->contentContainerTransform);
+    cannon->InitialiseReset();
+    cannon->Fire({});
+    RunFrames();
+    cannon->ResetToStart();
+    RunFrames();
+    cannon->turret->OnAnimEventBallFired();
+    EXPECT_TRUE(m_Blue->currentRigidBody->IsKinematic()) << "the clip's late event fires nothing";
+    EXPECT_EQ(m_Blue->GetObject()->GetParent(), cannon->contentContainerTransform);
+
+    bool finished = false;
+    cannon->Fire({cannon, [&finished] { finished = true; }});
+    RunFrames();
+    cannon->turret->OnAnimEventBallFired();
+    EXPECT_TRUE(m_Blue->currentRigidBody->IsDynamic());
+    EXPECT_EQ(m_Blue->GetObject()->GetParent(), m_Environment);
+    RunFor(0.1);
+    EXPECT_GT(m_Blue->BodyVelocity().y, 1) << "shot along the barrel";
+    cannon->turret->OnAnimEventBallFireComplete();
+    EXPECT_TRUE(finished);
+    EXPECT_FALSE(cannon->GetComponent<CannonBallLauncher::FiringBehaviour>(Search::SkipDoomed));
+}
+
+TEST_F(MachinesTest, AClawSlidesAlongItsRailAndARunStoppedBeforeTheThrowKeepsTheBall) {
+    const Ref<ClawBallLauncher> claw = Spawn(R"(
+name: Claw
+components:
+  Fennick.ClawBallLauncher:
+    startTransform: ./Start
+    endTransform: ./End
+    pinTransform: ./Pin
+    clawArmTransform: ./Arm
+    contentContainerTransform: ./Arm/Mouth
+    clawArms: ./Arm
+children:
+  - {name: Start, position: [-2, 0, 0]}
+  - {name: End, position: [2, 0, 0]}
+  - {name: Pin, position: [0, 0, 0]}
+  - name: Arm
+    position: [0, -1, 0]
+    components:
+      Fennick.ClawArms: {}
+    children:
+      - {name: Mouth, position: [0, -0.3, 0]}
+)",
+                                             m_Environment)
+                                           ->GetComponent<ClawBallLauncher>();
+    struct Case {
+        float position;
+        float armX;
+    };
+    for (const Case& c : {Case{0, -2}, Case{0.75f, 1}, Case{1.5f, 2}, Case{-1, -2}}) {
+        claw->SetPosition(c.position);
+        EXPECT_NEAR(claw->clawArmTransform->GetPosition().x, c.armX, 1e-4) << c.position;
+        EXPECT_EQ(claw->clawArmTransform->GetParent(), claw->GetObject());
+    }
+
+    claw->AddBallToContainer(m_Red);
+    claw->Fire({});
+    RunFrames();
+    claw->ResetToStart();
+    RunFrames();
+    claw->clawArms->OnAnimEventBallRelease();
+    EXPECT_TRUE(m_Red->currentRigidBody->IsKinematic());
+    EXPECT_EQ(m_Red->GetObject()->GetParent(), claw->contentContainerTransform);
+
+    bool finished = false;
+    claw->Fire({claw, [&finished] { finished = true; }});
+    RunFrames();
+    claw->clawArms->OnAnimEventBallRelease();
+    EXPECT_TRUE(m_Red->currentRigidBody->IsDynamic());
+    EXPECT_EQ(m_Red->GetObject()->GetParent(), m_Environment);
+    RunFor(0.5);
+    EXPECT_TRUE(finished) << "the claw closes and reports after its short wait";
+}
+
+TEST_F(MachinesTest, ACarStoppedMidLaunchComesOffTheSpringAndAZeroPullLeavesItStill) {
+    const Ref<CarPlunger> plunger = Spawn(R"(
+name: Plunger
+position: [-4, 0, 0]
+components:
+  Fennick.CarPlunger:
+    spring: ./Spring
+    endTransform: ./Spring/End
+    springAnimationCurve: [[0, 0], [1, 1]]
+    launchForce: 4
+    launchMotorSpeed: 0
+children:
+  - name: Spring
+    components:
+      Fennick.Spring: {}
+    children:
+      - {name: End, position: [1, 0, 0]}
+)",
+                                          m_Environment)
+                                        ->GetComponent<CarPlunger>();
+    const Ref<Car> car = Spawn(R"(
+name: Car
+position: [-3, -0.2, 0]
+components:
+  Fennick.Car: {chassis: ./Chassis}
+children:
+  - name: Chassis
+    tag: Vehicle
+    components:
+      Body2D: {}
+      BoxCollider2D: {size: [1, 0.4]}
+      Fennick.CarChassis: {}
+)",
+                               m_Environment)
+                             ->GetComponent<Car>();
+    plunger->car = car;
+    RunFrames();
+    plunger->spring->position = 0.5f;
+    plunger->InitialiseReset();
+    car->InitialiseReset();
+
+    plunger->Fire({});
+    EXPECT_EQ(car->GetObject()->GetParent(), plunger->endTransform) << "riding the spring";
+    plunger->ResetToStart();
+    EXPECT_EQ(car->GetObject()->GetParent(), m_Environment);
+    RunFor(0.6);
+    EXPECT_FALSE(plunger->GetComponent<CarPlunger::FiringBehaviour>(Search::SkipDoomed));
+    EXPECT_NEAR(plunger->spring->position, 0.5f, 1e-4) << "the spring as the player left it";
+
+    plunger->spring->position = 1;
+    bool finished = false;
+    plunger->Fire({plunger, [&finished] { finished = true; }});
+    RunFor(0.7);
+    EXPECT_TRUE(finished);
+    EXPECT_NEAR(car->chassis->currentRigidBody->GetVelocity().x, 0, 0.05) << "no pull, no push";
+
+    plunger->spring->position = 0;
+    plunger->Fire({});
+    RunFor(0.5);
+    EXPECT_GT(car->chassis->currentRigidBody->GetVelocity().x, 1) << "a full pull kicks it off";
+    EXPECT_EQ(car->GetObject()->GetParent(), m_Environment);
 }
 
 }
