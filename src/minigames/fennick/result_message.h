@@ -1,0 +1,199 @@
+#pragma once
+
+#include "engine/ui/pointer/pointer_event.h"
+#include "minigames/fennick/game_data.h"
+#include "minigames/framework/messages/result_messages.h"
+#include "minigames/framework/motion/motion.h"
+#include "minigames/framework/pauseable.h"
+
+namespace Engine {
+class Animator;
+class CanvasGroup;
+class Image;
+class LayoutGroup;
+class Text;
+}
+
+namespace Dudu {
+class AudioChannel;
+class MotionManager;
+class NumberMotion;
+}
+
+namespace Fennick {
+
+class SuperColliderProfessorWendelCharacter;
+
+/// A motion manager of its own, which pauses with the component.
+class ResultPanelPart : public Behaviour, public Dudu::IPauseable {
+public:
+    void Pause() override;
+    void Resume() override;
+
+protected:
+    Ref<Dudu::MotionManager> Motions();
+    void PlaySound(std::string_view name, float volume = 1, float pitch = 1);
+
+    LUM_TYPE(ResultPanelPart)
+};
+
+/// The score row that bounces as each star lights.
+class SuperColliderResultItem : public ResultPanelPart {
+public:
+    Ref<SceneObject> containerTransform;
+
+    /// `factor` from 0 (a small bounce) to 1 (a big one).
+    void PlayScaleBounce(float startDelay, float factor);
+    void PlayScalePulse();
+
+    LUM_TYPE(SuperColliderResultItem)
+};
+
+class SuperColliderStarResultItem : public ResultPanelPart {
+public:
+    bool isFilled = false;
+    Ref<SceneObject> containerObject;
+    Ref<SceneObject> completedObject;
+    Ref<SceneObject> prefectObject;
+
+    void SetCompleted(bool value);
+    void SetPerfect(bool value);
+    void PlayScaleBounce(float duration, float startDelay);
+
+    LUM_TYPE(SuperColliderStarResultItem)
+};
+
+class SuperColliderStarResultContainer : public Behaviour {
+public:
+    std::vector<Ref<SuperColliderStarResultItem>> starItems;
+
+    /// All stars look perfect when `value` is all of them.
+    void SetCurrentValue(int value);
+    Ref<SuperColliderStarResultItem> GetStarItem(int index) const;
+    void SetVisible(bool value) { GetObject()->SetActive(value); }
+    void PlayScaleBounce();
+
+    LUM_TYPE(SuperColliderStarResultContainer)
+};
+
+class SuperColliderNewRecordMessage : public ResultPanelPart {
+public:
+    Ref<CanvasGroup> canvasGroup;
+
+    void SetVisible(bool value) { GetObject()->SetActive(value); }
+    void AnimateIn(float startDelay);
+
+    LUM_TYPE(SuperColliderNewRecordMessage)
+};
+
+/// One ball option won in this attempt, popping into the gear box.
+class SuperColliderUnlockCustomisationItem : public ResultPanelPart {
+public:
+    Ref<CanvasGroup> canvasGroup;
+    Ref<SceneObject> shadowObject;
+    Ref<SceneObject> containerTransform;
+    Ref<SceneObject> contentTransform;
+    Ref<SceneObject> effectObject;
+
+    void SetContent(CharacterFeatureType featureType, const std::string& id);
+    void SetVisible(bool value);
+    void AnimateIn(float startDelay);
+    void SetToFront() { GetObject()->SetAsLastSibling(); }
+
+    LUM_TYPE(SuperColliderUnlockCustomisationItem)
+};
+
+/// The box below the score that shows the ball options this attempt won.
+class SuperColliderResultsGearUnlockedInfoContainer : public ResultPanelPart {
+public:
+    Ref<Template> UnlockCustomisationItemTemplate;
+    Action<> onAnimateInComplete;
+    Ref<Animator> currentAnimator;
+    Ref<LayoutGroup> layoutGroup;
+    Ref<SceneObject> unlockedContainerTransform;
+    Ref<Text> progressTextField;
+    std::vector<Ref<SuperColliderUnlockCustomisationItem>> unlockCustomisationItems;
+
+    /// "3 OF 12 COLLECTED".
+    void SetProgress(int owned, int total);
+    void SetVisible(bool value) { GetObject()->SetActive(value); }
+    void AddContent(CharacterFeatureType featureType, const std::string& id);
+    void PlayTransitionIn();
+    void OnAnimEventOnUnlocked();
+    void OnAnimEventOnContentShown();
+    void Pause() override;
+    void Resume() override;
+
+private:
+    Routine PopItemsIn();
+
+    LUM_TYPE(SuperColliderResultsGearUnlockedInfoContainer)
+};
+
+/// What the panel shows: the attempt, the thresholds of the level that was played, and the ball
+/// options owned.
+struct SuperColliderResultSummary {
+    float clayUsed = 0;
+    float clayTotal = 0;
+    int stars = 0;
+    bool isBestScore = false;
+    std::vector<SuperColliderSessionUnlockedCharacterCustomisationData> unlocked;
+    /// Stored for 3, 2 and 1 stars.
+    std::vector<SuperColliderResultRewardData> resultRewards;
+    int ownedOptions = 0;
+    int totalOptions = 0;
+};
+
+/// The end of a passed level: the professor, the clay left counting up, the stars, a new record
+/// and the ball options won.
+class SuperColliderResultMessage : public Dudu::ResultMessage,
+                                   public Dudu::IPauseable,
+                                   public ClickHandler {
+public:
+    static constexpr int MaxCountSpeed = 3;
+
+    Ref<Template> ScreenFlashTemplate;
+    Ref<Text> clayRemainingTextField;
+    Ref<SuperColliderStarResultContainer> starResultContainer;
+    Ref<SuperColliderResultsGearUnlockedInfoContainer> gearUnlockedInfoContainer;
+    Ref<SuperColliderResultItem> scoreResultItem;
+    Ref<SuperColliderNewRecordMessage> newRecordMessage;
+    Ref<SuperColliderProfessorWendelCharacter> character;
+    bool isScoreAnimatingIn = false;
+    std::shared_ptr<Dudu::NumberMotion> scoreMotion;
+    SuperColliderResultSummary summary;
+
+    /// The share of clay left, 0 to 1.
+    static float ResultValue(float clayUsed, float clayTotal);
+    /// Seconds the counter takes to reach `value`.
+    static float CountDuration(float value);
+    /// The percentage shown for a counter value, rounded up.
+    static int CountPercent(float value);
+
+    void AnimateIn() override;
+    void AnimateOut(Action<> onComplete = {}) override;
+    void AnimateInResults();
+    void PlayScreenFlash(float duration, float startDelay);
+    void OnPointerClick(const PointerEvent& pointer) override;
+    void Pause() override;
+    void Resume() override;
+
+protected:
+    void OnCreate() override;
+
+private:
+    void ShowUnlockedOptions();
+    void OnPanelArrived();
+    void OnCountUpdate();
+    void OnCountComplete();
+    void PlayScoreLoop();
+    void PlayHit();
+
+    Vector3 m_PanelOrigin;
+    std::array<bool, 3> m_TierReached{};
+    Ref<Dudu::AudioChannel> m_ScoreLoop;
+
+    LUM_TYPE(SuperColliderResultMessage)
+};
+
+}

@@ -1,0 +1,105 @@
+#include "engine/ui/text/text.h"
+#include "minigames/fennick/result_message.h"
+#include "minigames/framework/motion/property_motions.h"
+#include "support/engine_test.h"
+
+namespace Fennick {
+namespace {
+
+using Panel = SuperColliderResultMessage;
+
+TEST(ResultCounterTest, RunsLongerForMoreClayLeftAndShowsWholePercentsRoundedUp) {
+    struct Case {
+        float used, total, value, seconds;
+        int percent;
+    };
+    for (const Case& c :
+         {Case{5, 5, 0, 0.3f, 0}, Case{8, 5, 0, 0.3f, 0}, Case{3.75f, 5, 0.25f, 1.15f, 25},
+          Case{1, 5, 0.8f, 2, 80}, Case{0, 5, 1, 2, 100}}) {
+        const float value = Panel::ResultValue(c.used, c.total);
+        EXPECT_NEAR(value, c.value, 1e-5) << c.used;
+        EXPECT_NEAR(Panel::CountDuration(value), c.seconds, 1e-5) << c.used;
+        EXPECT_EQ(Panel::CountPercent(value), c.percent) << c.used;
+    }
+    EXPECT_EQ(Panel::CountPercent(0.501f), 51);
+}
+
+/// A result panel with its counter and three stars, for a level whose stars need 80, 50 and 20
+/// percent of the clay left.
+class ResultMessageTest : public EngineTest {
+protected:
+    ResultMessageTest() {
+        m_Panel = Spawn(R"(
+name: Result
+components:
+  RectTransform: {}
+  Dudu.MotionManager: {}
+  Fennick.SuperColliderResultMessage:
+    panelTransform: ./Panel
+    clayRemainingTextField: ./Panel/Clay
+    starResultContainer: ./Panel/Stars
+children:
+  - name: Panel
+    components: {RectTransform: {}}
+    children:
+      - {name: Clay, components: {RectTransform: {}, Text: {}}}
+      - name: Stars
+        components:
+          RectTransform: {}
+          Fennick.SuperColliderStarResultContainer: {starItems: [./One, ./Two, ./Three]}
+        children:
+          - {name: One, components: {Fennick.SuperColliderStarResultItem: {completedObject: ./Lit, prefectObject: ./Gold}}, children: [{name: Lit}, {name: Gold, active: false}]}
+          - {name: Two, components: {Fennick.SuperColliderStarResultItem: {completedObject: ./Lit, prefectObject: ./Gold}}, children: [{name: Lit}, {name: Gold, active: false}]}
+          - {name: Three, components: {Fennick.SuperColliderStarResultItem: {completedObject: ./Lit, prefectObject: ./Gold}}, children: [{name: Lit}, {name: Gold, active: false}]}
+)")
+                      ->GetComponent<Panel>();
+        m_Panel->summary.clayTotal = 5;
+        m_Panel->summary.resultRewards = {{80, 3}, {50, 2}, {20, 1}};
+    }
+
+    bool Lit(int star) const {
+        return m_Panel->starResultContainer->starItems[star]->completedObject->IsActiveSelf();
+    }
+    bool Gold(int star) const {
+        return m_Panel->starResultContainer->starItems[star]->prefectObject->IsActiveSelf();
+    }
+
+    Ref<Panel> m_Panel;
+};
+
+TEST_F(ResultMessageTest, StarsLightInTurnAsTheCounterPassesTheLevelsThresholds) {
+    EXPECT_EQ(m_Panel->clayRemainingTextField->GetText(), "0%");
+    m_Panel->summary.clayUsed = 2.25f;
+    m_Panel->summary.stars = 2;
+    m_Panel->AnimateIn();
+    RunFor(0.75);
+    EXPECT_TRUE(m_Panel->isScoreAnimatingIn);
+    EXPECT_FALSE(Lit(0));
+    RunFor(0.8);
+    EXPECT_TRUE(Lit(0)) << "20 percent passed";
+    EXPECT_FALSE(Lit(1));
+    RunFor(2);
+    EXPECT_FALSE(m_Panel->isScoreAnimatingIn);
+    EXPECT_TRUE(Lit(0) && Lit(1));
+    EXPECT_FALSE(Lit(2)) << "55 percent is short of three stars";
+    EXPECT_FALSE(Gold(0));
+    EXPECT_EQ(m_Panel->clayRemainingTextField->GetText(), "55.0%");
+}
+
+TEST_F(ResultMessageTest, ThreeStarsTurnEveryStarGoldAndTapsSpeedTheCountUpToThreeTimes) {
+    m_Panel->summary.clayUsed = 0.5f;
+    m_Panel->summary.stars = 3;
+    m_Panel->AnimateIn();
+    RunFor(0.75);
+    ASSERT_TRUE(m_Panel->isScoreAnimatingIn);
+    for (int tap = 0; tap < 4; ++tap)
+        m_Panel->OnPointerClick({});
+    EXPECT_EQ(m_Panel->scoreMotion->deltaSpeed, Panel::MaxCountSpeed);
+    RunFor(0.75);
+    EXPECT_FALSE(m_Panel->isScoreAnimatingIn) << "2 s of counting in a third of the time";
+    EXPECT_TRUE(Gold(0) && Gold(1) && Gold(2));
+    EXPECT_EQ(m_Panel->clayRemainingTextField->GetText(), "90.0%");
+}
+
+}
+}
