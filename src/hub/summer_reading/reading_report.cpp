@@ -41,24 +41,21 @@ ReadingReportFigures ReadingReportFigures::From(const std::vector<SRCCheckinRepo
         const int m = time->GetMonth() - FirstMonth;
         if (m < 0 || m >= Months)
             continue;
-        if (!last) {
-            figures.longestStreak[m] = 1;
-            monthRun = run = 1;
-            last = time;
-        } else if (*time >= *last + TimeSpan::FromHours(RunBreakHours)) {
+        if (!last || *time >= *last + TimeSpan::FromHours(RunBreakHours)) {
             monthRun = run = 1;
             last = time;
         } else {
             last = time;
             monthRun = previousMonth == m ? monthRun + 1 : 1;
-            figures.longestStreak[m] = std::max(figures.longestStreak[m], monthRun);
             ++run;
-            figures.bestStreak = std::max(figures.bestStreak, run);
             if (run % 2 == 0) {
                 ++figures.books[m];
                 ++figures.totalBooks;
             }
         }
+        // A check-in on its own is a streak of one day, as the check-in screen counts it.
+        figures.longestStreak[m] = std::max(figures.longestStreak[m], monthRun);
+        figures.bestStreak = std::max(figures.bestStreak, run);
         figures.minutes[m] += record->minutesRead;
         figures.totalMinutes += record->minutesRead;
         ++figures.checkIns[m];

@@ -36,12 +36,14 @@ TEST(ReadingReport, ARunOfDaysGivesAStreakAndABookEverySecondDay) {
 }
 
 TEST(ReadingReport, AGapOfTwoDaysStartsAgainAndARunCrossesTheMonth) {
-    const auto apart =
-        ReadingReportFigures::From(CheckIns({"2026-05-03T10:00:00", "2026-06-10T10:00:00"}));
+    // Each check-in on its own is a streak of one day, in its month and in the summer.
+    const auto apart = ReadingReportFigures::From(
+        CheckIns({"2026-05-03T10:00:00", "2026-06-10T10:00:00", "2026-06-12T10:00:00"}));
     EXPECT_EQ(apart.longestStreak[May], 1);
-    EXPECT_EQ(apart.longestStreak[June], 0);
-    EXPECT_EQ(apart.bestStreak, 0);
-    EXPECT_EQ(apart.checkIns[May] + apart.checkIns[June], 2);
+    EXPECT_EQ(apart.longestStreak[June], 1);
+    EXPECT_EQ(apart.bestStreak, 1);
+    EXPECT_EQ(apart.checkIns[May] + apart.checkIns[June], 3);
+    EXPECT_EQ(apart.totalBooks, 0);
 
     const auto across =
         ReadingReportFigures::From(CheckIns({"2026-06-30T10:00:00", "2026-07-01T10:00:00"}));
