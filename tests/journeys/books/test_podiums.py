@@ -114,3 +114,21 @@ def test_after_a_game_its_brand_advertises_a_book_that_plays_back_on_the_island(
                       "the advertised excerpt")
     minigames.collect_rewards(player)
     player.wait_for_text("The Tree of Lanterns", under="Excerpt Player (OPEN)")
+
+
+def test_an_info_stand_shows_its_own_book_close_up_and_lets_the_player_go(stage):
+    player = island.guest(stage, "BRKW_island")
+    island.use(player, "Wave Plaque")
+    player.wait_for_text("The Great Wave")
+    assert player.sees("By Noor Haddad") and player.sees("led her whole village up the hill")
+    player.check_layout()
+    assert not island.is_free(player), "the player stays put while reading the stand"
+    player.tap("Back")
+    player.wait_for_no_text("The Great Wave")
+    island.wait_until_free(player)
+
+    island.use(player, "Ice Plaque")
+    player.wait_for_text("The Long Ice")
+    assert not player.sees("The Great Wave")
+    player.tap("Back")
+    island.wait_until_free(player)
