@@ -132,3 +132,17 @@ def test_an_info_stand_shows_its_own_book_close_up_and_lets_the_player_go(stage)
     assert not player.sees("The Great Wave")
     player.tap("Back")
     island.wait_until_free(player)
+
+
+def test_reading_the_advertised_book_opens_its_excerpt_and_returns_to_the_island(stage):
+    player = island.guest(stage)
+    minigames.enter_portal(player, "Word Scramble Portal")
+    player.tap("Start")
+    player.wait(0.5)
+    player.wait(player.get("WordPuzzles.WordScrambleManager", "m_TimeLeft") + 5)
+    player.tap("Quit")
+    player.wait_for_text(minigames.BOOK_ADVERT)
+    player.tap("Read")
+    player.wait_for_text(re.compile(r"excerpts/tree-of-lanterns\.pdf"))
+    minigames.wait_until_back(player)
+    assert player.get(EXCERPTS, "m_CurrentExcerptISBN") == ""
