@@ -3,6 +3,7 @@
 #include "engine/physics2d/body2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "minigames/fennick/game_manager.h"
 #include "minigames/framework/layout/window_resize_manager.h"
 #include "minigames/framework/util/manual_simulation.h"
 #include "minigames/framework/util/random_util.h"
@@ -60,8 +61,7 @@ Ref<Dudu::Physics2DManualSimulation> Simulation() {
 }
 
 void BallSceneAreaSpawner::OnStart() {
-    // TODO(wire): SuperColliderGameManager::gameData fills eyesAssetTypes, mouthAssetTypes and
-    // otherAssetTypes with the ids of its customisation options of each feature, in their order
+    FillFeatureIds();
     const float distance = DistanceFromCamera(GetObject()->GetPosition().z);
     const Vector3 topLeft = ViewPoint(0, 1, distance);
     const Vector3 bottomRight = ViewPoint(1, 0, distance);
@@ -77,6 +77,30 @@ void BallSceneAreaSpawner::OnStart() {
                   Dudu::RandomUtil::GetRangeDirection(StartSpinMin, StartSpinMax));
     }
     RestartWait();
+}
+
+void BallSceneAreaSpawner::FillFeatureIds() {
+    if (!SuperColliderGameManager::IsAvailable() || !SuperColliderGameManager::Instance()->gameData)
+        return;
+    eyesAssetTypes.clear();
+    mouthAssetTypes.clear();
+    otherAssetTypes.clear();
+    for (const SuperColliderCharacterCustomisationData& option :
+         SuperColliderGameManager::Instance()->gameData->characterCustomisationOptions) {
+        switch (option.featureType) {
+        case CharacterFeatureType::EYES:
+            eyesAssetTypes.push_back(option.id);
+            break;
+        case CharacterFeatureType::MOUTH:
+            mouthAssetTypes.push_back(option.id);
+            break;
+        case CharacterFeatureType::OTHER:
+            otherAssetTypes.push_back(option.id);
+            break;
+        case CharacterFeatureType::NONE:
+            break;
+        }
+    }
 }
 
 void BallSceneAreaSpawner::RestartWait() {

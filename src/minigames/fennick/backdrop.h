@@ -32,6 +32,8 @@ protected:
     void OnFrame() override;
 
 private:
+    /// Every option of the game's data, whatever the player has won.
+    void FillFeatureIds();
     void RestartWait();
 
     LUM_TYPE(BallSceneAreaSpawner)

@@ -1,9 +1,13 @@
 #include "minigames/fennick/balls.h"
 
 #include "engine/physics2d/body2d.h"
+#include "engine/render/particles.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/layers.h"
+#include "minigames/fennick/game_camera.h"
+#include "minigames/fennick/game_manager.h"
+#include "minigames/fennick/scene_environment.h"
 #include "minigames/framework/audio/audio_player.h"
 #include "minigames/framework/motion/container_motions.h"
 #include "minigames/framework/motion/motion_manager.h"
@@ -14,6 +18,8 @@ LUM_DESCRIBE(Fennick::CharcterEyes, Engine::Behaviour,
              Methods(SetOpen, SetClosed))
 LUM_DESCRIBE(Fennick::CharacterHighlightEffect, Engine::Behaviour,
              Fields(spriteRenderer, fillColor))
+LUM_DESCRIBE(Fennick::CharacterExplodeParticleEffect, Engine::Behaviour,
+             Fields(characterParticleSystem))
 LUM_DESCRIBE(Fennick::Character, Engine::Behaviour,
              Fields(priority, characterType, fillColor, faceTransform, eyesFeatureTransform,
                     mouthFeatureTransform, otherFeatureTransform, highlightEffect, eyes,
@@ -41,6 +47,14 @@ constexpr float BlinkClosedMin = 0.1f;
 constexpr float BlinkClosedMax = 0.2f;
 /// How much darker a ball's eyelids are than its body.
 constexpr float LidDarkening = 0.1f;
+constexpr float ExitShakeAmount = 0.1f;
+constexpr float ExitShakeDuration = 0.3f;
+constexpr float ExitVolumeMin = 0.5f;
+constexpr float ExitVolumeMax = 0.8f;
+constexpr float ExitPitchMin = 0.9f;
+constexpr float ExitPitchMax = 1.1f;
+/// How much darker the far end of a burst's colours is than the ball.
+constexpr float BurstDarkening = 0.2f;
 constexpr float ShockwaveStartScale = 0.4f;
 constexpr float ShockwaveEndScale = 2;
 constexpr float ShockwaveGrowTime = 1;
@@ -58,6 +72,8 @@ Color Darkened(Color color, float amount) {
 }
 
 Ref<SceneObject> EnvironmentRootOf(const SceneObject& object) {
+    if (const Ref<SceneEnvironment> environment = object.GetComponentInParent<SceneEnvironment>())
+        return environment->GetObject();
     Ref<SceneObject> current = object.GetParent();
     Ref<SceneObject> top;
     while (current) {
@@ -268,10 +284,11 @@ Ref<SceneObject> Character::ReplaceFeature(Ref<SceneObject> slot, CharacterFeatu
         return {};
     for (const Ref<SceneObject>& child : slot->GetChildren())
         Destroy(child);
-    // TODO(wire): SuperCollierTemplateManager::GetCharacterFeatureTemplate
-    (void)featureType;
-    (void)id;
-    return {};
+    if (!SuperCollierTemplateManager::IsAvailable())
+        return {};
+    const Ref<Template> feature =
+        SuperCollierTemplateManager::Instance()->GetCharacterFeatureTemplate(featureType, id);
+    return feature ? Instantiate(feature, slot) : Ref<SceneObject>();
 }
 
 void Character::SetEyesFeature(const std::string& id) {
@@ -296,16 +313,50 @@ void Character::SetIsOutOfBounds() {
     if (!isWithinBounds)
         return;
     isWithinBounds = false;
-    // TODO(wire): GameCamera::AddShake(0.1, 0.3, false, true)
-    // TODO(wire): SuperCollierTemplateManager::ShockwaveEffectTemplate and
-    // CharacterExplodeEffectTemplate, made at the scene root at the ball and tinted `fillColor`
-    // TODO(wire): SuperColliderGameManager::audioPlayer plays "ball out of bounds 1" or "2" at a
-    // volume in 0.5..0.8 and a pitch in 0.9..1.1
+    const Ref<SuperColliderGameManager> gameManager = SuperColliderGameManager::IsAvailable()
+                                                          ? SuperColliderGameManager::Instance()
+                                                          : Ref<SuperColliderGameManager>();
+    if (gameManager && gameManager->gameCamera)
+        gameManager->gameCamera->AddShake(ExitShakeAmount, ExitShakeDuration, false, true);
+    PlayExitEffects();
+    if (gameManager && gameManager->audioPlayer)
+        gameManager->audioPlayer->PlayAudio(
+            Random::Value() < 0.5f ? "ball out of bounds 1" : "ball out of bounds 2",
+            Random::Range(ExitVolumeMin, ExitVolumeMax), Dudu::AudioLayerType::SFX,
+            Random::Range(ExitPitchMin, ExitPitchMax));
     SetBodyAsKinematic();
     SetColliderEnabled(false);
     SetRendersEnabled(false);
     ClearVelocity();
     ClearAngularVelocity();
+}
+
+void Character::PlayExitEffects() {
+    if (!SuperCollierTemplateManager::IsAvailable())
+        return;
+    const Ref<SuperCollierTemplateManager> templates = SuperCollierTemplateManager::Instance();
+    const Vector3 position = Position();
+    if (templates->ShockwaveEffectTemplate) {
+        const Ref<SceneObject> ring = Instantiate(templates->ShockwaveEffectTemplate);
+        ring->SetPosition(position);
+        if (const Ref<Shockwave> shockwave = ring->GetComponent<Shockwave>())
+            shockwave->SetColor(fillColor);
+    }
+    if (templates->CharacterExplodeEffectTemplate) {
+        const Ref<SceneObject> burst = Instantiate(templates->CharacterExplodeEffectTemplate);
+        burst->SetPosition(position);
+        const Vector3 against = -Vector3(BodyVelocity());
+        if (against.Length() > 0)
+            burst->SetRotation(Quaternion::LookRotation(against.Normalized(), Vector3{0, 0, -1}));
+        if (const Ref<CharacterExplodeParticleEffect> effect =
+                burst->GetComponent<CharacterExplodeParticleEffect>())
+            effect->SetColors(fillColor, Darkened(fillColor, BurstDarkening));
+    }
+}
+
+void CharacterExplodeParticleEffect::SetColors(Color colorMin, Color colorMax) {
+    if (characterParticleSystem)
+        characterParticleSystem->colors.keys = {{0, colorMin}, {1, colorMax}};
 }
 
 void Character::PlayHighlight(float startDelay, float duration) {

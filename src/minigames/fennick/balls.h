@@ -10,6 +10,7 @@
 namespace Engine {
 class Body2D;
 class CircleCollider2D;
+class Particles;
 class SpriteRenderer;
 }
 
@@ -71,6 +72,17 @@ public:
     void PlayPulse(float startDelay, float duration);
 
     LUM_TYPE(CharacterHighlightEffect)
+};
+
+/// The burst of a ball that leaves the play area, in the ball's colours.
+class CharacterExplodeParticleEffect : public Behaviour {
+public:
+    Ref<Particles> characterParticleSystem;
+
+    /// Each particle starts with a colour between the two.
+    void SetColors(Color colorMin, Color colorMax);
+
+    LUM_TYPE(CharacterExplodeParticleEffect)
 };
 
 /// One of the two balls: a round 2D body with a face, which reports meeting the other ball.
@@ -140,6 +152,7 @@ protected:
     void OnContactBegin(const Contact2D& contact) override;
 
 private:
+    void PlayExitEffects();
     Ref<SceneObject> ReplaceFeature(Ref<SceneObject> slot, CharacterFeatureType featureType,
                                     const std::string& id);
 

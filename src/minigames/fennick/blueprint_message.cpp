@@ -65,8 +65,8 @@ void SuperColliderBlueprintUnlockedMessage::OnCreate() {
 }
 
 void SuperColliderBlueprintUnlockedMessage::OnStart() {
-    // TODO(wire): ShowProgress(SuperColliderUtils::GetPlayer().GetLevelBlueprintCollectedCount(id),
-    // SuperColliderUtils::GetBlueprintName(id))
+    ShowProgress(SuperColliderUtils::GetPlayer().GetLevelBlueprintCollectedCount(id),
+                 SuperColliderUtils::GetBlueprintName(id));
 }
 
 void SuperColliderBlueprintUnlockedMessage::ShowProgress(int collectedParts,

@@ -375,10 +375,15 @@ void GameHelpPointerAnimation::Resume() {
 }
 
 void SuperColliderStartGameMessage::OnCreate() {
-    // TODO(wire): SuperColliderUtils::GetPlayer, then Dress with the red and blue ball's settings
-    for (const Ref<Character>& ball : {redBallCharacter, blueBallCharacter})
-        if (ball)
-            ball->SetChildrenToLayer(LayerName::UI);
+    const SuperColliderPlayerData player = SuperColliderUtils::GetPlayer();
+    const auto settings = [&player](CharacterBallType type) {
+        for (const SuperColliderPlayerCharacterSettingsData& ball :
+             player.characterCustomisationSettings)
+            if (ball.type == type)
+                return ball;
+        return SuperColliderPlayerCharacterSettingsData{.type = type};
+    };
+    Dress(settings(CharacterBallType::RED), settings(CharacterBallType::BLUE));
 }
 
 void SuperColliderStartGameMessage::Dress(const SuperColliderPlayerCharacterSettingsData& red,

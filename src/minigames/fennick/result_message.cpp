@@ -7,7 +7,9 @@
 #include "engine/ui/layout/layout.h"
 #include "engine/ui/layout/layout_group.h"
 #include "engine/ui/text/text.h"
+#include "minigames/fennick/game_manager.h"
 #include "minigames/fennick/professor.h"
+#include "minigames/fennick/scene_environment.h"
 #include "minigames/framework/audio/audio_player.h"
 #include "minigames/framework/motion/motions.h"
 #include "minigames/framework/util/random_util.h"
@@ -185,10 +187,12 @@ void SuperColliderNewRecordMessage::AnimateIn(float startDelay) {
 
 void SuperColliderUnlockCustomisationItem::SetContent(CharacterFeatureType featureType,
                                                       const std::string& id) {
-    // TODO(wire): SuperCollierTemplateManager::GetCharacterFeatureOptionTemplate(featureType, id)
-    // instantiated under contentTransform
-    (void)featureType;
-    (void)id;
+    if (!contentTransform || !SuperCollierTemplateManager::IsAvailable())
+        return;
+    if (const Ref<Template> option =
+            SuperCollierTemplateManager::Instance()->GetCharacterFeatureOptionTemplate(featureType,
+                                                                                       id))
+        Instantiate(option, contentTransform);
 }
 
 void SuperColliderUnlockCustomisationItem::SetVisible(bool value) {
@@ -282,6 +286,23 @@ void SuperColliderResultsGearUnlockedInfoContainer::Resume() {
         currentAnimator->SetSpeed(1);
 }
 
+SuperColliderResultSummary
+SuperColliderResultMessage::Summarise(const SuperColliderGameManager& manager) {
+    const SuperColliderSessionData& session = manager.sessionData;
+    SuperColliderResultSummary result{.clayUsed = session.clayUsed,
+                                      .clayTotal = session.clayTotal,
+                                      .stars = session.stars,
+                                      .isBestScore = session.isBestScore,
+                                      .unlocked = session.unlockedCharacterCustomisations};
+    result.ownedOptions = SuperColliderUtils::GetPlayer().GetCustomisationCollectedCount();
+    if (manager.gameData) {
+        // A first pass has already moved the manager on to the next level: score the one played.
+        result.resultRewards = manager.gameData->GetLevelRewards(session.levelId);
+        result.totalOptions = int(manager.gameData->characterCustomisationOptions.size());
+    }
+    return result;
+}
+
 float SuperColliderResultMessage::ResultValue(float clayUsed, float clayTotal) {
     return 1 - Math::Clamp01(clayTotal > 0 ? clayUsed / clayTotal : 1);
 }
@@ -301,10 +322,8 @@ void SuperColliderResultMessage::OnCreate() {
         clayRemainingTextField->SetText("0%");
     if (starResultContainer)
         starResultContainer->SetCurrentValue(0);
-    // TODO(wire): the summary from SuperColliderGameManager::sessionData, with the result rewards
-    // of gameData->GetLevelRewards(sessionData.levelId) (the level just played, not `levelData`,
-    // which a first pass has already moved on), the owned options of SuperColliderUtils::
-    // GetPlayer and the options of gameData
+    if (SuperColliderGameManager::IsAvailable())
+        summary = Summarise(*SuperColliderGameManager::Instance());
 }
 
 void SuperColliderResultMessage::AnimateIn() {
@@ -475,9 +494,10 @@ void SuperColliderResultMessage::PlayHit() {
 void SuperColliderResultMessage::PlayScreenFlash(float duration, float startDelay) {
     if (!ScreenFlashTemplate)
         return;
-    // TODO(wire): under SuperColliderGameManager::canvasTransform rather than the panel's canvas
-    const Ref<SceneObject> canvas =
-        GetObject()->GetParent() ? GetObject()->GetParent() : GetObject();
+    Ref<SceneObject> canvas = GetObject()->GetParent() ? GetObject()->GetParent() : GetObject();
+    if (SuperColliderGameManager::IsAvailable() &&
+        SuperColliderGameManager::Instance()->canvasTransform)
+        canvas = SuperColliderGameManager::Instance()->canvasTransform;
     const Ref<SceneObject> flashObject = Instantiate(ScreenFlashTemplate, canvas);
     if (const Ref<SuperColliderScreenFlash> flash =
             flashObject->GetComponent<SuperColliderScreenFlash>()) {

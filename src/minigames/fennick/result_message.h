@@ -22,6 +22,7 @@ class NumberMotion;
 
 namespace Fennick {
 
+class SuperColliderGameManager;
 class SuperColliderProfessorWendelCharacter;
 
 /// A motion manager of its own, which pauses with the component.
@@ -163,6 +164,8 @@ public:
     std::shared_ptr<Dudu::NumberMotion> scoreMotion;
     SuperColliderResultSummary summary;
 
+    /// The attempt just played, scored against the level it played.
+    static SuperColliderResultSummary Summarise(const SuperColliderGameManager& manager);
     /// The share of clay left, 0 to 1.
     static float ResultValue(float clayUsed, float clayTotal);
     /// Seconds the counter takes to reach `value`.

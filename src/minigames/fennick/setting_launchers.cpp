@@ -4,6 +4,7 @@
 #include "engine/physics2d/body2d.h"
 #include "engine/physics2d/joint2d.h"
 #include "engine/physics2d/physics2d.h"
+#include "minigames/fennick/game_manager.h"
 #include "minigames/fennick/machines.h"
 #include "minigames/framework/audio/audio_player.h"
 #include "minigames/framework/motion/motion_manager.h"
@@ -643,9 +644,9 @@ void CarApplyBrakesTrigger::OnOverlapBegin(Ref<Collider2D> other) {
 }
 
 void CarPlunger::Fire(Action<> onComplete) {
-    if (spring && spring->position != m_InitialStartSpringPosition) {
-        // TODO(wire): SuperColliderGameManager::SetCarUsed(true)
-    }
+    if (spring && spring->position != m_InitialStartSpringPosition &&
+        SuperColliderGameManager::IsAvailable())
+        SuperColliderGameManager::Instance()->SetCarUsed(true);
     for (const Ref<FiringBehaviour>& running : GetComponents<FiringBehaviour>())
         Destroy(running);
     const Ref<FiringBehaviour> firing = AddComponent<FiringBehaviour>();
@@ -669,7 +670,8 @@ void CarPlunger::ResetToStart() {
         car->SetParentToScene();
     SetSpringPosition(startSpringPosition);
     MovePadBody(padRigidBody);
-    // TODO(wire): SuperColliderGameManager::SetCarUsed(false)
+    if (SuperColliderGameManager::IsAvailable())
+        SuperColliderGameManager::Instance()->SetCarUsed(false);
 }
 
 void CarPlunger::SetSpringPosition(float value) {

@@ -1,3 +1,4 @@
+#include "core/save/vyx_save_parser.h"
 #include "engine/ui/text/text.h"
 #include "minigames/fennick/blueprint_message.h"
 #include "support/engine_test.h"
@@ -8,6 +9,7 @@ namespace {
 class BlueprintMessageTest : public EngineTest {
 protected:
     BlueprintMessageTest() {
+        vyxSaveParser::CreateSave("profile");
         AddContent("test/icon.template.yaml", "name: Icon\ncomponents: {RectTransform: {}}\n");
         AddContent("test/card.template.yaml",
                    "name: Card\ncomponents: {RectTransform: {sizeDelta: [400, 300]}}\n");
@@ -40,11 +42,19 @@ children:
                         ->GetComponent<SuperColliderBlueprintUnlockedMessage>();
     }
 
+    /// What the saved record holds of the lever when the message first runs.
+    static void Collect(int parts) {
+        SuperColliderPlayerData player = SuperColliderUtils::GetPlayer();
+        player.AddLevelBlueprintInventory(BlueprintIds::LEVER, parts);
+        SuperColliderUtils::SavePlayer(player);
+    }
+
     Ref<SuperColliderBlueprintUnlockedMessage> m_Message;
 };
 
 TEST_F(BlueprintMessageTest, OnePartShowsItsProgressToTheEnd) {
-    m_Message->ShowProgress(1, "Lever");
+    Collect(1);
+    RunFrames();
     EXPECT_EQ(m_Message->nameTextField->GetText(), "LEVER BLUEPRINT");
     EXPECT_EQ(m_Message->progressTextField->GetText(), "1 Of 2");
     EXPECT_EQ(m_Message->iconContainerTransform->GetObject()->GetChildCount(), 1);
@@ -57,7 +67,8 @@ TEST_F(BlueprintMessageTest, OnePartShowsItsProgressToTheEnd) {
 }
 
 TEST_F(BlueprintMessageTest, BothPartsUnlockTheWholeBlueprintAndCloseOnlyAfterwards) {
-    m_Message->ShowProgress(2, "Lever");
+    Collect(2);
+    RunFrames();
     ASSERT_TRUE(m_Message->isUnlocked);
     m_Message->AnimateIn(0, {});
     RunFor(0.5);
