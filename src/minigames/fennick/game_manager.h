@@ -177,7 +177,6 @@ private:
     Dudu::PhysicsSettingData m_DefaultPhysicsSettings;
     bool m_HasDefaultPhysicsSettings = false;
     bool m_IsLoadingEnvironment = false;
-    Routine m_LoadEnvironmentRoutine;
 
     LUM_TYPE(SuperColliderGameManager)
 };

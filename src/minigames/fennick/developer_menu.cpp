@@ -1,0 +1,59 @@
+#include "minigames/fennick/developer_menu.h"
+
+#include "minigames/fennick/game_manager.h"
+#include "minigames/framework/menus/buttons.h"
+
+LUM_DESCRIBE(Fennick::SuperColliderConfigMenu, Engine::Behaviour,
+             Fields(ConfigOptionTemplate, containerTransform),
+             Methods(OnEventToggleConfigVisiblePressed, OnEventResetPlayerDataPress,
+                     OnEventClosePress))
+LUM_DESCRIBE(Fennick::SuperColliderTestHud, Dudu::MinigameTestHud, Methods(OnEventConfigPressed))
+
+namespace Fennick {
+
+void SuperColliderConfigMenu::OnCreate() {
+    const Ref<SuperColliderGameManager> manager = SuperColliderGameManager::Instance();
+    if (!manager || !ConfigOptionTemplate)
+        return;
+    for (const SuperColliderLevelData& level : manager->gameData->levels) {
+        const auto option =
+            Instantiate<Dudu::LabelButton>(ConfigOptionTemplate, containerTransform);
+        option->SetLabelText(level.name);
+        option->onClicked.Add(this, [this, level] { Choose(level); });
+    }
+}
+
+void SuperColliderConfigMenu::Choose(const SuperColliderLevelData& level) {
+    const Ref<SuperColliderGameManager> manager = SuperColliderGameManager::Instance();
+    manager->SetLevel(0, level.id);
+    manager->SetDifficulty(level.difficulty);
+    manager->ClearMenuOption(GameMenuOption::GAME_SETTINGS_MENU);
+    // Play starts once, when the chosen level has loaded: started at once, it would set up a
+    // player in the old level, which the load then clears away.
+    manager->OnGameLoad.RemoveAll();
+    manager->LoadGame(Minigames::MinigameInputData());
+    manager->OnGameLoad.Add(manager, [manager](const Minigames::MinigameInputData&) {
+        manager->OnGameLoad.RemoveAll();
+        manager->StartGame();
+        manager->SetMenuOption(GameMenuOption::GAME_SETTINGS_MENU);
+    });
+    Destroy(GetObject());
+}
+
+void SuperColliderConfigMenu::OnEventToggleConfigVisiblePressed() {
+    if (const Ref<Dudu::MinigameTestHud> hud = FindComponent<Dudu::MinigameTestHud>())
+        hud->ToggleVisible();
+}
+
+void SuperColliderConfigMenu::OnEventResetPlayerDataPress() {
+    FennickUtil::ClearPlayer();
+    SuperColliderUtils::ClearPlayer();
+    if (const Ref<SuperColliderGameManager> manager = SuperColliderGameManager::Instance())
+        SuperColliderUtils::InvalidatePlayer(*manager->gameData);
+}
+
+void SuperColliderTestHud::OnEventConfigPressed() {
+    Instantiate(ConfigMenuTemplate, GetObject());
+}
+
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "minigames/fennick/game_data.h"
+#include "minigames/framework/developer/minigame_test_hud.h"
+
+namespace Fennick {
+
+/// The developer's list of every level, which starts any of them at once, and resets the saves.
+class SuperColliderConfigMenu : public Behaviour {
+public:
+    Ref<Template> ConfigOptionTemplate;
+    Ref<SceneObject> containerTransform;
+
+    void Choose(const SuperColliderLevelData& level);
+    void OnEventToggleConfigVisiblePressed();
+    void OnEventResetPlayerDataPress();
+    void OnEventClosePress() { Destroy(GetObject()); }
+
+private:
+    void OnCreate() override;
+
+    LUM_TYPE(SuperColliderConfigMenu)
+};
+
+/// The game's developer controls: a button that opens the config menu.
+class SuperColliderTestHud : public Dudu::MinigameTestHud {
+public:
+    void OnEventConfigPressed();
+
+    LUM_TYPE(SuperColliderTestHud)
+};
+
+}
