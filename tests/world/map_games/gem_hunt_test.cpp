@@ -1,8 +1,13 @@
+#include "network/wire/island_messages.h"
 #include "support/engine_test.h"
+#include "support/island_test.h"
+#include "world/map_games/gem_hunt/gem_hunt_game.h"
 #include "world/map_games/gem_hunt/gem_hunt_gem.h"
 #include "world/player/island_player.h"
+#include "world/session/island_player_manager.h"
 
 using namespace World;
+using namespace NetworkMessages_ScavengerHunt;
 
 namespace {
 
@@ -60,4 +65,108 @@ TEST_F(GemHuntGemTest, AScatteredGemSlidesOverTheGroundUntilSomebodyTakesIt) {
     EXPECT_GT(gem->GetObject()->GetPosition().x, 3.5f) << "a gem in a tail follows its player";
     gem->ResetLerpTarget();
     EXPECT_EQ(gem->TargetLerpPosition(), gem->GetObject()->GetPosition());
+}
+
+namespace {
+
+constexpr uint32_t Bo = 9;
+
+/// The gem hunt in its arena beside the local player, with Bo in the room.
+class GemHuntTest : public IslandTest {
+protected:
+    GemHuntTest() {
+        arena = Spawn("{from: world/map_games/gem_hunt/arena, position: [10, 0, 0]}");
+        game = arena->GetComponent<MapGame_SKRL_GemHunt>();
+        RunFrames(2);
+    }
+
+    void Begin(Testing::WirePeer& server, bool enrolled) {
+        server.Send(MAPGAME_START_ENROLL.ToClient({MapGameType::SKRL_SCAVENGER, 60}));
+        Pass();
+        if (enrolled) {
+            Local()->SetPosition(arena->FindChild("Join Circle")->GetPosition());
+            Pass(0.2);
+            server.Await(ENROLL_PLAYER);
+            server.Send(ENROLL_PLAYER.ToClient());
+            Pass();
+        }
+        server.Send(MAPGAME_START_GAME.ToClient({enrolled, {LocalId, Bo}}));
+        Pass();
+    }
+    size_t TailOf(uint32_t ownerId) {
+        return game->GetPlayerData(Players()->GetIslandPlayer(ownerId)).Gems.size();
+    }
+    std::vector<ScavengerHuntSetGemOwnerModel> TakeClaims(Testing::WirePeer& server) {
+        Pass();
+        std::vector<ScavengerHuntSetGemOwnerModel> claims;
+        for (const IncomingMessage& frame : server.TakeFrames()) {
+            if (frame.Tag == SCAVENGERHUNT_SET_GEM_OWNER.Tag)
+                claims.push_back(frame.GetModel<ScavengerHuntSetGemOwnerModel>());
+        }
+        return claims;
+    }
+
+    Ref<SceneObject> arena;
+    Ref<MapGame_SKRL_GemHunt> game;
+};
+
+}
+
+TEST_F(GemHuntTest, AClaimShowsAtOnceAndTheServersAnswerSettlesWhoseTailItJoins) {
+    Testing::WirePeer server = EnterRoom({Visitor(Bo, "redcat1")});
+    Begin(server, true);
+    ASSERT_TRUE(game->IsLocalPlayerEnrolled());
+    server.Send(SCAVENGERHUNT_INIT_GEMS.ToClient({42, 5}));
+    Pass();
+    ASSERT_EQ(game->GetGems().size(), 5u);
+
+    game->SetGemOwner(game->GetGems()[2], Local());
+    EXPECT_EQ(TailOf(LocalId), 1u) << "the claimant's own tail grows at once";
+    EXPECT_EQ(game->GetLongestTail(), 1);
+    const auto claims = TakeClaims(server);
+    ASSERT_EQ(claims.size(), 1u);
+    EXPECT_EQ(claims[0].m_GemID, 2);
+    EXPECT_EQ(claims[0].m_PlayerID, LocalId);
+
+    // Bo's claim won; another of Bo's gems comes as no answer to a claim of ours.
+    server.Send(SCAVENGERHUNT_SET_GEM_OWNER.ToClient({2, Bo}));
+    server.Send(SCAVENGERHUNT_SET_GEM_OWNER.ToClient({3, Bo}));
+    server.Send(SCAVENGERHUNT_SET_GEM_OWNER.ToClient({3, LocalId}));
+    server.Send(SCAVENGERHUNT_SET_GEM_OWNER.ToClient({99, LocalId}));
+    Pass();
+    EXPECT_EQ(TailOf(LocalId), 0u);
+    EXPECT_EQ(TailOf(Bo), 2u) << "a gem in a tail cannot be claimed";
+    EXPECT_EQ(game->GetGems()[2]->Owner, Players()->GetIslandPlayer(Bo));
+    ASSERT_TRUE(game->GetLeader());
+    EXPECT_EQ(game->GetLeader()->Player, Players()->GetIslandPlayer(Bo));
+
+    // Bo crashes: the tail scatters as free gems, the same on every client.
+    server.Send(SCAVENGERHUNT_DAZE_PLAYER.ToClient({Bo, 7, {1, 1}}));
+    Pass();
+    EXPECT_EQ(TailOf(Bo), 0u);
+    EXPECT_FALSE(game->GetGems()[3]->Owner);
+    EXPECT_TRUE(game->GetPlayerData(Players()->GetIslandPlayer(Bo)).Immune);
+    RunFor(5.2);
+    EXPECT_FALSE(game->GetPlayerData(Players()->GetIslandPlayer(Bo)).Immune);
+}
+
+TEST_F(GemHuntTest, AnOnlookerLaysOnlyAFieldItWasGivenAndTakesItAwayAtTheEnd) {
+    Testing::WirePeer server = EnterRoom({Visitor(Bo, "redcat1")});
+    Begin(server, false);
+    server.Send(SCAVENGERHUNT_SPAWN_GEM.ToClient());
+    Pass();
+    EXPECT_THAT(game->GetGems(), testing::IsEmpty()) << "a late joiner has no field to add to";
+    server.Send(SCAVENGERHUNT_INIT_GEMS.ToClient({42, 3}));
+    server.Send(SCAVENGERHUNT_SPAWN_GEM.ToClient());
+    server.Send(SCAVENGERHUNT_SET_GEM_OWNER.ToClient({1, Bo}));
+    Pass();
+    ASSERT_EQ(game->GetGems().size(), 4u);
+    EXPECT_FALSE(game->GetGems()[1]->Owner) << "onlookers leave the tails to the players";
+
+    // An end without its seed still ends, and the field goes, so the next game's ids start at 0.
+    server.Send(MAPGAME_TIME_SYNC.ToClient(0));
+    server.Send(MAPGAME_END_GAME.ToClient({}));
+    Pass();
+    EXPECT_EQ(game->GetGameState(), MapGameState::ENDED);
+    EXPECT_THAT(game->GetGems(), testing::IsEmpty());
 }
