@@ -1,4 +1,4 @@
-"""The gem hunt in Dragon Hollow, from the calendar's call to the pay."""
+"""The gem hunt in Dragon Peaks, from the calendar's call to the pay."""
 
 import json
 import re
