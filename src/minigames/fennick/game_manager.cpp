@@ -1,6 +1,7 @@
 #include "minigames/fennick/game_manager.h"
 
 #include "engine/physics2d/physics2d.h"
+#include "minigames/fennick/balls.h"
 #include "minigames/fennick/game_camera.h"
 #include "minigames/fennick/game_states.h"
 #include "minigames/fennick/hud.h"
@@ -199,7 +200,17 @@ void SuperColliderGameManager::PrepareEnvironment() {
         return;
     sceneEnvironment->SetInteractablesVisible(false);
     sceneEnvironment->SetInteractablesEnabled(false);
-    // TODO(wire): Character::SetFeatures dresses each ball from the record's settings
+    const SuperColliderPlayerData player = SuperColliderUtils::GetPlayer();
+    for (const Ref<Character>& ball : sceneEnvironment->GetAll<Character>()) {
+        const auto settings =
+            std::ranges::find(player.characterCustomisationSettings, ball->characterType,
+                              &SuperColliderPlayerCharacterSettingsData::type);
+        if (settings == player.characterCustomisationSettings.end())
+            continue;
+        ball->SetEyesFeature(settings->eyes);
+        ball->SetMouthFeature(settings->mouth);
+        ball->SetOtherFeature(settings->other);
+    }
 }
 
 void SuperColliderGameManager::CompleteFirstLoad(Ref<SceneObject> blackFader) {

@@ -2,10 +2,15 @@
 
 #include "engine/input/input.h"
 #include "hub/progress/trophies/trophy_progress.h"
+#include "minigames/fennick/balls.h"
 #include "minigames/fennick/game_camera.h"
 #include "minigames/fennick/hud.h"
+#include "minigames/fennick/interaction_areas.h"
 #include "minigames/fennick/local_player.h"
+#include "minigames/fennick/professor.h"
+#include "minigames/fennick/result_message.h"
 #include "minigames/fennick/scene_environment.h"
+#include "minigames/fennick/setting_launchers.h"
 #include "minigames/framework/effects/mask_transition.h"
 #include "minigames/framework/menus/level_select_menu.h"
 #include "minigames/framework/util/component_extensions.h"
@@ -108,7 +113,7 @@ void SuperColliderActiveGameState::Shutdown() {
     SuperColliderGameManager& manager = *gameManager;
     Extensions::StopAllDelayCallbacks(this);
     RemoveBackgroundScene();
-    // TODO(wire): GameTimeSpeedBehaviour, removed from the manager's object with the slow motion
+    Dudu::ComponentExtensions::RemoveComponents<GameTimeSpeedBehaviour>(gameManager);
     manager.onClayUsedChanged.RemoveAll();
     manager.onClayDrawEmpty.RemoveAll();
     manager.onSimulationPlayPressed.RemoveAll();
@@ -385,9 +390,38 @@ void SuperColliderActiveGameState::OnTutorialLevelCompleted() {
 }
 
 void SuperColliderActiveGameState::ShowInfoHelpMessages() {
-    // TODO(wire): CannonBallLauncher and ClawBallLauncher, whose first level shows its one-time
-    // help (SharedStrings::AIR_BLAST_CANNON_HELP_MESSAGE, CLAW_LAUNCHER_HELP_MESSAGE) until its
-    // interaction area first changes
+    SuperColliderGameManager& manager = *gameManager;
+    const Ref<SceneEnvironment> environment = manager.sceneEnvironment;
+    const auto offerHelp = [this](std::string_view messageName, const char* text,
+                                  Ref<InteractionArea> area) {
+        SuperColliderPlayerData player = SuperColliderUtils::GetPlayer();
+        if (player.HasMessageShown(messageName))
+            return;
+        player.SetMessageShown(messageName);
+        SuperColliderUtils::SavePlayer(player);
+        const Ref<SuperColliderHelpMessage> message = hud->ShowHelpMessage(text, 0);
+        if (!area) {
+            Log::Error(
+                "A launcher of the ball puzzle's level has no interaction area for its help");
+            return;
+        }
+        area->onChanged.Add(this, [this, area, message] {
+            if (message)
+                message->AnimateOut(HelpOutDelay, {});
+            area->onChanged.RemoveAllOf(Ref<SuperColliderActiveGameState>(this));
+        });
+    };
+    if (environment) {
+        if (const auto cannons = environment->GetAll<CannonBallLauncher>(); !cannons.empty())
+            offerHelp(
+                PlayerMessageNames::CANNON_LAUNCHER_HELP,
+                SharedStrings::AIR_BLAST_CANNON_HELP_MESSAGE,
+                cannons.front()->GetComponentInChildren<InteractionArea>(Search::WithInactive));
+        else if (const auto claws = environment->GetAll<ClawBallLauncher>(); !claws.empty())
+            offerHelp(PlayerMessageNames::CLAW_LAUNCHER_HELP,
+                      SharedStrings::CLAW_LAUNCHER_HELP_MESSAGE,
+                      claws.front()->GetComponentInChildren<InteractionArea>(Search::WithInactive));
+    }
     interactionHelpMessage = hud->ShowInteractionHelpMessage(InteractionHelpDelay);
     gameManager->onSimulationStarted.Add(this, [this] { hud->HideAllHelpMessages(HelpOutDelay); });
 }
@@ -590,8 +624,15 @@ void SuperColliderCompleteState::CheckStories() {
 
 void SuperColliderCompleteState::ShowResult() {
     PlayResultsMusic();
-    // TODO(wire): SuperColliderResultMessage, created from ResultMessageTemplate under the canvas:
-    // its main-menu button leads to OnMainMenu and its play-again button to OnPlayAgain
+    const auto panel = Instantiate<SuperColliderResultMessage>(gameManager->ResultMessageTemplate,
+                                                               gameManager->canvasTransform);
+    panel->onMainMenuPressed = {
+        this,
+        [this, panel] { panel->AnimateOut({this, &SuperColliderCompleteState::OnMainMenu}); }};
+    panel->onPlayAgainPressed = {
+        this,
+        [this, panel] { panel->AnimateOut({this, &SuperColliderCompleteState::OnPlayAgain}); }};
+    panel->AnimateIn();
 }
 
 void SuperColliderCompleteState::OnMainMenu() {

@@ -3,7 +3,9 @@
 #include "engine/render/spline_shape.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
+#include "minigames/fennick/blueprint_message.h"
 #include "minigames/fennick/game_manager.h"
+#include "minigames/fennick/professor.h"
 #include "minigames/framework/audio/audio_player.h"
 #include "minigames/framework/effects/mask_transition.h"
 #include "minigames/framework/menus/buttons.h"
@@ -685,11 +687,13 @@ void SuperColliderHud::ShowBlueprintUnlockedMessage(const std::string& id, float
                                                     Action<> onAnimateInStarted,
                                                     Action<> onAnimateOutStarted,
                                                     Action<> onAnimateOutCompleted) {
-    // TODO(wire): SuperColliderBlueprintUnlockedMessage, created from its template under the
-    // contents with its id, animated in after startDelay and passing on the three callbacks
-    onAnimateInStarted();
-    onAnimateOutStarted();
-    onAnimateOutCompleted();
+    const auto message = Instantiate<SuperColliderBlueprintUnlockedMessage>(
+        BlueprintUnlockedMessageTemplate, contentsTransform);
+    message->id = id;
+    message->onAnimateInStarted = std::move(onAnimateInStarted);
+    message->onAnimateOutStarted = std::move(onAnimateOutStarted);
+    message->onClosed = std::move(onAnimateOutCompleted);
+    message->AnimateIn(startDelay, {});
 }
 
 Ref<ScrollableLevelSelectMenu> SuperColliderHud::ShowLevelSelectMenu(float startDelay,
@@ -789,33 +793,55 @@ void SuperColliderHud::HideObjectiveInfoMessage() {
 }
 
 Ref<SuperColliderSmashMessage> SuperColliderHud::ShowSmashMessage(Vector3 position) {
-    // TODO(wire): SuperColliderSmashMessage, created under the messages at the anchored position
-    return {};
+    const auto message =
+        Instantiate<SuperColliderSmashMessage>(SmashMessageTemplate, messagesTransform);
+    if (const Ref<RectTransform> rect = message->GetObject()->GetRect())
+        rect->SetAnchoredPosition({position.x, position.y});
+    return message;
 }
 
 Ref<SuperColliderHelpMessage> SuperColliderHud::ShowHelpMessage(const std::string& label,
                                                                 float startDelay) {
-    // TODO(wire): SuperColliderHelpMessage, created under the messages with its label
-    return {};
+    const auto message =
+        Instantiate<SuperColliderHelpMessage>(HelpMessageTemplate, messagesTransform);
+    message->SetLabelText(label);
+    message->AnimateIn(startDelay, {});
+    return message;
 }
 
 Ref<SuperColliderInteractionHelpMessage>
 SuperColliderHud::ShowInteractionHelpMessage(float startDelay) {
-    // TODO(wire): SuperColliderInteractionHelpMessage, created under the messages and animated in
-    return {};
+    const auto message = Instantiate<SuperColliderInteractionHelpMessage>(
+        InteractionHelpMessageTemplate, messagesTransform);
+    message->AnimateIn(startDelay);
+    return message;
 }
 
-void SuperColliderHud::HideInteractionHelpMessage(Ref<SuperColliderInteractionHelpMessage>) {
-    // TODO(wire): SuperColliderInteractionHelpMessage::AnimateOut
+void SuperColliderHud::HideInteractionHelpMessage(
+    Ref<SuperColliderInteractionHelpMessage> message) {
+    if (message)
+        message->AnimateOut();
 }
 
 Ref<SuperColliderHelpMessage> SuperColliderHud::HideHelpMessage() {
-    // TODO(wire): SuperColliderHelpMessage::AnimateOut of the first help message
-    return {};
+    const Ref<SuperColliderHelpMessage> message =
+        messagesTransform ? messagesTransform->GetComponentInChildren<SuperColliderHelpMessage>(
+                                Search::WithInactive)
+                          : Ref<SuperColliderHelpMessage>();
+    if (message)
+        message->AnimateOut(0, {});
+    return message;
 }
 
 void SuperColliderHud::HideAllHelpMessages(float startDelay) {
-    // TODO(wire): SuperColliderHelpMessage::AnimateOut(startDelay) of every help message
+    if (!messagesTransform)
+        return;
+    for (const Ref<SuperColliderHelpMessage>& message :
+         messagesTransform->GetComponentsInChildren<SuperColliderHelpMessage>())
+        message->AnimateOut(startDelay, {});
+    for (const Ref<SuperColliderInteractionHelpMessage>& message :
+         messagesTransform->GetComponentsInChildren<SuperColliderInteractionHelpMessage>())
+        message->AnimateOut();
 }
 
 Ref<MaskTransition> SuperColliderHud::GetCurrentMaskTransition() const {
@@ -847,11 +873,21 @@ Ref<MaskTransition> SuperColliderHud::AnimateInMaskTransition(float, Action<> on
 Ref<SuperColliderStartGameMessage>
 SuperColliderHud::ShowGameStartMessage(float startDelay, Action<> onComplete,
                                        Action<> onTransitionOutStarted) {
-    // TODO(wire): SuperColliderStartGameMessage, created under the HUD: its transition in, then
-    // out, with onTransitionOutStarted as it begins to leave; destroyed, then onComplete
-    onTransitionOutStarted();
-    onComplete();
-    return {};
+    const auto message =
+        Instantiate<SuperColliderStartGameMessage>(StartGameMessageTemplate, GetObject());
+    const SuperColliderPlayerData player = SuperColliderUtils::GetPlayer();
+    if (player.characterCustomisationSettings.size() >= 2)
+        message->Dress(player.GetCharacterCustomisationSettings(CharacterBallType::RED),
+                       player.GetCharacterCustomisationSettings(CharacterBallType::BLUE));
+    message->onTransitionInComplete = {message, [message] { message->PlayTransitionOut(0); }};
+    message->onTransitionOutStarted = std::move(onTransitionOutStarted);
+    message->onTransitionOutComplete = {this, [message, onComplete] {
+                                            if (message)
+                                                Destroy(message->GetObject());
+                                            onComplete();
+                                        }};
+    message->PlayTransitionIn(startDelay);
+    return message;
 }
 
 void SuperColliderHud::OnEventOptionsPress() {

@@ -1,15 +1,21 @@
 #include "minigames/fennick/local_player.h"
 
+#include "engine/physics2d/physics2d.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/screen_points.h"
+#include "minigames/fennick/ball_launchers.h"
+#include "minigames/fennick/balls.h"
 #include "minigames/fennick/clay.h"
 #include "minigames/fennick/cursor.h"
 #include "minigames/fennick/game_camera.h"
 #include "minigames/fennick/game_manager.h"
 #include "minigames/fennick/hud.h"
+#include "minigames/fennick/machines.h"
 #include "minigames/fennick/scene_environment.h"
+#include "minigames/fennick/setting_launchers.h"
 #include "minigames/framework/audio/audio_player.h"
+#include "minigames/framework/util/component_extensions.h"
 #include "minigames/framework/util/random_util.h"
 
 LUM_DESCRIBE_ENUM(Fennick::LocalPlayer::DrawMode, NONE, DRAW, ERASE)
@@ -149,15 +155,47 @@ void LocalPlayer::PlayLevelState::OnCreate() {
 
 void LocalPlayer::PlayLevelState::Startup() {
     const Ref<SceneEnvironment> environment = gameManager->sceneEnvironment;
-    // TODO(wire): BallMotionTrail, the old trails destroyed and one made for each Character from
-    // BallMotionTrailTemplate in MotionTrailLineColor(), listening to onCharacterCollided
-    // TODO(wire): IBallLauncher::Fire(null) on every launcher of the level
     if (environment) {
+        for (const Ref<BallMotionTrail>& trail : environment->GetAll<BallMotionTrail>())
+            Destroy(trail->GetObject());
+        const Ref<SuperCollierTemplateManager> templates = SuperCollierTemplateManager::Instance();
+        balls = environment->GetActive<Character>();
+        for (const Ref<Character>& ball : balls) {
+            if (templates && templates->BallMotionTrailTemplate) {
+                const auto trail = Instantiate<BallMotionTrail>(templates->BallMotionTrailTemplate,
+                                                                environment->GetObject());
+                trail->ballTransform = ball->GetObject();
+                trail->lineColor = player->MotionTrailLineColor();
+                trail->SetStarted();
+            }
+            ball->onCharacterCollided.Add(this, &PlayLevelState::OnCharacterCollided);
+        }
+        for (const Ref<IBallLauncher>& launcher : environment->GetActive<IBallLauncher>())
+            launcher->Fire({});
         environment->SetInteractablesVisible(false);
         environment->SetInteractablesEnabled(false);
+        for (const Ref<PhysicsObjectActivation>& activation :
+             environment->GetAll<PhysicsObjectActivation>())
+            activation->SetBodyAsDynamic();
+        Physics2D::Step(0.001f);
+        const std::vector<Ref<ClayPath>> paths = environment->ClayPaths();
+        for (const Ref<TiltRamp>& ramp : environment->GetActive<TiltRamp>()) {
+            if (!ramp->platformCollider)
+                continue;
+            const Bounds bounds = ramp->platformCollider->GetBounds();
+            const std::vector<Ref<Collider2D>> touching = Physics2D::Overlap(Probe2D::Box(
+                {bounds.center.x, bounds.center.y}, {bounds.extents.x * 2, bounds.extents.y * 2}));
+            const auto touches = [&](const Ref<ClayPath>& path) {
+                return std::ranges::any_of(touching, [&](const Ref<Collider2D>& collider) {
+                    return collider == path->polygonCollider;
+                });
+            };
+            if (std::ranges::count_if(paths, touches) > 1) {
+                ramp->ResetToStart();
+                ramp->SetBodyAsKinematic();
+            }
+        }
     }
-    // TODO(wire): PhysicsObjectActivation::SetBodyAsDynamic, the 0.001 s physics step and the
-    // TiltRamp held still under two or more clay paths
     playOptionsMenu->SetInteractionEnabled(false);
     playOptionsMenu->AnimateOut(0);
     drawingModeMenu->SetInteractionEnabled(false);
@@ -169,7 +207,10 @@ void LocalPlayer::PlayLevelState::Startup() {
 }
 
 void LocalPlayer::PlayLevelState::Shutdown() {
-    // TODO(wire): Character::onCharacterCollided, left by this state on every ball
+    if (gameManager && gameManager->sceneEnvironment) {
+        for (const Ref<Character>& ball : gameManager->sceneEnvironment->GetAll<Character>())
+            ball->onCharacterCollided.Remove(this, &PlayLevelState::OnCharacterCollided);
+    }
     if (playOptionsMenu && playOptionsMenu->stopButton)
         playOptionsMenu->stopButton->onPressed.Remove(this, &PlayLevelState::OnStopPressed);
 }
@@ -179,9 +220,14 @@ void LocalPlayer::PlayLevelState::OnFrame() {
         return;
     passedTime += Time::UnscaledDelta();
     if (!isWaitingEnd) {
-        // TODO(wire): Character::Velocity and isWithinBounds of the balls
-        const float speed = 0;
-        const bool allWithinBounds = true;
+        float speed = 0;
+        bool allWithinBounds = true;
+        for (const Ref<Character>& ball : balls) {
+            if (!ball)
+                continue;
+            speed += ball->Velocity();
+            allWithinBounds &= ball->isWithinBounds;
+        }
         if (passedTime > StopButtonEarliest &&
             (speed <= RestingSpeed || !allWithinBounds || passedTime > StopButtonLatest)) {
             isWaitingEnd = true;
@@ -216,7 +262,13 @@ void LocalPlayer::PlayLevelState::OnStopPressed() {
     clearDrawingButton->SetInteractionEnabled(true);
     clearDrawingButton->AnimateIn(0);
     playOptionsMenu->stopButton->StopScalePulse();
-    // TODO(wire): BallMotionTrail::SetEnded and SetAllPointsToPersistant, so the run's trails stay
+    if (gameManager->sceneEnvironment) {
+        for (const Ref<BallMotionTrail>& trail :
+             gameManager->sceneEnvironment->GetAll<BallMotionTrail>()) {
+            trail->SetEnded();
+            trail->SetAllPointsToPersistant();
+        }
+    }
     const Ref<SuperColliderGameManager> manager = gameManager;
     player->SetState<SetupLevelState>();
     manager->onSimulationEnded();
@@ -224,7 +276,12 @@ void LocalPlayer::PlayLevelState::OnStopPressed() {
 
 void LocalPlayer::BallCollisionState::Startup() {
     SuperColliderGameManager& manager = *gameManager;
-    // TODO(wire): Character::PlayHighlight(0.1, 0.4) and SetAngle(0) on every ball
+    if (manager.sceneEnvironment) {
+        for (const Ref<Character>& ball : manager.sceneEnvironment->GetActive<Character>()) {
+            ball->PlayHighlight(0.1f, 0.4f);
+            ball->SetAngle(0);
+        }
+    }
     if (manager.audioPlayer)
         manager.audioPlayer->PlayAudio(
             fmt::format("ball collide {}", Dudu::RandomUtil::GetRange(1, 2)), 1.5f);
@@ -248,9 +305,10 @@ void LocalPlayer::BallCollisionState::Startup() {
     const Vector3 point{collisionPoint.x, collisionPoint.y, 0};
     if (templates) {
         if (templates->CollisionImpactMarkTemplate) {
-            Instantiate(templates->CollisionImpactMarkTemplate, point, Quaternion::Identity,
-                        environment);
-            // TODO(wire): SmashImpactMark::BackgroundColor = player->MotionTrailLineColor()
+            const Ref<SceneObject> mark = Instantiate(templates->CollisionImpactMarkTemplate, point,
+                                                      Quaternion::Identity, environment);
+            if (const Ref<SmashImpactMark> impact = mark->GetComponent<SmashImpactMark>())
+                impact->SetBackgroundColor(player->MotionTrailLineColor());
         }
         if (templates->StarEffectTemplate)
             Instantiate(templates->StarEffectTemplate, point, Quaternion::Identity, environment);
@@ -259,13 +317,26 @@ void LocalPlayer::BallCollisionState::Startup() {
         manager.gameCamera->AddShake(0.2f, 0.2f, true, false);
     if (templates && templates->ShockwaveEffectTemplate)
         Instantiate(templates->ShockwaveEffectTemplate, point, Quaternion::Identity);
-    // TODO(wire): SlowMoCollisionBehaviour on the manager (duration 0.1, from 0.3 to 0.05)
+    const Ref<SlowMoCollisionBehaviour> slowMotion =
+        manager.GetObject()->AddComponent<SlowMoCollisionBehaviour>();
+    slowMotion->duration = 0.1f;
+    slowMotion->startTimescale = 0.3f;
+    slowMotion->targetTimeScale = 0.05f;
     if (manager.gameCamera) {
         const Vector3 offset = manager.gameCamera->screenOffset;
         manager.gameCamera->MoveToPosition(
             {collisionPoint.x + offset.x, collisionPoint.y + offset.y, offset.z + 30});
     }
-    // TODO(wire): BallMotionTrail::SetEnded and ISceneAnimator::SetAnimationPaused
+    if (manager.sceneEnvironment) {
+        for (const Ref<BallMotionTrail>& trail :
+             manager.sceneEnvironment->GetActive<BallMotionTrail>()) {
+            trail->SetEnded();
+            trail->SetAllPointsToPersistant();
+        }
+        for (const Ref<ISceneAnimator>& animator :
+             manager.sceneEnvironment->GetActive<ISceneAnimator>())
+            animator->SetAnimationPaused();
+    }
     manager.onBallCollision();
 }
 
@@ -276,8 +347,16 @@ void LocalPlayer::BallCollisionState::OnFrame() {
 }
 
 void LocalPlayer::LevelPassedState::Startup() {
-    // TODO(wire): IScenePhysicsObject::SetBodyAsKinematic, ClearVelocity and ClearAngularVelocity,
-    // Car::SetMotorSpeed(0) and the GameTimeSpeedBehaviour removed from the manager
+    if (const Ref<SceneEnvironment> environment = gameManager->sceneEnvironment) {
+        for (const Ref<IScenePhysicsObject>& piece : environment->GetAll<IScenePhysicsObject>()) {
+            piece->SetBodyAsKinematic();
+            piece->ClearVelocity();
+            piece->ClearAngularVelocity();
+            if (const Ref<Car> car = piece.As<Car>())
+                car->SetMotorSpeed(0);
+        }
+    }
+    Dudu::ComponentExtensions::RemoveComponents<GameTimeSpeedBehaviour>(gameManager);
     if (!gameManager->levelData.isTutorial)
         gameManager->sessionData.isCompleted = true;
 }

@@ -1,10 +1,12 @@
 #include "minigames/fennick/story_resolver.h"
 
+#include "minigames/fennick/balls.h"
 #include "minigames/fennick/clay.h"
 #include "minigames/fennick/cursor.h"
 #include "minigames/fennick/game_manager.h"
 #include "minigames/fennick/hud.h"
 #include "minigames/fennick/local_player.h"
+#include "minigames/fennick/professor.h"
 #include "minigames/fennick/scene_environment.h"
 #include "minigames/framework/menus/level_buttons.h"
 #include "minigames/framework/menus/level_select_menu.h"
@@ -125,18 +127,29 @@ void SuperColliderEventResolver::ContinueStory() {
 }
 
 void SuperColliderEventResolver::HideHudHelp(bool resume) {
-    // TODO(wire): SuperColliderHelpMessage::Resume, so the hidden message's exit runs in the pause
-    (void)resume;
-    Manager()->hud->HideHelpMessage();
+    const Ref<SuperColliderHelpMessage> message = Manager()->hud->HideHelpMessage();
+    if (message && resume)
+        message->Resume();
 }
 
 void SuperColliderEventResolver::SetLevelHintsVisible(std::string_view message,
                                                       std::string_view pointer, bool visible) {
-    // TODO(wire): the level's SuperColliderGameHelpMessage named `message` and its
-    // GameHelpPointerAnimation named `pointer`, shown or hidden
-    (void)message;
-    (void)pointer;
-    (void)visible;
+    const Ref<SuperColliderGameManager> manager = Manager();
+    if (!manager->sceneEnvironment)
+        return;
+    for (const Ref<GameHelpMessage>& hint : manager->sceneEnvironment->GetAll<GameHelpMessage>()) {
+        if (hint->id == message) {
+            hint->SetVisible(visible);
+            break;
+        }
+    }
+    for (const Ref<GameHelpPointerAnimation>& hint :
+         manager->sceneEnvironment->GetAll<GameHelpPointerAnimation>()) {
+        if (hint->id == pointer) {
+            hint->SetVisible(visible);
+            break;
+        }
+    }
 }
 
 void SuperColliderEventResolver::SetCharacterAlignment(const EventData& eventData) {
@@ -365,7 +378,7 @@ Routine SuperColliderEventResolver::ContinueAfterCollision() {
         co_await NextFrame();
     Manager()->Pause();
     storyManager->SetCanvasVisible(true);
-    // TODO(wire): GameTimeSpeedBehaviour, removed from the manager's object
+    Extensions::RemoveComponents<GameTimeSpeedBehaviour>(Manager());
     storyManager->UnlockAndPlayNextDialogue();
 }
 
