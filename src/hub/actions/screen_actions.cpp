@@ -36,8 +36,7 @@ class OpenAnnouncementsUIScreen : public vyxOpenUIScreenMethod {
         CircleModel announcements;
         announcements.circleId = AnnouncementsNotifications::AnnouncementsCircleID();
         announcements.circleName = "Announcements";
-        newsfeed->SetCircleFilter(announcements);
-        newsfeed->RefreshNewsfeed();
+        newsfeed->SetSelectedCircle(announcements);
         AnnouncementsNotifications::MarkAsRead();
     }
 

@@ -5,6 +5,7 @@
 #include "engine/base/text.h"
 #include "engine/ui/widgets/dropdown.h"
 #include "hub/analytics/analytics_actions.h"
+#include "hub/circles/groups_screen.h"
 #include "hub/newsfeed/newsfeed_brands.h"
 #include "hub/newsfeed/newsfeed_screen.h"
 #include "hub/profile/friends/friends.h"
@@ -227,6 +228,24 @@ void Play_Newsfeed_UIScreen::SetCircleFilter(std::optional<CircleModel> circle) 
     else
         m_CircleIdsToFilterBy.reset();
     m_Controller->ResetFilters();
+}
+
+void Play_Newsfeed_UIScreen::OnCircleFilterChanged(const std::optional<CircleModel>& circle) {
+    SetCircleFilter(circle);
+    if (!m_isOpening)
+        RefreshNewsfeed();
+}
+
+std::optional<CircleModel> Play_Newsfeed_UIScreen::GetSelectedCircle() const {
+    return m_GroupSelectorButton ? m_GroupSelectorButton->GetSelectedCircle() : std::nullopt;
+}
+
+void Play_Newsfeed_UIScreen::SetSelectedCircle(const std::optional<CircleModel>& circle) {
+    // The selector raises its choice, which lands in OnCircleFilterChanged.
+    if (m_GroupSelectorButton)
+        m_GroupSelectorButton->SetSelectedCircle(circle);
+    else
+        OnCircleFilterChanged(circle);
 }
 
 }

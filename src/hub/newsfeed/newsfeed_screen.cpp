@@ -7,6 +7,8 @@
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/dropdown.h"
 #include "hub/audio/audio_manager.h"
+#include "hub/circles/group_page.h"
+#include "hub/circles/groups_board.h"
 #include "hub/circles/groups_screen.h"
 #include "hub/comics/comic_creator.h"
 #include "hub/comics/comic_preview_creator.h"
@@ -30,7 +32,8 @@ LUM_DESCRIBE(Hub::Play_Newsfeed_UIScreen, Engine::Behaviour,
                     m_EditDropdown, m_LoadingOverlay, m_LoadingSpinner, m_NoPostsObject,
                     m_NoPostsText, m_OrderSortFilterDropdown, m_TypeSortFilterDropdown,
                     m_BrandSortFilterDropdown, m_BrandDropdownArrow, m_CreateButton,
-                    m_CreateButtonWCC, m_RegisterButton, m_ExitButtonParent,
+                    m_CreateButtonWCC, m_GroupSelectorButton, m_GroupPopup, m_MainMenuScreen,
+                    m_LoginScreen, m_MainPlayerUI, m_RegisterButton, m_ExitButtonParent,
                     m_FirstExitButtonParent, m_LinkErrorPopup, OpenGroupsUIScreenEvent,
                     m_MinimumTimeBetweenFetches, m_NormalNoPostsText, m_GuestNoPostsText),
              Methods(OnExitPressed, CloseNewsfeedFirstTime, ShowCreateStatusScreen,
@@ -47,12 +50,25 @@ void SetShown(const Ref<SceneObject>& object, bool shown) {
         object->SetActive(shown);
 }
 
+void OpenScreen(const Ref<Ui::vyxEventUI_ScreenObject>& screen) {
+    if (screen && !screen->IsOpen())
+        screen->Open();
+}
+
+void CloseScreen(const Ref<Ui::vyxEventUI_ScreenObject>& screen) {
+    if (screen && screen->IsOpen())
+        screen->Close();
+}
+
 }
 
 void Play_Newsfeed_UIScreen::OnCreate() {
     m_Controller->OnPostListUpdated.Add(this, &Play_Newsfeed_UIScreen::UpdatePublishedPosts);
     m_ScreenCanvas->OnOpenScreenEvent.Add(this, &Play_Newsfeed_UIScreen::OnFocusGained);
     m_ScreenCanvas->OnCloseScreenEvent.Add(this, &Play_Newsfeed_UIScreen::OnFocusLost);
+    if (m_GroupSelectorButton)
+        m_GroupSelectorButton->OnCircleSelected.Add(this,
+                                                    &Play_Newsfeed_UIScreen::OnCircleFilterChanged);
     if (m_NoPostsText) {
         const bool isGuest = LoginManager::IsGuestAccount() && !m_WrenfieldComicClubEnabled;
         m_NoPostsText->SetText(isGuest ? m_GuestNoPostsText : m_NormalNoPostsText);
@@ -92,7 +108,9 @@ void Play_Newsfeed_UIScreen::OnFocusGained() {
     m_OrderSortFilterDropdown->SetValue(0);
     m_TypeSortFilterDropdown->SetValue(0);
     m_BrandSortFilterDropdown->SetValue(0);
-    SetCircleFilter(CircleToOpenTo);
+    m_isOpening = true;
+    SetSelectedCircle(CircleToOpenTo);
+    m_isOpening = false;
     if (ManuallyRefreshOnNextOpen) {
         ShowSpinner(true);
         ManuallyRefreshOnNextOpen = false;
@@ -247,7 +265,8 @@ void Play_Newsfeed_UIScreen::EnableWrenfieldComicClub() {
     Log::Info("Enabled Wrenfield Comic Club");
     m_WrenfieldComicClubEnabled = true;
     CheckForPreOpenedDetailView();
-    // TODO(wire): GroupSelectorButton: hide the circle selector
+    if (m_GroupSelectorButton)
+        m_GroupSelectorButton->GetObject()->SetActive(false);
     for (const Ref<Dropdown>& dropdown :
          {m_OrderSortFilterDropdown, m_TypeSortFilterDropdown, m_BrandSortFilterDropdown})
         dropdown->SetInteractable(false);
@@ -260,13 +279,18 @@ void Play_Newsfeed_UIScreen::EnableWrenfieldComicClub() {
     const bool isMember = LoginManager::IsLoggedIn() && !LoginManager::IsGuestAccount();
     SetShown(m_CreateButtonWCC, isMember);
     SetShown(m_RegisterButton, !isMember);
-    if (m_SignInScreen && m_SignInScreen->IsOpen())
-        m_SignInScreen->Close();
+    if (LoginManager::IsLoggedIn() && LoginManager::IsGuestAccount())
+        CloseScreen(m_MainPlayerUI);
+    CloseScreen(m_SignInScreen);
+    OpenScreen(m_MainMenuScreen);
+    CloseScreen(m_LoginScreen);
 }
 
 void Play_Newsfeed_UIScreen::DisableWrenfieldComicClub() {
     Log::Info("Disabled Wrenfield Comic Club");
     m_WrenfieldComicClubEnabled = false;
+    if (m_GroupSelectorButton)
+        m_GroupSelectorButton->GetObject()->SetActive(true);
     for (const Ref<Dropdown>& dropdown :
          {m_OrderSortFilterDropdown, m_TypeSortFilterDropdown, m_BrandSortFilterDropdown})
         dropdown->SetInteractable(true);
@@ -276,6 +300,12 @@ void Play_Newsfeed_UIScreen::DisableWrenfieldComicClub() {
     SetShown(m_CreateButton, true);
     SetShown(m_CreateButtonWCC, false);
     SetShown(m_RegisterButton, false);
+    if (World::IslandManager::Instance()) {
+        if (LoginManager::IsLoggedIn())
+            OpenScreen(m_MainPlayerUI);
+    } else {
+        OpenScreen(m_MainMenuScreen);
+    }
     ManuallyRefreshOnNextOpen = true;
 }
 
@@ -285,8 +315,11 @@ void Play_Newsfeed_UIScreen::CheckForPreOpenedDetailView() {
 }
 
 void Play_Newsfeed_UIScreen::OnExitPressed() {
-    if (m_WrenfieldComicClubEnabled)
+    if (m_WrenfieldComicClubEnabled) {
         DisableWrenfieldComicClub();
+        if (World::IslandManager::Instance())
+            CloseScreen(m_MainMenuScreen);
+    }
     if (ExitToCirclesBoard && OpenGroupsUIScreenEvent) {
         OpenGroupsUIScreenEvent->FireEvent(this);
         if (const Ref<Play_Groups_UIScreen> circles = Play_Groups_UIScreen::Instance()) {
@@ -369,8 +402,14 @@ void Play_Newsfeed_UIScreen::ShowGroupDetails(int64_t circleId) {
         ShowSpinner(false);
         if (!error.empty() || !circle)
             return Log::Error("Failed to fetch group with ID [{}].", circleId);
-        // TODO(wire): Play_Groups_GroupPopup::Show for circle->circleModel, closing into
-        // Play_Groups_MyGroupScreen::OpenNewsfeed
+        if (!m_GroupPopup)
+            return;
+        // Seeing the circle leaves the feed; once its page closes the feed comes back.
+        const auto reopenFeed = [] {
+            if (const Ref<Play_Groups_MyGroupScreen> page = Play_Groups_MyGroupScreen::Instance())
+                page->OpenNewsfeed();
+        };
+        m_GroupPopup->Show(circle->circleModel, {this, reopenFeed}, {});
     };
     GroupsAPI::GetCircleWithMembers(circleId, {this, answer});
 }

@@ -12,6 +12,8 @@ class vyxEventUI_ScreenObject;
 
 namespace Hub {
 
+class GroupSelectorButton;
+class Play_Groups_GroupPopup;
 class NewsfeedBrands;
 class Play_Newsfeed_Post;
 class Play_Newsfeed_InfiniteScrollContent;
@@ -105,6 +107,11 @@ public:
     void OnTypeFilterChanged();
     void OnBrandFilterChanged();
     void SetCircleFilter(std::optional<CircleModel> circle);
+    /// The circle selector's choice, which limits the feed to that circle's posts.
+    void OnCircleFilterChanged(const std::optional<CircleModel>& circle);
+    /// The circle the selector shows; setting it filters and refreshes the feed.
+    std::optional<CircleModel> GetSelectedCircle() const;
+    void SetSelectedCircle(const std::optional<CircleModel>& circle);
 
     Dropdown& GetOrderDropdown() const override { return *m_OrderSortFilterDropdown; }
     Dropdown& GetTypeDropdown() const override { return *m_TypeSortFilterDropdown; }
@@ -168,6 +175,12 @@ private:
     Ref<SceneObject> m_BrandDropdownArrow;
     Ref<SceneObject> m_CreateButton;
     Ref<SceneObject> m_CreateButtonWCC;
+    Ref<GroupSelectorButton> m_GroupSelectorButton;
+    Ref<Play_Groups_GroupPopup> m_GroupPopup;
+    /// The screens that the comic club puts behind the feed or takes away.
+    Ref<Ui::vyxEventUI_ScreenObject> m_MainMenuScreen;
+    Ref<Ui::vyxEventUI_ScreenObject> m_LoginScreen;
+    Ref<Ui::vyxEventUI_ScreenObject> m_MainPlayerUI;
     /// Opens the circles screen, for the way back from a circle's posts.
     Ref<Ui::vyxEvent> OpenGroupsUIScreenEvent;
     Ref<SceneObject> m_RegisterButton;
@@ -183,6 +196,8 @@ private:
     std::optional<std::vector<int64_t>> m_CircleIdsToFilterBy;
     std::string m_LastFiltered;
     bool m_isWaitingForPostFetch = false;
+    /// While the opening resets the filters, a new circle does not refresh on its own.
+    bool m_isOpening = false;
     double m_lastPostFetch = -1e9;
     bool m_hasOpenedTabbetClubNewsfeed = false;
     int m_OrderSortFilterDropdownOptionCount = 0;

@@ -1,4 +1,6 @@
 #include "engine/ui/widgets/dropdown.h"
+#include "hub/circles/groups_board.h"
+#include "hub/circles/groups_screen.h"
 #include "hub/newsfeed/announcements_notifications.h"
 #include "hub/newsfeed/newsfeed_detail_view.h"
 #include "hub/newsfeed/newsfeed_link_utility.h"
@@ -149,6 +151,65 @@ TEST_F(NewsfeedScreen, ReadingTheAnnouncementsLowersTheMarker) {
     AnnouncementsNotifications::CheckForNewPosts({this, keep});
     Play();
     EXPECT_THAT(answers, ElementsAre(true, false));
+}
+
+TEST_F(NewsfeedScreen, TheCircleSelectorLimitsTheFeedAndAPostsCircleShowsItsPopup) {
+    PlayAs("bluefox1");
+    const auto feed = OpenFeed();
+    const int64_t announcements = AnnouncementsNotifications::AnnouncementsCircleID();
+    auto inCircle = Post("", NewsfeedContentType::Status);
+    inCircle->CircleID = announcements;
+    const auto outside = Post("", NewsfeedContentType::Status);
+
+    CircleModel circle;
+    circle.circleId = announcements;
+    circle.circleName = "Announcements";
+    feed->SetSelectedCircle(circle);
+    Play();
+    const auto selector = feed->GetObject()->GetComponentInChildren<GroupSelectorButton>();
+    ASSERT_TRUE(selector);
+    EXPECT_EQ(selector->GetObject()->FindDescendant("Label")->GetComponent<Text>()->GetText(),
+              "Announcement...");
+    EXPECT_TRUE(feed->CheckPostValidForFilters(*inCircle));
+    EXPECT_FALSE(feed->CheckPostValidForFilters(*outside));
+    for (const auto& post : feed->GetController()->GetRootPosts())
+        EXPECT_TRUE(feed->CheckPostValidForFilters(*post) == (post->CircleID == announcements));
+    feed->SetSelectedCircle(std::nullopt);
+    EXPECT_TRUE(feed->CheckPostValidForFilters(*outside));
+
+    const auto popup =
+        feed->GetObject()->GetComponentInChildren<Play_Groups_GroupPopup>(Search::WithInactive);
+    ASSERT_TRUE(popup);
+    feed->ShowGroupDetails(-5);
+    Play();
+    EXPECT_THAT(m_Log.TakeErrors(), ElementsAre("Failed to fetch group with ID [-5]."));
+    EXPECT_FALSE(popup->GetObject()->IsActive());
+    EXPECT_FALSE(feed->GetLoadingSpinner()->IsActive());
+    feed->ShowGroupDetails(announcements);
+    Play();
+    EXPECT_TRUE(popup->GetObject()->IsActive());
+    EXPECT_THAT(TextsOf(popup->GetObject()->GetRect()), testing::Contains("Announcements"));
+}
+
+TEST_F(NewsfeedScreen, TheComicClubHidesTheCircleSelectorAndPutsTheMenuBehind) {
+    PlayAs("bluefox1");
+    const auto feed = OpenFeed();
+    const auto menu = Assets::Load<vyxEventUI_ScreenObject>("hub/main_menu/menu");
+    const auto selector = feed->GetObject()->GetComponentInChildren<GroupSelectorButton>();
+    ASSERT_TRUE(selector);
+    menu->Close();
+    Play();
+    feed->EnableWrenfieldComicClub();
+    Play();
+    EXPECT_FALSE(selector->GetObject()->IsActive());
+    EXPECT_TRUE(menu->IsOpen());
+    menu->Close();
+    Play();
+    feed->DisableWrenfieldComicClub();
+    Play();
+    EXPECT_TRUE(selector->GetObject()->IsActive());
+    // Off an island the way out of the club is the main menu.
+    EXPECT_TRUE(menu->IsOpen());
 }
 
 }
