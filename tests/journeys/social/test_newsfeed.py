@@ -253,6 +253,7 @@ def test_the_comic_club_locks_the_feed_to_its_own_comics(stage):
     assert player.control("Type").value == "Comic"
     assert not player.control("Order").enabled
     assert player.can_tap("Make a Comic")
+    assert not player.can_tap("Circle Filter")
     assert not player.sees("Welcome to Lumtree!")
     player.tap("Safe Area/Back", under="Newsfeed")
     player.wait_for_no_text("Wrenfield Comic Club")
@@ -261,6 +262,7 @@ def test_the_comic_club_locks_the_feed_to_its_own_comics(stage):
     player.tap("News")
     player.wait_for_text("Welcome to Lumtree!")
     assert player.control("Order").enabled
+    assert player.can_tap("Circle Filter")
 
 
 def test_an_authors_name_leads_to_their_profile(stage):
