@@ -68,9 +68,6 @@ void SpotlightDodgeRules::StartGame(MapGameRound& round) {
     m_Playing = false;
     m_Difficulty = 0;
     m_LastDog = m_LastSpanner = m_LastGates = m_LastSpotlights = 0;
-    // The first dogs wait in the yard while the cinematic shows it.
-    for (int dog = 0; dog < m_Arena.m_WaitingDogs; ++dog)
-        SpawnDog(round);
 }
 
 Bytes SpotlightDodgeRules::GetStartSettings(MapGameRound& round, uint32_t receiverId) {
@@ -85,6 +82,11 @@ void SpotlightDodgeRules::Tick(MapGameRound& round, float seconds) {
     const float now = round.GetGameTime();
     if (now >= m_Arena.m_CinematicDuration + m_Arena.m_PlayDuration)
         return round.EndGame();
+    // The first dogs wait in the yard while the cinematic shows it. They follow the start
+    // message, which the clients need before them.
+    if (m_Dogs.empty())
+        for (int dog = 0; dog < m_Arena.m_WaitingDogs; ++dog)
+            SpawnDog(round);
     if (now < m_Arena.m_CinematicDuration)
         return;
     if (!m_Playing) {

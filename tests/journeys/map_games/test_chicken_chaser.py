@@ -22,13 +22,17 @@ def in_pen(position):
 
 
 def wait_for_enrolment(*players):
-    """The calendar starts at 10:00, and the chickens' next round opens its circle at 10:07:40."""
+    """The calendar starts at 10:00, and the chickens' next round opens at 10:07:40, which the
+    calendar's popup tells the players on the island."""
     for player in players:
-        player.wait_for_text("Step onto the straw circle", timeout=150)
+        player.wait_for_text("Chicken Chaser", timeout=150)
 
 
 def join(player):
-    island.walk_to(player, "Join Circle")
+    """Over the bridge to the farmer, who calls for helpers, and onto the straw."""
+    island.walk_to(player, "Chicken Chaser/Farmer", near=3)
+    player.wait_for_text("Step onto the straw circle")
+    island.walk_to(player, "Chicken Chaser/Join Circle")
     player.wait_for_text("Starts in")
 
 

@@ -46,6 +46,8 @@ class SpotlightDodgeRulesTest : public testing::Test {
 protected:
     void SetUp() override {
         rules.StartGame(round);
+        EXPECT_THAT(round.Take(), IsEmpty()) << "nothing before the start message";
+        round.Play(rules, 0.1f);
         dogs = round.TakeOf(SPOTLIGHTDODGE_SPAWN_DOG);
     }
     void From(uint32_t sender, ByteSpan frame) { rules.OnMessage(round, sender, Sent(frame)); }
@@ -70,7 +72,7 @@ TEST_F(SpotlightDodgeRulesTest, DogsWaitThroughTheCinematicThenGatesAndLightsCha
     const auto settings = FromWire<SpotlightDodgeSettings>(rules.GetStartSettings(round, Ada));
     EXPECT_EQ(settings.PlayerSpawnPositions.size(), 2u) << "a short list is used again";
 
-    round.Play(rules, 4.9f);
+    round.Play(rules, 4.8f);
     EXPECT_THAT(Heard(), IsEmpty());
     round.Play(rules, 0.1f);
     EXPECT_THAT(Heard(), ElementsAre("507 all", "508 all"));
@@ -85,7 +87,7 @@ TEST_F(SpotlightDodgeRulesTest, DogsWaitThroughTheCinematicThenGatesAndLightsCha
 }
 
 TEST_F(SpotlightDodgeRulesTest, TheServerGivesEachDogOnceAndPassesOnHitsAndRescues) {
-    round.Play(rules, 5);
+    round.Play(rules, 4.9f);
     round.Take();
     const int16_t dog = dogs[0].ID;
     From(Bo, SPOTLIGHTDODGE_PICKUP_DOG.ToServer({dog, Ada}));
@@ -112,7 +114,7 @@ TEST_F(SpotlightDodgeRulesTest, TheServerGivesEachDogOnceAndPassesOnHitsAndRescu
 }
 
 TEST_F(SpotlightDodgeRulesTest, ASpannerDropsTheDogAndIsUsedUpOnARealFuseBox) {
-    round.Play(rules, 5);
+    round.Play(rules, 4.9f);
     From(Ada, SPOTLIGHTDODGE_PICKUP_DOG.ToServer({dogs[0].ID, Ada}));
     round.Play(rules, 10);
     const auto spanners = round.TakeOf(SPOTLIGHTDODGE_SPAWN_SPANNER);

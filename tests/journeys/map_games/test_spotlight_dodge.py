@@ -1,0 +1,99 @@
+"""The spotlight dodge south of Spooky Hollow, from the calendar's call to the pay."""
+
+import json
+
+from lumtree import ROOT, island
+from lumtree.player import JourneyFailure
+
+SCENE = "ZQVU_island"
+GAME = json.loads((ROOT / "content/Data/MapGames/SpotlightDodge.json").read_text())
+PLAY = GAME["m_CinematicDuration"] + GAME["m_PlayDuration"]
+DOG = "World.MapGame_ZQV_Dog"
+MINE = "Spotlight HUD/In Game/Playing/Mine/Score"
+ROOM = "Spotlight HUD/In Game/Playing/Room/Score"
+
+
+def wait_for_enrolment(*players):
+    """The calendar starts at 10:00, and the spotlight dodge opens its circle at 10:01:40."""
+    for player in players:
+        player.wait_for_text("Step onto the paw circle", timeout=150)
+
+
+def join(player):
+    island.walk_to(player, "Spotlight Dodge/Join Circle")
+    player.wait_for_text("Starts in")
+
+
+def rescue_a_dog(player):
+    """Taps the nearest waiting puppy until the server gives it, then walks it to the kennel."""
+    __tracebackhide__ = True
+    saved = int(player.text_of(MINE))
+    for _ in range(6):
+        dogs = [dog for dog in player.objects(component=DOG) if dog.onScreen and not dog.behind]
+        if not dogs:
+            player.wait(1)
+            continue
+        here = island.position(player)
+        dog = min(dogs, key=lambda dog: (dog.position[0] - here[0]) ** 2 +
+                  (dog.position[2] - here[2]) ** 2)
+        player.tap(dog.point)
+        player.wait(4)
+        try:
+            island.walk_to(player, "Spotlight Dodge/Kennel", near=0.8)
+        except JourneyFailure:
+            continue  # caught by a light on the way: the puppy ran back
+        if player.wait_until(lambda: int(player.text_of(MINE)) > saved, "the rescue", 3):
+            return
+    player.fail("no puppy reached the kennel")
+
+
+def results(player):
+    player.wait_until(lambda: player.sees("Results") or player.sees("Collect"), "the results",
+                      PLAY + 20)
+    for _ in range(5):
+        if not player.sees("Collect"):
+            break
+        player.tap("Collect")
+        player.wait(1)
+    player.wait_for_text("Results")
+    return [text for text in player.texts() if "Saved:" in text]
+
+
+def test_two_players_and_an_onlooker_agree_and_a_leaver_holds_nobody_up(stage):
+    stage.start_server()
+    ada = island.member(stage, "bluefox1", scene=SCENE)
+    bo = island.member(stage, "redcat1", scene=SCENE)
+    cy = island.member(stage, "greenowl1", scene=SCENE)
+    di = island.member(stage, "redowl2", scene=SCENE)
+    wait_for_enrolment(ada, bo, cy, di)
+    for player in (ada, bo, di):
+        join(player)
+    ada.wait_for_text("0", under="Mine", timeout=120)
+    ada.wait_until(lambda: ada.objects(component=DOG), "the puppies", 30)
+    assert not cy.objects(component=DOG), "an onlooker keeps no puppies"
+    di.quit()
+    ada.shot("/tmp/spotlight_playing.png")
+    rescue_a_dog(ada)
+    bo.wait_until(lambda: bo.text_of(ROOM) == ada.text_of(ROOM), "Bo to count Ada's puppy", 5)
+    assert bo.text_of(MINE) == "0"
+
+    ada_lines, bo_lines = results(ada), results(bo)
+    assert "Total Dogs Saved: 1" in ada_lines and "Total Dogs Saved: 1" in bo_lines
+    assert "Dogs You Saved: 1" in ada_lines and "Dogs You Saved: 0" in bo_lines
+    assert not cy.sees("Results")
+    ada.shot("/tmp/spotlight_results.png")
+    ada.tap("Done")
+    bo.tap("Done")
+
+
+def test_a_player_alone_saves_a_dog_and_is_paid(stage):
+    stage.start_server()
+    ada = island.member(stage, "bluefox1", scene=SCENE)
+    wait_for_enrolment(ada)
+    join(ada)
+    ada.wait_for_text("0", under="Mine", timeout=120)
+    ada.wait_until(lambda: ada.objects(component=DOG), "the puppies", 30)
+    rescue_a_dog(ada)
+    assert ada.text_of(ROOM) == "1"
+    assert any(line == "Dogs You Saved: 1" for line in results(ada))
+    ada.tap("Done")
