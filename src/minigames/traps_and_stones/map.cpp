@@ -199,9 +199,12 @@ void MapLetterStone::TransitionTintTo(Color backgroundColor, Color innerColor, C
     detail->SetParameters(DetailColor(), detailColor);
     const auto font = MakeMotion<ColorMotion>({duration});
     font->SetParameters(labelTextField ? labelTextField->GetColor() : Color(), fontColor);
-    const auto apply = [this, background, inner, detail, font](Color) {
-        WriteColors(background->currentValue, inner->currentValue, font->currentValue,
-                    detail->currentValue);
+    // Weakly: each motion holds this call, so a strong hold on the motions would keep all four.
+    const auto apply = [this, background = std::weak_ptr(background), inner = std::weak_ptr(inner),
+                        detail = std::weak_ptr(detail), font = std::weak_ptr(font)](Color) {
+        const auto b = background.lock(), i = inner.lock(), d = detail.lock(), f = font.lock();
+        if (b && i && d && f)
+            WriteColors(b->currentValue, i->currentValue, f->currentValue, d->currentValue);
     };
     for (const auto& motion : {background, inner, detail, font})
         motion->onApply.Add(this, apply);
