@@ -5,6 +5,7 @@
 #include "minigames/fennick/cursor.h"
 #include "minigames/fennick/game_manager.h"
 #include "minigames/fennick/hud.h"
+#include "minigames/fennick/launcher_areas.h"
 #include "minigames/fennick/local_player.h"
 #include "minigames/fennick/professor.h"
 #include "minigames/fennick/scene_environment.h"
@@ -26,6 +27,9 @@ using Decisions::Story::StoryCharacterType;
 namespace Extensions = Dudu::ComponentExtensions;
 
 constexpr float ContinueDelay = 1;
+/// The car's lever starts wobbling this long after the tutorial asks for a pull.
+constexpr float CarShakeDelay = 1;
+constexpr int EndlessShake = -1;
 constexpr float CollisionContinueDelay = 1.5f;
 constexpr float RetryStoryDelay = 0.3f;
 constexpr float BounceDelay = 0.5f;
@@ -202,7 +206,10 @@ void SuperColliderEventResolver::WaitForPowerSet(const EventData&) {
     if (manager->localPlayer)
         if (IPlayerClayModifyAction* tool = manager->localPlayer->ModifyClayAction())
             tool->SetInteractionEnabled(false);
-    // TODO(wire): CarLauncherInteractionArea::PlayShake(1, endless) of the level's car launcher
+    if (manager->sceneEnvironment)
+        for (const Ref<CarLauncherInteractionArea>& area :
+             manager->sceneEnvironment->GetAll<CarLauncherInteractionArea>())
+            area->PlayShake(CarShakeDelay, EndlessShake);
     SetLevelHintsVisible(GameHelpMessageName::SET_POWER, GameHelpPointerAnimationName::SET_POWER,
                          true);
     if (manager->sceneEnvironment) {
@@ -214,15 +221,26 @@ void SuperColliderEventResolver::WaitForPowerSet(const EventData&) {
         }
     }
     manager->onLauncherPowerChanged.Add(this, [this](BallLauncherType type, float power) {
-        // TODO(wire): the pointer hidden and the car launcher's shake stopped on every change
+        const Ref<SuperColliderGameManager> owner = Manager();
+        if (owner->sceneEnvironment) {
+            for (const Ref<GameHelpPointerAnimation>& pointer :
+                 owner->sceneEnvironment->GetAll<GameHelpPointerAnimation>())
+                if (pointer->id == GameHelpPointerAnimationName::SET_POWER)
+                    pointer->SetVisible(false);
+            for (const Ref<CarLauncherInteractionArea>& area :
+                 owner->sceneEnvironment->GetAll<CarLauncherInteractionArea>())
+                area->StopShake();
+        }
         if (type != BallLauncherType::CAR || power != 1)
             return;
-        const Ref<SuperColliderGameManager> owner = Manager();
         owner->onLauncherPowerChanged.RemoveAllOf(Ref<SuperColliderEventResolver>(this));
         SetLevelHintsVisible(GameHelpMessageName::SET_POWER,
                              GameHelpPointerAnimationName::SET_POWER, false);
         TakeBack();
-        // TODO(wire): CarLauncherInteractionArea::Resume, so it keeps moving in the pause
+        if (owner->sceneEnvironment)
+            for (const Ref<CarLauncherInteractionArea>& area :
+                 owner->sceneEnvironment->GetAll<CarLauncherInteractionArea>())
+                area->Resume();
         HideHudHelp(true);
         ContinueStory();
     });

@@ -1,5 +1,6 @@
 #include "engine/physics2d/body2d.h"
 #include "minigames/fennick/ball_launchers.h"
+#include "minigames/fennick/launcher_areas.h"
 #include "minigames/fennick/machines.h"
 #include "minigames/fennick/setting_launchers.h"
 #include "support/engine_test.h"
@@ -397,6 +398,41 @@ children:
     RunFor(0.5);
     EXPECT_GT(car->chassis->currentRigidBody->GetVelocity().x, 1) << "a full pull kicks it off";
     EXPECT_EQ(car->GetObject()->GetParent(), m_Environment);
+}
+
+TEST_F(MachinesTest, PullingTheCarBackWindsTheSpringAndCarriesTheCar) {
+    const Ref<CarLauncherInteractionArea> area = Spawn(R"(
+name: Pull
+components:
+  Fennick.CarLauncherInteractionArea:
+    handleTransform: ./Handle
+    startTransform: ./Start
+    endTransform: ./End
+    plunger: ./Plunger
+children:
+  - {name: Handle, position: [2, 0, 0]}
+  - {name: Start, position: [2, 0, 0]}
+  - {name: End, position: [0, 0, 0]}
+  - name: Plunger
+    components:
+      Fennick.CarPlunger: {spring: ./Spring}
+    children:
+      - {name: Spring, components: {Fennick.Spring: {}}}
+)",
+                                                       m_Environment)
+                                                     ->GetComponent<CarLauncherInteractionArea>();
+    struct Case {
+        float handleX;
+        float spring;
+    };
+    for (const Case& c : {Case{2, 1}, Case{1, 0.5f}, Case{0, 0}, Case{-3, 0}}) {
+        area->dragValue = c.handleX;
+        area->OnContentMoved(0);
+        EXPECT_NEAR(area->plunger->spring->position, c.spring, 1e-4) << c.handleX;
+        EXPECT_NEAR(area->handleTransform->GetPosition().x, std::max(c.handleX, 0.0f), 1e-4);
+        EXPECT_NEAR(area->plunger->startSpringPosition, c.spring, 1e-4)
+            << "a reset keeps the player's pull";
+    }
 }
 
 }
