@@ -6,6 +6,7 @@
 #include "minigames/fennick/game_camera.h"
 #include "minigames/fennick/hud.h"
 #include "minigames/fennick/interaction_areas.h"
+#include "minigames/fennick/level_button.h"
 #include "minigames/fennick/local_player.h"
 #include "minigames/fennick/professor.h"
 #include "minigames/fennick/result_message.h"
@@ -229,7 +230,8 @@ void SuperColliderActiveGameState::ShowBlueprintLevelReveal() {
         const SuperColliderLevelData* level = data.FindLevel(button->id);
         if (level && level->IsSpecialLevel() && button->isAvailable) {
             hasSpecial = true;
-            // TODO(wire): SuperColliderLevelSelectMenuButton::SetSpecial(false) hides its look
+            if (const auto special = button.As<SuperColliderLevelSelectMenuButton>())
+                special->SetIsSpecial(false);
         }
     }
     if (!hasSpecial)

@@ -5,6 +5,7 @@
 #include "engine/ui/text/text.h"
 #include "minigames/fennick/blueprint_message.h"
 #include "minigames/fennick/game_manager.h"
+#include "minigames/fennick/level_button.h"
 #include "minigames/fennick/professor.h"
 #include "minigames/framework/audio/audio_player.h"
 #include "minigames/framework/effects/mask_transition.h"
@@ -726,7 +727,8 @@ Ref<ScrollableLevelSelectMenu> SuperColliderHud::ShowLevelSelectMenu(float start
             if (isOpen && result)
                 starred->SetStarValue(result->statusScore);
         }
-        // TODO(wire): SuperColliderLevelSelectMenuButton::SetSpecial(level.IsSpecialLevel())
+        if (const auto special = button.As<SuperColliderLevelSelectMenuButton>())
+            special->SetIsSpecial(level.IsSpecialLevel());
         if ((i + 1) % ItemsPerPage == 0 && i + 1 < levels.size()) {
             menu->EndPage();
             menu->AddPage();

@@ -6,6 +6,7 @@
 #include "minigames/fennick/game_manager.h"
 #include "minigames/fennick/hud.h"
 #include "minigames/fennick/launcher_areas.h"
+#include "minigames/fennick/level_button.h"
 #include "minigames/fennick/local_player.h"
 #include "minigames/fennick/professor.h"
 #include "minigames/fennick/scene_environment.h"
@@ -463,7 +464,8 @@ void SuperColliderEventResolver::TransitionInBlueprintLevelButton(const EventDat
         const SuperColliderLevelData* level = data.FindLevel(button->id);
         if (!level || !level->IsSpecialLevel())
             continue;
-        // TODO(wire): SuperColliderLevelSelectMenuButton::SetSpecial(true)
+        if (const auto special = button.As<SuperColliderLevelSelectMenuButton>())
+            special->SetIsSpecial(true);
         if (!selectedSpecialLevelButton)
             selectedSpecialLevelButton = button;
     }
@@ -472,12 +474,16 @@ void SuperColliderEventResolver::TransitionInBlueprintLevelButton(const EventDat
     const Ref<SceneObject> page = selectedSpecialLevelButton->GetObject()->GetParent();
     selectedSpecialLevelButton->SetParent(menu->GetObject());
     const Ref<Dudu::LevelSelectMenuButton> button = selectedSpecialLevelButton;
-    // TODO(wire): SuperColliderLevelSelectMenuButton::PlayRevealBounce, whose end puts it back
+    const Action<> putBack{menu, [button, page] {
+                               if (button && page)
+                                   button->SetParent(page);
+                           }};
+    if (const auto special = button.As<SuperColliderLevelSelectMenuButton>()) {
+        special->PlayRevealBounce(0, putBack);
+        return;
+    }
     button->PlayBounce();
-    Extensions::DelayCallback(menu, BounceDelay, {menu, [button, page] {
-                                                      if (button && page)
-                                                          button->SetParent(page);
-                                                  }});
+    Extensions::DelayCallback(menu, BounceDelay, putBack);
 }
 
 void SuperColliderEventResolver::SetHudHidden(const EventData&) {
