@@ -135,8 +135,9 @@ LUM_DESCRIBE(Hub::Play_Newsfeed_ComicThumbnail, Engine::Behaviour,
              Fields(m_Image, m_SelectedSize, m_NormalSize), Methods(OnPress))
 LUM_DESCRIBE(Hub::Play_Newsfeed_ComicPager, Engine::Behaviour,
              Fields(m_Display, m_PageText, m_LeftButton, m_RightButton, m_ThumbnailParent,
-                    m_ThumbnailTemplate),
-             Methods(IncrementCurrentPanel, DecrementCurrentPanel))
+                    m_ThumbnailTemplate, m_Strip, m_LeftArrow, m_RightArrow),
+             Methods(IncrementCurrentPanel, DecrementCurrentPanel, OnLeftArrowPressed,
+                     OnRightArrowPressed))
 
 namespace Hub {
 
@@ -198,6 +199,31 @@ void Play_Newsfeed_ComicPager::Initialize(Ref<Play_Newsfeed_UIScreen> screen,
             {thumbnail, [thumbnail](Ref<Sprite> sprite) { thumbnail->SetPicture(sprite); }});
     }
     SetCurrentPanel(0);
+    if (m_Strip)
+        m_Strip->SetHorizontalPosition(0);
+}
+
+float Play_Newsfeed_ComicPager::StripOverflow() const {
+    if (!m_Strip || !m_Strip->GetContent() || !m_Strip->GetViewport())
+        return 0;
+    return std::max(0.f, m_Strip->GetContent()->GetSize().x - m_Strip->GetViewport()->GetSize().x);
+}
+
+void Play_Newsfeed_ComicPager::ScrollStrip(float units) {
+    const float overflow = StripOverflow();
+    if (overflow <= 0)
+        return;
+    m_Strip->SetHorizontalPosition(
+        std::clamp(m_Strip->GetHorizontalPosition() + units / overflow, 0.f, 1.f));
+}
+
+void Play_Newsfeed_ComicPager::OnFrame() {
+    const bool overflows = StripOverflow() > 0;
+    const float position = m_Strip ? m_Strip->GetHorizontalPosition() : 0;
+    if (m_LeftArrow)
+        m_LeftArrow->SetActive(overflows && position >= 0.001f);
+    if (m_RightArrow)
+        m_RightArrow->SetActive(overflows && position <= 0.999f);
 }
 
 void Play_Newsfeed_ComicPager::SetCurrentPanel(int index) {

@@ -118,11 +118,20 @@ public:
     void SetCurrentPanel(int index);
     void IncrementCurrentPanel() { SetCurrentPanel(m_CurrentPanel + 1); }
     void DecrementCurrentPanel() { SetCurrentPanel(m_CurrentPanel - 1); }
+    /// The strip's arrows move it along by a few thumbnails.
+    void OnLeftArrowPressed() { ScrollStrip(-ArrowStep); }
+    void OnRightArrowPressed() { ScrollStrip(ArrowStep); }
     void CleanUp();
 
 private:
+    static constexpr float ArrowStep = 260;
+
+    void OnFrame() override;
     void OnDestroy() override { CleanUp(); }
     void UpdatePageText();
+    /// How much wider the thumbnails are than the strip's window; 0 when they all fit.
+    float StripOverflow() const;
+    void ScrollStrip(float units);
 
     Ref<Image> m_Display;
     Ref<Text> m_PageText;
@@ -130,6 +139,9 @@ private:
     Ref<Button> m_RightButton;
     Ref<SceneObject> m_ThumbnailParent;
     Ref<SceneObject> m_ThumbnailTemplate;
+    Ref<ScrollView> m_Strip;
+    Ref<SceneObject> m_LeftArrow;
+    Ref<SceneObject> m_RightArrow;
 
     std::unique_ptr<ComicCreation::ComicPreviewRequester> m_Requester;
     std::vector<Ref<Sprite>> m_Slots;

@@ -2,6 +2,7 @@
 #include "hub/circles/groups_board.h"
 #include "hub/circles/groups_screen.h"
 #include "hub/newsfeed/announcements_notifications.h"
+#include "hub/newsfeed/newsfeed_comic_content.h"
 #include "hub/newsfeed/newsfeed_detail_view.h"
 #include "hub/newsfeed/newsfeed_link_utility.h"
 #include "hub/newsfeed/newsfeed_screen.h"
@@ -210,6 +211,58 @@ TEST_F(NewsfeedScreen, TheComicClubHidesTheCircleSelectorAndPutsTheMenuBehind) {
     EXPECT_TRUE(selector->GetObject()->IsActive());
     // Off an island the way out of the club is the main menu.
     EXPECT_TRUE(menu->IsOpen());
+}
+
+class ComicPost : public SignedInTest {
+protected:
+    ComicPost() : SignedInTest(WithSeed("community/comics.yaml", TenPanels())) { StartGame(); }
+
+    static std::string TenPanels() {
+        std::string seed =
+            "- {by: rainbowrobot3077, hoursAgo: 5, type: Comic, title: Ten, content: "
+            "{name: Ten, panels: [";
+        for (int panel = 0; panel < 10; ++panel)
+            seed += std::string(panel ? ", " : "") +
+                    "{backgroundType: 1, backgroundAssetKey: newsfeed/cheese_moon.jpg, "
+                    "elements: []}";
+        return seed + "]}}\n";
+    }
+};
+
+TEST_F(ComicPost, TheStripsArrowsShowWhileThereAreMorePicturesThatWay) {
+    PlayAs("bluefox1");
+    const auto screen = Assets::Load<vyxEventUI_ScreenObject>("hub/newsfeed/screen");
+    screen->Open();
+    Play(1);
+    const auto feed = screen->GetAttachedScript<Play_Newsfeed_UIScreen>();
+    feed->GetTypeDropdown().SetValue(feed->GetTypeDropdown().FindOption("Comic"));
+    Play();
+    NewsfeedPostModel::Pointer comic;
+    for (const auto& post : feed->GetController()->GetRootPosts()) {
+        if (post->Title == "Ten")
+            comic = post;
+    }
+    ASSERT_TRUE(comic);
+    feed->OpenDetailView(comic);
+    Play();
+    const auto pager = feed->GetObject()->GetComponentInChildren<Play_Newsfeed_ComicPager>();
+    ASSERT_TRUE(pager);
+    const auto left = pager->GetObject()->FindDescendant("Strip Left");
+    const auto right = pager->GetObject()->FindDescendant("Strip Right");
+    EXPECT_FALSE(left->IsActive());
+    EXPECT_TRUE(right->IsActive());
+    pager->OnRightArrowPressed();
+    Play(2);
+    EXPECT_TRUE(left->IsActive());
+    EXPECT_TRUE(right->IsActive());
+    for (int press = 0; press < 10; ++press)
+        pager->OnRightArrowPressed();
+    Play(2);
+    EXPECT_TRUE(left->IsActive());
+    EXPECT_FALSE(right->IsActive());
+    pager->OnLeftArrowPressed();
+    Play(2);
+    EXPECT_TRUE(right->IsActive());
 }
 
 }
