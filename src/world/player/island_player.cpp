@@ -154,6 +154,10 @@ void IslandPlayer::OnSerialize(VyxSerializer& serializer) {
 void IslandPlayer::OnDeserialize(VyxSerializer& serializer) {
     if (serializer.GetBytesLeft() < (m_IsTestDrone ? DestinationBytes : StateBytes))
         return;
+    // A game that places the other players itself keeps them where it put them.
+    if (const Ref<IslandPlayerManager> players = IslandManager::Players();
+        players && players->DisableRemotePlayerTransformSnycing && !IsLocallyOwned())
+        return;
     SceneObject& agent = *m_navAgent->GetObject();
     const Vector3 position = m_IsTestDrone ? agent.GetPosition() : serializer.DeserializeVector3();
     const Vector3 destination = serializer.DeserializeVector3();

@@ -1,0 +1,74 @@
+"""The frozen fight on Fairy Tale Isle, from the calendar's call to the results."""
+
+import json
+
+from lumtree import ROOT, island
+
+SCENE = "TLMR_island"
+DATA = json.loads((ROOT / "content/Data/MapGames/FrozenFight.json").read_text())
+# Seconds from the start of play to the server's end: the cinematic, then the fight.
+PLAY_TIME = DATA["m_CinematicDuration"] + DATA["m_GameDuration"]
+CLOCK = "Frozen Fight HUD/In Game/Playing/Clock/Timer"
+
+
+def wait_for_enrolment(*players):
+    """The calendar starts at 10:00, and the frozen fight's round opens its circle at 10:10:40."""
+    for player in players:
+        player.wait_for_text("Come play with me!", timeout=120)
+
+
+def join(player):
+    island.walk_to(player, "Join Circle")
+    player.wait_for_text("You're in!")
+
+
+def wait_for_the_fight(player):
+    """The start cinematic plays, then the countdown of the fight shows."""
+    player.wait_until(lambda: player.sees(":", under="Clock"), "the fight's countdown", 120)
+
+
+def results_rows(player):
+    player.wait_for_text("Results", timeout=PLAY_TIME + 20)
+    player.wait_for_text("Snowballs Dodged:")
+    return player.text_of("Summary/Score")
+
+
+def test_two_players_and_an_onlooker_agree_and_a_leaver_holds_nobody_up(stage):
+    stage.start_server()
+    stage.skip(minutes=10)
+    ada = island.member(stage, "bluefox1", scene=SCENE)
+    bo = island.member(stage, "redcat1", scene=SCENE)
+    cy = island.member(stage, "greenowl1", scene=SCENE)
+    di = island.member(stage, "redowl2", scene=SCENE)
+    wait_for_enrolment(ada, bo, cy, di)
+    for player in (ada, bo, di):
+        join(player)
+
+    wait_for_the_fight(ada)
+    wait_for_the_fight(bo)
+    assert not cy.sees(":", under="Clock"), "an onlooker has no HUD"
+    cy.wait_for_no_text("bluefox1")  # the players are hidden from an onlooker
+    di.quit()
+
+    ada_score = results_rows(ada)
+    bo_score = results_rows(bo)
+    for player in (ada, bo):
+        assert player.sees(f"Score: {ada_score}") and player.sees(f"Score: {bo_score}"), "one result"
+    assert not cy.sees("Results")
+    assert not ada.sees("Collect"), "the frozen fight pays nothing"
+    ada.tap("Done")
+    bo.tap("Done")
+    ada.wait_for_no_text("Results")
+    cy.wait_for_text("bluefox1")
+
+
+def test_a_player_alone_plays_a_whole_round(stage):
+    stage.start_server()
+    stage.skip(minutes=10)
+    ada = island.member(stage, "bluefox1", scene=SCENE)
+    wait_for_enrolment(ada)
+    join(ada)
+    wait_for_the_fight(ada)
+    results_rows(ada)
+    assert ada.sees("You came") and ada.text_of("Summary/Placement/Place") == "1"
+    ada.tap("Done")
