@@ -127,9 +127,11 @@ void ComicPreviewCreator::StartPanel(const QueuedItem& item, Ref<SceneObject> co
     m_Panels.push_back(record);
     const ComicPanel empty;
     BuildPanel(record, item.Panel ? *item.Panel : empty, {0, 0, 1, 1}, container,
-               {this, [this, item, container, record] {
+               // Weakly, as the record keeps this call: a strong hold would keep both for ever.
+               {this, [this, item, container, weak = std::weak_ptr(record)] {
                     Render(item, container);
-                    Clear(container, {record, record});
+                    if (const PanelRecord record = weak.lock())
+                        Clear(container, {record, record});
                 }});
 }
 
@@ -249,7 +251,7 @@ void ComicPreviewCreator::CheckComplete(const PanelRecord& record) {
         record->pendingElements > 0)
         return;
     record->reported = true;
-    record->onComplete();
+    std::exchange(record->onComplete, {})();
 }
 
 void ComicPreviewCreator::Render(const QueuedItem& item, Ref<SceneObject> container) {
