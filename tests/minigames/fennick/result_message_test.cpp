@@ -1,4 +1,6 @@
+#include "core/save/vyx_save_parser.h"
 #include "engine/ui/text/text.h"
+#include "minigames/fennick/game_manager.h"
 #include "minigames/fennick/result_message.h"
 #include "minigames/framework/motion/property_motions.h"
 #include "support/engine_test.h"
@@ -99,6 +101,27 @@ TEST_F(ResultMessageTest, ThreeStarsTurnEveryStarGoldAndTapsSpeedTheCountUpToThr
     EXPECT_FALSE(m_Panel->isScoreAnimatingIn) << "2 s of counting in a third of the time";
     EXPECT_TRUE(Gold(0) && Gold(1) && Gold(2));
     EXPECT_EQ(m_Panel->clayRemainingTextField->GetText(), "90.0%");
+}
+
+TEST_F(ResultMessageTest, AFirstPassIsScoredAgainstTheLevelJustPlayedNotTheNextOne) {
+    vyxSaveParser::CreateSave("profile");
+    AddContent("test/levels.asset.yaml", R"(class: Fennick.SuperColliderDataAsset
+levels:
+  - {id: 0, resultRewards: [{passTarget: 80, stars: 3}, {passTarget: 50, stars: 2}, {passTarget: 20, stars: 1}]}
+  - {id: 1, resultRewards: [{passTarget: 95, stars: 3}, {passTarget: 90, stars: 2}, {passTarget: 85, stars: 1}]}
+)");
+    const Ref<SuperColliderGameManager> manager = Spawn<SuperColliderGameManager>();
+    manager->gameData = Assets::Load<SuperColliderDataAsset>("test/levels");
+    manager->sessionData.levelId = 0;
+    manager->sessionData.clayTotal = 5;
+    manager->sessionData.clayUsed = 2;
+    manager->levelData = manager->gameData->GetLevel(1);
+    manager->currentLevel = 1;
+    const SuperColliderResultSummary summary = Panel::Summarise(*manager);
+    ASSERT_EQ(summary.resultRewards.size(), 3u);
+    EXPECT_EQ(summary.resultRewards.front().passTarget, 80);
+    EXPECT_EQ(summary.resultRewards.back().passTarget, 20);
+    EXPECT_EQ(summary.clayUsed, 2);
 }
 
 }
