@@ -78,13 +78,8 @@ void SuperColliderGameManager::OnCreate() {
 }
 
 void SuperColliderGameManager::OnStart() {
-    if (Dudu::AudioManager::IsAvailable()) {
-        const Dudu::PlayerPreferenceData preferences = Dudu::PlayerPreferenceData::Current();
-        Dudu::AudioManager::Instance()->SetAudioLayerVolume(Dudu::AudioLayerType::MUSIC,
-                                                            preferences.musicVolume);
-        Dudu::AudioManager::Instance()->SetAudioLayerVolume(Dudu::AudioLayerType::SFX,
-                                                            preferences.sfxVolume);
-    }
+    // A layer that the player switched off stays silent.
+    Dudu::AudioManager::ApplyPlayerPreferences();
     OnGameLoad.Add(this, &SuperColliderGameManager::OnGameLoaded);
 }
 

@@ -1,3 +1,5 @@
+#include "engine/audio/audio_mixer.h"
+#include "minigames/framework/data/stored_record.h"
 #include "minigames/host/mini_game_manager.h"
 #include "minigames/traps_and_stones/active_game_state.h"
 #include "minigames/traps_and_stones/characters.h"
@@ -10,16 +12,24 @@
 namespace TrapsAndStones {
 namespace {
 
-/// A guest in Cheddar Cove, playing the first level with the tutorial behind them.
-class PlayTest : public PointerTest {
+/// A guest in Cheddar Cove, who starts the game from the island.
+class LaunchTest : public PointerTest {
 protected:
-    PlayTest() {
+    static void Launch() {
         Application::Start("PLST_island");
         EXPECT_TRUE(RunUntil([] { return World::IslandManager::LocalPlayer() != nullptr; }));
         using Minigames::MiniGameManager;
         MiniGameManager::InitializeMiniGame(Minigames::MiniGameType::PLST_TrapsAndStones,
                                             World::IslandID::PLST, "");
         EXPECT_TRUE(RunUntil([] { return MiniGameManager::GetCurrentMinigame() != nullptr; }));
+    }
+};
+
+/// A guest in Cheddar Cove, playing the first level with the tutorial behind them.
+class PlayTest : public LaunchTest {
+protected:
+    PlayTest() {
+        Launch();
         RunFor(2);
         m_Game = VavavARevozsGameManager::Instance();
         PellastroPlayerGameData brand = PellastroUtil::GetPlayer();
@@ -97,6 +107,16 @@ TEST_F(PlayTest, AWrongLetterCostsATryAndTheLastTryEndsTheLevel) {
     EXPECT_TRUE(Session().isCompleted);
     EXPECT_EQ(Session().resultType, VavavARevozsSessionResultType::FAILED);
     EXPECT_TRUE(m_Game->GetCurrentState().As<VavavARevozsLevelCompleteState>());
+}
+
+TEST_F(LaunchTest, SoundsSwitchedOffInTheOptionsStaySilentWhenTheGameStartsAgain) {
+    Dudu::PlayerPreferenceData{.version = 1, .isSfxEnabled = false, .musicVolume = 0.5f}.Save();
+    Launch();
+    RunFor(1);
+    const auto mixer = Assets::Load<AudioMixer>("minigames/framework/minigame_mixer");
+    EXPECT_EQ(mixer->GetDecibels("VolumeSfx"), -80);
+    EXPECT_EQ(mixer->GetDecibels("VolumeMusic"), -25);
+    EXPECT_THAT(WithoutRoutineErrors(m_Log.TakeErrors()), testing::IsEmpty());
 }
 }
 }
