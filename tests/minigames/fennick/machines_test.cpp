@@ -1,4 +1,5 @@
 #include "engine/physics2d/body2d.h"
+#include "engine/render/sprite_renderer.h"
 #include "minigames/fennick/ball_launchers.h"
 #include "minigames/fennick/launcher_areas.h"
 #include "minigames/fennick/machines.h"
@@ -433,6 +434,21 @@ children:
         EXPECT_NEAR(area->plunger->startSpringPosition, c.spring, 1e-4)
             << "a reset keeps the player's pull";
     }
+}
+
+TEST_F(MachinesTest, TheGamesBallsAreRoundAndDressedInTheirOwnColours) {
+    const Ref<Character> blue =
+        Instantiate(Assets::Load<Template>("minigames/fennick/balls/blue_ball"), m_Environment)
+            ->GetComponent<Character>();
+    ASSERT_TRUE(blue);
+    EXPECT_EQ(blue->characterType, CharacterBallType::BLUE);
+    EXPECT_EQ(blue->GetObject()->GetTag(), GameTagName::CHARACTER);
+    EXPECT_NEAR(blue->currentCollider->GetRadius(), GameConstants::ballRadius, 1e-6);
+    EXPECT_NE(blue->fillColor, m_Red->fillColor);
+    ASSERT_TRUE(blue->highlightEffect);
+    blue->PlayHighlight(0, 0.4f);
+    RunFor(0.5);
+    EXPECT_LT(blue->highlightEffect->spriteRenderer->GetColor().a, 0.05f) << "the glow fades";
 }
 
 }
