@@ -46,13 +46,15 @@ constexpr float MaxTextHeight = 900;
 constexpr float TextPadding = 16;
 constexpr float PollRowHeight = 46;
 constexpr float PollQuestionHeight = 52;
+/// Room under the answers for the button that sends a vote.
+constexpr float PollVoteHeight = 60;
 constexpr float MediaHeight = 260;
 constexpr float ComicHeight = 480;
 
 float BodyHeightOf(const NewsfeedPostModel& post, const Text* statusText) {
     switch (post.ContentType) {
     case NewsfeedContentType::Poll:
-        return PollQuestionHeight +
+        return PollQuestionHeight + PollVoteHeight +
                PollRowHeight * float(std::min(post.GetPoll().Answers.size(),
                                               size_t(NewsfeedPollModel::MaxAnswers)));
     case NewsfeedContentType::Comic:

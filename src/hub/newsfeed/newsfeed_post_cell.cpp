@@ -7,6 +7,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
+#include "engine/ui/widgets/button.h"
 #include "hub/analytics/analytics_actions.h"
 #include "hub/books/screens/podium_screen.h"
 #include "hub/newsfeed/newsfeed_brands.h"
@@ -22,9 +23,9 @@
 #include "ui/screens/screen_canvas.h"
 
 LUM_DESCRIBE(Hub::Play_Newsfeed_PollContent, Engine::Behaviour,
-             Fields(m_QuestionText, m_Rows, m_SelectedColour, m_NotSelectedColour, m_ShortQuestion,
-                    m_CanVote),
-             Methods(Vote))
+             Fields(m_QuestionText, m_SubmitButton, m_Rows, m_SelectedColour, m_NotSelectedColour,
+                    m_SelectedRowColour, m_ShortQuestion, m_CanVote),
+             Methods(SelectOption, Submit))
 LUM_DESCRIBE(Hub::Play_Newsfeed_PostContent, Engine::Behaviour,
              Fields(m_StatusView, m_StatusText, m_TextForOtherTypes, m_ImageView, m_Image,
                     m_PollView, m_Poll, m_VideoView, m_VideoTitle, m_VideoPlayer, m_ComicView,
@@ -75,6 +76,14 @@ void Play_Newsfeed_PollContent::Initialize(Ref<Play_Newsfeed_UIScreen> screen,
     m_QuestionText->SetText(question);
     // Only five answers have results, however many a post brings.
     const size_t answers = std::min(poll.Answers.size(), m_Rows.size());
+    if (!m_Rows.empty() && m_SelectedOption < 0) {
+        if (const auto image = m_Rows.front()->GetComponent<Image>())
+            m_RowColour = image->GetColor();
+    }
+    if (m_SelectedOption >= 0)
+        PaintRow(m_SelectedOption, false);
+    m_SelectedOption = -1;
+    m_AnswerCount = answers;
     for (size_t row = 0; row < m_Rows.size(); ++row) {
         m_Rows[row]->SetActive(row < answers);
         if (row < answers)
@@ -82,6 +91,7 @@ void Play_Newsfeed_PollContent::Initialize(Ref<Play_Newsfeed_UIScreen> screen,
     }
     post->OnPollResultsUpdated.Add(this, &Play_Newsfeed_PollContent::UpdateResults);
     post->FetchPollResults();
+    UpdateSubmitButton();
     UpdateResults(post->PollResults, post->PlayerPollVote);
 }
 
@@ -105,15 +115,48 @@ void Play_Newsfeed_PollContent::UpdateResults(const std::vector<int>& results, i
         bar->SetFillAmount(fraction);
         bar->SetColor(int(row) == playerVote ? m_SelectedColour : m_NotSelectedColour);
     }
+    UpdateSubmitButton();
 }
 
-void Play_Newsfeed_PollContent::Vote(int index) {
-    if (!m_CanVote || !m_Post || m_Post->PollResults.empty() || m_Post->PlayerPollVote >= 0)
+bool Play_Newsfeed_PollContent::CanChoose() const {
+    return m_CanVote && m_Post && !m_Post->PollResults.empty() && m_Post->PlayerPollVote < 0;
+}
+
+void Play_Newsfeed_PollContent::PaintRow(int row, bool selected) {
+    if (row < 0 || row >= int(m_Rows.size()))
         return;
-    if (!LoginManager::IsOnline())
+    if (const auto image = m_Rows[row]->GetComponent<Image>())
+        image->SetColor(selected ? m_SelectedRowColour : m_RowColour);
+}
+
+void Play_Newsfeed_PollContent::UpdateSubmitButton() {
+    if (!m_SubmitButton)
         return;
-    m_Screen->GetController()->VotePoll(m_Post->PostId, index);
-    m_Post->VotePoll(index);
+    // It stands from the start, so that the post keeps its height while the results load.
+    m_SubmitButton->SetActive(m_CanVote && m_Post && m_Post->PlayerPollVote < 0);
+    if (const auto button = m_SubmitButton->GetComponent<Button>())
+        button->SetInteractable(CanChoose() && m_SelectedOption >= 0);
+}
+
+void Play_Newsfeed_PollContent::SelectOption(int index) {
+    if (!CanChoose() || index < 0 || index >= int(m_AnswerCount))
+        return;
+    PaintRow(m_SelectedOption, false);
+    m_SelectedOption = index;
+    PaintRow(index, true);
+    UpdateSubmitButton();
+}
+
+void Play_Newsfeed_PollContent::Submit() {
+    if (!CanChoose() || m_SelectedOption < 0 || !LoginManager::IsOnline())
+        return;
+    const int answer = m_SelectedOption;
+    PaintRow(answer, false);
+    m_SelectedOption = -1;
+    m_Screen->GetController()->VotePoll(m_Post->PostId, answer);
+    // The post counts the vote at once and raises its results, which redraws the bars.
+    m_Post->VotePoll(answer);
+    UpdateSubmitButton();
 }
 
 void Play_Newsfeed_PollContent::OnDestroy() {

@@ -27,19 +27,30 @@ public:
 
     void Initialize(Ref<Play_Newsfeed_UIScreen> screen, const NewsfeedPostModel::Pointer& post);
     void UpdateResults(const std::vector<int>& results, int playerVote);
-    /// Wired to each answer's button, with its index.
-    void Vote(int index);
+    /// Wired to each answer's button, with its index: where the player may vote, it picks that
+    /// answer, and Submit sends it.
+    void SelectOption(int index);
+    void Submit();
+    int GetSelectedOption() const { return m_SelectedOption; }
 
 private:
     void OnDestroy() override;
+    bool CanChoose() const;
+    void PaintRow(int row, bool selected);
+    void UpdateSubmitButton();
 
     Ref<Text> m_QuestionText;
+    Ref<SceneObject> m_SubmitButton;
     /// One for each answer, up to five.
     std::vector<Ref<SceneObject>> m_Rows;
     Color m_SelectedColour = Color(1, 0.54f, 0.24f);
     Color m_NotSelectedColour = Color(0.42f, 0.39f, 0.85f);
     bool m_ShortQuestion = true;
     bool m_CanVote = false;
+    Color m_SelectedRowColour = Color(1, 0.9f, 0.78f);
+    Color m_RowColour = Color(1, 1, 1);
+    int m_SelectedOption = -1;
+    size_t m_AnswerCount = 0;
 
     Ref<Play_Newsfeed_UIScreen> m_Screen;
     NewsfeedPostModel::Pointer m_Post;

@@ -1,3 +1,4 @@
+#include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/dropdown.h"
 #include "hub/circles/groups_board.h"
 #include "hub/circles/groups_screen.h"
@@ -5,6 +6,7 @@
 #include "hub/newsfeed/newsfeed_comic_content.h"
 #include "hub/newsfeed/newsfeed_detail_view.h"
 #include "hub/newsfeed/newsfeed_link_utility.h"
+#include "hub/newsfeed/newsfeed_post_cell.h"
 #include "hub/newsfeed/newsfeed_screen.h"
 #include "support/signed_in_test.h"
 #include "ui/screens/event_ui_screen.h"
@@ -126,6 +128,41 @@ TEST_F(NewsfeedScreen, APollShowsNoMoreThanFiveAnswers) {
     const auto texts = TextsOf(feed->GetObject()->FindDescendant("Detail Content")->GetRect());
     EXPECT_EQ(std::ranges::count(texts, "e"), 1);
     EXPECT_EQ(std::ranges::count(texts, "f"), 0);
+}
+
+TEST_F(NewsfeedScreen, APollAnswerIsPickedFirstAndSentWithTheVoteButton) {
+    PlayAs("bluefox1");
+    const auto feed = OpenFeed();
+    const auto poll = Find(feed, "Too many");
+    ASSERT_TRUE(poll);
+    feed->OpenDetailView(poll);
+    Play();
+    const auto view = feed->GetObject()
+                          ->FindDescendant("Detail Content")
+                          ->GetComponentInChildren<Play_Newsfeed_PollContent>();
+    ASSERT_TRUE(view);
+    const auto vote = view->GetObject()->FindChild("Vote");
+    ASSERT_FALSE(poll->PollResults.empty());
+    const std::vector<int> before = poll->PollResults;
+
+    view->Submit();
+    view->SelectOption(5);
+    EXPECT_EQ(view->GetSelectedOption(), -1);
+    EXPECT_FALSE(vote->GetComponent<Button>()->IsInteractable());
+    view->SelectOption(3);
+    view->SelectOption(1);
+    EXPECT_EQ(view->GetSelectedOption(), 1);
+    EXPECT_TRUE(vote->IsActive());
+    EXPECT_TRUE(vote->GetComponent<Button>()->IsInteractable());
+    EXPECT_EQ(poll->PlayerPollVote, -1);
+
+    view->Submit();
+    Play();
+    EXPECT_EQ(poll->PlayerPollVote, 1);
+    EXPECT_EQ(poll->PollResults[1], before[1] + 1);
+    EXPECT_FALSE(vote->IsActive());
+    view->SelectOption(2);
+    EXPECT_EQ(view->GetSelectedOption(), -1);
 }
 
 TEST_F(NewsfeedScreen, LinkTitlesComeFromTheLinkedPosts) {

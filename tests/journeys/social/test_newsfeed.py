@@ -204,7 +204,10 @@ def test_a_member_writes_a_post_and_a_poll_and_votes(stage):
     open_post(player, "Best reading spot")
     assert not player.sees("%")
     player.tap("In bed", under="Detail")
+    assert not player.sees("%")
+    player.tap("Vote", under="Detail")
     player.wait_for_text("63%")
+    assert not player.can_tap("Vote", under="Detail")
 
 
 def test_a_video_post_plays_and_counts_when_it_ends(stage):
