@@ -55,6 +55,18 @@ protected:
         return MakePost({.brand = brand, .contentType = type, .pinned = pinned, .postId = "9"});
     }
 
+    /// The feed, with the seed's poll of seven answers open in the detail view.
+    Ref<Play_Newsfeed_UIScreen> OpenPollOfSevenAnswers() {
+        PlayAs("bluefox1");
+        const auto feed = OpenFeed();
+        const auto poll = Find(feed, "Too many");
+        if (!poll)
+            return nullptr;
+        feed->OpenDetailView(poll);
+        Play();
+        return feed;
+    }
+
     NewsfeedPostModel::Pointer Find(const Ref<Play_Newsfeed_UIScreen>& feed,
                                     const std::string& title) {
         for (const auto& post : feed->GetController()->GetRootPosts()) {
@@ -119,24 +131,17 @@ TEST_F(NewsfeedScreen, AnOldestFirstStoryStartsOnItsOldestPage) {
 }
 
 TEST_F(NewsfeedScreen, APollShowsNoMoreThanFiveAnswers) {
-    PlayAs("bluefox1");
-    const auto feed = OpenFeed();
-    const auto poll = Find(feed, "Too many");
-    ASSERT_TRUE(poll);
-    feed->OpenDetailView(poll);
-    Play();
+    const auto feed = OpenPollOfSevenAnswers();
+    ASSERT_TRUE(feed);
     const auto texts = TextsOf(feed->GetObject()->FindDescendant("Detail Content")->GetRect());
     EXPECT_EQ(std::ranges::count(texts, "e"), 1);
     EXPECT_EQ(std::ranges::count(texts, "f"), 0);
 }
 
 TEST_F(NewsfeedScreen, APollAnswerIsPickedFirstAndSentWithTheVoteButton) {
-    PlayAs("bluefox1");
-    const auto feed = OpenFeed();
+    const auto feed = OpenPollOfSevenAnswers();
+    ASSERT_TRUE(feed);
     const auto poll = Find(feed, "Too many");
-    ASSERT_TRUE(poll);
-    feed->OpenDetailView(poll);
-    Play();
     const auto view = feed->GetObject()
                           ->FindDescendant("Detail Content")
                           ->GetComponentInChildren<Play_Newsfeed_PollContent>();
