@@ -11,7 +11,7 @@
 
 LUM_DESCRIBE(Avatar::Play_Store_Item, Engine::Behaviour,
              Fields(m_NormalBackgroundImage, m_SelectedBackgroundImage, m_Image, m_NameText,
-                    m_PriceText, m_NewParent, m_Button, m_TutorialArrow))
+                    m_PriceText, m_PriceIcon, m_NewParent, m_Button, m_TutorialArrow))
 LUM_DESCRIBE(Avatar::Play_Store_CategoryTab, Engine::Behaviour,
              Fields(m_UIScreen, m_Category, m_Image, m_UseColor, m_SelectedSprite,
                     m_NotSelectedSprite, m_SelectedColor, m_NotSelectedColor))
@@ -61,6 +61,7 @@ void Play_Store_Item::OnClick() {
 
 void Play_Store_Item::SetOwned(bool owned) {
     m_PriceText->SetText(owned ? "Owned" : std::to_string(m_Item.TokenPrice));
+    m_PriceIcon->SetActive(!owned);
 }
 
 void Play_Store_Item::SetSelected(bool isSelected) {

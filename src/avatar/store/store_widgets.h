@@ -41,6 +41,8 @@ private:
     Ref<Image> m_Image;
     Ref<Text> m_NameText;
     Ref<Text> m_PriceText;
+    /// The token beside the price, which an owned item has no need of.
+    Ref<SceneObject> m_PriceIcon;
     Ref<SceneObject> m_NewParent;
     Ref<Button> m_Button;
     Ref<SceneObject> m_TutorialArrow;

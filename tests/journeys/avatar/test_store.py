@@ -30,6 +30,8 @@ def test_an_outfit_is_bought_once_worn_and_offered_by_the_creator(stage):
     player.tap("Buy")
     player.wait_for_text(f"Would you like to equip {HOODIE}?")
     player.tap("No")
+    # Owned things show no price token.
+    assert player.objects(f"{HOODIE_ID}/Price") and not player.objects(f"{HOODIE_ID}/Token")
     assert customer.tokens == balance - HOODIE_PRICE == int(player.texts(under="Safe Area/Tokens")[-1])
 
     player.tap("Equip")
