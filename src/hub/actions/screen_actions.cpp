@@ -2,6 +2,7 @@
 
 #include "avatar/home/editor/home_island_ui.h"
 #include "avatar/store/store_widgets.h"
+#include "backend/groups/groups_api.h"
 #include "core/developer_build.h"
 #include "hub/analytics/analytics_actions.h"
 #include "hub/books/advert/book_ad_controller.h"
@@ -25,19 +26,29 @@ class OpenAnnouncementsUIScreen : public vyxOpenUIScreenMethod {
     void Run(Ref<vyxEvent> a_methodCaller, Ref<Behaviour> a_runner) override {
         NewsfeedFlags::ManuallyRefreshOnNextOpen = true;
         vyxOpenUIScreenMethod::Run(a_methodCaller, a_runner);
-        const auto newsfeed = m_Screen->GetAttachedScript<Play_Newsfeed_UIScreen>();
-        if (!newsfeed) {
-            vyxDialog::DisplayDialog("Announcements", "The announcements could not be opened.");
-            return;
-        }
+        const Ref<Play_Newsfeed_UIScreen> newsfeed =
+            m_Screen->GetAttachedScript<Play_Newsfeed_UIScreen>();
+        if (!newsfeed)
+            return Log::Error("[Announcements] The newsfeed screen is missing.");
         newsfeed->CheckForPreOpenedDetailView();
         newsfeed->GetOrderDropdown().SetValueQuietly(
             newsfeed->GetOrderDropdown().FindOption(Play_Newsfeed_UIScreen::SORT_FILTER_LATEST));
-        CircleModel announcements;
-        announcements.circleId = AnnouncementsNotifications::AnnouncementsCircleID();
-        announcements.circleName = "Announcements";
-        newsfeed->SetSelectedCircle(announcements);
-        AnnouncementsNotifications::MarkAsRead();
+        // Only once the circle has come is the feed shown, and only then are the news read.
+        const auto onReply = [newsfeed](const std::string& error,
+                                        const std::optional<CircleWithMembersModel>& circle) {
+            if (error.empty() && circle) {
+                newsfeed->SetSelectedCircle(circle->circleModel);
+                AnnouncementsNotifications::MarkAsRead();
+                return;
+            }
+            Log::Error("[Announcements] Failed to open announcements posts: {}",
+                       error.empty() ? "Circle was null" : error);
+            vyxDialog::DisplayDialog("Error",
+                                     "Failed to load announcements - please try again later.", "OK",
+                                     {newsfeed, &Play_Newsfeed_UIScreen::Close});
+        };
+        GroupsAPI::GetCircleWithMembers(AnnouncementsNotifications::AnnouncementsCircleID(),
+                                        {newsfeed, onReply});
     }
 
     LUM_TYPE(OpenAnnouncementsUIScreen)
