@@ -15,11 +15,36 @@ def say(player, text):
     player.tap("Send")
 
 
+def overlap(a, b):
+    """The middle of where two rects meet, or None."""
+    left, bottom = max(a[0], b[0]), max(a[1], b[1])
+    right, top = min(a[0] + a[2], b[0] + b[2]), min(a[1] + a[3], b[1] + b[3])
+    return ((left + right) / 2, (bottom + top) / 2) if left < right and bottom < top else None
+
+
+def wave_over_the_chat_buttons(pip, kit):
+    """Kit steps aside so that Pip's menu around her puts Wave on the chat's scope button."""
+    x, y, z = island.position(kit)
+    island.walk_to(kit, (x - 1.0, y, z), near=0.3)
+    pip.wait(2)
+    x, y, z = island.position(pip, "bluefox2")
+    pip.tap_world((x, y + 0.8, z))
+    wave = pip.wait_for("Wave")
+    point = overlap(wave.rect, pip.control("Closed/Scope").rect)
+    assert point, "the menu's Wave lies on the chat's scope button"
+    assert "Player Menu" in (pip.control("Emoji Button").behind or ""), "the menu covers the chat"
+    pip.tap(point)
+    pip.wait_until(lambda: not island.is_free(pip), "the wave")
+    assert not pip.sees("Dance")
+
+
 def test_two_players_chat_in_the_room_and_across_the_game(stage):
     pip = island.member(stage, "bluefox1")
     pip.wait_for_text("bluefox1 joined")
     kit = island.member(stage, "bluefox2")
     pip.wait_for_text("bluefox2 joined")
+    wave_over_the_chat_buttons(pip, kit)
+    island.wait_until_free(pip)
 
     open_chat(pip)
     pip.tap("Open/Scope")
