@@ -22,7 +22,7 @@
 LUM_DESCRIBE(World::IslandPlayerManager, Engine::Behaviour,
              Fields(m_PlayerTemplate, m_BlankAvatarTemplate, m_Combiner, m_characterBatchManager,
                     m_IslandCamera, m_PortalExitSFX, m_MainPlayerUI, m_PlayerMenuUI),
-             Watched(m_Players, m_localPlayer, PlayerClickedOn),
+             Watched(m_Players, m_localPlayer, m_SpawnBeacon, PlayerClickedOn),
              Methods(HideUI, ShowUI, HidePlayers, ShowPlayers))
 
 namespace World {

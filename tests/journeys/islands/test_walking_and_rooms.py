@@ -24,7 +24,7 @@ def test_a_guest_walks_alone_and_uses_a_far_prop_with_a_long_press(stage):
 
 
 @pytest.mark.parametrize("name", ISLANDS)
-def test_every_island_has_ground_at_its_beacon_and_its_landing(stage, name):
+def test_every_island_has_ground_at_its_own_beacon_and_its_landing(stage, name):
     guest = stage.player(scene=f"{name}_island")
     beacon, landing = (guest.object(f"Island/{mark}").position
                        for mark in ("Spawn Beacon", "Landing Point"))
@@ -32,6 +32,8 @@ def test_every_island_has_ground_at_its_beacon_and_its_landing(stage, name):
     guest.wait(1)
     assert guest.get("NavAgent", "isOnMesh", of="Player Guest/Agent")
     assert math.dist(island.position(guest), beacon) < 3
+    # A map game's arena has a beacon of its own, which must never take the island's place.
+    assert guest.get("World.IslandPlayerManager", "m_SpawnBeacon").endswith("Island/Spawn Beacon")
     assert math.dist(beacon, landing) < 15
 
 

@@ -14,11 +14,12 @@ CLOCK = "Frozen Fight HUD/In Game/Playing/Clock/Timer"
 def wait_for_enrolment(*players):
     """The calendar starts at 10:00, and the frozen fight's round opens its circle at 10:10:40."""
     for player in players:
+        island.walk_to(player, "Frozen Fight/Host", near=3)
         player.wait_for_text("Come play with me!", timeout=120)
 
 
 def join(player):
-    island.walk_to(player, "Join Circle")
+    island.walk_to(player, "Frozen Fight/Join Circle")
     player.wait_for_text("You're in!")
 
 

@@ -12,13 +12,15 @@ TAIL = "Play Display/Tail/Count"
 
 
 def wait_for_enrolment(*players):
-    """The calendar's gem hunt starts at 10:06; its circle opens at 10:04:40."""
+    """The calendar's gem hunt starts at 10:06; its circle opens at 10:04:40. The hunters arrive
+    at the island's own point and walk over to the dragon, who calls for players."""
     for player in players:
+        island.walk_to(player, "Gem Hunt/Dragon", near=3)
         player.wait_for_text("Step onto the sparkling circle", timeout=120)
 
 
 def join(player):
-    island.walk_to(player, "Join Circle")
+    island.walk_to(player, "Gem Hunt/Join Circle")
     player.wait_for_text("Starts in")
 
 

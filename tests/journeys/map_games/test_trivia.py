@@ -20,13 +20,15 @@ def right_letter(question):
 
 
 def wait_for_enrolment(stage, *players):
-    """The calendar starts at 10:00, and trivia's next round opens its circle at 10:22:40."""
+    """The calendar starts at 10:00, and trivia's next round opens its circle at 10:22:40. The
+    players arrive at the island's own point and walk over to the host, who calls for players."""
     for player in players:
+        island.walk_to(player, "Trivia/Host", near=3)
         player.wait_for_text("Step onto the glowing circle", timeout=120)
 
 
 def join(player):
-    island.walk_to(player, "Join Circle")
+    island.walk_to(player, "Trivia/Join Circle")
     player.wait_for_text("Starts in")
 
 
