@@ -259,20 +259,7 @@ void SuperColliderUtils::ClearPlayer() {
 
 void SuperColliderUtils::InvalidatePlayer(const SuperColliderDataAsset& gameData) {
     SuperColliderPlayerData player = GetPlayer();
-    bool changed = false;
-    if (!player.HasSelectedDifficulty()) {
-        player.selectedDifficulty = DifficultyOption::EASY;
-        changed = true;
-    }
-    if (!player.HasSelectedLevel()) {
-        player.selectedLevelId = 0;
-        changed = true;
-    }
-    const size_t before = player.levelResults.size();
-    std::erase_if(player.levelResults, [&](const Dudu::GamePlayerLevelResultData& result) {
-        return !gameData.FindLevel(result.level);
-    });
-    changed |= player.levelResults.size() != before;
+    bool changed = player.Repair([&](int level) { return gameData.FindLevel(level) != nullptr; });
     for (const SuperColliderCharacterCustomisationData& option :
          gameData.characterCustomisationOptions) {
         if (!option.isAvailableAtStart || player.HasCustomisationOption(option.id))

@@ -1,5 +1,7 @@
 #include "minigames/fennick/game_manager.h"
 
+#include "minigames/framework/loading/level_scene.h"
+
 #include "engine/physics2d/physics2d.h"
 #include "minigames/fennick/balls.h"
 #include "minigames/fennick/game_camera.h"
@@ -147,42 +149,17 @@ void SuperColliderGameManager::StartLoadingEnvironment(Action<> onComplete) {
 
 Routine SuperColliderGameManager::LoadEnvironment(std::string scenePath, Action<> onComplete) {
     const std::string sceneName = scenePath.substr(scenePath.find_last_of('/') + 1);
-    const SceneLoad load = Scenes::Load(sceneName, SceneMode::Additive);
-    Ref<Scene> scene;
-    while (true) {
-        if (load.IsDone()) {
-            scene = Scenes::Find(sceneName);
-            if (scene && !scene->GetRoots().empty())
-                break;
-            if (!load.HasSucceeded()) {
-                m_IsLoadingEnvironment = false;
-                Log::Error("The ball puzzle's level \"{}\" cannot be loaded: {}", sceneName,
-                           load.GetError());
-                co_return;
-            }
-        }
-        co_await NextFrame();
-    }
-    Ref<SceneObject> environment;
-    for (const Ref<SceneObject>& root : scene->GetRoots()) {
-        if (root->GetName() == SceneObjectName::ENVIRONMENT) {
-            environment = root;
-            break;
-        }
-    }
+    const auto loaded = std::make_shared<Dudu::LevelSceneLoad>();
+    co_await Dudu::LoadLevelRoot(std::move(scenePath), SceneObjectName::ENVIRONMENT,
+                                 environmentContainerTransform, "The ball puzzle's level", loaded);
     m_IsLoadingEnvironment = false;
-    if (!environment) {
-        Scenes::Unload(scene);
-        throw std::runtime_error(fmt::format("The ball puzzle's level \"{}\" has no \"{}\"",
-                                             sceneName, SceneObjectName::ENVIRONMENT));
-    }
-    environment->SetParent(environmentContainerTransform, true);
-    sceneEnvironment = environment->GetComponent<SceneEnvironment>();
+    if (!loaded->root)
+        co_return;
+    sceneEnvironment = loaded->root->GetComponent<SceneEnvironment>();
     if (!sceneEnvironment)
         throw std::runtime_error(
             fmt::format("The ball puzzle's level \"{}\" has no scene environment", sceneName));
     sceneEnvironment->InitialiseReset();
-    Scenes::Unload(scene);
     onComplete();
 }
 

@@ -135,22 +135,11 @@ void VavavARevozsUtils::ClearPlayer() {
 
 void VavavARevozsUtils::InvalidatePlayer(const VavavARevozsDataAsset& gameData) {
     VavavARevozsPlayerData player = GetPlayer();
-    bool changed = false;
-    if (!player.HasSelectedDifficulty()) {
-        player.selectedDifficulty = DifficultyOption::EASY;
-        changed = true;
-    }
-    if (!player.HasSelectedLevel()) {
-        player.selectedLevelId = 0;
-        changed = true;
-    }
-    const size_t before = player.levelResults.size();
-    std::erase_if(player.levelResults, [&](const Dudu::GamePlayerLevelResultData& result) {
-        return std::ranges::none_of(gameData.levels, [&](const VavavARevozsLevelData& level) {
-            return level.id == result.level;
-        });
+    const bool changed = player.Repair([&](int level) {
+        return std::ranges::any_of(
+            gameData.levels, [&](const VavavARevozsLevelData& each) { return each.id == level; });
     });
-    if (changed || player.levelResults.size() != before)
+    if (changed)
         SavePlayer(player);
 }
 

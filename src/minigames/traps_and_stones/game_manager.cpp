@@ -1,5 +1,7 @@
 #include "minigames/traps_and_stones/game_manager.h"
 
+#include "minigames/framework/loading/level_scene.h"
+
 #include "minigames/framework/audio/audio_player.h"
 #include "minigames/framework/data/names.h"
 #include "minigames/framework/data/stored_record.h"
@@ -45,7 +47,6 @@ constexpr float FadeOutSeconds = 1;
 constexpr float TitleDelay = 0.5f;
 constexpr float ReopenDelay = 0.5f;
 constexpr float DimmedAlpha = 0.15f;
-constexpr int LoadPriority = 100;
 
 Ref<VavavARevozsGameManager> s_Instance;
 Ref<VavavARevozsTemplateManager> s_Templates;
@@ -193,42 +194,16 @@ void VavavARevozsGameManager::StartLoadingLevelSceneContent(Action<> onComplete)
 }
 
 Routine VavavARevozsGameManager::LoadSceneContent(std::string scenePath, Action<> onComplete) {
-    const std::string sceneName = scenePath.substr(scenePath.find_last_of('/') + 1);
     co_await NextFrame();
-    const SceneLoad load = Scenes::Load(sceneName, SceneMode::Additive);
-    (void)LoadPriority;
-    Ref<Scene> scene;
-    while (true) {
-        if (load.IsDone()) {
-            scene = Scenes::Find(sceneName);
-            if (scene && !scene->GetRoots().empty())
-                break;
-            if (!load.HasSucceeded()) {
-                m_IsLoadingContent = false;
-                Log::Error("The level's content \"{}\" cannot be loaded: {}", sceneName,
-                           load.GetError());
-                co_return;
-            }
-        }
-        co_await NextFrame();
-    }
-    Ref<SceneObject> content;
-    for (const Ref<SceneObject>& root : scene->GetRoots()) {
-        if (root->GetName() == SceneObjectName::SCENE_CONTENT) {
-            content = root;
-            break;
-        }
-    }
+    const auto loaded = std::make_shared<Dudu::LevelSceneLoad>();
+    co_await Dudu::LoadLevelRoot(std::move(scenePath), SceneObjectName::SCENE_CONTENT,
+                                 contentContainerTransform, "The level's content", loaded);
     m_IsLoadingContent = false;
-    if (!content) {
-        Log::Error("The level's content \"{}\" has no object named \"{}\"", sceneName,
-                   SceneObjectName::SCENE_CONTENT);
+    if (!loaded->root)
         co_return;
-    }
-    content->SetActive(false);
-    content->SetParent(contentContainerTransform, true);
-    content->SetActive(true);
-    Scenes::Unload(scene);
+    // Woken again, so that its components start under the game's container.
+    loaded->root->SetActive(false);
+    loaded->root->SetActive(true);
     onComplete();
 }
 

@@ -66,7 +66,7 @@ public:
     tcp::socket& GetSocket() { return m_Socket; }
     bool IsClosing() const { return m_IsClosing; }
 
-    /// False once there is no more to read for now.
+    /// Hands over the frames that the socket holds; false once it holds nothing more.
     bool Receive(Bytes& buffer) {
         asio::error_code error;
         const size_t count = m_Socket.read_some(asio::buffer(buffer), error);

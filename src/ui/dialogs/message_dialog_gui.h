@@ -32,7 +32,7 @@ private:
 
     bool m_IsOpen = false;
     PopupMethod m_popupMethod = PopupMethod::SHOW_DIALOG_MESSAGE_TIMER;
-    std::string m_displayMessage = "Popup Windows Not Implemented";
+    std::string m_displayMessage;
     std::string m_displayHeader = "TEMP POPUP WINDOW";
     float m_durationAmount = -1;
     double m_startTime = -1;

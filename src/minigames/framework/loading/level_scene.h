@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace Dudu {
+
+/// A level's scene, loaded beside the game's, whose named root is moved under the game's own
+/// container before the emptied scene goes. Games keep each level in a scene of its own.
+struct LevelSceneLoad {
+    /// The root, once moved; none when the scene could not be loaded or had no such root, which
+    /// is logged with `what` ("The ball puzzle's level", say).
+    Ref<SceneObject> root;
+};
+
+Routine LoadLevelRoot(std::string scenePath, std::string rootName, Ref<SceneObject> container,
+                      std::string what, std::shared_ptr<LevelSceneLoad> result);
+
+}
