@@ -1,5 +1,6 @@
 #include "minigames/fennick/blueprint_message.h"
 
+#include "engine/base/text.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
@@ -32,12 +33,6 @@ constexpr float BackgroundMargin = 250;
 
 float RandomTilt(float from, float to) {
     return RandomUtil::GetDirection(Random::Range(from, to));
-}
-
-std::string Upper(std::string text) {
-    for (char& c : text)
-        c = char(std::toupper(static_cast<unsigned char>(c)));
-    return text;
 }
 
 void SetActive(const Ref<SceneObject>& object, bool value) {
@@ -73,7 +68,7 @@ void SuperColliderBlueprintUnlockedMessage::ShowProgress(int collectedParts,
                                                          const std::string& blueprintName) {
     isUnlocked = collectedParts == GameConstants::levelBlueprintPartsTotal;
     Replace(iconContainerTransform, UnlockedIconTemplates, id);
-    SetNameText(Upper(fmt::format("{0} Blueprint", blueprintName)));
+    SetNameText(Strings::ToUpper(fmt::format("{0} Blueprint", blueprintName)));
     SetProgressText(
         fmt::format("{0} Of {1}", collectedParts, GameConstants::levelBlueprintPartsTotal));
 }

@@ -40,16 +40,8 @@ inline constexpr char CLAY_PATH[] = "ClayPath";
 inline constexpr char ENVIRONMENT[] = "Environment";
 }
 
-namespace LayerName {
-inline constexpr char DEFAULT[] = "Default";
-inline constexpr char UI[] = "UI";
-}
-
-namespace SortingLayerName {
-inline constexpr char BACKGROUND[] = "Background";
-inline constexpr char DEFAULT[] = "Default";
-inline constexpr char FOREGROUND[] = "Foreground";
-}
+namespace LayerName = Dudu::LayerName;
+namespace SortingLayerName = Dudu::SortingLayerName;
 
 namespace GameTagName {
 inline constexpr char CHARACTER[] = "Character";
@@ -57,10 +49,7 @@ inline constexpr char FLOOR[] = "Floor";
 inline constexpr char VEHICLE[] = "Vehicle";
 }
 
-namespace CameraName {
-inline constexpr char MAIN[] = "Main Camera";
-inline constexpr char UI[] = "UI Camera";
-}
+namespace CameraName = Dudu::CameraName;
 
 namespace SharedStrings {
 inline constexpr char OBJECTIVES_INFO[] =

@@ -353,18 +353,20 @@ void SuperColliderActiveGameState::StartTutorial() {
     if (localPlayer)
         localPlayer->SetInteractionEnabled(false);
     gameManager->ShowInstructions(
-        0, {}, {this, [this] {
-                    if (localPlayer)
-                        localPlayer->SetInteractionEnabled(true);
-                    FennickUtil::SetStoryPlayed(TUTORIAL_START);
-                    gameManager->PlayStoryScene(
-                        TUTORIAL_START, {this, [] { FennickUtil::SaveTutorialComplete(); }});
-                    gameManager->onLevelCompleted.Add(this, &Self::OnTutorialLevelCompleted);
-                }});
+        0, {},
+        {this, [this] {
+             if (localPlayer)
+                 localPlayer->SetInteractionEnabled(true);
+             FennickUtil::SetStoryPlayed(TUTORIAL_START);
+             gameManager->PlayStoryScene(
+                 TUTORIAL_START,
+                 {this, [] { FennickUtil::SaveTutorialComplete(GameType::SUPER_COLLIDER); }});
+             gameManager->onLevelCompleted.Add(this, &Self::OnTutorialLevelCompleted);
+         }});
 }
 
 void SuperColliderActiveGameState::OnTutorialLevelCompleted() {
-    FennickUtil::SaveTutorialComplete();
+    FennickUtil::SaveTutorialComplete(GameType::SUPER_COLLIDER);
     gameManager->onLevelCompleted.Remove(this, &Self::OnTutorialLevelCompleted);
     gameManager->ClearStoryScenes();
     // Game time, so that the slow motion of the meeting has ended first.

@@ -1,5 +1,6 @@
 #include "minigames/fennick/interesting_things.h"
 
+#include "engine/base/text.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/layout/layout.h"
@@ -33,12 +34,6 @@ constexpr float WhooshVolume = 0.3f;
 constexpr float MaxDamping = 0.95f;
 constexpr float SnapReach = 1;
 constexpr float BoundsPull = 10;
-
-std::string Upper(std::string text) {
-    for (char& c : text)
-        c = char(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
 
 }
 
@@ -87,8 +82,8 @@ void SuperColliderInterestingThingsInfoPanel::ShowCards(const SuperColliderDataA
                 continue;
             card->SetVisible(!finished);
             if (!finished)
-                card->SetProgressText(Upper(fmt::format("{0} Of {1} Collected", collected,
-                                                        GameConstants::levelBlueprintPartsTotal)));
+                card->SetProgressText(Strings::ToUpper(fmt::format(
+                    "{0} Of {1} Collected", collected, GameConstants::levelBlueprintPartsTotal)));
         }
     }
     Layout::Rebuild(contentTransform->GetObject());

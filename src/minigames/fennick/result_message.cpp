@@ -61,12 +61,6 @@ float RandomSign(float magnitude) {
     return RandomUtil::GetDirection(magnitude);
 }
 
-std::string Upper(std::string text) {
-    for (char& c : text)
-        c = char(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-
 }
 
 Ref<MotionManager> ResultPanelPart::Motions() {
@@ -228,7 +222,8 @@ void SuperColliderUnlockCustomisationItem::AnimateIn(float startDelay) {
 
 void SuperColliderResultsGearUnlockedInfoContainer::SetProgress(int owned, int total) {
     if (progressTextField)
-        progressTextField->SetText(Upper(fmt::format("{0} of {1} Collected", owned, total)));
+        progressTextField->SetText(
+            Strings::ToUpper(fmt::format("{0} of {1} Collected", owned, total)));
 }
 
 void SuperColliderResultsGearUnlockedInfoContainer::AddContent(CharacterFeatureType featureType,

@@ -87,6 +87,32 @@ void Launch(Character& ball, Vector2 direction, float force) {
     ball.AddForce(direction * force, ForceMode::Impulse);
 }
 
+/// Calls off the launcher's firing still under way; whether there was one.
+template <class Firing>
+bool CancelFiring(Component& launcher) {
+    const std::vector<Ref<Firing>> running = launcher.GetComponents<Firing>();
+    for (const Ref<Firing>& firing : running)
+        Destroy(firing);
+    return !running.empty();
+}
+
+/// A fresh firing in place of any still under way.
+template <class Firing>
+Ref<Firing> RestartFiring(Component& launcher, Action<> onComplete) {
+    CancelFiring<Firing>(launcher);
+    const Ref<Firing> firing = launcher.AddComponent<Firing>();
+    firing->onComplete = std::move(onComplete);
+    return firing;
+}
+
+/// Back into the scene as a free, awake body that hits the launcher again.
+void ReleaseIntoScene(Character& ball, const std::vector<Ref<Collider2D>>& launcherColliders) {
+    ball.SetParentToScene();
+    ball.SetBodyAsDynamic();
+    ball.SetBodyWakup();
+    ball.SetIgnoreCollision(launcherColliders, false);
+}
+
 void MoveBodiesToTransforms(const std::vector<Ref<Body2D>>& bodies) {
     for (const Ref<Body2D>& body : bodies) {
         if (!body)
@@ -144,11 +170,7 @@ void CannonBallLauncher::OnCreate() {
 }
 
 void CannonBallLauncher::Fire(Action<> onComplete) {
-    for (const Ref<FiringBehaviour>& running : GetComponents<FiringBehaviour>())
-        Destroy(running);
-    const Ref<FiringBehaviour> firing = AddComponent<FiringBehaviour>();
-    firing->ballLauncher = this;
-    firing->onComplete = std::move(onComplete);
+    RestartFiring<FiringBehaviour>(*this, std::move(onComplete))->ballLauncher = this;
 }
 
 void CannonBallLauncher::AddBallToContainer(Ref<Character> ball) {
@@ -161,12 +183,8 @@ void CannonBallLauncher::AddBallToContainer(Ref<Character> ball) {
 }
 
 void CannonBallLauncher::RemoveBallToScene() {
-    if (!currentBall)
-        return;
-    currentBall->SetParentToScene();
-    currentBall->SetBodyAsDynamic();
-    currentBall->SetBodyWakup();
-    currentBall->SetIgnoreCollision(currentColliders, false);
+    if (currentBall)
+        ReleaseIntoScene(*currentBall, currentColliders);
 }
 
 void CannonBallLauncher::InitialiseReset() {
@@ -175,8 +193,7 @@ void CannonBallLauncher::InitialiseReset() {
 }
 
 void CannonBallLauncher::ResetToStart() {
-    for (const Ref<FiringBehaviour>& running : GetComponents<FiringBehaviour>())
-        Destroy(running);
+    CancelFiring<FiringBehaviour>(*this);
     if (turretTransform)
         turretTransform->SetRotation(turretStartRotation);
 }
@@ -283,11 +300,7 @@ void ClawBallLauncher::OnCreate() {
 }
 
 void ClawBallLauncher::Fire(Action<> onComplete) {
-    for (const Ref<FiringBehaviour>& running : GetComponents<FiringBehaviour>())
-        Destroy(running);
-    const Ref<FiringBehaviour> firing = AddComponent<FiringBehaviour>();
-    firing->ballLauncher = this;
-    firing->onComplete = std::move(onComplete);
+    RestartFiring<FiringBehaviour>(*this, std::move(onComplete))->ballLauncher = this;
 }
 
 void ClawBallLauncher::AddBallToContainer(Ref<Character> ball) {
@@ -299,12 +312,8 @@ void ClawBallLauncher::AddBallToContainer(Ref<Character> ball) {
 }
 
 void ClawBallLauncher::RemoveBallToScene() {
-    if (!currentBall)
-        return;
-    currentBall->SetParentToScene();
-    currentBall->SetBodyAsDynamic();
-    currentBall->SetBodyWakup();
-    currentBall->SetIgnoreCollision(currentColliders, false);
+    if (currentBall)
+        ReleaseIntoScene(*currentBall, currentColliders);
 }
 
 void ClawBallLauncher::InitialiseReset() {
@@ -316,8 +325,7 @@ void ClawBallLauncher::InitialiseReset() {
 }
 
 void ClawBallLauncher::ResetToStart() {
-    for (const Ref<FiringBehaviour>& running : GetComponents<FiringBehaviour>())
-        Destroy(running);
+    CancelFiring<FiringBehaviour>(*this);
     for (const auto& [body, pose] : m_PoseCache) {
         if (!body)
             continue;
@@ -647,10 +655,7 @@ void CarPlunger::Fire(Action<> onComplete) {
     if (spring && spring->position != m_InitialStartSpringPosition &&
         SuperColliderGameManager::IsAvailable())
         SuperColliderGameManager::Instance()->SetCarUsed(true);
-    for (const Ref<FiringBehaviour>& running : GetComponents<FiringBehaviour>())
-        Destroy(running);
-    const Ref<FiringBehaviour> firing = AddComponent<FiringBehaviour>();
-    firing->onComplete = std::move(onComplete);
+    RestartFiring<FiringBehaviour>(*this, std::move(onComplete));
 }
 
 void CarPlunger::InitialiseReset() {
@@ -662,9 +667,7 @@ void CarPlunger::InitialiseReset() {
 }
 
 void CarPlunger::ResetToStart() {
-    const bool wasFiring = bool(GetComponent<FiringBehaviour>());
-    for (const Ref<FiringBehaviour>& running : GetComponents<FiringBehaviour>())
-        Destroy(running);
+    const bool wasFiring = CancelFiring<FiringBehaviour>(*this);
     // A car stopped mid-launch still rides the spring's end.
     if (wasFiring && car && endTransform && car->GetObject()->GetParent() == endTransform)
         car->SetParentToScene();

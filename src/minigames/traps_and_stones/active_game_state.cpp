@@ -1,5 +1,6 @@
 #include "minigames/traps_and_stones/active_game_state.h"
 
+#include "engine/base/text.h"
 #include "engine/ui/text/text.h"
 #include "minigames/framework/audio/audio_player.h"
 #include "minigames/framework/effects/mask_transition.h"
@@ -53,11 +54,6 @@ constexpr char CaughtUpKey[] = "Caught Up To Trap {0} {1}";
 
 std::string Lower(std::string text) {
     std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
-
-std::string Upper(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::toupper(c); });
     return text;
 }
 
@@ -381,7 +377,7 @@ void VavavARevozsActiveGameState::OnLetterSelected(Ref<MapLetterStone> letterSto
     m_Pick.isRight = letter == expected && (session.RemainingLetterCount() == 1 ||
                                             !letterStone->connectedLetters.empty());
     m_Pick.slot = gameManager->hud->wordProgressInfo->GetSlot(session.LetterCount());
-    m_Pick.slot->SetContent(ContentType::FILLED, Upper(letter), m_Pick.font);
+    m_Pick.slot->SetContent(ContentType::FILLED, Strings::ToUpper(letter), m_Pick.font);
     std::vector<Ref<MapLetterStone>> others;
     for (const Ref<MapLetterStone>& stone : availableLetterStones) {
         if (stone != letterStone)
@@ -420,7 +416,7 @@ void VavavARevozsActiveGameState::ResolveRightPick() {
     m_Pick.sceneStone->SetStoneSprite(m_Pick.sceneStone->activeSprite);
     std::erase(availableLetterStones, stone);
     stone->SetUsedState();
-    m_Pick.slot->SetContent(ContentType::CORRECT, Upper(m_Pick.letter), m_Pick.font);
+    m_Pick.slot->SetContent(ContentType::CORRECT, Strings::ToUpper(m_Pick.letter), m_Pick.font);
     session.AddLetter(m_Pick.letter);
     if (session.IsWordCompleted()) {
         gameManager->audioPlayer->PlayAudio(VavavARevozsGameManager::WORD_COMPLETED, 1,
@@ -451,7 +447,7 @@ void VavavARevozsActiveGameState::ResolveWrongPick() {
                                         AudioLayerType::MUSIC, Random::Range(0.9f, 1.1f));
     gameManager->SetMusicVolume(QuietMusic);
     gameManager->FadeMusicTo(1, 2, 2);
-    m_Pick.slot->SetContent(ContentType::WRONG, Upper(m_Pick.letter), m_Pick.font);
+    m_Pick.slot->SetContent(ContentType::WRONG, Strings::ToUpper(m_Pick.letter), m_Pick.font);
     m_Pick.sceneStone->SetBreakState();
     m_Pick.letterStone->SetBreakState();
     Extensions::DelayCallback(this, FallDelay, {this, [this] {

@@ -20,19 +20,13 @@ inline constexpr char SCENE_CONTENT[] = "Scene Content";
 inline constexpr char MAP_BACKGROUND[] = "Map Background";
 }
 
-namespace SortingLayerName {
-inline constexpr char FOREGROUND[] = "Foreground";
-inline constexpr char DEFAULT[] = "Default";
-}
+namespace SortingLayerName = Dudu::SortingLayerName;
 
 namespace GameTagName {
 inline constexpr char CHARACTER[] = "Character";
 }
 
-namespace CameraName {
-inline constexpr char MAIN[] = "Main Camera";
-inline constexpr char UI[] = "UI Camera";
-}
+namespace CameraName = Dudu::CameraName;
 
 namespace SharedStrings {
 inline constexpr char OBJECTIVES_INFO[] =

@@ -1,6 +1,7 @@
 #include "minigames/traps_and_stones/hud.h"
 
 #include "engine/animation/animator/animator.h"
+#include "engine/base/text.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/layout/layout.h"
@@ -66,11 +67,6 @@ constexpr float ShakeSoundVolume = 0.25f;
 constexpr float HintGrey = 0.3f;
 constexpr char DifficultyCaption[] = "Difficulty: {0}";
 constexpr char PassedCaption[] = "{0}/{1} PASSED";
-
-std::string Upper(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::toupper(c); });
-    return text;
-}
 
 std::string Headline(VavavARevozsClueType type, int letters) {
     switch (type) {
@@ -138,7 +134,8 @@ void VavavARevozsClueMessage::AddPiece(const VavavARevozsClueMessageData& piece,
         WriteText(Instantiate(ClueMessageTextTemplate, line), piece.text);
         break;
     case Format::EMPHASISED:
-        WriteText(Instantiate(ClueMessageEmphasisedTextTemplate, line), Upper(piece.text));
+        WriteText(Instantiate(ClueMessageEmphasisedTextTemplate, line),
+                  Strings::ToUpper(piece.text));
         break;
     case Format::HINT: {
         const Ref<SceneObject> gap = Instantiate(ClueMessageSpaceTemplate, infoContainerTransform);
@@ -387,10 +384,10 @@ void VavavARevozsHud::RefreshObjectives() {
     if (!message)
         return;
     VavavARevozsGameManager& manager = Manager();
-    message->SetResultText(Upper(StringUtil::GetMedalName(manager.currentDifficulty)));
+    message->SetResultText(Strings::ToUpper(StringUtil::GetMedalName(manager.currentDifficulty)));
     message->SetValueText(VavavARevozsUtils::GetObjectiveLabel(
         *manager.gameData, manager.currentLevel, manager.currentDifficulty));
-    message->SetDifficultyText(Upper(
+    message->SetDifficultyText(Strings::ToUpper(
         fmt::format(DifficultyCaption, StringUtil::GetDifficultyName(manager.currentDifficulty))));
     message->FlashIfChanged();
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "minigames/framework/data/brand_record.h"
+#include "minigames/framework/brand/brand_manager.h"
+#include "minigames/framework/brand/brand_util.h"
 #include "minigames/framework/data/game_player_data.h"
-#include "minigames/host/mini_game_base.h"
+#include "minigames/framework/data/names.h"
 
 namespace TrapsAndStones {
 
@@ -20,46 +21,14 @@ inline constexpr char TRAPS_N_STONES[] = "TQ_VavavARevozs";
 /// The brand's record: the tutorials done, the story scenes told, the one-time messages shown.
 using PellastroPlayerGameData = Dudu::BrandPlayerGameData;
 
-/// The brand record in the player's save. Every call reads the store anew.
-namespace PellastroUtil {
-bool HasPlayer();
-/// A fresh record when none is stored, or what is stored cannot be read (that is logged).
-PellastroPlayerGameData GetPlayer();
-void SavePlayer(const PellastroPlayerGameData& playerData);
-void ClearPlayer();
-bool IsTutorialComplete(const PellastroPlayerGameData& playerData, GameType gameType);
-void SetTutorialComplete(PellastroPlayerGameData& playerData, GameType gameType);
-/// "TQ_VavavARevozs Tutorial Start", say.
-std::string StoryKey(std::string_view nodeName);
-}
+/// The brand record in the player's save, under "PellastroPlayer".
+using PellastroUtil =
+    Dudu::BrandUtil<GameType, Dudu::PlayerPrefNames::PELLASTRO_PLAYER, StoryId::TRAPS_N_STONES>;
 
-/// What the brand's games share between the hub and their own managers: no common interface or
-/// avatar of the hub's, and a pause of their own over the whole game.
-class PellastroMiniGameBaseManager : public Minigames::MiniGameBase {
+/// The brand's games pause only what is shown.
+class PellastroMiniGameBaseManager : public Dudu::BrandMiniGameBaseManager {
 public:
-    /// The game runs by itself, without the hub.
-    bool isStandalone = false;
-
-    bool UseCommonGUI() const override { return false; }
-    bool UsePlayerAvatar() const override { return false; }
-
-    /// Every active pausable of the game, collected first and then called once each.
-    void Pause();
-    void Resume();
-
-    virtual void SetLevel(int area, int level) = 0;
     virtual void SetDifficulty(DifficultyOption difficulty) = 0;
-    virtual void SetRandomLevel(int area) = 0;
-    virtual void SetLevel(int area) = 0;
-    virtual void SetTutorialLevel() = 0;
-
-protected:
-    void DoLoadGame() override {}
-    void DoStartGame() override {}
-    void DoEndGame() override {}
-    void DoQuitGame() override {}
-    /// The brand pauses through `Pause` and `Resume`; the hub's toggle is a programming error.
-    void DoTogglePause(bool paused) override;
 
     LUM_TYPE(PellastroMiniGameBaseManager)
 };

@@ -137,7 +137,7 @@ TEST_F(BallRecordsTest, TheBrandRecordKeepsTheTutorialAndStoriesOnce) {
     EXPECT_FALSE(FennickUtil::HasPlayer()) << "reading writes nothing";
     FennickUtil::SetStoryPlayed("Tutorial Start");
     FennickUtil::SetStoryPlayed("Tutorial Start");
-    FennickUtil::SaveTutorialComplete();
+    FennickUtil::SaveTutorialComplete(GameType::SUPER_COLLIDER);
     const FennickPlayerGameData brand = FennickUtil::GetPlayer();
     EXPECT_EQ(brand.storysPlayed, (std::vector<std::string>{"SM_SuperCollider Tutorial Start"}));
     EXPECT_TRUE(FennickUtil::IsTutorialComplete(brand, GameType::SUPER_COLLIDER));

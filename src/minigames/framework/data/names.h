@@ -93,6 +93,24 @@ inline constexpr char PLAY_TUTORIAL_MESSAGE[] =
 inline constexpr char NO_OBJECTIVES_FOR_TUTORIAL_LEVEL[] = "There are no objectives for this level";
 }
 
+/// The cameras that every game scene names.
+namespace CameraName {
+inline constexpr char MAIN[] = "Main Camera";
+inline constexpr char UI[] = "UI Camera";
+}
+
+namespace LayerName {
+inline constexpr char DEFAULT[] = "Default";
+inline constexpr char UI[] = "UI";
+}
+
+/// The drawing layers of a game scene, back to front.
+namespace SortingLayerName {
+inline constexpr char BACKGROUND[] = "Background";
+inline constexpr char DEFAULT[] = "Default";
+inline constexpr char FOREGROUND[] = "Foreground";
+}
+
 /// One text of a list that is searched by id.
 struct StringData {
     std::string id;

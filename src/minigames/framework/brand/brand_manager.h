@@ -1,0 +1,41 @@
+#pragma once
+
+#include "minigames/host/mini_game_base.h"
+
+namespace Dudu {
+
+/// What a brand's games share between the hub and their own managers: no common interface or
+/// avatar of the hub's, and a pause of their own over the whole game. The brand adds its own
+/// `SetDifficulty`.
+class BrandMiniGameBaseManager : public Minigames::MiniGameBase {
+public:
+    /// The game runs by itself, without the hub.
+    bool isStandalone = false;
+
+    bool UseCommonGUI() const override { return false; }
+    bool UsePlayerAvatar() const override { return false; }
+
+    /// Every pausable of the game that `PauseSearch` reaches, collected first and then called
+    /// once each. Neither keeps state: a second `Pause` pauses everything again.
+    void Pause();
+    void Resume();
+
+    virtual void SetLevel(int area, int level) = 0;
+    virtual void SetRandomLevel(int area) = 0;
+    virtual void SetLevel(int area) = 0;
+    virtual void SetTutorialLevel() = 0;
+
+protected:
+    void DoLoadGame() override {}
+    void DoStartGame() override {}
+    void DoEndGame() override {}
+    void DoQuitGame() override {}
+    /// The brand pauses through `Pause` and `Resume`; the hub's toggle is a programming error.
+    void DoTogglePause(bool paused) override;
+    /// Whether the pause walk reaches hidden objects too.
+    virtual Search PauseSearch() const { return Search::Active; }
+
+    LUM_TYPE(BrandMiniGameBaseManager)
+};
+
+}
