@@ -5,6 +5,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "minigames/framework/menus/buttons.h"
+#include "minigames/framework/menus/panel_groups.h"
 #include "minigames/framework/motion/motions.h"
 #include "minigames/framework/util/random_util.h"
 
@@ -130,21 +131,17 @@ void SuperColliderBlueprintUnlockedMessage::AnimateIn(float startDelay, Action<>
         motions.push_back(MakeMotion<AlphaImageMotion>({0.4f, Quadratic::easeOut, 0.2f},
                                                        BackdropAlpha, backgroundImage));
     }
-    const auto group = MakeGroup(motions, MotionTarget(Ref<Behaviour>(this)));
-    group->startDelay = startDelay;
-    group->onStart = {this, [this] {
-                          if (canvasGroup) {
-                              canvasGroup->SetAlpha(1);
-                              canvasGroup->SetInteractable(true);
-                          }
-                          if (onAnimateInStarted)
-                              onAnimateInStarted();
-                      }};
-    group->onComplete = {this, [onComplete] {
-                             if (onComplete)
-                                 onComplete();
-                         }};
-    Motions()->Add(group);
+    Motions()->Add(PanelEntranceGroup(*this, motions, startDelay,
+                                      {this,
+                                       [this] {
+                                           if (canvasGroup) {
+                                               canvasGroup->SetAlpha(1);
+                                               canvasGroup->SetInteractable(true);
+                                           }
+                                           if (onAnimateInStarted)
+                                               onAnimateInStarted();
+                                       }},
+                                      std::move(onComplete)));
 }
 
 void SuperColliderBlueprintUnlockedMessage::OnPanelArrived() {
@@ -234,20 +231,13 @@ void SuperColliderBlueprintUnlockedMessage::AnimateOut(float startDelay, Action<
     if (backgroundImage)
         motions.push_back(
             MakeMotion<AlphaImageMotion>({0.5f, Quadratic::easeOut, 0.2f}, 0.0f, backgroundImage));
-    const auto group = MakeGroup(motions, MotionTarget(Ref<Behaviour>(this)));
-    group->startDelay = startDelay;
-    group->onStart = {this, [this] {
-                          if (onAnimateOutStarted)
-                              onAnimateOutStarted();
-                      }};
-    group->onComplete = {this, [this, onComplete] {
-                             if (onComplete)
-                                 onComplete();
-                             if (onClosed)
-                                 onClosed();
-                             Destroy(GetObject());
-                         }};
-    Motions()->Add(group);
+    Motions()->Add(PanelExitGroup(*this, motions, startDelay,
+                                  {this,
+                                   [this] {
+                                       if (onAnimateOutStarted)
+                                           onAnimateOutStarted();
+                                   }},
+                                  std::move(onComplete), onClosed));
 }
 
 void SuperColliderBlueprintUnlockedMessage::OnEventClosePress() {

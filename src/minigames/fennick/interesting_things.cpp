@@ -8,6 +8,7 @@
 #include "minigames/fennick/game_manager.h"
 #include "minigames/framework/audio/audio_player.h"
 #include "minigames/framework/menus/buttons.h"
+#include "minigames/framework/menus/panel_groups.h"
 #include "minigames/framework/motion/motions.h"
 
 LUM_DESCRIBE(Fennick::SuperColliderInterestingThingsInfoBlueprint, Engine::Behaviour, Fields(id))
@@ -133,22 +134,18 @@ void SuperColliderInterestingThingsInfoPanel::AnimateIn(float startDelay, Action
         motions.push_back(MakeMotion<AlphaImageMotion>({0.4f, Quadratic::easeOut, 0.2f},
                                                        BackdropAlpha, backgroundImage));
     }
-    const auto group = MakeGroup(motions, MotionTarget(Ref<Behaviour>(this)));
-    group->startDelay = startDelay;
-    group->onStart = {this, [this] {
-                          PlaySound("whooshIn");
-                          if (canvasGroup) {
-                              canvasGroup->SetAlpha(1);
-                              canvasGroup->SetInteractable(true);
-                          }
-                          if (onAnimateInStarted)
-                              onAnimateInStarted();
-                      }};
-    group->onComplete = {this, [onComplete] {
-                             if (onComplete)
-                                 onComplete();
-                         }};
-    Motions()->Add(group);
+    Motions()->Add(PanelEntranceGroup(*this, motions, startDelay,
+                                      {this,
+                                       [this] {
+                                           PlaySound("whooshIn");
+                                           if (canvasGroup) {
+                                               canvasGroup->SetAlpha(1);
+                                               canvasGroup->SetInteractable(true);
+                                           }
+                                           if (onAnimateInStarted)
+                                               onAnimateInStarted();
+                                       }},
+                                      std::move(onComplete)));
 }
 
 void SuperColliderInterestingThingsInfoPanel::AnimateOut(float startDelay, Action<> onComplete) {
@@ -178,21 +175,14 @@ void SuperColliderInterestingThingsInfoPanel::AnimateOut(float startDelay, Actio
     if (backgroundImage)
         motions.push_back(
             MakeMotion<AlphaImageMotion>({0.5f, Quadratic::easeOut, 0.2f}, 0.0f, backgroundImage));
-    const auto group = MakeGroup(motions, MotionTarget(Ref<Behaviour>(this)));
-    group->startDelay = startDelay;
-    group->onStart = {this, [this] {
-                          PlaySound("whooshOut");
-                          if (onAnimateOutStarted)
-                              onAnimateOutStarted();
-                      }};
-    group->onComplete = {this, [this, onComplete] {
-                             if (onComplete)
-                                 onComplete();
-                             if (onClosed)
-                                 onClosed();
-                             Destroy(GetObject());
-                         }};
-    Motions()->Add(group);
+    Motions()->Add(PanelExitGroup(*this, motions, startDelay,
+                                  {this,
+                                   [this] {
+                                       PlaySound("whooshOut");
+                                       if (onAnimateOutStarted)
+                                           onAnimateOutStarted();
+                                   }},
+                                  std::move(onComplete), onClosed));
 }
 
 void SuperColliderInterestingThingsInfoPanel::OnBeginDrag(const PointerEvent& pointer) {

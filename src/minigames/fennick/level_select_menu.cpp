@@ -1,9 +1,11 @@
 #include "minigames/fennick/level_select_menu.h"
 
 #include "engine/ui/text/text.h"
+#include "minigames/fennick/ball_customisation.h"
 #include "minigames/fennick/game_manager.h"
 #include "minigames/fennick/hud.h"
 #include "minigames/fennick/interesting_things.h"
+#include "minigames/fennick/story_resolver.h"
 #include "minigames/framework/menus/buttons.h"
 #include "minigames/framework/motion/motions.h"
 #include "minigames/framework/util/component_extensions.h"
@@ -13,7 +15,7 @@ LUM_DESCRIBE(Fennick::SuperColliderLevelSelectMenu, Dudu::ScrollableLevelSelectM
                     customiseCharacterUnlockProgressTextField,
                     interestingThingsUnlockProgressTextField, customiseCharacterNewMessageObject,
                     customiseCharacterButton, interestingThingsButton),
-             Methods(OnEventInterestingThingsPress))
+             Methods(OnEventCustomiseCharacterPress, OnEventInterestingThingsPress))
 
 namespace Fennick {
 namespace {
@@ -120,28 +122,38 @@ MenuPanel::Animation SuperColliderLevelSelectMenu::AnimateOut(float startDelay,
     return closing;
 }
 
+void SuperColliderLevelSelectMenu::OnEventCustomiseCharacterPress() {
+    OpenSidePanel<SuperColliderBallCustomisationMenu>(
+        CustomiseCharacterMenuTemplate, StoryNames::VISITED_CHARACTER_CUSTOMISE_FIRST_TIME_START);
+}
+
 void SuperColliderLevelSelectMenu::OnEventInterestingThingsPress() {
-    if (!InterestingThingsPanelTemplate || !SuperColliderGameManager::IsAvailable())
+    OpenSidePanel<SuperColliderInterestingThingsInfoPanel>(
+        InterestingThingsPanelTemplate, VISITED_INTERESTING_THINGS_FIRST_TIME_START);
+}
+
+template <class Panel>
+void SuperColliderLevelSelectMenu::OpenSidePanel(const Ref<Template>& panelTemplate,
+                                                 const char* firstVisitStory) {
+    if (!panelTemplate || !SuperColliderGameManager::IsAvailable())
         return;
     const Ref<SuperColliderGameManager> manager = SuperColliderGameManager::Instance();
     if (!manager->hud)
         return;
     destroyOnAnimateOutEnabled = false;
     AnimateOut(0, {});
-    const auto panel = Instantiate<SuperColliderInterestingThingsInfoPanel>(
-        InterestingThingsPanelTemplate, manager->hud->contentsTransform);
-    const Ref<SuperColliderInterestingThingsInfoPanel> owner = panel;
-    panel->onAnimateInStarted = {
-        owner, [owner, manager] {
-            Extensions::DelayCallback(
-                owner, FirstVisitStoryDelay,
-                {owner, [manager] {
-                     if (FennickUtil::HasPlayedStory(VISITED_INTERESTING_THINGS_FIRST_TIME_START))
-                         return;
-                     FennickUtil::SetStoryPlayed(VISITED_INTERESTING_THINGS_FIRST_TIME_START);
-                     manager->PlayStoryScene(VISITED_INTERESTING_THINGS_FIRST_TIME_START);
-                 }});
-        }};
+    const auto panel = Instantiate<Panel>(panelTemplate, manager->hud->contentsTransform);
+    const Ref<Panel> owner = panel;
+    panel->onAnimateInStarted = {owner, [owner, manager, firstVisitStory] {
+                                     Extensions::DelayCallback(
+                                         owner, FirstVisitStoryDelay,
+                                         {owner, [manager, firstVisitStory] {
+                                              if (FennickUtil::HasPlayedStory(firstVisitStory))
+                                                  return;
+                                              FennickUtil::SetStoryPlayed(firstVisitStory);
+                                              manager->PlayStoryScene(firstVisitStory);
+                                          }});
+                                 }};
     panel->onAnimateOutStarted = {this, [this] {
                                       destroyOnAnimateOutEnabled = true;
                                       Invalidate();

@@ -31,6 +31,7 @@ public:
     void Invalidate();
     Animation AnimateIn(float startDelay = 0, Action<> onComplete = {}) override;
     Animation AnimateOut(float startDelay = 0, Action<> onComplete = {}) override;
+    void OnEventCustomiseCharacterPress();
     void OnEventInterestingThingsPress();
 
 protected:
@@ -40,6 +41,10 @@ protected:
 private:
     /// Which side buttons the player has earned: the customise one, then the blueprints one.
     std::array<bool, 2> EarnedButtons() const;
+    /// Hides this menu behind the panel, tells the first-visit story once, and comes back when
+    /// the panel starts to close.
+    template <class Panel>
+    void OpenSidePanel(const Ref<Template>& panelTemplate, const char* firstVisitStory);
     void SlideSideButton(const Ref<Dudu::DefaultButton>& button, Vector2 origin, bool in,
                          float startDelay);
 
