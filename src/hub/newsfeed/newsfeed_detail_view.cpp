@@ -11,6 +11,7 @@
 #include "engine/ui/widgets/input_field.h"
 #include "engine/ui/widgets/scroll_view.h"
 #include "hub/newsfeed/newsfeed_link_utility.h"
+#include "hub/newsfeed/newsfeed_poll_detail.h"
 #include "hub/newsfeed/newsfeed_popups.h"
 #include "hub/newsfeed/newsfeed_post_cell.h"
 #include "hub/newsfeed/newsfeed_screen.h"
@@ -44,19 +45,14 @@ constexpr float ScrollBottom = 0.0001f;
 constexpr float MinTextHeight = 60;
 constexpr float MaxTextHeight = 900;
 constexpr float TextPadding = 16;
-constexpr float PollRowHeight = 46;
-constexpr float PollQuestionHeight = 52;
-/// Room under the answers for the button that sends a vote.
-constexpr float PollVoteHeight = 60;
 constexpr float MediaHeight = 260;
-constexpr float ComicHeight = 480;
+constexpr float ComicHeight = 520;
 
-float BodyHeightOf(const NewsfeedPostModel& post, const Text* statusText) {
+float BodyHeightOf(const NewsfeedPostModel& post, const Play_Newsfeed_PostContent& content) {
+    const Text* statusText = content.GetStatusText().Get();
     switch (post.ContentType) {
     case NewsfeedContentType::Poll:
-        return PollQuestionHeight + PollVoteHeight +
-               PollRowHeight * float(std::min(post.GetPoll().Answers.size(),
-                                              size_t(NewsfeedPollModel::MaxAnswers)));
+        return content.GetDetailPoll() ? content.GetDetailPoll()->GetHeight() : MediaHeight;
     case NewsfeedContentType::Comic:
         return ComicHeight;
     case NewsfeedContentType::Image:
@@ -239,7 +235,7 @@ Routine Play_Newsfeed_DetailView::InitializeRoutine() {
     if (!m_Post)
         co_return;
     if (m_Body)
-        m_Body->SetPreferredHeight(BodyHeightOf(*m_Post, m_Content->GetStatusText().Get()));
+        m_Body->SetPreferredHeight(BodyHeightOf(*m_Post, *m_Content));
     if (m_ScrollView)
         m_ScrollView->SetVerticalPosition(1);
 }
@@ -341,7 +337,15 @@ void Play_Newsfeed_DetailView::PostIDClicked() {
 }
 
 void Play_Newsfeed_DetailView::OnFrame() {
-    if (!m_Post || !Input::WasPressed(MouseButton::Primary))
+    if (!m_Post)
+        return;
+    // A poll's height changes as its results come and as it turns between answers and shares.
+    if (m_Body && m_Post->ContentType == NewsfeedContentType::Poll) {
+        const float height = BodyHeightOf(*m_Post, *m_Content);
+        if (height != m_Body->GetPreferredHeight())
+            m_Body->SetPreferredHeight(height);
+    }
+    if (!Input::WasPressed(MouseButton::Primary))
         return;
     const Ref<Text> text = m_Content->GetStatusText();
     if (!text || !text->GetObject()->IsActive())

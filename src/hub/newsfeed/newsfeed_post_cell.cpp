@@ -12,6 +12,8 @@
 #include "hub/books/screens/podium_screen.h"
 #include "hub/newsfeed/newsfeed_brands.h"
 #include "hub/newsfeed/newsfeed_comic_content.h"
+#include "hub/newsfeed/newsfeed_comic_detail.h"
+#include "hub/newsfeed/newsfeed_poll_detail.h"
 #include "hub/newsfeed/newsfeed_popups.h"
 #include "hub/newsfeed/newsfeed_screen.h"
 #include "hub/newsfeed/newsfeed_video_player.h"
@@ -23,13 +25,11 @@
 #include "ui/screens/screen_canvas.h"
 
 LUM_DESCRIBE(Hub::Play_Newsfeed_PollContent, Engine::Behaviour,
-             Fields(m_QuestionText, m_SubmitButton, m_Rows, m_SelectedColour, m_NotSelectedColour,
-                    m_SelectedRowColour, m_ShortQuestion, m_CanVote),
-             Methods(SelectOption, Submit))
+             Fields(m_QuestionText, m_Rows, m_SelectedColour, m_NotSelectedColour))
 LUM_DESCRIBE(Hub::Play_Newsfeed_PostContent, Engine::Behaviour,
              Fields(m_StatusView, m_StatusText, m_TextForOtherTypes, m_ImageView, m_Image,
                     m_PollView, m_Poll, m_VideoView, m_VideoTitle, m_VideoPlayer, m_ComicView,
-                    m_Comic, m_ComicPager))
+                    m_Comic, m_ComicPager, m_DetailPoll))
 LUM_DESCRIBE(Hub::Play_Newsfeed_Post, Engine::Behaviour,
              Fields(m_TitleText, m_UserNameText, m_SignatureText, m_Avatar, m_DefaultAvatar,
                     m_LikesText, m_BrandText, m_AgeText, m_CommentsText, m_BrandIcon, m_LikeImage,
@@ -71,27 +71,21 @@ void Play_Newsfeed_PollContent::Initialize(Ref<Play_Newsfeed_UIScreen> screen,
     m_Post = post;
     const NewsfeedPollModel poll = post->GetPoll();
     std::string question = poll.Question;
-    if (m_ShortQuestion && question.size() > QuestionLength)
+    if (question.size() > QuestionLength)
         question = question.substr(0, QuestionLength) + "...";
     m_QuestionText->SetText(question);
     // Only five answers have results, however many a post brings.
-    const size_t answers = std::min(poll.Answers.size(), m_Rows.size());
-    if (!m_Rows.empty() && m_SelectedOption < 0) {
-        if (const auto image = m_Rows.front()->GetComponent<Image>())
-            m_RowColour = image->GetColor();
-    }
-    if (m_SelectedOption >= 0)
-        PaintRow(m_SelectedOption, false);
-    m_SelectedOption = -1;
-    m_AnswerCount = answers;
+    const size_t answers =
+        std::min({poll.Answers.size(), m_Rows.size(), size_t(NewsfeedPollModel::MaxAnswers)});
     for (size_t row = 0; row < m_Rows.size(); ++row) {
         m_Rows[row]->SetActive(row < answers);
         if (row < answers)
             m_Rows[row]->FindChild("Answer")->GetComponent<Text>()->SetText(poll.Answers[row]);
+        m_Rows[row]->FindChild("Share")->GetComponent<Text>()->SetText("");
+        m_Rows[row]->FindChild("Bar")->GetComponent<Image>()->SetFillAmount(0);
     }
     post->OnPollResultsUpdated.Add(this, &Play_Newsfeed_PollContent::UpdateResults);
     post->FetchPollResults();
-    UpdateSubmitButton();
     UpdateResults(post->PollResults, post->PlayerPollVote);
 }
 
@@ -99,12 +93,13 @@ void Play_Newsfeed_PollContent::UpdateResults(const std::vector<int>& results, i
     if (results.empty())
         return;
     int sum = 0;
-    for (const int count : results)
-        sum += count;
+    for (size_t row = 0; row < m_Rows.size() && row < results.size(); ++row)
+        sum += results[row];
     for (size_t row = 0; row < m_Rows.size(); ++row) {
         const int count = row < results.size() ? results[row] : 0;
         const auto share = m_Rows[row]->FindChild("Share")->GetComponent<Text>();
         const auto bar = m_Rows[row]->FindChild("Bar")->GetComponent<Image>();
+        // The shares stay hidden until the player has voted, in the post itself.
         if (playerVote < 0) {
             share->SetText("");
             bar->SetFillAmount(0);
@@ -115,48 +110,6 @@ void Play_Newsfeed_PollContent::UpdateResults(const std::vector<int>& results, i
         bar->SetFillAmount(fraction);
         bar->SetColor(int(row) == playerVote ? m_SelectedColour : m_NotSelectedColour);
     }
-    UpdateSubmitButton();
-}
-
-bool Play_Newsfeed_PollContent::CanChoose() const {
-    return m_CanVote && m_Post && !m_Post->PollResults.empty() && m_Post->PlayerPollVote < 0;
-}
-
-void Play_Newsfeed_PollContent::PaintRow(int row, bool selected) {
-    if (row < 0 || row >= int(m_Rows.size()))
-        return;
-    if (const auto image = m_Rows[row]->GetComponent<Image>())
-        image->SetColor(selected ? m_SelectedRowColour : m_RowColour);
-}
-
-void Play_Newsfeed_PollContent::UpdateSubmitButton() {
-    if (!m_SubmitButton)
-        return;
-    // It stands from the start, so that the post keeps its height while the results load.
-    m_SubmitButton->SetActive(m_CanVote && m_Post && m_Post->PlayerPollVote < 0);
-    if (const auto button = m_SubmitButton->GetComponent<Button>())
-        button->SetInteractable(CanChoose() && m_SelectedOption >= 0);
-}
-
-void Play_Newsfeed_PollContent::SelectOption(int index) {
-    if (!CanChoose() || index < 0 || index >= int(m_AnswerCount))
-        return;
-    PaintRow(m_SelectedOption, false);
-    m_SelectedOption = index;
-    PaintRow(index, true);
-    UpdateSubmitButton();
-}
-
-void Play_Newsfeed_PollContent::Submit() {
-    if (!CanChoose() || m_SelectedOption < 0 || !LoginManager::IsOnline())
-        return;
-    const int answer = m_SelectedOption;
-    PaintRow(answer, false);
-    m_SelectedOption = -1;
-    m_Screen->GetController()->VotePoll(m_Post->PostId, answer);
-    // The post counts the vote at once and raises its results, which redraws the bars.
-    m_Post->VotePoll(answer);
-    UpdateSubmitButton();
 }
 
 void Play_Newsfeed_PollContent::OnDestroy() {
@@ -191,7 +144,9 @@ void Play_Newsfeed_PostContent::Show(Ref<Play_Newsfeed_UIScreen> screen,
         type == NewsfeedContentType::Fiction || (m_TextForOtherTypes && !hasOwnView);
     SetShown(m_StatusView, isText);
     SetShown(m_ImageView, type == NewsfeedContentType::Image);
-    SetShown(m_PollView, type == NewsfeedContentType::Poll);
+    SetShown(m_PollView, type == NewsfeedContentType::Poll && !m_DetailPoll);
+    if (m_DetailPoll)
+        m_DetailPoll->GetObject()->SetActive(type == NewsfeedContentType::Poll);
     SetShown(m_VideoView, type == NewsfeedContentType::Video);
     SetShown(m_ComicView, type == NewsfeedContentType::Comic && !m_ComicPager);
     if (m_ComicPager)
@@ -202,7 +157,9 @@ void Play_Newsfeed_PostContent::Show(Ref<Play_Newsfeed_UIScreen> screen,
         m_Image->SetSprite(nullptr);
         post->GetImageContent({this, &Play_Newsfeed_PostContent::OnImageArrived});
     }
-    if (type == NewsfeedContentType::Poll)
+    if (type == NewsfeedContentType::Poll && m_DetailPoll)
+        m_DetailPoll->Initialize(screen, post);
+    else if (type == NewsfeedContentType::Poll)
         m_Poll->Initialize(screen, post);
     if (type == NewsfeedContentType::Video) {
         if (m_VideoTitle)

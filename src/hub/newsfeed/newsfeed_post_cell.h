@@ -17,40 +17,26 @@ namespace Hub {
 class Play_Newsfeed_UIScreen;
 class Play_Newsfeed_VideoPlayer;
 class Play_Newsfeed_ComicContent;
-class Play_Newsfeed_ComicPager;
+class Play_Newsfeed_DetailView_ComicContent;
+class Play_Newsfeed_DetailView_PollContent;
 
-/// A poll's question and its answers with their shares of the votes. A tap on an answer votes,
-/// where voting is allowed.
+/// A poll's question and its answers in the feed, with their shares of the votes once the player
+/// has voted.
 class Play_Newsfeed_PollContent : public Behaviour {
 public:
     static constexpr size_t QuestionLength = 32;
 
     void Initialize(Ref<Play_Newsfeed_UIScreen> screen, const NewsfeedPostModel::Pointer& post);
     void UpdateResults(const std::vector<int>& results, int playerVote);
-    /// Wired to each answer's button, with its index: where the player may vote, it picks that
-    /// answer, and Submit sends it.
-    void SelectOption(int index);
-    void Submit();
-    int GetSelectedOption() const { return m_SelectedOption; }
 
 private:
     void OnDestroy() override;
-    bool CanChoose() const;
-    void PaintRow(int row, bool selected);
-    void UpdateSubmitButton();
 
     Ref<Text> m_QuestionText;
-    Ref<SceneObject> m_SubmitButton;
     /// One for each answer, up to five.
     std::vector<Ref<SceneObject>> m_Rows;
     Color m_SelectedColour = Color(1, 0.54f, 0.24f);
     Color m_NotSelectedColour = Color(0.42f, 0.39f, 0.85f);
-    bool m_ShortQuestion = true;
-    bool m_CanVote = false;
-    Color m_SelectedRowColour = Color(1, 0.9f, 0.78f);
-    Color m_RowColour = Color(1, 1, 1);
-    int m_SelectedOption = -1;
-    size_t m_AnswerCount = 0;
 
     Ref<Play_Newsfeed_UIScreen> m_Screen;
     NewsfeedPostModel::Pointer m_Post;
@@ -64,6 +50,7 @@ public:
     void Show(Ref<Play_Newsfeed_UIScreen> screen, const NewsfeedPostModel::Pointer& post);
     void CleanUp();
     Ref<Text> GetStatusText() const { return m_StatusText; }
+    Ref<Play_Newsfeed_DetailView_PollContent> GetDetailPoll() const { return m_DetailPoll; }
     void StopVideo();
 
 private:
@@ -86,7 +73,9 @@ private:
     Ref<SceneObject> m_ComicView;
     Ref<Play_Newsfeed_ComicContent> m_Comic;
     /// Where set, a comic shows a panel at a time instead.
-    Ref<Play_Newsfeed_ComicPager> m_ComicPager;
+    Ref<Play_Newsfeed_DetailView_ComicContent> m_ComicPager;
+    /// Where set, a poll shows here, where the player can vote.
+    Ref<Play_Newsfeed_DetailView_PollContent> m_DetailPoll;
 
     NewsfeedPostModel::Pointer m_Post;
     Ref<Play_Newsfeed_UIScreen> m_Screen;

@@ -1,11 +1,16 @@
+#include "engine/input/input_feed.h"
+#include "engine/ui/canvas/screen_points.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/dropdown.h"
 #include "hub/circles/groups_board.h"
 #include "hub/circles/groups_screen.h"
 #include "hub/newsfeed/announcements_notifications.h"
-#include "hub/newsfeed/newsfeed_comic_content.h"
+#include "hub/newsfeed/newsfeed_comic_detail.h"
 #include "hub/newsfeed/newsfeed_detail_view.h"
 #include "hub/newsfeed/newsfeed_link_utility.h"
+#include "hub/newsfeed/newsfeed_poll_detail.h"
 #include "hub/newsfeed/newsfeed_post_cell.h"
 #include "hub/newsfeed/newsfeed_screen.h"
 #include "support/signed_in_test.h"
@@ -142,32 +147,74 @@ TEST_F(NewsfeedScreen, APollAnswerIsPickedFirstAndSentWithTheVoteButton) {
     const auto feed = OpenPollOfSevenAnswers();
     ASSERT_TRUE(feed);
     const auto poll = Find(feed, "Too many");
-    const auto view = feed->GetObject()
-                          ->FindDescendant("Detail Content")
-                          ->GetComponentInChildren<Play_Newsfeed_PollContent>();
+    const auto view =
+        feed->GetObject()->GetComponentInChildren<Play_Newsfeed_DetailView_PollContent>();
     ASSERT_TRUE(view);
-    const auto vote = view->GetObject()->FindChild("Vote");
+    const auto answers = view->GetObject()->FindChild("Answers");
+    const auto results = view->GetObject()->FindChild("Results");
     ASSERT_FALSE(poll->PollResults.empty());
+    EXPECT_TRUE(answers->IsActive());
+    EXPECT_FALSE(results->IsActive());
     const std::vector<int> before = poll->PollResults;
 
     view->Submit();
     view->SelectOption(5);
     EXPECT_EQ(view->GetSelectedOption(), -1);
-    EXPECT_FALSE(vote->GetComponent<Button>()->IsInteractable());
+    EXPECT_EQ(poll->PlayerPollVote, -1);
     view->SelectOption(3);
     view->SelectOption(1);
     EXPECT_EQ(view->GetSelectedOption(), 1);
-    EXPECT_TRUE(vote->IsActive());
-    EXPECT_TRUE(vote->GetComponent<Button>()->IsInteractable());
+    view->ViewResults();
+    EXPECT_TRUE(results->IsActive());
+    view->ViewAnswerScreen();
+    EXPECT_EQ(view->GetSelectedOption(), -1);
+    EXPECT_TRUE(answers->IsActive());
+    view->SelectOption(1);
     EXPECT_EQ(poll->PlayerPollVote, -1);
 
     view->Submit();
     Play();
     EXPECT_EQ(poll->PlayerPollVote, 1);
     EXPECT_EQ(poll->PollResults[1], before[1] + 1);
-    EXPECT_FALSE(vote->IsActive());
+    EXPECT_TRUE(results->IsActive());
+    EXPECT_FALSE(view->GetObject()->FindDescendant("Back To Answers")->IsActive());
     view->SelectOption(2);
-    EXPECT_EQ(view->GetSelectedOption(), -1);
+    view->Submit();
+    EXPECT_EQ(poll->PollResults[2], before[2]);
+
+    // Opened again, the poll shows the shares at once, the player's own bar in its colour.
+    feed->GetObject()->GetComponentInChildren<Play_Newsfeed_DetailView>()->Hide();
+    feed->OpenDetailView(poll);
+    Play();
+    EXPECT_TRUE(results->IsActive());
+    const auto bar = [&](int row) {
+        return results->FindDescendant(fmt::format("Result {}", row + 1))
+            ->FindChild("Bar")
+            ->GetComponent<Image>()
+            ->GetColor();
+    };
+    EXPECT_NE(bar(1), bar(0));
+    EXPECT_EQ(bar(0), bar(2));
+}
+
+TEST_F(NewsfeedScreen, APollsSharesAreCutToWholeNumbers) {
+    const auto feed = OpenPollOfSevenAnswers();
+    ASSERT_TRUE(feed);
+    const auto view =
+        feed->GetObject()->GetComponentInChildren<Play_Newsfeed_DetailView_PollContent>();
+    const auto share = [&](int row) {
+        return view->GetObject()
+            ->FindDescendant(fmt::format("Result {}", row + 1))
+            ->FindChild("Share")
+            ->GetComponent<Text>()
+            ->GetText();
+    };
+    view->UpdateResults({1, 1, 1, 0, 0}, 0);
+    EXPECT_EQ(share(0), "33%");
+    EXPECT_EQ(share(2), "33%");
+    EXPECT_EQ(share(3), "0%");
+    view->UpdateResults({2, 1, 0, 0, 0}, -1);
+    EXPECT_EQ(share(0), "66%");
 }
 
 TEST_F(NewsfeedScreen, LinkTitlesComeFromTheLinkedPosts) {
@@ -257,54 +304,153 @@ TEST_F(NewsfeedScreen, TheComicClubHidesTheCircleSelectorAndPutsTheMenuBehind) {
 
 class ComicPost : public SignedInTest {
 protected:
-    ComicPost() : SignedInTest(WithSeed("community/comics.yaml", TenPanels())) { StartGame(); }
+    ComicPost() : SignedInTest(WithSeed("community/comics.yaml", Seed())) { StartGame(); }
 
-    static std::string TenPanels() {
+    static std::string Comic(const std::string& title, int panels, int hoursAgo) {
         std::string seed =
-            "- {by: rainbowrobot3077, hoursAgo: 5, type: Comic, title: Ten, content: "
-            "{name: Ten, panels: [";
-        for (int panel = 0; panel < 10; ++panel)
+            fmt::format("- {{by: rainbowrobot3077, hoursAgo: {}, type: Comic, title: {}, content: "
+                        "{{name: {}, panels: [",
+                        hoursAgo, title, title);
+        for (int panel = 0; panel < panels; ++panel)
             seed += std::string(panel ? ", " : "") +
                     "{backgroundType: 1, backgroundAssetKey: newsfeed/cheese_moon.jpg, "
                     "elements: []}";
         return seed + "]}}\n";
     }
+    static std::string Seed() { return Comic("Ten", 10, 5) + Comic("Solo", 1, 6); }
+
+    /// The comic of that title, open in the detail view.
+    Ref<Play_Newsfeed_DetailView_ComicContent> OpenComic(const std::string& title) {
+        PlayAs("bluefox1");
+        const auto screen = Assets::Load<vyxEventUI_ScreenObject>("hub/newsfeed/screen");
+        screen->Open();
+        Play(1);
+        m_Feed = screen->GetAttachedScript<Play_Newsfeed_UIScreen>();
+        m_Feed->GetTypeDropdown().SetValue(m_Feed->GetTypeDropdown().FindOption("Comic"));
+        Play();
+        for (const auto& post : m_Feed->GetController()->GetRootPosts()) {
+            if (post->Title == title)
+                m_Feed->OpenDetailView(post);
+        }
+        Play();
+        const auto comic =
+            m_Feed->GetObject()->GetComponentInChildren<Play_Newsfeed_DetailView_ComicContent>();
+        m_Display =
+            comic->GetObject()->GetComponentInChildren<Play_Newsfeed_DetailView_ComicDisplay>();
+        return comic;
+    }
+
+    /// Presses on the panel and moves across by these fractions of its width, a step a frame,
+    /// then lets go.
+    void Swipe(std::initializer_list<float> steps) {
+        const Rect rect = ScreenPoints::GetScreenRect(m_Display->GetRect());
+        Vector2 at = rect.Center();
+        InputFeed::MoveMouse(at);
+        InputFeed::PressMouse();
+        Play(0.05f);
+        for (const float step : steps) {
+            for (int frame = 0; frame < 4; ++frame) {
+                at.x += rect.width * step / 4;
+                InputFeed::MoveMouse(at);
+                Play(0.02f);
+            }
+        }
+        InputFeed::ReleaseMouse();
+        Play(1);
+    }
+
+    std::string Text(const std::string& name) const {
+        return m_Feed->GetObject()->FindDescendant(name)->GetComponent<Engine::Text>()->GetText();
+    }
+
+    Ref<Play_Newsfeed_UIScreen> m_Feed;
+    Ref<Play_Newsfeed_DetailView_ComicDisplay> m_Display;
 };
 
 TEST_F(ComicPost, TheStripsArrowsShowWhileThereAreMorePicturesThatWay) {
-    PlayAs("bluefox1");
-    const auto screen = Assets::Load<vyxEventUI_ScreenObject>("hub/newsfeed/screen");
-    screen->Open();
-    Play(1);
-    const auto feed = screen->GetAttachedScript<Play_Newsfeed_UIScreen>();
-    feed->GetTypeDropdown().SetValue(feed->GetTypeDropdown().FindOption("Comic"));
-    Play();
-    NewsfeedPostModel::Pointer comic;
-    for (const auto& post : feed->GetController()->GetRootPosts()) {
-        if (post->Title == "Ten")
-            comic = post;
-    }
-    ASSERT_TRUE(comic);
-    feed->OpenDetailView(comic);
-    Play();
-    const auto pager = feed->GetObject()->GetComponentInChildren<Play_Newsfeed_ComicPager>();
-    ASSERT_TRUE(pager);
-    const auto left = pager->GetObject()->FindDescendant("Strip Left");
-    const auto right = pager->GetObject()->FindDescendant("Strip Right");
+    const auto comic = OpenComic("Ten");
+    const auto strip =
+        comic->GetObject()->GetComponentInChildren<Play_Newsfeed_DetailView_ComicPreview>();
+    ASSERT_TRUE(strip);
+    const auto left = comic->GetObject()->FindDescendant("Strip Left");
+    const auto right = comic->GetObject()->FindDescendant("Strip Right");
     EXPECT_FALSE(left->IsActive());
     EXPECT_TRUE(right->IsActive());
-    pager->OnRightArrowPressed();
+    strip->OnRightArrowPressed();
     Play(2);
     EXPECT_TRUE(left->IsActive());
     EXPECT_TRUE(right->IsActive());
     for (int press = 0; press < 10; ++press)
-        pager->OnRightArrowPressed();
+        strip->OnRightArrowPressed();
     Play(2);
     EXPECT_TRUE(left->IsActive());
     EXPECT_FALSE(right->IsActive());
-    pager->OnLeftArrowPressed();
+    strip->OnLeftArrowPressed();
     Play(2);
     EXPECT_TRUE(right->IsActive());
+}
+
+TEST_F(ComicPost, ASwipeSettlesWhereTheFingerWasLastGoing) {
+    const auto comic = OpenComic("Ten");
+    ASSERT_TRUE(m_Display);
+    EXPECT_EQ(Text("Left Page"), "1/10");
+
+    // Pulled right at the first panel, the picture stays put.
+    Swipe({0.3f});
+    EXPECT_EQ(m_Display->GetCurrentPanel(), 0);
+    EXPECT_EQ(m_Display->GetOffset(), 0);
+
+    // Let go while moving left, a third of the way: on to the next.
+    Swipe({-0.3f});
+    EXPECT_EQ(m_Display->GetCurrentPanel(), 1);
+    EXPECT_EQ(m_Display->GetOffset(), 0);
+    EXPECT_FALSE(m_Display->IsTransitionShown());
+    EXPECT_EQ(Text("Right Page"), "2/10");
+    const auto strip =
+        comic->GetObject()->GetComponentInChildren<Play_Newsfeed_DetailView_ComicPreview>();
+    EXPECT_EQ(strip->GetSelectedPanel(), 1);
+
+    // Past half way, the next panel is the current one; turned back, it settles on the one before.
+    Swipe({-0.6f, 0.05f});
+    EXPECT_EQ(m_Display->GetCurrentPanel(), 1);
+    EXPECT_EQ(m_Display->GetOffset(), 0);
+
+    // Not half way and back a little: the same panel.
+    Swipe({-0.3f, 0.1f});
+    EXPECT_EQ(m_Display->GetCurrentPanel(), 1);
+    EXPECT_EQ(m_Display->GetOffset(), 0);
+}
+
+TEST_F(ComicPost, ThePageControlsGreyAtTheEndsAndHideForOnePanel) {
+    const auto comic = OpenComic("Ten");
+    const auto colour = [&](const std::string& name) {
+        return m_Feed->GetObject()->FindDescendant(name)->GetComponent<Engine::Text>()->GetColor();
+    };
+    const Color grey(0.5f, 0.5f, 0.5f, 1);
+    EXPECT_EQ(colour("Left Page"), grey);
+    EXPECT_NE(colour("Right Page"), grey);
+    for (int press = 0; press < 12; ++press)
+        comic->IncrementCurrentPanel();
+    EXPECT_EQ(m_Display->GetCurrentPanel(), 9);
+    EXPECT_EQ(Text("Left Page"), "10/10");
+    EXPECT_NE(colour("Left Page"), grey);
+    EXPECT_EQ(colour("Right Page"), grey);
+    EXPECT_EQ(Text("Comic Title"), "Ten");
+    EXPECT_EQ(comic->GetObject()
+                  ->FindDescendant("Ribbon")
+                  ->FindChild("Title")
+                  ->GetComponent<Engine::Text>()
+                  ->GetText(),
+              "Ten");
+
+    m_Feed->GetObject()->GetComponentInChildren<Play_Newsfeed_DetailView>()->Hide();
+    const auto solo = OpenComic("Solo");
+    EXPECT_EQ(Text("Left Page"), "1/1");
+    EXPECT_FALSE(solo->GetObject()->FindChild("Left")->IsActiveSelf());
+    EXPECT_FALSE(solo->GetObject()->FindChild("Right Page")->IsActiveSelf());
+    Swipe({-0.4f});
+    EXPECT_EQ(m_Display->GetCurrentPanel(), 0);
+    EXPECT_EQ(m_Display->GetOffset(), 0);
 }
 
 }

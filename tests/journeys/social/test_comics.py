@@ -119,7 +119,7 @@ def test_a_member_makes_a_comic_that_another_reads(stage, gateway, tmp_path, mon
     reader.wait_for("Detail/Close Detail")
     # The reader pages through the three panels.
     reader.wait_for_text("1/3")
-    reader.tap("Comic Pager/Right")
+    reader.tap("Comic Detail/Right")
     reader.wait_for_text("2/3")
     reader.check_layout()
 

@@ -292,7 +292,14 @@ def test_a_comic_post_pages_through_its_panels(stage):
     player.choose("Type", "Comic")
     open_post(player, "Make your own comic")
     player.wait_for_text("1/3")
-    player.tap("Comic Pager/Right")
+    player.tap("Comic Detail/Right")
     player.wait_for_text("2/3")
-    player.tap("Comic Pager/Left")
+    player.tap("Comic Detail/Left")
     player.wait_for_text("1/3")
+    # A swipe to the left turns to the next panel, one to the right back again.
+    x, y = player.object("Comic Detail/Display").point
+    player.drag((x + 80, y), (x - 120, y), seconds=0.4)
+    player.wait_for_text("2/3")
+    player.drag((x - 80, y), (x + 120, y), seconds=0.4)
+    player.wait_for_text("1/3")
+    player.check_layout()
