@@ -37,7 +37,7 @@ LUM_DESCRIBE(Hub::RulesMessageBox, Hub::MessageBox,
              Fields(m_LongRulesMessage, m_LongRulesHeading, m_ShortRulesMessage),
              Methods(ShowLongRulesPopup))
 LUM_DESCRIBE(Hub::ChatUI, Engine::Behaviour,
-             Fields(m_AppID, m_ParentGUI, m_OpenGUI, m_ClosedGUI, m_FullscreenGUI,
+             Fields(m_AppID, m_ParentGUI, m_HudScreen, m_OpenGUI, m_ClosedGUI, m_FullscreenGUI,
                     m_FullscreenButton, m_ConnectionState, m_MessageInput, m_OpenMessageArea,
                     m_ClosedMessageArea, m_FullscreenMessageArea, m_OpenMessageTemplate,
                     m_ClosedMessageTemplate, m_RulesMessageTemplate, m_BadWordMessageTemplate,
@@ -173,8 +173,7 @@ void ChatUI::OnStart() {
 void ChatUI::SetChatEnabled(bool a_On) {
     m_ChatEnabled = a_On;
     SetHudChatButton(false);
-    if (m_ParentGUI)
-        m_ParentGUI->SetActive(a_On);
+    UpdateShown();
     if (!a_On) {
         if (Chatclient)
             Chatclient->Disconnect();
@@ -254,8 +253,7 @@ void ChatUI::OnRoomJoined() {
     m_ChatChannels[m_GlobalChannelName] = {};
     m_ChatChannels[room] = {};
     m_ConnectedToChat = true;
-    if (m_ParentGUI)
-        m_ParentGUI->SetActive(true);
+    UpdateShown();
     SetHudChatButton(true);
 
     const bool canToggle =
@@ -317,6 +315,15 @@ Routine ChatUI::Reconnect() {
 void ChatUI::OnFrame() {
     if (Chatclient)
         Chatclient->Service();
+    UpdateShown();
+}
+
+void ChatUI::UpdateShown() {
+    // The buttons of a chat with no connection, as a guest's, would lead nowhere.
+    const bool shown =
+        m_ChatEnabled && m_ConnectedToChat && (!m_HudScreen || m_HudScreen->IsOpen());
+    if (m_ParentGUI && m_ParentGUI->IsActiveSelf() != shown)
+        m_ParentGUI->SetActive(shown);
 }
 
 void ChatUI::OnDisable() {

@@ -2,6 +2,7 @@
 
 #include "network/chat/chat_client.h"
 #include "ui/developer/cheats/vyx_cheats.h"
+#include "ui/screens/event_ui_screen.h"
 
 #include <deque>
 
@@ -170,6 +171,8 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
+    /// The chat's buttons and lines, where it has a connection and the HUD shows.
+    void UpdateShown();
     void OnDisable() override;
     void OnDestroy() override;
 
@@ -224,6 +227,9 @@ private:
     std::string m_AppID;
 
     Ref<SceneObject> m_ParentGUI, m_OpenGUI, m_ClosedGUI, m_FullscreenGUI, m_FullscreenButton;
+    /// The chat shows only while this screen, the island's HUD, does: a dialogue, edit mode or a
+    /// screen over the island closes or disables it.
+    Ref<Ui::vyxEventUI_ScreenObject> m_HudScreen;
     Ref<Text> m_ConnectionState;
     Ref<InputField> m_MessageInput;
     Ref<SceneObject> m_OpenMessageArea, m_ClosedMessageArea, m_FullscreenMessageArea;
