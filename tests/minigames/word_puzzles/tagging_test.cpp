@@ -108,6 +108,17 @@ TEST_F(TaggingTest, TheFullMaskCountsTheTrophyOnEveryLaterTag) {
     EXPECT_EQ(Hub::TrophyProgress::Shared().GetProgress(GameMaster::TagTrophy), 2);
 }
 
+TEST_F(TaggingTest, APanelClosedWhileItFadesInStaysClosed) {
+    StartWith(3);
+    GUI::Current()->Pause();
+    RunFor(0.1);
+    QuitGameDialog::Current()->ClosePanel();
+    RunFor(1);
+    EXPECT_TRUE(QuitGameDialog::Current()->IsClosed());
+    EXPECT_EQ(Time::GetScale(), 1);
+    EXPECT_FALSE(GameTimer::Current()->pause);
+}
+
 TEST_F(TaggingTest, TheClockEndsTheGameOnceWithTheMedalOfThePoints) {
     StartWith(4);
     GUI::Current()->ChangePoints(51);

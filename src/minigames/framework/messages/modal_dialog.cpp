@@ -16,6 +16,7 @@ void ModalDialog::OnCreate() {
 
 void ModalDialog::OnDisable() {
     co.Stop();
+    m_IsFading = false;
 }
 
 void ModalDialog::StartShowing() {
@@ -30,12 +31,14 @@ Routine ModalDialog::ShowRoutine() {
     canvasGroup->SetTakesPointer(true);
     GetObject()->SetAsLastSibling();
     // Unscaled, so that a panel that opens while time stands still still shows.
+    m_IsFading = true;
     for (float t = 0; t < 1;) {
         t += Time::UnscaledDelta() * FadeSpeed;
         canvasGroup->SetAlpha(t);
         OnFade(Math::Clamp01(t));
         co_await EndOfFrame();
     }
+    m_IsFading = false;
     closed = false;
     Time::SetScale(StoppedTime);
 }
@@ -75,6 +78,9 @@ void ModalDialog::ClosePanel() {
 }
 
 void ModalDialog::Hide() {
+    // A panel closed while it fades in stays closed; a showing that waits for this one goes on.
+    if (std::exchange(m_IsFading, false))
+        co.Stop();
     SetHidden();
     OnHidden();
     Time::SetScale(1);

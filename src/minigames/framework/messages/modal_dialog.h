@@ -53,6 +53,8 @@ private:
     void SetHidden();
     Routine ShowRoutine();
 
+    bool m_IsFading = false;
+
     LUM_TYPE(ModalDialog)
 };
 
