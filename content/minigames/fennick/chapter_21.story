@@ -21,8 +21,6 @@ Professor Wendel: Now press the big play button and watch what happens.
   after BouncePlay
   after ShowHelp label="make balls collide"
   after WaitForCollision
-Professor Wendel: Smash! They found each other!
-  after StoryCompleted
 
 == Tutorial Failed Collision Start
   before StoryPlay

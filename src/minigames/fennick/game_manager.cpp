@@ -191,7 +191,15 @@ void SuperColliderGameManager::CompleteFirstLoad(Ref<SceneObject> blackFader) {
             fader->FadeOut(0.1f, 1);
         }
     }
-    PrepareEnvironment();
+    // When the title or the level menu is already up, the level that has just arrived would stand
+    // in front of the menu's backdrop and share its physics; the level picked next loads anew.
+    if (const auto active = GetCurrentState().As<SuperColliderActiveGameState>();
+        active && active->backgroundSceneObject) {
+        ClearEnvironment();
+        sceneEnvironment = {};
+    } else {
+        PrepareEnvironment();
+    }
     if (OnGameLoad.HasListeners())
         OnGameLoad(Minigames::MinigameInputData());
 }
