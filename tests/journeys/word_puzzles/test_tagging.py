@@ -8,6 +8,14 @@ SLOTS = [(f"Slot {i}", "WordPuzzles.Tagging.Buddie") for i in range(1, 8)] + \
         [(f"Special {i}", "WordPuzzles.Tagging.SpecialBuddie") for i in (1, 2)]
 
 
+MASK = b"zobo_buddies_tagged_buddies"
+
+
+def saved(player):
+    save = player.data / "Saves" / "profileData.vyxsf"
+    return save.read_bytes() if save.exists() else b""
+
+
 def pick(player, buddy):
     player.wait_for_text("Who will you tag?")
     assert not player.control("Play").enabled
@@ -50,6 +58,7 @@ def test_tagging_from_its_portal_wins_gold_through_combos_and_a_frenzy(stage):
     assert score >= 101 and player.objects("Stats/Gold")
     player.tap("Quit")
     minigames.wait_until_back(player)
+    player.wait_until(lambda: MASK in saved(player), "the tagged buddies to be saved")
 
 
 def test_a_lost_game_can_be_paused_restarted_and_left_and_is_remembered(stage):
@@ -82,6 +91,7 @@ def test_a_lost_game_can_be_paused_restarted_and_left_and_is_remembered(stage):
 
     player.restart(scene="ZQVU_island")
     island.wait_until_free(player)
+    assert b"QTRN_GHOX_TaggingBuddies" in saved(player)
     minigames.launch(player, "Tagging Buddies")
     player.wait_for_text("Who will you tag?")
     player.tap(player.control("Settings").point)
