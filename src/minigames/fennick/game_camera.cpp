@@ -2,7 +2,7 @@
 
 #include "engine/physics2d/collider2d.h"
 #include "engine/render/camera.h"
-#include "minigames/fennick/game_data.h"
+#include "minigames/fennick/balls.h"
 #include "minigames/framework/layout/window_resize_manager.h"
 #include "minigames/framework/util/random_util.h"
 
@@ -88,6 +88,13 @@ void GameCamera::CameraShakeEffect::OnFrame() {
         GetObject()->MoveBy(move);
     else
         GetObject()->SetPosition(startPosition + move);
+}
+
+void GameAreaBoundaryTrigger::OnOverlapBegin(Ref<Collider2D> other) {
+    if (!other || other->GetObject()->GetTag() != GameTagName::CHARACTER)
+        return;
+    if (const Ref<Character> ball = other->GetObject()->GetComponent<Character>())
+        ball->SetIsOutOfBounds();
 }
 
 void GameAreaBoundaryTriggerArea::OnStart() {

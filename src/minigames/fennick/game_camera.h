@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics2d/collider2d.h"
 #include "minigames/fennick/scene_contracts.h"
 #include "minigames/framework/pauseable.h"
 #include "minigames/framework/util/state_slot.h"
@@ -107,7 +108,10 @@ protected:
 };
 
 /// Marks one edge of the play area: a ball that touches it is out.
-class GameAreaBoundaryTrigger : public Behaviour {
+class GameAreaBoundaryTrigger : public Behaviour, public TriggerListener2D {
+protected:
+    void OnOverlapBegin(Ref<Collider2D> other) override;
+
     LUM_TYPE(GameAreaBoundaryTrigger)
 };
 

@@ -170,31 +170,7 @@ void LocalPlayer::PlayLevelState::Startup() {
             }
             ball->onCharacterCollided.Add(this, &PlayLevelState::OnCharacterCollided);
         }
-        for (const Ref<IBallLauncher>& launcher : environment->GetActive<IBallLauncher>())
-            launcher->Fire({});
-        environment->SetInteractablesVisible(false);
-        environment->SetInteractablesEnabled(false);
-        for (const Ref<PhysicsObjectActivation>& activation :
-             environment->GetAll<PhysicsObjectActivation>())
-            activation->SetBodyAsDynamic();
-        Physics2D::Step(0.001f);
-        const std::vector<Ref<ClayPath>> paths = environment->ClayPaths();
-        for (const Ref<TiltRamp>& ramp : environment->GetActive<TiltRamp>()) {
-            if (!ramp->platformCollider)
-                continue;
-            const Bounds bounds = ramp->platformCollider->GetBounds();
-            const std::vector<Ref<Collider2D>> touching = Physics2D::Overlap(Probe2D::Box(
-                {bounds.center.x, bounds.center.y}, {bounds.extents.x * 2, bounds.extents.y * 2}));
-            const auto touches = [&](const Ref<ClayPath>& path) {
-                return std::ranges::any_of(touching, [&](const Ref<Collider2D>& collider) {
-                    return collider == path->polygonCollider;
-                });
-            };
-            if (std::ranges::count_if(paths, touches) > 1) {
-                ramp->ResetToStart();
-                ramp->SetBodyAsKinematic();
-            }
-        }
+        environment->StartRun();
     }
     playOptionsMenu->SetInteractionEnabled(false);
     playOptionsMenu->AnimateOut(0);

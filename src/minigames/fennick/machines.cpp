@@ -154,6 +154,9 @@ void BouncyPad::OnPadTriggered(Ref<Character> ball) {
         return;
     contactedBall = ball;
     ball->SetBodyAsKinematic();
+    // A kinematic body keeps its speed: a caught ball would fly on through the floor.
+    ball->ClearVelocity();
+    ball->ClearAngularVelocity();
     ball->SetPosition(padEndTransform->TransformPoint({GameConstants::ballRadius, 0, 0}),
                       ball->GetObject()->GetRotation());
     ball->SetParent(padEndTransform);

@@ -1,6 +1,9 @@
 #include "minigames/fennick/scene_environment.h"
 
+#include "engine/physics2d/physics2d.h"
+#include "minigames/fennick/ball_launchers.h"
 #include "minigames/fennick/clay.h"
+#include "minigames/fennick/machines.h"
 
 LUM_DESCRIBE(Fennick::SceneEnvironment, Engine::Behaviour)
 LUM_DESCRIBE_RECORD(Fennick::CharacterCustomisationTemplateItem, Fields(id, featureType, Template))
@@ -85,6 +88,34 @@ SuperCollierTemplateManager::GetCharacterFeatureOptionTemplate(CharacterFeatureT
 void SuperCollierTemplateManager::OnDestroy() {
     if (s_TemplateManager == this)
         s_TemplateManager = {};
+}
+
+void SceneEnvironment::StartRun() {
+    for (const Ref<IBallLauncher>& launcher : GetActive<IBallLauncher>())
+        launcher->Fire({});
+    SetInteractablesVisible(false);
+    SetInteractablesEnabled(false);
+    for (const Ref<PhysicsObjectActivation>& activation : GetAll<PhysicsObjectActivation>())
+        activation->SetBodyAsDynamic();
+    // The new bodies and clay must be in the world before the ramps look for what touches them.
+    Physics2D::Step(0.001f);
+    const std::vector<Ref<ClayPath>> paths = ClayPaths();
+    for (const Ref<TiltRamp>& ramp : GetActive<TiltRamp>()) {
+        if (!ramp->platformCollider)
+            continue;
+        const Bounds bounds = ramp->platformCollider->GetBounds();
+        const std::vector<Ref<Collider2D>> touching = Physics2D::Overlap(Probe2D::Box(
+            {bounds.center.x, bounds.center.y}, {bounds.extents.x * 2, bounds.extents.y * 2}));
+        const auto touches = [&](const Ref<ClayPath>& path) {
+            return std::ranges::any_of(touching, [&](const Ref<Collider2D>& collider) {
+                return collider == path->polygonCollider;
+            });
+        };
+        if (std::ranges::count_if(paths, touches) > 1) {
+            ramp->ResetToStart();
+            ramp->SetBodyAsKinematic();
+        }
+    }
 }
 
 }

@@ -31,6 +31,9 @@ public:
     void InitialiseReset();
     /// Highest priority first; equal priorities in hierarchy order.
     void ResetToStart();
+    /// What pressing play does to the level: every launcher fires, the player's handles go, the
+    /// woken pieces fall, and a tilting ramp that two clay paths touch holds still for the run.
+    void StartRun();
 
     LUM_TYPE(SceneEnvironment)
 };

@@ -56,7 +56,7 @@ TEST_F(BallCompletionTest, AFirstPassScoresTheLevelPlayedUnlocksOnceAndOpensTheN
         FennickUtil::IsTutorialComplete(FennickUtil::GetPlayer(), GameType::SUPER_COLLIDER));
 
     const float budget = m_Manager->gameData->GetLevel(0).clayAmount;
-    const SuperColliderSessionData& again = Complete(0, budget * 0.6f);
+    const SuperColliderSessionData& again = Complete(0, budget * 0.75f);
     EXPECT_EQ(again.stars, 1);
     EXPECT_FALSE(again.newLevelPassed);
     EXPECT_FALSE(again.isBestScore);

@@ -1,0 +1,204 @@
+#include <fstream>
+#include <sstream>
+
+#include "core/save/vyx_save_parser.h"
+#include "engine/content/content_folder.h"
+#include "engine/render/camera.h"
+#include "minigames/fennick/balls.h"
+#include "minigames/fennick/clay.h"
+#include "minigames/fennick/game_manager.h"
+#include "minigames/fennick/game_states.h"
+#include "minigames/fennick/scene_environment.h"
+#include "minigames/fennick/setting_launchers.h"
+#include "minigames/framework/util/manual_simulation.h"
+#include "support/engine_test.h"
+
+namespace Fennick {
+namespace {
+
+/// How a launcher that the player sets is set: its object's name and the value of its setter.
+struct RecordedSetting {
+    std::string launcher;
+    float value = 0;
+
+    LUM_RECORD(RecordedSetting)
+};
+
+/// A level's recorded three-star solution: the clay strokes in world units, drawn in order, and
+/// the launchers' settings. The journeys replay the same file by pointer.
+struct RecordedSolution {
+    int id = 0;
+    std::vector<std::vector<Vector2>> strokes;
+    std::vector<RecordedSetting> settings;
+
+    LUM_RECORD(RecordedSolution)
+};
+
+struct RecordedSolutions {
+    std::vector<RecordedSolution> levels;
+
+    LUM_RECORD(RecordedSolutions)
+};
+
+}
+}
+
+LUM_DESCRIBE_RECORD(Fennick::RecordedSetting, Fields(launcher, value))
+LUM_DESCRIBE_RECORD(Fennick::RecordedSolution, Fields(id, strokes, settings))
+LUM_DESCRIBE_RECORD(Fennick::RecordedSolutions, Fields(levels))
+
+namespace Fennick {
+namespace {
+
+/// The drawer adds a point each time the finger has moved this far, and so does the replay.
+constexpr float StrokeStep = 0.12f;
+constexpr double RunLimit = 20;
+
+RecordedSolutions LoadSolutions() {
+    const std::filesystem::path file =
+        ContentFolder::Root().parent_path() / "tests/journeys/ball_puzzle/solutions.json";
+    std::ifstream stream(file);
+    std::stringstream text;
+    text << stream.rdbuf();
+    return FromJson<RecordedSolutions>(text.str());
+}
+
+/// Each level as the game loads it, with the game's physics, camera and clay drawer, and nothing of
+/// its interface.
+class LevelSolutionsTest : public EngineTest {
+protected:
+    LevelSolutionsTest() {
+        vyxSaveParser::CreateSave("profile");
+        AddContent("test/clay_path.template.yaml", R"(
+name: ClayPath
+components:
+  Body2D: {bodyType: Static}
+  PolygonCollider2D: {}
+  SortingGroup: {sortingOrder: 10}
+  Fennick.ClayPath: {sortingGroup: ., fillLineRenderer: ./Fill, borderLineRenderer: ./Border, polygonCollider: ., borderZOffset: 0.05}
+children:
+  - {name: Fill, components: {LineRenderer: {width: 0.22, color: "#F0924A", capVertices: 6}}}
+  - {name: Border, components: {LineRenderer: {width: 0.3, color: "#A4522A", capVertices: 6}}}
+)");
+        Spawn(R"(
+name: Main Camera
+tag: MainCamera
+position: [0, 0, -65]
+components:
+  Camera: {fieldOfView: 10, near: 1, far: 200}
+)");
+        m_Manager = Spawn<SuperColliderGameManager>();
+        m_Manager->gameData = Assets::Load<SuperColliderDataAsset>("minigames/fennick/game_data");
+        m_Manager->environmentContainerTransform = SceneObject::Create("Level");
+        Spawn<Dudu::Physics2DManualSimulation>();
+    }
+
+    Ref<SceneEnvironment> Load(int id) {
+        SuperColliderGameManager& manager = *m_Manager;
+        manager.currentLevel = id;
+        manager.levelData = manager.gameData->GetLevel(id);
+        bool loaded = false;
+        manager.StartLoadingEnvironment({m_Manager, [&loaded] { loaded = true; }});
+        EXPECT_TRUE(RunUntil([&loaded] { return loaded; }));
+        SuperColliderSessionData& session = manager.sessionData;
+        session.ResetToStart();
+        session.levelId = id;
+        session.clayTotal = manager.levelData.clayAmount;
+        session.isClayLimited = manager.levelData.isClayLimited;
+        RunFor(1);
+        return manager.sceneEnvironment;
+    }
+
+    static void Draw(ClayDrawer& drawer, const std::vector<Vector2>& stroke) {
+        const Ref<Camera> camera = Camera::Main();
+        const auto screen = [&](Vector2 world) {
+            return camera->WorldToScreenPoint({world.x, world.y, 0});
+        };
+        drawer.Step(screen(stroke.front()), true, false);
+        for (size_t i = 1; i < stroke.size(); ++i) {
+            const Vector2 from = stroke[i - 1];
+            const Vector2 to = stroke[i];
+            const int steps = std::max(1, int(std::ceil((to - from).Length() / StrokeStep)));
+            for (int step = 1; step <= steps; ++step)
+                drawer.Step(screen(Vector2::Lerp(from, to, float(step) / float(steps))), false,
+                            false);
+        }
+        drawer.Step(screen(stroke.back()), false, true);
+    }
+
+    static void Set(const SceneEnvironment& environment, const RecordedSetting& setting) {
+        const Ref<SceneObject> object = environment.GetObject()->FindChild(setting.launcher);
+        ASSERT_TRUE(object) << setting.launcher;
+        if (const Ref<CannonBallLauncher> cannon = object->GetComponent<CannonBallLauncher>())
+            cannon->SetAngle(setting.value);
+        else if (const Ref<ClawBallLauncher> claw = object->GetComponent<ClawBallLauncher>())
+            claw->SetPosition(setting.value);
+        else if (const Ref<CarPlunger> car = object->GetComponent<CarPlunger>())
+            car->SetSpringPosition(setting.value);
+        else
+            ADD_FAILURE() << setting.launcher << " is no launcher that the player sets";
+    }
+
+    /// Seconds from play to the balls' meeting; none when they never meet.
+    std::optional<double> Play(const RecordedSolution& solution) {
+        const Ref<SceneEnvironment> environment = Load(solution.id);
+        if (!environment)
+            return std::nullopt;
+        const Ref<ClayDrawer> drawer =
+            Spawn("{name: Drawer, components: {Fennick.ClayDrawer: {ClayPathTemplate: "
+                  "test/clay_path}}}")
+                ->GetComponent<ClayDrawer>();
+        for (const std::vector<Vector2>& stroke : solution.strokes)
+            Draw(*drawer, stroke);
+        Destroy(drawer->GetObject());
+        for (const RecordedSetting& setting : solution.settings)
+            Set(*environment, setting);
+        RunFrames(2);
+        bool met = false;
+        for (const Ref<Character>& ball : environment->GetActive<Character>())
+            ball->onCharacterCollided.Add(ball, [&met](const Contact2D&) { met = true; });
+        environment->StartRun();
+        const double start = Time::Now();
+        if (getenv("BALL_TRACE")) {
+            for (int i = 0; i < 40 && !met; ++i) {
+                RunFor(0.25);
+                for (const Ref<Character>& ball : environment->GetAll<Character>())
+                    fmt::print("{:.2f} {} {:.2f} {:.2f}\n", Time::Now() - start,
+                               ball->GetObject()->GetName(), ball->Position().x,
+                               ball->Position().y);
+            }
+        }
+        const std::vector<Ref<Character>> balls = environment->GetAll<Character>();
+        const auto out = [&balls] {
+            return std::ranges::any_of(
+                balls, [](const Ref<Character>& ball) { return !ball || !ball->isWithinBounds; });
+        };
+        if (!RunUntil([&] { return met || out(); }, RunLimit) || !met)
+            return std::nullopt;
+        return Time::Now() - start;
+    }
+
+    Ref<SuperColliderGameManager> m_Manager;
+};
+
+TEST_F(LevelSolutionsTest, EveryLevelIsWonWithThreeStarsByItsRecordedSolution) {
+    const RecordedSolutions solutions = LoadSolutions();
+    ASSERT_FALSE(solutions.levels.empty());
+    bool noClayLevel = false;
+    for (const RecordedSolution& solution : solutions.levels) {
+        SCOPED_TRACE(fmt::format("level {}", solution.id));
+        const SuperColliderLevelData& level = m_Manager->gameData->GetLevel(solution.id);
+        const std::optional<double> seconds = Play(solution);
+        EXPECT_TRUE(seconds) << "the balls never met";
+        const SuperColliderSessionData& session = m_Manager->sessionData;
+        EXPECT_EQ(SuperColliderCompleteState::GetStars(level, session.ClayRemainingFactor()), 3)
+            << session.clayUsed << " of " << session.clayTotal << " clay used";
+        noClayLevel = noClayLevel || (solution.strokes.empty() && seconds);
+        m_Manager->ClearEnvironment();
+        RunFrames(2);
+    }
+    EXPECT_TRUE(noClayLevel) << "one level is won without any clay";
+}
+
+}
+}
