@@ -1,4 +1,4 @@
-// Figures: island_load_ms hub_frame_ratio hub_logic_ms
+// Figures: island_load_ms hub_frame_ratio hub_memory_mb hub_logic_ms
 
 #include "avatar/appearance/avatar_assets_manager.h"
 #include "backend/server/r2u_server_manager.h"
@@ -11,6 +11,8 @@
 #include "world/batching/character_batch_manager.h"
 #include "world/session/island_manager.h"
 #include "world/session/island_player_manager.h"
+
+#include <fstream>
 
 using namespace World;
 
@@ -98,6 +100,16 @@ void SendStates() {
     }
 }
 
+/// What the process holds in memory now, from the kernel's own count.
+double ResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:"))
+            return std::stod(line.substr(6)) / 1024;
+    }
+    throw std::runtime_error("the kernel tells no resident size");
+}
+
 }
 
 int main() {
@@ -127,6 +139,7 @@ int main() {
     // The lowest level, which is the one for a machine without a graphics card.
     Quality::SetLevel(0);
     fmt::print("hub_frame_ratio {:.1f} x\n", FrameMilliseconds(SendStates, Draw) / empty);
+    fmt::print("hub_memory_mb {:.0f} MB\n", ResidentMegabytes());
     FillIsland(64);
     fmt::print("hub_logic_ms {:.2f} ms\n", FrameMilliseconds(SendStates, [] {}));
 
