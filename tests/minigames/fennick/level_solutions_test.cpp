@@ -53,6 +53,10 @@ namespace {
 /// The drawer adds a point each time the finger has moved this far, and so does the replay.
 constexpr float StrokeStep = 0.12f;
 constexpr double RunLimit = 20;
+/// A run whose balls are slower than this, for so long after its first seconds, is over.
+constexpr float RestingSpeed = 0.05f;
+constexpr double RestDelay = 1.5;
+constexpr double RestTime = 2;
 
 RecordedSolutions LoadSolutions() {
     const std::filesystem::path file =
@@ -69,17 +73,6 @@ class LevelSolutionsTest : public EngineTest {
 protected:
     LevelSolutionsTest() {
         vyxSaveParser::CreateSave("profile");
-        AddContent("test/clay_path.template.yaml", R"(
-name: ClayPath
-components:
-  Body2D: {bodyType: Static}
-  PolygonCollider2D: {}
-  SortingGroup: {sortingOrder: 10}
-  Fennick.ClayPath: {sortingGroup: ., fillLineRenderer: ./Fill, borderLineRenderer: ./Border, polygonCollider: ., borderZOffset: 0.05}
-children:
-  - {name: Fill, components: {LineRenderer: {width: 0.22, color: "#F0924A", capVertices: 6}}}
-  - {name: Border, components: {LineRenderer: {width: 0.3, color: "#A4522A", capVertices: 6}}}
-)");
         Spawn(R"(
 name: Main Camera
 tag: MainCamera
@@ -139,17 +132,19 @@ components:
             ADD_FAILURE() << setting.launcher << " is no launcher that the player sets";
     }
 
-    /// Seconds from play to the balls' meeting; none when they never meet.
-    std::optional<double> Play(const RecordedSolution& solution) {
+    /// Seconds from play to the balls' meeting; none when they never meet: a ball left the view,
+    /// everything came to rest, or time ran out.
+    std::optional<double> Play(const RecordedSolution& solution, bool withClay = true) {
         const Ref<SceneEnvironment> environment = Load(solution.id);
         if (!environment)
             return std::nullopt;
         const Ref<ClayDrawer> drawer =
-            Spawn("{name: Drawer, components: {Fennick.ClayDrawer: {ClayPathTemplate: "
-                  "test/clay_path}}}")
+            Instantiate(Assets::Load<Template>("minigames/fennick/clay/drawer"))
                 ->GetComponent<ClayDrawer>();
-        for (const std::vector<Vector2>& stroke : solution.strokes)
-            Draw(*drawer, stroke);
+        for (const std::vector<Vector2>& stroke : solution.strokes) {
+            if (withClay)
+                Draw(*drawer, stroke);
+        }
         Destroy(drawer->GetObject());
         for (const RecordedSetting& setting : solution.settings)
             Set(*environment, setting);
@@ -159,21 +154,25 @@ components:
             ball->onCharacterCollided.Add(ball, [&met](const Contact2D&) { met = true; });
         environment->StartRun();
         const double start = Time::Now();
-        if (getenv("BALL_TRACE")) {
-            for (int i = 0; i < 40 && !met; ++i) {
-                RunFor(0.25);
-                for (const Ref<Character>& ball : environment->GetAll<Character>())
+        const std::vector<Ref<Character>> balls = environment->GetAll<Character>();
+        double restingSince = start + RestDelay;
+        const auto over = [&] {
+            if (std::ranges::any_of(balls, [](const Ref<Character>& ball) {
+                    return !ball || !ball->isWithinBounds;
+                }))
+                return true;
+            if (getenv("BALL_TRACE"))
+                for (const Ref<Character>& ball : balls)
                     fmt::print("{:.2f} {} {:.2f} {:.2f}\n", Time::Now() - start,
                                ball->GetObject()->GetName(), ball->Position().x,
                                ball->Position().y);
-            }
-        }
-        const std::vector<Ref<Character>> balls = environment->GetAll<Character>();
-        const auto out = [&balls] {
-            return std::ranges::any_of(
-                balls, [](const Ref<Character>& ball) { return !ball || !ball->isWithinBounds; });
+            const bool moving = std::ranges::any_of(
+                balls, [](const Ref<Character>& ball) { return ball->Velocity() > RestingSpeed; });
+            if (moving)
+                restingSince = std::max(Time::Now(), start + RestDelay);
+            return Time::Now() - restingSince > RestTime;
         };
-        if (!RunUntil([&] { return met || out(); }, RunLimit) || !met)
+        if (!RunUntil([&] { return met || over(); }, RunLimit) || !met)
             return std::nullopt;
         return Time::Now() - start;
     }
@@ -196,8 +195,15 @@ TEST_F(LevelSolutionsTest, EveryLevelIsWonWithThreeStarsByItsRecordedSolution) {
         noClayLevel = noClayLevel || (solution.strokes.empty() && seconds);
         m_Manager->ClearEnvironment();
         RunFrames(2);
+        if (!solution.strokes.empty()) {
+            EXPECT_FALSE(Play(solution, false)) << "the level needs its clay";
+            m_Manager->ClearEnvironment();
+            RunFrames(2);
+        }
     }
     EXPECT_TRUE(noClayLevel) << "one level is won without any clay";
+    if (getenv("BALL_TRACE"))
+        ADD_FAILURE() << "traced";
 }
 
 }
