@@ -436,6 +436,23 @@ children:
     }
 }
 
+TEST_F(MachinesTest, APadHoldsTheBallItCatchesUntilItsKickSendsItAlongThePad) {
+    const Ref<BouncyPad> pad =
+        Instantiate(Assets::Load<Template>("minigames/fennick/machines/bouncy_pad"), m_Environment)
+            ->GetComponent<BouncyPad>();
+    pad->GetObject()->SetPose({3, 0, 0}, Quaternion::Euler(0, 0, 90));
+    m_Blue->SetPosition({3, 1, 0}, Quaternion::Identity);
+    for (int frame = 0; frame < 60 && !pad->contactedBall; ++frame)
+        RunFrames();
+    ASSERT_EQ(pad->contactedBall, m_Blue) << "caught as it falls onto the pad";
+    RunFor(0.1);
+    EXPECT_GT(m_Blue->Position().y, 0.2f) << "it does not fall on through the pad";
+    EXPECT_FALSE(m_Blue->currentRigidBody->IsDynamic());
+    RunFor(0.25);
+    EXPECT_TRUE(m_Blue->currentRigidBody->IsDynamic()) << "kicked at the bounce's limit";
+    EXPECT_GT(m_Blue->BodyVelocity().y, 1) << "along the pad's right axis, straight up";
+}
+
 TEST_F(MachinesTest, TheGamesBallsAreRoundAndDressedInTheirOwnColours) {
     const Ref<Character> blue =
         Instantiate(Assets::Load<Template>("minigames/fennick/balls/blue_ball"), m_Environment)

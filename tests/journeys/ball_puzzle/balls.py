@@ -1,0 +1,111 @@
+"""Steps through the ball puzzle by pointer: its menus, its tutorial, clay and the play controls."""
+
+from lumtree import minigames
+
+GAME = "Fennick.SuperColliderGameManager"
+PLAYER = "Fennick.LocalPlayer"
+PLAY = "Hud/Right/Play Controls/Window/Play"
+STOP = "Hud/Right/Play Controls/Window/Stop"
+
+
+def session(player):
+    return player.get(GAME, "sessionData")
+
+
+def level(player):
+    return player.get(GAME, "levelData")
+
+
+def point(player, x, y):
+    """The screen point of a spot on the level's plane."""
+    spot = player.project((x, y, 0))
+    return (spot.x, spot.y)
+
+
+def read_stories(player, seconds=3):
+    """Reads every story that starts within a few seconds."""
+    for _ in range(int(seconds * 4)):
+        if minigames.is_story_playing(player) and player.get(minigames.STORY, "isRunning"):
+            minigames.read_story(player)
+        player.wait(0.25)
+
+
+def read_on(player):
+    """Reads the story once it goes on after the player's step."""
+    player.wait_until(lambda: minigames.is_story_playing(player) and player.get(minigames.STORY, "lockCount") == 0,
+                      "the story to go on")
+    minigames.read_story(player)
+
+
+def start_from_title(player):
+    player.wait_for_text("Make the red and blue balls meet!")
+    player.tap("Play", under="Title Screen")
+
+
+def pick_level(player, number):
+    """Picks a level in the level menu by its number on the button, and plays it."""
+    player.wait_for_text("Pick a level")
+    player.tap(f"Level {number - 1}")
+    player.tap("Play", under="Level Menu")
+
+
+def pull_car(player, launcher="Car Launcher", share=1.0):
+    """Drags the car's handle back by that share of its way, once it may be dragged."""
+    area = "Fennick.CarLauncherInteractionArea"
+    player.wait_until(lambda: player.get(area, "isInteractionEnabled", of=f"{launcher}/Pull"), "the car's handle")
+    handle = player.object(f"{launcher}/Pull/Handle").position
+    end = player.object(f"{launcher}/Pull/End").position
+    start = point(player, handle[0], handle[1])
+    target = point(player, handle[0] + (end[0] - handle[0]) * share - (0.2 if share >= 1 else 0), end[1])
+    player.drag(start, target, seconds=1)
+
+
+def story_waits(player):
+    """No story, or one that waits for the player to act."""
+    return not minigames.is_story_playing(player) or player.get(minigames.STORY, "lockCount") > 0
+
+
+def can_draw(player):
+    drawers = player.objects(component="Fennick.ClayDrawer")
+    return bool(drawers) and player.get("Fennick.ClayDrawer", "isEnabled") and story_waits(player)
+
+
+def draw(player, *spots, seconds=1.5):
+    """Lays one stroke of clay through spots on the level's plane, once clay may be drawn."""
+    player.wait_until(lambda: can_draw(player), "clay to be drawable")
+    player.drag(*(point(player, x, y) for x, y in spots), seconds=seconds)
+
+
+def ready(player):
+    return (player.objects(component=PLAYER) and player.get(PLAYER, "isInteractionEnabled")
+            and story_waits(player))
+
+
+def wait_to_play(player):
+    player.wait_until(lambda: ready(player) and player.can_tap(PLAY), "the level to take input", 30)
+
+
+def press_play(player):
+    player.tap(PLAY)
+    player.wait_until(lambda: player.get("Fennick.SuperColliderPlayOptionMenu", "playMode") == 1,
+                      "the run to start")
+
+
+def press_stop(player):
+    player.tap(STOP)
+    player.wait_until(lambda: player.get("Fennick.SuperColliderPlayOptionMenu", "playMode") == 0,
+                      "the level to be set up again")
+
+
+def finish_tutorial(player):
+    """Closes the instructions, pulls the car, lays the bridge and presses play."""
+    player.wait_for_text("How to play")
+    player.tap("Screens/Instructions/Panel/Close")
+    minigames.read_story(player)
+    pull_car(player)
+    read_on(player)
+    draw(player, (-1.8, -1.6), (0.6, -1.6), (3.0, -1.6))
+    read_on(player)
+    player.tap(PLAY)
+    player.wait_until(lambda: not session(player)["isTutorial"] and session(player)["isStarted"],
+                      "the first level", 60)
