@@ -1,0 +1,48 @@
+"""An afternoon of coming and going: the game holds no more memory at the end than early on."""
+
+from lumtree import island, minigames, start
+
+ISLANDS = [("Dragon", "SKRL_island"), ("Fairy Tale", "TLMR_island"), ("Pup", "VRNA_island"),
+           ("Cheddar", "PLST_island"), ("Spooky", "ZQVU_island"), ("Survivor", "BRKW_island")]
+# A game started from the launcher ends by its portal, on the main island.
+GAMES = ["Word Scramble", "Letter Grid"]
+TRIPS = 50
+# Trips after which every island and game has been seen once, and caches and pools are full.
+WARM = 2 * len(ISLANDS)
+# Allowance for the allocator's own ups and downs; a trip that leaked an island would take more.
+SLACK_MB = 8
+
+
+def resident_mb(player):
+    status = open(f"/proc/{player._driver.process.pid}/status").read()
+    line = next(line for line in status.splitlines() if line.startswith("VmRSS:"))
+    return int(line.split()[1]) / 1024
+
+
+def fly(player, button, scene):
+    player.tap("Map")
+    player.tap(f"Picture/{button}")
+    player.tap(f"Picture/{button}/Buttons/Travel")
+    player.wait_for_scene(scene, timeout=60)
+    start.arrive(player, scene)
+    island.wait_until_free(player)
+
+
+def play_a_game(player, game):
+    minigames.launch(player, game)
+    minigames.quit_by_pause(player)
+    island.wait_until_free(player)
+
+
+def test_fifty_trips_between_islands_and_games_do_not_grow_the_memory(stage):
+    player = start.member_on_island(stage)
+    island.wait_until_free(player)
+    sizes = []
+    for trip in range(TRIPS):
+        if trip % 2:
+            play_a_game(player, GAMES[trip // 2 % len(GAMES)])
+        else:
+            fly(player, *ISLANDS[trip // 2 % len(ISLANDS)])
+        sizes.append(resident_mb(player))
+    early, late = sizes[WARM - 1], sizes[-1]
+    assert late <= early + SLACK_MB, f"memory grew from {early:.0f} MB to {late:.0f} MB: {sizes}"
