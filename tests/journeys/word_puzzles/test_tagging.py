@@ -61,6 +61,21 @@ def test_tagging_from_its_portal_wins_gold_through_combos_and_a_frenzy(stage):
     player.wait_until(lambda: MASK in saved(player), "the tagged buddies to be saved")
 
 
+def test_tagging_every_buddy_once_earns_the_trophy(stage):
+    player = island.guest(stage, scene="ZQVU_island")
+    minigames.launch(player, "Tagging Buddies")
+    buddies = ["Pip", "Blib", "Fuzzle", "Tumbo", "Wiggy", "Zonk", "Miko", "Bop"]
+    for buddy in buddies:
+        pick(player, buddy)
+        player.wait_until(lambda: any(showing_target(player)), f"{buddy} to pop up")
+        player.tap(player.object(next(showing_target(player))).point)
+        player.wait_until(lambda: player.get(GUI, "points") > 0, f"{buddy} to be tagged")
+        player.tap("Pause")
+        player.tap("New game" if buddy != buddies[-1] else "Quit")
+    minigames.wait_until_back(player)
+    player.wait_for_text("You're It!", timeout=60)
+
+
 def test_a_lost_game_can_be_paused_restarted_and_left_and_is_remembered(stage):
     player = island.guest(stage, scene="ZQVU_island")
     minigames.launch(player, "Tagging Buddies")
@@ -94,7 +109,7 @@ def test_a_lost_game_can_be_paused_restarted_and_left_and_is_remembered(stage):
     assert b"QTRN_GHOX_TaggingBuddies" in saved(player)
     minigames.launch(player, "Tagging Buddies")
     player.wait_for_text("Who will you tag?")
-    player.tap(player.control("Settings").point)
+    player.tap("Settings")
     player.wait_for_text("How to play")
     player.tap("How to play")
     for _ in range(6):
