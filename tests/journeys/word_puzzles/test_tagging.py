@@ -61,8 +61,8 @@ def test_tagging_from_its_portal_wins_gold_through_combos_and_a_frenzy(stage):
     player.wait_until(lambda: MASK in saved(player), "the tagged buddies to be saved")
 
 
-def test_tagging_every_buddy_once_earns_the_trophy(stage):
-    player = island.guest(stage, scene="ZQVU_island")
+def test_tagging_every_buddy_once_by_touch_earns_the_trophy(stage):
+    player = island.guest(stage, scene="ZQVU_island", platform="android")
     minigames.launch(player, "Tagging Buddies")
     buddies = ["Pip", "Blib", "Fuzzle", "Tumbo", "Wiggy", "Zonk", "Miko", "Bop"]
     for buddy in buddies:
