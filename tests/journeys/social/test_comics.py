@@ -4,6 +4,7 @@ import json
 import shutil
 
 from lumtree import start
+from lumtree.newsfeed import choose_filter, close_filters, open_filters
 from lumtree.driver import ROOT
 
 
@@ -86,8 +87,8 @@ def test_a_member_makes_a_comic_that_another_reads(stage, gateway, tmp_path, mon
     player.wait_until(lambda: trophies_earned(player), "the comic trophy")
 
     player.tap("OK", under="Sending")
-    player.choose("Order", "Latest")
-    player.choose("Type", "Comic")
+    choose_filter(player, "Order", "Latest")
+    choose_filter(player, "Type", "Comic")
     player.wait_for_text("Rocket Day")
     for _ in range(10):
         if player.can_tap("Edit"):
@@ -112,8 +113,8 @@ def test_a_member_makes_a_comic_that_another_reads(stage, gateway, tmp_path, mon
         reader.tap("Let's Play!")
     reader.tap("News")
     reader.wait_for_text("Welcome to Lumtree!")
-    reader.choose("Order", "Latest")
-    reader.choose("Type", "Comic")
+    choose_filter(reader, "Order", "Latest")
+    choose_filter(reader, "Type", "Comic")
     reader.wait_for_text("Rocket Day")
     reader.tap("Rocket Day")
     reader.wait_for("Detail/Close Detail")

@@ -3,6 +3,7 @@
 import re
 
 from lumtree import start
+from lumtree.newsfeed import choose_filter, close_filters, open_filters
 
 
 def open_newsfeed(player):
@@ -54,24 +55,24 @@ def test_a_member_reads_filters_and_pages_through_the_feed(stage):
     # The chat's greeting passes over everything for a moment.
     player.wait_for_no_text(re.compile(r" joined$"), timeout=30)
     player.check_layout()
-    player.choose("Type", "Poll")
+    choose_filter(player, "Type", "Poll")
     player.wait_for_text("Pick your dragon")
     assert not player.sees("Joke of the day")
 
-    player.choose("Type", "All")
-    player.choose("Order", "Latest")
-    player.choose("Brand", "Tall Tales Bakery")
+    choose_filter(player, "Type", "All")
+    choose_filter(player, "Order", "Latest")
+    choose_filter(player, "Brand", "Tall Tales Bakery")
     scroll_to(player, "Word of the week")
     assert not player.sees("Joke of the day")
 
     # The oldest posts come with the next page, once the list is wheeled past its end.
-    player.choose("Brand", "All")
+    choose_filter(player, "Brand", "All")
     scroll_to(player, "Lantern Party", steps=80)
 
 
 def test_a_member_opens_a_post_follows_its_link_and_comments(stage):
     player = member_in_newsfeed(stage)
-    player.choose("Order", "Latest")
+    choose_filter(player, "Order", "Latest")
     open_post(player, "New here?")
     player.tap(re.compile(r"Start with"))
     player.wait_for_text("by Lumtree")
@@ -104,7 +105,7 @@ def test_a_long_story_shows_its_comments_a_page_at_a_time(stage):
     close_post(player)
 
     # A roleplay goes on from its first line.
-    player.choose("Type", "Roleplay")
+    choose_filter(player, "Type", "Roleplay")
     open_post(player, "Storm over the peaks")
     player.wait_for_text("I brought snacks.")
     for _ in range(10):
@@ -117,15 +118,15 @@ def test_a_long_story_shows_its_comments_a_page_at_a_time(stage):
 
 def test_a_member_likes_bookmarks_and_reports(stage):
     player = member_in_newsfeed(stage)
-    player.choose("Order", "Latest")
-    player.choose("Brand", "Tall Tales Bakery")
+    choose_filter(player, "Order", "Latest")
+    choose_filter(player, "Brand", "Tall Tales Bakery")
     open_post(player, "Word of the week")
     player.tap("Detail/Actions/Like")
     player.wait_until(lambda: player.text_of("Detail/Actions/Like/Count") == "2")
     player.tap("Detail/Actions/Keep")
     close_post(player)
-    player.choose("Brand", "All")
-    player.choose("Order", "Bookmarked")
+    choose_filter(player, "Brand", "All")
+    choose_filter(player, "Order", "Bookmarked")
     player.wait_for_text("Word of the week")
     assert not player.sees("Welcome to Lumtree!")
 
@@ -137,8 +138,8 @@ def test_a_member_likes_bookmarks_and_reports(stage):
     player.tap("OK")
     close_post(player)
     # A reported post leaves the player's feed, and so their bookmarks.
-    player.choose("Order", "Latest")
-    player.choose("Order", "Bookmarked")
+    choose_filter(player, "Order", "Latest")
+    choose_filter(player, "Order", "Bookmarked")
     player.wait_for_text("Nothing here yet")
 
 
@@ -176,7 +177,7 @@ def test_a_member_writes_a_post_and_a_poll_and_votes(stage):
     player.wait_for_text("A helper will read it soon")
     player.tap("OK")
 
-    player.choose("Order", "My Posts")
+    choose_filter(player, "Order", "My Posts")
     scroll_to(player, "Snack time")
     scroll_to(player, "Dragon school")
 
@@ -188,8 +189,8 @@ def test_a_member_writes_a_post_and_a_poll_and_votes(stage):
     player.fill("Post Title", "Dragon academy")
     player.tap("Preview")
     player.tap("Publish")
-    player.choose("Order", "Latest")
-    player.choose("Order", "My Posts")
+    choose_filter(player, "Order", "Latest")
+    choose_filter(player, "Order", "My Posts")
     scroll_to(player, "Dragon academy")
     open_post(player, "Dragon academy")
     player.tap("Detail Edit")
@@ -199,8 +200,8 @@ def test_a_member_writes_a_post_and_a_poll_and_votes(stage):
     player.wait_for_no_text("Dragon academy")
     scroll_to(player, "My first post")
 
-    player.choose("Order", "Latest")
-    player.choose("Type", "Poll")
+    choose_filter(player, "Order", "Latest")
+    choose_filter(player, "Type", "Poll")
     open_post(player, "Best reading spot")
     assert not player.sees("%")
     player.tap("In bed", under="Detail")
@@ -212,7 +213,7 @@ def test_a_member_writes_a_post_and_a_poll_and_votes(stage):
 
 def test_a_video_post_plays_and_counts_when_it_ends(stage):
     player = member_in_newsfeed(stage)
-    player.choose("Type", "Video")
+    choose_filter(player, "Type", "Video")
     player.wait_for_text("A day on the islands")
     player.tap("Play Video", index=0)
     player.wait_for_text(re.compile(r"0:0[1-9] / 0:12"))
@@ -243,6 +244,7 @@ def test_the_island_stands_open_the_feed_on_their_own_filters(stage):
     player.wait(1)
     player.tap_world("News Stand")
     player.wait_for_text("Welcome to Lumtree!", timeout=40)
+    open_filters(player)
     player.wait_until(lambda: player.control("Order").value == "Latest")
 
 
@@ -251,27 +253,30 @@ def test_the_comic_club_locks_the_feed_to_its_own_comics(stage):
     player = member_on_island(stage)
     player.wait(1)
     player.tap_world("Comic Booth")
-    player.wait_for_text("Wrenfield Comic Club", timeout=40)
+    player.wait_for("Make a Comic", timeout=40)
+    open_filters(player)
+    player.wait_for_text("Wrenfield Comic Club")
     player.wait_until(lambda: player.control("Order").value == "Latest")
     assert player.control("Type").value == "Comic"
     assert not player.control("Order").enabled
-    assert player.can_tap("Make a Comic")
     assert not player.can_tap("Circle Filter")
+    close_filters(player)
     assert not player.sees("Welcome to Lumtree!")
-    player.tap("Safe Area/Back", under="Newsfeed")
-    player.wait_for_no_text("Wrenfield Comic Club")
+    player.tap("Safe Area/Back", under=re.compile(r"^Newsfeed\b"))
+    player.wait_until(lambda: not player.can_tap("Make a Comic"), "the club to close")
 
     # Out of the club the feed is the whole newsfeed again.
     player.tap("News")
     player.wait_for_text("Welcome to Lumtree!")
+    open_filters(player)
     assert player.control("Order").enabled
     assert player.can_tap("Circle Filter")
 
 
 def test_an_authors_name_leads_to_their_profile(stage):
     player = member_in_newsfeed(stage)
-    player.choose("Order", "Latest")
-    player.choose("Type", "Poll")
+    choose_filter(player, "Order", "Latest")
+    choose_filter(player, "Type", "Poll")
     player.wait_for_text("Blanket. Cocoa. Chapter nine.")
     # A cell's report may be about the author's signature, once.
     player.tap("Report", index=0)
@@ -289,7 +294,7 @@ def test_an_authors_name_leads_to_their_profile(stage):
 
 def test_a_comic_post_pages_through_its_panels(stage):
     player = member_in_newsfeed(stage)
-    player.choose("Type", "Comic")
+    choose_filter(player, "Type", "Comic")
     open_post(player, "Make your own comic")
     player.wait_for_text("1/3")
     player.tap("Comic Detail/Right")

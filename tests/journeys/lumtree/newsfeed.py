@@ -1,0 +1,29 @@
+"""The newsfeed's filters, which slide in from the left over the shaded posts."""
+
+SIDEBAR = "Hub.Play_Newsfeed_Sidebar"
+# A little longer than the panel's slide.
+SLIDE = 1.2
+
+
+def filters_shown(player):
+    return player.get(SIDEBAR, "m_ShowFilters")
+
+
+def open_filters(player):
+    if not filters_shown(player):
+        player.tap("Filters Button")
+        player.wait(SLIDE)
+
+
+def close_filters(player):
+    """A tap on the shade puts the filters away."""
+    if filters_shown(player):
+        player.tap("Posts Blocker")
+        player.wait(SLIDE)
+    assert not player.can_tap("Order")
+
+
+def choose_filter(player, dropdown, option):
+    open_filters(player)
+    player.choose(dropdown, option)
+    close_filters(player)
