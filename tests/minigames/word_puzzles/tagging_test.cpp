@@ -1,10 +1,11 @@
 #include "core/save/vyx_prefs.h"
+#include "engine/ui/widgets/button.h"
 #include "hub/progress/trophies/trophy_progress.h"
 #include "minigames/word_puzzles/puzzle_test.h"
 #include "minigames/word_puzzles/tagging/buddies.h"
-#include "minigames/word_puzzles/tagging/dialogs.h"
 #include "minigames/word_puzzles/tagging/frenzy.h"
 #include "minigames/word_puzzles/tagging/game_master.h"
+#include "minigames/word_puzzles/tagging/help_dialog.h"
 #include "minigames/word_puzzles/tagging/hud.h"
 #include "minigames/word_puzzles/trivia/trivia_minigame.h"
 
@@ -106,6 +107,76 @@ TEST_F(TaggingTest, TheFullMaskCountsTheTrophyOnEveryLaterTag) {
     m_Master->CheckAchievement(7);
     EXPECT_EQ(Core::vyxPrefs::GetValue<int>(GameMaster::TaggedBuddiesKey), 255);
     EXPECT_EQ(Hub::TrophyProgress::Shared().GetProgress(GameMaster::TagTrophy), 2);
+}
+
+TEST_F(TaggingTest, ATagScoresOnceAndAMissOnlyDrainsTheMeter) {
+    StartWith(5);
+    const Ref<Buddie> slot = m_Master->buddies[2];
+    FrenzyMeter::Current()->ChangeFrenzyValue(3);
+    // Whatever pops up next is made the target or one of the others.
+    const auto popUp = [&](bool isTarget) {
+        ASSERT_TRUE(RunUntil([&] { return !slot->empty; }));
+        slot->target = isTarget;
+        slot->buddieID = isTarget ? m_Master->targetID : 0;
+    };
+    popUp(false);
+    Tap(slot->GetObject()->GetName());
+    EXPECT_EQ(GUI::Current()->Points(), 0);
+    EXPECT_EQ(FrenzyMeter::Current()->FrenzyValue(), 2);
+    popUp(true);
+    Tap(slot->GetObject()->GetName());
+    Tap(slot->GetObject()->GetName());
+    EXPECT_EQ(GUI::Current()->Points(), 1);
+    EXPECT_EQ(FrenzyMeter::Current()->FrenzyValue(), 3);
+    EXPECT_EQ(Core::vyxPrefs::GetValue<int>(GameMaster::TaggedBuddiesKey), 1 << 5);
+}
+
+TEST_F(TaggingTest, TheFirstInwardPulseBringsOnTheSpecialSlotsOnce) {
+    StartWith(0);
+    ASSERT_EQ(m_Master->specialBuddies.size(), 2u);
+    EXPECT_FALSE(m_Master->specialBuddies[0]->GetObject()->IsActiveSelf());
+    m_Master->BuddieAtCenter();
+    EXPECT_TRUE(m_Master->chaos);
+    EXPECT_FLOAT_EQ(m_Master->specialBuddies[0]->startRotation, 225);
+    EXPECT_FLOAT_EQ(m_Master->specialBuddies[1]->startRotation, 405);
+    EXPECT_TRUE(m_Master->buddies[1]->changeRadius && !m_Master->buddies[0]->changeRadius);
+    const float speed = m_Master->specialBuddies[0]->rotationSpeed;
+    EXPECT_FLOAT_EQ(speed, m_Master->rotationSpeed / 2);
+    m_Master->specialBuddies[0]->rotationSpeed = 0;
+    m_Master->BuddieAtCenter();
+    EXPECT_EQ(m_Master->specialBuddies[0]->rotationSpeed, 0);
+    m_Master->Zero();
+    EXPECT_FALSE(m_Master->specialBuddies[0]->GetObject()->IsActiveSelf());
+}
+
+TEST_F(TaggingTest, TheSettingsMenuAndHelpLeadBackToTheStartDialog) {
+    Enter<Minigames::MiniGameBase>(Minigames::MiniGameType::QTRN_GHOX_TaggingBuddies);
+    const auto start = StartNewGameDialog::Current();
+    const auto menu = QuitGameDialog::Current();
+    const auto help = HelpDialog::Current();
+    ASSERT_TRUE(RunUntil([&] { return !start->IsClosed(); }));
+    EXPECT_FALSE(start->button1->IsInteractable());
+    start->SettingsButtonPressed();
+    ASSERT_TRUE(RunUntil([&] { return !menu->IsClosed(); }));
+    menu->ClosePanel();
+    EXPECT_TRUE(RunUntil([&] { return !start->IsClosed(); }));
+
+    start->SettingsButtonPressed();
+    ASSERT_TRUE(RunUntil([&] { return !menu->IsClosed(); }));
+    start->ShowHelpPanel();
+    menu->ClosePanel();
+    ASSERT_TRUE(RunUntil([&] { return !help->IsClosed(); }));
+    EXPECT_TRUE(start->IsClosed() && start->help);
+    help->GetNextStep(HelpDialog::ClockPage);
+    EXPECT_EQ(Time::GetScale(), 1);
+    RunFor(1);
+    EXPECT_NEAR(help->countdown, GameMaster::Current()->gameTime - 1, 0.1);
+    help->GetNextStep(1);
+    EXPECT_EQ(Time::GetScale(), 0);
+    EXPECT_FALSE(help->nextButton->GetObject()->IsActiveSelf());
+    help->ClosePanel();
+    EXPECT_FALSE(start->help);
+    EXPECT_TRUE(RunUntil([&] { return !start->IsClosed(); }));
 }
 
 TEST_F(TaggingTest, APanelClosedWhileItFadesInStaysClosed) {
