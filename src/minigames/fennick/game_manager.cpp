@@ -296,9 +296,10 @@ void SuperColliderGameManager::ShowInstructions(float startDelay, Action<> onAni
 }
 
 void SuperColliderGameManager::ShowOptionsMenu() {
+    // The game pauses first: a menu made before would be paused with it and never arrive.
+    Pause();
     const auto menu = Instantiate<Dudu::OptionsMenu>(OptionsMenuTemplate, canvasTransform);
     menu->AnimateIn();
-    Pause();
     if (!levelData.hasResultRewards && menu->objectivesButton) {
         menu->objectivesButton->SetAlpha(DimmedAlpha);
         menu->objectivesButton->SetInteractionEnabled(false);

@@ -1,6 +1,9 @@
 """Steps through the ball puzzle by pointer: its menus, its tutorial, clay and the play controls."""
 
-from lumtree import minigames
+import json
+import pathlib
+
+from lumtree import island, minigames
 
 GAME = "Fennick.SuperColliderGameManager"
 PLAYER = "Fennick.LocalPlayer"
@@ -37,6 +40,13 @@ def read_on(player):
     minigames.read_story(player)
 
 
+def come_back(player):
+    """Restarts the program on the main island and opens the game from the HUD's launcher."""
+    player.restart(scene="MAIN_island")
+    island.wait_until_free(player)
+    minigames.launch(player, "Super Collider")
+
+
 def start_from_title(player):
     player.wait_for_text("Make the red and blue balls meet!")
     player.tap("Play", under="Title Screen")
@@ -47,6 +57,11 @@ def pick_level(player, number):
     player.wait_for_text("Pick a level")
     player.tap(f"Level {number - 1}")
     player.tap("Play", under="Level Menu")
+
+
+def is_open(player, number):
+    """Whether the level menu offers the level of that number."""
+    return player.get("Fennick.SuperColliderLevelSelectMenuButton", "isAvailable", of=f"Level {number - 1}")
 
 
 def pull_car(player, launcher="Car Launcher", share=1.0):
@@ -109,3 +124,23 @@ def finish_tutorial(player):
     player.tap(PLAY)
     player.wait_until(lambda: not session(player)["isTutorial"] and session(player)["isStarted"],
                       "the first level", 60)
+
+
+def solution(level_id):
+    """The strokes of clay, in the level's plane, that win a level with three stars."""
+    recorded = json.loads((pathlib.Path(__file__).parent / "solutions.json").read_text())
+    return next(entry for entry in recorded["levels"] if entry["id"] == level_id)
+
+
+def play_solution(player, level_id):
+    """Draws a level's recorded strokes and presses play."""
+    wait_to_play(player)
+    for stroke in solution(level_id)["strokes"]:
+        draw(player, *(tuple(spot) for spot in stroke))
+    press_play(player)
+
+
+def wait_for_result(player):
+    player.wait_until(lambda: player.objects(component="Fennick.SuperColliderResultMessage"), "the result", 40)
+    player.wait_until(lambda: not player.get("Fennick.SuperColliderResultMessage", "isScoreAnimatingIn")
+                      and player.can_tap("Play Again"), "the stars to be counted", 20)

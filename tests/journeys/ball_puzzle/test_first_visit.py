@@ -1,0 +1,49 @@
+"""A first visit: from the portal on the main island, through the title, the level menu and the
+tutorial, to the first level; the finished tutorial is there after a restart."""
+
+from lumtree import island, minigames
+
+from ball_puzzle import balls
+
+
+def test_the_tutorial_teaches_the_car_and_the_clay_and_opens_the_first_level(stage):
+    player = island.guest(stage)
+    minigames.enter_portal(player, "Super Collider Portal")
+    balls.start_from_title(player)
+    player.wait_for_text("Pick a level")
+    player.wait(1.5)
+    player.check_layout()
+    assert balls.is_open(player, 1) and not balls.is_open(player, 2), "only the first level is open"
+    player.tap("Level 0")
+    player.tap("Play", under="Level Menu")
+
+    player.wait_for_text("How to play")
+    assert balls.session(player)["isTutorial"]
+    player.wait(1)
+    player.check_layout()
+    player.tap("Screens/Instructions/Panel/Close")
+    minigames.read_story(player)
+    player.wait_for_text("Pull the car back!")
+    balls.pull_car(player, share=0.5)
+    player.wait(1)
+    assert minigames.is_story_playing(player) and player.get(minigames.STORY, "lockCount") > 0, \
+        "half a pull is not full power"
+    balls.pull_car(player)
+    balls.read_on(player)
+    player.wait_for_text("Draw clay here!")
+    balls.draw(player, (-1.8, -1.6), (0.6, -1.6), (3.0, -1.6))
+    assert balls.session(player)["clayUsed"] >= 4.5
+    balls.read_on(player)
+    player.tap(balls.PLAY)
+    player.wait_until(lambda: not balls.session(player)["isTutorial"] and balls.session(player)["isStarted"],
+                      "the first level", 60)
+    assert balls.level(player)["id"] == 0
+    assert not player.objects(component="Fennick.SuperColliderResultMessage"), "a tutorial has no result"
+    balls.wait_to_play(player)
+    player.check_layout()
+
+    balls.come_back(player)
+    balls.start_from_title(player)
+    balls.pick_level(player, 1)
+    player.wait_until(lambda: balls.session(player)["isStarted"], "the level", 40)
+    assert not balls.session(player)["isTutorial"] and balls.level(player)["id"] == 0, "no tutorial again"

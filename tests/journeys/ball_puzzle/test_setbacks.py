@@ -1,0 +1,70 @@
+"""A miss, a pause, a restart and a quit; the progress is there after a restart of the program."""
+
+from lumtree import island, minigames
+
+from ball_puzzle import balls
+
+RED = "Level/Environment/Red Ball"
+
+
+def test_a_miss_resets_the_level_and_a_pass_is_kept_across_a_restart(stage):
+    player = island.guest(stage)
+    minigames.enter_portal(player, "Super Collider Portal")
+    balls.start_from_title(player)
+    balls.pick_level(player, 1)
+    balls.finish_tutorial(player)
+    balls.wait_to_play(player)
+    assert player.text_of("Clay Left/Value") == "100%"
+
+    start = player.object(RED).position
+    balls.draw(player, (-4, -2.5), (-3, -2.8))
+    used = balls.session(player)["clayUsed"]
+    assert used > 0
+    player.wait_until(lambda: player.text_of("Clay Left/Value") != "100%", "the ring to show the clay used")
+    balls.press_play(player)
+    player.wait(4)
+    assert player.object(RED).position != start, "the red ball rolled"
+    assert not balls.session(player)["isCompleted"], "the balls missed"
+    balls.press_stop(player)
+    player.wait(0.5)
+    assert player.object(RED).position == start, "back where it started"
+    assert balls.session(player)["clayUsed"] == used, "the clay stays"
+
+    player.tap("Hud/Top/Options")
+    player.wait_for_text("Paused")
+    player.wait(1)
+    player.check_layout()
+    before = player.object("Level/Environment/Blue Ball").position
+    player.wait(2)
+    assert player.object("Level/Environment/Blue Ball").position == before, "play stands still"
+    player.tap("Objectives")
+    player.wait_for_text("% or more")
+    player.wait(1)
+    player.check_layout()
+    player.tap("Got it!", under="Screens")
+    player.tap("How to play")
+    player.tap("Screens/Instructions/Panel/Close")
+    player.tap("Restart")
+    player.wait_for_text("Pick a level", timeout=30)
+    balls.pick_level(player, 1)
+    player.wait_until(lambda: balls.session(player)["isStarted"] and balls.session(player)["clayUsed"] == 0,
+                      "the level to start again", 40)
+
+    balls.play_solution(player, 0)
+    player.wait_for_text("Blueprint part found!", timeout=40)
+    player.wait(1.5)
+    player.check_layout()
+    player.tap("Got it!")
+    balls.read_stories(player, 4)
+    balls.wait_for_result(player)
+    player.check_layout()
+    assert balls.session(player)["stars"] == 3
+    player.tap("Main Menu")
+    minigames.wait_until_back(player)
+    minigames.collect_rewards(player)
+
+    balls.come_back(player)
+    balls.start_from_title(player)
+    player.wait_for_text("Pick a level")
+    assert balls.is_open(player, 2) and not balls.is_open(player, 3), "the second level is open"
+    assert balls.level(player)["id"] == 1, "the next level is picked"
