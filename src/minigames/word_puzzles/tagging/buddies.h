@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/ui/pointer/pointer_event.h"
+#include "minigames/framework/util/scene_current.h"
 
 namespace Engine {
 class Image;
@@ -13,7 +14,7 @@ namespace WordPuzzles::Tagging {
 using namespace Lumtree;
 
 /// The characters of the game. Each game splits them into the target and the others.
-class ElementPool : public Behaviour {
+class ElementPool : public Behaviour, public Dudu::SceneCurrent<ElementPool> {
 public:
     struct Target {
         /// What pops up, what shows after a right tap, and after a wrong one.
@@ -26,8 +27,6 @@ public:
 
         LUM_RECORD(Target)
     };
-
-    static Ref<ElementPool> Current() { return s_Current; }
 
     std::vector<Target> targets;
     std::vector<Ref<Sprite>> otherSprites;
@@ -51,9 +50,7 @@ public:
     int TargetLength() const { return int(targets.size()); }
 
 private:
-    void OnCreate() override { s_Current = this; }
-
-    static inline Ref<ElementPool> s_Current;
+    void OnCreate() override { MakeCurrent(this); }
 
     LUM_TYPE(ElementPool)
 };

@@ -46,7 +46,7 @@ void TaggingDialog::Stretch() {
 }
 
 void StartNewGameDialog::OnCreate() {
-    s_Current = this;
+    MakeCurrent(this);
     buttons = {button1, button2};
     Stretch();
     selectionBackground->SetActive(false);
@@ -108,7 +108,7 @@ void StartNewGameDialog::ShowHelpPanel() {
 }
 
 void QuitGameDialog::OnCreate() {
-    s_Current = this;
+    MakeCurrent(this);
     buttons = {button1, button2, button3, button4};
     Stretch();
     TaggingDialog::OnCreate();
@@ -165,7 +165,7 @@ int GameIsOverDialog::CoinsFor(int score) {
 }
 
 void GameIsOverDialog::OnCreate() {
-    s_Current = this;
+    MakeCurrent(this);
     buttons = {button1, button2};
     TaggingDialog::OnCreate();
 }
@@ -194,7 +194,7 @@ void GameIsOverDialog::ShowDialog(const std::vector<int>& ebuttons,
 }
 
 void Dialog::OnCreate() {
-    s_Current = this;
+    MakeCurrent(this);
     m_DimsGame = false;
     buttons = {button1, button2, button3};
     Stretch();

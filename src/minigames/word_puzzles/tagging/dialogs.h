@@ -1,6 +1,7 @@
 #pragma once
 
 #include "minigames/framework/messages/modal_dialog.h"
+#include "minigames/framework/util/scene_current.h"
 
 namespace Engine {
 class Image;
@@ -32,10 +33,8 @@ protected:
 };
 
 /// Where the player picks the target of the next game.
-class StartNewGameDialog : public TaggingDialog {
+class StartNewGameDialog : public TaggingDialog, public Dudu::SceneCurrent<StartNewGameDialog> {
 public:
-    static Ref<StartNewGameDialog> Current() { return s_Current; }
-
     Ref<Button> button1;
     Ref<Button> button2;
     Ref<SceneObject> selectionBackground;
@@ -56,16 +55,12 @@ private:
     void OnHidden() override;
     void AfterBinding();
 
-    static inline Ref<StartNewGameDialog> s_Current;
-
     LUM_TYPE(StartNewGameDialog)
 };
 
 /// The pause menu, which is also the settings menu.
-class QuitGameDialog : public TaggingDialog {
+class QuitGameDialog : public TaggingDialog, public Dudu::SceneCurrent<QuitGameDialog> {
 public:
-    static Ref<QuitGameDialog> Current() { return s_Current; }
-
     Ref<Button> button1;
     Ref<Button> button2;
     Ref<Button> button3;
@@ -81,18 +76,15 @@ private:
     void OnCreate() override;
     void OnHidden() override;
 
-    static inline Ref<QuitGameDialog> s_Current;
-
     LUM_TYPE(QuitGameDialog)
 };
 
 /// The score of a finished game, and the coins it is worth.
-class GameIsOverDialog : public TaggingDialog {
+class GameIsOverDialog : public TaggingDialog, public Dudu::SceneCurrent<GameIsOverDialog> {
 public:
     /// Points for each coin; a part of ten counts as a whole coin.
     static constexpr int PointsPerCoin = 10;
 
-    static Ref<GameIsOverDialog> Current() { return s_Current; }
     static int CoinsFor(int score);
 
     Ref<Button> button1;
@@ -108,16 +100,12 @@ private:
     void OnCreate() override;
     void OnHidden() override;
 
-    static inline Ref<GameIsOverDialog> s_Current;
-
     LUM_TYPE(GameIsOverDialog)
 };
 
 /// A question with up to three answers, and a picture.
-class Dialog : public TaggingDialog {
+class Dialog : public TaggingDialog, public Dudu::SceneCurrent<Dialog> {
 public:
-    static Ref<Dialog> Current() { return s_Current; }
-
     Ref<Text> dialogText;
     Ref<Image> iconImage;
     Ref<Button> button1;
@@ -140,8 +128,6 @@ private:
     void OnHidden() override;
     void SetLabelledButton(Ref<Button> button, const Action<>& action, const std::string& text);
     void ShowIcon(Ref<Sprite> icon);
-
-    static inline Ref<Dialog> s_Current;
 
     LUM_TYPE(Dialog)
 };

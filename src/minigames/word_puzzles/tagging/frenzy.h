@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "minigames/framework/util/scene_current.h"
 
 namespace Engine {
 class Animator;
@@ -12,13 +13,11 @@ namespace WordPuzzles::Tagging {
 using namespace Lumtree;
 
 /// The meter that target hits fill; full, it sets off a frenzy.
-class FrenzyMeter : public Behaviour {
+class FrenzyMeter : public Behaviour, public Dudu::SceneCurrent<FrenzyMeter> {
 public:
     /// The bar's height while it is drawn, and before the first change.
     static constexpr float BarHeight = 40;
     static constexpr float StartHeight = 20;
-
-    static Ref<FrenzyMeter> Current() { return s_Current; }
 
     int frenzyValue = 0;
     float meterMax = 0;
@@ -29,10 +28,8 @@ public:
     void SetFrenzyMeter();
 
 private:
-    void OnCreate() override { s_Current = this; }
+    void OnCreate() override { MakeCurrent(this); }
     void OnStart() override;
-
-    static inline Ref<FrenzyMeter> s_Current;
 
     LUM_TYPE(FrenzyMeter)
 };

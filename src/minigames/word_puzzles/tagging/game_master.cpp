@@ -59,7 +59,7 @@ float HubMusicVolume() {
 }
 
 void GameMaster::OnCreate() {
-    s_Current = this;
+    MakeCurrent(this);
     buddies.reserve(RingCapacity);
     specialBuddies.reserve(SpecialCapacity);
     if (const Ref<SceneObject> host = FindObject("MiniGameController"))
@@ -93,7 +93,7 @@ void GameMaster::OnDisable() {
 }
 
 void GameMaster::OnDestroy() {
-    if (s_Current == this)
+    if (Current() == this)
         Time::SetScale(1);
 }
 

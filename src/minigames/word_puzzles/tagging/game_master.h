@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "minigames/framework/util/scene_current.h"
 
 namespace Engine {
 class Animator;
@@ -22,11 +23,9 @@ class MiniGameController;
 
 /// Runs a game of tagging: the choice of a target, the ring of slots, the stages, combos, frenzy
 /// and the game's own sounds. All its settings come from the scene.
-class GameMaster : public Behaviour {
+class GameMaster : public Behaviour, public Dudu::SceneCurrent<GameMaster> {
 public:
     using SlotAction = void (GameMaster::*)(Ref<Buddie> slot, int index);
-
-    static Ref<GameMaster> Current() { return s_Current; }
 
     int State = 0;
     bool GameOn = false;
@@ -165,13 +164,11 @@ private:
     void FrenzyBackgroundOff();
     void CloseCombos();
 
-    static inline Ref<GameMaster> s_Current;
-
     LUM_TYPE(GameMaster)
 };
 
 /// The countdown of a game, which drives the stages and hands the result to the hub.
-class GameTimer : public Behaviour {
+class GameTimer : public Behaviour, public Dudu::SceneCurrent<GameTimer> {
 public:
     static constexpr int GOLD_MEDAL_SCORE = 101;
     static constexpr int SILVER_MEDAL_SCORE = 51;
@@ -179,7 +176,6 @@ public:
     /// The longest countdown that the clock shows.
     static constexpr float LongestCountdown = 1000;
 
-    static Ref<GameTimer> Current() { return s_Current; }
     static int MedalFor(int score);
 
     bool startCountdown = false;
@@ -192,14 +188,12 @@ public:
     void PauseCountdown(bool paused) { pause = paused; }
 
 private:
-    void OnCreate() override { s_Current = this; }
+    void OnCreate() override { MakeCurrent(this); }
     void OnStart() override;
     void OnDisable() override { co.Stop(); }
     void OnFrame() override;
     Routine StageRoutine();
     void FinishGame();
-
-    static inline Ref<GameTimer> s_Current;
 
     LUM_TYPE(GameTimer)
 };

@@ -18,7 +18,7 @@ LUM_DESCRIBE(WordPuzzles::Tagging::BoppinComboHelpScript, Engine::Behaviour,
 namespace WordPuzzles::Tagging {
 
 void HelpDialog::OnCreate() {
-    s_Current = this;
+    MakeCurrent(this);
     UpdateWithStep(0);
     TaggingDialog::OnCreate();
 }

@@ -9,14 +9,12 @@ class Animator;
 namespace WordPuzzles::Tagging {
 
 /// Pages through the rules, with live examples of combos, the frenzy and the clock.
-class HelpDialog : public TaggingDialog {
+class HelpDialog : public TaggingDialog, public Dudu::SceneCurrent<HelpDialog> {
 public:
     /// The pages with examples.
     static constexpr int ComboPage = 2;
     static constexpr int FrenzyPage = 4;
     static constexpr int ClockPage = 5;
-
-    static Ref<HelpDialog> Current() { return s_Current; }
 
     std::vector<Ref<Animator>> steps;
     Ref<Button> nextButton;
@@ -45,8 +43,6 @@ private:
     void OnShowing() override {}
     void OnHidden() override;
     int PageCount() const { return int(steps.size()); }
-
-    static inline Ref<HelpDialog> s_Current;
 
     LUM_TYPE(HelpDialog)
 };

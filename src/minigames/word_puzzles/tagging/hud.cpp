@@ -69,7 +69,7 @@ Quaternion Nubbin::FaceObject(FacingDirection facing, Vector2 startingPosition,
 }
 
 void Nubbin::OnCreate() {
-    s_Current = this;
+    MakeCurrent(this);
     leftArmStartSize = leftArm->GetSize();
     rightArmStartSize = rightArm->GetSize();
 }

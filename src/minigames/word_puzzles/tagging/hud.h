@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/ui/pointer/pointer_event.h"
+#include "minigames/framework/util/scene_current.h"
 
 namespace Engine {
 class Image;
@@ -14,9 +15,8 @@ namespace WordPuzzles::Tagging {
 using namespace Lumtree;
 
 /// The points, the countdown, the chosen target and the frenzy bar, with the pause menu.
-class GUI : public Behaviour {
+class GUI : public Behaviour, public Dudu::SceneCurrent<GUI> {
 public:
-    static Ref<GUI> Current() { return s_Current; }
     /// "1:30.50" for 90.5 seconds.
     static std::string FormatCountdown(float seconds);
 
@@ -45,23 +45,20 @@ public:
     void NewGame();
 
 private:
-    void OnCreate() override { s_Current = this; }
+    void OnCreate() override { MakeCurrent(this); }
     void OnStart() override { ChangePoints(0); }
-
-    static inline Ref<GUI> s_Current;
 
     LUM_TYPE(GUI)
 };
 
 /// The character in the middle of the ring, who reaches out to each slot that is tapped.
-class Nubbin : public Behaviour {
+class Nubbin : public Behaviour, public Dudu::SceneCurrent<Nubbin> {
 public:
     /// The direction in which a part points at rest, in degrees.
     enum class FacingDirection { UP = 270, DOWN = 90, LEFT = 180, RIGHT = 0 };
     /// How much faster an arm reaches out than it holds.
     static constexpr float ReachSpeed = 4;
 
-    static Ref<Nubbin> Current() { return s_Current; }
     static Quaternion FaceObject(FacingDirection facing, Vector2 startingPosition,
                                  Vector2 targetPosition);
 
@@ -87,8 +84,6 @@ private:
     void OnLateFrame() override;
     void ResetArm(Ref<RectTransform> which, Vector2 size);
     float DistanceToTarget() const;
-
-    static inline Ref<Nubbin> s_Current;
 
     LUM_TYPE(Nubbin)
 };
