@@ -5,6 +5,19 @@
 
 #include <SDL.h>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LUMTREE_ADDRESS_SANITIZER 1
+#endif
+#elif defined(__SANITIZE_ADDRESS__)
+#define LUMTREE_ADDRESS_SANITIZER 1
+#endif
+
+#ifdef LUMTREE_ADDRESS_SANITIZER
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 namespace Engine {
 
 namespace {
@@ -143,6 +156,21 @@ void StartVideo() {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 }
 
+/// The graphics driver is unloaded when the window closes, and a leak inside it could then not be
+/// told from one of the game's own. In a sanitized build every library loaded so far stays until
+/// the process ends, so that the leak report names it.
+void KeepLibrariesForLeakReports() {
+#ifdef LUMTREE_ADDRESS_SANITIZER
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void*) {
+            if (library->dlpi_name && *library->dlpi_name)
+                dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+#endif
+}
+
 }
 
 Window::Window(const std::string& title, Vector2Int size, bool fullscreen) {
@@ -157,6 +185,7 @@ Window::Window(const std::string& title, Vector2Int size, bool fullscreen) {
         Close();
         throw std::runtime_error("cannot open a window with OpenGL ES 3: " + reason);
     }
+    KeepLibrariesForLeakReports();
     SDL_SetWindowMinimumSize(m_Window, SmallestSize.x, SmallestSize.y);
     // Wait for the display's refresh, but not when the frame is already late.
     if (SDL_GL_SetSwapInterval(-1) != 0)
