@@ -513,15 +513,18 @@ void MapGameBase::AnnounceToEnrolledPlayers(const std::string& message) {
 }
 
 void MapGameBase::BeginStartCinematic() {
-    if (m_StartCinematic) {
-        m_StartCinematic->SetEnabled(true);
-        m_StartCinematic->GetObject()->SetActive(true);
-        m_StartCinematic->Play();
-        m_StartCinematic->OnStopped.Add(this, &MapGameBase::EndStartCinematic);
-    } else {
+    if (m_StartCinematic)
+        PlayStartCinematic(m_StartCinematic);
+    else
         Log::Error("[MapGameBase] Start cinematic was null");
-    }
     IsCinematicActive = true;
+}
+
+void MapGameBase::PlayStartCinematic(Ref<TimelinePlayer> director) {
+    director->SetEnabled(true);
+    director->GetObject()->SetActive(true);
+    director->Play();
+    director->OnStopped.Add(this, &MapGameBase::EndStartCinematic);
 }
 
 void MapGameBase::EndStartCinematic(Ref<TimelinePlayer> director) {

@@ -137,6 +137,8 @@ protected:
     virtual void ChangeGameState(MapGameState newState);
 
     virtual void BeginStartCinematic();
+    /// Plays a start cinematic, at whose end `EndStartCinematic` runs.
+    void PlayStartCinematic(Ref<TimelinePlayer> director);
     virtual void EndStartCinematic(Ref<TimelinePlayer> director);
 
     virtual void AnnounceToServer(const std::string& message);

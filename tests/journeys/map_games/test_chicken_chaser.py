@@ -4,7 +4,7 @@ import json
 import math
 import time
 
-from lumtree import ROOT, island
+from lumtree import ROOT, island, map_games
 from lumtree.player import JourneyFailure
 
 SCENE = "ZQVU_island"
@@ -58,14 +58,7 @@ def herd(player, seconds):
 
 def results(player):
     """The stat lines, once the results are up, after the reward card if there is one."""
-    player.wait_until(lambda: player.sees("Results") or player.sees("Collect"),
-                      "the results", GAME["m_GameTime"] + 20)
-    for _ in range(5):
-        if not player.sees("Collect"):
-            break
-        player.tap("Collect")
-        player.wait(1)
-    player.wait_for_text("Results")
+    map_games.results(player, GAME["m_GameTime"] + 20)
     return [text for text in player.texts() if "Herded:" in text]
 
 

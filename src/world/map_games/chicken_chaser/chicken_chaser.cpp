@@ -13,6 +13,7 @@
 #include "world/map_games/leaderboard_screen.h"
 #include "world/map_games/map_game_manager.h"
 #include "world/map_games/play_area_components.h"
+#include "world/map_games/reward_tiers.h"
 #include "world/player/island_player.h"
 #include "world/session/island_manager.h"
 #include "world/session/island_player_manager.h"
@@ -481,13 +482,7 @@ void MapGame_ZQVU_ChickenChaser::FinishGame() {
 ChickenRewardData
 MapGame_ZQVU_ChickenChaser::ChooseReward(const std::vector<ChickenRewardData>& table,
                                          float fraction) {
-    ChickenRewardData chosen;
-    for (const ChickenRewardData& row : table) {
-        if (row.PercentageRescuedThreshold <= fraction &&
-            row.PercentageRescuedThreshold >= chosen.PercentageRescuedThreshold)
-            chosen = row;
-    }
-    return chosen;
+    return ChooseRewardTier(table, fraction);
 }
 
 ChickenRewardData MapGame_ZQVU_ChickenChaser::ChosenReward() const {
