@@ -7,6 +7,7 @@
 #include "services/map_games/hot_dog_scramble_rules.h"
 #include "services/map_games/spotlight_dodge_rules.h"
 #include "services/map_games/trivia_rules.h"
+#include "services/map_games/vorpuff_mania_rules.h"
 
 namespace Services {
 
@@ -18,6 +19,8 @@ std::unique_ptr<MapGameRules> MakeMapGameRules(MapGameType type) {
         return std::make_unique<SpotlightDodgeRules>();
     case MapGameType::ZQVU_CHICKENCHASER:
         return std::make_unique<ChickenChaserRules>();
+    case MapGameType::ZQVU_VORPUFFMANIA:
+        return std::make_unique<VorpuffManiaRules>();
     case MapGameType::TLMR_FROZENFIGHT:
         return std::make_unique<FrozenFightRules>();
     case MapGameType::SKRL_SCAVENGER:
