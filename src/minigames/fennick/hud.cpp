@@ -130,18 +130,78 @@ void Bounce(Component& owner, Ref<RectTransform> container, float pulseTime) {
         MotionsOf(owner)->Add(MotionUtil::ScalePulse(0.2f, pulseTime, 3, container->GetObject()));
 }
 
+constexpr HudSlide ButtonSlide{{0, -ButtonAway}, {0.4f, Quadratic::easeOut}, {0.4f, Back::easeOut}};
+constexpr HudSlide MenuSlide{
+    {MenuAway, 0}, {0.6f, Quadratic::easeIn}, {0.5f, Quadratic::easeOut}, true};
+constexpr HudSlide SwitchSlide{
+    {-ButtonAway, 0}, {0.4f, Quadratic::easeIn}, {0.4f, Quadratic::easeOut}, true};
+constexpr HudSlide RingSlide{
+    {0, ButtonAway}, {0.4f, Quadratic::easeOut}, {0.4f, Back::easeOut}, true};
+
 }
 
-// The play button.
+// How each control slides.
 
-void SuperColliderPlayButton::OnCreate() {
+template <class Base>
+void SlidingHudControl<Base>::OnCreate() {
+    Base::OnCreate();
     containerOriginPosition = OriginOf(containerTransform);
 }
 
-void SuperColliderPlayButton::ResetToStart() {
-    isInteractionEnabled = true;
+template <class Base>
+void SlidingHudControl<Base>::ReturnToPlace() {
     PlaceAt(containerTransform, containerOriginPosition);
     MotionsOf(*this)->Clear();
+}
+
+template <class Base>
+void SlidingHudControl<Base>::SetVisible(bool value) {
+    this->GetObject()->SetActive(value);
+}
+
+template <class Base>
+void SlidingHudControl<Base>::SetAnimatedOut() {
+    PlaceAt(containerTransform, containerOriginPosition + m_Slide.away);
+    if (containerTransform)
+        MotionsOf(*this)->Remove(MotionTarget(containerTransform));
+}
+
+template <class Base>
+void SlidingHudControl<Base>::AnimateIn(float startDelay) {
+    MotionTiming timing = m_Slide.in;
+    timing.startDelay = startDelay;
+    RunSlide(*this, containerTransform, containerOriginPosition, timing,
+             m_Slide.whooshes ? "whooshIn" : "");
+}
+
+template <class Base>
+void SlidingHudControl<Base>::AnimateOut(float startDelay) {
+    MotionTiming timing = m_Slide.out;
+    timing.startDelay = startDelay;
+    RunSlide(*this, containerTransform, containerOriginPosition + m_Slide.away, timing,
+             m_Slide.whooshes ? "whooshOut" : "");
+}
+
+template <class Base>
+void SlidingHudControl<Base>::Pause() {
+    MotionsOf(*this)->Pause();
+}
+
+template <class Base>
+void SlidingHudControl<Base>::Resume() {
+    MotionsOf(*this)->Resume();
+}
+
+template class SlidingHudControl<Widget>;
+template class SlidingHudControl<Behaviour>;
+
+// The play button.
+
+SuperColliderPlayButton::SuperColliderPlayButton() : SlidingHudControl(ButtonSlide) {}
+
+void SuperColliderPlayButton::ResetToStart() {
+    isInteractionEnabled = true;
+    ReturnToPlace();
 }
 
 void SuperColliderPlayButton::PlayHighlight(int repeatTotal) {
@@ -186,24 +246,6 @@ void SuperColliderPlayButton::PlayBounceReset() {
             MakeMotion<ScaleMotion>({0.3f}, Vector3::One, containerTransform->GetObject()));
 }
 
-void SuperColliderPlayButton::AnimateIn(float startDelay) {
-    RunSlide(*this, containerTransform, containerOriginPosition,
-             {0.4f, Quadratic::easeOut, startDelay});
-}
-
-void SuperColliderPlayButton::AnimateOut(float startDelay) {
-    RunSlide(*this, containerTransform, containerOriginPosition + Vector2{0, -ButtonAway},
-             {0.4f, Back::easeOut, startDelay});
-}
-
-void SuperColliderPlayButton::Pause() {
-    MotionsOf(*this)->Pause();
-}
-
-void SuperColliderPlayButton::Resume() {
-    MotionsOf(*this)->Resume();
-}
-
 void SuperColliderPlayButton::OnPointerClick(const PointerEvent&) {
     if (!isInteractionEnabled)
         return;
@@ -213,16 +255,13 @@ void SuperColliderPlayButton::OnPointerClick(const PointerEvent&) {
 
 // The stop button.
 
-void SuperColliderStopButton::OnCreate() {
-    containerOriginPosition = OriginOf(containerTransform);
-}
+SuperColliderStopButton::SuperColliderStopButton() : SlidingHudControl(ButtonSlide) {}
 
 void SuperColliderStopButton::ResetToStart() {
     isInteractionEnabled = true;
-    PlaceAt(containerTransform, containerOriginPosition);
+    ReturnToPlace();
     if (containerTransform)
         containerTransform->GetObject()->SetLocalScale(Vector3::One);
-    MotionsOf(*this)->Clear();
     m_Pulse = {};
 }
 
@@ -244,24 +283,6 @@ void SuperColliderStopButton::StopScalePulse() {
         containerTransform->GetObject()->SetLocalScale(Vector3::One);
 }
 
-void SuperColliderStopButton::AnimateIn(float startDelay) {
-    RunSlide(*this, containerTransform, containerOriginPosition,
-             {0.4f, Quadratic::easeOut, startDelay});
-}
-
-void SuperColliderStopButton::AnimateOut(float startDelay) {
-    RunSlide(*this, containerTransform, containerOriginPosition + Vector2{0, -ButtonAway},
-             {0.4f, Back::easeOut, startDelay});
-}
-
-void SuperColliderStopButton::Pause() {
-    MotionsOf(*this)->Pause();
-}
-
-void SuperColliderStopButton::Resume() {
-    MotionsOf(*this)->Resume();
-}
-
 void SuperColliderStopButton::OnPointerClick(const PointerEvent&) {
     if (!isInteractionEnabled)
         return;
@@ -271,14 +292,11 @@ void SuperColliderStopButton::OnPointerClick(const PointerEvent&) {
 
 // The play and stop switch.
 
-void SuperColliderPlayOptionMenu::OnCreate() {
-    containerOriginPosition = OriginOf(containerTransform);
-}
+SuperColliderPlayOptionMenu::SuperColliderPlayOptionMenu() : SlidingHudControl(MenuSlide) {}
 
 void SuperColliderPlayOptionMenu::ResetToStart() {
     isAnimatedIn = true;
-    PlaceAt(containerTransform, containerOriginPosition);
-    MotionsOf(*this)->Clear();
+    ReturnToPlace();
     ComponentExtensions::StopAllDelayCallbacks(Ref<SuperColliderPlayOptionMenu>(this));
     if (playButton)
         playButton->ResetToStart();
@@ -321,39 +339,23 @@ void SuperColliderPlayOptionMenu::SetInteractionEnabled(bool value) {
         stopButton->isInteractionEnabled = value;
 }
 
-void SuperColliderPlayOptionMenu::SetVisible(bool value) {
-    GetObject()->SetActive(value);
-}
-
 void SuperColliderPlayOptionMenu::SetAnimatedOut() {
     isAnimatedIn = false;
-    PlaceAt(containerTransform, containerOriginPosition + Vector2{MenuAway, 0});
-    if (containerTransform)
-        MotionsOf(*this)->Remove(MotionTarget(containerTransform));
+    SlidingHudControl::SetAnimatedOut();
 }
 
 void SuperColliderPlayOptionMenu::AnimateIn(float startDelay) {
     if (isAnimatedIn)
         return;
     isAnimatedIn = true;
-    RunSlide(*this, containerTransform, containerOriginPosition,
-             {0.6f, Quadratic::easeIn, startDelay}, "whooshIn");
+    SlidingHudControl::AnimateIn(startDelay);
 }
 
 void SuperColliderPlayOptionMenu::AnimateOut(float startDelay) {
     if (!isAnimatedIn)
         return;
     isAnimatedIn = false;
-    RunSlide(*this, containerTransform, containerOriginPosition + Vector2{MenuAway, 0},
-             {0.5f, Quadratic::easeOut, startDelay}, "whooshOut");
-}
-
-void SuperColliderPlayOptionMenu::Pause() {
-    MotionsOf(*this)->Pause();
-}
-
-void SuperColliderPlayOptionMenu::Resume() {
-    MotionsOf(*this)->Resume();
+    SlidingHudControl::AnimateOut(startDelay);
 }
 
 // The drawing mode switch.
@@ -374,14 +376,11 @@ void SuperColliderDrawingModeOptionItem::Resume() {
     MotionsOf(*this)->Resume();
 }
 
-void SuperColliderDrawingModeMenu::OnCreate() {
-    containerOriginPosition = OriginOf(containerTransform);
-}
+SuperColliderDrawingModeMenu::SuperColliderDrawingModeMenu() : SlidingHudControl(SwitchSlide) {}
 
 void SuperColliderDrawingModeMenu::ResetToStart() {
     isInteractionEnabled = true;
-    PlaceAt(containerTransform, containerOriginPosition);
-    MotionsOf(*this)->Clear();
+    ReturnToPlace();
     ComponentExtensions::StopAllDelayCallbacks(Ref<SuperColliderDrawingModeMenu>(this));
     if (drawMode != DrawPathMode::CREATE) {
         drawMode = DrawPathMode::ERASE;
@@ -417,34 +416,6 @@ void SuperColliderDrawingModeMenu::SetMode(DrawPathMode value, bool isAnimated) 
     motions->Add(group);
 }
 
-void SuperColliderDrawingModeMenu::SetVisible(bool value) {
-    GetObject()->SetActive(value);
-}
-
-void SuperColliderDrawingModeMenu::SetAnimatedOut() {
-    PlaceAt(containerTransform, containerOriginPosition + Vector2{-ButtonAway, 0});
-    if (containerTransform)
-        MotionsOf(*this)->Remove(MotionTarget(containerTransform));
-}
-
-void SuperColliderDrawingModeMenu::AnimateIn(float startDelay) {
-    RunSlide(*this, containerTransform, containerOriginPosition,
-             {0.4f, Quadratic::easeIn, startDelay}, "whooshIn");
-}
-
-void SuperColliderDrawingModeMenu::AnimateOut(float startDelay) {
-    RunSlide(*this, containerTransform, containerOriginPosition + Vector2{-ButtonAway, 0},
-             {0.4f, Quadratic::easeOut, startDelay}, "whooshOut");
-}
-
-void SuperColliderDrawingModeMenu::Pause() {
-    MotionsOf(*this)->Pause();
-}
-
-void SuperColliderDrawingModeMenu::Resume() {
-    MotionsOf(*this)->Resume();
-}
-
 void SuperColliderDrawingModeMenu::OnPointerClick(const PointerEvent&) {
     if (!isInteractionEnabled)
         return;
@@ -453,16 +424,14 @@ void SuperColliderDrawingModeMenu::OnPointerClick(const PointerEvent&) {
 
 // The clear button.
 
-void SuperColliderClearDrawingButton::OnCreate() {
-    containerOriginPosition = OriginOf(containerTransform);
-}
+SuperColliderClearDrawingButton::SuperColliderClearDrawingButton()
+    : SlidingHudControl(ButtonSlide) {}
 
 void SuperColliderClearDrawingButton::ResetToStart() {
     isInteractionEnabled = true;
-    PlaceAt(containerTransform, containerOriginPosition);
+    ReturnToPlace();
     if (containerTransform)
         containerTransform->GetObject()->SetLocalScale(Vector3::One);
-    MotionsOf(*this)->Clear();
     ComponentExtensions::StopAllDelayCallbacks(Ref<SuperColliderClearDrawingButton>(this));
     SetVisible(true);
 }
@@ -473,34 +442,6 @@ void SuperColliderClearDrawingButton::PlayHighlight() {
 
 void SuperColliderClearDrawingButton::PlayBounce() {
     Bounce(*this, containerTransform, 0.25f);
-}
-
-void SuperColliderClearDrawingButton::SetVisible(bool value) {
-    GetObject()->SetActive(value);
-}
-
-void SuperColliderClearDrawingButton::SetAnimatedOut() {
-    PlaceAt(containerTransform, containerOriginPosition + Vector2{0, -ButtonAway});
-    if (containerTransform)
-        MotionsOf(*this)->Remove(MotionTarget(containerTransform));
-}
-
-void SuperColliderClearDrawingButton::AnimateIn(float startDelay) {
-    RunSlide(*this, containerTransform, containerOriginPosition,
-             {0.4f, Quadratic::easeOut, startDelay});
-}
-
-void SuperColliderClearDrawingButton::AnimateOut(float startDelay) {
-    RunSlide(*this, containerTransform, containerOriginPosition + Vector2{0, -ButtonAway},
-             {0.4f, Back::easeOut, startDelay});
-}
-
-void SuperColliderClearDrawingButton::Pause() {
-    MotionsOf(*this)->Pause();
-}
-
-void SuperColliderClearDrawingButton::Resume() {
-    MotionsOf(*this)->Resume();
 }
 
 void SuperColliderClearDrawingButton::OnPointerClick(const PointerEvent&) {
@@ -516,27 +457,14 @@ void SuperColliderClearDrawingButton::OnPointerClick(const PointerEvent&) {
 
 // The clay ring.
 
-void SuperColliderClayUsedAmountBar::OnCreate() {
-    containerOriginPosition = OriginOf(containerTransform);
-}
+SuperColliderClayUsedAmountBar::SuperColliderClayUsedAmountBar() : SlidingHudControl(RingSlide) {}
 
 void SuperColliderClayUsedAmountBar::ResetToStart() {
     currentValue = 1;
     targetValue = 1;
-    PlaceAt(containerTransform, containerOriginPosition);
-    MotionsOf(*this)->Clear();
+    ReturnToPlace();
     SetVisible(true);
     Redraw();
-}
-
-void SuperColliderClayUsedAmountBar::SetVisible(bool value) {
-    GetObject()->SetActive(value);
-}
-
-void SuperColliderClayUsedAmountBar::SetAnimatedOut() {
-    PlaceAt(containerTransform, containerOriginPosition + Vector2{0, ButtonAway});
-    if (containerTransform)
-        MotionsOf(*this)->Remove(MotionTarget(containerTransform));
 }
 
 void SuperColliderClayUsedAmountBar::SetAnimatedIn() {
@@ -545,24 +473,14 @@ void SuperColliderClayUsedAmountBar::SetAnimatedIn() {
         MotionsOf(*this)->Remove(MotionTarget(containerTransform));
 }
 
-void SuperColliderClayUsedAmountBar::AnimateIn(float startDelay) {
-    RunSlide(*this, containerTransform, containerOriginPosition,
-             {0.4f, Quadratic::easeOut, startDelay}, "whooshIn");
-}
-
-void SuperColliderClayUsedAmountBar::AnimateOut(float startDelay) {
-    RunSlide(*this, containerTransform, containerOriginPosition + Vector2{0, ButtonAway},
-             {0.4f, Back::easeOut, startDelay}, "whooshOut");
-}
-
 void SuperColliderClayUsedAmountBar::Pause() {
     SetEnabled(false);
-    MotionsOf(*this)->Pause();
+    SlidingHudControl::Pause();
 }
 
 void SuperColliderClayUsedAmountBar::Resume() {
     SetEnabled(true);
-    MotionsOf(*this)->Resume();
+    SlidingHudControl::Resume();
 }
 
 void SuperColliderClayUsedAmountBar::OnFrame() {

@@ -2,6 +2,7 @@
 
 #include "engine/ui/widgets/widget.h"
 #include "minigames/fennick/game_data.h"
+#include "minigames/framework/motion/ease.h"
 #include "minigames/framework/pauseable.h"
 
 namespace Engine {
@@ -31,52 +32,79 @@ class SuperColliderTitleScreen;
 
 enum class PlayOptionMode { EDIT = 0, PLAYING = 1 };
 
-/// Starts a run.
-class SuperColliderPlayButton : public Widget, public ClickHandler, public Dudu::IPauseable {
+/// How one of the HUD's controls leaves the screen and comes back: the way from its place to out
+/// of view, the timing of each way (their delays are given by each call), and whether it whooshes.
+struct HudSlide {
+    Vector2 away;
+    Dudu::MotionTiming in;
+    Dudu::MotionTiming out;
+    bool whooshes = false;
+};
+
+/// A control of the HUD that slides out of view and back to where the scene placed it, and whose
+/// motions pause with the game.
+template <class Base>
+class SlidingHudControl : public Base, public Dudu::IPauseable {
 public:
-    Event<> onPressed;
+    /// What slides; its place in the scene is where it comes back to.
     Ref<RectTransform> containerTransform;
-    Ref<CanvasGroup> highlightCanvasGroup;
-    bool isInteractionEnabled = true;
     Vector2 containerOriginPosition;
 
+    void SetVisible(bool value);
+    /// Out of view at once.
+    void SetAnimatedOut();
+    void AnimateIn(float startDelay);
+    void AnimateOut(float startDelay);
+    void Pause() override;
+    void Resume() override;
+
+protected:
+    explicit SlidingHudControl(const HudSlide& slide) : m_Slide(slide) {}
+    void OnCreate() override;
+    /// Back in its place at once, with every motion of the control stopped.
+    void ReturnToPlace();
+
+private:
+    HudSlide m_Slide;
+};
+
+extern template class SlidingHudControl<Widget>;
+extern template class SlidingHudControl<Behaviour>;
+
+/// Starts a run.
+class SuperColliderPlayButton : public SlidingHudControl<Widget>, public ClickHandler {
+public:
+    Event<> onPressed;
+    Ref<CanvasGroup> highlightCanvasGroup;
+    bool isInteractionEnabled = true;
+
+    SuperColliderPlayButton();
     void ResetToStart();
     /// The glow pulses `repeatTotal` times.
     void PlayHighlight(int repeatTotal);
     void PlayHighlightReset();
     void PlayBounce(int repeatTotal);
     void PlayBounceReset();
-    void AnimateIn(float startDelay);
-    void AnimateOut(float startDelay);
-    void Pause() override;
-    void Resume() override;
 
 protected:
-    void OnCreate() override;
     void OnPointerClick(const PointerEvent& pointer) override;
 
     LUM_TYPE(SuperColliderPlayButton)
 };
 
 /// Ends a run and sets the level up again.
-class SuperColliderStopButton : public Widget, public ClickHandler, public Dudu::IPauseable {
+class SuperColliderStopButton : public SlidingHudControl<Widget>, public ClickHandler {
 public:
     Event<> onPressed;
-    Ref<RectTransform> containerTransform;
     bool isInteractionEnabled = true;
-    Vector2 containerOriginPosition;
 
+    SuperColliderStopButton();
     void ResetToStart();
     /// Swells and shrinks until stopped.
     void PlayScalePulse();
     void StopScalePulse();
-    void AnimateIn(float startDelay);
-    void AnimateOut(float startDelay);
-    void Pause() override;
-    void Resume() override;
 
 protected:
-    void OnCreate() override;
     void OnPointerClick(const PointerEvent& pointer) override;
 
 private:
@@ -87,28 +115,22 @@ private:
 };
 
 /// Play while setting up, stop while the balls run.
-class SuperColliderPlayOptionMenu : public Behaviour, public Dudu::IPauseable {
+class SuperColliderPlayOptionMenu : public SlidingHudControl<Behaviour> {
 public:
     PlayOptionMode playMode = PlayOptionMode::EDIT;
     Ref<SuperColliderPlayButton> playButton;
     Ref<SuperColliderStopButton> stopButton;
-    Ref<RectTransform> containerTransform;
     Ref<SceneObject> hitAreaTransform;
     bool isAnimatedIn = true;
-    Vector2 containerOriginPosition;
 
+    SuperColliderPlayOptionMenu();
     void ResetToStart();
     void SetMode(PlayOptionMode value, bool isAnimated);
     void SetInteractionEnabled(bool value);
-    void SetVisible(bool value);
     void SetAnimatedOut();
+    /// Each way only once: a menu that is in stays in.
     void AnimateIn(float startDelay);
     void AnimateOut(float startDelay);
-    void Pause() override;
-    void Resume() override;
-
-protected:
-    void OnCreate() override;
 
     LUM_TYPE(SuperColliderPlayOptionMenu)
 };
@@ -128,73 +150,54 @@ public:
 };
 
 /// Switches between drawing and erasing clay.
-class SuperColliderDrawingModeMenu : public Widget, public ClickHandler, public Dudu::IPauseable {
+class SuperColliderDrawingModeMenu : public SlidingHudControl<Widget>, public ClickHandler {
 public:
     Event<> onChanged;
     Ref<RectTransform> drawOptionObject;
     Ref<RectTransform> eraseOptionObject;
     Ref<SuperColliderDrawingModeOptionItem> drawingItem;
     Ref<SuperColliderDrawingModeOptionItem> eraseItem;
-    Ref<RectTransform> containerTransform;
     Ref<SceneObject> hitAreaTransform;
     bool isInteractionEnabled = true;
     DrawPathMode drawMode = DrawPathMode::CREATE;
-    Vector2 containerOriginPosition;
 
+    SuperColliderDrawingModeMenu();
     void ResetToStart();
     /// Raises `onChanged` once the switch has moved.
     void SetMode(DrawPathMode value, bool isAnimated);
     void SetInteractionEnabled(bool value) { isInteractionEnabled = value; }
-    void SetVisible(bool value);
-    void SetAnimatedOut();
-    void AnimateIn(float startDelay);
-    void AnimateOut(float startDelay);
-    void Pause() override;
-    void Resume() override;
 
 protected:
-    void OnCreate() override;
     void OnPointerClick(const PointerEvent& pointer) override;
 
     LUM_TYPE(SuperColliderDrawingModeMenu)
 };
 
 /// Takes every clay path away.
-class SuperColliderClearDrawingButton : public Widget,
-                                        public ClickHandler,
-                                        public Dudu::IPauseable {
+class SuperColliderClearDrawingButton : public SlidingHudControl<Widget>, public ClickHandler {
 public:
     Event<> onPressed;
-    Ref<RectTransform> containerTransform;
     Ref<SceneObject> hitAreaTransform;
     Ref<Image> highlightImage;
     bool isInteractionEnabled = true;
-    Vector2 containerOriginPosition;
 
+    SuperColliderClearDrawingButton();
     void ResetToStart();
     void PlayHighlight();
     void PlayBounce();
     void SetInteractionEnabled(bool value) { isInteractionEnabled = value; }
-    void SetVisible(bool value);
-    void SetAnimatedOut();
-    void AnimateIn(float startDelay);
-    void AnimateOut(float startDelay);
-    void Pause() override;
-    void Resume() override;
 
 protected:
-    void OnCreate() override;
     void OnPointerClick(const PointerEvent& pointer) override;
 
     LUM_TYPE(SuperColliderClearDrawingButton)
 };
 
 /// The ring that shows the share of clay left.
-class SuperColliderClayUsedAmountBar : public Behaviour, public Dudu::IPauseable {
+class SuperColliderClayUsedAmountBar : public SlidingHudControl<Behaviour> {
 public:
     Ref<SplineShape> spriteShapeController;
     Ref<Text> valueTextField;
-    Ref<RectTransform> containerTransform;
     Ref<SceneObject> hitAreaTransform;
     float radius = 50;
     float tangentLength = 5;
@@ -202,21 +205,17 @@ public:
     float currentValue = 1;
     /// 0 to 1, written by its users.
     float targetValue = 1;
-    Vector2 containerOriginPosition;
 
+    SuperColliderClayUsedAmountBar();
     void ResetToStart();
-    void SetVisible(bool value);
-    void SetAnimatedOut();
     void SetAnimatedIn();
-    void AnimateIn(float startDelay);
-    void AnimateOut(float startDelay);
+    /// The ring stops following its value too.
     void Pause() override;
     void Resume() override;
     /// The ring and the percentage for `currentValue`.
     void Redraw();
 
 protected:
-    void OnCreate() override;
     void OnFrame() override;
 
     LUM_TYPE(SuperColliderClayUsedAmountBar)
