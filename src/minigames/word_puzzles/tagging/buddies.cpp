@@ -63,6 +63,13 @@ float DrawBetween(const float (&range)[2]) {
 
 }
 
+void ElementPool::OnCreate() {
+    MakeCurrent(this);
+    if (TargetLength() < FewestTargets || TargetLength() > MostTargets)
+        Log::Error("[ElementPool] The game needs {} to {} characters, not {}", FewestTargets,
+                   MostTargets, TargetLength());
+}
+
 void ElementPool::SelectTargetSprite() {
     GameMaster::Current()->targetID = Random::Range(0, TargetLength());
     UserSelectedTargetSprite();
@@ -276,6 +283,10 @@ void BuddieBase::Rotate(RotationDirection direction, float speed) {
 }
 
 void BuddieBase::Chaos(float speed) {
+    if (speed <= 0) {
+        Log::Error("[BuddieBase] A slot cannot pulse at a speed of {}", speed);
+        return;
+    }
     changeRadiusSpeed = speed;
     radius.Stop();
     radius = StartRoutine(NewRadius());

@@ -16,6 +16,10 @@ using namespace Lumtree;
 /// The characters of the game. Each game splits them into the target and the others.
 class ElementPool : public Behaviour, public Dudu::SceneCurrent<ElementPool> {
 public:
+    /// A target and someone else to pop up, and no more than the saved mask has bits for.
+    static constexpr int FewestTargets = 2;
+    static constexpr int MostTargets = 31;
+
     struct Target {
         /// What pops up, what shows after a right tap, and after a wrong one.
         Ref<Sprite> TargetSprite;
@@ -50,7 +54,7 @@ public:
     int TargetLength() const { return int(targets.size()); }
 
 private:
-    void OnCreate() override { MakeCurrent(this); }
+    void OnCreate() override;
 
     LUM_TYPE(ElementPool)
 };

@@ -14,6 +14,10 @@ LUM_DESCRIBE(WordPuzzles::Tagging::BoppinComboDisplayScript, Engine::Behaviour,
 namespace WordPuzzles::Tagging {
 
 void FrenzyMeter::OnStart() {
+    const int boundary = GameMaster::Current()->frenzyBoundary;
+    if (boundary < 1 || boundary > SpentAtEnd)
+        Log::Error("[FrenzyMeter] The frenzy boundary must lie between 1 and {}, not {}",
+                   SpentAtEnd, boundary);
     meterMax = GameMaster::Current()->frenzyMeterWidth;
     GUI::Current()->FrenzyGUI()->SetSize({0, StartHeight});
 }

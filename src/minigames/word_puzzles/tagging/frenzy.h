@@ -18,6 +18,8 @@ public:
     /// The bar's height while it is drawn, and before the first change.
     static constexpr float BarHeight = 40;
     static constexpr float StartHeight = 20;
+    /// What the end of a frenzy takes off, which empties the meter.
+    static constexpr int SpentAtEnd = 100;
 
     int frenzyValue = 0;
     float meterMax = 0;

@@ -40,8 +40,6 @@ namespace {
 /// Slots that the lists make room for.
 constexpr size_t RingCapacity = 8;
 constexpr size_t SpecialCapacity = 4;
-/// The meter's fall when a frenzy ends: more than any boundary.
-constexpr int FrenzySpent = 100;
 /// Below this the music pauses, and above the other it plays again.
 constexpr float MusicOffBelow = -39;
 constexpr float MusicOnAbove = -40;
@@ -311,7 +309,7 @@ void GameMaster::TriggerFrenzy() {
 Routine GameMaster::FrenzyRoutine() {
     co_await Seconds(frenzyTime);
     BuddieDo(&GameMaster::FrenzyOff);
-    FrenzyMeter::Current()->ChangeFrenzyValue(-FrenzySpent);
+    FrenzyMeter::Current()->ChangeFrenzyValue(-FrenzyMeter::SpentAtEnd);
     frenzyRunning = false;
     if (BackgroundAnimation)
         BackgroundAnimation->SetBool("Frenzy", false);
