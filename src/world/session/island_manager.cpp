@@ -155,7 +155,9 @@ void IslandManager::ActivateOfflineMode(bool a_IsOfflineMode, bool a_ShowPopup) 
 }
 
 void IslandManager::ShowOfflinePopup() const {
-    if (Minigames::MiniGameManager::Instance())
+    // The minigame host stays from shortly after start-up on, so only a game being played keeps
+    // the notice back; else a player who is left alone would never learn why.
+    if (Minigames::MiniGameManager::GetCurrentMinigame())
         return;
     if (const Ref<Popup_UI> popup = Popup_UI::Instance()) {
         popup->ShowOneButtonPopup(

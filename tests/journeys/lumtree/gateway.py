@@ -1,5 +1,6 @@
 """Stands between a game and its server, to watch the web requests and to make some of them fail."""
 
+import gzip
 import http.client
 import re
 import threading
@@ -15,6 +16,9 @@ class Gateway:
         self.requests = []
         # Requests whose path holds this pattern are answered 500.
         self.failing = None
+        # (pattern, function): the body of a reply to a request whose path holds the pattern
+        # passes through the function on its way to the game.
+        self.altering = None
         self._held = None
         self._released = threading.Event()
         gateway = self
@@ -71,8 +75,15 @@ class Gateway:
         try:
             connection.request(request.command, request.path, body, dict(request.headers))
             reply = connection.getresponse()
-            return reply.status, reply.getheaders(), reply.read()
+            status, headers, body = reply.status, reply.getheaders(), reply.read()
         except OSError:
             return 0, [], b""
         finally:
             connection.close()
+        if (altering := self.altering) and re.search(altering[0], request.path):
+            if dict(headers).get("Content-Encoding") == "gzip":
+                body = gzip.decompress(body)
+            body = altering[1](body)
+            headers = [(name, str(len(body)) if name.lower() == "content-length" else value)
+                       for name, value in headers if name.lower() != "content-encoding"]
+        return status, headers, body

@@ -98,8 +98,15 @@ def _is_in_room_or_alone(player):
     return bool(local) and bool(player.get("World.IslandPlayer", "m_OwnerID", of=local.split("/")[-1]))
 
 
+OFFLINE_NOTICE = "Oh no! Something's gone wrong!"
+
+
 def close_game_of_the_day(player):
-    """It greets the player on their first island of each day."""
+    """It greets the player on their first island of each day, behind the notice that tells a
+    member who gets no room that they play alone."""
+    if player.sees(OFFLINE_NOTICE):
+        player.tap("OK")
+        player.wait_for_no_text(OFFLINE_NOTICE)
     if player.sees("Game Resets in"):
         player.tap("Close", under="Game of the Day (OPEN)")
         player.wait_for_no_text("Game Resets in")
