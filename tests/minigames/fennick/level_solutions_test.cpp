@@ -8,6 +8,7 @@
 #include "minigames/fennick/clay.h"
 #include "minigames/fennick/game_manager.h"
 #include "minigames/fennick/game_states.h"
+#include "minigames/fennick/launcher_areas.h"
 #include "minigames/fennick/scene_environment.h"
 #include "minigames/fennick/setting_launchers.h"
 #include "minigames/framework/util/manual_simulation.h"
@@ -126,15 +127,20 @@ components:
             cannon->SetAngle(setting.value);
         else if (const Ref<ClawBallLauncher> claw = object->GetComponent<ClawBallLauncher>())
             claw->SetPosition(setting.value);
-        else if (const Ref<CarPlunger> car = object->GetComponent<CarPlunger>())
-            car->SetSpringPosition(setting.value);
-        else
+        else if (const Ref<CarLauncherInteractionArea> pull =
+                     object->GetComponentInChildren<CarLauncherInteractionArea>()) {
+            // As a drag of the handle that far along its way back.
+            pull->dragValue = pull->dragTargetValue =
+                Math::Lerp(pull->StartLimitX(), pull->EndLimitX(), setting.value);
+            pull->OnContentMoved(0);
+        } else
             ADD_FAILURE() << setting.launcher << " is no launcher that the player sets";
     }
 
     /// Seconds from play to the balls' meeting; none when they never meet: a ball left the view,
     /// everything came to rest, or time ran out.
-    std::optional<double> Play(const RecordedSolution& solution, bool withClay = true) {
+    std::optional<double> Play(const RecordedSolution& solution, bool withClay = true,
+                               bool withSettings = true) {
         const Ref<SceneEnvironment> environment = Load(solution.id);
         if (!environment)
             return std::nullopt;
@@ -146,8 +152,10 @@ components:
                 Draw(*drawer, stroke);
         }
         Destroy(drawer->GetObject());
-        for (const RecordedSetting& setting : solution.settings)
-            Set(*environment, setting);
+        for (const RecordedSetting& setting : solution.settings) {
+            if (withSettings)
+                Set(*environment, setting);
+        }
         RunFrames(2);
         bool met = false;
         for (const Ref<Character>& ball : environment->GetActive<Character>())
@@ -161,11 +169,6 @@ components:
                     return !ball || !ball->isWithinBounds;
                 }))
                 return true;
-            if (getenv("BALL_TRACE"))
-                for (const Ref<Character>& ball : balls)
-                    fmt::print("{:.2f} {} {:.2f} {:.2f}\n", Time::Now() - start,
-                               ball->GetObject()->GetName(), ball->Position().x,
-                               ball->Position().y);
             const bool moving = std::ranges::any_of(
                 balls, [](const Ref<Character>& ball) { return ball->Velocity() > RestingSpeed; });
             if (moving)
@@ -182,7 +185,8 @@ components:
 
 TEST_F(LevelSolutionsTest, EveryLevelIsWonWithThreeStarsByItsRecordedSolution) {
     const RecordedSolutions solutions = LoadSolutions();
-    ASSERT_FALSE(solutions.levels.empty());
+    ASSERT_EQ(solutions.levels.size(), m_Manager->gameData->GetEnabledLevels().size())
+        << "one solution for each level";
     bool noClayLevel = false;
     for (const RecordedSolution& solution : solutions.levels) {
         SCOPED_TRACE(fmt::format("level {}", solution.id));
@@ -200,10 +204,13 @@ TEST_F(LevelSolutionsTest, EveryLevelIsWonWithThreeStarsByItsRecordedSolution) {
             m_Manager->ClearEnvironment();
             RunFrames(2);
         }
+        if (!solution.settings.empty()) {
+            EXPECT_FALSE(Play(solution, true, false)) << "the launchers must be set";
+            m_Manager->ClearEnvironment();
+            RunFrames(2);
+        }
     }
     EXPECT_TRUE(noClayLevel) << "one level is won without any clay";
-    if (getenv("BALL_TRACE"))
-        ADD_FAILURE() << "traced";
 }
 
 }
