@@ -63,8 +63,12 @@ constexpr float WhooshVolume = 0.3f;
 constexpr float MaskDelay = 0.1f;
 constexpr float MaskSeconds = 0.5f;
 constexpr int ItemsPerPage = 10;
-/// How fast the clay ring follows its value, as a share of the gap each second.
-constexpr float RingFollowRate = 6;
+/// How fast the clay ring follows its value, as a share of the gap each second, and how near it
+/// snaps.
+constexpr float RingFollowRate = 30;
+constexpr float RingSnap = 0.01f;
+/// Degrees of a full ring: a hair short of a circle, so that its ends do not meet.
+constexpr float RingSweep = 359;
 
 Ref<MotionManager> MotionsOf(Component& component) {
     return component.GetObject()->GetOrAddComponent<MotionManager>();
@@ -484,36 +488,46 @@ void SuperColliderClayUsedAmountBar::Resume() {
 }
 
 void SuperColliderClayUsedAmountBar::OnFrame() {
-    if (std::abs(currentValue - targetValue) < 0.0005f)
+    if (currentValue == targetValue)
         return;
     currentValue = Math::Lerp(currentValue, targetValue,
-                              std::clamp(Time::UnscaledDelta() * RingFollowRate, 0.0f, 1.0f));
-    if (std::abs(currentValue - targetValue) < 0.0005f)
+                              std::clamp(Time::Delta() * RingFollowRate, 0.0f, 1.0f));
+    if (std::abs(currentValue - targetValue) < RingSnap)
         currentValue = targetValue;
     Redraw();
 }
 
+std::string SuperColliderClayUsedAmountBar::PercentText(float value) {
+    // Rounded up, so that a last crumb of clay still reads 1%; the allowance keeps float error
+    // from lifting a whole share.
+    return fmt::format("{}%", int(std::ceil(value * 100 - 1e-4f)));
+}
+
 void SuperColliderClayUsedAmountBar::Redraw() {
-    const float share = std::clamp(currentValue, 0.0f, 1.0f);
     if (valueTextField)
-        valueTextField->SetText(fmt::format("{}%", StringUtil::ToNumber(share * 100)));
+        valueTextField->SetText(PercentText(currentValue));
     if (!spriteShapeController)
         return;
-    // The ring runs clockwise from the top; what is left of the clay is drawn.
+    // The ring runs clockwise from the top to what is left of the clay, a point every
+    // 360 / pointCount degrees and the last exactly at the end.
     std::vector<SplinePoint>& points = spriteShapeController->EditSpline().points;
     points.clear();
-    const int count = std::max(pointCount, 2);
-    const float sweep = std::max(share, 0.001f) * Math::Pi * 2;
-    const float handle = std::min(tangentLength, radius * sweep / float(count - 1) / 3);
-    for (int i = 0; i < count; ++i) {
-        const float angle = Math::Pi * 0.5f - sweep * float(i) / float(count - 1);
-        const Vector3 at{std::cos(angle) * radius, std::sin(angle) * radius, 0};
+    const float end = 90 - RingSweep * currentValue;
+    if (end > 90)
+        return;
+    const float step = 360.0f / float(std::max(pointCount, 1));
+    const auto add = [&](float degrees) {
+        const float angle = degrees * Math::DegToRad;
         const Vector3 along{std::sin(angle), -std::cos(angle), 0};
-        points.push_back({.position = at,
-                          .leftTangent = along * -handle,
-                          .rightTangent = along * handle,
+        points.push_back({.position = {std::cos(angle) * radius, std::sin(angle) * radius, 0},
+                          .leftTangent = along * -tangentLength,
+                          .rightTangent = along * tangentLength,
                           .tangentMode = TangentMode::Continuous});
-    }
+    };
+    float degrees = 90;
+    for (; degrees > end; degrees -= step)
+        add(degrees);
+    add(end);
 }
 
 // The HUD.

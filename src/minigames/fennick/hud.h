@@ -214,6 +214,8 @@ public:
     void Resume() override;
     /// The ring and the percentage for `currentValue`.
     void Redraw();
+    /// "57%" for 0.565: the share of clay left, rounded up.
+    static std::string PercentText(float value);
 
 protected:
     void OnFrame() override;
