@@ -23,6 +23,16 @@ void ClipPlayer::PlayClip(Ref<AnimationClip> clip) {
     SetNormalizedTime(GetSpeed() < 0 ? 1 : 0);
 }
 
+bool ClipPlayer::IsPlaying(const std::string& name) const {
+    const Ref<AnimationClip> clip = FindClip(name);
+    return m_IsPlaying && clip && clip->GetData() == m_Current;
+}
+
+Ref<AnimationClip> ClipPlayer::FindClip(const std::string& name) const {
+    const auto found = m_Clips.find(name);
+    return found == m_Clips.end() ? nullptr : found->second;
+}
+
 void ClipPlayer::SetNormalizedTime(float normalizedTime) {
     m_Laps = std::isfinite(normalizedTime) ? normalizedTime : 0;
     m_HasMoved = false;

@@ -18,6 +18,10 @@ public:
     void PlayClip(Ref<AnimationClip> clip);
     void Stop() { m_IsPlaying = false; }
     bool IsPlaying() const { return m_IsPlaying; }
+    /// Whether the one of `clips` by that name is the one that plays.
+    bool IsPlaying(const std::string& name) const;
+    /// One of `clips`; none for an unknown name.
+    Ref<AnimationClip> FindClip(const std::string& name) const;
 
     /// 0 at the clip's beginning and 1 at its end. Set it after `Play`.
     float GetNormalizedTime() const { return float(m_Laps); }
