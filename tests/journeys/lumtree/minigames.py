@@ -15,7 +15,7 @@ def enter_portal(player, portal):
 def launch(player, game):
     """Starts the game of that name from the launcher of the island's HUD."""
     player.tap("Games")
-    player.wait_for_text(game, under="Game Launcher (OPEN)")
+    player.object(f"Game Launcher (OPEN)/{game}")
     doubled = player.objects(f"Game Launcher (OPEN)/{game}/Play Double")
     player.tap("Play x2" if doubled else "Play", under=game)
     wait_until_loaded(player)
