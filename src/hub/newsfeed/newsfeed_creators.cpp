@@ -22,7 +22,7 @@ LUM_DESCRIBE(Hub::Play_Newsfeed_CreateStatus, Engine::Behaviour,
 LUM_DESCRIBE(Hub::Play_Newsfeed_ComicManager, Engine::Behaviour, Fields(m_SubmittedPopup))
 LUM_DESCRIBE(Hub::Play_Newsfeed_CreatePoll, Engine::Behaviour,
              Fields(m_TitleInput, m_QuestionInput, m_OptionInputs, m_RemoveButtons, m_AddButton,
-                    m_BrandPicker, m_SubmittedPopup),
+                    m_BrandPicker, m_CircleSelector, m_SubmittedPopup),
              Methods(AddOption, RemoveOption, PublishPoll, Close))
 
 namespace Hub {
@@ -50,6 +50,21 @@ std::string HeaderOf(NewsfeedContentType type) {
 void SetShown(const Ref<SceneObject>& object, bool shown) {
     if (object)
         object->SetActive(shown);
+}
+
+/// The circle that a creator's selector shows for a post: the post's own, or none.
+void ShowCircleOf(const Ref<GroupSelectorButton>& selector,
+                  const NewsfeedPostModel::Pointer& post) {
+    if (!selector)
+        return;
+    std::optional<CircleModel> circle;
+    if (post && post->CircleID && !post->CircleName.empty())
+        circle = CircleModel{.circleId = post->CircleID, .circleName = post->CircleName};
+    selector->SetSelectedCircle(circle);
+}
+
+std::optional<CircleModel> SelectedCircle(const Ref<GroupSelectorButton>& selector) {
+    return selector ? selector->GetSelectedCircle() : std::nullopt;
 }
 
 }
@@ -103,12 +118,7 @@ void Play_Newsfeed_CreateStatus::ShowScreen(NewsfeedContentType type,
     m_Type = type;
     m_HeaderText->SetText(HeaderOf(type));
     m_BrandPicker->Select("");
-    if (m_CircleSelector) {
-        std::optional<CircleModel> circle;
-        if (post && post->CircleID)
-            circle = CircleModel{.circleId = post->CircleID, .circleName = post->CircleName};
-        m_CircleSelector->SetSelectedCircle(circle);
-    }
+    ShowCircleOf(m_CircleSelector, post);
     if (post) {
         m_TitleInput->SetText(post->Title);
         m_StatusInput->SetText(NewsfeedLinkUtility::ConvertForEditing(post->GetContent()));
@@ -149,18 +159,16 @@ void Play_Newsfeed_CreateStatus::PublishStatus() {
     const std::string title = TitleOf(*m_TitleInput);
     m_FinalText = HelperFunctions::RemoveInvalidPunctuation(m_FinalText);
     const std::string brand = m_BrandPicker->SelectedBrand();
+    const std::optional<CircleModel> circle = SelectedCircle(m_CircleSelector);
+    const std::optional<int64_t> circleId = circle ? circle->circleId : std::nullopt;
+    const std::string circleName = circle ? circle->circleName : "";
     if (m_ToEdit) {
-        m_Controller->UpdateStatus(title, m_FinalText, brand, m_ToEdit, m_ToEdit->CircleID,
-                                   m_ToEdit->CircleName);
+        m_Controller->UpdateStatus(title, m_FinalText, brand, m_ToEdit, circleId, circleName);
         m_ToEdit->Title = title;
         m_ToEdit->Content = NewsfeedTextContentModel::GetJsonFromTextContentModel({m_FinalText});
         m_ToEdit->Brand = brand;
     } else {
-        const std::optional<CircleModel> circle =
-            m_CircleSelector ? m_CircleSelector->GetSelectedCircle() : std::nullopt;
-        m_Controller->CreateStatus(title, m_FinalText, brand, m_Type,
-                                   circle ? circle->circleId : std::nullopt,
-                                   circle ? circle->circleName : "");
+        m_Controller->CreateStatus(title, m_FinalText, brand, m_Type, circleId, circleName);
     }
     Close();
     SetShown(m_SubmittedPopup, true);
@@ -191,6 +199,7 @@ void Play_Newsfeed_CreatePoll::ShowScreen(const NewsfeedPostModel::Pointer& post
     m_TitleInput->SetText(post ? post->Title : "");
     m_QuestionInput->SetText("");
     m_BrandPicker->Select(post ? post->Brand : "");
+    ShowCircleOf(m_CircleSelector, post);
     m_PollOptionCount = MinOptions;
     for (const Ref<InputField>& input : m_OptionInputs)
         input->SetText("");
@@ -235,11 +244,13 @@ void Play_Newsfeed_CreatePoll::PublishPoll() {
     }
     const std::string title = TitleOf(*m_TitleInput);
     const std::string brand = m_BrandPicker->SelectedBrand();
+    const std::optional<CircleModel> circle = SelectedCircle(m_CircleSelector);
+    const std::optional<int64_t> circleId = circle ? circle->circleId : std::nullopt;
+    const std::string circleName = circle ? circle->circleName : "";
     if (m_ToEdit)
-        m_Controller->UpdatePoll(title, poll, brand, m_ToEdit, m_ToEdit->CircleID,
-                                 m_ToEdit->CircleName);
+        m_Controller->UpdatePoll(title, poll, brand, m_ToEdit, circleId, circleName);
     else
-        m_Controller->CreatePoll(title, poll, brand, std::nullopt, "");
+        m_Controller->CreatePoll(title, poll, brand, circleId, circleName);
     Close();
     SetShown(m_SubmittedPopup, true);
 }

@@ -99,6 +99,7 @@ private:
     std::vector<Ref<SceneObject>> m_RemoveButtons;
     Ref<SceneObject> m_AddButton;
     Ref<Play_Newsfeed_BrandPicker> m_BrandPicker;
+    Ref<GroupSelectorButton> m_CircleSelector;
     Ref<SceneObject> m_SubmittedPopup;
 
     Ref<Play_Newsfeed_UIScreen> m_Screen;

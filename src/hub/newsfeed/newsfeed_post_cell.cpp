@@ -30,12 +30,13 @@ LUM_DESCRIBE(Hub::Play_Newsfeed_PostContent, Engine::Behaviour,
              Fields(m_StatusView, m_StatusText, m_TextForOtherTypes, m_ImageView, m_Image,
                     m_PollView, m_Poll, m_VideoView, m_VideoTitle, m_VideoPlayer, m_ComicView,
                     m_Comic, m_ComicPager, m_DetailPoll))
+LUM_DESCRIBE_RECORD(Hub::Play_Newsfeed_Post::AvatarOverride, Fields(UserName, Avatar))
 LUM_DESCRIBE(Hub::Play_Newsfeed_Post, Engine::Behaviour,
              Fields(m_TitleText, m_UserNameText, m_SignatureText, m_Avatar, m_DefaultAvatar,
-                    m_LikesText, m_BrandText, m_AgeText, m_CommentsText, m_BrandIcon, m_LikeImage,
-                    m_BookmarkImage, m_LikeOn, m_LikeOff, m_BookmarkOn, m_BookmarkOff,
-                    m_ReportButton, m_EditButton, m_PinMark, m_Background, m_PinBackgroundColour,
-                    m_CircleButton, m_CircleText, m_Content),
+                    m_AvatarOverrides, m_LikesText, m_BrandText, m_AgeText, m_CommentsText,
+                    m_BrandIcon, m_LikeImage, m_BookmarkImage, m_LikeOn, m_LikeOff, m_BookmarkOn,
+                    m_BookmarkOff, m_ReportButton, m_EditButton, m_PinMark, m_Background,
+                    m_PinBackgroundColour, m_CircleButton, m_CircleText, m_Content),
              Methods(LikePost, ToggleBookmarkPost, OpenDetailView, BeginReport, OpenEditDropdown,
                      ViewCircle, OnUserProfileButton_Clicked))
 LUM_DESCRIBE(Hub::Play_Newsfeed_InfiniteScrollContent, Ui::InfiniteScrollBase)
@@ -196,8 +197,16 @@ void Play_Newsfeed_PostContent::OnVideoStart() {
 }
 
 void Play_Newsfeed_PostContent::OnVideoComplete() {
-    if (m_Post && NewsfeedFlags::OpenedFrom == NewsfeedFlags::OpenedSource::None)
+    if (!m_Post)
+        return;
+    using Source = NewsfeedFlags::OpenedSource;
+    if (NewsfeedFlags::OpenedFrom == Source::None)
         DailyGoalsManager::AddUnique("NEWSFEED_VIDEO_4", m_Post->PostId);
+    else if (NewsfeedFlags::OpenedFrom == Source::ReadALoud)
+        DailyGoalsManager::Add("SR_WATCH_1");
+    else if (NewsfeedFlags::OpenedFrom == Source::BookPodium)
+        AdobeAnalyticsActions::OnBookPodiumVideoComplete(
+            Scenes::GetActive()->GetName(), m_Post->Title, Play_BookPodium_UIScreen::ZoneEVar);
 }
 
 void Play_Newsfeed_PostContent::CleanUp() {
@@ -256,10 +265,12 @@ void Play_Newsfeed_Post::Initialize(Ref<Play_Newsfeed_UIScreen> screen,
     ShowLike();
     ShowBookmark();
     const std::string author = post->UserName;
+    const auto fixedFace = std::ranges::find(m_AvatarOverrides, author, &AvatarOverride::UserName);
     if (m_Avatar) {
-        m_Avatar->SetSprite(m_DefaultAvatar);
+        m_Avatar->SetSprite(fixedFace != m_AvatarOverrides.end() ? fixedFace->Avatar
+                                                                 : m_DefaultAvatar);
         // Only an account may ask for others' looks.
-        if (LoginManager::IsOnline()) {
+        if (fixedFace == m_AvatarOverrides.end() && LoginManager::IsOnline()) {
             AvatarPortraitCreator::GetPlayerAvatarPortrait(
                 author, {this, [this, author](Ref<Sprite> portrait) {
                              OnPortraitArrived(author, portrait);

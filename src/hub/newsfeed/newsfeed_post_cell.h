@@ -86,6 +86,14 @@ private:
 /// One post in the feed.
 class Play_Newsfeed_Post : public Ui::InfiniteScrollElement<NewsfeedPostModel> {
 public:
+    /// A fixed face for an author, such as the game's own accounts.
+    struct AvatarOverride {
+        std::string UserName;
+        Ref<Sprite> Avatar;
+
+        LUM_RECORD(AvatarOverride)
+    };
+
     void Initialize(Ref<Play_Newsfeed_UIScreen> screen, const NewsfeedPostModel::Pointer& post);
     /// Sends the guest or signed-out player to sign in; true when it did.
     bool CheckLoginStatus();
@@ -111,6 +119,7 @@ private:
     Ref<Text> m_SignatureText;
     Ref<Image> m_Avatar;
     Ref<Sprite> m_DefaultAvatar;
+    std::vector<AvatarOverride> m_AvatarOverrides;
     Ref<Text> m_LikesText;
     Ref<Text> m_BrandText;
     Ref<Text> m_AgeText;

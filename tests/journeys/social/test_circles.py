@@ -4,6 +4,7 @@ import json
 import re
 
 from lumtree import island
+from lumtree.newsfeed import open_filters
 
 
 def open_circles(player):
@@ -188,6 +189,25 @@ def test_a_circle_of_five_visits_its_own_island_and_talks_in_its_room(stage):
     pip.tap("Publish")
     pip.wait_for_text("Circle News")
     pip.tap("OK")
+    # A poll goes to the circle too, and shows in its posts.
+    pip.tap("Create")
+    pip.tap("Poll", under="Create Menu")
+    pip.fill("Poll Title", "Owl quiz")
+    pip.fill("Your question", "Which owl hoots loudest?")
+    pip.fill("Option 1", "Barn owl")
+    pip.fill("Option 2", "Snowy owl")
+    pip.tap("No circle", under="Ask")
+    pip.wait_for_text("Pick one of your circles")
+    pip.tap("Select", index=0)
+    pip.wait_until(lambda: pip.text_of("Poll Circle/Label") == "Night Owls", "the poll's circle")
+    pip.tap("Publish", under="Ask")
+    pip.wait_for_text("Circle News")
+    pip.tap("OK")
+    # Back with the filters out puts them away and fetches the feed again.
+    open_filters(pip)
+    pip.tap("Safe Area/Back")
+    pip.wait_for_text("Owl quiz")
+    assert pip.sees("Owl spotting")
     pip.tap("Safe Area/Back")
     pip.wait_for_text("Circle code:")
 
