@@ -1,5 +1,7 @@
 """Two registered players talk on an island and across the game."""
 
+import math
+
 from lumtree import island, shopping
 from lumtree.shopping import HOME
 
@@ -23,13 +25,27 @@ def overlap(a, b):
     return ((left + right) / 2, (bottom + top) / 2) if left < right and bottom < top else None
 
 
+# Where the player menu's Wave lies from the point tapped on a player's head, in pixels.
+WAVE_FROM_HEAD = (-159, -17)
+HEAD = 0.8
+
+
+def spot_under_the_scope_button(pip, kit):
+    """A place near Kit from which Pip's menu around her puts Wave on the chat's scope button."""
+    x, y, z = island.position(kit)
+    left, bottom, width, height = pip.control("Closed/Scope").rect
+    head = (left + width / 2 - WAVE_FROM_HEAD[0], bottom + height / 2 - WAVE_FROM_HEAD[1])
+    spots = [(x + dx / 4, y, z + dz / 4) for dx in range(-8, 9) for dz in range(-8, 9)]
+    return min(spots, key=lambda spot: math.dist(
+        pip.project((spot[0], spot[1] + HEAD, spot[2])).point, head))
+
+
 def wave_over_the_chat_buttons(pip, kit):
     """Kit steps aside so that Pip's menu around her puts Wave on the chat's scope button."""
-    x, y, z = island.position(kit)
-    island.walk_to(kit, (x - 1.0, y, z), near=0.3)
+    island.walk_to(kit, spot_under_the_scope_button(pip, kit), near=0.3)
     pip.wait(2)
     x, y, z = island.position(pip, "bluefox2")
-    pip.tap_world((x, y + 0.8, z))
+    pip.tap_world((x, y + HEAD, z))
     wave = pip.wait_for("Wave")
     point = overlap(wave.rect, pip.control("Closed/Scope").rect)
     assert point, "the menu's Wave lies on the chat's scope button"
