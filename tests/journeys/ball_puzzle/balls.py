@@ -119,7 +119,7 @@ def finish_tutorial(player):
     minigames.read_story(player)
     pull_car(player)
     read_on(player)
-    draw(player, (-1.8, -1.6), (0.6, -1.6), (3.0, -1.6))
+    draw(player, (-1.8, -0.6), (0.6, -0.6), (3.0, -0.6))
     read_on(player)
     player.tap(PLAY)
     player.wait_until(lambda: not session(player)["isTutorial"] and session(player)["isStarted"],

@@ -31,7 +31,7 @@ def test_the_tutorial_teaches_the_car_and_the_clay_and_opens_the_first_level(sta
     balls.pull_car(player)
     balls.read_on(player)
     player.wait_for_text("Draw clay here!")
-    balls.draw(player, (-1.8, -1.6), (0.6, -1.6), (3.0, -1.6))
+    balls.draw(player, (-1.8, -0.6), (0.6, -0.6), (3.0, -0.6))
     assert balls.session(player)["clayUsed"] >= 4.5
     balls.read_on(player)
     player.tap(balls.PLAY)
