@@ -41,6 +41,17 @@ void HomeIslandManager::OnCreate() {
         ride->OnTransitionFinished.Add(this, &HomeIslandManager::InitialiseUI);
 }
 
+/// The player outlives the home island: one who leaves it in edit mode is given back, seen and
+/// free to walk, to wherever they go next.
+void HomeIslandManager::OnDestroy() {
+    if (m_IsInFurnishingMode) {
+        if (const Ref<World::IslandPlayer> player = World::IslandManager::LocalPlayer()) {
+            player->ShowPlayer(GetObject());
+            player->IsUncontrollable().Set(false, GetObject());
+        }
+    }
+}
+
 void HomeIslandManager::InitialiseManagers() {
     if (std::exchange(m_AreManagersInitialised, true))
         return;

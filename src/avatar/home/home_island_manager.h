@@ -45,6 +45,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDestroy() override;
     void InitialiseManagers();
     void InitialiseUI();
     void LoadLayout(const HomeIslandSaveData& layout);
