@@ -414,8 +414,11 @@ void SuperColliderBallCustomisationMenu::RefreshCustomisationOptions() {
     if (gridLayoutGroup)
         gridLayoutGroup->SetEnabled(true);
     if (optionContentsTransform) {
-        for (const Ref<SceneObject>& child : optionContentsTransform->GetObject()->GetChildren())
+        // Hidden at once, so that the grid lays out only the new buttons in this frame.
+        for (const Ref<SceneObject>& child : optionContentsTransform->GetObject()->GetChildren()) {
+            child->SetActive(false);
             Destroy(child);
+        }
     }
     optionItems.clear();
     const SuperColliderPlayerData player = SuperColliderUtils::GetPlayer();
