@@ -16,6 +16,7 @@
 #include "minigames/framework/messages/objectives_messages.h"
 #include "minigames/framework/motion/motion_util.h"
 #include "minigames/framework/motion/motions.h"
+#include "minigames/framework/shapes/ui_shapes.h"
 #include "minigames/framework/util/component_extensions.h"
 #include "minigames/framework/util/game_util.h"
 
@@ -39,6 +40,11 @@ LUM_DESCRIBE(Fennick::SuperColliderClearDrawingButton, Engine::Widget,
 LUM_DESCRIBE(Fennick::SuperColliderClayUsedAmountBar, Engine::Behaviour,
              Fields(spriteShapeController, valueTextField, containerTransform, hitAreaTransform,
                     radius, tangentLength, pointCount),
+             Watched(currentValue, targetValue))
+LUM_DESCRIBE(Fennick::SuperColliderDefaultButton, Engine::Behaviour,
+             Fields(onPressed, scalePositions, scaleSpeeds, scaleXMin, scaleXMax, scaleYMin,
+                    scaleYMax, scaleFactor, contentTransform, isInteractionEnabled))
+LUM_DESCRIBE(Fennick::SuperColliderWaitTimeBar, Engine::Behaviour, Fields(barShape),
              Watched(currentValue, targetValue))
 LUM_DESCRIBE(Fennick::SuperColliderHud, Engine::Behaviour,
              Fields(TitleScreenTemplate, ObjectivesInfoMessageTemplate, LevelSelectMenuTemplate,
@@ -69,6 +75,16 @@ constexpr float RingFollowRate = 30;
 constexpr float RingSnap = 0.01f;
 /// Degrees of a full ring: a hair short of a circle, so that its ends do not meet.
 constexpr float RingSweep = 359;
+
+/// Moves a bar's value a step toward its target; whether it moved.
+bool FollowValue(float& current, float target) {
+    if (current == target)
+        return false;
+    current = Math::Lerp(current, target, std::clamp(Time::Delta() * RingFollowRate, 0.0f, 1.0f));
+    if (std::abs(current - target) < RingSnap)
+        current = target;
+    return true;
+}
 
 Ref<MotionManager> MotionsOf(Component& component) {
     return component.GetObject()->GetOrAddComponent<MotionManager>();
@@ -488,13 +504,8 @@ void SuperColliderClayUsedAmountBar::Resume() {
 }
 
 void SuperColliderClayUsedAmountBar::OnFrame() {
-    if (currentValue == targetValue)
-        return;
-    currentValue = Math::Lerp(currentValue, targetValue,
-                              std::clamp(Time::Delta() * RingFollowRate, 0.0f, 1.0f));
-    if (std::abs(currentValue - targetValue) < RingSnap)
-        currentValue = targetValue;
-    Redraw();
+    if (FollowValue(currentValue, targetValue))
+        Redraw();
 }
 
 std::string SuperColliderClayUsedAmountBar::PercentText(float value) {
@@ -528,6 +539,54 @@ void SuperColliderClayUsedAmountBar::Redraw() {
     for (; degrees > end; degrees -= step)
         add(degrees);
     add(end);
+}
+
+// The wobbling button.
+
+void SuperColliderDefaultButton::ResetToStart() {
+    isInteractionEnabled = false;
+    if (contentTransform)
+        contentTransform->SetLocalScale(Vector3::One);
+    scaleFactor = 0;
+    scalePositions = {};
+}
+
+void SuperColliderDefaultButton::OnFrame() {
+    for (size_t i = 0; i < scalePositions.size(); ++i)
+        scalePositions[i] += scaleSpeeds[i] * Time::Delta();
+    if (!contentTransform)
+        return;
+    const float width = Math::Lerp(scaleXMin, scaleXMax, std::abs(std::cos(scalePositions[0])));
+    const float height = Math::Lerp(scaleYMin, scaleYMax, std::abs(std::sin(scalePositions[1])));
+    const Vector3 scale = contentTransform->GetLocalScale();
+    contentTransform->SetLocalScale(
+        {Math::Lerp(1, width, scaleFactor), Math::Lerp(1, height, scaleFactor), scale.z});
+}
+
+void SuperColliderDefaultButton::OnPointerClick(const PointerEvent&) {
+    if (isInteractionEnabled)
+        onPressed();
+}
+
+// The time bar.
+
+void SuperColliderWaitTimeBar::ResetToStart() {
+    currentValue = 1;
+    targetValue = 1;
+    if (barShape) {
+        barShape->startAngle = 360;
+        barShape->endAngle = 0;
+        barShape->MarkMeshDirty();
+    }
+}
+
+void SuperColliderWaitTimeBar::OnFrame() {
+    if (!FollowValue(currentValue, targetValue))
+        return;
+    if (barShape) {
+        barShape->startAngle = currentValue * 360;
+        barShape->MarkMeshDirty();
+    }
 }
 
 // The HUD.

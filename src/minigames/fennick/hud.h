@@ -223,6 +223,49 @@ protected:
     LUM_TYPE(SuperColliderClayUsedAmountBar)
 };
 
+/// A button whose content wobbles by two phases, one for its width and one for its height.
+class SuperColliderDefaultButton : public Behaviour, public ClickHandler {
+public:
+    Event<> onPressed;
+    /// The phases of the wobble, in radians: width, then height.
+    std::array<float, 2> scalePositions{};
+    /// Radians a second.
+    std::array<float, 2> scaleSpeeds{5, 8};
+    float scaleXMin = 0.9f;
+    float scaleXMax = 1.1f;
+    float scaleYMin = 0.9f;
+    float scaleYMax = 1.1f;
+    /// 0 keeps the content still, 1 wobbles it fully.
+    float scaleFactor = 1;
+    Ref<SceneObject> contentTransform;
+    bool isInteractionEnabled = true;
+
+    /// Still and not taking presses.
+    virtual void ResetToStart();
+
+protected:
+    void OnFrame() override;
+    void OnPointerClick(const PointerEvent& pointer) override;
+
+    LUM_TYPE(SuperColliderDefaultButton)
+};
+
+/// A round bar of time left that follows its value.
+class SuperColliderWaitTimeBar : public Behaviour {
+public:
+    float currentValue = 1;
+    /// 0 to 1, written by its users.
+    float targetValue = 1;
+    Ref<Dudu::UICircleShape> barShape;
+
+    void ResetToStart();
+
+protected:
+    void OnFrame() override;
+
+    LUM_TYPE(SuperColliderWaitTimeBar)
+};
+
 /// The game's screen furniture: the tool panels, the clay ring, the options button, and the
 /// screens and messages that come and go over play.
 class SuperColliderHud : public Behaviour, public Dudu::IPauseable {

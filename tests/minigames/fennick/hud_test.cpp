@@ -1,12 +1,13 @@
 #include "engine/render/spline_shape.h"
 #include "engine/ui/text/text.h"
 #include "minigames/fennick/hud.h"
-#include "support/engine_test.h"
+#include "minigames/framework/shapes/ui_shapes.h"
+#include "support/pointer_test.h"
 
 namespace Fennick {
 namespace {
 
-class HudTest : public EngineTest {};
+class HudTest : public PointerTest {};
 
 TEST_F(HudTest, TheClayRingReadsTheShareLeftRoundedUpAndEndsWhereTheClayDoes) {
     struct Case {
@@ -51,6 +52,61 @@ TEST_F(HudTest, TheClayRingCatchesUpWithItsValueAndSnapsOnceNear) {
     EXPECT_GT(ring->currentValue, 0.25f);
     RunFor(0.3);
     EXPECT_EQ(ring->currentValue, 0.25f);
+}
+
+}
+}
+
+namespace Fennick {
+namespace {
+
+TEST_F(HudTest, AWobblingButtonSwaysItsContentUntilItIsResetAndThenIgnoresPresses) {
+    const Ref<SuperColliderDefaultButton> button = SpawnScreen(R"(
+  - name: Wobble
+    rect: {size: [200, 200]}
+    components:
+      Image: {}
+      Fennick.SuperColliderDefaultButton: {contentTransform: ./Content, scaleSpeeds: [5, 8]}
+    children:
+      - {name: Content, scale: [1, 1, 0.5], components: {RectTransform: {}}}
+)")
+                                                       ->FindChild("Wobble")
+                                                       ->GetComponent<SuperColliderDefaultButton>();
+    int presses = 0;
+    button->onPressed.Add(button, [&presses] { ++presses; });
+    RunFor(0.2);
+    const Vector3 scale = button->contentTransform->GetLocalScale();
+    EXPECT_NEAR(scale.x, Math::Lerp(0.9f, 1.1f, std::abs(std::cos(button->scalePositions[0]))),
+                1e-3);
+    EXPECT_NEAR(scale.y, Math::Lerp(0.9f, 1.1f, std::abs(std::sin(button->scalePositions[1]))),
+                1e-3);
+    EXPECT_EQ(scale.z, 0.5f) << "depth is left alone";
+    Tap("Wobble");
+    EXPECT_EQ(presses, 1);
+
+    button->ResetToStart();
+    RunFor(0.2);
+    EXPECT_EQ(button->contentTransform->GetLocalScale().x, 1) << "still";
+    Tap("Wobble");
+    EXPECT_EQ(presses, 1);
+}
+
+TEST_F(HudTest, TheTimeBarEmptiesItsCircleAsItsValueFalls) {
+    const Ref<SuperColliderWaitTimeBar> bar = Spawn(R"(
+name: Time
+components:
+  RectTransform: {}
+  Dudu.UICircleShape: {}
+  Fennick.SuperColliderWaitTimeBar: {barShape: .}
+)")
+                                                  ->GetComponent<SuperColliderWaitTimeBar>();
+    bar->ResetToStart();
+    EXPECT_EQ(bar->barShape->startAngle, 360);
+    EXPECT_EQ(bar->barShape->endAngle, 0);
+    bar->targetValue = 0.5f;
+    RunFor(0.5);
+    EXPECT_EQ(bar->currentValue, 0.5f);
+    EXPECT_NEAR(bar->barShape->startAngle, 180, 1e-3);
 }
 
 }
