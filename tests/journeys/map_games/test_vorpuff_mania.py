@@ -98,6 +98,7 @@ def test_two_players_and_an_onlooker_agree_and_a_leaver_holds_nobody_up(stage):
                   "both players to see the same Vorpuffs", 10)
     assert not cy.objects(component=VORPUFF), "onlookers see none of the game"
     ada.shot("/tmp/vorpuff_playing.png")
+    ada.check_layout()
     assert throw_yarn(ada, PLAY_TIME) > 0
 
     ada_score, ada_lines = results(ada)

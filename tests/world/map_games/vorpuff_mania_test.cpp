@@ -93,9 +93,10 @@ TEST_F(VorpuffManiaTest, APlayerFreesAFriendWithYarnAndIsPaidByTheRoomsTierAndOw
     Start(server, true);
     const Ref<IslandPlayer> local = Local();
     EXPECT_EQ(local->GetNavAgent()->GetSpeed(), GameSpeed);
-    EXPECT_EQ(Shown("Vorpuff HUD/In Game/Playing/Soon"), "Great job!\nWave 1 starting soon...")
+    EXPECT_EQ(Shown("Vorpuff HUD/In Game/Playing/Soon/Label"),
+              "Great job!\nWave 1 starting soon...")
         << "no creature is loose before the first wave";
-    EXPECT_FALSE(IsShown("Vorpuff HUD/In Game/Playing/Clock/Timer")) << "during the cinematic";
+    EXPECT_FALSE(IsShown("Vorpuff HUD/In Game/Playing/Clock")) << "during the cinematic";
     RunFor(5.2);
     EXPECT_TRUE(IsShown("Vorpuff HUD/In Game/Playing/Clock/Timer"));
     EXPECT_LT(Vector3::Distance(local->GetPosition(), {-27, 0, -3}), 0.5f) << "at the first start";
@@ -168,7 +169,8 @@ TEST_F(VorpuffManiaTest, APlayerFreesAFriendWithYarnAndIsPaidByTheRoomsTierAndOw
     EXPECT_FALSE(Ball("y1")->GetObject()->IsActive());
     RunFrames(2);
     EXPECT_EQ(Shown("Vorpuff HUD/In Game/Playing/Saves/Count"), "2");
-    EXPECT_EQ(Shown("Vorpuff HUD/In Game/Playing/Soon"), "Great job!\nWave 2 starting soon...");
+    EXPECT_EQ(Shown("Vorpuff HUD/In Game/Playing/Soon/Label"),
+              "Great job!\nWave 2 starting soon...");
 
     // Bo frees the local player: no save of the local player's.
     Send(server,

@@ -27,7 +27,8 @@ LUM_DESCRIBE_RECORD(World::VorpuffWavesObject, Fields(m_Waves))
 LUM_DESCRIBE_RECORD(World::RewardData, Fields(PercentageRescuedThreshold, TokenReward, XPReward))
 LUM_DESCRIBE(World::UI_VorpuffMania, World::MapGame_UI_Base,
              Fields(m_VorpuffsRemainingDisplay, m_WaveDisplay, m_WaveNumberText,
-                    m_WaveStartingSoonText, m_PlayerSavesDisplay))
+                    m_WaveStartingSoonText, m_PlayerSavesDisplay, m_TimerBox,
+                    m_WaveStartingSoonBox))
 LUM_DESCRIBE(World::MapGame_ZQVU_VorpuffMania, World::MapGameBase,
              Fields(m_StartCinematicLarge, m_YarnManager, m_VorpuffManager, m_PlayerStartPositions,
                     m_OutOfBoundsVolume, m_UI, m_SpeechBubble, m_PlayerMoveSpeed, m_RewardDataList,
@@ -54,9 +55,11 @@ void SetShown(const Ref<SceneObject>& object, bool shown) {
         object->SetActive(shown);
 }
 
-void SetShown(const Ref<Text>& text, bool shown) {
+/// A text and the box behind it.
+void SetShown(const Ref<Text>& text, const Ref<SceneObject>& box, bool shown) {
     if (text)
         text->GetObject()->SetActive(shown);
+    SetShown(box, shown);
 }
 
 }
@@ -176,7 +179,7 @@ void UI_VorpuffMania::OnFrame() {
     MapGame_UI_Base::OnFrame();
     if (!m_isPlaying || !m_MapGame)
         return;
-    SetShown(m_TimerText, !m_MapGame->GetIsCinematicActive());
+    SetShown(m_TimerText, m_TimerBox, !m_MapGame->GetIsCinematicActive());
     const Ref<VorpuffManager> creatures = m_MapGame->GetVorpuffManager();
     const int remaining = creatures ? creatures->VorpuffsRemaining() : 0;
     if (m_VorpuffsRemainingDisplay)
@@ -185,7 +188,7 @@ void UI_VorpuffMania::OnFrame() {
         m_PlayerSavesDisplay->SetText(std::to_string(m_MapGame->PlayerSaves()));
     if (remaining < 1) {
         SetShown(m_WaveDisplay, false);
-        SetShown(m_WaveStartingSoonText, true);
+        SetShown(m_WaveStartingSoonText, m_WaveStartingSoonBox, true);
         if (m_WaveStartingSoonText)
             m_WaveStartingSoonText->SetText(
                 m_MapGame->IsLastWave() ? "Great job!\nFinal wave complete!"
@@ -195,7 +198,7 @@ void UI_VorpuffMania::OnFrame() {
         if (m_WaveNumberText)
             m_WaveNumberText->SetText(std::to_string(m_MapGame->CurrentWaveIndex()));
         SetShown(m_WaveDisplay, true);
-        SetShown(m_WaveStartingSoonText, false);
+        SetShown(m_WaveStartingSoonText, m_WaveStartingSoonBox, false);
     }
 }
 

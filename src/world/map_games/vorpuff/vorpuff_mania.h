@@ -97,6 +97,8 @@ private:
     Ref<Text> m_WaveNumberText;
     Ref<Text> m_WaveStartingSoonText;
     Ref<Text> m_PlayerSavesDisplay;
+    /// The boxes behind the countdown and the cheer, shown and hidden with them; may be none.
+    Ref<SceneObject> m_TimerBox, m_WaveStartingSoonBox;
     Ref<MapGame_ZQVU_VorpuffMania> m_MapGame;
 
     LUM_TYPE(UI_VorpuffMania)
