@@ -52,6 +52,8 @@ Routine LogBookItem::LayOut() {
     const float titleHeight =
         title->GetPreferredHeight() * titleRect->GetObject()->GetLocalScale().y;
     const float bodyHeight = body->GetPreferredHeight() * bodyRect->GetObject()->GetLocalScale().y;
+    titleRect->SetHeight(title->GetPreferredHeight());
+    bodyRect->SetHeight(body->GetPreferredHeight());
     bodyRect->SetAnchoredPosition({0, -BodyTop - titleHeight});
     rectTransform->SetSize({rectTransform->GetWidth(), titleHeight + bodyHeight + EntryPadding});
     if (const Ref<SceneObject> parent = rectTransform->GetObject()->GetParent())

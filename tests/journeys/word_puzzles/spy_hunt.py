@@ -1,0 +1,239 @@
+"""The moves of an agent in the Karvex Hunt: the hunt's screens and its three puzzles."""
+
+from lumtree import minigames
+
+HUNT = "KarvexHunt.GameManager"
+CHIP = "KarvexHunt.ChipScript"
+PIECE = "KarvexHunt.GridItem"
+SCANNER = "KarvexHunt.Scanner"
+SELECTOR = "KarvexHunt.Selector"
+WALL = "KarvexHunt.CrunchersGame"
+# The file wall's state while it is played.
+PLAYING = 1
+
+# Each suspect's gender and hair, in the order of the hunt's list.
+SUSPECTS = [("female", "red"), ("male", "black"), ("female", "purple"), ("male", "blond"),
+            ("female", "black"), ("male", "red")]
+
+# The cities by the hints that point to them, as an agent reads them on the globe.
+CITY_HINTS = {
+    "Marmalade Bay": ["giant Ferris wheel", "orange jam", "orange sails"],
+    "Puddingham": ["castle on a hill", "best custard", "cart races"],
+    "Cactus Flats": ["big hat", "cacti in little hats", "starry skies"],
+    "Frostwhisker": ["fluffiest mittens", "palace made of ice", "husky sledges"],
+    "Coralcove": ["snorkel and flippers", "shaped like a seashell", "houses on stilts"],
+}
+
+PUZZLE_SCENES = {
+    "QVRX_GAM_KXHT_NumberCrunchers": "crunchers",
+    "QVRX_GAM_KXHT_MemoryGame": "memory",
+    "QVRX_GAM_KXHT_LightBulbsGame": "light bulbs",
+}
+
+
+def start_hunt(player):
+    """From the title to the first city's zoom."""
+    player.tap("Start")
+    if player.sees("It's time you knew the truth") or player.wait_for_text("Ready", timeout=5):
+        player.tap("Ready")
+    player.wait_for_text("New Assignment")
+    player.wait_for_no_text("Catch the sneaky Karvex")
+    player.check_layout()
+    player.tap("Got it!")
+
+
+def wait_for_verdict(player):
+    """Waits out the zoom; gives the button of its dialog."""
+    player.wait_until(lambda: player.sees("Play") or player.sees("Finish") or player.sees("Continue"),
+                      "the city's verdict", 40)
+    return next(button for button in ("Play", "Finish", "Continue") if player.sees(button))
+
+
+def enter_puzzle(player):
+    player.tap("Play")
+    player.wait_until(lambda: player.scene in PUZZLE_SCENES and player.sees("Got it!"),
+                      "the puzzle's instructions", 60)
+    player.check_layout()
+    return PUZZLE_SCENES[player.scene]
+
+
+def win_puzzle(player, puzzle):
+    """Plays the puzzle to a win, retrying a lost attempt; ends at its score dialog."""
+    for _ in range(3):
+        player.tap("Got it!")
+        {"crunchers": save_target_files, "memory": match_chips, "light bulbs": light_bulbs}[puzzle](player)
+        player.wait_until(lambda: player.sees("Great Work") or player.sees("Score")
+                          or player.sees("Failure"), "the puzzle's end", 60)
+        if not player.sees("Failure"):
+            player.check_layout()
+            return
+        player.tap("Retry")
+        player.wait_for_text("Got it!", timeout=40)
+    player.fail("three attempts lost")
+
+
+def back_to_terminal(player):
+    """Continues from a puzzle's last dialog to the log book, and closes it."""
+    player.tap("Continue")
+    player.wait_until(lambda: player.scene == "QVRX_GAM_KXHT_MainMenu" and player.sees("Discovered in"),
+                      "the log book's new clue", 60)
+    player.wait(1.5)
+    player.tap("Got it!")
+    player.wait_for_text("To the globe", timeout=30)
+
+
+def fly_after_hint(player):
+    """Turns to the globe, reads the latest hint and flies to the city it names."""
+    player.tap("To the globe")
+    player.wait_for_text("Suspects", timeout=30)
+    ticker = " ".join(player.texts())
+    city = next(name for name, hints in CITY_HINTS.items() if any(hint in ticker for hint in hints))
+    player.tap(city, under="Destinations")
+    player.wait_for_text("Fly there!", timeout=30)
+    player.tap("Fly there!")
+    player.wait_until(lambda: player.scene == "QVRX_GAM_KXHT_CityZoom", "the city zoom", 60)
+    return city
+
+
+def tick_suspect(player):
+    """Ticks the target's gender and hair: one card stays."""
+    gender, hair = SUSPECTS[player.get(HUNT, "TargetKarvexIndex")]
+    player.tap(gender, under="Terminal")
+    player.tap(hair, under="Terminal")
+    assert player.get(HUNT, "m_FinalKarvexGuessed")
+
+
+def match_chips(player):
+    chips = player.objects(component=CHIP)
+    by_id = {}
+    for chip in chips:
+        by_id.setdefault(player.get(CHIP, "id", of=chip.path), []).append(chip)
+    for pair in by_id.values():
+        for chip in pair:
+            player.tap(chip.point)
+            player.wait(0.1)
+
+
+def light_bulbs(player):
+    pieces = {}
+    for item in player.objects(component=PIECE):
+        column, row = player.get(PIECE, "locationX", of=item.path), player.get(PIECE, "locationY", of=item.path)
+        sides = [player.get(PIECE, f"connects{side}", of=item.path) for side in ("Top", "Right", "Bottom", "Left")]
+        fixed = player.get(PIECE, "isStartSquare", of=item.path) or player.get(PIECE, "isEndSquare", of=item.path)
+        pieces[(column, row)] = (sides, fixed, item.path.rsplit("/", 1)[0])
+    for (column, row), turns in solve_wiring(pieces).items():
+        for _ in range(turns):
+            if player.sees("Great Work") or player.sees("Score"):
+                return
+            player.tap_world(pieces[(column, row)][2])
+
+
+def solve_wiring(pieces):
+    """The quarter turns for each piece that join every opening to its neighbour's."""
+    def turned(sides, turns):
+        return sides[-turns:] + sides[:-turns] if turns else sides
+
+    order = sorted(pieces, key=lambda cell: (cell[1], cell[0]))
+    chosen = {}
+
+    def fits(cell, sides):
+        column, row = cell
+        neighbours = [(column, row - 1, 2), (column + 1, row, 3), (column, row + 1, 0), (column - 1, row, 1)]
+        for side, (x, y, back) in enumerate(neighbours):
+            if not (0 <= x < 5 and 0 <= y < 5):
+                if sides[side]:
+                    return False
+            elif (x, y) in chosen and chosen[(x, y)][back] != sides[side]:
+                return False
+        return True
+
+    def search(index):
+        if index == len(order):
+            return connected()
+        cell = order[index]
+        sides, fixed, _ = pieces[cell]
+        for turns in ([0] if fixed else range(4)):
+            option = turned(sides, turns)
+            if fits(cell, option):
+                chosen[cell] = option
+                answer = search(index + 1)
+                if answer is not None:
+                    answer[cell] = turns
+                    return answer
+                del chosen[cell]
+        return None
+
+    def connected():
+        seen, todo = set(), [next(iter(chosen))]
+        while todo:
+            column, row = todo.pop()
+            if (column, row) in seen:
+                continue
+            seen.add((column, row))
+            for side, (x, y) in enumerate([(column, row - 1), (column + 1, row), (column, row + 1), (column - 1, row)]):
+                if chosen[(column, row)][side] and (x, y) in chosen:
+                    todo.append((x, y))
+        return {} if len(seen) == len(chosen) else None
+
+    answer = search(0)
+    assert answer is not None, "the wiring has no answer"
+    return answer
+
+
+def save_target_files(player):
+    for target in player.get(WALL, "m_TargetIndices"):
+        if not walk_to(player, target):
+            return
+        player.key("Space")
+        player.wait(0.3)
+
+
+def walk_to(player, cell):
+    """Steps the selector by the arrow keys, out of the way of any scanner that comes close;
+    false once the play has ended."""
+    steps = {"Right": 1, "Left": -1, "Down": 5, "Up": -5}
+    for _ in range(400):
+        if player.get(WALL, "gameState") != PLAYING:
+            return False
+        here = player.get(SELECTOR, "m_CurrentIndex")
+        if here == cell:
+            return True
+        scanners = scanner_columns(player)
+        if in_danger(scanners, here):
+            moves = [key for key in ("Up", "Down", "Left", "Right")
+                     if is_beside(here, here + steps[key]) and not in_danger(scanners, here + steps[key])]
+        else:
+            column, row = here % 5, here // 5
+            if column != cell % 5:
+                key = "Right" if cell % 5 > column else "Left"
+            else:
+                key = "Down" if cell // 5 > row else "Up"
+            moves = [key] if not in_danger(scanners, here + steps[key]) else []
+        if moves:
+            player.key(moves[0], hold=0.1)
+        player.wait(0.25)
+    player.fail("the selector did not reach its file")
+
+
+def is_beside(here, there):
+    return 0 <= there < 25 and (here // 5 == there // 5 or here % 5 == there % 5)
+
+
+def scanner_columns(player):
+    """Each row's scanner: its column and the way it moves."""
+    found = {}
+    for scanner in player.objects(component=SCANNER):
+        row = player.get(SCANNER, "m_RowNum", of=scanner.path)
+        found[row] = (player.get(SCANNER, "m_CurrentColumn", of=scanner.path),
+                      player.get(SCANNER, "m_Direction", of=scanner.path))
+    return found
+
+
+def in_danger(scanners, cell):
+    """A scanner that is next to the cell, or two away and coming, may reach it before we move."""
+    if cell // 5 not in scanners:
+        return False
+    column, direction = scanners[cell // 5]
+    apart = cell % 5 - column
+    coming = apart == 0 or (apart > 0) == (direction > 0)
+    return abs(apart) <= 1 or (abs(apart) <= 2 and coming)

@@ -1,0 +1,71 @@
+"""The Karvex Hunt, from its portal and its launcher card."""
+
+from lumtree import island, minigames
+
+from word_puzzles.spy_hunt import (HUNT, back_to_terminal, enter_puzzle, fly_after_hint, start_hunt,
+                      tick_suspect, wait_for_verdict, win_puzzle)
+
+
+def test_a_hunt_is_won_through_all_three_puzzles(stage):
+    player = island.guest(stage, seed=7)
+    minigames.enter_portal(player, "Karvex Hunt Portal")
+    player.check_layout()
+    start_hunt(player)
+    won = set()
+    for _ in range(12):
+        assert wait_for_verdict(player) == "Play"
+        puzzle = enter_puzzle(player)
+        win_puzzle(player, puzzle)
+        won.add(puzzle)
+        back_to_terminal(player)
+        if len(won) == 3:
+            break
+        fly_after_hint(player)
+    assert won == {"crunchers", "memory", "light bulbs"}
+    tick_suspect(player)
+    fly_after_hint(player)
+    assert wait_for_verdict(player) == "Finish"
+    assert player.sees("You identified")
+    player.tap("Finish")
+    player.wait_for_text("Good Job")
+    assert player.get(HUNT, "Mistakes") == 0
+    player.check_layout()
+    player.tap("Quit")
+    minigames.wait_until_back(player)
+
+CLOCKS = {"crunchers": "CrunchersTime", "memory": "MemoryTime", "light bulbs": "LightBulbsTime"}
+
+
+def test_a_lost_puzzle_is_retried_and_its_best_time_outlasts_a_restart(stage):
+    player = island.member(stage, seed=3)
+    minigames.launch(player, "Karvex Hunt")
+    start_hunt(player)
+    assert wait_for_verdict(player) == "Play"
+    puzzle = enter_puzzle(player)
+    player.tap("Got it!")
+    player.wait_for_text("Failure", timeout=120)
+    assert player.sees("You have 2 tries remaining.")
+    player.check_layout()
+    player.tap("Retry")
+    player.wait_for_text("Got it!", timeout=40)
+
+    player.tap("Pause")
+    clock = player.get(HUNT, CLOCKS[puzzle])
+    player.wait(3)
+    assert player.get(HUNT, CLOCKS[puzzle]) == clock
+    player.tap("Resume")
+    win_puzzle(player, puzzle)
+    assert player.sees("Congratulations!")
+    assert not player.sees("Your high score")
+    back_to_terminal(player)
+    minigames.quit_by_pause(player)
+
+    player.restart()
+    island.wait_until_free(player)
+    minigames.launch(player, "Karvex Hunt")
+    start_hunt(player)
+    assert wait_for_verdict(player) == "Play"
+    assert enter_puzzle(player) == puzzle
+    win_puzzle(player, puzzle)
+    assert player.sees("Your high score")
+    minigames.quit_by_pause(player)
