@@ -47,3 +47,13 @@ def test_the_tutorial_teaches_the_car_and_the_clay_and_opens_the_first_level(sta
     balls.pick_level(player, 1)
     player.wait_until(lambda: balls.session(player)["isStarted"], "the level", 40)
     assert not balls.session(player)["isTutorial"] and balls.level(player)["id"] == 0, "no tutorial again"
+
+    balls.wait_to_play(player)
+    player.tap("Hud/Top/Options")
+    player.tap("Quit", under="Screens")
+    player.wait_for_text("Are you sure you want to quit?")
+    player.tap("No", under="Screens")
+    player.wait_for_no_text("Are you sure you want to quit?")
+    player.tap("Quit", under="Screens")
+    player.tap("Yes", under="Screens")
+    minigames.wait_until_back(player)
