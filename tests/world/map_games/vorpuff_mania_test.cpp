@@ -296,6 +296,32 @@ TEST_F(VorpuffManiaTest, YarnFliesAtLeastASecondWithAnArcThatGrowsWithTheFlight)
     EXPECT_EQ(Ball("y2")->GetObject()->GetPosition(), Vector3(-34, 0, 20)) << "no range limit";
 }
 
+TEST_F(VorpuffManiaTest, YarnCaughtInItsFallIsHeldAtOnceAndAPlayerWithoutARowScoresNothing) {
+    Testing::WirePeer server = EnterRoom({Visitor(Bo, "redcat1")});
+    Start(server, true);
+    RunFor(5.2);
+    Send(server,
+         VORPUFFMANIA_SPAWN_NEXT_WAVE.ToClient({40, {{"v1", {-40, 4}}}, {{"y1", {-30, -5}}}}));
+    EXPECT_TRUE(Ball("y1")->IsThrown()) << "falling onto its spot";
+    Send(server, VORPUFFMANIA_PICKUP_YARN.ToClient({"y1", LocalId}));
+    EXPECT_FALSE(Ball("y1")->IsThrown());
+    RunFrames(2);
+    EXPECT_LT(Vector3::Distance(Ball("y1")->GetObject()->GetPosition(), Local()->GetPosition()),
+              1.5f)
+        << "in the player's hands";
+
+    const int noPounce = Hub::TrophyProgress::Current()->GetProgress("ZQVU_NO_POUNCE");
+    server.Send(MAPGAME_TIME_SYNC.ToClient(0));
+    Send(server, MAPGAME_END_GAME.ToClient({ToWire(VorpuffEndGameModel{{Bo}, {3}, {50}, {1}})}));
+    EXPECT_THAT(Play_MPG_Leaderboard_UIScreen::GetStats(),
+                ElementsAre("<b>Vorpuffs Saved:</b> 0", "<b>Yarn Throw Accuracy:</b> 0%",
+                            "<b>Times Pounced On:</b> 0"));
+    EXPECT_EQ(Hub::TrophyProgress::Current()->GetProgress("ZQVU_NO_POUNCE"), noPounce + 1);
+    RunFor(0.3);
+    EXPECT_FALSE(Local()->IsUncontrollable()) << "the yarn, gone, let go of the player";
+    TakeErrors();
+}
+
 TEST_F(VorpuffManiaTest, TenPlayersSeeTheLargeCinematic) {
     std::vector<NetworkObjectModel> visitors;
     std::vector<uint32_t> players{LocalId};

@@ -764,6 +764,8 @@ void Yarn::StartPickup(Ref<IslandPlayer> player) {
 void Yarn::CompletePickup(Ref<IslandPlayer> player) {
     if (!player)
         return;
+    // Caught while still falling onto its spot, it is in the player's hands at once.
+    m_isThrown = false;
     MapGame_PlayerCarryable::CompletePickup(player);
     player->MakePlayerUncontrollable(this);
     SetPlayerBool(player, "HoldYarn", true);
