@@ -30,6 +30,18 @@ def test_a_miss_resets_the_level_and_a_pass_is_kept_across_a_restart(stage):
     assert player.object(RED).position == start, "back where it started"
     assert balls.session(player)["clayUsed"] == used, "the clay stays"
 
+    player.tap("Draw Mode")
+    player.wait_until(lambda: player.objects(component="Fennick.ClayEraser"), "the eraser")
+    player.drag(balls.point(player, -3.5, -2.2), balls.point(player, -3.5, -3.1), seconds=0.5)
+    player.wait_until(lambda: balls.session(player)["clayUsed"] < 1e-3, "the clay to be rubbed out")
+    player.wait_until(lambda: player.text_of("Clay Left/Value") == "100%", "the ring to fill again")
+    player.tap("Draw Mode")
+    balls.draw(player, (-4, -2.5), (-3, -2.8))
+    assert balls.session(player)["clayUsed"] > 0
+    player.tap("Clear")
+    player.wait_until(lambda: balls.session(player)["clayUsed"] < 1e-3, "the clay to be cleared")
+    assert not player.objects(component="Fennick.ClayPath")
+
     player.tap("Hud/Top/Options")
     player.wait_for_text("Paused")
     player.wait(1)
