@@ -59,6 +59,7 @@ def test_a_lost_puzzle_is_retried_and_its_best_time_outlasts_a_restart(stage):
     assert not player.sees("Your high score")
     back_to_terminal(player)
     minigames.quit_by_pause(player)
+    assert not player.objects(component="KarvexHunt.scrAudioSequencer")
 
     player.restart()
     island.wait_until_free(player)
