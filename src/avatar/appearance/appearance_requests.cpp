@@ -59,6 +59,16 @@ public:
             slot = nullptr;
     }
 
+    /// A look is whole without it: it only remembers the hair under a hat that hides hair.
+    static void KeptHair(Ref<SkinnedMeshComponent>& slot, const Name& name) {
+        slot = nullptr;
+        if (name && !name->empty() && name != AvatarAppearanceSaveData::NotEquipped)
+            if (const auto hair =
+                    AvatarAssetsManager::GetAvatarComponent<SkinnedMeshComponent>(*name);
+                hair && hair->GetComponentType() == AVATARPIECE::HAIR)
+                slot = hair;
+    }
+
 private:
     void (*m_RequestGroup)(std::string_view);
     bool m_HasFoundAll = true;
@@ -88,6 +98,7 @@ AppearancePtr AvatarAssetsManager::GetAppearanceDataFromSaveData(const SaveData&
     resolve.Quietly(look->HairColor, saved->HairColor);
     resolve.Quietly(look->SkinColor, saved->SkinColor);
     resolve.Quietly(look->PupilColor, saved->PupilColor);
+    PartResolver::KeptHair(look->LastEquippedHair, saved->LastEquippedHair);
     return resolve.HasFoundAll() ? look : nullptr;
 }
 

@@ -60,7 +60,7 @@ m_TopTemplates: [{name: LATE_0001, m_componentType: TOP}])");
     std::vector<AppearancePtr> m_Looks;
 };
 
-TEST_F(AppearanceTest, TextKeepsAllButTheLastHair) {
+TEST_F(AppearanceTest, TextKeepsTheHairUnderAHood) {
     const AppearancePtr look = LookWearing("SKRL_0029");
     look->LastEquippedHair = std::exchange(look->SelectedHair, nullptr);
     look->SelectedAccessory2 = Manager::GetAvatarComponent<ClothingMeshComponent>("SKRL_0028");
@@ -70,9 +70,18 @@ TEST_F(AppearanceTest, TextKeepsAllButTheLastHair) {
     EXPECT_EQ(Json::Parse(text).AsMap().size(), 17u);
 
     Manager::GetAppearanceDataFromJSON(text, Keep());
-    EXPECT_FALSE(IsSameLook(m_Looks.at(0), look));
-    look->LastEquippedHair = nullptr;
+    ASSERT_THAT(look->LastEquippedHair, NotNull());
     EXPECT_TRUE(IsSameLook(m_Looks.at(0), look));
+
+    // Only a hair is kept, and a look without a known one is still whole.
+    look->LastEquippedHair = nullptr;
+    const std::string nose = look->SelectedNose->GetName();
+    for (const Value& kept : {Value(nose), Value("LMTR_Nothing"), Value(nullptr)}) {
+        m_Looks.clear();
+        Manager::GetAppearanceDataFromJSON(TextWith("LastEquippedHair", kept), Keep());
+        ASSERT_THAT(m_Looks, SizeIs(1));
+        EXPECT_EQ(m_Looks[0]->LastEquippedHair, nullptr);
+    }
 
     look->SelectedEyebrows = nullptr;
     EXPECT_THAT(AvatarAppearanceSaveData(look.get()).ToJson(),

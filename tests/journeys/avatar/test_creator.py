@@ -6,6 +6,7 @@ from lumtree import island, start, tutorial
 
 PARTS = "Parts/Viewport/Content"
 COLOURS = "Colours/Viewport/Content"
+HOOD = "LMTR_0050"
 
 
 def new_member(stage):
@@ -17,6 +18,12 @@ def new_member(stage):
     player.wait_for_text("Express yourself!")
     player.tap("Ok")
     return player
+
+
+def saved_look(stage, stranger):
+    """The look that the server holds for bluefox1, as another player reads it."""
+    _, reply = stage.server.request("GET", "api/v1/storage/attribute/bluefox1/appearance_data/LMTR", token=stranger)
+    return json.loads(json.loads(reply)["value"])
 
 
 def offered(player, grid=PARTS):
@@ -50,9 +57,7 @@ def test_a_new_player_picks_a_look_that_is_kept_and_public(stage):
     player.wait_for_scene(tutorial.ISLAND)
     player.wait(15)
 
-    stranger = stage.server.register("redowl2")
-    _, reply = stage.server.request("GET", "api/v1/storage/attribute/bluefox1/appearance_data/LMTR", token=stranger)
-    look = json.loads(json.loads(reply)["value"])
+    look = saved_look(stage, stage.server.register("redowl2"))
     assert {key: look[key] for key in wanted} == wanted
 
     # The tour was left unfinished, so it starts again.
@@ -86,3 +91,23 @@ def test_a_later_change_reaches_the_room(stage):
     fox.wait(1)
     island.walk_to(fox, (0, 0, -10))
     assert any(skin in line for line in owl.log() if "GetAppearanceDataFromJSON" in line)
+
+
+def test_hair_hidden_under_a_hood_comes_back_after_a_restart(stage):
+    player = new_member(stage)
+    player.tap("To Face")
+    hair = choose(player, "Hair", index=3)
+    player.tap("To Wardrobe")
+    player.tap("Hats")
+    player.tap(f"{PARTS}/{HOOD}")
+    player.tap("Done")
+    stranger = stage.server.register("redowl2")
+    player.wait_until(lambda: HOOD in saved_look(stage, stranger).values(), "the hood to be saved", 60)
+    assert saved_look(stage, stranger)["SelectedHair"] == "NOT_EQUIPPED"
+
+    player.restart(scene="AvatarCreator")
+    player.tap("Hats")
+    player.tap(f"{PARTS}/{HOOD}")
+    player.tap("Done")
+    player.wait_until(lambda: HOOD not in saved_look(stage, stranger).values(), "the hood to be off", 60)
+    assert saved_look(stage, stranger)["SelectedHair"] == hair
