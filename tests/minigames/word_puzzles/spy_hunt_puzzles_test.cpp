@@ -1,5 +1,7 @@
 #include "engine/audio/audio_clip.h"
+#include "engine/input/input_feed.h"
 #include "engine/platform/device_settings.h"
+#include "minigames/word_puzzles/spy_hunt/crunchers.h"
 #include "minigames/word_puzzles/spy_hunt/light_bulbs.h"
 #include "minigames/word_puzzles/spy_hunt/memory_chips.h"
 #include "minigames/word_puzzles/spy_hunt/music.h"
@@ -154,6 +156,60 @@ TEST_F(SpyHuntPuzzlesTest, ChipsPairOnlyAcrossTheBoards) {
     EXPECT_TRUE(game->GameWon());
     EXPECT_TRUE(
         std::ranges::all_of(byId, [](const auto& entry) { return entry.second[0]->IsPaired(); }));
+}
+
+/// Steps the selector with the arrow keys, a move at a time.
+void WalkTo(const Ref<Selector>& selector, int cell) {
+    for (int step = 0; step < 20 && selector->CurrentIndex() != cell; ++step) {
+        const int here = selector->CurrentIndex();
+        const Key key = here % 5 < cell % 5   ? Key::Right
+                        : here % 5 > cell % 5 ? Key::Left
+                        : here < cell         ? Key::Down
+                                              : Key::Up;
+        InputFeed::PressKey(key);
+        FrameLoop::RunFor(0.05);
+        InputFeed::ReleaseKey(key);
+        FrameLoop::RunFor(0.25);
+    }
+    ASSERT_EQ(selector->CurrentIndex(), cell);
+}
+
+void Save() {
+    InputFeed::PressKey(Key::Space);
+    FrameLoop::RunFrames(1);
+    InputFeed::ReleaseKey(Key::Space);
+    FrameLoop::RunFor(0.3);
+}
+
+TEST_F(SpyHuntPuzzlesTest, OnlyTheThreeNewestSavesCountTowardTheTargets) {
+    const auto game = Open<CrunchersGame>("QVRX_GAM_KXHT_NumberCrunchers");
+    for (const Ref<Scanner>& scanner : game->Scanners()) {
+        scanner->SetEnabled(false);
+        scanner->m_RowNum = 99;
+    }
+    game->OnInstructionsOK();
+    const Ref<Selector> selector = FindComponent<Selector>();
+    const auto [first, second, third] = game->TargetIndices();
+    EXPECT_EQ(std::ranges::count(game->TargetIndices(), 0), 0);
+
+    Save();
+    Save();
+    EXPECT_THAT(selector->Saved(), testing::ElementsAre(0));
+    WalkTo(selector, first);
+    Save();
+    WalkTo(selector, second);
+    Save();
+    EXPECT_THAT(selector->Saved(), testing::ElementsAre(0, first, second));
+    EXPECT_FALSE(game->GameWon());
+
+    WalkTo(selector, first);
+    Save();
+    EXPECT_THAT(selector->Saved(), testing::ElementsAre(0, second, first));
+    WalkTo(selector, third);
+    Save();
+    EXPECT_THAT(selector->Saved(), testing::ElementsAre(second, first, third));
+    EXPECT_TRUE(game->GameWon());
+    EXPECT_EQ(game->GameState(), CrunchersGame::NumberCrunchersGameState::EndScreen);
 }
 
 }

@@ -15,6 +15,13 @@ namespace KarvexHunt {
 namespace {
 
 constexpr float NoHighScore = 9999;
+
+/// The hunt's message box; a puzzle opened without the hunt has none.
+void ShowDialog(const std::string& title, const std::string& body, const std::string& button,
+                Action<> action) {
+    if (const Ref<GUIList> gui = GUIList::Instance())
+        gui->DialogBox()->Initialise(title, body, button, std::move(action));
+}
 constexpr const char* NoNewsText = "You did not complete the task, and did not collect any new "
                                    "information about the suspect.\n\n";
 
@@ -94,8 +101,7 @@ void PuzzleFrame::ShowScoreScreen() {
         if (best != NoHighScore)
             body += "\n\nYour high score was: " + PuzzleTimeText(best);
     }
-    GUIList::Instance()->DialogBox()->Initialise(title, body, "Continue",
-                                                 {this, &PuzzleFrame::EndGameAccepted});
+    ShowDialog(title, body, "Continue", {this, &PuzzleFrame::EndGameAccepted});
     if (hunt)
         hunt->CurrentTimerState = TimerState::PAUSED;
 }
@@ -105,21 +111,20 @@ std::string PuzzleFrame::FailureText() const {
 }
 
 void PuzzleFrame::ShowMiniGameFailedRetry() {
-    GUIList::Instance()->DialogBox()->Initialise("Failure",
-                                                 std::string(NoNewsText) + "You have " +
-                                                     std::to_string(m_retriesAvailable) +
-                                                     " tries remaining.",
-                                                 "Retry", {this, &PuzzleFrame::EndGameAccepted});
+    ShowDialog("Failure",
+               std::string(NoNewsText) + "You have " + std::to_string(m_retriesAvailable) +
+                   " tries remaining.",
+               "Retry", {this, &PuzzleFrame::EndGameAccepted});
 }
 
 void PuzzleFrame::ShowMiniGameFailedNoRetry() {
-    GUIList::Instance()->DialogBox()->Initialise("Failure", FailureText(), "Continue",
-                                                 {this, &PuzzleFrame::EndGameAccepted});
+    ShowDialog("Failure", FailureText(), "Continue", {this, &PuzzleFrame::EndGameAccepted});
 }
 
 void PuzzleFrame::ShowContinueButton() {
     m_ShownScore = true;
-    GUIList::Instance()->DialogBox()->Disable();
+    if (const Ref<GUIList> gui = GUIList::Instance())
+        gui->DialogBox()->Disable();
     if (std::exchange(endGameMessageShown, true))
         return;
     Log::Info("You have just lost the game.");
