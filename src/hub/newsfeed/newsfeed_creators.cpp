@@ -189,10 +189,6 @@ void Play_Newsfeed_CreatePoll::Open() {
     ShowScreen(nullptr);
 }
 
-void Play_Newsfeed_CreatePoll::Edit(const NewsfeedPostModel::Pointer& post) {
-    ShowScreen(post);
-}
-
 void Play_Newsfeed_CreatePoll::ShowScreen(const NewsfeedPostModel::Pointer& post) {
     GetObject()->SetActive(true);
     m_ToEdit = post;

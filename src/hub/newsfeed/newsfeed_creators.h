@@ -81,7 +81,6 @@ public:
 
     void Initialise(Ref<Play_Newsfeed_UIScreen> screen, Ref<NewsfeedController> controller);
     void Open();
-    void Edit(const NewsfeedPostModel::Pointer& post);
     void AddOption();
     /// Wired to each option's remove button, with its index.
     void RemoveOption(int index);

@@ -5,6 +5,7 @@
 #include "core/helpers/helper_functions.h"
 #include "engine/input/input.h"
 #include "engine/platform/clipboard.h"
+#include "engine/ui/canvas/screen_points.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/layout/fitters.h"
 #include "engine/ui/text/text.h"
@@ -20,7 +21,8 @@
 #include "hub/progress/trophies/trophy_progress.h"
 
 LUM_DESCRIBE(Hub::Play_Newsfeed_DetailView_Comment, Engine::Behaviour,
-             Fields(m_Text, m_UserNameText, m_AgeText, m_Avatar), Methods(ReportComment))
+             Fields(m_Text, m_UserNameText, m_AgeText, m_Avatar, m_MinHeight, m_BaseHeight),
+             Methods(ReportComment, OnClick, OnUserClicked))
 LUM_DESCRIBE(Hub::Play_Newsfeed_DetailView_Comments, Engine::Behaviour,
              Fields(m_CommentCountText, m_CellParent, m_CellTemplate, m_LoadingObject),
              Methods(OnScrollValueChanged))
@@ -94,6 +96,7 @@ void Play_Newsfeed_DetailView_Comment::Initialize(Ref<Play_Newsfeed_UIScreen> sc
     m_UserNameText->SetText(comment->UserName);
     ShowNickname(m_UserNameText, comment->UserName, "");
     m_AgeText->SetText(TimeSincePosted(*comment, " ago"));
+    StartRoutine(FitHeight());
     if (!m_Avatar)
         return;
     ShowPortrait(nullptr);
@@ -107,6 +110,25 @@ void Play_Newsfeed_DetailView_Comment::Initialize(Ref<Play_Newsfeed_UIScreen> sc
 void Play_Newsfeed_DetailView_Comment::ShowPortrait(Ref<Sprite> portrait) {
     m_Avatar->SetSprite(portrait);
     m_Avatar->GetObject()->SetActive(bool(portrait));
+}
+
+Routine Play_Newsfeed_DetailView_Comment::FitHeight() {
+    co_await NextFrame();
+    if (const auto layout = GetComponent<LayoutElement>())
+        layout->SetPreferredHeight(
+            std::max(m_MinHeight, m_BaseHeight + m_Text->GetPreferredHeight()));
+}
+
+void Play_Newsfeed_DetailView_Comment::OnClick() {
+    if (NewsfeedMode::m_WrenfieldComicClubEnabled || !m_Screen)
+        return;
+    if (const auto link = m_Text->FindLinkOnScreen(Input::GetMousePosition()))
+        m_Screen->GetDetailView()->FollowLink(*link);
+}
+
+void Play_Newsfeed_DetailView_Comment::OnUserClicked() {
+    if (m_Comment && m_Screen)
+        m_Screen->OpenUserProfile(m_Comment->UserName);
 }
 
 void Play_Newsfeed_DetailView_Comment::ReportComment() {
@@ -330,10 +352,14 @@ void Play_Newsfeed_DetailView::Back() {
 
 void Play_Newsfeed_DetailView::PostIDClicked() {
     Clipboard::SetText(m_PostIdText->GetPlainText());
-    if (m_CopiedPopup) {
-        m_CopiedPopup->SetActive(false);
-        m_CopiedPopup->SetActive(true);
-    }
+    if (!m_CopiedPopup)
+        return;
+    m_CopiedPopup->SetActive(false);
+    m_CopiedPopup->SetActive(true);
+    // It says "Copied!" where the finger is.
+    if (const auto at =
+            ScreenPoints::ToWorld(m_CopiedPopup->GetParent(), Input::GetMousePosition()))
+        m_CopiedPopup->SetPosition(*at);
 }
 
 void Play_Newsfeed_DetailView::OnFrame() {

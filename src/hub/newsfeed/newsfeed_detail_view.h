@@ -22,14 +22,23 @@ class Play_Newsfeed_DetailView_Comment : public Behaviour {
 public:
     void Initialize(Ref<Play_Newsfeed_UIScreen> screen, const NewsfeedPostModel::Pointer& comment);
     void ReportComment();
+    /// A tap on the text: a link in it leads to its post.
+    void OnClick();
+    /// A tap on the author: their profile.
+    void OnUserClicked();
 
 private:
     void ShowPortrait(Ref<Sprite> portrait);
+    /// Once the text has its width, the cell grows to hold it all.
+    Routine FitHeight();
 
     Ref<Text> m_Text;
     Ref<Text> m_UserNameText;
     Ref<Text> m_AgeText;
     Ref<Image> m_Avatar;
+    /// In layout units: the least a cell takes, and the room of all but its text.
+    float m_MinHeight = 110;
+    float m_BaseHeight = 52;
 
     Ref<Play_Newsfeed_UIScreen> m_Screen;
     NewsfeedPostModel::Pointer m_Comment;
@@ -89,6 +98,8 @@ public:
     void Back();
     void PostIDClicked();
     void HidePreview();
+    /// Opens the post that a link's code names, or says that there is none.
+    void FollowLink(const std::string& code);
 
 private:
     void OnCreate() override;
@@ -99,7 +110,6 @@ private:
     bool CanInteractWithPosts() const;
     void UpdateLikeButton();
     void UpdateBookmarkButton();
-    void FollowLink(const std::string& code);
     void OnPreviewReady(const std::string& text);
 
     Ref<Play_Newsfeed_PostContent> m_Content;

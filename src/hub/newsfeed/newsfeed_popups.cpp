@@ -13,7 +13,7 @@ LUM_DESCRIBE(Hub::Play_Newsfeed_ReportSignaturePopup, Engine::Behaviour, Fields(
 LUM_DESCRIBE(Hub::Play_Newsfeed_ReportContainer, Engine::Behaviour,
              Fields(m_ReportPopup, m_SignatureReportPopup, m_ReportSignatureButton),
              Methods(ReportPost, ReportUserSignature, Hide))
-LUM_DESCRIBE(Hub::Play_Newsfeed_EditDropdown, Engine::Behaviour, Fields(m_Screen),
+LUM_DESCRIBE(Hub::Play_Newsfeed_EditDropdown, Engine::Behaviour, Fields(m_Screen, m_EditButton),
              Methods(EditPressed, DeletePressed, BackgroundPressed))
 LUM_DESCRIBE_RECORD(Hub::Play_Newsfeed_LoadingOverlay::DisplayStrings,
                     Fields(Type, LoadingString, PostLoadString))
@@ -93,6 +93,8 @@ void Play_Newsfeed_ReportContainer::Hide() {
 
 void Play_Newsfeed_EditDropdown::Initialize(const NewsfeedPostModel::Pointer& post) {
     m_Post = post;
+    if (m_EditButton)
+        m_EditButton->SetInteractable(post->ContentType != NewsfeedContentType::Poll);
     GetObject()->SetActive(true);
 }
 
@@ -104,9 +106,6 @@ void Play_Newsfeed_EditDropdown::EditPressed() {
     case NewsfeedContentType::Roleplay:
     case NewsfeedContentType::Fiction:
         m_Screen->ShowEditStatusScreen(m_Post);
-        break;
-    case NewsfeedContentType::Poll:
-        m_Screen->ShowEditPollScreen(m_Post);
         break;
     case NewsfeedContentType::Comic:
         if (m_Post->Comic)

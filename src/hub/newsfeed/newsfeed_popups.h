@@ -64,6 +64,7 @@ private:
 /// Edit and delete, for the author of a post.
 class Play_Newsfeed_EditDropdown : public Behaviour {
 public:
+    /// A poll can only be deleted: its Edit entry greys.
     void Initialize(const NewsfeedPostModel::Pointer& post);
     void EditPressed();
     void DeletePressed();
@@ -71,6 +72,7 @@ public:
 
 private:
     Ref<Play_Newsfeed_UIScreen> m_Screen;
+    Ref<Button> m_EditButton;
     NewsfeedPostModel::Pointer m_Post;
 
     LUM_TYPE(Play_Newsfeed_EditDropdown)

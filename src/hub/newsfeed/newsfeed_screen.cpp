@@ -493,8 +493,4 @@ void Play_Newsfeed_UIScreen::ShowCreatePollScreen() {
     m_PollCreator->Open();
 }
 
-void Play_Newsfeed_UIScreen::ShowEditPollScreen(const Post& post) {
-    m_PollCreator->Edit(post);
-}
-
 }

@@ -84,7 +84,6 @@ public:
     void ShowCreateFictionScreen();
     void ShowEditStatusScreen(const Post& post);
     void ShowCreatePollScreen();
-    void ShowEditPollScreen(const Post& post);
     void ShowCreateComicScreen();
     void EditComicPost(std::shared_ptr<ComicCreation::Comic> comic, const Post& post);
     void UpdateBookmarkedPosts();
@@ -120,6 +119,7 @@ public:
     Ref<SceneObject> GetLoadingSpinner() const { return m_LoadingSpinner; }
     Ref<Ui::vyxEventUI_ScreenCanvas> GetScreenCanvas() const { return m_ScreenCanvas; }
     Ref<Play_Newsfeed_ReportPopup> GetReportPopup() const { return m_ReportPopup; }
+    Ref<Play_Newsfeed_DetailView> GetDetailView() const { return m_DetailView; }
     Ref<Play_Newsfeed_ReportContainer> GetReportContainer() const { return m_ReportContainer; }
     Ref<Play_Newsfeed_ComicManager> GetComicManager() const { return m_ComicManager; }
     Ref<ComicCreation::ComicPreviewCreator> GetComicPreviewCreator() const {

@@ -11,6 +11,7 @@
 #include "hub/newsfeed/newsfeed_detail_view.h"
 #include "hub/newsfeed/newsfeed_link_utility.h"
 #include "hub/newsfeed/newsfeed_poll_detail.h"
+#include "hub/newsfeed/newsfeed_popups.h"
 #include "hub/newsfeed/newsfeed_post_cell.h"
 #include "hub/newsfeed/newsfeed_screen.h"
 #include "support/signed_in_test.h"
@@ -451,6 +452,24 @@ TEST_F(ComicPost, ThePageControlsGreyAtTheEndsAndHideForOnePanel) {
     Swipe({-0.4f});
     EXPECT_EQ(m_Display->GetCurrentPanel(), 0);
     EXPECT_EQ(m_Display->GetOffset(), 0);
+}
+
+}
+
+namespace {
+
+TEST_F(NewsfeedScreen, APollCanOnlyBeDeletedFromTheEditMenu) {
+    PlayAs("bluefox1");
+    const auto feed = OpenFeed();
+    const auto menu = feed->GetEditDropdown();
+    const auto edit = menu->GetObject()->FindDescendant("Edit Entry")->GetComponent<Button>();
+    menu->Initialize(Post("", NewsfeedContentType::Poll));
+    EXPECT_FALSE(edit->IsInteractable());
+    menu->EditPressed();
+    EXPECT_FALSE(menu->GetObject()->IsActive());
+    EXPECT_FALSE(feed->GetObject()->FindDescendant("Ask")->IsActive());
+    menu->Initialize(Post("", NewsfeedContentType::Status));
+    EXPECT_TRUE(edit->IsInteractable());
 }
 
 }

@@ -308,3 +308,25 @@ def test_a_comic_post_pages_through_its_panels(stage):
     player.drag((x - 80, y), (x + 120, y), seconds=0.4)
     player.wait_for_text("1/3")
     player.check_layout()
+
+
+def test_a_long_comment_shows_whole_and_a_link_in_a_comment_opens_its_post(stage):
+    player = member_in_newsfeed(stage)
+    choose_filter(player, "Order", "Latest")
+    open_post(player, "What should I read next?")
+    player.wait_for_text("Read [Welcome")
+    # The comments grow to their texts a moment after they come; the tap goes on the words.
+    player.wait(0.5)
+    link = player.look().find_text("Read [Welcome", None)
+    player.tap((link.x, link.y))
+    player.wait_until(lambda: player.text_of("Detail Title") == "Welcome to Lumtree!", "the linked post")
+    player.tap("Detail/Previous")
+    player.wait_until(lambda: player.text_of("Detail Title") == "What should I read next?")
+
+    for _ in range(10):
+        if player.sees(re.compile(r"made from a spoon\.$")):
+            break
+        player.wheel("Detail Scroll", -2)
+        player.wait(0.3)
+    player.wait_for_text("made from a spoon.")
+    player.check_layout()
