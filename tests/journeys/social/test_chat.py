@@ -25,29 +25,43 @@ def overlap(a, b):
     return ((left + right) / 2, (bottom + top) / 2) if left < right and bottom < top else None
 
 
-# Where the player menu's Wave lies from the point tapped on a player's head, in pixels.
+# Where the player menu's Wave lies from the point tapped on a player's head, in pixels, at first
+# guess; the menu keeps to the screen, so it is measured again where it opens.
 WAVE_FROM_HEAD = (-159, -17)
 HEAD = 0.8
 
 
-def spot_under_the_scope_button(pip, kit):
+def centre(rect):
+    return rect[0] + rect[2] / 2, rect[1] + rect[3] / 2
+
+
+def spot_for_wave(pip, kit, wave_from_head):
     """A place near Kit from which Pip's menu around her puts Wave on the chat's scope button."""
     x, y, z = island.position(kit)
-    left, bottom, width, height = pip.control("Closed/Scope").rect
-    head = (left + width / 2 - WAVE_FROM_HEAD[0], bottom + height / 2 - WAVE_FROM_HEAD[1])
-    spots = [(x + dx / 4, y, z + dz / 4) for dx in range(-8, 9) for dz in range(-8, 9)]
+    scope_x, scope_y = centre(pip.control("Closed/Scope").rect)
+    head = (scope_x - wave_from_head[0], scope_y - wave_from_head[1])
+    spots = [(x + dx / 8, y, z + dz / 8) for dx in range(-16, 17) for dz in range(-16, 17)]
     return min(spots, key=lambda spot: math.dist(
         pip.project((spot[0], spot[1] + HEAD, spot[2])).point, head))
 
 
 def wave_over_the_chat_buttons(pip, kit):
     """Kit steps aside so that Pip's menu around her puts Wave on the chat's scope button."""
-    island.walk_to(kit, spot_under_the_scope_button(pip, kit), near=0.3)
-    pip.wait(2)
-    x, y, z = island.position(pip, "bluefox2")
-    pip.tap_world((x, y + HEAD, z))
-    wave = pip.wait_for("Wave")
-    point = overlap(wave.rect, pip.control("Closed/Scope").rect)
+    wave_from_head = WAVE_FROM_HEAD
+    for _ in range(3):
+        island.walk_to(kit, spot_for_wave(pip, kit, wave_from_head), near=0.1)
+        pip.wait(2)
+        x, y, z = island.position(pip, "bluefox2")
+        head = pip.project((x, y + HEAD, z)).point
+        pip.tap_world((x, y + HEAD, z))
+        wave = pip.wait_for("Wave")
+        point = overlap(wave.rect, pip.control("Closed/Scope").rect)
+        if point:
+            break
+        wave_x, wave_y = centre(wave.rect)
+        wave_from_head = (wave_x - head[0], wave_y - head[1])
+        pip.tap("Menu/Outside")
+        pip.wait_until(lambda: not pip.can_tap("Wave"), "the menu to close")
     assert point, "the menu's Wave lies on the chat's scope button"
     assert "Player Menu" in (pip.control("Emoji Button").behind or ""), "the menu covers the chat"
     pip.tap(point)
