@@ -1,4 +1,6 @@
-"""Steps of a map game that every game shares."""
+"""Steps of a map game that every game shares: answering the host's call, joining and the pay."""
+
+from lumtree import island
 
 
 def results(player, timeout):
@@ -11,3 +13,36 @@ def results(player, timeout):
         player.tap("Collect")
         player.wait(1)
     player.wait_for_text("Results")
+
+
+def answer_the_call(player, near, call, timeout=150):
+    """Walks over to the game and waits for its host to call for players."""
+    island.walk_to(player, near, near=3)
+    player.wait_for_text(call, timeout=timeout)
+
+
+def join(player, circle):
+    island.walk_to(player, circle)
+    player.wait_for_text("Starts in")
+
+
+def collect(player, timeout):
+    """The results come with a reward card, over or under them: collects it wherever it lies, and
+    leaves the results on screen."""
+    player.wait_for_text("Results", timeout=timeout)
+    for _ in range(15):
+        player.wait(1)
+        if player.can_tap("Collect"):
+            player.tap("Collect")
+        elif player.can_tap("Done"):
+            return
+    player.fail("the results stay covered")
+
+
+def close(player):
+    """Closes the results, and collects a reward card that was under them."""
+    player.tap("Done")
+    for _ in range(3):
+        player.wait(1)
+        if player.can_tap("Collect"):
+            player.tap("Collect")

@@ -22,7 +22,7 @@ def in_pen(position):
 
 
 def wait_for_enrolment(*players):
-    """The calendar starts at 10:00, and the chickens' next round opens at 10:07:40, which the
+    """The calendar starts at 10:00, and the chickens' next round opens at 10:10:40, which the
     calendar's popup tells the players on the island."""
     for player in players:
         player.wait_for_text("Chicken Chaser", timeout=150)
@@ -64,7 +64,7 @@ def results(player):
 
 def test_two_players_and_an_onlooker_agree_and_a_leaver_holds_nobody_up(stage):
     stage.start_server()
-    stage.skip(minutes=6)
+    stage.skip(minutes=9)
     ada = island.member(stage, "bluefox1", scene=SCENE)
     bo = island.member(stage, "redcat1", scene=SCENE)
     cy = island.member(stage, "greenowl1", scene=SCENE)
@@ -95,7 +95,7 @@ def test_two_players_and_an_onlooker_agree_and_a_leaver_holds_nobody_up(stage):
 
 def test_a_player_alone_herds_chickens_and_is_paid(stage):
     stage.start_server()
-    stage.skip(minutes=6)
+    stage.skip(minutes=9)
     ada = island.member(stage, "bluefox1", scene=SCENE)
     wait_for_enrolment(ada)
     join(ada)

@@ -12,7 +12,7 @@ CLOCK = "Frozen Fight HUD/In Game/Playing/Clock/Timer"
 
 
 def wait_for_enrolment(*players):
-    """The calendar starts at 10:00, and the frozen fight's round opens its circle at 10:10:40."""
+    """The calendar starts at 10:00, and the frozen fight's round opens its circle at 10:07:40."""
     for player in players:
         island.walk_to(player, "Frozen Fight/Host", near=3)
         player.wait_for_text("Come play with me!", timeout=120)
@@ -36,7 +36,7 @@ def results_rows(player):
 
 def test_two_players_and_an_onlooker_agree_and_a_leaver_holds_nobody_up(stage):
     stage.start_server()
-    stage.skip(minutes=10)
+    stage.skip(minutes=7)
     ada = island.member(stage, "bluefox1", scene=SCENE)
     bo = island.member(stage, "redcat1", scene=SCENE)
     cy = island.member(stage, "greenowl1", scene=SCENE)
@@ -65,7 +65,7 @@ def test_two_players_and_an_onlooker_agree_and_a_leaver_holds_nobody_up(stage):
 
 def test_a_player_alone_plays_a_whole_round(stage):
     stage.start_server()
-    stage.skip(minutes=10)
+    stage.skip(minutes=7)
     ada = island.member(stage, "bluefox1", scene=SCENE)
     wait_for_enrolment(ada)
     join(ada)

@@ -1,0 +1,81 @@
+"""The falling cheese at the south end of Cheddar Cove, from the calendar's call to the pay."""
+
+import json
+import re
+
+from lumtree import ROOT, island, map_games
+
+SCENE = "PLST_island"
+GAME = json.loads((ROOT / "content/Data/MapGames/FallingCheese.json").read_text())
+PLAY = GAME["m_CinematicDuration"] + GAME["m_Duration"]
+DODGED = "Cheese HUD/In Game/Playing/Dodged/Score"
+
+
+def wait_for_enrolment(*players):
+    """The calendar starts at 10:00, and the falling cheese opens its circle at 10:19:40; the
+    players walk down to the chef, who calls for them."""
+    for player in players:
+        map_games.answer_the_call(player, "Falling Cheese/Join Circle", "Step onto the cheesy circle")
+
+
+def stand_under_a_hole(player):
+    """While the arrows show where the next slice's holes are, walks to the nearest of them."""
+    __tracebackhide__ = True
+    player.wait_until(lambda: player.objects("Hole Marker"), "the hole markers", 150)
+    player.wait(1)  # for the camera to come down from the start's view
+    marker = player.objects("Hole Marker")
+    here = island.position(player)
+    spot = min(marker, key=lambda m: (m.position[0] - here[0]) ** 2 +
+               (m.position[2] - here[2]) ** 2)
+    island.walk_to(player, spot.position, near=0.6)
+
+
+def dodged(player):
+    line = next(text for text in player.texts() if "Slices Dodged:" in text and
+                "Average" not in text)
+    return int(re.search(r"(\d+)\s*$", line).group(1))
+
+
+def test_two_players_and_an_onlooker_agree_and_a_leaver_holds_nobody_up(stage):
+    stage.start_server()
+    stage.skip(minutes=19)
+    ada = island.member(stage, "bluefox1", scene=SCENE)
+    bo = island.member(stage, "redcat1", scene=SCENE)
+    cy = island.member(stage, "greenowl1", scene=SCENE)
+    di = island.member(stage, "redowl2", scene=SCENE)
+    wait_for_enrolment(ada, bo, cy, di)
+    for player in (ada, bo, di):
+        map_games.join(player, "Falling Cheese/Join Circle")
+    di.quit()
+    stand_under_a_hole(ada)
+    assert not cy.sees("Starts in") and not cy.objects("Hole Marker"), "onlookers only watch"
+    ada.shot("/tmp/cheese_playing.png")
+    ada.wait_until(lambda: int(ada.text_of(DODGED)) >= 1, "the first slice dodged", 15)
+
+    for player in (ada, bo):
+        map_games.collect(player, PLAY + 20)
+    scores = {"bluefox1": dodged(ada), "redcat1": dodged(bo)}
+    assert scores["bluefox1"] >= 1
+    for player in (ada, bo):
+        assert player.sees("Average Slices Dodged:")
+        for name in scores:
+            assert player.sees(name), "one result for everyone"
+    assert not cy.sees("Results")
+    ada.shot("/tmp/cheese_results.png")
+    map_games.close(ada)
+    map_games.close(bo)
+
+
+def test_a_player_alone_plays_until_squashed_and_is_paid(stage):
+    stage.start_server()
+    stage.skip(minutes=19)
+    ada = island.member(stage, "bluefox1", scene=SCENE)
+    wait_for_enrolment(ada)
+    map_games.join(ada, "Falling Cheese/Join Circle")
+    stand_under_a_hole(ada)
+    ada.wait_until(lambda: int(ada.text_of(DODGED)) >= 1, "the first slice dodged", 15)
+    # Standing still, a later slice squashes her, and with nobody left standing the game ends
+    # before its time.
+    map_games.collect(ada, PLAY + 20)
+    assert 1 <= dodged(ada) < 20
+    map_games.close(ada)

@@ -1,0 +1,111 @@
+"""The hot dog scramble south of Hero Pup City, from the calendar's call to the pay."""
+
+import json
+
+from lumtree import ROOT, island, map_games
+
+SCENE = "VRNA_island"
+GAME = json.loads((ROOT / "content/Data/MapGames/HotDogScramble.json").read_text())
+PLAY = GAME["m_CinematicDuration"] + GAME["m_Duration"]
+HOTDOG = "World.MapGame_VRNA_HotDogScramble_HotDog"
+HUD = "Hot Dog HUD/In Game/Playing"
+MINE = f"{HUD}/Mine/Score"
+KETCHUP = f"{HUD}/Teams/Ketchup Score"
+MUSTARD = f"{HUD}/Teams/Mustard Score"
+
+
+def wait_for_enrolment(*players):
+    """The calendar starts at 10:00, and the scramble's round opens its circle at 10:13:40; the
+    players walk down to the chef, who calls for them."""
+    for player in players:
+        map_games.answer_the_call(player, "Hot Dog Scramble/Chef", "Step onto the sausage circle")
+
+
+def team_of(player):
+    """The banner says so for three seconds when play starts."""
+    player.wait_for_text("You are on Team", timeout=150)
+    return "Mustard" if player.sees("You are on Team Mustard") else "Ketchup"
+
+
+def carrying(player):
+    here = island.position(player)
+    return any(abs(dog.position[0] - here[0]) < 1 and abs(dog.position[2] - here[2]) < 1 and
+               dog.position[1] > here[1] + 0.4 for dog in player.objects(component=HOTDOG))
+
+
+def deliver_a_hot_dog(player, team):
+    """Taps the nearest hot dog of the team's kind until one is in hand, then takes it to the
+    nearer basket."""
+    __tracebackhide__ = True
+    delivered = int(player.text_of(MINE))
+    for _ in range(20):
+        if not carrying(player):
+            here = island.position(player)
+            dogs = [dog for dog in player.objects(f"{team} Hot Dog", component=HOTDOG)
+                    if dog.onScreen]
+            if not dogs:
+                player.wait(1)
+                continue
+            dog = min(dogs, key=lambda dog: (dog.position[0] - here[0]) ** 2 +
+                      (dog.position[2] - here[2]) ** 2)
+            player.tap(dog.point)
+            player.wait(2.5)
+            continue
+        here = island.position(player)
+        basket = "Basket East" if here[0] > GAME["m_Origin"][0] else "Basket West"
+        player.tap_world(f"Hot Dog Scramble/{basket}")
+        # A daze or the foot on the way drops the hot dog: then catch another.
+        for _ in range(8):
+            player.wait(1)
+            if int(player.text_of(MINE)) > delivered:
+                return
+    player.fail("no hot dog reached a basket")
+
+
+def results(player):
+    map_games.collect(player, PLAY + 20)
+    return [text for text in player.texts() if "Times Dazed:" in text or "Times Stomped:" in text]
+
+
+def test_two_teams_and_an_onlooker_agree_and_a_leaver_holds_nobody_up(stage):
+    stage.start_server()
+    stage.skip(minutes=13)
+    ada = island.member(stage, "bluefox1", scene=SCENE)
+    bo = island.member(stage, "redcat1", scene=SCENE)
+    cy = island.member(stage, "greenowl1", scene=SCENE)
+    di = island.member(stage, "redowl2", scene=SCENE)
+    wait_for_enrolment(ada, bo, cy, di)
+    for player in (ada, bo, di):
+        map_games.join(player, "Hot Dog Scramble/Join Circle")
+    assert team_of(ada) == "Ketchup" and team_of(bo) == "Mustard", "teams by order of joining"
+    ada.shot("/tmp/hot_dogs_playing.png")
+    assert cy.objects(component=HOTDOG), "an onlooker sees the hot dogs run"
+    assert not cy.sees("You are on Team")
+    di.quit()
+    deliver_a_hot_dog(ada, "Ketchup")
+    for player in (ada, bo):
+        player.wait_until(lambda: player.text_of(KETCHUP) == "1", "the ketchup point", 5)
+    deliver_a_hot_dog(bo, "Mustard")
+    ada.wait_until(lambda: ada.text_of(MUSTARD) == "1", "the mustard point", 5)
+
+    ada_lines, bo_lines = results(ada), results(bo)
+    assert ada_lines and bo_lines
+    for player in (ada, bo):
+        assert player.sees("bluefox1") and player.sees("redcat1"), "one result for everyone"
+    assert not cy.sees("Results")
+    ada.shot("/tmp/hot_dogs_results.png")
+    map_games.close(ada)
+    map_games.close(bo)
+    cy.wait_until(lambda: not cy.objects(component=HOTDOG), "the lawn to be cleared", 40)
+
+
+def test_a_player_alone_plays_a_whole_round_and_is_paid(stage):
+    stage.start_server()
+    stage.skip(minutes=13)
+    ada = island.member(stage, "bluefox1", scene=SCENE)
+    wait_for_enrolment(ada)
+    map_games.join(ada, "Hot Dog Scramble/Join Circle")
+    assert team_of(ada) == "Ketchup"
+    deliver_a_hot_dog(ada, "Ketchup")
+    assert results(ada)
+    map_games.close(ada)

@@ -1,0 +1,222 @@
+#include "avatar/mesh/blank_avatar_mesh.h"
+#include "engine/animation/animator/animator.h"
+#include "engine/ui/text/text.h"
+#include "hub/progress/rewards/rewards_screen.h"
+#include "network/wire/map_games/hot_dog_scramble_messages.h"
+#include "support/island_test.h"
+#include "world/map_games/hot_dogs/hot_dog_scramble.h"
+#include "world/map_games/leaderboard_screen.h"
+#include "world/map_games/map_game_manager.h"
+#include "world/player/island_player.h"
+
+using namespace NetworkMessages_HotDogScramble;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr Vector3 Arena{20, 0, 0};
+constexpr uint32_t Bo = 9, Cy = 11;
+
+/// The hot dog scramble in its arena; the local player, Bo and Cy are in the room.
+class HotDogScrambleTest : public IslandTest {
+protected:
+    HotDogScrambleTest() {
+        arena = Spawn(fmt::format("{{from: world/map_games/hot_dogs/arena, position: [{}, 0, {}]}}",
+                                  Arena.x, Arena.z));
+        game = arena->GetComponent<MapGame_VRNA_HotDogScramble>();
+        RunFrames(2);
+    }
+
+    /// Play starts with the local player (ketchup), Bo (mustard) and Cy (ketchup), and runs past
+    /// the start; the server then lays four hot dogs, ketchup and mustard by turns.
+    Testing::WirePeer Play(bool enrolled = true, std::vector<Vector2> spawns = {
+                                                     {0.1f, 0.5f}, {0.9f, 0.5f}, {0.1f, 0.2f}}) {
+        Testing::WirePeer server = EnterRoom({Visitor(Bo, "redcat1"), Visitor(Cy, "greenowl1")});
+        server.Send(MAPGAME_START_ENROLL.ToClient({MapGameType::VRNA_HOTDOGSCRAMBLE, 60, {}}));
+        Pass();
+        if (enrolled) {
+            game->EnrolPlayer();
+            server.Send(ENROLL_PLAYER.ToClient());
+            Pass();
+        }
+        server.Send(MAPGAME_START_GAME.ToClient(
+            {enrolled, {LocalId, Bo, Cy}, ToWire(HotDogScrambleSettings{spawns, 7})}));
+        server.Send(HOTDOGSCRAMBLE_INITIALIZE_HOTDOGS.ToClient(
+            {{{0.5f, 0.5f}, {0.25f, 0.5f}, {0.75f, 0.5f}, {0.5f, 0.25f}}}));
+        Pass();
+        RunFor(MapGame_VRNA_HotDogScramble::CINEMATIC_DURATION + 0.2f);
+        return server;
+    }
+    std::vector<uint32_t> TakeTags(Testing::WirePeer& server) {
+        Pass();
+        std::vector<uint32_t> tags;
+        for (const IncomingMessage& frame : server.TakeFrames()) {
+            if (frame.Tag >= 1000)
+                tags.push_back(frame.Tag);
+        }
+        return tags;
+    }
+    Ref<MapGame_VRNA_HotDogScramble_HotDog> Hotdog(int id) const { return game->GetHotdogs()[id]; }
+    Ref<IslandPlayer> BoPlayer() const { return Players()->GetIslandPlayer(Bo); }
+    bool InHandOf(int id, const Ref<IslandPlayer>& player) const {
+        return Hotdog(id)->GetObject()->GetParent() == player->GetAvatarMesh()->GetRightHand();
+    }
+    std::string HudText(std::string_view path) const {
+        return arena->FindChild(path)->GetComponent<Text>()->GetText();
+    }
+
+    Ref<SceneObject> arena;
+    Ref<MapGame_VRNA_HotDogScramble> game;
+};
+
+}
+
+TEST_F(HotDogScrambleTest, TeamsGoByOrderAndTheHotDogsLieOnThePlayfieldByKind) {
+    Testing::WirePeer server = Play(true, {{0.1f, 0.5f}});
+    ASSERT_TRUE(game->HasGameStarted());
+    EXPECT_FALSE(game->GetPlayerData(LocalId).IsMustard);
+    EXPECT_TRUE(game->GetPlayerData(Bo).IsMustard);
+    EXPECT_FALSE(game->GetPlayerData(Cy).IsMustard);
+    // The playfield is 10 by 8 round the game's position.
+    EXPECT_NEAR(Local()->GetPosition().x, Arena.x - 4, 0.01f);
+    EXPECT_NE(BoPlayer()->GetPosition().x, Arena.x + 4) << "no place for Bo: he stays put";
+    ASSERT_EQ(game->GetHotdogs().size(), 4u);
+    EXPECT_FALSE(Hotdog(0)->IsMustard());
+    EXPECT_TRUE(Hotdog(1)->IsMustard());
+    EXPECT_EQ(Hotdog(3)->GetObject()->GetPosition(), Arena + Vector3(0, 0, -2));
+    EXPECT_EQ(HudText("Hot Dog HUD/In Game/Playing/Banner/Label"), "You are on Team Ketchup");
+
+    // Runs and stops for hot dogs that are not there change nothing.
+    server.Send(HOTDOGSCRAMBLE_HOTDOG_SET_DESTINATION.ToClient({4, {0.9f, 0.9f}}));
+    server.Send(HOTDOGSCRAMBLE_HOTDOG_SET_DESTINATION.ToClient({-1, {0.9f, 0.9f}}));
+    server.Send(HOTDOGSCRAMBLE_HOTDOG_STOP_MOVING.ToClient(17));
+    server.Send(HOTDOGSCRAMBLE_HOTDOG_SET_DESTINATION.ToClient({0, {1, 0.5f}}));
+    Pass();
+    RunFor(1);
+    EXPECT_GT(Hotdog(0)->GetObject()->GetPosition().x, Arena.x + 1) << "running east";
+}
+
+TEST_F(HotDogScrambleTest, RunsBeforeTheHotDogsAreLaidAreIgnored) {
+    Testing::WirePeer server = EnterRoom({Visitor(Bo, "redcat1")});
+    server.Send(MAPGAME_START_ENROLL.ToClient({MapGameType::VRNA_HOTDOGSCRAMBLE, 60, {}}));
+    Pass();
+    server.Send(MAPGAME_START_GAME.ToClient({false, {Bo}, ToWire(HotDogScrambleSettings{})}));
+    server.Send(HOTDOGSCRAMBLE_HOTDOG_SET_DESTINATION.ToClient({0, {0.9f, 0.9f}}));
+    server.Send(HOTDOGSCRAMBLE_HOTDOG_STOP_MOVING.ToClient(0));
+    server.Send(HOTDOGSCRAMBLE_PICKUP_HOTDOG.ToClient({Bo, 0}));
+    server.Send(HOTDOGSCRAMBLE_DROPOFF_HOTDOG.ToClient({Bo, 5}));
+    Pass();
+    EXPECT_THAT(game->GetHotdogs(), IsEmpty());
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(HotDogScrambleTest, TheServerSettlesAClaimAndTheOtherKindCannotBePickedUp) {
+    Testing::WirePeer server = Play();
+    TakeTags(server);
+    game->TryPickup(Hotdog(1), Local());
+    EXPECT_THAT(TakeTags(server), IsEmpty()) << "mustard is Bo's";
+    game->TryPickup(Hotdog(0), Local());
+    EXPECT_THAT(TakeTags(server), ElementsAre(1002));
+    EXPECT_TRUE(game->IsTemporarilyHoldingHotdog());
+    EXPECT_TRUE(InHandOf(0, Local())) << "in hand at once";
+    game->TryPickup(Hotdog(2), Local());
+    EXPECT_THAT(TakeTags(server), IsEmpty()) << "one at a time";
+
+    // Cy claimed it first.
+    server.Send(HOTDOGSCRAMBLE_PICKUP_HOTDOG.ToClient({Cy, 0}));
+    Pass();
+    EXPECT_FALSE(game->IsTemporarilyHoldingHotdog());
+    EXPECT_FALSE(game->GetPlayerData(LocalId).CurrentHotdog);
+    EXPECT_EQ(game->GetPlayerData(Cy).CurrentHotdog, Hotdog(0));
+    EXPECT_TRUE(InHandOf(0, Players()->GetIslandPlayer(Cy)));
+    EXPECT_FALSE(Local()->GetAnimator()->GetBool("HoldHotDog"));
+
+    // Cy is stomped where he stands: the hot dog falls there, free for the ketchup team again.
+    const Vector3 there = Arena + Vector3{1, 0, 1};
+    server.Send(HOTDOGSCRAMBLE_CRUSH_PLAYER.ToClient({Cy, there}));
+    Pass();
+    EXPECT_FALSE(Hotdog(0)->IsPickedUp());
+    EXPECT_NEAR(Hotdog(0)->GetObject()->GetPosition().x, there.x, 0.01f);
+    game->TryPickup(Hotdog(0), Local());
+    server.Send(HOTDOGSCRAMBLE_PICKUP_HOTDOG.ToClient({LocalId, 0}));
+    Pass();
+    EXPECT_FALSE(game->IsTemporarilyHoldingHotdog());
+    EXPECT_EQ(game->GetPlayerData(LocalId).CurrentHotdog, Hotdog(0));
+}
+
+TEST_F(HotDogScrambleTest, ADeliveryCountsOnTheServersWordEvenForAHotDogDroppedMeanwhile) {
+    Testing::WirePeer server = Play();
+    game->TryPickup(Hotdog(0), Local());
+    game->DropoffHotdog();
+    TakeTags(server);
+    EXPECT_EQ(game->HasSentDropoff(), false) << "not while the claim is unanswered";
+    server.Send(HOTDOGSCRAMBLE_PICKUP_HOTDOG.ToClient({LocalId, 0}));
+    Pass();
+    game->DropoffHotdog();
+    game->DropoffHotdog();
+    EXPECT_THAT(TakeTags(server), ElementsAre(1003)) << "one delivery a time";
+
+    // Dazed on the way: the hot dog falls, but the server had already counted it.
+    game->DazeLocalPlayer();
+    EXPECT_THAT(TakeTags(server), ElementsAre(1001));
+    EXPECT_FALSE(game->GetPlayerData(LocalId).CurrentHotdog);
+    const Ref<MapGame_VRNA_HotDogScramble_HotDog> old = Hotdog(0);
+    server.Send(HOTDOGSCRAMBLE_DROPOFF_HOTDOG.ToClient({LocalId, 5}));
+    Pass();
+    EXPECT_FALSE(game->HasSentDropoff()) << "the next delivery may go";
+    EXPECT_FALSE(old);
+    ASSERT_TRUE(Hotdog(0));
+    EXPECT_FALSE(Hotdog(0)->IsMustard()) << "a fresh one of the same kind, in the same slot";
+    Engine::RandomGenerator place(5);
+    const auto x = float(place.NextDouble());
+    EXPECT_NEAR(Hotdog(0)->GetObject()->GetPosition().x, Arena.x + x * 10 - 5, 0.01f);
+    EXPECT_EQ(game->GetPlayerData(LocalId).Score, 1);
+    EXPECT_EQ(game->GetKetchupScore(), 1);
+    EXPECT_EQ(HudText("Hot Dog HUD/In Game/Playing/Mine/Score"), "1");
+    EXPECT_EQ(HudText("Hot Dog HUD/In Game/Playing/Teams/Ketchup Score"), "1");
+    EXPECT_EQ(game->TimesDazed(), 1);
+}
+
+namespace {
+
+struct HotDogRewardCase {
+    int ketchup, mustard, tokens, experience;
+};
+
+class HotDogRewards : public HotDogScrambleTest,
+                      public testing::WithParamInterface<HotDogRewardCase> {};
+
+}
+
+TEST_P(HotDogRewards, GoByTheTeamsTotals) {
+    const HotDogRewardCase row = GetParam();
+    Testing::WirePeer server = Play();
+    game->GetPlayerData(LocalId).Score = row.ketchup;
+    game->GetPlayerData(Bo).Score = row.mustard;
+    server.Send(MAPGAME_END_GAME.ToClient({}));
+    Pass();
+    const Hub::RewardScreenData& card = Hub::Play_Rewards_UIScreen::GetQueuedRewards().back();
+    EXPECT_EQ(std::pair(card.Tokens, card.XP), std::pair(row.tokens, row.experience));
+    EXPECT_THAT(Play_MPG_Leaderboard_UIScreen::GetStats(),
+                ElementsAre("<b>Times Dazed:</b> 0", "<b>Times Stomped:</b> 0"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scores, HotDogRewards,
+                         testing::Values(HotDogRewardCase{3, 3, 10, 20},
+                                         HotDogRewardCase{4, 3, 15, 30},
+                                         HotDogRewardCase{3, 4, 5, 10}));
+
+TEST_F(HotDogScrambleTest, AnOnlookerWatchesTheHotDogsAndLosesThemAtTheEnd) {
+    Testing::WirePeer server = Play(false);
+    EXPECT_EQ(game->GetHotdogs().size(), 4u);
+    EXPECT_FALSE(game->HasGameStarted());
+    server.Send(HOTDOGSCRAMBLE_PICKUP_HOTDOG.ToClient({Bo, 1}));
+    Pass();
+    EXPECT_TRUE(InHandOf(1, BoPlayer()));
+    server.Send(MAPGAME_END_GAME.ToClient({}));
+    Pass();
+    EXPECT_THAT(game->GetHotdogs(), IsEmpty());
+    EXPECT_EQ(arena->FindChild("Hot Dogs")->GetChildCount(), 0);
+    EXPECT_FALSE(BoPlayer()->GetAnimator()->GetBool("HoldHotDog"));
+}
