@@ -46,3 +46,8 @@ def close(player):
         player.wait(1)
         if player.can_tap("Collect"):
             player.tap("Collect")
+
+
+def board(player, names):
+    """The results' rows as this player sees them: each name with its score, in their order."""
+    return [text for text in player.texts() if text.startswith("Score:") or text in names]

@@ -46,8 +46,8 @@ def test_two_players_and_an_onlooker_agree_and_a_leaver_holds_nobody_up(stage):
     wait_for_enrolment(ada, bo, cy, di)
     for player in (ada, bo, di):
         map_games.join(player, "Falling Cheese/Join Circle")
-    di.quit()
     stand_under_a_hole(ada)
+    di.quit()
     assert not cy.sees("Starts in") and not cy.objects("Hole Marker"), "onlookers only watch"
     ada.shot("/tmp/cheese_playing.png")
     ada.wait_until(lambda: int(ada.text_of(DODGED)) >= 1, "the first slice dodged", 15)
@@ -56,10 +56,10 @@ def test_two_players_and_an_onlooker_agree_and_a_leaver_holds_nobody_up(stage):
         map_games.collect(player, PLAY + 20)
     scores = {"bluefox1": dodged(ada), "redcat1": dodged(bo)}
     assert scores["bluefox1"] >= 1
-    for player in (ada, bo):
-        assert player.sees("Average Slices Dodged:")
-        for name in scores:
-            assert player.sees(name), "one result for everyone"
+    assert ada.sees("Average Slices Dodged:")
+    names = ("bluefox1", "redcat1", "Player")
+    assert map_games.board(ada, names) == map_games.board(bo, names), "one result for everyone"
+    assert "Player" in map_games.board(ada, names), "the leaver keeps a row"
     assert not cy.sees("Results")
     ada.shot("/tmp/cheese_results.png")
     map_games.close(ada)

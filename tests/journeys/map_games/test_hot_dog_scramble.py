@@ -90,8 +90,9 @@ def test_two_teams_and_an_onlooker_agree_and_a_leaver_holds_nobody_up(stage):
 
     ada_lines, bo_lines = results(ada), results(bo)
     assert ada_lines and bo_lines
-    for player in (ada, bo):
-        assert player.sees("bluefox1") and player.sees("redcat1"), "one result for everyone"
+    names = ("bluefox1", "redcat1")
+    assert map_games.board(ada, names) == map_games.board(bo, names), "one result for everyone"
+    assert map_games.board(ada, names).count("Score: 1") == 2
     assert not cy.sees("Results")
     ada.shot("/tmp/hot_dogs_results.png")
     map_games.close(ada)

@@ -36,8 +36,9 @@ protected:
         RunFrames(2);
     }
 
-    /// Play starts for the local player and Bo, with the seed 42, and runs past the start.
-    Testing::WirePeer Play(bool enrolled = true) {
+    /// Play starts for the local player and Bo, and `absent` players who are not in the room, with
+    /// the seed 42, and runs past the start.
+    Testing::WirePeer Play(bool enrolled = true, std::vector<uint32_t> absent = {}) {
         Testing::WirePeer server = EnterRoom({Visitor(Bo, "redcat1")});
         server.Send(MAPGAME_START_ENROLL.ToClient({MapGameType::PLST_CHEESE, 60, {}}));
         Pass();
@@ -47,8 +48,10 @@ protected:
             Pass();
         }
         // One place only: Bo stays where he is.
+        std::vector<uint32_t> players{LocalId, Bo};
+        players.insert(players.end(), absent.begin(), absent.end());
         server.Send(MAPGAME_START_GAME.ToClient(
-            {enrolled, {LocalId, Bo}, ToWire(HoleySwissCheeseSettings{{{0.5f, 0}}})}));
+            {enrolled, players, ToWire(HoleySwissCheeseSettings{{{0.5f, 0}}})}));
         server.Send(HOLEYSWISSCHEESE_INIT_CHEESE.ToClient(42));
         Pass();
         RunFor(Mapgame_PLST_HoleySwiss::CINEMATIC_DURATION + 0.2f);
@@ -135,11 +138,15 @@ TEST_F(FallingCheeseTest, ANearestHoleSavesAndOneUnitFromEverySpotCrushes) {
 }
 
 TEST_F(FallingCheeseTest, FallsSurvivedCountUntilAPlayerIsSquashedAndTheResultsShowThem) {
-    Testing::WirePeer server = Play();
+    constexpr uint32_t Gone = 99;
+    Testing::WirePeer server = Play(true, {Gone});
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("[PLST_HoleySwissCheese] Player is null for enrolled player [99]."));
     StandOn(true);
     RunFall();
     EXPECT_EQ(game->GetPlayerData(LocalId).Score, 1);
     EXPECT_EQ(game->GetPlayerData(Bo).Score, 1) << "nobody said Bo was crushed";
+    EXPECT_EQ(game->GetPlayerData(Gone).Score, 0) << "not in the room";
     server.TakeFrames();
     server.Send(HOLEYSWISSCHEESE_CRUSH_PLAYER.ToClient(Bo));
     Pass();
@@ -160,7 +167,8 @@ TEST_F(FallingCheeseTest, FallsSurvivedCountUntilAPlayerIsSquashedAndTheResultsS
     server.Send(MAPGAME_END_GAME.ToClient({}));
     Pass();
     EXPECT_THAT(Play_MPG_Leaderboard_UIScreen::GetStats(),
-                ElementsAre("<b>Slices Dodged:</b> 1", "<b>Average Slices Dodged:</b> 1.0"));
+                ElementsAre("<b>Slices Dodged:</b> 1", "<b>Average Slices Dodged:</b> 0.7"));
+    EXPECT_EQ(Play_MPG_Leaderboard_UIScreen::GetEntries().back().Username, "Player");
     EXPECT_TRUE(Players()->GetIslandPlayer(Bo)->IsModelWanted()) << "all back at the end";
     for (const Ref<SceneObject>& slice : game->GetQueue())
         EXPECT_FALSE(slice);

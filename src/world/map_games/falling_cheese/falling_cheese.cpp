@@ -369,9 +369,10 @@ void Mapgame_PLST_HoleySwiss::SpawnSlice() {
         m_ActiveCheeseSlices[slot] = m_ActiveCheeseSlices[slot - 1];
     m_ActiveCheeseSlices[0] = nullptr;
 
+    // A player who has left the room dodges nothing more.
     for (const uint32_t id : m_Enrolled) {
         PlayerData& record = GetPlayerData(id);
-        if (!record.IsCrushed)
+        if (!record.IsCrushed && FindPlayer(id))
             ++record.Score;
     }
     if (const Ref<IslandPlayer> local = IslandManager::LocalPlayer(); local && m_UI)
