@@ -322,6 +322,23 @@ TEST_F(VorpuffManiaTest, YarnCaughtInItsFallIsHeldAtOnceAndAPlayerWithoutARowSco
     TakeErrors();
 }
 
+TEST_F(VorpuffManiaTest, TheHudCheersTheLastWaveOnceItIsCleared) {
+    Testing::WirePeer server = EnterRoom({Visitor(Bo, "redcat1")});
+    Start(server, true);
+    RunFor(5.2);
+    const int waves = int(game->Waves().m_Waves.size());
+    ASSERT_GE(waves, 2);
+    for (int wave = 1; wave <= waves; ++wave) {
+        const std::string id = fmt::format("v{}", wave);
+        Send(server, VORPUFFMANIA_SPAWN_NEXT_WAVE.ToClient({30, {{id, {-34, 0}}}, {}}));
+        EXPECT_EQ(game->IsLastWave(), wave == waves);
+        Send(server, VORPUFFMANIA_SAVE_VORPUFFS.ToClient({"y0", {id}}));
+    }
+    RunFrames(2);
+    EXPECT_EQ(Shown("Vorpuff HUD/In Game/Playing/Soon/Label"), "Great job!\nFinal wave complete!");
+    EXPECT_FALSE(IsShown("Vorpuff HUD/In Game/Playing/Wave"));
+}
+
 TEST_F(VorpuffManiaTest, TenPlayersSeeTheLargeCinematic) {
     std::vector<NetworkObjectModel> visitors;
     std::vector<uint32_t> players{LocalId};
