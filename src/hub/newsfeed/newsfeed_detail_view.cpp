@@ -33,7 +33,7 @@ LUM_DESCRIBE(Hub::Play_Newsfeed_DetailView, Engine::Behaviour,
                     m_BackButton, m_CommentInput, m_PreviewPanel, m_PreviewText, m_SubmittedPopup,
                     m_LinkErrorPopup, m_CopiedPopup, m_LinkInfoText),
              Methods(Hide, LikePost, BookmarkPost, ReportPost, EditPressed, PreviewComment,
-                     PostComment, Back, PostIDClicked, HidePreview))
+                     PostComment, Back, PostIDClicked, HidePreview, OpenUserProfile))
 
 namespace Hub {
 
@@ -348,6 +348,11 @@ void Play_Newsfeed_DetailView::Back() {
     const NewsfeedPostModel::Pointer previous = m_History.back();
     m_History.pop_back();
     Initialize(m_Screen, previous);
+}
+
+void Play_Newsfeed_DetailView::OpenUserProfile() {
+    if (m_Post && m_Screen)
+        m_Screen->OpenUserProfile(m_Post->UserName);
 }
 
 void Play_Newsfeed_DetailView::PostIDClicked() {

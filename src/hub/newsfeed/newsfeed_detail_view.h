@@ -98,6 +98,8 @@ public:
     void Back();
     void PostIDClicked();
     void HidePreview();
+    /// The author's name: their profile.
+    void OpenUserProfile();
     /// Opens the post that a link's code names, or says that there is none.
     void FollowLink(const std::string& code);
 

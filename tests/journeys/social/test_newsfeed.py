@@ -330,3 +330,16 @@ def test_a_long_comment_shows_whole_and_a_link_in_a_comment_opens_its_post(stage
         player.wait(0.3)
     player.wait_for_text("made from a spoon.")
     player.check_layout()
+    # A comment's author leads to their profile.
+    player.tap("Mango")
+    player.wait_for_text("bravemango8035")
+    player.wait_until(lambda: not player.can_tap("Detail/Close Detail"), "the newsfeed to close")
+
+
+def test_the_author_of_an_open_post_leads_to_their_profile(stage):
+    player = member_in_newsfeed(stage)
+    choose_filter(player, "Order", "Latest")
+    open_post(player, "What should I read next?")
+    player.tap("Creator")
+    player.wait_for_text("wiseacorn2205")
+    player.wait_until(lambda: not player.can_tap("Detail/Close Detail"), "the newsfeed to close")
