@@ -2,6 +2,8 @@
 
 import json
 
+import pytest
+
 from lumtree import island, shopping
 
 HOODIE, HOODIE_ID, HOODIE_PRICE = "Superstar Hoodie", "LMTR_0060", 50
@@ -83,3 +85,15 @@ def test_a_present_is_given_once(stage):
     player.restart()
     island.use(player, "Free Clothing")
     player.wait_for_text("You've already collected the Bunny Ears")
+
+
+@pytest.mark.parametrize("scene", ["VRNA_island", "SKRL_island", "TLMR_island", "PLST_island", "ZQVU_island", "BRKW_island"])
+def test_each_brand_island_has_a_stall_that_sells_its_own_goods(stage, scene):
+    player = island.guest(stage, scene)
+    open_store(player)
+    brand = scene[:4]
+    outfits = listed(player)
+    player.tap("Furniture")
+    goods = outfits + [item.removeprefix("FUR_") for item in listed(player)]
+    assert goods and {item[:4] for item in goods} == {brand}
+    player.check_layout()
