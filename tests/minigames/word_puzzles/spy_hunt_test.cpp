@@ -1,7 +1,9 @@
 #include "engine/platform/device_settings.h"
 #include "minigames/word_puzzles/spy_hunt/game_manager.h"
+#include "minigames/word_puzzles/spy_hunt/hint_ticker.h"
 #include "minigames/word_puzzles/spy_hunt/light_bulbs.h"
 #include "minigames/word_puzzles/spy_hunt/log_book.h"
+#include "minigames/word_puzzles/spy_hunt/menu_camera_manager.h"
 #include "minigames/word_puzzles/spy_hunt/puzzle_frame.h"
 #include "support/engine_test.h"
 
@@ -224,6 +226,31 @@ children:
     Destroy(book);
     EXPECT_EQ(hunt->State, GameState::START);
     EXPECT_EQ(hunt->LevelToLoad, "");
+}
+
+TEST_F(SpyHuntTest, ATickerWithoutAHintKeepsItsLineAndStartsAtTheRight) {
+    const Ref<SceneObject> bar = Spawn(R"(
+rect: {size: [600, 40]}
+components:
+  KarvexHunt.HintTicker: {scrollingText: ./Line, scrollingTextTransform: ./Line, m_BarTransform: .}
+children:
+  - {name: Line, rect: {anchor: [0.3, 1, 0.3, 1], size: [300, 40]}, components: {Text: {text: "Pick a city!"}}})");
+    const Ref<HintTicker> ticker = bar->GetComponent<HintTicker>();
+    ticker->Show(std::nullopt);
+    EXPECT_EQ(ticker->GetText(), "Pick a city!");
+    EXPECT_EQ(bar->FindChild("Line")->GetRect()->GetAnchorMin(), Vector2(1, 1));
+    ticker->Show("was seen with a snorkel");
+    EXPECT_EQ(ticker->GetText(), "Suspect was seen with a snorkel.");
+    RunFor(1);
+    const float afterOne = bar->FindChild("Line")->GetRect()->GetAnchorMin().x;
+    RunFor(1);
+    EXPECT_NEAR(afterOne - bar->FindChild("Line")->GetRect()->GetAnchorMin().x, 0.1f, 0.01f);
+}
+
+TEST_F(SpyHuntTest, AViewChosenWithoutTheMenuRoomWaitsForIt) {
+    ASSERT_FALSE(MenuCameraManager::Instance());
+    MenuCameraManager::SetCurrentState(MenuCameraManager::State::Globe);
+    EXPECT_EQ(MenuCameraManager::CurrentState(), MenuCameraManager::State::Globe);
 }
 
 }

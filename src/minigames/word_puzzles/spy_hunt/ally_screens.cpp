@@ -30,8 +30,8 @@ std::vector<Ref<SceneObject>> BackupsScreenManager::MakeCards(int count) {
     return cards;
 }
 
-std::vector<Ref<SceneObject>> BackupsScreenManager::LoadBackupCardsFromScript(
-    const std::vector<Backup>& backups) {
+std::vector<Ref<SceneObject>>
+BackupsScreenManager::LoadBackupCardsFromScript(const std::vector<Backup>& backups) {
     return MakeCards(int(backups.size()));
 }
 
