@@ -8,7 +8,8 @@ RED = "Level/Environment/Red Ball"
 
 
 def test_a_miss_resets_the_level_and_a_pass_is_kept_across_a_restart(stage):
-    player = island.guest(stage)
+    """Played by touch: the clay follows the finger."""
+    player = island.guest(stage, platform="android")
     minigames.enter_portal(player, "Super Collider Portal")
     balls.start_from_title(player)
     balls.pick_level(player, 1)
