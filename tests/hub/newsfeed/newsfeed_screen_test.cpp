@@ -473,3 +473,35 @@ TEST_F(NewsfeedScreen, APollCanOnlyBeDeletedFromTheEditMenu) {
 }
 
 }
+
+namespace {
+
+TEST_F(NewsfeedScreen, APollWaitsBehindItsSpinnerUntilItsVotesCome) {
+    PlayAs("bluefox1");
+    const auto feed = OpenFeed();
+    const auto seeded = Find(feed, "Too many");
+    ASSERT_TRUE(seeded);
+    // The same poll as a record that has not asked for its votes yet.
+    const auto fresh = MakePost({.content = seeded->Content,
+                                 .contentType = NewsfeedContentType::Poll,
+                                 .postId = seeded->PostId});
+    const auto view =
+        feed->GetObject()->GetComponentInChildren<Play_Newsfeed_DetailView_PollContent>(
+            Search::WithInactive);
+    ASSERT_TRUE(view);
+    view->GetObject()->SetActive(true);
+    view->Initialize(feed, fresh);
+    const auto child = [&](const char* name) { return view->GetObject()->FindChild(name); };
+    EXPECT_TRUE(child("Waiting")->IsActiveSelf());
+    EXPECT_FALSE(child("Answers")->IsActiveSelf());
+    EXPECT_FALSE(child("Results")->IsActiveSelf());
+    view->SelectOption(0);
+    view->Submit();
+    EXPECT_EQ(fresh->PlayerPollVote, -1);
+    Play();
+    EXPECT_FALSE(child("Waiting")->IsActiveSelf());
+    EXPECT_TRUE(child("Answers")->IsActiveSelf());
+    EXPECT_FALSE(fresh->PollResults.empty());
+}
+
+}
