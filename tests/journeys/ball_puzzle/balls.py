@@ -1,6 +1,7 @@
 """Steps through the ball puzzle by pointer: its menus, its tutorial, clay and the play controls."""
 
 import json
+import math
 import pathlib
 
 from lumtree import island, minigames
@@ -101,9 +102,10 @@ def wait_to_play(player):
 
 
 def press_play(player):
+    """Presses play; a quick run may already be over when the game is next asked."""
     player.tap(PLAY)
-    player.wait_until(lambda: player.get("Fennick.SuperColliderPlayOptionMenu", "playMode") == 1,
-                      "the run to start")
+    player.wait_until(lambda: player.get("Fennick.SuperColliderPlayOptionMenu", "playMode") == 1
+                      or session(player)["isCompleted"], "the run to start")
 
 
 def press_stop(player):
@@ -126,17 +128,61 @@ def finish_tutorial(player):
                       "the first level", 60)
 
 
+def through_tutorial(stage, **options):
+    """A guest who enters by the portal, picks the first level and plays the tutorial first."""
+    player = island.guest(stage, **options)
+    minigames.enter_portal(player, "Super Collider Portal")
+    start_from_title(player)
+    pick_level(player, 1)
+    finish_tutorial(player)
+    return player
+
+
 def solution(level_id):
     """The strokes of clay, in the level's plane, that win a level with three stars."""
     recorded = json.loads((pathlib.Path(__file__).parent / "solutions.json").read_text())
     return next(entry for entry in recorded["levels"] if entry["id"] == level_id)
 
 
+def slide_claw(player, launcher, share):
+    """Drags the claw's knob along its rail to that share of the way from its start."""
+    start = player.object(f"{launcher}/Start").position
+    end = player.object(f"{launcher}/End").position
+    handle = player.object(f"{launcher}/Slide/Handle").position
+    target = start[0] + (end[0] - start[0]) * share
+    player.drag(point(player, handle[0], handle[1]), point(player, target, handle[1]), seconds=1)
+    player.wait(0.5)
+
+
+def aim_cannon(player, launcher, degrees):
+    """Swings the cannon's lever round its pivot until the barrel points at that angle."""
+    pivot = player.object(f"{launcher}/Aim").position
+    knob = player.object(f"{launcher}/Aim/Lever/Knob").position
+    reach = math.hypot(knob[0] - pivot[0], knob[1] - pivot[1])
+    begin = math.degrees(math.atan2(knob[1] - pivot[1], knob[0] - pivot[0]))
+    steps = [begin + (degrees - begin) * i / 12 for i in range(13)]
+    spots = [(pivot[0] + reach * math.cos(math.radians(a)), pivot[1] + reach * math.sin(math.radians(a)))
+             for a in steps]
+    player.drag(*(point(player, x, y) for x, y in spots), seconds=1.5)
+    player.wait(0.5)
+
+
+def set_launcher(player, setting):
+    launcher, value = setting["launcher"], setting["value"]
+    if player.objects(f"{launcher}/Slide/Handle"):
+        slide_claw(player, launcher, value)
+    else:
+        aim_cannon(player, launcher, value)
+
+
 def play_solution(player, level_id):
-    """Draws a level's recorded strokes and presses play."""
+    """Draws a level's recorded strokes, sets its launchers and presses play."""
     wait_to_play(player)
-    for stroke in solution(level_id)["strokes"]:
+    recorded = solution(level_id)
+    for stroke in recorded["strokes"]:
         draw(player, *(tuple(spot) for spot in stroke))
+    for setting in recorded.get("settings", []):
+        set_launcher(player, setting)
     press_play(player)
 
 

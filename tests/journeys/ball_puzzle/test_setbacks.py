@@ -1,6 +1,6 @@
 """A miss, a pause, a restart and a quit; the progress is there after a restart of the program."""
 
-from lumtree import island, minigames
+from lumtree import minigames
 
 from ball_puzzle import balls
 
@@ -9,11 +9,7 @@ RED = "Level/Environment/Red Ball"
 
 def test_a_miss_resets_the_level_and_a_pass_is_kept_across_a_restart(stage):
     """Played by touch: the clay follows the finger."""
-    player = island.guest(stage, platform="android")
-    minigames.enter_portal(player, "Super Collider Portal")
-    balls.start_from_title(player)
-    balls.pick_level(player, 1)
-    balls.finish_tutorial(player)
+    player = balls.through_tutorial(stage, platform="android")
     balls.wait_to_play(player)
     assert player.text_of("Clay Left/Value") == "100%"
 

@@ -79,7 +79,7 @@ name: Main Camera
 tag: MainCamera
 position: [0, 0, -65]
 components:
-  Camera: {fieldOfView: 10, near: 1, far: 200}
+  Camera: {fieldOfView: 9, near: 1, far: 200}
 )");
         m_Manager = Spawn<SuperColliderGameManager>();
         m_Manager->gameData = Assets::Load<SuperColliderDataAsset>("minigames/fennick/game_data");
