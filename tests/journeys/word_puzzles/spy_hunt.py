@@ -82,12 +82,17 @@ def back_to_terminal(player):
     player.wait_for_text("To the globe", timeout=30)
 
 
+def hinted_city(player):
+    """The city that the globe's latest hint points to."""
+    ticker = " ".join(player.texts())
+    return next(name for name, hints in CITY_HINTS.items() if any(hint in ticker for hint in hints))
+
+
 def fly_after_hint(player):
     """Turns to the globe, reads the latest hint and flies to the city it names."""
     player.tap("To the globe")
     player.wait_for_text("Suspects", timeout=30)
-    ticker = " ".join(player.texts())
-    city = next(name for name, hints in CITY_HINTS.items() if any(hint in ticker for hint in hints))
+    city = hinted_city(player)
     player.tap(city, under="Destinations")
     player.wait_for_text("Fly there!", timeout=30)
     player.tap("Fly there!")

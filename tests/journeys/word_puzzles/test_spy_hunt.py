@@ -2,8 +2,9 @@
 
 from lumtree import island, minigames
 
-from word_puzzles.spy_hunt import (HUNT, back_to_terminal, enter_puzzle, fly_after_hint, start_hunt,
-                      tick_suspect, wait_for_verdict, win_puzzle)
+from word_puzzles.spy_hunt import (HUNT, SUSPECTS, back_to_terminal, enter_puzzle, fly_after_hint,
+                                   hinted_city, start_hunt, tick_suspect, wait_for_verdict,
+                                   win_puzzle)
 
 
 def test_a_hunt_is_won_through_all_three_puzzles(stage):
@@ -69,4 +70,41 @@ def test_a_lost_puzzle_is_retried_and_its_best_time_outlasts_a_restart(stage):
     assert enter_puzzle(player) == puzzle
     win_puzzle(player, puzzle)
     assert player.sees("Your high score")
+    minigames.quit_by_pause(player)
+
+
+def test_a_wrong_city_and_a_wrong_tick_each_count_a_mistake(stage):
+    player = island.guest(stage, seed=11)
+    minigames.launch(player, "Karvex Hunt")
+    start_hunt(player)
+    assert wait_for_verdict(player) == "Play"
+    win_puzzle(player, enter_puzzle(player))
+    back_to_terminal(player)
+
+    player.tap("To the globe")
+    player.wait_for_text("Suspects", timeout=30)
+    hinted = hinted_city(player)
+    wrong = next(button.labels[0] for button in player.look().targets
+                 if button.path.startswith("Destinations/Bar/Choices/") and button.labels[0] != hinted)
+    player.tap(wrong, under="Destinations")
+    player.tap("Fly there!")
+    assert wait_for_verdict(player) == "Continue"
+    assert player.sees("Trail Found!")
+    assert player.sees(f"They were last seen in {hinted}! Not, {wrong}!")
+    player.check_layout()
+    player.tap("Continue")
+    player.wait_for_text("Suspects", timeout=60)
+    assert player.get(HUNT, "Mistakes") == 1
+
+    player.tap("Suspects")
+    player.wait_for_text("To the globe", timeout=30)
+    gender, hair = SUSPECTS[player.get(HUNT, "TargetKarvexIndex")]
+    other_hair = next(colour for _, colour in SUSPECTS if colour != hair)
+    player.tap(other_hair, under="Terminal")
+    fly_after_hint(player)
+    assert wait_for_verdict(player) == "Continue"
+    assert player.sees(f"The suspect doesn't have {other_hair} hair, they have {hair}.")
+    player.tap("Continue")
+    player.wait_for_text("Suspects", timeout=60)
+    assert player.get(HUNT, "Mistakes") == 2
     minigames.quit_by_pause(player)
