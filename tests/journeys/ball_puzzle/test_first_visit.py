@@ -9,6 +9,9 @@ from ball_puzzle import balls
 def test_the_tutorial_teaches_the_car_and_the_clay_and_opens_the_first_level(stage):
     player = island.guest(stage)
     minigames.enter_portal(player, "Super Collider Portal")
+    player.wait_for_text("Make the red and blue balls meet!")
+    player.wait(2)
+    player.check_layout()
     balls.start_from_title(player)
     player.wait_for_text("Pick a level")
     player.wait(1.5)
