@@ -15,10 +15,13 @@ def results(player, timeout):
     player.wait_for_text("Results")
 
 
-def answer_the_call(player, near, call, timeout=150):
-    """Walks over to the game and waits for its host to call for players."""
-    island.walk_to(player, near, near=3)
-    player.wait_for_text(call, timeout=timeout)
+def answer_the_call(players, near, call, timeout=150):
+    """All walk over to the game before it opens, so that none steps onto its circle early, and
+    wait for its host to call for players."""
+    for player in players:
+        island.walk_to(player, near, near=3)
+    for player in players:
+        player.wait_for_text(call, timeout=timeout)
 
 
 def join(player, circle):

@@ -16,15 +16,15 @@ MUSTARD = f"{HUD}/Teams/Mustard Score"
 
 def wait_for_enrolment(*players):
     """The calendar starts at 10:00, and the scramble's round opens its circle at 10:13:40; the
-    players walk down to the chef, who calls for them."""
-    for player in players:
-        map_games.answer_the_call(player, "Hot Dog Scramble/Chef", "Step onto the sausage circle")
+    players walk down to the lawn, where the chef calls for them."""
+    map_games.answer_the_call(players, "Hot Dog Scramble/Join Circle", "Step onto the sausage circle")
 
 
 def team_of(player):
     """The banner says so for three seconds when play starts."""
-    player.wait_for_text("You are on Team", timeout=150)
-    return "Mustard" if player.sees("You are on Team Mustard") else "Ketchup"
+    def banner():
+        return next((text for text in player.texts() if text.startswith("You are on Team")), None)
+    return player.wait_until(banner, "the team banner", 150).split()[-1]
 
 
 def carrying(player):

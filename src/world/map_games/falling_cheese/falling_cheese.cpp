@@ -190,6 +190,7 @@ void Mapgame_PLST_HoleySwiss::Start_Game(const BeginMapGameModel& model) {
     if (m_UI) {
         m_UI->GetObject()->SetActive(true);
         m_UI->StartGame();
+        m_UI->SetTimer(m_Duration);
     }
 }
 
