@@ -512,6 +512,18 @@ void MapGameBase::AnnounceToEnrolledPlayers(const std::string& message) {
         Announce(message);
 }
 
+std::optional<Vector2> MapGameBase::PlaceReportDue(float& timer, float interval) const {
+    const Ref<IslandPlayer> local = GetLocalPlayerIfEnrolled();
+    if (m_GameState != MapGameState::PLAYING || !local)
+        return std::nullopt;
+    timer += Time::Delta();
+    if (timer <= interval)
+        return std::nullopt;
+    timer = 0;
+    const Vector3 position = local->GetPosition();
+    return Vector2{position.x, position.z};
+}
+
 void MapGameBase::BeginStartCinematic() {
     if (m_StartCinematic)
         PlayStartCinematic(m_StartCinematic);

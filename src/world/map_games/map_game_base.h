@@ -159,6 +159,10 @@ protected:
 
     /// The name of the scene that holds the game, for the analytics.
     std::string IslandName() const;
+    /// Where the local participant stands on the ground (x and z), when a report of it is due:
+    /// once `timer`, advanced by every frame of play, exceeds `interval`; it then starts again at
+    /// 0 and the excess is dropped. None in between, and for an onlooker.
+    std::optional<Vector2> PlaceReportDue(float& timer, float interval) const;
 
     // Set in the scene
 

@@ -123,6 +123,7 @@ def test_a_player_alone_saves_vorpuffs_and_is_paid(stage):
     ada.wait_for_text("Wave", under="Playing", timeout=100)
     assert throw_yarn(ada, PLAY_TIME) > 0
     score, lines = results(ada)
+    ada.shot("/tmp/vorpuff_alone.png")
     assert any(SAVED_LINE in line for line in lines)
     assert ada.text_of("Summary/Placement/Place") == "1"
     ada.tap("Done")

@@ -274,17 +274,9 @@ void MapGame_ZQVU_VorpuffMania::EndStartCinematic(Ref<TimelinePlayer> director) 
 
 void MapGame_ZQVU_VorpuffMania::OnFrame() {
     MapGameBase::OnFrame();
-    if (m_GameState != MapGameState::PLAYING)
-        return;
-    const Ref<IslandPlayer> local = GetLocalPlayerIfEnrolled();
-    if (!local)
-        return;
-    m_UpdateTimer += Time::Delta();
-    if (m_UpdateTimer <= UPDATE_INTERVAL)
-        return;
-    const Vector3 position = local->GetPosition();
-    Network_VorpuffManiaHandler::Send_Update_Player(local->GetOwnerID(), {position.x, position.z});
-    m_UpdateTimer = 0;
+    if (const std::optional<Vector2> place = PlaceReportDue(m_UpdateTimer, UPDATE_INTERVAL))
+        Network_VorpuffManiaHandler::Send_Update_Player(IslandManager::LocalPlayer()->GetOwnerID(),
+                                                        *place);
 }
 
 void MapGame_ZQVU_VorpuffMania::SpawnNextWave(const VorpuffNextWaveModel& model) {
