@@ -3,6 +3,7 @@
 import json
 
 from lumtree import ROOT, island, shopping, start, tutorial
+from lumtree.newsfeed import choose_filter
 from lumtree.shopping import HOME
 
 STORE_ITEM = "Avatar.Play_Store_Item"
@@ -172,8 +173,8 @@ def test_two_players_meet_chat_become_friends_post_a_comic_and_play_a_map_game(s
     pip.tap("OK", under="Sending")
     kit.tap("News")
     kit.wait_for_text("Welcome to Lumtree!")
-    kit.choose("Order", "Latest")
-    kit.choose("Type", "Comic")
+    choose_filter(kit, "Order", "Latest")
+    choose_filter(kit, "Type", "Comic")
     kit.wait_for_text("Friends Forever", timeout=30)
     kit.tap("Friends Forever")
     kit.wait_for("Detail/Close Detail")
