@@ -99,6 +99,8 @@ def test_hair_hidden_under_a_hood_comes_back_after_a_restart(stage):
     hair = choose(player, "Hair", index=3)
     player.tap("To Wardrobe")
     player.tap("Hats")
+    # Another hat first, as the random outfit may already wear the hood, and a second tap takes it off.
+    player.tap(f"{PARTS}/{next(hat for hat in offered(player) if hat != HOOD)}")
     player.tap(f"{PARTS}/{HOOD}")
     player.tap("Done")
     stranger = stage.server.register("redowl2")
