@@ -190,3 +190,25 @@ def wait_for_result(player):
     player.wait_until(lambda: player.objects(component="Fennick.SuperColliderResultMessage"), "the result", 40)
     player.wait_until(lambda: not player.get("Fennick.SuperColliderResultMessage", "isScoreAnimatingIn")
                       and player.can_tap("Play Again"), "the stars to be counted", 20)
+
+
+def close_messages_until_result(player):
+    """Closes what a pass shows before its result: found blueprint parts and stories."""
+    for _ in range(80):
+        if player.objects(component="Fennick.SuperColliderResultMessage") and player.can_tap("Play Again"):
+            return
+        if player.can_tap("Got it!"):
+            player.tap("Got it!")
+        read_stories(player, 0.5)
+    player.fail("the result never came")
+
+
+def go_to_level(player, level_id):
+    """Plays the level from the level menu, unless the game has already started it."""
+    def started():
+        return session(player)["isStarted"] and level(player)["id"] == level_id
+
+    player.wait_until(lambda: started() or player.sees("Pick a level"), f"level {level_id} or the menu", 40)
+    if not started():
+        pick_level(player, level_id + 1)
+        player.wait_until(started, f"level {level_id}", 40)

@@ -11,34 +11,12 @@ from ball_puzzle import balls
 LEVELS = len(json.loads((pathlib.Path(__file__).parent / "solutions.json").read_text())["levels"])
 
 
-def close_messages_until_result(player):
-    """Closes what a pass shows before its result: found blueprint parts and stories."""
-    for _ in range(80):
-        if player.objects(component="Fennick.SuperColliderResultMessage") and player.can_tap("Play Again"):
-            return
-        if player.can_tap("Got it!"):
-            player.tap("Got it!")
-        balls.read_stories(player, 0.5)
-    player.fail("the result never came")
-
-
-def go_to_level(player, level_id):
-    """Plays the level from the level menu, unless the game has already started it."""
-    def started():
-        return balls.session(player)["isStarted"] and balls.level(player)["id"] == level_id
-
-    player.wait_until(lambda: started() or player.sees("Pick a level"), f"level {level_id} or the menu", 40)
-    if not started():
-        balls.pick_level(player, level_id + 1)
-        player.wait_until(started, f"level {level_id}", 40)
-
-
 def test_every_level_is_won_with_three_stars_by_its_recorded_solution(stage):
     player = balls.through_tutorial(stage)
     for level_id in range(LEVELS):
-        go_to_level(player, level_id)
+        balls.go_to_level(player, level_id)
         balls.play_solution(player, level_id)
-        close_messages_until_result(player)
+        balls.close_messages_until_result(player)
         balls.wait_for_result(player)
         assert balls.session(player)["stars"] == 3, f"level {level_id} earns three stars"
         if level_id == LEVELS - 1:
