@@ -170,6 +170,12 @@ TEST_F(MenuTest, OptionsChangeAndStoreTheVolumes) {
     const auto again = Make<OptionsMenu>("menus/options");
     RunFrames();
     EXPECT_FALSE(again->sfxOptionButton->isToggled);
+
+    Tap("Music/Switch");
+    for (const auto& shown : {menu, again})
+        EXPECT_NEAR(shown->musicSlider->GetValue(), 0.5, 0.01) << "the switch leaves the slider";
+    EXPECT_EQ(Hub::AudioManager::Instance()->GetMusicVolumeSetting(), 0);
+    EXPECT_NEAR(PlayerPreferenceData::Current().musicVolume, 0.5, 0.01);
 }
 
 TEST_F(MenuTest, OptionsButtonsReachTheGame) {

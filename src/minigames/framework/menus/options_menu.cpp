@@ -90,7 +90,6 @@ void OptionsMenu::PressSwitch(const SoundKind& kind) {
         preferences.*kind.isEnabled = button->isToggled;
     preferences.Save();
     kind.SetHubVolume(preferences.*kind.isEnabled ? 1 : 0);
-    ShowVolume(kind);
     (this->*kind.onPressed)();
 }
 
