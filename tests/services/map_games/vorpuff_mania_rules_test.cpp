@@ -1,7 +1,5 @@
-#include "engine/content/content_folder.h"
-#include "services/event_schedule.h"
-#include "services/map_games/map_game_room_host.h"
 #include "services/map_games/vorpuff_mania_rules.h"
+#include "support/calendar_rounds.h"
 #include "support/scripted_round.h"
 
 #include <gmock/gmock.h>
@@ -94,32 +92,13 @@ TEST(VorpuffManiaData, TheDataFileGivesEveryWaveAndTheRulesRunFromIt) {
 TEST(VorpuffManiaData, TheCalendarOffersItAndItsLongestRoundEndsBeforeTheIslandsNextEnrolment) {
     const VorpuffManiaSettings settings =
         VorpuffManiaSettings::Read(MapGameDataFile::Get(MapGameType::ZQVU_VORPUFFMANIA));
-    float longest = settings.m_LargeCinematicDuration + MapGameRoomHost::EndedSeconds;
+    double longest = settings.m_LargeCinematicDuration;
     for (const VorpuffWave& wave : settings.m_Waves)
         longest += wave.m_TimeLimit;
-    const std::optional<std::filesystem::path> file =
-        Engine::ContentFolder::FindFile("services/events.yaml");
-    ASSERT_TRUE(file);
-    const std::vector<WorldEvent> day = EventSchedule::Read(*file).Between(0, 24 * 3600);
-    const auto islandOf = [](const WorldEvent& event) {
-        const MapGameDataFile* data = MapGameDataFile::Find(MapGameType(event.subType));
-        return data && data->m_Offered ? data->m_Island : std::string();
-    };
-    int rounds = 0;
-    for (auto event = day.begin(); event != day.end(); ++event) {
-        if (event->type != WorldEventType::MapGame ||
-            event->subType != int(MapGameType::ZQVU_VORPUFFMANIA))
-            continue;
-        ++rounds;
-        const auto next = std::find_if(event + 1, day.end(), [&](const WorldEvent& other) {
-            return other.type == WorldEventType::MapGame && islandOf(other) == "ZQVU_island";
-        });
-        if (next != day.end())
-            EXPECT_LE(double(event->start) + longest,
-                      double(next->start) - MapGameRoomHost::EnrolLead)
-                << "the round at " << event->start << " runs into game " << next->subType;
-    }
-    EXPECT_GE(rounds, 24) << "at least once an hour";
+    const Testing::CalendarRounds rounds =
+        Testing::RoundsOfTheDay(MapGameType::ZQVU_VORPUFFMANIA, longest);
+    EXPECT_THAT(rounds.overruns, testing::IsEmpty());
+    EXPECT_GE(rounds.count, 24) << "at least once an hour";
 }
 
 TEST_F(VorpuffManiaRulesTest, WavesComeAfterTheCinematicToThePlayersAndTheLastEndsTheGame) {
