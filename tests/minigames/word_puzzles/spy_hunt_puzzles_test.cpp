@@ -2,6 +2,7 @@
 #include "engine/input/input_feed.h"
 #include "engine/platform/device_settings.h"
 #include "minigames/word_puzzles/spy_hunt/crunchers.h"
+#include "minigames/word_puzzles/spy_hunt/input_manager.h"
 #include "minigames/word_puzzles/spy_hunt/light_bulbs.h"
 #include "minigames/word_puzzles/spy_hunt/memory_chips.h"
 #include "minigames/word_puzzles/spy_hunt/music.h"
@@ -210,6 +211,29 @@ TEST_F(SpyHuntPuzzlesTest, OnlyTheThreeNewestSavesCountTowardTheTargets) {
     EXPECT_THAT(selector->Saved(), testing::ElementsAre(second, first, third));
     EXPECT_TRUE(game->GameWon());
     EXPECT_EQ(game->GameState(), CrunchersGame::NumberCrunchersGameState::EndScreen);
+}
+
+TEST_F(SpyHuntPuzzlesTest, ATapIsAPressAndAReleaseCloseTogetherSeenForOneFrame) {
+    Spawn<InputManager>();
+    const auto tap = [](Vector2 from, Vector2 to) {
+        InputFeed::MoveMouse(from);
+        InputFeed::PressMouse();
+        FrameLoop::RunFrames(2);
+        EXPECT_TRUE(InputManager::GetDown());
+        InputFeed::MoveMouse(to);
+        InputFeed::ReleaseMouse();
+        FrameLoop::RunFrames(1);
+    };
+    InputManager::InputState state;
+    tap({100, 100}, {110, 100});
+    EXPECT_TRUE(InputManager::GetPressed(state, false, 0, 40));
+    EXPECT_EQ(InputManager::LastDown().Position, Vector2(100, 100));
+    RunFrames(1);
+    EXPECT_FALSE(InputManager::GetPressed(state, false, 0, 40));
+
+    tap({100, 100}, {300, 100});
+    EXPECT_FALSE(InputManager::GetPressed(state, false, 0, 40));
+    EXPECT_FALSE(InputManager::GetHeld());
 }
 
 }
