@@ -53,6 +53,8 @@ namespace {
 
 /// The drawer adds a point each time the finger has moved this far, and so does the replay.
 constexpr float StrokeStep = 0.12f;
+/// How far off the recorded strokes may be drawn, in units, and still win.
+constexpr float StrokeSlack = 0.05f;
 constexpr double RunLimit = 20;
 /// A run whose balls are slower than this, for so long after its first seconds, is over.
 constexpr float RestingSpeed = 0.05f;
@@ -140,14 +142,16 @@ components:
     /// Seconds from play to the balls' meeting; none when they never meet: a ball left the view,
     /// everything came to rest, or time ran out.
     std::optional<double> Play(const RecordedSolution& solution, bool withClay = true,
-                               bool withSettings = true) {
+                               bool withSettings = true, Vector2 strokeOffset = {}) {
         const Ref<SceneEnvironment> environment = Load(solution.id);
         if (!environment)
             return std::nullopt;
         const Ref<ClayDrawer> drawer =
             Instantiate(Assets::Load<Template>("minigames/fennick/clay/drawer"))
                 ->GetComponent<ClayDrawer>();
-        for (const std::vector<Vector2>& stroke : solution.strokes) {
+        for (std::vector<Vector2> stroke : solution.strokes) {
+            for (Vector2& spot : stroke)
+                spot += strokeOffset;
             if (withClay)
                 Draw(*drawer, stroke);
         }
@@ -203,6 +207,13 @@ TEST_F(LevelSolutionsTest, EveryLevelIsWonWithThreeStarsByItsRecordedSolution) {
             EXPECT_FALSE(Play(solution, false)) << "the level needs its clay";
             m_Manager->ClearEnvironment();
             RunFrames(2);
+            // A child's finger lands a little off: the level must not hang on a hair.
+            for (const Vector2 offset :
+                 {Vector2{StrokeSlack, StrokeSlack}, -Vector2{StrokeSlack, StrokeSlack}}) {
+                EXPECT_TRUE(Play(solution, true, true, offset)) << "clay moved by " << offset.x;
+                m_Manager->ClearEnvironment();
+                RunFrames(2);
+            }
         }
         if (!solution.settings.empty()) {
             EXPECT_FALSE(Play(solution, true, false)) << "the launchers must be set";
