@@ -3,6 +3,7 @@
 #include "support/island_test.h"
 #include "world/map_games/falling_cheese/falling_cheese.h"
 #include "world/map_games/leaderboard_screen.h"
+#include "world/map_games/map_game_manager.h"
 #include "world/player/island_player.h"
 
 using namespace NetworkMessages_HoleySwissCheese;
@@ -201,3 +202,15 @@ INSTANTIATE_TEST_SUITE_P(Scores, FallingCheeseRewards,
                          testing::Values(CheeseRewardCase{4, 10, 10}, CheeseRewardCase{5, 25, 15},
                                          CheeseRewardCase{11, 50, 20}, CheeseRewardCase{32, 75, 25},
                                          CheeseRewardCase{46, 100, 30}));
+
+TEST_F(FallingCheeseTest, LosingTheRoomInPlayTakesTheSlicesAwayAndFreesThePlayers) {
+    Testing::WirePeer server = Play();
+    server.Send(HOLEYSWISSCHEESE_CRUSH_PLAYER.ToClient(Bo));
+    Pass();
+    MapGameManager::Instance()->AbortLocalMapGame();
+    Pass();
+    for (const Ref<SceneObject>& slice : game->GetQueue())
+        EXPECT_FALSE(slice);
+    EXPECT_TRUE(Players()->GetIslandPlayer(Bo)->IsModelWanted());
+    EXPECT_FALSE(game->GetPlayerData(Bo).IsCrushed) << "a fresh record";
+}

@@ -220,3 +220,15 @@ TEST_F(HotDogScrambleTest, AnOnlookerWatchesTheHotDogsAndLosesThemAtTheEnd) {
     EXPECT_EQ(arena->FindChild("Hot Dogs")->GetChildCount(), 0);
     EXPECT_FALSE(BoPlayer()->GetAnimator()->GetBool("HoldHotDog"));
 }
+
+TEST_F(HotDogScrambleTest, LosingTheRoomInPlayTakesTheHotDogsAndMarkersAway) {
+    Testing::WirePeer server = Play();
+    game->TryPickup(Hotdog(0), Local());
+    MapGameManager::Instance()->AbortLocalMapGame();
+    Pass();
+    EXPECT_THAT(game->GetHotdogs(), IsEmpty());
+    EXPECT_EQ(arena->FindChild("Hot Dogs")->GetChildCount(), 0);
+    EXPECT_FALSE(Local()->GetAnimator()->GetBool("HoldHotDog"));
+    EXPECT_FALSE(game->GetPlayerData(LocalId).TeamIndicator) << "a fresh record";
+    EXPECT_FALSE(game->HasGameStarted());
+}

@@ -472,6 +472,29 @@ void Mapgame_PLST_HoleySwiss::End_Game(const EndMapGameModel& model) {
     m_GameStarted = false;
     if (const Ref<MapGameManager> manager = MapGameManager::Instance())
         manager->EndCurrentMapGame();
+    ClearPlayArea();
+}
+
+void Mapgame_PLST_HoleySwiss::CleanupMapGame() {
+    MapGameBase::CleanupMapGame();
+    if (m_UI)
+        m_UI->EndGame();
+    // Paying runs this in the middle of the end, which empties the records itself.
+    if (m_GameState != MapGameState::ENDED)
+        ClearPlayArea();
+}
+
+void Mapgame_PLST_HoleySwiss::ClearPlayArea() {
+    for (const uint32_t id : m_Enrolled) {
+        if (const Ref<IslandPlayer> player = FindPlayer(id)) {
+            player->ShowPlayer(GetObject());
+            player->MakePlayerControllable(GetObject());
+        }
+    }
+    ClearQueue();
+    ShowMarkersFor(std::string(CodeLength, '0'));
+    m_SlicesSpawned = 0;
+    m_GameStarted = false;
     m_PlayerData.clear();
     m_Enrolled.clear();
     m_CheckedCrush = false;

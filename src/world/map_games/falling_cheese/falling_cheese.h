@@ -95,6 +95,8 @@ protected:
     void DoStartPregame() override;
     void DoStartGame() override;
     void EndStartCinematic(Ref<TimelinePlayer> director) override;
+    /// Also when the room is lost in play, and for onlookers: takes away what the game made.
+    void CleanupMapGame() override;
     void Announce(const std::string& message) override;
     void HideAnnouncement() override;
     int GetTokensEarnt() const override;
@@ -109,6 +111,8 @@ private:
     void SpawnSlice();
     void CrushLocalPlayer();
     void ClearQueue();
+    /// The slices and the records go, and the players are free again.
+    void ClearPlayArea();
     void ShowResults();
     const std::vector<Ref<SceneObject>>& PoolForNow() const;
     std::array<Ref<SceneObject>, SpotCount> Spots() const;

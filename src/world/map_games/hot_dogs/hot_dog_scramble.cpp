@@ -655,10 +655,26 @@ void MapGame_VRNA_HotDogScramble::End_Game(const EndMapGameModel& model) {
     }
     if (const Ref<MapGameManager> manager = MapGameManager::Instance())
         manager->EndCurrentMapGame();
+    ClearPlayfield();
+}
+
+void MapGame_VRNA_HotDogScramble::CleanupMapGame() {
+    MapGameBase::CleanupMapGame();
+    if (m_UI)
+        m_UI->EndGame();
+    // Paying runs this in the middle of the end, which empties the records itself.
+    if (m_GameState != MapGameState::ENDED)
+        ClearPlayfield();
+}
+
+void MapGame_VRNA_HotDogScramble::ClearPlayfield() {
     for (auto& [id, record] : m_PlayerData) {
         if (record.TeamIndicator)
             Destroy(record.TeamIndicator);
+        if (record.CurrentHotdog)
+            SetAvatarBool(FindPlayer(id), "HoldHotDog", false);
     }
+    ClearHotdogs();
     m_PlayerData.clear();
     m_KetchupScore = m_MustardScore = 0;
     m_GameStarted = false;

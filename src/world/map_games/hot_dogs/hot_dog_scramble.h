@@ -96,6 +96,8 @@ protected:
     void OnFrame() override;
     void DoStartPregame() override;
     void EndStartCinematic(Ref<TimelinePlayer> director) override;
+    /// Also when the room is lost in play, and for onlookers: takes away what the game made.
+    void CleanupMapGame() override;
     void Announce(const std::string& message) override;
     void HideAnnouncement() override;
     int GetTokensEarnt() const override;
@@ -121,6 +123,8 @@ private:
     void AnnounceWinner();
     void ShowResults();
     void ClearHotdogs();
+    /// The hot dogs, the team markers and the records go, and nobody is left holding a hot dog.
+    void ClearPlayfield();
     uint32_t LocalOwnerId() const;
     static Ref<IslandPlayer> FindPlayer(uint32_t ownerId);
     static void SetAvatarBool(const Ref<IslandPlayer>& player, std::string_view name, bool value);
