@@ -15,7 +15,8 @@ using testing::IsEmpty;
 
 namespace {
 
-constexpr Vector3 Arena{20, 0, 0};
+/// Where the server has the playfield.
+constexpr Vector3 Arena{0, 0, -27};
 constexpr uint32_t Bo = 9, Cy = 11;
 
 /// The hot dog scramble in its arena; the local player, Bo and Cy are in the room.

@@ -50,6 +50,8 @@ constexpr float StompLead = 5;
 constexpr float FootDownSeconds = 0.5f;
 constexpr float FootLiftSeconds = 1;
 constexpr float BannerSeconds = 3;
+/// Units.
+constexpr float OriginTolerance = 0.01f;
 constexpr int TokensForWin = 15, TokensForDraw = 10, TokensForLoss = 5;
 const Color MustardBanner{0.988f, 0.875f, 0.478f, 1};
 const Color KetchupBanner{0.937f, 0.29f, 0.322f, 1};
@@ -137,6 +139,14 @@ void MapGame_VRNA_HotDogScramble::OnStart() {
         m_PlayfieldBounds = {bounds[0].AsFloat(), bounds[1].AsFloat()};
     else
         Log::Error("[MapGame_VRNA_HotDogScramble] m_PlayfieldBounds must be two numbers");
+    // The server counts the places where players drop hot dogs from this point.
+    const auto& origin = data.Require("m_Origin").AsList();
+    const Vector3 here = GetObject()->GetPosition();
+    if (origin.size() != 2 || std::abs(origin[0].AsFloat() - here.x) > OriginTolerance ||
+        std::abs(origin[1].AsFloat() - here.z) > OriginTolerance)
+        Log::Error("[MapGame_VRNA_HotDogScramble] The playfield stands at ({}, {}), not at the "
+                   "m_Origin of {}",
+                   here.x, here.z, MapGameDataFile::PathOf(GameType()));
 }
 
 void MapGame_VRNA_HotDogScramble::OnEnable() {
