@@ -6,7 +6,6 @@
 #include "hub/groups/group_flags.h"
 #include "hub/progress/daily_goals/daily_goals_manager.h"
 #include "hub/progress/trophies/trophy_progress.h"
-#include "network/manager/network_manager.h"
 #include "world/session/island_manager.h"
 #include "world/session/island_player_manager.h"
 
@@ -125,8 +124,10 @@ void MultiplayerSittableTrophyTrigger::CheckTrophy(Ref<IslandPlayer>) {
         TrophyProgress::Add(m_TrophyName);
 }
 
+// A newcomer is counted once the island lists them, a few frames after they joined the room: at the
+// join itself the island is still one short, and a full island would never be seen.
 void CircleIslandPlayerCountTrophyCheck::OnEnable() {
-    NetworkManager::OnPlayerJoinedEvent.Add(this, &Self::OnPlayerJoined);
+    ListenForNewcomers(true);
     const int64_t circleId = Hub::GroupFlags::CircleIslandToJoinID;
     if (circleId == Hub::GroupFlags::NoCircle)
         return;
@@ -141,11 +142,27 @@ void CircleIslandPlayerCountTrophyCheck::OnEnable() {
                    }});
 }
 
-void CircleIslandPlayerCountTrophyCheck::OnDisable() {
-    NetworkManager::OnPlayerJoinedEvent.Remove(this, &Self::OnPlayerJoined);
+// The island's registry may be made after this, with the same scene.
+void CircleIslandPlayerCountTrophyCheck::OnStart() {
+    ListenForNewcomers(true);
 }
 
-void CircleIslandPlayerCountTrophyCheck::OnPlayerJoined(const NetworkPlayer&) {
+void CircleIslandPlayerCountTrophyCheck::OnDisable() {
+    ListenForNewcomers(false);
+}
+
+void CircleIslandPlayerCountTrophyCheck::ListenForNewcomers(bool listen) {
+    const Ref<IslandPlayerManager> players = IslandManager::Players();
+    const Action<Ref<IslandPlayer>> listener(this, &Self::OnPlayerListed);
+    if (!players || players->OnRemotePlayerSpawnedE.Contains(listener) == listen)
+        return;
+    if (listen)
+        players->OnRemotePlayerSpawnedE.Add(listener);
+    else
+        players->OnRemotePlayerSpawnedE.Remove(listener);
+}
+
+void CircleIslandPlayerCountTrophyCheck::OnPlayerListed(Ref<IslandPlayer>) {
     if (!m_IsFetchingPlayerCap)
         CheckTrophy();
 }

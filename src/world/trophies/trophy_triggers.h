@@ -5,10 +5,6 @@
 #include "engine/physics3d/collider.h"
 #include "world/player/unlock_requirement.h"
 
-namespace Network {
-struct NetworkPlayer;
-}
-
 namespace World {
 
 /// Awards a trophy to the local player who meets its requirement inside its volume: on entering,
@@ -71,7 +67,9 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void OnPlayerJoined(const Network::NetworkPlayer& player);
+    void OnStart() override;
+    void ListenForNewcomers(bool listen);
+    void OnPlayerListed(Ref<IslandPlayer> player);
     void CheckTrophy() const;
 
     int m_DefaultPlayerCount = 50;

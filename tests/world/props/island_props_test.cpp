@@ -6,6 +6,7 @@
 #include "engine/ui/text/text.h"
 #include "hub/hovering_icons/hovering_icon_screen.h"
 #include "hub/progress/trophies/trophy_progress.h"
+#include "network/wire/lobby_messages.h"
 #include "world/interaction/confirm_manager.h"
 #include "world/props/portal.h"
 #include "world/props/sittable.h"
@@ -168,4 +169,25 @@ components:
                                         {"VLMP_NPC_TALK", 1},
                                         {"CAMPFIRE_CIRCLE", 0}})
         EXPECT_EQ(Hub::TrophyProgress::Current()->GetProgress(trophy), count) << trophy;
+}
+
+TEST_F(IslandPropsTest, AFullGroupIslandAwardsWhenTheLastPlayerArrives) {
+    Spawn("components: {World.CircleIslandPlayerCountTrophyCheck: {m_DefaultPlayerCount: 2}}");
+    Testing::WirePeer server = EnterRoom();
+    const auto awarded = [] { return Hub::TrophyProgress::Current()->GetProgress("CRCI_FULL"); };
+    EXPECT_EQ(awarded(), 0) << "alone";
+
+    const NetworkObjectModel owl = Visitor(9, "redowl2");
+    server.Send(LobbyToClient_Messages::PLAYER_JOINED.ToClient(
+        {.m_ConnectionSessionID = 9, .m_PlayerIndexes = {0}, .m_Username = owl.PlayerName}));
+    server.Send(ROOM_CREATE_OBJECT.ToClient({.OwnerID = owl.OwnerID,
+                                             .PlayerName = owl.PlayerName,
+                                             .ObjectID = owl.ObjectID,
+                                             .Position = owl.Position,
+                                             .Data = owl.Data}));
+    Pass(0.5);
+    ASSERT_EQ(Players()->GetAllIslandPlayers().size(), 2u);
+    EXPECT_EQ(awarded(), 1);
+    // The trophy's tokens are asked for from a web service that tests do not reach.
+    EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("Couldn't resolve host name")));
 }
