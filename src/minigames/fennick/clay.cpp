@@ -545,9 +545,9 @@ void ClayEraser::Step(Vector3 screenPosition, bool pressBegan, bool released) {
         SetReleased();
         return;
     }
-    if (!IsDrawable(screenPosition))
-        return;
-    if (mainCamera) {
+    // Over a blocked area, a handle or the HUD nothing is rubbed out, but the point still follows
+    // the finger and the rubbing still sounds.
+    if (IsDrawable(screenPosition) && mainCamera) {
         const Ray ray = mainCamera->ScreenPointToRay({screenPosition.x, screenPosition.y});
         Ref<ClayPath> picked;
         for (const auto& hit : Physics2D::Pierce(ray)) {

@@ -191,7 +191,7 @@ private:
     LUM_TYPE(ClayDrawer)
 };
 
-/// Takes away every clay path that the press touches.
+/// Takes away one clay path per press: the one on top where the press first meets clay.
 class ClayEraser : public ClayToolBase {
 public:
     Ref<Template> ErasePointTemplate;

@@ -3,11 +3,14 @@
 
 #include "core/save/vyx_save_parser.h"
 #include "engine/content/content_folder.h"
+#include "engine/input/input_feed.h"
+#include "engine/physics2d/physics2d.h"
 #include "engine/render/camera.h"
 #include "minigames/fennick/balls.h"
 #include "minigames/fennick/clay.h"
 #include "minigames/fennick/game_manager.h"
 #include "minigames/fennick/game_states.h"
+#include "minigames/fennick/interaction_areas.h"
 #include "minigames/fennick/launcher_areas.h"
 #include "minigames/fennick/scene_environment.h"
 #include "minigames/fennick/setting_launchers.h"
@@ -186,6 +189,88 @@ components:
 
     Ref<SuperColliderGameManager> m_Manager;
 };
+
+TEST_F(LevelSolutionsTest, APressOfTheEraserTakesTheTopPathItFirstMeetsAndItsPointFollowsOnBlock) {
+    SuperColliderSessionData& session = m_Manager->sessionData;
+    session.clayTotal = 30;
+    session.isClayLimited = true;
+    const Ref<ClayDrawer> drawer =
+        Instantiate(Assets::Load<Template>("minigames/fennick/clay/drawer"))
+            ->GetComponent<ClayDrawer>();
+    Draw(*drawer, {{-2, 0}, {2, 0}});
+    Draw(*drawer, {{0, -1}, {0, 1}});
+    Draw(*drawer, {{-2, 1.5f}, {-1, 1.5f}});
+    Draw(*drawer, {{-2, 2}, {-1, 2}});
+    Destroy(drawer->GetObject());
+    RunFrames(2);
+    const auto paths = [] { return FindComponents<ClayPath>(); };
+    ASSERT_EQ(paths().size(), 4u);
+    const auto lengthOf = [&](int order) {
+        for (const Ref<ClayPath>& path : paths())
+            if (path->SortingOrder() == order)
+                return path->totalLength;
+        return -1.0f;
+    };
+    const Ref<ClayEraser> eraser =
+        Instantiate(Assets::Load<Template>("minigames/fennick/clay/eraser"))
+            ->GetComponent<ClayEraser>();
+    const Ref<Camera> camera = Camera::Main();
+    const auto pointAt = [&](Vector2 world) {
+        const Vector3 screen = camera->WorldToScreenPoint({world.x, world.y, 0});
+        InputFeed::MoveMouse({screen.x, screen.y});
+        RunFrames();
+    };
+    const auto orders = [&] {
+        std::vector<int> left;
+        for (const Ref<ClayPath>& path : paths())
+            left.push_back(path->SortingOrder());
+        std::ranges::sort(left);
+        return left;
+    };
+
+    // At the crossing the stroke drawn later goes, with its clay.
+    const float before = session.clayUsed;
+    const float crossing = lengthOf(1);
+    pointAt({0, 0});
+    InputFeed::PressMouse();
+    RunFrames(2);
+    EXPECT_EQ(orders(), (std::vector<int>{0, 2, 3}));
+    EXPECT_NEAR(session.clayUsed, before - crossing, 1e-4);
+    InputFeed::ReleaseMouse();
+    RunFrames();
+
+    // Held and slid upward over two strokes, it takes only the first.
+    pointAt({-1.5f, 0.8f});
+    InputFeed::PressMouse();
+    RunFrames();
+    for (const float y : {1.1f, 1.5f, 1.8f, 2.0f, 2.3f})
+        pointAt({-1.5f, y});
+    EXPECT_EQ(orders(), (std::vector<int>{0, 3}));
+    InputFeed::ReleaseMouse();
+    RunFrames();
+
+    // Over a no-draw area the point keeps following the finger, and rubs nothing out there.
+    const Ref<SceneObject> blocked = Spawn(R"(
+name: No Clay Here
+position: [3, -2, 0]
+components:
+  BoxCollider2D: {size: [1, 1], isTrigger: true}
+  Fennick.BlockDrawingInteractionArea: {}
+)");
+    const auto area = blocked->GetComponent<BlockDrawingInteractionArea>();
+    area->hitAreaCollider = blocked->GetComponent<BoxCollider2D>();
+    eraser->blockDrawingAreas.push_back(area);
+    pointAt({3, -0.5f});
+    InputFeed::PressMouse();
+    RunFrames();
+    pointAt({3, -2});
+    ASSERT_TRUE(eraser->cursorPoint);
+    EXPECT_NEAR(eraser->cursorPoint->target.y, -2, 1e-3);
+    InputFeed::ReleaseMouse();
+    RunFrames();
+    EXPECT_FALSE(eraser->cursorPoint);
+    EXPECT_EQ(orders(), (std::vector<int>{0, 3}));
+}
 
 TEST_F(LevelSolutionsTest, EveryLevelIsWonWithThreeStarsByItsRecordedSolution) {
     const RecordedSolutions solutions = LoadSolutions();
