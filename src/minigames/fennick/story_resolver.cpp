@@ -148,6 +148,13 @@ void SuperColliderEventResolver::SetLevelHintsVisible(std::string_view message,
             break;
         }
     }
+    SetPointerVisible(pointer, visible);
+}
+
+void SuperColliderEventResolver::SetPointerVisible(std::string_view pointer, bool visible) {
+    const Ref<SuperColliderGameManager> manager = Manager();
+    if (!manager->sceneEnvironment)
+        return;
     for (const Ref<GameHelpPointerAnimation>& hint :
          manager->sceneEnvironment->GetAll<GameHelpPointerAnimation>()) {
         if (hint->id == pointer) {
@@ -223,11 +230,8 @@ void SuperColliderEventResolver::WaitForPowerSet(const EventData&) {
     }
     manager->onLauncherPowerChanged.Add(this, [this](BallLauncherType type, float power) {
         const Ref<SuperColliderGameManager> owner = Manager();
+        SetPointerVisible(GameHelpPointerAnimationName::SET_POWER, false);
         if (owner->sceneEnvironment) {
-            for (const Ref<GameHelpPointerAnimation>& pointer :
-                 owner->sceneEnvironment->GetAll<GameHelpPointerAnimation>())
-                if (pointer->id == GameHelpPointerAnimationName::SET_POWER)
-                    pointer->SetVisible(false);
             for (const Ref<CarLauncherInteractionArea>& area :
                  owner->sceneEnvironment->GetAll<CarLauncherInteractionArea>())
                 area->StopShake();
@@ -269,6 +273,8 @@ void SuperColliderEventResolver::WaitForClayDrawn(const EventData&) {
     const Ref<SuperColliderEventResolver> self(this);
     manager->onClayUsedChanged.Add(this, [this, self](float amount) {
         const Ref<SuperColliderGameManager> owner = Manager();
+        // The first clay drawn sends the pointing hand away; the message stays until enough.
+        SetPointerVisible(GameHelpPointerAnimationName::DRAW_CLAY, false);
         if (amount < clayDrawPathDesiredLength)
             return;
         owner->onClayUsedChanged.RemoveAllOf(self);
@@ -339,6 +345,7 @@ void SuperColliderEventResolver::WaitForClayDrawnAgain(const EventData&) {
     };
     hints(true);
     manager->onClayUsedChanged.Add(this, [this, self, hints](float amount) {
+        SetPointerVisible(GameHelpPointerAnimationName::DRAW_CLAY, false);
         if (amount <= clayDrawPathDesiredLength)
             return;
         hints(false);

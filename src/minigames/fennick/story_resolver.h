@@ -119,6 +119,7 @@ private:
     void ContinueStory();
     void HideHudHelp(bool resume);
     void SetLevelHintsVisible(std::string_view message, std::string_view pointer, bool visible);
+    void SetPointerVisible(std::string_view pointer, bool visible);
 
     LUM_TYPE(SuperColliderEventResolver)
 };
