@@ -1,4 +1,9 @@
+#include <numbers>
+
+#include "engine/navigation/nav_surface.h"
+#include "engine/navigation/navigation.h"
 #include "network/wire/island_messages.h"
+#include "network/wire/map_games/map_game_data_file.h"
 #include "support/engine_test.h"
 #include "support/island_test.h"
 #include "world/map_games/gem_hunt/gem_hunt_game.h"
@@ -169,4 +174,29 @@ TEST_F(GemHuntTest, AnOnlookerLaysOnlyAFieldItWasGivenAndTakesItAwayAtTheEnd) {
     Pass();
     EXPECT_EQ(game->GetGameState(), MapGameState::ENDED);
     EXPECT_THAT(game->GetGems(), testing::IsEmpty());
+}
+
+TEST_F(GemHuntTest, TheServersRespawnsAndTheFieldStayOnTheHuntingGround) {
+    // The server draws a crashed runner's place within its radius of the arena's middle, and the
+    // field and the start places are the game's own radii: every one must land on the ground.
+    const MapGameDataFile& data = MapGameDataFile::Get(MapGameType::SKRL_SCAVENGER);
+    const Vector3 centre = arena->GetPosition();
+    // The island's ground reaches well beyond the arena; only the hunting ground is "GemHunt".
+    const Ref<SceneObject> island =
+        Spawn("{position: [10, 0, 0], components: {NavSurface: {}, "
+              "BoxCollider: {size: [40, 1, 40], center: [0, -0.5, 0]}}}");
+    island->GetComponent<NavSurface>()->Bake();
+    RunFrames(1);
+    ASSERT_TRUE(Navigation::FindNearest(centre, 0.05f, "GemHunt")) << "the ground is baked";
+    for (const char* radius : {"m_RespawnRadius", "m_GemSpawnRadius", "m_PlayerSpawnRadius"}) {
+        const float distance = data.Require(radius).AsFloat();
+        for (int step = 0; step < 16; ++step) {
+            const float angle = float(step) * std::numbers::pi_v<float> / 8;
+            const Vector3 point =
+                centre + Vector3{distance * std::cos(angle), 0, distance * std::sin(angle)};
+            const std::optional<Vector3> ground = Navigation::FindNearest(point, 0.05f, "GemHunt");
+            EXPECT_TRUE(ground.has_value())
+                << radius << " leaves the ground at angle " << step * 22.5f;
+        }
+    }
 }

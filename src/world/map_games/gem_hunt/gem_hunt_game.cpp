@@ -15,6 +15,7 @@
 #include "hub/progress/trophies/trophy_progress.h"
 #include "network/handlers/lobby_inbound.h"
 #include "network/manager/network_manager.h"
+#include "network/wire/map_games/map_game_data_file.h"
 #include "world/map_games/gem_hunt/gem_hunt_gem.h"
 #include "world/map_games/leaderboard_screen.h"
 #include "world/map_games/map_game_manager.h"
@@ -132,6 +133,12 @@ void Network_GemHuntHandler::End_Game(const EndMapGameModel& model) {
 
 void MapGame_SKRL_GemHunt::OnStart() {
     MapGameBase::OnStart();
+    // The field, the start places and the clock are the server's too: both read them from one file.
+    const MapGameDataFile& data = MapGameDataFile::Get(GameType());
+    m_GemSpawnRadius = data.Require("m_GemSpawnRadius").AsFloat();
+    m_PlayerSpawnRadius = data.Require("m_PlayerSpawnRadius").AsFloat();
+    m_GameDuration = data.Require("m_GameDuration").AsFloat();
+    m_CountdownTime = data.Require("m_CountdownTime").AsFloat();
     m_NetworkHandler = std::make_unique<Network_GemHuntHandler>(this);
 }
 
