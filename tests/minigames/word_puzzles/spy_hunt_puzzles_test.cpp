@@ -213,6 +213,17 @@ TEST_F(SpyHuntPuzzlesTest, OnlyTheThreeNewestSavesCountTowardTheTargets) {
     EXPECT_EQ(game->GameState(), CrunchersGame::NumberCrunchersGameState::EndScreen);
 }
 
+TEST_F(SpyHuntPuzzlesTest, TheFileWallsClockShowsTheFullTimeWhileTheInstructionsAreRead) {
+    const auto game = Open<CrunchersGame>("QVRX_GAM_KXHT_NumberCrunchers");
+    const auto clock = FindComponent<Timer>();
+    ASSERT_TRUE(clock && clock->GetObject()->IsActive());
+    RunFor(2);
+    EXPECT_EQ(clock->Label(), "01:30");
+    game->OnInstructionsOK();
+    RunFor(1.5f);
+    EXPECT_EQ(clock->Label(), "01:28");
+}
+
 TEST_F(SpyHuntPuzzlesTest, ATapIsAPressAndAReleaseCloseTogetherSeenForOneFrame) {
     Spawn<InputManager>();
     const auto tap = [](Vector2 from, Vector2 to) {

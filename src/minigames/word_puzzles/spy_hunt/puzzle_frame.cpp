@@ -43,6 +43,12 @@ const std::string& Timer::Label() const {
     return text->GetText();
 }
 
+void Timer::OnCreate() {
+    // A clock that is shown before play starts reads the time to come, not a bare 0.
+    if (text)
+        SetCurrentTime(currentTime);
+}
+
 void Timer::OnFrame() {
     SetCurrentTime(currentTime - Time::Delta());
 }

@@ -21,6 +21,7 @@ public:
     const std::string& Label() const;
 
 private:
+    void OnCreate() override;
     void OnFrame() override;
 
     Ref<Text> text;
