@@ -172,11 +172,17 @@ void Play_Newsfeed_UIScreen::OnRefreshPartDone() {
         UpdatePosts(true);
 }
 
-void Play_Newsfeed_UIScreen::ResetPageCounterFor(const std::string& typeText) {
-    if (typeText == m_LastFiltered)
+// The page count belongs to one set of filters: asked with any other order, brand, type, author,
+// circle or the club, it would skip that feed's pages.
+void Play_Newsfeed_UIScreen::ResetPageCounterFor(const std::string& filters) {
+    if (filters == m_LastFiltered)
         return;
     m_Controller->ResetFilters();
-    m_LastFiltered = typeText;
+    m_LastFiltered = filters;
+}
+
+std::string Play_Newsfeed_UIScreen::AuthorFilterKey(const std::string& userName) const {
+    return fmt::format("author\n{}\n{}", userName, GetFilterStringForBrands());
 }
 
 void Play_Newsfeed_UIScreen::FetchModelsForCurrentView(bool nextPage, const Action<>& completion) {
@@ -186,6 +192,7 @@ void Play_Newsfeed_UIScreen::FetchModelsForCurrentView(bool nextPage, const Acti
     const std::string brands = GetFilterStringForBrands();
     const std::string types = GetFilterStringFromType();
     if (m_WrenfieldComicClubEnabled) {
+        ResetPageCounterFor("club");
         m_Controller->FetchFilteredPostsRecent(std::string(BRAND_FILTER_WRENFIELDCOMICCLUB), "",
                                                std::string(SORT_FILTER_COMIC), circles, nextPage,
                                                completion);
@@ -193,6 +200,7 @@ void Play_Newsfeed_UIScreen::FetchModelsForCurrentView(bool nextPage, const Acti
     }
     if (m_FilteredToUser) {
         const std::string user = *m_FilteredToUser;
+        ResetPageCounterFor(AuthorFilterKey(user));
         const auto rebuild = [this, user, nextPage] {
             UpdatePosts(!nextPage, m_Controller->GetRootPostsByUserName(user));
         };
@@ -201,24 +209,26 @@ void Play_Newsfeed_UIScreen::FetchModelsForCurrentView(bool nextPage, const Acti
             completion();
         return;
     }
-    ResetPageCounterFor(types);
     const std::string order = m_OrderSortFilterDropdown->GetChosenText();
-    if (order == SORT_FILTER_POPULAR) {
-        m_Controller->FetchFilteredPosts(brands, "", types, circles, nextPage, completion);
-    } else if (order == SORT_FILTER_MYPOSTS) {
+    std::string users;
+    if (order == SORT_FILTER_MYPOSTS) {
         const auto& user = R2UServerManager::GetUser();
-        m_Controller->FetchFilteredPosts(brands, user ? user->UserName() : "", types, circles,
-                                         nextPage, completion);
+        users = user ? user->UserName() : "";
     } else if (order == SORT_FILTER_FRIENDS) {
-        std::string users;
         for (const std::string& name : GetFriendUserNameList())
             users += name + ",";
-        m_Controller->FetchFilteredPosts(brands, users, types, circles, nextPage, completion);
-    } else if (order == SORT_FILTER_BOOKMARKED) {
-        m_Controller->FetchBookmarkedPosts(completion);
-    } else {
-        m_Controller->FetchFilteredPostsRecent(brands, "", types, circles, nextPage, completion);
     }
+    std::string filters = fmt::format("{}\n{}\n{}\n{}\n", order, brands, users, types);
+    for (const int64_t circle : circles)
+        filters += fmt::format("{},", circle);
+    ResetPageCounterFor(filters);
+    if (order == SORT_FILTER_BOOKMARKED)
+        m_Controller->FetchBookmarkedPosts(completion);
+    else if (order == SORT_FILTER_POPULAR || order == SORT_FILTER_MYPOSTS ||
+             order == SORT_FILTER_FRIENDS)
+        m_Controller->FetchFilteredPosts(brands, users, types, circles, nextPage, completion);
+    else
+        m_Controller->FetchFilteredPostsRecent(brands, "", types, circles, nextPage, completion);
 }
 
 void Play_Newsfeed_UIScreen::FetchNextPageOfPosts() {
@@ -418,7 +428,7 @@ void Play_Newsfeed_UIScreen::ShowPostsByUser(const std::string& userName) {
     ShowSpinner(true);
     SetShown(m_NoPostsObject, false);
     const std::string types = GetFilterStringFromType();
-    ResetPageCounterFor(types);
+    ResetPageCounterFor(AuthorFilterKey(userName));
     const auto rebuild = [this, userName] {
         UpdatePosts(true, m_Controller->GetRootPostsByUserName(userName));
     };

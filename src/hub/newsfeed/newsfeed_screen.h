@@ -148,7 +148,8 @@ private:
     void UpdatePosts(bool resetScroll, const Posts& posts);
     void OnRefreshPartDone();
     void ShowSpinner(bool shown);
-    void ResetPageCounterFor(const std::string& typeText);
+    void ResetPageCounterFor(const std::string& filters);
+    std::string AuthorFilterKey(const std::string& userName) const;
 
     Ref<Ui::vyxEventUI_ScreenCanvas> m_ScreenCanvas;
     Ref<Ui::vyxEventUI_ScreenObject> m_ScreenObject;
@@ -194,6 +195,7 @@ private:
 
     std::optional<std::string> m_FilteredToUser;
     std::optional<std::vector<int64_t>> m_CircleIdsToFilterBy;
+    /// The filters of the last feed request, which the page count belongs to.
     std::string m_LastFiltered;
     bool m_isWaitingForPostFetch = false;
     /// While the opening resets the filters, a new circle does not refresh on its own.

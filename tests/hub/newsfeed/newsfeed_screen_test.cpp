@@ -45,7 +45,9 @@ std::string SeedWithStory() {
 
 class NewsfeedScreen : public SignedInTest {
 protected:
-    NewsfeedScreen() : SignedInTest(WithSeed("community/posts.yaml", SeedWithStory())) {
+    explicit NewsfeedScreen(
+        Services::LocalServicesOptions options = WithSeed("community/posts.yaml", SeedWithStory()))
+        : SignedInTest(options) {
         StartGame();
     }
 
@@ -502,6 +504,38 @@ TEST_F(NewsfeedScreen, APollWaitsBehindItsSpinnerUntilItsVotesCome) {
     EXPECT_FALSE(child("Waiting")->IsActiveSelf());
     EXPECT_TRUE(child("Answers")->IsActiveSelf());
     EXPECT_FALSE(fresh->PollResults.empty());
+}
+
+/// Forty-five posts by one player, then twenty-five older ones by another.
+class BusyNewsfeed : public NewsfeedScreen {
+protected:
+    BusyNewsfeed() : NewsfeedScreen(WithSeed("community/posts.yaml", Seed())) {}
+
+    static std::string Seed() {
+        std::string seed;
+        for (int post = 1; post <= 70; ++post)
+            seed +=
+                fmt::format("- {{by: {}, hoursAgo: {}, type: Status, title: Post {}, text: a}}\n",
+                            post <= 45 ? "goldencomet7351" : "mintwizard5540", post, post);
+        return seed;
+    }
+};
+
+TEST_F(BusyNewsfeed, EveryNewFilterStartsThePageCountOver) {
+    PlayAs("bluefox1");
+    const auto feed = OpenFeed();
+    const auto controller = feed->GetController();
+    const auto readOnePageMore = [&] {
+        controller->FetchFilteredPosts(feed->GetFilterStringForBrands(), "",
+                                       feed->GetFilterStringFromType(), {}, true);
+        Play();
+        ASSERT_EQ(controller->GetFilteredPageCounter(), 2);
+    };
+    // An author's feed is another feed: its next page is its second, not the third of the last.
+    readOnePageMore();
+    feed->ShowPostsByUser("mintwizard5540");
+    Play();
+    EXPECT_EQ(controller->GetFilteredPageCounter(), 1);
 }
 
 }
