@@ -29,8 +29,10 @@ def test_a_podium_shows_its_books_in_two_languages_its_authors_and_a_readable_ex
     player = island.guest(stage)
     open_featured_podium(player)
     player.wait_for_text("Browsing")
+    # The cards' words come in a moment after their buttons.
+    player.wait_for_text("The Egg in the Attic")
     player.check_layout()
-    assert player.sees("The Egg in the Attic") and not player.sees("El huevo del desván")
+    assert not player.sees("El huevo del desván")
     assert not player.sees("Next Summer"), "a book for a later build of the game"
 
     player.choose("Languages", "Español")
