@@ -277,6 +277,12 @@ void SuperColliderUtils::InvalidatePlayer(const SuperColliderDataAsset& gameData
         SavePlayer(player);
 }
 
+int SuperColliderUtils::RoundUpPercent(float share) {
+    // The small allowance keeps float error in the division from lifting an exact share to the
+    // next whole number.
+    return int(std::ceil(share * 100 - 1e-3f));
+}
+
 std::array<std::string, 3>
 SuperColliderUtils::GetObjectiveLabels(const SuperColliderDataAsset& gameData, int levelId) {
     std::vector<SuperColliderResultRewardData> rewards = gameData.GetLevelRewards(levelId);

@@ -287,6 +287,9 @@ void ClearPlayer();
 /// Selects level 0 at difficulty 0 where nothing is selected, drops the results of levels that
 /// the asset lacks, gives the start options and dresses both balls in the plain options.
 void InvalidatePlayer(const SuperColliderDataAsset& gameData);
+/// A share of the clay as a whole percent, rounded up: 74.9% counts as 75%. The stars awarded and
+/// the stars the result counter lights both come from it, so that they always agree.
+int RoundUpPercent(float share);
 /// "80% or more", "79% - 50%", "49% - 20%" for thresholds 80, 50 and 20.
 std::array<std::string, 3> GetObjectiveLabels(const SuperColliderDataAsset& gameData, int levelId);
 /// "Lever" for "lever"; empty for an unknown id.

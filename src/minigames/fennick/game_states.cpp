@@ -480,9 +480,7 @@ int SuperColliderCompleteState::GetStars(const SuperColliderLevelData& level,
                                          float clayRemainingFactor) {
     std::vector<SuperColliderResultRewardData> rewards = level.resultRewards;
     std::ranges::stable_sort(rewards, std::greater<>(), &SuperColliderResultRewardData::stars);
-    // Rounded up, so that 74.9% left counts as 75%; the small allowance keeps float error in the
-    // division from lifting an exact share to the next whole number.
-    const int value = int(std::ceil(clayRemainingFactor * 100 - 1e-3f));
+    const int value = SuperColliderUtils::RoundUpPercent(clayRemainingFactor);
     for (const SuperColliderResultRewardData& reward : rewards) {
         if (reward.passTarget <= value)
             return reward.stars;

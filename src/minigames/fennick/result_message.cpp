@@ -307,8 +307,7 @@ float SuperColliderResultMessage::CountDuration(float value) {
 }
 
 int SuperColliderResultMessage::CountPercent(float value) {
-    // A hair of rounding must not lift 0.8 to 81.
-    return int(std::ceil(value * 100 - 1e-4f));
+    return SuperColliderUtils::RoundUpPercent(value);
 }
 
 void SuperColliderResultMessage::OnCreate() {

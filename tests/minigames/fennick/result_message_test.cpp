@@ -1,6 +1,7 @@
 #include "core/save/vyx_save_parser.h"
 #include "engine/ui/text/text.h"
 #include "minigames/fennick/game_manager.h"
+#include "minigames/fennick/game_states.h"
 #include "minigames/fennick/result_message.h"
 #include "minigames/framework/motion/property_motions.h"
 #include "support/engine_test.h"
@@ -24,6 +25,18 @@ TEST(ResultCounterTest, RunsLongerForMoreClayLeftAndShowsWholePercentsRoundedUp)
         EXPECT_EQ(Panel::CountPercent(value), c.percent) << c.used;
     }
     EXPECT_EQ(Panel::CountPercent(0.501f), 51);
+}
+
+TEST(ResultCounterTest, LightsTheStarsThatTheScoreAwardsRightAtTheTargets) {
+    SuperColliderLevelData level;
+    level.resultRewards = {{80, 3}, {50, 2}, {20, 1}};
+    // Shares a hair above a whole percent below each target.
+    for (const float share : {0.790005f, 0.7900095f, 0.8f, 0.490005f, 0.5f, 0.190007f, 0.2f}) {
+        const int percent = Panel::CountPercent(share);
+        const int lit = int(std::ranges::count_if(
+            level.resultRewards, [&](const auto& reward) { return percent >= reward.passTarget; }));
+        EXPECT_EQ(lit, std::max(SuperColliderCompleteState::GetStars(level, share), 0)) << share;
+    }
 }
 
 /// A result panel with its counter and three stars, for a level whose stars need 80, 50 and 20
