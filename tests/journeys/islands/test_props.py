@@ -5,6 +5,7 @@ import math
 import pytest
 
 from lumtree import island, start, tutorial
+from lumtree.newsfeed import open_filters
 from lumtree.shopping import Customer
 
 SNOWFLAKES = [(-14, 0, -15), (-21, 0, -1), (-12, 0, 20), (20.5, 0, 10), (23, 0, -2)]
@@ -207,3 +208,18 @@ def test_a_presenter_goes_on_stage_and_kicks_a_player(stage, monkeypatch):
     owl.wait_for_text("You have been kicked")
     owl.tap("OK")
     owl.wait_for_scene(start.MAIN_ISLAND)
+
+
+@pytest.mark.parametrize("scene, prop, filters", [
+    ("TLMR_island", "Puppet Theater", {"Type": "Video"}),
+    ("PLST_island", "Creativity Corner", {"Type": "All"}),
+    ("SKRL_island", "Reading Chair", {"Order": "Popular", "Type": "Video"}),
+    ("VRNA_island", "Notice Board", {"Order": "Popular", "Type": "All"}),
+])
+def test_the_newsfeed_places_open_the_feed_their_own_way(stage, scene, prop, filters):
+    member = island.member(stage, scene=scene)
+    island.use(member, prop)
+    member.wait_for("Filters Button", timeout=40)
+    open_filters(member)
+    for dropdown, value in filters.items():
+        member.wait_until(lambda: member.control(dropdown).value == value, f"{dropdown} {value}")
