@@ -105,7 +105,8 @@ private:
 
     std::vector<DisplayStrings> m_OverlayDisplayStrings;
     std::vector<DisplayStrings> m_ErrorDisplayStrings;
-    std::string m_TimeoutMessage = "This is taking too long. Please try again later.";
+    std::string m_TimeoutMessage =
+        "Your request timed out. Whatever you were doing may not have been saved. Please try again.";
     float m_TimeoutDuration = 20;
     Ref<SceneObject> m_Root;
     Ref<SceneObject> m_Spinner;

@@ -506,6 +506,22 @@ TEST_F(NewsfeedScreen, APollWaitsBehindItsSpinnerUntilItsVotesCome) {
     EXPECT_FALSE(fresh->PollResults.empty());
 }
 
+TEST_F(NewsfeedScreen, APostLeftUnansweredSaysItTimedOut) {
+    PlayAs("bluefox1");
+    const auto feed = OpenFeed();
+    const auto overlay = feed->GetObject()->GetComponentInChildren<Play_Newsfeed_LoadingOverlay>(
+        Search::WithInactive);
+    ASSERT_TRUE(overlay);
+    // As the controller's event says when a post goes out; no answer follows.
+    overlay->Show(NewsfeedRequestType::SUBMIT);
+    Play(21);
+    EXPECT_FALSE(overlay->IsLoading());
+    EXPECT_EQ(
+        overlay->GetObject()->FindDescendant("Result")->GetComponent<Engine::Text>()->GetText(),
+        "Your request timed out. Whatever you were doing may not have been saved. Please "
+        "try again.");
+}
+
 /// Forty-five posts by one player, then twenty-five older ones by another.
 class BusyNewsfeed : public NewsfeedScreen {
 protected:
