@@ -219,6 +219,9 @@ struct SuperColliderPlayerData : Dudu::GamePlayerData {
     int GetLevelBlueprintCollectedCount() const;
     int GetLevelBlueprintCollectedCount(std::string_view id) const;
     int GetCustomisationCollectedCount() const { return int(customisationOptions.size()); }
+    /// The ball options that the player has, as a count of the game's options: the three plain
+    /// ones share a single inventory entry.
+    int GetCustomisationOwnedCount() const { return GetCustomisationCollectedCount() + 2; }
     /// Passed levels over all difficulties.
     int GetPassedLevelCount() const;
 

@@ -570,8 +570,7 @@ void SuperColliderCompleteState::Startup() {
         }));
     if (threeStarResults == data.GetEnabledLevelsCount())
         Hub::TrophyProgress::Add(TrophyIds::THREE_STARS, 1);
-    if (player.GetCustomisationCollectedCount() + 2 >=
-        int(data.characterCustomisationOptions.size()))
+    if (player.GetCustomisationOwnedCount() >= int(data.characterCustomisationOptions.size()))
         Hub::TrophyProgress::Add(TrophyIds::ALL_CUSTOM, 1);
     if (session.clayUsed <= 0 && isPassed)
         Hub::TrophyProgress::Add(TrophyIds::NO_CLAY, 1);

@@ -25,8 +25,6 @@ namespace Extensions = Dudu::ComponentExtensions;
 
 /// Side buttons slide in from this far to the right.
 constexpr float SideSlide = 250;
-/// The options every player wears from the start, which the record does not list.
-constexpr int StartOptions = 2;
 constexpr float PanelInDelay = 0.6f;
 constexpr float FirstVisitStoryDelay = 0.3f;
 constexpr float WhooshVolume = 0.3f;
@@ -68,8 +66,8 @@ void SuperColliderLevelSelectMenu::Invalidate() {
     const int blueprintParts =
         data ? int(data->blueprintOptions.size()) * GameConstants::levelBlueprintPartsTotal : 0;
     if (customiseCharacterUnlockProgressTextField)
-        customiseCharacterUnlockProgressTextField->SetText(fmt::format(
-            "{0}/{1}", player.GetCustomisationCollectedCount() + StartOptions, options));
+        customiseCharacterUnlockProgressTextField->SetText(
+            fmt::format("{0}/{1}", player.GetCustomisationOwnedCount(), options));
     if (interestingThingsUnlockProgressTextField)
         interestingThingsUnlockProgressTextField->SetText(
             fmt::format("{0}/{1}", player.GetLevelBlueprintCollectedCount(), blueprintParts));

@@ -289,7 +289,7 @@ SuperColliderResultMessage::Summarise(const SuperColliderGameManager& manager) {
                                       .stars = session.stars,
                                       .isBestScore = session.isBestScore,
                                       .unlocked = session.unlockedCharacterCustomisations};
-    result.ownedOptions = SuperColliderUtils::GetPlayer().GetCustomisationCollectedCount();
+    result.ownedOptions = SuperColliderUtils::GetPlayer().GetCustomisationOwnedCount();
     if (manager.gameData) {
         // A first pass has already moved the manager on to the next level: score the one played.
         result.resultRewards = manager.gameData->GetLevelRewards(session.levelId);

@@ -137,5 +137,28 @@ levels:
     EXPECT_EQ(summary.clayUsed, 2);
 }
 
+TEST_F(ResultMessageTest, TheGearBoxCountsTheThreePlainLooksAsTheLevelMenuDoes) {
+    vyxSaveParser::CreateSave("profile");
+    AddContent("test/looks.asset.yaml", R"(class: Fennick.SuperColliderDataAsset
+levels:
+  - {id: 0, resultRewards: [{passTarget: 80, stars: 3}, {passTarget: 50, stars: 2}, {passTarget: 20, stars: 1}]}
+characterCustomisationOptions:
+  - {id: default, featureType: EYES, isAvailableAtStart: true}
+  - {id: default, featureType: MOUTH, isAvailableAtStart: true}
+  - {id: default, featureType: OTHER, isAvailableAtStart: true}
+  - {id: star eyes, featureType: EYES}
+  - {id: grin, featureType: MOUTH}
+)");
+    const Ref<SuperColliderGameManager> manager = Spawn<SuperColliderGameManager>();
+    manager->gameData = Assets::Load<SuperColliderDataAsset>("test/looks");
+    SuperColliderUtils::InvalidatePlayer(*manager->gameData);
+    SuperColliderPlayerData player = SuperColliderUtils::GetPlayer();
+    player.AddCustomisationInventory("star eyes");
+    SuperColliderUtils::SavePlayer(player);
+    const SuperColliderResultSummary summary = Panel::Summarise(*manager);
+    EXPECT_EQ(summary.ownedOptions, 4) << "three plain looks and the star eyes";
+    EXPECT_EQ(summary.totalOptions, 5);
+}
+
 }
 }
