@@ -105,10 +105,13 @@ void Texture::ReadFile(const std::filesystem::path& file) {
 }
 
 void Texture::Generate(std::string_view emoji) {
-    std::optional<Picture> picture = Picture::FromEmoji(emoji);
+    const std::optional<Picture> picture = Picture::FromEmoji(emoji);
     if (!picture)
         throw std::runtime_error("the emoji font has no such picture");
-    m_Content->SetPicture(std::move(*picture));
+    // Drawn again from the font when wanted, rather than kept in memory once it is on the device.
+    m_Content->SetLoader(picture->GetWidth(), picture->GetHeight(), [emoji = std::string(emoji)] {
+        return Picture::FromEmoji(emoji).value();
+    });
     m_Content->SetSampling({.hasMipmaps = true});
 }
 
@@ -124,7 +127,8 @@ void RenderTexture::SetSize(int width, int height) {
 
 void RenderTexture::Draw(const Texture& source, const Rect& area) {
     const Gpu::Image& image = source.GetImage();
-    const Gpu::TargetScope scope(&GetTarget(), PixelsOf(area, GetWidth(), GetHeight()));
+    const Gpu::TargetScope scope(&GetContent()->GetCopyTarget(),
+                                 PixelsOf(area, GetWidth(), GetHeight()));
     Blit(image, Gpu::Blend::Opaque);
 }
 

@@ -51,7 +51,8 @@ private:
     LUM_TYPE(Texture)
 };
 
-/// A texture that a camera draws into; it has depth and transparency. In content it is
+/// A texture that a camera draws into; it has depth and transparency, though one that pictures are
+/// only copied into with `Draw` keeps no depth. In content it is
 /// `{class: RenderTexture, size: [256, 128]}`, in place or in a `.texture.yaml` file.
 class RenderTexture final : public Texture {
 public:

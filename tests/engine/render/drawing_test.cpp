@@ -2,6 +2,7 @@
 #include "engine/render/camera/camera_effect.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/picture/texture_content.h"
 #include "engine/render/quality.h"
 #include "engine/render/rendering.h"
 #include "engine/render/sprite_renderer.h"
@@ -182,6 +183,22 @@ TEST_F(Drawing, ADisabledCameraDrawsATextureThatOutlivesItsRelease) {
     AddCamera();
     EXPECT_THAT(ColorAt(0, 2), Resembles(Color::Red));
     EXPECT_THAT(ColorAt(0, -2), Resembles(Color::Black));
+}
+
+TEST_F(Drawing, ATextureThatPicturesAreCopiedIntoHasDepthOnceACameraDrawsIntoIt) {
+    const Ref<RenderTexture> texture = RenderTexture::Create(32, 32);
+    texture->Draw(*Texture::Create(Picture(2, 2, Color::Blue)), {0, 0, 1, 1});
+    EXPECT_FALSE(texture->GetContent()->GetCopyTarget().HasDepth());
+    EXPECT_THAT(ColorAt(0, 0, texture->GetPicture()), Resembles(Color::Blue));
+
+    const Ref<Camera> camera = AddCamera();
+    camera->SetTarget(texture);
+    Place(RedBox, {0, 0, 0});
+    Place(R"(MeshRenderer: {mesh: {box: 4, color: "#0F0"}, material: unlit})", {0, 0, 3});
+    camera->Render();
+    EXPECT_TRUE(texture->GetContent()->GetCopyTarget().HasDepth());
+    EXPECT_THAT(ColorAt(0, 0, texture->GetPicture()), Resembles(Color::Red));
+    EXPECT_THAT(ColorAt(1.5f, 1.5f, texture->GetPicture()), Resembles(Color::Green));
 }
 
 TEST_F(Drawing, NamedValuesChangeOnlyTheRenderersOwnMaterial) {

@@ -15,6 +15,14 @@ Picture RedOverHalfBlue() {
     return picture;
 }
 
+/// Draws `image` over the whole viewport.
+Gpu::Program CopyProgram() {
+    return {"layout(location = 0) in vec2 p; out vec2 uv;"
+            "void main() { uv = p * 0.5 + 0.5; gl_Position = vec4(p, 0.0, 1.0); }",
+            "in vec2 uv; uniform sampler2D image; out vec4 color;"
+            "void main() { color = texture(image, uv); }"};
+}
+
 }
 
 TEST(Picture, SurvivesPngExactlyAndJpegOverWhite) {
@@ -60,10 +68,7 @@ TEST(Gpu, APictureComesBackUprightWithItsTransparency) {
     EXPECT_FALSE(Gpu::HasContext());
     Gpu::Image image;
     image.Upload(RedOverHalfBlue());
-    Gpu::Program copy("layout(location = 0) in vec2 p; out vec2 uv;"
-                      "void main() { uv = p * 0.5 + 0.5; gl_Position = vec4(p, 0.0, 1.0); }",
-                      "in vec2 uv; uniform sampler2D image; out vec4 color;"
-                      "void main() { color = texture(image, uv); }");
+    Gpu::Program copy = CopyProgram();
 
     const Gpu::Target target(8, 8);
     const Gpu::TargetScope scope(target);
@@ -75,4 +80,35 @@ TEST(Gpu, APictureComesBackUprightWithItsTransparency) {
     const Picture drawn = target.Read();
     EXPECT_EQ(drawn.At(3, 0), Red);
     EXPECT_EQ(drawn.At(3, 7), HalfBlue);
+}
+
+TEST(Gpu, ACopyTargetGainsDepthOnlyWhenAskedAndKeepsItsPixels) {
+    Gpu::Image image;
+    image.Upload(RedOverHalfBlue());
+    Gpu::Program copy = CopyProgram();
+    Gpu::Program flat("layout(location = 0) in vec2 p; uniform float z;"
+                      "void main() { gl_Position = vec4(p, z, 1.0); }",
+                      "uniform vec4 tint; out vec4 color; void main() { color = tint; }");
+
+    Gpu::Target target(8, 8, Gpu::Target::Kind::ColorOnly);
+    EXPECT_FALSE(target.HasDepth());
+    const Gpu::TargetScope scope(target);
+    copy.Use();
+    copy.Set("image", image, 0);
+    Gpu::SetState({.blend = Gpu::Blend::Opaque});
+    Gpu::DrawFullViewport();
+
+    target.AddDepth();
+    EXPECT_TRUE(target.HasDepth());
+    EXPECT_EQ(target.Read().At(3, 7), HalfBlue);
+    // What is drawn behind the nearer square is hidden, which needs depth to tell.
+    flat.Use();
+    Gpu::SetState(
+        {.blend = Gpu::Blend::Opaque, .depthTest = Gpu::DepthTest::Nearer, .writeDepth = true});
+    for (const auto& [z, tint] : {std::pair(0.2f, Color::Green), {0.6f, Color::Red}}) {
+        flat.Set("z", z);
+        flat.Set("tint", tint);
+        Gpu::DrawFullViewport();
+    }
+    EXPECT_EQ(target.Read().At(3, 3), Color32(0, 255, 0));
 }

@@ -111,7 +111,7 @@ Target::Target(int width, int height, Kind kind, const Sampling& sampling)
     EnsureContext();
     if (kind != Kind::Multisampled)
         m_Image.Allocate(width, height,
-                         kind == Kind::Plain ? Image::Format::Rgba : Image::Format::Depth,
+                         kind == Kind::DepthOnly ? Image::Format::Depth : Image::Format::Rgba,
                          {.isSmooth = sampling.isSmooth, .repeats = sampling.repeats});
     glGenFramebuffers(1, &m_Frame);
     glGenRenderbuffers(2, m_Buffers);
@@ -122,15 +122,30 @@ Target::Target(int width, int height, Kind kind, const Sampling& sampling)
         AttachBuffer(m_Buffers[0], GL_COLOR_ATTACHMENT0, GL_RGBA8, samples, width, height);
     else
         glFramebufferTexture2D(GL_FRAMEBUFFER,
-                               kind == Kind::Plain ? GL_COLOR_ATTACHMENT0 : GL_DEPTH_ATTACHMENT,
+                               kind == Kind::DepthOnly ? GL_DEPTH_ATTACHMENT : GL_COLOR_ATTACHMENT0,
                                GL_TEXTURE_2D, m_Image.m_Name, 0);
-    if (kind != Kind::DepthOnly)
+    if (kind == Kind::Plain || kind == Kind::Multisampled)
         AttachBuffer(m_Buffers[1], GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, samples, width,
                      height);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-        throw std::runtime_error(fmt::format("Cannot draw into {} x {} pixels", width, height));
+    CheckComplete();
     ClearColor(Color(0, 0, 0, 0));
     ClearDepthAndStencil();
+}
+
+void Target::AddDepth() {
+    if (HasDepth())
+        return;
+    const TargetScope scope(*this);
+    AttachBuffer(m_Buffers[1], GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, 0, m_Width,
+                 m_Height);
+    CheckComplete();
+    m_Kind = Kind::Plain;
+    ClearDepthAndStencil();
+}
+
+void Target::CheckComplete() const {
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        throw std::runtime_error(fmt::format("Cannot draw into {} x {} pixels", m_Width, m_Height));
 }
 
 Target::~Target() {

@@ -55,7 +55,9 @@ private:
 /// Something to draw into, with depth and stencil.
 class Target {
 public:
-    enum class Kind { Plain, Multisampled, DepthOnly };
+    /// `ColorOnly` is for copying pictures into: it is plain but for depth and stencil, which
+    /// take as much memory again, until `AddDepth`.
+    enum class Kind { Plain, Multisampled, DepthOnly, ColorOnly };
 
     /// Throws for a size that the device cannot hold.
     Target(int width, int height, Kind kind = Kind::Plain, const Sampling& sampling = {});
@@ -66,6 +68,10 @@ public:
     /// Later draws go to `target`, or to the window for none. The viewport is left as it was.
     static void Select(const Target* target);
     static const Target* GetSelected();
+
+    /// Makes a `ColorOnly` target plain, keeping its pixels; the new depth and stencil are clear.
+    void AddDepth();
+    bool HasDepth() const { return m_Kind != Kind::ColorOnly; }
 
     /// Copies a multisampled target into a plain one of its size.
     void ResolveInto(const Target& other) const;
@@ -78,6 +84,9 @@ public:
     Kind GetKind() const { return m_Kind; }
 
 private:
+    /// Of the selected target, which is this one.
+    void CheckComplete() const;
+
     Image m_Image;
     unsigned m_Frame = 0;
     unsigned m_Buffers[2] = {};

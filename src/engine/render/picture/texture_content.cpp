@@ -56,6 +56,14 @@ const Gpu::Target& TextureContent::GetTarget() {
     if (!m_Target)
         m_Target =
             std::make_unique<Gpu::Target>(m_Width, m_Height, Gpu::Target::Kind::Plain, m_Sampling);
+    m_Target->AddDepth();
+    return *m_Target;
+}
+
+const Gpu::Target& TextureContent::GetCopyTarget() {
+    if (!m_Target)
+        m_Target = std::make_unique<Gpu::Target>(m_Width, m_Height, Gpu::Target::Kind::ColorOnly,
+                                                 m_Sampling);
     return *m_Target;
 }
 

@@ -24,7 +24,10 @@ public:
 
     Picture GetPicture();
     const Gpu::Image& GetImage();
+    /// For drawing a scene into, with depth and stencil.
     const Gpu::Target& GetTarget();
+    /// For copying pictures into: it gains depth and stencil once a scene is drawn into it.
+    const Gpu::Target& GetCopyTarget();
 
 private:
     void Reset(int width, int height);
