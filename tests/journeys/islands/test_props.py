@@ -163,6 +163,20 @@ def test_the_characters_can_be_reached(stage, scene, name, greeting):
     guest.wait_for_text(greeting)
 
 
+def test_a_character_greets_only_at_the_first_meeting(stage):
+    guest = island.guest(stage, "TLMR_island")
+    for visit in range(3):
+        island.use(guest, "Maelis")
+        guest.wait_for_text("Back again?" if visit else "ten whole years")
+        assert guest.sees("ten whole years") == (visit == 0)
+        guest.tap("Goodbye!")
+        island.wait_until_free(guest)
+        guest.wait(1)  # a prop rests a moment between two uses
+        if visit == 1:
+            guest.restart(scene="TLMR_island")
+            island.wait_until_free(guest)
+
+
 def test_alerts_pause_the_game_until_each_is_acknowledged(stage):
     server = stage.start_server()
     fox = Customer(stage, 0)

@@ -52,6 +52,32 @@ def test_two_members_see_each_other_walk_and_leave(stage):
     fox.wait_until(lambda: island.names(fox) == ["bluefox1"], "the other to go")
 
 
+def test_a_second_member_sees_the_emotes_emojis_and_bubbles_of_the_first(stage):
+    fox, owl = island.member(stage, "bluefox1"), island.member(stage, "redowl2")
+    rig = "Player bluefox1/Visual Root/Avatar/Rig"
+    for emote, state in (("Wave", "Wave"), ("Dance", "Dance")):
+        fox.tap("Emotes")
+        fox.tap(emote)
+        owl.wait_until(lambda: owl.get("Animator", "state", of=rig) == state, f"the {emote}")
+        island.wait_until_free(fox)
+
+    fox.tap("Closed/Emoji Button")
+    fox.tap("Emoji Template", index=2)
+    sent = fox.get("Image", "sprite", of="Own Emoji/Picture")
+    owl.wait_until(lambda: owl.objects("Player bluefox1/Emoji")
+                   and owl.get("Image", "sprite", of="Player bluefox1/Emoji/Picture") == sent,
+                   "the emoji")
+    assert not owl.objects("Player bluefox1/Own Emoji")
+
+    fox.tap("Chat Area/Chat")
+    fox.fill("Say something nice...", "Hello owl")
+    fox.tap("Send")
+    owl.wait_until(lambda: owl.objects("Player bluefox1/Bubble")
+                   and owl.text_of("Player bluefox1/Bubble/Words") == "Hello owl", "the bubble")
+    owl.wait_until(lambda: not owl.objects("Player bluefox1/Bubble")
+                   and not owl.objects("Player bluefox1/Emoji"), "the bubble and emoji to go", 10)
+
+
 def test_the_carpet_takes_a_member_into_the_next_room(stage):
     there = island.member(stage, "bluefox1", "BRKW_island")
     rider = island.member(stage, "bluefox2", **LAB)
