@@ -1,10 +1,12 @@
 #include "engine/platform/device_settings.h"
+#include "engine/ui/text/text.h"
 #include "minigames/word_puzzles/spy_hunt/game_manager.h"
 #include "minigames/word_puzzles/spy_hunt/hint_ticker.h"
 #include "minigames/word_puzzles/spy_hunt/light_bulbs.h"
 #include "minigames/word_puzzles/spy_hunt/log_book.h"
 #include "minigames/word_puzzles/spy_hunt/menu_camera_manager.h"
 #include "minigames/word_puzzles/spy_hunt/puzzle_frame.h"
+#include "minigames/word_puzzles/spy_hunt/suspect_screen.h"
 #include "support/engine_test.h"
 
 using namespace KarvexHunt;
@@ -245,6 +247,49 @@ children:
     const float afterOne = bar->FindChild("Line")->GetRect()->GetAnchorMin().x;
     RunFor(1);
     EXPECT_NEAR(afterOne - bar->FindChild("Line")->GetRect()->GetAnchorMin().x, 0.1f, 0.01f);
+}
+
+TEST_F(SpyHuntTest, ASuspectsNameSitsBelowThePortraitWhichRestsWhereAPointerLeavesIt) {
+    const Ref<SceneObject> card = Spawn("from: minigames/word_puzzles/spy_hunt/suspect_card");
+    RunFrames(1);
+    const auto bottom = [](const Ref<SceneObject>& object) {
+        return object->GetRect()->GetWorldCorners()[0].y;
+    };
+    const auto top = [](const Ref<SceneObject>& object) {
+        return object->GetRect()->GetWorldCorners()[1].y;
+    };
+    const Ref<SceneObject> portrait = card->FindChild("Portrait");
+    const Ref<SceneObject> picture = portrait->FindChild("Picture");
+    EXPECT_LE(top(card->FindChild("Name")), bottom(portrait));
+    EXPECT_LT(top(portrait), top(card));
+    // Hovering lets the picture fill its frame; leaving puts it back at these offsets.
+    EXPECT_EQ(picture->GetRect()->GetOffsetMin(), Vector2(10, 0));
+    EXPECT_EQ(picture->GetRect()->GetOffsetMax(), Vector2(-10, -10));
+}
+
+TEST_F(SpyHuntTest, ASuspectsFileListsTheTalentsAndInterestsWithoutATrailingComma) {
+    const Ref<SceneObject> file = Spawn(R"(
+components:
+  KarvexHunt.SuspectProfileGUI:
+    {_Image: ./Picture, _Name: ./Name, _BirthLocation: ./Born, _Gender: ./Gender,
+     _HairColour: ./Hair, _Talents: ./Talents, _Interests: ./Interests, _Trademark: ./Trademark}
+children:
+  - {name: Picture, components: {Image: {}}}
+  - {name: Name, components: {Text: {}}}
+  - {name: Born, components: {Text: {}}}
+  - {name: Gender, components: {Text: {}}}
+  - {name: Hair, components: {Text: {}}}
+  - {name: Talents, components: {Text: {}}}
+  - {name: Interests, components: {Text: {}}}
+  - {name: Trademark, components: {Text: {}}})");
+    file->GetComponent<SuspectProfileGUI>()->Initialise(SuspectNamed("velma_quibble"));
+    const auto text = [&](const char* name) {
+        return file->FindChild(name)->GetComponent<Text>()->GetText();
+    };
+    EXPECT_EQ(text("Name"), "Velma Quibble");
+    EXPECT_EQ(text("Talents"), "disguises");
+    EXPECT_EQ(text("Interests"), "pastries");
+    EXPECT_EQ(text("Trademark"), "always whistling");
 }
 
 TEST_F(SpyHuntTest, AViewChosenWithoutTheMenuRoomWaitsForIt) {

@@ -34,9 +34,11 @@ constexpr Vector2 RestingInsetMax{-10, -10};
 /// Each name followed by ", ", the last one too.
 template <class List>
 std::string NameList(const List& traits) {
+    // Joined by commas, with none after the last, so that one talent does not read like a list
+    // cut short.
     std::string text;
     for (const auto& trait : traits)
-        text += trait->GetName() + ", ";
+        text += (text.empty() ? "" : ", ") + trait->GetName();
     return text;
 }
 
