@@ -3,7 +3,7 @@
 import json
 import re
 
-from lumtree import island, minigames
+from lumtree import island, minigames, shopping
 
 GOALS_BUTTON = "Goals"
 
@@ -11,6 +11,12 @@ GOALS_BUTTON = "Goals"
 def reports(player):
     lines = next(player.data.rglob("analytics.jsonl")).read_text().splitlines()
     return [report for report in map(json.loads, lines) if report["kind"] == "action"]
+
+
+def variables(report):
+    """A report's event and the eVars that say where it happened, by number."""
+    return {key[3:]: value for key, value in report["data"].items()
+            if key.startswith("cx.event") or "cx.eVar172" <= key <= "cx.eVar176"}
 
 
 def goals(player):
@@ -134,3 +140,58 @@ def test_walking_through_a_zone_is_reported(stage, content):
     zones = [(report["name"], report["data"]["cx.eVar174"])
              for report in reports(player) if report["name"].endswith("Zone")]
     assert zones == [("Enter Zone", "main island:beach"), ("Leave Zone", "main island:beach")]
+
+
+def test_a_launch_is_reported_when_tried_and_when_the_splash_opens(player):
+    def launches():
+        found = list(player.data.rglob("analytics.jsonl"))
+        return [(report["name"], variables(report)) for report in reports(player)
+                if report["name"].startswith("App Launch")] if found else []
+
+    player.wait_until(lambda: len(launches()) == 2, "both launch reports")
+    assert launches() == [(name, {"event113": "App Launch", "eVar172": "app launch"})
+                          for name in ("App Launch Attempt", "App Launch Success")]
+
+
+def test_launch_island_games_and_purchases_are_reported_by_their_exact_names(stage, content):
+    customer = shopping.Customer(stage, 50, content=content)
+    player = customer.player
+    minigames.enter_portal(player, "Tiny Portal")
+    player.tap("Medal")
+    player.tap("Replay")
+    player.wait_for_text("Started")
+    player.tap("Win gold")
+    minigames.quit_by_pause(player)
+    minigames.collect_rewards(player)
+    player.wait_for_no_text("Golden Start", timeout=10)
+    player.tap("Shop")
+    player.wait_for_text("Please select an item.")
+    player.tap("Superstar Hoodie")
+    player.tap("Buy")
+    player.wait_for_text("Would you like to equip Superstar Hoodie?")
+    player.tap("No")
+
+    sent = reports(player)
+    found = {report["name"]: variables(report) for report in sent}
+    assert found["App Launch Attempt"] == {"event113": "App Launch", "eVar172": "app launch"}
+    assert found["main island enter"] == {"event230": "Enter Island", "eVar173": "main island"}
+    game = {"eVar173": "main island", "eVar175": "main island:minigame",
+            "eVar176": "main island:minigame:word scramble"}
+    for name, event in (("Game Launch", "event237"), ("Game Start", "event44"),
+                        ("Game Complete", "event45"), ("Gold Medal Earned", "event278"),
+                        ("Game Quit", "event238")):
+        assert found[name] == {event: name} | game, name
+    everyone = sent[-1]["data"]
+    assert (everyone["cx.eVar170"], everyone["cx.eVar171"]) == ("Lumtree", "Platform - Mobile App")
+    assert everyone["cx.eVar179"].isdigit() and everyone["cx.eVar179"] != "0"
+
+    bought = [(report["name"], variables(report)) for report in sent
+              if report["name"].startswith("Item Purchased")]
+    assert [name for name, _ in bought] == [
+        "Item Purchased - Unique ID", "Item Purchased - Tokens Spent", "Item Purchased - Item Rarity",
+        "Item Purchased - Brand Name", "Item Purchased - Category", "Item Purchased - Type"]
+    details = [data.pop("eVar176") for _, data in bought]
+    assert all(data == {"event236": "Item Purchased", "eVar173": "main island",
+                        "eVar175": "main island:store"} for _, data in bought)
+    assert details == ["main island:store:item:" + fact for fact in
+                       ("Superstar Hoodie", "50", "Common", "BRA_LMTR", "SLO_Top", "TYP_Outfit")]
