@@ -148,6 +148,28 @@ TEST_F(FrozenFightTest, TheResultsShowEachTimeInMinutesAndSecondsAndTheArenaGoes
     EXPECT_FALSE(Child("Walls/Top")->IsActive());
 }
 
+TEST_F(FrozenFightTest, LosingTheRoomInPlayFreesATurnedPlayerAndTakesTheArenaAway) {
+    Testing::WirePeer server = EnterRoom(Visitors());
+    Start(server);
+    server.Send(FROZENFIGHT_PLAYER_SNOWED_IN.ToClient(Bo));
+    Pass();
+    game->LocalPlayerHit();
+    game->LocalPlayerHit();
+    ASSERT_TRUE(game->IsLocalPlayerGlacimp());
+    ASSERT_TRUE(Local()->IsUncontrollable().Get(game));
+
+    MapGameManager::Instance()->AbortLocalMapGame();
+    Pass();
+    EXPECT_FALSE(Local()->IsUncontrollable().Get(game));
+    EXPECT_TRUE(Local()->IsModelWanted());
+    EXPECT_TRUE(Players()->GetIslandPlayer(Bo)->IsModelWanted());
+    EXPECT_FALSE(game->IsLocalPlayerGlacimp());
+    EXPECT_FALSE(game->IsSnowedIn(Bo));
+    EXPECT_TRUE(game->GlacimpSpots().empty());
+    EXPECT_FALSE(Child("Walls/Top")->IsActive());
+    EXPECT_EQ(game->GetGameState(), MapGameState::INACTIVE);
+}
+
 TEST_F(FrozenFightTest, AnOnlookerBuildsNoGridAndSeesThePlayersReturn) {
     Testing::WirePeer server = EnterRoom(Visitors());
     Start(server, 0, false);

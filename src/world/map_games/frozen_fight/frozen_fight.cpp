@@ -731,10 +731,27 @@ void TLMR_FrozenFight::RemoveSnowedIn(uint32_t ownerId) {
 }
 
 void TLMR_FrozenFight::End_Game(const EndMapGameModel& model) {
+    const bool enrolled = IsLocalPlayerEnrolled();
+    if (enrolled && !IsLocalPlayerGlacimp())
+        Hub::TrophyProgress::Add(SurvivorTrophy);
+    ClearFight();
+    if (enrolled)
+        ShowResults(model.GetModelResults<FrozenFightResults>());
+    if (const Ref<MapGameManager> manager = MapGameManager::Instance())
+        manager->EndCurrentMapGame();
+}
+
+void TLMR_FrozenFight::CleanupMapGame() {
+    // The end has cleared the fight already; a round cut off by losing the room has not, and
+    // would leave a turned player invisible and stuck on a snowman's spot.
+    if (m_GameState == MapGameState::PLAYING)
+        ClearFight();
+    MapGameBase::CleanupMapGame();
+}
+
+void TLMR_FrozenFight::ClearFight() {
     ResetPlayers();
     if (IsLocalPlayerEnrolled()) {
-        if (!IsLocalPlayerGlacimp())
-            Hub::TrophyProgress::Add(SurvivorTrophy);
         ClearArena();
         if (const Ref<IslandPlayer> local = IslandManager::LocalPlayer())
             local->MakePlayerControllable(this);
@@ -751,10 +768,7 @@ void TLMR_FrozenFight::End_Game(const EndMapGameModel& model) {
             players->DisableRemotePlayerTransformSnycing = false;
         if (m_UI)
             m_UI->EndGame();
-        ShowResults(model.GetModelResults<FrozenFightResults>());
     }
-    if (const Ref<MapGameManager> manager = MapGameManager::Instance())
-        manager->EndCurrentMapGame();
 }
 
 void TLMR_FrozenFight::ResetPlayers() {

@@ -161,6 +161,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnFrame() override;
+    void CleanupMapGame() override;
 
 private:
     void OnSnowedIn(const UintModel& player) { PlayerSnowedIn(player); }
@@ -176,6 +177,8 @@ private:
     bool IsSpotScheduled(int spot) const;
     void RemoveSnowedIn(uint32_t ownerId);
     void ResetPlayers();
+    /// Puts the players back and takes the fight away: at the end, and when play is cut off.
+    void ClearFight();
     void ClearArena();
     void ShowResults(const FrozenFightResults& results);
     void SetOverlayFill(float fill) const;
