@@ -2,6 +2,7 @@
 
 #include "avatar/mesh/blank_avatar_mesh.h"
 #include "engine/render/camera.h"
+#include "engine/render/picture/texture_content.h"
 #include "engine/render/renderer.h"
 
 LUM_DESCRIBE(Avatar::AvatarFaceGenerator, Engine::Behaviour,
@@ -11,6 +12,15 @@ LUM_DESCRIBE(Avatar::AvatarFaceGenerator, Engine::Behaviour,
 namespace Avatar {
 
 using enum AVATARPIECE;
+
+namespace {
+
+constexpr const char* EyebrowLayer = "_EyebrowTex";
+constexpr const char* EyeShapeLayer = "_EyeShapeTex";
+constexpr const char* PupilLayer = "_EyeIrisTex";
+constexpr const char* MouthLayer = "_MouthTex";
+
+}
 
 Ref<AvatarFaceGenerator> AvatarFaceGenerator::GetOrCreate(Ref<AvatarFaceGenerator> source) {
     if (!Instance())
@@ -65,6 +75,11 @@ void AvatarFaceGenerator::DrawFace() {
     face->SetName(fmt::format("[{} - Generated Face Texture]", request.Requester->GetName()));
     m_faceGeneratorCamera->SetTarget(face);
     m_faceGeneratorCamera->Render();
+    // The parts are only ever drawn into faces, and would each hold the device's memory for good.
+    for (const char* layer : {EyebrowLayer, EyeShapeLayer, PupilLayer, MouthLayer}) {
+        if (TextureContent* content = m_FaceMaterialInstance->GetTextureContent(layer))
+            content->FreeDeviceCopy();
+    }
     // This runs among the callbacks of a part's texture, which a failure must not cut short.
     Guarded([&] { request.Callback(face, request.AppearanceData); });
 }
@@ -175,19 +190,19 @@ void AvatarFaceGenerator::SetTexture(std::string_view property, std::string_view
 }
 
 void AvatarFaceGenerator::SetEyebrowTexture(Ref<Texture> texture) {
-    SetTexture("_EyebrowTex", "eyebrow", texture);
+    SetTexture(EyebrowLayer, "eyebrow", texture);
 }
 
 void AvatarFaceGenerator::SetEyeShapeTexture(Ref<Texture> texture) {
-    SetTexture("_EyeShapeTex", "eye shape", texture);
+    SetTexture(EyeShapeLayer, "eye shape", texture);
 }
 
 void AvatarFaceGenerator::SetEyePupilTexture(Ref<Texture> texture) {
-    SetTexture("_EyeIrisTex", "eye pupil", texture);
+    SetTexture(PupilLayer, "eye pupil", texture);
 }
 
 void AvatarFaceGenerator::SetMouthTexture(Ref<Texture> texture) {
-    SetTexture("_MouthTex", "mouth", texture);
+    SetTexture(MouthLayer, "mouth", texture);
 }
 
 }

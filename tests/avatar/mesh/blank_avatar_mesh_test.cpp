@@ -1,9 +1,12 @@
 #include "avatar/mesh/blank_avatar_mesh.h"
 
 #include "avatar/appearance/avatar_assets_manager.h"
+#include "avatar/mesh/avatar_face_generator.h"
 #include "avatar/mesh/avatar_icon_exporter.h"
 #include "avatar/mesh/outfit_trophies.h"
 #include "avatar/mesh/part_skinning.h"
+#include "engine/render/material.h"
+#include "engine/render/picture/texture_content.h"
 #include "engine/render/texture.h"
 #include "hub/animation/animation_events.h"
 #include "support/signed_in_test.h"
@@ -200,6 +203,13 @@ TEST_F(BlankAvatarMeshTest, ManyChangesGiveOneFaceAndALostRequesterBlocksNobody)
     const Color32 iris = face.At(170, 76);
     EXPECT_GT(iris.g, iris.r + 40);
     EXPECT_EQ(face.At(2, 2).a, 0);
+    // The parts are drawn into faces only, and so hold no memory on the device afterwards.
+    const Ref<Material> layers = AvatarFaceGenerator::Instance()->GetFaceMaterialInstance();
+    for (const char* layer : {"_EyebrowTex", "_EyeShapeTex", "_EyeIrisTex", "_MouthTex"}) {
+        const TextureContent* content = layers->GetTextureContent(layer);
+        ASSERT_TRUE(content) << layer;
+        EXPECT_FALSE(content->IsOnDevice()) << layer;
+    }
 }
 
 TEST_F(BlankAvatarMeshTest, CombiningNamesItsSectionsAndDefersHiding) {

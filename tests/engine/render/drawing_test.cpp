@@ -201,6 +201,26 @@ TEST_F(Drawing, ATextureThatPicturesAreCopiedIntoHasDepthOnceACameraDrawsIntoIt)
     EXPECT_THAT(ColorAt(1.5f, 1.5f, texture->GetPicture()), Resembles(Color::Green));
 }
 
+TEST_F(Drawing, APictureLetGoFromTheDeviceComesBackWhenDrawnAndDrawnPixelsStay) {
+    AddCamera();
+    const Ref<Texture> red = Texture::Create(Picture(2, 2, Color::Red));
+    Place("MeshRenderer: {mesh: {quad: 8}, material: sprite}")
+        ->GetComponent<Renderer>()
+        ->GetMaterial()
+        ->SetTexture(red);
+    EXPECT_THAT(ColorAt(0, 0), Resembles(Color::Red));
+    EXPECT_TRUE(red->GetContent()->IsOnDevice());
+    red->GetContent()->FreeDeviceCopy();
+    EXPECT_FALSE(red->GetContent()->IsOnDevice());
+    EXPECT_THAT(ColorAt(0, 0), Resembles(Color::Red));
+    EXPECT_TRUE(red->GetContent()->IsOnDevice());
+
+    const Ref<RenderTexture> drawn = RenderTexture::Create(4, 4);
+    drawn->Draw(*red, {0, 0, 1, 1});
+    drawn->GetContent()->FreeDeviceCopy();
+    EXPECT_EQ(drawn->GetPicture().At(1, 1), Color32(255, 0, 0));
+}
+
 TEST_F(Drawing, NamedValuesChangeOnlyTheRenderersOwnMaterial) {
     AddCamera();
     Place(RedBox, {-2, 0, 0});

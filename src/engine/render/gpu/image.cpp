@@ -41,8 +41,7 @@ void AttachBuffer(GLuint buffer, GLenum attachment, GLenum format, int samples, 
 }
 
 Image::~Image() {
-    if (m_Name && HasContext())
-        glDeleteTextures(1, &m_Name);
+    Free();
 }
 
 void Image::Allocate(int width, int height, Format format, const Sampling& sampling) {
@@ -89,6 +88,13 @@ void Image::Write(const PixelRect& area, std::span<const uint8_t> bytes) {
                     isCoverage ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
     if (m_Sampling.hasMipmaps)
         glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void Image::Free() {
+    if (m_Name && HasContext())
+        glDeleteTextures(1, &m_Name);
+    m_Name = 0;
+    m_Width = m_Height = 0;
 }
 
 void Image::Bind(int textureUnit) const {

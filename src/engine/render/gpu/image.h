@@ -33,6 +33,8 @@ public:
     void Allocate(int width, int height, Format format, const Sampling& sampling = {});
     /// Overwrites an area with tightly packed pixels as they stand: lowest v first, premultiplied.
     void Write(const PixelRect& area, std::span<const uint8_t> bytes);
+    /// Gives the memory back; the size becomes 0 x 0.
+    void Free();
 
     void Bind(int textureUnit) const;
     int GetWidth() const { return m_Width; }

@@ -52,6 +52,13 @@ const Gpu::Image& TextureContent::GetImage() {
     return m_Image;
 }
 
+void TextureContent::FreeDeviceCopy() {
+    if (m_Target)
+        return;
+    m_Image.Free();
+    m_IsUploaded = false;
+}
+
 const Gpu::Target& TextureContent::GetTarget() {
     if (!m_Target)
         m_Target =

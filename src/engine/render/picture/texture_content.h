@@ -24,6 +24,10 @@ public:
 
     Picture GetPicture();
     const Gpu::Image& GetImage();
+    /// Lets the copy on the device go when the pixels can be had again, so that a picture that is
+    /// seldom drawn takes no memory there; the next draw uploads it anew. Drawn pixels stay.
+    void FreeDeviceCopy();
+    bool IsOnDevice() const { return m_Target || m_Image.GetWidth() > 0; }
     /// For drawing a scene into, with depth and stencil.
     const Gpu::Target& GetTarget();
     /// For copying pictures into: it gains depth and stencil once a scene is drawn into it.
