@@ -153,6 +153,19 @@ def test_a_launch_is_reported_when_tried_and_when_the_splash_opens(player):
                           for name in ("App Launch Attempt", "App Launch Success")]
 
 
+def test_the_menu_buttons_report_the_menus_they_open(stage):
+    player = island.guest(stage)
+    for button, menu, screen in (("Games", "games menu", "Game Launcher"), ("Map", "world map", None)):
+        player.tap(button, under="Menu Area")
+        player.wait_until(lambda: any(report["name"] == f"{menu} launch" for report in reports(player)),
+                          f"the {menu} report")
+        if screen:
+            player.tap("Back", under=screen)
+    opened = [variables(report) for report in reports(player) if report["name"].endswith(" launch")]
+    assert opened == [{"event289": "Menu Launch", "eVar172": "ui:" + menu}
+                      for menu in ("games menu", "world map")]
+
+
 def test_launch_island_games_and_purchases_are_reported_by_their_exact_names(stage, content):
     customer = shopping.Customer(stage, 50, content=content)
     player = customer.player
