@@ -137,12 +137,14 @@ void Highlight(Component& owner, Ref<Image> image, float high) {
     if (!image)
         return;
     const Ref<SceneObject> object = image->GetObject();
-    image->SetAlpha(0.05f);
-    auto pulse = MotionUtil::FadePulse(0.05f, high, 0.4f, 3, Ref<Graphic>(image));
-    pulse->Add(MakeMotion<AlphaImageMotion>({0.5f}, 0.0f, image));
-    pulse->onStart = {object, [object] { object->SetActive(true); }};
-    pulse->onComplete = {object, [object] { object->SetActive(false); }};
-    MotionsOf(owner)->Add(pulse);
+    // The fade follows the pulses once; inside the repeated pulse it would run after each one.
+    const auto sequence =
+        MakeSequence({MotionUtil::FadePulse(0.05f, high, 0.4f, 3, Ref<Graphic>(image)),
+                      MakeMotion<AlphaImageMotion>({0.5f}, 0.0f, image)},
+                     MotionTarget(image));
+    sequence->onStart = {object, [object] { object->SetActive(true); }};
+    sequence->onComplete = {object, [object] { object->SetActive(false); }};
+    MotionsOf(owner)->Add(sequence);
 }
 
 void Bounce(Component& owner, Ref<RectTransform> container, float pulseTime) {
@@ -229,16 +231,15 @@ void SuperColliderPlayButton::PlayHighlight(int repeatTotal) {
         return;
     const Ref<SceneObject> object = highlightCanvasGroup->GetObject();
     highlightCanvasGroup->SetAlpha(0.05f);
-    auto sequence = std::make_shared<SequenceMotion>();
-    sequence->targetObject = MotionTarget(Ref<SuperColliderPlayButton>(this));
-    for (int i = 0; i < repeatTotal; ++i) {
-        sequence->Add(MakeMotion<AlphaCanvasGroupMotion>({0.2f}, 0.5f, highlightCanvasGroup));
-        sequence->Add(MakeMotion<AlphaCanvasGroupMotion>({0.2f}, 0.05f, highlightCanvasGroup));
-    }
-    sequence->Add(MakeMotion<AlphaCanvasGroupMotion>({0.5f}, 0.0f, highlightCanvasGroup));
+    // A negative count pulses until the highlight is reset. The highlight and the bounce run side
+    // by side, so neither replaces the other.
+    const auto sequence =
+        MakeSequence({MotionUtil::FadePulse(0.5f, 0.05f, 0.4f, repeatTotal, highlightCanvasGroup),
+                      MakeMotion<AlphaCanvasGroupMotion>({0.5f}, 0.0f, highlightCanvasGroup)},
+                     MotionTarget(Ref<SuperColliderPlayButton>(this)));
     sequence->onStart = {object, [object] { object->SetActive(true); }};
     sequence->onComplete = {object, [object] { object->SetActive(false); }};
-    MotionsOf(*this)->Add(sequence);
+    MotionsOf(*this)->Add(sequence, false);
 }
 
 void SuperColliderPlayButton::PlayHighlightReset() {
@@ -256,7 +257,7 @@ void SuperColliderPlayButton::PlayBounce(int repeatTotal) {
         return;
     auto pulse = MotionUtil::ScalePulse(0.2f, 0.4f, repeatTotal, containerTransform->GetObject());
     pulse->targetObject = MotionTarget(Ref<SuperColliderPlayButton>(this));
-    MotionsOf(*this)->Add(pulse);
+    MotionsOf(*this)->Add(pulse, false);
 }
 
 void SuperColliderPlayButton::PlayBounceReset() {
@@ -510,8 +511,9 @@ void SuperColliderClayUsedAmountBar::OnFrame() {
 
 std::string SuperColliderClayUsedAmountBar::PercentText(float value) {
     // Rounded up, so that a last crumb of clay still reads 1%; the allowance keeps float error
-    // from lifting a whole share.
-    return fmt::format("{}%", int(std::ceil(value * 100 - 1e-4f)));
+    // from lifting a whole share, and never hides the crumb itself.
+    const int percent = int(std::ceil(value * 100 - 1e-4f));
+    return fmt::format("{}%", value > 0 ? std::max(percent, 1) : percent);
 }
 
 void SuperColliderClayUsedAmountBar::Redraw() {

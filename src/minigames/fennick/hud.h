@@ -80,7 +80,7 @@ public:
 
     SuperColliderPlayButton();
     void ResetToStart();
-    /// The glow pulses `repeatTotal` times.
+    /// The glow pulses `repeatTotal` times, or until reset when that is negative.
     void PlayHighlight(int repeatTotal);
     void PlayHighlightReset();
     void PlayBounce(int repeatTotal);

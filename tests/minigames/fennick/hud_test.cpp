@@ -1,4 +1,5 @@
 #include "engine/render/spline_shape.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "minigames/fennick/hud.h"
 #include "minigames/framework/shapes/ui_shapes.h"
@@ -27,7 +28,7 @@ children:
 )")
             ->GetComponent<SuperColliderClayUsedAmountBar>();
     for (const Case& c : {Case{1, "100%", 5}, Case{0.5f, "50%", 3}, Case{0.004f, "1%", 2},
-                          Case{0.01f, "1%", 2}, Case{0, "0%", 1}}) {
+                          Case{1e-7f, "1%", 2}, Case{0.01f, "1%", 2}, Case{0, "0%", 1}}) {
         SCOPED_TRACE(c.value);
         ring->currentValue = ring->targetValue = c.value;
         ring->Redraw();
@@ -107,6 +108,71 @@ components:
     RunFor(0.5);
     EXPECT_EQ(bar->currentValue, 0.5f);
     EXPECT_NEAR(bar->barShape->startAngle, 180, 1e-3);
+}
+
+}
+}
+
+namespace Fennick {
+namespace {
+
+TEST_F(HudTest, APlayButtonGlowsAndBouncesTogetherUntilReset) {
+    const Ref<SuperColliderPlayButton> button = Spawn(R"(
+name: Play
+components:
+  RectTransform: {}
+  Fennick.SuperColliderPlayButton: {containerTransform: ./Content, highlightCanvasGroup: ./Glow}
+children:
+  - {name: Content, components: {RectTransform: {}}}
+  - {name: Glow, active: false, components: {RectTransform: {}, CanvasGroup: {}}}
+)")
+                                                    ->GetComponent<SuperColliderPlayButton>();
+    const Ref<SceneObject> glow = button->highlightCanvasGroup->GetObject();
+    const Ref<SceneObject> content = button->containerTransform->GetObject();
+    button->PlayHighlight(-1);
+    button->PlayBounce(-1);
+    float brightest = 0;
+    float largest = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        RunFrames();
+        brightest = std::max(brightest, button->highlightCanvasGroup->GetAlpha());
+        largest = std::max(largest, content->GetLocalScale().x);
+    }
+    EXPECT_TRUE(glow->IsActiveSelf()) << "an endless glow is still on after 2.5 s";
+    EXPECT_GT(brightest, 0.4f) << "the glow pulses while the button bounces";
+    EXPECT_GT(largest, 1.15f);
+
+    button->PlayHighlightReset();
+    button->PlayBounceReset();
+    RunFor(0.5);
+    EXPECT_FALSE(glow->IsActiveSelf());
+    EXPECT_EQ(button->highlightCanvasGroup->GetAlpha(), 0);
+    EXPECT_NEAR(content->GetLocalScale().x, 1, 1e-4);
+}
+
+TEST_F(HudTest, AToolHighlightPulsesAndThenFadesOutOnce) {
+    const Ref<SuperColliderClearDrawingButton> button =
+        Spawn(R"(
+name: Clear
+components:
+  RectTransform: {}
+  Fennick.SuperColliderClearDrawingButton: {containerTransform: ./Content, highlightImage: ./Glow}
+children:
+  - {name: Content, components: {RectTransform: {}}}
+  - {name: Glow, active: false, components: {RectTransform: {}, Image: {}}}
+)")
+            ->GetComponent<SuperColliderClearDrawingButton>();
+    button->PlayHighlight();
+    // Four pulses of 0.4 s, then a fade of 0.5 s: a fade after every pulse would still be glowing.
+    float latestBright = -1;
+    for (int frame = 0; frame < 150; ++frame) {
+        RunFrames();
+        if (button->highlightImage->GetAlpha() > 0.25f)
+            latestBright = float(frame) / 60;
+    }
+    EXPECT_GT(latestBright, 1.0f) << "it pulses more than once";
+    EXPECT_LT(latestBright, 1.7f) << "and then only fades";
+    EXPECT_FALSE(button->highlightImage->GetObject()->IsActiveSelf());
 }
 
 }
