@@ -1,3 +1,4 @@
+#include "engine/navigation/nav_agent.h"
 #include "engine/ui/text/text.h"
 #include "support/island_test.h"
 #include "world/map_games/map_game_manager.h"
@@ -34,6 +35,19 @@ protected:
         server.Send(MAPGAME_START_GAME.ToClient(
             {enrolled, {LocalId, Bo}, ToWire(SpotlightDodgeSettings{{{1, 0}}})}));
         Pass();
+    }
+    /// Plays until the local player holds a dog and Bo a spanner; gives the speed before the game.
+    float CarryADog(Testing::WirePeer& server) {
+        const float before = Local()->GetNavAgent()->GetSpeed();
+        Start(server, true);
+        RunFor(6.5);
+        server.Send(SPOTLIGHTDODGE_SPAWN_DOG.ToClient({4, {-2, 5}}));
+        server.Send(SPOTLIGHTDODGE_SPAWN_SPANNER.ToClient({5, {0, 9}}));
+        server.Send(SPOTLIGHTDODGE_PICKUP_DOG.ToClient({4, LocalId}));
+        server.Send(SPOTLIGHTDODGE_PICKUP_SPANNER.ToClient({5, Bo}));
+        Pass();
+        EXPECT_EQ(game->GetDogs().at(0)->Owner, LocalId);
+        return before;
     }
     std::vector<uint32_t> Sent(Testing::WirePeer& server) {
         Pass();
@@ -103,6 +117,30 @@ TEST_F(SpotlightDodgeTest, DogsWaitForTheCinematicAndTheServersRepliesDecideWhoC
     EXPECT_THAT(game->GetSpanners(), IsEmpty());
     EXPECT_FALSE(game->GetSpotlightManager()->IsGeneratorActive(1));
     EXPECT_EQ(MapGame_ZQV_SpotlightDodge::SpotlightsDisabled, 1);
+}
+
+TEST_F(SpotlightDodgeTest, TheEndWithADogInHandTakesItAwayAndGivesBackTheWalkingSpeed) {
+    Testing::WirePeer server = EnterRoom({Visitor(Bo, "redcat1")});
+    const float before = CarryADog(server);
+    const Ref<SceneObject> dog = game->GetDogs()[0]->GetObject();
+    server.Send(MAPGAME_END_GAME.ToClient({}));
+    Pass();
+    EXPECT_FALSE(dog);
+    EXPECT_EQ(Local()->GetNavAgent()->GetSpeed(), before);
+}
+
+TEST_F(SpotlightDodgeTest, LosingTheRoomWithADogInHandLeavesNoDogsOrSpannersBehind) {
+    Testing::WirePeer server = EnterRoom({Visitor(Bo, "redcat1")});
+    const float before = CarryADog(server);
+    const Ref<SceneObject> dog = game->GetDogs()[0]->GetObject();
+    const Ref<SceneObject> spanner = game->GetSpanners()[0]->GetObject();
+    MapGameManager::Instance()->AbortLocalMapGame();
+    Pass();
+    EXPECT_FALSE(dog) << "no dog left in the hand";
+    EXPECT_FALSE(spanner);
+    EXPECT_THAT(game->GetDogs(), IsEmpty());
+    EXPECT_THAT(game->GetSpanners(), IsEmpty());
+    EXPECT_EQ(Local()->GetNavAgent()->GetSpeed(), before);
 }
 
 TEST_F(SpotlightDodgeTest, AnOnlookerKeepsNoDogsAndSeesNoLights) {

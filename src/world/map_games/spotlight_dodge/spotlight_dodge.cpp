@@ -150,7 +150,7 @@ void MapGame_ZQV_Dog::CompletePickup(uint32_t ownerId) {
 }
 
 void MapGame_ZQV_Dog::ReleaseCarrier() {
-    if (CurrentGame() == m_Game && m_Game)
+    if (HoldingPlayer && m_Game && CurrentGame() == m_Game)
         HoldingPlayer->SetSpeed(m_Game->PlayerMoveSpeed());
     TriggerPlayer(HoldingPlayer, "PutDownDog");
     HoldingPlayer = nullptr;
@@ -990,7 +990,10 @@ void MapGame_ZQV_SpotlightDodge::ClearDogsAndSpanners() {
     for (const Ref<MapGame_ZQV_Dog>& dog : m_Dogs) {
         if (!dog)
             continue;
-        TriggerPlayer(dog->HoldingPlayer, "PutDownDog");
+        // Now, while the game's speeds still hold: the dog goes only at the end of the frame,
+        // after the clean-up has given the carrier back its walking speed.
+        if (dog->HoldingPlayer)
+            dog->ReleaseCarrier();
         Destroy(dog->GetObject());
     }
     m_Dogs.clear();
@@ -1005,6 +1008,8 @@ void MapGame_ZQV_SpotlightDodge::CleanupMapGame() {
     // The base empties the list of players, whose speed is then put back.
     const std::vector<Ref<IslandPlayer>> players = m_EnrolledPlayers;
     MapGameBase::CleanupMapGame();
+    // A room lost in play has no end of game to take the yard's dogs and spanners away.
+    ClearDogsAndSpanners();
     for (const Ref<IslandPlayer>& player : players) {
         if (player)
             player->SetSpeed(m_DefaultPlayerMoveSpeed);

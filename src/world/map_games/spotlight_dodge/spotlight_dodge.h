@@ -33,6 +33,8 @@ public:
     void CompleteDrop(bool reset);
     void DogRescued();
     void OnInteract(Ref<IslandPlayer> player);
+    /// Puts the dog down from its carrier's hands, with the carrier's playing speed back.
+    void ReleaseCarrier();
     /// Where a rescued dog runs: the kennel's door, a fixed place of the island.
     static constexpr Vector3 RescuePoint{2.311f, 0, -14.511f};
 
@@ -40,7 +42,6 @@ private:
     void OnCreate() override;
     void OnFrame() override;
     void OnDestroy() override;
-    void ReleaseCarrier();
 
     Vector3 m_StartingPosition;
     Ref<IslandPlayer> m_PreviouslyHeldPlayer;
