@@ -145,8 +145,10 @@ class Catalogue:
         pieces = [on_mannequin(model_name, **{GARMENT_TEXTURES[kind]: texture}) if kind in GARMENT_TEXTURES
                   else {"mesh": f"avatar/models/{model_name}", "texture": texture}] + [on_mannequin("head_round")] * (bone == "Head")
         if model_name in accessories.HATS_WITH_HAIR:
-            pieces.append(on_mannequin(f"{model_name}_hair"))
-            fields["CustomHairMesh"] = self.add_model(f"{model_name}_hair", accessories.HATS_WITH_HAIR[model_name][1], "Head")
+            hair = accessories.HATS_WITH_HAIR[model_name][1]
+            hair_model = f"hair_{hair.lower()}"
+            pieces.append(on_mannequin(hair_model))
+            fields["CustomHairMesh"] = self.add_model(hair_model, figure.HAIRS[hair], "Head")
         part_class = "ClothingHatMeshComponent" if kind == "HAT" else "ClothingMeshComponent"
         self.add_icon(self.add_part(None if is_default else item_id, kind, part_class, fields), kind, pieces)
         return kind

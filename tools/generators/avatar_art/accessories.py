@@ -2,7 +2,6 @@
 
 from math import cos, radians, sin
 
-from . import figure
 from .shapes import HANDS, PAIR, around, blob, block, cap, on_arm, on_skull, plate, shell, spike, strand
 
 DEPTH = 0.92
@@ -86,10 +85,12 @@ HOODS = {
     "knight": hood(strand([(0, 1.48, 0.05, 0.04), (0, 1.66, -0.05, 0.1), (0, 1.62, -0.27, 0.08), (0, 1.42, -0.42, 0)], "second"), band("third", 1.3, 0.41)),
 }
 
-# These bring their own hair.
-HATS_WITH_HAIR = {
-    "frost_crown": (HATS["crown"], figure.HAIRS["Braids"]),
-    "ribbon": (HATS["bow"], figure.HAIRS["Bob"]),
+# These bring their own hair, by its name in figure.HAIRS. The snug ones leave no room for curls, buns or
+# spikes, so under them the hair is a short crop that shows at the sides and the back.
+SNUG = ("cap", "beanie", "sun_hat", "top_hat", "wizard", "pirate", "beret")
+HATS_WITH_HAIR = {name: (HATS.pop(name), "Crop") for name in SNUG} | {
+    "frost_crown": (HATS["crown"], "Braids"),
+    "ribbon": (HATS["bow"], "Bob"),
 }
 
 
