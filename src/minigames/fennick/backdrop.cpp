@@ -156,6 +156,9 @@ void BallSceneAreaBoundaryTrigger::OnCreate() {
     if (!currentCollider)
         currentCollider = GetComponent<BoxCollider2D>();
     zDepth = GetObject()->GetPosition().z;
+    // Fitted at once: until the window first changes size the box would stand where the
+    // backdrop placed it, taking balls away in the middle of the view and missing the rest.
+    SnapToBounds();
 }
 
 void BallSceneAreaBoundaryTrigger::OnOverlapBegin(Ref<Collider2D> other) {

@@ -69,3 +69,35 @@ children:
 
 }
 }
+
+namespace Fennick {
+namespace {
+
+TEST_F(BackdropTest, TheBottomEdgeFitsTheViewFromTheStart) {
+    Spawn(R"(
+name: Backdrop
+components:
+  Fennick.BallBackgroundScene: {boundaryTrigger: ./Bottom}
+children:
+  - name: Bottom
+    components:
+      BoxCollider2D: {size: [1, 2], isTrigger: true}
+      Fennick.BallSceneAreaBoundaryTrigger: {}
+)");
+    const float viewBottom = Camera::Main()->ViewportToWorldPoint({0, 0, 65}).y;
+    const float viewRight = Camera::Main()->ViewportToWorldPoint({1, 0, 65}).x;
+    const auto ballAt = [](Vector3 position) {
+        const Ref<Character> ball =
+            Spawn("{name: Ball, from: test/ball}")->GetComponent<Character>();
+        ball->SetPosition(position, Quaternion::Identity);
+        return ball;
+    };
+    const Ref<Character> middle = ballAt({0, 0, 0});
+    const Ref<Character> belowCorner = ballAt({viewRight - 0.5f, viewBottom - 2, 0});
+    RunFrames(3);
+    EXPECT_TRUE(middle) << "a ball in the view stays";
+    EXPECT_FALSE(belowCorner) << "a ball below the view goes, wherever it falls";
+}
+
+}
+}
