@@ -143,6 +143,15 @@ TEST_F(SpotlightDodgeTest, LosingTheRoomWithADogInHandLeavesNoDogsOrSpannersBehi
     EXPECT_EQ(Local()->GetNavAgent()->GetSpeed(), before);
 }
 
+TEST_F(SpotlightDodgeTest, AGameThatEndsDuringTheCinematicLeavesThePlayersTheirOwnSpeed) {
+    Testing::WirePeer server = EnterRoom({Visitor(Bo, "redcat1")});
+    const float before = Local()->GetNavAgent()->GetSpeed();
+    Start(server, true);
+    MapGameManager::Instance()->AbortLocalMapGame();
+    Pass();
+    EXPECT_EQ(Local()->GetNavAgent()->GetSpeed(), before);
+}
+
 TEST_F(SpotlightDodgeTest, AnOnlookerKeepsNoDogsAndSeesNoLights) {
     Testing::WirePeer server = EnterRoom({Visitor(Bo, "redcat1")});
     Start(server, false);

@@ -734,6 +734,9 @@ void MapGame_ZQV_SpotlightDodge::Start_Game(const BeginMapGameModel& model) {
             player->SetPosition(spot);
         }
         player->HidePlayer(this);
+        // Known from the start: a game that ends inside the cinematic puts this speed back too.
+        if (const Ref<NavAgent> agent = player->GetNavAgent())
+            m_DefaultPlayerMoveSpeed = agent->GetSpeed();
     }
     m_BufferedDogSpawns.clear();
     m_PlayerScore = 0;
