@@ -65,6 +65,8 @@ def test_a_member_makes_a_comic_that_another_reads(stage, gateway, tmp_path, mon
     player.tap("Words")
     player.fill("Words Field", "The end")
     player.tap("Done")
+    # The handle's grips leave the picked words in sight.
+    assert "The end" in player.texts(under="Comic Area")
     deselect(player)
     player.tap("My picture")
     player.tap("my drawing.jpg")
