@@ -112,7 +112,12 @@ def test_a_lost_game_can_be_paused_restarted_and_left_and_is_remembered(stage):
     player.tap("Settings")
     player.wait_for_text("How to play")
     player.tap("How to play")
-    for _ in range(6):
+    player.tap("Next")
+    player.tap("Next")
+    player.wait(2.5)
+    # The combo example keeps popping up with its number, long after its first rise.
+    assert player.get("Text", "color", of="Help Combo 1/Score")["a"] > 0
+    for _ in range(4):
         player.tap("Next")
     assert not player.objects("Help Dialog/Window/Body/Next") or not player.control("Next").enabled \
         or not player.sees("Next")
