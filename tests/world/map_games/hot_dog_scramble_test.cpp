@@ -181,6 +181,57 @@ TEST_F(HotDogScrambleTest, ADeliveryCountsOnTheServersWordEvenForAHotDogDroppedM
 
 namespace {
 
+/// Which hot dog the player grabs while the delivery of hot dog 0 is on its way.
+class HotDogGrabbedMeanwhile : public HotDogScrambleTest,
+                               public testing::WithParamInterface<int> {};
+
+}
+
+TEST_P(HotDogGrabbedMeanwhile, IsKeptOrFreedAndTheNextDeliveryGoes) {
+    const int grabbed = GetParam();
+    Testing::WirePeer server = Play();
+    game->TryPickup(Hotdog(0), Local());
+    server.Send(HOTDOGSCRAMBLE_PICKUP_HOTDOG.ToClient({LocalId, 0}));
+    Pass();
+    game->DropoffHotdog();
+    // Dazed on the way, the player grabs the fallen hot dog again, or another ketchup one.
+    game->DazeLocalPlayer();
+    const Ref<MapGame_VRNA_HotDogScramble_HotDog> counted = Hotdog(0);
+    const Ref<MapGame_VRNA_HotDogScramble_HotDog> other = Hotdog(2);
+    game->TryPickup(Hotdog(grabbed), Local());
+    if (grabbed == 2) {
+        // Dropped and grabbed again before the answer comes, it is still not the one counted.
+        RunFor(1.1f);
+        game->DazeLocalPlayer();
+        game->TryPickup(Hotdog(2), Local());
+    }
+    TakeTags(server);
+    server.Send(HOTDOGSCRAMBLE_DROPOFF_HOTDOG.ToClient({LocalId, 5}));
+    Pass();
+    EXPECT_FALSE(counted) << "the hot dog counted goes";
+    ASSERT_TRUE(Hotdog(0));
+    EXPECT_FALSE(Hotdog(0)->IsPickedUp()) << "its fresh one lies free";
+    EXPECT_EQ(game->GetPlayerData(LocalId).Score, 1);
+    if (grabbed == 2) {
+        EXPECT_EQ(Hotdog(2), other);
+        EXPECT_TRUE(InHandOf(2, Local())) << "the other one stays in hand";
+        EXPECT_TRUE(Local()->GetAnimator()->GetBool("HoldHotDog"));
+    } else {
+        EXPECT_FALSE(game->GetPlayerData(LocalId).CurrentHotdog);
+    }
+    // The server answers the claim, for the fresh one in slot 0; the next delivery goes out.
+    server.Send(HOTDOGSCRAMBLE_PICKUP_HOTDOG.ToClient({LocalId, grabbed}));
+    Pass();
+    EXPECT_FALSE(game->IsTemporarilyHoldingHotdog());
+    EXPECT_TRUE(InHandOf(grabbed, Local()));
+    game->DropoffHotdog();
+    EXPECT_THAT(TakeTags(server), ElementsAre(1003));
+}
+
+INSTANTIATE_TEST_SUITE_P(Grabbed, HotDogGrabbedMeanwhile, testing::Values(0, 2));
+
+namespace {
+
 struct HotDogRewardCase {
     int ketchup, mustard, tokens, experience;
 };

@@ -550,7 +550,8 @@ void MapGame_VRNA_HotDogScramble::OnHotdogDrop(uint32_t ownerId, Vector3 positio
         return;
     if (ownerId == LocalOwnerId()) {
         m_TemporarilyHoldingHotdog = false;
-        if (m_SentDropoffMessage)
+        // The first one dropped is the one on its way; another grabbed and dropped since is not.
+        if (m_SentDropoffMessage && !m_DroppedWhileDelivering)
             m_DroppedWhileDelivering = hotdog;
     }
     Log::Info("Player [{}] just dropped hotdog [{}].", ownerId, hotdog->GetObject()->GetName());
@@ -591,9 +592,10 @@ void MapGame_VRNA_HotDogScramble::ApplyDelivery(const HotDogScrambleDropoffHotdo
     Ref<MapGame_VRNA_HotDogScramble_HotDog> delivered = record.CurrentHotdog;
     if (isLocal) {
         // Every answer to the local player's delivery lets the next one go, even when the hot
-        // dog fell meanwhile; the server counted the one it still saw in their hands.
+        // dog fell meanwhile; the server counted the one it still saw in their hands, whatever
+        // they have grabbed since.
         m_SentDropoffMessage = false;
-        if (!delivered)
+        if (m_DroppedWhileDelivering)
             delivered = std::exchange(m_DroppedWhileDelivering, nullptr);
     }
     const auto slot = std::ranges::find(m_Hotdogs, delivered);
@@ -606,9 +608,13 @@ void MapGame_VRNA_HotDogScramble::ApplyDelivery(const HotDogScrambleDropoffHotdo
     const bool isMustard = delivered->IsMustard();
     const std::string name = delivered->GetObject()->GetName();
     Destroy(delivered->GetObject());
+    // A player who grabbed another hot dog while this one was on its way keeps that one.
+    const bool holdsAnother = record.CurrentHotdog && record.CurrentHotdog != delivered;
     const Ref<IslandPlayer> player = FindPlayer(ownerId);
-    SetAvatarBool(player, "HoldHotDog", false);
-    SetAvatarTrigger(player, "PutDownHotDog");
+    if (!holdsAnother) {
+        SetAvatarBool(player, "HoldHotDog", false);
+        SetAvatarTrigger(player, "PutDownHotDog");
+    }
 
     Engine::RandomGenerator place(model.m_SpawnSeed);
     const auto x = float(place.NextDouble());
@@ -618,7 +624,13 @@ void MapGame_VRNA_HotDogScramble::ApplyDelivery(const HotDogScrambleDropoffHotdo
 
     Log::Info("Player [{}] just scored with hotdog [{}].", ownerId, name);
     record.Score += 1;
-    record.CurrentHotdog = nullptr;
+    if (!holdsAnother) {
+        record.CurrentHotdog = nullptr;
+        // A claim on the hot dog that was counted is void: the server answers it for the fresh
+        // one in its slot.
+        if (isLocal)
+            m_TemporarilyHoldingHotdog = false;
+    }
     if (isLocal) {
         Hub::TrophyProgress::RaiseTo(LotsOfDogsTrophy, record.Score);
         if (!m_hasPlayerBeenDazed)
