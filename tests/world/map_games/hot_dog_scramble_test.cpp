@@ -179,6 +179,31 @@ TEST_F(HotDogScrambleTest, ADeliveryCountsOnTheServersWordEvenForAHotDogDroppedM
     EXPECT_EQ(game->TimesDazed(), 1);
 }
 
+TEST_F(HotDogScrambleTest, AGrantThatCrossesTheLocalPlayersOwnDropLeavesTheHotDogOnTheGround) {
+    Testing::WirePeer server = Play();
+    game->TryPickup(Hotdog(0), Local());
+    // Dazed before the answer: the hot dog falls, and the daze that frees it goes after the claim.
+    game->DazeLocalPlayer();
+    EXPECT_THAT(TakeTags(server), ElementsAre(1002, 1001));
+    const Vector3 fallen = Hotdog(0)->GetObject()->GetPosition();
+    server.Send(HOTDOGSCRAMBLE_PICKUP_HOTDOG.ToClient({LocalId, 0}));
+    Pass();
+    EXPECT_FALSE(Hotdog(0)->IsPickedUp()) << "the server frees it on the daze, as everyone sees";
+    EXPECT_FALSE(game->GetPlayerData(LocalId).CurrentHotdog);
+    EXPECT_EQ(Hotdog(0)->GetObject()->GetPosition(), fallen);
+
+    // Claimed afresh, the server's answer puts it in hand.
+    game->TryPickup(Hotdog(0), Local());
+    server.Send(HOTDOGSCRAMBLE_PICKUP_HOTDOG.ToClient({LocalId, 0}));
+    Pass();
+    EXPECT_FALSE(game->IsTemporarilyHoldingHotdog());
+    EXPECT_TRUE(InHandOf(0, Local()));
+    // Another claim answered with the local player as holder changes nothing.
+    server.Send(HOTDOGSCRAMBLE_PICKUP_HOTDOG.ToClient({LocalId, 0}));
+    Pass();
+    EXPECT_TRUE(InHandOf(0, Local()));
+}
+
 namespace {
 
 /// Which hot dog the player grabs while the delivery of hot dog 0 is on its way.

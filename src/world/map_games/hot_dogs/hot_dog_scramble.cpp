@@ -419,6 +419,7 @@ void MapGame_VRNA_HotDogScramble::ClearHotdogs() {
     }
     m_Hotdogs.clear();
     m_DroppedWhileDelivering = nullptr;
+    m_DroppedByLocalPlayer.clear();
 }
 
 // Picking up
@@ -437,6 +438,7 @@ void MapGame_VRNA_HotDogScramble::TryPickup(Ref<MapGame_VRNA_HotDogScramble_HotD
 
 void MapGame_VRNA_HotDogScramble::PickupLocally(Ref<MapGame_VRNA_HotDogScramble_HotDog> hotdog) {
     m_TemporarilyHoldingHotdog = true;
+    std::erase(m_DroppedByLocalPlayer, hotdog);
     ApplyPickup(hotdog->ID, LocalOwnerId());
     NetworkManager::Instance()->SendNetworkMessage(HOTDOGSCRAMBLE_PICKUP_HOTDOG,
                                                    {LocalOwnerId(), hotdog->ID});
@@ -452,6 +454,12 @@ void MapGame_VRNA_HotDogScramble::ApplyPickup(int hotdogId, uint32_t ownerId) {
     }
     const uint32_t localId = LocalOwnerId();
     PlayerData& local = GetPlayerData(localId);
+    if (ownerId == localId && local.CurrentHotdog != hotdog &&
+        std::ranges::find(m_DroppedByLocalPlayer, hotdog) != m_DroppedByLocalPlayer.end()) {
+        Log::Info("Player [{}] already dropped hotdog [{}].", ownerId,
+                  hotdog->GetObject()->GetName());
+        return;
+    }
     if (local.CurrentHotdog == hotdog && m_TemporarilyHoldingHotdog) {
         m_TemporarilyHoldingHotdog = false;
         if (ownerId == localId)
@@ -550,6 +558,8 @@ void MapGame_VRNA_HotDogScramble::OnHotdogDrop(uint32_t ownerId, Vector3 positio
         return;
     if (ownerId == LocalOwnerId()) {
         m_TemporarilyHoldingHotdog = false;
+        if (std::ranges::find(m_DroppedByLocalPlayer, hotdog) == m_DroppedByLocalPlayer.end())
+            m_DroppedByLocalPlayer.push_back(hotdog);
         // The first one dropped is the one on its way; another grabbed and dropped since is not.
         if (m_SentDropoffMessage && !m_DroppedWhileDelivering)
             m_DroppedWhileDelivering = hotdog;

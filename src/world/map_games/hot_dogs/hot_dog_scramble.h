@@ -161,6 +161,9 @@ private:
     /// The hot dog that the local player dropped while its delivery was on its way: the server
     /// may still count it.
     Ref<MapGame_VRNA_HotDogScramble_HotDog> m_DroppedWhileDelivering;
+    /// Hot dogs that the local player dropped and has not claimed since. The server's answer to
+    /// an earlier claim may still give one to them, but their drop, sent after, frees it there.
+    std::vector<Ref<MapGame_VRNA_HotDogScramble_HotDog>> m_DroppedByLocalPlayer;
     bool m_GameStarted = false;
     bool m_hasPlayerBeenDazed = false;
     float m_CurrentDazeCooldown = 0;
