@@ -1,5 +1,6 @@
 """Every island and every screen of the HUD, on a small, a wide and a very wide screen: each fits,
-and each button of the HUD leads somewhere. The pictures stay in the journey's folder, to be looked at."""
+and each button of the HUD, and of the screens it opens, leads somewhere and back. The pictures stay
+in the journey's folder, to be looked at."""
 
 import pytest
 
@@ -67,3 +68,86 @@ def test_every_island_and_hud_screen_fits_and_every_hud_button_leads_somewhere(s
         player.check_layout()
         picture(player, button)
         back_to_the_island(player)
+
+
+# One level down: the buttons of each screen that a HUD button opens, with the ones that start games,
+# travel or need a game nearby left to their own journeys. A name with a number is that one of several.
+# After each the player steps back to the screen, and after the last one back to the island.
+SCREEN_BUTTONS = {
+    "Shop": [("Slot Tab", 1), "BRA_VRNA", "Cheapest First", "Furniture"],
+    "Books": ["Read"],
+    "Reading": ["Rewards Tab/Off", "Report Tab/Off"],
+    "Circles": ["Lists/Mine", "Create Circle"],
+    "News": ["Filters Button", "Create", "Rows/Post"],
+    "My Look": [("Wardrobe Menu/Category", 1), "To Face"],
+    "Options": ["Chat Switch", "Show Help", "Rooms", "Clear Cache"],
+    "Profile Area/Portrait/Profile": ["Nickname/Edit", "Nickname/Show Rules", "Signature/Edit",
+                                      "Wardrobe Tab/Unselected", "Furniture Tab/Unselected",
+                                      "News Tab/Unselected", "Friends Tab/Unselected",
+                                      "Trophies Tab/Unselected", "Reading Tab/Unselected"],
+}
+WAYS_BACK = ("Close Detail", "Posts Blocker", "Safe Area/Back", "Close", "Back", "Leave", "Cancel",
+             "Answer")
+
+
+def screens(player):
+    """The screens on show, and their ways back: a panel or a popup brings a way back of its own."""
+    hittable = [target.path for target in player.look().targets if target.hittable]
+    return ({path.split("/")[0] for path in hittable},
+            {path for path in hittable if any(path.endswith(way) for way in WAYS_BACK)})
+
+
+def everything_shown(player):
+    look = player.look()
+    return (look.scene, sorted(text.text for text in look.texts if not text.covered),
+            sorted((target.path, str(getattr(target, "value", None)))
+                   for target in look.targets if target.hittable))
+
+
+def back_to(player, screen, button):
+    """Takes the newest way back, as a player would, until the screen that the HUD opened is on top
+    again with nothing over it."""
+    for _ in range(4):
+        shown = screens(player)
+        if shown == screen:
+            return
+        newer = sorted(shown[1] - screen[1])
+        if player.can_tap("Hooray!"):
+            # A trophy that the button earned is cheered first.
+            player.tap("Hooray!")
+        elif newer:
+            player.tap(newer[-1])
+        else:
+            break
+        player.wait(1)
+    assert screens(player) == screen, f"no way back from {button}, on {sorted(screens(player)[0])}"
+
+
+def test_every_button_of_every_hud_screen_leads_somewhere_and_back(stage):
+    player = island.member(stage, size=(1280, 720))
+    start.close_game_of_the_day(player)
+    for hud_button, buttons in SCREEN_BUTTONS.items():
+        player.tap(hud_button)
+        player.wait(2)
+        # A first visit may open with a word of help.
+        if player.can_tap("Dialog (OPEN)/Content/Window/Body/Buttons/Answer"):
+            player.tap("Dialog (OPEN)/Content/Window/Body/Buttons/Answer")
+            player.wait(1)
+        screen = screens(player)
+        for number, button in enumerate(buttons):
+            name, index = button if isinstance(button, tuple) else (button, 0)
+            before = everything_shown(player)
+            player.tap(name, index=index)
+            player.wait(2)
+            assert everything_shown(player) != before, f"{name} on {hud_button} did nothing"
+            player.check_layout()
+            picture(player, f"{hud_button} {name}")
+            if number < len(buttons) - 1:
+                back_to(player, screen, name)
+        for way in WAYS_BACK * 2:
+            if is_clear(player):
+                break
+            if player.can_tap(way):
+                player.tap(way)
+                player.wait(1)
+        assert is_clear(player), f"no way back to the island from {hud_button}"
