@@ -77,13 +77,15 @@ bool IsOwnPost(const NewsfeedPostModel& post) {
     return LoginManager::IsOnline() && user && user->UserName() == post.UserName;
 }
 
-/// Sets a name text to the author's nickname when one comes, unless the text went meanwhile.
+/// Sets a name text to the author's nickname when one comes, unless the text went meanwhile or
+/// now names someone else: the view and its comment rows are reused for other posts.
 void ShowNickname(Ref<Text> text, const std::string& author, const std::string& prefix) {
-    NicknameManager::GetPlayerNickname(author,
-                                       {text, [text, prefix](const ModeratedText& nickname, bool) {
-                                            if (nickname && !nickname->empty())
-                                                text->SetText(prefix + *nickname);
-                                        }});
+    NicknameManager::GetPlayerNickname(
+        author,
+        {text, [text, shown = prefix + author, prefix](const ModeratedText& nickname, bool) {
+             if (nickname && !nickname->empty() && text->GetText() == shown)
+                 text->SetText(prefix + *nickname);
+         }});
 }
 
 }

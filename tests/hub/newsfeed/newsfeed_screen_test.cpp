@@ -246,6 +246,20 @@ TEST_F(NewsfeedScreen, ReadingTheAnnouncementsLowersTheMarker) {
     EXPECT_THAT(answers, ElementsAre(true, false));
 }
 
+TEST_F(NewsfeedScreen, ALateNicknameStaysWithThePostItCameFor) {
+    PlayAs("bluefox1");
+    const auto feed = OpenFeed();
+    feed->OpenDetailView(MakePost({.postId = "7", .title = "Cocoa", .userName = "cosypuffin2918"}));
+    feed->OpenDetailView(MakePost({.postId = "8", .title = "Rockets", .userName = "bluefox1"}));
+    Play();
+    const auto creator = feed->GetObject()
+                             ->GetComponentInChildren<Play_Newsfeed_DetailView>()
+                             ->GetObject()
+                             ->FindDescendant("Creator")
+                             ->GetComponent<Text>();
+    EXPECT_EQ(creator->GetText(), "by bluefox1");
+}
+
 TEST_F(NewsfeedScreen, TheCircleSelectorLimitsTheFeedAndAPostsCircleShowsItsPopup) {
     PlayAs("bluefox1");
     const auto feed = OpenFeed();
