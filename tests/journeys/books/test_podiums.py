@@ -148,3 +148,11 @@ def test_reading_the_advertised_book_opens_its_excerpt_and_returns_to_the_island
     player.wait_for_text(re.compile(r"excerpts/tree-of-lanterns\.pdf"))
     minigames.wait_until_back(player)
     assert player.get(EXCERPTS, "m_CurrentExcerptISBN") == ""
+
+
+def test_a_tap_on_a_podiums_cover_walks_the_player_there_and_opens_it(stage):
+    player = island.guest(stage, "SKRL_island")
+    cover = "Book Podium/PodiumBrandingBook"
+    assert player.get("World.PlayerInteractableReference", "m_TargetInteractable", of=cover)
+    island.use(player, cover)
+    player.wait_for_text("Ember Sky Dragons", timeout=40)
