@@ -63,7 +63,10 @@ void AnnouncementsNotifications::CheckForNewPosts_Internal(const Action<bool>& c
                               ? DateTime(vyxPrefs::GetValue<int64_t>(SAVE_KEY), DateTime::Kind::Utc)
                               : DateTime::Min();
     }
-    const auto answer = [callback](const ServerRequest&, const ServerResponse& response) {
+    // A marker enabled meanwhile forgets the last look until it reads it again; the answer then
+    // goes by the look it was asked with.
+    const auto answer = [callback, askedWith = *m_LastOpenedUTC](const ServerRequest&,
+                                                                 const ServerResponse& response) {
         const auto* posts = response->As<HttpServerResponse_Newsfeed_GetFilteredPosts>();
         if (!posts || posts->Models.empty()) {
             Log::Error("[AnnouncementsNotifications] Failed to check for announcements "
@@ -71,7 +74,7 @@ void AnnouncementsNotifications::CheckForNewPosts_Internal(const Action<bool>& c
                        response->Error);
             return callback(false);
         }
-        callback(posts->Models.front().postedDate > *m_LastOpenedUTC);
+        callback(posts->Models.front().postedDate > m_LastOpenedUTC.value_or(askedWith));
     };
     SendRequest<HttpServerRequest_Newsfeed_GetFilteredPosts>(
         {Forever, answer}, 0, "", "", "", std::vector<int64_t>{AnnouncementsCircleID()},
