@@ -88,6 +88,17 @@ TEST_F(MemoryCardsTest, AMismatchTurnsBackAndCostsTheTrophyEvenAfterARestart) {
     EXPECT_EQ(Trophy(), 0);
 }
 
+TEST_F(MemoryCardsTest, AMismatchStillShowingWhenTheClockRunsOutCostsTheTrophy) {
+    Load();
+    Levels()[0].m_StartTime = 1;
+    m_Game->StartGame();
+    const auto cards = WaitForCards();
+    TurnAll({cards[0], cards[2]});
+    RunFor(2);
+    EXPECT_THAT(m_Results, ElementsAre(Result(0, NONE)));
+    EXPECT_EQ(Trophy(), 0);
+}
+
 TEST_F(MemoryCardsTest, TheTutorialPlaysOneLevelAndLeavesByItself) {
     World::TutorialFlags::TutorialActive = true;
     Load();

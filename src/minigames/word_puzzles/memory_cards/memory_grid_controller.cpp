@@ -147,6 +147,9 @@ void MemoryGridController::OnCardClicked(Ref<MemoryCard> card) {
 Routine MemoryGridController::CheckPair(Ref<MemoryCard> first, Ref<MemoryCard> second) {
     co_await WaitUntil([&] { return !first->IsFlipping() && !second->IsFlipping(); });
     const bool isMatch = first->GetGroup() == second->GetGroup();
+    // A mistake counts once it is shown, even when the clock or a restart cuts the wait short.
+    if (!isMatch)
+        m_hasFailedACheck = true;
     if (isMatch) {
         first->PlayFoundParticle();
         second->PlayFoundParticle();
@@ -156,7 +159,6 @@ Routine MemoryGridController::CheckPair(Ref<MemoryCard> first, Ref<MemoryCard> s
 
     co_await Seconds(m_Settings->m_CardStayTime);
     if (!isMatch) {
-        m_hasFailedACheck = true;
         first->FlipDown();
         second->FlipDown();
     } else if (m_FoundGroups == m_TotalGroups) {
