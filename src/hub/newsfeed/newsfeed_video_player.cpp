@@ -61,15 +61,20 @@ void Play_Newsfeed_VideoPlayer::LoadVideo(const std::string& content) {
     const std::string still = split == std::string::npos
                                   ? ""
                                   : content.substr(split + VIDEO_AND_IMAGE_SPLIT_STRING.size());
+    const int load = ++m_LoadCount;
+    // The still of the video shown before belongs to another post.
+    if (m_VideoImagePreview)
+        Destroy(std::exchange(m_VideoImagePreview, nullptr));
     if (!still.empty())
-        StartRoutine(DownloadImage(this, still));
+        StartRoutine(DownloadImage(this, still, load));
     if (reference.find("http") != std::string::npos)
         return PlayAddress(reference);
-    const auto answer = [this](const ServerRequest&, const ServerResponse& response) {
+    const auto answer = [this, load](const ServerRequest&, const ServerResponse& response) {
         const auto* video = response->As<HttpServerResponse_Newsfeed_GetBrightcoveVideo>();
         if (!video)
             return Log::Error("{}\n{}", response->Error, response->Body);
-        PlayAddress(video->URL);
+        if (load == m_LoadCount)
+            PlayAddress(video->URL);
     };
     SendRequest<HttpServerRequest_Newsfeed_GetBrightcoveVideo>({this, answer}, reference);
 }
@@ -88,7 +93,7 @@ void Play_Newsfeed_VideoPlayer::PlayAddress(const std::string& address) {
 }
 
 Routine Play_Newsfeed_VideoPlayer::DownloadImage(Ref<Play_Newsfeed_VideoPlayer> player,
-                                                 std::string address) {
+                                                 std::string address, int load) {
     if (!IsFetchableAddress(address)) {
         Log::Warning("[Newsfeed Video Player] Failed to fetch image for post '{}'. \n{}", address,
                      "not a web address");
@@ -101,6 +106,10 @@ Routine Play_Newsfeed_VideoPlayer::DownloadImage(Ref<Play_Newsfeed_VideoPlayer> 
     if (!texture) {
         Log::Warning("[Newsfeed Video Player] Failed to fetch image for post '{}'. \n{}", address,
                      reply.HasError() ? reply.error : "not a picture");
+        co_return;
+    }
+    if (load != player->m_LoadCount) {
+        Destroy(texture);
         co_return;
     }
     DestroyWith(player->GetObject(), texture);
@@ -309,6 +318,9 @@ std::string Play_Newsfeed_VideoPlayerUI::TimeText(double time, double length) {
 }
 
 void Play_Newsfeed_VideoPlayerUI::OnVideoLoad() {
+    // A still left from the video before goes; this one's own shows when it comes.
+    if (!m_VideoPlayer->GetVideoImagePreview())
+        m_StillImage->SetEnabled(false);
     m_ProgressBar->SetProgress(0);
     m_OutputImage->SetEnabled(false);
     m_TimeText->GetObject()->SetActive(false);

@@ -45,7 +45,8 @@ public:
 private:
     void OnCreate() override;
     void OnDestroy() override;
-    static Routine DownloadImage(Ref<Play_Newsfeed_VideoPlayer> player, std::string address);
+    static Routine DownloadImage(Ref<Play_Newsfeed_VideoPlayer> player, std::string address,
+                                 int load);
     void PlayAddress(const std::string& address);
     void OnPrepareComplete();
     void OnEndReached();
@@ -58,6 +59,9 @@ private:
     float m_VideoLength = 0;
     Ref<Texture> m_VideoImagePreview;
     bool m_HasPlayed = false;
+    /// Counts the loads, so that a still or an address that comes late for an earlier video is
+    /// dropped: a reused player may show another post by then.
+    int m_LoadCount = 0;
 
     LUM_TYPE(Play_Newsfeed_VideoPlayer)
 };
