@@ -218,6 +218,11 @@ TEST_F(NewsfeedScreen, APollsSharesAreCutToWholeNumbers) {
     EXPECT_EQ(share(3), "0%");
     view->UpdateResults({2, 1, 0, 0, 0}, -1);
     EXPECT_EQ(share(0), "66%");
+    // Exact shares stay whole: 53 of 100 is not 52 per cent.
+    view->UpdateResults({53, 47, 0, 0, 0}, -1);
+    EXPECT_EQ(share(0), "53%");
+    view->UpdateResults({59, 41, 0, 0, 0}, -1);
+    EXPECT_EQ(share(0), "59%");
 }
 
 TEST_F(NewsfeedScreen, LinkTitlesComeFromTheLinkedPosts) {
