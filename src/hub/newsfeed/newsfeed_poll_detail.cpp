@@ -171,9 +171,7 @@ void Play_Newsfeed_DetailView_PollContent::UpdateResults(const std::vector<int>&
         const PollResult& result = m_PollResults[row];
         const int votes = row < int(results.size()) ? results[row] : 0;
         const float share = votes > 0 && total > 0 ? float(votes) / float(total) : 0;
-        // Whole numbers cut the exact share: a float share of 53 in 100 would read 52.
-        const int64_t percent = share > 0 ? int64_t(votes) * 100 / total : 0;
-        result.VoteCount->SetText(std::to_string(percent) + "%");
+        result.VoteCount->SetText(NewsfeedPollModel::ShareText(votes, total));
         result.BarFill->SetFillAmount(share);
         result.BarFill->SetColor(row == vote ? m_SelectedBarColour : m_NotSelectedBarColour);
     }

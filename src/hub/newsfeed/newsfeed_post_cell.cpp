@@ -107,7 +107,7 @@ void Play_Newsfeed_PollContent::UpdateResults(const std::vector<int>& results, i
             continue;
         }
         const float fraction = sum > 0 && count > 0 ? float(count) / float(sum) : 0;
-        share->SetText(std::to_string(int(fraction * 100)) + "%");
+        share->SetText(NewsfeedPollModel::ShareText(count, sum));
         bar->SetFillAmount(fraction);
         bar->SetColor(int(row) == playerVote ? m_SelectedColour : m_NotSelectedColour);
     }

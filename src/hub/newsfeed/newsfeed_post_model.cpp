@@ -83,6 +83,11 @@ std::string NewsfeedPollModel::ToJson() const {
     return Engine::ToJson(*this);
 }
 
+std::string NewsfeedPollModel::ShareText(int votes, int total) {
+    // From the exact share: a float share of 53 in 100 would read 52.
+    return std::to_string(votes > 0 && total > 0 ? int64_t(votes) * 100 / total : 0) + "%";
+}
+
 NewsfeedPostModel::NewsfeedPostModel(const PostResponseModel& record, bool isDraft)
     : Brand(record.brand), Content(record.content), ContentType(record.contentType),
       Depth(record.depth), LastModified(record.lastModified), LikeCount(record.likeCount),

@@ -45,6 +45,8 @@ struct NewsfeedPollModel {
     /// An empty poll for a text that is not a poll.
     static NewsfeedPollModel FromJson(const std::string& json);
     std::string ToJson() const;
+    /// An answer's share of all votes as a whole per cent, cut and not rounded: "33%" for 1 of 3.
+    static std::string ShareText(int votes, int total);
 
     LUM_RECORD(NewsfeedPollModel)
 };
