@@ -2,7 +2,7 @@
 
 #include "backend/login/login_manager.h"
 #include "backend/requests/social/newsfeed_requests.h"
-#include "backend/server/ombrin_server_settings.h"
+#include "backend/server/api_environment.h"
 #include "core/save/vyx_prefs.h"
 
 LUM_DESCRIBE(Hub::AnnouncementsNotifications, Engine::Behaviour, Fields(m_OnCheckNotifications))
@@ -13,25 +13,13 @@ namespace {
 
 using Modifier = HttpServerRequest_Newsfeed_GetFilteredPosts::Modifier;
 
-struct EnvironmentCircle {
-    APIEnvironment environment;
-    int64_t circleId;
-};
-
-constexpr int64_t LiveCircle = 8606;
-constexpr EnvironmentCircle AnnouncementCircles[] = {
-    {APIEnvironment::Live, LiveCircle},
-    {APIEnvironment::QA, 1454},
-    {APIEnvironment::Perf, -1},
-};
+/// Live, QA and Perf; any other environment shares Live's circle.
+const APIEnvValue<int64_t> AnnouncementsCircle(8606, 1454, -1);
 
 }
 
 int64_t AnnouncementsNotifications::AnnouncementsCircleID() {
-    const auto found =
-        std::ranges::find(AnnouncementCircles, OmbrinServerSettings::DefaultAPIEnvironment,
-                          &EnvironmentCircle::environment);
-    return found == std::end(AnnouncementCircles) ? LiveCircle : found->circleId;
+    return AnnouncementsCircle.Value();
 }
 
 void AnnouncementsNotifications::OnEnable() {

@@ -1,3 +1,5 @@
+#include "backend/server/ombrin_server_settings.h"
+#include "engine/platform/device_settings.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/widgets/button.h"
 #include "hub/newsfeed/announcements_notifications.h"
@@ -81,4 +83,17 @@ TEST_F(AnnouncementsGone, AFailedLoadSaysSoLeavesTheNewsUnreadAndOkClosesTheFeed
     Play(1);
     EXPECT_FALSE(Assets::Load<vyxEventUI_ScreenObject>("hub/newsfeed/screen")->IsOpen());
     EXPECT_FALSE(FindShown("Failed to load announcements - please try again later."));
+}
+
+TEST_F(EngineTest, TheAnnouncementsCircleFollowsTheChosenEnvironment) {
+    using Backend::APIEnvironment;
+    for (const auto& [environment, circle] : {std::pair{APIEnvironment::Live, 8606},
+                                              {APIEnvironment::QA, 1454},
+                                              {APIEnvironment::Perf, -1},
+                                              {APIEnvironment::Dev, 8606}}) {
+        DeviceSettings::SetInt("SaveAPIEnv", int(environment));
+        EXPECT_EQ(AnnouncementsNotifications::AnnouncementsCircleID(), circle) << int(environment);
+    }
+    DeviceSettings::Delete("SaveAPIEnv");
+    EXPECT_EQ(AnnouncementsNotifications::AnnouncementsCircleID(), 8606);
 }
