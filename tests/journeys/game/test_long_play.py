@@ -1,5 +1,9 @@
 """An afternoon of coming and going: the game holds no more memory at the end than early on."""
 
+import os
+
+import pytest
+
 from lumtree import island, minigames, start
 
 ISLANDS = [("Dragon", "SKRL_island"), ("Fairy Tale", "TLMR_island"), ("Pup", "VRNA_island"),
@@ -34,6 +38,9 @@ def play_a_game(player, game):
     island.wait_until_free(player)
 
 
+@pytest.mark.skipif(os.environ.get("LUMTREE_BUILD", "").endswith("build-sanitize"),
+                    reason="the address sanitizer holds freed memory back, so the resident size tells "
+                           "nothing; its leak check covers this build")
 def test_fifty_trips_between_islands_and_games_do_not_grow_the_memory(stage):
     player = start.member_on_island(stage)
     island.wait_until_free(player)
