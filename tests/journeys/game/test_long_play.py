@@ -11,8 +11,9 @@ ISLANDS = [("Dragon", "SKRL_island"), ("Fairy Tale", "TLMR_island"), ("Pup", "VR
 # A game started from the launcher ends by its portal, on the main island.
 GAMES = ["Word Scramble", "Letter Grid"]
 TRIPS = 50
-# Trips after which every island and game has been seen once, and caches and pools are full.
-WARM = 2 * len(ISLANDS)
+# Trips after which every island and game has been seen twice, and caches and pools are full: the
+# pictures that are uploaded again when needed settle only on the second round.
+WARM = 4 * len(ISLANDS)
 # Allowance for the allocator's own ups and downs; a trip that leaked an island would take more.
 SLACK_MB = 8
 
