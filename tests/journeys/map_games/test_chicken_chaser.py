@@ -88,8 +88,12 @@ def test_two_players_and_an_onlooker_agree_and_a_leaver_holds_nobody_up(stage):
     assert not cy.sees("Results")
     cy.wait_until(lambda: not cy.objects(component=CHICKEN), "the onlooker's chickens to go", 5)
     ada.shot("/tmp/chickens_results.png")
-    ada.tap("Done")
-    bo.tap("Done")
+    for player in (ada, bo):
+        # A trophy that waited for the end of the game may show its card over the results.
+        player.wait(1)
+        if player.sees("Hooray!"):
+            player.tap("Hooray!")
+        player.tap("Done")
     ada.wait_for_no_text("Results")
 
 
