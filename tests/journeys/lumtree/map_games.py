@@ -24,9 +24,21 @@ def answer_the_call(players, near, call, timeout=150):
         player.wait_for_text(call, timeout=timeout)
 
 
-def join(player, circle):
+def join(player, circle, says="Starts in"):
     island.walk_to(player, circle)
-    player.wait_for_text("Starts in")
+    player.wait_for_text(says)
+
+
+# The members of a map game's journeys: two players, an onlooker and one who leaves.
+MEMBERS = ("bluefox1", "redcat1", "greenowl1", "redowl2")
+
+
+def gather(stage, scene, minutes=0, count=len(MEMBERS)):
+    """Starts the server, moves its calendar on by `minutes`, and brings members to the island."""
+    stage.start_server()
+    if minutes:
+        stage.skip(minutes=minutes)
+    return [island.member(stage, name, scene=scene) for name in MEMBERS[:count]]
 
 
 def collect(player, timeout):

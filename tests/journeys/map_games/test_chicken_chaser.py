@@ -63,12 +63,7 @@ def results(player):
 
 
 def test_two_players_and_an_onlooker_agree_and_a_leaver_holds_nobody_up(stage):
-    stage.start_server()
-    stage.skip(minutes=9)
-    ada = island.member(stage, "bluefox1", scene=SCENE)
-    bo = island.member(stage, "redcat1", scene=SCENE)
-    cy = island.member(stage, "greenowl1", scene=SCENE)
-    di = island.member(stage, "redowl2", scene=SCENE)
+    ada, bo, cy, di = map_games.gather(stage, SCENE, minutes=9)
     wait_for_enrolment(ada, bo, cy, di)
     for player in (ada, bo, di):
         join(player)
@@ -90,17 +85,16 @@ def test_two_players_and_an_onlooker_agree_and_a_leaver_holds_nobody_up(stage):
     ada.shot("/tmp/chickens_results.png")
     for player in (ada, bo):
         # A trophy that waited for the end of the game may show its card over the results.
-        player.wait(1)
-        if player.sees("Hooray!"):
-            player.tap("Hooray!")
+        for _ in range(3):
+            player.wait(1)
+            if player.can_tap("Collect"):
+                player.tap("Collect")
         player.tap("Done")
     ada.wait_for_no_text("Results")
 
 
 def test_a_player_alone_herds_chickens_and_is_paid(stage):
-    stage.start_server()
-    stage.skip(minutes=9)
-    ada = island.member(stage, "bluefox1", scene=SCENE)
+    ada, = map_games.gather(stage, SCENE, minutes=9, count=1)
     wait_for_enrolment(ada)
     join(ada)
     ada.wait_for_text("/", under="Saved", timeout=100)

@@ -36,12 +36,7 @@ def dodged(player):
 
 
 def test_two_players_and_an_onlooker_agree_and_a_leaver_holds_nobody_up(stage):
-    stage.start_server()
-    stage.skip(minutes=19)
-    ada = island.member(stage, "bluefox1", scene=SCENE)
-    bo = island.member(stage, "redcat1", scene=SCENE)
-    cy = island.member(stage, "greenowl1", scene=SCENE)
-    di = island.member(stage, "redowl2", scene=SCENE)
+    ada, bo, cy, di = map_games.gather(stage, SCENE, minutes=19)
     wait_for_enrolment(ada, bo, cy, di)
     for player in (ada, bo, di):
         map_games.join(player, "Falling Cheese/Join Circle")
@@ -66,9 +61,7 @@ def test_two_players_and_an_onlooker_agree_and_a_leaver_holds_nobody_up(stage):
 
 
 def test_a_player_alone_plays_until_squashed_and_is_paid(stage):
-    stage.start_server()
-    stage.skip(minutes=19)
-    ada = island.member(stage, "bluefox1", scene=SCENE)
+    ada, = map_games.gather(stage, SCENE, minutes=19, count=1)
     wait_for_enrolment(ada)
     map_games.join(ada, "Falling Cheese/Join Circle")
     stand_under_a_hole(ada)

@@ -2,7 +2,7 @@
 
 import json
 
-from lumtree import ROOT, island
+from lumtree import ROOT, map_games
 
 SCENE = "TLMR_island"
 DATA = json.loads((ROOT / "content/Data/MapGames/FrozenFight.json").read_text())
@@ -13,14 +13,11 @@ CLOCK = "Frozen Fight HUD/In Game/Playing/Clock/Timer"
 
 def wait_for_enrolment(*players):
     """The calendar starts at 10:00, and the frozen fight's round opens its circle at 10:07:40."""
-    for player in players:
-        island.walk_to(player, "Frozen Fight/Host", near=3)
-        player.wait_for_text("Come play with me!", timeout=120)
+    map_games.answer_the_call(players, "Frozen Fight/Host", "Come play with me!")
 
 
 def join(player):
-    island.walk_to(player, "Frozen Fight/Join Circle")
-    player.wait_for_text("You're in!")
+    map_games.join(player, "Frozen Fight/Join Circle", "You're in!")
 
 
 def wait_for_the_fight(player):
@@ -35,12 +32,7 @@ def results_rows(player):
 
 
 def test_two_players_and_an_onlooker_agree_and_a_leaver_holds_nobody_up(stage):
-    stage.start_server()
-    stage.skip(minutes=7)
-    ada = island.member(stage, "bluefox1", scene=SCENE)
-    bo = island.member(stage, "redcat1", scene=SCENE)
-    cy = island.member(stage, "greenowl1", scene=SCENE)
-    di = island.member(stage, "redowl2", scene=SCENE)
+    ada, bo, cy, di = map_games.gather(stage, SCENE, minutes=7)
     wait_for_enrolment(ada, bo, cy, di)
     for player in (ada, bo, di):
         join(player)
@@ -64,9 +56,7 @@ def test_two_players_and_an_onlooker_agree_and_a_leaver_holds_nobody_up(stage):
 
 
 def test_a_player_alone_plays_a_whole_round(stage):
-    stage.start_server()
-    stage.skip(minutes=7)
-    ada = island.member(stage, "bluefox1", scene=SCENE)
+    ada, = map_games.gather(stage, SCENE, minutes=7, count=1)
     wait_for_enrolment(ada)
     join(ada)
     wait_for_the_fight(ada)

@@ -3,7 +3,7 @@
 import json
 import re
 
-from lumtree import ROOT, island
+from lumtree import ROOT, map_games
 
 SCENE = "SKRL_island"
 DATA = json.loads((ROOT / "content/Data/MapGames/GemHunt.json").read_text())
@@ -14,14 +14,11 @@ TAIL = "Play Display/Tail/Count"
 def wait_for_enrolment(*players):
     """The calendar's gem hunt starts at 10:06; its circle opens at 10:04:40. The hunters arrive
     at the island's own point and walk over to the dragon, who calls for players."""
-    for player in players:
-        island.walk_to(player, "Gem Hunt/Dragon", near=3)
-        player.wait_for_text("Step onto the sparkling circle", timeout=120)
+    map_games.answer_the_call(players, "Gem Hunt/Dragon", "Step onto the sparkling circle")
 
 
 def join(player):
-    island.walk_to(player, "Gem Hunt/Join Circle")
-    player.wait_for_text("Starts in")
+    map_games.join(player, "Gem Hunt/Join Circle")
 
 
 def final_tail(player):
@@ -30,12 +27,7 @@ def final_tail(player):
 
 
 def test_two_hunters_and_an_onlooker_agree_and_a_leaver_holds_nobody_up(stage):
-    stage.start_server()
-    stage.skip(minutes=4)
-    ada = island.member(stage, "bluefox1", scene=SCENE)
-    bo = island.member(stage, "redcat1", scene=SCENE)
-    cy = island.member(stage, "greenowl1", scene=SCENE)
-    di = island.member(stage, "redowl2", scene=SCENE)
+    ada, bo, cy, di = map_games.gather(stage, SCENE, minutes=4)
     wait_for_enrolment(ada, bo, cy, di)
     for player in (ada, bo, di):
         join(player)
@@ -65,9 +57,7 @@ def test_two_hunters_and_an_onlooker_agree_and_a_leaver_holds_nobody_up(stage):
 
 
 def test_a_hunter_alone_plays_a_whole_round(stage):
-    stage.start_server()
-    stage.skip(minutes=4)
-    ada = island.member(stage, "bluefox1", scene=SCENE)
+    ada, = map_games.gather(stage, SCENE, minutes=4, count=1)
     wait_for_enrolment(ada)
     join(ada)
     ada.wait_for_text("Dash!", timeout=100)

@@ -68,12 +68,7 @@ def results(player):
 
 
 def test_two_teams_and_an_onlooker_agree_and_a_leaver_holds_nobody_up(stage):
-    stage.start_server()
-    stage.skip(minutes=13)
-    ada = island.member(stage, "bluefox1", scene=SCENE)
-    bo = island.member(stage, "redcat1", scene=SCENE)
-    cy = island.member(stage, "greenowl1", scene=SCENE)
-    di = island.member(stage, "redowl2", scene=SCENE)
+    ada, bo, cy, di = map_games.gather(stage, SCENE, minutes=13)
     wait_for_enrolment(ada, bo, cy, di)
     for player in (ada, bo, di):
         map_games.join(player, "Hot Dog Scramble/Join Circle")
@@ -101,9 +96,7 @@ def test_two_teams_and_an_onlooker_agree_and_a_leaver_holds_nobody_up(stage):
 
 
 def test_a_player_alone_plays_a_whole_round_and_is_paid(stage):
-    stage.start_server()
-    stage.skip(minutes=13)
-    ada = island.member(stage, "bluefox1", scene=SCENE)
+    ada, = map_games.gather(stage, SCENE, minutes=13, count=1)
     wait_for_enrolment(ada)
     map_games.join(ada, "Hot Dog Scramble/Join Circle")
     assert team_of(ada) == "Ketchup"

@@ -2,7 +2,7 @@
 
 import json
 
-from lumtree import ROOT, island
+from lumtree import ROOT, island, map_games
 from lumtree.player import JourneyFailure
 
 SCENE = "ZQVU_island"
@@ -20,8 +20,7 @@ def wait_for_enrolment(*players):
 
 
 def join(player):
-    island.walk_to(player, "Spotlight Dodge/Join Circle")
-    player.wait_for_text("Starts in")
+    map_games.join(player, "Spotlight Dodge/Join Circle")
 
 
 def rescue_a_dog(player):
@@ -60,11 +59,7 @@ def results(player):
 
 
 def test_two_players_and_an_onlooker_agree_and_a_leaver_holds_nobody_up(stage):
-    stage.start_server()
-    ada = island.member(stage, "bluefox1", scene=SCENE)
-    bo = island.member(stage, "redcat1", scene=SCENE)
-    cy = island.member(stage, "greenowl1", scene=SCENE)
-    di = island.member(stage, "redowl2", scene=SCENE)
+    ada, bo, cy, di = map_games.gather(stage, SCENE)
     wait_for_enrolment(ada, bo, cy, di)
     for player in (ada, bo, di):
         join(player)
@@ -87,8 +82,7 @@ def test_two_players_and_an_onlooker_agree_and_a_leaver_holds_nobody_up(stage):
 
 
 def test_a_player_alone_saves_a_dog_and_is_paid(stage):
-    stage.start_server()
-    ada = island.member(stage, "bluefox1", scene=SCENE)
+    ada, = map_games.gather(stage, SCENE, count=1)
     wait_for_enrolment(ada)
     join(ada)
     ada.wait_for_text("0", under="Mine", timeout=120)

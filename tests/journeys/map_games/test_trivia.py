@@ -2,7 +2,7 @@
 
 import json
 
-from lumtree import ROOT, island
+from lumtree import ROOT, island, map_games
 
 SCENE = "BRKW_island"
 QUESTIONS = json.loads((ROOT / "content/Data/MapGames/Trivia.json").read_text())
@@ -68,12 +68,7 @@ def collect_pay(player, right):
 
 
 def test_two_players_and_an_onlooker_agree_and_a_leaver_holds_nobody_up(stage):
-    stage.start_server()
-    stage.skip(minutes=21)
-    ada = island.member(stage, "bluefox1", scene=SCENE)
-    bo = island.member(stage, "redcat1", scene=SCENE)
-    cy = island.member(stage, "greenowl1", scene=SCENE)
-    di = island.member(stage, "redowl2", scene=SCENE)
+    ada, bo, cy, di = map_games.gather(stage, SCENE, minutes=21)
     wait_for_enrolment(stage, ada, bo, cy, di)
     for player in (ada, bo, di):
         join(player)
@@ -108,9 +103,7 @@ def test_two_players_and_an_onlooker_agree_and_a_leaver_holds_nobody_up(stage):
 
 
 def test_a_player_alone_plays_a_whole_round(stage):
-    stage.start_server()
-    stage.skip(minutes=21)
-    ada = island.member(stage, "bluefox1", scene=SCENE)
+    ada, = map_games.gather(stage, SCENE, minutes=21, count=1)
     wait_for_enrolment(stage, ada)
     join(ada)
     ada.wait_for_text("?", under="Question Card", timeout=100)

@@ -80,12 +80,7 @@ def results(player):
 
 
 def test_two_players_and_an_onlooker_agree_and_a_leaver_holds_nobody_up(stage):
-    stage.start_server()
-    stage.skip(minutes=15)
-    ada = island.member(stage, "bluefox1", scene=SCENE)
-    bo = island.member(stage, "redcat1", scene=SCENE)
-    cy = island.member(stage, "greenowl1", scene=SCENE)
-    di = island.member(stage, "redowl2", scene=SCENE)
+    ada, bo, cy, di = map_games.gather(stage, SCENE, minutes=15)
     wait_for_enrolment(ada, bo, cy, di)
     for player in (ada, bo, di):
         join(player)
@@ -115,9 +110,7 @@ def test_two_players_and_an_onlooker_agree_and_a_leaver_holds_nobody_up(stage):
 
 
 def test_a_player_alone_saves_vorpuffs_and_is_paid(stage):
-    stage.start_server()
-    stage.skip(minutes=15)
-    ada = island.member(stage, "bluefox1", scene=SCENE)
+    ada, = map_games.gather(stage, SCENE, minutes=15, count=1)
     wait_for_enrolment(ada)
     join(ada)
     ada.wait_for_text("Wave", under="Playing", timeout=100)
