@@ -296,29 +296,11 @@ void SuperColliderGameManager::ShowInstructions(float startDelay, Action<> onAni
 }
 
 void SuperColliderGameManager::ShowOptionsMenu() {
-    // The game pauses first: a menu made before would be paused with it and never arrive.
-    Pause();
-    const auto menu = Instantiate<Dudu::OptionsMenu>(OptionsMenuTemplate, canvasTransform);
-    menu->AnimateIn();
-    if (!levelData.hasResultRewards && menu->objectivesButton) {
-        menu->objectivesButton->SetAlpha(DimmedAlpha);
-        menu->objectivesButton->SetInteractionEnabled(false);
-    }
-    menu->onObjectivesPress = {
-        this, [this, menu] {
-            menu->AnimateOut(
-                {this,
-                 [this] { ShowObjectivesMessage(ReopenDelay, {this, &Self::ShowOptionsMenu}); }});
-        }};
-    menu->onInstructionsPress = {
-        this, [this, menu] {
-            menu->AnimateOut({this, [this] {
-                                  ShowInstructions(ReopenDelay, {}, {this, &Self::ShowOptionsMenu});
-                              }});
-        }};
-    menu->onRestartPress = {this, [this, menu] { menu->AnimateOut({this, &Self::RestartGame}); }};
+    const auto menu = ShowBrandOptionsMenu(
+        this, DimmedAlpha, ReopenDelay, [this](float startDelay, Action<> onClosed) {
+            ShowInstructions(startDelay, {}, std::move(onClosed));
+        });
     menu->onQuitPress = {this, &Self::AskToQuit};
-    menu->onClosePress = {this, &Self::Resume};
 }
 
 void SuperColliderGameManager::AskToQuit() {

@@ -522,17 +522,11 @@ void SuperColliderEventResolver::SetAllHudAnimatedOut(const EventData&) {
 }
 
 void SuperColliderEventResolver::SetBackgroundFrameHidden(const EventData&) {
-    if (const Ref<StoryBackgroundFrame> frame =
-            storyManager->GetComponentInChildren<StoryBackgroundFrame>(Search::WithInactive))
-        frame->SetVisible(false);
+    HideBackgroundFrame(BackgroundFramePart::Whole);
 }
 
 void SuperColliderEventResolver::SetBackgroundFrameShown(const EventData&) {
-    if (const Ref<StoryBackgroundFrame> frame =
-            storyManager->GetComponentInChildren<StoryBackgroundFrame>(Search::WithInactive)) {
-        frame->SetVisible(true);
-        frame->AnimateInBars();
-    }
+    ShowBackgroundFrame(BackgroundFramePart::Whole);
 }
 
 void SuperColliderEventResolver::RemoveLevelClay(const EventData&) {

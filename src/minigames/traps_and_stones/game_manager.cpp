@@ -305,28 +305,11 @@ void VavavARevozsGameManager::ShowInstructions(float startDelay, Action<> onClos
 }
 
 void VavavARevozsGameManager::ShowOptionsMenu() {
-    // Paused first: the menu's own motions would stand still with the game's.
-    Pause();
-    const auto menu = Instantiate<Dudu::OptionsMenu>(OptionsMenuTemplate, canvasTransform);
-    menu->AnimateIn();
-    if (!levelData.hasResultRewards && menu->objectivesButton) {
-        menu->objectivesButton->SetAlpha(DimmedAlpha);
-        menu->objectivesButton->SetInteractionEnabled(false);
-    }
-    menu->onObjectivesPress = {
-        this, [this, menu] {
-            menu->AnimateOut(
-                {this,
-                 [this] { ShowObjectivesMessage(ReopenDelay, {this, &Self::ShowOptionsMenu}); }});
-        }};
-    menu->onInstructionsPress = {
-        this, [this, menu] {
-            menu->AnimateOut(
-                {this, [this] { ShowInstructions(ReopenDelay, {this, &Self::ShowOptionsMenu}); }});
-        }};
-    menu->onRestartPress = {this, [this, menu] { menu->AnimateOut({this, &Self::RestartGame}); }};
+    const auto menu = ShowBrandOptionsMenu(this, DimmedAlpha, ReopenDelay,
+                                           [this](float startDelay, Action<> onClosed) {
+                                               ShowInstructions(startDelay, std::move(onClosed));
+                                           });
     menu->onQuitPress = {this, [this, menu] { AskToQuit(menu); }};
-    menu->onClosePress = {this, &Self::Resume};
 }
 
 void VavavARevozsGameManager::AskToQuit(Ref<Dudu::OptionsMenu>) {

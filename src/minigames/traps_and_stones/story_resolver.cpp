@@ -299,17 +299,11 @@ void VavavARevozsStoryResolver::MoveSceneToDefaultPosition(const StoryNodeEventD
 }
 
 void VavavARevozsStoryResolver::SetBackgroundFrameHidden(const StoryNodeEventData&) {
-    if (const Ref<StoryBackgroundFrame> frame =
-            storyManager->GetComponentInChildren<StoryBackgroundFrame>(Search::WithInactive))
-        frame->SetBarsVisible(false);
+    HideBackgroundFrame(BackgroundFramePart::Bars);
 }
 
 void VavavARevozsStoryResolver::SetBackgroundFrameShown(const StoryNodeEventData&) {
-    if (const Ref<StoryBackgroundFrame> frame =
-            storyManager->GetComponentInChildren<StoryBackgroundFrame>(Search::WithInactive)) {
-        frame->SetBarsVisible(true);
-        frame->AnimateInBars();
-    }
+    ShowBackgroundFrame(BackgroundFramePart::Bars);
 }
 
 void VavavARevozsStoryResolver::SetBackgroundHidden(const StoryNodeEventData&) {

@@ -2,6 +2,7 @@
 
 #include "minigames/framework/util/component_extensions.h"
 #include "minigames/host/story/story_manager.h"
+#include "minigames/host/story/views/story_background_frame.h"
 
 LUM_DESCRIBE(Decisions::Story::StoryEventResolver, Engine::Behaviour, Fields(storyManager))
 
@@ -42,6 +43,27 @@ void StoryEventResolver::SetLocked(const StoryNodeEventData& eventData) {
         storyManager->UnlockAndPlayNextDialogue();
     };
     delayRoutine = Dudu::ComponentExtensions::DelayAction(this, eventData.value, {this, playOn});
+}
+
+void StoryEventResolver::HideBackgroundFrame(BackgroundFramePart part) {
+    if (const Ref<StoryBackgroundFrame> frame =
+            storyManager->GetComponentInChildren<StoryBackgroundFrame>(Search::WithInactive)) {
+        if (part == BackgroundFramePart::Whole)
+            frame->SetVisible(false);
+        else
+            frame->SetBarsVisible(false);
+    }
+}
+
+void StoryEventResolver::ShowBackgroundFrame(BackgroundFramePart part) {
+    if (const Ref<StoryBackgroundFrame> frame =
+            storyManager->GetComponentInChildren<StoryBackgroundFrame>(Search::WithInactive)) {
+        if (part == BackgroundFramePart::Whole)
+            frame->SetVisible(true);
+        else
+            frame->SetBarsVisible(true);
+        frame->AnimateInBars();
+    }
 }
 
 }

@@ -33,8 +33,17 @@ public:
     void SetLocked(const StoryNodeEventData& eventData);
 
 protected:
+    /// What a game hides and shows of the story's background frame: the whole frame, or only
+    /// its bars.
+    enum class BackgroundFramePart { Whole, Bars };
+
     RoutineHandle delayRoutine;
     Ref<StoryManager> storyManager;
+
+    /// The frame is looked for among the story's children, hidden ones too; without one, nothing
+    /// happens. Shown, its bars come in.
+    void HideBackgroundFrame(BackgroundFramePart part);
+    void ShowBackgroundFrame(BackgroundFramePart part);
 
     LUM_TYPE(StoryEventResolver)
 };
