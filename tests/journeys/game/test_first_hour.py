@@ -2,7 +2,7 @@
 
 import json
 
-from lumtree import ROOT, island, shopping, start, tutorial
+from lumtree import ROOT, island, map_games, shopping, start, tutorial
 from lumtree.newsfeed import choose_filter
 from lumtree.shopping import HOME
 
@@ -219,4 +219,4 @@ def test_two_players_meet_chat_become_friends_post_a_comic_and_play_a_map_game(s
         player.wait_for_text("Results", timeout=60)
         assert player.text_of("Summary/Score") == str(score)
         assert player.sees(f"Score: {scores[pip]}") and player.sees(f"Score: {scores[kit]}"), "one result"
-        player.tap("Done")
+        map_games.close(player)

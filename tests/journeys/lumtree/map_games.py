@@ -54,8 +54,17 @@ def collect(player, timeout):
     player.fail("the results stay covered")
 
 
-def close(player):
-    """Closes the results, and collects a reward card that was under them."""
+def close(player, timeout=20):
+    """Closes the results, collecting any reward card that comes over them first or lay under
+    them."""
+    for _ in range(timeout):
+        if player.can_tap("Collect"):
+            player.tap("Collect")
+        elif player.can_tap("Done"):
+            break
+        player.wait(1)
+    else:
+        player.fail("the results stay covered")
     player.tap("Done")
     for _ in range(3):
         player.wait(1)

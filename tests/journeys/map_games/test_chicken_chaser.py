@@ -84,12 +84,7 @@ def test_two_players_and_an_onlooker_agree_and_a_leaver_holds_nobody_up(stage):
     cy.wait_until(lambda: not cy.objects(component=CHICKEN), "the onlooker's chickens to go", 5)
     ada.shot("/tmp/chickens_results.png")
     for player in (ada, bo):
-        # A trophy that waited for the end of the game may show its card over the results.
-        for _ in range(3):
-            player.wait(1)
-            if player.can_tap("Collect"):
-                player.tap("Collect")
-        player.tap("Done")
+        map_games.close(player)
     ada.wait_for_no_text("Results")
 
 
@@ -102,4 +97,4 @@ def test_a_player_alone_herds_chickens_and_is_paid(stage):
     lines = results(ada)
     assert any(line.startswith("Chickens Herded:") for line in lines)
     assert ada.text_of("Summary/Placement/Place") == "1"
-    ada.tap("Done")
+    map_games.close(ada)

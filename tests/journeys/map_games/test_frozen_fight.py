@@ -49,8 +49,8 @@ def test_two_players_and_an_onlooker_agree_and_a_leaver_holds_nobody_up(stage):
         assert player.sees(f"Score: {ada_score}") and player.sees(f"Score: {bo_score}"), "one result"
     assert not cy.sees("Results")
     assert not ada.sees("Collect"), "the frozen fight pays nothing"
-    ada.tap("Done")
-    bo.tap("Done")
+    map_games.close(ada)
+    map_games.close(bo)
     ada.wait_for_no_text("Results")
     cy.wait_for_text("bluefox1")
 
@@ -62,4 +62,4 @@ def test_a_player_alone_plays_a_whole_round(stage):
     wait_for_the_fight(ada)
     results_rows(ada)
     assert ada.sees("You came") and ada.text_of("Summary/Placement/Place") == "1"
-    ada.tap("Done")
+    map_games.close(ada)

@@ -51,7 +51,7 @@ def test_two_hunters_and_an_onlooker_agree_and_a_leaver_holds_nobody_up(stage):
         while player.sees("Collect"):
             player.tap("Collect")
             player.wait(1)
-        player.tap("Done")
+        map_games.close(player)
     ada.wait_for_no_text("Results")
     cy.wait_for_text("bluefox1")
 
@@ -66,4 +66,4 @@ def test_a_hunter_alone_plays_a_whole_round(stage):
     while ada.sees("Collect"):
         ada.tap("Collect")
         ada.wait(1)
-    ada.tap("Done")
+    map_games.close(ada)

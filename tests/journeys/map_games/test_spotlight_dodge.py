@@ -77,8 +77,8 @@ def test_two_players_and_an_onlooker_agree_and_a_leaver_holds_nobody_up(stage):
     assert "Dogs You Saved: 1" in ada_lines and "Dogs You Saved: 0" in bo_lines
     assert not cy.sees("Results")
     ada.shot("/tmp/spotlight_results.png")
-    ada.tap("Done")
-    bo.tap("Done")
+    map_games.close(ada)
+    map_games.close(bo)
 
 
 def test_a_player_alone_saves_a_dog_and_is_paid(stage):
@@ -90,4 +90,4 @@ def test_a_player_alone_saves_a_dog_and_is_paid(stage):
     rescue_a_dog(ada)
     assert ada.text_of(ROOM) == "1"
     assert any(line == "Dogs You Saved: 1" for line in results(ada))
-    ada.tap("Done")
+    map_games.close(ada)

@@ -96,8 +96,8 @@ def test_two_players_and_an_onlooker_agree_and_a_leaver_holds_nobody_up(stage):
         assert player.sees(f"Correct Answers: {ROUND if player is ada else bo_right}")
         assert player.sees(f"Score: {ROUND}") and player.sees(f"Score: {bo_right}"), "one result"
     assert not cy.sees("Results")
-    ada.tap("Done")
-    bo.tap("Done")
+    map_games.close(ada)
+    map_games.close(bo)
     ada.wait_for_no_text("Results")
     cy.wait_for_text("bluefox1")
 
@@ -111,4 +111,4 @@ def test_a_player_alone_plays_a_whole_round(stage):
     collect_pay(ada, ROUND)
     ada.wait_for_text("Results", timeout=QUESTION_TIME + 10)
     assert ada.sees("You came") and ada.text_of("Summary/Placement/Place") == "1"
-    ada.tap("Done")
+    map_games.close(ada)

@@ -103,8 +103,8 @@ def test_two_players_and_an_onlooker_agree_and_a_leaver_holds_nobody_up(stage):
     for player in (ada, bo):
         assert player.sees(f"{ada_score}") and player.sees(f"{bo_score}"), "one leaderboard"
     assert not cy.sees("Results")
-    ada.tap("Done")
-    bo.tap("Done")
+    map_games.close(ada)
+    map_games.close(bo)
     ada.wait_for_no_text("Results")
     ada.wait_until(lambda: not ada.objects(component=VORPUFF), "the Vorpuffs to go", 5)
 
@@ -119,4 +119,4 @@ def test_a_player_alone_saves_vorpuffs_and_is_paid(stage):
     ada.shot("/tmp/vorpuff_alone.png")
     assert any(SAVED_LINE in line for line in lines)
     assert ada.text_of("Summary/Placement/Place") == "1"
-    ada.tap("Done")
+    map_games.close(ada)
