@@ -229,6 +229,7 @@ def test_a_presenter_goes_on_stage_and_kicks_a_player(stage, monkeypatch):
     ("PLST_island", "Creativity Corner", {"Type": "All"}),
     ("SKRL_island", "Reading Chair", {"Order": "Popular", "Type": "Video"}),
     ("VRNA_island", "Notice Board", {"Order": "Popular", "Type": "All"}),
+    ("ZQVU_island", "Comic Club Stand", {"Type": "Comic", "Brand": "Tabbet Comic Club"}),
 ])
 def test_the_newsfeed_places_open_the_feed_their_own_way(stage, scene, prop, filters):
     member = island.member(stage, scene=scene)
