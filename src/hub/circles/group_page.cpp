@@ -31,9 +31,9 @@ LUM_DESCRIBE(Hub::Play_Groups_MyGroupScreen, Engine::Behaviour,
              Fields(m_ChangeLeaderPopup, m_LeaveGroupPopup, m_ReportPopup, m_DeleteGroupPopup,
                     m_GroupName, m_GroupCode, m_GroupDescription, m_GroupDescriptionButton,
                     m_GroupIslandButton, m_GroupIslandLocked, OpenNewsfeedEvent, m_MemberCountText,
-                    m_AddMembersButton, m_NewMemberNotificationIcon, m_MemberDisplayTemplate,
-                    m_MembersContent, m_SummerReadingButton, m_SummerReadingParent,
-                    m_SummerReadingCheckinsText, m_SummerReadingBooksText),
+                    m_AddMembersButton, m_NewMemberNotificationIcon, m_DeleteGroupButton,
+                    m_MemberDisplayTemplate, m_MembersContent, m_SummerReadingButton,
+                    m_SummerReadingParent, m_SummerReadingCheckinsText, m_SummerReadingBooksText),
              Methods(ClosePage, GoToGroupIsland, ViewGroupPosts, TryLeaveGroup, ChangeLeader,
                      DeleteGroup, ReportCircle, EditDescription, OpenNewsfeed, RefreshDisplay),
              Watched(m_IsOwner))
@@ -218,6 +218,8 @@ void Play_Groups_MyGroupScreen::InitialiseGroup(const CircleModel& a_CircleModel
     m_GroupDescription->SetText(m_Circle.circleDescription);
     m_GroupDescriptionButton->SetInteractable(m_IsOwner);
     m_AddMembersButton->SetActive(m_IsOwner);
+    if (m_DeleteGroupButton)
+        m_DeleteGroupButton->SetActive(m_IsOwner);
     m_MemberCountText->SetText(
         fmt::format("{} / {}", m_Circle.circleCurrentMemberCount, m_Circle.circleMaxMembers));
     m_SummerReadingButton->SetActive(true);

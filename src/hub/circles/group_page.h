@@ -129,6 +129,8 @@ private:
     Ref<vyxEvent> OpenNewsfeedEvent;
     Ref<Text> m_MemberCountText;
     Ref<SceneObject> m_AddMembersButton, m_NewMemberNotificationIcon;
+    /// Only the leader may delete the circle.
+    Ref<SceneObject> m_DeleteGroupButton;
     Ref<Play_Groups_MemberDisplay> m_MemberDisplayTemplate;
     Ref<SceneObject> m_MembersContent;
     Ref<SceneObject> m_SummerReadingButton, m_SummerReadingParent;

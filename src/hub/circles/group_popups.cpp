@@ -7,6 +7,7 @@
 #include "engine/ui/widgets/input_field.h"
 #include "engine/ui/widgets/toggle.h"
 #include "hub/circles/group_page.h"
+#include "hub/circles/groups_board.h"
 #include "hub/circles/groups_screen.h"
 #include "hub/profile/summer_reading_manager.h"
 #include "hub/progress/trophies/trophy_progress.h"
@@ -19,7 +20,7 @@ LUM_DESCRIBE(Hub::Play_Groups_CreateGroupPopup, Engine::Behaviour,
              Methods(Show, Confirm, Submit))
 LUM_DESCRIBE(Hub::Play_Groups_GroupSettingsPopup, Engine::Behaviour,
              Fields(m_VisibilityParent, m_VisibilityDropdown, m_InvitesToggle,
-                    m_SummerReadingToggle, m_DeleteGroupButton),
+                    m_SummerReadingToggle, m_DeleteGroupButton, m_LeaderOnlyNote),
              Methods(ShowForPage, OnDeleteGroup))
 LUM_DESCRIBE(Hub::Play_Groups_ChangeLeaderPopup, Engine::Behaviour,
              Fields(m_MembersToggleGroup, m_MemberTemplate), Methods(Show, OnNextPressed))
@@ -94,17 +95,23 @@ void Play_Groups_CreateGroupPopup::Submit() {
                              .circleCategory = m_GroupCategoryDropdown.GetRealValue()};
     m_ConfirmPanel->SetActive(false);
     SetLoading(true);
-    GroupsAPI::CreateOrEditGroup(circle, {this, [this](const std::string& error) {
-                                              SetLoading(false);
-                                              if (error.empty()) {
-                                                  ShowInfo(m_GroupCreatedTitle,
-                                                           m_GroupCreatedDescription);
-                                                  TrophyProgress::Add("CIRC_CREATE");
-                                              } else {
-                                                  ShowError(error);
-                                              }
-                                              Hide(*this);
-                                          }});
+    GroupsAPI::CreateOrEditGroup(circle, {this, &Play_Groups_CreateGroupPopup::OnCreated});
+}
+
+void Play_Groups_CreateGroupPopup::OnCreated(const std::string& a_Error) {
+    SetLoading(false);
+    if (!a_Error.empty()) {
+        // What the player typed stays, for another try.
+        ShowError(a_Error);
+        m_CreatePanel->SetActive(true);
+        return;
+    }
+    ShowInfo(m_GroupCreatedTitle, m_GroupCreatedDescription);
+    TrophyProgress::Add("CIRC_CREATE");
+    Hide(*this);
+    // The new circle belongs in the player's own list at once.
+    if (const Ref<Play_Groups_GroupsHomeScreen> board = Play_Groups_GroupsHomeScreen::Instance())
+        board->RefreshGroupsLists();
 }
 
 // Settings
@@ -126,6 +133,8 @@ void Play_Groups_GroupSettingsPopup::Show(Ref<Play_Groups_MyGroupScreen> a_Paren
     m_VisibilityDropdown.dropdown->OnValueChanged.RemoveAll();
     m_VisibilityDropdown.SetRealValue(circle.circleType);
     m_VisibilityParent->SetActive(isLeader);
+    if (m_LeaderOnlyNote)
+        m_LeaderOnlyNote->SetActive(!isLeader);
     m_VisibilityDropdown.dropdown->OnValueChanged.Add(
         this, &Play_Groups_GroupSettingsPopup::OnVisibilityChanged);
 

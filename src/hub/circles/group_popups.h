@@ -22,6 +22,8 @@ public:
     void Submit();
 
 private:
+    void OnCreated(const std::string& a_Error);
+
     Ref<SceneObject> m_CreatePanel, m_ConfirmPanel;
     Ref<InputField> m_GroupNameField, m_GroupDescriptionField;
     Groups::CategoryDropdown m_GroupCategoryDropdown;
@@ -54,6 +56,8 @@ private:
     Groups::VisibilityDropdown m_VisibilityDropdown;
     Ref<Toggle> m_InvitesToggle, m_SummerReadingToggle;
     Ref<SceneObject> m_DeleteGroupButton;
+    /// Tells other members why the circle's own settings are not theirs to change.
+    Ref<SceneObject> m_LeaderOnlyNote;
     Ref<Play_Groups_MyGroupScreen> m_Parent;
 
     LUM_TYPE(Play_Groups_GroupSettingsPopup)

@@ -1,12 +1,15 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/input_field.h"
 #include "hub/circles/group_page.h"
+#include "hub/circles/group_popups.h"
 #include "hub/circles/groups_board.h"
 #include "hub/circles/groups_screen.h"
 #include "support/signed_in_test.h"
 #include "ui/screens/event_ui_screen.h"
 
 using namespace Hub;
+using testing::Contains;
 using testing::ElementsAre;
 
 namespace {
@@ -176,6 +179,55 @@ TEST_F(Circles, ThePageListsTheLeaderFirstAndOpensTheIslandFromFiveWithRequests)
          page->GetComponentsInChildren<Play_Groups_MemberDisplay>())
         removable.push_back(row->GetObject()->FindChild("Remove")->IsActive());
     EXPECT_THAT(removable, ElementsAre(false, false, false, false));
+}
+
+TEST_F(Circles, ARefusedCircleKeepsWhatWasTypedAndAMadeOneShowsInTheOwnList) {
+    const Ref<Play_Groups_UIScreen> screen = OpenScreen();
+    const Ref<Play_Groups_GroupsHomeScreen> board = screen->GetGroupsHomeScreen();
+    board->SetOnlyShowMyGroups(true);
+    Play();
+    const auto popup = FindComponent<Play_Groups_CreateGroupPopup>(Search::WithInactive);
+    const Ref<SceneObject> details = popup->GetObject()->FindChild("Window/Body/Details");
+    const Ref<InputField> name = details->FindChild("Name")->GetComponent<InputField>();
+    popup->Show();
+    name->SetLimit(200);
+    const std::string tooLong(100, 'o');
+    name->SetText(tooLong);
+    details->FindChild("About")->GetComponent<InputField>()->SetText("Night birds.");
+    popup->Confirm();
+    popup->Submit();
+    Play();
+    EXPECT_THAT(m_Log.TakeErrors(), testing::SizeIs(1));
+    EXPECT_TRUE(popup->GetObject()->IsActiveSelf());
+    EXPECT_TRUE(details->IsActiveSelf());
+    EXPECT_EQ(name->GetText(), tooLong);
+
+    name->SetText("Owl Watchers");
+    popup->Confirm();
+    popup->Submit();
+    Play();
+    EXPECT_FALSE(popup->GetObject()->IsActiveSelf());
+    EXPECT_THAT(TextsOf(board), Contains("Owl Watchers"));
+}
+
+TEST_F(Circles, OnlyTheLeaderMayDeleteAndOthersLearnWhyTheSettingsAreNotTheirs) {
+    const Ref<Play_Groups_UIScreen> screen = OpenScreen();
+    const Ref<Play_Groups_MyGroupScreen> page = screen->GetMyGroupScreen();
+    const auto settings = FindComponent<Play_Groups_GroupSettingsPopup>(Search::WithInactive);
+    CircleWithMembersModel circle{Circle(Status::Joined, CircleType::Private)};
+    circle.circleMembers = {Member("bluefox9", Status::Joined), Member("bluefox1", Status::Joined)};
+    for (const std::string leader : {"bluefox9", "bluefox1"}) {
+        SCOPED_TRACE(leader);
+        const bool leads = leader == "bluefox1";
+        circle.circleModel.circleOwner = leader;
+        screen->ViewGroup(circle);
+        RunFrames();
+        EXPECT_EQ(page->GetObject()->FindChild("Actions/Delete Circle")->IsActiveSelf(), leads);
+        settings->ShowForPage();
+        const Ref<SceneObject> body = settings->GetObject()->FindChild("Window/Body");
+        EXPECT_EQ(body->FindChild("Visibility")->IsActiveSelf(), leads);
+        EXPECT_EQ(body->FindChild("Leader Only")->IsActiveSelf(), !leads);
+    }
 }
 
 TEST_F(Circles, ACircleIslandIsNamedForItsCircle) {

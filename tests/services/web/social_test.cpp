@@ -112,6 +112,19 @@ TEST_F(WebSocial, ALeaderHandsOverBeforeLeavingAndARemovalHolds) {
     EXPECT_EQ(Look(m_Owl, den).status, 404);
 }
 
+TEST_F(WebSocial, ALeaderMayHandOverToAPlayerWhoAskedToJoin) {
+    const Value den = MakeCircle(Private);
+    Act(m_Owl, den, "join");
+    const Value record = Look(m_Fox, den)["circleModel"];
+    record.AsMap()["circleOwner"] = "redowl2";
+    EXPECT_EQ(m_Fox.Post("api/v1/misc/circles", record).status, 200);
+    EXPECT_EQ(Act(m_Fox, den, "leave").status, 200);
+    const Value circle = Look(m_Owl, den)["circleModel"];
+    EXPECT_EQ(circle["circleOwner"], Value("redowl2"));
+    EXPECT_EQ(circle["myMembershipStatus"], Value(0));
+    EXPECT_EQ(circle["circleCurrentMemberCount"], Value(1));
+}
+
 TEST_F(WebSocial, ACircleAndItsIslandHoldFiftyMembersAndNobodyElse) {
     const Value den = MakeCircle(Public);
     for (int member = 2; member <= 50; ++member)

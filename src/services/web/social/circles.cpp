@@ -112,8 +112,12 @@ void EditCircle(ApiCall& call, const Value& body, const NewCircle& edit) {
     RequireOwner(call, circle);
     const std::string ownerName = ReadText(body, "circleOwner", MaxUserNameLength);
     const int64_t owner = ownerName.empty() ? circle.owner : call.FindAccount(ownerName);
-    Require(GetMemberStatus(call.Db(), circle.id, owner) == Joined, Status::Unprocessable,
+    const MemberStatus status = GetMemberStatus(call.Db(), circle.id, owner);
+    Require(status == Joined || status == RequestedJoin, Status::Unprocessable,
             "The new leader must be a member of the Circle.");
+    // The leader's page offers those who asked to join as well: choosing one lets them in.
+    if (status == RequestedJoin)
+        AdmitMember(call, circle, owner);
     call.Db().Execute("UPDATE circles SET name = ?, description = ?, type = ?, category = ?, "
                       "owner = ?, takes_requests = ?, updated_at = ? WHERE id = ?",
                       {edit.name, edit.description, edit.type, edit.category, owner,
@@ -187,6 +191,11 @@ void SetMemberStatus(Database& database, int64_t circle, int64_t account, Member
         database.Execute("INSERT INTO members (circle, account, status, since) VALUES (?, ?, ?, ?)",
                          {circle, account, int(status), nowMs});
     }
+}
+
+void AdmitMember(ApiCall& call, const Circle& circle, int64_t account) {
+    Require(circle.memberCount < circle.memberLimit, Status::Conflict, "This Circle is full.");
+    SetMemberStatus(call.Db(), circle.id, account, Joined, call.nowMs);
 }
 
 void RequireMember(ApiCall& call, int64_t circle) {

@@ -49,6 +49,8 @@ Circle FindOwnCircle(ApiCall& call);
 MemberStatus GetMemberStatus(Database& database, int64_t circle, int64_t account);
 void SetMemberStatus(Database& database, int64_t circle, int64_t account, MemberStatus status,
                      int64_t nowMs);
+/// Lets a player in, unless the circle is full.
+void AdmitMember(ApiCall& call, const Circle& circle, int64_t account);
 void RequireMember(ApiCall& call, int64_t circle);
 
 /// Passes each circle of an account that is going to its longest-standing other member.

@@ -10,11 +10,6 @@ namespace {
 
 constexpr size_t MaxReadingStatusLength = 200;
 
-void Admit(ApiCall& call, const Circle& circle, int64_t account) {
-    Require(circle.memberCount < circle.memberLimit, Status::Conflict, "This Circle is full.");
-    SetMemberStatus(call.Db(), circle.id, account, Joined, call.nowMs);
-}
-
 /// Joins a public circle, asks to join a private one, or accepts an invitation.
 Reply Join(ApiCall& call) {
     const Circle circle = FindCircle(call.Db(), call.QueryNumber("circleId"));
@@ -23,7 +18,7 @@ Reply Join(ApiCall& call) {
     Require(status != Removed, Status::Conflict,
             "You were removed from this Circle. Its leader can invite you back.");
     if (status == Invited || !circle.isPrivate) {
-        Admit(call, circle, call.caller.id);
+        AdmitMember(call, circle, call.caller.id);
         return Reply::Done();
     }
     Require(circle.takesRequests, Status::Conflict, "This Circle is not taking new members.");
@@ -54,7 +49,7 @@ Reply Invite(ApiCall& call) {
     Require(!HasBlocked(call.Db(), guest, call.caller.id), Status::Conflict,
             "That player is not taking your invitations.");
     if (status == RequestedJoin)
-        Admit(call, circle, guest);
+        AdmitMember(call, circle, guest);
     else
         SetMemberStatus(call.Db(), circle.id, guest, Invited, call.nowMs);
     return Reply::Done();
@@ -66,7 +61,7 @@ Reply AnswerRequest(ApiCall& call) {
     Require(GetMemberStatus(call.Db(), circle.id, applicant) == RequestedJoin, Status::Conflict,
             "That player has not asked to join.");
     if (call.QueryFlag("approve"))
-        Admit(call, circle, applicant);
+        AdmitMember(call, circle, applicant);
     else
         SetMemberStatus(call.Db(), circle.id, applicant, NotAMember, call.nowMs);
     return Reply::Done();
