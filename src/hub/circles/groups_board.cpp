@@ -463,6 +463,7 @@ void Play_Groups_GroupsHomeScreen::ClearList(Listing& a_Listing) {
     a_Listing.circles->clear();
     a_Listing.page = 0;
     a_Listing.hasMore = true;
+    ++a_Listing.generation;
     UpdateGroupDisplayList(true);
 }
 
@@ -511,8 +512,9 @@ void Play_Groups_GroupsHomeScreen::FetchNextPageOfMyGroups(const Action<>& a_Cal
     SetLoading(true);
     GroupsAPI::FetchMyGroups(
         GroupCategory(), GroupVisibility(), OldestFirst(), m_MyGroups.page,
-        {this, [this, a_Callback](const std::string& error, const std::vector<CircleModel>& page) {
-             OnPage(true, error, page, a_Callback);
+        {this, [this, generation = m_MyGroups.generation,
+                a_Callback](const std::string& error, const std::vector<CircleModel>& page) {
+             OnPage(true, generation, error, page, a_Callback);
          }});
 }
 
@@ -522,16 +524,24 @@ void Play_Groups_GroupsHomeScreen::FetchNextPageOfOtherGroups(const Action<>& a_
     SetLoading(true);
     GroupsAPI::FetchOtherGroups(
         GroupCategory(), GroupVisibility(), OldestFirst(), m_OtherGroups.page,
-        {this, [this, a_Callback](const std::string& error, const std::vector<CircleModel>& page) {
-             OnPage(false, error, page, a_Callback);
+        {this, [this, generation = m_OtherGroups.generation,
+                a_Callback](const std::string& error, const std::vector<CircleModel>& page) {
+             OnPage(false, generation, error, page, a_Callback);
          }});
 }
 
-void Play_Groups_GroupsHomeScreen::OnPage(bool a_Mine, const std::string& a_Error,
+void Play_Groups_GroupsHomeScreen::OnPage(bool a_Mine, int a_Generation, const std::string& a_Error,
                                           const std::vector<CircleModel>& a_Page,
                                           const Action<>& a_Callback) {
     SetLoading(false);
     Listing& listing = a_Mine ? m_MyGroups : m_OtherGroups;
+    if (a_Generation != listing.generation) {
+        // The list was emptied while this page was on its way, perhaps for other filters, and the
+        // fetch for the new ones was dropped meanwhile: ask again.
+        if (&listing == &ShownListing())
+            FetchOrShowGroupsNow();
+        return;
+    }
     if (!a_Error.empty()) {
         ShowError(a_Error, true);
     } else if (a_Page.empty()) {

@@ -167,6 +167,8 @@ private:
         std::shared_ptr<CircleList> circles = std::make_shared<CircleList>();
         int page = 0;
         bool hasMore = true;
+        /// Counts the clearings, so that a page asked for before one is not added after it.
+        int generation = 0;
     };
 
     void OnStart() override;
@@ -175,8 +177,8 @@ private:
     void ShowBrowsingControls(bool a_Show);
     void ClearList(Listing& a_Listing);
     Listing& ShownListing() { return m_OnlyShowMyGroups ? m_MyGroups : m_OtherGroups; }
-    void OnPage(bool a_Mine, const std::string& a_Error, const std::vector<Backend::CircleModel>&,
-                const Action<>& a_Callback);
+    void OnPage(bool a_Mine, int a_Generation, const std::string& a_Error,
+                const std::vector<Backend::CircleModel>&, const Action<>& a_Callback);
 
     bool m_IsSelectingGroups = false;
     bool m_OnlyShowMyGroups = true;

@@ -1,5 +1,6 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/dropdown.h"
 #include "engine/ui/widgets/input_field.h"
 #include "hub/circles/group_page.h"
 #include "hub/circles/group_popups.h"
@@ -11,6 +12,7 @@
 using namespace Hub;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 
 namespace {
 
@@ -228,6 +230,22 @@ TEST_F(Circles, OnlyTheLeaderMayDeleteAndOthersLearnWhyTheSettingsAreNotTheirs) 
         EXPECT_EQ(body->FindChild("Visibility")->IsActiveSelf(), leads);
         EXPECT_EQ(body->FindChild("Leader Only")->IsActiveSelf(), !leads);
     }
+}
+
+TEST_F(Circles, ReopeningTheBoardListsCirclesForTheFiltersItShows) {
+    const Ref<Play_Groups_UIScreen> screen = OpenScreen();
+    const Ref<Play_Groups_GroupsHomeScreen> board = screen->GetGroupsHomeScreen();
+    board->SetOnlyShowMyGroups(false);
+    Play();
+    // Two filters away from their defaults, so that going back changes both.
+    for (const char* filter : {"Filters/Category", "Filters/Visibility"})
+        board->GetObject()->FindChild(filter)->GetComponent<Dropdown>()->SetValue(2);
+    Play();
+    ASSERT_THAT(TextsOf(board), Not(Contains("#public")));
+    screen->ViewGroupsBoardTab(false);
+    Play();
+    EXPECT_EQ(board->GroupVisibility(), CircleType::Any);
+    EXPECT_THAT(TextsOf(board), Contains("#public"));
 }
 
 TEST_F(Circles, ACircleIslandIsNamedForItsCircle) {
