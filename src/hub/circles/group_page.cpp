@@ -30,10 +30,11 @@ LUM_DESCRIBE(Hub::Play_Groups_MembersPopup, Engine::Behaviour,
 LUM_DESCRIBE(Hub::Play_Groups_MyGroupScreen, Engine::Behaviour,
              Fields(m_ChangeLeaderPopup, m_LeaveGroupPopup, m_ReportPopup, m_DeleteGroupPopup,
                     m_GroupName, m_GroupCode, m_GroupDescription, m_GroupDescriptionButton,
-                    m_GroupIslandButton, m_GroupIslandLocked, OpenNewsfeedEvent, m_MemberCountText,
-                    m_AddMembersButton, m_NewMemberNotificationIcon, m_DeleteGroupButton,
-                    m_MemberDisplayTemplate, m_MembersContent, m_SummerReadingButton,
-                    m_SummerReadingParent, m_SummerReadingCheckinsText, m_SummerReadingBooksText),
+                    m_GroupIslandButton, m_GroupDescriptionField, m_GroupIslandLocked,
+                    OpenNewsfeedEvent, m_MemberCountText, m_AddMembersButton,
+                    m_NewMemberNotificationIcon, m_DeleteGroupButton, m_MemberDisplayTemplate,
+                    m_MembersContent, m_SummerReadingButton, m_SummerReadingParent,
+                    m_SummerReadingCheckinsText, m_SummerReadingBooksText),
              Methods(ClosePage, GoToGroupIsland, ViewGroupPosts, TryLeaveGroup, ChangeLeader,
                      DeleteGroup, ReportCircle, EditDescription, OpenNewsfeed, RefreshDisplay),
              Watched(m_IsOwner))
@@ -216,6 +217,8 @@ void Play_Groups_MyGroupScreen::InitialiseGroup(const CircleModel& a_CircleModel
     m_GroupName->SetText(m_Circle.circleName);
     m_GroupCode->SetText("Circle code: " + CircleCode);
     m_GroupDescription->SetText(m_Circle.circleDescription);
+    if (m_GroupDescriptionField)
+        m_GroupDescriptionField->SetText(m_Circle.circleDescription);
     m_GroupDescriptionButton->SetInteractable(m_IsOwner);
     m_AddMembersButton->SetActive(m_IsOwner);
     if (m_DeleteGroupButton)

@@ -125,6 +125,8 @@ private:
     Ref<SceneObject> m_DeleteGroupPopup;
     Ref<Text> m_GroupName, m_GroupCode, m_GroupDescription;
     Ref<Button> m_GroupDescriptionButton, m_GroupIslandButton;
+    /// The leader's editor of the description, which starts from the one shown.
+    Ref<InputField> m_GroupDescriptionField;
     Ref<SceneObject> m_GroupIslandLocked;
     Ref<vyxEvent> OpenNewsfeedEvent;
     Ref<Text> m_MemberCountText;

@@ -212,11 +212,12 @@ TEST_F(Circles, ARefusedCircleKeepsWhatWasTypedAndAMadeOneShowsInTheOwnList) {
     EXPECT_THAT(TextsOf(board), Contains("Owl Watchers"));
 }
 
-TEST_F(Circles, OnlyTheLeaderMayDeleteAndOthersLearnWhyTheSettingsAreNotTheirs) {
+TEST_F(Circles, OnlyTheLeaderMayDeleteAndEditsStartFromTheDescriptionShown) {
     const Ref<Play_Groups_UIScreen> screen = OpenScreen();
     const Ref<Play_Groups_MyGroupScreen> page = screen->GetMyGroupScreen();
     const auto settings = FindComponent<Play_Groups_GroupSettingsPopup>(Search::WithInactive);
     CircleWithMembersModel circle{Circle(Status::Joined, CircleType::Private)};
+    circle.circleModel.circleDescription = "We look for owls at night.";
     circle.circleMembers = {Member("bluefox9", Status::Joined), Member("bluefox1", Status::Joined)};
     for (const std::string leader : {"bluefox9", "bluefox1"}) {
         SCOPED_TRACE(leader);
@@ -225,6 +226,9 @@ TEST_F(Circles, OnlyTheLeaderMayDeleteAndOthersLearnWhyTheSettingsAreNotTheirs) 
         screen->ViewGroup(circle);
         RunFrames();
         EXPECT_EQ(page->GetObject()->FindChild("Actions/Delete Circle")->IsActiveSelf(), leads);
+        EXPECT_EQ(
+            FindObject("About Field", Search::WithInactive)->GetComponent<InputField>()->GetText(),
+            circle.circleModel.circleDescription);
         settings->ShowForPage();
         const Ref<SceneObject> body = settings->GetObject()->FindChild("Window/Body");
         EXPECT_EQ(body->FindChild("Visibility")->IsActiveSelf(), leads);
