@@ -1,5 +1,5 @@
 #include "hub/comics/comic_creator.h"
-#include "engine/ui/widgets/dropdown.h"
+#include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/input_field.h"
 
 #include "backend/models/social_models.h"
@@ -12,6 +12,7 @@
 #include "hub/comics/pictures.h"
 #include "hub/newsfeed/newsfeed_creators.h"
 #include "hub/newsfeed/newsfeed_flags.h"
+#include "hub/newsfeed/newsfeed_hashtags.h"
 #include "hub/newsfeed/newsfeed_post_model.h"
 #include "hub/newsfeed/newsfeed_screen.h"
 #include "hub/progress/trophies/trophy_progress.h"
@@ -46,7 +47,7 @@ void Play_Newsfeed_ComicCreator::Initialize(Ref<Play_Newsfeed_UIScreen> a_newsfe
     if (const auto comics = a_newsfeedUI ? a_newsfeedUI->GetComicManager() : nullptr)
         comics->Initialise(m_NewsfeedController);
     if (m_BrandHashtagManager)
-        m_BrandHashtagManager->Fill();
+        m_BrandHashtagManager->Initialise(a_newsfeedUI);
 }
 
 void Play_Newsfeed_ComicCreator::ShowSpinner() {
@@ -64,6 +65,9 @@ void Play_Newsfeed_ComicCreator::ShowCircleAndBrandControls(bool shown) {
         m_CircleSelector->GetObject()->SetActive(shown);
     if (m_HashtagButton)
         m_HashtagButton->SetInteractable(shown);
+    // The club names itself in place of a brand.
+    if (m_BrandHashtagManager)
+        m_BrandHashtagManager->UpdateHashtags();
 }
 
 void Play_Newsfeed_ComicCreator::OpenEditorWithNewComic() {
@@ -102,7 +106,7 @@ void Play_Newsfeed_ComicCreator::EditComicPost(std::shared_ptr<Comic> a_Comic, P
     if (m_NameField)
         m_NameField->SetTextQuietly(a_Comic->name);
     if (m_BrandHashtagManager)
-        m_BrandHashtagManager->Select(a_PostModel->Brand);
+        m_BrandHashtagManager->ToggleHashtag(a_PostModel->Brand);
     // Else the update would carry no circle, or that of an earlier comic.
     if (m_CircleSelector) {
         std::optional<CircleModel> circle;
@@ -154,8 +158,8 @@ void Play_Newsfeed_ComicCreator::UpdateNewsfeedPostWithCurrentComic(bool a_isEdi
             brand = m_PostBeingEdited->Brand;
         } else {
             // The player picks one and finishes again.
-            if (m_HashtagButton)
-                m_HashtagButton->Open();
+            if (m_BrandHashtagManager)
+                m_BrandHashtagManager->ShowHideHashtagMenu(true);
             return;
         }
     }

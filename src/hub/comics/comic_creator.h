@@ -3,7 +3,7 @@
 #include "hub/comics/comic.h"
 
 namespace Engine {
-class Dropdown;
+class Button;
 class InputField;
 }
 
@@ -12,7 +12,7 @@ namespace Hub {
 class NewsfeedController;
 class NewsfeedPostModel;
 class GroupSelectorButton;
-class Play_Newsfeed_BrandPicker;
+class Play_Newsfeed_BrandHashtagManager;
 class Play_Newsfeed_UIScreen;
 
 namespace ComicCreation {
@@ -64,10 +64,10 @@ private:
     Routine RekeyNextFrame(std::shared_ptr<Finishing> finishing, std::string tempKey,
                            std::string pictureName);
 
-    Ref<Play_Newsfeed_BrandPicker> m_BrandHashtagManager;
+    Ref<Play_Newsfeed_BrandHashtagManager> m_BrandHashtagManager;
     Ref<GroupSelectorButton> m_CircleSelector;
-    /// What opens the brands.
-    Ref<Dropdown> m_HashtagButton;
+    /// What opens the brands' hashtags.
+    Ref<Button> m_HashtagButton;
     Ref<InputField> m_NameField;
     Ref<ComicCreation::ComicEditor> m_ComicEditor;
     Ref<Play_Newsfeed_UIScreen> m_NewsfeedUIScreen;

@@ -5,24 +5,23 @@
 #include "engine/base/text.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
-#include "engine/ui/widgets/dropdown.h"
 #include "engine/ui/widgets/input_field.h"
 #include "hub/circles/groups_screen.h"
 #include "hub/comics/comic.h"
 #include "hub/newsfeed/newsfeed_brands.h"
+#include "hub/newsfeed/newsfeed_hashtags.h"
 #include "hub/newsfeed/newsfeed_link_utility.h"
 #include "hub/newsfeed/newsfeed_screen.h"
 
-LUM_DESCRIBE(Hub::Play_Newsfeed_BrandPicker, Engine::Behaviour, Fields(m_Dropdown))
 LUM_DESCRIBE(Hub::Play_Newsfeed_CreateStatus, Engine::Behaviour,
              Fields(m_TitleInput, m_StatusInput, m_CharacterCount, m_HeaderText, m_PreviewPanel,
-                    m_PreviewText, m_PublishButton, m_Spinner, m_BrandPicker, m_CircleSelector,
-                    m_SubmittedPopup, m_CharacterLimit),
+                    m_PreviewText, m_PublishButton, m_Spinner, m_BrandHashtagManager,
+                    m_CircleSelector, m_SubmittedPopup, m_CharacterLimit),
              Methods(OnTextUpdated, PreviewStatus, PublishStatus, HidePreview, Close))
 LUM_DESCRIBE(Hub::Play_Newsfeed_ComicManager, Engine::Behaviour, Fields(m_SubmittedPopup))
 LUM_DESCRIBE(Hub::Play_Newsfeed_CreatePoll, Engine::Behaviour,
              Fields(m_TitleInput, m_QuestionInput, m_OptionInputs, m_RemoveButtons, m_AddButton,
-                    m_BrandPicker, m_CircleSelector, m_SubmittedPopup),
+                    m_BrandHashtagManager, m_CircleSelector, m_SubmittedPopup),
              Methods(AddOption, RemoveOption, PublishPoll, Close))
 
 namespace Hub {
@@ -69,34 +68,11 @@ std::optional<CircleModel> SelectedCircle(const Ref<GroupSelectorButton>& select
 
 }
 
-void Play_Newsfeed_BrandPicker::Fill() {
-    const Ref<NewsfeedBrands> brands = NewsfeedBrands::Get();
-    std::vector<std::string> names = {brands->DefaultBrand().m_BrandName};
-    for (const NewsfeedBrand& brand : brands->Brands())
-        names.push_back(brand.m_BrandName);
-    m_Dropdown->SetOptions(names);
-    m_Dropdown->SetValueQuietly(0);
-}
-
-std::string Play_Newsfeed_BrandPicker::SelectedBrand() const {
-    const Ref<NewsfeedBrands> brands = NewsfeedBrands::Get();
-    const int value = m_Dropdown->GetValue();
-    if (value <= 0 || value > int(brands->Brands().size()))
-        return brands->DefaultBrand().m_BrandID;
-    return brands->Brands()[value - 1].m_BrandID;
-}
-
-void Play_Newsfeed_BrandPicker::Select(const std::string& brandId) {
-    const auto& rows = NewsfeedBrands::Get()->Brands();
-    const auto row = std::ranges::find(rows, brandId, &NewsfeedBrand::m_BrandID);
-    m_Dropdown->SetValueQuietly(row == rows.end() ? 0 : int(row - rows.begin()) + 1);
-}
-
 void Play_Newsfeed_CreateStatus::Initialise(Ref<Play_Newsfeed_UIScreen> screen,
                                             Ref<NewsfeedController> controller) {
     m_Screen = screen;
     m_Controller = controller;
-    m_BrandPicker->Fill();
+    m_BrandHashtagManager->Initialise(screen);
     OnTextUpdated();
 }
 
@@ -117,12 +93,11 @@ void Play_Newsfeed_CreateStatus::ShowScreen(NewsfeedContentType type,
     m_ToEdit = post;
     m_Type = type;
     m_HeaderText->SetText(HeaderOf(type));
-    m_BrandPicker->Select("");
     ShowCircleOf(m_CircleSelector, post);
     if (post) {
         m_TitleInput->SetText(post->Title);
         m_StatusInput->SetText(NewsfeedLinkUtility::ConvertForEditing(post->GetContent()));
-        m_BrandPicker->Select(post->Brand);
+        m_BrandHashtagManager->ToggleHashtag(post->Brand);
     }
     OnTextUpdated();
 }
@@ -133,6 +108,8 @@ void Play_Newsfeed_CreateStatus::OnTextUpdated() {
 }
 
 void Play_Newsfeed_CreateStatus::PreviewStatus() {
+    if (m_BrandHashtagManager->SelectedBrand().empty())
+        return m_BrandHashtagManager->ShowHideHashtagMenu(true);
     if (m_StatusInput->GetText().empty())
         return;
     SetShown(m_PreviewPanel, true);
@@ -158,7 +135,7 @@ void Play_Newsfeed_CreateStatus::HidePreview() {
 void Play_Newsfeed_CreateStatus::PublishStatus() {
     const std::string title = TitleOf(*m_TitleInput);
     m_FinalText = HelperFunctions::RemoveInvalidPunctuation(m_FinalText);
-    const std::string brand = m_BrandPicker->SelectedBrand();
+    const std::string brand = m_BrandHashtagManager->SelectedBrand();
     const std::optional<CircleModel> circle = SelectedCircle(m_CircleSelector);
     const std::optional<int64_t> circleId = circle ? circle->circleId : std::nullopt;
     const std::string circleName = circle ? circle->circleName : "";
@@ -182,7 +159,7 @@ void Play_Newsfeed_CreatePoll::Initialise(Ref<Play_Newsfeed_UIScreen> screen,
                                           Ref<NewsfeedController> controller) {
     m_Screen = screen;
     m_Controller = controller;
-    m_BrandPicker->Fill();
+    m_BrandHashtagManager->Initialise(screen);
 }
 
 void Play_Newsfeed_CreatePoll::Open() {
@@ -194,7 +171,8 @@ void Play_Newsfeed_CreatePoll::ShowScreen(const NewsfeedPostModel::Pointer& post
     m_ToEdit = post;
     m_TitleInput->SetText(post ? post->Title : "");
     m_QuestionInput->SetText("");
-    m_BrandPicker->Select(post ? post->Brand : "");
+    if (post)
+        m_BrandHashtagManager->ToggleHashtag(post->Brand);
     ShowCircleOf(m_CircleSelector, post);
     m_PollOptionCount = MinOptions;
     for (const Ref<InputField>& input : m_OptionInputs)
@@ -227,6 +205,8 @@ void Play_Newsfeed_CreatePoll::RemoveOption(int index) {
 }
 
 void Play_Newsfeed_CreatePoll::PublishPoll() {
+    if (m_BrandHashtagManager->SelectedBrand().empty())
+        return m_BrandHashtagManager->ShowHideHashtagMenu(true);
     NewsfeedPollModel poll{
         .Question = HelperFunctions::RemoveInvalidPunctuation(m_QuestionInput->GetText())};
     if (poll.Question.empty())
@@ -239,7 +219,7 @@ void Play_Newsfeed_CreatePoll::PublishPoll() {
         poll.Answers.push_back(answer);
     }
     const std::string title = TitleOf(*m_TitleInput);
-    const std::string brand = m_BrandPicker->SelectedBrand();
+    const std::string brand = m_BrandHashtagManager->SelectedBrand();
     const std::optional<CircleModel> circle = SelectedCircle(m_CircleSelector);
     const std::optional<int64_t> circleId = circle ? circle->circleId : std::nullopt;
     const std::string circleName = circle ? circle->circleName : "";

@@ -4,7 +4,6 @@
 
 namespace Engine {
 class Button;
-class Dropdown;
 class Image;
 class InputField;
 class ScrollView;
@@ -14,25 +13,12 @@ class Text;
 namespace Hub {
 
 class GroupSelectorButton;
+class Play_Newsfeed_BrandHashtagManager;
 class Play_Newsfeed_UIScreen;
 
 namespace ComicCreation {
 struct Comic;
 }
-
-/// Lets the player pick which brand a new post belongs to.
-class Play_Newsfeed_BrandPicker : public Behaviour {
-public:
-    void Fill();
-    /// The id of the chosen brand.
-    std::string SelectedBrand() const;
-    void Select(const std::string& brandId);
-
-private:
-    Ref<Dropdown> m_Dropdown;
-
-    LUM_TYPE(Play_Newsfeed_BrandPicker)
-};
 
 /// Writes or edits a status, roleplay or fiction post: title, text and brand, then a preview
 /// with its links' titles, then publish.
@@ -59,7 +45,7 @@ private:
     Ref<Text> m_PreviewText;
     Ref<Button> m_PublishButton;
     Ref<SceneObject> m_Spinner;
-    Ref<Play_Newsfeed_BrandPicker> m_BrandPicker;
+    Ref<Play_Newsfeed_BrandHashtagManager> m_BrandHashtagManager;
     /// The circle to post in, if any.
     Ref<GroupSelectorButton> m_CircleSelector;
     Ref<SceneObject> m_SubmittedPopup;
@@ -97,7 +83,7 @@ private:
     std::vector<Ref<InputField>> m_OptionInputs;
     std::vector<Ref<SceneObject>> m_RemoveButtons;
     Ref<SceneObject> m_AddButton;
-    Ref<Play_Newsfeed_BrandPicker> m_BrandPicker;
+    Ref<Play_Newsfeed_BrandHashtagManager> m_BrandHashtagManager;
     Ref<GroupSelectorButton> m_CircleSelector;
     Ref<SceneObject> m_SubmittedPopup;
 

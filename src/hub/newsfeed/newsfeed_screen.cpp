@@ -145,10 +145,13 @@ void Play_Newsfeed_UIScreen::ApplyOpeningPreset() {
 void Play_Newsfeed_UIScreen::SelectOption(Dropdown& dropdown, std::string_view text,
                                           bool lastMatch) {
     const std::vector<std::string>& options = dropdown.GetOptions();
-    const auto match = lastMatch ? std::find(options.rbegin(), options.rend(), text).base() - 1
-                                 : std::ranges::find(options, text);
-    if (match >= options.begin() && match < options.end())
-        dropdown.SetValue(int(match - options.begin()));
+    std::optional<int> match;
+    for (int option = 0; option < int(options.size()); ++option) {
+        if (options[option] == text && (lastMatch || !match))
+            match = option;
+    }
+    if (match)
+        dropdown.SetValue(*match);
 }
 
 void Play_Newsfeed_UIScreen::OnFocusLost() {

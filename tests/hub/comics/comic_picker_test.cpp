@@ -1,7 +1,7 @@
 #include "engine/base/guid.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
-#include "engine/ui/widgets/dropdown.h"
+#include "engine/ui/widgets/button.h"
 #include "hub/circles/groups_screen.h"
 #include "hub/comics/comic_asset_list.h"
 #include "hub/comics/comic_panel_strip.h"
@@ -191,11 +191,14 @@ TEST_F(ComicCreatorScreen, TheComicClubHidesTheCircleAndBrand) {
     NewsfeedFlags::m_WrenfieldComicClubEnabled = true;
     Creator()->OpenEditorWithNewComic();
     EXPECT_FALSE(Find("Circle")->IsActiveSelf());
-    EXPECT_FALSE(Find("Brand")->GetComponent<Dropdown>()->IsInteractable());
+    const auto menuButton = Find("Brand")->FindChild("Menu Button");
+    EXPECT_FALSE(menuButton->GetComponent<Button>()->IsInteractable());
+    EXPECT_EQ(menuButton->FindChild("Label")->GetComponent<Text>()->GetText(),
+              "Wrenfield Comic Club");
     NewsfeedFlags::m_WrenfieldComicClubEnabled = false;
     Creator()->OpenEditor();
     EXPECT_TRUE(Find("Circle")->IsActiveSelf());
-    EXPECT_TRUE(Find("Brand")->GetComponent<Dropdown>()->IsInteractable());
+    EXPECT_TRUE(menuButton->GetComponent<Button>()->IsInteractable());
 }
 
 TEST_F(ComicCreatorScreen, APostAwaitingModerationIsNotOpenedAndAnotherLocksOwnPictures) {

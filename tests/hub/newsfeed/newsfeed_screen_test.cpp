@@ -4,11 +4,15 @@
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/dropdown.h"
+#include "engine/ui/widgets/input_field.h"
 #include "hub/circles/groups_board.h"
 #include "hub/circles/groups_screen.h"
 #include "hub/newsfeed/announcements_notifications.h"
+#include "hub/newsfeed/newsfeed_brands.h"
 #include "hub/newsfeed/newsfeed_comic_detail.h"
+#include "hub/newsfeed/newsfeed_creators.h"
 #include "hub/newsfeed/newsfeed_detail_view.h"
+#include "hub/newsfeed/newsfeed_hashtags.h"
 #include "hub/newsfeed/newsfeed_link_utility.h"
 #include "hub/newsfeed/newsfeed_poll_detail.h"
 #include "hub/newsfeed/newsfeed_popups.h"
@@ -118,6 +122,34 @@ TEST_F(NewsfeedScreen, TheFiltersAskForAndLetThroughWhatTheyName) {
         EXPECT_EQ(feed->CheckPostValidForFilters(*test.post), test.passes)
             << test.type << " " << test.brand << " " << test.post->Brand;
     }
+}
+
+TEST_F(NewsfeedScreen, AnOpeningsPresetPicksItsFiltersForThatOpeningOnly) {
+    PlayAs("bluefox1");
+    auto feed = OpenFeed();
+    const auto reopen = [&] {
+        feed->Close();
+        Play();
+    };
+    const auto chosen = [&] {
+        return std::vector<std::string>{feed->GetOrderDropdown().GetChosenText(),
+                                        feed->GetTypeDropdown().GetChosenText(),
+                                        feed->GetBrandDropdown().GetChosenText()};
+    };
+    reopen();
+    NewsfeedFlags::SetToReadAloudNewsfeed();
+    feed = OpenFeed();
+    EXPECT_THAT(chosen(), ElementsAre("Popular", "Video", "Summer Shelfquest"));
+    reopen();
+    feed = OpenFeed();
+    EXPECT_THAT(chosen(), ElementsAre("Popular", "All", "All"));
+
+    // A brand that no option names leaves the brand as it was.
+    feed->GetBrandDropdown().SetOptions({"All", "Event"});
+    reopen();
+    NewsfeedFlags::SetToShowTabbetClubNewsfeed();
+    feed = OpenFeed();
+    EXPECT_THAT(chosen(), ElementsAre("Popular", "Comic", "All"));
 }
 
 TEST_F(NewsfeedScreen, AnOldestFirstStoryStartsOnItsOldestPage) {
@@ -571,6 +603,53 @@ TEST_F(BusyNewsfeed, EveryNewFilterStartsThePageCountOver) {
     feed->ShowPostsByUser("mintwizard5540");
     Play();
     EXPECT_EQ(controller->GetFilteredPageCounter(), 1);
+}
+
+TEST_F(NewsfeedScreen, APostsBrandIsAPickedHashtagAndAnEditKeepsABrandWithoutOne) {
+    PlayAs("bluefox1");
+    const auto feed = OpenFeed();
+    // The player's own post, under a brand that has no hashtag of its own.
+    feed->GetController()->CreateStatus("My party", "Come along", "Event",
+                                        NewsfeedContentType::Status, std::nullopt, "");
+    Play();
+    feed->GetOrderDropdown().SetValue(feed->GetOrderDropdown().FindOption("My Posts"));
+    Play();
+    const Ref<SceneObject> write = feed->GetObject()->FindDescendant("Write");
+    const auto creator = write->GetComponent<Play_Newsfeed_CreateStatus>();
+    const auto picker =
+        write->GetComponentInChildren<Play_Newsfeed_BrandHashtagManager>(Search::WithInactive);
+    const auto& brands = NewsfeedBrands::Get()->Brands();
+    ASSERT_EQ(picker->HashtagButtons().size(), brands.size());
+    const auto label = [&] { return write->FindDescendant("Menu Button")->FindChild("Label"); };
+
+    // Without a brand the preview opens the hashtags instead.
+    feed->ShowCreateStatusScreen();
+    write->FindDescendant("Post Text")->GetComponent<InputField>()->SetText("Hello");
+    creator->PreviewStatus();
+    EXPECT_TRUE(picker->IsShowingHashtagMenu());
+    EXPECT_FALSE(write->FindDescendant("Post Preview")->IsActiveSelf());
+    picker->HashtagButtons()[3]->OnPress();
+    EXPECT_EQ(picker->SelectedBrand(), brands[3].m_BrandID);
+    EXPECT_FALSE(picker->IsShowingHashtagMenu());
+    EXPECT_EQ(label()->GetComponent<Text>()->GetText(), brands[3].m_BrandName);
+    // A creator opened again starts with no brand.
+    creator->Close();
+    feed->ShowCreateStatusScreen();
+    EXPECT_EQ(picker->SelectedBrand(), "");
+    creator->Close();
+
+    const auto post = Find(feed, "My party");
+    ASSERT_TRUE(post);
+    feed->ShowEditStatusScreen(post);
+    EXPECT_EQ(label()->GetComponent<Text>()->GetText(), "Event");
+    creator->PreviewStatus();
+    Play();
+    creator->PublishStatus();
+    Play();
+    feed->RefreshNewsfeed();
+    Play();
+    ASSERT_TRUE(Find(feed, "My party"));
+    EXPECT_EQ(Find(feed, "My party")->Brand, "Event");
 }
 
 }

@@ -3,7 +3,7 @@
 import json
 
 from lumtree import ROOT, island, map_games, shopping, start, tutorial
-from lumtree.newsfeed import choose_filter
+from lumtree.newsfeed import choose_filter, pick_brand
 from lumtree.shopping import HOME
 
 STORE_ITEM = "Avatar.Play_Store_Item"
@@ -165,7 +165,7 @@ def test_two_players_meet_chat_become_friends_post_a_comic_and_play_a_map_game(s
     pip.tap("Places")
     pip.tap("Asset 2")
     pip.fill("Title", "Friends Forever")
-    pip.choose("Editor/Brand", "Ember Sky Dragons")
+    pick_brand(pip, "Ember Sky Dragons", "Editor/Brand")
     pip.tap("Finish")
     pip.wait_for("Finished Panel")
     pip.tap("Post it!")

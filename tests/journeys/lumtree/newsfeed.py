@@ -27,3 +27,10 @@ def choose_filter(player, dropdown, option):
     open_filters(player)
     player.choose(dropdown, option)
     close_filters(player)
+
+
+def pick_brand(player, brand, picker):
+    """A post's brand is one of the hashtags that the creator's brand button opens."""
+    player.tap("Menu Button", under=picker)
+    player.tap(brand, under=picker)
+    player.wait_until(lambda: player.text_of(f"{picker}/Menu Button/Label") == brand, "the brand")

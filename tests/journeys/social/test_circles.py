@@ -4,7 +4,7 @@ import json
 import re
 
 from lumtree import island
-from lumtree.newsfeed import open_filters
+from lumtree.newsfeed import open_filters, pick_brand
 
 
 def open_circles(player):
@@ -185,6 +185,7 @@ def test_a_circle_of_five_visits_its_own_island_and_talks_in_its_room(stage):
     pip.tap("Select", index=0)
     pip.wait_for_text("Night Owls")
     pip.fill("What would you like to share?", "Two owls in the old oak tonight!")
+    pick_brand(pip, "Lumtree Island", "Post Brand")
     pip.tap("Preview")
     pip.tap("Publish")
     pip.wait_for_text("Circle News")
@@ -200,6 +201,7 @@ def test_a_circle_of_five_visits_its_own_island_and_talks_in_its_room(stage):
     pip.wait_for_text("Pick one of your circles")
     pip.tap("Select", index=0)
     pip.wait_until(lambda: pip.text_of("Poll Circle/Label") == "Night Owls", "the poll's circle")
+    pick_brand(pip, "Lumtree Island", "Poll Brand")
     pip.tap("Publish", under="Ask")
     pip.wait_for_text("Circle News")
     pip.tap("OK")

@@ -4,7 +4,7 @@ import json
 import shutil
 
 from lumtree import start
-from lumtree.newsfeed import choose_filter, close_filters, open_filters
+from lumtree.newsfeed import choose_filter, close_filters, open_filters, pick_brand
 from lumtree.driver import ROOT
 
 
@@ -78,7 +78,7 @@ def test_a_member_makes_a_comic_that_another_reads(stage, gateway, tmp_path, mon
     add(player, "Places", 3)
     player.drag("Panel 0", "Add Panel")
     player.fill("Title", "Rocket Day")
-    player.choose("Editor/Brand", "Ember Sky Dragons")
+    pick_brand(player, "Ember Sky Dragons", "Editor/Brand")
     player.tap("Finish")
     player.wait_for("Finished Panel")
     player.check_layout()

@@ -3,7 +3,7 @@
 import re
 
 from lumtree import start
-from lumtree.newsfeed import choose_filter, close_filters, open_filters
+from lumtree.newsfeed import choose_filter, close_filters, open_filters, pick_brand
 
 
 def open_newsfeed(player):
@@ -149,6 +149,10 @@ def test_a_member_writes_a_post_and_a_poll_and_votes(stage):
     player.tap("Post", under="Create Menu")
     player.fill("Post Title", "My first post")
     player.fill("What would you like to share?", "Hello from the islands!")
+    # A post needs a brand: without one, Preview opens the hashtags.
+    player.tap("Preview")
+    player.wait_for("Post Brand/Hashtags")
+    player.tap("Lumtree Island", under="Post Brand")
     player.tap("Preview")
     player.tap("Publish")
     player.wait_for_text("A helper will read it soon")
@@ -162,7 +166,7 @@ def test_a_member_writes_a_post_and_a_poll_and_votes(stage):
     player.fill("Option 2", "Crackers")
     player.tap("Add Answer")
     player.fill("Option 3", "Cheese")
-    player.choose("Poll Brand", "Ember Sky Dragons")
+    pick_brand(player, "Ember Sky Dragons", "Poll Brand")
     player.tap("Publish", under="Ask")
     player.wait_for_text("A helper will read it soon")
     player.tap("OK")
@@ -172,6 +176,7 @@ def test_a_member_writes_a_post_and_a_poll_and_votes(stage):
     player.wait_for_text("Start a Roleplay")
     player.fill("Post Title", "Dragon school")
     player.fill("What would you like to share?", "*opens the gate* Welcome, young riders!")
+    pick_brand(player, "Ember Sky Dragons", "Post Brand")
     player.tap("Preview")
     player.tap("Publish")
     player.wait_for_text("A helper will read it soon")
@@ -186,6 +191,7 @@ def test_a_member_writes_a_post_and_a_poll_and_votes(stage):
     player.tap("Detail Edit")
     player.tap("Edit", under="Edit Menu")
     player.wait_until(lambda: player.control("Post Title").value == "Dragon school")
+    assert player.text_of("Post Brand/Menu Button/Label") == "Ember Sky Dragons"
     player.fill("Post Title", "Dragon academy")
     player.tap("Preview")
     player.tap("Publish")
