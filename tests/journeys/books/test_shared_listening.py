@@ -54,7 +54,8 @@ def test_the_starter_pauses_for_everyone_a_late_comer_joins_in_and_control_passe
     for player in (owl, cat):
         player.expect_error(r"Failed to get info for leaving player")
     fox.quit()
-    stage.wait(7)
+    owl.wait_until(lambda: any(controls(player) for player in (owl, cat)), "an heir to the book")
+    stage.wait(2)
     heirs = [player for player in (owl, cat) if controls(player)]
     assert len(heirs) == 1, "exactly one listener takes the book over"
     heir, other = heirs[0], ({owl, cat} - set(heirs)).pop()

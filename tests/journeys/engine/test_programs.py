@@ -5,7 +5,7 @@ import subprocess
 from lumtree import BUILD
 from lumtree.window import without_display
 
-PANEL, POPUP = (0xFF, 0xF8, 0xE7), (0x2D, 0x3A, 0x7A)
+PANEL, POPUP, BUTTON = (0xFF, 0xF8, 0xE7), (0x2D, 0x3A, 0x7A), (0xFF, 0x8F, 0x45)
 
 
 def run(program, *options):
@@ -42,6 +42,8 @@ def test_the_window_draws_takes_the_mouse_resizes_and_closes(window, playground)
     window.click((240, 306))
     window.wait_for_colour((640, 440), POPUP)
     window.resize(800, 600)
+    # The popup's Close comes to the middle of the smaller window once the game has laid it out.
+    window.wait_for_colour((340, 300), BUTTON)
     window.click((400, 300))
     window.wait_for_colour((400, 275), PANEL)
     assert window.close() == 0

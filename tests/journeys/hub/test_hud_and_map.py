@@ -66,8 +66,10 @@ def test_each_button_leads_somewhere_and_back(stage, size):
     for button in ("Games", "Shop", "Map", "Goals", "Events", "Look"):
         player.tap(button, under="Menu Area")
         player.wait_until(lambda: not player.can_tap("Emotes"), f"{button} to cover the HUD")
-        player.wait(1)
-        player.tap(next(way for way in ("Back", "Close", "Leave") if player.can_tap(way)))
+        way_back = player.wait_until(
+            lambda: next((way for way in ("Back", "Close", "Leave") if player.can_tap(way)), None),
+            f"a way back from {button}")
+        player.tap(way_back)
         player.wait_for("Emotes")
         island.wait_until_free(player)
 

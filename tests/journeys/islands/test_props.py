@@ -82,8 +82,7 @@ def test_the_hunt_pays_once_even_for_a_player_who_quits_at_the_last_find(stage):
     find(*SNOWFLAKES[-1])
     player.wait_for_text("the last Hidden Item")
     fox.wait_until_saved("PlayerItems", "LMTR_0082")
-    player.wait(5)
-    assert fox.tokens >= 1000
+    player.wait_until(lambda: fox.tokens >= 1000, "the hunt's pay")
 
     player.restart(scene=start.MAIN_ISLAND)
     player.wait(5)

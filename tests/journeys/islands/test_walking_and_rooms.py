@@ -41,12 +41,15 @@ def test_two_members_see_each_other_walk_and_leave(stage):
     fox = island.member(stage, "bluefox1", **LAB)
     island.walk_to(fox, (6, 0, -6))
     owl = island.member(stage, "bluefox2", **LAB)
-    assert island.names(fox) == island.names(owl) == ["bluefox1", "bluefox2"]
+    # The newcomer finds the fox where it stands; the fox hears of the newcomer from the server.
+    assert island.names(owl) == ["bluefox1", "bluefox2"]
     assert math.dist(island.position(owl, "bluefox1"), island.position(fox)) < 0.3
+    fox.wait_until(lambda: island.names(fox) == ["bluefox1", "bluefox2"], "the newcomer")
     owl.wait_for_text("bluefox1")
 
     island.walk_to(owl, (-2, 0, -1))
-    assert math.dist(island.position(fox, "bluefox2"), island.position(owl)) < 0.3
+    fox.wait_until(lambda: math.dist(island.position(fox, "bluefox2"), island.position(owl)) < 0.3,
+                   "the owl where it stopped")
 
     owl.quit()
     fox.wait_until(lambda: island.names(fox) == ["bluefox1"], "the other to go")
@@ -90,7 +93,8 @@ def test_the_carpet_takes_a_member_into_the_next_room(stage):
     for player in (there, rider):
         player.wait_until(lambda: island.names(player) == ["bluefox1", "bluefox2"], "the meeting")
     island.walk_to(rider, "Island/Spawn Beacon", near=3.5)
-    assert math.dist(island.position(there, "bluefox2"), island.position(rider)) < 0.3
+    there.wait_until(lambda: math.dist(island.position(there, "bluefox2"), island.position(rider))
+                     < 0.3, "the rider where it stopped")
     assert not rider.objects("Island Transition")
 
 

@@ -110,7 +110,6 @@ def test_two_players_chat_in_the_room_and_across_the_game(stage):
     assert not pip.sees("Me again"), "room lines stay in their room"
     pip.wait(1)
     pip.check_layout()
-    pip.shot("/tmp/cc_next_island.png")
 
 
 def test_the_chat_buttons_show_only_where_the_chat_can_be_used(stage):
