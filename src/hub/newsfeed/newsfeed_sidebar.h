@@ -96,8 +96,8 @@ public:
     void Initialize(const std::string& filterId, const std::string& filterName, FilterType type,
                     Ref<Play_Newsfeed_UIScreen> screen);
     void OnRemoved() {}
-    const std::string& GetFilterId() const { return m_FilterId; }
-    const std::string& GetFilterName() const { return m_FilterName; }
+    const std::string& FilterId() const { return m_FilterId; }
+    const std::string& FilterName() const { return m_FilterName; }
     FilterType GetFilterType() const { return m_Type; }
 
 private:
@@ -118,7 +118,8 @@ public:
     void OnToggled() {}
     bool IsEnabled() const;
     void SetEnabled(bool on);
-    const std::string& GetBrandId() const { return m_BrandId; }
+    const std::string& BrandId() const { return m_BrandId; }
+    const std::string& BrandName() const { return m_BrandName; }
 
 private:
     std::string m_BrandId;
