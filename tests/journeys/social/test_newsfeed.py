@@ -260,6 +260,8 @@ def test_the_comic_club_locks_the_feed_to_its_own_comics(stage):
     player.wait(1)
     player.tap_world("Comic Booth")
     player.wait_for("Make a Comic", timeout=40)
+    reports = next(player.data.rglob("analytics.jsonl")).read_text()
+    assert "main island:zone wrenfield comic club:join" in reports
     open_filters(player)
     player.wait_for_text("Wrenfield Comic Club")
     player.wait_until(lambda: player.control("Order").value == "Latest")
