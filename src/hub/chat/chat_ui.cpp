@@ -172,15 +172,18 @@ void ChatUI::OnStart() {
 
 void ChatUI::SetChatEnabled(bool a_On) {
     m_ChatEnabled = a_On;
-    SetHudChatButton(false);
+    // The HUD's button waits for the connection, unless chat is turned on while it is connected.
+    SetHudChatButton(a_On && m_ConnectedToChat && Chatclient && Chatclient->IsUsable());
     UpdateShown();
     if (!a_On) {
         if (Chatclient)
             Chatclient->Disconnect();
     } else if (!m_FirstTimeChatSetupStarted) {
         FirstTimeChatSetup();
-    } else if (Chatclient && !Chatclient->Connect(m_AppID, ChatVersionKey())) {
-        Log::Error("[ChatUI] {} could not connect to {} again.", m_PlayerName, ServiceName);
+    } else if (Chatclient && !Chatclient->IsUsable()) {
+        // A client that is connected, or on its way, is left as it is.
+        if (!Chatclient->Connect(m_AppID, ChatVersionKey()))
+            Log::Error("[ChatUI] {} could not connect to {} again.", m_PlayerName, ServiceName);
     }
 }
 

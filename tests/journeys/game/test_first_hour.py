@@ -127,8 +127,7 @@ def test_two_players_meet_chat_become_friends_post_a_comic_and_play_a_map_game(s
     pip.wait_until(lambda: "redcat1" in island.names(pip), "the friend to come", 40)
 
     # They talk in the room.
-    pip.tap("Chat Area/Chat")
-    pip.wait_for_text("Say something nice...")
+    island.open_chat(pip)
     pip.fill("Say something nice...", "Hi Kit! Shall we be friends?")
     pip.tap("Send")
     kit.wait_for_text("bluefox1: Hi Kit! Shall we be friends?")

@@ -72,7 +72,7 @@ def test_a_second_member_sees_the_emotes_emojis_and_bubbles_of_the_first(stage):
                    "the emoji")
     assert not owl.objects("Player bluefox1/Own Emoji")
 
-    fox.tap("Chat Area/Chat")
+    island.open_chat(fox)
     fox.fill("Say something nice...", "Hello owl")
     fox.tap("Send")
     owl.wait_until(lambda: owl.objects("Player bluefox1/Bubble")

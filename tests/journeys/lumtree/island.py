@@ -87,6 +87,16 @@ def use(player, name=None, component=None, taps=40):
     player.fail(f"could not get {name or component!r} in sight")
 
 
+def open_chat(player):
+    """Opens the chat, and answers its question of the first time, whether to chat, with yes."""
+    player.tap("Chat Area/Chat")
+    player.wait_until(lambda: player.sees("Say something nice...") or player.can_tap("Let's Chat!"),
+                      "the chat to open")
+    if player.can_tap("Let's Chat!"):
+        player.tap("Let's Chat!")
+    player.wait_for_text("Say something nice...")
+
+
 def _own_name(player):
     return player.get(*LOCAL).split("/")[-1]
 

@@ -8,11 +8,6 @@ from lumtree.shopping import HOME
 SEND_WAIT = 3.5
 
 
-def open_chat(player):
-    player.tap("Chat Area/Chat")
-    player.wait_for_text("Say something nice...")
-
-
 def say(player, text):
     player.fill("Say something nice...", text)
     player.tap("Send")
@@ -77,7 +72,7 @@ def test_two_players_chat_in_the_room_and_across_the_game(stage):
     wave_over_the_chat_buttons(pip, kit)
     island.wait_until_free(pip)
 
-    open_chat(pip)
+    island.open_chat(pip)
     pip.tap("Open/Scope")
     kit.tap("Closed/Scope")
     say(pip, "Hello island \u201cfriends\u201d!")
@@ -92,7 +87,7 @@ def test_two_players_chat_in_the_room_and_across_the_game(stage):
     pip.tap("Send")
     kit.wait_for_text("bluefox1: Me again")
 
-    open_chat(kit)
+    island.open_chat(kit)
     kit.tap("Open/Scope")
     say(kit, "Hi everyone")
     pip.tap("Open/Scope")
@@ -105,7 +100,7 @@ def test_two_players_chat_in_the_room_and_across_the_game(stage):
     pip.tap("Go!")
     pip.wait_for_scene("SKRL_island", timeout=60)
     island.wait_until_free(pip)
-    open_chat(pip)
+    island.open_chat(pip)
     pip.wait_for_text("bluefox2: Hi everyone")
     assert not pip.sees("Me again"), "room lines stay in their room"
     pip.wait(1)
@@ -132,3 +127,29 @@ def test_the_chat_buttons_show_only_where_the_chat_can_be_used(stage):
     shopping.take_home_tour(pip)
     assert not pip.sees(":)"), "the home island has no chat, nor its edit mode"
     assert not pip.can_tap("Closed/Scope")
+
+
+def test_the_chat_asks_once_whether_to_chat_and_no_turns_it_off(stage):
+    pip = island.member(stage, "bluefox1")
+    pip.wait_for("Closed/Scope")
+    pip.tap("Chat Area/Chat")
+    pip.wait_for_text("Chat Kindly")
+    assert not pip.sees("Say something nice..."), "the question covers the talk"
+    pip.check_layout()
+    pip.tap("No Chat")
+    pip.wait_until(lambda: not pip.can_tap("Closed/Scope"), "the chat to go")
+
+    pip.tap("Options")
+    pip.wait_for("Chat Switch")
+    assert not pip.get("Toggle", "isOn", of="Chat Switch")
+    pip.tap("Chat Switch")
+    pip.tap("Close")
+    pip.wait_until(lambda: pip.can_tap("Closed/Scope") or pip.can_tap("Open/Scope"),
+                   "the chat to come back")
+
+    pip.restart()
+    island.wait_until_free(pip)
+    pip.wait_for("Closed/Scope")
+    pip.tap("Chat Area/Chat")
+    pip.wait_for_text("Say something nice...")
+    assert not pip.sees("Chat Kindly"), "the question is asked only once"

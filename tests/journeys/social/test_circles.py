@@ -221,7 +221,7 @@ def test_a_circle_of_five_visits_its_own_island_and_talks_in_its_room(stage):
     island.wait_until_free(kit)
     pip.wait_for_text("bluefox2 joined")
 
-    pip.tap("Chat Area/Chat")
+    island.open_chat(pip)
     assert not pip.control("Open/Scope").enabled, "a circle's island talks in its room only"
     pip.fill("Say something nice...", "Welcome to our island!")
     pip.tap("Send")
