@@ -1,0 +1,224 @@
+"""Checks that every component class is placed in the game's content or created by its code.
+
+A class that neither happens to is listed in LEFT_UNPLACED with the reason; the check fails on a
+class that is unplaced and unlisted, and on a listed class that has since been placed, so that the
+list stays true. Placed means named in a YAML file of content/ or of the build's generated content
+(scenes, templates, state lists); created means added by code (AddComponent, a state machine's
+SetState, a persistent singleton that makes itself on first use).
+
+Run from anywhere: python3 tools/check_components_placed.py [BUILD_FOLDER]
+"""
+
+import collections
+import os
+import re
+import sys
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+
+# Classes that the game has and never places, and why.
+LEFT_UNPLACED = {
+    # Engine parts that only the games still to come use.
+    "Engine.LimbSolver": "two-bone limbs, for the maze, machine-arm and motorbike games to come",
+    "Engine.LimbRig": "two-bone limbs, for the maze, machine-arm and motorbike games to come",
+    "Engine.MouseControls": "the mouse controls of the character-builder and job-board games to come",
+    "Engine.CapsuleCollider2D": "for the runner, fire rescue, chase, fair and motorbike games to come",
+    "Engine.EdgeCollider2D": "the ground of the chase and motorbike tracks, games to come",
+    "Engine.SurfaceEffector2D": "the conveyors of the motorbike game to come",
+    "Engine.SliderJoint2D": "the suspension of the chase game to come",
+    "Engine.SpringJoint2D": "the suspension of the chase and motorbike games to come",
+    "Engine.SpriteMask": "for the carpet ride and character-builder games to come",
+    "Engine.SpriteSkin": "the boned sprites of the character-builder and motorbike games to come",
+    # Pieces of the games' kit that only games still to come use.
+    "Dudu.ColorGraphicPulse": "the carpet ride, fire rescue and motorbike games to come",
+    "Dudu.CameraSpriteBackgroundPlane": "the carpet ride to come",
+    "Dudu.DisableFrustrumCulling": "the title screens of the chase and character-builder games to come",
+    "Dudu.TextWriteIn": "the fire rescue messages, a game to come",
+    "Dudu.ScrollAreaRect": "the maze map, a game to come",
+    "Dudu.UICircleShape": "the fair and constellation games to come, and the unused wait bar",
+    "Dudu.Paths.SplinePathMover": "the character builder's guides, a game to come",
+    "Dudu.FrameRateMonitor": "the dragon race and laser games to come",
+    "Dudu.PhysicsManualSimulation": "the fair and fire rescue games to come",
+    "Dudu.TrailsRotateEffect": "the fruit grid, a game to come",
+    "Hub.ProgressSpinnerScript": "the vulture runner's loading panel, a game to come",
+    "Hub.ScoreInSceneScript": "the haunted-house runner, a game to come",
+    "World.CheckNorielAshcombeTrophy": "its trophy belongs to a game still to come",
+    # Pieces of the games' kit that no game, here or to come, uses.
+    "Dudu.FPSMonitor": "no game uses it",
+    "Dudu.AnimatorSynch": "no game uses it",
+    "Dudu.IK.LimbConstraint": "no game uses it",
+    "Dudu.IK.LimbInverseScaleConstraint": "no game uses it",
+    "Dudu.RotationSpinner": "no game uses it",
+    "Dudu.ScrollPosition": "no game uses it",
+    "Dudu.AnchoredPositionToTarget": "no game uses it",
+    "Dudu.AnglesToTarget": "no game uses it",
+    "Dudu.CanvasGroupPulse": "no game uses it",
+    "Dudu.SpriteRendererColorPulse": "no game uses it",
+    "Dudu.CameraGradientBackground": "no game uses it",
+    "Dudu.ParticleSystemDestroyOnDone": "no game uses it",
+    "Dudu.SafeAreaBoundsConstraint": "no game uses it",
+    "Dudu.SafeAreaOffsetConstraint": "no game uses it",
+    "Dudu.AlignScreenViewport": "no game uses it",
+    "Dudu.DepthScreenAspectRatioFitter": "no game uses it",
+    "Dudu.LoadingMessage": "no game uses it",
+    "Dudu.BezierPath": "no game uses it",
+    "Dudu.Paths.BezierSplinePathAlignment": "no game uses it",
+    "Dudu.Paths.SplineDecorator": "no game uses it",
+    "Dudu.Paths.MirrorSplineSpriteController": "no game uses it",
+    "Dudu.Paths.SpritePathSplineNodeControl": "no game uses it",
+    "Dudu.UIShapes.UIArcBorder": "no game uses it",
+    "Dudu.UIShapes.UIEditableLine": "no game uses it",
+    "Dudu.UIShapes.UILine": "no game uses it",
+    "Dudu.UIShapes.UIRoundRectBorder": "no game uses it",
+    "Dudu.UILine": "no game uses it",
+    "Dudu.UIRoundRectBorder": "no game uses it",
+    "Dudu.UISegmentLine": "no game uses it",
+    # Nothing creates, calls or reads them.
+    "Backend.WebGLLoginHelper": "the browser page's hand-over; there is no browser build",
+    "Hub.TargetIslandPlayer": "nothing reads its player",
+    "Hub.Play_Chat_Overlay_UIScreen": "an overlay screen with no behaviour",
+    "Hub.Play_HomeIsland_UIScreen": "an overlay screen with no behaviour",
+    "Hub.Play_LotteryFountain_UIScreen": "an overlay screen with no behaviour",
+    "Hub.Cheat_HideUI": "destroys itself when created; hiding the interface does nothing",
+    "Hub.IslandSelectionToggle": "the world map has no caller for it",
+    "Hub.Play_FrozenFestivalPopup": "the seasonal popup closes itself as soon as it starts",
+    "Hub.AnimationEventBase": "no kind of keyed animation event exists",
+    "Hub.AnimationEventReceiver": "no kind of keyed animation event exists to receive",
+    "Hub.Play_Newsfeed_FilterTagList": "nothing creates filter tags to list",
+    "Hub.Play_Newsfeed_FilterTag": "nothing creates the filter chips, and they do nothing",
+    "Hub.Play_Newsfeed_BrandFilter": "nothing creates the filter chips, and they do nothing",
+    "Hub.Play_Newsfeed_PostTypeFilter": "nothing creates the filter chips, and they do nothing",
+    "Hub.AdobeAnalyticsNewsfeedButton": "the newsfeed filters with dropdowns and has no tab buttons",
+    "Hub.AdobeAnalyticsNewsfeedFilter": "the newsfeed filters with dropdowns and has no brand toggles",
+    "Hub.AdobeAnalyticsInitialization": "the analytics start with the game, before any scene",
+    "Hub.BookPodium": "the islands' podiums are the newer kind",
+    "Hub.BookPodium_BookDisplay": "the podium's books show as book cards; this one only logs a tap",
+    "Hub.BookPodium_Videos": "the podium's video tab opens the newsfeed's videos instead",
+    "Hub.BookPodium_VideoDisplay": "the podium's video tab opens the newsfeed's videos instead",
+    "Hub.BookPodium_VideoWindow": "the podium's video tab opens the newsfeed's videos instead",
+    "Hub.Play_BookInfo_UIScreen": "the information stands show their book in the book info panel",
+    "TrapsAndStones.VavavARevozsResultPassedMessage": "the level's end shows the shared post-game screen",
+    "TrapsAndStones.VavavARevozsResultFailedMessage": "the level's end shows the shared post-game screen",
+    "Fennick.SuperColliderDefaultButton": "the game's own buttons do its work; nothing creates or calls it",
+    "Fennick.SuperColliderWaitTimeBar": "nothing sets its target",
+    "KarvexHunt.MedalImageManager": "the spy hunt's ally records, which nothing in the hunt calls",
+    "KarvexHunt.BackupsScreenManager": "the spy hunt's ally records, which nothing in the hunt calls",
+    "KarvexHunt.FriendListObject": "the spy hunt's ally records, which nothing in the hunt calls",
+    "KarvexHunt.WelcomeTextScript": "its timer drives nothing",
+}
+
+CREATING_CALLS = r"AddComponent|GetOrAddComponent|EnsureComponent|GetInstance|SetState|Set|RestartFiring"
+PERSISTENT_SINGLETON = "ComponentSingletonPersistent"
+
+
+def open_namespaces(text):
+    """The namespaces still open at the end of a stretch of code, outermost first."""
+    opened = []
+    for match in re.finditer(r"namespace ((?:\w+::)*\w+)\s*\{|[{}]", text):
+        if match.group(1):
+            opened.append(match.group(1).replace("::", "."))
+        elif match.group() == "{":
+            opened.append(None)
+        elif opened:
+            opened.pop()
+    return [space for space in opened if space]
+
+
+def component_classes():
+    """Dotted name -> (name, header, base, base as written) of every described class, and the
+    names of all classes that others derive from."""
+    found, derived = {}, set()
+    for header in sorted((ROOT / "src").rglob("*.h")):
+        text = header.read_text(errors="ignore")
+        for match in re.finditer(r"(?:class|struct) (\w+)(?: final)?\s*:\s*public ([\w:<>, ]+?)\s*\{",
+                                 text):
+            name = match.group(1)
+            base_text = match.group(2).split(",")[0]
+            base = re.sub(r"<.*", "", base_text).split("::")[-1].strip()
+            derived.add(base)
+            if f"LUM_TYPE({name})" not in text:
+                continue
+            space = ".".join(open_namespaces(text[:match.start()]))
+            found[f"{space}.{name}" if space else name] = (name, header, base, base_text)
+    return found, derived
+
+
+def bases(dotted, classes):
+    """The bases of a class, nearest first, each as written and as its bare name."""
+    by_name = {name: key for key, (name, _, _, _) in classes.items()}
+    seen = set()
+    while dotted in classes and dotted not in seen:
+        seen.add(dotted)
+        _, _, base, base_text = classes[dotted]
+        yield base_text
+        yield base
+        dotted = by_name.get(base)
+
+
+def content_words(build):
+    words = collections.Counter()
+    folders = [ROOT / "content", build / "generated" / "content"]
+    for folder in folders:
+        for path in folder.rglob("*.yaml"):
+            words.update(re.findall(r"[A-Za-z_][\w.]*", path.read_text(errors="ignore")))
+    return words
+
+
+def created_in_code(classes):
+    created = set()
+    sources = {path: path.read_text(errors="ignore") for path in (ROOT / "src").rglob("*.[ch]*")}
+    calls = re.compile(rf"\b(?:{CREATING_CALLS})<(?:\w+::)*(\w+)>")
+    made_on_first_use = re.compile(r"\b(\w+)::(?:Instance|Get)\(\)")
+    for text in sources.values():
+        created.update(calls.findall(text))
+        created.update(made_on_first_use.findall(text))
+    for dotted, (name, header, _, _) in classes.items():
+        own = sources.get(header.with_suffix(".cpp"), "") + sources[header]
+        if any(PERSISTENT_SINGLETON in base for base in bases(dotted, classes)) and re.search(
+                r"\bInstance\(\)", own):
+            created.add(name)
+    return created
+
+
+def is_component(dotted, classes):
+    return any(base in ("Component", "Behaviour") for base in bases(dotted, classes))
+
+
+def is_placed(dotted, name, words, spaces_of):
+    """Content writes an engine type bare and a game type with its namespace."""
+    if dotted.startswith("Engine."):
+        return name in words
+    return dotted.split(".")[0] in spaces_of.get(name, ())
+
+
+def main():
+    build = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(os.environ.get("LUMTREE_BUILD",
+                                                                            ROOT / "build"))
+    classes, derived = component_classes()
+    words = set(content_words(build))
+    spaces_of = collections.defaultdict(set)
+    for word in words:
+        if "." in word:
+            spaces_of[word.rsplit(".", 1)[1]].add(word.split(".")[0])
+    created = created_in_code(classes)
+    faults = []
+    for dotted, (name, header, _, _) in sorted(classes.items(), key=lambda kv: str(kv[1][1])):
+        if not is_component(dotted, classes) or name in derived:
+            continue
+        met = is_placed(dotted, name, words, spaces_of) or name in created
+        if not met and dotted not in LEFT_UNPLACED:
+            faults.append(f"{header.relative_to(ROOT)}: {dotted} is neither placed in content nor "
+                          "created by code")
+        if met and dotted in LEFT_UNPLACED:
+            faults.append(f"{header.relative_to(ROOT)}: {dotted} is used now; take it off "
+                          "LEFT_UNPLACED")
+    for dotted in sorted(set(LEFT_UNPLACED) - set(classes)):
+        faults.append(f"LEFT_UNPLACED names {dotted}, which is no component class")
+    for fault in faults:
+        print(fault)
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
