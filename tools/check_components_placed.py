@@ -82,6 +82,7 @@ LEFT_UNPLACED = {
     "Hub.Play_LotteryFountain_UIScreen": "an overlay screen with no behaviour",
     "Hub.Cheat_HideUI": "destroys itself when created; hiding the interface does nothing",
     "Hub.IslandSelectionToggle": "the world map has no caller for it",
+    "Ui.RoomLabel": "a label holder with no behaviour",
     "Hub.Play_FrozenFestivalPopup": "the seasonal popup closes itself as soon as it starts",
     "Hub.AnimationEventBase": "no kind of keyed animation event exists",
     "Hub.AnimationEventReceiver": "no kind of keyed animation event exists to receive",

@@ -22,6 +22,8 @@ def test_each_failed_login_has_its_own_text(stage):
     stage.start_server().register(NAME)
     player = stage.player()
     start.open_sign_in(player, "Sign In")
+    player.type(NAME)
+    assert player.control("Username").value == NAME, "the name's field takes the keys at once"
     player.tap("Log In")
     player.wait_for_text("Username and password both need to be filled out")
 
