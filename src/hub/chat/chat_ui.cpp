@@ -58,6 +58,8 @@ constexpr std::string_view ChatVersion = "_2.8.1";
 constexpr std::string_view ServiceName = "Lumtree Chat";
 /// The picture behind a row is fainter than its text.
 constexpr float ImageAlphaShare = 100.0f / 255.0f;
+/// Between two lines of the closed view, in canvas units.
+constexpr float ClosedLineGap = 4;
 
 std::string SignedInUserName() {
     const std::shared_ptr<User>& user = R2UServerManager::GetUser();
@@ -119,9 +121,9 @@ void MessageBox::SetTransparency(float a_Value) {
         m_Image->SetAlpha(a_Value * ImageAlphaShare);
 }
 
-float MessageBox::GetTextHeight() const {
+float MessageBox::GetRowHeight() const {
     Layout::Rebuild(GetObject());
-    return m_MessageText->GetPreferredHeight();
+    return GetRect()->GetHeight();
 }
 
 void RulesMessageBox::OnCreate() {
@@ -633,14 +635,16 @@ void ChatUI::AddClosedChatMessageObject(const std::string& a_Channel,
     const Ref<MessageBox> row = MakeRow(m_ClosedMessageTemplate, m_ClosedMessageArea);
     row->GetRect()->SetAnchoredPosition({0, 0});
     InitialiseChatRow(*row, a_Message);
+    // The older lines make room for the whole new one, however many lines each wraps to, and
+    // leave once they no longer fit in the area.
+    const float rise = row->GetRowHeight() + ClosedLineGap;
     const float areaHeight = m_ClosedMessageArea->GetComponent<RectTransform>()->GetHeight();
     for (auto older = channel.closedMessages.rbegin(); older != channel.closedMessages.rend();) {
         const Ref<MessageBox> shown = *older;
         if (shown) {
             const Ref<RectTransform> rect = shown->GetRect();
-            rect->SetAnchoredPosition(rect->GetAnchoredPosition() +
-                                      Vector2{0, shown->GetTextHeight()});
-            if (rect->GetAnchoredPosition().y <= areaHeight) {
+            rect->SetAnchoredPosition(rect->GetAnchoredPosition() + Vector2{0, rise});
+            if (rect->GetAnchoredPosition().y + shown->GetRowHeight() <= areaHeight) {
                 ++older;
                 continue;
             }

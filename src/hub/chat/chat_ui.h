@@ -46,8 +46,8 @@ public:
     float GetTransparency() const;
     /// The text takes the value, the picture behind it less.
     void SetTransparency(float a_Value);
-    /// The height that its text needs at its width.
-    float GetTextHeight() const;
+    /// The height of the whole row, with its padding, once its text is laid out at its width.
+    float GetRowHeight() const;
 
     const std::string& GetUsername() const { return m_Username; }
     const std::string& GetDisplayname() const { return m_Displayname; }

@@ -76,6 +76,28 @@ TEST_F(Chat, EachViewKeepsTwoHundredLinesAndOnlyTheCurrentChannelShows) {
     EXPECT_FALSE(rows.back()->GetObject()->IsActiveSelf());
 }
 
+TEST_F(Chat, ClosedLinesStackWithoutOverlapWhateverTheirLengthAndStayInTheirArea) {
+    const std::string wraps = "a long line that needs more than one row of words to be read, "
+                              "so that it is taller than the others";
+    // As once the chat is connected.
+    FindObject("Safe Area/Chat", Search::WithInactive)->SetActive(true);
+    for (const std::string& text : {"hi", wraps.c_str(), "hello", wraps.c_str(), "bye", "ok"})
+        m_Chat->AddNewlyReceivedChatMessage("Global", text, "bluefox2", "Kit", false);
+    const auto& rows = m_Chat->GetChannels().at("Global").closedMessages;
+    ASSERT_GE(rows.size(), 3u);
+    const float areaHeight =
+        rows.back()->GetObject()->GetParent()->GetComponent<RectTransform>()->GetHeight();
+    float below = 0;
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+        const float bottom = (*row)->GetRect()->GetAnchoredPosition().y;
+        EXPECT_GE(bottom, below) << (*row)->GetMessage() << " overlaps the line under it";
+        below = bottom + (*row)->GetRowHeight();
+        EXPECT_LE(below, areaHeight) << (*row)->GetMessage() << " reaches out of the area";
+    }
+    EXPECT_EQ(rows.back()->GetMessage(), "ok");
+    EXPECT_GT(rows[rows.size() - 3]->GetRowHeight(), rows.back()->GetRowHeight() * 1.5f);
+}
+
 TEST_F(Chat, ThePanelStaysClosedUntilConnectedAndASendWithoutAConnectionIsDropped) {
     int changes = 0;
     m_Chat->onOpenStateChanged.Add(this, [&changes] { ++changes; });

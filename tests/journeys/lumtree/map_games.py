@@ -75,3 +75,47 @@ def close(player, timeout=20):
 def board(player, names):
     """The results' rows as this player sees them: each name with its score, in their order."""
     return [text for text in player.texts() if text.startswith("Score:") or text in names]
+
+
+# The island's own screens, which a game's HUD must leave in sight.
+ISLAND_SCREENS = ("HUD", "Chat Overlay")
+
+
+def chat_a_while(player, lines=("Go go go!", "This is such fun, I hope the round lasts a while "
+                                "longer so that we can keep on playing", "Yay!")):
+    """Says a few lines, so that the closed chat shows a stack of them over the island."""
+    player.tap("Chat Area/Chat")
+    for line in lines:
+        player.fill("Say something nice...", line, submit=True)
+        # The chat takes one line each few seconds.
+        player.wait(3.5)
+    player.tap("Chat Area/Chat")
+    player.wait_for_text(lines[-1], under="Closed Lines")
+
+
+# A small, a wide and a very wide screen; the last is the one that the journeys play on.
+SIZES = ("1024x768", "2560x1080", "1280x720")
+
+
+def check_hud_clear(player, hud):
+    """Fails when the game's HUD lies over a text or a button of the island's HUD or chat, on a
+    small, a wide or a very wide screen."""
+    __tracebackhide__ = True
+    for size in SIZES:
+        player.ask("resize", size)
+        player.wait(0.1)
+        _check_hud_clear_now(player, hud, size)
+
+
+def _check_hud_clear_now(player, hud, size):
+    __tracebackhide__ = True
+    look = player.look()
+    own = [text for text in look.texts if text.path.startswith(hud)]
+    island_things = [thing for thing in look.texts + look.targets
+                     if thing.path.startswith(ISLAND_SCREENS)]
+    clashes = sorted({f"{text.text!r} over {thing.path}" for text in own for thing in island_things
+                      if overlap(text.rect, thing.rect)} |
+                     {f"{text.text!r} is covered" for text in look.texts
+                      if text.covered and text.path.startswith(ISLAND_SCREENS)})
+    if clashes:
+        player.fail(f"{hud} clashes with the island's screens at {size}: " + "; ".join(clashes))

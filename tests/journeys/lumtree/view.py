@@ -32,6 +32,13 @@ def same_path(wanted, path):
     return own == name and all(ancestor in remaining for ancestor in ancestors)
 
 
+def overlap(a, b):
+    """The middle of where two screen rects, as (x, y, width, height), meet, or None."""
+    left, bottom = max(a[0], b[0]), max(a[1], b[1])
+    right, top = min(a[0] + a[2], b[0] + b[2]), min(a[1] + a[3], b[1] + b[3])
+    return ((left + right) / 2, (bottom + top) / 2) if left < right and bottom < top else None
+
+
 class Thing(SimpleNamespace):
     """A text, a tappable thing or a scene object, with the fields that the driver gave it."""
 

@@ -8,7 +8,8 @@ from lumtree import ROOT, island, map_games
 SCENE = "PLST_island"
 GAME = json.loads((ROOT / "content/Data/MapGames/FallingCheese.json").read_text())
 PLAY = GAME["m_CinematicDuration"] + GAME["m_Duration"]
-DODGED = "Cheese HUD/In Game/Playing/Dodged/Score"
+HUD = "Cheese HUD"
+DODGED = f"{HUD}/In Game/Playing/Dodged/Score"
 
 
 def wait_for_enrolment(*players):
@@ -40,11 +41,13 @@ def test_two_players_and_an_onlooker_agree_and_a_leaver_holds_nobody_up(stage):
     wait_for_enrolment(ada, bo, cy, di)
     for player in (ada, bo, di):
         map_games.join(player, "Falling Cheese/Join Circle")
+    map_games.chat_a_while(ada)
     stand_under_a_hole(ada)
     di.quit()
     assert not cy.sees("Starts in") and not cy.objects("Hole Marker"), "onlookers only watch"
     ada.shot("/tmp/cheese_playing.png")
     ada.wait_until(lambda: int(ada.text_of(DODGED)) >= 1, "the first slice dodged", 15)
+    map_games.check_hud_clear(ada, HUD)
 
     for player in (ada, bo):
         map_games.collect(player, PLAY + 20)

@@ -99,7 +99,9 @@ def test_a_player_alone_plays_a_whole_round_and_is_paid(stage):
     ada, = map_games.gather(stage, SCENE, minutes=13, count=1)
     wait_for_enrolment(ada)
     map_games.join(ada, "Hot Dog Scramble/Join Circle")
+    map_games.chat_a_while(ada)
     assert team_of(ada) == "Ketchup"
+    map_games.check_hud_clear(ada, "Hot Dog HUD")
     deliver_a_hot_dog(ada, "Ketchup")
     assert results(ada)
     map_games.close(ada)

@@ -4,6 +4,7 @@ import math
 
 from lumtree import island, shopping
 from lumtree.shopping import HOME
+from lumtree.view import overlap
 
 SEND_WAIT = 3.5
 
@@ -11,13 +12,6 @@ SEND_WAIT = 3.5
 def say(player, text):
     player.fill("Say something nice...", text)
     player.tap("Send")
-
-
-def overlap(a, b):
-    """The middle of where two rects meet, or None."""
-    left, bottom = max(a[0], b[0]), max(a[1], b[1])
-    right, top = min(a[0] + a[2], b[0] + b[2]), min(a[1] + a[3], b[1] + b[3])
-    return ((left + right) / 2, (bottom + top) / 2) if left < right and bottom < top else None
 
 
 # Where the player menu's Wave lies from the point tapped on a player's head, in pixels, at first
