@@ -5,6 +5,7 @@ in the journey's folder, to be looked at."""
 import pytest
 
 from lumtree import island, start
+from lumtree.view import overlap
 
 SIZES = [(1024, 768), (1280, 720), (2560, 1080)]
 ISLANDS = ["MAIN_island", "HOME_island", "SKRL_island", "TLMR_island", "VRNA_island", "PLST_island",
@@ -18,6 +19,15 @@ def picture(player, name):
     folder.mkdir(exist_ok=True)
     width, height = (int(side) for side in player.options["size"].split("x"))
     player.shot(folder / f"{width}x{height} {name.replace('/', ' ')}.png")
+
+
+def icons_behind_the_hud(player):
+    """The icons over props that a button of the HUD hides, in part or whole, on arrival."""
+    targets = player.look().targets
+    icons = [t for t in targets if t.path.startswith("Hovering Icons")]
+    buttons = [t for t in targets if t.path.startswith("HUD") and t.hittable]
+    return [(icon.path, button.path) for icon in icons for button in buttons
+            if overlap(icon.rect, button.rect)]
 
 
 def is_clear(player):
@@ -56,6 +66,7 @@ def test_every_island_and_hud_screen_fits_and_every_hud_button_leads_somewhere(s
         start.close_game_of_the_day(player)
         player.check_layout()
         picture(player, scene)
+        assert not icons_behind_the_hud(player), f"on {scene}: {icons_behind_the_hud(player)}"
 
     player.restart(scene=start.MAIN_ISLAND)
     island.wait_until_free(player)
