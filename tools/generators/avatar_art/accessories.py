@@ -89,6 +89,8 @@ HOODS = {
 # spikes, so under them the hair is a short crop that shows at the sides and the back.
 SNUG = ("cap", "beanie", "sun_hat", "top_hat", "wizard", "pirate", "beret")
 HATS_WITH_HAIR = {name: (HATS.pop(name), "Crop") for name in SNUG} | {
+    # Its point sits where crests and spikes stand, so it keeps a tousled mop of its own.
+    "party": (HATS.pop("party"), "Tousled"),
     "frost_crown": (HATS["crown"], "Braids"),
     "ribbon": (HATS["bow"], "Bob"),
 }

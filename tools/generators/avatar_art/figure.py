@@ -95,6 +95,9 @@ COWLICK = strand([(0, 1.44, 0.02, 0.05), (0.01, 1.54, 0.02, 0.032), (0.07, 1.59,
 PIGTAILS = strand([(0.47, 0.86, -0.08, 0), (0.48, 1.0, -0.08, 0.085), (0.46, 1.16, -0.08, 0.1), (0.39, 1.25, -0.07, 0.05),
                    (0.3, 1.25, -0.06, 0.04)], "hair", **PAIR)
 
+# Behind the ears and round the back, clear of the band from ear to ear where bands and crowns sit.
+CLOUD_PUFFS = [(130, 1.14), (230, 1.14), (155, 1.22), (205, 1.22), (180, 1.16), (165, 1.31), (195, 1.31)]
+
 HAIRS = {
     "Tousled": hair(TUFTED + SHORT, COWLICK),
     "Bob": hair(STRAIGHT + hanging(0.93), lift=0.06, flare=-0.6),
@@ -104,7 +107,7 @@ HAIRS = {
                                            (0, 1.45, -0.33, 0.07), (0, 1.38, -0.2, 0.05)], "hair", sides=7)),
     "Bun": hair(PARTED + SHORT, blob([0, 1.55, -0.08], [0.15, 0.13, 0.15], "hair", sides=10), lift=0.03),
     "Puffs": hair(HIGH + SHORT, blob([0.29, 1.44, -0.03], 0.165, "hair", sides=10, **PAIR), lift=0.025),
-    "Cloud": hair(HIGH + hanging(1.04), *curls([(a, 1.36) for a in around(6)[1:]] + [(0, 1.47)], 0.17, sides=8), lift=0.09, flare=-3),
+    "Cloud": hair(HIGH + hanging(1.04), *curls(CLOUD_PUFFS, 0.15, sides=8), lift=0.03, flare=-3),
     "Spiky": hair(TUFTED + SHORT, *spikes([(a, 1.37) for a in around(6)[1:]] + [(30, 1.43), (-120, 1.43)], 0.17), lift=0.03),
     "Swoop": hair(swept(SHORT), lift=0.055),
     "Braids": hair(PARTED + hanging(1.02), plait(0.29, 0.11, 1.04, 0.72)),
