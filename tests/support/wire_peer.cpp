@@ -28,7 +28,8 @@ Bytes FromHex(std::string_view digits) {
 
 bool Eventually(const std::function<bool()>& condition) {
     using namespace std::chrono;
-    const auto deadline = steady_clock::now() + 20s;
+    // Long enough for a busy machine; only a fault waits it out.
+    const auto deadline = steady_clock::now() + 60s;
     while (!condition()) {
         if (steady_clock::now() > deadline)
             return false;

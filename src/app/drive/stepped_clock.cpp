@@ -11,7 +11,9 @@ using namespace Engine;
 
 namespace {
 
-constexpr std::chrono::seconds Patience{20};
+/// A busy machine can take many seconds over a web reply; only a hang waits this long. It stays
+/// well within the harness's own limit for one answer.
+constexpr std::chrono::seconds Patience{60};
 /// Keeps rounding from adding a frame to a wait.
 constexpr double Tolerance = 1e-4;
 
@@ -40,7 +42,12 @@ void SteppedClock::WaitForOutsideWork(double frameSeconds) {
     if (m_IsHurried)
         return;
     const std::chrono::milliseconds realFrame(std::lround(frameSeconds * 1000));
-    m_IsStalled = !OutsideWork::WaitUntilDone(m_IsStalled ? realFrame : Patience);
+    const bool wasStalled =
+        std::exchange(m_IsStalled, !OutsideWork::WaitUntilDone(m_IsStalled ? realFrame : Patience));
+    if (m_IsStalled && !wasStalled)
+        Log::Warning(
+            "Outside work has taken over {} s; the clock goes on in real time until it ends",
+            Patience.count());
 }
 
 }

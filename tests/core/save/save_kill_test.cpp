@@ -54,6 +54,18 @@ protected:
         return counter;
     }
 
+    /// How long one save takes on this machine at the moment, so that the kills can be spread
+    /// over a few writes however fast or busy the machine is.
+    static std::chrono::microseconds TimeOfOneSave() {
+        constexpr int Samples = 5;
+        const auto start = std::chrono::steady_clock::now();
+        for (int sample = 0; sample < Samples; ++sample)
+            vyxSaveParser::SaveBinaryToDisk(SaveOf(0));
+        const auto taken = std::chrono::steady_clock::now() - start;
+        std::filesystem::remove(File());
+        return std::chrono::duration_cast<std::chrono::microseconds>(taken / Samples);
+    }
+
     /// Runs `attempt` in a process of its own, as a user who may not write where root could.
     static bool SucceedsAsAnotherUser(const std::function<void()>& attempt) {
         const pid_t child = fork();
@@ -77,8 +89,9 @@ protected:
 
 TEST_F(SavesUnderFaults, EachStartAfterAKillFindsTheLastOrThePreviousSave) {
     std::mt19937 chance(7);
-    // Microseconds: a write, synced, takes some milliseconds.
-    std::uniform_int_distribution<int> pause(0, 30000);
+    // Microseconds, up to the time of a few whole saves.
+    std::uniform_int_distribution<int64_t> pause(
+        0, 4 * std::max<int64_t>(TimeOfOneSave().count(), 1000));
     int64_t stored = 0;
     for (int kill = 0; kill < Kills; ++kill) {
         int reports[2];
@@ -89,7 +102,7 @@ TEST_F(SavesUnderFaults, EachStartAfterAKillFindsTheLastOrThePreviousSave) {
             SaveForever(stored + 1, reports[1]);
         }
         close(reports[1]);
-        usleep(pause(chance));
+        std::this_thread::sleep_for(std::chrono::microseconds(pause(chance)));
         ::kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
         int64_t reported = stored;

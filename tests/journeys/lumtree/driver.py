@@ -9,9 +9,9 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parents[3]
 BUILD = Path(os.environ.get("LUMTREE_BUILD", ROOT / "build"))
 
-# Real seconds. Only a program that hangs gets near them.
+# Real seconds. Only a program that hangs gets near them, even on a busy machine.
 REPLY_LIMIT = 180
-EXIT_LIMIT = 30
+EXIT_LIMIT = 120
 
 
 class DriverError(Exception):

@@ -13,6 +13,9 @@ DEFAULT_DATE = datetime(2026, 6, 15, 10, 0, tzinfo=timezone.utc)
 
 # Seconds by which one program's clock may run ahead of the others: one network tick.
 SLICE = 0.1
+# A lone game's wait goes in steps of this many seconds, so that each answer comes well within
+# the driver's time limit however busy the machine is.
+LONE_STEP = 10
 
 
 class Stage:
@@ -48,7 +51,7 @@ class Stage:
         end = max([self.clock, *(player.clock for player in playing)]) + seconds
         alone = len(playing) == 1 and not self.server
         while self.clock < end:
-            moment = end if alone else min(end, self.clock + SLICE)
+            moment = min(end, self.clock + (LONE_STEP if alone else SLICE))
             for player in playing:
                 player.run_until(moment)
             if self.server:

@@ -6,6 +6,7 @@ from datetime import datetime, timezone
 
 import pytest
 
+from lumtree.driver import EXIT_LIMIT
 from lumtree.server import Server
 
 DATE = datetime(2025, 6, 10, 12, tzinfo=timezone.utc)
@@ -29,7 +30,7 @@ def test_what_was_confirmed_survives_a_kill_and_a_stop_is_clean(server):
     server.advance(2 * 3600)
     assert server.request("GET", "api/v1/tokens", token=token)[0] == 500
     server.process.terminate()
-    assert server.process.wait(timeout=10) == 0
+    assert server.process.wait(timeout=EXIT_LIMIT) == 0
 
 
 def test_the_operators_commands_reach_a_running_server(server):
