@@ -83,6 +83,8 @@ LEFT_UNPLACED = {
     "Hub.Cheat_HideUI": "destroys itself when created; hiding the interface does nothing",
     "Hub.IslandSelectionToggle": "the world map has no caller for it",
     "Ui.RoomLabel": "a label holder with no behaviour",
+    "Hub.Play_LoadingScreen": "nothing opens the overlay or tells it how far loading has come",
+    "Hub.NPC_Dialogue_Panel": "nothing fills it: the characters talk through the dialogue screen",
     "Hub.Play_FrozenFestivalPopup": "the seasonal popup closes itself as soon as it starts",
     "Hub.AnimationEventBase": "no kind of keyed animation event exists",
     "Hub.AnimationEventReceiver": "no kind of keyed animation event exists to receive",
