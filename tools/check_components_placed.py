@@ -29,6 +29,7 @@ LEFT_UNPLACED = {
     "Engine.SliderJoint2D": "the suspension of the chase game to come",
     "Engine.SpringJoint2D": "the suspension of the chase and motorbike games to come",
     "Engine.SpriteMask": "for the carpet ride and character-builder games to come",
+    "Engine.TrailRenderer": "the trails of the dragon, carpet, motorbike and job-board games to come",
     "Engine.SpriteSkin": "the boned sprites of the character-builder and motorbike games to come",
     # Pieces of the games' kit that only games still to come use.
     "Dudu.ColorGraphicPulse": "the carpet ride, fire rescue and motorbike games to come",
@@ -88,6 +89,7 @@ LEFT_UNPLACED = {
     "Hub.SkinnedMeshJointRemapper": "its one instance operation is for the scene editor",
     "Hub.Play_PlayerProfile_Clothing_Set": "no tab of the profile creates it",
     "Hub.Play_PlayerProfile_Book": "no tab of the profile creates it",
+    "Minigames.VolumeSliderInitializer": "the minigames' pause screen sets its own sliders",
     "Hub.Play_FrozenFestivalPopup": "the seasonal popup closes itself as soon as it starts",
     "Hub.AnimationEventBase": "no kind of keyed animation event exists",
     "Hub.AnimationEventReceiver": "no kind of keyed animation event exists to receive",
