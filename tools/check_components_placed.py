@@ -22,19 +22,23 @@ LEFT_UNPLACED = {
     # Engine parts that only the games still to come use.
     "Engine.LimbSolver": "two-bone limbs, for the maze, machine-arm and motorbike games to come",
     "Engine.LimbRig": "two-bone limbs, for the maze, machine-arm and motorbike games to come",
-    "Engine.MouseControls": "the mouse controls of the character-builder and job-board games to come",
-    "Engine.CapsuleCollider2D": "for the runner, fire rescue, chase, fair and motorbike games to come",
+    "Engine.MouseControls":
+        "the mouse controls of the character-builder and job-board games to come",
+    "Engine.CapsuleCollider2D":
+        "for the runner, fire rescue, chase, fair and motorbike games to come",
     "Engine.EdgeCollider2D": "the ground of the chase and motorbike tracks, games to come",
     "Engine.SurfaceEffector2D": "the conveyors of the motorbike game to come",
     "Engine.SliderJoint2D": "the suspension of the chase game to come",
     "Engine.SpringJoint2D": "the suspension of the chase and motorbike games to come",
     "Engine.SpriteMask": "for the carpet ride and character-builder games to come",
-    "Engine.TrailRenderer": "the trails of the dragon, carpet, motorbike and job-board games to come",
+    "Engine.TrailRenderer":
+        "the trails of the dragon, carpet, motorbike and job-board games to come",
     "Engine.SpriteSkin": "the boned sprites of the character-builder and motorbike games to come",
     # Pieces of the games' kit that only games still to come use.
     "Dudu.ColorGraphicPulse": "the carpet ride, fire rescue and motorbike games to come",
     "Dudu.CameraSpriteBackgroundPlane": "the carpet ride to come",
-    "Dudu.DisableFrustrumCulling": "the title screens of the chase and character-builder games to come",
+    "Dudu.DisableFrustrumCulling":
+        "the title screens of the chase and character-builder games to come",
     "Dudu.TextWriteIn": "the fire rescue messages, a game to come",
     "Dudu.ScrollAreaRect": "the maze map, a game to come",
     "Dudu.UICircleShape": "the fair and constellation games to come, and the unused wait bar",
@@ -97,8 +101,10 @@ LEFT_UNPLACED = {
     "Hub.Play_Newsfeed_FilterTag": "nothing creates the filter chips, and they do nothing",
     "Hub.Play_Newsfeed_BrandFilter": "nothing creates the filter chips, and they do nothing",
     "Hub.Play_Newsfeed_PostTypeFilter": "nothing creates the filter chips, and they do nothing",
-    "Hub.AdobeAnalyticsNewsfeedButton": "the newsfeed filters with dropdowns and has no tab buttons",
-    "Hub.AdobeAnalyticsNewsfeedFilter": "the newsfeed filters with dropdowns and has no brand toggles",
+    "Hub.AdobeAnalyticsNewsfeedButton":
+        "the newsfeed filters with dropdowns and has no tab buttons",
+    "Hub.AdobeAnalyticsNewsfeedFilter":
+        "the newsfeed filters with dropdowns and has no brand toggles",
     "Hub.AdobeAnalyticsInitialization": "the analytics start with the game, before any scene",
     "Hub.BookPodium": "the islands' podiums are the newer kind",
     "Hub.BookPodium_BookDisplay": "the podium's books show as book cards; this one only logs a tap",
@@ -106,17 +112,22 @@ LEFT_UNPLACED = {
     "Hub.BookPodium_VideoDisplay": "the podium's video tab opens the newsfeed's videos instead",
     "Hub.BookPodium_VideoWindow": "the podium's video tab opens the newsfeed's videos instead",
     "Hub.Play_BookInfo_UIScreen": "the information stands show their book in the book info panel",
-    "TrapsAndStones.VavavARevozsResultPassedMessage": "the level's end shows the shared post-game screen",
-    "TrapsAndStones.VavavARevozsResultFailedMessage": "the level's end shows the shared post-game screen",
-    "Fennick.SuperColliderDefaultButton": "the game's own buttons do its work; nothing creates or calls it",
+    "TrapsAndStones.VavavARevozsResultPassedMessage":
+        "the level's end shows the shared post-game screen",
+    "TrapsAndStones.VavavARevozsResultFailedMessage":
+        "the level's end shows the shared post-game screen",
+    "Fennick.SuperColliderDefaultButton":
+        "the game's own buttons do its work; nothing creates or calls it",
     "Fennick.SuperColliderWaitTimeBar": "nothing sets its target",
     "KarvexHunt.MedalImageManager": "the spy hunt's ally records, which nothing in the hunt calls",
-    "KarvexHunt.BackupsScreenManager": "the spy hunt's ally records, which nothing in the hunt calls",
+    "KarvexHunt.BackupsScreenManager":
+        "the spy hunt's ally records, which nothing in the hunt calls",
     "KarvexHunt.FriendListObject": "the spy hunt's ally records, which nothing in the hunt calls",
     "KarvexHunt.WelcomeTextScript": "its timer drives nothing",
 }
 
-CREATING_CALLS = r"AddComponent|GetOrAddComponent|EnsureComponent|GetInstance|SetState|Set|RestartFiring"
+CREATING_CALLS = (r"AddComponent|GetOrAddComponent|EnsureComponent|GetInstance|SetState|Set"
+                  r"|RestartFiring")
 PERSISTENT_SINGLETON = "ComponentSingletonPersistent"
 
 
@@ -139,8 +150,8 @@ def component_classes():
     found, derived = {}, set()
     for header in sorted((ROOT / "src").rglob("*.h")):
         text = header.read_text(errors="ignore")
-        for match in re.finditer(r"(?:class|struct) (\w+)(?: final)?\s*:\s*public ([\w:<>, ]+?)\s*\{",
-                                 text):
+        declarations = r"(?:class|struct) (\w+)(?: final)?\s*:\s*public ([\w:<>, ]+?)\s*\{"
+        for match in re.finditer(declarations, text):
             name = match.group(1)
             base_text = match.group(2).split(",")[0]
             base = re.sub(r"<.*", "", base_text).split("::")[-1].strip()
