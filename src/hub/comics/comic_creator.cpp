@@ -157,7 +157,9 @@ void Play_Newsfeed_ComicCreator::UpdateNewsfeedPostWithCurrentComic(bool a_isEdi
         if (m_PostBeingEdited && !m_PostBeingEdited->Brand.empty()) {
             brand = m_PostBeingEdited->Brand;
         } else {
-            // The player picks one and finishes again.
+            // The player picks one and finishes again. The finished panel would hide the menu.
+            if (m_ComicEditor->IsFinishPanelShown())
+                m_ComicEditor->ToggleFinishPanel();
             if (m_BrandHashtagManager)
                 m_BrandHashtagManager->ShowHideHashtagMenu(true);
             return;

@@ -466,6 +466,10 @@ void ComicEditor::ToggleFinishPanel() {
         m_FinishPanel->UpdatePanels(m_Comic);
 }
 
+bool ComicEditor::IsFinishPanelShown() const {
+    return m_FinishPanel && m_FinishPanel->GetObject()->IsActiveSelf();
+}
+
 bool ComicEditor::CanAddCustomImage() {
     if (m_AddCustomImageButton)
         m_AddCustomImageButton->SetInteractable(m_CanAddCustomImage);

@@ -97,6 +97,7 @@ public:
     void ToggleAssetList();
     void TogglePanelsPanel();
     void ToggleFinishPanel();
+    bool IsFinishPanelShown() const;
     void UpdateButtons();
 
     void UploadImage();

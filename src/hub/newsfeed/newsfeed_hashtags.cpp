@@ -48,6 +48,8 @@ void Play_Newsfeed_BrandHashtagManager::OnEnable() {
     m_SelectedHashtag.clear();
     UpdateHashtags();
     ShowMenuButtonSprite(false);
+    // A creator opened again starts with its menu put away.
+    ShowHideHashtagMenu(false);
 }
 
 void Play_Newsfeed_BrandHashtagManager::ShowMenuButtonSprite(bool selected) {

@@ -8,6 +8,7 @@
 #include "hub/comics/comic_stage.h"
 #include "hub/newsfeed/newsfeed_brands.h"
 #include "hub/newsfeed/newsfeed_flags.h"
+#include "hub/newsfeed/newsfeed_hashtags.h"
 #include "hub/newsfeed/newsfeed_post_model.h"
 
 using namespace Hub;
@@ -199,6 +200,22 @@ TEST_F(ComicCreatorScreen, TheComicClubHidesTheCircleAndBrand) {
     Creator()->OpenEditor();
     EXPECT_TRUE(Find("Circle")->IsActiveSelf());
     EXPECT_TRUE(menuButton->GetComponent<Button>()->IsInteractable());
+}
+
+TEST_F(ComicCreatorScreen, PostingWithoutABrandPutsTheFinishedPanelAwayToShowTheHashtags) {
+    const auto picker = Find("Brand")->GetComponent<Play_Newsfeed_BrandHashtagManager>();
+    Editor()->ToggleFinishPanel();
+    Creator()->FinishEditingCurrentComic(true);
+    RunFrames(2);
+    EXPECT_TRUE(picker->IsShowingHashtagMenu());
+    EXPECT_FALSE(Editor()->IsFinishPanelShown());
+    EXPECT_TRUE(Editor()->GetComic());
+
+    picker->ToggleHashtag("SKRL");
+    Editor()->ToggleFinishPanel();
+    Creator()->FinishEditingCurrentComic(true);
+    RunFrames(2);
+    EXPECT_FALSE(Creator()->GetObject()->IsActiveSelf());
 }
 
 TEST_F(ComicCreatorScreen, APostAwaitingModerationIsNotOpenedAndAnotherLocksOwnPictures) {

@@ -632,10 +632,13 @@ TEST_F(NewsfeedScreen, APostsBrandIsAPickedHashtagAndAnEditKeepsABrandWithoutOne
     EXPECT_EQ(picker->SelectedBrand(), brands[3].m_BrandID);
     EXPECT_FALSE(picker->IsShowingHashtagMenu());
     EXPECT_EQ(label()->GetComponent<Text>()->GetText(), brands[3].m_BrandName);
-    // A creator opened again starts with no brand.
+    // A creator opened again starts with no brand, and with the menu put away that was left open.
+    picker->ToggleHashtagMenu();
     creator->Close();
     feed->ShowCreateStatusScreen();
     EXPECT_EQ(picker->SelectedBrand(), "");
+    EXPECT_FALSE(picker->IsShowingHashtagMenu());
+    EXPECT_FALSE(write->FindDescendant("Hashtags")->IsActiveSelf());
     creator->Close();
 
     const auto post = Find(feed, "My party");

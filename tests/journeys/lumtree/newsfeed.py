@@ -1,6 +1,7 @@
 """The newsfeed's filters, which slide in from the left over the shaded posts."""
 
 SIDEBAR = "Hub.Play_Newsfeed_Sidebar"
+PICKER = "Hub.Play_Newsfeed_BrandHashtagManager"
 # A little longer than the panel's slide.
 SLIDE = 1.2
 
@@ -30,7 +31,9 @@ def choose_filter(player, dropdown, option):
 
 
 def pick_brand(player, brand, picker):
-    """A post's brand is one of the hashtags that the creator's brand button opens."""
-    player.tap("Menu Button", under=picker)
+    """A post's brand is one of the hashtags that the creator's brand button opens, unless the
+    creator has opened them already."""
+    if not player.get(PICKER, "m_isShowingHashtagMenu", of=picker):
+        player.tap("Menu Button", under=picker)
     player.tap(brand, under=picker)
     player.wait_until(lambda: player.text_of(f"{picker}/Menu Button/Label") == brand, "the brand")

@@ -78,6 +78,11 @@ def test_a_member_makes_a_comic_that_another_reads(stage, gateway, tmp_path, mon
     add(player, "Places", 3)
     player.drag("Panel 0", "Add Panel")
     player.fill("Title", "Rocket Day")
+    # Posting without a brand puts the finished comic away to show the hashtags.
+    player.tap("Finish")
+    player.tap("Post it!")
+    player.wait_for("Editor/Brand/Hashtags")
+    assert not player.can_tap("Post it!")
     pick_brand(player, "Ember Sky Dragons", "Editor/Brand")
     player.tap("Finish")
     player.wait_for("Finished Panel")
