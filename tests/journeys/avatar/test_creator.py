@@ -90,7 +90,8 @@ def test_a_later_change_reaches_the_room(stage):
     fox.tap("Leave")
     fox.wait(1)
     island.walk_to(fox, (0, 0, -10))
-    assert any(skin in line for line in owl.log() if "GetAppearanceDataFromJSON" in line)
+    owl.wait_until(lambda: any(skin in line for line in owl.log()
+                               if "GetAppearanceDataFromJSON" in line), "the new look in the room")
 
 
 def test_hair_hidden_under_a_hood_comes_back_after_a_restart(stage):

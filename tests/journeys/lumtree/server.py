@@ -2,6 +2,7 @@
 
 import http.client
 import json
+import socket
 import subprocess
 from urllib.parse import urlsplit
 
@@ -16,6 +17,7 @@ class Server:
         self.log_file = folder / "server.log"
         self.port = 0
         self.process = None
+        self._reserved = None
         self.start(date)
 
     @property
@@ -34,11 +36,36 @@ class Server:
             raise DriverError(f"lumtree-server did not start:\n{self.log_file.read_text()}")
         self.url = line.removeprefix(READY).strip()
         self.port = urlsplit(self.url).port
+        self._release_port()
 
-    def stop(self):
+    def stop(self, for_good=False):
+        """Ends the server. Unless it is for good, its port is kept for a start again."""
         if self.running:
             self.process.terminate()
         end_process(self.process)
+        if for_good:
+            self._release_port()
+        else:
+            self._reserve_port()
+
+    def _reserve_port(self):
+        """Holds the port while the server is down, so that no other program on a busy machine is
+        given it meanwhile. The socket does not listen, so the server may bind beside it again."""
+        if self._reserved or not self.port:
+            return
+        reserved = socket.socket()
+        reserved.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+        try:
+            reserved.bind(("127.0.0.1", self.port))
+        except OSError:
+            reserved.close()
+            return
+        self._reserved = reserved
+
+    def _release_port(self):
+        if self._reserved:
+            self._reserved.close()
+            self._reserved = None
 
     def advance(self, seconds):
         """Moves the clock; returns once the server has answered all that it had received."""

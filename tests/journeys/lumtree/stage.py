@@ -88,7 +88,7 @@ class Stage:
         for player in self.players:
             player.kill()
         if self.server:
-            self.server.stop()
+            self.server.stop(for_good=True)
 
 
 @contextmanager

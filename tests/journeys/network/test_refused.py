@@ -8,22 +8,24 @@ import pytest
 from lumtree import island, start
 
 
+@pytest.fixture
 def closed_port():
-    with socket.socket() as probe:
-        probe.bind(("127.0.0.1", 0))
-        return probe.getsockname()[1]
+    """A port that refuses connections: it is held, unlistened, so that nothing else takes it."""
+    with socket.socket() as held:
+        held.bind(("127.0.0.1", 0))
+        yield held.getsockname()[1]
 
 
 REFUSALS = {
-    "nobody listens": lambda seat: re.sub(rb'"port":\d+', b'"port":%d' % closed_port(), seat),
-    "the seat is unknown": lambda seat: re.sub(rb'"seat-\w+"', b'"seat-0"', seat),
+    "nobody listens": lambda seat, port: re.sub(rb'"port":\d+', b'"port":%d' % port, seat),
+    "the seat is unknown": lambda seat, _: re.sub(rb'"seat-\w+"', b'"seat-0"', seat),
 }
 
 
 @pytest.mark.parametrize("refusal", REFUSALS)
 def test_a_member_whose_room_refuses_the_connection_is_told_and_plays_alone(stage, gateway,
-                                                                            refusal):
-    gateway.altering = ("misc/gl", REFUSALS[refusal])
+                                                                            refusal, closed_port):
+    gateway.altering = ("misc/gl", lambda seat: REFUSALS[refusal](seat, closed_port))
     stage.server.register("bluefox1", start.PASSWORD)
     fox = stage.player("bluefox1", server=gateway.url)
     start.sign_in(fox, "bluefox1")

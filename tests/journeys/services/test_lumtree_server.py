@@ -16,7 +16,7 @@ DATE = datetime(2025, 6, 10, 12, tzinfo=timezone.utc)
 def server(tmp_path):
     server = Server(tmp_path, DATE)
     yield server
-    server.stop()
+    server.stop(for_good=True)
 
 
 def test_what_was_confirmed_survives_a_kill_and_a_stop_is_clean(server):
