@@ -48,6 +48,8 @@ LEFT_UNPLACED = {
     "Dudu.TrailsRotateEffect": "the fruit grid, a game to come",
     "Hub.ProgressSpinnerScript": "the vulture runner's loading panel, a game to come",
     "Hub.ScoreInSceneScript": "the haunted-house runner, a game to come",
+    "Hub.GrayscalePostprocessor": "the chase and carpet ride, games to come, grey the screen",
+    "Hub.RipplePostProcessor": "the submarine game to come ripples the screen",
     "World.CheckNorielAshcombeTrophy": "its trophy belongs to a game still to come",
     # Pieces of the games' kit that no game, here or to come, uses.
     "Dudu.FPSMonitor": "no game uses it",
@@ -94,6 +96,9 @@ LEFT_UNPLACED = {
     "Hub.Play_PlayerProfile_Clothing_Set": "no tab of the profile creates it",
     "Hub.Play_PlayerProfile_Book": "no tab of the profile creates it",
     "Minigames.VolumeSliderInitializer": "the minigames' pause screen sets its own sliders",
+    "World.MapGame_ZQVU_ChickenInfluenceZone":
+        "nothing reads a chicken's zones: the server steers the chickens",
+    "World.MapGame_ByteTileGrid": "nothing calls the grid's conversions",
     "Hub.Play_FrozenFestivalPopup": "the seasonal popup closes itself as soon as it starts",
     "Hub.AnimationEventBase": "no kind of keyed animation event exists",
     "Hub.AnimationEventReceiver": "no kind of keyed animation event exists to receive",
