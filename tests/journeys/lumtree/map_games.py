@@ -84,7 +84,7 @@ ISLAND_SCREENS = ("HUD", "Chat Overlay")
 def chat_a_while(player, lines=("Go go go!", "This is such fun, I hope the round lasts a while "
                                 "longer so that we can keep on playing", "Yay!")):
     """Says a few lines, so that the closed chat shows a stack of them over the island."""
-    player.tap("Chat Area/Chat")
+    island.open_chat(player)
     for line in lines:
         player.fill("Say something nice...", line, submit=True)
         # The chat takes one line each few seconds.
