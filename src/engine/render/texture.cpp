@@ -115,9 +115,10 @@ void Texture::Generate(std::string_view emoji) {
     m_Content->SetSampling({.hasMipmaps = true});
 }
 
-Ref<RenderTexture> RenderTexture::Create(int width, int height) {
+Ref<RenderTexture> RenderTexture::Create(int width, int height, bool hasMipmaps) {
     const Ref<RenderTexture> texture = CreateAsset<RenderTexture>();
     texture->SetSize(width, height);
+    texture->GetContent()->SetSampling({.hasMipmaps = hasMipmaps});
     return texture;
 }
 
@@ -130,6 +131,10 @@ void RenderTexture::Draw(const Texture& source, const Rect& area) {
     const Gpu::TargetScope scope(&GetContent()->GetCopyTarget(),
                                  PixelsOf(area, GetWidth(), GetHeight()));
     Blit(image, Gpu::Blend::Opaque);
+}
+
+void RenderTexture::UpdateMipmaps() {
+    GetContent()->UpdateMipmaps();
 }
 
 const Gpu::Target& RenderTexture::GetTarget() const {

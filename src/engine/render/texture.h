@@ -56,13 +56,16 @@ private:
 /// `{class: RenderTexture, size: [256, 128]}`, in place or in a `.texture.yaml` file.
 class RenderTexture final : public Texture {
 public:
-    /// Transparent at first. It lives until it is destroyed.
-    static Ref<RenderTexture> Create(int width, int height);
+    /// Transparent at first. It lives until it is destroyed. One with mipmaps, for a texture that
+    /// is mostly shown small, samples them only once `UpdateMipmaps` has made them.
+    static Ref<RenderTexture> Create(int width, int height, bool hasMipmaps = false);
 
     /// Clears it.
     void SetSize(int width, int height);
     /// Draws `source` over `area`, given in 0..1, in place of what was there.
     void Draw(const Texture& source, const struct Rect& area);
+    /// Makes the smaller copies from what is drawn now; call it once drawing is done.
+    void UpdateMipmaps();
 
     const Gpu::Target& GetTarget() const;
 

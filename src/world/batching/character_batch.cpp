@@ -11,21 +11,40 @@ LUM_DESCRIBE(World::CharacterBatch, Engine::Behaviour, Watched(m_playerList))
 namespace World {
 namespace {
 
+/// A piece of clothing and its place in a member's block of the atlas.
 struct Atlas {
     Avatar::AVATARPIECE piece;
     const char* textureName;
-    Vector2Int size;
+    Rect place;
 };
 
-/// An atlas's place here is the whole part of the u of the vertices that use it.
-constexpr std::array<Atlas, 4> Atlases{{{Avatar::AVATARPIECE::HEAD, "_MainTex", {2048, 1024}},
-                                        {Avatar::AVATARPIECE::TOP, "_TopTex", {2048, 2048}},
-                                        {Avatar::AVATARPIECE::BOTTOM, "_BottomTex", {1024, 1024}},
-                                        {Avatar::AVATARPIECE::SHOES, "_ShoeTex", {1024, 1024}}}};
+constexpr int Grid = CharacterBatch::GridSize;
+/// In pixels. It holds the head at 256 x 128, the top at 256 x 256, the bottom and the shoes at
+/// 128 x 128.
+constexpr Vector2Int BlockSize(256, 512);
 
-Rect AreaOf(int cell) {
-    constexpr int Grid = CharacterBatch::GridSize;
-    return {Vector2Int(cell % Grid, cell / Grid).ToFloat() / Grid, Vector2::One / Grid};
+/// An atlas's place here is the whole part of the u of the vertices that use it.
+constexpr std::array<Atlas, 4> Atlases{{
+    {Avatar::AVATARPIECE::HEAD, "_MainTex", {0, 0.5f, 1, 0.25f}},
+    {Avatar::AVATARPIECE::TOP, "_TopTex", {0, 0, 1, 0.5f}},
+    {Avatar::AVATARPIECE::BOTTOM, "_BottomTex", {0, 0.75f, 0.5f, 0.25f}},
+    {Avatar::AVATARPIECE::SHOES, "_ShoeTex", {0.5f, 0.75f, 0.5f, 0.25f}},
+}};
+/// The fraction of u stays below 1 by half a pixel, so that its whole part names the piece still.
+constexpr float HighestFraction = 1 - 0.5f / (BlockSize.x * Grid);
+
+Rect AreaOf(int cell, int texture, int rows) {
+    const Vector2 block(1.0f / Grid, 1.0f / float(rows));
+    const Vector2 corner = Vector2::Scale(Vector2Int(cell % Grid, cell / Grid).ToFloat(), block);
+    const Rect& place = Atlases[texture].place;
+    return {corner + Vector2::Scale(place.Min(), block), Vector2::Scale(place.Size(), block)};
+}
+
+/// A device that cannot hold the whole atlas gets it at a smaller scale.
+Vector2Int AtlasSizeFor(int rows, int largestSide) {
+    const Vector2Int full(BlockSize.x * Grid, BlockSize.y * rows);
+    const float scale = std::min(1.0f, float(largestSide) / float(std::max(full.x, full.y)));
+    return {Math::FloorToInt(float(full.x) * scale), Math::FloorToInt(float(full.y) * scale)};
 }
 
 }
@@ -110,10 +129,15 @@ Routine CharacterBatch::Build() {
     CleanUpOldMesh(*m_renderer, std::exchange(m_material, nullptr));
     if (!m_playerList.empty()) {
         MergeMembers();
-        for (const Atlas& atlas : Atlases) {
-            BuildAtlas(atlas.textureName, atlas.size);
+        const Vector2Int size =
+            AtlasSizeFor(RowsFor(std::ssize(m_playersInBatch)), Gpu::MaxTextureSize());
+        const Ref<RenderTexture> atlas = RenderTexture::Create(size.x, size.y, true);
+        DestroyWith(m_material, atlas);
+        for (int texture = 0; texture < std::ssize(Atlases); ++texture) {
+            BuildAtlas(atlas, texture);
             co_await NextFrame();
         }
+        atlas->UpdateMipmaps();
         for (int cell = 0; cell < std::ssize(m_playersInBatch); ++cell)
             co_await RemapShare(cell);
     }
@@ -137,25 +161,23 @@ void CharacterBatch::MergeMembers() {
         m_playersInBatch[i].firstVertex = firstVertices[i];
 }
 
-void CharacterBatch::BuildAtlas(std::string_view textureName, Vector2Int size) {
-    Ref<RenderTexture> atlas;
+void CharacterBatch::BuildAtlas(const Ref<RenderTexture>& atlas, int texture) {
+    const char* textureName = Atlases[texture].textureName;
+    bool isFound = false;
     for (int cell = 0; cell < std::ssize(m_playersInBatch); ++cell) {
         const Share& share = m_playersInBatch[cell];
-        const Ref<Texture> texture =
+        const Ref<Texture> own =
             share.player ? share.avatar->GetCombinedMeshStage2()->GetSharedMaterial()->GetTexture(
                                textureName)
                          : nullptr;
-        if (!texture)
+        if (!own)
             continue;
-        if (!atlas) {
-            atlas = RenderTexture::Create(size.x, size.y);
-            DestroyWith(m_material, atlas);
-        }
-        atlas->Draw(*texture, AreaOf(cell));
+        atlas->Draw(*own, AreaOf(cell, texture, RowsFor(std::ssize(m_playersInBatch))));
+        isFound = true;
     }
-    if (atlas)
-        m_material->SetTexture(textureName, atlas);
-    else
+    // Every piece names the one atlas, so that the shader fetches once for any of them.
+    m_material->SetTexture(textureName, atlas);
+    if (!isFound)
         Log::Warning("[Character Batch Manager] Cannot atlas texture {} not found.", textureName);
 }
 
@@ -173,17 +195,23 @@ Routine CharacterBatch::RemapShare(int cell) {
             Log::Error("When remapping a subsection of a character in character combining, we were "
                        "passed a bad uv array");
         else
-            RemapSubsection(uvs.subspan(first, section->vertexCount), cell, texture);
+            RemapSubsection(uvs.subspan(first, section->vertexCount), cell, texture,
+                            RowsFor(std::ssize(m_playersInBatch)));
         co_await NextFrame();
     }
 }
 
-void CharacterBatch::RemapSubsection(std::span<Vector2> uvs, int cell, int texture) {
-    const Rect area = AreaOf(cell);
+int CharacterBatch::RowsFor(int members) {
+    return std::max(1, (members + Grid - 1) / Grid);
+}
+
+void CharacterBatch::RemapSubsection(std::span<Vector2> uvs, int cell, int texture, int rows) {
+    const Rect area = AreaOf(cell, texture, rows);
     for (Vector2& uv : uvs) {
         const float within = uv.x - float(texture);
         if (within >= 0 && within <= 1)
-            uv = {float(texture) + Math::Lerp(area.x, area.XMax(), within),
+            uv = {float(texture) +
+                      std::min(Math::Lerp(area.x, area.XMax(), within), HighestFraction),
                   Math::Lerp(area.y, area.YMax(), uv.y)};
     }
 }

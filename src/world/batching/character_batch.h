@@ -4,6 +4,7 @@
 
 namespace Engine {
 class Material;
+class RenderTexture;
 class SkinnedMeshRenderer;
 }
 
@@ -15,8 +16,9 @@ namespace World {
 
 class IslandPlayer;
 
-/// Draws a crowd of avatars as one mesh with one material, whose textures are atlases with a cell
-/// for each member. A rebuild takes several frames, during which the last mesh goes on showing.
+/// Draws a crowd of avatars as one mesh with one material, whose textures are all one atlas with a
+/// block for each member, which holds their head and clothes. A rebuild takes several frames,
+/// during which the last mesh goes on showing.
 class CharacterBatch : public Behaviour {
 public:
     static constexpr int GridSize = 8;
@@ -36,9 +38,12 @@ public:
     bool NeedsRebuilding() const { return m_bDirty && !IsRebuilding(); }
     bool RebuildBatch();
 
-    /// Moves coordinates into an atlas cell. The whole part of u picks the texture, and stays;
-    /// vertices that use another than `texture`, such as bare skin, are left alone.
-    static void RemapSubsection(std::span<Vector2> uvs, int cell, int texture);
+    /// The atlas has a row of blocks for each `GridSize` members, and at least one.
+    static int RowsFor(int members);
+    /// Moves coordinates into the texture's place in the cell's block of an atlas of `rows`. The
+    /// whole part of u picks the texture, and stays; vertices that use another than `texture`,
+    /// such as bare skin, are left alone.
+    static void RemapSubsection(std::span<Vector2> uvs, int cell, int texture, int rows);
 
 private:
     /// A player's share of a merged mesh.
@@ -53,7 +58,7 @@ private:
 
     Routine Build();
     void MergeMembers();
-    void BuildAtlas(std::string_view textureName, Vector2Int size);
+    void BuildAtlas(const Ref<RenderTexture>& atlas, int texture);
     Routine RemapShare(int cell);
     void Show();
     void ApplyVisibility();

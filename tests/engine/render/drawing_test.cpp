@@ -221,6 +221,32 @@ TEST_F(Drawing, APictureLetGoFromTheDeviceComesBackWhenDrawnAndDrawnPixelsStay) 
     EXPECT_EQ(drawn->GetPicture().At(1, 1), Color32(255, 0, 0));
 }
 
+TEST_F(Drawing, ADrawnTextureWithMipmapsShowsAFinePatternAsItsAverageWhenSmall) {
+    AddCamera();
+    Picture stripes(64, 64, Color32(0, 0, 0));
+    for (int x = 0; x < 64; x += 2)
+        for (int y = 0; y < 64; ++y)
+            stripes.At(x, y) = Color32(255, 255, 255);
+    const Ref<Texture> source = Texture::Create(stripes);
+    const auto showSmall = [&](bool hasMipmaps, Vector3 at) {
+        const Ref<RenderTexture> drawn = RenderTexture::Create(64, 64, hasMipmaps);
+        drawn->Draw(*source, {0, 0, 1, 1});
+        drawn->UpdateMipmaps();
+        Place("MeshRenderer: {mesh: {quad: 1.5}, material: sprite}", at)
+            ->GetComponent<Renderer>()
+            ->GetMaterial()
+            ->SetTexture(drawn);
+    };
+    showSmall(true, {-2, 0, 0});
+    showSmall(false, {2, 0, 0});
+    const Picture seen = Rendering::Capture();
+    const Color grey(0.5f, 0.5f, 0.5f);
+    for (const float offset : {-0.3f, 0.0f, 0.3f}) {
+        EXPECT_THAT(ColorAt(-2 + offset, offset, seen), Resembles(grey)) << offset;
+        EXPECT_THAT(ColorAt(2 + offset, offset, seen), testing::Not(Resembles(grey))) << offset;
+    }
+}
+
 TEST_F(Drawing, NamedValuesChangeOnlyTheRenderersOwnMaterial) {
     AddCamera();
     Place(RedBox, {-2, 0, 0});
@@ -315,6 +341,15 @@ TEST_F(Drawing, TheWholePartOfUPicksAnAvatarsHairSkinOrClothes) {
     avatar->GetMaterial()->SetTexture("_BottomTex", atlas);
     EXPECT_THAT(ColorAt(-3, 0), Resembles(Color::Green));
     EXPECT_THAT(ColorAt(-1, 0), Resembles(Color::Red));
+    EXPECT_THAT(ColorAt(1, -0.5f), Resembles(Color::Blue));
+    EXPECT_THAT(ColorAt(1, 0.5f), Resembles(Color::White));
+
+    // One texture for the head and every piece of clothing, as a crowd has.
+    for (const char* name : {"_MainTex", "_TopTex", "_BottomTex", "_ShoeTex"})
+        avatar->GetMaterial()->SetTexture(name, atlas);
+    EXPECT_THAT(ColorAt(-3, 0), Resembles(Color::Green));
+    EXPECT_THAT(ColorAt(-1, -0.5f), Resembles(Color::Blue));
+    EXPECT_THAT(ColorAt(-1, 0.5f), Resembles(Color::Red));
     EXPECT_THAT(ColorAt(1, -0.5f), Resembles(Color::Blue));
     EXPECT_THAT(ColorAt(1, 0.5f), Resembles(Color::White));
 

@@ -67,21 +67,51 @@ TEST_F(CharacterBatchTest, PlayersMayLeaveInTheMiddleOfARebuild) {
     EXPECT_FALSE(Crowd()->IsEnabled());
 }
 
-TEST_F(CharacterBatchTest, EachSectionIsMovedIntoItsPlayersCellOfItsOwnAtlas) {
+TEST_F(CharacterBatchTest, EachSectionIsMovedIntoItsPlaceInItsPlayersBlockOfOneAtlas) {
     Settle();
     const auto avatar = Players()->GetIslandPlayer(3)->GetAvatarMesh();
     const std::vector<Vector2>& own = avatar->GetCombinedMeshStage2()->GetMesh()->GetData().uvs[0];
     const std::vector<Vector2>& crowd = Crowd()->GetMesh()->GetData().uvs[0];
     const size_t first = crowd.size() - own.size();
+    // Where each piece lies in a player's block: head, top, bottom, shoes. Two players fill
+    // the first two blocks of the one row.
+    const std::map<float, Rect> places{{0.0f, {0, 0.5f, 1, 0.25f}},
+                                       {1.0f, {0, 0, 1, 0.5f}},
+                                       {2.0f, {0, 0.75f, 0.5f, 0.25f}},
+                                       {3.0f, {0.5f, 0.75f, 0.5f, 0.25f}}};
     std::set<float> textures;
     for (size_t i = 0; i < own.size(); ++i) {
         const float texture = std::floor(own[i].x);
-        const Vector2 inSecondCell(texture + (1 + own[i].x - texture) / 8,
-                                   Math::Clamp01(own[i].y) / 8);
-        ASSERT_EQ(crowd[first + i], texture < 0 ? own[i] : inSecondCell) << i;
         textures.insert(texture);
+        if (texture < 0) {
+            ASSERT_EQ(crowd[first + i], own[i]) << i;
+            continue;
+        }
+        const Rect& place = places.at(texture);
+        const Vector2 inSecondBlock((1 + place.x + place.width * (own[i].x - texture)) / 8,
+                                    place.y + place.height * Math::Clamp01(own[i].y));
+        ASSERT_NEAR(crowd[first + i].x, texture + inSecondBlock.x, 1e-5f) << i;
+        ASSERT_NEAR(crowd[first + i].y, inSecondBlock.y, 1e-5f) << i;
     }
     EXPECT_THAT(textures, testing::IsSupersetOf({0, 1, 3}));
+    const auto material = Crowd()->GetSharedMaterial();
+    for (const char* name : {"_TopTex", "_BottomTex", "_ShoeTex"})
+        EXPECT_EQ(material->GetTexture(name), material->GetTexture("_MainTex")) << name;
+}
+
+TEST(CharacterBatchRemap, RowsFollowTheMembersAndTheWholePartOfUStaysAtTheFarEdge) {
+    EXPECT_EQ(std::tuple(CharacterBatch::RowsFor(0), CharacterBatch::RowsFor(8),
+                         CharacterBatch::RowsFor(9), CharacterBatch::RowsFor(64)),
+              std::tuple(1, 1, 2, 8));
+    // The shoes lie at the right of a block, and the last block of a row at the atlas's edge.
+    std::vector<Vector2> uvs{{3, 0}, {4, 1}, {-1, 0.5f}};
+    CharacterBatch::RemapSubsection(uvs, 2 * CharacterBatch::GridSize - 1, 3, 3);
+    EXPECT_EQ(std::floor(uvs[0].x), 3);
+    EXPECT_EQ(std::floor(uvs[1].x), 3);
+    EXPECT_NEAR(uvs[1].x, 4, 1e-3f);
+    EXPECT_NEAR(uvs[0].y, (1 + 0.75f) / 3, 1e-5f);
+    EXPECT_NEAR(uvs[1].y, 2.0f / 3, 1e-5f);
+    EXPECT_EQ(uvs[2], Vector2(-1, 0.5f));
 }
 
 TEST_F(CharacterBatchTest, TheSixtyFifthPlayerStartsASecondBatch) {

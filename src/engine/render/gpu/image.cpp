@@ -118,7 +118,9 @@ Target::Target(int width, int height, Kind kind, const Sampling& sampling)
     if (kind != Kind::Multisampled)
         m_Image.Allocate(width, height,
                          kind == Kind::DepthOnly ? Image::Format::Depth : Image::Format::Rgba,
-                         {.isSmooth = sampling.isSmooth, .repeats = sampling.repeats});
+                         {.isSmooth = sampling.isSmooth,
+                          .repeats = sampling.repeats,
+                          .hasMipmaps = sampling.hasMipmaps && kind != Kind::DepthOnly});
     glGenFramebuffers(1, &m_Frame);
     glGenRenderbuffers(2, m_Buffers);
     const TargetScope scope(*this);
@@ -147,6 +149,13 @@ void Target::AddDepth() {
     CheckComplete();
     m_Kind = Kind::Plain;
     ClearDepthAndStencil();
+}
+
+void Target::UpdateMipmaps() const {
+    if (m_Kind == Kind::Multisampled || !m_Image.m_Sampling.hasMipmaps)
+        return;
+    m_Image.Bind(EditingUnit);
+    glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void Target::CheckComplete() const {

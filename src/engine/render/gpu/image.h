@@ -61,7 +61,8 @@ public:
     /// take as much memory again, until `AddDepth`.
     enum class Kind { Plain, Multisampled, DepthOnly, ColorOnly };
 
-    /// Throws for a size that the device cannot hold.
+    /// Throws for a size that the device cannot hold. The mipmaps of `sampling` are made only by
+    /// `UpdateMipmaps`, and a multisampled or depth-only target has none.
     Target(int width, int height, Kind kind = Kind::Plain, const Sampling& sampling = {});
     ~Target();
     Target(const Target&) = delete;
@@ -77,6 +78,8 @@ public:
 
     /// Copies a multisampled target into a plain one of its size.
     void ResolveInto(const Target& other) const;
+    /// Makes the image's smaller copies from what was drawn; nothing for an image without them.
+    void UpdateMipmaps() const;
     Picture Read() const;
 
     /// What was drawn. A depth-only target's image is for a `sampler2DShadow`.

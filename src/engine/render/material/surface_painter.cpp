@@ -34,13 +34,14 @@ enum Feature : uint32_t {
     Silhouette = 1 << 15,
     Gloss = 1 << 16,
     BlurredShadows = 1 << 17,
+    OneAtlas = 1 << 18,
 };
 
 /// In the order of the bits.
 constexpr const char* FeatureDefines[] = {
-    "MESH",   "LIT",          "TEXTURE", "SHADOWS",    "POINT_LIGHTS", "FOG",
-    "CURVE",  "SWAY",         "CUTOUT",  "DITHER",     "ADJUST",       "WATER",
-    "AVATAR", "BAKED_COLORS", "FACE",    "SILHOUETTE", "GLOSS",        "BLURRED_SHADOWS",
+    "MESH", "LIT",        "TEXTURE", "SHADOWS",         "POINT_LIGHTS", "FOG",    "CURVE",
+    "SWAY", "CUTOUT",     "DITHER",  "ADJUST",          "WATER",        "AVATAR", "BAKED_COLORS",
+    "FACE", "SILHOUETTE", "GLOSS",   "BLURRED_SHADOWS", "ONE_ATLAS",
 };
 
 constexpr const char* SamplerNames[] = {"u_MainTex", "u_Layer1", "u_Layer2", "u_Layer3"};
@@ -72,6 +73,13 @@ Gpu::Program& ProgramWith(uint32_t features) {
     return *program;
 }
 
+/// A crowd's atlas holds the head and all clothes, in places that the coordinates already name.
+bool HasOneAtlas(const SurfaceLook& look) {
+    return look.textures[0] && std::ranges::all_of(look.textures, [&](TextureContent* texture) {
+               return texture == look.textures[0];
+           });
+}
+
 uint32_t FeaturesOf(const Material& material) {
     const SurfaceLook& look = material.GetLook();
     const uint32_t common = (look.AdjustsColor() ? Adjust : 0) | (look.cutoff > 0 ? Cutout : 0) |
@@ -84,9 +92,9 @@ uint32_t FeaturesOf(const Material& material) {
         return common | Lit |
                (Quality::GetShaderDetailLimit() >= Quality::RipplingWaterDetail ? Water : 0);
     case Shader::Avatar:
-        return common | Lit | Avatar;
+        return common | Lit | Avatar | (HasOneAtlas(look) ? OneAtlas : 0);
     case Shader::BakedAvatar:
-        return common | Lit | Avatar | BakedColors;
+        return common | Lit | Avatar | BakedColors | (HasOneAtlas(look) ? OneAtlas : 0);
     case Shader::Face:
         return common | Face;
     case Shader::Silhouette:
@@ -132,8 +140,9 @@ void SetMaterialUniforms(Gpu::Program& program, const SurfaceLook& look) {
 }
 
 void BindTextures(Gpu::Program& program, uint32_t features, const SurfaceLook& look) {
-    const size_t count =
-        features & (Avatar | Face) ? look.textures.size() : (features & Textured ? 1 : 0);
+    const size_t count = features & (Avatar | Face) && !(features & OneAtlas)
+                             ? look.textures.size()
+                             : (features & (Textured | OneAtlas) ? 1 : 0);
     for (size_t unit = 0; unit < count; ++unit) {
         TextureContent* texture = look.textures[unit];
         program.Set(SamplerNames[unit], texture ? texture->GetImage() : Gpu::Image::Clear(), unit);

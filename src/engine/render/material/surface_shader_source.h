@@ -122,22 +122,36 @@ vec4 Over(vec4 top, vec4 below) {
 
 #ifdef AVATAR
 // The whole part of u says what the vertex is: -2 hair, -1 skin, 0 head, 1 top, 2 bottom, 3 shoes.
+// The level of detail follows u as it was given, which has no steps where the part changes.
 vec4 Albedo() {
     float part = floor(v_Uv.x);
     vec2 uv = vec2(v_Uv.x - part, v_Uv.y);
+    vec2 alongX = dFdx(v_Uv), alongY = dFdy(v_Uv);
 #ifdef BAKED_COLORS
     vec4 skin = v_Color, hair = v_Color;
 #else
     vec4 skin = u_SkinColor, hair = u_HairColor;
 #endif
+#ifdef ONE_ATLAS
+    // Head and clothes share one texture: a single fetch, as a software rasteriser runs every
+    // branch for every pixel.
+    vec4 picture = textureGrad(u_MainTex, uv, alongX, alongY);
+#endif
     if (part < -1.5)
         return hair;
     if (part < -0.5)
         return skin;
+#ifdef ONE_ATLAS
     if (part < 0.5)
-        return Over(textureLod(u_MainTex, uv, 0.0), skin);
-    vec4 cloth = part < 1.5 ? textureLod(u_Layer1, uv, 0.0)
-               : part < 2.5 ? textureLod(u_Layer2, uv, 0.0) : textureLod(u_Layer3, uv, 0.0);
+        return Over(picture, skin);
+    vec4 cloth = picture;
+#else
+    if (part < 0.5)
+        return Over(textureGrad(u_MainTex, uv, alongX, alongY), skin);
+    vec4 cloth = part < 1.5   ? textureGrad(u_Layer1, uv, alongX, alongY)
+                 : part < 2.5 ? textureGrad(u_Layer2, uv, alongX, alongY)
+                              : textureGrad(u_Layer3, uv, alongX, alongY);
+#endif
     return Over(cloth, vec4(1.0)) * v_Color;
 }
 #elif defined(FACE)

@@ -67,6 +67,11 @@ const Gpu::Target& TextureContent::GetTarget() {
     return *m_Target;
 }
 
+void TextureContent::UpdateMipmaps() {
+    if (m_Target)
+        m_Target->UpdateMipmaps();
+}
+
 const Gpu::Target& TextureContent::GetCopyTarget() {
     if (!m_Target)
         m_Target = std::make_unique<Gpu::Target>(m_Width, m_Height, Gpu::Target::Kind::ColorOnly,

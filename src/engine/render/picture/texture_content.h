@@ -32,6 +32,8 @@ public:
     const Gpu::Target& GetTarget();
     /// For copying pictures into: it gains depth and stencil once a scene is drawn into it.
     const Gpu::Target& GetCopyTarget();
+    /// Makes the smaller copies of what was drawn, when the sampling asks for them.
+    void UpdateMipmaps();
 
 private:
     void Reset(int width, int height);
