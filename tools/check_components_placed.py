@@ -81,6 +81,30 @@ LEFT_UNPLACED = {
     "Dudu.UILine": "no game uses it",
     "Dudu.UIRoundRectBorder": "no game uses it",
     "Dudu.UISegmentLine": "no game uses it",
+    # Scene helpers that no scene, screen or game here has a use for.
+    "Core.ComponentHook": "a designer's frame hook that no scene needs",
+    "Core.DisableSceneObject": "hides things only on phones, consoles and split screens",
+    "Hub.SetActiveForMobile": "swaps objects for the phone build, which the game doesn't have",
+    "Hub.ViewportHack": "no screen needs its anchors turned inside out",
+    "Hub.scrFollower_TransformOffset":
+        "no scene follows with it, and nothing starts its boss-entrance moves",
+    "Hub.BloomPostprocessor": "no scene has a glow pass or a material for it",
+    "Hub.NavigationBackDropScript": "no screen has its arrow sets, and nothing switches them",
+    "Hub.GridLayoutScaler": "no screen is named that sizes its grid by it",
+    "Hub.TextFitter": "no screen is named that sizes its text by it",
+    "Hub.SetAsLastSibling": "a chat helper that no chat screen needs",
+    "World.TrackLocalPlayer": "no screen marks the local player's own avatar",
+    "World.MultiPointInRadius": "the map games pick their points from single circles",
+    "World.ShowSpeechbubbleOnEnable": "no island shows a bubble while an object is on",
+    "World.InvokeEventOnEnable": "no scene raises an event when an object turns on",
+    "World.InvokeEventOnDisable": "no scene raises an event when an object turns off",
+    "World.MapGame_RemoteTrigger":
+        "a developer's start button that hides itself and that nothing shows",
+    "World.MapGame_DEBUG_TimedTrigger": "nothing reads a trigger: the server opens enrolment",
+    "World.MapGame_WorldEventTrigger": "nothing reads a trigger: the server opens enrolment",
+    "World.MapGame_PlayerBasedSelector": "only the spawner's check reads it, and nothing calls that",
+    "World.MapGame_PlayerAverageSpeedTracker":
+        "no map game here starts it or reads a player's speed",
     # Nothing creates, calls or reads them.
     "Backend.WebGLLoginHelper": "the browser page's hand-over; there is no browser build",
     "Hub.TargetIslandPlayer": "nothing reads its player",
