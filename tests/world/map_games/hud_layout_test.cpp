@@ -26,6 +26,11 @@ struct Place {
     Rect rect;
 };
 
+bool Holds(const Rect& outer, const Rect& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && inner.XMax() <= outer.XMax() &&
+           inner.YMax() <= outer.YMax();
+}
+
 /// Whether the two share more than an edge.
 bool Clash(const Rect& a, const Rect& b) {
     return a.x < b.XMax() && b.x < a.XMax() && a.y < b.YMax() && b.y < a.YMax();
@@ -113,6 +118,28 @@ TEST_F(MapGameHudLayout, EveryPartOfEveryMapGameHudLeavesTheIslandHudAndChatInSi
                         << own.path << " lies over " << theirs.path << " at " << screen.x << " x "
                         << screen.y;
             }
+        }
+        Destroy(hud);
+        RunFrames();
+    }
+}
+
+TEST_F(MapGameHudLayout, TheCountdownCoversTheNoticeThatThePlayerIsIn) {
+    Assets::Load<vyxEventUI_ScreenObject>("hub/progress/popups/map_game")->Open({});
+    RunFrames(2);
+    const Ref<SceneObject> joined = FindObject("Halves", Search::WithInactive);
+    ASSERT_TRUE(joined);
+    for (const char* address : MapGameHuds) {
+        const Ref<SceneObject> hud = Spawn(fmt::format("from: {}", address));
+        for (const Vector2 screen : Screens) {
+            Screen::SetSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+            RunFrames(2);
+            const Ref<SceneObject> pregame = hud->FindChild("In Game/Pregame");
+            ShowEverything(hud->FindChild("In Game"));
+            Layout::Rebuild(hud);
+            EXPECT_TRUE(Holds(ScreenPoints::GetScreenRect(pregame->GetRect()),
+                              ScreenPoints::GetScreenRect(joined->GetRect())))
+                << address << " at " << screen.x << " x " << screen.y;
         }
         Destroy(hud);
         RunFrames();
