@@ -105,6 +105,24 @@ LEFT_UNPLACED = {
     "World.MapGame_PlayerBasedSelector": "only the spawner's check reads it, and nothing calls that",
     "World.MapGame_PlayerAverageSpeedTracker":
         "no map game here starts it or reads a player's speed",
+    # Shared screen pieces that no screen of the game uses.
+    "Ui.vyxEvent_AnyKeyTrigger": "no screen waits for any key",
+    "Ui.vyxEventUI_ScreenTransition_Button":
+        "the screens' buttons open and close screens through event actions",
+    "Ui.vyxEventUI_ScreenTransition_ToggleButton":
+        "the screens' buttons open and close screens through event actions",
+    "Ui.vyxEventUI_SetCameraSpace": "every screen draws over the picture, in no camera's space",
+    "Ui.OnCreateOpenUI": "no screen opens others when it is first shown",
+    "Ui.vyxEventUI_SubScreenTransition_Button": "no screen has sub-screens to open",
+    "Ui.vyxEventUI_AccordionBasic": "no screen has accordions",
+    "Ui.vyxEventUI_AccordionGroup": "no screen has accordions",
+    "Ui.TweenPosition": "the overlays open by scaling and fading; none slides in",
+    "Ui.DropdownHelpBox": "no screen has a fold-out help box",
+    "Ui.ToggleAll": "no screen has a group of checkboxes to set at once",
+    "Ui.ExtendedButton": "no button needs press and release events",
+    "Ui.FadeOnEnable": "no screen fades a piece out after showing it",
+    "Ui.ProgressBar": "the game's bars fill an image; none is scaled along its length",
+    "Ui.ScreenSafeSpaceScaler": "the desktop window has no safe area to keep to",
     # Nothing creates, calls or reads them.
     "Backend.WebGLLoginHelper": "the browser page's hand-over; there is no browser build",
     "Hub.TargetIslandPlayer": "nothing reads its player",
@@ -153,6 +171,14 @@ LEFT_UNPLACED = {
         "the spy hunt's ally records, which nothing in the hunt calls",
     "KarvexHunt.FriendListObject": "the spy hunt's ally records, which nothing in the hunt calls",
     "KarvexHunt.WelcomeTextScript": "its timer drives nothing",
+    "KarvexHunt.WaitingDialogScript": "nothing in the hunt opens a dialog without a button",
+    "KarvexHunt.LoginScript":
+        "its panel sends no request and leads nowhere; the hunt starts signed in from the hub",
+    "KarvexHunt.RegisterLink":
+        "the hunt has no login panel to hold it; players register in the hub",
+    "KarvexHunt.ScrollbarSizeLock": "no scroll view of the hunt hides its handle",
+    "KarvexHunt.GlobeBackButton":
+        "its camera clip would fight the view blends; the globe's Suspects button turns back",
 }
 
 CREATING_CALLS = (r"AddComponent|GetOrAddComponent|EnsureComponent|GetInstance|SetState|Set"
