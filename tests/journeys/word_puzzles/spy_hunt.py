@@ -7,6 +7,9 @@ CHIP = "KarvexHunt.ChipScript"
 PIECE = "KarvexHunt.GridItem"
 SCANNER = "KarvexHunt.Scanner"
 SELECTOR = "KarvexHunt.Selector"
+BULBS = "KarvexHunt.LightBulbsGameManager"
+# The light bulbs' state while the wiring is played.
+BULBS_PLAYING = 5
 WALL = "KarvexHunt.CrunchersGame"
 # The file wall's state while it is played.
 PLAYING = 1
@@ -57,10 +60,22 @@ def enter_puzzle(player):
     return PUZZLE_SCENES[player.scene]
 
 
-def win_puzzle(player, puzzle):
-    """Plays the puzzle to a win, retrying a lost attempt; ends at its score dialog."""
-    for _ in range(3):
-        player.tap("Got it!")
+def begin_attempt(player, puzzle):
+    """Closes an attempt's instructions. The light bulbs show theirs on the first attempt only,
+    and a retry goes straight back to the wiring."""
+    if puzzle == "light bulbs" and player.get(BULBS, "hideInstructions"):
+        player.wait_until(lambda: player.get(BULBS, "gameState") == BULBS_PLAYING, "the wiring again", 40)
+        return
+    player.wait_for_text("Got it!", timeout=40)
+    player.tap("Got it!")
+
+
+def win_puzzle(player, puzzle, begun=False):
+    """Plays the puzzle to a win, retrying a lost attempt; ends at its score dialog. `begun` when
+    the first attempt's instructions are already closed."""
+    for attempt in range(3):
+        if attempt or not begun:
+            begin_attempt(player, puzzle)
         {"crunchers": save_target_files, "memory": match_chips, "light bulbs": light_bulbs}[puzzle](player)
         player.wait_until(lambda: player.sees("Great Work") or player.sees("Score")
                           or player.sees("Failure"), "the puzzle's end", 60)
@@ -68,7 +83,6 @@ def win_puzzle(player, puzzle):
             player.check_layout()
             return
         player.tap("Retry")
-        player.wait_for_text("Got it!", timeout=40)
     player.fail("three attempts lost")
 
 

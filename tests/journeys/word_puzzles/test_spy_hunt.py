@@ -2,9 +2,9 @@
 
 from lumtree import island, minigames
 
-from word_puzzles.spy_hunt import (HUNT, SUSPECTS, back_to_terminal, enter_puzzle, fly_after_hint,
-                                   hinted_city, start_hunt, tick_suspect, wait_for_verdict,
-                                   win_puzzle)
+from word_puzzles.spy_hunt import (HUNT, SUSPECTS, back_to_terminal, begin_attempt, enter_puzzle,
+                                   fly_after_hint, hinted_city, start_hunt, tick_suspect,
+                                   wait_for_verdict, win_puzzle)
 
 
 def test_a_hunt_is_won_through_all_three_puzzles(stage):
@@ -48,14 +48,14 @@ def test_a_lost_puzzle_is_retried_and_its_best_time_outlasts_a_restart(stage):
     assert player.sees("You have 2 tries remaining.")
     player.check_layout()
     player.tap("Retry")
-    player.wait_for_text("Got it!", timeout=40)
+    begin_attempt(player, puzzle)
 
     player.tap("Pause")
     clock = player.get(HUNT, CLOCKS[puzzle])
     player.wait(3)
     assert player.get(HUNT, CLOCKS[puzzle]) == clock
     player.tap("Resume")
-    win_puzzle(player, puzzle)
+    win_puzzle(player, puzzle, begun=True)
     assert player.sees("Congratulations!")
     assert not player.sees("Your high score")
     back_to_terminal(player)
