@@ -81,6 +81,11 @@ def test_a_wrong_city_and_a_wrong_tick_each_count_a_mistake(stage):
     win_puzzle(player, enter_puzzle(player))
     back_to_terminal(player)
 
+    # The terminal's Title button goes back to the title, whose Start resumes the hunt.
+    player.tap("Title", under="Terminal")
+    player.wait_for_text("Leave", timeout=30)
+    player.tap("Start")
+    player.wait_for_text("To the globe", timeout=30)
     player.tap("To the globe")
     player.wait_for_text("Suspects", timeout=30)
     hinted = hinted_city(player)
