@@ -171,6 +171,9 @@ LEFT_UNPLACED = {
         "the spy hunt's ally records, which nothing in the hunt calls",
     "KarvexHunt.FriendListObject": "the spy hunt's ally records, which nothing in the hunt calls",
     "KarvexHunt.WelcomeTextScript": "its timer drives nothing",
+    "Fennick.CarApplyBrakesTrigger":
+        "no level names a brake zone: the tutorial's car rolls on behind its ball, and Cable "
+        "Crossing's is flung over the bridge",
     "KarvexHunt.WaitingDialogScript": "nothing in the hunt opens a dialog without a button",
     "KarvexHunt.LoginScript":
         "its panel sends no request and leads nowhere; the hunt starts signed in from the hub",
