@@ -13,6 +13,7 @@ YARD = json.loads((ROOT / "content/Data/ChickenChaser/MapData.json").read_text()
 PEN = YARD["m_RescueBounds"]
 CHICKEN = "World.MapGame_ZQVU_Chicken"
 SAVED = "Chicken HUD/In Game/Playing/Saved/Count"
+BUNTING = "Chicken Chaser/Bunting"
 
 
 def in_pen(position):
@@ -92,9 +93,14 @@ def test_a_player_alone_herds_chickens_and_is_paid(stage):
     ada, = map_games.gather(stage, SCENE, minutes=9, count=1)
     wait_for_enrolment(ada)
     join(ada)
+    assert not ada.objects(BUNTING), "the flags are down until the chase starts"
     ada.wait_for_text("/", under="Saved", timeout=100)
+    ada.object(BUNTING)
+    ada.object("Pen Finder/Arrow")
+    ada.shot("/tmp/chickens_alone.png")
     herd(ada, GAME["m_GameTime"])
     lines = results(ada)
     assert any(line.startswith("Chickens Herded:") for line in lines)
     assert ada.text_of("Summary/Placement/Place") == "1"
     map_games.close(ada)
+    ada.wait_until(lambda: not ada.objects(BUNTING), "the flags to come down", 5)
