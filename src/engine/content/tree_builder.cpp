@@ -231,6 +231,8 @@ void TreeBuilder::ApplyChildren(const Node& children, SceneObject& parent, FileS
 // A child that has the name of one from the base adds to it instead of standing beside it.
 void TreeBuilder::ApplyChild(const Node& node, SceneObject& parent, FileScope& scope,
                              size_t inherited) {
+    if (!node.IsMap())
+        node.Fail("a child is a map of its keys");
     if (const Node* copies = node.Find("copies")) {
         for (const Node& copy : *copies) {
             SceneObject& object = SceneObject::CreateDormant("", &parent);

@@ -100,6 +100,7 @@ TEST_F(Content, EachFaultIsReportedWithItsLine) {
         {"components: {Testing.Probe: {source: t/nothing}}", "no Template 't/nothing'"},
         {"components: {Testing.Probe: {OnRung: .->Vanish}}", "method 'Vanish'"},
         {"children: [{from: t/bell, ring: 1}]", "unknown key 'ring'"},
+        {"children: [~]", "a child is a map"},
         {"children: [{from: t/bell, set: {Rope/Testing.Probe.count: 1}}]", "'Rope' has no"},
         {"layer: Nowhere", "unknown layer"},
     };
