@@ -1,11 +1,9 @@
 """The letter grid, played by reading the tiles on screen."""
 
-from pathlib import Path
-
-from lumtree import island, minigames
+from lumtree import BUILD, island, minigames
 
 GAME = "WordPuzzles.LetterGridManager"
-WORD_LIST = Path(__file__).parents[3] / "build/generated/content/Assets/Resources/words.txt"
+WORD_LIST = BUILD / "generated/content/Assets/Resources/words.txt"
 WORDS = set(WORD_LIST.read_text().upper().split())
 BEGINNINGS = {word[:length] for word in WORDS for length in range(1, len(word))}
 
