@@ -2,6 +2,7 @@
 
 import http.client
 import json
+import signal
 import socket
 import subprocess
 from urllib.parse import urlsplit
@@ -18,6 +19,8 @@ class Server:
         self.port = 0
         self.process = None
         self._reserved = None
+        # How each server that ended badly ended: a crash, or a fault its sanitizers found.
+        self.faults = []
         self.start(date)
 
     @property
@@ -30,6 +33,7 @@ class Server:
                    "--clock-control", "--hold-clock", str(int(date.timestamp()))]
         with open(self.log_file, "a") as log:
             self.process = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=log, text=True)
+        self._ended = False
         line = read_line(self.process)
         if not line.startswith(READY):
             self.stop()
@@ -40,9 +44,15 @@ class Server:
 
     def stop(self, for_good=False):
         """Ends the server. Unless it is for good, its port is kept for a start again."""
-        if self.running:
-            self.process.terminate()
-        end_process(self.process)
+        if not self._ended:
+            if self.running:
+                self.process.terminate()
+            code = end_process(self.process)
+            self._ended = True
+            # A journey may kill the server as a power cut would; any other end but a clean one is
+            # a fault.
+            if code not in (0, -signal.SIGKILL):
+                self.faults.append(f"lumtree-server ended with code {code}; see {self.log_file}")
         if for_good:
             self._release_port()
         else:

@@ -71,7 +71,8 @@ class Stage:
         return "\n".join(player.describe() for player in self.players)
 
     def finish(self):
-        """Quits every game, and fails on error lines that no one expected."""
+        """Quits every game and the server, and fails on error lines that no one expected and on a
+        server that did not end cleanly."""
         __tracebackhide__ = True
         faults = []
         for player in self.players:
@@ -81,6 +82,9 @@ class Stage:
                 faults.append(f"{player.name}: {error}")
             faults += [f"{player.name} logged an error: {error['text']}\n{error['trace']}"
                        for error in player.unexpected_errors()]
+        if self.server:
+            self.server.stop(for_good=True)
+            faults += self.server.faults
         if faults:
             raise JourneyFailure("\n".join(list(dict.fromkeys(faults))[:10]))
 
