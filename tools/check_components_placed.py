@@ -88,7 +88,6 @@ LEFT_UNPLACED = {
     "Hub.ViewportHack": "no screen needs its anchors turned inside out",
     "Hub.scrFollower_TransformOffset":
         "no scene follows with it, and nothing starts its boss-entrance moves",
-    "Hub.BloomPostprocessor": "no scene has a glow pass or a material for it",
     "Hub.NavigationBackDropScript": "no screen has its arrow sets, and nothing switches them",
     "Hub.GridLayoutScaler": "no screen is named that sizes its grid by it",
     "Hub.TextFitter": "no screen is named that sizes its text by it",
