@@ -104,7 +104,6 @@ LEFT_UNPLACED = {
     "World.MapGame_PlayerBasedSelector": "only the spawner's check reads it, and nothing calls that",
     "Hub.ComicCreation.ComicViewerGUIManager":
         "the newsfeed's comic view has no bars beside it to line up",
-    "Hub.CharacterLight": "every island keeps its characters' light whole, which leaves it none",
     "Hub.DisableIfGuestAccount": "the screens show and hide their guests' controls themselves",
     "Hub.FloatingScoreScript": "no scene event calls it to float a score",
     "World.MapGame_NPCEnroller": "every map game enrols its players on a circle on the ground",
