@@ -106,7 +106,6 @@ LEFT_UNPLACED = {
         "the newsfeed's comic view has no bars beside it to line up",
     "Hub.DisableIfGuestAccount": "the screens show and hide their guests' controls themselves",
     "Hub.FloatingScoreScript": "no scene event calls it to float a score",
-    "World.MapGame_NPCEnroller": "every map game enrols its players on a circle on the ground",
     "World.MapGame_PlayerAverageSpeedTracker":
         "no map game here starts it or reads a player's speed",
     # Shared screen pieces that no screen of the game uses.

@@ -37,6 +37,18 @@ def join(player):
     player.wait_for_text("Starts in")
 
 
+def join_by_talking(player):
+    """Or asks the farmer, who takes on helpers while he gathers them, and stays off the straw."""
+    island.walk_to(player, "Chicken Chaser/Farmer", near=3)
+    player.tap("Farmer Icon")
+    player.wait_for_text("Will you help me")
+    player.tap("I'll help!")
+    player.wait_for_text("Starts in")
+    player.tap("Farmer Icon")
+    player.wait_for_text("Stay close")
+    player.tap("I'm ready!")
+
+
 def herd(player, seconds):
     """Walks up behind the chicken nearest to the pen, on the side away from it, again and again."""
     pen = (PEN["m_Position"]["x"], 0, PEN["m_Position"]["y"])
@@ -66,8 +78,9 @@ def results(player):
 def test_two_players_and_an_onlooker_agree_and_a_leaver_holds_nobody_up(stage):
     ada, bo, cy, di = map_games.gather(stage, SCENE, minutes=9)
     wait_for_enrolment(ada, bo, cy, di)
-    for player in (ada, bo, di):
+    for player in (ada, di):
         join(player)
+    join_by_talking(bo)
 
     ada.wait_for_text("/", under="Saved", timeout=100)
     assert not cy.sees("Starts in") and not cy.sees("/", under="Saved"), "an onlooker has no HUD"
@@ -97,7 +110,6 @@ def test_a_player_alone_herds_chickens_and_is_paid(stage):
     ada.wait_for_text("/", under="Saved", timeout=100)
     ada.object(BUNTING)
     ada.object("Pen Finder/Arrow")
-    ada.shot("/tmp/chickens_alone.png")
     herd(ada, GAME["m_GameTime"])
     lines = results(ada)
     assert any(line.startswith("Chickens Herded:") for line in lines)
