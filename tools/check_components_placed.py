@@ -95,7 +95,6 @@ LEFT_UNPLACED = {
     "World.TrackLocalPlayer": "no screen marks the local player's own avatar",
     "World.MultiPointInRadius": "the map games pick their points from single circles",
     "World.ShowSpeechbubbleOnEnable": "no island shows a bubble while an object is on",
-    "World.InvokeEventOnEnable": "no scene raises an event when an object turns on",
     "World.InvokeEventOnDisable": "no scene raises an event when an object turns off",
     "World.MapGame_RemoteTrigger":
         "a developer's start button that hides itself and that nothing shows",

@@ -153,6 +153,27 @@ components:
     }
 }
 
+TEST_F(MapGamePartsTest, AnObjectThatStartsHiddenRaisesItsEventEachTimePlayShowsIt) {
+    const auto root = Spawn(R"(
+children:
+  - name: Sign
+    children: [{name: Hider, components: {Hub.ScoreInSceneScript: ~}}]
+  - name: Flags
+    active: false
+    components:
+      World.MapGame_OnlyActiveDuringPlay: {}
+      World.InvokeEventOnEnable: {m_OnEnable: ../Sign/Hider->HideMe})");
+    const Ref<SceneObject> sign = root->FindChild("Sign"), flags = root->FindChild("Flags");
+    for (int round = 0; round < 2; ++round) {
+        sign->SetActive(true);
+        flags->GetComponent<MapGame_OnlyActiveDuringPlay>()->StartGame(3);
+        EXPECT_TRUE(flags->IsActive()) << round;
+        EXPECT_FALSE(sign->IsActive()) << round;
+        flags->GetComponent<MapGame_OnlyActiveDuringPlay>()->EndGame();
+        EXPECT_FALSE(flags->IsActive()) << round;
+    }
+}
+
 TEST_F(MapGamePartsTest, ASelectorGivesTheFirstOrEveryObjectThatSuitsTheCount) {
     const auto selector = Spawn(R"(
 components:
