@@ -35,6 +35,9 @@ def test_a_second_member_sees_a_portal_a_seat_and_the_catapult_used(stage):
     island.use(fox, "Catapult")
     fox.tap("Yes")
     owl.wait_until(lambda: island.position(owl, "bluefox1")[1] > 6, "the flight")
+    assert fox.objects("Catapult Driver/Seat/Ribbon"), "a ribbon follows the flyer"
+    fox.wait_until(lambda: fox.objects("Catapult Driver")
+                   and not fox.objects("Catapult Driver/Seat/Ribbon"), "the ribbon to fade")
     island.wait_until_free(fox)
     assert math.dist(island.position(fox), fox.object("Catapult").position) == pytest.approx(13, abs=0.5)
     island.walk_to(fox, (-10, 0, 12))
