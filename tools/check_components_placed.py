@@ -182,8 +182,6 @@ LEFT_UNPLACED = {
     "KarvexHunt.RegisterLink":
         "the hunt has no login panel to hold it; players register in the hub",
     "KarvexHunt.ScrollbarSizeLock": "no scroll view of the hunt hides its handle",
-    "KarvexHunt.GlobeBackButton":
-        "its camera clip would fight the view blends; the globe's Suspects button turns back",
 }
 
 CREATING_CALLS = (r"AddComponent|GetOrAddComponent|EnsureComponent|GetInstance|SetState|Set"

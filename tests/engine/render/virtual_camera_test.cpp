@@ -1,3 +1,4 @@
+#include "engine/animation/clip/clip_player.h"
 #include "engine/render/camera.h"
 #include "engine/render/virtual_camera/camera_director.h"
 #include "support/engine_test.h"
@@ -70,6 +71,32 @@ TEST_F(VirtualCameraTest, NoiseShakesTheCameraAndLeavesNoDrift) {
     viewpoint->SetNoise(0, 0);
     RunFrames();
     EXPECT_EQ(X(), 4);
+}
+
+TEST_F(VirtualCameraTest, AClipOnTheCameraEndsTheBlendAndHandsOverWhereItEnds) {
+    SpawnViewpoint(10);
+    RunFrames();
+    SpawnViewpoint(20);
+    RunFor(0.3);
+    ASSERT_TRUE(m_Director->IsBlending());
+
+    m_Camera->AddComponent<ClipPlayer>();
+    const auto clip = m_Camera->GetComponent<ClipPlayer>();
+    clip->SetClip(Spawn("components: {ClipPlayer: {autoPlay: false, clip: {length: 1, ease: "
+                        "Linear, tracks: {position.x: [20, 0]}}}}")
+                      ->GetComponent<ClipPlayer>()
+                      ->GetClip());
+    clip->SetSpeed(-1);
+    clip->Play();
+    RunFor(0.5);
+    EXPECT_NEAR(X(), 10, 0.1f);
+    EXPECT_TRUE(m_Director->IsBlending());
+    RunFor(0.6);
+    EXPECT_FALSE(clip->IsPlaying());
+    EXPECT_FALSE(m_Director->IsBlending());
+    EXPECT_EQ(X(), 20);
+    RunFrames();
+    EXPECT_EQ(X(), 20);
 }
 
 }

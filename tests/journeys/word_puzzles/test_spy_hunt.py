@@ -88,6 +88,15 @@ def test_a_wrong_city_and_a_wrong_tick_each_count_a_mistake(stage):
     player.wait_for_text("To the globe", timeout=30)
     player.tap("To the globe")
     player.wait_for_text("Suspects", timeout=30)
+    # The globe's Suspects button swings the camera back down to the terminal, whose screen comes
+    # once the swing is over; the way there again is the ordinary blend.
+    player.tap("Suspects", under="Destinations")
+    assert player.get("ClipPlayer", "isPlaying", of="Camera")
+    assert not player.sees("Suspects", under="Destinations")
+    player.wait_for_text("To the globe", timeout=30)
+    assert not player.get("ClipPlayer", "isPlaying", of="Camera")
+    player.tap("To the globe")
+    player.wait_for_text("Suspects", timeout=30)
     hinted = hinted_city(player)
     wrong = next(button.labels[0] for button in player.look().targets
                  if button.path.startswith("Destinations/Bar/Choices/") and button.labels[0] != hinted)

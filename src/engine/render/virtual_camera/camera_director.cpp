@@ -1,5 +1,6 @@
 #include "engine/render/virtual_camera/camera_director.h"
 
+#include "engine/animation/clip/clip_player.h"
 #include "engine/object/describe.h"
 #include "engine/render/camera.h"
 #include "engine/runtime/frame_loop.h"
@@ -46,6 +47,12 @@ void CameraDirector::Update() {
         m_Blend.reset();
         return;
     }
+    if (IsMovedByClip()) {
+        m_Live = best;
+        m_Blend.reset();
+        m_Shown.reset();
+        return;
+    }
     if (best != m_Live) {
         SwitchTo(best);
     }
@@ -59,6 +66,11 @@ void CameraDirector::SwitchTo(Ref<Viewpoint> next) {
         m_Blend = Blend{source, *m_Shown, next->m_BlendSeconds.value_or(m_BlendSeconds)};
     }
     m_Live = next;
+}
+
+bool CameraDirector::IsMovedByClip() const {
+    const Ref<ClipPlayer> clip = GetComponent<ClipPlayer>();
+    return clip && clip->IsEnabled() && clip->IsPlaying();
 }
 
 CameraShot CameraDirector::ShotOf(Viewpoint& viewpoint) const {

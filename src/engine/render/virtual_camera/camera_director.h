@@ -9,12 +9,17 @@ class Camera;
 
 /// Stands beside a `Camera` and carries it to whichever `Viewpoint` ranks first. It cuts to its
 /// first viewpoint and blends to later ones; while there is none, the camera stays where it is.
+/// While a `ClipPlayer` on the camera's object plays, the clip moves the camera: a blend that runs
+/// ends, and once the clip is over the camera cuts to the viewpoint that ranks first, so a clip
+/// that ends on that viewpoint hands over without a jump.
 class CameraDirector final : public Behaviour {
 public:
     Ref<Camera> GetCamera() const;
     /// The viewpoint that is shown, or being blended to.
     Ref<Viewpoint> GetLive() const { return m_Live; }
-    bool IsBlending() const { return m_Blend.has_value(); }
+    /// Also while a clip moves the camera, so that whoever waits for the camera to settle waits
+    /// for the clip.
+    bool IsBlending() const { return m_Blend.has_value() || IsMovedByClip(); }
 
     float GetBlendSeconds() const { return m_BlendSeconds; }
     void SetBlendSeconds(float seconds) { m_BlendSeconds = seconds; }
@@ -37,6 +42,7 @@ private:
     void OnDisable() override;
 
     void Update();
+    bool IsMovedByClip() const;
     void SwitchTo(Ref<Viewpoint> next);
     CameraShot ShotOf(Viewpoint& viewpoint) const;
     CameraShot Blended(const CameraShot& to);
