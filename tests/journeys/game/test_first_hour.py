@@ -2,7 +2,7 @@
 
 import json
 
-from lumtree import ROOT, island, map_games, shopping, start, tutorial
+from lumtree import ROOT, island, map_games, rewards, shopping, start, tutorial
 from lumtree.newsfeed import choose_filter, pick_brand
 from lumtree.shopping import HOME
 
@@ -210,12 +210,8 @@ def test_two_players_meet_chat_become_friends_post_a_comic_and_play_a_map_game(s
         pip.wait_for_text("The answer is", timeout=60)
     scores = {pip: len(asked), kit: sum(right_letter(question) == "D" for question in asked)}
     for player, score in scores.items():
-        if score:
-            player.wait_for_text("Collect", timeout=60)
-        while player.sees("Collect"):
-            player.tap("Collect")
-            player.wait(1)
-        player.wait_for_text("Results", timeout=60)
+        paid = rewards.pays(map_games.results(player, 60))
+        assert bool(paid) == bool(score), "a right answer is paid, and only then"
         assert player.text_of("Summary/Score") == str(score)
         assert player.sees(f"Score: {scores[pip]}") and player.sees(f"Score: {scores[kit]}"), "one result"
         map_games.close(player)

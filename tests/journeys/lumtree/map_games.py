@@ -1,18 +1,17 @@
 """Steps of a map game that every game shares: answering the host's call, joining and the pay."""
 
-from lumtree import island
+from lumtree import island, rewards
+from lumtree.player import PATIENCE
 
 
 def results(player, timeout):
-    """Waits for the results screen, collecting the reward card over it if there is one."""
-    player.wait_until(lambda: player.sees("Results") or player.sees("Collect"),
+    """Waits for the results, collects every reward card that comes over them, and returns once
+    they lie uncovered with Done ready and no card on its way. Gives the cards collected, each as
+    the paths of its texts and what they say."""
+    __tracebackhide__ = True
+    player.wait_until(lambda: player.sees("Results") or player.look().matches("Collect"),
                       "the results", timeout)
-    for _ in range(5):
-        if not player.sees("Collect"):
-            break
-        player.tap("Collect")
-        player.wait(1)
-    player.wait_for_text("Results")
+    return rewards.settle(player, lambda: player.can_tap("Done"), "the results stay covered")
 
 
 def answer_the_call(players, near, call, timeout=150):
@@ -41,35 +40,13 @@ def gather(stage, scene, minutes=0, count=len(MEMBERS)):
     return [island.member(stage, name, scene=scene) for name in MEMBERS[:count]]
 
 
-def collect(player, timeout):
-    """The results come with a reward card, over or under them: collects it wherever it lies, and
-    leaves the results on screen."""
-    player.wait_for_text("Results", timeout=timeout)
-    for _ in range(15):
-        player.wait(1)
-        if player.can_tap("Collect"):
-            player.tap("Collect")
-        elif player.can_tap("Done"):
-            return
-    player.fail("the results stay covered")
-
-
-def close(player, timeout=20):
-    """Closes the results, collecting any reward card that comes over them first or lay under
-    them."""
-    for _ in range(timeout):
-        if player.can_tap("Collect"):
-            player.tap("Collect")
-        elif player.can_tap("Done"):
-            break
-        player.wait(1)
-    else:
-        player.fail("the results stay covered")
+def close(player):
+    """Closes the settled results, and collects the cards that come after them, such as a trophy's
+    that waited for the game to end."""
+    __tracebackhide__ = True
+    results(player, PATIENCE)
     player.tap("Done")
-    for _ in range(3):
-        player.wait(1)
-        if player.can_tap("Collect"):
-            player.tap("Collect")
+    rewards.settle(player, lambda: not player.sees("Results"), "the results to close")
 
 
 def board(player, names):

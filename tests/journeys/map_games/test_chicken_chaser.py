@@ -2,7 +2,6 @@
 
 import json
 import math
-import time
 
 from lumtree import ROOT, island, map_games
 from lumtree.player import JourneyFailure
@@ -52,8 +51,8 @@ def join_by_talking(player):
 def herd(player, seconds):
     """Walks up behind the chicken nearest to the pen, on the side away from it, again and again."""
     pen = (PEN["m_Position"]["x"], 0, PEN["m_Position"]["y"])
-    until = time.monotonic() + seconds
-    while time.monotonic() < until and player.sees("/", under="Saved"):
+    until = player.clock + seconds
+    while player.clock < until and player.sees("/", under="Saved"):
         loose = [tuple(chicken.position) for chicken in player.objects(component=CHICKEN)
                  if not in_pen(chicken.position)]
         if not loose:
@@ -66,7 +65,7 @@ def herd(player, seconds):
         try:
             island.walk_to(player, behind, near=1, taps=3)
         except JourneyFailure:
-            pass  # the chicken has run on; go after it again
+            player.wait(0.5)  # the chicken has run on, or out of sight: go after it again
 
 
 def results(player):

@@ -50,7 +50,7 @@ def test_two_players_and_an_onlooker_agree_and_a_leaver_holds_nobody_up(stage):
     map_games.check_hud_clear(ada, HUD)
 
     for player in (ada, bo):
-        map_games.collect(player, PLAY + 20)
+        map_games.results(player, PLAY + 20)
     scores = {"bluefox1": dodged(ada), "redcat1": dodged(bo)}
     assert scores["bluefox1"] >= 1
     assert ada.sees("Average Slices Dodged:")
@@ -71,6 +71,6 @@ def test_a_player_alone_plays_until_squashed_and_is_paid(stage):
     ada.wait_until(lambda: int(ada.text_of(DODGED)) >= 1, "the first slice dodged", 15)
     # Standing still, a later slice squashes her, and with nobody left standing the game ends
     # before its time.
-    map_games.collect(ada, PLAY + 20)
+    map_games.results(ada, PLAY + 20)
     assert 1 <= dodged(ada) < 20
     map_games.close(ada)

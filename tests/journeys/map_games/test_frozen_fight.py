@@ -2,7 +2,7 @@
 
 import json
 
-from lumtree import ROOT, map_games
+from lumtree import ROOT, map_games, rewards
 
 SCENE = "TLMR_island"
 DATA = json.loads((ROOT / "content/Data/MapGames/FrozenFight.json").read_text())
@@ -26,7 +26,10 @@ def wait_for_the_fight(player):
 
 
 def results_rows(player):
-    player.wait_for_text("Results", timeout=PLAY_TIME + 20)
+    """The player's own score, once the results are up. The frozen fight pays nothing: a card
+    may only be another's, such as a trophy's or a new level's."""
+    cards = map_games.results(player, PLAY_TIME + 20)
+    assert not rewards.pays(cards), "the frozen fight pays nothing"
     player.wait_for_text("Snowballs Dodged:")
     return player.text_of("Summary/Score")
 
@@ -48,7 +51,6 @@ def test_two_players_and_an_onlooker_agree_and_a_leaver_holds_nobody_up(stage):
     for player in (ada, bo):
         assert player.sees(f"Score: {ada_score}") and player.sees(f"Score: {bo_score}"), "one result"
     assert not cy.sees("Results")
-    assert not ada.sees("Collect"), "the frozen fight pays nothing"
     map_games.close(ada)
     map_games.close(bo)
     ada.wait_for_no_text("Results")

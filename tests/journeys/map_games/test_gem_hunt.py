@@ -41,16 +41,13 @@ def test_two_hunters_and_an_onlooker_agree_and_a_leaver_holds_nobody_up(stage):
                    "a gem in a tail", 60)
 
     for player in (ada, bo):
-        player.wait_for_text("Results", timeout=PLAY_TIME + 20)
+        map_games.results(player, PLAY_TIME + 20)
     tails = {"bluefox1": final_tail(ada), "redcat1": final_tail(bo)}
     for player in (ada, bo):
         for name, length in tails.items():
             assert player.sees(name), "one result for everyone"
     assert not cy.sees("Results")
     for player in (ada, bo):
-        while player.sees("Collect"):
-            player.tap("Collect")
-            player.wait(1)
         map_games.close(player)
     ada.wait_for_no_text("Results")
     cy.wait_for_text("bluefox1")
@@ -61,9 +58,6 @@ def test_a_hunter_alone_plays_a_whole_round(stage):
     wait_for_enrolment(ada)
     join(ada)
     ada.wait_for_text("Dash!", timeout=100)
-    ada.wait_for_text("Results", timeout=PLAY_TIME + 20)
+    map_games.results(ada, PLAY_TIME + 20)
     assert ada.sees("Your Longest Tail:") and ada.sees("Crashes:")
-    while ada.sees("Collect"):
-        ada.tap("Collect")
-        ada.wait(1)
     map_games.close(ada)

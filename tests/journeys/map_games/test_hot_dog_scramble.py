@@ -63,7 +63,7 @@ def deliver_a_hot_dog(player, team):
 
 
 def results(player):
-    map_games.collect(player, PLAY + 20)
+    map_games.results(player, PLAY + 20)
     return [text for text in player.texts() if "Times Dazed:" in text or "Times Stomped:" in text]
 
 
@@ -74,7 +74,7 @@ def test_two_teams_and_an_onlooker_agree_and_a_leaver_holds_nobody_up(stage):
         map_games.join(player, "Hot Dog Scramble/Join Circle")
     assert team_of(ada) == "Ketchup" and team_of(bo) == "Mustard", "teams by order of joining"
     ada.shot("/tmp/hot_dogs_playing.png")
-    assert cy.objects(component=HOTDOG), "an onlooker sees the hot dogs run"
+    cy.wait_until(lambda: cy.objects(component=HOTDOG), "an onlooker to see the hot dogs run", 5)
     assert not cy.sees("You are on Team")
     di.quit()
     deliver_a_hot_dog(ada, "Ketchup")

@@ -39,22 +39,15 @@ def rescue_a_dog(player):
         player.wait(4)
         try:
             island.walk_to(player, "Spotlight Dodge/Kennel", near=0.8)
-        except JourneyFailure:
-            continue  # caught by a light on the way: the puppy ran back
-        if player.wait_until(lambda: int(player.text_of(MINE)) > saved, "the rescue", 3):
+            player.wait_until(lambda: int(player.text_of(MINE)) > saved, "the rescue", 3)
             return
+        except JourneyFailure:
+            continue  # caught by a light on the way, or no puppy in tow: the puppy ran back
     player.fail("no puppy reached the kennel")
 
 
 def results(player):
-    player.wait_until(lambda: player.sees("Results") or player.sees("Collect"), "the results",
-                      PLAY + 20)
-    for _ in range(5):
-        if not player.sees("Collect"):
-            break
-        player.tap("Collect")
-        player.wait(1)
-    player.wait_for_text("Results")
+    map_games.results(player, PLAY + 20)
     return [text for text in player.texts() if "Saved:" in text]
 
 

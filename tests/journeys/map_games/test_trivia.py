@@ -2,7 +2,7 @@
 
 import json
 
-from lumtree import ROOT, island, map_games
+from lumtree import ROOT, island, map_games, rewards
 
 SCENE = "BRKW_island"
 QUESTIONS = json.loads((ROOT / "content/Data/MapGames/Trivia.json").read_text())
@@ -42,7 +42,9 @@ def answer_each_question(stage, players, answering):
             "the next question", QUESTION_TIME + 10)
         asked.append(question)
         for player in players[1:]:
-            assert player.text_of(QUESTION) == question, "every player gets the same question"
+            # The others may be a network tick behind, but get the same question.
+            player.wait_until(lambda: player.text_of(QUESTION) == question,
+                              "every player to get the same question", 5)
         for player in answering:
             island.walk_to(player, f"Zone {right_letter(question)}", near=0.8)
         players[0].wait_for_text("The answer is", timeout=QUESTION_TIME)
@@ -50,21 +52,11 @@ def answer_each_question(stage, players, answering):
 
 
 def collect_pay(player, right):
-    """Collects every reward card, of which one must be the game's: 5 tokens and 10 XP for each
-    right answer. With none right there is no card."""
+    """Settles the results, collecting every reward card, of which one must be the game's: 5
+    tokens and 10 XP for each right answer. With none right there is no such card."""
     __tracebackhide__ = True
-    if not right:
-        return
-    paid = False
-    player.wait_for_text("Collect", timeout=QUESTION_TIME + 10)
-    for _ in range(5):
-        if not player.sees("Collect"):
-            break
-        paid = paid or (player.text_of("Main/Tokens/Number"),
-                        player.text_of("Main/Experience/Number")) == (str(5 * right), str(10 * right))
-        player.tap("Collect")
-        player.wait(1)
-    assert paid, f"no card paid for {right} right answers"
+    paid = rewards.pays(map_games.results(player, QUESTION_TIME + 10))
+    assert paid == ([(5 * right, 10 * right)] if right else []), f"the pay for {right} right"
 
 
 def test_two_players_and_an_onlooker_agree_and_a_leaver_holds_nobody_up(stage):
@@ -85,8 +77,6 @@ def test_two_players_and_an_onlooker_agree_and_a_leaver_holds_nobody_up(stage):
     # The reward card comes over the results.
     collect_pay(ada, ROUND)
     collect_pay(bo, bo_right)
-    for player in (ada, bo):
-        player.wait_for_text("Results", timeout=QUESTION_TIME + 10)
     assert ada.text_of("Summary/Score") == str(ROUND)
     assert bo.text_of("Summary/Score") == str(bo_right)
     assert ada.text_of("Summary/Placement/Place") == "1"
@@ -109,6 +99,5 @@ def test_a_player_alone_plays_a_whole_round(stage):
     ada.wait_for_text("?", under="Question Card", timeout=100)
     answer_each_question(stage, [ada], answering=[ada])
     collect_pay(ada, ROUND)
-    ada.wait_for_text("Results", timeout=QUESTION_TIME + 10)
     assert ada.sees("You came") and ada.text_of("Summary/Placement/Place") == "1"
     map_games.close(ada)

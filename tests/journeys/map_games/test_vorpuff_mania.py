@@ -2,7 +2,6 @@
 
 import json
 import math
-import time
 
 from lumtree import ROOT, island, map_games
 from lumtree.player import JourneyFailure
@@ -48,9 +47,9 @@ def holds_yarn(player):
 def throw_yarn(player, seconds):
     """Picks up the ball of yarn nearest to the player, and throws it onto the Vorpuff nearest to
     that, again and again while the round lasts."""
-    until = time.monotonic() + seconds
+    until = player.clock + seconds
     throws = 0
-    while time.monotonic() < until and player.sees("Wave", under="Playing"):
+    while player.clock < until and player.sees("Wave", under="Playing"):
         yarn, vorpuffs = lying_yarn(player), loose_vorpuffs(player)
         if not yarn or not vorpuffs:
             player.wait(0.5)
