@@ -65,7 +65,9 @@ def herd(player, seconds):
         try:
             island.walk_to(player, behind, near=1, taps=3)
         except JourneyFailure:
-            player.wait(0.5)  # the chicken has run on, or out of sight: go after it again
+            pass  # the chicken has run on, or out of sight: go after it again
+        # Standing behind it already, the herder lets the chicken run before looking again.
+        player.wait(0.5)
 
 
 def results(player):

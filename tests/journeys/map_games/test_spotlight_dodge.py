@@ -28,10 +28,10 @@ def rescue_a_dog(player):
     __tracebackhide__ = True
     saved = int(player.text_of(MINE))
     for _ in range(6):
-        dogs = [dog for dog in player.objects(component=DOG) if dog.onScreen and not dog.behind]
-        if not dogs:
-            player.wait(1)
-            continue
+        # The puppies trot about, and may sit out of sight or behind the scores for a while.
+        dogs = player.wait_until(
+            lambda: [dog for dog in player.objects(component=DOG) if dog.onScreen and not dog.behind],
+            "a puppy in sight", 90)
         here = island.position(player)
         dog = min(dogs, key=lambda dog: (dog.position[0] - here[0]) ** 2 +
                   (dog.position[2] - here[2]) ** 2)
