@@ -14,8 +14,10 @@ TRIPS = 50
 # Trips after which every island and game has been seen twice, and caches and pools are full: the
 # pictures that are uploaded again when needed settle only on the second round.
 WARM = 4 * len(ISLANDS)
-# Allowance for the allocator's own ups and downs; a trip that leaked an island would take more.
-SLACK_MB = 8
+# Allowance for the allocator's own ups and downs, which come in steps of a few megabytes (about 5 in
+# all on a quiet machine, once nearly 9 on a busy one); a trip that leaked an island, a game or even a
+# player's clothes would take more.
+SLACK_MB = 16
 
 
 def resident_mb(player):
