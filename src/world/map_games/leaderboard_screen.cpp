@@ -9,6 +9,7 @@
 #include "hub/profile/names/nickname_manager.h"
 #include "hub/profile/portraits/avatar_portrait_creator.h"
 #include "hub/progress/leaderboards/leaderboard_screen.h"
+#include "hub/progress/rewards/rewards_screen.h"
 #include "hub/progress/trophies/trophy_progress.h"
 #include "ui/screens/event_ui_screen.h"
 #include "ui/screens/screen_canvas.h"
@@ -104,10 +105,20 @@ void Play_MPG_Leaderboard_UIScreen::Refill() {
     PopulateStats();
 }
 
+bool Play_MPG_Leaderboard_UIScreen::IsRewardCardUp() const {
+    if (!m_RewardPopupScreenObject || !m_RewardPopupScreenObject->IsOpen())
+        return false;
+    const Ref<Hub::Play_Rewards_UIScreen> rewards =
+        m_RewardPopupScreenObject->GetAttachedScript<Hub::Play_Rewards_UIScreen>();
+    return !rewards || rewards->IsShowingCard();
+}
+
 void Play_MPG_Leaderboard_UIScreen::OnFrame() {
-    const bool popupOpen = m_RewardPopupScreenObject && m_RewardPopupScreenObject->IsOpen();
-    SetActive(m_Blocker, popupOpen);
-    if (!popupOpen)
+    // Every end opens the reward screen, which closes itself unseen when it has no card: only a
+    // card that is up may keep Done out of reach.
+    const bool cardUp = IsRewardCardUp();
+    SetActive(m_Blocker, cardUp);
+    if (!cardUp)
         return;
     if (const Ref<Canvas> canvas = RewardUICanvas())
         canvas->SetSortingOrder(RewardPopupSortingOrder);

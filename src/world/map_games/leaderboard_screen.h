@@ -63,6 +63,7 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
     void OnFrame() override;
+    bool IsRewardCardUp() const;
     void Refill();
     void PopulateLeaderboard();
     void PopulateStats();

@@ -1,6 +1,10 @@
+#include "engine/input/input_feed.h"
 #include "engine/render/particles.h"
+#include "engine/ui/canvas/screen_points.h"
+#include "hub/progress/rewards/rewards_screen.h"
 #include "network/wire/map_games/frozen_fight_messages.h"
 #include "support/island_test.h"
+#include "ui/screens/event_ui_screen.h"
 #include "world/map_games/frozen_fight/frozen_fight.h"
 #include "world/map_games/leaderboard_screen.h"
 #include "world/map_games/map_game_manager.h"
@@ -146,6 +150,60 @@ TEST_F(FrozenFightTest, TheResultsShowEachTimeInMinutesAndSecondsAndTheArenaGoes
                 ElementsAre("<b>Snowballs Dodged:</b> 0"));
     EXPECT_TRUE(game->GlacimpSpots().empty());
     EXPECT_FALSE(Child("Walls/Top")->IsActive());
+}
+
+/// The end opens the reward screen as well as the results; Done is tapped as soon as both are up.
+class FrozenFightEndTest : public FrozenFightTest {
+protected:
+    void EndAndTapDone() {
+        Testing::WirePeer& server = room.emplace(EnterRoom(Visitors()));
+        Start(server);
+        server.Send(MAPGAME_END_GAME.ToClient({ToWire(FrozenFightResults{})}));
+        Pass();
+        for (int frame = 0; frame < 600 && !(results->IsOpen() && rewards->IsOpen()); ++frame)
+            Pass();
+        ASSERT_TRUE(results->IsOpen() && rewards->IsOpen());
+        // The results see the state of the reward screen in the frame after it changes.
+        Pass();
+        const Ref<SceneObject> done =
+            results->GetUIScreenCanvas()->GetObject()->FindChild("Content/Window/Body/Done");
+        InputFeed::MoveMouse(ScreenPoints::GetScreenRect(done->GetRect()).Center());
+        InputFeed::PressMouse();
+        Pass();
+        InputFeed::ReleaseMouse();
+        Second();
+    }
+
+    /// Lets a screen's transitions end, the room kept up.
+    static void Second() {
+        for (int frame = 0; frame < 60; ++frame)
+            Pass();
+    }
+
+    std::optional<Testing::WirePeer> room;
+    Ref<vyxEventUI_ScreenObject> results =
+        Assets::Load<vyxEventUI_ScreenObject>("world/map_games/results");
+    Ref<vyxEventUI_ScreenObject> rewards =
+        Assets::Load<vyxEventUI_ScreenObject>("hub/progress/rewards/rewards");
+};
+
+TEST_F(FrozenFightEndTest, WithNoCardTheRewardScreenGoesUnseenAndDoneClosesTheResults) {
+    EndAndTapDone();
+    EXPECT_FALSE(rewards->IsOpen());
+    EXPECT_FALSE(results->IsOpen());
+    // The pay goes to a backend that the test does not have.
+    EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("Couldn't resolve host name")));
+}
+
+TEST_F(FrozenFightEndTest, ACardThatIsUpKeepsDoneCoveredUntilItIsCollected) {
+    Hub::Play_Rewards_UIScreen::AddReward(Hub::RewardScreenData::OfTokens(5));
+    EndAndTapDone();
+    EXPECT_TRUE(results->IsOpen());
+    rewards->GetAttachedScript<Hub::Play_Rewards_UIScreen>()->OnCollectButton_Clicked();
+    Second();
+    EXPECT_FALSE(rewards->IsOpen());
+    EXPECT_TRUE(results->IsOpen());
+    EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("Couldn't resolve host name")));
 }
 
 TEST_F(FrozenFightTest, LosingTheRoomInPlayFreesATurnedPlayerAndTakesTheArenaAway) {

@@ -58,6 +58,9 @@ public:
     static inline Event<> OnTutorialLevelUpShown;
     static inline Event<> OnTutorialLevelUpCollected;
 
+    /// False while the screen opens with nothing queued and closes again unseen.
+    bool IsShowingCard() const { return m_IsShowingCard; }
+
     void ShowNextReward();
     void ResetDisplays();
     void OnCollectButton_Clicked();
