@@ -1,13 +1,8 @@
 #pragma once
 
+#include "engine/ui/widget_forward.h"
 #include "hub/ar_scanner/ar_scanner_item.h"
 #include "ui/screens/event_ui_screen.h"
-
-namespace Engine {
-class Button;
-class Image;
-class Text;
-}
 
 namespace Hub {
 

@@ -1,13 +1,8 @@
 #pragma once
 
 #include "core/singletons/component_singleton.h"
+#include "engine/ui/widget_forward.h"
 #include "floors.h"
-
-namespace Engine {
-class Button;
-class Image;
-class Text;
-}
 
 namespace Hub {
 

@@ -2,12 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/render/sprite.h"
-
-namespace Engine {
-class Button;
-class Image;
-class Text;
-}
+#include "engine/ui/widget_forward.h"
 
 namespace Hub {
 

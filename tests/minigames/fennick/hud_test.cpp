@@ -8,7 +8,26 @@
 namespace Fennick {
 namespace {
 
-class HudTest : public PointerTest {};
+class HudTest : public PointerTest {
+protected:
+    /// A button with a content to bounce and a hidden glow, the glow held by `glowField` as a
+    /// `glowComponent`.
+    template <class Button>
+    Ref<Button> SpawnGlowingButton(const char* type, const char* glowField,
+                                   const char* glowComponent) {
+        return Spawn(fmt::format(R"(
+name: Button
+components:
+  RectTransform: {{}}
+  {}: {{containerTransform: ./Content, {}: ./Glow}}
+children:
+  - {{name: Content, components: {{RectTransform: {{}}}}}}
+  - {{name: Glow, active: false, components: {{RectTransform: {{}}, {}: {{}}}}}}
+)",
+                                 type, glowField, glowComponent))
+            ->GetComponent<Button>();
+    }
+};
 
 TEST_F(HudTest, TheClayRingReadsTheShareLeftRoundedUpAndEndsWhereTheClayDoes) {
     struct Case {
@@ -117,16 +136,8 @@ namespace Fennick {
 namespace {
 
 TEST_F(HudTest, APlayButtonGlowsAndBouncesTogetherUntilReset) {
-    const Ref<SuperColliderPlayButton> button = Spawn(R"(
-name: Play
-components:
-  RectTransform: {}
-  Fennick.SuperColliderPlayButton: {containerTransform: ./Content, highlightCanvasGroup: ./Glow}
-children:
-  - {name: Content, components: {RectTransform: {}}}
-  - {name: Glow, active: false, components: {RectTransform: {}, CanvasGroup: {}}}
-)")
-                                                    ->GetComponent<SuperColliderPlayButton>();
+    const Ref<SuperColliderPlayButton> button = SpawnGlowingButton<SuperColliderPlayButton>(
+        "Fennick.SuperColliderPlayButton", "highlightCanvasGroup", "CanvasGroup");
     const Ref<SceneObject> glow = button->highlightCanvasGroup->GetObject();
     const Ref<SceneObject> content = button->containerTransform->GetObject();
     button->PlayHighlight(-1);
@@ -152,16 +163,8 @@ children:
 
 TEST_F(HudTest, AToolHighlightPulsesAndThenFadesOutOnce) {
     const Ref<SuperColliderClearDrawingButton> button =
-        Spawn(R"(
-name: Clear
-components:
-  RectTransform: {}
-  Fennick.SuperColliderClearDrawingButton: {containerTransform: ./Content, highlightImage: ./Glow}
-children:
-  - {name: Content, components: {RectTransform: {}}}
-  - {name: Glow, active: false, components: {RectTransform: {}, Image: {}}}
-)")
-            ->GetComponent<SuperColliderClearDrawingButton>();
+        SpawnGlowingButton<SuperColliderClearDrawingButton>(
+            "Fennick.SuperColliderClearDrawingButton", "highlightImage", "Image");
     button->PlayHighlight();
     // Four pulses of 0.4 s, then a fade of 0.5 s: a fade after every pulse would still be glowing.
     float latestBright = -1;

@@ -1,12 +1,7 @@
 #pragma once
 
+#include "engine/ui/widget_forward.h"
 #include "hub/books/books_controller.h"
-
-namespace Engine {
-class Button;
-class Image;
-class Text;
-}
 
 namespace Hub {
 

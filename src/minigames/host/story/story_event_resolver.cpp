@@ -46,24 +46,25 @@ void StoryEventResolver::SetLocked(const StoryNodeEventData& eventData) {
 }
 
 void StoryEventResolver::HideBackgroundFrame(BackgroundFramePart part) {
-    if (const Ref<StoryBackgroundFrame> frame =
-            storyManager->GetComponentInChildren<StoryBackgroundFrame>(Search::WithInactive)) {
-        if (part == BackgroundFramePart::Whole)
-            frame->SetVisible(false);
-        else
-            frame->SetBarsVisible(false);
-    }
+    SetBackgroundFrameVisible(part, false);
 }
 
 void StoryEventResolver::ShowBackgroundFrame(BackgroundFramePart part) {
-    if (const Ref<StoryBackgroundFrame> frame =
-            storyManager->GetComponentInChildren<StoryBackgroundFrame>(Search::WithInactive)) {
-        if (part == BackgroundFramePart::Whole)
-            frame->SetVisible(true);
-        else
-            frame->SetBarsVisible(true);
+    if (const Ref<StoryBackgroundFrame> frame = SetBackgroundFrameVisible(part, true))
         frame->AnimateInBars();
+}
+
+Ref<StoryBackgroundFrame> StoryEventResolver::SetBackgroundFrameVisible(BackgroundFramePart part,
+                                                                        bool visible) {
+    const Ref<StoryBackgroundFrame> frame =
+        storyManager->GetComponentInChildren<StoryBackgroundFrame>(Search::WithInactive);
+    if (frame) {
+        if (part == BackgroundFramePart::Whole)
+            frame->SetVisible(visible);
+        else
+            frame->SetBarsVisible(visible);
     }
+    return frame;
 }
 
 }

@@ -4,6 +4,7 @@
 
 namespace Decisions::Story {
 
+class StoryBackgroundFrame;
 class StoryManager;
 
 /// Gives a chapter's events their meaning. A game derives its own and fills `eventItems` in
@@ -44,6 +45,10 @@ protected:
     /// happens. Shown, its bars come in.
     void HideBackgroundFrame(BackgroundFramePart part);
     void ShowBackgroundFrame(BackgroundFramePart part);
+
+private:
+    /// The frame it found, if any.
+    Ref<StoryBackgroundFrame> SetBackgroundFrameVisible(BackgroundFramePart part, bool visible);
 
     LUM_TYPE(StoryEventResolver)
 };
