@@ -209,10 +209,15 @@ const MeshBuffer& SkinnedMeshRenderer::PrepareBuffer() {
             matrix = Matrix4::Scale({-1, 1, 1}) * matrix;
     }
     const std::tuple current(GetMesh(), GetMesh()->GetStamp(), matrices, m_BlendShapeWeights);
-    if (std::exchange(m_BufferedPose, current) != current) {
-        const Pose pose = ComputePose(matrices);
+    const auto before = std::exchange(m_BufferedPose, current);
+    if (before == current)
+        return m_Buffer;
+    const Pose pose = ComputePose(matrices);
+    // Walking moves only the vertices; the triangles and colours stay until the mesh changes.
+    if (std::get<0>(before) == GetMesh() && std::get<1>(before) == GetMesh()->GetStamp())
+        m_Buffer.UploadPose(pose.positions, pose.normals);
+    else
         m_Buffer.Upload(GetMesh()->GetData(), pose.positions, pose.normals);
-    }
     return m_Buffer;
 }
 

@@ -314,6 +314,17 @@ TEST_F(Drawing, BonesAndBlendShapesMoveASkinnedMesh) {
     doll->SetLocalScale({-1, 1, 1});
     EXPECT_THAT(ColorAt(-1, 0), Resembles(Color::Red));
     EXPECT_THROW(skin->SetBlendShapeWeight(1, 50), std::out_of_range);
+
+    // A new pose of an edited mesh shows the edit, however often it moved before.
+    doll->SetLocalScale({1, 1, 1});
+    skin->SetBlendShapeWeight(0, 0);
+    EXPECT_THAT(ColorAt(1, 2), Resembles(Color::Red));
+    std::ranges::fill(skin->GetMesh()->Edit().colors, Color::Blue);
+    doll->FindChild("Hips/Arm")->SetLocalEulerAngles({0, 0, 0});
+    EXPECT_THAT(ColorAt(3, 0), Resembles(Color::Blue));
+    doll->FindChild("Hips/Arm")->SetLocalEulerAngles({0, 0, 90});
+    EXPECT_THAT(ColorAt(1, 2), Resembles(Color::Blue));
+    EXPECT_THAT(ColorAt(3, 0), Resembles(Color::Black));
 }
 
 TEST_F(Drawing, BonesBendASprite) {

@@ -6,6 +6,27 @@
 
 namespace Engine::Gpu {
 
+namespace {
+
+/// A software rasteriser records a whole frame's triangles and shares out the pixels only when
+/// asked to draw them. Handing it the work every so many triangles lets its threads fill pixels
+/// while this one goes on recording the rest of the frame.
+constexpr int64_t TrianglesPerSoftwareFlush = 2000;
+
+void HandOnWhenSoftware(size_t triangles) {
+    static const bool isSoftware = IsSoftwareDevice();
+    static int64_t sinceFlush = 0;
+    if (!isSoftware)
+        return;
+    sinceFlush += static_cast<int64_t>(triangles);
+    if (sinceFlush < TrianglesPerSoftwareFlush)
+        return;
+    sinceFlush = 0;
+    glFlush();
+}
+
+}
+
 Geometry::~Geometry() {
     if (!m_Array || !HasContext())
         return;
@@ -36,6 +57,15 @@ void Geometry::Upload(std::span<const std::byte> vertices, size_t stride,
     m_IndexCount = indices.size();
 }
 
+void Geometry::UploadVertices(std::span<const std::byte> vertices) {
+    if (!m_Array)
+        throw std::logic_error("Vertices can only replace those of an earlier upload");
+    EnsureContext();
+    glBindVertexArray(m_Array);
+    glBindBuffer(GL_ARRAY_BUFFER, m_Buffers[0]);
+    glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
+}
+
 void Geometry::Draw(size_t firstIndex, size_t indexCount) const {
     if (indexCount == 0 || firstIndex + indexCount > m_IndexCount)
         return;
@@ -44,6 +74,7 @@ void Geometry::Draw(size_t firstIndex, size_t indexCount) const {
                    reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));
     ++GetStatistics().draws;
     GetStatistics().triangles += indexCount / 3;
+    HandOnWhenSoftware(indexCount / 3);
 }
 
 std::span<const Attribute> FlatVertex::Layout() {

@@ -35,6 +35,12 @@ public:
     }
     void Upload(std::span<const std::byte> vertices, size_t stride,
                 std::span<const Attribute> layout, std::span<const uint32_t> indices);
+    /// Replaces the vertices alone, keeping the triangles and the layout of the last upload.
+    template <class Vertex>
+    void UploadVertices(const std::vector<Vertex>& vertices) {
+        UploadVertices(std::as_bytes(std::span(vertices)));
+    }
+    void UploadVertices(std::span<const std::byte> vertices);
 
     /// Draws with the program in use and the current state.
     void Draw() const { Draw(0, m_IndexCount); }

@@ -2,9 +2,7 @@
 
 namespace Engine {
 
-namespace {
-
-struct MeshVertex {
+struct MeshBuffer::Vertex {
     Vector3 position;
     Vector2 uv;
     Color32 color;
@@ -15,15 +13,17 @@ struct MeshVertex {
     static std::span<const Gpu::Attribute> Layout() {
         using Type = Gpu::Attribute::Type;
         static const Gpu::Attribute Fields[] = {
-            {0, 3, Type::Float, offsetof(MeshVertex, position)},
-            {1, 2, Type::Float, offsetof(MeshVertex, uv)},
-            {2, 4, Type::NormalisedByte, offsetof(MeshVertex, color)},
-            {3, 3, Type::Float, offsetof(MeshVertex, normal)},
-            {4, 4, Type::NormalisedByte, offsetof(MeshVertex, traits)},
+            {0, 3, Type::Float, offsetof(Vertex, position)},
+            {1, 2, Type::Float, offsetof(Vertex, uv)},
+            {2, 4, Type::NormalisedByte, offsetof(Vertex, color)},
+            {3, 3, Type::Float, offsetof(Vertex, normal)},
+            {4, 4, Type::NormalisedByte, offsetof(Vertex, traits)},
         };
         return Fields;
     }
 };
+
+namespace {
 
 template <class Channel, class T>
 T EntryOr(const Channel& channel, size_t index, T fallback) {
@@ -32,17 +32,32 @@ T EntryOr(const Channel& channel, size_t index, T fallback) {
 
 }
 
+MeshBuffer::MeshBuffer() = default;
+MeshBuffer::~MeshBuffer() = default;
+
+void MeshBuffer::Upload(const MeshData& mesh) {
+    Upload(mesh, mesh.positions, mesh.normals, false);
+}
+
 void MeshBuffer::Upload(const MeshData& mesh, std::span<const Vector3> positions,
                         std::span<const Vector3> normals) {
+    Upload(mesh, positions, normals, true);
+}
+
+void MeshBuffer::Upload(const MeshData& mesh, std::span<const Vector3> positions,
+                        std::span<const Vector3> normals, bool keepsVertices) {
     const std::vector<uint32_t> indices = mesh.GetTriangles();
-    m_Starts = {0};
-    if (!indices.empty() && std::ranges::max(indices) >= positions.size())
+    if (!indices.empty() && std::ranges::max(indices) >= positions.size()) {
+        // A pose that follows can only be of a mesh that made it to the device.
+        m_PosedVertices = {};
         throw std::out_of_range("A mesh has a triangle whose vertex does not exist");
+    }
+    m_Starts = {0};
     for (const std::vector<uint32_t>& subMesh : mesh.subMeshes)
         m_Starts.push_back(m_Starts.back() + subMesh.size());
 
     m_Sways = false;
-    std::vector<MeshVertex> vertices;
+    std::vector<Vertex> vertices;
     vertices.reserve(positions.size());
     for (size_t i = 0; i < positions.size(); ++i) {
         const Vector2 traits = EntryOr(mesh.uvs[MeshData::TraitSet], i, Vector2());
@@ -52,6 +67,20 @@ void MeshBuffer::Upload(const MeshData& mesh, std::span<const Vector3> positions
                             Color(traits.x, traits.y, 0, 0)});
     }
     m_Geometry.Upload(vertices, indices);
+    if (keepsVertices)
+        m_PosedVertices = std::move(vertices);
+    else
+        m_PosedVertices = {};
+}
+
+void MeshBuffer::UploadPose(std::span<const Vector3> positions, std::span<const Vector3> normals) {
+    if (positions.size() != m_PosedVertices.size())
+        throw std::logic_error("A new pose needs the vertices of the posed mesh");
+    for (size_t i = 0; i < positions.size(); ++i) {
+        m_PosedVertices[i].position = positions[i];
+        m_PosedVertices[i].normal = EntryOr(normals, i, Vector3::Up);
+    }
+    m_Geometry.UploadVertices(m_PosedVertices);
 }
 
 void MeshBuffer::Draw(int subMesh) const {
