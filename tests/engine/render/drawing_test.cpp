@@ -327,6 +327,24 @@ TEST_F(Drawing, BonesAndBlendShapesMoveASkinnedMesh) {
     EXPECT_THAT(ColorAt(3, 0), Resembles(Color::Black));
 }
 
+TEST_F(Drawing, TheSkyDrawsOnlyTheCloudsInViewWhereverTheCameraTurns) {
+    const Ref<SceneObject> eye = Spawn("{name: Eye, components: {Camera: {clear: Sky}}}");
+    const auto draw = [] {
+        Gpu::GetStatistics() = {};
+        const Picture picture = Rendering::Capture();
+        const std::vector<Color32> pixels(picture.GetPixels().begin(), picture.GetPixels().end());
+        return std::pair(Gpu::GetStatistics().triangles, pixels);
+    };
+    constexpr int64_t DomeTriangles = 12 * 24 * 2, CloudTriangles = 64 * 5 * 20;
+    const auto [ahead, aheadPixels] = draw();
+    EXPECT_GT(ahead, DomeTriangles) << "some clouds are in view";
+    EXPECT_LT(ahead, DomeTriangles + CloudTriangles / 2);
+    eye->SetEulerAngles({-30, 150, 0});
+    EXPECT_NE(draw().second, aheadPixels);
+    eye->SetEulerAngles({});
+    EXPECT_EQ(draw(), std::pair(ahead, aheadPixels));
+}
+
 TEST_F(Drawing, BonesBendASprite) {
     AddCamera();
     const Ref<SceneObject> limb = Spawn(R"(

@@ -58,12 +58,21 @@ void Geometry::Upload(std::span<const std::byte> vertices, size_t stride,
 }
 
 void Geometry::UploadVertices(std::span<const std::byte> vertices) {
+    Replace(GL_ARRAY_BUFFER, vertices);
+}
+
+void Geometry::UploadIndices(std::span<const uint32_t> indices) {
+    Replace(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(indices));
+    m_IndexCount = indices.size();
+}
+
+void Geometry::Replace(unsigned target, std::span<const std::byte> data) {
     if (!m_Array)
-        throw std::logic_error("Vertices can only replace those of an earlier upload");
+        throw std::logic_error("Only what an earlier upload gave can be replaced");
     EnsureContext();
     glBindVertexArray(m_Array);
-    glBindBuffer(GL_ARRAY_BUFFER, m_Buffers[0]);
-    glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
+    glBindBuffer(target, m_Buffers[target == GL_ARRAY_BUFFER ? 0 : 1]);
+    glBufferData(target, data.size_bytes(), data.data(), GL_STREAM_DRAW);
 }
 
 void Geometry::Draw(size_t firstIndex, size_t indexCount) const {

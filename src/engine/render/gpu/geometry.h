@@ -41,12 +41,17 @@ public:
         UploadVertices(std::as_bytes(std::span(vertices)));
     }
     void UploadVertices(std::span<const std::byte> vertices);
+    /// Replaces the triangles alone, which must use only the vertices of the last upload.
+    void UploadIndices(std::span<const uint32_t> indices);
 
     /// Draws with the program in use and the current state.
     void Draw() const { Draw(0, m_IndexCount); }
     void Draw(size_t firstIndex, size_t indexCount) const;
 
 private:
+    /// One of the two buffers, by its binding target.
+    void Replace(unsigned target, std::span<const std::byte> data);
+
     unsigned m_Array = 0;
     unsigned m_Buffers[2] = {};
     size_t m_IndexCount = 0;

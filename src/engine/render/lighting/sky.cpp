@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/render/camera.h"
+#include "engine/render/camera/frustum.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gpu/device.h"
 #include "engine/render/gpu/geometry.h"
@@ -113,19 +114,61 @@ void AddCloud(Gpu::FlatMesh& mesh, const Atmosphere& air, float heading, RandomG
     }
 }
 
-const Gpu::Geometry& GeometryFor(const Atmosphere& air) {
-    static Gpu::Geometry geometry;
+/// The dome and the stars are always drawn; of the clouds, only those in view.
+struct SkyShape {
+    struct Cloud {
+        Bounds bounds;
+        size_t firstIndex = 0, indexCount = 0;
+    };
+
+    Gpu::Geometry geometry;
+    std::vector<uint32_t> indices;
+    size_t alwaysShown = 0;
+    std::vector<Cloud> clouds;
+    std::vector<uint32_t> shown;
+};
+
+SkyShape& ShapeFor(const Atmosphere& air) {
+    static SkyShape shape;
     static std::optional<Atmosphere> builtFor;
     if (std::exchange(builtFor, air) == air)
-        return geometry;
+        return shape;
     Gpu::FlatMesh mesh;
     RandomGenerator chance(7);
     AddDome(mesh, air);
     AddStars(mesh, air.stars, chance);
-    for (int i = 0; i < air.clouds; ++i)
+    shape.alwaysShown = mesh.indices.size();
+    shape.clouds.clear();
+    for (int i = 0; i < air.clouds; ++i) {
+        const size_t firstVertex = mesh.vertices.size(), firstIndex = mesh.indices.size();
         AddCloud(mesh, air, i * GoldenAngle, chance);
-    geometry.Upload(mesh.vertices, mesh.indices);
-    return geometry;
+        Bounds bounds{mesh.vertices[firstVertex].position, {}};
+        for (size_t v = firstVertex; v < mesh.vertices.size(); ++v)
+            bounds.Encapsulate(mesh.vertices[v].position);
+        shape.clouds.push_back({bounds, firstIndex, mesh.indices.size() - firstIndex});
+    }
+    shape.geometry.Upload(mesh.vertices, mesh.indices);
+    shape.indices = std::move(mesh.indices);
+    shape.shown = shape.indices;
+    return shape;
+}
+
+/// The clouds out of view would cost a software rasteriser as much as those in it, or more: many
+/// lie behind the eye and have to be cut.
+void ShowCloudsInView(SkyShape& shape, const Matrix4& skyToClip) {
+    const Frustum frustum(skyToClip);
+    std::vector<uint32_t> wanted(shape.indices.begin(),
+                                 shape.indices.begin() + static_cast<ptrdiff_t>(shape.alwaysShown));
+    for (const SkyShape::Cloud& cloud : shape.clouds) {
+        if (!frustum.Intersects(cloud.bounds))
+            continue;
+        const auto first = shape.indices.begin() + static_cast<ptrdiff_t>(cloud.firstIndex);
+        wanted.insert(wanted.end(), first, first + static_cast<ptrdiff_t>(cloud.indexCount));
+    }
+    if (wanted != shape.shown) {
+        shape.geometry.UploadIndices(wanted);
+        shape.shown = std::move(wanted);
+    }
 }
 
 }
@@ -135,13 +178,16 @@ void DrawSky(const Atmosphere& atmosphere, const View& view) {
         view.isOrthographic ? FieldOfViewWithoutPerspective : view.camera->GetFieldOfView();
     const Quaternion drift =
         Quaternion::Euler(0, std::fmod(Time::Now() * DriftDegreesPerSecond, 360), 0);
+    const Matrix4 skyToClip =
+        Matrix4::Perspective(fieldOfView, view.camera->GetAspect(), 0.1f, 10) *
+        Matrix4::Rotate(view.rotation.Inverse() * drift);
+    SkyShape& shape = ShapeFor(atmosphere);
+    ShowCloudsInView(shape, skyToClip);
     static Gpu::Program program(VertexSource, FragmentSource);
     program.Use();
-    program.Set("u_ViewProjection",
-                Matrix4::Perspective(fieldOfView, view.camera->GetAspect(), 0.1f, 10) *
-                    Matrix4::Rotate(view.rotation.Inverse() * drift));
+    program.Set("u_ViewProjection", skyToClip);
     Gpu::SetState({.blend = Gpu::Blend::Opaque, .depthTest = Gpu::DepthTest::Nearer});
-    GeometryFor(atmosphere).Draw();
+    shape.geometry.Draw();
 }
 
 }
