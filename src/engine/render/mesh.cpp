@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh/recipe/mesh_recipe.h"
+#include "engine/render/quality.h"
 #include "engine/render/texture.h"
 
 LUM_DESCRIBE(Engine::Mesh, Engine::Asset)
@@ -37,6 +38,8 @@ Ref<Mesh> Mesh::Create(MeshData data, Ref<Tracked> owner) {
 
 MeshData& Mesh::Edit() {
     ++m_Stamp;
+    m_Recipe.reset();
+    m_Coarse.reset();
     return m_Data;
 }
 
@@ -70,15 +73,38 @@ Ref<Material> Mesh::GetOwnMaterial(int subMesh) const {
     return subMesh < std::ssize(m_OwnMaterials) ? m_OwnMaterials[subMesh] : nullptr;
 }
 
+const MeshData& Mesh::GetDrawnData() const {
+    const float detail = Quality::GetSettings().meshDetail;
+    if (detail >= 1 || !m_Recipe)
+        return m_Data;
+    if (!m_Coarse || m_CoarseDetail != detail) {
+        m_CoarseDetail = detail;
+        try {
+            m_Coarse = Recipe::Build(*m_Recipe, detail).data;
+        } catch (const ContentError&) {
+            m_Coarse.reset();
+        }
+        // The sub-meshes go with the recipe's own materials, so the count must stay.
+        if (!m_Coarse || m_Coarse->subMeshes.size() != m_Data.subMeshes.size())
+            m_Coarse = m_Data;
+    }
+    return *m_Coarse;
+}
+
 const MeshBuffer& Mesh::PrepareBuffer() {
-    if (std::exchange(m_BufferStamp, m_Stamp) != m_Stamp)
-        m_Buffer.Upload(m_Data);
+    const MeshData& drawn = GetDrawnData();
+    const float detail = &drawn == &m_Data ? 1 : m_CoarseDetail;
+    if (std::exchange(m_BufferStamp, m_Stamp) != m_Stamp ||
+        std::exchange(m_BufferDetail, detail) != detail)
+        m_Buffer.Upload(drawn);
     return m_Buffer;
 }
 
 void Mesh::Read(const Node& node, Reader& reader) {
     Recipe::BuiltMesh built = Recipe::Build(node);
     Edit() = std::move(built.data);
+    if (m_Data.bindPoses.empty() && m_Data.blendShapes.empty())
+        m_Recipe = node;
     for (const Recipe::Surface& surface : built.surfaces)
         m_OwnMaterials.push_back(MaterialOf(surface, reader, this));
 }

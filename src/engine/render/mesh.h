@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/content/asset.h"
+#include "engine/content/node.h"
 #include "engine/render/mesh/mesh_buffer.h"
 
 namespace Engine {
@@ -14,6 +15,9 @@ public:
     static Ref<Mesh> Create(MeshData data = {}, Ref<Tracked> owner = {});
 
     const MeshData& GetData() const { return m_Data; }
+    /// What is drawn: the data, or at a quality level that asks for less detail, the recipe made
+    /// again with fewer sides. Bounds, colliders and skinning keep to the data.
+    const MeshData& GetDrawnData() const;
     /// To change it; do so before the next draw, and ask again for later changes.
     MeshData& Edit();
     /// Differs after every `Edit`.
@@ -37,10 +41,15 @@ private:
     void Survey() const;
 
     MeshData m_Data;
+    /// While the data is still what the recipe made, and nothing skins it.
+    std::optional<Node> m_Recipe;
+    mutable std::optional<MeshData> m_Coarse;
+    mutable float m_CoarseDetail = 1;
     std::vector<Ref<Material>> m_OwnMaterials;
     uint32_t m_Stamp = 1;
     MeshBuffer m_Buffer;
     uint32_t m_BufferStamp = 0;
+    float m_BufferDetail = 1;
 
     mutable Bounds m_Bounds;
     mutable std::vector<bool> m_Translucent;

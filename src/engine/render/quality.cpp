@@ -5,7 +5,7 @@ namespace Engine::Quality {
 namespace {
 
 constexpr Settings Levels[LevelCount] = {
-    {"Low", 1},
+    {"Low", 1, 0, 0, ShadowEdge::Soft, false, 0.7f},
     {"Medium", 4},
     {"High", 4, 1024, 32},
     {"Ultra", 4, 2048, 44, ShadowEdge::Blurred, true},

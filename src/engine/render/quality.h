@@ -22,6 +22,8 @@ struct Settings {
     float shadowDistance = 0;
     ShadowEdge shadowEdge = ShadowEdge::Soft;
     bool isMultisampled = false;
+    /// Below 1, meshes made from recipes are drawn with fewer sides to their round shapes.
+    float meshDetail = 1;
 };
 
 int GetLevel();

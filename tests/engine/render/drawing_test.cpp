@@ -345,6 +345,34 @@ TEST_F(Drawing, TheSkyDrawsOnlyTheCloudsInViewWhereverTheCameraTurns) {
     EXPECT_EQ(draw(), std::pair(ahead, aheadPixels));
 }
 
+TEST_F(Drawing, TheLowLevelDrawsRecipesWithFewerSidesAndKeepsTheirData) {
+    AddCamera();
+    const Ref<Mesh> ball =
+        Place(R"(MeshRenderer: {mesh: {ball: 3, color: "#F00"}, material: unlit})")
+            ->GetComponent<MeshRenderer>()
+            ->GetMesh();
+    const auto drawnTriangles = [] {
+        Gpu::GetStatistics() = {};
+        Rendering::Capture();
+        return Gpu::GetStatistics().triangles;
+    };
+    const size_t own = ball->GetData().GetTriangleCount();
+    const int64_t high = drawnTriangles();
+    Quality::SetLevel(0);
+    EXPECT_LT(drawnTriangles(), high * 3 / 4);
+    EXPECT_THAT(ColorAt(0, 0), Resembles(Color::Red));
+    EXPECT_EQ(ball->GetData().GetTriangleCount(), own);
+    RunFrames(30);
+    EXPECT_LT(drawnTriangles(), high * 3 / 4) << "merged with the still meshes";
+    Quality::SetLevel(2);
+    EXPECT_EQ(drawnTriangles(), high);
+    Quality::SetLevel(0);
+    // What code makes of a mesh is drawn as it stands.
+    ball->Edit();
+    EXPECT_EQ(drawnTriangles(), high);
+    Quality::SetLevel(2);
+}
+
 TEST_F(Drawing, BonesBendASprite) {
     AddCamera();
     const Ref<SceneObject> limb = Spawn(R"(

@@ -3,6 +3,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/material/surface_look.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/quality.h"
 #include "engine/runtime/time.h"
 
 namespace Engine {
@@ -17,12 +18,15 @@ struct StillMeshes::Batch final : MeshSource {
     std::vector<Member> members;
     MeshBuffer buffer;
     bool isStale = true;
+    float builtDetail = 1;
 
     const MeshBuffer& PrepareBuffer() override {
-        if (std::exchange(isStale, false)) {
+        const float detail = Quality::GetSettings().meshDetail;
+        const bool detailChanged = std::exchange(builtDetail, detail) != detail;
+        if (std::exchange(isStale, false) || detailChanged) {
             MeshData merged;
             for (const Member& member : members)
-                merged.Append(member.renderer->GetMesh()->GetData(),
+                merged.Append(member.renderer->GetMesh()->GetDrawnData(),
                               member.renderer->GetObject()->GetWorldMatrix());
             buffer.Upload(merged);
         }

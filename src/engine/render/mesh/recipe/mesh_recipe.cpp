@@ -104,8 +104,8 @@ struct Scope {
 
 class Builder {
 public:
-    BuiltMesh Build(const Node& recipe) {
-        return Weld(MakeRecipe(recipe, Scope{Painter(m_Varies)}));
+    BuiltMesh Build(const Node& recipe, float detail) {
+        return Weld(MakeRecipe(recipe, Scope{Painter(m_Varies), nullptr, detail}));
     }
 
 private:
@@ -320,8 +320,8 @@ private:
 
 }
 
-BuiltMesh Build(const Node& recipe) {
-    return Builder().Build(recipe);
+BuiltMesh Build(const Node& recipe, float detail) {
+    return Builder().Build(recipe, detail);
 }
 
 }

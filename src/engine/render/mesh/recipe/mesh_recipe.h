@@ -18,7 +18,7 @@ struct BuiltMesh {
 };
 
 /// Builds a mesh from a list of shapes, one shape, or a map with `shapes`, as docs/content/art.md
-/// describes. Faults throw `ContentError`.
-BuiltMesh Build(const Node& recipe);
+/// describes. Faults throw `ContentError`. A `detail` below 1 gives round shapes fewer sides.
+BuiltMesh Build(const Node& recipe, float detail = 1);
 
 }
