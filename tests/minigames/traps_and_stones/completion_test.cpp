@@ -1,5 +1,6 @@
 #include "hub/progress/trophies/trophy_progress.h"
 #include "minigames/host/mini_game_manager.h"
+#include "minigames/host/minigame_info.h"
 #include "minigames/traps_and_stones/active_game_state.h"
 #include "minigames/traps_and_stones/developer_menu.h"
 #include "minigames/traps_and_stones/scene_environment.h"
@@ -26,6 +27,12 @@ protected:
         EXPECT_TRUE(RunUntil([] { return MiniGameManager::GetCurrentMinigame() != nullptr; }));
         RunFor(3);
         m_Game = VavavARevozsGameManager::Instance();
+        // The game of the day pays double, and which game that is follows the date: these tests
+        // expect the plain amounts, so they play on a day that belongs to another game.
+        using Minigames::MinigameInfo;
+        Time::SetUtcNow({2026, 3, 2, 12});
+        while (MinigameInfo::GetGOTDMinigameNow() == Minigames::MiniGameType::PLST_TrapsAndStones)
+            Time::SetUtcNow(Time::UtcNow().AddDays(1));
     }
 
     ~CompletionTest() override {
