@@ -39,8 +39,26 @@ Ref<Mesh> Mesh::Create(MeshData data, Ref<Tracked> owner) {
 MeshData& Mesh::Edit() {
     ++m_Stamp;
     m_Recipe.reset();
+    m_CoarseTriangles.reset();
     m_Coarse.reset();
     return m_Data;
+}
+
+void Mesh::SetCoarseTriangles(std::vector<std::vector<uint32_t>> subMeshes) {
+    if (subMeshes.size() != m_Data.subMeshes.size())
+        throw std::invalid_argument(
+            fmt::format("A mesh of {} sub-meshes was given coarse triangles for {}",
+                        m_Data.subMeshes.size(), subMeshes.size()));
+    for (const std::vector<uint32_t>& indices : subMeshes) {
+        if (indices.size() % 3 != 0)
+            throw std::invalid_argument("Coarse triangles need three indices each");
+        if (std::ranges::any_of(indices,
+                                [&](uint32_t index) { return index >= m_Data.positions.size(); }))
+            throw std::out_of_range("A coarse triangle has a vertex that the mesh lacks");
+    }
+    ++m_Stamp;
+    m_CoarseTriangles = std::move(subMeshes);
+    m_Coarse.reset();
 }
 
 void Mesh::Survey() const {
@@ -75,9 +93,13 @@ Ref<Material> Mesh::GetOwnMaterial(int subMesh) const {
 
 const MeshData& Mesh::GetDrawnData() const {
     const float detail = Quality::GetSettings().meshDetail;
-    if (detail >= 1 || !m_Recipe)
+    if (detail >= 1 || (!m_Recipe && !m_CoarseTriangles))
         return m_Data;
-    if (!m_Coarse || m_CoarseDetail != detail) {
+    if (m_CoarseTriangles && (!m_Coarse || m_CoarseDetail != detail)) {
+        m_CoarseDetail = detail;
+        m_Coarse = m_Data;
+        m_Coarse->subMeshes = *m_CoarseTriangles;
+    } else if (!m_Coarse || m_CoarseDetail != detail) {
         m_CoarseDetail = detail;
         try {
             m_Coarse = Recipe::Build(*m_Recipe, detail).data;

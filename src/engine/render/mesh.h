@@ -16,10 +16,19 @@ public:
 
     const MeshData& GetData() const { return m_Data; }
     /// What is drawn: the data, or at a quality level that asks for less detail, the recipe made
-    /// again with fewer sides. Bounds, colliders and skinning keep to the data.
+    /// again with fewer sides, or the coarse triangles over the data's vertices. Bounds, colliders
+    /// and skinning keep to the data.
     const MeshData& GetDrawnData() const;
-    /// To change it; do so before the next draw, and ask again for later changes.
+    /// The same for a mesh that is posed vertex by vertex: the data, or the coarse triangles over
+    /// its vertices, never a recipe made again.
+    const MeshData& GetPosedData() const { return m_CoarseTriangles ? GetDrawnData() : m_Data; }
+    /// To change it; do so before the next draw, and ask again for later changes. Drops the recipe
+    /// and the coarse triangles.
     MeshData& Edit();
+    /// Triangles over the same vertices, one list for each sub-mesh, that a quality level that asks
+    /// for less detail draws in place of the data's: for a mesh made in code. Throws when they do
+    /// not fit the data.
+    void SetCoarseTriangles(std::vector<std::vector<uint32_t>> subMeshes);
     /// Differs after every `Edit`.
     uint32_t GetStamp() const { return m_Stamp; }
 
@@ -43,6 +52,7 @@ private:
     MeshData m_Data;
     /// While the data is still what the recipe made, and nothing skins it.
     std::optional<Node> m_Recipe;
+    std::optional<std::vector<std::vector<uint32_t>>> m_CoarseTriangles;
     mutable std::optional<MeshData> m_Coarse;
     mutable float m_CoarseDetail = 1;
     std::vector<Ref<Material>> m_OwnMaterials;

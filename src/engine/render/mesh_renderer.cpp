@@ -208,16 +208,20 @@ const MeshBuffer& SkinnedMeshRenderer::PrepareBuffer() {
         for (Matrix4& matrix : matrices)
             matrix = Matrix4::Scale({-1, 1, 1}) * matrix;
     }
-    const std::tuple current(GetMesh(), GetMesh()->GetStamp(), matrices, m_BlendShapeWeights);
+    const MeshData& drawn = GetMesh()->GetPosedData();
+    const bool isCoarse = &drawn != &GetMesh()->GetData();
+    const std::tuple current(GetMesh(), GetMesh()->GetStamp(), isCoarse, matrices,
+                             m_BlendShapeWeights);
     const auto before = std::exchange(m_BufferedPose, current);
     if (before == current)
         return m_Buffer;
     const Pose pose = ComputePose(matrices);
     // Walking moves only the vertices; the triangles and colours stay until the mesh changes.
-    if (std::get<0>(before) == GetMesh() && std::get<1>(before) == GetMesh()->GetStamp())
+    if (std::get<0>(before) == GetMesh() && std::get<1>(before) == GetMesh()->GetStamp() &&
+        std::get<2>(before) == isCoarse)
         m_Buffer.UploadPose(pose.positions, pose.normals);
     else
-        m_Buffer.Upload(GetMesh()->GetData(), pose.positions, pose.normals);
+        m_Buffer.Upload(drawn, pose.positions, pose.normals);
     return m_Buffer;
 }
 

@@ -79,7 +79,8 @@ private:
     std::vector<float> m_BlendShapeWeights;
 
     MeshBuffer m_Buffer;
-    std::tuple<Ref<Mesh>, uint32_t, std::vector<Matrix4>, std::vector<float>> m_BufferedPose;
+    /// The mesh, its stamp, whether its coarse triangles were drawn, and the pose.
+    std::tuple<Ref<Mesh>, uint32_t, bool, std::vector<Matrix4>, std::vector<float>> m_BufferedPose;
     mutable std::vector<std::optional<Bounds>> m_BoneBounds;
     mutable std::pair<Ref<Mesh>, uint32_t> m_BoundedMesh;
 

@@ -2,7 +2,10 @@
 
 #include "avatar/mesh/blank_avatar_mesh.h"
 #include "core/mesh/skinned_mesh_combiner.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh/thinning.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/quality.h"
 #include "engine/render/texture.h"
 #include "world/player/island_player.h"
 
@@ -30,6 +33,10 @@ constexpr std::array<Atlas, 4> Atlases{{
     {Avatar::AVATARPIECE::BOTTOM, "_BottomTex", {0, 0.75f, 0.5f, 0.25f}},
     {Avatar::AVATARPIECE::SHOES, "_ShoeTex", {0.5f, 0.75f, 0.5f, 0.25f}},
 }};
+/// The members are small on screen where the level asks for less detail; the whole part of u,
+/// which picks the texture, keeps its borders.
+constexpr Thinning CrowdThinning{.keep = 0.5f, .tolerance = 0.03f};
+
 /// The fraction of u stays below 1 by half a pixel, so that its whole part names the piece still.
 constexpr float HighestFraction = 1 - 0.5f / (BlockSize.x * Grid);
 
@@ -125,6 +132,7 @@ bool CharacterBatch::RebuildBatch() {
 
 Routine CharacterBatch::Build() {
     m_bDirty = false;
+    m_IsThinned = false;
     m_playersInBatch.clear();
     CleanUpOldMesh(*m_renderer, std::exchange(m_material, nullptr));
     if (!m_playerList.empty()) {
@@ -140,8 +148,54 @@ Routine CharacterBatch::Build() {
         atlas->UpdateMipmaps();
         for (int cell = 0; cell < std::ssize(m_playersInBatch); ++cell)
             co_await RemapShare(cell);
+        if (IsThinningWanted())
+            co_await ThinMembers();
     }
     Show();
+}
+
+bool CharacterBatch::IsThinningWanted() {
+    return Quality::GetSettings().meshDetail < 1;
+}
+
+bool CharacterBatch::IsThinningStale() const {
+    return !m_VisibleShares.empty() && m_IsVisibleThinned != IsThinningWanted();
+}
+
+Routine CharacterBatch::ThinMembers() {
+    const Ref<Mesh> mesh = m_renderer->GetMesh();
+    const MeshData& merged = mesh->GetData();
+    if (merged.subMeshes.size() != 1)
+        co_return;
+    // Each member's vertices follow the last one's, and so do its triangles.
+    std::vector<uint32_t> coarse;
+    const std::vector<uint32_t>& triangles = merged.subMeshes[0];
+    size_t triangle = 0;
+    for (size_t cell = 0; cell < m_playersInBatch.size(); ++cell) {
+        const uint32_t first = m_playersInBatch[cell].firstVertex;
+        const uint32_t end = cell + 1 < m_playersInBatch.size()
+                                 ? m_playersInBatch[cell + 1].firstVertex
+                                 : uint32_t(merged.positions.size());
+        MeshData member{.subMeshes = {{}}};
+        member.positions.assign(merged.positions.begin() + first, merged.positions.begin() + end);
+        if (merged.uvs[0].size() == merged.positions.size())
+            member.uvs[0].assign(merged.uvs[0].begin() + first, merged.uvs[0].begin() + end);
+        const auto isMembers = [&](uint32_t index) { return index >= first && index < end; };
+        for (; triangle + 2 < triangles.size() &&
+               std::all_of(&triangles[triangle], &triangles[triangle] + 3, isMembers);
+             triangle += 3) {
+            for (int corner = 0; corner < 3; ++corner)
+                member.subMeshes[0].push_back(triangles[triangle + corner] - first);
+        }
+        const std::vector<std::vector<uint32_t>> thinned = ThinTriangles(member, CrowdThinning);
+        for (uint32_t index : thinned[0])
+            coarse.push_back(index + first);
+        co_await NextFrame();
+    }
+    // Triangles that came out of order are drawn as they are.
+    coarse.insert(coarse.end(), triangles.begin() + triangle, triangles.end());
+    mesh->SetCoarseTriangles({std::move(coarse)});
+    m_IsThinned = true;
 }
 
 void CharacterBatch::MergeMembers() {
@@ -220,6 +274,7 @@ void CharacterBatch::Show() {
     CleanUpOldMesh(*m_VisibleRenderer, m_VisibleMaterial);
     m_VisibleMaterial = std::exchange(m_material, nullptr);
     m_VisibleShares = std::exchange(m_playersInBatch, {});
+    m_IsVisibleThinned = m_IsThinned;
     for (Share& share : m_VisibleShares) {
         share.isVisible = share.player && share.player->IsModelWanted();
         if (share.player) {

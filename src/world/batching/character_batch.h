@@ -18,7 +18,8 @@ class IslandPlayer;
 
 /// Draws a crowd of avatars as one mesh with one material, whose textures are all one atlas with a
 /// block for each member, which holds their head and clothes. A rebuild takes several frames,
-/// during which the last mesh goes on showing.
+/// during which the last mesh goes on showing. Where the quality level asks for less detail, the
+/// crowd draws about half its triangles.
 class CharacterBatch : public Behaviour {
 public:
     static constexpr int GridSize = 8;
@@ -35,7 +36,8 @@ public:
     bool HasPlayer(Ref<IslandPlayer> player) const;
     bool IsFull() const { return std::ssize(m_playerList) >= Capacity; }
     bool IsRebuilding() const { return m_Build.IsRunning(); }
-    bool NeedsRebuilding() const { return m_bDirty && !IsRebuilding(); }
+    /// Also when the quality level has changed whether it asks for less detail.
+    bool NeedsRebuilding() const { return (m_bDirty || IsThinningStale()) && !IsRebuilding(); }
     bool RebuildBatch();
 
     /// The atlas has a row of blocks for each `GridSize` members, and at least one.
@@ -60,9 +62,13 @@ private:
     void MergeMembers();
     void BuildAtlas(const Ref<RenderTexture>& atlas, int texture);
     Routine RemapShare(int cell);
+    /// Gives the mesh coarse triangles, one member a frame.
+    Routine ThinMembers();
     void Show();
     void ApplyVisibility();
     static void CleanUpOldMesh(SkinnedMeshRenderer& renderer, Ref<Material> material);
+    static bool IsThinningWanted();
+    bool IsThinningStale() const;
 
     Ref<Material> m_TemplateMaterial;
     /// Where the next mesh is put together, and its material and shares.
@@ -73,6 +79,9 @@ private:
     Ref<SkinnedMeshRenderer> m_VisibleRenderer;
     Ref<Material> m_VisibleMaterial;
     std::vector<Share> m_VisibleShares;
+    /// Whether the mesh being put together, and the one that shows, have coarse triangles.
+    bool m_IsThinned = false;
+    bool m_IsVisibleThinned = false;
     /// Of no size: it stands in for the bones of whoever is not to be seen.
     Ref<SceneObject> m_CollapsedBone;
 

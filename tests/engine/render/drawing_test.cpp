@@ -373,6 +373,35 @@ TEST_F(Drawing, TheLowLevelDrawsRecipesWithFewerSidesAndKeepsTheirData) {
     Quality::SetLevel(2);
 }
 
+TEST_F(Drawing, CoarseTrianglesStandInForAPosedMeshsOwnAtTheLowLevel) {
+    AddCamera();
+    const Ref<SceneObject> doll = Place(R"(SkinnedMeshRenderer: {material: unlit, mesh: {
+        bones: {Hips: [0, 0, 0], Arm: {parent: Hips, at: [1, 0, 0]}},
+        shapes: [{box: 1, at: [-3, 0, 0], bone: Hips, color: "#F00"},
+                 {box: 1, at: [3, 0, 0], bone: Arm, color: "#0F0"}]}})");
+    const Ref<Mesh> mesh = doll->GetComponent<SkinnedMeshRenderer>()->GetMesh();
+    const std::vector<uint32_t>& all = mesh->GetData().subMeshes[0];
+    // The red box's triangles alone.
+    mesh->SetCoarseTriangles({{all.begin(), all.begin() + std::ssize(all) / 2}});
+    EXPECT_THAT(ColorAt(3, 0), Resembles(Color::Green));
+    Quality::SetLevel(0);
+    EXPECT_THAT(ColorAt(-3, 0), Resembles(Color::Red));
+    EXPECT_THAT(ColorAt(3, 0), Resembles(Color::Black));
+    doll->FindChild("Hips")->SetLocalPosition({0, 2, 0});
+    EXPECT_THAT(ColorAt(-3, 2), Resembles(Color::Red)) << "it follows its bones";
+    Quality::SetLevel(2);
+    EXPECT_THAT(ColorAt(3, 2), Resembles(Color::Green));
+    EXPECT_EQ(mesh->GetData().subMeshes[0], all);
+
+    Quality::SetLevel(0);
+    mesh->Edit();
+    EXPECT_THAT(ColorAt(3, 2), Resembles(Color::Green)) << "an edit drops them";
+    Quality::SetLevel(2);
+    EXPECT_THROW(mesh->SetCoarseTriangles({{0, 1, 9999}}), std::out_of_range);
+    EXPECT_THROW(mesh->SetCoarseTriangles({{0, 1, 2}, {0, 1, 2}}), std::invalid_argument);
+    EXPECT_THROW(mesh->SetCoarseTriangles({{0, 1}}), std::invalid_argument);
+}
+
 TEST_F(Drawing, BonesBendASprite) {
     AddCamera();
     const Ref<SceneObject> limb = Spawn(R"(

@@ -2,23 +2,16 @@
 #include "engine/render/mesh/recipe/mesh_recipe.h"
 #include "engine/render/palette.h"
 #include "support/engine_test.h"
+#include "support/mesh_checks.h"
 
 namespace {
+
+using Testing::VolumeOf;
 
 using MeshRecipe = EngineTest;
 
 MeshData Build(std::string_view yaml) {
     return Recipe::Build(Yaml::Parse(yaml, "test.mesh.yaml")).data;
-}
-
-/// Positive only if the surface is closed and faces outward.
-float VolumeOf(const MeshData& mesh) {
-    const std::vector<uint32_t> indices = mesh.GetTriangles();
-    const auto corner = [&](size_t i) { return mesh.positions[indices[i]] + Vector3(3, 5, 7); };
-    double volume = 0;
-    for (size_t i = 0; i < indices.size(); i += 3)
-        volume += Vector3::Dot(corner(i), Vector3::Cross(corner(i + 1), corner(i + 2))) / 6;
-    return volume;
 }
 
 std::set<std::string> ColorsOf(const MeshData& mesh) {

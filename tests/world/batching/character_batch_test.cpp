@@ -1,7 +1,9 @@
 #include "support/island_test.h"
 
 #include "avatar/mesh/blank_avatar_mesh.h"
+#include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/quality.h"
 #include "world/batching/character_batch.h"
 #include "world/batching/character_batch_manager.h"
 
@@ -97,6 +99,32 @@ TEST_F(CharacterBatchTest, EachSectionIsMovedIntoItsPlaceInItsPlayersBlockOfOneA
     const auto material = Crowd()->GetSharedMaterial();
     for (const char* name : {"_TopTex", "_BottomTex", "_ShoeTex"})
         EXPECT_EQ(material->GetTexture(name), material->GetTexture("_MainTex")) << name;
+}
+
+TEST_F(CharacterBatchTest, WhereTheLevelAsksForLessDetailTheCrowdDrawsAboutHalfItsTriangles) {
+    Settle();
+    const size_t full = Crowd()->GetMesh()->GetData().GetTriangleCount();
+    EXPECT_EQ(Crowd()->GetMesh()->GetPosedData().GetTriangleCount(), full);
+    Quality::SetLevel(0);
+    Settle();
+    const Ref<Mesh> mesh = Crowd()->GetMesh();
+    const MeshData& drawn = mesh->GetPosedData();
+    EXPECT_EQ(mesh->GetData().GetTriangleCount(), full);
+    EXPECT_LE(drawn.GetTriangleCount(), full * 6 / 10);
+    EXPECT_GE(drawn.GetTriangleCount(), full * 4 / 10);
+    // Both players keep their share, each in their place.
+    const std::vector<Vector3> posed = Crowd()->Bake().positions;
+    for (const uint32_t id : {2, 3}) {
+        const Vector3 at = Players()->GetIslandPlayer(id)->GetPosition();
+        EXPECT_GT(std::ranges::count_if(
+                      drawn.subMeshes[0],
+                      [&](uint32_t index) { return Vector3::Distance(posed[index], at) < 2; }),
+                  300)
+            << id;
+    }
+    Quality::SetLevel(2);
+    Settle();
+    EXPECT_EQ(Crowd()->GetMesh()->GetPosedData().GetTriangleCount(), full);
 }
 
 TEST(CharacterBatchRemap, RowsFollowTheMembersAndTheWholePartOfUStaysAtTheFarEdge) {

@@ -1,0 +1,486 @@
+#include "engine/render/mesh/thinning.h"
+
+#include <numeric>
+#include <queue>
+
+namespace Engine {
+
+namespace {
+
+/// A new triangle may turn from the one it replaces by up to this (60 degrees).
+constexpr float LeastFacingCosine = 0.5f;
+/// Below this share of its old area a triangle counts as squashed.
+constexpr float LeastAreaShare = 0.02f;
+/// Of the mesh's size: vertices that are closer are at one place.
+constexpr float SamePlaceShare = 1e-5f;
+/// How much more a border resists bending than the surface.
+constexpr double BorderWeight = 4;
+
+/// The sum of the squared distances from a point to a set of planes, each with a weight.
+struct Quadric {
+    // The upper half of the symmetric 4 x 4 matrix (a, b, c, d)(a, b, c, d)^T.
+    std::array<double, 10> terms{};
+    /// Of the triangles among the planes.
+    double area = 0;
+
+    void AddPlane(Vector3 normal, double offset, double weight) {
+        const double plane[4] = {normal.x, normal.y, normal.z, offset};
+        int term = 0;
+        for (int row = 0; row < 4; ++row) {
+            for (int column = row; column < 4; ++column)
+                terms[term++] += weight * plane[row] * plane[column];
+        }
+    }
+
+    void operator+=(const Quadric& other) {
+        for (size_t term = 0; term < terms.size(); ++term)
+            terms[term] += other.terms[term];
+        area += other.area;
+    }
+
+    /// The squared distance from the planes, on average over the triangles' area.
+    double MeanError(Vector3 point) const {
+        const double at[4] = {point.x, point.y, point.z, 1};
+        double sum = 0;
+        int term = 0;
+        for (int row = 0; row < 4; ++row) {
+            for (int column = row; column < 4; ++column)
+                sum += (row == column ? 1 : 2) * terms[term++] * at[row] * at[column];
+        }
+        return area > 0 ? std::max(0.0, sum) / area : 0;
+    }
+};
+
+struct Triangle {
+    std::array<uint32_t, 3> corners;
+    int subMesh = 0;
+    bool isAlive = true;
+
+    bool Has(uint32_t vertex) const { return std::ranges::count(corners, vertex) > 0; }
+};
+
+/// A place that gives up its vertices by moving their triangles onto those at `target`.
+struct Step {
+    double cost = 0;
+    uint32_t place = 0;
+    uint32_t target = 0;
+    uint32_t version = 0;
+
+    bool operator>(const Step& other) const { return cost > other.cost; }
+    bool operator<(const Step& other) const { return cost < other.cost; }
+};
+
+/// The triangles around one vertex. Its fan is open where the vertex lies on a border, or on a
+/// seam, where each side has vertices of its own.
+struct Fan {
+    bool isValid = false;
+    /// For an open fan, the neighbours at its two ends.
+    std::optional<std::pair<uint32_t, uint32_t>> ends;
+};
+
+/// The vertices of a place that move, each onto its neighbour at the target: one, or the two sides
+/// of a seam.
+struct Moves {
+    std::array<std::pair<uint32_t, uint32_t>, 2> list;
+    size_t count = 0;
+};
+
+/// Vertices that share a position are one place; the surface is cut only where they differ.
+class Thinner {
+public:
+    Thinner(const MeshData& mesh, float tolerance)
+        : m_Mesh(mesh), m_MostCost(double(tolerance) * tolerance), m_Around(mesh.positions.size()) {
+        FindPlaces();
+        m_Quadrics.resize(m_Copies.size());
+        m_Versions.resize(m_Copies.size());
+        m_Options.resize(m_Copies.size());
+        for (size_t subMesh = 0; subMesh < mesh.subMeshes.size(); ++subMesh) {
+            const std::vector<uint32_t>& indices = mesh.subMeshes[subMesh];
+            for (size_t first = 0; first + 2 < indices.size(); first += 3)
+                AddTriangle({indices[first], indices[first + 1], indices[first + 2]}, subMesh);
+        }
+        AddBorders();
+        for (uint32_t place = 0; place < m_Copies.size(); ++place)
+            Consider(place);
+    }
+
+    void ThinTo(size_t triangles) {
+        while (m_AliveCount > triangles && !m_Steps.empty()) {
+            const Step step = m_Steps.top();
+            m_Steps.pop();
+            if (step.version != m_Versions[step.place])
+                continue;
+            if (const auto moves = PlanMove(step.place, step.target))
+                Collapse(step.place, *moves);
+            else
+                QueueNextOption(step.place);
+        }
+    }
+
+    std::vector<std::vector<uint32_t>> GetTriangles() const {
+        std::vector<std::vector<uint32_t>> subMeshes(m_Mesh.subMeshes.size());
+        for (const Triangle& triangle : m_Triangles) {
+            if (triangle.isAlive)
+                subMeshes[triangle.subMesh].insert(subMeshes[triangle.subMesh].end(),
+                                                   triangle.corners.begin(),
+                                                   triangle.corners.end());
+        }
+        return subMeshes;
+    }
+
+    size_t GetAliveCount() const { return m_AliveCount; }
+
+private:
+    Vector3 Position(uint32_t vertex) const { return m_Mesh.positions[vertex]; }
+
+    /// Vertices closer than a hair's breadth are at one place, as those at a pole or on a seam
+    /// often differ in their last bits.
+    void FindPlaces() {
+        const Bounds bounds = m_Mesh.ComputeBounds();
+        const float size = std::max({bounds.extents.x, bounds.extents.y, bounds.extents.z});
+        const float closeness = std::max(size * SamePlaceShare, std::numeric_limits<float>::min());
+        // In order along x, the vertices near one are those just before it.
+        std::vector<uint32_t> order(m_Mesh.positions.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::ranges::sort(order, {}, [&](uint32_t vertex) { return Position(vertex).x; });
+        m_PlaceOf.assign(order.size(), 0);
+        for (size_t at = 0; at < order.size(); ++at) {
+            const Vector3 position = Position(order[at]);
+            std::optional<uint32_t> found;
+            for (size_t before = at; before-- > 0 && !found;) {
+                const Vector3 other = Position(order[before]);
+                if (other.x < position.x - closeness)
+                    break;
+                if (Vector3::Distance(other, position) <= closeness)
+                    found = m_PlaceOf[order[before]];
+            }
+            if (!found) {
+                found = m_Copies.size();
+                m_Copies.emplace_back();
+            }
+            m_Copies[*found].push_back(order[at]);
+            m_PlaceOf[order[at]] = *found;
+        }
+    }
+
+    void AddTriangle(std::array<uint32_t, 3> corners, size_t subMesh) {
+        if (std::ranges::any_of(corners,
+                                [&](uint32_t corner) { return corner >= m_Around.size(); }))
+            throw std::out_of_range("A mesh has a triangle whose vertex does not exist");
+        const uint32_t id = m_Triangles.size();
+        m_Triangles.push_back({corners, int(subMesh)});
+        ++m_AliveCount;
+        for (uint32_t corner : corners)
+            m_Around[corner].push_back(id);
+        const Vector3 normal = Vector3::Cross(Position(corners[1]) - Position(corners[0]),
+                                              Position(corners[2]) - Position(corners[0]));
+        const float doubleArea = normal.Length();
+        if (doubleArea <= 0)
+            return;
+        const Vector3 unit = normal / doubleArea;
+        for (uint32_t corner : corners) {
+            Quadric& quadric = m_Quadrics[m_PlaceOf[corner]];
+            quadric.AddPlane(unit, -Vector3::Dot(unit, Position(corners[0])), doubleArea / 2);
+            quadric.area += doubleArea / 2;
+        }
+    }
+
+    /// An edge that one triangle alone has keeps to a plane upright on that triangle.
+    void AddBorders() {
+        for (uint32_t vertex = 0; vertex < m_Around.size(); ++vertex) {
+            const Fan fan = FanOf(vertex);
+            if (!fan.isValid || !fan.ends)
+                continue;
+            // Each border edge is visited from the vertex that it leaves.
+            const uint32_t next = fan.ends->first;
+            ForEachAlive(vertex, [&](const Triangle& triangle) {
+                const int at =
+                    std::ranges::find(triangle.corners, vertex) - triangle.corners.begin();
+                if (triangle.corners[(at + 1) % 3] != next)
+                    return;
+                const Vector3 edge = Position(next) - Position(vertex);
+                const Vector3 face =
+                    Vector3::Cross(Position(triangle.corners[1]) - Position(triangle.corners[0]),
+                                   Position(triangle.corners[2]) - Position(triangle.corners[0]));
+                const Vector3 upright = Vector3::Cross(edge, face);
+                const float length = upright.Length();
+                if (length <= 0)
+                    return;
+                const Vector3 unit = upright / length;
+                const double weight = BorderWeight * edge.SquaredLength();
+                for (uint32_t end : {vertex, next})
+                    m_Quadrics[m_PlaceOf[end]].AddPlane(unit, -Vector3::Dot(unit, Position(vertex)),
+                                                        weight);
+            });
+        }
+    }
+
+    template <class Visit>
+    void ForEachAlive(uint32_t vertex, Visit visit) const {
+        for (uint32_t id : m_Around[vertex]) {
+            if (m_Triangles[id].isAlive)
+                visit(m_Triangles[id]);
+        }
+    }
+
+    /// The other corners of the living triangles around `vertex`, each once, in order.
+    void FindNeighbours(uint32_t vertex, std::vector<uint32_t>& neighbours) const {
+        neighbours.clear();
+        ForEachAlive(vertex, [&](const Triangle& triangle) {
+            for (uint32_t corner : triangle.corners) {
+                if (corner != vertex)
+                    neighbours.push_back(corner);
+            }
+        });
+        std::ranges::sort(neighbours);
+        neighbours.erase(std::ranges::unique(neighbours).begin(), neighbours.end());
+    }
+
+    /// Valid when the triangles lie in one sub-mesh and go round the vertex in one direction,
+    /// closed or with two ends.
+    Fan FanOf(uint32_t vertex) const {
+        int subMesh = -1;
+        bool isValid = true;
+        // For each neighbour, +1 for the edge that runs to it, -1 for the one from it.
+        std::vector<std::pair<uint32_t, int>>& edges = m_Edges;
+        edges.clear();
+        ForEachAlive(vertex, [&](const Triangle& triangle) {
+            const auto [a, b, c] = triangle.corners;
+            if (a == b || b == c || a == c || (subMesh >= 0 && subMesh != triangle.subMesh))
+                isValid = false;
+            subMesh = triangle.subMesh;
+            const int at = std::ranges::find(triangle.corners, vertex) - triangle.corners.begin();
+            edges.emplace_back(triangle.corners[(at + 1) % 3], 1);
+            edges.emplace_back(triangle.corners[(at + 2) % 3], -1);
+        });
+        if (!isValid || edges.empty())
+            return {};
+        std::ranges::sort(edges);
+        std::array<std::pair<uint32_t, int>, 2> loose;
+        int looseCount = 0;
+        for (size_t first = 0; first < edges.size();) {
+            size_t end = first;
+            while (end < edges.size() && edges[end].first == edges[first].first)
+                ++end;
+            if (end - first == 2 && edges[first].second != edges[first + 1].second) {
+            } else if (end - first == 1 && looseCount < 2) {
+                loose[looseCount++] = edges[first];
+            } else {
+                return {};
+            }
+            first = end;
+        }
+        if (looseCount == 0)
+            return {.isValid = true};
+        // One open fan: its triangles run from one end to the other.
+        if (looseCount != 2 || loose[0].second == loose[1].second)
+            return {};
+        const uint32_t next = loose[0].second > 0 ? loose[0].first : loose[1].first;
+        const uint32_t previous = loose[0].second > 0 ? loose[1].first : loose[0].first;
+        return {.isValid = true, .ends = std::pair(next, previous)};
+    }
+
+    bool IsSameTexture(uint32_t a, uint32_t b) const {
+        const std::vector<Vector2>& uvs = m_Mesh.uvs[0];
+        return uvs.size() != m_Mesh.positions.size() ||
+               std::floor(uvs[a].x) == std::floor(uvs[b].x);
+    }
+
+    /// The neighbour at `place`, when there is exactly one.
+    std::optional<uint32_t> NeighbourAt(const std::vector<uint32_t>& neighbours,
+                                        uint32_t place) const {
+        std::optional<uint32_t> found;
+        for (uint32_t neighbour : neighbours) {
+            if (m_PlaceOf[neighbour] != place)
+                continue;
+            if (found)
+                return std::nullopt;
+            found = neighbour;
+        }
+        return found;
+    }
+
+    /// Whether the triangles of `vertex` can be moved onto `target` without folding over or
+    /// joining the surface to itself.
+    bool CanMove(uint32_t vertex, uint32_t target, const std::vector<uint32_t>& neighbours) const {
+        if (!IsSameTexture(vertex, target))
+            return false;
+        // Only the triangles on the edge may have both ends; any other shared neighbour would
+        // pinch the surface.
+        int onEdge = 0;
+        ForEachAlive(vertex, [&](const Triangle& triangle) { onEdge += triangle.Has(target); });
+        FindNeighbours(target, m_TargetNeighbours);
+        int shared = 0;
+        for (auto mine = neighbours.cbegin(), theirs = m_TargetNeighbours.cbegin();
+             mine != neighbours.cend() && theirs != m_TargetNeighbours.cend();) {
+            if (*mine == *theirs) {
+                ++shared;
+                ++mine;
+                ++theirs;
+            } else if (*mine < *theirs) {
+                ++mine;
+            } else {
+                ++theirs;
+            }
+        }
+        if (onEdge == 0 || shared != onEdge)
+            return false;
+        bool isFlat = true;
+        ForEachAlive(vertex, [&](const Triangle& triangle) {
+            if (triangle.Has(target) || !isFlat)
+                return;
+            std::array<Vector3, 3> before, after;
+            for (int corner = 0; corner < 3; ++corner) {
+                before[corner] = Position(triangle.corners[corner]);
+                after[corner] = Position(
+                    triangle.corners[corner] == vertex ? target : triangle.corners[corner]);
+            }
+            const Vector3 old = Vector3::Cross(before[1] - before[0], before[2] - before[0]);
+            const Vector3 moved = Vector3::Cross(after[1] - after[0], after[2] - after[0]);
+            const float oldLength = old.Length(), movedLength = moved.Length();
+            isFlat = movedLength > LeastAreaShare * oldLength &&
+                     Vector3::Dot(old, moved) > LeastFacingCosine * oldLength * movedLength;
+        });
+        return isFlat;
+    }
+
+    /// For each copy of `place`, the copy at `target` that its triangles move onto; none when
+    /// the step would tear or fold the surface.
+    std::optional<Moves> PlanMove(uint32_t place, uint32_t target) const {
+        Moves moves;
+        for (uint32_t copy : m_Copies[place]) {
+            FindNeighbours(copy, m_Neighbours);
+            const std::optional<uint32_t> onto = NeighbourAt(m_Neighbours, target);
+            if (!onto || moves.count == moves.list.size() || !CanMove(copy, *onto, m_Neighbours))
+                return std::nullopt;
+            moves.list[moves.count++] = {copy, *onto};
+        }
+        return moves;
+    }
+
+    /// The places that `place` may move onto: any neighbour inside the surface, or along its
+    /// border or seam, where all copies move together. None where the place is a corner or a
+    /// knot of seams.
+    void FindTargets(uint32_t place, std::vector<uint32_t>& targets) const {
+        targets.clear();
+        const std::vector<uint32_t>& copies = m_Copies[place];
+        if (copies.size() > 2)
+            return;
+        std::array<Fan, 2> fans;
+        for (size_t copy = 0; copy < copies.size(); ++copy) {
+            fans[copy] = FanOf(copies[copy]);
+            if (!fans[copy].isValid)
+                return;
+        }
+        if (copies.size() == 1 && !fans[0].ends) {
+            FindNeighbours(copies[0], m_Neighbours);
+            for (uint32_t neighbour : m_Neighbours)
+                targets.push_back(m_PlaceOf[neighbour]);
+        } else if (fans[0].ends && (copies.size() == 1 || fans[1].ends)) {
+            const auto endsOf = [&](const Fan& fan) {
+                std::array<uint32_t, 2> ends{m_PlaceOf[fan.ends->first],
+                                             m_PlaceOf[fan.ends->second]};
+                std::ranges::sort(ends);
+                return ends;
+            };
+            // The two sides of a seam must run along the same line.
+            if (copies.size() == 2 && endsOf(fans[0]) != endsOf(fans[1]))
+                return;
+            const std::array<uint32_t, 2> ends = endsOf(fans[0]);
+            targets.assign(ends.begin(), ends.end());
+        }
+        std::ranges::sort(targets);
+        targets.erase(std::ranges::unique(targets).begin(), targets.end());
+        std::erase(targets, place);
+    }
+
+    /// Queues the steps that the place can take within the tolerance. Whether one tears or folds
+    /// the surface is only seen once it comes up, as most never do.
+    void Consider(uint32_t place) {
+        const uint32_t version = ++m_Versions[place];
+        FindTargets(place, m_Targets);
+        std::vector<Step>& options = m_Options[place];
+        options.clear();
+        for (uint32_t target : m_Targets) {
+            Quadric joined = m_Quadrics[place];
+            joined += m_Quadrics[target];
+            const double cost = joined.MeanError(m_Mesh.positions[m_Copies[target][0]]);
+            if (cost <= m_MostCost)
+                options.push_back({cost, place, target, version});
+        }
+        // The dearest first, so that the cheapest is taken from the back.
+        std::ranges::sort(options, std::greater{});
+        QueueNextOption(place);
+    }
+
+    void QueueNextOption(uint32_t place) {
+        std::vector<Step>& options = m_Options[place];
+        if (!options.empty()) {
+            m_Steps.push(options.back());
+            options.pop_back();
+        }
+    }
+
+    void Collapse(uint32_t place, const Moves& moves) {
+        for (size_t move = 0; move < moves.count; ++move) {
+            const auto [vertex, onto] = moves.list[move];
+            for (uint32_t id : std::exchange(m_Around[vertex], {})) {
+                Triangle& triangle = m_Triangles[id];
+                if (!triangle.isAlive)
+                    continue;
+                if (triangle.Has(onto)) {
+                    triangle.isAlive = false;
+                    --m_AliveCount;
+                } else {
+                    std::ranges::replace(triangle.corners, vertex, onto);
+                    m_Around[onto].push_back(id);
+                }
+            }
+            std::erase_if(m_Around[onto], [&](uint32_t id) { return !m_Triangles[id].isAlive; });
+        }
+        const uint32_t target = m_PlaceOf[moves.list[0].second];
+        m_Quadrics[target] += m_Quadrics[place];
+        ++m_Versions[place];
+        std::vector<uint32_t>& touched = m_Touched;
+        touched = {target};
+        for (uint32_t copy : m_Copies[target]) {
+            FindNeighbours(copy, m_Neighbours);
+            for (uint32_t neighbour : m_Neighbours)
+                touched.push_back(m_PlaceOf[neighbour]);
+        }
+        std::ranges::sort(touched);
+        touched.erase(std::ranges::unique(touched).begin(), touched.end());
+        for (uint32_t touchedPlace : touched)
+            Consider(touchedPlace);
+    }
+
+    const MeshData& m_Mesh;
+    const double m_MostCost;
+    std::vector<Triangle> m_Triangles;
+    /// For each vertex, the triangles that have or had it.
+    std::vector<std::vector<uint32_t>> m_Around;
+    std::vector<uint32_t> m_PlaceOf;
+    /// For each place, its vertices.
+    std::vector<std::vector<uint32_t>> m_Copies;
+    std::vector<Quadric> m_Quadrics;
+    std::vector<uint32_t> m_Versions;
+    /// For each place, the steps that it has not yet tried, the cheapest last.
+    std::vector<std::vector<Step>> m_Options;
+    std::priority_queue<Step, std::vector<Step>, std::greater<>> m_Steps;
+    size_t m_AliveCount = 0;
+    // Room for the steps' workings, kept to spare the allocations.
+    mutable std::vector<uint32_t> m_Neighbours, m_TargetNeighbours, m_Targets, m_Touched;
+    mutable std::vector<std::pair<uint32_t, int>> m_Edges;
+};
+
+}
+
+std::vector<std::vector<uint32_t>> ThinTriangles(const MeshData& mesh, const Thinning& thinning) {
+    Thinner thinner(mesh, thinning.tolerance);
+    const size_t wanted =
+        size_t(std::ceil(double(thinner.GetAliveCount()) * std::clamp(thinning.keep, 0.0f, 1.0f)));
+    thinner.ThinTo(wanted);
+    return thinner.GetTriangles();
+}
+
+}

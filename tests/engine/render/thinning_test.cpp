@@ -1,0 +1,198 @@
+#include "engine/content/yaml.h"
+#include "engine/render/mesh/recipe/mesh_recipe.h"
+#include "engine/render/mesh/thinning.h"
+#include "support/engine_test.h"
+#include "support/mesh_checks.h"
+
+namespace {
+
+using Testing::VolumeOf;
+
+using MeshThinning = EngineTest;
+
+MeshData Build(std::string_view yaml) {
+    return Recipe::Build(Yaml::Parse(yaml, "test.mesh.yaml")).data;
+}
+
+MeshData Thinned(const MeshData& mesh, Thinning thinning) {
+    MeshData thinned = mesh;
+    thinned.subMeshes = ThinTriangles(mesh, thinning);
+    return thinned;
+}
+
+/// Each edge, by the positions of its ends, with the number of times that the triangles run
+/// along it in each direction: on a closed surface every edge runs once each way.
+std::map<std::pair<std::string, std::string>, int> DirectedEdgesOf(const MeshData& mesh) {
+    const std::vector<uint32_t> indices = mesh.GetTriangles();
+    const auto key = [&](uint32_t index) {
+        // Rounded, and with zero added to make -0 into 0, for the copies at a pole.
+        const auto snap = [](float value) { return std::round(value * 1e4f) / 1e4f + 0.0f; };
+        const Vector3 at = mesh.positions[index];
+        return fmt::format("{:.4f} {:.4f} {:.4f}", snap(at.x), snap(at.y), snap(at.z));
+    };
+    std::map<std::pair<std::string, std::string>, int> edges;
+    for (size_t first = 0; first < indices.size(); first += 3) {
+        for (int corner = 0; corner < 3; ++corner) {
+            const std::string from = key(indices[first + corner]),
+                              to = key(indices[first + (corner + 1) % 3]);
+            // The triangles at a pole have one edge of no length.
+            if (from != to)
+                ++edges[{from, to}];
+        }
+    }
+    return edges;
+}
+
+bool IsClosed(const MeshData& mesh) {
+    const auto edges = DirectedEdgesOf(mesh);
+    return std::ranges::all_of(edges, [&](const auto& edge) {
+        const auto back = edges.find({edge.first.second, edge.first.first});
+        return edge.second == 1 && back != edges.end() && back->second == 1;
+    });
+}
+
+std::set<std::string> BorderOf(const MeshData& mesh) {
+    std::set<std::string> border;
+    const auto edges = DirectedEdgesOf(mesh);
+    for (const auto& [ends, count] : edges) {
+        if (!edges.contains({ends.second, ends.first}))
+            border.insert(ends.first + " > " + ends.second);
+    }
+    return border;
+}
+
+Vector3 NormalOf(const MeshData& mesh, size_t first) {
+    const std::vector<uint32_t> indices = mesh.GetTriangles();
+    const Vector3 a = mesh.positions[indices[first]], b = mesh.positions[indices[first + 1]],
+                  c = mesh.positions[indices[first + 2]];
+    return Vector3::Cross(b - a, c - a);
+}
+
+/// A square of `cells` x `cells` flat cells in x and z, with a bump of `height` in its middle.
+MeshData Sheet(int cells, float height = 0) {
+    MeshData sheet{.subMeshes = {{}}};
+    for (int row = 0; row <= cells; ++row) {
+        for (int column = 0; column <= cells; ++column) {
+            const bool isMiddle = row == cells / 2 && column == cells / 2;
+            sheet.positions.emplace_back(float(column), isMiddle ? height : 0, float(row));
+            sheet.uvs[0].emplace_back(float(column) / cells, float(row) / cells);
+        }
+    }
+    const auto at = [&](int row, int column) { return uint32_t(row * (cells + 1) + column); };
+    for (int row = 0; row < cells; ++row) {
+        for (int column = 0; column < cells; ++column) {
+            for (uint32_t index : {at(row, column), at(row + 1, column), at(row + 1, column + 1),
+                                   at(row, column), at(row + 1, column + 1), at(row, column + 1)})
+                sheet.subMeshes[0].push_back(index);
+        }
+    }
+    return sheet;
+}
+
+}
+
+TEST_F(MeshThinning, AFlatSheetLosesItsInnerVerticesAndKeepsItsBorderAndFacing) {
+    const MeshData sheet = Sheet(8);
+    const MeshData thinned = Thinned(sheet, {.keep = 0, .tolerance = 0.001f});
+    EXPECT_LT(thinned.GetTriangleCount(), sheet.GetTriangleCount() / 4);
+    EXPECT_EQ(thinned.positions, sheet.positions) << "the vertices stay";
+    // Its straight sides may lose vertices, but its outline is the same square.
+    double area = 0;
+    for (size_t first = 0; first < thinned.GetTriangles().size(); first += 3) {
+        const Vector3 normal = NormalOf(thinned, first);
+        EXPECT_GT(normal.y, 0) << "every triangle faces as it did";
+        area += normal.Length() / 2;
+    }
+    EXPECT_NEAR(area, 64, 1e-3);
+    for (const Vector3 corner :
+         {Vector3(0, 0, 0), Vector3(8, 0, 0), Vector3(0, 0, 8), Vector3(8, 0, 8)}) {
+        const auto index = std::ranges::find(sheet.positions, corner) - sheet.positions.begin();
+        EXPECT_TRUE(std::ranges::count(thinned.GetTriangles(), index) > 0) << index;
+    }
+}
+
+TEST_F(MeshThinning, TheToleranceAndTheShareKeptLimitTheSteps) {
+    const MeshData bumpy = Sheet(8, 1);
+    const size_t all = bumpy.GetTriangleCount();
+    EXPECT_EQ(ThinTriangles(bumpy, {.keep = 1, .tolerance = 1})[0].size() / 3, all);
+    EXPECT_GE(ThinTriangles(bumpy, {.keep = 0.7f, .tolerance = 1})[0].size() / 3, all * 7 / 10);
+    EXPECT_LE(ThinTriangles(bumpy, {.keep = 0.7f, .tolerance = 1})[0].size() / 3, all * 7 / 10 + 2);
+    // The bump stays while the tolerance is below its height, and goes past it.
+    const auto top = uint32_t(4 * 9 + 4);
+    const auto hasTop = [&](float tolerance) {
+        return std::ranges::count(ThinTriangles(bumpy, {.keep = 0, .tolerance = tolerance})[0],
+                                  top) > 0;
+    };
+    EXPECT_TRUE(hasTop(0.01f));
+    EXPECT_FALSE(hasTop(10));
+    const MeshData curved = Build("{ball: 1, sides: 24}");
+    EXPECT_EQ(ThinTriangles(curved, {.keep = 0, .tolerance = 0})[0].size(),
+              curved.subMeshes[0].size());
+}
+
+TEST_F(MeshThinning, ClosedShapesStayClosedAndKeepTheirSize) {
+    for (const char* recipe : {"{ball: 1, sides: 32}", "{capsule: [0.5, 3], sides: 24}",
+                               "{torus: [2, 0.5], sides: 24}", "{box: [1, 2, 1], rows: 6}"}) {
+        SCOPED_TRACE(recipe);
+        const MeshData shape = Build(recipe);
+        ASSERT_TRUE(IsClosed(shape));
+        const MeshData thinned = Thinned(shape, {.keep = 0.5f, .tolerance = 0.05f});
+        EXPECT_TRUE(IsClosed(thinned));
+        EXPECT_LT(thinned.GetTriangleCount(), shape.GetTriangleCount() * 3 / 4);
+        EXPECT_NEAR(VolumeOf(thinned), VolumeOf(shape), 0.08 * VolumeOf(shape));
+    }
+}
+
+TEST_F(MeshThinning, SeamsBordersAndTexturesKeepTheirLines) {
+    // A cylinder's sides have a seam where u wraps round, and its caps meet them at a crease.
+    const MeshData tube = Build("{cylinder: [1, 4], sides: 24, rows: 8, open: true}");
+    const MeshData thinned = Thinned(tube, {.keep = 0.3f, .tolerance = 0.1f});
+    EXPECT_LT(thinned.GetTriangleCount(), tube.GetTriangleCount() * 2 / 3);
+    // No crack opens: the border runs round the two ends alone, however it is cut.
+    const auto endsOf = [](const MeshData& mesh) {
+        std::set<std::string> heights;
+        for (const std::string& edge : BorderOf(mesh)) {
+            const std::string from = edge.substr(0, edge.find(" > "));
+            heights.insert(from.substr(from.find(' ') + 1, from.rfind(' ') - from.find(' ') - 1));
+        }
+        return heights;
+    };
+    EXPECT_EQ(endsOf(thinned), endsOf(tube));
+
+    // A vertex of another texture (the whole part of u) neither moves nor takes others.
+    MeshData sheet = Sheet(8);
+    const uint32_t middle = 4 * 9 + 4;
+    sheet.uvs[0][middle].x += 1;
+    const std::vector<uint32_t> indices = ThinTriangles(sheet, {.keep = 0, .tolerance = 0.01f})[0];
+    EXPECT_GE(std::ranges::count(indices, middle), 3);
+    EXPECT_LT(indices.size(), sheet.subMeshes[0].size() / 2);
+}
+
+TEST_F(MeshThinning, SubMeshesKeepTheirBordersAndBadTrianglesAreRefused) {
+    MeshData sheet = Sheet(8);
+    // The left half of the triangles takes another material.
+    std::vector<uint32_t>& all = sheet.subMeshes[0];
+    std::vector<uint32_t> left, right;
+    for (size_t first = 0; first < all.size(); first += 3)
+        (sheet.positions[all[first]].x < 4 ? left : right)
+            .insert((sheet.positions[all[first]].x < 4 ? left : right).end(), all.begin() + first,
+                    all.begin() + first + 3);
+    sheet.subMeshes = {left, right};
+    const std::vector<std::vector<uint32_t>> thinned =
+        ThinTriangles(sheet, {.keep = 0, .tolerance = 0.01f});
+    ASSERT_EQ(thinned.size(), 2u);
+    for (int subMesh = 0; subMesh < 2; ++subMesh) {
+        EXPECT_LT(thinned[subMesh].size(), sheet.subMeshes[subMesh].size());
+        // Each half covers its own half still.
+        MeshData half = sheet;
+        half.subMeshes = {thinned[subMesh]};
+        double area = 0;
+        for (size_t first = 0; first < thinned[subMesh].size(); first += 3)
+            area += NormalOf(half, first).Length() / 2;
+        EXPECT_NEAR(area, 32, 1e-3);
+    }
+
+    sheet.subMeshes[1].insert(sheet.subMeshes[1].end(), {0, 1, 9999});
+    EXPECT_THROW(ThinTriangles(sheet, {}), std::out_of_range);
+    EXPECT_TRUE(ThinTriangles(MeshData{}, {}).empty());
+}
