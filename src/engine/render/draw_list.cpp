@@ -87,6 +87,10 @@ void DrawList::AddCustom(const SceneObject& owner, SortOrder order, Vector3 cent
     m_Sorted.push_back({RanksOf(SortingGroup::Around(owner), order, 0, center), std::move(draw)});
 }
 
+void DrawList::AddCustom(const SceneObject& owner, SortOrder order, Vector3 center, RunDraw draw) {
+    m_Sorted.push_back({RanksOf(SortingGroup::Around(owner), order, 0, center), std::move(draw)});
+}
+
 void DrawList::Sort() {
     // Near things first, so that the depth test spares the pixels behind them.
     std::ranges::stable_sort(m_Opaque, {}, [this](const MeshDraw& draw) {

@@ -5,6 +5,8 @@
 #include "engine/scene/layers.h"
 
 #include <functional>
+#include <memory>
+#include <span>
 
 namespace Engine {
 
@@ -62,6 +64,22 @@ struct FlatDraw {
     const SortingGroup* group = nullptr;
 };
 
+/// Draws things that it was handed at their places in the order, and draws neighbours there
+/// together, in fewer draws than one each.
+class RunPainter {
+public:
+    virtual ~RunPainter() = default;
+    /// `items` are neighbours in the order, back first. It finds the stencil clear, and must leave
+    /// it so.
+    virtual void DrawRun(std::span<const size_t> items) = 0;
+};
+
+/// One of the things that a `RunPainter` was handed.
+struct RunDraw {
+    std::shared_ptr<RunPainter> painter;
+    size_t item = 0;
+};
+
 /// What one camera is to draw. Whatever is added must last until the camera is done.
 ///
 /// Opaque meshes come first. The rest follow by sorting layer, order and material queue, then from
@@ -82,7 +100,7 @@ public:
     struct Sorted {
         /// From the outermost group in.
         std::vector<Rank> ranks;
-        std::variant<MeshDraw, FlatDraw, std::function<void()>> draw;
+        std::variant<MeshDraw, FlatDraw, std::function<void()>, RunDraw> draw;
     };
 
     explicit DrawList(Camera& camera);
@@ -101,6 +119,8 @@ public:
     /// stencil clear, and must leave it so. Test the layers first.
     void AddCustom(const SceneObject& owner, SortOrder order, Vector3 center,
                    std::function<void()> draw);
+    /// The same for a thing that its painter may draw along with its neighbours in the order.
+    void AddCustom(const SceneObject& owner, SortOrder order, Vector3 center, RunDraw draw);
 
     /// Puts the lists below into drawing order.
     void Sort();

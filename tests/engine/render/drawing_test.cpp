@@ -6,6 +6,8 @@
 #include "engine/render/quality.h"
 #include "engine/render/rendering.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/mask.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -42,6 +44,15 @@ protected:
                 ->GetComponent<SpriteRenderer>();
         square->SetColor(color);
         return square;
+    }
+
+    /// A canvas of 2 x 2 in the world, filled by one image.
+    static Ref<SceneObject> PlaceCanvas(std::string_view image, Vector3 at) {
+        const Ref<SceneObject> canvas = Spawn(fmt::format(
+            "{{rect: {{size: [2, 2]}}, components: {{Canvas: {{mode: World}}, Image: {{{}}}}}}}",
+            image));
+        canvas->SetLocalPosition(at);
+        return canvas;
     }
 
     static Color ColorAt(float x, float y, const Picture& picture = Rendering::Capture()) {
@@ -278,6 +289,46 @@ TEST_F(Drawing, StillMeshesMergeAndLeaveAsSoonAsTheyChange) {
     EXPECT_THAT(ColorAt(3, 0), Resembles(Color::Red));
     other->GetComponent<Renderer>()->GetMaterial()->SetColor(Color::Black);
     EXPECT_THAT(ColorAt(3, 0), Resembles(Color::Black));
+}
+
+TEST_F(Drawing, WorldCanvasesInARowShareADrawAndTheNearerStillCovers) {
+    AddCamera();
+    const auto red = PlaceCanvas("color: '#F00'", {-0.5f, 0, 0});
+    const auto green = PlaceCanvas("color: '#0F0'", {0.5f, 0, -1});
+    PlaceCanvas("color: '#00F'", {0, 2.5f, 1});
+    EXPECT_EQ(CountDraws(), 1);
+    EXPECT_THAT(ColorAt(-1, 0), Resembles(Color::Red));
+    EXPECT_THAT(ColorAt(0, 0), Resembles(Color::Green));
+    EXPECT_THAT(ColorAt(0, 2.5f), Resembles(Color::Blue));
+
+    red->SetLocalPosition({-0.5f, 0, -2});
+    EXPECT_THAT(ColorAt(0, 0), Resembles(Color::Red));
+    EXPECT_THAT(ColorAt(-1.2f, 0), Resembles(Color::Red));
+    green->GetComponent<Image>()->SetColor(Color::Yellow);
+    EXPECT_THAT(ColorAt(1, 0), Resembles(Color::Yellow));
+    EXPECT_EQ(CountDraws(), 1);
+
+    PlaceSquare(Color::White, {0.5f, 0, -1.5f});
+    EXPECT_THAT(ColorAt(1, 0), Resembles(Color::White));
+    EXPECT_THAT(ColorAt(0, 0), Resembles(Color::Red));
+    EXPECT_EQ(CountDraws(), 3) << "a sprite between two canvases in the order parts them";
+}
+
+TEST_F(Drawing, WorldCanvasesWithMasksOrAnotherShaderDrawApartInOrder) {
+    AddCamera();
+    const auto back = PlaceCanvas("color: '#F00'", {0, 0, 1});
+    back->GetComponent<RectTransform>()->SetSize({6, 2});
+    const auto masked = PlaceCanvas("radius: 1, color: '#FFF'", {0, 0, 0});
+    masked->AddComponent<Mask>()->SetShowsGraphic(false);
+    Spawn("{rect: {size: [6, 2]}, components: {Image: {color: '#0F0'}}}", masked);
+    PlaceCanvas("radius: 0.5, color: '#00F'", {0, -2.5f, -1});
+
+    EXPECT_EQ(CountDraws(), 5) << "the back canvas, the mask's opening, what it shows, its closing "
+                                  "and the rounded box";
+    EXPECT_THAT(ColorAt(0, 0), Resembles(Color::Green));
+    EXPECT_THAT(ColorAt(2, 0), Resembles(Color::Red));
+    EXPECT_THAT(ColorAt(0, -2.5f), Resembles(Color::Blue));
+    EXPECT_THAT(ColorAt(-0.95f, -3.45f), Resembles(Color::Black));
 }
 
 TEST_F(Drawing, SunlitGroundShowsItsColourAndShadowsNeedAHighLevel) {

@@ -25,7 +25,8 @@ bool CanShareDraw(const FlatDraw& a, const FlatDraw& b) {
            (a.masking == Masking::None || a.group == b.group);
 }
 
-/// Draws the sorted part of a list, gathering runs of flat things that look alike.
+/// Draws the sorted part of a list, gathering runs of flat things that look alike, and handing runs
+/// of neighbours with one painter to that painter.
 class SortedPass {
 public:
     SortedPass(const DrawList& list, SurfacePainter& painter) : m_List(list), m_Painter(painter) {}
@@ -44,8 +45,9 @@ private:
     }
 
     void Add(const FlatDraw& draw) {
+        FlushPainted();
         if (m_Run && !CanShareDraw(*m_Run, draw))
-            Flush();
+            FlushFlat();
         m_Run = &draw;
         AppendInWorld(m_Gathered, draw);
     }
@@ -56,13 +58,35 @@ private:
         Guarded(draw);
     }
 
+    void Add(const RunDraw& draw) {
+        if (m_RunPainter != draw.painter.get()) {
+            Flush();
+            ClearMasks();
+            m_RunPainter = draw.painter.get();
+        }
+        m_RunItems.push_back(draw.item);
+    }
+
     void Flush() {
+        FlushFlat();
+        FlushPainted();
+    }
+
+    void FlushFlat() {
         if (!m_Run)
             return;
         if (m_Run->masking != Masking::None)
             DrawMasksFor(m_Run->group);
         m_Painter.DrawFlat(m_Gathered, *std::exchange(m_Run, nullptr));
         m_Gathered.Clear();
+    }
+
+    void FlushPainted() {
+        if (!m_RunPainter)
+            return;
+        Guarded([this] { m_RunPainter->DrawRun(m_RunItems); });
+        m_RunPainter = nullptr;
+        m_RunItems.clear();
     }
 
     void DrawMasksFor(const SortingGroup* group) {
@@ -88,6 +112,8 @@ private:
     SurfacePainter& m_Painter;
     const FlatDraw* m_Run = nullptr;
     Gpu::FlatMesh m_Gathered;
+    RunPainter* m_RunPainter = nullptr;
+    std::vector<size_t> m_RunItems;
     /// Whose masks the stencil holds, if any.
     std::optional<const SortingGroup*> m_MaskedGroup;
 };

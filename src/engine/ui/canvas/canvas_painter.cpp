@@ -69,8 +69,14 @@ void CanvasPainter::Gather(const Canvas& canvas) {
 
 void CanvasPainter::Paint(const Canvas& canvas, const Matrix4& worldToClipSpace,
                           Gpu::DepthTest depthTest) {
+    Update(canvas);
+    m_Batcher.Draw(worldToClipSpace * canvas.GetObject()->GetWorldMatrix(), depthTest);
+}
+
+const UiBatcher& CanvasPainter::Update(const Canvas& canvas) {
     Gather(canvas);
-    m_Batcher.Draw(m_List, worldToClipSpace * canvas.GetObject()->GetWorldMatrix(), depthTest);
+    m_Batcher.Update(m_List);
+    return m_Batcher;
 }
 
 }

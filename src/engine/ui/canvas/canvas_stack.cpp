@@ -50,6 +50,10 @@ std::vector<Ref<Renderer>> GetFlatRenderersUnder(const Canvas& canvas) {
     return renderers;
 }
 
+Gpu::DepthTest GetDepthTest(const Canvas& canvas) {
+    return canvas.IsOverlay() ? Gpu::DepthTest::Off : Gpu::DepthTest::Nearer;
+}
+
 void ClaimOverlayRenderers() {
     std::vector<Ref<Renderer>> claimed;
     for (const Ref<Canvas>& canvas : canvases) {
@@ -93,21 +97,64 @@ std::vector<Ref<Canvas>> CanvasStack::GetOnScreen() {
     return found;
 }
 
-void CanvasStack::Paint(Canvas& canvas, const Matrix4& worldToClipSpace) {
+/// The canvases in one camera's view, which it draws in runs of neighbours in the order.
+class CanvasStack::InView final : public RunPainter {
+public:
+    explicit InView(const Matrix4& worldToClipSpace) : m_WorldToClipSpace(worldToClipSpace) {}
+
+    size_t Add(Ref<Canvas> canvas) {
+        m_Canvases.push_back(canvas);
+        return m_Canvases.size() - 1;
+    }
+
+    void DrawRun(std::span<const size_t> items) override {
+        std::vector<Ref<Canvas>> run;
+        for (const size_t item : items) {
+            if (m_Canvases[item])
+                run.push_back(m_Canvases[item]);
+        }
+        PaintRun(run, m_WorldToClipSpace);
+    }
+
+private:
+    Matrix4 m_WorldToClipSpace;
+    std::vector<Ref<Canvas>> m_Canvases;
+};
+
+CanvasPainter& CanvasStack::GetPainter(Canvas& canvas) {
     if (!canvas.m_Painter)
         canvas.m_Painter = std::make_unique<CanvasPainter>();
-    canvas.m_Painter->Paint(canvas, worldToClipSpace,
-                            canvas.IsOverlay() ? Gpu::DepthTest::Off : Gpu::DepthTest::Nearer);
+    return *canvas.m_Painter;
+}
+
+void CanvasStack::Paint(Canvas& canvas, const Matrix4& worldToClipSpace) {
+    GetPainter(canvas).Paint(canvas, worldToClipSpace, GetDepthTest(canvas));
+}
+
+void CanvasStack::PaintRun(std::span<const Ref<Canvas>> canvases, const Matrix4& worldToClipSpace) {
+    if (canvases.size() <= 1) {
+        for (const Ref<Canvas>& canvas : canvases)
+            Paint(*canvas, worldToClipSpace);
+        return;
+    }
+    std::vector<UiRunBatcher::Part> parts;
+    for (const Ref<Canvas>& canvas : canvases)
+        parts.push_back(
+            {&GetPainter(*canvas).Update(*canvas), canvas->GetObject()->GetWorldMatrix()});
+    // A camera sees no overlays, so every canvas in its view tests the depth alike.
+    Canvas& head = *canvases.front();
+    GetPainter(head).GetRunBatcher().Draw(parts, worldToClipSpace, GetDepthTest(head));
 }
 
 void CanvasStack::Collect(DrawList& list) {
     const View& view = list.GetView();
+    const auto inView = std::make_shared<InView>(view.worldToClip);
     for (const Ref<Canvas>& canvas : GetSelfSorting()) {
         if (!IsSeenBy(*canvas, *view.camera))
             continue;
         list.AddCustom(*canvas->GetObject(), {canvas->m_SortingLayer, canvas->m_SortingOrder},
                        canvas->GetRootCanvas()->GetObject()->GetPosition(),
-                       [canvas, toClip = view.worldToClip] { Paint(*canvas, toClip); });
+                       RunDraw{inView, inView->Add(canvas)});
     }
 }
 

@@ -4,6 +4,7 @@
 
 namespace Engine {
 
+class CanvasPainter;
 class DrawList;
 
 /// All the canvases there are: fits them, puts them in order and hands them to the renderer.
@@ -21,8 +22,14 @@ public:
     static void DrawOverlays();
 
 private:
+    class InView;
+
     static std::vector<Ref<Canvas>> GetSelfSorting();
+    static CanvasPainter& GetPainter(Canvas& canvas);
     static void Paint(Canvas& canvas, const Matrix4& worldToClipSpace);
+    /// Canvases that are neighbours in a camera's order, back first, in as few draws as they can
+    /// share.
+    static void PaintRun(std::span<const Ref<Canvas>> canvases, const Matrix4& worldToClipSpace);
 };
 
 }

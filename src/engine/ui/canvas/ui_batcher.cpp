@@ -58,6 +58,33 @@ bool CanShare(const Batch& batch, const Batch& other) {
     return batch.image == other.image || !batch.image || !other.image;
 }
 
+/// The vertices of a batch without an image leave the texture out, so they may join one that has.
+void Absorb(Batch& batch, const Batch& other) {
+    batch.image = batch.image ? batch.image : other.image;
+    batch.hasShapes |= other.hasShapes;
+}
+
+uint64_t NextStamp() {
+    static uint64_t last = 0;
+    return ++last;
+}
+
+void DrawBatches(const Gpu::Geometry& geometry, std::span<const Batch> batches,
+                 const Matrix4& toClipSpace, Gpu::DepthTest depthTest) {
+    for (const Batch& batch : batches) {
+        const bool paints = batch.mask.write == Gpu::StencilWrite::Keep;
+        const bool isMasked = batch.mask != MaskStep{};
+        Gpu::SetState({.depthTest = depthTest,
+                       .writeColor = paints,
+                       .stencilTest = isMasked ? Gpu::StencilTest::Equal : Gpu::StencilTest::Off,
+                       .stencilWrite = batch.mask.write,
+                       .stencilValue = static_cast<uint8_t>(batch.mask.depth)});
+        UseUiShader({.image = batch.image, .hasShapes = batch.hasShapes, .isMask = !paints},
+                    toClipSpace);
+        geometry.Draw(batch.firstIndex, batch.indexCount);
+    }
+}
+
 Color32 Multiply(Color32 color, Color32 tint) {
     const auto scale = [](int a, int b) { return static_cast<uint8_t>((a * b + 127) / 255); };
     return {scale(color.r, tint.r), scale(color.g, tint.g), scale(color.b, tint.b),
@@ -72,14 +99,14 @@ public:
             Add(item);
     }
 
-    std::vector<Batch> Upload(Gpu::Geometry& geometry) {
-        std::vector<uint32_t> indices;
+    std::vector<Batch> Finish(std::vector<UiVertex>& vertices, std::vector<uint32_t>& indices) {
+        indices.clear();
         for (size_t i = 0; i < m_Batches.size(); ++i) {
             m_Batches[i].firstIndex = indices.size();
             m_Batches[i].indexCount = m_Indices[i].size();
             indices.insert(indices.end(), m_Indices[i].begin(), m_Indices[i].end());
         }
-        geometry.Upload(m_Vertices, indices);
+        vertices = std::move(m_Vertices);
         return std::move(m_Batches);
     }
 
@@ -148,8 +175,7 @@ private:
         for (size_t i = earliest; i < m_Batches.size(); ++i) {
             Batch& batch = m_Batches[i];
             if (CanShare(batch, wanted)) {
-                batch.image = batch.image ? batch.image : wanted.image;
-                batch.hasShapes |= wanted.hasShapes;
+                Absorb(batch, wanted);
                 return i;
             }
         }
@@ -169,22 +195,71 @@ private:
 
 }
 
-void UiBatcher::Draw(const UiDrawList& list, const Matrix4& toClipSpace, Gpu::DepthTest depthTest) {
-    if (list != m_List) {
-        m_List = list;
-        m_Batches = BatchBuilder(list).Upload(m_Geometry);
+void UiBatcher::Update(const UiDrawList& list) {
+    if (list == m_List)
+        return;
+    m_List = list;
+    m_Batches = BatchBuilder(list).Finish(m_Vertices, m_Indices);
+    m_Stamp = NextStamp();
+    m_IsUploaded = false;
+}
+
+void UiBatcher::Draw(const Matrix4& toClipSpace, Gpu::DepthTest depthTest) {
+    if (!m_IsUploaded && !m_Batches.empty()) {
+        m_Geometry.Upload(m_Vertices, m_Indices);
+        m_IsUploaded = true;
     }
-    for (const Batch& batch : m_Batches) {
-        const bool paints = batch.mask.write == Gpu::StencilWrite::Keep;
-        const bool isMasked = batch.mask != MaskStep{};
-        Gpu::SetState({.depthTest = depthTest,
-                       .writeColor = paints,
-                       .stencilTest = isMasked ? Gpu::StencilTest::Equal : Gpu::StencilTest::Off,
-                       .stencilWrite = batch.mask.write,
-                       .stencilValue = static_cast<uint8_t>(batch.mask.depth)});
-        UseUiShader({.image = batch.image, .hasShapes = batch.hasShapes, .isMask = !paints},
-                    toClipSpace);
-        m_Geometry.Draw(batch.firstIndex, batch.indexCount);
+    DrawBatches(m_Geometry, m_Batches, toClipSpace, depthTest);
+}
+
+void UiRunBatcher::Draw(std::span<const Part> parts, const Matrix4& toClipSpace,
+                        Gpu::DepthTest depthTest) {
+    const auto stamp = [](const Part& part) { return part.batcher->GetStamp(); };
+    if (!std::ranges::equal(parts, m_Placed, {}, stamp, &Placed::stamp)) {
+        Join(parts);
+    } else if (!m_Batches.empty() &&
+               !std::ranges::equal(parts, m_Placed, {}, &Part::matrix, &Placed::matrix)) {
+        Place(parts);
+        m_Geometry.UploadVertices(m_Vertices);
+    }
+    DrawBatches(m_Geometry, m_Batches, toClipSpace, depthTest);
+}
+
+void UiRunBatcher::Join(std::span<const Part> parts) {
+    m_Batches.clear();
+    std::vector<uint32_t> indices;
+    size_t firstVertex = 0;
+    for (const Part& part : parts) {
+        const size_t firstIndex = indices.size();
+        for (const uint32_t index : part.batcher->GetIndices())
+            indices.push_back(static_cast<uint32_t>(firstVertex + index));
+        for (Batch batch : part.batcher->GetBatches()) {
+            batch.firstIndex += firstIndex;
+            Batch* last = m_Batches.empty() ? nullptr : &m_Batches.back();
+            if (last && CanShare(*last, batch) &&
+                last->firstIndex + last->indexCount == batch.firstIndex) {
+                Absorb(*last, batch);
+                last->indexCount += batch.indexCount;
+            } else {
+                m_Batches.push_back(batch);
+            }
+        }
+        firstVertex += part.batcher->GetVertices().size();
+    }
+    Place(parts);
+    if (!m_Batches.empty())
+        m_Geometry.Upload(m_Vertices, indices);
+}
+
+void UiRunBatcher::Place(std::span<const Part> parts) {
+    m_Vertices.clear();
+    m_Placed.clear();
+    for (const Part& part : parts) {
+        for (UiVertex vertex : part.batcher->GetVertices()) {
+            vertex.position = part.matrix.MultiplyPoint(vertex.position);
+            m_Vertices.push_back(vertex);
+        }
+        m_Placed.push_back({part.batcher->GetStamp(), part.matrix});
     }
 }
 

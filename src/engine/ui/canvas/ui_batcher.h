@@ -5,6 +5,8 @@
 #include "engine/render/gpu/geometry.h"
 #include "engine/ui/graphics/ui_mesh.h"
 
+#include <span>
+
 namespace Engine {
 
 /// What a draw does with masks. It reaches only the pixels that lie inside `depth` masks.
@@ -58,11 +60,57 @@ public:
         size_t indexCount = 0;
     };
 
-    void Draw(const UiDrawList& list, const Matrix4& toClipSpace, Gpu::DepthTest depthTest);
+    /// Merges the list afresh if it is not the one merged last.
+    void Update(const UiDrawList& list);
+    /// Unique to what was merged last, among all batchers; 0 before the first list.
+    uint64_t GetStamp() const { return m_Stamp; }
+    /// In the list's space.
+    const std::vector<UiVertex>& GetVertices() const { return m_Vertices; }
+    const std::vector<uint32_t>& GetIndices() const { return m_Indices; }
+    /// In drawing order, over consecutive ranges of the indices.
+    const std::vector<Batch>& GetBatches() const { return m_Batches; }
+
+    /// Draws what was merged last.
+    void Draw(const Matrix4& toClipSpace, Gpu::DepthTest depthTest);
 
 private:
     UiDrawList m_List;
+    uint64_t m_Stamp = 0;
+    std::vector<UiVertex> m_Vertices;
+    std::vector<uint32_t> m_Indices;
     std::vector<Batch> m_Batches;
+    Gpu::Geometry m_Geometry;
+    bool m_IsUploaded = false;
+};
+
+/// Draws what several batchers merged, each placed in a space of their own, as if one after the
+/// other, joining the last batch of each to the first of the next where they can share a draw. It
+/// keeps the joined triangles while the batchers' lists stay the same, and only moves them when
+/// the places change.
+class UiRunBatcher {
+public:
+    struct Part {
+        const UiBatcher* batcher = nullptr;
+        /// From the batcher's space to the one that `toClipSpace` maps.
+        Matrix4 matrix;
+    };
+
+    void Draw(std::span<const Part> parts, const Matrix4& toClipSpace, Gpu::DepthTest depthTest);
+
+private:
+    struct Placed {
+        uint64_t stamp = 0;
+        Matrix4 matrix;
+
+        bool operator==(const Placed&) const = default;
+    };
+
+    void Join(std::span<const Part> parts);
+    void Place(std::span<const Part> parts);
+
+    std::vector<Placed> m_Placed;
+    std::vector<UiBatcher::Batch> m_Batches;
+    std::vector<UiVertex> m_Vertices;
     Gpu::Geometry m_Geometry;
 };
 
