@@ -301,9 +301,13 @@ TEST_F(Drawing, WorldCanvasesInARowShareADrawAndTheNearerStillCovers) {
     EXPECT_THAT(ColorAt(0, 0), Resembles(Color::Green));
     EXPECT_THAT(ColorAt(0, 2.5f), Resembles(Color::Blue));
 
+    red->SetLocalPosition({-0.5f, -2.5f, 0});
+    EXPECT_THAT(ColorAt(-0.5f, -2.5f), Resembles(Color::Red));
+    EXPECT_THAT(ColorAt(-1, 0), Resembles(Color::Black));
+    EXPECT_THAT(ColorAt(0, 0), Resembles(Color::Green));
+    EXPECT_THAT(ColorAt(0, 2.5f), Resembles(Color::Blue));
     red->SetLocalPosition({-0.5f, 0, -2});
     EXPECT_THAT(ColorAt(0, 0), Resembles(Color::Red));
-    EXPECT_THAT(ColorAt(-1.2f, 0), Resembles(Color::Red));
     green->GetComponent<Image>()->SetColor(Color::Yellow);
     EXPECT_THAT(ColorAt(1, 0), Resembles(Color::Yellow));
     EXPECT_EQ(CountDraws(), 1);

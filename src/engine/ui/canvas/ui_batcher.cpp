@@ -215,18 +215,16 @@ void UiBatcher::Draw(const Matrix4& toClipSpace, Gpu::DepthTest depthTest) {
 void UiRunBatcher::Draw(std::span<const Part> parts, const Matrix4& toClipSpace,
                         Gpu::DepthTest depthTest) {
     const auto stamp = [](const Part& part) { return part.batcher->GetStamp(); };
-    if (!std::ranges::equal(parts, m_Placed, {}, stamp, &Placed::stamp)) {
+    if (!std::ranges::equal(parts, m_Placed, {}, stamp, &Placed::stamp))
         Join(parts);
-    } else if (!m_Batches.empty() &&
-               !std::ranges::equal(parts, m_Placed, {}, &Part::matrix, &Placed::matrix)) {
-        Place(parts);
+    else if (!m_Batches.empty() && Move(parts))
         m_Geometry.UploadVertices(m_Vertices);
-    }
     DrawBatches(m_Geometry, m_Batches, toClipSpace, depthTest);
 }
 
 void UiRunBatcher::Join(std::span<const Part> parts) {
     m_Batches.clear();
+    m_Placed.clear();
     std::vector<uint32_t> indices;
     size_t firstVertex = 0;
     for (const Part& part : parts) {
@@ -244,22 +242,34 @@ void UiRunBatcher::Join(std::span<const Part> parts) {
                 m_Batches.push_back(batch);
             }
         }
+        m_Placed.push_back({part.batcher->GetStamp(), firstVertex, part.matrix});
         firstVertex += part.batcher->GetVertices().size();
     }
-    Place(parts);
+    m_Vertices.resize(firstVertex);
+    for (size_t i = 0; i < parts.size(); ++i)
+        Place(parts[i], m_Placed[i].firstVertex);
     if (!m_Batches.empty())
         m_Geometry.Upload(m_Vertices, indices);
 }
 
-void UiRunBatcher::Place(std::span<const Part> parts) {
-    m_Vertices.clear();
-    m_Placed.clear();
-    for (const Part& part : parts) {
-        for (UiVertex vertex : part.batcher->GetVertices()) {
-            vertex.position = part.matrix.MultiplyPoint(vertex.position);
-            m_Vertices.push_back(vertex);
-        }
-        m_Placed.push_back({part.batcher->GetStamp(), part.matrix});
+bool UiRunBatcher::Move(std::span<const Part> parts) {
+    bool hasMoved = false;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (m_Placed[i].matrix == parts[i].matrix)
+            continue;
+        m_Placed[i].matrix = parts[i].matrix;
+        Place(parts[i], m_Placed[i].firstVertex);
+        hasMoved = true;
+    }
+    return hasMoved;
+}
+
+void UiRunBatcher::Place(const Part& part, size_t firstVertex) {
+    const std::vector<UiVertex>& vertices = part.batcher->GetVertices();
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        UiVertex& placed = m_Vertices[firstVertex + i];
+        placed = vertices[i];
+        placed.position = part.matrix.MultiplyPoint(placed.position);
     }
 }
 

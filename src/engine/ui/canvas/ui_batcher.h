@@ -85,8 +85,8 @@ private:
 
 /// Draws what several batchers merged, each placed in a space of their own, as if one after the
 /// other, joining the last batch of each to the first of the next where they can share a draw. It
-/// keeps the joined triangles while the batchers' lists stay the same, and only moves them when
-/// the places change.
+/// keeps the joined triangles while the batchers' lists stay the same, and moves only those of the
+/// parts whose places change.
 class UiRunBatcher {
 public:
     struct Part {
@@ -98,15 +98,17 @@ public:
     void Draw(std::span<const Part> parts, const Matrix4& toClipSpace, Gpu::DepthTest depthTest);
 
 private:
+    /// Where a part's vertices lie, and what they show.
     struct Placed {
         uint64_t stamp = 0;
+        size_t firstVertex = 0;
         Matrix4 matrix;
-
-        bool operator==(const Placed&) const = default;
     };
 
     void Join(std::span<const Part> parts);
-    void Place(std::span<const Part> parts);
+    /// Places again the parts that have moved, and tells whether any had.
+    bool Move(std::span<const Part> parts);
+    void Place(const Part& part, size_t firstVertex);
 
     std::vector<Placed> m_Placed;
     std::vector<UiBatcher::Batch> m_Batches;
