@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh/recipe/mesh_recipe.h"
+#include "engine/render/mesh/thinning.h"
 #include "engine/render/quality.h"
 #include "engine/render/texture.h"
 
@@ -13,6 +14,9 @@ LUM_ASSET_FILES(Engine::Mesh, ".mesh.yaml")
 namespace Engine {
 
 namespace {
+
+/// In metres: a recipe drawn with less detail also gives up the vertices whose loss bends it less.
+constexpr float CoarseTolerance = 0.01f;
 
 /// A picture on a shape is cut out along its outline.
 constexpr float PictureCutoff = 0.5f;
@@ -109,6 +113,7 @@ const MeshData& Mesh::GetDrawnData() const {
         // The sub-meshes go with the recipe's own materials, so the count must stay.
         if (!m_Coarse || m_Coarse->subMeshes.size() != m_Data.subMeshes.size())
             m_Coarse = m_Data;
+        m_Coarse->subMeshes = ThinTriangles(*m_Coarse, {.keep = 0, .tolerance = CoarseTolerance});
     }
     return *m_Coarse;
 }

@@ -16,8 +16,8 @@ public:
 
     const MeshData& GetData() const { return m_Data; }
     /// What is drawn: the data, or at a quality level that asks for less detail, the recipe made
-    /// again with fewer sides, or the coarse triangles over the data's vertices. Bounds, colliders
-    /// and skinning keep to the data.
+    /// again with fewer sides and thinned out by up to a centimetre, or the coarse triangles over
+    /// the data's vertices. Bounds, colliders and skinning keep to the data.
     const MeshData& GetDrawnData() const;
     /// The same for a mesh that is posed vertex by vertex: the data, or the coarse triangles over
     /// its vertices, never a recipe made again.

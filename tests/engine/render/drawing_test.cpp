@@ -402,10 +402,9 @@ TEST_F(Drawing, TheSkyDrawsOnlyTheCloudsInViewWhereverTheCameraTurns) {
 
 TEST_F(Drawing, TheLowLevelDrawsRecipesWithFewerSidesAndKeepsTheirData) {
     AddCamera();
-    const Ref<Mesh> ball =
-        Place(R"(MeshRenderer: {mesh: {ball: 3, color: "#F00"}, material: unlit})")
-            ->GetComponent<MeshRenderer>()
-            ->GetMesh();
+    const Ref<SceneObject> thing =
+        Place(R"(MeshRenderer: {mesh: {ball: 3, color: "#F00"}, material: unlit})");
+    const Ref<Mesh> ball = thing->GetComponent<MeshRenderer>()->GetMesh();
     const auto drawnTriangles = [] {
         Gpu::GetStatistics() = {};
         Rendering::Capture();
@@ -425,7 +424,15 @@ TEST_F(Drawing, TheLowLevelDrawsRecipesWithFewerSidesAndKeepsTheirData) {
     // What code makes of a mesh is drawn as it stands.
     ball->Edit();
     EXPECT_EQ(drawnTriangles(), high);
+
+    // A flat sheet needs no more than its corners, and still covers its square.
+    thing->SetActive(false);
+    Place(R"(MeshRenderer: {mesh: {quad: 6, rows: 8, color: "#0F0"}, material: unlit})");
+    EXPECT_LE(drawnTriangles(), 8);
+    EXPECT_THAT(ColorAt(2.8f, -2.8f), Resembles(Color::Green));
+    EXPECT_THAT(ColorAt(-2.8f, 2.8f), Resembles(Color::Green));
     Quality::SetLevel(2);
+    EXPECT_EQ(drawnTriangles(), 8 * 8 * 2);
 }
 
 TEST_F(Drawing, CoarseTrianglesStandInForAPosedMeshsOwnAtTheLowLevel) {
