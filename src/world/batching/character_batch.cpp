@@ -169,17 +169,16 @@ Routine CharacterBatch::ThinMembers() {
         co_return;
     // Each member's vertices follow the last one's, and so do its triangles.
     std::vector<uint32_t> coarse;
+    std::vector<Thinned> thinnedMembers;
     const std::vector<uint32_t>& triangles = merged.subMeshes[0];
     size_t triangle = 0;
     for (size_t cell = 0; cell < m_playersInBatch.size(); ++cell) {
-        const uint32_t first = m_playersInBatch[cell].firstVertex;
+        const Share& share = m_playersInBatch[cell];
+        const uint32_t first = share.firstVertex;
         const uint32_t end = cell + 1 < m_playersInBatch.size()
                                  ? m_playersInBatch[cell + 1].firstVertex
                                  : uint32_t(merged.positions.size());
         MeshData member{.subMeshes = {{}}};
-        member.positions.assign(merged.positions.begin() + first, merged.positions.begin() + end);
-        if (merged.uvs[0].size() == merged.positions.size())
-            member.uvs[0].assign(merged.uvs[0].begin() + first, merged.uvs[0].begin() + end);
         const auto isMembers = [&](uint32_t index) { return index >= first && index < end; };
         for (; triangle + 2 < triangles.size() &&
                std::all_of(&triangles[triangle], &triangles[triangle] + 3, isMembers);
@@ -187,11 +186,29 @@ Routine CharacterBatch::ThinMembers() {
             for (int corner = 0; corner < 3; ++corner)
                 member.subMeshes[0].push_back(triangles[triangle + corner] - first);
         }
-        const std::vector<std::vector<uint32_t>> thinned = ThinTriangles(member, CrowdThinning);
-        for (uint32_t index : thinned[0])
+        const auto known = std::ranges::find_if(m_ThinnedMembers, [&](const Thinned& thinned) {
+            return share.mesh && thinned.mesh == share.mesh && thinned.meshStamp == share.meshStamp;
+        });
+        Thinned& thinned = thinnedMembers.emplace_back(
+            known != m_ThinnedMembers.end() ? std::move(*known)
+                                            : Thinned{share.mesh, share.meshStamp, {}});
+        const bool isKnown = known != m_ThinnedMembers.end() &&
+                             std::ranges::all_of(thinned.triangles, [&](uint32_t index) {
+                                 return index < end - first;
+                             });
+        if (!isKnown) {
+            member.positions.assign(merged.positions.begin() + first,
+                                    merged.positions.begin() + end);
+            if (merged.uvs[0].size() == merged.positions.size())
+                member.uvs[0].assign(merged.uvs[0].begin() + first, merged.uvs[0].begin() + end);
+            thinned.triangles = std::move(ThinTriangles(member, CrowdThinning)[0]);
+        }
+        for (uint32_t index : thinned.triangles)
             coarse.push_back(index + first);
-        co_await NextFrame();
+        if (!isKnown)
+            co_await NextFrame();
     }
+    m_ThinnedMembers = std::move(thinnedMembers);
     // Triangles that came out of order are drawn as they are.
     coarse.insert(coarse.end(), triangles.begin() + triangle, triangles.end());
     mesh->SetCoarseTriangles({std::move(coarse)});
@@ -205,7 +222,9 @@ void CharacterBatch::MergeMembers() {
         renderers.push_back(player->GetAvatarMesh()->GetCombinedMeshStage2());
         m_playersInBatch.push_back({.player = player,
                                     .avatar = player->GetAvatarMesh(),
-                                    .bones = renderers.back()->GetBones()});
+                                    .bones = renderers.back()->GetBones(),
+                                    .mesh = renderers.back()->GetMesh(),
+                                    .meshStamp = renderers.back()->GetMesh()->GetStamp()});
     }
     m_material = m_TemplateMaterial->Copy(this);
     const std::vector<int> firstVertices =

@@ -4,6 +4,7 @@
 
 namespace Engine {
 class Material;
+class Mesh;
 class RenderTexture;
 class SkinnedMeshRenderer;
 }
@@ -56,6 +57,17 @@ private:
         int firstVertex = 0;
         std::vector<Ref<SceneObject>> bones;
         bool isVisible = true;
+        /// The player's own mesh as it was merged.
+        Ref<Mesh> mesh;
+        uint32_t meshStamp = 0;
+    };
+
+    /// A member's coarse triangles, counted from its first vertex, for as long as its own mesh
+    /// stays as it was: a rebuild thins only those who are new or changed.
+    struct Thinned {
+        Ref<Mesh> mesh;
+        uint32_t meshStamp = 0;
+        std::vector<uint32_t> triangles;
     };
 
     Routine Build();
@@ -82,6 +94,7 @@ private:
     /// Whether the mesh being put together, and the one that shows, have coarse triangles.
     bool m_IsThinned = false;
     bool m_IsVisibleThinned = false;
+    std::vector<Thinned> m_ThinnedMembers;
     /// Of no size: it stands in for the bones of whoever is not to be seen.
     Ref<SceneObject> m_CollapsedBone;
 

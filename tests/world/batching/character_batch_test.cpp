@@ -112,16 +112,28 @@ TEST_F(CharacterBatchTest, WhereTheLevelAsksForLessDetailTheCrowdDrawsAboutHalfI
     EXPECT_EQ(mesh->GetData().GetTriangleCount(), full);
     EXPECT_LE(drawn.GetTriangleCount(), full * 6 / 10);
     EXPECT_GE(drawn.GetTriangleCount(), full * 4 / 10);
-    // Both players keep their share, each in their place.
-    const std::vector<Vector3> posed = Crowd()->Bake().positions;
-    for (const uint32_t id : {2, 3}) {
-        const Vector3 at = Players()->GetIslandPlayer(id)->GetPosition();
-        EXPECT_GT(std::ranges::count_if(
-                      drawn.subMeshes[0],
-                      [&](uint32_t index) { return Vector3::Distance(posed[index], at) < 2; }),
-                  300)
-            << id;
-    }
+    // Every player keeps a share, each in their place, as others come and go.
+    const auto expectShares = [&](std::vector<uint32_t> ids) {
+        const std::vector<Vector3> posed = Crowd()->Bake().positions;
+        const std::vector<uint32_t>& coarse = Crowd()->GetMesh()->GetPosedData().subMeshes[0];
+        for (const uint32_t id : ids) {
+            const Vector3 at = Players()->GetIslandPlayer(id)->GetPosition();
+            EXPECT_GT(std::ranges::count_if(
+                          coarse,
+                          [&](uint32_t index) { return Vector3::Distance(posed[index], at) < 2; }),
+                      300)
+                << id;
+        }
+    };
+    expectShares({2, 3});
+    Players()->SpawnPlayer(Visitor(4, "third", {0, 0, 8}));
+    RunFrames(3);
+    Settle();
+    expectShares({2, 3, 4});
+    Players()->OnPlayerLeft(2, "");
+    RunFrames(3);
+    Settle();
+    expectShares({3, 4});
     Quality::SetLevel(2);
     Settle();
     EXPECT_EQ(Crowd()->GetMesh()->GetPosedData().GetTriangleCount(), full);
