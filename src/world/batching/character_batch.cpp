@@ -89,6 +89,7 @@ void CharacterBatch::RemoveAllPlayers() {
 void CharacterBatch::Clear() {
     RemoveAllPlayers();
     m_Build.Stop();
+    m_Thinning.Stop();
     m_playersInBatch.clear();
     m_bDirty = false;
 }
@@ -126,6 +127,8 @@ bool CharacterBatch::RebuildBatch() {
                    m_renderer ? "visible" : "build");
         return false;
     }
+    // The new mesh brings its own coarse triangles.
+    m_Thinning.Stop();
     m_Build = StartRoutine(Build());
     return true;
 }
@@ -149,7 +152,7 @@ Routine CharacterBatch::Build() {
         for (int cell = 0; cell < std::ssize(m_playersInBatch); ++cell)
             co_await RemapShare(cell);
         if (IsThinningWanted())
-            co_await ThinMembers();
+            co_await ThinMembers(false);
     }
     Show();
 }
@@ -158,12 +161,19 @@ bool CharacterBatch::IsThinningWanted() {
     return Quality::GetSettings().meshDetail < 1;
 }
 
-bool CharacterBatch::IsThinningStale() const {
-    return !m_VisibleShares.empty() && m_IsVisibleThinned != IsThinningWanted();
+bool CharacterBatch::NeedsThinning() const {
+    return IsThinningWanted() && !m_IsVisibleThinned && !m_VisibleShares.empty() &&
+           m_VisibleRenderer && m_VisibleRenderer->GetMesh();
 }
 
-Routine CharacterBatch::ThinMembers() {
-    const Ref<Mesh> mesh = m_renderer->GetMesh();
+void CharacterBatch::ThinIfNeeded() {
+    if (NeedsThinning() && !IsThinning() && !IsRebuilding())
+        m_Thinning = StartRoutine(ThinMembers(true));
+}
+
+Routine CharacterBatch::ThinMembers(bool isVisibleMesh) {
+    const Ref<Mesh> mesh = (isVisibleMesh ? m_VisibleRenderer : m_renderer)->GetMesh();
+    const std::vector<Share>& shares = isVisibleMesh ? m_VisibleShares : m_playersInBatch;
     const MeshData& merged = mesh->GetData();
     if (merged.subMeshes.size() != 1)
         co_return;
@@ -172,12 +182,11 @@ Routine CharacterBatch::ThinMembers() {
     std::vector<Thinned> thinnedMembers;
     const std::vector<uint32_t>& triangles = merged.subMeshes[0];
     size_t triangle = 0;
-    for (size_t cell = 0; cell < m_playersInBatch.size(); ++cell) {
-        const Share& share = m_playersInBatch[cell];
+    for (size_t cell = 0; cell < shares.size(); ++cell) {
+        const Share& share = shares[cell];
         const uint32_t first = share.firstVertex;
-        const uint32_t end = cell + 1 < m_playersInBatch.size()
-                                 ? m_playersInBatch[cell + 1].firstVertex
-                                 : uint32_t(merged.positions.size());
+        const uint32_t end = cell + 1 < shares.size() ? shares[cell + 1].firstVertex
+                                                      : uint32_t(merged.positions.size());
         MeshData member{.subMeshes = {{}}};
         const auto isMembers = [&](uint32_t index) { return index >= first && index < end; };
         for (; triangle + 2 < triangles.size() &&
@@ -190,8 +199,7 @@ Routine CharacterBatch::ThinMembers() {
             return share.mesh && thinned.mesh == share.mesh && thinned.meshStamp == share.meshStamp;
         });
         Thinned& thinned = thinnedMembers.emplace_back(
-            known != m_ThinnedMembers.end() ? std::move(*known)
-                                            : Thinned{share.mesh, share.meshStamp, {}});
+            known != m_ThinnedMembers.end() ? *known : Thinned{share.mesh, share.meshStamp, {}});
         const bool isKnown = known != m_ThinnedMembers.end() &&
                              std::ranges::all_of(thinned.triangles, [&](uint32_t index) {
                                  return index < end - first;
@@ -212,7 +220,7 @@ Routine CharacterBatch::ThinMembers() {
     // Triangles that came out of order are drawn as they are.
     coarse.insert(coarse.end(), triangles.begin() + triangle, triangles.end());
     mesh->SetCoarseTriangles({std::move(coarse)});
-    m_IsThinned = true;
+    (isVisibleMesh ? m_IsVisibleThinned : m_IsThinned) = true;
 }
 
 void CharacterBatch::MergeMembers() {

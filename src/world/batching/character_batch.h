@@ -37,8 +37,13 @@ public:
     bool HasPlayer(Ref<IslandPlayer> player) const;
     bool IsFull() const { return std::ssize(m_playerList) >= Capacity; }
     bool IsRebuilding() const { return m_Build.IsRunning(); }
-    /// Also when the quality level has changed whether it asks for less detail.
-    bool NeedsRebuilding() const { return (m_bDirty || IsThinningStale()) && !IsRebuilding(); }
+    bool NeedsRebuilding() const { return m_bDirty && !IsRebuilding(); }
+    /// While the level asks for less detail and the mesh that shows has no coarse triangles yet.
+    bool NeedsThinning() const;
+    bool IsThinning() const { return m_Thinning.IsRunning(); }
+    /// Gives the mesh that shows coarse triangles, a member a frame, when it needs them and no
+    /// rebuild is under way, which would bring its own.
+    void ThinIfNeeded();
     bool RebuildBatch();
 
     /// The atlas has a row of blocks for each `GridSize` members, and at least one.
@@ -74,13 +79,13 @@ private:
     void MergeMembers();
     void BuildAtlas(const Ref<RenderTexture>& atlas, int texture);
     Routine RemapShare(int cell);
-    /// Gives the mesh coarse triangles, one member a frame.
-    Routine ThinMembers();
+    /// Gives the mesh being put together, or the one that shows, coarse triangles, one member a
+    /// frame.
+    Routine ThinMembers(bool isVisibleMesh);
     void Show();
     void ApplyVisibility();
     static void CleanUpOldMesh(SkinnedMeshRenderer& renderer, Ref<Material> material);
     static bool IsThinningWanted();
-    bool IsThinningStale() const;
 
     Ref<Material> m_TemplateMaterial;
     /// Where the next mesh is put together, and its material and shares.
@@ -101,6 +106,7 @@ private:
     std::vector<Ref<IslandPlayer>> m_playerList;
     bool m_bDirty = false;
     RoutineHandle m_Build;
+    RoutineHandle m_Thinning;
 
     friend class CharacterBatchManager;
 

@@ -25,7 +25,8 @@ bool CharacterBatchManager::RequestCombineSkinnedMeshesToOneAsync(Ref<IslandPlay
 bool CharacterBatchManager::IsIdle() const {
     return m_requestsForCombiningIntoOneCharacterMesh.empty() &&
            std::ranges::none_of(m_batches, [](const Ref<CharacterBatch>& batch) {
-               return batch && (batch->NeedsRebuilding() || batch->IsRebuilding());
+               return batch &&
+                      (batch->NeedsRebuilding() || batch->IsRebuilding() || batch->NeedsThinning());
            });
 }
 
@@ -97,6 +98,10 @@ void CharacterBatchManager::OnFrame() {
         StartRebuilds();
     if (m_BatchRebuilding >= 0)
         WatchRebuild();
+    for (const Ref<CharacterBatch>& batch : m_batches) {
+        if (batch)
+            batch->ThinIfNeeded();
+    }
 }
 
 void CharacterBatchManager::StartNextCombine() {
