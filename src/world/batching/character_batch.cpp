@@ -34,7 +34,7 @@ constexpr std::array<Atlas, 4> Atlases{{
     {Avatar::AVATARPIECE::SHOES, "_ShoeTex", {0.5f, 0.75f, 0.5f, 0.25f}},
 }};
 /// The members are small on screen where the level asks for less detail; the whole part of u,
-/// which picks the texture, keeps its borders.
+/// which picks the texture, keeps its borders, and the avatars' colours are in their textures.
 constexpr Thinning CrowdThinning{.keep = 0.5f, .tolerance = 0.03f};
 
 /// The fraction of u stays below 1 by half a pixel, so that its whole part names the piece still.
@@ -175,6 +175,8 @@ Routine CharacterBatch::ThinMembers(bool isVisibleMesh) {
     const Ref<Mesh> mesh = (isVisibleMesh ? m_VisibleRenderer : m_renderer)->GetMesh();
     const std::vector<Share>& shares = isVisibleMesh ? m_VisibleShares : m_playersInBatch;
     const MeshData& merged = mesh->GetData();
+    // Whatever comes of it, it is not tried again for this mesh.
+    (isVisibleMesh ? m_IsVisibleThinned : m_IsThinned) = true;
     if (merged.subMeshes.size() != 1)
         co_return;
     // Each member's vertices follow the last one's, and so do its triangles.
@@ -220,7 +222,6 @@ Routine CharacterBatch::ThinMembers(bool isVisibleMesh) {
     // Triangles that came out of order are drawn as they are.
     coarse.insert(coarse.end(), triangles.begin() + triangle, triangles.end());
     mesh->SetCoarseTriangles({std::move(coarse)});
-    (isVisibleMesh ? m_IsVisibleThinned : m_IsThinned) = true;
 }
 
 void CharacterBatch::MergeMembers() {

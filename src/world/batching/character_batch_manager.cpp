@@ -25,8 +25,8 @@ bool CharacterBatchManager::RequestCombineSkinnedMeshesToOneAsync(Ref<IslandPlay
 bool CharacterBatchManager::IsIdle() const {
     return m_requestsForCombiningIntoOneCharacterMesh.empty() &&
            std::ranges::none_of(m_batches, [](const Ref<CharacterBatch>& batch) {
-               return batch &&
-                      (batch->NeedsRebuilding() || batch->IsRebuilding() || batch->NeedsThinning());
+               return batch && (batch->NeedsRebuilding() || batch->IsRebuilding() ||
+                                batch->NeedsThinning() || batch->IsThinning());
            });
 }
 

@@ -143,6 +143,32 @@ TEST_F(MeshThinning, ClosedShapesStayClosedAndKeepTheirSize) {
     }
 }
 
+TEST_F(MeshThinning, NoStepFoldsTheSurfaceOverOrJoinsItToItself) {
+    // A star's centre cannot move onto any point without turning a triangle over.
+    MeshData star{.subMeshes = {{}}};
+    star.positions.emplace_back(0, 0, 0);
+    constexpr int Points = 10;
+    for (int point = 0; point < Points; ++point) {
+        const float angle = float(point) * 2 * Math::Pi / Points;
+        const float radius = point % 2 ? 0.25f : 1;
+        star.positions.emplace_back(radius * std::cos(angle), 0, -radius * std::sin(angle));
+        star.subMeshes[0].insert(star.subMeshes[0].end(),
+                                 {0u, uint32_t(1 + point), uint32_t(1 + (point + 1) % Points)});
+    }
+    const MeshData thinned = Thinned(star, {.keep = 0, .tolerance = 0.001f});
+    for (size_t first = 0; first < thinned.GetTriangles().size(); first += 3)
+        EXPECT_GT(NormalOf(thinned, first).y, 0) << "triangle " << first / 3;
+
+    // A thin ring would close on itself across its seam if the steps were let through.
+    for (const auto& [recipe, tolerance] : {std::pair("{torus: [2, 0.2], sides: 12}", 0.2f),
+                                            std::pair("{torus: [2, 0.5], sides: 24}", 0.5f),
+                                            std::pair("{torus: [1, 0.6], sides: 8}", 2.0f)}) {
+        const MeshData ring = Build(recipe);
+        EXPECT_TRUE(IsClosed(Thinned(ring, {.keep = 0, .tolerance = tolerance})))
+            << recipe << " at " << tolerance;
+    }
+}
+
 TEST_F(MeshThinning, SeamsBordersAndTexturesKeepTheirLines) {
     // A cylinder's sides have a seam where u wraps round, and its caps meet them at a crease.
     const MeshData tube = Build("{cylinder: [1, 4], sides: 24, rows: 8, open: true}");
@@ -166,6 +192,18 @@ TEST_F(MeshThinning, SeamsBordersAndTexturesKeepTheirLines) {
     const std::vector<uint32_t> indices = ThinTriangles(sheet, {.keep = 0, .tolerance = 0.01f})[0];
     EXPECT_GE(std::ranges::count(indices, middle), 3);
     EXPECT_LT(indices.size(), sheet.subMeshes[0].size() / 2);
+}
+
+TEST_F(MeshThinning, AGradientKeepsItsColours) {
+    const MeshData quad = Build(R"({quad: 6, rows: 8, color: ["#F00", "#FFF", "#00F"]})");
+    const std::vector<uint32_t> kept = ThinTriangles(quad, {.keep = 0, .tolerance = 0.01f})[0];
+    EXPECT_LT(kept.size(), quad.subMeshes[0].size()) << "along its rows it may be thinned";
+    std::set<std::string> before, after;
+    for (uint32_t index : quad.subMeshes[0])
+        before.insert(quad.colors[index].ToHex());
+    for (uint32_t index : kept)
+        after.insert(quad.colors[index].ToHex());
+    EXPECT_EQ(after, before);
 }
 
 TEST_F(MeshThinning, SubMeshesKeepTheirBordersAndBadTrianglesAreRefused) {

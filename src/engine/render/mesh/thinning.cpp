@@ -1,7 +1,7 @@
 #include "engine/render/mesh/thinning.h"
 
-#include <numeric>
 #include <queue>
+#include <unordered_map>
 
 namespace Engine {
 
@@ -13,6 +13,10 @@ constexpr float LeastFacingCosine = 0.5f;
 constexpr float LeastAreaShare = 0.02f;
 /// Of the mesh's size: vertices that are closer are at one place.
 constexpr float SamePlaceShare = 1e-5f;
+/// Vertex colours that differ by less in every channel count as one.
+constexpr float ColorTolerance = 1 / 64.0f;
+/// The most neighbours that a step may leave a vertex with.
+constexpr size_t MostNeighbours = 24;
 /// How much more a border resists bending than the surface.
 constexpr double BorderWeight = 4;
 
@@ -47,6 +51,9 @@ struct Quadric {
             for (int column = row; column < 4; ++column)
                 sum += (row == column ? 1 : 2) * terms[term++] * at[row] * at[column];
         }
+        // Positions that are not numbers make a step that is never taken.
+        if (!std::isfinite(sum) || !std::isfinite(area))
+            return std::numeric_limits<double>::infinity();
         return area > 0 ? std::max(0.0, sum) / area : 0;
     }
 };
@@ -138,28 +145,49 @@ private:
     void FindPlaces() {
         const Bounds bounds = m_Mesh.ComputeBounds();
         const float size = std::max({bounds.extents.x, bounds.extents.y, bounds.extents.z});
-        const float closeness = std::max(size * SamePlaceShare, std::numeric_limits<float>::min());
-        // In order along x, the vertices near one are those just before it.
-        std::vector<uint32_t> order(m_Mesh.positions.size());
-        std::iota(order.begin(), order.end(), 0);
-        std::ranges::sort(order, {}, [&](uint32_t vertex) { return Position(vertex).x; });
-        m_PlaceOf.assign(order.size(), 0);
-        for (size_t at = 0; at < order.size(); ++at) {
-            const Vector3 position = Position(order[at]);
+        const float least = std::numeric_limits<float>::min();
+        const float closeness =
+            std::isfinite(size) ? std::max(size * SamePlaceShare, least) : least;
+        // A grid of cells as wide as the closeness: a vertex's fellows lie in its cell or the next.
+        const auto cellOf = [&](Vector3 at) {
+            std::array<int64_t, 3> cell;
+            for (int axis = 0; axis < 3; ++axis) {
+                const float scaled = at[axis] / closeness;
+                cell[axis] = std::isfinite(scaled)
+                                 ? int64_t(std::floor(std::clamp(scaled, -1e15f, 1e15f)))
+                                 : 0;
+            }
+            return cell;
+        };
+        const auto keyOf = [](const std::array<int64_t, 3>& cell) {
+            uint64_t key = 1469598103934665603ull;
+            for (int64_t part : cell)
+                key = (key ^ uint64_t(part)) * 1099511628211ull;
+            return key;
+        };
+        std::unordered_multimap<uint64_t, uint32_t> cells;
+        m_PlaceOf.assign(m_Mesh.positions.size(), 0);
+        for (uint32_t vertex = 0; vertex < m_Mesh.positions.size(); ++vertex) {
+            const Vector3 position = Position(vertex);
+            const std::array<int64_t, 3> cell = cellOf(position);
             std::optional<uint32_t> found;
-            for (size_t before = at; before-- > 0 && !found;) {
-                const Vector3 other = Position(order[before]);
-                if (other.x < position.x - closeness)
-                    break;
-                if (Vector3::Distance(other, position) <= closeness)
-                    found = m_PlaceOf[order[before]];
+            for (int step = 0; step < 27 && !found; ++step) {
+                const std::array<int64_t, 3> near{
+                    cell[0] + step % 3 - 1, cell[1] + step / 3 % 3 - 1, cell[2] + step / 9 - 1};
+                const auto [from, to] = cells.equal_range(keyOf(near));
+                for (auto entry = from; entry != to && !found; ++entry) {
+                    if (Vector3::Distance(Position(m_Copies[entry->second][0]), position) <=
+                        closeness)
+                        found = entry->second;
+                }
             }
             if (!found) {
                 found = m_Copies.size();
                 m_Copies.emplace_back();
+                cells.emplace(keyOf(cell), *found);
             }
-            m_Copies[*found].push_back(order[at]);
-            m_PlaceOf[order[at]] = *found;
+            m_Copies[*found].push_back(vertex);
+            m_PlaceOf[vertex] = *found;
         }
     }
 
@@ -280,6 +308,16 @@ private:
         return {.isValid = true, .ends = std::pair(next, previous)};
     }
 
+    /// A gradient keeps its colours: a vertex moves only onto one of its own colour.
+    bool IsSameColor(uint32_t a, uint32_t b) const {
+        const std::vector<Color>& colors = m_Mesh.colors;
+        if (colors.size() != m_Mesh.positions.size())
+            return true;
+        const Color difference = colors[a] - colors[b];
+        return std::max({std::abs(difference.r), std::abs(difference.g), std::abs(difference.b),
+                         std::abs(difference.a)}) <= ColorTolerance;
+    }
+
     bool IsSameTexture(uint32_t a, uint32_t b) const {
         const std::vector<Vector2>& uvs = m_Mesh.uvs[0];
         return uvs.size() != m_Mesh.positions.size() ||
@@ -303,7 +341,7 @@ private:
     /// Whether the triangles of `vertex` can be moved onto `target` without folding over or
     /// joining the surface to itself.
     bool CanMove(uint32_t vertex, uint32_t target, const std::vector<uint32_t>& neighbours) const {
-        if (!IsSameTexture(vertex, target))
+        if (!IsSameTexture(vertex, target) || !IsSameColor(vertex, target))
             return false;
         // Only the triangles on the edge may have both ends; any other shared neighbour would
         // pinch the surface.
@@ -324,6 +362,9 @@ private:
             }
         }
         if (onEdge == 0 || shared != onEdge)
+            return false;
+        // A vertex that gathers ever more triangles makes each later step dearer to weigh.
+        if (m_TargetNeighbours.size() + neighbours.size() - 2 - 2 * shared > MostNeighbours)
             return false;
         bool isFlat = true;
         ForEachAlive(vertex, [&](const Triangle& triangle) {
@@ -355,7 +396,35 @@ private:
                 return std::nullopt;
             moves.list[moves.count++] = {copy, *onto};
         }
+        // Seen by places, so that it sees across seams too: the ends may share only the
+        // neighbours of the triangles on the edges, or the surface would be joined to itself.
+        PlacesAround(place, target, m_PlacesAround);
+        PlacesAround(target, place, m_TargetPlacesAround);
+        size_t shared = 0, onEdges = 0;
+        for (uint32_t around : m_PlacesAround)
+            shared += std::ranges::binary_search(m_TargetPlacesAround, around);
+        for (size_t move = 0; move < moves.count; ++move) {
+            ForEachAlive(moves.list[move].first, [&](const Triangle& triangle) {
+                onEdges += triangle.Has(moves.list[move].second);
+            });
+        }
+        if (shared != onEdges)
+            return std::nullopt;
         return moves;
+    }
+
+    /// The places next to any copy of `place` but `except`, each once, in order.
+    void PlacesAround(uint32_t place, uint32_t except, std::vector<uint32_t>& places) const {
+        places.clear();
+        for (uint32_t copy : m_Copies[place]) {
+            FindNeighbours(copy, m_Neighbours);
+            for (uint32_t neighbour : m_Neighbours) {
+                if (m_PlaceOf[neighbour] != except)
+                    places.push_back(m_PlaceOf[neighbour]);
+            }
+        }
+        std::ranges::sort(places);
+        places.erase(std::ranges::unique(places).begin(), places.end());
     }
 
     /// The places that `place` may move onto: any neighbour inside the surface, or along its
@@ -469,7 +538,8 @@ private:
     std::priority_queue<Step, std::vector<Step>, std::greater<>> m_Steps;
     size_t m_AliveCount = 0;
     // Room for the steps' workings, kept to spare the allocations.
-    mutable std::vector<uint32_t> m_Neighbours, m_TargetNeighbours, m_Targets, m_Touched;
+    mutable std::vector<uint32_t> m_Neighbours, m_TargetNeighbours, m_Targets, m_Touched,
+        m_PlacesAround, m_TargetPlacesAround;
     mutable std::vector<std::pair<uint32_t, int>> m_Edges;
 };
 

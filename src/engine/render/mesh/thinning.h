@@ -6,19 +6,23 @@ namespace Engine {
 
 /// How far a mesh may be thinned out.
 struct Thinning {
-    /// The least share of its triangles that is kept.
+    /// The share of its triangles that is kept at the least; the last step may take one or two
+    /// more.
     float keep = 0.5f;
-    /// How far, on average, a vertex that is given up may lie from the surface that replaces it,
-    /// in the mesh's units.
+    /// How far a step may move the surface from the planes of the triangles that the vertices
+    /// stood for, on average over their area, in the mesh's units. It bounds the mean, not the
+    /// worst: a step within a wide flat patch may drop a small bump that is higher.
     float tolerance = 0.01f;
 };
 
 /// Fewer triangles over the same vertices, for a mesh that is small on screen. Each step gives up
 /// the vertex whose triangles bend the least when it is moved onto a neighbour, until `keep` of the
-/// triangles are left or the next step would go past `tolerance`. What stays as it is: edges that
-/// only one triangle has (open borders, and the seams where the vertices are split for their
-/// texture or a crease), the borders between sub-meshes and between the textures that the whole
-/// part of u picks; and no triangle turns over. Gives one list of indices for each sub-mesh.
+/// triangles are left or the next step would go past `tolerance`. Open borders and the seams where
+/// the vertices are split for their texture or a crease keep their line, and their vertices move
+/// only along it; the borders between sub-meshes and between the textures that the whole part of u
+/// picks stay as they are; no triangle turns over, and the surface is never joined to itself.
+/// A vertex moves only onto one of its own vertex colour, so that gradients keep theirs. Gives one
+/// list of indices for each sub-mesh.
 std::vector<std::vector<uint32_t>> ThinTriangles(const MeshData& mesh, const Thinning& thinning);
 
 }
