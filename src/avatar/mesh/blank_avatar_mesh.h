@@ -92,6 +92,14 @@ public:
     Ref<Material> GetStage1Material() const { return m_Stage01MaterialInstance; }
     /// Slots 0 to 2.
     Ref<Material> GetAccessoryMaterial(int slot) const { return m_AccessoryMatInstances.at(slot); }
+    /// An accessory that is worn, and its slot's renderer, which wears it on the body's bones.
+    struct WornAccessory {
+        int slot;
+        Clothing item;
+        Ref<SkinnedMeshRenderer> renderer;
+    };
+    /// In the order of their slots.
+    std::vector<WornAccessory> GetWornAccessories() const;
     Ref<RenderTexture> GetFaceTexture() const { return m_FaceTexture; }
 
     // For developers

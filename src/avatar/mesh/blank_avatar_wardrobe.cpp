@@ -147,6 +147,16 @@ std::optional<int> BlankAvatarMesh::ChooseAccessorySlot() const {
     return int(latest - worn.begin() + 1) % AccessorySlots;
 }
 
+std::vector<BlankAvatarMesh::WornAccessory> BlankAvatarMesh::GetWornAccessories() const {
+    std::vector<WornAccessory> worn;
+    for (int slot = 0; m_SetAppearanceData && slot < AccessorySlots; ++slot) {
+        if (const Clothing item = m_SetAppearanceData->GetAccessories()[slot];
+            item && m_AccessorySMRs[slot]->GetMesh())
+            worn.push_back({slot, item, m_AccessorySMRs[slot]});
+    }
+    return worn;
+}
+
 bool BlankAvatarMesh::HoldsAccessory(int slot, AVATARPIECE piece) const {
     const Clothing item = m_SetAppearanceData->Accessory(slot);
     return item && item->GetComponentType() == piece;

@@ -65,27 +65,45 @@ std::vector<int> SkinnedMeshCombiner::CombineMeshes(Ref<SkinnedMeshRenderer> a_o
 
 std::vector<int> SkinnedMeshCombiner::CombineMultipleCharacterMeshes(
     Ref<SkinnedMeshRenderer> a_outputMesh, Renderers a_smrsToCombine, Ref<Material> a_Material) {
-    if (a_smrsToCombine.empty())
+    std::vector<Character> characters;
+    for (const Ref<SkinnedMeshRenderer>& renderer : a_smrsToCombine)
+        characters.push_back({renderer, {}});
+    return CombineMultipleCharacterMeshes(a_outputMesh, characters, a_Material);
+}
+
+std::vector<int>
+SkinnedMeshCombiner::CombineMultipleCharacterMeshes(Ref<SkinnedMeshRenderer> a_outputMesh,
+                                                    std::span<const Character> a_characters,
+                                                    Ref<Material> a_Material) {
+    if (a_characters.empty())
         throw std::invalid_argument("There are no characters to combine");
     const double start = Time::SinceSceneLoad();
-    const Ref<SkinnedMeshRenderer> first = a_smrsToCombine.front();
+    const Ref<SkinnedMeshRenderer> first = a_characters.front().body;
     const std::vector<Matrix4>& bindPoses = first->GetMesh()->GetData().bindPoses;
 
     std::vector<int> firstVertices;
     std::vector<Ref<SceneObject>> bones;
     MeshData merged;
-    for (const Ref<SkinnedMeshRenderer>& character : a_smrsToCombine) {
+    for (const Character& character : a_characters) {
         const size_t firstVertex = merged.positions.size();
         firstVertices.push_back(int(firstVertex));
-        const Matrix4 toWorld = character->GetObject()->GetWorldMatrix();
-        merged.Append(character->GetMesh()->GetData(), toWorld);
+        const Matrix4 toWorld = character.body->GetObject()->GetWorldMatrix();
+        const std::vector<Ref<SceneObject>>& ownBones = character.body->GetBones();
+        merged.Append(character.body->GetMesh()->GetData(), toWorld);
+        for (const Ref<SkinnedMeshRenderer>& part : character.worn) {
+            const size_t firstOfPart = merged.positions.size();
+            const MeshData& data = part->GetMesh()->GetData();
+            merged.Append(data, toWorld);
+            if (data.colors.empty() && !merged.colors.empty())
+                std::fill(merged.colors.begin() + firstOfPart, merged.colors.end(), Color::White);
+            ReportBadBoneWeights(data, int(ownBones.size()));
+        }
         for (size_t vertex = firstVertex; vertex < merged.boneWeights.size(); ++vertex) {
             for (int& index : merged.boneWeights[vertex].indices)
                 index += int(bones.size());
         }
 
         const Matrix4 toLocal = toWorld.Inverse();
-        const std::vector<Ref<SceneObject>>& ownBones = character->GetBones();
         for (size_t bone = 0; bone < ownBones.size(); ++bone)
             merged.bindPoses.push_back(bindPoses.at(bone) * toLocal);
         bones.insert(bones.end(), ownBones.begin(), ownBones.end());

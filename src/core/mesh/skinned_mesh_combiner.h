@@ -11,6 +11,12 @@ class SkinnedMeshCombiner : public Behaviour {
 public:
     using Renderers = std::span<const Ref<SkinnedMeshRenderer>>;
 
+    /// One of a crowd: its mesh, and the parts that it wears on the same bones, in the same place.
+    struct Character {
+        Ref<SkinnedMeshRenderer> body;
+        std::vector<Ref<SkinnedMeshRenderer>> worn;
+    };
+
     /// Gives `a_outputMesh` a new mesh, which it owns. All parts must be skinned to the main part's
     /// bones. The result is the first vertex of the main part and of each sub-section; it is empty
     /// after a failure, and with `a_Stagger`, which leaves the bones and weights to the caller.
@@ -20,7 +26,11 @@ public:
                                    bool a_RequiresLocalToWorldMatrix = false);
 
     /// Gives `a_outputMesh` a new mesh, which it owns. Every character has the skeleton layout of
-    /// the first. The result is each character's first vertex.
+    /// the first. The result is each character's first vertex; the parts that it wears follow its
+    /// own vertices in their order, and are white where they have no colours.
+    std::vector<int> CombineMultipleCharacterMeshes(Ref<SkinnedMeshRenderer> a_outputMesh,
+                                                    std::span<const Character> a_characters,
+                                                    Ref<Material> a_Material);
     std::vector<int> CombineMultipleCharacterMeshes(Ref<SkinnedMeshRenderer> a_outputMesh,
                                                     Renderers a_smrsToCombine,
                                                     Ref<Material> a_Material);

@@ -22,16 +22,22 @@ struct Atlas {
 };
 
 constexpr int Grid = CharacterBatch::GridSize;
-/// In pixels. It holds the head at 256 x 128, the top at 256 x 256, the bottom and the shoes at
-/// 128 x 128.
+/// In pixels. It holds the head and the top at 256 x 128, as their textures are, the bottom and
+/// the shoes at 128 x 128, and each of three accessories at 128 x 64.
 constexpr Vector2Int BlockSize(256, 512);
 
 /// An atlas's place here is the whole part of the u of the vertices that use it.
 constexpr std::array<Atlas, 4> Atlases{{
-    {Avatar::AVATARPIECE::HEAD, "_MainTex", {0, 0.5f, 1, 0.25f}},
-    {Avatar::AVATARPIECE::TOP, "_TopTex", {0, 0, 1, 0.5f}},
-    {Avatar::AVATARPIECE::BOTTOM, "_BottomTex", {0, 0.75f, 0.5f, 0.25f}},
-    {Avatar::AVATARPIECE::SHOES, "_ShoeTex", {0.5f, 0.75f, 0.5f, 0.25f}},
+    {Avatar::AVATARPIECE::HEAD, "_MainTex", {0, 0.25f, 1, 0.25f}},
+    {Avatar::AVATARPIECE::TOP, "_TopTex", {0, 0, 1, 0.25f}},
+    {Avatar::AVATARPIECE::BOTTOM, "_BottomTex", {0, 0.5f, 0.5f, 0.25f}},
+    {Avatar::AVATARPIECE::SHOES, "_ShoeTex", {0.5f, 0.5f, 0.5f, 0.25f}},
+}};
+/// The places of the accessories of the three slots.
+constexpr std::array<Rect, 3> WornPlaces{{
+    {0, 0.75f, 0.5f, 0.125f},
+    {0.5f, 0.75f, 0.5f, 0.125f},
+    {0, 0.875f, 0.5f, 0.125f},
 }};
 /// The members are small on screen where the level asks for less detail; the whole part of u,
 /// which picks the texture, keeps its borders, and the avatars' colours are in their textures.
@@ -40,11 +46,14 @@ constexpr Thinning CrowdThinning{.keep = 0.5f, .tolerance = 0.03f};
 /// The fraction of u stays below 1 by half a pixel, so that its whole part names the piece still.
 constexpr float HighestFraction = 1 - 0.5f / (BlockSize.x * Grid);
 
-Rect AreaOf(int cell, int texture, int rows) {
+Rect AreaOf(int cell, const Rect& place, int rows) {
     const Vector2 block(1.0f / Grid, 1.0f / float(rows));
     const Vector2 corner = Vector2::Scale(Vector2Int(cell % Grid, cell / Grid).ToFloat(), block);
-    const Rect& place = Atlases[texture].place;
     return {corner + Vector2::Scale(place.Min(), block), Vector2::Scale(place.Size(), block)};
+}
+
+Rect AreaOf(int cell, int texture, int rows) {
+    return AreaOf(cell, Atlases[texture].place, rows);
 }
 
 /// A device that cannot hold the whole atlas gets it at a smaller scale.
@@ -102,11 +111,9 @@ bool CharacterBatch::SetMemberVisible(Ref<IslandPlayer> player, bool visible) {
     const auto share = std::ranges::find(m_VisibleShares, player, &Share::player);
     if (share == m_VisibleShares.end())
         return false;
-    if (std::exchange(share->isVisible, visible) != visible) {
-        if (share->avatar)
-            share->avatar->ShowPlayerAccessories(visible);
+    // The member's accessories are in the crowd's mesh, on the member's bones.
+    if (std::exchange(share->isVisible, visible) != visible)
         ApplyVisibility();
-    }
     return true;
 }
 
@@ -148,6 +155,7 @@ Routine CharacterBatch::Build() {
             BuildAtlas(atlas, texture);
             co_await NextFrame();
         }
+        co_await DrawWornTextures(atlas);
         atlas->UpdateMipmaps();
         for (int cell = 0; cell < std::ssize(m_playersInBatch); ++cell)
             co_await RemapShare(cell);
@@ -189,14 +197,22 @@ Routine CharacterBatch::ThinMembers(bool isVisibleMesh) {
         const uint32_t first = share.firstVertex;
         const uint32_t end = cell + 1 < shares.size() ? shares[cell + 1].firstVertex
                                                       : uint32_t(merged.positions.size());
+        // Accessories are small, and keep all their triangles.
+        const uint32_t ownEnd = share.worn.empty() ? end : share.worn.front().firstVertex;
         MeshData member{.subMeshes = {{}}};
-        const auto isMembers = [&](uint32_t index) { return index >= first && index < end; };
-        for (; triangle + 2 < triangles.size() &&
-               std::all_of(&triangles[triangle], &triangles[triangle] + 3, isMembers);
-             triangle += 3) {
-            for (int corner = 0; corner < 3; ++corner)
-                member.subMeshes[0].push_back(triangles[triangle + corner] - first);
-        }
+        const auto takeTriangles = [&](uint32_t from, uint32_t to, auto&& take) {
+            const auto isWithin = [&](uint32_t index) { return index >= from && index < to; };
+            for (; triangle + 2 < triangles.size() &&
+                   std::all_of(&triangles[triangle], &triangles[triangle] + 3, isWithin);
+                 triangle += 3) {
+                for (int corner = 0; corner < 3; ++corner)
+                    take(triangles[triangle + corner]);
+            }
+        };
+        takeTriangles(first, ownEnd,
+                      [&](uint32_t index) { member.subMeshes[0].push_back(index - first); });
+        std::vector<uint32_t> worn;
+        takeTriangles(ownEnd, end, [&](uint32_t index) { worn.push_back(index); });
         const auto known = std::ranges::find_if(m_ThinnedMembers, [&](const Thinned& thinned) {
             return share.mesh && thinned.mesh == share.mesh && thinned.meshStamp == share.meshStamp;
         });
@@ -204,17 +220,18 @@ Routine CharacterBatch::ThinMembers(bool isVisibleMesh) {
             known != m_ThinnedMembers.end() ? *known : Thinned{share.mesh, share.meshStamp, {}});
         const bool isKnown = known != m_ThinnedMembers.end() &&
                              std::ranges::all_of(thinned.triangles, [&](uint32_t index) {
-                                 return index < end - first;
+                                 return index < ownEnd - first;
                              });
         if (!isKnown) {
             member.positions.assign(merged.positions.begin() + first,
-                                    merged.positions.begin() + end);
+                                    merged.positions.begin() + ownEnd);
             if (merged.uvs[0].size() == merged.positions.size())
-                member.uvs[0].assign(merged.uvs[0].begin() + first, merged.uvs[0].begin() + end);
+                member.uvs[0].assign(merged.uvs[0].begin() + first, merged.uvs[0].begin() + ownEnd);
             thinned.triangles = std::move(ThinTriangles(member, CrowdThinning)[0]);
         }
         for (uint32_t index : thinned.triangles)
             coarse.push_back(index + first);
+        coarse.insert(coarse.end(), worn.begin(), worn.end());
         if (!isKnown)
             co_await NextFrame();
     }
@@ -225,22 +242,38 @@ Routine CharacterBatch::ThinMembers(bool isVisibleMesh) {
 }
 
 void CharacterBatch::MergeMembers() {
-    std::vector<Ref<SkinnedMeshRenderer>> renderers;
+    std::vector<Core::SkinnedMeshCombiner::Character> characters;
     for (const Ref<IslandPlayer>& player : m_playerList) {
         player->SetEnabled(true);
-        renderers.push_back(player->GetAvatarMesh()->GetCombinedMeshStage2());
-        m_playersInBatch.push_back({.player = player,
-                                    .avatar = player->GetAvatarMesh(),
-                                    .bones = renderers.back()->GetBones(),
-                                    .mesh = renderers.back()->GetMesh(),
-                                    .meshStamp = renderers.back()->GetMesh()->GetStamp()});
+        const Ref<Avatar::BlankAvatarMesh> avatar = player->GetAvatarMesh();
+        const Ref<SkinnedMeshRenderer> body = avatar->GetCombinedMeshStage2();
+        Share& share =
+            m_playersInBatch.emplace_back(Share{.player = player,
+                                                .avatar = avatar,
+                                                .bones = body->GetBones(),
+                                                .mesh = body->GetMesh(),
+                                                .meshStamp = body->GetMesh()->GetStamp()});
+        Core::SkinnedMeshCombiner::Character& character =
+            characters.emplace_back(Core::SkinnedMeshCombiner::Character{body, {}});
+        int vertex = body->GetMesh()->GetVertexCount();
+        for (const Avatar::BlankAvatarMesh::WornAccessory& accessory :
+             avatar->GetWornAccessories()) {
+            const int count = accessory.renderer->GetMesh()->GetVertexCount();
+            share.worn.push_back({accessory.slot, accessory.item, vertex, count});
+            character.worn.push_back(accessory.renderer);
+            vertex += count;
+        }
     }
     m_material = m_TemplateMaterial->Copy(this);
     const std::vector<int> firstVertices =
         m_playersInBatch[0].avatar->GetCombiner()->CombineMultipleCharacterMeshes(
-            m_renderer, renderers, m_material);
-    for (size_t i = 0; i < firstVertices.size(); ++i)
-        m_playersInBatch[i].firstVertex = firstVertices[i];
+            m_renderer, characters, m_material);
+    for (size_t i = 0; i < firstVertices.size(); ++i) {
+        Share& share = m_playersInBatch[i];
+        share.firstVertex = firstVertices[i];
+        for (Worn& worn : share.worn)
+            worn.firstVertex += share.firstVertex;
+    }
 }
 
 void CharacterBatch::BuildAtlas(const Ref<RenderTexture>& atlas, int texture) {
@@ -263,6 +296,35 @@ void CharacterBatch::BuildAtlas(const Ref<RenderTexture>& atlas, int texture) {
         Log::Warning("[Character Batch Manager] Cannot atlas texture {} not found.", textureName);
 }
 
+Routine CharacterBatch::DrawWornTextures(Ref<RenderTexture> atlas) {
+    // Each accessory's texture, as its own renderer would show it; one that cannot be loaded
+    // leaves its place clear, which shows the accessory plain, as on its own.
+    struct Arrival {
+        int cell;
+        int slot;
+        std::optional<Ref<Texture>> texture;
+    };
+    // All are asked for at once, and they arrive in any order.
+    const auto arrivals = std::make_shared<std::vector<Arrival>>();
+    for (int cell = 0; cell < std::ssize(m_playersInBatch); ++cell) {
+        for (const Worn& worn : m_playersInBatch[cell].worn) {
+            arrivals->push_back({cell, worn.slot, std::nullopt});
+            worn.item->LoadTextureFromAddressables(
+                {this, [arrivals, index = arrivals->size() - 1](Ref<Texture> texture) {
+                     (*arrivals)[index].texture = texture;
+                 }});
+        }
+    }
+    while (!std::ranges::all_of(*arrivals,
+                                [](const Arrival& arrival) { return arrival.texture.has_value(); }))
+        co_await NextFrame();
+    const int rows = RowsFor(std::ssize(m_playersInBatch));
+    for (const Arrival& arrival : *arrivals) {
+        if (*arrival.texture && m_playersInBatch[arrival.cell].player)
+            atlas->Draw(**arrival.texture, AreaOf(arrival.cell, WornPlaces.at(arrival.slot), rows));
+    }
+}
+
 Routine CharacterBatch::RemapShare(int cell) {
     const Share& share = m_playersInBatch[cell];
     for (int texture = 0; texture < std::ssize(Atlases) && share.player; ++texture) {
@@ -281,6 +343,14 @@ Routine CharacterBatch::RemapShare(int cell) {
                             RowsFor(std::ssize(m_playersInBatch)));
         co_await NextFrame();
     }
+    if (!share.player)
+        co_return;
+    const std::span<Vector2> uvs = m_renderer->GetMesh()->Edit().uvs[0];
+    for (const Worn& worn : share.worn) {
+        if (worn.firstVertex + worn.vertexCount <= std::ssize(uvs))
+            RemapWorn(uvs.subspan(worn.firstVertex, worn.vertexCount), cell, worn.slot,
+                      RowsFor(std::ssize(m_playersInBatch)));
+    }
 }
 
 int CharacterBatch::RowsFor(int members) {
@@ -298,6 +368,13 @@ void CharacterBatch::RemapSubsection(std::span<Vector2> uvs, int cell, int textu
     }
 }
 
+void CharacterBatch::RemapWorn(std::span<Vector2> uvs, int cell, int slot, int rows) {
+    const Rect area = AreaOf(cell, WornPlaces.at(slot), rows);
+    for (Vector2& uv : uvs)
+        uv = {float(WornPart) + std::min(Math::Lerp(area.x, area.XMax(), uv.x), HighestFraction),
+              Math::Lerp(area.y, area.YMax(), uv.y)};
+}
+
 void CharacterBatch::Show() {
     CleanUpOldMesh(*m_VisibleRenderer, m_VisibleMaterial);
     m_VisibleMaterial = std::exchange(m_material, nullptr);
@@ -305,9 +382,10 @@ void CharacterBatch::Show() {
     m_IsVisibleThinned = m_IsThinned;
     for (Share& share : m_VisibleShares) {
         share.isVisible = share.player && share.player->IsModelWanted();
+        // The crowd draws their accessories too.
         if (share.player) {
             share.avatar->ShowPlayerModel(false);
-            share.avatar->ShowPlayerAccessories(share.isVisible);
+            share.avatar->ShowPlayerAccessories(false);
         }
     }
     m_VisibleRenderer->SetMesh(m_renderer->GetMesh());

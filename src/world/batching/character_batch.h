@@ -11,6 +11,7 @@ class SkinnedMeshRenderer;
 
 namespace Avatar {
 class BlankAvatarMesh;
+class ClothingMeshComponent;
 }
 
 namespace World {
@@ -18,9 +19,9 @@ namespace World {
 class IslandPlayer;
 
 /// Draws a crowd of avatars as one mesh with one material, whose textures are all one atlas with a
-/// block for each member, which holds their head and clothes. A rebuild takes several frames,
-/// during which the last mesh goes on showing. Where the quality level asks for less detail, the
-/// crowd draws about half its triangles.
+/// block for each member, which holds their head, clothes and accessories. A rebuild takes several
+/// frames, during which the last mesh goes on showing. Where the quality level asks for less
+/// detail, the crowd draws about half its triangles.
 class CharacterBatch : public Behaviour {
 public:
     static constexpr int GridSize = 8;
@@ -52,14 +53,28 @@ public:
     /// whole part of u picks the texture, and stays; vertices that use another than `texture`,
     /// such as bare skin, are left alone.
     static void RemapSubsection(std::span<Vector2> uvs, int cell, int texture, int rows);
+    /// Moves the coordinates of an accessory, which spans its own texture, into the place of its
+    /// slot in the cell's block, with `WornPart` as their whole part.
+    static void RemapWorn(std::span<Vector2> uvs, int cell, int slot, int rows);
+    /// The whole part of u of the accessories in a crowd's mesh.
+    static constexpr int WornPart = 4;
 
 private:
-    /// A player's share of a merged mesh.
+    /// An accessory that a member wears, and its vertices in the merged mesh.
+    struct Worn {
+        int slot = 0;
+        Ref<Avatar::ClothingMeshComponent> item;
+        int firstVertex = 0;
+        int vertexCount = 0;
+    };
+
+    /// A player's share of a merged mesh: their own mesh's vertices, then their accessories'.
     struct Share {
         /// None once the player has left the batch.
         Ref<IslandPlayer> player;
         Ref<Avatar::BlankAvatarMesh> avatar;
         int firstVertex = 0;
+        std::vector<Worn> worn;
         std::vector<Ref<SceneObject>> bones;
         bool isVisible = true;
         /// The player's own mesh as it was merged.
@@ -78,6 +93,7 @@ private:
     Routine Build();
     void MergeMembers();
     void BuildAtlas(const Ref<RenderTexture>& atlas, int texture);
+    Routine DrawWornTextures(Ref<RenderTexture> atlas);
     Routine RemapShare(int cell);
     /// Gives the mesh being put together, or the one that shows, coarse triangles, one member a
     /// frame.

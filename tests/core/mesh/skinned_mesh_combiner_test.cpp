@@ -57,4 +57,32 @@ TEST_F(SkinnedMeshCombinerTest, EachCharacterOfACrowdKeepsMovingByItself) {
                   1e-4f);
 }
 
+TEST_F(SkinnedMeshCombinerTest, WhatACharacterWearsFollowsItsOwnVerticesAndMovesWithItsBones) {
+    const std::vector crowd{MakeCharacter(0), MakeCharacter(5)};
+    for (const auto& character : crowd)
+        character->GetMesh()->Edit().colors.assign(character->GetMesh()->GetVertexCount(),
+                                                   Color::Red);
+    // A hat on the second character's arm, made apart from it, without colours.
+    const auto hat = MakeCharacter(40);
+    hat->GetMesh()->Edit().colors.clear();
+    const int count = crowd[0]->GetMesh()->GetVertexCount();
+    const std::vector<SkinnedMeshCombiner::Character> characters{{crowd[0], {}}, {crowd[1], {hat}}};
+    EXPECT_THAT(m_Combiner->CombineMultipleCharacterMeshes(m_Output, characters, Material::Toon()),
+                ElementsAre(0, count));
+
+    crowd[1]->GetBones()[1]->Rotate({30, 0, 0});
+    const MeshData merged = m_Output->Bake();
+    ASSERT_EQ(merged.positions.size(), size_t(3 * count));
+    for (int vertex = 0; vertex < count; ++vertex) {
+        // It is worn where the character is, on the character's bones.
+        EXPECT_LT(Vector3::Distance(merged.positions[2 * count + vertex],
+                                    crowd[1]->Bake().positions[vertex]),
+                  1e-4f)
+            << vertex;
+        EXPECT_EQ(m_Output->GetMesh()->GetData().colors[2 * count + vertex], Color::White);
+        EXPECT_EQ(m_Output->GetMesh()->GetData().colors[count + vertex], Color::Red);
+    }
+    EXPECT_THAT(m_Log.TakeErrors(), IsEmpty());
+}
+
 }

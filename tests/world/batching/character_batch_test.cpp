@@ -3,11 +3,17 @@
 #include "avatar/mesh/blank_avatar_mesh.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/picture/picture.h"
 #include "engine/render/quality.h"
+#include "engine/render/texture.h"
 #include "world/batching/character_batch.h"
 #include "world/batching/character_batch_manager.h"
 
 namespace {
+
+MATCHER_P(IsNear, tolerance, "") {
+    return std::abs(int(std::get<0>(arg)) - int(std::get<1>(arg))) <= tolerance;
+}
 
 class CharacterBatchTest : public IslandTest {
 protected:
@@ -48,6 +54,11 @@ TEST_F(CharacterBatchTest, RemotePlayersAreDrawnOnceAndCanHideAtOnce) {
     EXPECT_EQ(std::pair(TimesDrawn(left), TimesDrawn(right)), std::pair(0, 1));
     left->ShowPlayer(Players());
     EXPECT_EQ(TimesDrawn(left), 1);
+    // The crowd draws their accessories, whether they show or not.
+    const auto worn = left->GetAvatarMesh()->GetWornAccessories();
+    EXPECT_FALSE(worn.empty());
+    EXPECT_TRUE(std::ranges::none_of(
+        worn, [](const auto& accessory) { return accessory.renderer->IsEnabled(); }));
 
     m_Batcher->AddPlayerToCharacterBatcher(left);
     EXPECT_TRUE(m_Batcher->IsIdle());
@@ -74,13 +85,16 @@ TEST_F(CharacterBatchTest, EachSectionIsMovedIntoItsPlaceInItsPlayersBlockOfOneA
     const auto avatar = Players()->GetIslandPlayer(3)->GetAvatarMesh();
     const std::vector<Vector2>& own = avatar->GetCombinedMeshStage2()->GetMesh()->GetData().uvs[0];
     const std::vector<Vector2>& crowd = Crowd()->GetMesh()->GetData().uvs[0];
-    const size_t first = crowd.size() - own.size();
+    const auto worn = avatar->GetWornAccessories();
+    ASSERT_THAT(worn, testing::SizeIs(1));
+    const std::vector<Vector2>& beanie = worn[0].renderer->GetMesh()->GetData().uvs[0];
+    const size_t first = crowd.size() - own.size() - beanie.size();
     // Where each piece lies in a player's block: head, top, bottom, shoes. Two players fill
     // the first two blocks of the one row.
-    const std::map<float, Rect> places{{0.0f, {0, 0.5f, 1, 0.25f}},
-                                       {1.0f, {0, 0, 1, 0.5f}},
-                                       {2.0f, {0, 0.75f, 0.5f, 0.25f}},
-                                       {3.0f, {0.5f, 0.75f, 0.5f, 0.25f}}};
+    const std::map<float, Rect> places{{0.0f, {0, 0.25f, 1, 0.25f}},
+                                       {1.0f, {0, 0, 1, 0.25f}},
+                                       {2.0f, {0, 0.5f, 0.5f, 0.25f}},
+                                       {3.0f, {0.5f, 0.5f, 0.5f, 0.25f}}};
     std::set<float> textures;
     for (size_t i = 0; i < own.size(); ++i) {
         const float texture = std::floor(own[i].x);
@@ -99,6 +113,45 @@ TEST_F(CharacterBatchTest, EachSectionIsMovedIntoItsPlaceInItsPlayersBlockOfOneA
     const auto material = Crowd()->GetSharedMaterial();
     for (const char* name : {"_TopTex", "_BottomTex", "_ShoeTex"})
         EXPECT_EQ(material->GetTexture(name), material->GetTexture("_MainTex")) << name;
+
+    // The accessory follows, as cloth of the same atlas, in the place of its slot; the crowd draws
+    // it, and its own renderer rests.
+    EXPECT_FALSE(worn[0].renderer->IsEnabled());
+    const std::array<Rect, 3> wornPlaces{
+        {{0, 0.75f, 0.5f, 0.125f}, {0.5f, 0.75f, 0.5f, 0.125f}, {0, 0.875f, 0.5f, 0.125f}}};
+    const Rect beaniePlace = wornPlaces.at(worn[0].slot);
+    for (size_t i = 0; i < beanie.size(); ++i) {
+        const Vector2 at = crowd[first + own.size() + i];
+        ASSERT_NEAR(at.x,
+                    CharacterBatch::WornPart +
+                        (1 + beaniePlace.x + beaniePlace.width * Math::Clamp01(beanie[i].x)) / 8,
+                    1e-5f)
+            << i;
+        ASSERT_NEAR(at.y, beaniePlace.y + beaniePlace.height * Math::Clamp01(beanie[i].y), 1e-5f)
+            << i;
+    }
+    // Its texture is in that place: each of its plain swatches along its lower edge. A picture's
+    // top row comes first, and stands at v = 1.
+    const Picture atlas = material->GetTexture("_MainTex")->GetPicture();
+    Ref<Texture> texture;
+    worn[0].item->LoadTextureFromAddressables({Forever, [&](Ref<Texture> got) { texture = got; }});
+    ASSERT_TRUE(RunUntil([&] { return bool(texture); }));
+    const Picture source = texture->GetPicture();
+    const auto pixelAt = [](const Picture& picture, Vector2 uv) {
+        return picture.At(int(uv.x * float(picture.GetWidth())),
+                          int((1 - uv.y) * float(picture.GetHeight())));
+    };
+    for (int swatch = 0; swatch < 8; ++swatch) {
+        const Vector2 within((swatch + 0.5f) / 8, 1 - 112.0f / 128);
+        const Color32 expected = pixelAt(source, within);
+        const Color32 drawn =
+            pixelAt(atlas, {(1 + beaniePlace.x + beaniePlace.width * within.x) / 8,
+                            beaniePlace.y + beaniePlace.height * within.y});
+        EXPECT_THAT((std::array{drawn.r, drawn.g, drawn.b, drawn.a}),
+                    testing::Pointwise(IsNear(24),
+                                       std::array{expected.r, expected.g, expected.b, expected.a}))
+            << swatch;
+    }
 }
 
 TEST_F(CharacterBatchTest, WhereTheLevelAsksForLessDetailTheCrowdDrawsAboutHalfItsTriangles) {
@@ -150,9 +203,20 @@ TEST(CharacterBatchRemap, RowsFollowTheMembersAndTheWholePartOfUStaysAtTheFarEdg
     EXPECT_EQ(std::floor(uvs[0].x), 3);
     EXPECT_EQ(std::floor(uvs[1].x), 3);
     EXPECT_NEAR(uvs[1].x, 4, 1e-3f);
-    EXPECT_NEAR(uvs[0].y, (1 + 0.75f) / 3, 1e-5f);
-    EXPECT_NEAR(uvs[1].y, 2.0f / 3, 1e-5f);
+    EXPECT_NEAR(uvs[0].y, (1 + 0.5f) / 3, 1e-5f);
+    EXPECT_NEAR(uvs[1].y, (1 + 0.75f) / 3, 1e-5f);
     EXPECT_EQ(uvs[2], Vector2(-1, 0.5f));
+
+    // An accessory's coordinates span its texture, and may reach beyond it.
+    std::vector<Vector2> worn{{0, 0}, {1, 1}, {1.2f, -0.1f}};
+    CharacterBatch::RemapWorn(worn, 2 * CharacterBatch::GridSize - 1, 1, 3);
+    EXPECT_EQ(std::floor(worn[0].x), CharacterBatch::WornPart);
+    EXPECT_NEAR(worn[0].x, CharacterBatch::WornPart + (7 + 0.5f) / 8, 1e-5f);
+    EXPECT_NEAR(worn[0].y, (1 + 0.75f) / 3, 1e-5f);
+    EXPECT_EQ(std::floor(worn[1].x), CharacterBatch::WornPart);
+    EXPECT_NEAR(worn[1].x, CharacterBatch::WornPart + 1, 1e-3f);
+    EXPECT_NEAR(worn[1].y, (1 + 0.875f) / 3, 1e-5f);
+    EXPECT_EQ(worn[2], Vector2(worn[1].x, worn[0].y));
 }
 
 TEST_F(CharacterBatchTest, TheSixtyFifthPlayerStartsASecondBatch) {

@@ -121,7 +121,8 @@ vec4 Over(vec4 top, vec4 below) {
 }
 
 #ifdef AVATAR
-// The whole part of u says what the vertex is: -2 hair, -1 skin, 0 head, 1 top, 2 bottom, 3 shoes.
+// The whole part of u says what the vertex is: -2 hair, -1 skin, 0 head, 1 top, 2 bottom, 3 shoes,
+// and in a crowd's atlas 4 for accessories, which are cloth in its one texture.
 // The level of detail follows u as it was given, which has no steps where the part changes.
 vec4 Albedo() {
     float part = floor(v_Uv.x);
