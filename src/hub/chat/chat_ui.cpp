@@ -14,6 +14,7 @@
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/input_field.h"
 #include "hub/analytics/analytics_actions.h"
+#include "hub/chat/chat_user_joined_popup.h"
 #include "hub/circles/groups_screen.h"
 #include "hub/hud/chat_companions.h"
 #include "hub/hud/main_screen.h"
@@ -44,7 +45,8 @@ LUM_DESCRIBE(Hub::ChatUI, Engine::Behaviour,
                     m_ClosedScopeToggleButton, m_OpenScopeToggleButton, m_ChatScopeGlobalTabs,
                     m_ChatScopeLocalTabs, m_OpenEmojiButtonText, m_ClosedEmojiButtonText,
                     m_OpenEmojiDropdown, m_ClosedEmojiDropdown, m_EmojiButtonTemplate,
-                    m_OpenChatCameraTemplate, onPlayerJoinedRoom, onOpenStateChanged),
+                    m_OpenChatCameraTemplate, m_JoinNoticesTemplate, onPlayerJoinedRoom,
+                    onOpenStateChanged),
              Methods(ToggleChat, SelectChat, ToggleChatScope, ToggleEmojiDropdown, OnSubmit,
                      SendChatMessage, SetChatEnabled),
              Watched(m_Open, m_ConnectedToChat, m_ChatEnabled, m_CurrentChatScope))
@@ -150,6 +152,13 @@ void ChatUI::OnCreate() {
     Play_Options_UIScreen::EnableChatToggled.Add(this, &ChatUI::SetChatEnabled);
     SetChatScope(ChatScope::Global);
     MakeEmojiButtons();
+    if (m_JoinNoticesTemplate) {
+        const Ref<SceneObject> notices = Instantiate(m_JoinNoticesTemplate);
+        m_JoinNotices = notices->GetComponentInChildren<ChatUIUserJoinedPopup>();
+        if (!m_JoinNotices)
+            throw std::logic_error("The chat's join notices have no Hub.ChatUIUserJoinedPopup.");
+        m_JoinNotices->Follow(this);
+    }
     const Ref<NetworkManager> network = NetworkManager::Instance();
     m_ConnectionReady = network && network->IsConnectedToGameServer();
     NetworkManager::OnRoomJoinedEvent.Add(this, &ChatUI::OnNetworkRoomJoined);
@@ -339,6 +348,8 @@ void ChatUI::OnDisable() {
 }
 
 void ChatUI::OnDestroy() {
+    if (m_JoinNotices)
+        Destroy(m_JoinNotices->GetObject()->GetRoot());
     if (Chatclient)
         Chatclient->Disconnect();
     Play_Options_UIScreen::EnableChatToggled.Remove(this, &ChatUI::SetChatEnabled);

@@ -17,6 +17,7 @@ class Text;
 namespace Hub {
 
 class ChatEmojiButton;
+class ChatUIUserJoinedPopup;
 
 /// One chat line as it travels from island to island.
 struct SingleChatMessage {
@@ -241,6 +242,9 @@ private:
     Ref<SceneObject> m_OpenEmojiDropdown, m_ClosedEmojiDropdown;
     Ref<ChatEmojiButton> m_EmojiButtonTemplate;
     Ref<Camera> m_OpenChatCameraTemplate;
+    /// The join notices: a canvas of their own, spawned with the chat and gone with it.
+    Ref<Template> m_JoinNoticesTemplate;
+    Ref<ChatUIUserJoinedPopup> m_JoinNotices;
 
     LUM_TYPE(ChatUI)
 };

@@ -79,14 +79,21 @@ Routine ChatUIUserJoinedPopupEntry::FadeTo(float alpha, float seconds, bool dest
 
 // The popup
 
-void ChatUIUserJoinedPopup::OnCreate() {
-    for (Ref<SceneObject> above = GetObject()->GetParent(); above && !m_ChatUI;
-         above = above->GetParent())
-        m_ChatUI = above->GetComponent<ChatUI>();
-    if (!m_ChatUI)
-        return Log::Error("[UserJoinedPopup] There is no chat panel above the popup.");
+void ChatUIUserJoinedPopup::Follow(Ref<ChatUI> a_ChatUI) {
+    m_ChatUI = a_ChatUI;
     m_ChatUI->onPlayerJoinedRoom.Add(this, &ChatUIUserJoinedPopup::OnPlayerJoinedRoom);
     m_ChatUI->onOpenStateChanged.Add(this, &ChatUIUserJoinedPopup::OnOpenStateChanged);
+    m_Canvas = GetComponentInParent<Canvas>();
+    OnOpenStateChanged();
+    OnLateFrame();
+}
+
+/// A closed or hidden screen keeps its object and disables its canvas, which is not this one.
+void ChatUIUserJoinedPopup::OnLateFrame() {
+    const Ref<Canvas> chat = m_ChatUI ? m_ChatUI->GetComponent<Canvas>() : Ref<Canvas>();
+    const bool shown = chat && chat->IsRunning();
+    if (m_Canvas && m_Canvas->IsEnabled() != shown)
+        m_Canvas->SetEnabled(shown);
 }
 
 void ChatUIUserJoinedPopup::OnOpenStateChanged() {

@@ -4,6 +4,7 @@
 
 namespace Engine {
 class Button;
+class Canvas;
 class CanvasGroup;
 class Image;
 class Text;
@@ -56,15 +57,17 @@ private:
     LUM_TYPE(ChatUIUserJoinedPopupEntry)
 };
 
-/// Names each player who arrives in the room, under the chat panel, three at most.
+/// Names each player who arrives in the room, under the chat panel, three at most. It stands on a
+/// canvas of its own over the game's panels, and shows while the chat shows.
 class ChatUIUserJoinedPopup : public Behaviour {
 public:
+    /// Listens to the chat's room and follows its panel as it opens and closes.
+    void Follow(Ref<ChatUI> a_ChatUI);
     void AddEntry(const std::string& a_DisplayName);
     const std::vector<Ref<ChatUIUserJoinedPopupEntry>>& GetEntries() const { return m_Entries; }
 
 private:
-    void OnCreate() override;
-    void OnStart() override { OnOpenStateChanged(); }
+    void OnLateFrame() override;
     void OnPlayerJoinedRoom(const std::string& a_Channel, const std::string& a_DisplayName);
     void OnOpenStateChanged();
     void OnEntryDied(Ref<ChatUIUserJoinedPopupEntry> a_Entry);
@@ -74,6 +77,8 @@ private:
     std::vector<Ref<ChatUIUserJoinedPopupEntry>> m_Entries;
     Ref<ChatUIUserJoinedPopupEntry> m_PopupEntryTemplate;
     Ref<ChatUI> m_ChatUI;
+    /// The notices' own, over the game's panels.
+    Ref<Canvas> m_Canvas;
 
     LUM_TYPE(ChatUIUserJoinedPopup)
 };

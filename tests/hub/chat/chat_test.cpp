@@ -1,3 +1,4 @@
+#include "engine/ui/canvas/canvas.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/input_field.h"
 #include "hub/chat/chat_ui.h"
@@ -55,6 +56,40 @@ TEST_F(Chat, TheNewestThreeJoinNoticesShowAndOlderOnesFadeAway) {
     EXPECT_THAT(Ranks(), ElementsAre(2, 3));
     RunFor(4);
     EXPECT_THAT(Ranks(), IsEmpty()) << "each notice lasts three seconds";
+}
+
+TEST_F(Chat, JoinNoticesStandOverTheGamesPanelsAndHideWithTheChat) {
+    Screen::SetSize(1280, 720);
+    // A map game's HUD, and the leaderboard that a game opens over it, each with a panel over the
+    // whole screen.
+    for (const int order : {5, 1000}) {
+        const Ref<SceneObject> game = Spawn(fmt::format(
+            "{{from: ui/canvas, order: {}, children: [{{name: Game Panel, from: ui/panel, rect: "
+            "fill}}]}}",
+            order));
+        m_Chat->onPlayerJoinedRoom(ChatUI::LocalChannelName(), "Pip");
+        RunFor(1);
+        const Ref<SceneObject> entry = m_Popup->GetEntries().back()->GetObject();
+        const Ref<Graphic> pill = entry->FindChild("Mask/Pill")->GetComponent<Graphic>();
+        const std::vector<ShownGraphic> shown = Canvas::GetShownGraphics();
+        const auto seen = std::ranges::find(shown, pill, &ShownGraphic::graphic);
+        ASSERT_NE(seen, shown.end());
+        const Vector2 middle = seen->screenRect.Center();
+        const auto frontAt = [middle] {
+            const std::vector<GraphicHit> hits = Canvas::HitTest(middle);
+            return hits.empty() ? std::string() : hits.front().graphic->GetName();
+        };
+        EXPECT_EQ(frontAt(), "Pill") << "over a panel of order " << order;
+
+        const Ref<vyxEventUI_ScreenObject> overlay =
+            Assets::Load<vyxEventUI_ScreenObject>("hub/chat/overlay");
+        overlay->Close();
+        RunFrames(2);
+        EXPECT_EQ(frontAt(), "Game Panel") << "the notices hide with the chat";
+        overlay->Open({});
+        RunFor(4);
+        Destroy(game);
+    }
 }
 
 TEST_F(Chat, EachViewKeepsTwoHundredLinesAndOnlyTheCurrentChannelShows) {

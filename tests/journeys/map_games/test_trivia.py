@@ -101,3 +101,15 @@ def test_a_player_alone_plays_a_whole_round(stage):
     collect_pay(ada, ROUND)
     assert ada.sees("You came") and ada.text_of("Summary/Placement/Place") == "1"
     map_games.close(ada)
+
+
+def test_a_player_who_arrives_during_a_question_is_named_over_the_card(stage):
+    ada, = map_games.gather(stage, SCENE, minutes=21, count=1)
+    wait_for_enrolment(stage, ada)
+    join(ada)
+    ada.wait_for_text("?", under="Question Card", timeout=100)
+    island.member(stage, "redcat1", scene=SCENE)
+    # The notice lies where the card is; a notice under the card is not seen.
+    ada.wait_for_text("redcat1 joined")
+    assert ada.sees("?", under="Question Card")
+    ada.check_layout()
