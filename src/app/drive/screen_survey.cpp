@@ -5,6 +5,7 @@
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/screen_points.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/mask.h"
 #include "engine/ui/immediate/gui_pass.h"
 #include "engine/ui/pointer/pointers.h"
 #include "engine/ui/text/text.h"
@@ -77,6 +78,38 @@ Rect GetInkRect(const Text& text) {
     return ScreenPoints::GetScreenRect(text.GetObject(), Rect::FromMinMax(min, max));
 }
 
+/// Where the masks above an object let it show, on the screen; none without a mask.
+std::optional<Rect> FindMaskWindow(const SceneObject& object) {
+    std::optional<Rect> window;
+    const auto narrow = [&window](const Rect& rect) {
+        window = window ? window->Intersection(rect) : rect;
+    };
+    for (Ref<SceneObject> above = object.GetParent(); above; above = above->GetParent()) {
+        if (const Ref<RectMask> mask = above->GetComponent<RectMask>(); mask && mask->IsRunning())
+            narrow(ScreenPoints::GetScreenRect(above, mask->GetWindow()));
+        const Ref<Mask> shape = above->GetComponent<Mask>();
+        if (shape && shape->IsRunning() && !shape->IsInverted() && above->GetRect())
+            narrow(ScreenPoints::GetScreenRect(above->GetRect()));
+        // The masks above a canvas of its own order do not reach into it.
+        if (const Ref<Canvas> canvas = above->GetComponent<Canvas>();
+            canvas && (canvas->IsRootCanvas() || canvas->OverridesSorting()))
+            break;
+    }
+    return window;
+}
+
+/// Whether a text stands partly out of its mask's window along one axis only, though it would fit
+/// inside it there: it is on its way through, as a ticker's line runs across its bar, rather than
+/// cut off. A text that the window cuts across, or that is longer than the window, is cut.
+bool RunsThrough(const Rect& ink, const Rect& window) {
+    const Vector2 lost = ink.Size() - window.Intersection(ink).Size();
+    const bool outAlongX = lost.x > SlackPixels;
+    if (outAlongX == (lost.y > SlackPixels))
+        return false;
+    return outAlongX ? ink.width <= window.width + SlackPixels
+                     : ink.height <= window.height + SlackPixels;
+}
+
 /// Whether an opaque box that stops the pointer, among those drawn later, lies over a point.
 bool IsCovered(Vector2 point, std::span<const ShownGraphic> inFront) {
     return std::ranges::any_of(inFront, [point](const ShownGraphic& shown) {
@@ -104,8 +137,16 @@ ValueList SurveyTexts() {
                            canvas->GetMode() == CanvasMode::World;
         const Rect seen = ink.Intersection(entry->screenRect);
         const Rect place = seen.width > 0 && seen.height > 0 ? seen : ink;
-        const bool offScreen = !moves && !Holds(GetScreen(), ink);
-        const bool masked = !moves && !offScreen && !Holds(entry->screenRect, ink);
+        const std::optional<Rect> window =
+            moves ? std::nullopt : FindMaskWindow(*text->GetObject());
+        // Such a text is judged by what its window lets through, and must still fit its own box.
+        const bool runsThrough = window && RunsThrough(ink, *window);
+        const Rect letThrough = runsThrough ? ink.Intersection(*window) : ink;
+        const Rect box = runsThrough
+                             ? ScreenPoints::GetScreenRect(text->GetObject(), text->GetLocalRect())
+                             : entry->screenRect;
+        const bool offScreen = !moves && !Holds(GetScreen(), letThrough);
+        const bool masked = !moves && !offScreen && !Holds(box, ink);
         texts.push_back(
             DescribeText(text->GetObject()->GetPath(), text->GetPlainText(), place,
                          {.covered = IsCovered(place.Center(), {entry + 1, shown.end()}),

@@ -42,7 +42,9 @@ def test_look_tells_what_is_hidden_disabled_or_cut(player):
     assert player.control("Say hello").behind == "Screen/Popup"
     assert not player.sees("Welcome")
     faults = {text.name: (text.cut, text.offScreen) for text in player.look().faults()}
-    assert faults == {"Cramped": (True, False), "Astray": (False, True)}
+    assert faults == {"Cramped": (True, False), "Astray": (False, True), "Squeezed": (True, False),
+                      "Overlong": (True, False)}
+    assert player.sees("News today"), "a line that runs through its window is readable"
 
     with pytest.raises(JourneyFailure, match=r"(?s)Say hello.*behind Screen/Popup"):
         player.tap("Say hello", timeout=0.5)

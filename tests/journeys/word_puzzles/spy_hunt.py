@@ -94,6 +94,8 @@ def back_to_terminal(player):
     player.wait(1.5)
     player.tap("Got it!")
     player.wait_for_text("To the globe", timeout=30)
+    # The news bar's line comes in at its right end.
+    player.check_layout()
 
 
 def hinted_city(player):
@@ -106,6 +108,7 @@ def fly_after_hint(player):
     """Turns to the globe, reads the latest hint and flies to the city it names."""
     player.tap("To the globe")
     player.wait_for_text("Suspects", timeout=30)
+    player.check_layout()
     city = hinted_city(player)
     player.tap(city, under="Destinations")
     player.wait_for_text("Fly there!", timeout=30)

@@ -95,6 +95,9 @@ def test_a_wrong_city_and_a_wrong_tick_each_count_a_mistake(stage):
     assert not player.sees("Suspects", under="Destinations")
     player.wait_for_text("To the globe", timeout=30)
     assert not player.get("ClipPlayer", "isPlaying", of="Camera")
+    # The news runs on across its bar and out at the left end, which hides it bit by bit.
+    player.wait(12)
+    player.check_layout()
     player.tap("To the globe")
     player.wait_for_text("Suspects", timeout=30)
     hinted = hinted_city(player)
