@@ -60,6 +60,25 @@ TEST_F(MeshRecipe, SheetsFaceTheWayTheyAreSeen) {
     EXPECT_THAT(Build("{quad: 1}").normals, testing::Each(Vector3::Back));
 }
 
+TEST_F(MeshRecipe, LessDetailCutsCurvesIntoFewerPiecesOnlyWhereTheRecipeLeftThemAlone) {
+    const auto triangles = [](std::string_view recipe, float detail) {
+        return Recipe::Build(Yaml::Parse(recipe, "test.mesh.yaml"), detail).data.GetTriangleCount();
+    };
+    const char* path = "{path: [[0, 0], [3, 1], [4, 5], [8, 5]]}";
+    for (const char* recipe :
+         {path, "{path: [[0, 0], [3, 1], [4, 5]], smooth: true}",
+          "{tube: [[0, 0, 0], [0, 5, 0], [0, 10, 1]], radius: 0.5, sides: 6}",
+          "{lathe: [[1, 0], [1, 1]], open: true, outline: [[1, 0], [0, 1], [-1, 0], [0, -1]]}"})
+        EXPECT_LT(triangles(recipe, 0.7f), triangles(recipe, 1)) << recipe;
+
+    const char* chosen =
+        "{tube: [[0, 0, 0], [0, 5, 0], [0, 10, 1]], radius: 0.5, sides: 6, smooth: 3}";
+    EXPECT_EQ(triangles(chosen, 0.7f), triangles(chosen, 1));
+    EXPECT_EQ(triangles("{path: [[0, 0], [3, 1], [4, 5], [8, 5]], detail: 0.5}", 1),
+              triangles(path, 1))
+        << "a recipe's own detail is for the sides of round shapes";
+}
+
 TEST_F(MeshRecipe, ShapesStandOnTheirBaseAndDropOntoTheGround) {
     EXPECT_EQ(Build("{box: [1, 4, 2], turn: [90, 0, 0], base: [5, 1, 0]}").ComputeBounds(),
               Bounds::FromSize({5, 2, 0}, {1, 2, 4}));

@@ -105,6 +105,7 @@ struct Scope {
 class Builder {
 public:
     BuiltMesh Build(const Node& recipe, float detail) {
+        m_CurveDetail = detail;
         return Weld(MakeRecipe(recipe, Scope{Painter(m_Varies), nullptr, detail}));
     }
 
@@ -186,7 +187,7 @@ private:
         if (kind.GetKey() != "mesh")
             return MakeShape(shape, kind,
                              {scope.detail, Painter::CountPattern(shape, "stripes"),
-                              scope.painter.CountRows(shape)});
+                              scope.painter.CountRows(shape), m_CurveDetail});
         if (const Node* part = scope.parts ? scope.parts->Find(kind.AsText()) : nullptr)
             return MakeList(*part, scope);
         return MakeRecipe(ReadMeshFile(kind),
@@ -316,6 +317,8 @@ private:
     std::map<std::string, int> m_SurfaceNumbers;
     /// Whether what was made since it was last cleared differs from copy to copy.
     bool m_Varies = false;
+    /// What the quality level asked for, without the recipe's own `detail`.
+    float m_CurveDetail = 1;
 };
 
 }

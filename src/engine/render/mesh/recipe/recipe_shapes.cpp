@@ -37,6 +37,11 @@ struct Shape {
 
     float GetRounding() const { return NumberOr(options, "round", 0); }
 
+    /// For a curve smoothed by default or by `smooth: true`, and for a lathe's `outline`.
+    int GetSmoothingSteps() const {
+        return std::max(2, Math::RoundToInt(SmoothingSteps * fineness.curveDetail));
+    }
+
     int GetRoundingSteps() const {
         const float size = GetRounding() * fineness.detail;
         return size >= 0.25f ? 3 : (size >= 0.06f ? 2 : 1);
@@ -46,9 +51,9 @@ struct Shape {
     std::vector<Point> Smoothed(const std::vector<Point>& points, bool isClosed,
                                 bool byDefault = false) const {
         const Node* smooth = options.Find("smooth");
-        const int steps = !smooth              ? (byDefault ? SmoothingSteps : 1)
+        const int steps = !smooth              ? (byDefault ? GetSmoothingSteps() : 1)
                           : smooth->IsNumber() ? Count(*smooth, 1, 16)
-                                               : (smooth->AsBool() ? SmoothingSteps : 1);
+                                               : (smooth->AsBool() ? GetSmoothingSteps() : 1);
         return Outline::Smoothed(points, steps, isClosed);
     }
 
@@ -56,7 +61,7 @@ struct Shape {
         const Profile cut = Solids::Divided(profile, GetRows());
         if (const Node* outline = options.Find("outline"))
             return Solids::Lathe(cut, Solids::Loop(Outline::Smoothed(FlatPoints(*outline, 3),
-                                                                     SmoothingSteps, true)));
+                                                                     GetSmoothingSteps(), true)));
         const float radius = std::ranges::max(profile, {}, &Vector2::x).x;
         return Solids::Lathe(cut, Solids::Circle(SidesFor(radius), NumberOr(options, "arc", 360)));
     }

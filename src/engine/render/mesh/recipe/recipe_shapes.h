@@ -12,6 +12,9 @@ struct Fineness {
     /// The sides must be a multiple of this, and the height cut into so many rows, for the paint.
     int sideMultiple = 1;
     int rows = 1;
+    /// Multiplies the pieces into which a curve that is smoothed by default cuts each span between
+    /// its points. Only the quality level sets it, not a recipe's own `detail`.
+    float curveDetail = 1;
 };
 
 bool IsShapeKind(std::string_view key);
