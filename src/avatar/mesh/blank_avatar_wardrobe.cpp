@@ -122,8 +122,12 @@ bool BlankAvatarMesh::UpdateAccessory(Clothing item, const Action<>& callback) {
         return false;
     }
 
+    // Changing the hair takes hats off, so a hat is fitted once, to the hair that it goes on.
+    const Ref<ClothingHatMeshComponent> hat = item.As<ClothingHatMeshComponent>();
+    const Ref<SkinnedMeshRenderer> model =
+        hat ? hat->GetMeshOver(m_SetAppearanceData->SelectedHair) : item->GetClothingMesh();
     const std::optional<int> chosen = ChooseAccessorySlot();
-    if (!chosen || !UpdateSkinnedMeshRenderer(m_AccessorySMRs[*chosen], item->GetClothingMesh()))
+    if (!chosen || !UpdateSkinnedMeshRenderer(m_AccessorySMRs[*chosen], model))
         return false;
     m_LastEquippedAccessory = m_SetAppearanceData->Accessory(*chosen) = item;
     item->LoadTextureFromAddressables(

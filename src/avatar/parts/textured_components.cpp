@@ -9,8 +9,9 @@ LUM_DESCRIBE(Avatar::AvatarComponentWithTexture, Avatar::AvatarComponentWithIcon
 LUM_DESCRIBE(Avatar::TextureComponent, Avatar::AvatarComponentWithTexture, Fields(m_BlockInRandom))
 LUM_DESCRIBE(Avatar::ClothingMeshComponent, Avatar::AvatarComponentWithTexture,
              Fields(m_ClothingMesh, m_IncompatibleClothing))
+LUM_DESCRIBE_RECORD(Avatar::HairFit, Fields(m_Hairs, m_Model))
 LUM_DESCRIBE(Avatar::ClothingHatMeshComponent, Avatar::ClothingMeshComponent,
-             Fields(CustomHairMesh))
+             Fields(CustomHairMesh, m_FitsOverHair))
 
 namespace Avatar {
 
@@ -64,6 +65,17 @@ std::string ClothingMeshComponent::GetDebugLog() const {
     return fmt::format("[{}] clothing component has: \nMesh [{}] \nTexture [{}] \nIcon [{}]",
                        GetName(), NameOrNull(GetClothingMesh()), NameOrNull(m_texture),
                        NameOrNull(m_Icon));
+}
+
+Ref<SkinnedMeshRenderer>
+ClothingHatMeshComponent::GetMeshOver(Ref<SkinnedMeshComponent> hair) const {
+    const Ref<SkinnedMeshRenderer> style = hair ? hair->GetAvatarMesh() : nullptr;
+    const Ref<Mesh> shape = style ? style->GetMesh() : nullptr;
+    for (const HairFit& fit : m_FitsOverHair) {
+        if (shape && std::ranges::find(fit.m_Hairs, shape) != fit.m_Hairs.end())
+            return fit.m_Model.Get();
+    }
+    return GetClothingMesh();
 }
 
 std::string ClothingHatMeshComponent::GetDebugLog() const {

@@ -68,14 +68,26 @@ private:
     LUM_TYPE(ClothingMeshComponent)
 };
 
+/// A model of a hat that sits on the hair styles whose models are listed, where the plain one
+/// would sink into them.
+struct HairFit {
+    std::vector<Ref<Mesh>> m_Hairs;
+    PartModel m_Model;
+
+    LUM_RECORD(HairFit)
+};
+
 class ClothingHatMeshComponent : public ClothingMeshComponent {
 public:
     /// The hair that shows under this hat in place of the avatar's own; usually none.
     Ref<SkinnedMeshRenderer> GetCustomHairMesh() const { return CustomHairMesh.Get(); }
+    /// The model to wear over the hair, or the plain one where it needs no fitting.
+    Ref<SkinnedMeshRenderer> GetMeshOver(Ref<SkinnedMeshComponent> hair) const;
     std::string GetDebugLog() const override;
 
 private:
     PartModel CustomHairMesh;
+    std::vector<HairFit> m_FitsOverHair;
 
     LUM_TYPE(ClothingHatMeshComponent)
 };

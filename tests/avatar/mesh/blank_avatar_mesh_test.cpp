@@ -137,6 +137,21 @@ TEST_F(BlankAvatarMeshTest, HatsHideOrReplaceTheHairUntilTheyComeOff) {
     EXPECT_FALSE(m_Avatar->GetWardrobeComponent(HAT));
 }
 
+TEST_F(BlankAvatarMeshTest, ABandIsFittedToTheHairThatItGoesOn) {
+    const Ref<ClothingHatMeshComponent> bow = Item("LMTR_0046").As<ClothingHatMeshComponent>();
+    const auto positions = [](Ref<SkinnedMeshRenderer> renderer) {
+        return renderer->GetMesh()->GetData().positions;
+    };
+    for (const auto& [id, fitted] : {std::pair("LMTR_Hair_Bob", true), {"LMTR_Hair_Crop", false}}) {
+        const auto hair = AvatarAssetsManager::GetAvatarComponent<SkinnedMeshComponent>(id);
+        m_Avatar->ChangePersonalComponenet(HAIR, hair);
+        ASSERT_TRUE(Wear("LMTR_0046"));
+        EXPECT_EQ(positions(Slot("Accessory Slot 1")), positions(bow->GetMeshOver(hair))) << id;
+        EXPECT_EQ(positions(bow->GetMeshOver(hair)) != positions(bow->GetClothingMesh()), fitted)
+            << id;
+    }
+}
+
 TEST_F(BlankAvatarMeshTest, ANewLookLeavesNothingOfTheOldOne) {
     m_Avatar->UpdateAppearance(LookWith({"LMTR_0042", "LMTR_0056", "LMTR_0051"}));
     const AppearancePtr look = LookWith({"LMTR_0004"});

@@ -61,6 +61,64 @@ float HiddenShare(const Mesh& hat, const Mesh& hair) {
     return static_cast<float>(hidden) / static_cast<float>(std::max(facing, 1));
 }
 
+/// The middle of the skull, from which the hair's outline is seen.
+const Vector3 SkullMiddle{0, 1.14f, 0};
+/// A band runs from ear to ear, so it is much wider than it is deep.
+constexpr float MostBandDepth = 0.5f;
+
+/// Which vertices of a hat lie under a hair's outline, if any: where a ray from the skull's middle
+/// meets the hair once, the hat must lie beyond it. Rays that meet the hair more often pass
+/// through buns, puffs or spikes, which bands tuck under or through.
+std::string SunkInto(const Mesh& hat, const Mesh& hair) {
+    const std::vector<uint32_t> triangles = hair.GetData().GetTriangles();
+    const std::vector<Vector3>& corners = hair.GetData().positions;
+    std::vector<Vector3> sunk;
+    for (const Vector3 vertex : hat.GetData().positions) {
+        const Ray sight{SkullMiddle, (vertex - SkullMiddle).Normalized()};
+        std::vector<float> crossings;
+        for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+            if (const auto along = Cross(sight, corners[triangles[i]], corners[triangles[i + 1]],
+                                         corners[triangles[i + 2]]))
+                crossings.push_back(*along);
+        }
+        if (crossings.size() == 1 && crossings[0] > (vertex - SkullMiddle).Length())
+            sunk.push_back(vertex);
+    }
+    if (sunk.empty())
+        return "";
+    return fmt::format("{} vertices, such as ({:.3f}, {:.3f}, {:.3f})", sunk.size(), sunk[0].x,
+                       sunk[0].y, sunk[0].z);
+}
+
+/// One part of each hair style, and one of each hat that keeps the hair or brings its own, by
+/// their models' names.
+struct Wardrobe {
+    std::map<std::string, Ref<SkinnedMeshComponent>> hairs;
+    std::map<std::string, Ref<ClothingHatMeshComponent>> hats;
+    std::map<std::string, Ref<ClothingHatMeshComponent>> styled;
+
+    Wardrobe() {
+        for (const Ref<AvatarComponent>& part :
+             AvatarAssetsManager::GetAllAvatarComponents(AVATARPIECE::HAIR)) {
+            const Ref<SkinnedMeshComponent> hair = part.As<SkinnedMeshComponent>();
+            if (const Ref<SkinnedMeshRenderer> renderer = hair->GetAvatarMesh())
+                hairs.emplace(renderer->GetMesh()->GetName(), hair);
+        }
+        for (const Ref<AvatarComponent>& part :
+             AvatarAssetsManager::GetAllAvatarComponents(AVATARPIECE::HAT)) {
+            const Ref<ClothingHatMeshComponent> hat = part.As<ClothingHatMeshComponent>();
+            if (!hat || BitFlagHelper::IsFlagSet(hat->GetIncompatibleClothing(), SlotMask::HAIR))
+                continue;
+            (hat->GetCustomHairMesh() ? styled : hats)
+                .emplace(hat->GetClothingMesh()->GetMesh()->GetName(), hat);
+        }
+    }
+};
+
+const Mesh& Model(Ref<SkinnedMeshRenderer> renderer) {
+    return *renderer->GetMesh();
+}
+
 class Headwear : public SignedInTest {
 protected:
     Headwear() {
@@ -72,27 +130,46 @@ protected:
 }
 
 TEST_F(Headwear, EveryHatThatKeepsTheHairStaysInSightOverEachHairStyle) {
-    std::map<std::string, Ref<Mesh>> hairs;
-    for (const Ref<AvatarComponent>& part :
-         AvatarAssetsManager::GetAllAvatarComponents(AVATARPIECE::HAIR)) {
-        if (const Ref<SkinnedMeshRenderer> renderer =
-                part.As<SkinnedMeshComponent>()->GetAvatarMesh())
-            hairs.emplace(renderer->GetMesh()->GetName(), renderer->GetMesh());
+    const Wardrobe wardrobe;
+    ASSERT_GE(wardrobe.hairs.size(), 10u);
+    ASSERT_GE(wardrobe.hats.size(), 5u);
+    for (const auto& [hatName, hat] : wardrobe.hats) {
+        for (const auto& [hairName, hair] : wardrobe.hairs)
+            EXPECT_LE(HiddenShare(Model(hat->GetMeshOver(hair)), Model(hair->GetAvatarMesh())),
+                      MostHidden)
+                << hatName << " behind " << hairName;
     }
-    std::map<std::string, Ref<Mesh>> hats;
-    for (const Ref<AvatarComponent>& part :
-         AvatarAssetsManager::GetAllAvatarComponents(AVATARPIECE::HAT)) {
-        const Ref<ClothingHatMeshComponent> hat = part.As<ClothingHatMeshComponent>();
-        if (!hat || hat->GetCustomHairMesh() ||
-            BitFlagHelper::IsFlagSet(hat->GetIncompatibleClothing(), SlotMask::HAIR))
+}
+
+TEST_F(Headwear, EveryBandSitsOnEachHairStyleAndTheBareHead) {
+    const Wardrobe wardrobe;
+    const Ref<SkinnedMeshRenderer> bare =
+        AvatarAssetsManager::GetAllAvatarComponents(AVATARPIECE::HEAD)
+            .front()
+            .As<SkinnedMeshComponent>()
+            ->GetAvatarMesh();
+    const auto isBand = [](Ref<ClothingHatMeshComponent> hat) {
+        const Vector3 size = Model(hat->GetClothingMesh()).GetBounds().Size();
+        return size.z < size.x * MostBandDepth;
+    };
+    int bands = 0;
+    for (const auto& [hatName, hat] : wardrobe.hats) {
+        if (!isBand(hat))
             continue;
-        hats.emplace(hat->GetClothingMesh()->GetMesh()->GetName(),
-                     hat->GetClothingMesh()->GetMesh());
+        ++bands;
+        EXPECT_EQ(SunkInto(Model(hat->GetClothingMesh()), Model(bare)), "")
+            << hatName << " in the bare head";
+        for (const auto& [hairName, hair] : wardrobe.hairs) {
+            EXPECT_EQ(SunkInto(Model(hat->GetMeshOver(hair)), Model(hair->GetAvatarMesh())), "")
+                << hatName << " in " << hairName;
+        }
     }
-    ASSERT_GE(hairs.size(), 10u);
-    ASSERT_GE(hats.size(), 5u);
-    for (const auto& [hatName, hat] : hats) {
-        for (const auto& [hairName, hair] : hairs)
-            EXPECT_LE(HiddenShare(*hat, *hair), MostHidden) << hatName << " behind " << hairName;
+    for (const auto& [hatName, hat] : wardrobe.styled) {
+        if (isBand(hat)) {
+            ++bands;
+            EXPECT_EQ(SunkInto(Model(hat->GetClothingMesh()), Model(hat->GetCustomHairMesh())), "")
+                << hatName << " in its own hair";
+        }
     }
+    EXPECT_GE(bands, 6);
 }

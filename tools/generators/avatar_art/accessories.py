@@ -1,7 +1,9 @@
 """The models of hats and the other accessories. Unless it says otherwise a hat follows the head."""
 
-from math import cos, radians, sin
+from math import cos, radians, sin, sqrt
 
+from . import fitting
+from .figure import HAIRS
 from .shapes import HANDS, PAIR, around, blob, block, cap, on_arm, on_skull, plate, shell, spike, strand
 
 DEPTH = 0.92
@@ -29,8 +31,41 @@ def band(paint="second", y=1.32, radius=0.385):
     return ring([(y, radius), (y + 0.06, radius - 0.015)], paint)
 
 
-def hairband(paint="main"):
-    return strand([(0.385 * cos(radians(a)), 1.15 + 0.35 * sin(radians(a)) ** 0.8, 0.04, 0.022) for a in around(8, (1, 179))], paint, sides=4)
+def out(point, reach):
+    """The point moved `reach` further from the skull's middle."""
+    offset = fitting.minus(point, fitting.MIDDLE)
+    scale = 1 + reach / sqrt(fitting.dot(offset, offset))
+    return [fitting.MIDDLE[i] + offset[i] * scale for i in range(3)]
+
+
+def hairband(paint="main", reach=0.0):
+    """From ear to ear over the crown; `reach` further from the skull fits it to fuller hair."""
+    arch = [(0.385 * cos(radians(a)), 1.15 + 0.35 * sin(radians(a)) ** 0.8, 0.04) for a in around(8, (1, 179))]
+    return strand([(*out(point, reach), 0.022) for point in arch], paint, sides=4)
+
+
+def middle_of(shape):
+    """Where a shape stands on the band: the middle of a ball or a cut-out, or the start of a strand."""
+    if "surface" in shape:
+        return [sum(point[i] for point in shape["surface"][0]) / len(shape["surface"][0]) for i in range(3)]
+    if "extrude" in shape:
+        return [sum(point[0] for point in shape["extrude"]) / len(shape["extrude"]) + shape["at"][0],
+                sum(point[1] for point in shape["extrude"]) / len(shape["extrude"]) + shape["at"][1], shape["at"][2]]
+    return shape["at"]
+
+
+def on_band(reach, *shapes):
+    """Moves what stands on a band along with it. A pair moves as one, so that it stays a mirror image."""
+    moved = []
+    for shape in shapes:
+        if not reach:
+            moved.append(shape)
+            continue
+        inner = {key: value for key, value in shape.items() if key != "mirror"}
+        spot = middle_of(shape)
+        shift = [round(a - b, 4) for a, b in zip(out(spot, reach), spot)]
+        moved.append({"group": [inner], "at": shift, **({"mirror": shape["mirror"]} if "mirror" in shape else {})})
+    return moved
 
 
 def hood(*extras):
@@ -43,8 +78,9 @@ def ears(paint="main", size=(0.1, 0.1, 0.05), at=(0.25, 1.47, 0.03)):
     return [blob(list(at), list(size), paint, sides=7, **PAIR), blob([at[0], at[1] + 0.01, at[2] + 0.028], inner, "second", **PAIR)]
 
 
-def cat_ears():
-    return [plate([[0.1, 1.45], [0.33, 1.34], [0.31, 1.63]], "main", 0.05, at=[0, 0, 0.04], **PAIR),
+def cat_ears(root=1.45):
+    """`root` is the height of their inner corner."""
+    return [plate([[0.1, root], [0.33, 1.34], [0.31, 1.63]], "main", 0.05, at=[0, 0, 0.04], **PAIR),
             plate([[0.17, 1.46], [0.3, 1.41], [0.29, 1.57]], "second", 0.02, at=[0, 0, 0.065], **PAIR)]
 
 
@@ -55,6 +91,53 @@ def points(count, paint, height, radius=0.22, y=1.53):
 
 HOOD_EYES = [blob([0.12, 1.39, 0.25], 0.06, "white", sides=8, **PAIR), blob([0.12, 1.395, 0.293], 0.033, "dark", **PAIR)]
 HORNS = strand([(0.17, 1.43, 0.02, 0.06), (0.23, 1.58, -0.02, 0.04), (0.22, 1.7, -0.12, 0)], "second", sides=5, **PAIR)
+
+CUP = ([0.385, 1.1, 0.02], [0.07, 0.125, 0.115])
+
+
+def banded(reach=0.0, cups=0.0):
+    """The items that wear a band, with the band `reach` further out and the headphones' cups `cups` further to the sides."""
+    (x, y, z), size = CUP
+    return {
+        "bow": [hairband(reach=reach), *on_band(reach, blob([0.12, 1.56, 0.06], [0.13, 0.09, 0.05], "side", turn=[0, 0, 22], **PAIR),
+                                                  blob([0, 1.52, 0.07], 0.05, "second"))],
+        # Their inner corners rest on the band, clear of the hair.
+        "cat_ears": [hairband(reach=reach), *on_band(reach, *cat_ears(root=1.47))],
+        "bunny_ears": [hairband(reach=reach), *on_band(reach, *ears(size=(0.075, 0.22, 0.04), at=(0.14, 1.68, 0.04)))],
+        "headphones": [hairband("second", reach), blob([x + cups, y, z], size, "main", sides=8, **PAIR)],
+        "antennae": [hairband(reach=reach), *on_band(reach, spike((0.1, 1.48, 0.04), (0.21, 1.75, 0.06), 0.02, "main", **PAIR),
+                                                       blob([0.2, 1.73, 0.06], 0.058, "second", **PAIR))],
+    }
+
+
+def cup_face(steps=8):
+    """Points of the right cup's half toward the head, which rests on the head or the hair."""
+    (x, y, z), (width, height, depth) = CUP
+    return [(x - width * cos(radians(a)) * cos(radians(b)), y + height * sin(radians(b)), z + depth * sin(radians(a)) * cos(radians(b)))
+            for a in around(steps, (-90, 90)) for b in around(steps, (-90, 90))]
+
+
+def band_fit(hair):
+    """How far out a band and the cups must go to sit on the hair style, by its name in figure.HAIRS."""
+    outline = fitting.triangles(HAIRS[hair][0])
+    band = [point[:3] for row in hairband()["surface"] for point in row]
+    return fitting.to_clear(band, outline), fitting.to_clear(cup_face(), outline, sideways=True)
+
+
+HAIR_FITS = {hair: band_fit(hair) for hair in HAIRS}
+
+
+def fitted(item):
+    """The models of a band item that fit hair styles which the plain one sinks into, and those styles."""
+    models = {}
+    for hair, (reach, cups) in HAIR_FITS.items():
+        fit = (reach, cups if item == "headphones" else 0.0)
+        if fit != (0.0, 0.0):
+            models.setdefault(fit, (banded(*fit)[item], []))[1].append(hair)
+    return list(models.values())
+
+
+BANDED = banded()
 
 HATS = {
     "cap": tilted(dome(), blob([0, 1.265, 0.38], [0.27, 0.028, 0.22], "second", sides=10, turn=[17, 0, 0]), blob([0, 1.58, 0], 0.035, "second", sides=4)),
@@ -67,11 +150,7 @@ HATS = {
     "beret": tilted(ring([(1.33, 0.33), (1.4, 0.44), (1.54, 0.38), (1.61, 0)], "cloth"), spike((0, 1.59, 0), (0.02, 1.69, 0), 0.025, "second")),
     "crown": [shell([(1.42, 0.24), (1.54, 0.25), (1.54, 0.2), (1.45, 0)], "main", crease=60), *points(6, "main", 0.14), blob([0, 1.5, 0.25], 0.042, "second", sides=5)],
     "flowers": [blob([round(n, 3) for n in on_skull(a, 1.36, 0.06)], [0.075, 0.06, 0.075], ("main", "second", "third")[i % 3], sides=7) for i, a in enumerate(around(9)[1:])],
-    "bow": [hairband(), blob([0.12, 1.56, 0.06], [0.13, 0.09, 0.05], "side", turn=[0, 0, 22], **PAIR), blob([0, 1.52, 0.07], 0.05, "second")],
-    "cat_ears": [hairband(), *cat_ears()],
-    "bunny_ears": [hairband(), *ears(size=(0.075, 0.22, 0.04), at=(0.14, 1.68, 0.04))],
-    "headphones": [hairband("second"), blob([0.385, 1.1, 0.02], [0.07, 0.125, 0.115], "main", sides=8, **PAIR)],
-    "antennae": [hairband(), spike((0.1, 1.48, 0.04), (0.21, 1.75, 0.06), 0.02, "main", **PAIR), blob([0.2, 1.73, 0.06], 0.058, "second", **PAIR)],
+    **BANDED,
     "party": [shell([(1.44, 0.17), (1.84, 0)], "cloth", sides=8), blob([0, 1.84, 0], 0.05, "third")],
 }
 
@@ -92,7 +171,7 @@ HATS_WITH_HAIR = {name: (HATS.pop(name), "Crop") for name in SNUG} | {
     # Its point sits where crests and spikes stand, so it keeps a tousled mop of its own.
     "party": (HATS.pop("party"), "Tousled"),
     "frost_crown": (HATS["crown"], "Braids"),
-    "ribbon": (HATS["bow"], "Bob"),
+    "ribbon": (banded(*HAIR_FITS["Bob"])["bow"], "Bob"),
 }
 
 

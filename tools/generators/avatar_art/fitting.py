@@ -1,0 +1,75 @@
+"""How far a band or a side piece must move out to sit on a hair style instead of in it.
+
+A hair's outline is its cap, the layer over the skull, seen along rays from the skull's middle. Buns,
+puffs, curls and spikes stand out of it, and bands tuck under or through them.
+"""
+
+from math import ceil, sqrt
+
+from .shapes import HEAD_Y, cross
+
+MIDDLE = (0, HEAD_Y, 0)
+# Between a band and the hair under it, in metres.
+CLEARANCE = 0.003
+# Fits are rounded up to this, so that hair styles of much the same outline share a model.
+STEP = 0.005
+
+
+def minus(a, b):
+    return [a[i] - b[i] for i in range(3)]
+
+
+def dot(a, b):
+    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]
+
+
+def triangles(surface):
+    """As the mesh recipe cuts a surface's rows."""
+    rows = [[point[:3] for point in row] for row in surface["surface"]]
+    return [triangle for below, above in zip(rows, rows[1:]) for column in range(len(below) - 1)
+            for triangle in ((below[column], above[column], above[column + 1]), (below[column], above[column + 1], below[column + 1]))]
+
+
+def seen_from_middle(faces, points, margin=0.05):
+    """The triangles that rays from the middle to these points could cross near them, ready for `reach`."""
+    low, high = min(MIDDLE[2], *(p[2] for p in points)) - margin, max(p[2] for p in points) + margin
+    ready = []
+    for a, b, c in faces:
+        if max(a[2], b[2], c[2]) >= low and min(a[2], b[2], c[2]) <= high:
+            ab, ac, s = minus(b, a), minus(c, a), minus(MIDDLE, a)
+            q = cross(s, ab)
+            ready.append((ab, ac, s, q, dot(ac, q)))
+    return ready
+
+
+def reach(direction, faces):
+    """The farthest distance from the middle along the direction at which it crosses the outline, or 0."""
+    farthest = 0
+    for ab, ac, s, q, along in faces:
+        p = cross(direction, ac)
+        det = dot(ab, p)
+        if abs(det) < 1e-12:
+            continue
+        u, v = dot(s, p) / det, dot(direction, q) / det
+        if u >= 0 and v >= 0 and u + v <= 1:
+            farthest = max(farthest, along / det)
+    return farthest
+
+
+def rounded_up(distance):
+    return round(ceil(round(max(distance, 0) / STEP, 6)) * STEP, 3)
+
+
+def to_clear(points, outline, sideways=False):
+    """How far the points must move out to lie clear of the outline: away from the skull's middle, or along x."""
+    faces = seen_from_middle(outline, points)
+    needed = 0
+    for point in points:
+        offset = minus(point, MIDDLE)
+        length = sqrt(dot(offset, offset))
+        direction = [n / length for n in offset]
+        # Along x, points that face the front or back would have to go much further; their neighbours do it.
+        share = direction[0] if sideways else 1
+        if share > 0.5:
+            needed = max(needed, (reach(direction, faces) + CLEARANCE - length) / share)
+    return rounded_up(needed)
