@@ -99,8 +99,16 @@ SkinnedMeshCombiner::CombineMultipleCharacterMeshes(Ref<SkinnedMeshRenderer> a_o
             ReportBadBoneWeights(data, int(ownBones.size()));
         }
         for (size_t vertex = firstVertex; vertex < merged.boneWeights.size(); ++vertex) {
-            for (int& index : merged.boneWeights[vertex].indices)
-                index += int(bones.size());
+            BoneWeight& weight = merged.boneWeights[vertex];
+            for (size_t i = 0; i < weight.indices.size(); ++i) {
+                // Its own renderer leaves out a bone that it does not have; here that index would
+                // name a bone of another character.
+                if (weight.indices[i] < 0 || weight.indices[i] >= int(ownBones.size())) {
+                    weight.indices[i] = 0;
+                    weight.weights[i] = 0;
+                }
+                weight.indices[i] += int(bones.size());
+            }
         }
 
         const Matrix4 toLocal = toWorld.Inverse();

@@ -85,4 +85,29 @@ TEST_F(SkinnedMeshCombinerTest, WhatACharacterWearsFollowsItsOwnVerticesAndMoves
     EXPECT_THAT(m_Log.TakeErrors(), IsEmpty());
 }
 
+TEST_F(SkinnedMeshCombinerTest, AWornWeightBeyondTheCharactersBonesPullsTowardNoOtherCharacter) {
+    const std::vector crowd{MakeCharacter(0), MakeCharacter(5), MakeCharacter(10)};
+    // Worn on the middle one, with half of two vertices on bones that it does not have, which its
+    // own renderer leaves out.
+    const auto hat = MakeCharacter(40);
+    hat->SetBones(crowd[1]->GetBones());
+    std::vector<BoneWeight>& weights = hat->GetMesh()->Edit().boneWeights;
+    weights[0] = {.indices = {1, 2, 0, 0}, .weights = {0.5f, 0.5f, 0, 0}};
+    weights[1] = {.indices = {1, -1, 0, 0}, .weights = {0.5f, 0.5f, 0, 0}};
+    const std::vector<SkinnedMeshCombiner::Character> characters{
+        {crowd[0], {}}, {crowd[1], {hat}}, {crowd[2], {}}};
+    const int count = crowd[0]->GetMesh()->GetVertexCount();
+    m_Combiner->CombineMultipleCharacterMeshes(m_Output, characters, Material::Toon());
+    EXPECT_THAT(m_Log.TakeErrors(), ElementsAre(HasSubstr("value of 2"), HasSubstr("value of -1")));
+
+    for (const int other : {0, 2})
+        crowd[other]->GetObject()->MoveBy({0, 0, 30});
+    const MeshData merged = m_Output->Bake();
+    const MeshData own = hat->Bake();
+    for (int vertex : {0, 1})
+        EXPECT_LT(Vector3::Distance(merged.positions[2 * count + vertex], own.positions[vertex]),
+                  1e-4f)
+            << vertex;
+}
+
 }
