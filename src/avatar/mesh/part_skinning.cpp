@@ -64,14 +64,15 @@ std::optional<MeshData> RemapSkinnedMeshRendererBones(Ref<SkinnedMeshRenderer> b
 
 bool Wear(Ref<SkinnedMeshRenderer> slot, Ref<SkinnedMeshRenderer> part,
           Ref<SkinnedMeshRenderer> body, const BoneMap& bones) {
-    slot->SetEnabled(bool(part));
     if (!part) {
+        slot->SetEnabled(false);
         slot->SetMesh(nullptr);
         return true;
     }
     std::optional<MeshData> copy = RemapSkinnedMeshRendererBones(body, part, bones);
     if (!copy)
         return false;
+    slot->SetEnabled(true);
     // A slot has one mesh of its own, which each new part overwrites.
     if (slot->GetMesh())
         slot->GetMesh()->Edit() = std::move(*copy);

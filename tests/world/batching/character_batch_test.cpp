@@ -1,5 +1,6 @@
 #include "support/island_test.h"
 
+#include "avatar/appearance/avatar_assets_manager.h"
 #include "avatar/mesh/blank_avatar_mesh.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
@@ -66,6 +67,32 @@ TEST_F(CharacterBatchTest, RemotePlayersAreDrawnOnceAndCanHideAtOnce) {
     for (int frames = 0; !m_Batcher->IsIdle() && frames < 100; ++frames, RunFrames())
         ASSERT_EQ(TimesDrawn(left), 1) << frames;
     EXPECT_TRUE(left->GetAvatarMesh()->IsHidden());
+}
+
+TEST_F(CharacterBatchTest, AnAccessoryThatCannotBeWornBringsBackNoneThatWasTakenOff) {
+    using namespace Avatar;
+    Settle();
+    const Ref<IslandPlayer> right = Players()->GetIslandPlayer(3);
+    const auto dress = [&](Clothing second) {
+        const auto look =
+            std::make_shared<AvatarAppearanceData>(*right->GetAvatarMesh()->GetSetAppearanceData());
+        look->Accessory(1) = second;
+        right->SetAppearanceData(look);
+        Settle();
+    };
+    dress(AvatarAssetsManager::GetAvatarComponent<ClothingMeshComponent>("LMTR_0056"));
+    // Glasses modelled on a bone that the body does not have go in their place.
+    const Clothing odd = CreateAsset<ClothingMeshComponent>();
+    odd->SetComponentType(AVATARPIECE::FACE);
+    odd->SetMesh(Spawn(
+        "components: {SkinnedMeshRenderer: {mesh: {bones: {Tail: [0, 0, 0]}, shapes: [{box: 1}]}}}"));
+    dress(odd);
+
+    // The crowd draws the player, and nothing of their own shows.
+    EXPECT_EQ(TimesDrawn(right), 1);
+    for (const auto& renderer :
+         right->GetAvatarMesh()->GetObject()->GetComponentsInChildren<SkinnedMeshRenderer>())
+        EXPECT_FALSE(renderer->IsEnabled()) << renderer->GetObject()->GetName();
 }
 
 TEST_F(CharacterBatchTest, PlayersMayLeaveInTheMiddleOfARebuild) {
