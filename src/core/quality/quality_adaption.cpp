@@ -39,8 +39,9 @@ void QualityAdaption::OnFrame() {
         return;
     if (!std::exchange(m_bStartedtesting, true))
         StartRoutine(AdaptQuality());
-    // A paused frame has no rate.
-    if (Time::Delta() > 0)
+    // A paused frame has no rate, and one that readies the drawing for a new level tells nothing
+    // of the level's own.
+    if (Time::Delta() > 0 && !Quality::WasFrameWarmingUp())
         UpdateCumulativeAverageFPS(1 / Time::Delta());
 }
 

@@ -95,8 +95,22 @@ Ref<Material> Mesh::GetOwnMaterial(int subMesh) const {
     return subMesh < std::ssize(m_OwnMaterials) ? m_OwnMaterials[subMesh] : nullptr;
 }
 
+bool Mesh::HasDrawnData(float detail) const {
+    return detail >= 1 || (!m_Recipe && !m_CoarseTriangles) ||
+           (m_Coarse && m_CoarseDetail == detail);
+}
+
+bool Mesh::PrepareAhead(WorkBudget& budget) {
+    if (HasDrawnData(Quality::GetDrawnSettings().meshDetail))
+        return true;
+    if (!budget.Take())
+        return false;
+    GetDrawnData();
+    return true;
+}
+
 const MeshData& Mesh::GetDrawnData() const {
-    const float detail = Quality::GetSettings().meshDetail;
+    const float detail = Quality::GetDrawnSettings().meshDetail;
     if (detail >= 1 || (!m_Recipe && !m_CoarseTriangles))
         return m_Data;
     if (m_CoarseTriangles && (!m_Coarse || m_CoarseDetail != detail)) {

@@ -44,10 +44,14 @@ public:
     bool IsTranslucent(int subMesh) const;
 
     const MeshBuffer& PrepareBuffer() override;
+    const MeshBuffer& GetBuffer() const override { return m_Buffer; }
+    bool PrepareAhead(WorkBudget& budget) override;
 
 private:
     void Read(const Node& node, Reader& reader) override;
     void Survey() const;
+    /// Whether what is drawn at `detail` is the data itself or was already made.
+    bool HasDrawnData(float detail) const;
 
     MeshData m_Data;
     /// While the data is still what the recipe made, and nothing skins it.

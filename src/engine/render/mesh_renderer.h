@@ -69,6 +69,8 @@ private:
     void Submit(DrawList& list) override;
     void Skip() override {}
     const MeshBuffer& PrepareBuffer() override;
+    const MeshBuffer& GetBuffer() const override { return m_Buffer; }
+    bool PrepareAhead(WorkBudget& budget) override { return GetMesh()->PrepareAhead(budget); }
     std::vector<Matrix4> GetBoneMatrices() const;
     Pose ComputePose(std::span<const Matrix4> matrices) const;
     /// For each bone, the box around the vertices that it moves, in the mesh's space.

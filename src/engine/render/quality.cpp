@@ -15,9 +15,11 @@ constexpr float SmallestRenderScale = 0.1f;
 
 int currentLevel = StartLevel;
 Settings currentSettings = Levels[StartLevel];
+std::optional<Settings> keptSettings;
 int shaderDetailLimit = std::numeric_limits<int>::max();
 Vector2 renderScale = Vector2::One;
 std::optional<float> frameDrawTime;
+bool isFrameWarmingUp = false;
 
 }
 
@@ -32,6 +34,14 @@ void SetLevel(int level) {
 
 Settings& GetSettings() {
     return currentSettings;
+}
+
+const Settings& GetDrawnSettings() {
+    return keptSettings ? *keptSettings : currentSettings;
+}
+
+void KeepDrawnSettings(std::optional<Settings> settings) {
+    keptSettings = std::move(settings);
 }
 
 void SetShaderDetailLimit(int limit) {
@@ -57,6 +67,14 @@ std::optional<float> GetFrameDrawTime() {
 
 void ReportFrameDrawTime(float milliseconds) {
     frameDrawTime = milliseconds;
+}
+
+bool WasFrameWarmingUp() {
+    return isFrameWarmingUp;
+}
+
+void ReportFrameWarmingUp(bool isWarmingUp) {
+    isFrameWarmingUp = isWarmingUp;
 }
 
 }

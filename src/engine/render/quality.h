@@ -24,6 +24,8 @@ struct Settings {
     bool isMultisampled = false;
     /// Below 1, meshes made from recipes are drawn with fewer sides to their round shapes.
     float meshDetail = 1;
+
+    bool operator==(const Settings&) const = default;
 };
 
 int GetLevel();
@@ -31,6 +33,14 @@ int GetLevel();
 void SetLevel(int level);
 /// The settings in force. A game may change them, and put a copy back when it is done.
 Settings& GetSettings();
+
+/// The settings that frames are drawn with: those in force, or for the few frames in which the
+/// window readies what a change of them needs, such as shaders to compile, the ones before, so
+/// that the game goes on moving meanwhile.
+const Settings& GetDrawnSettings();
+/// For the window: the settings to keep drawing with until it is ready for those in force; none
+/// once it is.
+void KeepDrawnSettings(std::optional<Settings> settings);
 
 /// Shaders leave out what is dearer than this limit: still water below `RipplingWaterDetail`.
 void SetShaderDetailLimit(int limit);
@@ -42,8 +52,13 @@ inline constexpr int RipplingWaterDetail = 200;
 void SetRenderScale(Vector2 scale);
 Vector2 GetRenderScale();
 
-/// How long the latest frame took to draw, in milliseconds; none before one was shown.
+/// How long the latest frame took to draw, in milliseconds; none before one was shown. It leaves
+/// out the time spent on readying new settings.
 std::optional<float> GetFrameDrawTime();
 void ReportFrameDrawTime(float milliseconds);
+/// Whether the latest frame shown also readied new settings, which makes it tell little of how
+/// fast the game runs.
+bool WasFrameWarmingUp();
+void ReportFrameWarmingUp(bool isWarmingUp);
 
 }

@@ -7,7 +7,10 @@
 #include "engine/render/camera/scene_pass.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gpu/image.h"
+#include "engine/render/material/surface_painter.h"
 #include "engine/render/quality.h"
+
+#include <malloc.h>
 
 namespace Engine::Rendering {
 
@@ -20,6 +23,8 @@ constexpr Color Backdrop = Color::FromRgb(0x33305A);
 constexpr size_t KeptScratchTargets = 6;
 /// Larger textures are for printing, where multisampling would only cost memory.
 constexpr int LargestMultisampledSide = 2560;
+/// Of each frame, for readying the drawing for new quality settings while the old ones show.
+constexpr std::chrono::milliseconds WarmUpLength(8);
 
 struct Hooks {
     std::vector<void (*)()> preparations;
@@ -69,10 +74,17 @@ Scratch DrawSceneAside(Camera& camera, int width, int height, bool isMultisample
     return resolved;
 }
 
-/// `output` is null for the window.
+bool Wipes(const Camera& camera) {
+    return camera.GetClearMode() == ClearMode::Sky || camera.GetClearMode() == ClearMode::Color;
+}
+
+/// `output` is null for the window. During a warm-up, a camera draws only into the places that
+/// it wipes when it draws for real.
 void DrawCamera(Camera& camera, const Gpu::Target* output, int width, int height, Vector2 scale) {
     const Gpu::PixelRect area = PixelsOf(camera.GetViewport(), width, height);
-    if (area.width < 1 || area.height < 1)
+    const bool isWarmUp = SurfacePainter::WarmUp::GetCurrent();
+    const bool wipes = Wipes(camera);
+    if (area.width < 1 || area.height < 1 || (isWarmUp && !wipes))
         return;
     const Gpu::TargetScope scope(output, area);
     std::vector<Ref<CameraEffect>> effects = camera.GetComponents<CameraEffect>();
@@ -80,17 +92,17 @@ void DrawCamera(Camera& camera, const Gpu::Target* output, int width, int height
                   [](auto& effect) { return !effect->IsRunning() || !effect->IsShowing(); });
 
     // Cameras that draw over others show the interface, which should stay sharp.
-    const bool wipes =
-        camera.GetClearMode() == ClearMode::Sky || camera.GetClearMode() == ClearMode::Color;
     if (!wipes)
         scale = Vector2::One;
-    const bool isMultisampled = wipes && Quality::GetSettings().isMultisampled &&
+    const bool isMultisampled = wipes && Quality::GetDrawnSettings().isMultisampled &&
                                 std::max(width, height) <= LargestMultisampledSide;
     if (effects.empty() && scale == Vector2::One && !isMultisampled)
         return DrawScene(camera);
 
     Scratch picture = DrawSceneAside(camera, Math::CeilToInt(area.width * scale.x),
                                      Math::CeilToInt(area.height * scale.y), isMultisampled);
+    if (isWarmUp)
+        return;
     for (const Ref<CameraEffect>& effect : effects) {
         if (wipes && effect == effects.back())
             return effect->Apply(picture->GetImage());
@@ -112,41 +124,82 @@ void Prepare() {
         Guarded(prepare);
 }
 
-void DrawFrame(const Gpu::Target* output) {
-    Prepare();
-    const int width = Screen::GetWidth(), height = Screen::GetHeight();
-    const std::vector<Ref<Camera>> cameras = Camera::GetAll();
+void DrawCameras(std::span<const Ref<Camera>> cameras, const Gpu::Target* output, int width,
+                 int height) {
     for (const Ref<Camera>& camera : cameras) {
         if (camera && camera->GetTarget())
             Guarded([&] { DrawIntoTexture(*camera); });
     }
-
-    const Gpu::TargetScope scope(output, {0, 0, width, height});
-    Gpu::ClearColor(Backdrop);
-    Gpu::ClearDepthAndStencil();
     for (const Ref<Camera>& camera : cameras) {
         if (camera && !camera->GetTarget())
             Guarded([&] { DrawCamera(*camera, output, width, height, Quality::GetRenderScale()); });
     }
+}
+
+/// Before a frame of the window. When the settings in force differ from those that the frame
+/// before was drawn with, it readies a little more of what they need, drawing only where the frame
+/// wipes, and keeps the frame to the settings before until nothing is left. Returns its
+/// milliseconds.
+float CatchUp(std::span<const Ref<Camera>> cameras, int width, int height) {
+    static std::optional<Quality::Settings> drawnBefore;
+    Quality::KeepDrawnSettings(std::nullopt);
+    float taken = 0;
+    if (drawnBefore && *drawnBefore != Quality::GetSettings()) {
+        const auto start = std::chrono::steady_clock::now();
+        const SurfacePainter::WarmUp warmUp(WarmUpLength);
+        DrawCameras(cameras, nullptr, width, height);
+        if (!warmUp.IsComplete())
+            Quality::KeepDrawnSettings(drawnBefore);
+        else
+            // The frames between the two settings freed much in small pieces among what they kept.
+            malloc_trim(0);
+        taken = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count();
+    }
+    drawnBefore = Quality::GetDrawnSettings();
+    return taken;
+}
+
+/// The window's frame catches up with the settings in force, and a picture is drawn with them at
+/// once. Returns the milliseconds spent on catching up.
+float DrawFrame(const Gpu::Target* output) {
+    Prepare();
+    const int width = Screen::GetWidth(), height = Screen::GetHeight();
+    const std::vector<Ref<Camera>> cameras = Camera::GetAll();
+    const float caughtUp = output ? 0 : CatchUp(cameras, width, height);
+
+    const Gpu::TargetScope scope(output, {0, 0, width, height});
+    Gpu::ClearColor(Backdrop);
+    Gpu::ClearDepthAndStencil();
+    DrawCameras(cameras, output, width, height);
     if (!cameras.empty())
         Gpu::ClearDepthAndStencil();
     for (const auto& [order, draw] : GetHooks().overlays)
         Guarded(draw);
+    return caughtUp;
 }
 
 }
 
 void DrawToWindow() {
     const auto start = std::chrono::steady_clock::now();
-    DrawFrame(nullptr);
+    const float caughtUp = DrawFrame(nullptr);
     Gpu::Finish();
     const std::chrono::duration<float, std::milli> taken = std::chrono::steady_clock::now() - start;
-    Quality::ReportFrameDrawTime(taken.count());
+    // What the next settings took to ready says nothing of how fast these draw.
+    Quality::ReportFrameDrawTime(taken.count() - caughtUp);
+    Quality::ReportFrameWarmingUp(caughtUp > 0);
 }
 
 Picture Capture() {
     const Scratch target = BorrowTarget(Screen::GetWidth(), Screen::GetHeight());
+    std::optional<Quality::Settings> kept;
+    if (Quality::GetDrawnSettings() != Quality::GetSettings())
+        kept = Quality::GetDrawnSettings();
+    Quality::KeepDrawnSettings(std::nullopt);
     DrawFrame(target.get());
+    // The window goes on as it was.
+    Quality::KeepDrawnSettings(kept);
     Picture picture = target->Read();
     // A window shows what is see-through over black.
     picture.Premultiply();

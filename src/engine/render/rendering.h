@@ -14,9 +14,11 @@ class DrawList;
 /// as `DrawList` describes.
 namespace Rendering {
 
-/// Into the back buffer of the window, which is of `Screen`'s size.
+/// Into the back buffer of the window, which is of `Screen`'s size. After a change of the quality
+/// settings, it keeps to those before for as many frames as it takes to ready the new ones, with a
+/// few milliseconds of each, and one shader to compile at the most.
 void DrawToWindow();
-/// The same frame as a picture; it needs no window.
+/// The same frame as a picture, at once with the settings in force; it needs no window.
 Picture Capture();
 /// One camera into its target texture.
 void DrawToTarget(Camera& camera);

@@ -355,6 +355,52 @@ TEST_F(Drawing, SunlitGroundShowsItsColourAndShadowsNeedAHighLevel) {
     EXPECT_THAT(ColorAt(0, 0), Resembles(Color::Blue));
 }
 
+TEST_F(Drawing, ANewLevelShowsOnceItsProgramsAreCompiledOneAFrame) {
+    const auto camera = AddCamera();
+    camera->GetObject()->SetPose({0, 10, 0}, Quaternion::Euler(90, 0, 0));
+    const Ref<RenderTexture> target = RenderTexture::Create(64, 64);
+    camera->SetTarget(target);
+    Place("Light: {}")->SetEulerAngles({45, 90, 0});
+    Place("MeshRenderer: {mesh: {plane: 8, color: grass}}");
+    Place("MeshRenderer: {mesh: {ball: 2}}", {-1, 1, 0});
+    Place(R"(MeshRenderer: {mesh: {ball: 1, color: "#F00"}, material: unlit})", {2, 0, 2});
+    // The window draws the camera's target first, and the test has no window to show the rest.
+    const auto draw = [&] {
+        Gpu::GetStatistics() = {};
+        Rendering::DrawToWindow();
+        const Picture picture = target->GetPicture();
+        return std::vector<Color32>(picture.GetPixels().begin(), picture.GetPixels().end());
+    };
+    /// Draws until the level in force shows; returns what each frame showed.
+    const auto switchTo = [&](int level) {
+        Quality::SetLevel(level);
+        std::vector<std::vector<Color32>> frames;
+        do {
+            frames.push_back(draw());
+            EXPECT_LE(Gpu::GetStatistics().links, 1) << "in frame " << frames.size();
+        } while (Quality::GetDrawnSettings() != Quality::GetSettings() && frames.size() < 30);
+        return frames;
+    };
+    // The first frame has nothing to keep to.
+    Quality::SetLevel(0);
+    const std::vector<Color32> low = draw();
+
+    // The shadow map and the lit ground need programs that the low level never used.
+    const std::vector<std::vector<Color32>> frames = switchTo(2);
+    ASSERT_GE(frames.size(), 2u);
+    ASSERT_LT(frames.size(), 30u);
+    for (size_t frame = 0; frame + 1 < frames.size(); ++frame)
+        EXPECT_EQ(frames[frame], low) << "the low level shows meanwhile, in frame " << frame;
+    const std::vector<Color32> high = draw();
+    EXPECT_EQ(Gpu::GetStatistics().links, 0) << "it was compiled before it showed";
+    EXPECT_NE(high, low) << "the high level has shadows and rounder balls";
+    EXPECT_EQ(frames.back(), high) << "the new level shows as it settles";
+
+    // Back at a level whose programs are known, the change shows at once.
+    EXPECT_EQ(switchTo(0).size(), 1u);
+    EXPECT_EQ(draw(), low);
+}
+
 TEST_F(Drawing, BonesAndBlendShapesMoveASkinnedMesh) {
     AddCamera();
     const Ref<SceneObject> doll = Place(R"(SkinnedMeshRenderer: {material: unlit, mesh: {

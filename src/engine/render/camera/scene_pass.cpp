@@ -32,6 +32,8 @@ public:
     SortedPass(const DrawList& list, SurfacePainter& painter) : m_List(list), m_Painter(painter) {}
 
     void Draw() {
+        if (SurfacePainter::WarmUp::GetCurrent())
+            return WarmUp();
         for (const DrawList::Sorted& item : m_List.GetSorted())
             std::visit([this](const auto& draw) { Add(draw); }, item.draw);
         Flush();
@@ -39,6 +41,14 @@ public:
     }
 
 private:
+    /// Only meshes may need what a warm-up readies.
+    void WarmUp() {
+        for (const DrawList::Sorted& item : m_List.GetSorted()) {
+            if (const auto* draw = std::get_if<MeshDraw>(&item.draw))
+                m_Painter.DrawBlended(*draw);
+        }
+    }
+
     void Add(const MeshDraw& draw) {
         Flush();
         m_Painter.DrawBlended(draw);
@@ -147,7 +157,7 @@ void DrawScenePass(DrawList& list) {
     }
     if (usedStencil)
         Gpu::ClearStencil();
-    if (clear == ClearMode::Sky)
+    if (clear == ClearMode::Sky && !SurfacePainter::WarmUp::GetCurrent())
         DrawSky(lighting.atmosphere, view);
     SortedPass(list, painter).Draw();
 }

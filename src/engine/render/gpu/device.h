@@ -70,6 +70,8 @@ void Finish();
 struct Statistics {
     int64_t draws = 0;
     int64_t triangles = 0;
+    /// Programs compiled and linked; a software rasteriser takes tens of milliseconds for each.
+    int64_t links = 0;
 };
 
 /// Running totals; assign `{}` to count afresh.

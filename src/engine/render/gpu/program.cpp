@@ -43,6 +43,7 @@ Program::~Program() {
 
 void Program::Link() {
     EnsureContext();
+    ++GetStatistics().links;
     const GLuint name = glCreateProgram();
     CompileInto(name, GL_VERTEX_SHADER, m_VertexSource);
     CompileInto(name, GL_FRAGMENT_SHADER, m_FragmentSource);

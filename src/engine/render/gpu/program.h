@@ -23,6 +23,8 @@ public:
     Program& operator=(const Program&) = delete;
 
     void Use();
+    /// Whether it was compiled, by a first `Use`.
+    bool IsLinked() const { return m_Name != 0; }
 
     /// These set a uniform of the program in use. A name that the shaders lack is ignored.
     void Set(std::string_view name, int value);

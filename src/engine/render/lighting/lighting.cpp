@@ -35,7 +35,7 @@ std::optional<Sphere> FindShadowedArea(const DrawList& list) {
 
     const View& view = list.GetView();
     const float start = std::max(view.DepthOf(receivers->ClosestPoint(view.position)), 0.0f);
-    const float length = Quality::GetSettings().shadowDistance, middle = start + length / 2;
+    const float length = Quality::GetDrawnSettings().shadowDistance, middle = start + length / 2;
     const float across = view.camera->GetViewSizeAt(middle).Length() / 2;
     Sphere area{view.position + view.forward * middle, std::max(across, length / 2)};
     if (receivers->extents.Length() < area.radius)
@@ -47,7 +47,7 @@ std::optional<Sphere> FindShadowedArea(const DrawList& list) {
 const Gpu::Target& ShadowTarget() {
     static std::unique_ptr<Gpu::Target> target;
     static bool isSoft = false;
-    const Quality::Settings& settings = Quality::GetSettings();
+    const Quality::Settings& settings = Quality::GetDrawnSettings();
     const bool wantsSoft = settings.shadowEdge != Quality::ShadowEdge::Hard;
     if (!target || target->GetWidth() != settings.shadowMapSize || isSoft != wantsSoft) {
         isSoft = wantsSoft;
@@ -88,7 +88,7 @@ Lighting::Nearby Lighting::FindNearby(const Bounds& bounds, int layer) const {
             byNearness.emplace(Vector3::Distance(bounds.center, place) / light->GetRange(), light);
     }
     Nearby nearby;
-    const size_t most = std::min<size_t>(MaxPointLights, Quality::GetSettings().pointLights);
+    const size_t most = std::min<size_t>(MaxPointLights, Quality::GetDrawnSettings().pointLights);
     for (const auto& [nearness, light] : byNearness) {
         if (nearby.count == most)
             break;
@@ -100,7 +100,7 @@ Lighting::Nearby Lighting::FindNearby(const Bounds& bounds, int layer) const {
 }
 
 void Lighting::DrawShadowMap(const DrawList& list) {
-    if (Quality::GetSettings().shadowMapSize <= 0 || !sunCastsShadows ||
+    if (Quality::GetDrawnSettings().shadowMapSize <= 0 || !sunCastsShadows ||
         list.GetShadowCasters().empty())
         return;
     const std::optional<Sphere> area = FindShadowedArea(list);

@@ -106,7 +106,8 @@ uint32_t FeaturesOf(const Material& material) {
 
 uint32_t ShadowFeatures() {
     return Shadows |
-           (Quality::GetSettings().shadowEdge == Quality::ShadowEdge::Blurred ? BlurredShadows : 0);
+           (Quality::GetDrawnSettings().shadowEdge == Quality::ShadowEdge::Blurred ? BlurredShadows
+                                                                                   : 0);
 }
 
 float ShaderTime() {
@@ -163,12 +164,64 @@ Gpu::State BlendedState(const Material& material) {
             .depthTest = material.IsOnTop() ? Gpu::DepthTest::Off : Gpu::DepthTest::Nearer};
 }
 
+SurfacePainter::WarmUp* currentWarmUp = nullptr;
+
+/// A software rasteriser compiles a program anew for each such kind of draw, when first drawn.
+using DrawKind = std::array<uint32_t, 8>;
+
+DrawKind KindOf(uint32_t features, const Gpu::State& state) {
+    return {features,
+            uint32_t(state.blend),
+            uint32_t(state.cull),
+            uint32_t(state.depthTest),
+            state.writeDepth,
+            state.writeColor,
+            uint32_t(state.stencilTest),
+            Quality::GetDrawnSettings().isMultisampled};
+}
+
+std::set<DrawKind>& DrawnKinds() {
+    static std::set<DrawKind> kinds;
+    return kinds;
+}
+
+/// During a warm-up, whether to draw a kind of draw that was never drawn, which compiles it.
+bool IsToWarm(uint32_t features, const Gpu::State& state) {
+    WorkBudget& budget = currentWarmUp->GetBudget();
+    if (DrawnKinds().contains(KindOf(features, state)) || !budget.Take())
+        return false;
+    // Compiling a program takes longer than any budget.
+    if (!ProgramWith(features).IsLinked())
+        budget.UseUp();
+    return true;
+}
+
+void DrawWith(const MeshBuffer& buffer, int subMesh, uint32_t features, const Gpu::State& state) {
+    Gpu::SetState(state);
+    buffer.Draw(subMesh);
+    DrawnKinds().insert(KindOf(features, state));
+}
+
 void DrawOnce(const Gpu::FlatMesh& mesh) {
     static Gpu::Geometry geometry;
     geometry.Upload(mesh.vertices, mesh.indices);
     geometry.Draw();
 }
 
+}
+
+SurfacePainter::WarmUp::WarmUp(std::chrono::steady_clock::duration length) : m_Budget(length) {
+    if (currentWarmUp)
+        throw std::logic_error("A warm-up has begun inside another");
+    currentWarmUp = this;
+}
+
+SurfacePainter::WarmUp::~WarmUp() {
+    currentWarmUp = nullptr;
+}
+
+SurfacePainter::WarmUp* SurfacePainter::WarmUp::GetCurrent() {
+    return currentWarmUp;
 }
 
 SurfacePainter::SurfacePainter(const View& view, const Lighting& lighting)
@@ -234,8 +287,12 @@ Gpu::Program& SurfacePainter::Begin(uint32_t features, const Material& material)
 }
 
 void SurfacePainter::DrawMesh(const MeshDraw& draw, bool isOpaque) {
-    const MeshBuffer& buffer = draw.source->PrepareBuffer();
-    uint32_t features = FeaturesOf(*draw.material) | m_MeshFeatures | (buffer.Sways() ? Sway : 0);
+    if (currentWarmUp && !draw.source->PrepareAhead(currentWarmUp->GetBudget()))
+        return;
+    // A warm-up goes by the buffer as it was, which keeps it from making every buffer anew.
+    const MeshBuffer& prepared =
+        currentWarmUp ? draw.source->GetBuffer() : draw.source->PrepareBuffer();
+    uint32_t features = FeaturesOf(*draw.material) | m_MeshFeatures | (prepared.Sways() ? Sway : 0);
     if (draw.material->GetBlend() == Gpu::Blend::Add)
         features &= ~Fog;
     Lighting::Nearby lights;
@@ -244,6 +301,10 @@ void SurfacePainter::DrawMesh(const MeshDraw& draw, bool isOpaque) {
         features |= (lights.count > 0 ? PointLights : 0) |
                     (m_Lighting.shadowMap && draw.receivesShadows ? ShadowFeatures() : 0);
     }
+    const Gpu::State state = MeshState(draw, features, isOpaque);
+    if (currentWarmUp && !IsToWarm(features, state))
+        return;
+    const MeshBuffer& buffer = currentWarmUp ? draw.source->PrepareBuffer() : prepared;
 
     Gpu::Program& program = Begin(features, *draw.material);
     program.Set("u_Model", draw.transform);
@@ -254,7 +315,10 @@ void SurfacePainter::DrawMesh(const MeshDraw& draw, bool isOpaque) {
     }
     if (features & Shadows)
         m_Lighting.shadowMap->Bind(ShadowUnit);
+    DrawWith(buffer, draw.subMesh, features, state);
+}
 
+Gpu::State SurfacePainter::MeshState(const MeshDraw& draw, uint32_t features, bool isOpaque) {
     Gpu::State state = BlendedState(*draw.material);
     state.cull = CullOf(draw, false);
     if (features & Silhouette) {
@@ -267,25 +331,29 @@ void SurfacePainter::DrawMesh(const MeshDraw& draw, bool isOpaque) {
         state.blend = Gpu::Blend::Opaque;
         state.writeDepth = true;
     }
-    Gpu::SetState(state);
-    buffer.Draw(draw.subMesh);
+    return state;
 }
 
 void SurfacePainter::DrawShadow(const MeshDraw& draw) {
     uint32_t features = FeaturesOf(*draw.material);
     features = IsMesh | (features & Cutout ? features & (Cutout | Textured) : 0);
+    // The far side casts the shadow, so that the lit side cannot shade itself.
+    const Gpu::State state{.blend = Gpu::Blend::Opaque,
+                           .cull = CullOf(draw, true),
+                           .depthTest = Gpu::DepthTest::Nearer,
+                           .writeDepth = true,
+                           .writeColor = false};
+    if (currentWarmUp &&
+        (!draw.source->PrepareAhead(currentWarmUp->GetBudget()) || !IsToWarm(features, state)))
+        return;
     const MeshBuffer& buffer = draw.source->PrepareBuffer();
     Begin(features, *draw.material).Set("u_Model", draw.transform);
-    // The far side casts the shadow, so that the lit side cannot shade itself.
-    Gpu::SetState({.blend = Gpu::Blend::Opaque,
-                   .cull = CullOf(draw, true),
-                   .depthTest = Gpu::DepthTest::Nearer,
-                   .writeDepth = true,
-                   .writeColor = false});
-    buffer.Draw(draw.subMesh);
+    DrawWith(buffer, draw.subMesh, features, state);
 }
 
 void SurfacePainter::DrawFlat(const Gpu::FlatMesh& mesh, const FlatDraw& draw) {
+    if (currentWarmUp)
+        return;
     const uint32_t features = (FeaturesOf(*draw.material) & ~Lit) | m_ViewFeatures;
     Gpu::Program& program = Begin(features | (draw.image ? Textured : 0), *draw.material);
     if (draw.image)
@@ -299,6 +367,8 @@ void SurfacePainter::DrawFlat(const Gpu::FlatMesh& mesh, const FlatDraw& draw) {
 }
 
 void SurfacePainter::DrawMask(const Gpu::FlatMesh& mesh, const FlatDraw& draw) {
+    if (currentWarmUp)
+        return;
     Gpu::Program& program = Begin(Textured | Cutout | m_ViewFeatures, *draw.material);
     program.Set(SamplerNames[0], draw.image ? *draw.image : Gpu::Image::White(), 0);
     program.Set("u_Cutoff", MaskCutoff);

@@ -2,6 +2,7 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/render/gpu/device.h"
+#include "engine/render/mesh/mesh_buffer.h"
 
 namespace Engine {
 
@@ -21,6 +22,30 @@ class Program;
 ///   (always)                      _SilhouetteColor
 class SurfacePainter {
 public:
+    /// While one exists, painters draw only what readies the drawing for the settings being drawn:
+    /// they make the meshes' coarser copies that are missing, and draw once each kind of draw that
+    /// was never drawn, a program with a blend, depth test and target of its own, which compiles
+    /// it. They leave out all else, and the frame that follows draws over what they drew.
+    class WarmUp {
+    public:
+        /// A software rasteriser takes a tenth of a second or so to compile a program, far more
+        /// than a frame has to spare, so a warm-up compiles one at most, and spends what is left
+        /// of `length` on the rest.
+        explicit WarmUp(std::chrono::steady_clock::duration length);
+        ~WarmUp();
+        WarmUp(const WarmUp&) = delete;
+        WarmUp& operator=(const WarmUp&) = delete;
+
+        /// None when painters draw for real.
+        static WarmUp* GetCurrent();
+        /// Whether all was ready or made ready, and nothing left for later.
+        bool IsComplete() const { return !m_Budget.IsSpent(); }
+        WorkBudget& GetBudget() { return m_Budget; }
+
+    private:
+        WorkBudget m_Budget;
+    };
+
     SurfacePainter(const View& view, const Lighting& lighting);
 
     void DrawOpaque(const MeshDraw& draw) { DrawMesh(draw, true); }
@@ -33,6 +58,7 @@ public:
 
 private:
     void DrawMesh(const MeshDraw& draw, bool isOpaque);
+    static Gpu::State MeshState(const MeshDraw& draw, uint32_t features, bool isOpaque);
     Gpu::Program& Begin(uint32_t features, const Material& material);
     void SetViewUniforms(Gpu::Program& program) const;
     void SetLightUniforms(Gpu::Program& program, const Material& material) const;

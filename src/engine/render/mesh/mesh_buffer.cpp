@@ -83,6 +83,17 @@ void MeshBuffer::UploadPose(std::span<const Vector3> positions, std::span<const 
     m_Geometry.UploadVertices(m_PosedVertices);
 }
 
+WorkBudget::WorkBudget(std::chrono::steady_clock::duration length)
+    : m_End(std::chrono::steady_clock::now() + length) {}
+
+bool WorkBudget::Take() {
+    if (std::exchange(m_HasTaken, true) && std::chrono::steady_clock::now() >= m_End) {
+        m_IsSpent = true;
+        return false;
+    }
+    return true;
+}
+
 void MeshBuffer::Draw(int subMesh) const {
     if (subMesh + 1 < std::ssize(m_Starts))
         m_Geometry.Draw(m_Starts[subMesh], m_Starts[subMesh + 1] - m_Starts[subMesh]);

@@ -3,6 +3,8 @@
 #include "engine/render/gpu/geometry.h"
 #include "engine/render/mesh/mesh_data.h"
 
+#include <chrono>
+
 namespace Engine {
 
 /// A mesh on the device.
@@ -37,10 +39,34 @@ private:
     bool m_Sways = false;
 };
 
+/// Time in a frame for work that may wait for a later one, on the machine's own clock. It grants
+/// the first piece always, so that the work moves on, and the others while time is left.
+class WorkBudget {
+public:
+    explicit WorkBudget(std::chrono::steady_clock::duration length);
+
+    /// Whether to do one more piece now.
+    bool Take();
+    /// After a piece that is known to take longer than any budget.
+    void UseUp() { m_End = {}; }
+    /// Whether a piece was turned away.
+    bool IsSpent() const { return m_IsSpent; }
+
+private:
+    std::chrono::steady_clock::time_point m_End;
+    bool m_HasTaken = false;
+    bool m_IsSpent = false;
+};
+
 /// Something that has a buffer ready by the time it is really drawn, and not before.
 class MeshSource {
 public:
     virtual const MeshBuffer& PrepareBuffer() = 0;
+    /// The buffer as the last `PrepareBuffer` left it.
+    virtual const MeshBuffer& GetBuffer() const = 0;
+    /// Makes ahead, as far as `budget` allows, what `PrepareBuffer` would have to make for the
+    /// settings being drawn, such as a recipe's coarser copy. True once nothing is left to make.
+    virtual bool PrepareAhead(WorkBudget&) { return true; }
 
 protected:
     ~MeshSource() = default;

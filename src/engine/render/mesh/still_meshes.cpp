@@ -21,7 +21,7 @@ struct StillMeshes::Batch final : MeshSource {
     float builtDetail = 1;
 
     const MeshBuffer& PrepareBuffer() override {
-        const float detail = Quality::GetSettings().meshDetail;
+        const float detail = Quality::GetDrawnSettings().meshDetail;
         const bool detailChanged = std::exchange(builtDetail, detail) != detail;
         if (std::exchange(isStale, false) || detailChanged) {
             MeshData merged;
@@ -31,6 +31,14 @@ struct StillMeshes::Batch final : MeshSource {
             buffer.Upload(merged);
         }
         return buffer;
+    }
+
+    const MeshBuffer& GetBuffer() const override { return buffer; }
+
+    bool PrepareAhead(WorkBudget& budget) override {
+        return std::ranges::all_of(members, [&](const Member& member) {
+            return member.renderer->GetMesh()->PrepareAhead(budget);
+        });
     }
 };
 
