@@ -41,11 +41,13 @@ public:
     }
 
 private:
-    /// Only meshes may need what a warm-up readies.
+    /// Only what the painter draws may need what a warm-up readies; where it lands matters not.
     void WarmUp() {
         for (const DrawList::Sorted& item : m_List.GetSorted()) {
-            if (const auto* draw = std::get_if<MeshDraw>(&item.draw))
-                m_Painter.DrawBlended(*draw);
+            if (const auto* mesh = std::get_if<MeshDraw>(&item.draw))
+                m_Painter.DrawBlended(*mesh);
+            else if (const auto* flat = std::get_if<FlatDraw>(&item.draw))
+                m_Painter.DrawFlat(*flat->mesh, *flat);
         }
     }
 
@@ -157,7 +159,7 @@ void DrawScenePass(DrawList& list) {
     }
     if (usedStencil)
         Gpu::ClearStencil();
-    if (clear == ClearMode::Sky && !SurfacePainter::WarmUp::GetCurrent())
+    if (clear == ClearMode::Sky)
         DrawSky(lighting.atmosphere, view);
     SortedPass(list, painter).Draw();
 }

@@ -6,8 +6,10 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/gpu/device.h"
 #include "engine/render/gpu/geometry.h"
+#include "engine/render/gpu/image.h"
 #include "engine/render/gpu/program.h"
 #include "engine/render/light.h"
+#include "engine/render/material/surface_painter.h"
 
 namespace Engine {
 
@@ -174,6 +176,13 @@ void ShowCloudsInView(SkyShape& shape, const Matrix4& skyToClip) {
 }
 
 void DrawSky(const Atmosphere& atmosphere, const View& view) {
+    // A software rasteriser compiles the sky's program for each kind of target, or the window.
+    static std::set<std::optional<Gpu::Target::Kind>> drawnInto;
+    const Gpu::Target* target = Gpu::Target::GetSelected();
+    const auto into = target ? std::optional(target->GetKind()) : std::nullopt;
+    SurfacePainter::WarmUp* warmUp = SurfacePainter::WarmUp::GetCurrent();
+    if (warmUp && (drawnInto.contains(into) || !warmUp->GetBudget().Take()))
+        return;
     const float fieldOfView =
         view.isOrthographic ? FieldOfViewWithoutPerspective : view.camera->GetFieldOfView();
     const Quaternion drift =
@@ -188,6 +197,7 @@ void DrawSky(const Atmosphere& atmosphere, const View& view) {
     program.Set("u_ViewProjection", skyToClip);
     Gpu::SetState({.blend = Gpu::Blend::Opaque, .depthTest = Gpu::DepthTest::Nearer});
     shape.geometry.Draw();
+    drawnInto.insert(into);
 }
 
 }

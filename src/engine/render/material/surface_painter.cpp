@@ -1,6 +1,7 @@
 #include "engine/render/material/surface_painter.h"
 
 #include "engine/render/gpu/geometry.h"
+#include "engine/render/gpu/image.h"
 #include "engine/render/gpu/program.h"
 #include "engine/render/lighting/lighting.h"
 #include "engine/render/material.h"
@@ -170,6 +171,8 @@ SurfacePainter::WarmUp* currentWarmUp = nullptr;
 using DrawKind = std::array<uint32_t, 8>;
 
 DrawKind KindOf(uint32_t features, const Gpu::State& state) {
+    // The window, or the kind of target.
+    const Gpu::Target* target = Gpu::Target::GetSelected();
     return {features,
             uint32_t(state.blend),
             uint32_t(state.cull),
@@ -177,7 +180,7 @@ DrawKind KindOf(uint32_t features, const Gpu::State& state) {
             state.writeDepth,
             state.writeColor,
             uint32_t(state.stencilTest),
-            Quality::GetDrawnSettings().isMultisampled};
+            target ? 1 + uint32_t(target->GetKind()) : 0};
 }
 
 std::set<DrawKind>& DrawnKinds() {
@@ -352,18 +355,20 @@ void SurfacePainter::DrawShadow(const MeshDraw& draw) {
 }
 
 void SurfacePainter::DrawFlat(const Gpu::FlatMesh& mesh, const FlatDraw& draw) {
-    if (currentWarmUp)
-        return;
-    const uint32_t features = (FeaturesOf(*draw.material) & ~Lit) | m_ViewFeatures;
-    Gpu::Program& program = Begin(features | (draw.image ? Textured : 0), *draw.material);
-    if (draw.image)
-        program.Set(SamplerNames[0], *draw.image, 0);
+    const uint32_t features =
+        (FeaturesOf(*draw.material) & ~Lit) | m_ViewFeatures | (draw.image ? Textured : 0);
     Gpu::State state = BlendedState(*draw.material);
     if (draw.masking != Masking::None)
         state.stencilTest =
             draw.masking == Masking::Inside ? Gpu::StencilTest::NotEqual : Gpu::StencilTest::Equal;
+    if (currentWarmUp && !IsToWarm(features, state))
+        return;
+    Gpu::Program& program = Begin(features, *draw.material);
+    if (draw.image)
+        program.Set(SamplerNames[0], *draw.image, 0);
     Gpu::SetState(state);
     DrawOnce(mesh);
+    DrawnKinds().insert(KindOf(features, state));
 }
 
 void SurfacePainter::DrawMask(const Gpu::FlatMesh& mesh, const FlatDraw& draw) {

@@ -22,10 +22,11 @@ class Program;
 ///   (always)                      _SilhouetteColor
 class SurfacePainter {
 public:
-    /// While one exists, painters draw only what readies the drawing for the settings being drawn:
-    /// they make the meshes' coarser copies that are missing, and draw once each kind of draw that
-    /// was never drawn, a program with a blend, depth test and target of its own, which compiles
-    /// it. They leave out all else, and the frame that follows draws over what they drew.
+    /// While one exists, painters, and the sky, draw only what readies the drawing for the
+    /// settings being drawn: they make the meshes' coarser copies that are missing, and draw once
+    /// each kind of draw that was never drawn, a program with a blend, depth test and kind of
+    /// target of its own, which compiles it. They leave out masks and all else, and the frame that
+    /// follows draws over what they drew.
     class WarmUp {
     public:
         /// A software rasteriser takes a tenth of a second or so to compile a program, far more
