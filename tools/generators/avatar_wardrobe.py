@@ -144,7 +144,7 @@ class Catalogue:
         texture = fields["m_TextureAddressableID"]
         pieces = [on_mannequin(model_name, **{GARMENT_TEXTURES[kind]: texture}) if kind in GARMENT_TEXTURES
                   else {"mesh": f"avatar/models/{model_name}", "texture": texture}] + [on_mannequin("head_round")] * (bone == "Head")
-        if model_name in accessories.BANDED:
+        if model_name in accessories.FITS:
             fields["m_FitsOverHair"] = [{"m_Hairs": [f"avatar/models/hair_{hair.lower()}" for hair in hairs],
                                          "m_Model": self.add_model(f"{model_name}_over_{hairs[0].lower()}", fit, bone)}
                                         for fit, hairs in accessories.fitted(model_name)]

@@ -15,8 +15,9 @@ const Vector3 Views[] = {Vector3{0, 0.35f, 1}.Normalized(), Vector3{0.7f, 0.35f,
 /// The share of a hat that may lie behind the hair, where curls or buns tuck round its band.
 constexpr float MostHidden = 0.55f;
 
-/// How far along the ray the triangle lies, if it is crossed.
-std::optional<float> Cross(const Ray& ray, Vector3 a, Vector3 b, Vector3 c) {
+/// How far along the ray the triangle lies, if it is crossed; `edge` widens it a little, so that
+/// a ray along a seam between two triangles meets both.
+std::optional<float> Cross(const Ray& ray, Vector3 a, Vector3 b, Vector3 c, float edge = 0) {
     const Vector3 ab = b - a;
     const Vector3 ac = c - a;
     const Vector3 p = Vector3::Cross(ray.direction, ac);
@@ -27,7 +28,7 @@ std::optional<float> Cross(const Ray& ray, Vector3 a, Vector3 b, Vector3 c) {
     const float u = Vector3::Dot(s, p) / det;
     const Vector3 q = Vector3::Cross(s, ab);
     const float v = Vector3::Dot(ray.direction, q) / det;
-    if (u < 0 || v < 0 || u + v > 1)
+    if (u < -edge || v < -edge || u + v > 1 + edge)
         return std::nullopt;
     const float t = Vector3::Dot(ac, q) / det;
     return t > 0 ? std::optional(t) : std::nullopt;
@@ -65,22 +66,43 @@ float HiddenShare(const Mesh& hat, const Mesh& hair) {
 const Vector3 SkullMiddle{0, 1.14f, 0};
 /// A band runs from ear to ear, so it is much wider than it is deep.
 constexpr float MostBandDepth = 0.5f;
+/// A crown's floor, inside its band, is open to the hair.
+constexpr float CrownFloor = 0.15f;
+/// A snug hat comes down over the brow and hides the top of its own hair; the others rest higher.
+constexpr float AboveTheBrow = 1.4f;
+
+/// Models are mirrored about x = 0, so rays from the skull's middle often run along seams.
+constexpr float SeamWidth = 1e-4f;
+
+/// The distances along the ray at which it meets the hair, each once, though it pass along a seam.
+std::vector<float> Crossings(const Ray& sight, const Mesh& hair,
+                             const std::vector<uint32_t>& triangles) {
+    const std::vector<Vector3>& corners = hair.GetData().positions;
+    std::vector<float> crossings;
+    for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        if (const auto along = Cross(sight, corners[triangles[i]], corners[triangles[i + 1]],
+                                     corners[triangles[i + 2]], SeamWidth))
+            crossings.push_back(*along);
+    }
+    std::ranges::sort(crossings);
+    const auto [from, to] = std::ranges::unique(
+        crossings, [](float first, float next) { return next - first < SeamWidth; });
+    crossings.erase(from, to);
+    return crossings;
+}
 
 /// Which vertices of a hat lie under a hair's outline, if any: where a ray from the skull's middle
 /// meets the hair once, the hat must lie beyond it. Rays that meet the hair more often pass
-/// through buns, puffs or spikes, which bands tuck under or through.
-std::string SunkInto(const Mesh& hat, const Mesh& hair) {
+/// through buns, puffs or spikes, which bands tuck under or through. Vertices within `open` of
+/// the upright through the skull's middle may lie in the hair, as a crown's floor does.
+std::string SunkInto(const Mesh& hat, const Mesh& hair, float open = 0) {
     const std::vector<uint32_t> triangles = hair.GetData().GetTriangles();
-    const std::vector<Vector3>& corners = hair.GetData().positions;
     std::vector<Vector3> sunk;
     for (const Vector3 vertex : hat.GetData().positions) {
+        if (Vector2(vertex.x, vertex.z).Length() < open)
+            continue;
         const Ray sight{SkullMiddle, (vertex - SkullMiddle).Normalized()};
-        std::vector<float> crossings;
-        for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
-            if (const auto along = Cross(sight, corners[triangles[i]], corners[triangles[i + 1]],
-                                         corners[triangles[i + 2]]))
-                crossings.push_back(*along);
-        }
+        const std::vector<float> crossings = Crossings(sight, hair, triangles);
         if (crossings.size() == 1 && crossings[0] > (vertex - SkullMiddle).Length())
             sunk.push_back(vertex);
     }
@@ -88,6 +110,11 @@ std::string SunkInto(const Mesh& hat, const Mesh& hair) {
         return "";
     return fmt::format("{} vertices, such as ({:.3f}, {:.3f}, {:.3f})", sunk.size(), sunk[0].x,
                        sunk[0].y, sunk[0].z);
+}
+
+bool IsBand(Ref<ClothingHatMeshComponent> hat) {
+    const Vector3 size = hat->GetClothingMesh()->GetMesh()->GetBounds().Size();
+    return size.z < size.x * MostBandDepth;
 }
 
 /// One part of each hair style, and one of each hat that keeps the hair or brings its own, by
@@ -148,13 +175,9 @@ TEST_F(Headwear, EveryBandSitsOnEachHairStyleAndTheBareHead) {
             .front()
             .As<SkinnedMeshComponent>()
             ->GetAvatarMesh();
-    const auto isBand = [](Ref<ClothingHatMeshComponent> hat) {
-        const Vector3 size = Model(hat->GetClothingMesh()).GetBounds().Size();
-        return size.z < size.x * MostBandDepth;
-    };
     int bands = 0;
     for (const auto& [hatName, hat] : wardrobe.hats) {
-        if (!isBand(hat))
+        if (!IsBand(hat))
             continue;
         ++bands;
         EXPECT_EQ(SunkInto(Model(hat->GetClothingMesh()), Model(bare)), "")
@@ -165,11 +188,37 @@ TEST_F(Headwear, EveryBandSitsOnEachHairStyleAndTheBareHead) {
         }
     }
     for (const auto& [hatName, hat] : wardrobe.styled) {
-        if (isBand(hat)) {
+        if (IsBand(hat)) {
             ++bands;
             EXPECT_EQ(SunkInto(Model(hat->GetClothingMesh()), Model(hat->GetCustomHairMesh())), "")
                 << hatName << " in its own hair";
         }
     }
     EXPECT_GE(bands, 6);
+}
+
+TEST_F(Headwear, EveryCrownAndRingSitsOnEachHairStyle) {
+    const Wardrobe wardrobe;
+    int rings = 0;
+    for (const auto& [hatName, hat] : wardrobe.hats) {
+        if (IsBand(hat))
+            continue;
+        ++rings;
+        for (const auto& [hairName, hair] : wardrobe.hairs) {
+            EXPECT_EQ(
+                SunkInto(Model(hat->GetMeshOver(hair)), Model(hair->GetAvatarMesh()), CrownFloor),
+                "")
+                << hatName << " in " << hairName;
+        }
+    }
+    for (const auto& [hatName, hat] : wardrobe.styled) {
+        if (!IsBand(hat) && Model(hat->GetClothingMesh()).GetBounds().Min().y > AboveTheBrow) {
+            ++rings;
+            EXPECT_EQ(SunkInto(Model(hat->GetClothingMesh()), Model(hat->GetCustomHairMesh()),
+                               CrownFloor),
+                      "")
+                << hatName << " in its own hair";
+        }
+    }
+    EXPECT_GE(rings, 4);
 }

@@ -1,6 +1,7 @@
 """The models of hats and the other accessories. Unless it says otherwise a hat follows the head."""
 
-from math import cos, radians, sin, sqrt
+from functools import cache
+from math import cos, hypot, radians, sin, sqrt
 
 from . import fitting
 from .figure import HAIRS
@@ -117,27 +118,64 @@ def cup_face(steps=8):
             for a in around(steps, (-90, 90)) for b in around(steps, (-90, 90))]
 
 
+def outline(hair):
+    """The hair style's cap, by its name in figure.HAIRS."""
+    return fitting.triangles(HAIRS[hair][0])
+
+
 def band_fit(hair):
-    """How far out a band and the cups must go to sit on the hair style, by its name in figure.HAIRS."""
-    outline = fitting.triangles(HAIRS[hair][0])
+    """How far out a band and the cups must go to sit on the hair style."""
     band = [point[:3] for row in hairband()["surface"] for point in row]
-    return fitting.to_clear(band, outline), fitting.to_clear(cup_face(), outline, sideways=True)
+    return fitting.to_clear(band, outline(hair)), fitting.to_clear(cup_face(), outline(hair), axis=0)
 
 
 HAIR_FITS = {hair: band_fit(hair) for hair in HAIRS}
-
-
-def fitted(item):
-    """The models of a band item that fit hair styles which the plain one sinks into, and those styles."""
-    models = {}
-    for hair, (reach, cups) in HAIR_FITS.items():
-        fit = (reach, cups if item == "headphones" else 0.0)
-        if fit != (0.0, 0.0):
-            models.setdefault(fit, (banded(*fit)[item], []))[1].append(hair)
-    return list(models.values())
-
-
 BANDED = banded()
+
+
+def raised(shapes, lift):
+    """`lift` higher, to sit on fuller hair."""
+    return [{"group": shapes, "at": [0, lift, 0]}] if lift else shapes
+
+
+# Within this of the middle the crown's floor may lie in the hair, which shows through it as it would
+# through an open crown.
+CROWN_FLOOR = 0.15
+
+
+def crown():
+    return [shell([(1.42, 0.24), (1.54, 0.25), (1.54, 0.2), (1.45, 0)], "main", crease=60), *points(6, "main", 0.14), blob([0, 1.5, 0.25], 0.042, "second", sides=5)]
+
+
+def lift_to_clear(shapes, hair, floor=0.0):
+    """How far a hat that rests on the crown must go up to sit on the hair style, or 0 where it does not sink into it.
+
+    Points within `floor` of the middle may stay in the hair."""
+    points = [point for point in fitting.points_of(shapes) if hypot(point[0], point[2]) > floor]
+    sinks = fitting.to_clear(points, outline(hair), axis=1, clearance=0) > 0
+    return fitting.to_clear(points, outline(hair), axis=1) if sinks else 0.0
+
+
+def resting_on(shapes, hair):
+    """A hat and the hair that it brings, raised to sit on that hair."""
+    return raised(shapes, lift_to_clear(shapes, hair)), hair
+
+
+FLOWER_SPOTS = [on_skull(a, 1.36, 0.06) for a in around(9)[1:]]
+FLOWER = [0.075, 0.06, 0.075]
+
+
+def flowers(reaches=(0.0,) * len(FLOWER_SPOTS)):
+    """A ring of flowers round the head, each `reach` further out to rest on fuller hair."""
+    return [blob([round(n, 3) for n in (out(spot, reach) if reach else spot)], FLOWER, ("main", "second", "third")[i % 3], sides=7)
+            for i, (spot, reach) in enumerate(zip(FLOWER_SPOTS, reaches))]
+
+
+def flowers_fit(hair):
+    """How far out each flower must go to rest on the hair style."""
+    # The corners of a flower's model lie a little further in than the points that stand for it.
+    return tuple(fitting.to_clear(fitting.ball(spot, FLOWER), outline(hair), clearance=2 * fitting.CLEARANCE) for spot in FLOWER_SPOTS)
+
 
 HATS = {
     "cap": tilted(dome(), blob([0, 1.265, 0.38], [0.27, 0.028, 0.22], "second", sides=10, turn=[17, 0, 0]), blob([0, 1.58, 0], 0.035, "second", sides=4)),
@@ -148,8 +186,8 @@ HATS = {
     "pirate": tilted(dome("main"), plate([[-0.52, 1.3], [0.52, 1.3], [0.3, 1.48], [0.16, 1.64], [-0.16, 1.64], [-0.3, 1.48]], "main", 0.07, at=[0, 0, 0.33]),
                      {"star": [0.09, 0.04, 5], "depth": 0.02, "at": [0, 1.46, 0.37], "paint": "second"}),
     "beret": tilted(ring([(1.33, 0.33), (1.4, 0.44), (1.54, 0.38), (1.61, 0)], "cloth"), spike((0, 1.59, 0), (0.02, 1.69, 0), 0.025, "second")),
-    "crown": [shell([(1.42, 0.24), (1.54, 0.25), (1.54, 0.2), (1.45, 0)], "main", crease=60), *points(6, "main", 0.14), blob([0, 1.5, 0.25], 0.042, "second", sides=5)],
-    "flowers": [blob([round(n, 3) for n in on_skull(a, 1.36, 0.06)], [0.075, 0.06, 0.075], ("main", "second", "third")[i % 3], sides=7) for i, a in enumerate(around(9)[1:])],
+    "crown": crown(),
+    "flowers": flowers(),
     **BANDED,
     "party": [shell([(1.44, 0.17), (1.84, 0)], "cloth", sides=8), blob([0, 1.84, 0], 0.05, "third")],
 }
@@ -169,10 +207,30 @@ HOODS = {
 SNUG = ("cap", "beanie", "sun_hat", "top_hat", "wizard", "pirate", "beret")
 HATS_WITH_HAIR = {name: (HATS.pop(name), "Crop") for name in SNUG} | {
     # Its point sits where crests and spikes stand, so it keeps a tousled mop of its own.
-    "party": (HATS.pop("party"), "Tousled"),
+    "party": resting_on(HATS.pop("party"), "Tousled"),
     "frost_crown": (HATS["crown"], "Braids"),
     "ribbon": (banded(*HAIR_FITS["Bob"])["bow"], "Bob"),
 }
+
+# For each item that comes with models fitted to the hair styles that the plain one sinks into: how it
+# fits a hair style, as a few numbers that are all 0 where it needs no fitting, and its model for a fit.
+FITS = {item: (lambda hair, item=item: (HAIR_FITS[hair][0], HAIR_FITS[hair][1] if item == "headphones" else 0.0),
+               lambda fit, item=item: banded(*fit)[item]) for item in BANDED} | {
+    "crown": (lambda hair: (lift_to_clear(crown(), hair, CROWN_FLOOR),), lambda fit: raised(crown(), *fit)),
+    "flowers": (flowers_fit, flowers),
+}
+
+
+@cache
+def fitted(item):
+    """The models of an item in FITS that fit hair styles which the plain one sinks into, and those styles."""
+    fit_of, model_of = FITS[item]
+    models = {}
+    for hair in HAIRS:
+        fit = fit_of(hair)
+        if any(fit):
+            models.setdefault(fit, (model_of(fit), []))[1].append(hair)
+    return list(models.values())
 
 
 def spectacles(outline, lens=None):
