@@ -31,6 +31,7 @@ void QualityAdaption::OnStart() {
     m_timeSinceStart = 0;
     m_finishedTesting = false;
     currentAverageFps = {};
+    m_measuredSeconds = 0;
 }
 
 void QualityAdaption::OnFrame() {
@@ -41,13 +42,17 @@ void QualityAdaption::OnFrame() {
         StartRoutine(AdaptQuality());
     // A paused frame has no rate, and one that readies the drawing for a new level tells nothing
     // of the level's own.
-    if (Time::Delta() > 0 && !Quality::WasFrameWarmingUp())
+    if (Time::Delta() > 0 && !Quality::WasFrameWarmingUp()) {
         UpdateCumulativeAverageFPS(1 / Time::Delta());
+        m_measuredSeconds += Time::Delta();
+    }
 }
 
 Routine QualityAdaption::AdaptQuality() {
     while (stability < StableChecksToFinish) {
-        co_await Seconds(TimeIntervalToAdaptQualitySettings);
+        while (m_measuredSeconds < TimeIntervalToAdaptQualitySettings)
+            co_await NextFrame();
+        m_measuredSeconds = 0;
         if (currentAverageFps.value < LowerFPSThreshold && Quality::GetLevel() > 0)
             Move(true);
         else if (currentAverageFps.value > UpperFPSThreshold &&

@@ -32,6 +32,8 @@ private:
     float UpperFPSThreshold = 40;
 
     FrameRateAverage currentAverageFps;
+    /// Of the frames measured since the last check: a check waits for a whole interval of them.
+    float m_measuredSeconds = 0;
     /// Checks in a row that moved nothing.
     int stability = 0;
     bool lastMovementWasDown = false;

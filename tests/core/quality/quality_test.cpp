@@ -29,6 +29,17 @@ TEST_F(PictureQuality, ASlowDeviceStepsDownEvenAfterAPauseAndThenSettles) {
     EXPECT_EQ(VyxQuality::GetCurrentQualityLevel(), VyxQualityLevel::Medium);
 }
 
+TEST_F(PictureQuality, FramesThatReadyANewLevelAreLeftOutOfItsRate) {
+    Quality::ReportFrameWarmingUp(true);
+    Play(6, 10);
+    EXPECT_EQ(Quality::GetLevel(), 2) << "no frame of the level's own was seen";
+    Quality::ReportFrameWarmingUp(false);
+    Play(1.5, 25);
+    EXPECT_EQ(Quality::GetLevel(), 2) << "a check waits for a whole interval of them";
+    Play(1, 25);
+    EXPECT_EQ(Quality::GetLevel(), 1);
+}
+
 TEST_F(PictureQuality, TheRenderScaleFollowsTheDrawingTime) {
     const std::pair<float, float> steps[] = {{20, 0.5f}, {30, 0.5f}, {40, 1}, {20, 0.5f}};
     for (const auto& [drawnPerSecond, scale] : steps) {
