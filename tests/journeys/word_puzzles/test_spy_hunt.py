@@ -2,9 +2,9 @@
 
 from lumtree import island, minigames
 
-from word_puzzles.spy_hunt import (HUNT, SUSPECTS, back_to_terminal, begin_attempt, enter_puzzle,
-                                   fly_after_hint, hinted_city, start_hunt, tick_suspect,
-                                   wait_for_verdict, win_puzzle)
+from word_puzzles.spy_hunt import (CITY_HINTS, HUNT, SUSPECTS, back_to_terminal, begin_attempt,
+                                   enter_puzzle, fly_after_hint, hinted_city, start_hunt,
+                                   tick_suspect, wait_for_verdict, win_puzzle)
 
 
 def test_a_hunt_is_won_through_all_three_puzzles(stage):
@@ -15,6 +15,8 @@ def test_a_hunt_is_won_through_all_three_puzzles(stage):
     won = set()
     for _ in range(12):
         assert wait_for_verdict(player) == "Play"
+        # The city's verdict is headed by the city, which the zoom behind it no longer shows.
+        assert player.text_of("Message/Window/Title/Label") in CITY_HINTS
         puzzle = enter_puzzle(player)
         win_puzzle(player, puzzle)
         won.add(puzzle)
@@ -107,7 +109,7 @@ def test_a_wrong_city_and_a_wrong_tick_each_count_a_mistake(stage):
     player.tap("Fly there!")
     assert wait_for_verdict(player) == "Continue"
     assert player.sees("Trail Found!")
-    assert player.sees(f"They were last seen in {hinted}! Not, {wrong}!")
+    assert player.sees(f"They were last seen in {hinted}, not {wrong}!")
     player.check_layout()
     player.tap("Continue")
     player.wait_for_text("Suspects", timeout=60)

@@ -162,8 +162,8 @@ void CityZoomManager::ShowPopupCityFiltersCorrect() {
     hunt->RandomiseMinigame();
     const std::string body = m_Commendations[Random::Range(0, int(m_Commendations.size()))] +
                              std::string(Briefing(hunt->State));
-    GUIList::Instance()->DialogBox()->Initialise("", body, "Play",
-                                                 {this, &CityZoomManager::PlayGame});
+    GUIList::Instance()->DialogBox()->Initialise(hunt->CurrentPlayerLocation->GetName(), body,
+                                                 "Play", {this, &CityZoomManager::PlayGame});
 }
 
 void CityZoomManager::ShowKarvexCaught() {

@@ -254,7 +254,7 @@ void GameManager::StartButtonPressed() {
         StartHunt();
     } else {
         ShowMessage("Karvex Hunt",
-                    "It's time you knew the truth. You're a Ashcombe, a member of an old and "
+                    "It's time you knew the truth. You're an Ashcombe, a member of an old and "
                     "mighty family.\n\nYour enemy is a shadowy organization called the Karvexes. "
                     "The Karvexes constantly launch nefarious plots, and it's up to you to stop "
                     "them.\n\nYour job is to identify the Karvex behind each plot from our list "
@@ -299,7 +299,7 @@ void GameManager::ShowCorrectLocation() {
     const std::string text = State == GameState::HOMEPAGE
                                  ? ForceString + suspectCity + "! "
                                  : std::string(ForceString) + "They were last seen in " +
-                                       suspectCity + "! Not, " + CurrentPlayerLocation->GetName() +
+                                       suspectCity + ", not " + CurrentPlayerLocation->GetName() +
                                        "!";
     switch (State) {
     case GameState::HOMEPAGE:
