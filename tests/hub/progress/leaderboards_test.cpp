@@ -88,7 +88,7 @@ TEST_F(Leaderboards, OnlyAFirstOrBetterScoreIsRecordedAndGivenAPlace) {
     EXPECT_THAT(Rows(), ElementsAre("1:60", "2:80", "3:90*", "4:95"));
     Finish(75);
     EXPECT_THAT(Rows(), ElementsAre("1:60", "2:75*", "3:80", "4:95"));
-    EXPECT_THAT(TextsOf(Screen()), IsSupersetOf({"75", "Moves", "14", "medal", "SILVER", "nd"}));
+    EXPECT_THAT(TextsOf(Screen()), IsSupersetOf({"75", "Moves", "14", "Medal", "SILVER", "nd"}));
     EXPECT_EQ(TrophyProgress::Shared().GetProgress("BE_ON_LEADERBOARD"), 2);
     Finish(70);
     EXPECT_THAT(Rows(), ElementsAre("1:60", "2:70*", "3:80", "4:95"));
@@ -128,7 +128,7 @@ TEST_F(Leaderboards, RetryRecordsTheScoreThatTheFailureLeftPending) {
     const std::string base = m_Services.GetBaseUrl();
     R2UServerManager::UpdateAPIURLs("http://127.0.0.1:1/", base, base, base, base);
     Finish(120);
-    EXPECT_THAT(TextsOf(Screen()), Contains("The leaderboard could not be loaded."));
+    EXPECT_THAT(TextsOf(Screen()), IsSupersetOf({"The leaderboard could not be loaded.", "Retry"}));
     m_Log.TakeErrors();
 
     R2UServerManager::UpdateAPIURLs(base, base, base, base, base);
@@ -137,6 +137,17 @@ TEST_F(Leaderboards, RetryRecordsTheScoreThatTheFailureLeftPending) {
     EXPECT_THAT(Rows(), ElementsAre("1:120*", "2:100"));
     EXPECT_TRUE(ShowsPlace());
     EXPECT_EQ(Best(), Value(120));
+}
+
+TEST_F(Leaderboards, AGuestIsAskedToMakeAnAccountAndOfferedNoRetry) {
+    UseBoard("Points", {100});
+    PlayAsGuest();
+    Finish(120);
+    m_Log.TakeErrors();
+    EXPECT_THAT(TextsOf(Screen()),
+                IsSupersetOf({"120", "Medal", "SILVER",
+                              "Make an account to put your score on the leaderboard!"}));
+    EXPECT_THAT(TextsOf(Screen()), testing::Not(Contains("Retry")));
 }
 
 TEST_F(Leaderboards, TheNextPlayerStartsWithoutABestScore) {

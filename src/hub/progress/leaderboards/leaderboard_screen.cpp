@@ -18,9 +18,9 @@ LUM_DESCRIBE(Hub::Play_Minigame_Leaderboard_UIScreen, Engine::Behaviour,
              Fields(m_StatsBannerMinimizedHeight, m_EntryTemplate, m_LastScoreDisplay, m_GoldFrame,
                     m_SilverFrame, m_BronzeFrame, m_BasicFrame, m_ContentArea,
                     m_CustomResultsDisplay, m_CustomResultTemplate, m_CustomResultTextBreakTemplate,
-                    m_LoadingIndicator, m_ErrorIndicator, m_Errortext, m_GuestErrorMessage,
-                    m_NormalErrorMessage, m_PlaceText, m_PlaceTextSuffix, m_ReplayButton,
-                    m_QuitButton, m_PlacementFrame, m_StatsBanner),
+                    m_LoadingIndicator, m_ErrorIndicator, m_Errortext, m_RetryButton,
+                    m_GuestErrorMessage, m_NormalErrorMessage, m_PlaceText, m_PlaceTextSuffix,
+                    m_ReplayButton, m_QuitButton, m_PlacementFrame, m_StatsBanner),
              Methods(LeaderboardOpened, RetryControllerFlow))
 LUM_DESCRIBE(Hub::OpenAndInitialiseLeaderboard, Ui::vyxEventScriptableMethod,
              Fields(m_LeaderboardUI))
@@ -95,7 +95,7 @@ void Play_Minigame_Leaderboard_UIScreen::ShowResultRows() {
             continue;
         const auto row = m_CustomResultUIList.emplace_back(
             Instantiate(m_CustomResultTemplate, m_CustomResultsDisplay));
-        row->LeftText->SetText(key);
+        row->LeftText->SetText(key == MinigameOutputData::MEDAL_KEY ? "Medal" : key);
         row->RightText->SetText(key == MinigameOutputData::MEDAL_KEY ? EnumName(result.GetMedal())
                                                                      : value.ToString());
         m_CustomResultTextBreaks.push_back(
@@ -142,8 +142,10 @@ void Play_Minigame_Leaderboard_UIScreen::SetPlacementVisible(bool a_Visible) {
 
 void Play_Minigame_Leaderboard_UIScreen::OnError() {
     ShowWaiting(false, true);
-    m_Errortext->SetText(LoginManager::IsGuestAccount() ? m_GuestErrorMessage
-                                                        : m_NormalErrorMessage);
+    const bool isGuest = LoginManager::IsGuestAccount();
+    m_Errortext->SetText(isGuest ? m_GuestErrorMessage : m_NormalErrorMessage);
+    if (m_RetryButton)
+        m_RetryButton->SetActive(!isGuest);
 }
 
 void Play_Minigame_Leaderboard_UIScreen::RetryControllerFlow() {

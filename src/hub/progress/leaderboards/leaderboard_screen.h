@@ -66,6 +66,8 @@ private:
     Ref<SceneObject> m_CustomResultTextBreakTemplate;
     Ref<SceneObject> m_LoadingIndicator, m_ErrorIndicator;
     Ref<Text> m_Errortext;
+    /// Offered only where trying again can help: a guest's score never goes on the board.
+    Ref<SceneObject> m_RetryButton;
     std::string m_GuestErrorMessage;
     std::string m_NormalErrorMessage = "Error";
     Ref<Text> m_PlaceText, m_PlaceTextSuffix;
