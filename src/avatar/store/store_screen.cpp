@@ -21,12 +21,13 @@ LUM_DESCRIBE_ENUM(Avatar::Play_Store_UIScreen::SortOption, PRICE, DATEADDED)
 LUM_DESCRIBE_ENUM(Avatar::Play_Store_UIScreen::SortOrder, ASCENDING, DESCENDING)
 LUM_DESCRIBE(
     Avatar::Play_Store_UIScreen, Engine::Behaviour,
-    Fields(m_ItemTemplate, m_ItemParent, m_ClothingSubmenu, m_FurnitureSubmenu, m_DefaultPrimaryTab,
-           m_DefaultHomeIslandPrimaryTab, m_DefaultClothingTab, m_DefaultFurnitureTab,
-           m_FurnitureButton, m_Brands, m_BrandFilterSelectionIcon, m_AllBrandsFilterButton,
-           m_BrandFilterButtonTemplate, m_TutorialOnlyItems, m_ArrowPurchaseArrow, m_QuitArrow,
-           m_AvatarDisplayTemplate, m_FurniturePreview, m_AvatarDisplayLoadingIcon,
-           m_AvatarPreviewImage, m_FurniturePreviewImage, m_PlayerTokenText, m_DisplayedItemPrice,
+    Fields(m_ItemTemplate, m_ItemParent, m_NothingListedMessage, m_ClothingSubmenu,
+           m_FurnitureSubmenu, m_DefaultPrimaryTab, m_DefaultHomeIslandPrimaryTab,
+           m_DefaultClothingTab, m_DefaultFurnitureTab, m_FurnitureButton, m_Brands,
+           m_BrandFilterSelectionIcon, m_AllBrandsFilterButton, m_BrandFilterButtonTemplate,
+           m_TutorialOnlyItems, m_ArrowPurchaseArrow, m_QuitArrow, m_AvatarDisplayTemplate,
+           m_FurniturePreview, m_AvatarDisplayLoadingIcon, m_AvatarPreviewImage,
+           m_FurniturePreviewImage, m_PlayerTokenText, m_DisplayedItemPrice,
            m_DisplayedItemPurchaseButton, m_BrandImage, m_EventLabelParent, m_EventLabel,
            m_ItemNameLabel, m_ItemDescriptionLabel, m_NewIconParent, m_ItemEquipScreen,
            m_ItemEquipScreenImage, m_ItemEquipScreenText, m_HighlightedTextColor, m_PurchaseSound),
@@ -139,8 +140,8 @@ void Play_Store_UIScreen::OnItemsArrived(const std::vector<StoreItem>& items) {
         m_Items.push_back(Instantiate(m_ItemTemplate, m_ItemParent));
         m_Items.back()->Initialize(IsOwned(item), item, this);
     }
-    SortItemList();
     m_UpdatingStore = false;
+    SortItemList();
 }
 
 void Play_Store_UIScreen::SetPrimaryCategory(Ref<Play_Store_PrimaryCategoryTab> tab) {
@@ -191,11 +192,16 @@ bool Play_Store_UIScreen::IsListed(const StoreItem& item, std::string_view islan
 
 void Play_Store_UIScreen::SortItemList() {
     const std::string islandBrand = GetIslandBrand();
+    bool anyListed = false;
     for (const Ref<Play_Store_Item>& button : m_Items) {
         if (IsOwned(button->GetItem()))
             button->GetObject()->SetAsLastSibling();
-        button->GetObject()->SetActive(IsListed(button->GetItem(), islandBrand));
+        const bool listed = IsListed(button->GetItem(), islandBrand);
+        button->GetObject()->SetActive(listed);
+        anyListed = anyListed || listed;
     }
+    // Before the goods first arrive the shelves are bare for no fault of the tabs.
+    m_NothingListedMessage->SetActive(!anyListed && !m_Items.empty() && !m_UpdatingStore);
     Sort();
     if (const auto list = m_ItemParent->GetComponentInParent<ScrollView>())
         list->SetVerticalPosition(1);

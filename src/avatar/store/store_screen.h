@@ -73,6 +73,8 @@ private:
     // The list
     Ref<Play_Store_Item> m_ItemTemplate;
     Ref<SceneObject> m_ItemParent;
+    /// Says why the shelves are bare when nothing on sale fits the tabs and the brand.
+    Ref<SceneObject> m_NothingListedMessage;
     Ref<SceneObject> m_ClothingSubmenu;
     Ref<SceneObject> m_FurnitureSubmenu;
     Ref<Play_Store_PrimaryCategoryTab> m_DefaultPrimaryTab;

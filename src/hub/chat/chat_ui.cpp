@@ -467,7 +467,7 @@ void ChatUI::ToggleEmojiDropdown() {
 void ChatUI::ShowEmojiDropdown(bool a_Show) {
     for (const Ref<Text>& label : {m_OpenEmojiButtonText, m_ClosedEmojiButtonText}) {
         if (label)
-            label->SetText(a_Show ? ":D" : ":)");
+            label->SetText(a_Show ? "😃" : "🙂");
     }
     for (const Ref<SceneObject>& dropdown : {m_OpenEmojiDropdown, m_ClosedEmojiDropdown}) {
         if (dropdown)

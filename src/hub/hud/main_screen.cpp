@@ -21,15 +21,15 @@
 
 LUM_DESCRIBE(Hub::Play_Main_UIScreen, Engine::Behaviour,
              Fields(m_PlayChatOverlayUIScreen, m_ChatButton, m_TokensDisplay, m_LevelDisplay,
-                    m_XPBar, m_XPBarFill, m_AvatarDisplayTemplate, m_FriendRequestNotification,
-                    m_LocalMapButton, m_GlobalMapButton, m_GlobalMapTutorialButton,
-                    m_CalanderButton, m_GamesButton, m_ShopButton, m_ShopTutorialButton,
-                    m_NewsfeedButton, m_GroupsButton, m_EReaderButton, m_SummerReadingButton,
-                    m_SettingsButton, m_HomeButton, m_WardrobeButton, m_MenuButton, m_OptionsButton,
-                    m_EventIslandHelpButton, m_FocusButton, m_StopFocusButton,
-                    m_OpenPresentationMenu, m_OpenPresentationMenuFocus, m_DailyGoalsButton,
-                    m_RegisterOverlayUI, m_RegisterGuestUI, m_EReaderUI, m_PlayerProfileArea,
-                    m_SideMenuArea, m_ChatArea, m_WorldMapArrow, m_StoreArrow,
+                    m_XPBar, m_XPBarFill, m_XPText, m_AvatarDisplayTemplate,
+                    m_FriendRequestNotification, m_LocalMapButton, m_GlobalMapButton,
+                    m_GlobalMapTutorialButton, m_CalanderButton, m_GamesButton, m_ShopButton,
+                    m_ShopTutorialButton, m_NewsfeedButton, m_GroupsButton, m_EReaderButton,
+                    m_SummerReadingButton, m_SettingsButton, m_HomeButton, m_WardrobeButton,
+                    m_MenuButton, m_OptionsButton, m_EventIslandHelpButton, m_FocusButton,
+                    m_StopFocusButton, m_OpenPresentationMenu, m_OpenPresentationMenuFocus,
+                    m_DailyGoalsButton, m_RegisterOverlayUI, m_RegisterGuestUI, m_EReaderUI,
+                    m_PlayerProfileArea, m_SideMenuArea, m_ChatArea, m_WorldMapArrow, m_StoreArrow,
                     m_ConnectingToRoomTextField, m_ShowRewardScreenEvent),
              Methods(OpenWorldMapTutorialButton, OpenStoreTutorialButton, EnterFocusMode,
                      LeaveFocusMode, OpenChat, CloseChat, DisableChatIfGuest, OpenRegisterGuest,
@@ -188,6 +188,10 @@ void Play_Main_UIScreen::UpdateXPDisplay() {
         required > 0 ? Math::Clamp01(float(ExperienceManager::GetCurrentXP()) / float(required))
                      : 1;
     m_XPBar->SetFillAmount(progress * m_XPBarFill);
+    if (m_XPText)
+        m_XPText->SetText(required > 0
+                              ? fmt::format("{}/{} XP", ExperienceManager::GetCurrentXP(), required)
+                              : std::string("Max Level"));
     Log::Info("Progress to next level = {}", progress);
 }
 

@@ -83,6 +83,8 @@ private:
     Ref<Image> m_XPBar;
     /// The bar's fill amount at full progress.
     float m_XPBarFill = 1;
+    /// Says on the bar how far the level has come, so that an empty bar is not a blank one.
+    Ref<Text> m_XPText;
     Ref<Play_Avatar_Display> m_AvatarDisplayTemplate;
     Ref<SceneObject> m_FriendRequestNotification;
     Ref<Button> m_LocalMapButton, m_GlobalMapButton, m_GlobalMapTutorialButton, m_CalanderButton;

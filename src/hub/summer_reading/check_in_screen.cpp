@@ -222,16 +222,21 @@ void Play_SummerReadingCheckIn::OnSRCProfileUpdated(const SummerReadingManager::
         ShowOnly(m_LeaderboardArea);
         UpdateTimeLeftForCheckinText();
     }
+    // A member who has never checked in has noughts; a guest takes no part, so has none.
+    const std::string none = LoginManager::IsGuestAccount() ? "-" : "0";
     const auto show = [&](const Ref<Text>& text, auto value) {
         if (text)
-            text->SetText(profile ? fmt::format("{}", value(*profile)) : "-");
+            text->SetText(profile ? fmt::format("{}", value(*profile)) : none);
     };
     show(m_MyCheckinsText, TotalCheckins);
     show(m_TotalCheckInsText, TotalCheckins);
     show(m_CurrentStreakText, CurrentStreak);
     show(m_HighestSteakText, [](const SRCUserDetails& p) { return p.highestStreak; });
     show(m_BookDonatedText, BooksShown);
-    show(m_CurrentlyReadingText, [](const SRCUserDetails& p) { return p.currentBookTitle; });
+    if (m_CurrentlyReadingText)
+        m_CurrentlyReadingText->SetText(profile && !profile->currentBookTitle.empty()
+                                            ? profile->currentBookTitle
+                                            : std::string(NoBookYet));
 }
 
 void Play_SummerReadingCheckIn::UpdateTimeLeftForCheckinText() {

@@ -31,6 +31,9 @@ struct SummerReadingTab {
 /// reward. Its other tabs list the rewards and make the reading report.
 class Play_SummerReadingCheckIn : public Behaviour {
 public:
+    /// What "Reading now" says until the player names a book at a check-in.
+    static constexpr std::string_view NoBookYet = "No book yet";
+
     void GoToCheckInTab();
     void GoToRewardsTab();
     void GoToReadingReportTab();

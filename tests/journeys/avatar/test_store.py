@@ -7,6 +7,7 @@ import pytest
 from lumtree import island, shopping
 
 HOODIE, HOODIE_ID, HOODIE_PRICE = "Superstar Hoodie", "LMTR_0060", 50
+BARE_SHELVES = "Nothing of this kind here yet"
 
 
 def open_store(player):
@@ -76,6 +77,16 @@ def test_tabs_and_brands_filter_the_goods_and_the_order_turns_round(stage):
     assert {item[4:8] for item in listed(player)} == {"SKRL"}
     player.tap("BRA_LMTR")
     assert {item[4:8] for item in listed(player)} == {"LMTR", "TVLC", "VLMP"}
+    assert not player.sees(BARE_SHELVES)
+
+    # Hero Pup City sells no trousers: the shelves say so, and why.
+    player.tap("Outfits")
+    player.tap("Bottoms")
+    player.tap("BRA_VRNA")
+    assert not listed(player) and player.sees(BARE_SHELVES)
+    player.check_layout()
+    player.tap("All", under="Clothing Tabs")
+    assert listed(player) and not player.sees(BARE_SHELVES)
 
 
 def test_a_present_is_given_once(stage):

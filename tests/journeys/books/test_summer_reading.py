@@ -30,6 +30,9 @@ def test_two_days_of_reading_grow_a_streak_pay_a_reward_and_show_the_boards(stag
     server = stage.start_server()
     player = member(stage, server)
     open_check_in(player)
+    # A member who has not checked in yet has noughts, not blanks.
+    player.wait_until(lambda: player.text_of("Streak/Value") == "0", "the streak")
+    assert player.text_of("Reading Now") == "No book yet"
     check_in(player, "The Egg in the Attic", "30 minutes")
     player.wait_for_text("Would you like your name")
     player.tap("Yes please")

@@ -35,6 +35,7 @@ def wait_for_company(player, names):
 def test_a_talk_by_the_hovering_icon_pays_into_the_hud_and_is_remembered(stage):
     player = island.guest(stage)
     assert (player.text_of("Tokens/Label"), player.text_of("Level/Label")) == ("0", "1")
+    assert player.text_of("Experience/Label") == "0/100 XP"
     player.check_layout()
     began_at = island.position(player)
 
@@ -50,6 +51,7 @@ def test_a_talk_by_the_hovering_icon_pays_into_the_hud_and_is_remembered(stage):
     island.wait_until_free(player)
     player.wait_until(lambda: player.text_of("Tokens/Label") == "25", "the first talk's trophy")
     assert player.get("Image", "fillAmount", of="Experience/Fill") > 0
+    assert player.text_of("Experience/Label") != "0/100 XP"
 
     player.restart()
     island.wait_until_free(player)

@@ -15,7 +15,7 @@ def open_selfie_mode(player):
 def test_a_selfie_with_the_lumtree_is_kept_in_the_gallery_until_deleted(stage):
     fox = island.member(stage)
     open_selfie_mode(fox)
-    assert not fox.can_tap("Emotes") and not fox.can_tap(":)")
+    assert not fox.can_tap("Emotes") and not fox.can_tap("🙂")
     fox.check_layout()
     # Turn until the tree stands behind the player.
     for _ in range(12):
@@ -36,5 +36,5 @@ def test_a_selfie_with_the_lumtree_is_kept_in_the_gallery_until_deleted(stage):
     fox.tap("Close Gallery")
     fox.tap("Leave")
     fox.wait_for("Emotes")
-    fox.wait_for(":)")
+    fox.wait_for("🙂")
     island.wait_until_free(fox)

@@ -32,6 +32,8 @@ def test_a_guest_rolls_the_dice_and_looks_through_the_profile(stage):
     player.tap("My Profile")
     player.wait_for_text("My Profile")
     assert not player.can_tap("Edit") and not player.can_tap("Friends")
+    # An empty card says that it is empty, and offers no pencil that is not there.
+    assert player.text_of("Nickname/Empty Hint") == "No nickname yet."
     player.tap("Trophies")
     player.wait_for_text("New Trophy!")
     while player.sees("New Trophy!"):
@@ -59,12 +61,14 @@ def test_two_players_read_each_others_profiles_and_become_friends(stage):
     pip = island.member(stage, "bluefox1")
     open_own_profile(pip)
     for section, text in (("Nickname", "Pip"), ("Signature", "I like owls")):
+        pip.wait_for_text(f"No {section.lower()} yet. Tap the pencil to write one!")
         pip.tap(f"{section}/Edit")
         pip.fill("Type here", text)
         pip.tap("Save")
         pip.wait_for_text(f"{section} Sent!")
         pip.tap("Close")
     pip.wait_for_text("Waiting for approval")
+    assert not pip.sees("yet. Tap the pencil")
     pip.check_layout()
     close_profile(pip)
     x, y, z = island.position(pip)

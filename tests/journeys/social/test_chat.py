@@ -104,14 +104,14 @@ def test_two_players_chat_in_the_room_and_across_the_game(stage):
 def test_the_chat_buttons_show_only_where_the_chat_can_be_used(stage):
     guest = island.guest(stage)
     guest.wait(2)
-    assert not guest.sees(":)"), "a guest has no chat"
+    assert not guest.sees("🙂"), "a guest has no chat"
     guest.quit()
 
     pip = island.member(stage, "bluefox1", scene="ZQVU_island")
     pip.wait_for("Closed/Scope")
     island.use(pip, "Boxley")
     pip.wait_for_text("Show me some books")
-    assert not pip.sees(":)"), "the chat hides while a character talks"
+    assert not pip.sees("🙂"), "the chat hides while a character talks"
     pip.tap("Maybe later")
     island.wait_until_free(pip)
     pip.wait_for("Closed/Scope")
@@ -119,7 +119,7 @@ def test_the_chat_buttons_show_only_where_the_chat_can_be_used(stage):
     pip.restart(scene=HOME)
     island.wait_until_free(pip)
     shopping.take_home_tour(pip)
-    assert not pip.sees(":)"), "the home island has no chat, nor its edit mode"
+    assert not pip.sees("🙂"), "the home island has no chat, nor its edit mode"
     assert not pip.can_tap("Closed/Scope")
 
 

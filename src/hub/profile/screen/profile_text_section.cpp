@@ -11,7 +11,7 @@
 #include "ui/dialogs/vyx_dialog.h"
 
 LUM_DESCRIBE(Hub::ProfileTextSection, Engine::Behaviour,
-             Fields(m_IsNickname, m_Text, m_EditButton, m_RulesButton, m_PendingLabel,
+             Fields(m_IsNickname, m_Text, m_EmptyHint, m_EditButton, m_RulesButton, m_PendingLabel,
                     m_ReportButton, m_ReportedObject, m_EditPopup, m_LoadingOverlay, m_InputField),
              Methods(Edit, Save, Clear, CloseEditor, Report))
 LUM_DESCRIBE(Hub::Play_PlayerProfile_ReportPlayer, Engine::Behaviour, Fields(m_Input, m_Header),
@@ -49,10 +49,21 @@ void ProfileTextSection::Open(std::shared_ptr<PlayerProfileUserModel> model) {
 
 void ProfileTextSection::Refresh() {
     const bool isLoaded = m_IsNickname ? m_Model->IsNicknameLoaded : m_Model->IsSignatureLoaded;
-    m_Text->SetText(GetModelText().value_or(isLoaded ? "" : "Loading"));
     m_PendingLabel->SetActive(GetModelPending());
     m_EditButton->SetActive(IsLocalPlayerName(m_Model->Username) && LoginManager::IsOnline() &&
                             !GetModelPending());
+    ShowText(GetModelText().value_or(isLoaded ? "" : "Loading"));
+}
+
+void ProfileTextSection::ShowText(const std::string& text) {
+    m_Text->SetText(text);
+    if (!m_EmptyHint)
+        return;
+    m_EmptyHint->GetObject()->SetActive(text.empty());
+    const char* word = m_IsNickname ? "nickname" : "signature";
+    m_EmptyHint->SetText(m_EditButton->IsActiveSelf()
+                             ? fmt::format("No {} yet. Tap the pencil to write one!", word)
+                             : fmt::format("No {} yet.", word));
 }
 
 void ProfileTextSection::ShowReportState() {
@@ -102,8 +113,8 @@ void ProfileTextSection::OnSent(const std::string& text, bool succeeded, bool is
     if (IsLocalPlayerName(m_Model->Username)) {
         GetModelText() = text;
         GetModelPending() = true;
-        m_Text->SetText(text);
         m_PendingLabel->SetActive(true);
+        ShowText(text);
     }
     CloseEditor();
     if (isClearing)

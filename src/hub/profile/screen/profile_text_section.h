@@ -31,9 +31,12 @@ private:
     void Send(const std::string& text, bool isClearing);
     void OnSent(const std::string& text, bool succeeded, bool isClearing);
     void ShowReportState();
+    /// With nothing written, the hint says so instead of a blank card.
+    void ShowText(const std::string& text);
 
     bool m_IsNickname = false;
     Ref<Text> m_Text;
+    Ref<Text> m_EmptyHint;
     Ref<SceneObject> m_EditButton, m_RulesButton, m_PendingLabel;
     Ref<SceneObject> m_ReportButton, m_ReportedObject;
     Ref<SceneObject> m_EditPopup, m_LoadingOverlay;

@@ -32,11 +32,15 @@ void Play_PlayerProfile_SummerReading::Initialise(const std::string& a_PlayerNam
 
 void Play_PlayerProfile_SummerReading::LoadFromSRCUserDetails(
     const SummerReadingManager::Profile& details) {
-    m_CurrentStreakText->SetText(details ? std::to_string(details->currentStreak) : "-");
-    m_HighestStreakText->SetText(details ? std::to_string(details->highestStreak) : "-");
-    m_TotalCheckInsText->SetText(details ? std::to_string(details->totalCheckins) : "-");
-    m_BooksDonatedText->SetText(details ? std::to_string(details->NumBooksDonatedToShow()) : "-");
-    m_CurrentlyReadingText->SetText(details ? details->currentBookTitle : "-");
+    // The player's own numbers without a record are noughts; another's are not known yet.
+    const std::string none = IsLocalPlayerName(m_PlayerName) ? "0" : "-";
+    m_CurrentStreakText->SetText(details ? std::to_string(details->currentStreak) : none);
+    m_HighestStreakText->SetText(details ? std::to_string(details->highestStreak) : none);
+    m_TotalCheckInsText->SetText(details ? std::to_string(details->totalCheckins) : none);
+    m_BooksDonatedText->SetText(details ? std::to_string(details->NumBooksDonatedToShow()) : none);
+    m_CurrentlyReadingText->SetText(details && !details->currentBookTitle.empty()
+                                        ? details->currentBookTitle
+                                        : std::string(Play_SummerReadingCheckIn::NoBookYet));
 }
 
 void Play_PlayerProfile_SummerReading::CheckInButton() {
