@@ -4,6 +4,7 @@
 #include "ui/screens/event_ui_manager.h"
 #include "ui/screens/screen_components.h"
 #include "ui/screens/sub_screens.h"
+#include "ui/stack/popup_ui.h"
 
 using testing::Contains;
 
@@ -223,6 +224,85 @@ TEST_F(ScreensTest, ComponentsOpenFurtherScreens) {
     EXPECT_EQ(CanvasOf(Get("D"))->GetSortingOrder(), 2);
     toggle->Click();
     EXPECT_FALSE(Get("D")->IsOpen());
+}
+
+// A game's HUD with a button over the whole screen, where the trivia card lies over much of it: a
+// window that opens during the game, in each of the ways that there are, takes the tap over it, and
+// once the window has gone the game takes it again, over the island.
+TEST_F(ScreensTest, AWindowOpenedDuringAGameTakesTheTapOverTheGamesHud) {
+    Screen::SetSize(1280, 720);
+    AddContent("window.asset.yaml", R"(class: Ui.vyxEventUI_ScreenObject
+from: ui/screens/popup
+m_UIScreen: {name: Window, from: ui/screens/popup, title: Options, body: [{name: Go, from: ui/button, rect: fill}]})");
+    // Just over the island's HUD, as the chat is.
+    AddContent("panel.asset.yaml", R"(class: Ui.vyxEventUI_ScreenObject
+from: ui/screens/hud
+m_UseCustomSortOrder: true
+m_UIScreen: {name: Panel, from: ui/screens/hud, order: -4, body: [{name: Go, from: ui/button, rect: {size: [400, 300]}}]})");
+    Spawn(R"(
+name: Island
+children:
+  - {name: Eye, tag: MainCamera, position: [0, 0, -10], components: {Camera: {}}}
+  - {name: Sign, from: ui/world_canvas, rect: {size: [4000, 4000]}, children: [{from: ui/button, rect: fill}]})");
+    // It comes with the game's scene, before the first screen has brought the screens' camera.
+    const Ref<SceneObject> game =
+        Spawn("{name: Game, from: ui/screens/game_hud, children: [{from: ui/button, rect: fill}]}");
+    Instantiate(Assets::Load<Template>("ui/dialogs/popup_ui"));
+
+    std::string heard;
+    const auto listen = [&heard](Ref<Button> button) {
+        button->OnClick.Add(Forever, [&heard, button] {
+            heard += button->GetObject()->GetRoot()->GetName() + " ";
+        });
+        return button;
+    };
+    for (const char* root : {"Island", "Game"})
+        listen(FindObject(root)->GetComponentInChildren<Button>());
+    const Vector2 middle = Screen::GetSize() / 2;
+    Tap(middle);
+    EXPECT_EQ(std::exchange(heard, ""), "Game ") << "the game's HUD stands over the island";
+
+    struct Case {
+        std::string name;
+        /// The window's object, and the name of its button.
+        std::function<Ref<SceneObject>()> open;
+        std::string button;
+        std::function<void()> close;
+    };
+    const Case cases[] = {
+        {"a screen, such as the options", [] { return Get("window")->Open()->GetObject(); }, "Go",
+         [] { Get("window")->Close(); }},
+        {"a screen just over the island's HUD, such as the chat",
+         [] { return Get("panel")->Open()->GetObject(); }, "Go", [] { Get("panel")->Close(); }},
+        {"the screen stack's popup, which its button closes",
+         [] {
+             Popup_UI::Instance()->ShowOneButtonPopup({Forever, [] {}}, "Offline", "Try later",
+                                                      "OK");
+             return FindObject("Popup_UI");
+         },
+         "Answer", [] {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Ref<SceneObject> window = c.open();
+        RunFor(0.5);
+        const auto buttons = window->GetComponentsInChildren<Button>();
+        const auto named = std::ranges::find(
+            buttons, c.button, [](Ref<Button> button) { return button->GetObject()->GetName(); });
+        ASSERT_NE(named, buttons.end());
+        const Ref<Button> button = listen(*named);
+        const Vector2 point = ScreenPoints::GetScreenRect(button->GetObject()->GetRect()).Center();
+        const std::vector<GraphicHit> hits = Canvas::HitTest(point);
+        ASSERT_FALSE(hits.empty());
+        EXPECT_TRUE(hits.front().graphic->GetObject()->IsUnder(button->GetObject()));
+        Tap(point);
+        EXPECT_EQ(std::exchange(heard, ""), window->GetRoot()->GetName() + " ");
+        c.close();
+        RunFor(0.5);
+        Tap(point);
+        EXPECT_EQ(std::exchange(heard, ""), "Game ") << "once the window has gone";
+    }
+    EXPECT_EQ(game->GetComponent<Canvas>()->GetCamera(), vyxEventUI_Screen::GetUICamera());
 }
 
 TEST_F(ScreensTest, SubScreensTakeTheFocusInAStack) {

@@ -9,6 +9,7 @@ LUM_DESCRIBE(Ui::vyxEventUI_ScreenTransition_ToggleButton, Ui::vyxEventUI_Enforc
              Fields(m_screenToUpdate, m_isOpened), Methods(ToggleScreen))
 LUM_DESCRIBE(Ui::vyxEventUI_SetCameraSpace, Engine::Behaviour,
              Fields(m_CameraTag, m_CameraDistance))
+LUM_DESCRIBE(Ui::DrawnWithScreens, Engine::Behaviour)
 LUM_DESCRIBE_RECORD(Ui::OpenUI, Fields(ScreenObject, Child))
 LUM_DESCRIBE(Ui::OnCreateOpenUI, Engine::Behaviour, Fields(m_Canvas, m_OpenUI))
 
@@ -47,6 +48,22 @@ void vyxEventUI_SetCameraSpace::OnStart() {
         canvas->SetPlaneDistance(vyxEventUIManager::GetPlaneDistance(camera, m_CameraDistance,
                                                                      canvas->GetSortingOrder()));
     }
+}
+
+void DrawnWithScreens::OnCreate() {
+    m_Canvas = GetComponent<Canvas>();
+    if (!m_Canvas)
+        throw std::logic_error(
+            fmt::format("{} has no canvas to draw with the screens.", GetObject()->GetPath()));
+    m_Canvas->SetMode(CanvasMode::Camera);
+    Follow();
+}
+
+// The screens' camera comes with the first screen of a scene, which may open after this.
+void DrawnWithScreens::Follow() {
+    const Ref<Camera> camera = vyxEventUI_Screen::GetUICamera();
+    if (m_Canvas->GetCamera() != camera)
+        m_Canvas->SetCamera(camera);
 }
 
 void OnCreateOpenUI::OnCreate() {

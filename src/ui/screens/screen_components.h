@@ -43,6 +43,19 @@ class vyxEventUI_SetCameraSpace : public Behaviour {
     LUM_TYPE(vyxEventUI_SetCameraSpace)
 };
 
+/// Draws a canvas that stands in a scene, such as a game's HUD, with the screens and by their
+/// camera: over the scene, and under the screens of a higher order and every overlay. Until the
+/// screens have a camera it is an overlay.
+class DrawnWithScreens : public Behaviour {
+    void OnCreate() override;
+    void OnLateFrame() override { Follow(); }
+    void Follow();
+
+    Ref<Canvas> m_Canvas;
+
+    LUM_TYPE(DrawnWithScreens)
+};
+
 struct OpenUI {
     Ref<vyxEventUI_ScreenObject> ScreenObject;
     bool Child = false;

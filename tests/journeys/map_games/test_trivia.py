@@ -113,3 +113,25 @@ def test_a_player_who_arrives_during_a_question_is_named_over_the_card(stage):
     ada.wait_for_text("redcat1 joined")
     assert ada.sees("?", under="Question Card")
     ada.check_layout()
+
+
+def test_the_options_open_over_a_question_and_work(stage):
+    ada, = map_games.gather(stage, SCENE, minutes=21, count=1)
+    wait_for_enrolment(stage, ada)
+    join(ada)
+    ada.wait_for_text("?", under="Question Card", timeout=100)
+    ada.tap("Options")
+    # The card lies where the window's sliders and the chat's switch are.
+    ada.wait_for("Music")
+    for label in ("Music", "Sounds", "Let me chat", "Change Room"):
+        assert ada.sees(label), f"{label!r} is hidden"
+    ada.check_layout()
+    ada.drag("Music", (0, ada.control("Music").point[1]))
+    assert ada.control("Music").value == 0
+    ada.tap("Chat Switch")
+    assert not ada.get("Toggle", "isOn", of="Chat Switch")
+    ada.tap("Chat Switch")
+    assert ada.get("Toggle", "isOn", of="Chat Switch")
+    ada.tap("Close")
+    ada.wait_for_no_text("Let me chat")
+    ada.wait_for_text("?", under="Question Card", timeout=QUESTION_TIME)
