@@ -172,9 +172,16 @@ def flowers(reaches=(0.0,) * len(FLOWER_SPOTS)):
 
 
 def flowers_fit(hair):
-    """How far out each flower must go to rest on the hair style."""
+    """How far out each flower must go to rest on the hair style. One that a puff or a curl of the hair style hides stays
+    in it, as it would poke out of it if it moved."""
+    lumps = [ball for shape in HAIRS[hair][1:] if "ball" in shape for ball in fitting.mirrored(shape)]
+
+    def hidden(spot):
+        return all(any(fitting.within(point, lump) for lump in lumps) for point in fitting.ball(spot, FLOWER, side=-1))
+
     # The corners of a flower's model lie a little further in than the points that stand for it.
-    return tuple(fitting.to_clear(fitting.ball(spot, FLOWER), outline(hair), clearance=2 * fitting.CLEARANCE) for spot in FLOWER_SPOTS)
+    return tuple(0.0 if hidden(spot) else fitting.to_clear(fitting.ball(spot, FLOWER), outline(hair), clearance=2 * fitting.CLEARANCE)
+                 for spot in FLOWER_SPOTS)
 
 
 HATS = {

@@ -87,14 +87,15 @@ def to_clear(points, outline, axis=None, clearance=CLEARANCE):
     return rounded_up(needed)
 
 
-def ball(at, size, steps=6):
-    """Points on the half of a ball of a radius or of three that faces the skull's middle, where its model's corners lie."""
+def ball(at, size, steps=6, side=1):
+    """Points on the half of a ball of a radius or of three that faces the skull's middle (or, with a `side` of -1, faces
+    away), where its model's corners lie."""
     radii = size if isinstance(size, list) else [size] * 3
     inward = minus(MIDDLE, at)
     points = [(at[0] + radii[0] * cos(radians(b)) * sin(radians(a)), at[1] + radii[1] * sin(radians(b)),
                at[2] + radii[2] * cos(radians(b)) * cos(radians(a)))
               for a in range(0, 360, 360 // steps) for b in range(-90, 91, 180 // steps)]
-    return [point for point in points if dot(minus(point, at), inward) >= 0]
+    return [point for point in points if side * dot(minus(point, at), inward) >= 0]
 
 
 def points_of(shapes):
@@ -106,3 +107,14 @@ def points_of(shapes):
         elif "ball" in shape:
             points += ball(shape["at"], shape["ball"])
     return list(dict.fromkeys(points))
+
+
+def mirrored(shape):
+    """A shape, and its mirror image where it has one."""
+    return [shape] + ([shape | {"at": [-shape["at"][0], *shape["at"][1:]]}] if shape.get("mirror") == "x" else [])
+
+
+def within(point, shape):
+    """Whether the point lies inside a ball."""
+    radii = shape["ball"] if isinstance(shape["ball"], list) else [shape["ball"]] * 3
+    return sum(((point[i] - shape["at"][i]) / radii[i]) ** 2 for i in range(3)) < 1
