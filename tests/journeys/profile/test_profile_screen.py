@@ -41,8 +41,10 @@ def test_a_guest_rolls_the_dice_and_looks_through_the_profile(stage):
     assert re.fullmatch(r"[1-9]\d*/\d+ Trophies", player.text_of("Count"))
 
     player.tap("Furniture")
+    player.wait_for_text("Tap a piece to see it here")
     player.tap("Piece", index=0)
     player.wait_for_text("Rocking Horse")
+    assert not player.sees("Tap a piece to see it here")
     before = player.object("Orbit").rotation
     player.drag("Piece View", (1100, 400))
     assert player.object("Orbit").rotation != before
@@ -95,6 +97,7 @@ def test_two_players_read_each_others_profiles_and_become_friends(stage):
     open_own_profile(pip)
     pip.tap("Requests")
     pip.tap("Accept")
+    pip.wait_for_text("No friend requests right now.")
     pip.wait(1)
     pip.tap("Your Friends")
     pip.wait_for_text("bluefox2 LVL")
@@ -102,3 +105,5 @@ def test_two_players_read_each_others_profiles_and_become_friends(stage):
     pip.tap("Remove")
     pip.tap("Yes")
     pip.wait_for_no_text("bluefox2 LVL")
+    pip.wait_for_text("No friends yet")
+    pip.check_layout()

@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "engine/ui/canvas/canvas.h"
+#include "engine/ui/canvas/screen_points.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
@@ -25,9 +26,10 @@
 #include "world/travel/island_transition_manager.h"
 
 LUM_DESCRIBE(Hub::ProfileStage, Engine::Behaviour,
-             Fields(m_BackgroundCamera, m_WorldSpaceContent, m_AvatarDisplayContainer))
+             Fields(m_BackgroundCamera, m_WorldSpaceContent, m_AvatarDisplayContainer,
+                    m_AvatarSpot))
 LUM_DESCRIBE(Hub::Play_PlayerProfile_UIScreen, Ui::vyxEventUI_EnforceCanvasHierarchy,
-             Fields(m_ScreenCanvas, m_StageTemplate, m_BackgroundImage, m_TabNameText,
+             Fields(m_ScreenCanvas, m_StageTemplate, m_AvatarSpot, m_BackgroundImage, m_TabNameText,
                     m_HomeIslandButton, m_GroupsButton, m_ProfileButton, m_CustomizeButton,
                     m_FurnitureButton, m_NewsfeedButton, m_FriendsButton, m_TrophiesButton,
                     m_SummerReadingButton, m_ProfileScreen, m_WardrobeScreen, m_FriendsScreen,
@@ -71,9 +73,27 @@ void Play_PlayerProfile_UIScreen::OnCreate() {
     StartRoutine(CheckScreenChange());
 }
 
+void ProfileStage::OnLateFrame() {
+    if (!m_AvatarSpot || !m_AvatarSpot->GetObject()->IsActive() ||
+        !m_BackgroundCamera->IsEnabled() || Screen::GetWidth() <= 0)
+        return;
+    const Rect spot = ScreenPoints::GetScreenRect(m_AvatarSpot);
+    const float wanted = (spot.x + spot.width / 2) / float(Screen::GetWidth());
+    const Vector3 seen =
+        m_BackgroundCamera->WorldToViewportPoint(m_WorldSpaceContent->GetPosition());
+    if (seen.z <= 0)
+        return;
+    // The camera looks straight along the garden, so its right is the podium's x.
+    const float shift = (wanted - seen.x) * m_BackgroundCamera->GetViewSizeAt(seen.z).x;
+    m_WorldSpaceContent->SetLocalPosition(m_WorldSpaceContent->GetLocalPosition() +
+                                          Vector3(shift, 0, 0));
+}
+
 Ref<ProfileStage> Play_PlayerProfile_UIScreen::GetStage() {
-    if (!m_Stage)
+    if (!m_Stage) {
         m_Stage = Instantiate(m_StageTemplate);
+        m_Stage->m_AvatarSpot = m_AvatarSpot;
+    }
     return m_Stage;
 }
 

@@ -29,6 +29,12 @@ public:
     /// Shown with the profile page only.
     Ref<SceneObject> m_WorldSpaceContent;
     Ref<SceneObject> m_AvatarDisplayContainer;
+    /// The place on the page beside which the avatar stands, whatever the screen's shape: a
+    /// narrow screen sees less of the garden's width.
+    Ref<RectTransform> m_AvatarSpot;
+
+private:
+    void OnLateFrame() override;
 
     LUM_TYPE(ProfileStage)
 };
@@ -79,6 +85,8 @@ private:
 
     Ref<vyxEventUI_ScreenCanvas> m_ScreenCanvas;
     Ref<ProfileStage> m_StageTemplate;
+    /// Where on the page the avatar stands.
+    Ref<RectTransform> m_AvatarSpot;
     Ref<RawImage> m_BackgroundImage;
     Ref<Text> m_TabNameText;
     Ref<Button> m_HomeIslandButton, m_GroupsButton;

@@ -25,8 +25,8 @@ LUM_DESCRIBE(Hub::Play_PlayerProfile_FriendsScreen, Engine::Behaviour,
                     m_FriendsTab, m_AddFriendTab, m_RequestsTab, m_FriendParent,
                     m_IncomingFriendRequestParent, m_FriendTemplate,
                     m_IncomingFriendRequestTemplate, m_TopBarSearchField, m_RemoveConfirmationPopup,
-                    m_RemoveConfirmationName, m_RequestNotificationObjects, m_SendingRequestText,
-                    m_RequestSentText, m_ErrorText),
+                    m_RemoveConfirmationName, m_RequestNotificationObjects, m_NoFriendsNotice,
+                    m_NoRequestsNotice, m_SendingRequestText, m_RequestSentText, m_ErrorText),
              Methods(OpenYourFriendsTab, OpenAddFriendTab, OpenRequestsTab, AddFriendPressed,
                      OnConfirmRemove))
 
@@ -120,6 +120,7 @@ void Play_PlayerProfile_FriendsScreen::OpenYourFriendsTab() {
 
 void Play_PlayerProfile_FriendsScreen::ListFriends() {
     FillRows(m_FriendsList, Friends::GetFriendsList(), m_FriendTemplate, m_FriendParent, this);
+    ShowEmptyNotices();
 }
 
 void Play_PlayerProfile_FriendsScreen::OpenAddFriendTab() {
@@ -140,6 +141,14 @@ void Play_PlayerProfile_FriendsScreen::UpdateFriendRequests(const Friends::List&
 void Play_PlayerProfile_FriendsScreen::UpdateNotificationObjects() {
     for (const Ref<SceneObject>& badge : m_RequestNotificationObjects)
         badge->SetActive(!m_IncomingFriendRequests.empty());
+    ShowEmptyNotices();
+}
+
+void Play_PlayerProfile_FriendsScreen::ShowEmptyNotices() {
+    if (m_NoFriendsNotice)
+        m_NoFriendsNotice->SetActive(m_FriendsList.empty());
+    if (m_NoRequestsNotice)
+        m_NoRequestsNotice->SetActive(m_IncomingFriendRequests.empty());
 }
 
 void Play_PlayerProfile_FriendsScreen::ShowSendStatus(Ref<SceneObject> status) {
@@ -180,6 +189,7 @@ void Play_PlayerProfile_FriendsScreen::OnConfirmRemove() {
     Friends::RemoveFriend(row->GetFriendName(), {this, onReply});
     std::erase(m_FriendsList, row);
     Destroy(row->GetObject());
+    ShowEmptyNotices();
 }
 
 void Play_PlayerProfile_FriendsScreen::AnswerFriendRequest(

@@ -75,6 +75,8 @@ private:
     void ShowSendStatus(Ref<SceneObject> status);
     void ListFriends();
     void UpdateNotificationObjects();
+    /// An empty list says so rather than standing blank.
+    void ShowEmptyNotices();
 
     Ref<Play_PlayerProfile_UIScreen> m_MainProfileScreen;
     Ref<SceneObject> m_YourFriendsScreen, m_AddFriendScreen, m_RequestsScreen;
@@ -87,6 +89,7 @@ private:
     Ref<Text> m_RemoveConfirmationName;
     std::vector<Ref<SceneObject>> m_RequestNotificationObjects;
     Ref<SceneObject> m_SendingRequestText, m_RequestSentText, m_ErrorText;
+    Ref<SceneObject> m_NoFriendsNotice, m_NoRequestsNotice;
 
     Ref<Play_PlayerProfile_Friend> m_FriendToRemove;
     std::vector<Ref<Play_PlayerProfile_Friend>> m_FriendsList;

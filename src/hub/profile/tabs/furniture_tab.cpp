@@ -16,7 +16,8 @@ LUM_DESCRIBE(Hub::Play_PlayerProfile_FurnitureScreen_FurnitureButton, Engine::Be
              Fields(m_Image), Methods(OnClick))
 LUM_DESCRIBE(Hub::Play_PlayerProfile_FurnitureScreen, Engine::Behaviour,
              Fields(m_DefaultCategory, m_FurnitureButtonParent, m_FurnitureButtonTemplate,
-                    m_FurniturePreviewTemplate, m_FurnitureName, m_FurnitureBrandLogo, m_Brands),
+                    m_FurniturePreviewTemplate, m_FurnitureName, m_PickHint, m_FurnitureBrandLogo,
+                    m_Brands),
              Methods(OnBeginDrag))
 
 namespace Hub {
@@ -108,6 +109,8 @@ void Play_PlayerProfile_FurnitureScreen::SetFurniture(Ref<FurnitureAsset> asset)
 void Play_PlayerProfile_FurnitureScreen::ShowCaption() {
     m_FurnitureName->GetObject()->SetActive(bool(m_CurrentAsset));
     m_FurnitureBrandLogo->GetObject()->SetActive(bool(m_CurrentAsset));
+    if (m_PickHint)
+        m_PickHint->SetActive(!m_CurrentAsset);
 }
 
 void Play_PlayerProfile_FurnitureScreen::OnBeginDrag() {

@@ -69,6 +69,8 @@ private:
     Ref<FurnitureButton> m_FurnitureButtonTemplate;
     Ref<Avatar::Play_Store_FurniturePreview> m_FurniturePreviewTemplate;
     Ref<Text> m_FurnitureName;
+    /// Stands in the empty show case until a piece is chosen.
+    Ref<SceneObject> m_PickHint;
     Ref<Image> m_FurnitureBrandLogo;
     Ref<Avatar::StoreBrands> m_Brands;
 
