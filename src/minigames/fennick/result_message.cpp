@@ -41,7 +41,8 @@ constexpr float PanelInTime = 0.4f;
 constexpr float BackdropAlpha = 0.6f;
 constexpr float BackdropInTime = 1;
 constexpr float UnlockDelay = 0.3f;
-constexpr float UnlockedPanelHeight = 950;
+// Tall enough for the gear box to stand clear above the buttons.
+constexpr float UnlockedPanelHeight = 1050;
 constexpr float UnlockedGrowTime = 0.4f;
 constexpr float GearBoxDelay = 0.7f;
 constexpr float CountDelay = 0.3f;

@@ -1,4 +1,5 @@
 #include "core/save/vyx_save_parser.h"
+#include "engine/ui/canvas/screen_points.h"
 #include "engine/ui/text/text.h"
 #include "minigames/fennick/game_manager.h"
 #include "minigames/fennick/game_states.h"
@@ -158,6 +159,46 @@ characterCustomisationOptions:
     const SuperColliderResultSummary summary = Panel::Summarise(*manager);
     EXPECT_EQ(summary.ownedOptions, 4) << "three plain looks and the star eyes";
     EXPECT_EQ(summary.totalOptions, 5);
+}
+
+/// The result as the game shows it, on the game's canvas.
+class ResultLayoutTest : public EngineTest {};
+
+TEST_F(ResultLayoutTest, WonBallOptionsShowInABoxClearOfTheClayLeftAndTheButtons) {
+    const Ref<SceneObject> canvas = Spawn(R"(
+name: Hud
+from: minigames/framework/canvas
+children:
+  - {from: minigames/fennick/messages/result}
+)");
+    const Ref<Panel> panel = canvas->GetComponentInChildren<Panel>();
+    ASSERT_TRUE(panel);
+    panel->summary.clayTotal = 5;
+    panel->summary.clayUsed = 1;
+    panel->summary.stars = 3;
+    panel->summary.resultRewards = {{80, 3}, {50, 2}, {20, 1}};
+    panel->summary.unlocked = {{CharacterFeatureType::EYES, "star eyes"}};
+    panel->AnimateIn();
+    RunFor(8);
+    const auto screenRect = [&](std::string_view path) {
+        return ScreenPoints::GetScreenRect(FindObject(path)->GetRect());
+    };
+    // A gap that the eye sees, in pixels, and not just edges that do not cross.
+    const auto withGap = [](Rect rect) {
+        constexpr float Gap = 8;
+        return Rect(rect.x - Gap, rect.y - Gap, rect.width + 2 * Gap, rect.height + 2 * Gap);
+    };
+    ASSERT_TRUE(FindObject("Result/Panel/Gear Box")->IsActive());
+    const Rect box = screenRect("Result/Panel/Gear Box");
+    // The lid springs up above the box as it opens.
+    const Rect lid = screenRect("Result/Panel/Gear Box/Lid");
+    for (const char* other : {"Result/Panel/Clay", "Result/Panel/Buttons/Main Menu",
+                              "Result/Panel/Buttons/Play Again"}) {
+        EXPECT_FALSE(withGap(box).Overlaps(screenRect(other))) << other;
+        EXPECT_FALSE(withGap(lid).Overlaps(screenRect(other))) << other;
+    }
+    const Rect paper = screenRect("Result/Panel/Paper");
+    EXPECT_EQ(paper.Intersection(box), box) << "the box stays on the panel";
 }
 
 }
