@@ -95,7 +95,10 @@ void MiniGameBase::EndGame(MinigameOutputData a_Data) {
         MiniGameManager::LogMinigameScore(score);
 
     const MinigameMedal medal = a_Data.GetMedal();
-    Pay(MiniGameManager::GetCurrentReward().ForMedal(medal));
+    const Payment payment = MiniGameManager::GetCurrentReward().ForMedal(medal);
+    Pay(payment);
+    if (payment.tokens > 0)
+        a_Data.SetOutputValue(MinigameOutputData::TOKENS_WON_KEY, payment.tokens);
     if (medal == MinigameMedal::GOLD)
         CountGoldMedal(MiniGameManager::GetCurrentMinigameType());
     if (medal != MinigameMedal::NONE)

@@ -30,6 +30,8 @@ public:
     static constexpr const char* MEDAL_KEY = "medal";
     static constexpr const char* MESSAGE_KEY = "message";
     static constexpr const char* STARS_KEY = "stars";
+    /// The row that tells the player what the round has won; the rewards card pays it out.
+    static constexpr const char* TOKENS_WON_KEY = "Tokens won";
 
     MinigameOutputData() = default;
     /// With no result and no saved data.

@@ -93,9 +93,12 @@ public:
 private:
     void Record();
     void CheckTrophy(const VavavARevozsPlayerData& player) const;
-    void Payout(bool isFirstResult, Minigames::MinigameMedal medal) const;
+    void Payout(bool isFirstResult, Minigames::MinigameMedal medal);
     void OnReplay();
     void OnPlay();
+
+    /// What this level paid, for the results to show.
+    int m_TokensWon = 0;
 
     LUM_TYPE(VavavARevozsLevelCompleteState)
 };

@@ -177,7 +177,8 @@ DifficultyOption VavavARevozsUtils::GetNextDifficultyOption(const VavavARevozsDa
 
 std::string VavavARevozsUtils::GetObjectiveLabel(const VavavARevozsDataAsset& gameData, int levelId,
                                                  DifficultyOption difficulty) {
-    return std::to_string(gameData.GetLevel(levelId, difficulty).attemptTotal);
+    const int tries = gameData.GetLevel(levelId, difficulty).attemptTotal;
+    return fmt::format("{} {}", tries, tries == 1 ? "try" : "tries");
 }
 
 }

@@ -162,7 +162,7 @@ int GetMaxPassedLevel(const VavavARevozsDataAsset& gameData, DifficultyOption di
 /// The first difficulty whose last level is not yet reached; NONE when all are.
 DifficultyOption GetNextDifficultyOption(const VavavARevozsDataAsset& gameData,
                                          bool& allLevelsPassed);
-/// The level's attempt allowance, as text.
+/// The level's tries, as the medal's card words them: "5 tries".
 std::string GetObjectiveLabel(const VavavARevozsDataAsset& gameData, int levelId,
                               DifficultyOption difficulty);
 }

@@ -17,7 +17,8 @@ constexpr int FinalLevelNumber = 10;
 constexpr float StoryDelay = 0.5f;
 constexpr char Trophy[] = "PLST_TRAPS_AND_STONE";
 constexpr const char* FirstPassStory = StoryNames::PASSED_FIRST_LEVEL;
-constexpr char AttemptsRow[] = "Attempts";
+// The tries that the player had left, as the heart beside the pits counts them.
+constexpr char TriesLeftRow[] = "Tries left";
 constexpr char TryAgain[] = "Try Again";
 
 MinigameMedal MedalOf(DifficultyOption difficulty, int medals, bool isPassed) {
@@ -110,12 +111,13 @@ void VavavARevozsLevelCompleteState::CheckTrophy(const VavavARevozsPlayerData& p
         Hub::TrophyProgress::Add(Trophy, 1);
 }
 
-void VavavARevozsLevelCompleteState::Payout(bool isFirstResult, MinigameMedal medal) const {
+void VavavARevozsLevelCompleteState::Payout(bool isFirstResult, MinigameMedal medal) {
     const Minigames::Payment payment =
         MiniGameManager::GetCurrentReward().ForStars(int(medal), !isFirstResult);
     MiniGameManager::LogMinigameMedal(medal);
     if (payment.tokens != 0)
         Minigames::MiniGameBase::Pay(payment);
+    m_TokensWon = payment.tokens;
 }
 
 void VavavARevozsLevelCompleteState::ShowResults() {
@@ -123,7 +125,9 @@ void VavavARevozsLevelCompleteState::ShowResults() {
     const VavavARevozsSessionData& session = manager.sessionData;
     manager.PlayMenuMusic();
     Minigames::MinigameOutputData output(MiniGameManager::GetMinigameSaveID());
-    output.SetOutputValue(AttemptsRow, session.attemptTotal);
+    output.SetOutputValue(TriesLeftRow, session.AttemptRemain());
+    if (m_TokensWon > 0)
+        output.SetOutputValue(Minigames::MinigameOutputData::TOKENS_WON_KEY, m_TokensWon);
     const MinigameMedal medal =
         MedalOf(manager.currentDifficulty, session.medals, session.IsResultPassed());
     output.SetMedal(medal);

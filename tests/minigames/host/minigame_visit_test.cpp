@@ -93,6 +93,21 @@ TEST_F(MinigameVisitTest, AVisitEndsInOneCardAndOneReturnWithTheHubAsItWas) {
     EXPECT_EQ(m_Returns, 1);
 }
 
+TEST_F(MinigameVisitTest, ARoundsResultsSayWhatItWon) {
+    const Ref<MiniGameBase> game = Enter();
+    const MinigameReward row = MiniGameManager::GetCurrentReward();
+    std::vector<ValueMap> results;
+    game->OnGameEnd.Add(
+        Forever, [&](const MinigameOutputData& data) { results.push_back(data.GetOutputData()); });
+    EndRound(MinigameMedal::SILVER);
+    EndRound(MinigameMedal::NONE);
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_EQ(results[0][MinigameOutputData::TOKENS_WON_KEY], Value(row.SilverMedalTokens));
+    EXPECT_EQ(results[1].contains(MinigameOutputData::TOKENS_WON_KEY), row.NoMedalTokens > 0);
+    game->QuitGame();
+    ASSERT_TRUE(RunUntil([this] { return m_Returns > 0; }));
+}
+
 TEST_F(MinigameVisitTest, AnAvatarAskedForWhileLoadingLooksLikeThePlayer) {
     Avatar::AppearancePtr own;
     Avatar::AvatarAssetsManager::GetLocalAppearanceData(

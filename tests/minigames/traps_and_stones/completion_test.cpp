@@ -1,4 +1,5 @@
 #include "hub/progress/trophies/trophy_progress.h"
+#include "minigames/host/interface/post_game.h"
 #include "minigames/host/mini_game_manager.h"
 #include "minigames/host/minigame_info.h"
 #include "minigames/traps_and_stones/active_game_state.h"
@@ -85,6 +86,27 @@ TEST_F(CompletionTest, AFailurePaysNothingAndALaterPassPaysTheRepeatAmounts) {
     EXPECT_EQ(ResultOf(0, EASY).playCount, 2);
     Finish(9, HARD, Result::PASSED);
     EXPECT_EQ(VavavARevozsUtils::GetPlayer().selectedLevelId, 9) << "the last level stays";
+}
+
+TEST_F(CompletionTest, TheResultsSayWhatThePassWonAndTheTriesThatWereLeft) {
+    ASSERT_TRUE(m_Game);
+    MiniGameBase::m_TokensReceived = MiniGameBase::m_XPReceived = 0;
+    m_Game->currentLevel = 9;
+    m_Game->currentDifficulty = EASY;
+    m_Game->SelectCurrentLevel();
+    m_Game->sessionData.Reset();
+    m_Game->sessionData.attemptTotal = 5;
+    m_Game->sessionData.attemptsUsed = 2;
+    m_Game->sessionData.resultType = Result::PASSED;
+    m_Game->SetState<VavavARevozsLevelCompleteState>();
+    ASSERT_TRUE(RunUntil([] { return FindShown("Tokens won") != nullptr; }));
+    ASSERT_GT(Paid().first, 0);
+    std::map<std::string, std::string> rows;
+    for (const Ref<Minigames::CustomResultDisplay>& row :
+         FindComponents<Minigames::CustomResultDisplay>())
+        rows[row->LeftText->GetText()] = row->RightText->GetText();
+    EXPECT_EQ(rows, (std::map<std::string, std::string>{
+                        {"Tries left", "3"}, {"Tokens won", std::to_string(Paid().first)}}));
 }
 
 TEST_F(CompletionTest, AFailedTutorialCountsAgainstNoLevel) {

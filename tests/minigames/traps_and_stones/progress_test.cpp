@@ -43,6 +43,9 @@ TEST_F(ProgressTest, TheDataHasTenLevelsADifficultyAndATutorialOutsideThem) {
             EXPECT_EQ(data.GetLevelResultReward(id, difficulty).medals, int(difficulty) + 1);
         }
     }
+    // The medal's card says what the number beside it counts.
+    EXPECT_EQ(VavavARevozsUtils::GetObjectiveLabel(data, 0, EASY), "5 tries");
+    EXPECT_EQ(VavavARevozsUtils::GetObjectiveLabel(data, 9, HARD), "3 tries");
     const VavavARevozsLevelData& tutorial = data.GetLevel(0, NONE);
     EXPECT_TRUE(tutorial.isTutorial && !tutorial.hasResultRewards);
     EXPECT_EQ(data.GetEnabledLevelsCount(), 31);
