@@ -73,7 +73,7 @@ std::string Headline(VavavARevozsClueType type, int letters) {
     case VavavARevozsClueType::DEFAULT:
         return fmt::format("Find the {} letter word", letters);
     case VavavARevozsClueType::CRYPTIC:
-        return fmt::format("Solve this to find {} letter word", letters);
+        return fmt::format("Solve this to find the {} letter word", letters);
     case VavavARevozsClueType::FILL_GAPS:
         return fmt::format("Fill in the {} letter word", letters);
     default:

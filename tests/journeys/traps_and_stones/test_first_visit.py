@@ -1,5 +1,6 @@
 """A first visit: from the portal in Cheddar Cove, through the title, the menu and the tutorial."""
 
+import pytest
 from lumtree import island, minigames
 
 from traps_and_stones import traps
@@ -19,6 +20,9 @@ def test_the_tutorial_teaches_the_game_and_opens_the_first_level(stage):
     player.tap("Clue")
     player.wait_for_text("Find the 3 letter word")
     player.check_layout()
+    # The clue opens in the middle of the screen, though the pointer still rests on its button.
+    width, height = (int(side) for side in player.options["size"].split("x"))
+    assert player.object("Clue Button/Panel").point == pytest.approx((width / 2, height / 2), abs=2)
     traps.close_clue(player)
     traps.miss(player)
     traps.read_stories(player)

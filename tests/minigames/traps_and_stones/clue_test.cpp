@@ -41,7 +41,7 @@ protected:
 TEST_F(ClueTest, TheHeadlineTellsTheKindOfClueAndTheWordsLength) {
     const std::pair<Type, std::string> cases[] = {
         {Type::DEFAULT, "Find the 6 letter word"},
-        {Type::CRYPTIC, "Solve this to find 6 letter word"},
+        {Type::CRYPTIC, "Solve this to find the 6 letter word"},
         {Type::FILL_GAPS, "Fill in the 6 letter word"}};
     for (const auto& [type, headline] : cases) {
         m_Clue->SetContent(type, {Piece("A yellow food")}, "cheese");
