@@ -38,8 +38,8 @@ Settings& GetSettings();
 /// window readies what a change of them needs, such as shaders to compile, the ones before, so
 /// that the game goes on moving meanwhile.
 const Settings& GetDrawnSettings();
-/// For the window: the settings to keep drawing with until it is ready for those in force; none
-/// once it is.
+/// For the window: the settings that it drew its last frame with, which it keeps to until it is
+/// ready for those in force; none to follow those in force.
 void KeepDrawnSettings(std::optional<Settings> settings);
 
 /// Shaders leave out what is dearer than this limit: still water below `RipplingWaterDetail`.

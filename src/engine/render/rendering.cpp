@@ -157,6 +157,9 @@ float CatchUp(std::span<const Ref<Camera>> cameras, int width, int height) {
                     .count();
     }
     drawnBefore = Quality::GetDrawnSettings();
+    // Until the next frame, what is drawn on demand looks like what the window shows, even once the
+    // level has changed.
+    Quality::KeepDrawnSettings(drawnBefore);
     return taken;
 }
 

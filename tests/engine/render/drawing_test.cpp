@@ -401,6 +401,34 @@ TEST_F(Drawing, ANewLevelShowsOnceItsProgramsAreCompiledOneAFrame) {
     EXPECT_EQ(draw(), low);
 }
 
+TEST_F(Drawing, ACameraDrawnOnDemandShowsTheLevelThatTheWindowShows) {
+    const auto camera = AddCamera();
+    camera->GetObject()->SetPose({0, 10, 0}, Quaternion::Euler(90, 0, 0));
+    camera->SetTarget(RenderTexture::Create(64, 64));
+    Place("Light: {}")->SetEulerAngles({45, 90, 0});
+    Place("MeshRenderer: {mesh: {plane: 8, color: grass}}");
+    Place("MeshRenderer: {mesh: {ball: 2}}", {-1, 1, 0});
+    const auto render = [&] {
+        Gpu::GetStatistics() = {};
+        camera->Render();
+        const Picture picture = camera->GetTarget()->GetPicture();
+        return std::vector<Color32>(picture.GetPixels().begin(), picture.GetPixels().end());
+    };
+    Quality::SetLevel(0);
+    Rendering::DrawToWindow();
+    const std::vector<Color32> low = render();
+
+    // A game may ask for a picture in the frame that changes the level, before the window draws.
+    Quality::SetLevel(2);
+    EXPECT_EQ(render(), low);
+    EXPECT_EQ(Gpu::GetStatistics().links, 0) << "nothing of the new level is compiled for it";
+    Rendering::DrawToWindow();
+    EXPECT_EQ(render(), low) << "while the window readies the new level";
+    while (Quality::GetDrawnSettings() != Quality::GetSettings())
+        Rendering::DrawToWindow();
+    EXPECT_NE(render(), low) << "once the window shows it";
+}
+
 TEST_F(Drawing, BonesAndBlendShapesMoveASkinnedMesh) {
     AddCamera();
     const Ref<SceneObject> doll = Place(R"(SkinnedMeshRenderer: {material: unlit, mesh: {
