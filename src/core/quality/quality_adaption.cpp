@@ -49,7 +49,8 @@ void QualityAdaption::OnFrame() {
 }
 
 Routine QualityAdaption::AdaptQuality() {
-    while (stability < StableChecksToFinish) {
+    // Once it turns back down after a step up, it keeps the lower level for good.
+    while (stability < StableChecksToFinish && !m_finishedTesting) {
         while (m_measuredSeconds < TimeIntervalToAdaptQualitySettings)
             co_await NextFrame();
         m_measuredSeconds = 0;

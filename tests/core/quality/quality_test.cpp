@@ -40,6 +40,19 @@ TEST_F(PictureQuality, FramesThatReadyANewLevelAreLeftOutOfItsRate) {
     EXPECT_EQ(Quality::GetLevel(), 1);
 }
 
+TEST_F(PictureQuality, ADeviceTooSlowForALevelAndFastAtTheOneBelowSettlesBelow) {
+    const auto adaption = m_Quality->GetComponent<QualityAdaption>();
+    std::vector<int> levels;
+    for (int check = 0; check < 30; ++check) {
+        Play(0.5, Quality::GetLevel() >= 2 ? 25 : 45);
+        if (levels.empty() || levels.back() != Quality::GetLevel())
+            levels.push_back(Quality::GetLevel());
+    }
+    EXPECT_THAT(levels, testing::ElementsAre(2, 1, 2, 1)) << "it stops once it has gone back down";
+    EXPECT_TRUE(adaption->HasFinishedTesting());
+    EXPECT_FALSE(adaption->IsEnabled());
+}
+
 TEST_F(PictureQuality, TheRenderScaleFollowsTheDrawingTime) {
     const std::pair<float, float> steps[] = {{20, 0.5f}, {30, 0.5f}, {40, 1}, {20, 0.5f}};
     for (const auto& [drawnPerSecond, scale] : steps) {
