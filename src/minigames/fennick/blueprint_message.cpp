@@ -71,7 +71,7 @@ void SuperColliderBlueprintUnlockedMessage::ShowProgress(int collectedParts,
     Replace(iconContainerTransform, UnlockedIconTemplates, id);
     SetNameText(Strings::ToUpper(fmt::format("{0} Blueprint", blueprintName)));
     SetProgressText(
-        fmt::format("{0} Of {1}", collectedParts, GameConstants::levelBlueprintPartsTotal));
+        fmt::format("{0} of {1}", collectedParts, GameConstants::levelBlueprintPartsTotal));
 }
 
 Ref<SceneObject> SuperColliderBlueprintUnlockedMessage::Replace(

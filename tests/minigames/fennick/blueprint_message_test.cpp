@@ -56,7 +56,7 @@ TEST_F(BlueprintMessageTest, OnePartShowsItsProgressToTheEnd) {
     Collect(1);
     RunFrames();
     EXPECT_EQ(m_Message->nameTextField->GetText(), "LEVER BLUEPRINT");
-    EXPECT_EQ(m_Message->progressTextField->GetText(), "1 Of 2");
+    EXPECT_EQ(m_Message->progressTextField->GetText(), "1 of 2");
     EXPECT_EQ(m_Message->iconContainerTransform->GetObject()->GetChildCount(), 1);
     m_Message->AnimateIn(0, {});
     RunFor(3);
