@@ -27,6 +27,7 @@
 #include "world/player/chat_emoji_list.h"
 #include "world/player/island_player.h"
 #include "world/session/island_manager.h"
+#include "world/session/island_model.h"
 #include "world/session/island_player_manager.h"
 
 LUM_DESCRIBE_RECORD(Hub::SingleChatMessage, Fields(m_Username, m_Displayname, m_Message, m_IsEmote))
@@ -291,7 +292,7 @@ void ChatUI::OnSubscribed(const std::vector<std::string>& channels, const std::v
         if (channel != room)
             continue;
         Log::Info("[ChatUI] Connected to chat channel '{}'.", channel);
-        ShowConnectionState("Joined " + channel + " Chat");
+        ShowConnectionState("In " + World::IslandModelList::Instance().GetRoomLabel(channel));
         if (Chatclient)
             Chatclient->Publish(channel, std::string(USER_JOINED_MESSAGE));
     }

@@ -5,12 +5,12 @@
 #include "backend/server/r2u_server_manager.h"
 #include "core/files/vyx_file_cache.h"
 #include "core/save/vyx_prefs.h"
-#include "engine/base/text.h"
 #include "hub/analytics/analytics_actions.h"
 #include "hub/audio/audio_manager.h"
 #include "hub/server_browser/server_browser.h"
 #include "network/manager/network_manager.h"
 #include "ui/dialogs/vyx_dialog.h"
+#include "world/session/island_model.h"
 
 LUM_DESCRIBE(Hub::Play_Options_UIScreen, Engine::Behaviour,
              Fields(m_ScreenCanvas, m_LoadingSpinner, m_MusicSlider, m_SFXSlider, m_ChatToggle,
@@ -25,10 +25,6 @@ namespace Hub {
 namespace {
 
 constexpr const char* DeleteHeader = "Delete Account";
-/// The first that a room's name contains holds.
-constexpr std::pair<const char*, const char*> RoomLabels[] = {
-    {"main", "Hub"},     {"vrna", "Vornash"},  {"plst", "Pellastro_"}, {"skrl", "Skarnel"},
-    {"zqvu", "Gorvane"}, {"tlmr", "Tellmoor"}, {"brkw", "Brinkwell"}};
 
 }
 
@@ -54,15 +50,6 @@ void Play_Options_UIScreen::SetLoadDirectlyIntoHelp(bool directly) {
         Instance->ToggleHelpMenu(true);
 }
 
-std::string Play_Options_UIScreen::GetRoomLabel(std::string_view roomName) {
-    const std::string name = Strings::ToLower(roomName);
-    for (const auto& [code, label] : RoomLabels) {
-        if (name.find(code) != std::string::npos)
-            return label;
-    }
-    return name;
-}
-
 void Play_Options_UIScreen::OnCreate() {
     m_ScreenCanvas->OnOpenScreenEvent.Add(this, &Self::OnScreenOpen);
     m_ServerButton->OnClick.Add(this, &Self::OnServerButtonClicked);
@@ -83,7 +70,9 @@ void Play_Options_UIScreen::OnScreenOpen() {
     m_MainMenuCurrentRoom->GetObject()->SetActive(!isInMainMenu);
     m_ServerButton->GetObject()->SetActive(!isInMainMenu);
     if (const Ref<NetworkManager> network = NetworkManager::Instance(); network && !isInMainMenu)
-        m_MainMenuCurrentRoom->SetText(GetRoomLabel(network->GetRoomName()));
+        m_MainMenuCurrentRoom->SetText(
+            "You are in " +
+            World::IslandModelList::Instance().GetRoomLabel(network->GetRoomName()));
     ToggleHelpMenu(LoadDirectlyIntoHelp);
 }
 

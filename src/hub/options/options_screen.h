@@ -21,8 +21,6 @@ public:
     static void SetChatEnabled(bool enabled);
     /// The screen then opens on its help, and closes with it.
     static void SetLoadDirectlyIntoHelp(bool directly);
-    /// What players call the island of a room.
-    static std::string GetRoomLabel(std::string_view roomName);
 
     void SetMusicVolume(float volume);
     void SetSFXVolume(float volume);

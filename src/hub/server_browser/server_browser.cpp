@@ -35,15 +35,6 @@ using Browser = Play_ServerBrowser_UIScreen;
 namespace {
 
 /// The server names a session after the island's scene, which means nothing to a player.
-std::string WithIslandName(const std::string& sessionName) {
-    for (const Ref<World::IslandModel>& island :
-         World::IslandModelList::Instance().GetIslandModels())
-        if (sessionName.starts_with(island->GetSceneName()))
-            return island->GetIslandName() + " " +
-                   sessionName.substr(sessionName.find_last_of(' ') + 1);
-    return sessionName;
-}
-
 void LeaveSession() {
     const Ref<NetworkManager> network = NetworkManager::Instance();
     if (network->IsConnectedToGameServer())
@@ -57,7 +48,7 @@ void JoinServer_UIButton::Initialise(const GameliftGameSessionModel& session,
                                      Ref<Browser> browser) {
     m_RoomInfo = session;
     m_ServerBrowser = browser;
-    m_RoomName->SetText(WithIslandName(session.name));
+    m_RoomName->SetText(World::IslandModelList::Instance().GetRoomLabel(session.name));
     m_PlayersText->SetText(
         fmt::format("{}/{}", session.currentPlayerSessionCount, session.maximumPlayerSessionCount));
     m_JoinRoomButton->SetInteractable(HasSpace());

@@ -46,6 +46,14 @@ Ref<IslandModel> IslandModelList::GetIslandDataModel(std::string_view sceneName)
     return {};
 }
 
+std::string IslandModelList::GetRoomLabel(const std::string& roomName) const {
+    for (const Ref<IslandModel>& island : m_IslandModels) {
+        if (island && roomName.starts_with(island->GetSceneName()))
+            return island->GetIslandName() + " " + roomName.substr(roomName.find_last_of(' ') + 1);
+    }
+    return roomName;
+}
+
 std::string IslandModelList::GetIslandSceneName(IslandID id) {
     const Ref<IslandModel> model = Instance().GetIslandDataModel(id);
     return model ? model->GetSceneName() : "";

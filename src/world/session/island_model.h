@@ -35,6 +35,9 @@ public:
     Ref<IslandModel> GetIslandDataModel(IslandID id) const;
     Ref<IslandModel> GetIslandDataModel(std::string_view sceneName) const;
     const std::vector<Ref<IslandModel>>& GetIslandModels() const { return m_IslandModels; }
+    /// A room as players know it, "Lumtree Island 2" for "MAIN_island 2": the island's name
+    /// and the room's number. A room of no known island keeps its own name.
+    std::string GetRoomLabel(const std::string& roomName) const;
 
     /// Empty for an island that has no model.
     static std::string GetIslandSceneName(IslandID id);

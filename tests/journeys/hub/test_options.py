@@ -8,7 +8,7 @@ from lumtree import island, start
 def test_volume_and_chat_are_kept_and_the_rooms_are_a_tap_away(stage):
     fox = start.member_on_island(stage)
     fox.tap("Settings")
-    fox.wait_for_text("Hub")
+    fox.wait_for_text("You are in Lumtree Island")
     assert not fox.can_tap("Delete Account")
     fox.tap("Music")
     fox.tap("Chat Switch")

@@ -27,6 +27,14 @@ TEST_F(IslandTablesTest, EveryIslandHasOneModelWhoseSceneExists) {
     EXPECT_FALSE(IslandModelList::IsIslandModelDataValid(models));
 }
 
+TEST_F(IslandTablesTest, ARoomIsCalledByItsIslandsNameAndItsNumber) {
+    const std::pair<const char*, const char*> cases[] = {{"MAIN_island 2", "Lumtree Island 2"},
+                                                         {"VRNA_island 14", "Hero Pup City 14"},
+                                                         {"Somewhere 3", "Somewhere 3"}};
+    for (const auto& [room, label] : cases)
+        EXPECT_EQ(IslandModelList::Instance().GetRoomLabel(room), label) << room;
+}
+
 TEST_F(IslandTablesTest, EmojisAreKnownByPlaceAndNameOnceLoaded) {
     EXPECT_FALSE(ChatEmojiList::GetEmoji(0));
     EXPECT_THAT(m_Log.TakeErrors(), ElementsAre(HasSubstr("Could not find emoji with ID [0]")));
