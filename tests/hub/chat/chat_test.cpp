@@ -1,10 +1,12 @@
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/text/text.h"
+#include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/input_field.h"
 #include "hub/chat/chat_ui.h"
 #include "hub/chat/chat_user_joined_popup.h"
 #include "support/signed_in_test.h"
 #include "ui/screens/event_ui_screen.h"
+#include "ui/stack/popup_ui.h"
 
 using namespace Hub;
 using testing::ElementsAre;
@@ -58,38 +60,50 @@ TEST_F(Chat, TheNewestThreeJoinNoticesShowAndOlderOnesFadeAway) {
     EXPECT_THAT(Ranks(), IsEmpty()) << "each notice lasts three seconds";
 }
 
-TEST_F(Chat, JoinNoticesStandOverTheGamesPanelsAndHideWithTheChat) {
+TEST_F(Chat, JoinNoticesStandOverTheGamesHudUnderEveryWindowAndHideWithTheChat) {
     Screen::SetSize(1280, 720);
-    // A map game's HUD, and the leaderboard that a game opens over it, each with a panel over the
-    // whole screen.
-    for (const int order : {5, 1000}) {
-        const Ref<SceneObject> game = Spawn(fmt::format(
-            "{{from: ui/canvas, order: {}, children: [{{name: Game Panel, from: ui/panel, rect: "
-            "fill}}]}}",
-            order));
-        m_Chat->onPlayerJoinedRoom(ChatUI::LocalChannelName(), "Pip");
-        RunFor(1);
-        const Ref<SceneObject> entry = m_Popup->GetEntries().back()->GetObject();
-        const Ref<Graphic> pill = entry->FindChild("Mask/Pill")->GetComponent<Graphic>();
-        const std::vector<ShownGraphic> shown = Canvas::GetShownGraphics();
-        const auto seen = std::ranges::find(shown, pill, &ShownGraphic::graphic);
-        ASSERT_NE(seen, shown.end());
-        const Vector2 middle = seen->screenRect.Center();
-        const auto frontAt = [middle] {
-            const std::vector<GraphicHit> hits = Canvas::HitTest(middle);
-            return hits.empty() ? std::string() : hits.front().graphic->GetName();
-        };
-        EXPECT_EQ(frontAt(), "Pill") << "over a panel of order " << order;
+    // A map game's HUD, with a panel over the whole screen.
+    const Ref<SceneObject> game = Spawn(
+        "{from: ui/screens/game_hud, children: [{name: Game Panel, from: ui/panel, rect: fill}]}");
+    Instantiate(Assets::Load<Template>("ui/dialogs/popup_ui"));
+    m_Chat->onPlayerJoinedRoom(ChatUI::LocalChannelName(), "Pip");
+    RunFor(1);
+    const Ref<SceneObject> entry = m_Popup->GetEntries().back()->GetObject();
+    const Ref<Graphic> pill = entry->FindChild("Mask/Pill")->GetComponent<Graphic>();
+    const std::vector<ShownGraphic> shown = Canvas::GetShownGraphics();
+    const auto seen = std::ranges::find(shown, pill, &ShownGraphic::graphic);
+    ASSERT_NE(seen, shown.end());
+    const Vector2 middle = seen->screenRect.Center();
+    const auto frontAt = [middle] {
+        const std::vector<GraphicHit> hits = Canvas::HitTest(middle);
+        return hits.empty() ? Ref<SceneObject>() : hits.front().graphic->GetObject();
+    };
+    EXPECT_EQ(frontAt(), pill->GetObject()) << "over the game's HUD";
 
-        const Ref<vyxEventUI_ScreenObject> overlay =
-            Assets::Load<vyxEventUI_ScreenObject>("hub/chat/overlay");
-        overlay->Close();
-        RunFrames(2);
-        EXPECT_EQ(frontAt(), "Game Panel") << "the notices hide with the chat";
-        overlay->Open({});
-        RunFor(4);
-        Destroy(game);
-    }
+    // A window that the player opens, or a popup, covers the notice and takes the tap there.
+    const Ref<vyxEventUI_ScreenObject> options =
+        Assets::Load<vyxEventUI_ScreenObject>("hub/options/screen");
+    options->Open({});
+    RunFor(0.5);
+    EXPECT_TRUE(frontAt()->IsUnder(options->GetUIScreenCanvas()->GetObject())) << "the options";
+    options->Close();
+    RunFor(0.5);
+    Popup_UI::Instance()->ShowOneButtonPopup({Forever, [] {}}, "Offline", "Try later", "OK");
+    RunFor(0.5);
+    const Ref<SceneObject> popup = FindObject("Popup_UI");
+    EXPECT_TRUE(frontAt()->IsUnder(popup)) << "the one-button popup";
+    for (const Ref<Button>& button : popup->GetComponentsInChildren<Button>())
+        if (button->GetObject()->GetName() == "Answer")
+            button->OnClick();
+    RunFor(0.5);
+    EXPECT_EQ(frontAt(), pill->GetObject());
+
+    const Ref<vyxEventUI_ScreenObject> overlay =
+        Assets::Load<vyxEventUI_ScreenObject>("hub/chat/overlay");
+    overlay->Close();
+    RunFrames(2);
+    EXPECT_EQ(frontAt()->GetName(), "Game Panel") << "the notices hide with the chat";
+    Destroy(game);
 }
 
 TEST_F(Chat, EachViewKeepsTwoHundredLinesAndOnlyTheCurrentChannelShows) {
