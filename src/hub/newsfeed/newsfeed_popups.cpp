@@ -145,8 +145,7 @@ void Play_Newsfeed_LoadingOverlay::Show(NewsfeedRequestType type) {
     m_LoadingText->SetText(strings->LoadingString);
     m_PostLoadText->SetText(strings->PostLoadString);
     m_Root->SetActive(true);
-    m_Spinner->SetActive(true);
-    m_PostLoadPopup->SetActive(false);
+    ShowDone(false);
     m_Counter = 0;
     m_IsLoading = true;
 }
@@ -165,9 +164,16 @@ void Play_Newsfeed_LoadingOverlay::ShowError(NewsfeedRequestType type) {
 void Play_Newsfeed_LoadingOverlay::CompleteLoad() {
     if (!m_IsLoading)
         return;
-    m_PostLoadPopup->SetActive(true);
-    m_Spinner->SetActive(false);
+    ShowDone(true);
     m_IsLoading = false;
+}
+
+// "Sending..." and the hourglass give way to what came of it, so that the two never show together.
+void Play_Newsfeed_LoadingOverlay::ShowDone(bool done) {
+    m_LoadingText->GetObject()->SetActive(!done);
+    m_Spinner->SetActive(!done);
+    m_PostLoadText->GetObject()->SetActive(done);
+    m_PostLoadPopup->SetActive(done);
 }
 
 void Play_Newsfeed_LoadingOverlay::Hide() {

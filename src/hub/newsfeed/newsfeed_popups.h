@@ -102,11 +102,12 @@ private:
     void OnFrame() override;
     void OnDestroy() override;
     void OnListUpdated(bool) { CompleteLoad(); }
+    void ShowDone(bool done);
 
     std::vector<DisplayStrings> m_OverlayDisplayStrings;
     std::vector<DisplayStrings> m_ErrorDisplayStrings;
     std::string m_TimeoutMessage =
-        "Your request timed out. Whatever you were doing may not have been saved. Please try again.";
+        "That took too long, and it may not have been sent. Please try again.";
     float m_TimeoutDuration = 20;
     Ref<SceneObject> m_Root;
     Ref<SceneObject> m_Spinner;

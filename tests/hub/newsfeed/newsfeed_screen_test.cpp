@@ -557,20 +557,24 @@ TEST_F(NewsfeedScreen, APollWaitsBehindItsSpinnerUntilItsVotesCome) {
     EXPECT_FALSE(fresh->PollResults.empty());
 }
 
-TEST_F(NewsfeedScreen, APostLeftUnansweredSaysItTimedOut) {
+TEST_F(NewsfeedScreen, APostLeftUnansweredSaysItTimedOutInPlaceOfSending) {
     PlayAs("bluefox1");
     const auto feed = OpenFeed();
     const auto overlay = feed->GetObject()->GetComponentInChildren<Play_Newsfeed_LoadingOverlay>(
         Search::WithInactive);
     ASSERT_TRUE(overlay);
+    const auto box = [&](const char* name) { return overlay->GetObject()->FindDescendant(name); };
     // As the controller's event says when a post goes out; no answer follows.
     overlay->Show(NewsfeedRequestType::SUBMIT);
-    Play(21);
+    Play(1);
+    EXPECT_TRUE(box("Message")->IsActive() && box("Waiting")->IsActive());
+    EXPECT_FALSE(box("Result")->IsActive() || box("Done")->IsActive());
+    Play(20);
     EXPECT_FALSE(overlay->IsLoading());
-    EXPECT_EQ(
-        overlay->GetObject()->FindDescendant("Result")->GetComponent<Engine::Text>()->GetText(),
-        "Your request timed out. Whatever you were doing may not have been saved. Please "
-        "try again.");
+    EXPECT_FALSE(box("Message")->IsActive() || box("Waiting")->IsActive());
+    EXPECT_TRUE(box("Result")->IsActive() && box("Done")->IsActive());
+    EXPECT_EQ(box("Result")->GetComponent<Engine::Text>()->GetText(),
+              "That took too long, and it may not have been sent. Please try again.");
 }
 
 /// Forty-five posts by one player, then twenty-five older ones by another.
