@@ -20,7 +20,7 @@ namespace Hub {
 
 std::string LoginPanel::DescribeFailure(const HttpServerResponse* response) {
     if (!response || !response->hasError())
-        return "Unknown Error";
+        return SomethingWentWrongText;
     if (response->ErrorCode == 0)
         return NoInternetText;
     if (response->Error == "Forbidden" &&

@@ -19,6 +19,7 @@ class LoginPanel : public vyxEventUI_EnforceCanvasHierarchy {
 public:
     /// In real seconds. A reply that comes later is still handled.
     static constexpr float TIMEOUT_LENGTH = 10;
+    static constexpr const char* SomethingWentWrongText = "Something went wrong. Please try again!";
     static constexpr const char* NoInternetText =
         "You don't have internet connection right now. Please try again or play as Guest in "
         "offline mode.";

@@ -9,6 +9,7 @@
 #include "engine/ui/widgets/input_field.h"
 #include "hub/analytics/analytics_actions.h"
 #include "hub/newsfeed/newsfeed_flags.h"
+#include "hub/sign_in/login_panel.h"
 #include "hub/sign_in/randomize_username_screen.h"
 #include "hub/sign_in/sign_in_screen.h"
 #include "world/tutorial/tutorial_flags.h"
@@ -51,15 +52,15 @@ std::string RegisterPanel::SanitiseScreenName(std::string_view text) {
 
 std::string RegisterPanel::DescribeFailure(const HttpServerResponse* response) {
     if (!HasErrorText(response))
-        return "Unknown Error";
+        return LoginPanel::SomethingWentWrongText;
     if (response->ErrorCode != UnprocessableStatus)
         return response->Error;
     const std::string body = Strings::ToLower(response->Body);
     if (body.find("invalid email address format") != std::string::npos)
-        return "Please use a valid email address and try again!";
+        return "That e-mail address doesn't look right. Please ask a grown-up to check it!";
     if (body.find("invalid password") != std::string::npos)
-        return "Please use a valid password and try again!";
-    return "Please use valid registration details and try again!";
+        return "Your password needs at least 6 characters. Please try again!";
+    return "Something in the form isn't right. Please check it and try again!";
 }
 
 void RegisterPanel::OnStart() {
@@ -256,16 +257,17 @@ void RegisterPanel::OnRegisterNewUserClicked() {
 
 bool RegisterPanel::UsernameIsConfirmedForRegistration() {
     if (!m_UsernameConfirmed)
-        m_ErrorText->SetText("Invalid Username");
+        m_ErrorText->SetText("Pick two words for your name first!");
     return m_UsernameConfirmed;
 }
 
 bool RegisterPanel::PasswordIsValid() {
     const std::string& password = m_PasswordField->GetText();
-    const bool isValid = !password.empty() && password == m_PasswordConfirmField->GetText();
-    if (!isValid)
-        m_ErrorText->SetText("Passwords don't match");
-    return isValid;
+    if (password.empty())
+        m_ErrorText->SetText("Choose a secret password first!");
+    else if (password != m_PasswordConfirmField->GetText())
+        m_ErrorText->SetText("The two passwords are not the same. Please type it again!");
+    return !password.empty() && password == m_PasswordConfirmField->GetText();
 }
 
 void RegisterPanel::EnablePasswordFields(bool enable) {
@@ -304,7 +306,7 @@ void RegisterPanel::OnLoginManagerSuccess() {
 }
 
 void RegisterPanel::OnLoginManagerFailure(const HttpServerResponse* response) {
-    m_ErrorText->SetText(response ? "Unknown Login Error: " + response->Error : "Unknown Error");
+    m_ErrorText->SetText(DescribeFailure(response));
     CloseDialog();
 }
 

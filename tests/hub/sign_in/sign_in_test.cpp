@@ -85,22 +85,23 @@ HttpServerResponse Failure(int64_t code, std::string error, std::string body = {
 
 TEST(SignInTexts, NameTheCauseOfAFailure) {
     const std::tuple<HttpServerResponse, const char*, const char*> cases[] = {
-        {Failure(500, ""), "Unknown Error", "Unknown Error"},
+        {Failure(500, ""), LoginPanel::SomethingWentWrongText, LoginPanel::SomethingWentWrongText},
         {Failure(0, "Forbidden", "Failed to authenticate"), LoginPanel::NoInternetText,
          "Forbidden"},
         {Failure(403, "Forbidden", "Go away"), "Forbidden", "Forbidden"},
         {Failure(422, "No", "Invalid password; Invalid Email Address Format"), "No",
-         "Please use a valid email address and try again!"},
+         "That e-mail address doesn't look right. Please ask a grown-up to check it!"},
         {Failure(422, "No", "INVALID PASSWORD"), "No",
-         "Please use a valid password and try again!"},
-        {Failure(422, "No", "Taken"), "No", "Please use valid registration details and try again!"},
+         "Your password needs at least 6 characters. Please try again!"},
+        {Failure(422, "No", "Taken"), "No",
+         "Something in the form isn't right. Please check it and try again!"},
     };
     for (const auto& [response, login, registration] : cases) {
         EXPECT_EQ(LoginPanel::DescribeFailure(&response), login);
         EXPECT_EQ(RegisterPanel::DescribeFailure(&response), registration);
     }
-    EXPECT_EQ(LoginPanel::DescribeFailure(nullptr), "Unknown Error");
-    EXPECT_EQ(RegisterPanel::DescribeFailure(nullptr), "Unknown Error");
+    EXPECT_EQ(LoginPanel::DescribeFailure(nullptr), LoginPanel::SomethingWentWrongText);
+    EXPECT_EQ(RegisterPanel::DescribeFailure(nullptr), LoginPanel::SomethingWentWrongText);
     EXPECT_EQ(RegisterPanel::SanitiseScreenName("Ice Cream-2é"), "icecream");
 }
 
