@@ -178,8 +178,7 @@ void Browser::CloseServerBrowser() {
 bool OpenServerBrowser::TurnGuestAway() {
     if (LoginManager::IsGuestAccount())
         vyxDialog::DisplayDialog(
-            "Server Browser",
-            "You must be logged in with a full account to use the Server Browser!");
+            "Rooms", "Rooms are for members. Ask a grown-up to help you make an account!");
     return LoginManager::IsGuestAccount();
 }
 

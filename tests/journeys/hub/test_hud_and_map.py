@@ -19,7 +19,7 @@ def select(player, spot):
 def open_rooms(player, spot):
     select(player, spot)
     player.tap(f"{spot}/Buttons/Rooms")
-    player.wait_for_text("Server Browser")
+    player.wait_for_text("Rooms on")
 
 
 def arrive(player, scene):
@@ -101,7 +101,7 @@ def test_a_guest_travels_by_the_map_but_is_refused_rooms_and_offered_an_account(
 
     player.tap("Picture/Dragon")
     player.tap("Dragon/Buttons/Rooms")
-    player.wait_for_text("You must be logged in with a full account")
+    player.wait_for_text("Rooms are for members")
     player.tap("Close")
     player.tap("Go!")
     arrive(player, DRAGON_PEAKS)

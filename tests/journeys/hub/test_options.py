@@ -16,7 +16,7 @@ def test_volume_and_chat_are_kept_and_the_rooms_are_a_tap_away(stage):
     assert volume == pytest.approx(0.5, abs=0.05)
 
     fox.tap("Change Room")
-    fox.wait_for_text("Server Browser")
+    fox.wait_for_text("Rooms on this island")
     fox.tap("Close")
     fox.wait_for("Change Room")
     fox.tap("Close")
@@ -52,7 +52,7 @@ def test_a_guest_has_no_chat_and_no_rooms(stage):
     guest.wait_for("Change Room")
     assert not guest.can_tap("Chat Switch")
     guest.tap("Change Room")
-    guest.wait_for_text("You must be logged in with a full account")
+    guest.wait_for_text("Rooms are for members")
 
 
 def test_the_menus_help_button_opens_the_help_and_comes_straight_back(stage):

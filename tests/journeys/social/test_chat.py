@@ -67,6 +67,8 @@ def test_two_players_chat_in_the_room_and_across_the_game(stage):
     island.wait_until_free(pip)
 
     island.open_chat(pip)
+    # The room goes by the island's name, as the map shows it.
+    pip.wait_for_text("In Lumtree Island 1")
     pip.tap("Open/Scope")
     kit.tap("Closed/Scope")
     say(pip, "Hello island \u201cfriends\u201d!")
