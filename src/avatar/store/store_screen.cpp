@@ -19,19 +19,21 @@
 
 LUM_DESCRIBE_ENUM(Avatar::Play_Store_UIScreen::SortOption, PRICE, DATEADDED)
 LUM_DESCRIBE_ENUM(Avatar::Play_Store_UIScreen::SortOrder, ASCENDING, DESCENDING)
-LUM_DESCRIBE(
-    Avatar::Play_Store_UIScreen, Engine::Behaviour,
-    Fields(m_ItemTemplate, m_ItemParent, m_NothingListedMessage, m_ClothingSubmenu,
-           m_FurnitureSubmenu, m_DefaultPrimaryTab, m_DefaultHomeIslandPrimaryTab,
-           m_DefaultClothingTab, m_DefaultFurnitureTab, m_FurnitureButton, m_Brands,
-           m_BrandFilterSelectionIcon, m_AllBrandsFilterButton, m_BrandFilterButtonTemplate,
-           m_TutorialOnlyItems, m_ArrowPurchaseArrow, m_QuitArrow, m_AvatarDisplayTemplate,
-           m_FurniturePreview, m_AvatarDisplayLoadingIcon, m_AvatarPreviewImage,
-           m_FurniturePreviewImage, m_PlayerTokenText, m_DisplayedItemPrice,
-           m_DisplayedItemPurchaseButton, m_BrandImage, m_EventLabelParent, m_EventLabel,
-           m_ItemNameLabel, m_ItemDescriptionLabel, m_NewIconParent, m_ItemEquipScreen,
-           m_ItemEquipScreenImage, m_ItemEquipScreenText, m_HighlightedTextColor, m_PurchaseSound),
-    Methods(SortBy, SetSortOrder, PurchaseDisplayedItem, EquipSelectedItemAndClose, CloseStoreMenu))
+LUM_DESCRIBE(Avatar::Play_Store_UIScreen, Engine::Behaviour,
+             Fields(m_ItemTemplate, m_ItemParent, m_NothingListedMessage, m_ClothingSubmenu,
+                    m_FurnitureSubmenu, m_DefaultPrimaryTab, m_DefaultHomeIslandPrimaryTab,
+                    m_DefaultClothingTab, m_DefaultFurnitureTab, m_FurnitureButton, m_Brands,
+                    m_BrandFilterSelectionIcon, m_AllBrandsFilterButton,
+                    m_BrandFilterButtonTemplate, m_TutorialOnlyItems, m_ArrowPurchaseArrow,
+                    m_QuitArrow, m_AvatarDisplayTemplate, m_FurniturePreview,
+                    m_AvatarDisplayLoadingIcon, m_AvatarPreviewImage, m_FurniturePreviewImage,
+                    m_PlayerTokenText, m_DisplayedItemPrice, m_DisplayedItemPurchaseButton,
+                    m_BrandImage, m_EventLabelParent, m_EventLabel, m_ItemNameLabel,
+                    m_ItemDescriptionLabel, m_ShortOfTokensLabel, m_NewIconParent,
+                    m_ItemEquipScreen, m_ItemEquipScreenImage, m_ItemEquipScreenText,
+                    m_HighlightedTextColor, m_PurchaseSound),
+             Methods(SortBy, SetSortOrder, PurchaseDisplayedItem, EquipSelectedItemAndClose,
+                     CloseStoreMenu))
 
 namespace Avatar {
 

@@ -106,6 +106,8 @@ private:
     Ref<Text> m_EventLabel;
     Ref<Text> m_ItemNameLabel;
     Ref<Text> m_ItemDescriptionLabel;
+    /// Takes the description's place while the player cannot pay for the item.
+    Ref<Text> m_ShortOfTokensLabel;
     Ref<SceneObject> m_NewIconParent;
     Ref<SceneObject> m_ItemEquipScreen;
     Ref<Image> m_ItemEquipScreenImage;

@@ -59,16 +59,23 @@ void Play_Store_UIScreen::OnTokensChanged(int balance) {
 }
 
 void Play_Store_UIScreen::ShowPrice() {
+    const bool owned = m_DisplayedItem && IsOwned(*m_DisplayedItem);
+    const int price = m_DisplayedItem ? m_DisplayedItem->TokenPrice : 0;
+    const int shortBy = m_DisplayedItem && !owned ? price - Tokens::GetCurrentTokens() : 0;
+    // A greyed price alone leaves a child tapping it to find out why nothing happens.
+    m_ShortOfTokensLabel->GetObject()->SetActive(shortBy > 0);
+    m_ItemDescriptionLabel->GetObject()->SetActive(shortBy <= 0);
+    if (shortBy > 0)
+        m_ShortOfTokensLabel->SetText(
+            fmt::format("You need {} more tokens for this. Win some in the games!", shortBy));
     if (!m_DisplayedItem) {
         m_DisplayedItemPrice->SetText("");
         m_DisplayedItemPurchaseButton->SetInteractable(false);
         return;
     }
-    const bool owned = IsOwned(*m_DisplayedItem);
-    const int price = m_DisplayedItem->TokenPrice;
     m_DisplayedItemPrice->SetText(owned ? "Equip" : std::to_string(price));
     m_DisplayedItemPurchaseButton->GetObject()->SetActive(!owned || m_DisplayedItem->IsOutfit());
-    m_DisplayedItemPurchaseButton->SetInteractable(owned || Tokens::GetCurrentTokens() >= price);
+    m_DisplayedItemPurchaseButton->SetInteractable(shortBy <= 0);
 }
 
 void Play_Store_UIScreen::ShowDetails(const Play_Store_Item& button) {

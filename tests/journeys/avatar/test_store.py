@@ -1,6 +1,7 @@
 """Shopping, and presents."""
 
 import json
+import re
 
 import pytest
 
@@ -27,9 +28,13 @@ def test_an_outfit_is_bought_once_worn_and_offered_by_the_creator(stage):
     balance = customer.tokens
     player.tap("Island Crown")
     assert not player.control("Buy").enabled
+    # The greyed price says why it cannot be bought.
+    player.wait_for_text(re.compile(r"You need \d+ more tokens for this"))
+    player.check_layout()
     player.wait(0.5)
     player.tap(HOODIE)
     player.check_layout()
+    assert not player.sees("more tokens for this")
     player.tap("Buy")
     player.wait_for_text(f"Would you like to equip {HOODIE}?")
     player.tap("No")
