@@ -60,8 +60,11 @@ def test_a_decorated_room_is_saved_and_walked_in(stage):
     tap_piece(player, "cosy_armchair")
     assert player.get("Avatar.Furnishing", "m_Direction", of="cosy_armchair") in (0, "SouthWest")
     tap_piece(player, "cosy_armchair")
+    # The list's own buttons step aside while a piece is being placed, and come back after.
+    assert not player.can_tap("Close List") and not player.can_tap("Open List")
     player.tap("Turn Right")
     player.tap("Confirm")
+    player.wait_for("Close List")
     add(player, "Walls", "FUR_LMTR_0151")
     add(player, "Floors", "FUR_LMTR_0161")
     add(player, "Decor", "FUR_LMTR_0120")

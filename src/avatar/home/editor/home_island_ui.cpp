@@ -51,10 +51,8 @@ void HomeIslandUI::Initialise(Ref<HomeIslandManager> manager) {
     m_FurnishingMenu->Initialise(manager->GetComponent<HomeIslandAssetLoader>(),
                                  m_FurnishingManager);
     m_FurnishingControls->Initialise(m_FurnishingManager);
-    m_FurnishingManager->OnFurnishingSelect.Add(this,
-                                                [this] { m_FurnitureList->SetActive(false); });
-    m_FurnishingManager->OnFurnishingDeselect.Add(
-        this, [this] { m_FurnitureList->SetActive(m_ShowFurnitureList); });
+    m_FurnishingManager->OnFurnishingSelect.Add(this, [this] { ShowListControls(true); });
+    m_FurnishingManager->OnFurnishingDeselect.Add(this, [this] { ShowListControls(false); });
     ShowFurnitureList(false);
     m_Instance = this;
 }
@@ -132,10 +130,15 @@ void HomeIslandUI::ShowFurnitureList(bool show) {
     m_ShowFurnitureList = show;
     if (show)
         OnFurnitureListShown();
-    if (!HomeIslandFurnishingManager::GetSelectedFurnishing())
-        m_FurnitureList->SetActive(show);
-    m_FurnitureListClosedButton->GetObject()->SetActive(!show);
-    m_FurnitureListOpenedButton->GetObject()->SetActive(show);
+    ShowListControls(bool(HomeIslandFurnishingManager::GetSelectedFurnishing()));
+}
+
+// While a piece is being placed, its own buttons stand by it: the list and the buttons that open
+// and close it step aside, as they would do nothing that could be seen.
+void HomeIslandUI::ShowListControls(bool placing) {
+    m_FurnitureList->SetActive(m_ShowFurnitureList && !placing);
+    m_FurnitureListClosedButton->GetObject()->SetActive(!m_ShowFurnitureList && !placing);
+    m_FurnitureListOpenedButton->GetObject()->SetActive(m_ShowFurnitureList && !placing);
 }
 
 void HomeIslandUI::EnterShop() {

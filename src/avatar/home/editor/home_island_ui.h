@@ -61,6 +61,7 @@ private:
     void MovePlayerToStart();
     void SetEditButtonsInteractable(bool interactable);
     void SetListLocked(bool locked);
+    void ShowListControls(bool placing);
 
     static inline Ref<HomeIslandUI> m_Instance;
 
