@@ -4,6 +4,7 @@
 #include "backend/server/r2u_server_manager.h"
 #include "core/save/vyx_prefs.h"
 #include "engine/render/sprite.h"
+#include "engine/runtime/application.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
@@ -136,7 +137,15 @@ void Play_EReader_UIScreen::OnStart() {
 
 void Play_EReader_UIScreen::LoadProgress() {
     const std::string saved = vyxPrefs::GetValueOr<std::string>(ProgressKey, "");
-    m_SavedBookProgress = TryFromJson<BookProgressData>(saved).value_or(BookProgressData());
+    if (const std::optional<BookProgressData> stored = TryFromJson<BookProgressData>(saved)) {
+        m_SavedBookProgress = *stored;
+        return;
+    }
+    // One tall page suits a phone held upright; on a wide screen it shrinks to a strip, so a new
+    // reader there opens two facing pages.
+    m_SavedBookProgress = BookProgressData();
+    m_SavedBookProgress.m_IsUsingHorizontalOrientation =
+        Application::GetPlatform() != PlatformKind::Android;
 }
 
 void Play_EReader_UIScreen::SaveProgress() {

@@ -1,3 +1,4 @@
+#include "engine/runtime/application.h"
 #include "hub/ereader/ereader_screen.h"
 #include "support/signed_in_test.h"
 
@@ -60,10 +61,17 @@ protected:
     }
 };
 
+TEST_F(Reader, APhoneOpensANewReaderOnOneTallPage) {
+    Application::SetPlatform(PlatformKind::Android);
+    const auto screen = OpenWith(5);
+    EXPECT_FALSE(screen->GetSavedProgress().m_IsUsingHorizontalOrientation);
+    EXPECT_TRUE(Shows("Words of page 1"));
+    EXPECT_FALSE(Shows("Words of page 2"));
+}
+
+// A wide screen opens a new reader on two facing pages.
 TEST_F(Reader, ASpreadOfFivePagesEndsWithOnePageAlone) {
     auto screen = OpenWith(5);
-    screen->SwitchOrientation();
-    Play(1.2);
     ASSERT_TRUE(screen->GetSavedProgress().m_IsUsingHorizontalOrientation);
     EXPECT_TRUE(Shows("Words of page 2"));
     screen->NextPage();
@@ -83,6 +91,8 @@ TEST_F(Reader, ASpreadOfFivePagesEndsWithOnePageAlone) {
 }
 
 TEST_F(Reader, AReopenedBookOffersItsPageAndTypedNumbersAreClamped) {
+    // On one page at a time, so that the page typed is the page shown.
+    Application::SetPlatform(PlatformKind::Android);
     auto screen = OpenWith(5);
     screen->GotoPageButton("4");
     Play(1.2);
