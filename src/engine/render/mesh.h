@@ -44,7 +44,9 @@ public:
     bool IsTranslucent(int subMesh) const;
 
     const MeshBuffer& PrepareBuffer() override;
-    const MeshBuffer& GetBuffer() const override { return m_Buffer; }
+    const MeshBuffer* GetBuffer() const override {
+        return m_BufferStamp == m_Stamp ? &m_Buffer : nullptr;
+    }
     bool PrepareAhead(WorkBudget& budget) override;
 
 private:

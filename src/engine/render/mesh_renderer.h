@@ -69,7 +69,10 @@ private:
     void Submit(DrawList& list) override;
     void Skip() override {}
     const MeshBuffer& PrepareBuffer() override;
-    const MeshBuffer& GetBuffer() const override { return m_Buffer; }
+    const MeshBuffer* GetBuffer() const override {
+        const auto& [mesh, stamp, isCoarse, bones, weights] = m_BufferedPose;
+        return mesh && mesh == GetMesh() && stamp == mesh->GetStamp() ? &m_Buffer : nullptr;
+    }
     bool PrepareAhead(WorkBudget& budget) override { return GetMesh()->PrepareAhead(budget); }
     std::vector<Matrix4> GetBoneMatrices() const;
     Pose ComputePose(std::span<const Matrix4> matrices) const;

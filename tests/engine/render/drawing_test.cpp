@@ -401,6 +401,45 @@ TEST_F(Drawing, ANewLevelShowsOnceItsProgramsAreCompiledOneAFrame) {
     EXPECT_EQ(draw(), low);
 }
 
+TEST_F(Drawing, SwayingThingsThatAppearAsTheLevelChangesAreReadiedBeforeItShows) {
+    const auto camera = AddCamera();
+    camera->GetObject()->SetPose({0, 10, 0}, Quaternion::Euler(90, 0, 0));
+    camera->SetTarget(RenderTexture::Create(64, 64));
+    Place("Light: {}")->SetEulerAngles({45, 90, 0});
+    Place("Light: {kind: Point, range: 3, color: \"#F00\"}", {2, 1, 2});
+    Place("MeshRenderer: {mesh: {plane: 8, color: grass}}");
+    /// Draws until the level shows; returns the programs compiled in each frame.
+    const auto switchTo = [&](int level) {
+        Quality::SetLevel(level);
+        std::vector<int64_t> links;
+        do {
+            Gpu::GetStatistics() = {};
+            Rendering::DrawToWindow();
+            links.push_back(Gpu::GetStatistics().links);
+        } while (Quality::GetDrawnSettings() != Quality::GetSettings() && links.size() < 30);
+        return links;
+    };
+    // Swaying needs programs of its own, which the low level has and the high one not.
+    constexpr const char* Swaying = "MeshRenderer: {mesh: {ball: 1, sway: 1}}";
+    constexpr Vector3 InTheLight{2, 0, 2}, OutOfIt{-2, 0, -2};
+    Quality::SetLevel(0);
+    const Ref<SceneObject> seenAtLow[] = {Place(Swaying, InTheLight), Place(Swaying, OutOfIt)};
+    Rendering::DrawToWindow();
+    for (const Ref<SceneObject>& thing : seenAtLow)
+        thing->SetActive(false);
+    switchTo(2);
+    switchTo(0);
+
+    // Two like them appear as the level changes.
+    Place(Swaying, InTheLight);
+    Place(Swaying, OutOfIt);
+    for (const int64_t links : switchTo(2))
+        EXPECT_LE(links, 1);
+    Gpu::GetStatistics() = {};
+    Rendering::DrawToWindow();
+    EXPECT_EQ(Gpu::GetStatistics().links, 0);
+}
+
 TEST_F(Drawing, ACameraDrawnOnDemandShowsTheLevelThatTheWindowShows) {
     const auto camera = AddCamera();
     camera->GetObject()->SetPose({0, 10, 0}, Quaternion::Euler(90, 0, 0));

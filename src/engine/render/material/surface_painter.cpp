@@ -292,9 +292,10 @@ Gpu::Program& SurfacePainter::Begin(uint32_t features, const Material& material)
 void SurfacePainter::DrawMesh(const MeshDraw& draw, bool isOpaque) {
     if (currentWarmUp && !draw.source->PrepareAhead(currentWarmUp->GetBudget()))
         return;
-    // A warm-up goes by the buffer as it was, which keeps it from making every buffer anew.
-    const MeshBuffer& prepared =
-        currentWarmUp ? draw.source->GetBuffer() : draw.source->PrepareBuffer();
+    // A warm-up goes by the buffer as it was, which keeps it from making every buffer anew, unless
+    // the mesh changed since, which the frame makes anew anyway: whether it sways may have changed.
+    const MeshBuffer* before = currentWarmUp ? draw.source->GetBuffer() : nullptr;
+    const MeshBuffer& prepared = before ? *before : draw.source->PrepareBuffer();
     uint32_t features = FeaturesOf(*draw.material) | m_MeshFeatures | (prepared.Sways() ? Sway : 0);
     if (draw.material->GetBlend() == Gpu::Blend::Add)
         features &= ~Fog;

@@ -62,8 +62,9 @@ private:
 class MeshSource {
 public:
     virtual const MeshBuffer& PrepareBuffer() = 0;
-    /// The buffer as the last `PrepareBuffer` left it.
-    virtual const MeshBuffer& GetBuffer() const = 0;
+    /// The buffer as the last `PrepareBuffer` left it, if that was for the mesh as it is now; none
+    /// if it has changed since or was never prepared.
+    virtual const MeshBuffer* GetBuffer() const = 0;
     /// Makes ahead, as far as `budget` allows, what `PrepareBuffer` would have to make for the
     /// settings being drawn, such as a recipe's coarser copy. True once nothing is left to make.
     virtual bool PrepareAhead(WorkBudget&) { return true; }

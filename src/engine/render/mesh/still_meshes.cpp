@@ -33,7 +33,7 @@ struct StillMeshes::Batch final : MeshSource {
         return buffer;
     }
 
-    const MeshBuffer& GetBuffer() const override { return buffer; }
+    const MeshBuffer* GetBuffer() const override { return isStale ? nullptr : &buffer; }
 
     bool PrepareAhead(WorkBudget& budget) override {
         return std::ranges::all_of(members, [&](const Member& member) {
