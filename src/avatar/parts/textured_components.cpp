@@ -72,8 +72,11 @@ ClothingHatMeshComponent::GetMeshOver(Ref<SkinnedMeshComponent> hair) const {
     const Ref<SkinnedMeshRenderer> style = hair ? hair->GetAvatarMesh() : nullptr;
     const Ref<Mesh> shape = style ? style->GetMesh() : nullptr;
     for (const HairFit& fit : m_FitsOverHair) {
-        if (shape && std::ranges::find(fit.m_Hairs, shape) != fit.m_Hairs.end())
-            return fit.m_Model.Get();
+        if (!shape || std::ranges::find(fit.m_Hairs, shape) == fit.m_Hairs.end())
+            continue;
+        // A fitted model that cannot be had has said why; the plain one keeps the hat on.
+        if (const Ref<SkinnedMeshRenderer> model = fit.m_Model.Get(); model && model->GetMesh())
+            return model;
     }
     return GetClothingMesh();
 }

@@ -81,7 +81,8 @@ class ClothingHatMeshComponent : public ClothingMeshComponent {
 public:
     /// The hair that shows under this hat in place of the avatar's own; usually none.
     Ref<SkinnedMeshRenderer> GetCustomHairMesh() const { return CustomHairMesh.Get(); }
-    /// The model to wear over the hair, or the plain one where it needs no fitting.
+    /// The model to wear over the hair, or the plain one where it needs no fitting or its fitted
+    /// one cannot be had.
     Ref<SkinnedMeshRenderer> GetMeshOver(Ref<SkinnedMeshComponent> hair) const;
     std::string GetDebugLog() const override;
 

@@ -152,6 +152,40 @@ TEST_F(BlankAvatarMeshTest, ABandIsFittedToTheHairThatItGoesOn) {
     }
 }
 
+/// A bow whose model fitted to the bob names a mesh that is not there, and whose one fitted to the
+/// crop has no renderer.
+class BrokenFitTest : public BlankAvatarMeshTest {
+protected:
+    static void SetUpTestSuite() {
+        AddContent("avatar/parts/TEST_0001.asset.yaml", R"(
+class: Avatar.ClothingHatMeshComponent
+name: TEST_0001
+m_componentType: HAT
+m_TextureAddressableID: avatar/textures/LMTR_0046
+m_ClothingMesh: {name: bow, components: {SkinnedMeshRenderer: {mesh: avatar/models/bow}}}
+m_FitsOverHair:
+  - {m_Hairs: [avatar/models/hair_bob], m_Model: {name: lost, components: {SkinnedMeshRenderer: {mesh: avatar/models/bow_over_lost}}}}
+  - {m_Hairs: [avatar/models/hair_crop], m_Model: {name: bare}}
+)");
+    }
+};
+
+TEST_F(BrokenFitTest, AFittedModelThatCannotBeHadLeavesThePlainOneOn) {
+    const auto bow = Assets::Load<ClothingMeshComponent>("avatar/parts/TEST_0001");
+    for (const char* id : {"LMTR_Hair_Bob", "LMTR_Hair_Crop"}) {
+        m_Avatar->ChangePersonalComponenet(
+            HAIR, AvatarAssetsManager::GetAvatarComponent<SkinnedMeshComponent>(id));
+        EXPECT_TRUE(m_Avatar->ChangeWardrobeComponent(HAT, bow)) << id;
+        const auto worn = m_Avatar->GetWornAccessories();
+        ASSERT_EQ(worn.size(), 1u) << id;
+        EXPECT_EQ(worn[0].renderer->GetMesh()->GetData().positions,
+                  bow->GetClothingMesh()->GetMesh()->GetData().positions)
+            << id;
+    }
+    EXPECT_THAT(m_Log.TakeErrors(),
+                ElementsAre(HasSubstr("no Mesh 'avatar/models/bow_over_lost'")));
+}
+
 TEST_F(BlankAvatarMeshTest, ANewLookLeavesNothingOfTheOldOne) {
     m_Avatar->UpdateAppearance(LookWith({"LMTR_0042", "LMTR_0056", "LMTR_0051"}));
     const AppearancePtr look = LookWith({"LMTR_0004"});
