@@ -68,9 +68,11 @@ void Play_Store_UIScreen::ShowPrice() {
     if (shortBy > 0)
         m_ShortOfTokensLabel->SetText(
             fmt::format("You need {} more tokens for this. Win some in the games!", shortBy));
+    // With nothing chosen a grey button with a token and no price means nothing: it waits away.
     if (!m_DisplayedItem) {
         m_DisplayedItemPrice->SetText("");
         m_DisplayedItemPurchaseButton->SetInteractable(false);
+        m_DisplayedItemPurchaseButton->GetObject()->SetActive(false);
         return;
     }
     m_DisplayedItemPrice->SetText(owned ? "Equip" : std::to_string(price));

@@ -26,6 +26,7 @@ def test_an_outfit_is_bought_once_worn_and_offered_by_the_creator(stage):
     player = customer.player
     open_store(player)
     balance = customer.tokens
+    assert not player.can_tap("Buy"), "there is nothing to buy before something is chosen"
     player.tap("Island Crown")
     assert not player.control("Buy").enabled
     # The greyed price says why it cannot be bought.
