@@ -13,11 +13,10 @@
 LUM_DESCRIBE(Hub::ComicCreation::ComicEditor, Engine::Behaviour,
              Fields(m_PanelTemplate, m_BackgroundTemplate, m_ImageDisplayTemplate,
                     m_TextDisplayTemplate, m_SpeechDisplayTemplate, m_DisplayParent, m_TextMenu,
-                    m_TextInput, m_AddButton, m_AddTextButton, m_RemoveButton, m_ReorderButtons,
-                    m_FlipButton, m_AddCustomImageButton, m_AssetList, panelReorderer,
-                    m_PanelButtonParent, m_PanelsButtonImage, m_BackButtonImage,
-                    m_PanelsButtonOpenColour, m_ElementEditor, m_FinishPanel, m_ComicCreator,
-                    m_ActiveOverlay),
+                    m_TextInput, m_AddTextButton, m_RemoveButton, m_ReorderButtons, m_FlipButton,
+                    m_AddCustomImageButton, m_AssetList, panelReorderer, m_PanelButtonParent,
+                    m_PanelsButtonImage, m_BackButtonImage, m_PanelsButtonOpenColour,
+                    m_ElementEditor, m_FinishPanel, m_ComicCreator, m_ActiveOverlay),
              Methods(RenameComic, AddText, RemoveElement, FlipElement, MoveToTop, MoveUp, MoveDown,
                      MoveToBottom, EditText, ApplyText, CloseTextMenu, AddPanel, ToggleAssetList,
                      TogglePanelsPanel, ToggleFinishPanel, UploadImage, DeselectElement),
@@ -228,8 +227,9 @@ void ComicEditor::DeselectElement() {
 }
 
 void ComicEditor::UpdateButtons() {
+    // Add stays at hand while a thing is picked, so that a second one needs no tap on the empty
+    // panel first; new words wait, as the picked thing's own Words button stands beside it.
     const bool selected = bool(m_SelectedElement);
-    SetShown(m_AddButton, !selected);
     SetShown(m_AddTextButton, !selected);
     SetShown(m_RemoveButton, selected);
     SetShown(m_FlipButton, selected);

@@ -141,7 +141,6 @@ private:
     Ref<RectTransform> m_DisplayParent;
     Ref<SceneObject> m_TextMenu;
     Ref<InputField> m_TextInput;
-    Ref<SceneObject> m_AddButton;
     Ref<SceneObject> m_AddTextButton;
     Ref<SceneObject> m_RemoveButton;
     std::vector<Ref<SceneObject>> m_ReorderButtons;

@@ -57,7 +57,7 @@ def test_a_member_makes_a_comic_that_another_reads(stage, gateway, tmp_path, mon
     player.drag("Handle/Move", (520, 300))
     player.drag("Handle/Right", (700, 330))
     player.drag("Handle/Turn", (420, 300))
-    deselect(player)
+    # Another thing goes in while the last is still picked.
     add(player, "Bubbles", 2)
     player.fill("Words Field", "Look at me fly!")
     player.tap("Done")
