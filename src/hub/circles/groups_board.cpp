@@ -197,12 +197,13 @@ void Play_Groups_GroupDisplay::ShowReadingTotals() {
     m_HighestStreakParent->SetActive(!holder.empty());
     if (holder.empty())
         return;
-    m_HighestStreakUsernameText->SetText(holder);
+    // "by" tells whose the longest streak is, where a bare name beside it said nothing.
+    m_HighestStreakUsernameText->SetText("by " + holder);
     m_HighestStreakCountText->SetText(std::to_string(m_Circle->srcHighestStreak.value_or(0)));
     // The tile may show another circle by the time the nickname comes.
     const auto showNickname = [this, holder](const ModeratedText& nickname, bool) {
         if (nickname && !nickname->empty() && m_Circle->srcHighestStreakUsername == holder)
-            m_HighestStreakUsernameText->SetText(*nickname);
+            m_HighestStreakUsernameText->SetText("by " + *nickname);
     };
     NicknameManager::GetPlayerNickname(holder, {this, showNickname});
 }

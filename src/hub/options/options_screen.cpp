@@ -102,10 +102,15 @@ void Play_Options_UIScreen::ToggleHelpMenu(bool active) {
 void Play_Options_UIScreen::ClearCache() {
     if (VyxFileCache::ClearCache()) {
         Log::Info("Successfully cleared cache");
-        vyxDialog::DisplayDialog("Success", "Download cache has been cleared", "Okay", {});
+        vyxDialog::DisplayDialog(
+            "All Clean!",
+            "The saved pictures and sounds are gone. They come again whenever they are needed.",
+            "OK", {});
     } else {
         Log::Info("Failed to clear cache");
-        vyxDialog::DisplayDialog("Error", "Failed to clear cache", "Okay", {});
+        vyxDialog::DisplayDialog(
+            "Oops!", "The saved pictures and sounds could not be cleared. Try again soon.", "OK",
+            {});
     }
 }
 

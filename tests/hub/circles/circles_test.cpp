@@ -118,7 +118,7 @@ TEST_F(Circles, ALateNicknameDoesNotLandOnATileThatShowsAnotherCircle) {
     tile->Initialise(std::make_shared<CircleModel>(second));
     Play();
     EXPECT_EQ(tile->GetObject()->FindChild("Reading/Streak/Name")->GetComponent<Text>()->GetText(),
-              "bluefox1");
+              "by bluefox1");
 }
 
 TEST_F(Circles, TheSelectorCutsLongNamesAndAnswersEveryChoice) {

@@ -19,6 +19,10 @@ def test_volume_and_chat_are_kept_and_the_rooms_are_a_tap_away(stage):
     fox.wait_for_text("Rooms on this island")
     fox.tap("Close")
     fox.wait_for("Change Room")
+    fox.tap("Clear Downloads")
+    fox.wait_for_text("All Clean!")
+    fox.check_layout()
+    fox.tap("OK")
     fox.tap("Close")
     fox.wait_for("Map")
 
@@ -61,4 +65,4 @@ def test_the_menus_help_button_opens_the_help_and_comes_straight_back(stage):
         player.tap("Help")
         player.wait_for_text("Tap the ground to walk there.")
         player.tap("Close", under="Help Window")
-        player.wait_for_no_text("Clear Cache")
+        player.wait_for_no_text("Clear Downloads")
