@@ -9,10 +9,10 @@
 #include "engine/ui/widgets/scroll_view.h"
 
 LUM_DESCRIBE(Avatar::AvatarGridSelectorButton, Engine::Behaviour,
-             Fields(m_buttonImage, m_button, m_GenericColourImage))
+             Fields(m_buttonImage, m_button, m_WornMark, m_GenericColourImage))
 LUM_DESCRIBE(Avatar::AvatarGridSelectionPanel, Engine::Behaviour,
              Fields(m_selectionButtonTemplate, m_selectionColorButtonTemplate, m_contentArea,
-                    m_colorContentArea, m_Viewport, m_ColorScrollArea))
+                    m_colorContentArea, m_Viewport, m_ColorScrollArea, m_CreatorPanel))
 LUM_DESCRIBE(Avatar::AvatarOpenSelectionGridButton, Engine::Behaviour,
              Fields(m_ComponentTypeToShow, m_selectionPanel, m_creatorPanel, m_ChosenMark))
 LUM_DESCRIBE(Avatar::Avatar_GridDisplayButtons, Engine::Behaviour,
@@ -33,6 +33,29 @@ const std::map<AVATARPIECE, AVATARPIECE> ColoursByCategory = {
     {WAIST, INVALID},         {HANDS, INVALID},          {BACK, INVALID},    {FRONT, INVALID},
 };
 
+using WornName = std::string (*)(const AvatarAppearanceData&);
+
+/// The name of the part of each personal kind that a look has; clothes are asked by name.
+const std::map<AVATARPIECE, WornName> PersonalParts = {
+    {EYEBROWS, [](const AvatarAppearanceData& look) { return NameOfPart(look.SelectedEyebrows); }},
+    {EYE_SHAPE, [](const AvatarAppearanceData& look) { return NameOfPart(look.SelectedEyeShape); }},
+    {EYE_PUPILS,
+     [](const AvatarAppearanceData& look) { return NameOfPart(look.SelectedEyePupils); }},
+    {MOUTH, [](const AvatarAppearanceData& look) { return NameOfPart(look.SelectedMouth); }},
+    {NOSE, [](const AvatarAppearanceData& look) { return NameOfPart(look.SelectedNose); }},
+    {HEAD, [](const AvatarAppearanceData& look) { return NameOfPart(look.SelectedHead); }},
+    {HAIR, [](const AvatarAppearanceData& look) { return NameOfPart(look.SelectedHair); }},
+    {HAIR_COLOR, [](const AvatarAppearanceData& look) { return NameOfPart(look.HairColor); }},
+    {SKIN_COLOR, [](const AvatarAppearanceData& look) { return NameOfPart(look.SkinColor); }},
+    {PUPIL_COLOR, [](const AvatarAppearanceData& look) { return NameOfPart(look.PupilColor); }},
+};
+
+bool IsWorn(const AvatarAppearanceData& look, const AvatarComponent& part) {
+    const auto personal = PersonalParts.find(part.GetComponentType());
+    return personal != PersonalParts.end() ? personal->second(look) == part.GetName()
+                                           : look.Wears(part.GetName());
+}
+
 }
 
 void AvatarGridSelectorButton::Setup(Ref<AvatarComponent> part,
@@ -45,6 +68,11 @@ void AvatarGridSelectorButton::Setup(Ref<AvatarComponent> part,
     else if (const auto pictured = part.As<AvatarComponentWithIcon>())
         pictured->LoadIconFromAddressables(
             {this, [this](Ref<Sprite> icon) { Show(icon, icon ? Color::White : Color::Clear); }});
+}
+
+void AvatarGridSelectorButton::ShowWorn(const AvatarAppearanceData& look) {
+    if (m_WornMark)
+        m_WornMark->SetActive(m_assetComponent && IsWorn(look, *m_assetComponent));
 }
 
 void AvatarGridSelectorButton::Show(Ref<Sprite> sprite, Color color) {
@@ -87,7 +115,20 @@ void AvatarGridSelectionPanel::Fill(const RectTransform& area,
     m_GridUpdated = true;
 }
 
+// A child sees in the grids what the avatar has on, as it changes by a tap, a surprise or a reset.
+void AvatarGridSelectionPanel::MarkWornParts() {
+    const AppearancePtr& look = m_CreatorPanel ? m_CreatorPanel->GetEditedAppearance() : nullptr;
+    if (!look || (!m_GridUpdated && m_MarkedLook == *look))
+        return;
+    m_MarkedLook = *look;
+    for (const RectTransform* area : {m_contentArea.Get(), m_colorContentArea.Get()})
+        for (const Ref<SceneObject>& child : area->GetObject()->GetChildren())
+            if (const auto button = child->GetComponent<AvatarGridSelectorButton>())
+                button->ShowWorn(*look);
+}
+
 void AvatarGridSelectionPanel::OnLateFrame() {
+    MarkWornParts();
     if (std::exchange(m_GridUpdated, false))
         GridSelectionPanelUpdatedEvent();
     if (NeedOwnedItemsUpdated && m_lastPieceTypeLoaded != INVALID)

@@ -2,6 +2,7 @@
 
 // The avatar creator's grids of parts, and the buttons that fill and scroll them.
 
+#include "avatar/appearance/avatar_appearance_data.h"
 #include "avatar/parts/avatar_component.h"
 
 namespace Engine {
@@ -22,12 +23,15 @@ class AvatarGridSelectorButton : public Behaviour {
 public:
     void Setup(Ref<AvatarComponent> part, const ChangeAvatarComponent& callback);
     void SelectThisAsset() const { m_changeCallback(m_assetComponent); }
+    /// Rings the part if the look has it on.
+    void ShowWorn(const AvatarAppearanceData& look);
 
 private:
     void Show(Ref<Sprite> sprite, Color color);
 
     Ref<Image> m_buttonImage;
     Ref<Button> m_button;
+    Ref<SceneObject> m_WornMark;
     /// What a colour is shown on; with none, the image's own shape.
     Ref<Sprite> m_GenericColourImage;
 
@@ -62,6 +66,7 @@ private:
     void OnLateFrame() override;
     void Fill(const RectTransform& area, Ref<AvatarGridSelectorButton> buttonTemplate,
               const Parts& parts, const ChangeAvatarComponent& callback);
+    void MarkWornParts();
 
     Ref<AvatarGridSelectorButton> m_selectionButtonTemplate;
     Ref<AvatarGridSelectorButton> m_selectionColorButtonTemplate;
@@ -69,6 +74,9 @@ private:
     Ref<RectTransform> m_colorContentArea;
     Ref<RectTransform> m_Viewport;
     Ref<SceneObject> m_ColorScrollArea;
+    /// Whose edited look the grids mark.
+    Ref<AvatarCreatorPanel> m_CreatorPanel;
+    std::optional<AvatarAppearanceData> m_MarkedLook;
 
     AVATARPIECE m_lastPieceTypeLoaded = AVATARPIECE::INVALID;
     ChangeAvatarComponent m_LastCallback;

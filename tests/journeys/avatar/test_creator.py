@@ -41,6 +41,12 @@ def choose(player, category, grid=PARTS, index=1):
     return part
 
 
+def worn(player, grid=PARTS):
+    """The parts of a grid that are ringed as worn."""
+    player.wait(0.3)
+    return [thing.path.split("/")[-2] for thing in player.objects("Worn") if grid in thing.path]
+
+
 def test_a_new_player_picks_a_look_that_is_kept_and_public(stage):
     player = new_member(stage)
     player.check_layout()
@@ -51,6 +57,8 @@ def test_a_new_player_picks_a_look_that_is_kept_and_public(stage):
     wanted["SelectedMouth"] = choose(player, "Mouth")
     wanted["SelectedHair"] = choose(player, "Hair")
     wanted["HairColor"] = choose(player, None, COLOURS)
+    # The grids ring what the avatar has on.
+    assert worn(player) == [wanted["SelectedHair"]] and worn(player, COLOURS) == [wanted["HairColor"]]
     assert not player.control("Hair").enabled and player.control("Mouth").enabled
     player.check_layout()
     player.tap("Done")
