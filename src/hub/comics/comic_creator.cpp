@@ -41,6 +41,18 @@ bool IsClubMode() {
 
 }
 
+void Play_Newsfeed_ComicCreator::OnCreate() {
+    if (m_BrandHashtagManager)
+        m_BrandHashtagManager->OnBrandPicked.Add(this, &Play_Newsfeed_ComicCreator::OnBrandPicked);
+}
+
+// The finished comic comes back with its Post it! button, so that the brand that posting asked
+// for leads straight on to posting.
+void Play_Newsfeed_ComicCreator::OnBrandPicked() {
+    if (std::exchange(m_WaitingForBrand, false) && !m_ComicEditor->IsFinishPanelShown())
+        m_ComicEditor->ToggleFinishPanel();
+}
+
 void Play_Newsfeed_ComicCreator::Initialize(Ref<Play_Newsfeed_UIScreen> a_newsfeedUI) {
     m_NewsfeedUIScreen = a_newsfeedUI;
     m_NewsfeedController = a_newsfeedUI ? a_newsfeedUI->GetController() : nullptr;
@@ -89,6 +101,7 @@ void Play_Newsfeed_ComicCreator::OpenEditorWithNewComic() {
 }
 
 void Play_Newsfeed_ComicCreator::OpenEditor() {
+    m_WaitingForBrand = false;
     GetObject()->SetActive(true);
     m_ComicEditor->SetEnabled(true);
     ShowCircleAndBrandControls(!IsClubMode());
@@ -162,6 +175,7 @@ void Play_Newsfeed_ComicCreator::UpdateNewsfeedPostWithCurrentComic(bool a_isEdi
                 m_ComicEditor->ToggleFinishPanel();
             if (m_BrandHashtagManager)
                 m_BrandHashtagManager->ShowHideHashtagMenu(true);
+            m_WaitingForBrand = true;
             return;
         }
     }

@@ -46,6 +46,9 @@ public:
     void HideSpinner();
 
 private:
+    void OnCreate() override;
+    void OnBrandPicked();
+
     struct Finishing {
         std::shared_ptr<ComicCreation::Comic> comic;
         Post post;
@@ -74,6 +77,8 @@ private:
     Ref<NewsfeedController> m_NewsfeedController;
     Post m_PostBeingEdited;
     bool m_isUpdatingComicPost = false;
+    /// Set while a finished comic waits for the brand that posting it asked for.
+    bool m_WaitingForBrand = false;
 
     LUM_TYPE(Play_Newsfeed_ComicCreator)
 };

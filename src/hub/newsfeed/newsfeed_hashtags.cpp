@@ -33,8 +33,10 @@ void Play_Newsfeed_HashtagButton::Initialize(Ref<Play_Newsfeed_BrandHashtagManag
 }
 
 void Play_Newsfeed_HashtagButton::OnPress() {
-    if (m_Picker)
-        m_Picker->ToggleHashtag(m_BrandId);
+    if (!m_Picker)
+        return;
+    m_Picker->ToggleHashtag(m_BrandId);
+    m_Picker->OnBrandPicked();
 }
 
 void Play_Newsfeed_BrandHashtagManager::Initialise(Ref<Play_Newsfeed_UIScreen> screen) {

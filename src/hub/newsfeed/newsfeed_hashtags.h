@@ -37,6 +37,9 @@ class Play_Newsfeed_BrandHashtagManager : public Behaviour {
 public:
     static constexpr std::string_view ClubName = "Wrenfield Comic Club";
 
+    /// When the player picks a brand from the menu.
+    Event<> OnBrandPicked;
+
     void Initialise(Ref<Play_Newsfeed_UIScreen> screen);
     /// Picks a brand by its id, which need not be in the brand table, and puts the menu away.
     void ToggleHashtag(const std::string& brandId);

@@ -83,8 +83,8 @@ def test_a_member_makes_a_comic_that_another_reads(stage, gateway, tmp_path, mon
     player.tap("Post it!")
     player.wait_for("Editor/Brand/Hashtags")
     assert not player.can_tap("Post it!")
+    # The brand leads straight back to the finished comic.
     pick_brand(player, "Ember Sky Dragons", "Editor/Brand")
-    player.tap("Finish")
     player.wait_for("Finished Panel")
     player.check_layout()
     player.tap("Post it!")
