@@ -48,6 +48,8 @@ void Play_Newsfeed_ReportPopup::ConfirmReport() {
     else if (m_Post)
         m_Screen->GetController()->ReportPost(m_Post->PostId);
     Hide();
+    // As a deleted one, a reported post leaves the feed: its page closes behind the thanks.
+    m_Screen->CheckForPreOpenedDetailView();
 }
 
 void Play_Newsfeed_ReportPopup::Hide() {

@@ -136,7 +136,8 @@ def test_a_member_likes_bookmarks_and_reports(stage):
     player.tap("Report", under="Report/Body")
     player.wait_for_text("Thank you for telling us.")
     player.tap("OK")
-    close_post(player)
+    # The reported post's page has closed behind the thanks.
+    assert not player.can_tap("Detail/Close Detail")
     # A reported post leaves the player's feed, and so their bookmarks.
     choose_filter(player, "Order", "Latest")
     choose_filter(player, "Order", "Bookmarked")
