@@ -39,6 +39,11 @@ def test_a_guest_rolls_the_dice_and_looks_through_the_profile(stage):
     while player.sees("New Trophy!"):
         player.tap("Hooray!")
     assert re.fullmatch(r"[1-9]\d*/\d+ Trophies", player.text_of("Count"))
+    assert player.text_of("Share/Label") != "0%"
+    # What was won comes first, above every trophy still to win.
+    heights = {kind: [thing.point[1] for thing in player.objects(kind) if "Trophy List" in thing.path]
+               for kind in ("Unlocked", "Locked")}
+    assert heights["Unlocked"] and min(heights["Unlocked"]) > max(heights["Locked"])
 
     player.tap("Furniture")
     player.wait_for_text("Tap a piece to see it here")

@@ -100,18 +100,28 @@ void Play_PlayerProfile_TrophiesScreen::OnMedalsLoaded(const HttpServerResponse&
     });
 }
 
+// The trophies earned come first, so that a child sees what they have won before the long list of
+// those still to win; mystery trophies follow the others in each part.
 void Play_PlayerProfile_TrophiesScreen::Fill(const std::function<int(const Trophy&)>& progressOf) {
-    int earned = 0;
+    std::vector<std::pair<const Trophy*, int>> shown;
     for (const bool isMystery : {false, true}) {
         for (const Trophy& trophy : TrophyProgress::GetTrophies()) {
-            if (!trophy.ShownToPlayer || trophy.MysteryTrophy != isMystery)
-                continue;
-            const auto row = m_Trophies.emplace_back(Instantiate(m_TrophyTemplate, m_TrophyParent));
-            row->Initialize(trophy, progressOf(trophy), IsLocalPlayerName(m_PlayerName));
-            earned += row->GetProgress() >= trophy.Requirement;
+            if (trophy.ShownToPlayer && trophy.MysteryTrophy == isMystery)
+                shown.emplace_back(&trophy, progressOf(trophy));
         }
     }
-    ShowTotals(earned);
+    const auto earned = std::ranges::stable_partition(
+        shown, [](const auto& entry) { return entry.second >= entry.first->Requirement; });
+    for (const auto& [trophy, progress] : shown) {
+        const auto row = m_Trophies.emplace_back(Instantiate(m_TrophyTemplate, m_TrophyParent));
+        row->Initialize(*trophy, progress, IsLocalPlayerName(m_PlayerName));
+    }
+    ShowTotals(int(std::distance(shown.begin(), earned.begin())));
+}
+
+int Play_PlayerProfile_TrophiesScreen::PercentEarned(int earned, int active) {
+    const int percent = earned * 100 / std::max(active, 1);
+    return earned > 0 && percent == 0 ? 1 : percent;
 }
 
 void Play_PlayerProfile_TrophiesScreen::ShowTotals(int earned) {
@@ -119,7 +129,7 @@ void Play_PlayerProfile_TrophiesScreen::ShowTotals(int earned) {
         int(std::ranges::count(TrophyProgress::GetTrophies(), true, &Trophy::ShownToPlayer));
     m_TrophyProgress->SetText(fmt::format("{}/{} Trophies", earned, active));
     m_TrophyProgressBar->SetFillAmount(float(earned) / float(std::max(active, 1)));
-    m_TrophyPercentage->SetText(fmt::format("{}%", earned * 100 / std::max(active, 1)));
+    m_TrophyPercentage->SetText(fmt::format("{}%", PercentEarned(earned, active)));
 }
 
 void Play_PlayerProfile_TrophiesScreen::ShowTrophyPopup() {

@@ -40,6 +40,8 @@ class Play_PlayerProfile_TrophiesScreen : public Behaviour {
 public:
     static void StaticInitialize();
     static void ClearOutTrophies();
+    /// The share of trophies earned, in whole percent: one earned is never shown as none.
+    static int PercentEarned(int earned, int active);
 
     void PopulateList(const std::string& a_PlayerName);
     void ShowTrophyPopup();
