@@ -6,6 +6,8 @@
 #include "core/settings/secure_player_prefs.h"
 #include "engine/platform/desktop.h"
 #include "engine/ui/widgets/button.h"
+#include "hub/progress/rewards/rewards_screen.h"
+#include "ui/screens/event_ui_manager.h"
 #include "world/tutorial/tutorial_flags.h"
 
 LUM_DESCRIBE(Hub::Play_RegisterGuest_UIScreen, Engine::Behaviour,
@@ -26,6 +28,25 @@ bool IsInHomeTutorial() {
 
 int GetDayOfYear() {
     return Time::UtcNow().GetDayOfYear();
+}
+
+/// Seconds for which the screen must stay clear: a card that a level or a trophy brings comes a
+/// little after the one that was collected.
+constexpr double CalmSeconds = 1.5;
+
+bool IsClear(const Ref<vyxEventUI_ScreenObject>& screen) {
+    return !vyxEventUIManager::IsWindowUp(screen) &&
+           Play_Rewards_UIScreen::GetQueuedRewards().empty();
+}
+
+Routine OpenWhenClear(Ref<vyxEventUI_ScreenObject> screen) {
+    for (double clearSince = Time::Now(); Time::Now() - clearSince < CalmSeconds;) {
+        co_await NextFrame();
+        if (!IsClear(screen))
+            clearSince = Time::Now();
+    }
+    if (screen && RateGamePopup::ShouldShowPopup())
+        screen->Open();
 }
 
 }
@@ -67,6 +88,11 @@ bool RateGamePopup::ShouldShowPopup() {
         return days >= REMIND_ME_LATER_INVERVAL_DAYS;
     }
     return response != UserRateResponse::DontShowAgain;
+}
+
+void RateGamePopup::Offer(Ref<vyxEventUI_ScreenObject> screen, Ref<Behaviour> host) {
+    if (screen && host)
+        host->StartRoutine(OpenWhenClear(screen));
 }
 
 void RateGamePopup::RateButtonClicked() {

@@ -40,6 +40,9 @@ public:
     static constexpr int REMIND_ME_LATER_INVERVAL_DAYS = 2;
 
     static bool ShouldShowPopup();
+    /// Opens the screen once no other window has been up, and no reward card has waited, for a
+    /// moment, and then only if the player is still to be asked. The wait ends with `host`.
+    static void Offer(Ref<vyxEventUI_ScreenObject> screen, Ref<Behaviour> host);
 
     void RateButtonClicked();
     void RemindLaterButtonClicked();

@@ -55,6 +55,10 @@ void vyxEventUIManager::RemoveScreen(Ref<vyxEventUI_Screen> a_screenToRemove) {
     RootUI.RemoveUI(a_screenToRemove);
 }
 
+bool vyxEventUIManager::IsWindowUp(Ref<vyxEventUI_Screen> a_besides) {
+    return RootUI.HasWindowBesides(a_besides);
+}
+
 Ref<Camera> vyxEventUIManager::GetCamera(std::string_view a_Tag) {
     for (const Ref<Camera>& camera : m_SceneCameras) {
         if (camera && camera->GetObject()->GetTag() == a_Tag)

@@ -21,6 +21,9 @@ public:
     static void AddSceen(Ref<vyxEventUI_Screen> a_screenToAdd,
                          Ref<vyxEventUI_Screen> a_parentScreen);
     static void RemoveScreen(Ref<vyxEventUI_Screen> a_screenToRemove);
+    /// Whether a window other than that screen is up, from the start of its opening to the end
+    /// of its closing. A screen that waits for the player's attention waits for this to be false.
+    static bool IsWindowUp(Ref<vyxEventUI_Screen> a_besides = {});
 
     /// Among the cameras that ran at the last scene change; the first when none has the tag.
     static Ref<Camera> GetCamera(std::string_view a_Tag);

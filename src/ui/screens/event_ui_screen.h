@@ -43,6 +43,9 @@ public:
     void SetIsOpen(bool open) { m_IsOpen = open; }
     /// The camera that the screens share; none until one needs it.
     static Ref<Camera> GetUICamera() { return m_UICamera; }
+    /// A screen whose controls stay usable under its children, as the HUD's do, stands beside the
+    /// play; any other is a window over it.
+    bool IsWindow() const { return m_onChildUIOpened != OnChildOpened::STAY; }
     bool GetRemoveChildrenOnClose() const { return m_removeChildrenOnClose; }
     bool GetUseCustomSortOrder() const { return m_UseCustomSortOrder; }
     OnOpenWithChildren GetOnOpenedWithChildren() const { return m_ifOpenedWithChildren; }

@@ -78,6 +78,14 @@ UI* UI::RecursiveGetUI(Ref<vyxEventUI_Screen> a_ScreenToFind) {
     return nullptr;
 }
 
+bool UI::HasWindowBesides(Ref<vyxEventUI_Screen> a_screen) const {
+    return std::ranges::any_of(Children, [&](const std::unique_ptr<UI>& child) {
+        const Ref<vyxEventUI_Screen>& screen = child->ScreenReference;
+        return (screen && screen != a_screen && screen->IsWindow()) ||
+               child->HasWindowBesides(a_screen);
+    });
+}
+
 void UI::UpdateSortOrder(int a_InitialOrder) {
     if (ScreenReference.As<vyxEventUI_ScreenObject>() && !ScreenReference->GetUseCustomSortOrder())
         ScreenReference->SetSortOrder(a_InitialOrder);

@@ -17,6 +17,8 @@ public:
     void RemoveUI(Ref<vyxEventUI_Screen> a_screenToRemove);
     /// Null when the screen has no node. No screen finds the root.
     UI* RecursiveGetUI(Ref<vyxEventUI_Screen> a_ScreenToFind);
+    /// Whether a window other than that screen is opening, open, covered or closing.
+    bool HasWindowBesides(Ref<vyxEventUI_Screen> a_screen) const;
     /// Gives each screen its depth in the tree.
     void UpdateSortOrder(int a_InitialOrder);
     /// The deepest screens start closing first.

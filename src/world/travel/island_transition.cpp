@@ -352,8 +352,9 @@ void IslandTransition::DestroyMount() {
 void IslandTransition::ShowRateAppPopup(bool should) const {
     if (!should || std::exchange(m_ShowedRateAppPopup, true))
         return;
-    if (m_RateAppPopup && Hub::RateGamePopup::ShouldShowPopup())
-        m_RateAppPopup->Open();
+    // The ride is over by now; the island waits with the question.
+    if (Hub::RateGamePopup::ShouldShowPopup())
+        Hub::RateGamePopup::Offer(m_RateAppPopup, IslandTransitionManager::Instance());
 }
 
 }

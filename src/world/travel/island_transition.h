@@ -50,7 +50,7 @@ public:
     void StartTransitionToWorldEvent(Ref<IWorldEventDataModel> worldEvent);
     const std::string& GetSceneBeingLoadedInto() const { return scene; }
     void LoadingSceneInit();
-    /// Offers it at most once in a run.
+    /// Offers it at most once in a run; it waits for the windows and reward cards that are up.
     void ShowRateAppPopup(bool should) const;
 
     /// The handler runs once, unless the ride is over first. Without such a listener it never runs.

@@ -51,19 +51,27 @@ def quit_by_pause(player):
 
 
 BOOK_ADVERT = "A book for you!"
+RATE_QUESTION = "Having fun?"
+# Game seconds within which the question comes once the screen has cleared.
+QUESTION_COMES = 3
 
 
 def wait_until_back(player):
     """Waits for the island after a game, passing the brand's book advert by and declining to rate
-    the game if asked."""
+    the game if asked before any reward card has come."""
     player.wait_until(lambda: is_on_island(player) or player.sees(BOOK_ADVERT), "the island", 40)
     if player.sees(BOOK_ADVERT):
         player.tap("Done")
         player.wait_until(lambda: is_on_island(player), "the island", 40)
     player.wait(1)
-    if player.sees("Having fun?"):
+    decline_rating(player)
+
+
+def decline_rating(player):
+    """Says No Thanks if the game asks to be rated."""
+    if player.sees(RATE_QUESTION):
         player.tap("No Thanks")
-        player.wait_for_no_text("Having fun?")
+        player.wait_for_no_text(RATE_QUESTION)
 
 
 def is_on_island(player):
@@ -72,12 +80,19 @@ def is_on_island(player):
 
 
 def collect_rewards(player):
-    """Takes every rewards card that is waiting."""
+    """Takes every rewards card that is waiting, and then declines to rate the game if asked, as
+    the question waits for the cards."""
     player.tap("Collect")
     player.wait(1)
-    while player.can_tap("Collect"):
-        player.tap("Collect")
-        player.wait(1)
+    until = player.clock + QUESTION_COMES
+    while player.clock < until and not player.sees(RATE_QUESTION):
+        if player.can_tap("Collect"):
+            player.tap("Collect")
+            player.wait(1)
+            until = player.clock + QUESTION_COMES
+        else:
+            player.wait(0.25)
+    decline_rating(player)
 
 
 def _needs_the_player(player):

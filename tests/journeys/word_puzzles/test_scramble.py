@@ -42,7 +42,24 @@ def test_four_words_win_gold_and_the_seconds_left(stage, platform):
     assert player.objects("Stats/Gold") and player.text_of("Stats/Score") == str(int(left))
     player.tap("Quit")
     minigames.wait_until_back(player)
-    minigames.collect_rewards(player)
+    the_card_comes_first(player)
+
+
+def the_card_comes_first(player):
+    """The question waits for the cards."""
+    player.wait_for("Collect")
+    player.wait(minigames.QUESTION_COMES)
+    assert not player.sees(minigames.RATE_QUESTION)
+    player.shot(player.data / "card.png")
+    player.tap("Collect")
+    player.wait(1)
+    while player.can_tap("Collect"):
+        player.tap("Collect")
+        player.wait(1)
+    player.wait_for_text(minigames.RATE_QUESTION, timeout=minigames.QUESTION_COMES)
+    assert not player.sees("Collect")
+    player.shot(player.data / "question.png")
+    player.tap("No Thanks")
 
 
 def test_a_loss_reveals_the_words_and_scores_nothing(stage):
