@@ -2,6 +2,8 @@
 
 import json
 
+import pytest
+
 from lumtree import ROOT, island, map_games, rewards
 
 SCENE = "BRKW_island"
@@ -11,6 +13,9 @@ LETTERS = "ABCD"
 # Seconds of a question and of the pause after it.
 QUESTION_TIME = QUESTIONS["m_TimeToAnswer"] + QUESTIONS["m_TimeBetweenQuestions"]
 QUESTION = "Trivia HUD/In Game/Playing/Question Card/Question"
+HOST_WORDS = "Trivia/Host/Bubble Anchor/Canvas/Bubble/Label"
+# Pixels between the host's words and the screen's edge that show they were not cut there.
+EDGE_ROOM = 4
 
 
 def right_letter(question):
@@ -57,6 +62,33 @@ def collect_pay(player, right):
     __tracebackhide__ = True
     paid = rewards.pays(map_games.results(player, QUESTION_TIME + 10))
     assert paid == ([(5 * right, 10 * right)] if right else []), f"the pay for {right} right"
+
+
+def assert_host_words_inside_screen(player, words):
+    """The driver gives the part of a text that the screen shows, so words that run off it end
+    right at its edge."""
+    __tracebackhide__ = True
+    view = player.look()
+    said = [text for text in view.texts if text.path == HOST_WORDS and text.text == words]
+    assert said, f"the host does not say {words!r}"
+    x, y, width, height = said[0].rect
+    right, top = view.size
+    assert EDGE_ROOM <= x and x + width <= right - EDGE_ROOM, f"{words!r} leaves the screen"
+    assert EDGE_ROOM <= y and y + height <= top - EDGE_ROOM, f"{words!r} leaves the screen"
+
+
+@pytest.mark.parametrize("size", [(1024, 768), (1280, 720), (2560, 1080)],
+                         ids=lambda size: "{}x{}".format(*size))
+def test_the_hosts_words_stay_inside_the_screen(stage, size):
+    """Seen from the arena, the host stands near the screen's right edge, the more so at 4:3."""
+    stage.start_server()
+    stage.skip(minutes=21)
+    ada = island.member(stage, "bluefox1", scene=SCENE, size=size)
+    wait_for_enrolment(stage, ada)
+    assert_host_words_inside_screen(ada, "Trivia time! Step onto the glowing circle to play.")
+    join(ada)
+    ada.wait_for_text("Walk to the letter", timeout=100)
+    assert_host_words_inside_screen(ada, "Walk to the letter you think is right!")
 
 
 def test_two_players_and_an_onlooker_agree_and_a_leaver_holds_nobody_up(stage):

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace Ui {
+
+/// Slides a panel that stands in the world, such as a speech bubble over a character, sideways
+/// just far enough that it stays inside the screen, while its tail still points at the speaker.
+/// Where it fits, it stays where it was put.
+class StayInView : public Behaviour {
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnLateFrame() override;
+
+    /// How far, in the panel's units, it must move along its x axis to lie inside the screen.
+    std::optional<float> FindShift() const;
+    void Shift(float shift);
+
+    /// Optional; kept over the spot that the panel was put at, within the panel's straight edge.
+    Ref<RectTransform> m_Tail;
+    /// The room left between the panel and the screen's edge, in pixels.
+    float m_Margin = 12;
+    /// How near the tail may come to the panel's ends, in the panel's units, so that it stays off
+    /// the rounded corners.
+    float m_TailInset = 52;
+
+    Vector2 m_Rest;
+    Vector2 m_TailRest;
+    float m_Shift = 0;
+
+    LUM_TYPE(StayInView)
+};
+
+}
