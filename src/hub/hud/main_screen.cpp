@@ -110,7 +110,9 @@ void Play_Main_UIScreen::OnEnable() {
         m_CalanderButton->SetInteractable(false);
     }
     if (IslandModelList::IsCurrentIsland(IslandID::HOME)) {
+        // The home has a Shop of its own beside Decorate, which opens the same store.
         Show(m_HomeButton, false);
+        Show(m_ShopButton, false);
         if (!Avatar::HomeIsland_TutorialManager::HasFinishedTutorial()) {
             Avatar::HomeIsland_TutorialManager::OnFinished.Add(this, &Self::ReEnableMenu);
             ShowAreas(false);

@@ -45,6 +45,7 @@ def test_the_tour_restricts_the_controls_and_is_taken_once(stage):
     player.tap("Leave")
     player.tap("Undo them")
     player.wait_for("Map")
+    assert player.can_tap("Shop", under="Home UI") and not player.can_tap("Shop", under="Menu Area")
     player.wait(10)
     player.restart()
     player.wait_for("Decorate")
