@@ -75,7 +75,7 @@ def test_a_goal_is_filled_collected_saved_and_replaced_the_next_day(stage, conte
     player = island.guest(stage, content=content)
     today = goals(player)
     assert len(today) == 3
-    assert re.fullmatch(r"Resets in \d\d:\d\d", player.text_of("Timer/Label"))
+    assert re.fullmatch(r"Resets in \d+ hours?, \d+ minutes?", player.text_of("Timer/Label"))
     assert not player.control("42").enabled
     player.check_layout()
     player.tap("Daily Goals (OPEN)/Close")

@@ -2,6 +2,7 @@
 
 #include "backend/login/login_manager.h"
 #include "core/events/component_extentions.h"
+#include "core/helpers/value_extensions.h"
 #include "engine/base/format.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
@@ -51,8 +52,8 @@ void Play_DailyGoals_UIScreen::OnFrame() {
         return;
     DailyGoalsManager& goals = DailyGoalsManager::Shared();
     goals.RefreshDailyGoals();
-    m_ResetTimer->SetText(
-        Format::Composite("Resets in {0:hh\\:mm}", goals.GetNextReset() - Time::LocalNow()));
+    const TimeSpan left = goals.GetNextReset() - Time::LocalNow();
+    m_ResetTimer->SetText("Resets in " + TimeSpanExtensions::ToNiceLongString(left));
 }
 
 void Play_DailyGoals_UIScreen::BuildRows() {
