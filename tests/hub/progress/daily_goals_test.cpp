@@ -153,7 +153,8 @@ TEST_F(DailyGoals, TheScreenShowsProgressAndFollowsMidnight) {
     const auto canvas =
         Assets::Load<vyxEventUI_ScreenObject>("hub/progress/daily_goals/screen")->Open();
     Play();
-    EXPECT_THAT(TextsOf(canvas), IsSupersetOf({"Hop", "2.5/5", "13", "Resets in 03:05"}));
+    EXPECT_THAT(TextsOf(canvas),
+                IsSupersetOf({"Hop", "2.5/5", "13", "Resets in 3 hours, 5 minutes"}));
     for (const auto& row : canvas->GetComponentsInChildren<DailyGoalDisplay>())
         EXPECT_FALSE(row->GetComponentInChildren<Button>()->IsInteractable());
 
