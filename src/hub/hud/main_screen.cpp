@@ -11,7 +11,9 @@
 #include "hub/chat/chat_ui.h"
 #include "hub/hud/avatar_display.h"
 #include "hub/profile/experience/experience_manager.h"
+#include "hub/profile/experience/level_prizes.h"
 #include "hub/profile/friends/friends.h"
+#include "hub/progress/rewards/rewards_screen.h"
 #include "network/manager/network_manager.h"
 #include "ui/events/triggers.h"
 #include "ui/screens/screen_components.h"
@@ -45,6 +47,8 @@ namespace {
 
 constexpr int LastStepAtStore = 6;
 constexpr int LastStepBeforeWorldMap = 9;
+/// How long the token counter takes to count up to a collected card.
+constexpr double CountUpSeconds = 0.8;
 
 bool HasAction(const Ref<Button>& button) {
     return button->OnClick.HasListeners() || button->GetComponent<vyxEvent_ButtonTrigger>() ||
@@ -94,6 +98,7 @@ void Play_Main_UIScreen::OnCreate() {
     ExperienceManager::OnXPChanged.Add(this, &Self::UpdateXPDisplay);
     UpdateXPDisplay();
     UpdateTokenDisplay(Tokens::GetCurrentTokens());
+    CountTokens(0);
     m_AvatarDisplay = Instantiate(m_AvatarDisplayTemplate, Vector3::Zero, {});
     Friends::OnRequestsUpdated.Add(this, &Self::OnFriendRequestsUpdated);
     OnFriendRequestsUpdated(Friends::GetIncomingFriendRequests());
@@ -179,7 +184,31 @@ void Play_Main_UIScreen::ShowRewardScreen() {
 }
 
 void Play_Main_UIScreen::UpdateTokenDisplay(int a_amount) {
-    m_TokensDisplay->SetText(std::to_string(a_amount));
+    m_Balance = a_amount;
+}
+
+void Play_Main_UIScreen::OnLateFrame() {
+    CountTokens(Time::Delta());
+}
+
+void Play_Main_UIScreen::CountTokens(float seconds) {
+    // The tokens are in the balance, and saved, from the moment they are paid; only the count
+    // waits. A card that comes before the server has confirmed its tokens takes them off the
+    // count until the reply.
+    const int held =
+        Play_Rewards_UIScreen::GetUncollectedTokens() + LevelPrizes::GetUnannouncedTokens();
+    const double target = m_Balance - held;
+    if (held < std::exchange(m_HeldTokens, held))
+        m_CountRate = std::max(target - m_ShownTokens, 0.0) / CountUpSeconds;
+    if (m_CountRate > 0 && target > m_ShownTokens) {
+        m_ShownTokens = std::min(target, m_ShownTokens + m_CountRate * seconds);
+    } else {
+        m_ShownTokens = target;
+        m_CountRate = 0;
+    }
+    const std::string text = std::to_string(int(m_ShownTokens));
+    if (m_TokensDisplay->GetText() != text)
+        m_TokensDisplay->SetText(text);
 }
 
 void Play_Main_UIScreen::UpdateXPDisplay() {

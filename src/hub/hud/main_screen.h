@@ -36,6 +36,8 @@ public:
     static Ref<Play_Main_UIScreen> Current() { return s_Current; }
     static void ShowRewardScreen();
 
+    /// The counter leaves out the tokens of the reward cards that wait, or that a new level is
+    /// still to bring, and counts them up as each card is collected.
     void UpdateTokenDisplay(int a_amount);
     void UpdateXPDisplay();
     void OnFriendRequestsUpdated(const std::vector<FriendsModel>& a_Requests);
@@ -65,8 +67,11 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnFrame() override;
+    void OnLateFrame() override;
     void OnDisable() override;
 
+    /// After the frame's payments and cards, which may come in either order.
+    void CountTokens(float seconds);
     void HideIdleButtons();
     void RestrictForTutorial();
     void ShowAreas(bool shows);
@@ -103,6 +108,12 @@ private:
     Ref<SceneObject> m_WorldMapArrow, m_StoreArrow;
     Ref<Text> m_ConnectingToRoomTextField;
     Ref<vyxEvent> m_ShowRewardScreenEvent;
+
+    int m_Balance = 0;
+    int m_HeldTokens = 0;
+    double m_ShownTokens = 0;
+    /// Tokens a second while the counter counts up to a collected card.
+    double m_CountRate = 0;
 
     Ref<Play_Avatar_Display> m_AvatarDisplay;
     /// On the chat overlay, once that has opened.

@@ -9,6 +9,7 @@
 #include "hub/hud/screen_companions.h"
 #include "hub/hud/slide_screen.h"
 #include "hub/options/post_event_screens.h"
+#include "hub/progress/rewards/rewards_screen.h"
 #include "hub/world_map/map_buttons.h"
 #include "support/island_test.h"
 #include "ui/screens/event_ui_screen.h"
@@ -161,6 +162,39 @@ TEST_F(HudTest, ThePaidSlideTakesItsPriceOnceAndOnlyFromThoseWhoHaveIt) {
     EXPECT_EQ(rides, 1);
     EXPECT_EQ(Tokens::GetCurrentTokens(), 25);
     EXPECT_TRUE(Catapult_UIScreen::GivePremiumPrize);
+}
+
+TEST_F(HudTest, TheTokenCounterCountsACardsTokensUpWhenItIsCollected) {
+    const auto counter = [] {
+        const Ref<SceneObject> tokens =
+            Play_Main_UIScreen::Current()->GetObject()->FindDescendant("Tokens");
+        return std::stoi(tokens->FindChild("Label")->GetComponent<Text>()->GetText());
+    };
+    RunFrames(2);
+    const int before = Tokens::GetCurrentTokens();
+    // Paid before the card is queued, as a daily goal pays.
+    Tokens::AddOrRemoveTokens(40);
+    Play_Rewards_UIScreen::AddReward(RewardScreenData::OfGame(40, 5));
+    RunFrames(2);
+    EXPECT_EQ(Tokens::GetCurrentTokens(), before + 40);
+    EXPECT_EQ(counter(), before);
+
+    ArriveAgain();
+    EXPECT_EQ(counter(), before) << "on the next island, where the card waits";
+    const Ref<vyxEventUI_ScreenObject> rewards = ScreenAt("hub/progress/rewards/rewards");
+    rewards->Open();
+    RunFor(1);
+    EXPECT_EQ(counter(), before) << "while the card shows";
+    rewards->GetAttachedScript<Play_Rewards_UIScreen>()->OnCollectButton_Clicked();
+    RunFor(0.3);
+    EXPECT_GT(counter(), before);
+    EXPECT_LT(counter(), before + 40);
+    RunFor(1);
+    EXPECT_EQ(counter(), before + 40);
+
+    Tokens::AddOrRemoveTokens(-15);
+    RunFrames(1);
+    EXPECT_EQ(counter(), before + 25) << "a spending shows at once";
 }
 
 TEST_F(HudTest, TheTutorialsMapOffersOnlyItsIslandAndTheMusicComesBack) {

@@ -42,22 +42,26 @@ def test_four_words_win_gold_and_the_seconds_left(stage, platform):
     assert player.objects("Stats/Gold") and player.text_of("Stats/Score") == str(int(left))
     player.tap("Quit")
     minigames.wait_until_back(player)
-    the_card_comes_first(player)
+    the_card_comes_first_and_is_counted_when_collected(player)
 
 
-def the_card_comes_first(player):
-    """The question waits for the cards."""
+def the_card_comes_first_and_is_counted_when_collected(player):
+    """The question waits for the cards, and the HUD counts a card's tokens only as it goes."""
     player.wait_for("Collect")
     player.wait(minigames.QUESTION_COMES)
     assert not player.sees(minigames.RATE_QUESTION)
+    counted = int(player.text_of("Tokens/Label"))
+    won = int(player.text_of("Main/Tokens/Number"))
     player.shot(player.data / "card.png")
     player.tap("Collect")
-    player.wait(1)
+    player.wait(0.3)
+    assert counted < int(player.text_of("Tokens/Label")) < counted + won, "it counts up"
     while player.can_tap("Collect"):
         player.tap("Collect")
         player.wait(1)
     player.wait_for_text(minigames.RATE_QUESTION, timeout=minigames.QUESTION_COMES)
     assert not player.sees("Collect")
+    assert int(player.text_of("Tokens/Label")) >= counted + won
     player.shot(player.data / "question.png")
     player.tap("No Thanks")
 

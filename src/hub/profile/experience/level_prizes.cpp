@@ -21,6 +21,8 @@ struct Award {
 std::vector<int> m_LevelsToAward;
 /// Given while nobody listened.
 std::vector<Award> m_LevelsToShow;
+/// Announced once their icons have come.
+std::vector<int> m_LevelsBeingAnnounced;
 
 const PlayerLevelDefinitions::LevelDefinition& GetStepTo(int level) {
     return ExperienceManager::GetLevelDefinitions()->GetLevelDefinitions().at(level - 2);
@@ -28,7 +30,11 @@ const PlayerLevelDefinitions::LevelDefinition& GetStepTo(int level) {
 
 /// Announces the level with the icon that it is given.
 Action<Ref<Sprite>> MakeAnnouncer(int level) {
+    m_LevelsBeingAnnounced.push_back(level);
     const auto raise = [level](Ref<Sprite> icon) {
+        if (const auto found = std::ranges::find(m_LevelsBeingAnnounced, level);
+            found != m_LevelsBeingAnnounced.end())
+            m_LevelsBeingAnnounced.erase(found);
         ExperienceManager::OnLevelUp.RaiseGuarded(level, GetStepTo(level).TokenReward, icon);
     };
     return {Forever, raise};
@@ -110,6 +116,17 @@ bool HasUnannounced() {
     return !m_LevelsToShow.empty();
 }
 
+int GetUnannouncedTokens() {
+    int tokens = 0;
+    for (const int level : m_LevelsToAward)
+        tokens += GetStepTo(level).TokenReward;
+    for (const Award& award : m_LevelsToShow)
+        tokens += GetStepTo(award.level).TokenReward;
+    for (const int level : m_LevelsBeingAnnounced)
+        tokens += GetStepTo(level).TokenReward;
+    return tokens;
+}
+
 void AnnounceWaiting() {
     for (const Award& award : std::exchange(m_LevelsToShow, {}))
         Announce(award);
@@ -118,6 +135,7 @@ void AnnounceWaiting() {
 void Forget() {
     m_LevelsToAward.clear();
     m_LevelsToShow.clear();
+    m_LevelsBeingAnnounced.clear();
 }
 
 }

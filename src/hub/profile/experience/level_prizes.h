@@ -12,6 +12,8 @@ void GrantSpecificItems(int level);
 void DrawWhenStoreIsKnown();
 
 bool HasUnannounced();
+/// The tokens, paid already, of the levels whose reward cards are still to come.
+int GetUnannouncedTokens();
 void AnnounceWaiting();
 /// Drops all that waits, when the player changes.
 void Forget();

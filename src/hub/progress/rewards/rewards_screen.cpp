@@ -30,6 +30,17 @@ void ShowAmount(int amount, bool isDoubled, Ref<Text> ordinary, Ref<SceneObject>
     doubled->SetText(std::to_string(amount));
 }
 
+int TokensOf(const RewardScreenData& card) {
+    return std::max(card.Tokens, 0);
+}
+
+}
+
+int Play_Rewards_UIScreen::GetUncollectedTokens() {
+    int tokens = s_TokensOnShow;
+    for (const RewardScreenData& card : m_Rewards)
+        tokens += TokensOf(card);
+    return tokens;
 }
 
 void Play_Rewards_UIScreen::OnCreate() {
@@ -41,11 +52,17 @@ void Play_Rewards_UIScreen::OnCreate() {
     });
 }
 
+void Play_Rewards_UIScreen::OnDestroy() {
+    if (m_IsShowingCard)
+        s_TokensOnShow = 0;
+}
+
 void Play_Rewards_UIScreen::ShowNextReward() {
     while (TutorialFlags::TutorialActive && !m_Rewards.empty() && !m_Rewards.front().LevelUp)
         m_Rewards.pop_front();
 
     m_IsShowingCard = !m_Rewards.empty();
+    s_TokensOnShow = m_IsShowingCard ? TokensOf(m_Rewards.front()) : 0;
     if (!m_IsShowingCard) {
         m_MainPanel->SetActive(false);
         m_LevelUpPanel->SetActive(false);

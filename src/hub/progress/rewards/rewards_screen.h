@@ -53,6 +53,9 @@ public:
     /// Does not open the screen.
     static void AddReward(RewardScreenData a_Data) { m_Rewards.push_back(std::move(a_Data)); }
     static const std::deque<RewardScreenData>& GetQueuedRewards() { return m_Rewards; }
+    /// The tokens of the queued cards and of the card on show: paid and saved already, they are
+    /// left out of the HUD's count until the player collects them.
+    static int GetUncollectedTokens();
 
     // Raised only during the tutorial, whose tour waits for them.
     static inline Event<> OnTutorialLevelUpShown;
@@ -67,11 +70,14 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDestroy() override;
     void Show(const RewardScreenData& card);
     void Announce(const RewardScreenData& card);
     void CloseIfIdle();
 
     static inline std::deque<RewardScreenData> m_Rewards;
+    /// Those of the card on show, which go with it when its screen goes with its scene.
+    static inline int s_TokensOnShow = 0;
 
     Ref<vyxEventUI_ScreenCanvas> m_ScreenCanvas;
     /// All that is drawn. Every island opens the screen on arrival, mostly with nothing to show.
