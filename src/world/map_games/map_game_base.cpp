@@ -100,6 +100,9 @@ void MapGameBase::OnStart() {
 void MapGameBase::OnDestroy() {
     NetworkMapGameHandler::OnGameTimeRecieved.Remove(this, &MapGameBase::OnGameTime);
     ListenForNewcomers(false);
+    // A player who outlives the game, such as the local one carried into another room, is not
+    // left hidden by it.
+    UnhideAllPlayers();
 }
 
 void MapGameBase::SyncSettings(MapGameState state, float timeToStart, float currentTime,

@@ -388,3 +388,15 @@ TEST_F(MapGamePartsTest, AQuestionListReadsItsFileAndDrawsEachQuestionOnce) {
     list->ResetAskedQuestions();
     EXPECT_TRUE(list->GetRandomQuestion());
 }
+
+TEST_F(MapGameIslandTest, AGameThatGoesLeavesNoPlayerHiddenByIt) {
+    const auto game = SpeakingGame("");
+    RunFrames(2);
+    // Nobody is enrolled, so the local player is among those hidden for the game.
+    game->HidePlayers(false);
+    ASSERT_FALSE(Local()->IsModelWanted());
+    Destroy(game->GetObject());
+    RunFrames(2);
+    EXPECT_TRUE(Local()->IsModelWanted());
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
