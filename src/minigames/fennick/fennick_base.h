@@ -23,8 +23,8 @@ using FennickPlayerGameData = Dudu::BrandPlayerGameData;
 
 /// The brand record in the player's save, under "FennickPlayer"; its story keys are the ball
 /// game's.
-using FennickUtil =
-    Dudu::BrandUtil<GameType, Dudu::PlayerPrefNames::FENNICK_PLAYER, StoryId::SUPER_COLLIDER>;
+using FennickUtil = Dudu::BrandUtil<GameType, Dudu::PlayerPrefNames::FENNICK_PLAYER,
+                                    Dudu::RecordStore::Save, StoryId::SUPER_COLLIDER>;
 
 /// The brand's games pause hidden menus and messages too.
 class FennickMiniGamesBaseManager : public Dudu::BrandMiniGameBaseManager {

@@ -22,8 +22,8 @@ inline constexpr char TRAPS_N_STONES[] = "TQ_VavavARevozs";
 using PellastroPlayerGameData = Dudu::BrandPlayerGameData;
 
 /// The brand record in the player's save, under "PellastroPlayer".
-using PellastroUtil =
-    Dudu::BrandUtil<GameType, Dudu::PlayerPrefNames::PELLASTRO_PLAYER, StoryId::TRAPS_N_STONES>;
+using PellastroUtil = Dudu::BrandUtil<GameType, Dudu::PlayerPrefNames::PELLASTRO_PLAYER,
+                                      Dudu::RecordStore::Save, StoryId::TRAPS_N_STONES>;
 
 /// The brand's games pause only what is shown.
 class PellastroMiniGameBaseManager : public Dudu::BrandMiniGameBaseManager {

@@ -1,6 +1,7 @@
 #include "core/save/vyx_prefs.h"
 #include "core/save/vyx_save_parser.h"
 #include "engine/platform/device_settings.h"
+#include "minigames/framework/brand/brand_util.h"
 #include "minigames/framework/data/brand_record.h"
 #include "support/engine_test.h"
 
@@ -8,6 +9,13 @@ namespace Dudu {
 namespace {
 
 using BrandRecordTest = EngineTest;
+
+enum class TestGame { FIRST, SECOND };
+constexpr char DeviceBrandKey[] = "DeviceBrandPlayer";
+constexpr char SavedBrandKey[] = "SavedBrandPlayer";
+constexpr char TestStoryId[] = "TB_Game";
+using DeviceBrand = BrandUtil<TestGame, DeviceBrandKey, RecordStore::Device, TestStoryId>;
+using SavedBrand = BrandUtil<TestGame, SavedBrandKey, RecordStore::Save, TestStoryId>;
 
 TEST_F(BrandRecordTest, ListsKeepTheirFirstOrderAndHoldNothingTwice) {
     BrandPlayerGameData data;
@@ -43,6 +51,31 @@ TEST_F(BrandRecordTest, EachBrandChoosesItsStoreAndAnUnreadableRecordStartsAfres
     DeviceSettings::SetText("RacerPlayer", R"({"tutorialProgress":[2,)");
     EXPECT_TRUE(device.Get().tutorialProgress.empty());
     EXPECT_THAT(m_Log.TakeWarnings(), testing::ElementsAre(testing::HasSubstr("RacerPlayer")));
+}
+
+TEST_F(BrandRecordTest, ABrandKeepsItsRecordInTheStoreItNames) {
+    vyxSaveParser::CreateSave("profile");
+    EXPECT_TRUE(DeviceBrand::GetPlayer().tutorialProgress.empty());
+    EXPECT_FALSE(DeviceBrand::HasPlayer()) << "reading creates no record";
+
+    DeviceBrand::SaveTutorialComplete(TestGame::SECOND);
+    DeviceBrand::SetStoryPlayed("Tutorial Start");
+    EXPECT_TRUE(DeviceSettings::Has("DeviceBrandPlayer"));
+    EXPECT_FALSE(vyxPrefs::HasKey("DeviceBrandPlayer"));
+    EXPECT_EQ(DeviceSettings::GetText("DeviceBrandPlayer"),
+              R"({"tutorialProgress":[1],"storysPlayed":["TB_Game Tutorial Start"],)"
+              R"("messagesShown":[]})");
+    EXPECT_TRUE(DeviceBrand::HasPlayedStory("Tutorial Start"));
+    EXPECT_FALSE(SavedBrand::HasPlayedStory("Tutorial Start")) << "each brand has its own record";
+
+    SavedBrand::SaveTutorialComplete(TestGame::FIRST);
+    EXPECT_TRUE(vyxPrefs::HasKey("SavedBrandPlayer"));
+    EXPECT_FALSE(DeviceSettings::Has("SavedBrandPlayer"));
+
+    DeviceBrand::ClearPlayer();
+    EXPECT_FALSE(DeviceBrand::HasPlayer());
+    EXPECT_FALSE(DeviceBrand::IsTutorialComplete(DeviceBrand::GetPlayer(), TestGame::SECOND));
+    EXPECT_TRUE(SavedBrand::IsTutorialComplete(SavedBrand::GetPlayer(), TestGame::FIRST));
 }
 
 }

@@ -4,10 +4,12 @@
 
 namespace Dudu {
 
-/// A brand's record in the player's save, under `Key`, for the brand's games of `GameType`; its
+/// A brand's record under `Key` in `Store` (the player's save, or this device's settings where the
+/// brand's tutorials and stories belong to the device), for the brand's games of `GameType`; its
 /// played-story keys start with `StoryId`. Every call reads the store anew:
-/// `using FennickUtil = BrandUtil<GameType, PlayerPrefNames::FENNICK_PLAYER, StoryId::...>;`
-template <class GameType, const char* Key, const char* StoryId>
+/// `using FennickUtil =
+///     BrandUtil<GameType, PlayerPrefNames::FENNICK_PLAYER, RecordStore::Save, StoryId::...>;`
+template <class GameType, const char* Key, RecordStore Store, const char* StoryId>
 class BrandUtil {
 public:
     static bool HasPlayer() { return Record.Exists(); }
@@ -41,7 +43,7 @@ public:
     }
 
 private:
-    static constexpr BrandRecord Record{Key, RecordStore::Save};
+    static constexpr BrandRecord Record{Key, Store};
 };
 
 }
