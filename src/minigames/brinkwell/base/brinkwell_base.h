@@ -1,0 +1,49 @@
+#pragma once
+
+#include "minigames/framework/brand/brand_manager.h"
+#include "minigames/framework/brand/brand_util.h"
+#include "minigames/framework/data/game_player_data.h"
+#include "minigames/framework/data/names.h"
+
+namespace Brinkwell {
+
+using namespace Lumtree;
+using Dudu::DifficultyOption;
+
+/// The games of the Brinkwell survival-story brand, as the brand record stores them.
+enum class GameType {
+    NONE = -1,
+    CONSTELLATION_NAVIGATION = 0,
+    FIRE_RESCUE = 1,
+    MAZE_NAVIGATION = 2
+};
+
+/// The first word of each game's played-story keys: the id, a blank, then the story node.
+namespace StoryId {
+inline constexpr char CONSTELLATION_NAVIGATION[] = "BK_ConstellationNavigation";
+inline constexpr char FIRE_RESCUE[] = "BK_FireRescue";
+inline constexpr char MAZE_NAVIGATION[] = "BK_MazeNavigation";
+}
+
+/// The brand's record: the tutorials done, the story scenes told, the one-time messages shown.
+using BrinkwellPlayerGameData = Dudu::BrandPlayerGameData;
+
+/// The one brand record in the player's save, under "BrinkwellPlayer". Each game reads and saves it
+/// through its own alias below, whose story helpers build that game's played-story keys; every
+/// call reads the save anew, so nothing holds a stale copy.
+template <const char* Story>
+using BrinkwellUtil = Dudu::BrandUtil<GameType, Dudu::PlayerPrefNames::BRINKWELL_PLAYER, Story>;
+using MazeBrinkwellUtil = BrinkwellUtil<StoryId::MAZE_NAVIGATION>;
+using ConstellationBrinkwellUtil = BrinkwellUtil<StoryId::CONSTELLATION_NAVIGATION>;
+using FireRescueBrinkwellUtil = BrinkwellUtil<StoryId::FIRE_RESCUE>;
+
+/// The base of the brand's game managers. The brand's games pause what is shown, hidden
+/// components on shown objects included, and never through the hub's toggle.
+class BrinkwellMiniGameBaseManager : public Dudu::BrandMiniGameBaseManager {
+public:
+    virtual void SetDifficulty(DifficultyOption difficulty) = 0;
+
+    LUM_TYPE(BrinkwellMiniGameBaseManager)
+};
+
+}
