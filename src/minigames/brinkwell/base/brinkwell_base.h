@@ -32,7 +32,8 @@ using BrinkwellPlayerGameData = Dudu::BrandPlayerGameData;
 /// through its own alias below, whose story helpers build that game's played-story keys; every
 /// call reads the save anew, so nothing holds a stale copy.
 template <const char* Story>
-using BrinkwellUtil = Dudu::BrandUtil<GameType, Dudu::PlayerPrefNames::BRINKWELL_PLAYER, Story>;
+using BrinkwellUtil = Dudu::BrandUtil<GameType, Dudu::PlayerPrefNames::BRINKWELL_PLAYER,
+                                      Dudu::RecordStore::Save, Story>;
 using MazeBrinkwellUtil = BrinkwellUtil<StoryId::MAZE_NAVIGATION>;
 using ConstellationBrinkwellUtil = BrinkwellUtil<StoryId::CONSTELLATION_NAVIGATION>;
 using FireRescueBrinkwellUtil = BrinkwellUtil<StoryId::FIRE_RESCUE>;
