@@ -10,7 +10,8 @@ LUM_DESCRIBE_ENUM(Engine::RollOff, Logarithmic, Linear)
 LUM_DESCRIBE(Engine::AudioListener, Engine::Component)
 LUM_DESCRIBE(Engine::AudioSource, Engine::Component,
              Fields(m_Clip, m_Group, m_Volume, m_Pitch, m_Pan, m_Loop, m_Muted, m_PlayOnEnable,
-                    m_SpatialBlend, m_MinDistance, m_MaxDistance, m_RollOff),
+                    m_IgnoreListenerVolume, m_SpatialBlend, m_MinDistance, m_MaxDistance,
+                    m_RollOff),
              Watched(m_IsStarted, m_IsPaused),
              Methods(Play, PlayDelayed, Stop, Pause, Continue, SetVolume))
 LUM_FRAME_STEP(Receive, &Engine::AudioSource::AdvanceAll)
@@ -182,7 +183,8 @@ float AudioSource::GetDistanceGain(float distance) const {
 }
 
 Stereo AudioSource::GetHeardGain() const {
-    const float level = m_Muted ? 0 : Within(m_Volume, 0, 1) * m_Group.GetGain() * ListenerVolume;
+    const float listener = m_IgnoreListenerVolume ? 1 : ListenerVolume;
+    const float level = m_Muted ? 0 : Within(m_Volume, 0, 1) * m_Group.GetGain() * listener;
     const Stereo flat = Stereo::Panned(Within(m_Pan, -1, 1));
     const float blend = Within(m_SpatialBlend, 0, 1);
     if (blend == 0 || Listeners.empty())

@@ -73,6 +73,10 @@ public:
     bool IsMuted() const { return m_Muted; }
     void SetMuted(bool muted) { m_Muted = muted; }
     void SetPlayOnEnable(bool play) { m_PlayOnEnable = play; }
+    /// While set, the listener's volume does not reach it, so it sounds at its own level when all
+    /// else is turned down.
+    bool IgnoresListenerVolume() const { return m_IgnoreListenerVolume; }
+    void SetIgnoresListenerVolume(bool ignores) { m_IgnoreListenerVolume = ignores; }
 
     float GetSpatialBlend() const { return m_SpatialBlend; }
     /// At 0 the sound is the same everywhere; at 1 it comes from the object's place.
@@ -125,6 +129,7 @@ private:
     bool m_Loop = false;
     bool m_Muted = false;
     bool m_PlayOnEnable = false;
+    bool m_IgnoreListenerVolume = false;
     float m_SpatialBlend = 0;
     float m_MinDistance = 1;
     float m_MaxDistance = 500;

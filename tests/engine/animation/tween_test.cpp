@@ -1,4 +1,5 @@
 #include "engine/animation/tween/tween.h"
+#include "engine/ui/text/text.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -63,6 +64,36 @@ TEST_F(TweenTest, EachWayOfEndingEarlyKeepsItsPromise) {
     Destroy(m_Object);
     RunFor(2);
     EXPECT_EQ(m_Completions, 2);
+}
+
+TEST_F(TweenTest, JumpsInOneHopOfItsHeightAndLandsOnTheSpot) {
+    m_Object->SetPosition({0, 1, 0});
+    Time::SetScale(0);
+    Tween::Jump(m_Object, {4, 1, 2}, 2, 1).SetUnscaled();
+    RunFor(0.5);
+    const Vector3 middle = m_Object->GetPosition();
+    EXPECT_NEAR(middle.x, 2, 0.05f);
+    EXPECT_NEAR(middle.y, 3, 0.05f);
+    RunFor(0.6);
+    EXPECT_EQ(m_Object->GetPosition(), Vector3(4, 1, 2));
+}
+
+TEST_F(TweenTest, ScrambleSpellsTheNewTextOutFromTheLeft) {
+    const Ref<Text> text = m_Object->AddComponent<Text>();
+    text->SetText("Game Over!");
+    Tween::Scramble(text, "your score", 1);
+    RunFor(0.55);
+    const std::string& halfway = text->GetText();
+    ASSERT_EQ(halfway.size(), 10u);
+    EXPECT_EQ(halfway.substr(0, 5), "your ");
+    EXPECT_TRUE(std::ranges::all_of(halfway.substr(5), [](char c) { return std::isalnum(c); }));
+
+    Tween::Scramble(text, "1250", 1);
+    RunFor(0.55);
+    EXPECT_EQ(text->GetText().substr(0, 2), "12");
+    EXPECT_EQ(text->GetText().size(), 7u);
+    RunFor(0.6);
+    EXPECT_EQ(text->GetText(), "1250");
 }
 
 }

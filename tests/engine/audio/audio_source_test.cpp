@@ -94,6 +94,16 @@ TEST_F(AudioSourceTest, IsHeardThroughItsGroupAndThoseAbove) {
     EXPECT_EQ(Listen(board), 0);
 }
 
+TEST_F(AudioSourceTest, OneThatIgnoresTheListenersVolumeKeepsItsOwnLevel) {
+    const auto plain = SpawnSource("volume: 0.8");
+    const auto loud = SpawnSource("volume: 0.8, ignoreListenerVolume: true");
+    AudioListener::SetVolume(0.25f);
+    ASSERT_GT(plain->GetHeardGain().left, 0);
+    EXPECT_NEAR(loud->GetHeardGain().left / plain->GetHeardGain().left, 4, 0.001);
+    loud->SetMuted(true);
+    EXPECT_EQ(loud->GetHeardGain().left, 0);
+}
+
 TEST_F(AudioSourceTest, ManySoundsTogetherStayWithinFullScale) {
     SoundBoard& board = Speakers::OpenWithoutDevice();
     const auto source = SpawnSource();

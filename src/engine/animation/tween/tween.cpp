@@ -1,10 +1,34 @@
 #include "engine/animation/tween/tween.h"
 
+#include "engine/base/random.h"
+#include "engine/base/text.h"
+
 #include "engine/runtime/routine.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/text/text.h"
 
 namespace Engine {
+namespace {
+
+constexpr std::string_view ScrambleCharacters =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+/// `to` spelled out up to `progress`, with random characters for the rest of a length on its way
+/// from `fromLength`.
+std::string ScrambledText(const std::u32string& to, size_t fromLength, float progress) {
+    if (progress >= 1)
+        return Utf8::Encode(to);
+    const auto revealed = size_t(std::floor(float(to.size()) * progress));
+    const auto length =
+        size_t(std::lround(std::lerp(float(fromLength), float(to.size()), progress)));
+    std::u32string shown = to.substr(0, revealed);
+    while (shown.size() < length)
+        shown += char32_t(ScrambleCharacters[Random::Range(0, int(ScrambleCharacters.size()))]);
+    return Utf8::Encode(shown);
+}
+
+}
 
 struct Tween::State {
     ActionOwner target;
@@ -76,6 +100,23 @@ Tween Tween::RotateLocal(Ref<SceneObject> object, Vector3 to, float seconds) {
             object->SetLocalRotation(
                 Quaternion::SlerpUnclamped(from, Quaternion::Euler(to), progress));
         };
+    });
+}
+
+Tween Tween::Jump(Ref<SceneObject> object, Vector3 to, float height, float seconds) {
+    return Start(object, seconds, [=]() -> Applier {
+        return [=, from = object->GetPosition()](float progress) {
+            const float rise = progress == 1 ? 0 : 4 * height * progress * (1 - progress);
+            object->SetPosition(
+                progress == 1 ? to : from + (to - from) * progress + Vector3(0, rise, 0));
+        };
+    });
+}
+
+Tween Tween::Scramble(Ref<Text> text, std::string to, float seconds) {
+    return Start(text, seconds, [=]() -> Applier {
+        return [=, target = Utf8::Decode(to), fromLength = Utf8::Decode(text->GetText()).size()](
+                   float progress) { text->SetText(ScrambledText(target, fromLength, progress)); };
     });
 }
 

@@ -6,10 +6,12 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace Engine {
 
 class SceneObject;
+class Text;
 struct Wait;
 
 /// A value on its way to another, and the handle to it:
@@ -32,6 +34,12 @@ public:
     static Tween Scale(Ref<SceneObject> object, Vector3 to, float seconds);
     /// To local Euler angles, the short way round.
     static Tween RotateLocal(Ref<SceneObject> object, Vector3 to, float seconds);
+    /// To a world position in one hop that rises `height` above the straight way there at its
+    /// middle.
+    static Tween Jump(Ref<SceneObject> object, Vector3 to, float height, float seconds);
+    /// Spells out `to` from the left while every character not yet reached is a random letter or
+    /// digit, and the text grows or shrinks from its old length to the new one.
+    static Tween Scramble(Ref<Text> text, std::string to, float seconds);
     /// Hands each number from `from` to `to` to `apply`.
     static Tween Number(ActionOwner target, float from, float to, float seconds,
                         std::function<void(float)> apply);
