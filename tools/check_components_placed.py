@@ -37,6 +37,7 @@ LEFT_UNPLACED = {
     # Pieces of the games' kit that only games still to come use.
     "Dudu.ColorGraphicPulse": "the carpet ride, fire rescue and motorbike games to come",
     "Dudu.CameraSpriteBackgroundPlane": "the carpet ride to come",
+    "Dudu.LightningLine": "the laser beams of the mission games and the fair's power line to come",
     "Dudu.DisableFrustrumCulling":
         "the title screens of the chase and character-builder games to come",
     "Dudu.TextWriteIn": "the fire rescue messages, a game to come",

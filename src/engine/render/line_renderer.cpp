@@ -6,7 +6,7 @@
 
 LUM_DESCRIBE(Engine::RibbonRenderer, Engine::Renderer,
              Fields(m_Width, m_WidthCurve, m_Color, m_Texture, m_TileLength, m_CapVertices,
-                    m_FacesCamera))
+                    m_TextureOffset, m_FacesCamera))
 LUM_DESCRIBE(Engine::LineRenderer, Engine::RibbonRenderer, Fields(m_Points, m_WorldSpace, m_Closed))
 LUM_DESCRIBE(Engine::TrailRenderer, Engine::RibbonRenderer,
              Fields(m_Emitting, m_Lifetime, m_Spacing), Methods(Clear))
@@ -33,6 +33,10 @@ void RibbonRenderer::Build(Gpu::FlatMesh& mesh, const RibbonFacing& facing) cons
     }
     mesh.Clear();
     AddRibbon(mesh, points, facing, {IsClosed(), m_CapVertices});
+    if (m_TextureOffset != Vector2::Zero) {
+        for (Gpu::FlatVertex& vertex : mesh.vertices)
+            vertex.uv += m_TextureOffset;
+    }
 }
 
 MeshData RibbonRenderer::Bake() const {

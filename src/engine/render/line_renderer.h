@@ -24,6 +24,9 @@ public:
     void SetColors(Color start, Color end) { m_Color = {{{0, start}, {1, end}}}; }
     void SetColor(Color color) { SetColors(color, color); }
     void SetCapVertices(int count) { m_CapVertices = count; }
+    /// Slides the texture along the band (x) and across it (y), in lengths of the texture.
+    Vector2 GetTextureOffset() const { return m_TextureOffset; }
+    void SetTextureOffset(Vector2 offset) { m_TextureOffset = offset; }
 
     /// The band as a mesh in the world's space, facing -z. Every vertex lies on its outline.
     MeshData Bake() const;
@@ -45,6 +48,7 @@ private:
     Ref<Texture> m_Texture;
     float m_TileLength = 0;
     int m_CapVertices = 0;
+    Vector2 m_TextureOffset;
     /// If not, it lies in its object's xy plane.
     bool m_FacesCamera = true;
     Gpu::FlatMesh m_Band;

@@ -13,7 +13,7 @@ LUM_DESCRIBE(Engine::Particles, Engine::Renderer,
                     prewarms, maxCount, whenDone, shape, radius, box, direction, angle, life, speed,
                     size, rotation, spin, colors, colorOverLife, sizeOverLife, fades, gravity,
                     force, drag, stretch, facesCamera, worldSpace, usesUnscaledTime,
-                    m_EmissionEnabled),
+                    simulationSpeed, m_EmissionEnabled),
              Methods(Play, Pause, Stop, Clear, Emit))
 
 namespace Engine {
@@ -149,7 +149,8 @@ void Particles::FastForward(float seconds) {
 
 void Particles::OnLateFrame() {
     if (IsPlaying())
-        Advance(usesUnscaledTime ? Time::UnscaledDelta() : Time::Delta());
+        Advance(std::max(simulationSpeed, 0.0f) *
+                (usesUnscaledTime ? Time::UnscaledDelta() : Time::Delta()));
     if (whenDone == WhenDone::Stay || !m_HasRun || IsPlaying() || IsAlive())
         return;
     if (whenDone == WhenDone::Destroy)

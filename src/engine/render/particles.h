@@ -88,6 +88,8 @@ struct ParticleSettings {
     /// If not, particles move along with the object.
     bool worldSpace = true;
     bool usesUnscaledTime = false;
+    /// How fast it all plays: 2 is twice as fast, 0 holds it still.
+    float simulationSpeed = 1;
 };
 
 /// Emits, moves and draws particles. They live and die whether or not anything is drawn.

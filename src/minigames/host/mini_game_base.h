@@ -64,6 +64,10 @@ public:
     /// The player's avatar, built on first request and made active.
     Ref<SceneObject> GetPlayerCharacter();
 
+    /// Calls `Pause` or `Resume` of every `IPauseable` that `CollectInGame` finds. Open to the
+    /// scene's own managers, which pause the game around their menus.
+    void SetPauseablesPaused(bool paused, Search search = Search::Active);
+
 protected:
     void OnCreate() override;
 
@@ -72,9 +76,6 @@ protected:
     virtual void DoEndGame() = 0;
     virtual void DoQuitGame() = 0;
     virtual void DoTogglePause(bool a_Paused) = 0;
-
-    /// Calls `Pause` or `Resume` of every `IPauseable` that `CollectInGame` finds.
-    void SetPauseablesPaused(bool paused, Search search = Search::Active);
 
     /// Every `T` of the active scene and of this object's tree, once each, except this component.
     template <class T>

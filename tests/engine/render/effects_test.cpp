@@ -44,6 +44,17 @@ TEST_F(Effects, ParticlesKeepTheirRatePauseAndRunOut) {
     EXPECT_TRUE(smoke->IsPaused());
 }
 
+TEST_F(Effects, ParticlesPlayAtTheirOwnSpeed) {
+    const auto fast = Make<Particles>("Particles: {rate: 10, life: 4, simulationSpeed: 2}");
+    const auto held = Make<Particles>("Particles: {rate: 10, life: 4, simulationSpeed: 0}");
+    RunFor(1);
+    EXPECT_NEAR(fast->GetCount(), 20, 1);
+    EXPECT_EQ(held->GetCount(), 0);
+    fast->simulationSpeed = 0.5f;
+    RunFor(2);
+    EXPECT_NEAR(fast->GetCount(), 30, 1);
+}
+
 TEST_F(Effects, ABurstPlaysOnceAndLeavesTheGamesChanceAlone) {
     Random::Seed(1);
     const float expected = Random::Value();

@@ -1,8 +1,10 @@
 #include "engine/physics2d/body2d.h"
 #include "engine/physics2d/physics2d.h"
+#include "engine/render/line_renderer.h"
 #include "engine/ui/graphics/image.h"
 #include "minigames/framework/developer/frame_rate_monitor.h"
 #include "minigames/framework/effects/animator_synch.h"
+#include "minigames/framework/effects/lightning_line.h"
 #include "minigames/framework/effects/movers.h"
 #include "minigames/framework/effects/pulses.h"
 #include "minigames/framework/effects/text_effects.h"
@@ -22,7 +24,73 @@ protected:
         }
         return {std::ranges::min(values), std::ranges::max(values)};
     }
+
+    static Ref<LightningLine> MakeLightning(std::string_view settings) {
+        return Spawn(
+                   fmt::format("{{components: {{LineRenderer: {{width: 0.2}}, Dudu.LightningLine: "
+                               "{{clearPointsOnStart: true, startPoint: [0, 0, 0], "
+                               "endPoint: [11, 0, 0], {}}}}}}}",
+                               settings))
+            ->GetComponent<LightningLine>();
+    }
 };
+
+TEST_F(EffectsTest, LightningRestsItsEndsOnTheFloorAndTremblesBetween) {
+    const auto line = MakeLightning("floorY: 1, floorOffset: 0.5, yOffsetHeight: 0, "
+                                    "xOffsetRange: 0, archHeight: 2, widthMultiplier: 3");
+    RunFrames();
+    const Ref<LineRenderer> drawn = line->lineRenderer;
+    ASSERT_EQ(drawn->GetPointCount(), 12);
+    const std::vector<Vector3> first = drawn->GetPoints();
+    RunFrames();
+    const std::vector<Vector3> next = drawn->GetPoints();
+    for (int index : {0, 11})
+        EXPECT_EQ(next[index], Vector3(float(index), 1, 0));
+    for (int index : {1, 10})
+        EXPECT_EQ(next[index], Vector3(float(index), 1.5f, 0));
+    for (int index = 2; index <= 9; ++index) {
+        const float arch = 2 * std::sin(float(index) / 11 * Math::Pi);
+        EXPECT_EQ(next[index].x, float(index));
+        EXPECT_NEAR(next[index].y, 1.5f + arch, 0.1f + 1e-4f) << index;
+    }
+    EXPECT_NE(first, next) << "the inner points tremble afresh";
+    EXPECT_FLOAT_EQ(drawn->GetWidth(), 0.6f);
+}
+
+TEST_F(EffectsTest, LightningDrivenByHandLeavesItsEndsAndSlidesItsColours) {
+    const auto line = MakeLightning(
+        "useFloorOffset: false, indexStartOffset: 1, indexEndOffset: 1, updatesItself: false, "
+        "yOffsetRange: 0, pulsesColor: true, startColor: [1, 0, 0, 1], endColor: [0, 0, 1, 1], "
+        "colorPulseSpeed: 0, textureScrollSpeed: [0, 0]");
+    RunFrames(3);
+    EXPECT_EQ(line->position, 0) << "it waits for its owner";
+    line->endPoint = {22, 0, 0};
+    line->UpdatePoints();
+    line->textureScrollSpeed = {1, 0};
+    line->NextFrame();
+    const std::vector<Vector3> points = line->lineRenderer->GetPoints();
+    EXPECT_EQ(points.front(), Vector3::Zero);
+    EXPECT_EQ(points.back(), Vector3(22, 0, 0));
+    EXPECT_NEAR(points[1].y, std::cos(line->position + 4.0f / 11), 1e-4f);
+    EXPECT_EQ(line->lineRenderer->GetColors().Evaluate(0.5f), Color(0, 0, 1, 1));
+    EXPECT_GT(line->lineRenderer->GetTextureOffset().x, 0);
+}
+
+TEST_F(EffectsTest, LightningSparksAreClearedOnce) {
+    const auto line = MakeLightning("pointsCount: 12");
+    line->ImpactTemplate = Template::Parse("name: Spark");
+    line->AddImpactPoint({3, 2, 1}, Quaternion::Euler({0, 0, 90}));
+    line->AddImpactPoint({5, 0, 0}, {});
+    ASSERT_EQ(line->effectObjects.size(), 2U);
+    EXPECT_EQ(line->effectObjects[0]->GetParent(), line->GetObject());
+    EXPECT_EQ(line->effectObjects[0]->GetPosition(), Vector3(3, 2, 1));
+    const Ref<SceneObject> spark = line->effectObjects[1];
+    line->ClearEffects();
+    line->ClearEffects();
+    RunFrames();
+    EXPECT_FALSE(spark);
+    EXPECT_TRUE(line->effectObjects.empty());
+}
 
 TEST_F(EffectsTest, PulseSwingsToOneSideHoldsInAPauseAndDiesOut) {
     const auto object = Spawn("{scale: 2, components: {Dudu.ScalePulse: {useLifeTime: true}}}");

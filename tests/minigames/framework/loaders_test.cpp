@@ -36,6 +36,15 @@ TEST_F(LoadersTest, ABatchReportsEachRequestFoundOrNotAndThenItsEnd) {
     EXPECT_FALSE(loader.HasAsset("coin"));
 }
 
+TEST_F(LoadersTest, APathMayPartItsFoldersWithBackslashes) {
+    ResourcesLoader loader(m_Host);
+    loader.AddPath<AudioClip>("coin", "sounds\\coin");
+    Start(loader);
+    RunFrames(2);
+    EXPECT_EQ(loader.GetAsset<AudioClip>("coin"), Assets::Load<AudioClip>("sounds/coin"));
+    EXPECT_TRUE(loader.GetAsset<AudioClip>("coin"));
+}
+
 TEST_F(LoadersTest, BundlesLoadByFileNameAndAMissingOneStillCompletes) {
     AssetBundleLoader sounds("sounds", m_Host), missing("nowhere", m_Host);
     EXPECT_THAT(m_Log.TakeErrors(), testing::ElementsAre("Could not load Asset Bundle : nowhere"));

@@ -3,6 +3,7 @@
 #include "hub/audio/audio_manager.h"
 #include "minigames/framework/data/stored_record.h"
 #include "minigames/framework/menu_test.h"
+#include "minigames/framework/menus/brand_options_menu.h"
 #include "minigames/framework/menus/difficulty_select_menu.h"
 #include "minigames/framework/menus/level_select_menu.h"
 #include "minigames/framework/menus/options_menu.h"
@@ -12,6 +13,32 @@
 
 namespace Dudu {
 namespace {
+
+/// The least that a manager needs for the brand's options menu; it notes what it is asked.
+class NotingManager : public Behaviour {
+public:
+    Ref<Template> OptionsMenuTemplate = Assets::Load<Template>("minigames/framework/menus/options");
+    Ref<SceneObject> canvasTransform;
+    BrandOptionsMenuStyle style;
+    std::vector<std::string> calls;
+
+    void Pause() { calls.push_back("pause"); }
+    void Resume() { calls.push_back("resume"); }
+    void RestartGame() { calls.push_back("restart"); }
+    void ShowObjectivesMessage(float, Action<> onClosed) {
+        calls.push_back("objectives");
+        onClosed();
+    }
+    void ShowOptionsMenu() {
+        calls.push_back("menu");
+        ShowBrandOptionsMenu(this, style, [this](float delay, Action<> onClosed) {
+            calls.push_back(fmt::format("instructions after {}", delay));
+            onClosed();
+        });
+    }
+
+    LUM_TYPE(NotingManager)
+};
 
 using testing::ElementsAre;
 
@@ -202,6 +229,37 @@ TEST_F(MenuTest, OptionsButtonsReachTheGame) {
     EXPECT_FALSE(menu);
 }
 
+TEST_F(MenuTest, AnyManagerOpensTheBrandsOptionsWithItsObjectivesDimmedOrHidden) {
+    const auto manager = Spawn<NotingManager>();
+    manager->canvasTransform = m_Canvas;
+    manager->ShowOptionsMenu();
+    RunFor(0.6);
+    const Vector2 firstPlace = At("Objectives");
+    Tap("Objectives");
+    RunFor(1.2);
+    Tap("Instructions");
+    RunFor(1.2);
+    Tap("Restart");
+    RunFor(1.2);
+    EXPECT_THAT(manager->calls, ElementsAre("menu", "pause", "objectives", "menu", "pause",
+                                            "instructions after 0.5", "menu", "pause", "restart"));
+
+    for (const bool hides : {false, true}) {
+        manager->calls.clear();
+        manager->style = {.hasObjectives = false, .hidesObjectives = hides};
+        manager->ShowOptionsMenu();
+        RunFor(0.6);
+        const Ref<OptionsMenu> menu = FindComponent<OptionsMenu>();
+        EXPECT_EQ(menu->objectivesButton->GetObject()->IsActive(), !hides);
+        EXPECT_EQ(At("Instructions") == firstPlace, hides);
+        if (!hides)
+            Tap("Objectives");
+        Strike(Key::Escape);
+        RunFor(0.6);
+        EXPECT_THAT(manager->calls, ElementsAre("menu", "pause", "resume")) << hides;
+    }
+}
+
 TEST_F(MenuTest, AMapPansAndZoomsWithinItsBounds) {
     const auto area = Spawn(R"(
 rect: {size: [1000, 1000]}
@@ -223,3 +281,5 @@ children: [{name: Holder}, {name: Map, rect: {size: [3000, 1000]}}])",
 
 }
 }
+
+LUM_DESCRIBE(Dudu::NotingManager, Engine::Behaviour)

@@ -162,6 +162,20 @@ TEST_F(MinigameVisitTest, APauseReachesTheSceneAndTheManagersObjectOnceEach) {
     EXPECT_FALSE(FindObject("Corner/Pause"));
 }
 
+TEST_F(MinigameVisitTest, ASceneManagerPausesTheGameWithoutStoppingTime) {
+    const Ref<MiniGameBase> game = Enter();
+    const auto shown = Spawn<CountsPauses>();
+    const auto hidden = Spawn<CountsPauses>();
+    hidden->GetObject()->SetActive(false);
+
+    game->SetPauseablesPaused(true);
+    game->SetPauseablesPaused(true, Search::WithInactive);
+    EXPECT_EQ(shown->pauses, 2);
+    EXPECT_EQ(hidden->pauses, 1);
+    EXPECT_EQ(Time::GetScale(), 1);
+    EXPECT_FALSE(game->IsPaused());
+}
+
 TEST_F(MinigameVisitTest, AFailedLaunchFreesTheLauncherAndReloadsTheIsland) {
     const Ref<Scene> island = Scenes::GetActive();
     Launch(MiniGameType::Corvasse);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "minigames/framework/menus/options_menu.h"
+#include "minigames/framework/menus/brand_options_menu.h"
 #include "minigames/host/mini_game_base.h"
 
 namespace Dudu {
@@ -36,42 +36,17 @@ protected:
     /// Whether the pause walk reaches hidden objects too.
     virtual Search PauseSearch() const { return Search::Active; }
 
-    /// Pauses the game, then brings its options menu in. The game pauses first: a menu made
-    /// before would be paused with it and never arrive. Without result rewards the objectives
-    /// button is dimmed to `dimmedAlpha` and cannot be pressed. Objectives and instructions close
-    /// the menu and open it again once they are closed, after `reopenDelay`; `showInstructions`
-    /// takes that delay and what to do on closing. Restart closes the menu first, close resumes.
-    /// The game sets the quit press on the menu returned.
+    /// The brand's options menu: without result rewards the objectives button is dimmed to
+    /// `dimmedAlpha` and cannot be pressed.
     template <class Manager, class ShowInstructions>
     static Ref<OptionsMenu> ShowBrandOptionsMenu(Manager* self, float dimmedAlpha,
                                                  float reopenDelay,
                                                  ShowInstructions showInstructions) {
-        self->Pause();
-        const auto menu =
-            Instantiate<OptionsMenu>(self->OptionsMenuTemplate, self->canvasTransform);
-        menu->AnimateIn();
-        if (!self->levelData.hasResultRewards && menu->objectivesButton) {
-            menu->objectivesButton->SetAlpha(dimmedAlpha);
-            menu->objectivesButton->SetInteractionEnabled(false);
-        }
-        menu->onObjectivesPress = {self, [self, menu, reopenDelay] {
-                                       menu->AnimateOut({self, [self, reopenDelay] {
-                                                             self->ShowObjectivesMessage(
-                                                                 reopenDelay,
-                                                                 {self, &Manager::ShowOptionsMenu});
-                                                         }});
-                                   }};
-        menu->onInstructionsPress = {
-            self, [self, menu, reopenDelay, showInstructions] {
-                menu->AnimateOut({self, [self, reopenDelay, showInstructions] {
-                                      showInstructions(reopenDelay,
-                                                       Action<>{self, &Manager::ShowOptionsMenu});
-                                  }});
-            }};
-        menu->onRestartPress = {self,
-                                [self, menu] { menu->AnimateOut({self, &Manager::RestartGame}); }};
-        menu->onClosePress = {self, &Manager::Resume};
-        return menu;
+        return Dudu::ShowBrandOptionsMenu(self,
+                                          {.hasObjectives = self->levelData.hasResultRewards,
+                                           .dimmedAlpha = dimmedAlpha,
+                                           .reopenDelay = reopenDelay},
+                                          std::move(showInstructions));
     }
 
     LUM_TYPE(BrandMiniGameBaseManager)

@@ -49,6 +49,7 @@ void AssetLoader::UnloadAll() {
 }
 
 Routine ResourcesLoader::Fetch(LoadRequestItem request) {
+    std::ranges::replace(request.path, '\\', '/');
     co_await NextFrame();
     loadedAssets[request.id] = Assets::Load(*request.assetType, request.path, false);
 }

@@ -54,7 +54,7 @@ private:
     std::multimap<std::string, RoutineHandle> currentRequests;
 };
 
-/// Loads from the game's content.
+/// Loads from the game's content. A path may part its folders with `\` as well as `/`.
 class ResourcesLoader : public AssetLoader {
 public:
     explicit ResourcesLoader(Ref<Behaviour> host) : AssetLoader(host) {}
