@@ -40,6 +40,11 @@ void SplineShape::SetClosed(bool isClosed) {
     m_IsStale = true;
 }
 
+void SplineShape::SetDetail(int detail) {
+    m_Detail = std::max(1, detail);
+    m_IsStale = true;
+}
+
 void SplineShape::SetFillColor(Color color) {
     m_FillColor = color;
     m_IsStale = true;

@@ -16,6 +16,9 @@ public:
     Spline& EditSpline();
     bool IsClosed() const { return m_Closed; }
     void SetClosed(bool isClosed);
+    /// Pieces for each curved stretch, for the drawing and the collider alike.
+    int GetDetail() const { return m_Detail; }
+    void SetDetail(int detail);
     Color GetFillColor() const { return m_FillColor; }
     void SetFillColor(Color color);
     Color GetEdgeColor() const { return m_EdgeColor; }
