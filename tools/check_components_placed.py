@@ -37,6 +37,13 @@ LEFT_UNPLACED = {
     # Pieces of the games' kit that only games still to come use.
     "Dudu.ColorGraphicPulse": "the carpet ride, fire rescue and motorbike games to come",
     "Dudu.CameraSpriteBackgroundPlane": "the carpet ride to come",
+    "Dudu.BackgroundParralaxLayer":
+        "the backgrounds of the chase, constellation, dragon race and motorbike games to come",
+    "Dudu.BackgroundParralaxElement":
+        "the backgrounds of the chase, constellation, dragon race and motorbike games to come",
+    "Dudu.BackgroundParralaxSceneItem": "the constellation and dragon race backgrounds to come",
+    "Dudu.GroundSurface": "the ground of the chase and motorbike tracks, games to come",
+    "Dudu.TrackPart": "the track scenes of the chase and motorbike games to come",
     "Dudu.LightningLine": "the laser beams of the mission games and the fair's power line to come",
     "Dudu.DisableFrustrumCulling":
         "the title screens of the chase and character-builder games to come",
