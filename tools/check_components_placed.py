@@ -54,6 +54,11 @@ LEFT_UNPLACED = {
     "Dudu.FrameRateMonitor": "the dragon race and laser games to come",
     "Dudu.PhysicsManualSimulation": "the fair and fire rescue games to come",
     "Dudu.TrailsRotateEffect": "the fruit grid, a game to come",
+    "Skarnel.SkarnelClock": "the clocks of the dragon brand's fruit and hidden-object games to come",
+    "Skarnel.SkarnelClockAddTime":
+        "the added seconds of the dragon brand's fruit and hidden-object clocks, games to come",
+    "Skarnel.SkarnelStoryEventResolver":
+        "the base of the dragon brand's story resolvers, for its games to come",
     "Hub.ProgressSpinnerScript": "the vulture runner's loading panel, a game to come",
     "Hub.ScoreInSceneScript": "the haunted-house runner, a game to come",
     "Hub.GrayscalePostprocessor": "the chase and carpet ride, games to come, grey the screen",

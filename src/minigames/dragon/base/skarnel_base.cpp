@@ -1,0 +1,178 @@
+#include "minigames/dragon/base/skarnel_base.h"
+
+#include "core/save/vyx_prefs.h"
+#include "hub/progress/trophies/trophy_progress.h"
+#include "minigames/framework/audio/audio_manager.h"
+#include "minigames/framework/audio/audio_player.h"
+#include "minigames/framework/loading/level_scene.h"
+#include "minigames/framework/menus/title_screen.h"
+#include "minigames/framework/messages/objectives_messages.h"
+#include "minigames/framework/messages/prompt_messages.h"
+#include "minigames/framework/motion/motions.h"
+#include "minigames/host/story/story_manager.h"
+
+LUM_DESCRIBE_ENUM(Skarnel::GameType, NONE, CAMOUFLAGE, FINDING_FRUIT, VENOM_TARGETS, RACING)
+LUM_DESCRIBE(Skarnel::SkarnelMiniGameBaseManager, Dudu::BrandMiniGameBaseManager,
+             Fields(StorySceneTemplate, AcceptMessageTemplate, BlackFaderTemplate, canvasTransform,
+                    audioPlayer, audioObject, musicVolume),
+             Watched(isPlayingStory))
+
+namespace Skarnel {
+namespace {
+
+using Decisions::Story::StoryManager;
+
+constexpr float MusicFadeInDelay = 0.3f;
+constexpr float MusicFadeInSeconds = 1.5f;
+constexpr float ObjectivesDelay = 1;
+constexpr float TitleDelay = 0.5f;
+constexpr char QuitButtonText[] = "QUIT";
+
+int AddBit(const char* key, int gameBit) {
+    const int mask = vyxPrefs::GetValueOr<int>(key, 0) | gameBit;
+    vyxPrefs::Set<int>(key, mask);
+    return mask;
+}
+
+}
+
+void Challenge::Update(int gameBit, bool isGold) {
+    if (AddBit(MEDAL_KEY, gameBit) == COMPLETE)
+        Hub::TrophyProgress::Add(QUEEN_TROPHY, 1);
+    if (isGold && AddBit(GOLD_KEY, gameBit) == COMPLETE)
+        Hub::TrophyProgress::Add(QUEEN_GOLD_TROPHY, 1);
+}
+
+void SkarnelMiniGameBaseManager::OnCreate() {
+    BrandMiniGameBaseManager::OnCreate();
+    // The game waits for the hub to load it.
+    isStandalone = false;
+}
+
+void SkarnelMiniGameBaseManager::PlayStoryScene(const std::string& nodeName, Action<> onComplete) {
+    isPlayingStory = true;
+    StoryManager::Play(StorySceneTemplate, nodeName,
+                       {this, [this, onComplete] {
+                            isPlayingStory = false;
+                            for (const Ref<StoryManager>& other : FindComponents<StoryManager>()) {
+                                if (!other->IsDoomed() && !other->isCompleted)
+                                    isPlayingStory = true;
+                            }
+                            onComplete();
+                        }});
+}
+
+void SkarnelMiniGameBaseManager::RemoveStoryScenes() {
+    for (const Ref<StoryManager>& story : FindComponents<StoryManager>(Search::WithInactive))
+        Destroy(story->GetObject());
+    isPlayingStory = false;
+}
+
+Ref<Dudu::AudioChannel> SkarnelMiniGameBaseManager::PlayMusic(Ref<AudioClip> clip) {
+    StopMusic();
+    if (!Dudu::AudioManager::IsAvailable() || !clip)
+        return {};
+    const Ref<Dudu::AudioChannel> channel = Dudu::AudioManager::Instance()->PlayAudioOn(
+        audioObject, clip, 0, Dudu::AudioLayerType::MUSIC, 1, 0, true, true);
+    if (channel) {
+        GetComponent<Dudu::MotionManager>()->Add(Dudu::MakeMotion<Dudu::AudioSourceVolumeMotion>(
+            {.duration = MusicFadeInSeconds, .startDelay = MusicFadeInDelay}, channel->audioSource,
+            musicVolume));
+    }
+    return channel;
+}
+
+bool SkarnelMiniGameBaseManager::IsPlayingMusic(Ref<AudioClip> clip) const {
+    if (!Dudu::AudioManager::IsAvailable())
+        return false;
+    const std::vector<Ref<Dudu::AudioChannel>> channels =
+        Dudu::AudioManager::Instance()->GetAudioChannelsByType(audioObject,
+                                                               Dudu::AudioLayerType::MUSIC);
+    return !channels.empty() && channels.front()->audioClip == clip && channels.front()->isPlaying;
+}
+
+void SkarnelMiniGameBaseManager::StopMusic() {
+    if (Dudu::AudioManager::IsAvailable())
+        Dudu::AudioManager::Instance()->StopAll(audioObject, Dudu::AudioLayerType::MUSIC);
+}
+
+void SkarnelMiniGameBaseManager::FadeMusic(float target, float duration, float startDelay,
+                                           Action<> onComplete) {
+    if (!Dudu::AudioManager::IsAvailable()) {
+        onComplete();
+        return;
+    }
+    const auto fades = Dudu::MakeGroup();
+    for (const Ref<Dudu::AudioChannel>& channel :
+         Dudu::AudioManager::Instance()->GetAudioChannelsByType(audioObject,
+                                                                Dudu::AudioLayerType::MUSIC)) {
+        fades->Add(Dudu::MakeMotion<Dudu::AudioSourceVolumeMotion>(
+            {.duration = duration, .startDelay = startDelay}, channel->audioSource,
+            musicVolume * target));
+    }
+    fades->onComplete = std::move(onComplete);
+    GetComponent<Dudu::MotionManager>()->Add(fades, false);
+}
+
+void SkarnelMiniGameBaseManager::PlayAudio(const std::string& name, float volume, float pitch) {
+    if (audioPlayer)
+        audioPlayer->PlayAudio(name, volume, Dudu::AudioLayerType::SFX, pitch);
+}
+
+void SkarnelMiniGameBaseManager::StartLoadingEnvironment(std::string scenePath,
+                                                         std::string rootName,
+                                                         Ref<SceneObject> container,
+                                                         Action<Ref<SceneObject>> onAttached) {
+    StopLoadingEnvironment();
+    m_EnvironmentLoad = StartRoutine(
+        LoadEnvironment(std::move(scenePath), std::move(rootName), container, onAttached));
+}
+
+void SkarnelMiniGameBaseManager::StopLoadingEnvironment() {
+    m_EnvironmentLoad.Stop();
+    m_EnvironmentLoad = {};
+}
+
+Routine SkarnelMiniGameBaseManager::LoadEnvironment(std::string scenePath, std::string rootName,
+                                                    Ref<SceneObject> container,
+                                                    Action<Ref<SceneObject>> onAttached) {
+    const auto loaded = std::make_shared<Dudu::LevelSceneLoad>();
+    co_await Dudu::LoadLevelRoot(std::move(scenePath), std::move(rootName), container,
+                                 "The game's environment", loaded);
+    if (!loaded->root)
+        co_return;
+    loaded->root->SetActive(true);
+    loaded->root->SetLocalPosition({});
+    loaded->root->SetLocalScale(Vector3::One);
+    onAttached(loaded->root);
+}
+
+void SkarnelMiniGameBaseManager::ShowTitleSequence(Ref<Dudu::TitleScreen> title,
+                                                   Ref<Dudu::ObjectivesInfoMessage> objectives,
+                                                   Action<> onComplete) {
+    SetInteractionEnabled(false);
+    if (objectives)
+        objectives->AnimateIn(ObjectivesDelay);
+    title->onAmimateOutStarted = {this, [objectives] {
+                                      if (objectives)
+                                          objectives->AnimateOut();
+                                  }};
+    title->onClosed = {this, [this, onComplete] {
+                           SetInteractionEnabled(true);
+                           onComplete();
+                       }};
+    title->AnimateIn(TitleDelay);
+    if (objectives)
+        objectives->SetToFront();
+}
+
+void SkarnelMiniGameBaseManager::AskToQuit(Action<> onCancelled) {
+    const auto question = Instantiate<Dudu::AcceptMessage>(AcceptMessageTemplate, canvasTransform);
+    question->SetLabelText(Dudu::GlobalSharedStrings::LEAVE_GAME_ACCEPT_MESSAGE);
+    question->SetAcceptButtonText(QuitButtonText);
+    question->onOk = {this, &SkarnelMiniGameBaseManager::QuitGame};
+    question->onCancel = {this, [question, onCancelled] { question->onClose = onCancelled; }};
+    question->AnimateIn();
+}
+
+}
