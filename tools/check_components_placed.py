@@ -89,9 +89,7 @@ LEFT_UNPLACED = {
     "Dudu.Paths.SpritePathSplineNodeControl": "no game uses it",
     "Dudu.UIShapes.UIArcBorder": "no game uses it",
     "Dudu.UIShapes.UIEditableLine": "no game uses it",
-    "Dudu.UIShapes.UILine": "no game uses it",
     "Dudu.UIShapes.UIRoundRectBorder": "no game uses it",
-    "Dudu.UILine": "no game uses it",
     "Dudu.UIRoundRectBorder": "no game uses it",
     "Dudu.UISegmentLine": "no game uses it",
     # Scene helpers that no scene, screen or game here has a use for.

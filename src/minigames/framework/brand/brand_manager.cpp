@@ -1,16 +1,51 @@
 #include "minigames/framework/brand/brand_manager.h"
 
-LUM_DESCRIBE(Dudu::BrandMiniGameBaseManager, Minigames::MiniGameBase, Fields(isStandalone),
-             Methods(Pause, Resume))
+LUM_DESCRIBE(Dudu::BrandMiniGameBaseManager, Minigames::MiniGameBase,
+             Fields(isStandalone, isPlayLocked), Methods(Pause, Resume, SetPlayLocked))
 
 namespace Dudu {
 
 void BrandMiniGameBaseManager::Pause() {
-    SetPauseablesPaused(true, PauseSearch());
+    WalkPauseables(true);
 }
 
 void BrandMiniGameBaseManager::Resume() {
-    SetPauseablesPaused(false, PauseSearch());
+    WalkPauseables(false);
+}
+
+void BrandMiniGameBaseManager::InvalidatePauseableGroups() {
+    const std::vector<Ref<IPauseableGroup>> groups =
+        CollectInGame<IPauseableGroup>(Search::WithInactive);
+    if (groups.empty())
+        return;
+    m_PauseableGroups.clear();
+    // Outer groups come first in the walk, so an inner group's claim is the one that stays.
+    for (const Ref<IPauseableGroup>& group : groups) {
+        const Ref<Component> owner = group.As<Component>();
+        if (!owner)
+            continue;
+        for (const Ref<IPauseable>& pauseable :
+             owner->GetObject()->GetComponentsInChildren<IPauseable>(Search::Active))
+            m_PauseableGroups[pauseable] = group;
+    }
+}
+
+Ref<IPauseableGroup>
+BrandMiniGameBaseManager::GetPauseableGroup(const Ref<IPauseable>& pauseable) const {
+    const auto found = m_PauseableGroups.find(pauseable);
+    return found == m_PauseableGroups.end() ? Ref<IPauseableGroup>() : found->second;
+}
+
+void BrandMiniGameBaseManager::WalkPauseables(bool paused) {
+    if (isPlayLocked)
+        return;
+    InvalidatePauseableGroups();
+    for (const Ref<IPauseable>& pauseable : CollectInGame<IPauseable>(PauseSearch())) {
+        const Ref<IPauseableGroup> group = GetPauseableGroup(pauseable);
+        if (!pauseable || (group && group->IsPauseGroupLocked()))
+            continue;
+        paused ? pauseable->Pause() : pauseable->Resume();
+    }
 }
 
 void BrandMiniGameBaseManager::DoTogglePause(bool) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "minigames/framework/menus/brand_options_menu.h"
+#include "minigames/framework/pauseable.h"
 #include "minigames/host/mini_game_base.h"
 
 namespace Dudu {
@@ -12,14 +13,24 @@ class BrandMiniGameBaseManager : public Minigames::MiniGameBase {
 public:
     /// The game runs by itself, without the hub.
     bool isStandalone = false;
+    /// While set, `Pause` and `Resume` do nothing: a story that holds the game keeps it as it is
+    /// until it lets go.
+    bool isPlayLocked = false;
 
     bool UseCommonGUI() const override { return false; }
     bool UsePlayerAvatar() const override { return false; }
 
     /// Every pausable of the game that `PauseSearch` reaches, collected first and then called
-    /// once each. Neither keeps state: a second `Pause` pauses everything again.
+    /// once each, except those under a locked pause group. Neither keeps state: a second `Pause`
+    /// pauses everything again.
     void Pause();
     void Resume();
+    void SetPlayLocked(bool value) { isPlayLocked = value; }
+    /// Finds each active pausable's innermost `IPauseableGroup`, hidden groups included. A game
+    /// with no groups at all keeps the map it had.
+    void InvalidatePauseableGroups();
+    /// The group that the last walk found above a pausable; none when it stands in no group.
+    Ref<IPauseableGroup> GetPauseableGroup(const Ref<IPauseable>& pauseable) const;
 
     virtual void SetLevel(int area, int level) = 0;
     virtual void SetRandomLevel(int area) = 0;
@@ -48,6 +59,11 @@ protected:
                                            .reopenDelay = reopenDelay},
                                           std::move(showInstructions));
     }
+
+private:
+    void WalkPauseables(bool paused);
+
+    std::unordered_map<Ref<IPauseable>, Ref<IPauseableGroup>> m_PauseableGroups;
 
     LUM_TYPE(BrandMiniGameBaseManager)
 };
