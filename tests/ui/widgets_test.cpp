@@ -145,6 +145,25 @@ TEST_F(RecyclingListTest, AValidationChangesAWheelStep) {
     EXPECT_EQ(m_List->GetRect()->GetAnchoredPosition(), Vector2(0, 60));
 }
 
+TEST_F(RecyclingListTest, AFlungListMovesByItsSpeedBeforeEachFramesSlowing) {
+    Show(50);
+    const auto view = FindComponent<VyxScrollRect>();
+    const Vector2 start = At("Viewport") - Vector2(0, 100);
+    Press(start);
+    for (int step = 1; step <= 6; ++step)
+        MoveTo(start + Vector2(0, 30.0f * step));
+    Release();
+    for (int frame = 0; frame < 3; ++frame) {
+        const float speed = view->GetScrollVelocity().y;
+        const float before = m_List->GetRect()->GetAnchoredPosition().y;
+        RunFrames();
+        const float seconds = Time::UnscaledDelta();
+        ASSERT_GT(speed, 100);
+        EXPECT_NEAR(m_List->GetRect()->GetAnchoredPosition().y - before, speed * seconds, 0.01f);
+        EXPECT_NEAR(view->GetScrollVelocity().y, speed * std::pow(0.135f, seconds), 0.01f);
+    }
+}
+
 using SmallWidgetsTest = PointerTest;
 
 TEST_F(SmallWidgetsTest, AnEnumDropdownShowsAndReadsItsMembers) {

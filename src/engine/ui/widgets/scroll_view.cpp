@@ -125,6 +125,10 @@ void ScrollView::OnLateFrame() {
         m_Velocity = Vector2::Lerp(m_Velocity, speed, seconds * VelocityResponse);
     }
     m_LastPosition = m_Content->GetAnchoredPosition();
+    ShowMovement();
+}
+
+void ScrollView::ShowMovement() {
     if (m_ViewBounds == m_LastViewBounds && m_ContentBounds == m_LastContentBounds)
         return;
     m_LastViewBounds = m_ViewBounds;

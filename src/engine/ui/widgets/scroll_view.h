@@ -68,6 +68,8 @@ protected:
     Vector2 GetWheelDelta(const PointerEvent& pointer) const;
     /// Moves only along the axes that scroll.
     void SetContentPosition(Vector2 anchoredPosition);
+    /// The end of each late step: shows the position on the bars and reports a move.
+    void ShowMovement();
 
     Ref<RectTransform> m_Content;
     Ref<RectTransform> m_Viewport;
