@@ -119,9 +119,15 @@ bool NPCDialogueScreen::ShowContent(const NPCDialogueOption& option) {
         return false;
     }
     const Ref<Text> label = option.m_UsingRichLabel ? m_DialogueTextPro : m_DialogueText;
-    label->SetText(option.m_multiText ? lines[GetUniqueRandom(0, int(lines.size()))]
-                                      : option.m_DialogueText);
-    ShowOnly(label);
+    if (option.m_multiText) {
+        label->SetText(lines[GetUniqueRandom(0, int(lines.size()))]);
+        ShowOnly(label);
+        return true;
+    }
+    // A fixed line leaves the pictures as they are, so one shown before stays up beside it.
+    label->SetText(option.m_DialogueText);
+    for (const Ref<Text>& field : {m_DialogueText, m_DialogueTextPro})
+        field->SetEnabled(field == label);
     return true;
 }
 

@@ -129,6 +129,27 @@ TEST_F(HudTest, ADialogueNeverRepeatsALineAndABarkKeepsTheAnswers) {
     EXPECT_EQ(FindObject("Answers")->GetChildCount(), 1);
 }
 
+TEST_F(HudTest, AFixedLineLeavesThePictureBeforeItUp) {
+    const Ref<NPCDialogue> character = SpawnCharacter(R"([
+      {m_DialogueSprites: ["emoji:🦉"]},
+      {m_DialogueText: Hello},
+      {m_multiText: true, m_MultiDialogueText: [Bye]}])");
+    character->GetNPCDialogueScreen()->Open();
+    const auto enabled = [](std::string_view name) {
+        return FindObject(name)->GetComponent<Graphic>()->IsEnabled();
+    };
+    character->OpenDialogueAtIndex(0);
+    EXPECT_TRUE(enabled("Picture"));
+    EXPECT_FALSE(enabled("Line"));
+    character->OpenDialogueAtIndex(1);
+    EXPECT_EQ(Line(), "Hello");
+    EXPECT_TRUE(enabled("Line") && enabled("Picture"));
+    EXPECT_FALSE(enabled("Rich Line") || enabled("Big Picture"));
+    character->OpenDialogueAtIndex(2);
+    EXPECT_TRUE(enabled("Line"));
+    EXPECT_FALSE(enabled("Picture"));
+}
+
 TEST_F(HudTest, AQuietCloseLeavesTheHudAwayOnlyThatOnce) {
     const Ref<NPCDialogue> character = SpawnCharacter(
         "[{m_Responses: [{m_Events: [{class: World.CloseNPCDialogueNoInvokeScreenCloseEvent}]}]}]");
