@@ -32,6 +32,10 @@ void FromText(const std::string& text, std::optional<int64_t>& field) {
     field = Strings::ParseLong(text);
 }
 
+void FromText(const std::string& text, std::optional<std::string>& field) {
+    field = text;
+}
+
 void FromText(const std::string& text, bool& field) {
     field = Strings::ParseBool(text);
 }
@@ -99,8 +103,9 @@ PostResponseModel PostResponseModel::MakeUp(std::string content, std::string use
 }
 
 PostRequestModel PostRequestModel::From(const PostResponseModel& post) {
-    return {post.brand, post.content,  post.contentType, post.parentId, post.postId,
-            post.title, post.userName, post.draft,       post.circleId, post.circleName};
+    return {post.brand,    post.content,   post.contentType, post.parentId.value_or(""),
+            post.postId,   post.title,     post.userName,    post.draft,
+            post.circleId, post.circleName};
 }
 
 std::string PostRequestModel::ToJson() const {

@@ -24,8 +24,9 @@ struct PostResponseModel {
     bool draft = false;
     DateTime lastModified;
     int64_t likeCount = 0;
-    /// Empty for a post that answers none.
-    std::string parentId;
+    /// None for a post that answers none. The server may also send an empty id, which is kept
+    /// apart from none.
+    std::optional<std::string> parentId;
     bool pinned = false;
     std::string postId;
     int postSequence = 0;

@@ -33,7 +33,7 @@ void WarnFailure(std::string_view prefix, const ServerResponse& response) {
 }
 
 bool IsRootPost(const NewsfeedPostModel& post) {
-    return post.ParentId.empty() || post.ParentId == post.PostId;
+    return post.IsRoot();
 }
 
 bool NewerFirst(const NewsfeedController::Post& a, const NewsfeedController::Post& b) {
@@ -227,7 +227,7 @@ void NewsfeedController::OnChildPostsReturned(const ServerResponse& response,
     } else {
         for (const PostResponseModel& record : children->Models) {
             Post comment = MakePost(record);
-            Post& held = m_Comments[comment->ParentId][comment->PostId];
+            Post& held = m_Comments[comment->ParentId.value_or("")][comment->PostId];
             if (!held || comment->LastModified > held->LastModified)
                 held = std::move(comment);
         }
@@ -297,7 +297,7 @@ NewsfeedController::GetRootPostsByUserNameList(const std::vector<std::string>& u
     RemovePostsWithoutId();
     Posts posts;
     for (const Post& post : m_Posts) {
-        if (IsRootPost(*post) && std::ranges::find(userNames, post->UserName) != userNames.end())
+        if (post->HasNoParent() && std::ranges::find(userNames, post->UserName) != userNames.end())
             posts.push_back(post);
     }
     return posts;

@@ -71,7 +71,8 @@ public:
     int Depth = 0;
     DateTime LastModified;
     int64_t LikeCount = 0;
-    std::string ParentId;
+    /// None where the server sent none, which is not the same as an empty id.
+    std::optional<std::string> ParentId;
     bool Pinned = false;
     std::string PostId;
     int PostSequence = 0;
@@ -99,8 +100,11 @@ public:
     Event<const std::vector<int>&, int> OnPollResultsUpdated;
     Event<Ref<Sprite>> OnImageContentReady;
 
-    bool IsComment() const { return !ParentId.empty() && ParentId != PostId; }
+    bool IsComment() const { return ParentId && !ParentId->empty() && *ParentId != PostId; }
     bool IsRoot() const { return !IsComment(); }
+    /// Stricter than `IsRoot`, as the posts of a list of authors are chosen: the parent id is
+    /// absent or the post's own, not merely empty.
+    bool HasNoParent() const { return !ParentId || *ParentId == PostId; }
     bool IsWCCWebsitePost() const { return UserName == WebsiteAccount; }
 
     /// What the screens show: a text post's text with its links, otherwise its address.

@@ -1,3 +1,4 @@
+#include "engine/base/json.h"
 #include "hub/comics/comic.h"
 #include "hub/newsfeed/newsfeed_post_model.h"
 #include "support/signed_in_test.h"
@@ -23,6 +24,27 @@ protected:
 
     std::vector<Ref<Sprite>> m_Answers;
 };
+
+TEST_F(NewsfeedPost, AnEmptyParentIdIsNotAnAbsentOne) {
+    struct Case {
+        std::string_view json;
+        bool isRoot, hasNoParent, isSentAsNone;
+    };
+    for (const Case& c : {Case{R"({"postId": "4"})", true, true, true},
+                          Case{R"({"postId": "4", "parentId": null})", true, true, true},
+                          Case{R"({"postId": "4", "parentId": ""})", true, false, true},
+                          Case{R"({"postId": "4", "parentId": "4"})", true, true, false},
+                          Case{R"({"postId": "4", "parentId": "3"})", false, false, false}}) {
+        const PostResponseModel record = PostResponseModel::ParseJson(Json::Parse(c.json));
+        const auto post = MakePost(record);
+        EXPECT_EQ(post->IsRoot(), c.isRoot) << c.json;
+        EXPECT_EQ(post->HasNoParent(), c.hasNoParent) << c.json;
+        // Sent back, an empty parent id is none.
+        EXPECT_EQ(Json::Parse(PostRequestModel::From(record).ToJson())["parentId"].IsNull(),
+                  c.isSentAsNone)
+            << c.json;
+    }
+}
 
 TEST_F(NewsfeedPost, EveryoneWhoAsksDuringOneDownloadGetsItsOnePicture) {
     const auto post = Picture(*MediaAddressOf("newsfeed/lantern_night.jpg"));
