@@ -85,6 +85,30 @@ TEST_F(StoryDataTest, EditingKeepsIdsAndOrder) {
     EXPECT_EQ(chapter.GetDialogueFromId(9), "");
 }
 
+TEST_F(StoryDataTest, ACopiedLineSharesItsListsButAPlainCopyDoesNot) {
+    StoryNodeDialogueData line("hello", 2, true, 3);
+    line.id = 5;
+    line.startDelay = 1;
+    line.AddEvent(4);
+    StoryNodeDialogueData copy = line.Copy();
+    EXPECT_EQ(copy.text, "hello");
+    EXPECT_EQ(copy.CharacterType(), line.CharacterType());
+    EXPECT_EQ(copy.expression, 3);
+    EXPECT_EQ(copy.id, 0);
+    EXPECT_EQ(copy.startDelay, 0);
+
+    line.AddEvent(6);
+    copy.AddNarration("aside");
+    line.AddCondition(1, 1);
+    EXPECT_EQ(copy.events.size(), 2u);
+    EXPECT_EQ(line.narration.size(), 1u);
+    EXPECT_EQ(copy.conditions.size(), 1u);
+
+    StoryNodeDialogueData plain = line;
+    plain.AddEvent(7);
+    EXPECT_EQ(line.events.size(), 2u);
+}
+
 struct Loaded {
     std::optional<StoryData> story;
     std::optional<std::string> errors;

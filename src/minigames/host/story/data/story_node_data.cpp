@@ -84,9 +84,9 @@ StoryNarrationData& StoryNodeDialogueData::AddNarration(std::string words) {
 
 StoryNodeDialogueData StoryNodeDialogueData::Copy() const {
     StoryNodeDialogueData copy(text, character, isSecondary, expression);
-    copy.events = events;
-    copy.narration = narration;
-    copy.conditions = conditions;
+    copy.events.ShareWith(events);
+    copy.narration.ShareWith(narration);
+    copy.conditions.ShareWith(conditions);
     return copy;
 }
 

@@ -121,7 +121,8 @@ struct StoryNodeDialogueData : StoryConditionalText {
     bool HasBeforeNarration() const { return !BeforeNarration().empty(); }
     bool HasAfterNarration() const { return !AfterNarration().empty(); }
     StoryNarrationData& AddNarration(std::string words);
-    /// Without its id, start delay, format and tone. The events count as the same records.
+    /// Without its id, start delay, format and tone; it shares the events, narration and conditions
+    /// of this line, so that one added to either shows in both.
     StoryNodeDialogueData Copy() const;
 
     LUM_RECORD(StoryNodeDialogueData)
