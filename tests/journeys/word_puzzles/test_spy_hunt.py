@@ -109,7 +109,7 @@ def test_a_wrong_city_and_a_wrong_tick_each_count_a_mistake(stage):
     player.tap("Fly there!")
     assert wait_for_verdict(player) == "Continue"
     assert player.sees("Trail Found!")
-    assert player.sees(f"They were last seen in {hinted}, not {wrong}!")
+    assert player.sees(f"They were last seen in {hinted}! Not, {wrong}!")
     player.check_layout()
     player.tap("Continue")
     player.wait_for_text("Suspects", timeout=60)

@@ -295,12 +295,11 @@ std::string GameManager::GetSuspectForceString() const {
 }
 
 void GameManager::ShowCorrectLocation() {
-    const std::string suspectCity = CurrentKarvexLocation->GetName();
+    const std::string seen =
+        std::string(ForceString) + "They were last seen in " + CurrentKarvexLocation->GetName();
     const std::string text = State == GameState::HOMEPAGE
-                                 ? ForceString + suspectCity + "! "
-                                 : std::string(ForceString) + "They were last seen in " +
-                                       suspectCity + ", not " + CurrentPlayerLocation->GetName() +
-                                       "!";
+                                 ? seen + "! "
+                                 : seen + "! Not, " + CurrentPlayerLocation->GetName() + "!";
     switch (State) {
     case GameState::HOMEPAGE:
     case GameState::MAP:
