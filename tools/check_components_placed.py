@@ -34,6 +34,8 @@ LEFT_UNPLACED = {
     "Engine.TrailRenderer":
         "the trails of the dragon, carpet, motorbike and job-board games to come",
     "Engine.SpriteSkin": "the boned sprites of the character-builder and motorbike games to come",
+    "Engine.NavCut": "the characters of the fair game to come stand in each other's way",
+    "Engine.NavBox": "the doorways of the fair game to come",
     # Pieces of the games' kit that only games still to come use.
     "Dudu.ColorGraphicPulse": "the carpet ride, fire rescue and motorbike games to come",
     "Dudu.CameraSpriteBackgroundPlane": "the carpet ride to come",
@@ -53,6 +55,7 @@ LEFT_UNPLACED = {
     "Dudu.Paths.SplinePathMover": "the character builder's guides, a game to come",
     "Dudu.FrameRateMonitor": "the dragon race and laser games to come",
     "Dudu.PhysicsManualSimulation": "the fair and fire rescue games to come",
+    "Dudu.TutorialHighlightArea": "the ground marks of the fair and fire rescue tutorials to come",
     "Dudu.TrailsRotateEffect": "the fruit grid, a game to come",
     "Skarnel.SkarnelClock": "the clocks of the dragon brand's fruit and hidden-object games to come",
     "Skarnel.SkarnelClockAddTime":

@@ -40,13 +40,50 @@ Bounds BoundsOf(const NavGeometry::Solid& solid) {
     return bounds;
 }
 
-/// Turns solids into columns of voxels, and the tops of those into polygons.
+std::array<Vector3, 4> FootprintOf(const NavGeometry::Volume& volume) {
+    return {
+        volume.placement.MultiplyPoint({-0.5f, 0, -0.5f}),
+        volume.placement.MultiplyPoint({-0.5f, 0, 0.5f}),
+        volume.placement.MultiplyPoint({0.5f, 0, 0.5f}),
+        volume.placement.MultiplyPoint({0.5f, 0, -0.5f}),
+    };
+}
+
+/// Moves each side of a convex footprint out by `margin`.
+template <class Corners>
+std::vector<Vector3> Widen(const Corners& corners, float margin) {
+    const size_t count = std::size(corners);
+    Vector2 middle;
+    for (const Vector3& corner : corners)
+        middle += corner.XZ() / static_cast<float>(count);
+    const auto outward = [&](size_t from, size_t to) {
+        const Vector2 side = corners[to].XZ() - corners[from].XZ();
+        Vector2 normal = Vector2(side.y, -side.x).Normalized();
+        if (Vector2::Dot(normal, corners[from].XZ() - middle) < 0)
+            normal = -normal;
+        return normal;
+    };
+    std::vector<Vector3> widened;
+    for (size_t i = 0; i < count; ++i) {
+        const Vector2 before = outward((i + count - 1) % count, i);
+        const Vector2 after = outward(i, (i + 1) % count);
+        const float bend = std::max(1 + Vector2::Dot(before, after), 0.1f);
+        const Vector2 shift = (before + after) * (margin / bend);
+        widened.push_back(corners[i] + Vector3(shift.x, 0, shift.y));
+    }
+    return widened;
+}
+
+}
+
+/// Turns solids into columns of voxels, and the tops of those into floors and polygons.
 class Baker {
 public:
     Baker(const NavSettings& settings, const Bounds& ground, const std::vector<std::string>& areas);
 
     void AddSolids(const std::vector<NavGeometry::Solid>& solids);
     void FindFloors(const std::vector<NavGeometry::Volume>& volumes);
+    void MarkChanges(const NavChanges& changes);
     bool TracePolygons();
     void Store(dtNavMesh& mesh);
 
@@ -55,6 +92,8 @@ private:
     void Rasterize(const NavGeometry::Solid& solid, rcHeightfield& field);
     void RasterizeFilled(const NavGeometry::Solid& solid, const Bounds& bounds);
     void Mark(const NavGeometry::Volume& volume);
+    void MarkPrism(const std::vector<Vector3>& footprint, float bottom, float top,
+                   unsigned char area);
 
     const NavSettings& m_Settings;
     const std::vector<std::string>& m_Areas;
@@ -63,9 +102,11 @@ private:
     rcContext m_Context{false};
     rcHeightfield m_Columns;
     rcCompactHeightfield m_Floors;
-    rcPolyMesh m_Polygons;
-    std::unique_ptr<rcPolyMeshDetail, void (*)(rcPolyMeshDetail*)> m_Heights{
-        rcAllocPolyMeshDetail(), rcFreePolyMeshDetail};
+    /// The areas of the floors before any change was marked.
+    std::vector<unsigned char> m_BakedAreas;
+    std::unique_ptr<rcPolyMesh, void (*)(rcPolyMesh*)> m_Polygons{nullptr, rcFreePolyMesh};
+    std::unique_ptr<rcPolyMeshDetail, void (*)(rcPolyMeshDetail*)> m_Heights{nullptr,
+                                                                             rcFreePolyMeshDetail};
 };
 
 Baker::Baker(const NavSettings& settings, const Bounds& ground,
@@ -163,12 +204,7 @@ void Baker::RasterizeFilled(const NavGeometry::Solid& solid, const Bounds& bound
 }
 
 void Baker::Mark(const NavGeometry::Volume& volume) {
-    const Vector3 footprint[] = {
-        volume.placement.MultiplyPoint({-0.5f, 0, -0.5f}),
-        volume.placement.MultiplyPoint({-0.5f, 0, 0.5f}),
-        volume.placement.MultiplyPoint({0.5f, 0, 0.5f}),
-        volume.placement.MultiplyPoint({0.5f, 0, -0.5f}),
-    };
+    const std::array<Vector3, 4> footprint = FootprintOf(volume);
     const Bounds bounds = Bounds::FromSize({}, Vector3::One).Transformed(volume.placement);
     rcMarkConvexPolyArea(&m_Context, &footprint[0].x, 4, bounds.Min().y - m_Columns.ch,
                          bounds.Max().y + m_Columns.ch,
@@ -187,6 +223,43 @@ void Baker::FindFloors(const std::vector<NavGeometry::Volume>& volumes) {
         Mark(volume);
     const int clearance = std::max(Math::RoundToInt(m_Settings.agentRadius / m_Floors.cs), 1);
     Require(rcErodeWalkableArea(&m_Context, clearance, m_Floors), "keep clear of its walls");
+    m_BakedAreas.assign(m_Floors.areas, m_Floors.areas + m_Floors.spanCount);
+}
+
+void Baker::MarkPrism(const std::vector<Vector3>& footprint, float bottom, float top,
+                      unsigned char area) {
+    rcMarkConvexPolyArea(&m_Context, &footprint.front().x, static_cast<int>(footprint.size()),
+                         bottom - m_Floors.ch, top + m_Floors.ch, area, m_Floors);
+}
+
+// Ground that is taken away keeps the walkers' radius clear of it, as walls do: the floors have
+// already been eroded.
+void Baker::MarkChanges(const NavChanges& changes) {
+    std::ranges::copy(m_BakedAreas, m_Floors.areas);
+    const float margin = m_Settings.agentRadius;
+    for (const bool blocking : {false, true}) {
+        for (const NavGeometry::Volume& box : changes.boxes) {
+            if (box.isWalkable == blocking)
+                continue;
+            const Bounds bounds = Bounds::FromSize({}, Vector3::One).Transformed(box.placement);
+            const std::array<Vector3, 4> footprint = FootprintOf(box);
+            if (blocking)
+                MarkPrism(Widen(footprint, margin), bounds.Min().y, bounds.Max().y, RC_NULL_AREA);
+            else
+                MarkPrism({footprint.begin(), footprint.end()}, bounds.Min().y, bounds.Max().y,
+                          AreaNumber(true, box.area));
+        }
+    }
+    for (const NavChanges::Cut& cut : changes.cuts) {
+        if (cut.corners.size() == 1) {
+            const Vector3 bottom = cut.corners.front() - Vector3::Up * m_Floors.ch;
+            rcMarkCylinderArea(&m_Context, &bottom.x, cut.radius + margin,
+                               cut.height + m_Floors.ch * 2, RC_NULL_AREA, m_Floors);
+        } else if (cut.corners.size() >= 3) {
+            const float bottom = std::ranges::min(cut.corners, {}, &Vector3::y).y;
+            MarkPrism(Widen(cut.corners, margin), bottom, bottom + cut.height, RC_NULL_AREA);
+        }
+    }
 }
 
 bool Baker::TracePolygons() {
@@ -200,25 +273,29 @@ bool Baker::TracePolygons() {
             "trace its outlines");
     if (outlines.nconts == 0)
         return false;
-    Require(rcBuildPolyMesh(&m_Context, outlines, DT_VERTS_PER_POLYGON, m_Polygons) &&
-                rcBuildPolyMeshDetail(&m_Context, m_Polygons, m_Floors, HeightSampleSpacing,
+    m_Polygons.reset(rcAllocPolyMesh());
+    m_Heights.reset(rcAllocPolyMeshDetail());
+    Require(m_Polygons && m_Heights, "find the memory for its polygons");
+    Require(rcBuildPolyMesh(&m_Context, outlines, DT_VERTS_PER_POLYGON, *m_Polygons) &&
+                rcBuildPolyMeshDetail(&m_Context, *m_Polygons, m_Floors, HeightSampleSpacing,
                                       HeightError, *m_Heights),
             "make its polygons");
-    return m_Polygons.npolys > 0;
+    return m_Polygons->npolys > 0;
 }
 
 void Baker::Store(dtNavMesh& mesh) {
-    for (int i = 0; i < m_Polygons.npolys; ++i)
-        m_Polygons.flags[i] = static_cast<unsigned short>(1 << (m_Polygons.areas[i] - 1));
+    rcPolyMesh& polygons = *m_Polygons;
+    for (int i = 0; i < polygons.npolys; ++i)
+        polygons.flags[i] = static_cast<unsigned short>(1 << (polygons.areas[i] - 1));
 
     dtNavMeshCreateParams description{};
-    description.verts = m_Polygons.verts;
-    description.vertCount = m_Polygons.nverts;
-    description.polys = m_Polygons.polys;
-    description.polyAreas = m_Polygons.areas;
-    description.polyFlags = m_Polygons.flags;
-    description.polyCount = m_Polygons.npolys;
-    description.nvp = m_Polygons.nvp;
+    description.verts = polygons.verts;
+    description.vertCount = polygons.nverts;
+    description.polys = polygons.polys;
+    description.polyAreas = polygons.areas;
+    description.polyFlags = polygons.flags;
+    description.polyCount = polygons.npolys;
+    description.nvp = polygons.nvp;
     description.detailMeshes = m_Heights->meshes;
     description.detailVerts = m_Heights->verts;
     description.detailVertsCount = m_Heights->nverts;
@@ -227,10 +304,10 @@ void Baker::Store(dtNavMesh& mesh) {
     description.walkableHeight = m_Settings.agentHeight;
     description.walkableRadius = m_Settings.agentRadius;
     description.walkableClimb = m_Settings.stepHeight;
-    rcVcopy(description.bmin, m_Polygons.bmin);
-    rcVcopy(description.bmax, m_Polygons.bmax);
-    description.cs = m_Polygons.cs;
-    description.ch = m_Polygons.ch;
+    rcVcopy(description.bmin, polygons.bmin);
+    rcVcopy(description.bmax, polygons.bmax);
+    description.cs = polygons.cs;
+    description.ch = polygons.ch;
     description.buildBvTree = true;
 
     unsigned char* data = nullptr;
@@ -238,8 +315,6 @@ void Baker::Store(dtNavMesh& mesh) {
     Require(dtCreateNavMeshData(&description, &data, &size) &&
                 dtStatusSucceed(mesh.init(data, size, DT_TILE_FREE_DATA)),
             "hold so many polygons");
-}
-
 }
 
 std::vector<GroundHeights::Triangle> FindGround(const NavGeometry& geometry,
@@ -254,14 +329,20 @@ std::vector<GroundHeights::Triangle> FindGround(const NavGeometry& geometry,
     return ground;
 }
 
-bool BakePolygons(const NavGeometry& geometry, const NavSettings& settings, const Bounds& ground,
-                  const std::vector<std::string>& areas, dtNavMesh& mesh) {
-    Baker baker(settings, ground, areas);
-    baker.AddSolids(geometry.solids);
-    baker.FindFloors(geometry.volumes);
-    if (!baker.TracePolygons())
+NavFloors::NavFloors(const NavGeometry& geometry, const NavSettings& settings, const Bounds& ground,
+                     const std::vector<std::string>& areas)
+    : m_Baker(std::make_unique<Baker>(settings, ground, areas)) {
+    m_Baker->AddSolids(geometry.solids);
+    m_Baker->FindFloors(geometry.volumes);
+}
+
+NavFloors::~NavFloors() = default;
+
+bool NavFloors::Trace(const NavChanges& changes, dtNavMesh& mesh) {
+    m_Baker->MarkChanges(changes);
+    if (!m_Baker->TracePolygons())
         return false;
-    baker.Store(mesh);
+    m_Baker->Store(mesh);
     return true;
 }
 

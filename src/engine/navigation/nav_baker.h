@@ -4,6 +4,8 @@
 #include "engine/navigation/ground_heights.h"
 #include "engine/navigation/nav_geometry.h"
 
+#include <memory>
+
 class dtNavMesh;
 
 namespace Engine {
@@ -12,9 +14,23 @@ namespace Engine {
 std::vector<GroundHeights::Triangle> FindGround(const NavGeometry& geometry,
                                                 const NavSettings& settings);
 
-/// Fills `mesh` with the walkable polygons over `ground`. The polygons of the n-th of `areas` carry
-/// flag bit n. False when no ground is wide enough to stand on; throws when the bake fails.
-bool BakePolygons(const NavGeometry& geometry, const NavSettings& settings, const Bounds& ground,
-                  const std::vector<std::string>& areas, dtNavMesh& mesh);
+/// The walkable floors found by a bake over `ground`, kept so that changes made while the game runs
+/// can be marked on them and the polygons traced again.
+class NavFloors {
+public:
+    /// The polygons of the n-th of `areas` carry flag bit n. `areas` must outlive the floors; areas
+    /// named by later changes may be added to its end. Throws when the bake fails.
+    NavFloors(const NavGeometry& geometry, const NavSettings& settings, const Bounds& ground,
+              const std::vector<std::string>& areas);
+    ~NavFloors();
+
+    /// Fills `mesh` with the walkable polygons of the floors as baked, with `changes` marked.
+    /// False, and `mesh` left untouched, when no ground is wide enough to stand on; throws when
+    /// tracing fails.
+    bool Trace(const NavChanges& changes, dtNavMesh& mesh);
+
+private:
+    std::unique_ptr<class Baker> m_Baker;
+};
 
 }

@@ -39,10 +39,32 @@ struct NavGeometry {
         Matrix4 placement;
         bool isWalkable = true;
         std::string area;
+
+        bool operator==(const Volume&) const = default;
     };
 
     std::vector<Solid> solids;
     std::vector<Volume> volumes;
+};
+
+/// What is changed on baked ground while the game runs, in world space.
+struct NavChanges {
+    /// An upright prism over a convex footprint, or an upright cylinder, taken out of the ground.
+    struct Cut {
+        /// In order round the footprint, at its bottom; a single corner is the centre of a circle.
+        std::vector<Vector3> corners;
+        float radius = 0;
+        float height = 2;
+
+        bool operator==(const Cut&) const = default;
+    };
+
+    /// Boxes that block the ground inside them, or give it an area name. They never make ground
+    /// where the bake found none.
+    std::vector<NavGeometry::Volume> boxes;
+    std::vector<Cut> cuts;
+
+    bool operator==(const NavChanges&) const = default;
 };
 
 }

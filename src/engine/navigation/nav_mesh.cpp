@@ -2,7 +2,9 @@
 
 #include "engine/navigation/nav_baker.h"
 
+#include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
+#include <Recast.h>
 
 namespace Engine {
 
@@ -20,21 +22,38 @@ struct Spot {
     Vector3 point;
 };
 
-/// The unnamed area comes first.
-std::vector<std::string> ListAreas(const NavGeometry& geometry) {
-    std::vector<std::string> areas = {""};
-    const auto addAreasOf = [&](const auto& parts) {
-        for (const auto& part : parts) {
-            if (std::ranges::find(areas, part.area) == areas.end())
-                areas.push_back(part.area);
-        }
-    };
-    addAreasOf(geometry.solids);
-    addAreasOf(geometry.volumes);
+/// Adds the areas that `parts` name and `areas` lacks; the unnamed area comes first.
+template <class Parts>
+void AddAreas(const Parts& parts, std::vector<std::string>& areas) {
+    for (const auto& part : parts) {
+        if (std::ranges::find(areas, part.area) == areas.end())
+            areas.push_back(part.area);
+    }
     if (areas.size() - 1 > NavMesh::MaxNamedAreas)
         throw std::runtime_error(
             fmt::format("A navigation mesh holds at most {} named areas", NavMesh::MaxNamedAreas));
+}
+
+std::vector<std::string> ListAreas(const NavGeometry& geometry) {
+    std::vector<std::string> areas = {""};
+    AddAreas(geometry.solids, areas);
+    AddAreas(geometry.volumes, areas);
     return areas;
+}
+
+/// A mesh without polygons, for ground that changes have taken away whole.
+std::unique_ptr<dtNavMesh> MakeEmptyMesh(const Bounds& ground) {
+    auto mesh = std::make_unique<dtNavMesh>();
+    dtNavMeshParams description{};
+    const Vector3 corner = ground.Min();
+    rcVcopy(description.orig, &corner.x);
+    description.tileWidth = std::max(ground.Size().x, 1.0f);
+    description.tileHeight = std::max(ground.Size().z, 1.0f);
+    description.maxTiles = 1;
+    description.maxPolys = 1;
+    if (dtStatusFailed(mesh->init(&description)))
+        throw std::bad_alloc();
+    return mesh;
 }
 
 }
@@ -42,6 +61,12 @@ std::vector<std::string> ListAreas(const NavGeometry& geometry) {
 struct NavMesh::Data {
     Data(std::vector<GroundHeights::Triangle> ground, std::vector<std::string> areas)
         : heights(std::move(ground)), areas(std::move(areas)) {}
+
+    void Use(std::unique_ptr<dtNavMesh> mesh) {
+        if (dtStatusFailed(query.init(mesh.get(), MaxSearchNodes)))
+            throw std::bad_alloc();
+        polygons = std::move(mesh);
+    }
 
     std::optional<Spot> Locate(Vector3 point, Vector3 reach, const dtQueryFilter& filter) const {
         Spot spot;
@@ -56,11 +81,21 @@ struct NavMesh::Data {
         return isNear ? spot : std::nullopt;
     }
 
+    std::optional<Spot> Snap(Vector3 point, float reach) const {
+        const std::optional<Spot> spot =
+            Locate(point, Vector3(reach, std::max(reach, FootingReach.y), reach), anyArea);
+        return spot && (spot->point - point).XZ().Length() <= reach ? spot : std::nullopt;
+    }
+
     Vector3 Settle(Vector3 point) const { return heights.Settle(point, HeightTolerance); }
+
+    std::optional<NavPath> FindPath(const Spot& start, const Spot& goal) const;
 
     GroundHeights heights;
     std::vector<std::string> areas;
-    dtNavMesh polygons;
+    std::unique_ptr<NavFloors> floors;
+    NavChanges changes;
+    std::unique_ptr<dtNavMesh> polygons;
     dtNavMeshQuery query;
     dtQueryFilter anyArea;
 };
@@ -70,10 +105,12 @@ std::unique_ptr<NavMesh> NavMesh::Bake(const NavGeometry& geometry, const NavSet
     if (ground.empty())
         return nullptr;
     auto data = std::make_unique<Data>(std::move(ground), ListAreas(geometry));
-    if (!BakePolygons(geometry, settings, data->heights.GetBounds(), data->areas, data->polygons))
+    data->floors =
+        std::make_unique<NavFloors>(geometry, settings, data->heights.GetBounds(), data->areas);
+    auto polygons = std::make_unique<dtNavMesh>();
+    if (!data->floors->Trace({}, *polygons))
         return nullptr;
-    if (dtStatusFailed(data->query.init(&data->polygons, MaxSearchNodes)))
-        throw std::bad_alloc();
+    data->Use(std::move(polygons));
     return std::unique_ptr<NavMesh>(new NavMesh(std::move(data)));
 }
 
@@ -108,34 +145,40 @@ std::optional<Vector3> NavMesh::FindFooting(Vector3 point) const {
 std::optional<NavPath> NavMesh::FindPath(Vector3 from, Vector3 to) const {
     const std::optional<Spot> start = m_Data->Stand(from);
     const std::optional<Spot> goal = m_Data->Stand(to);
-    if (!start || !goal)
-        return std::nullopt;
+    return start && goal ? m_Data->FindPath(*start, *goal) : std::nullopt;
+}
 
-    const dtNavMeshQuery& query = m_Data->query;
-    std::array<dtPolyRef, MaxPathPolygons> polygons;
+std::optional<NavPath> NavMesh::FindPath(Vector3 from, Vector3 to, float reach) const {
+    const std::optional<Spot> start = m_Data->Snap(from, reach);
+    const std::optional<Spot> goal = m_Data->Snap(to, reach);
+    return start && goal ? m_Data->FindPath(*start, *goal) : std::nullopt;
+}
+
+std::optional<NavPath> NavMesh::Data::FindPath(const Spot& start, const Spot& goal) const {
+    std::array<dtPolyRef, MaxPathPolygons> found;
     int polygonCount = 0;
-    query.findPath(start->polygon, goal->polygon, &start->point.x, &goal->point.x, &m_Data->anyArea,
-                   polygons.data(), &polygonCount, MaxPathPolygons);
+    query.findPath(start.polygon, goal.polygon, &start.point.x, &goal.point.x, &anyArea,
+                   found.data(), &polygonCount, MaxPathPolygons);
     if (polygonCount == 0)
         return std::nullopt;
 
     NavPath path;
-    const dtPolyRef last = polygons[polygonCount - 1];
-    path.reachesGoal = last == goal->polygon;
-    Vector3 end = goal->point;
+    const dtPolyRef last = found[polygonCount - 1];
+    path.reachesGoal = last == goal.polygon;
+    Vector3 end = goal.point;
     if (!path.reachesGoal)
-        query.closestPointOnPoly(last, &goal->point.x, &end.x, nullptr);
+        query.closestPointOnPoly(last, &goal.point.x, &end.x, nullptr);
 
     path.corners.resize(polygonCount + 2);
     int cornerCount = 0;
-    query.findStraightPath(&start->point.x, &end.x, polygons.data(), polygonCount,
+    query.findStraightPath(&start.point.x, &end.x, found.data(), polygonCount,
                            &path.corners.front().x, nullptr, nullptr, &cornerCount,
                            static_cast<int>(path.corners.size()));
     if (cornerCount == 0)
         return std::nullopt;
     path.corners.resize(cornerCount);
     for (Vector3& corner : path.corners)
-        corner = m_Data->Settle(corner);
+        corner = Settle(corner);
     return path;
 }
 
@@ -153,6 +196,23 @@ Vector3 NavMesh::Slide(Vector3 from, Vector3 to) const {
     Vector3 onGround;
     m_Data->query.closestPointOnPoly(visited[visitedCount - 1], &reached.x, &onGround.x, nullptr);
     return m_Data->Settle(onGround);
+}
+
+void NavMesh::Reshape(const NavChanges& changes) {
+    AddAreas(changes.boxes, m_Data->areas);
+    auto polygons = std::make_unique<dtNavMesh>();
+    if (!m_Data->floors->Trace(changes, *polygons))
+        polygons = MakeEmptyMesh(GetBounds());
+    m_Data->Use(std::move(polygons));
+    m_Data->changes = changes;
+}
+
+const NavChanges& NavMesh::GetChanges() const {
+    return m_Data->changes;
+}
+
+const Bounds& NavMesh::GetBounds() const {
+    return m_Data->heights.GetBounds();
 }
 
 }

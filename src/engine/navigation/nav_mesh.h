@@ -25,8 +25,18 @@ public:
     std::optional<Vector3> FindFooting(Vector3 point) const;
     /// None when either end has no footing.
     std::optional<NavPath> FindPath(Vector3 from, Vector3 to) const;
+    /// From and to the walkable points nearest to `from` and `to`, each within `reach`; none when
+    /// either has none.
+    std::optional<NavPath> FindPath(Vector3 from, Vector3 to, float reach) const;
     /// Walks straight toward `to`, sliding along the edge of the ground.
     Vector3 Slide(Vector3 from, Vector3 to) const;
+
+    /// The ground as it was baked, with `changes` made to it. Throws when the areas that they name
+    /// are too many.
+    void Reshape(const NavChanges& changes);
+    const NavChanges& GetChanges() const;
+    /// Where the baked ground lies.
+    const Bounds& GetBounds() const;
 
 private:
     struct Data;

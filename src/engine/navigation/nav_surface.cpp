@@ -22,6 +22,37 @@ namespace {
 std::vector<Ref<NavSurface>> Running;
 uint32_t Revision = 0;
 
+/// How far a cut may move before the ground follows it, in metres.
+constexpr float CutTolerance = 0.1f;
+/// Changes this far outside the ground may still reach onto it, through the walkers' radius.
+constexpr float ChangeMargin = 1;
+
+bool IsNear(const NavChanges::Cut& applied, const NavChanges::Cut& now) {
+    if (applied.corners.size() != now.corners.size() || applied.radius != now.radius ||
+        applied.height != now.height)
+        return false;
+    for (size_t i = 0; i < now.corners.size(); ++i) {
+        if (Vector3::Distance(applied.corners[i], now.corners[i]) > CutTolerance)
+            return false;
+    }
+    return true;
+}
+
+bool IsOver(const Bounds& ground, const NavChanges::Cut& cut) {
+    Bounds reach{cut.corners.front(), {}};
+    for (const Vector3 corner : cut.corners)
+        reach.Encapsulate(corner);
+    reach.Encapsulate(reach.Max() + Vector3::Up * cut.height);
+    reach.Expand((cut.radius + ChangeMargin) * 2);
+    return reach.Intersects(ground);
+}
+
+bool IsOver(const Bounds& ground, const NavGeometry::Volume& box) {
+    Bounds reach = Bounds::FromSize({}, Vector3::One).Transformed(box.placement);
+    reach.Expand(ChangeMargin * 2);
+    return reach.Intersects(ground);
+}
+
 }
 
 NavSurface::NavSurface() = default;
@@ -58,6 +89,35 @@ void NavSurface::Bake() {
     Gather(m_ChildrenOnly ? *GetObject() : GetObject()->GetScene()->GetHolder(), {}, geometry);
     try {
         m_Mesh = NavMesh::Bake(geometry, m_Settings);
+        ++Revision;
+    } catch (const std::runtime_error& error) {
+        Log::Error("{}: {}.", GetObject()->GetPath(), error.what());
+    }
+}
+
+void NavSurface::Reshape(const NavChanges& changes, bool exactly) {
+    GetMesh();
+    NavMesh* mesh = m_Mesh.get();
+    if (!mesh)
+        return;
+    const Bounds& ground = mesh->GetBounds();
+    const NavChanges& applied = mesh->GetChanges();
+    NavChanges over;
+    for (const NavGeometry::Volume& box : changes.boxes) {
+        if (IsOver(ground, box))
+            over.boxes.push_back(box);
+    }
+    for (const NavChanges::Cut& cut : changes.cuts) {
+        if (!cut.corners.empty() && IsOver(ground, cut))
+            over.cuts.push_back(cut);
+    }
+    if (over == applied)
+        return;
+    if (!exactly && over.boxes == applied.boxes && over.cuts.size() == applied.cuts.size() &&
+        std::ranges::equal(over.cuts, applied.cuts, IsNear))
+        return;
+    try {
+        mesh->Reshape(over);
         ++Revision;
     } catch (const std::runtime_error& error) {
         Log::Error("{}: {}.", GetObject()->GetPath(), error.what());

@@ -19,6 +19,9 @@ public:
     void Bake();
     /// Null when there is no ground.
     const NavMesh* GetMesh();
+    /// Makes those of `changes` that lie over its ground. Cuts that have moved but little are left
+    /// where they were, unless `exactly`.
+    void Reshape(const NavChanges& changes, bool exactly);
 
     /// The running surfaces.
     static std::vector<Ref<NavSurface>> GetAll();

@@ -1,5 +1,6 @@
 #include "engine/navigation/navigation.h"
 
+#include "engine/navigation/nav_cut.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_surface.h"
 
@@ -44,6 +45,25 @@ std::optional<Vector3> Navigation::FindFooting(Vector3 point) {
 std::optional<NavPath> Navigation::FindPath(Vector3 from, Vector3 to) {
     const NavMesh* mesh = Stand(from).mesh;
     return mesh ? mesh->FindPath(from, to) : std::nullopt;
+}
+
+std::optional<NavPath> Navigation::FindPath(Vector3 from, Vector3 to, float reach) {
+    const NavMesh* mesh =
+        AskAll(from, [&](const NavMesh& mesh) { return mesh.FindNearest(from, reach); }).mesh;
+    return mesh ? mesh->FindPath(from, to, reach) : std::nullopt;
+}
+
+void Navigation::ApplyChanges() {
+    const bool exactly = NavCut::TakeUpdateNow();
+    if (NavSurface::GetAll().empty())
+        return;
+    NavChanges changes;
+    for (const NavBox* box : NavBox::GetAll())
+        changes.boxes.push_back(box->Describe());
+    for (const NavCut* cut : NavCut::GetAll())
+        changes.cuts.push_back(cut->Describe());
+    for (const Ref<NavSurface>& surface : NavSurface::GetAll())
+        surface->Reshape(changes, exactly);
 }
 
 Vector3 Navigation::Slide(Vector3 from, Vector3 to) {
