@@ -92,8 +92,7 @@ MazeNavigationDataAsset::GetLevelResultReward(int levelId, DifficultyOption diff
 }
 
 std::string MazeNavigationDataAsset::GetScenePath(const MazeNavigationLevelData& level) const {
-    const std::string path = fmt::format(fmt::runtime(sceneFolderPath), level.sceneName);
-    return path.substr(path.find_last_of('/') + 1);
+    return fmt::format(fmt::runtime(sceneFolderPath), level.sceneName);
 }
 
 void MazeNavigationSessionData::Reset() {

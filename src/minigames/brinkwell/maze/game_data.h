@@ -124,7 +124,7 @@ public:
     const MazeNavigationDifficultySettingData& GetDifficulty(DifficultyOption option) const;
     const MazeNavigationResultRewardData& GetLevelResultReward(int levelId,
                                                                DifficultyOption difficulty) const;
-    /// The address of the level's maze scene.
+    /// Where the level's maze scene is; its file name is the scene's address.
     std::string GetScenePath(const MazeNavigationLevelData& level) const;
 
     LUM_TYPE(MazeNavigationDataAsset)

@@ -26,7 +26,7 @@ TEST_F(MazeRecordsTest, EachDifficultyHasItsOwnEnabledMazeWithAMedalTime) {
                   data.GetLevel(level).totalTime);
     }
     EXPECT_EQ(MazeNavigationUtils::GetLevelForDifficulty(NONE), 0);
-    EXPECT_EQ(data.GetScenePath(data.GetLevel(1)), "BK_Maze_02") << "the address is the file name";
+    EXPECT_EQ(data.GetScenePath(data.GetLevel(1)), "minigames/brinkwell/maze/levels/BK_Maze_02");
     EXPECT_THROW(data.GetLevel(3), std::runtime_error);
     EXPECT_THROW(data.GetLevelResultReward(3, EASY), std::runtime_error);
     EXPECT_THROW(MazeNavigationDataAsset().GetMaxLevelId(), std::runtime_error);

@@ -1,0 +1,198 @@
+"""Builds the survival maze's three level scenes from one grid each: walls of short pieces, a
+marker at every junction, fail-safe switches at dead ends far apart with a plain wall plug behind
+each, the exit gate in the far wall, the floor and the bounds.
+
+The grid is carved from a seed, then opened in a few more places so that the maze has loops. Cells
+are 2 units apart and corridors 1.4 wide, so that a move that stops 0.7 in front of a wall stops in
+the middle of its cell. The maze's centre is the origin and its far side is +z.
+"""
+
+import json
+import random
+
+FOLDER = "minigames/brinkwell/maze/levels"
+PIECES = "minigames/brinkwell/maze/pieces"
+CELL = 2.0
+WALL = 0.6
+# name, columns, rows, seed, extra openings, switches
+MAZES = [
+    ("BK_Maze_01", 7, 7, 3701, 5, 5),
+    ("BK_Maze_02", 9, 9, 3702, 8, 6),
+    ("BK_Maze_03", 11, 11, 3703, 12, 7),
+]
+# The four ways out of a cell, as (dx, dz).
+WAYS = {"N": (0, 1), "S": (0, -1), "E": (1, 0), "W": (-1, 0)}
+BACK = {"N": "S", "S": "N", "E": "W", "W": "E"}
+
+
+def carve(columns, rows, rng):
+    """The open sides of each cell of a maze with one way between any two cells."""
+    open_sides = {(x, z): set() for x in range(columns) for z in range(rows)}
+    stack, seen = [(0, 0)], {(0, 0)}
+    while stack:
+        x, z = stack[-1]
+        ways = [(way, (x + dx, z + dz)) for way, (dx, dz) in WAYS.items()
+                if (x + dx, z + dz) in open_sides and (x + dx, z + dz) not in seen]
+        if not ways:
+            stack.pop()
+            continue
+        way, cell = rng.choice(ways)
+        open_sides[(x, z)].add(way)
+        open_sides[cell].add(BACK[way])
+        seen.add(cell)
+        stack.append(cell)
+    return open_sides
+
+
+def open_loops(open_sides, count, rng):
+    """Opens `count` more inner walls, each between two cells that are not dead ends, so that
+    the dead ends stay for the switches."""
+    closed = sorted((cell, way) for cell, sides in open_sides.items() for way in WAYS
+                    if way not in sides and neighbour(cell, way) in open_sides and way in "NE")
+    rng.shuffle(closed)
+    for cell, way in closed:
+        if count == 0:
+            break
+        other = neighbour(cell, way)
+        if len(open_sides[cell]) > 1 and len(open_sides[other]) > 1:
+            open_sides[cell].add(way)
+            open_sides[other].add(BACK[way])
+            count -= 1
+
+
+def choose_exit(open_sides, columns, rows):
+    """The far-row cell nearest the middle that can be a dead end open only to the south: a walk
+    reaches the gate only along a straight run toward it, from farther than a step away."""
+    for x in sorted(range(columns), key=lambda x: (abs(x - columns // 2), x)):
+        cell = (x, rows - 1)
+        trial = {each: set(sides) for each, sides in open_sides.items()}
+        for way in trial[cell] - {"S"}:
+            trial[neighbour(cell, way)].discard(BACK[way])
+        trial[cell] = {"S"}
+        trial[neighbour(cell, "S")].add("N")
+        if len(distances(trial, cell)) == len(trial):
+            open_sides.clear()
+            open_sides.update(trial)
+            return cell
+    raise SystemExit("brinkwell_mazes: no cell of the far row can hold the exit")
+
+
+def neighbour(cell, way):
+    dx, dz = WAYS[way]
+    return cell[0] + dx, cell[1] + dz
+
+
+def distances(open_sides, start):
+    found, queue = {start: 0}, [start]
+    for cell in queue:
+        for way in open_sides[cell]:
+            other = neighbour(cell, way)
+            if other in open_sides and other not in found:
+                found[other] = found[cell] + 1
+                queue.append(other)
+    return found
+
+
+def spread(candidates, count, open_sides, first):
+    """Picks `count` cells that lie far apart along the corridors, starting with the farthest from
+    `first`."""
+    chosen, far = [], {cell: distances(open_sides, cell) for cell in candidates + [first]}
+    while len(chosen) < count and len(chosen) < len(candidates):
+        anchors = chosen or [first]
+        best = max((cell for cell in candidates if cell not in chosen),
+                   key=lambda cell: (min(far[a][cell] for a in anchors), cell))
+        chosen.append(best)
+    if len(chosen) < count:
+        raise SystemExit(f"brinkwell_mazes: only {len(chosen)} dead ends for {count} switches")
+    return chosen
+
+
+def place(columns, rows, x, z):
+    return [round((x - (columns - 1) / 2) * CELL, 3), round((z - (rows - 1) / 2) * CELL, 3)]
+
+
+def wall(name, at, along_z):
+    piece = {"name": name, "from": f"{PIECES}/wall", "position": [at[0], 0, at[1]]}
+    if along_z:
+        piece["rotation"] = [0, 90, 0]
+    return piece
+
+
+def edge(columns, rows, cell, way):
+    cx, cz = place(columns, rows, *cell)
+    dx, dz = WAYS[way]
+    return [round(cx + dx * CELL / 2, 3), round(cz + dz * CELL / 2, 3)]
+
+
+def facing(way):
+    """The yaw that turns a piece made to face -z toward the middle of the cell beyond `way`."""
+    return {"N": 0, "S": 180, "E": 90, "W": -90}[way]
+
+
+def maze_scene(name, columns, rows, seed, loops, switch_count):
+    rng = random.Random(seed)
+    open_sides = carve(columns, rows, rng)
+    open_loops(open_sides, loops, rng)
+    exit_cell = choose_exit(open_sides, columns, rows)
+    start_hint = (columns // 2, 0)
+
+    walls, index = [], 0
+    for (x, z), sides in sorted(open_sides.items()):
+        for way in ("S", "W") + (("N",) if z == rows - 1 else ()) + (("E",) if x == columns - 1 else ()):
+            if way in sides or ((x, z) == exit_cell and way == "N"):
+                continue
+            walls.append(wall(f"Wall {index}", edge(columns, rows, (x, z), way), way in "EW"))
+            index += 1
+
+    dead_ends = sorted(cell for cell, sides in open_sides.items()
+                       if len(sides) == 1 and cell != exit_cell)
+    switch_cells = spread(dead_ends, switch_count, open_sides, start_hint)
+    switches = []
+    for number, cell in enumerate(switch_cells):
+        (way,) = open_sides[cell]
+        back = BACK[way]
+        cx, cz = place(columns, rows, *cell)
+        dx, dz = WAYS[back]
+        # Set into the wall at the dead end, its face toward the way in.
+        inset = CELL / 2 - WALL / 2 - 0.15
+        at = [round(cx + dx * inset, 3), 0, round(cz + dz * inset, 3)]
+        rotation = [0, facing(way) + 180, 0]
+        plug = f"Switch Wall {number}"
+        switches.append({"name": f"Waypoint Switch {number}", "from": f"{PIECES}/waypoint_switch",
+                         "position": at, "rotation": rotation,
+                         "components": {"Brinkwell.MazeNavigation.WaypointSwitch": {"wallObject": f"${plug}"}}})
+        switches.append({"name": plug, "from": f"{PIECES}/switch_wall", "position": at,
+                         "rotation": rotation, "active": False})
+
+    markers = []
+    for cell, sides in sorted(open_sides.items()):
+        if len(sides) >= 3:
+            x, z = place(columns, rows, *cell)
+            markers.append({"name": f"Intersection Location {len(markers)}", "from": f"{PIECES}/marker",
+                            "position": [x, 0, z]})
+
+    gate_at = edge(columns, rows, exit_cell, "N")
+    width, depth = columns * CELL + WALL, rows * CELL + WALL
+    environment = {
+        "name": "Environment",
+        "components": {"Brinkwell.MazeNavigation.SceneEnvironment": {"wallBoundsCollider": "./Bounds"}},
+        "children": [
+            {"name": "Bounds", "components": {"BoxCollider": {"size": [width, 2, depth], "center": [0, 1, 0],
+                                                              "isTrigger": True}}},
+            {"name": "Floor", "position": [0, 0, 0], "components": {
+                "BoxCollider": {"size": [width + 20, 1, depth + 20], "center": [0, -0.5, 0]},
+                "MeshRenderer": {"mesh": {"shapes": [
+                    {"plane": [width + 40, depth + 40], "at": [0, -0.02, 0], "color": "grass"},
+                    {"box": [width, 0.04, depth], "base": [0, -0.02, 0], "color": ["sand-10", "sand"]}]}}}},
+            {"name": "Walls", "children": walls},
+            {"name": "Switches", "children": switches},
+            {"name": "Junctions", "children": markers},
+            {"name": "Exit Gate", "from": f"{PIECES}/exit_gate", "position": [gate_at[0], 0, gate_at[1]]},
+        ],
+    }
+    return f"name: {name}\nobjects:\n  - {json.dumps(environment)}\n"
+
+
+def generate(root):
+    for name, columns, rows, seed, loops, switches in MAZES:
+        yield f"{FOLDER}/{name}.scene.yaml", maze_scene(name, columns, rows, seed, loops, switches)
