@@ -1,0 +1,191 @@
+#include "minigames/arcade_runners/runner/runner_manager.h"
+
+#include "hub/audio/sound_definition.h"
+#include "hub/progress/trophies/trophy_progress.h"
+#include "minigames/arcade_runners/runner/cameras.h"
+#include "minigames/arcade_runners/runner/curved_controller.h"
+#include "minigames/arcade_runners/runner/player_controller.h"
+#include "minigames/arcade_runners/runner/pursuer.h"
+#include "minigames/arcade_runners/runner/track_generator.h"
+#include "minigames/host/mini_game_manager.h"
+
+LUM_DESCRIBE_ENUM(ArcadeRunners::KRVRunnerManager::GameState, MENU, PLAYING, PAUSED, FINISHED)
+LUM_DESCRIBE(ArcadeRunners::KRVRunnerManager, Minigames::MiniGameBase,
+             Fields(m_PlayerController, m_TrackGenerator, m_Pursuer, m_CurveController,
+                    m_CameraController, m_GenerationDistance, m_DistanceScoreMultiplier,
+                    m_CheckpointScoreValue, m_EstimatedSegmentLength, m_Music, m_PlayScreen,
+                    m_EndScreen, m_StartScreen, m_PauseScreen),
+             Watched(m_gameState, m_PointsCollected, m_CurrPlayTime, m_CheckpointGuessedDistance,
+                     m_isFirstPlay, m_hasScoreAchievement),
+             Methods(StartGame, StartOrResumeGame, PauseGame, LeaveGame, GetScore))
+
+namespace ArcadeRunners {
+namespace {
+
+constexpr const char* HighScoreTrophy = "KRV_HIGHSCORE";
+
+}
+
+void KRVRunnerManager::OnStart() {
+    if (const Ref<Hub::AudioManager> audio = Hub::AudioManager::Instance(); audio && m_Music)
+        m_MusicHandleList = audio->PlayMusic(m_Music);
+}
+
+void KRVRunnerManager::DoStartGame() {
+    m_gameState = GameState::PLAYING;
+    ResetGameState();
+    if (m_PlayerController)
+        m_PlayerController->StartGame();
+    StartOrResumeGame();
+    if (m_PlayerController && m_TrackGenerator) {
+        // Once, however many runs start.
+        m_PlayerController->OnDeath.Remove(m_TrackGenerator.Get(),
+                                           &KRVRunner::TrackGenerator::DespawnObstacles);
+        m_PlayerController->OnDeath.Add(m_TrackGenerator.Get(),
+                                        &KRVRunner::TrackGenerator::DespawnObstacles);
+    }
+    if (!m_isFirstPlay) {
+        if (const Ref<Hub::AudioManager> audio = Hub::AudioManager::Instance(); audio && m_Music) {
+            m_MusicHandleList = audio->PlayMusic(m_Music);
+            for (const Hub::AudioManager::SoundHandle& handle : m_MusicHandleList) {
+                if (handle.IsValid() && handle.Emitter->Source) {
+                    handle.Emitter->Source->SetIgnoresListenerVolume(true);
+                    handle.Emitter->Source->Play();
+                }
+            }
+        }
+    }
+    m_isFirstPlay = false;
+}
+
+void KRVRunnerManager::ResetGameState() {
+    m_PointsCollected = 0;
+    m_CurrPlayTime = 0;
+    m_CheckpointGuessedDistance = Math::Infinity;
+    if (m_PlayerController)
+        m_PlayerController->Reset();
+    if (m_TrackGenerator)
+        m_TrackGenerator->ResetInstance();
+    if (m_Pursuer)
+        m_Pursuer->Reset();
+    if (m_CurveController)
+        m_CurveController->ResetInstance();
+    if (m_CameraController)
+        m_CameraController->HardResetCameras();
+    m_hasScoreAchievement = false;
+}
+
+void KRVRunnerManager::ShowOnly(Ref<SceneObject> screen) {
+    HideUI();
+    if (screen)
+        screen->SetActive(true);
+}
+
+void KRVRunnerManager::StartOrResumeGame() {
+    m_gameState = GameState::PLAYING;
+    ShowOnly(m_PlayScreen);
+    Time::SetScale(1);
+}
+
+void KRVRunnerManager::PauseGame() {
+    m_gameState = GameState::PAUSED;
+    ShowOnly(m_PauseScreen);
+    Time::SetScale(0);
+}
+
+void KRVRunnerManager::HideUI() {
+    for (const Ref<SceneObject>& screen : {m_StartScreen, m_EndScreen, m_PlayScreen, m_PauseScreen})
+        if (screen)
+            screen->SetActive(false);
+}
+
+void KRVRunnerManager::PassCheckpoint() {
+    AddPoints(m_CheckpointScoreValue);
+    m_NextCheckpoint = nullptr;
+    ForgetCheckpointGuess();
+}
+
+void KRVRunnerManager::OnFrame() {
+    if (m_gameState != GameState::PLAYING)
+        return;
+    if (m_PlayerController && !m_PlayerController->IsDead())
+        m_CurrPlayTime += Time::Delta();
+    if (!m_hasScoreAchievement && GetScore() > ACHIEVEMENT_SCORE) {
+        Hub::TrophyProgress::Add(HighScoreTrophy, 1);
+        m_hasScoreAchievement = true;
+    }
+}
+
+void KRVRunnerManager::FinishRun() {
+    const int score = GetScore();
+    EndGame(Minigames::MinigameOutputData(Minigames::MiniGameManager::GetMinigameSaveID(), score,
+                                          KRVRunner::KRVPlayerController::MedalFor(score)));
+}
+
+void KRVRunnerManager::DoEndGame() {
+    m_gameState = GameState::FINISHED;
+    ShowOnly(m_EndScreen);
+}
+
+void KRVRunnerManager::DoQuitGame() {
+    Log::Info("Quitting Runner Mini-game");
+    if (m_PlayerController && m_TrackGenerator)
+        m_PlayerController->OnDeath.Remove(m_TrackGenerator.Get(),
+                                           &KRVRunner::TrackGenerator::DespawnObstacles);
+    Time::SetScale(1);
+}
+
+float KRVRunnerManager::EstimateNextCheckpointDistance() {
+    float estimate = 0;
+    if (!m_NextCheckpoint) {
+        estimate = m_TrackGenerator
+                       ? m_EstimatedSegmentLength *
+                                 float(m_TrackGenerator->GetSegmentsUntilNextCheckpoint()) +
+                             m_TrackGenerator->GetLengthOfSpawnedSegments()
+                       : 0;
+    } else {
+        estimate =
+            std::ceil(m_NextCheckpoint->GetObject()->GetPosition().z - GetPlayerPosition().z);
+    }
+    if (estimate < m_CheckpointGuessedDistance)
+        m_CheckpointGuessedDistance = estimate;
+    return m_CheckpointGuessedDistance;
+}
+
+float KRVRunnerManager::GetCurrentGenerationLimit() const {
+    return GetPlayerPosition().z + m_GenerationDistance;
+}
+
+Vector3 KRVRunnerManager::GetPlayerPosition() const {
+    return m_PlayerController ? m_PlayerController->GetObject()->GetPosition() : Vector3();
+}
+
+float KRVRunnerManager::GetDistanceTraveled() const {
+    return m_PlayerController ? m_PlayerController->GetDistanceTraveled() : 0;
+}
+
+int KRVRunnerManager::GetScore() const {
+    return m_PointsCollected + int(std::ceil(GetDistanceTraveled() * m_DistanceScoreMultiplier));
+}
+
+float KRVRunnerManager::GetGlobalVolume() const {
+    const Ref<Hub::AudioManager> audio = Hub::AudioManager::Instance();
+    return audio ? audio->GetSFXVolume() : 1;
+}
+
+void KRVRunnerManager::SetGlobalVolume(float volume) {
+    if (const Ref<Hub::AudioManager> audio = Hub::AudioManager::Instance())
+        audio->SetSFXVolume(volume);
+}
+
+float KRVRunnerManager::GetMusicVolume() const {
+    const Ref<Hub::AudioManager> audio = Hub::AudioManager::Instance();
+    return audio ? audio->GetMusicVolumeSetting() : 1;
+}
+
+void KRVRunnerManager::SetMusicVolume(float volume) {
+    if (const Ref<Hub::AudioManager> audio = Hub::AudioManager::Instance())
+        audio->SetMusicVolumeSetting(volume);
+}
+
+}

@@ -1,0 +1,251 @@
+#include "engine/input/input_feed.h"
+#include "minigames/arcade_runners/runner/pickup.h"
+#include "minigames/arcade_runners/runner/player_controller.h"
+#include "minigames/arcade_runners/runner/runner_manager.h"
+#include "minigames/arcade_runners/runner/track_generator.h"
+#include "support/engine_test.h"
+
+using namespace ArcadeRunners;
+using namespace ArcadeRunners::KRVRunner;
+
+namespace {
+
+/// A segment of track: its floor, and the marker that the placement rays find above it.
+std::string SegmentTemplate(std::string_view fields, int length) {
+    return fmt::format(R"(
+name: Segment
+components:
+  ArcadeRunners.KRVRunner.TrackSegment: {{SegmentLength: {1}, m_FloorCollider: ./Floor, {0}}}
+children:
+  - {{name: Floor, layer: TrackSegment, components: {{BoxCollider: {{size: [12, 1, {1}], center: [0, -0.6, 0]}}}}}}
+  - {{name: Marker, layer: TrackSegment, components: {{BoxCollider: {{size: [12, 0.2, {1}], center: [0, 0.3, 0], isTrigger: true}}}}}}
+)",
+                       fields, length);
+}
+
+/// The runner on a track of plain outdoor pieces, with an indoor run now and then.
+class RunnerTest : public EngineTest {
+protected:
+    RunnerTest() {
+        AddContent("runner/middle.template.yaml", SegmentTemplate("m_Layout: Center", 12));
+        AddContent("runner/long.template.yaml", SegmentTemplate("m_Layout: Center", 13));
+        AddContent("runner/start.template.yaml",
+                   SegmentTemplate("m_Layout: Center, m_Plot: Start", 12));
+        AddContent("runner/end.template.yaml",
+                   SegmentTemplate("m_Layout: Center, m_Plot: End", 12));
+        AddContent("runner/indoor_start.template.yaml",
+                   SegmentTemplate("m_Layout: Center, m_Plot: Start, m_Environment: Indoor", 12));
+        AddContent("runner/indoor_middle.template.yaml",
+                   SegmentTemplate("m_Layout: Center, m_Environment: Indoor", 12));
+        AddContent("runner/indoor_end.template.yaml",
+                   SegmentTemplate("m_Layout: Center, m_Plot: End, m_Environment: Indoor", 12));
+        AddContent("runner/checkpoint.template.yaml",
+                   SegmentTemplate("m_Layout: Center, isCheckpoint: true", 12));
+        AddContent("runner/crate.template.yaml", R"(
+name: Crate
+components: {ArcadeRunners.KRVRunner.Obstacle: {}}
+children:
+  - {name: Box, layer: Obstacle, position: [0, 3, 0], components: {BoxCollider: {size: [2, 2, 1.5]}}}
+)");
+        AddContent("runner/egg.template.yaml", R"(
+name: Egg
+layer: Pickup
+components:
+  ArcadeRunners.KRVRunner.KRVPickup: {type: Coin}
+  SphereCollider: {radius: 0.5, isTrigger: true}
+)");
+    }
+
+    /// Builds the game, with crates on the track or none.
+    void Begin(bool withCrates = false) {
+        m_Root = Spawn(fmt::format(R"(
+name: Game
+components:
+  ArcadeRunners.KRVRunnerManager: {{m_PlayerController: $Runner, m_TrackGenerator: $Track}}
+children:
+  - name: Track
+    components:
+      ArcadeRunners.KRVRunner.TrackGenerator:
+        m_Manager: /
+        m_PlayerController: $Runner
+        m_EnvironmentInfo: [{{Environment: Outdoor, MinLength: 3, MaxLength: 4}}, {{Environment: Indoor, MinLength: 2, MaxLength: 3}}]
+        m_TrackTemplates: [runner/middle, runner/start, runner/end, runner/indoor_start, runner/indoor_middle, runner/indoor_end, runner/checkpoint]
+        m_ObstacleTemplates: {}
+        m_CoinTemplate: runner/egg
+  - name: Runner
+    components:
+      ArcadeRunners.KRVRunner.KRVPlayerController: {{player: ./Holder, m_Manager: /, m_Collider: $Body, m_StartAnimDuration: 0.5}}
+    children:
+      - name: Holder
+        children:
+          - name: Body
+            position: [0, 3, 0]
+            components:
+              CapsuleCollider: {{radius: 0.5, height: 1.4, isTrigger: true}}
+              Body3D: {{bodyType: Kinematic}}
+              ArcadeRunners.KRVRunner.PlayerCollider: {{}}
+)",
+                                   withCrates ? "[runner/crate]" : "[]"));
+        RunFrames();
+        m_Manager = m_Root->GetComponent<KRVRunnerManager>();
+        m_Runner = FindComponent<KRVPlayerController>();
+        m_Track = FindComponent<TrackGenerator>();
+    }
+
+    /// Without a hub nobody is signed in to count trophies, and there is no save to end a run in.
+    ~RunnerTest() override {
+        std::vector<std::string> errors = m_Log.TakeErrors();
+        std::erase_if(errors, [](const std::string& line) {
+            return line.find("no player is logged in") != std::string::npos ||
+                   line.find("There is no current save") != std::string::npos;
+        });
+        EXPECT_THAT(errors, testing::IsEmpty());
+    }
+
+    float RunnerZ() const { return m_Runner->GetObject()->GetPosition().z; }
+
+    Ref<SceneObject> m_Root;
+    Ref<KRVRunnerManager> m_Manager;
+    Ref<KRVPlayerController> m_Runner;
+    Ref<TrackGenerator> m_Track;
+};
+
+TEST(RunnerRules, MedalsFollowTheScoreThresholds) {
+    using enum Minigames::MinigameMedal;
+    for (const auto [score, medal] : {std::pair{300, GOLD},
+                                      {299, SILVER},
+                                      {100, SILVER},
+                                      {99, BRONZE},
+                                      {50, BRONZE},
+                                      {49, NONE},
+                                      {0, NONE}})
+        EXPECT_EQ(KRVPlayerController::MedalFor(score), medal) << score;
+}
+
+TEST_F(RunnerTest, SegmentsJoinAtHalfTheirLengthsRoundedDown) {
+    const auto piece = [](std::string_view address) {
+        return Assets::Load<Template>(address)->GetComponent<TrackSegment>();
+    };
+    Begin();
+    m_Track->ResetInstance();
+    const float last = m_Track->GetTrack().back()->GetObject()->GetPosition().z;
+    m_Track->InstantiateCheckpoint({piece("runner/long")});
+    EXPECT_EQ(m_Track->GetTrack().back()->GetObject()->GetPosition().z, last + 12);
+    m_Track->InstantiateCheckpoint({piece("runner/middle")});
+    EXPECT_EQ(m_Track->GetTrack().back()->GetObject()->GetPosition().z, last + 24);
+    EXPECT_FALSE(m_Track->InstantiateTrackSegment({piece("runner/checkpoint")}, Layout::None,
+                                                  Plot::None, false));
+}
+
+TEST_F(RunnerTest, ARunWaitsForItsStartFlightThenLaysTrackAheadAndScoresItsDistance) {
+    Begin();
+    m_Manager->StartGame();
+    RunFor(0.4);
+    EXPECT_EQ(RunnerZ(), 0);
+    for (const Ref<TrackSegment>& segment : m_Track->GetTrack()) {
+        EXPECT_EQ(segment->m_Plot, Plot::Middle);
+        EXPECT_EQ(segment->m_Layout, Layout::Center);
+    }
+
+    RunFor(10);
+    EXPECT_GT(RunnerZ(), 150);
+    EXPECT_GE(m_Track->GetTrack().back()->GetObject()->GetPosition().z, RunnerZ() + 90);
+    EXPECT_LT(m_Track->GetTrack().front()->GetObject()->GetPosition().z, RunnerZ());
+    EXPECT_GE(m_Track->GetTrack().front()->GetObject()->GetPosition().z, RunnerZ() - 20);
+    EXPECT_EQ(m_Manager->GetScore(), m_Manager->GetPointsCollected() +
+                                         int(std::ceil(m_Runner->GetDistanceTraveled() * 0.1f)));
+    EXPECT_GT(m_Runner->GetBaseSpeed(), 16);
+
+    // Each run goes Start, Middle..., End before the environment changes.
+    Plot previous = Plot::End;
+    for (const Ref<TrackSegment>& segment : m_Track->GetTrack()) {
+        if (segment->m_Plot == Plot::Start)
+            EXPECT_EQ(previous, Plot::End);
+        if (!segment->isCheckpoint)
+            previous = segment->m_Plot;
+    }
+}
+
+TEST_F(RunnerTest, TwoCrashesEndTheRunAndTakeTheObstaclesAway) {
+    Begin(true);
+    m_Manager->StartGame();
+    RunFor(1);
+    EXPECT_FALSE(m_Track->GetObstacles().empty());
+    m_Runner->GetObject()->SendMessage("OnObstacleCollide");
+    EXPECT_EQ(m_Runner->GetCurrentLives(), 1);
+    EXPECT_TRUE(m_Runner->IsGodMode());
+    m_Runner->GetObject()->SendMessage("OnObstacleCollide");
+    EXPECT_EQ(m_Runner->GetCurrentLives(), 1);
+    RunFor(3.2);
+    EXPECT_FALSE(m_Runner->IsGodMode());
+    m_Runner->GetObject()->SendMessage("OnObstacleCollide");
+    EXPECT_TRUE(m_Runner->IsDead());
+    EXPECT_TRUE(m_Track->GetObstacles().empty());
+    const float distance = m_Runner->GetDistanceTraveled();
+    RunFor(2);
+    EXPECT_EQ(m_Runner->GetDistanceTraveled(), distance);
+}
+
+TEST_F(RunnerTest, AShieldTakesAHitAndASprintRestoresTheLives) {
+    Begin();
+    m_Manager->StartGame();
+    RunFor(1);
+    m_Runner->EnableShield(true);
+    m_Runner->GetObject()->SendMessage("OnObstacleCollide");
+    EXPECT_EQ(m_Runner->GetCurrentLives(), 2);
+    EXPECT_FALSE(m_Runner->IsShieldActive());
+    RunFor(1.1);
+    m_Runner->GetObject()->SendMessage("OnObstacleCollide");
+    EXPECT_EQ(m_Runner->GetCurrentLives(), 1);
+    RunFor(0.5);
+    const float base = m_Runner->GetBaseSpeed();
+    m_Runner->EnableSprint(true);
+    EXPECT_EQ(m_Runner->GetCurrentLives(), 2);
+    EXPECT_NEAR(m_Runner->GetCurrentSpeed(), base * 1.5f, 0.01f);
+    RunFor(5.1);
+    EXPECT_FALSE(m_Runner->IsSprinting());
+    EXPECT_TRUE(m_Runner->IsGodMode());
+    RunFor(20);
+    EXPECT_EQ(m_Runner->GetCurrentLives(), 2);
+}
+
+TEST_F(RunnerTest, ARestartDuringASprintLeavesTheNewRunUnprotected) {
+    Begin();
+    m_Manager->StartGame();
+    RunFor(1);
+    m_Runner->EnableSprint(true);
+    m_Manager->StartGame();
+    EXPECT_FALSE(m_Runner->IsGodMode());
+    EXPECT_FALSE(m_Runner->IsSprinting());
+    RunFor(2);
+    m_Runner->GetObject()->SendMessage("OnObstacleCollide");
+    EXPECT_EQ(m_Runner->GetCurrentLives(), 1);
+}
+
+TEST_F(RunnerTest, ArrowKeysChangeLaneOncePerLockAndStopAtTheEdge) {
+    Begin();
+    m_Manager->StartGame();
+    RunFor(0.6);
+    const auto holderX = [this] { return m_Runner->GetPlayerTransform()->GetLocalPosition().x; };
+    InputFeed::PressKey(Key::Left);
+    RunFrames();
+    InputFeed::ReleaseKey(Key::Left);
+    InputFeed::PressKey(Key::Right);
+    RunFrames();
+    InputFeed::ReleaseKey(Key::Right);
+    RunFor(0.6);
+    EXPECT_EQ(holderX(), -4);
+    InputFeed::PressKey(Key::Left);
+    RunFrames();
+    InputFeed::ReleaseKey(Key::Left);
+    RunFor(0.6);
+    EXPECT_EQ(holderX(), -4);
+    InputFeed::PressKey(Key::Right);
+    RunFrames();
+    InputFeed::ReleaseKey(Key::Right);
+    RunFor(0.6);
+    EXPECT_EQ(holderX(), 0);
+    EXPECT_FALSE(m_Runner->IsStrafing());
+}
+
+}
