@@ -62,6 +62,8 @@ LEFT_UNPLACED = {
     "Dudu.BackgroundParralaxSceneItem": "the constellation and dragon race backgrounds to come",
     "Dudu.GroundSurface": "the ground of the chase and motorbike tracks, games to come",
     "Dudu.TrackPart": "the track scenes of the chase and motorbike games to come",
+    "Dudu.Vantrix.VantrixMiniGameBaseManager": "the base of the mission games' managers, to come",
+    "Dudu.Vantrix.VantrixTemplateManager": "the mission hub's scene, which comes with its screens",
     "Dudu.LightningLine": "the laser beams of the mission games and the fair's power line to come",
     "Dudu.DisableFrustrumCulling":
         "the title screens of the chase and character-builder games to come",

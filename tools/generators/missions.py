@@ -1,0 +1,140 @@
+"""Builds the mission hub's collection from its list: the hub's data asset, a small and a large icon
+for each entry, a postcard of each place and the badges of the family branches.
+
+The list's form is at the top of missions_clues.txt. Each game's missions award the same number of
+entries, and every entry has a place, a game and a branch that exist.
+"""
+
+import json
+import re
+
+CLUES = "tools/generators/missions_clues.txt"
+ASSET = "minigames/missions/hub/vantrix_data"
+GAMES = {"codebreak": ("CODE_BREAK", "Code Break"), "laser": ("MISSION_LASER", "Laser Room"),
+         "submarine": ("MINE_DIVE", "Mine Dive")}
+CHALLENGE_LEVELS = 3
+CLUE_TOTAL = 39
+BRANCHES = {"SELWIC": ("Selwic", "🦉", "#6C63D9"), "DRAVOSKA": ("Dravoska", "🐺", "#3FB6D9"),
+            "PELLION": ("Pellion", "🦅", "#FF8A3D"), "BRUNDT": ("Brundt", "🐻", "#7BCB5C"),
+            "ASHCOMBE": ("Ashcombe", "🦊", "#E5484D")}
+
+
+def camel_case(name):
+    return "".join(word[:1].upper() + word[1:] for word in name.split(" ") if word)
+
+
+def read_list(text):
+    sections, current = {}, None
+    for number, line in enumerate(text.splitlines(), 1):
+        line = "" if line.lstrip().startswith("#") else line.strip()
+        if not line:
+            continue
+        if match := re.fullmatch(r"== *(\w+)", line):
+            current = sections.setdefault(match[1], [])
+        elif current is None:
+            raise SystemExit(f"{CLUES}:{number}: start a section with '== name' first")
+        else:
+            current.append((number, [part.strip() for part in line.split("|")]))
+    return sections
+
+
+def read_places(lines):
+    places = {}
+    for number, parts in lines:
+        if len(parts) != 4 or len(parts[3].split()) != 2:
+            raise SystemExit(f"{CLUES}:{number}: a place has a city, country, file and two colours")
+        city, country, file_name, colours = parts
+        places[city] = {"city": city, "country": country, "file": file_name, "colours": colours.split()}
+    return places
+
+
+def read_clues(lines, places):
+    clues = []
+    for number, parts in lines:
+        if len(parts) != 8:
+            raise SystemExit(f"{CLUES}:{number}: a clue has eight parts")
+        num, name, picture, title, place, game, branch, info = parts
+        if place not in places or game not in GAMES or branch not in BRANCHES:
+            raise SystemExit(f"{CLUES}:{number}: unknown place, game or branch")
+        clues.append({"num": int(num), "name": name, "picture": picture, "title": title,
+                      "place": places[place], "game": game, "branch": branch, "info": info})
+    if len(clues) != CLUE_TOTAL or sorted(clue["num"] for clue in clues) != list(range(1, CLUE_TOTAL + 1)):
+        raise SystemExit(f"{CLUES}: the collection has the numbers 1 to {CLUE_TOTAL}, once each")
+    counts = {game: sum(clue["game"] == game for clue in clues) for game in GAMES}
+    if len(set(counts.values())) != 1:
+        raise SystemExit(f"{CLUES}: each game awards as many clues as the others: {counts}")
+    return clues
+
+
+def asset(clues):
+    lines = ["class: Dudu.Vantrix.VantrixDataAsset", "clues:"]
+    for clue in clues:
+        entry = {"num": clue["num"], "name": clue["name"], "iconFileName": camel_case(clue["name"]),
+                 "info": clue["info"], "title": clue["title"], "city": clue["place"]["city"],
+                 "country": clue["place"]["country"], "countryFileName": clue["place"]["file"],
+                 "gameType": GAMES[clue["game"]][0], "branchType": clue["branch"]}
+        lines.append(f"  - {json.dumps(entry, ensure_ascii=False)}")
+    lines.append("games:")
+    for game_type, name in GAMES.values():
+        lines.append(f"  - {json.dumps({'gameType': game_type, 'name': name, 'challengeLevelTotal': CHALLENGE_LEVELS})}")
+    lines.append("familyBranches:")
+    for branch, (name, _, _) in BRANCHES.items():
+        lines.append(f"  - {json.dumps({'branchType': branch, 'name': name})}")
+    return "\n".join(lines) + "\n"
+
+
+def icon(name, picture, size, glow):
+    children = ""
+    if glow:
+        children = ("children:\n"
+                    "  - name: glow\n"
+                    f"    rect: {{anchor: fill, margin: -{size // 5}}}\n"
+                    "    components: {Image: {color: gold/50, radius: 999, takesPointer: false}}\n"
+                    "  - name: Picture\n"
+                    "    rect: {anchor: fill}\n"
+                    f"    components: {{Image: {{sprite: \"emoji:{picture}\", keepAspect: true, takesPointer: false}}}}\n")
+        return (f"name: {name}\nrect: {{size: [{size}, {size}]}}\n{children}")
+    return (f"name: {name}\nrect: {{size: [{size}, {size}]}}\n"
+            f"components: {{Image: {{sprite: \"emoji:{picture}\", keepAspect: true, takesPointer: false}}}}\n")
+
+
+def postcard(place):
+    sky, ground = place["colours"]
+    return f"""<svg xmlns="http://www.w3.org/2000/svg" width="480" height="320" viewBox="0 0 480 320">
+  <defs>
+    <linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">
+      <stop offset="0" stop-color="{sky}"/><stop offset="1" stop-color="#FFF8E7"/>
+    </linearGradient>
+  </defs>
+  <rect width="480" height="320" rx="24" fill="url(#sky)"/>
+  <circle cx="392" cy="70" r="34" fill="#FFC933"/>
+  <ellipse cx="120" cy="300" rx="220" ry="90" fill="{ground}"/>
+  <ellipse cx="380" cy="310" rx="200" ry="80" fill="{ground}" opacity="0.8"/>
+  <path d="M60 92 q20 -20 40 0 q20 -18 36 4 z" fill="#FFFFFF" opacity="0.9"/>
+  <path d="M250 60 q16 -16 32 0 q18 -14 30 4 z" fill="#FFFFFF" opacity="0.8"/>
+  <rect x="8" y="8" width="464" height="304" rx="20" fill="none" stroke="#FFFFFF" stroke-width="8"/>
+</svg>
+"""
+
+
+def branch_badge(name, picture, colour, size):
+    return (f"name: {name}\nrect: {{size: [{size}, {size}]}}\n"
+            f"components: {{Image: {{color: \"{colour}\", radius: 999, outline: 4, outlineColor: white, takesPointer: false}}}}\n"
+            "children:\n"
+            f"  - {{name: Picture, rect: {{anchor: fill, margin: {size // 6}}}, components: {{Image: {{sprite: \"emoji:{picture}\", keepAspect: true, takesPointer: false}}}}}}\n")
+
+
+def generate(root):
+    sections = read_list((root / CLUES).read_text())
+    places = read_places(sections["places"])
+    clues = read_clues(sections["clues"], places)
+    yield f"{ASSET}.asset.yaml", asset(clues)
+    for clue in clues:
+        name = camel_case(clue["name"])
+        yield f"Vantrix/Clues/{name}.template.yaml", icon(name, clue["picture"], 96, False)
+        yield f"Vantrix/Clues/{name}Large.template.yaml", icon(name + "Large", clue["picture"], 220, True)
+    for place in places.values():
+        yield f"Vantrix/Locations/{place['file']}.svg", postcard(place)
+    for name, picture, colour in BRANCHES.values():
+        yield f"Vantrix/Branches/{name}FamilyBranchHudIcon.template.yaml", branch_badge(name, picture, colour, 72)
+        yield f"Vantrix/Branches/{name}FamilyBranchInfoIcon.template.yaml", branch_badge(name, picture, colour, 120)
