@@ -246,17 +246,13 @@ void SuperColliderGameManager::PlayStoryScene(const std::string& nodeName, Actio
                                               Action<> onStarted) {
     using Decisions::Story::StoryManager;
     isPlayingStory = true;
-    const Ref<StoryManager> story = StoryManager::Play(
-        StorySceneTemplate, nodeName,
-        {this, [this, onComplete] {
-             isPlayingStory = false;
-             for (const Ref<StoryManager>& other : FindComponents<StoryManager>()) {
-                 if (!other->IsDoomed() && !other->isCompleted)
-                     isPlayingStory = true;
-             }
-             onStoryCompleted();
-             onComplete();
-         }});
+    const Ref<StoryManager> story =
+        StoryManager::Play(StorySceneTemplate, nodeName, {this, [this, onComplete] {
+                                                              isPlayingStory =
+                                                                  StoryManager::IsAnyTelling();
+                                                              onStoryCompleted();
+                                                              onComplete();
+                                                          }});
     if (story && onStarted)
         story->onStarted.Add(onStarted);
 }

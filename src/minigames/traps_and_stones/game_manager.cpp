@@ -255,17 +255,13 @@ void VavavARevozsGameManager::FadeMusicTo(float target, float duration, float st
 void VavavARevozsGameManager::PlayStoryScene(const std::string& nodeName, Action<> onComplete) {
     using Decisions::Story::StoryManager;
     isPlayingStory = true;
-    const Ref<StoryManager> story = StoryManager::Play(
-        StorySceneTemplate, nodeName,
-        {this, [this, onComplete] {
-             isPlayingStory = false;
-             for (const Ref<StoryManager>& other : FindComponents<StoryManager>()) {
-                 if (!other->IsDoomed() && !other->isCompleted)
-                     isPlayingStory = true;
-             }
-             onStoryCompleted();
-             onComplete();
-         }});
+    const Ref<StoryManager> story =
+        StoryManager::Play(StorySceneTemplate, nodeName, {this, [this, onComplete] {
+                                                              isPlayingStory =
+                                                                  StoryManager::IsAnyTelling();
+                                                              onStoryCompleted();
+                                                              onComplete();
+                                                          }});
     (void)story;
 }
 

@@ -31,6 +31,12 @@ bool StoryManager::IsAvailable() {
     return bool(FindComponent<StoryManager>());
 }
 
+bool StoryManager::IsAnyTelling() {
+    return std::ranges::any_of(FindComponents<StoryManager>(), [](const Ref<StoryManager>& story) {
+        return !story->IsDoomed() && !story->isCompleted;
+    });
+}
+
 Ref<StoryManager> StoryManager::Of(const Component& part) {
     const Ref<StoryManager> own = part.GetComponentInParent<StoryManager>(Search::WithInactive);
     return own ? own : Instance();

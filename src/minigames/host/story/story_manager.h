@@ -65,6 +65,8 @@ public:
     /// The first in the loaded scenes.
     static Ref<StoryManager> Instance();
     static bool IsAvailable();
+    /// Whether a story scene that is not on its way out is still being told.
+    static bool IsAnyTelling();
     /// The manager of the story scene that `part` stands in; failing that, `Instance`.
     static Ref<StoryManager> Of(const Component& part);
     /// Tells a scene from that node on. The copy is destroyed before `onComplete` runs.
