@@ -53,7 +53,6 @@ LEFT_UNPLACED = {
     "Engine.NavCut": "the characters of the fair game to come stand in each other's way",
     "Engine.NavBox": "the doorways of the fair game to come",
     # Pieces of the games' kit that only games still to come use.
-    "Dudu.ColorGraphicPulse": "the carpet ride, fire rescue and motorbike games to come",
     "Dudu.CameraSpriteBackgroundPlane": "the carpet ride to come",
     "Dudu.BackgroundParralaxLayer":
         "the backgrounds of the chase, constellation, dragon race and motorbike games to come",
@@ -71,6 +70,14 @@ LEFT_UNPLACED = {
     "Dudu.ScrollAreaRect": "the maze map, a game to come",
     "Dudu.UICircleShape": "the fair and constellation games to come, and the unused wait bar",
     "Dudu.Paths.SplinePathMover": "the character builder's guides, a game to come",
+    "Dudu.Paths.CameraMovementPath":
+        "the menu flights of the carpet ride, maze and character builder, games to come",
+    "Dudu.Paths.PathSplineMovementPath":
+        "the drawn paths of the carpet ride and character builder, games to come",
+    "Tellmoor.MagicCarpetRide.SceneEnvironment": "the carpet ride's rooms, a game under way",
+    "Tellmoor.MagicCarpetRide.SceneEnvironmentTimeUpdateBehaviour":
+        "the carpet ride's wish, a game under way",
+    "Tellmoor.MagicCarpetRide.SceneParticleEffect": "the carpet ride's rooms, a game under way",
     "Dudu.FrameRateMonitor": "the dragon race and laser games to come",
     "Dudu.PhysicsManualSimulation": "the fair and fire rescue games to come",
     "Dudu.TutorialHighlightArea": "the ground marks of the fair and fire rescue tutorials to come",
@@ -90,7 +97,6 @@ LEFT_UNPLACED = {
     "Dudu.AnimatorSynch": "no game uses it",
     "Dudu.IK.LimbConstraint": "no game uses it",
     "Dudu.IK.LimbInverseScaleConstraint": "no game uses it",
-    "Dudu.RotationSpinner": "no game uses it",
     "Dudu.ScrollPosition": "no game uses it",
     "Dudu.AnchoredPositionToTarget": "no game uses it",
     "Dudu.AnglesToTarget": "no game uses it",

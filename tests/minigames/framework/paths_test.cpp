@@ -1,5 +1,7 @@
+#include "minigames/framework/paths/camera_movement_path.h"
 #include "minigames/framework/paths/path_utils.h"
 #include "minigames/framework/paths/spline_followers.h"
+#include "minigames/framework/paths/spline_shape_path.h"
 #include "minigames/framework/paths/sprite_shapes.h"
 #include "support/engine_test.h"
 
@@ -89,6 +91,61 @@ components:
     RunFrames();
     SpriteShapeUtil::MirrorSegment(shape, {-1, 1, 1});
     EXPECT_EQ(shape->GetSpline().points[2].position, Vector3(1, 1, 0));
+}
+
+TEST_F(SplineTest, CameraPathsCarryTheirTargetWithinThePathLookingAhead) {
+    const Ref<CameraMovementPath> path = Spawn<CameraMovementPath>();
+    path->pathSpline = m_Spline;
+    path->followTarget = SceneObject::Create("Target");
+    path->isLookingForward = true;
+    path->Revalidate();
+    path->distance = 1.5f;
+    path->Invalidate();
+    EXPECT_EQ(path->followTarget->GetPosition(), Vector3(1.5f, 10, 0));
+    EXPECT_NEAR(Vector3::Distance(path->followTarget->GetForward(), Vector3::Right), 0, 1e-4f);
+    path->distance = 7;
+    path->Invalidate();
+    EXPECT_TRUE(path->IsComplete());
+    EXPECT_EQ(path->followTarget->GetPosition(), Vector3(3, 10, 0));
+    // As content edits it, a distance beyond the end wraps round.
+    path->distance = 4;
+    path->Revalidate();
+    EXPECT_NEAR(path->distance, 1, 1e-4f);
+    m_Spline->ScalePoints({0.5f, 1, 1});
+    path->OnPathChanged();
+    EXPECT_NEAR(path->totalDistance, 1.5f, 1e-4f);
+}
+
+TEST_F(SplineTest, PathShapesAreRebuiltFromTheAnchorsWithMarkersOnOpenEnds) {
+    const Ref<SceneObject> object = Spawn(R"(
+components:
+  SplineShape: {}
+  Dudu.Paths.BezierSpline: {points: [[0, 0, 0], [1, 1, 0], [2, 1, 0], [3, 0, 0], [4, -1, 0], [5, -1, 0], [6, 0, 0]]}
+children: [{name: Start}, {name: End}]
+)");
+    const Ref<PathSplineMovementPath> path = object->AddComponent<PathSplineMovementPath>();
+    path->spriteShapeController = object->GetComponent<SplineShape>();
+    path->pathSpline = object->GetComponent<BezierSpline>();
+    path->startTransform = object->FindChild("Start");
+    path->endTransform = object->FindChild("End");
+    path->Invalidate();
+    const std::vector<SplinePoint>& points = path->spriteShapeController->GetSpline().points;
+    ASSERT_EQ(points.size(), 3);
+    EXPECT_EQ(points[0].rightTangent, Vector3(1, 1, 0));
+    EXPECT_EQ(points[1].position, Vector3(3, 0, 0));
+    EXPECT_EQ(points[1].leftTangent, Vector3(-1, 1, 0));
+    EXPECT_EQ(points[1].rightTangent, Vector3(1, -1, 0));
+    EXPECT_EQ(points[2].leftTangent, Vector3(-1, -1, 0));
+    EXPECT_EQ(points[1].tangentMode, TangentMode::Continuous);
+    EXPECT_FALSE(path->spriteShapeController->IsClosed());
+    EXPECT_EQ(path->endTransform->GetPosition(), Vector3(6, 0, 0));
+
+    path->pathSpline->SetLooping(true);
+    path->endTransform->SetPosition({});
+    path->Invalidate();
+    EXPECT_EQ(points.size(), path->pathSpline->GetControlPointsLength());
+    EXPECT_TRUE(path->spriteShapeController->IsClosed());
+    EXPECT_EQ(path->endTransform->GetPosition(), Vector3());
 }
 
 TEST(PathUtilsTest, StraightStrokesGetHandlesAtTheThirdsWhereverTheyLie) {

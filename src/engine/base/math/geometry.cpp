@@ -35,7 +35,12 @@ Vector3 Bounds::ClosestPoint(Vector3 point) const {
 }
 
 std::optional<float> Bounds::Raycast(const Ray& ray) const {
-    float enter = 0;
+    const std::optional<float> signedDistance = SignedRaycast(ray);
+    return signedDistance ? std::optional(std::max(*signedDistance, 0.0f)) : std::nullopt;
+}
+
+std::optional<float> Bounds::SignedRaycast(const Ray& ray) const {
+    float enter = -Math::Infinity;
     float leave = Math::Infinity;
     for (int axis = 0; axis < 3; ++axis) {
         const float offset = center[axis] - ray.origin[axis];
@@ -50,7 +55,8 @@ std::optional<float> Bounds::Raycast(const Ray& ray) const {
         enter = std::max(enter, middle - half);
         leave = std::min(leave, middle + half);
     }
-    return enter <= leave ? std::optional(enter) : std::nullopt;
+    // A box wholly behind the origin is missed, as by a half line.
+    return enter <= leave && leave >= 0 ? std::optional(enter) : std::nullopt;
 }
 
 Bounds Bounds::Transformed(const Matrix4& matrix) const {

@@ -71,6 +71,9 @@ struct Bounds {
     Vector3 ClosestPoint(Vector3 point) const;
     /// How far along the ray the box begins; 0 from inside.
     std::optional<float> Raycast(const Ray& ray) const;
+    /// How far along the ray's line the box begins, behind the origin (negative) from inside: there
+    /// the line leaves the box on the side it comes from.
+    std::optional<float> SignedRaycast(const Ray& ray) const;
     /// The box around this one once it is transformed.
     Bounds Transformed(const Matrix4& matrix) const;
 

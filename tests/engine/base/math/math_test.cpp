@@ -97,6 +97,13 @@ TEST(Geometry, RaysMeetBoxesAndPlanesOnlyAhead) {
     EXPECT_EQ(box.Raycast({{}, {0, 0, 9}}), 4);
     EXPECT_FALSE(box.Raycast({{}, Vector3::Back}));
     EXPECT_FALSE(box.Raycast({{2, 0, 0}, Vector3::Forward}));
+    // From inside, the signed distance finds where the line leaves the box behind the origin.
+    const Bounds wide = Bounds::FromSize({}, {20, 10, 0});
+    EXPECT_EQ(box.Raycast({{0, 0, 5}, Vector3::Forward}), 0);
+    EXPECT_EQ(wide.SignedRaycast({{}, Vector3::Left}), -10);
+    EXPECT_NEAR(*wide.SignedRaycast({{}, Vector3(-1, -1, 0)}), -5 * std::sqrt(2.0f), 1e-5f);
+    EXPECT_EQ(box.SignedRaycast({{}, {0, 0, 9}}), 4);
+    EXPECT_FALSE(box.SignedRaycast({{}, Vector3::Back}));
     const Plane floor(Vector3::Up, Vector3(0, -2, 0));
     EXPECT_EQ(floor.Raycast({{}, Vector3::Down}), 2);
     EXPECT_FALSE(floor.Raycast({{}, Vector3::Up}));
