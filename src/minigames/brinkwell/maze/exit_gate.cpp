@@ -22,6 +22,12 @@ void ExitGate::SetIsUnlocked() {
     // TODO(wire): ExitGateLights::PlaySuccessFlash
 }
 
+void ExitGate::PlayShowStatus(Action<> onComplete) {
+    // TODO(wire): ExitGateSwitchStatusPanel::PlayShowSwitchStatus(unlockedCount, onComplete)
+    if (onComplete)
+        onComplete();
+}
+
 void ExitGate::PlayOpen() {
     currentAnimator->SetTrigger(AnimatorTriggerNames::OPEN);
 }

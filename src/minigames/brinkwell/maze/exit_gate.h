@@ -31,6 +31,9 @@ public:
     Ref<Animator> currentAnimator;
 
     void SetIsUnlocked();
+    /// Checks the fail-safes one by one on its panel, and calls back once the player may choose
+    /// again.
+    void PlayShowStatus(Action<> onComplete);
     void PlayOpen();
     void PlayClose();
     void OnAnimEventOpenComplete();

@@ -1,0 +1,123 @@
+#include "engine/animation/animator/animator.h"
+#include "minigames/brinkwell/maze/character.h"
+#include "minigames/brinkwell/maze/scene_environment.h"
+#include "support/engine_test.h"
+
+namespace Brinkwell::MazeNavigation {
+namespace {
+
+using Names = Character::AnimatorTriggerNames;
+
+class CharacterTest : public EngineTest {
+protected:
+    static Ref<Character> Make(Vector3 at = {}, float yaw = 0) {
+        const Ref<Character> character =
+            Instantiate(Assets::Load<Template>("minigames/brinkwell/maze/character/character"))
+                ->GetComponent<Character>();
+        RunFor(0.05);
+        character->SetPosition(at, Quaternion::Euler(0, yaw, 0));
+        character->SetState<CharacterInActiveState>();
+        return character;
+    }
+
+    static void Walk(const Ref<Character>& character, std::vector<Vector3> points, bool& arrived) {
+        character->SetState<CharacterMovementState>([&](CharacterMovementState& state) {
+            state.pathPoints = std::move(points);
+            state.onComplete = {character, [&arrived] { arrived = true; }};
+        });
+    }
+};
+
+TEST_F(CharacterTest, TurnsAreSignedRightwardAndThePathIsWalkedToItsLastPoint) {
+    EXPECT_NEAR(CharacterMath::SignedTurn({0, 0, 1}, {1, 0, 0}), 90, 1e-3f);
+    EXPECT_NEAR(CharacterMath::SignedTurn({0, 0, 1}, {-1, 0, 0}), -90, 1e-3f);
+
+    const Ref<Character> character = Make();
+    EXPECT_EQ(character->cameraTarget->GetName(), "Character Camera Target");
+    bool arrived = false;
+    Walk(character, {{0, 0, 6}, {4, 0, 6}}, arrived);
+    EXPECT_EQ(character->currentAnimator->GetState().name, "Idle") << "the trigger waits a step";
+    RunFor(0.2);
+    EXPECT_EQ(character->currentAnimator->GetState().tag, "Movement") << "straight ahead: at once";
+    EXPECT_TRUE(RunUntil([&arrived] { return arrived; }, 20));
+    EXPECT_NEAR(Vector3::Distance(character->Position(), {4, 0.01f, 6}), 0, 0.02f)
+        << "on the point, raised by the floor offset";
+    EXPECT_NEAR(CharacterMath::SignedTurn(character->GetObject()->GetForward(), {1, 0, 0}), 0, 1)
+        << "turned at the corner, while walking";
+    EXPECT_GE(character->moveSpeed, character->minMoveSpeed) << "braking never goes below it";
+    EXPECT_LE(character->moveSpeed, character->maxWalkSpeed) << "the legs are short: walked";
+    RunFor(0.5);
+    EXPECT_EQ(character->currentAnimator->GetState().name, "Idle")
+        << "the stop was called ahead of the last point";
+    EXPECT_NEAR(Vector3::Distance(character->cameraTarget->GetPosition(), character->Position()), 0,
+                1e-3f);
+}
+
+TEST_F(CharacterTest, AWalkFarOffItsFacingTurnsOnTheSpotFirst) {
+    const Ref<Character> character = Make();
+    bool arrived = false;
+    Walk(character, {{-3, 0, 0}}, arrived);
+    RunFor(0.1);
+    EXPECT_EQ(character->currentAnimator->GetState().name, "Turning");
+    EXPECT_TRUE(character->GetComponent<CharacterFaceDirection>());
+    EXPECT_FALSE(character->GetComponent<CharacterMoveToTarget>()) << "not before it faces";
+    EXPECT_NEAR(character->Position().x, 0, 1e-3f);
+    EXPECT_TRUE(RunUntil([&arrived] { return arrived; }, 10));
+    EXPECT_NEAR(character->Position().x, -3, 0.02f);
+
+    character->SetState<CharacterMovementState>(
+        [](CharacterMovementState& state) { state.pathPoints = {{-3, 0, 20}}; });
+    RunFor(1.5);
+    character->Pause();
+    for (const Ref<CharacterMovement>& movement : character->GetComponents<CharacterMovement>())
+        movement->Pause();
+    const Vector3 held = character->Position();
+    RunFor(1);
+    EXPECT_EQ(character->Position(), held) << "paused mid-walk";
+    for (const Ref<CharacterMovement>& movement : character->GetComponents<CharacterMovement>())
+        movement->Resume();
+    character->Resume();
+    RunFor(0.5);
+    EXPECT_GT(character->Position().z, held.z);
+}
+
+TEST_F(CharacterTest, ReactionsCallBackAtTheirClipsEndsAndTheLeverGoesDownWithTheHand) {
+    const Ref<Character> character = Make();
+    bool confused = false;
+    character->SetState<CharacterConfusedReactionState>([&](CharacterConfusedReactionState& state) {
+        state.onComplete = {character, [&confused] { confused = true; }};
+    });
+    EXPECT_TRUE(RunUntil([&confused] { return confused; }, 3));
+
+    const Ref<WaypointSwitch> lever =
+        Instantiate(Assets::Load<Template>("minigames/brinkwell/maze/pieces/waypoint_switch"))
+            ->GetComponent<WaypointSwitch>();
+    bool pressed = false;
+    character->SetState<CharacterPressWaypointSwitchPressState>(
+        [&](CharacterPressWaypointSwitchPressState& state) {
+            state.waypointSwitch = lever;
+            state.onPressed = {character, [&pressed] { pressed = true; }};
+        });
+    EXPECT_TRUE(RunUntil([&pressed] { return pressed; }, 3));
+    EXPECT_TRUE(lever->isActivated);
+    bool leverDone = false;
+    lever->onPressComplete = {lever, [&leverDone] { leverDone = true; }};
+    EXPECT_TRUE(RunUntil([&leverDone] { return leverDone; }, 3));
+    lever->PlayPressed();
+    RunFor(1);
+    EXPECT_EQ(lever->currentAnimator->GetState().name, "Down") << "a second press plays nothing";
+}
+
+TEST_F(CharacterTest, AnIdleCharacterTurnsToFaceTheCameraTheShorterWay) {
+    const Ref<Character> character = Make({}, 80);
+    character->SetState<CharacterActiveState>();
+    RunFor(0.9);
+    EXPECT_NEAR(CharacterMath::SignedTurn(character->GetObject()->GetForward(), {1, 0, 0}), 10, 1);
+    RunFor(1.2);
+    EXPECT_NEAR(CharacterMath::SignedTurn(character->GetObject()->GetForward(), {0, 0, -1}), 0,
+                0.5f);
+    EXPECT_FALSE(character->GetComponent<CharacterLookAtCamera>());
+}
+
+}
+}
