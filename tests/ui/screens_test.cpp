@@ -5,6 +5,7 @@
 #include "ui/screens/screen_components.h"
 #include "ui/screens/sub_screens.h"
 #include "ui/stack/popup_ui.h"
+#include "ui/stack/ui_screen.h"
 
 using testing::Contains;
 
@@ -146,6 +147,42 @@ TEST_F(ScreensTest, AScreenThatIsReopenedWhileClosingStaysShown) {
     EXPECT_EQ(m_Heard, "close closed open opened ");
     EXPECT_TRUE(canvas->GetCanvas()->IsEnabled());
     EXPECT_EQ(canvas->GetComponent<CanvasGroup>()->GetAlpha(), 1);
+}
+
+TEST_F(ScreensTest, EscapePressesTheFrontWindowsBackButtonOnceItHasOpened) {
+    for (const std::string name : {"Under", "Over"}) {
+        AddContent(name + ".asset.yaml",
+                   fmt::format("class: Ui.vyxEventUI_ScreenObject\n{}\n"
+                               "m_UIScreen: {{name: {}, from: ui/screens/popup}}",
+                               Fade, name));
+    }
+    Get("Under")->Open();
+    Strike(Key::Escape);
+    RunFor(2.1);
+    ASSERT_TRUE(Get("Under")->IsOpen());
+    Get("Over")->Open(Get("Under"));
+    Strike(Key::Escape);
+    RunFor(2.1);
+    EXPECT_TRUE(Get("Over")->IsOpen());
+
+    // Only the window in front answers, and a press while it closes does nothing.
+    Strike(Key::Escape);
+    Strike(Key::Escape);
+    RunFor(2.1);
+    EXPECT_FALSE(Get("Over")->IsOpen());
+    EXPECT_TRUE(Get("Under")->IsOpen());
+
+    // A screen of the stack answers the key itself, and keeps it from the windows.
+    const Ref<UIScreen> stacked = Spawn("{from: ui/screens/overlay}")->GetComponent<UIScreen>();
+    stacked->Open();
+    RunFor(1);
+    Strike(Key::Escape);
+    RunFor(2.1);
+    EXPECT_FALSE(stacked->IsOpen());
+    EXPECT_TRUE(Get("Under")->IsOpen());
+    Strike(Key::Escape);
+    RunFor(2.1);
+    EXPECT_FALSE(Get("Under")->IsOpen());
 }
 
 TEST_F(ScreensTest, EveryTransitionCallsBackOnceForEachRequest) {

@@ -6,6 +6,7 @@
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/scroll_view.h"
+#include "ui/screens/back_key.h"
 
 LUM_DESCRIBE(Ui::vyxEventUI_PopupButton, Engine::Behaviour, Fields(m_textField))
 LUM_DESCRIBE(Ui::vyxEventUI_PopupButtonCanvas, Ui::vyxEventUI_ScreenCanvas,
@@ -53,6 +54,11 @@ void vyxEventUI_PopupButtonCanvas::AddButton(const std::string& a_buttonText, Ac
     button->SetupButton(a_buttonText, std::move(a_callback));
     if (m_laterButtonColor && !m_existingButtons.empty())
         button->GetComponent<Graphic>()->SetColor(*m_laterButtonColor);
+    // Escape gives the last answer, which is the one that declines.
+    for (const Ref<vyxEventUI_PopupButton>& earlier : m_existingButtons) {
+        if (const Ref<BackKeyButton> key = earlier->GetComponent<BackKeyButton>())
+            key->SetEnabled(false);
+    }
     m_existingButtons.push_back(button);
 }
 

@@ -48,6 +48,8 @@ public:
     /// and revives the controls of a screen that was closed while disabled.
     void PrepareToReopen();
     void OpenTransition(Action<> a_callback);
+    /// From the start of a close transition to its end.
+    bool IsClosing() const { return !m_PendingCloses.empty(); }
     void CloseTransition(Action<> a_callback);
 
     void EnableCanvas(bool a_newState);

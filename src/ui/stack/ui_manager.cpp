@@ -1,6 +1,7 @@
 #include "ui/stack/ui_manager.h"
 
 #include "engine/ui/canvas/canvas.h"
+#include "ui/screens/back_key.h"
 
 LUM_DESCRIBE(Ui::UIBackgroundBlocker, Engine::Behaviour, Fields(m_Canvas))
 LUM_DESCRIBE(Ui::UIManager, Engine::Behaviour,
@@ -94,8 +95,10 @@ void UIManager::OnBackgroundBlockerPressed() {
 }
 
 void UIManager::OnBackButtonPressed() {
-    if (const Ref<UIScreen> top = m_ScreenStack.Peek())
+    if (const Ref<UIScreen> top = m_ScreenStack.Peek()) {
+        BackKeyButton::TakeKey();
         top->BackButtonPressed();
+    }
 }
 
 void UIManager::NotifyUIScreenOpened(Ref<UIScreen> a_UIScreen) {

@@ -4,6 +4,7 @@
 #include "minigames/framework/audio/audio_player.h"
 #include "minigames/framework/menus/popover_content_view.h"
 #include "minigames/framework/motion/motions.h"
+#include "ui/screens/back_key.h"
 
 LUM_DESCRIBE(Dudu::MenuPanel, Engine::Behaviour,
              Fields(backgroundImage, panelTransform, canvasGroup, panelCanvasGroup, backgroundAlpha,
@@ -103,7 +104,10 @@ Action<> MenuPanel::SoundAction(std::string name, float volume) {
 }
 
 bool MenuPanel::WasBackPressed() const {
-    return isInteractionEnabled && Input::WasPressed(Key::Escape);
+    if (!isInteractionEnabled || !Input::WasPressed(Key::Escape))
+        return false;
+    Ui::BackKeyButton::TakeKey();
+    return true;
 }
 
 bool MenuPanel::WasConfirmPressed() const {

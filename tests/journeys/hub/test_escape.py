@@ -1,0 +1,55 @@
+"""Escape, which a phone's back key also arrives as, closes the windows of the island."""
+
+from lumtree import island
+
+# A HUD button, and the way back that its window offers.
+WINDOWS = [
+    ("Games", "Game Launcher (OPEN)/Safe Area/Back"),
+    ("Shop", "Store (OPEN)/Safe Area/Back"),
+    ("Map", "World Map (OPEN)/Safe Area/Back"),
+    ("Goals", "Daily Goals (OPEN)/Content/Window/Close"),
+    ("Events", "Events Calendar (OPEN)/Content/Window/Close"),
+    ("Explore", "Island Overview (OPEN)/Safe Area/Back"),
+    ("Books", "Free Books (OPEN)/Safe Area/Back"),
+    ("Reading", "Summer Reading (OPEN)/Safe Area/Back"),
+    ("Circles", "Circles (OPEN)/Safe Area/Body/Board/Back"),
+    ("News", "Newsfeed (OPEN)/Safe Area/Back"),
+    ("Options", "Options (OPEN)/Content/Window/Close"),
+    ("Profile Area/Portrait/Profile", "Player Profile (OPEN)/Safe Area/Back"),
+]
+
+
+def back_on_the_island(player):
+    player.wait_for("Emotes")
+    island.wait_until_free(player)
+
+
+def test_escape_alone_closes_each_window_of_the_hud(stage):
+    player = island.member(stage)
+    start_at = island.position(player)
+    player.key("Escape")
+    player.wait(1)
+    assert player.can_tap("Map") and island.is_free(player)
+    for button, way_back in WINDOWS:
+        player.tap(button, under=None if "/" in button else "Menu Area")
+        player.wait_until(lambda: not player.can_tap("Emotes"), f"{button} to cover the HUD")
+        player.wait_for(way_back)
+        player.key("Escape")
+        back_on_the_island(player)
+        assert not player.can_tap(way_back), f"{button} is still open"
+    assert island.position(player) == start_at
+    island.walk_to(player, (start_at[0] + 3, start_at[1], start_at[2] + 3))
+
+
+def test_escape_under_a_dialog_answers_the_dialog_and_leaves_the_window(stage):
+    player = island.guest(stage)
+    player.tap("Map")
+    player.tap("Picture/Advert")
+    player.tap("Go!")
+    player.wait_for("Let's Go!")
+    player.key("Escape")
+    player.wait_for_no_text("Would you like to find out about Story Sprouts?")
+    assert not player.sees("lumtree.example/story-sprouts")
+    player.wait_for("World Map (OPEN)/Safe Area/Back")
+    player.key("Escape")
+    back_on_the_island(player)
