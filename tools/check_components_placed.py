@@ -40,12 +40,8 @@ LEFT_UNPLACED = {
     "Engine.LimbRig": "two-bone limbs, for the maze, machine-arm and motorbike games to come",
     "Engine.MouseControls":
         "the mouse controls of the character-builder and job-board games to come",
-    "Engine.CapsuleCollider2D":
-        "for the runner, fire rescue, chase, fair and motorbike games to come",
     "Engine.EdgeCollider2D": "the ground of the chase and motorbike tracks, games to come",
     "Engine.SurfaceEffector2D": "the conveyors of the motorbike game to come",
-    "Engine.SliderJoint2D": "the suspension of the chase game to come",
-    "Engine.SpringJoint2D": "the suspension of the chase and motorbike games to come",
     "Engine.SpriteMask": "for the carpet ride and character-builder games to come",
     "Engine.TrailRenderer":
         "the trails of the dragon, carpet, motorbike and job-board games to come",
@@ -63,6 +59,8 @@ LEFT_UNPLACED = {
     "Dudu.TrackPart": "the track scenes of the chase and motorbike games to come",
     "Dudu.Vantrix.VantrixMiniGameBaseManager": "the base of the mission games' managers, to come",
     "Dudu.Vantrix.VantrixTemplateManager": "the mission hub's scene, which comes with its screens",
+    "Vornash.ZoboRacers.SceneEnvironment": "the chase's scene, still to come, holds the track in it",
+    "Vornash.ZoboRacers.VehicleWallSmashForce": "the chase's racer, still to come, adds it in slow motion",
     "Dudu.LightningLine": "the laser beams of the mission games and the fair's power line to come",
     "Dudu.DisableFrustrumCulling":
         "the title screens of the chase and character-builder games to come",
