@@ -35,6 +35,8 @@ LEFT_UNPLACED = {
     "ArcadeRunners.KRVRunner.TrackSegment": "the endless runner's scene, still to come",
     "ArcadeRunners.KRVRunner.MovingObstacle": "the endless runner's scene, still to come",
     "ArcadeRunners.KRVRunner.Obstacle": "the endless runner's scene, still to come",
+    # The maze, whose scene lands once a run plays from its portal to its result.
+    "Brinkwell.MazeNavigation.GameCameraFollowMotionPathsState": "the maze's scene, still to come",
     # Engine parts that only the games still to come use.
     "Engine.LimbSolver": "two-bone limbs, for the maze, machine-arm and motorbike games to come",
     "Engine.LimbRig": "two-bone limbs, for the maze, machine-arm and motorbike games to come",
@@ -68,8 +70,6 @@ LEFT_UNPLACED = {
     "Dudu.ScrollAreaRect": "the maze map, a game to come",
     "Dudu.UICircleShape": "the fair and constellation games to come, and the unused wait bar",
     "Dudu.Paths.SplinePathMover": "the character builder's guides, a game to come",
-    "Dudu.Paths.CameraMovementPath":
-        "the menu flights of the carpet ride, maze and character builder, games to come",
     "Dudu.Paths.PathSplineMovementPath":
         "the drawn paths of the carpet ride and character builder, games to come",
     "Tellmoor.MagicCarpetRide.SceneEnvironment": "the carpet ride's rooms, a game under way",

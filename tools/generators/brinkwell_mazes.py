@@ -129,6 +129,21 @@ def facing(way):
     return {"N": 0, "S": 180, "E": 90, "W": -90}[way]
 
 
+def flight_paths(width, depth):
+    """Two slow drifts over the maze for the camera behind the menus: corner to corner, and a
+    sweep across the middle."""
+    w, d = round(width / 2 - 2, 2), round(depth / 2 - 2, 2)
+    drifts = [
+        [[-w, 0, -d], [-w, 0, 0], [-w / 2, 0, d / 2], [0, 0, d / 2], [w / 2, 0, d / 2], [w, 0, 0], [w, 0, d]],
+        [[w, 0, -d / 2], [w / 2, 0, 0], [0, 0, -d / 2], [0, 0, 0], [0, 0, d / 2], [-w / 2, 0, 0], [-w, 0, d / 2]],
+    ]
+    return [{"name": f"Camera Path {index}", "components": {
+                "Dudu.Paths.BezierSpline": {"points": [[round(v, 2) for v in point] for point in points]},
+                "Dudu.Paths.CameraMovementPath": {"pathSpline": ".", "followTarget": "./Target", "moveSpeed": 1.5}},
+             "children": [{"name": "Target"}]}
+            for index, points in enumerate(drifts)]
+
+
 def maze_scene(name, columns, rows, seed, loops, switch_count):
     rng = random.Random(seed)
     open_sides = carve(columns, rows, rng)
@@ -188,6 +203,7 @@ def maze_scene(name, columns, rows, seed, loops, switch_count):
             {"name": "Switches", "children": switches},
             {"name": "Junctions", "children": markers},
             {"name": "Exit Gate", "from": f"{PIECES}/exit_gate", "position": [gate_at[0], 0, gate_at[1]]},
+            {"name": "Camera Paths", "children": flight_paths(width, depth)},
         ],
     }
     return f"name: {name}\nobjects:\n  - {json.dumps(environment)}\n"

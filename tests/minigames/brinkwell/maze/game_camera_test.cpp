@@ -1,0 +1,70 @@
+#include "minigames/brinkwell/maze/exit_gate.h"
+#include "minigames/brinkwell/maze/game_camera.h"
+#include "minigames/framework/loading/level_scene.h"
+#include "minigames/framework/paths/camera_movement_path.h"
+#include "support/engine_test.h"
+
+namespace Brinkwell::MazeNavigation {
+namespace {
+
+class GameCameraTest : public EngineTest {
+protected:
+    GameCameraTest() {
+        m_Camera = Instantiate(Assets::Load<Template>("minigames/brinkwell/maze/game_camera"))
+                       ->GetComponent<GameCamera>();
+    }
+
+    Ref<GameCamera> m_Camera;
+};
+
+TEST_F(GameCameraTest, ItGlidesInThenFollowsAtThePhysicsRateAndResetsToWhereItBegan) {
+    const Vector3 start = m_Camera->GetObject()->GetPosition();
+    const Ref<SceneObject> target = SceneObject::Create("Target");
+    target->SetPosition({4, 0, 2});
+    m_Camera->SetFollowOffset({0, 9, -5});
+    m_Camera->SetPosition(target->GetPosition() + Vector3(0, 9, -5), m_Camera->originRotation);
+    bool zoomed = false;
+    m_Camera->ZoomIn(3, 1, {m_Camera, [&] { zoomed = true; }});
+    EXPECT_NEAR(Vector3::Distance(m_Camera->GetObject()->GetPosition(), {4, 9, -3}), 3, 1e-3f)
+        << "three units back along the view";
+    RunFor(0.5);
+    EXPECT_FALSE(zoomed);
+    RunFor(0.6);
+    EXPECT_TRUE(zoomed);
+    EXPECT_NEAR(Vector3::Distance(m_Camera->GetObject()->GetPosition(), {4, 9, -3}), 0, 1e-3f);
+
+    m_Camera->FollowTarget(target);
+    target->SetPosition({-2, 0, 6});
+    m_Camera->MoveCameraOffset(m_Camera->originFollowOffset, 5);
+    RunFor(0.1);
+    EXPECT_GT(m_Camera->followOffset.y, m_Camera->originFollowOffset.y) << "still easing down";
+    EXPECT_NEAR(m_Camera->GetObject()->GetPosition().x, -2, 1e-3f);
+    EXPECT_EQ(m_Camera->GetObject()->GetRotation(), m_Camera->originRotation) << "never turns";
+
+    m_Camera->ResetToStart();
+    EXPECT_FALSE(m_Camera->GetState());
+    EXPECT_EQ(m_Camera->GetObject()->GetPosition(), start);
+    RunFor(0.2);
+    EXPECT_EQ(m_Camera->followOffset, m_Camera->originFollowOffset) << "the ease was dropped";
+}
+
+TEST_F(GameCameraTest, BehindTheMenusItDriftsAlongTheMazesFlightPathsNeverTheSameTwice) {
+    const Ref<SceneObject> container = SceneObject::Create("Level");
+    const auto result = std::make_shared<Dudu::LevelSceneLoad>();
+    container->AddComponent<ExitGate>()->StartRoutine(
+        Dudu::LoadLevelRoot("minigames/brinkwell/maze/levels/BK_Maze_01", "Environment", container,
+                            "The maze", result));
+    ASSERT_TRUE(RunUntil([&result] { return bool(result->root); }));
+    const Ref<GameCameraFollowMotionPathsState> drift =
+        m_Camera->SetState<GameCameraFollowMotionPathsState>();
+    ASSERT_EQ(drift->cameraMovementPaths.size(), 2u);
+    const Ref<Dudu::Paths::CameraMovementPath> first = drift->cameraMovementPath;
+    const Vector3 before = m_Camera->GetObject()->GetPosition();
+    RunFor(1);
+    EXPECT_GT(Vector3::Distance(m_Camera->GetObject()->GetPosition(), before), 1);
+    EXPECT_TRUE(RunUntil([&] { return drift->cameraMovementPath != first; }, 60));
+    EXPECT_EQ(drift->cameraMovementPath->distance, 0) << "a cut to the other path's start";
+}
+
+}
+}
