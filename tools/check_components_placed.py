@@ -49,7 +49,6 @@ LEFT_UNPLACED = {
         "the trails of the dragon, carpet, motorbike and job-board games to come",
     "Engine.SpriteSkin": "the boned sprites of the character-builder and motorbike games to come",
     "Engine.NavCut": "the characters of the fair game to come stand in each other's way",
-    "Engine.NavBox": "the doorways of the fair game to come",
     # Pieces of the games' kit that only games still to come use.
     "Dudu.CameraSpriteBackgroundPlane": "the carpet ride to come",
     "Dudu.BackgroundParralaxLayer":
@@ -79,6 +78,9 @@ LEFT_UNPLACED = {
     "Dudu.FrameRateMonitor": "the dragon race and laser games to come",
     "Dudu.PhysicsManualSimulation": "the fair and fire rescue games to come",
     "Dudu.TutorialHighlightArea": "the ground marks of the fair and fire rescue tutorials to come",
+    "RunAFair.AStarGraphNavObstacle": "the doors and props of the fair game's shops, to come",
+    "RunAFair.NavMeshCutColliderUpdate": "the characters of the fair game's shops, to come",
+    "RunAFair.NavMeshTransformUpdate": "the vacuum robot of the fair game's shops, to come",
     "Dudu.TrailsRotateEffect": "the fruit grid, a game to come",
     "Skarnel.SkarnelClock": "the clocks of the dragon brand's fruit and hidden-object games to come",
     "Skarnel.SkarnelClockAddTime":
@@ -92,6 +94,8 @@ LEFT_UNPLACED = {
     "World.CheckNorielAshcombeTrophy": "its trophy belongs to a game still to come",
     # Pieces of the games' kit that no game, here or to come, uses.
     "Dudu.FPSMonitor": "no game uses it",
+    "RunAFair.NavPathRequestHandler": "a batch of ways made ready for a caller; no shop asks for one",
+    "RunAFair.SphereOverlapAvoidance": "a developer's look at the free room about a thing",
     "Dudu.AnimatorSynch": "no game uses it",
     "Dudu.IK.LimbConstraint": "no game uses it",
     "Dudu.IK.LimbInverseScaleConstraint": "no game uses it",

@@ -19,13 +19,32 @@ std::vector<std::shared_ptr<NavPathRequest>> Pending;
 std::shared_ptr<NavPathRequest> NavPathRequest::Start(Vector3 from, Vector3 to,
                                                       Action<const NavPathRequest&> onAnswer,
                                                       float reach) {
+    std::shared_ptr<NavPathRequest> request = Create(from, to, reach);
+    request->Send(std::move(onAnswer));
+    return request;
+}
+
+std::shared_ptr<NavPathRequest> NavPathRequest::Create(Vector3 from, Vector3 to, float reach) {
     std::shared_ptr<NavPathRequest> request(new NavPathRequest());
     request->m_From = from;
     request->m_To = to;
     request->m_Reach = reach;
-    request->m_OnAnswer = std::move(onAnswer);
-    Pending.push_back(request);
     return request;
+}
+
+void NavPathRequest::Send(Action<const NavPathRequest&> onAnswer) {
+    if (m_IsSent || !IsPending())
+        return;
+    m_IsSent = true;
+    m_OnAnswer = std::move(onAnswer);
+    Pending.push_back(shared_from_this());
+}
+
+void NavPathRequest::SetCorners(std::vector<Vector3> corners) {
+    m_Corners = std::move(corners);
+    m_Length = 0;
+    for (size_t i = 1; i < m_Corners.size(); ++i)
+        m_Length += Vector3::Distance(m_Corners[i - 1], m_Corners[i]);
 }
 
 void NavPathRequest::Wait() {
@@ -54,11 +73,8 @@ void NavPathRequest::Answer() {
     std::erase_if(Pending, [this](const auto& request) { return request.get() == this; });
     const std::optional<NavPath> path = Navigation::FindPath(m_From, m_To, m_Reach);
     m_Status = !path ? Status::Failed : path->reachesGoal ? Status::Complete : Status::Partial;
-    if (path) {
-        m_Corners = path->corners;
-        for (size_t i = 1; i < m_Corners.size(); ++i)
-            m_Length += Vector3::Distance(m_Corners[i - 1], m_Corners[i]);
-    }
+    if (path)
+        SetCorners(path->corners);
     const Action<const NavPathRequest&> onAnswer = std::move(m_OnAnswer);
     m_OnAnswer = nullptr;
     onAnswer(*this);

@@ -30,6 +30,11 @@ public:
     static std::shared_ptr<NavPathRequest> Start(Vector3 from, Vector3 to,
                                                  Action<const NavPathRequest&> onAnswer = {},
                                                  float reach = DefaultReach);
+    /// A request that waits to be sent, or to be answered by `Wait`.
+    static std::shared_ptr<NavPathRequest> Create(Vector3 from, Vector3 to,
+                                                  float reach = DefaultReach);
+    /// Asks for the way of a request made by `Create`; nothing once it has been sent.
+    void Send(Action<const NavPathRequest&> onAnswer = {});
 
     Vector3 GetFrom() const { return m_From; }
     Vector3 GetTo() const { return m_To; }
@@ -41,6 +46,8 @@ public:
     const std::vector<Vector3>& GetCorners() const { return m_Corners; }
     /// The length of the way, in metres.
     float GetLength() const { return m_Length; }
+    /// Puts another way in place of the one found, as a smoothing of it does; its length follows.
+    void SetCorners(std::vector<Vector3> corners);
 
     /// Finds the way now, if it is still pending.
     void Wait();
@@ -60,6 +67,7 @@ private:
     float m_Reach = DefaultReach;
     Action<const NavPathRequest&> m_OnAnswer;
     Status m_Status = Status::Pending;
+    bool m_IsSent = false;
     std::vector<Vector3> m_Corners;
     float m_Length = 0;
 };
