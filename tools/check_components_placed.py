@@ -19,6 +19,9 @@ ROOT = Path(__file__).resolve().parent.parent
 
 # Classes that the game has and never places, and why.
 LEFT_UNPLACED = {
+    # The job board, whose cards come with their states and whose scene lands once a day plays
+    # from its portal to its result.
+    "Tullova.JobItem": "the job board's family cards, still to come",
     # The endless runner, whose scene lands once a run plays from its portal to its result.
     "ArcadeRunners.KRVRunnerManager": "the endless runner's scene, still to come",
     "ArcadeRunners.KRVRunner.KRVCameraController": "the endless runner's scene, still to come",
@@ -67,7 +70,6 @@ LEFT_UNPLACED = {
         "the title screens of the chase and character-builder games to come",
     "Dudu.TextWriteIn": "the fire rescue messages, a game to come",
     "Dudu.ScrollAreaRect": "the maze map, a game to come",
-    "Dudu.UICircleShape": "the fair and constellation games to come, and the unused wait bar",
     "Dudu.Paths.SplinePathMover": "the character builder's guides, a game to come",
     "Dudu.Paths.PathSplineMovementPath":
         "the drawn paths of the carpet ride and character builder, games to come",

@@ -1,4 +1,5 @@
 #include "minigames/job_board/job_slots.h"
+#include "minigames/job_board/board_motions.h"
 
 #include "engine/animation/animator/animator.h"
 #include "engine/ui/canvas/canvas.h"
@@ -45,10 +46,6 @@ constexpr float BounceHoldTime = 0.05f;
 void SetGroupAlpha(const Ref<CanvasGroup>& group, bool visible) {
     if (group)
         group->SetAlpha(visible ? 1 : 0);
-}
-
-Ref<MotionManager> MotionsOf(Component& component) {
-    return component.GetObject()->GetOrAddComponent<MotionManager>();
 }
 
 }
