@@ -55,10 +55,8 @@ void vyxEventUI_PopupButtonCanvas::AddButton(const std::string& a_buttonText, Ac
     if (m_laterButtonColor && !m_existingButtons.empty())
         button->GetComponent<Graphic>()->SetColor(*m_laterButtonColor);
     // Escape gives the last answer, which is the one that declines.
-    for (const Ref<vyxEventUI_PopupButton>& earlier : m_existingButtons) {
-        if (const Ref<BackKeyButton> key = earlier->GetComponent<BackKeyButton>())
-            key->SetEnabled(false);
-    }
+    for (const Ref<vyxEventUI_PopupButton>& earlier : m_existingButtons)
+        earlier->GetObject()->SetTag("");
     m_existingButtons.push_back(button);
 }
 

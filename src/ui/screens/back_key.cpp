@@ -1,58 +1,23 @@
 #include "ui/screens/back_key.h"
 
+#include "engine/engine.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/screen_points.h"
 #include "engine/ui/pointer/pointers.h"
 #include "engine/ui/widgets/button.h"
 #include "ui/screens/event_ui_screen.h"
 
-LUM_DESCRIBE(Ui::BackKeyButton, Engine::Behaviour)
+namespace Ui::BackKey {
 
-namespace Ui {
+namespace {
 
-void BackKeyButton::TakeKey() {
-    s_TakenInFrame = Time::FrameCount();
-}
+int s_TakenInFrame = -1;
 
-bool BackKeyButton::IsKeyFree() {
-    return Input::WasPressed(Key::Escape) && s_TakenInFrame != Time::FrameCount();
-}
-
-void BackKeyButton::OnEnable() {
-    s_Buttons.push_back(this);
-}
-
-void BackKeyButton::OnDisable() {
-    std::erase(s_Buttons, this);
-}
-
-// Late, so that the screen stack and the menus, which answer the key in their frame hooks, go
-// first; the first button to run in the frame decides for all.
-void BackKeyButton::OnLateFrame() {
-    if (!IsKeyFree())
-        return;
-    TakeKey();
-    if (const Ref<BackKeyButton> front = FindFront())
-        front->GetComponent<Button>()->Click();
-}
-
-Ref<BackKeyButton> BackKeyButton::FindFront() {
-    std::erase(s_Buttons, nullptr);
-    Ref<BackKeyButton> front;
-    std::optional<int> frontOrder;
-    for (const Ref<BackKeyButton>& button : s_Buttons) {
-        const std::optional<int> order = button->GetReadyOrder();
-        if (order && (!frontOrder || *order > *frontOrder)) {
-            front = button;
-            frontOrder = order;
-        }
-    }
-    return front;
-}
-
-std::optional<int> BackKeyButton::GetReadyOrder() const {
-    const Ref<Button> button = GetComponent<Button>();
-    const Ref<vyxEventUI_ScreenCanvas> window = GetWindow();
+/// The sorting order of the canvas on which the button can be pressed now, or none.
+std::optional<int> GetReadyOrder(const SceneObject& object) {
+    const Ref<Button> button = object.GetComponent<Button>();
+    const Ref<vyxEventUI_ScreenCanvas> window =
+        object.GetComponentInParent<vyxEventUI_ScreenCanvas>();
     if (!button || !button->IsUsable() || !window || window->IsClosing())
         return std::nullopt;
     const Ref<vyxEventUI_Screen> owner = window->GetScreenOwner();
@@ -60,15 +25,37 @@ std::optional<int> BackKeyButton::GetReadyOrder() const {
         return std::nullopt;
     // Covered by a dialog, a blocker or anything else in front, it cannot be pressed.
     const std::vector<PointerHit> hits =
-        Pointers::HitTest(ScreenPoints::GetScreenRect(GetRect()).Center());
-    if (hits.empty() || Pointers::FindReceivers(hits.front().object).click != GetObject())
+        Pointers::HitTest(ScreenPoints::GetScreenRect(object.GetRect()).Center());
+    if (hits.empty() || Pointers::FindReceivers(hits.front().object).click != &object)
         return std::nullopt;
-    const Ref<Canvas> canvas = GetComponentInParent<Canvas>();
+    const Ref<Canvas> canvas = object.GetComponentInParent<Canvas>();
     return canvas ? canvas->GetSortingOrder() : 0;
 }
 
-Ref<vyxEventUI_ScreenCanvas> BackKeyButton::GetWindow() const {
-    return GetComponentInParent<vyxEventUI_ScreenCanvas>();
+}
+
+void TakeKey() {
+    s_TakenInFrame = Time::FrameCount();
+}
+
+bool IsKeyFree() {
+    return Input::WasPressed(Key::Escape) && s_TakenInFrame != Time::FrameCount();
+}
+
+void Answer() {
+    TakeKey();
+    Ref<SceneObject> front;
+    std::optional<int> frontOrder;
+    // Of two on one canvas, the later one, such as a panel's over its screen's.
+    for (const Ref<SceneObject>& object : FindObjectsWithTag(ButtonTag)) {
+        const std::optional<int> order = GetReadyOrder(*object);
+        if (order && (!frontOrder || *order >= *frontOrder)) {
+            front = object;
+            frontOrder = order;
+        }
+    }
+    if (front)
+        front->GetComponent<Button>()->Click();
 }
 
 }

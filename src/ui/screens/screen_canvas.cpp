@@ -2,6 +2,7 @@
 
 #include "engine/ui/widgets/widget.h"
 #include "ui/events/vyx_event.h"
+#include "ui/screens/back_key.h"
 #include "ui/screens/event_ui_screen.h"
 #include "ui/transitions/screen_transitions.h"
 
@@ -57,6 +58,11 @@ void vyxEventUI_ScreenCanvas::PrepareToReopen() {
         CompleteClose(close);
     if (!GetCanvas()->IsEnabled() && std::exchange(m_IsDisabled, false))
         EnableSelectables(true);
+}
+
+void vyxEventUI_ScreenCanvas::OnLateFrame() {
+    if (BackKey::IsKeyFree())
+        BackKey::Answer();
 }
 
 void vyxEventUI_ScreenCanvas::OpenTransition(Action<> a_callback) {

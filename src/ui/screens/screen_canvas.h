@@ -62,6 +62,9 @@ public:
     void FireOnClosedEvent();
 
 protected:
+    /// Where Escape is answered, by whichever open screen runs first.
+    void OnLateFrame() override;
+
     Ref<vyxEventUI_Screen> m_screenObject;
 
 private:

@@ -96,7 +96,7 @@ void UIManager::OnBackgroundBlockerPressed() {
 
 void UIManager::OnBackButtonPressed() {
     if (const Ref<UIScreen> top = m_ScreenStack.Peek()) {
-        BackKeyButton::TakeKey();
+        BackKey::TakeKey();
         top->BackButtonPressed();
     }
 }

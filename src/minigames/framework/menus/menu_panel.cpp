@@ -106,7 +106,7 @@ Action<> MenuPanel::SoundAction(std::string name, float volume) {
 bool MenuPanel::WasBackPressed() const {
     if (!isInteractionEnabled || !Input::WasPressed(Key::Escape))
         return false;
-    Ui::BackKeyButton::TakeKey();
+    Ui::BackKey::TakeKey();
     return true;
 }
 
