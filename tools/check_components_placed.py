@@ -45,7 +45,6 @@ LEFT_UNPLACED = {
     "Engine.LimbRig": "two-bone limbs, for the maze, machine-arm and motorbike games to come",
     "Engine.MouseControls":
         "the mouse controls of the character-builder and job-board games to come",
-    "Engine.EdgeCollider2D": "the ground of the chase and motorbike tracks, games to come",
     "Engine.SurfaceEffector2D": "the conveyors of the motorbike game to come",
     "Engine.SpriteMask": "for the carpet ride and character-builder games to come",
     "Engine.TrailRenderer":
@@ -59,12 +58,14 @@ LEFT_UNPLACED = {
     "Dudu.BackgroundParralaxElement":
         "the backgrounds of the chase, constellation, dragon race and motorbike games to come",
     "Dudu.BackgroundParralaxSceneItem": "the constellation and dragon race backgrounds to come",
-    "Dudu.GroundSurface": "the ground of the chase and motorbike tracks, games to come",
-    "Dudu.TrackPart": "the track scenes of the chase and motorbike games to come",
     "Dudu.Vantrix.VantrixMiniGameBaseManager": "the base of the mission games' managers, to come",
     "Dudu.Vantrix.VantrixTemplateManager": "the mission hub's scene, which comes with its screens",
+    "Vornash.ZoboRacers.GameCamera": "the chase's scene, still to come, films the race with it",
+    "Vornash.ZoboRacers.ZoboRacersPlayerControls": "the chase's HUD, still to come, holds it",
+    "Vornash.ZoboRacers.StorySceneTrigger": "the chase's first track and its story, still to come",
+    "Vornash.ZoboRacers.StorySceneHelpMessage": "the chase's first track and its story, still to come",
+    "Vornash.ZoboRacers.LevelFailedState": "the chase's race ends only at the bank, never in it",
     "Vornash.ZoboRacers.SceneEnvironment": "the chase's scene, still to come, holds the track in it",
-    "Vornash.ZoboRacers.VehicleWallSmashForce": "the chase's racer, still to come, adds it in slow motion",
     "Dudu.LightningLine": "the laser beams of the mission games and the fair's power line to come",
     "Dudu.DisableFrustrumCulling":
         "the title screens of the chase and character-builder games to come",

@@ -35,6 +35,10 @@ private:
 /// The rider seated on a vehicle, hanging on it by a spring and a slider.
 class Character : public Behaviour, public Dudu::IPauseable, public ContactListener2D {
 public:
+    struct AudioNames {
+        static constexpr char GROUND_IMPACT[] = "ground impact";
+    };
+
     Ref<Template> StarsEffectTemplate;
     Ref<CharacterHead> head;
     Ref<CharacterPose> sittingPose;
