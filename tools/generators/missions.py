@@ -7,6 +7,7 @@ entries, and every entry has a place, a game and a branch that exist.
 
 import json
 import re
+import runpy
 
 CLUES = "tools/generators/missions_clues.txt"
 ASSET = "minigames/missions/hub/vantrix_data"
@@ -124,6 +125,28 @@ def branch_badge(name, picture, colour, size):
             f"  - {{name: Picture, rect: {{anchor: fill, margin: {size // 6}}}, components: {{Image: {{sprite: \"emoji:{picture}\", keepAspect: true, takesPointer: false}}}}}}\n")
 
 
+MISSION_CHAPTER = 2
+BRIEFINGS = {"laser": "Guide the droid past the lasers to the terminal and upload the files.",
+             "codebreak": "Crack the secret code before the alarm goes off.",
+             "submarine": "Steer the submarine through the mines to the beacon."}
+
+
+def mission_chapter(clues):
+    """The briefing before each daily mission, with the photo of its place, and the last words."""
+    lines = [f"chapter {MISSION_CHAPTER} Daily Missions", "events: Align 0, ShowPhoto 1", ""]
+    for clue in clues:
+        place = clue["place"]
+        lines += [f"== Clue {clue['num']} Start", "  before Align id=0",
+                  f"Mr. Quellan: Agent, your mission takes you to {place['city']} in {place['country']}.",
+                  f"  after ShowPhoto id={clue['num']}",
+                  f"Mr. Quellan: Clue number {clue['num']} is hidden there. {BRIEFINGS[clue['game']]}",
+                  "Mr. Quellan: Good luck, agent. The agency is counting on you!", ""]
+    lines += ["== All Clues Collected Start", "  before Align id=0",
+              "Mr. Quellan: Agent, you have found every single clue. The mystery is solved!",
+              "Mr. Quellan: You can still play any mission you like. The agency is proud of you!", ""]
+    return "\n".join(lines)
+
+
 def generate(root):
     sections = read_list((root / CLUES).read_text())
     places = read_places(sections["places"])
@@ -135,6 +158,9 @@ def generate(root):
         yield f"Vantrix/Clues/{name}Large.template.yaml", icon(name + "Large", clue["picture"], 220, True)
     for place in places.values():
         yield f"Vantrix/Locations/{place['file']}.svg", postcard(place)
+    stories = runpy.run_path(str(root / "tools/generators/stories.py"))
+    chapter = stories["compile_script"](mission_chapter(clues), "missions_clues.txt")
+    yield f"{stories['FOLDER']}/story_{MISSION_CHAPTER}.json", json.dumps(chapter, indent=1, ensure_ascii=False)
     for name, picture, colour in BRANCHES.values():
         yield f"Vantrix/Branches/{name}FamilyBranchHudIcon.template.yaml", branch_badge(name, picture, colour, 72)
         yield f"Vantrix/Branches/{name}FamilyBranchInfoIcon.template.yaml", branch_badge(name, picture, colour, 120)

@@ -39,6 +39,15 @@ public:
     void DoEndGame();
     void DoQuitGame();
 
+protected:
+    /// Loads the hub's scene through a loader made from `sceneLoaderTemplate`, opens its game
+    /// menu, scrolled to this game's challenges after a challenge level, and then destroys this
+    /// manager's object and the loader's.
+    void ReturnToHub(Ref<Template> sceneLoaderTemplate, bool wasChallenge, GameType gameType);
+
+private:
+    Routine ReturnWhenLoaded(Ref<SceneObject> loader, bool wasChallenge, GameType gameType);
+
     LUM_TYPE(VantrixMiniGameBaseManager)
 };
 

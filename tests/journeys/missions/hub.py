@@ -1,0 +1,32 @@
+"""Steps through the mission hub."""
+
+from lumtree import island, minigames
+
+PORTAL = "Clue Hunt Portal"
+SELWIC_ANSWERS = ["A map and a compass.", "Look for a hidden code.", "Seeing new places."]
+
+
+def guest(stage, content):
+    return island.guest(stage, content=content)
+
+
+def enter(player):
+    minigames.enter_portal(player, PORTAL)
+
+
+def answer_intro(player, answers=SELWIC_ANSWERS):
+    """Reads the intro and answers its three questions; ends on the branch's message."""
+    for answer in answers:
+        minigames.read_story(player)
+        player.tap(answer)
+    minigames.read_story(player, until=lambda: player.sees("Your family branch"))
+
+
+def read_until(player, text):
+    minigames.read_story(player, until=lambda: player.sees(text))
+
+
+def quit_hub(player):
+    player.key("Escape")
+    player.tap("Quit")
+    minigames.wait_until_back(player)

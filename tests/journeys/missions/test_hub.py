@@ -1,0 +1,46 @@
+"""A first visit to the mission hub: the intro, a family branch, training, and the clue hunt."""
+
+from missions import hub
+from lumtree import minigames
+
+
+def test_a_first_visit_gives_a_branch_trains_and_keeps_the_clue_hunt(stage, content):
+    player = hub.guest(stage, content)
+    hub.enter(player)
+    assert not player.sees("Agent Training"), "the intro comes before any menu"
+    hub.answer_intro(player)
+    player.wait_for_text("Selwic")
+    player.tap("Great!")
+    hub.read_until(player, "Agent Training")
+    player.wait_for_text("0/3")
+    player.wait_for_text("SELWIC")
+    player.check_layout()
+
+    player.tap("Back")
+    player.tap("Start")
+    player.wait_for_text("Agent Training")
+    player.tap("Skip")
+    player.tap("No")
+    player.wait_for_no_text("Are you sure you want to skip training?")
+    player.tap("Skip")
+    player.tap("Yes")
+    hub.read_until(player, "Today's Mission")
+    for text in ["0/39", "SELWIC", "Play", "Challenges", "0/9"]:
+        player.wait_for_text(text)
+    player.check_layout()
+
+    player.tap("Clues")
+    player.wait_for_text("My Clues")
+    player.tap("Locked Clue", index=1)
+    player.wait_for_text("You must complete this mission first to uncover the details of Clue #2")
+    player.tap("OK")
+    player.tap("Close", under="Progress Menu")
+    player.wait_for_no_text("My Clues")
+
+    hub.quit_hub(player)
+    player.restart()
+    player.wait_until(lambda: minigames.is_on_island(player), "the island", 60)
+    hub.enter(player)
+    player.wait_for_text("Today's Mission")
+    assert not minigames.is_story_playing(player)
+    player.wait_for_text("SELWIC")
