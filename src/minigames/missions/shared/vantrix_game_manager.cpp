@@ -4,7 +4,8 @@
 #include "minigames/missions/hub/scene_loader.h"
 #include "minigames/missions/hub/vantrix_minigame.h"
 
-LUM_DESCRIBE(Dudu::Vantrix::VantrixMiniGameBaseManager, Engine::Behaviour, Fields(isStandalone))
+LUM_DESCRIBE(Dudu::Vantrix::VantrixMiniGameBaseManager, Engine::Behaviour,
+             Fields(isStandalone, appData, canvasTransform, ClueAwardedMessageTemplate))
 
 namespace Dudu::Vantrix {
 

@@ -16,6 +16,10 @@ public:
     Action<> QuitGameAction;
     /// Only for a game scene opened by itself; the hub clears it before the hand-over.
     bool isStandalone = false;
+    Ref<VantrixDataAsset> appData;
+    /// The game's screens and pop-ups go here.
+    Ref<SceneObject> canvasTransform;
+    Ref<Template> ClueAwardedMessageTemplate;
 
     /// Area 1 is a game's challenges, area 2 its daily missions.
     virtual void SetLevel(int area, int level) = 0;
@@ -27,6 +31,11 @@ public:
     virtual void StartGame() = 0;
     virtual void EndGame() = 0;
     virtual void QuitGame() = 0;
+    /// A node of the game's own story, and one of the hub's mission briefings.
+    virtual void PlayStoryScene(std::string nodeName, Action<> onComplete) = 0;
+    virtual void PlayMissionStoryScene(std::string nodeName, Action<> onComplete) = 0;
+    /// Back to the hub's menu, recording nothing.
+    virtual void ReturnToMainMenu() = 0;
 
     /// Every pausable of the active scene's shown objects, and of the hub's own object.
     void Pause();
