@@ -1,0 +1,169 @@
+#include "engine/physics2d/body2d.h"
+#include "engine/physics2d/physics2d.h"
+#include "minigames/carpet_ride/bullet_spawner.h"
+#include "minigames/carpet_ride/bullets.h"
+#include "minigames/carpet_ride/game_data.h"
+#include "minigames/carpet_ride/scene_environment.h"
+#include "minigames/carpet_ride/spawner_behaviours.h"
+#include "support/engine_test.h"
+
+namespace Tellmoor::MagicCarpetRide {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr std::string_view BulletYaml = R"(
+name: Red Bullet
+layer: AvatarCustomiser
+components:
+  Body2D: {gravityScale: 0}
+  CircleCollider2D: {radius: 0.1}
+  Tellmoor.MagicCarpetRide.Bullet: {linearSpeed: 2}
+  Tellmoor.MagicCarpetRide.BulletLinearMoveBehaviour: {}
+)";
+
+class CarpetSpawnerTest : public EngineTest {
+protected:
+    CarpetSpawnerTest() {
+        Physics2D::Settings().gravity = {};
+        // As the game sets it up: bullets pass through one another.
+        const int bullets = Layers::FromName(GameLayerName::BULLET);
+        Physics2D::Settings().layers.SetIgnored(bullets, bullets);
+        m_Room = Spawn(R"(
+name: Environment
+components: {Tellmoor.MagicCarpetRide.SceneEnvironment: {}}
+children:
+  - {name: Spawner, components: {Tellmoor.MagicCarpetRide.BulletSpawner: {fireWaitTime: 0.2}}}
+)");
+        m_Spawner = m_Room->FindChild("Spawner")->GetComponent<BulletSpawner>();
+        m_Params = CreateAsset<BulletSpawnerParamDataAsset>(m_Spawner);
+        m_Params->id = "volley";
+        m_Params->emitOptions.Item.Template = Template::Parse(BulletYaml);
+    }
+
+    /// The directions of the bullets of one volley, in degrees in -180..180.
+    std::vector<float> Volley() {
+        for (const Ref<Bullet>& old : m_Room->GetComponentsInChildren<Bullet>())
+            DestroyNow(old->GetObject());
+        m_Spawner->FireBullet(*m_Params);
+        std::vector<float> angles;
+        for (const Ref<Bullet>& bullet : m_Room->GetComponentsInChildren<Bullet>())
+            angles.push_back(std::round(bullet->DirectionAngle() * Math::RadToDeg * 100) / 100);
+        return angles;
+    }
+
+    Ref<SceneObject> m_Room;
+    Ref<BulletSpawner> m_Spawner;
+    Ref<BulletSpawnerParamDataAsset> m_Params;
+};
+
+TEST_F(CarpetSpawnerTest, ALoopedFanLeavesOutItsLastBulletAndAnOpenOneAddsOne) {
+    EmitOptionsModule& emit = m_Params->emitOptions;
+    emit.distributionType = DistributionType::EVEN;
+    emit.spawnCount = 8;
+    emit.angleRange = {0, 360};
+    EXPECT_EQ(Volley().size(), 7u);
+    emit.isSpawnLooped = false;
+    emit.spawnCount = 4;
+    emit.angleRange = {0, 90};
+    EXPECT_THAT(Volley(), ElementsAre(0, 22.5f, 45, 67.5f, 90));
+    emit.limitOption = EmitLimitOption::ANGLE_RANGE;
+    m_Spawner->emitLimitAngleRange = {0, 60};
+    EXPECT_THAT(Volley(), ElementsAre(22.5f, 45));
+}
+
+TEST_F(CarpetSpawnerTest, ScatteredBulletsBounceOffOrWrapRoundTheirLimits) {
+    EmitOptionsModule& emit = m_Params->emitOptions;
+    emit.spawnCount = 4;
+    emit.angleRange = {25, 25};
+    emit.angleStepSize = 10;
+    emit.angleLimitsRange = {-30, 30};
+    emit.scatterDistributionOption = ScatterDistributionOption::PING_PONG;
+    const std::vector<float> bounced = Volley();
+    EXPECT_TRUE(bounced == std::vector<float>({25, 25, 15, 5}) ||
+                bounced == std::vector<float>({25, 15, 5, -5}));
+    emit.scatterDistributionOption = ScatterDistributionOption::LOOP;
+    const std::vector<float> wrapped = Volley();
+    EXPECT_TRUE(wrapped == std::vector<float>({25, -25, -15, -5}) ||
+                wrapped == std::vector<float>({25, 15, 5, -5}));
+}
+
+TEST_F(CarpetSpawnerTest, AListThatMayNotRepeatFiresEachStepOnceAndStops) {
+    m_Spawner->canRepeat = false;
+    m_Spawner->sequenceItems = {{.paramObject = m_Params}, {.paramObject = m_Params}};
+    m_Params->emitOptions.spawnCount = 1;
+    const auto driver = m_Spawner->AddComponent<BulletSpawnerConstantFireBehaviour>();
+    driver->SetIsActive(true);
+    int repeats = 0;
+    m_Spawner->onSequenceRepeat.Add(Forever, [&repeats] { ++repeats; });
+    int volleys = 0;
+    m_Spawner->onFireUpdated.Add(Forever, [&volleys] { ++volleys; });
+    RunFor(2);
+    EXPECT_EQ(volleys, 2);
+    EXPECT_EQ(repeats, 1);
+    EXPECT_FALSE(m_Spawner->GetSequenceTimer());
+}
+
+TEST_F(CarpetSpawnerTest, AChargeIgnoresASecondAndFreezesWhileTheSpawnerIsOff) {
+    m_Params->emitOptions.spawnCount = 1;
+    m_Spawner->sequenceItems = {{.paramObject = m_Params}};
+    int volleys = 0;
+    m_Spawner->onFireUpdated.Add(Forever, [&volleys] { ++volleys; });
+    m_Spawner->FireSequence(0);
+    m_Spawner->FireSequence(0);
+    EXPECT_TRUE(m_Spawner->IsStatusFiring());
+    m_Spawner->SetIsActive(false);
+    RunFor(0.5);
+    EXPECT_EQ(volleys, 0);
+    m_Spawner->SetIsActive(true);
+    RunFor(0.3);
+    EXPECT_EQ(volleys, 1);
+    EXPECT_TRUE(m_Spawner->IsStatusIdle());
+}
+
+TEST_F(CarpetSpawnerTest, BulletsPassEachOtherButBurstOnAWall) {
+    Spawn("{name: Ground Wall, position: [3, 0, 0], components: {BoxCollider2D: {size: [1, 6]}}}");
+    m_Params->emitOptions.spawnCount = 1;
+    m_Spawner->FireBullet(*m_Params);
+    const Ref<Bullet> second = MakeBullet(m_Params->emitOptions.Item.Template, m_Room, {1, 0, 0},
+                                          180, Color::Red, Color::Red);
+    RunFor(0.6);
+    EXPECT_EQ(m_Room->GetComponentsInChildren<Bullet>().size(), 2u) << "they have passed";
+    RunFor(1.2);
+    EXPECT_TRUE(second);
+    EXPECT_EQ(m_Room->GetComponentsInChildren<Bullet>().size(), 1u) << "one burst on the wall";
+}
+
+TEST_F(CarpetSpawnerTest, ABombBurstsIntoAnEvenRing) {
+    const Ref<SceneObject> bomb = Spawn("{name: Bomb, components: "
+                                        "{Tellmoor.MagicCarpetRide.BulletExplodeTrigger: {}}}",
+                                        m_Room);
+    const auto trigger = bomb->GetComponent<BulletExplodeTrigger>();
+    trigger->BulletTemplate = m_Params->emitOptions.Item.Template;
+    trigger->count = 6;
+    trigger->Explode();
+    RunFrames();
+    std::vector<float> angles;
+    for (const Ref<Bullet>& bullet : m_Room->GetComponentsInChildren<Bullet>())
+        angles.push_back(std::round(bullet->DirectionAngle() * Math::RadToDeg));
+    std::ranges::sort(angles);
+    EXPECT_THAT(angles, ElementsAre(-180, -120, -60, 0, 60, 120));
+    EXPECT_FALSE(bomb);
+}
+
+TEST_F(CarpetSpawnerTest, TheEndOfAPlayPutsTheSpawnersToSleepAndClearsTheBullets) {
+    const auto environment = m_Room->GetComponent<SceneEnvironment>();
+    m_Params->emitOptions.spawnCount = 3;
+    m_Spawner->FireBullet(*m_Params);
+    m_Spawner->sequenceItems = {{.paramObject = m_Params}};
+    m_Spawner->FireSequence(0);
+    environment->EndPlay();
+    RunFrames();
+    EXPECT_TRUE(m_Room->GetComponentsInChildren<Bullet>().empty());
+    EXPECT_FALSE(m_Spawner->isAwake);
+    EXPECT_FALSE(m_Spawner->isActive);
+    EXPECT_TRUE(m_Spawner->IsStatusIdle());
+}
+
+}
+}
