@@ -21,7 +21,6 @@ ROOT = Path(__file__).resolve().parent.parent
 LEFT_UNPLACED = {
     # The job board, whose cards come with their states and whose scene lands once a day plays
     # from its portal to its result.
-    "Tullova.JobItem": "the job board's family cards, still to come",
     # The endless runner, whose scene lands once a run plays from its portal to its result.
     "ArcadeRunners.KRVRunnerManager": "the endless runner's scene, still to come",
     "ArcadeRunners.KRVRunner.KRVCameraController": "the endless runner's scene, still to come",

@@ -4,6 +4,8 @@
 
 namespace Tullova {
 
+using namespace Lumtree;
+
 /// The motion driver of a component's object, made on first use.
 inline Ref<Dudu::MotionManager> MotionsOf(const Component& component) {
     return component.GetObject()->GetOrAddComponent<Dudu::MotionManager>();

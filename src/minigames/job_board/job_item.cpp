@@ -1,19 +1,92 @@
 #include "minigames/job_board/job_item.h"
 
+#include "engine/audio/audio_clip.h"
 #include "engine/ui/canvas/canvas.h"
 #include "minigames/framework/motion/motion_manager.h"
+#include "minigames/job_board/job_item_parts.h"
+#include "minigames/job_board/job_item_states.h"
 #include "minigames/job_board/job_slots.h"
 #include "minigames/job_board/resources.h"
+#include "minigames/job_board/time_bar.h"
 
 LUM_DESCRIBE_ENUM(Tullova::JobItem::StatusOption, WAITING_RESOURCES, IN_PROGRESS, COMPLETED,
                   EXPIRED)
 LUM_DESCRIBE_ENUM(Tullova::JobItem::AppearanceState, DEFAULT, PROGRESS, EXPIRING, EXPIRED, COMPLETE)
 LUM_DESCRIBE_RECORD(Tullova::JobItem::JobCashData, Fields(flatRate, bonus))
-LUM_DESCRIBE(Tullova::JobItem, Engine::Behaviour, Fields(onResourcesChanged, canvasGroup),
+LUM_DESCRIBE_RECORD(Tullova::JobItem::CompleteMessageTemplateItem, Fields(resultType, Template))
+LUM_DESCRIBE(Tullova::JobItemState, Engine::Behaviour)
+LUM_DESCRIBE(Tullova::JobItem, Engine::Behaviour,
+             Fields(onNewFamilyTransitionInStarted, onNewFamilyTransitionInDone,
+                    onNewFamilyTransitionOutStarted, onNewFamilyTransitionOutDone, onWaitingStarted,
+                    onProgressStarted, onProgressPressed, onProgressCompleted, onExpired,
+                    onCompleted, onResourcesChanged, canvasGroup, CompleteMessageTemplates,
+                    NewFamilyMessageTemplate, PressParticleSystemTemplates, inProgressAudioClip,
+                    progressPressedAudioClip, completedAudioClip, expiringAudioClip,
+                    expiredAudioClip, defaultBackgroundColor, defaultBorderColor,
+                    defaultShadowColor, progressBackgroundColor, progressBorderColor,
+                    progressShadowColor, expiredBackgroundColor, expiredBorderColor,
+                    expiredShadowColor, completedBackgroundColor, completedBorderColor,
+                    completedShadowColor, fillShapes, borderShapes, shadowShapes, headerShape,
+                    overlayShape, overlayTransform, highlightCanvasGroup, containerTransform,
+                    expiredHeaderMessage, completeHeaderMessage, familyNameHeaderMessage,
+                    jobInProgressMessage, timeBar, cashInfo, familyPortrait),
              Watched(status, familyData, characterId, cash, waitingTime, passedTime, timeFactor,
                      expireTimeSpeed, isExpiring, isPrompted, isInteractionEnabled))
 
 namespace Tullova {
+
+void JobItemState::OnCreate() {
+    jobItem = GetComponent<JobItem>();
+}
+
+void JobItem::OnCreate() {
+    GetObject()->GetOrAddComponent<Dudu::MotionManager>();
+    if (headerShape)
+        defaultHeaderSize = headerShape->GetRect()->GetWidth();
+    if (containerTransform)
+        containerOriginPosition = containerTransform->GetRect()->GetAnchoredPosition();
+}
+
+void JobItem::SetWaitingState() {
+    SetState<JobItemWaitingState>();
+}
+
+void JobItem::SetExpiringState() {
+    SetState<JobItemExpiringState>();
+}
+
+void JobItem::SetExpiredState() {
+    SetState<JobItemExpiredState>();
+}
+
+void JobItem::SetInProgressState() {
+    SetState<JobItemInProgressState>();
+}
+
+void JobItem::SetPromptNewFamilyState() {
+    SetState<JobItemPromptNewFamilyState>();
+}
+
+void JobItem::SetCompletedState(std::vector<Ref<ResourceItem>> nextResourceItems) {
+    SetState<JobItemCompleteState>([&](JobItemCompleteState& state) {
+        state.nextResourceItems = std::move(nextResourceItems);
+    });
+}
+
+JobRewardResultStatus JobItem::GetRewardResultStatus() const {
+    constexpr float PerfectShare = 0.75f;
+    constexpr float GoodShare = 0.5f;
+    const float duration = familyData.jobDurationTime;
+    // The grace comes off once more, though the wait already starts after it: a family is
+    // forgiving.
+    const float late = std::max(waitingTime - familyData.waitStartDelayTime, 0.0f);
+    const float margin = duration - late;
+    if (PreferredResourcesInvalidCount() == 0 && margin >= PerfectShare * duration)
+        return JobRewardResultStatus::PERFECT;
+    if (margin >= GoodShare * duration)
+        return JobRewardResultStatus::GOOD;
+    return JobRewardResultStatus::OK;
+}
 
 void JobItem::OnStart() {
     currentSlot = GetComponentInParent<JobSlot>();
@@ -24,6 +97,8 @@ void JobItem::OnStart() {
         slot->onContentRemoved.Add(this, &JobItem::OnResourceRemoved);
     }
     cash.flatRate = int(familyData.cashReward.max);
+    if (cashInfo)
+        cashInfo->SetCurrentValue(cash.flatRate);
 }
 
 void JobItem::OnResourceAdded(Ref<ResourceItem> item) {
@@ -116,6 +191,15 @@ void JobItem::SetInteractionEnabled(bool value) {
 void JobItem::RemoveFromSlot() {
     if (currentSlot && currentSlot->jobItem == this)
         currentSlot->jobItem = {};
+}
+
+void JobItem::ResetSlotStatusToEmpty() {
+    if (!currentSlot || !currentSlot->statusInfo)
+        return;
+    const Ref<JobSlotStatusInfo> info = currentSlot->statusInfo;
+    info->SetEmptyState();
+    info->SetVisible(true);
+    info->AnimateResizeToDefault(0.1f, 0.2f);
 }
 
 void JobItem::Pause() {

@@ -6,7 +6,11 @@
 #include "engine/ui/text/text.h"
 #include "minigames/framework/audio/audio_player.h"
 #include "minigames/framework/motion/motions.h"
+#include "minigames/framework/util/random_util.h"
 #include "minigames/job_board/game_manager.h"
+#include "minigames/job_board/job_item.h"
+#include "minigames/job_board/job_item_parts.h"
+#include "minigames/job_board/template_manager.h"
 
 LUM_DESCRIBE(Tullova::JobSlotEmptyMessage, Engine::Behaviour, Fields(canvasGroup))
 LUM_DESCRIBE(Tullova::JobSlotBookingWaitingMessage, Engine::Behaviour,
@@ -150,7 +154,8 @@ void JobSlotReadyState::Startup() {
 
 void JobSlotReadyState::OnRingPhoneCompleted() {
     statusInfo->readyMessage->onPlayRingPhoneCompleted = {};
-    // TODO(wire): JobSlotStatusInfo::AddJobItemToParentSlot
+    // The panel keeps its READY status, with no state, until the card has gone.
+    statusInfo->AddJobItemToParentSlot({statusInfo, [info = statusInfo] { info->RemoveState(); }});
 }
 
 void JobSlotReadyState::Shutdown() {
@@ -250,6 +255,51 @@ void JobSlotStatusInfo::RemoveHighlight() {
     if (highlight)
         Destroy(highlight);
     highlight = {};
+}
+
+Ref<JobItem> JobSlotStatusInfo::AddJobItemToParentSlot(Action<> onComplete) {
+    constexpr float ArriveDelay = 0.5f;
+    const auto manager = BabysitterHeroesGameManager::Instance();
+    const BabysitterFamilyData& family = manager->gameData->GetFamily(familyType);
+    const auto templates = BabysitterHeroesTemplateManager::Instance();
+    const Ref<JobItem> card = Instantiate<JobItem>(templates->GetFamilyJobItemTemplate(familyType),
+                                                   jobSlot->contentsTransform);
+    card->familyData = family;
+    card->AnimateIn(ArriveDelay,
+                    {this,
+                     [this, card] {
+                         SetVisible(false);
+                         card->SetWaitingState();
+                         if (const auto game = BabysitterHeroesGameManager::Instance()) {
+                             game->onJobAdded(card);
+                             game->onJobsChanged();
+                         }
+                     }},
+                    std::move(onComplete));
+    jobSlot->jobItem = card;
+    PickPortrait(card);
+    return card;
+}
+
+void JobSlotStatusInfo::PickPortrait(const Ref<JobItem>& card) const {
+    std::vector<Ref<JobItem>> cards = FindComponents<JobItem>(Search::WithInactive);
+    const bool isAnother = std::ranges::any_of(cards, [&](const Ref<JobItem>& other) {
+        return other != card && !other->GetObject()->IsDoomed() &&
+               other->familyData.type == card->familyData.type;
+    });
+    const auto templates = BabysitterHeroesTemplateManager::Instance();
+    const std::vector<std::string> ids = templates->GetFamilyIconIds(card->familyData.type);
+    if (!isAnother || ids.empty())
+        return;
+    std::vector<std::string> free;
+    for (const std::string& id : ids) {
+        if (std::ranges::none_of(
+                cards, [&](const Ref<JobItem>& other) { return other->characterId == id; }))
+            free.push_back(id);
+    }
+    card->characterId = RandomUtil::GetValue(free.empty() ? ids : free);
+    if (card->familyPortrait)
+        card->familyPortrait->CreateIcon(templates->GetFamilyIconTemplate(card->characterId));
 }
 
 void JobSlotStatusInfo::Pause() {

@@ -166,12 +166,16 @@ public:
                                      std::optional<Dudu::IEase> ease = {});
     void ShowHighlight();
     void RemoveHighlight();
+    /// The booked family's card comes into the slot; `onComplete` follows its arrival.
+    Ref<JobItem> AddJobItemToParentSlot(Action<> onComplete = {});
     void Pause() override;
     void Resume() override;
 
 private:
     void OnCreate() override;
     void OnStart() override;
+    /// A second card of a family shows another of its members, one that no card shows yet.
+    void PickPortrait(const Ref<JobItem>& card) const;
 
     Dudu::StateSlot<JobItemBookingState> m_State;
 

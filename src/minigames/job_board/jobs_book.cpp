@@ -6,9 +6,10 @@
 #include "minigames/job_board/job_item.h"
 #include "minigames/job_board/job_slots.h"
 #include "minigames/job_board/resources.h"
+#include "minigames/job_board/time_bar.h"
 
-LUM_DESCRIBE(Tullova::JobsBook, Engine::Behaviour, Fields(jobsList, overlayShape, currentCanvas),
-             Watched(selectedResourceItem))
+LUM_DESCRIBE(Tullova::JobsBook, Engine::Behaviour,
+             Fields(cashInfo, jobsList, overlayShape, currentCanvas), Watched(selectedResourceItem))
 
 namespace Tullova {
 

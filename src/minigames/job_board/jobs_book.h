@@ -11,6 +11,7 @@ namespace Tullova {
 
 using namespace Lumtree;
 
+class CashInfo;
 class JobItem;
 class JobItemList;
 class ResourceCharacterItem;
@@ -21,6 +22,7 @@ class ResourceKidKitItem;
 /// overlay that dims it. It knows which item the player drags, so that only one drags at a time.
 class JobsBook : public Behaviour {
 public:
+    Ref<CashInfo> cashInfo;
     Ref<JobItemList> jobsList;
     /// The one being dragged, or none.
     Ref<ResourceItem> selectedResourceItem;

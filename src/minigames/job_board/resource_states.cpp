@@ -273,7 +273,8 @@ void ResourceItemAvailableState::DragMotionStep() {
     float aimedDistance = 0;
     bool aimedMatches = false;
     for (const Ref<ResourceSlot>& slot : availableSlots) {
-        if (!slot)
+        // A job that has started or ended since the list was made takes nothing more.
+        if (!slot || (!slot->isAvailable && slot != item.allocatedSlot))
             continue;
         const float distance = Vector3::Distance(slot->CanvasPosition(), canvasPosition);
         if (distance > GameConstants::magneticSlotDistance)

@@ -17,6 +17,7 @@ protected:
         vyxSaveParser::CreateSave("profile");
         Spawn("{name: Game, components: {Tullova.BabysitterHeroesGameManager: "
               "{gameData: minigames/job_board/game_data}}}");
+        Spawn("{from: minigames/job_board/board/templates}");
         m_Board = Spawn("{name: Game Canvas, rect: {size: [2048, 1536]}, components: {Canvas: {}},"
                         " children: [{from: minigames/job_board/board/jobs_list}]}");
         m_List = m_Board->GetComponentInChildren<JobItemList>();

@@ -1,0 +1,172 @@
+#include "core/save/vyx_save_parser.h"
+#include "minigames/job_board/game_manager.h"
+#include "minigames/job_board/job_item.h"
+#include "minigames/job_board/job_item_parts.h"
+#include "minigames/job_board/job_slots.h"
+#include "minigames/job_board/jobs_book.h"
+#include "minigames/job_board/level_events.h"
+#include "minigames/job_board/resources.h"
+#include "minigames/job_board/side_panel.h"
+#include "minigames/job_board/time_bar.h"
+#include "support/pointer_test.h"
+
+namespace Tullova {
+namespace {
+
+using Status = JobItem::StatusOption;
+
+/// The real board with one Jovette, and the game's Holvers, who ask for her.
+class JobItemTest : public PointerTest {
+protected:
+    JobItemTest() {
+        vyxSaveParser::CreateSave("profile");
+        m_Game = Spawn("{name: Game, components: {Tullova.BabysitterHeroesGameManager: "
+                       "{gameData: minigames/job_board/game_data}}}")
+                     ->GetComponent<BabysitterHeroesGameManager>();
+        Spawn("{from: minigames/job_board/board/templates}");
+        m_Board = Spawn("{name: Board, components: {Canvas: {}},"
+                        " children: [{from: minigames/job_board/board/jobs_book}]}");
+        RunFrames();
+        m_Book = m_Board->GetComponentInChildren<JobsBook>();
+        m_Game->jobsBook = m_Book;
+        const auto panel = m_Board->GetComponentInChildren<BabysitterHeroesResourcesSidePanel>();
+        panel->resourceCharacterList->CreateSlot(ResourceCharacterType::JOVETTE, 1);
+        panel->resourceCharacterList->UpdateLayout();
+        panel->resourceKidKitList->SetVisible(false);
+        panel->UpdateLayout();
+        m_Book->jobsList->SetSlots(1);
+        RunFrames(2);
+        m_Game->onJobRemoved.Add(m_Game, [this](Ref<JobItem>) { ++m_Removed; });
+        m_Game->onCashAdded.Add(m_Game, [this] { ++m_CashAdded; });
+    }
+
+    /// Books the Holvers and waits for their card.
+    Ref<JobItem> Book() {
+        const auto slot = m_Book->jobsList->JobSlots()[0];
+        slot->statusInfo->familyType = FamilyType::HOLVERS;
+        slot->statusInfo->SetWaitingState();
+        EXPECT_TRUE(
+            RunUntil([&] { return slot->jobItem && slot->jobItem->GetCurrentState(); }, 10));
+        RunFrames();
+        return slot->jobItem;
+    }
+
+    Ref<ResourceCharacterItem> Jovette() const {
+        for (const auto& item : m_Book->ResourceCharacterItems()) {
+            if (item->IsStatusAvailable())
+                return item;
+        }
+        return {};
+    }
+
+    void DragOnto(const Ref<ResourceItem>& item, const Ref<ResourceSlot>& slot) {
+        const Vector2 from = ScreenPoints::GetScreenRect(item->GetRect()).Center();
+        const Vector2 to = ScreenPoints::GetScreenRect(slot->GetRect()).Center();
+        Press(from);
+        for (int step = 1; step <= 10; ++step)
+            MoveTo(Vector2::Lerp(from, to, float(step) / 10));
+        RunFor(0.5);
+        Release();
+    }
+
+    Ref<BabysitterHeroesGameManager> m_Game;
+    Ref<SceneObject> m_Board;
+    Ref<JobsBook> m_Book;
+    int m_Removed = 0;
+    int m_CashAdded = 0;
+};
+
+TEST_F(JobItemTest, AStaffedJobRunsPaysInCoinsAndLeavesItsSlotEmpty) {
+    const auto job = Book();
+    ASSERT_TRUE(job);
+    EXPECT_EQ(job->status, Status::WAITING_RESOURCES);
+    EXPECT_EQ(job->cashInfo->valueTextField->GetText(), "$20");
+    const auto jovette = Jovette();
+    DragOnto(jovette, job->ResourceSlots()[0]);
+    ASSERT_TRUE(RunUntil([&] { return job->IsStatusInProgress(); }, 3));
+    EXPECT_EQ(jovette->statusOption, ResourceItem::StatusOption::IN_USE);
+    const auto standIn = Jovette();
+    EXPECT_FALSE(standIn) << "the stand-in waits while Jovette works";
+
+    // Each tap takes a second and a half off the job.
+    RunFor(1);
+    const float before = job->passedTime;
+    Tap(ScreenPoints::GetScreenRect(job->GetRect()).Center() + Vector2(-150, 0));
+    EXPECT_NEAR(job->passedTime, before + 1.5f, 0.1f);
+
+    ASSERT_TRUE(RunUntil([&] { return job->IsStatusCompleted(); }, 8));
+    const int pay = job->cash.Total();
+    EXPECT_GE(pay, 25) << "the flat rate of a job staffed in its grace, and the match's bonus";
+    ASSERT_TRUE(RunUntil([&] { return m_Removed == 1; }, 5));
+    EXPECT_FALSE(job);
+    EXPECT_TRUE(m_Book->jobsList->JobSlots()[0]->statusInfo->IsEmpty());
+    ASSERT_TRUE(RunUntil([&] { return m_Game->sessionData.cash == pay; }, 5));
+    EXPECT_EQ(m_CashAdded, (pay + 4) / 5);
+    EXPECT_EQ(m_Book->cashInfo->currentValue, pay);
+    EXPECT_TRUE(Jovette()) << "Jovette's stand-in is back";
+}
+
+TEST_F(JobItemTest, AnUnstaffedJobHurriesThenExpiresAndSendsItsSitterHome) {
+    const auto job = Book();
+    ASSERT_TRUE(job);
+    const auto jovette = Jovette();
+    const auto home = jovette->ownerSlot;
+    const BabysitterFamilyData family = job->familyData;
+    const float untilHurry = family.waitStartDelayTime + family.waitTime - 5;
+    RunFor(untilHurry - 0.5);
+    EXPECT_FALSE(job->isExpiring);
+    EXPECT_LT(job->cash.flatRate, int(family.cashReward.max));
+
+    // A sitter on the card that is not enough does not start it, and goes home when it expires.
+    job->expireTimeSpeed = 1;
+    ASSERT_TRUE(RunUntil([&] { return job->isExpiring; }, 2));
+    EXPECT_EQ(job->expiredHeaderMessage->messageTextField->GetText(), "HURRY UP");
+    job->ResourceSlots()[0]->isAvailable = false;
+    DragOnto(jovette, job->ResourceSlots()[0]);
+    RunFor(1);
+    EXPECT_EQ(jovette->allocatedSlot, home);
+    ASSERT_TRUE(RunUntil([&] { return job->IsStatusExpired(); }, 11));
+    EXPECT_EQ(job->cash.flatRate, int(family.cashReward.min));
+    ASSERT_TRUE(RunUntil([&] { return m_Removed == 1; }, 3));
+    RunFor(0.2);
+    EXPECT_EQ(m_Game->sessionData.jobsExpired, 1) << "counted a moment after the card goes";
+    EXPECT_EQ(m_Game->sessionData.cash, 0);
+}
+
+TEST_F(JobItemTest, AFrozenWaitNeverExpiresAndAStoppedClockStopsEverything) {
+    const auto job = Book();
+    ASSERT_TRUE(job);
+    job->expireTimeSpeed = 0;
+    RunFor(60);
+    EXPECT_TRUE(job->IsStatusWaitingResources());
+    EXPECT_EQ(job->cash.flatRate, 20);
+
+    job->timeFactor = 0;
+    DragOnto(Jovette(), job->ResourceSlots()[0]);
+    ASSERT_TRUE(RunUntil([&] { return job->IsStatusInProgress(); }, 3));
+    RunFor(20);
+    EXPECT_EQ(job->passedTime, 0);
+}
+
+TEST_F(JobItemTest, TheRewardStatusGoesByTheMatchAndHowLateTheJobStarted) {
+    struct Case {
+        float waited;
+        JobRewardResultStatus status;
+    };
+    const auto job = Book();
+    ASSERT_TRUE(job);
+    DragOnto(Jovette(), job->ResourceSlots()[0]);
+    RunFrames();
+    const float duration = job->familyData.jobDurationTime;
+    const float grace = job->familyData.waitStartDelayTime;
+    for (const Case& test : {Case{0, JobRewardResultStatus::PERFECT},
+                             Case{grace + duration * 0.25f, JobRewardResultStatus::PERFECT},
+                             Case{grace + duration * 0.4f, JobRewardResultStatus::GOOD},
+                             Case{grace + duration * 0.9f, JobRewardResultStatus::OK}}) {
+        job->waitingTime = test.waited;
+        EXPECT_EQ(job->GetRewardResultStatus(), test.status) << test.waited;
+    }
+}
+
+}
+}
