@@ -63,6 +63,7 @@ LEFT_UNPLACED = {
     "Vornash.ZoboRacers.StorySceneTrigger": "the chase's first track and its story, still to come",
     "Vornash.ZoboRacers.StorySceneHelpMessage": "the chase's first track and its story, still to come",
     "Vornash.ZoboRacers.LevelFailedState": "the chase's race ends only at the bank, never in it",
+    "Vornash.ZoboRacers.ZoboRacersTelephone": "the chase's start message, still to come, rings them",
     "Vornash.ZoboRacers.SceneEnvironment": "the chase's scene, still to come, holds the track in it",
     "Dudu.Vantrix.ClueChallengeGameMenuItem": "a mission game's button with its progress, which no screen shows",
     "Dudu.LightningLine": "the laser beams of the mission games and the fair's power line to come",

@@ -67,7 +67,7 @@ TEST_F(RaceTest, TheTrackIsJoinedFromItsPartsIntoOneGround) {
     EXPECT_FALSE(m_Manager->environmentTrackTemplatesTransform);
 }
 
-TEST_F(RaceTest, ABuggyWithNoInputDrivesFromTheYardToTheBankAndScores) {
+TEST_F(RaceTest, ABuggyWithNoInputReachesTheBankLateAndEarnsFewStars) {
     m_Manager->LoadGame(Minigames::MinigameInputData());
     ASSERT_TRUE(
         RunUntil([&] { return m_Manager->localPlayer && m_Manager->sessionData.isStarted; }, 20));
@@ -87,7 +87,8 @@ TEST_F(RaceTest, ABuggyWithNoInputDrivesFromTheYardToTheBankAndScores) {
     EXPECT_TRUE(m_Manager->sessionData.IsResultPassed());
     RunFrames(2);
     EXPECT_TRUE(m_Manager->GetCurrentState().As<ZoboRacersCompleteGameState>());
-    EXPECT_EQ(m_Manager->sessionData.stars, 3) << "nobody robs the bank yet";
+    EXPECT_LT(m_Manager->sessionData.stars, 3) << "the robber gets some of the cash";
+    EXPECT_GT(m_Manager->sessionData.stars, 0);
     const ZoboRacersPlayerGameData player = ZoboRacersUtils::GetPlayer();
     EXPECT_TRUE(player.HasPassedLevel(0, 0, DifficultyOption::EASY));
     EXPECT_EQ(player.gamePlayCount, 0);

@@ -8,6 +8,7 @@
 #include "minigames/vornash/vehicle_chase/game_camera.h"
 #include "minigames/vornash/vehicle_chase/game_speed.h"
 #include "minigames/vornash/vehicle_chase/player.h"
+#include "minigames/vornash/vehicle_chase/robber.h"
 #include "minigames/vornash/vehicle_chase/template_manager.h"
 #include "minigames/vornash/vehicle_chase/vehicle.h"
 
@@ -121,7 +122,13 @@ void ZoboRacersActiveGameState::Startup() {
         gameManager->gameCamera->FollowTarget(vehicle->chassis->cameraTarget);
 
     gameManager->aIPlayers.clear();
-    // TODO(wire): DrGribblePlayer::Create
+    const Ref<DrGribblePlayer> robber = Instantiate<DrGribblePlayer>(
+        templates->DrGribblePlayerTemplate, gameManager->environmentTransform);
+    robber->GetObject()->SetName(templates->DrGribblePlayerTemplate->GetRoot()->GetName());
+    if (robber->GetObject()->GetName() != SceneObjectName::DR_GRIBBLE_PLAYER)
+        throw std::runtime_error(fmt::format("The race's robber must be named \"{}\"",
+                                             SceneObjectName::DR_GRIBBLE_PLAYER));
+    gameManager->aIPlayers.push_back(robber);
     // TODO(wire): ZoboRacersDistanceMapProgressBar::SetCharacterPortrait
 
     session.robberStealingTime = float(gameManager->levelData.robberStealingTime);
@@ -171,7 +178,8 @@ void ZoboRacersActiveGameState::StartRace(Action<> followUp) {
 }
 
 void ZoboRacersActiveGameState::OnGameStarted() {
-    // TODO(wire): DrGribblePlayer::SetState
+    if (const Ref<DrGribblePlayer> robber = DrGribblePlayer::Find())
+        robber->SetState<TravellingToBankState>();
     m_Delays.push_back(
         CallLater(ParticlesDelay, {this, [this] {
                                        if (localPlayer->vehicle)

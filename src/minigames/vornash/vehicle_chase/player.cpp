@@ -5,10 +5,12 @@
 #include "minigames/framework/util/camera_util.h"
 #include "minigames/framework/util/math_util.h"
 #include "minigames/framework/util/random_util.h"
+#include "minigames/vornash/vehicle_chase/bank.h"
 #include "minigames/vornash/vehicle_chase/game_camera.h"
 #include "minigames/vornash/vehicle_chase/game_manager.h"
 #include "minigames/vornash/vehicle_chase/game_speed.h"
 #include "minigames/vornash/vehicle_chase/player_controls.h"
+#include "minigames/vornash/vehicle_chase/robber.h"
 #include "minigames/vornash/vehicle_chase/scene_environment.h"
 #include "minigames/vornash/vehicle_chase/template_manager.h"
 #include "minigames/vornash/vehicle_chase/vehicle_forces.h"
@@ -70,7 +72,8 @@ float UnsignedAngle(Vector3 a, Vector3 b) {
 
 void PlayerState::OnCreate() {
     player = GetComponent<Player>();
-    vehicle = player->vehicle;
+    if (player)
+        vehicle = player->vehicle;
 }
 
 Ref<Player> Player::Current() {
@@ -111,7 +114,8 @@ ZoboPowAffectType Player::GetNextZoboPowAffectType() {
 }
 
 void Player::OnEventReachedGameStart() {
-    // TODO(wire): CopsBuilding::CloseDoor
+    if (const Ref<CopsBuilding> cops = CopsBuilding::Find())
+        cops->CloseDoor();
     onPlayStarted();
 }
 
@@ -128,7 +132,8 @@ void Player::OnEventSlowMoEnded() {
 }
 
 void StartingLevelState::Startup() {
-    // TODO(wire): CopsBuilding::OpenDoor
+    if (const Ref<CopsBuilding> cops = CopsBuilding::Find())
+        cops->OpenDoor();
     // TODO(wire): ZoboRacersHud::PlayStartGameCountdown
     if (const Ref<ZoboRacersGameManager> manager = ZoboRacersGameManager::Instance())
         manager->sessionData.isActive = true;
@@ -235,10 +240,15 @@ void ActiveState::OnEventAddZoboPowCollectable() {
         manager->onPlayerZoboPowCollected();
     if (player->currentValue != GameConstants::zoboPowFillCount)
         return;
+    const Ref<DrGribblePlayer> robber = DrGribblePlayer::Find();
+    const PlayerActionOption action = robber ? robber->actionOption : PlayerActionOption::NONE;
     // An effect is used up whether or not the robber can still be held up.
-    player->GetNextZoboPowAffectType();
-    // TODO(wire): DrGribblePlayer::actionOption
-    // TODO(wire): ZoboRacersPlayerPowerCollectedBarInfo::SetEngagedState
+    const ZoboPowAffectType effect = player->GetNextZoboPowAffectType();
+    if (action == PlayerActionOption::TRAVELLING_TO_BANK ||
+        action == PlayerActionOption::ROBBING_BANK) {
+        // TODO(wire): ZoboRacersPlayerPowerCollectedBarInfo::SetEngagedState
+        robber->SetZoboPowAppliedState(effect, {});
+    }
     if (manager)
         manager->onPlayerZoboPowFilled();
 }
@@ -336,10 +346,10 @@ void ResetVehicleState::OnResumeCountdownComplete() {
 }
 
 void MoveToBankState::Startup() {
-    // TODO(wire): BankBuilding::moveTarget
-    const Ref<ZoboRacersGameManager> manager = ZoboRacersGameManager::Instance();
-    if (manager && !manager->currentTracks.empty() && manager->currentTracks.back()->endLocation)
-        moveTarget = manager->currentTracks.back()->endLocation->GetPosition();
+    const Ref<BankBuilding> bank = BankBuilding::Find();
+    if (!bank || !bank->moveTarget)
+        throw std::runtime_error("The race's last track part has no bank to stop at");
+    moveTarget = bank->moveTarget->GetPosition();
     if (const Ref<GameCamera> camera = FindComponent<GameCamera>()) {
         camera->motionManager->Clear();
         const float distance =
@@ -376,8 +386,23 @@ void MoveToBankState::OnFrame() {
 
 void LevelPassedState::Startup() {
     // TODO(wire): ZoboRacersPlayerPowerCollectedBarInfo::RemoveState
-    // TODO(wire): BankBuilding::PlayCutscene
-    OnCutsceneComplete();
+    const Ref<ZoboRacersGameManager> manager = ZoboRacersGameManager::Instance();
+    const Ref<DrGribblePlayer> robber = DrGribblePlayer::Find();
+    const ZoboRacersGameSessionData& session = manager->sessionData;
+    CutsceneType cutscene = CutsceneType::DR_GRIBBLE_ROBBERY_ESCAPED;
+    if (session.AllCashInBank()) {
+        if (robber)
+            robber->SetState<RobberyPreventedState>();
+        cutscene = CutsceneType::DR_GRIBBLE_ROBBERY_PREVENTED;
+    } else if (!session.AllCashStolen()) {
+        if (robber)
+            robber->SetState<RobberyStoppedState>();
+        cutscene = CutsceneType::DR_GRIBBLE_ROBBERY_STOPPED;
+    }
+    const Ref<BankBuilding> bank = BankBuilding::Find();
+    if (!bank)
+        throw std::runtime_error("The race's last track part has no bank");
+    bank->PlayCutscene(cutscene, {this, &Self::OnCutsceneComplete});
 }
 
 void LevelPassedState::OnCutsceneComplete() {

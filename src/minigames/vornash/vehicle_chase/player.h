@@ -20,8 +20,8 @@ enum class ZoboPowAffectType {
     RAINBOWS = 5
 };
 
-/// One way of driving the vehicle; the player has one at a time. Track triggers talk to the
-/// current state by the messages that they send to the player's object.
+/// One way of acting for a racer, the player or the robber, who has one at a time. Track triggers
+/// talk to the player's current state by the messages that they send to the player's object.
 class PlayerState : public Behaviour {
 public:
     virtual void Startup() = 0;

@@ -1,0 +1,138 @@
+#include "minigames/vornash/vehicle_chase/robber.h"
+
+#include "minigames/vornash/vehicle_chase/bank.h"
+#include "minigames/vornash/vehicle_chase/game_manager.h"
+
+LUM_DESCRIBE_ENUM(Vornash::ZoboRacers::PlayerActionOption, NONE, TRAVELLING_TO_BANK, ROBBING_BANK,
+                  ROBBED_BANK, ROBBERY_PREVENTED, ROBBERY_STOPPED, ROBBERY_ESCAPED)
+LUM_DESCRIBE(Vornash::ZoboRacers::AIPlayer, Engine::Behaviour)
+LUM_DESCRIBE(Vornash::ZoboRacers::DrGribblePlayer, Vornash::ZoboRacers::AIPlayer,
+             Fields(audioPlayer),
+             Watched(actionOption, waitPassedTime, travelPassedTime, robbingBankPassedTime))
+LUM_DESCRIBE(Vornash::ZoboRacers::RobberState, Vornash::ZoboRacers::PlayerState)
+LUM_DESCRIBE(Vornash::ZoboRacers::TravellingToBankState, Vornash::ZoboRacers::RobberState)
+LUM_DESCRIBE(Vornash::ZoboRacers::RobbingBankState, Vornash::ZoboRacers::RobberState)
+LUM_DESCRIBE(Vornash::ZoboRacers::ZoboPowAppliedState, Vornash::ZoboRacers::RobberState,
+             Fields(affectType, waitDurationTime))
+LUM_DESCRIBE(Vornash::ZoboRacers::EscapedState, Vornash::ZoboRacers::PlayerState)
+LUM_DESCRIBE(Vornash::ZoboRacers::RobberyPreventedState, Vornash::ZoboRacers::PlayerState)
+LUM_DESCRIBE(Vornash::ZoboRacers::RobberyStoppedState, Vornash::ZoboRacers::PlayerState)
+
+namespace Vornash::ZoboRacers {
+
+namespace {
+
+ZoboRacersGameSessionData* Session() {
+    const Ref<ZoboRacersGameManager> manager = ZoboRacersGameManager::Instance();
+    return manager ? &manager->sessionData : nullptr;
+}
+
+}
+
+Ref<DrGribblePlayer> DrGribblePlayer::Find() {
+    const Ref<ZoboRacersGameManager> manager = ZoboRacersGameManager::Instance();
+    if (!manager)
+        return {};
+    for (const Ref<AIPlayer>& each : manager->aIPlayers)
+        if (each && each->GetObject()->GetName() == SceneObjectName::DR_GRIBBLE_PLAYER)
+            return each.As<DrGribblePlayer>();
+    return {};
+}
+
+void DrGribblePlayer::SetZoboPowAppliedState(ZoboPowAffectType affectType, Action<> onComplete) {
+    SetState<ZoboPowAppliedState>([&](ZoboPowAppliedState& state) {
+        state.affectType = affectType;
+        state.onComplete = std::move(onComplete);
+    });
+}
+
+void RobberState::OnCreate() {
+    PlayerState::OnCreate();
+    robber = GetComponent<DrGribblePlayer>();
+}
+
+void TravellingToBankState::Startup() {
+    // TODO(wire): ZoboRacersDrGribbleCharacterInfo::SetMessage
+    robber->actionOption = PlayerActionOption::TRAVELLING_TO_BANK;
+    // TODO(wire): ZoboRacersTimeToRobberyInfo::SetValue
+}
+
+void TravellingToBankState::OnFrame() {
+    const ZoboRacersGameSessionData* session = Session();
+    if (!session || !session->isActive)
+        return;
+    robber->travelPassedTime += Time::Delta();
+    const float left = std::max(session->robberTravelTime - robber->travelPassedTime, 0.0f);
+    // TODO(wire): ZoboRacersTimeToRobberyInfo::SetValue
+    if (left == 0)
+        robber->SetState<RobbingBankState>();
+}
+
+void RobbingBankState::Startup() {
+    // TODO(wire): ZoboRacersMoneyInBankInfo::SetVisible
+    robber->actionOption = PlayerActionOption::ROBBING_BANK;
+    if (const Ref<BankBuilding> bank = BankBuilding::Find())
+        bank->PlayCutscene(CutsceneType::DR_GRIBBLE_ROBBING_BANK);
+}
+
+void RobbingBankState::OnFrame() {
+    ZoboRacersGameSessionData* session = Session();
+    if (!session || !session->isActive)
+        return;
+    robber->robbingBankPassedTime =
+        std::min(robber->robbingBankPassedTime + Time::Delta(), session->robberStealingTime);
+    const float share =
+        session->robberStealingTime > 0
+            ? std::clamp(robber->robbingBankPassedTime / session->robberStealingTime, 0.0f, 1.0f)
+            : 1;
+    session->remainingCash =
+        int(std::floor(float(session->totalCash) + (0 - float(session->totalCash)) * share));
+    // TODO(wire): ZoboRacersMoneyInBankInfo::SetValue
+    if (robber->robbingBankPassedTime < session->robberStealingTime)
+        return;
+    if (const Ref<BankBuilding> bank = BankBuilding::Find())
+        bank->ResmoveCutscene();
+    robber->SetState<EscapedState>();
+}
+
+void ZoboPowAppliedState::Startup() {
+    robber->waitPassedTime = 0;
+    if (robber->audioPlayer)
+        robber->audioPlayer->PlayAudio(DrGribblePlayer::VOCAL_HIT);
+}
+
+void ZoboPowAppliedState::OnFrame() {
+    robber->waitPassedTime = std::min(robber->waitPassedTime + Time::Delta(), waitDurationTime);
+    if (robber->waitPassedTime < waitDurationTime)
+        return;
+    onComplete();
+    if (robber->actionOption == PlayerActionOption::TRAVELLING_TO_BANK)
+        robber->SetState<TravellingToBankState>();
+    else
+        robber->SetState<RobbingBankState>();
+}
+
+void ZoboPowAppliedState::Shutdown() {
+    // TODO(wire): ZoboRacersDrGribbleCharacterInfo::SetPortrait
+}
+
+void EscapedState::Startup() {
+    const Ref<DrGribblePlayer> robber = GetComponent<DrGribblePlayer>();
+    robber->actionOption = PlayerActionOption::ROBBERY_ESCAPED;
+    // TODO(wire): ZoboRacersPlayerPowerCollectedBarInfo::RemoveState
+    // TODO(wire): ZoboRacersDrGribbleCharacterInfo::SetMessage
+    // TODO(wire): ZoboRacersDrGribbleCharacterInfo::AnimateOut
+}
+
+void RobberyPreventedState::Startup() {
+    GetComponent<DrGribblePlayer>()->actionOption = PlayerActionOption::ROBBERY_PREVENTED;
+    // TODO(wire): ZoboRacersDrGribbleCharacterInfo::ClearMessages
+}
+
+void RobberyStoppedState::Startup() {
+    GetComponent<DrGribblePlayer>()->actionOption = PlayerActionOption::ROBBERY_STOPPED;
+    // TODO(wire): ZoboRacersMoneyInBankInfo::StopEffects
+    // TODO(wire): ZoboRacersDrGribbleCharacterInfo::ClearMessages
+}
+
+}
