@@ -128,8 +128,6 @@ LEFT_UNPLACED = {
     "Skarnel.SkarnelClock": "the clocks of the dragon brand's fruit and hidden-object games to come",
     "Skarnel.SkarnelClockAddTime":
         "the added seconds of the dragon brand's fruit and hidden-object clocks, games to come",
-    "Skarnel.SkarnelStoryEventResolver":
-        "the base of the dragon brand's story resolvers, for its games to come",
     "Hub.ProgressSpinnerScript": "the vulture runner's loading panel, a game to come",
     "Hub.ScoreInSceneScript": "the haunted-house runner, a game to come",
     "Hub.GrayscalePostprocessor": "the chase and carpet ride, games to come, grey the screen",
@@ -154,7 +152,6 @@ LEFT_UNPLACED = {
     "Dudu.AlignScreenViewport": "no game uses it",
     "Dudu.DepthScreenAspectRatioFitter": "no game uses it",
     "Dudu.LoadingMessage": "no game uses it",
-    "Dudu.BezierPath": "no game uses it",
     "Dudu.Paths.BezierSplinePathAlignment": "no game uses it",
     "Dudu.Paths.SplineDecorator": "no game uses it",
     "Dudu.Paths.MirrorSplineSpriteController": "no game uses it",

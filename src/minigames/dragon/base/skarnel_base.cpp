@@ -124,6 +124,7 @@ void SkarnelMiniGameBaseManager::StartLoadingEnvironment(std::string scenePath,
                                                          Ref<SceneObject> container,
                                                          Action<Ref<SceneObject>> onAttached) {
     StopLoadingEnvironment();
+    m_IsLoadingEnvironment = true;
     m_EnvironmentLoad = StartRoutine(
         LoadEnvironment(std::move(scenePath), std::move(rootName), container, onAttached));
 }
@@ -131,6 +132,7 @@ void SkarnelMiniGameBaseManager::StartLoadingEnvironment(std::string scenePath,
 void SkarnelMiniGameBaseManager::StopLoadingEnvironment() {
     m_EnvironmentLoad.Stop();
     m_EnvironmentLoad = {};
+    m_IsLoadingEnvironment = false;
 }
 
 Routine SkarnelMiniGameBaseManager::LoadEnvironment(std::string scenePath, std::string rootName,
@@ -139,6 +141,7 @@ Routine SkarnelMiniGameBaseManager::LoadEnvironment(std::string scenePath, std::
     const auto loaded = std::make_shared<Dudu::LevelSceneLoad>();
     co_await Dudu::LoadLevelRoot(std::move(scenePath), std::move(rootName), container,
                                  "The game's environment", loaded);
+    m_IsLoadingEnvironment = false;
     if (!loaded->root)
         co_return;
     loaded->root->SetActive(true);

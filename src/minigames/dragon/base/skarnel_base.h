@@ -102,7 +102,7 @@ public:
     void StartLoadingEnvironment(std::string scenePath, std::string rootName,
                                  Ref<SceneObject> container, Action<Ref<SceneObject>> onAttached);
     void StopLoadingEnvironment();
-    bool IsLoadingEnvironment() const { return m_EnvironmentLoad.IsRunning(); }
+    bool IsLoadingEnvironment() const { return m_IsLoadingEnvironment; }
 
     /// The game's first screen: the player's input off, the objectives card in after 1 s and
     /// the title after 0.5 s, in front of the card. The card goes when the title starts to
@@ -123,6 +123,7 @@ private:
                             Action<Ref<SceneObject>> onAttached);
 
     RoutineHandle m_EnvironmentLoad;
+    bool m_IsLoadingEnvironment = false;
 
     LUM_TYPE(SkarnelMiniGameBaseManager)
 };

@@ -1,0 +1,108 @@
+"""The dart game: from the portal on the dragons' island, through the tutorial, to a gold medal."""
+
+from lumtree import island, minigames
+
+from dragon import darts
+
+
+def read_stories(player):
+    """Reads the story that is telling, unless it has hidden itself to let the player shoot."""
+    if minigames.is_story_playing(player) and not darts.story_waits(player):
+        minigames.read_story(player, until=lambda: not minigames.is_story_playing(player)
+                             or darts.story_waits(player))
+
+
+def play_run(player):
+    """Shoots every target until the run is reported, aiming at the middle of each."""
+    while not player.sees("Replay"):
+        if minigames.is_story_playing(player) and not darts.story_waits(player):
+            read_stories(player)
+            continue
+        if not darts.is_ready(player):
+            player.wait(0.25)
+            continue
+        darts.shoot_at(player, darts.current_target(player))
+
+
+def learn(player):
+    """From the portal through the title, the lesson and the tutorial's shot, to the first run."""
+    minigames.enter_portal(player, "Dart Targets Portal")
+    player.wait_for_text("Blow sleeping darts at the targets!")
+    player.check_layout()
+    player.tap("Play")
+    player.wait_for_text("How to play")
+    player.check_layout()
+    player.tap("Screens/Instructions/Panel/Close")
+    minigames.read_story(player)
+    darts.wait_to_aim(player)
+    darts.shoot_at(player, darts.current_target(player))
+    player.wait_for_text("Right in the middle!")
+    minigames.read_story(player, until=lambda: not minigames.is_story_playing(player))
+    # The tutorial's run starts again, now for real: no title and no lesson.
+    player.wait_until(lambda: darts.session(player)["isStarted"], "the run to start")
+    assert darts.session(player)["totalScore"] == 0
+    player.wait(2)
+    assert player.text_of("Hud/Right/Score/Value") == "0"
+
+
+def test_the_tutorial_then_three_meadows_win_gold(stage):
+    player = island.guest(stage, scene="SKRL_island")
+    learn(player)
+    play_run(player)
+    assert player.objects("Stats/Gold")
+    assert int(player.text_of("Stats/Score")) >= 700
+    # Behind the leaderboard the level is ready again, and waits for a replay.
+    assert not darts.session(player)["isStarted"]
+    player.tap("Quit")
+    minigames.wait_until_back(player)
+
+
+def miss(player):
+    """A dart straight into the ground in front of the dragon."""
+    darts.wait_to_aim(player)
+    darts.shoot(player, -25, 12)
+
+
+def test_a_missed_target_ends_the_run_and_the_best_score_stays_on_the_device(stage):
+    player = island.guest(stage, scene="SKRL_island")
+    learn(player)
+    darts.wait_to_aim(player)
+    darts.shoot_at(player, darts.current_target(player))
+    player.wait_until(lambda: darts.session(player)["totalScore"] == 200, "the first bullseye")
+    for _ in range(2):
+        miss(player)
+    player.wait_for_text("Last chance!")
+    player.check_layout()
+    miss(player)
+    player.wait_for("Replay")
+    assert player.objects("Stats/Bronze") and player.text_of("Stats/Score") == "200"
+    # A replay from the leaderboard starts a fresh run from the start of the level.
+    player.tap("Replay")
+    player.wait_until(lambda: darts.session(player)["isStarted"], "the run to start again")
+    assert darts.session(player)["totalScore"] == 0
+    assert player.text_of("Hud/Right/Best/Value") == "200"
+    player.key("P")
+    player.wait_for_text("Paused")
+    player.check_layout()
+    player.tap("Restart")
+    player.wait_until(lambda: not darts.session(player)["isStarted"], "the run to be restarted")
+    player.wait_until(lambda: darts.session(player)["isStarted"], "the restarted run")
+    player.key("Escape")
+    player.wait_for_text("Paused")
+    player.tap("Quit", under="Options Menu")
+    player.wait_for_text("Are you sure you want to quit?")
+    player.tap("Cancel")
+    player.wait_for_no_text("Are you sure you want to quit?")
+    player.tap("Quit", under="Options Menu")
+    player.tap("QUIT")
+    minigames.wait_until_back(player)
+
+    player.restart()
+    island.wait_until_free(player)
+    minigames.enter_portal(player, "Dart Targets Portal")
+    player.wait_for_text("Blow sleeping darts at the targets!")
+    player.tap("Play")
+    # Neither the lesson nor the tutorial comes again, and the best score is there.
+    player.wait_until(lambda: darts.session(player)["isStarted"], "the run to start")
+    assert not player.sees("How to play")
+    assert player.text_of("Hud/Right/Best/Value") == "200"
