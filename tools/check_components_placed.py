@@ -124,6 +124,9 @@ LEFT_UNPLACED = {
     "RunAFair.ObjectDestroyTrigger": "the edges of the fair game's shops, to come",
     "RunAFair.BookLocationMarker": "the books of the fair game, to come",
     "RunAFair.ItemSelectionHighlight": "the books, counters and stands of the fair game, to come",
+    "RunAFair.BookPickupAreaInActiveSign": "the counters of the fair game's shops, to come",
+    "RunAFair.BookPickupAreaWaitMessage": "the counters of the fair game's shops, to come",
+    "RunAFair.BookStandSlot": "the stands of the fair game's shops, to come",
     "Dudu.TrailsRotateEffect": "the fruit grid, a game to come",
     "Skarnel.SkarnelClock": "the clocks of the dragon brand's fruit and hidden-object games to come",
     "Skarnel.SkarnelClockAddTime":
