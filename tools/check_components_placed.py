@@ -21,24 +21,10 @@ ROOT = Path(__file__).resolve().parent.parent
 LEFT_UNPLACED = {
     # The job board, whose cards come with their states and whose scene lands once a day plays
     # from its portal to its result.
-    # The endless runner, whose scene lands once a run plays from its portal to its result.
-    "ArcadeRunners.KRVRunnerManager": "the endless runner's scene, still to come",
-    "ArcadeRunners.KRVRunner.KRVCameraController": "the endless runner's scene, still to come",
-    "ArcadeRunners.KRVRunner.CameraFollow": "the endless runner's scene, still to come",
-    "ArcadeRunners.KRVRunner.CurvedController": "the endless runner's scene, still to come",
-    "ArcadeRunners.KRVRunner.KRVPickup": "the endless runner's scene, still to come",
-    "ArcadeRunners.KRVRunner.KRV_Play_Screen": "the endless runner's scene, still to come",
-    "ArcadeRunners.KRVRunner.PlayerCollider": "the endless runner's scene, still to come",
-    "ArcadeRunners.KRVRunner.KRVPlayerController": "the endless runner's scene, still to come",
-    "ArcadeRunners.KRVRunner.PursuitController": "the endless runner's scene, still to come",
-    "ArcadeRunners.KRVRunner.FlightSoundsReceiver": "the endless runner's scene, still to come",
-    "ArcadeRunners.KRVRunner.TRexSoundReceiver": "the endless runner's scene, still to come",
-    "ArcadeRunners.KRVRunner.TrackGenerator": "the endless runner's scene, still to come",
-    "ArcadeRunners.KRVRunner.TrackSegment": "the endless runner's scene, still to come",
-    "ArcadeRunners.KRVRunner.MovingObstacle": "the endless runner's scene, still to come",
-    "ArcadeRunners.KRVRunner.Obstacle": "the endless runner's scene, still to come",
     # The maze, whose scene lands once a run plays from its portal to its result.
     "Brinkwell.MazeNavigation.GameCameraFollowMotionPathsState": "the maze's scene, still to come",
+    "ArcadeRunners.KRVRunner.CameraFollow":
+        "the endless runner's plain follow camera, which its scene leaves out for the virtual cameras",
     # Engine parts that only the games still to come use.
     "Engine.LimbSolver": "two-bone limbs, for the maze, machine-arm and motorbike games to come",
     "Engine.LimbRig": "two-bone limbs, for the maze, machine-arm and motorbike games to come",

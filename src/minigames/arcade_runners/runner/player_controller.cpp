@@ -287,7 +287,7 @@ Routine KRVPlayerController::Jump() {
     m_isJumping = true;
     m_isSliding = false;
     if (m_Animator) {
-        m_Animator->SetBool("MoveUp", true);
+        m_Animator->SetTrigger("MoveUp");
         m_Animator->ResetTrigger("MoveDown");
     }
     m_DiveRoutine.Stop();
@@ -301,14 +301,13 @@ Routine KRVPlayerController::Dive() {
     m_isJumping = false;
     m_isSliding = true;
     if (m_Animator) {
-        m_Animator->SetBool("MoveDown", true);
+        m_Animator->SetTrigger("MoveDown");
         m_Animator->ResetTrigger("MoveUp");
     }
     m_JumpRoutine.Stop();
     PlaySound(m_JumpDuckSFX);
     co_await Seconds(m_AnimationLength_Dive);
     m_isSliding = false;
-    FinishSlide();
 }
 
 void KRVPlayerController::ResizeColliderOnSlide() {

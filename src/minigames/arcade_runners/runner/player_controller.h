@@ -58,6 +58,7 @@ public:
     void Reset();
     /// Called by the dive clip: the body sensor shrinks to pass under things.
     void ResizeColliderOnSlide();
+    /// Called at the end of the dive clip: the body sensor takes its shape from the scene again.
     void FinishSlide();
 
     void EnableMagnet(bool on);

@@ -36,7 +36,7 @@ void KRVPlayerController::OnObstacleCollide() {
     StartGodMode(m_GodModeDuration);
     --m_CurrentLives;
     if (m_Animator)
-        m_Animator->SetBool("Screech", true);
+        m_Animator->SetTrigger("Screech");
     m_PostCrashSlowRoutine = StartRoutine(PostCrashSlow(), "PostCrashSlow");
     StartRoutine(PostCrashFX(), "PostCrashFX");
     PlaySound(m_ObstacleCrashSFX);

@@ -1,0 +1,70 @@
+"""Corvasse Run, the endless runner, from its portal on the main island and from the launcher."""
+
+from lumtree import island, minigames
+from arcade_runners.runner_bot import MANAGER, RUNNER, Rider
+
+# A track that the rider below flies far enough on for gold.
+GOLD_SEED = 11
+
+
+def start_run(player):
+    player.tap("Play")
+    player.wait_until(lambda: player.get(RUNNER, "m_FinishedPlayingStartAnim"), "the start flight")
+
+
+def test_a_careful_rider_wins_gold_from_the_portal_and_an_egg_trophy(stage):
+    player = island.guest(stage, seed=GOLD_SEED)
+    minigames.enter_portal(player, "Corvasse Run Portal")
+    player.wait_for_text("Swipe up or press ↑ to jump")
+    player.check_layout()
+    start_run(player)
+    assert player.object("Runner").position[2] == 0 or player.get(MANAGER, "m_CurrPlayTime") > 0
+    player.check_layout()
+    Rider(player).ride(240)
+    score = int(player.text_of("Score/Value"))
+    assert score >= 300
+    player.wait_for("Replay", timeout=10)
+    player.wait_for_text(str(score))
+    assert player.sees("GOLD")
+    player.check_layout()
+    player.tap("Quit")
+    minigames.wait_until_back(player)
+    minigames.collect_rewards(player)
+    player.wait_for_text("Long Runner", timeout=60)
+
+
+def test_a_run_pauses_restarts_ends_and_is_remembered(stage):
+    player = island.guest(stage)
+    minigames.launch(player, "Corvasse Run")
+    start_run(player)
+    player.tap("Screens/Play Screen/Pause")
+    player.wait_for_text("Paused")
+    played = player.get(MANAGER, "m_CurrPlayTime")
+    player.wait(3)
+    assert player.get(MANAGER, "m_CurrPlayTime") == played
+    player.tap("Resume")
+    player.wait(1)
+    assert player.get(MANAGER, "m_CurrPlayTime") > played
+    player.tap("Screens/Play Screen/Pause")
+    player.tap("Restart")
+    player.wait_until(lambda: player.get(MANAGER, "m_CurrPlayTime") < 1 and
+                      not player.get(RUNNER, "m_FinishedPlayingStartAnim"), "a new run")
+    assert player.get(RUNNER, "m_CurrentLives") == 2
+
+    # Riding straight on, the bird meets what is on the track and Rumble catches it.
+    player.wait_until(lambda: player.get(RUNNER, "m_isDead"), "the end of the run", timeout=120)
+    player.wait_for_text("Rumble caught you!", timeout=5)
+    player.wait_for("Replay", timeout=10)
+    player.tap("Replay")
+    player.wait_until(lambda: not player.get(RUNNER, "m_isDead"), "the replay")
+    player.tap("Screens/Play Screen/Pause")
+    player.tap("Quit")
+    minigames.wait_until_back(player)
+
+    player.restart()
+    island.wait_until_free(player)
+    minigames.launch(player, "Corvasse Run")
+    player.wait_for_text("Corvasse Run")
+    assert player.get(MANAGER, "m_gameState") == 0
+    player.tap("Screens/Start Screen/Leave")
+    minigames.wait_until_back(player)
