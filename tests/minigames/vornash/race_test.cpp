@@ -1,3 +1,4 @@
+#include "engine/input/input_feed.h"
 #include "minigames/framework/tracks/ground_surface.h"
 #include "minigames/vornash/vehicle_chase/game_camera.h"
 #include "minigames/vornash/vehicle_chase/game_states.h"
@@ -92,6 +93,25 @@ TEST_F(RaceTest, ABuggyWithNoInputReachesTheBankLateAndEarnsFewStars) {
     const ZoboRacersPlayerGameData player = ZoboRacersUtils::GetPlayer();
     EXPECT_TRUE(player.HasPassedLevel(0, 0, DifficultyOption::EASY));
     EXPECT_EQ(player.gamePlayCount, 0);
+}
+
+TEST_F(RaceTest, DivingDownEveryHillBeatsTheRobberToTheBank) {
+    m_Manager->LoadGame(Minigames::MinigameInputData());
+    ASSERT_TRUE(
+        RunUntil([&] { return m_Manager->localPlayer && m_Manager->sessionData.isStarted; }, 20));
+    bool isDiving = false;
+    for (int frame = 0; frame < 60 * 90 && !m_Manager->sessionData.isCompleted; ++frame) {
+        const Ref<Vehicle> vehicle = m_Manager->localPlayer->vehicle;
+        const bool isDownhill = vehicle && vehicle->chassis->GroundDirection().y < -0.08f;
+        if (isDownhill != isDiving) {
+            isDownhill ? InputFeed::PressKey(Key::Space) : InputFeed::ReleaseKey(Key::Space);
+            isDiving = isDownhill;
+        }
+        RunFrames();
+    }
+    ASSERT_TRUE(m_Manager->sessionData.isCompleted);
+    RunFrames(2);
+    EXPECT_EQ(m_Manager->sessionData.stars, 3);
 }
 
 }
