@@ -125,6 +125,53 @@ def branch_badge(name, picture, colour, size):
             f"  - {{name: Picture, rect: {{anchor: fill, margin: {size // 6}}}, components: {{Image: {{sprite: \"emoji:{picture}\", keepAspect: true, takesPointer: false}}}}}}\n")
 
 
+CODEBREAK_ASSET = "minigames/missions/codebreak/codebreak_data"
+# Stars for the part of the code filled, best first.
+CODEBREAK_TIERS = [{"progress": 1.0, "stars": 3}, {"progress": 0.8, "stars": 2}, {"progress": 0.5, "stars": 1}]
+
+
+def codebreak_level(id_, name, phrase, seed, clue="None", tutorial=False, random_codes=False):
+    letters = len({letter for letter in phrase if letter.isalpha()})
+    if any(character.isdigit() for character in phrase):
+        raise SystemExit(f"{CLUES}: a phrase has no digits, which would read as codes: {phrase}")
+    return {"id": id_, "name": name, "clueName": clue, "label": phrase,
+            "encryptOption": "RANDOM_ALPHA" if random_codes else "MATCHED_ALPHA",
+            "placedChars": 2 if tutorial else min(3, letters // 4), "extraChars": 2 if tutorial else 4,
+            "seed": 1000 + 17 * id_ + len(phrase), "placedCharsIncludeVowels": tutorial,
+            "mistakesTotal": 5, "isTutorial": tutorial, "resultRewards": [] if tutorial else CODEBREAK_TIERS}
+
+
+def codebreak_asset(lines, clues):
+    by_num = {clue["num"]: clue for clue in clues}
+    training, challenges, missions = [], [], []
+    for number, parts in lines:
+        if len(parts) != 2:
+            raise SystemExit(f"{CLUES}:{number}: a code-breaking line has a kind and a phrase")
+        kind, phrase = parts
+        if kind == "training":
+            training.append(codebreak_level(len(training), "Training", phrase, 0, tutorial=True))
+        elif kind == "challenge":
+            challenges.append(codebreak_level(len(challenges), f"Challenge {len(challenges) + 1}", phrase, 0,
+                                              random_codes=True))
+        elif kind.isdigit() and by_num.get(int(kind), {}).get("game") == "codebreak":
+            clue = by_num[int(kind)]
+            missions.append(codebreak_level(len(missions), f"Mission {clue['num']}", phrase, 0, clue=clue["name"],
+                                            random_codes=len(missions) % 2 == 1))
+        else:
+            raise SystemExit(f"{CLUES}:{number}: a code-breaking phrase is training, challenge or the "
+                             "number of one of the game's clues")
+    if len(challenges) != CHALLENGE_LEVELS:
+        raise SystemExit(f"{CLUES}: the code-breaking game has {CHALLENGE_LEVELS} challenges")
+    if len(missions) != sum(clue["game"] == "codebreak" for clue in clues):
+        raise SystemExit(f"{CLUES}: each of the code-breaking game's clues has a phrase")
+    areas = [{"id": 0, "name": "Training", "hasClues": False, "hasResultRewards": False, "levels": training},
+             {"id": 1, "name": "Challenges", "hasClues": False, "hasResultRewards": True, "levels": challenges},
+             {"id": 2, "name": "Missions", "hasClues": True, "hasResultRewards": False, "levels": missions}]
+    lines = ["class: Dudu.Codebreak.CodebreakDataAsset", "clueWaitTime: 60", "areas:"]
+    lines += [f"  - {json.dumps(area)}" for area in areas]
+    return "\n".join(lines) + "\n"
+
+
 MISSION_CHAPTER = 2
 BRIEFINGS = {"laser": "Guide the droid past the lasers to the terminal and upload the files.",
              "codebreak": "Crack the secret code before the alarm goes off.",
@@ -152,6 +199,7 @@ def generate(root):
     places = read_places(sections["places"])
     clues = read_clues(sections["clues"], places)
     yield f"{ASSET}.asset.yaml", asset(clues)
+    yield f"{CODEBREAK_ASSET}.asset.yaml", codebreak_asset(sections["codebreak"], clues)
     for clue in clues:
         name = camel_case(clue["name"])
         yield f"Vantrix/Clues/{name}.template.yaml", icon(name, clue["picture"], 96, False)
