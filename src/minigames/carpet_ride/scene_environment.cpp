@@ -4,6 +4,7 @@
 #include "minigames/carpet_ride/bullets.h"
 #include "minigames/carpet_ride/collectables.h"
 #include "minigames/carpet_ride/spawner_behaviours.h"
+#include "minigames/carpet_ride/widgets.h"
 
 LUM_DESCRIBE(Tellmoor::MagicCarpetRide::SceneEnvironment, Engine::Behaviour,
              Fields(cameraBounds, startMirrorLocation, spawnerActivatableBehaviours, timeInfo),
@@ -90,7 +91,7 @@ void SceneEnvironment::RemoveAllScoreLabels() {
 }
 
 void SceneEnvironment::RemoveAllTimePenaltyLabels() {
-    // TODO(wire): TimePenaltyLabel
+    DestroyAllUnder<TimePenaltyLabel>(*this);
 }
 
 void SceneEnvironment::SetAllBulletsKinematic() {
