@@ -68,9 +68,26 @@ void UpdateWaitClock(JobItem& job) {
 }
 
 void CountExpiredJob() {
-    if (const auto manager = Manager())
-        ++manager->sessionData.jobsExpired;
-    // TODO(wire): JobsBookProgressInfo::AnimateValueTo
+    const auto manager = Manager();
+    if (!manager)
+        return;
+    ++manager->sessionData.jobsExpired;
+    if (const Ref<JobsBook> book = JobsBook::Current(); book && book->progressInfo)
+        book->progressInfo->AnimateValueTo(manager->sessionData.JobsRemain(), 0);
+}
+
+/// A finished job's tick has reached the count of jobs left.
+void CountCompletedJob() {
+    const auto manager = Manager();
+    if (!manager)
+        return;
+    ++manager->sessionData.jobsCompleted;
+    const Ref<JobsBook> book = JobsBook::Current();
+    if (!book || !book->progressInfo)
+        return;
+    book->progressInfo->AnimateValueTo(manager->sessionData.JobsRemain(), 0.15f);
+    book->progressInfo->PlayFadeOutHighlight(0.05f, 0.3f);
+    book->progressInfo->PlayBounce(1);
 }
 
 /// The card goes from the board at once, and the game hears of it.
@@ -369,7 +386,7 @@ void JobItemCompleteState::Startup() {
     job.SetOverlayAlpha(OverlayAlpha, true, 0, LookTime);
     job.ShowResultRewardMessage(reward, m_Total, MessageDelay);
     DelayCallback(this, PayDelay, {this, &JobItemCompleteState::PayOut});
-    // TODO(wire): JobCompeleteIcon flight to JobsBookProgressInfo, which counts jobsCompleted
+    FlyTick();
     for (const Ref<ResourceItem>& standIn : nextResourceItems) {
         if (!standIn)
             continue;
@@ -384,6 +401,23 @@ void JobItemCompleteState::Startup() {
     shrink->onComplete = {this, &JobItemCompleteState::OnLeft};
     MotionsOf(job)->Add(MakeSequence({wait, shrink}, MotionTarget(job.GetObject())), false);
     job.onCompleted();
+}
+
+void JobItemCompleteState::FlyTick() {
+    const Ref<JobsBook> book = JobsBook::Current();
+    // Without the count of jobs left on show, as in the tutorial, no job is counted.
+    if (!book || !book->progressInfo || !book->progressInfo->IsVisible())
+        return;
+    const Ref<JobCompeleteIcon> tick =
+        jobItem->GetComponentInChildren<JobCompeleteIcon>(Search::WithInactive);
+    if (!tick) {
+        Log::Error("[JobItem] The card of {} has no tick", jobItem->familyData.name);
+        return;
+    }
+    tick->SetParent(book->GetObject());
+    tick->targetPosition = book->progressInfo->TargetWorldPosition();
+    tick->onComplete = {Forever, &CountCompletedJob};
+    tick->Play();
 }
 
 void JobItemCompleteState::PayOut() {

@@ -103,6 +103,7 @@ public:
 
 private:
     void PayOut();
+    void FlyTick();
     void OnCoinArrived(int value);
     void OnLeaveStarted();
     void OnLeft();

@@ -104,6 +104,31 @@ TEST_F(JobItemTest, AStaffedJobRunsPaysInCoinsAndLeavesItsSlotEmpty) {
     EXPECT_EQ(m_CashAdded, (pay + 4) / 5);
     EXPECT_EQ(m_Book->cashInfo->currentValue, pay);
     EXPECT_TRUE(Jovette()) << "Jovette's stand-in is back";
+    EXPECT_EQ(m_Game->sessionData.jobsCompleted, 1) << "its tick reached the jobs left";
+}
+
+TEST_F(JobItemTest, TheJobsLeftRollOneAfterAnotherAndTheDaysEndLeavesByItself) {
+    const auto jobsLeft = m_Book->progressInfo;
+    jobsLeft->SetCurrentValue(3);
+    int done = 0;
+    jobsLeft->onValueChangeDone = {jobsLeft, [&done] { ++done; }};
+    jobsLeft->AnimateValueTo(2, 0);
+    jobsLeft->AnimateValueTo(1, 0);
+    RunFor(0.5);
+    EXPECT_EQ(done, 0) << "the second number waits for the first";
+    RunFor(0.5);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(jobsLeft->labelTextField->GetComponent<Text>()->GetText(), "1");
+    EXPECT_EQ(jobsLeft->GetComponentsInChildren<Text>().size(), 2u) << "the label and its number";
+
+    int leaving = 0;
+    const auto message = m_Book->ShowCompleteMessage(0, 1, {m_Book, [&leaving] { ++leaving; }});
+    EXPECT_TRUE(message->trainingDoneMessageObject->IsActiveSelf());
+    RunFor(1.5);
+    EXPECT_EQ(leaving, 0);
+    RunFor(1.5);
+    EXPECT_EQ(leaving, 1);
+    EXPECT_FALSE(message);
 }
 
 TEST_F(JobItemTest, AnUnstaffedJobHurriesThenExpiresAndSendsItsSitterHome) {
