@@ -19,8 +19,8 @@ ROOT = Path(__file__).resolve().parent.parent
 
 # Classes that the game has and never places, and why.
 LEFT_UNPLACED = {
-    # The job board, whose cards come with their states and whose scene lands once a day plays
-    # from its portal to its result.
+    # The job board, whose scene lands once a day plays from its portal to its result.
+    "Tullova.BabysitterHeroesCompleteState": "entered from the job board's play state, still to come",
     # The maze, whose scene lands once a run plays from its portal to its result.
     "Brinkwell.MazeNavigation.GameCameraFollowMotionPathsState": "the maze's scene, still to come",
     "ArcadeRunners.KRVRunner.CameraFollow":
