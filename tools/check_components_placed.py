@@ -126,6 +126,8 @@ LEFT_UNPLACED = {
     "RunAFair.BookPickupAreaInActiveSign": "the counters of the fair game's shops, to come",
     "RunAFair.BookPickupAreaWaitMessage": "the counters of the fair game's shops, to come",
     "RunAFair.BookStandSlot": "the stands of the fair game's shops, to come",
+    "RunAFair.CashRegister": "the tills of the fair game's shops, to come",
+    "RunAFair.ShopppingBag": "the bags of the fair game's customers, to come",
     "Dudu.TrailsRotateEffect": "the fruit grid, a game to come",
     "Skarnel.SkarnelClock": "the clocks of the dragon brand's fruit and hidden-object games to come",
     "Skarnel.SkarnelClockAddTime":
