@@ -12,7 +12,7 @@ def start_run(player):
     player.wait_until(lambda: player.get(RUNNER, "m_FinishedPlayingStartAnim"), "the start flight")
 
 
-def test_a_careful_rider_wins_gold_from_the_portal_and_an_egg_trophy(stage):
+def test_a_careful_rider_wins_gold_from_the_portal_and_keeps_a_trophy(stage):
     player = island.guest(stage, seed=GOLD_SEED)
     minigames.enter_portal(player, "Corvasse Run Portal")
     player.wait_for_text("Swipe up or press ↑ to jump")
@@ -31,6 +31,18 @@ def test_a_careful_rider_wins_gold_from_the_portal_and_an_egg_trophy(stage):
     minigames.wait_until_back(player)
     minigames.collect_rewards(player)
     player.wait_for_text("Long Runner", timeout=60)
+
+    # The trophies won are there after the game starts again.
+    player.restart()
+    island.wait_until_free(player)
+    player.tap("Profile Area/Portrait/Profile")
+    player.wait_for_text("My Profile")
+    player.tap("Trophies")
+    while player.sees("New Trophy!"):
+        player.tap("Hooray!")
+    unlocked = [thing.path for thing in player.objects("Unlocked") if "Trophy List" in thing.path]
+    assert unlocked
+    player.wait_for_text("Long Runner")
 
 
 def test_a_run_pauses_restarts_ends_and_is_remembered(stage):

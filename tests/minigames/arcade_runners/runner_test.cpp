@@ -74,7 +74,7 @@ children:
         m_CoinTemplate: runner/egg
   - name: Runner
     components:
-      ArcadeRunners.KRVRunner.KRVPlayerController: {{player: ./Holder, m_Manager: /, m_Collider: $Body, m_StartAnimDuration: 0.5}}
+      ArcadeRunners.KRVRunner.KRVPlayerController: {{player: ./Holder, m_Manager: /, m_Collider: $Body, m_StartAnimDuration: 0.5, m_AnimationLength_Dive: 0.9}}
     children:
       - name: Holder
         children:
@@ -246,6 +246,83 @@ TEST_F(RunnerTest, ArrowKeysChangeLaneOncePerLockAndStopAtTheEdge) {
     RunFor(0.6);
     EXPECT_EQ(holderX(), 0);
     EXPECT_FALSE(m_Runner->IsStrafing());
+}
+
+}
+
+namespace {
+
+/// The body sensor against pieces of track and obstacles placed by hand.
+class RunnerContacts : public RunnerTest {
+protected:
+    RunnerContacts() {
+        AddContent("runner/vines.template.yaml", R"(
+name: Vines
+components: {ArcadeRunners.KRVRunner.Obstacle: {slideToEvade: true}}
+children:
+  - {name: Curtain, layer: Obstacle, position: [0, 3, 0], components: {BoxCollider: {size: [2, 2, 1]}}}
+)");
+        AddContent("runner/two_crates.template.yaml", R"(
+name: Two Crates
+components: {ArcadeRunners.KRVRunner.Obstacle: {}}
+children:
+  - {name: Low, layer: Obstacle, position: [0, 2.6, 0], components: {BoxCollider: {size: [2, 1, 1]}}}
+  - {name: High, layer: Obstacle, position: [0, 3.4, 0], components: {BoxCollider: {size: [2, 1, 1]}}}
+)");
+        AddContent("runner/gate.template.yaml", SegmentTemplate("isCheckpoint: true", 12) + R"(
+  - {name: Left Post, layer: TrackSegment, position: [-1, 3, 0], components: {BoxCollider: {size: [1, 2, 0.5], isTrigger: true}}}
+  - {name: Right Post, layer: TrackSegment, position: [1, 3, 0], components: {BoxCollider: {size: [1, 2, 0.5], isTrigger: true}}}
+)");
+        Begin();
+        m_Manager->StartGame();
+        RunFor(0.6);
+    }
+
+    /// Puts a copy of the template in the runner's way, and lets it fly through.
+    void FlyThrough(std::string_view address) {
+        Instantiate(Assets::Load<Template>(address),
+                    m_Runner->GetObject()->GetPosition() + Vector3(0, 0, 6), Quaternion());
+        RunFor(1);
+    }
+};
+
+TEST_F(RunnerContacts, AnObstacleTouchedTwiceCountsOnceAndADiverPassesUnderVines) {
+    FlyThrough("runner/two_crates");
+    EXPECT_EQ(m_Runner->GetObstaclesCollidedWith(), 1);
+    EXPECT_EQ(m_Runner->GetCurrentLives(), 1);
+
+    RunFor(3);
+    InputFeed::PressKey(Key::Down);
+    RunFrames();
+    InputFeed::ReleaseKey(Key::Down);
+    FlyThrough("runner/vines");
+    EXPECT_EQ(m_Runner->GetObstaclesCollidedWith(), 1);
+    EXPECT_NE(FindComponent<PlayerCollider>()->GetLastCollision()->GetName(), "Vines");
+}
+
+TEST_F(RunnerContacts, EachPostOfACheckpointPaysAndEggsAreCollected) {
+    const int before = m_Manager->GetPointsCollected();
+    FlyThrough("runner/gate");
+    EXPECT_EQ(m_Manager->GetPointsCollected(), before + 50);
+    EXPECT_EQ(m_Runner->GetObstaclesCollidedWith(), 0);
+
+    const Ref<SceneObject> egg = Instantiate(
+        Assets::Load<Template>("runner/egg"),
+        m_Runner->GetColliderTransform()->GetPosition() + Vector3(0, 0, 5), Quaternion());
+    RunFor(1);
+    EXPECT_FALSE(egg->IsActive());
+    EXPECT_EQ(m_Runner->GetCoinsCollected(), 1);
+    EXPECT_EQ(m_Manager->GetPointsCollected(), before + 51);
+}
+
+TEST_F(RunnerContacts, TheCheckpointGuessNeverRisesUntilOneIsPassed) {
+    const float first = m_Manager->EstimateNextCheckpointDistance();
+    EXPECT_GT(first, 0);
+    RunFor(1);
+    EXPECT_LE(m_Manager->EstimateNextCheckpointDistance(), first);
+    m_Manager->PassCheckpoint();
+    EXPECT_FALSE(m_Manager->GetNextCheckpoint());
+    EXPECT_GE(m_Manager->EstimateNextCheckpointDistance(), 0);
 }
 
 }
