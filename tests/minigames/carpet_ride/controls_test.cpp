@@ -1,0 +1,60 @@
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/text/text.h"
+#include "minigames/carpet_ride/player_controls.h"
+#include "minigames/carpet_ride/player_hud.h"
+#include "support/engine_test.h"
+
+namespace Tellmoor::MagicCarpetRide {
+namespace {
+
+class CarpetControlsTest : public EngineTest {
+protected:
+    Ref<SceneObject> m_Canvas = Spawn("{name: Canvas, components: {Canvas: {}}}");
+};
+
+TEST_F(CarpetControlsTest, ThePadsThumbGoesNoFartherThanItsEdgeAndGlidesThere) {
+    const auto pad = Spawn(R"(
+components:
+  CanvasGroup: {}
+  Tellmoor.MagicCarpetRide.MagicCarpetRideDirectionControl: {canvasGroup: ., thumbTransform: ./Thumb, maxDistance: 60}
+children: [{name: Thumb, rect: {size: [40, 40]}}]
+)",
+                           m_Canvas)
+                         ->GetComponent<MagicCarpetRideDirectionControl>();
+    pad->SetThumbTargetDirection({0, 1}, 500);
+    EXPECT_EQ(pad->thumbTargetPosition, Vector2(0, 60));
+    RunFrames();
+    const float first = pad->thumbTransform->GetAnchoredPosition().y;
+    EXPECT_NEAR(first, 60 * std::min(10 * Time::Delta(), 1.0f), 0.01f);
+    RunFor(1);
+    EXPECT_NEAR(pad->thumbTransform->GetAnchoredPosition().y, 60, 0.01f);
+    pad->ResetToStart();
+    EXPECT_EQ(pad->thumbTransform->GetAnchoredPosition(), Vector2());
+}
+
+TEST_F(CarpetControlsTest, TheRidersHudHeldHiddenStaysSoAndKeepsOneComboWord) {
+    const Ref<SceneObject> object = Spawn(R"(
+components:
+  Tellmoor.MagicCarpetRide.PlayerHud: {messagesTransform: ./Messages}
+children: [{name: Messages}]
+)",
+                                          m_Canvas);
+    const auto hud = object->GetComponent<PlayerHud>();
+    hud->ComboUpMessageTemplate = Template::Parse(R"(
+name: Combo Up
+components:
+  Tellmoor.MagicCarpetRide.PlayerHudComboUpLabel: {labelTextField: ./Label}
+children: [{name: Label, rect: {size: [200, 60]}, components: {Text: {text: Combo!}}}]
+)");
+    hud->ShowComboUp(2);
+    const Ref<SceneObject> first = hud->comboUpMessageObject;
+    hud->ShowComboUp(3);
+    RunFrames();
+    EXPECT_FALSE(first);
+    EXPECT_EQ(hud->messagesTransform->GetChildCount(), 1);
+    RunFor(2);
+    EXPECT_EQ(hud->messagesTransform->GetChildCount(), 0) << "it pops in and fades away";
+}
+
+}
+}
