@@ -57,6 +57,10 @@ def test_a_run_pauses_restarts_ends_and_is_remembered(stage):
     player.tap("Resume")
     player.wait(1)
     assert player.get(MANAGER, "m_CurrPlayTime") > played
+    # A finger swiped to the left is a turn to the left.
+    player.drag((640, 360), (440, 360), seconds=0.1)
+    player.wait(0.6)
+    assert player.object("Runner/Holder").position[0] == -4
     player.tap("Screens/Play Screen/Pause")
     player.tap("Restart")
     player.wait_until(lambda: player.get(MANAGER, "m_CurrPlayTime") < 1 and
