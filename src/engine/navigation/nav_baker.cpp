@@ -84,7 +84,8 @@ public:
     void AddSolids(const std::vector<NavGeometry::Solid>& solids);
     void FindFloors(const std::vector<NavGeometry::Volume>& volumes);
     void MarkChanges(const NavChanges& changes);
-    bool TracePolygons();
+    /// A quick trace parts the floors in strips rather than by their distance from the edges.
+    bool TracePolygons(bool isQuick);
     void Store(dtNavMesh& mesh);
 
 private:
@@ -262,14 +263,16 @@ void Baker::MarkChanges(const NavChanges& changes) {
     }
 }
 
-bool Baker::TracePolygons() {
+bool Baker::TracePolygons(bool isQuick) {
     const float cell = m_Floors.cs;
+    const int smallest = Math::CeilToInt(SmallestPatch / (cell * cell));
     rcContourSet outlines;
-    Require(rcBuildDistanceField(&m_Context, m_Floors) &&
-                rcBuildRegions(&m_Context, m_Floors, 0,
-                               Math::CeilToInt(SmallestPatch / (cell * cell)), MergedRegionCells) &&
-                rcBuildContours(&m_Context, m_Floors, OutlineErrorInCells,
-                                Math::CeilToInt(LongestEdge / cell), outlines),
+    const bool hasRegions =
+        isQuick ? rcBuildRegionsMonotone(&m_Context, m_Floors, 0, smallest, MergedRegionCells)
+                : rcBuildDistanceField(&m_Context, m_Floors) &&
+                      rcBuildRegions(&m_Context, m_Floors, 0, smallest, MergedRegionCells);
+    Require(hasRegions && rcBuildContours(&m_Context, m_Floors, OutlineErrorInCells,
+                                          Math::CeilToInt(LongestEdge / cell), outlines),
             "trace its outlines");
     if (outlines.nconts == 0)
         return false;
@@ -340,9 +343,10 @@ NavFloors::~NavFloors() = default;
 
 bool NavFloors::Trace(const NavChanges& changes, dtNavMesh& mesh) {
     m_Baker->MarkChanges(changes);
-    if (!m_Baker->TracePolygons())
+    if (!m_Baker->TracePolygons(m_IsTraced))
         return false;
     m_Baker->Store(mesh);
+    m_IsTraced = true;
     return true;
 }
 

@@ -31,6 +31,8 @@ public:
 
 private:
     std::unique_ptr<class Baker> m_Baker;
+    /// Traces after the first are quick ones, for ground that changes many times a second.
+    bool m_IsTraced = false;
 };
 
 }
