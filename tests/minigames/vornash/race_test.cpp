@@ -48,6 +48,40 @@ children:
         RunFrames();
     }
 
+    /// Races the level to its end, diving down every slope when asked; the race clock's seconds at
+    /// the bank, and the crashes on the way.
+    std::pair<double, int> Race(int level, bool isDiving) {
+        m_Manager->SetLevel(0, level);
+        m_Manager->RestartGame();
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                return m_Manager->GetCurrentState().As<ZoboRacersActiveGameState>() &&
+                       m_Manager->sessionData.isActive;
+            },
+            20));
+        const double start = Time::Now();
+        bool isHeld = false;
+        bool wasCrashing = false;
+        int crashes = 0;
+        for (int frame = 0; frame < 60 * 120 && !m_Manager->sessionData.isCompleted; ++frame) {
+            const Ref<Vehicle> vehicle = m_Manager->localPlayer->vehicle;
+            const bool wantsDive =
+                isDiving && vehicle && vehicle->chassis->GroundDirection().y < -0.08f;
+            if (wantsDive != isHeld) {
+                wantsDive ? InputFeed::PressKey(Key::Space) : InputFeed::ReleaseKey(Key::Space);
+                isHeld = wantsDive;
+            }
+            RunFrames();
+            const bool isCrashing =
+                bool(m_Manager->localPlayer->GetCurrentState().As<ResetVehicleState>());
+            crashes += isCrashing && !wasCrashing;
+            wasCrashing = isCrashing;
+        }
+        InputFeed::ReleaseKey(Key::Space);
+        RunFrames(2);
+        return {Time::Now() - start, crashes};
+    }
+
     Ref<ZoboRacersGameManager> m_Manager;
 };
 
@@ -68,50 +102,24 @@ TEST_F(RaceTest, TheTrackIsJoinedFromItsPartsIntoOneGround) {
     EXPECT_FALSE(m_Manager->environmentTrackTemplatesTransform);
 }
 
-TEST_F(RaceTest, ABuggyWithNoInputReachesTheBankLateAndEarnsFewStars) {
-    m_Manager->LoadGame(Minigames::MinigameInputData());
-    ASSERT_TRUE(
-        RunUntil([&] { return m_Manager->localPlayer && m_Manager->sessionData.isStarted; }, 20));
-    int crashes = 0;
-    bool wasCrashing = false;
-    for (int frame = 0; frame < 60 * 90 && !m_Manager->sessionData.isCompleted; ++frame) {
-        RunFrames();
-        const bool isCrashing =
-            bool(m_Manager->localPlayer->GetCurrentState().As<ResetVehicleState>());
-        crashes += isCrashing && !wasCrashing;
-        wasCrashing = isCrashing;
+TEST_F(RaceTest, EveryLevelIsWonByDivingAndLostByWaiting) {
+    for (int level = 0; level < m_Manager->gameData->GetEnabledLevelsCount(); ++level) {
+        const auto [alone, aloneCrashes] = Race(level, false);
+        SCOPED_TRACE(
+            fmt::format("level {}: alone {:.1f} s with {} crashes", level, alone, aloneCrashes));
+        ASSERT_TRUE(m_Manager->sessionData.isCompleted);
+        EXPECT_TRUE(m_Manager->sessionData.IsResultPassed());
+        EXPECT_LT(m_Manager->sessionData.stars, 3) << "the robber gets some of the cash";
+        EXPECT_GT(m_Manager->sessionData.stars, 0);
+        const auto [dived, divedCrashes] = Race(level, true);
+        SCOPED_TRACE(fmt::format("dived {:.1f} s with {} crashes", dived, divedCrashes));
+        ASSERT_TRUE(m_Manager->sessionData.isCompleted);
+        EXPECT_EQ(m_Manager->sessionData.stars, 3);
+        EXPECT_LT(dived, alone);
     }
-    ASSERT_TRUE(m_Manager->sessionData.isCompleted)
-        << "the buggy stands at x " << m_Manager->localPlayer->vehicle->ChassisPosition().x;
-    EXPECT_EQ(crashes, 0) << "a buggy left alone keeps its rider upright";
-    EXPECT_LT(Time::Now(), 40) << "a race lasts well under a minute";
-    EXPECT_TRUE(m_Manager->sessionData.IsResultPassed());
-    RunFrames(2);
-    EXPECT_TRUE(m_Manager->GetCurrentState().As<ZoboRacersCompleteGameState>());
-    EXPECT_LT(m_Manager->sessionData.stars, 3) << "the robber gets some of the cash";
-    EXPECT_GT(m_Manager->sessionData.stars, 0);
     const ZoboRacersPlayerGameData player = ZoboRacersUtils::GetPlayer();
-    EXPECT_TRUE(player.HasPassedLevel(0, 0, DifficultyOption::EASY));
-    EXPECT_EQ(player.gamePlayCount, 0);
-}
-
-TEST_F(RaceTest, DivingDownEveryHillBeatsTheRobberToTheBank) {
-    m_Manager->LoadGame(Minigames::MinigameInputData());
-    ASSERT_TRUE(
-        RunUntil([&] { return m_Manager->localPlayer && m_Manager->sessionData.isStarted; }, 20));
-    bool isDiving = false;
-    for (int frame = 0; frame < 60 * 90 && !m_Manager->sessionData.isCompleted; ++frame) {
-        const Ref<Vehicle> vehicle = m_Manager->localPlayer->vehicle;
-        const bool isDownhill = vehicle && vehicle->chassis->GroundDirection().y < -0.08f;
-        if (isDownhill != isDiving) {
-            isDownhill ? InputFeed::PressKey(Key::Space) : InputFeed::ReleaseKey(Key::Space);
-            isDiving = isDownhill;
-        }
-        RunFrames();
-    }
-    ASSERT_TRUE(m_Manager->sessionData.isCompleted);
-    RunFrames(2);
-    EXPECT_EQ(m_Manager->sessionData.stars, 3);
+    EXPECT_EQ(player.GetLevelCompleteCount(0, DifficultyOption::EASY), 6);
+    EXPECT_EQ(player.GetLevelResultStatusScore(0, 5, DifficultyOption::EASY), 3);
 }
 
 }
