@@ -135,7 +135,6 @@ LEFT_UNPLACED = {
     "RunAFair.CashRegister": "the tills of the fair game's shops, to come",
     "RunAFair.ShopppingBag": "the bags of the fair game's customers, to come",
     "Dudu.TrailsRotateEffect": "the fruit grid, a game to come",
-    "Skarnel.SkarnelClock": "the clocks of the dragon brand's fruit and hidden-object games to come",
     "Skarnel.SkarnelClockAddTime":
         "the added seconds of the dragon brand's fruit and hidden-object clocks, games to come",
     "Hub.ProgressSpinnerScript": "the vulture runner's loading panel, a game to come",

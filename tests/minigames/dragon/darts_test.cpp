@@ -1,9 +1,11 @@
 #include "engine/platform/device_settings.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/text/text.h"
 #include "minigames/dragon/darts/camera.h"
 #include "minigames/dragon/darts/game_data.h"
 #include "minigames/dragon/darts/hud.h"
 #include "minigames/dragon/darts/path_indicator.h"
+#include "minigames/dragon/darts/result_messages.h"
 #include "minigames/dragon/darts/targets.h"
 #include "support/engine_test.h"
 
@@ -122,6 +124,23 @@ TEST_F(DartsTest, TheCameraStaysWithinItsBoundsInTheirOrder) {
     camera->boundsY = {5, 3};
     EXPECT_EQ(camera->ClampPositionWithinBounds({3, 4, 0}), (Vector3{4, 3, 0}))
         << "a minimum above its maximum wins along x, the maximum along y";
+}
+
+TEST_F(DartsTest, AResultPanelTellsTheScoreTheMedalAndANewBest) {
+    const auto panel = Instantiate<VenomTargetsResultPassedMessage>(
+        Assets::Load<Template>("minigames/dragon/darts/hud/result_passed"));
+    VenomTargetsSessionData session;
+    session.totalScore = 640;
+    session.medals = 2;
+    panel->SetResult(session);
+    EXPECT_EQ(panel->scoreTextField->GetText(), "640");
+    EXPECT_EQ(panel->medalsNumTextField->GetText(), "Silver");
+    EXPECT_FALSE(panel->bestScoreMessage->IsActiveSelf());
+    session.isBestTotalScore = true;
+    session.medals = 0;
+    panel->SetResult(session);
+    EXPECT_EQ(panel->medalsNumTextField->GetText(), "None");
+    EXPECT_TRUE(panel->bestScoreMessage->IsActiveSelf());
 }
 
 }

@@ -41,6 +41,7 @@ LUM_DESCRIBE(VenomTargets::VenomTargetsScoreMessage, Engine::Behaviour,
                     perfectDecalsContainerObject))
 LUM_DESCRIBE(VenomTargets::VenomTargetsScoreValueLabel, Engine::Behaviour,
              Fields(specialScoreColor, labelTextField, canvasGroup, containerTransform))
+LUM_DESCRIBE(VenomTargets::VenomTargetsClock, Skarnel::SkarnelClock)
 LUM_DESCRIBE(VenomTargets::VenomTargetsHud, Engine::Behaviour,
              Fields(LastChanceMessageTemplate, TitleScreenTemplate, ObjectivesInfoMessageTemplate,
                     BezierPathTemplate, bestScoreLabel, scoreLabel, targetProgressInfo,

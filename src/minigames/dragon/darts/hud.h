@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/ui/pointer/pointer_event.h"
+#include "minigames/dragon/base/skarnel_clock.h"
 #include "minigames/dragon/darts/dart.h"
 #include "minigames/framework/menus/menu_panel.h"
 
@@ -230,6 +231,18 @@ private:
     void OnCreate() override;
 
     LUM_TYPE(VenomTargetsScoreValueLabel)
+};
+
+/// A clock of whole seconds in two digits, with its red pulse. The dart game's play has no clock;
+/// the HUD keeps it hidden for a level that wants one.
+class VenomTargetsClock : public Skarnel::SkarnelClock {
+public:
+    VenomTargetsClock() { format = Format::TWO_DIGITS; }
+
+    void SetTimeValue(float seconds) { SetCurrentValue(seconds); }
+    void ResetToStart() { ClearContents(); }
+
+    LUM_TYPE(VenomTargetsClock)
 };
 
 /// The play HUD: score, best score, target progress and the shot row, and the panels it opens.

@@ -7,6 +7,10 @@
 #include "minigames/dragon/darts/player.h"
 #include "minigames/dragon/darts/targets.h"
 
+LUM_DESCRIBE(VenomTargets::LineTest, Engine::Behaviour,
+             Fields(maxDistance, currentAngleOverride, currentPowerOverride, lineSpeed, dotSpacing,
+                    spriteTemplate, poolSize),
+             Watched(offset, numVisibleSprites))
 LUM_DESCRIBE(VenomTargets::ShootPathIndicator, Engine::Behaviour,
              Fields(distanceScale, fadeStartAlpha, dotSpacing, fadeOffset, offset, scale,
                     spriteTemplate, poolSize, currentColor),
@@ -45,8 +49,8 @@ void ShootPathIndicator::OnDestroy() {
     }
 }
 
-std::vector<Vector3> ShootPathIndicator::GetPointsArray(Vector2 velocity, float dt,
-                                                        Vector3 start) const {
+std::vector<Vector3> ShootPathIndicator::GetPointsArray(Vector2 velocity, float dt, Vector3 start,
+                                                        float maxDistance) {
     std::vector<Vector3> points = {start};
     Vector3 current = start;
     float travelled = 0;
@@ -79,7 +83,7 @@ void ShootPathIndicator::DrawPath(Vector3 startPosition, float currentAngle, flo
     }
     const float a = currentAngle * Math::DegToRad;
     const Vector2 velocity{std::cos(a) * currentPower, std::sin(a) * currentPower};
-    PlaceDots(GetPointsArray(velocity, Time::GetStepLength(), startPosition));
+    PlaceDots(GetPointsArray(velocity, Time::GetStepLength(), startPosition, maxDistance));
 }
 
 void ShootPathIndicator::PlaceDots(const std::vector<Vector3>& points) {
@@ -143,6 +147,61 @@ void ShootPathIndicator::RemoveInActiveObjects() {
         Destroy(dot->GetObject());
         return true;
     });
+}
+
+void LineTest::OnStart() {
+    positions.assign(ShootPathIndicator::PointCapacity, {});
+    for (int i = 0; i < poolSize; ++i) {
+        const auto dot = Instantiate<SpriteRenderer>(spriteTemplate);
+        dot->GetObject()->SetActive(false);
+        sprites.push_back(dot);
+    }
+}
+
+void LineTest::OnDestroy() {
+    for (const Ref<SpriteRenderer>& dot : sprites) {
+        if (dot)
+            Destroy(dot->GetObject());
+    }
+}
+
+void LineTest::OnFrame() {
+    const float a = currentAngleOverride * Math::DegToRad;
+    const Vector2 velocity{std::cos(a) * currentPowerOverride, std::sin(a) * currentPowerOverride};
+    const std::vector<Vector3> points =
+        ShootPathIndicator::GetPointsArray(velocity, Time::GetStepLength(), {}, maxDistance);
+    const int n = int(points.size());
+    const int spacing = std::max(dotSpacing, 1);
+    const float push = offset * float(spacing);
+    const int whole = int(push);
+    const float part = push - float(whole);
+    const int pool = int(sprites.size());
+    int placed = 0;
+    int previousPoint = 0;
+    for (int j = 0; j < n && placed < pool; ++j) {
+        if (j < ShootPathIndicator::PointCapacity)
+            positions[j] = points[j];
+        if (j % spacing != 0 && j != n - 1)
+            continue;
+        sprites[placed]->GetObject()->SetPosition(points[j]);
+        sprites[placed]->GetObject()->SetActive(true);
+        if (placed > 0) {
+            const int k = previousPoint + whole;
+            const Ref<SceneObject> previous = sprites[placed - 1]->GetObject();
+            if (k + 1 < n)
+                previous->SetPosition(points[k] + (points[k + 1] - points[k]) * part);
+            else
+                previous->SetActive(false);
+        }
+        previousPoint = j;
+        ++placed;
+    }
+    for (int i = n; i < pool; ++i)
+        sprites[i]->GetObject()->SetActive(false);
+    numVisibleSprites = placed;
+    offset += lineSpeed * Time::Delta();
+    while (offset > 1)
+        offset -= 1;
 }
 
 }

@@ -40,7 +40,8 @@ public:
 
     /// The points of a flight from `start`, up to `maxDistance` along the path or the first
     /// point that touches a target, an obstacle or the ground.
-    std::vector<Vector3> GetPointsArray(Vector2 velocity, float dt, Vector3 start) const;
+    static std::vector<Vector3> GetPointsArray(Vector2 velocity, float dt, Vector3 start,
+                                               float maxDistance);
     /// Places the dots on `points`: where each lies, pushed forward, and its alpha; the rest of
     /// the pool is hidden.
     void PlaceDots(const std::vector<Vector3>& points);
@@ -50,6 +51,33 @@ private:
     void OnDestroy() override;
 
     LUM_TYPE(ShootPathIndicator)
+};
+
+/// For developers: the same dotted flight from the world's origin at a fixed angle and power,
+/// with the dots marching along it.
+class LineTest : public Behaviour {
+public:
+    float maxDistance = 40;
+    /// Degrees.
+    float currentAngleOverride = 45;
+    float currentPowerOverride = 20;
+    /// Of the spacing, per second.
+    float lineSpeed = 5;
+    int dotSpacing = 10;
+    /// In (0, 1].
+    float offset = 1;
+    int numVisibleSprites = 0;
+    Ref<Template> spriteTemplate;
+    int poolSize = 30;
+    std::vector<Ref<SpriteRenderer>> sprites;
+    std::vector<Vector3> positions;
+
+private:
+    void OnStart() override;
+    void OnFrame() override;
+    void OnDestroy() override;
+
+    LUM_TYPE(LineTest)
 };
 
 }
