@@ -13,6 +13,7 @@
 #include "minigames/framework/util/random_util.h"
 #include "minigames/host/mini_game_manager.h"
 #include "minigames/host/story/story_manager.h"
+#include "minigames/job_board/hud.h"
 
 LUM_DESCRIBE(Tullova::TullovaMiniGamesBaseManager, Dudu::BrandMiniGameBaseManager)
 LUM_DESCRIBE(Tullova::BabysitterHeroesGameState, Engine::Behaviour)
@@ -22,7 +23,7 @@ LUM_DESCRIBE(Tullova::BabysitterHeroesGameManager, Tullova::TullovaMiniGamesBase
              Fields(onStoryCompleted, onLevelCompleted, onJobsChanged, onCashAdded,
                     OptionsMenuTemplate, AcceptMessageTemplate, StorySceneTemplate,
                     ObjectivesMessageTemplate, InstructionsScreenTemplate, ResultMessageTemplate,
-                    gameData, canvasTransform, levelContainerTransform, currentLevel,
+                    gameData, hud, canvasTransform, levelContainerTransform, currentLevel,
                     currentDifficulty, menuIntroMusicAudioClip, menuLoopMusicAudioClip,
                     gameIntroMusicAudioClip, gameLoopMusicAudioClip, gameBridgeMusicAudioClip,
                     gameResultsBridgeMusicAudioClip, gameResultsLoopMusicAudioClip, musicVolume,
@@ -231,7 +232,10 @@ void BabysitterHeroesGameManager::ClearStoryScenes() {
 void BabysitterHeroesGameManager::ShowTitleScreen(Action<> onComplete) {
     isPlayingGame = false;
     SetInteractionEnabled(false);
-    // TODO(wire): BabysitterHeroesHud::ShowTitleScreen
+    hud->ShowTitleScreen(TitleDelay, {}, {this, [this, onComplete] {
+                                              SetInteractionEnabled(true);
+                                              onComplete();
+                                          }});
 }
 
 void BabysitterHeroesGameManager::ShowObjectivesMessage(float startDelay, Action<> onClosed) {
@@ -319,32 +323,38 @@ void BabysitterHeroesGameManager::ReloadWith(Action<> afterStart) {
 }
 
 void BabysitterHeroesGameManager::RestartGame() {
-    // TODO(wire): BabysitterHeroesHud::AnimateInMaskTransition
-    menuOptions = 0;
-    ReloadWith({this, [this] {
-                    SetInteractionEnabled(true);
-                    isPlayLocked = false;
-                    Resume();
-                    menuOptions = int(GameMenuOption::GAME_SETTINGS_MENU);
-                }});
+    hud->AnimateInMaskTransition({this, [this] {
+                                      menuOptions = 0;
+                                      ReloadWith({this, [this] {
+                                                      SetInteractionEnabled(true);
+                                                      isPlayLocked = false;
+                                                      Resume();
+                                                      menuOptions =
+                                                          int(GameMenuOption::GAME_SETTINGS_MENU);
+                                                  }});
+                                  }});
 }
 
 void BabysitterHeroesGameManager::ShowLevelSelect() {
     isPlayingGame = false;
-    // TODO(wire): BabysitterHeroesHud::AnimateInMaskTransition
-    menuOptions = int(GameMenuOption::GAME_SETTINGS_MENU);
-    ReloadWith({this, [this] {
-                    isPlayingGame = false;
-                    SetInteractionEnabled(true);
-                    isPlayLocked = false;
-                    Resume();
-                }});
+    hud->AnimateInMaskTransition({this, [this] {
+                                      menuOptions = int(GameMenuOption::GAME_SETTINGS_MENU);
+                                      ReloadWith({this, [this] {
+                                                      isPlayingGame = false;
+                                                      SetInteractionEnabled(true);
+                                                      isPlayLocked = false;
+                                                      Resume();
+                                                  }});
+                                  }});
 }
 
 void BabysitterHeroesLoadGameState::Startup() {
     gameManager->sessionData.ResetToStart();
     gameManager->ClearLevelContainer();
-    // TODO(wire): BabysitterHeroesHud::ClearContent
+    if (gameManager->hud) {
+        gameManager->hud->ClearContent();
+        gameManager->hud->ClearMessages();
+    }
     if (gameManager->OnGameLoad.HasListeners())
         gameManager->OnGameLoad(Minigames::MinigameInputData());
 }

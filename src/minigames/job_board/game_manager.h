@@ -20,6 +20,7 @@ class StoryManager;
 namespace Tullova {
 
 class BabysitterHeroesGameManager;
+class BabysitterHeroesHud;
 class JobItem;
 class JobSlot;
 class JobsBook;
@@ -106,6 +107,7 @@ public:
     Ref<BabysitterHeroesDataAsset> gameData;
     BabysitterHeroesLevelData levelData;
     BabysitterHeroesSessionData sessionData;
+    Ref<BabysitterHeroesHud> hud;
     Ref<LocalPlayer> localPlayer;
     /// Set by a level's set-up.
     Ref<JobsBook> jobsBook;

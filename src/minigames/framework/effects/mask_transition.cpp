@@ -6,7 +6,7 @@
 
 LUM_DESCRIBE(Dudu::MaskTransition, Engine::Behaviour,
              Fields(maskObject, backgroundObject, closedScale, openingStartScale, openScale,
-                    soundName),
+                    soundName, isPauseable),
              Methods(SetAnimatedIn, SetAnimatedOut))
 LUM_DESCRIBE(Dudu::IrisCover, Engine::Graphic, Fields(maskObject, steps))
 
@@ -67,11 +67,13 @@ void MaskTransition::Started(Action<> onStart) {
 }
 
 void MaskTransition::Pause() {
-    GetComponent<MotionManager>()->Pause();
+    if (isPauseable)
+        GetComponent<MotionManager>()->Pause();
 }
 
 void MaskTransition::Resume() {
-    GetComponent<MotionManager>()->Resume();
+    if (isPauseable)
+        GetComponent<MotionManager>()->Resume();
 }
 
 void IrisCover::OnLateFrame() {

@@ -21,6 +21,8 @@ public:
     float openScale = 3.75f;
     /// Played by the object's `AudioPlayer` as each wipe starts; none when empty.
     std::string soundName;
+    /// Off, the wipe goes on while the game is paused, as one that leaves a paused game must.
+    bool isPauseable = true;
 
     float GetOpenScale() const;
     /// Shut at once.
