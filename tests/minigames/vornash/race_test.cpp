@@ -3,6 +3,7 @@
 #include "minigames/vornash/vehicle_chase/game_camera.h"
 #include "minigames/vornash/vehicle_chase/game_states.h"
 #include "minigames/vornash/vehicle_chase/player.h"
+#include "minigames/vornash/vehicle_chase/robber.h"
 #include "minigames/vornash/vehicle_chase/vehicle.h"
 #include "support/engine_test.h"
 
@@ -43,8 +44,13 @@ children:
                         ->GetComponent<ZoboRacersGameManager>();
         m_Manager->gameCamera = FindComponent<GameCamera>();
         m_Manager->canvasTransform = canvas;
-        // The tutorial's instructions are a matter of their own.
+        // The tutorial and the story scenes are matters of their own.
         ZoboRacersBrandUtil::SaveTutorialComplete(GameType::ZOBO_RACERS);
+        for (const char* story :
+             {StoryNames::ZOBO_POW_FILLED, StoryNames::DR_GRIBBLE_ROBBERY_PREVENTED,
+              StoryNames::DR_GRIBBLE_ROBBING_BANK, StoryNames::DR_GRIBBLE_ROBBED_BANK,
+              StoryNames::COMPLETED_ALL_LEVELS})
+            ZoboRacersBrandUtil::SetStoryPlayed(story);
         RunFrames();
     }
 
