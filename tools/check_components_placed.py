@@ -138,6 +138,11 @@ LEFT_UNPLACED = {
     "RunAFair.BookStandSlot": "the stands of the fair game's shops, to come",
     "RunAFair.CashRegister": "the tills of the fair game's shops, to come",
     "RunAFair.ShopppingBag": "the bags of the fair game's customers, to come",
+    "RunAFair.CharacterAnimatorEventDispatcher": "the bodies of the fair game's characters, to come",
+    "RunAFair.CharacterPropBookStack": "the bodies of the fair game's characters, to come",
+    "RunAFair.CharacterCollisionHandlerBehaviour": "the fair game's customers, to come",
+    "RunAFair.NearbyCharacterHandlerBehaviour": "the fair game's customers, to come",
+    "RunAFair.CharacterLookAtLocation": "the points of interest of the fair game's shops, to come",
     "Dudu.TrailsRotateEffect": "the fruit grid, a game to come",
     "Skarnel.SkarnelClockAddTime":
         "the added seconds of the dragon brand's fruit and hidden-object clocks, games to come",

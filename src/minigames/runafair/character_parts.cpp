@@ -1,0 +1,132 @@
+#include "minigames/runafair/character_parts.h"
+
+#include "engine/animation/animator/animator.h"
+#include "engine/physics3d/physics3d.h"
+#include "minigames/runafair/book.h"
+
+LUM_DESCRIBE(RunAFair::CharacterAnimatorEventDispatcher, Engine::Behaviour, Fields(target),
+             Methods(OnAnimEventFallLandedCompleted, OnAnimEventGetUpCompleted,
+                     OnAnimEventHighFiveInteractionStarted, OnAnimEventHighFiveInteractionEnded,
+                     OnAnimEventHighFivePlayCompleted, OnAnimEventFrustratedPlayCompleted,
+                     OnAnimEventAngryPlayCompleted, OnAnimEventFootStep, OnAnimEventMovementEnded,
+                     OnAnimEventHandMovedForward, OnAnimEventLandedGround))
+LUM_DESCRIBE(RunAFair::CharacterPropBookStack, Engine::Behaviour,
+             Fields(currentCollider, followTransform, itemHeight, currentAnimator,
+                    contentTransform),
+             Watched(books, slots), Methods(PlayBounce, Pause, Resume))
+LUM_DESCRIBE(RunAFair::CharacterCollisionHandlerBehaviour, Engine::Behaviour, Watched(appliedForce),
+             Methods(ClearAppliedForces))
+LUM_DESCRIBE(RunAFair::NearbyCharacterHandlerBehaviour, Engine::Behaviour,
+             Fields(layerMask, radius, updateWaitTime),
+             Watched(nearPassedTime, updatePassedTime, hasContacts, colliders),
+             Methods(Pause, Resume))
+LUM_DESCRIBE(RunAFair::CharacterLookAtLocation, Engine::Behaviour, Fields(lookAtTransforms))
+
+namespace RunAFair {
+
+void CharacterAnimatorEventDispatcher::Relay(std::string_view event, const Argument& argument) {
+    if (target)
+        target->SendMessage(event, argument);
+}
+
+void CharacterPropBookStack::OnCreate() {
+    SetColliderEnabled(false);
+}
+
+void CharacterPropBookStack::OnLateFrame() {
+    if (m_IsPaused || !followTransform)
+        return;
+    GetObject()->SetPosition(followTransform->GetPosition());
+    GetObject()->SetRotation(followTransform->GetRotation());
+}
+
+Ref<SceneObject> CharacterPropBookStack::CreateSlot(Ref<Book> book) {
+    const Vector3 position =
+        slots.empty() ? Vector3() : slots.back()->GetLocalPosition() + Vector3(0, itemHeight, 0);
+    const Ref<SceneObject> slot = SceneObject::Create("slot", Content());
+    slot->SetLocalPosition(position);
+    slot->SetLocalRotation({});
+    bookSlots[book] = slot;
+    slots.push_back(slot);
+    books.push_back(book);
+    SetColliderEnabled(true);
+    return slot;
+}
+
+void CharacterPropBookStack::RemoveSlot(Ref<Book> book) {
+    const auto found = bookSlots.find(book);
+    if (found == bookSlots.end())
+        return;
+    const Ref<SceneObject> slot = found->second;
+    if (book)
+        book->RemoveFromParent();
+    std::erase(slots, slot);
+    bookSlots.erase(found);
+    std::erase(books, book);
+    Destroy(slot);
+    SetColliderEnabled(!slots.empty());
+}
+
+void CharacterPropBookStack::InvalidateSlots() {
+    for (size_t i = 0; i < slots.size(); ++i)
+        slots[i]->SetLocalPosition({0, itemHeight * float(i), 0});
+}
+
+Vector3 CharacterPropBookStack::NextPosition() const {
+    if (slots.empty())
+        return GetObject()->GetPosition();
+    return slots.back()->GetPosition() + Vector3(0, itemHeight, 0);
+}
+
+void CharacterPropBookStack::SetColliderEnabled(bool value) {
+    if (currentCollider)
+        currentCollider->SetEnabled(value);
+}
+
+void CharacterPropBookStack::PlayBounce() {
+    if (currentAnimator)
+        currentAnimator->SetTrigger("Bounce");
+}
+
+void CharacterPropBookStack::Pause() {
+    m_IsPaused = true;
+    if (currentAnimator)
+        currentAnimator->SetSpeed(0);
+}
+
+void CharacterPropBookStack::Resume() {
+    m_IsPaused = false;
+    if (currentAnimator)
+        currentAnimator->SetSpeed(1);
+}
+
+void CharacterCollisionHandlerBehaviour::OnContactBegin(const ContactType& contact) {
+    if (!contact.other || contact.other->GetObject()->GetTag() != GameTagName::CHARACTER)
+        return;
+    appliedForce += contact.relativeVelocity.Length();
+    onCollision(contact);
+}
+
+void NearbyCharacterHandlerBehaviour::Search() {
+    colliders.clear();
+    const std::vector<Ref<Collider>> own = GetObject()->GetComponents<Collider>();
+    for (const Ref<Collider>& found : Physics3D::Overlap(
+             Probe::Sphere(GetObject()->GetPosition(), radius), {layerMask, Triggers::Skip})) {
+        if (found->GetObject()->GetTag() == GameTagName::CHARACTER &&
+            std::ranges::find(own, found) == own.end())
+            colliders.push_back(found);
+    }
+    updatePassedTime = 0;
+    hasContacts = !colliders.empty();
+}
+
+void NearbyCharacterHandlerBehaviour::OnFrame() {
+    if (m_IsPaused)
+        return;
+    updatePassedTime += Time::Delta();
+    if (updatePassedTime >= updateWaitTime)
+        Search();
+    nearPassedTime = hasContacts ? nearPassedTime + Time::Delta() : 0;
+}
+
+}
