@@ -1,5 +1,7 @@
 """The dart game: from the portal on the dragons' island, through the tutorial, to a gold medal."""
 
+import pytest
+
 from lumtree import island, minigames
 
 from dragon import darts
@@ -45,8 +47,9 @@ def learn(player):
     assert player.text_of("Hud/Right/Score/Value") == "0"
 
 
-def test_the_tutorial_then_three_meadows_win_gold(stage):
-    player = island.guest(stage, scene="SKRL_island")
+@pytest.mark.parametrize("options", [{}, {"platform": "android"}], ids=["mouse", "touch"])
+def test_the_tutorial_then_three_meadows_win_gold(stage, options):
+    player = island.guest(stage, scene="SKRL_island", **options)
     learn(player)
     play_run(player)
     assert player.objects("Stats/Gold")
