@@ -148,6 +148,7 @@ LEFT_UNPLACED = {
     "RunAFair.CharacterCollisionHandlerBehaviour": "the fair game's customers, to come",
     "RunAFair.NearbyCharacterHandlerBehaviour": "the fair game's customers, to come",
     "RunAFair.CharacterLookAtLocation": "the points of interest of the fair game's shops, to come",
+    "RunAFair.GameCamera": "the camera of the fair game's scene, to come",
     "Dudu.TrailsRotateEffect": "the fruit grid, a game to come",
     "Skarnel.SkarnelClockAddTime":
         "the added seconds of the dragon brand's fruit and hidden-object clocks, games to come",
