@@ -19,6 +19,10 @@ ROOT = Path(__file__).resolve().parent.parent
 
 # Classes that the game has and never places, and why.
 LEFT_UNPLACED = {
+    # The catching game, whose scene lands once a game plays from its portal to its result.
+    "ArcadeRunners.HauntedHouse.GameController": "the catching game's scene, still to come",
+    "ArcadeRunners.HauntedHouse.DropItemScript": "the catching game's scene, still to come",
+    "ArcadeRunners.HauntedHouse.DroppedItemCrashScript": "the catching game's scene, still to come",
     # The job board, whose scene lands once a day plays from its portal to its result.
     "Tullova.BabysitterHeroesCompleteState": "entered from the job board's play state, still to come",
     # The maze, whose scene lands once a run plays from its portal to its result.

@@ -36,6 +36,14 @@ enum class MiniGameType {
 
 enum class MinigameMedal { NONE, BRONZE, SILVER, GOLD };
 
+/// The medal of a score against a game's three thresholds, the highest that it reaches.
+constexpr MinigameMedal MedalForScore(int score, int gold, int silver, int bronze) {
+    return score >= gold     ? MinigameMedal::GOLD
+           : score >= silver ? MinigameMedal::SILVER
+           : score >= bronze ? MinigameMedal::BRONZE
+                             : MinigameMedal::NONE;
+}
+
 enum class MinigameGroupType { BRKW_SurvivalSchool, SKRL_Camoflouage };
 
 }

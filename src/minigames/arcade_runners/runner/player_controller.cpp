@@ -47,11 +47,7 @@ const std::vector<std::string> ClearedFlags = {"Screech",  "MoveLeft", "MoveRigh
 }
 
 Minigames::MinigameMedal KRVPlayerController::MedalFor(int score) {
-    using enum Minigames::MinigameMedal;
-    return score >= GOLD_SCORE     ? GOLD
-           : score >= SILVER_SCORE ? SILVER
-           : score >= BRONZE_SCORE ? BRONZE
-                                   : NONE;
+    return Minigames::MedalForScore(score, GOLD_SCORE, SILVER_SCORE, BRONZE_SCORE);
 }
 
 void KRVPlayerController::OnCreate() {

@@ -1,0 +1,220 @@
+#include "minigames/arcade_runners/haunted_house/game_controller.h"
+
+#include "engine/animation/animator/animator.h"
+#include "engine/physics3d/physics3d.h"
+#include "engine/ui/text/text.h"
+#include "engine/ui/widgets/slider.h"
+#include "hub/progress/trophies/trophy_progress.h"
+#include "minigames/arcade_runners/haunted_house/application_controller.h"
+
+LUM_DESCRIBE(ArcadeRunners::HauntedHouse::GameController, Engine::Behaviour,
+             Fields(debugMode, debugGameEnds, sparkles, coffinGhost, soulsEscape, scoreText,
+                    SpookOMeter, PlayerAvatar, Grimbo, DroppedItemsParent, CatchItems10Pool,
+                    CatchItems15Pool, CatchItems25Pool, PenaltyItemsPool, DreadmossBooksPool,
+                    itemsPenaltyValue10, itemsPenaltyValue15, itemsPenaltyValue25,
+                    CatchItemsProbability, CatchItems10Probability, CatchItems15Probability,
+                    DreadmossBooksProbability, LevelTimeInSeconds, LevelTimeDecreaseInSeconds,
+                    DropItemsFrequency, LevelFrequencyIncrease, LevelFrequencyIntensifier,
+                    minimumTimeBetweenDrops, PenaltyItemsAppearenceLevel, coffinAnimation,
+                    reducePenaltyLevelTime, SpookOMeterMaxValue, SpookOMeterLevelReduction,
+                    SpookOMeterMaxLevel),
+             Watched(CurrentPlayingLevel, CurrentGameScore, CurrentSpookOMeterScore, GameIsRunning,
+                     IntroIsRunning, GameTutorialHasRun, WaitingForGameTutorial, penaltyLevel,
+                     penaltyItemsCaught, PowerUpIsPresent, PenaltyIsPresent, doublePoints,
+                     slowMoAction, TargetTime, realLevelTimeInSeconds),
+             Methods(StartNewGame, StartNextLevel, PauseGame, ResumeGame, ResetGame))
+
+namespace ArcadeRunners::HauntedHouse {
+namespace {
+
+/// Round 8 reached with no penalty item caught in the game.
+constexpr const char* NoPenaltyTrophy = "DRDM_NO_PENALTY";
+constexpr int NoPenaltyRound = 8;
+constexpr float MeterSeconds = 0.3f;
+/// The first drop of a round comes this long after its start.
+constexpr float FirstDropSeconds = 1;
+/// Nothing is thrown in the last seconds of a round.
+constexpr float QuietEndSeconds = 2;
+
+}
+
+Minigames::MinigameMedal GameController::MedalFor(int score) {
+    return Minigames::MedalForScore(score, GOLD_SCORE, SILVER_SCORE, BRONZE_SCORE);
+}
+
+void GameController::OnCreate() {
+    s_Current = this;
+}
+
+void GameController::OnDestroy() {
+    if (s_Current == this)
+        s_Current = nullptr;
+}
+
+void GameController::OnStart() {
+    if (SpookOMeter)
+        SpookOMeter->SetRange(0, float(SpookOMeterMaxValue));
+    BaseDropItemsFrequency = DropItemsFrequency;
+    GameTutorialHasRun = ApplicationController::tutorialHasRun;
+    GameIsRunning = false;
+    CurrentSpookOMeterScore = CurrentGameScore = 0;
+    IntroIsRunning = ApplicationController::introShouldBePlaying;
+    baseGravity = {0, -9.81f, 0};
+    realLevelTimeInSeconds = LevelTimeInSeconds;
+}
+
+void GameController::StartNewGame() {
+    // TODO(wire): GameController::GetAvatarLocal
+    ReusableCatchItems10Pool = CatchItems10Pool;
+    ReusableCatchItems15Pool = CatchItems15Pool;
+    ReusableCatchItems25Pool = CatchItems25Pool;
+    ReusablePenaltyPool = PenaltyItemsPool;
+    ReusableDreadmossBooksPool = DreadmossBooksPool;
+    for (std::vector<Ref<Template>>* pile :
+         {&ReusableCatchItems10Pool, &ReusableCatchItems15Pool, &ReusableCatchItems25Pool,
+          &ReusableDreadmossBooksPool})
+        Random::Shuffle(*pile);
+
+    CurrentPlayingLevel = 0;
+    GameIsRunning = true;
+    DropItemsFrequency = BaseDropItemsFrequency;
+    CurrentSpookOMeterScore = CurrentGameScore = 0;
+    IntroIsRunning = ApplicationController::introShouldBePlaying;
+    if (debugGameEnds)
+        CurrentSpookOMeterScore = SpookOMeterMaxValue - 100;
+    if (SpookOMeter)
+        SpookOMeter->SetValue(debugGameEnds ? float(SpookOMeterMaxLevel) * 0.8f : 0);
+    penaltyLevel = 1;
+    ShowScore();
+
+    Time::SetScale(1);
+    Physics3D::Settings().gravity = baseGravity;
+    // TODO(wire): CameraControllerScript::ResetCameras
+    StartNextLevel();
+    // TODO(wire): GrimboCharacterScript::StartGrimbo
+    penaltyItemsCaught = 0;
+}
+
+void GameController::StartNextLevel() {
+    if (CurrentPlayingLevel == 0 && IntroIsRunning) {
+        // TODO(wire): GrimboCharacterScript::SetAction
+        return;
+    }
+    const int level = ++CurrentPlayingLevel;
+    if (level == NoPenaltyRound && penaltyItemsCaught == 0)
+        Hub::TrophyProgress::Add(NoPenaltyTrophy, 1);
+    if (level <= SpookOMeterMaxLevel) {
+        CurrentSpookOMeterScore = std::max(0, CurrentSpookOMeterScore - SpookOMeterLevelReduction);
+        MoveMeter(float(CurrentSpookOMeterScore), MeterSeconds);
+    }
+    DropItemsFrequency = BaseDropItemsFrequency + level * LevelFrequencyIncrease;
+    LevelTimer.Restart();
+    dropWatch.Restart();
+    coffinTimer.Restart();
+    penaltyLevel = 1;
+    TargetTime = FirstDropSeconds;
+    // TODO(wire): PlayerCharacterScript::ResetPlayerToDefaults
+
+    const std::vector<int>& introductions = PenaltyItemsAppearenceLevel;
+    if (introductions.empty())
+        throw std::runtime_error("The catching game has no rounds that present a penalty item");
+    if (level <= introductions.front() && LevelTimeInSeconds == realLevelTimeInSeconds)
+        LevelTimeInSeconds -= LevelTimeDecreaseInSeconds;
+    else if (level > introductions.front() && LevelTimeInSeconds != realLevelTimeInSeconds)
+        LevelTimeInSeconds = realLevelTimeInSeconds;
+    for (int index = 0; index < int(introductions.size()); ++index) {
+        if (level - 1 == introductions[index])
+            dropSpecificPenaltyItem(index);
+    }
+}
+
+void GameController::OnFrame() {
+    if (!GameIsRunning || IntroIsRunning)
+        return;
+    if (coffinTimer.GetElapsedSeconds() > reducePenaltyLevelTime) {
+        coffinTimer.Restart();
+        if (penaltyLevel >= 2)
+            --penaltyLevel;
+    }
+    if (LevelTimer.GetElapsedSeconds() > LevelTimeInSeconds)
+        EndRound();
+    else
+        RunDropTimer();
+}
+
+void GameController::EndRound() {
+    LevelTimer.Reset();
+    dropWatch.Reset();
+    // TODO(wire): GameController::StopPenaltyFromRunning
+    // TODO(wire): GrimboCharacterScript::SetAction
+}
+
+bool GameController::TooCloseToLevelSwitch() const {
+    return LevelTimer.GetElapsedSeconds() > LevelTimeInSeconds - QuietEndSeconds;
+}
+
+void GameController::PauseGame() {
+    // TODO(wire): SoundManagerScript::FadeBackgroundSongRelative
+    Time::SetScale(0);
+    PauseLevelTimers();
+    // TODO(wire): GrimboCharacterScript::PauseGrimbo
+}
+
+void GameController::ResumeGame() {
+    // TODO(wire): SoundManagerScript::FadeBackgroundSongRelative
+    Time::SetScale(1);
+    ResumeLevelTimers();
+    // TODO(wire): GrimboCharacterScript::ResumeGrimbo
+}
+
+void GameController::PauseLevelTimers() {
+    for (Stopwatch* watch : {&LevelTimer, &stopwatch, &dropWatch, &coffinTimer})
+        watch->Stop();
+}
+
+void GameController::ResumeLevelTimers() {
+    for (Stopwatch* watch : {&LevelTimer, &stopwatch, &dropWatch, &coffinTimer})
+        watch->Start();
+}
+
+void GameController::ResetLevelTimers() {
+    for (Stopwatch* watch : {&LevelTimer, &stopwatch, &dropWatch, &coffinTimer})
+        watch->Reset();
+}
+
+void GameController::ResetGame() {
+    // TODO(wire): SoundManagerScript::FadeBackgroundSongRelative
+    Physics3D::Settings().gravity = baseGravity;
+    for (std::vector<Ref<Template>>* pile :
+         {&ReusableCatchItems10Pool, &ReusableCatchItems15Pool, &ReusableCatchItems25Pool,
+          &ReusablePenaltyPool, &ReusableDreadmossBooksPool})
+        pile->clear();
+    if (DroppedItemsParent) {
+        for (const Ref<SceneObject>& item : DroppedItemsParent->GetChildren())
+            Destroy(item);
+    }
+    ResetLevelTimers();
+    CurrentSpookOMeterScore = CurrentGameScore = 0;
+    MoveMeter(0, MeterSeconds);
+    ShowScore();
+    CurrentPlayingLevel = 0;
+    IntroIsRunning = true;
+    if (coffinAnimation)
+        coffinAnimation->SetTrigger("reset");
+}
+
+void GameController::ShowScore() {
+    if (scoreText)
+        scoreText->SetText(std::to_string(CurrentGameScore));
+}
+
+void GameController::MoveMeter(float value, float seconds) {
+    if (!SpookOMeter)
+        return;
+    m_MeterTween.Kill();
+    m_MeterTween = Tween::To(SpookOMeter, &Slider::GetValue, &Slider::SetValue, value, seconds)
+                       .SetEase(Ease::OutQuad)
+                       .SetUnscaled();
+}
+
+}

@@ -1,0 +1,166 @@
+#pragma once
+
+#include "engine/animation/tween/tween.h"
+#include "engine/runtime/stopwatch.h"
+#include "minigames/host/mini_game_type.h"
+
+#include "engine/engine.h"
+
+namespace Engine {
+class Animator;
+class Slider;
+}
+
+namespace ArcadeRunners::HauntedHouse {
+
+using namespace Lumtree;
+
+class DropItemScript;
+class PlayerCharacterScript;
+
+/// The catching game's round cycle: Grimbo throws point items, books and penalty items down at a
+/// rate that rises within and between timed rounds; the avatar catches them for points, and every
+/// point item that reaches the floor fills the Spook-O-Meter until it runs over and the game ends.
+/// The round cycle is in game_controller.cpp, the drops in game_controller_drops.cpp, catches and
+/// misses in game_controller_catches.cpp. One a scene, reached through `Current`.
+class GameController : public Behaviour {
+public:
+    static constexpr int GOLD_SCORE = 1000;
+    static constexpr int SILVER_SCORE = 500;
+    static constexpr int BRONZE_SCORE = 100;
+
+    static Ref<GameController> Current() { return s_Current; }
+    static Minigames::MinigameMedal MedalFor(int score);
+
+    void StartNewGame();
+    void StartNextLevel();
+    void PauseGame();
+    void ResumeGame();
+    void PauseLevelTimers();
+    void ResumeLevelTimers();
+    void ResetLevelTimers();
+    void ResetGame();
+    bool TooCloseToLevelSwitch() const;
+
+    void DropItemTime();
+    void DropPointItem();
+    void DropPowerupItem();
+    void DropPenaltyItem();
+    void dropSpecificPenaltyItem(int index);
+    Ref<Template> GetNextCatchItem(int value);
+    Ref<Template> GetNextDreadmossBook();
+    Ref<Template> GetNextPenaltyItem();
+    /// The gap after a drop, in seconds, for a rate in drops a minute.
+    static float NextDropGap(int dropsPerMinute);
+
+    void DroppedItemHitPlayer(Ref<SceneObject> item);
+    void DroppedItemHitFloor(Ref<SceneObject> item);
+
+    /// The thrown items still falling, by kind; the items put themselves on and off.
+    std::vector<Ref<SceneObject>>& ActiveOnStage(int scoreValue, bool isPenalty, bool isPowerUp);
+
+    int GetScore() const { return CurrentGameScore; }
+    int GetSpookOMeter() const { return CurrentSpookOMeterScore; }
+    int GetLevel() const { return CurrentPlayingLevel; }
+    int GetDropsPerMinute() const { return DropItemsFrequency; }
+    bool IsGameRunning() const { return GameIsRunning; }
+    bool IsIntroRunning() const { return IntroIsRunning; }
+    bool IsWaitingForGameTutorial() const { return WaitingForGameTutorial; }
+    bool IsSlowMotion() const { return slowMoAction; }
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
+    void OnFrame() override;
+
+    void RunDropTimer();
+    void EndRound();
+    Ref<SceneObject> Throw(Ref<Template> item);
+    void MoveMeter(float value, float seconds);
+    void ReactWithCoffin();
+    void EndByTheMeter();
+    void ShowScore();
+    static Ref<Template> Draw(std::vector<Ref<Template>>& pile,
+                              const std::vector<Ref<Template>>& templates);
+
+    static inline Ref<GameController> s_Current;
+
+    bool debugMode = false;
+    bool debugGameEnds = false;
+    Ref<Template> sparkles;
+    Ref<Template> coffinGhost;
+    Ref<Template> soulsEscape;
+    Ref<Text> scoreText;
+    Ref<Slider> SpookOMeter;
+    Ref<SceneObject> PlayerAvatar;
+    Ref<SceneObject> Player;
+    Ref<PlayerCharacterScript> PlayerScript;
+    Ref<SceneObject> Grimbo;
+    Ref<SceneObject> DroppedItemsParent;
+    std::vector<Ref<Template>> CatchItems10Pool;
+    std::vector<Ref<Template>> CatchItems15Pool;
+    std::vector<Ref<Template>> CatchItems25Pool;
+    std::vector<Ref<Template>> PenaltyItemsPool;
+    std::vector<Ref<Template>> DreadmossBooksPool;
+    int itemsPenaltyValue10 = 10;
+    int itemsPenaltyValue15 = 15;
+    int itemsPenaltyValue25 = 25;
+    int CatchItemsProbability = 80;
+    int CatchItems10Probability = 50;
+    int CatchItems15Probability = 30;
+    int DreadmossBooksProbability = 10;
+    int LevelTimeInSeconds = 30;
+    int realLevelTimeInSeconds = 30;
+    int LevelTimeDecreaseInSeconds = 10;
+    int DropItemsFrequency = 20;
+    int LevelFrequencyIncrease = 4;
+    float LevelFrequencyIntensifier = 0.1f;
+    float minimumTimeBetweenDrops = 4;
+    float DropItemFrequencyIncrease = 0;
+    int BaseDropItemsFrequency = 20;
+    int CurrentPlayingLevel = 0;
+    int CurrentGameScore = 0;
+    int CurrentSpookOMeterScore = 0;
+    bool GameIsRunning = false;
+    bool IntroIsRunning = false;
+    bool GameTutorialHasRun = false;
+    bool WaitingForGameTutorial = false;
+    Stopwatch LevelTimer;
+    Stopwatch dropWatch;
+    Stopwatch stopwatch;
+    Stopwatch coffinTimer;
+    bool PowerUpActionIsRunning = false;
+    bool PenaltyActionIsRunning = false;
+    bool PowerUpIsPresent = false;
+    bool PenaltyIsPresent = false;
+    std::string CurrentRunningPenaltyAction;
+    std::string CurrentRunningPowerUpAction;
+    bool doublePoints = false;
+    bool slowMoAction = false;
+    Vector3 baseGravity{0, -9.81f, 0};
+    std::vector<int> PenaltyItemsAppearenceLevel{3};
+    Ref<Animator> coffinAnimation;
+    float reducePenaltyLevelTime = 3;
+    int penaltyLevel = 1;
+    int penaltyItemsCaught = 0;
+    int SpookOMeterMaxValue = 100;
+    int SpookOMeterLevelReduction = 20;
+    int SpookOMeterMaxLevel = 3;
+    std::vector<Ref<Template>> ReusableCatchItems10Pool;
+    std::vector<Ref<Template>> ReusableCatchItems15Pool;
+    std::vector<Ref<Template>> ReusableCatchItems25Pool;
+    std::vector<Ref<Template>> ReusablePenaltyPool;
+    std::vector<Ref<Template>> ReusableDreadmossBooksPool;
+    std::vector<Ref<SceneObject>> ActiveItems10OnStage;
+    std::vector<Ref<SceneObject>> ActiveItems15OnStage;
+    std::vector<Ref<SceneObject>> ActiveItems25OnStage;
+    std::vector<Ref<SceneObject>> ActivePenaltyOnStage;
+    std::vector<Ref<SceneObject>> ActivePowerUpOnStage;
+    float TargetTime = 1;
+    Tween m_MeterTween;
+
+    LUM_TYPE(GameController)
+};
+
+}

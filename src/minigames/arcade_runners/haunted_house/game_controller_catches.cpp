@@ -1,0 +1,104 @@
+#include "engine/animation/animator/animator.h"
+#include "engine/render/spawn_pool.h"
+#include "engine/ui/widgets/slider.h"
+#include "minigames/arcade_runners/haunted_house/drop_item.h"
+#include "minigames/arcade_runners/haunted_house/game_controller.h"
+
+namespace ArcadeRunners::HauntedHouse {
+namespace {
+
+/// Where the coffin's ghost and the escaping souls rise, in the controller's space.
+constexpr Vector3 CoffinSpot{-0.23f, -3.09f, 3.958f};
+constexpr float MeterSeconds = 0.3f;
+constexpr int WildestCoffin = 3;
+
+}
+
+std::vector<Ref<SceneObject>>& GameController::ActiveOnStage(int scoreValue, bool isPenalty,
+                                                             bool isPowerUp) {
+    switch (scoreValue) {
+    case 25:
+        return ActiveItems25OnStage;
+    case 15:
+        return ActiveItems15OnStage;
+    case 10:
+        return ActiveItems10OnStage;
+    default:
+        return isPenalty ? ActivePenaltyOnStage : ActivePowerUpOnStage;
+    }
+}
+
+void GameController::DroppedItemHitPlayer(Ref<SceneObject> item) {
+    if (!GameIsRunning)
+        return;
+    const Ref<DropItemScript> script = item->GetComponent<DropItemScript>();
+    if (!script)
+        return;
+    if (script->isPenalty || script->isPowerUp) {
+        // TODO(wire): GameController::PenaltyOnHold
+        return;
+    }
+    if (sparkles)
+        SpawnPool::Take(sparkles, item->GetPosition());
+    int value = script->ScoreValue;
+    if (doublePoints) {
+        value *= 2;
+        script->ScoreValue = value;
+    }
+    CurrentGameScore += value;
+    ShowScore();
+}
+
+void GameController::DroppedItemHitFloor(Ref<SceneObject> item) {
+    if (!GameIsRunning)
+        return;
+    const Ref<DropItemScript> script = item->GetComponent<DropItemScript>();
+    if (!script)
+        return;
+    if (script->isPenalty) {
+        PenaltyIsPresent = false;
+        return;
+    }
+    if (script->isPowerUp) {
+        PowerUpIsPresent = false;
+        return;
+    }
+    // TODO(wire): GrimboCharacterScript::CheckForSnarkyComment
+    CurrentSpookOMeterScore += script->MissValue;
+    if (CurrentSpookOMeterScore > SpookOMeterMaxValue) {
+        EndByTheMeter();
+        return;
+    }
+    ReactWithCoffin();
+    MoveMeter(float(CurrentSpookOMeterScore), MeterSeconds);
+}
+
+void GameController::ReactWithCoffin() {
+    if (penaltyLevel > WildestCoffin) {
+        penaltyLevel = WildestCoffin;
+        return;
+    }
+    if (coffinAnimation)
+        coffinAnimation->SetTrigger(fmt::format("shake{}", penaltyLevel));
+    // TODO(wire): SoundManagerScript::PlayAnimationSound
+    if (penaltyLevel == WildestCoffin && coffinGhost)
+        SpawnPool::Take(coffinGhost, GetObject()->TransformPoint(CoffinSpot));
+    ++penaltyLevel;
+}
+
+void GameController::EndByTheMeter() {
+    GameIsRunning = false;
+    // TODO(wire): GameController::StopPenaltyFromRunning
+    if (PlayerAvatar)
+        PlayerAvatar->SetActive(false);
+    CurrentSpookOMeterScore = 2 * SpookOMeterMaxValue;
+    if (SpookOMeter)
+        SpookOMeter->SetValue(float(SpookOMeterMaxValue));
+    if (coffinAnimation)
+        coffinAnimation->SetTrigger("shake4");
+    if (soulsEscape)
+        SpawnPool::Take(soulsEscape, GetObject()->TransformPoint(CoffinSpot));
+    // TODO(wire): CameraControllerScript::StartEndCameraZoom
+}
+
+}

@@ -1,0 +1,141 @@
+#include "minigames/arcade_runners/haunted_house/application_controller.h"
+#include "minigames/arcade_runners/haunted_house/drop_item.h"
+#include "minigames/arcade_runners/haunted_house/game_controller.h"
+#include "support/engine_test.h"
+
+using namespace ArcadeRunners::HauntedHouse;
+
+namespace {
+
+std::string Item(std::string_view fields) {
+    return fmt::format(R"(
+name: Holder
+children:
+  - name: Item
+    components:
+      ArcadeRunners.HauntedHouse.DropItemScript: {{{}}}
+      Body3D: {{}}
+      BoxCollider: {{size: [0.5, 0.5, 0.5], isTrigger: true}}
+)",
+                       fields);
+}
+
+/// The game's round cycle with Grimbo high above a floor, and the avatar out of the way.
+class HauntedHouseTest : public EngineTest {
+protected:
+    HauntedHouseTest() {
+        AddContent("house/ten.template.yaml", Item(""));
+        AddContent("house/fifteen.template.yaml", Item(""));
+        AddContent("house/twentyfive.template.yaml", Item(""));
+        AddContent("house/book.template.yaml", Item("isPowerUp: true, itemName: points"));
+        AddContent("house/mask.template.yaml", Item("isPenalty: true, itemName: Drabbock"));
+        AddContent("house/gnome.template.yaml", Item("isPenalty: true, itemName: LawnGnome"));
+        ApplicationController::tutorialHasRun = true;
+    }
+
+    /// `fields` of the controller as "name: value, name: value".
+    void Begin(std::string fields = "") {
+        for (size_t at = fields.find(", "); at != std::string::npos; at = fields.find(", ", at))
+            fields.replace(at, 2, "\n    ");
+        m_Root = Spawn(fmt::format(R"(
+name: House
+components:
+  ArcadeRunners.HauntedHouse.GameController:
+    Grimbo: ./Grimbo
+    DroppedItemsParent: ./Items
+    CatchItems10Pool: [house/ten]
+    CatchItems15Pool: [house/fifteen]
+    CatchItems25Pool: [house/twentyfive]
+    DreadmossBooksPool: [house/book]
+    PenaltyItemsPool: [house/mask, house/gnome]
+    PenaltyItemsAppearenceLevel: [3, 6]
+    LevelTimeInSeconds: 20
+    LevelTimeDecreaseInSeconds: 5
+    SpookOMeterMaxValue: 50
+    {}
+children:
+  - {{name: Grimbo, position: [0, 40, 0]}}
+  - {{name: Items}}
+  - {{name: Floor, tag: Floor, position: [0, -2, 0], components: {{BoxCollider: {{size: [40, 1, 40]}}}}}}
+)",
+                                   fields));
+        m_Game = m_Root->GetComponent<GameController>();
+        RunFrames();
+    }
+
+    std::vector<Ref<DropItemScript>> Thrown() const {
+        return m_Root->FindChild("Items")->GetComponentsInChildren<DropItemScript>();
+    }
+
+    Ref<SceneObject> m_Root;
+    Ref<GameController> m_Game;
+};
+
+TEST(HauntedHouseRules, TheGapAfterADropIsAMinuteShareGivenOrTakenWholeSeconds) {
+    std::set<float> gaps;
+    for (int i = 0; i < 400; ++i)
+        gaps.insert(GameController::NextDropGap(30));
+    EXPECT_THAT(gaps, testing::ElementsAre(0.2f, 1, 2, 3, 4));
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(GameController::NextDropGap(15), 4);
+}
+
+TEST(HauntedHouseRules, MedalsFollowTheScore) {
+    using enum Minigames::MinigameMedal;
+    for (const auto [score, medal] : {std::pair{99, NONE},
+                                      {100, BRONZE},
+                                      {499, BRONZE},
+                                      {500, SILVER},
+                                      {999, SILVER},
+                                      {1000, GOLD}})
+        EXPECT_EQ(GameController::MedalFor(score), medal) << score;
+}
+
+TEST_F(HauntedHouseTest, TheFirstThrowSinceTheProgramStartedIsAPointItemForTheTutorial) {
+    ApplicationController::tutorialHasRun = false;
+    Begin("CatchItemsProbability: 0");
+    m_Game->StartNewGame();
+    RunFrames(2);
+    ASSERT_EQ(Thrown().size(), 1u);
+    EXPECT_FALSE(Thrown()[0]->isPenalty || Thrown()[0]->isPowerUp);
+    EXPECT_TRUE(ApplicationController::tutorialHasRun);
+    EXPECT_TRUE(m_Game->IsWaitingForGameTutorial());
+}
+
+TEST_F(HauntedHouseTest, EarlyRoundsAreShorterAndPresentedPenaltiesOpenTheRoundAfter) {
+    Begin("CatchItemsProbability: 100");
+    m_Game->StartNewGame();
+    EXPECT_EQ(m_Game->GetLevel(), 1);
+    for (int round = 2; round <= 4; ++round)
+        m_Game->StartNextLevel();
+    EXPECT_EQ(m_Game->GetLevel(), 4);
+    RunFrames();
+    const auto penalties = std::ranges::count_if(
+        Thrown(), [](const Ref<DropItemScript>& item) { return item->isPenalty; });
+    EXPECT_EQ(penalties, 1);
+    EXPECT_EQ(Thrown().back()->itemName, "Drabbock");
+    EXPECT_EQ(m_Game->GetDropsPerMinute(), 20 + 4 * 4);
+}
+
+TEST_F(HauntedHouseTest, ItemsFallToTheFloorAndFillTheMeterUntilItRunsOver) {
+    Begin("CatchItemsProbability: 100, CatchItems10Probability: 100, itemsPenaltyValue10: 10, "
+          "SpookOMeterLevelReduction: 0");
+    m_Game->StartNewGame();
+    ASSERT_TRUE(RunUntil([this] { return m_Game->GetSpookOMeter() > 0; }, 20));
+    EXPECT_EQ(m_Game->GetSpookOMeter() % 10, 0);
+    EXPECT_TRUE(RunUntil([this] { return !m_Game->IsGameRunning(); }, 60));
+    EXPECT_EQ(m_Game->GetSpookOMeter(), 100);
+    EXPECT_EQ(m_Game->GetScore(), 0);
+}
+
+TEST_F(HauntedHouseTest, ACaughtPointItemScoresItsValue) {
+    Begin("CatchItemsProbability: 100, CatchItems10Probability: 0, CatchItems15Probability: 0");
+    m_Game->StartNewGame();
+    ASSERT_TRUE(RunUntil([this] { return !Thrown().empty(); }, 5));
+    const Ref<DropItemScript> item = Thrown().front();
+    EXPECT_EQ(item->ScoreValue, 25);
+    m_Game->DroppedItemHitPlayer(item->GetObject());
+    EXPECT_EQ(m_Game->GetScore(), 25);
+}
+
+}
