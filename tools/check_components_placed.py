@@ -42,10 +42,6 @@ LEFT_UNPLACED = {
     "Engine.NavCut": "the characters of the fair game to come stand in each other's way",
     # Pieces of the games' kit that only games still to come use.
     "Dudu.CameraSpriteBackgroundPlane": "the carpet ride to come",
-    "Dudu.BackgroundParralaxLayer":
-        "the backgrounds of the chase, constellation, dragon race and motorbike games to come",
-    "Dudu.BackgroundParralaxElement":
-        "the backgrounds of the chase, constellation, dragon race and motorbike games to come",
     "Dudu.BackgroundParralaxSceneItem": "the constellation and dragon race backgrounds to come",
     "Dudu.Vantrix.VantrixMiniGameBaseManager": "the base of the mission games' managers, to come",
     "Vornash.ZoboRacers.GameCamera": "the chase's scene, still to come, films the race with it",

@@ -1,4 +1,5 @@
 #include "engine/input/input_feed.h"
+#include "minigames/framework/scenery/parallax_layer.h"
 #include "minigames/framework/tracks/ground_surface.h"
 #include "minigames/vornash/vehicle_chase/game_camera.h"
 #include "minigames/vornash/vehicle_chase/game_states.h"
@@ -34,6 +35,7 @@ components:
     ResultPassedMessageTemplate: minigames/framework/messages/result
     ResultFailedMessageTemplate: minigames/framework/messages/result
     InstructionsScreenTemplate: minigames/framework/messages/how_to_play
+    SceneBackgroundTemplate: minigames/vornash/vehicle_chase/background/background
     startLocation: ./Start
     environmentTransform: ./Environment
     menuOptions: 0
@@ -106,6 +108,12 @@ TEST_F(RaceTest, TheTrackIsJoinedFromItsPartsIntoOneGround) {
     EXPECT_NEAR(bankStart.x, 18 + 36 + 28, 1e-3);
     EXPECT_NEAR(bankStart.y, -2.6f - 4 - 4, 1e-3);
     EXPECT_FALSE(m_Manager->environmentTrackTemplatesTransform);
+    // The background stands with the track, its strips covering the view.
+    const auto layers =
+        m_Manager->environmentTransform->GetComponentsInChildren<Dudu::BackgroundParralaxLayer>();
+    ASSERT_EQ(layers.size(), 5u);
+    for (const auto& layer : layers)
+        EXPECT_TRUE(layer->HasElements()) << layer->GetObject()->GetName();
 }
 
 TEST_F(RaceTest, EveryLevelIsWonByDivingAndLostByWaiting) {
