@@ -1,6 +1,9 @@
+#include "engine/input/input_feed.h"
+#include "engine/input/on_screen_input.h"
 #include "minigames/arcade_runners/haunted_house/application_controller.h"
 #include "minigames/arcade_runners/haunted_house/drop_item.h"
 #include "minigames/arcade_runners/haunted_house/game_controller.h"
+#include "minigames/arcade_runners/haunted_house/player_character.h"
 #include "support/engine_test.h"
 
 using namespace ArcadeRunners::HauntedHouse;
@@ -136,6 +139,78 @@ TEST_F(HauntedHouseTest, ACaughtPointItemScoresItsValue) {
     EXPECT_EQ(item->ScoreValue, 25);
     m_Game->DroppedItemHitPlayer(item->GetObject());
     EXPECT_EQ(m_Game->GetScore(), 25);
+}
+
+}
+
+namespace {
+
+/// The avatar on the floor of a running game, with an animator that only holds its flags.
+class HauntedHousePlayer : public HauntedHouseTest {
+protected:
+    HauntedHousePlayer() {
+        Begin("avatarSpeed: 5, avatarPowerUpSpeed: 8");
+        m_Game->StartNewGame();
+        m_Avatar = Spawn("name: Avatar\ncomponents: {Animator: {graph: {states: {Idle: {}}}}}");
+        m_Script = m_Avatar->AddComponent<PlayerCharacterScript>();
+        RunFrames();
+    }
+
+    float X() const { return m_Avatar->GetPosition().x; }
+
+    void Hold(Key key, double seconds) {
+        InputFeed::PressKey(key);
+        RunFor(seconds);
+        InputFeed::ReleaseKey(key);
+        RunFor(0.3);
+    }
+
+    Ref<SceneObject> m_Avatar;
+    Ref<PlayerCharacterScript> m_Script;
+};
+
+TEST_F(HauntedHousePlayer, RunsByTheKeysFacingItsWayAndBackwardsUnderTheMask) {
+    Hold(Key::Left, 1);
+    EXPECT_NEAR(X(), -5, 0.6f);
+    EXPECT_NEAR(m_Avatar->GetLocalEulerAngles().y, 180, 1);
+
+    const float before = X();
+    InputFeed::PressKey(Key::Left);
+    RunFor(0.3);
+    EXPECT_NEAR(Quaternion::Angle(m_Avatar->GetLocalRotation(), Quaternion::Euler({0, -90, 0})), 0,
+                1);
+    InputFeed::ReleaseKey(Key::Left);
+    RunFrames(2);
+
+    m_Script->StartPenaltyDirection();
+    Hold(Key::Right, 1);
+    EXPECT_LT(X(), before - 4);
+}
+
+TEST_F(HauntedHousePlayer, ALockHoldsItAndAGnomeSlowsItBelowThePowerUp) {
+    m_Script->LockDownPlayer(true);
+    Hold(Key::Right, 1);
+    EXPECT_NEAR(X(), 0, 0.01f);
+    m_Script->LockDownPlayer(false);
+
+    m_Script->StartPowerUpSpeed();
+    EXPECT_EQ(m_Script->GetSpeed(), 8);
+    m_Script->PushBack();
+    EXPECT_EQ(m_Script->GetSpeed(), 1);
+    m_Script->StopPushBack();
+    EXPECT_EQ(m_Script->GetSpeed(), 5);
+}
+
+TEST_F(HauntedHousePlayer, TheArrowsOnTheScreenWinOverAFingerOnTheOtherHalf) {
+    InputFeed::PressFinger(1, {Screen::GetSize().x * 0.8f, 100});
+    RunFrames();
+    EXPECT_EQ(PlayerCharacterScript::ReadInput(), 1);
+    OnScreenInput::SetAxisShare(this, "Horizontal", -1);
+    EXPECT_EQ(PlayerCharacterScript::ReadInput(), -1);
+    OnScreenInput::SetAxisShare(this, "Horizontal", 0);
+    InputFeed::PressFinger(2, {10, 100});
+    RunFrames();
+    EXPECT_EQ(PlayerCharacterScript::ReadInput(), 0);
 }
 
 }

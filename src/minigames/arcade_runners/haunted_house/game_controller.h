@@ -67,6 +67,11 @@ public:
     bool IsIntroRunning() const { return IntroIsRunning; }
     bool IsWaitingForGameTutorial() const { return WaitingForGameTutorial; }
     bool IsSlowMotion() const { return slowMoAction; }
+    float GetAvatarSpeed() const { return avatarSpeed; }
+    float GetAvatarAnimationSpeed() const { return avatarAnimationSpeed; }
+    float GetAvatarPowerUpSpeed() const { return avatarPowerUpSpeed; }
+    float GetAvatarPowerUpAnimationSpeed() const { return avatarPowerUpAnimationSpeed; }
+    float GetAvatarGnomePushBackSpeed() const { return avatarGnomePushBackSpeed; }
 
 private:
     void OnCreate() override;
@@ -98,6 +103,11 @@ private:
     Ref<PlayerCharacterScript> PlayerScript;
     Ref<SceneObject> Grimbo;
     Ref<SceneObject> DroppedItemsParent;
+    float avatarSpeed = 6;
+    float avatarAnimationSpeed = 1;
+    float avatarPowerUpSpeed = 9;
+    float avatarPowerUpAnimationSpeed = 1.5f;
+    float avatarGnomePushBackSpeed = 1;
     std::vector<Ref<Template>> CatchItems10Pool;
     std::vector<Ref<Template>> CatchItems15Pool;
     std::vector<Ref<Template>> CatchItems25Pool;
