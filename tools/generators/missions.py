@@ -6,6 +6,7 @@ entries, and every entry has a place, a game and a branch that exist.
 """
 
 import json
+import math
 import re
 import runpy
 
@@ -172,6 +173,48 @@ def codebreak_asset(lines, clues):
     return "\n".join(lines) + "\n"
 
 
+SYMBOL_FOLDER = "minigames/missions/codebreak/symbols"
+
+
+def symbol_shapes():
+    """Twenty-six white shapes: polygons and stars of three to eight corners, filled and hollow,
+    and a disc and a ring."""
+    def polygon(corners, inner=None, radius=44, turn=-90):
+        points = []
+        steps = corners * (2 if inner else 1)
+        for step in range(steps):
+            reach = radius if not inner or step % 2 == 0 else inner
+            angle = math.radians(turn + 360 * step / steps)
+            points.append(f"{50 + reach * math.cos(angle):.1f},{50 + reach * math.sin(angle):.1f}")
+        return " ".join(points)
+    shapes = []
+    for corners in range(3, 9):
+        shapes.append(f'<polygon points="{polygon(corners)}"/>')
+    for corners in range(4, 10):
+        shapes.append(f'<polygon points="{polygon(corners, inner=20)}"/>')
+    for corners in range(3, 9):
+        shapes.append(f'<path fill-rule="evenodd" d="M{polygon(corners)}Z M{polygon(corners, radius=24)}Z"/>')
+    for corners in range(4, 10):
+        shapes.append(f'<path fill-rule="evenodd" d="M{polygon(corners, inner=20)}Z M{polygon(corners, inner=9, radius=22)}Z"/>')
+    shapes.append('<circle cx="50" cy="50" r="42"/>')
+    shapes.append('<path fill-rule="evenodd" d="M50,8 a42,42 0 1,0 0.1,0 Z M50,30 a20,20 0 1,0 0.1,0 Z"/>')
+    return shapes
+
+
+def symbol_svg(shape):
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">'
+            f'<g fill="#FFFFFF">{shape}</g></svg>\n')
+
+
+def symbol(number):
+    return (f"name: Symbol {number}\nrect: {{anchor: fill, margin: 10}}\n"
+            "components: {Dudu.Codebreak.CodebreakSymbolIcon: {iconImage: ./Icon, glowImage: ./Glow}}\n"
+            "children:\n  - {name: Glow, rect: {anchor: fill, margin: 2}, "
+            "components: {Image: {color: white, radius: 999, hollow: true, outline: 6, takesPointer: false}}}\n"
+            f"  - {{name: Icon, rect: {{anchor: fill, margin: 14}}, "
+            f"components: {{Image: {{sprite: {SYMBOL_FOLDER}/shape_{number}, keepAspect: true, takesPointer: false}}}}}}\n")
+
+
 MISSION_CHAPTER = 2
 BRIEFINGS = {"laser": "Guide the droid past the lasers to the terminal and upload the files.",
              "codebreak": "Crack the secret code before the alarm goes off.",
@@ -200,6 +243,9 @@ def generate(root):
     clues = read_clues(sections["clues"], places)
     yield f"{ASSET}.asset.yaml", asset(clues)
     yield f"{CODEBREAK_ASSET}.asset.yaml", codebreak_asset(sections["codebreak"], clues)
+    for number, shape in enumerate(symbol_shapes(), 1):
+        yield f"{SYMBOL_FOLDER}/shape_{number}.svg", symbol_svg(shape)
+        yield f"{SYMBOL_FOLDER}/symbol_{number}.template.yaml", symbol(number)
     for clue in clues:
         name = camel_case(clue["name"])
         yield f"Vantrix/Clues/{name}.template.yaml", icon(name, clue["picture"], 96, False)

@@ -110,6 +110,7 @@ public:
     std::string StarFlagKey(int level, int stars) const;
     std::string StoryKey(std::string_view ending) const;
     bool WillReturnToHub() const { return m_SkipPostGameMenu; }
+    int GetStars() const { return m_Run.stars; }
 
 private:
     int UpdateLevelResult(PlayerGameData& player, int newStars) const;

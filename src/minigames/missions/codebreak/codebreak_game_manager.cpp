@@ -1,0 +1,214 @@
+#include "minigames/missions/codebreak/codebreak_game_manager.h"
+
+#include "minigames/framework/audio/audio_player.h"
+#include "minigames/framework/data/names.h"
+#include "minigames/framework/menus/brand_options_menu.h"
+#include "minigames/framework/messages/instruction_panels.h"
+#include "minigames/framework/messages/objectives_messages.h"
+#include "minigames/framework/messages/prompt_messages.h"
+#include "minigames/host/story/story_manager.h"
+#include "minigames/missions/codebreak/codebreak_levels.h"
+#include "minigames/missions/codebreak/codebreak_states.h"
+#include "minigames/missions/hub/vantrix_minigame.h"
+
+LUM_DESCRIBE(Dudu::Codebreak::CodebreakGameState, Engine::Behaviour)
+LUM_DESCRIBE(Dudu::Codebreak::CodebreakGameResourceManager, Engine::Behaviour, Fields(codeColors))
+LUM_DESCRIBE_RECORD(Dudu::Codebreak::CodebreakSymbolTemplateItem, Fields(Template))
+LUM_DESCRIBE(Dudu::Codebreak::CodebreakTemplateManager, Engine::Behaviour,
+             Fields(symbolTemplateItems))
+LUM_DESCRIBE(Dudu::Codebreak::CodebreakGameManager, Dudu::Vantrix::VantrixMiniGameBaseManager,
+             Fields(InstructionsScreenTemplate, ObjectivesMessageTemplate, GameStorySceneTemplate,
+                    ClueMissionStorySceneTemplate, OptionsMenuTemplate, AcceptMessageTemplate,
+                    SceneLoaderTemplate, LoadingMessageTemplate, ScreenFlashTemplate,
+                    BlackFaderTemplate, audioObject, musicAudioClip, currentArea, currentLevel,
+                    musicVolume, gameData, audioPlayer),
+             Watched(isPlayingStory, sessionData), Methods(ShowOptionsMenu, RestartGame))
+
+namespace Dudu::Codebreak {
+
+namespace {
+
+using Decisions::Story::StoryManager;
+
+constexpr int TargetFrameRate = 60;
+constexpr float ReopenDelay = 0.5f;
+constexpr std::string_view ObjectivesInfo =
+    "Decoding the encrypted message earns you stars.\n<color=#FFDE00>Solve</color> as much of "
+    "message as possible\n to collect the most stars.";
+
+}
+
+Ref<Template> CodebreakTemplateManager::GetSymbolTemplate(int index) const {
+    return symbolTemplateItems.at(index).Template;
+}
+
+void CodebreakGameManager::OnCreate() {
+    isStandalone = false;
+}
+
+void CodebreakGameManager::OnStart() {
+    Application::SetTargetFrameRate(TargetFrameRate);
+    LoadGameAction = {this, &CodebreakGameManager::StartGame};
+}
+
+void CodebreakGameManager::OnDestroy() {
+    m_State.Remove();
+}
+
+void CodebreakGameManager::SetLevel(int area, int level) {
+    currentArea = area;
+    currentLevel = level;
+}
+
+void CodebreakGameManager::SetRandomLevel(int area) {
+    const LevelChoice choice =
+        CodebreakLevelSelection::Random(*gameData, area, Vantrix::VantrixPlayerUtil::GetPlayer());
+    SetLevel(choice.area, choice.level);
+}
+
+void CodebreakGameManager::SetLevel(int area) {
+    const LevelChoice choice =
+        CodebreakLevelSelection::Next(*gameData, area, Vantrix::VantrixPlayerUtil::GetPlayer());
+    SetLevel(choice.area, choice.level);
+}
+
+void CodebreakGameManager::SetTutorialLevel() {
+    const LevelChoice choice = CodebreakLevelSelection::Tutorial(*gameData);
+    SetLevel(choice.area, choice.level);
+}
+
+void CodebreakGameManager::LoadGame() {
+    areaData = gameData->GetArea(currentArea);
+    levelData = gameData->GetLevel(currentArea, currentLevel);
+    LoadGameAction();
+}
+
+void CodebreakGameManager::StartGame() {
+    SetState<CodebreakManagerActiveState>();
+}
+
+void CodebreakGameManager::EndGame() {
+    EndGameAction();
+}
+
+void CodebreakGameManager::QuitGame() {
+    ReturnToMainMenu();
+}
+
+void CodebreakGameManager::ReturnToMainMenu() {
+    ReturnToHub(SceneLoaderTemplate,
+                areaData.name == Vantrix::GameAreaNameConstants::CHALLENGE_AREA,
+                Vantrix::GameType::CODE_BREAK);
+}
+
+void CodebreakGameManager::RestartGame() {
+    m_LoadingMessage = Instantiate(LoadingMessageTemplate);
+    // Resumed before the new state starts, which pauses the game again for its intro.
+    LoadGameAction = {this, [this] {
+                          if (m_LoadingMessage)
+                              Destroy(m_LoadingMessage);
+                          Resume();
+                          StartGame();
+                          LoadGameAction = {};
+                      }};
+    LoadGame();
+}
+
+std::vector<std::string> CodebreakGameManager::ObjectiveLabels() const {
+    const auto percent = [this](size_t tier) {
+        const auto& tiers = levelData.resultRewards;
+        const float progress = tier < tiers.size() ? tiers[tier].progress : 0;
+        return fmt::format("{}% OR MORE", int(std::nearbyint(progress * 100)));
+    };
+    return {"100%", percent(1), percent(2)};
+}
+
+void CodebreakGameManager::ShowObjectivesMessage(float startDelay, Action<> onClosed) {
+    const auto message =
+        Instantiate<ObjectivesRangeMessage>(ObjectivesMessageTemplate, canvasTransform);
+    message->SetValueLabels(ObjectiveLabels());
+    message->SetInfoText(std::string(ObjectivesInfo));
+    message->onClosed = std::move(onClosed);
+    message->AnimateIn(startDelay);
+}
+
+void CodebreakGameManager::ShowInstructions(float startDelay, Action<> onClosed) {
+    const auto panel =
+        Instantiate<InstructionScreenPanel>(InstructionsScreenTemplate, canvasTransform);
+    panel->onClosed = std::move(onClosed);
+    panel->AnimateIn(startDelay);
+}
+
+void CodebreakGameManager::ShowOptionsMenu() {
+    const auto menu = ShowBrandOptionsMenu(
+        this,
+        {.hasObjectives = levelData.HasResultRewards(),
+         .hidesObjectives = true,
+         .reopenDelay = ReopenDelay},
+        [this](float delay, Action<> onClosed) { ShowInstructions(delay, std::move(onClosed)); });
+    menu->onQuitPress = {
+        this, [this, menu] { menu->AnimateOut({this, &CodebreakGameManager::AskToQuit}); }};
+}
+
+void CodebreakGameManager::AskToQuit() {
+    const auto question = Instantiate<AcceptMessage>(AcceptMessageTemplate, canvasTransform);
+    question->SetLabelText(GlobalSharedStrings::LEAVE_GAME_ACCEPT_MESSAGE);
+    question->SetAcceptButtonText("QUIT");
+    question->onOk = {this, &CodebreakGameManager::ReturnToMainMenu};
+    question->onCancel = {
+        this, [this, question] { question->onClose = {this, &CodebreakGameManager::Resume}; }};
+    question->AnimateIn();
+}
+
+Ref<SceneObject> CodebreakGameManager::PlayStory(Ref<Template> scene, std::string nodeName,
+                                                 Action<> onComplete, bool isGameStory) {
+    const Ref<SceneObject> story = Instantiate(scene);
+    const Ref<StoryManager> manager = story->GetComponent<StoryManager>();
+    manager->defaultEntryNodeName = std::move(nodeName);
+    if (isGameStory)
+        isPlayingStory = true;
+    manager->onCompleted.Add(this, [this, story, onComplete, isGameStory] {
+        if (story)
+            Destroy(story);
+        if (isGameStory) {
+            isPlayingStory =
+                std::ranges::any_of(FindComponents<StoryManager>(), [&](const auto& each) {
+                    return each->GetObject() != story && !each->isCompleted;
+                });
+        }
+        onComplete();
+    });
+    return story;
+}
+
+void CodebreakGameManager::PlayStoryScene(std::string nodeName, Action<> onComplete) {
+    PlayStory(GameStorySceneTemplate, std::move(nodeName), std::move(onComplete), true);
+}
+
+void CodebreakGameManager::PlayMissionStoryScene(std::string nodeName, Action<> onComplete) {
+    PlayStory(ClueMissionStorySceneTemplate, std::move(nodeName), std::move(onComplete), false);
+}
+
+void CodebreakGameManager::RemoveStoryScenes() {
+    for (const Ref<StoryManager>& story : FindComponents<StoryManager>(Search::WithInactive))
+        Destroy(story->GetObject());
+}
+
+void CodebreakGameManager::PlayAudio(std::string_view name, float volume, float pitch) {
+    if (audioPlayer)
+        audioPlayer->PlayAudio(name, volume, AudioLayerType::SFX, pitch);
+}
+
+void CodebreakGameManager::SetAttemptedLabel(const std::string& label,
+                                             const std::string& attemptedLabel) {
+    std::vector<std::string>& attempted = attemptedLabels[label];
+    if (std::ranges::find(attempted, attemptedLabel) == attempted.end())
+        attempted.push_back(attemptedLabel);
+}
+
+std::vector<std::string> CodebreakGameManager::GetAttemptedCodes(const std::string& label) const {
+    const auto found = attemptedLabels.find(label);
+    return found == attemptedLabels.end() ? std::vector<std::string>{} : found->second;
+}
+
+}

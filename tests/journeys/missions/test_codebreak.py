@@ -1,0 +1,60 @@
+"""The code-breaking game from the hub: a challenge rated in stars, and a daily mission's clue."""
+
+from lumtree import minigames
+from missions import codebreak, hub
+
+
+def reach_the_clue_hunt(stage, content):
+    player = hub.guest(stage, content)
+    hub.enter(player)
+    hub.answer_intro(player)
+    player.tap("Great!")
+    hub.read_until(player, "Agent Training")
+    player.tap("Skip")
+    player.tap("Yes")
+    hub.read_until(player, "Today's Mission")
+    return player
+
+
+def test_a_challenge_is_rated_by_the_code_filled_and_opens_the_next(stage, content):
+    player = reach_the_clue_hunt(stage, content)
+    player.tap("Level 1", under="Code Break")
+    player.wait_for_text("80% OR MORE")
+    player.tap("Got it!")
+    player.wait_for_text("Tries left")
+    player.check_layout()
+    codebreak.solve(player, mistakes=2)
+    player.wait_for_text("ACCESS GRANTED")
+    player.wait_for_text("3")
+    hub.read_until(player, "3 Stars!")
+    player.check_layout()
+    player.tap("Next")
+    player.wait_for_text("Today's Mission")
+    player.wait_for_text("3/9")
+    assert player.control("Level 2", under="Code Break").enabled
+
+
+def test_todays_mission_wins_its_clue_and_the_next_waits_a_day(stage, content):
+    player = reach_the_clue_hunt(stage, content)
+    player.tap("Play", under="Available")
+    hub.read_until(player, "CLUE #1")
+    player.wait_for_text("Marrowick, Vellundia")
+    player.wait(1.5)
+    player.check_layout()
+    minigames.read_story(player, until=lambda: not minigames.is_story_playing(player))
+    codebreak.solve(player)
+    hub.read_until(player, "New clue found!")
+    player.wait_for_text("Brass Key")
+    player.check_layout()
+    player.tap("OK")
+    player.wait_for_text("Today's Mission")
+    player.wait_for_text("1/39")
+    player.wait_for_text("23h:59m")
+
+    player.quit()
+    stage.skip(days=1)
+    player.start()
+    player.wait_until(lambda: minigames.is_on_island(player), "the island", 60)
+    hub.enter(player)
+    player.wait_for_text("Today's Mission")
+    assert player.control("Play", under="Available").enabled
