@@ -3,6 +3,7 @@
 #include "minigames/arcade_runners/haunted_house/application_controller.h"
 #include "minigames/arcade_runners/haunted_house/drop_item.h"
 #include "minigames/arcade_runners/haunted_house/game_controller.h"
+#include "minigames/arcade_runners/haunted_house/grimbo.h"
 #include "minigames/arcade_runners/haunted_house/player_character.h"
 #include "support/engine_test.h"
 
@@ -211,6 +212,68 @@ TEST_F(HauntedHousePlayer, TheArrowsOnTheScreenWinOverAFingerOnTheOtherHalf) {
     InputFeed::PressFinger(2, {10, 100});
     RunFrames();
     EXPECT_EQ(PlayerCharacterScript::ReadInput(), 0);
+}
+
+}
+
+namespace {
+
+/// Grimbo on his own, with two mocking lines and two round-end comments.
+class GrimboTest : public EngineTest {
+protected:
+    GrimboTest() {
+        m_Object = Spawn(R"(
+name: Grimbo
+components:
+  Animator: {graph: {states: {Idle: {}}}}
+  ArcadeRunners.HauntedHouse.GrimboCharacterScript:
+    GrimboShortLines: [./Haha, ./Hoho]
+    GrimboShortAnimations: [Laugh, Point]
+    GrimboPenaltyComebackLines: [./Haha, ./Hoho]
+    GrimboPenaltyComebackAnimations: [Shrug, Wave]
+    speed: 2
+    snarkyCommentFrequency: 2
+children:
+  - {name: Haha, components: {AudioSource: {clip: sounds/pop}}}
+  - {name: Hoho, components: {AudioSource: {clip: sounds/pop}}}
+)");
+        m_Grimbo = m_Object->GetComponent<GrimboCharacterScript>();
+        RunFrames();
+    }
+
+    Ref<SceneObject> m_Object;
+    Ref<GrimboCharacterScript> m_Grimbo;
+};
+
+TEST_F(GrimboTest, EveryThirdMissIsMockedWhileHeStandsStill) {
+    m_Grimbo->StartGrimbo();
+    RunFor(0.5);
+    EXPECT_GT(m_Object->GetPosition().x, 0.5f);
+    for (int miss = 1; miss <= 2; ++miss)
+        m_Grimbo->CheckForSnarkyComment();
+    EXPECT_FALSE(m_Grimbo->IsCommenting());
+    m_Grimbo->CheckForSnarkyComment();
+    EXPECT_TRUE(m_Grimbo->IsCommenting());
+    EXPECT_EQ(m_Grimbo->GetDirection(), 0);
+    const float x = m_Object->GetPosition().x;
+    RunFor(0.5);
+    EXPECT_NEAR(m_Object->GetPosition().x, x, 0.05f);
+
+    m_Grimbo->AnimationFinishedPlaying();
+    EXPECT_FALSE(m_Grimbo->IsCommenting());
+    EXPECT_NE(m_Grimbo->GetDirection(), 0);
+}
+
+TEST_F(GrimboTest, ARoundEndSendsHimToTheMiddleToComment) {
+    m_Grimbo->StartGrimbo();
+    RunFor(1);
+    m_Grimbo->ZoomedCommentActiontime("level");
+    EXPECT_TRUE(RunUntil([this] { return m_Grimbo->GetDirection() == 0; }, 10));
+    EXPECT_NEAR(m_Object->GetLocalPosition().x, 0, 0.2f);
+    EXPECT_TRUE(m_Grimbo->IsCommenting());
+    m_Grimbo->ReturnToPatrol();
+    EXPECT_FALSE(m_Grimbo->IsCommenting());
+    EXPECT_EQ(m_Grimbo->GetDirection(), 1);
 }
 
 }

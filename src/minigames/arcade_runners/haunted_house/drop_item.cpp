@@ -55,7 +55,7 @@ void DropItemScript::OnStart() {
             game->ActiveOnStage(ScoreValue, false, false).push_back(holder);
         if (isPowerUp || isPenalty)
             game->ActiveOnStage(0, isPenalty, isPowerUp).push_back(holder);
-        // TODO(wire): GameController::PlayGrimboThrowAnimation
+        game->PlayGrimboThrowAnimation();
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/widgets/slider.h"
 #include "hub/progress/trophies/trophy_progress.h"
 #include "minigames/arcade_runners/haunted_house/application_controller.h"
+#include "minigames/arcade_runners/haunted_house/grimbo.h"
 
 LUM_DESCRIBE(ArcadeRunners::HauntedHouse::GameController, Engine::Behaviour,
              Fields(debugMode, debugGameEnds, sparkles, coffinGhost, soulsEscape, scoreText,
@@ -60,6 +61,8 @@ void GameController::OnStart() {
     GameIsRunning = false;
     CurrentSpookOMeterScore = CurrentGameScore = 0;
     IntroIsRunning = ApplicationController::introShouldBePlaying;
+    if (Grimbo)
+        GrimboScript = Grimbo->GetComponent<GrimboCharacterScript>();
     baseGravity = {0, -9.81f, 0};
     realLevelTimeInSeconds = LevelTimeInSeconds;
 }
@@ -92,13 +95,15 @@ void GameController::StartNewGame() {
     Physics3D::Settings().gravity = baseGravity;
     // TODO(wire): CameraControllerScript::ResetCameras
     StartNextLevel();
-    // TODO(wire): GrimboCharacterScript::StartGrimbo
+    if (GrimboScript)
+        GrimboScript->StartGrimbo();
     penaltyItemsCaught = 0;
 }
 
 void GameController::StartNextLevel() {
     if (CurrentPlayingLevel == 0 && IntroIsRunning) {
-        // TODO(wire): GrimboCharacterScript::SetAction
+        if (GrimboScript)
+            GrimboScript->ZoomedCommentActiontime("introZoomed");
         return;
     }
     const int level = ++CurrentPlayingLevel;
@@ -147,7 +152,12 @@ void GameController::EndRound() {
     LevelTimer.Reset();
     dropWatch.Reset();
     // TODO(wire): GameController::StopPenaltyFromRunning
-    // TODO(wire): GrimboCharacterScript::SetAction
+    const std::vector<int>& introductions = PenaltyItemsAppearenceLevel;
+    const int ended = CurrentPlayingLevel;
+    const bool presents =
+        ended - 1 <= introductions.back() && std::ranges::count(introductions, ended) > 0;
+    if (GrimboScript)
+        GrimboScript->ZoomedCommentActiontime(presents ? "levelZoomed" : "level");
 }
 
 bool GameController::TooCloseToLevelSwitch() const {
@@ -158,14 +168,16 @@ void GameController::PauseGame() {
     // TODO(wire): SoundManagerScript::FadeBackgroundSongRelative
     Time::SetScale(0);
     PauseLevelTimers();
-    // TODO(wire): GrimboCharacterScript::PauseGrimbo
+    if (GrimboScript)
+        GrimboScript->PauseGrimbo();
 }
 
 void GameController::ResumeGame() {
     // TODO(wire): SoundManagerScript::FadeBackgroundSongRelative
     Time::SetScale(1);
     ResumeLevelTimers();
-    // TODO(wire): GrimboCharacterScript::ResumeGrimbo
+    if (GrimboScript)
+        GrimboScript->ResumeGrimbo();
 }
 
 void GameController::PauseLevelTimers() {
@@ -200,8 +212,17 @@ void GameController::ResetGame() {
     ShowScore();
     CurrentPlayingLevel = 0;
     IntroIsRunning = true;
+    if (GrimboScript) {
+        GrimboScript->PauseGrimbo();
+        GrimboScript->ResetGrimbo();
+    }
     if (coffinAnimation)
         coffinAnimation->SetTrigger("reset");
+}
+
+void GameController::PlayGrimboThrowAnimation() {
+    if (GrimboScript)
+        GrimboScript->ThrowItemAnimation();
 }
 
 void GameController::ShowScore() {

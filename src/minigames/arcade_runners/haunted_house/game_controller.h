@@ -16,6 +16,7 @@ namespace ArcadeRunners::HauntedHouse {
 using namespace Lumtree;
 
 class DropItemScript;
+class GrimboCharacterScript;
 class PlayerCharacterScript;
 
 /// The catching game's round cycle: Grimbo throws point items, books and penalty items down at a
@@ -53,6 +54,7 @@ public:
     /// The gap after a drop, in seconds, for a rate in drops a minute.
     static float NextDropGap(int dropsPerMinute);
 
+    void PlayGrimboThrowAnimation();
     void DroppedItemHitPlayer(Ref<SceneObject> item);
     void DroppedItemHitFloor(Ref<SceneObject> item);
 
@@ -102,6 +104,7 @@ private:
     Ref<SceneObject> Player;
     Ref<PlayerCharacterScript> PlayerScript;
     Ref<SceneObject> Grimbo;
+    Ref<GrimboCharacterScript> GrimboScript;
     Ref<SceneObject> DroppedItemsParent;
     float avatarSpeed = 6;
     float avatarAnimationSpeed = 1;

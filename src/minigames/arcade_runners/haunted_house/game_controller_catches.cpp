@@ -3,6 +3,7 @@
 #include "engine/ui/widgets/slider.h"
 #include "minigames/arcade_runners/haunted_house/drop_item.h"
 #include "minigames/arcade_runners/haunted_house/game_controller.h"
+#include "minigames/arcade_runners/haunted_house/grimbo.h"
 
 namespace ArcadeRunners::HauntedHouse {
 namespace {
@@ -63,7 +64,8 @@ void GameController::DroppedItemHitFloor(Ref<SceneObject> item) {
         PowerUpIsPresent = false;
         return;
     }
-    // TODO(wire): GrimboCharacterScript::CheckForSnarkyComment
+    if (!TooCloseToLevelSwitch() && GrimboScript)
+        GrimboScript->CheckForSnarkyComment();
     CurrentSpookOMeterScore += script->MissValue;
     if (CurrentSpookOMeterScore > SpookOMeterMaxValue) {
         EndByTheMeter();
@@ -99,6 +101,8 @@ void GameController::EndByTheMeter() {
     if (soulsEscape)
         SpawnPool::Take(soulsEscape, GetObject()->TransformPoint(CoffinSpot));
     // TODO(wire): CameraControllerScript::StartEndCameraZoom
+    if (GrimboScript)
+        GrimboScript->ZoomedCommentActiontime("gameover_waiting");
 }
 
 }

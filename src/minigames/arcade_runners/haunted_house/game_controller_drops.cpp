@@ -1,6 +1,7 @@
 #include "minigames/arcade_runners/haunted_house/application_controller.h"
 #include "minigames/arcade_runners/haunted_house/drop_item.h"
 #include "minigames/arcade_runners/haunted_house/game_controller.h"
+#include "minigames/arcade_runners/haunted_house/grimbo.h"
 
 namespace ArcadeRunners::HauntedHouse {
 namespace {
@@ -27,8 +28,8 @@ void GameController::RunDropTimer() {
         TargetTime = -0.1f;
     if (TargetTime > 0)
         return;
-    // TODO(wire): GrimboCharacterScript::IsCommenting
-    DropItemTime();
+    if (!GrimboScript || !GrimboScript->IsCommenting())
+        DropItemTime();
     TargetTime = NextDropGap(DropItemsFrequency);
     DropItemFrequencyIncrease += LevelFrequencyIntensifier;
     if (DropItemFrequencyIncrease > 1) {
