@@ -64,6 +64,7 @@ LEFT_UNPLACED = {
         "the drawn paths of the carpet ride and character builder, games to come",
     "Tellmoor.MagicCarpetRide.SceneEnvironment": "the carpet ride's rooms, a game under way",
     "Tellmoor.MagicCarpetRide.SceneParticleEffect": "the carpet ride's rooms, a game under way",
+    "Tellmoor.MagicCarpetRide.MagicCarpetRideHud": "the carpet ride, a game under way",
     "Tellmoor.MagicCarpetRide.MagicCarpetRideHurryTimeMessage": "the carpet ride, a game under way",
     "Tellmoor.MagicCarpetRide.MagicCarpetRideLevelAlmostDoneMessage": "the carpet ride, a game under way",
     "Tellmoor.MagicCarpetRide.MagicCarpetRideOutOfTimeMessage": "the carpet ride, a game under way",
