@@ -1,5 +1,7 @@
 #include "minigames/job_board/complete_state.h"
 
+#include "minigames/job_board/active_state.h"
+
 #include "core/save/vyx_prefs.h"
 #include "hub/progress/trophies/trophy_progress.h"
 #include "minigames/framework/messages/result_messages.h"
@@ -167,10 +169,13 @@ void BabysitterHeroesCompleteState::ShowResults() {
     if (HasAllStars(*manager.gameData, player, manager.currentDifficulty))
         Hub::TrophyProgress::Add(TrophyIds::ALL_STARS, 1);
 
-    const Minigames::Payment payment = PayStars(manager.currentLevel, manager.sessionData.stars,
-                                                Minigames::MiniGameManager::GetCurrentReward());
-    if (payment.tokens != 0)
-        Minigames::MiniGameBase::Pay(payment);
+    // A scene opened by itself has no hub, and so no table of rewards.
+    if (Minigames::MiniGameManager::Instance()) {
+        const Minigames::Payment payment = PayStars(manager.currentLevel, manager.sessionData.stars,
+                                                    Minigames::MiniGameManager::GetCurrentReward());
+        if (payment.tokens != 0)
+            Minigames::MiniGameBase::Pay(payment);
+    }
 
     message->onMainMenuPressed = {
         this, [this, message] {
@@ -183,14 +188,13 @@ void BabysitterHeroesCompleteState::ShowResults() {
                                          manager->QuitGame();
                                  }});
         }};
-    message->onPlayAgainPressed = {this, [this, message] {
-                                       LeaveResults();
-                                       message->AnimateOut({gameManager, [manager = gameManager] {
-                                                                // TODO(wire):
-                                                                // BabysitterHeroesActiveGameState::Startup
-                                                                manager->ShowLevelSelect();
-                                                            }});
-                                   }};
+    message->onPlayAgainPressed = {
+        this, [this, message] {
+            LeaveResults();
+            message->AnimateOut({gameManager, [manager = gameManager] {
+                                     manager->SetState<BabysitterHeroesActiveGameState>();
+                                 }});
+        }};
     message->AnimateIn();
 }
 

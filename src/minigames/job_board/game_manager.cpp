@@ -13,6 +13,7 @@
 #include "minigames/framework/util/random_util.h"
 #include "minigames/host/mini_game_manager.h"
 #include "minigames/host/story/story_manager.h"
+#include "minigames/job_board/active_state.h"
 #include "minigames/job_board/hud.h"
 
 LUM_DESCRIBE(Tullova::TullovaMiniGamesBaseManager, Dudu::BrandMiniGameBaseManager)
@@ -119,7 +120,7 @@ void BabysitterHeroesGameManager::DoLoadGame() {
 }
 
 void BabysitterHeroesGameManager::DoStartGame() {
-    // TODO(wire): BabysitterHeroesActiveGameState::Startup
+    SetState<BabysitterHeroesActiveGameState>();
 }
 
 void BabysitterHeroesGameManager::DoEndGame() {

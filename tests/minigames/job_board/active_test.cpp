@@ -1,0 +1,113 @@
+#include "core/save/vyx_save_parser.h"
+#include "minigames/framework/messages/result_messages.h"
+#include "minigames/job_board/active_state.h"
+#include "minigames/job_board/complete_state.h"
+#include "minigames/job_board/hud.h"
+#include "minigames/job_board/job_item.h"
+#include "minigames/job_board/job_slots.h"
+#include "minigames/job_board/jobs_book.h"
+#include "minigames/job_board/level_events.h"
+#include "minigames/job_board/resources.h"
+#include "minigames/job_board/side_panel.h"
+#include "support/engine_test.h"
+
+namespace Tullova {
+namespace {
+
+/// The game as its scene holds it, started on its first level with the tutorial done.
+class ActiveTest : public EngineTest {
+protected:
+    ActiveTest() {
+        vyxSaveParser::CreateSave("profile");
+        TullovaUtil::SaveTutorialComplete(GameType::BABYSITTER_HEROES);
+        // The scene's story is not on this stage.
+        TullovaUtil::SetStoryPlayed(StoryNames::COMPLETED_ALL_LEVELS);
+        TullovaUtil::SetStoryPlayed(StoryNames::GOT_FULL_STARS);
+        Spawn("{from: minigames/job_board/board/templates}");
+        const auto hud =
+            Spawn("{from: minigames/job_board/hud/hud}")->GetComponent<BabysitterHeroesHud>();
+        const auto level = Spawn("{name: Level}");
+        const auto menus = Spawn("{name: Menus, from: minigames/framework/canvas, order: 200}");
+        m_Game = Spawn("{name: Game, components: {Tullova.BabysitterHeroesGameManager: "
+                       "{gameData: minigames/job_board/game_data, ResultMessageTemplate: "
+                       "minigames/framework/messages/result}}}")
+                     ->GetComponent<BabysitterHeroesGameManager>();
+        m_Game->hud = hud;
+        m_Game->levelContainerTransform = level;
+        m_Game->canvasTransform = menus;
+        RunFrames();
+    }
+
+    /// Puts every waiting job's places filled with the first free items of their kind.
+    void StaffWaitingJobs() {
+        for (const Ref<JobItem>& job : m_Game->jobsBook->JobItems()) {
+            if (!job->IsStatusWaitingResources() || !job->GetCurrentState())
+                continue;
+            for (const Ref<ResourceSlot>& slot : job->ResourceSlots()) {
+                if (slot->isAllocated)
+                    continue;
+                for (const Ref<ResourceItem>& item : m_Game->jobsBook->ResourceItems()) {
+                    if (item->IsStatusAvailable() && !item->IsAllocatedToTarget() &&
+                        item->resourceType == slot->resourceType && slot->IsMatch(*item)) {
+                        item->Pickup();
+                        item->Drop(slot);
+                        break;
+                    }
+                }
+            }
+        }
+    }
+
+    Ref<BabysitterHeroesGameManager> m_Game;
+};
+
+TEST_F(ActiveTest, ADaySetsUpItsBoardBooksItsFamiliesAndEndsInTheResult) {
+    m_Game->menuOptions = 0;
+    m_Game->currentLevel = 0;
+    m_Game->levelData = m_Game->gameData->GetLevel(0);
+    m_Game->SetState<BabysitterHeroesActiveGameState>();
+    ASSERT_TRUE(m_Game->jobsBook);
+    const auto sitters = m_Game->jobsBook->GetComponentInChildren<ResourceCharacterSlotList>();
+    ASSERT_EQ(sitters->slots.size(), 2u) << "Jovette for both families, Tavina for the Quantrells";
+    EXPECT_EQ(sitters->slots[0]->characterType, ResourceCharacterType::JOVETTE);
+    EXPECT_EQ(sitters->slots[0]->ResourcesCount(), 1);
+    EXPECT_FALSE(m_Game->jobsBook->GetComponentInChildren<ResourceKidKitSlotList>()->IsVisible());
+    EXPECT_EQ(m_Game->jobsBook->jobsList->JobSlots().size(), 2u);
+
+    ASSERT_TRUE(RunUntil([&] { return LevelEventsManager::Instance() != nullptr; }, 10));
+    EXPECT_TRUE(m_Game->sessionData.isStarted);
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            StaffWaitingJobs();
+            return m_Game->IsState<BabysitterHeroesCompleteState>();
+        },
+        200));
+    EXPECT_EQ(m_Game->sessionData.jobsRemoved, 4);
+    EXPECT_EQ(m_Game->sessionData.jobsExpired, 0);
+    EXPECT_GT(m_Game->sessionData.cash, 0);
+    EXPECT_EQ(m_Game->sessionData.stars, 3) << "every job staffed at once earns every star";
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return bool(m_Game->canvasTransform->GetComponentInChildren<Dudu::ResultMessage>());
+        },
+        5));
+    // Nobody has signed in on this stage to count the day's goals and trophies.
+    m_Log.TakeErrors();
+}
+
+TEST_F(ActiveTest, APlayerWhoPassedALevelWithoutTheTutorialIsSentToIt) {
+    TullovaUtil::ClearPlayer();
+    BabysitterHeroesPlayerData player;
+    player.levelResults = {{.level = 0, .statusScore = 1, .hasPassed = true}};
+    BabysitterHeroesUtils::SavePlayer(player);
+    m_Game->menuOptions = int(GameMenuOption::GAME_SETTINGS_MENU);
+    m_Game->SetState<BabysitterHeroesActiveGameState>();
+    ASSERT_TRUE(RunUntil([&] { return bool(m_Game->jobsBook); }, 5));
+    EXPECT_TRUE(m_Game->levelData.isTutorial);
+    EXPECT_TRUE(m_Game->sessionData.isTutorial);
+    EXPECT_FALSE(m_Game->jobsBook->progressInfo->IsVisible());
+    m_Game->RemoveState();
+}
+
+}
+}
