@@ -25,8 +25,6 @@ LEFT_UNPLACED = {
     "ArcadeRunners.HauntedHouse.DroppedItemCrashScript": "the catching game's scene, still to come",
     "ArcadeRunners.HauntedHouse.PlayerCharacterScript": "the catching game's scene, still to come",
     "ArcadeRunners.HauntedHouse.GrimboCharacterScript": "the catching game's scene, still to come",
-    # The maze, whose scene lands once a run plays from its portal to its result.
-    "Brinkwell.MazeNavigation.GameCameraFollowMotionPathsState": "the maze's scene, still to come",
     "ArcadeRunners.KRVRunner.CameraFollow":
         "the endless runner's plain follow camera, which its scene leaves out for the virtual cameras",
     # Engine parts that only the games still to come use.

@@ -203,6 +203,10 @@ def maze_scene(name, columns, rows, seed, loops, switch_count):
             {"name": "Switches", "children": switches},
             {"name": "Junctions", "children": markers},
             {"name": "Exit Gate", "from": f"{PIECES}/exit_gate", "position": [gate_at[0], 0, gate_at[1]]},
+            {"name": "Exit Location", "position": [gate_at[0], 0, gate_at[1] + 2.5], "components": {
+                "BoxCollider": {"size": [2, 2, 1], "center": [0, 1, 0], "isTrigger": True},
+                "Brinkwell.MazeNavigation.ExitLocationTrigger": {}}},
+            {"name": "Exit Cutscene", "from": "minigames/brinkwell/maze/ending", "position": [gate_at[0], 0, gate_at[1]]},
             {"name": "Camera Paths", "children": flight_paths(width, depth)},
         ],
     }

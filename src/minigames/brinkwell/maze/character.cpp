@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator/animator.h"
 #include "engine/render/renderer.h"
+#include "minigames/brinkwell/maze/game_manager.h"
 #include "minigames/brinkwell/maze/scene_environment.h"
 #include "minigames/framework/util/random_util.h"
 #include "minigames/framework/util/transform_extensions.h"
@@ -36,6 +37,8 @@ LUM_DESCRIBE(Brinkwell::MazeNavigation::CharacterInActiveState,
              Brinkwell::MazeNavigation::CharacterState)
 LUM_DESCRIBE(Brinkwell::MazeNavigation::CharacterLevelPassedState,
              Brinkwell::MazeNavigation::CharacterState)
+LUM_DESCRIBE(Brinkwell::MazeNavigation::CharacterLevelFailedState,
+             Brinkwell::MazeNavigation::CharacterState, Methods(OnAnimEventMovementEndComplete))
 LUM_DESCRIBE(Brinkwell::MazeNavigation::CharacterMap, Engine::Behaviour, Fields(currentAnimator),
              Methods(OnAnimEventCloseComplee))
 LUM_DESCRIBE(Brinkwell::MazeNavigation::CharacterLimbAttachPoint, Engine::Component)
@@ -137,13 +140,16 @@ void CharacterActiveState::Startup() {
                                           if (!GetComponent<CharacterLookAtCamera>())
                                               AddComponent<CharacterLookAtCamera>();
                                       }});
-    // TODO(wire): MazeNavigationGameManager::onMazeMapOpened — OnMapOpened
+    if (const Ref<MazeNavigationGameManager> manager = MazeNavigationGameManager::Instance())
+        manager->onMazeMapOpened.Add(this, &CharacterActiveState::OnMapOpened);
 }
 
 void CharacterActiveState::Shutdown() {
     m_WaitToLookAtCamera.Stop();
     RemoveComponent<CharacterLookAtCamera>(GetObject());
     RemoveComponent<CharacterFaceDirection>(GetObject());
+    if (const Ref<MazeNavigationGameManager> manager = MazeNavigationGameManager::Instance())
+        manager->onMazeMapOpened.Remove(this, &CharacterActiveState::OnMapOpened);
 }
 
 void CharacterActiveState::OnMapOpened() {
@@ -277,7 +283,8 @@ void CharacterPressWaypointSwitchPressState::OnAnimEventPressButtonPlayComplete(
 
 void CharacterLookAtMapState::Startup() {
     character->SetAnimatorTrigger(Names::MAP_SHOW);
-    // TODO(wire): MazeNavigationGameManager::onMazeMapHidden — OnMapHidden
+    if (const Ref<MazeNavigationGameManager> manager = MazeNavigationGameManager::Instance())
+        manager->onMazeMapHidden.Add(this, &CharacterLookAtMapState::OnMapHidden);
     // TODO(wire): CharacterLookAtDirection — the head turns to the map
 }
 
@@ -322,8 +329,31 @@ void CharacterLookAtMapState::OnAnimEventMapCloseComplete() {
 }
 
 void CharacterLookAtMapState::Shutdown() {
+    if (const Ref<MazeNavigationGameManager> manager = MazeNavigationGameManager::Instance())
+        manager->onMazeMapHidden.Remove(this, &CharacterLookAtMapState::OnMapHidden);
     if (characterMap)
         Destroy(characterMap);
+}
+
+void CharacterLevelFailedState::Startup() {
+    if (characterAnimator->GetState().tag == Character::AnimatorTagNames::MOVEMENT) {
+        m_IsStopping = true;
+        character->SetAnimatorTrigger(Names::MOVEMENT_ENDED);
+    } else {
+        PlayOutOfTime();
+    }
+}
+
+void CharacterLevelFailedState::OnAnimEventMovementEndComplete() {
+    if (!IsCurrent() || !m_IsStopping)
+        return;
+    m_IsStopping = false;
+    PlayOutOfTime();
+}
+
+void CharacterLevelFailedState::PlayOutOfTime() {
+    characterAnimator->SetInt(Values::POSE_TYPE, Dudu::RandomUtil::GetRange(0, 2));
+    character->SetAnimatorTrigger(Names::OUT_OF_TIME_REACTION);
 }
 
 void CharacterMap::OnCreate() {

@@ -235,6 +235,21 @@ public:
     LUM_TYPE(CharacterLevelPassedState)
 };
 
+/// Out of time: stops if it was walking, then shows its dismay.
+class CharacterLevelFailedState : public CharacterState {
+public:
+    void Startup() override;
+    void Shutdown() override {}
+    void OnAnimEventMovementEndComplete();
+
+private:
+    void PlayOutOfTime();
+
+    bool m_IsStopping = false;
+
+    LUM_TYPE(CharacterLevelFailedState)
+};
+
 /// The map in the character's hand.
 class CharacterMap : public Behaviour {
 public:

@@ -45,6 +45,12 @@ int MazeNavigationDataAsset::GetEnabledLevelsCount() const {
     return int(std::ranges::count_if(levels, &MazeNavigationLevelData::isEnabled));
 }
 
+int MazeNavigationDataAsset::GetEnabledLevelsCount(DifficultyOption difficulty) const {
+    const MazeNavigationLevelData* level =
+        FindLevel(MazeNavigationUtils::GetLevelForDifficulty(difficulty));
+    return level && level->isEnabled ? 1 : 0;
+}
+
 int MazeNavigationDataAsset::GetMaxLevelId() const {
     std::optional<int> highest;
     for (const MazeNavigationLevelData& level : levels) {

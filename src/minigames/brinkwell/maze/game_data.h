@@ -116,6 +116,9 @@ public:
 
     std::vector<MazeNavigationLevelData> GetEnabledLevels() const;
     int GetEnabledLevelsCount() const;
+    /// Each difficulty plays its one maze: 1 while that maze is enabled, else 0. A difficulty is
+    /// finished once this many of its mazes are passed.
+    int GetEnabledLevelsCount(DifficultyOption difficulty) const;
     /// The highest id among the enabled levels.
     int GetMaxLevelId() const;
     /// The first level with the id, enabled or not.

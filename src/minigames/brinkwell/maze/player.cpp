@@ -3,8 +3,13 @@
 #include "engine/physics3d/physics3d.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "minigames/brinkwell/base/lockdown_doors.h"
 #include "minigames/brinkwell/maze/character.h"
+#include "minigames/brinkwell/maze/complete_state.h"
 #include "minigames/brinkwell/maze/exit_gate.h"
+#include "minigames/brinkwell/maze/game_camera.h"
+#include "minigames/brinkwell/maze/game_manager.h"
+#include "minigames/brinkwell/maze/hud.h"
 #include "minigames/brinkwell/maze/scene_environment.h"
 
 LUM_DESCRIBE(Brinkwell::MazeNavigation::PlayerMoveDirectionButton, Engine::Behaviour,
@@ -18,6 +23,9 @@ LUM_DESCRIBE(Brinkwell::MazeNavigation::Player, Engine::Behaviour,
 LUM_DESCRIBE(Brinkwell::MazeNavigation::PlayerState, Engine::Behaviour)
 LUM_DESCRIBE(Brinkwell::MazeNavigation::PlayerActiveState, Brinkwell::MazeNavigation::PlayerState)
 LUM_DESCRIBE(Brinkwell::MazeNavigation::PlayerMovingCharacterState,
+             Brinkwell::MazeNavigation::PlayerState)
+LUM_DESCRIBE(Brinkwell::MazeNavigation::PlayerInActiveState, Brinkwell::MazeNavigation::PlayerState)
+LUM_DESCRIBE(Brinkwell::MazeNavigation::PlayerLevelFailedState,
              Brinkwell::MazeNavigation::PlayerState)
 LUM_DESCRIBE(Brinkwell::MazeNavigation::PlayerLevelPassedState,
              Brinkwell::MazeNavigation::PlayerState)
@@ -75,7 +83,26 @@ bool PlayerDirectionControls::GetPressedButton(Vector3 pressPosition, Vector3& d
 
 void Player::OnCreate() {
     MakeCurrent(this);
-    // TODO(wire): MazeNavigationGameManager::onMazeMapShown, onMazeMapHidden — SetMapShown
+    if (const Ref<MazeNavigationGameManager> manager = MazeNavigationGameManager::Instance()) {
+        manager->onMazeMapShown.Add(this, &Player::OnMapShown);
+        manager->onMazeMapHidden.Add(this, &Player::OnMapHidden);
+    }
+}
+
+void Player::OnDestroy() {
+    if (const Ref<MazeNavigationGameManager> manager = MazeNavigationGameManager::Instance()) {
+        manager->onMazeMapShown.Remove(this, &Player::OnMapShown);
+        manager->onMazeMapHidden.Remove(this, &Player::OnMapHidden);
+    }
+}
+
+void Player::ReachExit() {
+    const Ref<MazeNavigationGameManager> manager = MazeNavigationGameManager::Instance();
+    // A run lost to the clock stays lost, even if the gate stands open.
+    if ((manager && manager->sessionData.isCompleted) || GetState().As<PlayerLevelPassedState>() ||
+        GetState().As<PlayerLevelFailedState>())
+        return;
+    SetState<PlayerLevelPassedState>();
 }
 
 Ref<Character> Player::CreateCharacter(Vector3 position, Quaternion rotation) {
@@ -222,7 +249,7 @@ void PlayerMovingCharacterState::OnArrived() {
     case MovementRaycastHitType::EXIT_GATE: {
         const Ref<ExitGate> gate = object ? object->GetComponentInParent<ExitGate>() : nullptr;
         if (gate && gate->isUnlocked) {
-            player->SetState<PlayerLevelPassedState>();
+            player->ReachExit();
         } else if (gate) {
             gate->PlayShowStatus({this, &PlayerMovingCharacterState::BackToChoosing});
         } else {
@@ -244,16 +271,72 @@ void PlayerMovingCharacterState::OnSwitchPressed() {
     owner->onWaypointSwitchActivated();
 }
 
+void PlayerInActiveState::OnCreate() {
+    PlayerState::OnCreate();
+    player->SetDirectionControlsVisible(false);
+    player->SetInteractionEnabled(false);
+}
+
 void PlayerLevelPassedState::Startup() {
     player->SetDirectionControlsVisible(false);
     player->SetInteractionEnabled(false);
     player->character->SetState<CharacterLevelPassedState>();
     player->onExitReached();
-    // TODO(wire): MazeNavigationGameManager::SetInteractionEnabled, sessionData.isActive
-    // TODO(wire): MazeNavigationHud — the map button, map timer and progress animate out
-    // TODO(wire): GameCamera::SetActive — the game camera stands down
+    const Ref<MazeNavigationGameManager> manager = MazeNavigationGameManager::Instance();
+    if (!manager)
+        return;
+    manager->SetInteractionEnabled(false);
+    manager->sessionData.isActive = false;
+    // TODO(wire): MazeNavigationMapButton, MazeNavigationMapTimer — slide out and lock
+    manager->hud->progressInfo->PlayAnimateOut(0);
+    manager->gameCamera->SetActive(false);
     player->character->SetVisible(false);
-    // TODO(wire): ExitCutsceneDirector::Play, then MazeNavigationGameManager::SetState complete
+    const Ref<ExitCutsceneDirector> ending = FindComponent<ExitCutsceneDirector>();
+    if (!ending) {
+        manager->SetState<MazeNavigationCompleteState>();
+        return;
+    }
+    manager->hud->clockAlertBorder->PlayHideTimeAlertBorder();
+    manager->hud->clock->HideTimeAlert();
+    ending->onComplete = {manager, [manager] { manager->SetState<MazeNavigationCompleteState>(); }};
+    ending->Play();
+}
+
+void PlayerLevelFailedState::Startup() {
+    player->character->SetState<CharacterLevelFailedState>();
+    const Ref<MazeNavigationGameManager> manager = MazeNavigationGameManager::Instance();
+    player->SetInteractionEnabled(false);
+    if (!manager)
+        return;
+    manager->SetInteractionEnabled(false);
+    MazeNavigationHud& hud = *manager->hud;
+    // TODO(wire): MazeNavigationMapButton, MazeNavigationMapTimer — slide out and lock
+    hud.clock->PlayAnimateOut(0);
+    hud.progressInfo->PlayAnimateOut(0);
+    CallLater(DoorsDelay, {this, [this] {
+                               const Ref<BrinkwellLockdownDoors> doors =
+                                   MazeNavigationGameManager::Instance()->hud->lockdownDoors;
+                               // Shown first: the doors are out of sight until they close.
+                               doors->SetVisible(true);
+                               doors->SetAsLastSibling();
+                               doors->onCloseComplete = {this,
+                                                         &PlayerLevelFailedState::OnDoorsClosed};
+                               doors->PlayClose();
+                           }});
+}
+
+void PlayerLevelFailedState::OnDoorsClosed() {
+    if (!IsCurrent())
+        return;
+    m_WaitLevelComplete = CallLater(
+        ResultDelay,
+        {this,
+         [] { MazeNavigationGameManager::Instance()->SetState<MazeNavigationCompleteState>(); }});
+}
+
+void PlayerLevelFailedState::Shutdown() {
+    m_WaitLevelComplete.Stop();
+    CancelCalls();
 }
 
 }

@@ -82,14 +82,20 @@ public:
     }
     void RemoveState() { m_State.Remove(); }
     void SetMapShown(bool value) { isMapShown = value; }
+    /// Out of the maze, unless the run has already ended.
+    void ReachExit();
 
     void Pause() override { SetEnabled(false); }
     void Resume() override { SetEnabled(true); }
 
 protected:
     void OnCreate() override;
+    void OnDestroy() override;
 
 private:
+    void OnMapShown() { isMapShown = true; }
+    void OnMapHidden() { isMapShown = false; }
+
     Dudu::StateSlot<PlayerState> m_State;
 
     LUM_TYPE(Player)
@@ -148,6 +154,35 @@ private:
     void OnSwitchPressed();
 
     LUM_TYPE(PlayerMovingCharacterState)
+};
+
+/// Nothing to choose while something else happens, such as the gate opening.
+class PlayerInActiveState : public PlayerState {
+public:
+    void Startup() override {}
+    void Shutdown() override {}
+
+protected:
+    void OnCreate() override;
+
+    LUM_TYPE(PlayerInActiveState)
+};
+
+/// Out of time: the character despairs and the doors close.
+class PlayerLevelFailedState : public PlayerState {
+public:
+    static constexpr float DoorsDelay = 1;
+    static constexpr float ResultDelay = 1;
+
+    void Startup() override;
+    void Shutdown() override;
+
+private:
+    void OnDoorsClosed();
+
+    RoutineHandle m_WaitLevelComplete;
+
+    LUM_TYPE(PlayerLevelFailedState)
 };
 
 /// Out of the maze: the character goes and the exit's scene plays.

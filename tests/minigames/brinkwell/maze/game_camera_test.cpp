@@ -1,3 +1,4 @@
+#include "engine/animation/timeline/timeline_player.h"
 #include "minigames/brinkwell/maze/exit_gate.h"
 #include "minigames/brinkwell/maze/game_camera.h"
 #include "minigames/framework/loading/level_scene.h"
@@ -64,6 +65,35 @@ TEST_F(GameCameraTest, BehindTheMenusItDriftsAlongTheMazesFlightPathsNeverTheSam
     EXPECT_GT(Vector3::Distance(m_Camera->GetObject()->GetPosition(), before), 1);
     EXPECT_TRUE(RunUntil([&] { return drift->cameraMovementPath != first; }, 60));
     EXPECT_EQ(drift->cameraMovementPath->distance, 0) << "a cut to the other path's start";
+}
+
+}
+}
+
+namespace Brinkwell::MazeNavigation {
+namespace {
+
+TEST_F(GameCameraTest, TheEndingHidesItsCameraAndWrenUntilItPlaysAndThenEndsOnce) {
+    const Ref<ExitCutsceneDirector> ending =
+        Instantiate(Assets::Load<Template>("minigames/brinkwell/maze/ending"))
+            ->GetComponent<ExitCutsceneDirector>();
+    RunFrames();
+    EXPECT_TRUE(ending->cutsceneDirector->IsPlaying()) << "a maze plays its ending as it loads";
+    ending->Stop();
+    RunFor(1);
+    EXPECT_FALSE(ending->cameraObject->IsActive());
+    EXPECT_FALSE(ending->characterObject->IsActive());
+    int ended = 0;
+    ending->onComplete = {ending, [&ended] { ++ended; }};
+    ending->Play();
+    EXPECT_TRUE(ending->cameraObject->IsActive());
+    RunFor(2);
+    ending->Pause();
+    RunFor(5);
+    EXPECT_EQ(ended, 0) << "held back while paused";
+    ending->Resume();
+    RunFor(3);
+    EXPECT_EQ(ended, 1);
 }
 
 }

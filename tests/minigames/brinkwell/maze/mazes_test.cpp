@@ -95,3 +95,65 @@ TEST_F(MazesTest, EverySwitchAndTheExitCanBeWalkedToFromEveryJunction) {
 
 }
 }
+
+namespace Brinkwell::MazeNavigation {
+namespace {
+
+TEST_F(MazesTest, ASwitchPutBackInPlayIsWalkedToAgainPastItsPlug) {
+    const Ref<SceneEnvironment> environment = Load(Data().GetLevel(0));
+    ASSERT_TRUE(environment);
+    for (int round = 0; round < 3; ++round) {
+        for (const Ref<WaypointSwitch>& each : environment->ActiveWaypointSwitches())
+            each->SetIsAvailable(false);
+        RunFrames();
+        const std::map<int, Ref<WaypointSwitch>> none = environment->GetActiveWaypointSwitches();
+        EXPECT_TRUE(none.empty());
+        for (const Ref<WaypointSwitch>& each :
+             environment->GetComponentsInChildren<WaypointSwitch>(Search::WithInactive))
+            each->SetIsAvailable(true);
+        RunFrames();
+        for (const Ref<WaypointSwitch>& each : environment->ActiveWaypointSwitches()) {
+            const Vector3 at = each->GetObject()->GetPosition();
+            const Vector3 facing = each->GetObject()->GetRotation() * Vector3(0, 0, -1);
+            MovementRaycastQueryDirectionInfo hit;
+            // From two cells out in front, toward the switch.
+            const Vector3 from = at + facing * 2.45f;
+            ASSERT_TRUE(MazePathfindingUtil::GetRaycastHitPoint(from, -facing, LayerMask::All, hit))
+                << each->GetObject()->GetName();
+            EXPECT_EQ(hit.hitType, MovementRaycastHitType::WAYPOINT_SWITCH)
+                << each->GetObject()->GetName() << " in round " << round << ", hit "
+                << hit.hitObject->GetName();
+        }
+    }
+}
+
+}
+}
+
+namespace Brinkwell::MazeNavigation {
+namespace {
+
+TEST_F(MazesTest, AMazeLoadedAgainKnowsNothingOfTheOneBefore) {
+    Ref<SceneEnvironment> environment = Load(Data().GetLevel(0));
+    ASSERT_TRUE(environment);
+    for (const Ref<WaypointSwitch>& each : environment->ActiveWaypointSwitches())
+        each->SetIsAvailable(false);
+    RunFrames();
+    Destroy(environment->GetObject()->GetParent());
+    RunFrames();
+    environment = Load(Data().GetLevel(0));
+    RunFrames();
+    for (const Ref<WaypointSwitch>& each : environment->ActiveWaypointSwitches()) {
+        const Vector3 at = each->GetObject()->GetPosition();
+        const Vector3 facing = each->GetObject()->GetRotation() * Vector3(0, 0, -1);
+        MovementRaycastQueryDirectionInfo hit;
+        ASSERT_TRUE(MazePathfindingUtil::GetRaycastHitPoint(at + facing * 2.45f, -facing,
+                                                            LayerMask::All, hit));
+        EXPECT_EQ(hit.hitType, MovementRaycastHitType::WAYPOINT_SWITCH)
+            << each->GetObject()->GetName() << " hit " << hit.hitObject->GetName() << " of "
+            << hit.hitObject->GetParent()->GetParent()->GetParent()->GetName();
+    }
+}
+
+}
+}

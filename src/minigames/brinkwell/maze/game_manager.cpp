@@ -1,0 +1,323 @@
+#include "minigames/brinkwell/maze/game_manager.h"
+
+#include "hub/progress/trophies/trophy_progress.h"
+#include "minigames/brinkwell/maze/active_game_state.h"
+#include "minigames/brinkwell/maze/game_camera.h"
+#include "minigames/brinkwell/maze/hud.h"
+#include "minigames/brinkwell/maze/player.h"
+#include "minigames/brinkwell/maze/scene_environment.h"
+#include "minigames/framework/audio/audio_player.h"
+#include "minigames/framework/effects/black_fader.h"
+#include "minigames/framework/loading/level_scene.h"
+#include "minigames/framework/menus/options_menu.h"
+#include "minigames/framework/messages/instruction_panels.h"
+#include "minigames/framework/messages/objectives_messages.h"
+#include "minigames/framework/messages/prompt_messages.h"
+#include "minigames/framework/motion/motions.h"
+#include "minigames/framework/util/game_util.h"
+#include "minigames/framework/util/random_util.h"
+#include "minigames/host/mini_game_manager.h"
+#include "minigames/host/story/story_manager.h"
+
+LUM_DESCRIBE_ENUM(Brinkwell::MazeNavigation::GameMenuOption, TITLE_SCREEN_ON_START,
+                  GAME_SETTINGS_MENU)
+LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationGameState, Engine::Behaviour)
+LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationLoadGameState,
+             Brinkwell::MazeNavigation::MazeNavigationGameState)
+LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationGameManager,
+             Brinkwell::BrinkwellMiniGameBaseManager,
+             Fields(onMazeMapOpened, onMazeMapShown, onMazeMapHidden, onExitReached,
+                    onWayointActivated, onMapLoaded, OptionsMenuTemplate,
+                    InstructionsScreenTemplate, ObjectivesMessageTemplate, AcceptMessageTemplate,
+                    StorySceneTemplate, BlackFaderTemplate, PlayerTemplate, gameData, hud,
+                    environmentContainer, canvasTransform, gameCamera, currentLevel,
+                    currentDifficulty, menuMusicAudioClip, gameMusicAudioClip, musicVolume,
+                    audioPlayer, audioObject, menuOptions, isPlayerPrefenceEnabled),
+             Watched(levelData, sessionData, isPlayingStory, isTouchEnabled, timesLookedAtMap),
+             Methods(ShowOptionsMenu, RestartGame))
+
+namespace Brinkwell::MazeNavigation {
+namespace {
+
+constexpr int TargetFrameRate = 60;
+constexpr float FadeOutDelay = 0.1f;
+constexpr float FadeOutSeconds = 1;
+constexpr float TitleDelay = 0.5f;
+constexpr float ReopenDelay = 0.5f;
+constexpr float DimmedAlpha = 0.15f;
+constexpr float MusicFadeDelay = 0.3f;
+constexpr float MusicFadeSeconds = 1.5f;
+constexpr char NoNormalMapTrophy[] = "BRKV_NO_NORMALMAP";
+constexpr char QuitAccept[] = "QUIT";
+// The shadows that suit the maze's low walls, where the quality level draws any.
+constexpr float ShadowDistance = 40;
+constexpr int ShadowMapSize = 1024;
+
+Ref<MazeNavigationGameManager> s_Instance;
+
+std::string Upper(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::toupper(c); });
+    return text;
+}
+
+}
+
+void MazeNavigationGameState::OnCreate() {
+    gameManager = GetComponent<MazeNavigationGameManager>();
+}
+
+void MazeNavigationLoadGameState::Startup() {
+    MazeNavigationGameManager& manager = *gameManager;
+    m_Fader = Instantiate<Dudu::BlackFader>(manager.BlackFaderTemplate, manager.canvasTransform);
+    manager.hud->ResetToStart();
+    manager.hud->SetVisible(false);
+    manager.hud->ClearMessages();
+    manager.ClearEnvironment();
+    manager.ClearStoryScenes();
+    manager.gameCamera->ResetToStart();
+    manager.StartLoadingEnvironment({this, &MazeNavigationLoadGameState::OnLoaded});
+}
+
+void MazeNavigationLoadGameState::OnLoaded() {
+    // This load's own cover: another may still be fading from the load before.
+    if (m_Fader)
+        m_Fader->FadeOut(FadeOutDelay, FadeOutSeconds);
+    gameManager->OnGameLoad(Minigames::MinigameInputData());
+}
+
+Ref<MazeNavigationGameManager> MazeNavigationGameManager::Instance() {
+    if (!s_Instance)
+        s_Instance = FindComponent<MazeNavigationGameManager>(Search::WithInactive);
+    return s_Instance;
+}
+
+void MazeNavigationGameManager::OnCreate() {
+    // The hub's step that keeps the manager across the game's own scene loads: the pause walk
+    // reaches it there.
+    BrinkwellMiniGameBaseManager::OnCreate();
+    isTouchEnabled = Input::IsTouchSupported();
+    defaultLightingSettings.SaveCurrentLightingSettings();
+    Quality::Settings& quality = Quality::GetSettings();
+    quality.shadowEdge = Quality::ShadowEdge::Hard;
+    quality.shadowDistance = ShadowDistance;
+    if (quality.shadowMapSize > 0)
+        quality.shadowMapSize = ShadowMapSize;
+    onMapLoaded.Add(this, &MazeNavigationGameManager::OnFirstMapLoaded);
+    isStandalone = false;
+}
+
+void MazeNavigationGameManager::OnStart() {
+    Application::SetTargetFrameRate(TargetFrameRate);
+    // A layer that the player switched off stays silent.
+    Dudu::AudioManager::ApplyPlayerPreferences();
+    OnFirstFrame();
+}
+
+void MazeNavigationGameManager::OnFirstFrame() {
+    MazeNavigationUtils::InvalidatePlayer(*gameData);
+    if (!isPlayerPrefenceEnabled)
+        return;
+    const MazeNavigationPlayerData player = MazeNavigationUtils::GetPlayer();
+    // The level's data too, or a saved Hard would play the first maze.
+    SelectLevelForDifficulty(player.selectedDifficulty);
+}
+
+void MazeNavigationGameManager::OnDestroy() {
+    if (s_Instance.GetObjectId() == Ref<MazeNavigationGameManager>(this).GetObjectId())
+        s_Instance = {};
+    defaultLightingSettings.ApplySavedLightingSettings();
+    BrinkwellMiniGameBaseManager::OnDestroy();
+}
+
+void MazeNavigationGameManager::OnFirstMapLoaded() {
+    onMapLoaded.RemoveAll();
+    StartGame();
+}
+
+void MazeNavigationGameManager::SelectLevelForDifficulty(DifficultyOption difficulty) {
+    currentDifficulty = difficulty == DifficultyOption::NONE ? DifficultyOption::EASY : difficulty;
+    currentLevel = MazeNavigationUtils::GetLevelForDifficulty(currentDifficulty);
+    levelData = gameData->GetLevel(currentLevel);
+}
+
+void MazeNavigationGameManager::SetRandomLevel(int) {
+    std::vector<int> ids;
+    for (const MazeNavigationLevelData& level : gameData->levels)
+        ids.push_back(level.id);
+    if (!ids.empty())
+        currentLevel = Dudu::RandomUtil::GetValue(ids);
+}
+
+void MazeNavigationGameManager::LoadGame(const Minigames::MinigameInputData& data) {
+    m_InputData = data;
+    Minigames::MiniGameManager::LogMinigameLoad();
+    DoLoadGame();
+}
+
+void MazeNavigationGameManager::DoLoadGame() {
+    levelData = gameData->GetLevel(currentLevel);
+    SetState<MazeNavigationLoadGameState>();
+}
+
+void MazeNavigationGameManager::DoStartGame() {
+    timesLookedAtMap = 0;
+    SetState<MazeNavigationActiveGameState>();
+}
+
+void MazeNavigationGameManager::DoEndGame() {
+    Minigames::MiniGameManager::LeaderboardSuffix =
+        currentDifficulty == DifficultyOption::HARD     ? LEADERBOARD_HARD
+        : currentDifficulty == DifficultyOption::MEDIUM ? LEADERBOARD_MEDIUM
+                                                        : LEADERBOARD_EASY;
+    if (sessionData.IsResultPassed() && timesLookedAtMap <= NoNormalMapLooks)
+        Hub::TrophyProgress::Add(NoNormalMapTrophy, 1);
+    timesLookedAtMap = 0;
+}
+
+void MazeNavigationGameManager::DoQuitGame() {
+    OnGameQuit();
+}
+
+void MazeNavigationGameManager::SetInteractionEnabled(bool value) {
+    if (const Ref<Player> player = Player::Current())
+        player->SetInteractionEnabled(value);
+}
+
+void MazeNavigationGameManager::ClearEnvironment() {
+    const std::vector<Ref<SceneObject>> children = environmentContainer->GetChildren();
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+        Destroy(*child);
+}
+
+void MazeNavigationGameManager::StartLoadingEnvironment(Action<> onComplete) {
+    StopLoadingEnvironment();
+    m_LoadEnvironment =
+        StartRoutine(LoadEnvironment(gameData->GetScenePath(levelData), std::move(onComplete)));
+}
+
+void MazeNavigationGameManager::StopLoadingEnvironment() {
+    m_LoadEnvironment.Stop();
+}
+
+Routine MazeNavigationGameManager::LoadEnvironment(std::string scenePath, Action<> onComplete) {
+    const auto loaded = std::make_shared<Dudu::LevelSceneLoad>();
+    co_await Dudu::LoadLevelRoot(std::move(scenePath), SceneObjectName::ENVIRONMENT,
+                                 environmentContainer, "The maze", loaded);
+    if (loaded->root) {
+        // Woken again, so that its components start under the game's container.
+        loaded->root->SetActive(false);
+        currentEnvironment = loaded->root->GetComponent<SceneEnvironment>();
+        loaded->root->SetActive(true);
+    }
+    if (onComplete)
+        onComplete();
+    onMapLoaded();
+}
+
+void MazeNavigationGameManager::StopMusic() {
+    if (musicAudioChannel) {
+        musicAudioChannel->Stop();
+        musicAudioChannel->Destroy();
+    }
+    musicAudioChannel = {};
+}
+
+void MazeNavigationGameManager::PlayMusic(Ref<AudioClip> clip) {
+    StopMusic();
+    if (audioPlayer)
+        audioPlayer->StopAll();
+    if (!Dudu::AudioManager::IsAvailable() || !clip)
+        return;
+    musicAudioChannel = Dudu::AudioManager::Instance()->PlayAudioOn(
+        audioObject, clip, 0, Dudu::AudioLayerType::MUSIC, 1, 0, true, true);
+    if (!musicAudioChannel)
+        return;
+    const auto fade = Dudu::MakeMotion<Dudu::AudioSourceVolumeMotion>(
+        {.duration = MusicFadeSeconds, .startDelay = MusicFadeDelay},
+        musicAudioChannel->audioSource, musicVolume);
+    GetOrAddComponent<Dudu::MotionManager>()->Add(fade);
+}
+
+void MazeNavigationGameManager::PlayAudio(const std::string& name, float volume, float pitch,
+                                          Dudu::AudioLayerType layerType) {
+    if (audioPlayer)
+        audioPlayer->PlayAudio(name, volume, layerType, pitch);
+}
+
+void MazeNavigationGameManager::PlayStoryScene(const std::string& nodeName, Action<> onComplete) {
+    using Decisions::Story::StoryManager;
+    isPlayingStory = true;
+    StoryManager::Play(StorySceneTemplate, nodeName, {this, [this, onComplete] {
+                                                          isPlayingStory =
+                                                              StoryManager::IsAnyTelling();
+                                                          if (onComplete)
+                                                              onComplete();
+                                                      }});
+}
+
+void MazeNavigationGameManager::ClearStoryScenes() {
+    for (const Ref<Decisions::Story::StoryManager>& story :
+         FindComponents<Decisions::Story::StoryManager>())
+        Destroy(story->GetObject());
+}
+
+void MazeNavigationGameManager::ShowTitleScreen(Action<> onComplete) {
+    SetInteractionEnabled(false);
+    hud->ShowTitleScreen(TitleDelay, {}, std::move(onComplete));
+}
+
+void MazeNavigationGameManager::ShowObjectivesMessage(float startDelay, Action<> onClosed) {
+    const auto message =
+        Instantiate<Dudu::ObjectivesRequirementMessage>(ObjectivesMessageTemplate, canvasTransform);
+    message->SetValueText(
+        MazeNavigationUtils::GetObjectiveLabel(*gameData, currentLevel, currentDifficulty));
+    message->SetResultText(Upper(Dudu::StringUtil::GetMedalName(currentDifficulty)));
+    message->SetInfoText(SharedStrings::OBJECTIVES_INFO);
+    message->onClosed = std::move(onClosed);
+    message->AnimateIn(startDelay);
+}
+
+void MazeNavigationGameManager::ShowInstructions(float startDelay, Action<> onClosed) {
+    const auto panel =
+        Instantiate<Dudu::InstructionScreenPanel>(InstructionsScreenTemplate, canvasTransform);
+    panel->onClosed = std::move(onClosed);
+    panel->AnimateIn(startDelay);
+}
+
+void MazeNavigationGameManager::ShowOptionsMenu() {
+    const auto menu = ShowBrandOptionsMenu(this, DimmedAlpha, ReopenDelay,
+                                           [this](float startDelay, Action<> onClosed) {
+                                               ShowInstructions(startDelay, std::move(onClosed));
+                                           });
+    menu->onQuitPress = {this, &MazeNavigationGameManager::AskToQuit};
+}
+
+void MazeNavigationGameManager::AskToQuit() {
+    const auto question = Instantiate<Dudu::AcceptMessage>(AcceptMessageTemplate, canvasTransform);
+    question->SetLabelText(Dudu::GlobalSharedStrings::LEAVE_GAME_ACCEPT_MESSAGE);
+    question->SetAcceptButtonText(QuitAccept);
+    question->onOk = {this, &Self::QuitGame};
+    question->onCancel = {this, [this, question] { question->onClose = {this, &Self::Resume}; }};
+    question->AnimateIn();
+}
+
+void MazeNavigationGameManager::RestartGame() {
+    SetInteractionEnabled(false);
+    ClearMenuOption(GameMenuOption::GAME_SETTINGS_MENU);
+    OnGameLoad.RemoveAll();
+    OnGameLoad.Add(this, &MazeNavigationGameManager::OnGameLoaded);
+    m_OneShotLoad = {this, [this] {
+                         StartGame();
+                         menuOptions = int(GameMenuOption::GAME_SETTINGS_MENU);
+                         Resume();
+                     }};
+    LoadGame(Minigames::MinigameInputData());
+}
+
+void MazeNavigationGameManager::OnGameLoaded(const Minigames::MinigameInputData&) {
+    OnGameLoad.RemoveAll();
+    if (Action<> handler = std::exchange(m_OneShotLoad, {}))
+        handler();
+}
+
+}

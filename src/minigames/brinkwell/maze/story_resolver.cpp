@@ -1,0 +1,165 @@
+#include "minigames/brinkwell/maze/story_resolver.h"
+
+#include "engine/ui/canvas/canvas.h"
+#include "minigames/brinkwell/maze/active_game_state.h"
+#include "minigames/brinkwell/maze/game_manager.h"
+#include "minigames/brinkwell/maze/hud.h"
+#include "minigames/host/story/story_manager.h"
+
+LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationStoryEventResolver,
+             Decisions::Story::StoryEventResolver)
+
+namespace Brinkwell::MazeNavigation {
+namespace {
+
+using Decisions::Story::StoryCharacterSpeakSide;
+using Decisions::Story::StoryCharacterType;
+using Decisions::Story::StoryNodeEventData;
+using Self = MazeNavigationStoryEventResolver;
+
+Ref<MazeNavigationGameManager> Manager() {
+    return MazeNavigationGameManager::Instance();
+}
+
+}
+
+std::vector<std::pair<int, int>> Self::Conditions(bool easy, bool medium, bool hard) {
+    if (easy && medium && hard)
+        return {};
+    const int prompt = !easy    ? BRONZE_LEVELS_PROMPT
+                       : medium ? GOLD_LEVELS_PROMPT
+                                : SILVER_LEVELS_PROMPT;
+    return {{ALL_LEVELS_COMPLETED, 0}, {prompt, 1}};
+}
+
+void Self::Startup() {
+    eventItems = {
+        {CHARACTER_SPEAK_ALIGNMENTS, {this, &Self::SetCharacterAlignment}},
+        {STORY_PLAY, {this, &Self::StoryPlay}},
+        {STORY_STOP, {this, &Self::StoryStop}},
+        {STORY_COMPLETED, {this, &Self::StoryCompleted}},
+        {PAUSE_GAME, {this, &Self::PauseGame}},
+        {RESUME_GAME, {this, &Self::ResumeGame}},
+        {HIDE_HUD, {this, &Self::HideHud}},
+        {SHOW_HUD, {this, &Self::ShowHud}},
+        {WAIT_FOUND_EXIT, {this, &Self::WaitFoundExit}},
+        {WAIT_TRIGGER_WAYPOINT, {this, &Self::WaitTriggerWaypoint}},
+        {SHAKE_MAP, {this, &Self::ShakeMap}},
+        {SHAKE_TIME, {this, &Self::ShakeClock}},
+    };
+    const Ref<MazeNavigationGameManager> manager = Manager();
+    if (!manager)
+        return;
+    const MazeNavigationPlayerData player = MazeNavigationUtils::GetPlayer();
+    // One maze a difficulty: each is finished by passing the mazes enabled for it.
+    const MazeNavigationDataAsset& data = *manager->gameData;
+    const auto finished = [&](DifficultyOption difficulty) {
+        return player.GetLevelCompleteCount(0, difficulty) >=
+               data.GetEnabledLevelsCount(difficulty);
+    };
+    for (const auto& [id, value] :
+         Conditions(finished(DifficultyOption::EASY), finished(DifficultyOption::MEDIUM),
+                    finished(DifficultyOption::HARD)))
+        storyManager->AddCondition(id, value);
+}
+
+void Self::SetCharacterAlignment(const StoryNodeEventData& eventData) {
+    StoryCharacterSpeakSide side;
+    switch (eventData.id) {
+    case ALL_LEFT:
+        side = StoryCharacterSpeakSide::LEFT;
+        break;
+    case ALL_RIGHT:
+        side = StoryCharacterSpeakSide::RIGHT;
+        break;
+    case ALL_CENTER:
+        side = StoryCharacterSpeakSide::CENTER;
+        break;
+    default:
+        return;
+    }
+    storyManager->SetCharacterSpeakingSide(int(StoryCharacterType::MORVIK_101), false, side);
+}
+
+void Self::StoryPlay(const StoryNodeEventData&) {
+    if (const Ref<MazeNavigationGameManager> manager = Manager())
+        manager->SetInteractionEnabled(false);
+}
+
+void Self::StoryStop(const StoryNodeEventData&) {
+    if (const Ref<MazeNavigationGameManager> manager = Manager())
+        manager->SetInteractionEnabled(true);
+}
+
+void Self::StoryCompleted(const StoryNodeEventData&) {
+    while (storyManager->IsLocked())
+        storyManager->SetIsLocked(false);
+    storyManager->SetCanvasVisible(false);
+    if (const Ref<MazeNavigationGameManager> manager = Manager())
+        manager->SetInteractionEnabled(true);
+}
+
+void Self::PauseGame(const StoryNodeEventData&) {
+    if (const Ref<MazeNavigationGameManager> manager = Manager())
+        manager->Pause();
+}
+
+void Self::ResumeGame(const StoryNodeEventData&) {
+    if (const Ref<MazeNavigationGameManager> manager = Manager())
+        manager->Resume();
+}
+
+void Self::HideHud(const StoryNodeEventData&) {
+    if (const Ref<MazeNavigationGameManager> manager = Manager())
+        manager->hud->canvasGroup->SetAlpha(0);
+}
+
+void Self::ShowHud(const StoryNodeEventData&) {
+    if (const Ref<MazeNavigationGameManager> manager = Manager())
+        manager->hud->canvasGroup->SetAlpha(1);
+}
+
+void Self::WaitFoundExit(const StoryNodeEventData&) {
+    storyManager->SetIsLocked(true);
+    storyManager->SetCanvasVisible(false);
+    if (const Ref<MazeNavigationGameManager> manager = Manager())
+        manager->onExitReached.Add(this, &Self::OnExitFound);
+}
+
+void Self::OnExitFound() {
+    Manager()->onExitReached.Remove(this, &Self::OnExitFound);
+    CallLater(WaitResumeDelay, {this, &Self::GoOn});
+}
+
+void Self::WaitTriggerWaypoint(const StoryNodeEventData&) {
+    storyManager->SetIsLocked(true);
+    storyManager->SetCanvasVisible(false);
+    const Ref<MazeNavigationGameManager> manager = Manager();
+    if (!manager)
+        return;
+    if (const Ref<MazeNavigationActiveGameState> state =
+            manager->GetCurrentState().As<MazeNavigationActiveGameState>())
+        state->GameStarted();
+    manager->onWayointActivated.Add(this, &Self::OnWaypointTriggered);
+}
+
+void Self::OnWaypointTriggered() {
+    Manager()->onWayointActivated.Remove(this, &Self::OnWaypointTriggered);
+    CallLater(WaitResumeDelay, {this, &Self::GoOn});
+}
+
+void Self::GoOn() {
+    storyManager->SetCanvasVisible(true);
+    storyManager->UnlockAndPlayNextDialogue();
+}
+
+void Self::ShakeMap(const StoryNodeEventData&) {
+    // TODO(wire): MazeNavigationMapButton::PlayShake
+}
+
+void Self::ShakeClock(const StoryNodeEventData&) {
+    if (const Ref<MazeNavigationGameManager> manager = Manager())
+        manager->hud->clock->PlayShake();
+}
+
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "minigames/brinkwell/maze/game_data.h"
+#include "minigames/host/story/story_event_resolver.h"
+
+namespace Brinkwell::MazeNavigation {
+
+/// The maze's story scenes: their events pause and resume the game, hide the HUD, hand play
+/// back to the player and wait for a fail-safe or for the exit, and shake the clock; at start
+/// their conditions say which difficulty is still to finish.
+class MazeNavigationStoryEventResolver : public Decisions::Story::StoryEventResolver {
+public:
+    enum EventId {
+        CHARACTER_SPEAK_ALIGNMENTS = 0,
+        STORY_PLAY = 1,
+        STORY_STOP = 2,
+        STORY_COMPLETED = 3,
+        PAUSE_GAME = 4,
+        RESUME_GAME = 5,
+        HIDE_HUD = 6,
+        SHOW_HUD = 7,
+        WAIT_FOUND_EXIT = 8,
+        WAIT_TRIGGER_WAYPOINT = 9,
+        SHAKE_MAP = 10,
+        SHAKE_TIME = 11,
+    };
+    enum ConditionId {
+        GOLD_LEVELS_PROMPT = 1,
+        SILVER_LEVELS_PROMPT = 2,
+        BRONZE_LEVELS_PROMPT = 3,
+        ALL_LEVELS_COMPLETED = 4,
+    };
+    enum CharacterSpeakAlignmentId { ALL_LEFT = 0, ALL_RIGHT = 1, ALL_CENTER = 2 };
+    static constexpr float WaitResumeDelay = 1;
+
+    void Startup() override;
+
+    /// The conditions, as (condition, value) pairs, for which difficulties are finished; none
+    /// once all three are.
+    static std::vector<std::pair<int, int>> Conditions(bool easy, bool medium, bool hard);
+
+    void SetCharacterAlignment(const Decisions::Story::StoryNodeEventData& eventData);
+    void StoryPlay(const Decisions::Story::StoryNodeEventData& eventData);
+    void StoryStop(const Decisions::Story::StoryNodeEventData& eventData);
+    void StoryCompleted(const Decisions::Story::StoryNodeEventData& eventData);
+    void PauseGame(const Decisions::Story::StoryNodeEventData& eventData);
+    void ResumeGame(const Decisions::Story::StoryNodeEventData& eventData);
+    void HideHud(const Decisions::Story::StoryNodeEventData& eventData);
+    void ShowHud(const Decisions::Story::StoryNodeEventData& eventData);
+    void WaitFoundExit(const Decisions::Story::StoryNodeEventData& eventData);
+    void WaitTriggerWaypoint(const Decisions::Story::StoryNodeEventData& eventData);
+    void ShakeMap(const Decisions::Story::StoryNodeEventData& eventData);
+    void ShakeClock(const Decisions::Story::StoryNodeEventData& eventData);
+
+private:
+    void OnExitFound();
+    void OnWaypointTriggered();
+    void GoOn();
+
+    LUM_TYPE(MazeNavigationStoryEventResolver)
+};
+
+}

@@ -1,0 +1,78 @@
+"""The survival maze from the island's portal: the lesson, each maze escaped, and a run lost."""
+
+from lumtree import island, minigames
+
+from brinkwell import maze
+
+
+def test_every_maze_is_escaped_from_the_lesson_on_and_pays_by_difficulty(stage):
+    player = island.guest(stage, scene="BRKW_island")
+    minigames.enter_portal(player, "Maze Escape Portal")
+    maze.start_from_title(player)
+    player.check_layout()
+    player.wait_for_text("0/1 PASSED")
+    maze.choose_difficulty(player, "Easy")
+    maze.finish_tutorial(player)
+    player.wait_for_text("FAIL-SAFES TO ACTIVATE")
+    player.check_layout()
+    for difficulty, medal, scene in (("Easy", "BRONZE", "BK_Maze_01"),
+                                     ("Medium", "SILVER", "BK_Maze_02"),
+                                     ("Hard", "GOLD", "BK_Maze_03")):
+        if difficulty != "Easy":
+            maze.replay(player, difficulty)
+        assert maze.level_scene(player) == scene
+        maze.escape(player, maze.Maze(scene))
+        minigames.read_story(player)
+        maze.wait_for_results(player)
+        assert player.sees(medal)
+        assert maze.session(player)["resultType"] == 2
+    player.check_layout()
+    player.tap("Quit")
+    minigames.wait_until_back(player)
+    minigames.collect_rewards(player)
+
+
+def test_a_lost_run_closes_the_doors_and_a_pass_is_kept_after_a_restart(stage):
+    player = island.guest(stage, scene="BRKW_island")
+    minigames.enter_portal(player, "Maze Escape Portal")
+    maze.start_from_title(player)
+    maze.choose_difficulty(player, "Easy")
+    maze.finish_tutorial(player)
+    total = maze.session(player)["totalTime"]
+    player.wait(total - 9)
+    assert player.sees("LOCKDOWN!")
+    player.wait(12)
+    assert player.get("Brinkwell.BrinkwellLockdownDoors", "isClosed")
+    maze.wait_for_results(player)
+    assert player.sees("Try Again")
+    assert maze.session(player)["resultType"] == 1
+
+    maze.replay(player, "Easy")
+    assert not player.get("Brinkwell.BrinkwellLockdownDoors", "isClosed"), "open for the new run"
+    player.tap("Hud/Top/Options")
+    player.wait_for_text("Keep playing")
+    player.check_layout()
+    held = maze.session(player)["passedTime"]
+    player.wait(3)
+    assert maze.session(player)["passedTime"] == held, "the clock stands still while paused"
+    player.tap("Restart")
+    maze.wait_for_new_run(player)
+    assert maze.session(player)["passedTime"] < 2
+    maze.escape(player, maze.Maze("BK_Maze_01"))
+    minigames.read_story(player)
+    maze.wait_for_results(player)
+    player.tap("Quit")
+    minigames.wait_until_back(player)
+
+    player.restart(scene="BRKW_island")
+    island.wait_until_free(player)
+    minigames.enter_portal(player, "Maze Escape Portal")
+    maze.start_from_title(player)
+    player.wait_for_text("COMPLETE")
+    maze.choose_difficulty(player, "Easy")
+    maze.wait_for_run(player)
+    assert not player.objects("Screens/Instructions"), "the lesson is given once"
+    player.tap("Hud/Top/Options")
+    player.tap("Quit", under="Options Menu")
+    player.tap("QUIT")
+    minigames.wait_until_back(player)
