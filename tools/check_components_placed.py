@@ -105,6 +105,8 @@ LEFT_UNPLACED = {
     "Tellmoor.MagicCarpetRide.BulletGlow": "the carpet ride, a game under way",
     "Tellmoor.MagicCarpetRide.GameCamera": "the carpet ride, a game under way",
     "Tellmoor.MagicCarpetRide.GameCameraFollowMotionPathsState": "the carpet ride, a game under way",
+    "Tellmoor.MagicCarpetRide.CharacterActiveState": "the carpet ride, a game under way",
+    "Tellmoor.MagicCarpetRide.CharacterInActiveState": "the carpet ride, a game under way",
     "Tellmoor.MagicCarpetRide.CharacterDamageState": "the carpet ride, a game under way",
     "Tellmoor.MagicCarpetRide.CharacterRoomCompleteState": "the carpet ride, a game under way",
     "Tellmoor.MagicCarpetRide.CharacterBodyDamage": "the carpet ride, a game under way",
@@ -351,19 +353,32 @@ def content_words(build):
     return words
 
 
+def game_folder(path):
+    """The game a source belongs to, for the minigames: games may share class names."""
+    parts = path.relative_to(ROOT / "src").parts
+    shared = ("framework", "host")
+    return parts[1] if len(parts) > 2 and parts[0] == "minigames" and parts[1] not in shared else None
+
+
 def created_in_code(classes):
-    created = set()
+    """The bare names of the classes that code creates; a game's class only by its own game."""
+    made = collections.defaultdict(set)
     sources = {path: path.read_text(errors="ignore") for path in (ROOT / "src").rglob("*.[ch]*")}
     calls = re.compile(rf"\b(?:{CREATING_CALLS})<(?:\w+::)*(\w+)>")
     made_on_first_use = re.compile(r"\b(\w+)::(?:Instance|Get)\(\)")
-    for text in sources.values():
-        created.update(calls.findall(text))
-        created.update(made_on_first_use.findall(text))
+    for path, text in sources.items():
+        for name in calls.findall(text) + made_on_first_use.findall(text):
+            made[name].add(game_folder(path))
+    created = set()
+    for dotted, (name, header, _, _) in classes.items():
+        game = game_folder(header)
+        if name in made and (game is None or game in made[name]):
+            created.add(dotted)
     for dotted, (name, header, _, _) in classes.items():
         own = sources.get(header.with_suffix(".cpp"), "") + sources[header]
         if any(PERSISTENT_SINGLETON in base for base in bases(dotted, classes)) and re.search(
                 r"\bInstance\(\)", own):
-            created.add(name)
+            created.add(dotted)
     return created
 
 
@@ -392,7 +407,7 @@ def main():
     for dotted, (name, header, _, _) in sorted(classes.items(), key=lambda kv: str(kv[1][1])):
         if not is_component(dotted, classes) or name in derived:
             continue
-        met = is_placed(dotted, name, words, spaces_of) or name in created
+        met = is_placed(dotted, name, words, spaces_of) or dotted in created
         if not met and dotted not in LEFT_UNPLACED:
             faults.append(f"{header.relative_to(ROOT)}: {dotted} is neither placed in content nor "
                           "created by code")
