@@ -156,6 +156,13 @@ LEFT_UNPLACED = {
     "RunAFair.NearbyCharacterHandlerBehaviour": "the fair game's customers, to come",
     "RunAFair.CharacterLookAtLocation": "the points of interest of the fair game's shops, to come",
     "RunAFair.GameCamera": "the camera of the fair game's scene, to come",
+    "RunAFair.RunAFairUIHighlightArea": "the fair game's HUD, to come",
+    "RunAFair.RunAFairPlayerControlButton": "the fair game's HUD, to come",
+    "RunAFair.RunAFairPlayerControls": "the fair game's HUD, to come",
+    "RunAFair.RunAFairPlayerInteractionHelpMessage": "the fair game's HUD, to come",
+    "RunAFair.RunAFairStartButton": "the fair game's HUD, to come",
+    "RunAFair.RunAFairTitleScreen": "the fair game's HUD, to come",
+    "RunAFair.RunAFairBookWaitMessage": "the fair game's HUD, to come",
     "Dudu.TrailsRotateEffect": "the fruit grid, a game to come",
     "Skarnel.SkarnelClockAddTime":
         "the added seconds of the dragon brand's fruit and hidden-object clocks, games to come",
