@@ -33,7 +33,6 @@ LEFT_UNPLACED = {
     "Engine.MouseControls":
         "the mouse controls of the character-builder and job-board games to come",
     "Engine.SurfaceEffector2D": "the conveyors of the motorbike game to come",
-    "Engine.SpriteMask": "for the carpet ride and character-builder games to come",
     "Engine.TrailRenderer":
         "the trails of the dragon, carpet, motorbike and job-board games to come",
     "Engine.SpriteSkin": "the boned sprites of the character-builder and motorbike games to come",

@@ -1,4 +1,6 @@
 #include "minigames/dragon/fruit/game_data.h"
+#include "minigames/dragon/fruit/grid.h"
+#include "minigames/dragon/fruit/grid_effects.h"
 #include "support/engine_test.h"
 
 namespace FindingFruit {
@@ -51,6 +53,164 @@ TEST_F(FruitTest, ALevelTellsItsMedalTimesAndAResetKeepsTheJuice) {
     EXPECT_EQ(session.passedTime, 0);
     EXPECT_EQ(session.medals, 0);
     EXPECT_FALSE(session.isCompleted || session.IsResultPassed());
+}
+
+/// A board of five kinds, and a bomb of kind 99, without art.
+class BoardTest : public EngineTest {
+protected:
+    BoardTest() {
+        const auto templates = Spawn<FindingFruitTemplateManager>();
+        for (int kind = 1; kind <= 5; ++kind) {
+            templates->fruitTemplates.push_back(
+                {kind,
+                 Template::Parse(fmt::format(
+                     "components: {{FindingFruit.GridCellFruitContent: {{id: {}}}}}", kind))});
+        }
+        templates->BombTemplate =
+            Template::Parse("components: {FindingFruit.GridCellBombContent: {id: 99}}");
+        m_Grid = Spawn(R"(
+name: Board
+components:
+  FindingFruit.FindingFruitGrid:
+    contentsTransform: ./Contents
+    backgroundTransform: ./Background
+    CellTemplate: {components: {FindingFruit.FindingFruitGridCell: {}}}
+    CellBackgroundTemplate: {name: Tile}
+    RainbowLightningChargeEffect: {components: {FindingFruit.LightningChargeEffect: {}}}
+children:
+  - {name: Contents}
+  - {name: Background}
+)")
+                     ->GetComponent<FindingFruitGrid>();
+        m_Grid->onCellsMatched.Add(Forever, [this](int count) { m_Matched.push_back(count); });
+        m_Grid->Create({1, 2, 3, 4, 5});
+    }
+
+    Ref<FindingFruitGridCell> At(int column, int row) const {
+        return FindingFruitUtil::GetCell({column, row}, m_Grid->itemsMap);
+    }
+
+    /// Kinds in a pattern that makes no line, which a test then changes.
+    void Lay() {
+        for (const Ref<FindingFruitGridCell>& cell : FindingFruitUtil::GetCells(m_Grid->itemsMap))
+            cell->SetFruit(((cell->coord.column + 2 * cell->coord.row) % 5 + 5) % 5 + 1);
+    }
+
+    void ExpectFullAndSettled() {
+        EXPECT_TRUE(RunUntil([this] { return !m_Grid->isLocked; }, 20));
+        int cells = 0;
+        for (const auto& [column, rows] : m_Grid->itemsMap) {
+            for (const auto& [row, cell] : rows) {
+                ASSERT_TRUE(cell) << column << ", " << row;
+                EXPECT_EQ(cell->coord, (GridCoord{column, row}));
+                ++cells;
+            }
+        }
+        EXPECT_EQ(cells, 63);
+    }
+
+    Ref<FindingFruitGrid> m_Grid;
+    std::vector<int> m_Matched;
+};
+
+TEST_F(BoardTest, AFilledBoardHoldsNoLineAndACheckerOfTiles) {
+    EXPECT_EQ(FindingFruitUtil::GetTotalMatches(m_Grid->itemsMap), 0);
+    EXPECT_EQ(FindingFruitUtil::GetCells(m_Grid->itemsMap).size(), 63u);
+    const auto tiles = m_Grid->backgroundTransform->GetChildren();
+    ASSERT_EQ(tiles.size(), 32u);
+    EXPECT_EQ(tiles[0]->GetLocalPosition(), FindingFruitUtil::GetPosition({-4, -3}));
+    EXPECT_EQ(tiles[1]->GetLocalPosition(), FindingFruitUtil::GetPosition({-4, -1}));
+}
+
+TEST_F(BoardTest, ALineOfThreeGoesAndTheColumnsFillAgain) {
+    Lay();
+    At(0, 0)->SetFruit(1);
+    At(1, 0)->SetFruit(1);
+    At(2, 1)->SetFruit(1);
+    Ref<FindingFruitGridCell> cellA, cellB;
+    EXPECT_TRUE(m_Grid->GetCellSwapMatchInfo(cellA, cellB)) << "the hint finds the move";
+    m_Grid->PerformSwapForward(At(2, 1), At(2, 0));
+    RunFor(0.25);
+    ASSERT_FALSE(m_Matched.empty());
+    EXPECT_EQ(m_Matched.front(), 3);
+    ExpectFullAndSettled();
+}
+
+TEST_F(BoardTest, ALineOfFourLeavesAFlameFruitAndAFiveARainbowBomb) {
+    Lay();
+    for (const int column : {-1, 0, 1})
+        At(column, 0)->SetFruit(1);
+    At(2, 1)->SetFruit(1);
+    const Ref<FindingFruitGridCell> moved = At(2, 1);
+    m_Grid->PerformSwapForward(moved, At(2, 0));
+    RunFor(0.25);
+    EXPECT_EQ(m_Matched.front(), 3);
+    EXPECT_TRUE(moved->HasFlameEffect());
+    EXPECT_FALSE(moved->isRemoving);
+    ExpectFullAndSettled();
+
+    m_Matched.clear();
+    Lay();
+    for (const int column : {-2, -1, 0, 1})
+        At(column, 0)->SetFruit(2);
+    At(2, 1)->SetFruit(2);
+    const Ref<FindingFruitGridCell> five = At(2, 1);
+    m_Grid->PerformSwapForward(five, At(2, 0));
+    RunFor(0.25);
+    EXPECT_EQ(m_Matched.front(), 4);
+    EXPECT_TRUE(five->IsBomb());
+    ExpectFullAndSettled();
+}
+
+TEST_F(BoardTest, ARainbowBombTakesEveryFruitOfTheKindItMeets) {
+    Lay();
+    At(0, 0)->SetBomb();
+    const int kind = At(1, 0)->ContentId();
+    const int count = int(FindingFruitUtil::GetContentCells(kind, m_Grid->itemsMap).size());
+    m_Grid->PerformSwapForward(At(0, 0), At(1, 0));
+    RunFor(0.6);
+    ASSERT_FALSE(m_Matched.empty());
+    EXPECT_EQ(m_Matched.front(), count + 1);
+    EXPECT_EQ(m_Grid->bombsActivated, 1);
+    ExpectFullAndSettled();
+}
+
+TEST_F(BoardTest, ASwapWithoutALineSwingsBack) {
+    Lay();
+    int failed = 0;
+    m_Grid->onMatchFailed.Add(Forever, [&] { ++failed; });
+    const Ref<FindingFruitGridCell> a = At(0, 0);
+    const Ref<FindingFruitGridCell> b = At(1, 0);
+    m_Grid->PerformSwapForward(a, b);
+    RunFor(1);
+    EXPECT_EQ(failed, 1);
+    EXPECT_TRUE(m_Matched.empty());
+    EXPECT_EQ(a->coord, (GridCoord{0, 0}));
+    EXPECT_EQ(At(1, 0), b);
+    EXPECT_FALSE(m_Grid->isLocked);
+}
+
+TEST_F(FruitTest, TheBoardOfTheGameFillsWithItsFruitAndItsBombCharges) {
+    Instantiate(Assets::Load<Template>("minigames/dragon/fruit/fruit_templates"));
+    const auto board =
+        Instantiate<FindingFruitGrid>(Assets::Load<Template>("minigames/dragon/fruit/board"));
+    board->Create({1, 2, 3, 4, 5, 6});
+    board->CreateRandomStar();
+    board->CreateRandomFlame();
+    board->CreateRandomBomb();
+    const auto cells = FindingFruitUtil::GetCells(board->itemsMap);
+    ASSERT_EQ(cells.size(), 63u);
+    EXPECT_EQ(std::ranges::count_if(cells, [](const auto& cell) { return cell->IsSpecial(); }), 3);
+    const auto bomb = std::ranges::find_if(cells, [](const auto& cell) { return cell->IsBomb(); });
+    ASSERT_NE(bomb, cells.end());
+    const GridCoord at = (*bomb)->coord;
+    const GridCoord next{at.column == 4 ? 3 : at.column + 1, at.row};
+    int matched = 0;
+    board->onCellsMatched.Add(Forever, [&](int count) { matched += count; });
+    board->PerformSwapForward(*bomb, FindingFruitUtil::GetCell(next, board->itemsMap));
+    EXPECT_TRUE(RunUntil([&] { return board->bombsActivated == 1 && !board->isLocked; }, 30));
+    EXPECT_GT(matched, 1);
+    EXPECT_EQ(FindingFruitUtil::GetCells(board->itemsMap).size(), 63u);
 }
 
 }
