@@ -64,6 +64,14 @@ void Seed(int32_t seed) {
     Global() = RandomGenerator(int32_t(mixed ^ (mixed >> 13)));
 }
 
+RandomGenerator GetState() {
+    return Global();
+}
+
+void SetState(const RandomGenerator& state) {
+    Global() = state;
+}
+
 float Value() {
     return float(Global().Next() / double(Modulus - 1));
 }

@@ -39,6 +39,11 @@ namespace Random {
 
 void Seed(int32_t seed);
 
+/// The generator as it stands, to be put back with `SetState`: a stretch of draws from a seed of
+/// its own then leaves the game's later draws as they would have been without it.
+RandomGenerator GetState();
+void SetState(const RandomGenerator& state);
+
 /// In 0..1, both ends included.
 float Value();
 /// Excludes `top`; gives `min` when they are equal.

@@ -28,4 +28,23 @@ TEST(Random, WholeRangesExcludeTheTopAndRepeatWithTheSeed) {
     EXPECT_EQ(Random::Range(4, 4), 4);
 }
 
+TEST(Random, AStateTakenAndPutBackHidesTheSeededDrawsBetween) {
+    const auto draws = [](int count) {
+        std::vector<int> drawn(count);
+        std::ranges::generate(drawn, [] { return Random::Range(0, 1000); });
+        return drawn;
+    };
+    Random::Seed(3);
+    draws(5);
+    const RandomGenerator state = Random::GetState();
+    const std::vector<int> untouched = draws(20);
+
+    Random::SetState(state);
+    Random::Seed(0);
+    const std::vector<int> seeded = draws(20);
+    Random::SetState(state);
+    EXPECT_EQ(draws(20), untouched);
+    EXPECT_NE(seeded, untouched);
+}
+
 }
