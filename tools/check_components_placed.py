@@ -53,7 +53,6 @@ LEFT_UNPLACED = {
     "Dudu.DisableFrustrumCulling":
         "the title screens of the chase and character-builder games to come",
     "Dudu.TextWriteIn": "the fire rescue messages, a game to come",
-    "Dudu.ScrollAreaRect": "the maze map, a game to come",
     "Dudu.Paths.SplinePathMover": "the character builder's guides, a game to come",
     "Dudu.Paths.PathSplineMovementPath":
         "the drawn paths of the carpet ride and character builder, games to come",

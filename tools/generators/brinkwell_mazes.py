@@ -210,9 +210,48 @@ def maze_scene(name, columns, rows, seed, loops, switch_count):
             {"name": "Camera Paths", "children": flight_paths(width, depth)},
         ],
     }
-    return f"name: {name}\nobjects:\n  - {json.dumps(environment)}\n"
+    layout = (width, depth, walls, [(p["position"][0], p["position"][2]) for p in switches[::2]], gate_at)
+    return f"name: {name}\nobjects:\n  - {json.dumps(environment)}\n", layout
+
+
+MAP_SCALE = 60  # map pixels for each unit of the maze
+
+
+def map_point(x, z, width, depth):
+    """Where a point of the maze stands on its map, from the map's top left corner."""
+    w, h = width * MAP_SCALE, depth * MAP_SCALE
+    return [round(w * 0.5 + x / width * w, 1), round(-(h * 0.5 - z / depth * h), 1)]
+
+
+def map_template(name, layout):
+    """The level's map: its walls drawn from above, the exit, and a marker at every switch."""
+    width, depth, walls, switches, gate = layout
+    w, h = round(width * MAP_SCALE, 1), round(depth * MAP_SCALE, 1)
+    children = [{"name": "Floor", "rect": "fill", "components": {"Image": {"color": "sand+20", "radius": 16}}}]
+    for index, piece in enumerate(walls):
+        along_z = piece.get("rotation") is not None
+        size = [WALL * MAP_SCALE, 2.6 * MAP_SCALE] if along_z else [2.6 * MAP_SCALE, WALL * MAP_SCALE]
+        children.append({"name": f"Wall {index}", "rect": {"anchor": "top-left", "pivot": [0.5, 0.5],
+                         "at": map_point(piece["position"][0], piece["position"][2], width, depth),
+                         "size": [round(v, 1) for v in size]},
+                         "components": {"Image": {"color": "leaf-10", "radius": 4, "takesPointer": False}}})
+    children.append({"name": "Exit", "from": "minigames/brinkwell/maze/hud/map_exit",
+                     "rect": {"anchor": "top-left", "pivot": [0.5, 0.5], "at": map_point(gate[0], gate[1] + 0.6, width, depth), "size": [110, 110]}})
+    for index, at in enumerate(switches):
+        children.append({"name": f"Switch Marker {index}", "from": "minigames/brinkwell/maze/hud/map_switch",
+                         "rect": {"anchor": "top-left", "pivot": [0.5, 0.5], "at": map_point(at[0], at[1], width, depth), "size": [110, 110]}})
+    root = {"name": f"{name} Map", "rect": {"size": [w, h]},
+            "components": {"Brinkwell.MazeNavigation.MazeNavigationMap": {"containerTransform": "."}, "Dudu.MotionManager": {}},
+            "children": children}
+    return yaml_text(root)
+
+
+def yaml_text(root):
+    return json.dumps(root) + "\n"
 
 
 def generate(root):
     for name, columns, rows, seed, loops, switches in MAZES:
-        yield f"{FOLDER}/{name}.scene.yaml", maze_scene(name, columns, rows, seed, loops, switches)
+        scene, layout = maze_scene(name, columns, rows, seed, loops, switches)
+        yield f"{FOLDER}/{name}.scene.yaml", scene
+        yield f"{FOLDER}/{name}_map.template.yaml", map_template(name, layout)

@@ -49,6 +49,18 @@ def test_a_lost_run_closes_the_doors_and_a_pass_is_kept_after_a_restart(stage):
 
     maze.replay(player, "Easy")
     assert not player.get("Brinkwell.BrinkwellLockdownDoors", "isClosed"), "open for the new run"
+    player.tap("Map Button")
+    player.wait_for_text("Maze Map")
+    player.tap("Find Me")
+    player.wait_for_text(":")
+    player.wait(1)
+    player.check_layout()
+    player.tap("Find Me")
+    player.wait_for_text("recharge time has expired")
+    assert maze.session(player)["findMeUseCount"] == 1
+    player.tap("Back")
+    player.wait_until(lambda: not player.objects("Map Menu") and maze.standing(player), "the map to close")
+    assert player.get(maze.GAME, "timesLookedAtMap") == 1
     player.tap("Hud/Top/Options")
     player.wait_for_text("Keep playing")
     player.check_layout()

@@ -7,6 +7,7 @@
 #include "minigames/brinkwell/maze/exit_gate.h"
 #include "minigames/brinkwell/maze/game_camera.h"
 #include "minigames/brinkwell/maze/hud.h"
+#include "minigames/brinkwell/maze/map.h"
 #include "minigames/brinkwell/maze/player.h"
 #include "minigames/brinkwell/maze/scene_environment.h"
 #include "minigames/framework/effects/black_fader.h"
@@ -26,6 +27,7 @@ namespace Brinkwell::MazeNavigation {
 namespace {
 
 constexpr float AlertMonitorDelay = 0.1f;
+constexpr float MapButtonDelay = 2;
 constexpr float ZoomDistance = 3;
 constexpr float ZoomSeconds = 1;
 constexpr float OffsetEaseDelay = 1;
@@ -117,6 +119,7 @@ void MazeNavigationActiveGameState::Startup() {
     hud->SetVisible(false);
     hud->clock->SetVisible(true);
     hud->ClearMessages();
+    hud->mapButton->SetInteractionEnabled(false);
     manager.ClearStoryScenes();
     // A maze loaded anew plays its ending on its own camera until it is told otherwise.
     StopEnding();
@@ -312,7 +315,8 @@ void MazeNavigationActiveGameState::GameStarted() {
     session.isStarted = true;
     manager.SetInteractionEnabled(true);
     hud->AnimateIn();
-    // TODO(wire): MazeNavigationMapButton — interactive, and slid in after 2 s
+    hud->mapButton->SetInteractionEnabled(true);
+    hud->mapButton->AnimateIn(MapButtonDelay);
 
     session.startWorldPosition = ChooseStart();
     m_Player = Instantiate<Player>(manager.PlayerTemplate, manager.currentEnvironment->GetObject());

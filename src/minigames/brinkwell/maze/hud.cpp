@@ -6,6 +6,8 @@
 #include "engine/ui/text/text.h"
 #include "minigames/brinkwell/base/lockdown_doors.h"
 #include "minigames/brinkwell/maze/game_manager.h"
+#include "minigames/brinkwell/maze/map.h"
+#include "minigames/brinkwell/maze/player.h"
 #include "minigames/framework/audio/audio_player.h"
 #include "minigames/framework/menus/difficulty_select_menu.h"
 #include "minigames/framework/menus/title_screen.h"
@@ -43,10 +45,10 @@ LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationHud, Engine::Behaviour,
              Fields(TitleScreenTemplate, ObjectivesInfoMessageTemplate,
                     DifficultySelectMenuTemplate, SwitchProgressInfoMessageTemplate,
                     SwitchStartInfoMessageTemplate, SwitchProgressCompleteMessageTemplate,
-                    contentsTransform, messagesTransform, clock, clockAlertBorder, lockdownDoors,
-                    progressInfo, topContentsTransform, rightContentsTransform,
-                    bottomContentsTransform, canvasGroup, optionsButton),
-             Methods(OnEventOptionsPress))
+                    MapTemplate, contentsTransform, messagesTransform, clock, clockAlertBorder,
+                    lockdownDoors, progressInfo, mapButton, mapTimer, topContentsTransform,
+                    rightContentsTransform, bottomContentsTransform, canvasGroup, optionsButton),
+             Methods(OnEventOptionsPress, OnEventMapPress))
 
 namespace Brinkwell::MazeNavigation {
 namespace {
@@ -61,6 +63,10 @@ constexpr float ProgressSlide = 250;
 constexpr float ProgressOutRise = 200;
 constexpr char PassedCaption[] = "{0}/{1} PASSED";
 constexpr char DifficultyCaption[] = "Difficulty: {0}";
+constexpr float MapOpenDelay = 0.7f;
+constexpr float MapButtonReturn = 0.6f;
+constexpr float MapReturnDelay = 0.7f;
+constexpr float PlayerReturnDelay = 0.1f;
 
 std::string Upper(std::string text) {
     std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::toupper(c); });
@@ -436,7 +442,11 @@ void MazeNavigationHud::ResetToStart() {
     lockdownDoors->SetVisible(false);
     lockdownDoors->ResetToStart();
     progressInfo->ResetToStart();
-    // TODO(wire): MazeNavigationMapButton, MazeNavigationMapTimer — back out of view, unlocked
+    mapTimer->ResetToStart();
+    mapButton->ResetToStart();
+    mapTimer->SetVisible(false);
+    mapTimer->SetAnimatedOut();
+    mapButton->SetAnimatedOut();
 }
 
 void MazeNavigationHud::ClearMessages() {
@@ -599,6 +609,63 @@ void MazeNavigationHud::ShowSwitchProgressCompleteMessage() {
         SwitchProgressCompleteMessageTemplate, messagesTransform);
     message->AnimateIn(0);
     message->PlayPulse(0.15f);
+}
+
+void MazeNavigationHud::ShowMap() {
+    MazeNavigationGameManager& manager = *MazeNavigationGameManager::Instance();
+    const auto map = Instantiate<MazeNavigationMapMenu>(MapTemplate, contentsTransform);
+    map->SetData(manager.currentLevel);
+    ++manager.timesLookedAtMap;
+    if (const Ref<Player> player = Player::Current())
+        player->SetInteractionEnabled(false);
+    mapButton->PlayAnimateOut(0);
+    mapButton->SetInteractionEnabled(false);
+    map->SetInteractionEnabled(false);
+    map->onAnimateInStarted = {this, [this, map] {
+                                   MazeNavigationGameManager::Instance()->onMazeMapShown();
+                                   map->CallLater(
+                                       MapButtonReturn,
+                                       {map, [this] { mapButton->SetInteractionEnabled(true); }});
+                               }};
+    map->onAnimateOutStarted = {
+        this, [this] {
+            MazeNavigationGameManager& game = *MazeNavigationGameManager::Instance();
+            if (game.gameData->GetDifficulty(game.currentDifficulty).isMapCooldownEnabled)
+                AnimateInStarMapTimer(MapReturnDelay);
+            else
+                AnimateInStarMapButton(MapReturnDelay);
+            CallLater(PlayerReturnDelay, {this, [] {
+                                              if (const Ref<Player> player = Player::Current())
+                                                  player->SetInteractionEnabled(true);
+                                          }});
+        }};
+    map->onAnimateOutComplete = {this,
+                                 [] { MazeNavigationGameManager::Instance()->onMazeMapHidden(); }};
+    map->AnimateIn(MapOpenDelay, {this, [map] { map->SetInteractionEnabled(true); }});
+    manager.onMazeMapOpened();
+}
+
+void MazeNavigationHud::AnimateInStarMapButton(float startDelay) {
+    mapButton->SetInteractionEnabled(false);
+    mapButton->SetAnimatedOut();
+    mapButton->SetVisible(true);
+    mapButton->AnimateIn(startDelay, {this, [this] { mapButton->SetInteractionEnabled(true); }});
+}
+
+void MazeNavigationHud::AnimateInStarMapTimer(float startDelay) {
+    mapTimer->SetAnimatedOut();
+    mapTimer->SetVisible(true);
+    mapTimer->onAnimateOutStarted = {this, [this] { AnimateInStarMapButton(MapReturnDelay); }};
+    mapTimer->AnimateIn(startDelay);
+}
+
+void MazeNavigationHud::LockMapButtons() {
+    mapButton->PlayAnimateOut(0);
+    mapTimer->PlayAnimateOut(0);
+    mapButton->SetInteractionEnabled(false);
+    mapTimer->SetInteractionEnabled(false);
+    mapButton->isLocked = true;
+    mapTimer->isLocked = true;
 }
 
 void MazeNavigationHud::OnEventOptionsPress() {

@@ -23,6 +23,9 @@ class BrinkwellLockdownDoors;
 
 namespace Brinkwell::MazeNavigation {
 
+class MazeNavigationMapButton;
+class MazeNavigationMapTimer;
+
 /// The words over the clock in the last seconds: they pulse red, then stand out white.
 class MazeNavigationClockLockdownTitle : public Behaviour, public Dudu::IPauseable {
 public:
@@ -213,12 +216,15 @@ public:
     Ref<Template> SwitchProgressInfoMessageTemplate;
     Ref<Template> SwitchStartInfoMessageTemplate;
     Ref<Template> SwitchProgressCompleteMessageTemplate;
+    Ref<Template> MapTemplate;
     Ref<SceneObject> contentsTransform;
     Ref<SceneObject> messagesTransform;
     Ref<MazeNavigationClock> clock;
     Ref<MazeNavigationClockAlertBorder> clockAlertBorder;
     Ref<BrinkwellLockdownDoors> lockdownDoors;
     Ref<MazeNavigationProgressInfo> progressInfo;
+    Ref<MazeNavigationMapButton> mapButton;
+    Ref<MazeNavigationMapTimer> mapTimer;
     Ref<RectTransform> topContentsTransform;
     Ref<RectTransform> rightContentsTransform;
     Ref<RectTransform> bottomContentsTransform;
@@ -241,7 +247,14 @@ public:
     void ShowLevelStartInfoMessage(std::string goalInfoMessage, std::string timeLimitMessage);
     void ShowSwitchProgressInfoMessage(std::string value);
     void ShowSwitchProgressCompleteMessage();
+    /// Opens the overhead map of the maze.
+    void ShowMap();
+    void AnimateInStarMapButton(float startDelay);
+    void AnimateInStarMapTimer(float startDelay);
+    /// Both slide away for good: the run is over.
+    void LockMapButtons();
     void OnEventOptionsPress();
+    void OnEventMapPress() { ShowMap(); }
 
 protected:
     void OnCreate() override;

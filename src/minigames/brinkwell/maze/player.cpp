@@ -287,7 +287,7 @@ void PlayerLevelPassedState::Startup() {
         return;
     manager->SetInteractionEnabled(false);
     manager->sessionData.isActive = false;
-    // TODO(wire): MazeNavigationMapButton, MazeNavigationMapTimer — slide out and lock
+    manager->hud->LockMapButtons();
     manager->hud->progressInfo->PlayAnimateOut(0);
     manager->gameCamera->SetActive(false);
     player->character->SetVisible(false);
@@ -310,7 +310,7 @@ void PlayerLevelFailedState::Startup() {
         return;
     manager->SetInteractionEnabled(false);
     MazeNavigationHud& hud = *manager->hud;
-    // TODO(wire): MazeNavigationMapButton, MazeNavigationMapTimer — slide out and lock
+    hud.LockMapButtons();
     hud.clock->PlayAnimateOut(0);
     hud.progressInfo->PlayAnimateOut(0);
     CallLater(DoorsDelay, {this, [this] {

@@ -4,6 +4,7 @@
 #include "minigames/brinkwell/maze/active_game_state.h"
 #include "minigames/brinkwell/maze/game_manager.h"
 #include "minigames/brinkwell/maze/hud.h"
+#include "minigames/brinkwell/maze/map.h"
 #include "minigames/host/story/story_manager.h"
 
 LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationStoryEventResolver,
@@ -154,7 +155,8 @@ void Self::GoOn() {
 }
 
 void Self::ShakeMap(const StoryNodeEventData&) {
-    // TODO(wire): MazeNavigationMapButton::PlayShake
+    if (const Ref<MazeNavigationGameManager> manager = Manager())
+        manager->hud->mapButton->PlayShake();
 }
 
 void Self::ShakeClock(const StoryNodeEventData&) {

@@ -1,0 +1,611 @@
+#include "minigames/brinkwell/maze/map.h"
+
+#include "engine/render/particles.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/text/text.h"
+#include "minigames/brinkwell/maze/character.h"
+#include "minigames/brinkwell/maze/game_manager.h"
+#include "minigames/brinkwell/maze/hud.h"
+#include "minigames/brinkwell/maze/player.h"
+#include "minigames/brinkwell/maze/scene_environment.h"
+#include "minigames/framework/audio/audio_player.h"
+#include "minigames/framework/menus/scroll_area_rect.h"
+#include "minigames/framework/motion/motion_manager.h"
+#include "minigames/framework/motion/motion_util.h"
+#include "minigames/framework/motion/motions.h"
+#include "minigames/framework/shapes/ui_shapes.h"
+
+LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationMapWaypointSwitch, Engine::Behaviour,
+             Fields(defaultColor, completeColor, outlineCanvasGroup, iconObject, outlineObject,
+                    tickObject),
+             Watched(id))
+LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationMap, Engine::Behaviour,
+             Fields(containerTransform))
+LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationCharacterLocation, Engine::Behaviour,
+             Watched(passedTime, isAvailable))
+LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationMapFindMeUseProgressInfo, Engine::Behaviour,
+             Fields(fillObjects))
+LUM_DESCRIBE_ENUM(Brinkwell::MazeNavigation::MazeNavigationFindMeButton::AvailableState, UNKNOWN,
+                  READY, COOLDOWN, USED)
+LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationFindMeButton, Dudu::DefaultButton,
+             Fields(progressInfo, readyInfoObject, cooldownInfoObject, minutesTextField,
+                    seccondsTextField, canvasGroup),
+             Watched(currentState))
+LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationMapInfoMessage, Engine::Behaviour,
+             Fields(labelTextField, canvasGroup))
+LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationScreenFlash, Engine::Behaviour,
+             Fields(startDelay, duration, startAlpha))
+LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationMapMenu, Engine::Behaviour,
+             Fields(CharacterCurrentLocationTemplate, InfoMessageTemplate, ScreenFlashTemplate,
+                    backgroundImage, panelTransform, scrollRect, compassTransform, findMeButton,
+                    infoMessageContainerTransform, canvasGroup),
+             Watched(currentMap, isInteractionEnabled),
+             Methods(OnShowCharacterLocationPress, OnEventBackPress))
+LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationMapButton, Dudu::DefaultButton,
+             Fields(contentTransform), Watched(isLocked, isAnimatedIn))
+LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationMapTimer, Engine::Behaviour,
+             Fields(circleShape, contentTransform, waitTime),
+             Watched(passedTime, isWaiting, isAnimatedIn, isLocked))
+LUM_DESCRIBE_RECORD(Brinkwell::MazeNavigation::NavigationLevelMapTemplateItem,
+                    Fields(levelId, Template))
+LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationTemplateManager, Engine::Behaviour,
+             Fields(navigationLevelMapTemplates))
+
+namespace Brinkwell::MazeNavigation {
+namespace {
+
+using namespace Dudu;
+
+constexpr float OutlineFadeDelay = 4;
+constexpr float OutlineFadeSeconds = 2;
+constexpr float UsedAlpha = 0.4f;
+constexpr float UsedFadeSeconds = 1.5f;
+constexpr float MessageFadeIn = 0.2f;
+constexpr float MessageFadeOut = 0.5f;
+constexpr float MessageStay = 3;
+// A panel this far below its place is off any screen the canvas fits.
+constexpr float PanelDrop = 1400;
+constexpr float CompassDrop = 300;
+constexpr float BackgroundAlpha = 0.7f;
+constexpr float WhooshVolume = 0.3f;
+constexpr float MarkerOutSeconds = 0.5f;
+
+Ref<MazeNavigationTemplateManager> s_Templates;
+
+Ref<MotionManager> MotionsOf(Component& component) {
+    return component.GetOrAddComponent<MotionManager>();
+}
+
+void Tint(const Ref<SceneObject>& root, Color color) {
+    if (!root)
+        return;
+    for (const Ref<Image>& image : root->GetComponentsInChildren<Image>(Search::WithInactive))
+        image->SetColor(color);
+}
+
+std::shared_ptr<UIPositionMotion> Slide(Ref<RectTransform> rect, Vector2 target, float duration,
+                                        float startDelay = 0, IEase ease = Quadratic::easeOut) {
+    return MakeMotion<UIPositionMotion>(
+        {.duration = duration, .ease = ease, .startDelay = startDelay}, target, rect);
+}
+
+void Whoosh(Component& component, const char* name) {
+    if (const Ref<AudioPlayer> audio = component.GetComponent<AudioPlayer>())
+        audio->PlayAudio(name, WhooshVolume);
+}
+
+/// Markers in reading order, as the maze numbers its pieces: far side first, then from the left.
+template <class T>
+std::vector<Ref<T>> InMapOrder(const Ref<SceneObject>& root) {
+    std::vector<Ref<T>> markers = root->GetComponentsInChildren<T>(Search::WithInactive);
+    std::ranges::stable_sort(markers, [](const Ref<T>& a, const Ref<T>& b) {
+        const Vector2 pa = a->GetObject()->GetRect()->GetAnchoredPosition();
+        const Vector2 pb = b->GetObject()->GetRect()->GetAnchoredPosition();
+        return pa.y != pb.y ? pa.y > pb.y : pa.x < pb.x;
+    });
+    return markers;
+}
+
+}
+
+void MazeNavigationMapWaypointSwitch::SetIsActivated(bool value) {
+    if (tickObject)
+        tickObject->SetActive(value);
+    if (value) {
+        Tint(iconObject, completeColor);
+        Tint(tickObject, completeColor);
+    } else {
+        Tint(outlineObject, defaultColor);
+    }
+}
+
+void MazeNavigationMapWaypointSwitch::SetOutlineVisible(bool value) {
+    if (outlineCanvasGroup)
+        outlineCanvasGroup->SetAlpha(value ? 1 : 0);
+}
+
+void MazeNavigationMapWaypointSwitch::PlayFadeOutOutline(float startDelay) {
+    const Ref<MotionManager> motions = GetComponentInParent<MotionManager>();
+    if (!outlineCanvasGroup || !motions)
+        return;
+    motions->Add(MakeMotion<AlphaCanvasGroupMotion>(
+        {.duration = OutlineFadeSeconds, .startDelay = startDelay}, 0.0f, outlineCanvasGroup));
+}
+
+void MazeNavigationMap::OnCreate() {
+    const Ref<MazeNavigationGameManager> manager = MazeNavigationGameManager::Instance();
+    if (!manager || !manager->currentEnvironment)
+        return;
+    const std::map<int, Ref<WaypointSwitch>> inPlay =
+        manager->currentEnvironment->GetActiveWaypointSwitches();
+    const bool isFirstLook = manager->sessionData.mapShowCount == 0;
+    const std::vector<Ref<MazeNavigationMapWaypointSwitch>> markers =
+        InMapOrder<MazeNavigationMapWaypointSwitch>(GetObject());
+    for (size_t index = 0; index < markers.size(); ++index) {
+        const Ref<MazeNavigationMapWaypointSwitch>& marker = markers[index];
+        marker->id = int(index);
+        if (isFirstLook)
+            marker->PlayFadeOutOutline(OutlineFadeDelay);
+        else
+            marker->SetOutlineVisible(false);
+        const auto found = inPlay.find(marker->id);
+        marker->SetVisible(found != inPlay.end());
+        if (found != inPlay.end())
+            marker->SetIsActivated(found->second->isActivated);
+    }
+    // TODO(wire): MazeNavigationMapLandmarkMonument, MazeNavigationMapKeyLegend — landmarks
+}
+
+Vector2 MazeNavigationMap::RectSize() const {
+    return containerTransform->GetSize();
+}
+
+void MazeNavigationCharacterLocation::OnCreate() {
+    const Ref<MazeNavigationGameManager> manager = MazeNavigationGameManager::Instance();
+    if (const Ref<Player> player = Player::Current(); player && player->character)
+        characterTransform = player->character->GetObject();
+    environmentBoundsSize = manager->currentEnvironment->BoundsSize();
+    mapRectSize = GetObject()->GetParent()->GetRect()->GetSize();
+    Place();
+}
+
+void MazeNavigationCharacterLocation::Place() {
+    if (characterTransform)
+        GetObject()->GetRect()->SetAnchoredPosition(
+            MazeNavigationUtils::GetMapPositionForWorldPosition(
+                characterTransform->GetPosition(), environmentBoundsSize, mapRectSize));
+}
+
+void MazeNavigationCharacterLocation::OnFrame() {
+    if (!isAvailable)
+        return;
+    passedTime += Time::Delta();
+    Place();
+    if (passedTime <= GameConstants::SHOW_CHARACTER_LOCATION_DURATION)
+        return;
+    isAvailable = false;
+    if (const Ref<Particles> particles = GetComponentInChildren<Particles>())
+        particles->Stop();
+    const auto shrink = MakeMotion<ScaleMotion>(
+        {.duration = MarkerOutSeconds, .ease = Back::easeIn}, 0.1f, GetObject());
+    shrink->onStart = {this, [this] {
+                           if (onAnimateOutStarted)
+                               onAnimateOutStarted();
+                       }};
+    shrink->onComplete = {this, [this] { Destroy(GetObject()); }};
+    MotionsOf(*this)->Add(shrink);
+}
+
+void MazeNavigationCharacterLocation::Pause() {
+    SetEnabled(false);
+    MotionsOf(*this)->Pause();
+    if (const Ref<Particles> particles = GetComponentInChildren<Particles>())
+        particles->Pause();
+}
+
+void MazeNavigationCharacterLocation::Resume() {
+    SetEnabled(true);
+    MotionsOf(*this)->Resume();
+    if (const Ref<Particles> particles = GetComponentInChildren<Particles>())
+        particles->Play();
+}
+
+void MazeNavigationMapFindMeUseProgressInfo::SetCurrentValue(int count) {
+    ActivateFirst(fillObjects, count);
+}
+
+MazeNavigationSessionData& MazeNavigationFindMeButton::Session() const {
+    return MazeNavigationGameManager::Instance()->sessionData;
+}
+
+void MazeNavigationFindMeButton::OnStart() {
+    const MazeNavigationSessionData& session = Session();
+    if (progressInfo)
+        progressInfo->SetCurrentValue(session.FindMeRemainCount());
+    if (!session.IsFindMeAvailable())
+        ShowIsUsed(false);
+    else if (!session.IsFindMeCooldownReady())
+        ShowCooldownTimer();
+    else
+        ShowIsReady();
+}
+
+void MazeNavigationFindMeButton::OnFrame() {
+    Invalidate();
+}
+
+void MazeNavigationFindMeButton::Invalidate() {
+    const MazeNavigationSessionData& session = Session();
+    if (currentState == AvailableState::READY && !session.IsFindMeCooldownReady())
+        ShowCooldownTimer();
+    else if (currentState == AvailableState::COOLDOWN && session.IsFindMeCooldownReady())
+        ShowIsReady();
+    else if (currentState == AvailableState::COOLDOWN)
+        ShowCooldownTimer();
+}
+
+void MazeNavigationFindMeButton::ShowIsReady() {
+    currentState = AvailableState::READY;
+    readyInfoObject->SetActive(true);
+    cooldownInfoObject->SetActive(false);
+}
+
+void MazeNavigationFindMeButton::ShowCooldownTimer() {
+    currentState = AvailableState::COOLDOWN;
+    readyInfoObject->SetActive(false);
+    cooldownInfoObject->SetActive(true);
+    const float seconds = Session().findMeCooldownTime;
+    minutesTextField->SetText(fmt::format("{:02}", int(std::floor(seconds / 60))));
+    seccondsTextField->SetText(fmt::format("{:02}", int(seconds) % 60));
+}
+
+void MazeNavigationFindMeButton::ShowIsUsed(bool isAnimated) {
+    currentState = AvailableState::USED;
+    readyInfoObject->SetActive(true);
+    cooldownInfoObject->SetActive(false);
+    if (!isAnimated) {
+        canvasGroup->SetAlpha(UsedAlpha);
+        return;
+    }
+    MotionsOf(*this)->Add(
+        MakeMotion<AlphaCanvasGroupMotion>({.duration = UsedFadeSeconds}, UsedAlpha, canvasGroup));
+}
+
+void MazeNavigationFindMeButton::PlayShake() {
+    MotionsOf(*this)->Add(MotionUtil::Shake(3, 0.15f, 2, GetObject()));
+}
+
+void MazeNavigationMapInfoMessage::SetLabelText(std::string text) {
+    labelTextField->SetText(std::move(text));
+}
+
+void MazeNavigationMapInfoMessage::AnimateIn(float startDelay) {
+    canvasGroup->SetAlpha(0);
+    const auto fade = MakeMotion<AlphaCanvasGroupMotion>(
+        {.duration = MessageFadeIn, .startDelay = startDelay}, 1.0f, canvasGroup);
+    fade->onComplete = {this, [this] { AnimateOut(MessageStay); }};
+    MotionsOf(*this)->Add(fade);
+}
+
+void MazeNavigationMapInfoMessage::AnimateOut(float startDelay) {
+    const auto fade = MakeMotion<AlphaCanvasGroupMotion>(
+        {.duration = MessageFadeOut, .startDelay = startDelay}, 0.0f, canvasGroup);
+    fade->onStart = {this, [this] {
+                         if (onAnimateOutStarted)
+                             onAnimateOutStarted();
+                     }};
+    fade->onComplete = {this, [this] { Destroy(GetObject()); }};
+    MotionsOf(*this)->Add(fade);
+}
+
+void MazeNavigationMapInfoMessage::OnPointerClick(const PointerEvent&) {
+    if (!isInteractionEnabled)
+        return;
+    isInteractionEnabled = false;
+    AnimateOut(0);
+}
+
+void MazeNavigationScreenFlash::OnStart() {
+    if (const Ref<Image> image = GetComponent<Image>())
+        image->SetAlpha(startAlpha);
+}
+
+void MazeNavigationScreenFlash::OnFrame() {
+    m_Time += Time::Delta();
+    // Eased out, as the motions are.
+    const float t = duration > 0 ? Math::Clamp01((m_Time - startDelay) / duration) : 1;
+    if (const Ref<Image> image = GetComponent<Image>())
+        image->SetAlpha(startAlpha * (1 - t * (2 - t)));
+    if (t >= 1)
+        Destroy(GetObject());
+}
+
+Ref<MotionManager> MazeNavigationMapMenu::Motions() {
+    return MotionsOf(*this);
+}
+
+void MazeNavigationMapMenu::OnCreate() {
+    m_PanelOrigin = panelTransform->GetAnchoredPosition();
+    if (compassTransform)
+        m_CompassOrigin = compassTransform->GetAnchoredPosition();
+}
+
+void MazeNavigationMapMenu::SetData(int levelId) {
+    const Ref<Template> level =
+        MazeNavigationTemplateManager::Instance()->GetNavigationLevelMapTemplate(levelId);
+    currentMap = Instantiate(level, scrollRect->containerTransform->GetObject())
+                     ->GetComponent<MazeNavigationMap>();
+    scrollRect->SetContent(currentMap->GetObject()->GetRect());
+}
+
+void MazeNavigationMapMenu::AnimateIn(float startDelay, Action<> onComplete) {
+    if (compassTransform)
+        compassTransform->GetObject()->SetActive(false);
+    canvasGroup->SetAlpha(0);
+    backgroundImage->SetAlpha(0);
+    panelTransform->SetAnchoredPosition(m_PanelOrigin - Vector2(0, PanelDrop));
+    panelTransform->GetObject()->SetLocalScale({0.8f, 1, 1});
+    if (compassTransform)
+        compassTransform->SetAnchoredPosition(m_CompassOrigin - Vector2(0, CompassDrop));
+    const auto group = MakeGroup({}, MotionTarget(Ref<MazeNavigationMapMenu>(this)));
+    group->startDelay = startDelay;
+    group->Add(MakeMotion<ScaleMotion>({.duration = 0.3f, .startDelay = 0.15f}, Vector3::One,
+                                       panelTransform->GetObject()));
+    group->Add(Slide(panelTransform, m_PanelOrigin, 0.6f, 0, Back::easeOut));
+    group->Add(MakeMotion<AlphaImageMotion>({.duration = 0.5f}, BackgroundAlpha,
+                                            Ref<Graphic>(backgroundImage)));
+    if (compassTransform) {
+        const auto compass = Slide(compassTransform, m_CompassOrigin, 1.5f, 0.3f, Back::easeOut);
+        const Ref<SceneObject> object = compassTransform->GetObject();
+        compass->onStart = {this, [object] { object->SetActive(true); }};
+        group->Add(compass);
+    }
+    group->onStart = {this, [this] {
+                          Whoosh(*this, "whooshIn");
+                          canvasGroup->SetAlpha(1);
+                          if (onAnimateInStarted)
+                              onAnimateInStarted();
+                      }};
+    group->onComplete = std::move(onComplete);
+    Motions()->Add(group);
+}
+
+void MazeNavigationMapMenu::AnimateOut(Action<> onComplete) {
+    isInteractionEnabled = false;
+    if (const Ref<MazeNavigationGameManager> manager = MazeNavigationGameManager::Instance();
+        manager && manager->hud->optionsButton)
+        manager->hud->optionsButton->SetActive(true);
+    canvasGroup->SetInteractable(false);
+    canvasGroup->SetTakesPointer(false);
+    const auto group = MakeGroup({}, MotionTarget(Ref<MazeNavigationMapMenu>(this)));
+    group->Add(MakeMotion<ScaleMotion>({.duration = 0.2f}, Vector3(0.75f, 1, 1),
+                                       panelTransform->GetObject()));
+    group->Add(
+        Slide(panelTransform, m_PanelOrigin - Vector2(0, PanelDrop), 0.35f, 0.2f, Back::easeIn));
+    group->Add(
+        MakeMotion<AlphaImageMotion>({.duration = 0.5f}, 0.0f, Ref<Graphic>(backgroundImage)));
+    if (compassTransform)
+        group->Add(Slide(compassTransform, m_CompassOrigin - Vector2(0, CompassDrop), 0.3f, 0,
+                         Back::easeIn));
+    group->onStart = {this, [this] {
+                          Whoosh(*this, "whooshOut");
+                          if (onAnimateOutStarted)
+                              onAnimateOutStarted();
+                      }};
+    group->onComplete = {this, [this, onComplete] {
+                             if (onAnimateOutComplete)
+                                 onAnimateOutComplete();
+                             if (onComplete)
+                                 onComplete();
+                             Destroy(GetObject());
+                         }};
+    Motions()->Add(group);
+}
+
+void MazeNavigationMapMenu::SetInteractionEnabled(bool value) {
+    canvasGroup->SetInteractable(value);
+}
+
+void MazeNavigationMapMenu::Pause() {
+    SetEnabled(false);
+    Motions()->Pause();
+}
+
+void MazeNavigationMapMenu::Resume() {
+    SetEnabled(true);
+    Motions()->Resume();
+}
+
+void MazeNavigationMapMenu::OnEventBackPress() {
+    if (isInteractionEnabled)
+        AnimateOut({});
+}
+
+void MazeNavigationMapMenu::ShowInfo(std::string text) {
+    findMeButton->SetInteractionEnabled(false);
+    findMeButton->PlayShake();
+    const auto message = Instantiate<MazeNavigationMapInfoMessage>(InfoMessageTemplate,
+                                                                   infoMessageContainerTransform);
+    message->SetLabelText(std::move(text));
+    message->onAnimateOutStarted = {this, [this] { findMeButton->SetInteractionEnabled(true); }};
+    message->AnimateIn(0);
+}
+
+void MazeNavigationMapMenu::OnShowCharacterLocationPress() {
+    MazeNavigationGameManager& manager = *MazeNavigationGameManager::Instance();
+    MazeNavigationSessionData& session = manager.sessionData;
+    switch (findMeButton->currentState) {
+    case MazeNavigationFindMeButton::AvailableState::READY: {
+        session.findMeCooldownTime =
+            manager.gameData->GetDifficulty(manager.currentDifficulty).findMeCoolDownTime +
+            GameConstants::SHOW_CHARACTER_LOCATION_DURATION;
+        ++session.findMeUseCount;
+        if (manager.hud->optionsButton)
+            manager.hud->optionsButton->SetActive(false);
+        const auto marker = Instantiate<MazeNavigationCharacterLocation>(
+            CharacterCurrentLocationTemplate, currentMap->containerTransform->GetObject());
+        marker->onAnimateOutStarted = {this, [this] { findMeButton->Invalidate(); }};
+        findMeButton->Invalidate();
+        if (findMeButton->progressInfo)
+            findMeButton->progressInfo->SetCurrentValue(session.FindMeRemainCount());
+        Instantiate(ScreenFlashTemplate, panelTransform->GetObject());
+        const Vector2 at = marker->GetObject()->GetRect()->GetAnchoredPosition();
+        scrollRect->targetPosition = {-at.x, -at.y, 0};
+        scrollRect->scrollVelocity = {};
+        if (!session.IsFindMeAvailable())
+            findMeButton->ShowIsUsed(true);
+        break;
+    }
+    case MazeNavigationFindMeButton::AvailableState::COOLDOWN:
+        ShowInfo(RECHARGE_MESSAGE);
+        break;
+    case MazeNavigationFindMeButton::AvailableState::USED:
+        ShowInfo(fmt::format(fmt::runtime(USED_MESSAGE), session.findMeUseTotal));
+        break;
+    case MazeNavigationFindMeButton::AvailableState::UNKNOWN:
+        break;
+    }
+}
+
+void MazeNavigationMapButton::OnCreate() {
+    m_Origin = contentTransform->GetAnchoredPosition();
+}
+
+void MazeNavigationMapButton::AnimateIn(float startDelay, Action<> onComplete) {
+    if (isAnimatedIn || isLocked)
+        return;
+    isAnimatedIn = true;
+    const auto slide = Slide(contentTransform, m_Origin, 0.5f, startDelay);
+    slide->onStart = {this, [this] { Whoosh(*this, "whooshIn"); }};
+    slide->onComplete = std::move(onComplete);
+    MotionsOf(*this)->Add(slide);
+}
+
+void MazeNavigationMapButton::PlayAnimateOut(float startDelay, Action<> onComplete) {
+    if (!isAnimatedIn || isLocked)
+        return;
+    isAnimatedIn = false;
+    const auto slide =
+        Slide(contentTransform, m_Origin - Vector2(0, SlideDistance), 0.5f, startDelay);
+    slide->onStart = {this, [this] { Whoosh(*this, "whooshOut"); }};
+    slide->onComplete = std::move(onComplete);
+    MotionsOf(*this)->Add(slide);
+}
+
+void MazeNavigationMapButton::SetAnimatedIn() {
+    MotionsOf(*this)->Clear();
+    isAnimatedIn = true;
+    contentTransform->SetAnchoredPosition(m_Origin);
+}
+
+void MazeNavigationMapButton::SetAnimatedOut() {
+    MotionsOf(*this)->Clear();
+    isAnimatedIn = false;
+    contentTransform->SetAnchoredPosition(m_Origin - Vector2(0, SlideDistance));
+}
+
+void MazeNavigationMapButton::PlayShake() {
+    MotionsOf(*this)->Add(MotionUtil::Shake(3, 0.15f, 2, GetObject()));
+}
+
+void MazeNavigationMapButton::Pause() {
+    MotionsOf(*this)->Pause();
+}
+
+void MazeNavigationMapButton::Resume() {
+    MotionsOf(*this)->Resume();
+}
+
+void MazeNavigationMapTimer::OnCreate() {
+    m_Origin = contentTransform->GetAnchoredPosition();
+    if (circleShape) {
+        circleShape->startAngle = 360;
+        circleShape->MarkMeshDirty();
+    }
+}
+
+void MazeNavigationMapTimer::Invalidate() {
+    if (!circleShape)
+        return;
+    circleShape->startAngle = (1 - (waitTime > 0 ? passedTime / waitTime : 1)) * 360;
+    circleShape->MarkMeshDirty();
+}
+
+void MazeNavigationMapTimer::AnimateIn(float startDelay, Action<> onComplete) {
+    if (isAnimatedIn || isLocked)
+        return;
+    isAnimatedIn = true;
+    isWaiting = true;
+    passedTime = 0;
+    Invalidate();
+    const auto slide = Slide(contentTransform, m_Origin, 0.5f, startDelay);
+    slide->onStart = {this, [this] { Whoosh(*this, "whooshIn"); }};
+    slide->onComplete = {this, [this, onComplete] {
+                             isInteractionEnabled = true;
+                             if (onComplete)
+                                 onComplete();
+                         }};
+    MotionsOf(*this)->Add(slide);
+}
+
+void MazeNavigationMapTimer::OnFrame() {
+    if (!isWaiting)
+        return;
+    passedTime = std::min(passedTime + Time::Delta(), waitTime);
+    Invalidate();
+    if (passedTime < waitTime)
+        return;
+    isWaiting = false;
+    MotionsOf(*this)->Add(MotionUtil::ScaleBounce(0.2f, 0.15f, 0.1f, GetObject()));
+    PlayAnimateOut(0);
+}
+
+void MazeNavigationMapTimer::PlayAnimateOut(float startDelay, Action<> onComplete) {
+    if (!isAnimatedIn || isLocked)
+        return;
+    isAnimatedIn = false;
+    isInteractionEnabled = false;
+    const auto slide =
+        Slide(contentTransform, m_Origin - Vector2(0, SlideDistance), 0.5f, startDelay);
+    slide->onStart = {this, [this] {
+                          Whoosh(*this, "whooshOut");
+                          if (onAnimateOutStarted)
+                              onAnimateOutStarted();
+                      }};
+    slide->onComplete = std::move(onComplete);
+    MotionsOf(*this)->Add(slide);
+}
+
+void MazeNavigationMapTimer::SetAnimatedOut() {
+    MotionsOf(*this)->Clear();
+    isAnimatedIn = false;
+    contentTransform->SetAnchoredPosition(m_Origin - Vector2(0, SlideDistance));
+}
+
+void MazeNavigationMapTimer::ResetToStart() {
+    isWaiting = false;
+    isLocked = false;
+    passedTime = 0;
+    Invalidate();
+}
+
+void MazeNavigationMapTimer::OnPointerClick(const PointerEvent&) {
+    MotionsOf(*this)->Add(MotionUtil::Shake(3, 0.15f, 2, GetObject()));
+}
+
+Ref<MazeNavigationTemplateManager> MazeNavigationTemplateManager::Instance() {
+    if (!s_Templates)
+        s_Templates = FindComponent<MazeNavigationTemplateManager>(Search::WithInactive);
+    return s_Templates;
+}
+
+Ref<Template> MazeNavigationTemplateManager::GetNavigationLevelMapTemplate(int levelId) const {
+    const auto found = std::ranges::find(navigationLevelMapTemplates, levelId,
+                                         &NavigationLevelMapTemplateItem::levelId);
+    if (found == navigationLevelMapTemplates.end())
+        throw std::runtime_error(fmt::format("The maze has no map for level {}", levelId));
+    return found->Template;
+}
+
+}

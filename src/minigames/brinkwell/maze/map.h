@@ -1,0 +1,282 @@
+#pragma once
+
+#include "minigames/brinkwell/maze/game_data.h"
+#include "minigames/framework/menus/buttons.h"
+#include "minigames/framework/pauseable.h"
+
+namespace Engine {
+class CanvasGroup;
+class Image;
+class Particles;
+class Text;
+}
+
+namespace Dudu {
+class MotionManager;
+class ScrollAreaRect;
+class UICircleShape;
+}
+
+namespace Brinkwell::MazeNavigation {
+
+/// A fail-safe on the map: ticked once it is on, with an outline that fades on the first look.
+class MazeNavigationMapWaypointSwitch : public Behaviour {
+public:
+    int id = 0;
+    Color defaultColor = Color::FromRgb(0xE5484D);
+    Color completeColor = Color::FromRgb(0x7BCB5C);
+    Ref<CanvasGroup> outlineCanvasGroup;
+    Ref<SceneObject> iconObject;
+    Ref<SceneObject> outlineObject;
+    Ref<SceneObject> tickObject;
+
+    void SetVisible(bool value) { GetObject()->SetActive(value); }
+    void SetIsActivated(bool value);
+    void SetOutlineVisible(bool value);
+    void PlayFadeOutOutline(float startDelay);
+
+    LUM_TYPE(MazeNavigationMapWaypointSwitch)
+};
+
+/// One level's map picture, with its markers placed where their pieces stand in the maze.
+class MazeNavigationMap : public Behaviour {
+public:
+    Ref<RectTransform> containerTransform;
+
+    Vector2 RectSize() const;
+
+protected:
+    void OnCreate() override;
+
+    LUM_TYPE(MazeNavigationMap)
+};
+
+/// The marker of Find Me: it follows the character on the map for a few seconds.
+class MazeNavigationCharacterLocation : public Behaviour, public Dudu::IPauseable {
+public:
+    Action<> onAnimateOutStarted;
+    float passedTime = 0;
+    bool isAvailable = true;
+    Ref<SceneObject> characterTransform;
+    Vector3 environmentBoundsSize;
+    Vector2 mapRectSize;
+
+    void Pause() override;
+    void Resume() override;
+
+protected:
+    void OnCreate() override;
+    void OnFrame() override;
+
+private:
+    void Place();
+
+    LUM_TYPE(MazeNavigationCharacterLocation)
+};
+
+/// The pips of the Find Me uses left.
+class MazeNavigationMapFindMeUseProgressInfo : public Behaviour {
+public:
+    std::vector<Ref<SceneObject>> fillObjects;
+
+    void SetCurrentValue(int count);
+
+    LUM_TYPE(MazeNavigationMapFindMeUseProgressInfo)
+};
+
+/// Find Me: ready, recharging with its time, or used up for this run.
+class MazeNavigationFindMeButton : public Dudu::DefaultButton, public Dudu::IPauseable {
+public:
+    enum class AvailableState { UNKNOWN = 0, READY = 1, COOLDOWN = 2, USED = 3 };
+
+    Ref<MazeNavigationMapFindMeUseProgressInfo> progressInfo;
+    Ref<SceneObject> readyInfoObject;
+    Ref<SceneObject> cooldownInfoObject;
+    Ref<Text> minutesTextField;
+    Ref<Text> seccondsTextField;
+    AvailableState currentState = AvailableState::UNKNOWN;
+    Ref<CanvasGroup> canvasGroup;
+
+    void ShowIsReady();
+    void ShowCooldownTimer();
+    void ShowIsUsed(bool isAnimated);
+    void Invalidate();
+    void PlayShake();
+    void Pause() override { SetEnabled(false); }
+    void Resume() override { SetEnabled(true); }
+
+protected:
+    void OnStart() override;
+    void OnFrame() override;
+
+private:
+    MazeNavigationSessionData& Session() const;
+
+    LUM_TYPE(MazeNavigationFindMeButton)
+};
+
+/// A short explanation on the map, gone after a moment or a tap.
+class MazeNavigationMapInfoMessage : public Behaviour, public ClickHandler {
+public:
+    Action<> onAnimateOutStarted;
+    Ref<Text> labelTextField;
+    Ref<CanvasGroup> canvasGroup;
+    bool isInteractionEnabled = true;
+
+    void SetLabelText(std::string text);
+    void AnimateIn(float startDelay);
+    void AnimateOut(float startDelay);
+    void OnPointerClick(const PointerEvent& pointer) override;
+
+    LUM_TYPE(MazeNavigationMapInfoMessage)
+};
+
+/// A white flash over the map that fades by itself.
+class MazeNavigationScreenFlash : public Behaviour {
+public:
+    float startDelay = 0.1f;
+    float duration = 0.3f;
+    float startAlpha = 0.8f;
+
+protected:
+    void OnStart() override;
+    void OnFrame() override;
+
+private:
+    float m_Time = 0;
+
+    LUM_TYPE(MazeNavigationScreenFlash)
+};
+
+/// The overhead map of the maze: the fail-safes in play, ticked as they come on, and Find Me.
+class MazeNavigationMapMenu : public Behaviour, public Dudu::IPauseable {
+public:
+    static constexpr char RECHARGE_MESSAGE[] =
+        "Use find me location finder when the recharge time has expired";
+    static constexpr char USED_MESSAGE[] = "Find Me can only be used {0} times";
+
+    Action<> onAnimateInStarted;
+    Action<> onAnimateOutStarted;
+    Action<> onAnimateOutComplete;
+    Ref<Template> CharacterCurrentLocationTemplate;
+    Ref<Template> InfoMessageTemplate;
+    Ref<Template> ScreenFlashTemplate;
+    Ref<Image> backgroundImage;
+    Ref<RectTransform> panelTransform;
+    Ref<Dudu::ScrollAreaRect> scrollRect;
+    Ref<RectTransform> compassTransform;
+    Ref<MazeNavigationFindMeButton> findMeButton;
+    Ref<SceneObject> infoMessageContainerTransform;
+    Ref<CanvasGroup> canvasGroup;
+    Ref<MazeNavigationMap> currentMap;
+    bool isInteractionEnabled = true;
+
+    void SetData(int levelId);
+    void AnimateIn(float startDelay, Action<> onComplete);
+    void AnimateOut(Action<> onComplete);
+    void SetInteractionEnabled(bool value);
+    void Pause() override;
+    void Resume() override;
+    void OnShowCharacterLocationPress();
+    void OnEventBackPress();
+
+protected:
+    void OnCreate() override;
+
+private:
+    void SetUpMarkers();
+    void ShowInfo(std::string text);
+    Ref<Dudu::MotionManager> Motions();
+
+    Vector2 m_PanelOrigin;
+    Vector2 m_CompassOrigin;
+
+    LUM_TYPE(MazeNavigationMapMenu)
+};
+
+/// The HUD's map button, which slides away while the map is up.
+class MazeNavigationMapButton : public Dudu::DefaultButton, public Dudu::IPauseable {
+public:
+    static constexpr float SlideDistance = 300;
+
+    Ref<RectTransform> contentTransform;
+    bool isLocked = false;
+    bool isAnimatedIn = false;
+
+    void AnimateIn(float startDelay, Action<> onComplete = {});
+    void PlayAnimateOut(float startDelay, Action<> onComplete = {});
+    void SetAnimatedIn();
+    void SetAnimatedOut();
+    void ResetToStart() { isLocked = false; }
+    void PlayShake();
+    void Pause() override;
+    void Resume() override;
+
+protected:
+    void OnCreate() override;
+
+private:
+    Vector2 m_Origin;
+
+    LUM_TYPE(MazeNavigationMapButton)
+};
+
+/// The ring that empties while the map cannot be opened again.
+class MazeNavigationMapTimer : public Behaviour, public Dudu::IPauseable, public ClickHandler {
+public:
+    static constexpr float SlideDistance = 300;
+
+    Action<> onAnimateOutStarted;
+    Ref<Dudu::UICircleShape> circleShape;
+    Ref<RectTransform> contentTransform;
+    float passedTime = 0;
+    float waitTime = 10;
+    bool isWaiting = false;
+    bool isAnimatedIn = false;
+    bool isLocked = false;
+    bool isInteractionEnabled = true;
+
+    void AnimateIn(float startDelay, Action<> onComplete = {});
+    void PlayAnimateOut(float startDelay, Action<> onComplete = {});
+    void SetAnimatedOut();
+    void SetVisible(bool value) { GetObject()->SetActive(value); }
+    bool IsVisible() const { return GetObject()->IsActive(); }
+    void ResetToStart();
+    void Invalidate();
+    void SetInteractionEnabled(bool value) { isInteractionEnabled = value; }
+    void Pause() override { SetEnabled(false); }
+    void Resume() override { SetEnabled(true); }
+    void OnPointerClick(const PointerEvent& pointer) override;
+
+protected:
+    void OnCreate() override;
+    void OnFrame() override;
+
+private:
+    Vector2 m_Origin;
+
+    LUM_TYPE(MazeNavigationMapTimer)
+};
+
+/// The level maps, by level.
+struct NavigationLevelMapTemplateItem {
+    int levelId = 0;
+    Ref<Template> Template;
+
+    LUM_RECORD(NavigationLevelMapTemplateItem)
+};
+
+/// The maze's templates that code picks by a key.
+class MazeNavigationTemplateManager : public Behaviour {
+public:
+    std::vector<NavigationLevelMapTemplateItem> navigationLevelMapTemplates;
+
+    static Ref<MazeNavigationTemplateManager> Instance();
+    static bool IsAvailable() { return bool(Instance()); }
+    /// Throws for a level without a map: a fault of the scene.
+    Ref<Template> GetNavigationLevelMapTemplate(int levelId) const;
+
+    LUM_TYPE(MazeNavigationTemplateManager)
+};
+
+}
