@@ -23,8 +23,13 @@ LEFT_UNPLACED = {
     "ArcadeRunners.HauntedHouse.GameController": "the catching game's scene, still to come",
     "ArcadeRunners.HauntedHouse.DropItemScript": "the catching game's scene, still to come",
     "ArcadeRunners.HauntedHouse.DroppedItemCrashScript": "the catching game's scene, still to come",
-    "ArcadeRunners.HauntedHouse.PlayerCharacterScript": "the catching game's scene, still to come",
     "ArcadeRunners.HauntedHouse.GrimboCharacterScript": "the catching game's scene, still to come",
+    "ArcadeRunners.HauntedHouse.CameraControllerScript": "the catching game's scene, still to come",
+    "ArcadeRunners.HauntedHouse.GhostScript": "the catching game's scene, still to come",
+    "ArcadeRunners.HauntedHouse.IntroCameraScript": "the catching game's scene, still to come",
+    "ArcadeRunners.HauntedHouse.PenaltyZoomCameraScript": "the catching game's scene, still to come",
+    "ArcadeRunners.HauntedHouse.EndCameraScript": "the catching game's scene, still to come",
+    "ArcadeRunners.HauntedHouse.MiniGameController": "the catching game's scene, still to come",
     "ArcadeRunners.KRVRunner.CameraFollow":
         "the endless runner's plain follow camera, which its scene leaves out for the virtual cameras",
     # Engine parts that only the games still to come use.

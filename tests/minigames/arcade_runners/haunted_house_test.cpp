@@ -1,6 +1,8 @@
 #include "engine/input/input_feed.h"
 #include "engine/input/on_screen_input.h"
+#include "engine/render/camera.h"
 #include "minigames/arcade_runners/haunted_house/application_controller.h"
+#include "minigames/arcade_runners/haunted_house/cameras.h"
 #include "minigames/arcade_runners/haunted_house/drop_item.h"
 #include "minigames/arcade_runners/haunted_house/game_controller.h"
 #include "minigames/arcade_runners/haunted_house/grimbo.h"
@@ -60,6 +62,14 @@ components:
 children:
   - {{name: Grimbo, position: [0, 40, 0]}}
   - {{name: Items}}
+  - {{name: Avatar}}
+  - name: Cameras
+    components: {{ArcadeRunners.HauntedHouse.CameraControllerScript: {{StaticCamera: ./Fixed, ZoomCamera: ./Zoom, IntroCamera: ./Intro, EndCamera: ./End}}}}
+    children:
+      - {{name: Fixed, components: {{Camera: {{}}}}}}
+      - {{name: Zoom, components: {{Camera: {{}}}}}}
+      - {{name: Intro, components: {{Camera: {{}}}}}}
+      - {{name: End, components: {{Camera: {{}}}}}}
   - {{name: Floor, tag: Floor, position: [0, -2, 0], components: {{BoxCollider: {{size: [40, 1, 40]}}}}}}
 )",
                                    fields));
@@ -274,6 +284,52 @@ TEST_F(GrimboTest, ARoundEndSendsHimToTheMiddleToComment) {
     m_Grimbo->ReturnToPatrol();
     EXPECT_FALSE(m_Grimbo->IsCommenting());
     EXPECT_EQ(m_Grimbo->GetDirection(), 1);
+}
+
+}
+
+namespace {
+
+/// The game with its four cameras and Grimbo, the avatar waiting to come out.
+class HauntedHouseCameras : public HauntedHouseTest {
+protected:
+    HauntedHouseCameras() {
+        AddContent("house/avatar.template.yaml",
+                   "name: Kid\ncomponents: {Animator: {graph: {states: {Idle: {}}}}}");
+        Begin("cameraController: ./Cameras, PlayerAvatar: ./Avatar, useLocalAvatars: true, "
+              "AvatarsToChooseFrom: [house/avatar], CatchItemsProbability: 100");
+        m_Cameras = m_Root->GetComponentInChildren<CameraControllerScript>();
+    }
+
+    std::vector<std::string> CamerasOn() const {
+        std::vector<std::string> on;
+        for (const Ref<Camera>& camera : m_Root->GetComponentsInChildren<Camera>())
+            on.push_back(camera->GetObject()->GetName());
+        return on;
+    }
+
+    Ref<CameraControllerScript> m_Cameras;
+};
+
+TEST_F(HauntedHouseCameras, TheAvatarComesOutBeforeTheFirstRoundAndOnlyTheFixedCameraIsOn) {
+    m_Game->StartNewGame();
+    EXPECT_EQ(m_Game->GetLevel(), 0);
+    EXPECT_TRUE(m_Root->FindChild("Avatar")->IsActiveSelf());
+    RunFor(0.6);
+    EXPECT_EQ(m_Game->GetLevel(), 1);
+    EXPECT_EQ(m_Root->FindChild("Avatar/Kid")->GetTag(), "Player");
+    EXPECT_THAT(CamerasOn(), testing::ElementsAre("Fixed"));
+
+    m_Cameras->ZoomIntoScene();
+    EXPECT_THAT(CamerasOn(), testing::ElementsAre("Zoom"));
+    m_Cameras->RestartGame(m_Cameras->GetZoomCamera());
+    EXPECT_THAT(CamerasOn(), testing::ElementsAre("Fixed"));
+    EXPECT_EQ(m_Game->GetLevel(), 2);
+
+    m_Cameras->StartEndCameraZoom();
+    EXPECT_THAT(CamerasOn(), testing::ElementsAre("End"));
+    m_Game->ResetGame();
+    EXPECT_THAT(CamerasOn(), testing::ElementsAre("Fixed"));
 }
 
 }

@@ -6,14 +6,19 @@
 #include "engine/ui/widgets/slider.h"
 #include "hub/progress/trophies/trophy_progress.h"
 #include "minigames/arcade_runners/haunted_house/application_controller.h"
+#include "minigames/arcade_runners/haunted_house/cameras.h"
 #include "minigames/arcade_runners/haunted_house/grimbo.h"
+#include "minigames/arcade_runners/haunted_house/mini_game_controller.h"
+#include "minigames/arcade_runners/haunted_house/player_character.h"
 
 LUM_DESCRIBE(ArcadeRunners::HauntedHouse::GameController, Engine::Behaviour,
-             Fields(debugMode, debugGameEnds, sparkles, coffinGhost, soulsEscape, scoreText,
-                    SpookOMeter, PlayerAvatar, Grimbo, DroppedItemsParent, avatarSpeed,
-                    avatarAnimationSpeed, avatarPowerUpSpeed, avatarPowerUpAnimationSpeed,
-                    avatarGnomePushBackSpeed, CatchItems10Pool, CatchItems15Pool, CatchItems25Pool,
-                    PenaltyItemsPool, DreadmossBooksPool, itemsPenaltyValue10, itemsPenaltyValue15,
+             Fields(miniGameController, debugMode, debugGameEnds, sparkles, coffinGhost,
+                    soulsEscape, scoreText, SpookOMeter, cameraController, PlayerAvatar, Grimbo,
+                    DroppedItemsParent, avatarSpeed, avatarAnimationSpeed, avatarPowerUpSpeed,
+                    avatarPowerUpAnimationSpeed, avatarGnomePushBackSpeed, drabbock,
+                    useLocalAvatars, AvatarsToChooseFrom, netAvatarAnimationController,
+                    CatchItems10Pool, CatchItems15Pool, CatchItems25Pool, PenaltyItemsPool,
+                    DreadmossBooksPool, itemsPenaltyValue10, itemsPenaltyValue15,
                     itemsPenaltyValue25, CatchItemsProbability, CatchItems10Probability,
                     CatchItems15Probability, DreadmossBooksProbability, LevelTimeInSeconds,
                     LevelTimeDecreaseInSeconds, DropItemsFrequency, LevelFrequencyIncrease,
@@ -24,7 +29,8 @@ LUM_DESCRIBE(ArcadeRunners::HauntedHouse::GameController, Engine::Behaviour,
                      IntroIsRunning, GameTutorialHasRun, WaitingForGameTutorial, penaltyLevel,
                      penaltyItemsCaught, PowerUpIsPresent, PenaltyIsPresent, doublePoints,
                      slowMoAction, TargetTime, realLevelTimeInSeconds),
-             Methods(StartNewGame, StartNextLevel, PauseGame, ResumeGame, ResetGame))
+             Methods(StartNewGame, StartNextLevel, PauseGame, ResumeGame, ResetGame,
+                     PresentAvatarOnGameStart))
 
 namespace ArcadeRunners::HauntedHouse {
 namespace {
@@ -35,6 +41,8 @@ constexpr int NoPenaltyRound = 8;
 constexpr float MeterSeconds = 0.3f;
 /// The first drop of a round comes this long after its start.
 constexpr float FirstDropSeconds = 1;
+/// The first round waits this long for the avatar to come out of its portal.
+constexpr float AvatarEntranceSeconds = 0.5f;
 /// Nothing is thrown in the last seconds of a round.
 constexpr float QuietEndSeconds = 2;
 
@@ -54,6 +62,7 @@ void GameController::OnDestroy() {
 }
 
 void GameController::OnStart() {
+    PlayerSelectedAvatar = 0;
     if (SpookOMeter)
         SpookOMeter->SetRange(0, float(SpookOMeterMaxValue));
     BaseDropItemsFrequency = DropItemsFrequency;
@@ -68,7 +77,7 @@ void GameController::OnStart() {
 }
 
 void GameController::StartNewGame() {
-    // TODO(wire): GameController::GetAvatarLocal
+    GetAvatarLocal(useLocalAvatars);
     ReusableCatchItems10Pool = CatchItems10Pool;
     ReusableCatchItems15Pool = CatchItems15Pool;
     ReusableCatchItems25Pool = CatchItems25Pool;
@@ -93,7 +102,8 @@ void GameController::StartNewGame() {
 
     Time::SetScale(1);
     Physics3D::Settings().gravity = baseGravity;
-    // TODO(wire): CameraControllerScript::ResetCameras
+    if (cameraController)
+        cameraController->ResetCameras();
     StartNextLevel();
     if (GrimboScript)
         GrimboScript->StartGrimbo();
@@ -104,6 +114,12 @@ void GameController::StartNextLevel() {
     if (CurrentPlayingLevel == 0 && IntroIsRunning) {
         if (GrimboScript)
             GrimboScript->ZoomedCommentActiontime("introZoomed");
+        return;
+    }
+    if (CurrentPlayingLevel == 0 && PlayerAvatar && !PlayerAvatar->IsActiveSelf()) {
+        PresentAvatarOnGameStart();
+        // TODO(wire): UICanvasScript::ShowGameUI
+        CallLater(AvatarEntranceSeconds, {this, &GameController::StartNextLevel});
         return;
     }
     const int level = ++CurrentPlayingLevel;
@@ -119,7 +135,8 @@ void GameController::StartNextLevel() {
     coffinTimer.Restart();
     penaltyLevel = 1;
     TargetTime = FirstDropSeconds;
-    // TODO(wire): PlayerCharacterScript::ResetPlayerToDefaults
+    if (PlayerScript)
+        PlayerScript->ResetPlayerToDefaults();
 
     const std::vector<int>& introductions = PenaltyItemsAppearenceLevel;
     if (introductions.empty())
@@ -132,6 +149,43 @@ void GameController::StartNextLevel() {
         if (level - 1 == introductions[index])
             dropSpecificPenaltyItem(index);
     }
+}
+
+void GameController::GetAvatarLocal(bool local) {
+    Ref<SceneObject> avatar;
+    if (local)
+        avatar = Instantiate(AvatarsToChooseFrom.at(PlayerSelectedAvatar), Vector3(), Quaternion());
+    else if (miniGameController)
+        avatar = miniGameController->GetPlayerCharacter();
+    if (!avatar || !PlayerAvatar)
+        return;
+    avatar->SetParent(PlayerAvatar, false);
+    if (local) {
+        Player = PlayerAvatar->GetChild(0);
+    } else {
+        const Ref<Animator> animator =
+            PlayerAvatar->GetComponentInChildren<Animator>(Search::WithInactive);
+        Player = animator ? animator->GetObject() : avatar;
+        for (const Ref<Collider>& collider :
+             Player->GetComponentsInChildren<Collider>(Search::WithInactive))
+            DestroyNow(collider);
+        Player->SetLocalScale(Vector3::One * 1.3f);
+        if (animator && netAvatarAnimationController)
+            animator->SetGraph(netAvatarAnimationController);
+    }
+    Player->SetTag("Player");
+    PlayerScript = Player->GetOrAddComponent<PlayerCharacterScript>();
+    PlayerScript->SetDrabbockOnPlayer(drabbock);
+    PlayerAvatar->SetActive(false);
+}
+
+void GameController::PresentAvatarOnGameStart() {
+    if (!PlayerAvatar)
+        return;
+    PlayerAvatar->SetActive(true);
+    if (const Ref<Animator> animator =
+            PlayerAvatar->GetComponentInChildren<Animator>(Search::WithInactive))
+        animator->SetTrigger("PortalExit");
 }
 
 void GameController::OnFrame() {
@@ -197,6 +251,8 @@ void GameController::ResetLevelTimers() {
 
 void GameController::ResetGame() {
     // TODO(wire): SoundManagerScript::FadeBackgroundSongRelative
+    if (cameraController)
+        cameraController->ResetCameras();
     Physics3D::Settings().gravity = baseGravity;
     for (std::vector<Ref<Template>>* pile :
          {&ReusableCatchItems10Pool, &ReusableCatchItems15Pool, &ReusableCatchItems25Pool,

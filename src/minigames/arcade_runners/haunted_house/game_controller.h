@@ -8,6 +8,7 @@
 
 namespace Engine {
 class Animator;
+class AnimatorGraph;
 class Slider;
 }
 
@@ -15,7 +16,9 @@ namespace ArcadeRunners::HauntedHouse {
 
 using namespace Lumtree;
 
+class CameraControllerScript;
 class DropItemScript;
+class MiniGameController;
 class GrimboCharacterScript;
 class PlayerCharacterScript;
 
@@ -34,6 +37,8 @@ public:
     static Minigames::MinigameMedal MedalFor(int score);
 
     void StartNewGame();
+    void GetAvatarLocal(bool local);
+    void PresentAvatarOnGameStart();
     void StartNextLevel();
     void PauseGame();
     void ResumeGame();
@@ -67,6 +72,8 @@ public:
     int GetDropsPerMinute() const { return DropItemsFrequency; }
     bool IsGameRunning() const { return GameIsRunning; }
     bool IsIntroRunning() const { return IntroIsRunning; }
+    void SetIntroRunning(bool running) { IntroIsRunning = running; }
+    Ref<Animator> GetCoffinAnimation() const { return coffinAnimation; }
     bool IsWaitingForGameTutorial() const { return WaitingForGameTutorial; }
     bool IsSlowMotion() const { return slowMoAction; }
     float GetAvatarSpeed() const { return avatarSpeed; }
@@ -93,6 +100,7 @@ private:
 
     static inline Ref<GameController> s_Current;
 
+    Ref<MiniGameController> miniGameController;
     bool debugMode = false;
     bool debugGameEnds = false;
     Ref<Template> sparkles;
@@ -100,12 +108,18 @@ private:
     Ref<Template> soulsEscape;
     Ref<Text> scoreText;
     Ref<Slider> SpookOMeter;
+    Ref<CameraControllerScript> cameraController;
     Ref<SceneObject> PlayerAvatar;
     Ref<SceneObject> Player;
     Ref<PlayerCharacterScript> PlayerScript;
     Ref<SceneObject> Grimbo;
     Ref<GrimboCharacterScript> GrimboScript;
     Ref<SceneObject> DroppedItemsParent;
+    Ref<Template> drabbock;
+    bool useLocalAvatars = false;
+    std::vector<Ref<Template>> AvatarsToChooseFrom;
+    Ref<AnimatorGraph> netAvatarAnimationController;
+    int PlayerSelectedAvatar = 0;
     float avatarSpeed = 6;
     float avatarAnimationSpeed = 1;
     float avatarPowerUpSpeed = 9;

@@ -1,6 +1,7 @@
 #include "engine/animation/animator/animator.h"
 #include "engine/render/spawn_pool.h"
 #include "engine/ui/widgets/slider.h"
+#include "minigames/arcade_runners/haunted_house/cameras.h"
 #include "minigames/arcade_runners/haunted_house/drop_item.h"
 #include "minigames/arcade_runners/haunted_house/game_controller.h"
 #include "minigames/arcade_runners/haunted_house/grimbo.h"
@@ -100,7 +101,8 @@ void GameController::EndByTheMeter() {
         coffinAnimation->SetTrigger("shake4");
     if (soulsEscape)
         SpawnPool::Take(soulsEscape, GetObject()->TransformPoint(CoffinSpot));
-    // TODO(wire): CameraControllerScript::StartEndCameraZoom
+    if (cameraController)
+        cameraController->StartEndCameraZoom();
     if (GrimboScript)
         GrimboScript->ZoomedCommentActiontime("gameover_waiting");
 }

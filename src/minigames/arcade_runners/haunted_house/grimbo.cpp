@@ -3,10 +3,11 @@
 #include "engine/animation/animator/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics3d/body3d.h"
+#include "minigames/arcade_runners/haunted_house/cameras.h"
 #include "minigames/arcade_runners/haunted_house/game_controller.h"
 
 LUM_DESCRIBE(ArcadeRunners::HauntedHouse::GrimboCharacterScript, Engine::Behaviour,
-             Fields(GrimboIntroLines, GrimboIntroAnimations, GrimboShortLines,
+             Fields(cameraController, GrimboIntroLines, GrimboIntroAnimations, GrimboShortLines,
                     GrimboShortAnimations, GrimboPenaltyLines, GrimboPenaltyAnimations,
                     GrimboPenaltyObjectAnimations, GrimboPenaltyComebackLines,
                     GrimboPenaltyComebackAnimations, GrimboGameOverAudio, GrimboGameOverAnimation,
@@ -108,7 +109,8 @@ void GrimboCharacterScript::OnPhysicsStep() {
             if (!CheckZoomedAction && !HoldForCameraZoomOut && !waitForGhostEndAnimation &&
                 CameraShouldZoom) {
                 Direction = 0;
-                // TODO(wire): CameraControllerScript::ZoomIntoScene
+                if (cameraController)
+                    cameraController->ZoomIntoScene();
                 CheckZoomedAction = HoldForCameraZoomOut = true;
             } else if (!CheckZoomedAction && !HoldForCameraZoomOut && !waitForGhostEndAnimation &&
                        !CameraShouldZoom) {
@@ -248,7 +250,8 @@ void GrimboCharacterScript::PlayGrimboGameOverComment() {
 
 void GrimboCharacterScript::StartIntroSequence() {
     if (ZoomedIntroStep == 0) {
-        // TODO(wire): CameraControllerScript::IntroCamZoomToGrimbo
+        if (cameraController)
+            cameraController->IntroCamZoomToGrimbo();
     }
     CheckZoomedAction = HoldForCameraZoomOut = true;
 }
@@ -263,7 +266,8 @@ void GrimboCharacterScript::AnimationChangeTriggerPoint() {
         return;
     ZoomedCommentAction = CheckZoomedAction = false;
     HoldForCameraZoomOut = true;
-    // TODO(wire): CameraControllerScript::IntroCamZooomToCoffin
+    if (cameraController)
+        cameraController->IntroCamZooomToCoffin();
 }
 
 void GrimboCharacterScript::AnimationFinishedPlaying() {
@@ -271,7 +275,8 @@ void GrimboCharacterScript::AnimationFinishedPlaying() {
         // TODO(wire): GameController::GameIsOver
         waitForGhostEndAnimation = ZoomedCommentAction = CheckZoomedAction = false;
     } else if (ZoomedIntroAction) {
-        // TODO(wire): CameraControllerScript::IntroCamZoomToBase
+        if (cameraController)
+            cameraController->IntroCamZoomToBase();
         grimboLine = nullptr;
     } else if (!CheckZoomedAction) {
         if (SnarkyCommentAction) {
@@ -283,13 +288,15 @@ void GrimboCharacterScript::AnimationFinishedPlaying() {
         }
     } else if (CameraShouldZoom) {
         ZoomedCommentAction = CheckZoomedAction = false;
-        // TODO(wire): CameraControllerScript::ZoomOutOfScene
+        if (cameraController)
+            cameraController->ZoomOutOfScene();
         HoldForCameraZoomOut = true;
         grimboLine = nullptr;
     } else {
         Direction = previsouDirection;
         ZoomedCommentAction = CheckZoomedAction = false;
-        // TODO(wire): CameraControllerScript::RestartGame
+        if (cameraController)
+            cameraController->RestartGame(cameraController->GetZoomCamera());
         grimboLine = nullptr;
     }
 }
@@ -302,6 +309,16 @@ void GrimboCharacterScript::IntroCameraArrived() {
 void GrimboCharacterScript::EndIntro() {
     ZoomedIntroAction = false;
     CheckZoomedAction = CameraShouldZoom = false;
+}
+
+void GrimboCharacterScript::IntroCoffinShown() {
+    HoldForCameraZoomOut = false;
+    CheckZoomedAction = true;
+}
+
+void GrimboCharacterScript::ZoomArrived() {
+    HoldForCameraZoomOut = false;
+    PlayGrimboZoomedInComments();
 }
 
 void GrimboCharacterScript::ReturnToPatrol() {

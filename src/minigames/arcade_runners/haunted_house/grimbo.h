@@ -14,6 +14,8 @@ namespace ArcadeRunners::HauntedHouse {
 
 using namespace Lumtree;
 
+class CameraControllerScript;
+
 /// Grimbo, who walks to and fro on the room's upper level between random turning points and throws
 /// the items down. After a number of misses he stops to mock the player; at the end of every round
 /// he walks to the middle to comment, with the camera zoomed in when he presents a new penalty
@@ -52,6 +54,10 @@ public:
     /// The intro camera has gone back: the intro is over, and the flags that it left set are
     /// cleared so that a mocking comment after it ends as every other one does.
     void EndIntro();
+    /// The intro camera has shown the coffin: his intro goes on.
+    void IntroCoffinShown();
+    /// The zoom camera has reached him: he presents the next penalty item.
+    void ZoomArrived();
     /// A comment's camera work is done and the next round begins: back to walking.
     void ReturnToPatrol();
 
@@ -70,6 +76,7 @@ private:
 
     Ref<Animator> anim;
     Vector3 movement;
+    Ref<CameraControllerScript> cameraController;
     std::vector<Ref<AudioSource>> GrimboIntroLines;
     std::vector<std::string> GrimboIntroAnimations;
     std::vector<Ref<AudioSource>> GrimboShortLines;

@@ -62,6 +62,8 @@ void PlayerCharacterScript::OnCreate() {
         powerUpAnimationSpeed = game->GetAvatarPowerUpAnimationSpeed();
         gnomePushBackSpeed = game->GetAvatarGnomePushBackSpeed();
     }
+    realSpeed = speed;
+    realAnimationSpeed = animationSpeed;
     anim = own->GetComponentInChildren<Animator>(Search::WithInactive);
 }
 
