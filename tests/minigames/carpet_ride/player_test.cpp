@@ -1,0 +1,105 @@
+#include "engine/physics2d/physics2d.h"
+#include "minigames/carpet_ride/player.h"
+#include "minigames/carpet_ride/scene_environment.h"
+#include "minigames/carpet_ride/special_behaviours.h"
+#include "support/engine_test.h"
+
+namespace Tellmoor::MagicCarpetRide {
+namespace {
+
+class CarpetPlayerTest : public EngineTest {
+protected:
+    CarpetPlayerTest() {
+        Physics2D::Settings().gravity = {};
+        m_Room = Spawn("{name: Environment, components: "
+                       "{Tellmoor.MagicCarpetRide.SceneEnvironment: {}}}");
+        const Ref<Character> rider = Spawn(R"(
+name: Rider
+tag: Character
+components:
+  Body2D: {drag: 3}
+  CircleCollider2D: {radius: 0.5}
+  Tellmoor.MagicCarpetRide.Character: {currentRigidBody: ., moveSpeed: 0.1}
+)",
+                                           m_Room)
+                                         ->GetComponent<Character>();
+        m_Player = Spawn<Player>();
+        m_Player->character = rider;
+        m_Player->sessionData = &m_Session;
+        m_Player->levelData = &m_Level;
+        m_Player->environmentTransform = m_Room;
+        m_Player->fadeMusic = {Forever, [](float, float) {}};
+        m_Session.gemsTotal = 100;
+        m_Session.totalTime = 60;
+        m_Active = m_Player->SetState<PlayerActiveState>();
+    }
+
+    void TakeGems(int count) {
+        for (int gem = 0; gem < count; ++gem)
+            m_Active->OnGemCollected(m_Gem);
+    }
+
+    MagicCarpetRideSessionData m_Session;
+    MagicCarpetRideLevelData m_Level;
+    Ref<SceneObject> m_Room;
+    Ref<Player> m_Player;
+    Ref<PlayerActiveState> m_Active;
+    Ref<Collectable> m_Gem = Spawn("{components: {Tellmoor.MagicCarpetRide.Collectable: {}}}")
+                                 ->GetComponent<Collectable>();
+};
+
+TEST_F(CarpetPlayerTest, GemsScoreByTheComboWhichRisesEveryTenGemsToThree) {
+    TakeGems(9);
+    EXPECT_EQ(m_Player->comboFactor, 1);
+    EXPECT_EQ(m_Session.score, 90);
+    TakeGems(1);
+    EXPECT_EQ(m_Player->comboFactor, 2) << "the tenth gem raises it";
+    TakeGems(10);
+    EXPECT_EQ(m_Player->comboFactor, 3);
+    EXPECT_EQ(m_Session.score, 100 + 200);
+    TakeGems(5);
+    EXPECT_EQ(m_Player->comboFactor, 3);
+    EXPECT_EQ(m_Session.score, 300 + 150);
+}
+
+TEST_F(CarpetPlayerTest, LongStreaksPayFiveHundredFromThirtyOnwardsEveryTen) {
+    TakeGems(20);
+    const int at20 = m_Session.score;
+    TakeGems(10);
+    EXPECT_EQ(m_Session.score, at20 + 10 * 30 + 500);
+    TakeGems(10);
+    EXPECT_EQ(m_Session.score, at20 + 20 * 30 + 1000);
+    m_Session.isTutorial = true;
+    TakeGems(10);
+    EXPECT_EQ(m_Session.score, at20 + 30 * 30 + 1000) << "the tutorial pays no streak bonus";
+}
+
+TEST_F(CarpetPlayerTest, TheLastGemEndsTheRoomWithItsTimeAndNoCrashBonuses) {
+    m_Session.gemsTotal = 3;
+    m_Session.passedTime = 60 - 12.2f;
+    m_Session.isTimerActive = true;
+    m_Level.noCrashBonus = 40;
+    TakeGems(3);
+    EXPECT_FALSE(m_Session.isTimerActive);
+    EXPECT_EQ(m_Session.timeBonusScore, 260);
+    EXPECT_EQ(m_Session.perfectRunBonusScore, 40);
+    EXPECT_EQ(m_Session.totalScore, 30 + 260 + 40);
+    EXPECT_TRUE(m_Player->GetCurrentState().As<PlayerRoomCompleteState>());
+}
+
+TEST_F(CarpetPlayerTest, ACrashCostsFiveSecondsAndASecondLaterTheRiderFliesOnSafely) {
+    int crashes = 0;
+    m_Player->onObstacleCollision.Add(Forever, [&crashes] { ++crashes; });
+    m_Active->OnObstacleCollision(
+        {.contactPoint = {1, 0}, .surfaceType = CollisionSurfaceType::OBSTACLE});
+    EXPECT_EQ(m_Session.passedTime, 5);
+    EXPECT_TRUE(m_Player->isCrashed);
+    EXPECT_EQ(crashes, 1);
+    RunFor(1.1);
+    EXPECT_FALSE(m_Player->isCrashed);
+    EXPECT_TRUE(m_Player->GetCurrentState().As<PlayerActiveState>());
+    EXPECT_TRUE(m_Player->character->HasBehaviour<InvulnerableBehaviour>());
+}
+
+}
+}
