@@ -169,8 +169,6 @@ LEFT_UNPLACED = {
     "RunAFair.RunAFairTitleScreen": "the fair game's HUD, to come",
     "RunAFair.RunAFairBookWaitMessage": "the fair game's HUD, to come",
     "Dudu.TrailsRotateEffect": "the fruit grid, a game to come",
-    "Skarnel.SkarnelClockAddTime":
-        "the added seconds of the dragon brand's fruit and hidden-object clocks, games to come",
     "Hub.ProgressSpinnerScript": "the vulture runner's loading panel, a game to come",
     "Hub.ScoreInSceneScript": "the haunted-house runner, a game to come",
     "Hub.GrayscalePostprocessor": "the chase and carpet ride, games to come, grey the screen",

@@ -1,4 +1,5 @@
 #include "minigames/dragon/fruit/game_data.h"
+#include "minigames/dragon/fruit/game_manager.h"
 #include "minigames/dragon/fruit/grid.h"
 #include "minigames/dragon/fruit/grid_effects.h"
 #include "support/engine_test.h"
@@ -21,6 +22,12 @@ TEST_F(FruitTest, TheBoardsSlotsLieInRowsAndColumnsOfOneCell) {
     GridCoord moved{1, -2};
     EXPECT_EQ(moved.Offset({-3, 1}), (GridCoord{-2, -1}));
     EXPECT_EQ(moved.Magnitude(), 3);
+}
+
+TEST_F(FruitTest, AMatchPoursHalfASecondACellAndDoubleFromFive) {
+    const std::pair<int, float> cases[] = {{0, 0}, {3, 1.5f}, {4, 2}, {5, 5}, {6, 6}};
+    for (const auto& [count, seconds] : cases)
+        EXPECT_FLOAT_EQ(FindingFruitActiveState::JuiceFor(count), seconds) << count;
 }
 
 TEST_F(FruitTest, NeighboursMeetAlongARowOrAColumnOnly) {

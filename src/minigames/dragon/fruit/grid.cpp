@@ -175,10 +175,11 @@ void FindingFruitGrid::AnimateIn() {
 }
 
 void FindingFruitGrid::AnimateIn(float startDelay, Action<> onComplete) {
-    const Cells cells =
-        GetObject()->GetComponentsInChildren<FindingFruitGridCell>(Search::WithInactive);
+    Cells cells = GetObject()->GetComponentsInChildren<FindingFruitGridCell>(Search::WithInactive);
+    // Cells of the board before a `Create` stay children until the end of the frame.
+    std::erase_if(cells, [](const Ref<FindingFruitGridCell>& cell) { return cell->IsDoomed(); });
     const auto landed = std::make_shared<int>(0);
-    const int total = int(contentsTransform->GetChildren().size());
+    const int total = int(cells.size());
     for (const Ref<FindingFruitGridCell>& cell : cells) {
         cell->SetVisible(false);
         const Ref<SceneObject> object = cell->GetObject();

@@ -1,0 +1,72 @@
+"""Plays the fruit game by taps: reads the board and swaps two fruit that make a line."""
+
+GAME = "FindingFruit.FindingFruitGameManager"
+CELL = "FindingFruit.FindingFruitGridCell"
+CONTENT = "FindingFruit.GridCellContent"
+BOARD = "FindingFruit.FindingFruitGrid"
+BOMB = 99
+
+
+def session(player):
+    return player.get(GAME, "sessionData")
+
+
+def coord(value):
+    return (value["column"], value["row"]) if isinstance(value, dict) else tuple(value)
+
+
+def board(player):
+    """The cells in their slots: (column, row) to (path, kind)."""
+    found = {}
+    for cell in player.objects(component=CELL):
+        if player.get(CELL, "isRemoving", of=cell.path):
+            continue
+        slot = coord(player.get(CELL, "coord", of=cell.path))
+        kinds = player.objects(f"{cell.path}/*", component=CONTENT)
+        kind = player.get(CONTENT, "id", of=kinds[0].path) if kinds else None
+        found[slot] = (cell.path, kind)
+    return found
+
+
+def makes_line(kinds, slot, kind):
+    """Whether `kind` at `slot` stands in a line of three with the kinds around it."""
+    column, row = slot
+    for step in ((1, 0), (0, 1)):
+        count = 1
+        for sign in (1, -1):
+            at = (column + step[0] * sign, row + step[1] * sign)
+            while kinds.get(at) == kind:
+                count += 1
+                at = (at[0] + step[0] * sign, at[1] + step[1] * sign)
+        if count >= 3:
+            return True
+    return False
+
+
+def find_swap(cells):
+    """Two neighbours whose exchange makes a line, or None."""
+    kinds = {slot: kind for slot, (_, kind) in cells.items()}
+    for slot, (_, kind) in sorted(cells.items()):
+        if kind is None or kind == BOMB:
+            continue
+        for step in ((1, 0), (0, 1), (-1, 0), (0, -1)):
+            other = (slot[0] + step[0], slot[1] + step[1])
+            if other not in kinds or kinds[other] in (None, BOMB, kind):
+                continue
+            moved = dict(kinds)
+            moved[slot], moved[other] = kinds[other], kind
+            if makes_line(moved, other, kind) or makes_line(moved, slot, kinds[other]):
+                return cells[slot][0], cells[other][0]
+    return None
+
+
+def is_ready(player):
+    return (player.objects(component=BOARD) and not player.get(BOARD, "isLocked")
+            and player.get(BOARD, "isInteractable"))
+
+
+def swap(player, first, second):
+    """Taps one fruit and then its neighbour."""
+    for path in (first, second):
+        point = player.project(player.object(path).position)
+        player.tap((point.x, point.y))

@@ -1,0 +1,76 @@
+"""The fruit game: from the portal on the dragons' island, through the lesson, to a full bar."""
+
+from lumtree import island, minigames
+
+from dragon import fruit
+
+
+def open_game(player):
+    minigames.enter_portal(player, "Finding Fruit Portal")
+    player.wait_for_text("Swap the fruit and fill the juice bar!")
+    player.check_layout()
+    player.tap("Play")
+
+
+def learn(player):
+    """The lesson and the tutorial's shown match."""
+    player.wait_for_text("How to play")
+    player.check_layout()
+    player.tap("Screens/Instructions/Panel/Close")
+    minigames.read_story(player)
+    shown = [cell.path for cell in player.objects(component=fruit.CELL)
+             if player.get(fruit.CELL, "isHelpHighlighted", of=cell.path)]
+    assert len(shown) == 2
+    player.wait_until(lambda: fruit.is_ready(player), "the board to be ready")
+    fruit.swap(player, *shown)
+    minigames.read_story(player, until=lambda: not minigames.is_story_playing(player))
+
+
+def play_to_the_end(player):
+    while not (player.sees("Replay") or player.sees("Out of juice!")):
+        if minigames.is_story_playing(player):
+            minigames.read_story(player, until=lambda: not minigames.is_story_playing(player))
+            continue
+        if not fruit.is_ready(player) or not fruit.session(player)["isStarted"]:
+            player.wait(0.1)
+            continue
+        move = fruit.find_swap(fruit.board(player))
+        assert move, "the board has a move"
+        fruit.swap(player, *move)
+        player.wait(0.1)
+
+
+def test_lines_fill_the_juice_bar_for_a_medal_by_time(stage):
+    player = island.guest(stage, scene="SKRL_island")
+    open_game(player)
+    learn(player)
+    player.wait_until(lambda: fruit.session(player)["isStarted"], "play to start")
+    player.check_layout()
+    play_to_the_end(player)
+    assert player.sees("Replay")
+    assert not player.objects("Stats/None")
+    player.tap("Quit")
+    minigames.wait_until_back(player)
+
+
+def test_an_empty_bar_fails_on_the_games_own_panel_and_plays_again(stage):
+    player = island.guest(stage, scene="SKRL_island")
+    open_game(player)
+    learn(player)
+    player.wait_until(lambda: fruit.session(player)["isStarted"], "play to start")
+    # No swap at all: after a while Vessa points at a line, then the juice runs out.
+    player.wait_for_text("Can you find a line?", timeout=20)
+    minigames.read_story(player, until=lambda: not minigames.is_story_playing(player))
+    player.wait_for_text("Out of juice!", timeout=90)
+    assert not player.sees("Replay"), "a failure is not ranked on the leaderboard"
+    player.check_layout()
+    player.tap("Play again")
+    player.wait_until(lambda: not fruit.session(player)["isCompleted"]
+                      and fruit.session(player)["isStarted"], "play to start again", 30)
+    assert fruit.session(player)["passedTime"] < 5
+    assert not player.sees("Swap the fruit and fill the juice bar!"), "no title the second time"
+    player.key("P")
+    player.wait_for_text("Paused")
+    player.tap("Quit", under="Options Menu")
+    player.tap("QUIT")
+    minigames.wait_until_back(player)
