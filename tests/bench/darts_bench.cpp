@@ -1,52 +1,23 @@
 // Figures: darts_frame_ratio
 
-#include "bench/frame_ratio.h"
-#include "engine/render/quality.h"
+#include "bench/dragon_frame.h"
 #include "minigames/dragon/darts/game_manager.h"
 
 using namespace VenomTargets;
 
-namespace {
-
-constexpr int Width = 1280;
-constexpr int Height = 720;
-constexpr int FramesInRound = 60;
-constexpr int Rounds = 8;
-constexpr char SceneName[] =
-    "MiniGames/RudoZadaVarod/Scenes/Skarnel/SKRL_GAM_VENO_VenomTargetsScene";
-
-}
-
 int main() {
-    Log::StopPrinting();
-    Random::Seed(1);
-    const std::filesystem::path data =
-        std::filesystem::temp_directory_path() / fmt::format("darts-bench-{}", getpid());
-    Application::SetDataFolder(data);
-    Screen::SetSize(Width, Height);
-    Application::Start();
-    Quality::SetLevel(0);
-
-    Instantiate(Template::Parse(Bench::OneQuad));
-    Camera::Main()->SetTarget(RenderTexture::Create(Width, Height));
-    const double empty = Bench::BestFrameMilliseconds(Rounds, FramesInRound);
-
-    // Straight into play, as a player comes back: the lesson has been had, and the title seen.
-    BrandUtil::SaveTutorialComplete(GameType::VENOM_TARGETS);
-    Scenes::LoadNow(SceneName);
-    FrameLoop::RunFrames(2);
-    const Ref<VenomTargetsGameManager> game = VenomTargetsGameManager::Instance();
-    game->showTitleScreenOnStart = false;
-    game->LoadGame();
-    for (int frame = 0; !game->sessionData.isStarted; ++frame) {
-        if (frame > 20'000)
-            throw std::runtime_error("the dart game never started");
-        FrameLoop::RunFrames(1);
-    }
-    Camera::Main()->SetTarget(RenderTexture::Create(Width, Height));
-    fmt::print("darts_frame_ratio {:.1f} x\n",
-               Bench::BestFrameMilliseconds(Rounds, FramesInRound) / empty);
-
-    Application::ShutDown();
-    std::filesystem::remove_all(data);
+    Ref<VenomTargetsGameManager> game;
+    Bench::PrintDragonFrameRatio(
+        "darts_frame_ratio",
+        [&] {
+            // Straight into play, as a player comes back: the lesson had, and the title seen.
+            BrandUtil::SaveTutorialComplete(GameType::VENOM_TARGETS);
+            Scenes::LoadNow(
+                "MiniGames/RudoZadaVarod/Scenes/Skarnel/SKRL_GAM_VENO_VenomTargetsScene");
+            FrameLoop::RunFrames(2);
+            game = VenomTargetsGameManager::Instance();
+            game->showTitleScreenOnStart = false;
+            game->LoadGame();
+        },
+        [&] { return game->sessionData.isStarted; });
 }
