@@ -33,9 +33,19 @@ constexpr std::array<std::string_view, 4> StarFlagEndings = {"_0Star", "_1Star",
                                                              "_3Star"};
 constexpr int MostStars = 3;
 
+/// The hub's reward row; none for a game scene opened by itself, without the host.
+Minigames::MinigameReward HostReward() {
+    return MiniGameManager::Instance() ? MiniGameManager::GetCurrentReward()
+                                       : Minigames::MinigameReward();
+}
+
 const Minigames::SubMinigameReward& SubReward(int index) {
     static Minigames::MinigameReward row;
-    row = MiniGameManager::GetCurrentReward();
+    row = HostReward();
+    if (!MiniGameManager::Instance()) {
+        static const Minigames::SubMinigameReward nothing;
+        return nothing;
+    }
     if (index >= int(row.SubGameRewards.size()))
         throw std::out_of_range(
             fmt::format("The hub's reward row has no entry {} of a mission game", index));
@@ -184,7 +194,7 @@ void MissionCompletion::AwardClue(PlayerGameData& player) {
     player.AddClue(m_Run.clueName);
     player.UpdateLastTimeMissionPlayed();
     m_SkipPostGameMenu = true;
-    const auto& row = MiniGameManager::GetCurrentReward();
+    const Minigames::MinigameReward row = HostReward();
     Backend::Tokens::AddOrRemoveTokens(row.ClueTokens);
     Hub::ExperienceManager::AddXP(row.ClueXP);
     if (m_Rules.logsClueReward) {
@@ -222,7 +232,8 @@ void MissionCompletion::ShowClue(Action<> onClosed) {
 }
 
 void MissionCompletion::ShowResults() {
-    if (m_SkipPostGameMenu) {
+    // A game scene opened by itself has no post-game screen to show.
+    if (m_SkipPostGameMenu || !MiniGameManager::Instance()) {
         m_SkipPostGameMenu = false;
         m_Manager->ReturnToMainMenu();
         return;

@@ -1,0 +1,73 @@
+#include "core/save/vyx_prefs.h"
+#include "minigames/missions/codebreak/codebreak_board.h"
+#include "minigames/missions/codebreak/codebreak_hud.h"
+#include "minigames/missions/codebreak/codebreak_states.h"
+#include "minigames/missions/codebreak/codebreak_tray.h"
+#include "minigames/missions/hub/vantrix_minigame.h"
+#include "support/engine_test.h"
+
+namespace Dudu::Codebreak {
+namespace {
+
+/// The game's scene with the training level under way, its lesson already had.
+class CodebreakPlayTest : public EngineTest {
+protected:
+    CodebreakPlayTest() {
+        vyxSaveParser::CreateSave("test");
+        Vantrix::PlayerGameData& player = Vantrix::VantrixPlayerUtil::GetPlayer();
+        player.SetTrainingComplete(Vantrix::GameType::CODE_BREAK);
+        player.SetStoryPlayed(StoryNames::CODE_ENTER_MISTAKE);
+        Scenes::LoadNow("QVRX_GAM_CHUN_CodebreakScene");
+        RunFrames(2);
+        m_Game = CodebreakGameManager::Instance();
+        m_Game->SetTutorialLevel();
+        m_Game->DoLoadGame();
+        EXPECT_TRUE(RunUntil([this] { return m_Game->sessionData.isStarted; }));
+        RunFor(1);
+        m_State = m_Game->GetState().As<CodebreakManagerActiveState>();
+        m_Log.TakeErrors();
+    }
+
+    int LettersLeft() const { return int(m_State->codeEntryArea->RemainingLetters().size()); }
+
+    Ref<CodebreakGameManager> m_Game;
+    Ref<CodebreakManagerActiveState> m_State;
+};
+
+TEST_F(CodebreakPlayTest, TheHintPlacesALetterAfterItsWaitButLeavesTheLastFour) {
+    CodebreakSessionData& session = m_Game->sessionData;
+    const int before = LettersLeft();
+    ASSERT_GT(before, 4);
+    session.hintPassedTime = session.hintWaitTime - 0.01f;
+    RunFrames(1);
+    while (LettersLeft() > 4) {
+        const int left = LettersLeft();
+        session.hintPassedTime = session.hintWaitTime + 1;
+        RunFrames(1);
+        EXPECT_EQ(LettersLeft(), left - 1);
+        EXPECT_EQ(session.hintPassedTime, 0) << "the clock starts again";
+        RunFor(1.5);
+    }
+    session.hintPassedTime = session.hintWaitTime + 1;
+    RunFor(1);
+    EXPECT_EQ(LettersLeft(), 4);
+    EXPECT_EQ(session.filledLetterCount, before - 4);
+    EXPECT_GT(session.hintPassedTime, session.hintWaitTime) << "the clock stays run out";
+}
+
+TEST_F(CodebreakPlayTest, TheLastTryWarnsAndNoTriesLeftEndsTheRunFailed) {
+    const int total = m_Game->sessionData.mistakesTotal;
+    for (int mistake = 1; mistake < total; ++mistake)
+        m_State->OnWrongAnswerEntered();
+    EXPECT_TRUE(FindComponent<CodebreakLastChanceMessage>());
+    EXPECT_FALSE(m_Game->sessionData.isCompleted);
+    m_State->OnWrongAnswerEntered();
+    EXPECT_EQ(m_Game->sessionData.resultType, CodebreakSessionResultType::FAILED);
+    RunFrames(1);
+    EXPECT_TRUE(m_Game->GetState().As<CodebreakGameCompleteState>()) << "the completion takes over";
+    EXPECT_TRUE(RunUntil([] { return Scenes::GetActive()->GetName() == "QVRX_GAM_CHUN_MainMenu"; }))
+        << "a failed run of a scene opened by itself goes back to the hub";
+}
+
+}
+}
