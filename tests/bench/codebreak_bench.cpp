@@ -1,7 +1,6 @@
 // Figures: codebreak_frame_ratio
 
 #include "bench/frame_ratio.h"
-#include "engine/render/quality.h"
 #include "engine/ui/canvas/canvas.h"
 #include "minigames/missions/codebreak/codebreak_game_manager.h"
 #include "minigames/missions/hub/vantrix_minigame.h"
@@ -20,18 +19,7 @@ constexpr char SceneName[] = "QVRX_GAM_CHUN_CodebreakScene";
 }
 
 int main() {
-    Log::StopPrinting();
-    Random::Seed(1);
-    const std::filesystem::path data =
-        std::filesystem::temp_directory_path() / fmt::format("codebreak-bench-{}", getpid());
-    Application::SetDataFolder(data);
-    Screen::SetSize(Width, Height);
-    Application::Start();
-    Quality::SetLevel(0);
-
-    Instantiate(Template::Parse(Bench::OneQuad));
-    Camera::Main()->SetTarget(RenderTexture::Create(Width, Height));
-    const double empty = Bench::BestFrameMilliseconds(Rounds, FramesInRound);
+    const Bench::Start start("codebreak", Width, Height, Rounds, FramesInRound);
 
     // Straight into play: the training has been had, so the lesson starts without its story.
     Dudu::Vantrix::VantrixPlayerUtil::GetPlayer().SetTrainingComplete(
@@ -56,8 +44,6 @@ int main() {
     }
     Camera::Main()->SetTarget(RenderTexture::Create(Width, Height));
     fmt::print("codebreak_frame_ratio {:.1f} x\n",
-               Bench::BestFrameMilliseconds(Rounds, FramesInRound) / empty);
-
-    Application::ShutDown();
-    std::filesystem::remove_all(data);
+               Bench::BestFrameMilliseconds(Rounds, FramesInRound) / start.emptyFrame);
+    start.Finish();
 }

@@ -5,6 +5,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/gpu/device.h"
+#include "engine/render/quality.h"
 #include "engine/runtime/frame_loop.h"
 
 namespace Lumtree::Bench {
@@ -30,5 +31,30 @@ inline double BestFrameMilliseconds(int rounds, int frames) {
     }
     return best;
 }
+
+/// Starts the game on a data folder of its own at Low quality, in a window of that size, and
+/// measures the empty frame. `Finish` takes the folder away again.
+struct Start {
+    std::filesystem::path data;
+    double emptyFrame = 0;
+
+    Start(std::string_view name, int width, int height, int rounds, int frames) {
+        Log::StopPrinting();
+        Random::Seed(1);
+        data = std::filesystem::temp_directory_path() / fmt::format("{}-bench-{}", name, getpid());
+        Application::SetDataFolder(data);
+        Screen::SetSize(width, height);
+        Application::Start();
+        Quality::SetLevel(0);
+        Instantiate(Template::Parse(OneQuad));
+        Camera::Main()->SetTarget(RenderTexture::Create(width, height));
+        emptyFrame = BestFrameMilliseconds(rounds, frames);
+    }
+
+    void Finish() const {
+        Application::ShutDown();
+        std::filesystem::remove_all(data);
+    }
+};
 
 }
