@@ -29,8 +29,6 @@ LUM_DESCRIBE(Fennick::SuperColliderStartGameMessage, Engine::Behaviour,
              Methods(OnAnimEventOnTransitionInComplete, OnAnimEventOnTransitionOutComplete))
 LUM_DESCRIBE(Fennick::SuperColliderSmashMessage, Engine::Behaviour, Fields(currentAnimator),
              Methods(OnAnimPlayComplete))
-LUM_DESCRIBE(Fennick::SuperColliderScreenFlash, Engine::Behaviour,
-             Fields(startDelay, duration, startAlpha))
 
 namespace Fennick {
 namespace {
@@ -465,25 +463,6 @@ void SuperColliderSmashMessage::Pause() {
 
 void SuperColliderSmashMessage::Resume() {
     SetAnimatorSpeedOf(currentAnimator, 1);
-}
-
-void SuperColliderScreenFlash::OnStart() {
-    const Ref<Image> image = GetComponent<Image>();
-    if (!image) {
-        Destroy(GetObject());
-        return;
-    }
-    image->SetAlpha(startAlpha);
-    fadeOutMotion =
-        MakeMotion<AlphaImageMotion>({duration, Quadratic::easeOut, startDelay}, 0.0f, image);
-}
-
-void SuperColliderScreenFlash::OnFrame() {
-    if (!fadeOutMotion)
-        return;
-    fadeOutMotion->Update(Time::Delta());
-    if (fadeOutMotion->IsComplete())
-        Destroy(GetObject());
 }
 
 }

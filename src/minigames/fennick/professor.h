@@ -214,21 +214,6 @@ public:
     LUM_TYPE(SuperColliderSmashMessage)
 };
 
-/// A white flash over the whole screen that fades out.
-class SuperColliderScreenFlash : public Behaviour {
-public:
-    float startDelay = 0.1f;
-    float duration = 0.3f;
-    float startAlpha = 0.8f;
-    std::shared_ptr<Dudu::AlphaImageMotion> fadeOutMotion;
-
-protected:
-    void OnStart() override;
-    void OnFrame() override;
-
-    LUM_TYPE(SuperColliderScreenFlash)
-};
-
 /// Dresses a ball in one ball's saved features.
 void DressBall(Character& ball, const SuperColliderPlayerCharacterSettingsData& settings);
 

@@ -1,5 +1,7 @@
 #include "minigames/fennick/result_message.h"
 
+#include "minigames/framework/effects/screen_flash.h"
+
 #include "engine/animation/animator/animator.h"
 #include "engine/base/text.h"
 #include "engine/ui/canvas/canvas.h"
@@ -14,15 +16,9 @@
 #include "minigames/framework/motion/motions.h"
 #include "minigames/framework/util/random_util.h"
 
-LUM_DESCRIBE(Fennick::ResultPanelPart, Engine::Behaviour)
-LUM_DESCRIBE(Fennick::SuperColliderResultItem, Fennick::ResultPanelPart, Fields(containerTransform))
-LUM_DESCRIBE(Fennick::SuperColliderStarResultItem, Fennick::ResultPanelPart,
-             Fields(containerObject, completedObject, prefectObject), Watched(isFilled))
-LUM_DESCRIBE(Fennick::SuperColliderStarResultContainer, Engine::Behaviour, Fields(starItems))
-LUM_DESCRIBE(Fennick::SuperColliderNewRecordMessage, Fennick::ResultPanelPart, Fields(canvasGroup))
-LUM_DESCRIBE(Fennick::SuperColliderUnlockCustomisationItem, Fennick::ResultPanelPart,
+LUM_DESCRIBE(Fennick::SuperColliderUnlockCustomisationItem, Dudu::ResultPanelPart,
              Fields(canvasGroup, shadowObject, containerTransform, contentTransform, effectObject))
-LUM_DESCRIBE(Fennick::SuperColliderResultsGearUnlockedInfoContainer, Fennick::ResultPanelPart,
+LUM_DESCRIBE(Fennick::SuperColliderResultsGearUnlockedInfoContainer, Dudu::ResultPanelPart,
              Fields(UnlockCustomisationItemTemplate, currentAnimator, layoutGroup,
                     unlockedContainerTransform, progressTextField),
              Methods(OnAnimEventOnUnlocked, OnAnimEventOnContentShown))
@@ -55,129 +51,11 @@ constexpr float PerfectBounceTime = 0.4f;
 constexpr float PerfectFlashTime = 0.2f;
 constexpr float HitDelay = 0.2f;
 constexpr float HitShakeTime = 0.25f;
-constexpr float StarPop = 0.3f;
-constexpr float StarHold = 0.1f;
 
 float RandomSign(float magnitude) {
     return RandomUtil::GetDirection(magnitude);
 }
 
-}
-
-Ref<MotionManager> ResultPanelPart::Motions() {
-    return GetOrAddComponent<MotionManager>();
-}
-
-void ResultPanelPart::Pause() {
-    SetEnabled(false);
-    Motions()->Pause();
-}
-
-void ResultPanelPart::Resume() {
-    SetEnabled(true);
-    Motions()->Resume();
-}
-
-void ResultPanelPart::PlaySound(std::string_view name, float volume, float pitch) {
-    if (const Ref<AudioPlayer> player = GetComponentInParent<AudioPlayer>())
-        player->PlayAudioOn(GetObject(), name, volume, AudioLayerType::SFX, pitch);
-}
-
-void SuperColliderResultItem::PlayScaleBounce(float startDelay, float factor) {
-    const Ref<SceneObject> row = GetObject();
-    auto scale = MakeMotion<ScaleMotion>({0.4f, Elastic::easeOut}, Vector3::One, row);
-    auto tilt = MakeMotion<RotationMotion>({0.25f, Back::easeOut, 0.1f}, Vector3::Zero, row, true);
-    const auto group = MakeGroup({scale, tilt}, MotionTarget(row));
-    group->startDelay = startDelay;
-    group->onStart = {this, [factor, row] {
-                          row->SetAsLastSibling();
-                          row->SetLocalScale(
-                              {Math::Lerp(1.1f, 1.4f, factor), Math::Lerp(1.05f, 1.3f, factor), 1});
-                          const float angle = Random::Range(Math::Lerp(3.0f, 10.0f, factor),
-                                                            Math::Lerp(6.0f, 14.0f, factor));
-                          row->SetLocalEulerAngles({0, 0, RandomSign(angle)});
-                      }};
-    Motions()->Add(group);
-}
-
-void SuperColliderResultItem::PlayScalePulse() {
-    const Ref<SceneObject> target = containerTransform ? containerTransform : GetObject();
-    auto grow = MakeMotion<ScaleMotion>({0.35f, Linear::easeNone}, 1.1f, target);
-    auto shrink = MakeMotion<ScaleMotion>({0.35f, Linear::easeNone}, 1.0f, target);
-    const auto pulse = MakeSequence({grow, shrink}, MotionTarget(target));
-    pulse->repeatTotal = -1;
-    Motions()->Add(pulse);
-}
-
-void SuperColliderStarResultItem::SetCompleted(bool value) {
-    isFilled = true;
-    if (completedObject)
-        completedObject->SetActive(value);
-}
-
-void SuperColliderStarResultItem::SetPerfect(bool value) {
-    isFilled = true;
-    if (prefectObject)
-        prefectObject->SetActive(value);
-    if (completedObject)
-        completedObject->SetActive(false);
-}
-
-void SuperColliderStarResultItem::PlayScaleBounce(float duration, float startDelay) {
-    if (!containerObject)
-        return;
-    containerObject->SetActive(false);
-    containerObject->SetLocalScale(Vector3::One);
-    const float half = std::max(0.0f, (duration - StarHold) / 2);
-    auto up = MakeMotion<ScaleMotion>({half, Elastic::easeOut}, 1 + StarPop, containerObject);
-    auto back = MakeMotion<ScaleMotion>({half, Quadratic::easeIn, StarHold}, 1.0f, containerObject);
-    const auto sequence = MakeSequence({up, back}, MotionTarget(containerObject));
-    sequence->startDelay = startDelay;
-    sequence->onStart = {this, [this] {
-                             containerObject->SetActive(true);
-                             PlaySound("show");
-                         }};
-    const Ref<MotionManager> manager = GetComponentInParent<MotionManager>();
-    (manager ? manager : Motions())->Add(sequence);
-}
-
-void SuperColliderStarResultContainer::SetCurrentValue(int value) {
-    const int total = int(starItems.size());
-    for (int i = 0; i < total; ++i) {
-        if (!starItems[i])
-            continue;
-        if (value == total)
-            starItems[i]->SetPerfect(true);
-        else
-            starItems[i]->SetCompleted(i + 1 <= value);
-    }
-}
-
-Ref<SuperColliderStarResultItem> SuperColliderStarResultContainer::GetStarItem(int index) const {
-    return index >= 0 && index < int(starItems.size()) ? starItems[index]
-                                                       : Ref<SuperColliderStarResultItem>();
-}
-
-void SuperColliderStarResultContainer::PlayScaleBounce() {
-    const int total = int(starItems.size());
-    for (int i = 0; i < total; ++i)
-        if (starItems[i] && starItems[i]->isFilled)
-            starItems[i]->PlayScaleBounce(0.25f, i == total - 1 ? 0.6f : i * 0.2f);
-}
-
-void SuperColliderNewRecordMessage::AnimateIn(float startDelay) {
-    const Ref<SceneObject> badge = GetObject();
-    const Vector3 angles = badge->GetLocalEulerAngles();
-    if (canvasGroup)
-        canvasGroup->SetAlpha(0);
-    badge->SetLocalScale(Vector3::One * 1.5f);
-    badge->SetLocalEulerAngles(angles + Vector3{0, 0, RandomSign(Random::Range(5.0f, 10.0f))});
-    std::vector<MotionPtr> motions = {
-        MakeMotion<ScaleMotion>({0.3f, Elastic::easeOut}, 1.0f, badge),
-        MakeMotion<RotationMotion>({0.2f}, angles, badge, true)};
-    if (canvasGroup)
-        motions.push_back(MakeMotion<AlphaCanvasGroupMotion>({0.15f}, 1.0f, canvasGroup));
-    Motions()->Add(MakeGroup(motions, MotionTarget(badge)));
 }
 
 void SuperColliderUnlockCustomisationItem::SetContent(CharacterFeatureType featureType,
@@ -425,8 +303,7 @@ void SuperColliderResultMessage::OnCountUpdate() {
             continue;
         m_TierReached[tier] = true;
         if (starResultContainer)
-            if (const Ref<SuperColliderStarResultItem> star =
-                    starResultContainer->GetStarItem(tier)) {
+            if (const Ref<StarResultItem> star = starResultContainer->GetStarItem(tier)) {
                 star->SetCompleted(true);
                 star->PlayScaleBounce(StarBounceTime, 0);
             }
@@ -444,7 +321,7 @@ void SuperColliderResultMessage::OnCountComplete() {
     isScoreAnimatingIn = false;
     if (summary.stars == 3) {
         if (starResultContainer)
-            for (const Ref<SuperColliderStarResultItem>& star : starResultContainer->starItems)
+            for (const Ref<StarResultItem>& star : starResultContainer->starItems)
                 if (star) {
                     star->SetPerfect(true);
                     star->PlayScaleBounce(PerfectBounceTime, 0);
@@ -494,8 +371,7 @@ void SuperColliderResultMessage::PlayScreenFlash(float duration, float startDela
         SuperColliderGameManager::Instance()->canvasTransform)
         canvas = SuperColliderGameManager::Instance()->canvasTransform;
     const Ref<SceneObject> flashObject = Instantiate(ScreenFlashTemplate, canvas);
-    if (const Ref<SuperColliderScreenFlash> flash =
-            flashObject->GetComponent<SuperColliderScreenFlash>()) {
+    if (const Ref<Dudu::ScreenFlash> flash = flashObject->GetComponent<Dudu::ScreenFlash>()) {
         flash->duration = duration;
         flash->startDelay = startDelay;
     }

@@ -3,6 +3,7 @@
 #include "engine/ui/pointer/pointer_event.h"
 #include "minigames/fennick/game_data.h"
 #include "minigames/framework/messages/result_messages.h"
+#include "minigames/framework/messages/result_parts.h"
 #include "minigames/framework/motion/motion.h"
 #include "minigames/framework/pauseable.h"
 
@@ -25,70 +26,8 @@ namespace Fennick {
 class SuperColliderGameManager;
 class SuperColliderProfessorWendelCharacter;
 
-/// A motion manager of its own, which pauses with the component.
-class ResultPanelPart : public Behaviour, public Dudu::IPauseable {
-public:
-    void Pause() override;
-    void Resume() override;
-
-protected:
-    Ref<Dudu::MotionManager> Motions();
-    void PlaySound(std::string_view name, float volume = 1, float pitch = 1);
-
-    LUM_TYPE(ResultPanelPart)
-};
-
-/// The score row that bounces as each star lights.
-class SuperColliderResultItem : public ResultPanelPart {
-public:
-    Ref<SceneObject> containerTransform;
-
-    /// `factor` from 0 (a small bounce) to 1 (a big one).
-    void PlayScaleBounce(float startDelay, float factor);
-    void PlayScalePulse();
-
-    LUM_TYPE(SuperColliderResultItem)
-};
-
-class SuperColliderStarResultItem : public ResultPanelPart {
-public:
-    bool isFilled = false;
-    Ref<SceneObject> containerObject;
-    Ref<SceneObject> completedObject;
-    Ref<SceneObject> prefectObject;
-
-    void SetCompleted(bool value);
-    void SetPerfect(bool value);
-    void PlayScaleBounce(float duration, float startDelay);
-
-    LUM_TYPE(SuperColliderStarResultItem)
-};
-
-class SuperColliderStarResultContainer : public Behaviour {
-public:
-    std::vector<Ref<SuperColliderStarResultItem>> starItems;
-
-    /// All stars look perfect when `value` is all of them.
-    void SetCurrentValue(int value);
-    Ref<SuperColliderStarResultItem> GetStarItem(int index) const;
-    void SetVisible(bool value) { GetObject()->SetActive(value); }
-    void PlayScaleBounce();
-
-    LUM_TYPE(SuperColliderStarResultContainer)
-};
-
-class SuperColliderNewRecordMessage : public ResultPanelPart {
-public:
-    Ref<CanvasGroup> canvasGroup;
-
-    void SetVisible(bool value) { GetObject()->SetActive(value); }
-    void AnimateIn(float startDelay);
-
-    LUM_TYPE(SuperColliderNewRecordMessage)
-};
-
 /// One ball option won in this attempt, popping into the gear box.
-class SuperColliderUnlockCustomisationItem : public ResultPanelPart {
+class SuperColliderUnlockCustomisationItem : public Dudu::ResultPanelPart {
 public:
     Ref<CanvasGroup> canvasGroup;
     Ref<SceneObject> shadowObject;
@@ -105,7 +44,7 @@ public:
 };
 
 /// The box below the score that shows the ball options this attempt won.
-class SuperColliderResultsGearUnlockedInfoContainer : public ResultPanelPart {
+class SuperColliderResultsGearUnlockedInfoContainer : public Dudu::ResultPanelPart {
 public:
     Ref<Template> UnlockCustomisationItemTemplate;
     Action<> onAnimateInComplete;
@@ -155,10 +94,10 @@ public:
 
     Ref<Template> ScreenFlashTemplate;
     Ref<Text> clayRemainingTextField;
-    Ref<SuperColliderStarResultContainer> starResultContainer;
+    Ref<Dudu::StarResultContainer> starResultContainer;
     Ref<SuperColliderResultsGearUnlockedInfoContainer> gearUnlockedInfoContainer;
-    Ref<SuperColliderResultItem> scoreResultItem;
-    Ref<SuperColliderNewRecordMessage> newRecordMessage;
+    Ref<Dudu::ResultItem> scoreResultItem;
+    Ref<Dudu::NewRecordMessage> newRecordMessage;
     Ref<SuperColliderProfessorWendelCharacter> character;
     bool isScoreAnimatingIn = false;
     std::shared_ptr<Dudu::NumberMotion> scoreMotion;

@@ -62,11 +62,11 @@ children:
       - name: Stars
         components:
           RectTransform: {}
-          Fennick.SuperColliderStarResultContainer: {starItems: [./One, ./Two, ./Three]}
+          Dudu.StarResultContainer: {starItems: [./One, ./Two, ./Three]}
         children:
-          - {name: One, components: {Fennick.SuperColliderStarResultItem: {completedObject: ./Lit, prefectObject: ./Gold}}, children: [{name: Lit}, {name: Gold, active: false}]}
-          - {name: Two, components: {Fennick.SuperColliderStarResultItem: {completedObject: ./Lit, prefectObject: ./Gold}}, children: [{name: Lit}, {name: Gold, active: false}]}
-          - {name: Three, components: {Fennick.SuperColliderStarResultItem: {completedObject: ./Lit, prefectObject: ./Gold}}, children: [{name: Lit}, {name: Gold, active: false}]}
+          - {name: One, components: {Dudu.StarResultItem: {completedObject: ./Lit, prefectObject: ./Gold}}, children: [{name: Lit}, {name: Gold, active: false}]}
+          - {name: Two, components: {Dudu.StarResultItem: {completedObject: ./Lit, prefectObject: ./Gold}}, children: [{name: Lit}, {name: Gold, active: false}]}
+          - {name: Three, components: {Dudu.StarResultItem: {completedObject: ./Lit, prefectObject: ./Gold}}, children: [{name: Lit}, {name: Gold, active: false}]}
 )")
                       ->GetComponent<Panel>();
         m_Panel->summary.clayTotal = 5;
