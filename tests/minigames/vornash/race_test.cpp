@@ -1,9 +1,11 @@
 #include "engine/input/input_feed.h"
+#include "engine/ui/text/text.h"
 #include "minigames/framework/scenery/parallax_layer.h"
 #include "minigames/framework/tracks/ground_surface.h"
 #include "minigames/vornash/vehicle_chase/game_camera.h"
 #include "minigames/vornash/vehicle_chase/game_states.h"
 #include "minigames/vornash/vehicle_chase/player.h"
+#include "minigames/vornash/vehicle_chase/result_messages.h"
 #include "minigames/vornash/vehicle_chase/robber.h"
 #include "minigames/vornash/vehicle_chase/vehicle.h"
 #include "support/engine_test.h"
@@ -32,8 +34,8 @@ components:
   Vornash.ZoboRacers.ZoboRacersGameManager:
     gameData: minigames/vornash/vehicle_chase/game_data
     BlackFaderTemplate: minigames/framework/black_fader
-    ResultPassedMessageTemplate: minigames/framework/messages/result
-    ResultFailedMessageTemplate: minigames/framework/messages/result
+    ResultPassedMessageTemplate: minigames/vornash/vehicle_chase/messages/result_passed
+    ResultFailedMessageTemplate: minigames/vornash/vehicle_chase/messages/result_failed
     InstructionsScreenTemplate: minigames/framework/messages/how_to_play
     SceneBackgroundTemplate: minigames/vornash/vehicle_chase/background/background
     startLocation: ./Start
@@ -134,6 +136,26 @@ TEST_F(RaceTest, EveryLevelIsWonByDivingAndLostByWaiting) {
     const ZoboRacersPlayerGameData player = ZoboRacersUtils::GetPlayer();
     EXPECT_EQ(player.GetLevelCompleteCount(0, DifficultyOption::EASY), 6);
     EXPECT_EQ(player.GetLevelResultStatusScore(0, 5, DifficultyOption::EASY), 3);
+}
+
+TEST_F(RaceTest, TheResultCountsUpTheCashSavedAndLightsItsStars) {
+    Race(0, true);
+    ASSERT_EQ(m_Manager->sessionData.stars, 3);
+    Ref<ZoboRacersResultPassedMessage> message;
+    ASSERT_TRUE(RunUntil(
+        [&] { return bool(message = FindComponent<ZoboRacersResultPassedMessage>()); }, 5));
+    EXPECT_THAT(message->moneyTextField->GetText(), testing::HasSubstr("0.0"));
+    ASSERT_TRUE(RunUntil([&] { return message->scoreMotion && !message->isScoreAnimatingIn; }, 8));
+    EXPECT_THAT(message->moneyTextField->GetText(), testing::HasSubstr("10.0"));
+    RunFor(0.6);
+    for (const auto& star : message->starResultContainer->starItems)
+        EXPECT_TRUE(star->prefectObject->IsActive());
+    EXPECT_EQ(message->cannonCount, 2) << "confetti for the top tier";
+    message->OnEventPlayAgainPress();
+    EXPECT_TRUE(RunUntil([&] { return !message; }, 2));
+    EXPECT_TRUE(RunUntil(
+        [&] { return bool(m_Manager->GetCurrentState().As<ZoboRacersActiveGameState>()); }, 10))
+        << "playing again builds the next race";
 }
 
 }
