@@ -63,6 +63,8 @@ LEFT_UNPLACED = {
         "the drawn paths of the carpet ride and character builder, games to come",
     "Tellmoor.MagicCarpetRide.SceneEnvironment": "the carpet ride's rooms, a game under way",
     "Tellmoor.MagicCarpetRide.SceneParticleEffect": "the carpet ride's rooms, a game under way",
+    "Tellmoor.MagicCarpetRide.CharacterReplay": "a tool of the carpet ride's that nothing in play uses",
+    "Tellmoor.MagicCarpetRide.CharacterReplayRecorder": "a tool of the carpet ride's that nothing in play uses",
     "Tellmoor.MagicCarpetRide.PlayerInActiveState": "the carpet ride, a game under way",
     "Tellmoor.MagicCarpetRide.Player": "the carpet ride, a game under way",
     "Tellmoor.MagicCarpetRide.PlayerGameStartState": "the carpet ride, a game under way",

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "minigames/carpet_ride/brand/tellmoor_base.h"
+
+namespace Tellmoor::MagicCarpetRide {
+
+/// Where one object stood in one frame of a recording.
+struct RecordedObjectSample {
+    std::string name;
+    bool isActive = true;
+    Vector3 localPosition;
+    Quaternion localRotation;
+    Vector3 localScale = Vector3::One;
+
+    /// Position and scale straight, rotation by the normalised blend, the active flag from the
+    /// nearer side.
+    static RecordedObjectSample Lerp(const RecordedObjectSample& a, const RecordedObjectSample& b,
+                                     float value);
+
+    LUM_RECORD(RecordedObjectSample)
+};
+
+struct RecordedSampleFrame {
+    /// Seconds since the recording began.
+    float time = 0;
+    std::map<std::string, RecordedObjectSample> samples;
+
+    LUM_RECORD(RecordedSampleFrame)
+};
+
+/// Samples how a set of objects stand, every `sampleWaitTime` seconds while it records.
+class CharacterReplayRecorder : public Behaviour {
+public:
+    std::vector<Ref<SceneObject>> sampleSceneObjects;
+    std::vector<RecordedSampleFrame> sampleFrames;
+    float passedTime = 0;
+    float samplePassedTime = 0;
+    float sampleWaitTime = 0.1f;
+    bool isRecording = false;
+
+    void CreateSample();
+    void ClearFrames();
+
+private:
+    void OnStart() override;
+    void OnFrame() override;
+
+    LUM_TYPE(CharacterReplayRecorder)
+};
+
+/// Plays a recording back on a set of objects, blending between its frames.
+class CharacterReplay : public Behaviour {
+public:
+    std::vector<Ref<SceneObject>> sampleSceneObjects;
+    std::vector<RecordedSampleFrame> sampleFrames;
+    float passedTime = 0;
+    float durationTime = 0;
+    int currentFrameIndex = 0;
+    bool isPlaying = false;
+
+    void Play();
+    float TotalTime() const { return sampleFrames.empty() ? 0 : sampleFrames.back().time; }
+
+private:
+    void OnFrame() override;
+
+    LUM_TYPE(CharacterReplay)
+};
+
+}
