@@ -235,7 +235,8 @@ void MazeNavigationActiveGameState::SetupLevel() {
 
     const int inPlay = int(chosen.size());
     if (const Ref<ExitGate> gate = environment->ActiveExitGate()) {
-        // TODO(wire): ExitGateSwitchStatusPanel::SetSwitchTotal(inPlay)
+        if (gate->statusPanel)
+            gate->statusPanel->SetSwitchTotal(inPlay);
         if (inPlay == 0)
             gate->PlayOpen();
     }

@@ -1,3 +1,4 @@
+#include "engine/ui/graphics/image.h"
 #include "minigames/brinkwell/maze/exit_gate.h"
 #include "minigames/brinkwell/maze/pathfinding.h"
 #include "support/engine_test.h"
@@ -91,6 +92,37 @@ children:
         {0, 0, 1}, Mask, MazePathfindingUtil::OnwardDirections(Query::Forward), path);
     ASSERT_EQ(path.points.size(), 1u) << "the gate ends the walk";
     EXPECT_EQ(path.endType, EXIT_GATE);
+}
+
+}
+}
+
+namespace Brinkwell::MazeNavigation {
+namespace {
+
+TEST_F(PathfindingTest, TheGateChecksItsFailSafesInTurnAndStopsRedAtTheFirstOneOff) {
+    const Ref<ExitGate> gate =
+        Instantiate(Assets::Load<Template>("minigames/brinkwell/maze/pieces/exit_gate"))
+            ->GetComponent<ExitGate>();
+    gate->statusPanel->SetSwitchTotal(3);
+    gate->unlockedCount = 1;
+    bool done = false;
+    gate->PlayShowStatus({gate, [&done] { done = true; }});
+    EXPECT_TRUE(RunUntil([&done] { return done; }, 5));
+    const std::vector<Ref<ExitGateSwitchStatusIcon>>& icons = gate->statusPanel->statusIcons;
+    EXPECT_EQ(icons[0]->currentStatusImage, icons[0]->successIconImage);
+    EXPECT_EQ(icons[1]->currentStatusImage, icons[1]->errorIconImage);
+    EXPECT_FALSE(icons[2]->currentStatusImage) << "not reached";
+    EXPECT_FALSE(icons[2]->progressingImage->IsEnabled());
+
+    done = false;
+    gate->PlayShowStatus({gate, [&done] { done = true; }});
+    EXPECT_TRUE(icons[0]->progressingImage->IsEnabled()) << "a new check starts at the first";
+    EXPECT_TRUE(RunUntil([&done] { return done; }, 5));
+
+    gate->SetIsUnlocked();
+    for (const Ref<ExitGateSwitchStatusIcon>& icon : icons)
+        EXPECT_TRUE(icon->unlockedIconImage->IsEnabled());
 }
 
 }
