@@ -30,6 +30,12 @@ LEFT_UNPLACED = {
     "ArcadeRunners.HauntedHouse.PenaltyZoomCameraScript": "the catching game's scene, still to come",
     "ArcadeRunners.HauntedHouse.EndCameraScript": "the catching game's scene, still to come",
     "ArcadeRunners.HauntedHouse.MiniGameController": "the catching game's scene, still to come",
+    "ArcadeRunners.HauntedHouse.SoundManagerScript": "the catching game's scene, still to come",
+    "ArcadeRunners.HauntedHouse.LookAtScript": "the catching game's scene, still to come",
+    "ArcadeRunners.HauntedHouse.TurnToCameraScript": "the catching game's scene, still to come",
+    "ArcadeRunners.HauntedHouse.TintAtWakeUp": "the catching game's scene, still to come",
+    "ArcadeRunners.HauntedHouse.FadeInAndOutAlphaScript": "the catching game's scene, still to come",
+    "ArcadeRunners.HauntedHouse.PresentedPenaltyItemScript": "the catching game's scene, still to come",
     "ArcadeRunners.KRVRunner.CameraFollow":
         "the endless runner's plain follow camera, which its scene leaves out for the virtual cameras",
     # Engine parts that only the games still to come use.

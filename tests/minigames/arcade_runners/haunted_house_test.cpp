@@ -1,3 +1,4 @@
+#include "engine/audio/audio_source.h"
 #include "engine/input/input_feed.h"
 #include "engine/input/on_screen_input.h"
 #include "engine/render/camera.h"
@@ -7,6 +8,7 @@
 #include "minigames/arcade_runners/haunted_house/game_controller.h"
 #include "minigames/arcade_runners/haunted_house/grimbo.h"
 #include "minigames/arcade_runners/haunted_house/player_character.h"
+#include "minigames/arcade_runners/haunted_house/sound_manager.h"
 #include "support/engine_test.h"
 
 using namespace ArcadeRunners::HauntedHouse;
@@ -330,6 +332,33 @@ TEST_F(HauntedHouseCameras, TheAvatarComesOutBeforeTheFirstRoundAndOnlyTheFixedC
     EXPECT_THAT(CamerasOn(), testing::ElementsAre("End"));
     m_Game->ResetGame();
     EXPECT_THAT(CamerasOn(), testing::ElementsAre("Fixed"));
+}
+
+}
+
+namespace {
+
+TEST_F(HauntedHouseTest, TheSongFadesWhilePausedAndMissingSoundsAreSkipped) {
+    const Ref<SceneObject> sounds = Spawn(R"(
+name: Sounds
+components:
+  ArcadeRunners.HauntedHouse.SoundManagerScript: {backgroundSongs: [./Song], fxAudioAnims: [./Creak]}
+children:
+  - {name: Song, components: {AudioSource: {clip: sounds/pop, loop: true}}}
+  - {name: Creak, components: {AudioSource: {clip: sounds/pop}}}
+)");
+    RunFrames();
+    const Ref<AudioSource> song = sounds->FindChild("Song")->GetComponent<AudioSource>();
+    RunFor(1.1);
+    EXPECT_NEAR(song->GetVolume(), 0.1f, 0.01f);
+    Time::SetScale(0);
+    SoundManagerScript::Current()->FadeBackgroundSongRelative(0, 0.5f);
+    RunFor(1.1);
+    EXPECT_NEAR(song->GetVolume(), 0.5f, 0.01f);
+
+    SoundManagerScript::Play(SoundManagerScript::List::Anims, 3);
+    SoundManagerScript::Play(SoundManagerScript::List::Anims, 0);
+    EXPECT_TRUE(sounds->FindChild("Creak")->GetComponent<AudioSource>()->IsPlaying());
 }
 
 }

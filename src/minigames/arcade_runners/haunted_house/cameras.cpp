@@ -1,4 +1,5 @@
 #include "minigames/arcade_runners/haunted_house/cameras.h"
+#include "minigames/arcade_runners/haunted_house/sound_manager.h"
 
 #include "engine/animation/animator/animator.h"
 #include "engine/animation/tween/tween.h"
@@ -28,6 +29,8 @@ namespace {
 /// The avatar is presented this long after the intro camera starts back.
 constexpr float PresentDelay = 1;
 constexpr float GhostGrowSeconds = 0.3f;
+constexpr float PlayingSongVolume = 0.5f;
+constexpr float QuietSongVolume = 0.1f;
 
 void TurnOn(const Ref<Camera>& camera, bool on) {
     if (camera)
@@ -90,7 +93,7 @@ void CameraControllerScript::IntroCamZooomToCoffin() {
 void CameraControllerScript::IntroCamZoomToBase() {
     if (const Ref<GameController> game = GameController::Current())
         Trigger(game->GetCoffinAnimation(), "shake2");
-    // TODO(wire): SoundManagerScript::PlayAnimationSound
+    SoundManagerScript::Play(SoundManagerScript::List::Anims, 2);
     Trigger(IntroAnimator, "ZoomToBase");
     CallLater(PresentDelay, {this, &CameraControllerScript::PresentAvatar});
 }
@@ -118,14 +121,16 @@ void CameraControllerScript::RestartGame(Ref<Camera> camera) {
 }
 
 void CameraControllerScript::ZoomIntoScene() {
-    // TODO(wire): SoundManagerScript::FadeBackgroundSongRelative
+    if (const Ref<SoundManagerScript> sounds = SoundManagerScript::Current())
+        sounds->FadeBackgroundSongRelative(0, QuietSongVolume);
     SwitchToCameraFromCamera(ZoomCamera, StaticCamera);
     Trigger(penaltyZoomAnimator, "ZoomIntoGrimbo");
     // TODO(wire): UICanvasScript::ShowGameUI
 }
 
 void CameraControllerScript::ZoomOutOfScene() {
-    // TODO(wire): SoundManagerScript::FadeBackgroundSongRelative
+    if (const Ref<SoundManagerScript> sounds = SoundManagerScript::Current())
+        sounds->FadeBackgroundSongRelative(0, PlayingSongVolume);
     if (StaticCamera && StaticCamera->GetObject()->IsActive())
         SwitchToCameraFromCamera(ZoomCamera, StaticCamera);
     else
@@ -170,7 +175,9 @@ void CameraControllerScript::StartEndCameraZoom() {
         EndZoomAnimator->ResetTrigger("StartEndZoom");
         EndZoomAnimator->SetTrigger("StartEndZoom");
     }
-    // TODO(wire): SoundManagerScript::PlayGhostSound
+    SoundManagerScript::Play(SoundManagerScript::List::Ghost, 0);
+    if (const Ref<SoundManagerScript> sounds = SoundManagerScript::Current())
+        sounds->FadeBackgroundSongRelative(0, QuietSongVolume);
 }
 
 void CameraControllerScript::EndGameCameraFinishedZooming() {
@@ -197,7 +204,7 @@ void CameraControllerScript::IntroReachedGrimbo() {
 void CameraControllerScript::IntroReachedCoffin() {
     if (const Ref<GameController> game = GameController::Current())
         Trigger(game->GetCoffinAnimation(), "shake1");
-    // TODO(wire): SoundManagerScript::PlayAnimationSound
+    SoundManagerScript::Play(SoundManagerScript::List::Anims, 1);
     if (grimboScript)
         grimboScript->IntroCoffinShown();
 }

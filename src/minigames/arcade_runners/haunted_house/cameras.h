@@ -43,6 +43,7 @@ public:
     void IntroReachedGrimbo();
     void IntroReachedCoffin();
     Ref<Camera> GetZoomCamera() const { return ZoomCamera; }
+    Ref<Camera> GetStaticCamera() const { return StaticCamera; }
 
 private:
     void OnStart() override;

@@ -1,4 +1,5 @@
 #include "minigames/arcade_runners/haunted_house/drop_item.h"
+#include "minigames/arcade_runners/haunted_house/sound_manager.h"
 
 #include "engine/animation/tween/tween.h"
 #include "engine/physics3d/body3d.h"
@@ -72,7 +73,8 @@ void DropItemScript::EnableDropItem() {
     if (ItemRidgidBody)
         baseDrag = ItemRidgidBody->GetDrag();
     slowMoDrag = SlowMoDrag;
-    // TODO(wire): SoundManagerScript::PlayFallingSound
+    if (hasFallingSound)
+        SoundManagerScript::Play(SoundManagerScript::List::Falling, fallingSound);
 }
 
 void DropItemScript::CheckIfWeNeedToStopForTutorial() {
@@ -127,7 +129,10 @@ void DropItemScript::StopBody() {
 
 void DropItemScript::ObjectReactionPlayer(Ref<SceneObject> player) {
     StopBody();
-    // TODO(wire): SoundManagerScript::PlayCatchSound
+    SoundManagerScript::Play(isPenalty   ? SoundManagerScript::List::Penalty
+                             : isPowerUp ? SoundManagerScript::List::Powerup
+                                         : SoundManagerScript::List::Good,
+                             pickUpSound);
     Tween::Scale(activeObject, {}, 0.1f).SetEase(Ease::InQuad);
     const Tween move = Tween::Move(activeObject, player->GetPosition(), 0.8f);
     if (ScoreValue != 0 && ScoreText) {
@@ -164,7 +169,7 @@ void DropItemScript::ObjectReactionFloor() {
         CrashAnimation->GetObject()->SetActive(true);
     } else {
         StartRoutine(SinkAway());
-        // TODO(wire): SoundManagerScript::PlayBreakSound
+        SoundManagerScript::Play(SoundManagerScript::List::Breaks, crashSound);
     }
     ReplenishSpawnPools();
 }
@@ -202,7 +207,7 @@ void DropItemScript::KillUsAll() {
 
 void DroppedItemCrashScript::OnStart() {
     StartRoutine(SinkAway());
-    // TODO(wire): SoundManagerScript::PlayBreakSound
+    SoundManagerScript::Play(SoundManagerScript::List::Breaks, crashSound);
 }
 
 Routine DroppedItemCrashScript::SinkAway() {

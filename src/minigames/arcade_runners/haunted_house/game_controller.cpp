@@ -1,4 +1,5 @@
 #include "minigames/arcade_runners/haunted_house/game_controller.h"
+#include "minigames/arcade_runners/haunted_house/sound_manager.h"
 
 #include "engine/animation/animator/animator.h"
 #include "engine/physics3d/physics3d.h"
@@ -41,6 +42,10 @@ constexpr int NoPenaltyRound = 8;
 constexpr float MeterSeconds = 0.3f;
 /// The first drop of a round comes this long after its start.
 constexpr float FirstDropSeconds = 1;
+/// The song's volume while playing, while paused, and through the quiet moments.
+constexpr float PlayingSongVolume = 0.5f;
+constexpr float PausedSongVolume = 0.2f;
+constexpr float QuietSongVolume = 0.1f;
 /// The first round waits this long for the avatar to come out of its portal.
 constexpr float AvatarEntranceSeconds = 0.5f;
 /// Nothing is thrown in the last seconds of a round.
@@ -125,6 +130,10 @@ void GameController::StartNextLevel() {
     const int level = ++CurrentPlayingLevel;
     if (level == NoPenaltyRound && penaltyItemsCaught == 0)
         Hub::TrophyProgress::Add(NoPenaltyTrophy, 1);
+    if (level == 1 && GameTutorialHasRun) {
+        if (const Ref<SoundManagerScript> sounds = SoundManagerScript::Current())
+            sounds->FadeBackgroundSongRelative(0, PlayingSongVolume);
+    }
     if (level <= SpookOMeterMaxLevel) {
         CurrentSpookOMeterScore = std::max(0, CurrentSpookOMeterScore - SpookOMeterLevelReduction);
         MoveMeter(float(CurrentSpookOMeterScore), MeterSeconds);
@@ -219,7 +228,8 @@ bool GameController::TooCloseToLevelSwitch() const {
 }
 
 void GameController::PauseGame() {
-    // TODO(wire): SoundManagerScript::FadeBackgroundSongRelative
+    if (const Ref<SoundManagerScript> sounds = SoundManagerScript::Current())
+        sounds->FadeBackgroundSongRelative(0, PausedSongVolume);
     Time::SetScale(0);
     PauseLevelTimers();
     if (GrimboScript)
@@ -227,7 +237,8 @@ void GameController::PauseGame() {
 }
 
 void GameController::ResumeGame() {
-    // TODO(wire): SoundManagerScript::FadeBackgroundSongRelative
+    if (const Ref<SoundManagerScript> sounds = SoundManagerScript::Current())
+        sounds->FadeBackgroundSongRelative(0, PlayingSongVolume);
     Time::SetScale(1);
     ResumeLevelTimers();
     if (GrimboScript)
@@ -250,7 +261,8 @@ void GameController::ResetLevelTimers() {
 }
 
 void GameController::ResetGame() {
-    // TODO(wire): SoundManagerScript::FadeBackgroundSongRelative
+    if (const Ref<SoundManagerScript> sounds = SoundManagerScript::Current())
+        sounds->FadeBackgroundSongRelative(0, QuietSongVolume);
     if (cameraController)
         cameraController->ResetCameras();
     Physics3D::Settings().gravity = baseGravity;

@@ -5,6 +5,7 @@
 #include "minigames/arcade_runners/haunted_house/drop_item.h"
 #include "minigames/arcade_runners/haunted_house/game_controller.h"
 #include "minigames/arcade_runners/haunted_house/grimbo.h"
+#include "minigames/arcade_runners/haunted_house/sound_manager.h"
 
 namespace ArcadeRunners::HauntedHouse {
 namespace {
@@ -83,7 +84,7 @@ void GameController::ReactWithCoffin() {
     }
     if (coffinAnimation)
         coffinAnimation->SetTrigger(fmt::format("shake{}", penaltyLevel));
-    // TODO(wire): SoundManagerScript::PlayAnimationSound
+    SoundManagerScript::Play(SoundManagerScript::List::Anims, penaltyLevel);
     if (penaltyLevel == WildestCoffin && coffinGhost)
         SpawnPool::Take(coffinGhost, GetObject()->TransformPoint(CoffinSpot));
     ++penaltyLevel;
@@ -99,6 +100,7 @@ void GameController::EndByTheMeter() {
         SpookOMeter->SetValue(float(SpookOMeterMaxValue));
     if (coffinAnimation)
         coffinAnimation->SetTrigger("shake4");
+    SoundManagerScript::Play(SoundManagerScript::List::Anims, WildestCoffin);
     if (soulsEscape)
         SpawnPool::Take(soulsEscape, GetObject()->TransformPoint(CoffinSpot));
     if (cameraController)
