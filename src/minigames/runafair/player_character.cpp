@@ -98,7 +98,7 @@ void PlayerCharacterState::OnCreate() {
 }
 
 void PlayerCharacterInActiveState::Startup() {
-    // TODO(wire): PlayerCharacter::RemoveActionBehaviours
+    character->RemoveActionBehaviours();
     // TODO(wire): PlayerCharacter::RemoveEmotionBehaviour
     character->SetBodyAsKinematic(true);
     character->PauseAnimator(true);
@@ -546,6 +546,47 @@ Ref<PlayerCharacterFallOverState> PlayerCharacter::SetFallOverState(Vector3 star
         state.moveSpeed = speed;
         state.onComplete = onComplete;
     });
+}
+
+void PlayerCharacter::RemoveActionBehaviours() {
+    for (const Ref<CharacterActionBehaviour>& behaviour :
+         GetObject()->GetComponents<CharacterActionBehaviour>(Search::SkipDoomed)) {
+        if (behaviour->isLocked)
+            continue;
+        behaviour->Shutdown();
+        DestroyNow(behaviour);
+    }
+}
+
+Ref<CollectBooksActionBehaviour>
+PlayerCharacter::SetCollectBooksActionBehaviour(std::vector<Ref<Book>> selectedBooks,
+                                                Action<> onCompleted) {
+    return AddActionBehaviour<CollectBooksActionBehaviour>(
+        [&](CollectBooksActionBehaviour& collect) {
+            collect.selectedBooks = std::move(selectedBooks);
+            collect.onCompleted = std::move(onCompleted);
+        });
+}
+
+Ref<MoveBooksToStandActionBehaviour>
+PlayerCharacter::SetMoveBooksToStandActionBehaviour(std::vector<Ref<Book>> books,
+                                                    Ref<BookStand> bookStand, Action<> onComplete) {
+    return AddActionBehaviour<MoveBooksToStandActionBehaviour>(
+        [&](MoveBooksToStandActionBehaviour& fill) {
+            fill.selectedBooks = std::move(books);
+            fill.bookStand = bookStand;
+            fill.onComplete = std::move(onComplete);
+        });
+}
+
+Ref<AddBooksToDropAreaActionBehaviour> PlayerCharacter::SetBooksToDropAreaActionBehaviour(
+    std::vector<Ref<Book>> books, Ref<BookDropArea> bookDropArea, Action<> onCompleted) {
+    return AddActionBehaviour<AddBooksToDropAreaActionBehaviour>(
+        [&](AddBooksToDropAreaActionBehaviour& unload) {
+            unload.selectedBooks = std::move(books);
+            unload.bookDropArea = bookDropArea;
+            unload.onCompleted = std::move(onCompleted);
+        });
 }
 
 void PlayerCharacter::SetAnimatorTrigger(const std::string& name) {

@@ -5,6 +5,7 @@
 #include "minigames/framework/steering/steering_behaviour.h"
 #include "minigames/framework/util/state_slot.h"
 #include "minigames/runafair/book.h"
+#include "minigames/runafair/book_transfers.h"
 
 namespace Engine {
 class Animator;
@@ -267,6 +268,29 @@ public:
                                                        Action<> onComplete);
     void RemoveState() { m_State.Remove(); }
     Ref<PlayerCharacterState> GetCurrentState() const { return m_State.Get(); }
+
+    // What the hands are doing.
+    template <std::derived_from<CharacterActionBehaviour> T>
+    Ref<T> AddActionBehaviour(const std::function<void(T&)>& onBeforeStartup = {}) {
+        RemoveActionBehaviours();
+        const Ref<T> behaviour = GetObject()->AddComponent<T>();
+        behaviour->character = this;
+        if (onBeforeStartup)
+            onBeforeStartup(*behaviour);
+        behaviour->Startup();
+        return behaviour;
+    }
+    /// Every one that is not locked is shut down and goes.
+    void RemoveActionBehaviours();
+    /// Takes the books into the stack.
+    Ref<CollectBooksActionBehaviour>
+    SetCollectBooksActionBehaviour(std::vector<Ref<Book>> selectedBooks, Action<> onCompleted);
+    Ref<MoveBooksToStandActionBehaviour>
+    SetMoveBooksToStandActionBehaviour(std::vector<Ref<Book>> books, Ref<BookStand> bookStand,
+                                       Action<> onComplete);
+    Ref<AddBooksToDropAreaActionBehaviour>
+    SetBooksToDropAreaActionBehaviour(std::vector<Ref<Book>> books, Ref<BookDropArea> bookDropArea,
+                                      Action<> onCompleted);
 
     // Animation.
     void SetAnimatorTrigger(const std::string& name);
