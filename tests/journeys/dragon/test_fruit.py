@@ -45,10 +45,12 @@ def test_lines_fill_the_juice_bar_for_a_medal_by_time(stage):
     open_game(player)
     learn(player)
     player.wait_until(lambda: fruit.session(player)["isStarted"], "play to start")
+    player.wait(1)
     player.check_layout()
     play_to_the_end(player)
     assert player.sees("Replay")
     assert not player.objects("Stats/None")
+    assert int(player.text_of("Stats/Score")) > 0, "the time played is the score"
     player.tap("Quit")
     minigames.wait_until_back(player)
 

@@ -1,6 +1,10 @@
 #include "minigames/dragon/fruit/grid_effects.h"
 
+#include "engine/animation/animator/animator.h"
+#include "engine/physics2d/body2d.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "minigames/dragon/fruit/grid.h"
 #include "minigames/framework/audio/audio_manager.h"
 #include "minigames/framework/audio/audio_player.h"
 #include "minigames/framework/util/random_util.h"
@@ -13,11 +17,17 @@ LUM_DESCRIBE(FindingFruit::LightningChargeEffect, Engine::Behaviour,
                     duration),
              Watched(passedTime))
 LUM_DESCRIBE(FindingFruit::StarProjectile, Engine::Behaviour, Fields(duration), Watched(passedTime))
+LUM_DESCRIBE(FindingFruit::FindingFruitSlice, Engine::Behaviour, Watched(passedTime, lifeTime))
+LUM_DESCRIBE(FindingFruit::FindingFruitContentCollectedAnimation, Engine::Behaviour,
+             Fields(partObjects, animator), Methods(OnAnimationEnd))
 
 namespace FindingFruit {
 namespace {
 
 constexpr char Charging[] = "changing";
+constexpr float ShrinkSeconds = 0.4f;
+constexpr int PieceSortingOrder = 300;
+constexpr char PieceName[] = "partBody";
 constexpr char Explode[] = "explode";
 
 float RandomSign() {
@@ -34,15 +44,16 @@ void LightningLineEffect::OnCreate() {
 void LightningLineEffect::Lay() {
     m_IsLaid = true;
     const float length = (endPoint - startPoint).Length();
-    const int n =
-        std::max(2, Math::RoundToInt(length / (pointsDensityDistance / float(pointsCount))));
+    // Four points to a unit with the defaults; a line shorter than a point has none.
+    const int n = Math::RoundToInt(length / (pointsDensityDistance / float(pointsCount)));
     lineRenderer->SetPointCount(n);
     m_Side = endPoint - startPoint;
     m_Up = Vector3::Cross(m_Side, {0, 0, 1}).Normalized();
     m_Forward = Vector3::Cross(m_Side, {0, 1, 0}).Normalized();
     originPoints.clear();
     for (int i = 0; i < n; ++i) {
-        const Vector3 point = startPoint + (endPoint - startPoint) * (float(i) / float(n - 1));
+        const float along = n > 1 ? float(i) / float(n - 1) : 0;
+        const Vector3 point = startPoint + (endPoint - startPoint) * along;
         originPoints.push_back(point);
         lineRenderer->SetPoint(i, point);
     }
@@ -169,6 +180,67 @@ void StarProjectile::OnFrame() {
     GetObject()->SetLocalPosition(startPosition + (endPosition - startPosition) * t);
     if (passedTime >= duration)
         Destroy(GetObject());
+}
+
+void FindingFruitSlice::OnCreate() {
+    lifeTime = Random::Range(0.4f, 0.6f);
+    if (const Ref<Body2D> body = GetComponent<Body2D>()) {
+        body->SetVelocity(
+            {Random::Range(2.f, 4.f) * 0.7f * RandomSign(), Random::Range(8.f, 15.f) * 0.4f});
+        body->SetAngularVelocity(Random::Range(200.f, 500.f) * 0.2f * RandomSign());
+        body->SetGravityScale(1.2f);
+        body->SetSimulated(true);
+    }
+    if (const Ref<SpriteRenderer> sprite = GetObject()->GetComponentInChildren<SpriteRenderer>()) {
+        sprite->SetSortingLayer(SortingLayer::Foreground);
+        sprite->SetSortingOrder(PieceSortingOrder);
+    }
+}
+
+void FindingFruitSlice::OnFrame() {
+    passedTime += Time::Delta();
+    if (passedTime < lifeTime)
+        return;
+    const float k = std::min((passedTime - lifeTime) / ShrinkSeconds, 1.f);
+    const Vector3 scale = GetObject()->GetLocalScale();
+    GetObject()->SetLocalScale(scale - scale * std::clamp(k, 0.f, 1.f));
+    if (k >= 1)
+        Destroy(GetObject());
+}
+
+void FindingFruitSlice::Pause() {
+    SetEnabled(false);
+    if (const Ref<Body2D> body = GetComponent<Body2D>())
+        body->SetSimulated(false);
+}
+
+void FindingFruitSlice::Resume() {
+    SetEnabled(true);
+    if (const Ref<Body2D> body = GetComponent<Body2D>())
+        body->SetSimulated(true);
+}
+
+void FindingFruitContentCollectedAnimation::OnAnimationEnd() {
+    const Ref<FindingFruitGrid> grid = FindComponent<FindingFruitGrid>();
+    for (const Ref<SceneObject>& part : partObjects) {
+        if (!part)
+            continue;
+        part->SetName(PieceName);
+        if (grid)
+            part->SetParent(grid->GetObject(), true);
+        part->AddComponent<FindingFruitSlice>();
+    }
+    Destroy(GetObject());
+}
+
+void FindingFruitContentCollectedAnimation::Pause() {
+    if (animator)
+        animator->SetSpeed(0);
+}
+
+void FindingFruitContentCollectedAnimation::Resume() {
+    if (animator)
+        animator->SetSpeed(1);
 }
 
 }

@@ -3,6 +3,7 @@
 #include "minigames/dragon/fruit/grid_cell.h"
 
 namespace Engine {
+class Animator;
 class LineRenderer;
 }
 
@@ -101,6 +102,36 @@ private:
     void OnFrame() override;
 
     LUM_TYPE(StarProjectile)
+};
+
+/// A piece of a collected fruit: it flies off, then shrinks away.
+class FindingFruitSlice : public Behaviour, public Dudu::IPauseable {
+public:
+    float passedTime = 0;
+    float lifeTime = 0.3f;
+
+    void Pause() override;
+    void Resume() override;
+
+private:
+    void OnCreate() override;
+    void OnFrame() override;
+
+    LUM_TYPE(FindingFruitSlice)
+};
+
+/// Where a fruit was collected: its pieces burst apart when its animation ends.
+class FindingFruitContentCollectedAnimation : public Behaviour, public Dudu::IPauseable {
+public:
+    std::vector<Ref<SceneObject>> partObjects;
+    Ref<Animator> animator;
+
+    /// The end of the animation, called by its clip.
+    void OnAnimationEnd();
+    void Pause() override;
+    void Resume() override;
+
+    LUM_TYPE(FindingFruitContentCollectedAnimation)
 };
 
 }
