@@ -129,6 +129,18 @@ def facing(way):
     return {"N": 0, "S": 180, "E": 90, "W": -90}[way]
 
 
+def lockdown_pieces(width, depth, gate):
+    """Beacons on the maze's four corners and a screen on each side of the gate, outside it."""
+    w, d = round(width / 2, 2), round(depth / 2, 2)
+    beacons = [{"name": f"Lockdown Beacon {index}", "from": f"{PIECES}/beacon", "position": [x, 1.05, z]}
+               for index, (x, z) in enumerate([(-w + 0.3, -d + 0.3), (w - 0.3, -d + 0.3),
+                                               (-w + 0.3, d - 0.3), (w - 0.3, d - 0.3)])]
+    screens = [{"name": f"Lockdown Screen {index}", "from": f"{PIECES}/lockdown_screen",
+                "position": [round(gate[0] + side * 2.6, 2), 0, round(gate[1] + 0.9, 2)]}
+               for index, side in enumerate((-1, 1))]
+    return beacons + screens
+
+
 def flight_paths(width, depth):
     """Two slow drifts over the maze for the camera behind the menus: corner to corner, and a
     sweep across the middle."""
@@ -208,6 +220,7 @@ def maze_scene(name, columns, rows, seed, loops, switch_count):
                 "Brinkwell.MazeNavigation.ExitLocationTrigger": {}}},
             {"name": "Exit Cutscene", "from": "minigames/brinkwell/maze/ending", "position": [gate_at[0], 0, gate_at[1]]},
             {"name": "Camera Paths", "children": flight_paths(width, depth)},
+            {"name": "Lockdown", "children": lockdown_pieces(width, depth, gate_at)},
         ],
     }
     layout = (width, depth, walls, [(p["position"][0], p["position"][2]) for p in switches[::2]], gate_at)

@@ -7,6 +7,7 @@
 #include "minigames/brinkwell/maze/exit_gate.h"
 #include "minigames/brinkwell/maze/game_camera.h"
 #include "minigames/brinkwell/maze/hud.h"
+#include "minigames/brinkwell/maze/lockdown.h"
 #include "minigames/brinkwell/maze/map.h"
 #include "minigames/brinkwell/maze/player.h"
 #include "minigames/brinkwell/maze/scene_environment.h"
@@ -123,7 +124,7 @@ void MazeNavigationActiveGameState::Startup() {
     manager.ClearStoryScenes();
     // A maze loaded anew plays its ending on its own camera until it is told otherwise.
     StopEnding();
-    // TODO(wire): LockdownScreen::Hide, LockdownLights::Hide
+    ShowLockdown(false);
     manager.gameCamera->SetActive(true);
     manager.gameCamera->ResetToStart();
     manager.gameCamera->SetState<GameCameraFollowMotionPathsState>();
@@ -137,6 +138,18 @@ void MazeNavigationActiveGameState::StopEnding() {
              environment->GetComponentsInChildren<ExitCutsceneDirector>(Search::WithInactive))
             ending->Stop();
     }
+}
+
+void MazeNavigationActiveGameState::ShowLockdown(bool value) {
+    const Ref<SceneEnvironment> environment = gameManager->currentEnvironment;
+    if (!environment)
+        return;
+    for (const Ref<LockdownScreen>& screen :
+         environment->GetComponentsInChildren<LockdownScreen>(Search::WithInactive))
+        value ? screen->Show() : screen->Hide();
+    for (const Ref<LockdownLights>& lights :
+         environment->GetComponentsInChildren<LockdownLights>(Search::WithInactive))
+        value ? lights->Show() : lights->Hide();
 }
 
 void MazeNavigationActiveGameState::ShowMenus() {
@@ -370,7 +383,7 @@ void MazeNavigationActiveGameState::OnFrame() {
     if (session.RemainingTime() <= LockdownSeconds && !session.isTimeRunningOut) {
         manager.PlayAudio("lockdown countdown start");
         manager.AddComponent<LockdownSequenceCountdown>();
-        // TODO(wire): LockdownScreen::Show, LockdownLights::Show
+        ShowLockdown(true);
         session.isTimeRunningOut = true;
     }
     if (session.RemainingTime() <= 0)

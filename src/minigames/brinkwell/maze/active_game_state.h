@@ -99,6 +99,8 @@ protected:
 
 private:
     void StopEnding();
+    /// The lockdown's screens and beacons in the maze.
+    void ShowLockdown(bool value);
     void ShowMenus();
     void ShowSettingsMenu();
     void OnDifficultyChosen(DifficultyOption difficulty);
