@@ -38,3 +38,11 @@ def solve(player, mistakes=0):
         wanted = {letter for letter, _ in slots}
         text, thing = next((text, thing) for text, thing in letters if text in wanted)
         drop(player, thing, next(slot for letter, slot in slots if letter == text))
+
+
+def make_mistakes(player, count):
+    """Drops a letter on a code of another letter, `count` times."""
+    for _ in range(count):
+        letter, slot = open_slots(player)[0]
+        wrong = next(thing for text, thing in tray_letters(player) if text != letter)
+        drop(player, wrong, slot)

@@ -58,3 +58,29 @@ def test_todays_mission_wins_its_clue_and_the_next_waits_a_day(stage, content):
     hub.enter(player)
     player.wait_for_text("Today's Mission")
     assert player.control("Play", under="Available").enabled
+
+
+def is_started(player):
+    return player.get("Dudu.Codebreak.CodebreakGameManager", "sessionData")["isStarted"]
+
+
+def test_a_restart_waits_behind_its_panel_and_running_out_of_tries_fails(stage, content):
+    player = reach_the_clue_hunt(stage, content)
+    player.tap("Level 1", under="Code Break")
+    player.tap("Got it!")
+    player.wait_until(lambda: is_started(player), "the game to start")
+    player.key("Escape")
+    player.tap("Restart")
+    player.wait_for_text("80% OR MORE")
+    player.wait(2)
+    assert not is_started(player), "the game waits behind its objectives"
+    assert not player.get("Dudu.Codebreak.CodebreakManagerActiveState", "enabled"), (
+        "and stays paused there")
+    player.tap("Got it!")
+    player.wait_until(lambda: is_started(player), "the game to start")
+    codebreak.make_mistakes(player, 4)
+    player.wait_for_text("Last chance!")
+    codebreak.make_mistakes(player, 1)
+    player.wait_for_text("Try Again")
+    player.tap("Quit")
+    minigames.wait_until_back(player)
