@@ -2,6 +2,7 @@
 #include "engine/input/input_feed.h"
 #include "engine/input/on_screen_input.h"
 #include "engine/render/camera.h"
+#include "engine/ui/text/text.h"
 #include "minigames/arcade_runners/haunted_house/application_controller.h"
 #include "minigames/arcade_runners/haunted_house/cameras.h"
 #include "minigames/arcade_runners/haunted_house/drop_item.h"
@@ -42,7 +43,7 @@ protected:
     }
 
     /// `fields` of the controller as "name: value, name: value".
-    void Begin(std::string fields = "") {
+    void Begin(std::string fields = "", std::string_view moreChildren = "") {
         for (size_t at = fields.find(", "); at != std::string::npos; at = fields.find(", ", at))
             fields.replace(at, 2, "\n    ");
         m_Root = Spawn(fmt::format(R"(
@@ -72,9 +73,9 @@ children:
       - {{name: Zoom, components: {{Camera: {{}}}}}}
       - {{name: Intro, components: {{Camera: {{}}}}}}
       - {{name: End, components: {{Camera: {{}}}}}}
-  - {{name: Floor, tag: Floor, position: [0, -2, 0], components: {{BoxCollider: {{size: [40, 1, 40]}}}}}}
+  - {{name: Floor, tag: Floor, position: [0, -2, 0], components: {{BoxCollider: {{size: [40, 1, 40]}}}}}}{}
 )",
-                                   fields));
+                                   fields, moreChildren));
         m_Game = m_Root->GetComponent<GameController>();
         RunFrames();
     }
@@ -359,6 +360,35 @@ children:
     SoundManagerScript::Play(SoundManagerScript::List::Anims, 3);
     SoundManagerScript::Play(SoundManagerScript::List::Anims, 0);
     EXPECT_TRUE(sounds->FindChild("Creak")->GetComponent<AudioSource>()->IsPlaying());
+}
+
+}
+
+namespace {
+
+TEST_F(HauntedHouseTest, GameOverGrowsSpellsOutTheScoreAndFades) {
+    Begin("endFeedBackText: ./Canvas/End, scoreText: ./Canvas/Score", R"(
+  - name: Canvas
+    components: {Canvas: {}}
+    children:
+      - {name: End, active: false, rect: {size: [600, 100]}, components: {Text: {text: ""}}}
+      - {name: Score, rect: {size: [200, 60]}, components: {Text: {text: "0"}}})");
+    const Ref<SceneObject> canvas = m_Root->FindChild("Canvas");
+    m_Game->StartNewGame();
+    RunFrames();
+    const Ref<Text> end = canvas->FindChild("End")->GetComponent<Text>();
+    m_Game->GameIsOver();
+    EXPECT_EQ(Time::GetScale(), 0);
+    EXPECT_EQ(end->GetText(), "Game Over!");
+    RunFor(2.5);
+    EXPECT_EQ(end->GetText(), "your score");
+    RunFor(2.6);
+    EXPECT_EQ(end->GetText(), "0");
+    RunFor(5);
+    EXPECT_EQ(end->GetAlpha(), 0);
+    m_Game->ProceedToMainMenu();
+    EXPECT_FALSE(end->GetObject()->IsActiveSelf());
+    EXPECT_EQ(end->GetAlpha(), 1);
 }
 
 }

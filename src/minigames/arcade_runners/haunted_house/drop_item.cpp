@@ -79,9 +79,8 @@ void DropItemScript::EnableDropItem() {
 
 void DropItemScript::CheckIfWeNeedToStopForTutorial() {
     const Ref<GameController> game = GameController::Current();
-    if (!isPenalty && !isPowerUp && game && game->IsWaitingForGameTutorial()) {
-        // TODO(wire): GameController::StartGameTutorial
-    }
+    if (!isPenalty && !isPowerUp && game && game->IsWaitingForGameTutorial())
+        game->StartGameTutorial();
     Tween::RotateLocal(activeObject, activeObject->GetLocalEulerAngles() + Vector3(0, 180, 0),
                        SpinSeconds);
     if (glow)

@@ -9,15 +9,17 @@
 #include "minigames/arcade_runners/haunted_house/application_controller.h"
 #include "minigames/arcade_runners/haunted_house/cameras.h"
 #include "minigames/arcade_runners/haunted_house/grimbo.h"
+#include "minigames/arcade_runners/haunted_house/high_scores.h"
 #include "minigames/arcade_runners/haunted_house/mini_game_controller.h"
 #include "minigames/arcade_runners/haunted_house/player_character.h"
+#include "minigames/host/mini_game_manager.h"
 
 LUM_DESCRIBE(ArcadeRunners::HauntedHouse::GameController, Engine::Behaviour,
              Fields(miniGameController, debugMode, debugGameEnds, sparkles, coffinGhost,
-                    soulsEscape, scoreText, SpookOMeter, cameraController, PlayerAvatar, Grimbo,
-                    DroppedItemsParent, avatarSpeed, avatarAnimationSpeed, avatarPowerUpSpeed,
-                    avatarPowerUpAnimationSpeed, avatarGnomePushBackSpeed, drabbock,
-                    useLocalAvatars, AvatarsToChooseFrom, netAvatarAnimationController,
+                    soulsEscape, scoreText, endFeedBackText, SpookOMeter, cameraController,
+                    PlayerAvatar, Grimbo, DroppedItemsParent, avatarSpeed, avatarAnimationSpeed,
+                    avatarPowerUpSpeed, avatarPowerUpAnimationSpeed, avatarGnomePushBackSpeed,
+                    drabbock, useLocalAvatars, AvatarsToChooseFrom, netAvatarAnimationController,
                     CatchItems10Pool, CatchItems15Pool, CatchItems25Pool, PenaltyItemsPool,
                     DreadmossBooksPool, itemsPenaltyValue10, itemsPenaltyValue15,
                     itemsPenaltyValue25, CatchItemsProbability, CatchItems10Probability,
@@ -30,8 +32,8 @@ LUM_DESCRIBE(ArcadeRunners::HauntedHouse::GameController, Engine::Behaviour,
                      IntroIsRunning, GameTutorialHasRun, WaitingForGameTutorial, penaltyLevel,
                      penaltyItemsCaught, PowerUpIsPresent, PenaltyIsPresent, doublePoints,
                      slowMoAction, TargetTime, realLevelTimeInSeconds),
-             Methods(StartNewGame, StartNextLevel, PauseGame, ResumeGame, ResetGame,
-                     PresentAvatarOnGameStart))
+             Methods(StartNewGame, StartNextLevel, PauseGame, ResumeGame, ResetGame, GameIsOver,
+                     ProceedToMainMenu, PresentAvatarOnGameStart))
 
 namespace ArcadeRunners::HauntedHouse {
 namespace {
@@ -46,6 +48,13 @@ constexpr float FirstDropSeconds = 1;
 constexpr float PlayingSongVolume = 0.5f;
 constexpr float PausedSongVolume = 0.2f;
 constexpr float QuietSongVolume = 0.1f;
+/// The game-over text: how long it grows, the scrambles to 'your score' and to the score, and its
+/// fade, in real seconds.
+constexpr float GameOverGrowSeconds = 1.9f;
+constexpr float ScrambleSeconds = 0.5f;
+constexpr float ScoreShownAfter = 2.5f;
+constexpr float FadeAfter = 4.5f;
+constexpr float FadeSeconds = 0.3f;
 /// The first round waits this long for the avatar to come out of its portal.
 constexpr float AvatarEntranceSeconds = 0.5f;
 /// Nothing is thrown in the last seconds of a round.
@@ -77,6 +86,8 @@ void GameController::OnStart() {
     IntroIsRunning = ApplicationController::introShouldBePlaying;
     if (Grimbo)
         GrimboScript = Grimbo->GetComponent<GrimboCharacterScript>();
+    if (endFeedBackText)
+        m_EndTextScale = endFeedBackText->GetObject()->GetLocalScale();
     baseGravity = {0, -9.81f, 0};
     realLevelTimeInSeconds = LevelTimeInSeconds;
 }
@@ -286,6 +297,80 @@ void GameController::ResetGame() {
     }
     if (coffinAnimation)
         coffinAnimation->SetTrigger("reset");
+}
+
+void GameController::GameIsOver() {
+    PauseGame();
+    if (!endFeedBackText) {
+        ShowFinalScore();
+        return;
+    }
+    endFeedBackText->SetText("Game Over!");
+    const Ref<SceneObject> text = endFeedBackText->GetObject();
+    text->SetLocalScale({});
+    text->SetActive(true);
+    Tween::Scale(text, m_EndTextScale, GameOverGrowSeconds)
+        .SetEase(Ease::OutElastic)
+        .SetUnscaled()
+        .OnComplete({this, &GameController::ShowFinalScore});
+}
+
+void GameController::ShowFinalScore() {
+    StartRoutine(TellTheScore(), "TellTheScore");
+}
+
+Routine GameController::TellTheScore() {
+    const Ref<Text> text = endFeedBackText;
+    if (text) {
+        Tween::Scramble(text, "your score", ScrambleSeconds).SetUnscaled();
+        co_await RealSeconds(ScoreShownAfter);
+        Tween::Scramble(text, scoreText ? scoreText->GetText() : std::to_string(CurrentGameScore),
+                        ScrambleSeconds)
+            .SetUnscaled();
+        co_await RealSeconds(FadeAfter);
+        co_await Tween::To(text, &Text::GetAlpha, &Text::SetAlpha, 0.0f, FadeSeconds)
+            .SetEase(Ease::OutQuad)
+            .SetUnscaled();
+    }
+    CheckHighScore();
+}
+
+void GameController::CheckHighScore() {
+    m_FinalMedal = MedalFor(CurrentGameScore);
+    if (!ApplicationController::useHighScore) {
+        EndWithResult(CurrentGameScore, m_FinalMedal);
+        return;
+    }
+    const std::vector<Scores> board = HighScoreManager::Instance()->GetHighScore();
+    const int best = board.empty() ? 0 : board.front().score;
+    if (CurrentGameScore > best) {
+        // TODO(wire): UICanvasScript::OpenAddHighScore
+        return;
+    }
+    EndWithResult(CurrentGameScore, m_FinalMedal);
+}
+
+void GameController::EndWithResult(int score, Minigames::MinigameMedal medal) {
+    if (miniGameController)
+        miniGameController->EndGame(Minigames::MinigameOutputData(
+            Minigames::MiniGameManager::GetMinigameSaveID(), score, medal));
+}
+
+void GameController::ProceedToMainMenu() {
+    if (endFeedBackText) {
+        endFeedBackText->GetObject()->SetActive(false);
+        endFeedBackText->SetAlpha(1);
+    }
+    // TODO(wire): UICanvasScript::EnterMainMenu
+    ResetGame();
+    if (cameraController)
+        cameraController->SwitchToStaticFromGameOver();
+}
+
+void GameController::StartGameTutorial() {
+    WaitingForGameTutorial = false;
+    PauseGame();
+    // TODO(wire): UICanvasScript::EnterTutorial
 }
 
 void GameController::PlayGrimboThrowAnimation() {

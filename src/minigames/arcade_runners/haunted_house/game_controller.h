@@ -46,6 +46,15 @@ public:
     void ResumeLevelTimers();
     void ResetLevelTimers();
     void ResetGame();
+    void GameIsOver();
+    void ShowFinalScore();
+    void CheckHighScore();
+    /// Hands the hub the game's result; the add-high-score panel's close comes here too.
+    void EndWithResult(int score, Minigames::MinigameMedal medal);
+    /// The medal of the game just over, for the add-high-score panel to end with.
+    Minigames::MinigameMedal GetFinalMedal() const { return m_FinalMedal; }
+    void ProceedToMainMenu();
+    void StartGameTutorial();
     bool TooCloseToLevelSwitch() const;
 
     void DropItemTime();
@@ -95,6 +104,7 @@ private:
     void ReactWithCoffin();
     void EndByTheMeter();
     void ShowScore();
+    Routine TellTheScore();
     static Ref<Template> Draw(std::vector<Ref<Template>>& pile,
                               const std::vector<Ref<Template>>& templates);
 
@@ -107,6 +117,7 @@ private:
     Ref<Template> coffinGhost;
     Ref<Template> soulsEscape;
     Ref<Text> scoreText;
+    Ref<Text> endFeedBackText;
     Ref<Slider> SpookOMeter;
     Ref<CameraControllerScript> cameraController;
     Ref<SceneObject> PlayerAvatar;
@@ -186,6 +197,8 @@ private:
     std::vector<Ref<SceneObject>> ActivePowerUpOnStage;
     float TargetTime = 1;
     Tween m_MeterTween;
+    Vector3 m_EndTextScale = Vector3::One;
+    Minigames::MinigameMedal m_FinalMedal = Minigames::MinigameMedal::NONE;
 
     LUM_TYPE(GameController)
 };

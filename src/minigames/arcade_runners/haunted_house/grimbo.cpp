@@ -272,7 +272,8 @@ void GrimboCharacterScript::AnimationChangeTriggerPoint() {
 
 void GrimboCharacterScript::AnimationFinishedPlaying() {
     if (waitForGhostEndAnimation) {
-        // TODO(wire): GameController::GameIsOver
+        if (const Ref<GameController> game = GameController::Current())
+            game->GameIsOver();
         waitForGhostEndAnimation = ZoomedCommentAction = CheckZoomedAction = false;
     } else if (ZoomedIntroAction) {
         if (cameraController)

@@ -12,7 +12,8 @@ void MiniGameController::DoStartGame() {
 }
 
 void MiniGameController::DoEndGame() {
-    // TODO(wire): GameController::ProceedToMainMenu
+    if (gameContoller)
+        gameContoller->ProceedToMainMenu();
 }
 
 }
