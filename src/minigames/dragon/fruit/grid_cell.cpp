@@ -328,6 +328,8 @@ void FindingFruitGridCell::SetSelected(bool value) {
     if (isSelected == value)
         return;
     isSelected = value;
+    if (const Ref<SceneObject> marker = GetObject()->FindChild("Selection"))
+        marker->SetActive(value);
     if (!content)
         return;
     const Ref<SceneObject> shown = content->GetObject();

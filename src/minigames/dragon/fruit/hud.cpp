@@ -1,5 +1,6 @@
 #include "minigames/dragon/fruit/hud.h"
 
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/graphics/image.h"
@@ -24,6 +25,8 @@ LUM_DESCRIBE(FindingFruit::FindingFruitHintButton, Dudu::DefaultButton,
 LUM_DESCRIBE(FindingFruit::FindingFruitPanelDoors, Engine::Behaviour,
              Fields(leftDoorTransform, rightDoorTransform, audioPlayer))
 LUM_DESCRIBE(FindingFruit::FindingFruitCellArrow, Engine::Behaviour, Fields(arrowTransform))
+LUM_DESCRIBE(FindingFruit::FindingFruitCellSelection, Engine::Behaviour,
+             Fields(baseAlpha, alphaOffset, pulseSpeed))
 LUM_DESCRIBE(FindingFruit::FindingFruitResultMessage, Dudu::ResultMessage,
              Fields(timeTakenTextField, medalsNumTextField))
 LUM_DESCRIBE(FindingFruit::FindingFruitResultPassedMessage, FindingFruit::FindingFruitResultMessage)
@@ -175,6 +178,18 @@ void FindingFruitCellArrow::OnEnable() {
 void FindingFruitCellArrow::OnFrame() {
     if (m_Bob)
         m_Bob->Update(Time::Delta());
+}
+
+void FindingFruitCellSelection::OnCreate() {
+    m_Sprite = GetComponent<SpriteRenderer>();
+    if (m_Sprite)
+        m_Color = m_Sprite->GetColor();
+}
+
+void FindingFruitCellSelection::OnFrame() {
+    position += pulseSpeed * Time::Delta();
+    if (m_Sprite)
+        m_Sprite->SetColor(m_Color.WithAlpha(baseAlpha + std::cos(position) * alphaOffset));
 }
 
 void FindingFruitResultMessage::OnCreate() {

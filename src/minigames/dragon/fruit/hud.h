@@ -8,6 +8,7 @@
 
 namespace Engine {
 class CanvasGroup;
+class SpriteRenderer;
 class Image;
 class Text;
 }
@@ -105,6 +106,25 @@ private:
     std::shared_ptr<Dudu::Motion> m_Bob;
 
     LUM_TYPE(FindingFruitCellArrow)
+};
+
+/// The glow under a selected fruit, pulsing.
+class FindingFruitCellSelection : public Behaviour {
+public:
+    float position = 0;
+    float baseAlpha = 0.6f;
+    float alphaOffset = 0.3f;
+    float pulseSpeed = 6;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override { position = 0; }
+    void OnFrame() override;
+
+    Ref<SpriteRenderer> m_Sprite;
+    Color m_Color;
+
+    LUM_TYPE(FindingFruitCellSelection)
 };
 
 /// The result of a level on a panel of the game's own: the time taken and the medal.
