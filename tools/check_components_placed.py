@@ -69,6 +69,7 @@ LEFT_UNPLACED = {
         "the drawn paths of the carpet ride and character builder, games to come",
     "Tellmoor.MagicCarpetRide.SceneEnvironment": "the carpet ride's rooms, a game under way",
     "Tellmoor.MagicCarpetRide.SceneParticleEffect": "the carpet ride's rooms, a game under way",
+    "Tellmoor.MagicCarpetRide.CollectedGemParticle": "the carpet ride, a game under way",
     "Tellmoor.MagicCarpetRide.CharacterMotionTrail": "the carpet ride, a game under way",
     "Tellmoor.MagicCarpetRide.CharacterParticle": "the carpet ride, a game under way",
     "Tellmoor.MagicCarpetRide.MagicCarpetRideRoomLocationDot": "the carpet ride, a game under way",

@@ -1,3 +1,4 @@
+#include "minigames/carpet_ride/gem_particle.h"
 #include "minigames/carpet_ride/trail_effects.h"
 #include "support/engine_test.h"
 
@@ -28,6 +29,23 @@ children: [{name: Effects, components: {Particles: {}}}]
     EXPECT_FALSE(object);
     EXPECT_TRUE(room->FindChild("Spark Particle Effect"));
     EXPECT_FALSE(room->FindChild("Spark Motion Path"));
+}
+
+TEST_F(CarpetTrailEffectsTest, AGemSparkleWaitsFliesThenFadesAtItsTarget) {
+    const Ref<SceneObject> object = Spawn(R"(
+name: Gem Spark
+components: {Tellmoor.MagicCarpetRide.CollectedGemParticle: {targetPosition: [3, 3, 0], startDelay: 0.2, duration: 0.5}}
+)");
+    const auto spark = object->GetComponent<CollectedGemParticle>();
+    int arrived = 0;
+    spark->onCompleted = {Forever, [&arrived] { ++arrived; }};
+    RunFor(0.1);
+    EXPECT_EQ(object->GetPosition(), Vector3()) << "it waits its delay";
+    RunFor(0.7);
+    EXPECT_EQ(arrived, 1);
+    EXPECT_NEAR(Vector3::Distance(object->GetPosition(), {3, 3, 0}), 0, 1e-3f);
+    RunFor(0.6);
+    EXPECT_FALSE(object);
 }
 
 TEST_F(CarpetTrailEffectsTest, RoomDotsChangeTheirLookOnlyWhenAskedForAnother) {
