@@ -54,8 +54,6 @@ LEFT_UNPLACED = {
     "Dudu.Vantrix.VantrixMiniGameBaseManager": "the base of the mission games' managers, to come",
     "Vornash.ZoboRacers.GameCamera": "the chase's scene, still to come, films the race with it",
     "Vornash.ZoboRacers.ZoboRacersPlayerControls": "the chase's HUD, still to come, holds it",
-    "Vornash.ZoboRacers.StorySceneTrigger": "the chase's first track and its story, still to come",
-    "Vornash.ZoboRacers.StorySceneHelpMessage": "the chase's first track and its story, still to come",
     "Vornash.ZoboRacers.LevelFailedState": "the chase's race ends only at the bank, never in it",
     "Vornash.ZoboRacers.ZoboRacersTelephone": "the chase's start message, still to come, rings them",
     "Vornash.ZoboRacers.SceneEnvironment": "the chase's scene, still to come, holds the track in it",
