@@ -435,7 +435,9 @@ void MazeNavigationActiveGameState::OnPlayerWaypointSwitchActivated() {
 }
 
 void MazeNavigationActiveGameState::OnGateOpened() {
-    // TODO(wire): ExitArchwayLight::PlayOn — the archway lights come on
+    for (const Ref<ExitArchwayLight>& light :
+         gameManager->currentEnvironment->GetComponentsInChildren<ExitArchwayLight>())
+        light->PlayOn(0, {});
     hud->ShowSwitchProgressCompleteMessage();
     CallLater(GateDoneDelay, {this, &MazeNavigationActiveGameState::OnGateSequenceDone});
 }

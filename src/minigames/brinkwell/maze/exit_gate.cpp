@@ -22,6 +22,8 @@ LUM_DESCRIBE(Brinkwell::MazeNavigation::ExitGateSwitchStatusPanel, Engine::Behav
              Fields(SwitchStatusIconTemplate, containerTransform))
 LUM_DESCRIBE(Brinkwell::MazeNavigation::ExitGateLights, Brinkwell::MazeNavigation::MaterialLamp,
              Fields(offColor, onColor, errorColor, successColor))
+LUM_DESCRIBE(Brinkwell::MazeNavigation::ExitArchwayLight, Brinkwell::MazeNavigation::MaterialLamp,
+             Fields(onColor))
 LUM_DESCRIBE(Brinkwell::MazeNavigation::ExitGate, Engine::Behaviour,
              Fields(doorLights, sideLights, doorPanelCollider, movementTarget, lookAtTarget,
                     statusPanel, currentAnimator),
@@ -266,6 +268,12 @@ void ExitGateLights::PlayErrorLightsFlash(float startDelay, Action<> onComplete)
     sequence->startDelay = startDelay;
     sequence->onComplete = std::move(onComplete);
     GetMotionManager()->Add(sequence);
+}
+
+void ExitArchwayLight::PlayOn(float startDelay, Action<> onComplete) {
+    const auto motion = GetColorMotion(onColor, 0.2f, startDelay);
+    motion->onComplete = std::move(onComplete);
+    GetMotionManager()->Add(motion);
 }
 
 void ExitGate::OnCreate() {

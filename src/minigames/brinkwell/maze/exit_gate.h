@@ -139,6 +139,16 @@ public:
     LUM_TYPE(ExitGateLights)
 };
 
+/// A lamp of the exit's archway, lit once the gate stands open.
+class ExitArchwayLight : public MaterialLamp {
+public:
+    Color onColor = Color::FromRgb(0xFFC933);
+
+    void PlayOn(float startDelay, Action<> onComplete);
+
+    LUM_TYPE(ExitArchwayLight)
+};
+
 /// The gate at the maze's exit. It stays locked until every switch in play is pressed; a walk
 /// into the open gate ends at `movementTarget`.
 class ExitGate : public Behaviour, public Dudu::IPauseable {

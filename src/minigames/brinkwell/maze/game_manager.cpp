@@ -304,13 +304,17 @@ void MazeNavigationGameManager::AskToQuit() {
 void MazeNavigationGameManager::RestartGame() {
     SetInteractionEnabled(false);
     ClearMenuOption(GameMenuOption::GAME_SETTINGS_MENU);
+    LoadGameThen({this, [this] {
+                      StartGame();
+                      menuOptions = int(GameMenuOption::GAME_SETTINGS_MENU);
+                      Resume();
+                  }});
+}
+
+void MazeNavigationGameManager::LoadGameThen(Action<> onLoaded) {
     OnGameLoad.RemoveAll();
     OnGameLoad.Add(this, &MazeNavigationGameManager::OnGameLoaded);
-    m_OneShotLoad = {this, [this] {
-                         StartGame();
-                         menuOptions = int(GameMenuOption::GAME_SETTINGS_MENU);
-                         Resume();
-                     }};
+    m_OneShotLoad = std::move(onLoaded);
     LoadGame(Minigames::MinigameInputData());
 }
 

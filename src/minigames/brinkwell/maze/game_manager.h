@@ -142,8 +142,8 @@ public:
     void ShowInstructions(float startDelay, Action<> onClosed);
     void ShowOptionsMenu();
     void RestartGame();
-    /// Runs once, at the next `OnGameLoad`.
-    void SetOneShotLoadHandler(Action<> handler) { m_OneShotLoad = std::move(handler); }
+    /// Loads the current level again and runs `onLoaded`, once, when its maze is in.
+    void LoadGameThen(Action<> onLoaded);
 
 protected:
     void OnCreate() override;

@@ -1,0 +1,59 @@
+#include "minigames/brinkwell/maze/developer_menu.h"
+
+#include "minigames/brinkwell/maze/game_manager.h"
+#include "minigames/framework/menus/buttons.h"
+#include "minigames/framework/util/game_util.h"
+
+LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationConfigMenu, Engine::Behaviour,
+             Fields(ConfigOptionTemplate, containerTransform),
+             Methods(OnEventToggleConfigVisiblePressed, OnEventResetPlayerDataPress,
+                     OnEventClosePress))
+LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationTestHud, Dudu::MinigameTestHud,
+             Methods(OnEventConfigPressed))
+
+namespace Brinkwell::MazeNavigation {
+
+void MazeNavigationConfigMenu::OnCreate() {
+    const Ref<MazeNavigationGameManager> manager = MazeNavigationGameManager::Instance();
+    if (!manager)
+        return;
+    for (const MazeNavigationDifficultySettingData& difficulty : manager->gameData->difficulties) {
+        const MazeNavigationLevelData& level = manager->gameData->GetLevel(
+            MazeNavigationUtils::GetLevelForDifficulty(difficulty.option));
+        const auto option =
+            Instantiate<Dudu::LabelButton>(ConfigOptionTemplate, containerTransform);
+        option->SetLabelText(fmt::format(
+            "{} {}", Dudu::StringUtil::GetDifficultyName(difficulty.option), level.name));
+        option->onClicked.Add(this, [this, difficulty] { Choose(difficulty); });
+    }
+}
+
+void MazeNavigationConfigMenu::Choose(const MazeNavigationDifficultySettingData& difficulty) {
+    const Ref<MazeNavigationGameManager> manager = MazeNavigationGameManager::Instance();
+    manager->SetLevel(0, MazeNavigationUtils::GetLevelForDifficulty(difficulty.option));
+    manager->SetDifficulty(difficulty.option);
+    manager->menuOptions = 0;
+    manager->LoadGameThen({manager, [manager] {
+                               manager->StartGame();
+                               manager->menuOptions = int(GameMenuOption::GAME_SETTINGS_MENU);
+                           }});
+    Destroy(GetObject());
+}
+
+void MazeNavigationConfigMenu::OnEventToggleConfigVisiblePressed() {
+    if (const Ref<Dudu::MinigameTestHud> hud = FindComponent<Dudu::MinigameTestHud>())
+        hud->ToggleVisible();
+}
+
+void MazeNavigationConfigMenu::OnEventResetPlayerDataPress() {
+    MazeBrinkwellUtil::ClearPlayer();
+    MazeNavigationUtils::ClearPlayer();
+    if (const Ref<MazeNavigationGameManager> manager = MazeNavigationGameManager::Instance())
+        MazeNavigationUtils::InvalidatePlayer(*manager->gameData);
+}
+
+void MazeNavigationTestHud::OnEventConfigPressed() {
+    Instantiate(ConfigMenuTemplate, GetObject());
+}
+
+}
