@@ -1,5 +1,6 @@
 #include "engine/input/input_feed.h"
 #include "engine/ui/text/text.h"
+#include "minigames/framework/effects/black_fader.h"
 #include "minigames/framework/scenery/parallax_layer.h"
 #include "minigames/framework/tracks/ground_surface.h"
 #include "minigames/vornash/vehicle_chase/game_camera.h"
@@ -156,6 +157,45 @@ TEST_F(RaceTest, TheResultCountsUpTheCashSavedAndLightsItsStars) {
     EXPECT_TRUE(RunUntil(
         [&] { return bool(m_Manager->GetCurrentState().As<ZoboRacersActiveGameState>()); }, 10))
         << "playing again builds the next race";
+}
+
+TEST_F(RaceTest, ALoadStartedDuringAnotherStopsItAndLiftsItsCover) {
+    m_Manager->levelData = m_Manager->gameData->GetLevel(1);
+    const auto cover = [&] {
+        return Instantiate<Dudu::BlackFader>(m_Manager->BlackFaderTemplate,
+                                             m_Manager->canvasTransform);
+    };
+    const Ref<Dudu::BlackFader> first = cover();
+    int firstDone = 0;
+    int secondDone = 0;
+    m_Manager->LoadTrack({Forever, [&] { ++firstDone; }}, first);
+    RunFrames(2);
+    ASSERT_TRUE(m_Manager->IsLoadingTrack());
+    m_Manager->levelData = m_Manager->gameData->GetLevel(0);
+    m_Manager->LoadTrack({Forever, [&] { ++secondDone; }}, cover());
+    ASSERT_TRUE(RunUntil([&] { return secondDone == 1; }, 10));
+    RunFor(2);
+    EXPECT_EQ(firstDone, 0);
+    EXPECT_FALSE(first) << "the first cover faded out and went";
+    EXPECT_EQ(m_Manager->currentTracks.size(), 4u) << "one track, of the level asked for last";
+}
+
+TEST_F(RaceTest, ACrashInsideTheFinishStillEndsAtTheBank) {
+    m_Manager->LoadGame(Minigames::MinigameInputData());
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return m_Manager->localPlayer &&
+                   m_Manager->localPlayer->GetCurrentState().As<ActiveState>();
+        },
+        20));
+    const Ref<Player> player = m_Manager->localPlayer;
+    player->vehicle->character->head->isCollided = true;
+    ASSERT_TRUE(
+        RunUntil([&] { return bool(player->GetCurrentState().As<ResetVehicleState>()); }, 1));
+    // The wreck passes the finish, whose trigger is spent by it.
+    player->GetObject()->SendMessage("OnEventReachedEndGoal");
+    EXPECT_TRUE(RunUntil([&] { return bool(player->GetCurrentState().As<MoveToBankState>()); }, 5));
+    EXPECT_TRUE(RunUntil([&] { return m_Manager->sessionData.isCompleted; }, 90));
 }
 
 }
