@@ -30,6 +30,7 @@ LEFT_UNPLACED = {
     "ArcadeRunners.HauntedHouse.PenaltyZoomCameraScript": "the catching game's scene, still to come",
     "ArcadeRunners.HauntedHouse.EndCameraScript": "the catching game's scene, still to come",
     "ArcadeRunners.HauntedHouse.MiniGameController": "the catching game's scene, still to come",
+    "ArcadeRunners.HauntedHouse.LawnGnomeScript": "the catching game's scene, still to come",
     "ArcadeRunners.HauntedHouse.SoundManagerScript": "the catching game's scene, still to come",
     "ArcadeRunners.HauntedHouse.LookAtScript": "the catching game's scene, still to come",
     "ArcadeRunners.HauntedHouse.TurnToCameraScript": "the catching game's scene, still to come",

@@ -1,6 +1,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/input/input_feed.h"
 #include "engine/input/on_screen_input.h"
+#include "engine/physics3d/physics3d.h"
 #include "engine/render/camera.h"
 #include "engine/ui/text/text.h"
 #include "minigames/arcade_runners/haunted_house/application_controller.h"
@@ -8,6 +9,7 @@
 #include "minigames/arcade_runners/haunted_house/drop_item.h"
 #include "minigames/arcade_runners/haunted_house/game_controller.h"
 #include "minigames/arcade_runners/haunted_house/grimbo.h"
+#include "minigames/arcade_runners/haunted_house/lawn_gnome.h"
 #include "minigames/arcade_runners/haunted_house/player_character.h"
 #include "minigames/arcade_runners/haunted_house/sound_manager.h"
 #include "support/engine_test.h"
@@ -40,6 +42,15 @@ protected:
         AddContent("house/mask.template.yaml", Item("isPenalty: true, itemName: Drabbock"));
         AddContent("house/gnome.template.yaml", Item("isPenalty: true, itemName: LawnGnome"));
         ApplicationController::tutorialHasRun = true;
+    }
+
+    /// Without a hub nobody is signed in to count trophies.
+    ~HauntedHouseTest() override {
+        std::vector<std::string> errors = m_Log.TakeErrors();
+        std::erase_if(errors, [](const std::string& line) {
+            return line.find("no player is logged in") != std::string::npos;
+        });
+        EXPECT_THAT(errors, testing::IsEmpty());
     }
 
     /// `fields` of the controller as "name: value, name: value".
@@ -389,6 +400,72 @@ TEST_F(HauntedHouseTest, GameOverGrowsSpellsOutTheScoreAndFades) {
     m_Game->ProceedToMainMenu();
     EXPECT_FALSE(end->GetObject()->IsActiveSelf());
     EXPECT_EQ(end->GetAlpha(), 1);
+}
+
+}
+
+namespace {
+
+class HauntedHouseBreaks : public HauntedHouseTest {
+protected:
+    HauntedHouseBreaks() {
+        Begin("feedbackText: ./Canvas/Break, penaltyDuration: 4, powerUpDuration: 4, "
+              "CatchItemsProbability: 100",
+              R"(
+  - name: Canvas
+    components: {Canvas: {}}
+    children:
+      - {name: Break, active: false, rect: {size: [600, 100]}, components: {Text: {text: ""}}})");
+        m_Game->StartNewGame();
+        RunFrames();
+    }
+
+    /// Throws an item of that template and has the avatar catch it at once.
+    void Catch(std::string_view address) {
+        const Ref<SceneObject> holder = Instantiate(Assets::Load<Template>(address), m_Root);
+        RunFrames();
+        m_Game->DroppedItemHitPlayer(holder->GetChild(0));
+    }
+
+    std::string Break() const {
+        return m_Root->FindChild("Canvas/Break")->GetComponent<Text>()->GetText();
+    }
+};
+
+TEST_F(HauntedHouseBreaks, ABookCaughtDuringAPenaltysBreakLeavesTheGravityOfThePlay) {
+    Catch("house/gnome");
+    EXPECT_EQ(m_Game->GetRunningPenalty(), "LawnGnome");
+    EXPECT_EQ(Physics3D::Settings().gravity, Vector3());
+    RunFor(1.5);
+    Catch("house/book");
+    ASSERT_TRUE(RunUntil([this] { return Break() == "Lawn Gnome"; }, 10));
+    ASSERT_TRUE(RunUntil([this] { return m_Game->IsDoublePoints(); }, 20));
+    EXPECT_EQ(Break(), "2x\nPoints");
+    EXPECT_EQ(Time::GetScale(), 1);
+    EXPECT_EQ(Physics3D::Settings().gravity, Vector3(0, -9.81f, 0));
+
+    RunFor(6);
+    EXPECT_EQ(m_Game->GetRunningPenalty(), "");
+    EXPECT_FALSE(m_Game->IsDoublePoints());
+}
+
+TEST_F(HauntedHouseBreaks, APauseFromTheMenuEndsWhatIsInForce) {
+    Catch("house/book");
+    ASSERT_TRUE(RunUntil([this] { return m_Game->IsDoublePoints(); }, 20));
+    m_Game->PauseGameFromMenu();
+    EXPECT_FALSE(m_Game->IsDoublePoints());
+    EXPECT_EQ(Time::GetScale(), 0);
+}
+
+TEST(LawnGnomes, AGnomeTakenAgainFromThePoolSlowsTheAvatarAgain) {
+    const Ref<SceneObject> holder = SceneObject::Create("Holder");
+    const Ref<SceneObject> gnome = SceneObject::Create("Gnome");
+    gnome->SetParent(holder, false);
+    const Ref<LawnGnomeScript> script = gnome->AddComponent<LawnGnomeScript>();
+    script->RemoveGnome();
+    EXPECT_TRUE(script->IsSlowlyDying());
+    script->InitGnome();
+    EXPECT_FALSE(script->IsSlowlyDying());
 }
 
 }

@@ -3,6 +3,7 @@
 
 #include "engine/animation/animator/animator.h"
 #include "engine/physics3d/physics3d.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/slider.h"
 #include "hub/progress/trophies/trophy_progress.h"
@@ -16,7 +17,9 @@
 
 LUM_DESCRIBE(ArcadeRunners::HauntedHouse::GameController, Engine::Behaviour,
              Fields(miniGameController, debugMode, debugGameEnds, sparkles, coffinGhost,
-                    soulsEscape, scoreText, endFeedBackText, SpookOMeter, cameraController,
+                    soulsEscape, scoreText, endFeedBackText, feedbackText, PenaltySpinner,
+                    PowerUpSpinner, poisonCloud, enemyDeath, powerAura, lawnGnomeTemplate,
+                    penaltyDuration, powerUpDuration, slowMowGravity, SpookOMeter, cameraController,
                     PlayerAvatar, Grimbo, DroppedItemsParent, avatarSpeed, avatarAnimationSpeed,
                     avatarPowerUpSpeed, avatarPowerUpAnimationSpeed, avatarGnomePushBackSpeed,
                     drabbock, useLocalAvatars, AvatarsToChooseFrom, netAvatarAnimationController,
@@ -31,9 +34,11 @@ LUM_DESCRIBE(ArcadeRunners::HauntedHouse::GameController, Engine::Behaviour,
              Watched(CurrentPlayingLevel, CurrentGameScore, CurrentSpookOMeterScore, GameIsRunning,
                      IntroIsRunning, GameTutorialHasRun, WaitingForGameTutorial, penaltyLevel,
                      penaltyItemsCaught, PowerUpIsPresent, PenaltyIsPresent, doublePoints,
-                     slowMoAction, TargetTime, realLevelTimeInSeconds),
+                     slowMoAction, TargetTime, realLevelTimeInSeconds, CurrentRunningPenaltyAction,
+                     CurrentRunningPowerUpAction, PenaltyActionIsRunning, PowerUpActionIsRunning,
+                     IsPlayingFeedbackAnim, drabbockTime),
              Methods(StartNewGame, StartNextLevel, PauseGame, ResumeGame, ResetGame, GameIsOver,
-                     ProceedToMainMenu, PresentAvatarOnGameStart))
+                     PauseGameFromMenu, ProceedToMainMenu, PresentAvatarOnGameStart))
 
 namespace ArcadeRunners::HauntedHouse {
 namespace {
@@ -225,7 +230,7 @@ void GameController::OnFrame() {
 void GameController::EndRound() {
     LevelTimer.Reset();
     dropWatch.Reset();
-    // TODO(wire): GameController::StopPenaltyFromRunning
+    FinishSpinners();
     const std::vector<int>& introductions = PenaltyItemsAppearenceLevel;
     const int ended = CurrentPlayingLevel;
     const bool presents =
@@ -277,6 +282,12 @@ void GameController::ResetGame() {
     if (cameraController)
         cameraController->ResetCameras();
     Physics3D::Settings().gravity = baseGravity;
+    FinishSpinners();
+    feedbackTextTween.Kill();
+    if (feedbackText) {
+        feedbackText->GetObject()->SetActive(false);
+        feedbackText->SetAlpha(1);
+    }
     for (std::vector<Ref<Template>>* pile :
          {&ReusableCatchItems10Pool, &ReusableCatchItems15Pool, &ReusableCatchItems25Pool,
           &ReusablePenaltyPool, &ReusableDreadmossBooksPool})
@@ -365,6 +376,16 @@ void GameController::ProceedToMainMenu() {
     ResetGame();
     if (cameraController)
         cameraController->SwitchToStaticFromGameOver();
+}
+
+void GameController::PauseGameFromMenu() {
+    FinishSpinners();
+    feedbackTextTween.Kill();
+    if (feedbackText) {
+        feedbackText->GetObject()->SetActive(false);
+        feedbackText->SetAlpha(1);
+    }
+    PauseGame();
 }
 
 void GameController::StartGameTutorial() {

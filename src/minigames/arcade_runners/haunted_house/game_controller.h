@@ -9,6 +9,7 @@
 namespace Engine {
 class Animator;
 class AnimatorGraph;
+class Image;
 class Slider;
 }
 
@@ -55,6 +56,25 @@ public:
     Minigames::MinigameMedal GetFinalMedal() const { return m_FinalMedal; }
     void ProceedToMainMenu();
     void StartGameTutorial();
+    /// Ends a running penalty and power-up at once, and stops a break's text, before pausing.
+    void PauseGameFromMenu();
+
+    // The breaks of the penalties and power-ups, in game_controller_breaks.cpp.
+    void PenaltyOnHold();
+    void PowerUpOnHold();
+    void PenaltyGameHasSlowedDown();
+    void PowerupGameHasSlowedDown();
+    void PlayActionBreakFeedbackText(const std::string& gameMode);
+    void ReturnToGameFromPenaltyBreak();
+    void ReturnToGameFromPowerupBreak();
+    void StopPenaltyFromRunning();
+    void StopPowerUpFromRunnin();
+    void PowerUpRewardTime();
+    void RunLawnGnomeInvasion();
+    void AddABunchOfLawnGnomes();
+    void RemoveLawnGnomeInvasion();
+    const std::string& GetRunningPenalty() const { return CurrentRunningPenaltyAction; }
+    bool IsDoublePoints() const { return doublePoints; }
     bool TooCloseToLevelSwitch() const;
 
     void DropItemTime();
@@ -105,6 +125,14 @@ private:
     void EndByTheMeter();
     void ShowScore();
     Routine TellTheScore();
+    void CatchPenalty(const DropItemScript& item);
+    void CatchPowerUp(const DropItemScript& item);
+    void FinishSpinners();
+    Routine SlowDownGame(bool forPenalty);
+    Routine ShowBreakText(std::string gameMode);
+    Tween RunSpinner(Ref<Image> spinner, float seconds, Action<> atTheEnd);
+    static void FadeAwaySpinner(Ref<Image> spinner);
+    Ref<PlayerCharacterScript> GetPlayerScript() const { return PlayerScript; }
     static Ref<Template> Draw(std::vector<Ref<Template>>& pile,
                               const std::vector<Ref<Template>>& templates);
 
@@ -118,6 +146,26 @@ private:
     Ref<Template> soulsEscape;
     Ref<Text> scoreText;
     Ref<Text> endFeedBackText;
+    Ref<Text> feedbackText;
+    Ref<Image> PenaltySpinner;
+    Ref<Image> PowerUpSpinner;
+    Ref<Template> poisonCloud;
+    Ref<Template> enemyDeath;
+    Ref<Template> powerAura;
+    Ref<Template> lawnGnomeTemplate;
+    float penaltyDuration = 10;
+    float powerUpDuration = 10;
+    Vector3 currentGravity{0, -9.81f, 0};
+    Vector3 slowMowGravity{0, -3, 0};
+    std::vector<Ref<SceneObject>> LawnGnomesPool;
+    std::string PenaltyFeedbackText;
+    std::string PowerUpFeedbackText;
+    bool IsPlayingFeedbackAnim = false;
+    Tween PenaltyUITween;
+    Tween PowerUpUITween;
+    Tween feedbackTextTween;
+    bool drabbockTime = false;
+    bool drabbockIntro = false;
     Ref<Slider> SpookOMeter;
     Ref<CameraControllerScript> cameraController;
     Ref<SceneObject> PlayerAvatar;

@@ -5,6 +5,7 @@
 #include "minigames/arcade_runners/haunted_house/drop_item.h"
 #include "minigames/arcade_runners/haunted_house/game_controller.h"
 #include "minigames/arcade_runners/haunted_house/grimbo.h"
+#include "minigames/arcade_runners/haunted_house/player_character.h"
 #include "minigames/arcade_runners/haunted_house/sound_manager.h"
 
 namespace ArcadeRunners::HauntedHouse {
@@ -37,8 +38,12 @@ void GameController::DroppedItemHitPlayer(Ref<SceneObject> item) {
     const Ref<DropItemScript> script = item->GetComponent<DropItemScript>();
     if (!script)
         return;
-    if (script->isPenalty || script->isPowerUp) {
-        // TODO(wire): GameController::PenaltyOnHold
+    if (script->isPenalty) {
+        CatchPenalty(*script);
+        return;
+    }
+    if (script->isPowerUp) {
+        CatchPowerUp(*script);
         return;
     }
     if (sparkles)
@@ -92,7 +97,12 @@ void GameController::ReactWithCoffin() {
 
 void GameController::EndByTheMeter() {
     GameIsRunning = false;
-    // TODO(wire): GameController::StopPenaltyFromRunning
+    const bool wasGlorp = PenaltyActionIsRunning && CurrentRunningPenaltyAction == "Glorp";
+    FinishSpinners();
+    if (wasGlorp && cameraController)
+        cameraController->GlorpCameraFX(false);
+    if (PlayerScript)
+        PlayerScript->PauseAvatar(true);
     if (PlayerAvatar)
         PlayerAvatar->SetActive(false);
     CurrentSpookOMeterScore = 2 * SpookOMeterMaxValue;
