@@ -46,3 +46,9 @@ def make_mistakes(player, count):
         letter, slot = open_slots(player)[0]
         wrong = next(thing for text, thing in tray_letters(player) if text != letter)
         drop(player, wrong, slot)
+
+
+def place_first_letter(player):
+    """Drops the tray's first letter on one of its places, as the training's lesson asks."""
+    text, letter = tray_letters(player)[0]
+    drop(player, letter, next(slot for wanted, slot in open_slots(player) if wanted == text))

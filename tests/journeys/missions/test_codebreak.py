@@ -95,7 +95,11 @@ def test_the_training_lesson_teaches_and_counts_towards_the_training(stage, cont
     player.tap("Code Break")
     player.wait_for_text("How to play")
     player.tap("Screens/Instructions/Panel/Close")
-    hub.read_until(player, "Each number on the screen stands for one letter.")
+    hub.read_until(player, "Drag this letter into any of the spaces highlighted below")
+    assert player.objects(component="Dudu.Codebreak.CodebreakEntryTargetEffect"), "its places glow"
+    codebreak.place_first_letter(player)
+    hub.read_until(player, "Every place with that number is filled in at once.")
+    assert not player.objects(component="Dudu.Codebreak.CodebreakEntryTargetEffect")
     minigames.read_story(player, until=lambda: not minigames.is_story_playing(player))
     codebreak.make_mistakes(player, 1)
     hub.read_until(player, "that letter does not fit there")

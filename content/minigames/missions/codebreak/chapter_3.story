@@ -1,11 +1,14 @@
 chapter 3 Code Break
-events: Align 0
+events: ShowLetter 0, Align 1
 
 == Tutorial Start
   before Align id=0
 Mr. Quellan: Welcome to Code Break, agent! Our enemies hide their messages in secret codes.
-Mr. Quellan: Each number on the screen stands for one letter. Drag a letter from the tray onto a number to try it.
-Mr. Quellan: Crack the whole message before the mistakes run out. Off you go!
+Mr. Quellan: Each number on the screen stands for one letter. The same number is always the same letter.
+Mr. Quellan: Let us try one together. Drag the letter I show you onto one of its glowing places.
+  after ShowLetter
+Mr. Quellan: Well done! Every place with that number is filled in at once.
+Mr. Quellan: Now crack the rest of the message before the mistakes run out. Off you go!
 
 == Code Enter In Mistake Start
   before Align id=0

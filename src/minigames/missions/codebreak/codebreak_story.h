@@ -1,0 +1,59 @@
+#pragma once
+
+#include "minigames/host/story/story_event_resolver.h"
+
+namespace Dudu {
+class TutorialMessage;
+class TutorialUIArrow;
+}
+
+namespace Dudu::Codebreak {
+class CodeInputLabel;
+}
+
+namespace Decisions::Story::Vantrix::Codebreak {
+
+struct EventId {
+    static constexpr int SHOW_PLACE_LETTER_MESSAGE = 0;
+    static constexpr int CHARACTER_SPEAK_ALIGNMENTS = 1;
+};
+
+struct StoryNodeName {
+    static constexpr std::string_view TUTORIAL_START = "Tutorial Start";
+    static constexpr std::string_view COMPLETED_TUTORIAL_LEVEL_START =
+        "Completed Tutorial Level Start";
+    static constexpr std::string_view COMPLETED_CLUE_LEVEL_START = "Completed Clue Level Start";
+    static constexpr std::string_view COLLECTED_ALL_CLUES_START = "Completed All Clues Start";
+    static constexpr std::string_view GOT_FULL_MEDALS_START = "Got Full Medals Start";
+    static constexpr std::string_view FIRST_TIME_CLUE_MISSION_START =
+        "First Time Clue Mission Play Start";
+    static constexpr std::string_view FAILED_CLUE_MISSION_START = "Failed Clue Mission Start";
+    static constexpr std::string_view CODE_ENTER_MISTAKE_START = "Code Enter In Mistake Start";
+};
+
+/// The code-breaking game's stories: Mr Quellan speaks from the left, and the training's lesson
+/// waits until the player has dragged a first letter into place, pointing at the letter and
+/// making its places on the code glow meanwhile.
+class CodebreakStoryEventResolver : public StoryEventResolver {
+public:
+    Ref<Template> TutorialMessageTemplate;
+    Ref<Template> TutorialArrowTemplate;
+
+    void Startup() override;
+    Ref<Dudu::TutorialMessage> ShowTutorialMessage(std::string label);
+    Ref<Dudu::TutorialUIArrow> ShowTutorialArrow(Vector3 localPosition, Quaternion localRotation);
+
+private:
+    void OnDestroy() override;
+    void ShowPlaceLetterMessage(const StoryNodeEventData& eventData);
+    void OnLetterPicked();
+    void OnFirstLetterPlaced();
+
+    Ref<Dudu::TutorialMessage> m_Message;
+    Ref<Dudu::TutorialUIArrow> m_Arrow;
+    std::string m_Letter;
+
+    LUM_TYPE(CodebreakStoryEventResolver)
+};
+
+}
