@@ -54,6 +54,11 @@ LEFT_UNPLACED = {
     "Dudu.BackgroundParralaxSceneItem": "the constellation and dragon race backgrounds to come",
     "Dudu.Vantrix.VantrixMiniGameBaseManager": "the base of the mission games' managers, to come",
     "Vornash.ZoboRacers.GameCamera": "the chase's scene, still to come, films the race with it",
+    "Vornash.ZoboRacers.ZoboRacersMoneyInBankInfo": "the chase's HUD, still to come, holds it",
+    "Vornash.ZoboRacers.ZoboRacersTimeToRobberyInfo": "the chase's HUD, still to come, holds it",
+    "Vornash.ZoboRacers.ZoboRacersDistanceMapProgressBar": "the chase's HUD, still to come, holds it",
+    "Vornash.ZoboRacers.ZoboRacersDistanceMapPlayerCharacter":
+        "the chase's HUD, still to come, holds it",
     "Vornash.ZoboRacers.ZoboRacersPlayerControls": "the chase's HUD, still to come, holds it",
     "Vornash.ZoboRacers.LevelFailedState": "the chase's race ends only at the bank, never in it",
     "Vornash.ZoboRacers.ZoboRacersTelephone": "the chase's start message, still to come, rings them",

@@ -7,6 +7,7 @@
 #include "minigames/framework/util/random_util.h"
 #include "minigames/vornash/vehicle_chase/game_camera.h"
 #include "minigames/vornash/vehicle_chase/game_speed.h"
+#include "minigames/vornash/vehicle_chase/hud_info.h"
 #include "minigames/vornash/vehicle_chase/player.h"
 #include "minigames/vornash/vehicle_chase/robber.h"
 #include "minigames/vornash/vehicle_chase/template_manager.h"
@@ -129,13 +130,16 @@ void ZoboRacersActiveGameState::Startup() {
         throw std::runtime_error(fmt::format("The race's robber must be named \"{}\"",
                                              SceneObjectName::DR_GRIBBLE_PLAYER));
     gameManager->aIPlayers.push_back(robber);
-    // TODO(wire): ZoboRacersDistanceMapProgressBar::SetCharacterPortrait
+    if (const auto map = FindComponent<ZoboRacersDistanceMapProgressBar>())
+        if (map->mapPlayerCharacter)
+            map->mapPlayerCharacter->SetContent(session.characterType);
 
     session.robberStealingTime = float(gameManager->levelData.robberStealingTime);
     session.robberTravelTime = gameManager->levelData.robberTravelTime;
     session.totalCash = GameConstants::totalCash;
     session.remainingCash = GameConstants::totalCash;
-    // TODO(wire): ZoboRacersMoneyInBankInfo::SetValue
+    if (const Ref<ZoboRacersMoneyInBankInfo> money = FindComponent<ZoboRacersMoneyInBankInfo>())
+        money->SetCurrentValue(session.remainingCash);
 
     StartGame();
     localPlayer->onPlayStarted.Add(this, &Self::OnPlayerStarted);
@@ -170,6 +174,8 @@ void ZoboRacersActiveGameState::StartGame() {
 void ZoboRacersActiveGameState::StartRace(Action<> followUp) {
     ZoboRacersGameSessionData& session = gameManager->sessionData;
     session.distanceToGoalRemain = session.distanceGoalTotal = MeasureDistance();
+    if (const auto map = FindComponent<ZoboRacersDistanceMapProgressBar>())
+        map->SetCurrentValue(0);
     // TODO(wire): ZoboRacersHud::ShowPlayerControlsMessage
     // TODO(wire): ZoboRacersHud::PlayStartGameMessage
     m_Delays.push_back(CallLater(HudDelay + StartMessageDelay,
@@ -212,7 +218,10 @@ void ZoboRacersActiveGameState::OnFrame() {
     }
     collectablePassedTime += Time::Delta();
     session.distanceToGoalRemain = MeasureDistance();
-    // TODO(wire): ZoboRacersDistanceMapProgressBar::SetValue
+    if (const auto map = FindComponent<ZoboRacersDistanceMapProgressBar>())
+        map->SetCurrentValue(session.distanceGoalTotal > 0
+                                 ? 1 - session.distanceToGoalRemain / session.distanceGoalTotal
+                                 : 1);
 }
 
 void ZoboRacersActiveGameState::OnZoboPowCollected() {

@@ -2,6 +2,7 @@
 
 #include "minigames/vornash/vehicle_chase/bank.h"
 #include "minigames/vornash/vehicle_chase/game_manager.h"
+#include "minigames/vornash/vehicle_chase/hud_info.h"
 
 LUM_DESCRIBE_ENUM(Vornash::ZoboRacers::PlayerActionOption, NONE, TRAVELLING_TO_BANK, ROBBING_BANK,
                   ROBBED_BANK, ROBBERY_PREVENTED, ROBBERY_STOPPED, ROBBERY_ESCAPED)
@@ -54,7 +55,9 @@ void RobberState::OnCreate() {
 void TravellingToBankState::Startup() {
     // TODO(wire): ZoboRacersDrGribbleCharacterInfo::SetMessage
     robber->actionOption = PlayerActionOption::TRAVELLING_TO_BANK;
-    // TODO(wire): ZoboRacersTimeToRobberyInfo::SetValue
+    if (const Ref<ZoboRacersTimeToRobberyInfo> time = FindComponent<ZoboRacersTimeToRobberyInfo>())
+        if (const ZoboRacersGameSessionData* session = Session())
+            time->SetCurrentValue(session->robberTravelTime - robber->travelPassedTime);
 }
 
 void TravellingToBankState::OnFrame() {
@@ -63,13 +66,22 @@ void TravellingToBankState::OnFrame() {
         return;
     robber->travelPassedTime += Time::Delta();
     const float left = std::max(session->robberTravelTime - robber->travelPassedTime, 0.0f);
-    // TODO(wire): ZoboRacersTimeToRobberyInfo::SetValue
+    if (const Ref<ZoboRacersTimeToRobberyInfo> time = FindComponent<ZoboRacersTimeToRobberyInfo>())
+        time->SetCurrentValue(left);
     if (left == 0)
         robber->SetState<RobbingBankState>();
 }
 
 void RobbingBankState::Startup() {
-    // TODO(wire): ZoboRacersMoneyInBankInfo::SetVisible
+    if (const Ref<ZoboRacersMoneyInBankInfo> money = FindComponent<ZoboRacersMoneyInBankInfo>()) {
+        money->SetVisible(true);
+        money->StartEffects();
+        money->PlaySiren();
+        if (const ZoboRacersGameSessionData* session = Session())
+            money->SetCurrentValue(session->remainingCash);
+    }
+    if (const Ref<ZoboRacersTimeToRobberyInfo> time = FindComponent<ZoboRacersTimeToRobberyInfo>())
+        time->SetVisible(false);
     robber->actionOption = PlayerActionOption::ROBBING_BANK;
     if (const Ref<BankBuilding> bank = BankBuilding::Find())
         bank->PlayCutscene(CutsceneType::DR_GRIBBLE_ROBBING_BANK);
@@ -87,11 +99,17 @@ void RobbingBankState::OnFrame() {
             : 1;
     session->remainingCash =
         int(std::floor(float(session->totalCash) + (0 - float(session->totalCash)) * share));
-    // TODO(wire): ZoboRacersMoneyInBankInfo::SetValue
+    const Ref<ZoboRacersMoneyInBankInfo> money = FindComponent<ZoboRacersMoneyInBankInfo>();
+    if (money)
+        money->SetCurrentValue(session->remainingCash);
     if (robber->robbingBankPassedTime < session->robberStealingTime)
         return;
     if (const Ref<BankBuilding> bank = BankBuilding::Find())
         bank->ResmoveCutscene();
+    if (money) {
+        money->StopEffects();
+        money->StopSiren();
+    }
     robber->SetState<EscapedState>();
 }
 
@@ -131,7 +149,10 @@ void RobberyPreventedState::Startup() {
 
 void RobberyStoppedState::Startup() {
     GetComponent<DrGribblePlayer>()->actionOption = PlayerActionOption::ROBBERY_STOPPED;
-    // TODO(wire): ZoboRacersMoneyInBankInfo::StopEffects
+    if (const Ref<ZoboRacersMoneyInBankInfo> money = FindComponent<ZoboRacersMoneyInBankInfo>()) {
+        money->StopEffects();
+        money->StopSiren();
+    }
     // TODO(wire): ZoboRacersDrGribbleCharacterInfo::ClearMessages
 }
 

@@ -1,0 +1,66 @@
+#include "engine/ui/text/text.h"
+#include "minigames/vornash/vehicle_chase/hud_info.h"
+#include "support/engine_test.h"
+
+namespace Vornash::ZoboRacers {
+namespace {
+
+using HudInfoTest = EngineTest;
+
+TEST_F(HudInfoTest, MoneyAndTimeReadAsTheChildSeesThem) {
+    const Ref<SceneObject> hud = Spawn(R"(
+from: minigames/framework/canvas
+children:
+  - name: Money
+    components:
+      CanvasGroup: {}
+      Vornash.ZoboRacers.ZoboRacersMoneyInBankInfo: {canvasGroup: ., valueTextField: ./Value}
+    children: [{name: Value, from: ui/label}]
+  - name: Time
+    components:
+      CanvasGroup: {}
+      Vornash.ZoboRacers.ZoboRacersTimeToRobberyInfo: {canvasGroup: ., timeTextField: ./Value, timeLabel: "{0}s"}
+    children: [{name: Value, from: ui/label}]
+)");
+    const auto money = hud->GetComponentInChildren<ZoboRacersMoneyInBankInfo>();
+    for (const auto& [value, text] : {std::pair(0, "$ 0"), std::pair(1234567, "$ 1,234,567"),
+                                      std::pair(10000000, "$ 10,000,000")}) {
+        money->SetCurrentValue(value);
+        EXPECT_EQ(money->valueTextField->GetText(), text);
+    }
+    const auto time = hud->GetComponentInChildren<ZoboRacersTimeToRobberyInfo>();
+    for (const auto& [seconds, text] :
+         {std::pair(0.99f, "0s"), std::pair(12.7f, "12s"), std::pair(59.999f, "59s")}) {
+        time->SetCurrentValue(seconds);
+        EXPECT_EQ(time->timeTextField->GetText(), text);
+    }
+}
+
+TEST_F(HudInfoTest, TheMapFillsWithRoundedEndsAndTheRiderMovesAlong) {
+    const Ref<SceneObject> map = Spawn(R"(
+from: minigames/framework/canvas
+children:
+  - name: Map
+    components:
+      Vornash.ZoboRacers.ZoboRacersDistanceMapProgressBar: {startTransform: ./Start, endTransform: ./End, fillMaskTransform: ./Fill, playerCharacterTransform: ./Rider, containerTransform: .}
+    children:
+      - {name: Start, rect: {at: [0, 0]}}
+      - {name: End, rect: {at: [500, 0]}}
+      - {name: Fill, rect: {anchor: left, pivot: [0, 0.5], size: [426, 30]}}
+      - {name: Rider}
+)");
+    const auto bar = map->GetComponentInChildren<ZoboRacersDistanceMapProgressBar>();
+    struct Case {
+        float value;
+        float width;
+        float riderX;
+    };
+    for (const Case& test : {Case{0, 13, 0}, Case{0.5f, 13 + 200, 250}, Case{1, 426, 500}}) {
+        bar->SetCurrentValue(test.value);
+        EXPECT_FLOAT_EQ(bar->fillMaskTransform->GetSizeDelta().x, test.width) << test.value;
+        EXPECT_FLOAT_EQ(bar->playerCharacterTransform->GetAnchoredPosition().x, test.riderX);
+    }
+}
+
+}
+}
