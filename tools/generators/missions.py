@@ -131,12 +131,13 @@ CODEBREAK_ASSET = "minigames/missions/codebreak/codebreak_data"
 CODEBREAK_TIERS = [{"progress": 1.0, "stars": 3}, {"progress": 0.8, "stars": 2}, {"progress": 0.5, "stars": 1}]
 
 
-def codebreak_level(id_, name, phrase, seed, clue="None", tutorial=False, random_codes=False):
+def codebreak_level(id_, name, phrase, seed, clue="None", tutorial=False, random_codes=False, symbols=False):
     letters = len({letter for letter in phrase if letter.isalpha()})
     if any(character.isdigit() for character in phrase):
         raise SystemExit(f"{CLUES}: a phrase has no digits, which would read as codes: {phrase}")
     return {"id": id_, "name": name, "clueName": clue, "label": phrase,
             "encryptOption": "RANDOM_ALPHA" if random_codes else "MATCHED_ALPHA",
+            "symbolType": "SYMBOLS" if symbols else "NUMBERS", "colorsUsed": 4 if symbols else 0,
             "placedChars": 2 if tutorial else min(3, letters // 4), "extraChars": 2 if tutorial else 4,
             "seed": 1000 + 17 * id_ + len(phrase), "placedCharsIncludeVowels": tutorial,
             "mistakesTotal": 5, "isTutorial": tutorial, "resultRewards": [] if tutorial else CODEBREAK_TIERS}
@@ -152,8 +153,9 @@ def codebreak_asset(lines, clues):
         if kind == "training":
             training.append(codebreak_level(len(training), "Training", phrase, 0, tutorial=True))
         elif kind == "challenge":
+            # The last challenge draws its codes as coloured symbols.
             challenges.append(codebreak_level(len(challenges), f"Challenge {len(challenges) + 1}", phrase, 0,
-                                              random_codes=True))
+                                              random_codes=True, symbols=len(challenges) == 2))
         elif kind.isdigit() and by_num.get(int(kind), {}).get("game") == "codebreak":
             clue = by_num[int(kind)]
             missions.append(codebreak_level(len(missions), f"Mission {clue['num']}", phrase, 0, clue=clue["name"],

@@ -1,4 +1,5 @@
 #include "core/save/vyx_prefs.h"
+#include "engine/ui/graphics/image.h"
 #include "minigames/missions/codebreak/codebreak_board.h"
 #include "minigames/missions/codebreak/codebreak_hud.h"
 #include "minigames/missions/codebreak/codebreak_states.h"
@@ -67,6 +68,30 @@ TEST_F(CodebreakPlayTest, TheLastTryWarnsAndNoTriesLeftEndsTheRunFailed) {
     EXPECT_TRUE(m_Game->GetState().As<CodebreakGameCompleteState>()) << "the completion takes over";
     EXPECT_TRUE(RunUntil([] { return Scenes::GetActive()->GetName() == "QVRX_GAM_CHUN_MainMenu"; }))
         << "a failed run of a scene opened by itself goes back to the hub";
+}
+
+}
+}
+
+namespace Dudu::Codebreak {
+namespace {
+
+TEST_F(CodebreakPlayTest, ALevelOfSymbolsDrawsEachCodeAsItsColouredShape) {
+    m_Game->SetLevel(1, 2);
+    m_Game->RestartGame();
+    RunFor(1);
+    const Ref<CodeEntryArea> board = FindComponent<CodeEntryArea>();
+    std::map<std::string, Color> colourOf;
+    for (const Ref<CodeEntrySlot>& slot : board->slots) {
+        if (slot->IsCompleted())
+            continue;
+        ASSERT_TRUE(slot->IsImageSymbol()) << slot->desiredLetter;
+        const auto icon = slot->symbolIconObject->GetComponent<CodebreakSymbolIcon>();
+        const Color shown = icon->iconImage->GetColor();
+        const auto [known, isNew] = colourOf.try_emplace(slot->desiredLetter, shown);
+        EXPECT_EQ(known->second, shown) << "a letter keeps its colour";
+    }
+    EXPECT_GE(colourOf.size(), 5U);
 }
 
 }
