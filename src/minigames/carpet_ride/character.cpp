@@ -447,6 +447,8 @@ void CharacterRoomCompleteState::OnPhysicsStep() {
 
 void CharacterInActiveState::Startup() {
     character->isAvailable = false;
+    // A wish still running at a time-out would leave the next ride slow and grey.
+    character->StopSpecial();
     character->ClearVelocity();
     character->SetRigidBodyAsKinematic();
 }

@@ -1,15 +1,22 @@
 #include "minigames/carpet_ride/hud.h"
 
+#include "engine/base/text.h"
 #include "engine/ui/canvas/canvas.h"
+#include "minigames/carpet_ride/game_manager.h"
 #include "minigames/carpet_ride/markers.h"
 #include "minigames/carpet_ride/messages.h"
 #include "minigames/carpet_ride/player_controls.h"
 #include "minigames/carpet_ride/transitions.h"
 #include "minigames/carpet_ride/widgets.h"
 #include "minigames/framework/effects/damage_border.h"
+#include "minigames/framework/menus/level_select_menu.h"
+#include "minigames/framework/menus/title_screen.h"
 #include "minigames/framework/messages/game_start_message.h"
+#include "minigames/framework/messages/instruction_panels.h"
+#include "minigames/framework/messages/objectives_messages.h"
 #include "minigames/framework/motion/motions.h"
 #include "minigames/framework/util/component_extensions.h"
+#include "minigames/framework/util/game_util.h"
 
 LUM_DESCRIBE_ENUM(Tellmoor::MagicCarpetRide::MagicCarpetRideHud::ContentOption, Top, Right, Bottom)
 LUM_DESCRIBE(Tellmoor::MagicCarpetRide::MagicCarpetRideHud, Engine::Behaviour,
@@ -22,7 +29,8 @@ LUM_DESCRIBE(Tellmoor::MagicCarpetRide::MagicCarpetRideHud, Engine::Behaviour,
                     scoreStreakInfo, scoreComboInfo, wishStatusBar, clock, playerControls,
                     topContentsTransform, bottomContentsTransform, rightContentsTransform,
                     topContentsCanvasGroup, bottomContentsCanvasGroup, rightContentsCanvasGroup,
-                    messagesTransform, contentsTransform))
+                    messagesTransform, contentsTransform),
+             Methods(OnEventHelpPress, OnEventOptionsPress))
 
 namespace Tellmoor::MagicCarpetRide {
 
@@ -148,6 +156,104 @@ void MagicCarpetRideHud::Resume() {
     for (const Ref<MotionManager>& motions :
          GetObject()->GetComponentsInChildren<MotionManager>(Search::WithInactive))
         motions->SetEnabled(true);
+}
+
+void MagicCarpetRideHud::ShowTitleScreen(float startDelay, Action<> onStartPressed) {
+    const auto title =
+        Instantiate<TitleScreen>(TitleScreenTemplate, contentsTransform->GetObject());
+    title->onClosed = std::move(onStartPressed);
+    title->AnimateIn(startDelay);
+}
+
+void MagicCarpetRideHud::ShowObjectivesInfoMessage(float startDelay) {
+    const Ref<MagicCarpetRideGameManager> manager = MagicCarpetRideGameManager::Instance();
+    const auto message = Instantiate<ObjectivesRangeInfoMessage>(ObjectivesInfoMessageTemplate,
+                                                                 contentsTransform->GetObject());
+    const auto labels = MagicCarpetRideUtils::GetObjectiveLabels(
+        *manager->gameData, manager->currentLevel, manager->currentDifficulty);
+    message->SetValueLabels({labels.begin(), labels.end()});
+    message->SetDifficultyText(Engine::Strings::ToUpper(
+        fmt::format("Difficulty: {}", StringUtil::GetDifficultyName(manager->currentDifficulty))));
+    message->SetInfoText(SharedStrings::OBJECTIVES_INFO);
+    message->AnimateIn(startDelay);
+    message->GetObject()->SetAsLastSibling();
+}
+
+void MagicCarpetRideHud::ShowLevelSelectMenu(float startDelay, Action<int> onNext,
+                                             Action<> onBack) {
+    const Ref<MagicCarpetRideGameManager> manager = MagicCarpetRideGameManager::Instance();
+    const auto menu =
+        Instantiate<LevelSelectMenu>(LevelSelectMenuTemplate, contentsTransform->GetObject());
+    const MagicCarpetRidePlayerGameData player = MagicCarpetRideUtils::GetPlayer();
+    const std::vector<MagicCarpetRideLevelData> levels = manager->gameData->GetEnabledLevels();
+    const int open = MagicCarpetRideUtils::GetMaxPassedLevel(*manager->gameData, player,
+                                                             manager->currentDifficulty);
+    ShowObjectivesInfoMessage(1);
+    for (size_t index = 0; index < levels.size(); ++index) {
+        const bool isAvailable = levels[index].id <= open;
+        const auto button = menu->AddLevel(levels[index].id, isAvailable);
+        button->SetLabelText(std::to_string(levels[index].num));
+        const auto stars = button.As<LevelSelectStarMenuButton>();
+        if (!stars || !isAvailable)
+            continue;
+        // Stars are found by the level's place among the enabled ones, as ids follow places.
+        if (const auto* result = player.FindLevelResult(0, int(index), manager->currentDifficulty))
+            stars->SetStarValue(result->statusScore);
+        else
+            stars->SetStarsVisible(false);
+    }
+    menu->SetSelectedValue(player.selectedLevelId);
+    menu->AnimateIn(startDelay);
+    menu->onAnimateOutStarted = {
+        this, [this] {
+            for (const auto& card : contentsTransform->GetObject()
+                                        ->GetComponentsInChildren<ObjectivesRangeInfoMessage>())
+                card->AnimateOut();
+        }};
+    menu->onSelected = {this, [this, manager](int id) {
+                            manager->levelData = manager->gameData->GetLevel(id);
+                            manager->currentLevel = id;
+                            for (const auto& card :
+                                 contentsTransform->GetObject()
+                                     ->GetComponentsInChildren<ObjectivesRangeInfoMessage>()) {
+                                const auto labels = MagicCarpetRideUtils::GetObjectiveLabels(
+                                    *manager->gameData, id, manager->currentDifficulty);
+                                card->SetValueLabels({labels.begin(), labels.end()});
+                            }
+                        }};
+    menu->onBack = std::move(onBack);
+    menu->onNext = {this, [manager, menu, onNext] {
+                        const int id = menu->selectedValue;
+                        manager->levelData = manager->gameData->GetLevel(id);
+                        manager->currentLevel = id;
+                        MagicCarpetRidePlayerGameData player = MagicCarpetRideUtils::GetPlayer();
+                        player.selectedLevelId = id;
+                        MagicCarpetRideUtils::SavePlayer(player);
+                        menu->AnimateOut(0, {menu, [onNext, id] { onNext(id); }});
+                    }};
+}
+
+void MagicCarpetRideHud::ShowHowToPlayMessage(float startDelay, Action<> onAnimateOutCompleted) {
+    const Ref<MagicCarpetRideGameManager> manager = MagicCarpetRideGameManager::Instance();
+    const auto message = Instantiate<HowToPlayInfoMessage>(HowToPlayInfoMessageTemplate,
+                                                           messagesTransform->GetObject());
+    message->isTouchEnabled = manager && manager->isTouchEnabled;
+    message->isKeyboardControlsVisible = sessionData && sessionData->playCount == 0;
+    message->onAnimateOutCompleted = std::move(onAnimateOutCompleted);
+    message->AnimateIn(startDelay);
+}
+
+void MagicCarpetRideHud::OnEventOptionsPress() {
+    if (const auto manager = MagicCarpetRideGameManager::Instance())
+        manager->ShowOptionsMenu();
+}
+
+void MagicCarpetRideHud::OnEventHelpPress() {
+    const auto manager = MagicCarpetRideGameManager::Instance();
+    if (!manager)
+        return;
+    manager->Pause();
+    manager->ShowInstructions(0, {manager, [manager] { manager->Resume(); }});
 }
 
 void MagicCarpetRideHud::ClearContents() {

@@ -15,6 +15,7 @@ class GameStartMessage;
 namespace Tellmoor::MagicCarpetRide {
 
 class MagicCarpetRideClock;
+class MagicCarpetRideGameManager;
 class MagicCarpetRideCollectableMarkerManager;
 class MagicCarpetRideGemStreakMessage;
 class MagicCarpetRideMaskTransition;
@@ -77,6 +78,16 @@ public:
     void Pause() override;
     void Resume() override;
 
+    void ShowTitleScreen(float startDelay, Action<> onStartPressed);
+    /// The enabled levels, open up to the one after the highest passed; the choice becomes the
+    /// game's level and the player's selection.
+    void ShowLevelSelectMenu(float startDelay, Action<int> onNext, Action<> onBack);
+    void ShowObjectivesInfoMessage(float startDelay);
+    /// With the keyboard's controls before the first ride of the visit.
+    void ShowHowToPlayMessage(float startDelay, Action<> onAnimateOutCompleted);
+    /// Pauses the game for the instructions, and resumes it after.
+    void OnEventHelpPress();
+    void OnEventOptionsPress();
     void ClearContents();
     void ClearMessages();
     Ref<Dudu::GameStartMessage> ShowGameStartMessage(float startDelay,
