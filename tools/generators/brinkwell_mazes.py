@@ -141,6 +141,38 @@ def lockdown_pieces(width, depth, gate):
     return beacons + screens
 
 
+def monument_count(columns):
+    return columns + 1
+
+
+def place_monuments(walls, columns, rows, count):
+    """Turns `count` inner wall pieces, far apart, into landmark monuments. Each keeps its wall
+    piece, shown in its place when the monument is not used."""
+    half_w, half_d = columns - 0.5, rows - 0.5
+    inner = [piece for piece in walls
+             if abs(piece["position"][0]) < half_w * 1 and abs(piece["position"][2]) < half_d * 1
+             and abs(piece["position"][0]) < columns - 0.1 and abs(piece["position"][2]) < rows - 0.1]
+    inner = [p for p in inner if abs(p["position"][0]) < columns - 1.5 or abs(p["position"][2]) < rows - 1.5]
+    chosen = []
+    while len(chosen) < count and len(chosen) < len(inner):
+        def spread(piece):
+            if not chosen:
+                return (-abs(piece["position"][0]) - abs(piece["position"][2]), piece["name"])
+            return (min((piece["position"][0] - c["position"][0]) ** 2 + (piece["position"][2] - c["position"][2]) ** 2
+                        for c in chosen), piece["name"])
+        chosen.append(max((p for p in inner if p not in chosen), key=spread))
+    monuments = []
+    for index, piece in enumerate(chosen):
+        piece["active"] = False
+        monument = {"name": f"Monument Wall {index}", "from": "minigames/brinkwell/maze/monuments/monument",
+                    "position": piece["position"],
+                    "components": {"Brinkwell.MazeNavigation.LandmarkMonument": {"wallObject": f"${piece['name']}"}}}
+        if "rotation" in piece:
+            monument["rotation"] = piece["rotation"]
+        monuments.append(monument)
+    return monuments
+
+
 def flight_paths(width, depth):
     """Two slow drifts over the maze for the camera behind the menus: corner to corner, and a
     sweep across the middle."""
@@ -170,6 +202,8 @@ def maze_scene(name, columns, rows, seed, loops, switch_count):
                 continue
             walls.append(wall(f"Wall {index}", edge(columns, rows, (x, z), way), way in "EW"))
             index += 1
+
+    monuments = place_monuments(walls, columns, rows, monument_count(columns))
 
     dead_ends = sorted(cell for cell, sides in open_sides.items()
                        if len(sides) == 1 and cell != exit_cell)
@@ -213,6 +247,7 @@ def maze_scene(name, columns, rows, seed, loops, switch_count):
                     {"box": [width, 0.04, depth], "base": [0, -0.02, 0], "color": ["sand-10", "sand"]}]}}}},
             {"name": "Walls", "children": walls},
             {"name": "Switches", "children": switches},
+            {"name": "Monuments", "children": monuments},
             {"name": "Junctions", "children": markers},
             {"name": "Exit Gate", "from": f"{PIECES}/exit_gate", "position": [gate_at[0], 0, gate_at[1]]},
             {"name": "Exit Location", "position": [gate_at[0], 0, gate_at[1] + 2.5], "components": {
@@ -223,7 +258,8 @@ def maze_scene(name, columns, rows, seed, loops, switch_count):
             {"name": "Lockdown", "children": lockdown_pieces(width, depth, gate_at)},
         ],
     }
-    layout = (width, depth, walls, [(p["position"][0], p["position"][2]) for p in switches[::2]], gate_at)
+    layout = (width, depth, walls, [(p["position"][0], p["position"][2]) for p in switches[::2]], gate_at,
+              [(m["position"][0], m["position"][2]) for m in monuments])
     return f"name: {name}\nobjects:\n  - {json.dumps(environment)}\n", layout
 
 
@@ -238,7 +274,7 @@ def map_point(x, z, width, depth):
 
 def map_template(name, layout):
     """The level's map: its walls drawn from above, the exit, and a marker at every switch."""
-    width, depth, walls, switches, gate = layout
+    width, depth, walls, switches, gate, monuments = layout
     w, h = round(width * MAP_SCALE, 1), round(depth * MAP_SCALE, 1)
     children = [{"name": "Floor", "rect": "fill", "components": {"Image": {"color": "sand+20", "radius": 16}}}]
     for index, piece in enumerate(walls):
@@ -250,6 +286,9 @@ def map_template(name, layout):
                          "components": {"Image": {"color": "leaf-10", "radius": 4, "takesPointer": False}}})
     children.append({"name": "Exit", "from": "minigames/brinkwell/maze/hud/map_exit",
                      "rect": {"anchor": "top-left", "pivot": [0.5, 0.5], "at": map_point(gate[0], gate[1] + 0.6, width, depth), "size": [110, 110]}})
+    for index, at in enumerate(monuments):
+        children.append({"name": f"Landmark Marker {index}", "from": "minigames/brinkwell/maze/hud/map_landmark",
+                         "rect": {"anchor": "top-left", "pivot": [0.5, 0.5], "at": map_point(at[0], at[1], width, depth), "size": [100, 100]}})
     for index, at in enumerate(switches):
         children.append({"name": f"Switch Marker {index}", "from": "minigames/brinkwell/maze/hud/map_switch",
                          "rect": {"anchor": "top-left", "pivot": [0.5, 0.5], "at": map_point(at[0], at[1], width, depth), "size": [110, 110]}})

@@ -37,6 +37,8 @@ constexpr float GateOpenDelay = 0.6f;
 constexpr float GateDoneDelay = 0.4f;
 constexpr float StartSwitchMin = 5;
 constexpr float StartSwitchMax = 20;
+constexpr float StartMonumentMax = 4;
+constexpr float LandmarkMinDistance = 7;
 constexpr float FaderDelay = 0.1f;
 constexpr float FaderSeconds = 1;
 
@@ -231,6 +233,91 @@ MazeNavigationActiveGameState::ChooseSwitches(std::vector<Ref<WaypointSwitch>> p
     return chosen;
 }
 
+void MazeNavigationActiveGameState::DressMonuments(
+    const std::vector<Ref<WaypointSwitch>>& switches, const MazeNavigationLevelData& level,
+    const MazeNavigationDifficultySettingData& difficulty) {
+    using Dudu::RandomUtil::GetRange;
+    using Dudu::RandomUtil::GetValue;
+    using Dudu::RandomUtil::Shuffle;
+    const int count = GetRange(level.monumentMin - difficulty.monumentMin,
+                               level.monumentMax - difficulty.monumentMax);
+    std::vector<Ref<LandmarkMonument>> pool = gameManager->currentEnvironment->ActiveMonuments();
+    for (const Ref<LandmarkMonument>& each : pool)
+        each->SetIsAvailable(false);
+    const auto byDistanceTo = [](const Ref<SceneObject>& anchor) {
+        return [anchor](const Ref<LandmarkMonument>& a, const Ref<LandmarkMonument>& b) {
+            return Distance(a->GetObject(), anchor) < Distance(b->GetObject(), anchor);
+        };
+    };
+    // Each fail-safe's landmark: the nearest monument that is not right beside it.
+    std::vector<Ref<LandmarkMonument>> landmarks;
+    for (const Ref<WaypointSwitch>& each : switches) {
+        Ref<LandmarkMonument> nearest;
+        for (const Ref<LandmarkMonument>& monument : pool) {
+            const float distance = Distance(monument->GetObject(), each->GetObject());
+            if (distance > LandmarkMinDistance &&
+                (!nearest || distance < Distance(nearest->GetObject(), each->GetObject())))
+                nearest = monument;
+        }
+        if (nearest)
+            landmarks.push_back(nearest);
+    }
+    std::vector<Ref<LandmarkMonument>> taken;
+    for (const Ref<LandmarkMonument>& each : landmarks) {
+        if (int(taken.size()) >= count)
+            break;
+        taken.push_back(each);
+        if (const auto found = std::ranges::find(pool, each); found != pool.end())
+            pool.erase(found);
+    }
+    Ref<LandmarkMonument> anchor = landmarks.empty() ? nullptr : landmarks.back();
+    while (int(taken.size()) < count && !pool.empty()) {
+        if (anchor)
+            std::ranges::stable_sort(pool, byDistanceTo(anchor->GetObject()));
+        anchor = GetValue(pool);
+        std::erase(pool, anchor);
+        taken.push_back(anchor);
+    }
+
+    std::vector<MonumentColorType> palette = {MonumentColorType::BLUE, MonumentColorType::GREEN,
+                                              MonumentColorType::PURPLE, MonumentColorType::RED,
+                                              MonumentColorType::YELLOW};
+    Shuffle(palette);
+    palette.resize(std::min<size_t>(
+        palette.size(),
+        size_t(std::max(1, GetRange(difficulty.colorTypeMin, difficulty.colorTypeMax)))));
+    Shuffle(palette);
+    std::vector<MonumentStatueType> statues = {
+        MonumentStatueType::HALVARD, MonumentStatueType::GRIZZLY_BEAR, MonumentStatueType::VESSARIN,
+        MonumentStatueType::TORNADO};
+    Shuffle(statues);
+    statues.resize(std::min<size_t>(
+        statues.size(),
+        size_t(std::max(1, GetRange(difficulty.statueTypeMin, difficulty.statueTypeMax)))));
+    std::vector<MonumentStatueType> queue = statues;
+    Shuffle(queue);
+    std::map<MonumentStatueType, std::vector<MonumentColorType>> used;
+    for (const Ref<LandmarkMonument>& monument : taken) {
+        const MonumentStatueType statue = queue.front();
+        std::vector<MonumentColorType>& colours = used[statue];
+        if (colours.size() >= palette.size())
+            colours.clear();
+        std::vector<MonumentColorType> free;
+        std::ranges::copy_if(palette, std::back_inserter(free), [&colours](MonumentColorType c) {
+            return std::ranges::find(colours, c) == colours.end();
+        });
+        const MonumentColorType colour = GetValue(free);
+        colours.push_back(colour);
+        queue.erase(queue.begin());
+        if (queue.empty()) {
+            queue = statues;
+            Shuffle(queue);
+        }
+        monument->SetIsAvailable(true);
+        monument->SetContent(statue, colour);
+    }
+}
+
 void MazeNavigationActiveGameState::SetupLevel() {
     MazeNavigationGameManager& manager = *gameManager;
     const Ref<SceneEnvironment> environment = manager.currentEnvironment;
@@ -244,7 +331,7 @@ void MazeNavigationActiveGameState::SetupLevel() {
     const std::vector<Ref<WaypointSwitch>> chosen = ChooseSwitches(pool, wanted);
     for (const Ref<WaypointSwitch>& each : chosen)
         each->SetIsAvailable(true);
-    // TODO(wire): LandmarkMonument::SetContent — landmarks, colours and statues by the difficulty
+    DressMonuments(chosen, manager.levelData, difficulty);
 
     const int inPlay = int(chosen.size());
     if (const Ref<ExitGate> gate = environment->ActiveExitGate()) {
@@ -295,15 +382,20 @@ Vector3 MazeNavigationActiveGameState::ChooseStart() const {
         gameManager->currentEnvironment->IntersectionLocations();
     const std::vector<Ref<WaypointSwitch>> switches =
         gameManager->currentEnvironment->ActiveWaypointSwitches();
+    const std::vector<Ref<LandmarkMonument>> monuments =
+        gameManager->currentEnvironment->ActiveMonuments();
     std::vector<Ref<IntersectionPointTrigger>> candidates;
     for (const Ref<IntersectionPointTrigger>& junction : junctions) {
         float nearestSwitch = Math::Infinity;
         for (const Ref<WaypointSwitch>& each : switches)
             nearestSwitch =
                 std::min(nearestSwitch, Distance(junction->GetObject(), each->GetObject()));
-        // TODO(wire): LandmarkMonument — a start also stands within 4 units of a monument
-        const bool nearMonument = false;
-        if (nearestSwitch > StartSwitchMin && nearestSwitch < StartSwitchMax && nearMonument)
+        float nearestMonument = Math::Infinity;
+        for (const Ref<LandmarkMonument>& each : monuments)
+            nearestMonument =
+                std::min(nearestMonument, Distance(junction->GetObject(), each->GetObject()));
+        if (nearestSwitch > StartSwitchMin && nearestSwitch < StartSwitchMax &&
+            nearestMonument < StartMonumentMax)
             candidates.push_back(junction);
     }
     const std::vector<Ref<IntersectionPointTrigger>>& from =

@@ -105,6 +105,10 @@ private:
     void ShowSettingsMenu();
     void OnDifficultyChosen(DifficultyOption difficulty);
     void SetupLevel();
+    /// Which monuments stand in this run, and the statue and colour of each.
+    void DressMonuments(const std::vector<Ref<WaypointSwitch>>& switches,
+                        const MazeNavigationLevelData& level,
+                        const MazeNavigationDifficultySettingData& difficulty);
     Vector3 ChooseStart() const;
     void OnZoomedIn();
     void AddAlertMonitor();

@@ -20,6 +20,10 @@ LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationMapWaypointSwitch, Engine:
              Fields(defaultColor, completeColor, outlineCanvasGroup, iconObject, outlineObject,
                     tickObject),
              Watched(id))
+LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationMapLandmarkMonument, Engine::Behaviour,
+             Fields(contentTransform), Watched(id, statueType, colorType))
+LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationMapKeyLegend, Engine::Behaviour,
+             Fields(WaypointSwitchMapKeyLegendTemplate))
 LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationMap, Engine::Behaviour,
              Fields(containerTransform))
 LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationCharacterLocation, Engine::Behaviour,
@@ -49,8 +53,18 @@ LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationMapTimer, Engine::Behaviou
              Watched(passedTime, isWaiting, isAnimatedIn, isLocked))
 LUM_DESCRIBE_RECORD(Brinkwell::MazeNavigation::NavigationLevelMapTemplateItem,
                     Fields(levelId, Template))
+LUM_DESCRIBE_RECORD(Brinkwell::MazeNavigation::MonumentStatueTemplateItem,
+                    Fields(statuType, Template))
 LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationTemplateManager, Engine::Behaviour,
-             Fields(navigationLevelMapTemplates))
+             Fields(navigationLevelMapTemplates, sceneMonumentStatueTemplates,
+                    mapLandmarkSymbolTemplates, mapLegendSymbolTemplates))
+LUM_DESCRIBE_RECORD(Brinkwell::MazeNavigation::MonumentBaseColorMaterialItem,
+                    Fields(colorType, material))
+LUM_DESCRIBE_RECORD(Brinkwell::MazeNavigation::MonumentStatueColorMaterialItem,
+                    Fields(colorType, statueType, material))
+LUM_DESCRIBE_RECORD(Brinkwell::MazeNavigation::MapSymbolColorItem, Fields(colorType, color))
+LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationResourceManager, Engine::Behaviour,
+             Fields(monumentBaseMaterialItems, monumentStatueMaterialItems, mapSymbolColorItems))
 
 namespace Brinkwell::MazeNavigation {
 namespace {
@@ -72,6 +86,15 @@ constexpr float WhooshVolume = 0.3f;
 constexpr float MarkerOutSeconds = 0.5f;
 
 Ref<MazeNavigationTemplateManager> s_Templates;
+Ref<MazeNavigationResourceManager> s_Resources;
+
+Ref<Template> StatueTemplate(const std::vector<MonumentStatueTemplateItem>& items,
+                             MonumentStatueType statue, const char* what) {
+    const auto found = std::ranges::find(items, statue, &MonumentStatueTemplateItem::statuType);
+    if (found == items.end())
+        throw std::runtime_error(fmt::format("The maze has no {} for {}", what, EnumName(statue)));
+    return found->Template;
+}
 
 Ref<MotionManager> MotionsOf(Component& component) {
     return component.GetOrAddComponent<MotionManager>();
@@ -154,7 +177,44 @@ void MazeNavigationMap::OnCreate() {
         if (found != inPlay.end())
             marker->SetIsActivated(found->second->isActivated);
     }
-    // TODO(wire): MazeNavigationMapLandmarkMonument, MazeNavigationMapKeyLegend — landmarks
+    const std::map<int, Ref<LandmarkMonument>> landmarks =
+        manager->currentEnvironment->GetActiveLandmarkMonuments();
+    const std::vector<Ref<MazeNavigationMapLandmarkMonument>> symbols =
+        InMapOrder<MazeNavigationMapLandmarkMonument>(GetObject());
+    for (size_t index = 0; index < symbols.size(); ++index) {
+        symbols[index]->id = int(index);
+        const auto found = landmarks.find(int(index));
+        symbols[index]->SetVisible(found != landmarks.end());
+        if (found != landmarks.end())
+            symbols[index]->SetContent(found->second->statueType, found->second->colorType);
+    }
+    std::vector<MonumentStatueType> statues;
+    for (const Ref<LandmarkMonument>& monument : manager->currentEnvironment->ActiveMonuments()) {
+        if (std::ranges::find(statues, monument->statueType) == statues.end())
+            statues.push_back(monument->statueType);
+    }
+    if (const Ref<MazeNavigationMapKeyLegend> legend = FindComponent<MazeNavigationMapKeyLegend>())
+        legend->SetContents(statues);
+}
+
+void MazeNavigationMapLandmarkMonument::SetContent(MonumentStatueType statue,
+                                                   MonumentColorType color) {
+    statueType = statue;
+    colorType = color;
+    for (const Ref<SceneObject>& child : contentTransform->GetChildren())
+        DestroyNow(child);
+    Instantiate(MazeNavigationTemplateManager::Instance()->GetMapLandmarkSymbolTemplate(statue),
+                contentTransform);
+    Tint(contentTransform, MazeNavigationResourceManager::Instance()->GetMapSymbolColor(color));
+}
+
+void MazeNavigationMapKeyLegend::SetContents(const std::vector<MonumentStatueType>& statues) {
+    for (const Ref<SceneObject>& child : GetObject()->GetChildren())
+        DestroyNow(child);
+    Instantiate(WaypointSwitchMapKeyLegendTemplate, GetObject());
+    for (const MonumentStatueType statue : statues)
+        Instantiate(MazeNavigationTemplateManager::Instance()->GetMapLegendSymbolTemplate(statue),
+                    GetObject());
 }
 
 Vector2 MazeNavigationMap::RectSize() const {
@@ -606,6 +666,56 @@ Ref<Template> MazeNavigationTemplateManager::GetNavigationLevelMapTemplate(int l
     if (found == navigationLevelMapTemplates.end())
         throw std::runtime_error(fmt::format("The maze has no map for level {}", levelId));
     return found->Template;
+}
+
+Ref<Template>
+MazeNavigationTemplateManager::GetSceneMonumentStatueTemplate(MonumentStatueType statue) const {
+    return StatueTemplate(sceneMonumentStatueTemplates, statue, "statue");
+}
+
+Ref<Template>
+MazeNavigationTemplateManager::GetMapLandmarkSymbolTemplate(MonumentStatueType statue) const {
+    return StatueTemplate(mapLandmarkSymbolTemplates, statue, "map symbol");
+}
+
+Ref<Template>
+MazeNavigationTemplateManager::GetMapLegendSymbolTemplate(MonumentStatueType statue) const {
+    return StatueTemplate(mapLegendSymbolTemplates, statue, "legend symbol");
+}
+
+Ref<MazeNavigationResourceManager> MazeNavigationResourceManager::Instance() {
+    if (!s_Resources)
+        s_Resources = FindComponent<MazeNavigationResourceManager>(Search::WithInactive);
+    return s_Resources;
+}
+
+Ref<Material>
+MazeNavigationResourceManager::GetMonumentBaseMaterial(MonumentColorType color) const {
+    const auto found = std::ranges::find(monumentBaseMaterialItems, color,
+                                         &MonumentBaseColorMaterialItem::colorType);
+    if (found == monumentBaseMaterialItems.end())
+        throw std::runtime_error(
+            fmt::format("The maze has no base material for {}", EnumName(color)));
+    return found->material;
+}
+
+Ref<Material>
+MazeNavigationResourceManager::GetMonumentStateMaterial(MonumentStatueType statue,
+                                                        MonumentColorType color) const {
+    for (const MonumentStatueColorMaterialItem& item : monumentStatueMaterialItems) {
+        if (item.statueType == statue && item.colorType == color)
+            return item.material;
+    }
+    throw std::runtime_error(
+        fmt::format("The maze has no {} statue in {}", EnumName(statue), EnumName(color)));
+}
+
+Color MazeNavigationResourceManager::GetMapSymbolColor(MonumentColorType color) const {
+    const auto found =
+        std::ranges::find(mapSymbolColorItems, color, &MapSymbolColorItem::colorType);
+    if (found == mapSymbolColorItems.end())
+        throw std::runtime_error(fmt::format("The maze has no map colour for {}", EnumName(color)));
+    return found->color;
 }
 
 }

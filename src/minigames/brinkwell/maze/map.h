@@ -6,6 +6,7 @@
 
 namespace Engine {
 class CanvasGroup;
+class Material;
 class Image;
 class Particles;
 class Text;
@@ -36,6 +37,30 @@ public:
     void PlayFadeOutOutline(float startDelay);
 
     LUM_TYPE(MazeNavigationMapWaypointSwitch)
+};
+
+/// A landmark on the map: the statue's symbol in the monument's colour.
+class MazeNavigationMapLandmarkMonument : public Behaviour {
+public:
+    int id = 0;
+    MonumentStatueType statueType = MonumentStatueType::UNKNOWN;
+    MonumentColorType colorType = MonumentColorType::UNKNOWN;
+    Ref<SceneObject> contentTransform;
+
+    void SetVisible(bool value) { GetObject()->SetActive(value); }
+    void SetContent(MonumentStatueType statue, MonumentColorType color);
+
+    LUM_TYPE(MazeNavigationMapLandmarkMonument)
+};
+
+/// The map's key: the fail-safes first, then each statue used in this run.
+class MazeNavigationMapKeyLegend : public Behaviour {
+public:
+    Ref<Template> WaypointSwitchMapKeyLegendTemplate;
+
+    void SetContents(const std::vector<MonumentStatueType>& statues);
+
+    LUM_TYPE(MazeNavigationMapKeyLegend)
 };
 
 /// One level's map picture, with its markers placed where their pieces stand in the maze.
@@ -266,17 +291,71 @@ struct NavigationLevelMapTemplateItem {
     LUM_RECORD(NavigationLevelMapTemplateItem)
 };
 
-/// The maze's templates that code picks by a key.
+/// A statue's template, in the maze or on the map.
+struct MonumentStatueTemplateItem {
+    MonumentStatueType statuType = MonumentStatueType::UNKNOWN;
+    Ref<Template> Template;
+
+    LUM_RECORD(MonumentStatueTemplateItem)
+};
+
+/// The maze's templates that code picks by a key. A key without an item is a fault of the scene,
+/// and throws.
 class MazeNavigationTemplateManager : public Behaviour {
 public:
     std::vector<NavigationLevelMapTemplateItem> navigationLevelMapTemplates;
+    std::vector<MonumentStatueTemplateItem> sceneMonumentStatueTemplates;
+    std::vector<MonumentStatueTemplateItem> mapLandmarkSymbolTemplates;
+    std::vector<MonumentStatueTemplateItem> mapLegendSymbolTemplates;
 
     static Ref<MazeNavigationTemplateManager> Instance();
     static bool IsAvailable() { return bool(Instance()); }
-    /// Throws for a level without a map: a fault of the scene.
     Ref<Template> GetNavigationLevelMapTemplate(int levelId) const;
+    Ref<Template> GetSceneMonumentStatueTemplate(MonumentStatueType statue) const;
+    Ref<Template> GetMapLandmarkSymbolTemplate(MonumentStatueType statue) const;
+    Ref<Template> GetMapLegendSymbolTemplate(MonumentStatueType statue) const;
 
     LUM_TYPE(MazeNavigationTemplateManager)
+};
+
+/// The monuments' colours, as materials in the maze and as tints on the map.
+struct MonumentBaseColorMaterialItem {
+    MonumentColorType colorType = MonumentColorType::UNKNOWN;
+    Ref<Material> material;
+
+    LUM_RECORD(MonumentBaseColorMaterialItem)
+};
+
+struct MonumentStatueColorMaterialItem {
+    MonumentColorType colorType = MonumentColorType::UNKNOWN;
+    MonumentStatueType statueType = MonumentStatueType::UNKNOWN;
+    Ref<Material> material;
+
+    LUM_RECORD(MonumentStatueColorMaterialItem)
+};
+
+struct MapSymbolColorItem {
+    MonumentColorType colorType = MonumentColorType::UNKNOWN;
+    Color color;
+
+    LUM_RECORD(MapSymbolColorItem)
+};
+
+/// The maze's materials and colours that code picks by a key; a missing one throws.
+class MazeNavigationResourceManager : public Behaviour {
+public:
+    std::vector<MonumentBaseColorMaterialItem> monumentBaseMaterialItems;
+    std::vector<MonumentStatueColorMaterialItem> monumentStatueMaterialItems;
+    std::vector<MapSymbolColorItem> mapSymbolColorItems;
+
+    static Ref<MazeNavigationResourceManager> Instance();
+    static bool IsAvailable() { return bool(Instance()); }
+    Ref<Material> GetMonumentBaseMaterial(MonumentColorType color) const;
+    Ref<Material> GetMonumentStateMaterial(MonumentStatueType statue,
+                                           MonumentColorType color) const;
+    Color GetMapSymbolColor(MonumentColorType color) const;
+
+    LUM_TYPE(MazeNavigationResourceManager)
 };
 
 }

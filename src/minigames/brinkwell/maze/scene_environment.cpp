@@ -2,8 +2,11 @@
 
 #include "engine/animation/animator/animator.h"
 #include "engine/physics3d/collider.h"
+#include "engine/physics3d/mesh_collider.h"
+#include "engine/physics3d/physics3d.h"
 #include "engine/render/mesh_renderer.h"
 #include "minigames/brinkwell/maze/exit_gate.h"
+#include "minigames/brinkwell/maze/map.h"
 #include "minigames/framework/audio/audio_player.h"
 #include "minigames/framework/motion/motion_manager.h"
 #include "minigames/framework/motion/property_motions.h"
@@ -26,6 +29,11 @@ LUM_DESCRIBE(Brinkwell::MazeNavigation::IntersectionPointTrigger,
              Fields(onColor, offColor, forwardLight, backLight, leftLight, rightLight,
                     rayCastLayerMask, audioPlayer),
              Watched(isSwitchedOn))
+LUM_DESCRIBE(Brinkwell::MazeNavigation::LandmarkMonumentBlock, Engine::Behaviour,
+             Fields(materialIndex))
+LUM_DESCRIBE(Brinkwell::MazeNavigation::LandmarkMonument, Engine::Behaviour,
+             Fields(id, angledBaseMesh, flatBaseMesh, contentTransform, wallObject, meshRenderer),
+             Watched(statueType, colorType, isAvailable))
 LUM_DESCRIBE(Brinkwell::MazeNavigation::SceneEnvironment, Engine::Behaviour,
              Fields(wallBoundsCollider))
 
@@ -201,6 +209,81 @@ void IntersectionPointTrigger::TurnOff() {
     GetMotionManager()->Add(motion);
 }
 
+void LandmarkMonumentBlock::SetMaterial(Ref<Material> material) {
+    const Ref<MeshRenderer> renderer = GetComponent<MeshRenderer>();
+    if (!renderer)
+        return;
+    std::vector<Ref<Material>> materials = renderer->GetSharedMaterials();
+    if (materialIndex < 0 || materialIndex >= int(materials.size()))
+        return;
+    materials[materialIndex] = material;
+    renderer->SetMaterials(std::move(materials));
+}
+
+void LandmarkMonument::OnCreate() {
+    if (!meshRenderer)
+        meshRenderer = GetComponent<MeshRenderer>();
+}
+
+void LandmarkMonument::SetIsAvailable(bool value) {
+    isAvailable = value;
+    GetObject()->SetActive(value);
+    if (!wallObject) {
+        Log::Error("Can not find alternate wall for monument : {}", GetObject()->GetName());
+        return;
+    }
+    wallObject->SetActive(!value);
+}
+
+void LandmarkMonument::PlaceHolder() {
+    // A ray onto the plinth's own shape finds its top, sloped or flat, for the statue to stand on.
+    const Ref<MeshCollider> probe = AddComponent<MeshCollider>();
+    probe->SetMesh(meshRenderer->GetMesh());
+    probe->SetConvex(true);
+    const Vector3 from = contentTransform->GetPosition() + Vector3(0, 2, 0);
+    std::optional<RayHit> found;
+    for (const RayHit& hit : Physics3D::RaycastAll(Ray(from, Vector3::Down), Math::Infinity,
+                                                   QueryFilter(LayerMask::All, Triggers::Hit))) {
+        if (hit.collider == Ref<Collider>(probe)) {
+            found = hit;
+            break;
+        }
+    }
+    if (found) {
+        contentTransform->SetPosition(found->point);
+        contentTransform->SetRotation(
+            Quaternion::LookRotation(Vector3::Cross(found->normal, Vector3::Right), Vector3::Up));
+    } else {
+        Log::Error("Can not find collider for monument named: {}", GetObject()->GetName());
+    }
+    DestroyNow(probe);
+}
+
+void LandmarkMonument::SetContent(MonumentStatueType statue, MonumentColorType color) {
+    statueType = statue;
+    colorType = color;
+    for (const Ref<SceneObject>& child : contentTransform->GetChildren())
+        DestroyNow(child);
+    const Ref<Mesh> base = statue == MonumentStatueType::HALVARD ? angledBaseMesh : flatBaseMesh;
+    if (base && meshRenderer)
+        meshRenderer->SetMesh(base);
+    if (meshRenderer)
+        PlaceHolder();
+    const Ref<Template> model =
+        MazeNavigationTemplateManager::Instance()->GetSceneMonumentStatueTemplate(statue);
+    const Ref<SceneObject> placed = Instantiate(model, contentTransform);
+    placed->SetName(model->GetName());
+    placed->SetLocalRotation({});
+    placed->SetLocalPosition({});
+    const Ref<MazeNavigationResourceManager> resources = MazeNavigationResourceManager::Instance();
+    const Ref<Material> baseMaterial = resources->GetMonumentBaseMaterial(color);
+    for (const Ref<LandmarkMonumentBlock>& block : GetComponentsInChildren<LandmarkMonumentBlock>())
+        block->SetMaterial(baseMaterial);
+    const Ref<Material> statueMaterial = resources->GetMonumentStateMaterial(statue, color);
+    for (const Ref<MeshRenderer>& renderer : placed->GetComponentsInChildren<MeshRenderer>())
+        renderer->SetMaterial(statueMaterial);
+}
+
 void SceneEnvironment::OnCreate() {
     // Numbered from the far end of the maze, then from the left, hidden ones too, so that each
     // switch keeps its number whichever are in play.
@@ -213,7 +296,27 @@ void SceneEnvironment::OnCreate() {
         });
     for (size_t index = 0; index < switches.size(); ++index)
         switches[index]->id = int(index);
-    // TODO(wire): LandmarkMonument — the monuments are numbered the same way
+    std::vector<Ref<LandmarkMonument>> monuments =
+        GetComponentsInChildren<LandmarkMonument>(Search::WithInactive);
+    std::ranges::stable_sort(monuments,
+                             [](const Ref<LandmarkMonument>& a, const Ref<LandmarkMonument>& b) {
+                                 const Vector3 pa = a->GetObject()->GetPosition();
+                                 const Vector3 pb = b->GetObject()->GetPosition();
+                                 return pa.z != pb.z ? pa.z > pb.z : pa.x < pb.x;
+                             });
+    for (size_t index = 0; index < monuments.size(); ++index)
+        monuments[index]->id = int(index);
+}
+
+std::vector<Ref<LandmarkMonument>> SceneEnvironment::ActiveMonuments() const {
+    return GetComponentsInChildren<LandmarkMonument>();
+}
+
+std::map<int, Ref<LandmarkMonument>> SceneEnvironment::GetActiveLandmarkMonuments() const {
+    std::map<int, Ref<LandmarkMonument>> byId;
+    for (const Ref<LandmarkMonument>& each : ActiveMonuments())
+        byId.emplace(each->id, each);
+    return byId;
 }
 
 std::vector<Ref<WaypointSwitch>> SceneEnvironment::ActiveWaypointSwitches() const {

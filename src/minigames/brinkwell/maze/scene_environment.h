@@ -7,6 +7,7 @@
 namespace Engine {
 class Animator;
 class Material;
+class Mesh;
 class MeshRenderer;
 }
 
@@ -139,6 +140,42 @@ protected:
     LUM_TYPE(IntersectionPointTrigger)
 };
 
+/// A coloured block of a monument's plinth, which takes the monument's colour.
+class LandmarkMonumentBlock : public Behaviour {
+public:
+    int materialIndex = 0;
+
+    void SetMaterial(Ref<Material> material);
+
+    LUM_TYPE(LandmarkMonumentBlock)
+};
+
+/// A landmark in a maze wall: a plinth with a statue of one kind in one colour. One not used in a
+/// run stands aside for a plain wall piece.
+class LandmarkMonument : public Behaviour {
+public:
+    int id = -1;
+    MonumentStatueType statueType = MonumentStatueType::UNKNOWN;
+    MonumentColorType colorType = MonumentColorType::UNKNOWN;
+    Ref<Mesh> angledBaseMesh;
+    Ref<Mesh> flatBaseMesh;
+    bool isAvailable = true;
+    Ref<SceneObject> contentTransform;
+    Ref<SceneObject> wallObject;
+    Ref<MeshRenderer> meshRenderer;
+
+    void SetIsAvailable(bool value);
+    void SetContent(MonumentStatueType statue, MonumentColorType color);
+
+protected:
+    void OnCreate() override;
+
+private:
+    void PlaceHolder();
+
+    LUM_TYPE(LandmarkMonument)
+};
+
 /// The root of a maze: it finds the maze's pieces, and numbers its switches from the far left.
 class SceneEnvironment : public Behaviour {
 public:
@@ -149,6 +186,8 @@ public:
     std::vector<Ref<WaypointSwitch>> ActiveWaypointSwitches() const;
     int ActiveSwitchesTotal() const { return int(ActiveWaypointSwitches().size()); }
     std::vector<Ref<IntersectionPointTrigger>> IntersectionLocations() const;
+    std::vector<Ref<LandmarkMonument>> ActiveMonuments() const;
+    std::map<int, Ref<LandmarkMonument>> GetActiveLandmarkMonuments() const;
     Ref<ExitGate> ActiveExitGate() const;
     Vector3 BoundsSize() const;
     std::map<int, Ref<WaypointSwitch>> GetActiveWaypointSwitches() const;
