@@ -4,14 +4,17 @@
 #include "engine/physics3d/physics3d.h"
 #include "engine/render/camera.h"
 #include "engine/ui/text/text.h"
+#include "engine/ui/widgets/input_field.h"
 #include "minigames/arcade_runners/haunted_house/application_controller.h"
 #include "minigames/arcade_runners/haunted_house/cameras.h"
 #include "minigames/arcade_runners/haunted_house/drop_item.h"
 #include "minigames/arcade_runners/haunted_house/game_controller.h"
 #include "minigames/arcade_runners/haunted_house/grimbo.h"
+#include "minigames/arcade_runners/haunted_house/high_scores.h"
 #include "minigames/arcade_runners/haunted_house/lawn_gnome.h"
 #include "minigames/arcade_runners/haunted_house/player_character.h"
 #include "minigames/arcade_runners/haunted_house/sound_manager.h"
+#include "minigames/arcade_runners/haunted_house/ui_canvas.h"
 #include "support/engine_test.h"
 
 using namespace ArcadeRunners::HauntedHouse;
@@ -466,6 +469,113 @@ TEST(LawnGnomes, AGnomeTakenAgainFromThePoolSlowsTheAvatarAgain) {
     EXPECT_TRUE(script->IsSlowlyDying());
     script->InitGnome();
     EXPECT_FALSE(script->IsSlowlyDying());
+}
+
+}
+
+namespace {
+
+/// The game's canvas with its menu, options and the panel that asks for a name.
+class HauntedHouseMenus : public HauntedHouseTest {
+protected:
+    void Open(bool withBoard) {
+        ApplicationController::loadWithMainMenu = true;
+        Begin("UICanvas: ./Canvas, CatchItemsProbability: 100", fmt::format(R"(
+  - name: Canvas
+    components:
+      Canvas: {{}}
+      ArcadeRunners.HauntedHouse.UICanvasScript:
+        useLocalHighScore: {}
+        MainMenuPanel: ./Menu
+        MainMenuBackdrop: ./Menu/Backdrop
+        PlayGameButton: ./Menu/Play
+        HighScoreButton: ./Menu/Board
+        OptionsButton: ./Menu/Options
+        QuitButton: ./Menu/Quit
+        InGamePanel: ./Options
+        InGameBackdrop: ./Options/Backdrop
+        MusicVolumeSlider: ./Options/Music
+        FXVolumeSlider: ./Options/Effects
+        InGameResumeButton: ./Options/Resume
+        InGameRestartButton: ./Options/Restart
+        InGameHelpButton: ./Options/Help
+        CloseOptionsButton: ./Options/Close
+        quitGameButton: ./Options/Quit
+        AddHighScorePanel: ./Add
+        AddHighScore: ./Add/Group
+        AddHighScorePlayerName: ./Add/Group/Name
+        GameUI: ./HUD
+    children:
+      - name: Menu
+        active: false
+        children:
+          - {{name: Backdrop, rect: {{size: [100, 100]}}, components: {{Image: {{}}}}}}
+          - {{name: Play, rect: {{size: [100, 100]}}, components: {{Image: {{}}}}}}
+          - {{name: Board, rect: {{size: [100, 100]}}, components: {{Image: {{}}}}}}
+          - {{name: Options, rect: {{size: [100, 100]}}, components: {{Image: {{}}}}}}
+          - {{name: Quit, rect: {{size: [100, 100]}}, components: {{Image: {{}}}}}}
+      - name: Options
+        components: {{CanvasGroup: {{}}}}
+        children:
+          - {{name: Backdrop, rect: {{size: [100, 100]}}, components: {{Image: {{}}}}}}
+          - {{name: Music, from: ui/slider}}
+          - {{name: Effects, from: ui/slider}}
+          - {{name: Resume, rect: {{size: [100, 100]}}, components: {{Image: {{}}}}}}
+          - {{name: Restart, rect: {{size: [100, 100]}}, components: {{Image: {{}}}}}}
+          - {{name: Help, rect: {{size: [100, 100]}}, components: {{Image: {{}}}}}}
+          - {{name: Close, rect: {{size: [100, 100]}}, components: {{Image: {{}}}}}}
+          - {{name: Quit, rect: {{size: [100, 100]}}, components: {{Image: {{}}}}}}
+      - name: Add
+        active: false
+        children:
+          - name: Group
+            components: {{CanvasGroup: {{}}}}
+            children:
+              - {{name: Name, from: ui/input_field}}
+      - {{name: HUD, components: {{CanvasGroup: {{}}}}}})",
+                                                                            withBoard));
+        m_Menus = m_Root->GetComponentInChildren<UICanvasScript>();
+        RunFor(4);
+    }
+
+    bool Shown(std::string_view path) const { return m_Root->FindChild(path)->IsActiveSelf(); }
+
+    Ref<UICanvasScript> m_Menus;
+};
+
+TEST_F(HauntedHouseMenus, TheMainMenusOptionsOfferOnlyTheSlidersAndClose) {
+    Open(false);
+    EXPECT_TRUE(Shown("Canvas/Menu"));
+    EXPECT_EQ(m_Root->FindChild("Canvas/Menu/Play")->GetRect()->GetAnchoredPosition().y, 90);
+    EXPECT_FALSE(Shown("Canvas/Menu/Board"));
+    m_Menus->EnterSettingsMenu();
+    for (const char* shown : {"Music", "Effects", "Close", "Backdrop"})
+        EXPECT_TRUE(Shown(fmt::format("Canvas/Options/{}", shown))) << shown;
+    for (const char* hidden : {"Resume", "Restart", "Help", "Quit"})
+        EXPECT_FALSE(Shown(fmt::format("Canvas/Options/{}", hidden))) << hidden;
+    m_Menus->LeaveSettingsMenu();
+    RunFor(0.5);
+    EXPECT_FALSE(Shown("Canvas/Options"));
+}
+
+TEST_F(HauntedHouseMenus, ABestScoreAsksForANameAndKeepsItsMedal) {
+    Open(true);
+    EXPECT_EQ(m_Root->FindChild("Canvas/Menu/Play")->GetRect()->GetAnchoredPosition().y, 136);
+    m_Menus->StartNewGame();
+    ASSERT_TRUE(RunUntil([this] { return !Thrown().empty(); }, 10));
+    m_Game->DroppedItemHitPlayer(Thrown().front()->GetObject());
+    const int score = m_Game->GetScore();
+    ASSERT_GT(score, 0);
+    m_Game->CheckHighScore();
+    EXPECT_TRUE(Shown("Canvas/Add"));
+    m_Root->FindChild("Canvas/Add/Group/Name")->GetComponent<InputField>()->SetText("Mia");
+    m_Menus->SaveHighScore();
+    EXPECT_EQ(HighScoreManager::Instance()->GetHighScore().front().name, "Mia");
+    EXPECT_EQ(UICanvasScript::GetHighestScore(), score);
+    m_Menus->LeaveAddHighScore();
+    RunFor(1);
+    EXPECT_FALSE(Shown("Canvas/Add"));
+    EXPECT_EQ(m_Game->GetFinalMedal(), GameController::MedalFor(score));
 }
 
 }

@@ -7,10 +7,11 @@
 #include "engine/render/camera/camera_effect.h"
 #include "minigames/arcade_runners/haunted_house/game_controller.h"
 #include "minigames/arcade_runners/haunted_house/grimbo.h"
+#include "minigames/arcade_runners/haunted_house/ui_canvas.h"
 
 LUM_DESCRIBE(ArcadeRunners::HauntedHouse::CameraControllerScript, Engine::Behaviour,
              Fields(StaticCamera, ZoomCamera, IntroCamera, EndCamera, penaltyZoomAnimator,
-                    EndZoomAnimator, grimboScript, GhostHolder, mangaColor),
+                    EndZoomAnimator, grimboScript, UICanvas, GhostHolder, mangaColor),
              Methods(ResetCameras, FadeEndCamera))
 LUM_DESCRIBE(ArcadeRunners::HauntedHouse::GhostScript, Engine::Behaviour, Fields(ghostHolder),
              Methods(EnterGhost))
@@ -81,7 +82,8 @@ void CameraControllerScript::ActivateEndZoomCamera(bool active) {
 }
 
 void CameraControllerScript::IntroCamZoomToGrimbo() {
-    // TODO(wire): UICanvasScript::ShowGameUI
+    if (UICanvas)
+        UICanvas->ShowGameUI(false);
     SwitchToCameraFromCamera(IntroCamera, StaticCamera);
     Trigger(IntroAnimator, "ZoomToGrimbo");
 }
@@ -108,7 +110,8 @@ void CameraControllerScript::IntroDonePlaying() {
         game->SetIntroRunning(false);
     if (grimboScript)
         grimboScript->EndIntro();
-    // TODO(wire): UICanvasScript::ShowGameUI
+    if (UICanvas)
+        UICanvas->ShowGameUI(true);
     RestartGame(IntroCamera);
 }
 
@@ -125,7 +128,8 @@ void CameraControllerScript::ZoomIntoScene() {
         sounds->FadeBackgroundSongRelative(0, QuietSongVolume);
     SwitchToCameraFromCamera(ZoomCamera, StaticCamera);
     Trigger(penaltyZoomAnimator, "ZoomIntoGrimbo");
-    // TODO(wire): UICanvasScript::ShowGameUI
+    if (UICanvas)
+        UICanvas->ShowGameUI(false);
 }
 
 void CameraControllerScript::ZoomOutOfScene() {
@@ -135,7 +139,8 @@ void CameraControllerScript::ZoomOutOfScene() {
         SwitchToCameraFromCamera(ZoomCamera, StaticCamera);
     else
         Trigger(penaltyZoomAnimator, "ZoomOutOfGrimbo");
-    // TODO(wire): UICanvasScript::ShowGameUI
+    if (UICanvas)
+        UICanvas->ShowGameUI(true);
 }
 
 void CameraControllerScript::CameraFinishedZooming() {
@@ -162,7 +167,8 @@ void CameraControllerScript::GlorpCameraFX(bool bloodOn) {
 }
 
 void CameraControllerScript::StartEndCameraZoom() {
-    // TODO(wire): UICanvasScript::ShowGameUI
+    if (UICanvas)
+        UICanvas->ShowGameUI(false);
     if (EndCamera && !EndCamera->GetObject()->IsActiveSelf())
         EndCamera->GetObject()->SetActive(true);
     SwitchToCameraFromCamera(EndCamera, StaticCamera);

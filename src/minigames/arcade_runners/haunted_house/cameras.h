@@ -12,6 +12,7 @@ namespace ArcadeRunners::HauntedHouse {
 using namespace Lumtree;
 
 class GrimboCharacterScript;
+class UICanvasScript;
 
 /// The catching game's four cameras: the fixed one for play, and the intro, zoom and end cameras
 /// whose clips carry the intro, Grimbo's penalty presentations and the game-over sequence. The
@@ -58,6 +59,7 @@ private:
     Ref<Animator> penaltyZoomAnimator;
     Ref<Animator> EndZoomAnimator;
     Ref<GrimboCharacterScript> grimboScript;
+    Ref<UICanvasScript> UICanvas;
     Ref<SceneObject> GhostHolder;
     Color mangaColor = Color::White;
 

@@ -13,6 +13,7 @@
 #include "minigames/arcade_runners/haunted_house/high_scores.h"
 #include "minigames/arcade_runners/haunted_house/mini_game_controller.h"
 #include "minigames/arcade_runners/haunted_house/player_character.h"
+#include "minigames/arcade_runners/haunted_house/ui_canvas.h"
 #include "minigames/host/mini_game_manager.h"
 
 LUM_DESCRIBE(ArcadeRunners::HauntedHouse::GameController, Engine::Behaviour,
@@ -20,17 +21,17 @@ LUM_DESCRIBE(ArcadeRunners::HauntedHouse::GameController, Engine::Behaviour,
                     soulsEscape, scoreText, endFeedBackText, feedbackText, PenaltySpinner,
                     PowerUpSpinner, poisonCloud, enemyDeath, powerAura, lawnGnomeTemplate,
                     penaltyDuration, powerUpDuration, slowMowGravity, SpookOMeter, cameraController,
-                    PlayerAvatar, Grimbo, DroppedItemsParent, avatarSpeed, avatarAnimationSpeed,
-                    avatarPowerUpSpeed, avatarPowerUpAnimationSpeed, avatarGnomePushBackSpeed,
-                    drabbock, useLocalAvatars, AvatarsToChooseFrom, netAvatarAnimationController,
-                    CatchItems10Pool, CatchItems15Pool, CatchItems25Pool, PenaltyItemsPool,
-                    DreadmossBooksPool, itemsPenaltyValue10, itemsPenaltyValue15,
-                    itemsPenaltyValue25, CatchItemsProbability, CatchItems10Probability,
-                    CatchItems15Probability, DreadmossBooksProbability, LevelTimeInSeconds,
-                    LevelTimeDecreaseInSeconds, DropItemsFrequency, LevelFrequencyIncrease,
-                    LevelFrequencyIntensifier, minimumTimeBetweenDrops, PenaltyItemsAppearenceLevel,
-                    coffinAnimation, reducePenaltyLevelTime, SpookOMeterMaxValue,
-                    SpookOMeterLevelReduction, SpookOMeterMaxLevel),
+                    UICanvas, PlayerAvatar, Grimbo, DroppedItemsParent, avatarSpeed,
+                    avatarAnimationSpeed, avatarPowerUpSpeed, avatarPowerUpAnimationSpeed,
+                    avatarGnomePushBackSpeed, drabbock, useLocalAvatars, AvatarsToChooseFrom,
+                    netAvatarAnimationController, CatchItems10Pool, CatchItems15Pool,
+                    CatchItems25Pool, PenaltyItemsPool, DreadmossBooksPool, itemsPenaltyValue10,
+                    itemsPenaltyValue15, itemsPenaltyValue25, CatchItemsProbability,
+                    CatchItems10Probability, CatchItems15Probability, DreadmossBooksProbability,
+                    LevelTimeInSeconds, LevelTimeDecreaseInSeconds, DropItemsFrequency,
+                    LevelFrequencyIncrease, LevelFrequencyIntensifier, minimumTimeBetweenDrops,
+                    PenaltyItemsAppearenceLevel, coffinAnimation, reducePenaltyLevelTime,
+                    SpookOMeterMaxValue, SpookOMeterLevelReduction, SpookOMeterMaxLevel),
              Watched(CurrentPlayingLevel, CurrentGameScore, CurrentSpookOMeterScore, GameIsRunning,
                      IntroIsRunning, GameTutorialHasRun, WaitingForGameTutorial, penaltyLevel,
                      penaltyItemsCaught, PowerUpIsPresent, PenaltyIsPresent, doublePoints,
@@ -139,7 +140,8 @@ void GameController::StartNextLevel() {
     }
     if (CurrentPlayingLevel == 0 && PlayerAvatar && !PlayerAvatar->IsActiveSelf()) {
         PresentAvatarOnGameStart();
-        // TODO(wire): UICanvasScript::ShowGameUI
+        if (UICanvas)
+            UICanvas->ShowGameUI(true);
         CallLater(AvatarEntranceSeconds, {this, &GameController::StartNextLevel});
         return;
     }
@@ -355,7 +357,8 @@ void GameController::CheckHighScore() {
     const std::vector<Scores> board = HighScoreManager::Instance()->GetHighScore();
     const int best = board.empty() ? 0 : board.front().score;
     if (CurrentGameScore > best) {
-        // TODO(wire): UICanvasScript::OpenAddHighScore
+        if (UICanvas)
+            UICanvas->EnterAddHighScore();
         return;
     }
     EndWithResult(CurrentGameScore, m_FinalMedal);
@@ -372,7 +375,8 @@ void GameController::ProceedToMainMenu() {
         endFeedBackText->GetObject()->SetActive(false);
         endFeedBackText->SetAlpha(1);
     }
-    // TODO(wire): UICanvasScript::EnterMainMenu
+    if (UICanvas)
+        UICanvas->EnterMainMenu();
     ResetGame();
     if (cameraController)
         cameraController->SwitchToStaticFromGameOver();
@@ -391,7 +395,8 @@ void GameController::PauseGameFromMenu() {
 void GameController::StartGameTutorial() {
     WaitingForGameTutorial = false;
     PauseGame();
-    // TODO(wire): UICanvasScript::EnterTutorial
+    if (UICanvas)
+        UICanvas->EnterTutorial();
 }
 
 void GameController::PlayGrimboThrowAnimation() {

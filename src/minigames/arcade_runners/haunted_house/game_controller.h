@@ -20,6 +20,7 @@ using namespace Lumtree;
 class CameraControllerScript;
 class DropItemScript;
 class MiniGameController;
+class UICanvasScript;
 class GrimboCharacterScript;
 class PlayerCharacterScript;
 
@@ -105,6 +106,9 @@ public:
     Ref<Animator> GetCoffinAnimation() const { return coffinAnimation; }
     bool IsWaitingForGameTutorial() const { return WaitingForGameTutorial; }
     bool IsSlowMotion() const { return slowMoAction; }
+    bool IsDebugMode() const { return debugMode; }
+    bool UsesLocalAvatars() const { return useLocalAvatars; }
+    void SelectAvatar(int index) { PlayerSelectedAvatar = index; }
     float GetAvatarSpeed() const { return avatarSpeed; }
     float GetAvatarAnimationSpeed() const { return avatarAnimationSpeed; }
     float GetAvatarPowerUpSpeed() const { return avatarPowerUpSpeed; }
@@ -168,6 +172,7 @@ private:
     bool drabbockIntro = false;
     Ref<Slider> SpookOMeter;
     Ref<CameraControllerScript> cameraController;
+    Ref<UICanvasScript> UICanvas;
     Ref<SceneObject> PlayerAvatar;
     Ref<SceneObject> Player;
     Ref<PlayerCharacterScript> PlayerScript;

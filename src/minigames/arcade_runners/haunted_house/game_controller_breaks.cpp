@@ -10,6 +10,7 @@
 #include "minigames/arcade_runners/haunted_house/lawn_gnome.h"
 #include "minigames/arcade_runners/haunted_house/player_character.h"
 #include "minigames/arcade_runners/haunted_house/sound_manager.h"
+#include "minigames/arcade_runners/haunted_house/ui_canvas.h"
 
 namespace ArcadeRunners::HauntedHouse {
 namespace {
@@ -38,7 +39,8 @@ const std::map<std::string, std::string, std::less<>> BreakTexts = {
 }
 
 void GameController::CatchPenalty(const DropItemScript& item) {
-    // TODO(wire): UICanvasScript::ShowGameUI
+    if (UICanvas)
+        UICanvas->ShowGameUI(false);
     PenaltyIsPresent = false;
     CurrentRunningPenaltyAction = item.itemName;
     ++penaltyItemsCaught;
@@ -76,7 +78,8 @@ void GameController::CatchPenalty(const DropItemScript& item) {
 }
 
 void GameController::CatchPowerUp(const DropItemScript& item) {
-    // TODO(wire): UICanvasScript::ShowGameUI
+    if (UICanvas)
+        UICanvas->ShowGameUI(false);
     PowerUpIsPresent = false;
     PowerUpRewardTime();
     CurrentRunningPowerUpAction = item.itemName;
@@ -202,7 +205,8 @@ void GameController::FinishSpinners() {
 
 void GameController::ReturnToGameFromPenaltyBreak() {
     ResumeGame();
-    // TODO(wire): UICanvasScript::ShowGameUI
+    if (UICanvas)
+        UICanvas->ShowGameUI(true);
     Physics3D::Settings().gravity = currentGravity;
     if (PenaltyActionIsRunning)
         PenaltyUITween = RunSpinner(PenaltySpinner, penaltyDuration,
@@ -227,7 +231,8 @@ void GameController::ReturnToGameFromPenaltyBreak() {
 
 void GameController::ReturnToGameFromPowerupBreak() {
     ResumeGame();
-    // TODO(wire): UICanvasScript::ShowGameUI
+    if (UICanvas)
+        UICanvas->ShowGameUI(true);
     Physics3D::Settings().gravity = currentGravity;
     if (PowerUpActionIsRunning)
         PowerUpUITween = RunSpinner(PowerUpSpinner, powerUpDuration,

@@ -7,6 +7,7 @@ namespace ArcadeRunners::HauntedHouse {
 using namespace Lumtree;
 
 class GameController;
+class UICanvasScript;
 
 /// The catching game as the hub sees it: it shows none of the hub's own controls, and the game's
 /// menus start each game; the hub prepares the player's avatar.
@@ -22,6 +23,7 @@ private:
     void DoTogglePause(bool) override {}
 
     Ref<GameController> gameContoller;
+    Ref<UICanvasScript> uiController;
 
     LUM_TYPE(MiniGameController)
 };

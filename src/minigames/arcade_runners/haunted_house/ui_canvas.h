@@ -1,0 +1,154 @@
+#pragma once
+
+#include "engine/animation/tween/tween.h"
+#include "engine/engine.h"
+
+namespace Engine {
+class InputField;
+class Slider;
+class Text;
+}
+
+namespace ArcadeRunners::HauntedHouse {
+
+using namespace Lumtree;
+
+/// Loads the catching game's scene afresh, and tells it whether to open on its main menu and
+/// whether Grimbo's intro comes first.
+class SceneLoader : public Behaviour {
+public:
+    void PrepareToLoadNewScene();
+    void StartLoadNewScene();
+
+private:
+    void OnStart() override;
+    void TakeFlags() const;
+
+    bool autoloadScene = false;
+    bool shouldShowMainMenu = true;
+    bool shouldShowIntro = false;
+    std::string sceneName;
+    Ref<SceneObject> sceneText;
+
+    LUM_TYPE(SceneLoader)
+};
+
+/// One row of the catching game's board of the device's best.
+class HighScoreEntryScript : public Behaviour {
+public:
+    Ref<Text> placeInList;
+    Ref<Text> playerName;
+    Ref<Text> score;
+
+    LUM_TYPE(HighScoreEntryScript)
+};
+
+/// The catching game's own screens on one canvas: the main menu, the options, the heads-up display,
+/// the tutorial's panel, the board of the device's best and the panel that asks for a name. Its
+/// animations run whatever the time scale, since the game stands still behind most of them. The
+/// scene's buttons call the handlers.
+class UICanvasScript : public Behaviour {
+public:
+    void StartNewGame();
+    void EnterMainMenu();
+    void EnterMainMenuButtons();
+    void ExitMainMenu();
+    void HideMainMenu();
+    void ResetMainMenuItemsPositions();
+    void EnterGameMenu();
+    void EnterSettingsMenu();
+    void EnterOptionsFrom(const std::string& location);
+    void LeaveSettingsMenu();
+    void LeaveGameMenu();
+    void HideInGameAndSettingsMenu();
+    void ResumeOngoingGame();
+    void MusicVolumeChanged(float volume);
+    void FXVolumeChanged(float volume);
+    void ShowGameUI(bool show);
+    void EnterTutorial();
+    void LeaveTutorial();
+    void ResumeTheGameFromTutorial();
+    void EnterAvatarSelection();
+    void LeaveAvatarSelection(int selection);
+    void EnterHighScores();
+    void LeaveHighScores();
+    void ClearLeaderBoard();
+    void ClearLeaderBoardListing();
+    static int GetHighestScore();
+    void EnterAddHighScore();
+    void SaveHighScore();
+    void LeaveAddHighScore();
+    void ResetInGameMenuItemsPositions();
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void ShowMenuItems(const std::vector<Ref<SceneObject>>& items, bool shown);
+    static Tween Fade(const Ref<SceneObject>& object, float to, float seconds, float delay = 0);
+    static Tween Slide(const Ref<SceneObject>& object, float toY, float seconds, float delay,
+                       Ease ease);
+    static float YOf(const Ref<SceneObject>& object);
+    static void SetY(const Ref<SceneObject>& object, float y);
+    static void SetAlpha(const Ref<SceneObject>& object, float alpha);
+    Routine LeaveOptionsPanel();
+    Routine HideMenuAfterExit();
+    Routine HideCover(float delay);
+    Routine FinishAvatarChoice();
+    Routine CloseBoard();
+    Routine CloseAddHighScore();
+    Routine CloseTutorial();
+    Routine HideGameUI();
+
+    Ref<SceneLoader> sceneLoader;
+    Ref<SceneObject> coverPanel;
+    Ref<SceneObject> DebugLevelTimer;
+    Ref<SceneObject> roundText;
+    Ref<SceneObject> levelComments;
+    Ref<SceneObject> mobileNavigationHolder;
+    Ref<SceneObject> MainMenuPanel;
+    Ref<SceneObject> MainMenuCoverPanel;
+    Ref<SceneObject> MainMenuBackdrop;
+    Ref<SceneObject> PlayGameButton;
+    Ref<SceneObject> HighScoreButton;
+    Ref<SceneObject> OptionsButton;
+    Ref<SceneObject> QuitButton;
+    Ref<SceneObject> GameUI;
+    Ref<SceneObject> TutorialPanel;
+    Ref<SceneObject> TutorialCoverPanel;
+    Ref<SceneObject> Tutorial;
+    Ref<SceneObject> AvatarsPanel;
+    Ref<SceneObject> Avatars;
+    Ref<SceneObject> selectBoy;
+    Ref<SceneObject> selectGirl;
+    Ref<SceneObject> headlineText;
+    Ref<SceneObject> InGamePanel;
+    Ref<SceneObject> InGameBackdrop;
+    Ref<SceneObject> InGameRestartButton;
+    Ref<SceneObject> InGameResumeButton;
+    Ref<SceneObject> InGameHelpButton;
+    Ref<Slider> MusicVolumeSlider;
+    Ref<Slider> FXVolumeSlider;
+    Ref<SceneObject> CloseOptionsButton;
+    Ref<SceneObject> quitGameButton;
+    bool useLocalHighScore = false;
+    Ref<SceneObject> highScorePanel;
+    Ref<SceneObject> highScoreLeaderboard;
+    Ref<SceneObject> highScoreContent;
+    Ref<SceneObject> AddHighScorePanel;
+    Ref<SceneObject> AddHighScore;
+    Ref<InputField> AddHighScorePlayerName;
+
+    std::vector<Ref<SceneObject>> MainMenuItems;
+    std::vector<Vector2> MainMenuItemsPositions;
+    std::vector<Ref<SceneObject>> InGameMenuItems;
+    std::vector<Vector2> InGameMenuItemsPositions;
+    std::vector<Ref<SceneObject>> AvatarSelections;
+    float MainMenuBKGOutPosition = 700;
+    float MainMenuButtonsOutPosition = 440;
+    bool skipMainMenu = false;
+    Vector2 m_AvatarsPosition;
+
+    LUM_TYPE(UICanvasScript)
+};
+
+}
