@@ -1,6 +1,9 @@
 #include "core/save/vyx_prefs.h"
 #include "core/save/vyx_save_parser.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/text/text.h"
 #include "minigames/carpet_ride/game_states.h"
+#include "minigames/carpet_ride/result_messages.h"
 #include "support/engine_test.h"
 
 namespace Tellmoor::MagicCarpetRide {
@@ -18,7 +21,8 @@ protected:
             level.isTutorial = id < 0;
             level.hasResultRewards = true;
             level.roomSceneNames = {"Room"};
-            level.resultRewards = {{3000, 3}, {2000, 2}, {1000, 1}};
+            level.num = id + 1;
+            level.resultRewards = {{3000 + 1000 * std::max(id, 0), 3}, {2000, 2}, {1000, 1}};
             data->levels.push_back(level);
         }
         m_Manager = Spawn<MagicCarpetRideGameManager>();
@@ -80,6 +84,31 @@ TEST_F(CarpetResultsTest, AZeroStarPlayOfALevelOncePassedStillPasses) {
     const MagicCarpetRideSessionData& poor = Finish(10);
     EXPECT_EQ(poor.stars, 0);
     EXPECT_TRUE(poor.IsResultPassed());
+}
+
+TEST_F(CarpetResultsTest, ThePassedPanelNamesTheLevelPlayedAndItsOwnThreeStarScore) {
+    Finish(2100);
+    EXPECT_EQ(m_Manager->currentLevel, 1);
+    const Ref<SceneObject> panel = Spawn(R"(
+rect: fill
+components:
+  Tellmoor.MagicCarpetRide.MagicCarpetRideResultPassedMessage: {titleTextField: ./Title, scoreTextField: ./Score, starResultContainer: ./Stars, panelTransform: ./Panel, backgroundImage: ./Background, panelCanvasGroup: ./Panel, resultStatusMessage: ./Status}
+  Canvas: {}
+children:
+  - {name: Background, rect: fill, components: {Image: {}}}
+  - {name: Panel, rect: {size: [600, 400]}, components: {CanvasGroup: {}}}
+  - {name: Title, rect: {size: [600, 80]}, components: {Text: {}}}
+  - {name: Score, rect: {size: [600, 80]}, components: {Text: {}}}
+  - {name: Stars, components: {Dudu.StarsResultContainer: {}}}
+  - name: Status
+    components: {CanvasGroup: {}, Dudu.ScoreResultStatusMessage: {canvasGroup: ., scoreTargetInfoMessageObject: ./Target, targetReachedInfoMessageObject: ./Reached, scoreTargetInfoTextField: ./Target}}
+    children: [{name: Target, rect: {size: [600, 80]}, components: {Text: {}}}, {name: Reached}]
+)");
+    RunFrames();
+    EXPECT_EQ(panel->FindChild("Title")->GetComponent<Text>()->GetText(), "Level 1 Completed");
+    EXPECT_EQ(panel->FindChild("Score")->GetComponent<Text>()->GetText(), "2,100 pts");
+    EXPECT_EQ(panel->FindChild("Status/Target")->GetComponent<Text>()->GetText(),
+              "Get a score of <color=red>3,000+ pts</color> to collect 3 stars");
 }
 
 }
