@@ -1,5 +1,7 @@
 #include "engine/animation/animator/animator.h"
+#include "engine/render/mesh_renderer.h"
 #include "minigames/brinkwell/maze/character.h"
+#include "minigames/brinkwell/maze/face.h"
 #include "minigames/brinkwell/maze/scene_environment.h"
 #include "support/engine_test.h"
 
@@ -117,6 +119,20 @@ TEST_F(CharacterTest, AnIdleCharacterTurnsToFaceTheCameraTheShorterWay) {
     EXPECT_NEAR(CharacterMath::SignedTurn(character->GetObject()->GetForward(), {0, 0, -1}), 0,
                 0.5f);
     EXPECT_FALSE(character->GetComponent<CharacterLookAtCamera>());
+}
+
+TEST_F(CharacterTest, WrenBlinksEverySevenToEightSecondsAndBreathes) {
+    const Ref<Character> character = Make();
+    const Ref<CharacterEyeBlink> eyes = character->GetComponent<CharacterEyeBlink>();
+    const Ref<SkinnedMeshRenderer> face = eyes->skinMeshRenderer;
+    RunFor(6.5);
+    EXPECT_FALSE(eyes->isClosed) << "open for seven seconds at least";
+    EXPECT_TRUE(RunUntil([&] { return face->GetBlendShapeWeight(0) > 99; }, 2));
+    EXPECT_TRUE(RunUntil([&] { return face->GetBlendShapeWeight(1) < 1; }, 0.5));
+    const float mouth =
+        face->GetBlendShapeWeight(CharacterMouthBreathing::BlendShapeNames::MOUTH_OPEN) +
+        face->GetBlendShapeWeight(CharacterMouthBreathing::BlendShapeNames::MOUTH_CLOSE);
+    EXPECT_GT(mouth, 0) << "one of the two mouth shapes is always on the way";
 }
 
 }

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "minigames/brinkwell/maze/game_data.h"
+#include "minigames/framework/pauseable.h"
+
+namespace Engine {
+class SkinnedMeshRenderer;
+}
+
+namespace Dudu {
+class NumberMotion;
+}
+
+namespace Brinkwell::MazeNavigation {
+
+/// Eases one of the face's blend shapes, on the 0 to 100 scale.
+std::shared_ptr<Dudu::NumberMotion> BlendFaceShape(Behaviour& owner,
+                                                   const Ref<SkinnedMeshRenderer>& face,
+                                                   int shapeIndex, float weight, float duration,
+                                                   float startDelay);
+
+/// Wren blinks every seven or eight seconds.
+class CharacterEyeBlink : public Behaviour, public Dudu::IPauseable {
+public:
+    struct BlendShapeNames {
+        static constexpr int LEFT_EYE_LID = 0;
+        static constexpr int RIGHT_EYE_LID = 1;
+    };
+    static constexpr float BlinkSeconds = 0.05f;
+
+    bool isEnabled = true;
+    bool isWaiting = true;
+    bool isClosed = false;
+    float waitTime = 0;
+    float minOpenTime = 7;
+    float maxOpenTime = 8;
+    float minCloseTime = 0.05f;
+    float maxCloseTime = 0.1f;
+    Ref<SkinnedMeshRenderer> skinMeshRenderer;
+
+    void OpenEyes(float startDelay, float duration);
+    void CloseEyes(float startDelay, float duration);
+    void Pause() override { SetEnabled(false); }
+    void Resume() override { SetEnabled(true); }
+
+protected:
+    void OnCreate() override;
+    void OnFrame() override;
+
+    LUM_TYPE(CharacterEyeBlink)
+};
+
+/// Wren's mouth opens and closes a little with each breath.
+class CharacterMouthBreathing : public Behaviour, public Dudu::IPauseable {
+public:
+    struct BlendShapeNames {
+        static constexpr int MOUTH_OPEN = 2;
+        static constexpr int MOUTH_CLOSE = 3;
+    };
+
+    bool isEnabled = true;
+    /// Radians.
+    float mouthPosition = 0;
+    float openAmount = 0.2f;
+    float closeAmount = 0.8f;
+    /// Radians a second.
+    float breathingSpeed = 2;
+    Ref<SkinnedMeshRenderer> skinMeshRenderer;
+
+    void Pause() override { SetEnabled(false); }
+    void Resume() override { SetEnabled(true); }
+
+protected:
+    void OnCreate() override;
+    void OnFrame() override;
+
+    LUM_TYPE(CharacterMouthBreathing)
+};
+
+}
