@@ -34,6 +34,8 @@ LEFT_UNPLACED = {
     "ArcadeRunners.HauntedHouse.UICanvasScript": "the catching game's scene, still to come",
     "ArcadeRunners.HauntedHouse.SceneLoader": "the catching game's scene, still to come",
     "ArcadeRunners.HauntedHouse.HighScoreEntryScript": "the catching game's scene, still to come",
+    "ArcadeRunners.HauntedHouse.TutorialManagerScript": "the catching game's scene, still to come",
+    "ArcadeRunners.HauntedHouse.TextControllerScript": "the catching game's scene, still to come",
     "ArcadeRunners.HauntedHouse.SoundManagerScript": "the catching game's scene, still to come",
     "ArcadeRunners.HauntedHouse.LookAtScript": "the catching game's scene, still to come",
     "ArcadeRunners.HauntedHouse.TurnToCameraScript": "the catching game's scene, still to come",

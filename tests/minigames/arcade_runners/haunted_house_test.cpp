@@ -14,6 +14,7 @@
 #include "minigames/arcade_runners/haunted_house/lawn_gnome.h"
 #include "minigames/arcade_runners/haunted_house/player_character.h"
 #include "minigames/arcade_runners/haunted_house/sound_manager.h"
+#include "minigames/arcade_runners/haunted_house/tutorial.h"
 #include "minigames/arcade_runners/haunted_house/ui_canvas.h"
 #include "support/engine_test.h"
 
@@ -576,6 +577,76 @@ TEST_F(HauntedHouseMenus, ABestScoreAsksForANameAndKeepsItsMedal) {
     RunFor(1);
     EXPECT_FALSE(Shown("Canvas/Add"));
     EXPECT_EQ(m_Game->GetFinalMedal(), GameController::MedalFor(score));
+}
+
+}
+
+namespace {
+
+class HauntedHouseTutorial : public EngineTest {
+protected:
+    HauntedHouseTutorial() {
+        m_Root = Spawn(R"(
+name: Tutorial
+components:
+  Canvas: {}
+  ArcadeRunners.HauntedHouse.TextControllerScript:
+    mobileTutorialTexts: [Catch, Run, Meter, Ghost, Penalties]
+    forwardButton: Next
+    closeButton: Play!
+  ArcadeRunners.HauntedHouse.TutorialManagerScript:
+    textController: .
+    tutorialDropitemParent: ./Items
+    forwardButton: ./Forward
+    backButton: ./Back
+    tutorialDescriptionText: ./Text
+children:
+  - {name: Text, rect: {size: [400, 60]}, components: {Text: {}}}
+  - {name: Back, from: ui/button}
+  - {name: Forward, from: ui/button}
+  - name: Items
+    children:
+      - {name: One, rect: {size: [10, 10]}}
+      - {name: Two, rect: {size: [10, 10]}}
+      - {name: Three, rect: {size: [10, 10]}}
+)");
+        m_Tutorial = m_Root->GetComponent<TutorialManagerScript>();
+        RunFrames();
+    }
+
+    std::string Shown() const {
+        for (const Ref<SceneObject>& item : m_Root->FindChild("Items")->GetChildren()) {
+            if (item->IsActiveSelf())
+                return item->GetName();
+        }
+        return "";
+    }
+
+    Ref<SceneObject> m_Root;
+    Ref<TutorialManagerScript> m_Tutorial;
+};
+
+TEST_F(HauntedHouseTutorial, TheCarouselGoesRoundAndTheLastPageClosesWithoutASixth) {
+    Time::SetScale(0);
+    EXPECT_EQ(Shown(), "One");
+    RunFor(3.1);
+    EXPECT_EQ(Shown(), "Two");
+    RunFor(3);
+    EXPECT_EQ(Shown(), "Three");
+    RunFor(3);
+    EXPECT_EQ(Shown(), "One");
+
+    m_Tutorial->GoToStep(-1);
+    EXPECT_EQ(m_Tutorial->GetStep(), 0);
+    EXPECT_FALSE(m_Root->FindChild("Back")->IsActiveSelf());
+    for (int page = 1; page < 5; ++page)
+        m_Tutorial->GoToStep(1);
+    EXPECT_EQ(m_Root->FindChild("Text")->GetComponent<Text>()->GetText(), "Penalties");
+    EXPECT_EQ(m_Root->FindChild("Forward/Label")->GetComponent<Text>()->GetText(), "Play!");
+    m_Tutorial->GoToStep(1);
+    EXPECT_EQ(m_Root->FindChild("Text")->GetComponent<Text>()->GetText(), "Penalties");
+    m_Tutorial->ResetTutorial();
+    EXPECT_EQ(m_Tutorial->GetStep(), 0);
 }
 
 }

@@ -12,6 +12,7 @@
 #include "minigames/arcade_runners/haunted_house/game_controller.h"
 #include "minigames/arcade_runners/haunted_house/high_scores.h"
 #include "minigames/arcade_runners/haunted_house/sound_manager.h"
+#include "minigames/arcade_runners/haunted_house/tutorial.h"
 
 LUM_DESCRIBE(ArcadeRunners::HauntedHouse::SceneLoader, Engine::Behaviour,
              Fields(autoloadScene, shouldShowMainMenu, shouldShowIntro, sceneName, sceneText),
@@ -19,15 +20,15 @@ LUM_DESCRIBE(ArcadeRunners::HauntedHouse::SceneLoader, Engine::Behaviour,
 LUM_DESCRIBE(ArcadeRunners::HauntedHouse::HighScoreEntryScript, Engine::Behaviour,
              Fields(placeInList, playerName, score))
 LUM_DESCRIBE(ArcadeRunners::HauntedHouse::UICanvasScript, Engine::Behaviour,
-             Fields(sceneLoader, coverPanel, DebugLevelTimer, roundText, levelComments,
-                    mobileNavigationHolder, MainMenuPanel, MainMenuCoverPanel, MainMenuBackdrop,
-                    PlayGameButton, HighScoreButton, OptionsButton, QuitButton, GameUI,
-                    TutorialPanel, TutorialCoverPanel, Tutorial, AvatarsPanel, Avatars, selectBoy,
-                    selectGirl, headlineText, InGamePanel, InGameBackdrop, InGameRestartButton,
-                    InGameResumeButton, InGameHelpButton, MusicVolumeSlider, FXVolumeSlider,
-                    CloseOptionsButton, quitGameButton, useLocalHighScore, highScorePanel,
-                    highScoreLeaderboard, highScoreContent, AddHighScorePanel, AddHighScore,
-                    AddHighScorePlayerName),
+             Fields(sceneLoader, tutorialController, coverPanel, DebugLevelTimer, roundText,
+                    levelComments, mobileNavigationHolder, MainMenuPanel, MainMenuCoverPanel,
+                    MainMenuBackdrop, PlayGameButton, HighScoreButton, OptionsButton, QuitButton,
+                    GameUI, TutorialPanel, TutorialCoverPanel, Tutorial, AvatarsPanel, Avatars,
+                    selectBoy, selectGirl, headlineText, InGamePanel, InGameBackdrop,
+                    InGameRestartButton, InGameResumeButton, InGameHelpButton, MusicVolumeSlider,
+                    FXVolumeSlider, CloseOptionsButton, quitGameButton, useLocalHighScore,
+                    highScorePanel, highScoreLeaderboard, highScoreContent, AddHighScorePanel,
+                    AddHighScore, AddHighScorePlayerName),
              Watched(skipMainMenu),
              Methods(StartNewGame, EnterMainMenu, EnterGameMenu, EnterSettingsMenu,
                      LeaveSettingsMenu, LeaveGameMenu, ResumeOngoingGame, MusicVolumeChanged,
@@ -375,7 +376,8 @@ Routine UICanvasScript::HideGameUI() {
 void UICanvasScript::EnterTutorial() {
     if (IsShown(InGamePanel))
         LeaveGameMenu();
-    // TODO(wire): TutorialManagerScript::GoToCurrentStep
+    if (tutorialController)
+        tutorialController->StartTutorial();
     Show(TutorialCoverPanel, true);
     SetAlpha(TutorialCoverPanel, 0);
     Fade(TutorialCoverPanel, CoverOpacity, 0.5f);
@@ -395,7 +397,8 @@ Routine UICanvasScript::CloseTutorial() {
 }
 
 void UICanvasScript::ResumeTheGameFromTutorial() {
-    // TODO(wire): TutorialManagerScript::ResetTutorial
+    if (tutorialController)
+        tutorialController->ResetTutorial();
     Show(TutorialPanel, false);
     SetAlpha(Tutorial, 1);
     SetAlpha(TutorialCoverPanel, CoverOpacity);

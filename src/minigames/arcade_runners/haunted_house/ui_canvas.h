@@ -15,6 +15,8 @@ using namespace Lumtree;
 
 /// Loads the catching game's scene afresh, and tells it whether to open on its main menu and
 /// whether Grimbo's intro comes first.
+class TutorialManagerScript;
+
 class SceneLoader : public Behaviour {
 public:
     void PrepareToLoadNewScene();
@@ -100,6 +102,7 @@ private:
     Routine HideGameUI();
 
     Ref<SceneLoader> sceneLoader;
+    Ref<TutorialManagerScript> tutorialController;
     Ref<SceneObject> coverPanel;
     Ref<SceneObject> DebugLevelTimer;
     Ref<SceneObject> roundText;
