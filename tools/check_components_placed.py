@@ -59,6 +59,7 @@ LEFT_UNPLACED = {
     "Dudu.BackgroundParralaxSceneItem": "the constellation and dragon race backgrounds to come",
     "Dudu.Vantrix.VantrixMiniGameBaseManager": "the base of the mission games' managers, to come",
     "Vornash.ZoboRacers.GameCamera": "the chase's scene, still to come, films the race with it",
+    "Vornash.ZoboRacers.ZoboRacersHud": "the chase's scene, still to come, shows it",
     "Vornash.ZoboRacers.ZoboRacersMoneyInBankInfo": "the chase's HUD, still to come, holds it",
     "Vornash.ZoboRacers.ZoboRacersTimeToRobberyInfo": "the chase's HUD, still to come, holds it",
     "Vornash.ZoboRacers.ZoboRacersDistanceMapProgressBar": "the chase's HUD, still to come, holds it",

@@ -64,3 +64,56 @@ children:
 
 }
 }
+
+#include "engine/ui/canvas/canvas.h"
+#include "minigames/vornash/vehicle_chase/hud.h"
+
+namespace Vornash::ZoboRacers {
+namespace {
+
+TEST_F(HudInfoTest, TheHudsGroupsLeaveTheScreenAndComeBackToTheirPlaces) {
+    const Ref<SceneObject> canvas = Spawn(R"(
+from: minigames/framework/canvas
+children:
+  - name: Hud
+    rect: fill
+    components:
+      CanvasGroup: {}
+      Vornash.ZoboRacers.ZoboRacersHud:
+        canvasGroup: .
+        topContentsTransform: ./Top
+        bottomContentsTransform: ./Bottom
+        rightContentsTransform: ./Right
+        topContentsCanvasGroup: ./Top
+        bottomContentsCanvasGroup: ./Bottom
+        rightContentsCanvasGroup: ./Right
+        messagesTransform: ./Messages
+        contentsTransform: ./Contents
+    children:
+      - {name: Top, rect: {anchor: top, at: [0, -80], size: [600, 120]}, components: {CanvasGroup: {}}}
+      - {name: Bottom, rect: {anchor: bottom, at: [0, 80], size: [600, 120]}, components: {CanvasGroup: {}}}
+      - {name: Right, rect: {anchor: right, at: [-100, 0], size: [160, 300]}, components: {CanvasGroup: {}}}
+      - {name: Messages, rect: fill}
+      - name: Contents
+        rect: fill
+        children: [{name: Old Menu}]
+)");
+    const auto hud = canvas->GetComponentInChildren<ZoboRacersHud>();
+    hud->SetAnimatedOut();
+    EXPECT_EQ(hud->topContentsTransform->GetAnchoredPosition(), Vector2(0, 220));
+    EXPECT_EQ(hud->rightContentsTransform->GetAnchoredPosition(), Vector2(100, 0));
+    EXPECT_EQ(hud->bottomContentsCanvasGroup->GetAlpha(), 0);
+    hud->AnimateIn(0);
+    RunFor(1);
+    EXPECT_EQ(hud->topContentsTransform->GetAnchoredPosition(), Vector2(0, -80));
+    EXPECT_EQ(hud->bottomContentsTransform->GetAnchoredPosition(), Vector2(0, 80));
+    EXPECT_EQ(hud->rightContentsCanvasGroup->GetAlpha(), 1);
+    hud->ClearContents();
+    RunFrames();
+    EXPECT_EQ(hud->contentsTransform->GetChildCount(), 0);
+    hud->SetVisible(false);
+    EXPECT_EQ(hud->canvasGroup->GetAlpha(), 0);
+}
+
+}
+}

@@ -13,6 +13,7 @@
 #include "minigames/host/story/story_manager.h"
 #include "minigames/vornash/vehicle_chase/game_camera.h"
 #include "minigames/vornash/vehicle_chase/game_states.h"
+#include "minigames/vornash/vehicle_chase/hud.h"
 #include "minigames/vornash/vehicle_chase/scene_environment.h"
 
 LUM_DESCRIBE(Vornash::ZoboRacers::ZoboRacersGameState, Engine::Behaviour)
@@ -24,10 +25,11 @@ LUM_DESCRIBE(Vornash::ZoboRacers::ZoboRacersGameManager, Vornash::VornashMiniGam
                     ObjectivesMessageTemplate, AcceptMessageTemplate, StorySceneTemplate,
                     CharacterSelectMenuTemplate, BlackFaderTemplate, SceneBackgroundTemplate,
                     HelicopterSpawnerTemplate, GliderSpawnerTemplate, AirPlaneSpawnerTemplate,
-                    gameData, gameCamera, vehicleLayerMask, characterLayerMask, obstacleLayerMask,
-                    uiLayerMask, canvasTransform, startLocation, environmentTransform,
-                    menuMusicAudioClip, gameIntroMusicAudioClip, gameMusicAudioClip, musicVolume,
-                    audioObject, sceneGravity, menuOptions, isPlayerPrefenceEnabled),
+                    gameData, hud, gameCamera, vehicleLayerMask, characterLayerMask,
+                    obstacleLayerMask, uiLayerMask, canvasTransform, startLocation,
+                    environmentTransform, menuMusicAudioClip, gameIntroMusicAudioClip,
+                    gameMusicAudioClip, musicVolume, audioObject, sceneGravity, menuOptions,
+                    isPlayerPrefenceEnabled),
              Watched(currentLevel, currentDifficulty, sessionData),
              Methods(ShowOptionsMenu, RestartGame))
 
@@ -352,7 +354,12 @@ void ZoboRacersGameManager::RestartGame() {
 }
 
 void ZoboRacersLoadGameState::Startup() {
-    // TODO(wire): ZoboRacersHud::ResetToStart
+    if (const Ref<ZoboRacersHud> hud = gameManager->hud) {
+        hud->ResetToStart();
+        hud->ClearMessages();
+        hud->ClearContents();
+        hud->SetVisible(false);
+    }
     if (gameManager->gameCamera)
         gameManager->gameCamera->ResetToStart();
     gameManager->ClearStoryScenes();

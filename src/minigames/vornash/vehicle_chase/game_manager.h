@@ -18,6 +18,7 @@ namespace Vornash::ZoboRacers {
 class AIPlayer;
 class GameCamera;
 class Player;
+class ZoboRacersHud;
 class ZoboRacersGameManager;
 
 /// A step of the race's flow: loading, the menus, the race, its end.
@@ -69,6 +70,7 @@ public:
     Ref<ZoboRacersDataAsset> gameData;
     ZoboRacersLevelData levelData;
     ZoboRacersGameSessionData sessionData;
+    Ref<ZoboRacersHud> hud;
     Ref<GameCamera> gameCamera;
     Ref<Player> localPlayer;
     std::vector<Ref<AIPlayer>> aIPlayers;

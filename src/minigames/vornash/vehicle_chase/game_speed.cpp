@@ -4,6 +4,7 @@
 #include "minigames/framework/audio/audio_manager.h"
 #include "minigames/framework/util/math_util.h"
 #include "minigames/vornash/vehicle_chase/game_manager.h"
+#include "minigames/vornash/vehicle_chase/hud.h"
 #include "minigames/vornash/vehicle_chase/player.h"
 
 LUM_DESCRIBE(Vornash::ZoboRacers::GameTimeSpeedBehaviour, Dudu::DisabledWhilePaused,
@@ -116,7 +117,8 @@ void SlowMoTrigger::OnOverlapBegin(Ref<Collider2D> other) {
         manager->GetObject()->AddComponent<SlowMoGameSpeedBehaviour>();
     slow->duration = SlowDuration;
     slow->targetTimeScale = SlowScale;
-    // TODO(wire): ZoboRacersHud::ShowActionVisionMessage
+    if (manager->hud)
+        manager->hud->ShowActionVisionMessage();
     if (const Ref<Player> player = Player::Current())
         player->GetObject()->SendMessage("OnEventSlowMoStarted");
 }
@@ -127,9 +129,11 @@ void SlowMoTrigger::OnOverlapEnd(Ref<Collider2D> other) {
     std::erase(collidedObjects, other->GetObject());
     if (!collidedObjects.empty())
         return;
-    if (const Ref<ZoboRacersGameManager> manager = ZoboRacersGameManager::Instance())
+    if (const Ref<ZoboRacersGameManager> manager = ZoboRacersGameManager::Instance()) {
         ResumeGameSpeed(manager->GetObject(), ResumeDuration);
-    // TODO(wire): ZoboRacersHud::HideActionVisionMessage
+        if (manager->hud)
+            manager->hud->HideActionVisionMessage();
+    }
     if (const Ref<Player> player = Player::Current())
         player->GetObject()->SendMessage("OnEventSlowMoEnded");
 }

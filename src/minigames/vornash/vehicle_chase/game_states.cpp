@@ -7,6 +7,7 @@
 #include "minigames/framework/util/random_util.h"
 #include "minigames/vornash/vehicle_chase/game_camera.h"
 #include "minigames/vornash/vehicle_chase/game_speed.h"
+#include "minigames/vornash/vehicle_chase/hud.h"
 #include "minigames/vornash/vehicle_chase/hud_info.h"
 #include "minigames/vornash/vehicle_chase/player.h"
 #include "minigames/vornash/vehicle_chase/robber.h"
@@ -44,7 +45,13 @@ constexpr char PICKUP_SOUND[] = "zobo pow collected";
 }
 
 void ZoboRacersGameSettingsState::Startup() {
-    // TODO(wire): ZoboRacersHud::ResetToStart
+    if (const Ref<ZoboRacersHud> hud = gameManager->hud) {
+        hud->ResetToStart();
+        hud->ClearContents();
+        hud->ClearMessages();
+        hud->SetVisible(true);
+        hud->SetAnimatedOut();
+    }
     gameManager->ClearStoryScenes();
     if (gameManager->GetMusicClip() != gameManager->menuMusicAudioClip)
         gameManager->PlayMusic(gameManager->menuMusicAudioClip, 1, true, true);
@@ -98,7 +105,13 @@ void ZoboRacersActiveGameState::Startup() {
     ZoboRacersGameSessionData& session = gameManager->sessionData;
     session.ResetToStart();
     session.levelId = gameManager->currentLevel;
-    // TODO(wire): ZoboRacersHud::ResetToStart
+    if (const Ref<ZoboRacersHud> hud = gameManager->hud) {
+        hud->ResetToStart();
+        hud->ClearMessages();
+        hud->ClearContents();
+        hud->SetVisible(false);
+        hud->SetAnimatedOut();
+    }
     if (gameManager->gameCamera)
         gameManager->gameCamera->ResetToStart();
     gameManager->ClearStoryScenes();
@@ -176,11 +189,25 @@ void ZoboRacersActiveGameState::StartRace(Action<> followUp) {
     session.distanceToGoalRemain = session.distanceGoalTotal = MeasureDistance();
     if (const auto map = FindComponent<ZoboRacersDistanceMapProgressBar>())
         map->SetCurrentValue(0);
-    // TODO(wire): ZoboRacersHud::ShowPlayerControlsMessage
-    // TODO(wire): ZoboRacersHud::PlayStartGameMessage
-    m_Delays.push_back(CallLater(HudDelay + StartMessageDelay,
-                                 {this, [this] { localPlayer->SetState<StartingLevelState>(); }}));
+    m_Delays.push_back(CallLater(HudDelay, {this, &Self::ShowStartMessages}));
     followUp();
+}
+
+void ZoboRacersActiveGameState::ShowStartMessages() {
+    const Ref<ZoboRacersHud> hud = gameManager->hud;
+    if (!hud) {
+        m_Delays.push_back(CallLater(StartMessageDelay, {this, &Self::StartPlayer}));
+        return;
+    }
+    hud->SetVisible(true);
+    hud->ShowPlayerControlsMessage(0, {this, [this, hud] {
+                                           hud->PlayStartGameMessage(StartMessageDelay,
+                                                                     {this, &Self::StartPlayer});
+                                       }});
+}
+
+void ZoboRacersActiveGameState::StartPlayer() {
+    localPlayer->SetState<StartingLevelState>();
 }
 
 void ZoboRacersActiveGameState::OnGameStarted() {
@@ -195,7 +222,11 @@ void ZoboRacersActiveGameState::OnGameStarted() {
 
 void ZoboRacersActiveGameState::OnPlayerStarted() {
     gameManager->sessionData.isStarted = true;
-    // TODO(wire): ZoboRacersHud::AnimateIn
+    if (const Ref<ZoboRacersHud> hud = gameManager->hud) {
+        hud->SetAnimatedOut();
+        hud->SetVisible(true);
+        hud->AnimateIn(0);
+    }
     localPlayer->SetState<ActiveState>();
     gameManager->onPlayerGameStarted();
 }
@@ -268,7 +299,13 @@ void ZoboRacersActiveGameState::Shutdown() {
 }
 
 void ZoboRacersCompleteGameState::Startup() {
-    // TODO(wire): ZoboRacersHud::ClearContents
+    if (const Ref<ZoboRacersHud> hud = gameManager->hud) {
+        hud->ClearContents();
+        hud->ClearMessages();
+        if (hud->distanceMapProgressBar)
+            hud->distanceMapProgressBar->PlayAnimateOut(0.5f);
+        // TODO(wire): ZoboRacersPlayerPowerCollectedBarInfo::PlayAnimateOut
+    }
     ZoboRacersGameSessionData& session = gameManager->sessionData;
     const int level = session.levelId;
     const DifficultyOption difficulty = gameManager->currentDifficulty;

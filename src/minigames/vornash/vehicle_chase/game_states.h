@@ -48,6 +48,8 @@ private:
     void OnFrame() override;
     void StartGame();
     void StartRace(Action<> followUp);
+    void ShowStartMessages();
+    void StartPlayer();
     void OnGameStarted();
     void OnPlayerStarted();
     void OnZoboPowCollected();

@@ -9,6 +9,7 @@
 #include "minigames/vornash/vehicle_chase/game_camera.h"
 #include "minigames/vornash/vehicle_chase/game_manager.h"
 #include "minigames/vornash/vehicle_chase/game_speed.h"
+#include "minigames/vornash/vehicle_chase/hud.h"
 #include "minigames/vornash/vehicle_chase/player_controls.h"
 #include "minigames/vornash/vehicle_chase/robber.h"
 #include "minigames/vornash/vehicle_chase/scene_environment.h"
@@ -265,9 +266,8 @@ void ResetVehicleState::Startup() {
         shake->resetPositionOnDone = false;
     }
     if (const Ref<ZoboRacersGameManager> manager = ZoboRacersGameManager::Instance())
-        if (ResumeGameSpeed(manager->GetObject(), 1.5f)) {
-            // TODO(wire): ZoboRacersHud::HideActionVisionMessage
-        }
+        if (ResumeGameSpeed(manager->GetObject(), 1.5f) && manager->hud)
+            manager->hud->HideActionVisionMessage();
     if (const Ref<SceneEnvironment> environment = SceneEnvironment::Current())
         for (ISceneActivatable* each : environment->Collect<ISceneActivatable>())
             each->SetIsAvailable(false);

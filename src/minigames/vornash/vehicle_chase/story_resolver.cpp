@@ -4,6 +4,7 @@
 #include "minigames/host/story/views/story_messages_list.h"
 #include "minigames/vornash/vehicle_chase/game_manager.h"
 #include "minigames/vornash/vehicle_chase/game_states.h"
+#include "minigames/vornash/vehicle_chase/hud.h"
 
 LUM_DESCRIBE(Vornash::ZoboRacers::ZoboRacersStoryEventResolver,
              Decisions::Story::StoryEventResolver)
@@ -159,11 +160,13 @@ void ZoboRacersStoryEventResolver::SetBackgroundFrameShown(const EventData&) {
 }
 
 void ZoboRacersStoryEventResolver::SetHudHidden(const EventData&) {
-    // TODO(wire): ZoboRacersHud::canvasGroup
+    if (const Ref<ZoboRacersHud> hud = Manager()->hud)
+        hud->SetVisible(false);
 }
 
 void ZoboRacersStoryEventResolver::SetHudShown(const EventData&) {
-    // TODO(wire): ZoboRacersHud::canvasGroup
+    if (const Ref<ZoboRacersHud> hud = Manager()->hud)
+        hud->SetVisible(true);
 }
 
 void ZoboRacersStoryEventResolver::SetCollectMessageVisible(bool value) {

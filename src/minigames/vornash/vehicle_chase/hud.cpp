@@ -1,0 +1,192 @@
+#include "minigames/vornash/vehicle_chase/hud.h"
+
+#include "engine/ui/canvas/canvas.h"
+#include "minigames/framework/messages/game_start_message.h"
+#include "minigames/framework/messages/instruction_panels.h"
+#include "minigames/framework/messages/objectives_messages.h"
+#include "minigames/framework/motion/motions.h"
+#include "minigames/framework/util/game_util.h"
+#include "minigames/vornash/vehicle_chase/game_manager.h"
+#include "minigames/vornash/vehicle_chase/hud_info.h"
+#include "minigames/vornash/vehicle_chase/player_controls.h"
+
+LUM_DESCRIBE(Vornash::ZoboRacers::ZoboRacersHud, Engine::Behaviour,
+             Fields(ObjectivesInfoMessageTemplate, PlayerControlsHelpTemplate,
+                    StartGameMessageTemplate, ActionVisionMessageTemplate, distanceMapProgressBar,
+                    moneyInBankInfo, timeToRobberyInfo, playerControls, topContentsTransform,
+                    bottomContentsTransform, rightContentsTransform, topContentsCanvasGroup,
+                    bottomContentsCanvasGroup, rightContentsCanvasGroup, messagesTransform,
+                    contentsTransform, canvasGroup, motionManager),
+             Methods(OnEventOptionsPress, OnEventHelpPress))
+
+namespace Vornash::ZoboRacers {
+
+namespace {
+
+using namespace Dudu;
+
+constexpr float OutOfViewY = 300;
+constexpr float OutOfViewX = 200;
+constexpr float GroupDelay = 0.2f;
+constexpr float GroupTime = 0.5f;
+constexpr float StartMessageHold = 0.6f;
+constexpr char OBJECTIVES_INFO[] =
+    "Stop Dr. Gribble from robbing the bank!\nIf you manage to stop him, you’ll receive 3 stars!";
+
+}
+
+Ref<ZoboRacersHud> ZoboRacersHud::Find() {
+    return FindComponent<ZoboRacersHud>(Search::WithInactive);
+}
+
+void ZoboRacersHud::OnCreate() {
+    if (!motionManager)
+        motionManager = GetObject()->GetOrAddComponent<MotionManager>();
+    m_TopOrigin = topContentsTransform->GetAnchoredPosition();
+    m_BottomOrigin = bottomContentsTransform->GetAnchoredPosition();
+    m_RightOrigin = rightContentsTransform->GetAnchoredPosition();
+}
+
+void ZoboRacersHud::OnStart() {
+    const Ref<ZoboRacersGameManager> manager = ZoboRacersGameManager::Instance();
+    SetControlsVisible(manager && manager->isTouchEnabled);
+}
+
+void ZoboRacersHud::SetControlsVisible(bool value) {
+    if (playerControls)
+        playerControls->SetVisible(value);
+}
+
+void ZoboRacersHud::ResetToStart() {
+    if (playerControls)
+        playerControls->ResetToStart();
+    if (distanceMapProgressBar)
+        distanceMapProgressBar->ResetToStart();
+    if (moneyInBankInfo)
+        moneyInBankInfo->ResetToStart();
+    if (timeToRobberyInfo)
+        timeToRobberyInfo->ResetToStart();
+    // TODO(wire): ZoboRacersPlayerCharacterInfo::ResetToStart
+    // TODO(wire): ZoboRacersDrGribbleCharacterInfo::ResetToStart
+    if (m_ActionVision)
+        Destroy(m_ActionVision);
+    m_ActionVision = {};
+}
+
+void ZoboRacersHud::ClearContents() {
+    contentsTransform->DestroyChildren();
+    // TODO(wire): ZoboRacersTitleScreen
+}
+
+void ZoboRacersHud::ClearMessages() {
+    messagesTransform->DestroyChildren();
+}
+
+void ZoboRacersHud::SetVisible(bool value) {
+    canvasGroup->SetAlpha(value ? 1 : 0);
+}
+
+void ZoboRacersHud::SetAnimatedOut() {
+    motionManager->Remove(MotionTarget(Ref<ZoboRacersHud>(this)));
+    bottomContentsTransform->SetAnchoredPosition(m_BottomOrigin - Vector2(0, OutOfViewY));
+    topContentsTransform->SetAnchoredPosition(m_TopOrigin + Vector2(0, OutOfViewY));
+    rightContentsTransform->SetAnchoredPosition(m_RightOrigin + Vector2(OutOfViewX, 0));
+    for (const Ref<CanvasGroup>& group :
+         {topContentsCanvasGroup, bottomContentsCanvasGroup, rightContentsCanvasGroup})
+        group->SetAlpha(0);
+}
+
+void ZoboRacersHud::AnimateIn(float startDelay) {
+    SetAnimatedOut();
+    const auto slide = [](Ref<RectTransform> rect, Ref<CanvasGroup> group, Vector2 origin,
+                          IEase ease) {
+        auto motion =
+            MakeMotion<AnchoredPositionMotion>({GroupTime, ease, GroupDelay}, origin, rect);
+        motion->onStart = {group, [group] { group->SetAlpha(1); }};
+        return motion;
+    };
+    const auto group = MakeGroup(
+        {slide(bottomContentsTransform, bottomContentsCanvasGroup, m_BottomOrigin,
+               Quadratic::easeOut),
+         slide(topContentsTransform, topContentsCanvasGroup, m_TopOrigin, Back::easeOut),
+         slide(rightContentsTransform, rightContentsCanvasGroup, m_RightOrigin, Back::easeOut)},
+        MotionTarget(Ref<ZoboRacersHud>(this)));
+    group->startDelay = startDelay;
+    motionManager->Add(group);
+}
+
+Ref<ObjectivesRangeInfoMessage> ZoboRacersHud::ShowObjectivesInfoMessage(float startDelay) {
+    const Ref<ZoboRacersGameManager> manager = ZoboRacersGameManager::Instance();
+    const auto message =
+        Instantiate<ObjectivesRangeInfoMessage>(ObjectivesInfoMessageTemplate, contentsTransform);
+    const auto labels = ZoboRacersUtils::GetObjectiveLabels(
+        *manager->gameData, manager->currentLevel, manager->currentDifficulty);
+    message->SetValueLabels({labels.begin(), labels.end()});
+    std::string difficulty =
+        fmt::format("Difficulty: {}", StringUtil::GetDifficultyName(manager->currentDifficulty));
+    std::ranges::transform(difficulty, difficulty.begin(),
+                           [](unsigned char letter) { return char(std::toupper(letter)); });
+    message->SetDifficultyText(difficulty);
+    message->SetInfoText(OBJECTIVES_INFO);
+    message->AnimateIn(startDelay);
+    return message;
+}
+
+void ZoboRacersHud::ShowPlayerControlsMessage(float startDelay, Action<> onAnimateOutCompleted) {
+    const auto help =
+        Instantiate<HowToPlayInfoMessage>(PlayerControlsHelpTemplate, messagesTransform);
+    const Ref<ZoboRacersGameManager> manager = ZoboRacersGameManager::Instance();
+    help->isTouchEnabled = manager && manager->isTouchEnabled;
+    help->isKeyboardControlsVisible = !help->isTouchEnabled;
+    help->onAnimateOutCompleted = std::move(onAnimateOutCompleted);
+    help->AnimateIn(startDelay);
+}
+
+void ZoboRacersHud::PlayStartGameMessage(float startDelay, Action<> onComplete) {
+    const auto message = Instantiate<GameStartMessage>(StartGameMessageTemplate, messagesTransform);
+    message->onAnimateOutCompleted = std::move(onComplete);
+    message->AnimateIn(startDelay, {message, [message] { message->AnimateOut(StartMessageHold); }});
+}
+
+Ref<SceneObject> ZoboRacersHud::ShowActionVisionMessage() {
+    if (!ActionVisionMessageTemplate)
+        return {};
+    if (m_ActionVision)
+        Destroy(m_ActionVision);
+    m_ActionVision = Instantiate(ActionVisionMessageTemplate, GetObject());
+    m_ActionVision->SetAsFirstSibling();
+    m_ActionVision->SendMessage("AnimateIn");
+    return m_ActionVision;
+}
+
+void ZoboRacersHud::HideActionVisionMessage() {
+    if (m_ActionVision)
+        m_ActionVision->SendMessage("AnimateOut");
+}
+
+void ZoboRacersHud::OnEventOptionsPress() {
+    if (const Ref<ZoboRacersGameManager> manager = ZoboRacersGameManager::Instance())
+        manager->ShowOptionsMenu();
+}
+
+void ZoboRacersHud::OnEventHelpPress() {
+    const Ref<ZoboRacersGameManager> manager = ZoboRacersGameManager::Instance();
+    if (!manager)
+        return;
+    manager->Pause();
+    manager->ShowInstructions(0, {manager, [manager] { manager->Resume(); }});
+}
+
+void ZoboRacersHud::Pause() {
+    for (const Ref<MotionManager>& motions :
+         GetObject()->GetComponentsInChildren<MotionManager>(Search::WithInactive))
+        motions->Pause();
+}
+
+void ZoboRacersHud::Resume() {
+    for (const Ref<MotionManager>& motions :
+         GetObject()->GetComponentsInChildren<MotionManager>(Search::WithInactive))
+        motions->Resume();
+}
+
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "minigames/framework/motion/motion_manager.h"
+#include "minigames/vornash/vehicle_chase/game_data.h"
+
+namespace Engine {
+class CanvasGroup;
+}
+
+namespace Dudu {
+class ObjectivesRangeInfoMessage;
+}
+
+namespace Vornash::ZoboRacers {
+
+class ZoboRacersDistanceMapProgressBar;
+class ZoboRacersMoneyInBankInfo;
+class ZoboRacersPlayerControls;
+class ZoboRacersTimeToRobberyInfo;
+
+/// The race's heads-up display: the map and the bank's cash along the top, the robber's clock on
+/// the right, the controls along the bottom, and the messages and menus that it creates.
+class ZoboRacersHud : public Behaviour, public Dudu::IPauseable {
+public:
+    Ref<Template> ObjectivesInfoMessageTemplate;
+    Ref<Template> PlayerControlsHelpTemplate;
+    Ref<Template> StartGameMessageTemplate;
+    Ref<Template> ActionVisionMessageTemplate;
+    Ref<ZoboRacersDistanceMapProgressBar> distanceMapProgressBar;
+    Ref<ZoboRacersMoneyInBankInfo> moneyInBankInfo;
+    Ref<ZoboRacersTimeToRobberyInfo> timeToRobberyInfo;
+    Ref<ZoboRacersPlayerControls> playerControls;
+    Ref<RectTransform> topContentsTransform;
+    Ref<RectTransform> bottomContentsTransform;
+    Ref<RectTransform> rightContentsTransform;
+    Ref<CanvasGroup> topContentsCanvasGroup;
+    Ref<CanvasGroup> bottomContentsCanvasGroup;
+    Ref<CanvasGroup> rightContentsCanvasGroup;
+    /// Countdowns and messages go here, menus and info panels under the contents.
+    Ref<SceneObject> messagesTransform;
+    Ref<SceneObject> contentsTransform;
+    Ref<CanvasGroup> canvasGroup;
+    Ref<Dudu::MotionManager> motionManager;
+
+    static Ref<ZoboRacersHud> Find();
+
+    void ResetToStart();
+    void ClearContents();
+    void ClearMessages();
+    void SetVisible(bool value);
+    void SetControlsVisible(bool value);
+    /// The three groups off screen and clear, ready to come in.
+    void SetAnimatedOut();
+    void AnimateIn(float startDelay);
+    Ref<Dudu::ObjectivesRangeInfoMessage> ShowObjectivesInfoMessage(float startDelay);
+    void ShowPlayerControlsMessage(float startDelay, Action<> onAnimateOutCompleted);
+    void PlayStartGameMessage(float startDelay, Action<> onComplete);
+    Ref<SceneObject> ShowActionVisionMessage();
+    void HideActionVisionMessage();
+    void OnEventOptionsPress();
+    void OnEventHelpPress();
+    void Pause() override;
+    void Resume() override;
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+
+    Vector2 m_TopOrigin;
+    Vector2 m_BottomOrigin;
+    Vector2 m_RightOrigin;
+    Ref<SceneObject> m_ActionVision;
+
+    LUM_TYPE(ZoboRacersHud)
+};
+
+}
