@@ -129,6 +129,8 @@ private:
     void EndByTheMeter();
     void ShowScore();
     Routine TellTheScore();
+    /// The script of a landed item, while the game still counts what lands.
+    Ref<DropItemScript> ItemThatCounts(const Ref<SceneObject>& item) const;
     void CatchPenalty(const DropItemScript& item);
     void CatchPowerUp(const DropItemScript& item);
     void FinishSpinners();

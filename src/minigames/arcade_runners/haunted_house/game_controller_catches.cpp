@@ -32,10 +32,12 @@ std::vector<Ref<SceneObject>>& GameController::ActiveOnStage(int scoreValue, boo
     }
 }
 
+Ref<DropItemScript> GameController::ItemThatCounts(const Ref<SceneObject>& item) const {
+    return GameIsRunning ? item->GetComponent<DropItemScript>() : nullptr;
+}
+
 void GameController::DroppedItemHitPlayer(Ref<SceneObject> item) {
-    if (!GameIsRunning)
-        return;
-    const Ref<DropItemScript> script = item->GetComponent<DropItemScript>();
+    const Ref<DropItemScript> script = ItemThatCounts(item);
     if (!script)
         return;
     if (script->isPenalty) {
@@ -58,9 +60,7 @@ void GameController::DroppedItemHitPlayer(Ref<SceneObject> item) {
 }
 
 void GameController::DroppedItemHitFloor(Ref<SceneObject> item) {
-    if (!GameIsRunning)
-        return;
-    const Ref<DropItemScript> script = item->GetComponent<DropItemScript>();
+    const Ref<DropItemScript> script = ItemThatCounts(item);
     if (!script)
         return;
     if (script->isPenalty) {
