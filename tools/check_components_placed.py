@@ -79,6 +79,8 @@ LEFT_UNPLACED = {
         "the drawn paths of the carpet ride and character builder, games to come",
     "Tellmoor.MagicCarpetRide.SceneEnvironment": "the carpet ride's rooms, a game under way",
     "Tellmoor.MagicCarpetRide.SceneParticleEffect": "the carpet ride's rooms, a game under way",
+    "Tellmoor.MagicCarpetRide.MagicCarpetRideConfigMenu": "the carpet ride, a game under way",
+    "Tellmoor.MagicCarpetRide.MagicCarpetRideTestHud": "the carpet ride, a game under way",
     "Tellmoor.MagicCarpetRide.MagicCarpetRideStoryEventResolver": "the carpet ride, a game under way",
     "Tellmoor.MagicCarpetRide.MagicCarpetRideResultFailedMessage": "the carpet ride, a game under way",
     "Tellmoor.MagicCarpetRide.MagicCarpetRideResultPassedMessage": "the carpet ride, a game under way",

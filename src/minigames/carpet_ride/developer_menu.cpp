@@ -1,0 +1,58 @@
+#include "minigames/carpet_ride/developer_menu.h"
+
+#include "minigames/carpet_ride/game_manager.h"
+
+LUM_DESCRIBE(Tellmoor::MagicCarpetRide::MagicCarpetRideConfigMenu, Engine::Behaviour,
+             Fields(ConfigOptionTemplate, containerTransform),
+             Methods(OnEventToggleConfigVisiblePressed, OnEventResetPlayerDataPress,
+                     OnEventClosePress, StartLevel))
+LUM_DESCRIBE(Tellmoor::MagicCarpetRide::MagicCarpetRideTestHud, Dudu::MinigameTestHud,
+             Methods(OnEventConfigPressed))
+
+namespace Tellmoor::MagicCarpetRide {
+
+void MagicCarpetRideConfigMenu::OnStart() {
+    const Ref<MagicCarpetRideGameManager> manager = MagicCarpetRideGameManager::Instance();
+    if (!manager || !ConfigOptionTemplate)
+        return;
+    for (const MagicCarpetRideLevelData& level : manager->gameData->levels) {
+        const auto button =
+            Instantiate<Dudu::LabelButton>(ConfigOptionTemplate, containerTransform);
+        button->SetLabelText(level.name.empty() ? fmt::format("Level {}", level.num) : level.name);
+        button->onClicked.Add(this, [this, id = level.id] { StartLevel(id); });
+    }
+}
+
+void MagicCarpetRideConfigMenu::StartLevel(int id) {
+    const Ref<MagicCarpetRideGameManager> manager = MagicCarpetRideGameManager::Instance();
+    manager->SetLevel(0, id);
+    manager->ClearMenuOption(GameMenuOption::GAME_SETTINGS_MENU);
+    manager->OnGameLoad.RemoveAll();
+    manager->OnGameLoad.Add(manager, [manager](const Minigames::MinigameInputData&) {
+        manager->StartGame();
+        // The start has been decided without the level menu; later ones show it again.
+        manager->SetMenuOption(GameMenuOption::GAME_SETTINGS_MENU);
+        manager->OnGameLoad.RemoveAll();
+    });
+    manager->LoadGame(Minigames::MinigameInputData());
+    Destroy(GetObject());
+}
+
+void MagicCarpetRideConfigMenu::OnEventToggleConfigVisiblePressed() {
+    if (const auto hud = FindComponent<Dudu::MinigameTestHud>())
+        hud->ToggleVisible();
+}
+
+void MagicCarpetRideConfigMenu::OnEventResetPlayerDataPress() {
+    TellmoorUtil::ClearPlayer();
+    MagicCarpetRideUtils::ClearPlayer();
+    if (const auto manager = MagicCarpetRideGameManager::Instance())
+        MagicCarpetRideUtils::InvalidatePlayer(*manager->gameData);
+}
+
+void MagicCarpetRideTestHud::OnEventConfigPressed() {
+    if (ConfigMenuTemplate)
+        Instantiate(ConfigMenuTemplate, GetObject());
+}
+
+}
