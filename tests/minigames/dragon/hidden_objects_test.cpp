@@ -1,5 +1,6 @@
 #include "engine/render/camera.h"
 #include "minigames/dragon/hidden_objects/game_data.h"
+#include "minigames/dragon/hidden_objects/scene_objects.h"
 #include "minigames/dragon/hidden_objects/scene_view.h"
 #include "support/engine_test.h"
 
@@ -78,6 +79,166 @@ components: {Camera: {fieldOfView: 40}}
     EXPECT_EQ(view->targetZoom, view->maxZoom);
     EXPECT_EQ(view->positionDamping, 25);
     EXPECT_EQ(view->contentTransform->GetPosition(), view->originPosition);
+}
+
+/// An environment of hidden objects, some of them behind a door.
+class SceneObjectsTest : public EngineTest {
+protected:
+    Ref<HiddenObjectSceneContainer> Make(int objects, int behindDoor = 0) {
+        std::string yaml = R"(
+name: Environment
+components:
+  Camouflage.HiddenObjectSceneContainer: {}
+children:
+  - name: Door
+    components:
+      Camouflage.HiddenObjectSceneInteractable: {type: OBJECT_FADE, hiddenItems: [)";
+        for (int i = 0; i < behindDoor; ++i)
+            yaml += fmt::format("{}../Hidden {}", i ? ", " : "", i);
+        yaml += "]}\n      BoxCollider: {}\n";
+        for (int i = 0; i < objects; ++i) {
+            yaml +=
+                fmt::format("  - {{name: {} {}, components: {{Camouflage.HiddenObjectSceneObject: "
+                            "{{id: {}}}, BoxCollider: {{}}}}}}\n",
+                            i < behindDoor ? "Hidden" : "Object", i, i % 3 == 0 ? 4 : 7);
+        }
+        return Spawn(yaml)->GetComponent<HiddenObjectSceneContainer>();
+    }
+};
+
+TEST_F(SceneObjectsTest, AShareOfTheObjectsTakesPartAndNeverFewerThanTen) {
+    const std::pair<float, int> cases[] = {{0.96f, 30}, {0.5f, 15}, {0.2f, 10}};
+    for (const auto& [scale, taking] : cases) {
+        const auto container = Make(30);
+        container->RandomizeItems(scale);
+        EXPECT_EQ(container->activeSceneObjects.size(), size_t(taking)) << scale;
+        Destroy(container->GetObject());
+    }
+    const auto few = Make(6);
+    few->RandomizeItems(0.2f);
+    EXPECT_EQ(few->activeSceneObjects.size(), 6u) << "with fewer than ten, all of them";
+    int fours = 0;
+    for (const auto& object : few->activeSceneObjects)
+        fours += object->id == 4 ? 1 : 0;
+    EXPECT_THAT(few->GetValues(),
+                testing::ElementsAre(testing::Field(&CamouflageHiddenSceneItemData::id, 4),
+                                     testing::Field(&CamouflageHiddenSceneItemData::id, 7)));
+    EXPECT_EQ(few->GetValues()[0].qty, fours);
+}
+
+TEST_F(SceneObjectsTest, AnObjectBehindAClosedDoorStaysHiddenUntilTheDoorOpens) {
+    const auto container = Make(12, 2);
+    RunFrames(1);
+    container->RandomizeItems(1);
+    const Ref<SceneObject> hidden = container->GetObject()->FindChild("Hidden 0");
+    EXPECT_FALSE(hidden->IsActiveSelf()) << "chosen, but behind the door";
+    const auto door =
+        container->GetObject()->GetComponentInChildren<HiddenObjectSceneInteractable>();
+    door->OnClicked();
+    EXPECT_FALSE(hidden->IsActiveSelf()) << "a door opens only while the game takes taps";
+    container->SetInteractionEnabled(true);
+    door->OnClicked();
+    EXPECT_TRUE(hidden->IsActiveSelf());
+    EXPECT_TRUE(door->hasBeenOpened);
+}
+
+TEST_F(SceneObjectsTest, AFoundObjectFadesAndLeavesTheSearch) {
+    const auto container = Make(10);
+    container->RandomizeItems(1);
+    std::vector<int> found;
+    container->onItemClicked.Add(
+        Forever, [&](Ref<HiddenObjectSceneObject> object) { found.push_back(object->id); });
+    const Ref<HiddenObjectSceneObject> first = container->activeSceneObjects.front();
+    first->Click();
+    EXPECT_THAT(found, testing::ElementsAre(4));
+    first->Click();
+    EXPECT_EQ(found.size(), 1u) << "a found object takes no more taps";
+    EXPECT_EQ(container->activeSceneObjects.size(), 10u) << "it leaves once it has faded";
+    RunFor(0.5);
+    EXPECT_EQ(container->activeSceneObjects.size(), 9u);
+}
+
+TEST_F(SceneObjectsTest, TheDragonIsFoundOnlyByItsOpenEye) {
+    const auto dragon = Spawn(R"(
+name: Dragon
+components: {Camouflage.HiddenDragonObject: {}}
+children:
+  - {name: Eye A, components: {Camouflage.DragonEyeInteractable: {isInteractionEnabled: true}}}
+  - {name: Eye B, components: {Camouflage.DragonEyeInteractable: {isInteractionEnabled: true}}}
+)")
+                            ->GetComponent<HiddenDragonObject>();
+    int found = 0;
+    dragon->onFound = {Forever, [&] { ++found; }};
+    dragon->Setup(1);
+    EXPECT_EQ(dragon->selectedEyes.size(), 2u);
+    dragon->Startup();
+    ASSERT_TRUE(dragon->currentEye);
+    for (const auto& eye : dragon->selectedEyes) {
+        if (eye != dragon->currentEye)
+            eye->onClicked();
+    }
+    EXPECT_EQ(found, 0);
+    dragon->currentEye->onClicked();
+    EXPECT_EQ(found, 1);
+
+    // A replay sets the dragon up again: every eye takes part once, and a tap counts once.
+    dragon->Setup(1);
+    ASSERT_EQ(dragon->selectedEyes.size(), 2u);
+    EXPECT_NE(dragon->selectedEyes[0], dragon->selectedEyes[1]);
+    dragon->Startup();
+    found = 0;
+    dragon->currentEye->onClicked();
+    EXPECT_EQ(found, 1);
+}
+
+}
+}
+
+namespace Camouflage {
+namespace {
+
+TEST_F(SceneObjectsTest, TheRainforestIsWiredAndItsDragonPeeksThroughItsAnimation) {
+    const Ref<SceneObject> environment =
+        Instantiate(Assets::Load<Template>("minigames/dragon/hidden_objects/rainforest"));
+    RunFrames(1);
+    const auto container = environment->GetComponent<HiddenObjectSceneContainer>();
+    ASSERT_TRUE(container->boundsCollider);
+    container->RandomizeItems(1);
+    int total = 0;
+    for (const auto& value : container->GetValues())
+        total += value.qty;
+    EXPECT_EQ(total, 14);
+    for (const auto& cover : environment->GetComponentsInChildren<HiddenObjectSceneInteractable>(
+             Search::WithInactive)) {
+        ASSERT_FALSE(cover->hiddenItems.empty()) << cover->GetObject()->GetName();
+        for (const auto& item : cover->hiddenItems) {
+            ASSERT_TRUE(item) << cover->GetObject()->GetName();
+            EXPECT_FALSE(item->IsActiveSelf()) << item->GetName() << " is behind a cover";
+        }
+        if (cover->type == HiddenObjectSceneInteractionType::OBJECT_MOVABLE)
+            EXPECT_TRUE(cover->targetTransform);
+    }
+
+    const auto dragon = environment->GetComponentInChildren<HiddenDragonObject>();
+    dragon->Setup(1);
+    ASSERT_EQ(dragon->selectedEyes.size(), 4u);
+    dragon->Startup();
+    const Ref<DragonEyeInteractable> eye = dragon->currentEye;
+    RunFor(0.6);
+    EXPECT_TRUE(eye->isOpen && eye->isReady) << "the reveal's end reached the eye";
+    bool closed = false, reopened = false;
+    for (int i = 0; i < 180 && !reopened; ++i) {
+        RunFor(0.05);
+        closed = closed || !eye->isOpen;
+        reopened = closed && eye->isOpen;
+    }
+    EXPECT_TRUE(reopened) << "within its longest wait, a blink shuts the lid and opens it again";
+    bool hidden = false;
+    eye->onHideCompleted.Add(Forever, [&] { hidden = true; });
+    eye->PlayEyeHide();
+    RunFor(0.5);
+    EXPECT_TRUE(hidden);
+    EXPECT_FALSE(eye->isOpen);
 }
 
 }

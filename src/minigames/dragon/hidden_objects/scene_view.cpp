@@ -240,6 +240,7 @@ void SceneScrollableView::ReadZoom() {
 void SceneScrollableView::OnFrame() {
     if (!contentTransform)
         return;
+    wasDragging = isDragging;
     if (isInteractionEnabled) {
         ReadPointer();
         if (isZoomInteractionEnabled)

@@ -34,6 +34,9 @@ public:
     float screenScaleRatio = 1;
     bool isPressed = false;
     bool isDragging = false;
+    /// The drag flag as this frame found it, so that the release of a drag, whichever updates
+    /// first in that frame, is never taken for a tap.
+    bool wasDragging = false;
     bool isInteractionEnabled = false;
     bool isZoomInteractionEnabled = true;
     /// Half the scene's size.
@@ -57,6 +60,7 @@ public:
     float touchPinchDelta = 0;
     bool isMultiTouching = false;
 
+    bool IsDragging() const { return isDragging || wasDragging; }
     Vector3 GetWorldPosition(Vector3 screenPosition, float zDepth) const;
     bool InputHitTest(Vector3 screenPosition) const;
     void InvalidateExtents();
