@@ -88,36 +88,33 @@ bool HitsCollider(Vector2 screenPoint, const Ref<BoxCollider>& collider) {
     return false;
 }
 
-std::vector<Vector2> TapsEndedThisFrame() {
+namespace {
+
+/// The fingers in `phase` this frame; with no finger down, the mouse button if `mouseMoved`.
+std::vector<Vector2> TapsIn(TouchPhase phase, bool mouseMoved) {
     std::vector<Vector2> taps;
     const std::span<const Touch> touches = Input::GetTouches();
     const bool fingers =
         std::ranges::any_of(touches, [](const Touch& touch) { return !touch.isMouse; });
     if (fingers) {
         for (const Touch& touch : touches) {
-            if (!touch.isMouse && touch.phase == TouchPhase::Ended)
+            if (!touch.isMouse && touch.phase == phase)
                 taps.push_back(touch.position);
         }
-    } else if (Input::WasReleased(MouseButton::Primary)) {
+    } else if (mouseMoved) {
         taps.push_back(Input::GetMousePosition());
     }
     return taps;
 }
 
+}
+
+std::vector<Vector2> TapsEndedThisFrame() {
+    return TapsIn(TouchPhase::Ended, Input::WasReleased(MouseButton::Primary));
+}
+
 std::vector<Vector2> TapsBegunThisFrame() {
-    std::vector<Vector2> taps;
-    const std::span<const Touch> touches = Input::GetTouches();
-    const bool fingers =
-        std::ranges::any_of(touches, [](const Touch& touch) { return !touch.isMouse; });
-    if (fingers) {
-        for (const Touch& touch : touches) {
-            if (!touch.isMouse && touch.phase == TouchPhase::Began)
-                taps.push_back(touch.position);
-        }
-    } else if (Input::WasPressed(MouseButton::Primary)) {
-        taps.push_back(Input::GetMousePosition());
-    }
-    return taps;
+    return TapsIn(TouchPhase::Began, Input::WasPressed(MouseButton::Primary));
 }
 
 void HiddenObjectSceneObject::OnCreate() {
