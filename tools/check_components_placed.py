@@ -189,6 +189,8 @@ LEFT_UNPLACED = {
     "RunAFair.PlayerCharacterResetTrigger": "the edges of the fair game's shops, to come",
     "RunAFair.PlayerStartLocation": "the start places of the fair game's shops, to come",
     "RunAFair.VacuumRobotCharacter": "the vacuum robot of the fair game's shops, to come",
+    "RunAFair.VacuumRobot": "the vacuum robot of the fair game's shops, to come",
+    "RunAFair.VacuumRobotDoor": "the vacuum robot of the fair game's shops, to come",
     "RunAFair.VacuumRobotSuctionArea": "the vacuum robot of the fair game's shops, to come",
     "RunAFair.RobotCharacterCollisionHandlerBehaviour": "the vacuum robot of the fair game's shops, to come",
     "RunAFair.CollectBooksActionBehaviour": "added by the fair player's body through its AddActionBehaviour",

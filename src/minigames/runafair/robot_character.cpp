@@ -11,6 +11,7 @@
 #include "minigames/framework/util/component_extensions.h"
 #include "minigames/runafair/book.h"
 #include "minigames/runafair/shop_scene.h"
+#include "minigames/runafair/vacuum_robot.h"
 
 LUM_DESCRIBE(RunAFair::RobotCharacterState, Engine::Behaviour, Methods(Pause, Resume))
 LUM_DESCRIBE(RunAFair::RobotCharacterIdleState, RunAFair::RobotCharacterState)
@@ -312,9 +313,14 @@ void VacuumRobotCharacter::OnCreate() {
 void VacuumRobotCharacter::OnStart() {
     const Ref<SceneEnvironment> environment =
         GetObject()->GetComponentInParent<SceneEnvironment>(Search::WithInactive);
-    if (environment && environment->floorCollider)
-        SetIgnoreCollision(true, {environment->floorCollider});
-    // TODO(wire): SceneEnvironment::robotDoors
+    if (!environment)
+        return;
+    std::vector<Ref<Collider>> passThrough = {environment->floorCollider};
+    for (const Ref<VacuumRobotDoor>& door : environment->robotDoors) {
+        if (door)
+            passThrough.push_back(door->wallCollider);
+    }
+    SetIgnoreCollision(true, passThrough);
 }
 
 void VacuumRobotCharacter::OnDestroy() {

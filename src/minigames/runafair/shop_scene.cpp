@@ -8,10 +8,11 @@
 #include "minigames/framework/util/random_util.h"
 #include "minigames/runafair/book.h"
 #include "minigames/runafair/navigation_support.h"
+#include "minigames/runafair/vacuum_robot.h"
 
 LUM_DESCRIBE(RunAFair::SceneEnvironment, Engine::Behaviour,
-             Fields(floorCollider, walls, wallColliders), Watched(roomDoors, books),
-             Methods(UpdateWallColliders))
+             Fields(floorCollider, walls, wallColliders),
+             Watched(roomDoors, robotDoors, vacuumRobot, books), Methods(UpdateWallColliders))
 LUM_DESCRIBE_ENUM(RunAFair::StatusType, CLOSED, CLOSING, OPENED, OPENING)
 LUM_DESCRIBE(RunAFair::RoomDoorBell, Engine::Behaviour, Fields(currentAnimator, audioPlayer),
              Methods(PlayRing, Pause, Resume))
@@ -60,6 +61,8 @@ void SetCentreOfMass(const Ref<Body3D>& body, const Ref<SceneObject>& cofm, Scen
 void SceneEnvironment::OnCreate() {
     SceneObject& root = *GetObject();
     roomDoors = root.GetComponentsInChildren<RoomDoor>(Search::WithInactive);
+    robotDoors = root.GetComponentsInChildren<VacuumRobotDoor>(Search::WithInactive);
+    vacuumRobot = root.GetComponentInChildren<VacuumRobot>(Search::WithInactive);
     if (wallColliders.empty())
         UpdateWallColliders();
 }

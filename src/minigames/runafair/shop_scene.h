@@ -20,6 +20,8 @@ namespace RunAFair {
 class AStarGraphNavObstacle;
 class Book;
 class RoomDoor;
+class VacuumRobot;
+class VacuumRobotDoor;
 
 /// The root of a loaded shop, through which the game's pieces find its floor, walls and doors, and
 /// the books in play. Its lists are gathered once, when the shop is made; only `books` changes.
@@ -29,11 +31,15 @@ public:
     Ref<SceneObject> walls;
     std::vector<Ref<Collider>> wallColliders;
     std::vector<Ref<RoomDoor>> roomDoors;
+    std::vector<Ref<VacuumRobotDoor>> robotDoors;
+    /// None in a shop without one.
+    Ref<VacuumRobot> vacuumRobot;
     /// Each book adds itself when it is made and leaves when it is destroyed.
     std::vector<Ref<Book>> books;
 
     /// Gathers every collider under the descendant named "walls" anew.
     void UpdateWallColliders();
+    bool HasVacuumRobot() const { return bool(vacuumRobot); }
 
 private:
     void OnCreate() override;
