@@ -1,6 +1,8 @@
 #include "engine/input/input_feed.h"
+#include "engine/render/material/shader_values.h"
 #include "minigames/arcade_runners/runner/pickup.h"
 #include "minigames/arcade_runners/runner/player_controller.h"
+#include "minigames/arcade_runners/runner/pursuer.h"
 #include "minigames/arcade_runners/runner/runner_manager.h"
 #include "minigames/arcade_runners/runner/track_generator.h"
 #include "support/engine_test.h"
@@ -47,6 +49,13 @@ components: {ArcadeRunners.KRVRunner.Obstacle: {}}
 children:
   - {name: Box, layer: Obstacle, position: [0, 3, 0], components: {BoxCollider: {size: [2, 2, 1.5]}}}
 )");
+        AddContent("runner/shield.template.yaml", R"(
+name: Shield
+layer: Pickup
+components:
+  ArcadeRunners.KRVRunner.KRVPickup: {type: Shield}
+  SphereCollider: {radius: 0.5, isTrigger: true}
+)");
         AddContent("runner/egg.template.yaml", R"(
 name: Egg
 layer: Pickup
@@ -61,8 +70,11 @@ components:
         m_Root = Spawn(fmt::format(R"(
 name: Game
 components:
-  ArcadeRunners.KRVRunnerManager: {{m_PlayerController: $Runner, m_TrackGenerator: $Track}}
+  ArcadeRunners.KRVRunnerManager: {{m_PlayerController: $Runner, m_TrackGenerator: $Track, m_Pursuer: $Pursuer, m_CurveController: /}}
+  ArcadeRunners.KRVRunner.CurvedController: {{player: $Runner, m_Manager: /, rotationChance: 1, m_MinAngleX: 4, m_MaxAngleX: 5}}
 children:
+  - name: Pursuer
+    components: {{ArcadeRunners.KRVRunner.PursuitController: {{m_PlayerController: $Runner, m_StartAnimDuration: 0.5}}}}
   - name: Track
     components:
       ArcadeRunners.KRVRunner.TrackGenerator:
@@ -74,7 +86,7 @@ children:
         m_CoinTemplate: runner/egg
   - name: Runner
     components:
-      ArcadeRunners.KRVRunner.KRVPlayerController: {{player: ./Holder, m_Manager: /, m_Collider: $Body, m_StartAnimDuration: 0.5, m_AnimationLength_Dive: 0.9}}
+      ArcadeRunners.KRVRunner.KRVPlayerController: {{player: ./Holder, m_Manager: /, m_Collider: $Body, m_MagnetCollider: $Magnet, m_StartAnimDuration: 0.5, m_AnimationLength_Dive: 0.9}}
     children:
       - name: Holder
         children:
@@ -82,6 +94,13 @@ children:
             position: [0, 3, 0]
             components:
               CapsuleCollider: {{radius: 0.5, height: 1.4, isTrigger: true}}
+              Body3D: {{bodyType: Kinematic}}
+              ArcadeRunners.KRVRunner.PlayerCollider: {{}}
+          - name: Magnet
+            position: [0, 3, 0]
+            active: false
+            components:
+              SphereCollider: {{radius: 6, isTrigger: true}}
               Body3D: {{bodyType: Kinematic}}
               ArcadeRunners.KRVRunner.PlayerCollider: {{}}
 )",
@@ -323,6 +342,50 @@ TEST_F(RunnerContacts, TheCheckpointGuessNeverRisesUntilOneIsPassed) {
     m_Manager->PassCheckpoint();
     EXPECT_FALSE(m_Manager->GetNextCheckpoint());
     EXPECT_GE(m_Manager->EstimateNextCheckpointDistance(), 0);
+}
+
+}
+
+namespace {
+
+TEST_F(RunnerContacts, TheMagnetDrawsInEggsAndLeavesPowerUpsWhereTheyAre) {
+    m_Runner->EnableMagnet(true);
+    const Vector3 beside = m_Runner->GetColliderTransform()->GetPosition() + Vector3(4, 0, 4);
+    const Ref<SceneObject> egg =
+        Instantiate(Assets::Load<Template>("runner/egg"), beside, Quaternion());
+    const Ref<SceneObject> shield = Instantiate(Assets::Load<Template>("runner/shield"),
+                                                beside + Vector3(-8, 0, 0), Quaternion());
+    RunFor(0.5);
+    EXPECT_EQ(m_Runner->GetCoinsCollected(), 1);
+    EXPECT_FALSE(egg->IsActive());
+    EXPECT_EQ(shield->GetPosition().x, beside.x - 8);
+    EXPECT_FALSE(m_Runner->IsShieldActive());
+    RunFor(8);
+    EXPECT_FALSE(m_Runner->GetPlayerTransform()->FindChild("Magnet")->IsActiveSelf());
+}
+
+TEST_F(RunnerContacts, RumbleClosesInAfterALostLifeAndBendsNoMoreAtTheEnd) {
+    const auto behind = [this] {
+        return m_Runner->GetObject()->GetPosition().z - FindObject("Pursuer")->GetPosition().z;
+    };
+    RunFor(7);
+    EXPECT_NEAR(behind(), 10, 1);
+    m_Runner->GetObject()->SendMessage("OnObstacleCollide");
+    RunFor(5);
+    EXPECT_NEAR(behind(), 5, 1);
+    EXPECT_TRUE(FindComponent<PursuitController>()->IsCloseToPlayer());
+
+    const Vector4 bend = ShaderGlobals().GetVector("_HorizonOffset");
+    EXPECT_NE(bend, Vector4());
+    m_Runner->GetObject()->SendMessage("OnObstacleCollide");
+    RunFor(4);
+    EXPECT_TRUE(m_Runner->IsDead());
+    const Vector4 frozen = ShaderGlobals().GetVector("_HorizonOffset");
+    RunFor(1);
+    EXPECT_EQ(ShaderGlobals().GetVector("_HorizonOffset"), frozen);
+    m_Manager->StartGame();
+    RunFrames();
+    EXPECT_EQ(ShaderGlobals().GetVector("_HorizonOffset"), Vector4());
 }
 
 }
