@@ -62,6 +62,9 @@ LEFT_UNPLACED = {
     "Dudu.Vantrix.VantrixMiniGameBaseManager": "the base of the mission games' managers, to come",
     "Vornash.ZoboRacers.GameCamera": "the chase's scene, still to come, films the race with it",
     "Vornash.ZoboRacers.ZoboRacersHud": "the chase's scene, still to come, shows it",
+    "Vornash.ZoboRacers.ZoboRacersPlayerPowerCollectedBarInfo":
+        "the chase's HUD, still to come, holds it",
+    "Vornash.ZoboRacers.ZoboRacersZoboPowBar": "the chase's HUD, still to come, holds it",
     "Vornash.ZoboRacers.ZoboRacersMoneyInBankInfo": "the chase's HUD, still to come, holds it",
     "Vornash.ZoboRacers.ZoboRacersTimeToRobberyInfo": "the chase's HUD, still to come, holds it",
     "Vornash.ZoboRacers.ZoboRacersDistanceMapProgressBar": "the chase's HUD, still to come, holds it",

@@ -117,3 +117,33 @@ children:
 
 }
 }
+
+#include "minigames/vornash/vehicle_chase/power_bar.h"
+
+namespace Vornash::ZoboRacers {
+namespace {
+
+TEST_F(HudInfoTest, ThePowerBarRisesToItsFillInAWave) {
+    const Ref<SceneObject> object = Spawn(R"(
+components:
+  SplineShape: {closed: true}
+  Vornash.ZoboRacers.ZoboRacersZoboPowBar: {spriteShapeController: ., waveHeight1: 0, waveHeight2: 0}
+  Vornash.ZoboRacers.ZoboRacersPlayerPowerCollectedBarInfo: {bar: .}
+)");
+    const auto info = object->GetComponent<ZoboRacersPlayerPowerCollectedBarInfo>();
+    const auto bar = info->bar;
+    const auto level = [&] { return bar->spriteShapeController->GetSpline().points[1].position.y; };
+    info->ResetToStart();
+    EXPECT_FLOAT_EQ(level(), 10) << "an empty bar still shows a strip";
+    info->targetValue = 1;
+    RunFor(0.5);
+    EXPECT_EQ(info->currentValue, 1);
+    EXPECT_FLOAT_EQ(level(), 100);
+    EXPECT_EQ(bar->spriteShapeController->GetSpline().points.size(), 13u);
+    info->targetValue = 1.0f / 60;
+    RunFor(0.5);
+    EXPECT_FLOAT_EQ(info->currentValue, 1.0f / 60);
+}
+
+}
+}

@@ -11,6 +11,7 @@
 #include "minigames/vornash/vehicle_chase/game_speed.h"
 #include "minigames/vornash/vehicle_chase/hud.h"
 #include "minigames/vornash/vehicle_chase/player_controls.h"
+#include "minigames/vornash/vehicle_chase/power_bar.h"
 #include "minigames/vornash/vehicle_chase/robber.h"
 #include "minigames/vornash/vehicle_chase/scene_environment.h"
 #include "minigames/vornash/vehicle_chase/template_manager.h"
@@ -234,7 +235,8 @@ void ActiveState::OnEventReachedEndGoal() {
 
 void ActiveState::OnEventAddZoboPowCollectable() {
     player->currentValue = player->currentValue % GameConstants::zoboPowFillCount + 1;
-    // TODO(wire): ZoboRacersPlayerPowerCollectedBarInfo::targetValue
+    if (const auto bar = FindComponent<ZoboRacersPlayerPowerCollectedBarInfo>())
+        bar->targetValue = float(player->currentValue) / GameConstants::zoboPowFillCount;
     vehicle->PulseCollectableEffect();
     const Ref<ZoboRacersGameManager> manager = ZoboRacersGameManager::Instance();
     if (manager)
