@@ -5,6 +5,7 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/text/text.h"
 #include "minigames/carpet_ride/character.h"
+#include "minigames/carpet_ride/game_manager.h"
 #include "minigames/carpet_ride/scene_time.h"
 #include "minigames/framework/audio/audio_player.h"
 #include "minigames/framework/motion/motions.h"
@@ -81,7 +82,8 @@ void ActiveState::OnOverlapBegin(Ref<Collider2D> other) {
 
 void ActiveState::OnAnimEventHideComplete() {
     Destroy(collectable->GetObject());
-    // TODO(wire): MagicCarpetRideGameManager::onCollectableRemovedFromScene
+    if (const auto manager = MagicCarpetRideGameManager::Instance())
+        manager->onCollectableRemovedFromScene(collectable);
 }
 
 void CollectedState::Startup() {
@@ -205,7 +207,12 @@ void CollectableFollowPathBehaviour::OnCreate() {
     if (movementPath->GetSampleCount() == 0 && movementPath->GetPointsLength() > 0)
         movementPath->CalculatePathSamples();
     totalDistance = movementPath->GetTotalDistance();
-    // TODO(wire): MagicCarpetRideGameManager::onCollectableRemovedFromScene
+}
+
+void CollectableFollowPathBehaviour::OnStart() {
+    if (const auto manager = MagicCarpetRideGameManager::Instance())
+        manager->onCollectableRemovedFromScene.Add(
+            this, &CollectableFollowPathBehaviour::OnCollectableRemovedFromScene);
 }
 
 void CollectableFollowPathBehaviour::OnContentsChanged() {

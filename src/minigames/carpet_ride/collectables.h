@@ -164,6 +164,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnStart() override;
     void OnFrame() override;
     void OnPhysicsStep() override;
 

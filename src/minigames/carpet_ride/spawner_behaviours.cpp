@@ -3,6 +3,8 @@
 #include "engine/physics2d/body2d.h"
 #include "minigames/carpet_ride/bullet_spawner.h"
 #include "minigames/carpet_ride/character.h"
+#include "minigames/carpet_ride/game_manager.h"
+#include "minigames/carpet_ride/player.h"
 #include "minigames/carpet_ride/scene_environment.h"
 #include "minigames/framework/motion/motions.h"
 #include "minigames/framework/paths/bezier_spline.h"
@@ -118,7 +120,12 @@ void BulletSpawnerBehaviour::Drive() const {
 }
 
 Ref<Character> BulletSpawnerBehaviour::FindRider() {
-    // TODO(wire): MagicCarpetRideGameManager::onPlayerCharacterAdded
+    // The game's rider when there is a game, which replaces it at each ride; else any in play.
+    if (const auto manager = MagicCarpetRideGameManager::Instance()) {
+        if (manager->HasLocalPlayer())
+            m_Character = manager->localPlayer->character;
+        return m_Character;
+    }
     if (!m_Character)
         m_Character = FindComponent<Character>();
     return m_Character;
