@@ -10,6 +10,7 @@
 #include "minigames/vornash/vehicle_chase/hud.h"
 #include "minigames/vornash/vehicle_chase/hud_info.h"
 #include "minigames/vornash/vehicle_chase/player.h"
+#include "minigames/vornash/vehicle_chase/power_bar.h"
 #include "minigames/vornash/vehicle_chase/robber.h"
 #include "minigames/vornash/vehicle_chase/template_manager.h"
 #include "minigames/vornash/vehicle_chase/vehicle.h"
@@ -304,7 +305,8 @@ void ZoboRacersCompleteGameState::Startup() {
         hud->ClearMessages();
         if (hud->distanceMapProgressBar)
             hud->distanceMapProgressBar->PlayAnimateOut(0.5f);
-        // TODO(wire): ZoboRacersPlayerPowerCollectedBarInfo::PlayAnimateOut
+        if (const auto bar = FindComponent<ZoboRacersPlayerPowerCollectedBarInfo>())
+            bar->PlayAnimateOut(0.5f);
     }
     ZoboRacersGameSessionData& session = gameManager->sessionData;
     const int level = session.levelId;
