@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
 #include "minigames/dragon/hidden_objects/game_data.h"
 #include "minigames/dragon/hidden_objects/scene_objects.h"
 #include "minigames/dragon/hidden_objects/scene_view.h"
@@ -197,27 +198,51 @@ children:
 namespace Camouflage {
 namespace {
 
-TEST_F(SceneObjectsTest, TheRainforestIsWiredAndItsDragonPeeksThroughItsAnimation) {
-    const Ref<SceneObject> environment =
-        Instantiate(Assets::Load<Template>("minigames/dragon/hidden_objects/rainforest"));
-    RunFrames(1);
-    const auto container = environment->GetComponent<HiddenObjectSceneContainer>();
-    ASSERT_TRUE(container->boundsCollider);
-    container->RandomizeItems(1);
-    int total = 0;
-    for (const auto& value : container->GetValues())
-        total += value.qty;
-    EXPECT_EQ(total, 14);
-    for (const auto& cover : environment->GetComponentsInChildren<HiddenObjectSceneInteractable>(
-             Search::WithInactive)) {
-        ASSERT_FALSE(cover->hiddenItems.empty()) << cover->GetObject()->GetName();
-        for (const auto& item : cover->hiddenItems) {
-            ASSERT_TRUE(item) << cover->GetObject()->GetName();
-            EXPECT_FALSE(item->IsActiveSelf()) << item->GetName() << " is behind a cover";
+TEST_F(SceneObjectsTest, EveryLevelsSceneIsWiredAndItsDragonPeeksThroughItsAnimation) {
+    const auto& data =
+        *Assets::Load<CamouflageDataAsset>("minigames/dragon/hidden_objects/game_data");
+    const auto& info =
+        *Assets::Load<CamouflageSceneItemInfoList>("minigames/dragon/hidden_objects/item_info");
+    const auto pictures =
+        Instantiate(Assets::Load<Template>("minigames/dragon/hidden_objects/pictures"))
+            ->GetComponent<CamouflageTemplateManager>();
+    EXPECT_NO_THROW(data.GetLastLevel(EnvrionmentSceneType::RAINFOREST));
+    EXPECT_NO_THROW(data.GetLastLevel(EnvrionmentSceneType::CAVE));
+    Ref<SceneObject> environment;
+    for (const CamouflageLevelData& level : data.levels) {
+        SCOPED_TRACE(level.name);
+        ASSERT_EQ(level.resultRewards.size(), 3u);
+        const Ref<Scene> scene = Scenes::LoadNow(level.sceneName, SceneMode::Additive);
+        ASSERT_TRUE(scene);
+        EXPECT_EQ(scene->GetName(), level.sceneName) << "the address is the scene's name";
+        environment = {};
+        for (const Ref<SceneObject>& root : scene->GetRoots()) {
+            if (root->GetName() == SceneObjectName::ENVIRONMENT)
+                environment = root;
         }
-        if (cover->type == HiddenObjectSceneInteractionType::OBJECT_MOVABLE)
-            EXPECT_TRUE(cover->targetTransform);
+        ASSERT_TRUE(environment);
+        RunFrames(1);
+        const auto container = environment->GetComponent<HiddenObjectSceneContainer>();
+        ASSERT_TRUE(container && container->boundsCollider);
+        container->RandomizeItems(level.difficultyScale);
+        EXPECT_GE(container->activeSceneObjects.size(), 10u);
+        for (const auto& value : container->GetValues()) {
+            EXPECT_NO_THROW(info.GetItem(value.id));
+            EXPECT_NO_THROW(pictures->GetHiddenObjectImageTemplate(value.id));
+        }
+        for (const auto& cover :
+             environment->GetComponentsInChildren<HiddenObjectSceneInteractable>(
+                 Search::WithInactive)) {
+            ASSERT_FALSE(cover->hiddenItems.empty()) << cover->GetObject()->GetName();
+            for (const auto& item : cover->hiddenItems) {
+                ASSERT_TRUE(item) << cover->GetObject()->GetName();
+                EXPECT_FALSE(item->IsActiveSelf()) << item->GetName() << " is behind a cover";
+            }
+            if (cover->type == HiddenObjectSceneInteractionType::OBJECT_MOVABLE)
+                EXPECT_TRUE(cover->targetTransform);
+        }
     }
+    EXPECT_THROW(pictures->GetHiddenObjectImageTemplate(99), std::out_of_range);
 
     const auto dragon = environment->GetComponentInChildren<HiddenDragonObject>();
     dragon->Setup(1);

@@ -11,6 +11,10 @@ LUM_DESCRIBE_RECORD(Camouflage::CamouflageLevelData,
 LUM_DESCRIBE(Camouflage::CamouflageDataAsset, Engine::DataAsset, Fields(sceneFolderPath, levels))
 LUM_DESCRIBE_RECORD(Camouflage::CamouflageHiddenItemInfoData, Fields(id, type, name, displayName))
 LUM_DESCRIBE(Camouflage::CamouflageSceneItemInfoList, Engine::DataAsset, Fields(items))
+LUM_DESCRIBE_RECORD(Camouflage::CamouflageTemplateManager::HiddenObjectUIImageTemplateItem,
+                    Fields(id, Template))
+LUM_DESCRIBE(Camouflage::CamouflageTemplateManager, Engine::Behaviour,
+             Fields(hiddenObjectUIImageTemplates))
 LUM_DESCRIBE_RECORD(Camouflage::CamouflageHiddenSceneItemData, Fields(id, qty))
 LUM_DESCRIBE_RECORD(Camouflage::CamouflageSessionData,
                     Fields(isStarted, isActive, isComplete, passedTime, medals, searchState,
@@ -32,6 +36,31 @@ const CamouflageLevelData& CamouflageDataAsset::GetLastLevel(EnvrionmentSceneTyp
     }
     throw std::out_of_range(
         fmt::format("The hidden-object game has no level of the {} kind", EnumName(type)));
+}
+
+namespace {
+
+Ref<CamouflageTemplateManager> s_Templates;
+
+}
+
+Ref<CamouflageTemplateManager> CamouflageTemplateManager::Instance() {
+    if (!s_Templates)
+        s_Templates = FindComponent<CamouflageTemplateManager>();
+    return s_Templates;
+}
+
+void CamouflageTemplateManager::OnDestroy() {
+    if (s_Templates == Ref<CamouflageTemplateManager>(this))
+        s_Templates = {};
+}
+
+Ref<Template> CamouflageTemplateManager::GetHiddenObjectImageTemplate(int id) const {
+    const auto item =
+        std::ranges::find(hiddenObjectUIImageTemplates, id, &HiddenObjectUIImageTemplateItem::id);
+    if (item == hiddenObjectUIImageTemplates.end() || !item->Template)
+        throw std::out_of_range(fmt::format("No hidden object of the id {} has a picture", id));
+    return item->Template;
 }
 
 const CamouflageHiddenItemInfoData& CamouflageSceneItemInfoList::GetItem(int id) const {

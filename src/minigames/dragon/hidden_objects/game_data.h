@@ -107,6 +107,29 @@ public:
     LUM_TYPE(CamouflageSceneItemInfoList)
 };
 
+/// The picture that the HUD's list shows for each kind of hidden object.
+class CamouflageTemplateManager : public Behaviour {
+public:
+    struct HiddenObjectUIImageTemplateItem {
+        int id = 0;
+        Ref<Template> Template;
+
+        LUM_RECORD(HiddenObjectUIImageTemplateItem)
+    };
+
+    std::vector<HiddenObjectUIImageTemplateItem> hiddenObjectUIImageTemplates;
+
+    static Ref<CamouflageTemplateManager> Instance();
+    static bool IsAvailable() { return bool(Instance()); }
+    /// A kind without a picture is a fault of the data, and throws.
+    Ref<Template> GetHiddenObjectImageTemplate(int id) const;
+
+private:
+    void OnDestroy() override;
+
+    LUM_TYPE(CamouflageTemplateManager)
+};
+
 /// How many objects of one kind are still to find.
 struct CamouflageHiddenSceneItemData {
     int id = 0;
