@@ -221,18 +221,23 @@ def walk_to(player, cell):
         if here == cell:
             return True
         scanners = scanner_columns(player)
-        if in_danger(scanners, here):
-            moves = [key for key in ("Up", "Down", "Left", "Right")
-                     if is_beside(here, here + steps[key]) and not in_danger(scanners, here + steps[key])]
+        column, row = here % 5, here // 5
+        if column != cell % 5:
+            ahead = "Right" if cell % 5 > column else "Left"
         else:
-            column, row = here % 5, here // 5
-            if column != cell % 5:
-                key = "Right" if cell % 5 > column else "Left"
-            else:
-                key = "Down" if cell // 5 > row else "Up"
-            moves = [key] if not in_danger(scanners, here + steps[key]) else []
-        if moves:
-            player.key(moves[0], hold=0.1)
+            ahead = "Down" if cell // 5 > row else "Up"
+        # Onward while that is safe, else wherever the nearest scanner is furthest off.
+        choices = [(None, here)] + [(key, here + step) for key, step in steps.items()
+                                    if is_beside(here, here + step)]
+        arrivals = {key: moves_until_reached(scanners, place) for key, place in choices}
+        if arrivals.get(ahead, 0) >= SAFE_MOVES:
+            key = ahead
+        elif arrivals[None] >= SAFE_MOVES:
+            key = None
+        else:
+            key = max(arrivals, key=arrivals.get)
+        if key:
+            player.key(key, hold=0.1)
         player.wait(0.25)
     player.fail("the selector did not reach its file")
 
@@ -251,11 +256,30 @@ def scanner_columns(player):
     return found
 
 
-def in_danger(scanners, cell):
-    """A scanner that is next to the cell, or two away and coming, may reach it before we move."""
+# A place that no scanner can reach in fewer of its moves is safe to stand on.
+SAFE_MOVES = 2
+LOOK_AHEAD = 3
+
+
+def moves_until_reached(scanners, cell):
+    """How many moves the scanner of the cell's row needs to stand on it: 0 when it is there, and
+    1 when it is beside the cell and coming. At the end of its row a scanner either turns back or
+    comes in again at the other end, so both count."""
     if cell // 5 not in scanners:
-        return False
+        return LOOK_AHEAD
     column, direction = scanners[cell // 5]
-    apart = cell % 5 - column
-    coming = apart == 0 or (apart > 0) == (direction > 0)
-    return abs(apart) <= 1 or (abs(apart) <= 2 and coming)
+    if column == cell % 5:
+        return 0
+    places = [(column, direction)]
+    for move in range(1, LOOK_AHEAD):
+        places = [after for place in places for after in scanner_moves(*place)]
+        if any(place == cell % 5 for place, _ in places):
+            return move
+    return LOOK_AHEAD
+
+
+def scanner_moves(column, direction):
+    """Where a scanner may stand after its next move, and which way it then goes."""
+    if (column == 0 and direction < 0) or (column == 4 and direction > 0):
+        return [(column, -direction), (4 - column, direction)]
+    return [(column + direction, direction)]
