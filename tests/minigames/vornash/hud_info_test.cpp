@@ -147,3 +147,31 @@ components:
 
 }
 }
+
+#include "minigames/vornash/vehicle_chase/countdowns.h"
+
+namespace Vornash::ZoboRacers {
+namespace {
+
+TEST_F(HudInfoTest, TheResumeCountdownKeepsRealTimeInSlowMotion) {
+    const Ref<SceneObject> object = Spawn(R"(
+from: minigames/framework/canvas
+children:
+  - name: Countdown
+    components: {Vornash.ZoboRacers.ZoboRacersResumePlayCountdown: {numTextField: ./Number}}
+    children: [{name: Number, from: ui/label}]
+)");
+    const auto countdown = object->GetComponentInChildren<ZoboRacersResumePlayCountdown>();
+    bool isDone = false;
+    countdown->onComplete = {Forever, [&] { isDone = true; }};
+    Time::SetScale(0.05f);
+    EXPECT_EQ(countdown->numTextField->GetText(), "3");
+    countdown->PlayNext(ZoboRacersResumePlayCountdown::FirstWait);
+    const double start = Time::UnscaledNow();
+    EXPECT_TRUE(RunUntil([&] { return isDone; }, 1.5));
+    EXPECT_NEAR(Time::UnscaledNow() - start, 1.0, 0.05);
+    Time::SetScale(1);
+}
+
+}
+}

@@ -6,12 +6,14 @@
 #include "minigames/framework/messages/objectives_messages.h"
 #include "minigames/framework/motion/motions.h"
 #include "minigames/framework/util/game_util.h"
+#include "minigames/vornash/vehicle_chase/countdowns.h"
 #include "minigames/vornash/vehicle_chase/game_manager.h"
 #include "minigames/vornash/vehicle_chase/hud_info.h"
 #include "minigames/vornash/vehicle_chase/player_controls.h"
 
 LUM_DESCRIBE(Vornash::ZoboRacers::ZoboRacersHud, Engine::Behaviour,
-             Fields(ObjectivesInfoMessageTemplate, PlayerControlsHelpTemplate,
+             Fields(ObjectivesInfoMessageTemplate, StartGameCountdownTemplate,
+                    ResumePlayCountdownTemplate, PlayerControlsHelpTemplate,
                     StartGameMessageTemplate, ActionVisionMessageTemplate, distanceMapProgressBar,
                     moneyInBankInfo, timeToRobberyInfo, playerControls, topContentsTransform,
                     bottomContentsTransform, rightContentsTransform, topContentsCanvasGroup,
@@ -146,6 +148,20 @@ void ZoboRacersHud::PlayStartGameMessage(float startDelay, Action<> onComplete) 
     const auto message = Instantiate<GameStartMessage>(StartGameMessageTemplate, messagesTransform);
     message->onAnimateOutCompleted = std::move(onComplete);
     message->AnimateIn(startDelay, {message, [message] { message->AnimateOut(StartMessageHold); }});
+}
+
+void ZoboRacersHud::PlayStartGameCountdown(Action<> onComplete) {
+    const auto countdown =
+        Instantiate<ZoboRacersStartGameCountdown>(StartGameCountdownTemplate, messagesTransform);
+    countdown->onComplete = std::move(onComplete);
+    countdown->PlayNext(ZoboRacersStartGameCountdown::FirstWait);
+}
+
+void ZoboRacersHud::PlayResumePlayCountdown(Action<> onComplete) {
+    const auto countdown =
+        Instantiate<ZoboRacersResumePlayCountdown>(ResumePlayCountdownTemplate, messagesTransform);
+    countdown->onComplete = std::move(onComplete);
+    countdown->PlayNext(ZoboRacersResumePlayCountdown::FirstWait);
 }
 
 Ref<SceneObject> ZoboRacersHud::ShowActionVisionMessage() {

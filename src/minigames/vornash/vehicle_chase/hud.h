@@ -23,6 +23,8 @@ class ZoboRacersTimeToRobberyInfo;
 class ZoboRacersHud : public Behaviour, public Dudu::IPauseable {
 public:
     Ref<Template> ObjectivesInfoMessageTemplate;
+    Ref<Template> StartGameCountdownTemplate;
+    Ref<Template> ResumePlayCountdownTemplate;
     Ref<Template> PlayerControlsHelpTemplate;
     Ref<Template> StartGameMessageTemplate;
     Ref<Template> ActionVisionMessageTemplate;
@@ -55,6 +57,8 @@ public:
     Ref<Dudu::ObjectivesRangeInfoMessage> ShowObjectivesInfoMessage(float startDelay);
     void ShowPlayerControlsMessage(float startDelay, Action<> onAnimateOutCompleted);
     void PlayStartGameMessage(float startDelay, Action<> onComplete);
+    void PlayStartGameCountdown(Action<> onComplete);
+    void PlayResumePlayCountdown(Action<> onComplete);
     Ref<SceneObject> ShowActionVisionMessage();
     void HideActionVisionMessage();
     void OnEventOptionsPress();

@@ -136,8 +136,14 @@ void Player::OnEventSlowMoEnded() {
 void StartingLevelState::Startup() {
     if (const Ref<CopsBuilding> cops = CopsBuilding::Find())
         cops->OpenDoor();
-    // TODO(wire): ZoboRacersHud::PlayStartGameCountdown
-    if (const Ref<ZoboRacersGameManager> manager = ZoboRacersGameManager::Instance())
+    const Ref<ZoboRacersGameManager> manager = ZoboRacersGameManager::Instance();
+    if (!manager)
+        return;
+    // The race clock runs from the end of the countdown.
+    if (manager->hud)
+        manager->hud->PlayStartGameCountdown(
+            {manager, [manager] { manager->sessionData.isActive = true; }});
+    else
         manager->sessionData.isActive = true;
 }
 
@@ -333,8 +339,11 @@ void ResetVehicleState::PlaceNewVehicle() {
     }
     vehicle->PlayAudio(Vehicle::AudioNames::SPIN_OUT, 0.8f, 1);
     vehicle->SetMotorSpeed(player->startMotorSpeed);
-    // TODO(wire): ZoboRacersHud::PlayResumePlayCountdown
-    OnResumeCountdownComplete();
+    const Ref<ZoboRacersGameManager> manager = ZoboRacersGameManager::Instance();
+    if (manager && manager->hud)
+        manager->hud->PlayResumePlayCountdown({this, &Self::OnResumeCountdownComplete});
+    else
+        OnResumeCountdownComplete();
 }
 
 void ResetVehicleState::OnResumeCountdownComplete() {
