@@ -18,7 +18,6 @@
 #include "minigames/framework/tutorial/tutorial_overlays.h"
 #include "minigames/framework/util/component_extensions.h"
 #include "minigames/host/story/story_manager.h"
-#include "minigames/host/story/views/story_background_frame.h"
 
 LUM_DESCRIBE(Tellmoor::MagicCarpetRide::MagicCarpetRideStoryEventResolver,
              Decisions::Story::StoryEventResolver,
@@ -28,7 +27,6 @@ namespace Tellmoor::MagicCarpetRide {
 
 namespace {
 
-using Decisions::Story::StoryBackgroundFrame;
 using Decisions::Story::StoryCharacterSpeakSide;
 
 constexpr Vector2 MessagePlace{0, -670};
@@ -328,23 +326,15 @@ void MagicCarpetRideStoryEventResolver::CameraFollowCharacter(const Data&) {
 }
 
 void MagicCarpetRideStoryEventResolver::SetBackgroundFrameHidden(const Data&) {
-    if (const auto frame =
-            storyManager->GetComponentInChildren<StoryBackgroundFrame>(Search::WithInactive))
-        frame->SetVisible(false);
+    HideBackgroundFrame(BackgroundFramePart::Whole);
 }
 
 void MagicCarpetRideStoryEventResolver::SetBackgroundFrameShown(const Data&) {
-    if (const auto frame =
-            storyManager->GetComponentInChildren<StoryBackgroundFrame>(Search::WithInactive)) {
-        frame->SetVisible(true);
-        frame->AnimateInBars();
-    }
+    ShowBackgroundFrame(BackgroundFramePart::Whole);
 }
 
 void MagicCarpetRideStoryEventResolver::SetBackgroundBarsHidden(const Data&) {
-    if (const auto frame =
-            storyManager->GetComponentInChildren<StoryBackgroundFrame>(Search::WithInactive))
-        frame->SetBarsVisible(false);
+    HideBackgroundFrame(BackgroundFramePart::Bars);
 }
 
 void MagicCarpetRideStoryEventResolver::SetRoomBulletSpawnersActivated(const Data&) {
