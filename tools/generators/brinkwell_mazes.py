@@ -141,6 +141,14 @@ def lockdown_pieces(width, depth, gate):
     return beacons + screens
 
 
+def watch_posts(width, depth):
+    """Two lookout masts just outside the maze, at the corners either side of the gate."""
+    w, d = round(width / 2 + 1.4, 2), round(depth / 2 + 1.4, 2)
+    return [{"name": f"Watch Post {index}", "from": f"{PIECES}/watch_post", "position": [x, 0, d],
+             "rotation": [0, turn, 0]}
+            for index, (x, turn) in enumerate([(-w, 135), (w, -135)])]
+
+
 def monument_count(columns):
     return columns + 1
 
@@ -256,6 +264,7 @@ def maze_scene(name, columns, rows, seed, loops, switch_count):
             {"name": "Exit Cutscene", "from": "minigames/brinkwell/maze/ending", "position": [gate_at[0], 0, gate_at[1]]},
             {"name": "Camera Paths", "children": flight_paths(width, depth)},
             {"name": "Lockdown", "children": lockdown_pieces(width, depth, gate_at)},
+            {"name": "Watch Posts", "children": watch_posts(width, depth)},
         ],
     }
     layout = (width, depth, walls, [(p["position"][0], p["position"][2]) for p in switches[::2]], gate_at,

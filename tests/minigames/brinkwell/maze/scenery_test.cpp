@@ -1,0 +1,123 @@
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "minigames/brinkwell/maze/scenery.h"
+#include "minigames/framework/util/random_util.h"
+#include "support/engine_test.h"
+
+namespace Brinkwell::MazeNavigation {
+namespace {
+
+class SceneryTest : public EngineTest {
+protected:
+    static Ref<SceneObject> WatchPost() {
+        return Instantiate(Assets::Load<Template>("minigames/brinkwell/maze/pieces/watch_post"));
+    }
+};
+
+TEST_F(SceneryTest, ADishTurnsTheSameWayUntilItRestsAndOnlyTurnsBackAfterARest) {
+    std::vector<Ref<SatelliteDish>> dishes;
+    for (int seed = 1; seed <= 24; ++seed) {
+        Dudu::RandomUtil::SetInitStateSeed(seed);
+        dishes.push_back(WatchPost()->FindChild("Dish")->GetComponent<SatelliteDish>());
+    }
+    Dudu::RandomUtil::RemoveInitStateSeed();
+    int startedTurning = 0;
+    for (const Ref<SatelliteDish>& dish : dishes) {
+        if (dish->isTurning) {
+            ++startedTurning;
+            EXPECT_EQ(dish->waitTime, 0) << "a dish that turns at once has no rest first";
+        } else {
+            EXPECT_GE(dish->waitTime, dish->minWaitTime);
+            EXPECT_LE(dish->waitTime, dish->maxWaitTime);
+        }
+    }
+    EXPECT_GT(startedTurning, 0);
+    EXPECT_LT(startedTurning, int(dishes.size()));
+
+    std::vector<int> directions;
+    std::vector<bool> turning;
+    for (const Ref<SatelliteDish>& dish : dishes) {
+        directions.push_back(dish->turnDirection);
+        turning.push_back(dish->isTurning);
+    }
+    int reversals = 0;
+    for (int frame = 0; frame < 1200; ++frame) {
+        RunFrames();
+        for (size_t index = 0; index < dishes.size(); ++index) {
+            const SatelliteDish& dish = *dishes[index];
+            if (dish.turnDirection != directions[index]) {
+                ++reversals;
+                EXPECT_TRUE(!turning[index] && dish.isTurning) << "reversed only as a rest ends";
+            }
+            EXPECT_LE(std::abs(dish.turnVelocity), dish.turnMaxSpeed + 0.01f);
+            const Vector3 facing = Quaternion::Euler(0, dish.currentAngle, 0) * Vector3::Forward;
+            EXPECT_LT(Vector3::Angle(dish.dishTransform->GetForward(), facing), 0.1f);
+            directions[index] = dish.turnDirection;
+            turning[index] = dish.isTurning;
+        }
+    }
+    EXPECT_GT(reversals, 0);
+}
+
+TEST_F(SceneryTest, AVaneWhirlsForItsGustSlowsWhileItRestsAndAlternates) {
+    const Ref<WindVane> vane = WatchPost()->FindChild("Vane")->GetComponent<WindVane>();
+    vane->isSpinning = true;
+    vane->activeTime = 4;
+    vane->passedTime = 0;
+    vane->spinSpeed = 0;
+    RunFor(3.9);
+    EXPECT_TRUE(vane->isSpinning);
+    EXPECT_FLOAT_EQ(vane->spinSpeed, vane->maxSpinSpeed) << "at full speed after its spin-up";
+    RunFor(0.2);
+    EXPECT_FALSE(vane->isSpinning);
+    EXPECT_GE(vane->activeTime, vane->minWaitTime);
+    EXPECT_LE(vane->activeTime, vane->maxWaitTime);
+    const float windingDown = vane->spinSpeed;
+    RunFor(0.8);
+    EXPECT_LT(vane->spinSpeed, windingDown / 3);
+    EXPECT_TRUE(RunUntil([&] { return vane->isSpinning; }, 1.3));
+    EXPECT_GE(vane->activeTime, vane->minSpinTime);
+    EXPECT_LE(vane->activeTime, vane->maxSpinTime);
+}
+
+TEST_F(SceneryTest, TheTornadoRockCirclesItsCentreAndStopsWhilePaused) {
+    const Ref<SceneObject> statue =
+        Instantiate(Assets::Load<Template>("minigames/brinkwell/maze/monuments/tornado"));
+    const Ref<MonumentTornadoRock> rock =
+        statue->FindChild("Rock")->GetComponent<MonumentTornadoRock>();
+    const Vector3 centre = statue->FindChild("center")->GetPosition();
+    const Vector3 start = rock->GetObject()->GetPosition();
+    RunFor(2);
+    const Vector3 later = rock->GetObject()->GetPosition();
+    EXPECT_NEAR(Vector3::Distance(later, centre), Vector3::Distance(start, centre), 0.001f);
+    EXPECT_NEAR(Vector3::Angle(start - centre, later - centre), 90, 2) << "45 degrees a second";
+    rock->Pause();
+    RunFor(1);
+    EXPECT_EQ(rock->GetObject()->GetPosition(), later);
+    rock->Resume();
+    RunFor(0.5);
+    EXPECT_NE(rock->GetObject()->GetPosition(), later);
+}
+
+TEST_F(SceneryTest, ThePulsingLampGlowsOnItsOwnCopyAndTheLightSpinsUpToItsTopSpeed) {
+    const Ref<SceneObject> post = WatchPost();
+    const Ref<SceneObject> other = WatchPost();
+    const Ref<LightPulse> lamp = post->FindChild("Arm Lamp")->GetComponent<LightPulse>();
+    RunFor(0.7);
+    const Color expected = Color::Lerp(lamp->lightOnColor, lamp->lightOffColor,
+                                       std::abs(std::cos(lamp->pulsePosition)));
+    const Color shown = lamp->meshRenderer->GetSharedMaterials()[0]->GetColor();
+    EXPECT_NEAR(shown.r, expected.r, 0.001f);
+    EXPECT_NEAR(shown.g, expected.g, 0.001f);
+    EXPECT_NE(lamp->meshRenderer->GetSharedMaterials()[0],
+              other->FindChild("Arm Lamp")->GetComponent<MeshRenderer>()->GetSharedMaterials()[0]);
+
+    const Ref<SpinningLight> light =
+        post->FindChild("Spinning Light")->GetComponent<SpinningLight>();
+    EXPECT_LT(light->spinSpeed, light->spinMaxSpeed);
+    RunFor(1.5);
+    EXPECT_FLOAT_EQ(light->spinSpeed, light->spinMaxSpeed);
+}
+
+}
+}
