@@ -1,10 +1,13 @@
 #include "engine/input/input_feed.h"
 #include "engine/ui/text/text.h"
 #include "minigames/framework/effects/black_fader.h"
+#include "minigames/framework/menus/level_buttons.h"
+#include "minigames/framework/menus/level_select_menu.h"
 #include "minigames/framework/scenery/parallax_layer.h"
 #include "minigames/framework/tracks/ground_surface.h"
 #include "minigames/vornash/vehicle_chase/game_camera.h"
 #include "minigames/vornash/vehicle_chase/game_states.h"
+#include "minigames/vornash/vehicle_chase/hud.h"
 #include "minigames/vornash/vehicle_chase/player.h"
 #include "minigames/vornash/vehicle_chase/result_messages.h"
 #include "minigames/vornash/vehicle_chase/robber.h"
@@ -196,6 +199,53 @@ TEST_F(RaceTest, ACrashInsideTheFinishStillEndsAtTheBank) {
     player->GetObject()->SendMessage("OnEventReachedEndGoal");
     EXPECT_TRUE(RunUntil([&] { return bool(player->GetCurrentState().As<MoveToBankState>()); }, 5));
     EXPECT_TRUE(RunUntil([&] { return m_Manager->sessionData.isCompleted; }, 90));
+}
+
+TEST_F(RaceTest, TheLevelMenuOpensWhatWasPassedAndRacesTheLevelChosen) {
+    ZoboRacersPlayerGameData player = ZoboRacersUtils::GetPlayer();
+    player.GetOrAddLevelResult(0, 0, DifficultyOption::EASY) = {
+        .level = 0, .statusScore = 2, .hasPassed = true};
+    ZoboRacersUtils::SavePlayer(player);
+    m_Manager->hud = Spawn(R"(
+rect: fill
+components:
+  CanvasGroup: {}
+  Vornash.ZoboRacers.ZoboRacersHud:
+    LevelSelectMenuTemplate: minigames/framework/menus/paged_levels
+    ObjectivesInfoMessageTemplate: minigames/framework/messages/objectives_range_card
+    canvasGroup: .
+    topContentsTransform: ./Top
+    bottomContentsTransform: ./Bottom
+    rightContentsTransform: ./Right
+    topContentsCanvasGroup: ./Top
+    bottomContentsCanvasGroup: ./Bottom
+    rightContentsCanvasGroup: ./Right
+    messagesTransform: ./Messages
+    contentsTransform: ./Contents
+children:
+  - {name: Top, components: {CanvasGroup: {}}}
+  - {name: Bottom, components: {CanvasGroup: {}}}
+  - {name: Right, components: {CanvasGroup: {}}}
+  - {name: Messages, rect: fill}
+  - {name: Contents, rect: fill}
+)",
+                           m_Manager->canvasTransform)
+                         ->GetComponent<ZoboRacersHud>();
+    m_Manager->menuOptions = GAME_SETTINGS_MENU;
+    m_Manager->LoadGame(Minigames::MinigameInputData());
+    Ref<Dudu::ScrollableLevelSelectMenu> menu;
+    ASSERT_TRUE(RunUntil(
+        [&] { return bool(menu = FindComponent<Dudu::ScrollableLevelSelectMenu>()); }, 10));
+    const auto buttons = menu->GetObject()->GetComponentsInChildren<Dudu::LevelSelectMenuButton>();
+    ASSERT_EQ(buttons.size(), 6u);
+    EXPECT_TRUE(buttons[1]->isAvailable) << "the level after the one passed";
+    EXPECT_FALSE(buttons[2]->isAvailable);
+    menu->SetSelectedValue(1);
+    menu->onNext();
+    EXPECT_EQ(ZoboRacersUtils::GetPlayer().selectedLevelId, 1);
+    ASSERT_TRUE(RunUntil(
+        [&] { return bool(m_Manager->GetCurrentState().As<ZoboRacersActiveGameState>()); }, 10));
+    EXPECT_EQ(m_Manager->sessionData.levelId, 1);
 }
 
 }

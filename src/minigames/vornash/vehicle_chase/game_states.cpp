@@ -2,6 +2,7 @@
 
 #include "hub/scenery/post_processors.h"
 #include "minigames/framework/effects/black_fader.h"
+#include "minigames/framework/menus/level_select_menu.h"
 #include "minigames/framework/messages/result_messages.h"
 #include "minigames/framework/tracks/ground_surface.h"
 #include "minigames/framework/util/random_util.h"
@@ -73,8 +74,15 @@ void ZoboRacersGameSettingsState::ShowMenus() {
 }
 
 void ZoboRacersGameSettingsState::ShowLevelSelect() {
-    // TODO(wire): ZoboRacersHud::ShowLevelSelectMenu
-    ShowCharacterSelect();
+    const Ref<ZoboRacersHud> hud = gameManager->hud;
+    if (!hud || !hud->LevelSelectMenuTemplate) {
+        ShowCharacterSelect();
+        return;
+    }
+    const Ref<Dudu::ScrollableLevelSelectMenu> menu = hud->ShowLevelSelectMenu(
+        0, {this, [this](int) { m_LevelMenu->AnimateOut(0, {this, &Self::ShowCharacterSelect}); }},
+        {});
+    m_LevelMenu = menu;
 }
 
 void ZoboRacersGameSettingsState::ShowCharacterSelect() {

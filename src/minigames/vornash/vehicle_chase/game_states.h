@@ -5,6 +5,10 @@
 #include "minigames/vornash/vehicle_chase/game_manager.h"
 #include "minigames/vornash/vehicle_chase/scene_contracts.h"
 
+namespace Dudu {
+class ScrollableLevelSelectMenu;
+}
+
 namespace Vornash::ZoboRacers {
 
 enum class SettingsMenuScreen { LEVEL = 0, CHARACTER_SELECT = 1 };
@@ -22,6 +26,8 @@ private:
     void ShowLevelSelect();
     void ShowCharacterSelect();
     void BuildRace();
+
+    Ref<Dudu::ScrollableLevelSelectMenu> m_LevelMenu;
 
     LUM_TYPE(ZoboRacersGameSettingsState)
 };

@@ -1,6 +1,8 @@
 #include "minigames/vornash/vehicle_chase/hud.h"
 
 #include "engine/ui/canvas/canvas.h"
+#include "minigames/framework/menus/level_buttons.h"
+#include "minigames/framework/menus/level_select_menu.h"
 #include "minigames/framework/messages/game_start_message.h"
 #include "minigames/framework/messages/instruction_panels.h"
 #include "minigames/framework/messages/objectives_messages.h"
@@ -12,10 +14,11 @@
 #include "minigames/vornash/vehicle_chase/player_controls.h"
 
 LUM_DESCRIBE(Vornash::ZoboRacers::ZoboRacersHud, Engine::Behaviour,
-             Fields(ObjectivesInfoMessageTemplate, StartGameCountdownTemplate,
-                    ResumePlayCountdownTemplate, PlayerControlsHelpTemplate,
-                    StartGameMessageTemplate, ActionVisionMessageTemplate, distanceMapProgressBar,
-                    moneyInBankInfo, timeToRobberyInfo, playerControls, topContentsTransform,
+             Fields(LevelSelectMenuTemplate, ObjectivesInfoMessageTemplate,
+                    StartGameCountdownTemplate, ResumePlayCountdownTemplate,
+                    PlayerControlsHelpTemplate, StartGameMessageTemplate,
+                    ActionVisionMessageTemplate, distanceMapProgressBar, moneyInBankInfo,
+                    timeToRobberyInfo, playerControls, topContentsTransform,
                     bottomContentsTransform, rightContentsTransform, topContentsCanvasGroup,
                     bottomContentsCanvasGroup, rightContentsCanvasGroup, messagesTransform,
                     contentsTransform, canvasGroup, motionManager),
@@ -132,6 +135,60 @@ Ref<ObjectivesRangeInfoMessage> ZoboRacersHud::ShowObjectivesInfoMessage(float s
     message->SetInfoText(OBJECTIVES_INFO);
     message->AnimateIn(startDelay);
     return message;
+}
+
+Ref<ScrollableLevelSelectMenu>
+ZoboRacersHud::ShowLevelSelectMenu(float startDelay, Action<int> onNext, Action<> onBack) {
+    const Ref<ZoboRacersGameManager> manager = ZoboRacersGameManager::Instance();
+    const auto menu =
+        Instantiate<ScrollableLevelSelectMenu>(LevelSelectMenuTemplate, contentsTransform);
+    const ZoboRacersPlayerGameData player = ZoboRacersUtils::GetPlayer();
+    const ZoboRacersDataAsset& data = *manager->gameData;
+    const std::vector<ZoboRacersLevelData> levels = data.GetEnabledLevels();
+    const DifficultyOption difficulty = manager->currentDifficulty;
+    const int open = ZoboRacersUtils::GetMaxPassedLevel(data, difficulty);
+    const Ref<ObjectivesRangeInfoMessage> objectives = ShowObjectivesInfoMessage(1);
+    objectives->GetObject()->SetAsLastSibling();
+    menu->AddPage();
+    for (size_t i = 0; i < levels.size(); ++i) {
+        const ZoboRacersLevelData& level = levels[i];
+        const bool isOpen = open >= level.id;
+        const Ref<LevelSelectMenuButton> button = menu->AddLevel(level.id, isOpen);
+        button->SetLabelText(std::to_string(level.num));
+        const auto starred = button.As<LevelSelectStarMenuButton>();
+        if (!starred || !isOpen)
+            continue;
+        // Stars go by the level's place in the list.
+        const Dudu::GamePlayerLevelResultData* result =
+            player.FindLevelResult(0, int(i), difficulty);
+        starred->SetStarsVisible(result != nullptr);
+        if (result)
+            starred->SetStarValue(result->statusScore);
+    }
+    menu->EndPage();
+    menu->SetSelectedValue(player.selectedLevelId);
+    menu->SnapPageToSelectedOption();
+    menu->onAnimateOutStarted = {objectives, [objectives] { objectives->AnimateOut(); }};
+    menu->onSelected = {this, [manager, objectives](int id) {
+                            manager->levelData = manager->gameData->GetLevel(id);
+                            manager->currentLevel = id;
+                            const auto labels = ZoboRacersUtils::GetObjectiveLabels(
+                                *manager->gameData, id, manager->currentDifficulty);
+                            if (objectives)
+                                objectives->SetValueLabels({labels.begin(), labels.end()});
+                        }};
+    menu->onBack = std::move(onBack);
+    menu->onNext = {this, [menu, manager, onNext] {
+                        const int id = menu->selectedValue;
+                        manager->levelData = manager->gameData->GetLevel(id);
+                        manager->currentLevel = id;
+                        ZoboRacersPlayerGameData record = ZoboRacersUtils::GetPlayer();
+                        record.selectedLevelId = id;
+                        ZoboRacersUtils::SavePlayer(record);
+                        onNext(id);
+                    }};
+    menu->AnimateIn(startDelay);
+    return menu;
 }
 
 void ZoboRacersHud::ShowPlayerControlsMessage(float startDelay, Action<> onAnimateOutCompleted) {

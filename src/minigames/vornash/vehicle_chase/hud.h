@@ -9,6 +9,7 @@ class CanvasGroup;
 
 namespace Dudu {
 class ObjectivesRangeInfoMessage;
+class ScrollableLevelSelectMenu;
 }
 
 namespace Vornash::ZoboRacers {
@@ -22,6 +23,7 @@ class ZoboRacersTimeToRobberyInfo;
 /// the right, the controls along the bottom, and the messages and menus that it creates.
 class ZoboRacersHud : public Behaviour, public Dudu::IPauseable {
 public:
+    Ref<Template> LevelSelectMenuTemplate;
     Ref<Template> ObjectivesInfoMessageTemplate;
     Ref<Template> StartGameCountdownTemplate;
     Ref<Template> ResumePlayCountdownTemplate;
@@ -55,6 +57,9 @@ public:
     void SetAnimatedOut();
     void AnimateIn(float startDelay);
     Ref<Dudu::ObjectivesRangeInfoMessage> ShowObjectivesInfoMessage(float startDelay);
+    /// The levels open to the player, with the stars won; the chosen one is saved.
+    Ref<Dudu::ScrollableLevelSelectMenu> ShowLevelSelectMenu(float startDelay, Action<int> onNext,
+                                                             Action<> onBack);
     void ShowPlayerControlsMessage(float startDelay, Action<> onAnimateOutCompleted);
     void PlayStartGameMessage(float startDelay, Action<> onComplete);
     void PlayStartGameCountdown(Action<> onComplete);
