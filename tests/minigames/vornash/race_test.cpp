@@ -1,4 +1,5 @@
 #include "engine/input/input_feed.h"
+#include "engine/physics2d/physics2d.h"
 #include "engine/ui/text/text.h"
 #include "minigames/framework/effects/black_fader.h"
 #include "minigames/framework/menus/level_buttons.h"
@@ -246,6 +247,22 @@ children:
     ASSERT_TRUE(RunUntil(
         [&] { return bool(m_Manager->GetCurrentState().As<ZoboRacersActiveGameState>()); }, 10));
     EXPECT_EQ(m_Manager->sessionData.levelId, 1);
+}
+
+TEST_F(RaceTest, MenusRunAtFullSpeedAndTheHubGetsItsPhysicsBack) {
+    const float step = Time::GetStepLength();
+    const Vector3 gravity = Physics2D::Settings().gravity;
+    Time::SetScale(0.05f);
+    Time::SetStepLength(step * 0.05f);
+    m_Manager->Pause();
+    EXPECT_EQ(Time::GetScale(), 1) << "a menu over slow motion";
+    EXPECT_FLOAT_EQ(Time::GetStepLength(), step);
+    m_Manager->Resume();
+    Time::SetScale(0.05f);
+    DestroyNow(m_Manager->GetObject());
+    EXPECT_EQ(Time::GetScale(), 1);
+    EXPECT_FLOAT_EQ(Time::GetStepLength(), step);
+    EXPECT_NE(Physics2D::Settings().gravity, gravity) << "the race's own gravity is gone";
 }
 
 }
