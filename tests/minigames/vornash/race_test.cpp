@@ -265,5 +265,24 @@ TEST_F(RaceTest, MenusRunAtFullSpeedAndTheHubGetsItsPhysicsBack) {
     EXPECT_NE(Physics2D::Settings().gravity, gravity) << "the race's own gravity is gone";
 }
 
+TEST_F(RaceTest, ACrashWithNoGroundUnderTheWreckRestartsWhereTheHeadHit) {
+    m_Manager->LoadGame(Minigames::MinigameInputData());
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return m_Manager->localPlayer &&
+                   m_Manager->localPlayer->GetCurrentState().As<ActiveState>();
+        },
+        20));
+    const Ref<Player> player = m_Manager->localPlayer;
+    const Ref<Vehicle> wreck = player->vehicle;
+    // Far off the track, nothing lies under the wreck.
+    wreck->SetPosition({-500, 40, 0}, Quaternion::Identity);
+    wreck->character->head->contactPosition = {6, 0.1f, 0};
+    wreck->character->head->isCollided = true;
+    ASSERT_TRUE(RunUntil([&] { return player->vehicle && player->vehicle != wreck; }, 4));
+    EXPECT_NEAR(player->vehicle->ChassisPosition().x, 6, 0.5);
+    EXPECT_GT(player->vehicle->ChassisPosition().y, 0.5) << "standing above the ground, not in it";
+}
+
 }
 }
