@@ -7,9 +7,9 @@
 
 namespace Engine {
 
-/// A way asked for now and found at the start of a later frame, or at once by `Wait`. Both of its
-/// ends are taken to the walkable ground nearest to them, within `reach`, so that a walker may ask
-/// from inside its own cut and for a goal inside a solid.
+/// A way asked for in one frame and found at the start of a later one, or at once by `Wait`. Both
+/// of its ends are taken to the walkable ground nearest to them, within `reach`, so that a walker
+/// may ask from inside its own cut and for a goal inside a solid.
 class NavPathRequest : public std::enable_shared_from_this<NavPathRequest> {
 public:
     enum class Status {
