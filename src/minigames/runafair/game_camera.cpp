@@ -27,6 +27,8 @@ void GameCamera::ResetToStart() {
 }
 
 void GameCameraFollowTargetState::Startup() {
+    if (!gameCamera)
+        gameCamera = GetObject()->GetComponent<GameCamera>();
     Invalidate();
 }
 

@@ -40,5 +40,14 @@ components: {RunAFair.GameCamera: {offsetMin: [-4, 0, -3], offsetMax: [4, 0, 3]}
     EXPECT_FALSE(camera->GetCurrentState());
 }
 
+TEST_F(FairCameraTest, AFollowStateSetDirectlyFindsItsCameraOnTheRig) {
+    const auto rig = Spawn("{position: [0, 12.5, -9.8], components: {RunAFair.GameCamera: {}}}");
+    const auto player = Spawn("{position: [3, 0, 0]}");
+    rig->GetComponent<GameCamera>()->SetState<GameCameraFollowTargetState>(
+        [&](GameCameraFollowTargetState& follow) { follow.target = player; });
+    RunFor(6);
+    EXPECT_THAT(rig->GetPosition(), IsNear(Vector3(3, 12.5f, -9.8f), 1e-3f));
+}
+
 }
 }
