@@ -1,5 +1,6 @@
 #include "minigames/brinkwell/maze/scenery.h"
 
+#include "engine/animation/animator/animator.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "minigames/framework/util/random_util.h"
@@ -11,6 +12,9 @@ LUM_DESCRIBE(Brinkwell::MazeNavigation::MonumentTornadoRock, Engine::Behaviour,
 LUM_DESCRIBE(Brinkwell::MazeNavigation::LightPulse, Engine::Behaviour,
              Fields(lightOnColor, lightOffColor, pulseSpeed, pulsePosition, materialIndex,
                     meshRenderer))
+LUM_DESCRIBE(Brinkwell::MazeNavigation::RoboticArm, Engine::Behaviour,
+             Fields(isWaiting, passedTime, waitTime, currentAnimator),
+             Methods(OnAnimEventMoveWait, OnAnimEventMoveComplete))
 LUM_DESCRIBE(Brinkwell::MazeNavigation::SatelliteDish, Engine::Behaviour,
              Fields(currentAngle, targetAngle, turnVelocity, turnMaxSpeed, turnSpeed, turnMinAmount,
                     turnMaxAmount, turnDirection, turnMinCount, turnMaxCount, isTurning, waitTime,
@@ -66,6 +70,54 @@ void LightPulse::OnFrame() {
 void LightPulse::OnDestroy() {
     if (currentMaterial)
         Destroy(currentMaterial);
+}
+
+void RoboticArm::OnCreate() {
+    if (!currentAnimator)
+        currentAnimator = GetComponent<Animator>();
+}
+
+void RoboticArm::OnStart() {
+    PlayNextAction();
+    if (RandomUtil::GetValue(1.0f) <= 0.25f)
+        StartWaiting(1);
+}
+
+void RoboticArm::PlayNextAction() {
+    currentAnimator->SetInt(AnimatorParameterNames::MOVE_TYPE, RandomUtil::GetRange(0, 4));
+    currentAnimator->SetTrigger(AnimatorParameterNames::MOVE_ACTION);
+}
+
+void RoboticArm::StartWaiting(float waitAmount) {
+    isWaiting = true;
+    passedTime = 0;
+    waitTime = RandomUtil::GetRange(0.5f, 1.5f) * waitAmount;
+    currentAnimator->SetSpeed(0);
+}
+
+void RoboticArm::EndWaiting() {
+    isWaiting = false;
+    // A wait that runs out during a pause leaves the arm still until the game resumes.
+    if (!m_Paused)
+        currentAnimator->SetSpeed(1);
+}
+
+void RoboticArm::OnFrame() {
+    if (!isWaiting)
+        return;
+    passedTime = std::min(passedTime + Time::Delta(), waitTime);
+    if (passedTime == waitTime)
+        EndWaiting();
+}
+
+void RoboticArm::Pause() {
+    m_Paused = true;
+    currentAnimator->SetSpeed(0);
+}
+
+void RoboticArm::Resume() {
+    m_Paused = false;
+    currentAnimator->SetSpeed(1);
 }
 
 void SatelliteDish::OnCreate() {

@@ -48,6 +48,42 @@ protected:
     LUM_TYPE(LightPulse)
 };
 
+/// A workshop arm that reaches, grabs and swings for ever, now and then freezing mid-move.
+class RoboticArm : public Behaviour, public Dudu::IPauseable {
+public:
+    struct AnimatorParameterNames {
+        /// 0 to 4: which move comes next.
+        static constexpr char MOVE_TYPE[] = "Move Type";
+        static constexpr char MOVE_ACTION[] = "Move Action";
+    };
+
+    bool isWaiting = false;
+    float passedTime = 0;
+    float waitTime = 0;
+    Ref<Animator> currentAnimator;
+
+    void PlayNextAction();
+    /// Freezes the arm for about `waitAmount` seconds.
+    void StartWaiting(float waitAmount);
+    void EndWaiting();
+    /// The moves' clips call these.
+    void OnAnimEventMoveWait(float amount) { StartWaiting(amount); }
+    void OnAnimEventMoveComplete() { PlayNextAction(); }
+    /// The wait's clock runs on; a resumed arm moves even if its wait is not over.
+    void Pause() override;
+    void Resume() override;
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnFrame() override;
+
+private:
+    bool m_Paused = false;
+
+    LUM_TYPE(RoboticArm)
+};
+
 /// A rooftop dish that turns a little way, rests, and turns again, now and then the other way.
 class SatelliteDish : public Behaviour, public Dudu::IPauseable {
 public:

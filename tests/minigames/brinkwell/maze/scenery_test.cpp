@@ -1,3 +1,4 @@
+#include "engine/animation/animator/animator.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "minigames/brinkwell/maze/scenery.h"
@@ -117,6 +118,46 @@ TEST_F(SceneryTest, ThePulsingLampGlowsOnItsOwnCopyAndTheLightSpinsUpToItsTopSpe
     EXPECT_LT(light->spinSpeed, light->spinMaxSpeed);
     RunFor(1.5);
     EXPECT_FLOAT_EQ(light->spinSpeed, light->spinMaxSpeed);
+}
+
+TEST_F(SceneryTest, TheArmMovesOnWithoutEndFreezingAtItsWaitsAndAPauseHoldsItEvenThen) {
+    const Ref<RoboticArm> arm = WatchPost()->FindChild("Robotic Arm")->GetComponent<RoboticArm>();
+    const Ref<Animator> animator = arm->currentAnimator;
+    std::set<std::string> moves;
+    int waits = 0;
+    bool waiting = false;
+    for (int frame = 0; frame < 60 * 40; ++frame) {
+        RunFrames();
+        const std::string state = animator->GetState().name;
+        if (state != "Rest" && state != "Choose")
+            moves.insert(state);
+        if (arm->isWaiting) {
+            EXPECT_EQ(animator->GetSpeed(), 0) << "frozen mid-move";
+            EXPECT_LE(arm->waitTime, 1.5f * 1.5f);
+        } else {
+            EXPECT_EQ(animator->GetSpeed(), 1);
+        }
+        waits += arm->isWaiting && !waiting;
+        waiting = arm->isWaiting;
+    }
+    EXPECT_GE(moves.size(), 3u) << "the moves are drawn at random";
+    EXPECT_GE(waits, 5);
+
+    arm->StartWaiting(0.4f);
+    arm->Pause();
+    const std::string held = animator->GetState().name;
+    const float at = animator->GetState().normalizedTime;
+    RunFor(1);
+    EXPECT_EQ(animator->GetState().name, held);
+    EXPECT_EQ(animator->GetState().normalizedTime, at) << "a wait that ends stays paused";
+    EXPECT_FALSE(arm->isWaiting);
+    animator->Play("Rest");
+    RunFrames();
+    arm->StartWaiting(1);
+    arm->Resume();
+    EXPECT_EQ(animator->GetSpeed(), 1) << "even in the middle of a wait";
+    EXPECT_TRUE(arm->isWaiting);
+    EXPECT_TRUE(RunUntil([&] { return !arm->isWaiting; }, 1.6)) << "and the wait runs on";
 }
 
 }
