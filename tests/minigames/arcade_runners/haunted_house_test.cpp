@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/input_field.h"
+#include "engine/ui/widgets/slider.h"
 #include "minigames/arcade_runners/haunted_house/application_controller.h"
 #include "minigames/arcade_runners/haunted_house/cameras.h"
 #include "minigames/arcade_runners/haunted_house/drop_item.h"
@@ -170,6 +171,32 @@ TEST_F(HauntedHouseTest, ACaughtPointItemScoresItsValue) {
     EXPECT_EQ(m_Game->GetScore(), 25);
 }
 
+TEST_F(HauntedHouseTest, TheGameEndingMissLeavesTheMeterFull) {
+    Begin("SpookOMeter: ./Meter, CatchItems10Probability: 100, itemsPenaltyValue10: 30, "
+          "SpookOMeterLevelReduction: 0",
+          "\n  - {name: Meter, from: ui/slider}");
+    m_Game->StartNewGame();
+    m_Game->DropPointItem();
+    m_Game->DropPointItem();
+    m_Game->DroppedItemHitFloor(Thrown()[0]->GetObject());
+    RunFor(0.1);
+    // The first miss's slide is still under way when the second runs the meter over.
+    m_Game->DroppedItemHitFloor(Thrown()[1]->GetObject());
+    RunFor(0.5);
+    EXPECT_FALSE(m_Game->IsGameRunning());
+    EXPECT_EQ(m_Root->FindChild("Meter")->GetComponent<Slider>()->GetValue(), 50);
+}
+
+TEST_F(HauntedHouseTest, AResetTakesAwayTheGamesOwnAvatar) {
+    AddContent("house/kid.template.yaml", "name: Kid");
+    Begin("useLocalAvatars: true, AvatarsToChooseFrom: [house/kid], PlayerAvatar: ./Avatar");
+    m_Game->StartNewGame();
+    ASSERT_EQ(m_Root->FindChild("Avatar")->GetChildCount(), 1);
+    m_Game->ResetGame();
+    RunFrames();
+    EXPECT_EQ(m_Root->FindChild("Avatar")->GetChildCount(), 0);
+}
+
 }
 
 namespace {
@@ -290,6 +317,13 @@ TEST_F(GrimboTest, EveryThirdMissIsMockedWhileHeStandsStill) {
     m_Grimbo->AnimationFinishedPlaying();
     EXPECT_FALSE(m_Grimbo->IsCommenting());
     EXPECT_NE(m_Grimbo->GetDirection(), 0);
+}
+
+TEST_F(GrimboTest, HisSizeDoesNotChangeHisPace) {
+    m_Object->SetLocalScale(Vector3::One * 3);
+    m_Grimbo->StartGrimbo();
+    RunFor(0.5);
+    EXPECT_NEAR(m_Object->GetPosition().x, 1, 0.2f);
 }
 
 TEST_F(GrimboTest, ARoundEndSendsHimToTheMiddleToComment) {

@@ -294,6 +294,12 @@ void GameController::ResetGame() {
          {&ReusableCatchItems10Pool, &ReusableCatchItems15Pool, &ReusableCatchItems25Pool,
           &ReusablePenaltyPool, &ReusableDreadmossBooksPool})
         pile->clear();
+    // The game's own avatar goes with the game; the hub's avatar stays.
+    if (useLocalAvatars && Player) {
+        Destroy(Player);
+        Player = nullptr;
+        PlayerScript = nullptr;
+    }
     if (DroppedItemsParent) {
         for (const Ref<SceneObject>& item : DroppedItemsParent->GetChildren())
             Destroy(item);

@@ -108,6 +108,9 @@ void GameController::EndByTheMeter() {
     CurrentSpookOMeterScore = 2 * SpookOMeterMaxValue;
     if (SpookOMeter)
         SpookOMeter->SetValue(float(SpookOMeterMaxValue));
+    // A slide of an earlier miss may still be under way: this one, towards the doubled value,
+    // replaces it and holds the meter full.
+    MoveMeter(float(CurrentSpookOMeterScore), MeterSeconds);
     if (coffinAnimation)
         coffinAnimation->SetTrigger("shake4");
     SoundManagerScript::Play(SoundManagerScript::List::Anims, WildestCoffin);

@@ -144,7 +144,7 @@ void GrimboCharacterScript::OnPhysicsStep() {
     inTransition = false;
     movement = {float(Direction), 0, 0};
     if (anim && (anim->GetBool("moveLeft") || anim->GetBool("moveRight"))) {
-        const Vector3 step = GetObject()->TransformVector(movement) * speed * Time::Delta();
+        const Vector3 step = movement * speed * Time::Delta();
         if (playerRigidbody)
             playerRigidbody->MoveTo(GetObject()->GetPosition() + step);
         else
