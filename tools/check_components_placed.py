@@ -86,6 +86,7 @@ LEFT_UNPLACED = {
         "the drawn paths of the carpet ride and character builder, games to come",
     "Tellmoor.MagicCarpetRide.SceneEnvironment": "the carpet ride's rooms, a game under way",
     "Tellmoor.MagicCarpetRide.SceneParticleEffect": "the carpet ride's rooms, a game under way",
+    "Tellmoor.MagicCarpetRide.CharacterParticleSystemGhostTrailEmitter": "the carpet ride's riders, a game under way",
     "Tellmoor.MagicCarpetRide.MagicCarpetRideConfigMenu": "the carpet ride, a game under way",
     "Tellmoor.MagicCarpetRide.MagicCarpetRideTestHud": "the carpet ride, a game under way",
     "Tellmoor.MagicCarpetRide.MagicCarpetRideStoryEventResolver": "the carpet ride, a game under way",

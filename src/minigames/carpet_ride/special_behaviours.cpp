@@ -3,6 +3,7 @@
 #include "engine/render/particles.h"
 #include "minigames/carpet_ride/character_effects.h"
 #include "minigames/carpet_ride/scene_environment.h"
+#include "minigames/carpet_ride/trail_effects.h"
 
 LUM_DESCRIBE(Tellmoor::MagicCarpetRide::SpecialBehaviour,
              Tellmoor::MagicCarpetRide::CharacterBehaviour, Watched(passedTime, isActive),
@@ -52,9 +53,13 @@ void SpecialBehaviour::OnAnimEventDashEnterStart() {
     energyBallObject = Instantiate(character->CharacterEnergyBallTemplate, character->GetObject());
     if (character->cofmTransform)
         energyBallObject->SetPosition(character->cofmTransform->GetPosition());
-    if (character->CharacterGhostTrailTemplate)
+    if (character->CharacterGhostTrailTemplate) {
         ghostTrailObject = Instantiate(character->CharacterGhostTrailTemplate,
                                        character->GetObject()->GetParent());
+        if (const auto emitter =
+                ghostTrailObject->GetComponent<CharacterParticleSystemGhostTrailEmitter>())
+            emitter->sourceObject = energyBallObject;
+    }
 }
 
 void SpecialBehaviour::OnAnimEventDashEnterComplete() {
@@ -80,8 +85,16 @@ void SpecialBehaviour::Shutdown() {
         for (const Ref<Particles>& particles :
              energyBallObject->GetComponentsInChildren<Particles>(Search::WithInactive))
             particles->SetEmissionEnabled(false);
-        if (ghostTrailObject)
+        // The images fade on after the wish; the trail goes once the last of them has.
+        if (const auto emitter =
+                ghostTrailObject
+                    ? ghostTrailObject->GetComponent<CharacterParticleSystemGhostTrailEmitter>()
+                    : Ref<CharacterParticleSystemGhostTrailEmitter>()) {
+            emitter->emissionEnabled = false;
+            emitter->destroyWhenChildrenEmpty = true;
+        } else if (ghostTrailObject) {
             Destroy(ghostTrailObject, BallFadeTime);
+        }
         // The ball belongs to the rider, which outlives this behaviour.
         Destroy(energyBallObject, BallFadeTime);
     }

@@ -5,6 +5,7 @@
 #include "minigames/framework/pauseable.h"
 
 namespace Engine {
+class Material;
 class Particles;
 class TrailRenderer;
 }
@@ -48,6 +49,64 @@ private:
     bool m_WasTrailEmitting = false;
 
     LUM_TYPE(CharacterParticle)
+};
+
+/// One frozen image of the energy ball left behind during the wish. It holds its tint for
+/// `startDelay` seconds of real time, then fades out over `lifeTime` and goes, with its materials.
+class CharacterParticleGhostTrail : public Behaviour, public Dudu::IPauseable {
+public:
+    Color tintColor = Color::White;
+    float tintAlpha = 0.7f;
+    float startDelay = 0;
+    float lifeTime = 1;
+    float passedTime = 0;
+    std::vector<Ref<Material>> materials;
+
+    void Pause() override { SetEnabled(false); }
+    void Resume() override { SetEnabled(true); }
+
+private:
+    void OnStart() override;
+    void OnFrame() override;
+    void OnDestroy() override;
+    void SetAlpha(float alpha);
+
+    LUM_TYPE(CharacterParticleGhostTrail)
+};
+
+/// Leaves frozen images of the particles under `sourceObject` behind it, one each time the source
+/// has moved `minDistance`. Told to stop emitting and to go once its images are gone, it outlives
+/// the wish until the last has faded.
+class CharacterParticleSystemGhostTrailEmitter : public Behaviour, public Dudu::IPauseable {
+public:
+    /// Bakes the images where the particles stand in the world; else in their emitter's own
+    /// space, shown from the image's place.
+    bool useTransform = true;
+    Ref<Material> meshSourceMaterial;
+    Ref<SceneObject> containerTransform;
+    Ref<SceneObject> sourceObject;
+    Color tintColor = Color::White;
+    float fadeStartDelay = 0;
+    float fadeDuration = 1;
+    bool emissionEnabled = true;
+    bool destroyWhenChildrenEmpty = false;
+    float minDistance = 0.5f;
+    Vector3 lastSourcePosition;
+    Ref<SceneObject> sourceTransform;
+    /// The source's emitters, which here also draw their own particles.
+    std::vector<Ref<Particles>> particleSystems;
+
+    void Pause() override { SetEnabled(false); }
+    void Resume() override { SetEnabled(true); }
+    /// Takes one image now, under `containerTransform`.
+    Ref<SceneObject> CreateTrailObject();
+
+private:
+    void OnStart() override;
+    void OnLateFrame() override;
+    bool HasImagesLeft() const;
+
+    LUM_TYPE(CharacterParticleSystemGhostTrailEmitter)
 };
 
 /// One dot of a path through the cave's rooms, which fills in.

@@ -1,3 +1,6 @@
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "minigames/carpet_ride/gem_particle.h"
 #include "minigames/carpet_ride/trail_effects.h"
 #include "support/engine_test.h"
@@ -62,6 +65,53 @@ children: [{name: Next}, {name: Done, active: false}, {name: Here, active: false
     dot->SetCompleted();
     EXPECT_FALSE(object->FindChild("Here")->IsActiveSelf());
     EXPECT_TRUE(object->FindChild("Done")->IsActiveSelf());
+}
+
+TEST_F(CarpetTrailEffectsTest, TheWishLeavesFadingImagesAsItMovesAndTheTrailGoesAfterTheLast) {
+    const Ref<SceneObject> ball = Spawn(R"(
+name: Energy Ball
+children: [{name: Sparks, components: {Particles: {rate: 0, burst: 3, speed: 0, life: 10}}}]
+)");
+    const Ref<SceneObject> trail = Spawn(R"(
+name: Ghost Trails
+position: [10, 0, 0]
+components: {Tellmoor.MagicCarpetRide.CharacterParticleSystemGhostTrailEmitter: {minDistance: 1, fadeStartDelay: 0.2, fadeDuration: 0.4, tintColor: [1, 0, 1, 1]}}
+)");
+    const auto emitter = trail->GetComponent<CharacterParticleSystemGhostTrailEmitter>();
+    emitter->sourceObject = ball;
+    RunFrames(2);
+    EXPECT_EQ(trail->GetChildCount(), 0) << "no image while the ball stands still";
+
+    ball->SetPosition({1.5f, 0, 0});
+    RunFrames();
+    ASSERT_EQ(trail->GetChildCount(), 1);
+    const Ref<SceneObject> image = trail->GetChild(0);
+    const Ref<MeshRenderer> sparks = image->FindChild("Sparks")->GetComponent<MeshRenderer>();
+    ASSERT_TRUE(sparks);
+    EXPECT_EQ(sparks->GetMesh()->GetVertexCount(), 12) << "a quad for each of the three";
+    EXPECT_NEAR(
+        sparks->GetObject()->TransformPoint(sparks->GetMesh()->GetData().ComputeBounds().center).x,
+        0, 0.01f)
+        << "shown where the particles stood, which was the old place";
+    const Ref<Material> material = sparks->GetSharedMaterial();
+    EXPECT_FLOAT_EQ(material->GetColor().a, 0.7f);
+    ball->SetPosition({2, 0, 0});
+    RunFrames();
+    EXPECT_EQ(trail->GetChildCount(), 1) << "half a unit is not far enough for another";
+
+    emitter->emissionEnabled = false;
+    emitter->destroyWhenChildrenEmpty = true;
+    ball->SetPosition({5, 0, 0});
+    Time::SetScale(0.25f);
+    RunFor(0.4);
+    EXPECT_EQ(trail->GetChildCount(), 1);
+    EXPECT_LT(material->GetColor().a, 0.7f) << "fading in real time, whatever the game's speed";
+    RunFor(0.3);
+    Time::SetScale(1);
+    EXPECT_FALSE(image);
+    EXPECT_FALSE(material) << "its material goes with it";
+    RunFrames();
+    EXPECT_FALSE(trail) << "and the trail with the last of its images";
 }
 
 }
