@@ -19,8 +19,9 @@ ROOT = Path(__file__).resolve().parent.parent
 
 # Classes that the game has and never places, and why.
 LEFT_UNPLACED = {
-    # The hidden-object game's hint adds this when it is used; its manager is still to come.
+    # The hidden-object game adds these during its search; its manager and states are to come.
     "Camouflage.CamouflageHintItemFinder": "added by the hidden-object game's hint, its manager to come",
+    "Camouflage.CamouflageInputFreezeHandler": "added by the hidden-object game's search, its state to come",
     # The catching game, whose scene lands once a game plays from its portal to its result.
     "ArcadeRunners.HauntedHouse.GameController": "the catching game's scene, still to come",
     "ArcadeRunners.HauntedHouse.DropItemScript": "the catching game's scene, still to come",

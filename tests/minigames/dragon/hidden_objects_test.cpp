@@ -1,6 +1,9 @@
+#include "engine/input/input.h"
+#include "engine/input/input_feed.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "minigames/dragon/hidden_objects/game_data.h"
+#include "minigames/dragon/hidden_objects/input_freeze.h"
 #include "minigames/dragon/hidden_objects/scene_objects.h"
 #include "minigames/dragon/hidden_objects/scene_view.h"
 #include "support/engine_test.h"
@@ -264,6 +267,103 @@ TEST_F(SceneObjectsTest, EveryLevelsSceneIsWiredAndItsDragonPeeksThroughItsAnima
     RunFor(0.5);
     EXPECT_TRUE(hidden);
     EXPECT_FALSE(eye->isOpen);
+}
+
+}
+}
+
+namespace Camouflage {
+namespace {
+
+/// The freeze against random tapping, on a view of its own; the frost has a template of its own.
+class InputFreezeTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        const Ref<SceneObject> view = Spawn(R"(
+name: View
+components: {Camouflage.SceneScrollableView: {}}
+)");
+        scrollView = view->GetComponent<SceneScrollableView>();
+        scrollView->SetInteractionEnabled(true);
+        freeze = view->AddComponent<CamouflageInputFreezeHandler>();
+        freeze->overlayTemplate =
+            Assets::Load<Template>("minigames/dragon/hidden_objects/freeze_overlay");
+        canvas = Spawn("name: Canvas\ncomponents: {Canvas: {}}");
+        freeze->overlayContainer = canvas;
+        freeze->onPenalty = {Forever, [this](float seconds) { penalty += seconds; }};
+    }
+
+    void TearDown() override {
+        Destroy(canvas);
+        Destroy(scrollView->GetObject());
+        RunFrames(1);
+        EngineTest::TearDown();
+    }
+
+    /// So many fingers touch down in one frame and lift in the next.
+    static void Taps(int count) {
+        for (int i = 0; i < count; ++i)
+            InputFeed::PressFinger(100 + i, {50.0f + float(i), 50});
+        RunFrames(1);
+        for (int i = 0; i < count; ++i)
+            InputFeed::ReleaseFinger(100 + i);
+        RunFrames(1);
+    }
+
+    Ref<SceneScrollableView> scrollView;
+    Ref<CamouflageInputFreezeHandler> freeze;
+    Ref<SceneObject> canvas;
+    float penalty = 0;
+};
+
+TEST_F(InputFreezeTest, TenTapsInOneWindowFreezeInputForAWhileAtACost) {
+    Taps(10);
+    RunFrames(1);
+    ASSERT_TRUE(freeze->isActive);
+    EXPECT_EQ(penalty, GameConstants::freezePenaltyTime);
+    EXPECT_FALSE(scrollView->isInteractionEnabled);
+    const auto overlay = FindComponent<CamouflageInputFreezeOverlay>();
+    ASSERT_TRUE(overlay);
+    Taps(10);
+    EXPECT_EQ(freeze->currentClickNum, 10) << "taps while frozen are not counted";
+    RunFor(GameConstants::freezeDuration - 0.2);
+    EXPECT_TRUE(freeze->isActive);
+    EXPECT_GE(overlay->alpha, 0.8f) << "the frost pulses between 0.8 and 1";
+    RunFor(1);
+    EXPECT_FALSE(overlay) << "the frost melts away";
+    EXPECT_FALSE(freeze->isActive);
+    EXPECT_EQ(freeze->currentClickNum, 0);
+    EXPECT_TRUE(scrollView->isInteractionEnabled);
+    EXPECT_EQ(penalty, GameConstants::freezePenaltyTime) << "one freeze, one penalty";
+}
+
+TEST_F(InputFreezeTest, WindowsAreFixedAndAFoundObjectClearsTheCount) {
+    RunFrames(1);
+    RunFor(1.85);
+    Taps(5);
+    RunFor(0.2);
+    Taps(5);
+    RunFor(0.5);
+    EXPECT_FALSE(freeze->isActive)
+        << "five at the end of a window and five at the start of the next";
+    RunFor(1.5);
+    ASSERT_LT(freeze->passedTime, 0.5f) << "a new window";
+    Taps(9);
+    freeze->OnItemFound({3, 1});
+    Taps(2);
+    RunFrames(1);
+    EXPECT_FALSE(freeze->isActive);
+    EXPECT_EQ(penalty, 0);
+}
+
+TEST_F(InputFreezeTest, LeavingTheSearchTakesTheFrostAway) {
+    Taps(10);
+    RunFrames(1);
+    ASSERT_TRUE(FindComponent<CamouflageInputFreezeOverlay>());
+    Destroy(freeze);
+    RunFrames(1);
+    EXPECT_FALSE(FindComponent<CamouflageInputFreezeOverlay>());
 }
 
 }
