@@ -1,4 +1,5 @@
 #include "engine/base/files.h"
+#include "engine/base/text.h"
 #include "engine/content/content_folder.h"
 #include "minigames/host/story/data/story_util.h"
 #include "support/engine_test.h"
@@ -163,7 +164,10 @@ TEST_F(StoryDataTest, TheSpeakersAndEveryWrittenChapterAreSound) {
             for (const StoryNodeDialogueData& line : node.dialogue) {
                 EXPECT_TRUE(line.isSecondary ? chapter.GetExtraCharacterById(line.character)
                                              : story.GetCharacterById(line.character));
-                EXPECT_FALSE(line.GetTextData().empty()) << line.text;
+                // A game puts a family's name in place of "{name}" before such a line is told.
+                StoryNodeDialogueData told = line;
+                told.text = Strings::Replace(line.text, "{name}", "Arndell");
+                EXPECT_FALSE(told.GetTextData().empty()) << line.text;
             }
         }
     }
