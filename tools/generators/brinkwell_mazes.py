@@ -130,7 +130,8 @@ def facing(way):
 
 
 def lockdown_pieces(width, depth, gate):
-    """Beacons on the maze's four corners and a screen on each side of the gate, outside it."""
+    """Beacons on the maze's four corners, a screen on each side of the gate and a warning screen
+    farther along the far wall each way, all outside it."""
     w, d = round(width / 2, 2), round(depth / 2, 2)
     beacons = [{"name": f"Lockdown Beacon {index}", "from": f"{PIECES}/beacon", "position": [x, 1.05, z]}
                for index, (x, z) in enumerate([(-w + 0.3, -d + 0.3), (w - 0.3, -d + 0.3),
@@ -138,7 +139,12 @@ def lockdown_pieces(width, depth, gate):
     screens = [{"name": f"Lockdown Screen {index}", "from": f"{PIECES}/lockdown_screen",
                 "position": [round(gate[0] + side * 2.6, 2), 0, round(gate[1] + 0.9, 2)]}
                for index, side in enumerate((-1, 1))]
-    return beacons + screens
+    # Halfway from each gate screen to the maze's corner.
+    notices = [{"name": f"Lockdown Info Screen {index}", "from": f"{PIECES}/lockdown_info_screen",
+                "position": [round((gate[0] + side * 2.6 + side * (w - 0.8)) / 2, 2), 0,
+                             round(gate[1] + 0.9, 2)]}
+               for index, side in enumerate((-1, 1))]
+    return beacons + screens + notices
 
 
 def watch_posts(width, depth):

@@ -4,6 +4,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/text/text.h"
 #include "minigames/brinkwell/maze/game_manager.h"
+#include "minigames/framework/util/random_util.h"
 
 LUM_DESCRIBE(Brinkwell::MazeNavigation::LockdownLights, Engine::Behaviour, Fields(currentAnimator))
 LUM_DESCRIBE(Brinkwell::MazeNavigation::LockdownScreen, Engine::Behaviour,
@@ -11,6 +12,8 @@ LUM_DESCRIBE(Brinkwell::MazeNavigation::LockdownScreen, Engine::Behaviour,
              Watched(isShown, messageIndex))
 LUM_DESCRIBE(Brinkwell::MazeNavigation::LockdownScreenCountdownClock, Engine::Behaviour,
              Fields(timeTextField))
+LUM_DESCRIBE(Brinkwell::MazeNavigation::LockdownScreenInfoMessage, Engine::Behaviour,
+             Fields(messageObjects, screenMeshes, screenMeshFilter), Watched(messageIndex))
 
 namespace Brinkwell::MazeNavigation {
 
@@ -91,6 +94,25 @@ void LockdownScreenCountdownClock::Show() {
     if (manager && timeTextField)
         timeTextField->SetText(
             fmt::format("{}", int(std::floor(manager->sessionData.RemainingTime()))));
+}
+
+void LockdownScreenInfoMessage::OnEnable() {
+    if (messageObjects.empty())
+        return;
+    SetCurrentMessage(Dudu::RandomUtil::GetRange(0, int(messageObjects.size()) - 1));
+}
+
+void LockdownScreenInfoMessage::SetCurrentMessage(int value) {
+    if (value < 0 || value >= int(messageObjects.size()) || value >= int(screenMeshes.size()))
+        throw std::out_of_range(fmt::format("The lockdown screen \"{}\" has no message {}",
+                                            GetObject()->GetName(), value));
+    messageIndex = value;
+    for (const Ref<SceneObject>& message : messageObjects)
+        message->SetActive(false);
+    currentMessageObject = messageObjects[value];
+    currentMessageObject->SetActive(true);
+    if (screenMeshFilter)
+        screenMeshFilter->SetMesh(screenMeshes[value]);
 }
 
 }

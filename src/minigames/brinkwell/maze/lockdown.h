@@ -6,6 +6,7 @@
 namespace Engine {
 class Animator;
 class Material;
+class Mesh;
 class MeshRenderer;
 class Text;
 }
@@ -77,6 +78,28 @@ private:
     void Show();
 
     LUM_TYPE(LockdownScreenCountdownClock)
+};
+
+/// A lockdown screen that shows one of its warnings, drawn anew each time it lights, on the panel
+/// that goes with that warning.
+class LockdownScreenInfoMessage : public Behaviour, public Dudu::IPauseable {
+public:
+    std::vector<Ref<SceneObject>> messageObjects;
+    /// One for each message, in the same order.
+    std::vector<Ref<Mesh>> screenMeshes;
+    Ref<MeshRenderer> screenMeshFilter;
+    int messageIndex = 0;
+    Ref<SceneObject> currentMessageObject;
+
+    /// Throws for a message that the screen does not have.
+    void SetCurrentMessage(int value);
+    void Pause() override { SetEnabled(false); }
+    void Resume() override { SetEnabled(true); }
+
+protected:
+    void OnEnable() override;
+
+    LUM_TYPE(LockdownScreenInfoMessage)
 };
 
 }

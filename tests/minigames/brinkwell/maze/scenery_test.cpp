@@ -1,6 +1,7 @@
 #include "engine/animation/animator/animator.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "minigames/brinkwell/maze/lockdown.h"
 #include "minigames/brinkwell/maze/scenery.h"
 #include "minigames/framework/util/random_util.h"
 #include "support/engine_test.h"
@@ -158,6 +159,32 @@ TEST_F(SceneryTest, TheArmMovesOnWithoutEndFreezingAtItsWaitsAndAPauseHoldsItEve
     EXPECT_EQ(animator->GetSpeed(), 1) << "even in the middle of a wait";
     EXPECT_TRUE(arm->isWaiting);
     EXPECT_TRUE(RunUntil([&] { return !arm->isWaiting; }, 1.6)) << "and the wait runs on";
+}
+
+TEST_F(SceneryTest, AWarningScreenDrawsOneWarningWithItsPanelEachTimeItLights) {
+    const Ref<SceneObject> post =
+        Instantiate(Assets::Load<Template>("minigames/brinkwell/maze/pieces/lockdown_info_screen"));
+    const Ref<LockdownScreen> screen = post->GetComponent<LockdownScreen>();
+    const Ref<LockdownScreenInfoMessage> info =
+        post->FindChild("Content")->GetComponent<LockdownScreenInfoMessage>();
+    std::set<int> drawn;
+    for (int seed = 1; seed <= 12; ++seed) {
+        Dudu::RandomUtil::SetInitStateSeed(seed);
+        screen->Show();
+        RunFrames();
+        int shown = 0;
+        for (size_t index = 0; index < info->messageObjects.size(); ++index)
+            shown += info->messageObjects[index]->IsActiveSelf();
+        EXPECT_EQ(shown, 1);
+        EXPECT_TRUE(info->currentMessageObject->IsActiveSelf());
+        EXPECT_EQ(info->screenMeshFilter->GetMesh(), info->screenMeshes[info->messageIndex]);
+        drawn.insert(info->messageIndex);
+        screen->Hide();
+    }
+    Dudu::RandomUtil::RemoveInitStateSeed();
+    EXPECT_EQ(drawn.size(), info->messageObjects.size());
+    EXPECT_THROW(info->SetCurrentMessage(3), std::out_of_range);
+    EXPECT_THROW(info->SetCurrentMessage(-1), std::out_of_range);
 }
 
 }
