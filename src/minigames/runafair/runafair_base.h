@@ -86,8 +86,9 @@ inline constexpr char PROP[] = "Prop";
 
 namespace CameraName = Dudu::CameraName;
 
-/// The area names of the shop's walkable ground.
-namespace NavAreaName {
+/// The area tags of the shop's walkable ground, by the names its navigation surface gives them;
+/// plain ground has none.
+namespace AStarPathNavTag {
 inline constexpr char GROUND[] = "";
 inline constexpr char DOOR_OPEN[] = "DOOR_OPEN";
 inline constexpr char DOOR_CLOSED[] = "DOOR_CLOSED";

@@ -133,7 +133,7 @@ void RoomDoor::SetDoorwayArea(const char* area) {
 bool RoomDoor::OpenDoor(float startDelay) {
     Dudu::ComponentExtensions::StopDelayCallback(Ref(this), DoorCallId);
     m_DoorAction = std::make_unique<DoorOpenAction>(startDelay, this);
-    SetDoorwayArea(NavAreaName::DOOR_OPEN);
+    SetDoorwayArea(AStarPathNavTag::DOOR_OPEN);
     ExecuteDoorAction();
     return true;
 }
@@ -169,7 +169,7 @@ void RoomDoor::OnAnimEventDoorOpened() {
 
 void RoomDoor::OnAnimEventDoorClosed() {
     statusType = StatusType::CLOSED;
-    SetDoorwayArea(NavAreaName::DOOR_CLOSED);
+    SetDoorwayArea(AStarPathNavTag::DOOR_CLOSED);
 }
 
 void RoomDoor::OnFrame() {

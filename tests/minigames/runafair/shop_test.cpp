@@ -44,7 +44,7 @@ TEST_F(FairShopTest, TheShopFindsItsDoorsAndWalls) {
 TEST_F(FairShopTest, ADoorOpensForACharacterAndClosesASecondAfterTheDoorwayEmpties) {
     EXPECT_TRUE(m_Door->OpenDoor(0.2f));
     EXPECT_TRUE(m_Door->IsOpening());
-    EXPECT_EQ(m_Doorway->GetArea(), NavAreaName::DOOR_OPEN);
+    EXPECT_EQ(m_Doorway->GetArea(), AStarPathNavTag::DOOR_OPEN);
     m_Door->OnAnimEventDoorOpened();
 
     const auto customer = AddCharacter({0, 0, 0});
@@ -77,7 +77,7 @@ TEST_F(FairShopTest, ADoorOpensForACharacterAndClosesASecondAfterTheDoorwayEmpti
     EXPECT_TRUE(m_Door->IsClosing());
     m_Door->OnAnimEventDoorClosed();
     EXPECT_TRUE(m_Door->IsClosed());
-    EXPECT_EQ(m_Doorway->GetArea(), NavAreaName::DOOR_CLOSED);
+    EXPECT_EQ(m_Doorway->GetArea(), AStarPathNavTag::DOOR_CLOSED);
     EXPECT_TRUE(m_Doorway->IsWalkable()) << "area names never block";
 }
 
