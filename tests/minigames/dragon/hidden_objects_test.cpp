@@ -3,10 +3,13 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "minigames/dragon/hidden_objects/game_data.h"
+#include "minigames/dragon/hidden_objects/hud.h"
 #include "minigames/dragon/hidden_objects/input_freeze.h"
 #include "minigames/dragon/hidden_objects/scene_objects.h"
 #include "minigames/dragon/hidden_objects/scene_view.h"
+#include "minigames/framework/shapes/ui_shapes.h"
 #include "support/engine_test.h"
+#include "support/pointer_test.h"
 
 namespace Camouflage {
 namespace {
@@ -364,6 +367,61 @@ TEST_F(InputFreezeTest, LeavingTheSearchTakesTheFrostAway) {
     Destroy(freeze);
     RunFrames(1);
     EXPECT_FALSE(FindComponent<CamouflageInputFreezeOverlay>());
+}
+
+}
+}
+
+namespace Camouflage {
+namespace {
+
+class HudTest : public PointerTest {};
+
+TEST_F(HudTest, TheHintRechargesBeforeAPressCountsAndPausesWithTheGame) {
+    const Ref<SceneObject> screen =
+        SpawnScreen("  - {from: minigames/dragon/hidden_objects/hint_button}");
+    const auto hint = screen->GetComponentInChildren<CamouflageHintButton>();
+    const auto fill = hint->maskCircle;
+    int presses = 0;
+    hint->onClicked.Add(Forever, [&] { ++presses; });
+    hint->waitDurationTime = 2;
+    hint->StartClock();
+    Tap("Hint");
+    EXPECT_EQ(presses, 0) << "not while it recharges";
+    RunFor(1);
+    EXPECT_NEAR(fill->startAngle, 180, 25) << "half full after half the wait";
+    hint->Pause();
+    RunFor(3);
+    EXPECT_FALSE(hint->isReady) << "the recharge waits while the game is paused";
+    hint->Resume();
+    RunFor(1.1);
+    ASSERT_TRUE(hint->isReady);
+    EXPECT_EQ(fill->startAngle, 0) << "the whole disc";
+    EXPECT_EQ(hint->passedTime, hint->waitDurationTime);
+    Tap("Hint");
+    EXPECT_EQ(presses, 1);
+
+    hint->StopClock();
+    hint->ResetToStart();
+    Tap("Hint");
+    EXPECT_EQ(presses, 1) << "a reset hint cannot be pressed";
+    RunFor(3);
+    EXPECT_FALSE(hint->isReady) << "and does not recharge until its clock starts";
+}
+
+TEST_F(HudTest, TheCounterShowsItsNumberOnlyWhileObjectsRemain) {
+    const Ref<SceneObject> screen =
+        SpawnScreen("  - {from: minigames/dragon/hidden_objects/remaining_info}");
+    const auto info = screen->GetComponentInChildren<CamouflageRemainingItemInfo>();
+    info->SetCurrentValue(3);
+    EXPECT_EQ(info->numTextField->GetText(), "3");
+    EXPECT_TRUE(info->numTextField->IsEnabled());
+    info->PlayBounce();
+    EXPECT_FLOAT_EQ(info->GetObject()->GetLocalScale().x, 1.3f);
+    RunFor(1.6);
+    EXPECT_NEAR(info->GetObject()->GetLocalScale().x, 1, 1e-3);
+    info->SetCurrentValue(0);
+    EXPECT_FALSE(info->numTextField->IsEnabled());
 }
 
 }
