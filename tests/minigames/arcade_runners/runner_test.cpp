@@ -65,8 +65,17 @@ components:
 )");
     }
 
+    static constexpr std::string_view AllPieces =
+        "runner/middle, runner/start, runner/end, runner/indoor_start, runner/indoor_middle, "
+        "runner/indoor_end, runner/checkpoint";
+
+    static constexpr std::string_view BothEnvironments =
+        "{Environment: Outdoor, MinLength: 3, MaxLength: 4}, "
+        "{Environment: Indoor, MinLength: 2, MaxLength: 3}";
+
     /// Builds the game, with crates on the track or none.
-    void Begin(bool withCrates = false) {
+    void Begin(bool withCrates = false, std::string_view pieces = AllPieces,
+               std::string_view environments = BothEnvironments) {
         m_Root = Spawn(fmt::format(R"(
 name: Game
 components:
@@ -80,9 +89,9 @@ children:
       ArcadeRunners.KRVRunner.TrackGenerator:
         m_Manager: /
         m_PlayerController: $Runner
-        m_EnvironmentInfo: [{{Environment: Outdoor, MinLength: 3, MaxLength: 4}}, {{Environment: Indoor, MinLength: 2, MaxLength: 3}}]
-        m_TrackTemplates: [runner/middle, runner/start, runner/end, runner/indoor_start, runner/indoor_middle, runner/indoor_end, runner/checkpoint]
-        m_ObstacleTemplates: {}
+        m_EnvironmentInfo: [{2}]
+        m_TrackTemplates: [{1}]
+        m_ObstacleTemplates: {0}
         m_CoinTemplate: runner/egg
   - name: Runner
     components:
@@ -104,7 +113,7 @@ children:
               Body3D: {{bodyType: Kinematic}}
               ArcadeRunners.KRVRunner.PlayerCollider: {{}}
 )",
-                                   withCrates ? "[runner/crate]" : "[]"));
+                                   withCrates ? "[runner/crate]" : "[]", pieces, environments));
         RunFrames();
         m_Manager = m_Root->GetComponent<KRVRunnerManager>();
         m_Runner = FindComponent<KRVPlayerController>();
@@ -183,6 +192,20 @@ TEST_F(RunnerTest, ARunWaitsForItsStartFlightThenLaysTrackAheadAndScoresItsDista
         if (!segment->isCheckpoint)
             previous = segment->m_Plot;
     }
+}
+
+TEST_F(RunnerTest, WhileNoPieceFitsTheTrackNothingIsPlacedOrClearedAway) {
+    // A long indoor run without a single indoor piece: from the first frame of the run the next
+    // piece never fits.
+    Begin(true, "runner/middle, runner/start, runner/end, runner/checkpoint",
+          "{Environment: Outdoor, MinLength: 3, MaxLength: 4}, "
+          "{Environment: Indoor, MinLength: 5000, MaxLength: 5001}");
+    m_Manager->StartGame();
+    RunFor(10);
+    ASSERT_FALSE(m_Track->GetTrack().empty());
+    EXPECT_LT(m_Track->GetTrack().front()->GetObject()->GetPosition().z, RunnerZ() - 100);
+    EXPECT_TRUE(m_Track->GetObstacles().empty());
+    EXPECT_TRUE(FindComponents<KRVPickup>().empty());
 }
 
 TEST_F(RunnerTest, TwoCrashesEndTheRunAndTakeTheObstaclesAway) {

@@ -51,7 +51,8 @@ void TrackGenerator::OnFrame() {
     if (!m_Manager || !m_Manager->IsGamePlaying() || !m_PlayerController ||
         !m_PlayerController->HasFinishedStartAnimation())
         return;
-    GenerateTrack();
+    if (!GenerateTrack())
+        return;
     GenerateObstacles();
     GenerateCoins();
     GeneratePowerups();
@@ -165,12 +166,13 @@ TrackGenerator::InstantiateCheckpoint(const std::vector<Ref<TrackSegment>>& temp
     return laid;
 }
 
-void TrackGenerator::GenerateTrack() {
+bool TrackGenerator::GenerateTrack() {
     while (!m_Track.empty() && m_Track.back() &&
            FarEnd(*m_Track.back()) < m_Manager->GetCurrentGenerationLimit()) {
         if (!LayNextSegment())
-            return;
+            return false;
     }
+    return true;
 }
 
 bool TrackGenerator::LayNextSegment() {

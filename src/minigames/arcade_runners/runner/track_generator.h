@@ -20,7 +20,9 @@ class TrackGenerator : public Behaviour {
 public:
     void Initialise();
     void ResetInstance();
-    void GenerateTrack();
+    /// False when no template fits the next piece: the track stops there, and this frame's
+    /// placement and clean-up wait for the next frame's try.
+    bool GenerateTrack();
     void DestroyOffscreenObjects();
     void GenerateObstacles();
     void GenerateCoins();
