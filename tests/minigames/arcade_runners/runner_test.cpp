@@ -1,5 +1,7 @@
+#include "core/addressable_asset_api.h"
 #include "engine/input/input_feed.h"
 #include "engine/render/material/shader_values.h"
+#include "hub/audio/audio_manager.h"
 #include "minigames/arcade_runners/runner/pickup.h"
 #include "minigames/arcade_runners/runner/player_controller.h"
 #include "minigames/arcade_runners/runner/pursuer.h"
@@ -192,6 +194,24 @@ TEST_F(RunnerTest, ARunWaitsForItsStartFlightThenLaysTrackAheadAndScoresItsDista
         if (!segment->isCheckpoint)
             previous = segment->m_Plot;
     }
+}
+
+TEST_F(RunnerTest, RunsWithoutMusicAreReportedAndPlayOn) {
+    Hub::AudioManager::Initiailize();
+    AddressableAssetAPI::SetRemoteDownloadURL("http://bundles/");
+    RunFrames(2);
+    ASSERT_TRUE(Hub::AudioManager::Instance());
+    Begin();
+    m_Manager->StartGame();
+    m_Manager->StartGame();
+    RunFor(1);
+    std::vector<std::string> warnings = m_Log.TakeWarnings();
+    std::erase_if(warnings, [](const std::string& line) {
+        return line.find("null Music Definition") == std::string::npos;
+    });
+    // Once as the scene starts, once as the second run starts.
+    EXPECT_EQ(warnings.size(), 2u);
+    EXPECT_GT(RunnerZ(), 0);
 }
 
 TEST_F(RunnerTest, WhileNoPieceFitsTheTrackNothingIsPlacedOrClearedAway) {

@@ -27,7 +27,8 @@ constexpr const char* HighScoreTrophy = "KRV_HIGHSCORE";
 }
 
 void KRVRunnerManager::OnStart() {
-    if (const Ref<Hub::AudioManager> audio = Hub::AudioManager::Instance(); audio && m_Music)
+    // Without a music definition the audio manager says so, and the run goes on in silence.
+    if (const Ref<Hub::AudioManager> audio = Hub::AudioManager::Instance())
         m_MusicHandleList = audio->PlayMusic(m_Music);
 }
 
@@ -45,7 +46,7 @@ void KRVRunnerManager::DoStartGame() {
                                         &KRVRunner::TrackGenerator::DespawnObstacles);
     }
     if (!m_isFirstPlay) {
-        if (const Ref<Hub::AudioManager> audio = Hub::AudioManager::Instance(); audio && m_Music) {
+        if (const Ref<Hub::AudioManager> audio = Hub::AudioManager::Instance()) {
             m_MusicHandleList = audio->PlayMusic(m_Music);
             for (const Hub::AudioManager::SoundHandle& handle : m_MusicHandleList) {
                 if (handle.IsValid() && handle.Emitter->Source) {
