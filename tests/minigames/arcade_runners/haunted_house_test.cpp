@@ -187,6 +187,28 @@ TEST_F(HauntedHouseTest, TheGameEndingMissLeavesTheMeterFull) {
     EXPECT_EQ(m_Root->FindChild("Meter")->GetComponent<Slider>()->GetValue(), 50);
 }
 
+TEST_F(HauntedHouseTest, DebugModeWritesTheRoundItsClockAndTheComments) {
+    ApplicationController::loadWithMainMenu = true;
+    Begin("debugMode: true, UICanvas: ./Canvas, CatchItemsProbability: 100", R"(
+  - name: Canvas
+    components:
+      Canvas: {}
+      ArcadeRunners.HauntedHouse.UICanvasScript: {roundText: ./Round, DebugLevelTimer: ./Timer, levelComments: ./Comment}
+    children:
+      - {name: Round, rect: {size: [200, 60]}, components: {Text: {text: ""}}}
+      - {name: Timer, rect: {size: [200, 60]}, components: {Text: {text: ""}}}
+      - {name: Comment, rect: {size: [400, 60]}, components: {Text: {text: ""}}})");
+    const auto text = [this](std::string_view name) {
+        return m_Root->FindChild("Canvas")->FindChild(name)->GetComponent<Text>()->GetText();
+    };
+    m_Game->StartNewGame();
+    RunFor(1);
+    EXPECT_EQ(text("Round"), "Round: 1");
+    EXPECT_THAT(text("Timer"), testing::StartsWith("Leveltimer: "));
+    EXPECT_FALSE(m_Root->FindChild("Canvas")->FindChild("Comment")->IsActiveSelf());
+    EXPECT_TRUE(RunUntil([&] { return text("Comment") == "New Round Comment"; }, 30));
+}
+
 TEST_F(HauntedHouseTest, AResetTakesAwayTheGamesOwnAvatar) {
     AddContent("house/kid.template.yaml", "name: Kid");
     Begin("useLocalAvatars: true, AvatarsToChooseFrom: [house/kid], PlayerAvatar: ./Avatar");

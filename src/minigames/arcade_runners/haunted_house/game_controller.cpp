@@ -120,6 +120,7 @@ void GameController::StartNewGame() {
     if (SpookOMeter)
         SpookOMeter->SetValue(debugGameEnds ? float(SpookOMeterMaxLevel) * 0.8f : 0);
     penaltyLevel = 1;
+    ShowDebugText(DebugLine::Round, fmt::format("Round: {}", CurrentPlayingLevel));
     ShowScore();
 
     Time::SetScale(1);
@@ -136,6 +137,7 @@ void GameController::StartNextLevel() {
     if (CurrentPlayingLevel == 0 && IntroIsRunning) {
         if (GrimboScript)
             GrimboScript->ZoomedCommentActiontime("introZoomed");
+        ShowDebugText(DebugLine::Comment, "Playing Intro Sequence");
         return;
     }
     if (CurrentPlayingLevel == 0 && PlayerAvatar && !PlayerAvatar->IsActiveSelf()) {
@@ -148,6 +150,7 @@ void GameController::StartNextLevel() {
     const int level = ++CurrentPlayingLevel;
     if (level == NoPenaltyRound && penaltyItemsCaught == 0)
         Hub::TrophyProgress::Add(NoPenaltyTrophy, 1);
+    ShowDebugText(DebugLine::Round, fmt::format("Round: {}", level));
     if (level == 1 && GameTutorialHasRun) {
         if (const Ref<SoundManagerScript> sounds = SoundManagerScript::Current())
             sounds->FadeBackgroundSongRelative(0, PlayingSongVolume);
@@ -161,6 +164,7 @@ void GameController::StartNextLevel() {
     dropWatch.Restart();
     coffinTimer.Restart();
     penaltyLevel = 1;
+    HideDebugText(DebugLine::Comment);
     TargetTime = FirstDropSeconds;
     if (PlayerScript)
         PlayerScript->ResetPlayerToDefaults();
@@ -223,6 +227,8 @@ void GameController::OnFrame() {
         if (penaltyLevel >= 2)
             --penaltyLevel;
     }
+    ShowDebugText(DebugLine::Timer,
+                  fmt::format("Leveltimer: {:.1f}", LevelTimer.GetElapsedSeconds()));
     if (LevelTimer.GetElapsedSeconds() > LevelTimeInSeconds)
         EndRound();
     else
@@ -239,6 +245,17 @@ void GameController::EndRound() {
         ended - 1 <= introductions.back() && std::ranges::count(introductions, ended) > 0;
     if (GrimboScript)
         GrimboScript->ZoomedCommentActiontime(presents ? "levelZoomed" : "level");
+    ShowDebugText(DebugLine::Comment, presents ? "Introducing Penalty item" : "New Round Comment");
+}
+
+void GameController::ShowDebugText(DebugLine line, const std::string& text) {
+    if (debugMode && UICanvas)
+        UICanvas->ShowOverlay(line, text);
+}
+
+void GameController::HideDebugText(DebugLine line) {
+    if (debugMode && UICanvas)
+        UICanvas->HideOverlay(line);
 }
 
 bool GameController::TooCloseToLevelSwitch() const {

@@ -21,6 +21,7 @@ class CameraControllerScript;
 class DropItemScript;
 class MiniGameController;
 class UICanvasScript;
+enum class DebugLine : int;
 class GrimboCharacterScript;
 class PlayerCharacterScript;
 
@@ -114,6 +115,9 @@ public:
     float GetAvatarPowerUpSpeed() const { return avatarPowerUpSpeed; }
     float GetAvatarPowerUpAnimationSpeed() const { return avatarPowerUpAnimationSpeed; }
     float GetAvatarGnomePushBackSpeed() const { return avatarGnomePushBackSpeed; }
+    /// The developer's overlay, written only in debug mode.
+    void ShowDebugText(DebugLine line, const std::string& text);
+    void HideDebugText(DebugLine line);
 
 private:
     void OnCreate() override;

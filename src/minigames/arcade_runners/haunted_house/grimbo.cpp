@@ -5,6 +5,7 @@
 #include "engine/physics3d/body3d.h"
 #include "minigames/arcade_runners/haunted_house/cameras.h"
 #include "minigames/arcade_runners/haunted_house/game_controller.h"
+#include "minigames/arcade_runners/haunted_house/ui_canvas.h"
 
 LUM_DESCRIBE(ArcadeRunners::HauntedHouse::GrimboCharacterScript, Engine::Behaviour,
              Fields(cameraController, GrimboIntroLines, GrimboIntroAnimations, GrimboShortLines,
@@ -172,8 +173,10 @@ void GrimboCharacterScript::CheckForSnarkyComment() {
     if (++snarkyCommentCounter <= snarkyCommentFrequency || GrimboShortLines.empty())
         return;
     snarkyCommentCounter = 0;
-    if (const Ref<GameController> game = GameController::Current())
+    if (const Ref<GameController> game = GameController::Current()) {
         game->PauseLevelTimers();
+        game->ShowDebugText(DebugLine::Comment, "Grimbo is mocking Player");
+    }
     snarkyWatch.Restart();
     SnarkyCommentAction = true;
     previsouDirection = Direction;
@@ -204,18 +207,24 @@ void GrimboCharacterScript::ZoomedCommentActiontime(const std::string& action) {
 }
 
 void GrimboCharacterScript::PlayPenaltyMockingComment(const std::string& action) {
-    const std::map<std::string, int, std::less<>> comebacks = {
-        {"mocking_mask", 0}, {"mocking_gnome", 1}, {"mocking_glorp", 2}};
+    const std::map<std::string, std::pair<int, const char*>, std::less<>> comebacks = {
+        {"mocking_mask", {0, "Grimbo mocking Player for catching the Drabbock"}},
+        {"mocking_gnome", {1, "Grimbo mocking Player for catching the Lawn Gnome"}},
+        {"mocking_glorp", {2, "Grimbo mocking Player for catching the Glorp"}}};
     const auto found = comebacks.find(action);
-    if (found == comebacks.end() || found->second >= int(GrimboPenaltyComebackLines.size()))
+    if (found == comebacks.end())
+        return;
+    const auto [index, debugText] = found->second;
+    if (index >= int(GrimboPenaltyComebackLines.size()))
         return;
     previsouDirection = Direction;
     Direction = 0;
     SnarkyCommentAction = true;
-    Say(GrimboPenaltyComebackLines[found->second],
-        GrimboPenaltyComebackAnimations.at(found->second));
-    if (const Ref<GameController> game = GameController::Current())
+    Say(GrimboPenaltyComebackLines[index], GrimboPenaltyComebackAnimations.at(index));
+    if (const Ref<GameController> game = GameController::Current()) {
         game->PauseLevelTimers();
+        game->ShowDebugText(DebugLine::Comment, debugText);
+    }
 }
 
 void GrimboCharacterScript::PlayGrimboLevelComments() {
@@ -284,8 +293,10 @@ void GrimboCharacterScript::AnimationFinishedPlaying() {
             grimboLine = nullptr;
             SnarkyCommentAction = false;
             Direction = previsouDirection;
-            if (const Ref<GameController> game = GameController::Current())
+            if (const Ref<GameController> game = GameController::Current()) {
                 game->ResumeLevelTimers();
+                game->HideDebugText(DebugLine::Comment);
+            }
         }
     } else if (CameraShouldZoom) {
         ZoomedCommentAction = CheckZoomedAction = false;

@@ -368,6 +368,31 @@ void UICanvasScript::ShowGameUI(bool show) {
     }
 }
 
+Ref<SceneObject> UICanvasScript::OverlayLine(DebugLine line) const {
+    switch (line) {
+    case DebugLine::Round:
+        return roundText;
+    case DebugLine::Timer:
+        return DebugLevelTimer;
+    case DebugLine::Comment:
+        return levelComments;
+    }
+    return nullptr;
+}
+
+void UICanvasScript::ShowOverlay(DebugLine line, const std::string& text) {
+    const Ref<SceneObject> object = OverlayLine(line);
+    if (!object)
+        return;
+    if (const Ref<Text> label = object->GetComponentInChildren<Text>(Search::WithInactive))
+        label->SetText(text);
+    object->SetActive(true);
+}
+
+void UICanvasScript::HideOverlay(DebugLine line) {
+    Show(OverlayLine(line), false);
+}
+
 Routine UICanvasScript::HideGameUI() {
     co_await Fade(GameUI, 0, 0.5f);
     Show(GameUI, false);

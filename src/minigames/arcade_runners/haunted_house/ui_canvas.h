@@ -17,6 +17,10 @@ using namespace Lumtree;
 /// whether Grimbo's intro comes first.
 class TutorialManagerScript;
 
+/// The lines of the developer's overlay, shown only in the game's debug mode: the round, the
+/// round's clock and what Grimbo is doing.
+enum class DebugLine : int { Round, Timer, Comment };
+
 class SceneLoader : public Behaviour {
 public:
     void PrepareToLoadNewScene();
@@ -82,7 +86,11 @@ public:
     void LeaveAddHighScore();
     void ResetInGameMenuItemsPositions();
 
+    void ShowOverlay(DebugLine line, const std::string& text);
+    void HideOverlay(DebugLine line);
+
 private:
+    Ref<SceneObject> OverlayLine(DebugLine line) const;
     void OnCreate() override;
     void OnStart() override;
     void ShowMenuItems(const std::vector<Ref<SceneObject>>& items, bool shown);
