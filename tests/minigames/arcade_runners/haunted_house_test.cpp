@@ -509,6 +509,16 @@ TEST_F(HauntedHouseBreaks, ABookCaughtDuringAPenaltysBreakLeavesTheGravityOfTheP
     EXPECT_FALSE(m_Game->IsDoublePoints());
 }
 
+TEST_F(HauntedHouseBreaks, TwoCatchesTogetherShowTheirNamesOneAfterTheOther) {
+    Catch("house/gnome");
+    Catch("house/book");
+    const auto shown = [this] { return m_Root->FindChild("Canvas/Break")->IsActiveSelf(); };
+    ASSERT_TRUE(RunUntil(shown, 5));
+    RunFor(1);
+    EXPECT_EQ(Break(), "Lawn Gnome");
+    EXPECT_TRUE(RunUntil([this] { return Break() == "2x\nPoints"; }, 10));
+}
+
 TEST_F(HauntedHouseBreaks, APauseFromTheMenuEndsWhatIsInForce) {
     Catch("house/book");
     ASSERT_TRUE(RunUntil([this] { return m_Game->IsDoublePoints(); }, 20));

@@ -131,15 +131,11 @@ Routine GameController::SlowDownGame(bool forPenalty) {
 
 void GameController::PenaltyGameHasSlowedDown() {
     PauseGame();
-    if (feedbackText)
-        feedbackText->SetText(PenaltyFeedbackText);
     PlayActionBreakFeedbackText("penalty");
 }
 
 void GameController::PowerupGameHasSlowedDown() {
     PauseGame();
-    if (feedbackText)
-        feedbackText->SetText(PowerUpFeedbackText);
     PlayActionBreakFeedbackText("powerup");
 }
 
@@ -152,6 +148,9 @@ Routine GameController::ShowBreakText(std::string gameMode) {
         co_await EndOfFrame();
     IsPlayingFeedbackAnim = true;
     if (feedbackText) {
+        // Written only once the text before it has gone, so that two breaks close together
+        // each show their own name.
+        feedbackText->SetText(gameMode == "powerup" ? PowerUpFeedbackText : PenaltyFeedbackText);
         const Ref<SceneObject> text = feedbackText->GetObject();
         const Vector3 size =
             text->GetLocalScale() == Vector3() ? Vector3::One : text->GetLocalScale();
