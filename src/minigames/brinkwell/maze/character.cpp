@@ -2,6 +2,8 @@
 
 #include "engine/animation/animator/animator.h"
 #include "engine/render/renderer.h"
+#include "minigames/brinkwell/maze/face.h"
+#include "minigames/brinkwell/maze/game_camera.h"
 #include "minigames/brinkwell/maze/game_manager.h"
 #include "minigames/brinkwell/maze/scene_environment.h"
 #include "minigames/framework/util/random_util.h"
@@ -112,6 +114,12 @@ void Character::SetVisible(bool value) {
         renderer->SetEnabled(value);
 }
 
+void Character::LookAhead() {
+    const Ref<CharacterAnimatorHeadLookIK> headLook = GetComponent<CharacterAnimatorHeadLookIK>();
+    if (headLook && headLook->isEnabled && !GetComponent<CharacterLookAtDirection>())
+        AddComponent<CharacterLookAtDirection>();
+}
+
 void Character::SetAnimatorTrigger(const std::string& name) {
     currentAnimator->SetTrigger(name);
 }
@@ -172,7 +180,7 @@ void CharacterMovementState::Startup() {
         StartWalking();
     else
         TurnToFaceOnSpot(toFirst, {this, &CharacterMovementState::StartWalking});
-    // TODO(wire): CharacterLookAtDirection — the head looks ahead again as the walk starts
+    character->LookAhead();
 }
 
 void CharacterMovementState::StartWalking() {
@@ -250,6 +258,7 @@ void CharacterMovementState::Shutdown() {
     RemoveComponent<CharacterTurnToDirection>(GetObject());
     RemoveComponent<CharacterFaceDirection>(GetObject());
     RemoveComponent<CharacterMoveToTarget>(GetObject());
+    RemoveComponent<CharacterLookAtDirection>(GetObject());
 }
 
 void CharacterConfusedReactionState::Startup() {
@@ -285,7 +294,7 @@ void CharacterLookAtMapState::Startup() {
     character->SetAnimatorTrigger(Names::MAP_SHOW);
     if (const Ref<MazeNavigationGameManager> manager = MazeNavigationGameManager::Instance())
         manager->onMazeMapHidden.Add(this, &CharacterLookAtMapState::OnMapHidden);
-    // TODO(wire): CharacterLookAtDirection — the head turns to the map
+    character->LookAhead();
 }
 
 void CharacterLookAtMapState::OnMapHidden() {
@@ -331,6 +340,7 @@ void CharacterLookAtMapState::OnAnimEventMapCloseComplete() {
 void CharacterLookAtMapState::Shutdown() {
     if (const Ref<MazeNavigationGameManager> manager = MazeNavigationGameManager::Instance())
         manager->onMazeMapHidden.Remove(this, &CharacterLookAtMapState::OnMapHidden);
+    RemoveComponent<CharacterLookAtDirection>(GetObject());
     if (characterMap)
         Destroy(characterMap);
 }
@@ -474,7 +484,12 @@ void CharacterLookAtCamera::OnStart() {
     } else {
         m_HasSettled = true;
     }
-    // TODO(wire): CharacterAnimatorHeadLookIK — the head turns to look at the game camera
+    m_HeadLookIK = GetComponent<CharacterAnimatorHeadLookIK>();
+    const Ref<MazeNavigationGameManager> manager = MazeNavigationGameManager::Instance();
+    if (m_HeadLookIK && manager && manager->gameCamera) {
+        m_HeadLookIK->lookAtTarget = manager->gameCamera->GetObject();
+        m_HeadLookIK->isEnabled = true;
+    }
 }
 
 void CharacterLookAtCamera::OnTurnStep() {
@@ -486,7 +501,14 @@ void CharacterLookAtCamera::OnTurnStep() {
 }
 
 void CharacterLookAtCamera::OnLateFrame() {
-    if (m_HasSettled) {
+    const bool looking = m_HeadLookIK && m_HeadLookIK->isEnabled;
+    if (looking) {
+        m_HeadLookIK->lookWeight = Math::Lerp(m_HeadLookIK->lookWeight, 1.0f, Time::Delta() * 4);
+        if (Math::Approximately(m_HeadLookIK->lookWeight, 1))
+            m_HeadLookIK->lookWeight = 1;
+    }
+    // The head keeps looking at the camera once this has gone.
+    if (m_HasSettled && (!looking || m_HeadLookIK->lookWeight == 1)) {
         if (onComplete)
             onComplete();
         Destroy(Ref<CharacterLookAtCamera>(this));

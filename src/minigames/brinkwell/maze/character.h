@@ -10,6 +10,7 @@ class Animator;
 
 namespace Brinkwell::MazeNavigation {
 
+class CharacterAnimatorHeadLookIK;
 class CharacterState;
 class WaypointSwitch;
 
@@ -74,6 +75,8 @@ public:
     void SetPosition(Vector3 position, Quaternion rotation);
     void SetVisible(bool value);
     void SetAnimatorTrigger(const std::string& name);
+    /// Turns the head from the camera back ahead, if it is looking there.
+    void LookAhead();
     Ref<CharacterState> GetState() const { return m_State.Get(); }
     template <class T>
     Ref<T> SetState(const std::function<void(T&)>& onBeforeStartup = {}) {
@@ -359,6 +362,7 @@ private:
     void OnTurnStep();
 
     bool m_HasSettled = false;
+    Ref<CharacterAnimatorHeadLookIK> m_HeadLookIK;
 
     LUM_TYPE(CharacterLookAtCamera)
 };

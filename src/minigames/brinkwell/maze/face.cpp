@@ -1,5 +1,6 @@
 #include "minigames/brinkwell/maze/face.h"
 
+#include "engine/animation/animator/animator.h"
 #include "engine/render/mesh_renderer.h"
 #include "minigames/framework/motion/motion_manager.h"
 #include "minigames/framework/motion/motions.h"
@@ -11,6 +12,10 @@ LUM_DESCRIBE(Brinkwell::MazeNavigation::CharacterEyeBlink, Engine::Behaviour,
 LUM_DESCRIBE(Brinkwell::MazeNavigation::CharacterMouthBreathing, Engine::Behaviour,
              Fields(isEnabled, openAmount, closeAmount, breathingSpeed, skinMeshRenderer),
              Watched(mouthPosition))
+LUM_DESCRIBE(Brinkwell::MazeNavigation::CharacterAnimatorHeadLookIK, Engine::Behaviour,
+             Fields(lookAtTarget, facingAngles, characterAnimator, lookWeight, isEnabled))
+LUM_DESCRIBE(Brinkwell::MazeNavigation::CharacterLookAtDirection, Engine::Behaviour,
+             Fields(headLookIK))
 
 namespace Brinkwell::MazeNavigation {
 
@@ -84,6 +89,63 @@ void CharacterMouthBreathing::OnFrame() {
                                           std::max(0.0f, c) * 100 * openAmount);
     skinMeshRenderer->SetBlendShapeWeight(BlendShapeNames::MOUTH_CLOSE,
                                           std::abs(std::min(0.0f, c)) * 100 * closeAmount);
+}
+
+void CharacterAnimatorHeadLookIK::OnCreate() {
+    if (!characterAnimator)
+        characterAnimator = GetComponent<Animator>();
+    m_Neck = GetObject()->FindChild("Hips/Spine/Neck");
+    m_Head = m_Neck ? m_Neck->FindChild("Head") : Ref<SceneObject>();
+    m_NeckBend.bone = m_Neck;
+    m_HeadBend.bone = m_Head;
+    if (!characterAnimator || !m_Head)
+        throw std::runtime_error(fmt::format("\"{}\" has no animated neck and head to look with",
+                                             GetObject()->GetName()));
+    characterAnimator->OnPosed.Add(this, &CharacterAnimatorHeadLookIK::ApplyLook);
+}
+
+void CharacterAnimatorHeadLookIK::OnFrame() {
+    // The clips write only the turns that they animate, onto what they find, so last frame's look
+    // comes off before the animator poses the bones again.
+    for (Bend& bend : {std::ref(m_NeckBend), std::ref(m_HeadBend)}) {
+        if (bend.applied && bend.bone->GetLocalRotation() == *bend.applied)
+            bend.bone->SetLocalRotation(bend.posed);
+        bend.applied.reset();
+    }
+}
+
+void CharacterAnimatorHeadLookIK::ApplyLook() {
+    if (!isEnabled || !lookAtTarget)
+        return;
+    m_NeckBend.posed = m_Neck->GetLocalRotation();
+    m_Neck->SetLocalRotation(m_NeckBend.posed * Quaternion::Euler(facingAngles));
+    m_NeckBend.applied = m_Neck->GetLocalRotation();
+    m_HeadBend.posed = m_Head->GetLocalRotation();
+    const Vector3 toTarget = lookAtTarget->GetPosition() - m_Head->GetPosition();
+    if (toTarget.SquaredLength() < 1e-6f)
+        return;
+    const Quaternion turn = Quaternion::RotateTowards(
+        Quaternion::Identity, Quaternion::FromToRotation(m_Head->GetForward(), toTarget),
+        MaxLookAngle);
+    m_Head->SetRotation(Quaternion::Slerp(Quaternion::Identity, turn, lookWeight) *
+                        m_Head->GetRotation());
+    m_HeadBend.applied = m_Head->GetLocalRotation();
+}
+
+void CharacterLookAtDirection::OnCreate() {
+    if (!headLookIK)
+        headLookIK = GetComponent<CharacterAnimatorHeadLookIK>();
+}
+
+void CharacterLookAtDirection::OnFrame() {
+    if (headLookIK) {
+        headLookIK->lookWeight = Math::Lerp(headLookIK->lookWeight, 0.0f, Time::Delta() * 8);
+        if (!Math::Approximately(headLookIK->lookWeight, 0))
+            return;
+        headLookIK->lookWeight = 0;
+        headLookIK->isEnabled = false;
+    }
+    Destroy(Ref<CharacterLookAtDirection>(this));
 }
 
 }

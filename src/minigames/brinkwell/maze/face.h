@@ -4,6 +4,7 @@
 #include "minigames/framework/pauseable.h"
 
 namespace Engine {
+class Animator;
 class SkinnedMeshRenderer;
 }
 
@@ -75,6 +76,59 @@ protected:
     void OnFrame() override;
 
     LUM_TYPE(CharacterMouthBreathing)
+};
+
+/// Turns Wren's head toward what she looks at, after each pose the animator writes. The look
+/// components fade `lookWeight` in and out; it keeps running while the game is paused, when the
+/// held pose holds the look too.
+class CharacterAnimatorHeadLookIK : public Behaviour {
+public:
+    /// The farthest the head turns from where the pose points it.
+    static constexpr float MaxLookAngle = 70;
+
+    Ref<SceneObject> lookAtTarget;
+    /// Euler degrees added to the neck while the look is on.
+    Vector3 facingAngles;
+    Ref<Animator> characterAnimator;
+    /// 0 to 1.
+    float lookWeight = 0;
+    bool isEnabled = false;
+
+protected:
+    void OnCreate() override;
+    void OnFrame() override;
+
+private:
+    void ApplyLook();
+
+    struct Bend {
+        Ref<SceneObject> bone;
+        Quaternion posed;
+        std::optional<Quaternion> applied;
+    };
+
+    Ref<SceneObject> m_Neck;
+    Ref<SceneObject> m_Head;
+    Bend m_NeckBend;
+    Bend m_HeadBend;
+
+    LUM_TYPE(CharacterAnimatorHeadLookIK)
+};
+
+/// Added as Wren sets off or raises her map: her head stops looking at the camera and turns back
+/// ahead, and then this goes.
+class CharacterLookAtDirection : public Behaviour, public Dudu::IPauseable {
+public:
+    Ref<CharacterAnimatorHeadLookIK> headLookIK;
+
+    void Pause() override { SetEnabled(false); }
+    void Resume() override { SetEnabled(true); }
+
+protected:
+    void OnCreate() override;
+    void OnFrame() override;
+
+    LUM_TYPE(CharacterLookAtDirection)
 };
 
 }

@@ -135,5 +135,41 @@ TEST_F(CharacterTest, WrenBlinksEverySevenToEightSecondsAndBreathes) {
     EXPECT_GT(mouth, 0) << "one of the two mouth shapes is always on the way";
 }
 
+TEST_F(CharacterTest, TheHeadTurnsToWhatItLooksAtAsFarAsANeckGoesAndBackAheadAfter) {
+    const Ref<Character> character = Make();
+    const Ref<CharacterAnimatorHeadLookIK> look =
+        character->GetComponent<CharacterAnimatorHeadLookIK>();
+    const Ref<SceneObject> head = character->GetObject()->FindChild("Hips/Spine/Neck/Head");
+    const Ref<SceneObject> target = SceneObject::Create("Target");
+    const Vector3 eyes = head->GetPosition();
+    target->SetPosition(eyes + Vector3(1, 0, 2));
+    look->lookAtTarget = target;
+    look->isEnabled = true;
+    look->lookWeight = 1;
+    RunFrames(2);
+    EXPECT_LT(Vector3::Angle(head->GetForward(), target->GetPosition() - head->GetPosition()), 2);
+
+    target->SetPosition(eyes + Vector3(3, 0, -1));
+    RunFrames(2);
+    EXPECT_NEAR(Vector3::Angle(head->GetForward(), character->GetObject()->GetForward()),
+                CharacterAnimatorHeadLookIK::MaxLookAngle, 2)
+        << "no farther round than a neck turns";
+
+    character->LookAhead();
+    character->LookAhead();
+    ASSERT_EQ(character->GetObject()->GetComponents<CharacterLookAtDirection>().size(), 1u);
+    RunFor(0.6);
+    EXPECT_LT(look->lookWeight, 0.01f);
+    EXPECT_LT(Vector3::Angle(head->GetForward(), character->GetObject()->GetForward()), 15)
+        << "back as the pose holds it";
+    look->lookWeight = 0;
+    RunFrames(2);
+    EXPECT_FALSE(character->GetComponent<CharacterLookAtDirection>());
+    EXPECT_EQ(look->lookWeight, 0);
+    EXPECT_FALSE(look->isEnabled);
+    character->LookAhead();
+    EXPECT_FALSE(character->GetComponent<CharacterLookAtDirection>()) << "not looking, so nothing";
+}
+
 }
 }
