@@ -5,6 +5,7 @@
 #include "minigames/dragon/hidden_objects/game_data.h"
 #include "minigames/dragon/hidden_objects/hud.h"
 #include "minigames/dragon/hidden_objects/input_freeze.h"
+#include "minigames/dragon/hidden_objects/messages.h"
 #include "minigames/dragon/hidden_objects/scene_objects.h"
 #include "minigames/dragon/hidden_objects/scene_view.h"
 #include "minigames/framework/shapes/ui_shapes.h"
@@ -422,6 +423,90 @@ TEST_F(HudTest, TheCounterShowsItsNumberOnlyWhileObjectsRemain) {
     EXPECT_NEAR(info->GetObject()->GetLocalScale().x, 1, 1e-3);
     info->SetCurrentValue(0);
     EXPECT_FALSE(info->numTextField->IsEnabled());
+}
+
+}
+}
+
+namespace Camouflage {
+namespace {
+
+class MessagesTest : public PointerTest {
+protected:
+    template <class T>
+    static Ref<T> Show(std::string_view name) {
+        const Ref<SceneObject> screen =
+            SpawnScreen(fmt::format("  - {{from: minigames/dragon/hidden_objects/hud/{}}}", name));
+        return screen->GetComponentInChildren<T>();
+    }
+};
+
+TEST_F(MessagesTest, TheItemsToFindMessageTakesPressesOnlyOnceItHasLanded) {
+    const auto message = Show<CamouflageItemsToFindMessage>("items_to_find");
+    message->SetCurrentValue(12);
+    EXPECT_EQ(message->infoTextField->GetText(), "Find 12 Hidden Items");
+    message->animateOutDelay = 0.9f;
+    bool leaving = false, closed = false;
+    message->OnAnimateOutStart = {Forever, [&] { leaving = true; }};
+    message->onClosed = {Forever, [&] { closed = true; }};
+    message->AnimateIn(0);
+    Tap("Container");
+    EXPECT_FALSE(leaving) << "a press while it lands is ignored";
+    RunFor(0.6);
+    ASSERT_TRUE(message->isShowing);
+    RunFor(3.8);
+    EXPECT_FALSE(leaving) << "its time and the wait after it";
+    RunFor(0.2);
+    EXPECT_TRUE(leaving);
+    EXPECT_FALSE(closed);
+    RunFor(0.5);
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(message);
+}
+
+TEST_F(MessagesTest, APressCutsAShowingMessageShort) {
+    const auto message = Show<CamouflageDragonFoundMessage>("dragon_found");
+    bool gone = false;
+    message->onAnimateOutComplete = {Forever, [&] { gone = true; }};
+    message->AnimateIn(0);
+    RunFor(0.7);
+    ASSERT_TRUE(message->isShowing);
+    Tap("Container");
+    EXPECT_FALSE(message->isShowing);
+    EXPECT_FALSE(message->isInteractionEnabled);
+    RunFor(0.6);
+    EXPECT_TRUE(gone);
+
+    const auto rising = Show<CamouflageStartFindDragonMessage>("find_dragon");
+    EXPECT_EQ(rising->showTime, 2);
+    const Vector3 place = rising->containerTransform->GetLocalPosition();
+    rising->AnimateIn(0);
+    EXPECT_NEAR(rising->containerTransform->GetLocalPosition().y, place.y - 1000, 1e-3)
+        << "it rises from below the screen";
+    RunFor(0.6);
+    EXPECT_NEAR(rising->containerTransform->GetLocalPosition().y, place.y, 1e-3);
+    RunFor(3.5);
+    EXPECT_FALSE(rising) << "and sinks back once its time is up";
+}
+
+TEST_F(MessagesTest, ANoteTakesThePlaceOfTheOneShowingAndFadesWhenPressed) {
+    const auto notes = Show<CamouflageMessageContainer>("notes");
+    const auto first = notes->AddMessage("Already opened", 0);
+    RunFrames(1);
+    const auto second = notes->AddMessage("Already opened", 0);
+    RunFrames(1);
+    EXPECT_FALSE(first);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->labelTextField->GetText(), "Already opened");
+    RunFor(0.3);
+    Tap("Note");
+    RunFor(0.6);
+    EXPECT_FALSE(second) << "a press fades it at once";
+    const auto third = notes->AddMessage("Already opened", 0);
+    RunFor(3.5);
+    EXPECT_TRUE(third);
+    RunFor(0.4);
+    EXPECT_FALSE(third) << "left alone, it goes after three seconds";
 }
 
 }
