@@ -50,8 +50,6 @@ LEFT_UNPLACED = {
     # Engine parts that only the games still to come use.
     "Engine.LimbSolver": "two-bone limbs, for the maze, machine-arm and motorbike games to come",
     "Engine.LimbRig": "two-bone limbs, for the maze, machine-arm and motorbike games to come",
-    "Engine.MouseControls":
-        "the mouse controls of the character-builder and job-board games to come",
     "Engine.SurfaceEffector2D": "the conveyors of the motorbike game to come",
     "Engine.TrailRenderer":
         "the trails of the dragon, carpet, motorbike and job-board games to come",

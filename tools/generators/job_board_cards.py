@@ -16,9 +16,9 @@ FOLDER = "minigames/job_board/cards"
 PLACE_STEP = 160
 PLACES_LEFT = 180
 PORTRAITS = {
-    "HOLVERS": "👨‍👩‍👦", "QUANTRELLS": "👩‍👧‍👦", "DELAVINS": "👨‍👨‍👧", "FORTESCAS": "👪",
-    "MARBLETONS": "👩‍👩‍👦", "ESKELIDES": "👨‍👩‍👧", "WEXLEY_DORNS": "👨‍👧",
-    "VALDRINOS": "👩‍👦", "OSWINDS": "👨‍👩‍👧‍👦", "GRULLS": "👨‍👦‍👦",
+    "HOLVERS": "👶", "QUANTRELLS": "👧", "DELAVINS": "🧒", "FORTESCAS": "👦",
+    "MARBLETONS": "👶🏽", "ESKELIDES": "👧🏾", "WEXLEY_DORNS": "🧒🏻",
+    "VALDRINOS": "👦🏽", "OSWINDS": "👧🏼", "GRULLS": "👦🏿",
 }
 KINDS = [
     ("preferredCharacters", "Sitters", "job_sitter_slot", "ResourceCharacterSlot", "characterType", "CHARACTER"),

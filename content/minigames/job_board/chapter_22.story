@@ -16,7 +16,7 @@ Jovette Arndell: Listen, the phone is ringing already! Let's see who is calling.
   after AddNextJob
   after PromptTapSlot
   after WaitForJobReady
-Jovette Arndell: It's the {name} family! They need a sitter for their little boy.
+Jovette Arndell: It's the [name] family! They need a sitter for their little boy.
   before FamilyName
 Jovette Arndell: Drag me onto their job card, and I'll be right over.
   after PromptHolvers

@@ -33,6 +33,7 @@ template <class Slot, class Item, class Type>
 Ref<Slot> MakeSlot(const Ref<Template>& slotTemplate, const Ref<Template>& statusTemplate,
                    Ref<SceneObject> contents, Type type, Ref<Template> iconTemplate) {
     const Ref<Slot> slot = Instantiate<Slot>(slotTemplate, contents);
+    slot->GetObject()->SetName(fmt::format("{} Slot", EnumName(type)));
     if constexpr (std::is_same_v<Type, ResourceCharacterType>)
         slot->characterType = type;
     else
@@ -45,9 +46,13 @@ Ref<Slot> MakeSlot(const Ref<Template>& slotTemplate, const Ref<Template>& statu
     return slot;
 }
 
+/// Items made so far, for names that tell each one apart.
+int s_ItemCount = 0;
+
 template <class Item, class Slot, class Type>
 Ref<Item> MakeItem(const Ref<Template>& itemTemplate, const Ref<Slot>& slot, Type type) {
     const Ref<Item> item = Instantiate<Item>(itemTemplate, slot->contentsTransform);
+    item->GetObject()->SetName(fmt::format("{} {}", EnumName(type), ++s_ItemCount));
     item->ownerSlot = slot;
     item->SetType(type);
     item->SetAllocatedSlot(slot);

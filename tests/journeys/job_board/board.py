@@ -1,0 +1,109 @@
+"""Steps through the job board by pointer: its menus, its stories, and dragging sitters and kid
+kits onto the families' job cards as a child does, following what the game shows."""
+
+from lumtree import minigames
+
+GAME = "Tullova.BabysitterHeroesGameManager"
+CARD = "Tullova.JobItem"
+ITEM = "Tullova.ResourceItem"
+PLACE = "Tullova.ResourceSlot"
+# The numbers of the game's enumerations.
+WAITING = 0
+RUNNING = 1
+CHARACTER = 0
+AVAILABLE = 3
+
+
+def session(player):
+    return player.get(GAME, "sessionData")
+
+
+def level(player):
+    return player.get(GAME, "levelData")
+
+
+def start_from_title(player):
+    player.wait_for_text("Find the right sitter for every family!")
+    player.tap("Play", under="Title Screen")
+
+
+def pick_first_level(player):
+    player.wait_for_text("Pick a level")
+    player.tap("Play", under="Level Menu")
+
+
+def story_talks(player):
+    return minigames.is_story_playing(player) and player.get(minigames.STORY, "isRunning") \
+        and player.get(minigames.STORY, "lockCount") == 0
+
+
+def _wanted(player, place):
+    kind = player.get(PLACE, "resourceType", of=place.path)
+    field = "characterType" if kind == CHARACTER else "kidKitType"
+    component = "Tullova.ResourceCharacterSlot" if kind == CHARACTER else "Tullova.ResourceKidKitSlot"
+    return kind, field, player.get(component, field, of=place.path)
+
+
+def _free_item(player, kind, field, wanted):
+    component = "Tullova.ResourceCharacterItem" if kind == CHARACTER else "Tullova.ResourceKidKitItem"
+    for item in player.objects(component=component):
+        if "Side Panel" not in item.path:
+            continue
+        if player.get(ITEM, "statusOption", of=item.path) == AVAILABLE \
+                and player.get(component, field, of=item.path) == wanted:
+            return item
+    return None
+
+
+def staff(player, card):
+    """Drags onto each empty place of the card a free sitter or kit of the type it asks for."""
+    for place in player.objects(component=PLACE):
+        if not place.path.startswith(card.path + "/") or player.get(PLACE, "isAllocated", of=place.path):
+            continue
+        kind, field, wanted = _wanted(player, place)
+        item = _free_item(player, kind, field, wanted)
+        if item:
+            player.drag(item.point, place.point, seconds=0.6, rest=0.4)
+            player.wait(0.5)
+
+
+def play_a_moment(player, may_act=lambda: True):
+    """Reads on while the story talks; else staffs the waiting cards and taps the running ones."""
+    if story_talks(player):
+        player.key("Space")
+        player.wait(0.3)
+        return
+    if not may_act():
+        player.wait(0.3)
+        return
+    for card in player.objects(component=CARD):
+        status = player.get(CARD, "status", of=card.path)
+        if status == WAITING and not player.get(CARD, "isPrompted", of=card.path):
+            staff(player, card)
+        elif status == RUNNING:
+            player.tap(card.point)
+    player.wait(0.3)
+
+
+def follows_help(player):
+    """A child in the tutorial does what the help message says, once it says it."""
+    return bool(player.objects("Hud/Messages/Help Message"))
+
+
+def through_tutorial(player, moments=400):
+    player.wait_until(lambda: level(player)["isTutorial"], "the tutorial")
+    for _ in range(moments):
+        if not level(player)["isTutorial"]:
+            return
+        play_a_moment(player, lambda: follows_help(player))
+    player.fail("the tutorial did not end")
+
+
+def play_day(player, moments=400):
+    """Plays the day that has begun until its result shows."""
+    player.wait_until(lambda: session(player)["isStarted"], "the day to start")
+    for _ in range(moments):
+        if player.objects("Screens/Result"):
+            return
+        play_a_moment(player)
+    player.fail("the day did not end")
