@@ -148,6 +148,18 @@ TEST_F(SceneObjectsTest, AnObjectBehindAClosedDoorStaysHiddenUntilTheDoorOpens) 
     door->OnClicked();
     EXPECT_TRUE(hidden->IsActiveSelf());
     EXPECT_TRUE(door->hasBeenOpened);
+
+    const auto notes =
+        Instantiate(Assets::Load<Template>("minigames/dragon/hidden_objects/hud/notes"),
+                    Spawn("name: Canvas\ncomponents: {Canvas: {}}"))
+            ->GetComponent<CamouflageMessageContainer>();
+    door->OnClicked();
+    EXPECT_FALSE(notes->GetObject()->GetComponentInChildren<CamouflageMessage>());
+    door->OnClicked();
+    const auto note = notes->GetObject()->GetComponentInChildren<CamouflageMessage>();
+    ASSERT_TRUE(note) << "the third tap within the window";
+    EXPECT_EQ(note->labelTextField->GetText(), "Already opened");
+    EXPECT_EQ(door->currentNumClicks, 0) << "the count starts again";
 }
 
 TEST_F(SceneObjectsTest, AFoundObjectFadesAndLeavesTheSearch) {

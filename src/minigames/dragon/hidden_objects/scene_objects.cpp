@@ -6,6 +6,7 @@
 #include "engine/physics3d/physics3d.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "minigames/dragon/hidden_objects/messages.h"
 #include "minigames/dragon/hidden_objects/scene_view.h"
 #include "minigames/framework/motion/motion_util.h"
 #include "minigames/framework/motion/motions.h"
@@ -16,7 +17,7 @@ LUM_DESCRIBE(Camouflage::HiddenObjectSceneObject, Engine::Behaviour,
              Watched(isAnimatingOut, m_IsDisabled))
 LUM_DESCRIBE(Camouflage::HiddenObjectSceneInteractable, Engine::Behaviour,
              Fields(type, hiddenItems, isInteractionEnabled, duration, targetTransform,
-                    notificationAllowedClickTime, currentCollider, onAlreadyOpened),
+                    notificationAllowedClickTime, currentCollider),
              Watched(currentNumClicks, hasBeenOpened))
 LUM_DESCRIBE(Camouflage::DragonEyeInteractable, Engine::Behaviour,
              Fields(onRevealCompleted, onHideCompleted, onClicked, currentAnimator, currentCollider,
@@ -209,7 +210,9 @@ void HiddenObjectSceneInteractable::OnClicked() {
     if (!isInteractionEnabled)
         return;
     if (++currentNumClicks > ClicksBeforeNotice) {
-        onAlreadyOpened();
+        if (const Ref<CamouflageMessageContainer> notes =
+                FindComponent<CamouflageMessageContainer>())
+            notes->AddMessage("Already opened", 0);
         const Ref<SceneObject> self = GetObject();
         const Vector3 start = self->GetLocalEulerAngles();
         const auto shake = MakeSequence(

@@ -75,8 +75,6 @@ public:
     bool hasBeenOpened = false;
     float notificationCurrentClickTime = 0;
     Ref<SceneScrollableView> scrollableView;
-    /// Told when it is tapped a third time within the window: "Already opened".
-    Event<> onAlreadyOpened;
 
     void OnClicked();
     void SetInteractionEnabled(bool value) { isInteractionEnabled = value; }
