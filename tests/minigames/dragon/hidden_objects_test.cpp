@@ -1,7 +1,10 @@
 #include "engine/input/input.h"
 #include "engine/input/input_feed.h"
 #include "engine/render/camera.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/widgets/scroll_view.h"
 #include "minigames/dragon/hidden_objects/game_data.h"
 #include "minigames/dragon/hidden_objects/hud.h"
 #include "minigames/dragon/hidden_objects/input_freeze.h"
@@ -519,6 +522,79 @@ TEST_F(MessagesTest, ANoteTakesThePlaceOfTheOneShowingAndFadesWhenPressed) {
     EXPECT_TRUE(third);
     RunFor(0.4);
     EXPECT_FALSE(third) << "left alone, it goes after three seconds";
+}
+
+}
+}
+
+namespace Camouflage {
+namespace {
+
+/// The list of kinds to find, with the pictures of every kind in the scene.
+class ItemListTest : public PointerTest {
+protected:
+    Ref<CamouflageHiddenItemList> MakeList(float width, int kinds) {
+        Instantiate(Assets::Load<Template>("minigames/dragon/hidden_objects/pictures"));
+        const Ref<SceneObject> screen =
+            SpawnScreen("  - {from: minigames/dragon/hidden_objects/hud/item_list}");
+        const auto list = screen->GetComponentInChildren<CamouflageHiddenItemList>();
+        list->GetObject()->GetRect()->SetWidth(width);
+        std::vector<CamouflageHiddenSceneItemData> records;
+        for (int i = 0; i < kinds; ++i)
+            records.push_back({i + 1, i % 2 + 1});
+        list->SetData(records);
+        RunFrames(1);
+        return list;
+    }
+};
+
+TEST_F(ItemListTest, TheListScrollsOnlyWhenItsEntriesDoNotFit) {
+    const auto wide = MakeList(1200, 6);
+    EXPECT_FLOAT_EQ(wide->containerTransform->GetSize().x, 1120);
+    EXPECT_FALSE(wide->scrollRect->IsHorizontal());
+    EXPECT_FLOAT_EQ(wide->containerTransform->GetAnchoredPosition().x, 40) << "centred";
+    for (const auto& item : wide->currentItems)
+        EXPECT_TRUE(item->isInView);
+    const auto narrow = MakeList(1000, 6);
+    EXPECT_TRUE(narrow->scrollRect->IsHorizontal());
+    EXPECT_FALSE(narrow->currentItems.back()->isInView);
+    EXPECT_GT(narrow->currentItems.back()->distanceFromView, 0) << "right of the view";
+    EXPECT_FLOAT_EQ(narrow->currentItems[2]->GetObject()->GetRect()->GetAnchoredPosition().x,
+                    85 + 380);
+}
+
+TEST_F(ItemListTest, AFoundKindIsSoughtOutAndASecondFindDoesNotRedirectTheSeek) {
+    const auto list = MakeList(500, 10);
+    const auto last = list->currentItems.back();
+    list->ScrollToItem(last->Id(), last->data);
+    ASSERT_EQ(list->seekingItem, last);
+    list->ScrollToItem(1, list->currentItems.front()->data);
+    EXPECT_EQ(list->seekingItem, last) << "a find during the seek does not redirect it";
+    ASSERT_TRUE(RunUntil([&] { return !list->IsScrollingToItem(); }, 5));
+    EXPECT_TRUE(last->isInView);
+    EXPECT_THROW(list->ScrollToItem(99, {}), std::out_of_range);
+}
+
+TEST_F(ItemListTest, AnEntryTurnsGreyAndStruckOnceNoneOfItsKindRemain) {
+    const auto list = MakeList(1200, 2);
+    const auto pair = list->currentItems[1];
+    ASSERT_EQ(pair->data.qty, 2);
+    EXPECT_EQ(pair->qtyTextField->GetText(), "2");
+    list->currentItems[0]->OnItemFound({2, 1});
+    pair->OnItemFound({2, 1});
+    EXPECT_EQ(pair->qtyTextField->GetText(), "1");
+    EXPECT_FALSE(pair->strikeLine->IsActiveSelf());
+    EXPECT_FALSE(pair->containerImage->IsGrey());
+    EXPECT_EQ(list->currentItems[0]->data.qty, 1) << "another kind ignores it";
+    EXPECT_TRUE(pair->GetObject()->GetComponentInChildren<CamouflageHiddenItemFoundHighlight>());
+    pair->OnItemFound({2, 0});
+    EXPECT_TRUE(pair->strikeLine->IsActiveSelf());
+    EXPECT_FALSE(pair->qtyContainerObject->IsActiveSelf());
+    EXPECT_TRUE(pair->containerImage->IsGrey());
+    RunFor(1);
+    EXPECT_FALSE(pair->GetObject()->GetComponentInChildren<CamouflageHiddenItemFoundHighlight>())
+        << "the flash goes";
+    EXPECT_FLOAT_EQ(pair->GetObject()->GetLocalScale().x, 1);
 }
 
 }

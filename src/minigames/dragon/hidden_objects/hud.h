@@ -5,6 +5,10 @@
 #include "minigames/framework/pauseable.h"
 
 namespace Engine {
+class CanvasGroup;
+class Image;
+class RectTransform;
+class ScrollView;
 class Text;
 }
 
@@ -52,6 +56,82 @@ public:
     void PlayBounce();
 
     LUM_TYPE(CamouflageRemainingItemInfo)
+};
+
+/// Flashes behind an entry of the list when an object of its kind is found, and goes.
+class CamouflageHiddenItemFoundHighlight : public Behaviour {
+public:
+    Ref<Image> backgroundImage;
+
+private:
+    void OnCreate() override;
+
+    LUM_TYPE(CamouflageHiddenItemFoundHighlight)
+};
+
+/// One kind of object in the list of things to find: its picture and how many remain, struck
+/// through and grey once none do.
+class CamouflageHiddenItem : public Behaviour {
+public:
+    Ref<Template> FoundHighlightTemplate;
+    Ref<Text> qtyTextField;
+    Ref<SceneObject> strikeLine;
+    Ref<SceneObject> qtyContainerObject;
+    Ref<SceneObject> imageContainerTransform;
+    Ref<CanvasGroup> iconContainerCanvasGroup;
+    Ref<Image> containerImage;
+    /// Its sprite is the container's once none remain.
+    Ref<Image> inactiveContainerImage;
+    bool isInView = false;
+    /// 0 in view; below 0 left of the view, above 0 right of it.
+    float distanceFromView = 0;
+    CamouflageHiddenSceneItemData data;
+
+    int Id() const { return data.id; }
+    /// Shows the count and the kind's picture.
+    void SetData(const CamouflageHiddenSceneItemData& record);
+    /// An object found: one of this kind updates the count, bounces and flashes.
+    void OnItemFound(const CamouflageHiddenSceneItemData& record);
+    void Refresh();
+    void PlayBounce();
+    void PlayHighlight();
+
+private:
+    void OnCreate() override;
+    void SetGrey(bool value);
+
+    LUM_TYPE(CamouflageHiddenItem)
+};
+
+/// The strip of kinds to find along the bottom of the HUD: it scrolls sideways when they do not
+/// all fit, and seeks out the entry of an object just found.
+class CamouflageHiddenItemList : public Behaviour {
+public:
+    Ref<Template> ItemTemplate;
+    /// The scrolled content, anchored at its left edge.
+    Ref<RectTransform> containerTransform;
+    float itemWidth = 170;
+    float itemPadding = 20;
+    std::vector<Ref<CamouflageHiddenItem>> currentItems;
+    Ref<ScrollView> scrollRect;
+    float viewDistanceBuffer = 5;
+    Ref<CamouflageHiddenItem> seekingItem;
+
+    /// One entry for each kind, in order.
+    void SetData(const std::vector<CamouflageHiddenSceneItemData>& records);
+    /// Scrolls until the entry of that kind is in view, unless another is being sought; a kind
+    /// without an entry throws.
+    void ScrollToItem(int itemId, const CamouflageHiddenSceneItemData& record);
+    bool IsScrollingToItem() const { return bool(seekingItem); }
+    void ClearContents();
+    /// The content's width for so many entries.
+    float ContentWidth(int count) const;
+
+private:
+    void OnFrame() override;
+    void CheckInView();
+
+    LUM_TYPE(CamouflageHiddenItemList)
 };
 
 }
