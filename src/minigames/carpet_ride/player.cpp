@@ -400,8 +400,11 @@ void PlayerActiveState::ScoreGem(Ref<Collectable> gem) {
     MagicCarpetRideSessionData& s = *player->sessionData;
     const Ref<MagicCarpetRideHud> screen = player->gameHud;
     if (const auto templates = Templates(); templates && templates->CollectedScoreLabelTemplate) {
+        // In the room itself, so that the sweeps of a crash and of the end take it too.
+        const Ref<SceneEnvironment> room = SceneEnvironment::Find();
         const auto label = Instantiate<CollectedScoreLabel>(templates->CollectedScoreLabelTemplate,
-                                                            player->environmentTransform);
+                                                            room ? room->GetObject()
+                                                                 : player->environmentTransform);
         label->GetObject()->SetPosition(gem->WorldPosition());
         label->SetCurrentValue(0);
         label->AnimateValueTo(0, std::round(float(player->comboFactor) * GameConstants::gemScore),

@@ -2,6 +2,7 @@
 #include "minigames/carpet_ride/player.h"
 #include "minigames/carpet_ride/scene_environment.h"
 #include "minigames/carpet_ride/special_behaviours.h"
+#include "minigames/carpet_ride/template_manager.h"
 #include "support/engine_test.h"
 
 namespace Tellmoor::MagicCarpetRide {
@@ -99,6 +100,24 @@ TEST_F(CarpetPlayerTest, ACrashCostsFiveSecondsAndASecondLaterTheRiderFliesOnSaf
     EXPECT_FALSE(m_Player->isCrashed);
     EXPECT_TRUE(m_Player->GetCurrentState().As<PlayerActiveState>());
     EXPECT_TRUE(m_Player->character->HasBehaviour<InvulnerableBehaviour>());
+}
+
+TEST_F(CarpetPlayerTest, AGemsScoreLabelFloatsInTheRoomSoACrashSweepsItAway) {
+    // In the game the rider and the room share a holder; the room is the one swept.
+    const Ref<SceneObject> holder = Spawn("{name: Environments}");
+    m_Room->SetParent(holder);
+    m_Player->environmentTransform = holder;
+    Spawn<MagicCarpetRideTemplateManager>()->CollectedScoreLabelTemplate = Template::Parse(R"(
+components: {Text: {}, Tellmoor.MagicCarpetRide.CollectedScoreLabel: {valueTextField: .}}
+)");
+    TakeGems(1);
+    const auto labels = [&] { return holder->GetComponentsInChildren<CollectedScoreLabel>(); };
+    ASSERT_EQ(labels().size(), 1u);
+    EXPECT_EQ(labels().front()->GetObject()->GetParent(), m_Room);
+    m_Active->OnObstacleCollision(
+        {.contactPoint = {1, 0}, .surfaceType = CollisionSurfaceType::OBSTACLE});
+    RunFrames();
+    EXPECT_TRUE(labels().empty());
 }
 
 }
