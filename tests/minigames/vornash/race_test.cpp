@@ -182,6 +182,9 @@ TEST_F(RaceTest, ALoadStartedDuringAnotherStopsItAndLiftsItsCover) {
     EXPECT_EQ(firstDone, 0);
     EXPECT_FALSE(first) << "the first cover faded out and went";
     EXPECT_EQ(m_Manager->currentTracks.size(), 4u) << "one track, of the level asked for last";
+    EXPECT_EQ(FindComponents<Dudu::TrackPart>(Search::WithInactive).size(), 4u)
+        << "the scene the first load was waiting for went again";
+    EXPECT_EQ(Scenes::GetLoaded().size(), 1u);
 }
 
 TEST_F(RaceTest, ACrashInsideTheFinishStillEndsAtTheBank) {

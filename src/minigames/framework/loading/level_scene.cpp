@@ -2,10 +2,30 @@
 
 namespace Dudu {
 
+namespace {
+
+/// A load whose routine is stopped before the root is taken, by a game that starts another,
+/// gives its scene back once it is in, so that nothing of it stands in the world.
+struct SceneHandBack {
+    SceneLoad load;
+    bool isSettled = false;
+
+    ~SceneHandBack() {
+        if (!isSettled)
+            load.WhenLoaded({Forever, [](Ref<Scene> scene) {
+                                 if (scene)
+                                     Scenes::Unload(scene);
+                             }});
+    }
+};
+
+}
+
 Routine LoadLevelRoot(std::string scenePath, std::string rootName, Ref<SceneObject> container,
                       std::string what, std::shared_ptr<LevelSceneLoad> result) {
     const std::string sceneName = scenePath.substr(scenePath.find_last_of('/') + 1);
-    const SceneLoad load = Scenes::Load(sceneName, SceneMode::Additive);
+    SceneHandBack handBack{Scenes::Load(sceneName, SceneMode::Additive)};
+    const SceneLoad& load = handBack.load;
     Ref<Scene> scene;
     while (true) {
         if (load.IsDone()) {
@@ -13,12 +33,14 @@ Routine LoadLevelRoot(std::string scenePath, std::string rootName, Ref<SceneObje
             if (scene && !scene->GetRoots().empty())
                 break;
             if (!load.HasSucceeded()) {
+                handBack.isSettled = true;
                 Log::Error("{} \"{}\" cannot be loaded: {}", what, sceneName, load.GetError());
                 co_return;
             }
         }
         co_await NextFrame();
     }
+    handBack.isSettled = true;
     Ref<SceneObject> root;
     for (const Ref<SceneObject>& each : scene->GetRoots()) {
         if (each->GetName() == rootName) {
