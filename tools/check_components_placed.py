@@ -64,6 +64,7 @@ LEFT_UNPLACED = {
     "Vornash.ZoboRacers.ZoboRacersPlayerPowerCollectedBarInfo":
         "the chase's HUD, still to come, holds it",
     "Vornash.ZoboRacers.ZoboRacersZoboPowBar": "the chase's HUD, still to come, holds it",
+    "Vornash.ZoboRacers.ZoboRacersPlayerCharacterInfo": "the chase's HUD, still to come, holds it",
     "Vornash.ZoboRacers.ZoboRacersStartGameCountdown": "the chase's HUD, still to come, plays it",
     "Vornash.ZoboRacers.ZoboRacersResumePlayCountdown": "the chase's HUD, still to come, plays it",
     "Vornash.ZoboRacers.ZoboRacersMoneyInBankInfo": "the chase's HUD, still to come, holds it",

@@ -118,18 +118,23 @@ children:
 }
 }
 
+#include "minigames/framework/motion/motions.h"
 #include "minigames/vornash/vehicle_chase/power_bar.h"
 
 namespace Vornash::ZoboRacers {
 namespace {
 
-TEST_F(HudInfoTest, ThePowerBarRisesToItsFillInAWave) {
-    const Ref<SceneObject> object = Spawn(R"(
+/// The rider's panel with its power bar, whose liquid has no wave to measure around.
+constexpr char RiderPanel[] = R"(
 components:
   SplineShape: {closed: true}
   Vornash.ZoboRacers.ZoboRacersZoboPowBar: {spriteShapeController: ., waveHeight1: 0, waveHeight2: 0}
   Vornash.ZoboRacers.ZoboRacersPlayerPowerCollectedBarInfo: {bar: .}
-)");
+  Vornash.ZoboRacers.ZoboRacersPlayerCharacterInfo: {powerCollectedBarInfo: .}
+)";
+
+TEST_F(HudInfoTest, ThePowerBarRisesToItsFillInAWave) {
+    const Ref<SceneObject> object = Spawn(RiderPanel);
     const auto info = object->GetComponent<ZoboRacersPlayerPowerCollectedBarInfo>();
     const auto bar = info->bar;
     const auto level = [&] { return bar->spriteShapeController->GetSpline().points[1].position.y; };
@@ -143,6 +148,21 @@ components:
     info->targetValue = 1.0f / 60;
     RunFor(0.5);
     EXPECT_FLOAT_EQ(info->currentValue, 1.0f / 60);
+}
+
+TEST_F(HudInfoTest, TheRidersPanelEmptiesItsBarAndHoldsItsMotionsWithThePause) {
+    const Ref<SceneObject> object = Spawn(RiderPanel);
+    const auto panel = object->GetComponent<ZoboRacersPlayerCharacterInfo>();
+    const auto bar = panel->powerCollectedBarInfo->bar;
+    bar->currentScale = 1;
+    panel->motionManager->Add(Dudu::MakeMotion<Dudu::ScaleMotion>({1}, 2, object));
+    panel->Pause();
+    EXPECT_TRUE(panel->motionManager->isPaused);
+    panel->Resume();
+    EXPECT_FALSE(panel->motionManager->isPaused);
+    panel->ResetToStart();
+    EXPECT_EQ(bar->currentScale, 0);
+    EXPECT_FALSE(panel->motionManager->IsAnimating());
 }
 
 }

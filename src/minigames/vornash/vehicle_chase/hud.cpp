@@ -12,13 +12,14 @@
 #include "minigames/vornash/vehicle_chase/game_manager.h"
 #include "minigames/vornash/vehicle_chase/hud_info.h"
 #include "minigames/vornash/vehicle_chase/player_controls.h"
+#include "minigames/vornash/vehicle_chase/power_bar.h"
 
 LUM_DESCRIBE(Vornash::ZoboRacers::ZoboRacersHud, Engine::Behaviour,
              Fields(LevelSelectMenuTemplate, ObjectivesInfoMessageTemplate,
                     StartGameCountdownTemplate, ResumePlayCountdownTemplate,
                     PlayerControlsHelpTemplate, StartGameMessageTemplate,
                     ActionVisionMessageTemplate, distanceMapProgressBar, moneyInBankInfo,
-                    timeToRobberyInfo, playerControls, topContentsTransform,
+                    timeToRobberyInfo, playerControls, playerCharacterInfo, topContentsTransform,
                     bottomContentsTransform, rightContentsTransform, topContentsCanvasGroup,
                     bottomContentsCanvasGroup, rightContentsCanvasGroup, messagesTransform,
                     contentsTransform, canvasGroup, motionManager),
@@ -71,7 +72,8 @@ void ZoboRacersHud::ResetToStart() {
         moneyInBankInfo->ResetToStart();
     if (timeToRobberyInfo)
         timeToRobberyInfo->ResetToStart();
-    // TODO(wire): ZoboRacersPlayerCharacterInfo::ResetToStart
+    if (playerCharacterInfo)
+        playerCharacterInfo->ResetToStart();
     // TODO(wire): ZoboRacersDrGribbleCharacterInfo::ResetToStart
     if (m_ActionVision)
         Destroy(m_ActionVision);

@@ -16,6 +16,7 @@ namespace Vornash::ZoboRacers {
 
 class ZoboRacersDistanceMapProgressBar;
 class ZoboRacersMoneyInBankInfo;
+class ZoboRacersPlayerCharacterInfo;
 class ZoboRacersPlayerControls;
 class ZoboRacersTimeToRobberyInfo;
 
@@ -34,6 +35,7 @@ public:
     Ref<ZoboRacersMoneyInBankInfo> moneyInBankInfo;
     Ref<ZoboRacersTimeToRobberyInfo> timeToRobberyInfo;
     Ref<ZoboRacersPlayerControls> playerControls;
+    Ref<ZoboRacersPlayerCharacterInfo> playerCharacterInfo;
     Ref<RectTransform> topContentsTransform;
     Ref<RectTransform> bottomContentsTransform;
     Ref<RectTransform> rightContentsTransform;

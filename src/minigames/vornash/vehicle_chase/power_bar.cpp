@@ -8,6 +8,8 @@ LUM_DESCRIBE(Vornash::ZoboRacers::ZoboRacersZoboPowBar, Engine::Behaviour,
 LUM_DESCRIBE(Vornash::ZoboRacers::ZoboRacersPlayerPowerCollectedBarInfo, Engine::Behaviour,
              Fields(bar, containerTransform, targetTransform, motionManager),
              Watched(currentValue, targetValue))
+LUM_DESCRIBE(Vornash::ZoboRacers::ZoboRacersPlayerCharacterInfo, Engine::Behaviour,
+             Fields(powerCollectedBarInfo, motionManager))
 
 namespace Vornash::ZoboRacers {
 
@@ -103,6 +105,25 @@ void ZoboRacersPlayerPowerCollectedBarInfo::Pause() {
 
 void ZoboRacersPlayerPowerCollectedBarInfo::Resume() {
     m_IsPaused = false;
+    motionManager->Resume();
+}
+
+void ZoboRacersPlayerCharacterInfo::OnCreate() {
+    if (!motionManager)
+        motionManager = GetObject()->GetOrAddComponent<Dudu::MotionManager>();
+}
+
+void ZoboRacersPlayerCharacterInfo::ResetToStart() {
+    if (powerCollectedBarInfo)
+        powerCollectedBarInfo->ResetToStart();
+    motionManager->Clear();
+}
+
+void ZoboRacersPlayerCharacterInfo::Pause() {
+    motionManager->Pause();
+}
+
+void ZoboRacersPlayerCharacterInfo::Resume() {
     motionManager->Resume();
 }
 

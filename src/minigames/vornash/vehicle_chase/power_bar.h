@@ -63,4 +63,21 @@ private:
     LUM_TYPE(ZoboRacersPlayerPowerCollectedBarInfo)
 };
 
+/// The rider's panel of the HUD, which carries the power bar and moves with motions of its own.
+class ZoboRacersPlayerCharacterInfo : public Behaviour, public Dudu::IPauseable {
+public:
+    Ref<ZoboRacersPlayerPowerCollectedBarInfo> powerCollectedBarInfo;
+    Ref<Dudu::MotionManager> motionManager;
+
+    /// Empties the bar and stops the panel's motions.
+    void ResetToStart();
+    void Pause() override;
+    void Resume() override;
+
+private:
+    void OnCreate() override;
+
+    LUM_TYPE(ZoboRacersPlayerCharacterInfo)
+};
+
 }
