@@ -599,3 +599,30 @@ TEST_F(ItemListTest, AnEntryTurnsGreyAndStruckOnceNoneOfItsKindRemain) {
 
 }
 }
+
+namespace Camouflage {
+namespace {
+
+TEST_F(HudTest, PenaltiesCountAtOnceAndTheirLabelsShowSideBySide) {
+    const auto clock = SpawnScreen("  - {from: minigames/dragon/hidden_objects/hud/clock}")
+                           ->GetComponentInChildren<CamouflageClock>();
+    CamouflageSessionData session;
+    session.passedTime = 41.7f;
+    clock->SetCurrentValue(session.passedTime);
+    EXPECT_EQ(clock->timeTextField->GetText(), "41s");
+    clock->AddPenaltyTime(10, session);
+    EXPECT_FLOAT_EQ(session.passedTime, 51.7f);
+    RunFor(1);
+    clock->AddPenaltyTime(10, session);
+    RunFor(1);
+    const auto labels = clock->timeInfoContainer->GetComponentsInChildren<CamouflageClockAddTime>();
+    ASSERT_EQ(labels.size(), 2u) << "two penalties within three seconds";
+    EXPECT_EQ(labels[0]->valueTextField->GetText(), "+10s");
+    RunFor(1.2);
+    EXPECT_EQ(clock->timeInfoContainer->GetChildren().size(), 1u);
+    EXPECT_EQ(clock->timeTextField->GetColor(), Color::White)
+        << "the pulse stops when the first label ends";
+}
+
+}
+}

@@ -9,6 +9,8 @@
 #include "minigames/framework/motion/motions.h"
 #include "minigames/framework/shapes/ui_shapes.h"
 
+LUM_DESCRIBE(Camouflage::CamouflageClockAddTime, Skarnel::SkarnelClockAddTime)
+LUM_DESCRIBE(Camouflage::CamouflageClock, Skarnel::SkarnelClock)
 LUM_DESCRIBE(Camouflage::CamouflageHintButton, Dudu::DefaultButton,
              Fields(maskCircle, waitDurationTime), Watched(passedTime, isActive, isReady))
 LUM_DESCRIBE(Camouflage::CamouflageRemainingItemInfo, Engine::Behaviour, Fields(numTextField))
@@ -55,6 +57,11 @@ Ref<MotionManager> Driver(Ref<SceneObject> object) {
     return object->GetOrAddComponent<MotionManager>();
 }
 
+}
+
+void CamouflageClock::AddPenaltyTime(float timeValue, CamouflageSessionData& session) {
+    session.passedTime += timeValue;
+    ShowAddedTime(timeValue);
 }
 
 void CamouflageHintButton::SetStartAngle(float angle) {

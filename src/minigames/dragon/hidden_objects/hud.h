@@ -1,5 +1,6 @@
 #pragma once
 
+#include "minigames/dragon/base/skarnel_clock.h"
 #include "minigames/dragon/hidden_objects/game_data.h"
 #include "minigames/framework/menus/buttons.h"
 #include "minigames/framework/pauseable.h"
@@ -17,6 +18,31 @@ class UICircleShape;
 }
 
 namespace Camouflage {
+
+/// A penalty's "+10s" by the clock: it lands spinning from four times its size, counts up, and
+/// rises away.
+class CamouflageClockAddTime : public Skarnel::SkarnelClockAddTime {
+public:
+    CamouflageClockAddTime() {
+        fadeInTime = 0.15f;
+        countTime = 0.6f;
+        startTilt = 45;
+        startScale = 4;
+    }
+
+    LUM_TYPE(CamouflageClockAddTime)
+};
+
+/// The seconds that the search has taken, penalties included.
+class CamouflageClock : public Skarnel::SkarnelClock {
+public:
+    CamouflageClock() { replacesAddedTime = false; }
+
+    /// The penalty counts as time at once, and its label shows beside any still showing.
+    void AddPenaltyTime(float timeValue, CamouflageSessionData& session);
+
+    LUM_TYPE(CamouflageClock)
+};
 
 /// The hint: its circle fills while it recharges, it bounces once it may be pressed, and a press
 /// slides the view to an object still to find.
