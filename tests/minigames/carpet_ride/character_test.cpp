@@ -154,5 +154,16 @@ TEST_F(CarpetCharacterTest, AWishSlowsTheRoomUntilItIsReleasedOrRunsOut) {
     EXPECT_EQ(m_Rider->duckTarget, 0);
 }
 
+TEST_F(CarpetCharacterTest, ARiderStoppedMidWishBringsTheRoomBackToFullSpeed) {
+    m_Rider->StartSpecial();
+    RunFor(0.6);
+    EXPECT_EQ(m_Environment->timeInfo.factor, 0.25f);
+    m_Rider->SetState<CharacterInActiveState>();
+    EXPECT_FALSE(m_Rider->isSpecialEnabled);
+    EXPECT_FALSE(m_Rider->HasBehaviour<SpecialBehaviour>());
+    RunFor(0.2);
+    EXPECT_EQ(m_Environment->timeInfo.factor, 1);
+}
+
 }
 }

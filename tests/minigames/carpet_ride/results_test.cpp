@@ -111,5 +111,13 @@ children:
               "Get a score of <color=red>3,000+ pts</color> to collect 3 stars");
 }
 
+TEST_F(CarpetResultsTest, PassingEveryLevelIsAllPassedThoughTheTutorialHasNoResult) {
+    for (const int id : {0, 1, 2}) {
+        m_Manager->currentLevel = id;
+        m_Manager->levelData = m_Manager->gameData->GetLevel(id);
+        EXPECT_EQ(Finish(2100).allLevelsPassed, id == 2) << id;
+    }
+}
+
 }
 }
