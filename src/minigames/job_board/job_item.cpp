@@ -165,10 +165,12 @@ int JobItem::CalculateFlateRateCash() const {
 }
 
 int JobItem::CalcuateBonusCash() const {
+    // From the card's own places and family, not from what the items last worked out: an item
+    // that swaps in is counted before its own sum follows.
     int bonus = 0;
     for (const Ref<ResourceSlot>& slot : ResourceSlots()) {
-        if (slot->isAllocated && slot->allocatedItem)
-            bonus += slot->allocatedItem->cash;
+        if (slot->isAllocated && slot->allocatedItem && slot->IsMatch(*slot->allocatedItem))
+            bonus += familyData.cashResourceBonus;
     }
     return bonus;
 }

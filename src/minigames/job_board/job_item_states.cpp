@@ -11,7 +11,9 @@
 #include "minigames/framework/util/component_extensions.h"
 #include "minigames/framework/util/random_util.h"
 #include "minigames/job_board/board_motions.h"
+#include "minigames/job_board/game_data.h"
 #include "minigames/job_board/game_manager.h"
+#include "minigames/job_board/hud.h"
 #include "minigames/job_board/job_item_parts.h"
 #include "minigames/job_board/job_slots.h"
 #include "minigames/job_board/jobs_book.h"
@@ -484,9 +486,14 @@ void JobItemPromptNewFamilyState::AnimateIn() {
     constexpr float ComeDelay = 0.2f;
     constexpr float PromptScale = 1.15f;
     JobItem& job = *jobItem;
-    if (const auto manager = Manager())
+    if (const auto manager = Manager()) {
         manager->Pause();
-    // TODO(wire): BabysitterHeroesHud::ShowHelpMessage
+        if (manager->hud) {
+            helpMessage = manager->hud->ShowHelpMessage(
+                BabysitterHeroesUtils::GetPressTypeString() + " To Continue");
+            helpMessage->PlayPulse();
+        }
+    }
     if (job.NewFamilyMessageTemplate) {
         newFamilyMessage = Instantiate<JobItemNewFamilyMessage>(job.NewFamilyMessageTemplate,
                                                                 job.containerTransform);
@@ -545,7 +552,8 @@ void JobItemPromptNewFamilyState::OnFrame() {
 
 void JobItemPromptNewFamilyState::AnimateOut() {
     isAnimatingOut = true;
-    // TODO(wire): BabysitterHeroesHelpMessage::AnimateOut
+    if (helpMessage)
+        helpMessage->AnimateOut();
     if (newFamilyMessage) {
         newFamilyMessage->onShowDone = {};
         const Ref<JobItemNewFamilyMessage> message = newFamilyMessage;
@@ -591,6 +599,8 @@ void JobItemPromptNewFamilyState::Shutdown() {
         newFamilyMessage->onHideDone = {};
         Destroy(newFamilyMessage->GetObject());
     }
+    if (helpMessage)
+        Destroy(helpMessage->GetObject());
 }
 
 }

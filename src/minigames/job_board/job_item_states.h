@@ -12,6 +12,7 @@ class JobItemNewFamilyMessage;
 namespace Tullova {
 
 class BabysitterHeroesGameManager;
+class BabysitterHeroesHelpMessage;
 
 /// A state that stands still while the game is paused.
 class PausedJobItemState : public JobItemState, public Dudu::IPauseable {
@@ -121,6 +122,7 @@ public:
     bool isAnimatedIn = false;
     bool isAnimatingOut = false;
     Ref<Dudu::JobItemNewFamilyMessage> newFamilyMessage;
+    Ref<BabysitterHeroesHelpMessage> helpMessage;
 
     void Startup() override;
     void Shutdown() override;

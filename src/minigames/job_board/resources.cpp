@@ -316,8 +316,17 @@ bool ResourceItem::Drop(Ref<ResourceSlot> slot) {
 void ResourceItem::ClearAllocatedSlot() {
     if (!allocatedSlot)
         return;
-    allocatedSlot->SetDeallocated(this);
+    const Ref<ResourceSlot> left = allocatedSlot;
+    left->SetDeallocated(this);
     allocatedSlot = {};
+    // An item that settled on a filled place and moved on leaves the place to the one still in
+    // it, or the card would never count as staffed.
+    for (const Ref<ResourceItem>& other : left->ResourceItems()) {
+        if (other != this && other->allocatedSlot == left) {
+            left->SetAllocated(other);
+            break;
+        }
+    }
     onAllocateChanged();
 }
 

@@ -1,4 +1,5 @@
 #include "core/save/vyx_save_parser.h"
+#include "engine/input/input_feed.h"
 #include "minigames/framework/messages/result_messages.h"
 #include "minigames/job_board/active_state.h"
 #include "minigames/job_board/complete_state.h"
@@ -93,6 +94,52 @@ TEST_F(ActiveTest, ADaySetsUpItsBoardBooksItsFamiliesAndEndsInTheResult) {
         5));
     // Nobody has signed in on this stage to count the day's goals and trophies.
     m_Log.TakeErrors();
+}
+
+TEST_F(ActiveTest, ANewFamilyComesForwardUntilThePlayerPressesAndOnlyTheFirstOfADay) {
+    m_Game->menuOptions = 0;
+    m_Game->currentLevel = 0;
+    m_Game->levelData = m_Game->gameData->GetLevel(0);
+    m_Game->levelData.events = {{0, true, {}, FamilyType::FORTESCAS},
+                                {1, true, {}, FamilyType::VALDRINOS}};
+    m_Game->SetState<BabysitterHeroesActiveGameState>();
+    const auto card = [&](FamilyType type) {
+        for (const Ref<JobItem>& job : m_Game->jobsBook->JobItems()) {
+            if (job->IsFamilyType(type))
+                return job;
+        }
+        return Ref<JobItem>();
+    };
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const Ref<JobItem> job = card(FamilyType::FORTESCAS);
+            return job && job->isPrompted;
+        },
+        40));
+    const Ref<JobItem> first = card(FamilyType::FORTESCAS);
+    const auto help = m_Game->hud->GetHelpMessage();
+    ASSERT_TRUE(help);
+    EXPECT_EQ(help->labelTextField->GetText(), "Press To Continue");
+    EXPECT_TRUE(help->isPulsing);
+
+    // The day stands still behind the prompt: the next family is not booked.
+    RunFor(3);
+    EXPECT_TRUE(first->isPrompted);
+    EXPECT_FALSE(card(FamilyType::VALDRINOS));
+    InputFeed::PressMouse();
+    RunFrames();
+    InputFeed::ReleaseMouse();
+    ASSERT_TRUE(RunUntil([&] { return !first->isPrompted; }, 5));
+    EXPECT_TRUE(first->IsStatusWaitingResources());
+    EXPECT_TRUE(RunUntil([&] { return !m_Game->hud->GetHelpMessage(); }, 2));
+
+    ASSERT_TRUE(RunUntil([&] { return card(FamilyType::VALDRINOS) != nullptr; }, 10));
+    RunFor(2);
+    EXPECT_FALSE(card(FamilyType::VALDRINOS)->isPrompted);
+    const BabysitterHeroesPlayerData player = BabysitterHeroesUtils::GetPlayer();
+    EXPECT_TRUE(player.HasShownFamilyMessage(FamilyType::FORTESCAS));
+    EXPECT_TRUE(player.HasShownFamilyMessage(FamilyType::VALDRINOS));
+    m_Game->RemoveState();
 }
 
 TEST_F(ActiveTest, APlayerWhoPassedALevelWithoutTheTutorialIsSentToIt) {

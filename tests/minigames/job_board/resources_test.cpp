@@ -134,23 +134,52 @@ TEST_F(ResourcesTest, DroppingOnAFilledSlotSwapsOrSendsTheOccupantHome) {
     const auto jovettes = Items(ResourceCharacterType::JOVETTE);
     const auto first = SlotOf(m_Cards[0], 0);
     const auto second = SlotOf(m_Cards[1], 0);
+    m_Cards[1]->familyData.cashResourceBonus = 7;
     Drag(jovettes[0], ScreenOf(first->GetObject()));
     Drag(jovettes[1], ScreenOf(second->GetObject()));
     ASSERT_EQ(jovettes[0]->allocatedSlot, first);
     ASSERT_EQ(jovettes[1]->allocatedSlot, second);
 
-    // From one card onto the other: the two trade places.
+    // From one card onto the other: the two trade places, and each card pays its own family's
+    // bonus for the match it now holds.
     Drag(jovettes[0], ScreenOf(second->GetObject()));
     EXPECT_EQ(jovettes[0]->allocatedSlot, second);
     EXPECT_EQ(jovettes[1]->allocatedSlot, first);
     EXPECT_TRUE(first->isAllocated);
     EXPECT_TRUE(second->isAllocated);
+    EXPECT_EQ(m_Cards[0]->cash.bonus, 5);
+    EXPECT_EQ(m_Cards[1]->cash.bonus, 7);
 
     // From the side panel onto a filled slot: the occupant goes home.
     const auto tavina = Items(ResourceCharacterType::TAVINA)[0];
     Drag(tavina, ScreenOf(first->GetObject()));
     EXPECT_EQ(tavina->allocatedSlot, first);
     EXPECT_EQ(jovettes[1]->allocatedSlot, jovettes[1]->ownerSlot);
+}
+
+TEST_F(ResourcesTest, PassingOverAFilledSlotLeavesItsOccupantInPlace) {
+    const auto jovettes = Items(ResourceCharacterType::JOVETTE);
+    const auto slot = SlotOf(m_Cards[0], 0);
+    Drag(jovettes[0], ScreenOf(slot->GetObject()));
+    ASSERT_EQ(slot->allocatedItem, jovettes[0]);
+
+    // The second rests over the filled place long enough to settle, then moves on and is let go
+    // away from every card.
+    const Vector2 from = ScreenOf(jovettes[1]->GetObject());
+    const Vector2 over = ScreenOf(slot->GetObject());
+    Press(from);
+    for (int step = 1; step <= 10; ++step)
+        MoveTo(Vector2::Lerp(from, over, float(step) / 10));
+    RunFor(0.5);
+    for (int step = 1; step <= 10; ++step)
+        MoveTo(Vector2::Lerp(over, {5, 5}, float(step) / 10));
+    Release();
+    RunFor(1);
+    EXPECT_EQ(jovettes[1]->allocatedSlot, jovettes[1]->ownerSlot);
+    EXPECT_EQ(jovettes[0]->allocatedSlot, slot);
+    EXPECT_TRUE(slot->isAllocated);
+    EXPECT_EQ(slot->allocatedItem, jovettes[0]);
+    EXPECT_EQ(m_Cards[0]->cash.bonus, 5);
 }
 
 TEST_F(ResourcesTest, AJobThatStopsTakingItemsSendsATravellingOneHome) {
