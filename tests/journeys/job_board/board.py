@@ -99,11 +99,11 @@ def through_tutorial(player, moments=400):
     player.fail("the tutorial did not end")
 
 
-def play_day(player, moments=400):
-    """Plays the day that has begun until its result shows."""
+def play_day(player, moments=400, may_act=lambda: True):
+    """Plays the day that has begun until its result shows; a player who may not act only reads."""
     player.wait_until(lambda: session(player)["isStarted"], "the day to start")
     for _ in range(moments):
         if player.objects("Screens/Result"):
             return
-        play_a_moment(player)
+        play_a_moment(player, may_act)
     player.fail("the day did not end")

@@ -1,0 +1,29 @@
+"""A child who leaves every family waiting loses the day: each card runs out, the result gives no
+star, and playing again leads through the level menu to the same day, which is then won."""
+
+from lumtree import minigames, start
+
+from job_board import board
+
+
+def test_a_day_of_waiting_families_earns_nothing_and_can_be_played_again(stage):
+    player = start.guest_on_island(stage)
+    minigames.enter_portal(player, "Babysitter Heroes Portal")
+    board.start_from_title(player)
+    board.pick_first_level(player)
+    board.through_tutorial(player)
+    board.play_day(player, may_act=lambda: False)
+    day = board.session(player)
+    assert day["stars"] == 0
+    assert day["cash"] == 0
+    assert day["jobsExpired"] == day["jobsTotal"]
+    player.wait(2)
+    player.check_layout()
+
+    player.tap("Play Again")
+    board.pick_first_level(player)
+    player.wait_until(lambda: board.session(player)["isStarted"] and board.session(player)["jobsAdded"] == 0,
+                      "the day to start again")
+    assert not board.level(player)["isTutorial"]
+    board.play_day(player)
+    assert board.session(player)["stars"] == 3
