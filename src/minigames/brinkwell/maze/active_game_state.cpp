@@ -233,17 +233,10 @@ MazeNavigationActiveGameState::ChooseSwitches(std::vector<Ref<WaypointSwitch>> p
     return chosen;
 }
 
-void MazeNavigationActiveGameState::DressMonuments(
-    const std::vector<Ref<WaypointSwitch>>& switches, const MazeNavigationLevelData& level,
-    const MazeNavigationDifficultySettingData& difficulty) {
-    using Dudu::RandomUtil::GetRange;
+std::vector<Ref<LandmarkMonument>>
+MazeNavigationActiveGameState::ChooseMonuments(const std::vector<Ref<WaypointSwitch>>& switches,
+                                               std::vector<Ref<LandmarkMonument>> pool, int count) {
     using Dudu::RandomUtil::GetValue;
-    using Dudu::RandomUtil::Shuffle;
-    const int count = GetRange(level.monumentMin - difficulty.monumentMin,
-                               level.monumentMax - difficulty.monumentMax);
-    std::vector<Ref<LandmarkMonument>> pool = gameManager->currentEnvironment->ActiveMonuments();
-    for (const Ref<LandmarkMonument>& each : pool)
-        each->SetIsAvailable(false);
     const auto byDistanceTo = [](const Ref<SceneObject>& anchor) {
         return [anchor](const Ref<LandmarkMonument>& a, const Ref<LandmarkMonument>& b) {
             return Distance(a->GetObject(), anchor) < Distance(b->GetObject(), anchor);
@@ -252,6 +245,8 @@ void MazeNavigationActiveGameState::DressMonuments(
     // Each fail-safe's landmark: the nearest monument that is not right beside it.
     std::vector<Ref<LandmarkMonument>> landmarks;
     for (const Ref<WaypointSwitch>& each : switches) {
+        if (!each->isAvailable)
+            continue;
         Ref<LandmarkMonument> nearest;
         for (const Ref<LandmarkMonument>& monument : pool) {
             const float distance = Distance(monument->GetObject(), each->GetObject());
@@ -278,6 +273,22 @@ void MazeNavigationActiveGameState::DressMonuments(
         std::erase(pool, anchor);
         taken.push_back(anchor);
     }
+    return taken;
+}
+
+void MazeNavigationActiveGameState::DressMonuments(
+    const std::vector<Ref<WaypointSwitch>>& switches, const MazeNavigationLevelData& level,
+    const MazeNavigationDifficultySettingData& difficulty) {
+    using Dudu::RandomUtil::GetRange;
+    using Dudu::RandomUtil::GetValue;
+    using Dudu::RandomUtil::Shuffle;
+    const int count = GetRange(level.monumentMin - difficulty.monumentMin,
+                               level.monumentMax - difficulty.monumentMax);
+    const std::vector<Ref<LandmarkMonument>> pool =
+        gameManager->currentEnvironment->ActiveMonuments();
+    for (const Ref<LandmarkMonument>& each : pool)
+        each->SetIsAvailable(false);
+    const std::vector<Ref<LandmarkMonument>> taken = ChooseMonuments(switches, pool, count);
 
     std::vector<MonumentColorType> palette = {MonumentColorType::BLUE, MonumentColorType::GREEN,
                                               MonumentColorType::PURPLE, MonumentColorType::RED,
@@ -331,7 +342,8 @@ void MazeNavigationActiveGameState::SetupLevel() {
     const std::vector<Ref<WaypointSwitch>> chosen = ChooseSwitches(pool, wanted);
     for (const Ref<WaypointSwitch>& each : chosen)
         each->SetIsAvailable(true);
-    DressMonuments(chosen, manager.levelData, difficulty);
+    // The landmarks go by the maze's own order of its switches, not by the order drawn.
+    DressMonuments(pool, manager.levelData, difficulty);
 
     const int inPlay = int(chosen.size());
     if (const Ref<ExitGate> gate = environment->ActiveExitGate()) {

@@ -8,6 +8,7 @@ namespace Brinkwell::MazeNavigation {
 class MazeNavigationHud;
 class Player;
 class WaypointSwitch;
+class LandmarkMonument;
 
 /// The ticks of the last ten seconds, with the clock's alarm.
 class LockdownSequenceCountdown : public Behaviour, public Dudu::IPauseable {
@@ -89,6 +90,11 @@ public:
     /// The switches to put in play, from the switches of the maze and a wanted count.
     static std::vector<Ref<WaypointSwitch>> ChooseSwitches(std::vector<Ref<WaypointSwitch>> pool,
                                                            int wanted);
+    /// The monuments that stand in this run: the landmark of each fail-safe in play, taken in the
+    /// maze's order of its switches, then more from the pool, each near the one taken before.
+    static std::vector<Ref<LandmarkMonument>>
+    ChooseMonuments(const std::vector<Ref<WaypointSwitch>>& switches,
+                    std::vector<Ref<LandmarkMonument>> pool, int count);
     /// The level-start notes: "3 FAIL-SAFES TO ACTIVATE" and "ESCAPE LOCKDOWN IN 150s".
     static std::string GoalText(int switches);
     static std::string TimeLimitText(float seconds);
@@ -105,7 +111,8 @@ private:
     void ShowSettingsMenu();
     void OnDifficultyChosen(DifficultyOption difficulty);
     void SetupLevel();
-    /// Which monuments stand in this run, and the statue and colour of each.
+    /// Which monuments stand in this run, and the statue and colour of each; `switches` are all the
+    /// maze's switches, in its own order, those in play already shown.
     void DressMonuments(const std::vector<Ref<WaypointSwitch>>& switches,
                         const MazeNavigationLevelData& level,
                         const MazeNavigationDifficultySettingData& difficulty);

@@ -111,6 +111,40 @@ TEST_F(ResultsTest, SwitchesInPlayAreSpreadOutAndTheNotesCountThem) {
               "ESCAPE LOCKDOWN IN <color=#ffef00>12.5s</color>");
 }
 
+TEST_F(ResultsTest, EachFailSafeInPlayBringsItsLandmarkInTheMazesOrderOfSwitches) {
+    const Ref<SceneObject> maze = Spawn("{name: Maze}");
+    const auto place = [&maze]<class T>(const char* name, float x) {
+        const Ref<SceneObject> each = Spawn(fmt::format("{{name: {}}}", name), maze);
+        each->SetPosition({x, 0, 0});
+        return each->AddComponent<T>();
+    };
+    // The maze's order: the switch at 0 first, though a run may draw the one at 100 first.
+    const std::vector<Ref<WaypointSwitch>> switches = {
+        place.operator()<WaypointSwitch>("Waypoint Switch A", 0),
+        place.operator()<WaypointSwitch>("Waypoint Switch B", 100),
+        place.operator()<WaypointSwitch>("Waypoint Switch C", 200)};
+    const Ref<LandmarkMonument> besideA = place.operator()<LandmarkMonument>("Beside A", 3);
+    const Ref<LandmarkMonument> nearA = place.operator()<LandmarkMonument>("Near A", 10);
+    const Ref<LandmarkMonument> nearB = place.operator()<LandmarkMonument>("Near B", 110);
+    const Ref<LandmarkMonument> nearC = place.operator()<LandmarkMonument>("Near C", 190);
+    const std::vector<Ref<LandmarkMonument>> pool = {besideA, nearA, nearB, nearC};
+    using List = std::vector<Ref<LandmarkMonument>>;
+    for (int seed = 1; seed <= 10; ++seed) {
+        Random::Seed(seed);
+        EXPECT_EQ(MazeNavigationActiveGameState::ChooseMonuments(switches, pool, 1), List{nearA})
+            << "the first switch of the maze, and never the monument right beside it";
+    }
+    switches[0]->isAvailable = false;
+    EXPECT_EQ(MazeNavigationActiveGameState::ChooseMonuments(switches, pool, 2),
+              (List{nearB, nearC}))
+        << "a switch out of play brings no landmark";
+    Random::Seed(3);
+    const List four = MazeNavigationActiveGameState::ChooseMonuments(switches, pool, 4);
+    ASSERT_EQ(four.size(), 4u) << "the rest from the pool, each taken once";
+    EXPECT_EQ(List(four.begin(), four.begin() + 2), (List{nearB, nearC}));
+    EXPECT_EQ(std::ranges::count(four, besideA) + std::ranges::count(four, nearA), 2);
+}
+
 TEST_F(ResultsTest, TheClockReadsWholeSecondsOrMinutesToTheThousandth) {
     const std::tuple<float, const char*, const char*> cases[] = {{1000, "999s", "16:40.000"},
                                                                  {65.5f, "65s", "01:05.500"},
