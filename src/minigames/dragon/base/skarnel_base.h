@@ -105,8 +105,8 @@ public:
     bool IsLoadingEnvironment() const { return m_IsLoadingEnvironment; }
 
     /// The game's first screen: the player's input off, the objectives card in after 1 s and
-    /// the title after 0.5 s, in front of the card. The card goes when the title starts to
-    /// leave; once it has gone, input comes back and `onComplete` runs.
+    /// the title after 0.5 s, with the card kept in front of the title. The card goes when the
+    /// title starts to leave; once it has gone, input comes back and `onComplete` runs.
     void ShowTitleSequence(Ref<Dudu::TitleScreen> title,
                            Ref<Dudu::ObjectivesInfoMessage> objectives, Action<> onComplete);
 
