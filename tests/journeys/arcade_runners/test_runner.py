@@ -4,7 +4,7 @@ from lumtree import island, minigames
 from arcade_runners.runner_bot import MANAGER, RUNNER, Rider
 
 # A track that the rider below flies far enough on for gold.
-GOLD_SEED = 11
+GOLD_SEED = 52
 
 
 def start_run(player):

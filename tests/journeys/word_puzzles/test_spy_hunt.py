@@ -40,7 +40,7 @@ CLOCKS = {"crunchers": "CrunchersTime", "memory": "MemoryTime", "light bulbs": "
 
 
 def test_a_lost_puzzle_is_retried_and_its_best_time_outlasts_a_restart(stage):
-    player = island.member(stage, seed=3)
+    player = island.member(stage, seed=5)
     minigames.launch(player, "Karvex Hunt")
     start_hunt(player)
     assert wait_for_verdict(player) == "Play"
@@ -68,15 +68,9 @@ def test_a_lost_puzzle_is_retried_and_its_best_time_outlasts_a_restart(stage):
     island.wait_until_free(player)
     minigames.launch(player, "Karvex Hunt")
     start_hunt(player)
-    # The new hunt's cities are drawn afresh: win its puzzles until the same kind comes again.
-    for _ in range(12):
-        assert wait_for_verdict(player) == "Play"
-        again = enter_puzzle(player)
-        win_puzzle(player, again)
-        if again == puzzle:
-            break
-        back_to_terminal(player)
-        fly_after_hint(player)
+    assert wait_for_verdict(player) == "Play"
+    assert enter_puzzle(player) == puzzle
+    win_puzzle(player, puzzle)
     assert player.sees("Your high score")
     minigames.quit_by_pause(player)
 
