@@ -194,8 +194,9 @@ void MazeNavigationActiveGameState::LoadGame() {
              // This load's own cover: another may still be fading.
              if (fader)
                  fader->FadeOut(FaderDelay, FaderSeconds);
-             // Each maze loaded brings its ending back.
+             // Each maze loaded brings its ending and its lockdown screens back.
              StopEnding();
+             ShowLockdown(false);
              gameManager->gameCamera->SetState<GameCameraFollowMotionPathsState>();
              SetupLevel();
              StartupGame();

@@ -8,7 +8,7 @@
 #include "minigames/host/story/story_manager.h"
 
 LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationStoryEventResolver,
-             Decisions::Story::StoryEventResolver)
+             Brinkwell::BrinkwellStoryEventResolver)
 
 namespace Brinkwell::MazeNavigation {
 namespace {
@@ -31,6 +31,17 @@ std::vector<std::pair<int, int>> Self::Conditions(bool easy, bool medium, bool h
                        : medium ? GOLD_LEVELS_PROMPT
                                 : SILVER_LEVELS_PROMPT;
     return {{ALL_LEVELS_COMPLETED, 0}, {prompt, 1}};
+}
+
+Ref<SceneObject> Self::GetMessagesTransform() const {
+    const Ref<MazeNavigationGameManager> manager = Manager();
+    return manager && manager->hud ? manager->hud->messagesTransform : Ref<SceneObject>();
+}
+
+Ref<SceneObject> Self::GetCanvas() const {
+    // The HUD's own canvas holds the tutorial's pieces, not the one of the menus.
+    const Ref<MazeNavigationGameManager> manager = Manager();
+    return manager && manager->hud ? manager->hud->GetObject() : Ref<SceneObject>();
 }
 
 void Self::Startup() {

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "minigames/brinkwell/base/story_tutorial.h"
 #include "minigames/brinkwell/maze/game_data.h"
-#include "minigames/host/story/story_event_resolver.h"
 
 namespace Brinkwell::MazeNavigation {
 
 /// The maze's story scenes: their events pause and resume the game, hide the HUD, hand play
 /// back to the player and wait for a fail-safe or for the exit, and shake the clock; at start
 /// their conditions say which difficulty is still to finish.
-class MazeNavigationStoryEventResolver : public Decisions::Story::StoryEventResolver {
+class MazeNavigationStoryEventResolver : public BrinkwellStoryEventResolver {
 public:
     enum EventId {
         CHARACTER_SPEAK_ALIGNMENTS = 0,
@@ -51,6 +51,10 @@ public:
     void WaitTriggerWaypoint(const Decisions::Story::StoryNodeEventData& eventData);
     void ShakeMap(const Decisions::Story::StoryNodeEventData& eventData);
     void ShakeClock(const Decisions::Story::StoryNodeEventData& eventData);
+
+protected:
+    Ref<SceneObject> GetMessagesTransform() const override;
+    Ref<SceneObject> GetCanvas() const override;
 
 private:
     void OnExitFound();

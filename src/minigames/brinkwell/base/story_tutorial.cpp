@@ -1,0 +1,58 @@
+#include "minigames/brinkwell/base/story_tutorial.h"
+
+#include "minigames/framework/tutorial/tutorial_arrows.h"
+#include "minigames/framework/tutorial/tutorial_overlays.h"
+
+LUM_DESCRIBE(Brinkwell::BrinkwellStoryEventResolver, Decisions::Story::StoryEventResolver,
+             Fields(TutorialMessageTemplate, TutorialArrowTemplate, TutorialUIArrowTemplate))
+
+namespace Brinkwell {
+
+Ref<Dudu::TutorialMessage> BrinkwellStoryEventResolver::ShowTutorialUIMessage(std::string label,
+                                                                              Vector2 position) {
+    const auto message =
+        Instantiate<Dudu::TutorialMessage>(TutorialMessageTemplate, GetMessagesTransform());
+    message->SetLabelText(std::move(label));
+    message->GetRect()->SetAnchoredPosition(position);
+    return message;
+}
+
+Ref<Dudu::TutorialUIArrow> BrinkwellStoryEventResolver::ShowTutorialUIArrow(Vector2 position,
+                                                                            Quaternion rotation) {
+    return ShowTutorialUIArrow(GetMessagesTransform(), position, rotation);
+}
+
+Ref<Dudu::TutorialUIArrow> BrinkwellStoryEventResolver::ShowTutorialUIArrow(Ref<SceneObject> parent,
+                                                                            Vector2 position,
+                                                                            Quaternion rotation) {
+    const auto arrow = Instantiate<Dudu::TutorialUIArrow>(TutorialUIArrowTemplate, parent);
+    arrow->GetRect()->SetAnchoredPosition(position);
+    arrow->GetObject()->SetLocalRotation(rotation);
+    return arrow;
+}
+
+Ref<Dudu::TutorialArrow> BrinkwellStoryEventResolver::ShowTutorialArrow(Ref<SceneObject> parent,
+                                                                        Vector3 position,
+                                                                        Quaternion rotation) {
+    const auto arrow = Instantiate<Dudu::TutorialArrow>(TutorialArrowTemplate, parent);
+    arrow->GetObject()->SetLocalPosition(position);
+    arrow->GetObject()->SetLocalRotation(rotation);
+    return arrow;
+}
+
+void BrinkwellStoryEventResolver::OnDestroy() {
+    // A story cut short leaves its pointers behind on the game's canvas.
+    if (const Ref<SceneObject> canvas = GetCanvas()) {
+        for (const Ref<Dudu::TutorialUIArrow>& arrow :
+             canvas->GetComponentsInChildren<Dudu::TutorialUIArrow>(Search::WithInactive))
+            Destroy(arrow->GetObject());
+        for (const Ref<Dudu::TutorialArrow>& arrow :
+             canvas->GetComponentsInChildren<Dudu::TutorialArrow>(Search::WithInactive))
+            Destroy(arrow->GetObject());
+        for (const Ref<Dudu::TutorialMessage>& message :
+             canvas->GetComponentsInChildren<Dudu::TutorialMessage>(Search::WithInactive))
+            Destroy(message->GetObject());
+    }
+}
+
+}

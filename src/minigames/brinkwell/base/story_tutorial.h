@@ -1,0 +1,42 @@
+#pragma once
+
+#include "minigames/brinkwell/base/brinkwell_base.h"
+#include "minigames/host/story/story_event_resolver.h"
+
+namespace Dudu {
+class TutorialArrow;
+class TutorialMessage;
+class TutorialUIArrow;
+}
+
+namespace Brinkwell {
+
+/// The brand's story resolvers: the tutorial's bubbles and arrows that a story puts on the screen
+/// or in the world, and their clean-up once the story has gone.
+class BrinkwellStoryEventResolver : public Decisions::Story::StoryEventResolver {
+public:
+    Ref<Template> TutorialMessageTemplate;
+    Ref<Template> TutorialArrowTemplate;
+    Ref<Template> TutorialUIArrowTemplate;
+
+    /// A bubble with `label` on the HUD's message layer, at `position` from its anchor.
+    Ref<Dudu::TutorialMessage> ShowTutorialUIMessage(std::string label, Vector2 position);
+    Ref<Dudu::TutorialUIArrow> ShowTutorialUIArrow(Vector2 position, Quaternion rotation);
+    Ref<Dudu::TutorialUIArrow> ShowTutorialUIArrow(Ref<SceneObject> parent, Vector2 position,
+                                                   Quaternion rotation);
+    /// A pointer in the world, placed in `parent`'s space.
+    Ref<Dudu::TutorialArrow> ShowTutorialArrow(Ref<SceneObject> parent, Vector3 position,
+                                               Quaternion rotation);
+
+protected:
+    /// Where the bubbles and screen arrows go; none while the game has no HUD.
+    virtual Ref<SceneObject> GetMessagesTransform() const = 0;
+    /// The canvas that holds the game's HUD, which the clean-up searches; none once it has gone.
+    virtual Ref<SceneObject> GetCanvas() const = 0;
+
+    void OnDestroy() override;
+
+    LUM_TYPE(BrinkwellStoryEventResolver)
+};
+
+}

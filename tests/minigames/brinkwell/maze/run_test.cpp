@@ -1,0 +1,191 @@
+#include "core/save/vyx_prefs.h"
+#include "core/save/vyx_save_parser.h"
+#include "minigames/brinkwell/base/lockdown_doors.h"
+#include "minigames/brinkwell/maze/active_game_state.h"
+#include "minigames/brinkwell/maze/complete_state.h"
+#include "minigames/brinkwell/maze/exit_gate.h"
+#include "minigames/brinkwell/maze/hud.h"
+#include "minigames/brinkwell/maze/map.h"
+#include "minigames/brinkwell/maze/player.h"
+#include "minigames/brinkwell/maze/scene_environment.h"
+#include "minigames/brinkwell/maze/story_resolver.h"
+#include "minigames/framework/menus/difficulty_select_menu.h"
+#include "minigames/framework/tutorial/tutorial_arrows.h"
+#include "minigames/framework/tutorial/tutorial_overlays.h"
+#include "support/engine_test.h"
+
+namespace Brinkwell::MazeNavigation {
+namespace {
+
+using enum DifficultyOption;
+using Result = MazeNavigationSessionResultType;
+
+/// The maze's own scene, its tutorial already had, with `difficulty` saved as the player's choice.
+class MazeRunTest : public EngineTest {
+protected:
+    MazeRunTest() { vyxSaveParser::CreateSave("profile"); }
+
+    void Open(DifficultyOption difficulty) {
+        BrinkwellPlayerGameData brand = MazeBrinkwellUtil::GetPlayer();
+        brand.SetTutorialComplete(int(GameType::MAZE_NAVIGATION));
+        MazeBrinkwellUtil::SavePlayer(brand);
+        MazeNavigationPlayerData player = MazeNavigationUtils::GetPlayer();
+        player.selectedDifficulty = difficulty;
+        MazeNavigationUtils::SavePlayer(player);
+        Scenes::LoadNow(Dudu::SceneNames::BRINKWELL_MAZE_NAVIGATION);
+        RunFrames(2);
+        m_Game = MazeNavigationGameManager::Instance();
+        ASSERT_TRUE(m_Game);
+    }
+
+    /// Loads as the hub does and waits until the clock runs.
+    void Play(int menus = 0) {
+        m_Game->menuOptions = menus;
+        m_Game->LoadGame(Minigames::MinigameInputData());
+        ASSERT_TRUE(RunUntil([this] { return m_Game->sessionData.isStarted; }, 60));
+        m_State = m_Game->GetCurrentState().As<MazeNavigationActiveGameState>();
+        ASSERT_TRUE(m_State);
+        // The camera has come down to the character and handed it the controls.
+        ASSERT_TRUE(
+            RunUntil([] { return bool(Player::Current()->GetState().As<PlayerActiveState>()); }));
+        m_Log.TakeErrors();
+    }
+
+    void PressEveryFailSafe() {
+        for (int each = 0; each < m_Game->sessionData.switchesActiveTotal; ++each)
+            m_State->OnPlayerWaypointSwitchActivated();
+    }
+
+    Ref<MazeNavigationGameManager> m_Game;
+    Ref<MazeNavigationActiveGameState> m_State;
+};
+
+TEST_F(MazeRunTest, TimeRunningOutWhileTheGateOpensEndsTheRunFailedForGood) {
+    Open(EASY);
+    Play();
+    MazeNavigationSessionData& session = m_Game->sessionData;
+    PressEveryFailSafe();
+    // The gate's opening outlasts what is left on the clock.
+    session.passedTime = session.totalTime - 0.5f;
+    ASSERT_TRUE(RunUntil([&session] { return session.isCompleted; }, 5));
+    EXPECT_EQ(session.resultType, Result::FAILED);
+    const Ref<Player> player = Player::Current();
+    player->ReachExit();
+    EXPECT_EQ(session.resultType, Result::FAILED) << "walking out later changes nothing";
+    const double failedAt = Time::Now();
+    bool backInPlay = false;
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            backInPlay |= bool(player->GetState().As<PlayerActiveState>());
+            return bool(m_Game->GetCurrentState().As<MazeNavigationCompleteState>());
+        },
+        20))
+        << "the failure still comes to its result";
+    EXPECT_GT(Time::Now() - failedAt, 2) << "after the gate's sequence would have returned";
+    EXPECT_FALSE(backInPlay) << "the gate's return does not put the failed player back in play";
+    EXPECT_EQ(session.resultType, Result::FAILED);
+    // The result goes to the hub, which this scene opened alone does not have.
+    m_Log.TakeErrors();
+}
+
+TEST_F(MazeRunTest, TheSavedDifficultyAndTheOneConfirmedChooseTheirOwnMaze) {
+    Open(HARD);
+    EXPECT_EQ(m_Game->currentDifficulty, HARD);
+    EXPECT_EQ(m_Game->currentLevel, MazeNavigationUtils::GetLevelForDifficulty(HARD));
+    EXPECT_EQ(m_Game->levelData.id, m_Game->currentLevel)
+        << "the level's data from the first frame";
+
+    m_Game->menuOptions = int(GameMenuOption::GAME_SETTINGS_MENU);
+    m_Game->LoadGame(Minigames::MinigameInputData());
+    // The run waits for the menu; its choice decides the next load.
+    ASSERT_TRUE(RunUntil([] { return bool(FindComponent<Dudu::DifficultySelectMenu>()); }, 60));
+    const Ref<Dudu::DifficultySelectMenu> menu = FindComponent<Dudu::DifficultySelectMenu>();
+    RunFor(1.5);
+    m_Log.TakeErrors();
+    menu->onSelected(MEDIUM);
+    menu->selectedValue = MEDIUM;
+    menu->OnEventNextPress();
+    const int medium = MazeNavigationUtils::GetLevelForDifficulty(MEDIUM);
+    EXPECT_EQ(std::tuple(m_Game->currentDifficulty, m_Game->currentLevel, m_Game->levelData.id),
+              std::tuple(MEDIUM, medium, medium));
+}
+
+TEST_F(MazeRunTest, EveryLoadStopsTheNewMazesEnding) {
+    Open(EASY);
+    Play();
+    const Ref<SceneEnvironment> first = m_Game->currentEnvironment;
+    // A reload from the difficulty menu: the new maze's ending plays from its creation.
+    m_State->LoadGame();
+    ASSERT_TRUE(RunUntil(
+        [this, &first] {
+            return m_Game->currentEnvironment &&
+                   m_Game->currentEnvironment.GetObjectId() != first.GetObjectId() &&
+                   m_Game->sessionData.isStarted;
+        },
+        60));
+    for (const Ref<ExitCutsceneDirector>& ending :
+         m_Game->currentEnvironment->GetComponentsInChildren<ExitCutsceneDirector>(
+             Search::WithInactive))
+        EXPECT_FALSE(ending->isPlaying) << "stopped after the load";
+}
+
+TEST_F(MazeRunTest, AFailureClosesDoorsThatCanBeSeenAndTheNextRunOpensThem) {
+    Open(EASY);
+    Play();
+    const Ref<BrinkwellLockdownDoors> doors = m_Game->hud->lockdownDoors;
+    EXPECT_EQ(doors->canvasGroup->GetAlpha(), 0) << "unseen while the run plays";
+    m_Game->sessionData.passedTime = m_Game->sessionData.totalTime;
+    ASSERT_TRUE(RunUntil([&doors] { return doors->isClosed; }, 10));
+    EXPECT_EQ(doors->canvasGroup->GetAlpha(), 1) << "seen as they close";
+
+    m_Game->hud->ResetToStart();
+    EXPECT_FALSE(doors->isClosed) << "opened again";
+    EXPECT_EQ(doors->canvasGroup->GetAlpha(), 0) << "and out of sight";
+}
+
+}
+}
+
+namespace Brinkwell::MazeNavigation {
+namespace {
+
+TEST_F(MazeRunTest, TheStorysBubblesAndArrowsGoWhereAskedAndLeaveWithIt) {
+    Open(EASY);
+    const Ref<SceneObject> story = Spawn("{name: Story}");
+    const Ref<MazeNavigationStoryEventResolver> resolver =
+        story->AddComponent<MazeNavigationStoryEventResolver>();
+    resolver->TutorialMessageTemplate =
+        Assets::Load<Template>("minigames/framework/tutorial/message");
+    resolver->TutorialUIArrowTemplate =
+        Assets::Load<Template>("minigames/framework/tutorial/ui_arrow");
+    resolver->TutorialArrowTemplate = Assets::Load<Template>("minigames/framework/tutorial/arrow");
+    const Ref<SceneObject> messages = m_Game->hud->messagesTransform;
+
+    const Ref<Dudu::TutorialMessage> message =
+        resolver->ShowTutorialUIMessage("Press the fail-safe", {0, -615});
+    EXPECT_EQ(message->GetObject()->GetParent(), messages);
+    EXPECT_EQ(message->labelTextField->GetText(), "Press the fail-safe");
+    EXPECT_EQ(message->GetRect()->GetAnchoredPosition(), Vector2(0, -615));
+    const Quaternion turned = Quaternion::Euler(0, 0, 90);
+    const Ref<Dudu::TutorialUIArrow> onHud = resolver->ShowTutorialUIArrow({10, 20}, turned);
+    EXPECT_EQ(onHud->GetObject()->GetParent(), messages);
+    const Ref<SceneObject> button = m_Game->hud->mapButton->GetObject();
+    const Ref<Dudu::TutorialUIArrow> onButton = resolver->ShowTutorialUIArrow(button, {0, 50}, {});
+    EXPECT_EQ(onButton->GetObject()->GetParent(), button);
+    EXPECT_EQ(onButton->GetRect()->GetAnchoredPosition(), Vector2(0, 50));
+    const Ref<SceneObject> maze = m_Game->environmentContainer;
+    const Ref<Dudu::TutorialArrow> inWorld = resolver->ShowTutorialArrow(maze, {1, 2, 3}, turned);
+    EXPECT_EQ(inWorld->GetObject()->GetParent(), maze);
+    EXPECT_EQ(inWorld->GetObject()->GetLocalPosition(), Vector3(1, 2, 3));
+    onHud->GetObject()->SetActive(false);
+
+    Destroy(story);
+    RunFrames(2);
+    EXPECT_FALSE(message) << "the canvas's pieces go with the story, hidden ones too";
+    EXPECT_FALSE(onHud);
+    EXPECT_FALSE(onButton);
+    EXPECT_TRUE(inWorld) << "what stands in the world is the game's to clear";
+}
+
+}
+}
