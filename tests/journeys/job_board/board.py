@@ -1,6 +1,8 @@
 """Steps through the job board by pointer: its menus, its stories, and dragging sitters and kid
 kits onto the families' job cards as a child does, following what the game shows."""
 
+import re
+
 from lumtree import minigames
 
 GAME = "Tullova.BabysitterHeroesGameManager"
@@ -58,13 +60,24 @@ def _free_item(player, kind, field, wanted):
 def staff(player, card):
     """Drags onto each empty place of the card a free sitter or kit of the type it asks for."""
     for place in player.objects(component=PLACE):
-        if not place.path.startswith(card.path + "/") or player.get(PLACE, "isAllocated", of=place.path):
+        if not place.path.startswith(card.path + "/") or not player.objects(place.path) \
+                or player.get(PLACE, "isAllocated", of=place.path):
             continue
         kind, field, wanted = _wanted(player, place)
         item = _free_item(player, kind, field, wanted)
         if item:
             player.drag(item.point, place.point, seconds=0.6, rest=0.4)
             player.wait(0.5)
+
+
+def press_through_new_family(player):
+    """A new family's card waits for a press once it has shown itself."""
+    player.wait_for_text("To Continue")
+    player.wait_until(lambda: player.get("Tullova.JobItemPromptNewFamilyState", "isInteractionEnabled"),
+                      "the card to show itself")
+    player.tap(re.compile("To Continue"))
+    player.wait_until(lambda: not player.objects(component="Tullova.JobItemPromptNewFamilyState"),
+                      "the card to settle")
 
 
 def play_a_moment(player, may_act=lambda: True):
@@ -77,8 +90,14 @@ def play_a_moment(player, may_act=lambda: True):
         player.wait(0.3)
         return
     for card in player.objects(component=CARD):
+        if player.get(CARD, "isPrompted", of=card.path):
+            press_through_new_family(player)
+            return
+    for card in player.objects(component=CARD):
+        if not player.objects(card.path):
+            continue
         status = player.get(CARD, "status", of=card.path)
-        if status == WAITING and not player.get(CARD, "isPrompted", of=card.path):
+        if status == WAITING:
             staff(player, card)
         elif status == RUNNING:
             player.tap(card.point)
