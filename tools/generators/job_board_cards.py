@@ -2,6 +2,9 @@
 with its portrait, and a place for each sitter and kid kit that the family asks for, in the order
 of its two lists. The card's looks are in content/minigames/job_board/cards/card.template.yaml.
 
+Each family has three children, whose portraits it writes too, with the template manager that
+lists them: a second card of a family on the board shows another child.
+
 The places stand in a row on the right of the portrait, 160 apart, the sitters in one group and
 the kid kits in another; each group's shadow lifts once all its places are filled.
 """
@@ -15,11 +18,16 @@ DATA = "content/minigames/job_board/game_data.asset.yaml"
 FOLDER = "minigames/job_board/cards"
 PLACE_STEP = 160
 PLACES_LEFT = 180
+PORTRAIT_FOLDER = "minigames/job_board/portraits"
+# The family's children. The first stands on its card's template; the others are the portraits
+# that a second card of the family picks from, so that it never shows the same child as the first.
 PORTRAITS = {
-    "HOLVERS": "👶", "QUANTRELLS": "👧", "DELAVINS": "🧒", "FORTESCAS": "👦",
-    "MARBLETONS": "👶🏽", "ESKELIDES": "👧🏾", "WEXLEY_DORNS": "🧒🏻",
-    "VALDRINOS": "👦🏽", "OSWINDS": "👧🏼", "GRULLS": "👦🏿",
+    "HOLVERS": ["👶", "👧🏻", "👦🏼"], "QUANTRELLS": ["👧", "👦🏻", "👶🏼"], "DELAVINS": ["🧒", "👧🏽", "👦🏽"],
+    "FORTESCAS": ["👦", "🧒🏼", "👧🏼"], "MARBLETONS": ["👶🏽", "👦🏽", "👧🏾"], "ESKELIDES": ["👧🏾", "👦🏾", "👶🏾"],
+    "WEXLEY_DORNS": ["🧒🏻", "👦🏼", "👧🏻"], "VALDRINOS": ["👦🏽", "👧🏽", "🧒🏽"], "OSWINDS": ["👧🏼", "🧒🏼", "👶🏻"],
+    "GRULLS": ["👦🏿", "👧🏿", "👶🏿"],
 }
+MANAGER = "minigames/job_board/board/templates"
 KINDS = [
     ("preferredCharacters", "Sitters", "job_sitter_slot", "ResourceCharacterSlot", "characterType", "CHARACTER"),
     ("preferredKidKits", "Kid Kits", "job_kit_slot", "ResourceKidKitSlot", "kidKitType", "KID_KIT"),
@@ -69,11 +77,34 @@ def card(family):
         "name": f"{family['name']} Card",
         "rect": {"size": [width, height]},
         "family": f"The {family['name']}",
-        "portrait": f"emoji:{PORTRAITS[family['type']]}",
+        "portrait": f"emoji:{PORTRAITS[family['type']][0]}",
         "set": {"Container/Places": groups},
     }
     header = f"# The {family['name']} family's job card; made from the families' list.\n"
     return header + "".join(f"{key}: {json.dumps(value, ensure_ascii=False)}\n" for key, value in fields.items())
+
+
+def portrait_id(family_type, index):
+    return f"{family_type.lower()}_{index + 1}"
+
+
+def portrait(family, index, picture):
+    return (f"# A child of the {family['name']} family, as its job card shows it.\n"
+            f"name: {portrait_id(family['type'], index)}\n"
+            "rect: fill\n"
+            f"children: [{{name: Picture, from: ui/icon, icon: \"emoji:{picture}\", rect: fill}}]\n")
+
+
+def template_manager(families):
+    items = [{"type": family["type"], "id": portrait_id(family["type"], index),
+              "Template": f"{PORTRAIT_FOLDER}/{portrait_id(family['type'], index)}"}
+             for family in families for index in range(1, len(PORTRAITS[family["type"]]))]
+    return ("# The game's template manager with every family's portraits; made from the families' list.\n"
+            "from: minigames/job_board/board/template_manager\n"
+            "components:\n"
+            "  Tullova.BabysitterHeroesTemplateManager:\n"
+            "    FamilyIconTemplates:\n"
+            + "".join(f"      - {json.dumps(item, ensure_ascii=False)}\n" for item in items))
 
 
 def generate(root):
@@ -83,3 +114,7 @@ def generate(root):
         if family["sizeDelta"][0] < needed:
             raise ValueError(f"The {family['name']} family's card is too narrow for its places: {needed} at least")
         yield f"{FOLDER}/{family['type'].lower()}.template.yaml", card(family)
+        for index, picture in list(enumerate(PORTRAITS[family["type"]]))[1:]:
+            yield f"{PORTRAIT_FOLDER}/{portrait_id(family['type'], index)}.template.yaml", \
+                portrait(family, index, picture)
+    yield f"{MANAGER}.template.yaml", template_manager(data["families"])
