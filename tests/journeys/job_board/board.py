@@ -3,7 +3,7 @@ kits onto the families' job cards as a child does, following what the game shows
 
 import re
 
-from lumtree import minigames
+from lumtree import minigames, start
 
 GAME = "Tullova.BabysitterHeroesGameManager"
 CARD = "Tullova.JobItem"
@@ -22,6 +22,16 @@ def session(player):
 
 def level(player):
     return player.get(GAME, "levelData")
+
+
+def first_visit_through_tutorial(stage):
+    """A new player comes through the portal, the title and the level menu, and does the tutorial."""
+    player = start.guest_on_island(stage)
+    minigames.enter_portal(player, "Babysitter Heroes Portal")
+    start_from_title(player)
+    pick_first_level(player)
+    through_tutorial(player)
+    return player
 
 
 def start_from_title(player):

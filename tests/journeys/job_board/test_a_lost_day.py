@@ -1,17 +1,13 @@
 """A child who leaves every family waiting loses the day: each card runs out, the result gives no
 star, and playing again leads through the level menu to the same day, which is then won."""
 
-from lumtree import minigames, start
+from lumtree import minigames
 
 from job_board import board
 
 
 def test_a_day_of_waiting_families_earns_nothing_and_can_be_played_again(stage):
-    player = start.guest_on_island(stage)
-    minigames.enter_portal(player, "Babysitter Heroes Portal")
-    board.start_from_title(player)
-    board.pick_first_level(player)
-    board.through_tutorial(player)
+    player = board.first_visit_through_tutorial(stage)
     board.play_day(player, may_act=lambda: False)
     day = board.session(player)
     assert day["stars"] == 0

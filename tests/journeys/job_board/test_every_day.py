@@ -3,7 +3,7 @@
 third day brings the Delavins, whose new family's card waits for a press and whose story brings
 the kid kits."""
 
-from lumtree import minigames, start
+from lumtree import minigames
 
 from job_board import board
 
@@ -11,11 +11,7 @@ DAYS = ["First day", "Busy morning", "Kid kits", "Full house", "Big weekend"]
 
 
 def test_every_day_is_won_with_three_stars_through_play_again(stage):
-    player = start.guest_on_island(stage)
-    minigames.enter_portal(player, "Babysitter Heroes Portal")
-    board.start_from_title(player)
-    board.pick_first_level(player)
-    board.through_tutorial(player)
+    player = board.first_visit_through_tutorial(stage)
     for number, name in enumerate(DAYS):
         if number > 0:
             player.tap("Play Again")
