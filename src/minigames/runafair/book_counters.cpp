@@ -5,6 +5,7 @@
 #include "minigames/framework/audio/audio_player.h"
 #include "minigames/framework/util/random_util.h"
 #include "minigames/runafair/game_data.h"
+#include "minigames/runafair/local_player.h"
 #include "minigames/runafair/selection_highlight.h"
 
 LUM_DESCRIBE(RunAFair::PickupAreaState, Engine::Behaviour)
@@ -250,11 +251,13 @@ void BookPickupArea::PlayUnavailable() {
 }
 
 void BookPickupArea::StartPlayerBookRequest() {
-    // TODO(wire): LocalPlayer::AttemptBookRequestAction
+    if (const Ref<LocalPlayer> player = LocalPlayer::Find())
+        player->AttemptBookRequestAction(this);
 }
 
 void BookPickupArea::StopPlayerBookRequest() {
-    // TODO(wire): LocalPlayer::StopBookRequestAction
+    if (const Ref<LocalPlayer> player = LocalPlayer::Find())
+        player->StopBookRequestAction(this);
 }
 
 void BookPickupArea::BookAdded() {
@@ -319,15 +322,17 @@ void BookDropArea::Resume() {
 }
 
 void BookDropArea::OnOverlapBegin(Ref<Collider> other) {
-    if (IsPlayerCharacter(other)) {
-        // TODO(wire): LocalPlayer::AttemptBookDropAction
-    }
+    if (!IsPlayerCharacter(other))
+        return;
+    if (const Ref<LocalPlayer> player = LocalPlayer::Find())
+        player->AttemptBookDropAction(this);
 }
 
 void BookDropArea::OnOverlapEnd(Ref<Collider> other) {
-    if (IsPlayerCharacter(other)) {
-        // TODO(wire): LocalPlayer::StopBookDropAction
-    }
+    if (!IsPlayerCharacter(other))
+        return;
+    if (const Ref<LocalPlayer> player = LocalPlayer::Find())
+        player->StopBookDropAction(this);
 }
 
 void BookStandSlot::SetBook(Ref<Book> placed) {
@@ -388,11 +393,13 @@ void BookStand::RemoveBook(const Ref<Book>& book) {
 }
 
 void BookStand::AttemptPlayerRemoveBooks() {
-    // TODO(wire): LocalPlayer::AttemptAddBooksAction
+    if (const Ref<LocalPlayer> player = LocalPlayer::Find())
+        player->AttemptAddBooksAction(this);
 }
 
 void BookStand::StopPlayerRemoveBooks() {
-    // TODO(wire): LocalPlayer::StopAddBooksAction
+    if (const Ref<LocalPlayer> player = LocalPlayer::Find())
+        player->StopAddBooksAction(this);
 }
 
 void BookStand::PlayBounce() {

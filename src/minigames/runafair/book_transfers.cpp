@@ -4,6 +4,7 @@
 #include "engine/physics3d/physics3d.h"
 #include "minigames/runafair/book_counters.h"
 #include "minigames/runafair/character_parts.h"
+#include "minigames/runafair/local_player.h"
 #include "minigames/runafair/player_character.h"
 
 LUM_DESCRIBE(RunAFair::CharacterActionBehaviour, Engine::Behaviour, Fields(isLocked))
@@ -131,8 +132,10 @@ void CollectBooksActionBehaviour::Arrived(Ref<Book> book) {
     ++completeCount;
     completedBooks.push_back(book);
     book->isUsed = false;
-    // TODO(wire): LocalPlayer::AddBook, which also tells of the book collected
-    character->AddBook(book);
+    if (character->player)
+        character->player->AddBook(book);
+    else
+        character->AddBook(book);
     book->SetPickedUp();
     PackStack();
     SetIgnoringCarrier(book, false);
@@ -199,8 +202,10 @@ void MoveBooksToStandActionBehaviour::SendBook(Ref<Book> book) {
     targetSlotsUsed[book] = slot;
     Carry(book);
     book->SetDropped();
-    // TODO(wire): LocalPlayer::RemoveBook
-    character->RemoveBook(book);
+    if (character->player)
+        character->player->RemoveBook(book);
+    else
+        character->RemoveBook(book);
     PackStack();
     book->MoveTo(slot->GetObject(), {}, ShelfAngles, Vector3::One, 0, ShelfSpeed, {},
                  {this, [this, book] { Arrived(book); }});
@@ -258,8 +263,10 @@ bool AddBooksToDropAreaActionBehaviour::HasArrived(const Ref<Book>& book) const 
 void AddBooksToDropAreaActionBehaviour::SendBook(Ref<Book> book) {
     Carry(book);
     book->SetDropped();
-    // TODO(wire): LocalPlayer::RemoveBook
-    character->RemoveBook(book);
+    if (character->player)
+        character->player->RemoveBook(book);
+    else
+        character->RemoveBook(book);
     PackStack();
     book->MoveTo(bookDropArea->GetObject(), endPosition, DeskAngles, Vector3::One, 0, 1, {},
                  {this, [this, book] { Arrived(book); }});

@@ -13,6 +13,15 @@ namespace RunAFair {
 
 class Book;
 
+/// What a character's body says of itself to what would knock it over.
+class ISceneCharacter {
+public:
+    virtual bool IsAttackable() const = 0;
+
+protected:
+    ~ISceneCharacter() = default;
+};
+
 /// Passes the events of a body's clips on to the components of the body's root, under the same
 /// names; an event that nothing there handles is dropped.
 class CharacterAnimatorEventDispatcher : public Behaviour {

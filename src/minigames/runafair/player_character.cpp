@@ -11,6 +11,7 @@
 #include "minigames/framework/util/random_util.h"
 #include "minigames/runafair/book_counters.h"
 #include "minigames/runafair/character_parts.h"
+#include "minigames/runafair/local_player.h"
 #include "minigames/runafair/shop_scene.h"
 
 LUM_DESCRIBE(RunAFair::PlayerCharacterState, Engine::Behaviour, Methods(Pause, Resume))
@@ -24,6 +25,7 @@ LUM_DESCRIBE(RunAFair::PlayerCharacterFallOverState, RunAFair::PlayerCharacterSt
              Methods(OnAnimEventFallLandedCompleted, OnAnimEventGetUpCompleted))
 LUM_DESCRIBE(RunAFair::AnimatorBlendLayerWeight, Dudu::FlaggedWhilePaused,
              Watched(layer, start, target, passedTime, duration))
+LUM_DESCRIBE(RunAFair::CharacterEmotionBehaviour, Engine::Behaviour, Watched(character))
 LUM_DESCRIBE(RunAFair::MovementForceBehaviour, Dudu::FlaggedWhilePaused,
              Watched(direction, forceAmount, passedTime, duration))
 LUM_DESCRIBE(RunAFair::DashMovement, Dudu::FlaggedWhilePaused, Watched(passedTime))
@@ -35,8 +37,8 @@ LUM_DESCRIBE(RunAFair::PlayerCharacter, Engine::Behaviour,
                     bookCarryLimit, fallOverLimit, collisionLayerMask, navMeshCut, currentRigidBody,
                     currentCollider, bookStackTargetTransform, highFiveHandTargetTransform,
                     smokeParticleSystem, footStepVolume, fallVolume, audioPlayer, bookStack),
-             Watched(targetAngle, isDashing, isMoving, animatorLayerWeights, isAnimatorPaused,
-                     decayVelocityFactor, speedLimitOffset, books),
+             Watched(player, targetAngle, isDashing, isMoving, animatorLayerWeights,
+                     isAnimatorPaused, decayVelocityFactor, speedLimitOffset, books),
              Methods(OnAnimEventFootStep, OnAnimEventMovementEnded, OnAnimEventLandedGround, Pause,
                      Resume))
 LUM_DESCRIBE(RunAFair::PlayerCharacterResetTrigger, Engine::Behaviour)
@@ -99,7 +101,7 @@ void PlayerCharacterState::OnCreate() {
 
 void PlayerCharacterInActiveState::Startup() {
     character->RemoveActionBehaviours();
-    // TODO(wire): PlayerCharacter::RemoveEmotionBehaviour
+    character->RemoveEmotionBehaviour();
     character->SetBodyAsKinematic(true);
     character->PauseAnimator(true);
 }
@@ -548,6 +550,22 @@ Ref<PlayerCharacterFallOverState> PlayerCharacter::SetFallOverState(Vector3 star
     });
 }
 
+bool PlayerCharacter::IsAttackable() const {
+    return player && player->isAttackable;
+}
+
+void PlayerCharacter::RemoveEmotionBehaviour() {
+    if (const Ref<CharacterEmotionBehaviour> emotion = std::exchange(emotionBehaviour, {})) {
+        emotion->Shutdown();
+        DestroyNow(emotion);
+    }
+}
+
+void PlayerCharacter::ClearEmotionBehahviour(const Ref<CharacterEmotionBehaviour>& value) {
+    if (emotionBehaviour == value)
+        emotionBehaviour = {};
+}
+
 void PlayerCharacter::RemoveActionBehaviours() {
     for (const Ref<CharacterActionBehaviour>& behaviour :
          GetObject()->GetComponents<CharacterActionBehaviour>(Search::SkipDoomed)) {
@@ -845,9 +863,10 @@ void PlayerCharacter::Resume() {
 }
 
 void PlayerCharacterResetTrigger::OnOverlapBegin(Ref<Collider> other) {
-    if (IsPlayerCharacter(other)) {
-        // TODO(wire): LocalPlayer::ResetToSpawnPosition
-    }
+    if (!IsPlayerCharacter(other))
+        return;
+    if (const Ref<LocalPlayer> player = LocalPlayer::Find())
+        player->ResetToSpawnPosition();
 }
 
 }

@@ -6,6 +6,7 @@
 #include "minigames/framework/util/state_slot.h"
 #include "minigames/runafair/book.h"
 #include "minigames/runafair/book_transfers.h"
+#include "minigames/runafair/character_parts.h"
 
 namespace Engine {
 class Animator;
@@ -22,6 +23,7 @@ class BezierSpline;
 namespace RunAFair {
 
 class CharacterPropBookStack;
+class LocalPlayer;
 class PlayerCharacter;
 
 /// A step of the player's body: standing by, playing, resting, facing someone or falling.
@@ -133,6 +135,17 @@ private:
     LUM_TYPE(AnimatorBlendLayerWeight)
 };
 
+/// How the body shows what it feels for someone, one at a time beside its state.
+class CharacterEmotionBehaviour : public Behaviour {
+public:
+    Ref<PlayerCharacter> character;
+
+    virtual void Startup() = 0;
+    virtual void Shutdown() = 0;
+
+    LUM_TYPE(CharacterEmotionBehaviour)
+};
+
 /// A short push, with no braking while it lasts.
 class MovementForceBehaviour : public Dudu::FlaggedWhilePaused {
 public:
@@ -171,8 +184,10 @@ private:
 /// The body of the person who runs the shop: a capsule on the shop floor that turns by torque and
 /// drives along its heading, dashes, is pushed and falls, carries a stack of books and throws them.
 /// Headings are degrees about the vertical, 0 along +z and 90 along +x.
-class PlayerCharacter : public Behaviour, public Dudu::IPauseable {
+class PlayerCharacter : public Behaviour, public Dudu::IPauseable, public ISceneCharacter {
 public:
+    /// The brain, which made this body.
+    Ref<LocalPlayer> player;
     Ref<Template> HighFiveHandEnergyTemplate;
     Ref<Template> HighFiveHandPowerLineTemplate;
     Ref<Template> HighFiveStarsEffectTemplate;
@@ -219,6 +234,7 @@ public:
     Ref<CharacterPropBookStack> bookStack;
     std::vector<Ref<SceneObject>> handPropObjects;
     float lastFootStepPassedTime = 1;
+    Ref<CharacterEmotionBehaviour> emotionBehaviour;
 
     // Placement and facing.
     void SetPosition(Vector3 position, Quaternion rotation);
@@ -235,6 +251,7 @@ public:
     float ColliderRadius() const;
     std::vector<Ref<Collider>> AllColliders() const;
     bool IsMoving() const { return isMoving || isDashing; }
+    bool IsAttackable() const override;
 
     // Movement, as the brain asks for it.
     void MovementStarted() { isMoving = true; }
@@ -291,6 +308,21 @@ public:
     Ref<AddBooksToDropAreaActionBehaviour>
     SetBooksToDropAreaActionBehaviour(std::vector<Ref<Book>> books, Ref<BookDropArea> bookDropArea,
                                       Action<> onCompleted);
+
+    template <std::derived_from<CharacterEmotionBehaviour> T>
+    Ref<T> SetEmotionBehaviour(const std::function<void(T&)>& onBeforeStartup = {}) {
+        RemoveEmotionBehaviour();
+        const Ref<T> behaviour = GetObject()->AddComponent<T>();
+        behaviour->character = this;
+        emotionBehaviour = behaviour;
+        if (onBeforeStartup)
+            onBeforeStartup(*behaviour);
+        behaviour->Startup();
+        return behaviour;
+    }
+    void RemoveEmotionBehaviour();
+    /// Forgets the emotion without shutting it down, when it is `value`.
+    void ClearEmotionBehahviour(const Ref<CharacterEmotionBehaviour>& value);
 
     // Animation.
     void SetAnimatorTrigger(const std::string& name);

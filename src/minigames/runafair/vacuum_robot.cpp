@@ -6,6 +6,9 @@
 #include "engine/physics3d/physics3d.h"
 #include "minigames/framework/util/component_extensions.h"
 #include "minigames/runafair/book.h"
+#include "minigames/runafair/character_parts.h"
+#include "minigames/runafair/local_player.h"
+#include "minigames/runafair/player_character.h"
 #include "minigames/runafair/shop_scene.h"
 
 LUM_DESCRIBE(RunAFair::VacuumRobotDoor, Engine::Behaviour,
@@ -278,8 +281,14 @@ void RobotShockingState::OnFrame() {
             body->GetName().find(SceneObjectName::CUSTOMER_CHARACTER) != std::string::npos;
         if (!isPlayer && !isCustomer)
             continue;
-        // TODO(wire): PlayerCharacter::player, CustomerCharacter::player
-        body->SendMessage("AttemptHitByShock", Argument(player));
+        if (isPlayer) {
+            const Ref<PlayerCharacter> playerBody = body->GetComponent<PlayerCharacter>();
+            if (playerBody && playerBody->player)
+                playerBody->player->GetObject()->SendMessage("AttemptHitByShock", Argument(player));
+        } else {
+            // TODO(wire): CustomerCharacter::player
+            body->SendMessage("AttemptHitByShock", Argument(player));
+        }
         contactedColliders.push_back(collider);
     }
     if (passedTime > ShockTime)

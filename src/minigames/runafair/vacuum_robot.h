@@ -14,15 +14,6 @@ namespace RunAFair {
 class Book;
 class VacuumRobot;
 
-/// What a character's body says of itself to what would knock it over.
-class ISceneCharacter {
-public:
-    virtual bool IsAttackable() const = 0;
-
-protected:
-    ~ISceneCharacter() = default;
-};
-
 /// The robot's own door in the shop's wall; its doorway is walkable only while it is open.
 class VacuumRobotDoor : public Behaviour, public Dudu::IPauseable {
 public:

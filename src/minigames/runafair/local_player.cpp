@@ -1,0 +1,295 @@
+#include "minigames/runafair/local_player.h"
+
+#include "engine/physics3d/physics3d.h"
+#include "minigames/framework/util/math_util.h"
+#include "minigames/runafair/book_counters.h"
+#include "minigames/runafair/player_character.h"
+#include "minigames/runafair/player_input_state.h"
+#include "minigames/runafair/robot_character.h"
+#include "minigames/runafair/shop_scene.h"
+#include "minigames/runafair/vacuum_robot.h"
+
+LUM_DESCRIBE(RunAFair::LocalPlayerState, Engine::Behaviour, Watched(player, character))
+LUM_DESCRIBE(RunAFair::LocalPlayerFallOverState, RunAFair::LocalPlayerState,
+             Watched(direction, forceAmount))
+LUM_DESCRIBE(RunAFair::LocalPlayerInActiveState, RunAFair::LocalPlayerState)
+LUM_DESCRIBE(RunAFair::AttackInvulnerableTimer, Dudu::FlaggedWhilePaused,
+             Watched(passedTime, waitTime, player))
+LUM_DESCRIBE(RunAFair::LocalPlayer, Engine::Behaviour,
+             Fields(CharacterTemplate, moveAccelSpeed, moveBrakeSpeed, minTurnMoveSpeed,
+                    minTurnDistance, minMoveDistance, touchTurnSpeed, maxTouchTurnSpeed,
+                    moveWithAngleRange, startMoveDistance, touchAccelSpeed, touchBrakeSpeed,
+                    moveAccelSpeedRange, moveBrakeSpeedRange, maxTouchAccelSpeed,
+                    keyTurnSpeedFactor, keyMovingTurnSpeed, keyStationaryTurnSpeed, actionWaitTime,
+                    bookLayerMask, isAttackable),
+             Watched(moveTargetSpeed, moveTargetAccel, isMovementKeyDown, keyTurnSpeed,
+                     actionPassedTime, isInteractionEnabled, character, originPosition),
+             Methods(AttemptHitByShock, ResetToSpawnPosition))
+
+namespace RunAFair {
+
+using Dudu::FloatExtensions::Normalize;
+
+namespace {
+
+constexpr float FallStartLift = 0.5f;
+constexpr float FallEndLift = 0.25f;
+constexpr float CarryingBlendTime = 0.2f;
+constexpr int UpperBodyLayer = 1;
+/// The shock's force over the body's limit that gives the weakest and the strongest fall.
+constexpr float WeakestFallForce = 0;
+constexpr float StrongestFallForce = 3;
+constexpr float WeakestFallShare = 0.5f;
+
+float VolumeOf(const Bounds& bounds) {
+    const Vector3 size = bounds.Size();
+    return size.x * size.y * size.z;
+}
+
+}
+
+void LocalPlayerState::OnCreate() {
+    player = GetObject()->GetComponent<LocalPlayer>();
+    if (player)
+        character = player->character;
+}
+
+float LocalPlayerFallOverState::FindFallDistance() {
+    PlayerCharacter& body = *character;
+    const Vector3 at = body.Position();
+    const std::vector<Ref<Collider>> own = body.AllColliders();
+    std::vector<RayHit> hits;
+    const bool hit = body.CastCollider(
+        at, direction, FallDistance, body.ColliderRadius(), body.collisionLayerMask,
+        [&](const RayHit& found) {
+            return std::ranges::find(own, found.collider) == own.end() &&
+                   VolumeOf(found.collider->GetBounds()) > SmallestObstacle;
+        },
+        hits);
+    if (!hit)
+        return FallDistance;
+    const RayHit& nearest = *std::ranges::min_element(
+        hits, {}, [&](const RayHit& found) { return Vector3::Distance(at, found.point); });
+    const float room =
+        Vector3::Distance(at, nearest.point) - (body.ColliderRadius() + FallClearance);
+    if (room < ShortestFall)
+        direction = nearest.normal;
+    return Math::Clamp(room, ShortestFall, LongestFall);
+}
+
+void LocalPlayerFallOverState::Startup() {
+    PlayerCharacter& body = *character;
+    body.RemoveEmotionBehaviour();
+    body.RemoveActionBehaviours();
+    body.SetInHandObjectsVisible(false);
+    if (body.HasBooks())
+        body.BlendPoseAnimatorLayerWeight(UpperBodyLayer, 0, CarryingBlendTime);
+    body.SetNavMeshCutEnabled(false, false);
+
+    const Vector3 at = body.Position();
+    const float distance = FindFallDistance();
+    const float strength = Normalize(forceAmount - body.fallOverLimit, WeakestFallForce,
+                                     StrongestFallForce, WeakestFallShare, 1);
+    body.SetFallOverState(Vector3::Up * FallStartLift, Vector3::Up * FallEndLift,
+                          at + direction * (distance * strength), 1,
+                          {player, [owner = player] { owner->SetActiveState(); }});
+}
+
+void LocalPlayerInActiveState::Startup() {
+    character->SetInActiveState();
+}
+
+void AttackInvulnerableTimer::OnFrame() {
+    if (isPaused)
+        return;
+    passedTime += Time::Delta();
+    if (waitTime > passedTime)
+        return;
+    if (player)
+        player->isAttackable = true;
+    Destroy(this);
+}
+
+void LocalPlayer::OnCreate() {
+    currentActions.push_back(std::make_shared<LocalPlayerBooksPickupAction>(this));
+}
+
+void LocalPlayer::OnDestroy() {
+    m_State.Remove();
+}
+
+Ref<LocalPlayer> LocalPlayer::Find() {
+    return FindComponent<LocalPlayer>(Search::SkipDoomed);
+}
+
+Ref<PlayerCharacter> LocalPlayer::CreateCharacter() {
+    if (!CharacterTemplate)
+        throw std::runtime_error("The player has no template for its body");
+    const Ref<SceneEnvironment> shop = FindComponent<SceneEnvironment>(Search::SkipDoomed);
+    const Ref<SceneObject> made =
+        Instantiate(CharacterTemplate, shop ? shop->GetObject() : Ref<SceneObject>());
+    made->SetName(CharacterTemplate->GetRoot()->GetName());
+    character = made->GetComponent<PlayerCharacter>();
+    if (!character)
+        throw std::runtime_error(
+            fmt::format("The player's body \"{}\" has no PlayerCharacter", made->GetName()));
+    character->player = this;
+    return character;
+}
+
+void LocalPlayer::SetOriginPosition(Vector3 position, Quaternion rotation) {
+    originPosition = position;
+    originRotation = rotation;
+    character->SetPosition(position, rotation);
+}
+
+void LocalPlayer::ResetToSpawnPosition() {
+    character->SetPosition(originPosition, originRotation);
+}
+
+void LocalPlayer::SetInteractionEnabled(bool value) {
+    isInteractionEnabled = value;
+    onInteractionStateChanged();
+}
+
+void LocalPlayer::SetActiveState() {
+    SetState<LocalPlayerActiveState>();
+}
+
+void LocalPlayer::SetInActiveState() {
+    SetState<LocalPlayerInActiveState>();
+}
+
+void LocalPlayer::AddBook(Ref<Book> book) {
+    character->AddBook(book);
+    onBookCollected(book);
+}
+
+void LocalPlayer::RemoveBook(Ref<Book> book) {
+    character->RemoveBook(book);
+}
+
+void LocalPlayer::RemoveInvulnerableTimer() {
+    if (const Ref<AttackInvulnerableTimer> timer =
+            GetObject()->GetComponent<AttackInvulnerableTimer>(Search::SkipDoomed))
+        DestroyNow(timer);
+}
+
+void LocalPlayer::AddAction(PlayerActionPtr action) {
+    RemoveAction(action->target);
+    currentActions.push_back(action);
+    onActionsChanged();
+    onActionAdded(action);
+}
+
+void LocalPlayer::RemoveAction(const Ref<Component>& target) {
+    const std::vector<PlayerActionPtr> actions = currentActions;
+    for (const PlayerActionPtr& action : actions) {
+        if (action->target != target)
+            continue;
+        action->Destroy();
+        std::erase(currentActions, action);
+        onActionsChanged();
+        onActionRemoved(action);
+    }
+}
+
+bool LocalPlayer::HasAction(const Ref<Component>& target) const {
+    return std::ranges::any_of(
+        currentActions, [&](const PlayerActionPtr& action) { return action->target == target; });
+}
+
+void LocalPlayer::ValidateCurrentAction() {
+    if (currentActions.empty()) {
+        RemoveExecuteAction();
+        return;
+    }
+    std::vector<PlayerActionPtr> candidates;
+    for (const PlayerActionPtr& action : std::vector(currentActions)) {
+        action->Invalidate();
+        if (action->priority > 0)
+            candidates.push_back(action);
+    }
+    std::ranges::stable_sort(candidates, std::greater{}, &PlayerAction::priority);
+    if (candidates.empty())
+        RemoveExecuteAction();
+    else
+        SetExecuteAction(candidates.front());
+}
+
+void LocalPlayer::SetExecuteAction(PlayerActionPtr action) {
+    if (action == executeAction)
+        return;
+    if (const PlayerActionPtr old = std::exchange(executeAction, {})) {
+        old->Unselected();
+        onRemoveSelectedExecuteAction(old);
+    }
+    executeAction = action;
+    if (!action->isBusy)
+        action->Selected();
+    onSetSelectedExecuteAction(action);
+}
+
+void LocalPlayer::RemoveExecuteAction() {
+    if (const PlayerActionPtr old = std::exchange(executeAction, {})) {
+        old->Unselected();
+        onRemoveSelectedExecuteAction(old);
+    }
+}
+
+bool LocalPlayer::ExecuteCurrentAction() {
+    if (actionPassedTime < actionWaitTime || !executeAction)
+        return false;
+    const PlayerActionPtr action = executeAction;
+    action->Execute();
+    actionPassedTime = 0;
+    if (!action->isLocked) {
+        action->Destroy();
+        std::erase(currentActions, action);
+        onActionsChanged();
+        onActionRemoved(action);
+    }
+    onExecuteActionFired(action);
+    return true;
+}
+
+void LocalPlayer::AttemptBookRequestAction(Ref<BookPickupArea> pickupArea) {
+    AddAction(std::make_shared<LocalPlayerRequestBookAction>(this, pickupArea));
+}
+
+void LocalPlayer::StopBookRequestAction(Ref<BookPickupArea> pickupArea) {
+    RemoveAction(pickupArea);
+}
+
+void LocalPlayer::AttemptAddBooksAction(Ref<BookStand> bookStand) {
+    AddAction(std::make_shared<LocalPlayerAddBooksToShelfAction>(this, bookStand));
+}
+
+void LocalPlayer::StopAddBooksAction(Ref<BookStand> bookStand) {
+    RemoveAction(bookStand);
+}
+
+void LocalPlayer::AttemptBookDropAction(Ref<BookDropArea> bookDropArea) {
+    AddAction(std::make_shared<LocalPlayerBookDropAction>(this, bookDropArea));
+}
+
+void LocalPlayer::StopBookDropAction(Ref<BookDropArea> bookDropArea) {
+    RemoveAction(bookDropArea);
+}
+
+void LocalPlayer::AttemptHitByShock(Ref<VacuumRobot> vacuumRobot) {
+    if (!isAttackable || !character || !vacuumRobot || !vacuumRobot->character)
+        return;
+    const Vector3 direction =
+        (character->Position() - vacuumRobot->character->Position()).Normalized();
+    const Ref<AttackInvulnerableTimer> timer = GetObject()->AddComponent<AttackInvulnerableTimer>();
+    timer->player = this;
+    isAttackable = false;
+    onFallingOver();
+    SetState<LocalPlayerFallOverState>([&](LocalPlayerFallOverState& fall) {
+        fall.direction = direction;
+        fall.forceAmount = ShockForce;
+    });
+}
+
+}

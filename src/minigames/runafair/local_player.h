@@ -1,0 +1,186 @@
+#pragma once
+
+#include "minigames/framework/pauseable.h"
+#include "minigames/framework/util/state_slot.h"
+#include "minigames/runafair/player_actions.h"
+
+namespace RunAFair {
+
+class BookDropArea;
+class BookPickupArea;
+class BookStand;
+class LocalPlayer;
+class PlayerCharacter;
+class VacuumRobot;
+
+/// A step of the player's brain: walking and acting, felled, or out of play.
+class LocalPlayerState : public Behaviour {
+public:
+    Ref<LocalPlayer> player;
+    Ref<PlayerCharacter> character;
+
+    virtual void Startup() = 0;
+    virtual void Shutdown() = 0;
+
+protected:
+    void OnCreate() override;
+
+    LUM_TYPE(LocalPlayerState)
+};
+
+/// Knocked over by the robot's shock: the body falls away from it, short of what stands behind,
+/// and the brain walks again once it is up.
+class LocalPlayerFallOverState : public LocalPlayerState {
+public:
+    static constexpr float FallDistance = 1.5f;
+    static constexpr float ShortestFall = 0.5f;
+    static constexpr float LongestFall = 1;
+    /// Kept clear of what the fall would hit, beyond the body's radius.
+    static constexpr float FallClearance = 0.3f;
+    /// What is smaller than this, in cubic metres, does not stop a fall.
+    static constexpr float SmallestObstacle = 0.05f;
+
+    Vector3 direction;
+    float forceAmount = 0;
+
+    void Startup() override;
+    void Shutdown() override {}
+
+    /// How far the body falls along `direction`, which turns to face off a wall close by.
+    float FindFallDistance();
+
+    LUM_TYPE(LocalPlayerFallOverState)
+};
+
+/// At the game's end: the body is held still and nothing leaves this state.
+class LocalPlayerInActiveState : public LocalPlayerState {
+public:
+    void Startup() override;
+    void Shutdown() override {}
+
+    LUM_TYPE(LocalPlayerInActiveState)
+};
+
+/// After a shock the player cannot be felled again for a while.
+class AttackInvulnerableTimer : public Dudu::FlaggedWhilePaused {
+public:
+    float passedTime = 0;
+    float waitTime = 5;
+    Ref<LocalPlayer> player;
+
+private:
+    void OnFrame() override;
+
+    LUM_TYPE(AttackInvulnerableTimer)
+};
+
+/// The player's brain in the shop. It owns the body, keeps the actions that the shop's objects
+/// offer while the body stands at them, makes the best of them current and runs it on the action
+/// key; a shock from the robot fells it.
+class LocalPlayer : public Behaviour {
+public:
+    static constexpr float ShockForce = 30;
+
+    Event<> onInteractionStateChanged;
+    Event<> onMoved;
+    Event<> onActionsChanged;
+    Event<PlayerActionPtr> onActionAdded;
+    Event<PlayerActionPtr> onActionRemoved;
+    Event<PlayerActionPtr> onSetSelectedExecuteAction;
+    Event<PlayerActionPtr> onRemoveSelectedExecuteAction;
+    Event<PlayerActionPtr> onExecuteActionFired;
+    Event<Ref<Book>> onBookCollected;
+    Event<> onFallingOver;
+    Ref<Template> CharacterTemplate;
+    PlayerActionPtr executeAction;
+    /// In the order they were offered; the pickup is always first.
+    std::vector<PlayerActionPtr> currentActions;
+
+    // Movement tuning, read by the walking state.
+    float moveTargetSpeed = 0;
+    float moveTargetAccel = 0;
+    float moveAccelSpeed = 4;
+    float moveBrakeSpeed = 8;
+    float minTurnMoveSpeed = 1;
+    /// Screen distances are in pixels.
+    float minTurnDistance = 8;
+    float minMoveDistance = 8;
+    float touchTurnSpeed = 0.5f;
+    float maxTouchTurnSpeed = 20;
+    /// Degrees.
+    float moveWithAngleRange = 60;
+    float startMoveDistance = 12;
+    float touchAccelSpeed = 10;
+    float touchBrakeSpeed = 10;
+    float moveAccelSpeedRange = 60;
+    float moveBrakeSpeedRange = 60;
+    float maxTouchAccelSpeed = 10;
+    bool isMovementKeyDown = false;
+    float keyTurnSpeed = 0;
+    float keyTurnSpeedFactor = 1;
+    float keyMovingTurnSpeed = 8;
+    float keyStationaryTurnSpeed = 16;
+
+    /// Seconds since the last action ran; it starts high so that the first press works at once.
+    float actionPassedTime = 1;
+    float actionWaitTime = 0.3f;
+    LayerMask bookLayerMask = LayerMask::All;
+    bool isAttackable = true;
+    bool isInteractionEnabled = false;
+    Ref<PlayerCharacter> character;
+    Vector3 originPosition;
+    Quaternion originRotation;
+
+    /// Makes the body under the shop's root, named as its template.
+    Ref<PlayerCharacter> CreateCharacter();
+    void SetOriginPosition(Vector3 position, Quaternion rotation);
+    void ResetToSpawnPosition();
+    void SetInteractionEnabled(bool value);
+
+    void SetActiveState();
+    void SetInActiveState();
+    template <std::derived_from<LocalPlayerState> T>
+    Ref<T> SetState(const std::function<void(T&)>& onBeforeStartup = {}) {
+        return m_State.Set<T>(*this, onBeforeStartup);
+    }
+    Ref<LocalPlayerState> GetCurrentState() const { return m_State.Get(); }
+
+    void AddBook(Ref<Book> book);
+    void RemoveBook(Ref<Book> book);
+    void RemoveInvulnerableTimer();
+
+    // The actions on offer.
+    void AddAction(PlayerActionPtr action);
+    void RemoveAction(const Ref<Component>& target);
+    bool HasAction(const Ref<Component>& target) const;
+    void ClearActions() { currentActions.clear(); }
+    bool HasExecuteAction() const { return bool(executeAction); }
+    void ValidateCurrentAction();
+    void SetExecuteAction(PlayerActionPtr action);
+    void RemoveExecuteAction();
+    /// Runs the current action, at most once every `actionWaitTime`; whether it ran.
+    bool ExecuteCurrentAction();
+
+    // What the shop's objects offer while the body stands at them.
+    void AttemptBookRequestAction(Ref<BookPickupArea> pickupArea);
+    void StopBookRequestAction(Ref<BookPickupArea> pickupArea);
+    void AttemptAddBooksAction(Ref<BookStand> bookStand);
+    void StopAddBooksAction(Ref<BookStand> bookStand);
+    void AttemptBookDropAction(Ref<BookDropArea> bookDropArea);
+    void StopBookDropAction(Ref<BookDropArea> bookDropArea);
+
+    void AttemptHitByShock(Ref<VacuumRobot> vacuumRobot);
+
+    /// The shop's one player brain, if there is one.
+    static Ref<LocalPlayer> Find();
+
+private:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+    Dudu::StateSlot<LocalPlayerState> m_State;
+
+    LUM_TYPE(LocalPlayer)
+};
+
+}

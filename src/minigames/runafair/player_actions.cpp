@@ -1,0 +1,335 @@
+#include "minigames/runafair/player_actions.h"
+
+#include "engine/physics3d/physics3d.h"
+#include "minigames/framework/util/math_util.h"
+#include "minigames/runafair/book_counters.h"
+#include "minigames/runafair/local_player.h"
+#include "minigames/runafair/player_character.h"
+
+namespace RunAFair {
+
+using Dudu::FloatExtensions::Normalize;
+
+namespace {
+
+constexpr float RejectedPriority = -100;
+constexpr float NoBooksPriority = -200;
+/// How far from an object's interaction target its nearness still counts, in metres.
+constexpr float NearRange = 1.4f;
+constexpr float NearPriority = 50;
+constexpr float FacingPriority = 100;
+/// Beyond these turns away from it an object is never chosen, in degrees.
+constexpr float FacingLimit = 85;
+constexpr float CounterFacingLimit = 60;
+constexpr float FullHandsShare = 0.25f;
+
+constexpr float ReachBelow = 1;
+constexpr float ReachAbove = 8;
+constexpr float ReachRadius = 1;
+constexpr float AheadAbove = 2;
+constexpr float AheadDistance = 1.5f;
+
+float GroundDistance(Vector3 a, Vector3 b) {
+    return Vector3::Distance(a.WithY(0), b.WithY(0));
+}
+
+Vector3 PositionOf(const Ref<SceneObject>& target, const Component& fallback) {
+    return target ? target->GetPosition() : fallback.GetObject()->GetPosition();
+}
+
+Vector3 ForwardOf(const Ref<SceneObject>& target, const Component& fallback) {
+    return target ? target->GetForward() : fallback.GetObject()->GetForward();
+}
+
+/// The nearness part of a rating: `nearest` at the target, nothing from `NearRange` on.
+float NearnessOf(const PlayerCharacter& body, Vector3 target, float nearest = NearPriority) {
+    return Normalize(GroundDistance(body.Position(), target), 0, NearRange, nearest, 0);
+}
+
+/// The turn of the body away from the way to the target, in degrees.
+float TurnTowards(const PlayerCharacter& body, Vector3 target) {
+    return Vector3::Angle(body.FacingDirection(), (target - body.Position()).Normalized());
+}
+
+float FacingOf(float angle) {
+    return Normalize(angle, 0, FacingLimit, FacingPriority, 0);
+}
+
+template <class T>
+void Append(std::vector<Ref<T>>& to, const std::vector<Ref<T>>& from) {
+    to.insert(to.end(), from.begin(), from.end());
+}
+
+/// The books of `books` that `behaviour` has not been given.
+template <class Transfer>
+std::vector<Ref<Book>> NotGiven(const std::vector<Ref<Book>>& books, const Transfer& behaviour) {
+    std::vector<Ref<Book>> found;
+    std::ranges::copy_if(books, std::back_inserter(found), [&](const Ref<Book>& book) {
+        return std::ranges::find(behaviour.selectedBooks, book) == behaviour.selectedBooks.end();
+    });
+    return found;
+}
+
+template <class Transfer>
+bool IsRunning(const Ref<Transfer>& behaviour) {
+    return behaviour && behaviour->isAvailable;
+}
+
+}
+
+PlayerCharacter& PlayerAction::Character() const {
+    if (!player || !player->character)
+        throw std::runtime_error("A player's action has no body to act with");
+    return *player->character;
+}
+
+LocalPlayerBooksPickupAction::LocalPlayerBooksPickupAction(Ref<LocalPlayer> owner) {
+    player = owner;
+    target = owner;
+}
+
+std::vector<Ref<Book>> LocalPlayerBooksPickupAction::GetBooksForSelection() const {
+    const PlayerCharacter& body = Character();
+    const Vector3 at = body.Position();
+    const QueryFilter filter(player->bookLayerMask, Triggers::Skip);
+    std::vector<Ref<Collider>> colliders = Physics3D::Overlap(
+        Probe::Capsule(at + Vector3::Down * ReachBelow, at + Vector3::Up * ReachAbove, ReachRadius),
+        filter);
+    for (const RayHit& hit : Physics3D::SweepAll(Probe::Capsule(at + Vector3::Down * ReachBelow,
+                                                                at + Vector3::Up * AheadAbove,
+                                                                2 * body.ColliderRadius()),
+                                                 body.FacingDirection(), AheadDistance, filter))
+        colliders.push_back(hit.collider);
+
+    std::vector<Ref<Book>> books;
+    for (const Ref<Collider>& collider : colliders) {
+        if (!collider ||
+            collider->GetObject()->GetName().find(SceneObjectName::BOOK) == std::string::npos)
+            continue;
+        const Ref<Book> book = collider->GetObject()->GetComponent<Book>();
+        if (book && book->IsPickupable() && std::ranges::find(books, book) == books.end())
+            books.push_back(book);
+    }
+    return books;
+}
+
+void LocalPlayerBooksPickupAction::RefreshSelectedBooks() {
+    std::vector<Ref<Book>> selection = GetBooksForSelection();
+    if (isSelected) {
+        for (const Ref<Book>& book : selectedBooks) {
+            if (book && std::ranges::find(selection, book) == selection.end())
+                book->Unselected();
+        }
+        for (const Ref<Book>& book : selection) {
+            if (std::ranges::find(selectedBooks, book) == selectedBooks.end())
+                book->Selected();
+        }
+    }
+    selectedBooks = std::move(selection);
+}
+
+void LocalPlayerBooksPickupAction::Invalidate() {
+    RefreshSelectedBooks();
+    if (selectedBooks.empty())
+        priority = NoBooksPriority;
+    else
+        priority = Character().HasCollectedMaxBooks() ? FullPriority : Priority;
+}
+
+bool LocalPlayerBooksPickupAction::Execute() {
+    RefreshSelectedBooks();
+    if (selectedBooks.empty())
+        return false;
+    if (IsRunning(currentBehaviour)) {
+        const std::vector<Ref<Book>> more = NotGiven(selectedBooks, *currentBehaviour);
+        if (more.empty())
+            return false;
+        currentBehaviour->AddBooks(more);
+    } else {
+        currentBehaviour = Character().SetCollectBooksActionBehaviour(selectedBooks, {});
+    }
+    Unselected();
+    return true;
+}
+
+void LocalPlayerBooksPickupAction::Selected() {
+    if (isSelected)
+        return;
+    isSelected = true;
+    selectedBooks.clear();
+    RefreshSelectedBooks();
+}
+
+void LocalPlayerBooksPickupAction::Unselected() {
+    if (!isSelected)
+        return;
+    isSelected = false;
+    for (const Ref<Book>& book : selectedBooks) {
+        if (book && book->isActive)
+            book->Unselected();
+    }
+    selectedBooks.clear();
+}
+
+LocalPlayerRequestBookAction::LocalPlayerRequestBookAction(Ref<LocalPlayer> owner,
+                                                           Ref<BookPickupArea> area)
+    : pickupArea(area) {
+    player = owner;
+    target = area;
+}
+
+void LocalPlayerRequestBookAction::Invalidate() {
+    if (!pickupArea || !pickupArea->isAvailable) {
+        priority = RejectedPriority;
+        return;
+    }
+    const PlayerCharacter& body = Character();
+    const Vector3 at = PositionOf(pickupArea->interactionTarget, *pickupArea);
+    const float angle = TurnTowards(body, at);
+    if (angle > CounterFacingLimit) {
+        priority = RejectedPriority;
+        return;
+    }
+    priority = NearnessOf(body, at) + FacingOf(angle);
+    if (body.HasCollectedMaxBooks())
+        priority *= FullHandsShare;
+}
+
+bool LocalPlayerRequestBookAction::Execute() {
+    if (pickupArea->IsRequestingBook())
+        return false;
+    if (pickupArea->IsInactive()) {
+        pickupArea->PlayUnavailable();
+        return false;
+    }
+    Unselected();
+    isBusy = true;
+    pickupArea->PlayBounce();
+    const auto self = std::static_pointer_cast<LocalPlayerRequestBookAction>(shared_from_this());
+    pickupArea->RequestBook({player, [self] { RequestCompleted(self); }});
+    return true;
+}
+
+// The counter may finish after the player has walked off and the action was withdrawn; the
+// callback keeps it alive until then.
+void LocalPlayerRequestBookAction::RequestCompleted(
+    const std::shared_ptr<LocalPlayerRequestBookAction>& action) {
+    action->isBusy = false;
+    if (action->player->executeAction == action)
+        action->Selected();
+}
+
+void LocalPlayerRequestBookAction::Selected() {
+    if (pickupArea)
+        pickupArea->Selected();
+}
+
+void LocalPlayerRequestBookAction::Unselected() {
+    if (pickupArea)
+        pickupArea->Unselected();
+}
+
+LocalPlayerAddBooksToShelfAction::LocalPlayerAddBooksToShelfAction(Ref<LocalPlayer> owner,
+                                                                   Ref<BookStand> stand)
+    : bookStand(stand) {
+    player = owner;
+    target = stand;
+}
+
+void LocalPlayerAddBooksToShelfAction::RefreshSelectedBooks() {
+    std::vector<Ref<Book>> books = Character().GetBooks(bookStand->bookType);
+    books.resize(std::min<size_t>(books.size(), size_t(bookStand->AvailableSlotCount())));
+    selectedBooks = std::move(books);
+}
+
+void LocalPlayerAddBooksToShelfAction::Invalidate() {
+    if (!bookStand) {
+        priority = RejectedPriority;
+        return;
+    }
+    RefreshSelectedBooks();
+    if (!bookStand->HasAvailableSlot() || selectedBooks.empty()) {
+        priority = RejectedPriority;
+        return;
+    }
+    const float angle = Vector3::Angle(Character().FacingDirection(),
+                                       ForwardOf(bookStand->interactionTarget, *bookStand));
+    priority = angle > FacingLimit ? RejectedPriority : FacingOf(angle);
+}
+
+bool LocalPlayerAddBooksToShelfAction::Execute() {
+    RefreshSelectedBooks();
+    if (selectedBooks.empty())
+        return false;
+    if (IsRunning(currentBehaviour)) {
+        const int free =
+            bookStand->AvailableSlotCount() - int(currentBehaviour->selectedBooks.size());
+        if (free < 1)
+            return false;
+        std::vector<Ref<Book>> more = NotGiven(selectedBooks, *currentBehaviour);
+        more.resize(std::min<size_t>(more.size(), size_t(free)));
+        if (more.empty())
+            return false;
+        currentBehaviour->AddBooks(more);
+    } else {
+        currentBehaviour =
+            Character().SetMoveBooksToStandActionBehaviour(selectedBooks, bookStand, {});
+    }
+    Unselected();
+    return true;
+}
+
+void LocalPlayerAddBooksToShelfAction::Selected() {
+    if (bookStand)
+        bookStand->Selected();
+}
+
+void LocalPlayerAddBooksToShelfAction::Unselected() {
+    if (bookStand)
+        bookStand->Unselected();
+}
+
+LocalPlayerBookDropAction::LocalPlayerBookDropAction(Ref<LocalPlayer> owner, Ref<BookDropArea> area)
+    : bookDropArea(area) {
+    player = owner;
+    target = area;
+}
+
+void LocalPlayerBookDropAction::Invalidate() {
+    const PlayerCharacter& body = Character();
+    if (!bookDropArea || !bookDropArea->isAvailable || !body.HasDroppableBooks()) {
+        priority = RejectedPriority;
+        return;
+    }
+    const Vector3 at = PositionOf(bookDropArea->interactionTarget, *bookDropArea);
+    const float angle = TurnTowards(body, at);
+    priority = angle > FacingLimit ? RejectedPriority : NearnessOf(body, at) + FacingOf(angle);
+}
+
+bool LocalPlayerBookDropAction::Execute() {
+    const std::vector<Ref<Book>> books = Character().DroppableBooks();
+    if (books.empty())
+        return false;
+    if (IsRunning(currentBehaviour)) {
+        const std::vector<Ref<Book>> more = NotGiven(books, *currentBehaviour);
+        if (more.empty())
+            return false;
+        currentBehaviour->AddBooks(more);
+    } else {
+        currentBehaviour = Character().SetBooksToDropAreaActionBehaviour(books, bookDropArea, {});
+    }
+    Unselected();
+    return true;
+}
+
+void LocalPlayerBookDropAction::Selected() {
+    if (bookDropArea)
+        bookDropArea->Selected();
+}
+
+void LocalPlayerBookDropAction::Unselected() {
+    if (bookDropArea)
+        bookDropArea->Unselected();
+}
+
+}

@@ -1,0 +1,131 @@
+#pragma once
+
+#include "minigames/runafair/book.h"
+
+// What the player can do with the action key: pick books up, order one at a counter, fill a
+// stand, unload at the desk. Each action rates itself every frame from how near the player's body
+// stands to its object and how squarely it faces it; the controller runs the best one.
+namespace RunAFair {
+
+class AddBooksToDropAreaActionBehaviour;
+class BookDropArea;
+class BookPickupArea;
+class BookStand;
+class CollectBooksActionBehaviour;
+class LocalPlayer;
+class MoveBooksToStandActionBehaviour;
+class PlayerCharacter;
+
+/// The kinds of the player's actions, by which the tutorial tells them apart.
+enum class PlayerActionType : int32_t {
+    NONE = 0,
+    REQUEST_BOOKS = 1,
+    PROCESS_BOOK_ORDER = 2,
+    PICKUP_BOOKS = 3,
+    DROP_BOOKS_TO_SHELF = 4,
+    DROP_BOOKS_TO_TABLE = 5
+};
+
+/// One thing on offer to the player, belonging to one object of the shop. Only a priority above
+/// 0 can make it the one the action key runs.
+class PlayerAction : public std::enable_shared_from_this<PlayerAction> {
+public:
+    virtual ~PlayerAction() = default;
+
+    Ref<LocalPlayer> player;
+    /// The counter, stand, desk or payment counter; the controller itself for the pickup.
+    Ref<Component> target;
+    float priority = 0;
+    /// A started request has not finished; it is not highlighted while so.
+    bool isBusy = false;
+    /// It stays on offer after it has run.
+    bool isLocked = true;
+
+    virtual PlayerActionType ActionType() const { return PlayerActionType::NONE; }
+    virtual void Invalidate() {}
+    /// Whether something was started.
+    virtual bool Execute() { return false; }
+    virtual void Selected() {}
+    virtual void Unselected() {}
+    virtual void Destroy() {}
+
+protected:
+    PlayerCharacter& Character() const;
+};
+
+using PlayerActionPtr = std::shared_ptr<PlayerAction>;
+
+/// Picks up the free books around the body and just ahead of it.
+class LocalPlayerBooksPickupAction final : public PlayerAction {
+public:
+    static constexpr float Priority = 200;
+    static constexpr float FullPriority = 50;
+
+    std::vector<Ref<Book>> selectedBooks;
+    bool isSelected = false;
+    Ref<CollectBooksActionBehaviour> currentBehaviour;
+
+    explicit LocalPlayerBooksPickupAction(Ref<LocalPlayer> owner);
+
+    PlayerActionType ActionType() const override { return PlayerActionType::PICKUP_BOOKS; }
+    void Invalidate() override;
+    bool Execute() override;
+    void Selected() override;
+    void Unselected() override;
+
+    /// The free books within reach, each once, in the order they were found.
+    std::vector<Ref<Book>> GetBooksForSelection() const;
+    void RefreshSelectedBooks();
+};
+
+/// Orders a book of the counter's brand.
+class LocalPlayerRequestBookAction final : public PlayerAction {
+public:
+    Ref<BookPickupArea> pickupArea;
+
+    LocalPlayerRequestBookAction(Ref<LocalPlayer> owner, Ref<BookPickupArea> area);
+
+    PlayerActionType ActionType() const override { return PlayerActionType::REQUEST_BOOKS; }
+    void Invalidate() override;
+    bool Execute() override;
+    void Selected() override;
+    void Unselected() override;
+
+private:
+    static void RequestCompleted(const std::shared_ptr<LocalPlayerRequestBookAction>& action);
+};
+
+/// Puts the carried books of the stand's brand into its free slots.
+class LocalPlayerAddBooksToShelfAction final : public PlayerAction {
+public:
+    Ref<BookStand> bookStand;
+    std::vector<Ref<Book>> selectedBooks;
+    Ref<MoveBooksToStandActionBehaviour> currentBehaviour;
+
+    LocalPlayerAddBooksToShelfAction(Ref<LocalPlayer> owner, Ref<BookStand> stand);
+
+    PlayerActionType ActionType() const override { return PlayerActionType::DROP_BOOKS_TO_SHELF; }
+    void Invalidate() override;
+    bool Execute() override;
+    void Selected() override;
+    void Unselected() override;
+
+    void RefreshSelectedBooks();
+};
+
+/// Unloads every carried book onto the desk at the till.
+class LocalPlayerBookDropAction final : public PlayerAction {
+public:
+    Ref<BookDropArea> bookDropArea;
+    Ref<AddBooksToDropAreaActionBehaviour> currentBehaviour;
+
+    LocalPlayerBookDropAction(Ref<LocalPlayer> owner, Ref<BookDropArea> area);
+
+    PlayerActionType ActionType() const override { return PlayerActionType::DROP_BOOKS_TO_TABLE; }
+    void Invalidate() override;
+    bool Execute() override;
+    void Selected() override;
+    void Unselected() override;
+};
+
+}
