@@ -1,6 +1,9 @@
 #include "minigames/runafair/character_parts.h"
 
 #include "engine/animation/animator/animator.h"
+#include "engine/navigation/nav_cut.h"
+#include "engine/navigation/navigation.h"
+#include "engine/physics3d/body3d.h"
 #include "engine/physics3d/physics3d.h"
 #include "minigames/runafair/book.h"
 
@@ -127,6 +130,30 @@ void NearbyCharacterHandlerBehaviour::OnFrame() {
     if (updatePassedTime >= updateWaitTime)
         Search();
     nearPassedTime = hasContacts ? nearPassedTime + Time::Delta() : 0;
+}
+
+void CharacterBody::SetNavCutEnabled(const Ref<NavCut>& cut, bool value, bool forceUpdates) {
+    if (!cut || cut->IsEnabled() == value)
+        return;
+    cut->SetEnabled(value);
+    if (forceUpdates)
+        ForceNavUpdates(cut);
+}
+
+void CharacterBody::ForceNavUpdates(const Ref<NavCut>& cut) {
+    if (cut)
+        cut->UpdateNow();
+    Navigation::ApplyChanges();
+}
+
+void CharacterBody::UpdateSteeringEntity(Dudu::Steering::SteeringEntity& entity,
+                                         const Ref<Body3D>& body) {
+    if (!body)
+        return;
+    entity.position = body->GetPosition();
+    entity.velocity = body->GetVelocity();
+    entity.forward = body->GetObject()->GetForward();
+    entity.up = body->GetObject()->GetUp();
 }
 
 }

@@ -6,12 +6,23 @@
 
 namespace Engine {
 class Animator;
+class Body3D;
+class NavCut;
 }
 
 // What the player's and the customers' bodies share.
 namespace RunAFair {
 
 class Book;
+
+/// What every body in the shop does with its cut of the walkable ground and its steering entity.
+namespace CharacterBody {
+/// A forced update applies the cut before the next path request of this frame.
+void SetNavCutEnabled(const Ref<NavCut>& cut, bool value, bool forceUpdates);
+void ForceNavUpdates(const Ref<NavCut>& cut);
+/// Copies the body's place, speed and facing to the entity that the others steer around.
+void UpdateSteeringEntity(Dudu::Steering::SteeringEntity& entity, const Ref<Body3D>& body);
+}
 
 /// What a character's body says of itself to what would knock it over.
 class ISceneCharacter {

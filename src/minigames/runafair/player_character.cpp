@@ -83,9 +83,19 @@ constexpr float LandingPush = 0.2f;
 /// How the animation's speed is read from the body's.
 constexpr float AnimationSpeedScale = 25;
 constexpr float ThrowSpread = 30;
+constexpr float StandingDecay = 2;
 
 float HeadingOf(Vector3 direction) {
     return std::atan2(direction.x, direction.z) * Math::RadToDeg;
+}
+
+/// Keeps a standing body on the floor and upright while it comes to rest.
+void SlowToAStand(PlayerCharacter& body) {
+    body.ApplyPositionSnapping();
+    body.ApplyAngleSnapping();
+    body.DecayAngularVelocity(StandingDecay);
+    body.DecayVelocity(StandingDecay);
+    body.ApplyAnimatorValues();
 }
 
 Vector3 DirectionOf(float heading) {
@@ -129,27 +139,17 @@ void PlayerCharacterIdleState::Startup() {
 void PlayerCharacterIdleState::OnPhysicsStep() {
     if (isPaused)
         return;
-    PlayerCharacter& body = *character;
-    body.ApplyPositionSnapping();
-    body.ApplyAngleSnapping();
-    body.DecayAngularVelocity(2);
-    body.DecayVelocity(2);
-    body.ApplyAnimatorValues();
-    body.UpdateSteeringEntity();
+    SlowToAStand(*character);
+    character->UpdateSteeringEntity();
 }
 
 void PlayerCharacterLookAtState::OnPhysicsStep() {
     if (isPaused)
         return;
-    PlayerCharacter& body = *character;
-    body.ApplyPositionSnapping();
-    body.ApplyAngleSnapping();
-    body.DecayAngularVelocity(2);
-    body.DecayVelocity(2);
-    body.ApplyAnimatorValues();
+    SlowToAStand(*character);
     if (target)
-        body.FaceTowardsPosition(target->GetPosition(), 1);
-    body.UpdateSteeringEntity();
+        character->FaceTowardsPosition(target->GetPosition(), 1);
+    character->UpdateSteeringEntity();
 }
 
 void PlayerCharacterFallOverState::Startup() {
@@ -799,26 +799,15 @@ bool PlayerCharacter::CastCollider(Vector3 startPosition, Vector3 endPosition, f
 }
 
 void PlayerCharacter::SetNavMeshCutEnabled(bool value, bool forceUpdates) {
-    if (!navMeshCut || navMeshCut->IsEnabled() == value)
-        return;
-    navMeshCut->SetEnabled(value);
-    if (forceUpdates)
-        ForceNavMeshUpdates();
+    CharacterBody::SetNavCutEnabled(navMeshCut, value, forceUpdates);
 }
 
 void PlayerCharacter::ForceNavMeshUpdates() {
-    if (navMeshCut)
-        navMeshCut->UpdateNow();
-    Navigation::ApplyChanges();
+    CharacterBody::ForceNavUpdates(navMeshCut);
 }
 
 void PlayerCharacter::UpdateSteeringEntity() {
-    if (!currentRigidBody)
-        return;
-    steeringEntity->position = currentRigidBody->GetPosition();
-    steeringEntity->velocity = currentRigidBody->GetVelocity();
-    steeringEntity->forward = GetObject()->GetForward();
-    steeringEntity->up = GetObject()->GetUp();
+    CharacterBody::UpdateSteeringEntity(*steeringEntity, currentRigidBody);
 }
 
 void PlayerCharacter::PlayAudio(const char* name, float volume, float pitch) {

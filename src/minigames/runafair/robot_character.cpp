@@ -10,6 +10,7 @@
 #include "minigames/framework/motion/motions.h"
 #include "minigames/framework/util/component_extensions.h"
 #include "minigames/runafair/book.h"
+#include "minigames/runafair/character_parts.h"
 #include "minigames/runafair/shop_scene.h"
 #include "minigames/runafair/vacuum_robot.h"
 
@@ -401,26 +402,15 @@ void VacuumRobotCharacter::ResetAnimatorTriggers() {
 }
 
 void VacuumRobotCharacter::SetNavMeshCutEnabled(bool value, bool forceUpdates) {
-    if (!navMeshCut || navMeshCut->IsEnabled() == value)
-        return;
-    navMeshCut->SetEnabled(value);
-    if (forceUpdates)
-        ForceNavMeshUpdates();
+    CharacterBody::SetNavCutEnabled(navMeshCut, value, forceUpdates);
 }
 
 void VacuumRobotCharacter::ForceNavMeshUpdates() {
-    if (navMeshCut)
-        navMeshCut->UpdateNow();
-    Navigation::ApplyChanges();
+    CharacterBody::ForceNavUpdates(navMeshCut);
 }
 
 void VacuumRobotCharacter::UpdateSteeringEntity() {
-    if (!currentRigidBody)
-        return;
-    steeringEntity->position = currentRigidBody->GetPosition();
-    steeringEntity->velocity = currentRigidBody->GetVelocity();
-    steeringEntity->forward = GetObject()->GetForward();
-    steeringEntity->up = GetObject()->GetUp();
+    CharacterBody::UpdateSteeringEntity(*steeringEntity, currentRigidBody);
 }
 
 Vector3 VacuumRobotCharacter::UpdateSteeringForce() {
