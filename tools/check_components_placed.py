@@ -192,6 +192,8 @@ LEFT_UNPLACED = {
     "RunAFair.CharacterLookAtLocation": "the points of interest of the fair game's shops, to come",
     "RunAFair.GameCamera": "the camera of the fair game's scene, to come",
     "RunAFair.PlayerCharacter": "the player's body in the fair game, to come",
+    "RunAFair.LocalPlayer": "the player's template in the fair game, to come",
+    "RunAFair.CharacterEmotionBehaviour": "the base of the fair player's high five, to come",
     "RunAFair.PlayerCharacterResetTrigger": "the edges of the fair game's shops, to come",
     "RunAFair.PlayerStartLocation": "the start places of the fair game's shops, to come",
     "RunAFair.VacuumRobotCharacter": "the vacuum robot of the fair game's shops, to come",
