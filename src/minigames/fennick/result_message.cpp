@@ -22,33 +22,21 @@ LUM_DESCRIBE(Fennick::SuperColliderResultsGearUnlockedInfoContainer, Dudu::Resul
              Fields(UnlockCustomisationItemTemplate, currentAnimator, layoutGroup,
                     unlockedContainerTransform, progressTextField),
              Methods(OnAnimEventOnUnlocked, OnAnimEventOnContentShown))
-LUM_DESCRIBE(Fennick::SuperColliderResultMessage, Dudu::ResultMessage,
-             Fields(ScreenFlashTemplate, clayRemainingTextField, starResultContainer,
-                    gearUnlockedInfoContainer, scoreResultItem, newRecordMessage, character),
-             Watched(isScoreAnimatingIn), Methods(OnEventPlayAgainPress, OnEventMainMenuPress))
+LUM_DESCRIBE(Fennick::SuperColliderResultMessage, Dudu::CountUpResultMessage,
+             Fields(clayRemainingTextField, gearUnlockedInfoContainer, character))
 
 namespace Fennick {
 namespace {
 
 using namespace Dudu;
 
-constexpr float PanelDrop = 400;
-constexpr float PanelInTime = 0.4f;
-constexpr float BackdropAlpha = 0.6f;
-constexpr float BackdropInTime = 1;
 constexpr float UnlockDelay = 0.3f;
 // Tall enough for the gear box to stand clear above the buttons.
 constexpr float UnlockedPanelHeight = 1050;
 constexpr float UnlockedGrowTime = 0.4f;
 constexpr float GearBoxDelay = 0.7f;
-constexpr float CountDelay = 0.3f;
 constexpr float CountMinTime = 0.3f;
 constexpr float CountMaxTime = 2;
-constexpr float ScoreLoopVolume = 0.3f;
-constexpr float StarBounceTime = 0.2f;
-constexpr std::array TierBounce = {0.2f, 0.5f, 1.0f};
-constexpr float PerfectBounceTime = 0.4f;
-constexpr float PerfectFlashTime = 0.2f;
 constexpr float HitDelay = 0.2f;
 constexpr float HitShakeTime = 0.25f;
 
@@ -204,23 +192,35 @@ void SuperColliderResultMessage::AnimateIn() {
         gearUnlockedInfoContainer->SetProgress(summary.ownedOptions, summary.totalOptions);
     if (character)
         character->SetVisible(false);
-    const Ref<SceneObject> panel = panelTransform ? panelTransform->GetObject() : GetObject();
-    m_PanelOrigin = panel->GetLocalPosition();
-    panel->SetLocalPosition(m_PanelOrigin - Vector3{0, PanelDrop, 0});
-    if (backgroundImage)
-        backgroundImage->SetAlpha(0);
-    PlaySound("whooshIn");
-    auto slide = MakeMotion<PositionMotion>({PanelInTime}, m_PanelOrigin, panel, true);
-    slide->onComplete = {this, &SuperColliderResultMessage::OnPanelArrived};
-    std::vector<MotionPtr> motions = {slide};
-    if (backgroundImage)
-        motions.push_back(
-            MakeMotion<AlphaImageMotion>({BackdropInTime}, BackdropAlpha, backgroundImage));
-    GetMotionManager()->Add(MakeGroup(motions, MotionTarget(panel)));
+    CountUpResultMessage::AnimateIn();
     if (!summary.unlocked.empty())
         GetMotionManager()->Add(
             MakeDelay(UnlockDelay, {this, &SuperColliderResultMessage::ShowUnlockedOptions}),
             false);
+}
+
+float SuperColliderResultMessage::GetCountTarget() const {
+    return ResultValue(summary.clayUsed, summary.clayTotal);
+}
+
+std::optional<float> SuperColliderResultMessage::GetStarTarget(int tier) const {
+    // Stored from 3 stars down.
+    const int rewards = int(summary.resultRewards.size());
+    if (tier >= rewards)
+        return std::nullopt;
+    return float(summary.resultRewards[rewards - 1 - tier].passTarget);
+}
+
+void SuperColliderResultMessage::ShowValue(float shown) {
+    if (clayRemainingTextField)
+        clayRemainingTextField->SetText(fmt::format("{:.1f}%", shown));
+}
+
+Ref<SceneObject> SuperColliderResultMessage::GetFlashParent() const {
+    if (SuperColliderGameManager::IsAvailable() &&
+        SuperColliderGameManager::Instance()->canvasTransform)
+        return SuperColliderGameManager::Instance()->canvasTransform;
+    return CountUpResultMessage::GetFlashParent();
 }
 
 void SuperColliderResultMessage::ShowUnlockedOptions() {
@@ -261,83 +261,13 @@ void SuperColliderResultMessage::OnPanelArrived() {
         character->SetVisible(true);
         character->PlayAnimateIn({character, &SuperColliderProfessorWendelCharacter::PlayIdle});
     }
-    GetMotionManager()->Add(
-        MakeDelay(CountDelay, {this, &SuperColliderResultMessage::AnimateInResults}), false);
+    CountUpResultMessage::OnPanelArrived();
 }
 
-void SuperColliderResultMessage::AnimateInResults() {
-    isScoreAnimatingIn = true;
-    m_TierReached = {};
-    PlayScoreLoop();
-    const float value = ResultValue(summary.clayUsed, summary.clayTotal);
-    scoreMotion = std::make_shared<NumberMotion>();
-    scoreMotion->SetParameters(0, value);
-    scoreMotion->ease = Linear::easeNone;
-    scoreMotion->duration = CountDuration(value);
-    scoreMotion->onUpdate = {this, &SuperColliderResultMessage::OnCountUpdate};
-    scoreMotion->onComplete = {this, &SuperColliderResultMessage::OnCountComplete};
-    GetMotionManager()->Add(scoreMotion, false);
-}
-
-void SuperColliderResultMessage::PlayScoreLoop() {
-    const Ref<AudioPlayer> player = GetComponent<AudioPlayer>();
-    if (!player || !player->HasAudio("score")) {
-        if (player)
-            player->PlayAudio("score");
-        return;
-    }
-    m_ScoreLoop =
-        player->PlayAudio("score", ScoreLoopVolume, AudioLayerType::SFX, 1, 0, false, false);
-    if (m_ScoreLoop)
-        m_ScoreLoop->onComplete.Add(this, [this] {
-            if (isScoreAnimatingIn && m_ScoreLoop)
-                m_ScoreLoop->Play();
-        });
-}
-
-void SuperColliderResultMessage::OnCountUpdate() {
-    const int percent = CountPercent(scoreMotion->currentValue);
-    const int rewards = int(summary.resultRewards.size());
-    for (int tier = 0; tier < 3 && tier < rewards; ++tier) {
-        if (m_TierReached[tier] || percent < summary.resultRewards[rewards - 1 - tier].passTarget)
-            continue;
-        m_TierReached[tier] = true;
-        if (starResultContainer)
-            if (const Ref<StarResultItem> star = starResultContainer->GetStarItem(tier)) {
-                star->SetCompleted(true);
-                star->PlayScaleBounce(StarBounceTime, 0);
-            }
-        if (scoreResultItem)
-            scoreResultItem->PlayScaleBounce(0, TierBounce[tier]);
-    }
-    if (clayRemainingTextField)
-        clayRemainingTextField->SetText(fmt::format("{:.1f}%", float(percent)));
-}
-
-void SuperColliderResultMessage::OnCountComplete() {
-    if (m_ScoreLoop)
-        Destroy(m_ScoreLoop->GetObject());
-    m_ScoreLoop = {};
-    isScoreAnimatingIn = false;
-    if (summary.stars == 3) {
-        if (starResultContainer)
-            for (const Ref<StarResultItem>& star : starResultContainer->starItems)
-                if (star) {
-                    star->SetPerfect(true);
-                    star->PlayScaleBounce(PerfectBounceTime, 0);
-                }
-        PlaySound("perfect");
-        if (character) {
-            character->isDelayedWait = true;
-            character->PlayAmazed({character, &SuperColliderProfessorWendelCharacter::PlayIdle});
-        }
-        PlayScreenFlash(PerfectFlashTime, 0);
-    }
-    if (summary.isBestScore && newRecordMessage) {
-        newRecordMessage->SetVisible(true);
-        newRecordMessage->AnimateIn(0);
-        if (const Ref<AudioPlayer> player = GetComponent<AudioPlayer>())
-            player->PlayAudioOn(GetObject(), "newRecord");
+void SuperColliderResultMessage::OnCountCompleted() {
+    if (summary.stars == 3 && character) {
+        character->isDelayedWait = true;
+        character->PlayAmazed({character, &SuperColliderProfessorWendelCharacter::PlayIdle});
     }
     GetMotionManager()->Add(MakeDelay(HitDelay, {this, &SuperColliderResultMessage::PlayHit}),
                             false);
@@ -361,55 +291,6 @@ void SuperColliderResultMessage::PlayHit() {
         MakeGroup({shake, MakeMotion<ScaleMotion>({0.2f, Elastic::easeOut}, 1.0f, panel),
                    MakeMotion<RotationMotion>({0.1f}, Vector3::Zero, panel, true)},
                   MotionTarget(panel)));
-}
-
-void SuperColliderResultMessage::PlayScreenFlash(float duration, float startDelay) {
-    if (!ScreenFlashTemplate)
-        return;
-    Ref<SceneObject> canvas = GetObject()->GetParent() ? GetObject()->GetParent() : GetObject();
-    if (SuperColliderGameManager::IsAvailable() &&
-        SuperColliderGameManager::Instance()->canvasTransform)
-        canvas = SuperColliderGameManager::Instance()->canvasTransform;
-    const Ref<SceneObject> flashObject = Instantiate(ScreenFlashTemplate, canvas);
-    if (const Ref<Dudu::ScreenFlash> flash = flashObject->GetComponent<Dudu::ScreenFlash>()) {
-        flash->duration = duration;
-        flash->startDelay = startDelay;
-    }
-}
-
-void SuperColliderResultMessage::OnPointerClick(const PointerEvent& pointer) {
-    if (isInteractionEnabled && isScoreAnimatingIn && scoreMotion)
-        scoreMotion->deltaSpeed = std::min(scoreMotion->deltaSpeed + 1, float(MaxCountSpeed));
-}
-
-void SuperColliderResultMessage::AnimateOut(Action<> onComplete) {
-    const Ref<SceneObject> panel = panelTransform ? panelTransform->GetObject() : GetObject();
-    auto drop = MakeMotion<PositionMotion>(
-        {0.2f}, panel->GetLocalPosition() - Vector3{0, PanelDrop, 0}, panel, true);
-    drop->onComplete = {this, [panel] { panel->SetActive(false); }};
-    std::vector<MotionPtr> motions = {drop};
-    if (backgroundImage)
-        motions.push_back(MakeMotion<AlphaImageMotion>({0.3f}, 0.0f, backgroundImage));
-    if (panelCanvasGroup)
-        motions.push_back(MakeMotion<AlphaCanvasGroupMotion>({0.2f}, 0.0f, panelCanvasGroup));
-    const auto group = MakeGroup(motions, MotionTarget(Ref<SuperColliderResultMessage>(this)));
-    group->onComplete = {this, [this, onComplete] {
-                             Destroy(GetObject());
-                             if (onComplete)
-                                 onComplete();
-                         }};
-    GetMotionManager()->Add(group);
-    PlaySound("whooshOut");
-}
-
-void SuperColliderResultMessage::Pause() {
-    SetEnabled(false);
-    GetMotionManager()->Pause();
-}
-
-void SuperColliderResultMessage::Resume() {
-    SetEnabled(true);
-    GetMotionManager()->Resume();
 }
 
 }

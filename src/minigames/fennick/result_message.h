@@ -1,8 +1,7 @@
 #pragma once
 
-#include "engine/ui/pointer/pointer_event.h"
 #include "minigames/fennick/game_data.h"
-#include "minigames/framework/messages/result_messages.h"
+#include "minigames/framework/messages/count_up_result_message.h"
 #include "minigames/framework/messages/result_parts.h"
 #include "minigames/framework/motion/motion.h"
 #include "minigames/framework/pauseable.h"
@@ -86,21 +85,11 @@ struct SuperColliderResultSummary {
 
 /// The end of a passed level: the professor, the clay left counting up, the stars, a new record
 /// and the ball options won.
-class SuperColliderResultMessage : public Dudu::ResultMessage,
-                                   public Dudu::IPauseable,
-                                   public ClickHandler {
+class SuperColliderResultMessage : public Dudu::CountUpResultMessage {
 public:
-    static constexpr int MaxCountSpeed = 3;
-
-    Ref<Template> ScreenFlashTemplate;
     Ref<Text> clayRemainingTextField;
-    Ref<Dudu::StarResultContainer> starResultContainer;
     Ref<SuperColliderResultsGearUnlockedInfoContainer> gearUnlockedInfoContainer;
-    Ref<Dudu::ResultItem> scoreResultItem;
-    Ref<Dudu::NewRecordMessage> newRecordMessage;
     Ref<SuperColliderProfessorWendelCharacter> character;
-    bool isScoreAnimatingIn = false;
-    std::shared_ptr<Dudu::NumberMotion> scoreMotion;
     SuperColliderResultSummary summary;
 
     /// The attempt just played, scored against the level it played.
@@ -113,27 +102,23 @@ public:
     static int CountPercent(float value);
 
     void AnimateIn() override;
-    void AnimateOut(Action<> onComplete = {}) override;
-    void AnimateInResults();
-    void PlayScreenFlash(float duration, float startDelay);
-    void OnPointerClick(const PointerEvent& pointer) override;
-    void Pause() override;
-    void Resume() override;
 
 protected:
     void OnCreate() override;
+    float GetCountTarget() const override;
+    float GetCountDuration(float target) const override { return CountDuration(target); }
+    float GetShownValue(float count) const override { return float(CountPercent(count)); }
+    void ShowValue(float shown) override;
+    std::optional<float> GetStarTarget(int tier) const override;
+    int GetStars() const override { return summary.stars; }
+    bool IsBestScore() const override { return summary.isBestScore; }
+    Ref<SceneObject> GetFlashParent() const override;
+    void OnPanelArrived() override;
+    void OnCountCompleted() override;
 
 private:
     void ShowUnlockedOptions();
-    void OnPanelArrived();
-    void OnCountUpdate();
-    void OnCountComplete();
-    void PlayScoreLoop();
     void PlayHit();
-
-    Vector3 m_PanelOrigin;
-    std::array<bool, 3> m_TierReached{};
-    Ref<Dudu::AudioChannel> m_ScoreLoop;
 
     LUM_TYPE(SuperColliderResultMessage)
 };

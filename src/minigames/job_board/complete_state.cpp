@@ -157,12 +157,6 @@ void BabysitterHeroesCompleteState::ShowResults() {
     manager.PlayMusic(manager.gameResultsBridgeMusicAudioClip, 1, false, true);
     const Ref<Dudu::ResultMessage> message =
         Instantiate<Dudu::ResultMessage>(manager.ResultMessageTemplate, manager.canvasTransform);
-    if (const auto sliding = message.As<Dudu::SlidingResultMessage>()) {
-        if (sliding->starResultContainer)
-            sliding->starResultContainer->SetCurrentValue(manager.sessionData.stars);
-        if (sliding->scoreTextField)
-            sliding->scoreTextField->SetText(fmt::format("${}", manager.sessionData.cash));
-    }
     Minigames::MiniGameManager::LogMinigameComplete();
 
     const BabysitterHeroesPlayerData player = BabysitterHeroesUtils::GetPlayer();

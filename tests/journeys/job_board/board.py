@@ -24,9 +24,9 @@ def level(player):
     return player.get(GAME, "levelData")
 
 
-def first_visit_through_tutorial(stage):
+def first_visit_through_tutorial(stage, **options):
     """A new player comes through the portal, the title and the level menu, and does the tutorial."""
-    player = start.guest_on_island(stage)
+    player = start.guest_on_island(stage, **options)
     minigames.enter_portal(player, "Babysitter Heroes Portal")
     start_from_title(player)
     pick_first_level(player)

@@ -31,7 +31,7 @@ protected:
         const auto menus = Spawn("{name: Menus, from: minigames/framework/canvas, order: 200}");
         m_Game = Spawn("{name: Game, components: {Tullova.BabysitterHeroesGameManager: "
                        "{gameData: minigames/job_board/game_data, ResultMessageTemplate: "
-                       "minigames/framework/messages/result}}}")
+                       "minigames/job_board/hud/result}}}")
                      ->GetComponent<BabysitterHeroesGameManager>();
         m_Game->hud = hud;
         m_Game->levelContainerTransform = level;
