@@ -33,6 +33,10 @@ using VornashUtil = Dudu::BrandUtil<GameType, Dudu::PlayerPrefNames::VORNASH_PLA
 /// pause that walks the pausables of the active scene's shown objects.
 class VornashMiniGameBaseManager : public Dudu::BrandMiniGameBaseManager {
 public:
+    /// Once the options menu stands, and once it has gone; the title signs hold still meanwhile.
+    Event<> onOptionMenuShown;
+    Event<> onOptionMenuHidden;
+
     virtual void SetDifficulty(DifficultyOption difficulty) = 0;
     /// Neither game has a demo level.
     virtual void SetDemoLevel() = 0;

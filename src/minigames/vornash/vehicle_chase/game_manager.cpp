@@ -20,16 +20,15 @@ LUM_DESCRIBE(Vornash::ZoboRacers::ZoboRacersGameState, Engine::Behaviour)
 LUM_DESCRIBE(Vornash::ZoboRacers::ZoboRacersLoadGameState, Vornash::ZoboRacers::ZoboRacersGameState)
 LUM_DESCRIBE(Vornash::ZoboRacers::ZoboRacersGameManager, Vornash::VornashMiniGameBaseManager,
              Fields(onPlayerGameStarted, onPlayerZoboPowCollected, onPlayerZoboPowFilled,
-                    onOptionMenuShown, onOptionMenuHidden, ResultPassedMessageTemplate,
-                    ResultFailedMessageTemplate, OptionsMenuTemplate, InstructionsScreenTemplate,
-                    ObjectivesMessageTemplate, AcceptMessageTemplate, StorySceneTemplate,
-                    CharacterSelectMenuTemplate, BlackFaderTemplate, SceneBackgroundTemplate,
-                    HelicopterSpawnerTemplate, GliderSpawnerTemplate, AirPlaneSpawnerTemplate,
-                    gameData, hud, gameCamera, vehicleLayerMask, characterLayerMask,
-                    obstacleLayerMask, uiLayerMask, canvasTransform, startLocation,
-                    environmentTransform, menuMusicAudioClip, gameIntroMusicAudioClip,
-                    gameMusicAudioClip, musicVolume, audioObject, sceneGravity, menuOptions,
-                    isPlayerPrefenceEnabled),
+                    ResultPassedMessageTemplate, ResultFailedMessageTemplate, OptionsMenuTemplate,
+                    InstructionsScreenTemplate, ObjectivesMessageTemplate, AcceptMessageTemplate,
+                    StorySceneTemplate, CharacterSelectMenuTemplate, BlackFaderTemplate,
+                    SceneBackgroundTemplate, HelicopterSpawnerTemplate, GliderSpawnerTemplate,
+                    AirPlaneSpawnerTemplate, gameData, hud, gameCamera, vehicleLayerMask,
+                    characterLayerMask, obstacleLayerMask, uiLayerMask, canvasTransform,
+                    startLocation, environmentTransform, menuMusicAudioClip,
+                    gameIntroMusicAudioClip, gameMusicAudioClip, musicVolume, audioObject,
+                    sceneGravity, menuOptions, isPlayerPrefenceEnabled),
              Watched(currentLevel, currentDifficulty, sessionData),
              Methods(ShowOptionsMenu, RestartGame))
 
@@ -39,6 +38,7 @@ namespace {
 
 Ref<ZoboRacersGameManager> s_Instance;
 
+constexpr float TitleScreenDelay = 0.5f;
 constexpr int TargetFrameRate = 60;
 constexpr int PositionIterations = 12;
 constexpr int VelocityIterations = 10;
@@ -299,9 +299,10 @@ void ZoboRacersGameManager::ClearStoryScenes() {
 }
 
 void ZoboRacersGameManager::ShowTitleScreen(Action<> onComplete) {
-    // TODO(wire): ZoboRacersHud::ShowTitleScreen
-    SetInteractionEnabled(true);
-    onComplete();
+    hud->ShowTitleScreen(TitleScreenDelay, {}, {this, [this, onComplete] {
+                                                    SetInteractionEnabled(true);
+                                                    onComplete();
+                                                }});
 }
 
 void ZoboRacersGameManager::ShowObjectivesMessage(float startDelay, Action<> onClosed) {

@@ -51,8 +51,6 @@ public:
     Event<> onPlayerGameStarted;
     Event<> onPlayerZoboPowCollected;
     Event<> onPlayerZoboPowFilled;
-    Event<> onOptionMenuShown;
-    Event<> onOptionMenuHidden;
 
     Ref<Template> ResultPassedMessageTemplate;
     Ref<Template> ResultFailedMessageTemplate;

@@ -13,9 +13,10 @@
 #include "minigames/vornash/vehicle_chase/hud_info.h"
 #include "minigames/vornash/vehicle_chase/player_controls.h"
 #include "minigames/vornash/vehicle_chase/power_bar.h"
+#include "minigames/vornash/vehicle_chase/title_screen.h"
 
 LUM_DESCRIBE(Vornash::ZoboRacers::ZoboRacersHud, Engine::Behaviour,
-             Fields(LevelSelectMenuTemplate, ObjectivesInfoMessageTemplate,
+             Fields(TitleScreenTemplate, LevelSelectMenuTemplate, ObjectivesInfoMessageTemplate,
                     StartGameCountdownTemplate, ResumePlayCountdownTemplate,
                     PlayerControlsHelpTemplate, StartGameMessageTemplate,
                     ActionVisionMessageTemplate, distanceMapProgressBar, moneyInBankInfo,
@@ -82,7 +83,17 @@ void ZoboRacersHud::ResetToStart() {
 
 void ZoboRacersHud::ClearContents() {
     contentsTransform->DestroyChildren();
-    // TODO(wire): ZoboRacersTitleScreen
+    for (const Ref<ZoboRacersTitleScreen>& screen :
+         FindComponents<ZoboRacersTitleScreen>(Search::WithInactive))
+        Destroy(screen->GetObject());
+}
+
+void ZoboRacersHud::ShowTitleScreen(float startDelay, Action<> onAnimateOutStarted,
+                                    Action<> onAnimateOutCompleted) {
+    const auto screen = Instantiate<ZoboRacersTitleScreen>(TitleScreenTemplate);
+    screen->onAmimateOutStarted = std::move(onAnimateOutStarted);
+    screen->onClosed = std::move(onAnimateOutCompleted);
+    screen->AnimateIn(startDelay);
 }
 
 void ZoboRacersHud::ClearMessages() {

@@ -24,6 +24,7 @@ class ZoboRacersTimeToRobberyInfo;
 /// the right, the controls along the bottom, and the messages and menus that it creates.
 class ZoboRacersHud : public Behaviour, public Dudu::IPauseable {
 public:
+    Ref<Template> TitleScreenTemplate;
     Ref<Template> LevelSelectMenuTemplate;
     Ref<Template> ObjectivesInfoMessageTemplate;
     Ref<Template> StartGameCountdownTemplate;
@@ -58,6 +59,9 @@ public:
     /// The three groups off screen and clear, ready to come in.
     void SetAnimatedOut();
     void AnimateIn(float startDelay);
+    /// At the scene's top level; `onAnimateOutCompleted` once its doors are open.
+    void ShowTitleScreen(float startDelay, Action<> onAnimateOutStarted,
+                         Action<> onAnimateOutCompleted);
     Ref<Dudu::ObjectivesRangeInfoMessage> ShowObjectivesInfoMessage(float startDelay);
     /// The levels open to the player, with the stars won; the chosen one is saved.
     Ref<Dudu::ScrollableLevelSelectMenu> ShowLevelSelectMenu(float startDelay, Action<int> onNext,
