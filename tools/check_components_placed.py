@@ -78,8 +78,6 @@ LEFT_UNPLACED = {
     "Vornash.ZoboRacers.SceneEnvironment": "the chase's scene, still to come, holds the track in it",
     "Dudu.Vantrix.ClueChallengeGameMenuItem": "a mission game's button with its progress, which no screen shows",
     "Dudu.LightningLine": "the laser beams of the mission games and the fair's power line to come",
-    "Dudu.DisableFrustrumCulling":
-        "the title screens of the chase and character-builder games to come",
     "Dudu.TextWriteIn": "the fire rescue messages, a game to come",
     "Dudu.Paths.SplinePathMover": "the character builder's guides, a game to come",
     "Dudu.Paths.PathSplineMovementPath":

@@ -212,6 +212,43 @@ children:
     EXPECT_FALSE(screen);
 }
 
+TEST_F(TitleScreenTest, TheRacesSignHangsFallsAwayAfterSixHitsAndStartOpensTheDoors) {
+    FindObject("UI Camera")->GetComponent<Camera>()->SetSize(20);
+    const auto screen = Instantiate<VornashTitleScreen>(
+        Assets::Load<Template>("minigames/vornash/vehicle_chase/title/title_screen"));
+    EXPECT_NEAR(Physics2D::Settings().gravity.y, -35, 1e-4f);
+    screen->AnimateIn(0);
+    RunFor(2);
+    ASSERT_TRUE(screen->isInteractionEnabled);
+    const Ref<VornashTitleSign> first = screen->titleSign;
+    const Ref<SceneObject> board = first->signTransform;
+    RunFor(2);
+    const Vector2 hanging = ScreenPointOf(board);
+    EXPECT_GT(hanging.y, 0);
+    EXPECT_LT(hanging.y, Screen::GetHeight()) << "the wires hold the board up";
+
+    for (int hit = 0; hit < 6 && !first->isBroken; ++hit) {
+        Tap(ScreenPointOf(board));
+        RunFor(0.5);
+    }
+    ASSERT_TRUE(first->isBroken);
+    RunFor(1.6);
+    EXPECT_LT(ScreenPointOf(board).y, 0) << "the broken sign has fallen away";
+    const Ref<VornashTitleSign> second = screen->titleSign;
+    ASSERT_NE(second, first);
+    EXPECT_TRUE(second->GetObject()->IsActive());
+    RunFor(2);
+    EXPECT_NEAR(ScreenPointOf(second->signTransform).y, hanging.y, Screen::GetHeight() * 0.1f);
+    EXPECT_TRUE(second->isInteractionEnabled);
+
+    int closed = 0;
+    screen->onClosed = {screen, [&] { ++closed; }};
+    Strike(Key::Space);
+    RunFor(2);
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(screen);
+}
+
 TEST_F(TitleScreenTest, TheButtonPulsesByItsWavesAndRestsAtZeroStrength) {
     const auto button = SpawnSign()->startButton;
     button->scaleSpeeds = {0, 0};
