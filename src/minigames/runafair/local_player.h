@@ -77,7 +77,7 @@ private:
 /// The player's brain in the shop. It owns the body, keeps the actions that the shop's objects
 /// offer while the body stands at them, makes the best of them current and runs it on the action
 /// key; a shock from the robot fells it.
-class LocalPlayer : public Behaviour {
+class LocalPlayer : public Behaviour, public ISceneObject {
 public:
     static constexpr float ShockForce = 30;
 
@@ -138,7 +138,7 @@ public:
     void SetInteractionEnabled(bool value);
 
     void SetActiveState();
-    void SetInActiveState();
+    void SetInActiveState() override;
     template <std::derived_from<LocalPlayerState> T>
     Ref<T> SetState(const std::function<void(T&)>& onBeforeStartup = {}) {
         return m_State.Set<T>(*this, onBeforeStartup);

@@ -45,6 +45,15 @@ public:
     LUM_TYPE(StallmereMiniGameBaseManager)
 };
 
+/// An actor of the shop that the end of the game stops for the rest of the play.
+class ISceneObject {
+public:
+    virtual void SetInActiveState() = 0;
+
+protected:
+    ~ISceneObject() = default;
+};
+
 namespace GameConstants {
 /// Seconds left on a customer's order clock at which it counts as running low.
 inline constexpr float lowTime = 10;

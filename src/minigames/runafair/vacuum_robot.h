@@ -173,7 +173,7 @@ public:
 /// The vacuum robot's mind: it stays home until books lie on the floor, comes in through its
 /// door, eats every book it reaches, shocks whoever bumps into it and goes home when there is
 /// nothing left to eat. Times are in seconds.
-class VacuumRobot : public Behaviour {
+class VacuumRobot : public Behaviour, public ISceneObject {
 public:
     float activeWaitTime = 3;
     float findBookWaitTime = 6;
@@ -186,7 +186,7 @@ public:
     void SetCollectBookState() { SetState<RobotCollectBookState>(); }
     void SetShockingState() { SetState<RobotShockingState>(); }
     void SetLeaveStoreState(Action<> onComplete);
-    void SetInActiveState() { SetState<RobotInActiveState>(); }
+    void SetInActiveState() override { SetState<RobotInActiveState>(); }
     template <std::derived_from<VacuumRobotState> T>
     Ref<T> SetState(const std::function<void(T&)>& onBeforeStartup = {}) {
         return m_State.Set<T>(*this, onBeforeStartup);

@@ -53,6 +53,15 @@ Routine LoadLevelRoot(std::string scenePath, std::string rootName, Ref<SceneObje
         Scenes::Unload(scene);
         co_return;
     }
+    for (const std::string& required : result->requiredRoots) {
+        if (std::ranges::none_of(scene->GetRoots(), [&](const Ref<SceneObject>& each) {
+                return each->GetName() == required;
+            })) {
+            Log::Error("{} \"{}\" has no object named \"{}\"", what, sceneName, required);
+            Scenes::Unload(scene);
+            co_return;
+        }
+    }
     root->SetParent(container, true);
     Scenes::Unload(scene);
     result->root = root;

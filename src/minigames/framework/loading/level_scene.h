@@ -7,6 +7,9 @@ namespace Dudu {
 /// A level's scene, loaded beside the game's, whose named root is moved under the game's own
 /// container before the emptied scene goes. Games keep each level in a scene of its own.
 struct LevelSceneLoad {
+    /// Further roots that the scene must have, or it is a fault of the content and nothing is
+    /// taken.
+    std::vector<std::string> requiredRoots;
     /// The root, once moved; none when the scene could not be loaded or had no such root, which
     /// is logged with `what` ("The ball puzzle's level", say).
     Ref<SceneObject> root;

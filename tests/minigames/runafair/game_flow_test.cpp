@@ -1,0 +1,234 @@
+#include "core/save/vyx_save_parser.h"
+#include "engine/input/input_feed.h"
+#include "engine/physics3d/physics3d.h"
+#include "minigames/host/mini_game_manager.h"
+#include "minigames/runafair/game_states.h"
+#include "minigames/runafair/hud.h"
+#include "minigames/runafair/local_player.h"
+#include "minigames/runafair/player_character.h"
+#include "minigames/runafair/shop_scene.h"
+#include "support/engine_test.h"
+
+namespace RunAFair {
+namespace {
+
+using enum DifficultyOption;
+
+/// The game's manager on the real data, with a HUD that has a clock, a counter, the count-in and
+/// the time warning, and the player's and the spawner's templates; no shop is loaded.
+class FairGameFlowTest : public EngineTest {
+protected:
+    FairGameFlowTest() {
+        vyxSaveParser::CreateSave("profile");
+        AddContent("test/player.template.yaml", R"(
+name: LocalPlayer
+components: {RunAFair.LocalPlayer: {CharacterTemplate: test/body}})");
+        AddContent("test/body.template.yaml", R"(
+name: PlayerCharacter
+tag: Character
+components:
+  CapsuleCollider: {radius: 0.4, height: 1.6, center: [0, 0.8, 0]}
+  Body3D: {gravityScale: 0}
+  RunAFair.PlayerCharacter: {currentRigidBody: ./, currentCollider: ./})");
+        AddContent("test/spawner.template.yaml", "name: Customer Spawner");
+        AddContent("test/count_in.template.yaml", R"(
+name: Count In
+rect: {size: [300, 300]}
+components: {RunAFair.RunAFairStartGameMessage: {}})");
+        AddContent("test/warning.template.yaml", R"(
+name: Warning
+rect: {size: [300, 100]}
+components: {RunAFair.RunAFairTimeWarningMessage: {}})");
+    }
+
+    void Start() {
+        m_Game = Spawn(R"(
+name: Game
+components:
+  RunAFair.RunAFairGameManager:
+    {gameData: minigames/runafair/game_data, hud: ./HUD, menuOptions: 0,
+     characterLayerMask: Character, environmentCollisionLayerMask: Obstacle}
+  RunAFair.RunAFairTemplateManager:
+    {PlayerTemplate: test/player, CustomerSpawnerTemplate: test/spawner}
+children:
+  - name: HUD
+    rect: fill
+    components:
+      RunAFair.RunAFairHud:
+        {StartGameMessageTemplate: test/count_in, TimeWarningMessageTemplate: test/warning,
+         clock: ./Clock, completedOrdersInfo: ./Served, messagesTransform: ./Messages,
+         contentTransform: ./Content}
+    children:
+      - {name: Clock, rect: {size: [100, 50]}, components: {RunAFair.RunAFairClock: {}}}
+      - {name: Served, rect: {size: [100, 50]}, components: {RunAFair.RunAFairCompletedOrdersInfo: {}}}
+      - {name: Messages, rect: fill}
+      - {name: Content, rect: fill})")
+                     ->GetComponent<RunAFairGameManager>();
+        RunFrames();
+    }
+
+    /// A play of the level with this clock, begun without the menus and past its count-in.
+    Ref<RunAFairActiveGameState> Play(float totalTime) {
+        m_Game->levelData = m_Game->gameData->GetLevel(0);
+        m_Game->levelData.totalTime = totalTime;
+        m_Game->sceneEnvironment =
+            Spawn("{name: Environment, components: {RunAFair.SceneEnvironment: {}}}")
+                ->GetComponent<SceneEnvironment>();
+        const auto play = m_Game->SetState<RunAFairActiveGameState>();
+        EXPECT_FALSE(m_Game->sessionData.isActive) << "the count-in holds the clock";
+        RunFor(1.2);
+        InputFeed::PressKey(Key::Space);
+        RunFrames();
+        InputFeed::ReleaseKey(Key::Space);
+        EXPECT_TRUE(m_Game->sessionData.isActive) << "a skipped count-in starts play at once";
+        EXPECT_TRUE(m_Game->localPlayer->isInteractionEnabled);
+        return play;
+    }
+
+    /// The result of a play of the easy level with that many customers served, as the
+    /// complete state records it.
+    RunAFairSessionData Finish(int served) {
+        const RunAFairDataAsset& data = *Assets::Load<RunAFairDataAsset>(DataAddress);
+        RunAFairSessionData session;
+        session.ordersCompleted = served;
+        RunAFairCompleteState::Judge(data, data.GetLevel(0), EASY, session);
+        RunAFairCompleteState::RecordResult(m_Player, 0, EASY, session);
+        return session;
+    }
+
+    static constexpr char DataAddress[] = "minigames/runafair/game_data";
+    RunAFairPlayerData m_Player;
+
+    Ref<RunAFairGameManager> m_Game;
+};
+
+TEST_F(FairGameFlowTest, TheGameStepsItsOwnPhysicsAndGivesTheIslandsBackWhenItGoes) {
+    const PhysicsSettings before = Physics3D::Settings();
+    ASSERT_FALSE(before.steppedByScript);
+    Start();
+    EXPECT_TRUE(Physics3D::Settings().steppedByScript);
+    EXPECT_EQ(Physics3D::Settings().gravity, Vector3(0, -20, 0));
+    const int character = Layers::FromName("Character");
+    const int environment = Layers::FromName("Obstacle");
+    EXPECT_FALSE(Physics3D::Settings().layers.IsIgnored(environment, character));
+    EXPECT_TRUE(Physics3D::Settings().layers.IsIgnored(environment, Layers::Default))
+        << "the environment's own colliders stop characters only";
+
+    Minigames::MiniGameManager::LeaderboardSuffix = "_Hard";
+    m_Game->QuitGame();
+    RunFrames();
+    m_Log.TakeErrors(); // the visit's goals want a player signed in
+    EXPECT_TRUE(Minigames::MiniGameManager::LeaderboardSuffix.empty())
+        << "no leaderboard of the next game takes it";
+    EXPECT_EQ(Physics3D::Settings(), before);
+}
+
+TEST_F(FairGameFlowTest, APlayWithoutTheMenusStillGetsItsClockAndItsSpawner) {
+    Start();
+    Play(120);
+    EXPECT_EQ(m_Game->sessionData.totalTime, 120);
+    const Ref<SceneObject> spawner = FindObject("Customer Spawner");
+    ASSERT_TRUE(spawner);
+    EXPECT_EQ(spawner->GetParent(), m_Game->sceneEnvironment->GetObject());
+    ASSERT_TRUE(m_Game->localPlayer);
+    EXPECT_TRUE(m_Game->localPlayer->character);
+    const float before = m_Game->sessionData.passedTime;
+    RunFor(0.5);
+    EXPECT_NEAR(m_Game->sessionData.passedTime - before, 0.5, 0.05);
+    m_Game->Pause();
+    RunFor(1);
+    EXPECT_NEAR(m_Game->sessionData.passedTime - before, 0.5, 0.05) << "a pause holds the clock";
+    m_Game->Resume();
+    m_Game->RemoveState();
+}
+
+TEST_F(FairGameFlowTest, TheCountInRunsOutByItselfAndThenPlayBegins) {
+    Start();
+    m_Game->levelData = m_Game->gameData->GetLevel(0);
+    m_Game->SetState<RunAFairActiveGameState>();
+    const auto countIn = FindComponent<RunAFairStartGameMessage>();
+    ASSERT_TRUE(countIn);
+    RunFor(1 + 0.8 + 0.5 + 1.4);
+    EXPECT_FALSE(m_Game->sessionData.isActive) << "still counting";
+    EXPECT_TRUE(RunUntil([&] { return m_Game->sessionData.isActive; }, 1.5));
+    RunFor(0.5);
+    EXPECT_FALSE(countIn) << "gone once it has spun away";
+    m_Game->RemoveState();
+}
+
+TEST_F(FairGameFlowTest, TheWarningsComeAtAMinuteAndAtFifteenSecondsTheFirstMakingWay) {
+    Start();
+    const auto play = Play(60);
+    RunFrames();
+    EXPECT_TRUE(m_Game->sessionData.timeWarniningValues[RunAFairTimeWarningType::WARNING_1]);
+    const Ref<RunAFairTimeWarningMessage> first = play->timeWarningMessage;
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(m_Game->sessionData.timeWarniningValues[RunAFairTimeWarningType::WARNING_FINAL])
+        << "at most one a frame";
+
+    m_Game->sessionData.passedTime = 46;
+    RunFrames();
+    EXPECT_TRUE(m_Game->sessionData.timeWarniningValues[RunAFairTimeWarningType::WARNING_FINAL]);
+    EXPECT_TRUE(first->isAnimatingOut);
+    EXPECT_NE(play->timeWarningMessage, first);
+
+    m_Game->RemoveState();
+}
+
+TEST_F(FairGameFlowTest, ServingThePassTargetPassesAndOnlyABetterLaterPlayIsANewBest) {
+    const RunAFairDataAsset& data = *Assets::Load<RunAFairDataAsset>(DataAddress);
+    const int target = data.GetLevelResultReward(0, EASY).passTarget;
+    RunAFairSessionData session = Finish(target - 1);
+    EXPECT_EQ(session.resultType, RunAFairSessionResultType::FAILED);
+    EXPECT_EQ(session.medals, 0);
+    EXPECT_FALSE(session.isBestScore);
+
+    session = Finish(target);
+    EXPECT_TRUE(session.IsResultPassed());
+    EXPECT_TRUE(session.newLevelPassed);
+    EXPECT_TRUE(session.isBestScore) << "more than the play before";
+    EXPECT_EQ(RunAFairCompleteState::MedalNumber(session, EASY), 1);
+
+    session = Finish(target);
+    EXPECT_FALSE(session.isBestScore) << "only as many";
+    EXPECT_FALSE(session.newLevelPassed);
+    const auto* result = m_Player.FindLevelResult(0, 0, EASY);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->playCount, 3);
+    EXPECT_EQ(result->bestScore, target);
+    EXPECT_EQ(result->statusScore, session.medals);
+    EXPECT_TRUE(result->hasPassed);
+
+    RunAFairPlayerData fresh;
+    RunAFairCompleteState::RecordResult(fresh, 0, EASY, session);
+    EXPECT_FALSE(session.isBestScore) << "never on a first play";
+
+    RunAFairLevelData unrated = data.GetLevel(0);
+    unrated.hasResultRewards = false;
+    RunAFairSessionData plain;
+    plain.ordersCompleted = 100;
+    RunAFairCompleteState::Judge(data, unrated, EASY, plain);
+    EXPECT_EQ(plain.resultType, RunAFairSessionResultType::UNKNOWN);
+}
+
+TEST_F(FairGameFlowTest, AMedalCountsOnlyForAPassWithMedalsAtARatedDifficulty) {
+    RunAFairSessionData session;
+    session.resultType = RunAFairSessionResultType::PASSED;
+    session.medals = 2;
+    EXPECT_EQ(RunAFairCompleteState::MedalNumber(session, HARD), 3);
+    EXPECT_EQ(RunAFairCompleteState::MedalNumber(session, NONE), 0);
+    session.medals = 0;
+    EXPECT_EQ(RunAFairCompleteState::MedalNumber(session, MEDIUM), 0);
+    session.medals = 1;
+    session.resultType = RunAFairSessionResultType::FAILED;
+    EXPECT_EQ(RunAFairCompleteState::MedalNumber(session, EASY), 0);
+}
+
+TEST_F(FairGameFlowTest, TheClockShowsWholeSecondsRoundedUp) {
+    for (const auto& [seconds, text] :
+         std::vector<std::pair<float, std::string>>{{59.2f, "60"}, {0.4f, "1"}, {1, "1"}, {0, "0"}})
+        EXPECT_EQ(RunAFairClock::TextOf(seconds), text) << seconds;
+}
+
+}
+}
