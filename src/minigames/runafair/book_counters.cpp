@@ -7,6 +7,7 @@
 #include "minigames/runafair/game_data.h"
 #include "minigames/runafair/local_player.h"
 #include "minigames/runafair/selection_highlight.h"
+#include "minigames/runafair/ui_motions.h"
 
 LUM_DESCRIBE(RunAFair::PickupAreaState, Engine::Behaviour)
 LUM_DESCRIBE(RunAFair::PickupAreaActiveState, RunAFair::PickupAreaState)
@@ -40,6 +41,8 @@ LUM_DESCRIBE(RunAFair::BookStand, Engine::Behaviour,
 
 namespace RunAFair {
 
+using namespace UiMotions;
+
 using namespace Dudu;
 
 namespace {
@@ -49,16 +52,6 @@ constexpr char DoorsClosedSound[] = "doors closed";
 constexpr Vector3 NewBookAngles{90, 0, 180};
 constexpr float NewBookSpeedDecay = 20;
 constexpr float NewBookSpinDecay = 5;
-
-void SetAnimatorSpeed(const Ref<Animator>& animator, float speed) {
-    if (animator)
-        animator->SetSpeed(speed);
-}
-
-void SetTrigger(const Ref<Animator>& animator, const char* name) {
-    if (animator)
-        animator->SetTrigger(name);
-}
 
 void Pulse(const Ref<ItemSelectionHighlight>& highlight, bool on) {
     if (!highlight)

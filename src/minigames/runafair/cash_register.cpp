@@ -9,6 +9,7 @@
 #include "minigames/framework/util/random_util.h"
 #include "minigames/runafair/selection_highlight.h"
 #include "minigames/runafair/shop_scene.h"
+#include "minigames/runafair/ui_motions.h"
 
 LUM_DESCRIBE(RunAFair::CashRegister, Engine::Behaviour,
              Fields(pressColorCycle, buttonObjects, selectionHighlight, currentAnimator),
@@ -22,17 +23,14 @@ LUM_DESCRIBE(RunAFair::ShopppingBag, Engine::Behaviour, Fields(currentColliders,
 
 namespace RunAFair {
 
+using namespace UiMotions;
+
 using namespace Dudu;
 
 namespace {
 
 constexpr char SaleCompletedSound[] = "saleCompleted";
 constexpr int KeySounds = 4;
-
-void SetAnimatorSpeed(const Ref<Animator>& animator, float speed) {
-    if (animator)
-        animator->SetSpeed(speed);
-}
 
 }
 

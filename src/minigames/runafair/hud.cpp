@@ -10,6 +10,7 @@
 #include "minigames/runafair/game_data.h"
 #include "minigames/runafair/game_manager.h"
 #include "minigames/runafair/hud_controls.h"
+#include "minigames/runafair/ui_motions.h"
 
 LUM_DESCRIBE(RunAFair::RunAFairCountdownMessage, Engine::Behaviour,
              Fields(containerTransform, canvasGroup, timeTextField, spinnerObject, timeSpeed,
@@ -47,6 +48,7 @@ LUM_DESCRIBE(RunAFair::RunAFairHud, Engine::Behaviour,
 namespace RunAFair {
 
 using namespace Dudu;
+using namespace UiMotions;
 
 namespace {
 
@@ -77,11 +79,6 @@ Ref<MotionManager> MotionsOf(Component& component) {
     return component.GetOrAddComponent<MotionManager>();
 }
 
-void SetAlpha(const Ref<CanvasGroup>& group, float alpha) {
-    if (group)
-        group->SetAlpha(alpha);
-}
-
 /// Stops a message from taking presses while it leaves.
 void StopTakingInput(const Ref<CanvasGroup>& group) {
     if (!group)
@@ -90,31 +87,21 @@ void StopTakingInput(const Ref<CanvasGroup>& group) {
     group->SetTakesPointer(false);
 }
 
-Vector2 AnchoredOf(const Ref<SceneObject>& object) {
-    return object && object->GetRect() ? object->GetRect()->GetAnchoredPosition() : Vector2();
-}
-
-/// Where a rectangle rests, as the messages keep it.
-Vector3 OriginOf(const Ref<SceneObject>& object) {
-    const Vector2 at = AnchoredOf(object);
-    return {at.x, at.y, 0};
-}
-
-void PlaceAnchored(const Ref<SceneObject>& object, Vector2 position) {
-    if (object && object->GetRect())
-        object->GetRect()->SetAnchoredPosition(position);
-}
-
-MotionPtr SlideTo(const Ref<SceneObject>& object, Vector2 position, MotionTiming timing) {
-    if (!object || !object->GetRect())
-        return MakeDelay(timing.startDelay + timing.duration);
-    return MakeMotion<AnchoredPositionMotion>(timing, position, object->GetRect());
-}
-
-MotionPtr FadeTo(const Ref<CanvasGroup>& group, float alpha, MotionTiming timing) {
-    if (!group)
-        return MakeDelay(timing.startDelay + timing.duration);
-    return MakeMotion<AlphaCanvasGroupMotion>(timing, alpha, group);
+/// A message's way out: it says when it starts, and once it is out it is gone before the
+/// caller's action and its own are told.
+template <class Message>
+void Leave(Message& message, const std::shared_ptr<GroupMotion>& group, float startDelay,
+           Action<> onComplete) {
+    const Ref<Message> leaving(&message);
+    group->startDelay = startDelay;
+    group->onStart = {leaving, [leaving] { leaving->onAnimatedOutStarted(); }};
+    group->onComplete = {leaving, [leaving, onComplete] {
+                             const Action<> completed = leaving->onAnimateOutCompleted;
+                             Destroy(leaving->GetObject());
+                             onComplete();
+                             completed();
+                         }};
+    MotionsOf(message)->Add(group);
 }
 
 float RandomTilt(float least, float most) {
@@ -202,15 +189,7 @@ void RunAFairCountdownMessage::AnimateOut(float startDelay, Action<> onComplete)
         MakeMotion<ScaleMotion>({CountOutTime, Back::easeIn}, CountOutScale, GetObject()),
         MakeMotion<RotationMotion>({CountOutTime}, Vector3(0, 0, 360), containerTransform, true),
     });
-    group->startDelay = startDelay;
-    group->onStart = {this, [this] { onAnimatedOutStarted(); }};
-    group->onComplete = {this, [this, onComplete] {
-                             const Action<> completed = onAnimateOutCompleted;
-                             Destroy(GetObject());
-                             onComplete();
-                             completed();
-                         }};
-    Motions()->Add(group);
+    Leave(*this, group, startDelay, std::move(onComplete));
 }
 
 void RunAFairCountdownMessage::Skip() {
@@ -285,15 +264,7 @@ void RunAFairTimeWarningMessage::AnimateOut(float startDelay, Action<> onComplet
                                 WarningSquash, containerTransform),
         FadeTo(canvasGroup, 0, {.duration = 0.15f, .startDelay = 0.15f}),
     });
-    group->startDelay = startDelay;
-    group->onStart = {this, [this] { onAnimatedOutStarted(); }};
-    group->onComplete = {this, [this, onComplete] {
-                             const Action<> completed = onAnimateOutCompleted;
-                             Destroy(GetObject());
-                             onComplete();
-                             completed();
-                         }};
-    Motions()->Add(group);
+    Leave(*this, group, startDelay, std::move(onComplete));
 }
 
 void RunAFairTimeWarningMessage::Pause() {

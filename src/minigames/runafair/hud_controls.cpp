@@ -6,6 +6,7 @@
 #include "minigames/framework/effects/mask_transition.h"
 #include "minigames/framework/motion/motions.h"
 #include "minigames/framework/util/component_extensions.h"
+#include "minigames/runafair/ui_motions.h"
 
 LUM_DESCRIBE(RunAFair::RunAFairUIHighlightArea, Engine::Behaviour,
              Fields(position, pulseSpeed, alphaOffset, startAlpha, canvasGroup, currentImage),
@@ -40,46 +41,7 @@ LUM_DESCRIBE(RunAFair::RunAFairBookWaitMessage, Engine::Behaviour,
 namespace RunAFair {
 
 using namespace Dudu;
-
-namespace {
-
-void SetTrigger(const Ref<Animator>& animator, const char* trigger) {
-    if (animator)
-        animator->SetTrigger(trigger);
-}
-
-void SetAnimatorSpeed(const Ref<Animator>& animator, float speed) {
-    if (animator)
-        animator->SetSpeed(speed);
-}
-
-void SetAlpha(const Ref<CanvasGroup>& group, float alpha) {
-    if (group)
-        group->SetAlpha(alpha);
-}
-
-Vector2 AnchoredOf(const Ref<SceneObject>& object) {
-    return object && object->GetRect() ? object->GetRect()->GetAnchoredPosition() : Vector2();
-}
-
-void PlaceAnchored(const Ref<SceneObject>& object, Vector2 position) {
-    if (object && object->GetRect())
-        object->GetRect()->SetAnchoredPosition(position);
-}
-
-MotionPtr SlideTo(const Ref<SceneObject>& object, Vector2 position, MotionTiming timing) {
-    if (!object || !object->GetRect())
-        return MakeDelay(timing.startDelay + timing.duration);
-    return MakeMotion<AnchoredPositionMotion>(timing, position, object->GetRect());
-}
-
-MotionPtr FadeTo(const Ref<CanvasGroup>& group, float alpha, MotionTiming timing) {
-    if (!group)
-        return MakeDelay(timing.startDelay + timing.duration);
-    return MakeMotion<AlphaCanvasGroupMotion>(timing, alpha, group);
-}
-
-}
+using namespace UiMotions;
 
 void RunAFairUIHighlightArea::OnCreate() {
     if (currentImage)
