@@ -8,6 +8,7 @@
 namespace Engine {
 class AudioClip;
 class Canvas;
+class Renderer;
 class CanvasGroup;
 class Graphic;
 }
@@ -101,6 +102,13 @@ public:
     Ref<CanvasGroup> canvasGroup;
     Ref<JobSlot> currentSlot;
     Ref<Canvas> rootCanvas;
+    /// The card's own sorting canvas while it is lifted above its neighbours.
+    Ref<Canvas> currentCanvas;
+    struct RendererSortingInfo {
+        std::string sortingLayerName;
+        int sortingOrder = 0;
+    };
+    std::map<Ref<Renderer>, RendererSortingInfo> renderingSortingDictionary;
 
     /// One closing message for each reward status.
     struct CompleteMessageTemplateItem {
@@ -212,7 +220,20 @@ public:
                                                           int total, float startDelay);
     void SetParentToJobsBook();
     void SetParentToSlot();
+    void SetParentToTransform(Ref<SceneObject> parent);
+    /// Counts from the front: 0 is the last of its siblings, drawn over the others.
+    void SetSiblingFromFront(int offset);
     Vector3 ScreenPosition() const;
+
+    // Drawing order.
+    /// Keeps the sorting of every renderer under the card, to put back later.
+    void SaveRenderingSortingValues();
+    void RestoreRenderingSortingValues();
+    void ClearRenderingSortingValues() { renderingSortingDictionary.clear(); }
+    /// The card is drawn on that sorting layer and order, in a canvas of its own.
+    void SetRenderingSortingOverride(std::string_view layerName, int sortingOrder);
+    void ClearRenderingSortingOverride();
+    void SetChildrenToLayer(std::string_view layerName);
 
     void SetResourceSlotsDisabled();
     /// The card and every item on it.

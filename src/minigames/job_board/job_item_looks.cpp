@@ -4,6 +4,8 @@
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/screen_points.h"
 #include "minigames/framework/motion/motions.h"
+#include "minigames/framework/util/sorting_override.h"
+#include "minigames/framework/util/transform_extensions.h"
 #include "minigames/job_board/board_motions.h"
 #include "minigames/job_board/job_item.h"
 #include "minigames/job_board/job_item_parts.h"
@@ -292,6 +294,47 @@ void JobItem::SetParentToJobsBook() {
 void JobItem::SetParentToSlot() {
     if (currentSlot)
         GetObject()->SetParent(currentSlot->contentsTransform, true);
+}
+
+void JobItem::SetParentToTransform(Ref<SceneObject> parent) {
+    GetObject()->SetParent(parent, true);
+}
+
+void JobItem::SetSiblingFromFront(int offset) {
+    const Ref<SceneObject> parent = GetObject()->GetParent();
+    if (!parent)
+        return;
+    const int siblings = int(parent->GetChildren().size());
+    GetObject()->SetSiblingIndex(std::max(siblings - 1 - std::abs(offset), 0));
+}
+
+void JobItem::SaveRenderingSortingValues() {
+    renderingSortingDictionary.clear();
+    for (const Ref<Renderer>& renderer :
+         GetObject()->GetComponentsInChildren<Renderer>(Search::WithInactive))
+        renderingSortingDictionary[renderer] = {EnumName(renderer->GetSortingLayer()),
+                                                renderer->GetSortingOrder()};
+}
+
+void JobItem::RestoreRenderingSortingValues() {
+    for (const auto& [renderer, sorting] : renderingSortingDictionary) {
+        if (!renderer)
+            continue;
+        renderer->SetSortingLayer(sorting.sortingLayerName);
+        renderer->SetSortingOrder(sorting.sortingOrder);
+    }
+}
+
+void JobItem::SetRenderingSortingOverride(std::string_view layerName, int sortingOrder) {
+    currentCanvas = Dudu::SetSortingOverride(GetObject(), currentCanvas, layerName, sortingOrder);
+}
+
+void JobItem::ClearRenderingSortingOverride() {
+    Dudu::ClearSortingOverride(currentCanvas);
+}
+
+void JobItem::SetChildrenToLayer(std::string_view layerName) {
+    Dudu::TransformExtensions::SetChildrenToLayer(GetObject(), layerName);
 }
 
 Vector3 JobItem::ScreenPosition() const {

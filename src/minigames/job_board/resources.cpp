@@ -13,6 +13,7 @@
 #include "minigames/framework/shapes/ui_shapes.h"
 #include "minigames/framework/util/component_extensions.h"
 #include "minigames/framework/util/random_util.h"
+#include "minigames/framework/util/sorting_override.h"
 #include "minigames/framework/util/transform_extensions.h"
 #include "minigames/job_board/game_manager.h"
 #include "minigames/job_board/job_item.h"
@@ -584,19 +585,11 @@ void ResourceItem::MoveOffsetToCenter(bool isAnimated, float startDelay, float d
 }
 
 void ResourceItem::SetRenderingSortingOverride(std::string_view layerName, int sortingOrder) {
-    if (!currentCanvas)
-        currentCanvas = GetObject()->AddComponent<Canvas>();
-    currentCanvas->SetOverrideSorting(true);
-    currentCanvas->SetSortingLayer(
-        ParseEnum<SortingLayer>(layerName).value_or(SortingLayer::Default));
-    currentCanvas->SetSortingOrder(sortingOrder);
+    currentCanvas = Dudu::SetSortingOverride(GetObject(), currentCanvas, layerName, sortingOrder);
 }
 
 void ResourceItem::ClearRenderingSortingOverride() {
-    if (!currentCanvas)
-        return;
-    DestroyNow(currentCanvas);
-    currentCanvas = {};
+    Dudu::ClearSortingOverride(currentCanvas);
 }
 
 void ResourceItem::ShowLineEffects() {

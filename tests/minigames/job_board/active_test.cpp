@@ -1,8 +1,11 @@
 #include "core/save/vyx_save_parser.h"
 #include "engine/input/input_feed.h"
+#include "engine/ui/text/text.h"
+#include "minigames/framework/menus/buttons.h"
 #include "minigames/framework/messages/result_messages.h"
 #include "minigames/job_board/active_state.h"
 #include "minigames/job_board/complete_state.h"
+#include "minigames/job_board/developer_menu.h"
 #include "minigames/job_board/hud.h"
 #include "minigames/job_board/job_item.h"
 #include "minigames/job_board/job_slots.h"
@@ -154,6 +157,47 @@ TEST_F(ActiveTest, APlayerWhoPassedALevelWithoutTheTutorialIsSentToIt) {
     EXPECT_TRUE(m_Game->sessionData.isTutorial);
     EXPECT_FALSE(m_Game->jobsBook->progressInfo->IsVisible());
     m_Game->RemoveState();
+}
+
+TEST_F(ActiveTest, TheDevelopersMenuListsThePlayableDaysAndStartsOneAtOnce) {
+    m_Game->SetState<BabysitterHeroesActiveGameState>();
+    RunFrames();
+    const auto menu = Spawn(R"(
+name: Menus
+from: minigames/framework/canvas
+children: [{from: minigames/job_board/developer/config_menu}]
+)")
+                          ->GetComponentInChildren<BabysitterHeroesConfigMenu>();
+    std::vector<std::string> names;
+    for (const Ref<Dudu::LabelButton>& option :
+         menu->containerTransform->GetComponentsInChildren<Dudu::LabelButton>())
+        names.push_back(option->labelTextField->GetText());
+    const std::vector<BabysitterHeroesLevelData> levels = m_Game->gameData->GetEnabledLevels();
+    ASSERT_EQ(names.size(), levels.size()) << "the tutorial is not among them";
+    EXPECT_EQ(names.front(), levels.front().name);
+
+    menu->Choose(levels.back());
+    RunFrames();
+    EXPECT_FALSE(menu);
+    EXPECT_EQ(m_Game->currentLevel, levels.back().id);
+    EXPECT_TRUE(m_Game->IsState<BabysitterHeroesActiveGameState>());
+    ASSERT_TRUE(RunUntil([&] { return m_Game->sessionData.isStarted; }, 10))
+        << "the day plays without the level menu";
+    EXPECT_EQ(m_Game->levelData.id, levels.back().id);
+    EXPECT_TRUE(m_Game->HasMenuOption(GameMenuOption::GAME_SETTINGS_MENU)) << "for the next time";
+    m_Game->RemoveState();
+}
+
+TEST_F(ActiveTest, TheDevelopersResetLeavesTheFirstDayChosenAndTheTutorialToDo) {
+    BabysitterHeroesPlayerData player = BabysitterHeroesUtils::GetPlayer();
+    player.selectedLevelId = 3;
+    BabysitterHeroesUtils::SavePlayer(player);
+    const auto menu = Spawn("{from: minigames/job_board/developer/config_menu}")
+                          ->GetComponent<BabysitterHeroesConfigMenu>();
+    menu->OnEventResetPlayerDataPress();
+    EXPECT_EQ(BabysitterHeroesUtils::GetPlayer().selectedLevelId, 0);
+    EXPECT_FALSE(
+        TullovaUtil::IsTutorialComplete(TullovaUtil::GetPlayer(), GameType::BABYSITTER_HEROES));
 }
 
 }

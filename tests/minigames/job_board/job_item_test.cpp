@@ -1,4 +1,6 @@
 #include "core/save/vyx_save_parser.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/canvas/canvas.h"
 #include "minigames/job_board/game_manager.h"
 #include "minigames/job_board/job_item.h"
 #include "minigames/job_board/job_item_parts.h"
@@ -191,6 +193,51 @@ TEST_F(JobItemTest, TheRewardStatusGoesByTheMatchAndHowLateTheJobStarted) {
         job->waitingTime = test.waited;
         EXPECT_EQ(job->GetRewardResultStatus(), test.status) << test.waited;
     }
+}
+
+TEST_F(JobItemTest, ACardLiftedAboveItsNeighboursDrawsOnItsOwnLayerAndComesBackAsItWas) {
+    const Ref<JobItem> card = Book();
+    ASSERT_TRUE(card);
+    // A burst of sparkles on the card, as a press leaves.
+    Spawn("{name: Sparkles, components: {SpriteRenderer: {sortingOrder: 3}}}")
+        ->SetParent(card->GetObject());
+    const std::vector<Ref<Renderer>> renderers =
+        card->GetObject()->GetComponentsInChildren<Renderer>(Search::WithInactive);
+    std::vector<SortOrder> before;
+    for (const Ref<Renderer>& renderer : renderers)
+        before.push_back(renderer->GetSortOrder());
+    card->SaveRenderingSortingValues();
+    ASSERT_FALSE(renderers.empty());
+    EXPECT_EQ(card->renderingSortingDictionary.size(), renderers.size());
+    for (const Ref<Renderer>& renderer : renderers) {
+        renderer->SetSortingLayer(SortingLayer::Foreground);
+        renderer->SetSortingOrder(renderer->GetSortingOrder() + 108);
+    }
+    card->SetRenderingSortingOverride("Foreground", 110);
+    const Ref<Canvas> own = card->currentCanvas;
+    card->SetRenderingSortingOverride("Foreground", 111);
+    EXPECT_EQ(card->currentCanvas, own) << "one canvas of its own";
+    EXPECT_EQ(card->GetObject()->GetComponent<Canvas>(), own);
+    EXPECT_TRUE(own->OverridesSorting());
+    EXPECT_EQ(own->GetSortingLayer(), SortingLayer::Foreground);
+    EXPECT_EQ(own->GetSortingOrder(), 111);
+
+    card->RestoreRenderingSortingValues();
+    for (size_t i = 0; i < renderers.size(); ++i) {
+        EXPECT_EQ(renderers[i]->GetSortingLayer(), before[i].layer);
+        EXPECT_EQ(renderers[i]->GetSortingOrder(), before[i].order);
+    }
+    card->ClearRenderingSortingOverride();
+    EXPECT_FALSE(card->currentCanvas);
+    EXPECT_FALSE(card->GetObject()->GetComponent<Canvas>());
+
+    const Ref<SceneObject> parent = card->GetObject()->GetParent();
+    Spawn("{name: Other, rect: {size: [10, 10]}}")->SetParent(parent);
+    Spawn("{name: Another, rect: {size: [10, 10]}}")->SetParent(parent);
+    card->SetSiblingFromFront(0);
+    EXPECT_EQ(card->GetObject()->GetSiblingIndex(), int(parent->GetChildren().size()) - 1);
+    card->SetSiblingFromFront(-1);
+    EXPECT_EQ(card->GetObject()->GetSiblingIndex(), int(parent->GetChildren().size()) - 2);
 }
 
 }

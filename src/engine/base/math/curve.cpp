@@ -76,6 +76,16 @@ void Curve::SmoothTangents() {
     }
 }
 
+void Curve::SmoothTangents(float weight) {
+    StraightenTangents();
+    const float after = Math::Clamp01(weight);
+    for (Keyframe& key : keys) {
+        const bool isSameWay = key.inTangent * key.outTangent > 0;
+        const float slope = isSameWay ? Math::Lerp(key.inTangent, key.outTangent, after) : 0;
+        key.inTangent = key.outTangent = slope;
+    }
+}
+
 void Curve::StraightenTangents() {
     for (size_t i = 1; i < keys.size(); ++i) {
         keys[i - 1].outTangent = keys[i].inTangent = Slope(keys[i - 1], keys[i]);

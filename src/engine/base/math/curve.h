@@ -39,6 +39,9 @@ struct Curve {
     void AddKey(Keyframe key);
     /// Makes the curve flow through its keys without overshooting them.
     void SmoothTangents();
+    /// Gives each key one slope that leans on the piece before it (`weight` 0) or after it (1);
+    /// at a peak or a trough, and where a piece is flat, the key is flat.
+    void SmoothTangents(float weight);
     /// Joins the keys by straight lines.
     void StraightenTangents();
 

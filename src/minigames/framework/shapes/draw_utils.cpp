@@ -191,14 +191,22 @@ void DrawCone(UiMesh& vh, const Arc& arc, float lineWidth, Color color, const Ba
     JoinAsStrip(vh);
 }
 
-void DrawLine(UiMesh& vh, std::span<const Vector2> positions, float width, Color color) {
+void DrawLine(UiMesh& vh, std::span<const Vector2> positions, float width, Color color,
+              const Curve& widthCurve) {
     vh.Clear();
     const int last = int(positions.size()) - 1;
+    std::vector<float> lengths(positions.size(), 0);
+    for (int i = 1; i <= last; ++i)
+        lengths[i] = lengths[i - 1] + Vector2::Distance(positions[i - 1], positions[i]);
+    const float total = last > 0 ? lengths[last] : 0;
     for (int i = 0; i <= last; ++i) {
         const Vector2 along = positions[std::min(i + 1, last)] - positions[std::max(i - 1, 0)];
         const float u = i % 2 == 0 ? 1 : 0;
+        const float share = total > 0 ? lengths[i] / total : 0;
+        const float thickness =
+            widthCurve.keys.empty() ? width : width * widthCurve.Evaluate(share);
         vh.AddVertex(positions[i], {u, 0}, color);
-        vh.AddVertex(positions[i] + along.Normalized().Perpendicular() * width, {u, 1}, color);
+        vh.AddVertex(positions[i] + along.Normalized().Perpendicular() * thickness, {u, 1}, color);
     }
     JoinAsStrip(vh);
 }

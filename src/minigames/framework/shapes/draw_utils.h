@@ -54,8 +54,10 @@ void DrawArc(UiMesh& vh, const Arc& arc, Color color);
 void DrawCone(UiMesh& vh, const Arc& arc, float width, Color color);
 /// A band with the picture running along it.
 void DrawCone(UiMesh& vh, const Arc& arc, float lineWidth, Color color, const BandLook& look);
-/// The thickness lies to the left of the points.
-void DrawLine(UiMesh& vh, std::span<const Vector2> positions, float width, Color color);
+/// The thickness lies to the left of the points. A width curve with keys multiplies the width
+/// along the line's length, from 0 at its start to 1 at its end.
+void DrawLine(UiMesh& vh, std::span<const Vector2> positions, float width, Color color,
+              const Curve& widthCurve = {});
 /// Filled, or with a `borderWidth` only its rim.
 void DrawRoundRect(UiMesh& vh, const Rect& rect, const CornerRadii& radii, int steps, Color color,
                    std::optional<float> borderWidth = {});

@@ -78,6 +78,11 @@ class UILine : public UIShape {
 public:
     std::vector<Vector2> points = {{-1, 0}, {1, 0}};
     float width = 10;
+    /// Multiplies the width along the line, from 0 at its start to 1 at its end; without keys
+    /// the width is even.
+    Curve widthCurve;
+    /// It goes on from its last point back to its first.
+    bool isClosed = false;
 
 protected:
     void BuildMesh(UiMesh& mesh) override;

@@ -48,16 +48,6 @@ void SetGroupVisible(Ref<CanvasGroup> group, Ref<SceneObject> object, bool value
         renderer->SetEnabled(value);
 }
 
-void SetChildrenLayer(Ref<SceneObject> object, std::string_view layerName) {
-    const int layer = Layers::FromName(layerName);
-    if (layer < 0) {
-        Log::Error("[Tutorial] There is no layer named {}", layerName);
-        return;
-    }
-    for (const Ref<SceneObject>& child : object->GetChildren())
-        child->SetLayerWithChildren(layer);
-}
-
 }
 
 void PointerIcon::SetTrigger(const std::string& name) {
@@ -161,7 +151,7 @@ void PointerPressAnimation::SetVisible(bool value) {
 }
 
 void PointerPressAnimation::SetChildrenToLayer(std::string_view layerName) {
-    SetChildrenLayer(GetObject(), layerName);
+    TransformExtensions::SetChildrenToLayer(GetObject(), layerName);
 }
 
 void DragPathLine::OnCreate() {
@@ -336,7 +326,7 @@ void PointerDragAnimation::SetVisible(bool value) {
 }
 
 void PointerDragAnimation::SetChildrenToLayer(std::string_view layerName) {
-    SetChildrenLayer(GetObject(), layerName);
+    TransformExtensions::SetChildrenToLayer(GetObject(), layerName);
 }
 
 }

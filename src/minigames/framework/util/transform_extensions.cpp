@@ -3,12 +3,24 @@
 #include "engine/base/text.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/render/camera.h"
+#include "engine/scene/layers.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/screen_points.h"
 #include "minigames/framework/motion/property_motions.h"
 #include "minigames/framework/util/component_extensions.h"
 
 namespace Dudu {
+
+void TransformExtensions::SetChildrenToLayer(Ref<SceneObject> transform,
+                                             std::string_view layerName) {
+    const int layer = Layers::FromName(layerName);
+    if (layer < 0) {
+        Log::Error("There is no layer named {}", layerName);
+        return;
+    }
+    for (const Ref<SceneObject>& child : transform->GetChildren())
+        child->SetLayerWithChildren(layer);
+}
 
 Ref<SceneObject> TransformExtensions::FindByName(Ref<SceneObject> transform, std::string_view name,
                                                  bool isRecursive) {

@@ -22,6 +22,9 @@ inline std::vector<Ref<SceneObject>> GetChildrenObjects(Ref<SceneObject> transfo
 inline void SetChildrenLayers(Ref<SceneObject> transform, int layer) {
     transform->SetLayerWithChildren(layer);
 }
+/// Every child of the object and all under them go on the named layer; the object stays on its
+/// own. An unknown name is logged and changes nothing.
+void SetChildrenToLayer(Ref<SceneObject> transform, std::string_view layerName);
 /// By exact name or slash path.
 inline bool ContainsChild(Ref<SceneObject> transform, std::string_view name) {
     return bool(transform->FindChild(name));

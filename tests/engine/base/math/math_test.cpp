@@ -144,4 +144,17 @@ TEST(Curves, SmoothingNeverOvershootsAKey) {
     }
 }
 
+TEST(Curves, AWeightedSmoothingLeansOnOnePieceAndFlattensPeaks) {
+    const Curve keys{{{0, 0}, {1, 2}, {2, 6}, {3, 0}}};
+    for (const auto& [weight, slope] :
+         std::vector<std::pair<float, float>>{{0, 2}, {0.5f, 3}, {1, 4}}) {
+        Curve curve = keys;
+        curve.SmoothTangents(weight);
+        EXPECT_FLOAT_EQ(curve.keys[1].inTangent, slope) << weight;
+        EXPECT_FLOAT_EQ(curve.keys[1].outTangent, slope) << weight;
+        EXPECT_FLOAT_EQ(curve.keys[2].inTangent, 0) << "the peak";
+        EXPECT_FLOAT_EQ(curve.keys[0].outTangent, 2) << "the ends keep their one piece's slope";
+    }
+}
+
 }

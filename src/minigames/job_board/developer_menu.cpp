@@ -1,0 +1,58 @@
+#include "minigames/job_board/developer_menu.h"
+
+#include "minigames/framework/menus/buttons.h"
+#include "minigames/job_board/game_manager.h"
+
+LUM_DESCRIBE(Tullova::BabysitterHeroesConfigMenu, Engine::Behaviour,
+             Fields(ConfigOptionTemplate, containerTransform),
+             Methods(OnEventToggleConfigVisiblePressed, OnEventResetPlayerDataPress,
+                     OnEventClosePress))
+LUM_DESCRIBE(Tullova::BabysitterHeroesTestHud, Dudu::MinigameTestHud, Methods(OnEventConfigPressed))
+
+namespace Tullova {
+
+void BabysitterHeroesConfigMenu::OnCreate() {
+    const Ref<BabysitterHeroesGameManager> manager = BabysitterHeroesGameManager::Instance();
+    if (!manager || !manager->gameData || !ConfigOptionTemplate)
+        return;
+    for (const BabysitterHeroesLevelData& level : manager->gameData->GetEnabledLevels()) {
+        const auto option =
+            Instantiate<Dudu::LabelButton>(ConfigOptionTemplate, containerTransform);
+        option->SetLabelText(level.name);
+        option->onClicked.Add(this, [this, level] { Choose(level); });
+    }
+}
+
+void BabysitterHeroesConfigMenu::Choose(const BabysitterHeroesLevelData& level) {
+    const Ref<BabysitterHeroesGameManager> manager = BabysitterHeroesGameManager::Instance();
+    manager->SetLevel(0, level.id);
+    manager->SetDifficulty(level.difficulty);
+    manager->ClearMenuOption(GameMenuOption::GAME_SETTINGS_MENU);
+    // Play starts once the chosen level has loaded, and the level menu comes back after it.
+    manager->OnGameLoad.RemoveAll();
+    manager->OnGameLoad.Add(manager, [manager](const Minigames::MinigameInputData&) {
+        manager->OnGameLoad.RemoveAll();
+        manager->StartGame();
+        manager->SetMenuOption(GameMenuOption::GAME_SETTINGS_MENU);
+    });
+    manager->LoadGame(Minigames::MinigameInputData());
+    Destroy(GetObject());
+}
+
+void BabysitterHeroesConfigMenu::OnEventToggleConfigVisiblePressed() {
+    if (const Ref<Dudu::MinigameTestHud> hud = FindComponent<Dudu::MinigameTestHud>())
+        hud->ToggleVisible();
+}
+
+void BabysitterHeroesConfigMenu::OnEventResetPlayerDataPress() {
+    TullovaUtil::ClearPlayer();
+    BabysitterHeroesUtils::ClearPlayer();
+    if (const Ref<BabysitterHeroesGameManager> manager = BabysitterHeroesGameManager::Instance())
+        BabysitterHeroesUtils::InvalidatePlayer(*manager->gameData);
+}
+
+void BabysitterHeroesTestHud::OnEventConfigPressed() {
+    Instantiate(ConfigMenuTemplate, GetObject());
+}
+
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "minigames/framework/developer/minigame_test_hud.h"
+#include "minigames/job_board/game_data.h"
+
+namespace Tullova {
+
+/// The developer's list of the playable levels, which starts any of them at once, and resets the
+/// saves.
+class BabysitterHeroesConfigMenu : public Behaviour {
+public:
+    Ref<Template> ConfigOptionTemplate;
+    Ref<SceneObject> containerTransform;
+
+    void Choose(const BabysitterHeroesLevelData& level);
+    void OnEventToggleConfigVisiblePressed();
+    void OnEventResetPlayerDataPress();
+    void OnEventClosePress() { Destroy(GetObject()); }
+
+private:
+    void OnCreate() override;
+
+    LUM_TYPE(BabysitterHeroesConfigMenu)
+};
+
+/// The game's developer controls: a button that opens the config menu.
+class BabysitterHeroesTestHud : public Dudu::MinigameTestHud {
+public:
+    void OnEventConfigPressed();
+
+    LUM_TYPE(BabysitterHeroesTestHud)
+};
+
+}
