@@ -19,6 +19,9 @@ ROOT = Path(__file__).resolve().parent.parent
 
 # Classes that the game has and never places, and why.
 LEFT_UNPLACED = {
+    # The laser game's clock, which no state of the game drives, and its floor line, a layout aid.
+    "Dudu.MissionLaser.MissionLaserClock": "the laser game keeps no clock, so no screen shows it",
+    "Dudu.MissionLaser.MovementPathLine": "sizes a floor line while a room is laid out, not in play",
     # The hidden-object game adds these during its search; its manager and states are to come.
     "Camouflage.CamouflageHintItemFinder": "added by the hidden-object game's hint, its manager to come",
     "Camouflage.CamouflageInputFreezeHandler": "added by the hidden-object game's search, its state to come",
@@ -157,7 +160,6 @@ LEFT_UNPLACED = {
     "Tellmoor.MagicCarpetRide.MirrorVortex": "the carpet ride, a game under way",
     "Tellmoor.MagicCarpetRide.SpecialBehaviour": "the carpet ride, a game under way",
     "Tellmoor.MagicCarpetRide.InvulnerableBehaviour": "the carpet ride, a game under way",
-    "Dudu.FrameRateMonitor": "the dragon race and laser games to come",
     "Dudu.PhysicsManualSimulation": "the fair and fire rescue games to come",
     "Dudu.TutorialHighlightArea": "the ground marks of the fair and fire rescue tutorials to come",
     "RunAFair.AStarGraphNavObstacle": "the doors and props of the fair game's shops, to come",

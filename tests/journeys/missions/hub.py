@@ -30,3 +30,16 @@ def quit_hub(player):
     player.key("Escape")
     player.tap("Quit")
     minigames.wait_until_back(player)
+
+
+def reach_the_clue_hunt(stage, content):
+    """A first visit that answers the intro and skips the training."""
+    player = guest(stage, content)
+    enter(player)
+    answer_intro(player)
+    player.tap("Great!")
+    read_until(player, "Agent Training")
+    player.tap("Skip")
+    player.tap("Yes")
+    read_until(player, "Today's Mission")
+    return player

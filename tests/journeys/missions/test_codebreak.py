@@ -4,20 +4,8 @@ from lumtree import minigames
 from missions import codebreak, hub
 
 
-def reach_the_clue_hunt(stage, content):
-    player = hub.guest(stage, content)
-    hub.enter(player)
-    hub.answer_intro(player)
-    player.tap("Great!")
-    hub.read_until(player, "Agent Training")
-    player.tap("Skip")
-    player.tap("Yes")
-    hub.read_until(player, "Today's Mission")
-    return player
-
-
 def test_a_challenge_is_rated_by_the_code_filled_and_opens_the_next(stage, content):
-    player = reach_the_clue_hunt(stage, content)
+    player = hub.reach_the_clue_hunt(stage, content)
     player.tap("Level 1", under="Code Break")
     player.wait_for_text("80% OR MORE")
     player.tap("Got it!")
@@ -35,7 +23,7 @@ def test_a_challenge_is_rated_by_the_code_filled_and_opens_the_next(stage, conte
 
 
 def test_todays_mission_wins_its_clue_and_the_next_waits_a_day(stage, content):
-    player = reach_the_clue_hunt(stage, content)
+    player = hub.reach_the_clue_hunt(stage, content)
     player.tap("Play", under="Available")
     hub.read_until(player, "CLUE #1")
     player.wait_for_text("Marrowick, Vellundia")
@@ -65,7 +53,7 @@ def is_started(player):
 
 
 def test_a_restart_waits_behind_its_panel_and_running_out_of_tries_fails(stage, content):
-    player = reach_the_clue_hunt(stage, content)
+    player = hub.reach_the_clue_hunt(stage, content)
     player.tap("Level 1", under="Code Break")
     player.tap("Got it!")
     player.wait_until(lambda: is_started(player), "the game to start")

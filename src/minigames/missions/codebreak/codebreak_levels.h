@@ -1,23 +1,26 @@
 #pragma once
 
 #include "minigames/missions/codebreak/codebreak_data.h"
+#include "minigames/missions/shared/mission_levels.h"
 
 namespace Dudu::Codebreak {
 
-/// Which level of an area the game plays, by the player's results of this game.
-struct LevelChoice {
-    int area = 0;
-    int level = 0;
-};
+using Vantrix::LevelChoice;
 
 namespace CodebreakLevelSelection {
 
-/// A training level of the first area, drawn at random among them.
-LevelChoice Tutorial(const CodebreakDataAsset& data);
-/// The lowest level of the area not yet passed; once all are, any of them.
-LevelChoice Next(const CodebreakDataAsset& data, int area, const Vantrix::PlayerGameData& player);
-/// Any level of the area not yet played; once all are, any of them.
-LevelChoice Random(const CodebreakDataAsset& data, int area, const Vantrix::PlayerGameData& player);
+inline LevelChoice Tutorial(const CodebreakDataAsset& data) {
+    return Vantrix::MissionLevelSelection::Tutorial(data);
+}
+inline LevelChoice Next(const CodebreakDataAsset& data, int area,
+                        const Vantrix::PlayerGameData& player) {
+    return Vantrix::MissionLevelSelection::Next(data, Vantrix::GameType::CODE_BREAK, area, player);
+}
+inline LevelChoice Random(const CodebreakDataAsset& data, int area,
+                          const Vantrix::PlayerGameData& player) {
+    return Vantrix::MissionLevelSelection::Random(data, Vantrix::GameType::CODE_BREAK, area,
+                                                  player);
+}
 
 }
 

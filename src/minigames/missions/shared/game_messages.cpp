@@ -31,7 +31,7 @@ void PulsingNumberInfo::PlayPulse() {
     highlightImage->SetAlpha(PulseAlpha);
     auto fade = MakeMotion<AlphaGraphicMotion>({PulseSeconds}, 0.0f, highlightImage);
     fade->onComplete = {this, [this] { highlightImage->SetEnabled(false); }};
-    GetComponent<MotionManager>()->Add(fade);
+    GetComponentInParent<MotionManager>()->Add(fade);
 }
 
 void MissionGameMessage::OnCreate() {

@@ -12,7 +12,8 @@ class Text;
 
 namespace Dudu::Vantrix {
 
-/// A number of a mission game's HUD that flashes when it changes.
+/// A number of a mission game's HUD that flashes when it changes, by the nearest motion manager
+/// on its object or above it.
 class PulsingNumberInfo : public Behaviour {
 public:
     Ref<Text> numTextField;
