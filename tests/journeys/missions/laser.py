@@ -4,6 +4,8 @@ waiting at each hazard until it is safe to cross."""
 import runpy
 from pathlib import Path
 
+from lumtree import minigames
+
 ROOT = Path(__file__).parents[3]
 LEVELS = runpy.run_path(str(ROOT / "tools/generators/laser_rooms.py"))
 DROID = "Dudu.MissionLaser.Character"
@@ -52,7 +54,15 @@ def is_safe(player, kind, name):
     return player.get(component, clock, of=name) < player.get(component, length, of=name) - SAFE_MARGIN
 
 
+def read_any_words(player):
+    """Presses on through Mr Quellan's words when they show during play."""
+    while minigames.is_story_playing(player) and player.sees("Mr. Quellan"):
+        player.key("Space")
+        player.wait(0.3)
+
+
 def step(player, move):
+    read_any_words(player)
     player.key(KEYS[move])
     player.wait(0.25)
     player.wait_until(lambda: droid_is_still(player), "the droid's step")
@@ -78,3 +88,4 @@ def follow(player, tokens, stop_after=None):
 def play_level(player, area, level_id):
     wait_for_control(player)
     follow(player, way(area, level_id))
+    read_any_words(player)

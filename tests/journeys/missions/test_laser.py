@@ -39,7 +39,7 @@ def test_the_training_steps_the_droid_to_the_terminal(stage, content):
     player.check_layout()
     player.tap("Screens/Instructions/Panel/Close")
     hub.read_until(player, "Wait while a beam is on")
-    minigames.read_story(player, until=lambda: not minigames.is_story_playing(player))
+    minigames.read_story(player, until=lambda: not player.sees("Mr. Quellan"))
     laser.play_level(player, 0, 0)
     hub.read_until(player, "The droid got the files through safely.")
     minigames.read_story(player, until=lambda: player.sees("Agent Training"))

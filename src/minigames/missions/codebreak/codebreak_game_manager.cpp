@@ -22,7 +22,7 @@ LUM_DESCRIBE(Dudu::Codebreak::CodebreakGameManager, Dudu::Vantrix::VantrixMiniGa
                     SceneLoaderTemplate, LoadingMessageTemplate, ScreenFlashTemplate,
                     BlackFaderTemplate, audioObject, musicAudioClip, currentArea, currentLevel,
                     musicVolume, gameData, audioPlayer),
-             Watched(isPlayingStory, sessionData), Methods(ShowOptionsMenu, RestartGame))
+             Watched(sessionData), Methods(ShowOptionsMenu, RestartGame))
 
 namespace Dudu::Codebreak {
 
@@ -146,39 +146,9 @@ void CodebreakGameManager::ShowOptionsMenu() {
          .hidesObjectives = true,
          .reopenDelay = ReopenDelay},
         [this](float delay, Action<> onClosed) { ShowInstructions(delay, std::move(onClosed)); });
-    menu->onQuitPress = {
-        this, [this, menu] { menu->AnimateOut({this, &CodebreakGameManager::AskToQuit}); }};
-}
-
-void CodebreakGameManager::AskToQuit() {
-    const auto question = Instantiate<AcceptMessage>(AcceptMessageTemplate, canvasTransform);
-    question->SetLabelText(GlobalSharedStrings::LEAVE_GAME_ACCEPT_MESSAGE);
-    question->SetAcceptButtonText("QUIT");
-    question->onOk = {this, &CodebreakGameManager::ReturnToMainMenu};
-    question->onCancel = {
-        this, [this, question] { question->onClose = {this, &CodebreakGameManager::Resume}; }};
-    question->AnimateIn();
-}
-
-Ref<SceneObject> CodebreakGameManager::PlayStory(Ref<Template> scene, std::string nodeName,
-                                                 Action<> onComplete, bool isGameStory) {
-    const Ref<SceneObject> story = Instantiate(scene);
-    const Ref<StoryManager> manager = story->GetComponent<StoryManager>();
-    manager->defaultEntryNodeName = std::move(nodeName);
-    if (isGameStory)
-        isPlayingStory = true;
-    manager->onCompleted.Add(this, [this, story, onComplete, isGameStory] {
-        if (story)
-            Destroy(story);
-        if (isGameStory) {
-            isPlayingStory =
-                std::ranges::any_of(FindComponents<StoryManager>(), [&](const auto& each) {
-                    return each->GetObject() != story && !each->isCompleted;
-                });
-        }
-        onComplete();
-    });
-    return story;
+    menu->onQuitPress = {this, [this, menu] {
+                             menu->AnimateOut({this, [this] { AskToQuit(AcceptMessageTemplate); }});
+                         }};
 }
 
 void CodebreakGameManager::PlayStoryScene(std::string nodeName, Action<> onComplete) {
@@ -187,11 +157,6 @@ void CodebreakGameManager::PlayStoryScene(std::string nodeName, Action<> onCompl
 
 void CodebreakGameManager::PlayMissionStoryScene(std::string nodeName, Action<> onComplete) {
     PlayStory(ClueMissionStorySceneTemplate, std::move(nodeName), std::move(onComplete), false);
-}
-
-void CodebreakGameManager::RemoveStoryScenes() {
-    for (const Ref<StoryManager>& story : FindComponents<StoryManager>(Search::WithInactive))
-        Destroy(story->GetObject());
 }
 
 void CodebreakGameManager::PlayAudio(std::string_view name, float volume, float pitch) {

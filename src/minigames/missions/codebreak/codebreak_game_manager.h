@@ -75,7 +75,6 @@ public:
     int currentArea = 0;
     int currentLevel = 0;
     float musicVolume = 0.6f;
-    bool isPlayingStory = false;
     Ref<CodebreakDataAsset> gameData;
     CodebreakSessionData sessionData;
     Ref<AudioPlayer> audioPlayer;
@@ -107,8 +106,8 @@ public:
     void ShowObjectivesMessage(float startDelay, Action<> onClosed);
     void ShowInstructions(float startDelay, Action<> onClosed);
     void ShowOptionsMenu();
-    void RemoveStoryScenes();
     void PlayAudio(std::string_view name, float volume = 1, float pitch = 1);
+    void PlayGameMusic() { PlayMusic(audioObject, musicAudioClip, musicVolume); }
     void SetAttemptedLabel(const std::string& label, const std::string& attemptedLabel);
     std::vector<std::string> GetAttemptedCodes(const std::string& label) const;
     /// The objectives' texts for the level's tiers: best first.
@@ -118,9 +117,6 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
-    void AskToQuit();
-    Ref<SceneObject> PlayStory(Ref<Template> scene, std::string nodeName, Action<> onComplete,
-                               bool isGameStory);
 
     StateSlot<CodebreakGameState> m_State;
     Ref<SceneObject> m_LoadingMessage;

@@ -28,8 +28,6 @@ constexpr float CoverOpenDelay = 0.5f;
 constexpr float InstructionsDelay = 1;
 constexpr float FaderDelay = 0.1f;
 constexpr float FaderSeconds = 1;
-constexpr float MusicFadeSeconds = 1.5f;
-constexpr float MusicFadeDelay = 0.3f;
 
 constexpr std::string_view TutorialNode = "Tutorial Start";
 constexpr std::string_view MistakeNode = "Code Enter In Mistake Start";
@@ -66,7 +64,7 @@ void CodebreakManagerActiveState::Startup() {
         Instantiate<BlackFader>(gameManager->BlackFaderTemplate, gameManager->canvasTransform);
     fader->FadeOut(FaderDelay, FaderSeconds, {fader, [fader] { Destroy(fader->GetObject()); }});
     VantrixPlayerUtil::SavePlayer(VantrixPlayerUtil::GetPlayer());
-    PlayMusic();
+    gameManager->PlayGameMusic();
     gameManager->StartGameAction();
     Minigames::MiniGameManager::LogMinigameStart();
 }
@@ -138,22 +136,6 @@ void CodebreakManagerActiveState::PlayIntro() {
         return;
     }
     gameManager->ShowObjectivesMessage(0, {this, &CodebreakManagerActiveState::BeginPlay});
-}
-
-void CodebreakManagerActiveState::PlayMusic() {
-    if (!AudioManager::IsAvailable() || !gameManager->audioObject)
-        return;
-    const Ref<AudioManager> audio = AudioManager::Instance();
-    audio->StopAll(gameManager->audioObject);
-    const Ref<AudioChannel> music =
-        audio->PlayAudioOn(gameManager->audioObject, gameManager->musicAudioClip, 1,
-                           AudioLayerType::MUSIC, 1, 0, true, true);
-    if (!music)
-        return;
-    music->SetVolume(0);
-    gameManager->GetComponent<MotionManager>()->Add(
-        MakeMotion<AudioSourceVolumeMotion>({MusicFadeSeconds, Linear::easeNone, MusicFadeDelay},
-                                            music->audioSource, gameManager->musicVolume));
 }
 
 void CodebreakManagerActiveState::Shutdown() {

@@ -39,7 +39,6 @@ private:
     void OnFrame() override;
     void BuildPuzzle();
     void PlayIntro();
-    void PlayMusic();
     void BeginPlay();
     void ShowProgress();
 

@@ -34,14 +34,12 @@ LUM_DESCRIBE(Dudu::MissionLaser::MissionLaserGameManager, Dudu::Vantrix::Vantrix
                     musicVolume, musicAudioClip, audioObject, audioPlayer, floorTileMaterial,
                     environmentTransform, uiCamera, roomEndPosition, frameRateMonitor,
                     LaserPowerBarMaterial),
-             Watched(isPlayingStory, sessionData, roomActivatedCount),
+             Watched(sessionData, roomActivatedCount),
              Methods(ShowOptionsMenu, RestartGame, QuitGame))
 
 namespace Dudu::MissionLaser {
 
 namespace {
-
-using Decisions::Story::StoryManager;
 
 constexpr int TargetFrameRate = 60;
 constexpr float ReopenDelay = 0.5f;
@@ -346,38 +344,9 @@ void MissionLaserGameManager::ShowOptionsMenu() {
          .hidesObjectives = true,
          .reopenDelay = ReopenDelay},
         [this](float delay, Action<> onClosed) { ShowInstructions(delay, std::move(onClosed)); });
-    menu->onQuitPress = {
-        this, [this, menu] { menu->AnimateOut({this, &MissionLaserGameManager::AskToQuit}); }};
-}
-
-void MissionLaserGameManager::AskToQuit() {
-    const auto question = Instantiate<AcceptMessage>(AcceptMessageTemplate, canvasTransform);
-    question->SetLabelText(GlobalSharedStrings::LEAVE_GAME_ACCEPT_MESSAGE);
-    question->SetAcceptButtonText("QUIT");
-    question->onOk = {this, &MissionLaserGameManager::QuitGame};
-    question->onCancel = {
-        this, [this, question] { question->onClose = {this, &MissionLaserGameManager::Resume}; }};
-    question->AnimateIn();
-}
-
-void MissionLaserGameManager::PlayStory(Ref<Template> scene, std::string nodeName,
-                                        Action<> onComplete, bool isGameStory) {
-    const Ref<SceneObject> story = Instantiate(scene);
-    const Ref<StoryManager> manager = story->GetComponent<StoryManager>();
-    manager->defaultEntryNodeName = std::move(nodeName);
-    if (isGameStory)
-        isPlayingStory = true;
-    manager->onCompleted.Add(this, [this, story, onComplete, isGameStory] {
-        if (story)
-            Destroy(story);
-        if (isGameStory) {
-            isPlayingStory =
-                std::ranges::any_of(FindComponents<StoryManager>(), [&](const auto& each) {
-                    return each->GetObject() != story && !each->isCompleted;
-                });
-        }
-        onComplete();
-    });
+    menu->onQuitPress = {this, [this, menu] {
+                             menu->AnimateOut({this, [this] { AskToQuit(AcceptMessageTemplate); }});
+                         }};
 }
 
 void MissionLaserGameManager::PlayStoryScene(std::string nodeName, Action<> onComplete) {
@@ -386,11 +355,6 @@ void MissionLaserGameManager::PlayStoryScene(std::string nodeName, Action<> onCo
 
 void MissionLaserGameManager::PlayMissionStoryScene(std::string nodeName, Action<> onComplete) {
     PlayStory(ClueMissionStorySceneTemplate, std::move(nodeName), std::move(onComplete), false);
-}
-
-void MissionLaserGameManager::RemoveStoryScenes() {
-    for (const Ref<StoryManager>& story : FindComponents<StoryManager>(Search::WithInactive))
-        Destroy(story->GetObject());
 }
 
 }

@@ -95,7 +95,6 @@ public:
     int currentArea = 0;
     int currentLevel = 0;
     float musicVolume = 0.6f;
-    bool isPlayingStory = false;
     Ref<AudioClip> musicAudioClip;
     Ref<SceneObject> audioObject;
     Ref<AudioPlayer> audioPlayer;
@@ -127,7 +126,6 @@ public:
     void PlayStoryScene(std::string nodeName, Action<> onComplete) override;
     void PlayMissionStoryScene(std::string nodeName, Action<> onComplete) override;
     void ReturnToMainMenu() override;
-    void RemoveStoryScenes();
 
     template <std::derived_from<MissionLaserGameState> T>
     Ref<T> SetState(const std::function<void(T&)>& onBeforeStartup = {}) {
@@ -164,6 +162,7 @@ public:
     void ShowInstructions(float startDelay, Action<> onClosed);
     void ShowObjectivesMessage(float startDelay, Action<> onClosed);
     void ShowOptionsMenu();
+    void PlayGameMusic() { PlayMusic(audioObject, musicAudioClip, musicVolume); }
     /// The objectives' three texts, best first.
     std::vector<std::string> ObjectiveLabels() const;
     /// The instructions' words, by how the device is played.
@@ -173,9 +172,6 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
-    void AskToQuit();
-    void PlayStory(Ref<Template> scene, std::string nodeName, Action<> onComplete,
-                   bool isGameStory);
     void LoadNextRoom(std::shared_ptr<int> progress, Action<> onLoadComplete);
 
     StateSlot<MissionLaserGameState> m_State;

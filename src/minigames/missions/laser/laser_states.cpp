@@ -29,8 +29,6 @@ namespace VantrixPlayerUtil = Vantrix::VantrixPlayerUtil;
 constexpr float FaderDelay = 0.1f;
 constexpr float FaderSeconds = 1;
 constexpr float InstructionsDelay = 1;
-constexpr float MusicFadeSeconds = 1.5f;
-constexpr float MusicFadeDelay = 0.3f;
 constexpr float SlowFrameRate = 45;
 constexpr float SlowTimeFactor = 0.3f;
 constexpr float NormalTimeFactor = 0.5f;
@@ -139,7 +137,7 @@ void MissionLaserActiveState::Startup() {
     player->SetState<PlayerStartLevelState>();
     PlayIntro();
     VantrixPlayerUtil::SavePlayer(VantrixPlayerUtil::GetPlayer());
-    PlayMusic();
+    manager.PlayGameMusic();
     manager.StartGameAction();
     Minigames::MiniGameManager::LogMinigameStart();
 }
@@ -179,22 +177,6 @@ void MissionLaserActiveState::PlayIntro() {
         return;
     }
     manager.ShowObjectivesMessage(0, {this, &MissionLaserActiveState::BeginPlay});
-}
-
-void MissionLaserActiveState::PlayMusic() {
-    MissionLaserGameManager& manager = *gameManager;
-    if (!AudioManager::IsAvailable() || !manager.audioObject)
-        return;
-    const Ref<AudioManager> audio = AudioManager::Instance();
-    audio->StopAll(manager.audioObject);
-    const Ref<AudioChannel> music = audio->PlayAudioOn(manager.audioObject, manager.musicAudioClip,
-                                                       1, AudioLayerType::MUSIC, 1, 0, true, true);
-    if (!music)
-        return;
-    music->SetVolume(0);
-    manager.GetOrAddComponent<MotionManager>()->Add(
-        MakeMotion<AudioSourceVolumeMotion>({MusicFadeSeconds, Linear::easeNone, MusicFadeDelay},
-                                            music->audioSource, manager.musicVolume));
 }
 
 std::optional<float> MissionLaserActiveState::TargetTimeFactor() const {

@@ -54,7 +54,6 @@ private:
     void OnFrame() override;
     void PlayIntro();
     void BeginPlay();
-    void PlayMusic();
     void EaseTimeFactor(float share);
 
     MissionLaserGameSessionData& Session() const { return gameManager->sessionData; }

@@ -1,13 +1,80 @@
 #include "minigames/missions/shared/vantrix_game_manager.h"
 
+#include "minigames/framework/audio/audio_manager.h"
+#include "minigames/framework/data/names.h"
+#include "minigames/framework/messages/prompt_messages.h"
+#include "minigames/framework/motion/motions.h"
+#include "minigames/host/story/story_manager.h"
+
 #include "minigames/missions/hub/menu_manager.h"
 #include "minigames/missions/hub/scene_loader.h"
 #include "minigames/missions/hub/vantrix_minigame.h"
 
 LUM_DESCRIBE(Dudu::Vantrix::VantrixMiniGameBaseManager, Engine::Behaviour,
-             Fields(isStandalone, appData, canvasTransform, ClueAwardedMessageTemplate))
+             Fields(isStandalone, appData, canvasTransform, ClueAwardedMessageTemplate),
+             Watched(isPlayingStory))
 
 namespace Dudu::Vantrix {
+
+namespace {
+
+using Decisions::Story::StoryManager;
+
+constexpr float MusicFadeSeconds = 1.5f;
+constexpr float MusicFadeDelay = 0.3f;
+
+}
+
+void VantrixMiniGameBaseManager::PlayStory(Ref<Template> scene, std::string nodeName,
+                                           Action<> onComplete, bool isGameStory) {
+    const Ref<SceneObject> story = Instantiate(scene);
+    const Ref<StoryManager> manager = story->GetComponent<StoryManager>();
+    manager->defaultEntryNodeName = std::move(nodeName);
+    if (isGameStory)
+        isPlayingStory = true;
+    manager->onCompleted.Add(this, [this, story, onComplete, isGameStory] {
+        if (story)
+            Destroy(story);
+        if (isGameStory) {
+            isPlayingStory =
+                std::ranges::any_of(FindComponents<StoryManager>(), [&](const auto& each) {
+                    return each->GetObject() != story && !each->isCompleted;
+                });
+        }
+        onComplete();
+    });
+}
+
+void VantrixMiniGameBaseManager::RemoveStoryScenes() {
+    for (const Ref<StoryManager>& story : FindComponents<StoryManager>(Search::WithInactive))
+        Destroy(story->GetObject());
+}
+
+void VantrixMiniGameBaseManager::AskToQuit(Ref<Template> acceptTemplate) {
+    const auto question = Instantiate<AcceptMessage>(acceptTemplate, canvasTransform);
+    question->SetLabelText(GlobalSharedStrings::LEAVE_GAME_ACCEPT_MESSAGE);
+    question->SetAcceptButtonText("QUIT");
+    question->onOk = {this, &VantrixMiniGameBaseManager::QuitGame};
+    question->onCancel = {this, [this, question] {
+                              question->onClose = {this, &VantrixMiniGameBaseManager::Resume};
+                          }};
+    question->AnimateIn();
+}
+
+void VantrixMiniGameBaseManager::PlayMusic(Ref<SceneObject> audioObject, Ref<AudioClip> clip,
+                                           float volume) {
+    if (!AudioManager::IsAvailable() || !audioObject)
+        return;
+    const Ref<AudioManager> audio = AudioManager::Instance();
+    audio->StopAll(audioObject);
+    const Ref<AudioChannel> music =
+        audio->PlayAudioOn(audioObject, clip, 1, AudioLayerType::MUSIC, 1, 0, true, true);
+    if (!music)
+        return;
+    music->SetVolume(0);
+    GetOrAddComponent<MotionManager>()->Add(MakeMotion<AudioSourceVolumeMotion>(
+        {MusicFadeSeconds, Linear::easeNone, MusicFadeDelay}, music->audioSource, volume));
+}
 
 void VantrixMiniGameBaseManager::Pause() {
     VantrixPlayerUtil::GetHub()->SetPauseablesPaused(true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/audio_clip.h"
 #include "minigames/missions/hub/vantrix_data.h"
 
 namespace Dudu::Vantrix {
@@ -20,6 +21,8 @@ public:
     /// The game's screens and pop-ups go here.
     Ref<SceneObject> canvasTransform;
     Ref<Template> ClueAwardedMessageTemplate;
+    /// One of the game's own stories is being told.
+    bool isPlayingStory = false;
 
     /// Area 1 is a game's challenges, area 2 its daily missions.
     virtual void SetLevel(int area, int level) = 0;
@@ -41,6 +44,9 @@ public:
     void Pause();
     void Resume();
 
+    /// Takes away every story scene.
+    void RemoveStoryScenes();
+
     void DoLoadGame() { LoadGame(); }
     /// What a game calls once its level is ready to play.
     void FinishLoad();
@@ -49,6 +55,15 @@ public:
     void DoQuitGame();
 
 protected:
+    /// Tells a node of a story scene made from `scene`, and calls `onComplete` once it is done and
+    /// gone. While any of the game's own stories runs, `isPlayingStory` says so.
+    void PlayStory(Ref<Template> scene, std::string nodeName, Action<> onComplete,
+                   bool isGameStory);
+    /// "Are you sure you want to quit?", from the game's template: quits, or plays on.
+    void AskToQuit(Ref<Template> acceptTemplate);
+    /// Starts the game's music on `audioObject` and fades it in to `volume`.
+    void PlayMusic(Ref<SceneObject> audioObject, Ref<AudioClip> clip, float volume);
+
     /// Loads the hub's scene through a loader made from `sceneLoaderTemplate`, opens its game
     /// menu, scrolled to this game's challenges after a challenge level, and then destroys this
     /// manager's object and the loader's.
