@@ -23,24 +23,12 @@ LUM_DESCRIBE_ENUM(RunAFair::FallAction, IN_AIR, FALLING, LANDED, GETTING_UP)
 LUM_DESCRIBE(RunAFair::PlayerCharacterFallOverState, RunAFair::PlayerCharacterState,
              Watched(currentAction, distance, totalDistance, moveSpeed, landedPassedTime),
              Methods(OnAnimEventFallLandedCompleted, OnAnimEventGetUpCompleted))
-LUM_DESCRIBE(RunAFair::AnimatorBlendLayerWeight, Dudu::FlaggedWhilePaused,
-             Watched(layer, start, target, passedTime, duration))
-LUM_DESCRIBE(RunAFair::CharacterEmotionBehaviour, Engine::Behaviour, Watched(character))
-LUM_DESCRIBE(RunAFair::MovementForceBehaviour, Dudu::FlaggedWhilePaused,
-             Watched(direction, forceAmount, passedTime, duration))
 LUM_DESCRIBE(RunAFair::DashMovement, Dudu::FlaggedWhilePaused, Watched(passedTime))
-LUM_DESCRIBE(RunAFair::PlayerCharacter, Engine::Behaviour,
-             Fields(HighFiveHandEnergyTemplate, HighFiveHandPowerLineTemplate,
-                    HighFiveStarsEffectTemplate, KnockedEffectTemplate, baseAnimator, poseAnimator,
-                    turnSpeed, moveSpeed, turnDecay, speedDecay, stopSpeed, minMoveSpeed, minSpeed,
-                    maxSpeed, turnLimit, moveWithinAngle, dashSpeed, dashTime, maxAngularVelocity,
-                    bookCarryLimit, fallOverLimit, collisionLayerMask, navMeshCut, currentRigidBody,
-                    currentCollider, bookStackTargetTransform, highFiveHandTargetTransform,
-                    smokeParticleSystem, footStepVolume, fallVolume, audioPlayer, bookStack),
-             Watched(player, targetAngle, isDashing, isMoving, animatorLayerWeights,
-                     isAnimatorPaused, decayVelocityFactor, speedLimitOffset, books),
-             Methods(OnAnimEventFootStep, OnAnimEventMovementEnded, OnAnimEventLandedGround, Pause,
-                     Resume))
+LUM_DESCRIBE(RunAFair::PlayerCharacter, RunAFair::ShopCharacter,
+             Fields(HighFiveStarsEffectTemplate, minMoveSpeed, dashSpeed, dashTime, bookCarryLimit,
+                    smokeParticleSystem),
+             Watched(player, isDashing),
+             Methods(OnAnimEventFootStep, OnAnimEventMovementEnded, Pause, Resume))
 LUM_DESCRIBE(RunAFair::PlayerCharacterResetTrigger, Engine::Behaviour)
 LUM_DESCRIBE(RunAFair::PlayerStartLocation, Engine::Behaviour)
 
@@ -68,26 +56,14 @@ constexpr char GET_UP[] = "Get Up";
 constexpr char USING_CASH_REGISTER[] = "Using Cash Register";
 }
 
-constexpr char MovementSpeedName[] = "Movement Speed";
-constexpr int UpperBodyLayer = 1;
-constexpr float CarryBlendTime = 0.3f;
 constexpr float GetUpBlendTime = 0.2f;
 constexpr float FootStepGap = 0.15f;
 constexpr float SmokeFade = 8;
-constexpr float MovementForceTime = 0.2f;
-constexpr float PushSpeedLimitOffset = 10;
 constexpr float FallTime = 0.3f;
 constexpr float SlowestFall = 5;
 constexpr float FastestFall = 30;
 constexpr float LandingPush = 0.2f;
-/// How the animation's speed is read from the body's.
-constexpr float AnimationSpeedScale = 25;
-constexpr float ThrowSpread = 30;
 constexpr float StandingDecay = 2;
-
-float HeadingOf(Vector3 direction) {
-    return std::atan2(direction.x, direction.z) * Math::RadToDeg;
-}
 
 /// Keeps a standing body on the floor and upright while it comes to rest.
 void SlowToAStand(PlayerCharacter& body) {
@@ -96,11 +72,6 @@ void SlowToAStand(PlayerCharacter& body) {
     body.DecayAngularVelocity(StandingDecay);
     body.DecayVelocity(StandingDecay);
     body.ApplyAnimatorValues();
-}
-
-Vector3 DirectionOf(float heading) {
-    const float radians = heading * Math::DegToRad;
-    return {std::sin(radians), 0, std::cos(radians)};
 }
 
 }
@@ -207,7 +178,7 @@ void PlayerCharacterFallOverState::OnFrame() {
         body.PlayAudio(AudioName::GET_UP, RandomUtil::GetRange(0.3f, 0.4f), 1);
         body.SetInHandObjectsVisible(true);
         if (body.HasBooks())
-            body.BlendPoseAnimatorLayerWeight(UpperBodyLayer, 1, GetUpBlendTime);
+            body.BlendPoseAnimatorLayerWeight(ShopCharacter::UpperBodyLayer, 1, GetUpBlendTime);
     }
 }
 
@@ -246,41 +217,6 @@ void PlayerCharacterFallOverState::OnAnimEventGetUpCompleted() {
     complete();
 }
 
-void AnimatorBlendLayerWeight::OnFrame() {
-    if (isPaused || !character)
-        return;
-    passedTime = std::min(passedTime + Time::Delta(), duration);
-    character->SetPoseAnimatorLayerWeight(layer, Math::Lerp(start, target, passedTime / duration));
-    if (passedTime >= duration)
-        Destroy(Ref(this));
-}
-
-void MovementForceBehaviour::OnCreate() {
-    character = GetObject()->GetComponent<PlayerCharacter>();
-    if (character) {
-        character->speedLimitOffset = PushSpeedLimitOffset;
-        character->decayVelocityFactor = 0;
-    }
-}
-
-void MovementForceBehaviour::OnPhysicsStep() {
-    if (!isPaused && character)
-        character->AddForce(direction * forceAmount, ForceMode::VelocityChange);
-}
-
-void MovementForceBehaviour::OnFrame() {
-    if (isPaused)
-        return;
-    passedTime += Time::Delta();
-    if (duration > passedTime)
-        return;
-    if (character) {
-        character->speedLimitOffset = 0;
-        character->decayVelocityFactor = 1;
-    }
-    Destroy(Ref(this));
-}
-
 void DashMovement::OnCreate() {
     character = GetObject()->GetComponent<PlayerCharacter>();
     if (!character)
@@ -315,18 +251,6 @@ void DashMovement::OnFrame() {
     }
 }
 
-void PlayerCharacter::OnCreate() {
-    targetAngle = FacingAngle();
-    if (currentRigidBody) {
-        GameConstants::SteeringEntities()[currentRigidBody] = steeringEntity;
-        currentRigidBody->SetMaxAngularSpeed(maxAngularVelocity);
-    }
-    if (bookStack) {
-        bookStack->followTransform = bookStackTargetTransform;
-        handPropObjects.push_back(bookStack->GetObject());
-    }
-}
-
 void PlayerCharacter::OnStart() {
     const Ref<SceneEnvironment> environment =
         GetObject()->GetComponentInParent<SceneEnvironment>(Search::WithInactive);
@@ -334,81 +258,17 @@ void PlayerCharacter::OnStart() {
         SetIgnoreCollision(true, {environment->floorCollider});
 }
 
-void PlayerCharacter::OnDestroy() {
-    if (currentRigidBody)
-        GameConstants::SteeringEntities().erase(currentRigidBody);
-}
-
 void PlayerCharacter::OnFrame() {
+    ShopCharacter::OnFrame();
     if (m_IsPaused)
         return;
-    lastFootStepPassedTime += Time::Delta();
     if (smokeParticleSystem)
         smokeParticleSystem->rate =
             Math::Lerp(smokeParticleSystem->rate, 0, Math::Clamp01(Time::Delta() * SmokeFade));
 }
 
-float PlayerCharacter::FacingAngle() const {
-    return HeadingOf(GetObject()->GetForward());
-}
-
-Vector3 PlayerCharacter::MovementDirection() const {
-    return DirectionOf(targetAngle);
-}
-
-float PlayerCharacter::MovementVelocitySpeed() const {
-    return currentRigidBody ? currentRigidBody->GetVelocity().Length() : 0;
-}
-
-float PlayerCharacter::ColliderRadius() const {
-    return currentCollider ? currentCollider->GetRadius() : 0;
-}
-
-std::vector<Ref<Collider>> PlayerCharacter::AllColliders() const {
-    return GetObject()->GetComponentsInChildren<Collider>(Search::WithInactive);
-}
-
-void PlayerCharacter::SetPosition(Vector3 position, Quaternion rotation) {
-    SceneObject& self = *GetObject();
-    self.SetPosition(position);
-    self.SetRotation(rotation);
-    targetAngle = FacingAngle();
-    if (currentRigidBody) {
-        currentRigidBody->SetPosition(position);
-        currentRigidBody->SetRotation(rotation);
-    }
-}
-
-void PlayerCharacter::SetAngle(float value) {
-    const Quaternion rotation = Quaternion::Euler(0, value, 0);
-    GetObject()->SetRotation(rotation);
-    if (currentRigidBody)
-        currentRigidBody->SetRotation(rotation);
-    targetAngle = value;
-}
-
 void PlayerCharacter::MoveTargetTowardsAngle(float value, float speed) {
     targetAngle += Math::DeltaAngle(targetAngle, value) * Math::Clamp01(speed);
-}
-
-float PlayerCharacter::FaceTowardsPosition(Vector3 targetPosition, float turnAmount) {
-    return FaceTowardsDirection((targetPosition - Position()).WithY(0).Normalized(), turnAmount);
-}
-
-float PlayerCharacter::FacingAngleBetween(Vector3 direction) const {
-    return Math::DeltaAngle(FacingAngle(), HeadingOf(direction));
-}
-
-float PlayerCharacter::FaceTowardsDirection(Vector3 direction, float turnAmount) {
-    const float error = FacingAngleBetween(direction);
-    const float heading = HeadingOf(direction);
-    if (std::abs(error) > turnLimit && currentRigidBody)
-        currentRigidBody->AddTorque({0, error * turnSpeed * turnAmount, 0},
-                                    ForceMode::Acceleration);
-    else
-        SetAngle(heading);
-    targetAngle = heading;
-    return error;
 }
 
 void PlayerCharacter::ApplyDash() {
@@ -416,33 +276,6 @@ void PlayerCharacter::ApplyDash() {
          GetObject()->GetComponents<DashMovement>(Search::SkipDoomed))
         DestroyNow(dash);
     GetObject()->AddComponent<DashMovement>();
-}
-
-void PlayerCharacter::AddMovementForce(Vector3 direction, float forceAmount) {
-    for (const Ref<MovementForceBehaviour>& push :
-         GetObject()->GetComponents<MovementForceBehaviour>(Search::SkipDoomed))
-        DestroyNow(push);
-    const Ref<MovementForceBehaviour> push = GetObject()->AddComponent<MovementForceBehaviour>();
-    push->direction = direction;
-    push->forceAmount = forceAmount;
-    push->duration = MovementForceTime;
-}
-
-void PlayerCharacter::DecayVelocity(float factor) {
-    if (!currentRigidBody)
-        return;
-    const float share = Math::Clamp01(Time::Delta() * speedDecay * decayVelocityFactor * factor);
-    const Vector3 velocity = currentRigidBody->GetVelocity();
-    currentRigidBody->SetVelocity(
-        {Math::Lerp(velocity.x, 0, share), 0, Math::Lerp(velocity.z, 0, share)});
-}
-
-void PlayerCharacter::DecayAngularVelocity(float factor) {
-    if (!currentRigidBody)
-        return;
-    const float share = Math::Clamp01(Time::Delta() * turnDecay * decayVelocityFactor * factor);
-    currentRigidBody->SetAngularVelocity(
-        {0, Math::Lerp(currentRigidBody->GetAngularVelocity().y, 0, share), 0});
 }
 
 void PlayerCharacter::ClampVelocity() {
@@ -460,37 +293,6 @@ void PlayerCharacter::StopMovement(float factor) {
     DecayVelocity(factor);
     DecayAngularVelocity(factor);
     ClampVelocity();
-}
-
-void PlayerCharacter::AddForce(Vector3 force, ForceMode forceMode) {
-    if (currentRigidBody)
-        currentRigidBody->AddForce(force, forceMode);
-}
-
-void PlayerCharacter::SetBodyAsKinematic(bool value) {
-    if (currentRigidBody)
-        currentRigidBody->SetKinematic(value);
-}
-
-void PlayerCharacter::ApplyPositionSnapping() {
-    SceneObject& self = *GetObject();
-    const Vector3 position = self.GetPosition();
-    if (position.y == 0)
-        return;
-    self.SetPosition(position.WithY(0));
-    if (currentRigidBody)
-        currentRigidBody->SetPosition(position.WithY(0));
-}
-
-void PlayerCharacter::ApplyAngleSnapping() {
-    SceneObject& self = *GetObject();
-    const Vector3 angles = self.GetEulerAngles();
-    if (angles.x == 0 && angles.z == 0)
-        return;
-    const Quaternion upright = Quaternion::Euler(0, HeadingOf(self.GetForward()), 0);
-    self.SetRotation(upright);
-    if (currentRigidBody)
-        currentRigidBody->SetRotation(upright);
 }
 
 // The signed heading error counts, not its size: a heading to the left always drives forward.
@@ -526,12 +328,6 @@ void PlayerCharacter::ApplyMovement() {
         Vector3::Lerp(velocity, {}, Math::Clamp01(speedDecay * decayVelocityFactor * step)));
 }
 
-void PlayerCharacter::ApplyAnimatorValues() {
-    const float share = Math::Clamp01((MovementVelocitySpeed() * AnimationSpeedScale - minSpeed) /
-                                      (maxSpeed - minSpeed));
-    SetPoseAnimatorFloat(MovementSpeedName, share < 0.05f ? 0 : share);
-}
-
 void PlayerCharacter::SetLookAtState(Ref<SceneObject> target) {
     SetState<PlayerCharacterLookAtState>(
         [&](PlayerCharacterLookAtState& state) { state.target = target; });
@@ -552,18 +348,6 @@ Ref<PlayerCharacterFallOverState> PlayerCharacter::SetFallOverState(Vector3 star
 
 bool PlayerCharacter::IsAttackable() const {
     return player && player->isAttackable;
-}
-
-void PlayerCharacter::RemoveEmotionBehaviour() {
-    if (const Ref<CharacterEmotionBehaviour> emotion = std::exchange(emotionBehaviour, {})) {
-        emotion->Shutdown();
-        DestroyNow(emotion);
-    }
-}
-
-void PlayerCharacter::ClearEmotionBehahviour(const Ref<CharacterEmotionBehaviour>& value) {
-    if (emotionBehaviour == value)
-        emotionBehaviour = {};
 }
 
 void PlayerCharacter::RemoveActionBehaviours() {
@@ -607,31 +391,6 @@ Ref<AddBooksToDropAreaActionBehaviour> PlayerCharacter::SetBooksToDropAreaAction
         });
 }
 
-void PlayerCharacter::SetAnimatorTrigger(const std::string& name) {
-    SetBaseAniamatorTrigger(name);
-    SetPoseAnimatorTrigger(name);
-}
-
-void PlayerCharacter::SetBaseAniamatorTrigger(const std::string& name) {
-    if (baseAnimator)
-        baseAnimator->SetTrigger(name);
-}
-
-void PlayerCharacter::SetPoseAnimatorTrigger(const std::string& name) {
-    if (poseAnimator)
-        poseAnimator->SetTrigger(name);
-}
-
-void PlayerCharacter::SetPoseAnimatorFloat(std::string_view name, float value) {
-    if (poseAnimator)
-        poseAnimator->SetFloat(name, value);
-}
-
-void PlayerCharacter::SetPoseAnimatorBool(std::string_view name, bool value) {
-    if (poseAnimator)
-        poseAnimator->SetBool(name, value);
-}
-
 void PlayerCharacter::ResetPoseAnimatorTriggers() {
     if (!poseAnimator)
         return;
@@ -640,98 +399,6 @@ void PlayerCharacter::ResetPoseAnimatorTriggers() {
           AnimatorTriggerName::IDLE, AnimatorTriggerName::GET_UP, AnimatorTriggerName::FALL_OVER,
           AnimatorTriggerName::FALL_LAND})
         poseAnimator->ResetTrigger(trigger);
-}
-
-void PlayerCharacter::SetPoseAnimatorLayerWeight(int index, float value) {
-    animatorLayerWeights.at(index) = value;
-    if (poseAnimator && index < poseAnimator->GetLayerCount())
-        poseAnimator->SetLayerWeight(index, value);
-}
-
-void PlayerCharacter::BlendPoseAnimatorLayerWeight(int layer, float target, float duration) {
-    StopBlendingAnimatorLayerWeights(layer);
-    const Ref<AnimatorBlendLayerWeight> blend =
-        GetObject()->AddComponent<AnimatorBlendLayerWeight>();
-    blend->character = this;
-    blend->layer = layer;
-    blend->start = animatorLayerWeights.at(layer);
-    blend->target = target;
-    blend->duration = duration;
-}
-
-void PlayerCharacter::StopBlendingAnimatorLayerWeights(int layer) {
-    for (const Ref<AnimatorBlendLayerWeight>& blend :
-         GetObject()->GetComponents<AnimatorBlendLayerWeight>(Search::SkipDoomed)) {
-        if (blend->layer == layer)
-            DestroyNow(blend);
-    }
-}
-
-void PlayerCharacter::PauseAnimator(bool value) {
-    isAnimatorPaused = value;
-    if (poseAnimator)
-        poseAnimator->SetSpeed(value ? 0 : 1);
-}
-
-void PlayerCharacter::AddBook(Ref<Book> book) {
-    books.push_back(book);
-    if (books.size() != 1)
-        return;
-    BlendPoseAnimatorLayerWeight(UpperBodyLayer, 1, CarryBlendTime);
-    if (bookStack)
-        bookStack->SetColliderEnabled(true);
-}
-
-void PlayerCharacter::RemoveBook(Ref<Book> book) {
-    const bool had = std::erase(books, book) > 0;
-    if (had && books.empty()) {
-        BlendPoseAnimatorLayerWeight(UpperBodyLayer, 0, CarryBlendTime);
-        if (bookStack)
-            bookStack->SetColliderEnabled(false);
-    }
-    if (bookStack)
-        bookStack->RemoveSlot(book);
-}
-
-void PlayerCharacter::ThrowBook(Ref<Book> book, float forceAmount, bool invalidate) {
-    book->isUsed = false;
-    book->SetDropped();
-    book->StopMovement();
-    RemoveBook(book);
-    if (const Ref<SceneEnvironment> environment =
-            GetObject()->GetComponentInParent<SceneEnvironment>(Search::WithInactive))
-        book->SetParent(environment->GetObject());
-    book->GetObject()->SetLocalScale(Vector3::One);
-    book->AddRigidBody();
-    book->SetBodyAsKinematic(false);
-    book->SetCollisionColliderEnabled(true);
-
-    const float angle =
-        (FacingAngle() + RandomUtil::GetRange(-ThrowSpread, ThrowSpread)) * Math::DegToRad;
-    const float across = 0.35f * RandomUtil::GetRange(4.0f, 5.0f);
-    const float up = 0.35f * RandomUtil::GetRange(10.0f, 12.0f);
-    book->AddForce(Vector3(across * std::cos(angle), up, -across * std::sin(angle)) * forceAmount,
-                   Vector3(RandomUtil::GetRangeDirection(30, 60),
-                           RandomUtil::GetRangeDirection(30, 60),
-                           RandomUtil::GetRangeDirection(30, 60)) *
-                       forceAmount,
-                   ForceMode::VelocityChange);
-    if (invalidate && bookStack)
-        bookStack->InvalidateSlots();
-}
-
-void PlayerCharacter::ThrowBooks() {
-    if (books.empty())
-        return;
-    while (!books.empty())
-        ThrowBook(books.back(), 1, false);
-    if (bookStack)
-        bookStack->InvalidateSlots();
-}
-
-void PlayerCharacter::ThrowLastBook() {
-    if (!books.empty())
-        ThrowBook(books.back(), 1, true);
 }
 
 void PlayerCharacter::RemoveAllBooks() {
@@ -758,63 +425,6 @@ std::vector<Ref<Book>> PlayerCharacter::GetBooks(BookType type) const {
     return found;
 }
 
-void PlayerCharacter::SetInHandObjectsVisible(bool value) {
-    for (const Ref<SceneObject>& object : handPropObjects) {
-        if (object)
-            object->SetActive(value);
-    }
-}
-
-void PlayerCharacter::SetIgnoreCollision(bool value, const std::vector<Ref<Collider>>& colliders) {
-    if (!currentCollider)
-        return;
-    for (const Ref<Collider>& collider : colliders) {
-        if (collider)
-            currentCollider->Ignore(collider, value);
-    }
-}
-
-bool PlayerCharacter::CastCollider(Vector3 position, Vector3 direction, float distance,
-                                   float radius, LayerMask layerMask,
-                                   const std::function<bool(const RayHit&)>& onValidate,
-                                   std::vector<RayHit>& rayHits) const {
-    const float height = currentCollider ? currentCollider->GetHeight() : 2;
-    rayHits.clear();
-    for (const RayHit& hit :
-         Physics3D::SweepAll(Probe::Capsule(position, position + Vector3::Up * height, radius),
-                             direction, distance, layerMask)) {
-        if (!onValidate || onValidate(hit))
-            rayHits.push_back(hit);
-    }
-    return !rayHits.empty();
-}
-
-bool PlayerCharacter::CastCollider(Vector3 startPosition, Vector3 endPosition, float radius,
-                                   LayerMask layerMask,
-                                   const std::function<bool(const RayHit&)>& onValidate,
-                                   std::vector<RayHit>& rayHits) const {
-    const Vector3 way = endPosition - startPosition;
-    return CastCollider(startPosition, way.Normalized(), way.Length(), radius, layerMask,
-                        onValidate, rayHits);
-}
-
-void PlayerCharacter::SetNavMeshCutEnabled(bool value, bool forceUpdates) {
-    CharacterBody::SetNavCutEnabled(navMeshCut, value, forceUpdates);
-}
-
-void PlayerCharacter::ForceNavMeshUpdates() {
-    CharacterBody::ForceNavUpdates(navMeshCut);
-}
-
-void PlayerCharacter::UpdateSteeringEntity() {
-    CharacterBody::UpdateSteeringEntity(*steeringEntity, currentRigidBody);
-}
-
-void PlayerCharacter::PlayAudio(const char* name, float volume, float pitch) {
-    if (audioPlayer)
-        audioPlayer->PlayAudio(name, volume, AudioLayerType::SFX, pitch);
-}
-
 void PlayerCharacter::OnAnimEventFootStep(int side) {
     if (lastFootStepPassedTime <= FootStepGap)
         return;
@@ -827,28 +437,16 @@ void PlayerCharacter::OnAnimEventMovementEnded() {
     PlayAudio(AudioName::MOVEMENT_ENDED, footStepVolume * 1.2f, 1);
 }
 
-void PlayerCharacter::OnAnimEventLandedGround(float amount) {
-    PlayAudio(AudioName::FALL_LANDED, fallVolume * amount, RandomUtil::GetRange(0.7f, 1.0f));
-}
-
 void PlayerCharacter::Pause() {
-    m_IsPaused = true;
+    ShopCharacter::Pause();
     if (smokeParticleSystem)
         smokeParticleSystem->SetEmissionEnabled(false);
-    for (const Ref<Animator>& animator : {baseAnimator, poseAnimator}) {
-        if (animator)
-            animator->SetSpeed(0);
-    }
 }
 
 void PlayerCharacter::Resume() {
-    m_IsPaused = false;
+    ShopCharacter::Resume();
     if (smokeParticleSystem)
         smokeParticleSystem->SetEmissionEnabled(true);
-    for (const Ref<Animator>& animator : {baseAnimator, poseAnimator}) {
-        if (animator)
-            animator->SetSpeed(isAnimatorPaused ? 0 : 1);
-    }
 }
 
 void PlayerCharacterResetTrigger::OnOverlapBegin(Ref<Collider> other) {

@@ -1,0 +1,448 @@
+#include "minigames/runafair/character_body.h"
+
+#include "engine/animation/animator/animator.h"
+#include "engine/navigation/nav_cut.h"
+#include "engine/physics3d/body3d.h"
+#include "engine/physics3d/physics3d.h"
+#include "minigames/framework/audio/audio_player.h"
+#include "minigames/framework/util/random_util.h"
+#include "minigames/runafair/shop_scene.h"
+
+LUM_DESCRIBE(RunAFair::AnimatorBlendLayerWeight, Dudu::FlaggedWhilePaused,
+             Watched(layer, start, target, passedTime, duration))
+LUM_DESCRIBE(RunAFair::MovementForceBehaviour, Dudu::FlaggedWhilePaused,
+             Watched(direction, forceAmount, passedTime, duration))
+LUM_DESCRIBE(RunAFair::CharacterEmotionBehaviour, Engine::Behaviour, Fields(isLocked),
+             Watched(character))
+LUM_DESCRIBE(RunAFair::ShopCharacter, Engine::Behaviour,
+             Fields(HighFiveHandEnergyTemplate, HighFiveHandPowerLineTemplate,
+                    KnockedEffectTemplate, baseAnimator, poseAnimator, turnSpeed, moveSpeed,
+                    turnDecay, speedDecay, stopSpeed, minSpeed, maxSpeed, turnLimit,
+                    moveWithinAngle, maxAngularVelocity, fallOverLimit, collisionLayerMask,
+                    navMeshCut, currentRigidBody, currentCollider, bookStackTargetTransform,
+                    highFiveHandTargetTransform, footStepVolume, fallVolume, audioPlayer,
+                    bookStack),
+             Watched(targetAngle, isMoving, animatorLayerWeights, isAnimatorPaused,
+                     decayVelocityFactor, speedLimitOffset, books, emotionBehaviour),
+             Methods(OnAnimEventLandedGround, Pause, Resume))
+
+namespace RunAFair {
+
+using namespace Dudu;
+
+namespace {
+
+constexpr char MovementSpeedName[] = "Movement Speed";
+constexpr char FallLandedSound[] = "fallLanded";
+constexpr float PushSpeedLimitOffset = 10;
+constexpr float MovementForceTime = 0.2f;
+/// How the animation's speed is read from the body's.
+constexpr float AnimationSpeedScale = 25;
+constexpr float StillAnimation = 0.05f;
+constexpr float ThrowSpread = 30;
+constexpr float ThrowAcrossScale = 0.35f;
+
+}
+
+void AnimatorBlendLayerWeight::OnFrame() {
+    if (isPaused || !character)
+        return;
+    passedTime = std::min(passedTime + Time::Delta(), duration);
+    character->SetPoseAnimatorLayerWeight(layer, Math::Lerp(start, target, passedTime / duration));
+    if (passedTime >= duration)
+        Destroy(Ref(this));
+}
+
+void MovementForceBehaviour::OnCreate() {
+    character = GetObject()->GetComponent<ShopCharacter>();
+    if (character) {
+        character->speedLimitOffset = PushSpeedLimitOffset;
+        character->decayVelocityFactor = 0;
+    }
+}
+
+void MovementForceBehaviour::OnPhysicsStep() {
+    if (!isPaused && character)
+        character->AddForce(direction * forceAmount, ForceMode::VelocityChange);
+}
+
+void MovementForceBehaviour::OnFrame() {
+    if (isPaused)
+        return;
+    passedTime += Time::Delta();
+    if (duration > passedTime)
+        return;
+    if (character) {
+        character->speedLimitOffset = 0;
+        character->decayVelocityFactor = 1;
+    }
+    Destroy(Ref(this));
+}
+
+float ShopCharacter::HeadingOf(Vector3 direction) {
+    return std::atan2(direction.x, direction.z) * Math::RadToDeg;
+}
+
+Vector3 ShopCharacter::DirectionOf(float heading) {
+    const float radians = heading * Math::DegToRad;
+    return {std::sin(radians), 0, std::cos(radians)};
+}
+
+void ShopCharacter::OnCreate() {
+    targetAngle = FacingAngle();
+    if (currentRigidBody) {
+        GameConstants::SteeringEntities()[currentRigidBody] = steeringEntity;
+        currentRigidBody->SetMaxAngularSpeed(maxAngularVelocity);
+    }
+    if (bookStack) {
+        bookStack->followTransform = bookStackTargetTransform;
+        handPropObjects.push_back(bookStack->GetObject());
+    }
+}
+
+void ShopCharacter::OnDestroy() {
+    if (currentRigidBody)
+        GameConstants::SteeringEntities().erase(currentRigidBody);
+}
+
+void ShopCharacter::OnFrame() {
+    if (!m_IsPaused)
+        lastFootStepPassedTime += Time::Delta();
+}
+
+float ShopCharacter::FacingAngle() const {
+    return HeadingOf(GetObject()->GetForward());
+}
+
+Vector3 ShopCharacter::MovementDirection() const {
+    return DirectionOf(targetAngle);
+}
+
+float ShopCharacter::MovementVelocitySpeed() const {
+    return currentRigidBody ? currentRigidBody->GetVelocity().Length() : 0;
+}
+
+float ShopCharacter::ColliderRadius() const {
+    return currentCollider ? currentCollider->GetRadius() : 0;
+}
+
+std::vector<Ref<Collider>> ShopCharacter::AllColliders() const {
+    return GetObject()->GetComponentsInChildren<Collider>(Search::WithInactive);
+}
+
+void ShopCharacter::SetPosition(Vector3 position, Quaternion rotation) {
+    SceneObject& self = *GetObject();
+    self.SetPosition(position);
+    self.SetRotation(rotation);
+    targetAngle = FacingAngle();
+    if (currentRigidBody) {
+        currentRigidBody->SetPosition(position);
+        currentRigidBody->SetRotation(rotation);
+    }
+}
+
+void ShopCharacter::SetAngle(float value) {
+    const Quaternion rotation = Quaternion::Euler(0, value, 0);
+    GetObject()->SetRotation(rotation);
+    if (currentRigidBody)
+        currentRigidBody->SetRotation(rotation);
+    targetAngle = value;
+}
+
+float ShopCharacter::FaceTowardsPosition(Vector3 targetPosition, float turnAmount) {
+    return FaceTowardsDirection((targetPosition - Position()).WithY(0).Normalized(), turnAmount);
+}
+
+float ShopCharacter::FacingAngleBetween(Vector3 direction) const {
+    return Math::DeltaAngle(FacingAngle(), HeadingOf(direction));
+}
+
+float ShopCharacter::FaceTowardsDirection(Vector3 direction, float turnAmount) {
+    const float error = FacingAngleBetween(direction);
+    const float heading = HeadingOf(direction);
+    if (std::abs(error) > turnLimit && currentRigidBody)
+        currentRigidBody->AddTorque({0, error * turnSpeed * turnAmount, 0},
+                                    ForceMode::Acceleration);
+    else
+        SetAngle(heading);
+    targetAngle = heading;
+    return error;
+}
+
+void ShopCharacter::AddMovementForce(Vector3 direction, float forceAmount) {
+    for (const Ref<MovementForceBehaviour>& push :
+         GetObject()->GetComponents<MovementForceBehaviour>(Search::SkipDoomed))
+        DestroyNow(push);
+    const Ref<MovementForceBehaviour> push = GetObject()->AddComponent<MovementForceBehaviour>();
+    push->direction = direction;
+    push->forceAmount = forceAmount;
+    push->duration = MovementForceTime;
+}
+
+void ShopCharacter::DecayVelocity(float factor) {
+    if (!currentRigidBody)
+        return;
+    const float share = Math::Clamp01(Time::Delta() * speedDecay * decayVelocityFactor * factor);
+    const Vector3 velocity = currentRigidBody->GetVelocity();
+    currentRigidBody->SetVelocity(
+        {Math::Lerp(velocity.x, 0, share), 0, Math::Lerp(velocity.z, 0, share)});
+}
+
+void ShopCharacter::DecayAngularVelocity(float factor) {
+    if (!currentRigidBody)
+        return;
+    const float share = Math::Clamp01(Time::Delta() * turnDecay * decayVelocityFactor * factor);
+    currentRigidBody->SetAngularVelocity(
+        {0, Math::Lerp(currentRigidBody->GetAngularVelocity().y, 0, share), 0});
+}
+
+void ShopCharacter::AddForce(Vector3 force, ForceMode forceMode) {
+    if (currentRigidBody)
+        currentRigidBody->AddForce(force, forceMode);
+}
+
+void ShopCharacter::SetBodyAsKinematic(bool value) {
+    if (currentRigidBody)
+        currentRigidBody->SetKinematic(value);
+}
+
+void ShopCharacter::ApplyPositionSnapping() {
+    SceneObject& self = *GetObject();
+    const Vector3 position = self.GetPosition();
+    if (position.y == 0)
+        return;
+    self.SetPosition(position.WithY(0));
+    if (currentRigidBody)
+        currentRigidBody->SetPosition(position.WithY(0));
+}
+
+void ShopCharacter::ApplyAngleSnapping() {
+    SceneObject& self = *GetObject();
+    const Vector3 angles = self.GetEulerAngles();
+    if (angles.x == 0 && angles.z == 0)
+        return;
+    const Quaternion upright = Quaternion::Euler(0, HeadingOf(self.GetForward()), 0);
+    self.SetRotation(upright);
+    if (currentRigidBody)
+        currentRigidBody->SetRotation(upright);
+}
+
+void ShopCharacter::ApplyAnimatorValues() {
+    const float share = Math::Clamp01((MovementVelocitySpeed() * AnimationSpeedScale - minSpeed) /
+                                      (maxSpeed - minSpeed));
+    SetPoseAnimatorFloat(MovementSpeedName, share < StillAnimation ? 0 : share);
+}
+
+void ShopCharacter::RemoveEmotionBehaviour() {
+    if (!emotionBehaviour || emotionBehaviour->isLocked)
+        return;
+    const Ref<CharacterEmotionBehaviour> emotion = std::exchange(emotionBehaviour, {});
+    emotion->Shutdown();
+    DestroyNow(emotion);
+}
+
+void ShopCharacter::ClearEmotionBehahviour(const Ref<CharacterEmotionBehaviour>& value) {
+    if (emotionBehaviour == value)
+        emotionBehaviour = {};
+}
+
+void ShopCharacter::SetAnimatorTrigger(const std::string& name) {
+    SetBaseAniamatorTrigger(name);
+    SetPoseAnimatorTrigger(name);
+}
+
+void ShopCharacter::SetBaseAniamatorTrigger(const std::string& name) {
+    if (baseAnimator)
+        baseAnimator->SetTrigger(name);
+}
+
+void ShopCharacter::SetPoseAnimatorTrigger(const std::string& name) {
+    if (poseAnimator)
+        poseAnimator->SetTrigger(name);
+}
+
+void ShopCharacter::SetPoseAnimatorFloat(std::string_view name, float value) {
+    if (poseAnimator)
+        poseAnimator->SetFloat(name, value);
+}
+
+void ShopCharacter::SetPoseAnimatorBool(std::string_view name, bool value) {
+    if (poseAnimator)
+        poseAnimator->SetBool(name, value);
+}
+
+void ShopCharacter::SetPoseAnimatorInteger(std::string_view name, int value) {
+    if (poseAnimator)
+        poseAnimator->SetInt(name, value);
+}
+
+void ShopCharacter::SetPoseAnimatorLayerWeight(int index, float value) {
+    animatorLayerWeights.at(index) = value;
+    if (poseAnimator && index < poseAnimator->GetLayerCount())
+        poseAnimator->SetLayerWeight(index, value);
+}
+
+void ShopCharacter::BlendPoseAnimatorLayerWeight(int layer, float target, float duration) {
+    StopBlendingAnimatorLayerWeights(layer);
+    const Ref<AnimatorBlendLayerWeight> blend =
+        GetObject()->AddComponent<AnimatorBlendLayerWeight>();
+    blend->character = this;
+    blend->layer = layer;
+    blend->start = animatorLayerWeights.at(layer);
+    blend->target = target;
+    blend->duration = duration;
+}
+
+void ShopCharacter::StopBlendingAnimatorLayerWeights(int layer) {
+    for (const Ref<AnimatorBlendLayerWeight>& blend :
+         GetObject()->GetComponents<AnimatorBlendLayerWeight>(Search::SkipDoomed)) {
+        if (blend->layer == layer)
+            DestroyNow(blend);
+    }
+}
+
+void ShopCharacter::PauseAnimator(bool value) {
+    isAnimatorPaused = value;
+    if (poseAnimator)
+        poseAnimator->SetSpeed(value ? 0 : 1);
+}
+
+void ShopCharacter::AddBook(Ref<Book> book) {
+    books.push_back(book);
+    if (books.size() != 1)
+        return;
+    BlendPoseAnimatorLayerWeight(UpperBodyLayer, 1, CarryBlendTime);
+    if (bookStack)
+        bookStack->SetColliderEnabled(true);
+}
+
+void ShopCharacter::RemoveBook(Ref<Book> book) {
+    const bool had = std::erase(books, book) > 0;
+    if (had && books.empty()) {
+        BlendPoseAnimatorLayerWeight(UpperBodyLayer, 0, CarryBlendTime);
+        if (bookStack)
+            bookStack->SetColliderEnabled(false);
+    }
+    if (bookStack)
+        bookStack->RemoveSlot(book);
+}
+
+void ShopCharacter::ThrowBook(Ref<Book> book, float forceAmount, bool invalidate) {
+    book->isUsed = false;
+    book->SetDropped();
+    book->StopMovement();
+    RemoveBook(book);
+    if (const Ref<SceneEnvironment> environment =
+            GetObject()->GetComponentInParent<SceneEnvironment>(Search::WithInactive))
+        book->SetParent(environment->GetObject());
+    book->GetObject()->SetLocalScale(Vector3::One);
+    book->AddRigidBody();
+    book->SetBodyAsKinematic(false);
+    book->SetCollisionColliderEnabled(true);
+
+    const float angle =
+        (FacingAngle() + RandomUtil::GetRange(-ThrowSpread, ThrowSpread)) * Math::DegToRad;
+    const float across = ThrowAcrossScale * RandomUtil::GetRange(4.0f, 5.0f);
+    const float up = ThrowAcrossScale * RandomUtil::GetRange(10.0f, 12.0f);
+    book->AddForce(Vector3(across * std::cos(angle), up, -across * std::sin(angle)) * forceAmount,
+                   Vector3(RandomUtil::GetRangeDirection(30, 60),
+                           RandomUtil::GetRangeDirection(30, 60),
+                           RandomUtil::GetRangeDirection(30, 60)) *
+                       forceAmount,
+                   ForceMode::VelocityChange);
+    if (invalidate && bookStack)
+        bookStack->InvalidateSlots();
+}
+
+void ShopCharacter::ThrowBooks() {
+    if (books.empty())
+        return;
+    while (!books.empty())
+        ThrowBook(books.back(), 1, false);
+    if (bookStack)
+        bookStack->InvalidateSlots();
+}
+
+void ShopCharacter::ThrowLastBook() {
+    if (!books.empty())
+        ThrowBook(books.back(), 1, true);
+}
+
+void ShopCharacter::SetInHandObjectsVisible(bool value) {
+    for (const Ref<SceneObject>& object : handPropObjects) {
+        if (object)
+            object->SetActive(value);
+    }
+}
+
+void ShopCharacter::SetIgnoreCollision(bool value, const std::vector<Ref<Collider>>& colliders) {
+    if (!currentCollider)
+        return;
+    for (const Ref<Collider>& collider : colliders) {
+        if (collider)
+            currentCollider->Ignore(collider, value);
+    }
+}
+
+bool ShopCharacter::CastCollider(Vector3 position, Vector3 direction, float distance, float radius,
+                                 LayerMask layerMask,
+                                 const std::function<bool(const RayHit&)>& onValidate,
+                                 std::vector<RayHit>& rayHits) const {
+    const float height = currentCollider ? currentCollider->GetHeight() : 2;
+    rayHits.clear();
+    for (const RayHit& hit :
+         Physics3D::SweepAll(Probe::Capsule(position, position + Vector3::Up * height, radius),
+                             direction, distance, layerMask)) {
+        if (!onValidate || onValidate(hit))
+            rayHits.push_back(hit);
+    }
+    return !rayHits.empty();
+}
+
+bool ShopCharacter::CastCollider(Vector3 startPosition, Vector3 endPosition, float radius,
+                                 LayerMask layerMask,
+                                 const std::function<bool(const RayHit&)>& onValidate,
+                                 std::vector<RayHit>& rayHits) const {
+    const Vector3 way = endPosition - startPosition;
+    return CastCollider(startPosition, way.Normalized(), way.Length(), radius, layerMask,
+                        onValidate, rayHits);
+}
+
+void ShopCharacter::SetNavMeshCutEnabled(bool value, bool forceUpdates) {
+    CharacterBody::SetNavCutEnabled(navMeshCut, value, forceUpdates);
+}
+
+void ShopCharacter::ForceNavMeshUpdates() {
+    CharacterBody::ForceNavUpdates(navMeshCut);
+}
+
+void ShopCharacter::UpdateSteeringEntity() {
+    CharacterBody::UpdateSteeringEntity(*steeringEntity, currentRigidBody);
+}
+
+void ShopCharacter::OnAnimEventLandedGround(float amount) {
+    PlayAudio(FallLandedSound, fallVolume * amount, RandomUtil::GetRange(0.7f, 1.0f));
+}
+
+void ShopCharacter::PlayAudio(const char* name, float volume, float pitch) {
+    if (audioPlayer)
+        audioPlayer->PlayAudio(name, volume, AudioLayerType::SFX, pitch);
+}
+
+void ShopCharacter::Pause() {
+    m_IsPaused = true;
+    for (const Ref<Animator>& animator : {baseAnimator, poseAnimator}) {
+        if (animator)
+            animator->SetSpeed(0);
+    }
+}
+
+void ShopCharacter::Resume() {
+    m_IsPaused = false;
+    for (const Ref<Animator>& animator : {baseAnimator, poseAnimator}) {
+        if (animator)
+            animator->SetSpeed(isAnimatorPaused ? 0 : 1);
+    }
+}
+
+}

@@ -1,0 +1,217 @@
+#pragma once
+
+#include "engine/physics3d/collider.h"
+#include "minigames/framework/pauseable.h"
+#include "minigames/framework/steering/steering_behaviour.h"
+#include "minigames/runafair/book.h"
+#include "minigames/runafair/character_parts.h"
+
+namespace Engine {
+class Animator;
+class Body3D;
+class CapsuleCollider;
+class NavCut;
+}
+
+namespace RunAFair {
+
+class ShopCharacter;
+
+/// Blends one layer of a body's pose animator to a weight.
+class AnimatorBlendLayerWeight : public Dudu::FlaggedWhilePaused {
+public:
+    int layer = 0;
+    float start = 0;
+    float target = 0;
+    float passedTime = 0;
+    float duration = 0.3f;
+    Ref<ShopCharacter> character;
+
+private:
+    void OnFrame() override;
+
+    LUM_TYPE(AnimatorBlendLayerWeight)
+};
+
+/// A short push, with no braking while it lasts.
+class MovementForceBehaviour : public Dudu::FlaggedWhilePaused {
+public:
+    Vector3 direction;
+    float forceAmount = 0;
+    float passedTime = 0;
+    float duration = 0.2f;
+    Ref<ShopCharacter> character;
+
+private:
+    void OnCreate() override;
+    void OnFrame() override;
+    void OnPhysicsStep() override;
+
+    LUM_TYPE(MovementForceBehaviour)
+};
+
+/// How a body shows what it feels, one at a time beside its state. A locked one stays until it
+/// ends by itself.
+class CharacterEmotionBehaviour : public Behaviour {
+public:
+    bool isLocked = false;
+    Ref<ShopCharacter> character;
+
+    virtual void Startup() = 0;
+    virtual void Shutdown() = 0;
+
+    LUM_TYPE(CharacterEmotionBehaviour)
+};
+
+/// What the player's and the customers' bodies share: an upright capsule on the shop floor that
+/// turns by torque towards a heading and is damped, two animators, a stack of carried books and
+/// the props in its hands, a cut of the walkable ground and an entity the others steer around.
+/// Headings are degrees about the vertical, 0 along +z and 90 along +x.
+class ShopCharacter : public Behaviour, public Dudu::IPauseable, public ISceneCharacter {
+public:
+    static constexpr int UpperBodyLayer = 1;
+    static constexpr float CarryBlendTime = 0.3f;
+
+    Ref<Template> HighFiveHandEnergyTemplate;
+    Ref<Template> HighFiveHandPowerLineTemplate;
+    Ref<Template> KnockedEffectTemplate;
+    Ref<Animator> baseAnimator;
+    Ref<Animator> poseAnimator;
+    /// Torque for each degree of heading error.
+    float turnSpeed = 0.4f;
+    float moveSpeed = 40;
+    float turnDecay = 8;
+    float speedDecay = 4;
+    float stopSpeed = 0.3f;
+    float minSpeed = 0.2f;
+    float maxSpeed = 5;
+    /// Within this heading error the body is set straight instead of turned, in degrees.
+    float turnLimit = 12;
+    float targetAngle = 0;
+    float moveWithinAngle = 60;
+    float decayVelocityFactor = 1;
+    float speedLimitOffset = 0;
+    float speedLimitFactor = 1;
+    float maxAngularVelocity = 10;
+    bool isMoving = false;
+    std::array<float, 2> animatorLayerWeights{0, 0};
+    bool isAnimatorPaused = false;
+    float fallOverLimit = 1;
+    LayerMask collisionLayerMask = LayerMask::All;
+    Ref<NavCut> navMeshCut;
+    Ref<Body3D> currentRigidBody;
+    Dudu::Steering::EntityPtr steeringEntity = std::make_shared<Dudu::Steering::SteeringEntity>();
+    Ref<CapsuleCollider> currentCollider;
+    Ref<SceneObject> bookStackTargetTransform;
+    Ref<SceneObject> highFiveHandTargetTransform;
+    float footStepVolume = 0.5f;
+    float fallVolume = 1;
+    Ref<Dudu::AudioPlayer> audioPlayer;
+    std::vector<Ref<Book>> books;
+    Ref<CharacterPropBookStack> bookStack;
+    std::vector<Ref<SceneObject>> handPropObjects;
+    float lastFootStepPassedTime = 1;
+    Ref<CharacterEmotionBehaviour> emotionBehaviour;
+
+    static float HeadingOf(Vector3 direction);
+    static Vector3 DirectionOf(float heading);
+
+    // Placement and facing.
+    void SetPosition(Vector3 position, Quaternion rotation);
+    void SetAngle(float value);
+    float FaceTowardsPosition(Vector3 targetPosition, float turnAmount);
+    /// Turns towards the direction and returns the heading error; within `turnLimit` at once.
+    float FaceTowardsDirection(Vector3 direction, float turnAmount);
+    float FacingAngleBetween(Vector3 direction) const;
+    Vector3 Position() const { return GetObject()->GetPosition(); }
+    float FacingAngle() const;
+    Vector3 FacingDirection() const { return GetObject()->GetForward(); }
+    Vector3 MovementDirection() const;
+    float MovementVelocitySpeed() const;
+    float ColliderRadius() const;
+    std::vector<Ref<Collider>> AllColliders() const;
+
+    // Driving and damping, a physics step at a time.
+    void AddMovementForce(Vector3 direction, float forceAmount);
+    void DecayVelocity(float factor);
+    void DecayAngularVelocity(float factor);
+    virtual void ClampVelocity() = 0;
+    void AddForce(Vector3 force, ForceMode forceMode);
+    void SetBodyAsKinematic(bool value);
+    /// Keeps the body on the floor and upright.
+    void ApplyPositionSnapping();
+    void ApplyAngleSnapping();
+    void ApplyAnimatorValues();
+
+    // What it feels.
+    template <std::derived_from<CharacterEmotionBehaviour> T>
+    Ref<T> SetEmotionBehaviour(const std::function<void(T&)>& onBeforeStartup = {}) {
+        RemoveEmotionBehaviour();
+        const Ref<T> behaviour = GetObject()->AddComponent<T>();
+        behaviour->character = this;
+        emotionBehaviour = behaviour;
+        if (onBeforeStartup)
+            onBeforeStartup(*behaviour);
+        behaviour->Startup();
+        return behaviour;
+    }
+    /// Unless it is locked.
+    void RemoveEmotionBehaviour();
+    /// Forgets the emotion without shutting it down, when it is `value`.
+    void ClearEmotionBehahviour(const Ref<CharacterEmotionBehaviour>& value);
+
+    // Animation.
+    void SetAnimatorTrigger(const std::string& name);
+    void SetBaseAniamatorTrigger(const std::string& name);
+    void PlayBounce() { SetBaseAniamatorTrigger("Bounce"); }
+    void SetPoseAnimatorTrigger(const std::string& name);
+    void SetPoseAnimatorFloat(std::string_view name, float value);
+    void SetPoseAnimatorBool(std::string_view name, bool value);
+    void SetPoseAnimatorInteger(std::string_view name, int value);
+    virtual void ResetPoseAnimatorTriggers() = 0;
+    void SetPoseAnimatorLayerWeight(int index, float value);
+    void BlendPoseAnimatorLayerWeight(int layer, float target, float duration);
+    void StopBlendingAnimatorLayerWeights(int layer);
+    void PauseAnimator(bool value);
+
+    // Carried books.
+    void AddBook(Ref<Book> book);
+    void RemoveBook(Ref<Book> book);
+    /// Off to the body's right, spinning, free on the shop floor.
+    void ThrowBook(Ref<Book> book, float forceAmount, bool invalidate);
+    void ThrowBooks();
+    void ThrowLastBook();
+    bool HasBooks() const { return !books.empty(); }
+    int BookCount() const { return int(books.size()); }
+    void SetInHandObjectsVisible(bool value);
+
+    // Physics and the walkable ground.
+    virtual void SetIgnoreCollision(bool value, const std::vector<Ref<Collider>>& colliders);
+    /// The hits of a capsule of the body's height swept from `position`, that `onValidate` keeps.
+    bool CastCollider(Vector3 position, Vector3 direction, float distance, float radius,
+                      LayerMask layerMask, const std::function<bool(const RayHit&)>& onValidate,
+                      std::vector<RayHit>& rayHits) const;
+    bool CastCollider(Vector3 startPosition, Vector3 endPosition, float radius, LayerMask layerMask,
+                      const std::function<bool(const RayHit&)>& onValidate,
+                      std::vector<RayHit>& rayHits) const;
+    /// A forced update applies the cut before the next path request of this frame.
+    void SetNavMeshCutEnabled(bool value, bool forceUpdates);
+    void ForceNavMeshUpdates();
+    void UpdateSteeringEntity();
+
+    void OnAnimEventLandedGround(float amount);
+    void PlayAudio(const char* name, float volume, float pitch);
+    void Pause() override;
+    void Resume() override;
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+    void OnFrame() override;
+
+    bool m_IsPaused = false;
+
+    LUM_TYPE(ShopCharacter)
+};
+
+}
