@@ -5,9 +5,11 @@
 #include "engine/physics3d/body3d.h"
 #include "engine/physics3d/physics3d.h"
 #include "minigames/framework/audio/audio_player.h"
+#include "minigames/framework/paths/bezier_spline.h"
 #include "minigames/framework/util/random_util.h"
 #include "minigames/runafair/shop_scene.h"
 
+LUM_DESCRIBE_ENUM(RunAFair::FallAction, IN_AIR, FALLING, LANDED, GETTING_UP)
 LUM_DESCRIBE(RunAFair::AnimatorBlendLayerWeight, Dudu::FlaggedWhilePaused,
              Watched(layer, start, target, passedTime, duration))
 LUM_DESCRIBE(RunAFair::MovementForceBehaviour, Dudu::FlaggedWhilePaused,
@@ -42,6 +44,43 @@ constexpr float StillAnimation = 0.05f;
 constexpr float ThrowSpread = 30;
 constexpr float ThrowAcrossScale = 0.35f;
 
+}
+
+void FallFlight::Build(const ShopCharacter& body, Vector3 target, Vector3 startTangent,
+                       Vector3 endTangent) {
+    pathObject = SceneObject::Create("Character Fall Path");
+    if (const Ref<SceneEnvironment> environment =
+            body.GetObject()->GetComponentInParent<SceneEnvironment>(Search::WithInactive))
+        pathObject->SetParent(environment->GetObject(), true);
+    pathSpline = pathObject->AddComponent<Paths::BezierSpline>();
+    const Vector3 start = body.Position();
+    movementDirection = target - start;
+    movementDistance = movementDirection.Length();
+    movementDirection = movementDirection.Normalized();
+
+    Paths::BezierSpline& spline = *pathSpline;
+    spline.Clear();
+    spline.AddFirstPoint(start, start + startTangent);
+    spline.AddPoint(target, target + endTangent, target);
+    spline.RemoveLast();
+    spline.CalculatePathSamples();
+    totalDistance = spline.GetTotalDistance();
+    distance = 0;
+    moveSpeed = std::clamp(totalDistance / FlightTime, SlowestFlight, FastestFlight);
+}
+
+void FallFlight::Fly(SceneObject& body, float deltaTime) {
+    distance = std::clamp(distance + moveSpeed * moveFactor * deltaTime, 0.0f, totalDistance);
+    if (totalDistance > 0 && pathObject && pathSpline)
+        body.SetPosition(
+            pathObject->TransformPoint(pathSpline->GetSampleAtDistance(distance).position));
+}
+
+void FallFlight::Remove() {
+    if (pathObject)
+        Destroy(pathObject);
+    pathObject = {};
+    pathSpline = {};
 }
 
 void AnimatorBlendLayerWeight::OnFrame() {

@@ -13,9 +13,40 @@ class CapsuleCollider;
 class NavCut;
 }
 
+namespace Dudu::Paths {
+class BezierSpline;
+}
+
 namespace RunAFair {
 
 class ShopCharacter;
+
+enum class FallAction { IN_AIR = 0, FALLING = 1, LANDED = 2, GETTING_UP = 3 };
+
+/// The arc along which a knocked body flies: one curve from where it stands to where it lands,
+/// lifted by the two tangents, flown in 0.3 s unless it is very short or very long.
+struct FallFlight {
+    static constexpr float FlightTime = 0.3f;
+    static constexpr float SlowestFlight = 5;
+    static constexpr float FastestFlight = 30;
+    static constexpr float LandingPush = 0.2f;
+
+    Vector3 movementDirection;
+    float movementDistance = 0;
+    float distance = 0;
+    float totalDistance = 0;
+    float moveSpeed = 0.8f;
+    float moveFactor = 1;
+    Ref<Dudu::Paths::BezierSpline> pathSpline;
+    Ref<SceneObject> pathObject;
+
+    /// Lays the curve under the shop's root; the flight's speed follows from its length.
+    void Build(const ShopCharacter& body, Vector3 target, Vector3 startTangent, Vector3 endTangent);
+    /// Moves the body on along the curve by this frame's flight.
+    void Fly(SceneObject& body, float deltaTime);
+    bool IsOver() const { return distance >= totalDistance; }
+    void Remove();
+};
 
 /// Blends one layer of a body's pose animator to a weight.
 class AnimatorBlendLayerWeight : public Dudu::FlaggedWhilePaused {

@@ -227,4 +227,53 @@ std::vector<RaycastQueryResult> SphereOverlapAvoidance::FindFreeSectors() {
     return sectors;
 }
 
+void NavWalk::Request(Vector3 from, Vector3 goal, Action<const NavPathRequest&> onAnswer) {
+    if (IsPathCalculating())
+        return;
+    requiresPathUpdate = false;
+    m_PathStart = from;
+    m_Path = NavPathRequest::Start(from, goal, std::move(onAnswer));
+}
+
+bool NavWalk::IsRequestDue(float deltaTime) {
+    lastUpdateTime += deltaTime;
+    if (lastUpdateTime <= ReplanTime && !requiresPathUpdate)
+        return false;
+    lastUpdateTime = 0;
+    return true;
+}
+
+void NavWalk::Answer(const NavPathRequest& path, Vector3 position, Vector3 goal) {
+    if (!path.HasPath())
+        return;
+    pathPoints = path.GetCorners();
+    pathDistance = path.GetLength();
+    if (pathPoints.size() >= 2) {
+        if (Vector3::Distance(position, m_PathStart) > 0)
+            pathPoints.erase(pathPoints.begin());
+        targetPosition = pathPoints.front();
+    } else {
+        pathDistance = Vector3::Distance(position, goal);
+        targetPosition = goal;
+    }
+}
+
+void NavWalk::Advance(Vector3 position, float nearDistance) {
+    while (pathPoints.size() >= 2 && Vector3::Distance(targetPosition, position) < nearDistance) {
+        pathPoints.erase(pathPoints.begin());
+        targetPosition = pathPoints.front();
+    }
+}
+
+void NavWalk::Wait() {
+    if (m_Path)
+        m_Path->Wait();
+}
+
+void NavWalk::Cancel() {
+    if (m_Path)
+        m_Path->Cancel();
+    m_Path.reset();
+}
+
 }

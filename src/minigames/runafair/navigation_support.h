@@ -103,6 +103,37 @@ private:
     LUM_TYPE(NavMeshTransformUpdate)
 };
 
+/// A walker's way to its goal: asked for anew every `ReplanTime`, answered in a later frame, and
+/// followed point by point. The owner passes the answers on to `Answer`.
+struct NavWalk {
+    static constexpr float ReplanTime = 0.2f;
+
+    /// Asks again at the next frame.
+    bool requiresPathUpdate = false;
+    float lastUpdateTime = 0;
+    /// 0 until a way has come.
+    float pathDistance = 0;
+    /// The point of the way now steered to.
+    Vector3 targetPosition;
+    std::vector<Vector3> pathPoints;
+
+    /// Nothing while the last request is still pending.
+    void Request(Vector3 from, Vector3 goal, Action<const NavPathRequest&> onAnswer);
+    /// Whether a request is due, counting this frame's time.
+    bool IsRequestDue(float deltaTime);
+    void Answer(const NavPathRequest& path, Vector3 position, Vector3 goal);
+    /// Past the points that are within `nearDistance`, keeping the last.
+    void Advance(Vector3 position, float nearDistance);
+    /// Has the pending way found now.
+    void Wait();
+    void Cancel();
+    bool IsPathCalculating() const { return m_Path && m_Path->IsPending(); }
+
+private:
+    std::shared_ptr<NavPathRequest> m_Path;
+    Vector3 m_PathStart;
+};
+
 /// Changes a way that has been found: before it is sent, or once it is answered.
 class IPathModifier {
 public:

@@ -19,9 +19,8 @@ LUM_DESCRIBE(RunAFair::PlayerCharacterInActiveState, RunAFair::PlayerCharacterSt
 LUM_DESCRIBE(RunAFair::PlayerCharacterActiveState, RunAFair::PlayerCharacterState)
 LUM_DESCRIBE(RunAFair::PlayerCharacterIdleState, RunAFair::PlayerCharacterState)
 LUM_DESCRIBE(RunAFair::PlayerCharacterLookAtState, RunAFair::PlayerCharacterState, Watched(target))
-LUM_DESCRIBE_ENUM(RunAFair::FallAction, IN_AIR, FALLING, LANDED, GETTING_UP)
 LUM_DESCRIBE(RunAFair::PlayerCharacterFallOverState, RunAFair::PlayerCharacterState,
-             Watched(currentAction, distance, totalDistance, moveSpeed, landedPassedTime),
+             Watched(currentAction, target, landedPassedTime),
              Methods(OnAnimEventFallLandedCompleted, OnAnimEventGetUpCompleted))
 LUM_DESCRIBE(RunAFair::DashMovement, Dudu::FlaggedWhilePaused, Watched(passedTime))
 LUM_DESCRIBE(RunAFair::PlayerCharacter, RunAFair::ShopCharacter,
@@ -59,10 +58,6 @@ constexpr char USING_CASH_REGISTER[] = "Using Cash Register";
 constexpr float GetUpBlendTime = 0.2f;
 constexpr float FootStepGap = 0.15f;
 constexpr float SmokeFade = 8;
-constexpr float FallTime = 0.3f;
-constexpr float SlowestFall = 5;
-constexpr float FastestFall = 30;
-constexpr float LandingPush = 0.2f;
 constexpr float StandingDecay = 2;
 
 /// Keeps a standing body on the floor and upright while it comes to rest.
@@ -126,26 +121,9 @@ void PlayerCharacterLookAtState::OnPhysicsStep() {
 void PlayerCharacterFallOverState::Startup() {
     PlayerCharacter& body = *character;
     body.PlayAudio(AudioName::HIT_IMPACT, 1, 1);
-    pathObject = SceneObject::Create("Character Fall Path");
-    if (const Ref<SceneEnvironment> environment =
-            GetObject()->GetComponentInParent<SceneEnvironment>(Search::WithInactive))
-        pathObject->SetParent(environment->GetObject(), true);
-    pathSpline = pathObject->AddComponent<Paths::BezierSpline>();
     const Vector3 start = body.Position();
-    movementDirection = target - start;
-    movementDistance = movementDirection.Length();
-    movementDirection = movementDirection.Normalized();
-
-    Paths::BezierSpline& spline = *pathSpline;
-    spline.Clear();
-    spline.AddFirstPoint(start, start + startTangent);
-    spline.AddPoint(target, target + endTangent, target);
-    spline.RemoveLast();
-    spline.CalculatePathSamples();
-    totalDistance = spline.GetTotalDistance();
-
+    flight.Build(body, target, startTangent, endTangent);
     body.SetBodyAsKinematic(true);
-    moveSpeed = std::clamp(totalDistance / FallTime, SlowestFall, FastestFall);
     body.ResetPoseAnimatorTriggers();
     body.SetPoseAnimatorTrigger(AnimatorTriggerName::FALL_OVER);
     if (body.KnockedEffectTemplate)
@@ -154,8 +132,7 @@ void PlayerCharacterFallOverState::Startup() {
 }
 
 void PlayerCharacterFallOverState::Shutdown() {
-    if (pathObject)
-        Destroy(pathObject);
+    flight.Remove();
     character->SetBodyAsKinematic(false);
 }
 
@@ -164,11 +141,7 @@ void PlayerCharacterFallOverState::OnFrame() {
         return;
     PlayerCharacter& body = *character;
     if (currentAction == FallAction::IN_AIR) {
-        distance =
-            std::clamp(distance + moveSpeed * moveFactor * Time::Delta(), 0.0f, totalDistance);
-        if (totalDistance > 0)
-            GetObject()->SetPosition(
-                pathObject->TransformPoint(pathSpline->GetSampleAtDistance(distance).position));
+        flight.Fly(*GetObject(), Time::Delta());
     } else if (currentAction == FallAction::LANDED) {
         landedPassedTime += Time::Delta();
         if (landedWaitTime > landedPassedTime)
@@ -198,10 +171,11 @@ void PlayerCharacterFallOverState::OnPhysicsStep() {
         body.currentRigidBody->SetPosition(GetObject()->GetPosition());
         body.currentRigidBody->SetRotation(GetObject()->GetRotation());
     }
-    if (distance < totalDistance)
+    if (!flight.IsOver())
         return;
     currentAction = FallAction::FALLING;
-    body.AddMovementForce(movementDirection, movementDistance * LandingPush);
+    body.AddMovementForce(flight.movementDirection,
+                          flight.movementDistance * FallFlight::LandingPush);
     body.SetPoseAnimatorTrigger(AnimatorTriggerName::FALL_LAND);
 }
 
@@ -341,7 +315,7 @@ Ref<PlayerCharacterFallOverState> PlayerCharacter::SetFallOverState(Vector3 star
         state.startTangent = startTangent;
         state.endTangent = endTangent;
         state.target = target;
-        state.moveSpeed = speed;
+        state.flight.moveSpeed = speed;
         state.onComplete = onComplete;
     });
 }

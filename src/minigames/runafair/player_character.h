@@ -85,8 +85,6 @@ private:
     LUM_TYPE(PlayerCharacterLookAtState)
 };
 
-enum class FallAction { IN_AIR = 0, FALLING = 1, LANDED = 2, GETTING_UP = 3 };
-
 /// Knocked over: flies along a short arc, lands, lies a moment and gets up. Most flights take
 /// 0.3 s; the clips tell it when the landing and the getting up are done.
 class PlayerCharacterFallOverState : public PlayerCharacterState {
@@ -96,16 +94,9 @@ public:
     Vector3 startTangent;
     Vector3 endTangent;
     Action<> onComplete;
-    Vector3 movementDirection;
-    float movementDistance = 0;
-    float distance = 0;
-    float totalDistance = 0;
-    float moveSpeed = 0.8f;
-    float moveFactor = 1;
+    FallFlight flight;
     float landedPassedTime = 0;
     float landedWaitTime = 0.1f;
-    Ref<Dudu::Paths::BezierSpline> pathSpline;
-    Ref<SceneObject> pathObject;
 
     void Startup() override;
     void Shutdown() override;

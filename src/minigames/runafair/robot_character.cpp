@@ -17,8 +17,7 @@
 LUM_DESCRIBE(RunAFair::RobotCharacterState, Engine::Behaviour, Methods(Pause, Resume))
 LUM_DESCRIBE(RunAFair::RobotCharacterIdleState, RunAFair::RobotCharacterState)
 LUM_DESCRIBE(RunAFair::RobotCharacterMoveToTargetState, RunAFair::RobotCharacterState,
-             Watched(goalPosition, lastUpdateTime, pathDistance, goalDistanceBetween,
-                     targetPosition, pathPoints))
+             Watched(goalPosition, goalDistanceBetween))
 LUM_DESCRIBE(RunAFair::RobotCharacterVacuumEnabledState, RunAFair::RobotCharacterState)
 LUM_DESCRIBE(RunAFair::RobotCharacterShockingState, RunAFair::RobotCharacterState,
              Watched(effectObject))
@@ -101,8 +100,7 @@ void RobotCharacterMoveToTargetState::Startup() {
     body.SetAnimatorTrigger(AnimatorTriggerName::MOVING);
     // The first way is ready before the first step.
     CalculatePath();
-    if (m_Path)
-        m_Path->Wait();
+    walk.Wait();
 }
 
 void RobotCharacterMoveToTargetState::Shutdown() {
@@ -110,52 +108,21 @@ void RobotCharacterMoveToTargetState::Shutdown() {
     body.isMoving = false;
     body.SetNavMeshCutEnabled(true, false);
     body.steering.ClearForces();
-    if (m_Path)
-        m_Path->Cancel();
-    m_Path.reset();
+    walk.Cancel();
 }
 
 void RobotCharacterMoveToTargetState::CalculatePath() {
-    if (m_Path && m_Path->IsPending())
-        return;
-    requiresPathUpdate = false;
-    m_PathStart = character->Position();
-    m_Path = NavPathRequest::Start(m_PathStart, goalPosition,
-                                   {this, &RobotCharacterMoveToTargetState::OnPathCompleted});
+    walk.Request(character->Position(), goalPosition,
+                 {this, &RobotCharacterMoveToTargetState::OnPathCompleted});
 }
 
 void RobotCharacterMoveToTargetState::OnPathCompleted(const NavPathRequest& path) {
-    if (!path.HasPath())
-        return;
-    pathPoints = path.GetCorners();
-    pathDistance = path.GetLength();
-    if (pathPoints.size() >= 2) {
-        const bool hasMoved = Vector3::Distance(character->Position(), m_PathStart) > 0;
-        if (hasMoved)
-            pathPoints.erase(pathPoints.begin());
-        targetPosition = pathPoints.front();
-    } else {
-        pathDistance = Vector3::Distance(character->Position(), goalPosition);
-        targetPosition = goalPosition;
-    }
+    walk.Answer(path, character->Position(), goalPosition);
 }
 
 void RobotCharacterMoveToTargetState::OnFrame() {
-    if (isPaused)
-        return;
-    lastUpdateTime += Time::Delta();
-    if (lastUpdateTime > ReplanTime || requiresPathUpdate) {
+    if (!isPaused && walk.IsRequestDue(Time::Delta()))
         CalculatePath();
-        lastUpdateTime = 0;
-    }
-}
-
-void RobotCharacterMoveToTargetState::AdvanceTarget() {
-    while (pathPoints.size() >= 2 &&
-           Vector3::Distance(targetPosition, character->Position()) < character->nearPathDistance) {
-        pathPoints.erase(pathPoints.begin());
-        targetPosition = pathPoints.front();
-    }
 }
 
 void RobotCharacterMoveToTargetState::OnPhysicsStep() {
@@ -175,14 +142,14 @@ void RobotCharacterMoveToTargetState::OnPhysicsStep() {
         complete();
         return;
     }
-    if (pathDistance <= 0) {
+    if (walk.pathDistance <= 0) {
         body.DecayVelocity(2);
         body.DecayAngularVelocity(2);
         return;
     }
-    AdvanceTarget();
+    walk.Advance(body.Position(), body.nearPathDistance);
     body.UpdateSteeringEntity();
-    body.seekSteering.targetPosition = targetPosition;
+    body.seekSteering.targetPosition = walk.targetPosition;
     const Vector3 force = body.UpdateSteeringForce();
     const float strength = force.Length();
     const Vector3 heading = strength > 0 ? force / strength : Vector3();

@@ -4,6 +4,7 @@
 #include "minigames/framework/pauseable.h"
 #include "minigames/framework/steering/target_behaviours.h"
 #include "minigames/framework/util/state_slot.h"
+#include "minigames/runafair/navigation_support.h"
 #include "minigames/runafair/runafair_base.h"
 
 namespace Engine {
@@ -54,19 +55,12 @@ public:
 /// Drives to a goal along a way over the walkable ground, found anew five times a second.
 class RobotCharacterMoveToTargetState : public RobotCharacterState {
 public:
-    static constexpr float ReplanTime = 0.2f;
-
     Action<> onComplete;
     Vector3 goalPosition;
     /// Kept with the move; it does not steer.
     Vector3 goalDirection;
-    bool requiresPathUpdate = false;
-    float lastUpdateTime = 0;
-    float pathDistance = 0;
     float goalDistanceBetween = 0;
-    /// The point of the way now steered to.
-    Vector3 targetPosition;
-    std::vector<Vector3> pathPoints;
+    NavWalk walk;
 
     void Startup() override;
     void Shutdown() override;
@@ -77,10 +71,6 @@ private:
 
     void CalculatePath();
     void OnPathCompleted(const NavPathRequest& path);
-    void AdvanceTarget();
-
-    std::shared_ptr<NavPathRequest> m_Path;
-    Vector3 m_PathStart;
 
     LUM_TYPE(RobotCharacterMoveToTargetState)
 };

@@ -65,7 +65,7 @@ TEST_F(FairRobotBodyTest, TheRobotDrivesRoundTheWallToItsGoalAndStandsThere) {
     m_Robot->MoveToState({6, 0, 0}, Vector3::Back, {Forever, [&] { ++arrived; }});
     const auto move = m_Robot->GetCurrentState().As<RobotCharacterMoveToTargetState>();
     ASSERT_TRUE(move);
-    EXPECT_GT(move->pathDistance, 15) << "its first way is there before its first step";
+    EXPECT_GT(move->walk.pathDistance, 15) << "its first way is there before its first step";
     EXPECT_FALSE(m_Robot->navMeshCut->IsEnabled()) << "its own footprint is no obstacle";
     float farthestNorth = 0;
     ASSERT_TRUE(RunUntil(
