@@ -36,6 +36,12 @@ namespace {
 
 constexpr char MovementSpeedName[] = "Movement Speed";
 constexpr char FallLandedSound[] = "fallLanded";
+constexpr char HitImpactSound[] = "hitImpact";
+constexpr char GetUpSound[] = "getUp";
+constexpr char FallOverTrigger[] = "Fall Over";
+constexpr char FallLandTrigger[] = "Fall Land";
+constexpr char GetUpTrigger[] = "Get Up";
+constexpr float GetUpBlendTime = 0.2f;
 constexpr float PushSpeedLimitOffset = 10;
 constexpr float MovementForceTime = 0.2f;
 /// How the animation's speed is read from the body's.
@@ -457,6 +463,32 @@ void ShopCharacter::ForceNavMeshUpdates() {
 
 void ShopCharacter::UpdateSteeringEntity() {
     CharacterBody::UpdateSteeringEntity(*steeringEntity, currentRigidBody);
+}
+
+void ShopCharacter::StartFall(FallFlight& flight, Vector3 target, Vector3 startTangent,
+                              Vector3 endTangent) {
+    PlayAudio(HitImpactSound, 1, 1);
+    const Vector3 start = Position();
+    flight.Build(*this, target, startTangent, endTangent);
+    SetBodyAsKinematic(true);
+    ResetPoseAnimatorTriggers();
+    SetPoseAnimatorTrigger(FallOverTrigger);
+    if (KnockedEffectTemplate)
+        Instantiate(KnockedEffectTemplate, start + Vector3::Up, Quaternion::Identity,
+                    GetObject()->GetParent());
+}
+
+void ShopCharacter::LandFall(const FallFlight& flight) {
+    AddMovementForce(flight.movementDirection, flight.movementDistance * FallFlight::LandingPush);
+    SetPoseAnimatorTrigger(FallLandTrigger);
+}
+
+void ShopCharacter::StartGettingUp(bool carries) {
+    SetPoseAnimatorTrigger(GetUpTrigger);
+    PlayAudio(GetUpSound, RandomUtil::GetRange(0.3f, 0.4f), 1);
+    SetInHandObjectsVisible(true);
+    if (carries && HasBooks())
+        BlendPoseAnimatorLayerWeight(UpperBodyLayer, 1, GetUpBlendTime);
 }
 
 void ShopCharacter::OnAnimEventLandedGround(float amount) {

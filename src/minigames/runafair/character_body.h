@@ -230,6 +230,12 @@ public:
     void ForceNavMeshUpdates();
     void UpdateSteeringEntity();
 
+    // A fall's steps, the same for everybody who is knocked over.
+    void StartFall(FallFlight& flight, Vector3 target, Vector3 startTangent, Vector3 endTangent);
+    void LandFall(const FallFlight& flight);
+    /// The arms go back to the carrying pose when `carries`.
+    void StartGettingUp(bool carries);
+
     void OnAnimEventLandedGround(float amount);
     void PlayAudio(const char* name, float volume, float pitch);
     void Pause() override;

@@ -49,11 +49,6 @@ using namespace Dudu;
 
 namespace {
 
-namespace AudioName {
-constexpr char HIT_IMPACT[] = "hitImpact";
-constexpr char GET_UP[] = "getUp";
-}
-
 namespace AnimatorTriggerName {
 constexpr char IDLE[] = "Idle";
 constexpr char EMOTION_REACTION[] = "Emotion Reaction";
@@ -67,7 +62,6 @@ constexpr char HoldingBag[] = "Holding Bag";
 constexpr char EmotionTypeName[] = "Emotion Type";
 constexpr int FrustratedReaction = 0;
 constexpr int AngryReaction = 1;
-constexpr float GetUpBlendTime = 0.2f;
 constexpr float SmoothCapRate = 20;
 
 /// The other bodies of the shop, for the avoidances; the game owns them.
@@ -271,17 +265,8 @@ void CustomerCharacterMoveToTargetState::FollowPath() {
 }
 
 void CustomerCharacterFallOverState::Startup() {
-    CustomerCharacter& body = *character;
-    body.PlayAudio(AudioName::HIT_IMPACT, 1, 1);
-    body.ApplyPositionSnapping();
-    const Vector3 start = body.Position();
-    flight.Build(body, target, startTangent, endTangent);
-    body.SetBodyAsKinematic(true);
-    body.ResetPoseAnimatorTriggers();
-    body.SetPoseAnimatorTrigger(AnimatorTriggerName::FALL_OVER);
-    if (body.KnockedEffectTemplate)
-        Instantiate(body.KnockedEffectTemplate, start + Vector3::Up, Quaternion::Identity,
-                    GetObject()->GetParent());
+    character->ApplyPositionSnapping();
+    character->StartFall(flight, target, startTangent, endTangent);
 }
 
 void CustomerCharacterFallOverState::Shutdown() {
@@ -303,12 +288,8 @@ void CustomerCharacterFallOverState::OnFrame() {
     if (landedWaitTime > landedPassedTime)
         return;
     currentAction = FallAction::GETTING_UP;
-    body.SetPoseAnimatorTrigger(AnimatorTriggerName::GET_UP);
-    body.PlayAudio(AudioName::GET_UP, RandomUtil::GetRange(0.3f, 0.4f), 1);
-    body.SetInHandObjectsVisible(true);
     // TODO(wire): CustomerPlayer::IsOrderCompleted, which keeps the arms down with the bag
-    if (body.HasBooks())
-        body.BlendPoseAnimatorLayerWeight(ShopCharacter::UpperBodyLayer, 1, GetUpBlendTime);
+    body.StartGettingUp(true);
 }
 
 void CustomerCharacterFallOverState::OnPhysicsStep() {
@@ -329,9 +310,7 @@ void CustomerCharacterFallOverState::OnPhysicsStep() {
     if (currentAction != FallAction::IN_AIR || !flight.IsOver())
         return;
     currentAction = FallAction::FALLING;
-    body.AddMovementForce(flight.movementDirection,
-                          flight.movementDistance * FallFlight::LandingPush);
-    body.SetPoseAnimatorTrigger(AnimatorTriggerName::FALL_LAND);
+    body.LandFall(flight);
 }
 
 void CustomerCharacterFallOverState::OnAnimEventFallLandedCompleted() {

@@ -41,9 +41,7 @@ namespace AudioName {
 constexpr char FOOT_STEP_LEFT[] = "footStepLeft";
 constexpr char FOOT_STEP_RIGHT[] = "footStepRight";
 constexpr char MOVEMENT_ENDED[] = "movmementEnded";
-constexpr char HIT_IMPACT[] = "hitImpact";
 constexpr char FALL_LANDED[] = "fallLanded";
-constexpr char GET_UP[] = "getUp";
 }
 
 namespace AnimatorTriggerName {
@@ -55,7 +53,6 @@ constexpr char GET_UP[] = "Get Up";
 constexpr char USING_CASH_REGISTER[] = "Using Cash Register";
 }
 
-constexpr float GetUpBlendTime = 0.2f;
 constexpr float FootStepGap = 0.15f;
 constexpr float SmokeFade = 8;
 constexpr float StandingDecay = 2;
@@ -119,16 +116,7 @@ void PlayerCharacterLookAtState::OnPhysicsStep() {
 }
 
 void PlayerCharacterFallOverState::Startup() {
-    PlayerCharacter& body = *character;
-    body.PlayAudio(AudioName::HIT_IMPACT, 1, 1);
-    const Vector3 start = body.Position();
-    flight.Build(body, target, startTangent, endTangent);
-    body.SetBodyAsKinematic(true);
-    body.ResetPoseAnimatorTriggers();
-    body.SetPoseAnimatorTrigger(AnimatorTriggerName::FALL_OVER);
-    if (body.KnockedEffectTemplate)
-        Instantiate(body.KnockedEffectTemplate, start + Vector3::Up, Quaternion::Identity,
-                    GetObject()->GetParent());
+    character->StartFall(flight, target, startTangent, endTangent);
 }
 
 void PlayerCharacterFallOverState::Shutdown() {
@@ -147,11 +135,7 @@ void PlayerCharacterFallOverState::OnFrame() {
         if (landedWaitTime > landedPassedTime)
             return;
         currentAction = FallAction::GETTING_UP;
-        body.SetPoseAnimatorTrigger(AnimatorTriggerName::GET_UP);
-        body.PlayAudio(AudioName::GET_UP, RandomUtil::GetRange(0.3f, 0.4f), 1);
-        body.SetInHandObjectsVisible(true);
-        if (body.HasBooks())
-            body.BlendPoseAnimatorLayerWeight(ShopCharacter::UpperBodyLayer, 1, GetUpBlendTime);
+        body.StartGettingUp(true);
     }
 }
 
@@ -174,9 +158,7 @@ void PlayerCharacterFallOverState::OnPhysicsStep() {
     if (!flight.IsOver())
         return;
     currentAction = FallAction::FALLING;
-    body.AddMovementForce(flight.movementDirection,
-                          flight.movementDistance * FallFlight::LandingPush);
-    body.SetPoseAnimatorTrigger(AnimatorTriggerName::FALL_LAND);
+    body.LandFall(flight);
 }
 
 void PlayerCharacterFallOverState::OnAnimEventFallLandedCompleted() {
