@@ -6,6 +6,7 @@
 #include "minigames/framework/effects/lightning_line.h"
 #include "minigames/framework/util/random_util.h"
 #include "minigames/runafair/cash_register.h"
+#include "minigames/runafair/customer_places.h"
 #include "minigames/runafair/player_character.h"
 #include "minigames/runafair/shop_scene.h"
 
@@ -635,7 +636,8 @@ void CustomerCharacter::RemoveReactionMessage() {
 Ref<PaymentAreaCustomerQueueLocation>
 CustomerCharacter::SetQueueLocation(Ref<PaymentAreaCustomerQueueLocation> value) {
     queueLocation = value;
-    // TODO(wire): PaymentAreaCustomerQueueLocation::usedCharacter
+    if (value)
+        value->usedCharacter = this;
     return value;
 }
 
@@ -646,7 +648,8 @@ void CustomerCharacter::RemoveFromQueueLocation(
 }
 
 void CustomerCharacter::CheckForRemoveFromQueueLocation() {
-    // TODO(wire): PaymentAreaCustomerQueueLocation::CheckForRemoveCharacter
+    if (queueLocation)
+        queueLocation->CheckForRemoveCharacter();
 }
 
 void CustomerCharacter::SetLookAtState(Ref<SceneObject> target) {

@@ -3,6 +3,7 @@
 #include "engine/physics3d/physics3d.h"
 #include "minigames/framework/util/math_util.h"
 #include "minigames/runafair/book_counters.h"
+#include "minigames/runafair/customer_places.h"
 #include "minigames/runafair/player_character.h"
 #include "minigames/runafair/player_input_state.h"
 #include "minigames/runafair/robot_character.h"
@@ -275,6 +276,14 @@ void LocalPlayer::AttemptBookDropAction(Ref<BookDropArea> bookDropArea) {
 
 void LocalPlayer::StopBookDropAction(Ref<BookDropArea> bookDropArea) {
     RemoveAction(bookDropArea);
+}
+
+void LocalPlayer::AttemptProcessOrderAction(Ref<PaymentArea> paymentArea) {
+    AddAction(std::make_shared<LocalPlayerProcessCustomerOrderAction>(this, paymentArea));
+}
+
+void LocalPlayer::StopProcessOrderAction(Ref<PaymentArea> paymentArea) {
+    RemoveAction(paymentArea);
 }
 
 void LocalPlayer::AttemptHitByShock(Ref<VacuumRobot> vacuumRobot) {

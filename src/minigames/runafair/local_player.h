@@ -10,6 +10,7 @@ class BookDropArea;
 class BookPickupArea;
 class BookStand;
 class LocalPlayer;
+class PaymentArea;
 class PlayerCharacter;
 class VacuumRobot;
 
@@ -168,6 +169,8 @@ public:
     void StopAddBooksAction(Ref<BookStand> bookStand);
     void AttemptBookDropAction(Ref<BookDropArea> bookDropArea);
     void StopBookDropAction(Ref<BookDropArea> bookDropArea);
+    void AttemptProcessOrderAction(Ref<PaymentArea> paymentArea);
+    void StopProcessOrderAction(Ref<PaymentArea> paymentArea);
 
     void AttemptHitByShock(Ref<VacuumRobot> vacuumRobot);
 

@@ -3,6 +3,8 @@
 #include "engine/physics3d/physics3d.h"
 #include "minigames/framework/util/math_util.h"
 #include "minigames/runafair/book_counters.h"
+#include "minigames/runafair/customer_character.h"
+#include "minigames/runafair/customer_places.h"
 #include "minigames/runafair/local_player.h"
 #include "minigames/runafair/player_character.h"
 
@@ -22,6 +24,10 @@ constexpr float FacingPriority = 100;
 constexpr float FacingLimit = 85;
 constexpr float CounterFacingLimit = 60;
 constexpr float FullHandsShare = 0.25f;
+/// How far from the till a serve still rates its nearness, in metres, and what it rates.
+constexpr float ServeRange = 1;
+constexpr float ServeNearest = 150;
+constexpr float ServeFarthest = 50;
 
 constexpr float ReachBelow = 1;
 constexpr float ReachAbove = 8;
@@ -330,6 +336,50 @@ void LocalPlayerBookDropAction::Selected() {
 void LocalPlayerBookDropAction::Unselected() {
     if (bookDropArea)
         bookDropArea->Unselected();
+}
+
+LocalPlayerProcessCustomerOrderAction::LocalPlayerProcessCustomerOrderAction(Ref<LocalPlayer> owner,
+                                                                             Ref<PaymentArea> area)
+    : paymentArea(area) {
+    player = owner;
+    target = area;
+}
+
+void LocalPlayerProcessCustomerOrderAction::Invalidate() {
+    const Ref<CustomerCharacter> next = paymentArea && paymentArea->customerQueue
+                                            ? paymentArea->customerQueue->NextCustomerCharacter()
+                                            : Ref<CustomerCharacter>();
+    if (!paymentArea || !paymentArea->HasAvailableCustomer() || !next || !next->isWaiting) {
+        priority = RejectedPriority;
+        return;
+    }
+    const PlayerCharacter& body = Character();
+    const Vector3 at = PositionOf(paymentArea->interactionTarget, *paymentArea);
+    const float angle = Vector3::Angle(body.FacingDirection(),
+                                       ForwardOf(paymentArea->interactionTarget, *paymentArea));
+    if (angle > FacingLimit) {
+        priority = RejectedPriority;
+        return;
+    }
+    priority =
+        Normalize(GroundDistance(body.Position(), at), 0, ServeRange, ServeNearest, ServeFarthest) +
+        Normalize(angle, 0, FacingLimit, ServeNearest, ServeFarthest);
+}
+
+bool LocalPlayerProcessCustomerOrderAction::Execute() {
+    Unselected();
+    // TODO(wire): LocalPlayer::SetOrderProcessingState, with the customer at the front
+    return false;
+}
+
+void LocalPlayerProcessCustomerOrderAction::Selected() {
+    if (paymentArea)
+        paymentArea->Selected();
+}
+
+void LocalPlayerProcessCustomerOrderAction::Unselected() {
+    if (paymentArea)
+        paymentArea->Unselected();
 }
 
 }

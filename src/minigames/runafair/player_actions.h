@@ -14,6 +14,7 @@ class BookStand;
 class CollectBooksActionBehaviour;
 class LocalPlayer;
 class MoveBooksToStandActionBehaviour;
+class PaymentArea;
 class PlayerCharacter;
 
 /// The kinds of the player's actions, by which the tutorial tells them apart.
@@ -122,6 +123,20 @@ public:
     LocalPlayerBookDropAction(Ref<LocalPlayer> owner, Ref<BookDropArea> area);
 
     PlayerActionType ActionType() const override { return PlayerActionType::DROP_BOOKS_TO_TABLE; }
+    void Invalidate() override;
+    bool Execute() override;
+    void Selected() override;
+    void Unselected() override;
+};
+
+/// Serves the customer at the front of the till's queue.
+class LocalPlayerProcessCustomerOrderAction final : public PlayerAction {
+public:
+    Ref<PaymentArea> paymentArea;
+
+    LocalPlayerProcessCustomerOrderAction(Ref<LocalPlayer> owner, Ref<PaymentArea> area);
+
+    PlayerActionType ActionType() const override { return PlayerActionType::PROCESS_BOOK_ORDER; }
     void Invalidate() override;
     bool Execute() override;
     void Selected() override;
