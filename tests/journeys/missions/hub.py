@@ -6,8 +6,8 @@ PORTAL = "Clue Hunt Portal"
 SELWIC_ANSWERS = ["A map and a compass.", "Look for a hidden code.", "Seeing new places."]
 
 
-def guest(stage, content):
-    return island.guest(stage, content=content)
+def guest(stage, content, **options):
+    return island.guest(stage, content=content, **options)
 
 
 def enter(player):

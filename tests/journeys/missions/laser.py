@@ -10,6 +10,9 @@ ROOT = Path(__file__).parents[3]
 LEVELS = runpy.run_path(str(ROOT / "tools/generators/laser_rooms.py"))
 DROID = "Dudu.MissionLaser.Character"
 KEYS = {"U": "Up", "D": "Down", "L": "Left", "R": "Right"}
+# A swipe of this many pixels each way, from the middle of the screen.
+SWIPES = {"U": (0, 1), "D": (0, -1), "L": (-1, 0), "R": (1, 0)}
+SWIPE_LENGTH = 90
 # The world's clock units that must be left of a hazard's safe phase before the droid sets off
 # across it: a crossing takes two steps, under a second even in a slowed world.
 SAFE_MARGIN = 1.2
@@ -61,16 +64,23 @@ def read_any_words(player):
         player.wait(0.3)
 
 
-def step(player, move):
+def step(player, move, swipe=False):
     read_any_words(player)
-    player.key(KEYS[move])
+    if swipe:
+        width, height = (int(value) for value in player.options["size"].split("x"))
+        middle = (width // 2, height // 2)
+        dx, dy = SWIPES[move]
+        player.drag(middle, (middle[0] + dx * SWIPE_LENGTH, middle[1] + dy * SWIPE_LENGTH),
+                    seconds=0.15)
+    else:
+        player.key(KEYS[move])
     player.wait(0.25)
     player.wait_until(lambda: droid_is_still(player), "the droid's step")
 
 
-def follow(player, tokens, stop_after=None):
-    """Plays the way's tokens: a move, a wait for a hazard, or a pause. With `stop_after`, only so
-    many moves."""
+def follow(player, tokens, stop_after=None, swipe=False):
+    """Plays the way's tokens: a move, a wait for a hazard, or a pause, moving by the keys or by
+    swipes. With `stop_after`, only so many moves."""
     moves = 0
     for token in tokens:
         if token.startswith("wait:"):
@@ -79,13 +89,13 @@ def follow(player, tokens, stop_after=None):
         elif token.startswith("pause:"):
             player.wait(float(token.split(":")[1]))
         else:
-            step(player, token)
+            step(player, token, swipe)
             moves += 1
             if stop_after is not None and moves >= stop_after:
                 return
 
 
-def play_level(player, area, level_id):
+def play_level(player, area, level_id, swipe=False):
     wait_for_control(player)
-    follow(player, way(area, level_id))
+    follow(player, way(area, level_id), swipe=swipe)
     read_any_words(player)

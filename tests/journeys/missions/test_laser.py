@@ -46,6 +46,21 @@ def test_the_training_steps_the_droid_to_the_terminal(stage, content):
     player.wait_for_text("1/3")
 
 
+def test_the_training_is_played_by_swipes_on_a_touch_screen(stage, content):
+    player = hub.guest(stage, content, platform="android")
+    hub.enter(player)
+    hub.answer_intro(player)
+    player.tap("Great!")
+    hub.read_until(player, "Agent Training")
+    player.tap("Laser Room")
+    player.wait_for_text("Swipe in any direction to move forwards, backwards, left, or right")
+    player.tap("Screens/Instructions/Panel/Close")
+    hub.read_until(player, "Wait while a beam is on")
+    minigames.read_story(player, until=lambda: not player.sees("Mr. Quellan"))
+    laser.play_level(player, 0, 0, swipe=True)
+    hub.read_until(player, "The droid got the files through safely.")
+
+
 def test_every_challenge_is_won_in_stars_and_opens_the_next(stage, content):
     player = hub.reach_the_clue_hunt(stage, content)
     play_challenge(player, 1)
