@@ -22,6 +22,9 @@ LEFT_UNPLACED = {
     # The laser game's clock, which no state of the game drives, and its floor line, a layout aid.
     "Dudu.MissionLaser.MissionLaserClock": "the laser game keeps no clock, so no screen shows it",
     "Dudu.MissionLaser.MovementPathLine": "sizes a floor line while a room is laid out, not in play",
+    # The code-breaking game reports through the host's post-game screen, as the others do.
+    "Dudu.Codebreak.CodebreakPassedResultMessage": "the code-breaking game shows the host's result",
+    "Dudu.Codebreak.CodebreakResultFailedMessage": "the code-breaking game shows the host's result",
     # The hidden-object game adds these during its search; its manager and states are to come.
     "Camouflage.CamouflageHintItemFinder": "added by the hidden-object game's hint, its manager to come",
     "Camouflage.CamouflageInputFreezeHandler": "added by the hidden-object game's search, its state to come",
