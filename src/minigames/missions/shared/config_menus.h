@@ -1,0 +1,52 @@
+#pragma once
+
+#include "minigames/framework/developer/minigame_test_hud.h"
+
+namespace Dudu::Vantrix {
+
+class VantrixMiniGameBaseManager;
+
+/// A mission game's developer controls. They hide when the hub has loaded the game, and show in
+/// a game scene opened by itself.
+class MissionGameTestHud : public MinigameTestHud {
+public:
+    void OnEventConfigPressed();
+
+protected:
+    void OnCreate() override;
+
+private:
+    LUM_TYPE(MissionGameTestHud)
+};
+
+/// A mission game's developer menu: every level of the game by area, each started at once as
+/// from the hub, and the running level ended as passed or failed.
+class MissionGameConfigMenu : public Behaviour {
+public:
+    Ref<Template> ConfigTitleTemplate;
+    Ref<Template> ConfigOptionTemplate;
+    Ref<SceneObject> containerTransform;
+
+    void Select(int area, int level);
+    void OnEventLevelCompletedPress();
+    void OnEventLevelFailedPress();
+    void OnEventToggleConfigVisiblePressed();
+    void OnEventClosePress() { Destroy(GetObject()); }
+
+protected:
+    void OnCreate() override;
+    virtual Ref<VantrixMiniGameBaseManager> Game() const = 0;
+    /// Each area's id and name, with its levels' ids and names.
+    struct Area {
+        int id = 0;
+        std::string name;
+        std::vector<std::pair<int, std::string>> levels;
+    };
+    virtual std::vector<Area> Areas() const = 0;
+    virtual void EndLevel(bool hasPassed) = 0;
+
+private:
+    LUM_TYPE(MissionGameConfigMenu)
+};
+
+}
