@@ -69,7 +69,8 @@ def test_every_challenge_is_won_in_stars_and_opens_the_next(stage, content):
     play_challenge(player, 3)
 
 
-def test_todays_laser_mission_wins_its_clue(stage, content):
+def reach_the_laser_mission(stage, content):
+    """Wins the first day's code-breaking mission; the next day's is the laser game's."""
     player = hub.reach_the_clue_hunt(stage, content)
     player.tap("Play", under="Available")
     minigames.read_story(player, until=lambda: not minigames.is_story_playing(player))
@@ -85,6 +86,22 @@ def test_todays_laser_mission_wins_its_clue(stage, content):
     player.tap("Play", under="Available")
     hub.read_until(player, "CLUE #2")
     minigames.read_story(player, until=lambda: not minigames.is_story_playing(player))
+    return player
+
+
+def test_todays_laser_mission_lost_stays_open(stage, content):
+    player = reach_the_laser_mission(stage, content)
+    laser.wait_for_control(player)
+    player.wait_until(lambda: session(player)["isCompleted"], "every life lost behind the camera", 240)
+    hub.read_until(player, "Try the mission again!")
+    minigames.read_story(player, until=lambda: not minigames.is_story_playing(player))
+    player.wait_for_text("Today's Mission")
+    player.wait_for_text("1/39")
+    assert player.control("Play", under="Available").enabled, "a lost mission stays open"
+
+
+def test_todays_laser_mission_wins_its_clue(stage, content):
+    player = reach_the_laser_mission(stage, content)
     laser.play_level(player, 2, 0)
     hub.read_until(player, "New clue found!")
     player.wait_for_text("Owl Feather")
