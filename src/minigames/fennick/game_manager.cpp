@@ -47,29 +47,16 @@ constexpr float TitleDelay = 0.5f;
 constexpr float ReopenDelay = 0.5f;
 constexpr float DimmedAlpha = 0.2f;
 
-Ref<SuperColliderGameManager> s_Instance;
-
 }
 
 void SuperColliderGameState::OnCreate() {
     gameManager = GetComponent<SuperColliderGameManager>();
 }
 
-Ref<SuperColliderGameManager> SuperColliderGameManager::Instance() {
-    if (!s_Instance)
-        s_Instance = FindComponent<SuperColliderGameManager>(Search::WithInactive);
-    return s_Instance;
-}
-
-bool SuperColliderGameManager::IsAvailable() {
-    return bool(FindComponent<SuperColliderGameManager>(Search::WithInactive));
-}
-
 void SuperColliderGameManager::OnCreate() {
     FennickMiniGamesBaseManager::OnCreate();
     Application::SetTargetFrameRate(TargetFrameRate);
-    m_DefaultPhysicsSettings.SaveCurrentSettings();
-    m_HasDefaultPhysicsSettings = true;
+    SavePhysicsSettings();
     Dudu::PhysicsSettingData::SetAllCollisonEnabled();
     PhysicsSettings& physics2D = Physics2D::Settings();
     physics2D.gravity = {sceneGravity.x, sceneGravity.y, 0};
@@ -86,13 +73,11 @@ void SuperColliderGameManager::OnStart() {
 }
 
 void SuperColliderGameManager::OnDestroy() {
-    if (s_Instance == this)
-        s_Instance = {};
+    ForgetInstance(this);
     Time::SetStepLength(GameConstants::fixedDeltaTime);
     Time::SetScale(1);
     Physics2D::Settings().steppedByScript = false;
-    if (m_HasDefaultPhysicsSettings)
-        m_DefaultPhysicsSettings.ApplySavedSettings();
+    RestorePhysicsSettings();
     MiniGameBase::OnDestroy();
 }
 
@@ -124,15 +109,11 @@ void SuperColliderGameManager::DoStartGame() {
 }
 
 void SuperColliderGameManager::DoEndGame() {
-    if (OnGameEnd.HasListeners())
-        OnGameEnd(Minigames::MinigameOutputData());
+    RaiseGameEnd();
 }
 
 void SuperColliderGameManager::DoQuitGame() {
-    if (isStandalone)
-        Scenes::Load(Dudu::SceneNames::STARTUP);
-    if (OnGameQuit.HasListeners())
-        OnGameQuit();
+    LeaveGame();
 }
 
 void SuperColliderGameManager::SetInteractionEnabled(bool value) {
@@ -264,31 +245,18 @@ void SuperColliderGameManager::ClearStoryScenes() {
 }
 
 void SuperColliderGameManager::ShowTitleScreen(Action<> onComplete) {
-    SetInteractionEnabled(false);
-    hud->ShowTitleScreen(TitleDelay, {}, {this, [this, onComplete] {
-                                              SetInteractionEnabled(true);
-                                              onComplete();
-                                          }});
+    ShowBrandTitleScreen(this, TitleDelay, std::move(onComplete));
 }
 
 void SuperColliderGameManager::ShowObjectivesMessage(float startDelay, Action<> onClosed) {
-    const auto message =
-        Instantiate<Dudu::ObjectivesRangeMessage>(ObjectivesMessageTemplate, canvasTransform);
-    const std::array<std::string, 3> labels =
-        SuperColliderUtils::GetObjectiveLabels(*gameData, currentLevel);
-    message->SetValueLabels({labels.begin(), labels.end()});
-    message->SetInfoText(SharedStrings::OBJECTIVES_INFO);
-    message->onClosed = std::move(onClosed);
-    message->AnimateIn(startDelay);
+    ShowObjectivesRangeMessage(this,
+                               SuperColliderUtils::GetObjectiveLabels(*gameData, currentLevel),
+                               SharedStrings::OBJECTIVES_INFO, startDelay, std::move(onClosed));
 }
 
 void SuperColliderGameManager::ShowInstructions(float startDelay, Action<> onAnimateOutStarted,
                                                 Action<> onClosed) {
-    const auto panel =
-        Instantiate<Dudu::InstructionScreenPanel>(InstructionsScreenTemplate, canvasTransform);
-    panel->onAnimateOutStarted = std::move(onAnimateOutStarted);
-    panel->onClosed = std::move(onClosed);
-    panel->AnimateIn(startDelay);
+    ShowInstructionScreen(this, startDelay, std::move(onAnimateOutStarted), std::move(onClosed));
 }
 
 void SuperColliderGameManager::ShowOptionsMenu() {

@@ -43,8 +43,13 @@ protected:
 /// The ball-collision puzzle: the hub's hooks, its 2D physics, the flow of states, the level's
 /// environment, music, story scenes and the options screens, and the events through which the
 /// game's parts talk.
-class SuperColliderGameManager : public FennickMiniGamesBaseManager {
+class SuperColliderGameManager : public FennickMiniGamesBaseManager,
+                                 public Dudu::SceneLookup<SuperColliderGameManager> {
 public:
+    // The hub's own look-up of the running game is another.
+    using Dudu::SceneLookup<SuperColliderGameManager>::Instance;
+    using Dudu::SceneLookup<SuperColliderGameManager>::IsAvailable;
+
     Event<> onStoryCompleted;
     Event<> onBallCollision;
     /// The clay used so far.
@@ -97,9 +102,6 @@ public:
     bool isPlayerPrefenceEnabled = true;
     /// The car fired with a pull other than the level's own.
     bool m_CarUsed = false;
-
-    static Ref<SuperColliderGameManager> Instance();
-    static bool IsAvailable();
 
     bool HasMenuOption(GameMenuOption option) const { return menuOptions & int(option); }
     void SetMenuOption(GameMenuOption option) { menuOptions |= int(option); }
@@ -174,8 +176,6 @@ private:
     Routine LoadEnvironment(std::string scenePath, Action<> onComplete);
 
     Dudu::StateSlot<SuperColliderGameState> m_State;
-    Dudu::PhysicsSettingData m_DefaultPhysicsSettings;
-    bool m_HasDefaultPhysicsSettings = false;
     bool m_IsLoadingEnvironment = false;
 
     LUM_TYPE(SuperColliderGameManager)

@@ -43,22 +43,10 @@ namespace {
 constexpr int TargetFrameRate = 60;
 constexpr char MusicFadeId[] = "musicLayerVolume";
 
-Ref<BabysitterHeroesGameManager> s_Instance;
-
 }
 
 void BabysitterHeroesGameState::OnCreate() {
     gameManager = GetComponent<BabysitterHeroesGameManager>();
-}
-
-Ref<BabysitterHeroesGameManager> BabysitterHeroesGameManager::Instance() {
-    if (!s_Instance)
-        s_Instance = FindComponent<BabysitterHeroesGameManager>(Search::WithInactive);
-    return s_Instance;
-}
-
-bool BabysitterHeroesGameManager::IsAvailable() {
-    return bool(Instance());
 }
 
 void BabysitterHeroesGameManager::OnCreate() {
@@ -79,8 +67,7 @@ void BabysitterHeroesGameManager::OnStart() {
 }
 
 void BabysitterHeroesGameManager::OnDestroy() {
-    if (s_Instance == this)
-        s_Instance = {};
+    ForgetInstance(this);
     Time::SetStepLength(GameConstants::fixedDeltaTime);
     Time::SetScale(1);
     MiniGameBase::OnDestroy();
@@ -124,15 +111,11 @@ void BabysitterHeroesGameManager::DoStartGame() {
 }
 
 void BabysitterHeroesGameManager::DoEndGame() {
-    if (OnGameEnd.HasListeners())
-        OnGameEnd(Minigames::MinigameOutputData());
+    RaiseGameEnd();
 }
 
 void BabysitterHeroesGameManager::DoQuitGame() {
-    if (isStandalone)
-        Scenes::Load(Dudu::SceneNames::STARTUP);
-    if (OnGameQuit.HasListeners())
-        OnGameQuit();
+    LeaveGame();
 }
 
 void BabysitterHeroesGameManager::SetInteractionEnabled(bool value) {
@@ -232,31 +215,20 @@ void BabysitterHeroesGameManager::ClearStoryScenes() {
 
 void BabysitterHeroesGameManager::ShowTitleScreen(Action<> onComplete) {
     isPlayingGame = false;
-    SetInteractionEnabled(false);
-    hud->ShowTitleScreen(TitleDelay, {}, {this, [this, onComplete] {
-                                              SetInteractionEnabled(true);
-                                              onComplete();
-                                          }});
+    ShowBrandTitleScreen(this, TitleDelay, std::move(onComplete));
 }
 
 void BabysitterHeroesGameManager::ShowObjectivesMessage(float startDelay, Action<> onClosed) {
-    const auto message =
-        Instantiate<Dudu::ObjectivesRangeMessage>(ObjectivesMessageTemplate, canvasTransform);
-    const std::array<std::string, 3> labels =
-        BabysitterHeroesUtils::GetObjectiveLabels(*gameData, currentLevel);
-    message->SetValueLabels({labels.begin(), labels.end()});
-    message->SetInfoText(SharedStrings::OBJECTIVES_INFO);
-    message->onClosed = std::move(onClosed);
-    message->AnimateIn(startDelay);
+    ShowObjectivesRangeMessage(this,
+                               BabysitterHeroesUtils::GetObjectiveLabels(*gameData, currentLevel),
+                               SharedStrings::OBJECTIVES_INFO, startDelay, std::move(onClosed));
 }
 
 void BabysitterHeroesGameManager::ShowInstructions(float startDelay, Action<> onAnimateOutStarted,
                                                    Action<> onClosed) {
     Pause();
-    const auto panel =
-        Instantiate<Dudu::InstructionScreenPanel>(InstructionsScreenTemplate, canvasTransform);
-    panel->onAnimateOutStarted = std::move(onAnimateOutStarted);
-    panel->onClosed = std::move(onClosed);
+    const auto panel = ShowInstructionScreen(this, startDelay, std::move(onAnimateOutStarted),
+                                             std::move(onClosed));
     panel->onAnimateOutCompleted = {
         this, [this] {
             // Opened from the options, which come back by
@@ -264,7 +236,6 @@ void BabysitterHeroesGameManager::ShowInstructions(float startDelay, Action<> on
             if (!canvasTransform->GetComponentInChildren<Dudu::OptionsMenu>())
                 Resume();
         }};
-    panel->AnimateIn(startDelay);
 }
 
 void BabysitterHeroesGameManager::ShowOptionsMenu() {

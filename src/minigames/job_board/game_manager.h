@@ -80,8 +80,13 @@ public:
 /// The babysitting job board: the hub's hooks, the flow of states, the level's music and story
 /// scenes, the options screens, and the events through which job cards, slots, sitters and kits
 /// tell the states, the story and the HUD what happened.
-class BabysitterHeroesGameManager : public TullovaMiniGamesBaseManager {
+class BabysitterHeroesGameManager : public TullovaMiniGamesBaseManager,
+                                    public Dudu::SceneLookup<BabysitterHeroesGameManager> {
 public:
+    // The hub's own look-up of the running game is another.
+    using Dudu::SceneLookup<BabysitterHeroesGameManager>::Instance;
+    using Dudu::SceneLookup<BabysitterHeroesGameManager>::IsAvailable;
+
     Event<> onStoryCompleted;
     Event<> onLevelCompleted;
     Event<Ref<JobSlot>> onJobSlotWaitingStarted;
@@ -138,9 +143,6 @@ public:
     /// Level and difficulty come from the saved record.
     bool isPlayerPrefenceEnabled = true;
     bool isTouchEnabled = false;
-
-    static Ref<BabysitterHeroesGameManager> Instance();
-    static bool IsAvailable();
 
     bool HasMenuOption(GameMenuOption option) const { return menuOptions & int(option); }
     void SetMenuOption(GameMenuOption option) { menuOptions |= int(option); }

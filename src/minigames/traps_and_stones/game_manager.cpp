@@ -48,7 +48,6 @@ constexpr float TitleDelay = 0.5f;
 constexpr float ReopenDelay = 0.5f;
 constexpr float DimmedAlpha = 0.15f;
 
-Ref<VavavARevozsGameManager> s_Instance;
 Ref<VavavARevozsTemplateManager> s_Templates;
 
 std::string MedalCaption(DifficultyOption difficulty) {
@@ -107,12 +106,6 @@ Ref<Template> VavavARevozsTemplateManager::GetJourneyProgressMapTemplate(int wor
     return {};
 }
 
-Ref<VavavARevozsGameManager> VavavARevozsGameManager::Instance() {
-    if (!s_Instance)
-        s_Instance = FindComponent<VavavARevozsGameManager>();
-    return s_Instance;
-}
-
 void VavavARevozsGameManager::OnCreate() {
     PellastroMiniGameBaseManager::OnCreate();
     Application::SetTargetFrameRate(TargetFrameRate);
@@ -128,8 +121,7 @@ void VavavARevozsGameManager::OnStart() {
 }
 
 void VavavARevozsGameManager::OnDestroy() {
-    if (s_Instance.GetObjectId() == Ref<VavavARevozsGameManager>(this).GetObjectId())
-        s_Instance = {};
+    ForgetInstance(this);
     s_Templates = {};
     MiniGameBase::OnDestroy();
 }
@@ -167,13 +159,11 @@ void VavavARevozsGameManager::DoStartGame() {
 }
 
 void VavavARevozsGameManager::DoEndGame() {
-    OnGameEnd(Minigames::MinigameOutputData());
+    RaiseGameEnd();
 }
 
 void VavavARevozsGameManager::DoQuitGame() {
-    if (isStandalone)
-        Scenes::Load(Dudu::SceneNames::STARTUP);
-    OnGameQuit();
+    LeaveGame();
 }
 
 void VavavARevozsGameManager::SetInteractionEnabled(bool value) {
@@ -272,14 +262,7 @@ void VavavARevozsGameManager::ClearStoryScenes() {
 }
 
 void VavavARevozsGameManager::ShowTitleScreen(Action<> onComplete) {
-    SetInteractionEnabled(false);
-    m_TitleClosed = std::move(onComplete);
-    hud->ShowTitleScreen(TitleDelay, {}, {this, &VavavARevozsGameManager::OnTitleClosed});
-}
-
-void VavavARevozsGameManager::OnTitleClosed() {
-    SetInteractionEnabled(true);
-    std::exchange(m_TitleClosed, {})();
+    ShowBrandTitleScreen(this, TitleDelay, std::move(onComplete));
 }
 
 void VavavARevozsGameManager::ShowObjectivesMessage(float startDelay, Action<> onClosed) {
@@ -294,10 +277,7 @@ void VavavARevozsGameManager::ShowObjectivesMessage(float startDelay, Action<> o
 }
 
 void VavavARevozsGameManager::ShowInstructions(float startDelay, Action<> onClosed) {
-    const auto panel =
-        Instantiate<Dudu::InstructionScreenPanel>(InstructionsScreenTemplate, canvasTransform);
-    panel->onClosed = std::move(onClosed);
-    panel->AnimateIn(startDelay);
+    ShowInstructionScreen(this, startDelay, {}, std::move(onClosed));
 }
 
 void VavavARevozsGameManager::ShowOptionsMenu() {

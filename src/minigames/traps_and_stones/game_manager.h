@@ -80,8 +80,13 @@ public:
 
 /// The traps and stones game: the hub's hooks, the flow of states, the level's content, music,
 /// story scenes and the options screens.
-class VavavARevozsGameManager : public PellastroMiniGameBaseManager {
+class VavavARevozsGameManager : public PellastroMiniGameBaseManager,
+                                public Dudu::SceneLookup<VavavARevozsGameManager> {
 public:
+    // The hub's own look-up of the running game is another.
+    using Dudu::SceneLookup<VavavARevozsGameManager>::Instance;
+    using Dudu::SceneLookup<VavavARevozsGameManager>::IsAvailable;
+
     // The sounds of a pick, played by `audioPlayer`.
     static constexpr char LETTER_CORRECT[] = "Letter Correct";
     static constexpr char LETTER_WRONG[] = "Letter Wrong";
@@ -123,9 +128,6 @@ public:
     /// Difficulty and level come from the saved record.
     bool isPlayerPrefenceEnabled = true;
     bool isTouchEnabled = false;
-
-    static Ref<VavavARevozsGameManager> Instance();
-    static bool IsAvailable() { return bool(Instance()); }
 
     bool HasMenuOption(GameMenuOption option) const { return menuOptions & int(option); }
     void ClearMenuOption(GameMenuOption option) { menuOptions &= ~int(option); }
@@ -187,14 +189,12 @@ protected:
 private:
     void OnGameLoaded(const Minigames::MinigameInputData& data);
     void ApplySavedSelection();
-    void OnTitleClosed();
     void AskToQuit(Ref<Dudu::OptionsMenu> menu);
     Routine LoadSceneContent(std::string scenePath, Action<> onComplete);
 
     Dudu::StateSlot<VavavARevozsGameState> m_State;
     Action<> m_OneShotLoad;
     Action<> m_OneShotStart;
-    Action<> m_TitleClosed;
     bool m_IsLoadingContent = false;
 
     LUM_TYPE(VavavARevozsGameManager)

@@ -1,9 +1,33 @@
 #include "minigames/framework/brand/brand_manager.h"
 
+#include "minigames/framework/data/names.h"
+
 LUM_DESCRIBE(Dudu::BrandMiniGameBaseManager, Minigames::MiniGameBase,
              Fields(isStandalone, isPlayLocked), Methods(Pause, Resume, SetPlayLocked))
 
 namespace Dudu {
+
+void BrandMiniGameBaseManager::RaiseGameEnd() {
+    if (OnGameEnd.HasListeners())
+        OnGameEnd(Minigames::MinigameOutputData());
+}
+
+void BrandMiniGameBaseManager::LeaveGame() {
+    if (isStandalone)
+        Scenes::Load(SceneNames::STARTUP);
+    if (OnGameQuit.HasListeners())
+        OnGameQuit();
+}
+
+void BrandMiniGameBaseManager::SavePhysicsSettings() {
+    m_SavedPhysics.SaveCurrentSettings();
+    m_HasSavedPhysics = true;
+}
+
+void BrandMiniGameBaseManager::RestorePhysicsSettings() {
+    if (m_HasSavedPhysics)
+        m_SavedPhysics.ApplySavedSettings();
+}
 
 void BrandMiniGameBaseManager::Pause() {
     WalkPauseables(true);

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "minigames/framework/data/settings_data.h"
 #include "minigames/framework/menus/brand_options_menu.h"
+#include "minigames/framework/messages/instruction_panels.h"
+#include "minigames/framework/messages/objectives_messages.h"
 #include "minigames/framework/pauseable.h"
+#include "minigames/framework/util/scene_lookup.h"
 #include "minigames/host/mini_game_base.h"
 
 namespace Dudu {
@@ -47,6 +51,55 @@ protected:
     /// Whether the pause walk reaches hidden objects too.
     virtual Search PauseSearch() const { return Search::Active; }
 
+    /// The hub hears that the game has ended, if it listens.
+    void RaiseGameEnd();
+    /// A game that runs by itself goes back to the start scene; the hub hears that it has quit.
+    void LeaveGame();
+    /// Notes the physics as the game finds them, for `RestorePhysicsSettings` to put back when
+    /// it goes, so that its gravity and stepping stay out of the hub.
+    void SavePhysicsSettings();
+    /// Nothing unless they were noted.
+    void RestorePhysicsSettings();
+
+    /// The HUD's title comes in after `startDelay`, and the game takes no input until it has
+    /// gone. Any manager will do that has `hud` and `SetInteractionEnabled`.
+    template <class Manager>
+    static void ShowBrandTitleScreen(Manager* self, float startDelay, Action<> onComplete) {
+        self->SetInteractionEnabled(false);
+        self->hud->ShowTitleScreen(startDelay, {}, {self, [self, onComplete] {
+                                                        self->SetInteractionEnabled(true);
+                                                        if (onComplete)
+                                                            onComplete();
+                                                    }});
+    }
+    /// The level's star targets, from three stars down, under the game's words. Any manager will
+    /// do that has `ObjectivesMessageTemplate` and `canvasTransform`.
+    template <class Manager>
+    static Ref<ObjectivesRangeMessage>
+    ShowObjectivesRangeMessage(Manager* self, const std::array<std::string, 3>& labels,
+                               std::string_view info, float startDelay, Action<> onClosed) {
+        const auto message = Instantiate<ObjectivesRangeMessage>(self->ObjectivesMessageTemplate,
+                                                                 self->canvasTransform);
+        message->SetValueLabels({labels.begin(), labels.end()});
+        message->SetInfoText(std::string(info));
+        message->onClosed = std::move(onClosed);
+        message->AnimateIn(startDelay);
+        return message;
+    }
+    /// The pages of how to play. Any manager will do that has `InstructionsScreenTemplate` and
+    /// `canvasTransform`.
+    template <class Manager>
+    static Ref<InstructionScreenPanel> ShowInstructionScreen(Manager* self, float startDelay,
+                                                             Action<> onAnimateOutStarted,
+                                                             Action<> onClosed) {
+        const auto panel = Instantiate<InstructionScreenPanel>(self->InstructionsScreenTemplate,
+                                                               self->canvasTransform);
+        panel->onAnimateOutStarted = std::move(onAnimateOutStarted);
+        panel->onClosed = std::move(onClosed);
+        panel->AnimateIn(startDelay);
+        return panel;
+    }
+
     /// The brand's options menu: without result rewards the objectives button is dimmed to
     /// `dimmedAlpha` and cannot be pressed.
     template <class Manager, class ShowInstructions>
@@ -64,6 +117,8 @@ private:
     void WalkPauseables(bool paused);
 
     std::unordered_map<Ref<IPauseable>, Ref<IPauseableGroup>> m_PauseableGroups;
+    PhysicsSettingData m_SavedPhysics;
+    bool m_HasSavedPhysics = false;
 
     LUM_TYPE(BrandMiniGameBaseManager)
 };

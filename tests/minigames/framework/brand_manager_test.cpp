@@ -1,0 +1,102 @@
+#include "engine/physics2d/physics2d.h"
+#include "minigames/framework/brand/brand_manager.h"
+#include "support/engine_test.h"
+
+namespace Dudu {
+
+/// A brand's manager with a HUD of its own, as the games have, to show the shared screens.
+class TitledBrandManager : public BrandMiniGameBaseManager, public SceneLookup<TitledBrandManager> {
+public:
+    using SceneLookup<TitledBrandManager>::Instance;
+    using SceneLookup<TitledBrandManager>::IsAvailable;
+
+    /// Stands in for a game's HUD: it says when its title has gone.
+    struct Hud {
+        Action<> onTitleGone;
+        float delay = -1;
+
+        void ShowTitleScreen(float startDelay, Action<>, Action<> onAnimateOutCompleted) {
+            delay = startDelay;
+            onTitleGone = std::move(onAnimateOutCompleted);
+        }
+    };
+
+    Hud hudRecord;
+    Hud* hud = &hudRecord;
+    bool isInteractive = true;
+
+    void SetLevel(int, int) override {}
+    void SetRandomLevel(int) override {}
+    void SetLevel(int) override {}
+    void SetTutorialLevel() override {}
+    void SetInteractionEnabled(bool value) { isInteractive = value; }
+
+    void ShowTitle(Action<> onComplete) { ShowBrandTitleScreen(this, 0.5f, std::move(onComplete)); }
+    void Leave() { LeaveGame(); }
+    void KeepPhysics() { SavePhysicsSettings(); }
+    void PutPhysicsBack() { RestorePhysicsSettings(); }
+
+private:
+    void OnDestroy() override {
+        ForgetInstance(this);
+        BrandMiniGameBaseManager::OnDestroy();
+    }
+
+    LUM_TYPE(TitledBrandManager)
+};
+
+namespace {
+
+class BrandManagerTest : public EngineTest {};
+
+TEST_F(BrandManagerTest, AGamesManagerIsFoundHiddenOrNotAndForgottenOnceGone) {
+    EXPECT_FALSE(TitledBrandManager::IsAvailable());
+    const Ref<SceneObject> object =
+        Spawn("{name: Game, active: false, components: {Dudu.TitledBrandManager: {}}}");
+    const Ref<TitledBrandManager> manager = object->GetComponent<TitledBrandManager>();
+    EXPECT_EQ(TitledBrandManager::Instance(), manager);
+    Destroy(object);
+    RunFrames();
+    EXPECT_FALSE(TitledBrandManager::IsAvailable());
+    const Ref<TitledBrandManager> next =
+        Spawn("{name: Next, components: {Dudu.TitledBrandManager: {}}}")
+            ->GetComponent<TitledBrandManager>();
+    EXPECT_EQ(TitledBrandManager::Instance(), next) << "the next scene's game";
+}
+
+TEST_F(BrandManagerTest, TheTitleHoldsTheGamesInputUntilItHasGone) {
+    const Ref<TitledBrandManager> manager =
+        Spawn("{name: Game, components: {Dudu.TitledBrandManager: {}}}")
+            ->GetComponent<TitledBrandManager>();
+    int closed = 0;
+    manager->ShowTitle({Forever, [&closed] { ++closed; }});
+    EXPECT_FALSE(manager->isInteractive);
+    EXPECT_EQ(manager->hudRecord.delay, 0.5f);
+    manager->hudRecord.onTitleGone();
+    EXPECT_TRUE(manager->isInteractive);
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(BrandManagerTest, LeavingTellsTheHubAndThePhysicsGoBackAsTheGameFoundThem) {
+    const Ref<TitledBrandManager> manager =
+        Spawn("{name: Game, components: {Dudu.TitledBrandManager: {}}}")
+            ->GetComponent<TitledBrandManager>();
+    int quits = 0;
+    manager->OnGameQuit.Add(manager, [&quits] { ++quits; });
+    manager->Leave();
+    EXPECT_EQ(quits, 1);
+
+    const Vector3 hubGravity = Physics2D::Settings().gravity;
+    manager->PutPhysicsBack();
+    EXPECT_EQ(Physics2D::Settings().gravity, hubGravity) << "nothing was noted to put back";
+    manager->KeepPhysics();
+    Physics2D::Settings().gravity = {0, -30, 0};
+    manager->PutPhysicsBack();
+    EXPECT_EQ(Physics2D::Settings().gravity, hubGravity);
+}
+
+}
+
+}
+
+LUM_DESCRIBE(Dudu::TitledBrandManager, Dudu::BrandMiniGameBaseManager)
