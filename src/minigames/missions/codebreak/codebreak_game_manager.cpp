@@ -2,14 +2,13 @@
 
 #include "minigames/framework/audio/audio_player.h"
 #include "minigames/framework/data/names.h"
-#include "minigames/framework/menus/brand_options_menu.h"
 #include "minigames/framework/messages/instruction_panels.h"
-#include "minigames/framework/messages/objectives_messages.h"
 #include "minigames/framework/messages/prompt_messages.h"
 #include "minigames/host/story/story_manager.h"
 #include "minigames/missions/codebreak/codebreak_levels.h"
 #include "minigames/missions/codebreak/codebreak_states.h"
 #include "minigames/missions/hub/vantrix_minigame.h"
+#include "minigames/missions/shared/mission_panels.h"
 
 LUM_DESCRIBE(Dudu::Codebreak::CodebreakGameState, Engine::Behaviour)
 LUM_DESCRIBE(Dudu::Codebreak::CodebreakGameResourceManager, Engine::Behaviour, Fields(codeColors))
@@ -124,12 +123,8 @@ std::vector<std::string> CodebreakGameManager::ObjectiveLabels() const {
 }
 
 void CodebreakGameManager::ShowObjectivesMessage(float startDelay, Action<> onClosed) {
-    const auto message =
-        Instantiate<ObjectivesRangeMessage>(ObjectivesMessageTemplate, canvasTransform);
-    message->SetValueLabels(ObjectiveLabels());
-    message->SetInfoText(std::string(ObjectivesInfo));
-    message->onClosed = std::move(onClosed);
-    message->AnimateIn(startDelay);
+    Vantrix::ShowMissionObjectives(ObjectivesMessageTemplate, canvasTransform, ObjectiveLabels(),
+                                   ObjectivesInfo, startDelay, std::move(onClosed));
 }
 
 void CodebreakGameManager::ShowInstructions(float startDelay, Action<> onClosed) {
@@ -140,15 +135,7 @@ void CodebreakGameManager::ShowInstructions(float startDelay, Action<> onClosed)
 }
 
 void CodebreakGameManager::ShowOptionsMenu() {
-    const auto menu = ShowBrandOptionsMenu(
-        this,
-        {.hasObjectives = levelData.HasResultRewards(),
-         .hidesObjectives = true,
-         .reopenDelay = ReopenDelay},
-        [this](float delay, Action<> onClosed) { ShowInstructions(delay, std::move(onClosed)); });
-    menu->onQuitPress = {this, [this, menu] {
-                             menu->AnimateOut({this, [this] { AskToQuit(AcceptMessageTemplate); }});
-                         }};
+    Vantrix::ShowMissionOptionsMenu(this, levelData.HasResultRewards(), ReopenDelay);
 }
 
 void CodebreakGameManager::PlayStoryScene(std::string nodeName, Action<> onComplete) {

@@ -7,9 +7,7 @@
 #include "minigames/framework/data/names.h"
 #include "minigames/framework/developer/frame_rate_monitor.h"
 #include "minigames/framework/loading/level_scene.h"
-#include "minigames/framework/menus/brand_options_menu.h"
 #include "minigames/framework/messages/instruction_panels.h"
-#include "minigames/framework/messages/objectives_messages.h"
 #include "minigames/framework/messages/prompt_messages.h"
 #include "minigames/host/story/story_manager.h"
 #include "minigames/missions/hub/vantrix_minigame.h"
@@ -19,6 +17,7 @@
 #include "minigames/missions/laser/laser_rooms.h"
 #include "minigames/missions/laser/laser_states.h"
 #include "minigames/missions/shared/mission_levels.h"
+#include "minigames/missions/shared/mission_panels.h"
 
 LUM_DESCRIBE(Dudu::MissionLaser::MissionLaserGameState, Engine::Behaviour)
 LUM_DESCRIBE_RECORD(Dudu::MissionLaser::CharacterTemplateItem, Fields(characterType, Template))
@@ -329,24 +328,12 @@ std::vector<std::string> MissionLaserGameManager::ObjectiveLabels() const {
 }
 
 void MissionLaserGameManager::ShowObjectivesMessage(float startDelay, Action<> onClosed) {
-    const auto message =
-        Instantiate<ObjectivesRangeMessage>(ObjectivesMessageTemplate, canvasTransform);
-    message->SetValueLabels(ObjectiveLabels());
-    message->SetInfoText(std::string(ObjectivesInfo));
-    message->onClosed = std::move(onClosed);
-    message->AnimateIn(startDelay);
+    Vantrix::ShowMissionObjectives(ObjectivesMessageTemplate, canvasTransform, ObjectiveLabels(),
+                                   ObjectivesInfo, startDelay, std::move(onClosed));
 }
 
 void MissionLaserGameManager::ShowOptionsMenu() {
-    const auto menu = ShowBrandOptionsMenu(
-        this,
-        {.hasObjectives = levelData.HasResultRewards(),
-         .hidesObjectives = true,
-         .reopenDelay = ReopenDelay},
-        [this](float delay, Action<> onClosed) { ShowInstructions(delay, std::move(onClosed)); });
-    menu->onQuitPress = {this, [this, menu] {
-                             menu->AnimateOut({this, [this] { AskToQuit(AcceptMessageTemplate); }});
-                         }};
+    Vantrix::ShowMissionOptionsMenu(this, levelData.HasResultRewards(), ReopenDelay);
 }
 
 void MissionLaserGameManager::PlayStoryScene(std::string nodeName, Action<> onComplete) {

@@ -46,6 +46,8 @@ public:
 
     /// Takes away every story scene.
     void RemoveStoryScenes();
+    /// "Are you sure you want to quit?", from the game's template: quits, or plays on.
+    void AskToQuit(Ref<Template> acceptTemplate);
 
     void DoLoadGame() { LoadGame(); }
     /// What a game calls once its level is ready to play.
@@ -59,8 +61,6 @@ protected:
     /// gone. While any of the game's own stories runs, `isPlayingStory` says so.
     void PlayStory(Ref<Template> scene, std::string nodeName, Action<> onComplete,
                    bool isGameStory);
-    /// "Are you sure you want to quit?", from the game's template: quits, or plays on.
-    void AskToQuit(Ref<Template> acceptTemplate);
     /// Starts the game's music on `audioObject` and fades it in to `volume`.
     void PlayMusic(Ref<SceneObject> audioObject, Ref<AudioClip> clip, float volume);
 
