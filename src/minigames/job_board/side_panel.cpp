@@ -2,6 +2,7 @@
 #include "minigames/job_board/board_motions.h"
 
 #include "engine/ui/canvas/canvas.h"
+#include "minigames/framework/layout/window_resize_manager.h"
 #include "minigames/framework/motion/motions.h"
 #include "minigames/framework/util/random_util.h"
 #include "minigames/job_board/resource_views.h"
@@ -18,6 +19,8 @@ LUM_DESCRIBE(Tullova::ResourceKidKitSlotList, Tullova::ResourceSlotList,
 LUM_DESCRIBE(Tullova::BabysitterHeroesResourcesSidePanel, Engine::Behaviour,
              Fields(resourceCharacterList, resourceKidKitList, contentsTransform, canvasGroup),
              Watched(contentOriginPosition, charactersListOriginPosition, kidKitListOriginPosition))
+LUM_DESCRIBE(Tullova::SidePanelRingBinder, Engine::Behaviour,
+             Fields(TileTemplate, itemHeight, itemPadding, containerTransform), Methods(Tile))
 
 namespace Tullova {
 
@@ -259,6 +262,37 @@ void BabysitterHeroesResourcesSidePanel::AnimateOut(float startDelay) {
                       contentOriginPosition + Vector2(OutOfViewOffset, 0),
                       contentsTransform->GetRect()),
                   MovePositionId);
+}
+
+void SidePanelRingBinder::OnStart() {
+    Tile();
+    if (const Ref<WindowResizeManager> resizes = WindowResizeManager::Instance())
+        resizes->onDimensionsChanged.Add(this, &SidePanelRingBinder::Tile);
+}
+
+void SidePanelRingBinder::OnDestroy() {
+    if (const Ref<WindowResizeManager> resizes = WindowResizeManager::Instance())
+        resizes->onDimensionsChanged.Remove(this, &SidePanelRingBinder::Tile);
+}
+
+void SidePanelRingBinder::Tile() {
+    if (!containerTransform || !TileTemplate)
+        return;
+    containerTransform->DestroyChildren();
+    const float height = GetRect()->GetHeight();
+    float y = 0;
+    for (bool isFirst = true;; isFirst = false) {
+        if (!isFirst)
+            y += itemPadding;
+        // A tile that takes no room would never fill the binder.
+        if (y > height || (!isFirst && itemHeight + itemPadding <= 0))
+            break;
+        const Ref<SceneObject> tile = Instantiate(TileTemplate, containerTransform);
+        tile->SetName(TileTemplate->GetRoot()->GetName());
+        tile->GetRect()->SetAnchoredPosition({0, -y});
+        y += itemHeight;
+    }
+    containerTransform->GetRect()->SetAnchoredPosition({0, (height - y) * -0.5f});
 }
 
 }

@@ -109,4 +109,23 @@ private:
     LUM_TYPE(BabysitterHeroesResourcesSidePanel)
 };
 
+/// The rings down the side panel's edge, as on a binder: as many tiles as the panel's height
+/// takes, set again whenever the window changes its size.
+class SidePanelRingBinder : public Behaviour {
+public:
+    Ref<Template> TileTemplate;
+    float itemHeight = 0;
+    float itemPadding = 0;
+    Ref<SceneObject> containerTransform;
+
+    /// Fills the binder's height with tiles, and centres them along it.
+    void Tile();
+
+private:
+    void OnStart() override;
+    void OnDestroy() override;
+
+    LUM_TYPE(SidePanelRingBinder)
+};
+
 }

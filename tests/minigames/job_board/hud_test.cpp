@@ -4,6 +4,7 @@
 #include "minigames/framework/menus/level_select_menu.h"
 #include "minigames/job_board/game_manager.h"
 #include "minigames/job_board/hud.h"
+#include "minigames/job_board/side_panel.h"
 #include "support/engine_test.h"
 
 namespace Tullova {
@@ -93,6 +94,34 @@ TEST_F(HudTest, TheLevelMenuOpensOneLevelPastThosePassedAndConfirmingSavesTheCho
     menu->onNext();
     EXPECT_EQ(next, 0);
     EXPECT_EQ(BabysitterHeroesUtils::GetPlayer().selectedDifficulty, DifficultyOption::EASY);
+}
+
+TEST_F(HudTest, TheBindersRingsFillThePanelsHeightAndStandInItsMiddle) {
+    const Ref<SceneObject> canvas = Spawn(R"(
+name: Board
+from: minigames/framework/canvas
+children:
+  - name: Binder
+    rect: {size: [64, 400]}
+    components:
+      Tullova.SidePanelRingBinder: {TileTemplate: minigames/job_board/board/binder_ring, itemHeight: 40, itemPadding: 56, containerTransform: ./Rings}
+    children:
+      - {name: Rings, rect: {anchor: top-row, height: 0}}
+)");
+    RunFrames(2);
+    const Ref<SidePanelRingBinder> binder = canvas->GetComponentInChildren<SidePanelRingBinder>();
+    const std::vector<Ref<SceneObject>> rings = binder->containerTransform->GetChildren();
+    // Tops at 0, 96, 192, 288 and 384: the next, at 480, would stand below the binder.
+    ASSERT_EQ(rings.size(), 5u);
+    EXPECT_EQ(rings[0]->GetName(), "Ring");
+    EXPECT_FLOAT_EQ(rings[4]->GetRect()->GetAnchoredPosition().y, -384);
+    // The count stops at 480, the padding after the last ring included: half the 80 over.
+    EXPECT_FLOAT_EQ(binder->containerTransform->GetRect()->GetAnchoredPosition().y, 40);
+
+    binder->GetRect()->SetSizeDelta({64, 200});
+    binder->Tile();
+    RunFrames();
+    EXPECT_EQ(binder->containerTransform->GetChildren().size(), 3u) << "the old rings are gone";
 }
 
 }
