@@ -5,6 +5,9 @@
 #include "minigames/framework/audio/audio_player.h"
 #include "minigames/framework/util/random_util.h"
 #include "minigames/runafair/game_data.h"
+#include "minigames/runafair/game_manager.h"
+#include "minigames/runafair/hud.h"
+#include "minigames/runafair/hud_controls.h"
 #include "minigames/runafair/local_player.h"
 #include "minigames/runafair/selection_highlight.h"
 #include "minigames/runafair/ui_motions.h"
@@ -51,6 +54,8 @@ constexpr char DoorsClosedSound[] = "doors closed";
 /// How a new book lies behind the counter's doors.
 constexpr Vector3 NewBookAngles{90, 0, 180};
 constexpr float NewBookSpeedDecay = 20;
+constexpr float WaitMessageDelay = 0.5f;
+constexpr float WaitMessageTime = 2;
 constexpr float NewBookSpinDecay = 5;
 
 void Pulse(const Ref<ItemSelectionHighlight>& highlight, bool on) {
@@ -142,7 +147,16 @@ void PickupAreaInActiveState::Startup() {
     area.statusType = BookPickupArea::StatusType::INACTIVE;
     // The HUD's book-wait message of the counter's brand slides in after 0.5 s, and out again
     // 2 s after it has arrived.
-    // TODO(wire): RunAFairHud::ShowBookWaitMessage
+    if (const Ref<RunAFairGameManager> manager = RunAFairGameManager::Instance();
+        manager && manager->hud) {
+        const Ref<RunAFairHud> hud = manager->hud;
+        const auto shown = std::make_shared<Ref<RunAFairBookWaitMessage>>();
+        *shown = hud->ShowBookWaitMessage(area.bookType, WaitMessageDelay,
+                                          {hud, [shown] {
+                                               if (*shown)
+                                                   (*shown)->AnimateOut(WaitMessageTime, {});
+                                           }});
+    }
     if (area.inActiveSign)
         area.inActiveSign->Show();
 }

@@ -7,6 +7,7 @@
 #include "minigames/framework/util/random_util.h"
 #include "minigames/runafair/cash_register.h"
 #include "minigames/runafair/customer_places.h"
+#include "minigames/runafair/customer_player.h"
 #include "minigames/runafair/player_character.h"
 #include "minigames/runafair/shop_scene.h"
 
@@ -289,8 +290,8 @@ void CustomerCharacterFallOverState::OnFrame() {
     if (landedWaitTime > landedPassedTime)
         return;
     currentAction = FallAction::GETTING_UP;
-    // TODO(wire): CustomerPlayer::IsOrderCompleted, which keeps the arms down with the bag
-    body.StartGettingUp(true);
+    // With the bag in hand the arms stay down.
+    body.StartGettingUp(!body.player || !body.player->IsOrderCompleted());
 }
 
 void CustomerCharacterFallOverState::OnPhysicsStep() {
@@ -347,7 +348,9 @@ void FrustratedEmotionBehaviour::Startup() {
     body.SetPoseAnimatorTrigger(AnimatorTriggerName::EMOTION_REACTION);
     const Ref<CustomerCharacterReactionMessage> bubble =
         body.ShowReactionMessage(ReactionMessageType::WAITING_FOR_ORDER);
-    // TODO(wire): CustomerPlayer::BookTypesNeeded, for the waiting bubble's SetRequiredBooks
+    if (const auto waiting = bubble.As<CustomerCharacterWaitingReactionMessage>();
+        waiting && body.player)
+        waiting->SetRequiredBooks(body.player->BookTypesNeeded());
     bubble->HideAfter(BubbleTime);
 }
 
@@ -479,8 +482,7 @@ void CustomerCharacter::OnStart() {
 }
 
 bool CustomerCharacter::IsAttackable() const {
-    // TODO(wire): CustomerPlayer::isAttackable
-    return false;
+    return player && player->isAttackable;
 }
 
 void CustomerCharacter::SetPosition(Vector3 position, Quaternion rotation) {

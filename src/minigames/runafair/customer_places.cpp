@@ -5,6 +5,7 @@
 #include "minigames/runafair/book_counters.h"
 #include "minigames/runafair/cash_register.h"
 #include "minigames/runafair/customer_character.h"
+#include "minigames/runafair/customer_player.h"
 #include "minigames/runafair/local_player.h"
 #include "minigames/runafair/selection_highlight.h"
 #include "minigames/runafair/ui_motions.h"
@@ -172,9 +173,10 @@ bool PaymentArea::HasAvailableCustomer() const {
     if (!customerQueue)
         return false;
     const Ref<CustomerCharacter> customer = customerQueue->NextCustomerCharacter();
-    // TODO(wire): CustomerPlayer::HasAllBooks, CustomerPlayer::IsOrderInCompleted,
-    // CustomerPlayer::isInteractable
-    return bool(customer);
+    if (!customer || !customer->player)
+        return false;
+    const CustomerPlayer& record = *customer->player;
+    return record.HasAllBooks() && record.IsOrderInCompleted() && record.isInteractable;
 }
 
 void PaymentArea::PlayBounce() {

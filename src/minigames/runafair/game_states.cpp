@@ -6,6 +6,7 @@
 #include "minigames/framework/util/random_util.h"
 #include "minigames/host/mini_game_manager.h"
 #include "minigames/runafair/book_counters.h"
+#include "minigames/runafair/customer_player.h"
 #include "minigames/runafair/game_camera.h"
 #include "minigames/runafair/hud.h"
 #include "minigames/runafair/local_player.h"
@@ -328,10 +329,11 @@ void RunAFairActiveGameState::StopListeningToStands() {
     m_Stands.clear();
 }
 
-void RunAFairActiveGameState::OnCustomerOrderCompleted(Ref<CustomerPlayer>) {
+void RunAFairActiveGameState::OnCustomerOrderCompleted(Ref<CustomerPlayer> customer) {
     RunAFairSessionData& session = Session();
     ++session.ordersCompleted;
-    // TODO(wire): CustomerCharacter::bookStack, whose books count as bought
+    if (customer && customer->character && customer->character->bookStack)
+        session.booksBought += customer->character->bookStack->SlotCount();
     hud->completedOrdersInfo->SetCurrentValue(session.ordersCompleted);
     hud->completedOrdersInfo->PlayBounce();
 }

@@ -15,7 +15,7 @@ LUM_DESCRIBE(RunAFair::LocalPlayerFallOverState, RunAFair::LocalPlayerState,
              Watched(direction, forceAmount))
 LUM_DESCRIBE(RunAFair::LocalPlayerInActiveState, RunAFair::LocalPlayerState)
 LUM_DESCRIBE(RunAFair::AttackInvulnerableTimer, Dudu::FlaggedWhilePaused,
-             Watched(passedTime, waitTime, player))
+             Watched(passedTime, waitTime))
 LUM_DESCRIBE(RunAFair::LocalPlayer, Engine::Behaviour,
              Fields(CharacterTemplate, moveAccelSpeed, moveBrakeSpeed, minTurnMoveSpeed,
                     minTurnDistance, minMoveDistance, touchTurnSpeed, maxTouchTurnSpeed,
@@ -100,14 +100,24 @@ void LocalPlayerInActiveState::Startup() {
     character->SetInActiveState();
 }
 
+void AttackInvulnerableTimer::SetAttackable(bool value) {
+    for (const Ref<Component>& component : GetObject()->GetComponents<Component>()) {
+        if (auto* brain = dynamic_cast<ISceneAttackable*>(component.Get()))
+            brain->SetAttackable(value);
+    }
+}
+
+void AttackInvulnerableTimer::OnCreate() {
+    SetAttackable(false);
+}
+
 void AttackInvulnerableTimer::OnFrame() {
     if (isPaused)
         return;
     passedTime += Time::Delta();
     if (waitTime > passedTime)
         return;
-    if (player)
-        player->isAttackable = true;
+    SetAttackable(true);
     Destroy(this);
 }
 
@@ -291,9 +301,7 @@ void LocalPlayer::AttemptHitByShock(Ref<VacuumRobot> vacuumRobot) {
         return;
     const Vector3 direction =
         (character->Position() - vacuumRobot->character->Position()).Normalized();
-    const Ref<AttackInvulnerableTimer> timer = GetObject()->AddComponent<AttackInvulnerableTimer>();
-    timer->player = this;
-    isAttackable = false;
+    GetObject()->AddComponent<AttackInvulnerableTimer>();
     onFallingOver();
     SetState<LocalPlayerFallOverState>([&](LocalPlayerFallOverState& fall) {
         fall.direction = direction;

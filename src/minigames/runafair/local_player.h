@@ -62,15 +62,16 @@ public:
     LUM_TYPE(LocalPlayerInActiveState)
 };
 
-/// After a shock the player cannot be felled again for a while.
+/// After a knock its brain cannot be felled again for a while.
 class AttackInvulnerableTimer : public Dudu::FlaggedWhilePaused {
 public:
     float passedTime = 0;
     float waitTime = 5;
-    Ref<LocalPlayer> player;
 
 private:
+    void OnCreate() override;
     void OnFrame() override;
+    void SetAttackable(bool value);
 
     LUM_TYPE(AttackInvulnerableTimer)
 };
@@ -78,7 +79,7 @@ private:
 /// The player's brain in the shop. It owns the body, keeps the actions that the shop's objects
 /// offer while the body stands at them, makes the best of them current and runs it on the action
 /// key; a shock from the robot fells it.
-class LocalPlayer : public Behaviour, public ISceneObject {
+class LocalPlayer : public Behaviour, public ISceneObject, public ISceneAttackable {
 public:
     static constexpr float ShockForce = 30;
 
@@ -149,6 +150,7 @@ public:
     void AddBook(Ref<Book> book);
     void RemoveBook(Ref<Book> book);
     void RemoveInvulnerableTimer();
+    void SetAttackable(bool value) override { isAttackable = value; }
 
     // The actions on offer.
     void AddAction(PlayerActionPtr action);

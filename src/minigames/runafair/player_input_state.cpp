@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas/screen_points.h"
 #include "minigames/framework/data/names.h"
+#include "minigames/runafair/game_manager.h"
 #include "minigames/runafair/hud_controls.h"
 #include "minigames/runafair/player_character.h"
 
@@ -59,8 +60,8 @@ float LocalPlayerActiveState::ScreenAngleOf(Vector2 direction) {
 
 void LocalPlayerActiveState::OnCreate() {
     LocalPlayerState::OnCreate();
-    // TODO(wire): RunAFairGameManager::isTouchEnabled
-    isTouchEnabled = Input::IsTouchSupported();
+    const Ref<RunAFairGameManager> manager = RunAFairGameManager::Instance();
+    isTouchEnabled = manager ? manager->isTouchEnabled : Input::IsTouchSupported();
     playerControls = FindComponent<RunAFairPlayerControls>(Search::SkipDoomed);
     if (const Ref<SceneObject> camera = FindObject(Dudu::CameraName::UI))
         uiCamera = camera->GetComponent<Camera>();

@@ -54,6 +54,15 @@ protected:
     ~ISceneObject() = default;
 };
 
+/// A brain whose body a shock or a hard bump can fell, and that is spared for a while after.
+class ISceneAttackable {
+public:
+    virtual void SetAttackable(bool value) = 0;
+
+protected:
+    ~ISceneAttackable() = default;
+};
+
 namespace GameConstants {
 /// Seconds left on a customer's order clock at which it counts as running low.
 inline constexpr float lowTime = 10;

@@ -7,7 +7,10 @@
 #include "minigames/framework/util/component_extensions.h"
 #include "minigames/framework/util/random_util.h"
 #include "minigames/runafair/book.h"
+#include "minigames/runafair/book_counters.h"
+#include "minigames/runafair/customer_places.h"
 #include "minigames/runafair/navigation_support.h"
+#include "minigames/runafair/player_character.h"
 #include "minigames/runafair/vacuum_robot.h"
 
 LUM_DESCRIBE(RunAFair::SceneEnvironment, Engine::Behaviour,
@@ -63,6 +66,11 @@ void SceneEnvironment::OnCreate() {
     roomDoors = root.GetComponentsInChildren<RoomDoor>(Search::WithInactive);
     robotDoors = root.GetComponentsInChildren<VacuumRobotDoor>(Search::WithInactive);
     vacuumRobot = root.GetComponentInChildren<VacuumRobot>(Search::WithInactive);
+    playerStartLocations = root.GetComponentsInChildren<PlayerStartLocation>(Search::WithInactive);
+    customerLocations = root.GetComponentsInChildren<CustomerLocation>(Search::WithInactive);
+    bookStands = root.GetComponentsInChildren<BookStand>(Search::WithInactive);
+    paymentAreas = root.GetComponentsInChildren<PaymentArea>(Search::WithInactive);
+    pickupAreas = root.GetComponentsInChildren<BookPickupArea>(Search::WithInactive);
     if (wallColliders.empty())
         UpdateWallColliders();
 }

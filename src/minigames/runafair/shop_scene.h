@@ -19,6 +19,11 @@ namespace RunAFair {
 
 class AStarGraphNavObstacle;
 class Book;
+class BookPickupArea;
+class BookStand;
+class CustomerLocation;
+class PaymentArea;
+class PlayerStartLocation;
 class RoomDoor;
 class VacuumRobot;
 class VacuumRobotDoor;
@@ -32,6 +37,11 @@ public:
     std::vector<Ref<Collider>> wallColliders;
     std::vector<Ref<RoomDoor>> roomDoors;
     std::vector<Ref<VacuumRobotDoor>> robotDoors;
+    std::vector<Ref<PlayerStartLocation>> playerStartLocations;
+    std::vector<Ref<CustomerLocation>> customerLocations;
+    std::vector<Ref<BookStand>> bookStands;
+    std::vector<Ref<PaymentArea>> paymentAreas;
+    std::vector<Ref<BookPickupArea>> pickupAreas;
     /// None in a shop without one.
     Ref<VacuumRobot> vacuumRobot;
     /// Each book adds itself when it is made and leaves when it is destroyed.

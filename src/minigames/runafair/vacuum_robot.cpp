@@ -7,6 +7,7 @@
 #include "minigames/framework/util/component_extensions.h"
 #include "minigames/runafair/book.h"
 #include "minigames/runafair/character_parts.h"
+#include "minigames/runafair/customer_player.h"
 #include "minigames/runafair/local_player.h"
 #include "minigames/runafair/player_character.h"
 #include "minigames/runafair/shop_scene.h"
@@ -285,9 +286,10 @@ void RobotShockingState::OnFrame() {
             const Ref<PlayerCharacter> playerBody = body->GetComponent<PlayerCharacter>();
             if (playerBody && playerBody->player)
                 playerBody->player->GetObject()->SendMessage("AttemptHitByShock", Argument(player));
-        } else {
-            // TODO(wire): CustomerCharacter::player
-            body->SendMessage("AttemptHitByShock", Argument(player));
+        } else if (const Ref<CustomerCharacter> customerBody =
+                       body->GetComponent<CustomerCharacter>();
+                   customerBody && customerBody->player) {
+            customerBody->player->GetObject()->SendMessage("AttemptHitByShock", Argument(player));
         }
         contactedColliders.push_back(collider);
     }
