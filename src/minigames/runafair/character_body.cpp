@@ -465,6 +465,27 @@ void ShopCharacter::UpdateSteeringEntity() {
     CharacterBody::UpdateSteeringEntity(*steeringEntity, currentRigidBody);
 }
 
+float ShopCharacter::FindFallDistance(Vector3 from, Vector3& direction) const {
+    const std::vector<Ref<Collider>> own = AllColliders();
+    std::vector<RayHit> hits;
+    const bool hit = CastCollider(
+        from, direction, FallDistance, ColliderRadius(), collisionLayerMask,
+        [&](const RayHit& found) {
+            const Vector3 size = found.collider->GetBounds().Size();
+            return std::ranges::find(own, found.collider) == own.end() &&
+                   size.x * size.y * size.z > SmallestObstacle;
+        },
+        hits);
+    if (!hit)
+        return FallDistance;
+    const RayHit& nearest = *std::ranges::min_element(
+        hits, {}, [&](const RayHit& found) { return Vector3::Distance(from, found.point); });
+    const float room = Vector3::Distance(from, nearest.point) - (ColliderRadius() + FallClearance);
+    if (room < ShortestFall)
+        direction = nearest.normal;
+    return Math::Clamp(room, ShortestFall, LongestFall);
+}
+
 void ShopCharacter::StartFall(FallFlight& flight, Vector3 target, Vector3 startTangent,
                               Vector3 endTangent) {
     PlayAudio(HitImpactSound, 1, 1);

@@ -231,6 +231,16 @@ public:
     void UpdateSteeringEntity();
 
     // A fall's steps, the same for everybody who is knocked over.
+    static constexpr float FallDistance = 1.5f;
+    static constexpr float ShortestFall = 0.5f;
+    static constexpr float LongestFall = 1;
+    /// Kept clear of what the fall would hit, beyond the body's radius.
+    static constexpr float FallClearance = 0.3f;
+    /// What is smaller than this, in cubic metres, does not stop a fall.
+    static constexpr float SmallestObstacle = 0.05f;
+    /// How far a knocked body falls from `from` along `direction`, which turns to face off a
+    /// wall close by.
+    float FindFallDistance(Vector3 from, Vector3& direction) const;
     void StartFall(FallFlight& flight, Vector3 target, Vector3 startTangent, Vector3 endTangent);
     void LandFall(const FallFlight& flight);
     /// The arms go back to the carrying pose when `carries`.

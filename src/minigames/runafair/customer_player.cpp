@@ -60,11 +60,6 @@ constexpr float PlainOrderTime = 5;
 constexpr std::array PlainOrder = {BookType::VORNASH, BookType::VORNASH, BookType::GORVANE};
 constexpr int NearestLocations = 2;
 
-float VolumeOf(const Bounds& bounds) {
-    const Vector3 size = bounds.Size();
-    return size.x * size.y * size.z;
-}
-
 }
 
 Ref<SceneEnvironment> ShopOf(const Component& component) {
@@ -103,6 +98,16 @@ bool CustomerPlayerState::CheckTimeOut() {
     else
         customer->FailedOrder();
     return true;
+}
+
+void CustomerPlayerState::DecideWhileWalking() {
+    const Ref<CustomerPlayer> owner = customer;
+    if (ReactToEmotion({owner, [owner] { owner->SetActiveState(); }}))
+        return;
+    if (customer->OrderRemainTime() > 0)
+        customer->AttemptNextAction();
+    else
+        CheckTimeOut();
 }
 
 void CustomerArrivingStoreState::Startup() {
@@ -234,15 +239,8 @@ void CustomerMoveToLocationState::Startup() {
 }
 
 void CustomerMoveToLocationState::OnFrame() {
-    if (isPaused)
-        return;
-    const Ref<CustomerPlayer> owner = customer;
-    if (ReactToEmotion({owner, [owner] { owner->SetActiveState(); }}))
-        return;
-    if (customer->OrderRemainTime() > 0)
-        customer->AttemptNextAction();
-    else
-        CheckTimeOut();
+    if (!isPaused)
+        DecideWhileWalking();
 }
 
 void CustomerMoveToLocationState::Shutdown() {
@@ -262,15 +260,8 @@ void CustomerMoveToPositionState::Startup() {
 }
 
 void CustomerMoveToPositionState::OnFrame() {
-    if (isPaused)
-        return;
-    const Ref<CustomerPlayer> owner = customer;
-    if (ReactToEmotion({owner, [owner] { owner->SetActiveState(); }}))
-        return;
-    if (customer->OrderRemainTime() > 0)
-        customer->AttemptNextAction();
-    else
-        CheckTimeOut();
+    if (!isPaused)
+        DecideWhileWalking();
 }
 
 void CustomerMoveToPositionState::Shutdown() {
@@ -315,28 +306,6 @@ void CustomerEmotionReactionState::Shutdown() {
     customer->isInteractable = true;
 }
 
-float CustomerFallOverState::FindFallDistance(Vector3 from) {
-    CustomerCharacter& body = *character;
-    const std::vector<Ref<Collider>> own = body.AllColliders();
-    std::vector<RayHit> hits;
-    const bool hit = body.CastCollider(
-        from, direction, FallDistance, body.ColliderRadius(), body.collisionLayerMask,
-        [&](const RayHit& found) {
-            return std::ranges::find(own, found.collider) == own.end() &&
-                   VolumeOf(found.collider->GetBounds()) > SmallestObstacle;
-        },
-        hits);
-    if (!hit)
-        return FallDistance;
-    const RayHit& nearest = *std::ranges::min_element(
-        hits, {}, [&](const RayHit& found) { return Vector3::Distance(from, found.point); });
-    const float room =
-        Vector3::Distance(from, nearest.point) - (body.ColliderRadius() + FallClearance);
-    if (room < ShortestFall)
-        direction = nearest.normal;
-    return Math::Clamp(room, ShortestFall, LongestFall);
-}
-
 void CustomerFallOverState::Startup() {
     CustomerPlayer& record = *customer;
     CustomerCharacter& body = *character;
@@ -354,7 +323,7 @@ void CustomerFallOverState::Startup() {
         record.AddOrderPassedTime(KnockTime);
     else
         record.SetOrderPassedTimeComplete();
-    const float reach = FindFallDistance(at);
+    const float reach = body.FindFallDistance(at, direction);
     const float factor =
         Normalize(forceAmount - body.fallOverLimit, 0, StrongestFallForce, WeakestFallShare, 1);
     body.SetFallOverState(Vector3::Up * FallStartLift, Vector3::Up * FallEndLift,

@@ -34,6 +34,8 @@ protected:
     /// Out of time: a leaving customer goes on leaving, any other gives its order up. True when
     /// it has.
     bool CheckTimeOut();
+    /// On a walk: a mood first, then a stand or a queue found on the way, then the clock.
+    void DecideWhileWalking();
 
     bool isPaused = false;
 
@@ -149,11 +151,6 @@ public:
 /// time; the third knock uses it all up.
 class CustomerFallOverState : public CustomerPlayerState {
 public:
-    static constexpr float FallDistance = 1.5f;
-    static constexpr float ShortestFall = 0.5f;
-    static constexpr float LongestFall = 1;
-    static constexpr float FallClearance = 0.3f;
-    static constexpr float SmallestObstacle = 0.05f;
     static constexpr float KnockTime = 4;
     static constexpr int KnocksToAnger = 3;
 
@@ -164,7 +161,6 @@ public:
     void Shutdown() override;
 
 private:
-    float FindFallDistance(Vector3 from);
     void GotUp();
 
     LUM_TYPE(CustomerFallOverState)

@@ -42,40 +42,12 @@ constexpr float WeakestFallForce = 0;
 constexpr float StrongestFallForce = 3;
 constexpr float WeakestFallShare = 0.5f;
 
-float VolumeOf(const Bounds& bounds) {
-    const Vector3 size = bounds.Size();
-    return size.x * size.y * size.z;
-}
-
 }
 
 void LocalPlayerState::OnCreate() {
     player = GetObject()->GetComponent<LocalPlayer>();
     if (player)
         character = player->character;
-}
-
-float LocalPlayerFallOverState::FindFallDistance() {
-    PlayerCharacter& body = *character;
-    const Vector3 at = body.Position();
-    const std::vector<Ref<Collider>> own = body.AllColliders();
-    std::vector<RayHit> hits;
-    const bool hit = body.CastCollider(
-        at, direction, FallDistance, body.ColliderRadius(), body.collisionLayerMask,
-        [&](const RayHit& found) {
-            return std::ranges::find(own, found.collider) == own.end() &&
-                   VolumeOf(found.collider->GetBounds()) > SmallestObstacle;
-        },
-        hits);
-    if (!hit)
-        return FallDistance;
-    const RayHit& nearest = *std::ranges::min_element(
-        hits, {}, [&](const RayHit& found) { return Vector3::Distance(at, found.point); });
-    const float room =
-        Vector3::Distance(at, nearest.point) - (body.ColliderRadius() + FallClearance);
-    if (room < ShortestFall)
-        direction = nearest.normal;
-    return Math::Clamp(room, ShortestFall, LongestFall);
 }
 
 void LocalPlayerFallOverState::Startup() {
@@ -88,7 +60,7 @@ void LocalPlayerFallOverState::Startup() {
     body.SetNavMeshCutEnabled(false, false);
 
     const Vector3 at = body.Position();
-    const float distance = FindFallDistance();
+    const float distance = body.FindFallDistance(at, direction);
     const float strength = Normalize(forceAmount - body.fallOverLimit, WeakestFallForce,
                                      StrongestFallForce, WeakestFallShare, 1);
     body.SetFallOverState(Vector3::Up * FallStartLift, Vector3::Up * FallEndLift,

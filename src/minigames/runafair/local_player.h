@@ -33,22 +33,11 @@ protected:
 /// and the brain walks again once it is up.
 class LocalPlayerFallOverState : public LocalPlayerState {
 public:
-    static constexpr float FallDistance = 1.5f;
-    static constexpr float ShortestFall = 0.5f;
-    static constexpr float LongestFall = 1;
-    /// Kept clear of what the fall would hit, beyond the body's radius.
-    static constexpr float FallClearance = 0.3f;
-    /// What is smaller than this, in cubic metres, does not stop a fall.
-    static constexpr float SmallestObstacle = 0.05f;
-
     Vector3 direction;
     float forceAmount = 0;
 
     void Startup() override;
     void Shutdown() override {}
-
-    /// How far the body falls along `direction`, which turns to face off a wall close by.
-    float FindFallDistance();
 
     LUM_TYPE(LocalPlayerFallOverState)
 };
