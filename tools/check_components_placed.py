@@ -25,9 +25,6 @@ LEFT_UNPLACED = {
     # The code-breaking game reports through the host's post-game screen, as the others do.
     "Dudu.Codebreak.CodebreakPassedResultMessage": "the code-breaking game shows the host's result",
     "Dudu.Codebreak.CodebreakResultFailedMessage": "the code-breaking game shows the host's result",
-    # The hidden-object game adds these during its search; its manager and states are to come.
-    "Camouflage.CamouflageHintItemFinder": "added by the hidden-object game's hint, its manager to come",
-    "Camouflage.CamouflageInputFreezeHandler": "added by the hidden-object game's search, its state to come",
     # The catching game, whose scene lands once a game plays from its portal to its result.
     "ArcadeRunners.HauntedHouse.GameController": "the catching game's scene, still to come",
     "ArcadeRunners.HauntedHouse.DropItemScript": "the catching game's scene, still to come",

@@ -5,6 +5,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/scroll_view.h"
+#include "minigames/dragon/hidden_objects/game_manager.h"
 #include "minigames/framework/motion/motion_util.h"
 #include "minigames/framework/motion/motions.h"
 #include "minigames/framework/shapes/ui_shapes.h"
@@ -146,6 +147,8 @@ void CamouflageHiddenItemFoundHighlight::OnCreate() {
 }
 
 void CamouflageHiddenItem::OnCreate() {
+    if (const Ref<CamouflageGameManager> manager = CamouflageGameManager::Instance())
+        manager->onItemFound.Add(this, &CamouflageHiddenItem::OnItemFound);
     SetGrey(false);
 }
 

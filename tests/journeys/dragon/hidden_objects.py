@@ -1,0 +1,129 @@
+"""Plays the hidden-object game by the pointer: drags the picture until a thing is in sight, opens
+the doors and leaves, taps every listed object and then the dragon's eye."""
+
+from lumtree import minigames
+
+GAME = "Camouflage.CamouflageGameManager"
+OBJECT = "Camouflage.HiddenObjectSceneObject"
+COVER = "Camouflage.HiddenObjectSceneInteractable"
+HIDDEN_DRAGON = "Camouflage.HiddenDragonObject"
+EYE = "Camouflage.DragonEyeInteractable"
+VIEW = "Camouflage.SceneScrollableView"
+FREEZE = "Camouflage.CamouflageInputFreezeOverlay"
+HINT = "Camouflage.CamouflageHintButton"
+# The search's phases, as the session reports them.
+OBJECTS, DRAGON = 1, 2
+
+# Of the screen, what the HUD leaves clear: a thing is tapped only in there.
+CLEAR = (0.05, 0.95, 0.15, 0.85)
+# The longest drag, in pixels, and the least: a shorter one would be taken for a tap.
+REACH = 300
+LEAST_DRAG = 90
+
+
+def session(player):
+    return player.get(GAME, "sessionData")
+
+
+def is_searching(player):
+    state = session(player)
+    return state["isActive"] and player.get(VIEW, "isInteractionEnabled")
+
+
+def screen_size(player):
+    width, height = player.options["size"].split("x")
+    return int(width), int(height)
+
+
+def _in_clear(player, point):
+    width, height = screen_size(player)
+    left, right, bottom, top = CLEAR
+    return left * width < point[0] < right * width and bottom * height < point[1] < top * height
+
+
+def bring_into_view(player, path, tries=12):
+    """Drags the picture until the object is in the clear middle of the screen, coming closer
+    when the picture goes no further; its point."""
+    last = None
+    for _ in range(tries):
+        thing = player.objects(path)
+        if not thing:
+            return None
+        thing = thing[0]
+        if thing.onScreen and not thing.behind and _in_clear(player, thing.point):
+            return thing.point
+        width, height = screen_size(player)
+        middle = (width / 2, height / 2)
+        if last and abs(last[0] - thing.point[0]) + abs(last[1] - thing.point[1]) < 10:
+            player.wheel(middle, 2)
+            player.wait(1)
+        last = thing.point
+        dx, dy = middle[0] - thing.point[0], middle[1] - thing.point[1]
+        length = max(abs(dx), abs(dy))
+        if length > REACH:
+            dx, dy = dx * REACH / length, dy * REACH / length
+        if max(abs(dx), abs(dy)) < LEAST_DRAG:
+            scale = LEAST_DRAG / max(abs(dx), abs(dy), 1)
+            dx, dy = dx * scale, dy * scale
+        player.drag(middle, (middle[0] + dx, middle[1] + dy), seconds=0.4)
+        player.wait(0.6)
+    return None
+
+
+def closed_covers(player):
+    return [cover.path for cover in player.objects(component=COVER)
+            if not player.get(COVER, "hasBeenOpened", of=cover.path)]
+
+
+def objects_left(player):
+    return [thing.path for thing in player.objects(component=OBJECT)
+            if player.get(OBJECT, "isInteractionEnabled", of=thing.path)
+            and not player.get(OBJECT, "isAnimatingOut", of=thing.path)]
+
+
+def tap_object(player, path):
+    point = bring_into_view(player, path)
+    assert point, f"{path} came into sight"
+    player.tap(point)
+    player.wait(0.2)
+
+
+def find_everything(player):
+    """Opens every cover and taps every object still to find, then waits for the dragon hunt."""
+    for _ in range(80):
+        if session(player)["searchState"] != OBJECTS:
+            break
+        if minigames.is_story_playing(player):
+            minigames.read_story(player, until=lambda: not minigames.is_story_playing(player))
+            continue
+        if not is_searching(player) or player.objects(component=FREEZE):
+            player.wait(0.3)
+            continue
+        covers = closed_covers(player)
+        left = objects_left(player)
+        if covers:
+            tap_object(player, covers[0])
+            player.wait(0.8)
+        elif left:
+            tap_object(player, left[0])
+        else:
+            player.wait(0.3)
+    player.wait_until(lambda: session(player)["searchState"] != OBJECTS, "every object found")
+
+
+def find_dragon(player):
+    """Waits for the eye to open, brings it into sight and taps it."""
+    player.wait_until(lambda: session(player)["searchState"] == DRAGON, "the dragon hunt", 40)
+    for _ in range(40):
+        if session(player)["searchState"] != DRAGON:
+            return
+        eye = player.get(HIDDEN_DRAGON, "currentEye")
+        path = eye if isinstance(eye, str) else (eye or {}).get("path")
+        if not path or not player.get(VIEW, "isInteractionEnabled"):
+            player.wait(0.3)
+            continue
+        point = bring_into_view(player, path)
+        if point and player.get(EYE, "isOpen", of=path):
+            player.tap(point)
+        player.wait(0.5)
+    assert session(player)["searchState"] != DRAGON, "the dragon was found"
