@@ -111,11 +111,19 @@ def find_everything(player):
     player.wait_until(lambda: session(player)["searchState"] != OBJECTS, "every object found")
 
 
+def read_stories(player):
+    while minigames.is_story_playing(player):
+        minigames.read_story(player, until=lambda: not minigames.is_story_playing(player))
+
+
 def find_dragon(player):
-    """Waits for the eye to open, brings it into sight and taps it."""
-    player.wait_until(lambda: session(player)["searchState"] == DRAGON, "the dragon hunt", 40)
+    """Waits for the eye to open, brings it into sight and taps it; ends once Vessa has said so."""
+    player.wait_until(lambda: read_stories(player) or session(player)["searchState"] == DRAGON,
+                      "the dragon hunt", 40)
     for _ in range(40):
         if session(player)["searchState"] != DRAGON:
+            player.wait(0.5)
+            read_stories(player)
             return
         eye = player.get(HIDDEN_DRAGON, "currentEye")
         path = eye if isinstance(eye, str) else (eye or {}).get("path")

@@ -14,6 +14,7 @@
 #include "minigames/framework/messages/prompt_messages.h"
 #include "minigames/host/minigame_data.h"
 #include "support/engine_test.h"
+#include "support/signed_in_test.h"
 
 namespace Camouflage {
 namespace {
@@ -21,10 +22,14 @@ namespace {
 constexpr char GameScene[] = "MiniGames/RudoZadaVarod/Scenes/Skarnel/SKRL_GAM_CAMO_CamouflageScene";
 
 /// The game's own scene, loaded as the hub loads it, with the lesson and stories already had.
-class HiddenObjectGameTest : public EngineTest {
+class HiddenObjectGameTest : public SignedInTest {
 protected:
+    HiddenObjectGameTest() {
+        StartGame();
+        PlayAsGuest();
+    }
+
     void SetUp() override {
-        Application::Start();
         BrandUtil::SaveTutorialComplete(GameType::CAMOUFLAGE);
         for (const char* story :
              {StoryNames::TUTORIAL, StoryNames::FIND_DRAGON, StoryNames::FOUND_DRAGON})
@@ -35,6 +40,9 @@ protected:
         ASSERT_TRUE(game);
         game->showTitleScreenOnStart = false;
         game->LoadGame(Minigames::MinigameInputData(""));
+        game->OnGameEnd.Add(Forever, [this](const Minigames::MinigameOutputData& output) {
+            reports.push_back({output.GetScore(), int(output.GetMedal())});
+        });
     }
 
     template <class T>
@@ -48,14 +56,18 @@ protected:
         ASSERT_TRUE(RunUntil([this] { return game->scrollView->isInteractionEnabled; }, 10));
     }
 
-    /// Finds every object as a tap would, doors and leaves first.
-    void FindEverything() {
+    /// Taps every object as a player would, doors and leaves first.
+    void TapEverything() {
         for (const auto& cover : game->sceneContainer->GetObject()
                                      ->GetComponentsInChildren<HiddenObjectSceneInteractable>())
             cover->OnClicked();
         RunFor(1);
         for (const auto& object : std::vector(game->sceneContainer->activeSceneObjects))
             object->Click();
+    }
+
+    void FindEverything() {
+        TapEverything();
         ASSERT_TRUE(RunUntil(
             [this] { return game->sessionData.searchState == SearchingState::DRAGON; }, 10));
     }
@@ -68,6 +80,8 @@ protected:
     }
 
     Ref<CamouflageGameManager> game;
+    /// Each game's score and medal, as the hub had them.
+    std::vector<std::pair<int, int>> reports;
 };
 
 TEST_F(HiddenObjectGameTest, TheCoverSlidesOpenForTheSearchAndShutForTheDragon) {
@@ -87,6 +101,79 @@ TEST_F(HiddenObjectGameTest, TheCoverSlidesOpenForTheSearchAndShutForTheDragon) 
     RunFor(2.5);
     EXPECT_FALSE(hud.isHudOpened);
     EXPECT_FLOAT_EQ(cover->GetAnchoredPosition().y, height / 2);
+}
+
+TEST_F(HiddenObjectGameTest, AFinishReportsItsWholeSecondsAndTheNextGameWaitsForTheHub) {
+    struct Case {
+        float seconds;
+        int score;
+        int medal;
+        int trophies;
+    };
+    // Gold within 90 s, silver within 150, bronze within 240; the trophy for 200 or less.
+    const Case cases[] = {
+        {89.3f, 90, 3, 1}, {199.2f, 200, 1, 2}, {200.01f, 201, 1, 2}, {250, 250, 0, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        RunUntilSearching();
+        FindEverything();
+        FindTheDragon();
+        EXPECT_FALSE(game->sessionData.isActive) << "the clock stops with the dragon found";
+        game->sessionData.passedTime = c.seconds;
+        ASSERT_TRUE(RunUntil([&] { return reports.size() == size_t(&c - cases + 1); }, 10));
+        EXPECT_EQ(reports.back(), std::pair(c.score, c.medal));
+        EXPECT_EQ(TrophyCount(TrophyIds::ALL_HIDDEN_OBJECTS), c.trophies);
+        // Behind the hub's screens the level is placed again, but its clock waits for the hub.
+        RunFor(5);
+        EXPECT_FALSE(game->sessionData.isActive);
+        EXPECT_EQ(game->sessionData.passedTime, 0);
+        EXPECT_TRUE(IsState<CamouflageLoadGameState>());
+        game->StartGame();
+    }
+    EXPECT_EQ(vyxPrefs::GetValueOr<int>(Skarnel::Challenge::MEDAL_KEY, 0),
+              Skarnel::Challenge::CAMOUFLAGE_BIT);
+    EXPECT_EQ(vyxPrefs::GetValueOr<int>(Skarnel::Challenge::GOLD_KEY, 0),
+              Skarnel::Challenge::CAMOUFLAGE_BIT);
+    RunUntilSearching();
+    EXPECT_EQ(game->scrollView->GetObject()->GetComponents<CamouflageInputFreezeHandler>().size(),
+              1u)
+        << "one freeze handler after every replay";
+}
+
+TEST_F(HiddenObjectGameTest, AHintCostsTenSecondsAndNothingOnceEverythingIsFound) {
+    RunUntilSearching();
+    CamouflageHintButton& hint = *game->hud->hintButton;
+    const auto state = game->GetCurrentState().As<CamouflageGameActiveState>();
+    ASSERT_TRUE(state);
+    const float before = game->sessionData.passedTime;
+    state->ShowHint();
+    EXPECT_NEAR(game->sessionData.passedTime, before + 10, 0.01f);
+    EXPECT_FALSE(hint.isActive) << "its clock waits for the slide";
+    ASSERT_TRUE(RunUntil([&] { return hint.isActive; }, 5)) << "and starts again after it";
+    TapEverything();
+    RunFor(0.5);
+    EXPECT_FALSE(game->sceneContainer->HasSceneItems());
+    EXPECT_FALSE(hint.isActive);
+    const float after = game->sessionData.passedTime;
+    state->ShowHint();
+    EXPECT_EQ(game->sessionData.passedTime, after) << "no penalty with nothing to find";
+}
+
+TEST_F(HiddenObjectGameTest, ARestartPlacesANewSceneBeforeItsSearchStartsAndPlaysOn) {
+    RunUntilSearching();
+    const Ref<HiddenObjectSceneContainer> first = game->sceneContainer;
+    game->ShowOptionsMenu();
+    const auto menu = FindComponent<Dudu::OptionsMenu>();
+    ASSERT_TRUE(menu);
+    EXPECT_FALSE(game->GetCurrentState()->IsEnabled()) << "the menu pauses the clock";
+    menu->onRestartPress();
+    ASSERT_TRUE(RunUntil([this] { return IsState<CamouflageLoadGameState>(); }, 5));
+    EXPECT_FALSE(game->sessionData.isActive);
+    RunUntilSearching();
+    EXPECT_FALSE(first) << "the old scene is gone";
+    EXPECT_TRUE(game->sceneContainer);
+    EXPECT_TRUE(game->GetCurrentState()->IsEnabled()) << "and the game plays on";
+    EXPECT_FALSE(FindComponent<Dudu::TitleScreen>()) << "no title the second time";
 }
 
 }

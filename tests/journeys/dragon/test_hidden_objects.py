@@ -1,0 +1,150 @@
+"""Camouflage: from the portal on the dragons' island through the lesson, every listed thing and
+the dragon's eye in the rainforest and the crystal cave, and the clock's penalties."""
+
+from lumtree import island, minigames
+
+from dragon import hidden_objects as hidden
+
+TITLE = "Find what hides and spot the dragon!"
+FROZEN = "Brrr! Too many taps."
+
+
+def open_game(player, card):
+    """Through the portal's group screen into the forest or the cave, past the title."""
+    island.use(player, "Camouflage Portal")
+    player.wait_for_text("Spot the dragons in the leaves")
+    player.check_layout()
+    player.tap(card)
+    minigames.wait_until_loaded(player)
+    player.wait_for_text(TITLE)
+    player.check_layout()
+    player.tap("Play")
+
+
+def learn(player):
+    """The lesson, and Vessa's tutorial: she slides to a thing and points; finding it plays on."""
+    player.wait_for_text("How to play")
+    player.tap("Next Page")
+    player.wait_for_text("Use the mouse scroll wheel to zoom in and out of the scene")
+    player.check_layout()
+    player.tap("Screens/Instructions/Panel/Close")
+    minigames.read_story(player)
+    arrow = player.object(component="Dudu.TutorialArrow")
+    marked = min(hidden.objects_left(player),
+                 key=lambda path: abs(player.object(path).position[0] - arrow.position[0])
+                 + abs(player.object(path).position[1] - arrow.position[1]))
+    hidden.tap_object(player, marked)
+    minigames.read_story(player, until=lambda: not minigames.is_story_playing(player))
+
+
+def win(player):
+    """Every object, then the dragon; ends on the hub's leaderboard."""
+    hidden.find_everything(player)
+    hidden.find_dragon(player)
+    player.wait_for("Replay", timeout=40)
+
+
+def test_the_forest_and_the_cave_are_won_by_finding_everything_and_then_the_dragon(stage):
+    player = island.guest(stage, scene="SKRL_island")
+    open_game(player, "Forest")
+    learn(player)
+    player.wait_until(lambda: hidden.session(player)["isActive"], "the clock to run")
+    player.check_layout()
+    player.shot("hidden_objects_forest.png")
+    win(player)
+    assert not player.objects("Stats/None"), "a medal by time"
+    seconds = int(player.text_of("Stats/Score"))
+    assert 0 < seconds < 240, "the time found is the score, in whole seconds"
+    # A replay starts a fresh search only from the leaderboard, without the title again.
+    player.tap("Replay")
+    player.wait_until(lambda: hidden.session(player)["isActive"], "the search to start again")
+    assert hidden.session(player)["passedTime"] < 6
+    assert not player.sees(TITLE)
+    player.key("P")
+    player.wait_for_text("Paused")
+    player.tap("Quit", under="Options Menu")
+    player.tap("QUIT")
+    minigames.wait_until_back(player)
+    minigames.collect_rewards(player)
+
+    # The lesson belongs to the device: the cave starts straight after its title.
+    open_game(player, "Cave")
+    player.wait_until(lambda: hidden.session(player)["isActive"], "the cave's search")
+    assert not player.sees("How to play")
+    player.check_layout()
+    win(player)
+    assert not player.objects("Stats/None")
+    player.tap("Quit")
+    minigames.wait_until_back(player)
+
+
+def empty_spots(player):
+    """Points of the picture where no object, door or leaves lie."""
+    width, height = hidden.screen_size(player)
+    taken = [thing.point for component in (hidden.OBJECT, hidden.COVER)
+             for thing in player.objects(component=component) if thing.onScreen]
+    spots = [(width * x / 10, height * y / 10) for x in range(2, 9) for y in range(3, 8)]
+    return [spot for spot in spots
+            if all(abs(spot[0] - p[0]) > 90 or abs(spot[1] - p[1]) > 90 for p in taken)]
+
+
+def test_random_taps_and_a_hint_cost_time_and_the_options_restart_and_quit(stage):
+    player = island.guest(stage, scene="SKRL_island")
+    open_game(player, "Forest")
+    learn(player)
+    player.wait_until(lambda: hidden.session(player)["isActive"], "the clock to run")
+
+    spots = empty_spots(player)
+    assert spots, "somewhere to tap at random"
+    before = hidden.session(player)["passedTime"]
+    for index in range(10):
+        player.tap(spots[index % len(spots)])
+    player.wait_for_text(FROZEN)
+    player.check_layout()
+    assert hidden.session(player)["passedTime"] - before >= 10, "a freeze costs ten seconds"
+    assert not player.get(hidden.VIEW, "isInteractionEnabled"), "the picture is frozen"
+    player.wait_for_no_text(FROZEN, timeout=10)
+    player.wait_until(lambda: player.get(hidden.VIEW, "isInteractionEnabled"), "the thaw")
+
+    player.wait_until(lambda: player.get(hidden.HINT, "isReady"), "the hint", 30)
+    left = len(hidden.objects_left(player))
+    before = hidden.session(player)["passedTime"]
+    player.tap("Hud/Top/Hint")
+    player.wait_for_text("+10s")
+    assert hidden.session(player)["passedTime"] - before >= 10, "a hint costs ten seconds"
+    assert len(hidden.objects_left(player)) == left, "a hint finds nothing by itself"
+
+    player.key("Escape")
+    player.wait_for_text("Paused")
+    player.check_layout()
+    clock = hidden.session(player)["passedTime"]
+    player.wait(2)
+    assert hidden.session(player)["passedTime"] == clock, "the clock stops in the pause"
+    player.tap("Objectives")
+    player.wait_for_text("Find the hidden objects within the limited")
+    player.check_layout()
+    player.tap("Got it!")
+    player.wait_for_text("Paused")
+    player.tap("Instructions")
+    player.wait_for_text("How to play")
+    player.tap("Screens/Instructions/Panel/Close")
+    player.wait_for_text("Paused")
+    player.tap("Restart")
+    player.wait_until(lambda: hidden.session(player)["isActive"]
+                      and hidden.session(player)["passedTime"] < clock, "a fresh search", 30)
+    assert not player.sees(TITLE) and not player.sees("How to play")
+    player.key("P")
+    player.wait_for_text("Paused")
+    player.tap("Quit", under="Options Menu")
+    player.wait_for_text("Are you sure you want to quit?")
+    player.tap("Cancel")
+    player.wait_for_no_text("Are you sure you want to quit?")
+    player.tap("Quit", under="Options Menu")
+    player.tap("QUIT")
+    minigames.wait_until_back(player)
+
+    player.restart()
+    island.wait_until_free(player)
+    open_game(player, "Forest")
+    player.wait_until(lambda: hidden.session(player)["isActive"], "the search, after a restart")
+    assert not player.sees("How to play"), "the lesson is not repeated"
