@@ -524,6 +524,26 @@ TEST_F(MessagesTest, ANoteTakesThePlaceOfTheOneShowingAndFadesWhenPressed) {
     EXPECT_FALSE(third) << "left alone, it goes after three seconds";
 }
 
+TEST_F(MessagesTest, TheResultPanelTellsTheWholeSecondsAndTheMedalAndGoesBeforeItsCallback) {
+    const auto panel = Show<CamouflageResultMessage>("result");
+    CamouflageSessionData session;
+    const std::tuple<float, int, const char*, const char*> cases[] = {
+        {59.99f, 3, "59s", "Gold"}, {1234.5f, 2, "999s", "Silver"}, {0, 0, "0s", "None"}};
+    for (const auto& [seconds, medals, time, medal] : cases) {
+        session.passedTime = seconds;
+        session.medals = medals;
+        panel->SetResult(session);
+        EXPECT_EQ(panel->timeTakenTextField->GetText(), time);
+        EXPECT_EQ(panel->medalsNumTextField->GetText(), medal);
+    }
+    panel->AnimateIn();
+    RunFor(1.2);
+    bool gone = false;
+    panel->AnimateOut({Forever, [&] { gone = !panel || panel->IsDoomed(); }});
+    RunFor(0.5);
+    EXPECT_TRUE(gone) << "the panel is destroyed before its callback runs";
+}
+
 }
 }
 

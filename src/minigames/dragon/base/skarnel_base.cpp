@@ -6,6 +6,7 @@
 #include "minigames/framework/audio/audio_player.h"
 #include "minigames/framework/loading/level_scene.h"
 #include "minigames/framework/menus/title_screen.h"
+#include "minigames/framework/messages/instruction_panels.h"
 #include "minigames/framework/messages/objectives_messages.h"
 #include "minigames/framework/messages/prompt_messages.h"
 #include "minigames/framework/motion/motions.h"
@@ -13,8 +14,9 @@
 
 LUM_DESCRIBE_ENUM(Skarnel::GameType, NONE, CAMOUFLAGE, FINDING_FRUIT, VENOM_TARGETS, RACING)
 LUM_DESCRIBE(Skarnel::SkarnelMiniGameBaseManager, Dudu::BrandMiniGameBaseManager,
-             Fields(StorySceneTemplate, AcceptMessageTemplate, BlackFaderTemplate, canvasTransform,
-                    audioPlayer, audioObject, musicVolume),
+             Fields(StorySceneTemplate, AcceptMessageTemplate, BlackFaderTemplate,
+                    OptionsMenuTemplate, InstructionsScreenTemplate, ObjectivesMessageTemplate,
+                    canvasTransform, audioPlayer, audioObject, musicVolume),
              Watched(isPlayingStory))
 
 namespace Skarnel {
@@ -167,6 +169,36 @@ void SkarnelMiniGameBaseManager::ShowTitleSequence(Ref<Dudu::TitleScreen> title,
     title->AnimateIn(TitleDelay);
     if (objectives)
         objectives->SetToFront();
+}
+
+void SkarnelMiniGameBaseManager::ShowObjectivesRange(float startDelay,
+                                                     const std::vector<std::string>& labels,
+                                                     const std::string& info, Action<> onClosed) {
+    const auto message =
+        Instantiate<Dudu::ObjectivesRangeMessage>(ObjectivesMessageTemplate, canvasTransform);
+    message->SetValueLabels(labels);
+    message->SetInfoText(info);
+    message->onClosed = std::move(onClosed);
+    message->AnimateIn(startDelay);
+}
+
+Ref<Dudu::InstructionScreenPanel>
+SkarnelMiniGameBaseManager::ShowInstructionsPanel(float startDelay, Action<> onClosed) {
+    const auto panel =
+        Instantiate<Dudu::InstructionScreenPanel>(InstructionsScreenTemplate, canvasTransform);
+    panel->onClosed = std::move(onClosed);
+    panel->AnimateIn(startDelay);
+    return panel;
+}
+
+void SkarnelMiniGameBaseManager::StartGameOnNextLoad(bool resumes) {
+    OnGameLoad.RemoveAll();
+    OnGameLoad.Add(this, [this, resumes](const Minigames::MinigameInputData&) {
+        OnGameLoad.RemoveAll();
+        StartGame();
+        if (resumes)
+            Resume();
+    });
 }
 
 void SkarnelMiniGameBaseManager::AskToQuit(Action<> onCancelled) {

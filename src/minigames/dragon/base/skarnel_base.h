@@ -7,6 +7,7 @@
 namespace Dudu {
 class AudioChannel;
 class AudioPlayer;
+class InstructionScreenPanel;
 class ObjectivesInfoMessage;
 class TitleScreen;
 enum class AudioLayerType;
@@ -67,6 +68,9 @@ public:
     Ref<Template> StorySceneTemplate;
     Ref<Template> AcceptMessageTemplate;
     Ref<Template> BlackFaderTemplate;
+    Ref<Template> OptionsMenuTemplate;
+    Ref<Template> InstructionsScreenTemplate;
+    Ref<Template> ObjectivesMessageTemplate;
     /// The parent of menus, panels and faders.
     Ref<SceneObject> canvasTransform;
     Ref<Dudu::AudioPlayer> audioPlayer;
@@ -109,6 +113,15 @@ public:
     /// title starts to leave; once it has gone, input comes back and `onComplete` runs.
     void ShowTitleSequence(Ref<Dudu::TitleScreen> title,
                            Ref<Dudu::ObjectivesInfoMessage> objectives, Action<> onComplete);
+
+    /// The objectives card with the level's medal rows, in after `startDelay`.
+    void ShowObjectivesRange(float startDelay, const std::vector<std::string>& labels,
+                             const std::string& info, Action<> onClosed);
+    /// The instructions' pages, in after `startDelay`.
+    Ref<Dudu::InstructionScreenPanel> ShowInstructionsPanel(float startDelay, Action<> onClosed);
+    /// Play starts once, when the next load has put the level in place; with `resumes`, the
+    /// pause of the menu that asked for it ends then too.
+    void StartGameOnNextLoad(bool resumes);
 
     /// "Are you sure you want to quit?": yes leaves for the island, no closes the question and
     /// runs `onCancelled` once it has gone.

@@ -35,11 +35,7 @@ void VenomTargetsConfigMenu::OnCreate() {
 void VenomTargetsConfigMenu::Choose(int area, int level) {
     const Ref<VenomTargetsGameManager> manager = VenomTargetsGameManager::Instance();
     manager->SetLevel(area, level);
-    manager->OnGameLoad.RemoveAll();
-    manager->OnGameLoad.Add(manager, [manager](const Minigames::MinigameInputData&) {
-        manager->OnGameLoad.RemoveAll();
-        manager->StartGame();
-    });
+    manager->StartGameOnNextLoad(false);
     manager->LoadGame();
     Destroy(GetObject());
 }

@@ -22,7 +22,6 @@ LUM_DESCRIBE(VenomTargets::VenomTargetsGameManager, Skarnel::SkarnelMiniGameBase
              Fields(onMapLoaded, onShotFireReady, onShotFireStarted, onShotFireCompleted,
                     onScoreCalculateDone, onSpecialHit, ResultPassedMessageTemplate,
                     ResultFailedMessageTemplate, ScoreMessageTemplate, ScoreValueLabelTemplate,
-                    OptionsMenuTemplate, InstructionsScreenTemplate, ObjectivesMessageTemplate,
                     gameData, menuMusicAudioClip, gameMusicAudioClip, gameEndMusicAudioClip,
                     gameCamera, hud, scrollableView, currentArea, currentLevel,
                     showTitleScreenOnStart),
@@ -172,19 +171,12 @@ void VenomTargetsGameManager::ShowOptionsMenu() {
 }
 
 void VenomTargetsGameManager::ShowInstructions(float startDelay, Action<> onClosed) {
-    const auto panel =
-        Instantiate<Dudu::InstructionScreenPanel>(InstructionsScreenTemplate, canvasTransform);
-    panel->onClosed = std::move(onClosed);
-    panel->AnimateIn(startDelay);
+    ShowInstructionsPanel(startDelay, std::move(onClosed));
 }
 
 void VenomTargetsGameManager::ShowObjectivesMessage(float startDelay, Action<> onClosed) {
-    const auto message =
-        Instantiate<Dudu::ObjectivesRangeMessage>(ObjectivesMessageTemplate, canvasTransform);
-    message->SetValueLabels(ObjectiveLabels(levelData));
-    message->SetInfoText(SharedStrings::OBJECTIVES_INFO);
-    message->onClosed = std::move(onClosed);
-    message->AnimateIn(startDelay);
+    ShowObjectivesRange(startDelay, ObjectiveLabels(levelData), SharedStrings::OBJECTIVES_INFO,
+                        std::move(onClosed));
 }
 
 void VenomTargetsGameManager::RestartGame() {

@@ -73,9 +73,6 @@ public:
     Ref<Template> ResultFailedMessageTemplate;
     Ref<Template> ScoreMessageTemplate;
     Ref<Template> ScoreValueLabelTemplate;
-    Ref<Template> OptionsMenuTemplate;
-    Ref<Template> InstructionsScreenTemplate;
-    Ref<Template> ObjectivesMessageTemplate;
     Ref<VenomTargetsDataAsset> gameData;
     VenomTargetsAreaData areaData;
     VenomTargetsLevelData levelData;

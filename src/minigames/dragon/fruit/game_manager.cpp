@@ -18,8 +18,7 @@ LUM_DESCRIBE(FindingFruit::FindingFruitActiveState, FindingFruit::FindingFruitGa
              Watched(noMatchTime))
 LUM_DESCRIBE(FindingFruit::FindingFruitCompleteState, FindingFruit::FindingFruitGameState)
 LUM_DESCRIBE(FindingFruit::FindingFruitGameManager, Skarnel::SkarnelMiniGameBaseManager,
-             Fields(ResultPassedMessageTemplate, ResultFailedMessageTemplate, OptionsMenuTemplate,
-                    InstructionsScreenTemplate, ObjectivesMessageTemplate, menuMusicAudioClip,
+             Fields(ResultPassedMessageTemplate, ResultFailedMessageTemplate, menuMusicAudioClip,
                     gameMusicAudioClips, hud, fruitGrid, doors, currentLevel, gameData,
                     showTitleScreenOnStart),
              Watched(sessionData, levelData), Methods(ShowOptionsMenu, RestartGame))
@@ -365,19 +364,12 @@ void FindingFruitGameManager::ShowTitleScreen(Action<> onComplete) {
 }
 
 void FindingFruitGameManager::ShowObjectivesMessage(float startDelay, Action<> onClosed) {
-    const auto message =
-        Instantiate<Dudu::ObjectivesRangeMessage>(ObjectivesMessageTemplate, canvasTransform);
-    message->SetValueLabels(ObjectiveLabels(levelData));
-    message->SetInfoText(SharedStrings::OBJECTIVES_INFO);
-    message->onClosed = std::move(onClosed);
-    message->AnimateIn(startDelay);
+    ShowObjectivesRange(startDelay, ObjectiveLabels(levelData), SharedStrings::OBJECTIVES_INFO,
+                        std::move(onClosed));
 }
 
 void FindingFruitGameManager::ShowInstructions(float startDelay, Action<> onClosed) {
-    const auto panel =
-        Instantiate<Dudu::InstructionScreenPanel>(InstructionsScreenTemplate, canvasTransform);
-    panel->onClosed = std::move(onClosed);
-    panel->AnimateIn(startDelay);
+    ShowInstructionsPanel(startDelay, std::move(onClosed));
 }
 
 void FindingFruitGameManager::ShowOptionsMenu() {

@@ -75,9 +75,6 @@ class FindingFruitGameManager : public Skarnel::SkarnelMiniGameBaseManager {
 public:
     Ref<Template> ResultPassedMessageTemplate;
     Ref<Template> ResultFailedMessageTemplate;
-    Ref<Template> OptionsMenuTemplate;
-    Ref<Template> InstructionsScreenTemplate;
-    Ref<Template> ObjectivesMessageTemplate;
     Ref<AudioClip> menuMusicAudioClip;
     std::vector<Ref<AudioClip>> gameMusicAudioClips;
     Ref<FindingFruitHud> hud;

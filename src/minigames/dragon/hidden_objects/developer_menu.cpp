@@ -27,11 +27,7 @@ void CamouflageConfigMenu::OnCreate() {
 void CamouflageConfigMenu::Choose(int level) {
     const Ref<CamouflageGameManager> manager = CamouflageGameManager::Instance();
     manager->SetLevel(0, level);
-    manager->OnGameLoad.RemoveAll();
-    manager->OnGameLoad.Add(manager, [manager](const Minigames::MinigameInputData&) {
-        manager->OnGameLoad.RemoveAll();
-        manager->StartGame();
-    });
+    manager->StartGameOnNextLoad(false);
     manager->ReloadLevel();
     Destroy(GetObject());
 }

@@ -44,8 +44,6 @@ inline constexpr char ENVIRONMENT[] = "Environment";
 
 namespace TrophyIds {
 inline constexpr char ALL_HIDDEN_OBJECTS[] = "SKRL_ALL_HIDDEN_OBJECTS";
-/// A game found within so many seconds counts towards the trophy.
-inline constexpr float ALL_HIDDEN_OBJECTS_TIME = 200;
 }
 
 struct CamouflageResultRewardData {

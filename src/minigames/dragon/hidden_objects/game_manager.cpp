@@ -17,10 +17,9 @@
 
 LUM_DESCRIBE(Camouflage::CamourflageGameState, Engine::Behaviour)
 LUM_DESCRIBE(Camouflage::CamouflageGameManager, Skarnel::SkarnelMiniGameBaseManager,
-             Fields(FreezeOverlayTemplate, OptionsMenuTemplate, InstructionsScreenTemplate,
-                    ObjectivesMessageTemplate, gameData, itemInfoList, hud, scrollView,
-                    currentLevel, menuMusicAudioClip, forestGameMusicAudioClip,
-                    caveGameMusicAudioClip, showTitleScreenOnStart),
+             Fields(FreezeOverlayTemplate, gameData, itemInfoList, hud, scrollView, currentLevel,
+                    menuMusicAudioClip, forestGameMusicAudioClip, caveGameMusicAudioClip,
+                    showTitleScreenOnStart),
              Watched(sessionData, levelData, sceneContainer, isTouchEnabled),
              Methods(ShowOptionsMenu, RestartGame))
 
@@ -168,8 +167,7 @@ void CamouflageGameManager::ShowTitleScreen(Action<> onComplete) {
 }
 
 void CamouflageGameManager::ShowInstructions(float startDelay, Action<> onClosed) {
-    const auto panel =
-        Instantiate<Dudu::InstructionScreenPanel>(InstructionsScreenTemplate, canvasTransform);
+    const auto panel = ShowInstructionsPanel(startDelay, std::move(onClosed));
     if (int(panel->labelTextFields.size()) > InstructionsLabel) {
         const Ref<SceneObject> page = panel->GetLabelContainer(InstructionsLabel);
         const Ref<SceneObject> mouse = page->FindDescendant("mouseOverlay");
@@ -180,17 +178,11 @@ void CamouflageGameManager::ShowInstructions(float startDelay, Action<> onClosed
             touch->SetActive(isTouchEnabled);
         panel->SetLabel(InstructionsLabel, isTouchEnabled ? TouchZoomText : MouseZoomText);
     }
-    panel->onClosed = std::move(onClosed);
-    panel->AnimateIn(startDelay);
 }
 
 void CamouflageGameManager::ShowObjectivesMessage(float startDelay, Action<> onClosed) {
-    const auto message =
-        Instantiate<Dudu::ObjectivesRangeMessage>(ObjectivesMessageTemplate, canvasTransform);
-    message->SetValueLabels(ObjectiveLabels(levelData));
-    message->SetInfoText(SharedStrings::OBJECTIVES_INFO);
-    message->onClosed = std::move(onClosed);
-    message->AnimateIn(startDelay);
+    ShowObjectivesRange(startDelay, ObjectiveLabels(levelData), SharedStrings::OBJECTIVES_INFO,
+                        std::move(onClosed));
 }
 
 void CamouflageGameManager::ShowOptionsMenu() {
@@ -203,15 +195,8 @@ void CamouflageGameManager::ShowOptionsMenu() {
 }
 
 void CamouflageGameManager::RestartGame() {
-    OnGameLoad.RemoveAll();
-    OnGameLoad.Add(this, &CamouflageGameManager::OnRestartLoaded);
+    StartGameOnNextLoad(true);
     DoLoadGame();
-}
-
-void CamouflageGameManager::OnRestartLoaded(const Minigames::MinigameInputData&) {
-    OnGameLoad.RemoveAll();
-    StartGame();
-    Resume();
 }
 
 void CamouflageGameManager::ReloadBehindResults() {

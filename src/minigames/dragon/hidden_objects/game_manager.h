@@ -23,19 +23,19 @@ public:
     LUM_TYPE(CamourflageGameState)
 };
 
+/// Raised with a kind of hidden object and the number of it still to find.
+using SceneItemEvent = Event<const CamouflageHiddenSceneItemData&>;
+
 /// The hidden-object game: the hub's hooks, the choice of level, the environment placed in the
 /// view, the flow of states, the title, menus and story scenes, and the game's two events.
 class CamouflageGameManager : public Skarnel::SkarnelMiniGameBaseManager {
 public:
     /// A found object has faded away; the row is its kind with the number still to find.
-    Event<const CamouflageHiddenSceneItemData&> onItemFound;
+    SceneItemEvent onItemFound;
     /// The environment is in place.
     Event<> onMapLoaded;
 
     Ref<Template> FreezeOverlayTemplate;
-    Ref<Template> OptionsMenuTemplate;
-    Ref<Template> InstructionsScreenTemplate;
-    Ref<Template> ObjectivesMessageTemplate;
     Ref<CamouflageDataAsset> gameData;
     Ref<CamouflageSceneItemInfoList> itemInfoList;
     CamouflageLevelData levelData;
@@ -104,7 +104,6 @@ protected:
 
 private:
     void OnFirstMapLoaded();
-    void OnRestartLoaded(const Minigames::MinigameInputData& data);
     void OnItemClicked(Ref<HiddenObjectSceneObject> object);
     void OnItemRemoved(Ref<HiddenObjectSceneObject> object);
 

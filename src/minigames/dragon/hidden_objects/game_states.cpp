@@ -335,7 +335,7 @@ void CamouflageGameCompleteState::Startup() {
     if (session.medals != 0)
         Skarnel::Challenge::Update(Skarnel::Challenge::CAMOUFLAGE_BIT, session.medals == 3);
     const int seconds = int(std::ceil(session.passedTime));
-    if (float(seconds) <= TrophyIds::ALL_HIDDEN_OBJECTS_TIME)
+    if (float(seconds) <= SKRL_ALL_HIDDEN_OBJECTS_TIME)
         Hub::TrophyProgress::Add(TrophyIds::ALL_HIDDEN_OBJECTS, 1);
     manager.EndGame(Minigames::MinigameOutputData(
         saveId, seconds, Minigames::MinigameMedal(std::clamp(session.medals, 0, 3))));

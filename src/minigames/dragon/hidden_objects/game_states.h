@@ -66,6 +66,9 @@ private:
 /// and the level loaded again behind the hub's screens.
 class CamouflageGameCompleteState : public CamourflageGameState {
 public:
+    /// A game found within so many whole seconds counts towards the trophy.
+    static constexpr float SKRL_ALL_HIDDEN_OBJECTS_TIME = 200;
+
     Ref<Dudu::AudioChannel> musicAudioChannel;
 
     void Startup() override;

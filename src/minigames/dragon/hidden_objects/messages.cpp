@@ -2,9 +2,13 @@
 
 #include "engine/animation/animator/animator.h"
 #include "engine/ui/canvas/canvas.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
+#include "minigames/dragon/hidden_objects/game_manager.h"
+#include "minigames/framework/audio/audio_player.h"
 #include "minigames/framework/motion/motion_util.h"
 #include "minigames/framework/motion/motions.h"
+#include "minigames/framework/util/game_util.h"
 
 LUM_DESCRIBE(Camouflage::CamouflageTimedMessage, Engine::Behaviour,
              Fields(canvasGroup, containerTransform, animator, isInteractionEnabled, showTime,
@@ -17,6 +21,11 @@ LUM_DESCRIBE(Camouflage::CamouflageDragonFoundMessage, Camouflage::CamouflageTim
 LUM_DESCRIBE(Camouflage::CamouflageMessage, Engine::Behaviour,
              Fields(labelTextField, canvasGroup, isInteractionEnabled))
 LUM_DESCRIBE(Camouflage::CamouflageMessageContainer, Engine::Behaviour, Fields(MessageTemplate))
+LUM_DESCRIBE(Camouflage::CamouflageResultMessage, Dudu::ResultMessage,
+             Fields(timeTakenTextField, medalsNumTextField, dragonAnimator, audioPlayer),
+             Methods(OnAnimationComplete))
+LUM_DESCRIBE(Camouflage::CamouflageScroll, Engine::Behaviour, Fields(audioPlayer),
+             Methods(OnScrollOpen, OnScrollClose))
 
 namespace Camouflage {
 namespace {
@@ -35,6 +44,14 @@ constexpr float FadeOutSeconds = 0.5f;
 constexpr float NoteFadeInSeconds = 0.2f;
 constexpr float NoteHoldSeconds = 3;
 constexpr float NoteFadeOutSeconds = 0.5f;
+constexpr float ResultClockLimit = 999;
+constexpr float ResultDrop = 400;
+constexpr float ResultInSeconds = 0.4f;
+constexpr float ResultFadeInSeconds = 1;
+constexpr float ResultBackgroundAlpha = 0.6f;
+constexpr float ResultOutSeconds = 0.2f;
+constexpr float ResultFadeOutSeconds = 0.3f;
+constexpr float ScrollVolume = 0.7f;
 
 Ref<MotionManager> Driver(Ref<SceneObject> object) {
     return object->GetOrAddComponent<MotionManager>();
@@ -210,6 +227,78 @@ Ref<CamouflageMessage> CamouflageMessageContainer::AddMessage(const std::string&
     m_Current->SetLabelText(value);
     m_Current->AnimateIn(startDelay);
     return m_Current;
+}
+
+void CamouflageResultMessage::OnCreate() {
+    MenuPanel::OnCreate();
+    if (!audioPlayer)
+        audioPlayer = GetComponent<AudioPlayer>();
+    if (const Ref<CamouflageGameManager> manager = CamouflageGameManager::Instance())
+        SetResult(manager->sessionData);
+}
+
+void CamouflageResultMessage::SetResult(const CamouflageSessionData& session) {
+    if (medalsNumTextField)
+        medalsNumTextField->SetText(StringUtil::GetMedalName(session.medals));
+    if (timeTakenTextField)
+        timeTakenTextField->SetText(
+            fmt::format("{}s", int(std::floor(std::min(ResultClockLimit, session.passedTime)))));
+}
+
+void CamouflageResultMessage::PlaySound(const std::string& name) {
+    if (audioPlayer)
+        audioPlayer->PlayAudio(name, 1, AudioLayerType::SFX);
+}
+
+void CamouflageResultMessage::AnimateIn() {
+    if (dragonAnimator)
+        dragonAnimator->SetTrigger("Show");
+    const Ref<SceneObject> panel = panelTransform->GetObject();
+    const Vector3 origin = panel->GetLocalPosition();
+    panel->SetLocalPosition(origin - Vector3{0, ResultDrop, 0});
+    backgroundImage->SetAlpha(0);
+    GetMotionManager()->Add(
+        MakeGroup({MakeMotion<PositionMotion>({ResultInSeconds}, origin, panel, true),
+                   MakeMotion<AlphaImageMotion>({ResultFadeInSeconds}, ResultBackgroundAlpha,
+                                                backgroundImage)},
+                  MotionTarget(Ref<CamouflageResultMessage>(this))));
+    for (const char* sound : {"wingsFlap", "show", "whooshIn"})
+        PlaySound(sound);
+}
+
+void CamouflageResultMessage::AnimateOut(Action<> onComplete) {
+    const Ref<SceneObject> panel = panelTransform->GetObject();
+    const auto drop = MakeMotion<PositionMotion>(
+        {ResultOutSeconds}, panel->GetLocalPosition() - Vector3{0, ResultDrop, 0}, panel, true);
+    drop->onComplete = {this, [panel] { panel->SetActive(false); }};
+    const auto group =
+        MakeGroup({drop, MakeMotion<AlphaImageMotion>({ResultFadeOutSeconds}, 0.f, backgroundImage),
+                   MakeMotion<AlphaCanvasGroupMotion>({ResultOutSeconds}, 0.f, panelCanvasGroup)},
+                  MotionTarget(Ref<CamouflageResultMessage>(this)));
+    group->onComplete = {this, [this, onComplete] {
+                             Destroy(GetObject());
+                             onComplete();
+                         }};
+    GetMotionManager()->Add(group);
+    PlaySound("whooshOut");
+}
+
+void CamouflageScroll::OnCreate() {
+    if (!audioPlayer)
+        audioPlayer = GetComponent<AudioPlayer>();
+}
+
+void CamouflageScroll::OnScrollOpen() {
+    if (!audioPlayer)
+        return;
+    audioPlayer->PlayAudio("scrollOpen", ScrollVolume, AudioLayerType::SFX);
+    if (audioPlayer->HasAudio("progress"))
+        audioPlayer->PlayAudio("progress", ScrollVolume, AudioLayerType::SFX);
+}
+
+void CamouflageScroll::OnScrollClose() {
+    if (audioPlayer)
+        audioPlayer->PlayAudio("scrollClose", ScrollVolume, AudioLayerType::SFX);
 }
 
 }

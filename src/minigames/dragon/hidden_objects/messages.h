@@ -1,6 +1,11 @@
 #pragma once
 
 #include "minigames/dragon/hidden_objects/game_data.h"
+#include "minigames/framework/messages/result_messages.h"
+
+namespace Dudu {
+class AudioPlayer;
+}
 
 namespace Engine {
 class Animator;
@@ -113,6 +118,41 @@ private:
     Ref<CamouflageMessage> m_Current;
 
     LUM_TYPE(CamouflageMessageContainer)
+};
+
+/// The game's own panel of a finished search: the time taken and the medal, with the dragon
+/// flying in. The hub's leaderboard takes its place in play.
+class CamouflageResultMessage : public Dudu::ResultMessage {
+public:
+    Ref<Text> timeTakenTextField;
+    Ref<Text> medalsNumTextField;
+    Ref<Animator> dragonAnimator;
+    Ref<Dudu::AudioPlayer> audioPlayer;
+
+    void SetResult(const CamouflageSessionData& session);
+    void AnimateIn() override;
+    void AnimateOut(Action<> onComplete = {}) override;
+    void OnAnimationComplete() {}
+
+private:
+    void OnCreate() override;
+    void PlaySound(const std::string& name);
+
+    LUM_TYPE(CamouflageResultMessage)
+};
+
+/// The sounds of a scroll that unrolls and rolls up again, called by its animation.
+class CamouflageScroll : public Behaviour {
+public:
+    Ref<Dudu::AudioPlayer> audioPlayer;
+
+    void OnScrollOpen();
+    void OnScrollClose();
+
+private:
+    void OnCreate() override;
+
+    LUM_TYPE(CamouflageScroll)
 };
 
 }
