@@ -6,7 +6,6 @@
 #include "minigames/framework/audio/audio_player.h"
 #include "minigames/framework/loading/level_scene.h"
 #include "minigames/framework/menus/title_screen.h"
-#include "minigames/framework/messages/instruction_panels.h"
 #include "minigames/framework/messages/objectives_messages.h"
 #include "minigames/framework/messages/prompt_messages.h"
 #include "minigames/framework/motion/motions.h"
@@ -173,22 +172,14 @@ void SkarnelMiniGameBaseManager::ShowTitleSequence(Ref<Dudu::TitleScreen> title,
 
 void SkarnelMiniGameBaseManager::ShowObjectivesRange(float startDelay,
                                                      const std::vector<std::string>& labels,
-                                                     const std::string& info, Action<> onClosed) {
-    const auto message =
-        Instantiate<Dudu::ObjectivesRangeMessage>(ObjectivesMessageTemplate, canvasTransform);
-    message->SetValueLabels(labels);
-    message->SetInfoText(info);
-    message->onClosed = std::move(onClosed);
-    message->AnimateIn(startDelay);
+                                                     std::string_view info, Action<> onClosed) {
+    ShowObjectivesRangeMessage(this, {labels.at(0), labels.at(1), labels.at(2)}, info, startDelay,
+                               std::move(onClosed));
 }
 
 Ref<Dudu::InstructionScreenPanel>
 SkarnelMiniGameBaseManager::ShowInstructionsPanel(float startDelay, Action<> onClosed) {
-    const auto panel =
-        Instantiate<Dudu::InstructionScreenPanel>(InstructionsScreenTemplate, canvasTransform);
-    panel->onClosed = std::move(onClosed);
-    panel->AnimateIn(startDelay);
-    return panel;
+    return ShowInstructionScreen(this, startDelay, {}, std::move(onClosed));
 }
 
 void SkarnelMiniGameBaseManager::StartGameOnNextLoad(bool resumes) {

@@ -7,7 +7,6 @@
 namespace Dudu {
 class AudioChannel;
 class AudioPlayer;
-class InstructionScreenPanel;
 class ObjectivesInfoMessage;
 class TitleScreen;
 enum class AudioLayerType;
@@ -114,9 +113,9 @@ public:
     void ShowTitleSequence(Ref<Dudu::TitleScreen> title,
                            Ref<Dudu::ObjectivesInfoMessage> objectives, Action<> onComplete);
 
-    /// The objectives card with the level's medal rows, in after `startDelay`.
+    /// The objectives card with the level's three medal rows, in after `startDelay`.
     void ShowObjectivesRange(float startDelay, const std::vector<std::string>& labels,
-                             const std::string& info, Action<> onClosed);
+                             std::string_view info, Action<> onClosed);
     /// The instructions' pages, in after `startDelay`.
     Ref<Dudu::InstructionScreenPanel> ShowInstructionsPanel(float startDelay, Action<> onClosed);
     /// Play starts once, when the next load has put the level in place; with `resumes`, the

@@ -37,19 +37,6 @@ constexpr int InstructionsLabel = 1;
 constexpr char TouchZoomText[] = "Pinch the screen to zoom in and out of the scene";
 constexpr char MouseZoomText[] = "Use the mouse scroll wheel to zoom in and out of the scene";
 
-Ref<CamouflageGameManager> s_Instance;
-
-}
-
-Ref<CamouflageGameManager> CamouflageGameManager::Instance() {
-    if (!s_Instance)
-        s_Instance = FindComponent<CamouflageGameManager>();
-    return s_Instance;
-}
-
-void CamouflageGameManager::OnCreate() {
-    SkarnelMiniGameBaseManager::OnCreate();
-    s_Instance = this;
 }
 
 void CamouflageGameManager::OnStart() {
@@ -60,8 +47,7 @@ void CamouflageGameManager::OnStart() {
 }
 
 void CamouflageGameManager::OnDestroy() {
-    if (s_Instance == Ref<CamouflageGameManager>(this))
-        s_Instance = {};
+    ForgetInstance(this);
     SkarnelMiniGameBaseManager::OnDestroy();
 }
 

@@ -28,8 +28,12 @@ using SceneItemEvent = Event<const CamouflageHiddenSceneItemData&>;
 
 /// The hidden-object game: the hub's hooks, the choice of level, the environment placed in the
 /// view, the flow of states, the title, menus and story scenes, and the game's two events.
-class CamouflageGameManager : public Skarnel::SkarnelMiniGameBaseManager {
+class CamouflageGameManager : public Skarnel::SkarnelMiniGameBaseManager,
+                              public Dudu::SceneLookup<CamouflageGameManager> {
 public:
+    using Dudu::SceneLookup<CamouflageGameManager>::Instance;
+    using Dudu::SceneLookup<CamouflageGameManager>::IsAvailable;
+
     /// A found object has faded away; the row is its kind with the number still to find.
     SceneItemEvent onItemFound;
     /// The environment is in place.
@@ -50,9 +54,6 @@ public:
     bool showTitleScreenOnStart = true;
     /// Picks the words of the instructions.
     bool isTouchEnabled = false;
-
-    static Ref<CamouflageGameManager> Instance();
-    static bool IsAvailable() { return bool(Instance()); }
 
     bool UseCommonGUI() const override { return false; }
 
@@ -95,7 +96,6 @@ public:
     Ref<HiddenObjectSceneObject> GoToNearbyObject(Action<> onComplete = {});
 
 protected:
-    void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
     void DoLoadGame() override;
