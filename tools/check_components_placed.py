@@ -54,8 +54,6 @@ LEFT_UNPLACED = {
     "Engine.LimbSolver": "two-bone limbs, for the maze, machine-arm and motorbike games to come",
     "Engine.LimbRig": "two-bone limbs, for the maze, machine-arm and motorbike games to come",
     "Engine.SurfaceEffector2D": "the conveyors of the motorbike game to come",
-    "Engine.TrailRenderer":
-        "the trails of the dragon, carpet, motorbike and job-board games to come",
     "Engine.SpriteSkin": "the boned sprites of the character-builder and motorbike games to come",
     "Engine.NavCut": "the characters of the fair game to come stand in each other's way",
     # Pieces of the games' kit that only games still to come use.

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator/animator.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/particles.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas/canvas.h"
@@ -34,7 +35,7 @@ LUM_DESCRIBE(Tullova::JobCompleteRewardMessage, Engine::Behaviour,
              Fields(showAudioClip, canvasGroup, cashTextField, contentsTransform),
              Watched(currentValue))
 LUM_DESCRIBE(Tullova::JobCompeleteIcon, Engine::Behaviour,
-             Fields(positionSmoothTime, positionMaxSpeed, canvasGroup),
+             Fields(positionSmoothTime, positionMaxSpeed, canvasGroup, trailRenderer),
              Watched(targetPosition, startDelay, passedTime, hasStarted, isMoving))
 
 namespace Tullova {
@@ -368,7 +369,21 @@ void JobCompleteRewardMessage::Resume() {
 }
 
 void JobCompeleteIcon::OnCreate() {
+    if (trailRenderer)
+        defaultTrailTime = trailRenderer->GetLifetime();
     SetVisible(false);
+}
+
+void JobCompeleteIcon::Pause() {
+    m_IsPaused = true;
+    if (trailRenderer)
+        trailRenderer->SetLifetime(Math::Infinity);
+}
+
+void JobCompeleteIcon::Resume() {
+    m_IsPaused = false;
+    if (trailRenderer)
+        trailRenderer->SetLifetime(defaultTrailTime);
 }
 
 void JobCompeleteIcon::SetVisible(bool value) {

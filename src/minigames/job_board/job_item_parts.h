@@ -11,6 +11,7 @@ class Animator;
 class AudioClip;
 class Image;
 class Text;
+class TrailRenderer;
 }
 
 namespace Tullova {
@@ -193,14 +194,18 @@ public:
     Vector3 positionVelocity;
     float positionMaxSpeed = 5;
     Ref<CanvasGroup> canvasGroup;
+    /// The streak behind it as it flies; it stays where it is while the game is paused.
+    Ref<TrailRenderer> trailRenderer;
+    /// Seconds, as the template gives them.
+    float defaultTrailTime = 0;
 
     void Play();
     /// Under that rectangle, where it stands now, at its own size.
     void SetParent(Ref<SceneObject> parent);
     void SetVisible(bool value);
     Vector3 WorldPosition() const { return GetObject()->GetPosition(); }
-    void Pause() override { m_IsPaused = true; }
-    void Resume() override { m_IsPaused = false; }
+    void Pause() override;
+    void Resume() override;
 
     static constexpr float ArriveDistance = 0.05f;
 

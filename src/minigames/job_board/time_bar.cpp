@@ -1,5 +1,7 @@
 #include "minigames/job_board/time_bar.h"
 
+#include "engine/render/line_renderer.h"
+
 #include "engine/audio/audio_clip.h"
 #include "engine/render/particles.h"
 #include "engine/render/renderer.h"
@@ -28,7 +30,7 @@ LUM_DESCRIBE(Tullova::CashInfo, Engine::Behaviour,
              Watched(currentValue))
 LUM_DESCRIBE(Tullova::CashIcon, Engine::Behaviour,
              Fields(whooshAudioClip, addedAudioClip, positionSmoothTime, angleSmoothTime,
-                    positionMaxSpeed, angleMaxSpeed, contentShape),
+                    positionMaxSpeed, angleMaxSpeed, contentShape, trailRenderer),
              Watched(targetPosition, targetAngle, startDelay, passedTime, hasStarted, atTarget,
                      value))
 
@@ -303,6 +305,8 @@ void CashInfo::Resume() {
 }
 
 void CashIcon::OnCreate() {
+    if (trailRenderer)
+        defaultTrailTime = trailRenderer->GetLifetime();
     SetVisible(false);
 }
 
@@ -328,8 +332,9 @@ void CashIcon::OnFrame() {
     passedTime += Time::Delta();
     if (atTarget) {
         const auto systems = GetComponentsInChildren<Particles>(Search::WithInactive);
-        if (std::ranges::all_of(systems,
-                                [](const auto& system) { return system->GetCount() == 0; }))
+        const bool isTrailGone = !trailRenderer || trailRenderer->GetPointCount() == 0;
+        if (isTrailGone && std::ranges::all_of(
+                               systems, [](const auto& system) { return system->GetCount() == 0; }))
             Destroy(GetObject());
         return;
     }
@@ -350,6 +355,9 @@ void CashIcon::OnFrame() {
         atTarget = true;
         if (contentShape)
             contentShape->SetEnabled(false);
+        // The streak stops growing and runs out behind the coin.
+        if (trailRenderer)
+            trailRenderer->SetEmitting(false);
         onComplete();
         object->SetPosition(targetPosition);
         object->SetLocalEulerAngles({angles.x, angles.y, targetAngle});
@@ -358,10 +366,14 @@ void CashIcon::OnFrame() {
 
 void CashIcon::Pause() {
     m_IsPaused = true;
+    if (trailRenderer)
+        trailRenderer->SetLifetime(Math::Infinity);
 }
 
 void CashIcon::Resume() {
     m_IsPaused = false;
+    if (trailRenderer)
+        trailRenderer->SetLifetime(defaultTrailTime);
 }
 
 }

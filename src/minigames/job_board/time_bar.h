@@ -7,6 +7,7 @@
 #include "minigames/job_board/game_data.h"
 
 namespace Engine {
+class TrailRenderer;
 class AudioClip;
 class CanvasGroup;
 class Graphic;
@@ -152,6 +153,10 @@ public:
     bool hasStarted = false;
     bool atTarget = false;
     Ref<Graphic> contentShape;
+    /// The streak behind it as it flies; it stays where it is while the game is paused.
+    Ref<TrailRenderer> trailRenderer;
+    /// Seconds, as the template gives them.
+    float defaultTrailTime = 0;
     /// The cash that it carries.
     int value = 0;
 

@@ -1,4 +1,5 @@
 #include "core/save/vyx_save_parser.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas/canvas.h"
 #include "minigames/job_board/game_manager.h"
@@ -238,6 +239,25 @@ TEST_F(JobItemTest, ACardLiftedAboveItsNeighboursDrawsOnItsOwnLayerAndComesBackA
     EXPECT_EQ(card->GetObject()->GetSiblingIndex(), int(parent->GetChildren().size()) - 1);
     card->SetSiblingFromFront(-1);
     EXPECT_EQ(card->GetObject()->GetSiblingIndex(), int(parent->GetChildren().size()) - 2);
+}
+
+TEST_F(JobItemTest, APaidCoinsTrailStandsStillInThePauseAndOutlastsTheCoinsArrival) {
+    const Ref<CashIcon> icon =
+        Instantiate<CashIcon>(Assets::Load<Template>("minigames/job_board/board/coin"), m_Board);
+    ASSERT_TRUE(icon->trailRenderer);
+    const float trailTime = icon->trailRenderer->GetLifetime();
+    EXPECT_EQ(icon->defaultTrailTime, trailTime);
+    icon->targetPosition = icon->GetObject()->GetPosition() + Vector3{600, 300, 0};
+    icon->Play();
+    RunFrames(3);
+    icon->Pause();
+    EXPECT_EQ(icon->trailRenderer->GetLifetime(), Math::Infinity);
+    icon->Resume();
+    EXPECT_EQ(icon->trailRenderer->GetLifetime(), trailTime);
+    ASSERT_TRUE(RunUntil([&] { return icon->atTarget; }, 3));
+    RunFrames();
+    EXPECT_TRUE(icon) << "the streak behind it is still fading";
+    EXPECT_TRUE(RunUntil([&] { return !icon; }, trailTime + 1));
 }
 
 }
