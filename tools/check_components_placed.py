@@ -205,6 +205,7 @@ LEFT_UNPLACED = {
     "RunAFair.PaymentAreaCustomerQueue": "the tills of the fair game's shops, to come",
     "RunAFair.PaymentAreaCustomerQueueLocation": "the tills of the fair game's shops, to come",
     "RunAFair.CustomerPlayer": "the customers' templates in the fair game, to come",
+    "RunAFair.CustomerSpawner": "the spawner's template in the fair game, to come",
     "RunAFair.LocalPlayer": "the player's template in the fair game, to come",
     "RunAFair.CharacterEmotionBehaviour": "the base of the fair player's high five, to come",
     "RunAFair.PlayerCharacterResetTrigger": "the edges of the fair game's shops, to come",

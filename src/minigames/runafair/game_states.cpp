@@ -7,6 +7,7 @@
 #include "minigames/host/mini_game_manager.h"
 #include "minigames/runafair/book_counters.h"
 #include "minigames/runafair/customer_player.h"
+#include "minigames/runafair/customer_spawner.h"
 #include "minigames/runafair/game_camera.h"
 #include "minigames/runafair/hud.h"
 #include "minigames/runafair/local_player.h"
@@ -317,8 +318,14 @@ bool RunAFairActiveGameState::AreAllStandsFull() const {
 void RunAFairActiveGameState::OnBookStandChanged() {
     if (Session().isTutorial || !AreAllStandsFull())
         return;
-    // TODO(wire): RunAFairCustomerSpawner::IsEmissionNormal,
-    // RunAFairCustomerSpawner::SetFrenzyState
+    const Ref<CustomerSpawner> spawner =
+        gameManager->sceneEnvironment
+            ? gameManager->sceneEnvironment->GetObject()->GetComponentInChildren<CustomerSpawner>()
+            : Ref<CustomerSpawner>();
+    if (!spawner || !spawner->IsEmissionNormal())
+        return;
+    spawner->SetFrenzyState();
+    gameManager->HasSetFrenzyState = true;
 }
 
 void RunAFairActiveGameState::StopListeningToStands() {
@@ -378,7 +385,7 @@ int RunAFairCompleteState::MedalNumber(const RunAFairSessionData& session,
 void RunAFairCompleteState::Startup() {
     RunAFairGameManager& manager = *gameManager;
     if (manager.sceneEnvironment) {
-        // TODO(wire): RunAFairCustomerSpawner::SetInActiveState, which stops it without its music
+        // The spawner is one of them: nobody more comes, and no music follows a frenzy.
         for (const Ref<Component>& component :
              manager.sceneEnvironment->GetObject()->GetComponentsInChildren<Component>()) {
             if (auto* actor = dynamic_cast<ISceneObject*>(component.Get()))

@@ -22,6 +22,7 @@ class Book;
 class BookPickupArea;
 class BookStand;
 class CustomerLocation;
+class CustomerPlayer;
 class PaymentArea;
 class PlayerStartLocation;
 class RoomDoor;
@@ -42,6 +43,8 @@ public:
     std::vector<Ref<BookStand>> bookStands;
     std::vector<Ref<PaymentArea>> paymentAreas;
     std::vector<Ref<BookPickupArea>> pickupAreas;
+    /// Every customer of the shop from its making until it has walked out; the spawner keeps it.
+    std::vector<Ref<CustomerPlayer>> customers;
     /// None in a shop without one.
     Ref<VacuumRobot> vacuumRobot;
     /// Each book adds itself when it is made and leaves when it is destroyed.
