@@ -6,6 +6,7 @@
 #include "minigames/framework/messages/result_messages.h"
 #include "minigames/framework/tracks/ground_surface.h"
 #include "minigames/framework/util/random_util.h"
+#include "minigames/vornash/vehicle_chase/character_select.h"
 #include "minigames/vornash/vehicle_chase/game_camera.h"
 #include "minigames/vornash/vehicle_chase/game_speed.h"
 #include "minigames/vornash/vehicle_chase/hud.h"
@@ -41,6 +42,7 @@ constexpr float ParticlesDelay = 1;
 /// At most one pickup sound in this long.
 constexpr float PickupSoundGap = 0.075f;
 constexpr float PowerStoryDelay = 1;
+constexpr float CharacterMenuOutDelay = 0.5f;
 constexpr float ResultsDelay = 2;
 constexpr char PICKUP_SOUND[] = "zobo pow collected";
 
@@ -86,8 +88,23 @@ void ZoboRacersGameSettingsState::ShowLevelSelect() {
 }
 
 void ZoboRacersGameSettingsState::ShowCharacterSelect() {
-    // TODO(wire): ZoboRacersCharacterSelectMenu::AnimateIn
-    BuildRace();
+    const Ref<ZoboRacersHud> hud = gameManager->hud;
+    if (!gameManager->CharacterSelectMenuTemplate || !hud) {
+        BuildRace();
+        return;
+    }
+    const auto menu = Instantiate<ZoboRacersCharacterSelectMenu>(
+        gameManager->CharacterSelectMenuTemplate, hud->contentsTransform);
+    menu->onNext = {this, [this, menu] {
+                        menu->onClosed = {this, &Self::BuildRace};
+                        menu->AnimateOut(CharacterMenuOutDelay);
+                        menu->PlaySelectedCharacterReactionAnimation();
+                    }};
+    menu->onBack = {this, [this, menu] {
+                        menu->onClosed = {this, &Self::ShowLevelSelect};
+                        menu->AnimateOut(0);
+                    }};
+    menu->AnimateIn(0);
 }
 
 void ZoboRacersGameSettingsState::BuildRace() {

@@ -3,7 +3,6 @@
 #include "engine/ui/canvas/canvas.h"
 #include "minigames/framework/menus/level_buttons.h"
 #include "minigames/framework/menus/level_select_menu.h"
-#include "minigames/framework/messages/game_start_message.h"
 #include "minigames/framework/messages/instruction_panels.h"
 #include "minigames/framework/messages/objectives_messages.h"
 #include "minigames/framework/motion/motions.h"
@@ -13,6 +12,7 @@
 #include "minigames/vornash/vehicle_chase/hud_info.h"
 #include "minigames/vornash/vehicle_chase/player_controls.h"
 #include "minigames/vornash/vehicle_chase/power_bar.h"
+#include "minigames/vornash/vehicle_chase/start_message.h"
 #include "minigames/vornash/vehicle_chase/title_screen.h"
 
 LUM_DESCRIBE(Vornash::ZoboRacers::ZoboRacersHud, Engine::Behaviour,
@@ -215,8 +215,9 @@ void ZoboRacersHud::ShowPlayerControlsMessage(float startDelay, Action<> onAnima
 }
 
 void ZoboRacersHud::PlayStartGameMessage(float startDelay, Action<> onComplete) {
-    const auto message = Instantiate<GameStartMessage>(StartGameMessageTemplate, messagesTransform);
-    message->onAnimateOutCompleted = std::move(onComplete);
+    const auto message =
+        Instantiate<ZoboRacersStartGameMessage>(StartGameMessageTemplate, messagesTransform);
+    message->onClosed = std::move(onComplete);
     message->AnimateIn(startDelay, {message, [message] { message->AnimateOut(StartMessageHold); }});
 }
 
