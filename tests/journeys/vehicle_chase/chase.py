@@ -1,0 +1,114 @@
+"""Steps through the vehicle chase as a child plays it: the title's sign, the menus, the start
+message and the story, and races that dive down the slopes by holding Space."""
+
+from lumtree import minigames
+
+GAME = "Vornash.ZoboRacers.ZoboRacersGameManager"
+SIGN = "Vornash.VornashTitleSign"
+PORTAL = "Zobo Racers Portal"
+# A nose down by more than this, in degrees, is a slope worth diving down.
+DOWNHILL = -4.5
+# Game seconds between looks at the buggy.
+STEP = 0.05
+
+
+def session(player):
+    return player.get(GAME, "sessionData")
+
+
+def knock_down_the_sign(player):
+    """Taps the hanging sign until both wires tear and it falls; a new one then drops in."""
+    hanging = "Title Screen/Content/Title Container/Sign"
+    # A broken sign leaves the container for the screen itself.
+    fallen = "Title Screen/Sign"
+    player.wait_until(lambda: player.get(SIGN, "isInteractionEnabled", of=hanging),
+                      "the sign to hang")
+    for _ in range(12):
+        if any(sign.path == fallen for sign in player.objects(component=SIGN)):
+            break
+        board = player.object(f"{hanging}/Board")
+        player.tap((board.point[0] + 120, board.point[1]))
+        player.wait(0.5)
+    assert player.get(SIGN, "isBroken", of=fallen)
+    player.wait_until(lambda: player.objects("Title Container/title/Board"), "a new sign", 5)
+    # It drops in and settles on its wires.
+    player.wait(1.5)
+
+
+def start_from_title(player):
+    player.wait_for_text("Catch Dr. Gribble!", timeout=30)
+    player.wait_until(lambda: player.can_tap("Start!"), "the start button")
+    player.tap("Start!")
+
+
+def pick_race(player, number):
+    player.wait_for_text("Pick a race")
+    player.tap(str(number), under="Level Menu")
+    player.tap("Play", under="Level Menu")
+
+
+def pick_rider(player, name):
+    player.wait_for_text("Pick your racer!")
+    player.tap(name, under="Rider Menu")
+    player.tap("Go!", under="Rider Menu")
+
+
+def through_instructions(player):
+    player.wait_for_text("How to play")
+    player.tap("Screens/Instructions/Panel/Close")
+
+
+def start_race(player):
+    """Passes the controls' help; the start message flies off and the countdown runs."""
+    player.wait_for_text("HIT SPACE KEY TO START")
+    player.wait(0.6)
+    player.key("Space")
+
+
+def _nose(player):
+    chassis = player.objects("Chassis")
+    if not chassis:
+        return 0
+    angle = chassis[0].rotation[2]
+    return angle - 360 if angle > 180 else angle
+
+
+def _story_waits_for_a_press(player):
+    return minigames.is_story_playing(player) and player.get(minigames.STORY, "isRunning") \
+        and player.get(minigames.STORY, "lockCount") == 0
+
+
+def race(player, dive=True, limit=120):
+    """Drives to the bank, holding Space down the slopes when `dive`, and pressing on through
+    the story's lines; ends when the race is over."""
+    held = False
+    for _ in range(int(limit / STEP)):
+        state = session(player)
+        if state["isCompleted"]:
+            break
+        if _story_waits_for_a_press(player):
+            if held:
+                player.ask("key", "Space", "up")
+                held = False
+            player.key("Space")
+            player.wait(0.25)
+            continue
+        wants = dive and state["isStarted"] and _nose(player) < DOWNHILL
+        if wants != held:
+            player.ask("key", "Space", "down" if wants else "up")
+            held = wants
+        player.wait(STEP)
+    if held:
+        player.ask("key", "Space", "up")
+    assert session(player)["isCompleted"], "the race did not end"
+
+
+def wait_for_result(player):
+    """Reads the story at the bank, and waits for the count of the cash to end."""
+    for _ in range(200):
+        if player.can_tap("Play again"):
+            return
+        if _story_waits_for_a_press(player):
+            player.key("Space")
+        player.wait(0.25)
+    player.fail("the result did not come")

@@ -1,0 +1,36 @@
+"""The vehicle chase from its portal on the Vornash island: the title's sign knocked off its wires,
+the first race won by diving down the slopes, and the progress kept after a restart."""
+
+from lumtree import island, minigames
+
+from vehicle_chase import chase
+
+
+def test_the_first_race_is_won_by_diving_and_its_stars_stay_after_a_restart(stage):
+    player = island.guest(stage, scene="VRNA_island")
+    minigames.enter_portal(player, chase.PORTAL)
+    chase.knock_down_the_sign(player)
+    player.check_layout()
+    chase.start_from_title(player)
+    chase.pick_race(player, 1)
+    chase.pick_rider(player, "Quenna")
+    chase.through_instructions(player)
+    chase.start_race(player)
+    chase.race(player)
+    chase.wait_for_result(player)
+    result = chase.session(player)
+    assert result["stars"] == 3
+    assert result["characterType"] == 3
+    assert player.sees("Robbery stopped!")
+    player.check_layout()
+
+    player.restart()
+    island.wait_until_free(player)
+    minigames.enter_portal(player, chase.PORTAL)
+    chase.start_from_title(player)
+    player.wait_for_text("Pick a race")
+    assert player.control("Level 1").enabled
+    player.tap("2", under="Level Menu")
+    player.tap("Play", under="Level Menu")
+    player.wait_for_text("Pick your racer!")
+    assert player.get("Vornash.ZoboRacers.ZoboRacersCharacterSelectMenu", "selectedCharacter") == 3
