@@ -1,7 +1,7 @@
 // Figures: vehicle_chase_frame_ratio
 
 #include "bench/frame_ratio.h"
-#include "minigames/vornash/vehicle_chase/game_camera.h"
+#include "engine/input/input_feed.h"
 #include "minigames/vornash/vehicle_chase/game_manager.h"
 
 using namespace Vornash;
@@ -13,50 +13,32 @@ constexpr int Width = 1280;
 constexpr int Height = 720;
 constexpr int FramesInRound = 60;
 constexpr int Rounds = 8;
-
-/// The race as its scene will stand: the camera, the canvas, the racers' templates and the
-/// manager on the longest level.
-constexpr char Race[] = R"(
-name: Game
-components:
-  Dudu.Physics2DManualSimulation: {}
-  Vornash.ZoboRacers.ZoboRacersGameManager:
-    gameData: minigames/vornash/vehicle_chase/game_data
-    BlackFaderTemplate: minigames/framework/black_fader
-    SceneBackgroundTemplate: minigames/vornash/vehicle_chase/background/background
-    menuOptions: 0
-children:
-  - {name: Start}
-  - {name: Environment, components: {Vornash.ZoboRacers.SceneEnvironment: {}}}
-)";
+constexpr char SceneName[] =
+    "MiniGames/RudoZadaVarod/Scenes/Vornash/VRNA_GAM_ZOBO_ZoboRacers Scene";
+/// Frames between presses of Space, which let the controls' help and the start message go.
+constexpr int PressEvery = 30;
 
 }
 
 int main() {
     Bench::Start start("vehicle-chase", Width, Height, Rounds, FramesInRound);
-    Destroy(Camera::Main()->GetObject());
-    FrameLoop::RunFrames(1);
 
-    Instantiate(Template::Parse("{name: Main Camera, tag: MainCamera, position: [0, 0, -10], "
-                                "components: {Camera: {fieldOfView: 40}, "
-                                "Vornash.ZoboRacers.GameCamera: {}}}"));
-    const Ref<SceneObject> canvas =
-        Instantiate(Template::Parse("{name: Canvas, from: minigames/framework/canvas}"));
-    Instantiate(Template::Parse("{from: minigames/vornash/vehicle_chase/templates}"));
-    const Ref<ZoboRacersGameManager> game =
-        Instantiate(Template::Parse(Race))->GetComponent<ZoboRacersGameManager>();
-    game->gameCamera = FindComponent<GameCamera>();
-    game->canvasTransform = canvas;
-    game->startLocation = FindObject("Start");
-    game->environmentTransform = FindObject("Environment");
-    // Past the tutorial, which a first visit would have.
+    // Straight into the longest race, past the menus and the tutorial.
     ZoboRacersBrandUtil::SaveTutorialComplete(GameType::ZOBO_RACERS);
-    FrameLoop::RunFrames(1);
+    Scenes::LoadNow(SceneName);
+    FrameLoop::RunFrames(2);
+    const Ref<ZoboRacersGameManager> game = ZoboRacersGameManager::Instance();
+    game->menuOptions = 0;
+    game->CharacterSelectMenuTemplate = {};
     game->SetLevel(0, 5);
     game->LoadGame(Minigames::MinigameInputData());
     for (int frame = 0; !game->sessionData.isStarted; ++frame) {
         if (frame > 20'000)
             throw std::runtime_error("the race never started");
+        if (frame % PressEvery == 0)
+            InputFeed::PressKey(Key::Space);
+        else if (frame % PressEvery == 1)
+            InputFeed::ReleaseKey(Key::Space);
         FrameLoop::RunFrames(1);
     }
     FrameLoop::RunFrames(120);

@@ -6,10 +6,10 @@ from lumtree import minigames
 GAME = "Vornash.ZoboRacers.ZoboRacersGameManager"
 SIGN = "Vornash.VornashTitleSign"
 PORTAL = "Zobo Racers Portal"
-# A nose down by more than this, in degrees, is a slope worth diving down.
-DOWNHILL = -4.5
+# A buggy whose nose points down by more than this, in degrees, is on a slope worth diving down.
+DOWNHILL = -4.6
 # Game seconds between looks at the buggy.
-STEP = 0.05
+STEP = 0.04
 
 
 def session(player):
@@ -66,7 +66,8 @@ def start_race(player):
 
 
 def _nose(player):
-    chassis = player.objects("Chassis")
+    """The pitch of the racer's chassis, whose buggy is named for the rider."""
+    chassis = [c for c in player.objects("Chassis") if c.path.endswith(" Buggy/Chassis")]
     if not chassis:
         return 0
     angle = chassis[0].rotation[2]
@@ -78,9 +79,9 @@ def _story_waits_for_a_press(player):
         and player.get(minigames.STORY, "lockCount") == 0
 
 
-def race(player, dive=True, limit=120):
-    """Drives to the bank, holding Space down the slopes when `dive`, and pressing on through
-    the story's lines; ends when the race is over."""
+def race(player, dive=True, brake=False, limit=120):
+    """Drives to the bank, holding Space down the slopes when `dive`, or all the way when
+    `brake`, and pressing on through the story's lines; ends when the race is over."""
     held = False
     for _ in range(int(limit / STEP)):
         state = session(player)
@@ -93,7 +94,7 @@ def race(player, dive=True, limit=120):
             player.key("Space")
             player.wait(0.25)
             continue
-        wants = dive and state["isStarted"] and _nose(player) < DOWNHILL
+        wants = state["isStarted"] and (brake or dive and _nose(player) < DOWNHILL)
         if wants != held:
             player.ask("key", "Space", "down" if wants else "up")
             held = wants
@@ -112,3 +113,25 @@ def wait_for_result(player):
             player.key("Space")
         player.wait(0.25)
     player.fail("the result did not come")
+
+
+def open_options(player):
+    player.tap("Hud/Top/Options")
+    player.wait_for_text("Quit")
+    # The menu springs up into place.
+    player.wait(1)
+
+
+def play_again(player, number):
+    """From the result to the next race: a first pass opens the race menu on the next race."""
+    player.tap("Play again")
+    player.wait_until(lambda: player.sees("Pick a race") or player.sees("Pick your racer!"),
+                      "a menu")
+    if player.sees("Pick a race"):
+        pick_race(player, number)
+    player.wait_for_text("Pick your racer!")
+    player.tap("Go!", under="Rider Menu")
+
+
+def wait_for_the_start(player):
+    player.wait_until(lambda: session(player)["isStarted"], "the buggy to set off", 30)

@@ -1,0 +1,24 @@
+"""Every race of the vehicle chase won with three stars by diving down the slopes, one after the
+other by "Play again"."""
+
+from lumtree import island, minigames
+
+from vehicle_chase import chase
+
+
+def test_every_race_is_won_by_diving(stage):
+    player = island.guest(stage, scene="VRNA_island")
+    minigames.enter_portal(player, chase.PORTAL)
+    chase.start_from_title(player)
+    chase.pick_race(player, 1)
+    chase.pick_rider(player, "Bristlecap")
+    chase.through_instructions(player)
+    for number in range(1, 7):
+        chase.start_race(player)
+        chase.race(player)
+        chase.wait_for_result(player)
+        result = chase.session(player)
+        assert result["levelId"] == number - 1
+        assert result["stars"] == 3, f"race {number} saved {result['remainingCash']}"
+        if number < 6:
+            chase.play_again(player, number + 1)

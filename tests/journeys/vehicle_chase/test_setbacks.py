@@ -1,0 +1,40 @@
+"""The vehicle chase's setbacks: a race lost to the robber by braking all the way, then the
+options restart the race at the rider choice and quit back to the island."""
+
+from lumtree import island, minigames
+
+from vehicle_chase import chase
+
+
+def test_a_race_braked_all_the_way_is_lost_and_the_options_restart_and_quit(stage):
+    player = island.guest(stage, scene="VRNA_island")
+    minigames.enter_portal(player, chase.PORTAL)
+    chase.start_from_title(player)
+    chase.pick_race(player, 1)
+    chase.pick_rider(player, "Tabbet")
+    chase.through_instructions(player)
+    chase.start_race(player)
+    chase.race(player, brake=True)
+    chase.wait_for_result(player)
+    result = chase.session(player)
+    assert result["remainingCash"] == 0, "the robber emptied the bank"
+    assert result["stars"] == 0
+    assert player.sees("Play again")
+    player.check_layout()
+
+    chase.play_again(player, 1)
+    chase.start_race(player)
+    chase.wait_for_the_start(player)
+    chase.open_options(player)
+    player.check_layout()
+    player.tap("Restart")
+    player.wait_for_text("Pick your racer!", timeout=30)
+    player.tap("Go!", under="Rider Menu")
+    chase.start_race(player)
+    chase.wait_for_the_start(player)
+    chase.open_options(player)
+    player.tap("Quit")
+    player.wait_for_text("Are you sure you want to quit?")
+    player.tap("Yes")
+    minigames.wait_until_back(player)
+    assert minigames.is_on_island(player)
