@@ -32,12 +32,12 @@ def join(player, circle, says="Starts in"):
 MEMBERS = ("bluefox1", "redcat1", "greenowl1", "redowl2")
 
 
-def gather(stage, scene, minutes=0, count=len(MEMBERS)):
+def gather(stage, scene, minutes=0, count=len(MEMBERS), **options):
     """Starts the server, moves its calendar on by `minutes`, and brings members to the island."""
     stage.start_server()
     if minutes:
         stage.skip(minutes=minutes)
-    return [island.member(stage, name, scene=scene) for name in MEMBERS[:count]]
+    return [island.member(stage, name, scene=scene, **options) for name in MEMBERS[:count]]
 
 
 def close(player):

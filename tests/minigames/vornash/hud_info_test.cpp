@@ -195,3 +195,95 @@ children:
 
 }
 }
+
+#include "minigames/vornash/vehicle_chase/robber_info.h"
+
+namespace Vornash::ZoboRacers {
+namespace {
+
+TEST_F(HudInfoTest, TheRobbersPanelSaysOneLineAtATimeAndWearsThePowersFace) {
+    const Ref<SceneObject> canvas = Spawn(R"(
+from: minigames/framework/canvas
+children: [{name: Robber, from: minigames/vornash/vehicle_chase/hud/robber_info}]
+)");
+    const auto info = canvas->GetComponentInChildren<ZoboRacersDrGribbleCharacterInfo>();
+    info->ResetToStart();
+    const auto speech = info->messagesContainer;
+    const auto line = [&] {
+        const auto texts = speech->containerTransform->GetComponentsInChildren<Text>();
+        return texts.empty() ? std::string() : texts.front()->GetText();
+    };
+    speech->SetContent(DrGribbleCharacterMessageType::GOING_TO_BANK);
+    RunFrames();
+    EXPECT_EQ(line(), "I'm off to the bank! Hee hee!");
+    speech->SetContent(DrGribbleCharacterMessageType::ROBBING_BANK);
+    RunFrames();
+    EXPECT_EQ(line(), "All this cash is mine!");
+    EXPECT_EQ(speech->containerTransform->GetChildCount(), 1);
+    speech->AnimateOut(0);
+    RunFor(0.6);
+    EXPECT_EQ(speech->containerTransform->GetChildCount(), 0);
+    EXPECT_NEAR(speech->containerTransform->GetLocalScale().x, 0.3f, 1e-3f);
+
+    EXPECT_TRUE(info->SetCharacterPortraitToZoboPow(ZoboPowAffectType::FROZEN)
+                    .As<ZoboRacersDrGribbleZoboPowCharacterPortrait>());
+    RunFrames();
+    EXPECT_EQ(
+        info->containerTransform->GetComponentsInChildren<ZoboRacersDrGribbleCharacterPortrait>()
+            .size(),
+        1u);
+    info->PlayAnimateOut(0);
+    RunFor(0.5);
+    EXPECT_GT(info->containerTransform->GetLocalPosition().x, 300);
+    info->ResetToStart();
+    RunFrames();
+    EXPECT_FALSE(info->portrait.As<ZoboRacersDrGribbleZoboPowCharacterPortrait>());
+    EXPECT_EQ(info->containerTransform->GetLocalPosition().x, 0);
+    EXPECT_EQ(speech->containerTransform->GetLocalScale().x, 1);
+}
+
+}
+}
+
+#include "minigames/vornash/vehicle_chase/power_effects.h"
+
+namespace Vornash::ZoboRacers {
+namespace {
+
+TEST_F(HudInfoTest, ALandedPickupSpringsTheLabelAndFlashesTheBarWhichFadeBack) {
+    const Ref<SceneObject> canvas = Spawn(R"(
+from: minigames/framework/canvas
+children: [{name: Rider, from: minigames/vornash/vehicle_chase/hud/rider_panel}]
+)");
+    const auto info = canvas->GetComponentInChildren<ZoboRacersPlayerPowerCollectedBarInfo>();
+    info->ResetToStart();
+    RunFrames();
+    info->Bounce();
+    const auto flash = info->highlightEffect;
+    EXPECT_FLOAT_EQ(flash->canvasGroup->GetAlpha(), 0.8f) << "at once";
+    const float kicked = info->label->springScale.currentScale.x;
+    EXPECT_GE(kicked, 1.1f);
+    EXPECT_LE(kicked, 1.3f);
+    RunFrames();
+    EXPECT_GT(info->label->GetObject()->GetLocalScale().x, 1);
+    RunFor(1.5);
+    EXPECT_NEAR(info->label->GetObject()->GetLocalScale().x, 1, 0.01f) << "sprung back";
+    EXPECT_LT(flash->canvasGroup->GetAlpha(), 0.01f) << "faded";
+
+    // A pulse that stops settles the label and puts its glow away.
+    const auto label = info->label;
+    label->PlayPulse();
+    RunFor(0.5);
+    EXPECT_TRUE(label->highlightImage->GetObject()->IsActive());
+    EXPECT_GT(label->containerTransform->GetLocalScale().x, 1.15f);
+    label->StopPulse();
+    RunFor(0.3);
+    EXPECT_FALSE(label->highlightImage->GetObject()->IsActive());
+    EXPECT_NEAR(label->containerTransform->GetLocalScale().x, 1, 1e-3f);
+    EXPECT_LT(
+        Quaternion::Angle(label->containerTransform->GetLocalRotation(), Quaternion::Identity),
+        0.1f);
+}
+
+}
+}

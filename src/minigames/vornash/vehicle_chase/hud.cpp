@@ -12,6 +12,7 @@
 #include "minigames/vornash/vehicle_chase/hud_info.h"
 #include "minigames/vornash/vehicle_chase/player_controls.h"
 #include "minigames/vornash/vehicle_chase/power_bar.h"
+#include "minigames/vornash/vehicle_chase/robber_info.h"
 #include "minigames/vornash/vehicle_chase/start_message.h"
 #include "minigames/vornash/vehicle_chase/title_screen.h"
 
@@ -20,10 +21,10 @@ LUM_DESCRIBE(Vornash::ZoboRacers::ZoboRacersHud, Engine::Behaviour,
                     StartGameCountdownTemplate, ResumePlayCountdownTemplate,
                     PlayerControlsHelpTemplate, StartGameMessageTemplate,
                     ActionVisionMessageTemplate, distanceMapProgressBar, moneyInBankInfo,
-                    timeToRobberyInfo, playerControls, playerCharacterInfo, topContentsTransform,
-                    bottomContentsTransform, rightContentsTransform, topContentsCanvasGroup,
-                    bottomContentsCanvasGroup, rightContentsCanvasGroup, messagesTransform,
-                    contentsTransform, canvasGroup, motionManager),
+                    timeToRobberyInfo, playerControls, playerCharacterInfo, drGribbleCharacterInfo,
+                    topContentsTransform, bottomContentsTransform, rightContentsTransform,
+                    topContentsCanvasGroup, bottomContentsCanvasGroup, rightContentsCanvasGroup,
+                    messagesTransform, contentsTransform, canvasGroup, motionManager),
              Methods(OnEventOptionsPress, OnEventHelpPress))
 
 namespace Vornash::ZoboRacers {
@@ -75,7 +76,8 @@ void ZoboRacersHud::ResetToStart() {
         timeToRobberyInfo->ResetToStart();
     if (playerCharacterInfo)
         playerCharacterInfo->ResetToStart();
-    // TODO(wire): ZoboRacersDrGribbleCharacterInfo::ResetToStart
+    if (drGribbleCharacterInfo)
+        drGribbleCharacterInfo->ResetToStart();
     if (m_ActionVision)
         Destroy(m_ActionVision);
     m_ActionVision = {};

@@ -15,6 +15,7 @@ class ScrollableLevelSelectMenu;
 namespace Vornash::ZoboRacers {
 
 class ZoboRacersDistanceMapProgressBar;
+class ZoboRacersDrGribbleCharacterInfo;
 class ZoboRacersMoneyInBankInfo;
 class ZoboRacersPlayerCharacterInfo;
 class ZoboRacersPlayerControls;
@@ -37,6 +38,7 @@ public:
     Ref<ZoboRacersTimeToRobberyInfo> timeToRobberyInfo;
     Ref<ZoboRacersPlayerControls> playerControls;
     Ref<ZoboRacersPlayerCharacterInfo> playerCharacterInfo;
+    Ref<ZoboRacersDrGribbleCharacterInfo> drGribbleCharacterInfo;
     Ref<RectTransform> topContentsTransform;
     Ref<RectTransform> bottomContentsTransform;
     Ref<RectTransform> rightContentsTransform;

@@ -1,12 +1,14 @@
 #include "minigames/vornash/vehicle_chase/power_bar.h"
 
 #include "minigames/framework/motion/motions.h"
+#include "minigames/vornash/vehicle_chase/power_effects.h"
 
 LUM_DESCRIBE(Vornash::ZoboRacers::ZoboRacersZoboPowBar, Engine::Behaviour,
              Fields(spriteShapeController, height, width, currentScale, wavePoints, waveSpeedX,
                     waveSpeedY, waveHeight1, waveHeight2, waveLengthX, waveLengthY))
 LUM_DESCRIBE(Vornash::ZoboRacers::ZoboRacersPlayerPowerCollectedBarInfo, Engine::Behaviour,
-             Fields(bar, containerTransform, targetTransform, motionManager),
+             Fields(bar, highlightEffect, activeHighlight, label, containerTransform,
+                    targetTransform, motionManager),
              Watched(currentValue, targetValue))
 LUM_DESCRIBE(Vornash::ZoboRacers::ZoboRacersPlayerCharacterInfo, Engine::Behaviour,
              Fields(powerCollectedBarInfo, motionManager))
@@ -74,8 +76,12 @@ void ZoboRacersPlayerPowerCollectedBarInfo::ResetToStart() {
         bar->currentScale = 0;
         bar->Redraw();
     }
-    // TODO(wire): ZoboRacersZoboPowBarHighlight::ResetToStart
-    // TODO(wire): ZoboRacersZoboPowLabel::ResetToStart
+    if (highlightEffect)
+        highlightEffect->ResetToStart();
+    if (activeHighlight)
+        activeHighlight->ResetToStart();
+    if (label)
+        label->ResetToStart();
     if (containerTransform) {
         containerTransform->SetLocalPosition(m_ContainerOrigin);
         containerTransform->SetLocalScale(Vector3::One);
@@ -84,8 +90,10 @@ void ZoboRacersPlayerPowerCollectedBarInfo::ResetToStart() {
 }
 
 void ZoboRacersPlayerPowerCollectedBarInfo::Bounce() {
-    // TODO(wire): ZoboRacersZoboPowLabel::Bounce
-    // TODO(wire): ZoboRacersZoboPowBarHighlight::Bounce
+    if (label)
+        label->Bounce();
+    if (highlightEffect)
+        highlightEffect->Bounce();
 }
 
 void ZoboRacersPlayerPowerCollectedBarInfo::PlayAnimateOut(float startDelay) {

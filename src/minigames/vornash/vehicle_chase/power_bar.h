@@ -6,6 +6,10 @@
 
 namespace Vornash::ZoboRacers {
 
+class ZoboRacersZoboPowActiveHighlight;
+class ZoboRacersZoboPowBarHighlight;
+class ZoboRacersZoboPowLabel;
+
 /// The power bar's liquid: a wavy spline shape that stands as high as the bar is full.
 class ZoboRacersZoboPowBar : public Behaviour {
 public:
@@ -38,6 +42,9 @@ private:
 class ZoboRacersPlayerPowerCollectedBarInfo : public Behaviour, public Dudu::IPauseable {
 public:
     Ref<ZoboRacersZoboPowBar> bar;
+    Ref<ZoboRacersZoboPowBarHighlight> highlightEffect;
+    Ref<ZoboRacersZoboPowActiveHighlight> activeHighlight;
+    Ref<ZoboRacersZoboPowLabel> label;
     Ref<SceneObject> containerTransform;
     /// Where collected pickups fly to.
     Ref<SceneObject> targetTransform;

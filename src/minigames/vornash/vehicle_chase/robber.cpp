@@ -3,6 +3,7 @@
 #include "minigames/vornash/vehicle_chase/bank.h"
 #include "minigames/vornash/vehicle_chase/game_manager.h"
 #include "minigames/vornash/vehicle_chase/hud_info.h"
+#include "minigames/vornash/vehicle_chase/robber_info.h"
 
 LUM_DESCRIBE_ENUM(Vornash::ZoboRacers::PlayerActionOption, NONE, TRAVELLING_TO_BANK, ROBBING_BANK,
                   ROBBED_BANK, ROBBERY_PREVENTED, ROBBERY_STOPPED, ROBBERY_ESCAPED)
@@ -23,9 +24,39 @@ namespace Vornash::ZoboRacers {
 
 namespace {
 
+/// After he escapes, his bubble stays this long, and his portrait leaves a second after it.
+constexpr float EscapedSendOffDelay = 2;
+constexpr float EscapedPortraitDelay = 1;
+/// Once caught, his portrait stays this long.
+constexpr float CaughtPortraitDelay = 3;
+
 ZoboRacersGameSessionData* Session() {
     const Ref<ZoboRacersGameManager> manager = ZoboRacersGameManager::Instance();
     return manager ? &manager->sessionData : nullptr;
+}
+
+Ref<ZoboRacersDrGribbleCharacterInfo> RobberInfo() {
+    return FindComponent<ZoboRacersDrGribbleCharacterInfo>();
+}
+
+void Say(DrGribbleCharacterMessageType messageType) {
+    const Ref<ZoboRacersDrGribbleCharacterInfo> info = RobberInfo();
+    if (!info || !info->messagesContainer)
+        return;
+    info->messagesContainer->SetContent(messageType);
+    info->messagesContainer->PlayBounce();
+}
+
+/// Caught: his bubble goes, and his portrait soon after.
+void Silence() {
+    const Ref<ZoboRacersDrGribbleCharacterInfo> info = RobberInfo();
+    if (!info)
+        return;
+    if (info->messagesContainer) {
+        info->messagesContainer->ClearContents();
+        info->messagesContainer->SetVisible(false);
+    }
+    info->PlayAnimateOut(CaughtPortraitDelay);
 }
 
 }
@@ -53,7 +84,7 @@ void RobberState::OnCreate() {
 }
 
 void TravellingToBankState::Startup() {
-    // TODO(wire): ZoboRacersDrGribbleCharacterInfo::SetMessage
+    Say(DrGribbleCharacterMessageType::GOING_TO_BANK);
     robber->actionOption = PlayerActionOption::TRAVELLING_TO_BANK;
     if (const Ref<ZoboRacersTimeToRobberyInfo> time = FindComponent<ZoboRacersTimeToRobberyInfo>())
         if (const ZoboRacersGameSessionData* session = Session())
@@ -82,6 +113,7 @@ void RobbingBankState::Startup() {
     }
     if (const Ref<ZoboRacersTimeToRobberyInfo> time = FindComponent<ZoboRacersTimeToRobberyInfo>())
         time->SetVisible(false);
+    Say(DrGribbleCharacterMessageType::ROBBING_BANK);
     robber->actionOption = PlayerActionOption::ROBBING_BANK;
     if (const Ref<BankBuilding> bank = BankBuilding::Find())
         bank->PlayCutscene(CutsceneType::DR_GRIBBLE_ROBBING_BANK);
@@ -131,20 +163,35 @@ void ZoboPowAppliedState::OnFrame() {
 }
 
 void ZoboPowAppliedState::Shutdown() {
-    // TODO(wire): ZoboRacersDrGribbleCharacterInfo::SetPortrait
+    if (const Ref<ZoboRacersDrGribbleCharacterInfo> info = RobberInfo()) {
+        info->SetCharacterPortaitToDefault();
+        info->PlayShake();
+    }
 }
 
 void EscapedState::Startup() {
     const Ref<DrGribblePlayer> robber = GetComponent<DrGribblePlayer>();
     robber->actionOption = PlayerActionOption::ROBBERY_ESCAPED;
     // TODO(wire): ZoboRacersPlayerPowerCollectedBarInfo::RemoveState
-    // TODO(wire): ZoboRacersDrGribbleCharacterInfo::SetMessage
-    // TODO(wire): ZoboRacersDrGribbleCharacterInfo::AnimateOut
+    Say(DrGribbleCharacterMessageType::ROBBED_BANK);
+    m_SendOff = CallLater(EscapedSendOffDelay, {this, &EscapedState::SendOff});
+}
+
+void EscapedState::SendOff() {
+    if (const Ref<ZoboRacersDrGribbleCharacterInfo> info = RobberInfo()) {
+        if (info->messagesContainer)
+            info->messagesContainer->AnimateOut(0);
+        info->PlayAnimateOut(EscapedPortraitDelay);
+    }
+}
+
+void EscapedState::Shutdown() {
+    StopRoutine(m_SendOff);
 }
 
 void RobberyPreventedState::Startup() {
     GetComponent<DrGribblePlayer>()->actionOption = PlayerActionOption::ROBBERY_PREVENTED;
-    // TODO(wire): ZoboRacersDrGribbleCharacterInfo::ClearMessages
+    Silence();
 }
 
 void RobberyStoppedState::Startup() {
@@ -153,7 +200,7 @@ void RobberyStoppedState::Startup() {
         money->StopEffects();
         money->StopSiren();
     }
-    // TODO(wire): ZoboRacersDrGribbleCharacterInfo::ClearMessages
+    Silence();
 }
 
 }

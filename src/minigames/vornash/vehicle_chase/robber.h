@@ -110,7 +110,12 @@ private:
 class EscapedState : public PlayerState {
 public:
     void Startup() override;
-    void Shutdown() override {}
+    void Shutdown() override;
+
+private:
+    void SendOff();
+
+    RoutineHandle m_SendOff;
 
     LUM_TYPE(EscapedState)
 };
