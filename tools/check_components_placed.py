@@ -19,6 +19,11 @@ ROOT = Path(__file__).resolve().parent.parent
 
 # Classes that the game has and never places, and why.
 LEFT_UNPLACED = {
+    # The submarine game's world, whose scene and sections come with its submarine and manager.
+    **{f"Dudu.Minedive.{name}": "the submarine game's sections, still to come" for name in (
+        "MinediveSceneContainer", "MinediveSceneItemInfoMarkerLabel",
+        "Beacon", "BreakableWallBlockParticle", "BreakableWallAnimation", "BreakableWall", "Wall",
+        "WaterCurrent", "NextSectionTrigger", "MinediveScreenTransitionEffect")},
     # The laser game's clock, which no state of the game drives, and its floor line, a layout aid.
     "Dudu.MissionLaser.MissionLaserClock": "the laser game keeps no clock, so no screen shows it",
     "Dudu.MissionLaser.MovementPathLine": "sizes a floor line while a room is laid out, not in play",

@@ -457,7 +457,7 @@ void Character::FreezeHazards() const {
         root = room->GetObject();
     if (!root)
         return;
-    for (ISceneFreezable* hazard : FindSceneInterfaces<ISceneFreezable>(*root))
+    for (ISceneFreezable* hazard : Vantrix::FindInterfaces<ISceneFreezable>(*root))
         hazard->Freeze();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/physics3d/collider.h"
 #include "minigames/framework/motion/motion.h"
 #include "minigames/framework/pauseable.h"
+#include "minigames/missions/shared/scene_lookup.h"
 
 namespace Engine {
 class Animator;
@@ -42,17 +43,6 @@ public:
 protected:
     ~ISceneSwitchable() = default;
 };
-
-/// Every active component of a kind under `root`, by its interface.
-template <class Interface>
-std::vector<Interface*> FindSceneInterfaces(const SceneObject& root) {
-    std::vector<Interface*> found;
-    for (const Ref<Component>& component : root.GetComponentsInChildren<Component>()) {
-        if (auto* each = dynamic_cast<Interface*>(component.Get()))
-            found.push_back(each);
-    }
-    return found;
-}
 
 /// One bar of a power panel, which lights up as its laser charges.
 class LaserPowerPanelBar : public Behaviour {

@@ -271,7 +271,7 @@ void PlayerRespawnState::Startup() {
         character = player->CreateCharacter(spawn->GetPosition(), spawn->GetRotation());
         character->minZ = character->furthestZ = spawn->GetPosition().z;
         for (ISceneResettable* each :
-             FindSceneInterfaces<ISceneResettable>(*manager->environmentTransform))
+             Vantrix::FindInterfaces<ISceneResettable>(*manager->environmentTransform))
             each->ResetToStart();
         CoverAndFade(*manager, RespawnFadeDelay, RespawnFadeSeconds);
         return;
@@ -280,7 +280,7 @@ void PlayerRespawnState::Startup() {
     if (character)
         character->ResetToStart();
     if (const Ref<Room> room = FindComponent<Room>()) {
-        for (ISceneResettable* each : FindSceneInterfaces<ISceneResettable>(*room->GetObject()))
+        for (ISceneResettable* each : Vantrix::FindInterfaces<ISceneResettable>(*room->GetObject()))
             each->ResetToStart();
     }
 }

@@ -1,0 +1,132 @@
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/text/text.h"
+#include "minigames/missions/submarine/submarine_world.h"
+#include "support/engine_test.h"
+
+namespace Dudu::Minedive {
+namespace {
+
+/// A thing of the world whose step takes a while: it is not ready until `stepSeconds` after it
+/// was asked to step.
+class SlowStepper : public Behaviour, public ISceneObject, public ISceneTimeStepUpdateable {
+public:
+    float stepSeconds = 0.3f;
+    int steps = 0;
+    float leftToRun = 0;
+    std::vector<std::string>* order = nullptr;
+
+    bool IsReady() const override { return leftToRun <= 0; }
+    void PlayNextTimeStep() override {
+        ++steps;
+        leftToRun = stepSeconds;
+        if (order)
+            order->push_back(GetObject()->GetName());
+    }
+
+private:
+    void OnFrame() override { leftToRun -= Time::Delta(); }
+
+    LUM_TYPE(SlowStepper)
+};
+
+class SubmarineWorldTest : public EngineTest {
+protected:
+    Ref<MinediveSceneEnvironmentContainer> m_World =
+        Spawn("components: {Dudu.Minedive.MinediveSceneEnvironmentContainer: {}}")
+            ->GetComponent<MinediveSceneEnvironmentContainer>();
+
+    Ref<SlowStepper> AddStepper(const std::string& name, Ref<SceneObject> parent = {}) {
+        const Ref<SceneObject> object =
+            SceneObject::Create(name, parent ? parent : m_World->GetObject());
+        return object->AddComponent<SlowStepper>();
+    }
+
+    /// Seconds from the step's start to its end.
+    double TimeAStep() {
+        bool done = false;
+        const double start = Time::Now();
+        m_World->PlayNextTimeStep({m_World, [&done] { done = true; }});
+        EXPECT_TRUE(RunUntil([&done] { return done; }, 10));
+        return Time::Now() - start;
+    }
+};
+
+TEST_F(SubmarineWorldTest, AStepWaitsForEverythingInSceneOrderAndPausesHalfASecond) {
+    std::vector<std::string> order;
+    const auto first = AddStepper("First");
+    const auto inner = AddStepper("Inner", first->GetObject());
+    const auto second = AddStepper("Second");
+    second->stepSeconds = 0.8f;
+    for (const auto& each : {first, inner, second})
+        each->order = &order;
+    const auto hidden = AddStepper("Hidden");
+    hidden->GetObject()->SetActive(false);
+    int completed = 0;
+    m_World->onPlayTimeUpdateCompleted.Add(m_World, [&completed] { ++completed; });
+
+    const double seconds = TimeAStep();
+    EXPECT_EQ(order, (std::vector<std::string>{"First", "Inner", "Second"}));
+    EXPECT_EQ(hidden->steps, 0) << "only what is shown steps";
+    EXPECT_EQ(completed, 1);
+    EXPECT_NEAR(seconds, 0.8 + 0.5, 0.15) << "the slowest, then the pause";
+}
+
+TEST_F(SubmarineWorldTest, AStepOfAnEmptyWorldStillLastsItsPause) {
+    int completed = 0;
+    m_World->onPlayTimeUpdateCompleted.Add(m_World, [&completed] { ++completed; });
+    EXPECT_NEAR(TimeAStep(), 0.5, 0.1);
+    EXPECT_EQ(completed, 1);
+}
+
+TEST_F(SubmarineWorldTest, ABrokenWallStandsAgainOnlyAfterAResetToAStateBeforeItBroke) {
+    const Ref<SceneObject> section =
+        Spawn("components: {Dudu.Minedive.MinediveSceneContainer: {}}", m_World->GetObject());
+    const Ref<SceneObject> object = Spawn(
+        "{name: BreakableWall, components: {BoxCollider2D: {}, Dudu.Minedive.BreakableWall: {}}}",
+        section);
+    const Ref<BreakableWall> wall = object->GetComponent<BreakableWall>();
+    const Ref<MinediveSceneContainer> container = section->GetComponent<MinediveSceneContainer>();
+    container->SaveCurrentState();
+    wall->OnAttacked(AttackType::EXPLOSIVE, {});
+    EXPECT_FALSE(object->IsActiveSelf());
+    wall->OnAttacked(AttackType::EXPLOSIVE, {});
+    container->ResetToLastState();
+    EXPECT_TRUE(object->IsActiveSelf()) << "a failed attempt brings it back, hidden though it was";
+    wall->OnAttacked(AttackType::ELECTRIC, {});
+    container->SaveCurrentState();
+    container->ResetToLastState();
+    EXPECT_FALSE(object->IsActiveSelf()) << "broken in an attempt that was kept";
+}
+
+TEST_F(SubmarineWorldTest, ACurrentCarriesAlongItsOwnXAxis) {
+    const Ref<SceneObject> current = Spawn(
+        "{name: WaterCurrent, rotation: [0, 0, 90], components: {Dudu.Minedive.WaterCurrent: {}}}");
+    const Vector3 direction = current->GetComponent<WaterCurrent>()->MovementDirection();
+    EXPECT_NEAR(direction.x, 0, 1e-5f);
+    EXPECT_NEAR(direction.y, 1, 1e-5f) << "turned by a quarter, it carries up";
+}
+
+TEST_F(SubmarineWorldTest, TheScreenCoversInTwoSecondsThenClearsAndGoes) {
+    const Ref<SceneObject> canvas =
+        Instantiate(Assets::Load<Template>("minigames/framework/canvas"));
+    bool covered = false;
+    const Ref<SceneObject> effect = Spawn(
+        "{rect: fill, components: {CanvasGroup: {}, Dudu.Minedive.MinediveScreenTransitionEffect: "
+        "{canvasGroup: .}}}",
+        canvas);
+    effect->GetComponent<MinediveScreenTransitionEffect>()->onTransitionedIn = {
+        canvas, [&covered] { covered = true; }};
+    RunFor(1.9);
+    EXPECT_FALSE(covered);
+    RunFor(0.2);
+    EXPECT_TRUE(covered);
+    RunFor(1.3);
+    EXPECT_TRUE(effect) << "it clears over a second after half a second";
+    RunFor(0.3);
+    EXPECT_FALSE(effect);
+}
+
+}
+}
+
+LUM_DESCRIBE(Dudu::Minedive::SlowStepper, Engine::Behaviour)
