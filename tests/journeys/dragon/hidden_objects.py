@@ -41,6 +41,23 @@ def _in_clear(player, point):
     return left * width < point[0] < right * width and bottom * height < point[1] < top * height
 
 
+def come_closer(player, middle):
+    """The wheel, or on a touch screen two fingers spreading apart."""
+    if player.options["platform"] == "desktop":
+        player.wheel(middle, 2)
+    else:
+        x, y = middle
+        player.press((x - 40, y), finger=0)
+        player.press((x + 40, y), finger=1)
+        for step in range(1, 9):
+            player.wait(1 / 30)
+            player.move((x - 40 - step * 20, y), finger=0)
+            player.move((x + 40 + step * 20, y), finger=1)
+        player.release(finger=1)
+        player.release(finger=0)
+    player.wait(1)
+
+
 def bring_into_view(player, path, tries=12):
     """Drags the picture until the object is in the clear middle of the screen, coming closer
     when the picture goes no further; its point."""
@@ -55,8 +72,7 @@ def bring_into_view(player, path, tries=12):
         width, height = screen_size(player)
         middle = (width / 2, height / 2)
         if last and abs(last[0] - thing.point[0]) + abs(last[1] - thing.point[1]) < 10:
-            player.wheel(middle, 2)
-            player.wait(1)
+            come_closer(player, middle)
         last = thing.point
         dx, dy = middle[0] - thing.point[0], middle[1] - thing.point[1]
         length = max(abs(dx), abs(dy))

@@ -21,11 +21,15 @@ def open_game(player, card):
     player.tap("Play")
 
 
-def learn(player):
+MOUSE_ZOOM = "Use the mouse scroll wheel to zoom in and out of the scene"
+TOUCH_ZOOM = "Pinch the screen to zoom in and out of the scene"
+
+
+def learn(player, zoom=MOUSE_ZOOM):
     """The lesson, and Vessa's tutorial: she slides to a thing and points; finding it plays on."""
     player.wait_for_text("How to play")
     player.tap("Next Page")
-    player.wait_for_text("Use the mouse scroll wheel to zoom in and out of the scene")
+    player.wait_for_text(zoom)
     player.check_layout()
     player.tap("Screens/Instructions/Panel/Close")
     minigames.read_story(player)
@@ -76,6 +80,20 @@ def test_the_forest_and_the_cave_are_won_by_finding_everything_and_then_the_drag
     assert not player.objects("Stats/None")
     player.tap("Quit")
     minigames.wait_until_back(player)
+
+
+def test_a_touch_screen_finds_everything_in_the_cave_by_fingers(stage):
+    player = island.guest(stage, scene="SKRL_island", platform="android")
+    open_game(player, "Cave")
+    learn(player, TOUCH_ZOOM)
+    player.wait_until(lambda: hidden.session(player)["isActive"], "the clock to run")
+    clock = hidden.session(player)["passedTime"]
+    depth = player.get(hidden.VIEW, "targetZoom")
+    hidden.come_closer(player, (640, 360))
+    assert player.get(hidden.VIEW, "targetZoom") > depth, "two fingers spreading come closer"
+    assert hidden.session(player)["passedTime"] - clock < 10, "a pinch is no tap at random"
+    win(player)
+    assert not player.objects("Stats/None")
 
 
 def empty_spots(player):
