@@ -124,6 +124,12 @@ void CamouflageTimedMessage::OnPointerDown(const PointerEvent&) {
     AnimateOut(0);
 }
 
+void CamouflageItemsToFindMessage::OnCreate() {
+    CamouflageTimedMessage::OnCreate();
+    if (const Ref<CamouflageGameManager> manager = CamouflageGameManager::Instance())
+        SetCurrentValue(manager->sessionData.SceneItemRemainQty());
+}
+
 void CamouflageItemsToFindMessage::SetCurrentValue(int value) {
     if (infoTextField)
         infoTextField->SetText(ItemsToFindText(value));

@@ -62,6 +62,10 @@ public:
     void AnimateIn(float startDelay) override;
     void AnimateOut(float startDelay) override;
 
+protected:
+    /// It starts with the count of the game being played.
+    void OnCreate() override;
+
     LUM_TYPE(CamouflageItemsToFindMessage)
 };
 
