@@ -4,6 +4,7 @@
 #include "engine/physics3d/physics3d.h"
 #include "minigames/runafair/book_counters.h"
 #include "minigames/runafair/character_parts.h"
+#include "minigames/runafair/customer_places.h"
 #include "minigames/runafair/local_player.h"
 #include "minigames/runafair/player_character.h"
 
@@ -16,6 +17,9 @@ LUM_DESCRIBE(RunAFair::MoveBooksToStandActionBehaviour, RunAFair::BookTransferBe
              Watched(bookStand, addedBooks, completeCount))
 LUM_DESCRIBE(RunAFair::AddBooksToDropAreaActionBehaviour, RunAFair::BookTransferBehaviour,
              Watched(bookDropArea, completedBooks, completedCount, endPosition))
+
+LUM_DESCRIBE(RunAFair::ProcessCustomerOrderActionBehaviour, RunAFair::CharacterActionBehaviour,
+             Watched(paymentArea))
 
 namespace RunAFair {
 
@@ -299,6 +303,26 @@ void AddBooksToDropAreaActionBehaviour::Shutdown() {
         character->ThrowBook(book, 1, false);
     }
     PackStack();
+}
+
+void ProcessCustomerOrderActionBehaviour::Startup() {
+    paymentArea->ProcessOrder();
+    paymentArea->onSaleStarted.Add(this, &ProcessCustomerOrderActionBehaviour::OnSaleStarted);
+    character->ResetPoseAnimatorTriggers();
+    character->SetPoseAnimatorTrigger("Using Cash Register");
+}
+
+void ProcessCustomerOrderActionBehaviour::OnSaleStarted() {
+    paymentArea->onSaleStarted.RemoveAllOf(this);
+    if (onCompleted)
+        onCompleted();
+    Destroy(this);
+}
+
+void ProcessCustomerOrderActionBehaviour::Shutdown() {
+    if (paymentArea)
+        paymentArea->onSaleStarted.RemoveAllOf(this);
+    character->SetPoseAnimatorTrigger("Idle");
 }
 
 }

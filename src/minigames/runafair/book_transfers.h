@@ -8,6 +8,8 @@ namespace RunAFair {
 class BookDropArea;
 class BookStand;
 class BookStandSlot;
+class CustomerCharacter;
+class PaymentArea;
 class PlayerCharacter;
 
 /// Something the player's body is doing with its hands. A new one replaces those before it,
@@ -135,6 +137,21 @@ private:
     void Arrived(Ref<Book> book);
 
     LUM_TYPE(AddBooksToDropAreaActionBehaviour)
+};
+
+/// Works the till while a customer's order is rung up; done at the moment the sale begins.
+class ProcessCustomerOrderActionBehaviour : public CharacterActionBehaviour {
+public:
+    Action<> onCompleted;
+    Ref<PaymentArea> paymentArea;
+
+    void Startup() override;
+    void Shutdown() override;
+
+private:
+    void OnSaleStarted();
+
+    LUM_TYPE(ProcessCustomerOrderActionBehaviour)
 };
 
 }

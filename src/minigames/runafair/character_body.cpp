@@ -5,6 +5,7 @@
 #include "engine/physics3d/body3d.h"
 #include "engine/physics3d/physics3d.h"
 #include "minigames/framework/audio/audio_player.h"
+#include "minigames/framework/effects/lightning_line.h"
 #include "minigames/framework/paths/bezier_spline.h"
 #include "minigames/framework/util/random_util.h"
 #include "minigames/runafair/shop_scene.h"
@@ -510,6 +511,37 @@ void ShopCharacter::StartGettingUp(bool carries) {
     SetInHandObjectsVisible(true);
     if (carries && HasBooks())
         BlendPoseAnimatorLayerWeight(UpperBodyLayer, 1, GetUpBlendTime);
+}
+
+Ref<SceneObject> ShopCharacter::HighFiveHand() const {
+    return highFiveHandTargetTransform ? highFiveHandTargetTransform : GetObject();
+}
+
+Ref<LightningLine> ShopCharacter::StartHighFiveLine(const ShopCharacter& partner, float width) {
+    const Ref<SceneObject> hand = HighFiveHand();
+    if (HighFiveHandEnergyTemplate)
+        Instantiate(HighFiveHandEnergyTemplate, hand);
+    if (!HighFiveHandPowerLineTemplate)
+        return {};
+    const Ref<LightningLine> line =
+        Instantiate(HighFiveHandPowerLineTemplate, hand)->GetComponentInChildren<LightningLine>();
+    if (!line)
+        return {};
+    // Driven from here, a frame at a time.
+    line->SetEnabled(false);
+    line->widthMultiplier = width;
+    line->clearPointsOnStart = false;
+    line->startPoint = {};
+    FollowHighFivePartner(line, partner);
+    line->UpdatePoints();
+    return line;
+}
+
+void ShopCharacter::FollowHighFivePartner(const Ref<LightningLine>& line,
+                                          const ShopCharacter& partner) {
+    if (line)
+        line->endPoint =
+            line->GetObject()->InverseTransformPoint(partner.HighFiveHand()->GetPosition());
 }
 
 void ShopCharacter::OnAnimEventLandedGround(float amount) {

@@ -13,6 +13,10 @@ class CapsuleCollider;
 class NavCut;
 }
 
+namespace Dudu {
+class LightningLine;
+}
+
 namespace Dudu::Paths {
 class BezierSpline;
 }
@@ -245,6 +249,13 @@ public:
     void LandFall(const FallFlight& flight);
     /// The arms go back to the carrying pose when `carries`.
     void StartGettingUp(bool carries);
+
+    // A high five's spark between the hands.
+    Ref<SceneObject> HighFiveHand() const;
+    /// The energy in the own hand and a line of the given width from it to the partner's hand.
+    Ref<Dudu::LightningLine> StartHighFiveLine(const ShopCharacter& partner, float width);
+    static void FollowHighFivePartner(const Ref<Dudu::LightningLine>& line,
+                                      const ShopCharacter& partner);
 
     void OnAnimEventLandedGround(float amount);
     void PlayAudio(const char* name, float volume, float pitch);

@@ -388,39 +388,14 @@ void HighFiveEmotionBehaviour::OnPhysicsStep() {
 }
 
 void HighFiveEmotionBehaviour::OnAnimEventHighFiveInteractionStarted() {
-    CustomerCharacter& body = Body();
-    const Ref<SceneObject> hand =
-        body.highFiveHandTargetTransform ? body.highFiveHandTargetTransform : body.GetObject();
-    if (body.HighFiveHandEnergyTemplate)
-        Instantiate(body.HighFiveHandEnergyTemplate, hand);
-    if (!body.HighFiveHandPowerLineTemplate)
-        return;
-    const Ref<SceneObject> line = Instantiate(body.HighFiveHandPowerLineTemplate, hand);
-    lineEffect = line->GetComponentInChildren<LightningLine>();
-    if (!lineEffect)
-        return;
-    lineEffect->SetEnabled(false);
-    lineEffect->widthMultiplier = LineWidth;
-    lineEffect->clearPointsOnStart = false;
-    lineEffect->startPoint = {};
-    FollowPartner();
-    lineEffect->UpdatePoints();
-}
-
-void HighFiveEmotionBehaviour::FollowPartner() {
-    if (!lineEffect || !playerCharacter)
-        return;
-    const Ref<SceneObject> partnerHand = playerCharacter->highFiveHandTargetTransform
-                                             ? playerCharacter->highFiveHandTargetTransform
-                                             : playerCharacter->GetObject();
-    lineEffect->endPoint =
-        lineEffect->GetObject()->InverseTransformPoint(partnerHand->GetPosition());
+    if (playerCharacter)
+        lineEffect = Body().StartHighFiveLine(*playerCharacter, LineWidth);
 }
 
 void HighFiveEmotionBehaviour::OnLateFrame() {
-    if (m_IsPaused || !lineEffect)
+    if (m_IsPaused || !lineEffect || !playerCharacter)
         return;
-    FollowPartner();
+    ShopCharacter::FollowHighFivePartner(lineEffect, *playerCharacter);
     lineEffect->UpdatePoints();
     lineEffect->NextFrame();
 }

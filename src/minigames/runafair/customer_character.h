@@ -213,7 +213,6 @@ public:
 private:
     void OnPhysicsStep() override;
     void OnLateFrame() override;
-    void FollowPartner();
 
     bool m_IsPaused = false;
 

@@ -4,6 +4,7 @@
 #include "minigames/framework/util/math_util.h"
 #include "minigames/runafair/book_counters.h"
 #include "minigames/runafair/customer_places.h"
+#include "minigames/runafair/customer_player.h"
 #include "minigames/runafair/player_character.h"
 #include "minigames/runafair/player_input_state.h"
 #include "minigames/runafair/robot_character.h"
@@ -13,6 +14,8 @@
 LUM_DESCRIBE(RunAFair::LocalPlayerState, Engine::Behaviour, Watched(player, character))
 LUM_DESCRIBE(RunAFair::LocalPlayerFallOverState, RunAFair::LocalPlayerState,
              Watched(direction, forceAmount))
+LUM_DESCRIBE(RunAFair::LocalPlayerOrderProcessingState, RunAFair::LocalPlayerState,
+             Watched(paymentArea, customer))
 LUM_DESCRIBE(RunAFair::LocalPlayerInActiveState, RunAFair::LocalPlayerState)
 LUM_DESCRIBE(RunAFair::AttackInvulnerableTimer, Dudu::FlaggedWhilePaused,
              Watched(passedTime, waitTime))
@@ -66,6 +69,72 @@ void LocalPlayerFallOverState::Startup() {
     body.SetFallOverState(Vector3::Up * FallStartLift, Vector3::Up * FallEndLift,
                           at + direction * (distance * strength), 1,
                           {player, [owner = player] { owner->SetActiveState(); }});
+}
+
+void LocalPlayerOrderProcessingState::Startup() {
+    PlayerCharacter& body = *character;
+    player->SetInteractionEnabled(false);
+    body.DecayVelocity(Brake);
+    body.DecayAngularVelocity(Brake);
+    const std::vector<Ref<Book>> books = body.DroppableBooks();
+    if (books.empty()) {
+        ProcessOrder();
+    } else {
+        customer->character->SetLookAtState(body.GetObject());
+        const Ref<BookDropArea> desk =
+            paymentArea->GetObject()->GetComponentInChildren<BookDropArea>();
+        if (!desk)
+            throw std::runtime_error("The payment counter has no desk for the books");
+        body.SetBooksToDropAreaActionBehaviour(
+            books, desk, {this, &LocalPlayerOrderProcessingState::ProcessOrder});
+    }
+    customer->onFallingOver.Add(this, &LocalPlayerOrderProcessingState::OnCustomerFallingOver);
+}
+
+void LocalPlayerOrderProcessingState::ProcessOrder() {
+    PlayerCharacter& body = *character;
+    paymentArea->PlayBounce();
+    customer->SetOrderProcessedState();
+    customer->character->SetLookAtState(body.GetObject());
+    body.SetLookAtState(customer->character->GetObject());
+    body.SetProcessCustomerOrderActionBehaviour(
+        paymentArea, {this, &LocalPlayerOrderProcessingState::OnSaleStarted});
+}
+
+void LocalPlayerOrderProcessingState::OnSaleStarted() {
+    m_IsSaleStarted = true;
+    const Ref<CustomerCharacter> customerBody = customer->character;
+    customerBody->SetInHandObjectsVisible(false);
+    customerBody->BlendPoseAnimatorLayerWeight(ShopCharacter::UpperBodyLayer, 0, ArmsDownTime);
+    const Ref<LocalPlayer> brain = player;
+    character->SetHighFiveEmotionBehaviour(customerBody,
+                                           {brain, [brain] { brain->SetActiveState(); }});
+    const Ref<CustomerPlayer> served = customer;
+    customerBody->SetHighFiveEmotionBehaviour(character,
+                                              {served, [served] { served->CompletedOrder(); }});
+}
+
+void LocalPlayerOrderProcessingState::OnCustomerFallingOver() {
+    const Ref<LocalPlayer> brain = player;
+    const Ref<CustomerPlayer> fallen = customer;
+    brain->SetInteractionEnabled(true);
+    character->RemoveActionBehaviours();
+    character->RemoveEmotionBehaviour();
+    fallen->character->RemoveEmotionBehaviour();
+    m_IsSaleStarted = true;
+    brain->SetActiveState();
+    fallen->SetActiveState();
+}
+
+// A player felled before the sale began leaves the customer free to decide again, rather than
+// standing at the till for ever.
+void LocalPlayerOrderProcessingState::Shutdown() {
+    player->SetInteractionEnabled(true);
+    if (!customer)
+        return;
+    customer->onFallingOver.RemoveAllOf(this);
+    if (!m_IsSaleStarted && customer->IsOrderInCompleted())
+        customer->SetActiveState();
 }
 
 void LocalPlayerInActiveState::Startup() {
@@ -141,6 +210,14 @@ void LocalPlayer::SetActiveState() {
 
 void LocalPlayer::SetInActiveState() {
     SetState<LocalPlayerInActiveState>();
+}
+
+void LocalPlayer::SetOrderProcessingState(Ref<PaymentArea> paymentArea,
+                                          Ref<CustomerPlayer> customer) {
+    SetState<LocalPlayerOrderProcessingState>([&](LocalPlayerOrderProcessingState& serve) {
+        serve.paymentArea = paymentArea;
+        serve.customer = customer;
+    });
 }
 
 void LocalPlayer::AddBook(Ref<Book> book) {

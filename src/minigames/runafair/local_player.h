@@ -9,6 +9,7 @@ namespace RunAFair {
 class BookDropArea;
 class BookPickupArea;
 class BookStand;
+class CustomerPlayer;
 class LocalPlayer;
 class PaymentArea;
 class PlayerCharacter;
@@ -40,6 +41,29 @@ public:
     void Shutdown() override {}
 
     LUM_TYPE(LocalPlayerFallOverState)
+};
+
+/// Serves a customer: the books carried go onto the desk, the till rings the sale up, and the
+/// two slap hands. The player cannot act meanwhile.
+class LocalPlayerOrderProcessingState : public LocalPlayerState {
+public:
+    static constexpr float Brake = 10;
+    static constexpr float ArmsDownTime = 0.15f;
+
+    Ref<PaymentArea> paymentArea;
+    Ref<CustomerPlayer> customer;
+
+    void Startup() override;
+    void Shutdown() override;
+
+private:
+    void ProcessOrder();
+    void OnSaleStarted();
+    void OnCustomerFallingOver();
+
+    bool m_IsSaleStarted = false;
+
+    LUM_TYPE(LocalPlayerOrderProcessingState)
 };
 
 /// At the game's end: the body is held still and nothing leaves this state.
@@ -130,6 +154,7 @@ public:
 
     void SetActiveState();
     void SetInActiveState() override;
+    void SetOrderProcessingState(Ref<PaymentArea> paymentArea, Ref<CustomerPlayer> customer);
     template <std::derived_from<LocalPlayerState> T>
     Ref<T> SetState(const std::function<void(T&)>& onBeforeStartup = {}) {
         return m_State.Set<T>(*this, onBeforeStartup);

@@ -5,6 +5,7 @@
 #include "minigames/runafair/book_counters.h"
 #include "minigames/runafair/customer_character.h"
 #include "minigames/runafair/customer_places.h"
+#include "minigames/runafair/customer_player.h"
 #include "minigames/runafair/local_player.h"
 #include "minigames/runafair/player_character.h"
 
@@ -368,8 +369,11 @@ void LocalPlayerProcessCustomerOrderAction::Invalidate() {
 
 bool LocalPlayerProcessCustomerOrderAction::Execute() {
     Unselected();
-    // TODO(wire): LocalPlayer::SetOrderProcessingState, with the customer at the front
-    return false;
+    const Ref<CustomerCharacter> next = paymentArea->customerQueue->NextCustomerCharacter();
+    if (!next || !next->player)
+        return false;
+    player->SetOrderProcessingState(paymentArea, next->player);
+    return true;
 }
 
 void LocalPlayerProcessCustomerOrderAction::Selected() {

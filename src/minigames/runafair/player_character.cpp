@@ -7,10 +7,12 @@
 #include "engine/physics3d/physics3d.h"
 #include "engine/render/particles.h"
 #include "minigames/framework/audio/audio_player.h"
+#include "minigames/framework/effects/lightning_line.h"
 #include "minigames/framework/paths/bezier_spline.h"
 #include "minigames/framework/util/random_util.h"
 #include "minigames/runafair/book_counters.h"
 #include "minigames/runafair/character_parts.h"
+#include "minigames/runafair/customer_character.h"
 #include "minigames/runafair/local_player.h"
 #include "minigames/runafair/shop_scene.h"
 
@@ -22,6 +24,12 @@ LUM_DESCRIBE(RunAFair::PlayerCharacterLookAtState, RunAFair::PlayerCharacterStat
 LUM_DESCRIBE(RunAFair::PlayerCharacterFallOverState, RunAFair::PlayerCharacterState,
              Watched(currentAction, target, landedPassedTime),
              Methods(OnAnimEventFallLandedCompleted, OnAnimEventGetUpCompleted))
+LUM_DESCRIBE(RunAFair::PlayerHighFiveEmotionBehaviour, RunAFair::CharacterEmotionBehaviour,
+             Watched(customerCharacter, isFacing, isComplete, isEffectsUpdating, lineEffect,
+                     handEffectObject, starsEffectObject),
+             Methods(OnAnimEventHandMovedForward, OnAnimEventHighFiveInteractionStarted,
+                     OnAnimEventHighFiveInteractionEnded, OnAnimEventHighFivePlayCompleted, Pause,
+                     Resume))
 LUM_DESCRIBE(RunAFair::DashMovement, Dudu::FlaggedWhilePaused, Watched(passedTime))
 LUM_DESCRIBE(RunAFair::PlayerCharacter, RunAFair::ShopCharacter,
              Fields(HighFiveStarsEffectTemplate, minMoveSpeed, dashSpeed, dashTime, bookCarryLimit,
@@ -41,6 +49,7 @@ namespace AudioName {
 constexpr char FOOT_STEP_LEFT[] = "footStepLeft";
 constexpr char FOOT_STEP_RIGHT[] = "footStepRight";
 constexpr char MOVEMENT_ENDED[] = "movmementEnded";
+constexpr char HIGH_FIVE[] = "highFive";
 constexpr char FALL_LANDED[] = "fallLanded";
 }
 
@@ -335,6 +344,95 @@ PlayerCharacter::SetMoveBooksToStandActionBehaviour(std::vector<Ref<Book>> books
             fill.bookStand = bookStand;
             fill.onComplete = std::move(onComplete);
         });
+}
+
+Ref<ProcessCustomerOrderActionBehaviour>
+PlayerCharacter::SetProcessCustomerOrderActionBehaviour(Ref<PaymentArea> paymentArea,
+                                                        Action<> onCompleted) {
+    return AddActionBehaviour<ProcessCustomerOrderActionBehaviour>(
+        [&](ProcessCustomerOrderActionBehaviour& till) {
+            till.paymentArea = paymentArea;
+            till.onCompleted = std::move(onCompleted);
+        });
+}
+
+Ref<PlayerHighFiveEmotionBehaviour>
+PlayerCharacter::SetHighFiveEmotionBehaviour(Ref<CustomerCharacter> customerCharacter,
+                                             Action<> onComplete) {
+    return SetEmotionBehaviour<PlayerHighFiveEmotionBehaviour>(
+        [&](PlayerHighFiveEmotionBehaviour& slap) {
+            slap.customerCharacter = customerCharacter;
+            slap.onComplete = std::move(onComplete);
+        });
+}
+
+void PlayerHighFiveEmotionBehaviour::Startup() {
+    character->ResetPoseAnimatorTriggers();
+    character->SetPoseAnimatorTrigger(AnimatorTriggerName::HIGH_FIVE);
+}
+
+void PlayerHighFiveEmotionBehaviour::OnPhysicsStep() {
+    if (!m_IsPaused && isFacing && customerCharacter)
+        character->FaceTowardsPosition(customerCharacter->Position(), 1);
+}
+
+void PlayerHighFiveEmotionBehaviour::OnAnimEventHandMovedForward() {
+    character->PlayAudio(AudioName::HIGH_FIVE, 1, 1);
+}
+
+void PlayerHighFiveEmotionBehaviour::OnAnimEventHighFiveInteractionStarted() {
+    if (!customerCharacter)
+        return;
+    ShopCharacter& body = *character;
+    lineEffect = body.StartHighFiveLine(*customerCharacter, LineWidth);
+    const auto& stars = static_cast<PlayerCharacter&>(body).HighFiveStarsEffectTemplate;
+    if (stars)
+        starsEffectObject = Instantiate(stars, body.GetObject()->GetParent());
+    PlaceStars();
+    isEffectsUpdating = true;
+}
+
+void PlayerHighFiveEmotionBehaviour::PlaceStars() {
+    if (starsEffectObject && customerCharacter)
+        starsEffectObject->SetPosition(
+            Vector3::Lerp(character->HighFiveHand()->GetPosition(),
+                          customerCharacter->HighFiveHand()->GetPosition(), 0.5f));
+}
+
+void PlayerHighFiveEmotionBehaviour::OnLateFrame() {
+    if (m_IsPaused || !isEffectsUpdating || !customerCharacter)
+        return;
+    if (lineEffect) {
+        ShopCharacter::FollowHighFivePartner(lineEffect, *customerCharacter);
+        lineEffect->UpdatePoints();
+        lineEffect->NextFrame();
+    }
+    PlaceStars();
+}
+
+void PlayerHighFiveEmotionBehaviour::OnAnimEventHighFiveInteractionEnded() {
+    if (lineEffect)
+        Destroy(lineEffect->GetObject());
+    lineEffect = {};
+    isEffectsUpdating = false;
+}
+
+void PlayerHighFiveEmotionBehaviour::SetComplete() {
+    if (isComplete)
+        return;
+    isComplete = true;
+    const Action<> complete = onComplete;
+    const Ref<ShopCharacter> body = character;
+    body->RemoveEmotionBehaviour();
+    body->SetPoseAnimatorTrigger(AnimatorTriggerName::IDLE);
+    if (complete)
+        complete();
+}
+
+void PlayerHighFiveEmotionBehaviour::Shutdown() {
+    if (lineEffect)
+        Destroy(lineEffect->GetObject());
+    lineEffect = {};
 }
 
 Ref<AddBooksToDropAreaActionBehaviour> PlayerCharacter::SetBooksToDropAreaActionBehaviour(

@@ -23,6 +23,7 @@ class BezierSpline;
 namespace RunAFair {
 
 class CharacterPropBookStack;
+class CustomerCharacter;
 class LocalPlayer;
 class PlayerCharacter;
 
@@ -110,6 +111,41 @@ private:
     LUM_TYPE(PlayerCharacterFallOverState)
 };
 
+/// Slaps hands with a customer after a sale, a spark running between the hands and stars
+/// between them.
+class PlayerHighFiveEmotionBehaviour : public CharacterEmotionBehaviour, public Dudu::IPauseable {
+public:
+    static constexpr float LineWidth = 0.05f;
+
+    Ref<CustomerCharacter> customerCharacter;
+    bool isFacing = true;
+    bool isComplete = false;
+    Action<> onComplete;
+    bool isEffectsUpdating = false;
+    Ref<Dudu::LightningLine> lineEffect;
+    Ref<SceneObject> handEffectObject;
+    Ref<SceneObject> starsEffectObject;
+
+    void Startup() override;
+    void Shutdown() override;
+    void OnAnimEventHandMovedForward();
+    void OnAnimEventHighFiveInteractionStarted();
+    void OnAnimEventHighFiveInteractionEnded();
+    void OnAnimEventHighFivePlayCompleted() { SetComplete(); }
+    void SetComplete();
+    void Pause() override { m_IsPaused = true; }
+    void Resume() override { m_IsPaused = false; }
+
+private:
+    void OnPhysicsStep() override;
+    void OnLateFrame() override;
+    void PlaceStars();
+
+    bool m_IsPaused = false;
+
+    LUM_TYPE(PlayerHighFiveEmotionBehaviour)
+};
+
 /// One dash, with its puff of smoke.
 class DashMovement : public Dudu::FlaggedWhilePaused {
 public:
@@ -193,6 +229,10 @@ public:
     Ref<AddBooksToDropAreaActionBehaviour>
     SetBooksToDropAreaActionBehaviour(std::vector<Ref<Book>> books, Ref<BookDropArea> bookDropArea,
                                       Action<> onCompleted);
+    Ref<ProcessCustomerOrderActionBehaviour>
+    SetProcessCustomerOrderActionBehaviour(Ref<PaymentArea> paymentArea, Action<> onCompleted);
+    Ref<PlayerHighFiveEmotionBehaviour>
+    SetHighFiveEmotionBehaviour(Ref<CustomerCharacter> customerCharacter, Action<> onComplete);
 
     void ResetPoseAnimatorTriggers() override;
 

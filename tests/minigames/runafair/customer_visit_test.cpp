@@ -1,7 +1,10 @@
 #include "engine/physics3d/body3d.h"
 #include "minigames/runafair/book_counters.h"
+#include "minigames/runafair/cash_register.h"
 #include "minigames/runafair/customer_places.h"
 #include "minigames/runafair/customer_player.h"
+#include "minigames/runafair/player_character.h"
+#include "minigames/runafair/player_input_state.h"
 #include "minigames/runafair/shop_scene.h"
 #include "support/physics_witness.h"
 
@@ -76,8 +79,9 @@ children:
           - {name: C, position: [0.5, 1, 0], components: {RunAFair.BookStandSlot: {}}}
   - name: Till
     position: [-5, 0, 3]
-    components: {RunAFair.PaymentArea: {customerQueue: ./Queue}}
+    components: {RunAFair.PaymentArea: {customerQueue: ./Queue, cashRegister: ./Register}}
     children:
+      - {name: Register, components: {RunAFair.CashRegister: {}}}
       - name: Queue
         components: {RunAFair.PaymentAreaCustomerQueue: {paymentArea: .., queueLocations: [./First, ./Second]}}
         children:
@@ -174,6 +178,63 @@ TEST_F(FairCustomerVisitTest, ACustomerComesInTakesItsBooksQueuesIsServedAndLeav
     RunFrames();
     EXPECT_FALSE(m_Customer) << "gone once it has walked out";
     EXPECT_FALSE(m_Till->customerQueue->First()->IsUsed());
+}
+
+TEST_F(FairCustomerVisitTest, ThePlayerRingsUpTheSaleAndBothSlapHandsBeforeTheCustomerLeaves) {
+    const auto player = Spawn("{name: Player, components: {RunAFair.LocalPlayer: {}}}")
+                            ->GetComponent<LocalPlayer>();
+    player->CharacterTemplate = Template::Parse(R"(
+name: PlayerCharacter
+tag: Character
+components:
+  CapsuleCollider: {radius: 0.4, height: 1.6, center: [0, 0.8, 0]}
+  Body3D: {gravityScale: 0, bodyType: Kinematic}
+  RunAFair.PlayerCharacter: {currentRigidBody: ./, currentCollider: ./})");
+    player->CreateCharacter();
+    player->SetOriginPosition({-5, 0, 5}, Quaternion::Euler({0, 180, 0}));
+    player->SetActiveState();
+    player->SetInteractionEnabled(true);
+    ASSERT_TRUE(PlayUntil([&] { return IsIn<CustomerWaitingAtRegisterState>(); }, 40));
+
+    player->SetOrderProcessingState(m_Till, m_Customer);
+    EXPECT_FALSE(player->isInteractionEnabled);
+    EXPECT_TRUE(IsIn<CustomerOrderProcessedState>()) << "no books to unload: straight to the till";
+    EXPECT_EQ(m_Till->statusType, PaymentArea::StatusType::PROCESSING_ORDER);
+    m_Till->cashRegister->GetObject()->SendMessage("OnAnimEventSaleStarted");
+    RunFrames();
+    const Ref<PlayerCharacter> body = player->character;
+    ASSERT_TRUE(body->emotionBehaviour.As<PlayerHighFiveEmotionBehaviour>());
+    ASSERT_TRUE(m_Customer->character->emotionBehaviour.As<HighFiveEmotionBehaviour>());
+    m_Till->cashRegister->GetObject()->SendMessage("OnAnimEventSaleCompleted");
+    EXPECT_EQ(m_Till->statusType, PaymentArea::StatusType::READY);
+
+    body->GetObject()->SendMessage("OnAnimEventHighFivePlayCompleted");
+    EXPECT_TRUE(player->GetCurrentState().As<LocalPlayerActiveState>());
+    EXPECT_TRUE(player->isInteractionEnabled);
+    EXPECT_FALSE(m_Customer->IsOrderCompleted()) << "it waits for its own hand";
+    m_Customer->character->GetObject()->SendMessage("OnAnimEventHighFivePlayCompleted");
+    EXPECT_TRUE(m_Customer->IsOrderCompleted());
+    EXPECT_TRUE(IsIn<CustomerLeaveStoreState>());
+}
+
+TEST_F(FairCustomerVisitTest, ACustomerWhoseServeIsCutOffDecidesAgain) {
+    const auto player = Spawn("{name: Player, components: {RunAFair.LocalPlayer: {}}}")
+                            ->GetComponent<LocalPlayer>();
+    player->CharacterTemplate = Template::Parse(R"(
+name: PlayerCharacter
+tag: Character
+components:
+  CapsuleCollider: {radius: 0.4, height: 1.6, center: [0, 0.8, 0]}
+  Body3D: {gravityScale: 0, bodyType: Kinematic}
+  RunAFair.PlayerCharacter: {currentRigidBody: ./, currentCollider: ./})");
+    player->CreateCharacter();
+    player->SetOriginPosition({-5, 0, 5}, Quaternion::Identity);
+    ASSERT_TRUE(PlayUntil([&] { return IsIn<CustomerWaitingAtRegisterState>(); }, 40));
+    player->SetOrderProcessingState(m_Till, m_Customer);
+    player->SetActiveState();
+    EXPECT_FALSE(IsIn<CustomerOrderProcessedState>())
+        << "a player felled before the sale leaves the customer free";
+    EXPECT_TRUE(m_Customer->IsOrderInCompleted());
 }
 
 TEST_F(FairCustomerVisitTest, APatientCustomerLosesPatienceThenTimeAndGivesUp) {
