@@ -19,11 +19,16 @@ ROOT = Path(__file__).resolve().parent.parent
 
 # Classes that the game has and never places, and why.
 LEFT_UNPLACED = {
-    # The submarine game's world, whose scene and sections come with its submarine and manager.
+    # The submarine game's world and messages, whose scene comes with its submarine and manager.
     **{f"Dudu.Minedive.{name}": "the submarine game's sections, still to come" for name in (
         "MinediveSceneContainer", "MinediveSceneItemInfoMarkerLabel",
         "Beacon", "BreakableWallBlockParticle", "BreakableWallAnimation", "BreakableWall", "Wall",
-        "WaterCurrent", "NextSectionTrigger", "MinediveScreenTransitionEffect")},
+        "WaterCurrent", "NextSectionTrigger", "MinediveScreenTransitionEffect",
+        "MinediveLastChanceMessage", "MinediveSectionStartGameMessage", "MinediveSectionEndGameMessage",
+        "MinediveFindBeaconMessage", "MinediveProgressMessageContainer", "MinediveWarningMessage",
+        "MinediveWarningMessageContaianer", "MinediveLevelStatusMessage",
+        "MinediveLevelStatusMessageContainer", "MinediveTimePenaltyInfoLabel", "MinediveDamageEffect",
+        "MinediveBeaconCollectedEffect")},
     # The laser game's clock, which no state of the game drives, and its floor line, a layout aid.
     "Dudu.MissionLaser.MissionLaserClock": "the laser game keeps no clock, so no screen shows it",
     "Dudu.MissionLaser.MovementPathLine": "sizes a floor line while a room is laid out, not in play",

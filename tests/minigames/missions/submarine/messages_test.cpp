@@ -1,0 +1,54 @@
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/text/text.h"
+#include "minigames/missions/submarine/submarine_messages.h"
+#include "support/engine_test.h"
+
+namespace Dudu::Minedive {
+namespace {
+
+using Container = MinediveProgressMessageContainer;
+
+class SubmarineMessagesTest : public EngineTest {
+protected:
+    Ref<SceneObject> m_Canvas = Instantiate(Assets::Load<Template>("minigames/framework/canvas"));
+};
+
+TEST(SubmarineSectionTextsTest, EachSectionSaysHowManyDoorsAreLeftBeforeTheBeacon) {
+    const std::vector<std::tuple<int, int, std::string>> cases{
+        {3, 4, "3 doors till beacon sector reached"},
+        {2, 4, "2 doors till beacon sector reached"},
+        {1, 4, "Final door till beacon sector reached"},
+        {1, 3, "Final door till beacon sector reached"},
+        {1, 2, "1 door till beacon sector reached"},
+    };
+    for (const auto& [remain, total, text] : cases)
+        EXPECT_EQ(Container::DoorsLeftText(remain, total), text) << remain << " of " << total;
+    EXPECT_EQ(Container::SectionTitle(1), "SECTION 1");
+    EXPECT_EQ(Container::SectionTitle(12), "SECTION 12");
+}
+
+TEST_F(SubmarineMessagesTest, AFlashFadesByItselfAndGoes) {
+    const Ref<SceneObject> flash = Spawn(
+        "{rect: fill, components: {CanvasGroup: {}, Dudu.Minedive.MinediveDamageEffect: {canvasGroup: .}}}",
+        m_Canvas);
+    RunFor(0.5);
+    EXPECT_TRUE(flash);
+    RunFor(0.2);
+    EXPECT_FALSE(flash) << "0.1 s, then half a second of fading";
+}
+
+TEST_F(SubmarineMessagesTest, ATimePenaltyCountsUpToItsSecondsAndIsGoneAfterThree) {
+    const Ref<SceneObject> label =
+        Spawn("{rect: {size: [200, 80]}, components: {Dudu.MotionManager: {}, Text: {text: \"\"}, "
+              "Dudu.Minedive.MinediveTimePenaltyInfoLabel: {valueTextField: ., targetValue: 5}}}",
+              m_Canvas);
+    RunFor(0.6);
+    EXPECT_EQ(label->GetComponent<Text>()->GetText(), "-5s");
+    RunFor(2.3);
+    EXPECT_TRUE(label);
+    RunFor(0.2);
+    EXPECT_FALSE(label);
+}
+
+}
+}
