@@ -2,6 +2,7 @@
 #include "engine/ui/canvas/canvas.h"
 #include "minigames/framework/brand/brand_manager.h"
 #include "minigames/framework/paths/bezier_spline.h"
+#include "minigames/framework/shapes/draw_utils.h"
 #include "minigames/framework/shapes/ui_shapes.h"
 #include "minigames/framework/tutorial/job_slot_status_highlight.h"
 #include "minigames/framework/tutorial/tutorial_pointers.h"
@@ -211,6 +212,47 @@ TEST_F(TutorialPointersTest, APressAnimationCountsItsPressesAndBouncesQuietly) {
 
     press->SetVisible(false);
     EXPECT_EQ(hand->GetComponent<CanvasGroup>()->GetAlpha(), 0);
+}
+
+TEST_F(TutorialPointersTest, AHighlightRingHasItsPointsRoundACircleAndItsDashesRunRoundIt) {
+    const Ref<HighlightCircleLine> ring =
+        Spawn("{name: Board, components: {Canvas: {}},"
+              " children: [{from: minigames/framework/tutorial/highlight_circle}]}")
+            ->GetComponentInChildren<HighlightCircleLine>();
+    ring->radius = 100;
+    ring->tangentLength = 40;
+    ring->pointCount = 10;
+    RunFrames();
+    const auto& points = ring->GetPoints();
+    ASSERT_EQ(points.size(), 10u) << "36 degrees apart";
+    EXPECT_NEAR(points[0].position.x, 100, 1e-3);
+    EXPECT_NEAR(points[0].rightTangent.y, 40, 1e-3) << "the handles lie along the circle";
+    EXPECT_NEAR(points[0].leftTangent.y, -40, 1e-3);
+    EXPECT_NEAR(points[1].position.x, 100 * std::cos(36 * Math::DegToRad), 1e-3);
+    for (const Vector2& point : ring->line->points)
+        EXPECT_NEAR(point.Length(), 100, 6) << "long handles bow the curves out a little";
+
+    const float before = ring->line->dashOffset;
+    RunFor(0.5);
+    EXPECT_GT(ring->line->dashOffset, before);
+    ring->Pause();
+    const float paused = ring->line->dashOffset;
+    RunFor(0.5);
+    EXPECT_EQ(ring->line->dashOffset, paused);
+}
+
+TEST(DashedLinesTest, DashesCoverTheLineInTurnWithTheirGapsAndMoveWithTheOffset) {
+    const std::vector<Vector2> line = {{0, 0}, {50, 0}, {100, 0}};
+    const auto dashes = DrawUtils::GetDashes(line, {.dash = 20, .gap = 10, .offset = 0});
+    // 0-20, 30-50, 60-80, 90-100.
+    ASSERT_EQ(dashes.size(), 4u);
+    EXPECT_EQ(dashes[1].front(), Vector2(30, 0));
+    EXPECT_EQ(dashes[1].back(), Vector2(50, 0));
+    EXPECT_EQ(dashes[3].back(), Vector2(100, 0));
+    const auto moved = DrawUtils::GetDashes(line, {.dash = 20, .gap = 10, .offset = 5});
+    EXPECT_EQ(moved[0].back(), Vector2(15, 0)) << "the first dash has run 5 along";
+    EXPECT_EQ(moved[1].front(), Vector2(25, 0));
+    EXPECT_TRUE(DrawUtils::GetDashes(line, {.dash = 0, .gap = 10}).empty());
 }
 
 }

@@ -211,6 +211,50 @@ void DrawLine(UiMesh& vh, std::span<const Vector2> positions, float width, Color
     JoinAsStrip(vh);
 }
 
+std::vector<std::vector<Vector2>> GetDashes(std::span<const Vector2> positions,
+                                            const DashPattern& pattern) {
+    std::vector<std::vector<Vector2>> dashes;
+    const float period = pattern.dash + std::max(pattern.gap, 0.0f);
+    if (positions.size() < 2 || pattern.dash <= 0 || period <= 0)
+        return dashes;
+    std::vector<float> lengths(positions.size(), 0);
+    for (size_t i = 1; i < positions.size(); ++i)
+        lengths[i] = lengths[i - 1] + Vector2::Distance(positions[i - 1], positions[i]);
+    const float total = lengths.back();
+    const auto pointAt = [&](float along) {
+        const size_t after = size_t(std::ranges::upper_bound(lengths, along) - lengths.begin());
+        const size_t end = std::clamp<size_t>(after, 1, positions.size() - 1);
+        const float piece = lengths[end] - lengths[end - 1];
+        const float t = piece > 0 ? (along - lengths[end - 1]) / piece : 0;
+        return Vector2::Lerp(positions[end - 1], positions[end], Math::Clamp01(t));
+    };
+    for (float start = -Math::Repeat(pattern.offset, period); start < total; start += period) {
+        const float from = std::max(start, 0.0f);
+        const float to = std::min(start + pattern.dash, total);
+        if (to <= from)
+            continue;
+        std::vector<Vector2> dash = {pointAt(from)};
+        for (size_t i = 0; i < positions.size(); ++i)
+            if (lengths[i] > from && lengths[i] < to)
+                dash.push_back(positions[i]);
+        dash.push_back(pointAt(to));
+        dashes.push_back(std::move(dash));
+    }
+    return dashes;
+}
+
+void DrawDashedLine(UiMesh& vh, std::span<const Vector2> positions, float width, Color color,
+                    const DashPattern& pattern) {
+    vh.Clear();
+    UiMesh piece;
+    std::vector<int> indices;
+    for (const std::vector<Vector2>& dash : GetDashes(positions, pattern)) {
+        DrawLine(piece, dash, width, color);
+        indices.assign(piece.GetIndices().begin(), piece.GetIndices().end());
+        vh.AddTriangles(piece.GetVertices(), indices);
+    }
+}
+
 void DrawRoundRect(UiMesh& vh, const Rect& rect, const CornerRadii& radii, int steps, Color color,
                    std::optional<float> borderWidth) {
     constexpr Vector2 Sides[] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};

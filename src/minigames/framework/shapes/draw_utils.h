@@ -58,6 +58,18 @@ void DrawCone(UiMesh& vh, const Arc& arc, float lineWidth, Color color, const Ba
 /// along the line's length, from 0 at its start to 1 at its end.
 void DrawLine(UiMesh& vh, std::span<const Vector2> positions, float width, Color color,
               const Curve& widthCurve = {});
+struct DashPattern {
+    float dash = 0;
+    float gap = 0;
+    /// How far along the pattern the line starts.
+    float offset = 0;
+};
+/// The line in dashes, each a band as `DrawLine` draws it.
+void DrawDashedLine(UiMesh& vh, std::span<const Vector2> positions, float width, Color color,
+                    const DashPattern& pattern);
+/// The stretches of the line that the dashes cover, each as its points.
+std::vector<std::vector<Vector2>> GetDashes(std::span<const Vector2> positions,
+                                            const DashPattern& pattern);
 /// Filled, or with a `borderWidth` only its rim.
 void DrawRoundRect(UiMesh& vh, const Rect& rect, const CornerRadii& radii, int steps, Color color,
                    std::optional<float> borderWidth = {});

@@ -7,7 +7,8 @@ LUM_DESCRIBE(Dudu::UICircleBorder, Dudu::UIShape,
 LUM_DESCRIBE(Dudu::UIPolygonShape, Dudu::UIShape, Fields(isLocal, isScaleFit, points))
 LUM_DESCRIBE(Dudu::UICircleShape, Dudu::UIPolygonShape,
              Fields(angleOffset, startAngle, endAngle, steps))
-LUM_DESCRIBE(Dudu::UILine, Dudu::UIShape, Fields(points, width, widthCurve, isClosed))
+LUM_DESCRIBE(Dudu::UILine, Dudu::UIShape,
+             Fields(points, width, widthCurve, isClosed, dashLength, gapLength, dashOffset))
 LUM_DESCRIBE(Dudu::UISegmentLine, Dudu::UIShape, Fields(positions, width))
 LUM_DESCRIBE(Dudu::UIRoundRect, Dudu::UIShape,
              Fields(radius, isMatched, radiusUpLeft, radiusUpRight, radiusBottomRight,
@@ -61,13 +62,14 @@ void UICircleShape::BuildMesh(UiMesh& mesh) {
 }
 
 void UILine::BuildMesh(UiMesh& mesh) {
-    if (!isClosed || points.size() < 2) {
-        DrawUtils::DrawLine(mesh, points, width, GetColor(), widthCurve);
-        return;
-    }
-    std::vector<Vector2> round = points;
-    round.push_back(points.front());
-    DrawUtils::DrawLine(mesh, round, width, GetColor(), widthCurve);
+    std::vector<Vector2> line = points;
+    if (isClosed && points.size() >= 2)
+        line.push_back(points.front());
+    if (dashLength > 0)
+        DrawUtils::DrawDashedLine(mesh, line, width, GetColor(),
+                                  {.dash = dashLength, .gap = gapLength, .offset = dashOffset});
+    else
+        DrawUtils::DrawLine(mesh, line, width, GetColor(), widthCurve);
 }
 
 void UISegmentLine::BuildMesh(UiMesh& mesh) {

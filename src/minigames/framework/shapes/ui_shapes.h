@@ -83,6 +83,11 @@ public:
     Curve widthCurve;
     /// It goes on from its last point back to its first.
     bool isClosed = false;
+    /// With a dash length above 0 it is drawn in dashes and gaps, starting `dashOffset` along
+    /// the pattern, so that a growing offset runs the dashes along the line.
+    float dashLength = 0;
+    float gapLength = 0;
+    float dashOffset = 0;
 
 protected:
     void BuildMesh(UiMesh& mesh) override;

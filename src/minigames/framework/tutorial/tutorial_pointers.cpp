@@ -22,6 +22,9 @@ LUM_DESCRIBE(Dudu::PointerPressAnimation, Engine::Behaviour,
              Methods(Play, OnEventPointerPressed, OnEventPointerReleased, Pause, Resume))
 LUM_DESCRIBE_RECORD(Dudu::DragPathLine::Point,
                     Fields(position, leftTangent, rightTangent, isBroken))
+LUM_DESCRIBE(Dudu::HighlightCircleLine, Engine::Behaviour,
+             Fields(line, radius, tangentLength, pointCount, scrollSpeed, stepsPerSegment),
+             Methods(Invalidate, Pause, Resume))
 LUM_DESCRIBE(Dudu::DragPathLine, Engine::Behaviour, Fields(line, stepsPerSegment),
              Methods(ClearPoints, Pause, Resume))
 LUM_DESCRIBE_ENUM(Dudu::PointerDragAnimation::WorldCamera, CANVAS, MAIN)
@@ -39,6 +42,17 @@ namespace Dudu {
 using namespace ComponentExtensions;
 
 namespace {
+
+/// The straight pieces of the curve from one point to the next by their handles, without its
+/// start, which the piece before has.
+void AddCurve(std::vector<Vector2>& points, Vector3 from, Vector3 fromHandle, Vector3 to,
+              Vector3 toHandle, int stepsPerSegment) {
+    const int steps = std::max(stepsPerSegment, 1);
+    for (int step = 1; step <= steps; ++step)
+        points.push_back(Paths::BezierUtil::GetPoint(from, from + fromHandle, to + toHandle, to,
+                                                     float(step) / float(steps))
+                             .XY());
+}
 
 /// Alpha on the group and every renderer on or off: a hidden hand draws nothing at all.
 void SetGroupVisible(Ref<CanvasGroup> group, Ref<SceneObject> object, bool value) {
@@ -154,6 +168,42 @@ void PointerPressAnimation::SetChildrenToLayer(std::string_view layerName) {
     TransformExtensions::SetChildrenToLayer(GetObject(), layerName);
 }
 
+void HighlightCircleLine::Invalidate() {
+    m_Points.clear();
+    if (pointCount > 0) {
+        const float step = 360.0f / float(pointCount);
+        for (float angle = 0; angle < 360; angle += step) {
+            const float radians = angle * Math::DegToRad;
+            const float cos = std::cos(radians);
+            const float sin = std::sin(radians);
+            m_Points.push_back({{cos * radius, sin * radius, 0},
+                                {sin * tangentLength, -cos * tangentLength, 0},
+                                {-sin * tangentLength, cos * tangentLength, 0}});
+        }
+    }
+    if (!line)
+        return;
+    line->points.clear();
+    if (!m_Points.empty())
+        line->points.push_back(m_Points.front().position.XY());
+    for (size_t index = 0; index < m_Points.size(); ++index) {
+        const Point& from = m_Points[index];
+        const Point& to = m_Points[(index + 1) % m_Points.size()];
+        AddCurve(line->points, from.position, from.rightTangent, to.position, to.leftTangent,
+                 stepsPerSegment);
+    }
+    // The last curve comes back to the first point.
+    line->isClosed = false;
+    line->MarkMeshDirty();
+}
+
+void HighlightCircleLine::OnFrame() {
+    if (!line || line->dashLength <= 0)
+        return;
+    line->dashOffset += scrollSpeed * Time::Delta() * (line->dashLength + line->gapLength);
+    line->MarkMeshDirty();
+}
+
 void DragPathLine::OnCreate() {
     if (!line)
         line = GetComponent<UILine>();
@@ -183,7 +233,6 @@ void DragPathLine::Redraw() {
     if (!line)
         return;
     line->points.clear();
-    const int steps = std::max(stepsPerSegment, 1);
     for (size_t index = 0; index < m_Points.size(); ++index) {
         const Point& point = m_Points[index];
         if (index == 0) {
@@ -191,12 +240,8 @@ void DragPathLine::Redraw() {
             continue;
         }
         const Point& before = m_Points[index - 1];
-        for (int step = 1; step <= steps; ++step) {
-            const Vector3 at = Paths::BezierUtil::GetPoint(
-                before.position, before.position + before.rightTangent,
-                point.position + point.leftTangent, point.position, float(step) / float(steps));
-            line->points.push_back(at.XY());
-        }
+        AddCurve(line->points, before.position, before.rightTangent, point.position,
+                 point.leftTangent, stepsPerSegment);
     }
     line->MarkMeshDirty();
 }

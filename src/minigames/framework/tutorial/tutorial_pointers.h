@@ -84,6 +84,42 @@ private:
     LUM_TYPE(PointerPressAnimation)
 };
 
+/// A dashed ring drawn round something that a tutorial points out, by the `UILine` on its object:
+/// a closed chain of curves through points round a circle, whose dashes run round it.
+class HighlightCircleLine : public Behaviour {
+public:
+    Ref<UILine> line;
+    float radius = 100;
+    /// Of each point's handles, along the circle.
+    float tangentLength = 40;
+    int pointCount = 10;
+    /// Dash patterns a second.
+    float scrollSpeed = 10;
+    /// Straight pieces drawn for each curve between two points.
+    int stepsPerSegment = 6;
+
+    /// Lays the ring's points again from the radius, the handles and the count.
+    void Invalidate();
+    /// Each point with its two handles, as positions round the middle.
+    struct Point {
+        Vector3 position;
+        Vector3 leftTangent;
+        Vector3 rightTangent;
+    };
+    const std::vector<Point>& GetPoints() const { return m_Points; }
+    void SetPosition(Vector3 position) { GetObject()->SetPosition(position); }
+    void Pause() { SetEnabled(false); }
+    void Resume() { SetEnabled(true); }
+
+private:
+    void OnStart() override { Invalidate(); }
+    void OnFrame() override;
+
+    std::vector<Point> m_Points;
+
+    LUM_TYPE(HighlightCircleLine)
+};
+
 /// The line that a drag is to follow: a chain of points with handles, drawn as a smooth curve by
 /// the `UILine` on its object, in that object's space.
 class DragPathLine : public Behaviour, public IPauseable {
