@@ -79,13 +79,14 @@ def _story_waits_for_a_press(player):
         and player.get(minigames.STORY, "lockCount") == 0
 
 
-def race(player, dive=True, brake=False, limit=120):
+def race(player, dive=True, brake=False, limit=120, until=None):
     """Drives to the bank, holding Space down the slopes when `dive`, or all the way when
-    `brake`, and pressing on through the story's lines; ends when the race is over."""
+    `brake`, and pressing on through the story's lines; ends when the race is over, or as soon
+    as `until` says so."""
     held = False
     for _ in range(int(limit / STEP)):
         state = session(player)
-        if state["isCompleted"]:
+        if state["isCompleted"] or until and until():
             break
         if _story_waits_for_a_press(player):
             if held:
@@ -101,7 +102,7 @@ def race(player, dive=True, brake=False, limit=120):
         player.wait(STEP)
     if held:
         player.ask("key", "Space", "up")
-    assert session(player)["isCompleted"], "the race did not end"
+    assert until or session(player)["isCompleted"], "the race did not end"
 
 
 def wait_for_result(player):

@@ -255,8 +255,10 @@ void ActiveState::OnEventAddZoboPowCollectable() {
     const ZoboPowAffectType effect = player->GetNextZoboPowAffectType();
     if (action == PlayerActionOption::TRAVELLING_TO_BANK ||
         action == PlayerActionOption::ROBBING_BANK) {
-        // TODO(wire): ZoboRacersPlayerPowerCollectedBarInfo::SetEngagedState
-        robber->SetZoboPowAppliedState(effect, {});
+        if (const auto bar = FindComponent<ZoboRacersPlayerPowerCollectedBarInfo>())
+            bar->SetEngagedState(effect);
+        else
+            robber->SetZoboPowAppliedState(effect, {});
     }
     if (manager)
         manager->onPlayerZoboPowFilled();
@@ -396,7 +398,8 @@ void MoveToBankState::OnFrame() {
 }
 
 void LevelPassedState::Startup() {
-    // TODO(wire): ZoboRacersPlayerPowerCollectedBarInfo::RemoveState
+    if (const auto bar = FindComponent<ZoboRacersPlayerPowerCollectedBarInfo>())
+        bar->RemoveState();
     const Ref<ZoboRacersGameManager> manager = ZoboRacersGameManager::Instance();
     const Ref<DrGribblePlayer> robber = DrGribblePlayer::Find();
     const ZoboRacersGameSessionData& session = manager->sessionData;
@@ -427,7 +430,8 @@ void LevelPassedState::OnCutsceneComplete() {
 }
 
 void LevelFailedState::Startup() {
-    // TODO(wire): ZoboRacersPlayerPowerCollectedBarInfo::RemoveState
+    if (const auto bar = FindComponent<ZoboRacersPlayerPowerCollectedBarInfo>())
+        bar->RemoveState();
 }
 
 }

@@ -3,6 +3,7 @@
 #include "minigames/vornash/vehicle_chase/bank.h"
 #include "minigames/vornash/vehicle_chase/game_manager.h"
 #include "minigames/vornash/vehicle_chase/hud_info.h"
+#include "minigames/vornash/vehicle_chase/power_bar.h"
 #include "minigames/vornash/vehicle_chase/robber_info.h"
 
 LUM_DESCRIBE_ENUM(Vornash::ZoboRacers::PlayerActionOption, NONE, TRAVELLING_TO_BANK, ROBBING_BANK,
@@ -172,7 +173,8 @@ void ZoboPowAppliedState::Shutdown() {
 void EscapedState::Startup() {
     const Ref<DrGribblePlayer> robber = GetComponent<DrGribblePlayer>();
     robber->actionOption = PlayerActionOption::ROBBERY_ESCAPED;
-    // TODO(wire): ZoboRacersPlayerPowerCollectedBarInfo::RemoveState
+    if (const auto bar = FindComponent<ZoboRacersPlayerPowerCollectedBarInfo>())
+        bar->RemoveState();
     Say(DrGribbleCharacterMessageType::ROBBED_BANK);
     m_SendOff = CallLater(EscapedSendOffDelay, {this, &EscapedState::SendOff});
 }

@@ -4,6 +4,7 @@
 #include "engine/ui/canvas/canvas.h"
 #include "minigames/framework/motion/motion_util.h"
 #include "minigames/framework/motion/motions.h"
+#include "minigames/vornash/vehicle_chase/power_line.h"
 
 LUM_DESCRIBE_ENUM(Vornash::ZoboRacers::DrGribbleCharacterMessageType, GOING_TO_BANK, ROBBED_BANK,
                   ROBBING_BANK, ZOBO_POW_INKED, ZOBO_POW_BRICK_WALL, ZOBO_POW_FROZEN,
@@ -19,8 +20,9 @@ LUM_DESCRIBE(Vornash::ZoboRacers::ZoboRacersDrGribbleZoboPowCharacterPortrait,
 LUM_DESCRIBE(Vornash::ZoboRacers::ZoboRacersDrGribbleCharacterMessagesContainer, Engine::Behaviour,
              Fields(MessageTemplates, containerTransform, canvasGroup))
 LUM_DESCRIBE(Vornash::ZoboRacers::ZoboRacersDrGribbleCharacterInfo, Engine::Behaviour,
-             Fields(DefaultCharacterPortraitTemplate, ZoboPowCharacterPortraitTemplates,
-                    containerTransform, targetTransform, portrait, messagesContainer))
+             Fields(ActivatedMessageTemplate, DefaultCharacterPortraitTemplate,
+                    ZoboPowCharacterPortraitTemplates, containerTransform, targetTransform,
+                    portrait, messagesContainer))
 
 namespace Vornash::ZoboRacers {
 
@@ -154,6 +156,23 @@ void ZoboRacersDrGribbleCharacterInfo::PlayBounce() {
     containerTransform->SetLocalScale(InfoBounceScale);
     m_Motions->Add(MakeMotion<ScaleMotion>({InfoBounceTime, Bounce::easeOut}, Vector3::One,
                                            containerTransform));
+}
+
+void ZoboRacersDrGribbleCharacterInfo::PlayActivatedMessage(Action<> onComplete) {
+    if (!ActivatedMessageTemplate) {
+        onComplete();
+        return;
+    }
+    const auto message =
+        Instantiate<ZoboRacersZoboPowActivatedMessage>(ActivatedMessageTemplate, GetObject());
+    message->onPlayComplated = std::move(onComplete);
+}
+
+void ZoboRacersDrGribbleCharacterInfo::RemoveActivatedMessage() {
+    for (const Ref<ZoboRacersZoboPowActivatedMessage>& message :
+         GetObject()->GetComponentsInChildren<ZoboRacersZoboPowActivatedMessage>(
+             Search::WithInactive))
+        Destroy(message->GetObject());
 }
 
 void ZoboRacersDrGribbleCharacterInfo::Pause() {

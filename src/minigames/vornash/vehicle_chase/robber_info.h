@@ -91,6 +91,7 @@ private:
 /// The robber's panel at the HUD's right: his portrait and his speech bubble.
 class ZoboRacersDrGribbleCharacterInfo : public Behaviour, public Dudu::IPauseable {
 public:
+    Ref<Template> ActivatedMessageTemplate;
     Ref<Template> DefaultCharacterPortraitTemplate;
     std::vector<ZoboPowCharacterPortraitTemplateItem> ZoboPowCharacterPortraitTemplates;
     /// Holds the current portrait.
@@ -108,6 +109,9 @@ public:
     void PlayAnimateOut(float startDelay);
     void PlayShake();
     void PlayBounce();
+    /// The burst over the portrait as a power arrives; `onComplete` once it has played.
+    void PlayActivatedMessage(Action<> onComplete);
+    void RemoveActivatedMessage();
     void Pause() override;
     void Resume() override;
 
