@@ -28,7 +28,8 @@ LEFT_UNPLACED = {
         "MinediveFindBeaconMessage", "MinediveProgressMessageContainer", "MinediveWarningMessage",
         "MinediveWarningMessageContaianer", "MinediveLevelStatusMessage",
         "MinediveLevelStatusMessageContainer", "MinediveTimePenaltyInfoLabel", "MinediveDamageEffect",
-        "MinediveBeaconCollectedEffect")},
+        "MinediveBeaconCollectedEffect", "MinediveLivesInfo", "MinediveClock", "MinediveInfoMessage",
+        "MinediveInfoMessagesContainer")},
     # The laser game's clock, which no state of the game drives, and its floor line, a layout aid.
     "Dudu.MissionLaser.MissionLaserClock": "the laser game keeps no clock, so no screen shows it",
     "Dudu.MissionLaser.MovementPathLine": "sizes a floor line while a room is laid out, not in play",

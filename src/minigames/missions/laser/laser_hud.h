@@ -24,21 +24,7 @@ private:
 };
 
 /// Minutes and seconds, which can pulse red.
-class MissionLaserClock : public Behaviour {
-public:
-    Ref<Text> minutesTextField;
-    Ref<Text> seccondsTextField;
-    /// Those that take the warning colour.
-    std::vector<Ref<Text>> textFields;
-
-    void SetCurrentValue(float seconds);
-    void SetLabelColor(Color color);
-    void PlayPulse();
-    void StopPulse();
-
-private:
-    std::shared_ptr<SequenceMotion> m_PulseMotion;
-
+class MissionLaserClock : public Vantrix::MissionClock {
     LUM_TYPE(MissionLaserClock)
 };
 
@@ -51,34 +37,13 @@ private:
     LUM_TYPE(MissionLaserLastChanceMessage)
 };
 
-/// A line of help, which fades in, stays three seconds and fades out; once its leaving is set, a
-/// tap cannot hurry it.
-class MissionLaserInfoMessage : public Behaviour, public ClickHandler {
-public:
-    Ref<Text> labelTextField;
-    Ref<CanvasGroup> canvasGroup;
-    bool isInteractionEnabled = true;
-    bool isAnimatingOut = false;
-
-    void SetLabelText(const std::string& text);
-    void AnimateIn(float startDelay);
-    void AnimateOut(float startDelay);
-
-private:
-    void OnPointerClick(const PointerEvent& pointer) override;
-
+/// A line of help; once its leaving is set, a tap cannot hurry it.
+class MissionLaserInfoMessage : public Vantrix::MissionInfoMessage {
     LUM_TYPE(MissionLaserInfoMessage)
 };
 
 /// Holds one help line at a time.
-class MissionLaserInfoMessagesContainer : public Behaviour {
-public:
-    Ref<Template> MessageTemplate;
-
-    Ref<MissionLaserInfoMessage> AddMessage(const std::string& value, float startDelay);
-    void ClearContents();
-
-private:
+class MissionLaserInfoMessagesContainer : public Vantrix::MissionInfoMessagesContainer {
     LUM_TYPE(MissionLaserInfoMessagesContainer)
 };
 

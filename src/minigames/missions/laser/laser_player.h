@@ -3,6 +3,7 @@
 #include "minigames/framework/pauseable.h"
 #include "minigames/framework/util/state_slot.h"
 #include "minigames/missions/laser/laser_data.h"
+#include "minigames/missions/shared/game_messages.h"
 
 namespace Engine {
 class Camera;
@@ -14,7 +15,6 @@ namespace Dudu::MissionLaser {
 
 class Character;
 class MissionLaserHud;
-class MissionLaserInfoMessage;
 class Player;
 
 class PlayerState : public Behaviour {
@@ -63,7 +63,7 @@ public:
     bool isTouchHeld = false;
     Ref<Camera> mainCamera;
     Ref<MissionLaserHud> hud;
-    Ref<MissionLaserInfoMessage> infoMessage;
+    Ref<Vantrix::MissionInfoMessage> infoMessage;
 
     void Pause() override { SetEnabled(false); }
     void Resume() override { SetEnabled(true); }

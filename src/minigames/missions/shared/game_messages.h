@@ -10,6 +10,10 @@ class Image;
 class Text;
 }
 
+namespace Dudu {
+class SequenceMotion;
+}
+
 namespace Dudu::Vantrix {
 
 /// A number of a mission game's HUD that flashes when it changes, by the nearest motion manager
@@ -56,6 +60,59 @@ protected:
     Vector3 contentOriginPosition;
 
     LUM_TYPE(MissionGameMessage)
+};
+
+/// Minutes and seconds, which can pulse red.
+class MissionClock : public Behaviour {
+public:
+    Ref<Text> minutesTextField;
+    Ref<Text> seccondsTextField;
+    /// Those that take the warning colour.
+    std::vector<Ref<Text>> textFields;
+
+    void SetCurrentValue(float seconds);
+    void SetLabelColor(Color color);
+    void PlayPulse();
+    void StopPulse();
+
+private:
+    std::shared_ptr<SequenceMotion> m_PulseMotion;
+
+    LUM_TYPE(MissionClock)
+};
+
+/// A line of help, which fades in, stays three seconds and fades out. Where its leaving is
+/// guarded, a tap or a caller cannot hurry it once it is set.
+class MissionInfoMessage : public Behaviour, public ClickHandler {
+public:
+    Ref<Text> labelTextField;
+    Ref<CanvasGroup> canvasGroup;
+    bool isInteractionEnabled = true;
+    bool isAnimatingOut = false;
+
+    void SetLabelText(const std::string& text);
+    void AnimateIn(float startDelay);
+    void AnimateOut(float startDelay);
+
+protected:
+    bool guardsExit = true;
+
+private:
+    void OnPointerClick(const PointerEvent& pointer) override;
+
+    LUM_TYPE(MissionInfoMessage)
+};
+
+/// Holds one help line at a time: a new one takes the old one's place at once.
+class MissionInfoMessagesContainer : public Behaviour {
+public:
+    Ref<Template> MessageTemplate;
+
+    Ref<MissionInfoMessage> AddMessage(const std::string& value, float startDelay);
+    void ClearContents();
+
+private:
+    LUM_TYPE(MissionInfoMessagesContainer)
 };
 
 }

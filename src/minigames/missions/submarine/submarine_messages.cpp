@@ -30,6 +30,13 @@ LUM_DESCRIBE(Dudu::Minedive::MinediveScreenFlash, Engine::Behaviour,
              Fields(canvasGroup, startDelay, duration))
 LUM_DESCRIBE(Dudu::Minedive::MinediveDamageEffect, Dudu::Minedive::MinediveScreenFlash)
 LUM_DESCRIBE(Dudu::Minedive::MinediveBeaconCollectedEffect, Dudu::Minedive::MinediveScreenFlash)
+LUM_DESCRIBE(Dudu::Minedive::MinediveLivesInfo, Engine::Behaviour, Fields(numTextField),
+             Methods(PlayBounce))
+LUM_DESCRIBE(Dudu::Minedive::MinediveClock, Dudu::Vantrix::MissionClock,
+             Fields(TimePenaltyInfoLabelTemplate, infoContainerTransform))
+LUM_DESCRIBE(Dudu::Minedive::MinediveInfoMessage, Dudu::Vantrix::MissionInfoMessage)
+LUM_DESCRIBE(Dudu::Minedive::MinediveInfoMessagesContainer,
+             Dudu::Vantrix::MissionInfoMessagesContainer, Methods(ClearAll))
 
 namespace Dudu::Minedive {
 
@@ -273,6 +280,22 @@ void MinediveScreenFlash::OnFrame() {
     m_FadeMotion->Update(Time::Delta());
     if (m_FadeMotion->IsComplete())
         Destroy(GetObject());
+}
+
+void MinediveLivesInfo::SetCurrentValue(int value) {
+    numTextField->SetText(fmt::format("{:02}", value));
+}
+
+void MinediveLivesInfo::PlayBounce() {
+    GetObject()->SetLocalScale({1.3f, 1.15f, 1});
+    GetComponent<MotionManager>()->Add(
+        MakeMotion<ScaleMotion>({1.5f, Elastic::easeOut}, 1.0f, GetObject()));
+}
+
+void MinediveClock::AddTimePenaltyMessage(int currentValue) {
+    infoContainerTransform->DestroyChildren();
+    Instantiate<MinediveTimePenaltyInfoLabel>(TimePenaltyInfoLabelTemplate, infoContainerTransform)
+        ->targetValue = currentValue;
 }
 
 }

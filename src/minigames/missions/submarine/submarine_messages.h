@@ -175,4 +175,46 @@ class MinediveBeaconCollectedEffect : public MinediveScreenFlash {
     LUM_TYPE(MinediveBeaconCollectedEffect)
 };
 
+/// Lives left in two digits, "03", which bounce when they change.
+class MinediveLivesInfo : public Behaviour {
+public:
+    Ref<Text> numTextField;
+
+    void SetCurrentValue(int value);
+    void PlayBounce();
+
+private:
+    LUM_TYPE(MinediveLivesInfo)
+};
+
+/// The clock, which can show the seconds added to it.
+class MinediveClock : public Vantrix::MissionClock {
+public:
+    Ref<Template> TimePenaltyInfoLabelTemplate;
+    Ref<SceneObject> infoContainerTransform;
+
+    void AddTimePenaltyMessage(int currentValue);
+
+private:
+    LUM_TYPE(MinediveClock)
+};
+
+/// A line of help, whose leaving a later call or a tap can hurry.
+class MinediveInfoMessage : public Vantrix::MissionInfoMessage {
+public:
+    MinediveInfoMessage() { guardsExit = false; }
+
+private:
+    LUM_TYPE(MinediveInfoMessage)
+};
+
+/// Holds one help line at a time.
+class MinediveInfoMessagesContainer : public Vantrix::MissionInfoMessagesContainer {
+public:
+    void ClearAll() { ClearContents(); }
+
+private:
+    LUM_TYPE(MinediveInfoMessagesContainer)
+};
+
 }
