@@ -8,6 +8,16 @@ LUM_DESCRIBE(Brinkwell::BrinkwellStoryEventResolver, Decisions::Story::StoryEven
 
 namespace Brinkwell {
 
+std::vector<std::pair<int, int>> BrinkwellStoryEventResolver::Conditions(bool easy, bool medium,
+                                                                        bool hard) {
+    if (easy && medium && hard)
+        return {};
+    const int prompt = !easy    ? BRONZE_LEVELS_PROMPT
+                       : medium ? GOLD_LEVELS_PROMPT
+                                : SILVER_LEVELS_PROMPT;
+    return {{ALL_LEVELS_COMPLETED, 0}, {prompt, 1}};
+}
+
 Ref<Dudu::TutorialMessage> BrinkwellStoryEventResolver::ShowTutorialUIMessage(std::string label,
                                                                               Vector2 position) {
     const auto message =

@@ -11,13 +11,25 @@ class TutorialUIArrow;
 
 namespace Brinkwell {
 
-/// The brand's story resolvers: the tutorial's bubbles and arrows that a story puts on the screen
-/// or in the world, and their clean-up once the story has gone.
+/// The brand's story resolvers: the conditions that say which difficulty is still to finish, the
+/// tutorial's bubbles and arrows that a story puts on the screen or in the world, and their
+/// clean-up once the story has gone.
 class BrinkwellStoryEventResolver : public Decisions::Story::StoryEventResolver {
 public:
+    enum ConditionId {
+        GOLD_LEVELS_PROMPT = 1,
+        SILVER_LEVELS_PROMPT = 2,
+        BRONZE_LEVELS_PROMPT = 3,
+        ALL_LEVELS_COMPLETED = 4,
+    };
+
     Ref<Template> TutorialMessageTemplate;
     Ref<Template> TutorialArrowTemplate;
     Ref<Template> TutorialUIArrowTemplate;
+
+    /// The conditions, as (condition, value) pairs, for which difficulties are finished: the first
+    /// one still to finish is prompted; none once all three are.
+    static std::vector<std::pair<int, int>> Conditions(bool easy, bool medium, bool hard);
 
     /// A bubble with `label` on the HUD's message layer, at `position` from its anchor.
     Ref<Dudu::TutorialMessage> ShowTutorialUIMessage(std::string label, Vector2 position);

@@ -24,15 +24,6 @@ Ref<MazeNavigationGameManager> Manager() {
 
 }
 
-std::vector<std::pair<int, int>> Self::Conditions(bool easy, bool medium, bool hard) {
-    if (easy && medium && hard)
-        return {};
-    const int prompt = !easy    ? BRONZE_LEVELS_PROMPT
-                       : medium ? GOLD_LEVELS_PROMPT
-                                : SILVER_LEVELS_PROMPT;
-    return {{ALL_LEVELS_COMPLETED, 0}, {prompt, 1}};
-}
-
 Ref<SceneObject> Self::GetMessagesTransform() const {
     const Ref<MazeNavigationGameManager> manager = Manager();
     return manager && manager->hud ? manager->hud->messagesTransform : Ref<SceneObject>();

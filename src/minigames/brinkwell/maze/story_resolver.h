@@ -24,20 +24,10 @@ public:
         SHAKE_MAP = 10,
         SHAKE_TIME = 11,
     };
-    enum ConditionId {
-        GOLD_LEVELS_PROMPT = 1,
-        SILVER_LEVELS_PROMPT = 2,
-        BRONZE_LEVELS_PROMPT = 3,
-        ALL_LEVELS_COMPLETED = 4,
-    };
     enum CharacterSpeakAlignmentId { ALL_LEFT = 0, ALL_RIGHT = 1, ALL_CENTER = 2 };
     static constexpr float WaitResumeDelay = 1;
 
     void Startup() override;
-
-    /// The conditions, as (condition, value) pairs, for which difficulties are finished; none
-    /// once all three are.
-    static std::vector<std::pair<int, int>> Conditions(bool easy, bool medium, bool hard);
 
     void SetCharacterAlignment(const Decisions::Story::StoryNodeEventData& eventData);
     void StoryPlay(const Decisions::Story::StoryNodeEventData& eventData);

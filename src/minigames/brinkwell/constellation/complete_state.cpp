@@ -1,0 +1,198 @@
+#include "minigames/brinkwell/constellation/complete_state.h"
+
+#include "hub/progress/trophies/trophy_progress.h"
+#include "minigames/brinkwell/constellation/active_game_state.h"
+#include "minigames/brinkwell/constellation/controller.h"
+#include "minigames/host/mini_game_manager.h"
+
+LUM_DESCRIBE(Brinkwell::ConstellationNavigation::ConstellationNavigationCompleteState,
+             Brinkwell::ConstellationNavigation::ConstellationNavigationGameState)
+
+namespace Brinkwell::ConstellationNavigation {
+namespace {
+
+using Self = ConstellationNavigationCompleteState;
+using Minigames::MiniGameManager;
+using Minigames::MinigameMedal;
+
+constexpr float StoryDelay = 0.5f;
+constexpr char CompleteTrophy[] = "BRKV_CONS_COMPLETE";
+constexpr char NoStarMapTrophy[] = "BRKV_NO_STARMAP";
+constexpr char TimeTakenRow[] = "Time taken";
+constexpr char TryAgain[] = "Try Again";
+constexpr int GoldMedals = 2;
+
+}
+
+int Self::MedalsFor(const ConstellationNavigationDataAsset& data,
+                    const ConstellationNavigationLevelData& level, DifficultyOption difficulty,
+                    const ConstellationNavigationSessionData& session) {
+    if (!level.hasResultRewards || !session.IsResultPassed())
+        return 0;
+    const ConstellationNavigationResultRewardData& reward =
+        data.GetLevelResultReward(level.id, difficulty);
+    return session.passedTime <= reward.completionTime ? reward.medals : 0;
+}
+
+bool Self::RecordResult(ConstellationNavigationPlayerData& player,
+                        const ConstellationNavigationDataAsset& data, int level,
+                        DifficultyOption difficulty,
+                        const ConstellationNavigationSessionData& session) {
+    const bool isNew = !player.HasLevelResult(Area, level, difficulty);
+    if (isNew)
+        player.AddLevelResult({.area = Area, .level = level, .difficulty = difficulty});
+    Dudu::GamePlayerLevelResultData& result = player.GetLevelResult(Area, level, difficulty);
+    const bool isFirstPass = !result.hasPassed && session.IsResultPassed();
+    result.playCount += 1;
+    if (isFirstPass) {
+        const int next = std::min(level + 1, data.GetMaxLevelId());
+        if (!player.HasPassedLevel(Area, next, difficulty))
+            player.selectedLevelId = next;
+        result.hasPassed = true;
+    }
+    if (isNew || result.bestScore == 0)
+        result.bestScore = session.passedTime;
+    else
+        result.bestScore = std::min(result.bestScore, session.passedTime);
+    result.statusScore = std::max(session.medals, result.statusScore);
+    return isFirstPass;
+}
+
+int Self::MedalOf(DifficultyOption difficulty, const ConstellationNavigationSessionData& session) {
+    if (!session.IsResultPassed() || session.medals == 0 || difficulty == DifficultyOption::NONE)
+        return 0;
+    return int(difficulty) + 1;
+}
+
+bool Self::HasPassedEverything(const ConstellationNavigationPlayerData& player,
+                               const ConstellationNavigationDataAsset& data) {
+    int passed = 0;
+    for (const DifficultyOption difficulty : Dudu::Difficulties)
+        passed += player.GetLevelCompleteCount(Area, difficulty);
+    return passed >= 3 * data.GetLevelCount();
+}
+
+void Self::Startup() {
+    ConstellationNavigationGameManager& manager = *gameManager;
+    ConstellationNavigationSessionData& session = manager.sessionData;
+    manager.SetInteractionEnabled(false);
+    if (const Ref<ConstellationNavigationConstellationController> controller =
+            manager.GetInteractionController())
+        controller->RemoveState();
+    session.medals =
+        MedalsFor(*manager.gameData, manager.levelData, manager.currentDifficulty, session);
+    ConstellationNavigationPlayerData player = ConstellationNavigationUtils::GetPlayer();
+    const bool isFirstPass = RecordResult(player, *manager.gameData, manager.currentLevel,
+                                          manager.currentDifficulty, session);
+    if (isFirstPass)
+        session.newLevelPassed = true;
+    ConstellationNavigationUtils::SavePlayer(player);
+    CallLater(StoryDelay, {this, &Self::AttemptPlayLevelCompleteStoryScene});
+    const int medal = MedalOf(manager.currentDifficulty, session);
+    MiniGameManager::LogMinigameComplete();
+    if (session.IsResultPassed() && session.medals != 0) {
+        if (HasPassedEverything(player, *manager.gameData))
+            Hub::TrophyProgress::Add(CompleteTrophy, 1);
+        Pay(isFirstPass, medal);
+        if (medal == 3 && manager.timesShownStarMap <= 0)
+            Hub::TrophyProgress::Add(NoStarMapTrophy, 1);
+    }
+    manager.timesShownStarMap = 0;
+}
+
+void Self::Pay(bool isFirstPass, int medal) {
+    const Minigames::Payment payment =
+        MiniGameManager::GetCurrentReward().ForStars(medal, !isFirstPass);
+    MiniGameManager::LogMinigameMedal(MinigameMedal(medal));
+    if (payment.tokens != 0)
+        Minigames::MiniGameBase::Pay(payment);
+}
+
+void Self::PlayOnce(const char* nodeName) {
+    BrinkwellPlayerGameData brand = ConstellationBrinkwellUtil::GetPlayer();
+    brand.SetStoryPlayed(ConstellationBrinkwellUtil::StoryKey(nodeName));
+    ConstellationBrinkwellUtil::SavePlayer(brand);
+    gameManager->PlayStoryScene(nodeName, {this, &Self::ShowResults});
+}
+
+void Self::AttemptPlayLevelCompleteStoryScene() {
+    ConstellationNavigationGameManager& manager = *gameManager;
+    const ConstellationNavigationPlayerData player = ConstellationNavigationUtils::GetPlayer();
+    const DifficultyOption difficulty = manager.currentDifficulty;
+    if (player.GetLevelCompleteCount(Area, difficulty) == manager.gameData->GetEnabledLevelsCount()) {
+        const char* node = difficulty == DifficultyOption::HARD
+                               ? StoryNames::COMPLETED_ALL_LEVELS_GOLD_START
+                           : difficulty == DifficultyOption::MEDIUM
+                               ? StoryNames::COMPLETED_ALL_LEVELS_SILVER_START
+                               : StoryNames::COMPLETED_ALL_LEVELS_BRONZE_START;
+        if (!ConstellationBrinkwellUtil::HasPlayedStory(node)) {
+            PlayOnce(node);
+            return;
+        }
+    }
+    AttemptPlayGotGoldMedalStoryScene();
+}
+
+void Self::AttemptPlayGotGoldMedalStoryScene() {
+    if (gameManager->sessionData.medals > GoldMedals &&
+        !ConstellationBrinkwellUtil::HasPlayedStory(StoryNames::GOT_GOLD_MEDAL)) {
+        PlayOnce(StoryNames::GOT_GOLD_MEDAL);
+        return;
+    }
+    ShowResults();
+}
+
+void Self::ShowResults() {
+    ConstellationNavigationGameManager& manager = *gameManager;
+    const ConstellationNavigationSessionData& session = manager.sessionData;
+    manager.PlayMusic(manager.menuMusicAudioClip, true);
+    musicAudioChannel = manager.musicAudioChannel;
+    Minigames::MinigameOutputData output(MiniGameManager::GetMinigameSaveID());
+    output.SetOutputValue(TimeTakenRow, session.passedTime);
+    const int medal = MedalOf(manager.currentDifficulty, session);
+    if (medal == 0)
+        output.SetMessage(TryAgain);
+    output.SetMedal(MinigameMedal(medal));
+    MiniGameManager::Instance()->ShowPostGameUI(output, {this, &Self::OnReplay},
+                                                {this, &Self::OnPlay},
+                                                {gameManager, &ConstellationNavigationGameManager::QuitGame});
+}
+
+void Self::OnReplay() {
+    const Ref<ConstellationNavigationGameManager> manager = gameManager;
+    manager->SetState<ConstellationNavigationActiveGameState>(
+        [manager](ConstellationNavigationActiveGameState& state) {
+            using Screen = ConstellationNavigationActiveGameState::SettingsMenuScreen;
+            state.defaultScreen = Screen::LEVEL;
+            const ConstellationNavigationDataAsset& data = *manager->gameData;
+            const ConstellationNavigationPlayerData record =
+                ConstellationNavigationUtils::GetPlayer();
+            if (!manager->sessionData.newLevelPassed ||
+                record.GetLevelCompleteCount(Area, manager->currentDifficulty) !=
+                    data.GetEnabledLevelsCount())
+                return;
+            state.defaultScreen = Screen::DIFFICULTY;
+            bool allLevelsPassed = false;
+            const DifficultyOption next =
+                ConstellationNavigationUtils::GetNextDifficultyOption(data, allLevelsPassed);
+            if (allLevelsPassed)
+                return;
+            ConstellationNavigationPlayerData player = record;
+            player.selectedDifficulty = next;
+            player.selectedLevelId = 0;
+            manager->currentDifficulty = next;
+            manager->currentLevel = 0;
+            ConstellationNavigationUtils::SavePlayer(player);
+        });
+}
+
+void Self::OnPlay() {
+    gameManager->RestartGame();
+}
+
+void Self::Shutdown() {
+    StopAllRoutines();
+    CancelCalls();
+}
+
+}

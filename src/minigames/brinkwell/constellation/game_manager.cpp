@@ -1,0 +1,334 @@
+#include "minigames/brinkwell/constellation/game_manager.h"
+
+#include "engine/base/text.h"
+#include "minigames/brinkwell/constellation/active_game_state.h"
+#include "minigames/brinkwell/constellation/connections.h"
+#include "minigames/brinkwell/constellation/controller.h"
+#include "minigames/brinkwell/constellation/hud.h"
+#include "minigames/brinkwell/constellation/scroll_view.h"
+#include "minigames/brinkwell/constellation/star_map.h"
+#include "minigames/framework/audio/audio_player.h"
+#include "minigames/framework/effects/black_fader.h"
+#include "minigames/framework/loading/level_scene.h"
+#include "minigames/framework/menus/brand_options_menu.h"
+#include "minigames/framework/messages/instruction_panels.h"
+#include "minigames/framework/messages/objectives_messages.h"
+#include "minigames/framework/messages/prompt_messages.h"
+#include "minigames/framework/motion/motions.h"
+#include "minigames/framework/util/random_util.h"
+#include "minigames/framework/util/game_util.h"
+#include "minigames/host/mini_game_manager.h"
+#include "minigames/host/story/story_manager.h"
+
+LUM_DESCRIBE_ENUM(Brinkwell::ConstellationNavigation::GameMenuOption, TITLE_SCREEN_ON_START,
+                  GAME_SETTINGS_MENU)
+LUM_DESCRIBE(Brinkwell::ConstellationNavigation::ConstellationNavigationGameState,
+             Engine::Behaviour)
+LUM_DESCRIBE(Brinkwell::ConstellationNavigation::ConstellationNavigationLoadGameState,
+             Brinkwell::ConstellationNavigation::ConstellationNavigationGameState)
+LUM_DESCRIBE(Brinkwell::ConstellationNavigation::ConstellationNavigationGameManager,
+             Brinkwell::BrinkwellMiniGameBaseManager,
+             Fields(onConstellationCompleted, onStarsConnectionCreated, onStarMapOpened,
+                    onStarMapShown, onMapLoaded, OptionsMenuTemplate, InstructionsScreenTemplate,
+                    ObjectivesMessageTemplate, AcceptMessageTemplate, StorySceneTemplate,
+                    BlackFaderTemplate, StarPulseTemplate, NewConnectionParticleTemplate,
+                    BreakConnectionParticleTemplate, ConnectionTemplate,
+                    ConstellationControllerTemplate, gameData, infoData, hud, canvasTransform,
+                    currentLevel, currentDifficulty, menuMusicAudioClip, gameMusicAudioClip,
+                    musicVolume, audioPlayer, audioObject, menuOptions, isPlayerPrefenceEnabled,
+                    scrollableView, environmentScene),
+             Watched(EnvirionmentTemplate, levelData, sessionData, isTouchEnabled,
+                     timesShownStarMap),
+             Methods(ShowOptionsMenu, RestartGame, ShowLevelSelect))
+
+namespace Brinkwell::ConstellationNavigation {
+namespace {
+
+using Self = ConstellationNavigationGameManager;
+
+constexpr int TargetFrameRate = 60;
+constexpr float FadeOutDelay = 0.1f;
+constexpr float FadeOutSeconds = 1;
+constexpr float TitleDelay = 0.5f;
+constexpr float ReopenDelay = 0.5f;
+constexpr float DimmedAlpha = 0.15f;
+constexpr float MusicFadeDelay = 0.3f;
+constexpr float MusicFadeSeconds = 1.5f;
+constexpr char QuitAccept[] = "QUIT";
+constexpr char QuitQuestion[] = "Are you sure you want to quit?";
+constexpr int InstructionsOverlayContainer = 3;
+
+Ref<ConstellationNavigationGameManager> s_Instance;
+
+}
+
+void ConstellationNavigationGameState::OnCreate() {
+    gameManager = GetComponent<ConstellationNavigationGameManager>();
+    hud = gameManager->hud;
+}
+
+void ConstellationNavigationLoadGameState::Startup() {
+    ConstellationNavigationGameManager& manager = *gameManager;
+    m_Fader = Instantiate<Dudu::BlackFader>(manager.BlackFaderTemplate, manager.canvasTransform);
+    hud->canvasGroup->SetAlpha(0);
+    hud->ResetToStart();
+    hud->ClearMessages();
+    manager.environmentScene->ClearContents();
+    manager.RemoveInteractionController();
+    manager.ClearStoryScenes();
+    manager.StartLoadingEnvironment({this, &ConstellationNavigationLoadGameState::OnLoaded});
+}
+
+void ConstellationNavigationLoadGameState::OnLoaded() {
+    // This load's own cover: another may still be fading from the load before.
+    if (m_Fader)
+        m_Fader->FadeOut(FadeOutDelay, FadeOutSeconds);
+    gameManager->OnGameLoad(Minigames::MinigameInputData());
+}
+
+Ref<ConstellationNavigationGameManager> Self::Instance() {
+    if (!s_Instance)
+        s_Instance = FindComponent<ConstellationNavigationGameManager>(Search::WithInactive);
+    return s_Instance;
+}
+
+void Self::OnCreate() {
+    // The hub's step that keeps the manager across the game's own scene loads: the pause walk
+    // reaches it there.
+    BrinkwellMiniGameBaseManager::OnCreate();
+    isTouchEnabled = Input::IsTouchSupported();
+    onMapLoaded.Add(this, &Self::OnFirstMapLoaded);
+    isStandalone = false;
+}
+
+void Self::OnStart() {
+    Application::SetTargetFrameRate(TargetFrameRate);
+    // A layer that the player switched off stays silent.
+    Dudu::AudioManager::ApplyPlayerPreferences();
+    ConstellationNavigationUtils::InvalidatePlayer(*gameData);
+    if (!isPlayerPrefenceEnabled)
+        return;
+    const ConstellationNavigationPlayerData player = ConstellationNavigationUtils::GetPlayer();
+    currentLevel = std::min(player.selectedLevelId, gameData->GetMaxLevelId());
+    currentDifficulty = player.selectedDifficulty;
+}
+
+void Self::OnDestroy() {
+    if (s_Instance.GetObjectId() == Ref<ConstellationNavigationGameManager>(this).GetObjectId())
+        s_Instance = {};
+    BrinkwellMiniGameBaseManager::OnDestroy();
+}
+
+void Self::OnFirstMapLoaded() {
+    onMapLoaded.RemoveAll();
+    StartGame();
+}
+
+void Self::SetRandomLevel(int) {
+    std::vector<int> ids;
+    for (const ConstellationNavigationLevelData& level : gameData->levels)
+        ids.push_back(level.id);
+    if (!ids.empty())
+        currentLevel = Dudu::RandomUtil::GetValue(ids);
+}
+
+void Self::LoadGame(const Minigames::MinigameInputData& data) {
+    m_InputData = data;
+    Minigames::MiniGameManager::LogMinigameLoad();
+    DoLoadGame();
+}
+
+void Self::DoLoadGame() {
+    levelData = gameData->GetLevel(currentLevel);
+    SetState<ConstellationNavigationLoadGameState>();
+}
+
+void Self::DoStartGame() {
+    timesShownStarMap = 0;
+    SetState<ConstellationNavigationActiveGameState>();
+}
+
+void Self::DoEndGame() {
+    OnGameEnd(Minigames::MinigameOutputData(""));
+}
+
+void Self::DoQuitGame() {
+    OnGameQuit();
+}
+
+void Self::SetOnGameLoad(Action<> handler) {
+    OnGameLoad.RemoveAll();
+    m_OnGameLoad = std::move(handler);
+    OnGameLoad.Add(this, &Self::OnGameLoaded);
+}
+
+void Self::OnGameLoaded(const Minigames::MinigameInputData&) {
+    OnGameLoad.RemoveAll();
+    if (Action<> handler = std::exchange(m_OnGameLoad, {}))
+        handler();
+}
+
+void Self::StartLoadingEnvironment(Action<> onComplete) {
+    StopLoadingEnvironment();
+    m_LoadEnvironment =
+        StartRoutine(LoadEnvironment(gameData->GetScenePath(levelData), std::move(onComplete)));
+}
+
+void Self::StopLoadingEnvironment() {
+    m_LoadEnvironment.Stop();
+}
+
+Routine Self::LoadEnvironment(std::string scenePath, Action<> onComplete) {
+    if (EnvirionmentTemplate)
+        Destroy(EnvirionmentTemplate);
+    EnvirionmentTemplate = {};
+    const auto loaded = std::make_shared<Dudu::LevelSceneLoad>();
+    co_await Dudu::LoadLevelRoot(std::move(scenePath), SceneObjectName::ENVIRONMENT,
+                                 environmentScene->GetObject(), "The sky", loaded);
+    if (loaded->root) {
+        loaded->root->SetActive(false);
+        loaded->root->SetLocalPosition({});
+        loaded->root->SetLocalScale(Vector3::One);
+        EnvirionmentTemplate = loaded->root;
+    }
+    m_LoadEnvironment = {};
+    scrollableView->ResetToStart();
+    scrollableView->SetEnabled(true);
+    if (onComplete)
+        onComplete();
+    onMapLoaded();
+}
+
+Ref<ConstellationNavigationConstellationController> Self::GetInteractionController() const {
+    return FindComponent<ConstellationNavigationConstellationController>();
+}
+
+void Self::RemoveInteractionController() {
+    if (const Ref<ConstellationNavigationConstellationController> controller =
+            GetInteractionController())
+        Destroy(controller->GetObject());
+}
+
+void Self::SetInteractionEnabled(bool value) {
+    scrollableView->isInteractionEnabled = value;
+    if (hud && hud->starMapButton)
+        hud->starMapButton->SetInteractionEnabled(value);
+    if (const Ref<ConstellationNavigationConstellationController> controller =
+            GetInteractionController())
+        controller->SetInteractionEnabled(value);
+}
+
+void Self::StopMusic() {
+    if (musicAudioChannel) {
+        musicAudioChannel->Stop();
+        musicAudioChannel->Destroy();
+    }
+    musicAudioChannel = {};
+}
+
+void Self::PlayMusic(Ref<AudioClip> clip, bool fadeIn) {
+    StopMusic();
+    if (!Dudu::AudioManager::IsAvailable() || !clip)
+        return;
+    Dudu::AudioManager::Instance()->StopAll(audioObject, Dudu::AudioLayerType::MUSIC);
+    musicAudioChannel = Dudu::AudioManager::Instance()->PlayAudioOn(
+        audioObject, clip, fadeIn ? 0 : musicVolume, Dudu::AudioLayerType::MUSIC, 1, 0, true,
+        true);
+    if (!musicAudioChannel || !fadeIn)
+        return;
+    const auto fade = Dudu::MakeMotion<Dudu::AudioSourceVolumeMotion>(
+        {.duration = MusicFadeSeconds, .startDelay = MusicFadeDelay},
+        musicAudioChannel->audioSource, musicVolume);
+    GetOrAddComponent<Dudu::MotionManager>()->Add(fade);
+}
+
+void Self::PlayAudio(const std::string& name, float volume) {
+    if (audioPlayer)
+        audioPlayer->PlayAudio(name, volume, Dudu::AudioLayerType::SFX);
+}
+
+void Self::PlayStoryScene(const std::string& nodeName, Action<> onComplete) {
+    Decisions::Story::StoryManager::Play(StorySceneTemplate, nodeName, std::move(onComplete));
+}
+
+void Self::ClearStoryScenes() {
+    for (const Ref<Decisions::Story::StoryManager>& story :
+         FindComponents<Decisions::Story::StoryManager>())
+        Destroy(story->GetObject());
+}
+
+void Self::ShowTitleScreen(Action<> onComplete) {
+    SetInteractionEnabled(false);
+    hud->ShowTitleScreen(TitleDelay, {}, std::move(onComplete));
+}
+
+void Self::ShowObjectivesMessage(float startDelay, Action<> onClosed) {
+    const auto message =
+        Instantiate<Dudu::ObjectivesRequirementMessage>(ObjectivesMessageTemplate, canvasTransform);
+    const std::string medal = Dudu::StringUtil::GetMedalName(currentDifficulty);
+    message->SetValueText(
+        ConstellationNavigationUtils::GetObjectiveLabel(*gameData, currentLevel, currentDifficulty));
+    message->SetResultText(Strings::ToUpper(medal));
+    message->SetInfoText(
+        fmt::format(fmt::runtime(SharedStrings::OBJECTIVES_INFO), Strings::ToLower(medal)));
+    message->onClosed = std::move(onClosed);
+    message->AnimateIn(startDelay);
+}
+
+void Self::ShowInstructions(float startDelay, Action<> onClosed) {
+    const auto panel =
+        Instantiate<Dudu::InstructionScreenPanel>(InstructionsScreenTemplate, canvasTransform);
+    if (const Ref<SceneObject> labels = panel->GetLabelContainer(InstructionsOverlayContainer)) {
+        const Ref<SceneObject> mouse = labels->FindChild("mouseOverlay");
+        const Ref<SceneObject> touch = labels->FindChild("touchOverlay");
+        if (mouse)
+            mouse->SetActive(!isTouchEnabled);
+        if (touch)
+            touch->SetActive(isTouchEnabled);
+    }
+    panel->onClosed = std::move(onClosed);
+    panel->AnimateIn(startDelay);
+}
+
+void Self::ShowOptionsMenu() {
+    const auto menu = ShowBrandOptionsMenu(this, DimmedAlpha, ReopenDelay,
+                                           [this](float startDelay, Action<> onClosed) {
+                                               ShowInstructions(startDelay, std::move(onClosed));
+                                           });
+    menu->onLevelSelectPress = {this,
+                                [this, menu] { menu->AnimateOut({this, &Self::ShowLevelSelect}); }};
+    menu->onQuitPress = {this, &Self::AskToQuit};
+}
+
+void Self::AskToQuit() {
+    const auto question = Instantiate<Dudu::AcceptMessage>(AcceptMessageTemplate, canvasTransform);
+    question->SetLabelText(QuitQuestion);
+    question->SetAcceptButtonText(QuitAccept);
+    question->onOk = {this, &Self::QuitGame};
+    question->onCancel = {this, [this, question] { question->onClose = {this, &Self::Resume}; }};
+    question->AnimateIn();
+}
+
+void Self::ShowLevelSelect() {
+    SetInteractionEnabled(false);
+    menuOptions = int(GameMenuOption::GAME_SETTINGS_MENU);
+    SetOnGameLoad({this, [this] {
+                       StartGame();
+                       SetInteractionEnabled(true);
+                       Resume();
+                   }});
+    LoadGame(Minigames::MinigameInputData());
+}
+
+void Self::RestartGame() {
+    SetInteractionEnabled(false);
+    ClearMenuOption(GameMenuOption::GAME_SETTINGS_MENU);
+    SetOnGameLoad({this, [this] {
+                       StartGame();
+                       menuOptions = int(GameMenuOption::GAME_SETTINGS_MENU);
+                       Resume();
+                   }});
+    LoadGame(Minigames::MinigameInputData());
+}
+
+}
