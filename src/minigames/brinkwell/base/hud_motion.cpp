@@ -34,7 +34,9 @@ void BrinkwellHudSlideIn::AnimateIn(Component& owner, Action<> onComplete) {
     SetAnimatedOut(owner);
     const auto group = Dudu::MakeGroup({}, Dudu::MotionTarget(Ref<Component>(&owner)));
     const std::tuple<Ref<RectTransform>, Vector2, float> parts[] = {
-        {top, topOrigin, 0}, {right, rightOrigin, StepDelay}, {bottom, bottomOrigin, 2 * StepDelay}};
+        {top, topOrigin, 0},
+        {right, rightOrigin, StepDelay},
+        {bottom, bottomOrigin, 2 * StepDelay}};
     for (const auto& [rect, origin, delay] : parts) {
         const auto slide = Slide(rect, origin, SlideSeconds, delay, Dudu::Back::easeOut);
         const Ref<SceneObject> object = rect->GetObject();

@@ -9,7 +9,7 @@ LUM_DESCRIBE(Brinkwell::BrinkwellStoryEventResolver, Decisions::Story::StoryEven
 namespace Brinkwell {
 
 std::vector<std::pair<int, int>> BrinkwellStoryEventResolver::Conditions(bool easy, bool medium,
-                                                                        bool hard) {
+                                                                         bool hard) {
     if (easy && medium && hard)
         return {};
     const int prompt = !easy    ? BRONZE_LEVELS_PROMPT

@@ -79,13 +79,13 @@ void Self::ShowMenus() {
     ConstellationNavigationGameManager& manager = *gameManager;
     if (manager.HasMenuOption(GameMenuOption::TITLE_SCREEN_ON_START)) {
         manager.ClearMenuOption(GameMenuOption::TITLE_SCREEN_ON_START);
-        manager.ShowTitleScreen({this, [this] {
-                                     if (gameManager->HasMenuOption(
-                                             GameMenuOption::GAME_SETTINGS_MENU))
-                                         ShowStartupSettingsMenu();
-                                     else
-                                         StartupGame();
-                                 }});
+        manager.ShowTitleScreen(
+            {this, [this] {
+                 if (gameManager->HasMenuOption(GameMenuOption::GAME_SETTINGS_MENU))
+                     ShowStartupSettingsMenu();
+                 else
+                     StartupGame();
+             }});
         return;
     }
     if (manager.HasMenuOption(GameMenuOption::GAME_SETTINGS_MENU))
@@ -155,11 +155,13 @@ void Self::ShowStartupSettingsMenu() {
 
 void Self::ShowDifficultySelectMenu() {
     hud->ShowDifficultySelectMenu(
-        0, {this, [this](DifficultyOption) {
-                if (const Ref<Dudu::DifficultySelectMenu> menu =
-                        hud->contentsTransform->GetComponentInChildren<Dudu::DifficultySelectMenu>())
-                    menu->AnimateOut(0, {this, &Self::ShowLevelSelectMenu});
-            }},
+        0,
+        {this,
+         [this](DifficultyOption) {
+             if (const Ref<Dudu::DifficultySelectMenu> menu =
+                     hud->contentsTransform->GetComponentInChildren<Dudu::DifficultySelectMenu>())
+                 menu->AnimateOut(0, {this, &Self::ShowLevelSelectMenu});
+         }},
         {});
 }
 
@@ -251,8 +253,9 @@ void Self::OnConstellationCompleted(int id) {
     session.SetConstellationComplete(id);
     const int total = int(session.constellations.size());
     const int found = int(std::ranges::count_if(
-        session.constellations,
-        [](const ConstellationNavigationConstellationSessionData& each) { return each.isComplete; }));
+        session.constellations, [](const ConstellationNavigationConstellationSessionData& each) {
+            return each.isComplete;
+        }));
     hud->progress->SetProgress(found, total);
     if (found < total) {
         manager.PlayAudio("ConstellationFound", FoundVolume);

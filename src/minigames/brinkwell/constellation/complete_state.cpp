@@ -119,7 +119,8 @@ void Self::AttemptPlayLevelCompleteStoryScene() {
     ConstellationNavigationGameManager& manager = *gameManager;
     const ConstellationNavigationPlayerData player = ConstellationNavigationUtils::GetPlayer();
     const DifficultyOption difficulty = manager.currentDifficulty;
-    if (player.GetLevelCompleteCount(Area, difficulty) == manager.gameData->GetEnabledLevelsCount()) {
+    if (player.GetLevelCompleteCount(Area, difficulty) ==
+        manager.gameData->GetEnabledLevelsCount()) {
         const char* node = difficulty == DifficultyOption::HARD
                                ? StoryNames::COMPLETED_ALL_LEVELS_GOLD_START
                            : difficulty == DifficultyOption::MEDIUM
@@ -153,9 +154,9 @@ void Self::ShowResults() {
     if (medal == 0)
         output.SetMessage(TryAgain);
     output.SetMedal(MinigameMedal(medal));
-    MiniGameManager::Instance()->ShowPostGameUI(output, {this, &Self::OnReplay},
-                                                {this, &Self::OnPlay},
-                                                {gameManager, &ConstellationNavigationGameManager::QuitGame});
+    MiniGameManager::Instance()->ShowPostGameUI(
+        output, {this, &Self::OnReplay}, {this, &Self::OnPlay},
+        {gameManager, &ConstellationNavigationGameManager::QuitGame});
 }
 
 void Self::OnReplay() {

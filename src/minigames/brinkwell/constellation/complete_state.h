@@ -29,7 +29,8 @@ public:
                              DifficultyOption difficulty,
                              const ConstellationNavigationSessionData& session);
     /// Bronze, silver or gold by the difficulty, for a pass that earned medals; else none.
-    static int MedalOf(DifficultyOption difficulty, const ConstellationNavigationSessionData& session);
+    static int MedalOf(DifficultyOption difficulty,
+                       const ConstellationNavigationSessionData& session);
     /// Whether every level of the data, enabled or not, is passed at all three difficulties.
     static bool HasPassedEverything(const ConstellationNavigationPlayerData& player,
                                     const ConstellationNavigationDataAsset& data);

@@ -81,9 +81,8 @@ void ConnectionPlacedState::Startup() {
         star->PauseTwinkleAnimation();
     }
     m_TwinklesHeld = true;
-    const auto colour = Dudu::MakeMotion<Dudu::ColorMotion>({.duration = animationDuration},
-                                                            line.GetLineColor(),
-                                                            line.placedLineColor);
+    const auto colour = Dudu::MakeMotion<Dudu::ColorMotion>(
+        {.duration = animationDuration}, line.GetLineColor(), line.placedLineColor);
     colour->onApply.Add(this, &ConnectionPlacedState::Colour);
     colour->onComplete = {this, &ConnectionPlacedState::OnColoured};
     m_Colour = colour;
@@ -212,8 +211,8 @@ void ConstellationNavigationEnvironmentScene::SetupContents(const Ref<SceneObjec
     }
     const Ref<BoxCollider2D> extent = environment->GetComponent<BoxCollider2D>();
     if (!extent)
-        throw std::runtime_error(
-            fmt::format("The sky {} has no box collider to give its width", environment->GetPath()));
+        throw std::runtime_error(fmt::format("The sky {} has no box collider to give its width",
+                                             environment->GetPath()));
     environmentWidth = extent->GetSize().x;
 }
 
@@ -238,8 +237,7 @@ void ConstellationNavigationEnvironmentScene::OnFrame() {
     const float x = scrollableContentTransform->GetPosition().x;
     for (int index = 0; index < int(environmentObjects.size()); ++index) {
         if (environmentObjects[index])
-            environmentObjects[index]->SetLocalPosition(
-                {CopyX(x, environmentWidth, index), 0, 0});
+            environmentObjects[index]->SetLocalPosition({CopyX(x, environmentWidth, index), 0, 0});
     }
 }
 

@@ -72,8 +72,9 @@ void ControllerActiveState::OnFrame() {
         scrollableView->ClearVelocity();
     }
     // Only a zoom moves the sky from here; a pan goes through the dragging state.
-    scrollableView->isInteractionEnabled = Dudu::InputHandler::GetMouseScrollDeltaMagnitude() != 0 ||
-                                           Dudu::InputHandler::GetTouchCount() == 2;
+    scrollableView->isInteractionEnabled =
+        Dudu::InputHandler::GetMouseScrollDeltaMagnitude() != 0 ||
+        Dudu::InputHandler::GetTouchCount() == 2;
     if (input.isPressEnded && info.closestConnection) {
         environmentScene->RemoveConnection(info.closestConnection->id);
         return;
@@ -199,9 +200,8 @@ void ControllerDrawingState::OnFrame() {
             Unsnap();
         connection->SetEndPosition(InView(press));
     }
-    if (endStar &&
-        Vector2::Distance(Flat(press), Flat(endStar->GetObject()->GetPosition())) <
-            overlapDistance) {
+    if (endStar && Vector2::Distance(Flat(press), Flat(endStar->GetObject()->GetPosition())) <
+                       overlapDistance) {
         OnConnectionCreated();
         return;
     }
@@ -226,8 +226,8 @@ void ControllerDrawingState::OnConnectionCreated() {
     while (sky && !Strings::ContainsIgnoreCase(sky->GetName(), SceneObjectName::ENVIRONMENT))
         sky = sky->GetParent();
     if (!sky)
-        throw std::runtime_error(fmt::format("The star {} lies in no sky copy",
-                                             startStar->GetObject()->GetPath()));
+        throw std::runtime_error(
+            fmt::format("The star {} lies in no sky copy", startStar->GetObject()->GetPath()));
     const Vector3 startWorld = startStar->GetObject()->GetPosition();
     const Vector3 endWorld = endStar->GetObject()->GetPosition();
     line->SetParent(sky, true);
@@ -294,7 +294,8 @@ void ConstellationNavigationConstellationController::SetInteractionEnabled(bool 
     inputHandler.Reset();
 }
 
-ControllerInteractionInfo ConstellationNavigationConstellationController::GetInteractionInfo() const {
+ControllerInteractionInfo
+ConstellationNavigationConstellationController::GetInteractionInfo() const {
     ControllerInteractionInfo info;
     const Vector3 press = inputHandler.GetPressWorldPosition();
     const Vector2 at = Flat(press);
@@ -325,16 +326,17 @@ ControllerInteractionInfo ConstellationNavigationConstellationController::GetInt
     return info;
 }
 
-std::vector<Ref<Star>> ConstellationNavigationConstellationController::GetNearestStars(
-    const Ref<Star>& fromStar, float withinDistance) const {
+std::vector<Ref<Star>>
+ConstellationNavigationConstellationController::GetNearestStars(const Ref<Star>& fromStar,
+                                                                float withinDistance) const {
     const Vector3 press = inputHandler.GetPressWorldPosition();
     const Vector3 from = fromStar->GetObject()->GetPosition();
     const Ref<Collider2D> own = fromStar->GetComponent<Collider2D>();
     std::vector<std::pair<float, Ref<Collider2D>>> ahead;
     for (const Ref<Collider2D>& collider :
          Physics2D::Overlap(Probe2D::Circle(Flat(press), withinDistance))) {
-        if (collider == own || !Strings::Contains(collider->GetObject()->GetName(),
-                                                  SceneObjectName::STAR))
+        if (collider == own ||
+            !Strings::Contains(collider->GetObject()->GetName(), SceneObjectName::STAR))
             continue;
         const Vector3 at = collider->GetObject()->GetPosition();
         // The finger has come more than half the way from the start star to this one.

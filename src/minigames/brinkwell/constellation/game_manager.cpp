@@ -15,8 +15,8 @@
 #include "minigames/framework/messages/objectives_messages.h"
 #include "minigames/framework/messages/prompt_messages.h"
 #include "minigames/framework/motion/motions.h"
-#include "minigames/framework/util/random_util.h"
 #include "minigames/framework/util/game_util.h"
+#include "minigames/framework/util/random_util.h"
 #include "minigames/host/mini_game_manager.h"
 #include "minigames/host/story/story_manager.h"
 
@@ -26,20 +26,18 @@ LUM_DESCRIBE(Brinkwell::ConstellationNavigation::ConstellationNavigationGameStat
              Engine::Behaviour)
 LUM_DESCRIBE(Brinkwell::ConstellationNavigation::ConstellationNavigationLoadGameState,
              Brinkwell::ConstellationNavigation::ConstellationNavigationGameState)
-LUM_DESCRIBE(Brinkwell::ConstellationNavigation::ConstellationNavigationGameManager,
-             Brinkwell::BrinkwellMiniGameBaseManager,
-             Fields(onConstellationCompleted, onStarsConnectionCreated, onStarMapOpened,
-                    onStarMapShown, onMapLoaded, OptionsMenuTemplate, InstructionsScreenTemplate,
-                    ObjectivesMessageTemplate, AcceptMessageTemplate, StorySceneTemplate,
-                    BlackFaderTemplate, StarPulseTemplate, NewConnectionParticleTemplate,
-                    BreakConnectionParticleTemplate, ConnectionTemplate,
-                    ConstellationControllerTemplate, gameData, infoData, hud, canvasTransform,
-                    currentLevel, currentDifficulty, menuMusicAudioClip, gameMusicAudioClip,
-                    musicVolume, audioPlayer, audioObject, menuOptions, isPlayerPrefenceEnabled,
-                    scrollableView, environmentScene),
-             Watched(EnvirionmentTemplate, levelData, sessionData, isTouchEnabled,
-                     timesShownStarMap),
-             Methods(ShowOptionsMenu, RestartGame, ShowLevelSelect))
+LUM_DESCRIBE(
+    Brinkwell::ConstellationNavigation::ConstellationNavigationGameManager,
+    Brinkwell::BrinkwellMiniGameBaseManager,
+    Fields(onConstellationCompleted, onStarsConnectionCreated, onStarMapOpened, onStarMapShown,
+           onMapLoaded, OptionsMenuTemplate, InstructionsScreenTemplate, ObjectivesMessageTemplate,
+           AcceptMessageTemplate, StorySceneTemplate, BlackFaderTemplate, StarPulseTemplate,
+           NewConnectionParticleTemplate, BreakConnectionParticleTemplate, ConnectionTemplate,
+           ConstellationControllerTemplate, gameData, infoData, hud, canvasTransform, currentLevel,
+           currentDifficulty, menuMusicAudioClip, gameMusicAudioClip, musicVolume, audioPlayer,
+           audioObject, menuOptions, isPlayerPrefenceEnabled, scrollableView, environmentScene),
+    Watched(EnvirionmentTemplate, levelData, sessionData, isTouchEnabled, timesShownStarMap),
+    Methods(ShowOptionsMenu, RestartGame, ShowLevelSelect))
 
 namespace Brinkwell::ConstellationNavigation {
 namespace {
@@ -232,8 +230,7 @@ void Self::PlayMusic(Ref<AudioClip> clip, bool fadeIn) {
         return;
     Dudu::AudioManager::Instance()->StopAll(audioObject, Dudu::AudioLayerType::MUSIC);
     musicAudioChannel = Dudu::AudioManager::Instance()->PlayAudioOn(
-        audioObject, clip, fadeIn ? 0 : musicVolume, Dudu::AudioLayerType::MUSIC, 1, 0, true,
-        true);
+        audioObject, clip, fadeIn ? 0 : musicVolume, Dudu::AudioLayerType::MUSIC, 1, 0, true, true);
     if (!musicAudioChannel || !fadeIn)
         return;
     const auto fade = Dudu::MakeMotion<Dudu::AudioSourceVolumeMotion>(
@@ -266,8 +263,8 @@ void Self::ShowObjectivesMessage(float startDelay, Action<> onClosed) {
     const auto message =
         Instantiate<Dudu::ObjectivesRequirementMessage>(ObjectivesMessageTemplate, canvasTransform);
     const std::string medal = Dudu::StringUtil::GetMedalName(currentDifficulty);
-    message->SetValueText(
-        ConstellationNavigationUtils::GetObjectiveLabel(*gameData, currentLevel, currentDifficulty));
+    message->SetValueText(ConstellationNavigationUtils::GetObjectiveLabel(*gameData, currentLevel,
+                                                                          currentDifficulty));
     message->SetResultText(Strings::ToUpper(medal));
     message->SetInfoText(
         fmt::format(fmt::runtime(SharedStrings::OBJECTIVES_INFO), Strings::ToLower(medal)));

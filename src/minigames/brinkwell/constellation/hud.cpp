@@ -75,15 +75,17 @@ void ConstellationNavigationLevelInfoMessage::OnCreate() {
 void ConstellationNavigationLevelInfoMessage::SetData(int levelNum, Hemisphere hemisphere,
                                                       Season season, int constellationNum) {
     levelTextField->SetText(Strings::ToUpper(fmt::format("Level {}", levelNum)));
-    hemisphereTextField->SetText(Strings::ToUpper(fmt::format(
-        "{} Hemisphere", ConstellationNavigationUtils::GetHemisphereName(hemisphere))));
+    hemisphereTextField->SetText(Strings::ToUpper(
+        fmt::format("{} Hemisphere", ConstellationNavigationUtils::GetHemisphereName(hemisphere))));
     seasonTextField->SetText(Strings::ToUpper(ConstellationNavigationUtils::GetSeasonName(season)));
-    constellationsTextField->SetText(ConstellationNavigationHud::ConstellationsText(constellationNum));
+    constellationsTextField->SetText(
+        ConstellationNavigationHud::ConstellationsText(constellationNum));
 }
 
 void ConstellationNavigationLevelInfoMessage::AnimateIn(float showTime) {
     contentTransform->SetAnchoredPosition(contentOriginPosition - Vector2(0, Drop));
-    const auto slide = Slide(contentTransform, contentOriginPosition, CardInSeconds, 0, Back::easeOut);
+    const auto slide =
+        Slide(contentTransform, contentOriginPosition, CardInSeconds, 0, Back::easeOut);
     const auto group = MakeGroup({slide});
     group->endDelay = showTime;
     group->onComplete = {this, &ConstellationNavigationLevelInfoMessage::AnimateOut};
@@ -156,13 +158,13 @@ void ConstellationNavigationProgressMessage::AnimateOut(float startDelay, Action
     canvasGroup->SetTakesPointer(false);
     canvasGroup->SetInteractable(false);
     const Ref<SceneObject> content = contentTransform->GetObject();
-    const auto drop = Slide(contentTransform, contentOriginPosition - Vector2(0, MessageOutDrop),
-                            1.5f, 0);
+    const auto drop =
+        Slide(contentTransform, contentOriginPosition - Vector2(0, MessageOutDrop), 1.5f, 0);
     drop->onComplete = {content, [content] { content->SetActive(false); }};
-    const auto group = MakeGroup(
-        {MakeMotion<AlphaImageMotion>({.duration = 0.5f}, 0.0f, backgroundImage), drop,
-         MakeMotion<AlphaCanvasGroupMotion>({.duration = 1, .startDelay = 0.5f}, 0.0f,
-                                            canvasGroup)});
+    const auto group =
+        MakeGroup({MakeMotion<AlphaImageMotion>({.duration = 0.5f}, 0.0f, backgroundImage), drop,
+                   MakeMotion<AlphaCanvasGroupMotion>({.duration = 1, .startDelay = 0.5f}, 0.0f,
+                                                      canvasGroup)});
     group->startDelay = startDelay;
     group->onStart = {this, [this] {
                           if (onAnimateOutStarted)
@@ -256,8 +258,8 @@ void ConstellationNavigationHud::ShowTitleScreen(float startDelay, Action<> onAn
 void ConstellationNavigationHud::ShowLevelInfoMessage(float displayTime,
                                                       Action<> onAnimateOutStarted) {
     ConstellationNavigationGameManager& manager = Manager();
-    const auto card =
-        Instantiate<ConstellationNavigationLevelInfoMessage>(LevelInfoMessageTemplate, messagesTransform);
+    const auto card = Instantiate<ConstellationNavigationLevelInfoMessage>(LevelInfoMessageTemplate,
+                                                                           messagesTransform);
     card->SetData(manager.levelData.num, manager.levelData.hemisphere, manager.levelData.season,
                   int(manager.sessionData.constellations.size()));
     card->onAnimateOutStarted = std::move(onAnimateOutStarted);
@@ -268,8 +270,8 @@ void ConstellationNavigationHud::ShowProgressMessage(std::string messageText, fl
                                                      float displayTime,
                                                      Action<> onAnimateOutStarted,
                                                      Action<> onAnimateOutCompleted) {
-    const auto message = Instantiate<ConstellationNavigationProgressMessage>(ProgressMessageTemplate,
-                                                                             messagesTransform);
+    const auto message = Instantiate<ConstellationNavigationProgressMessage>(
+        ProgressMessageTemplate, messagesTransform);
     message->SetLabelText(std::move(messageText));
     message->onAnimateOutStarted = std::move(onAnimateOutStarted);
     message->onAnimateOutCompleted = std::move(onAnimateOutCompleted);
@@ -283,8 +285,9 @@ void ConstellationNavigationHud::RefreshObjectives(
     const std::string medal = StringUtil::GetMedalName(manager.currentDifficulty);
     message->SetValueText(ConstellationNavigationUtils::GetObjectiveLabel(
         *manager.gameData, manager.currentLevel, manager.currentDifficulty));
-    message->SetDifficultyText(Strings::ToUpper(fmt::format(
-        fmt::runtime(DifficultyCaption), StringUtil::GetDifficultyName(manager.currentDifficulty))));
+    message->SetDifficultyText(
+        Strings::ToUpper(fmt::format(fmt::runtime(DifficultyCaption),
+                                     StringUtil::GetDifficultyName(manager.currentDifficulty))));
     message->SetResultText(Strings::ToUpper(medal));
     message->SetInfoText(
         fmt::format(fmt::runtime(SharedStrings::OBJECTIVES_INFO), Strings::ToLower(medal)));
@@ -300,10 +303,8 @@ ConstellationNavigationHud::ShowObjectivesInfoMessage(float startDelay) {
     return message;
 }
 
-Ref<DifficultySelectMenu>
-ConstellationNavigationHud::ShowDifficultySelectMenu(float startDelay,
-                                                     Action<DifficultyOption> onNext,
-                                                     Action<> onBack) {
+Ref<DifficultySelectMenu> ConstellationNavigationHud::ShowDifficultySelectMenu(
+    float startDelay, Action<DifficultyOption> onNext, Action<> onBack) {
     ConstellationNavigationGameManager& manager = Manager();
     const auto menu =
         Instantiate<DifficultySelectMenu>(DifficultySelectMenuTemplate, contentsTransform);
@@ -312,15 +313,21 @@ ConstellationNavigationHud::ShowDifficultySelectMenu(float startDelay,
     const int enabled = manager.gameData->GetEnabledLevelsCount();
     for (const DifficultyOption difficulty : Difficulties) {
         const int passed = player.GetLevelCompleteCount(0, difficulty);
-        menu->SetOptionValues(difficulty,
-                              fmt::format(fmt::runtime(PassedCaption), passed, enabled),
+        menu->SetOptionValues(difficulty, fmt::format(fmt::runtime(PassedCaption), passed, enabled),
                               passed >= enabled);
     }
     menu->SetSelectedValue(player.HasSelectedDifficulty() ? player.selectedDifficulty
                                                           : DifficultyOption::EASY);
-    menu->onSelected = {this, [](DifficultyOption chosen) { Manager().currentDifficulty = chosen; }};
-    if (const Ref<SceneObject> back = menu->GetObject()->FindDescendant("Back"); back && !onBack)
+    menu->onSelected = {this,
+                        [](DifficultyOption chosen) { Manager().currentDifficulty = chosen; }};
+    // With nowhere to go back to, Next stands alone in the middle.
+    if (const Ref<SceneObject> back = menu->GetObject()->FindDescendant("Back"); back && !onBack) {
         back->SetActive(false);
+        if (const Ref<SceneObject> next = menu->GetObject()->FindDescendant("Next")) {
+            const Ref<RectTransform> rect = next->GetRect();
+            rect->SetAnchoredPosition({0, rect->GetAnchoredPosition().y});
+        }
+    }
     menu->onBack = std::move(onBack);
     menu->onNext = {this, [this, menu, onNext] {
                         SetOptionsVisible(true);
@@ -337,13 +344,14 @@ ConstellationNavigationHud::ShowDifficultySelectMenu(float startDelay,
 }
 
 Ref<LevelSelectMenu> ConstellationNavigationHud::ShowLevelSelectMenu(float startDelay,
-                                                                    Action<int> onNext,
-                                                                    Action<> onBack) {
+                                                                     Action<int> onNext,
+                                                                     Action<> onBack) {
     ConstellationNavigationGameManager& manager = Manager();
     const auto menu = Instantiate<LevelSelectMenu>(LevelSelectMenuTemplate, contentsTransform);
     SetOptionsVisible(false);
     ConstellationNavigationPlayerData player = ConstellationNavigationUtils::GetPlayer();
-    const std::vector<ConstellationNavigationLevelData> levels = manager.gameData->GetEnabledLevels();
+    const std::vector<ConstellationNavigationLevelData> levels =
+        manager.gameData->GetEnabledLevels();
     const int largest = manager.gameData->GetMaxLevelId();
     const int passed = player.GetLevelCompleteCount(0, manager.currentDifficulty);
     // The level to go on with; the record is not saved here.
@@ -368,8 +376,9 @@ Ref<LevelSelectMenu> ConstellationNavigationHud::ShowLevelSelectMenu(float start
                             game.currentLevel = id;
                             game.levelData = game.gameData->GetLevel(id);
                             if (objectives) {
-                                objectives->SetValueText(ConstellationNavigationUtils::GetObjectiveLabel(
-                                    *game.gameData, id, game.currentDifficulty));
+                                objectives->SetValueText(
+                                    ConstellationNavigationUtils::GetObjectiveLabel(
+                                        *game.gameData, id, game.currentDifficulty));
                                 objectives->FlashIfChanged();
                             }
                         }};
@@ -393,9 +402,11 @@ Ref<LevelSelectMenu> ConstellationNavigationHud::ShowLevelSelectMenu(float start
 
 void ConstellationNavigationHud::ShowStarMap() {
     ConstellationNavigationGameManager& manager = Manager();
-    const auto map = Instantiate<ConstellationNavigationStarMap>(StarMapTemplate, contentsTransform);
-    map->SetData(ConstellationNavigationUtils::GetPlayer().gamePlayCount, manager.levelData.hemisphere,
-                 manager.levelData.season, manager.sessionData.constellations);
+    const auto map =
+        Instantiate<ConstellationNavigationStarMap>(StarMapTemplate, contentsTransform);
+    map->SetData(ConstellationNavigationUtils::GetPlayer().gamePlayCount,
+                 manager.levelData.hemisphere, manager.levelData.season,
+                 manager.sessionData.constellations);
     ++manager.timesShownStarMap;
     manager.SetInteractionEnabled(false);
     starMapButton->AnimateOut(0);

@@ -145,9 +145,8 @@ public:
     void ShowProgressMessage(std::string messageText, float startDelay, float displayTime,
                              Action<> onAnimateOutStarted, Action<> onAnimateOutCompleted);
     Ref<Dudu::ObjectivesRequirementInfoMessage> ShowObjectivesInfoMessage(float startDelay);
-    Ref<Dudu::DifficultySelectMenu> ShowDifficultySelectMenu(float startDelay,
-                                                             Action<DifficultyOption> onNext,
-                                                             Action<> onBack);
+    Ref<Dudu::DifficultySelectMenu>
+    ShowDifficultySelectMenu(float startDelay, Action<DifficultyOption> onNext, Action<> onBack);
     Ref<Dudu::LevelSelectMenu> ShowLevelSelectMenu(float startDelay, Action<int> onNext,
                                                    Action<> onBack);
     void ShowStarMap();

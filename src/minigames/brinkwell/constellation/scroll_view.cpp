@@ -128,8 +128,8 @@ void Self::Move() {
 }
 
 void Self::RandomisePosition() {
-    const float across =
-        std::max(0.0f, contentTransform->GetLocalScale().x * scrollExtents.x - ViewportPoint({1, 1}).x);
+    const float across = std::max(0.0f, contentTransform->GetLocalScale().x * scrollExtents.x -
+                                            ViewportPoint({1, 1}).x);
     const float limit = std::max(0.0f, VerticalLimit());
     targetPosition = {Dudu::RandomUtil::GetRange(-across, across),
                       Dudu::RandomUtil::GetRange(-limit, limit), 0};

@@ -56,7 +56,9 @@ public:
     /// the view shows at depth 0.
     float VerticalLimit();
     /// The share of its speed that the glide keeps over a frame of `deltaTime`.
-    float DampingFactor(float deltaTime) const { return std::min(0.9f, velocityDamping * deltaTime); }
+    float DampingFactor(float deltaTime) const {
+        return std::min(0.9f, velocityDamping * deltaTime);
+    }
     Ref<Camera> GetCamera();
 
 protected:

@@ -121,8 +121,8 @@ void ConstellationNavigationTwinkle::OnFrame() {
 
 void ConstellationNavigationTwinkle::PlayAnimation() {
     isWaiting = false;
-    const auto dim = Dudu::MakeMotion<Dudu::ColorMotion>({.duration = TwinkleSeconds},
-                                                         defaultColor, twinkleColor);
+    const auto dim = Dudu::MakeMotion<Dudu::ColorMotion>({.duration = TwinkleSeconds}, defaultColor,
+                                                         twinkleColor);
     const auto back = Dudu::MakeMotion<Dudu::ColorMotion>({.duration = TwinkleSeconds},
                                                           twinkleColor, defaultColor);
     for (const auto& step : {dim, back})
@@ -183,8 +183,8 @@ void ConstellationNavigationStarObject::Validate() {
         currentConnections, [this](const Ref<ConstellationNavigationStarObject>& star) {
             return std::ranges::find(requiredConnections, star) != requiredConnections.end();
         });
-    isComplete = matched == std::ssize(requiredConnections) &&
-                 matched == std::ssize(currentConnections);
+    isComplete =
+        matched == std::ssize(requiredConnections) && matched == std::ssize(currentConnections);
     if (constellation)
         constellation->Validate();
 }
@@ -278,8 +278,8 @@ void ConstellationNavigationConstellationFigure::ShowLabel() {
     const Ref<Dudu::MotionManager> motions = GetOrAddComponent<Dudu::MotionManager>();
     motions->Add(Dudu::MakeMotion<Dudu::TextAlphaMotion>({.duration = FigureFadeSeconds}, 1.0f,
                                                          labelTextField));
-    motions->Add(Dudu::MakeMotion<Dudu::AlphaSpriteRendererMotion>(
-        {.duration = FigureFadeSeconds}, 1.0f, labelBackgroundRenderer));
+    motions->Add(Dudu::MakeMotion<Dudu::AlphaSpriteRendererMotion>({.duration = FigureFadeSeconds},
+                                                                   1.0f, labelBackgroundRenderer));
 }
 
 void ConstellationNavigationConstellationFigure::Pause() {
@@ -294,17 +294,19 @@ void ConstellationNavigationConstellationFigure::Resume() {
 
 void ConstellationNavigationConstellation::OnCreate() {
     if (constellationStarsContainerObject)
-        stars = constellationStarsContainerObject
-                    ->GetComponentsInChildren<ConstellationNavigationStarObject>(
-                        Search::WithInactive);
+        stars =
+            constellationStarsContainerObject
+                ->GetComponentsInChildren<ConstellationNavigationStarObject>(Search::WithInactive);
 }
 
 void ConstellationNavigationConstellation::Validate() {
     const Ref<ConstellationNavigationGameManager> manager = Manager();
     if (!manager || !manager->sessionData.HasConstellation(id))
         return;
-    const bool complete = std::ranges::none_of(
-        stars, [](const Ref<ConstellationNavigationStarObject>& star) { return !star->isComplete; });
+    const bool complete =
+        std::ranges::none_of(stars, [](const Ref<ConstellationNavigationStarObject>& star) {
+            return !star->isComplete;
+        });
     const std::vector<Ref<ConstellationNavigationConstellation>> copies =
         manager->environmentScene ? manager->environmentScene->GetConstellations(id)
                                   : std::vector<Ref<ConstellationNavigationConstellation>>{};
@@ -351,8 +353,8 @@ int SkyMath::HiddenCount(float showFactor, int count) {
     return int(std::nearbyint(double(1 - showFactor) * count));
 }
 
-std::vector<Ref<ConstellationNavigationStarObject>>
-SkyMath::ThinOut(const Ref<SceneObject>& parent, float showFactor) {
+std::vector<Ref<ConstellationNavigationStarObject>> SkyMath::ThinOut(const Ref<SceneObject>& parent,
+                                                                     float showFactor) {
     std::vector<Ref<ConstellationNavigationStarObject>> shown;
     for (const Ref<ConstellationNavigationStarObject>& star :
          parent->GetComponentsInChildren<ConstellationNavigationStarObject>(Search::WithInactive)) {

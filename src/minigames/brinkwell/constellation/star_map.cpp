@@ -68,9 +68,10 @@ void ConstellationNavigationStarConstellationPreview::AnimateIn() {
     const Ref<Canvas> canvas = GetComponentInParent<Canvas>()->GetRootCanvas();
     const Vector2 screen = Screen::GetSize();
     const Ref<Camera> camera = canvas->GetViewCamera();
-    Vector3 target = camera ? camera->ScreenToWorldPoint(
-                                  {screen.x / 2, screen.y / 2, canvas->GetPlaneDistance()})
-                            : Vector3(screen.x / 2, screen.y / 2, 0);
+    Vector3 target =
+        camera
+            ? camera->ScreenToWorldPoint({screen.x / 2, screen.y / 2, canvas->GetPlaneDistance()})
+            : Vector3(screen.x / 2, screen.y / 2, 0);
     target.z = imageObject->GetPosition().z;
     const auto group = MakeGroup(
         {MakeMotion<RotationMotion>({.duration = 0.4f}, Quaternion::Euler(0, 0, PreviewTilt),
@@ -218,9 +219,9 @@ void ConstellationNavigationStarMap::AnimateOut(Action<> onComplete) {
     const auto drop = Slide(panelTransform, panelOriginPosition - Vector2(0, ScreenHeight()), 0.35f,
                             0, Back::easeIn);
     drop->onComplete = {panel, [panel] { panel->SetActive(false); }};
-    const auto group = MakeGroup(
-        {MakeMotion<ScaleMotion>({.duration = 0.2f}, Vector3(MapEndWidth, 1, 1), panel), drop,
-         MakeMotion<AlphaImageMotion>({.duration = 0.5f}, 0.0f, backgroundImage)});
+    const auto group =
+        MakeGroup({MakeMotion<ScaleMotion>({.duration = 0.2f}, Vector3(MapEndWidth, 1, 1), panel),
+                   drop, MakeMotion<AlphaImageMotion>({.duration = 0.5f}, 0.0f, backgroundImage)});
     group->onStart = {this, [this] {
                           Whoosh(*this, "whooshOut");
                           if (onAnimateOutStarted)
@@ -376,7 +377,8 @@ void ConstellationNavigationTemplateManager::OnDestroy() {
         s_Templates = {};
 }
 
-Ref<Template> ConstellationNavigationTemplateManager::GetStarMapConstellationTemplate(int id) const {
+Ref<Template>
+ConstellationNavigationTemplateManager::GetStarMapConstellationTemplate(int id) const {
     const auto found =
         std::ranges::find(starMapConstellationTemplates, id, &StarMapTemplateItem::id);
     if (found == starMapConstellationTemplates.end())

@@ -19,8 +19,8 @@ namespace Brinkwell::ConstellationNavigation {
 
 /// An entry's picture blown up in the middle of the screen; a tap sends it back.
 class ConstellationNavigationStarConstellationPreview : public Behaviour,
-                                                       public Dudu::IPauseable,
-                                                       public ClickHandler {
+                                                        public Dudu::IPauseable,
+                                                        public ClickHandler {
 public:
     Action<> onClose;
     Ref<SceneObject> containerTransform;
@@ -86,8 +86,9 @@ public:
     bool isInteractionEnabled = true;
     Vector2 panelOriginPosition;
 
-    void SetData(int playNum, Hemisphere hemisphere, Season season,
-                 const std::vector<ConstellationNavigationConstellationSessionData>& constellations);
+    void
+    SetData(int playNum, Hemisphere hemisphere, Season season,
+            const std::vector<ConstellationNavigationConstellationSessionData>& constellations);
     void AnimateIn(float startDelay, Action<> onComplete = {});
     void AnimateOut(Action<> onComplete = {});
     void OnEventBackPress();

@@ -160,8 +160,8 @@ void Self::HighlightConstellationStar(const StoryNodeEventData&) {
     m_Instruction->SetPositions(from->GetObject()->GetPosition(), to->GetObject()->GetPosition());
     m_Instruction->Play();
     m_Message = ShowTutorialUIMessage(
-        fmt::format(fmt::runtime(ConnectText),
-                    ConstellationNavigationUtils::GetConstellationName(*manager.infoData, figure->id)),
+        fmt::format(fmt::runtime(ConnectText), ConstellationNavigationUtils::GetConstellationName(
+                                                   *manager.infoData, figure->id)),
         MessagePlace);
     m_Message->AnimateIn();
     manager.SetInteractionEnabled(true);
@@ -234,7 +234,8 @@ void Self::UpdateConstellationDialogue(const StoryNodeEventData&) {
     const std::string name = ConstellationNavigationUtils::GetConstellationName(
         *manager.infoData, manager.sessionData.constellations.at(0).id);
     std::string& text = storyManager->currentDialogueNode->text;
-    for (size_t at = text.find("{0}"); at != std::string::npos; at = text.find("{0}", at + name.size()))
+    for (size_t at = text.find("{0}"); at != std::string::npos;
+         at = text.find("{0}", at + name.size()))
         text.replace(at, 3, name);
 }
 

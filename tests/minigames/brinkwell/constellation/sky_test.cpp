@@ -47,7 +47,8 @@ protected:
         for (const Ref<Star>& star : figure->stars) {
             for (const Ref<Star>& other : star->requiredConnections) {
                 if (star->id < other->id)
-                    m_Sky->AddConnection(star->id, other->id, {}, star->GetObject()->GetLocalPosition(),
+                    m_Sky->AddConnection(star->id, other->id, {},
+                                         star->GetObject()->GetLocalPosition(),
                                          other->GetObject()->GetLocalPosition());
             }
         }
@@ -61,7 +62,8 @@ protected:
 
 TEST_F(ConstellationSkyTest, TheSkyIsCopiedThriceAndAsksForItsShareOfFigures) {
     ASSERT_EQ(m_Sky->environmentObjects.size(), 3u);
-    const std::vector<Ref<Star>>& left = m_Sky->environmentStarDictionary.at(m_Sky->environmentObjects[0]);
+    const std::vector<Ref<Star>>& left =
+        m_Sky->environmentStarDictionary.at(m_Sky->environmentObjects[0]);
     const std::vector<Ref<Star>>& middle =
         m_Sky->environmentStarDictionary.at(m_Sky->environmentObjects[1]);
     ASSERT_EQ(left.size(), middle.size());
@@ -174,8 +176,8 @@ TEST_F(ConstellationSkyTest, TheViewKeepsTheSkyWithinItsHeightAndZoomWithinItsLi
 
 TEST(ConstellationRules, CountsCopiesTextsAndFades) {
     using State = ConstellationNavigationActiveGameState;
-    const std::tuple<float, int, int> required[] = {
-        {0.5f, 5, 3}, {1, 9, 6}, {0.1f, 1, 1}, {1, 1, 1}, {0.5f, 4, 2}, {0.2f, 0, 0}};
+    const std::tuple<float, int, int> required[] = {{0.5f, 5, 3}, {1, 9, 6},    {0.1f, 1, 1},
+                                                    {1, 1, 1},    {0.5f, 4, 2}, {0.2f, 0, 0}};
     for (const auto& [factor, available, wanted] : required)
         EXPECT_EQ(State::RequiredCount(factor, available), wanted) << factor << " of " << available;
     using Scene = ConstellationNavigationEnvironmentScene;
@@ -223,8 +225,9 @@ TEST(ConstellationResults, MedalsNeedTheParTimeAndTheRecordKeepsTheBest) {
     session.medals = 3;
     EXPECT_FALSE(Complete::RecordResult(player, data, 0, HARD, session)) << "a repeat";
     const Dudu::GamePlayerLevelResultData* result = player.FindLevelResult(0, 0, HARD);
-    EXPECT_EQ(std::tuple(result->playCount, result->hasPassed, result->bestScore, result->statusScore),
-              std::tuple(2, true, 40.0f, 3));
+    EXPECT_EQ(
+        std::tuple(result->playCount, result->hasPassed, result->bestScore, result->statusScore),
+        std::tuple(2, true, 40.0f, 3));
     session.passedTime = 90;
     session.medals = 0;
     Complete::RecordResult(player, data, 0, HARD, session);

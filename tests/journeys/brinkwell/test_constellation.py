@@ -1,0 +1,103 @@
+"""The star-gazing game from the island's portal: the lesson, every sky found by drawing, a slow
+pass that must try again, the options, and the progress kept after a restart."""
+
+from lumtree import island, minigames
+
+from brinkwell import constellation
+
+PORTAL = "Constellations Portal"
+
+
+def test_every_sky_is_found_by_drawing_from_the_lesson_on(stage):
+    player = island.guest(stage, scene="BRKW_island")
+    minigames.enter_portal(player, PORTAL)
+    constellation.start_from_title(player)
+    player.wait_for_text("0/4 PASSED")
+    player.check_layout()
+    player.tap("Easy", under="Difficulty Menu")
+    player.tap("Next", under="Difficulty Menu")
+    player.wait_for_text("90s")
+    player.wait(2)
+    player.check_layout()
+    player.tap("01", under="Level Menu")
+    player.tap("Play", under="Level Menu")
+    constellation.finish_tutorial(player)
+    assert len(constellation.required(player)) == 2, "the first sky asks for two at Easy"
+    constellation.draw_wrong_line_and_tap_it_away(player, constellation.required(player)[0][0])
+    for level in ("01", "02", "03", "04"):
+        if level != "01":
+            player.tap("Replay")
+            player.tap(level, under="Level Menu")
+            player.tap("Play", under="Level Menu")
+            constellation.wait_for_play(player)
+        assert player.get(constellation.GAME, "levelData")["num"] == int(level)
+        constellation.find_all(player)
+        player.wait_for_text("All Constellations Found!", timeout=10)
+        constellation.wait_for_results(player)
+        assert player.sees("BRONZE")
+        assert constellation.session(player)["resultType"] == 2
+    player.check_layout()
+    player.tap("Replay")
+    player.wait_for_text("COMPLETE")
+    player.tap("Hard", under="Difficulty Menu")
+    player.tap("Next", under="Difficulty Menu")
+    player.tap("Play", under="Level Menu")
+    constellation.wait_for_play(player)
+    constellation.find_all(player)
+    constellation.wait_for_results(player)
+    assert player.sees("GOLD")
+    player.tap("Quit")
+    minigames.wait_until_back(player)
+    player.wait_for_text("Night Navigator", timeout=60)
+
+
+def test_a_slow_pass_must_try_again_and_the_pass_is_kept_after_a_restart(stage):
+    player = island.guest(stage, scene="BRKW_island")
+    minigames.enter_portal(player, PORTAL)
+    constellation.start_from_title(player)
+    constellation.choose(player)
+    constellation.finish_tutorial(player)
+
+    player.tap("Hud/Bottom/Star Map Button")
+    player.wait_for_text("STAR MAP")
+    player.wait(1)
+    player.check_layout()
+    assert player.get(constellation.GAME, "timesShownStarMap") == 1
+    player.tap("Close", under="Star Map")
+    player.wait_until(lambda: not player.objects("Star Map"), "the star map to close")
+
+    player.tap("Hud/Top/Options")
+    player.wait_for_text("Keep playing")
+    held = constellation.session(player)["passedTime"]
+    player.wait(3)
+    assert constellation.session(player)["passedTime"] == held, "the clock stands still while paused"
+    player.tap("Restart")
+    player.wait_until(lambda: player.objects(component="Dudu.BlackFader"), "the cover", 10)
+    constellation.wait_for_play(player)
+    assert constellation.session(player)["passedTime"] < 5
+
+    # Past the par time of the first sky at Easy.
+    player.wait(95)
+    constellation.find_all(player)
+    constellation.wait_for_results(player)
+    assert player.sees("Try Again")
+    assert constellation.session(player)["medals"] == 0
+    player.tap("Quit")
+    minigames.wait_until_back(player)
+
+    player.restart(scene="BRKW_island")
+    island.wait_until_free(player)
+    minigames.enter_portal(player, PORTAL)
+    constellation.start_from_title(player)
+    player.wait_for_text("1/4 PASSED")
+    player.tap("Easy", under="Difficulty Menu")
+    player.tap("Next", under="Difficulty Menu")
+    player.wait_until(lambda: player.control("02", under="Level Menu").enabled, "the second sky to open")
+    player.tap("02", under="Level Menu")
+    player.tap("Play", under="Level Menu")
+    constellation.wait_for_play(player)
+    assert not player.objects("Screens/Instructions"), "the lesson is given once"
+    player.tap("Hud/Top/Options")
+    player.tap("Quit", under="Options Menu")
+    player.tap("QUIT")
+    minigames.wait_until_back(player)
