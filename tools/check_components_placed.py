@@ -19,6 +19,8 @@ ROOT = Path(__file__).resolve().parent.parent
 
 # Classes that the game has and never places, and why.
 LEFT_UNPLACED = {
+    "Brinkwell.ConstellationNavigation.ControllerInactiveState":
+        "the drawing controller's state that takes no input; nothing in the game switches to it",
     # The submarine game's world and messages, whose scene comes with its submarine and manager.
     **{f"Dudu.Minedive.{name}": "the submarine game's sections, still to come" for name in (
         "MinediveSceneContainer", "MinediveSceneItemInfoMarkerLabel",

@@ -1,4 +1,23 @@
 #include "minigames/brinkwell/base/brinkwell_base.h"
 
+#include "minigames/host/mini_game_manager.h"
+#include "minigames/host/story/story_manager.h"
+
 LUM_DESCRIBE_ENUM(Brinkwell::GameType, NONE, CONSTELLATION_NAVIGATION, FIRE_RESCUE, MAZE_NAVIGATION)
 LUM_DESCRIBE(Brinkwell::BrinkwellMiniGameBaseManager, Dudu::BrandMiniGameBaseManager)
+
+namespace Brinkwell {
+
+void BrinkwellMiniGameBaseManager::LoadGame(const Minigames::MinigameInputData& data) {
+    m_InputData = data;
+    Minigames::MiniGameManager::LogMinigameLoad();
+    DoLoadGame();
+}
+
+void BrinkwellMiniGameBaseManager::ClearStoryScenes() {
+    for (const Ref<Decisions::Story::StoryManager>& story :
+         FindComponents<Decisions::Story::StoryManager>())
+        Destroy(story->GetObject());
+}
+
+}

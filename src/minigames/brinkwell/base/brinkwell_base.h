@@ -44,6 +44,11 @@ class BrinkwellMiniGameBaseManager : public Dudu::BrandMiniGameBaseManager {
 public:
     virtual void SetDifficulty(DifficultyOption difficulty) = 0;
 
+    /// The game's own load for restarts and menus: the hub is not told again.
+    void LoadGame(const Minigames::MinigameInputData& data);
+    /// Takes away every story scene that is showing.
+    void ClearStoryScenes();
+
     LUM_TYPE(BrinkwellMiniGameBaseManager)
 };
 

@@ -2,6 +2,7 @@
 
 #include "minigames/framework/tutorial/tutorial_arrows.h"
 #include "minigames/framework/tutorial/tutorial_overlays.h"
+#include "minigames/host/story/story_manager.h"
 
 LUM_DESCRIBE(Brinkwell::BrinkwellStoryEventResolver, Decisions::Story::StoryEventResolver,
              Fields(TutorialMessageTemplate, TutorialArrowTemplate, TutorialUIArrowTemplate))
@@ -16,6 +17,39 @@ std::vector<std::pair<int, int>> BrinkwellStoryEventResolver::Conditions(bool ea
                        : medium ? GOLD_LEVELS_PROMPT
                                 : SILVER_LEVELS_PROMPT;
     return {{ALL_LEVELS_COMPLETED, 0}, {prompt, 1}};
+}
+
+void BrinkwellStoryEventResolver::StoryPlay(const Decisions::Story::StoryNodeEventData&) {
+    if (GetGame())
+        SetGameInteractionEnabled(false);
+}
+
+void BrinkwellStoryEventResolver::StoryStop(const Decisions::Story::StoryNodeEventData&) {
+    if (GetGame())
+        SetGameInteractionEnabled(true);
+}
+
+void BrinkwellStoryEventResolver::StoryCompleted(const Decisions::Story::StoryNodeEventData&) {
+    if (storyManager->IsLocked())
+        storyManager->SetIsLocked(false);
+    storyManager->SetCanvasVisible(false);
+    if (GetGame())
+        SetGameInteractionEnabled(true);
+}
+
+void BrinkwellStoryEventResolver::PauseGame(const Decisions::Story::StoryNodeEventData&) {
+    if (const Ref<Dudu::BrandMiniGameBaseManager> game = GetGame())
+        game->Pause();
+}
+
+void BrinkwellStoryEventResolver::ResumeGame(const Decisions::Story::StoryNodeEventData&) {
+    if (const Ref<Dudu::BrandMiniGameBaseManager> game = GetGame())
+        game->Resume();
+}
+
+void BrinkwellStoryEventResolver::GoOn() {
+    storyManager->SetCanvasVisible(true);
+    storyManager->UnlockAndPlayNextDialogue();
 }
 
 Ref<Dudu::TutorialMessage> BrinkwellStoryEventResolver::ShowTutorialUIMessage(std::string label,

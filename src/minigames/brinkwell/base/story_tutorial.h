@@ -31,6 +31,14 @@ public:
     /// one still to finish is prompted; none once all three are.
     static std::vector<std::pair<int, int>> Conditions(bool easy, bool medium, bool hard);
 
+    /// The story takes the game's interaction while it plays, and gives it back when it stops or
+    /// is completed; completed, it is unlocked and its canvas hidden.
+    void StoryPlay(const Decisions::Story::StoryNodeEventData& eventData);
+    void StoryStop(const Decisions::Story::StoryNodeEventData& eventData);
+    void StoryCompleted(const Decisions::Story::StoryNodeEventData& eventData);
+    void PauseGame(const Decisions::Story::StoryNodeEventData& eventData);
+    void ResumeGame(const Decisions::Story::StoryNodeEventData& eventData);
+
     /// A bubble with `label` on the HUD's message layer, at `position` from its anchor.
     Ref<Dudu::TutorialMessage> ShowTutorialUIMessage(std::string label, Vector2 position);
     Ref<Dudu::TutorialUIArrow> ShowTutorialUIArrow(Vector2 position, Quaternion rotation);
@@ -41,6 +49,11 @@ public:
                                                Quaternion rotation);
 
 protected:
+    /// The game's manager; none once the game has gone.
+    virtual Ref<Dudu::BrandMiniGameBaseManager> GetGame() const = 0;
+    virtual void SetGameInteractionEnabled(bool value) = 0;
+    /// Shows the story's canvas again and plays on from where it held.
+    void GoOn();
     /// Where the bubbles and screen arrows go; none while the game has no HUD.
     virtual Ref<SceneObject> GetMessagesTransform() const = 0;
     /// The canvas that holds the game's HUD, which the clean-up searches; none once it has gone.

@@ -130,12 +130,6 @@ void Self::SetRandomLevel(int) {
         currentLevel = Dudu::RandomUtil::GetValue(ids);
 }
 
-void Self::LoadGame(const Minigames::MinigameInputData& data) {
-    m_InputData = data;
-    Minigames::MiniGameManager::LogMinigameLoad();
-    DoLoadGame();
-}
-
 void Self::DoLoadGame() {
     levelData = gameData->GetLevel(currentLevel);
     SetState<ConstellationNavigationLoadGameState>();
@@ -246,12 +240,6 @@ void Self::PlayAudio(const std::string& name, float volume) {
 
 void Self::PlayStoryScene(const std::string& nodeName, Action<> onComplete) {
     Decisions::Story::StoryManager::Play(StorySceneTemplate, nodeName, std::move(onComplete));
-}
-
-void Self::ClearStoryScenes() {
-    for (const Ref<Decisions::Story::StoryManager>& story :
-         FindComponents<Decisions::Story::StoryManager>())
-        Destroy(story->GetObject());
 }
 
 void Self::ShowTitleScreen(Action<> onComplete) {

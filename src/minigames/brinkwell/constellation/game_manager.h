@@ -111,8 +111,6 @@ public:
     void SetLevel(int area) override { SetRandomLevel(area); }
     void SetTutorialLevel() override { currentLevel = 0; }
 
-    /// The game's own load for restarts and menus: the hub is not told again.
-    void LoadGame(const Minigames::MinigameInputData& data);
     /// `OnGameLoad` becomes `handler` alone, which runs when the level's sky is in.
     void SetOnGameLoad(Action<> handler);
     void ClearOnGameLoad() { OnGameLoad.RemoveAll(); }
@@ -141,7 +139,6 @@ public:
     void PlayAudio(const std::string& name, float volume = 1);
 
     void PlayStoryScene(const std::string& nodeName, Action<> onComplete = {});
-    void ClearStoryScenes();
 
     void ShowTitleScreen(Action<> onComplete);
     void ShowObjectivesMessage(float startDelay, Action<> onClosed);

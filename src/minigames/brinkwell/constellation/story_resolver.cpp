@@ -32,6 +32,14 @@ Ref<ConstellationNavigationGameManager> Manager() {
 
 }
 
+Ref<Dudu::BrandMiniGameBaseManager> Self::GetGame() const {
+    return Manager();
+}
+
+void Self::SetGameInteractionEnabled(bool value) {
+    Manager()->SetInteractionEnabled(value);
+}
+
 Ref<SceneObject> Self::GetMessagesTransform() const {
     const Ref<ConstellationNavigationGameManager> manager = Manager();
     return manager && manager->hud ? manager->hud->messagesTransform : Ref<SceneObject>();
@@ -100,34 +108,6 @@ void Self::SetCharacterAlignment(const StoryNodeEventData& eventData) {
         return;
     }
     storyManager->SetCharacterSpeakingSide(int(StoryCharacterType::MORVIK_101), false, side);
-}
-
-void Self::StoryPlay(const StoryNodeEventData&) {
-    if (const Ref<ConstellationNavigationGameManager> manager = Manager())
-        manager->SetInteractionEnabled(false);
-}
-
-void Self::StoryStop(const StoryNodeEventData&) {
-    if (const Ref<ConstellationNavigationGameManager> manager = Manager())
-        manager->SetInteractionEnabled(true);
-}
-
-void Self::StoryCompleted(const StoryNodeEventData&) {
-    if (storyManager->IsLocked())
-        storyManager->SetIsLocked(false);
-    storyManager->SetCanvasVisible(false);
-    if (const Ref<ConstellationNavigationGameManager> manager = Manager())
-        manager->SetInteractionEnabled(true);
-}
-
-void Self::PauseGame(const StoryNodeEventData&) {
-    if (const Ref<ConstellationNavigationGameManager> manager = Manager())
-        manager->Pause();
-}
-
-void Self::ResumeGame(const StoryNodeEventData&) {
-    if (const Ref<ConstellationNavigationGameManager> manager = Manager())
-        manager->Resume();
 }
 
 void Self::HideHud(const StoryNodeEventData&) {
@@ -213,11 +193,6 @@ void Self::OnGuidedConstellation(int) {
     m_Arrow = {};
     manager.SetInteractionEnabled(false);
     CallLater(GoOnDelay, {this, &Self::GoOn});
-}
-
-void Self::GoOn() {
-    storyManager->SetCanvasVisible(true);
-    storyManager->UnlockAndPlayNextDialogue();
 }
 
 void Self::MoveToConstellation(const StoryNodeEventData&) {

@@ -44,11 +44,6 @@ public:
     void Startup() override;
 
     void SetCharacterAlignment(const Decisions::Story::StoryNodeEventData& eventData);
-    void StoryPlay(const Decisions::Story::StoryNodeEventData& eventData);
-    void StoryStop(const Decisions::Story::StoryNodeEventData& eventData);
-    void StoryCompleted(const Decisions::Story::StoryNodeEventData& eventData);
-    void PauseGame(const Decisions::Story::StoryNodeEventData& eventData);
-    void ResumeGame(const Decisions::Story::StoryNodeEventData& eventData);
     void HighlightConstellationStar(const Decisions::Story::StoryNodeEventData& eventData);
     void HighlightStarMap(const Decisions::Story::StoryNodeEventData& eventData);
     void MoveToConstellation(const Decisions::Story::StoryNodeEventData& eventData);
@@ -58,6 +53,8 @@ public:
     void ConstellationFound(const Decisions::Story::StoryNodeEventData& eventData);
 
 protected:
+    Ref<Dudu::BrandMiniGameBaseManager> GetGame() const override;
+    void SetGameInteractionEnabled(bool value) override;
     Ref<SceneObject> GetMessagesTransform() const override;
     Ref<SceneObject> GetCanvas() const override;
 
@@ -67,7 +64,6 @@ private:
     void OnFirstLine();
     void OnStarMapOpened();
     void OnGuidedConstellation(int id);
-    void GoOn();
     void ReloadAfterTutorial();
 
     Ref<Dudu::TutorialConnectPointsInstruction> m_Instruction;

@@ -148,12 +148,6 @@ void MazeNavigationGameManager::SetRandomLevel(int) {
         currentLevel = Dudu::RandomUtil::GetValue(ids);
 }
 
-void MazeNavigationGameManager::LoadGame(const Minigames::MinigameInputData& data) {
-    m_InputData = data;
-    Minigames::MiniGameManager::LogMinigameLoad();
-    DoLoadGame();
-}
-
 void MazeNavigationGameManager::DoLoadGame() {
     levelData = gameData->GetLevel(currentLevel);
     SetState<MazeNavigationLoadGameState>();
@@ -253,12 +247,6 @@ void MazeNavigationGameManager::PlayStoryScene(const std::string& nodeName, Acti
                                                           if (onComplete)
                                                               onComplete();
                                                       }});
-}
-
-void MazeNavigationGameManager::ClearStoryScenes() {
-    for (const Ref<Decisions::Story::StoryManager>& story :
-         FindComponents<Decisions::Story::StoryManager>())
-        Destroy(story->GetObject());
 }
 
 void MazeNavigationGameManager::ShowTitleScreen(Action<> onComplete) {

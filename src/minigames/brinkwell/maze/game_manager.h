@@ -113,8 +113,6 @@ public:
     /// The level data and id for a difficulty's maze.
     void SelectLevelForDifficulty(DifficultyOption difficulty);
 
-    /// The game's own load for restarts and menus: the hub is not told again.
-    void LoadGame(const Minigames::MinigameInputData& data);
     void SetInteractionEnabled(bool value);
 
     template <std::derived_from<MazeNavigationGameState> T>
@@ -135,7 +133,6 @@ public:
                    Dudu::AudioLayerType layerType = Dudu::AudioLayerType::SFX);
 
     void PlayStoryScene(const std::string& nodeName, Action<> onComplete = {});
-    void ClearStoryScenes();
 
     void ShowTitleScreen(Action<> onComplete);
     void ShowObjectivesMessage(float startDelay, Action<> onClosed);

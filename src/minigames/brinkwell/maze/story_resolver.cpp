@@ -24,6 +24,14 @@ Ref<MazeNavigationGameManager> Manager() {
 
 }
 
+Ref<Dudu::BrandMiniGameBaseManager> Self::GetGame() const {
+    return Manager();
+}
+
+void Self::SetGameInteractionEnabled(bool value) {
+    Manager()->SetInteractionEnabled(value);
+}
+
 Ref<SceneObject> Self::GetMessagesTransform() const {
     const Ref<MazeNavigationGameManager> manager = Manager();
     return manager && manager->hud ? manager->hud->messagesTransform : Ref<SceneObject>();
@@ -84,34 +92,6 @@ void Self::SetCharacterAlignment(const StoryNodeEventData& eventData) {
     storyManager->SetCharacterSpeakingSide(int(StoryCharacterType::MORVIK_101), false, side);
 }
 
-void Self::StoryPlay(const StoryNodeEventData&) {
-    if (const Ref<MazeNavigationGameManager> manager = Manager())
-        manager->SetInteractionEnabled(false);
-}
-
-void Self::StoryStop(const StoryNodeEventData&) {
-    if (const Ref<MazeNavigationGameManager> manager = Manager())
-        manager->SetInteractionEnabled(true);
-}
-
-void Self::StoryCompleted(const StoryNodeEventData&) {
-    while (storyManager->IsLocked())
-        storyManager->SetIsLocked(false);
-    storyManager->SetCanvasVisible(false);
-    if (const Ref<MazeNavigationGameManager> manager = Manager())
-        manager->SetInteractionEnabled(true);
-}
-
-void Self::PauseGame(const StoryNodeEventData&) {
-    if (const Ref<MazeNavigationGameManager> manager = Manager())
-        manager->Pause();
-}
-
-void Self::ResumeGame(const StoryNodeEventData&) {
-    if (const Ref<MazeNavigationGameManager> manager = Manager())
-        manager->Resume();
-}
-
 void Self::HideHud(const StoryNodeEventData&) {
     if (const Ref<MazeNavigationGameManager> manager = Manager())
         manager->hud->canvasGroup->SetAlpha(0);
@@ -149,11 +129,6 @@ void Self::WaitTriggerWaypoint(const StoryNodeEventData&) {
 void Self::OnWaypointTriggered() {
     Manager()->onWayointActivated.Remove(this, &Self::OnWaypointTriggered);
     CallLater(WaitResumeDelay, {this, &Self::GoOn});
-}
-
-void Self::GoOn() {
-    storyManager->SetCanvasVisible(true);
-    storyManager->UnlockAndPlayNextDialogue();
 }
 
 void Self::ShakeMap(const StoryNodeEventData&) {

@@ -30,11 +30,6 @@ public:
     void Startup() override;
 
     void SetCharacterAlignment(const Decisions::Story::StoryNodeEventData& eventData);
-    void StoryPlay(const Decisions::Story::StoryNodeEventData& eventData);
-    void StoryStop(const Decisions::Story::StoryNodeEventData& eventData);
-    void StoryCompleted(const Decisions::Story::StoryNodeEventData& eventData);
-    void PauseGame(const Decisions::Story::StoryNodeEventData& eventData);
-    void ResumeGame(const Decisions::Story::StoryNodeEventData& eventData);
     void HideHud(const Decisions::Story::StoryNodeEventData& eventData);
     void ShowHud(const Decisions::Story::StoryNodeEventData& eventData);
     void WaitFoundExit(const Decisions::Story::StoryNodeEventData& eventData);
@@ -43,13 +38,14 @@ public:
     void ShakeClock(const Decisions::Story::StoryNodeEventData& eventData);
 
 protected:
+    Ref<Dudu::BrandMiniGameBaseManager> GetGame() const override;
+    void SetGameInteractionEnabled(bool value) override;
     Ref<SceneObject> GetMessagesTransform() const override;
     Ref<SceneObject> GetCanvas() const override;
 
 private:
     void OnExitFound();
     void OnWaypointTriggered();
-    void GoOn();
 
     LUM_TYPE(MazeNavigationStoryEventResolver)
 };
