@@ -24,6 +24,9 @@ LUM_DESCRIBE(Brinkwell::ConstellationNavigation::ConstellationNavigationProgress
              Engine::Behaviour,
              Fields(canvasGroup, contentTransform, backgroundImage, labelTextField,
                     isInteractionEnabled))
+LUM_DESCRIBE(Brinkwell::ConstellationNavigation::ConstellationNavigationResultPassedMessage,
+             Dudu::ResultMessage,
+             Fields(reamingTimeTextField, medalsNumTextField, titleTextField, difficultyTextField))
 LUM_DESCRIBE(Brinkwell::ConstellationNavigation::ConstellationNavigationHud, Engine::Behaviour,
              Fields(TitleScreenTemplate, ObjectivesInfoMessageTemplate, LevelInfoMessageTemplate,
                     StarMapTemplate, ProgressMessageTemplate, DifficultySelectMenuTemplate,
@@ -197,6 +200,72 @@ void ConstellationNavigationProgressMessage::Pause() {
 void ConstellationNavigationProgressMessage::Resume() {
     SetEnabled(true);
     MotionsOf(*this)->Resume();
+}
+
+void ConstellationNavigationResultPassedMessage::OnCreate() {
+    MenuPanel::OnCreate();
+    if (const Ref<ConstellationNavigationGameManager> manager =
+            ConstellationNavigationGameManager::Instance())
+        SetResult(manager->sessionData, manager->levelData.num, manager->currentDifficulty);
+}
+
+void ConstellationNavigationResultPassedMessage::SetResult(
+    const ConstellationNavigationSessionData& session, int levelNum, DifficultyOption difficulty) {
+    reamingTimeTextField->SetText(ConstellationNavigationClock::SecondsText(session.passedTime));
+    medalsNumTextField->SetText(Strings::ToUpper(StringUtil::GetMedalName(session.medals)));
+    difficultyTextField->SetText(Strings::ToUpper(
+        fmt::format(fmt::runtime(DifficultyCaption), StringUtil::GetDifficultyName(difficulty))));
+    titleTextField->SetText(Strings::ToUpper(fmt::format("Passed Level {:02}", levelNum)));
+}
+
+void ConstellationNavigationResultPassedMessage::SetPanelOriginPosition(Vector3 position) {
+    panelTransform->GetObject()->SetLocalPosition(position);
+}
+
+void ConstellationNavigationResultPassedMessage::AnimateIn() {
+    const Ref<SceneObject> panel = panelTransform->GetObject();
+    const Vector3 origin = panel->GetLocalPosition();
+    panel->SetLocalPosition(origin - Vector3{0, Drop, 0});
+    backgroundImage->SetAlpha(0);
+    GetMotionManager()->Add(MakeGroup(
+        {MakeMotion<PositionMotion>({.duration = 0.4f}, origin, panel, true),
+         MakeMotion<AlphaImageMotion>({.duration = 1}, MessageBackgroundAlpha, backgroundImage)},
+        MotionTarget(Ref<ConstellationNavigationResultPassedMessage>(this))));
+    PlaySound("show", SoftVolume);
+    PlaySound("whooshIn", SoftVolume);
+}
+
+void ConstellationNavigationResultPassedMessage::AnimateOut(Action<> onComplete) {
+    const Ref<SceneObject> panel = panelTransform->GetObject();
+    const auto drop = MakeMotion<PositionMotion>(
+        {.duration = 0.2f}, panel->GetLocalPosition() - Vector3{0, Drop, 0}, panel, true);
+    drop->onComplete = {panel, [panel] { panel->SetActive(false); }};
+    const auto group =
+        MakeGroup({drop, MakeMotion<AlphaImageMotion>({.duration = 0.3f}, 0.0f, backgroundImage),
+                   MakeMotion<AlphaCanvasGroupMotion>({.duration = 0.2f}, 0.0f, panelCanvasGroup)},
+                  MotionTarget(Ref<ConstellationNavigationResultPassedMessage>(this)));
+    group->onComplete = {this, [this, onComplete] {
+                             Destroy(GetObject());
+                             if (onComplete)
+                                 onComplete();
+                         }};
+    GetMotionManager()->Add(group);
+    PlaySound("whooshOut", 1);
+}
+
+void ConstellationNavigationResultPassedMessage::OnFrame() {
+    if (WasConfirmPressed())
+        OnEventPlayAgainPress();
+}
+
+void ConstellationNavigationResultPassedMessage::Pause() {
+    SetEnabled(false);
+    GetMotionManager()->Pause();
+}
+
+void ConstellationNavigationResultPassedMessage::Resume() {
+    SetEnabled(true);
+    GetMotionManager()->Resume();
 }
 
 std::string ConstellationNavigationHud::ConstellationsText(int count) {

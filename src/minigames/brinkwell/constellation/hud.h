@@ -3,6 +3,7 @@
 #include "engine/ui/pointer/pointer_event.h"
 #include "minigames/brinkwell/base/hud_motion.h"
 #include "minigames/brinkwell/constellation/game_data.h"
+#include "minigames/framework/messages/result_messages.h"
 #include "minigames/framework/pauseable.h"
 
 namespace Engine {
@@ -108,6 +109,33 @@ protected:
     void OnCreate() override;
 
     LUM_TYPE(ConstellationNavigationProgressMessage)
+};
+
+/// The game's own panel of a passed level: the time taken, the medal, the difficulty. The game's
+/// results go to the hub's screen instead; this panel is kept for a game that shows its own.
+class ConstellationNavigationResultPassedMessage : public Dudu::ResultMessage,
+                                                   public Dudu::IPauseable {
+public:
+    static constexpr float Drop = 400;
+
+    Ref<Text> reamingTimeTextField;
+    Ref<Text> medalsNumTextField;
+    Ref<Text> titleTextField;
+    Ref<Text> difficultyTextField;
+
+    void SetResult(const ConstellationNavigationSessionData& session, int levelNum,
+                   DifficultyOption difficulty);
+    void AnimateIn() override;
+    void AnimateOut(Action<> onComplete = {}) override;
+    void SetPanelOriginPosition(Vector3 position) override;
+    void Pause() override;
+    void Resume() override;
+
+protected:
+    void OnCreate() override;
+    void OnFrame() override;
+
+    LUM_TYPE(ConstellationNavigationResultPassedMessage)
 };
 
 /// The constellation game's screen: menus, the level card, the clock and counter, the star map

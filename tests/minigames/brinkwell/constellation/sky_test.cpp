@@ -1,4 +1,5 @@
 #include "core/save/vyx_save_parser.h"
+#include "engine/input/input_feed.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/text/text.h"
@@ -234,6 +235,43 @@ TEST(ConstellationResults, MedalsNeedTheParTimeAndTheRecordKeepsTheBest) {
     result = player.FindLevelResult(0, 0, HARD);
     EXPECT_EQ(std::tuple(result->bestScore, result->statusScore), std::tuple(40.0f, 3));
     EXPECT_FALSE(Complete::HasPassedEverything(player, data));
+}
+
+}
+}
+
+namespace Brinkwell::ConstellationNavigation {
+namespace {
+
+TEST_F(ConstellationSkyTest, TheGamesOwnResultPanelReadsTheAttemptAndPlaysAgainOnReturn) {
+    ConstellationNavigationSessionData& session = m_Game->sessionData;
+    session.passedTime = 1234;
+    session.medals = 3;
+    m_Game->currentDifficulty = HARD;
+    const auto panel = Instantiate<ConstellationNavigationResultPassedMessage>(
+        Assets::Load<Template>("minigames/brinkwell/constellation/hud/result_passed"),
+        m_Game->canvasTransform);
+    EXPECT_EQ(panel->reamingTimeTextField->GetText(), "999s");
+    EXPECT_EQ(panel->medalsNumTextField->GetText(), "GOLD");
+    EXPECT_EQ(panel->difficultyTextField->GetText(), "DIFFICULTY: HARD");
+    EXPECT_EQ(panel->titleTextField->GetText(), "PASSED LEVEL 01");
+    int again = 0;
+    panel->onPlayAgainPressed = {panel, [&again] { ++again; }};
+    panel->AnimateIn();
+    RunFor(1);
+    InputFeed::PressKey(Key::Return);
+    RunFrames(1);
+    InputFeed::ReleaseKey(Key::Return);
+    RunFrames(1);
+    EXPECT_EQ(again, 1) << "Return plays again";
+    panel->isInteractionEnabled = false;
+    panel->OnEventPlayAgainPress();
+    EXPECT_EQ(again, 1) << "not while its input is off";
+    bool gone = false;
+    panel->AnimateOut({m_Game, [&gone] { gone = true; }});
+    RunFor(0.5);
+    EXPECT_TRUE(gone);
+    EXPECT_FALSE(panel);
 }
 
 }
