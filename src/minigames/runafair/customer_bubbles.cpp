@@ -6,6 +6,7 @@
 #include "engine/ui/text/text.h"
 #include "minigames/framework/motion/motions.h"
 #include "minigames/framework/util/random_util.h"
+#include "minigames/runafair/customer_cards.h"
 #include "minigames/runafair/customer_character.h"
 #include "minigames/runafair/ui_motions.h"
 
@@ -113,7 +114,8 @@ void CustomerCharacterWaitingReactionMessage::SetRequiredBooks(
             SlotTemplate, booksContainerTransform ? booksContainerTransform : GetObject());
         const float radians = angles[index] * Math::DegToRad;
         slot->SetLocalPosition({SlotRadius * std::cos(radians), SlotRadius * std::sin(radians), 0});
-        // TODO(wire): MissingBookMessageSlot::SetContent
+        if (const Ref<MissingBookMessageSlot> book = slot->GetComponent<MissingBookMessageSlot>())
+            book->SetContent(bookTypes[index]);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "minigames/framework/util/random_util.h"
 #include "minigames/host/mini_game_manager.h"
 #include "minigames/runafair/book_counters.h"
+#include "minigames/runafair/customer_cards.h"
 #include "minigames/runafair/customer_player.h"
 #include "minigames/runafair/customer_spawner.h"
 #include "minigames/runafair/game_camera.h"
@@ -367,12 +368,14 @@ void RunAFairActiveGameState::OnCustomerAngry(Ref<CustomerPlayer>) {
     PlayStoryOnce(StoryNames::FIRST_CUSTOMER_ANGRY);
 }
 
-void RunAFairActiveGameState::OnCustomerAdded(Ref<CustomerPlayer>) {
-    // TODO(wire): RunAFairCustomerStatusContainer::AddCustomer
+void RunAFairActiveGameState::OnCustomerAdded(Ref<CustomerPlayer> customer) {
+    if (hud->customerStatusContainer)
+        hud->customerStatusContainer->AddCustomer(customer);
 }
 
-void RunAFairActiveGameState::OnCustomerRemoved(Ref<CustomerPlayer>) {
-    // TODO(wire): RunAFairCustomerStatusContainer::RemoveCustomer
+void RunAFairActiveGameState::OnCustomerRemoved(Ref<CustomerPlayer> customer) {
+    if (hud->customerStatusContainer)
+        hud->customerStatusContainer->RemoveCustomer(customer);
 }
 
 int RunAFairCompleteState::MedalNumber(const RunAFairSessionData& session,

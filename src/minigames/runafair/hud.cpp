@@ -7,6 +7,7 @@
 #include "minigames/framework/motion/motions.h"
 #include "minigames/framework/shapes/ui_shapes.h"
 #include "minigames/framework/util/game_util.h"
+#include "minigames/runafair/customer_cards.h"
 #include "minigames/runafair/game_data.h"
 #include "minigames/runafair/game_manager.h"
 #include "minigames/runafair/hud_controls.h"
@@ -39,9 +40,9 @@ LUM_DESCRIBE(RunAFair::RunAFairHud, Engine::Behaviour,
                     DifficultySelectMenuTemplate, StartGameMessageTemplate,
                     TouchControlsHelpMessageTemplate, BookWaitMessageTemplate,
                     SaleFrenzyMessageTemplate, HelpMessageTemplate, TimeWarningMessageTemplate,
-                    clock, completedOrdersInfo, playerControls, topContentsTransform,
-                    bottomContentsTransform, topContentsCanvasGroup, bottomContentsCanvasGroup,
-                    messagesTransform, contentTransform),
+                    clock, completedOrdersInfo, customerStatusContainer, playerControls,
+                    topContentsTransform, bottomContentsTransform, topContentsCanvasGroup,
+                    bottomContentsCanvasGroup, messagesTransform, contentTransform),
              Watched(topContentOriginPosition, bottomContentOriginPosition),
              Methods(OnEventOptionsPress, Pause, Resume))
 
@@ -446,7 +447,8 @@ void RunAFairHud::ResetToStart() {
         clock->ResetToStart();
     if (completedOrdersInfo)
         completedOrdersInfo->ResetToStart();
-    // TODO(wire): RunAFairCustomerStatusContainer::ResetToStart
+    if (customerStatusContainer)
+        customerStatusContainer->ResetToStart();
 }
 
 void RunAFairHud::ClearMessages() {

@@ -20,6 +20,7 @@ class UICircleBorder;
 namespace RunAFair {
 
 class RunAFairBookWaitMessage;
+class RunAFairCustomerStatusContainer;
 class RunAFairPlayerControls;
 class RunAFairTouchControlsHelpMessage;
 
@@ -243,6 +244,7 @@ public:
     Ref<Template> TimeWarningMessageTemplate;
     Ref<RunAFairClock> clock;
     Ref<RunAFairCompletedOrdersInfo> completedOrdersInfo;
+    Ref<RunAFairCustomerStatusContainer> customerStatusContainer;
     Ref<RunAFairPlayerControls> playerControls;
     Ref<SceneObject> topContentsTransform;
     Ref<SceneObject> bottomContentsTransform;
