@@ -73,7 +73,7 @@ void Run(std::span<char* const> arguments) {
         options.end(),
         {{"--size", "WxH", "the screen's size (default: 1280x720)", ChooseSize},
          {"--seed", "N", "seeds the game's chance",
-          [](const std::string& value) { Random::Seed(ParseInteger(value)); }},
+          [](const std::string& value) { Random::SeedRun(ParseInteger(value)); }},
          {"--date", "DATE", "the UTC moment at which the clock starts (default: now)",
           [&](const std::string& value) { settings.steppedFrom = ParseDate(value); }},
          {"--platform", "KIND", "desktop (the default), android or browser", ChoosePlatform}});

@@ -1,5 +1,6 @@
 #include "engine/base/random.h"
 
+#include <optional>
 #include <random>
 
 namespace Engine {
@@ -13,6 +14,11 @@ constexpr int32_t GoldenSeed = 161803398;
 int32_t Subtract(int32_t a, int32_t b) {
     const auto difference = int32_t(uint32_t(a) - uint32_t(b));
     return difference < 0 ? difference + Modulus : difference;
+}
+
+std::optional<int32_t>& RunSeed() {
+    static std::optional<int32_t> seed;
+    return seed;
 }
 
 RandomGenerator& Global() {
@@ -62,6 +68,21 @@ void Seed(int32_t seed) {
     uint32_t mixed = uint32_t(seed) * 0x9E3779B1u;
     mixed = (mixed ^ (mixed >> 16)) * 0x85EBCA6Bu;
     Global() = RandomGenerator(int32_t(mixed ^ (mixed >> 13)));
+}
+
+void SeedRun(int32_t seed) {
+    RunSeed() = seed;
+    Seed(seed);
+}
+
+void Reseed(std::string_view part) {
+    if (!RunSeed())
+        return;
+    // FNV-1a, so that a part's name gives the same seed on every machine.
+    uint32_t hash = 2166136261u;
+    for (const char letter : part)
+        hash = (hash ^ uint8_t(letter)) * 16777619u;
+    Seed(int32_t(uint32_t(*RunSeed()) ^ hash));
 }
 
 RandomGenerator GetState() {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <iterator>
+#include <string_view>
 #include <utility>
 
 namespace Engine {
@@ -38,6 +39,12 @@ private:
 namespace Random {
 
 void Seed(int32_t seed);
+/// Seeds the whole run, as a test does, and remembers the seed for `Reseed`.
+void SeedRun(int32_t seed);
+/// Starts the draws of one part of the game, such as a minigame as it loads, afresh from the
+/// run's seed and the part's name, so that whatever drew before it no longer moves its draws.
+/// Without a run seed it leaves the system's chance as it is.
+void Reseed(std::string_view part);
 
 /// The generator as it stands, to be put back with `SetState`: a stretch of draws from a seed of
 /// its own then leaves the game's later draws as they would have been without it.

@@ -47,4 +47,32 @@ TEST(Random, AStateTakenAndPutBackHidesTheSeededDrawsBetween) {
     EXPECT_NE(seeded, untouched);
 }
 
+TEST(Random, APartReseededFromTheRunsSeedDrawsTheSameWhateverCameBefore) {
+    const auto draws = [] {
+        std::vector<int> drawn(20);
+        std::ranges::generate(drawn, [] { return Random::Range(0, 1000); });
+        return drawn;
+    };
+    // Without a run seed the part takes the chance as it stands.
+    Random::Seed(5);
+    draws();
+    const RandomGenerator before = Random::GetState();
+    Random::Reseed("Marbles");
+    EXPECT_EQ(Random::GetState().Next(), RandomGenerator(before).Next());
+
+    Random::SeedRun(9);
+    Random::Reseed("Marbles");
+    const std::vector<int> first = draws();
+    Random::SeedRun(9);
+    draws();
+    draws();
+    Random::Reseed("Marbles");
+    EXPECT_EQ(draws(), first);
+    Random::Reseed("Kites");
+    EXPECT_NE(draws(), first);
+    Random::SeedRun(10);
+    Random::Reseed("Marbles");
+    EXPECT_NE(draws(), first);
+}
+
 }

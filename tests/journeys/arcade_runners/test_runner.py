@@ -3,8 +3,9 @@
 from lumtree import island, minigames
 from arcade_runners.runner_bot import MANAGER, RUNNER, Rider
 
-# A track that the rider below flies far enough on for gold.
-GOLD_SEED = 52
+# A track that the rider below flies far enough on for gold. The run draws its track from this
+# seed afresh, whatever the island drew before.
+GOLD_SEED = 8
 
 
 def start_run(player):

@@ -57,6 +57,10 @@ public:
     /// The medal of the game just over, for the add-high-score panel to end with.
     Minigames::MinigameMedal GetFinalMedal() const { return m_FinalMedal; }
     void ProceedToMainMenu();
+    /// The hub's hooks, which outlive this scene.
+    void SetMiniGameController(Ref<MiniGameController> controller) {
+        miniGameController = controller;
+    }
     void StartGameTutorial();
     /// Ends a running penalty and power-up at once, and stops a break's text, before pausing.
     void PauseGameFromMenu();

@@ -4,9 +4,28 @@
 #include "minigames/arcade_runners/haunted_house/ui_canvas.h"
 
 LUM_DESCRIBE(ArcadeRunners::HauntedHouse::MiniGameController, Minigames::MiniGameBase,
-             Fields(gameContoller, uiController))
+             Fields(sceneLoader, gameContoller, uiController))
 
 namespace ArcadeRunners::HauntedHouse {
+
+void MiniGameController::OnCreate() {
+    MiniGameBase::OnCreate();
+    const Ref<MiniGameController> kept = Instance().As<MiniGameController>();
+    if (!kept)
+        return;
+    if (kept != this) {
+        kept->sceneLoader = sceneLoader;
+        kept->gameContoller = gameContoller;
+        kept->uiController = uiController;
+    }
+    if (kept->gameContoller)
+        kept->gameContoller->SetMiniGameController(kept);
+}
+
+void MiniGameController::DoLoadGame() {
+    // A test's seed leads to the same throws, whatever the island drew before.
+    Random::Reseed("Grimbo's Catch");
+}
 
 void MiniGameController::DoStartGame() {
     if (uiController)

@@ -13,6 +13,7 @@
 #include "minigames/arcade_runners/haunted_house/high_scores.h"
 #include "minigames/arcade_runners/haunted_house/sound_manager.h"
 #include "minigames/arcade_runners/haunted_house/tutorial.h"
+#include "minigames/host/mini_game_base.h"
 
 LUM_DESCRIBE(ArcadeRunners::HauntedHouse::SceneLoader, Engine::Behaviour,
              Fields(autoloadScene, shouldShowMainMenu, shouldShowIntro, sceneName, sceneText),
@@ -34,7 +35,7 @@ LUM_DESCRIBE(ArcadeRunners::HauntedHouse::UICanvasScript, Engine::Behaviour,
                      LeaveSettingsMenu, LeaveGameMenu, ResumeOngoingGame, MusicVolumeChanged,
                      FXVolumeChanged, EnterTutorial, LeaveTutorial, LeaveAvatarSelection,
                      EnterHighScores, LeaveHighScores, ClearLeaderBoard, SaveHighScore,
-                     LeaveAddHighScore))
+                     LeaveAddHighScore, QuitGame))
 
 namespace ArcadeRunners::HauntedHouse {
 namespace {
@@ -506,6 +507,11 @@ void UICanvasScript::ClearLeaderBoardListing() {
         return;
     for (const Ref<SceneObject>& row : highScoreContent->GetChildren())
         row->SetActive(false);
+}
+
+void UICanvasScript::QuitGame() {
+    if (const Ref<Minigames::MiniGameBase> game = Minigames::MiniGameBase::Instance())
+        game->QuitGame();
 }
 
 int UICanvasScript::GetHighestScore() {

@@ -85,6 +85,9 @@ public:
     void SaveHighScore();
     void LeaveAddHighScore();
     void ResetInGameMenuItemsPositions();
+    /// The quit buttons of the main menu and the options: back to the island, through the hub's
+    /// hooks that outlive this scene.
+    void QuitGame();
 
     void ShowOverlay(DebugLine line, const std::string& text);
     void HideOverlay(DebugLine line);

@@ -34,6 +34,9 @@ void KRVRunnerManager::OnStart() {
 
 void KRVRunnerManager::DoStartGame() {
     m_gameState = GameState::PLAYING;
+    // The first run's track is drawn afresh from a test's seed, whatever the island drew before.
+    if (m_isFirstPlay)
+        Random::Reseed("Corvasse Run");
     ResetGameState();
     if (m_PlayerController)
         m_PlayerController->StartGame();

@@ -1,0 +1,114 @@
+"""Grimbo's Catch, the catching game of the haunted hall, from its portal on the main island and
+from the launcher."""
+
+from lumtree import island, minigames
+from arcade_runners.catcher_bot import GAME, ITEM, Catcher
+
+GOLD = 1000
+
+
+def wait_for_game_over(player):
+    """"Game Over!" and the score: the meter has run over."""
+    player.wait_for_text("Game Over!", timeout=400)
+    assert not player.get(GAME, "GameIsRunning")
+    player.wait_for_text("your score", timeout=10)
+
+
+def falling(player):
+    return sorted(tuple(round(v, 3) for v in item.position) for item in player.objects(component=ITEM))
+
+
+def test_a_quick_catcher_wins_gold_and_the_board_keeps_the_name_after_a_restart(stage):
+    player = island.guest(stage)
+    minigames.enter_portal(player, "Grimbo's Catch Portal")
+    player.wait_for_text("Best Catchers")
+    player.check_layout()
+    player.tap("Play")
+    # Grimbo's intro: the camera flies to him and to the coffin, and back to the hall.
+    player.wait_for_text("Welcome to my house", timeout=20)
+    catcher = Catcher(player)
+    while player.get(GAME, "GameIsRunning") and player.get(GAME, "CurrentGameScore") < GOLD:
+        catcher.play(5)
+    score = player.get(GAME, "CurrentGameScore")
+    assert score >= GOLD
+    player.check_layout()
+
+    # Tired, the catcher stands still until the ghost gets out; a best score asks for a name.
+    wait_for_game_over(player)
+    player.wait_for_text("A new best score!", timeout=20)
+    player.check_layout()
+    player.fill("Name Field", "Pip")
+    player.tap("Save Name")
+    player.wait_for("Replay", timeout=10)
+    final = player.get(GAME, "CurrentGameScore")
+    player.wait_for_text(str(final))
+    assert player.sees("GOLD")
+    player.tap("Quit", under="Leaderboard (OPEN)")
+    minigames.wait_until_back(player)
+    minigames.collect_rewards(player)
+
+    # The board of the device keeps the name with its score.
+    player.restart()
+    island.wait_until_free(player)
+    minigames.launch(player, "Grimbo's Catch")
+    player.tap("Best Catchers")
+    player.wait_for_text("Pip")
+    player.wait_for_text(str(final))
+    player.check_layout()
+    player.tap("Close Board")
+    player.wait_for_no_text("Pip")
+    # Opened from the main menu, the options have only the volumes and a way back.
+    player.tap("Options")
+    player.wait_for("Close Options Button")
+    assert player.sees("Music") and not player.objects("Resume Button")
+    player.tap("Close")
+    player.wait_for_no_text("Music")
+    player.tap("Quit")
+    minigames.wait_until_back(player)
+
+
+def test_a_game_pauses_restarts_afresh_and_is_lost(stage):
+    player = island.guest(stage)
+    minigames.launch(player, "Grimbo's Catch")
+    player.tap("Play")
+    # The first throw since the program started opens the tutorial's five pages.
+    player.wait_for_text("How to play", timeout=40)
+    player.check_layout()
+    for page in range(4):
+        player.tap("Next")
+        player.wait(0.4)
+    player.tap("Play!")
+    player.wait_for_no_text("How to play")
+
+    player.wait(2)
+    player.tap("Pause Button")
+    player.wait_for("Resume Button")
+    player.check_layout()
+    still = falling(player)
+    player.wait(2)
+    assert falling(player) == still
+    player.tap("Resume")
+    player.wait(1)
+    assert falling(player) != still
+
+    # A restart loads the hall afresh, and the new game starts at once.
+    level = player.get(GAME, "CurrentPlayingLevel")
+    player.tap("Pause Button")
+    player.tap("Restart")
+    player.wait_until(lambda: player.get(GAME, "GameIsRunning") and
+                      player.get(GAME, "CurrentGameScore") == 0 and
+                      player.get(GAME, "CurrentPlayingLevel") == 1, "a new game")
+    assert not player.sees("Best Catchers") and not player.sees("Welcome to my house")
+    assert level >= 1
+
+    # Standing still, most treats land on the floor and the ghost gets out.
+    player.wait_for_text("The ghost is out!", timeout=400)
+    wait_for_game_over(player)
+    if player.get(GAME, "CurrentGameScore") > 0:
+        player.wait_for_text("A new best score!", timeout=20)
+        player.fill("Name Field", "Dot")
+        player.tap("Save Name")
+    player.wait_for("Replay", timeout=20)
+    player.check_layout()
+    player.tap("Quit", under="Leaderboard (OPEN)")
+    minigames.wait_until_back(player)
