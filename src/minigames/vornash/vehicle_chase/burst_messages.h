@@ -4,6 +4,14 @@
 #include "minigames/framework/pauseable.h"
 #include "minigames/vornash/vehicle_chase/game_data.h"
 
+namespace Engine {
+class CanvasGroup;
+}
+
+namespace Dudu {
+class MotionManager;
+}
+
 namespace Vornash::ZoboRacers {
 
 /// A word that bursts out on the track where something hit, and then goes: the rider's bonk and
@@ -31,6 +39,29 @@ class BonkMessage : public BurstMessage {
 
 class WallSmashMessage : public BurstMessage {
     LUM_TYPE(WallSmashMessage)
+};
+
+/// The camera frame with its blinking "REC" that comes in while the buggy is in slow motion. Its
+/// motions run in real time, so slow motion does not slow them.
+class ZoboRacersActionVisionMessage : public Behaviour, public Dudu::IPauseable {
+public:
+    Ref<CanvasGroup> frameCanvasGroup;
+    Ref<CanvasGroup> contentCanvasGroup;
+    Ref<CanvasGroup> recMessageCanvasGroup;
+    Ref<SceneObject> containerTransform;
+
+    void AnimateIn();
+    /// After a moment the frame opens out and fades, and the message goes.
+    void AnimateOut();
+    void Pause() override;
+    void Resume() override;
+
+private:
+    void OnCreate() override;
+
+    Ref<Dudu::MotionManager> m_Motions;
+
+    LUM_TYPE(ZoboRacersActionVisionMessage)
 };
 
 }

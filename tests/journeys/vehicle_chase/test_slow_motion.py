@@ -1,0 +1,41 @@
+"""The vehicle chase's slow motion: in the town the buggy smashes through a shop, the game runs
+at a twentieth of its speed under the action camera's frame, and then goes on at full speed."""
+
+from lumtree import island, minigames
+
+from vehicle_chase import chase
+
+ROBBER = "Vornash.ZoboRacers.DrGribblePlayer"
+SLOW = "Vornash.ZoboRacers.SlowMoGameSpeedBehaviour"
+WALL = "Vornash.ZoboRacers.BreakThroughBuilding"
+
+
+def test_a_shop_smashed_in_slow_motion_under_the_action_frame(stage):
+    player = island.guest(stage, scene="VRNA_island")
+    minigames.enter_portal(player, chase.PORTAL)
+    chase.start_from_title(player)
+    chase.pick_race(player, 1)
+    chase.pick_rider(player, "Quenna")
+    chase.through_instructions(player)
+    chase.start_race(player)
+    chase.race(player)
+    chase.wait_for_result(player)
+    chase.play_again(player, 2)
+    chase.start_race(player)
+    chase.race(player, until=lambda: bool(player.objects(component=SLOW)))
+    player.wait_until(lambda: player.sees("Super slow-mo!"), "the action frame", 2)
+    clock = player.get(ROBBER, "travelPassedTime")
+    player.wait(1)
+    crept = player.get(ROBBER, "travelPassedTime") - clock
+    assert 0 < crept < 0.2, f"his clock crept {crept} s in a second"
+    player.check_layout()
+    chase.race(player, until=lambda: any(player.get(WALL, "isCollided", of=shop.path)
+                                         for shop in player.objects(component=WALL)))
+    chase.race(player, until=lambda: not player.objects(component=SLOW))
+    player.wait_until(lambda: not player.objects("Action Vision"), "the frame to go", 5)
+    clock = player.get(ROBBER, "travelPassedTime")
+    player.wait(2)
+    assert player.get(ROBBER, "travelPassedTime") - clock > 1.5, "full speed again"
+    chase.race(player)
+    chase.wait_for_result(player)
+    assert chase.session(player)["stars"] == 3
