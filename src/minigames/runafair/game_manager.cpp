@@ -52,8 +52,6 @@ constexpr char ActInstruction[] =
     "such as to order, pick up, and place books and using the cash register";
 constexpr const char* KeyboardInstructions[] = {MoveInstruction, DashInstruction, ActInstruction};
 
-Ref<RunAFairGameManager> s_Instance;
-
 std::string Upper(std::string text) {
     std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::toupper(c); });
     return text;
@@ -95,23 +93,14 @@ void RunAFairLoadGameState::OnLoaded() {
     gameManager->OnGameLoad(Minigames::MinigameInputData());
 }
 
-Ref<RunAFairGameManager> RunAFairGameManager::Instance() {
-    if (!s_Instance)
-        s_Instance = FindComponent<RunAFairGameManager>(Search::WithInactive | Search::SkipDoomed);
-    return s_Instance;
-}
-
-bool RunAFairGameManager::IsAvailable() {
-    return bool(FindComponent<RunAFairGameManager>(Search::WithInactive | Search::SkipDoomed));
-}
-
 void RunAFairGameManager::OnCreate() {
     StallmereMiniGameBaseManager::OnCreate();
     Application::SetTargetFrameRate(TargetFrameRate);
     isTouchEnabled = Input::IsTouchSupported();
     // The whole of the physics settings, the automatic stepping with them, so that the island
     // gets its own physics back.
-    m_HubSettings.Take();
+    SavePhysicsSettings();
+    defaultLightingSettings.SaveCurrentLightingSettings();
     Quality::Settings& quality = Quality::GetSettings();
     quality.shadowEdge = Quality::ShadowEdge::Hard;
     quality.shadowDistance = ShadowDistance;
@@ -151,10 +140,10 @@ void RunAFairGameManager::OnStart() {
 }
 
 void RunAFairGameManager::OnDestroy() {
-    if (s_Instance.GetObjectId() == Ref<RunAFairGameManager>(this).GetObjectId())
-        s_Instance = {};
+    ForgetInstance(this);
     Physics3D::Settings().steppedByScript = false;
-    m_HubSettings.Restore();
+    RestorePhysicsSettings();
+    defaultLightingSettings.ApplySavedLightingSettings();
     StallmereMiniGameBaseManager::OnDestroy();
 }
 
@@ -194,16 +183,14 @@ void RunAFairGameManager::DoStartGame() {
 }
 
 void RunAFairGameManager::DoEndGame() {
-    if (OnGameEnd.HasListeners())
-        OnGameEnd(Minigames::MinigameOutputData());
+    RaiseGameEnd();
 }
 
 void RunAFairGameManager::DoQuitGame() {
     // The results set it for a leaderboard that no screen of this game opens: the next game
     // must not find it.
     Minigames::MiniGameManager::LeaderboardSuffix.clear();
-    if (OnGameQuit.HasListeners())
-        OnGameQuit();
+    LeaveGame();
 }
 
 void RunAFairGameManager::StartLoadingEnvironment(Action<> onComplete) {
@@ -304,11 +291,7 @@ void RunAFairGameManager::ClearStoryScenes() {
 }
 
 void RunAFairGameManager::ShowTitleScreen(Action<> onComplete) {
-    hud->ShowTitleScreen(TitleDelay, {}, {this, [this, onComplete] {
-                                              SetInteractionEnabled(true);
-                                              if (onComplete)
-                                                  onComplete();
-                                          }});
+    ShowBrandTitleScreen(this, TitleDelay, std::move(onComplete));
 }
 
 void RunAFairGameManager::ShowObjectivesMessage(float startDelay, Action<> onClosed) {
@@ -323,14 +306,11 @@ void RunAFairGameManager::ShowObjectivesMessage(float startDelay, Action<> onClo
 }
 
 void RunAFairGameManager::ShowInstructions(float startDelay, Action<> onClosed) {
-    const auto panel =
-        Instantiate<Dudu::InstructionScreenPanel>(InstructionsScreenTemplate, canvasTransform);
+    const auto panel = ShowInstructionScreen(this, startDelay, {}, std::move(onClosed));
     if (!isTouchEnabled) {
         for (int index = 0; index < int(std::size(KeyboardInstructions)); ++index)
             panel->SetLabel(index, KeyboardInstructions[index]);
     }
-    panel->onClosed = std::move(onClosed);
-    panel->AnimateIn(startDelay);
 }
 
 void RunAFairGameManager::ShowOptionsMenu() {

@@ -2,6 +2,7 @@
 
 #include "minigames/framework/audio/audio_manager.h"
 #include "minigames/framework/data/settings_data.h"
+#include "minigames/framework/util/scene_lookup.h"
 #include "minigames/framework/util/state_slot.h"
 #include "minigames/host/minigame_data.h"
 #include "minigames/runafair/game_data.h"
@@ -61,7 +62,8 @@ private:
 /// The book-fair shop game: the host's hooks, the flow of states, the loaded shop, the play's
 /// record, music, story scenes and the options screens. Customers' events are raised here for
 /// the HUD and the play state.
-class RunAFairGameManager : public StallmereMiniGameBaseManager {
+class RunAFairGameManager : public StallmereMiniGameBaseManager,
+                            public Dudu::SceneLookup<RunAFairGameManager> {
 public:
     using CustomerEvent = Event<Ref<CustomerPlayer>>;
 
@@ -122,9 +124,10 @@ public:
     bool HasSetFrenzyState = false;
     bool isUnloadingEnvironment = false;
     std::string lastSceneName;
+    Dudu::LightingSettingsData defaultLightingSettings;
 
-    static Ref<RunAFairGameManager> Instance();
-    static bool IsAvailable();
+    using SceneLookup::Instance;
+    using SceneLookup::IsAvailable;
 
     bool HasMenuOption(GameMenuOption option) const { return menuOptions & int(option); }
     void SetMenuOption(GameMenuOption option) { menuOptions |= int(option); }
@@ -191,7 +194,6 @@ private:
 
     Dudu::StateSlot<RunAFairGameState> m_State;
     RoutineHandle m_LoadEnvironment;
-    Dudu::HubSettingsSnapshot m_HubSettings;
     Action<> m_OnLoaded;
 
     LUM_TYPE(RunAFairGameManager)
