@@ -29,8 +29,7 @@ LUM_DESCRIBE(Brinkwell::ConstellationNavigation::ConstellationNavigationStarMap,
 LUM_DESCRIBE(Brinkwell::ConstellationNavigation::ConstellationNavigationStarMapButton,
              Dudu::DefaultButton, Fields(contentTransform))
 LUM_DESCRIBE(Brinkwell::ConstellationNavigation::ConstellationNavigationStarMapTimer,
-             Engine::Behaviour, Fields(circleShape, contentTransform, waitTime),
-             Watched(passedTime, isWaiting, isInteractionEnabled))
+             Brinkwell::BrinkwellCooldownRing)
 LUM_DESCRIBE_RECORD(Brinkwell::ConstellationNavigation::StarMapTemplateItem, Fields(id, Template))
 LUM_DESCRIBE(Brinkwell::ConstellationNavigation::ConstellationNavigationTemplateManager,
              Engine::Behaviour, Fields(starMapConstellationTemplates))
@@ -45,7 +44,6 @@ constexpr float PreviewBackgroundAlpha = 0.8f;
 constexpr float MapBackgroundAlpha = 0.8f;
 constexpr float MapStartWidth = 0.8f;
 constexpr float MapEndWidth = 0.75f;
-constexpr float RingBounce = 0.2f;
 constexpr char FigureLabelName[] = "label";
 
 Ref<ConstellationNavigationTemplateManager> s_Templates;
@@ -281,88 +279,6 @@ void ConstellationNavigationStarMapButton::Pause() {
 
 void ConstellationNavigationStarMapButton::Resume() {
     MotionsOf(*this)->Resume();
-}
-
-void ConstellationNavigationStarMapTimer::OnCreate() {
-    contentOriginPosition = contentTransform->GetAnchoredPosition();
-    if (circleShape) {
-        circleShape->startAngle = 360;
-        circleShape->MarkMeshDirty();
-    }
-}
-
-void ConstellationNavigationStarMapTimer::Invalidate() {
-    if (!circleShape)
-        return;
-    circleShape->startAngle = (1 - (waitTime > 0 ? passedTime / waitTime : 1)) * 360;
-    circleShape->MarkMeshDirty();
-}
-
-void ConstellationNavigationStarMapTimer::ResetToStart() {
-    isWaiting = false;
-    passedTime = 0;
-    Invalidate();
-}
-
-void ConstellationNavigationStarMapTimer::AnimateIn(float startDelay, Action<> onComplete) {
-    isWaiting = true;
-    passedTime = 0;
-    Invalidate();
-    const auto slide = Slide(contentTransform, contentOriginPosition, 0.5f, startDelay);
-    slide->onStart = {this, [this] { Whoosh(*this, "whooshIn"); }};
-    slide->onComplete = {this, [this, onComplete] {
-                             isInteractionEnabled = true;
-                             if (onComplete)
-                                 onComplete();
-                         }};
-    MotionsOf(*this)->Add(slide);
-}
-
-void ConstellationNavigationStarMapTimer::OnFrame() {
-    if (!isWaiting)
-        return;
-    passedTime = std::min(passedTime + Time::Delta(), waitTime);
-    Invalidate();
-    if (passedTime < waitTime)
-        return;
-    isWaiting = false;
-    PlayBounce();
-    AnimateOut(0);
-}
-
-void ConstellationNavigationStarMapTimer::AnimateOut(float startDelay, Action<> onComplete) {
-    isInteractionEnabled = false;
-    const auto slide = Slide(contentTransform, contentOriginPosition - Vector2(0, SlideDistance),
-                             0.5f, startDelay);
-    slide->onStart = {this, [this] {
-                          Whoosh(*this, "whooshOut");
-                          if (onAnimateOutStarted)
-                              onAnimateOutStarted();
-                      }};
-    slide->onComplete = std::move(onComplete);
-    MotionsOf(*this)->Add(slide);
-}
-
-void ConstellationNavigationStarMapTimer::SetAnimatedIn() {
-    MotionsOf(*this)->Remove<UIPositionMotion>();
-    contentTransform->SetAnchoredPosition(contentOriginPosition);
-}
-
-void ConstellationNavigationStarMapTimer::SetAnimatedOut() {
-    MotionsOf(*this)->Remove<UIPositionMotion>();
-    contentTransform->SetAnchoredPosition(contentOriginPosition - Vector2(0, SlideDistance));
-}
-
-void ConstellationNavigationStarMapTimer::PlayBounce() {
-    MotionsOf(*this)->Add(MotionUtil::ScaleBounce(RingBounce, 0.15f, 0.1f, GetObject()));
-}
-
-void ConstellationNavigationStarMapTimer::PlayShake() {
-    MotionsOf(*this)->Add(MotionUtil::Shake(3, 0.15f, 2, GetObject()));
-}
-
-void ConstellationNavigationStarMapTimer::OnPointerClick(const PointerEvent&) {
-    PlayShake();
 }
 
 Ref<ConstellationNavigationTemplateManager> ConstellationNavigationTemplateManager::Instance() {

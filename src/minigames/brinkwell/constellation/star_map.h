@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/pointer/pointer_event.h"
+#include "minigames/brinkwell/base/cooldown_ring.h"
 #include "minigames/brinkwell/constellation/game_data.h"
 #include "minigames/framework/menus/buttons.h"
 #include "minigames/framework/pauseable.h"
@@ -127,39 +128,7 @@ protected:
 };
 
 /// The ring that empties while the star map cannot be opened again.
-class ConstellationNavigationStarMapTimer : public Behaviour,
-                                            public Dudu::IPauseable,
-                                            public ClickHandler {
-public:
-    static constexpr float SlideDistance = 300;
-
-    Action<> onAnimateOutStarted;
-    Ref<Dudu::UICircleShape> circleShape;
-    Ref<RectTransform> contentTransform;
-    float passedTime = 0;
-    float waitTime = 10;
-    bool isWaiting = false;
-    bool isInteractionEnabled = true;
-    Vector2 contentOriginPosition;
-
-    void AnimateIn(float startDelay, Action<> onComplete = {});
-    void AnimateOut(float startDelay, Action<> onComplete = {});
-    void SetAnimatedIn();
-    void SetAnimatedOut();
-    void SetVisible(bool value) { GetObject()->SetActive(value); }
-    bool IsVisible() const { return GetObject()->IsActive(); }
-    void ResetToStart();
-    void Invalidate();
-    void PlayBounce();
-    void PlayShake();
-    void Pause() override { SetEnabled(false); }
-    void Resume() override { SetEnabled(true); }
-    void OnPointerClick(const PointerEvent& pointer) override;
-
-protected:
-    void OnCreate() override;
-    void OnFrame() override;
-
+class ConstellationNavigationStarMapTimer : public BrinkwellCooldownRing {
     LUM_TYPE(ConstellationNavigationStarMapTimer)
 };
 

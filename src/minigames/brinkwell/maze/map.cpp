@@ -48,9 +48,8 @@ LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationMapMenu, Engine::Behaviour
              Methods(OnShowCharacterLocationPress, OnEventBackPress))
 LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationMapButton, Dudu::DefaultButton,
              Fields(contentTransform), Watched(isLocked, isAnimatedIn))
-LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationMapTimer, Engine::Behaviour,
-             Fields(circleShape, contentTransform, waitTime),
-             Watched(passedTime, isWaiting, isAnimatedIn, isLocked))
+LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationMapTimer, Brinkwell::BrinkwellCooldownRing,
+             Watched(isAnimatedIn, isLocked))
 LUM_DESCRIBE_RECORD(Brinkwell::MazeNavigation::NavigationLevelMapTemplateItem,
                     Fields(levelId, Template))
 LUM_DESCRIBE_RECORD(Brinkwell::MazeNavigation::MonumentStatueTemplateItem,
@@ -577,81 +576,16 @@ void MazeNavigationMapButton::Resume() {
     MotionsOf(*this)->Resume();
 }
 
-void MazeNavigationMapTimer::OnCreate() {
-    m_Origin = contentTransform->GetAnchoredPosition();
-    if (circleShape) {
-        circleShape->startAngle = 360;
-        circleShape->MarkMeshDirty();
-    }
-}
-
-void MazeNavigationMapTimer::Invalidate() {
-    if (!circleShape)
-        return;
-    circleShape->startAngle = (1 - (waitTime > 0 ? passedTime / waitTime : 1)) * 360;
-    circleShape->MarkMeshDirty();
-}
-
-void MazeNavigationMapTimer::AnimateIn(float startDelay, Action<> onComplete) {
-    if (isAnimatedIn || isLocked)
-        return;
-    isAnimatedIn = true;
-    isWaiting = true;
-    passedTime = 0;
-    Invalidate();
-    const auto slide = Slide(contentTransform, m_Origin, 0.5f, startDelay);
-    slide->onStart = {this, [this] { Whoosh(*this, "whooshIn"); }};
-    slide->onComplete = {this, [this, onComplete] {
-                             isInteractionEnabled = true;
-                             if (onComplete)
-                                 onComplete();
-                         }};
-    MotionsOf(*this)->Add(slide);
-}
-
-void MazeNavigationMapTimer::OnFrame() {
-    if (!isWaiting)
-        return;
-    passedTime = std::min(passedTime + Time::Delta(), waitTime);
-    Invalidate();
-    if (passedTime < waitTime)
-        return;
-    isWaiting = false;
-    MotionsOf(*this)->Add(MotionUtil::ScaleBounce(0.2f, 0.15f, 0.1f, GetObject()));
-    PlayAnimateOut(0);
-}
-
-void MazeNavigationMapTimer::PlayAnimateOut(float startDelay, Action<> onComplete) {
-    if (!isAnimatedIn || isLocked)
-        return;
-    isAnimatedIn = false;
-    isInteractionEnabled = false;
-    const auto slide =
-        Slide(contentTransform, m_Origin - Vector2(0, SlideDistance), 0.5f, startDelay);
-    slide->onStart = {this, [this] {
-                          Whoosh(*this, "whooshOut");
-                          if (onAnimateOutStarted)
-                              onAnimateOutStarted();
-                      }};
-    slide->onComplete = std::move(onComplete);
-    MotionsOf(*this)->Add(slide);
-}
-
-void MazeNavigationMapTimer::SetAnimatedOut() {
-    MotionsOf(*this)->Clear();
-    isAnimatedIn = false;
-    contentTransform->SetAnchoredPosition(m_Origin - Vector2(0, SlideDistance));
+bool MazeNavigationMapTimer::BeginSlide(bool in) {
+    if (isAnimatedIn == in || isLocked)
+        return false;
+    isAnimatedIn = in;
+    return true;
 }
 
 void MazeNavigationMapTimer::ResetToStart() {
-    isWaiting = false;
+    BrinkwellCooldownRing::ResetToStart();
     isLocked = false;
-    passedTime = 0;
-    Invalidate();
-}
-
-void MazeNavigationMapTimer::OnPointerClick(const PointerEvent&) {
-    MotionsOf(*this)->Add(MotionUtil::Shake(3, 0.15f, 2, GetObject()));
 }
 
 Ref<MazeNavigationTemplateManager> MazeNavigationTemplateManager::Instance() {

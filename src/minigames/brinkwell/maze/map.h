@@ -1,5 +1,6 @@
 #pragma once
 
+#include "minigames/brinkwell/base/cooldown_ring.h"
 #include "minigames/brinkwell/maze/game_data.h"
 #include "minigames/framework/menus/buttons.h"
 #include "minigames/framework/pauseable.h"
@@ -246,39 +247,21 @@ private:
     LUM_TYPE(MazeNavigationMapButton)
 };
 
-/// The ring that empties while the map cannot be opened again.
-class MazeNavigationMapTimer : public Behaviour, public Dudu::IPauseable, public ClickHandler {
+/// The ring that empties while the map cannot be opened again. Each slide runs once, and none
+/// once the ring is locked at the end of a run.
+class MazeNavigationMapTimer : public BrinkwellCooldownRing {
 public:
-    static constexpr float SlideDistance = 300;
-
-    Action<> onAnimateOutStarted;
-    Ref<Dudu::UICircleShape> circleShape;
-    Ref<RectTransform> contentTransform;
-    float passedTime = 0;
-    float waitTime = 10;
-    bool isWaiting = false;
     bool isAnimatedIn = false;
     bool isLocked = false;
-    bool isInteractionEnabled = true;
 
-    void AnimateIn(float startDelay, Action<> onComplete = {});
-    void PlayAnimateOut(float startDelay, Action<> onComplete = {});
-    void SetAnimatedOut();
-    void SetVisible(bool value) { GetObject()->SetActive(value); }
-    bool IsVisible() const { return GetObject()->IsActive(); }
-    void ResetToStart();
-    void Invalidate();
-    void SetInteractionEnabled(bool value) { isInteractionEnabled = value; }
-    void Pause() override { SetEnabled(false); }
-    void Resume() override { SetEnabled(true); }
-    void OnPointerClick(const PointerEvent& pointer) override;
+    void PlayAnimateOut(float startDelay, Action<> onComplete = {}) {
+        AnimateOut(startDelay, std::move(onComplete));
+    }
+    void ResetToStart() override;
 
 protected:
-    void OnCreate() override;
-    void OnFrame() override;
-
-private:
-    Vector2 m_Origin;
+    bool BeginSlide(bool in) override;
+    void OnPlaced(bool in) override { isAnimatedIn = in; }
 
     LUM_TYPE(MazeNavigationMapTimer)
 };
