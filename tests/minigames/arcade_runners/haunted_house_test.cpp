@@ -348,6 +348,23 @@ TEST_F(GrimboTest, HisSizeDoesNotChangeHisPace) {
     EXPECT_NEAR(m_Object->GetPosition().x, 1, 0.2f);
 }
 
+TEST_F(GrimboTest, ACommentCutShortByTheGameOverDoesNotEndTheGameBeforeHisLastLine) {
+    m_Grimbo->StartGrimbo();
+    m_Grimbo->ZoomedCommentActiontime("level");
+    ASSERT_TRUE(RunUntil([this] { return m_Grimbo->GetDirection() == 0; }, 10));
+    m_Grimbo->ZoomedCommentActiontime("gameover_waiting");
+    // The round's comment ends while the end camera is still on its way to him.
+    m_Grimbo->AnimationFinishedPlaying();
+    EXPECT_TRUE(m_Grimbo->IsCommenting());
+    RunFor(0.5);
+    EXPECT_EQ(m_Grimbo->GetDirection(), 0);
+    EXPECT_NEAR(m_Object->GetLocalPosition().x, 0, 0.2f);
+
+    m_Grimbo->PlayGrimboGameOverComment();
+    m_Grimbo->AnimationFinishedPlaying();
+    EXPECT_FALSE(m_Grimbo->IsCommenting());
+}
+
 TEST_F(GrimboTest, ARoundEndSendsHimToTheMiddleToComment) {
     m_Grimbo->StartGrimbo();
     RunFor(1);

@@ -40,7 +40,7 @@ void GrimboCharacterScript::OnStart() {
     anim = GetComponentInChildren<Animator>();
     playerRigidbody = GetComponent<Body3D>();
     ZoomedIntroStep = 0;
-    waitForGhostEndAnimation = false;
+    waitForGhostEndAnimation = m_SaysGameOver = false;
     realSpeed = speed;
     realAnimationSpeed = animSpeed;
 }
@@ -58,7 +58,7 @@ void GrimboCharacterScript::LevelRestart() {
 
 void GrimboCharacterScript::ResetGrimbo() {
     snarkyWatch.Reset();
-    waitForGhostEndAnimation = false;
+    waitForGhostEndAnimation = m_SaysGameOver = false;
     CurrentSnakyComment = CurrentPenaltyComment = CurrentLevelComment = 0;
     ZoomedCommentAction = CheckZoomedAction = HoldForCameraZoomOut = CameraShouldZoom = false;
 }
@@ -254,6 +254,7 @@ void GrimboCharacterScript::PlayGrimboIntroComment() {
 }
 
 void GrimboCharacterScript::PlayGrimboGameOverComment() {
+    m_SaysGameOver = true;
     Say(GrimboGameOverAudio, GrimboGameOverAnimation);
 }
 
@@ -280,10 +281,14 @@ void GrimboCharacterScript::AnimationChangeTriggerPoint() {
 }
 
 void GrimboCharacterScript::AnimationFinishedPlaying() {
-    if (waitForGhostEndAnimation) {
+    if (waitForGhostEndAnimation && !m_SaysGameOver) {
+        // A comment that the game's end cut short: he stands and waits for the end camera.
+        SnarkyCommentAction = false;
+        grimboLine = nullptr;
+    } else if (waitForGhostEndAnimation) {
         if (const Ref<GameController> game = GameController::Current())
             game->GameIsOver();
-        waitForGhostEndAnimation = ZoomedCommentAction = CheckZoomedAction = false;
+        waitForGhostEndAnimation = ZoomedCommentAction = CheckZoomedAction = m_SaysGameOver = false;
     } else if (ZoomedIntroAction) {
         if (cameraController)
             cameraController->IntroCamZoomToBase();

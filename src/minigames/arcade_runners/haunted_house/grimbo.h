@@ -122,6 +122,9 @@ private:
     int CurrentLevelComment = 0;
     Ref<AudioSource> grimboLine;
     bool waitForGhostEndAnimation = false;
+    /// His game-over line has begun: only its end, not that of a comment cut short by the game's
+    /// end, ends the game.
+    bool m_SaysGameOver = false;
 
     LUM_TYPE(GrimboCharacterScript)
 };
