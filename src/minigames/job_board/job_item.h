@@ -1,5 +1,7 @@
 #pragma once
 
+#include "minigames/framework/motion/ease.h"
+#include "minigames/framework/motion/motion.h"
 #include "minigames/framework/pauseable.h"
 #include "minigames/job_board/game_data.h"
 
@@ -214,6 +216,17 @@ public:
     void AnimateOut(float startDelay, Action<> onComplete = {});
     void PlayBounce(float amount);
     void PlayShake(float amount);
+    /// The card's anchored position, with a Back ease's overshoot of 3.
+    void MoveTo(Vector3 position, Dudu::IEase ease, float startDelay, float duration,
+                Action<> onStart = {}, Action<> onComplete = {});
+    void ScaleTo(Vector3 scale, Dudu::IEase ease, float startDelay, float duration,
+                 Action<> onStart = {}, Action<> onComplete = {});
+    void AddMotion(Dudu::MotionPtr motion);
+    /// Every decoration under the card, hidden ones too, whose state `isValid` takes.
+    void SetAppearanceDecorationsVisible(bool value,
+                                         const std::function<bool(AppearanceState)>& isValid);
+    void SetAppearanceDecorationsAlpha(AppearanceState state, float targetAlpha, bool isAnimated,
+                                       float duration, float startDelay = 0);
     void MoveContainerOffset(float value, float startDelay, float duration);
     void DropContainerOffset(float startDelay, float duration);
     Ref<JobCompleteRewardMessage> ShowResultRewardMessage(JobRewardResultStatus resultType,

@@ -55,9 +55,8 @@ TimeBar::AppearanceState BarLookOf(JobItem::AppearanceState state) {
 
 void JobItem::SetAppearance(AppearanceState state, bool isAnimated, float duration) {
     using State = AppearanceState;
-    for (const Ref<JobItemAppearanceDecoration>& decoration :
-         GetComponentsInChildren<JobItemAppearanceDecoration>(Search::WithInactive))
-        decoration->SetVisible(decoration->state == state);
+    SetAppearanceDecorationsVisible(false, [state](State shown) { return shown != state; });
+    SetAppearanceDecorationsVisible(true, [state](State shown) { return shown == state; });
 
     const ColorSet colors = [&]() -> ColorSet {
         switch (state) {
@@ -77,11 +76,7 @@ void JobItem::SetAppearance(AppearanceState state, bool isAnimated, float durati
         timeBar->SetAppearance(BarLookOf(state), isAnimated, 0, PartTime);
     const Color likes = Color::Lerp(colors.background, Color::White, 0.5f);
     const auto fadeDecorations = [&] {
-        for (const Ref<JobItemAppearanceDecoration>& decoration :
-             GetComponentsInChildren<JobItemAppearanceDecoration>(Search::WithInactive)) {
-            if (decoration->state == state)
-                decoration->SetAlpha(1, true, 0, DecorationFadeTime);
-        }
+        SetAppearanceDecorationsAlpha(state, 1, true, DecorationFadeTime);
     };
     switch (state) {
     case State::DEFAULT:
@@ -253,6 +248,48 @@ void JobItem::PlayShake(float amount) {
     containerTransform->SetLocalEulerAngles({});
     MotionsOf(*this)->Add(
         MotionUtil::Shake(amount * ShakeDegrees, ShakeTime, ShakeCount, containerTransform));
+}
+
+void JobItem::SetAppearanceDecorationsVisible(bool value,
+                                              const std::function<bool(AppearanceState)>& isValid) {
+    for (const Ref<JobItemAppearanceDecoration>& decoration :
+         GetComponentsInChildren<JobItemAppearanceDecoration>(Search::WithInactive)) {
+        if (isValid(decoration->state))
+            decoration->SetVisible(value);
+    }
+}
+
+void JobItem::SetAppearanceDecorationsAlpha(AppearanceState state, float targetAlpha,
+                                            bool isAnimated, float duration, float startDelay) {
+    for (const Ref<JobItemAppearanceDecoration>& decoration :
+         GetComponentsInChildren<JobItemAppearanceDecoration>(Search::WithInactive)) {
+        if (decoration->state == state)
+            decoration->SetAlpha(targetAlpha, isAnimated, startDelay, duration);
+    }
+}
+
+void JobItem::MoveTo(Vector3 position, IEase ease, float startDelay, float duration,
+                     Action<> onStart, Action<> onComplete) {
+    constexpr float Overshoot = 3;
+    const auto move = MakeMotion<AnchoredPositionMotion>(
+        {.duration = duration, .ease = ease, .startDelay = startDelay}, position.XY(), GetRect());
+    move->SetEaseParams(Overshoot, 0);
+    move->onStart = std::move(onStart);
+    move->onComplete = std::move(onComplete);
+    MotionsOf(*this)->Add(move);
+}
+
+void JobItem::ScaleTo(Vector3 scale, IEase ease, float startDelay, float duration, Action<> onStart,
+                      Action<> onComplete) {
+    const auto grow = MakeMotion<ScaleMotion>(
+        {.duration = duration, .ease = ease, .startDelay = startDelay}, scale, GetObject());
+    grow->onStart = std::move(onStart);
+    grow->onComplete = std::move(onComplete);
+    MotionsOf(*this)->Add(grow);
+}
+
+void JobItem::AddMotion(MotionPtr motion) {
+    MotionsOf(*this)->Add(std::move(motion));
 }
 
 void JobItem::MoveContainerOffset(float value, float startDelay, float duration) {

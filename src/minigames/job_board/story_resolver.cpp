@@ -346,13 +346,11 @@ void BabysitterHeroesEventResolver::MoveSelectedJobToStory(const EventData&) {
         job->rootCanvas ? job->rootCanvas : job->GetComponentInParent<Canvas>();
     const std::optional<Vector2> local = ScreenPoints::ToLocal(
         story, job->ScreenPosition().XY(), canvas ? canvas->GetViewCamera() : Ref<Camera>());
-    const Ref<RectTransform> rect = job->GetRect();
     // The card joins the story's canvas just in front of its figures.
     job->GetObject()->SetParent(story, true);
     job->GetObject()->SetSiblingIndex(std::max(int(story->GetChildren().size()) - 2, 0));
     job->rootCanvas = story->GetComponentInParent<Canvas>();
-    MotionsOf(*job)->Add(Dudu::MakeMotion<Dudu::AnchoredPositionMotion>(
-        {1, Dudu::Back::easeOut}, Vector2(local.value_or(Vector2()).x, StoryCardY), rect));
+    job->MoveTo({local.value_or(Vector2()).x, StoryCardY, 0}, Dudu::Back::easeOut, 0, 1);
 }
 
 void BabysitterHeroesEventResolver::MoveSelectedJobToSlot(const EventData&) {
@@ -362,8 +360,7 @@ void BabysitterHeroesEventResolver::MoveSelectedJobToSlot(const EventData&) {
     job->SetParentToSlot();
     if (const Ref<JobsBook> book = Book())
         job->rootCanvas = book->currentCanvas;
-    MotionsOf(*job)->Add(Dudu::MakeMotion<Dudu::AnchoredPositionMotion>({0.5f, Dudu::Back::easeOut},
-                                                                        Vector2(), job->GetRect()));
+    job->MoveTo({}, Dudu::Back::easeOut, 0, 0.5f);
 }
 
 void BabysitterHeroesEventResolver::MoveSelectedJobToBook(const EventData&) {

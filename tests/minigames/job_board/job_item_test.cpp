@@ -260,5 +260,22 @@ TEST_F(JobItemTest, APaidCoinsTrailStandsStillInThePauseAndOutlastsTheCoinsArriv
     EXPECT_TRUE(RunUntil([&] { return !icon; }, trailTime + 1));
 }
 
+TEST_F(JobItemTest, ACardMovesAndGrowsToWhereItIsToldAndSaysWhenItStartsAndArrives) {
+    const Ref<JobItem> card = Book();
+    ASSERT_TRUE(card);
+    int started = 0;
+    int arrived = 0;
+    card->MoveTo({120, 250, 0}, Dudu::Back::easeOut, 0.1f, 0.5f, {Forever, [&] { ++started; }},
+                 {Forever, [&] { ++arrived; }});
+    card->ScaleTo({1.2f, 1.2f, 1}, Dudu::Quadratic::easeOut, 0, 0.3f);
+    RunFor(0.05);
+    EXPECT_EQ(started, 0) << "not before its delay";
+    RunFor(1);
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(arrived, 1);
+    EXPECT_EQ(card->GetRect()->GetAnchoredPosition(), Vector2(120, 250));
+    EXPECT_NEAR(card->GetObject()->GetLocalScale().x, 1.2f, 1e-4);
+}
+
 }
 }
