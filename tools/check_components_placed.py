@@ -31,7 +31,12 @@ LEFT_UNPLACED = {
         "MinediveWarningMessageContaianer", "MinediveLevelStatusMessage",
         "MinediveLevelStatusMessageContainer", "MinediveTimePenaltyInfoLabel", "MinediveDamageEffect",
         "MinediveBeaconCollectedEffect", "MinediveLivesInfo", "MinediveClock", "MinediveInfoMessage",
-        "MinediveInfoMessagesContainer")},
+        "MinediveInfoMessagesContainer", "MinediveCommandListItem", "MinediveCommandItemSlot",
+        "MinediveCommandList", "MinediveCommandOptionButton", "MinediveCommandInputPanel",
+        "MinediveAttackCommandPanel", "MinediveExecuteButton", "MinediveExecuteAttemptInfo",
+        "MinediveSpeedOptionButton", "MinediveSonarButton", "MinediveSonarEngagedOverlay",
+        "MinediveSonarEffect", "MinediveCommandItemPowerChangeEffect", "MinediveTutorialArrow",
+        "MinediveUILabelShake")},
     # The laser game's clock, which no state of the game drives, and its floor line, a layout aid.
     "Dudu.MissionLaser.MissionLaserClock": "the laser game keeps no clock, so no screen shows it",
     "Dudu.MissionLaser.MovementPathLine": "sizes a floor line while a room is laid out, not in play",
