@@ -11,6 +11,7 @@
 #include "minigames/runafair/game_data.h"
 #include "minigames/runafair/game_manager.h"
 #include "minigames/runafair/hud_controls.h"
+#include "minigames/runafair/story_resolver.h"
 #include "minigames/runafair/ui_motions.h"
 
 LUM_DESCRIBE(RunAFair::RunAFairCountdownMessage, Engine::Behaviour,
@@ -525,6 +526,26 @@ RunAFairHud::ShowTimeWarningMessage(float startDelay, float showTime, Action<> o
     message->onAnimateOutCompleted = std::move(onAnimateOutCompleted);
     message->AnimateIn(startDelay,
                        {message, [message, showTime] { message->AnimateOut(showTime, {}); }});
+    return message;
+}
+
+Ref<RunAFairHelpMessage> RunAFairHud::ShowHelpMessage(std::string label, float startDelay,
+                                                      float duration, bool isInteractionEnabled,
+                                                      bool animateOutEnabled,
+                                                      Action<> onAnimateInComplete,
+                                                      Action<> onClosed) {
+    const auto message = Instantiate<RunAFairHelpMessage>(HelpMessageTemplate, messagesTransform);
+    message->isInteractionEnabled = isInteractionEnabled;
+    message->SetLabelText(std::move(label));
+    message->onAnimateInComplete = {message,
+                                    [message, duration, animateOutEnabled, onAnimateInComplete] {
+                                        if (animateOutEnabled)
+                                            message->AnimateOut(duration);
+                                        if (onAnimateInComplete)
+                                            onAnimateInComplete();
+                                    }};
+    message->onAnimateOutComplete = std::move(onClosed);
+    message->AnimateIn(startDelay);
     return message;
 }
 

@@ -20,6 +20,7 @@ class UICircleBorder;
 namespace RunAFair {
 
 class RunAFairBookWaitMessage;
+class RunAFairHelpMessage;
 class RunAFairCustomerStatusContainer;
 class RunAFairPlayerControls;
 class RunAFairTouchControlsHelpMessage;
@@ -275,6 +276,11 @@ public:
     Ref<RunAFairSaleFrenzyMessage> ShowSaleFrenzyMessage(float startDelay,
                                                          Action<> onAnimateOutStarted,
                                                          Action<> onAnimateOutCompleted);
+    /// A help balloon in the messages area; it leaves `duration` after it is in when
+    /// `animateOutEnabled`.
+    Ref<RunAFairHelpMessage> ShowHelpMessage(std::string label, float startDelay, float duration,
+                                             bool isInteractionEnabled, bool animateOutEnabled,
+                                             Action<> onAnimateInComplete, Action<> onClosed);
     Ref<Dudu::DifficultySelectMenu>
     ShowDifficultySelectMenu(float startDelay, Action<DifficultyOption> onNext, Action<> onBack);
     Ref<Dudu::ObjectivesRequirementInfoMessage> ShowObjectivesInfoMessage(float startDelay);

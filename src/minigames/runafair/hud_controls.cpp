@@ -48,6 +48,10 @@ void RunAFairUIHighlightArea::OnCreate() {
         currentColor = currentImage->GetColor();
 }
 
+void RunAFairUIHighlightArea::SetVisible(bool value) {
+    SetAlpha(canvasGroup, value ? 1 : 0);
+}
+
 void RunAFairUIHighlightArea::OnFrame() {
     if (m_IsPaused)
         return;

@@ -30,6 +30,8 @@ public:
     Ref<Image> currentImage;
     Color currentColor;
 
+    /// By its canvas group alone; the pulse goes on either way.
+    void SetVisible(bool value);
     void Pause() override { m_IsPaused = true; }
     void Resume() override { m_IsPaused = false; }
 

@@ -1,12 +1,15 @@
 #include "core/save/vyx_save_parser.h"
 #include "engine/input/input_feed.h"
 #include "engine/physics3d/physics3d.h"
+#include "engine/ui/text/text.h"
 #include "minigames/host/mini_game_manager.h"
+#include "minigames/runafair/book_counters.h"
 #include "minigames/runafair/game_states.h"
 #include "minigames/runafair/hud.h"
 #include "minigames/runafair/local_player.h"
 #include "minigames/runafair/player_character.h"
 #include "minigames/runafair/shop_scene.h"
+#include "minigames/runafair/story_resolver.h"
 #include "support/engine_test.h"
 
 namespace RunAFair {
@@ -35,6 +38,10 @@ components:
 name: Count In
 rect: {size: [300, 300]}
 components: {RunAFair.RunAFairStartGameMessage: {}})");
+        AddContent("test/help.template.yaml", R"(
+name: Help
+rect: {size: [400, 80]}
+components: {RunAFair.RunAFairHelpMessage: {contentTransform: ./, labelTextField: ./}, Text: {}})");
         AddContent("test/warning.template.yaml", R"(
 name: Warning
 rect: {size: [300, 100]}
@@ -56,6 +63,7 @@ children:
     components:
       RunAFair.RunAFairHud:
         {StartGameMessageTemplate: test/count_in, TimeWarningMessageTemplate: test/warning,
+         HelpMessageTemplate: test/help,
          clock: ./Clock, completedOrdersInfo: ./Served, messagesTransform: ./Messages,
          contentTransform: ./Content}
     children:
@@ -209,6 +217,39 @@ TEST_F(FairGameFlowTest, ServingThePassTargetPassesAndOnlyABetterLaterPlayIsANew
     plain.ordersCompleted = 100;
     RunAFairCompleteState::Judge(data, unrated, EASY, plain);
     EXPECT_EQ(plain.resultType, RunAFairSessionResultType::UNKNOWN);
+}
+
+TEST_F(FairGameFlowTest, ATutorialStepWaitsForItsOwnActionAndSaysWhatToDo) {
+    Start();
+    Play(120);
+    const auto stand =
+        Spawn("{name: Stand, components: {RunAFair.BookStand: {}}}")->GetComponent<BookStand>();
+    const auto resolver = Spawn<RunAFairStoryEventResolver>();
+    int done = 0;
+    resolver->HighlightBookStandArea(stand, {Forever, [&] { ++done; }});
+    const auto help = FindComponent<RunAFairHelpMessage>();
+    ASSERT_TRUE(help);
+    EXPECT_EQ(help->labelTextField->GetText(), "Put the 'Vornash' book into the marked case");
+    const Ref<LocalPlayer> player = m_Game->localPlayer;
+    const auto shelve = std::make_shared<LocalPlayerAddBooksToShelfAction>(player, stand);
+    const auto pickup = player->currentActions.front();
+    player->onSetSelectedExecuteAction(shelve);
+    EXPECT_EQ(help->labelTextField->GetText(),
+              "Press the action button now to place the book into the case");
+    player->onSetSelectedExecuteAction(pickup);
+    player->onExecuteActionFired(pickup);
+    EXPECT_EQ(done, 0) << "another kind of action changes nothing";
+    EXPECT_EQ(help->labelTextField->GetText(),
+              "Press the action button now to place the book into the case");
+    player->onRemoveSelectedExecuteAction(shelve);
+    EXPECT_EQ(help->labelTextField->GetText(), "Put the 'Vornash' book into the marked case");
+    player->onExecuteActionFired(shelve);
+    EXPECT_EQ(done, 1);
+    RunFor(0.5);
+    EXPECT_FALSE(help) << "the balloon leaves";
+    player->onExecuteActionFired(shelve);
+    EXPECT_EQ(done, 1) << "its listeners are gone";
+    m_Game->RemoveState();
 }
 
 TEST_F(FairGameFlowTest, AMedalCountsOnlyForAPassWithMedalsAtARatedDifficulty) {
