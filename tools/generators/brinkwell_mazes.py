@@ -256,6 +256,7 @@ def maze_scene(name, columns, rows, seed, loops, switch_count):
                                                               "isTrigger": True}}},
             {"name": "Floor", "position": [0, 0, 0], "components": {
                 "BoxCollider": {"size": [width + 20, 1, depth + 20], "center": [0, -0.5, 0]},
+                "Brinkwell.MazeNavigation.SceneEnvironmentFloor": {"currentCollider": "."},
                 "MeshRenderer": {"mesh": {"shapes": [
                     {"plane": [width + 40, depth + 40], "at": [0, -0.02, 0], "color": "grass"},
                     {"box": [width, 0.04, depth], "base": [0, -0.02, 0], "color": ["sand-10", "sand"]}]}}}},

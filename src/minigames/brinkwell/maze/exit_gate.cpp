@@ -5,6 +5,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/graphics/image.h"
 #include "minigames/brinkwell/maze/player.h"
+#include "minigames/brinkwell/maze/scenery.h"
 #include "minigames/framework/audio/audio_player.h"
 #include "minigames/framework/motion/motion_manager.h"
 #include "minigames/framework/motion/motion_util.h"
@@ -279,7 +280,10 @@ void ExitArchwayLight::PlayOn(float startDelay, Action<> onComplete) {
 void ExitGate::OnCreate() {
     if (!currentAnimator)
         currentAnimator = GetComponentInChildren<Animator>();
-    // TODO(wire): SceneEnvironmentFloor — the door panel passes through the floor as it opens
+    // The door panel slides down through the floor as it opens.
+    if (const Ref<SceneEnvironmentFloor> floor = FindComponent<SceneEnvironmentFloor>();
+        floor && floor->currentCollider && doorPanelCollider)
+        doorPanelCollider->Ignore(floor->currentCollider);
 }
 
 void ExitGate::SetIsUnlocked() {

@@ -7,6 +7,8 @@
 
 using namespace Brinkwell::MazeNavigation;
 
+LUM_DESCRIBE(Brinkwell::MazeNavigation::SceneEnvironmentFloor, Engine::Behaviour,
+             Fields(currentCollider))
 LUM_DESCRIBE(Brinkwell::MazeNavigation::MonumentTornadoRock, Engine::Behaviour,
              Fields(anchorTransform, spinSpeed, localSpeedAngles, currentTransform))
 LUM_DESCRIBE(Brinkwell::MazeNavigation::LightPulse, Engine::Behaviour,

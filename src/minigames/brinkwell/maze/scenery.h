@@ -4,6 +4,14 @@
 
 namespace Brinkwell::MazeNavigation {
 
+/// The maze's floor, which the exit gate's sliding door passes through.
+class SceneEnvironmentFloor : public Behaviour {
+public:
+    Ref<BoxCollider> currentCollider;
+
+    LUM_TYPE(SceneEnvironmentFloor)
+};
+
 /// The rock that flies round a tornado statue, tumbling as it goes.
 class MonumentTornadoRock : public Behaviour, public Dudu::IPauseable {
 public:

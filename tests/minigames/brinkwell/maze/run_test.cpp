@@ -8,6 +8,7 @@
 #include "minigames/brinkwell/maze/map.h"
 #include "minigames/brinkwell/maze/player.h"
 #include "minigames/brinkwell/maze/scene_environment.h"
+#include "minigames/brinkwell/maze/scenery.h"
 #include "minigames/brinkwell/maze/story_resolver.h"
 #include "minigames/framework/menus/difficulty_select_menu.h"
 #include "minigames/framework/tutorial/tutorial_arrows.h"
@@ -110,9 +111,14 @@ TEST_F(MazeRunTest, TheSavedDifficultyAndTheOneConfirmedChooseTheirOwnMaze) {
               std::tuple(MEDIUM, medium, medium));
 }
 
-TEST_F(MazeRunTest, EveryLoadStopsTheNewMazesEnding) {
+TEST_F(MazeRunTest, EveryLoadStopsTheNewMazesEndingAndItsGateSlidesThroughTheFloor) {
     Open(EASY);
     Play();
+    const Ref<ExitGate> gate = m_Game->currentEnvironment->ActiveExitGate();
+    const Ref<SceneEnvironmentFloor> floor =
+        m_Game->currentEnvironment->GetComponentInChildren<SceneEnvironmentFloor>();
+    ASSERT_TRUE(gate && floor);
+    EXPECT_TRUE(gate->doorPanelCollider->Ignores(*floor->currentCollider));
     const Ref<SceneEnvironment> first = m_Game->currentEnvironment;
     // A reload from the difficulty menu: the new maze's ending plays from its creation.
     m_State->LoadGame();
