@@ -1,5 +1,6 @@
 """The options pause the board and lead out: a restart of the day after the tutorial, and a quit
-back to the island; the tutorial, once done, is not played again after a restart of the program."""
+back to the island; the tutorial, once done, is not played again after a restart of the program,
+when the game is opened from its card in the island's game launcher."""
 
 from lumtree import island, minigames, start
 
@@ -33,7 +34,7 @@ def test_the_options_restart_the_day_and_quit_and_the_tutorial_stays_done(stage)
 
     player.restart(scene="MAIN_island")
     island.wait_until_free(player)
-    minigames.enter_portal(player, "Babysitter Heroes Portal")
+    minigames.launch(player, "Babysitter Heroes")
     board.start_from_title(player)
     board.pick_first_level(player)
     player.wait_until(lambda: board.session(player)["isStarted"], "the first day")
