@@ -200,6 +200,8 @@ LEFT_UNPLACED = {
     "RunAFair.TutorialPointerArrow": "the fair game's tutorial markers, to come",
     "RunAFair.RunAFairHelpMessage": "the fair game's HUD, to come",
     "RunAFair.RunAFairStoryEventResolver": "the fair game's story scene, to come",
+    "RunAFair.RunAFairConfigMenu": "the fair game's developer tools, to come",
+    "RunAFair.RunAFairTestHud": "the fair game's developer tools, to come",
     "RunAFair.LocalPlayer": "the player's template in the fair game, to come",
     "RunAFair.PlayerCharacterResetTrigger": "the edges of the fair game's shops, to come",
     "RunAFair.PlayerStartLocation": "the start places of the fair game's shops, to come",

@@ -340,4 +340,12 @@ void RunAFairGameManager::RestartGame() {
     DoLoadGame();
 }
 
+void RunAFairGameManager::LoadGameThen(Action<> onLoaded) {
+    OnGameLoad.Remove(this, &RunAFairGameManager::OnGameLoaded);
+    m_OnLoaded = std::move(onLoaded);
+    OnGameLoad.Add(this, &RunAFairGameManager::OnGameLoaded);
+    LoadGame(Minigames::MinigameInputData());
+    DoLoadGame();
+}
+
 }

@@ -173,6 +173,8 @@ public:
     void ShowInstructions(float startDelay, Action<> onClosed);
     void ShowOptionsMenu();
     void RestartGame();
+    /// The game's own load, shop and all, at once; `onLoaded` runs once the shop is in.
+    void LoadGameThen(Action<> onLoaded);
 
 protected:
     void OnCreate() override;

@@ -2,8 +2,11 @@
 #include "engine/input/input_feed.h"
 #include "engine/physics3d/physics3d.h"
 #include "engine/ui/text/text.h"
+#include "minigames/framework/menus/buttons.h"
+#include "minigames/framework/util/game_util.h"
 #include "minigames/host/mini_game_manager.h"
 #include "minigames/runafair/book_counters.h"
+#include "minigames/runafair/developer_menu.h"
 #include "minigames/runafair/game_states.h"
 #include "minigames/runafair/hud.h"
 #include "minigames/runafair/local_player.h"
@@ -42,6 +45,10 @@ components: {RunAFair.RunAFairStartGameMessage: {}})");
 name: Help
 rect: {size: [400, 80]}
 components: {RunAFair.RunAFairHelpMessage: {contentTransform: ./, labelTextField: ./}, Text: {}})");
+        AddContent("test/option.template.yaml", R"(
+name: Option
+rect: {size: [200, 40]}
+components: {Dudu.LabelButton: {labelTextField: ./}, Text: {}})");
         AddContent("test/warning.template.yaml", R"(
 name: Warning
 rect: {size: [300, 100]}
@@ -269,6 +276,38 @@ TEST_F(FairGameFlowTest, TheClockShowsWholeSecondsRoundedUp) {
     for (const auto& [seconds, text] :
          std::vector<std::pair<float, std::string>>{{59.2f, "60"}, {0.4f, "1"}, {1, "1"}, {0, "0"}})
         EXPECT_EQ(RunAFairClock::TextOf(seconds), text) << seconds;
+}
+
+TEST_F(FairGameFlowTest, TheDevelopersMenuOffersEachDifficultysLevelAndItsResetForgetsThePlayer) {
+    Start();
+    RunAFairPlayerData player;
+    player.selectedLevelId = 2;
+    player.gamePlayCount = 4;
+    RunAFairUtils::SavePlayer(player);
+    StallmereUtil::SaveTutorialComplete(GameType::RUN_A_FAIR);
+    const auto menu = Spawn(R"(
+name: Config
+rect: fill
+components: {RunAFair.RunAFairConfigMenu: {ConfigOptionTemplate: test/option, containerTransform: ./List}}
+children: [{name: List, rect: fill}])")
+                          ->GetComponent<RunAFairConfigMenu>();
+    std::vector<std::string> names;
+    for (const Ref<Dudu::LabelButton>& option :
+         menu->containerTransform->GetComponentsInChildren<Dudu::LabelButton>())
+        names.push_back(option->labelTextField->GetText());
+    ASSERT_EQ(names.size(), m_Game->gameData->difficulties.size());
+    const RunAFairDifficultySettingData& last = m_Game->gameData->difficulties.back();
+    EXPECT_EQ(
+        names.back(),
+        fmt::format(
+            "{} {}", Dudu::StringUtil::GetDifficultyName(last.option),
+            m_Game->gameData->GetLevel(RunAFairUtils::GetLevelForDifficulty(last.option)).name));
+
+    menu->OnEventResetPlayerDataPress();
+    EXPECT_EQ(RunAFairUtils::GetPlayer().gamePlayCount, 0);
+    EXPECT_EQ(RunAFairUtils::GetPlayer().selectedLevelId, 0) << "the easy level, as at first";
+    EXPECT_FALSE(
+        StallmereUtil::IsTutorialComplete(StallmereUtil::GetPlayer(), GameType::RUN_A_FAIR));
 }
 
 }

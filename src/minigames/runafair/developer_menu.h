@@ -1,0 +1,34 @@
+#pragma once
+
+#include "minigames/framework/developer/minigame_test_hud.h"
+#include "minigames/runafair/game_data.h"
+
+namespace RunAFair {
+
+/// For a developer: plays any difficulty's level at once, without the menus, and clears the
+/// saved records.
+class RunAFairConfigMenu : public Behaviour {
+public:
+    Ref<Template> ConfigOptionTemplate;
+    Ref<SceneObject> containerTransform;
+
+    void Choose(DifficultyOption difficulty);
+    void OnEventToggleConfigVisiblePressed();
+    void OnEventResetPlayerDataPress();
+    void OnEventClosePress() { Destroy(GetObject()); }
+
+private:
+    void OnCreate() override;
+
+    LUM_TYPE(RunAFairConfigMenu)
+};
+
+/// The fair game's developer controls: a button that opens the config menu.
+class RunAFairTestHud : public Dudu::MinigameTestHud {
+public:
+    void OnEventConfigPressed();
+
+    LUM_TYPE(RunAFairTestHud)
+};
+
+}
