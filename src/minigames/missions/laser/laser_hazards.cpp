@@ -10,12 +10,8 @@
 #include "minigames/missions/laser/laser_droid.h"
 #include "minigames/missions/laser/laser_effects.h"
 
-LUM_DESCRIBE(Dudu::MissionLaser::LaserPowerPanelBar, Engine::Behaviour,
-             Fields(onColor, blinkColor, renderer, isOn),
-             Methods(TurnOn, TurnOff, PlayTurnOn, PlayTurnOff, PlayBlink, StopBlink))
-LUM_DESCRIBE(Dudu::MissionLaser::LaserPowerPanel, Engine::Behaviour,
-             Fields(bars, chargedBackground, isActive),
-             Methods(SetPowerValue, TurnPowerOn, TurnPowerOff, PlayChargedPulse, StopChargedPulse))
+LUM_DESCRIBE(Dudu::MissionLaser::LaserPowerPanelBar, Dudu::Vantrix::MissionPowerPanelBar)
+LUM_DESCRIBE(Dudu::MissionLaser::LaserPowerPanel, Dudu::Vantrix::MissionPowerPanel)
 LUM_DESCRIBE(Dudu::MissionLaser::LaserBlock, Engine::Behaviour,
              Fields(LaserChargingParticleEffectTemplate, LaserActiveParticleEffectTemplate,
                     onMaterial, offMaterial, panel, rayEnd, meshRenderer, isOn, isCharging),
@@ -37,17 +33,9 @@ namespace {
 constexpr int BarTotal = 3;
 /// Charging starts this many seconds of real time before the beam comes on.
 constexpr float ChargeLead = 1.5f;
-constexpr float BarFadeSeconds = 0.1f;
-constexpr float BlinkSeconds = 0.2f;
-constexpr float PulseSeconds = 0.2f;
-constexpr float PulseLowAlpha = 0.8f;
 constexpr float SparkHalfExtent = 0.1f;
 constexpr float SparkInset = 0.1f;
 constexpr float TriggerThickness = 0.3f;
-
-Ref<MotionManager> NearestMotions(const Component& component) {
-    return component.GetComponentInParent<MotionManager>(Search::WithInactive);
-}
 
 /// The first hit of a swept box that is the droid.
 std::optional<RayHit> SweepForCharacter(Ref<SceneObject> from, float distance) {
@@ -67,117 +55,6 @@ void ScaleParticleSpeeds(const SceneObject& effect) {
     for (const Ref<Particles>& particles :
          effect.GetComponentsInChildren<Particles>(Search::WithInactive))
         particles->simulationSpeed *= GameConstants::timeFactor;
-}
-
-void LaserPowerPanelBar::OnCreate() {
-    if (!renderer)
-        renderer = GetComponent<SpriteRenderer>();
-    renderer->SetColor(onColor.WithAlpha(0));
-}
-
-void LaserPowerPanelBar::AddMotion(MotionPtr motion) {
-    if (const Ref<MotionManager> motions = NearestMotions(*this))
-        motions->Add(std::move(motion));
-}
-
-void LaserPowerPanelBar::RemoveMotions() {
-    if (const Ref<MotionManager> motions = NearestMotions(*this))
-        motions->Remove(MotionTarget(renderer));
-}
-
-void LaserPowerPanelBar::TurnOn() {
-    if (isOn)
-        return;
-    isOn = true;
-    renderer->SetColor(onColor);
-    RemoveMotions();
-}
-
-void LaserPowerPanelBar::TurnOff() {
-    if (!isOn)
-        return;
-    isOn = false;
-    renderer->SetColor(onColor.WithAlpha(0));
-    RemoveMotions();
-}
-
-void LaserPowerPanelBar::PlayTurnOn() {
-    if (isOn)
-        return;
-    isOn = true;
-    AddMotion(MakeMotion<AlphaSpriteRendererMotion>({BarFadeSeconds}, 1.0f, renderer));
-}
-
-void LaserPowerPanelBar::PlayTurnOff() {
-    if (!isOn)
-        return;
-    isOn = false;
-    AddMotion(MakeMotion<AlphaSpriteRendererMotion>({BarFadeSeconds}, 0.0f, renderer));
-}
-
-void LaserPowerPanelBar::PlayBlink() {
-    auto blink = MakeSequence({MakeMotion<ColorSpriteRendererMotion>(
-                                   {BlinkSeconds, Linear::easeNone}, renderer, blinkColor),
-                               MakeMotion<ColorSpriteRendererMotion>(
-                                   {BlinkSeconds, Linear::easeNone}, renderer, onColor)},
-                              renderer);
-    blink->repeatTotal = -1;
-    AddMotion(blink);
-}
-
-void LaserPowerPanelBar::StopBlink() {
-    RemoveMotions();
-}
-
-void LaserPowerPanel::SetPowerValue(int barValue) {
-    for (size_t index = 0; index < bars.size(); ++index) {
-        if (int(index) < barValue)
-            bars[index]->PlayTurnOn();
-        else
-            bars[index]->TurnOff();
-    }
-}
-
-void LaserPowerPanel::TurnPowerOn() {
-    PlayChargedPulse();
-    for (const Ref<LaserPowerPanelBar>& bar : bars)
-        bar->TurnOn();
-}
-
-void LaserPowerPanel::TurnPowerOff() {
-    StopChargedPulse(false);
-    for (const Ref<LaserPowerPanelBar>& bar : bars)
-        bar->TurnOff();
-}
-
-void LaserPowerPanel::PlayChargedPulse() {
-    if (isActive)
-        return;
-    isActive = true;
-    chargedBackground->SetEnabled(true);
-    auto pulse =
-        MakeSequence({MakeMotion<AlphaSpriteRendererMotion>({PulseSeconds, Linear::easeNone}, 1.0f,
-                                                            chargedBackground),
-                      MakeMotion<AlphaSpriteRendererMotion>({PulseSeconds, Linear::easeNone},
-                                                            PulseLowAlpha, chargedBackground)},
-                     chargedBackground);
-    pulse->repeatTotal = -1;
-    GetOrAddComponent<MotionManager>()->Add(pulse);
-}
-
-void LaserPowerPanel::StopChargedPulse(bool isAnimated) {
-    if (!isActive)
-        return;
-    isActive = false;
-    const Ref<MotionManager> motions = GetOrAddComponent<MotionManager>();
-    if (!isAnimated) {
-        motions->Remove(MotionTarget(chargedBackground));
-        return;
-    }
-    auto fade = MakeMotion<AlphaSpriteRendererMotion>({PulseSeconds, Linear::easeNone}, 0.0f,
-                                                      chargedBackground);
-    fade->onComplete = {this, [this] { chargedBackground->SetEnabled(false); }};
-    motions->Add(fade);
 }
 
 void LaserBlock::OnCreate() {

@@ -3,6 +3,7 @@
 #include "engine/physics3d/collider.h"
 #include "minigames/framework/motion/motion.h"
 #include "minigames/framework/pauseable.h"
+#include "minigames/missions/shared/power_panels.h"
 #include "minigames/missions/shared/scene_lookup.h"
 
 namespace Engine {
@@ -44,45 +45,13 @@ protected:
     ~ISceneSwitchable() = default;
 };
 
-/// One bar of a power panel, which lights up as its laser charges.
-class LaserPowerPanelBar : public Behaviour {
-public:
-    Color onColor = Color::White;
-    Color blinkColor = Color::White;
-    Ref<SpriteRenderer> renderer;
-    bool isOn = false;
-
-    void TurnOn();
-    void TurnOff();
-    void PlayTurnOn();
-    void PlayTurnOff();
-    void PlayBlink();
-    void StopBlink();
-
-private:
-    void OnCreate() override;
-    void AddMotion(MotionPtr motion);
-    void RemoveMotions();
-
+/// One bar of a laser block's power panel.
+class LaserPowerPanelBar : public Vantrix::MissionPowerPanelBar {
     LUM_TYPE(LaserPowerPanelBar)
 };
 
 /// The three bars on a laser's block, filling while the beam is off.
-class LaserPowerPanel : public Behaviour {
-public:
-    std::vector<Ref<LaserPowerPanelBar>> bars;
-    Ref<SpriteRenderer> chargedBackground;
-    /// The charged pulse runs.
-    bool isActive = false;
-
-    /// The first `barValue` bars lit, the others off.
-    void SetPowerValue(int barValue);
-    void TurnPowerOn();
-    void TurnPowerOff();
-    void PlayChargedPulse();
-    void StopChargedPulse(bool isAnimated);
-
-private:
+class LaserPowerPanel : public Vantrix::MissionPowerPanel {
     LUM_TYPE(LaserPowerPanel)
 };
 

@@ -15,6 +15,10 @@ LUM_DESCRIBE(Dudu::MissionLaser::MissionLaserResultFailedMessage,
 LUM_DESCRIBE(Dudu::Codebreak::CodebreakPassedResultMessage, Dudu::Vantrix::MissionResultMessage,
              Fields(messagePhraseTextField, sourceTextField))
 LUM_DESCRIBE(Dudu::Codebreak::CodebreakResultFailedMessage, Dudu::Vantrix::MissionResultMessage)
+LUM_DESCRIBE(Dudu::Minedive::MinediveResultPassedMessage, Dudu::Vantrix::MissionResultMessage,
+             Fields(executeNumTextField))
+LUM_DESCRIBE(Dudu::Minedive::MinediveResultFailedMessage, Dudu::Vantrix::MissionResultMessage,
+             Fields(executeNumTextField))
 
 namespace Dudu::Vantrix {
 
@@ -110,6 +114,19 @@ void CodebreakPassedResultMessage::SetParameters(std::string phraseMessage,
 void CodebreakResultFailedMessage::SetParameters(float progressAmount, int stars, bool hasRewards) {
     progressTextField->SetText(ProgressPercent(progressAmount));
     SetStars(stars, hasRewards);
+}
+
+}
+
+namespace Dudu::Minedive {
+
+void MinediveResultPassedMessage::SetParameters(int executeCount, int stars, bool hasRewards) {
+    executeNumTextField->SetText(std::to_string(executeCount));
+    SetStars(stars, hasRewards);
+}
+
+void MinediveResultFailedMessage::SetParameters(int executeCount) {
+    executeNumTextField->SetText(std::to_string(executeCount));
 }
 
 }

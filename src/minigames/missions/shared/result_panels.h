@@ -92,3 +92,33 @@ private:
 std::string ProgressPercent(float progress);
 
 }
+
+namespace Dudu::Minedive {
+
+/// How many times the program ran, and the stars.
+class MinediveResultPassedMessage : public Vantrix::MissionResultMessage {
+public:
+    Ref<Text> executeNumTextField;
+
+    MinediveResultPassedMessage() { saysShow = true; }
+
+    void SetParameters(int executeCount, int stars, bool hasRewards);
+
+private:
+    LUM_TYPE(MinediveResultPassedMessage)
+};
+
+/// How many times the program ran; no stars, and it comes and goes in silence.
+class MinediveResultFailedMessage : public Vantrix::MissionResultMessage {
+public:
+    Ref<Text> executeNumTextField;
+
+    MinediveResultFailedMessage() { whooshes = false; }
+
+    void SetParameters(int executeCount);
+
+private:
+    LUM_TYPE(MinediveResultFailedMessage)
+};
+
+}
