@@ -22,6 +22,8 @@ LEFT_UNPLACED = {
     # The platformer kit, whose characters come with the vulture escape and the treasure hunt.
     "Dudu.Platformer.PlatformerController": "the platform runners' characters, games to come",
     "Dudu.Platformer.PlatformerSurface": "the platform runners' slippery ground, games to come",
+    "Dudu.Platformer.CharacterHorizontalMovement": "the platform runners' heroes, games to come",
+    "Dudu.Platformer.CharacterJump": "the platform runners' heroes, games to come",
     "Brinkwell.ConstellationNavigation.ControllerInactiveState":
         "the drawing controller's state that takes no input; nothing in the game switches to it",
     # The submarine game's world and messages, whose scene comes with its submarine and manager.

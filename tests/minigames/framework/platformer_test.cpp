@@ -1,4 +1,8 @@
+#include "engine/input/input_feed.h"
+#include "engine/input/on_screen_input.h"
+#include "minigames/framework/platformer/abilities.h"
 #include "minigames/framework/platformer/platformer_controller.h"
+#include "minigames/framework/platformer/platformer_input.h"
 #include "support/engine_test.h"
 
 namespace Dudu::Platformer {
@@ -112,6 +116,119 @@ TEST_F(PlatformerTest, ItKeepsWithinItsLimitsAndNeedsABox) {
     Spawn("{name: Ghost, components: {Dudu.Platformer.PlatformerController: {}}}");
     EXPECT_THAT(m_Log.TakeErrors(),
                 testing::ElementsAre(testing::HasSubstr("'Ghost' has no box collider")));
+}
+
+/// A player's character that walks and jumps twice, on a floor whose top is at y = 0.
+class CharacterTest : public EngineTest {
+protected:
+    CharacterTest() {
+        Spawn("{position: [0, -0.5, 0], components: {BoxCollider2D: {size: [60, 1]}}}");
+        m_Object = Spawn(R"(
+name: Hero
+layer: Ignore Raycast
+position: [0, 1.01, 0]
+components:
+  BoxCollider2D: {size: [1, 2], isTrigger: true}
+  Dudu.Platformer.PlatformerController: {m_PlatformMask: [Default]}
+  Dudu.Platformer.Character: {}
+  Dudu.Platformer.CharacterHorizontalMovement: {MovementSpeed: 5}
+  Dudu.Platformer.CharacterJump: {JumpHeight: 2, NumberOfJumps: 2}
+)");
+        m_Character = m_Object->GetComponent<Character>();
+        m_Jump = m_Object->GetComponent<CharacterJump>();
+        RunFor(0.2);
+    }
+
+    ~CharacterTest() override {
+        OnScreenInput::SetAxisShare(this, "Horizontal", 0);
+        OnScreenInput::ReleaseButton(this, "Jump");
+    }
+
+    MovementState State() { return m_Character->Movement().GetCurrentState(); }
+    float Bottom() const { return m_Object->GetPosition().y - 1; }
+    void PressJump() {
+        OnScreenInput::PressButton(this, "Jump");
+        RunFrames();
+        OnScreenInput::ReleaseButton(this, "Jump");
+        RunFrames();
+    }
+
+    Ref<SceneObject> m_Object;
+    Ref<Character> m_Character;
+    Ref<CharacterJump> m_Jump;
+};
+
+TEST_F(CharacterTest, ItWalksTheWayItIsAskedAndTurnsToFaceIt) {
+    ASSERT_TRUE(m_Character->GetController()->GetState().IsGrounded());
+    EXPECT_EQ(State(), MovementState::Idle);
+    OnScreenInput::SetAxisShare(this, "Horizontal", 1);
+    RunFor(1);
+    EXPECT_EQ(State(), MovementState::Walking);
+    EXPECT_GT(m_Object->GetPosition().x, 3.5f);
+    EXPECT_NEAR(m_Character->GetController()->GetForce().x, 5, 0.1f);
+    EXPECT_TRUE(m_Character->IsFacingRight());
+
+    // A tenth of the axis asks for nothing.
+    OnScreenInput::SetAxisShare(this, "Horizontal", -0.1f);
+    RunFor(1);
+    EXPECT_EQ(State(), MovementState::Idle);
+    EXPECT_NEAR(m_Character->GetController()->GetForce().x, 0, 0.05f);
+    OnScreenInput::SetAxisShare(this, "Horizontal", -1);
+    RunFor(0.2);
+    EXPECT_FALSE(m_Character->IsFacingRight());
+    EXPECT_LT(m_Object->GetLocalScale().x, 0);
+
+    m_Character->GetInput()->SetDoNotMove(true);
+    RunFor(1);
+    EXPECT_EQ(State(), MovementState::Idle);
+    const float x = m_Object->GetPosition().x;
+    m_Character->Condition().ChangeState(ConditionState::Dead);
+    m_Character->GetInput()->SetDoNotMove(false);
+    RunFor(1);
+    EXPECT_NEAR(m_Object->GetPosition().x, x, 0.1f);
+}
+
+TEST_F(CharacterTest, ItJumpsTwiceBeforeItLandsAndIsJumpingUntilThen) {
+    PressJump();
+    EXPECT_EQ(State(), MovementState::Jumping);
+    EXPECT_EQ(m_Jump->GetJumpsLeft(), 1);
+    EXPECT_FALSE(m_Jump->IsDoubleJumping());
+    RunFor(0.3);
+    PressJump();
+    EXPECT_TRUE(m_Jump->IsDoubleJumping());
+    EXPECT_EQ(m_Jump->GetJumpsLeft(), 0);
+    float highest = 0;
+    PressJump();
+    EXPECT_EQ(m_Jump->GetJumpsLeft(), 0);
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames();
+        highest = std::max(highest, Bottom());
+    }
+    EXPECT_GT(highest, 3);
+    EXPECT_TRUE(RunUntil([this] { return State() == MovementState::Idle; }, 3));
+    EXPECT_NEAR(Bottom(), 0, 0.05f);
+    EXPECT_EQ(m_Jump->GetJumpsLeft(), 2);
+
+    // The keyboard's space bar jumps too.
+    InputFeed::PressKey(Key::Space);
+    RunFrames(2);
+    InputFeed::ReleaseKey(Key::Space);
+    EXPECT_EQ(State(), MovementState::Jumping);
+}
+
+TEST_F(CharacterTest, ALongMinimumAirTimeKeepsItAloft) {
+    m_Jump->MinimumAirTime = 4;
+    PressJump();
+    RunFor(2.5);
+    EXPECT_GT(Bottom(), 1.5f);
+    EXPECT_EQ(State(), MovementState::Jumping);
+    EXPECT_TRUE(RunUntil([this] { return State() == MovementState::Idle; }, 4));
+}
+
+TEST_F(CharacterTest, ACharacterNeedsAController) {
+    Spawn("{name: Nobody, components: {Dudu.Platformer.Character: {}}}");
+    EXPECT_THAT(m_Log.TakeErrors(),
+                testing::ElementsAre(testing::HasSubstr("'Nobody' has no controller")));
 }
 
 }

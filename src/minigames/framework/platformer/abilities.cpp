@@ -1,0 +1,148 @@
+#include "minigames/framework/platformer/abilities.h"
+
+#include "engine/audio/audio_source.h"
+#include "minigames/framework/platformer/platformer_controller.h"
+#include "minigames/framework/platformer/platformer_input.h"
+
+LUM_DESCRIBE(Dudu::Platformer::CharacterAbility, Engine::Behaviour,
+             Fields(m_AbilityPermitted, m_StartSound, m_ProgressSound, m_StopSound),
+             Methods(PermitAbility))
+LUM_DESCRIBE(Dudu::Platformer::CharacterHorizontalMovement, Dudu::Platformer::CharacterAbility,
+             Fields(MovementSpeed, WalkSpeed),
+             Watched(m_HorizontalInput, m_NormalizedHorizontalSpeed))
+LUM_DESCRIBE(Dudu::Platformer::CharacterJump, Dudu::Platformer::CharacterAbility,
+             Fields(JumpHeight, NumberOfJumps, MinimumAirTime),
+             Watched(m_JumpsLeft, m_DoubleJumping, m_SinceJump), Methods(JumpStart))
+
+namespace Dudu::Platformer {
+namespace {
+
+/// Input this near nothing asks for nothing.
+constexpr float InputThreshold = 0.1f;
+
+}
+
+void CharacterAbility::Process(Ref<Character> character) {
+    m_Character = character;
+    m_Controller = character->GetController();
+    ProcessAbility();
+}
+
+bool CharacterAbility::CanAct() const {
+    return m_AbilityPermitted && m_Character &&
+           m_Character->Condition().GetCurrentState() == ConditionState::Normal;
+}
+
+void CharacterAbility::PlayStartSound() const {
+    if (m_StartSound)
+        m_StartSound->Play();
+}
+
+void CharacterAbility::PlayProgressSound() const {
+    if (m_ProgressSound && !m_ProgressSound->IsPlaying())
+        m_ProgressSound->Play();
+}
+
+void CharacterAbility::StopProgressSound() const {
+    if (m_ProgressSound && m_ProgressSound->IsPlaying())
+        m_ProgressSound->Stop();
+}
+
+void CharacterAbility::PlayStopSound() const {
+    if (m_StopSound)
+        m_StopSound->Play();
+}
+
+void CharacterHorizontalMovement::ProcessAbility() {
+    StateMachine<MovementState>& movement = m_Character->Movement();
+    if (movement.GetCurrentState() != MovementState::Walking)
+        StopProgressSound();
+    if (!CanAct() || movement.GetCurrentState() == MovementState::Gripping)
+        return;
+    const ControllerState& touching = m_Controller->GetState();
+    const MovementState landed = movement.GetCurrentState();
+    if (touching.JustGotGrounded &&
+        (landed == MovementState::Falling || landed == MovementState::Jumping))
+        movement.ChangeState(MovementState::Idle);
+
+    if (const Ref<PlatformerInput> input = m_Character->GetInput())
+        m_HorizontalInput = input->GetPrimaryMovement().x;
+    const float h = m_HorizontalInput;
+    m_NormalizedHorizontalSpeed = std::abs(h) > InputThreshold ? h : 0;
+    m_Character->Face(m_NormalizedHorizontalSpeed > 0   ? 1
+                      : m_NormalizedHorizontalSpeed < 0 ? -1
+                                                        : 0);
+
+    const bool grounded = touching.IsGrounded();
+    const MovementState state = movement.GetCurrentState();
+    if (grounded && m_NormalizedHorizontalSpeed != 0 &&
+        (state == MovementState::Idle || state == MovementState::Dangling)) {
+        movement.ChangeState(MovementState::Walking);
+        PlayStartSound();
+        PlayProgressSound();
+    } else if (state == MovementState::Walking && m_NormalizedHorizontalSpeed == 0) {
+        movement.ChangeState(MovementState::Idle);
+        PlayStopSound();
+    }
+    if (!grounded && (movement.GetCurrentState() == MovementState::Idle ||
+                      movement.GetCurrentState() == MovementState::Walking))
+        movement.ChangeState(MovementState::Falling);
+
+    ControllerParameters& parameters = m_Controller->GetParameters();
+    const float factor =
+        grounded ? parameters.SpeedAccelerationOnGround : parameters.SpeedAccelerationInAir;
+    const float target = m_NormalizedHorizontalSpeed * MovementSpeed * parameters.SpeedFactor;
+    const float speed = Math::Lerp(m_Controller->GetForce().x, target,
+                                   Math::Clamp(factor * Time::Delta(), 0.0f, 1.0f));
+    m_Controller->SetHorizontalForce(m_Controller->ApplyFriction(speed));
+
+    m_Character->SetAnimatorFloat("Speed", std::abs(m_NormalizedHorizontalSpeed));
+    m_Character->SetAnimatorBool("Walking", movement.GetCurrentState() == MovementState::Walking);
+}
+
+void CharacterJump::JumpStart() {
+    if (!CanAct() || m_JumpsLeft < 1)
+        return;
+    m_DoubleJumping = m_JumpsLeft < NumberOfJumps;
+    --m_JumpsLeft;
+    const float gravity = std::abs(m_Controller->GetParameters().Gravity);
+    m_Controller->SetVerticalForce(std::sqrt(2 * JumpHeight * gravity));
+    m_SinceJump = 0;
+    m_InTheAir = true;
+    m_Character->Movement().ChangeState(MovementState::Jumping);
+    PlayStartSound();
+}
+
+void CharacterJump::OnDisable() {
+    if (std::exchange(m_HoldsAloft, false) && m_Controller)
+        m_Controller->SetGravityActive(true);
+}
+
+void CharacterJump::ProcessAbility() {
+    m_SinceJump += Time::Delta();
+    const ControllerState& touching = m_Controller->GetState();
+    // Landed, and not on the step of the jump itself.
+    if (touching.IsGrounded() && m_Controller->GetForce().y <= 0) {
+        m_JumpsLeft = NumberOfJumps;
+        m_DoubleJumping = m_InTheAir = false;
+    }
+    if (const Ref<PlatformerInput> input = m_Character->GetInput(); input && input->TakeJumpPress())
+        JumpStart();
+    // Past the top of its jump it hangs there, with no gravity to pull it, until the time is up.
+    const bool holds =
+        m_InTheAir && m_SinceJump < MinimumAirTime && m_Controller->GetForce().y <= 0;
+    if (holds) {
+        m_Controller->SetVerticalForce(0);
+        m_Controller->SetGravityActive(false);
+    } else if (std::exchange(m_HoldsAloft, false)) {
+        m_Controller->SetGravityActive(true);
+    }
+    m_HoldsAloft = holds;
+
+    m_Character->SetAnimatorBool("Jumping", m_Character->Movement().GetCurrentState() ==
+                                                MovementState::Jumping);
+    m_Character->SetAnimatorBool("DoubleJumping", m_DoubleJumping);
+    m_Character->SetAnimatorBool("HitTheGround", touching.JustGotGrounded);
+}
+
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "minigames/framework/platformer/character.h"
+
+namespace Engine {
+class AudioSource;
+}
+
+namespace Dudu::Platformer {
+
+/// Something a platformer character can do, run by its character every physics step while it is
+/// permitted: it reads the input, changes the states and sets the controller's forces. Its sounds
+/// are audio sources placed on the character: one as it starts, one while it goes on, one as it
+/// stops.
+class CharacterAbility : public Behaviour {
+public:
+    bool IsPermitted() const { return m_AbilityPermitted; }
+    void PermitAbility(bool permitted) { m_AbilityPermitted = permitted; }
+    /// One physics step of the ability; the character calls it.
+    void Process(Ref<Character> character);
+
+protected:
+    virtual void ProcessAbility() = 0;
+    bool CanAct() const;
+    void PlayStartSound() const;
+    void PlayProgressSound() const;
+    void StopProgressSound() const;
+    void PlayStopSound() const;
+
+    Ref<Character> m_Character;
+    Ref<PlatformerController> m_Controller;
+
+private:
+    bool m_AbilityPermitted = true;
+    Ref<AudioSource> m_StartSound;
+    Ref<AudioSource> m_ProgressSound;
+    Ref<AudioSource> m_StopSound;
+
+    LUM_TYPE(CharacterAbility)
+};
+
+/// Walks the character left and right by the input's horizontal movement, turning it to face the
+/// way it goes; it is idle, walking or falling by what is under it.
+class CharacterHorizontalMovement : public CharacterAbility {
+public:
+    float MovementSpeed = 6;
+    /// The speed to go back to, when a game has changed `MovementSpeed` for a while.
+    float WalkSpeed = 6;
+
+    /// Set by a game that moves the character itself, from -1 to 1.
+    void SetHorizontalMove(float value) { m_HorizontalInput = value; }
+    float GetNormalizedHorizontalSpeed() const { return m_NormalizedHorizontalSpeed; }
+
+private:
+    void ProcessAbility() override;
+
+    float m_HorizontalInput = 0;
+    float m_NormalizedHorizontalSpeed = 0;
+
+    LUM_TYPE(CharacterHorizontalMovement)
+};
+
+/// Jumps on the input's press, as often as `NumberOfJumps` allows before it lands again; the second
+/// and later are double jumps. The character is jumping until it lands. For `MinimumAirTime` after
+/// a jump it does not sink, which a game can stretch to make it fly.
+class CharacterJump : public CharacterAbility {
+public:
+    float JumpHeight = 3;
+    int NumberOfJumps = 2;
+    float MinimumAirTime = 0.1f;
+
+    int GetJumpsLeft() const { return m_JumpsLeft; }
+    void SetJumpsLeft(int jumps) { m_JumpsLeft = jumps; }
+    bool IsDoubleJumping() const { return m_DoubleJumping; }
+    /// Jumps now, as the input's press does.
+    void JumpStart();
+
+private:
+    void OnDisable() override;
+    void ProcessAbility() override;
+
+    int m_JumpsLeft = 2;
+    bool m_DoubleJumping = false;
+    float m_SinceJump = 0;
+    bool m_InTheAir = false;
+    bool m_HoldsAloft = false;
+
+    LUM_TYPE(CharacterJump)
+};
+
+}
