@@ -24,6 +24,7 @@ LEFT_UNPLACED = {
     "Dudu.Platformer.PlatformerSurface": "the platform runners' slippery ground, games to come",
     "Dudu.Platformer.CharacterHorizontalMovement": "the platform runners' heroes, games to come",
     "Dudu.Platformer.CharacterJump": "the platform runners' heroes, games to come",
+    "Dudu.Platformer.PointsKeeper": "the platform runners' points, games to come",
     "Brinkwell.ConstellationNavigation.ControllerInactiveState":
         "the drawing controller's state that takes no input; nothing in the game switches to it",
     # The submarine game's world and messages, whose scene comes with its submarine and manager.

@@ -3,6 +3,7 @@
 #include "minigames/framework/platformer/abilities.h"
 #include "minigames/framework/platformer/platformer_controller.h"
 #include "minigames/framework/platformer/platformer_input.h"
+#include "minigames/framework/platformer/points_keeper.h"
 #include "support/engine_test.h"
 
 namespace Dudu::Platformer {
@@ -229,6 +230,45 @@ TEST_F(CharacterTest, ACharacterNeedsAController) {
     Spawn("{name: Nobody, components: {Dudu.Platformer.Character: {}}}");
     EXPECT_THAT(m_Log.TakeErrors(),
                 testing::ElementsAre(testing::HasSubstr("'Nobody' has no controller")));
+}
+
+class PlatformerPoints : public EngineTest {};
+
+TEST_F(PlatformerPoints, ThePointsKeeperCountsPausesAndChangesThePaceOfTime) {
+    const Ref<PointsKeeper> keeper =
+        Spawn("components: {Dudu.Platformer.PointsKeeper: {}}")->GetComponent<PointsKeeper>();
+    std::vector<int> shown;
+    keeper->OnPointsChanged.Add(Forever, [&shown](int points) { shown.push_back(points); });
+    std::vector<bool> paused;
+    keeper->OnPauseChanged.Add(Forever, [&paused](bool on) { paused.push_back(on); });
+    keeper->AddPoints(3);
+    keeper->AddPoints(4);
+    keeper->SetPoints(20);
+    EXPECT_EQ(keeper->GetPoints(), 20);
+
+    keeper->SetTimeScale(0.5f);
+    keeper->Pause();
+    EXPECT_EQ(Time::GetScale(), 0);
+    // A second pause is the way back.
+    keeper->Pause();
+    EXPECT_EQ(Time::GetScale(), 0.5f);
+    keeper->ResetTimeScale();
+    EXPECT_EQ(Time::GetScale(), 1);
+
+    keeper->SetTimeScale(0.25f);
+    keeper->Pause();
+    keeper->ResetPoints();
+    EXPECT_EQ(keeper->GetPoints(), 0);
+    EXPECT_EQ(Time::GetScale(), 1);
+    EXPECT_FALSE(keeper->IsPaused());
+    EXPECT_THAT(shown, testing::ElementsAre(3, 7, 20, 0));
+    EXPECT_THAT(paused, testing::ElementsAre(true, false, true, false));
+
+    // A later scene's copy goes, and the points stay with the first.
+    const Ref<SceneObject> later = Spawn("components: {Dudu.Platformer.PointsKeeper: {}}");
+    RunFrames();
+    EXPECT_FALSE(later->GetComponent<PointsKeeper>());
+    EXPECT_EQ(PointsKeeper::Instance(), keeper);
 }
 
 }

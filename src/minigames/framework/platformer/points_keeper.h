@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/singletons/component_singleton.h"
+
+namespace Dudu::Platformer {
+
+using namespace Lumtree;
+
+/// The points of a platform game's run, which outlive its level scenes, with the game's pause and
+/// its time scale. It stands beside the game's hub hooks, which outlive the scenes too; a copy that
+/// a later scene brings takes itself away. A game that counts more derives from it.
+class PointsKeeper : public ComponentSingleton<PointsKeeper> {
+public:
+    /// For the points display.
+    Event<int> OnPointsChanged;
+    /// For the pause screen.
+    Event<bool> OnPauseChanged;
+
+    int GetPoints() const { return m_Points; }
+    virtual void AddPoints(int points);
+    virtual void SetPoints(int points);
+    /// No points, time running at its usual pace, and no pause.
+    virtual void ResetPoints();
+
+    bool IsPaused() const { return m_Paused; }
+    /// Stops the game's time; when it stands still already, starts it again.
+    void Pause();
+    void Unpause();
+    /// Changes the pace of the game's time, as a slow-time pickup does, until `ResetTimeScale`.
+    void SetTimeScale(float scale);
+    void ResetTimeScale();
+
+protected:
+    void OnCreate() override;
+
+private:
+    int m_Points = 0;
+    bool m_Paused = false;
+    float m_ScaleBeforePause = 1;
+    float m_ScaleBeforeChange = 1;
+
+    LUM_TYPE(PointsKeeper)
+};
+
+}
