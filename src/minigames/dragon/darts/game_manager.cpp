@@ -35,35 +35,14 @@ constexpr int TargetFrameRate = 60;
 constexpr float ReopenDelay = 0.5f;
 constexpr float DimmedAlpha = 0.15f;
 
-Ref<VenomTargetsGameManager> s_Instance;
-Ref<VenomTargetsTemplateManager> s_Templates;
-
 }
 
 bool VenomTargetsSceneContainer::HasSpecialRingPickup() const {
     return bool(GetObject()->GetComponentInChildren<SpecialPickup>(Search::WithInactive));
 }
 
-Ref<VenomTargetsTemplateManager> VenomTargetsTemplateManager::Instance() {
-    if (!s_Templates)
-        s_Templates = FindComponent<VenomTargetsTemplateManager>();
-    return s_Templates;
-}
-
 void VenomTargetsTemplateManager::OnDestroy() {
-    if (s_Templates == Ref<VenomTargetsTemplateManager>(this))
-        s_Templates = {};
-}
-
-Ref<VenomTargetsGameManager> VenomTargetsGameManager::Instance() {
-    if (!s_Instance)
-        s_Instance = FindComponent<VenomTargetsGameManager>();
-    return s_Instance;
-}
-
-void VenomTargetsGameManager::OnCreate() {
-    SkarnelMiniGameBaseManager::OnCreate();
-    s_Instance = this;
+    ForgetInstance(this);
 }
 
 void VenomTargetsGameManager::OnStart() {
@@ -73,8 +52,7 @@ void VenomTargetsGameManager::OnStart() {
 }
 
 void VenomTargetsGameManager::OnDestroy() {
-    if (s_Instance == Ref<VenomTargetsGameManager>(this))
-        s_Instance = {};
+    ForgetInstance(this);
     SkarnelMiniGameBaseManager::OnDestroy();
 }
 

@@ -43,12 +43,10 @@ public:
 };
 
 /// Hands out the character that the player places in each scene.
-class VenomTargetsTemplateManager : public Behaviour {
+class VenomTargetsTemplateManager : public Behaviour,
+                                    public Dudu::SceneLookup<VenomTargetsTemplateManager> {
 public:
     Ref<Template> CharacterTemplate;
-
-    static Ref<VenomTargetsTemplateManager> Instance();
-    static bool IsAvailable() { return bool(Instance()); }
 
 private:
     void OnDestroy() override;
@@ -59,7 +57,8 @@ private:
 /// The dart game: the hub's hooks, the choice of level, the environment scenes, the title, menus
 /// and story scenes, music, and the events through which the player, the darts and the targets
 /// report to the play state.
-class VenomTargetsGameManager : public Skarnel::SkarnelMiniGameBaseManager {
+class VenomTargetsGameManager : public Skarnel::SkarnelMiniGameBaseManager,
+                                public Dudu::SceneLookup<VenomTargetsGameManager> {
 public:
     Event<> onMapLoaded;
     Event<> onShotFireReady;
@@ -92,8 +91,8 @@ public:
     /// The title is shown once a visit.
     bool showTitleScreenOnStart = true;
 
-    static Ref<VenomTargetsGameManager> Instance();
-    static bool IsAvailable() { return bool(Instance()); }
+    using Dudu::SceneLookup<VenomTargetsGameManager>::Instance;
+    using Dudu::SceneLookup<VenomTargetsGameManager>::IsAvailable;
 
     /// The scene's player, looked for on each use.
     Ref<Player> CurrentPlayer() const;
@@ -141,7 +140,6 @@ public:
     void AddScoreLabel(Vector3 position, int value, bool special);
 
 protected:
-    void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
     void DoLoadGame() override;

@@ -42,8 +42,6 @@ constexpr float ClockLimit = 999;
 constexpr float FastPass = 60;
 constexpr char SaveKey[] = "FFRU";
 
-Ref<FindingFruitGameManager> s_Instance;
-
 FindingFruitGameManager& ManagerOf(const Component& state) {
     return *state.GetComponent<FindingFruitGameManager>();
 }
@@ -292,15 +290,8 @@ void FindingFruitCompleteState::ShowResults() {
         }};
 }
 
-Ref<FindingFruitGameManager> FindingFruitGameManager::Instance() {
-    if (!s_Instance)
-        s_Instance = FindComponent<FindingFruitGameManager>();
-    return s_Instance;
-}
-
 void FindingFruitGameManager::OnCreate() {
     SkarnelMiniGameBaseManager::OnCreate();
-    s_Instance = this;
     previousMultiTouchState = Input::IsMultiTouchEnabled();
     Input::SetMultiTouchEnabled(false);
     StartOnNextLoad(false);
@@ -312,8 +303,7 @@ void FindingFruitGameManager::OnStart() {
 }
 
 void FindingFruitGameManager::OnDestroy() {
-    if (s_Instance == Ref<FindingFruitGameManager>(this))
-        s_Instance = {};
+    ForgetInstance(this);
     SkarnelMiniGameBaseManager::OnDestroy();
 }
 

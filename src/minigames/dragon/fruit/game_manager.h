@@ -71,7 +71,8 @@ public:
 
 /// The fruit game: the hub's hooks, the choice of level, the flow of states, the title, menus and
 /// story scenes.
-class FindingFruitGameManager : public Skarnel::SkarnelMiniGameBaseManager {
+class FindingFruitGameManager : public Skarnel::SkarnelMiniGameBaseManager,
+                                public Dudu::SceneLookup<FindingFruitGameManager> {
 public:
     Ref<Template> ResultPassedMessageTemplate;
     Ref<Template> ResultFailedMessageTemplate;
@@ -87,8 +88,8 @@ public:
     bool showTitleScreenOnStart = true;
     bool previousMultiTouchState = true;
 
-    static Ref<FindingFruitGameManager> Instance();
-    static bool IsAvailable() { return bool(Instance()); }
+    using Dudu::SceneLookup<FindingFruitGameManager>::Instance;
+    using Dudu::SceneLookup<FindingFruitGameManager>::IsAvailable;
 
     bool UseCommonGUI() const override { return false; }
     /// A failed level shows its own panel instead of the leaderboard, which ranks shorter

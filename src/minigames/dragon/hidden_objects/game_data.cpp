@@ -38,21 +38,8 @@ const CamouflageLevelData& CamouflageDataAsset::GetLastLevel(EnvrionmentSceneTyp
         fmt::format("The hidden-object game has no level of the {} kind", EnumName(type)));
 }
 
-namespace {
-
-Ref<CamouflageTemplateManager> s_Templates;
-
-}
-
-Ref<CamouflageTemplateManager> CamouflageTemplateManager::Instance() {
-    if (!s_Templates)
-        s_Templates = FindComponent<CamouflageTemplateManager>();
-    return s_Templates;
-}
-
 void CamouflageTemplateManager::OnDestroy() {
-    if (s_Templates == Ref<CamouflageTemplateManager>(this))
-        s_Templates = {};
+    ForgetInstance(this);
 }
 
 Ref<Template> CamouflageTemplateManager::GetHiddenObjectImageTemplate(int id) const {

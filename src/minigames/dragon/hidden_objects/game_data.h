@@ -106,7 +106,8 @@ public:
 };
 
 /// The picture that the HUD's list shows for each kind of hidden object.
-class CamouflageTemplateManager : public Behaviour {
+class CamouflageTemplateManager : public Behaviour,
+                                  public Dudu::SceneLookup<CamouflageTemplateManager> {
 public:
     struct HiddenObjectUIImageTemplateItem {
         int id = 0;
@@ -116,9 +117,6 @@ public:
     };
 
     std::vector<HiddenObjectUIImageTemplateItem> hiddenObjectUIImageTemplates;
-
-    static Ref<CamouflageTemplateManager> Instance();
-    static bool IsAvailable() { return bool(Instance()); }
     /// A kind without a picture is a fault of the data, and throws.
     Ref<Template> GetHiddenObjectImageTemplate(int id) const;
 
