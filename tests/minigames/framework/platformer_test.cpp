@@ -1,6 +1,7 @@
 #include "engine/input/input_feed.h"
 #include "engine/input/on_screen_input.h"
 #include "minigames/framework/platformer/abilities.h"
+#include "minigames/framework/platformer/health.h"
 #include "minigames/framework/platformer/platformer_controller.h"
 #include "minigames/framework/platformer/platformer_input.h"
 #include "minigames/framework/platformer/points_keeper.h"
@@ -269,6 +270,49 @@ TEST_F(PlatformerPoints, ThePointsKeeperCountsPausesAndChangesThePaceOfTime) {
     RunFrames();
     EXPECT_FALSE(later->GetComponent<PointsKeeper>());
     EXPECT_EQ(PointsKeeper::Instance(), keeper);
+}
+
+TEST_F(CharacterTest, HitsHurtWithAWhileOfInvulnerabilityUntilItDiesAndARevivalRestoresIt) {
+    const Ref<Health> health = m_Object->AddComponent<Health>();
+    RunFrames();
+    std::vector<std::array<int, 3>> hits;
+    health->OnDamageTaken.Add(Forever, [&hits](Ref<SceneObject>, int now, int damage, int before) {
+        hits.push_back({now, damage, before});
+    });
+    int deaths = 0;
+    health->OnDeath.Add(Forever, [&deaths] { ++deaths; });
+    health->Damage(4, nullptr, 0, 1);
+    health->Damage(4, nullptr, 0, 1);
+    EXPECT_EQ(health->GetCurrentHealth(), 6);
+    RunFor(1.1);
+    health->Damage(4, nullptr, 0, 0);
+    health->Damage(4, nullptr, 0, 0);
+    health->Damage(4, nullptr, 0, 0);
+    EXPECT_EQ(health->GetCurrentHealth(), 0);
+    EXPECT_EQ(deaths, 1);
+    EXPECT_EQ(m_Character->Condition().GetCurrentState(), ConditionState::Dead);
+    EXPECT_EQ(hits, (std::vector<std::array<int, 3>>{{6, 4, 10}, {2, 4, 6}, {-2, 4, 2}}));
+
+    health->Revive();
+    EXPECT_EQ(health->GetCurrentHealth(), 10);
+    EXPECT_EQ(m_Character->Condition().GetCurrentState(), ConditionState::Normal);
+    health->GetHealth(5);
+    EXPECT_EQ(health->GetCurrentHealth(), 10);
+}
+
+TEST_F(CharacterTest, ATrapHurtsWhoWalksIntoIt) {
+    const Ref<Health> health = m_Object->AddComponent<Health>();
+    RunFrames();
+    Spawn(R"(
+position: [3, 1, 0]
+components:
+  BoxCollider2D: {size: [0.5, 2], isTrigger: true}
+  Body2D: {bodyType: Kinematic}
+  Dudu.Platformer.DamageOnTouch: {m_DamageCaused: 3}
+)");
+    OnScreenInput::SetAxisShare(this, "Horizontal", 1);
+    EXPECT_TRUE(RunUntil([&health] { return health->GetCurrentHealth() < 10; }, 3));
+    EXPECT_EQ(health->GetCurrentHealth(), 7);
 }
 
 }

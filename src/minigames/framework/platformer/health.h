@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/engine.h"
+#include "engine/physics2d/collider2d.h"
+
+namespace Engine {
+class AudioSource;
+class SpriteRenderer;
+}
+
+namespace Dudu::Platformer {
+
+using namespace Lumtree;
+
+class Character;
+
+/// The health of a platformer character, or of anything that can be hurt: damage, with a while of
+/// invulnerability and a flicker after a hit, death at none left, and a revival at full health, as
+/// a checkpoint brings. A game with rules of its own derives from it.
+class Health : public Behaviour {
+public:
+    /// The one who hurt it, the health now, the damage and the health before.
+    Event<Ref<SceneObject>, int, int, int> OnDamageTaken;
+    Event<> OnDeath;
+    Event<> OnRevive;
+
+    int GetCurrentHealth() const { return m_CurrentHealth; }
+    int GetMaximumHealth() const { return m_MaximumHealth; }
+    bool IsInvulnerable() const { return m_Invulnerable; }
+    void DamageDisabled() { m_Invulnerable = true; }
+    void DamageEnabled() { m_Invulnerable = false; }
+
+    virtual void Damage(int damage, Ref<SceneObject> instigator, float flickerDuration,
+                        float invincibilityDuration);
+    virtual void Kill();
+    virtual void Revive();
+    /// Adds health, as a pick-up does, up to the maximum.
+    void GetHealth(int health);
+
+protected:
+    void OnStart() override;
+    void InitializeHealth();
+    Routine Flicker(float seconds);
+
+    Ref<Character> m_Character;
+
+private:
+    int m_InitialHealth = 10;
+    int m_MaximumHealth = 10;
+    int m_CurrentHealth = 0;
+    bool m_Invulnerable = false;
+    Ref<Template> m_DamageEffect;
+    Ref<AudioSource> m_DamageSound;
+    bool m_FlickerSpriteOnHit = true;
+    Color m_FlickerColor = Color::FromRgb(0xE5484D);
+    Ref<SpriteRenderer> m_Sprite;
+    Color m_InitialColor = Color::White;
+    bool m_Initialized = false;
+
+    LUM_TYPE(Health)
+};
+
+/// Hurts whatever health enters its trigger, as a trap, a spike or a rat does.
+class DamageOnTouch : public Behaviour, public TriggerListener2D {
+private:
+    void OnOverlapBegin(Ref<Collider2D> other) override;
+
+    int m_DamageCaused = 10;
+    float m_FlickerDuration = 0.5f;
+    float m_InvincibilityDuration = 0.5f;
+    /// What it hurts; by default everything.
+    LayerMask m_TargetLayers = LayerMask::All;
+
+    LUM_TYPE(DamageOnTouch)
+};
+
+}
