@@ -81,3 +81,46 @@ children:
 
 }
 }
+
+#include "engine/physics2d/body2d.h"
+#include "minigames/vornash/vehicle_chase/town.h"
+
+namespace Vornash::ZoboRacers {
+namespace {
+
+TEST_F(AircraftTest, AHousesDoorOpensOnSomeoneShutsAndRestsBeforeItOpensAgain) {
+    const auto house =
+        Instantiate<Building>(Assets::Load<Template>("minigames/vornash/vehicle_chase/town/house"));
+    RunFrames();
+    EXPECT_TRUE(house->GetCurrentState().As<BuildingClosedDoorState>());
+    house->SetState<BuildingOpenDoorState>();
+    RunFor(0.45);
+    ASSERT_EQ(house->characterContainerTransform->GetChildCount(), 1);
+    EXPECT_EQ(house->characterContainerTransform->GetChild(0)->GetName(), "character");
+    EXPECT_TRUE(
+        RunUntil([&] { return bool(house->GetCurrentState().As<BuildingWaitState>()); }, 1.1));
+    EXPECT_TRUE(RunUntil(
+        [&] { return bool(house->GetCurrentState().As<BuildingClosedDoorState>()); }, 3.1));
+    house->RandomiseCharacter();
+    RunFrames();
+    EXPECT_EQ(house->characterContainerTransform->GetChildCount(), 1) << "one person at a time";
+}
+
+TEST_F(AircraftTest, AHitPropSendsItsPiecesFlyingOnce) {
+    const auto bin = Instantiate<Collideable>(
+        Assets::Load<Template>("minigames/vornash/vehicle_chase/town/bin"));
+    RunFrames();
+    for (const Ref<Body2D>& piece : bin->currentRigidBodies)
+        EXPECT_FALSE(piece->IsSimulated()) << "it stands still until hit";
+    bin->OnColliderHit();
+    RunFrames(2);
+    EXPECT_TRUE(bin->isHit);
+    for (const Ref<Body2D>& piece : bin->currentRigidBodies) {
+        EXPECT_TRUE(piece->IsSimulated());
+        EXPECT_GT(piece->GetVelocity().y, 0) << "kicked up and forward";
+        EXPECT_GT(piece->GetVelocity().x, 0);
+    }
+}
+
+}
+}
