@@ -9,10 +9,13 @@
 #include "minigames/dragon/hidden_objects/input_freeze.h"
 #include "minigames/dragon/hidden_objects/scene_objects.h"
 #include "minigames/dragon/hidden_objects/scene_view.h"
+#include "minigames/dragon/hidden_objects/story_resolver.h"
 #include "minigames/framework/menus/options_menu.h"
 #include "minigames/framework/menus/title_screen.h"
 #include "minigames/framework/messages/prompt_messages.h"
+#include "minigames/framework/tutorial/tutorial_arrows.h"
 #include "minigames/host/minigame_data.h"
+#include "minigames/host/story/story_manager.h"
 #include "support/engine_test.h"
 #include "support/signed_in_test.h"
 
@@ -174,6 +177,49 @@ TEST_F(HiddenObjectGameTest, ARestartPlacesANewSceneBeforeItsSearchStartsAndPlay
     EXPECT_TRUE(game->sceneContainer);
     EXPECT_TRUE(game->GetCurrentState()->IsEnabled()) << "and the game plays on";
     EXPECT_FALSE(FindComponent<Dudu::TitleScreen>()) << "no title the second time";
+}
+
+TEST_F(HiddenObjectGameTest, TheLessonsFingerMarksANearbyThingButAnyFoundOnePlaysOn) {
+    RunUntilSearching();
+    game->PlayStoryScene(StoryNames::TUTORIAL);
+    const auto resolver = FindComponent<CamouflageStoryEventResolver>();
+    ASSERT_TRUE(resolver);
+    const auto story = resolver->GetComponent<Decisions::Story::StoryManager>();
+    ASSERT_TRUE(RunUntil([&] { return story->isRunning; }, 5));
+    RunFrames(2);
+    // As the lesson's line has it: the story holds, and then the finger shows.
+    resolver->StoryStop({});
+    const int locks = story->lockCount;
+    resolver->ShowHiddenItem({});
+    const auto arrow = FindComponent<Dudu::TutorialArrow>();
+    ASSERT_TRUE(arrow) << "a finger over the nearest thing";
+    Ref<HiddenObjectSceneObject> marked;
+    float nearest = Math::Infinity;
+    for (const auto& object : game->sceneContainer->activeSceneObjects) {
+        const float apart = (object->GetObject()->GetPosition() + Vector3{0, 0.3f, 0} -
+                             arrow->GetObject()->GetPosition())
+                                .Length();
+        if (apart < nearest) {
+            nearest = apart;
+            marked = object;
+        }
+    }
+    ASSERT_LT(nearest, 0.01f);
+    Ref<HiddenObjectSceneObject> other;
+    for (const auto& object : game->sceneContainer->activeSceneObjects) {
+        if (object != marked && object->GetObject()->IsActiveSelf())
+            other = object;
+    }
+    ASSERT_TRUE(other);
+    other->Click();
+    RunFor(1);
+    EXPECT_EQ(story->lockCount, locks - 1) << "another thing found plays the story on";
+    EXPECT_FALSE(game->scrollView->isInteractionEnabled);
+    EXPECT_TRUE(arrow) << "the finger stays until its own thing is tapped";
+    ASSERT_TRUE(marked->isInteractionEnabled);
+    marked->Click();
+    RunFrames(1);
+    EXPECT_FALSE(arrow && !arrow->IsDoomed());
 }
 
 }
