@@ -3,6 +3,7 @@
 #include "engine/physics3d/physics3d.h"
 #include "engine/ui/text/text.h"
 #include "minigames/framework/menus/buttons.h"
+#include "minigames/framework/tutorial/tutorial_highlight_area.h"
 #include "minigames/framework/util/game_util.h"
 #include "minigames/host/mini_game_manager.h"
 #include "minigames/runafair/book_counters.h"
@@ -231,11 +232,18 @@ TEST_F(FairGameFlowTest, ATutorialStepWaitsForItsOwnActionAndSaysWhatToDo) {
     Play(120);
     const auto stand =
         Spawn("{name: Stand, components: {RunAFair.BookStand: {}}}")->GetComponent<BookStand>();
-    const auto resolver = Spawn<RunAFairStoryEventResolver>();
+    const auto resolver = Instantiate(Assets::Load<Template>("minigames/runafair/story"))
+                              ->GetComponent<RunAFairStoryEventResolver>();
     int done = 0;
     resolver->HighlightBookStandArea(stand, {Forever, [&] { ++done; }});
     const auto help = FindComponent<RunAFairHelpMessage>();
     ASSERT_TRUE(help);
+    const auto marker = FindComponent<Dudu::TutorialHighlightArea>();
+    const auto arrow = FindComponent<TutorialPointerArrow>();
+    ASSERT_TRUE(marker && arrow);
+    EXPECT_EQ(marker->GetObject()->GetParent(), stand->GetObject());
+    EXPECT_NEAR(arrow->GetObject()->GetPosition().y - marker->GetObject()->GetPosition().y, 1.5,
+                1e-4);
     EXPECT_EQ(help->labelTextField->GetText(), "Put the 'Vornash' book into the marked case");
     const Ref<LocalPlayer> player = m_Game->localPlayer;
     const auto shelve = std::make_shared<LocalPlayerAddBooksToShelfAction>(player, stand);
@@ -253,6 +261,7 @@ TEST_F(FairGameFlowTest, ATutorialStepWaitsForItsOwnActionAndSaysWhatToDo) {
     player->onExecuteActionFired(shelve);
     EXPECT_EQ(done, 1);
     RunFor(0.5);
+    EXPECT_FALSE(marker || arrow) << "the place is no longer marked";
     EXPECT_FALSE(help) << "the balloon leaves";
     player->onExecuteActionFired(shelve);
     EXPECT_EQ(done, 1) << "its listeners are gone";
