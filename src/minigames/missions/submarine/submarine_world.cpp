@@ -7,13 +7,14 @@
 #include "minigames/framework/audio/audio_player.h"
 #include "minigames/framework/motion/motions.h"
 #include "minigames/framework/util/random_util.h"
+#include "minigames/missions/submarine/submarine_hazards.h"
 
 LUM_DESCRIBE_ENUM(Dudu::Minedive::AttackType, EXPLOSIVE, ELECTRIC)
 LUM_DESCRIBE(Dudu::Minedive::MinediveSceneEnvironmentContainer, Engine::Behaviour,
              Fields(onPlayTimeUpdateStarted, onPlayTimeUpdateCompleted))
 LUM_DESCRIBE(Dudu::Minedive::MinediveSceneContainer, Engine::Behaviour,
              Fields(startLocationTransform, entryDoor, exitDoor),
-             Methods(SaveCurrentState, ResetToLastState))
+             Methods(SaveCurrentState, ResetToLastState, SetMinesHidden))
 LUM_DESCRIBE(Dudu::Minedive::MinediveSceneItemInfoMarkerLabel, Engine::Behaviour,
              Fields(showTime, labelTextField, canvasGroup, isUpdating))
 LUM_DESCRIBE(Dudu::Minedive::Beacon, Engine::Behaviour,
@@ -125,6 +126,15 @@ bool MinediveSceneContainer::HasBreakableWalls() const {
 
 bool MinediveSceneContainer::HasBeacon() const {
     return bool(GetComponentInChildren<Beacon>());
+}
+
+bool MinediveSceneContainer::HasHiddenMines() const {
+    return bool(GetComponentInChildren<HiddenMine>());
+}
+
+void MinediveSceneContainer::SetMinesHidden() {
+    for (const Ref<HiddenMine>& mine : GetComponentsInChildren<HiddenMine>())
+        mine->PlayHidden();
 }
 
 void MinediveSceneItemInfoMarkerLabel::OnCreate() {

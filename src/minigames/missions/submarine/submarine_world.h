@@ -110,6 +110,9 @@ public:
     bool HasExitDoorway() const { return bool(exitDoor); }
     bool HasBreakableWalls() const;
     bool HasBeacon() const;
+    bool HasHiddenMines() const;
+    /// Every shown hidden mine of the section in its hidden pose, as the game starts.
+    void SetMinesHidden();
 
 private:
     LUM_TYPE(MinediveSceneContainer)

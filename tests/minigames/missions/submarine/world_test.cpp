@@ -1,5 +1,7 @@
+#include "engine/animation/animator/animator.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/text/text.h"
+#include "minigames/missions/submarine/submarine_hazards.h"
 #include "minigames/missions/submarine/submarine_world.h"
 #include "support/engine_test.h"
 
@@ -130,3 +132,26 @@ TEST_F(SubmarineWorldTest, TheScreenCoversInTwoSecondsThenClearsAndGoes) {
 }
 
 LUM_DESCRIBE(Dudu::Minedive::SlowStepper, Engine::Behaviour)
+
+namespace Dudu::Minedive {
+namespace {
+
+TEST_F(SubmarineWorldTest, ASectionKnowsItsHiddenMinesAndHidesThemAtTheStart) {
+    const Ref<SceneObject> section =
+        Spawn("components: {Dudu.Minedive.MinediveSceneContainer: {}}", m_World->GetObject());
+    const Ref<MinediveSceneContainer> container = section->GetComponent<MinediveSceneContainer>();
+    EXPECT_FALSE(container->HasHiddenMines());
+    const Ref<SceneObject> mine = Spawn(
+        "{components: {Animator: {graph: {states: {Hidden: {on: Hidden}, Revealed: {on: Revealed}, "
+        "Reveal: {on: Reveal}}}}, Dudu.Minedive.HiddenMine: {}}}",
+        section);
+    RunFrames(1);
+    EXPECT_TRUE(container->HasHiddenMines());
+    EXPECT_TRUE(mine->GetComponent<HiddenMine>()->isRevealed) << "shown when it first appears";
+    container->SetMinesHidden();
+    RunFrames(1);
+    EXPECT_EQ(mine->GetComponent<Animator>()->GetState().name, "Hidden");
+}
+
+}
+}
