@@ -27,6 +27,9 @@ LEFT_UNPLACED = {
     "Dudu.Platformer.PointsKeeper": "the platform runners' points, games to come",
     "Dudu.Platformer.Health": "the platform runners' heroes and rats, games to come",
     "Dudu.Platformer.DamageOnTouch": "the platform runners' traps, talons and rats, games to come",
+    "Dudu.Platformer.LevelManager": "the platform runners' levels, games to come",
+    "Dudu.Platformer.Checkpoint": "the platform runners' checkpoints, games to come",
+    "Dudu.Platformer.CharacterLevelBounds": "the platform runners' heroes, games to come",
     "Brinkwell.ConstellationNavigation.ControllerInactiveState":
         "the drawing controller's state that takes no input; nothing in the game switches to it",
     # The submarine game's world and messages, whose scene comes with its submarine and manager.

@@ -2,6 +2,7 @@
 #include "engine/input/on_screen_input.h"
 #include "minigames/framework/platformer/abilities.h"
 #include "minigames/framework/platformer/health.h"
+#include "minigames/framework/platformer/level_manager.h"
 #include "minigames/framework/platformer/platformer_controller.h"
 #include "minigames/framework/platformer/platformer_input.h"
 #include "minigames/framework/platformer/points_keeper.h"
@@ -313,6 +314,63 @@ components:
     OnScreenInput::SetAxisShare(this, "Horizontal", 1);
     EXPECT_TRUE(RunUntil([&health] { return health->GetCurrentHealth() < 10; }, 3));
     EXPECT_EQ(health->GetCurrentHealth(), 7);
+}
+
+/// The walking character in a level with a checkpoint three units to its right.
+class LevelTest : public CharacterTest {
+protected:
+    LevelTest() {
+        m_Health = m_Object->AddComponent<Health>();
+        m_Object->AddComponent<CharacterLevelBounds>();
+        Spawn(R"(
+name: Flag
+position: [3, 1, 0]
+components:
+  BoxCollider2D: {size: [0.5, 2], isTrigger: true}
+  Body2D: {bodyType: Kinematic}
+  Dudu.Platformer.Checkpoint: {}
+)");
+        m_Level = Spawn("components: {Dudu.Platformer.LevelManager: {m_BoundsSize: [20, 20]}}")
+                      ->GetComponent<LevelManager>();
+        m_Level->OnPlayerKilled.Add(Forever, [this](Ref<Character>) { ++m_Deaths; });
+        RunFrames();
+    }
+
+    Ref<Health> m_Health;
+    Ref<LevelManager> m_Level;
+    int m_Deaths = 0;
+};
+
+TEST_F(LevelTest, ADeadPlayerComesBackAtTheLastCheckpointItPassedOnce) {
+    ASSERT_THAT(m_Level->GetPlayers(), testing::ElementsAre(m_Character));
+    OnScreenInput::SetAxisShare(this, "Horizontal", 1);
+    ASSERT_TRUE(RunUntil([this] { return bool(m_Level->GetCurrentCheckpoint()); }, 3));
+    RunFor(0.5);
+    OnScreenInput::SetAxisShare(this, "Horizontal", 0);
+
+    m_Health->Damage(30, nullptr, 0, 0);
+    m_Level->KillPlayer(m_Character);
+    EXPECT_EQ(m_Deaths, 1);
+    EXPECT_EQ(m_Character->Condition().GetCurrentState(), ConditionState::Dead);
+    RunFor(2.2);
+    EXPECT_EQ(m_Character->Condition().GetCurrentState(), ConditionState::Normal);
+    EXPECT_EQ(m_Health->GetCurrentHealth(), 10);
+    EXPECT_NEAR(m_Object->GetPosition().x, 3, 0.3f);
+    EXPECT_EQ(m_Deaths, 1);
+}
+
+TEST_F(LevelTest, TheLevelsBoxHoldsTheSidesAndItsBottomKills) {
+    m_Level->SetLevelBounds(Rect(-2, -5, 10, 20));
+    OnScreenInput::SetAxisShare(this, "Horizontal", -1);
+    RunFor(1.5);
+    EXPECT_NEAR(m_Object->GetPosition().x, -1.5f, 0.05f);
+    EXPECT_EQ(m_Deaths, 0);
+
+    // Below the box's bottom, the player is killed.
+    m_Level->SetLevelBounds(Rect(-2, 2.5f, 10, 20));
+    RunFor(0.1);
+    EXPECT_EQ(m_Deaths, 1);
+    EXPECT_EQ(m_Character->Condition().GetCurrentState(), ConditionState::Dead);
 }
 
 }

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/render/sprite_renderer.h"
 #include "minigames/framework/platformer/character.h"
+#include "minigames/framework/platformer/level_manager.h"
 #include "minigames/framework/platformer/platformer_controller.h"
 
 LUM_DESCRIBE(Dudu::Platformer::Health, Engine::Behaviour,
@@ -54,7 +55,12 @@ void Health::Damage(int damage, Ref<SceneObject> instigator, float flickerDurati
     if (m_CurrentHealth > 0)
         return;
     m_CurrentHealth = 0;
-    Kill();
+    // A player dies through its level, which brings it back.
+    const Ref<LevelManager> level = LevelManager::Instance();
+    if (level && m_Character && m_Character->GetCharacterType() == CharacterType::Player)
+        level->KillPlayer(m_Character);
+    else
+        Kill();
 }
 
 Routine Health::Flicker(float seconds) {
