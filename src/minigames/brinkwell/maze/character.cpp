@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator/animator.h"
 #include "engine/render/renderer.h"
+#include "minigames/brinkwell/maze/body_ik.h"
 #include "minigames/brinkwell/maze/face.h"
 #include "minigames/brinkwell/maze/game_camera.h"
 #include "minigames/brinkwell/maze/game_manager.h"
@@ -62,6 +63,13 @@ using Values = Character::AnimatorPropertyValueNames;
 
 constexpr float OnSpotDegrees = 200;
 constexpr float WalkingTurnDegrees = 100;
+// The ground ahead of the feet: so many frames of the walk.
+constexpr float FeetLookAhead = 4;
+// The lean into a walking turn: a shift of the body in metres, and its turn in degrees.
+constexpr float LeanOffset = 0.15f;
+constexpr float LeanPitch = 3;
+constexpr float LeanYaw = 15;
+constexpr float LeanRoll = 4;
 
 Vector3 Flat(Vector3 direction) {
     return Vector3(direction.x, 0, direction.z).Normalized();
@@ -197,7 +205,9 @@ void CharacterMovementState::MoveToNextTarget() {
 }
 
 void CharacterMovementState::OnStep() {
-    // TODO(wire): CharacterAnimatorBodyIK::checkAheadDistance — the feet look ahead while walking
+    // The feet find the ground a little ahead of where they stand while walking.
+    if (const Ref<CharacterAnimatorBodyIK> bodyIK = GetComponent<CharacterAnimatorBodyIK>())
+        bodyIK->checkAheadDistance = character->moveSpeed * Time::Delta() * FeetLookAhead;
     if (m_HasLed)
         return;
     const Ref<CharacterMoveToTarget> move = GetComponent<CharacterMoveToTarget>();
@@ -214,6 +224,8 @@ void CharacterMovementState::OnStep() {
 }
 
 void CharacterMovementState::OnArrived() {
+    if (const Ref<CharacterAnimatorBodyIK> bodyIK = GetComponent<CharacterAnimatorBodyIK>())
+        bodyIK->checkAheadDistance = 0;
     RemoveComponent<CharacterMoveToTarget>(GetObject());
     if (progress + 1 < int(pathPoints.size())) {
         ++progress;
@@ -425,15 +437,32 @@ void CharacterTurnToDirection::OnStart() {
     turnDistance = turnRemain =
         CharacterMath::SignedTurn(GetObject()->GetForward(), targetDirection);
     turnDirection = turnDistance < 0 ? -1 : 1;
-    // TODO(wire): CharacterAnimatorBodyIK — the body leans into the turn
+    // The body leans into the turn, its weights rising and falling over the turn.
+    if (const Ref<CharacterAnimatorBodyIK> bodyIK = GetComponent<CharacterAnimatorBodyIK>()) {
+        const float side = turnDistance < 0 ? -1.0f : 1.0f;
+        bodyIK->bodyOffset = {LeanOffset * side, 0, -LeanOffset};
+        bodyIK->bodyAngles = {LeanPitch, LeanYaw * side, LeanRoll * side};
+        bodyIK->isEnabled = true;
+        bodyIK->bodyAnglesWeight = bodyIK->bodyOffsetWeight = 0;
+    }
 }
 
 void CharacterTurnToDirection::OnLateFrame() {
     const float step = std::min(turnSpeed * Time::Delta(), std::abs(turnRemain)) * turnDirection;
     GetObject()->Rotate({0, step, 0});
     turnRemain -= step;
+    const Ref<CharacterAnimatorBodyIK> bodyIK = GetComponent<CharacterAnimatorBodyIK>();
+    if (bodyIK && turnDistance != 0) {
+        const float progress = (turnDistance - turnRemain) / turnDistance;
+        bodyIK->bodyAnglesWeight =
+            character->bodyAngleCurve.Evaluate(progress) * character->bodyLeanAngleAmount;
+        bodyIK->bodyOffsetWeight =
+            character->bodyOffsetCurve.Evaluate(progress) * character->bodyLeanOffsetAmount;
+    }
     if (std::abs(turnRemain) < 1e-4f) {
         turnRemain = 0;
+        if (bodyIK)
+            bodyIK->isEnabled = false;
         if (onComplete)
             onComplete();
     }

@@ -1,5 +1,6 @@
 #include "engine/animation/animator/animator.h"
 #include "engine/render/mesh_renderer.h"
+#include "minigames/brinkwell/maze/body_ik.h"
 #include "minigames/brinkwell/maze/character.h"
 #include "minigames/brinkwell/maze/face.h"
 #include "minigames/brinkwell/maze/scene_environment.h"
@@ -169,6 +170,38 @@ TEST_F(CharacterTest, TheHeadTurnsToWhatItLooksAtAsFarAsANeckGoesAndBackAheadAft
     EXPECT_FALSE(look->isEnabled);
     character->LookAhead();
     EXPECT_FALSE(character->GetComponent<CharacterLookAtDirection>()) << "not looking, so nothing";
+}
+
+}
+}
+
+namespace Brinkwell::MazeNavigation {
+namespace {
+
+TEST_F(CharacterTest, AWalkingTurnLeansTheBodyAndTheFeetLookAheadWhileWalking) {
+    const Ref<Character> character = Make();
+    const Ref<CharacterAnimatorBodyIK> bodyIK = character->GetComponent<CharacterAnimatorBodyIK>();
+    ASSERT_TRUE(bodyIK);
+    bool arrived = false;
+    Walk(character, {{0, 0, 6}, {4, 0, 6}}, arrived);
+    float mostLean = 0;
+    bool leanedRight = false;
+    bool lookedAhead = false;
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            lookedAhead |= bodyIK->checkAheadDistance > 0;
+            if (character->GetComponent<CharacterTurnToDirection>() && bodyIK->isEnabled) {
+                mostLean = std::max(mostLean, bodyIK->bodyAnglesWeight);
+                leanedRight |= bodyIK->bodyAngles.y > 0 && bodyIK->bodyOffset.x > 0;
+            }
+            return arrived;
+        },
+        20));
+    EXPECT_TRUE(lookedAhead);
+    EXPECT_EQ(bodyIK->checkAheadDistance, 0) << "not once arrived";
+    EXPECT_GT(mostLean, 0.5f) << "the lean rises over the turn";
+    EXPECT_TRUE(leanedRight) << "into a turn to the right";
+    EXPECT_FALSE(bodyIK->isEnabled) << "and ends with it";
 }
 
 }

@@ -1,5 +1,6 @@
 #include "engine/input/input_feed.h"
 #include "engine/render/camera.h"
+#include "minigames/brinkwell/maze/body_ik.h"
 #include "minigames/brinkwell/maze/character.h"
 #include "minigames/brinkwell/maze/exit_gate.h"
 #include "minigames/brinkwell/maze/player.h"
@@ -113,7 +114,17 @@ TEST_F(PlayerTest, OnlyTheOpenWaysShowAndAKeyTowardAWallDoesNothing) {
     EXPECT_TRUE(m_Player->isInteractionEnabled);
     Key(KeyFor(*closed));
     EXPECT_TRUE(m_Player->GetState().As<PlayerActiveState>());
-    EXPECT_EQ(character->Position(), junction + Vector3(0, 2 * character->floorOffset, 0));
+    const Vector3 stood = character->Position();
+    EXPECT_EQ(Vector3(stood.x, 0, stood.z), Vector3(junction.x, 0, junction.z)) << "not a step";
+    // On the floor her feet stand on its ground and her body above the higher of them.
+    const Ref<CharacterAnimatorBodyIK> bodyIK = character->GetComponent<CharacterAnimatorBodyIK>();
+    ASSERT_TRUE(bodyIK->isOnGround);
+    EXPECT_NEAR(bodyIK->leftFootIKTargetPosition.y, junction.y + bodyIK->footHeight, 1e-3f);
+    EXPECT_NEAR(bodyIK->rightFootIKTargetPosition.y, junction.y + bodyIK->footHeight, 1e-3f);
+    RunFor(1);
+    EXPECT_NEAR(character->Position().y, junction.y + bodyIK->footHeight + bodyIK->pelvisOffset,
+                1e-3f)
+        << "the body settles 0.06 above the ground";
 
     m_Player->SetInteractionEnabled(false);
     m_Player->SetMapShown(true);
