@@ -101,11 +101,10 @@ void HumanoidIK::RunPass() {
     if (!IsHumanoid())
         return;
     StartPass();
+    // Saved before the game's part of the pass, which may turn bones itself.
+    for (const Ref<SceneObject>& bone : m_Bones)
+        Save(bone);
     OnIKPass();
-    for (const HumanBone bone : {HumanBone::Hips, HumanBone::LeftUpperLeg, HumanBone::LeftLowerLeg,
-                                 HumanBone::LeftFoot, HumanBone::RightUpperLeg,
-                                 HumanBone::RightLowerLeg, HumanBone::RightFoot, HumanBone::Head})
-        Save(GetBone(bone));
     ApplyBody();
     ApplyFoot(IKGoal::LeftFoot);
     ApplyFoot(IKGoal::RightFoot);

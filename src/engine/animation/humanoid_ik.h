@@ -26,9 +26,9 @@ enum class IKGoal { LeftFoot, RightFoot };
 /// A humanoid's IK pass, run after each pose that its object's `Animator` writes. Each pass starts
 /// from the pose: the body where the hips stand, the feet where the legs put them, every weight 0.
 /// `OnIKPass` then lets the game set the body's place, each foot's goal and weights, and a point to
-/// look at; after it the body is moved, the legs bent toward their goals, the feet turned and the
-/// head turned to look. The bones go back to the pose before the next frame's animation, so that
-/// bones that no clip animates do not carry one pass into the next.
+/// look at, and turn bones of its own; after it the body is moved, the legs bent toward their
+/// goals, the feet turned and the head turned to look. The bones go back to the pose before the
+/// next frame's animation, so that bones that no clip animates do not carry one pass into the next.
 class HumanoidIK : public Behaviour {
 public:
     /// Degrees that the head turns at most from where the pose points it.

@@ -94,42 +94,21 @@ void CharacterMouthBreathing::OnFrame() {
 void CharacterAnimatorHeadLookIK::OnCreate() {
     if (!characterAnimator)
         characterAnimator = GetComponent<Animator>();
-    m_Neck = GetObject()->FindChild("Hips/Spine/Neck");
-    m_Head = m_Neck ? m_Neck->FindChild("Head") : Ref<SceneObject>();
-    m_NeckBend.bone = m_Neck;
-    m_HeadBend.bone = m_Head;
-    if (!characterAnimator || !m_Head)
+    m_Humanoid = GetOrAddComponent<HumanoidIK>();
+    if (!characterAnimator || !m_Humanoid->GetBone(HumanBone::Neck) ||
+        !m_Humanoid->GetBone(HumanBone::Head))
         throw std::runtime_error(fmt::format("\"{}\" has no animated neck and head to look with",
                                              GetObject()->GetName()));
-    characterAnimator->OnPosed.Add(this, &CharacterAnimatorHeadLookIK::ApplyLook);
+    m_Humanoid->OnIKPass.Add(this, &CharacterAnimatorHeadLookIK::OnIKPass);
 }
 
-void CharacterAnimatorHeadLookIK::OnFrame() {
-    // The clips write only the turns that they animate, onto what they find, so last frame's look
-    // comes off before the animator poses the bones again.
-    for (Bend& bend : {std::ref(m_NeckBend), std::ref(m_HeadBend)}) {
-        if (bend.applied && bend.bone->GetLocalRotation() == *bend.applied)
-            bend.bone->SetLocalRotation(bend.posed);
-        bend.applied.reset();
-    }
-}
-
-void CharacterAnimatorHeadLookIK::ApplyLook() {
+void CharacterAnimatorHeadLookIK::OnIKPass() {
     if (!isEnabled || !lookAtTarget)
         return;
-    m_NeckBend.posed = m_Neck->GetLocalRotation();
-    m_Neck->SetLocalRotation(m_NeckBend.posed * Quaternion::Euler(facingAngles));
-    m_NeckBend.applied = m_Neck->GetLocalRotation();
-    m_HeadBend.posed = m_Head->GetLocalRotation();
-    const Vector3 toTarget = lookAtTarget->GetPosition() - m_Head->GetPosition();
-    if (toTarget.SquaredLength() < 1e-6f)
-        return;
-    const Quaternion turn = Quaternion::RotateTowards(
-        Quaternion::Identity, Quaternion::FromToRotation(m_Head->GetForward(), toTarget),
-        MaxLookAngle);
-    m_Head->SetRotation(Quaternion::Slerp(Quaternion::Identity, turn, lookWeight) *
-                        m_Head->GetRotation());
-    m_HeadBend.applied = m_Head->GetLocalRotation();
+    const Ref<SceneObject> neck = m_Humanoid->GetBone(HumanBone::Neck);
+    neck->SetLocalRotation(neck->GetLocalRotation() * Quaternion::Euler(facingAngles));
+    m_Humanoid->SetLookAtPosition(lookAtTarget->GetPosition());
+    m_Humanoid->SetLookAtWeight(lookWeight);
 }
 
 void CharacterLookAtDirection::OnCreate() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/humanoid_ik.h"
 #include "minigames/brinkwell/maze/game_data.h"
 #include "minigames/framework/pauseable.h"
 
@@ -78,14 +79,11 @@ protected:
     LUM_TYPE(CharacterMouthBreathing)
 };
 
-/// Turns Wren's head toward what she looks at, after each pose the animator writes. The look
+/// Turns Wren's head toward what she looks at, in the humanoid IK pass after each pose. The look
 /// components fade `lookWeight` in and out; it keeps running while the game is paused, when the
 /// held pose holds the look too.
 class CharacterAnimatorHeadLookIK : public Behaviour {
 public:
-    /// The farthest the head turns from where the pose points it.
-    static constexpr float MaxLookAngle = 70;
-
     Ref<SceneObject> lookAtTarget;
     /// Euler degrees added to the neck while the look is on.
     Vector3 facingAngles;
@@ -96,21 +94,11 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnFrame() override;
 
 private:
-    void ApplyLook();
+    void OnIKPass();
 
-    struct Bend {
-        Ref<SceneObject> bone;
-        Quaternion posed;
-        std::optional<Quaternion> applied;
-    };
-
-    Ref<SceneObject> m_Neck;
-    Ref<SceneObject> m_Head;
-    Bend m_NeckBend;
-    Bend m_HeadBend;
+    Ref<HumanoidIK> m_Humanoid;
 
     LUM_TYPE(CharacterAnimatorHeadLookIK)
 };

@@ -153,7 +153,7 @@ TEST_F(CharacterTest, TheHeadTurnsToWhatItLooksAtAsFarAsANeckGoesAndBackAheadAft
     target->SetPosition(eyes + Vector3(3, 0, -1));
     RunFrames(2);
     EXPECT_NEAR(Vector3::Angle(head->GetForward(), character->GetObject()->GetForward()),
-                CharacterAnimatorHeadLookIK::MaxLookAngle, 2)
+                HumanoidIK::MaxLookAngle, 2)
         << "no farther round than a neck turns";
 
     character->LookAhead();
