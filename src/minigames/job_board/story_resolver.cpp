@@ -1,6 +1,7 @@
 #include "minigames/job_board/story_resolver.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/screen_points.h"
 #include "minigames/framework/effects/mask_transition.h"
@@ -38,6 +39,11 @@ constexpr float RetryTime = 0.1f;
 constexpr float SpedUpWaitTime = 3;
 constexpr float SpedUpTimeFactor = 1.5f;
 constexpr float StoryCardY = 250;
+/// A card in the story is drawn over the story's figures, and its sparkles over the card.
+constexpr int StoryCardSortingOrder = 110;
+constexpr int StoryRendererSortingRaise = 108;
+/// On its way back it stays over its neighbours until it has landed.
+constexpr int SlotCardSortingOrder = 6;
 
 Ref<BabysitterHeroesGameManager> Manager() {
     return BabysitterHeroesGameManager::Instance();
@@ -346,10 +352,18 @@ void BabysitterHeroesEventResolver::MoveSelectedJobToStory(const EventData&) {
         job->rootCanvas ? job->rootCanvas : job->GetComponentInParent<Canvas>();
     const std::optional<Vector2> local = ScreenPoints::ToLocal(
         story, job->ScreenPosition().XY(), canvas ? canvas->GetViewCamera() : Ref<Camera>());
-    // The card joins the story's canvas just in front of its figures.
-    job->GetObject()->SetParent(story, true);
-    job->GetObject()->SetSiblingIndex(std::max(int(story->GetChildren().size()) - 2, 0));
+    // The card is lifted into the story as it sets off, so that the story's canvas draws it in
+    // front of all its figures but the front-most one.
+    job->SetChildrenToLayer(Dudu::LayerName::UI);
+    job->SetRenderingSortingOverride(Dudu::SortingLayerName::FOREGROUND, StoryCardSortingOrder);
+    job->SaveRenderingSortingValues();
+    for (const auto& [renderer, sorting] : job->renderingSortingDictionary) {
+        renderer->SetSortingLayer(Dudu::SortingLayerName::FOREGROUND);
+        renderer->SetSortingOrder(sorting.sortingOrder + StoryRendererSortingRaise);
+    }
     job->rootCanvas = story->GetComponentInParent<Canvas>();
+    job->SetParentToTransform(story);
+    job->SetSiblingFromFront(1);
     job->MoveTo({local.value_or(Vector2()).x, StoryCardY, 0}, Dudu::Back::easeOut, 0, 1);
 }
 
@@ -357,15 +371,22 @@ void BabysitterHeroesEventResolver::MoveSelectedJobToSlot(const EventData&) {
     if (!selectedJobItem)
         return;
     const Ref<JobItem> job = selectedJobItem;
-    job->SetParentToSlot();
+    job->SetChildrenToLayer(Dudu::LayerName::DEFAULT);
+    job->SetRenderingSortingOverride(Dudu::SortingLayerName::DEFAULT, SlotCardSortingOrder);
+    job->RestoreRenderingSortingValues();
     if (const Ref<JobsBook> book = Book())
         job->rootCanvas = book->currentCanvas;
-    job->MoveTo({}, Dudu::Back::easeOut, 0, 0.5f);
+    job->SetParentToSlot();
+    job->MoveTo({}, Dudu::Back::easeOut, 0, 0.5f, {}, {job, [job] {
+                                                           job->ClearRenderingSortingValues();
+                                                           job->ClearRenderingSortingOverride();
+                                                       }});
 }
 
 void BabysitterHeroesEventResolver::MoveSelectedJobToBook(const EventData&) {
     if (!selectedJobItem)
         return;
+    selectedJobItem->SetChildrenToLayer(Dudu::LayerName::DEFAULT);
     selectedJobItem->SetParentToJobsBook();
     if (const Ref<JobsBook> book = Book())
         selectedJobItem->rootCanvas = book->currentCanvas;

@@ -1,4 +1,6 @@
 #include "core/save/vyx_save_parser.h"
+#include "engine/scene/layers.h"
+#include "engine/ui/canvas/canvas.h"
 #include "minigames/host/story/story_manager.h"
 #include "minigames/job_board/active_state.h"
 #include "minigames/job_board/hud.h"
@@ -90,6 +92,52 @@ TEST_F(TutorialTest, TheTutorialBooksBothFamiliesTeachesAndLeadsToTheFirstDay) {
         TullovaUtil::IsTutorialComplete(TullovaUtil::GetPlayer(), GameType::BABYSITTER_HEROES));
     EXPECT_EQ(m_Game->currentLevel, 0);
     EXPECT_TRUE(TullovaUtil::HasPlayedStory(StoryNames::TUTORIAL));
+}
+
+TEST_F(TutorialTest, AChosenCardIsLiftedIntoTheStoryInFrontOfItsFiguresAndBackToItsSlot) {
+    using Resolver = BabysitterHeroesEventResolver;
+    m_Game->menuOptions = 0;
+    m_Game->SetState<BabysitterHeroesActiveGameState>();
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            PlayAFrame();
+            return m_Game->jobsBook && !m_Game->jobsBook->JobItems().empty() &&
+                   m_Game->jobsBook->JobItems().front()->GetCurrentState() &&
+                   StoryManager::Instance();
+        },
+        60));
+    const Ref<Resolver> resolver = StoryManager::Instance()->GetComponent<Resolver>();
+    const Ref<JobItem> card = m_Game->jobsBook->JobItems().front();
+    const Ref<SceneObject> slot = card->GetObject()->GetParent();
+    const Ref<SceneObject> story = StoryManager::Instance()->canvasTransform;
+    resolver->selectedJobItem = card;
+    resolver->Resolve({.type = Resolver::MOVE_SELECTED_JOB_TO_STORY});
+    EXPECT_EQ(card->GetObject()->GetParent(), story);
+    EXPECT_EQ(card->GetObject()->GetSiblingIndex(), int(story->GetChildren().size()) - 2)
+        << "behind the front-most figure only";
+    ASSERT_TRUE(card->currentCanvas);
+    EXPECT_EQ(card->currentCanvas->GetSortingLayer(), SortingLayer::Foreground);
+    EXPECT_EQ(card->currentCanvas->GetSortingOrder(), 110);
+    EXPECT_EQ(card->GetObject()->GetChildren().front()->GetLayer(), Layers::FromName("UI"));
+    // The story holds the board as it goes on telling; here it lets the card move.
+    for (int frame = 0; frame < 90; ++frame) {
+        card->Resume();
+        RunFrames();
+    }
+    EXPECT_NEAR(card->GetRect()->GetAnchoredPosition().y, 250, 0.5f);
+
+    resolver->Resolve({.type = Resolver::MOVE_SELECTED_JOB_TO_SLOT});
+    EXPECT_EQ(card->GetObject()->GetParent(), slot);
+    EXPECT_EQ(card->currentCanvas->GetSortingOrder(), 6) << "over its neighbours on the way";
+    EXPECT_EQ(card->GetObject()->GetChildren().front()->GetLayer(), Layers::Default);
+    for (int frame = 0; frame < 60; ++frame) {
+        card->Resume();
+        RunFrames();
+    }
+    EXPECT_FALSE(card->currentCanvas) << "drawn among its neighbours once it has landed";
+    EXPECT_EQ(card->GetRect()->GetAnchoredPosition(), Vector2());
+    m_Game->RemoveState();
+    m_Log.TakeErrors();
 }
 
 }
