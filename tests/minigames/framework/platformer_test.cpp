@@ -3,6 +3,7 @@
 #include "minigames/framework/platformer/abilities.h"
 #include "minigames/framework/platformer/health.h"
 #include "minigames/framework/platformer/level_manager.h"
+#include "minigames/framework/platformer/platformer_camera.h"
 #include "minigames/framework/platformer/platformer_controller.h"
 #include "minigames/framework/platformer/platformer_input.h"
 #include "minigames/framework/platformer/points_keeper.h"
@@ -371,6 +372,32 @@ TEST_F(LevelTest, TheLevelsBoxHoldsTheSidesAndItsBottomKills) {
     RunFor(0.1);
     EXPECT_EQ(m_Deaths, 1);
     EXPECT_EQ(m_Character->Condition().GetCurrentState(), ConditionState::Dead);
+}
+
+TEST_F(LevelTest, TheCameraFollowsLooksAheadAndKeepsInsideTheLevel) {
+    m_Level->SetLevelBounds(Rect(-10, -2, 60, 20));
+    const Ref<SceneObject> camera = Spawn(R"(
+position: [0, 1, -10]
+components:
+  Camera: {orthographic: true, size: 5}
+  Dudu.Platformer.PlatformerCamera: {m_MinimumZoom: 5, m_MaximumZoom: 5}
+)");
+    RunFrames();
+    OnScreenInput::SetAxisShare(this, "Horizontal", 1);
+    RunFor(3);
+    const Ref<PlatformerCamera> follow = camera->GetComponent<PlatformerCamera>();
+    EXPECT_EQ(follow->GetLookAhead().x, 3);
+    // Ahead of the character, the way it goes, and as far from it as it was.
+    EXPECT_GT(camera->GetPosition().x, m_Object->GetPosition().x + 1.5f);
+    EXPECT_NEAR(camera->GetPosition().z, -10, 0.01f);
+
+    // Standing still, the look-ahead comes back at half a unit a second.
+    OnScreenInput::SetAxisShare(this, "Horizontal", 0);
+    RunFor(2);
+    EXPECT_NEAR(follow->GetLookAhead().x, 2.2f, 0.2f);
+
+    // The view's bottom edge keeps to the level's.
+    EXPECT_GE(camera->GetPosition().y - 5, -2 - 0.01f);
 }
 
 }
