@@ -1,0 +1,58 @@
+#include "minigames/vornash/vehicle_chase/developer_menu.h"
+
+#include "minigames/framework/menus/buttons.h"
+#include "minigames/vornash/vehicle_chase/game_manager.h"
+
+LUM_DESCRIBE(Vornash::ZoboRacers::ZoboRacersConfigMenu, Engine::Behaviour,
+             Fields(ConfigOptionTemplate, containerTransform),
+             Methods(OnEventToggleConfigVisiblePressed, OnEventResetPlayerDataPress,
+                     OnEventClosePress))
+LUM_DESCRIBE(Vornash::ZoboRacers::ZoboRacersTestHud, Dudu::MinigameTestHud,
+             Methods(OnEventConfigPressed))
+
+namespace Vornash::ZoboRacers {
+
+void ZoboRacersConfigMenu::OnCreate() {
+    const Ref<ZoboRacersGameManager> manager = ZoboRacersGameManager::Instance();
+    if (!manager || !ConfigOptionTemplate)
+        return;
+    for (const ZoboRacersLevelData& level : manager->gameData->levels) {
+        const auto option =
+            Instantiate<Dudu::LabelButton>(ConfigOptionTemplate, containerTransform);
+        option->SetLabelText(level.name);
+        option->onClicked.Add(this, [this, level] { Choose(level); });
+    }
+}
+
+void ZoboRacersConfigMenu::Choose(const ZoboRacersLevelData& level) {
+    const Ref<ZoboRacersGameManager> manager = ZoboRacersGameManager::Instance();
+    manager->SetLevel(0, level.id);
+    manager->ClearMenuOption(GAME_SETTINGS_MENU);
+    // The race starts once the chosen level has loaded, not in the old one.
+    manager->OnGameLoad.RemoveAll();
+    manager->OnGameLoad.Add(manager, [manager](const Minigames::MinigameInputData&) {
+        manager->OnGameLoad.RemoveAll();
+        manager->StartGame();
+        manager->SetMenuOption(GAME_SETTINGS_MENU);
+    });
+    manager->LoadGame(Minigames::MinigameInputData());
+    Destroy(GetObject());
+}
+
+void ZoboRacersConfigMenu::OnEventToggleConfigVisiblePressed() {
+    if (const Ref<Dudu::MinigameTestHud> hud = FindComponent<Dudu::MinigameTestHud>())
+        hud->ToggleVisible();
+}
+
+void ZoboRacersConfigMenu::OnEventResetPlayerDataPress() {
+    ZoboRacersBrandUtil::ClearPlayer();
+    ZoboRacersUtils::ClearPlayer();
+    if (const Ref<ZoboRacersGameManager> manager = ZoboRacersGameManager::Instance())
+        ZoboRacersUtils::InvalidatePlayer(*manager->gameData);
+}
+
+void ZoboRacersTestHud::OnEventConfigPressed() {
+    Instantiate(ConfigMenuTemplate, GetObject());
+}
+
+}
