@@ -25,7 +25,7 @@ LUM_DESCRIBE(Brinkwell::ConstellationNavigation::ConstellationNavigationProgress
              Fields(canvasGroup, contentTransform, backgroundImage, labelTextField,
                     isInteractionEnabled))
 LUM_DESCRIBE(Brinkwell::ConstellationNavigation::ConstellationNavigationResultPassedMessage,
-             Dudu::ResultMessage,
+             Brinkwell::BrinkwellResultMessage,
              Fields(reamingTimeTextField, medalsNumTextField, titleTextField, difficultyTextField))
 LUM_DESCRIBE(Brinkwell::ConstellationNavigation::ConstellationNavigationHud, Engine::Behaviour,
              Fields(TitleScreenTemplate, ObjectivesInfoMessageTemplate, LevelInfoMessageTemplate,
@@ -218,54 +218,9 @@ void ConstellationNavigationResultPassedMessage::SetResult(
     titleTextField->SetText(Strings::ToUpper(fmt::format("Passed Level {:02}", levelNum)));
 }
 
-void ConstellationNavigationResultPassedMessage::SetPanelOriginPosition(Vector3 position) {
-    panelTransform->GetObject()->SetLocalPosition(position);
-}
-
-void ConstellationNavigationResultPassedMessage::AnimateIn() {
-    const Ref<SceneObject> panel = panelTransform->GetObject();
-    const Vector3 origin = panel->GetLocalPosition();
-    panel->SetLocalPosition(origin - Vector3{0, Drop, 0});
-    backgroundImage->SetAlpha(0);
-    GetMotionManager()->Add(MakeGroup(
-        {MakeMotion<PositionMotion>({.duration = 0.4f}, origin, panel, true),
-         MakeMotion<AlphaImageMotion>({.duration = 1}, MessageBackgroundAlpha, backgroundImage)},
-        MotionTarget(Ref<ConstellationNavigationResultPassedMessage>(this))));
-    PlaySound("show", SoftVolume);
-    PlaySound("whooshIn", SoftVolume);
-}
-
-void ConstellationNavigationResultPassedMessage::AnimateOut(Action<> onComplete) {
-    const Ref<SceneObject> panel = panelTransform->GetObject();
-    const auto drop = MakeMotion<PositionMotion>(
-        {.duration = 0.2f}, panel->GetLocalPosition() - Vector3{0, Drop, 0}, panel, true);
-    drop->onComplete = {panel, [panel] { panel->SetActive(false); }};
-    const auto group =
-        MakeGroup({drop, MakeMotion<AlphaImageMotion>({.duration = 0.3f}, 0.0f, backgroundImage),
-                   MakeMotion<AlphaCanvasGroupMotion>({.duration = 0.2f}, 0.0f, panelCanvasGroup)},
-                  MotionTarget(Ref<ConstellationNavigationResultPassedMessage>(this)));
-    group->onComplete = {this, [this, onComplete] {
-                             Destroy(GetObject());
-                             if (onComplete)
-                                 onComplete();
-                         }};
-    GetMotionManager()->Add(group);
-    PlaySound("whooshOut", 1);
-}
-
 void ConstellationNavigationResultPassedMessage::OnFrame() {
     if (WasConfirmPressed())
         OnEventPlayAgainPress();
-}
-
-void ConstellationNavigationResultPassedMessage::Pause() {
-    SetEnabled(false);
-    GetMotionManager()->Pause();
-}
-
-void ConstellationNavigationResultPassedMessage::Resume() {
-    SetEnabled(true);
-    GetMotionManager()->Resume();
 }
 
 std::string ConstellationNavigationHud::ConstellationsText(int count) {

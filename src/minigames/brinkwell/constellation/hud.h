@@ -2,8 +2,8 @@
 
 #include "engine/ui/pointer/pointer_event.h"
 #include "minigames/brinkwell/base/hud_motion.h"
+#include "minigames/brinkwell/base/result_panel.h"
 #include "minigames/brinkwell/constellation/game_data.h"
-#include "minigames/framework/messages/result_messages.h"
 #include "minigames/framework/pauseable.h"
 
 namespace Engine {
@@ -113,11 +113,8 @@ protected:
 
 /// The game's own panel of a passed level: the time taken, the medal, the difficulty. The game's
 /// results go to the hub's screen instead; this panel is kept for a game that shows its own.
-class ConstellationNavigationResultPassedMessage : public Dudu::ResultMessage,
-                                                   public Dudu::IPauseable {
+class ConstellationNavigationResultPassedMessage : public BrinkwellResultMessage {
 public:
-    static constexpr float Drop = 400;
-
     Ref<Text> reamingTimeTextField;
     Ref<Text> medalsNumTextField;
     Ref<Text> titleTextField;
@@ -125,15 +122,12 @@ public:
 
     void SetResult(const ConstellationNavigationSessionData& session, int levelNum,
                    DifficultyOption difficulty);
-    void AnimateIn() override;
-    void AnimateOut(Action<> onComplete = {}) override;
-    void SetPanelOriginPosition(Vector3 position) override;
-    void Pause() override;
-    void Resume() override;
 
 protected:
     void OnCreate() override;
     void OnFrame() override;
+    std::vector<std::string> InSounds() const override { return {"show", "whooshIn"}; }
+    float SoundVolume() const override { return 0.3f; }
 
     LUM_TYPE(ConstellationNavigationResultPassedMessage)
 };

@@ -72,6 +72,9 @@ public:
     Ref<Template> StorySceneTemplate;
     Ref<Template> BlackFaderTemplate;
     Ref<Template> PlayerTemplate;
+    /// The maze's own result panels, which its regular end does not show.
+    Ref<Template> ResultPassedMessageTemplate;
+    Ref<Template> ResultFailedMessageTemplate;
     Ref<MazeNavigationDataAsset> gameData;
     MazeNavigationLevelData levelData;
     MazeNavigationSessionData sessionData;

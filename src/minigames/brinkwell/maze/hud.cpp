@@ -41,6 +41,14 @@ LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationLevelStartInfoMessage,
 LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationSwitchProgressInfoMessage,
              Brinkwell::MazeNavigation::MazeNavigationInfoMessage,
              Fields(labelTextField, highlightImage, audioPlayer))
+LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationResultMessage,
+             Brinkwell::BrinkwellResultMessage,
+             Fields(remainingTimeTextField, medalsNumTextField, difficultyTextField),
+             Methods(OnEventPlayAgainPress, OnEventMainMenuPress))
+LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationResultPassedMessage,
+             Brinkwell::MazeNavigation::MazeNavigationResultMessage)
+LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationResultFailedMessage,
+             Brinkwell::MazeNavigation::MazeNavigationResultMessage)
 LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationHud, Engine::Behaviour,
              Fields(TitleScreenTemplate, ObjectivesInfoMessageTemplate,
                     DifficultySelectMenuTemplate, SwitchProgressInfoMessageTemplate,
@@ -420,6 +428,26 @@ void MazeNavigationSwitchProgressInfoMessage::PlayPulse(float startDelay) {
                                audioPlayer->PlayAudio("pulse", 0.7f);
                        }};
     Motions()->Add(pulse);
+}
+
+std::string MazeNavigationResultMessage::TimeLeftText(const MazeNavigationSessionData& session) {
+    const float left = std::clamp(session.totalTime - session.passedTime, 0.0f, 999.0f);
+    return fmt::format("{}s", int(std::floor(left)));
+}
+
+void MazeNavigationResultMessage::OnCreate() {
+    MenuPanel::OnCreate();
+    if (const Ref<MazeNavigationGameManager> manager = MazeNavigationGameManager::Instance())
+        SetResult(manager->sessionData, manager->currentDifficulty);
+}
+
+void MazeNavigationResultMessage::SetResult(const MazeNavigationSessionData& session,
+                                            DifficultyOption difficulty) {
+    remainingTimeTextField->SetText(TimeLeftText(session));
+    medalsNumTextField->SetText(Upper(StringUtil::GetMedalName(session.medals)));
+    // The panel's own caption has a space before its colon.
+    difficultyTextField->SetText(
+        Upper(fmt::format("Difficulty : {}", StringUtil::GetDifficultyName(difficulty))));
 }
 
 void MazeNavigationHud::OnCreate() {

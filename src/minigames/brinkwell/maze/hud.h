@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/pointer/pointer_event.h"
+#include "minigames/brinkwell/base/result_panel.h"
 #include "minigames/brinkwell/maze/game_data.h"
 #include "minigames/framework/pauseable.h"
 
@@ -198,6 +199,44 @@ public:
     void PlayPulse(float startDelay);
 
     LUM_TYPE(MazeNavigationSwitchProgressInfoMessage)
+};
+
+/// The maze's own end-of-level panels: the time left, the medal and the difficulty. The maze's
+/// results go to the hub's screen instead; these are kept for a game that shows its own.
+class MazeNavigationResultMessage : public BrinkwellResultMessage {
+public:
+    Ref<Text> remainingTimeTextField;
+    Ref<Text> medalsNumTextField;
+    Ref<Text> difficultyTextField;
+
+    void SetResult(const MazeNavigationSessionData& session, DifficultyOption difficulty);
+    /// The buttons answer whether or not the panel's input is on.
+    void OnEventPlayAgainPress() {
+        if (onPlayAgainPressed)
+            onPlayAgainPressed();
+    }
+    void OnEventMainMenuPress() {
+        if (onMainMenuPressed)
+            onMainMenuPressed();
+    }
+    /// "42s": what was left on the clock, from 0 to 999.
+    static std::string TimeLeftText(const MazeNavigationSessionData& session);
+
+protected:
+    void OnCreate() override;
+
+    LUM_TYPE(MazeNavigationResultMessage)
+};
+
+class MazeNavigationResultPassedMessage : public MazeNavigationResultMessage {
+protected:
+    std::vector<std::string> InSounds() const override { return {"show", "whooshIn"}; }
+
+    LUM_TYPE(MazeNavigationResultPassedMessage)
+};
+
+class MazeNavigationResultFailedMessage : public MazeNavigationResultMessage {
+    LUM_TYPE(MazeNavigationResultFailedMessage)
 };
 
 /// The maze's screen layer: the title, the difficulty menu with its medal card, the countdown and

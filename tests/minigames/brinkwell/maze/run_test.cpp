@@ -195,3 +195,43 @@ TEST_F(MazeRunTest, TheStorysBubblesAndArrowsGoWhereAskedAndLeaveWithIt) {
 
 }
 }
+
+namespace Brinkwell::MazeNavigation {
+namespace {
+
+TEST_F(MazeRunTest, TheMazesOwnResultPanelsReadTheRunAndAnswerTheirButtons) {
+    Open(EASY);
+    MazeNavigationSessionData& session = m_Game->sessionData;
+    session.totalTime = 150;
+    session.passedTime = 200;
+    session.medals = 0;
+    const auto failed = Instantiate<MazeNavigationResultFailedMessage>(
+        m_Game->ResultFailedMessageTemplate, m_Game->canvasTransform);
+    EXPECT_EQ(failed->remainingTimeTextField->GetText(), "0s") << "never below nothing";
+    EXPECT_EQ(failed->medalsNumTextField->GetText(), "NONE");
+    EXPECT_EQ(failed->difficultyTextField->GetText(), "DIFFICULTY : EASY");
+
+    session.totalTime = 5000;
+    session.passedTime = 0;
+    session.medals = 4;
+    m_Game->currentDifficulty = HARD;
+    const auto passed = Instantiate<MazeNavigationResultPassedMessage>(
+        m_Game->ResultPassedMessageTemplate, m_Game->canvasTransform);
+    EXPECT_EQ(passed->remainingTimeTextField->GetText(), "999s");
+    EXPECT_EQ(passed->medalsNumTextField->GetText(), "GOLD");
+    int again = 0;
+    passed->onPlayAgainPressed = {passed, [&again] { ++again; }};
+    passed->isInteractionEnabled = false;
+    passed->OnEventPlayAgainPress();
+    EXPECT_EQ(again, 1) << "whatever the panel's input";
+    passed->AnimateIn();
+    RunFor(1.2);
+    bool gone = false;
+    passed->AnimateOut({m_Game, [&gone] { gone = true; }});
+    RunFor(0.5);
+    EXPECT_TRUE(gone);
+    EXPECT_FALSE(passed);
+}
+
+}
+}
