@@ -31,6 +31,7 @@ LEFT_UNPLACED = {
     "Dudu.Platformer.Checkpoint": "the platform runners' checkpoints, games to come",
     "Dudu.Platformer.CharacterLevelBounds": "the platform runners' heroes, games to come",
     "Dudu.Platformer.PlatformerCamera": "the platform runners' level cameras, games to come",
+    "Dudu.Platformer.ElementData": "the platform runners' level pieces, games to come",
     "Brinkwell.ConstellationNavigation.ControllerInactiveState":
         "the drawing controller's state that takes no input; nothing in the game switches to it",
     # The submarine game's world and messages, whose scene comes with its submarine and manager.

@@ -1,6 +1,7 @@
 #include "engine/input/input_feed.h"
 #include "engine/input/on_screen_input.h"
 #include "minigames/framework/platformer/abilities.h"
+#include "minigames/framework/platformer/elements.h"
 #include "minigames/framework/platformer/health.h"
 #include "minigames/framework/platformer/level_manager.h"
 #include "minigames/framework/platformer/platformer_camera.h"
@@ -398,6 +399,48 @@ components:
 
     // The view's bottom edge keeps to the level's.
     EXPECT_GE(camera->GetPosition().y - 5, -2 - 0.01f);
+}
+
+TEST_F(PlatformerPoints, TheDrawerNeverMakesOneTemplateTwiceInARow) {
+    for (const char* name : {"a", "b", "c"})
+        AddContent(fmt::format("kit/{}.template.yaml", name), fmt::format("name: {}", name));
+    const auto load = [](const char* name) { return Assets::Load<Template>(name); };
+    const Ref<SceneObject> pool = Spawn("name: Pool");
+    std::set<std::string> firsts;
+    for (int seed = 1; seed <= 12; ++seed) {
+        Random::Seed(seed);
+        ElementDrawer drawer({load("kit/a"), load("kit/b"), load("kit/c")}, pool);
+        std::string previous = drawer.Draw()->GetName();
+        firsts.insert(previous);
+        for (int draw = 0; draw < 30; ++draw) {
+            const Ref<SceneObject> made = drawer.Draw();
+            EXPECT_NE(made->GetName(), previous);
+            previous = made->GetName();
+        }
+    }
+    EXPECT_EQ(firsts, (std::set<std::string>{"a", "b", "c"}));
+
+    ElementDrawer single({load("kit/a")}, pool);
+    for (int draw = 0; draw < 3; ++draw) {
+        const Ref<SceneObject> made = single.Draw();
+        EXPECT_EQ(made->GetName(), "a");
+        EXPECT_EQ(made->GetParent(), pool);
+        EXPECT_EQ(made->GetLocalPosition(), ElementDrawer::SpawnPoint);
+    }
+    EXPECT_FALSE(ElementDrawer({}, pool).Draw());
+    EXPECT_THAT(m_Log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("no templates")));
+}
+
+TEST_F(PlatformerPoints, AnElementKnowsItsEdgesAndWhetherItIsInTheLastBlock) {
+    const Ref<ElementData> element = Spawn("components: {Dudu.Platformer.ElementData: {m_Size: 4}}")
+                                         ->GetComponent<ElementData>();
+    element->SetX(10);
+    EXPECT_EQ(element->GetXmin(), 8);
+    EXPECT_EQ(element->GetXmax(), 12);
+    element->SetBlock(499, 500);
+    EXPECT_FALSE(element->IsLastObstacleBlock());
+    element->SetBlock(500, 500);
+    EXPECT_TRUE(element->IsLastObstacleBlock());
 }
 
 }
