@@ -65,12 +65,18 @@ def start_race(player):
     player.key("Space")
 
 
+def chassis(player):
+    """The racer's chassis, whose buggy is named for the rider; none between buggies."""
+    found = [c for c in player.objects("Chassis") if c.path.endswith(" Buggy/Chassis")]
+    return found[0] if found else None
+
+
 def _nose(player):
-    """The pitch of the racer's chassis, whose buggy is named for the rider."""
-    chassis = [c for c in player.objects("Chassis") if c.path.endswith(" Buggy/Chassis")]
-    if not chassis:
+    """The pitch of the racer's chassis."""
+    found = chassis(player)
+    if not found:
         return 0
-    angle = chassis[0].rotation[2]
+    angle = found.rotation[2]
     return angle - 360 if angle > 180 else angle
 
 
