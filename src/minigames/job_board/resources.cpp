@@ -246,6 +246,11 @@ void ResourceItemState::OnCreate() {
 void ResourceItem::OnCreate() {
     contentsOriginPosition = contentsTransform ? contentsTransform->GetLocalPosition() : Vector3();
     MotionsOf(*this);
+    for (const Ref<Canvas>& canvas : GetComponentsInChildren<Canvas>(Search::WithInactive)) {
+        if (canvas->GetObject() != GetObject())
+            canvasSortingOrderDictionary[canvas] = {EnumName(canvas->GetSortingLayer()),
+                                                    canvas->GetSortingOrder()};
+    }
 }
 
 void ResourceItem::OnStart() {
@@ -586,10 +591,25 @@ void ResourceItem::MoveOffsetToCenter(bool isAnimated, float startDelay, float d
 
 void ResourceItem::SetRenderingSortingOverride(std::string_view layerName, int sortingOrder) {
     currentCanvas = Dudu::SetSortingOverride(GetObject(), currentCanvas, layerName, sortingOrder);
+    for (const auto& [canvas, sorting] : canvasSortingOrderDictionary) {
+        if (!canvas)
+            continue;
+        canvas->SetSortingLayer(currentCanvas->GetSortingLayer());
+        canvas->SetSortingOrder(sortingOrder + sorting.sortingOrder);
+    }
 }
 
 void ResourceItem::ClearRenderingSortingOverride() {
+    if (!currentCanvas)
+        return;
     Dudu::ClearSortingOverride(currentCanvas);
+    for (const auto& [canvas, sorting] : canvasSortingOrderDictionary) {
+        if (!canvas)
+            continue;
+        canvas->SetSortingLayer(
+            ParseEnum<SortingLayer>(sorting.sortingLayerName).value_or(SortingLayer::Default));
+        canvas->SetSortingOrder(sorting.sortingOrder);
+    }
 }
 
 void ResourceItem::ShowLineEffects() {

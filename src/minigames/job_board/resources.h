@@ -273,6 +273,13 @@ public:
     Ref<Canvas> rootCanvas;
     /// Its own while it is picked up.
     Ref<Canvas> currentCanvas;
+    /// How each canvas inside it was sorted when it was made: lifted with the item, each keeps
+    /// its order above the item's own.
+    struct DefaultCanvasSortingData {
+        std::string sortingLayerName;
+        int sortingOrder = 0;
+    };
+    std::map<Ref<Canvas>, DefaultCanvasSortingData> canvasSortingOrderDictionary;
     Vector3 contentsOriginPosition;
 
     void SetAvailableState();

@@ -251,5 +251,26 @@ TEST_F(ResourcesTest, TheFlatRateFallsWithTheWaitToTheNearestEvenWhole) {
     }
 }
 
+TEST_F(ResourcesTest, ACanvasInsideAPickedUpSitterRisesWithItAndSettlesBackWhenDropped) {
+    // A sitter whose badge draws on a canvas of its own, two above the sitter.
+    const Ref<ResourceCharacterItem> sitter =
+        Instantiate<ResourceCharacterItem>(Template::Parse(R"(
+from: minigames/job_board/board/sitter_item
+children:
+  - {name: Badge, rect: {size: [40, 40]}, components: {Canvas: {overrideSorting: true, sortingOrder: 2}}}
+)"),
+                                           m_Book->GetObject());
+    sitter->characterType = ResourceCharacterType::JOVETTE;
+    RunFrames();
+    const Ref<Canvas> badge = sitter->GetObject()->FindChild("Badge")->GetComponent<Canvas>();
+    ASSERT_EQ(sitter->canvasSortingOrderDictionary.size(), 1u);
+    sitter->SetRenderingSortingOverride("Foreground", 5);
+    EXPECT_EQ(badge->GetSortingLayer(), SortingLayer::Foreground);
+    EXPECT_EQ(badge->GetSortingOrder(), 7);
+    sitter->ClearRenderingSortingOverride();
+    EXPECT_EQ(badge->GetSortingLayer(), SortingLayer::Default);
+    EXPECT_EQ(badge->GetSortingOrder(), 2);
+}
+
 }
 }
