@@ -32,6 +32,10 @@ LEFT_UNPLACED = {
     "Dudu.Platformer.CharacterLevelBounds": "the platform runners' heroes, games to come",
     "Dudu.Platformer.PlatformerCamera": "the platform runners' level cameras, games to come",
     "Dudu.Platformer.ElementData": "the platform runners' level pieces, games to come",
+    "Dudu.Platformer.PlatformerHud": "the platform runners' screens during play, games to come",
+    "Dudu.Platformer.PointsPickup": "the platform runners' points to collect, games to come",
+    "Dudu.Platformer.HealthPickup": "the platform runners' antidotes and hearts, games to come",
+    "Dudu.Platformer.TimeModifier": "the platform runners' slow-time pickup, games to come",
     "Brinkwell.ConstellationNavigation.ControllerInactiveState":
         "the drawing controller's state that takes no input; nothing in the game switches to it",
     # The submarine game's world and messages, whose scene comes with its submarine and manager.

@@ -1,9 +1,11 @@
 #include "engine/input/input_feed.h"
 #include "engine/input/on_screen_input.h"
+#include "engine/ui/text/text.h"
 #include "minigames/framework/platformer/abilities.h"
 #include "minigames/framework/platformer/elements.h"
 #include "minigames/framework/platformer/health.h"
 #include "minigames/framework/platformer/level_manager.h"
+#include "minigames/framework/platformer/pickups.h"
 #include "minigames/framework/platformer/platformer_camera.h"
 #include "minigames/framework/platformer/platformer_controller.h"
 #include "minigames/framework/platformer/platformer_input.h"
@@ -441,6 +443,67 @@ TEST_F(PlatformerPoints, AnElementKnowsItsEdgesAndWhetherItIsInTheLastBlock) {
     EXPECT_FALSE(element->IsLastObstacleBlock());
     element->SetBlock(500, 500);
     EXPECT_TRUE(element->IsLastObstacleBlock());
+}
+
+/// The walking character with its health, the points keeper and a HUD, and pickups in its way.
+class PickupTest : public CharacterTest {
+protected:
+    PickupTest() {
+        m_Health = m_Object->AddComponent<Health>();
+        m_Keeper =
+            Spawn("components: {Dudu.Platformer.PointsKeeper: {}}")->GetComponent<PointsKeeper>();
+        m_Hud = Spawn(R"(
+name: HUD
+from: ui/canvas
+components: {Dudu.Platformer.PlatformerHud: {m_PointsText: ./Points, m_Splash: ./Splash}}
+children:
+  - {name: Points, from: ui/label, text: ""}
+  - {name: Splash, active: false, rect: fill}
+)");
+        RunFrames();
+    }
+
+    Ref<SceneObject> Place(float x, std::string_view components) {
+        return Spawn(fmt::format(R"(
+position: [{}, 1, 0]
+components:
+  BoxCollider2D: {{size: [0.5, 2], isTrigger: true}}
+  Body2D: {{bodyType: Kinematic}}
+  {}
+)",
+                                 x, components));
+    }
+
+    Ref<Health> m_Health;
+    Ref<PointsKeeper> m_Keeper;
+    Ref<SceneObject> m_Hud;
+};
+
+TEST_F(PickupTest, PointsAndHealthAreTakenOnceByWalkingIntoThem) {
+    const Ref<SceneObject> coin = Place(2, "Dudu.Platformer.PointsPickup: {m_PointsToAdd: 5}");
+    const Ref<SceneObject> heart = Place(4, "Dudu.Platformer.HealthPickup: {m_HealthToGive: 3}");
+    m_Health->Damage(6, nullptr, 0, 0);
+    OnScreenInput::SetAxisShare(this, "Horizontal", 1);
+    RunFor(2);
+    EXPECT_EQ(m_Keeper->GetPoints(), 5);
+    EXPECT_EQ(m_Hud->FindChild("Points")->GetComponent<Text>()->GetText(), "5");
+    EXPECT_FALSE(coin->IsActiveSelf());
+    EXPECT_EQ(m_Health->GetCurrentHealth(), 7);
+    EXPECT_FALSE(heart->IsActiveSelf());
+}
+
+TEST_F(PickupTest, TheSlowTimePickupHalvesTheGamesPaceForASecondOfRealTime) {
+    const Ref<SceneObject> hourglass = Place(1.2f, "Dudu.Platformer.TimeModifier: {}");
+    OnScreenInput::SetAxisShare(this, "Horizontal", 1);
+    ASSERT_TRUE(RunUntil([] { return Time::GetScale() < 1; }, 2));
+    EXPECT_EQ(Time::GetScale(), 0.5f);
+    EXPECT_TRUE(m_Hud->FindChild("Splash")->IsActiveSelf());
+    EXPECT_FALSE(hourglass->GetComponent<BoxCollider2D>()->IsEnabled());
+    RunFor(0.8);
+    EXPECT_EQ(Time::GetScale(), 0.5f);
+    EXPECT_TRUE(RunUntil([] { return Time::GetScale() == 1; }, 0.5));
+    EXPECT_FALSE(m_Hud->FindChild("Splash")->IsActiveSelf());
+    EXPECT_FALSE(hourglass->IsActiveSelf());
 }
 
 }

@@ -1,0 +1,91 @@
+#include "minigames/framework/platformer/pickups.h"
+
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/text/text.h"
+#include "minigames/framework/platformer/character.h"
+#include "minigames/framework/platformer/health.h"
+#include "minigames/framework/platformer/points_keeper.h"
+
+LUM_DESCRIBE(Dudu::Platformer::PlatformerHud, Engine::Behaviour,
+             Fields(m_PointsText, m_Splash, m_PauseScreen))
+LUM_DESCRIBE(Dudu::Platformer::Pickup, Engine::Behaviour, Fields(m_Effect))
+LUM_DESCRIBE(Dudu::Platformer::PointsPickup, Dudu::Platformer::Pickup, Fields(m_PointsToAdd))
+LUM_DESCRIBE(Dudu::Platformer::HealthPickup, Dudu::Platformer::Pickup, Fields(m_HealthToGive))
+LUM_DESCRIBE(Dudu::Platformer::TimeModifier, Engine::Behaviour, Fields(Effect, TimeSpeed, Duration))
+
+namespace Dudu::Platformer {
+
+void PlatformerHud::OnStart() {
+    if (const Ref<PointsKeeper> keeper = PointsKeeper::Instance()) {
+        keeper->OnPointsChanged.Add(this, &PlatformerHud::SetPoints);
+        keeper->OnPauseChanged.Add(this, &PlatformerHud::SetPauseScreen);
+        SetPoints(keeper->GetPoints());
+    }
+}
+
+void PlatformerHud::SetPoints(int points) {
+    if (m_PointsText)
+        m_PointsText->SetText(std::to_string(points));
+}
+
+void PlatformerHud::SetSplash(bool shown) {
+    if (m_Splash)
+        m_Splash->SetActive(shown);
+}
+
+void PlatformerHud::SetPauseScreen(bool shown) {
+    if (m_PauseScreen)
+        m_PauseScreen->SetActive(shown);
+}
+
+void Pickup::OnOverlapBegin(Ref<Collider2D> other) {
+    const Ref<Character> picker = other->GetObject()->GetComponentInParent<Character>();
+    if (!picker || picker->GetCharacterType() != CharacterType::Player || !GetObject()->IsActive())
+        return;
+    Pick(picker);
+    if (m_Effect)
+        Instantiate(m_Effect, GetObject()->GetPosition(), GetObject()->GetRotation());
+    GetObject()->SetActive(false);
+}
+
+void PointsPickup::Pick(const Ref<Character>&) {
+    if (const Ref<PointsKeeper> keeper = PointsKeeper::Instance())
+        keeper->AddPoints(m_PointsToAdd);
+}
+
+void HealthPickup::Pick(const Ref<Character>& picker) {
+    if (const Ref<Health> health = picker->GetComponent<Health>())
+        health->GetHealth(m_HealthToGive);
+}
+
+void TimeModifier::OnOverlapBegin(Ref<Collider2D> other) {
+    if (!other->GetObject()->GetComponentInParent<Character>())
+        return;
+    StartRoutine(ChangeTime(Duration));
+    if (Effect)
+        Instantiate(Effect, GetObject()->GetPosition(), GetObject()->GetRotation());
+    if (const Ref<SpriteRenderer> sprite = GetComponent<SpriteRenderer>())
+        sprite->SetEnabled(false);
+    if (const Ref<Collider2D> collider = GetComponent<Collider2D>())
+        collider->SetEnabled(false);
+}
+
+Routine TimeModifier::ChangeTime(float seconds) {
+    const Ref<PointsKeeper> keeper = PointsKeeper::Instance();
+    if (keeper)
+        keeper->SetTimeScale(TimeSpeed);
+    if (const Ref<PlatformerHud> hud = PlatformerHud::Instance())
+        hud->SetSplash(true);
+    co_await RealSeconds(seconds);
+    if (keeper)
+        keeper->ResetTimeScale();
+    if (const Ref<PlatformerHud> hud = PlatformerHud::Instance())
+        hud->SetSplash(false);
+    if (const Ref<SpriteRenderer> sprite = GetComponent<SpriteRenderer>())
+        sprite->SetEnabled(true);
+    if (const Ref<Collider2D> collider = GetComponent<Collider2D>())
+        collider->SetEnabled(true);
+    GetObject()->SetActive(false);
+}
+
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "core/singletons/component_singleton.h"
+#include "engine/physics2d/collider2d.h"
+
+namespace Engine {
+class SpriteRenderer;
+class Text;
+}
+
+namespace Dudu::Platformer {
+
+using namespace Lumtree;
+
+class Character;
+
+/// A platform game's screen during play: the points, a splash that a pickup may show over the
+/// game, and the pause screen, which follow the points keeper.
+class PlatformerHud : public ComponentSingleton<PlatformerHud> {
+public:
+    void SetPoints(int points);
+    void SetSplash(bool shown);
+    void SetPauseScreen(bool shown);
+
+private:
+    void OnStart() override;
+
+    Ref<Text> m_PointsText;
+    Ref<SceneObject> m_Splash;
+    Ref<SceneObject> m_PauseScreen;
+
+    LUM_TYPE(PlatformerHud)
+};
+
+/// Something that a player's character takes by touching it: it does its part, shows its effect
+/// and goes.
+class Pickup : public Behaviour, public TriggerListener2D {
+protected:
+    virtual void Pick(const Ref<Character>& picker) = 0;
+
+private:
+    void OnOverlapBegin(Ref<Collider2D> other) override;
+
+    Ref<Template> m_Effect;
+
+    LUM_TYPE(Pickup)
+};
+
+/// Adds to the run's points.
+class PointsPickup : public Pickup {
+    void Pick(const Ref<Character>& picker) override;
+
+    int m_PointsToAdd = 1;
+
+    LUM_TYPE(PointsPickup)
+};
+
+/// Gives back some health, up to its maximum.
+class HealthPickup : public Pickup {
+    void Pick(const Ref<Character>& picker) override;
+
+    int m_HealthToGive = 10;
+
+    LUM_TYPE(HealthPickup)
+};
+
+/// Slows the game's time for a while, for any platformer character that touches it, with the
+/// HUD's splash over the game; then it goes.
+class TimeModifier : public Behaviour, public TriggerListener2D {
+private:
+    void OnOverlapBegin(Ref<Collider2D> other) override;
+    Routine ChangeTime(float seconds);
+
+    Ref<Template> Effect;
+    float TimeSpeed = 0.5f;
+    /// Real seconds.
+    float Duration = 1;
+
+    LUM_TYPE(TimeModifier)
+};
+
+}
