@@ -12,6 +12,8 @@ LUM_DESCRIBE(Brinkwell::MazeNavigation::CharacterEyeBlink, Engine::Behaviour,
 LUM_DESCRIBE(Brinkwell::MazeNavigation::CharacterMouthBreathing, Engine::Behaviour,
              Fields(isEnabled, openAmount, closeAmount, breathingSpeed, skinMeshRenderer),
              Watched(mouthPosition))
+LUM_DESCRIBE(Brinkwell::MazeNavigation::CharacterMouthBlendShape, Engine::Behaviour,
+             Fields(skinMeshRenderer))
 LUM_DESCRIBE(Brinkwell::MazeNavigation::CharacterAnimatorHeadLookIK, Engine::Behaviour,
              Fields(lookAtTarget, facingAngles, characterAnimator, lookWeight, isEnabled))
 LUM_DESCRIBE(Brinkwell::MazeNavigation::CharacterLookAtDirection, Engine::Behaviour,
@@ -66,13 +68,30 @@ void CharacterEyeBlink::OnFrame() {
 void CharacterEyeBlink::CloseEyes(float startDelay, float duration) {
     isClosed = true;
     for (const int lid : {BlendShapeNames::LEFT_EYE_LID, BlendShapeNames::RIGHT_EYE_LID})
-        BlendFaceShape(*this, skinMeshRenderer, lid, 100, duration, startDelay);
+        BlendProperty(lid, 100, duration, startDelay);
 }
 
 void CharacterEyeBlink::OpenEyes(float startDelay, float duration) {
     isClosed = false;
     for (const int lid : {BlendShapeNames::LEFT_EYE_LID, BlendShapeNames::RIGHT_EYE_LID})
-        BlendFaceShape(*this, skinMeshRenderer, lid, 0, duration, startDelay);
+        BlendProperty(lid, 0, duration, startDelay);
+}
+
+std::shared_ptr<Dudu::NumberMotion>
+CharacterEyeBlink::BlendProperty(int shapeIndex, float weight, float duration, float startDelay) {
+    return BlendFaceShape(*this, skinMeshRenderer, shapeIndex, weight, duration, startDelay);
+}
+
+void CharacterMouthBlendShape::OnCreate() {
+    if (!skinMeshRenderer)
+        skinMeshRenderer = GetComponentInChildren<SkinnedMeshRenderer>();
+}
+
+std::shared_ptr<Dudu::NumberMotion> CharacterMouthBlendShape::BlendProperty(int shapeIndex,
+                                                                            float weight,
+                                                                            float duration,
+                                                                            float startDelay) {
+    return BlendFaceShape(*this, skinMeshRenderer, shapeIndex, weight, duration, startDelay);
 }
 
 void CharacterMouthBreathing::OnCreate() {

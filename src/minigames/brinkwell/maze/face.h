@@ -42,6 +42,9 @@ public:
 
     void OpenEyes(float startDelay, float duration);
     void CloseEyes(float startDelay, float duration);
+    /// Eases one shape of the face to `weight` (0 to 100), replacing a blend of it that runs.
+    std::shared_ptr<Dudu::NumberMotion> BlendProperty(int shapeIndex, float weight, float duration,
+                                                      float startDelay);
     void Pause() override { SetEnabled(false); }
     void Resume() override { SetEnabled(true); }
 
@@ -53,6 +56,29 @@ protected:
 };
 
 /// Wren's mouth opens and closes a little with each breath.
+/// Wren's mouth shapes, eased one at a time: open, closed, a smile, a frown, her teeth out.
+class CharacterMouthBlendShape : public Behaviour {
+public:
+    struct BlendShapeNames {
+        static constexpr int MOUTH_OPEN = 2;
+        static constexpr int MOUTH_CLOSE = 3;
+        static constexpr int MOUTH_SMILE = 4;
+        static constexpr int MOUTH_FROWN = 5;
+        static constexpr int MOUTH_TEETH_OUT = 6;
+    };
+
+    Ref<SkinnedMeshRenderer> skinMeshRenderer;
+
+    /// Eases one shape of the face to `weight` (0 to 100), replacing a blend of it that runs.
+    std::shared_ptr<Dudu::NumberMotion> BlendProperty(int shapeIndex, float weight, float duration,
+                                                      float startDelay);
+
+protected:
+    void OnCreate() override;
+
+    LUM_TYPE(CharacterMouthBlendShape)
+};
+
 class CharacterMouthBreathing : public Behaviour, public Dudu::IPauseable {
 public:
     struct BlendShapeNames {

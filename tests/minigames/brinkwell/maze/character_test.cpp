@@ -206,3 +206,27 @@ TEST_F(CharacterTest, AWalkingTurnLeansTheBodyAndTheFeetLookAheadWhileWalking) {
 
 }
 }
+
+namespace Brinkwell::MazeNavigation {
+namespace {
+
+TEST_F(CharacterTest, AMouthShapeEasesToItsWeightAndANewBlendOfItReplacesTheOld) {
+    const Ref<Character> character = Make();
+    const Ref<CharacterMouthBlendShape> mouth = character->GetComponent<CharacterMouthBlendShape>();
+    ASSERT_TRUE(mouth && mouth->skinMeshRenderer);
+    using Shape = CharacterMouthBlendShape::BlendShapeNames;
+    mouth->BlendProperty(Shape::MOUTH_SMILE, 100, 0.2f, 0);
+    RunFor(0.3);
+    EXPECT_NEAR(mouth->skinMeshRenderer->GetBlendShapeWeight(Shape::MOUTH_SMILE), 100, 1e-3f);
+    mouth->BlendProperty(Shape::MOUTH_FROWN, 100, 1, 0);
+    RunFor(0.2);
+    mouth->BlendProperty(Shape::MOUTH_FROWN, 0, 0.1f, 0);
+    RunFor(1);
+    EXPECT_NEAR(mouth->skinMeshRenderer->GetBlendShapeWeight(Shape::MOUTH_FROWN), 0, 1e-3f)
+        << "the slower blend was replaced";
+    EXPECT_NEAR(mouth->skinMeshRenderer->GetBlendShapeWeight(Shape::MOUTH_SMILE), 100, 1e-3f)
+        << "another shape keeps its own";
+}
+
+}
+}
