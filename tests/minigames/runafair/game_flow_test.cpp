@@ -21,8 +21,8 @@ namespace {
 
 using enum DifficultyOption;
 
-/// The game's manager on the real data, with a HUD that has a clock, a counter, the count-in and
-/// the time warning, and the player's and the spawner's templates; no shop is loaded.
+/// The game's manager on the real data and its HUD, with the player's and the spawner's templates;
+/// no shop is loaded.
 class FairGameFlowTest : public EngineTest {
 protected:
     FairGameFlowTest() {
@@ -38,22 +38,6 @@ components:
   Body3D: {gravityScale: 0}
   RunAFair.PlayerCharacter: {currentRigidBody: ./, currentCollider: ./})");
         AddContent("test/spawner.template.yaml", "name: Customer Spawner");
-        AddContent("test/count_in.template.yaml", R"(
-name: Count In
-rect: {size: [300, 300]}
-components: {RunAFair.RunAFairStartGameMessage: {}})");
-        AddContent("test/help.template.yaml", R"(
-name: Help
-rect: {size: [400, 80]}
-components: {RunAFair.RunAFairHelpMessage: {contentTransform: ./, labelTextField: ./}, Text: {}})");
-        AddContent("test/option.template.yaml", R"(
-name: Option
-rect: {size: [200, 40]}
-components: {Dudu.LabelButton: {labelTextField: ./}, Text: {}})");
-        AddContent("test/warning.template.yaml", R"(
-name: Warning
-rect: {size: [300, 100]}
-components: {RunAFair.RunAFairTimeWarningMessage: {}})");
     }
 
     void Start() {
@@ -65,20 +49,7 @@ components:
      characterLayerMask: Character, environmentCollisionLayerMask: Obstacle}
   RunAFair.RunAFairTemplateManager:
     {PlayerTemplate: test/player, CustomerSpawnerTemplate: test/spawner}
-children:
-  - name: HUD
-    rect: fill
-    components:
-      RunAFair.RunAFairHud:
-        {StartGameMessageTemplate: test/count_in, TimeWarningMessageTemplate: test/warning,
-         HelpMessageTemplate: test/help,
-         clock: ./Clock, completedOrdersInfo: ./Served, messagesTransform: ./Messages,
-         contentTransform: ./Content}
-    children:
-      - {name: Clock, rect: {size: [100, 50]}, components: {RunAFair.RunAFairClock: {}}}
-      - {name: Served, rect: {size: [100, 50]}, components: {RunAFair.RunAFairCompletedOrdersInfo: {}}}
-      - {name: Messages, rect: fill}
-      - {name: Content, rect: fill})")
+children: [{name: HUD, from: minigames/runafair/hud/hud}])")
                      ->GetComponent<RunAFairGameManager>();
         RunFrames();
     }
@@ -295,11 +266,10 @@ TEST_F(FairGameFlowTest, TheDevelopersMenuOffersEachDifficultysLevelAndItsResetF
     RunAFairUtils::SavePlayer(player);
     StallmereUtil::SaveTutorialComplete(GameType::RUN_A_FAIR);
     const auto menu = Spawn(R"(
-name: Config
-rect: fill
-components: {RunAFair.RunAFairConfigMenu: {ConfigOptionTemplate: test/option, containerTransform: ./List}}
-children: [{name: List, rect: fill}])")
-                          ->GetComponent<RunAFairConfigMenu>();
+name: Menus
+from: minigames/framework/canvas
+children: [{from: minigames/runafair/developer/config_menu}])")
+                          ->GetComponentInChildren<RunAFairConfigMenu>();
     std::vector<std::string> names;
     for (const Ref<Dudu::LabelButton>& option :
          menu->containerTransform->GetComponentsInChildren<Dudu::LabelButton>())
