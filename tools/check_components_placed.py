@@ -36,6 +36,7 @@ LEFT_UNPLACED = {
     "Dudu.Platformer.PointsPickup": "the platform runners' points to collect, games to come",
     "Dudu.Platformer.HealthPickup": "the platform runners' antidotes and hearts, games to come",
     "Dudu.Platformer.TimeModifier": "the platform runners' slow-time pickup, games to come",
+    "Dudu.Platformer.SoundService": "the platform runners' music and sounds, games to come",
     "Brinkwell.ConstellationNavigation.ControllerInactiveState":
         "the drawing controller's state that takes no input; nothing in the game switches to it",
     # The submarine game's world and messages, whose scene comes with its submarine and manager.

@@ -1,3 +1,4 @@
+#include "engine/audio/audio_source.h"
 #include "engine/input/input_feed.h"
 #include "engine/input/on_screen_input.h"
 #include "engine/ui/text/text.h"
@@ -10,6 +11,7 @@
 #include "minigames/framework/platformer/platformer_controller.h"
 #include "minigames/framework/platformer/platformer_input.h"
 #include "minigames/framework/platformer/points_keeper.h"
+#include "minigames/framework/platformer/sound_service.h"
 #include "support/engine_test.h"
 
 namespace Dudu::Platformer {
@@ -504,6 +506,36 @@ TEST_F(PickupTest, TheSlowTimePickupHalvesTheGamesPaceForASecondOfRealTime) {
     EXPECT_TRUE(RunUntil([] { return Time::GetScale() == 1; }, 0.5));
     EXPECT_FALSE(m_Hud->FindChild("Splash")->IsActiveSelf());
     EXPECT_FALSE(hourglass->IsActiveSelf());
+}
+
+TEST_F(PlatformerPoints, TheSoundServiceSwapsTheMusicAndPlaysSoundsThatGo) {
+    const Ref<SoundService> sounds =
+        Spawn("components: {Dudu.Platformer.SoundService: {m_MusicVolume: 0.4}}")
+            ->GetComponent<SoundService>();
+    const auto source = [](std::string_view name) {
+        return Spawn(fmt::format("{{name: {}, components: {{AudioSource: {{clip: sounds/pop}}}}}}",
+                                 name))
+            ->GetComponent<AudioSource>();
+    };
+    const Ref<AudioSource> first = source("First");
+    const Ref<AudioSource> second = source("Second");
+    sounds->PlayBackgroundMusic(first);
+    EXPECT_TRUE(first->IsPlaying());
+    EXPECT_EQ(first->GetVolume(), 0.4f);
+    sounds->PlayBackgroundMusic(second);
+    EXPECT_FALSE(first->IsPlaying());
+    EXPECT_TRUE(second->IsPlaying());
+    EXPECT_TRUE(second->IsLooping());
+    sounds->SetMusicOn(false);
+    EXPECT_FALSE(second->IsPlaying());
+    sounds->SetMusicOn(true);
+    EXPECT_TRUE(second->IsPlaying());
+
+    const Ref<SceneObject> pop =
+        sounds->PlaySound(Assets::Load<AudioClip>("sounds/pop"), {2, 3, 0});
+    EXPECT_EQ(pop->GetPosition(), Vector3(2, 3, 0));
+    RunFor(2);
+    EXPECT_FALSE(pop);
 }
 
 }
