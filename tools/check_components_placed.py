@@ -37,6 +37,8 @@ LEFT_UNPLACED = {
     "Dudu.Platformer.HealthPickup": "the platform runners' antidotes and hearts, games to come",
     "Dudu.Platformer.TimeModifier": "the platform runners' slow-time pickup, games to come",
     "Dudu.Platformer.SoundService": "the platform runners' music and sounds, games to come",
+    "Dudu.Platformer.AIWalk": "the platform runners' rats, games to come",
+    "Dudu.Platformer.AIFollow": "the platform runners' talons and rats, games to come",
     "Brinkwell.ConstellationNavigation.ControllerInactiveState":
         "the drawing controller's state that takes no input; nothing in the game switches to it",
     # The submarine game's world and messages, whose scene comes with its submarine and manager.

@@ -3,6 +3,7 @@
 #include "engine/input/on_screen_input.h"
 #include "engine/ui/text/text.h"
 #include "minigames/framework/platformer/abilities.h"
+#include "minigames/framework/platformer/ai.h"
 #include "minigames/framework/platformer/elements.h"
 #include "minigames/framework/platformer/health.h"
 #include "minigames/framework/platformer/level_manager.h"
@@ -536,6 +537,79 @@ TEST_F(PlatformerPoints, TheSoundServiceSwapsTheMusicAndPlaysSoundsThatGo) {
     EXPECT_EQ(pop->GetPosition(), Vector3(2, 3, 0));
     RunFor(2);
     EXPECT_FALSE(pop);
+}
+
+/// A level whose player stands at the left end of a floor from x = -3 to 9, with a wall at its
+/// right end, and a character of the game's on it.
+class AITest : public EngineTest {
+protected:
+    AITest() {
+        Spawn("{position: [3, -0.5, 0], components: {BoxCollider2D: {size: [12, 1]}}}");
+        Spawn("{position: [9.5, 2, 0], components: {BoxCollider2D: {size: [1, 4]}}}");
+        m_Player = Spawn(R"(
+layer: Ignore Raycast
+position: [-2, 1.01, 0]
+components:
+  BoxCollider2D: {size: [1, 2], isTrigger: true}
+  Dudu.Platformer.PlatformerController: {m_PlatformMask: [Default]}
+  Dudu.Platformer.Character: {}
+)");
+        Spawn("components: {Dudu.Platformer.LevelManager: {}}");
+    }
+
+    Ref<SceneObject> Enemy(std::string_view brain, float x) {
+        return Spawn(fmt::format(R"(
+layer: Ignore Raycast
+position: [{}, 0.51, 0]
+components:
+  BoxCollider2D: {{size: [1, 1], isTrigger: true}}
+  Dudu.Platformer.PlatformerController: {{m_PlatformMask: [Default]}}
+  Dudu.Platformer.Character: {{m_CharacterType: AI}}
+  Dudu.Platformer.CharacterHorizontalMovement: {{MovementSpeed: 3}}
+  Dudu.Platformer.CharacterJump: {{JumpHeight: 5}}
+  {}
+)",
+                                 x, brain));
+    }
+
+    Ref<SceneObject> m_Player;
+};
+
+TEST_F(AITest, APatrolTurnsAtTheWallAndBeforeTheEdge) {
+    const Ref<SceneObject> rat =
+        Enemy("Dudu.Platformer.AIWalk: {m_AvoidFalling: true, m_HoleDetectionRaylength: 0.5}", 6);
+    float rightmost = 6;
+    float leftmost = 6;
+    for (int frame = 0; frame < 600; ++frame) {
+        RunFrames();
+        rightmost = std::max(rightmost, rat->GetPosition().x);
+        leftmost = std::min(leftmost, rat->GetPosition().x);
+    }
+    EXPECT_NEAR(rightmost, 8.5f, 0.1f);
+    EXPECT_LT(leftmost, -1.5f);
+    EXPECT_GT(leftmost, -3.3f);
+    EXPECT_TRUE(rat->GetComponent<PlatformerController>()->GetState().IsGrounded());
+}
+
+TEST_F(AITest, AWatcherWalksUpToThePlayerItSeesAndStopsShort) {
+    const Ref<SceneObject> rat = Enemy(
+        "Dudu.Platformer.AIWalk: {m_WalkBehaviour: MoveOnSight, m_ViewDistance: 6, m_StopDistance: 1.5}",
+        8);
+    RunFor(2);
+    EXPECT_NEAR(rat->GetPosition().x, 8, 0.05f);
+    m_Player->SetPosition({3, 1.01f, 0});
+    RunFor(4);
+    EXPECT_NEAR(rat->GetPosition().x, 4.5f, 0.3f);
+}
+
+TEST_F(AITest, AFollowerComesNearAndJumpsAWallInItsWay) {
+    Spawn("{position: [2, 0.4, 0], components: {BoxCollider2D: {size: [0.4, 0.8]}}}");
+    const Ref<SceneObject> talon = Enemy(
+        "Dudu.Platformer.AIFollow: {m_RunDistance: 12, m_WalkDistance: 5, m_StopDistance: 1}", 7);
+    RunFor(6);
+    EXPECT_LT(talon->GetPosition().x, 1);
+    EXPECT_GT(talon->GetPosition().x, -1.2f);
+    EXPECT_NEAR(talon->GetComponent<AIFollow>()->GetDistance(), 2, 1.2f);
 }
 
 }

@@ -74,6 +74,8 @@ public:
     ControllerParameters& GetParameters() { return m_Parameters; }
     bool IsGravityActive() const { return m_GravityActive; }
     void SetGravityActive(bool active) { m_GravityActive = active; }
+    /// What it can stand on: its platforms and one-way platforms.
+    LayerMask GetGroundLayers() const { return m_PlatformMask | m_OneWayPlatformMask; }
     /// What the character stands on, if anything.
     Ref<Collider2D> GetStandingOn() const { return m_StandingOn; }
 
