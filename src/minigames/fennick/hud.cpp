@@ -41,9 +41,7 @@ LUM_DESCRIBE(Fennick::SuperColliderClayUsedAmountBar, Engine::Behaviour,
              Fields(spriteShapeController, valueTextField, containerTransform, hitAreaTransform,
                     radius, tangentLength, pointCount),
              Watched(currentValue, targetValue))
-LUM_DESCRIBE(Fennick::SuperColliderDefaultButton, Engine::Behaviour,
-             Fields(onPressed, scalePositions, scaleSpeeds, scaleXMin, scaleXMax, scaleYMin,
-                    scaleYMax, scaleFactor, contentTransform, isInteractionEnabled))
+LUM_DESCRIBE(Fennick::SuperColliderDefaultButton, Dudu::BreathingButton)
 LUM_DESCRIBE(Fennick::SuperColliderWaitTimeBar, Engine::Behaviour, Fields(barShape),
              Watched(currentValue, targetValue))
 LUM_DESCRIBE(Fennick::SuperColliderHud, Engine::Behaviour,
@@ -544,31 +542,6 @@ void SuperColliderClayUsedAmountBar::Redraw() {
 }
 
 // The wobbling button.
-
-void SuperColliderDefaultButton::ResetToStart() {
-    isInteractionEnabled = false;
-    if (contentTransform)
-        contentTransform->SetLocalScale(Vector3::One);
-    scaleFactor = 0;
-    scalePositions = {};
-}
-
-void SuperColliderDefaultButton::OnFrame() {
-    for (size_t i = 0; i < scalePositions.size(); ++i)
-        scalePositions[i] += scaleSpeeds[i] * Time::Delta();
-    if (!contentTransform)
-        return;
-    const float width = Math::Lerp(scaleXMin, scaleXMax, std::abs(std::cos(scalePositions[0])));
-    const float height = Math::Lerp(scaleYMin, scaleYMax, std::abs(std::sin(scalePositions[1])));
-    const Vector3 scale = contentTransform->GetLocalScale();
-    contentTransform->SetLocalScale(
-        {Math::Lerp(1, width, scaleFactor), Math::Lerp(1, height, scaleFactor), scale.z});
-}
-
-void SuperColliderDefaultButton::OnPointerClick(const PointerEvent&) {
-    if (isInteractionEnabled)
-        onPressed();
-}
 
 // The time bar.
 

@@ -2,6 +2,7 @@
 
 #include "engine/ui/widgets/widget.h"
 #include "minigames/fennick/game_data.h"
+#include "minigames/framework/menus/breathing_button.h"
 #include "minigames/framework/motion/ease.h"
 #include "minigames/framework/pauseable.h"
 
@@ -224,29 +225,7 @@ protected:
 };
 
 /// A button whose content wobbles by two phases, one for its width and one for its height.
-class SuperColliderDefaultButton : public Behaviour, public ClickHandler {
-public:
-    Event<> onPressed;
-    /// The phases of the wobble, in radians: width, then height.
-    std::array<float, 2> scalePositions{};
-    /// Radians a second.
-    std::array<float, 2> scaleSpeeds{5, 8};
-    float scaleXMin = 0.9f;
-    float scaleXMax = 1.1f;
-    float scaleYMin = 0.9f;
-    float scaleYMax = 1.1f;
-    /// 0 keeps the content still, 1 wobbles it fully.
-    float scaleFactor = 1;
-    Ref<SceneObject> contentTransform;
-    bool isInteractionEnabled = true;
-
-    /// Still and not taking presses.
-    virtual void ResetToStart();
-
-protected:
-    void OnFrame() override;
-    void OnPointerClick(const PointerEvent& pointer) override;
-
+class SuperColliderDefaultButton : public Dudu::BreathingButton {
     LUM_TYPE(SuperColliderDefaultButton)
 };
 

@@ -2,10 +2,7 @@
 
 #include "minigames/framework/motion/motions.h"
 
-LUM_DESCRIBE(Vornash::VornashDefaultButton, Engine::Behaviour,
-             Fields(onPressed, scalePositions, scaleSpeeds, scaleXMin, scaleXMax, scaleYMin,
-                    scaleYMax, scaleFactor, contentTransform, isInteractionEnabled),
-             Methods(ResetToStart))
+LUM_DESCRIBE(Vornash::VornashDefaultButton, Dudu::BreathingButton)
 LUM_DESCRIBE(Vornash::VornashStartButton, Vornash::VornashDefaultButton,
              Fields(spinSpeed, startLabelObject, swirlTransform),
              Methods(AnimateInStartLabel, AnimateOutStartLabel))
@@ -23,40 +20,6 @@ constexpr float LabelOutTime = 0.4f;
 constexpr float LabelOutScale = 0.1f;
 constexpr float LabelOutOvershoot = 3;
 
-}
-
-void VornashDefaultButton::OnPointerClick(const PointerEvent&) {
-    if (isInteractionEnabled)
-        onPressed();
-}
-
-void VornashDefaultButton::ResetToStart() {
-    isInteractionEnabled = false;
-    if (contentTransform)
-        contentTransform->SetLocalScale(Vector3::One);
-    scaleFactor = 0;
-    scalePositions = {0, 0};
-}
-
-void VornashDefaultButton::UpdatePulse() {
-    const float step = Time::Delta();
-    for (size_t wave = 0; wave < scalePositions.size(); ++wave)
-        scalePositions[wave] += scaleSpeeds[wave] * step;
-    if (!contentTransform)
-        return;
-    const float x = Math::Lerp(
-        1.0f, Math::Lerp(scaleXMin, scaleXMax, std::abs(std::cos(scalePositions[0]))), scaleFactor);
-    const float y = Math::Lerp(
-        1.0f, Math::Lerp(scaleYMin, scaleYMax, std::abs(std::sin(scalePositions[1]))), scaleFactor);
-    contentTransform->SetLocalScale({x, y, contentTransform->GetLocalScale().z});
-}
-
-void VornashDefaultButton::Pause() {
-    SetEnabled(false);
-}
-
-void VornashDefaultButton::Resume() {
-    SetEnabled(true);
 }
 
 void VornashStartButton::OnCreate() {
@@ -96,12 +59,12 @@ void VornashStartButton::AnimateOutStartLabel() {
 }
 
 void VornashStartButton::Pause() {
-    VornashDefaultButton::Pause();
+    BreathingButton::Pause();
     m_Motions->Pause();
 }
 
 void VornashStartButton::Resume() {
-    VornashDefaultButton::Resume();
+    BreathingButton::Resume();
     m_Motions->Resume();
 }
 

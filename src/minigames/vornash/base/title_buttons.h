@@ -1,8 +1,6 @@
 #pragma once
 
-#include "engine/engine.h"
-#include "engine/ui/pointer/pointer_event.h"
-#include "minigames/framework/pauseable.h"
+#include "minigames/framework/menus/breathing_button.h"
 
 namespace Dudu {
 class MotionManager;
@@ -12,32 +10,8 @@ namespace Vornash {
 
 using namespace Engine;
 
-/// A button that breathes: its content swells and shrinks on two waves of their own along x and
-/// y, as strongly as `scaleFactor` says.
-class VornashDefaultButton : public Behaviour, public ClickHandler, public Dudu::IPauseable {
-public:
-    Event<> onPressed;
-    std::array<float, 2> scalePositions{0, 0};
-    /// Radians a second of each wave.
-    std::array<float, 2> scaleSpeeds{5, 8};
-    float scaleXMin = 0.9f;
-    float scaleXMax = 1.1f;
-    float scaleYMin = 0.9f;
-    float scaleYMax = 1.1f;
-    /// 0 holds the content at its own size.
-    float scaleFactor = 1;
-    Ref<SceneObject> contentTransform;
-    bool isInteractionEnabled = true;
-
-    virtual void ResetToStart();
-    void UpdatePulse();
-    void Pause() override;
-    void Resume() override;
-
-protected:
-    void OnFrame() override { UpdatePulse(); }
-    void OnPointerClick(const PointerEvent& pointer) override;
-
+/// The brand's breathing button.
+class VornashDefaultButton : public Dudu::BreathingButton {
     LUM_TYPE(VornashDefaultButton)
 };
 
