@@ -56,8 +56,6 @@ constexpr char QuitAccept[] = "QUIT";
 constexpr char QuitQuestion[] = "Are you sure you want to quit?";
 constexpr int InstructionsOverlayContainer = 3;
 
-Ref<ConstellationNavigationGameManager> s_Instance;
-
 }
 
 void ConstellationNavigationGameState::OnCreate() {
@@ -84,12 +82,6 @@ void ConstellationNavigationLoadGameState::OnLoaded() {
     gameManager->OnGameLoad(Minigames::MinigameInputData());
 }
 
-Ref<ConstellationNavigationGameManager> Self::Instance() {
-    if (!s_Instance)
-        s_Instance = FindComponent<ConstellationNavigationGameManager>(Search::WithInactive);
-    return s_Instance;
-}
-
 void Self::OnCreate() {
     // The hub's step that keeps the manager across the game's own scene loads: the pause walk
     // reaches it there.
@@ -112,8 +104,7 @@ void Self::OnStart() {
 }
 
 void Self::OnDestroy() {
-    if (s_Instance.GetObjectId() == Ref<ConstellationNavigationGameManager>(this).GetObjectId())
-        s_Instance = {};
+    ForgetInstance(this);
     BrinkwellMiniGameBaseManager::OnDestroy();
 }
 

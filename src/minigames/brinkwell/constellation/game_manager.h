@@ -2,6 +2,7 @@
 
 #include "minigames/brinkwell/constellation/game_data.h"
 #include "minigames/framework/audio/audio_manager.h"
+#include "minigames/framework/util/scene_lookup.h"
 #include "minigames/framework/util/state_slot.h"
 
 namespace Dudu {
@@ -50,7 +51,9 @@ private:
 
 /// The star-gazing game: the hub's hooks, the flow of states, the loaded sky, the attempt's
 /// record, music, story scenes and the options screens.
-class ConstellationNavigationGameManager : public BrinkwellMiniGameBaseManager {
+class ConstellationNavigationGameManager
+    : public BrinkwellMiniGameBaseManager,
+      public Dudu::SceneLookup<ConstellationNavigationGameManager> {
 public:
     /// A required constellation has been completed, by its id; each copy of the sky reports it.
     Event<int> onConstellationCompleted;
@@ -97,8 +100,8 @@ public:
     /// Openings of the star map in this attempt.
     int timesShownStarMap = 0;
 
-    static Ref<ConstellationNavigationGameManager> Instance();
-    static bool IsAvailable() { return bool(Instance()); }
+    using SceneLookup::Instance;
+    using SceneLookup::IsAvailable;
 
     bool HasMenuOption(GameMenuOption option) const { return menuOptions & int(option); }
     void ClearMenuOption(GameMenuOption option) { menuOptions &= ~int(option); }

@@ -46,8 +46,6 @@ constexpr float MapStartWidth = 0.8f;
 constexpr float MapEndWidth = 0.75f;
 constexpr char FigureLabelName[] = "label";
 
-Ref<ConstellationNavigationTemplateManager> s_Templates;
-
 float ScreenHeight() {
     return Screen::GetSize().y;
 }
@@ -281,16 +279,8 @@ void ConstellationNavigationStarMapButton::Resume() {
     MotionsOf(*this)->Resume();
 }
 
-Ref<ConstellationNavigationTemplateManager> ConstellationNavigationTemplateManager::Instance() {
-    if (!s_Templates)
-        s_Templates = FindComponent<ConstellationNavigationTemplateManager>(Search::WithInactive);
-    return s_Templates;
-}
-
 void ConstellationNavigationTemplateManager::OnDestroy() {
-    if (s_Templates.GetObjectId() ==
-        Ref<ConstellationNavigationTemplateManager>(this).GetObjectId())
-        s_Templates = {};
+    ForgetInstance(this);
 }
 
 Ref<Template>

@@ -5,6 +5,7 @@
 #include "minigames/brinkwell/constellation/game_data.h"
 #include "minigames/framework/menus/buttons.h"
 #include "minigames/framework/pauseable.h"
+#include "minigames/framework/util/scene_lookup.h"
 
 namespace Engine {
 class CanvasGroup;
@@ -141,12 +142,12 @@ struct StarMapTemplateItem {
 };
 
 /// Hands the star map the entry of each constellation.
-class ConstellationNavigationTemplateManager : public Behaviour {
+class ConstellationNavigationTemplateManager
+    : public Behaviour,
+      public Dudu::SceneLookup<ConstellationNavigationTemplateManager> {
 public:
     std::vector<StarMapTemplateItem> starMapConstellationTemplates;
 
-    static Ref<ConstellationNavigationTemplateManager> Instance();
-    static bool IsAvailable() { return bool(Instance()); }
     /// Throws for a constellation without an entry.
     Ref<Template> GetStarMapConstellationTemplate(int id) const;
 

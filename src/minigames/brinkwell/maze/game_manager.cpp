@@ -54,8 +54,6 @@ constexpr char QuitAccept[] = "QUIT";
 constexpr float ShadowDistance = 40;
 constexpr int ShadowMapSize = 1024;
 
-Ref<MazeNavigationGameManager> s_Instance;
-
 std::string Upper(std::string text) {
     std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::toupper(c); });
     return text;
@@ -84,12 +82,6 @@ void MazeNavigationLoadGameState::OnLoaded() {
     if (m_Fader)
         m_Fader->FadeOut(FadeOutDelay, FadeOutSeconds);
     gameManager->OnGameLoad(Minigames::MinigameInputData());
-}
-
-Ref<MazeNavigationGameManager> MazeNavigationGameManager::Instance() {
-    if (!s_Instance)
-        s_Instance = FindComponent<MazeNavigationGameManager>(Search::WithInactive);
-    return s_Instance;
 }
 
 void MazeNavigationGameManager::OnCreate() {
@@ -124,8 +116,7 @@ void MazeNavigationGameManager::OnFirstFrame() {
 }
 
 void MazeNavigationGameManager::OnDestroy() {
-    if (s_Instance.GetObjectId() == Ref<MazeNavigationGameManager>(this).GetObjectId())
-        s_Instance = {};
+    ForgetInstance(this);
     defaultLightingSettings.ApplySavedLightingSettings();
     BrinkwellMiniGameBaseManager::OnDestroy();
 }

@@ -3,6 +3,7 @@
 #include "minigames/brinkwell/maze/game_data.h"
 #include "minigames/framework/audio/audio_manager.h"
 #include "minigames/framework/data/settings_data.h"
+#include "minigames/framework/util/scene_lookup.h"
 #include "minigames/framework/util/state_slot.h"
 
 namespace Dudu {
@@ -50,7 +51,8 @@ private:
 
 /// The survival maze: the hub's hooks, the flow of states, the loaded maze, the run record,
 /// music, story scenes and the options screens. One maze a difficulty; the hub pays by medal.
-class MazeNavigationGameManager : public BrinkwellMiniGameBaseManager {
+class MazeNavigationGameManager : public BrinkwellMiniGameBaseManager,
+                                  public Dudu::SceneLookup<MazeNavigationGameManager> {
 public:
     static constexpr char LEADERBOARD_EASY[] = "_Easy";
     static constexpr char LEADERBOARD_MEDIUM[] = "_Medium";
@@ -102,8 +104,8 @@ public:
     int timesLookedAtMap = 0;
     Dudu::LightingSettingsData defaultLightingSettings;
 
-    static Ref<MazeNavigationGameManager> Instance();
-    static bool IsAvailable() { return bool(Instance()); }
+    using SceneLookup::Instance;
+    using SceneLookup::IsAvailable;
 
     bool HasMenuOption(GameMenuOption option) const { return menuOptions & int(option); }
     void ClearMenuOption(GameMenuOption option) { menuOptions &= ~int(option); }

@@ -84,9 +84,6 @@ constexpr float BackgroundAlpha = 0.7f;
 constexpr float WhooshVolume = 0.3f;
 constexpr float MarkerOutSeconds = 0.5f;
 
-Ref<MazeNavigationTemplateManager> s_Templates;
-Ref<MazeNavigationResourceManager> s_Resources;
-
 Ref<Template> StatueTemplate(const std::vector<MonumentStatueTemplateItem>& items,
                              MonumentStatueType statue, const char* what) {
     const auto found = std::ranges::find(items, statue, &MonumentStatueTemplateItem::statuType);
@@ -588,12 +585,6 @@ void MazeNavigationMapTimer::ResetToStart() {
     isLocked = false;
 }
 
-Ref<MazeNavigationTemplateManager> MazeNavigationTemplateManager::Instance() {
-    if (!s_Templates)
-        s_Templates = FindComponent<MazeNavigationTemplateManager>(Search::WithInactive);
-    return s_Templates;
-}
-
 Ref<Template> MazeNavigationTemplateManager::GetNavigationLevelMapTemplate(int levelId) const {
     const auto found = std::ranges::find(navigationLevelMapTemplates, levelId,
                                          &NavigationLevelMapTemplateItem::levelId);
@@ -615,12 +606,6 @@ MazeNavigationTemplateManager::GetMapLandmarkSymbolTemplate(MonumentStatueType s
 Ref<Template>
 MazeNavigationTemplateManager::GetMapLegendSymbolTemplate(MonumentStatueType statue) const {
     return StatueTemplate(mapLegendSymbolTemplates, statue, "legend symbol");
-}
-
-Ref<MazeNavigationResourceManager> MazeNavigationResourceManager::Instance() {
-    if (!s_Resources)
-        s_Resources = FindComponent<MazeNavigationResourceManager>(Search::WithInactive);
-    return s_Resources;
 }
 
 Ref<Material>

@@ -4,6 +4,7 @@
 #include "minigames/brinkwell/maze/game_data.h"
 #include "minigames/framework/menus/buttons.h"
 #include "minigames/framework/pauseable.h"
+#include "minigames/framework/util/scene_lookup.h"
 
 namespace Engine {
 class CanvasGroup;
@@ -284,15 +285,14 @@ struct MonumentStatueTemplateItem {
 
 /// The maze's templates that code picks by a key. A key without an item is a fault of the scene,
 /// and throws.
-class MazeNavigationTemplateManager : public Behaviour {
+class MazeNavigationTemplateManager : public Behaviour,
+                                      public Dudu::SceneLookup<MazeNavigationTemplateManager> {
 public:
     std::vector<NavigationLevelMapTemplateItem> navigationLevelMapTemplates;
     std::vector<MonumentStatueTemplateItem> sceneMonumentStatueTemplates;
     std::vector<MonumentStatueTemplateItem> mapLandmarkSymbolTemplates;
     std::vector<MonumentStatueTemplateItem> mapLegendSymbolTemplates;
 
-    static Ref<MazeNavigationTemplateManager> Instance();
-    static bool IsAvailable() { return bool(Instance()); }
     Ref<Template> GetNavigationLevelMapTemplate(int levelId) const;
     Ref<Template> GetSceneMonumentStatueTemplate(MonumentStatueType statue) const;
     Ref<Template> GetMapLandmarkSymbolTemplate(MonumentStatueType statue) const;
@@ -325,14 +325,13 @@ struct MapSymbolColorItem {
 };
 
 /// The maze's materials and colours that code picks by a key; a missing one throws.
-class MazeNavigationResourceManager : public Behaviour {
+class MazeNavigationResourceManager : public Behaviour,
+                                      public Dudu::SceneLookup<MazeNavigationResourceManager> {
 public:
     std::vector<MonumentBaseColorMaterialItem> monumentBaseMaterialItems;
     std::vector<MonumentStatueColorMaterialItem> monumentStatueMaterialItems;
     std::vector<MapSymbolColorItem> mapSymbolColorItems;
 
-    static Ref<MazeNavigationResourceManager> Instance();
-    static bool IsAvailable() { return bool(Instance()); }
     Ref<Material> GetMonumentBaseMaterial(MonumentColorType color) const;
     Ref<Material> GetMonumentStateMaterial(MonumentStatueType statue,
                                            MonumentColorType color) const;
