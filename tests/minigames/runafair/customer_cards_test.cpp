@@ -1,3 +1,5 @@
+#include "engine/render/sprite.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "minigames/runafair/customer_cards.h"
 #include "minigames/runafair/customer_player.h"
@@ -7,45 +9,23 @@
 namespace RunAFair {
 namespace {
 
-/// A row of cards, with an icon for each brand.
+/// The HUD's row of cards, with the pictures of two brands.
 class FairCardsTest : public EngineTest {
 protected:
     FairCardsTest() {
-        AddContent("test/card.template.yaml", R"(
-name: Card
-rect: {size: [200, 100]}
-components:
-  RunAFair.RunAFairCustomerStatusInfo: {requiredBooksContainerTransform: ./Inner/Books, containerTransform: ./Inner}
-children:
-  - name: Inner
-    rect: fill
-    children: [{name: Books, rect: {size: [200, 40]}}]
-)");
-        AddContent("test/vornash_icon.template.yaml", R"(
-name: Vornash Icon
-rect: {size: [30, 30]}
-components: {RunAFair.RunAFairCustomerBookRequest: {bookType: VORNASH}})");
-        AddContent("test/gorvane_icon.template.yaml", R"(
-name: Gorvane Icon
-rect: {size: [30, 30]}
-components: {RunAFair.RunAFairCustomerBookRequest: {bookType: GORVANE}})");
         Spawn(R"(
 name: Templates
 components:
   RunAFair.RunAFairTemplateManager:
-    BookRequestTemplates: [{type: VORNASH, Template: test/vornash_icon}, {type: GORVANE, Template: test/gorvane_icon}]
+    BookRequestTemplates:
+      - {type: VORNASH, Template: minigames/runafair/cards/vornash_request}
+      - {type: GORVANE, Template: minigames/runafair/cards/gorvane_request}
+    CustomerProfileTemplates: [{type: TYPE_3, Template: minigames/runafair/cards/portrait_3}]
 )");
-        m_Row = Spawn(R"(
-name: Row
-rect: {size: [1400, 100]}
-components:
-  RunAFair.RunAFairCustomerStatusContainer:
-    {CustomerStatusInfoTemplate: test/card, containerTransform: ./Cards, moreInfoObject: ./More, moreInfoTextField: ./More}
-children:
-  - {name: Cards, rect: fill}
-  - {name: More, active: false, rect: {size: [100, 40]}, components: {Text: {}}}
-)")
-                    ->GetComponent<RunAFairCustomerStatusContainer>();
+        m_Row =
+            Spawn(
+                R"({name: Canvas, from: minigames/framework/canvas, children: [{from: minigames/runafair/cards/row}]})")
+                ->GetComponentInChildren<RunAFairCustomerStatusContainer>();
     }
 
     Ref<CustomerPlayer> MakeCustomer(std::vector<BookType> books) {
@@ -88,6 +68,38 @@ TEST_F(FairCardsTest, EachBookArrivingTakesTheFirstOpenIconOfItsBrand) {
     EXPECT_FALSE(card->bookRequests[1]->IsCompleted());
     RunFor(0.5);
     EXPECT_FALSE(card->bookRequests[0]) << "gone once it has shrunk away";
+}
+
+TEST_F(FairCardsTest, ACardShowsWhoIsComingThenTheirFaceAndWhatTheySayAsTheOrderGoes) {
+    const auto customer = MakeCustomer({BookType::GORVANE});
+    customer->customerType = CustomerType::TYPE_3;
+    m_Row->AddCustomer(customer);
+    const Ref<RunAFairCustomerStatusInfo> card = m_Row->itemsList.front();
+    const auto face = [&] {
+        RunFrames();
+        const auto icon =
+            card->profileContainer->contentContainerTransform->GetComponentInChildren<Image>();
+        return icon ? icon->GetSprite() : Ref<Sprite>();
+    };
+    EXPECT_EQ(face(), Assets::Load<Sprite>("emoji:❔")) << "a face not yet known";
+    const auto said = [&] {
+        const Ref<RunAFairCustomerDialogueMessage> line =
+            card->dialogueMessagesContainer->currentMessage;
+        return line ? line->labelTextField->GetText() : std::string();
+    };
+    customer->onStoreArrivingStarted();
+    RunFor(2);
+    EXPECT_THAT((std::vector<std::string>{"On my way!", "Nearly there!", "Coming soon!"}),
+                testing::Contains(said()));
+    customer->onStoreEntering();
+    EXPECT_EQ(face(), Assets::Load<Sprite>("emoji:👴")) << "the face of its kind";
+    EXPECT_FALSE(card->completedStatusObject->IsActiveSelf());
+    customer->onOrderCompleted();
+    RunFor(0.5);
+    EXPECT_TRUE(card->completedStatusObject->IsActiveSelf());
+    EXPECT_FALSE(card->progressStatusObject->IsActiveSelf()) << "the books give way to the tick";
+    EXPECT_THAT((std::vector<std::string>{"Thank you!", "Hooray!", "Perfect!"}),
+                testing::Contains(said()));
 }
 
 }
