@@ -39,6 +39,9 @@ LEFT_UNPLACED = {
     "Dudu.Platformer.SoundService": "the platform runners' music and sounds, games to come",
     "Dudu.Platformer.AIWalk": "the platform runners' rats, games to come",
     "Dudu.Platformer.AIFollow": "the platform runners' talons and rats, games to come",
+    **{f"Dudu.Platformer.{name}": "the platform runners' axes, statues and talons, games to come"
+       for name in ("PoolableObject", "ObjectPooler", "Projectile", "ProjectileWeapon",
+                    "CharacterHandleWeapon", "AIShootOnSight")},
     "Brinkwell.ConstellationNavigation.ControllerInactiveState":
         "the drawing controller's state that takes no input; nothing in the game switches to it",
     # The submarine game's world and messages, whose scene comes with its submarine and manager.

@@ -13,6 +13,7 @@
 #include "minigames/framework/platformer/platformer_input.h"
 #include "minigames/framework/platformer/points_keeper.h"
 #include "minigames/framework/platformer/sound_service.h"
+#include "minigames/framework/platformer/weapons.h"
 #include "support/engine_test.h"
 
 namespace Dudu::Platformer {
@@ -610,6 +611,65 @@ TEST_F(AITest, AFollowerComesNearAndJumpsAWallInItsWay) {
     EXPECT_LT(talon->GetPosition().x, 1);
     EXPECT_GT(talon->GetPosition().x, -1.2f);
     EXPECT_NEAR(talon->GetComponent<AIFollow>()->GetDistance(), 2, 1.2f);
+}
+
+TEST_F(AITest, AStatueShootsAlongItsFacingWhileThePlayerIsInSightAndTheShotsHurt) {
+    AddContent("kit/shot.template.yaml", R"(
+name: Shot
+components:
+  Dudu.Platformer.PoolableObject: {m_LifeTime: 3}
+  Dudu.Platformer.Projectile: {Speed: 40}
+  BoxCollider2D: {size: [0.3, 0.3], isTrigger: true}
+  Body2D: {bodyType: Kinematic}
+  Dudu.Platformer.DamageOnTouch: {m_DamageCaused: 2, m_InvincibilityDuration: 0}
+)");
+    const Ref<Health> health = m_Player->AddComponent<Health>();
+    const Ref<SceneObject> statue = Spawn(R"(
+layer: Ignore Raycast
+position: [6, 0.51, 0]
+components:
+  BoxCollider2D: {size: [1, 1], isTrigger: true}
+  Dudu.Platformer.PlatformerController: {m_PlatformMask: [Default]}
+  Dudu.Platformer.Character: {m_CharacterType: AI, m_IsFacingRight: false}
+  Dudu.Platformer.CharacterHandleWeapon: {}
+  Dudu.Platformer.AIShootOnSight: {m_ShootDistance: 12, m_TargetLayerMask: [Ignore Raycast]}
+children:
+  - name: Gun
+    components:
+      Dudu.Platformer.ObjectPooler: {m_GameObjectToPool: kit/shot, m_PoolSize: 3}
+      Dudu.Platformer.ProjectileWeapon: {TimeBetweenUses: 1}
+)");
+    const Ref<Health> own = statue->AddComponent<Health>();
+    RunFor(2.5);
+    EXPECT_LT(health->GetCurrentHealth(), 10);
+    EXPECT_EQ(own->GetCurrentHealth(), 10);
+    const std::vector<Ref<Projectile>> shots =
+        statue->GetComponentsInChildren<Projectile>(Search::WithInactive);
+    ASSERT_FALSE(shots.empty());
+    EXPECT_LT(shots.front()->Direction.x, 0);
+
+    // Out of sight, it stops.
+    m_Player->SetPosition({-2, 30, 0});
+    RunFor(0.5);
+    EXPECT_FALSE(statue->GetComponentInChildren<ProjectileWeapon>()->IsShooting());
+}
+
+TEST_F(AITest, APoolLendsItsFreeCopiesAndAShotWithoutAPoolPartSaysSo) {
+    AddContent("kit/plain.template.yaml", "name: Plain");
+    const Ref<SceneObject> gun = Spawn(R"(
+name: Gun
+components:
+  Dudu.Platformer.ObjectPooler: {m_GameObjectToPool: kit/plain, m_PoolSize: 2, m_PoolCanExpand: false}
+  Dudu.Platformer.ProjectileWeapon: {}
+)");
+    RunFrames();
+    const Ref<ProjectileWeapon> weapon = gun->GetComponent<ProjectileWeapon>();
+    EXPECT_TRUE(weapon->Shoot());
+    EXPECT_TRUE(weapon->Shoot());
+    EXPECT_FALSE(weapon->Shoot());
+    EXPECT_THAT(m_Log.TakeErrors(),
+                testing::Each(testing::HasSubstr(
+                    "Gun is trying to spawn objects that don't have a PoolableObject component.")));
 }
 
 }

@@ -5,6 +5,7 @@
 #include "minigames/framework/platformer/character.h"
 #include "minigames/framework/platformer/level_manager.h"
 #include "minigames/framework/platformer/platformer_controller.h"
+#include "minigames/framework/platformer/weapons.h"
 
 LUM_DESCRIBE(Dudu::Platformer::Health, Engine::Behaviour,
              Fields(m_InitialHealth, m_MaximumHealth, m_DamageEffect, m_DamageSound,
@@ -103,6 +104,10 @@ void Health::GetHealth(int health) {
 void DamageOnTouch::OnOverlapBegin(Ref<Collider2D> other) {
     const Ref<SceneObject> touched = other->GetObject();
     if (!m_TargetLayers.Contains(touched->GetLayer()))
+        return;
+    // A shot does not hurt the one who fired it.
+    if (const Ref<Projectile> shot = GetComponent<Projectile>();
+        shot && shot->GetOwner() && touched->IsUnder(shot->GetOwner()))
         return;
     if (const Ref<Health> health = touched->GetComponentInParent<Health>())
         health->Damage(m_DamageCaused, GetObject(), m_FlickerDuration, m_InvincibilityDuration);

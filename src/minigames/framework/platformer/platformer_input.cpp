@@ -41,3 +41,11 @@ bool PlatformerInput::IsJumpHeld() const {
 }
 
 }
+
+namespace Dudu::Platformer {
+
+bool PlatformerInput::IsShootHeld() const {
+    return !m_DoNotMove && (OnScreenInput::IsButtonHeld("Shoot") || Input::IsHeld(Key::X));
+}
+
+}

@@ -8,7 +8,7 @@ using namespace Lumtree;
 
 /// What the player asks of a platformer character: the movement by the arrow keys, a controller or
 /// the on-screen "Horizontal" and "Vertical" axes, and the jump by Space, the up arrow or the
-/// on-screen "Jump" button. While `DoNotMove` is set it asks for nothing.
+/// on-screen "Jump" button, and shooting. While `DoNotMove` is set it asks for nothing.
 class PlatformerInput : public Behaviour {
 public:
     /// Each axis from -1 to 1.
@@ -16,6 +16,8 @@ public:
     /// Once for each press, in the first physics step after it.
     bool TakeJumpPress();
     bool IsJumpHeld() const;
+    /// X, or the on-screen "Shoot" button.
+    bool IsShootHeld() const;
     void SetDoNotMove(bool doNotMove) { m_DoNotMove = doNotMove; }
     bool GetDoNotMove() const { return m_DoNotMove; }
 
