@@ -101,3 +101,20 @@ def test_a_slow_pass_must_try_again_and_the_pass_is_kept_after_a_restart(stage):
     player.tap("Quit", under="Options Menu")
     player.tap("QUIT")
     minigames.wait_until_back(player)
+
+
+def test_the_lesson_and_the_first_sky_are_won_by_touch(stage):
+    player = island.guest(stage, scene="BRKW_island", platform="android")
+    minigames.enter_portal(player, PORTAL)
+    constellation.start_from_title(player)
+    constellation.choose(player)
+    player.wait_for_text("How to play")
+    for _ in range(3):
+        player.tap("Next Page", under="Instructions")
+        player.wait(0.6)
+    player.wait_for_text("Pinch with two fingers")
+    assert not player.sees("Turn the mouse wheel"), "the lesson speaks of fingers on a touch screen"
+    constellation.finish_tutorial(player)
+    constellation.find_all(player)
+    constellation.wait_for_results(player)
+    assert constellation.session(player)["resultType"] == 2
