@@ -68,6 +68,15 @@ def test_a_slow_pass_must_try_again_and_the_pass_is_kept_after_a_restart(stage):
 
     player.tap("Hud/Top/Options")
     player.wait_for_text("Keep playing")
+    player.tap("Objectives")
+    player.wait_for_text("Your mission")
+    assert player.sees("90s") and player.sees("BRONZE")
+    player.tap("Got it!")
+    player.wait_for_text("Keep playing")
+    player.tap("How to play", under="Options Menu")
+    player.wait_for_text("Look at the star map")
+    player.tap("Screens/Instructions/Panel/Close")
+    player.wait_for_text("Keep playing")
     held = constellation.session(player)["passedTime"]
     player.wait(3)
     assert constellation.session(player)["passedTime"] == held, "the clock stands still while paused"
