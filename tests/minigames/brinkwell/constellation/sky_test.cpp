@@ -235,6 +235,14 @@ TEST(ConstellationResults, MedalsNeedTheParTimeAndTheRecordKeepsTheBest) {
     result = player.FindLevelResult(0, 0, HARD);
     EXPECT_EQ(std::tuple(result->bestScore, result->statusScore), std::tuple(40.0f, 3));
     EXPECT_FALSE(Complete::HasPassedEverything(player, data));
+    // The trophy counts every level, the one without rewards too, at all three difficulties.
+    for (const DifficultyOption difficulty : Dudu::Difficulties) {
+        for (const int level : {0, 1}) {
+            if (difficulty != HARD || level != 0)
+                Complete::RecordResult(player, data, level, difficulty, session);
+        }
+    }
+    EXPECT_TRUE(Complete::HasPassedEverything(player, data));
 }
 
 }
