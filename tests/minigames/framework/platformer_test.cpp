@@ -152,6 +152,7 @@ components:
 
     ~CharacterTest() override {
         OnScreenInput::SetAxisShare(this, "Horizontal", 0);
+        OnScreenInput::SetAxisShare(this, "Vertical", 0);
         OnScreenInput::ReleaseButton(this, "Jump");
     }
 
@@ -670,6 +671,40 @@ components:
     EXPECT_THAT(m_Log.TakeErrors(),
                 testing::Each(testing::HasSubstr(
                     "Gun is trying to spawn objects that don't have a PoolableObject component.")));
+}
+
+TEST_F(CharacterTest, ItClimbsALadderWithoutFallingAndJumpsOff) {
+    m_Object->AddComponent<CharacterLadder>();
+    Spawn(R"(
+position: [0.4, 3, 0]
+components:
+  BoxCollider2D: {size: [0.6, 6], isTrigger: true}
+  Body2D: {bodyType: Kinematic}
+  Dudu.Platformer.Ladder: {}
+)");
+    RunFrames(2);
+    OnScreenInput::SetAxisShare(this, "Vertical", 1);
+    RunFor(1);
+    EXPECT_EQ(State(), MovementState::LadderClimbing);
+    EXPECT_NEAR(m_Object->GetPosition().x, 0.4f, 0.01f);
+    EXPECT_NEAR(Bottom(), 2, 0.2f);
+    // Holding still on the ladder, it stays.
+    OnScreenInput::SetAxisShare(this, "Vertical", 0);
+    RunFor(1);
+    EXPECT_NEAR(Bottom(), 2, 0.2f);
+
+    // Down to the ground, and it lets go.
+    OnScreenInput::SetAxisShare(this, "Vertical", -1);
+    EXPECT_TRUE(RunUntil([this] { return State() == MovementState::Idle; }, 3));
+    OnScreenInput::SetAxisShare(this, "Vertical", 1);
+    RunFor(0.5);
+    OnScreenInput::SetAxisShare(this, "Vertical", 0);
+    ASSERT_EQ(State(), MovementState::LadderClimbing);
+    PressJump();
+    EXPECT_EQ(State(), MovementState::Jumping);
+    EXPECT_TRUE(RunUntil([this] { return State() == MovementState::Idle; }, 3));
+    EXPECT_NEAR(Bottom(), 0, 0.05f);
+    OnScreenInput::SetAxisShare(this, "Vertical", 0);
 }
 
 }

@@ -13,6 +13,9 @@ LUM_DESCRIBE(Dudu::Platformer::CharacterHorizontalMovement, Dudu::Platformer::Ch
 LUM_DESCRIBE(Dudu::Platformer::CharacterJump, Dudu::Platformer::CharacterAbility,
              Fields(JumpHeight, NumberOfJumps, MinimumAirTime),
              Watched(m_JumpsLeft, m_DoubleJumping, m_SinceJump), Methods(JumpStart))
+LUM_DESCRIBE(Dudu::Platformer::CharacterLadder, Dudu::Platformer::CharacterAbility,
+             Fields(LadderClimbingSpeed), Watched(m_VerticalInput, m_ClimbingSpeed))
+LUM_DESCRIBE(Dudu::Platformer::Ladder, Engine::Behaviour)
 
 namespace Dudu::Platformer {
 namespace {
@@ -57,7 +60,8 @@ void CharacterHorizontalMovement::ProcessAbility() {
     StateMachine<MovementState>& movement = m_Character->Movement();
     if (movement.GetCurrentState() != MovementState::Walking)
         StopProgressSound();
-    if (!CanAct() || movement.GetCurrentState() == MovementState::Gripping)
+    if (!CanAct() || movement.GetCurrentState() == MovementState::Gripping ||
+        movement.GetCurrentState() == MovementState::LadderClimbing)
         return;
     const ControllerState& touching = m_Controller->GetState();
     const MovementState landed = movement.GetCurrentState();
@@ -143,6 +147,80 @@ void CharacterJump::ProcessAbility() {
                                                 MovementState::Jumping);
     m_Character->SetAnimatorBool("DoubleJumping", m_DoubleJumping);
     m_Character->SetAnimatorBool("HitTheGround", touching.JustGotGrounded);
+}
+
+bool CharacterLadder::IsClimbing() const {
+    return m_Climbing;
+}
+
+void CharacterLadder::LeaveLadder(const Ref<Ladder>& ladder) {
+    if (ladder != m_Ladder)
+        return;
+    m_Ladder = nullptr;
+    if (m_Climbing)
+        StopClimbing();
+}
+
+void CharacterLadder::StartClimbing() {
+    m_Climbing = true;
+    m_Character->Movement().ChangeState(MovementState::LadderClimbing);
+    m_Controller->SetGravityActive(false);
+    m_Controller->SetForce({});
+    // Onto the middle of the ladder.
+    const Vector3 at = m_Character->GetObject()->GetPosition();
+    m_Character->GetObject()->SetPosition({m_Ladder->GetObject()->GetPosition().x, at.y, at.z});
+    PlayStartSound();
+}
+
+void CharacterLadder::StopClimbing() {
+    m_Climbing = false;
+    m_Controller->SetGravityActive(true);
+    m_ClimbingSpeed = {};
+    StopProgressSound();
+    if (m_Character->Movement().GetCurrentState() == MovementState::LadderClimbing)
+        m_Character->Movement().ChangeState(
+            m_Controller->GetState().IsGrounded() ? MovementState::Idle : MovementState::Falling);
+    PlayStopSound();
+}
+
+void CharacterLadder::ProcessAbility() {
+    // Another ability, such as a jump, has taken the character off the ladder.
+    if (m_Climbing && m_Character->Movement().GetCurrentState() != MovementState::LadderClimbing)
+        StopClimbing();
+    if (!CanAct() || !m_Ladder) {
+        if (m_Climbing)
+            StopClimbing();
+    } else {
+        if (const Ref<PlatformerInput> input = m_Character->GetInput())
+            m_VerticalInput = input->GetPrimaryMovement().y;
+        const float v = std::abs(m_VerticalInput) > InputThreshold ? m_VerticalInput : 0;
+        const bool grounded = m_Controller->GetState().IsGrounded();
+        // Down from the ground goes nowhere, and back on the ground it lets go.
+        if (!m_Climbing && (v > 0 || (v < 0 && !grounded)))
+            StartClimbing();
+        else if (m_Climbing && grounded && v < 0)
+            StopClimbing();
+        if (m_Climbing) {
+            m_ClimbingSpeed = {0, v * LadderClimbingSpeed};
+            m_Controller->SetForce(m_ClimbingSpeed);
+            v != 0 ? PlayProgressSound() : StopProgressSound();
+        }
+    }
+    m_Character->SetAnimatorBool("LadderClimbing", m_Climbing);
+    m_Character->SetAnimatorFloat("LadderClimbingSpeedX", m_ClimbingSpeed.x);
+    m_Character->SetAnimatorFloat("LadderClimbingSpeedY", m_ClimbingSpeed.y);
+}
+
+void Ladder::OnOverlapBegin(Ref<Collider2D> other) {
+    if (const Ref<CharacterLadder> climber =
+            other->GetObject()->GetComponentInParent<CharacterLadder>())
+        climber->SetLadder(this);
+}
+
+void Ladder::OnOverlapEnd(Ref<Collider2D> other) {
+    if (const Ref<CharacterLadder> climber =
+            other->GetObject()->GetComponentInParent<CharacterLadder>())
+        climber->LeaveLadder(this);
 }
 
 }

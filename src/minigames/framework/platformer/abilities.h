@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics2d/collider2d.h"
 #include "minigames/framework/platformer/character.h"
 
 namespace Engine {
@@ -86,6 +87,43 @@ private:
     bool m_HoldsAloft = false;
 
     LUM_TYPE(CharacterJump)
+};
+
+class Ladder;
+
+/// Climbs the ladder that the character stands at, up and down by the input's vertical movement,
+/// with no gravity while it climbs; a jump, the ground or the ladder's end lets go.
+class CharacterLadder : public CharacterAbility {
+public:
+    float LadderClimbingSpeed = 2;
+
+    void SetLadder(Ref<Ladder> ladder) { m_Ladder = ladder; }
+    void LeaveLadder(const Ref<Ladder>& ladder);
+    /// Set by a game that moves the character itself, from -1 to 1.
+    void SetVerticalMove(float value) { m_VerticalInput = value; }
+    Vector2 GetCurrentClimbingSpeed() const { return m_ClimbingSpeed; }
+    bool IsClimbing() const;
+
+private:
+    void ProcessAbility() override;
+    void StartClimbing();
+    void StopClimbing();
+
+    Ref<Ladder> m_Ladder;
+    bool m_Climbing = false;
+    float m_VerticalInput = 0;
+    Vector2 m_ClimbingSpeed;
+
+    LUM_TYPE(CharacterLadder)
+};
+
+/// A ladder, or a climbable tree: a trigger that lets the characters inside it climb.
+class Ladder : public Behaviour, public TriggerListener2D {
+private:
+    void OnOverlapBegin(Ref<Collider2D> other) override;
+    void OnOverlapEnd(Ref<Collider2D> other) override;
+
+    LUM_TYPE(Ladder)
 };
 
 }

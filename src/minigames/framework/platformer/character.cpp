@@ -26,7 +26,6 @@ void Character::OnCreate() {
         m_Model = GetObject();
     if (!m_Animator)
         m_Animator = GetComponentInChildren<Animator>();
-    m_Abilities = GetComponents<CharacterAbility>();
     m_Movement.ChangeState(MovementState::Idle);
     m_Condition.ChangeState(ConditionState::Normal);
     const bool facingRight = std::exchange(m_IsFacingRight, true);
@@ -53,7 +52,8 @@ void Character::SetAnimatorFloat(std::string_view name, float value) const {
 }
 
 void Character::OnPhysicsStep() {
-    for (const Ref<CharacterAbility>& ability : m_Abilities) {
+    // Looked up each step, so that an ability added in play takes part.
+    for (const Ref<CharacterAbility>& ability : GetComponents<CharacterAbility>()) {
         if (ability && ability->IsEnabled())
             ability->Process(this);
     }

@@ -87,7 +87,6 @@ private:
 
     Ref<PlatformerController> m_Controller;
     Ref<PlatformerInput> m_Input;
-    std::vector<Ref<CharacterAbility>> m_Abilities;
     StateMachine<MovementState> m_Movement;
     StateMachine<ConditionState> m_Condition;
 
