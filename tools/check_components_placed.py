@@ -182,8 +182,6 @@ LEFT_UNPLACED = {
     "RunAFair.TowerBlock": "the loose furniture of the fair game's shops, to come",
     "RunAFair.BouncyBall": "the loose furniture of the fair game's shops, to come",
     "RunAFair.ObjectDestroyTrigger": "the edges of the fair game's shops, to come",
-    "RunAFair.BookLocationMarker": "the books of the fair game, to come",
-    "RunAFair.ItemSelectionHighlight": "the books, counters and stands of the fair game, to come",
     "RunAFair.BookPickupAreaInActiveSign": "the counters of the fair game's shops, to come",
     "RunAFair.BookPickupAreaWaitMessage": "the counters of the fair game's shops, to come",
     "RunAFair.BookStandSlot": "the stands of the fair game's shops, to come",

@@ -9,17 +9,10 @@
 namespace RunAFair {
 namespace {
 
-/// A shop floor, a camera above its south side, and one book on the floor.
+/// A shop floor, a camera above its south side, and one of the game's books on the floor.
 class FairBookTest : public EngineTest {
 protected:
     FairBookTest() {
-        AddContent("test/icon.template.yaml", "name: Vornash Icon\n");
-        AddContent("test/marker.template.yaml", R"(
-name: Marker
-components:
-  RunAFair.BookLocationMarker:
-    bookContainerTransform: ./
-    BookTemplates: [{bookType: VORNASH, Template: test/icon}])");
         m_Shop = Spawn(Shop);
         m_Book = m_Shop->FindChild("Book")->GetComponent<Book>();
     }
@@ -31,15 +24,7 @@ children:
   - {name: Floor, tag: Floor, position: [0, -0.5, 0], components: {BoxCollider: {size: [20, 1, 20]}}}
   - {name: Main Camera, tag: MainCamera, position: [0, 6, -8], rotation: [35, 0, 0],
      components: {Camera: {}}}
-  - name: Book
-    tag: Collectable
-    position: [0, 0.2, 0]
-    components:
-      BoxCollider: {size: [0.3, 0.1, 0.4]}
-      MeshRenderer: {mesh: {box: [0.3, 0.1, 0.4]}}
-      RunAFair.ItemSelectionHighlight: {meshRenderers: [./], highlightInColor: '#FFC933',
-                                        highlightInFactor: 0.8, highlightOutFactor: 0.3}
-      RunAFair.Book: {currentCollider: ./, selectionHighlight: ./, LocationMarkerTemplate: test/marker})";
+  - {name: Book, from: minigames/runafair/books/vornash, position: [0, 0.2, 0]})";
 
     Ref<SceneObject> m_Shop;
     Ref<Book> m_Book;
@@ -108,9 +93,10 @@ TEST_F(FairBookTest, AHiddenBookIsMarkedAfterTwoSecondsButNeverBehindAWall) {
     RunFor(0.3);
     ASSERT_TRUE(m_Book->HasLocationMarker());
     RunFrames();
-    EXPECT_TRUE(m_Book->locationMarker->GetObject()->FindChild("Vornash Icon"));
+    EXPECT_TRUE(m_Book->locationMarker->bookContainerTransform->FindChild("Vornash"))
+        << "the picture of its brand";
     EXPECT_THAT(m_Book->locationMarker->GetObject()->GetPosition(),
-                IsNear(Vector3(0, 1.05f, 0), 1e-3f));
+                IsNear(Vector3(0, 0.95f, 0), 1e-3f));
 
     crate->SetTag("Wall");
     RunFrames();
