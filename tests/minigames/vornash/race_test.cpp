@@ -18,10 +18,24 @@
 namespace Vornash::ZoboRacers {
 namespace {
 
+/// The real levels, but the second asks for more than any racer can do, so that its tiers would
+/// light no star.
+constexpr char StrictNextRace[] = R"(
+class: Vornash.ZoboRacers.ZoboRacersDataAsset
+from: minigames/vornash/vehicle_chase/game_data
+levelRewards:
+  - levelId: 0
+    items: [{difficulty: EASY, items: [{stolenCash: 0, stars: 3}, {stolenCash: 4000000, stars: 2}, {stolenCash: 9900000, stars: 1}]}]
+  - levelId: 1
+    items: [{difficulty: EASY, items: [{stolenCash: -1, stars: 3}, {stolenCash: -1, stars: 2}, {stolenCash: -1, stars: 1}]}]
+)";
+
 /// The race's manager on its real levels, track parts and racers, with the menus passed by.
 class RaceTest : public EngineTest {
 protected:
     void SetUp() override {
+        // Content for a test goes in before anything is loaded.
+        AddContent("tests/vornash/strict_next.asset.yaml", StrictNextRace);
         Spawn(R"(
 name: Main Camera
 tag: MainCamera
@@ -161,6 +175,24 @@ TEST_F(RaceTest, TheResultCountsUpTheCashSavedAndLightsItsStars) {
     EXPECT_TRUE(RunUntil(
         [&] { return bool(m_Manager->GetCurrentState().As<ZoboRacersActiveGameState>()); }, 10))
         << "playing again builds the next race";
+}
+
+TEST_F(RaceTest, AFirstPassLightsTheStarsOfTheRaceJustWonNotOfTheNextOne) {
+    m_Manager->gameData = Assets::Load<ZoboRacersDataAsset>("tests/vornash/strict_next");
+    // Riding along lets the robber take some cash: fewer than three stars, lit as the count goes.
+    Race(0, false);
+    const int won = m_Manager->sessionData.stars;
+    ASSERT_GT(won, 0);
+    ASSERT_LT(won, 3);
+    EXPECT_EQ(m_Manager->currentLevel, 1) << "a first pass moves on";
+    Ref<ZoboRacersResultPassedMessage> message;
+    ASSERT_TRUE(RunUntil(
+        [&] { return bool(message = FindComponent<ZoboRacersResultPassedMessage>()); }, 5));
+    ASSERT_TRUE(RunUntil([&] { return message->scoreMotion && !message->isScoreAnimatingIn; }, 8));
+    const auto& stars = message->starResultContainer->starItems;
+    ASSERT_EQ(stars.size(), 3u);
+    for (int star = 0; star < 3; ++star)
+        EXPECT_EQ(stars[star]->completedObject->IsActive(), star < won) << "star " << star;
 }
 
 TEST_F(RaceTest, ALoadStartedDuringAnotherStopsItAndLiftsItsCover) {
