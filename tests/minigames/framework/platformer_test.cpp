@@ -154,6 +154,7 @@ components:
         OnScreenInput::SetAxisShare(this, "Horizontal", 0);
         OnScreenInput::SetAxisShare(this, "Vertical", 0);
         OnScreenInput::ReleaseButton(this, "Jump");
+        OnScreenInput::ReleaseButton(this, "Jetpack");
     }
 
     MovementState State() { return m_Character->Movement().GetCurrentState(); }
@@ -705,6 +706,26 @@ components:
     EXPECT_TRUE(RunUntil([this] { return State() == MovementState::Idle; }, 3));
     EXPECT_NEAR(Bottom(), 0, 0.05f);
     OnScreenInput::SetAxisShare(this, "Vertical", 0);
+}
+
+TEST_F(CharacterTest, AJetpackLiftsItWhileItHasFuelWhichComesBackAfterARest) {
+    const Ref<CharacterJetpack> jetpack = m_Object->AddComponent<CharacterJetpack>();
+    jetpack->JetpackFuelDuration = 1;
+    RunFrames();
+    OnScreenInput::PressButton(this, "Jetpack");
+    RunFor(0.5);
+    EXPECT_EQ(State(), MovementState::Jetpacking);
+    EXPECT_GT(Bottom(), 2);
+    // Out of fuel it falls, however long the button is held.
+    EXPECT_TRUE(RunUntil([this] { return State() == MovementState::Idle; }, 4));
+    EXPECT_LE(jetpack->GetFuelLeft(), 0);
+    OnScreenInput::ReleaseButton(this, "Jetpack");
+    RunFor(1.2);
+    EXPECT_EQ(jetpack->GetFuelLeft(), 1);
+    OnScreenInput::PressButton(this, "Jetpack");
+    RunFor(0.3);
+    EXPECT_EQ(State(), MovementState::Jetpacking);
+    OnScreenInput::ReleaseButton(this, "Jetpack");
 }
 
 }

@@ -16,6 +16,9 @@ LUM_DESCRIBE(Dudu::Platformer::CharacterJump, Dudu::Platformer::CharacterAbility
 LUM_DESCRIBE(Dudu::Platformer::CharacterLadder, Dudu::Platformer::CharacterAbility,
              Fields(LadderClimbingSpeed), Watched(m_VerticalInput, m_ClimbingSpeed))
 LUM_DESCRIBE(Dudu::Platformer::Ladder, Engine::Behaviour)
+LUM_DESCRIBE(Dudu::Platformer::CharacterJetpack, Dudu::Platformer::CharacterAbility,
+             Fields(JetpackForce, JetpackFuelDuration, JetpackRefuelCooldown),
+             Watched(m_Using, m_FuelLeft), Methods(JetpackStart, JetpackStop))
 
 namespace Dudu::Platformer {
 namespace {
@@ -221,6 +224,45 @@ void Ladder::OnOverlapEnd(Ref<Collider2D> other) {
     if (const Ref<CharacterLadder> climber =
             other->GetObject()->GetComponentInParent<CharacterLadder>())
         climber->LeaveLadder(this);
+}
+
+void CharacterJetpack::JetpackStart() {
+    if (!CanAct() || (JetpackFuelDuration > 0 && m_FuelLeft <= 0))
+        return;
+    m_Using = true;
+    m_Resting = 0;
+    m_Character->Movement().ChangeState(MovementState::Jetpacking);
+    PlayStartSound();
+    PlayProgressSound();
+}
+
+void CharacterJetpack::JetpackStop() {
+    if (!m_Using)
+        return;
+    m_Using = false;
+    StopProgressSound();
+    PlayStopSound();
+    if (m_Character->Movement().GetCurrentState() == MovementState::Jetpacking)
+        m_Character->Movement().ChangeState(
+            m_Controller->GetState().IsGrounded() ? MovementState::Idle : MovementState::Falling);
+}
+
+void CharacterJetpack::ProcessAbility() {
+    if (const Ref<PlatformerInput> input = m_Character->GetInput())
+        input->IsJetpackHeld() ? JetpackStart() : JetpackStop();
+    if (!CanAct())
+        JetpackStop();
+    if (m_Using) {
+        m_Controller->SetVerticalForce(JetpackForce);
+        if (JetpackFuelDuration > 0) {
+            m_FuelLeft -= Time::Delta();
+            if (m_FuelLeft <= 0)
+                JetpackStop();
+        }
+    } else if ((m_Resting += Time::Delta()) >= JetpackRefuelCooldown) {
+        m_FuelLeft = JetpackFuelDuration;
+    }
+    m_Character->SetAnimatorBool("Jetpacking", m_Using);
 }
 
 }

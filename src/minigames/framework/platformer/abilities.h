@@ -126,4 +126,28 @@ private:
     LUM_TYPE(Ladder)
 };
 
+/// Flies the character up while the jetpack is held and it has fuel; the fuel comes back once the
+/// jetpack has rested a while. A duration of 0 never runs out.
+class CharacterJetpack : public CharacterAbility {
+public:
+    /// Units a second upwards.
+    float JetpackForce = 6;
+    float JetpackFuelDuration = 3;
+    float JetpackRefuelCooldown = 1;
+
+    void JetpackStart();
+    void JetpackStop();
+    float GetFuelLeft() const { return m_FuelLeft; }
+
+private:
+    void OnStart() override { m_FuelLeft = JetpackFuelDuration; }
+    void ProcessAbility() override;
+
+    bool m_Using = false;
+    float m_FuelLeft = 0;
+    float m_Resting = 0;
+
+    LUM_TYPE(CharacterJetpack)
+};
+
 }

@@ -44,6 +44,10 @@ bool PlatformerInput::IsJumpHeld() const {
 
 namespace Dudu::Platformer {
 
+bool PlatformerInput::IsJetpackHeld() const {
+    return !m_DoNotMove && (OnScreenInput::IsButtonHeld("Jetpack") || Input::IsShiftHeld());
+}
+
 bool PlatformerInput::IsShootHeld() const {
     return !m_DoNotMove && (OnScreenInput::IsButtonHeld("Shoot") || Input::IsHeld(Key::X));
 }

@@ -18,6 +18,8 @@ public:
     bool IsJumpHeld() const;
     /// X, or the on-screen "Shoot" button.
     bool IsShootHeld() const;
+    /// Either Shift key, or the on-screen "Jetpack" button.
+    bool IsJetpackHeld() const;
     void SetDoNotMove(bool doNotMove) { m_DoNotMove = doNotMove; }
     bool GetDoNotMove() const { return m_DoNotMove; }
 
