@@ -64,7 +64,7 @@ LEFT_UNPLACED = {
         "MinediveSonarEffect", "MinediveCommandItemPowerChangeEffect", "MinediveTutorialArrow",
         "MinediveUILabelShake", "MinediveResultPassedMessage", "MinediveResultFailedMessage",
         "ForcefieldGateLineEffect", "ForcefieldGatePowerPanelBar", "ForcefieldGatePowerPanel",
-        "ForcefieldGateBlock")},
+        "ForcefieldGateBlock", "MinediveHud", "SubmarinePropellar", "MovementPathLine")},
     # The laser game's clock, which no state of the game drives, and its floor line, a layout aid.
     "Dudu.MissionLaser.MissionLaserClock": "the laser game keeps no clock, so no screen shows it",
     "Dudu.MissionLaser.MovementPathLine": "sizes a floor line while a room is laid out, not in play",

@@ -9,9 +9,11 @@
 
 LUM_DESCRIBE_ENUM(Dudu::Minedive::MinediveCommandType, NONE, LEFT, RIGHT, UP, DOWN, WAIT, ATTACK)
 LUM_DESCRIBE_RECORD(Dudu::Minedive::MinediveCommandData, Fields(type, powerValue))
-LUM_DESCRIBE_RECORD(Dudu::Minedive::MinediveCommandItemTemplate, Fields(commandType, Template))
+LUM_DESCRIBE_RECORD(Dudu::Minedive::MinediveCommandListTemplateItem, Fields(commandType, Template))
+LUM_DESCRIBE_RECORD(Dudu::Minedive::SubmarineBadgeTemplateItem, Fields(branchType, Template))
 LUM_DESCRIBE(Dudu::Minedive::MinediveTemplateManager, Engine::Behaviour,
-             Fields(commandItemTemplates))
+             Fields(SubmarineTemplate, ItemMarkerInfoTemplate, commandListItems,
+                    badgeTemplateItems))
 LUM_DESCRIBE(Dudu::Minedive::MinediveCommandListItem, Engine::Behaviour,
              Fields(onPressed, commandType))
 LUM_DESCRIBE(Dudu::Minedive::MinediveCommandItemSlot, Engine::Behaviour,
@@ -92,11 +94,21 @@ void BounceIn(Ref<SceneObject> object, Vector3 from) {
 }
 
 Ref<Template> MinediveTemplateManager::GetCommandItem(MinediveCommandType commandType) const {
-    const auto found = std::ranges::find(commandItemTemplates, commandType,
-                                         &MinediveCommandItemTemplate::commandType);
-    if (found == commandItemTemplates.end())
+    const auto found = std::ranges::find(commandListItems, commandType,
+                                         &MinediveCommandListTemplateItem::commandType);
+    if (found == commandListItems.end())
         throw std::out_of_range(
             fmt::format("The submarine game has no command item for {}", EnumName(commandType)));
+    return found->Template;
+}
+
+Ref<Template>
+MinediveTemplateManager::GetBadgeTemplate(Vantrix::FamilyBranchType branchType) const {
+    const auto found =
+        std::ranges::find(badgeTemplateItems, branchType, &SubmarineBadgeTemplateItem::branchType);
+    if (found == badgeTemplateItems.end())
+        throw std::out_of_range(
+            fmt::format("The submarine game has no hull badge for {}", EnumName(branchType)));
     return found->Template;
 }
 

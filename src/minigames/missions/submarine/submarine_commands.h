@@ -4,6 +4,7 @@
 #include "engine/ui/pointer/pointer_event.h"
 #include "minigames/framework/motion/motion.h"
 #include "minigames/framework/tutorial/tutorial_overlays.h"
+#include "minigames/missions/hub/vantrix_data.h"
 #include "minigames/missions/shared/scene_lookup.h"
 
 namespace Engine {
@@ -34,21 +35,34 @@ struct MinediveCommandData {
     LUM_RECORD(MinediveCommandData)
 };
 
-struct MinediveCommandItemTemplate {
+struct MinediveCommandListTemplateItem {
     MinediveCommandType commandType = MinediveCommandType::NONE;
     Ref<Template> Template;
 
-    LUM_RECORD(MinediveCommandItemTemplate)
+    LUM_RECORD(MinediveCommandListTemplateItem)
 };
 
-/// The pieces that the submarine game makes as it goes.
+struct SubmarineBadgeTemplateItem {
+    Vantrix::FamilyBranchType branchType = Vantrix::FamilyBranchType::NONE;
+    Ref<Template> Template;
+
+    LUM_RECORD(SubmarineBadgeTemplateItem)
+};
+
+/// The pieces that the submarine game makes as it goes: the submarine, the marker labels, the
+/// program's items and the family badges on the hull.
 class MinediveTemplateManager : public Behaviour,
                                 public Vantrix::SceneLookup<MinediveTemplateManager> {
 public:
-    std::vector<MinediveCommandItemTemplate> commandItemTemplates;
+    Ref<Template> SubmarineTemplate;
+    Ref<Template> ItemMarkerInfoTemplate;
+    std::vector<MinediveCommandListTemplateItem> commandListItems;
+    std::vector<SubmarineBadgeTemplateItem> badgeTemplateItems;
 
     /// Throws for a command without an item.
     Ref<Template> GetCommandItem(MinediveCommandType commandType) const;
+    /// Throws for a branch without a badge.
+    Ref<Template> GetBadgeTemplate(Vantrix::FamilyBranchType branchType) const;
 
 private:
     LUM_TYPE(MinediveTemplateManager)

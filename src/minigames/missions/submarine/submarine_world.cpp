@@ -7,6 +7,8 @@
 #include "minigames/framework/audio/audio_player.h"
 #include "minigames/framework/motion/motions.h"
 #include "minigames/framework/util/random_util.h"
+#include "minigames/missions/submarine/submarine.h"
+#include "minigames/missions/submarine/submarine_commands.h"
 #include "minigames/missions/submarine/submarine_hazards.h"
 
 LUM_DESCRIBE_ENUM(Dudu::Minedive::AttackType, EXPLOSIVE, ELECTRIC)
@@ -17,8 +19,8 @@ LUM_DESCRIBE(Dudu::Minedive::MinediveSceneContainer, Engine::Behaviour,
              Methods(SaveCurrentState, ResetToLastState, SetMinesHidden))
 LUM_DESCRIBE(Dudu::Minedive::MinediveSceneItemInfoMarkerLabel, Engine::Behaviour,
              Fields(showTime, labelTextField, canvasGroup, isUpdating))
-LUM_DESCRIBE(Dudu::Minedive::Beacon, Engine::Behaviour,
-             Fields(messagesTransform, ItemMarkerInfoTemplate), Watched(isCollected, isContacted),
+LUM_DESCRIBE(Dudu::Minedive::Beacon, Engine::Behaviour, Fields(messagesTransform),
+             Watched(isCollected, isContacted),
              Methods(PlayIdle, PlayCollected, ShowInfoMarkerMessage, ClearMessages,
                      OnAnimEventCollected))
 LUM_DESCRIBE(Dudu::Minedive::BreakableWallBlockParticle, Engine::Behaviour,
@@ -197,8 +199,10 @@ void Beacon::OnOverlapEnd(Ref<Collider2D> other) {
 }
 
 void Beacon::OnPlayTimeUpdateCompleted() {
-    if (isContacted)
-        PlayCollected();
+    // A submarine sunk during its move slides on into the beacon, but it has not reached it.
+    if (!isContacted || !Submarine::IsAvailable() || !Submarine::Instance()->isAlive)
+        return;
+    PlayCollected();
 }
 
 void Beacon::PlayCollected() {
@@ -207,12 +211,13 @@ void Beacon::PlayCollected() {
     isCollected = true;
     if (m_Animator)
         m_Animator->SetTrigger("Collected");
-    // TODO(wire): Submarine::SetState<SubmarineBeaconCollectedState>
+    if (Submarine::IsAvailable())
+        Submarine::Instance()->SetState<SubmarineBeaconCollectedState>();
 }
 
 void Beacon::ShowInfoMarkerMessage() {
-    const auto label =
-        Instantiate<MinediveSceneItemInfoMarkerLabel>(ItemMarkerInfoTemplate, messagesTransform);
+    const auto label = Instantiate<MinediveSceneItemInfoMarkerLabel>(
+        MinediveTemplateManager::Instance()->ItemMarkerInfoTemplate, messagesTransform);
     label->SetLabelText("Beacon");
 }
 

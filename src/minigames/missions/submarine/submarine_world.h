@@ -143,8 +143,6 @@ private:
 class Beacon : public Behaviour, public ISceneObject, public TriggerListener2D {
 public:
     Ref<SceneObject> messagesTransform;
-    /// The label that `ShowInfoMarkerMessage` shows.
-    Ref<Template> ItemMarkerInfoTemplate;
     bool isCollected = false;
     bool isContacted = false;
 

@@ -19,7 +19,7 @@ protected:
                 "components: {{Dudu.Minedive.MinediveCommandListItem: {{commandType: {0}}}}}}}}}, ",
                 type);
         Spawn(fmt::format(
-            "components: {{Dudu.Minedive.MinediveTemplateManager: {{commandItemTemplates: [{}]}}}}",
+            "components: {{Dudu.Minedive.MinediveTemplateManager: {{commandListItems: [{}]}}}}",
             items));
         m_Canvas = Instantiate(Assets::Load<Template>("minigames/framework/canvas"));
         const Ref<SceneObject> list = Spawn(
