@@ -195,6 +195,16 @@ TEST_F(RaceTest, AFirstPassLightsTheStarsOfTheRaceJustWonNotOfTheNextOne) {
         EXPECT_EQ(stars[star]->completedObject->IsActive(), star < won) << "star " << star;
 }
 
+TEST_F(RaceTest, ATitleClearedAwayBeforeItsDoorsOpenGivesTheRaceItsGravityBack) {
+    const Ref<SceneObject> title =
+        Instantiate(Assets::Load<Template>("minigames/vornash/vehicle_chase/title/title_screen"));
+    RunFrames();
+    ASSERT_NE(Physics2D::Settings().gravity.y, m_Manager->sceneGravity.y);
+    Destroy(title);
+    RunFrames();
+    EXPECT_EQ(Physics2D::Settings().gravity.y, m_Manager->sceneGravity.y);
+}
+
 TEST_F(RaceTest, ALoadStartedDuringAnotherStopsItAndLiftsItsCover) {
     m_Manager->levelData = m_Manager->gameData->GetLevel(1);
     const auto cover = [&] {

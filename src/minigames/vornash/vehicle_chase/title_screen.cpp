@@ -14,9 +14,21 @@ void ZoboRacersTitleScreen::OnCreate() {
 }
 
 void ZoboRacersTitleScreen::OnAnimEventDoorsOpenComplete() {
+    RestoreGravity();
+    VornashTitleScreen::OnAnimEventDoorsOpenComplete();
+}
+
+void ZoboRacersTitleScreen::OnDestroy() {
+    // A screen cleared away before its doors opened leaves the race its own gravity too.
+    if (!m_HasRestoredGravity)
+        RestoreGravity();
+    VornashTitleScreen::OnDestroy();
+}
+
+void ZoboRacersTitleScreen::RestoreGravity() {
+    m_HasRestoredGravity = true;
     if (const Ref<ZoboRacersGameManager> manager = ZoboRacersGameManager::Instance())
         Physics2D::Settings().gravity = Vector3(manager->sceneGravity);
-    VornashTitleScreen::OnAnimEventDoorsOpenComplete();
 }
 
 }
