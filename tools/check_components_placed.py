@@ -27,6 +27,7 @@ LEFT_UNPLACED = {
     "Dudu.Platformer.CharacterLadder": "the treasure hunt's climber, a game to come",
     "Dudu.Platformer.Ladder": "the treasure hunt's ladders and trees, a game to come",
     "Dudu.Platformer.CharacterJetpack": "the vulture escape's talons, a game to come",
+    "Dudu.Platformer.InstructionsController": "the platform runners' help pages, games to come",
     "Dudu.Platformer.PointsKeeper": "the platform runners' points, games to come",
     "Dudu.Platformer.Health": "the platform runners' heroes and rats, games to come",
     "Dudu.Platformer.DamageOnTouch": "the platform runners' traps, talons and rats, games to come",

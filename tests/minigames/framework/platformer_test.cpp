@@ -6,6 +6,7 @@
 #include "minigames/framework/platformer/ai.h"
 #include "minigames/framework/platformer/elements.h"
 #include "minigames/framework/platformer/health.h"
+#include "minigames/framework/platformer/instructions.h"
 #include "minigames/framework/platformer/level_manager.h"
 #include "minigames/framework/platformer/pickups.h"
 #include "minigames/framework/platformer/platformer_camera.h"
@@ -726,6 +727,54 @@ TEST_F(CharacterTest, AJetpackLiftsItWhileItHasFuelWhichComesBackAfterARest) {
     RunFor(0.3);
     EXPECT_EQ(State(), MovementState::Jetpacking);
     OnScreenInput::ReleaseButton(this, "Jetpack");
+}
+
+TEST_F(PlatformerPoints, HelpPagesStepWithinTheirListAndShowTheWayBackAndOn) {
+    const auto help = [](int pages) {
+        std::string yaml = R"(
+name: Help
+active: false
+components:
+  Dudu.Platformer.InstructionsController:
+    instructionPanelsMobile: [)";
+        for (int page = 1; page <= pages; ++page)
+            yaml += fmt::format("{}./Page {}", page > 1 ? ", " : "", page);
+        yaml +=
+            "]\n    previousButton: ./Back\n    nextButton: ./Next\n    thingsToHide: [./Hud]\n";
+        yaml += "children:\n  - {name: Back}\n  - {name: Next}\n  - {name: Hud}\n";
+        for (int page = 1; page <= pages; ++page)
+            yaml += fmt::format("  - {{name: Page {}}}\n", page);
+        return Spawn(yaml);
+    };
+    const Ref<SceneObject> three = help(3);
+    const Ref<SceneObject> hud = three->FindChild("Hud");
+    const Ref<InstructionsController> pages = three->GetComponent<InstructionsController>();
+    const auto shown = [&three] {
+        std::string seen;
+        for (const char* name : {"Back", "Next", "Page 1", "Page 2", "Page 3"})
+            seen += three->FindChild(name)->IsActiveSelf() ? "1" : "0";
+        return seen;
+    };
+    three->SetActive(true);
+    EXPECT_FALSE(hud->IsActiveSelf());
+    EXPECT_EQ(shown(), "01100");
+    pages->IncrementStep(-1);
+    EXPECT_EQ(pages->GetCurrentPanel(), 0);
+    pages->IncrementStep(1);
+    EXPECT_EQ(shown(), "11010");
+    pages->IncrementStep(1);
+    pages->IncrementStep(1);
+    EXPECT_EQ(pages->GetCurrentPanel(), 2);
+    EXPECT_EQ(shown(), "10001");
+    three->SetActive(false);
+    EXPECT_TRUE(hud->IsActiveSelf());
+
+    // From the first of two pages straight to the last, the way back shows.
+    const Ref<SceneObject> two = help(2);
+    two->SetActive(true);
+    two->GetComponent<InstructionsController>()->IncrementStep(1);
+    EXPECT_TRUE(two->FindChild("Back")->IsActiveSelf());
+    EXPECT_FALSE(two->FindChild("Next")->IsActiveSelf());
 }
 
 }
