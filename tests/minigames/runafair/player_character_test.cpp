@@ -167,6 +167,20 @@ TEST_F(FairPlayerBodyTest, AFallFliesItsArcInAboutAThirdOfASecondAndHoldsInAPaus
     EXPECT_FALSE(m_Shop->FindChild("Character Fall Path"));
 }
 
+TEST_F(FairPlayerBodyTest, TheShopkeepersOwnMovesEndAFallByThemselves) {
+    const auto body = Instantiate(Assets::Load<Template>("minigames/runafair/player/body"), m_Shop)
+                          ->GetComponent<PlayerCharacter>();
+    body->SetPosition({4, 0, 0}, Quaternion::Identity);
+    RunFrames();
+    int got = 0;
+    const auto fall = body->SetFallOverState({}, {}, {2, 0, 0}, 0.8f, {Forever, [&] { ++got; }});
+    ASSERT_TRUE(RunUntil([&] { return fall->currentAction == FallAction::GETTING_UP; }, 3))
+        << "the landing ends by itself";
+    ASSERT_TRUE(RunUntil([&] { return got > 0; }, 2)) << "and so does the getting up";
+    EXPECT_TRUE(body->GetCurrentState().As<PlayerCharacterIdleState>());
+    EXPECT_NEAR(body->Position().x, 2, 0.1f) << "where the fall was aimed";
+}
+
 TEST_F(FairPlayerBodyTest, FootstepsCloserThanASeventhOfASecondAreOne) {
     RunFor(0.3);
     m_Body->OnAnimEventFootStep(-1);
