@@ -410,11 +410,13 @@ void ResourceItem::UpdateSlotInventoryInfo() {
 void ResourceItem::Invalidate() {
     if (selectedSlot && selectedSlot->isTarget) {
         const Match status = SlotMatchesType(selectedSlot.Get());
-        if (status != slotMatchStatus) {
+        const Ref<JobItem> job = selectedSlot->GetJobItem();
+        const int bonus = job ? job->familyData.cashResourceBonus : 0;
+        // A match that moves to another family's card still brings that family's bonus.
+        if (status != slotMatchStatus || (status == Match::MATCH && cash != bonus)) {
             slotMatchStatus = status;
             if (status == Match::MATCH) {
-                const Ref<JobItem> job = selectedSlot->GetJobItem();
-                cash = job ? job->familyData.cashResourceBonus : 0;
+                cash = bonus;
                 if (rewardInfo) {
                     rewardInfo->AnimateValueTo(cash, RewardCountTime);
                     rewardInfo->SetVisible(true);

@@ -149,6 +149,11 @@ TEST_F(ResourcesTest, DroppingOnAFilledSlotSwapsOrSendsTheOccupantHome) {
     EXPECT_TRUE(second->isAllocated);
     EXPECT_EQ(m_Cards[0]->cash.bonus, 5);
     EXPECT_EQ(m_Cards[1]->cash.bonus, 7);
+    // The one sent across still matches, and its badge shows the bonus of the card it is on now.
+    EXPECT_EQ(jovettes[0]->cash, 7);
+    EXPECT_EQ(jovettes[1]->cash, 5);
+    RunFor(0.5);
+    EXPECT_EQ(jovettes[1]->rewardInfo->valueTextField->GetText(), "$5");
 
     // From the side panel onto a filled slot: the occupant goes home.
     const auto tavina = Items(ResourceCharacterType::TAVINA)[0];
