@@ -2,6 +2,8 @@
 #include "minigames/dragon/fruit/game_manager.h"
 #include "minigames/dragon/fruit/grid.h"
 #include "minigames/dragon/fruit/grid_effects.h"
+#include "minigames/dragon/fruit/hud.h"
+#include "minigames/framework/audio/audio_manager.h"
 #include "support/engine_test.h"
 
 namespace FindingFruit {
@@ -218,6 +220,35 @@ TEST_F(FruitTest, TheBoardOfTheGameFillsWithItsFruitAndItsBombCharges) {
     EXPECT_TRUE(RunUntil([&] { return board->bombsActivated == 1 && !board->isLocked; }, 30));
     EXPECT_GT(matched, 1);
     EXPECT_EQ(FindingFruitUtil::GetCells(board->itemsMap).size(), 63u);
+}
+
+TEST_F(FruitTest, TheResultPanelsSoundAsTheyComeAndGo) {
+    Spawn("from: minigames/framework/audio_manager");
+    const auto sounds = [](const Ref<FindingFruitResultMessage>& panel) {
+        std::vector<std::string> names;
+        for (const auto& channel :
+             panel->GetObject()->GetComponentsInChildren<Dudu::AudioChannel>(Search::WithInactive))
+            names.push_back(channel->audioClip->GetName());
+        std::ranges::sort(names);
+        return names;
+    };
+    const struct {
+        const char* panel;
+        std::vector<std::string> in;
+    } cases[] = {{"result_passed", {"show", "whooshIn"}}, {"result_failed", {"whooshIn"}}};
+    for (const auto& each : cases) {
+        const auto panel = Instantiate<FindingFruitResultMessage>(
+            Assets::Load<Template>(std::string("minigames/dragon/fruit/") + each.panel));
+        panel->AnimateIn();
+        EXPECT_EQ(sounds(panel), each.in) << each.panel;
+        bool gone = false;
+        panel->AnimateOut({Forever, [&] { gone = true; }});
+        std::vector<std::string> out = each.in;
+        out.push_back("whooshOut");
+        std::ranges::sort(out);
+        EXPECT_EQ(sounds(panel), out) << each.panel;
+        EXPECT_TRUE(RunUntil([&] { return gone; }, 2)) << each.panel;
+    }
 }
 
 }

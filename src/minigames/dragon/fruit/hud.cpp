@@ -219,6 +219,9 @@ void FindingFruitResultMessage::AnimateIn() {
         MakeGroup({MakeMotion<PositionMotion>({0.4f}, origin, panel, true),
                    MakeMotion<AlphaImageMotion>({1}, backgroundAlpha, backgroundImage)},
                   MotionTarget(Ref<FindingFruitResultMessage>(this))));
+    if (dynamic_cast<const FindingFruitResultPassedMessage*>(this))
+        PlaySound("show");
+    PlaySound("whooshIn");
 }
 
 void FindingFruitResultMessage::AnimateOut(Action<> onComplete) {
@@ -234,6 +237,7 @@ void FindingFruitResultMessage::AnimateOut(Action<> onComplete) {
                              onComplete();
                          }};
     GetMotionManager()->Add(group);
+    PlaySound("whooshOut");
 }
 
 void FindingFruitHud::OnCreate() {
