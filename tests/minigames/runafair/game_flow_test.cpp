@@ -21,22 +21,12 @@ namespace {
 
 using enum DifficultyOption;
 
-/// The game's manager on the real data and its HUD, with the player's and the spawner's templates;
-/// no shop is loaded.
+/// The game's manager on the real data, with its HUD and its player, and a spawner that makes no
+/// customers; no shop is loaded.
 class FairGameFlowTest : public EngineTest {
 protected:
     FairGameFlowTest() {
         vyxSaveParser::CreateSave("profile");
-        AddContent("test/player.template.yaml", R"(
-name: LocalPlayer
-components: {RunAFair.LocalPlayer: {CharacterTemplate: test/body}})");
-        AddContent("test/body.template.yaml", R"(
-name: PlayerCharacter
-tag: Character
-components:
-  CapsuleCollider: {radius: 0.4, height: 1.6, center: [0, 0.8, 0]}
-  Body3D: {gravityScale: 0}
-  RunAFair.PlayerCharacter: {currentRigidBody: ./, currentCollider: ./})");
         AddContent("test/spawner.template.yaml", "name: Customer Spawner");
     }
 
@@ -48,7 +38,7 @@ components:
     {gameData: minigames/runafair/game_data, hud: ./HUD, menuOptions: 0,
      characterLayerMask: Character, environmentCollisionLayerMask: Obstacle}
   RunAFair.RunAFairTemplateManager:
-    {PlayerTemplate: test/player, CustomerSpawnerTemplate: test/spawner}
+    {PlayerTemplate: minigames/runafair/player/player, CustomerSpawnerTemplate: test/spawner}
 children: [{name: HUD, from: minigames/runafair/hud/hud}])")
                      ->GetComponent<RunAFairGameManager>();
         RunFrames();
