@@ -10,6 +10,7 @@ PORTAL = "Zobo Racers Portal"
 DOWNHILL = -4.6
 # Game seconds between looks at the buggy.
 STEP = 0.04
+DROP = "Hud/Bottom/Controls/Drop"
 
 
 def session(player):
@@ -58,8 +59,20 @@ def through_instructions(player):
     player.tap("Screens/Instructions/Panel/Close")
 
 
-def start_race(player):
+def start_race(player, touch=False):
     """Passes the controls' help; the start message flies off and the countdown runs."""
+    if touch:
+        # The first race's story comes over the help, and takes the taps until it has spoken.
+        player.wait_for_text("TAP TO START")
+        player.wait(0.6)
+        for _ in range(40):
+            if _story_waits_for_a_press(player):
+                player.tap((640, 600))
+            elif player.can_tap("TAP TO START"):
+                player.tap("TAP TO START")
+                return
+            player.wait(0.25)
+        player.fail("the help did not take a tap")
     player.wait_for_text("HIT SPACE KEY TO START")
     player.wait(0.6)
     player.key("Space")
@@ -85,10 +98,24 @@ def _story_waits_for_a_press(player):
         and player.get(minigames.STORY, "lockCount") == 0
 
 
-def race(player, dive=True, brake=False, limit=120, until=None):
-    """Drives to the bank, holding Space down the slopes when `dive`, or all the way when
-    `brake`, and pressing on through the story's lines; ends when the race is over, or as soon
-    as `until` says so."""
+def race(player, dive=True, brake=False, limit=120, until=None, touch=False):
+    """Drives to the bank, holding Space (or, by `touch`, the drop button) down the slopes when
+    `dive`, or all the way when `brake`, and pressing on through the story's lines; ends when the
+    race is over, or as soon as `until` says so."""
+    def hold(down):
+        if touch:
+            # At the button's point as it is now, since its group slides in as the race starts;
+            # the finger then stays where it is whatever comes over the button.
+            player.press(player.control(DROP).point) if down else player.release()
+        else:
+            player.ask("key", "Space", "down" if down else "up")
+
+    def next_line():
+        if touch:
+            player.tap((640, 600))
+        else:
+            player.key("Space")
+
     held = False
     for _ in range(int(limit / STEP)):
         state = session(player)
@@ -96,28 +123,28 @@ def race(player, dive=True, brake=False, limit=120, until=None):
             break
         if _story_waits_for_a_press(player):
             if held:
-                player.ask("key", "Space", "up")
+                hold(False)
                 held = False
-            player.key("Space")
+            next_line()
             player.wait(0.25)
             continue
         wants = state["isStarted"] and (brake or dive and _nose(player) < DOWNHILL)
         if wants != held:
-            player.ask("key", "Space", "down" if wants else "up")
+            hold(wants)
             held = wants
         player.wait(STEP)
     if held:
-        player.ask("key", "Space", "up")
+        hold(False)
     assert until or session(player)["isCompleted"], "the race did not end"
 
 
-def wait_for_result(player):
+def wait_for_result(player, touch=False):
     """Reads the story at the bank, and waits for the count of the cash to end."""
     for _ in range(200):
         if player.can_tap("Play again"):
             return
         if _story_waits_for_a_press(player):
-            player.key("Space")
+            player.tap((640, 600)) if touch else player.key("Space")
         player.wait(0.25)
     player.fail("the result did not come")
 
