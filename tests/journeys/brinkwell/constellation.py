@@ -205,6 +205,9 @@ def finish_tutorial(player):
     """The instructions, then Morvik's lesson on the first figure, which reloads the level."""
     player.wait_for_text("How to play")
     player.tap("Screens/Instructions/Panel/Close")
+    minigames.read_story(player, until=lambda: player.sees("They make"))
+    line = next(text for text in player.texts() if "They make" in text)
+    assert "[name]" not in line and "They make ." not in line, f"Morvik names the figure: {line!r}"
     minigames.read_story(player)
     fid = required(player)[0][0]
     settle(player)

@@ -9,7 +9,7 @@ Morvik 101: Beep boop! Welcome to the star camp, explorer. When the campfire is 
 Morvik 101: Long ago, people joined the stars into pictures called constellations. Tonight you will find them!
   before MoveToConstellation
   before NameConstellation
-Morvik 101: Look at these stars. They make {0}. Let us draw it together!
+Morvik 101: Look at these stars. They make [name]. Let us draw it together!
   after ResumeGame
   after HighlightStar
 Morvik 101: Great line! Keep joining its stars, one to the next, until the whole picture glows.
