@@ -251,5 +251,25 @@ TEST_F(FruitTest, TheResultPanelsSoundAsTheyComeAndGo) {
     }
 }
 
+TEST_F(FruitTest, TheResultPanelTellsTheWholeSecondsUpTo999AndTheMedal) {
+    const auto panel = Instantiate<FindingFruitResultMessage>(
+        Assets::Load<Template>("minigames/dragon/fruit/result_passed"));
+    const struct {
+        float seconds;
+        int medals;
+        const char* time;
+        const char* medal;
+    } cases[] = {
+        {59.99f, 3, "59s", "Gold"}, {75, 2, "75s", "Silver"}, {1234.5f, 0, "999s", "None"}};
+    for (const auto& each : cases) {
+        FindingFruitSessionData session;
+        session.passedTime = each.seconds;
+        session.medals = each.medals;
+        panel->SetResult(session);
+        EXPECT_EQ(panel->timeTakenTextField->GetText(), each.time) << each.seconds;
+        EXPECT_EQ(panel->medalsNumTextField->GetText(), each.medal) << each.seconds;
+    }
+}
+
 }
 }

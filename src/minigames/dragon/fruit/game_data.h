@@ -44,6 +44,8 @@ inline constexpr float cellSize = 1.1f;
 inline constexpr GridCoord gridBounds{4, 3};
 /// The row above the top, where new fruit appear.
 inline constexpr int spawnRow = -gridBounds.row - 1;
+/// The most seconds the clock and the result panels show.
+inline constexpr float clockLimit = 999;
 }
 
 namespace StoryNames {

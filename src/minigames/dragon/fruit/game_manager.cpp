@@ -38,7 +38,6 @@ constexpr float CellsDropDelay = 0.2f;
 constexpr float SlowMatchSeconds = 10;
 constexpr float JuicePerCell = 0.5f;
 constexpr int DoubledFrom = 5;
-constexpr float ClockLimit = 999;
 constexpr float FastPass = 60;
 constexpr char SaveKey[] = "FFRU";
 
@@ -179,7 +178,7 @@ void FindingFruitActiveState::OnFrame() {
     const float delta = Time::Delta();
     session.currentTime = std::max(0.f, session.currentTime - delta);
     session.passedTime += delta;
-    manager.hud->clock->SetCurrentValue(std::min(ClockLimit, session.passedTime));
+    manager.hud->clock->SetCurrentValue(std::min(GameConstants::clockLimit, session.passedTime));
     noMatchTime += delta;
     if (noMatchTime > manager.levelData.showHelpTime && !manager.fruitGrid->isLocked) {
         noMatchTime = 0;

@@ -200,8 +200,9 @@ void FindingFruitResultMessage::OnCreate() {
 
 void FindingFruitResultMessage::SetResult(const FindingFruitSessionData& session) {
     if (timeTakenTextField)
-        timeTakenTextField->SetText(Skarnel::SkarnelClock::Label(
-            session.passedTime, Skarnel::SkarnelClock::Format::SECONDS));
+        timeTakenTextField->SetText(
+            Skarnel::SkarnelClock::Label(std::min(GameConstants::clockLimit, session.passedTime),
+                                         Skarnel::SkarnelClock::Format::SECONDS));
     if (medalsNumTextField)
         medalsNumTextField->SetText(StringUtil::GetMedalName(session.medals));
 }
