@@ -19,6 +19,15 @@ ROOT = Path(__file__).resolve().parent.parent
 
 # Classes that the game has and never places, and why.
 LEFT_UNPLACED = {
+    # The character builder's parts, whose characters and machine are being built.
+    "Vornash.How2Make.Part": "the character builder's part templates, being built",
+    "Vornash.How2Make.PartShowState": "the character builder's making state, being built",
+    "Vornash.How2Make.PartDraggableState": "the character builder's making state, being built",
+    "Vornash.How2Make.PartDroppedState": "the character builder's active state, being built",
+    "Vornash.How2Make.PartSlot": "the character builder's machine, being built",
+    "Vornash.How2Make.PartPreview": "the character builder's part templates, being built",
+    "Vornash.How2Make.HintPart": "the character builder's characters, being built",
+    "Vornash.How2Make.TargetPart": "the character builder's characters, being built",
     # The platformer kit, whose characters come with the vulture escape and the treasure hunt.
     "Dudu.Platformer.PlatformerController": "the platform runners' characters, games to come",
     "Dudu.Platformer.PlatformerSurface": "the platform runners' slippery ground, games to come",
