@@ -94,6 +94,7 @@ LEFT_UNPLACED = {
     "Dudu.BackgroundParralaxSceneItem": "the constellation and dragon race backgrounds to come",
     "Dudu.Vantrix.VantrixMiniGameBaseManager": "the base of the mission games' managers, to come",
     "Vornash.ZoboRacers.LevelFailedState": "the chase's race ends only at the bank, never in it",
+    "Vornash.ZoboRacers.HelicopterSpawnCooldown": "a rest for the helicopter that no race takes",
     "Dudu.Vantrix.ClueChallengeGameMenuItem": "a mission game's button with its progress, which no screen shows",
     "Dudu.LightningLine": "the laser beams of the mission games and the fair's power line to come",
     "Dudu.TextWriteIn": "the fire rescue messages, a game to come",

@@ -23,6 +23,8 @@ LUM_DESCRIBE(Vornash::ZoboRacers::HelicopterSpawner, Vornash::ZoboRacers::Aircra
              Fields(HelicopterTemplate))
 LUM_DESCRIBE(Vornash::ZoboRacers::SpawnCoolDownTimer, Engine::Behaviour,
              Fields(passedTime, waitTime, spawner))
+LUM_DESCRIBE(Vornash::ZoboRacers::HelicopterSpawnCooldown, Engine::Behaviour,
+             Fields(waitTime, passedTime))
 LUM_DESCRIBE(Vornash::ZoboRacers::AircraftTrigger, Engine::Behaviour,
              Fields(startViewport, endViewport, moveSpeedMin, moveSpeedMax, isTriggered),
              Methods(Spawn))
@@ -142,6 +144,12 @@ void SpawnCoolDownTimer::OnFrame() {
     if (spawner)
         spawner->isAvailable = true;
     Destroy(this);
+}
+
+void HelicopterSpawnCooldown::OnFrame() {
+    passedTime += Time::Delta();
+    if (passedTime >= waitTime)
+        Destroy(this);
 }
 
 void AircraftTrigger::OnOverlapBegin(Ref<Collider2D> other) {

@@ -131,6 +131,22 @@ private:
     LUM_TYPE(SpawnCoolDownTimer)
 };
 
+/// A rest for the helicopter that ends once `passedTime` reaches `waitTime`, and then removes
+/// itself; as made, that is in its first frame.
+class HelicopterSpawnCooldown : public Behaviour, public Dudu::IPauseable {
+public:
+    float waitTime = 5;
+    float passedTime = 5;
+
+    void Pause() override { SetEnabled(false); }
+    void Resume() override { SetEnabled(true); }
+
+private:
+    void OnFrame() override;
+
+    LUM_TYPE(HelicopterSpawnCooldown)
+};
+
 /// A place on the track that, once the buggy passes, sends a flying object across the sky.
 class AircraftTrigger : public Behaviour, public TriggerListener2D, public ISceneResettable {
 public:
