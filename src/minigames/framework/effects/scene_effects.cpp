@@ -31,6 +31,16 @@ MeshData MakeQuad(Vector2 half, float z) {
 
 }
 
+Ref<CameraShakeEffect> CameraShakeEffect::AddTo(const Ref<SceneObject>& object, float amount,
+                                                float duration) {
+    const auto shake = object->AddComponent<CameraShakeEffect>();
+    shake->duration = duration;
+    shake->offsetMinX = amount * 0.1f;
+    shake->offsetMinY = amount * 0.05f;
+    shake->offsetMaxY = amount * 0.1f;
+    return shake;
+}
+
 void CameraShakeEffect::OnLateFrame() {
     passedTime += Time::Delta();
     if (passedTime >= duration) {

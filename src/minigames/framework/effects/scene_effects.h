@@ -17,6 +17,11 @@ public:
     float passedTime = 0;
     bool resetPositionOnDone = true;
 
+    /// Shakes the object for `duration` seconds: across by up to a tenth of `amount`, and up and
+    /// down by a twentieth to a tenth of it.
+    static Ref<CameraShakeEffect> AddTo(const Ref<SceneObject>& object, float amount,
+                                        float duration);
+
 private:
     void OnCreate() override { startPosition = GetObject()->GetPosition(); }
     void OnLateFrame() override;

@@ -110,6 +110,7 @@ void CountUpResultMessage::OnCountUpdate() {
             }
         if (scoreResultItem)
             scoreResultItem->PlayScaleBounce(0, TierBounce[tier]);
+        OnStarReached(tier);
     }
     ShowValue(shown);
 }

@@ -50,6 +50,8 @@ protected:
     virtual Ref<SceneObject> GetFlashParent() const;
     /// Once the panel has come up; the count starts a moment later.
     virtual void OnPanelArrived();
+    /// As the count lights the star of `tier` (from 0), after its bounce.
+    virtual void OnStarReached(int tier) {}
     /// Once the count has ended and the stars and the badge have had their say.
     virtual void OnCountCompleted() {}
 

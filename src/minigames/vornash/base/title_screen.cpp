@@ -153,11 +153,7 @@ void VornashTitleScreen::ShowSign(Ref<VornashTitleSign> sign) {
 }
 
 void VornashTitleScreen::AddShake(float amount) {
-    const auto shake = contentTransform->AddComponent<CameraShakeEffect>();
-    shake->duration = ShakeTime;
-    shake->offsetMinX = amount * 0.1f;
-    shake->offsetMinY = amount * 0.05f;
-    shake->offsetMaxY = amount * 0.1f;
+    CameraShakeEffect::AddTo(contentTransform, amount, ShakeTime);
 }
 
 void VornashTitleScreen::OnAnimEventTransitionInComplete() {

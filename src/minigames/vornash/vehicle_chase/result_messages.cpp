@@ -4,18 +4,16 @@
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/text/text.h"
 #include "minigames/framework/audio/audio_player.h"
-#include "minigames/framework/effects/screen_flash.h"
+#include "minigames/framework/effects/scene_effects.h"
 #include "minigames/framework/motion/motions.h"
 #include "minigames/framework/util/random_util.h"
 #include "minigames/vornash/vehicle_chase/game_manager.h"
 
-LUM_DESCRIBE(Vornash::ZoboRacers::ZoboRacersResultMessage, Dudu::ResultMessage,
-             Fields(moneyTextField, starResultContainer, moneyResultItem, starsResultItem,
-                    moneyLabel),
-             Watched(isScoreAnimatingIn))
+LUM_DESCRIBE(Vornash::ZoboRacers::ZoboRacersResultMessage, Dudu::CountUpResultMessage,
+             Fields(moneyTextField, starsResultItem, moneyLabel))
 LUM_DESCRIBE(Vornash::ZoboRacers::ZoboRacersResultPassedMessage,
-             Vornash::ZoboRacers::ZoboRacersResultMessage,
-             Fields(ScreenFlashTemplate, ConfettiCannonTemplate, newRecordMessage))
+             Vornash::ZoboRacers::ZoboRacersResultMessage, Fields(ConfettiCannonTemplate),
+             Methods(AddShake))
 LUM_DESCRIBE(Vornash::ZoboRacers::ZoboRacersResultFailedMessage,
              Vornash::ZoboRacers::ZoboRacersResultMessage)
 LUM_DESCRIBE_ENUM(Vornash::ZoboRacers::ConfettiCannon::AlignType, LEFT, RIGHT)
@@ -30,16 +28,13 @@ namespace {
 
 using namespace Dudu;
 
-constexpr float PanelDrop = 400;
-constexpr float PanelInTime = 0.4f;
-constexpr float BackdropInTime = 1;
 constexpr float CountMinTime = 0.3f;
 constexpr float CountMaxTime = 4;
 constexpr float Million = 1000000;
-constexpr float StarBounceTime = 0.2f;
-constexpr std::array TierBounce = {0.2f, 0.5f, 1.0f};
-constexpr float PerfectBounceTime = 0.4f;
-constexpr float PerfectFlashTime = 0.2f;
+/// The star whose tier brings out the confetti.
+constexpr int TopTier = 2;
+constexpr float ConfettiShake = 20;
+constexpr float ShakeTime = 0.25f;
 constexpr float ConfettiScale = 0.15f;
 
 }
@@ -59,139 +54,57 @@ std::string ZoboRacersResultMessage::FormatMoney(float millions) const {
 }
 
 void ZoboRacersResultMessage::OnCreate() {
-    ResultMessage::OnCreate();
-    if (moneyTextField)
-        moneyTextField->SetText(FormatMoney(0));
+    CountUpResultMessage::OnCreate();
+    ShowValue(0);
     if (starResultContainer)
         starResultContainer->SetCurrentValue(0);
 }
 
-void ZoboRacersResultMessage::AnimateIn() {
-    const Animation opening =
-        Play(0, {SlidePanelIn(PanelDrop, {PanelInTime}), FadeBackgroundIn(BackdropInTime)});
-    PlaySound("whooshIn");
-    GetMotionManager()->Add(MakeDelay(PanelInTime, {this, &Self::AnimateInResults}), false);
+float ZoboRacersResultMessage::GetCountTarget() const {
+    return float(Session().remainingCash) / Million;
 }
 
-void ZoboRacersResultMessage::AnimateInResults() {
+float ZoboRacersResultMessage::GetCountDuration(float) const {
     const ZoboRacersGameSessionData& session = Session();
-    if (const Ref<AudioPlayer> player = GetComponent<AudioPlayer>()) {
-        m_ScoreLoop = player->PlayAudio("score", 1, AudioLayerType::SFX, 1, 0, false, false);
-        if (m_ScoreLoop)
-            m_ScoreLoop->onComplete.Add(this, [this] {
-                if (isScoreAnimatingIn && m_ScoreLoop)
-                    m_ScoreLoop->Play();
-            });
-    }
     const float share =
         session.totalCash > 0 ? float(session.remainingCash) / float(session.totalCash) : 0;
-    scoreMotion = std::make_shared<NumberMotion>();
-    scoreMotion->SetParameters(0, float(session.remainingCash) / Million);
-    scoreMotion->ease = Linear::easeNone;
-    scoreMotion->duration = Math::Lerp(CountMinTime, CountMaxTime, share);
-    scoreMotion->onUpdate = {this, &Self::OnCountUpdate};
-    scoreMotion->onComplete = {this, &Self::OnCountComplete};
-    isScoreAnimatingIn = true;
-    GetMotionManager()->Add(scoreMotion, false);
+    return Math::Lerp(CountMinTime, CountMaxTime, share);
 }
 
-void ZoboRacersResultMessage::OnCountUpdate() {
+void ZoboRacersResultMessage::ShowValue(float shown) {
     if (moneyTextField)
-        moneyTextField->SetText(FormatMoney(scoreMotion->currentValue));
-}
-
-void ZoboRacersResultMessage::OnCountComplete() {
-    isScoreAnimatingIn = false;
-    OnCountUpdate();
-    if (m_ScoreLoop) {
-        m_ScoreLoop->Stop();
-        m_ScoreLoop->Destroy();
-    }
-    m_ScoreLoop = {};
-}
-
-void ZoboRacersResultMessage::OnPointerClick(const PointerEvent&) {
-    if (isInteractionEnabled && isScoreAnimatingIn && scoreMotion)
-        scoreMotion->deltaSpeed = std::min(scoreMotion->deltaSpeed + 1, float(MaxCountSpeed));
+        moneyTextField->SetText(FormatMoney(shown));
 }
 
 void ZoboRacersResultMessage::AnimateOut(Action<> onComplete) {
     DisableInput();
-    const Animation closing = Play(0, {SlidePanelOut(PanelDrop, {0.2f}), FadeBackgroundOut(0.3f),
-                                       FadeOut(panelCanvasGroup, {0.2f})});
-    closing->onComplete = {this, [this, onComplete] {
-                               Destroy(GetObject());
-                               onComplete();
-                           }};
-    PlaySound("whooshOut");
+    CountUpResultMessage::AnimateOut(std::move(onComplete));
 }
 
-void ZoboRacersResultMessage::Pause() {
-    SetEnabled(false);
-    GetMotionManager()->Pause();
-}
-
-void ZoboRacersResultMessage::Resume() {
-    SetEnabled(true);
-    GetMotionManager()->Resume();
-}
-
-void ZoboRacersResultPassedMessage::OnCountUpdate() {
-    if (m_Thresholds.empty()) {
-        // The tiers of the level just raced: a first pass has already moved the manager on.
-        const Ref<ZoboRacersGameManager> manager = ZoboRacersGameManager::Instance();
-        std::vector<ZoboRacersResultRewardData> tiers =
-            manager->gameData->GetLevelRewards(Session().levelId, manager->currentDifficulty);
-        std::ranges::stable_sort(tiers, std::less<>(), &ZoboRacersResultRewardData::stars);
-        for (const ZoboRacersResultRewardData& tier : tiers)
-            m_Thresholds.push_back(float(GameConstants::totalCash - tier.stolenCash) / Million);
-    }
-    const float value = scoreMotion->currentValue;
-    for (int tier = 0; tier < 3 && tier < int(m_Thresholds.size()); ++tier) {
-        if (m_TierReached[tier] || value < m_Thresholds[tier] - 1e-4f)
-            continue;
-        m_TierReached[tier] = true;
-        if (starResultContainer)
-            if (const Ref<StarResultItem> star = starResultContainer->GetStarItem(tier)) {
-                star->SetCompleted(true);
-                star->PlayScaleBounce(StarBounceTime, 0);
-            }
-        if (moneyResultItem)
-            moneyResultItem->PlayScaleBounce(0, TierBounce[tier]);
-        if (tier == 2) {
-            PlaySound("crowd pleased");
-            ShowConfettiCannon();
-        }
-    }
-    ZoboRacersResultMessage::OnCountUpdate();
-}
-
-void ZoboRacersResultPassedMessage::OnCountComplete() {
-    ZoboRacersResultMessage::OnCountComplete();
-    const ZoboRacersGameSessionData& session = Session();
-    if (session.stars == 3) {
-        if (starResultContainer)
-            for (const Ref<StarResultItem>& star : starResultContainer->starItems) {
-                star->SetPerfect(true);
-                star->PlayScaleBounce(PerfectBounceTime, 0);
-            }
-        PlaySound("perfect");
-        PlayScreenFlash(PerfectFlashTime, 0);
-    }
-    if (session.isBestScore && newRecordMessage) {
-        newRecordMessage->SetVisible(true);
-        newRecordMessage->AnimateIn(0);
-        PlaySound("newRecord");
-    }
-}
-
-void ZoboRacersResultPassedMessage::PlayScreenFlash(float duration, float startDelay) {
-    if (!ScreenFlashTemplate)
+void ZoboRacersResultPassedMessage::OnCreate() {
+    ZoboRacersResultMessage::OnCreate();
+    const Ref<ZoboRacersGameManager> manager = ZoboRacersGameManager::Instance();
+    if (!manager || !manager->gameData)
         return;
-    const Ref<ScreenFlash> flash =
-        Instantiate<ScreenFlash>(ScreenFlashTemplate, GetObject()->GetParent());
-    flash->duration = duration;
-    flash->startDelay = startDelay;
+    // The tiers of the level just raced: a first pass has already moved the manager on.
+    std::vector<ZoboRacersResultRewardData> tiers =
+        manager->gameData->GetLevelRewards(Session().levelId, manager->currentDifficulty);
+    std::ranges::stable_sort(tiers, std::less<>(), &ZoboRacersResultRewardData::stars);
+    for (const ZoboRacersResultRewardData& tier : tiers)
+        m_Thresholds.push_back(float(GameConstants::totalCash - tier.stolenCash) / Million);
+}
+
+std::optional<float> ZoboRacersResultPassedMessage::GetStarTarget(int tier) const {
+    if (tier >= int(m_Thresholds.size()))
+        return std::nullopt;
+    return m_Thresholds[size_t(tier)];
+}
+
+void ZoboRacersResultPassedMessage::OnStarReached(int tier) {
+    if (tier != TopTier)
+        return;
+    PlaySound("crowd pleased");
+    ShowConfettiCannon();
 }
 
 void ZoboRacersResultPassedMessage::ShowConfettiCannon() {
@@ -204,6 +117,11 @@ void ZoboRacersResultPassedMessage::ShowConfettiCannon() {
         cannon->alignType = side;
         ++cannonCount;
     }
+    AddShake(ConfettiShake);
+}
+
+void ZoboRacersResultPassedMessage::AddShake(float shakeAmount) {
+    CameraShakeEffect::AddTo(GetObject(), shakeAmount, ShakeTime);
 }
 
 void ConfettiCannon::OnStart() {

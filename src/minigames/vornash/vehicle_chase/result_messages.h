@@ -1,55 +1,42 @@
 #pragma once
 
 #include "engine/animation/animator/animator.h"
-#include "engine/ui/pointer/pointer_event.h"
-#include "minigames/framework/messages/result_messages.h"
-#include "minigames/framework/messages/result_parts.h"
+#include "minigames/framework/messages/count_up_result_message.h"
 #include "minigames/vornash/vehicle_chase/game_data.h"
 
 namespace Engine {
 class Text;
 }
 
-namespace Dudu {
-class AudioChannel;
-class NumberMotion;
-}
-
 namespace Vornash::ZoboRacers {
 
 /// The end of a race: the cash saved from the robber counts up in millions. A tap speeds the
 /// count up.
-class ZoboRacersResultMessage : public Dudu::ResultMessage,
-                                public Dudu::IPauseable,
-                                public ClickHandler {
+class ZoboRacersResultMessage : public Dudu::CountUpResultMessage {
 public:
-    static constexpr int MaxCountSpeed = 3;
-
     Ref<Text> moneyTextField;
-    Ref<Dudu::StarResultContainer> starResultContainer;
-    Ref<Dudu::ResultItem> moneyResultItem;
     Ref<Dudu::ResultItem> starsResultItem;
-    bool isScoreAnimatingIn = false;
-    std::shared_ptr<Dudu::NumberMotion> scoreMotion;
     /// "{0}" takes the millions.
     std::string moneyLabel = "<size=40>$</size>{0}<voffset=-4px><size=30>M</size>";
 
-    void AnimateIn() override;
+    /// Takes the buttons away first, so that a second tap on the way out does nothing.
     void AnimateOut(Action<> onComplete = {}) override;
-    void AnimateInResults();
-    void OnPointerClick(const PointerEvent& pointer) override;
-    void Pause() override;
-    void Resume() override;
     /// The money line for an amount of millions: one decimal, thousands grouped.
     std::string FormatMoney(float millions) const;
 
 protected:
     void OnCreate() override;
-    virtual void OnCountUpdate();
-    virtual void OnCountComplete();
+    float GetCountTarget() const override;
+    float GetCountDuration(float target) const override;
+    /// Millions as they are: a star's tier is met by the cash itself, not by its rounding.
+    float GetShownValue(float count) const override { return count; }
+    void ShowValue(float shown) override;
+    std::optional<float> GetStarTarget(int tier) const override { return std::nullopt; }
+    int GetStars() const override { return Session().stars; }
+    bool IsBestScore() const override { return Session().isBestScore; }
+    /// The count starts as soon as the panel is up.
+    void OnPanelArrived() override { AnimateInResults(); }
     const ZoboRacersGameSessionData& Session() const;
-
-    Ref<Dudu::AudioChannel> m_ScoreLoop;
 
     LUM_TYPE(ZoboRacersResultMessage)
 };
@@ -58,22 +45,20 @@ protected:
 /// confetti for the top one, a flash for three stars and a badge for a new best.
 class ZoboRacersResultPassedMessage : public ZoboRacersResultMessage {
 public:
-    Ref<Template> ScreenFlashTemplate;
     Ref<Template> ConfettiCannonTemplate;
-    Ref<Dudu::NewRecordMessage> newRecordMessage;
     int cannonCount = 0;
 
-    void PlayScreenFlash(float duration, float startDelay);
-    /// One cannon at each side of the screen.
+    /// One cannon at each side of the screen, and a shake of the panel.
     void ShowConfettiCannon();
+    void AddShake(float shakeAmount);
 
 private:
-    void OnCountUpdate() override;
-    void OnCountComplete() override;
+    void OnCreate() override;
+    std::optional<float> GetStarTarget(int tier) const override;
+    void OnStarReached(int tier) override;
 
     /// In millions left, for 1, 2 and 3 stars.
     std::vector<float> m_Thresholds;
-    std::array<bool, 3> m_TierReached{};
 
     LUM_TYPE(ZoboRacersResultPassedMessage)
 };
