@@ -1,4 +1,7 @@
+#include "engine/physics2d/body2d.h"
 #include "engine/physics2d/collider2d.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "minigames/framework/audio/audio_manager.h"
 #include "minigames/vornash/vehicle_chase/aircraft.h"
 #include "minigames/vornash/vehicle_chase/break_through.h"
@@ -51,8 +54,8 @@ components: {Camera: {fieldOfView: 40}}
     }
 
     static Ref<Collider2D> Racer(std::string_view tag) {
-        return Spawn(fmt::format("{{name: {0}, tag: {0}, position: [0, 1, 0], components: "
-                                 "{{BoxCollider2D: {{size: [1, 1]}}}}}}",
+        return Spawn(fmt::format("{{name: {0}, tag: {0}, position: [-100, 1, 0], components: "
+                                 "{{BoxCollider2D: {{size: [1, 1], isTrigger: true}}}}}}",
                                  tag))
             ->GetComponent<Collider2D>();
     }
@@ -71,6 +74,99 @@ components: {Camera: {fieldOfView: 40}}
     Ref<Collider2D> m_Rider;
     Ref<Collider2D> m_Stone;
 };
+
+TEST_F(TrackObjectsTest, OneFlightAtATimeCrossesTheViewMirroredAndThenRests) {
+    const auto spawner = Spawn(R"(
+name: Helicopter Spawner
+components:
+  Vornash.ZoboRacers.HelicopterSpawner:
+    HelicopterTemplate:
+      name: Helicopter
+      components: {Vornash.ZoboRacers.Helicopter: {labelObject: ./Label}}
+      children: [{name: Label}]
+)")
+                             ->GetComponent<HelicopterSpawner>();
+    RunFrames();
+    spawner->Create({1, 0.8f, 0}, {0, 0.8f, 0}, 20, 6);
+    const Ref<FlyingObject> first = spawner->current;
+    ASSERT_TRUE(first);
+    spawner->Create({1, 0.8f, 0}, {0, 0.8f, 0}, 20, 6);
+    EXPECT_EQ(spawner->current, first) << "one at a time";
+    RunFrames();
+    EXPECT_LT(first->direction.x, 0);
+    EXPECT_EQ(first->GetObject()->GetLocalScale().x, first->direction.x) << "mirrored to fly left";
+    EXPECT_EQ(first.As<Helicopter>()->labelObject->GetLocalScale().x, first->direction.x);
+    const float startX = first->GetObject()->GetPosition().x;
+    RunFor(1);
+    EXPECT_LT(first->GetObject()->GetPosition().x, startX);
+    EXPECT_TRUE(RunUntil([&] { return !first; }, 20)) << "gone past the view's far side";
+    EXPECT_FALSE(spawner->isAvailable) << "resting";
+    spawner->Create({1, 0.8f, 0}, {0, 0.8f, 0}, 20, 6);
+    EXPECT_FALSE(spawner->current);
+    EXPECT_TRUE(RunUntil([&] { return spawner->isAvailable; }, 7.5));
+    spawner->Create({0, 0.8f, 0}, {1, 0.8f, 0}, 20, 6);
+    ASSERT_TRUE(spawner->current);
+    RunFrames();
+    EXPECT_GT(spawner->current->direction.x, 0) << "and from the left, unmirrored";
+}
+
+TEST_F(TrackObjectsTest, AStationHelperIsPickedAndTheSirenFlashesBetweenItsColours) {
+    const Ref<SceneObject> station = Spawn(R"(
+name: Station
+components:
+  Vornash.ZoboRacers.RandomObjectActivatedOnStart: {sceneObjects: [./A, ./B, ./C]}
+  Vornash.ZoboRacers.CopCarPoliceSirenLight: {spriteRenderer: ./Light, color1: "#FF0000", color2: "#0000FF"}
+children:
+  - {name: A}
+  - {name: B}
+  - {name: C}
+  - {name: Light, components: {SpriteRenderer: {color: "#FF0000"}}}
+)");
+    RunFrames();
+    int shown = 0;
+    for (const char* name : {"A", "B", "C"})
+        shown += station->FindChild(name)->IsActive();
+    EXPECT_EQ(shown, 1);
+    const auto light = station->FindChild("Light")->GetComponent<SpriteRenderer>();
+    RunFor(0.1);
+    EXPECT_GT(light->GetColor().b, light->GetColor().r) << "to the second colour";
+    RunFor(0.1);
+    EXPECT_GT(light->GetColor().r, light->GetColor().b) << "and back";
+}
+
+TEST_F(TrackObjectsTest, AHousesDoorOpensOnSomeoneShutsAndRestsBeforeItOpensAgain) {
+    const auto house =
+        Instantiate<Building>(Assets::Load<Template>("minigames/vornash/vehicle_chase/town/house"));
+    RunFrames();
+    EXPECT_TRUE(house->GetCurrentState().As<BuildingClosedDoorState>());
+    house->SetState<BuildingOpenDoorState>();
+    RunFor(0.45);
+    ASSERT_EQ(house->characterContainerTransform->GetChildCount(), 1);
+    EXPECT_EQ(house->characterContainerTransform->GetChild(0)->GetName(), "character");
+    EXPECT_TRUE(
+        RunUntil([&] { return bool(house->GetCurrentState().As<BuildingWaitState>()); }, 1.1));
+    EXPECT_TRUE(RunUntil(
+        [&] { return bool(house->GetCurrentState().As<BuildingClosedDoorState>()); }, 3.1));
+    house->RandomiseCharacter();
+    RunFrames();
+    EXPECT_EQ(house->characterContainerTransform->GetChildCount(), 1) << "one person at a time";
+}
+
+TEST_F(TrackObjectsTest, AHitPropSendsItsPiecesFlyingOnce) {
+    const auto bin = Instantiate<Collideable>(
+        Assets::Load<Template>("minigames/vornash/vehicle_chase/town/bin"));
+    RunFrames();
+    for (const Ref<Body2D>& piece : bin->currentRigidBodies)
+        EXPECT_FALSE(piece->IsSimulated()) << "it stands still until hit";
+    bin->OnColliderHit();
+    RunFrames(2);
+    EXPECT_TRUE(bin->isHit);
+    for (const Ref<Body2D>& piece : bin->currentRigidBodies) {
+        EXPECT_TRUE(piece->IsSimulated());
+        EXPECT_GT(piece->GetVelocity().y, 0) << "kicked up and forward";
+        EXPECT_GT(piece->GetVelocity().x, 0);
+    }
+}
 
 TEST_F(TrackObjectsTest, APickupTouchedByBuggyAndRiderInOneStepCountsOnceAndNotWhileUnavailable) {
     const auto counter =
