@@ -3,6 +3,8 @@
 // What the frame figures of the games share: an empty frame to measure against, and the best of
 // several rounds of frames drawn by the main camera, which leaves out what else the machine does.
 
+#include "core/quality/quality_adaption.h"
+#include "core/quality/vyx_quality.h"
 #include "engine/render/camera.h"
 #include "engine/render/gpu/device.h"
 #include "engine/render/quality.h"
@@ -15,7 +17,31 @@ inline constexpr const char* OneQuad = R"(
 tag: MainCamera
 components: {Camera: {orthographic: true, clear: Color, near: -1}, SpriteRenderer: {sprite: shapes/glow, size: [18, 10]}})";
 
+/// The device's quality picker comes with each scene and moves the level and the resolution by the
+/// rate of frames, which here are never shown, and so up to the highest: it is stopped, and Low
+/// held at full resolution, with the shader detail that Low has in play.
+inline void HoldLowQuality() {
+    for (const Ref<Core::QualityAdaption>& adaption :
+         FindComponents<Core::QualityAdaption>(Search::WithInactive))
+        adaption->SetEnabled(false);
+    for (const Ref<Core::vyxDRR>& scaler : FindComponents<Core::vyxDRR>(Search::WithInactive))
+        scaler->SetEnabled(false);
+    Quality::SetRenderScale(Vector2::One);
+    if (Quality::GetLevel() == 0)
+        return;
+    Quality::SetLevel(0);
+    const Ref<Core::ShaderLODSettings> shaders = FindComponent<Core::ShaderLODSettings>();
+    if (shaders && !shaders->m_ShaderQualityLOD.empty())
+        Quality::SetShaderDetailLimit(shaders->m_ShaderQualityLOD.front());
+}
+
+/// At Low quality.
 inline double BestFrameMilliseconds(int rounds, int frames) {
+    HoldLowQuality();
+    // A change of level readies its shaders over the next frames.
+    FrameLoop::RunFrames(2);
+    Camera::Main()->Render();
+    Gpu::Finish();
     double best = Math::Infinity;
     for (int round = 0; round < rounds; ++round) {
         const auto start = std::chrono::steady_clock::now();
