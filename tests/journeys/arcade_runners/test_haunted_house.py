@@ -110,5 +110,14 @@ def test_a_game_pauses_restarts_afresh_and_is_lost(stage):
         player.tap("Save Name")
     player.wait_for("Replay", timeout=20)
     player.check_layout()
-    player.tap("Quit", under="Leaderboard (OPEN)")
+
+    # Replay loads the hall afresh with a new game at once, which plays and leaves by its own quit.
+    player.tap("Replay")
+    player.wait_until(lambda: player.get(GAME, "GameIsRunning") and
+                      player.get(GAME, "CurrentPlayingLevel") == 1 and
+                      player.get(GAME, "CurrentGameScore") == 0, "a second game")
+    assert not player.sees("Best Catchers") and not player.sees("How to play")
+    player.wait_until(lambda: player.objects(component=ITEM), "a throw in the second game")
+    player.tap("Pause Button")
+    player.tap("Quit", under="Options Panel")
     minigames.wait_until_back(player)
