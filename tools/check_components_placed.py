@@ -28,6 +28,8 @@ LEFT_UNPLACED = {
     "Vornash.How2Make.PartPreview": "the character builder's part templates, being built",
     "Vornash.How2Make.HintPart": "the character builder's characters, being built",
     "Vornash.How2Make.TargetPart": "the character builder's characters, being built",
+    "Vornash.How2Make.RobotArm": "the character builder's machine, being built",
+    "Vornash.How2Make.RobotArmHand": "the character builder's machine arms, being built",
     # The platformer kit, whose characters come with the vulture escape and the treasure hunt.
     "Dudu.Platformer.PlatformerController": "the platform runners' characters, games to come",
     "Dudu.Platformer.PlatformerSurface": "the platform runners' slippery ground, games to come",

@@ -12,9 +12,11 @@ void How2MakeSounds::SetPlayer(Ref<Dudu::AudioPlayer> player) {
     s_Player = player;
 }
 
-void How2MakeSounds::Play(std::string_view name, float volume, float pitch) {
-    if (s_Player)
-        s_Player->PlayAudio(name, volume, Dudu::AudioLayerType::SFX, pitch);
+Ref<Dudu::AudioChannel> How2MakeSounds::Play(std::string_view name, float volume, float pitch,
+                                             bool looping) {
+    if (!s_Player)
+        return {};
+    return s_Player->PlayAudio(name, volume, Dudu::AudioLayerType::SFX, pitch, 0, looping);
 }
 
 }

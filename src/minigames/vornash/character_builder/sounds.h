@@ -3,6 +3,7 @@
 #include "minigames/vornash/base/vornash_base.h"
 
 namespace Dudu {
+class AudioChannel;
 class AudioPlayer;
 }
 
@@ -12,7 +13,9 @@ namespace Vornash::How2Make {
 /// hands over when it is made. Without one nothing sounds.
 namespace How2MakeSounds {
 void SetPlayer(Ref<Dudu::AudioPlayer> player);
-void Play(std::string_view name, float volume = 1, float pitch = 1);
+/// None when there is no player.
+Ref<Dudu::AudioChannel> Play(std::string_view name, float volume = 1, float pitch = 1,
+                             bool looping = false);
 }
 
 }
