@@ -25,12 +25,7 @@ float RoundToHundredths(float value) {
 }
 
 float How2MakeScoring::AngleBetween(float fromDegrees, float toDegrees) {
-    float delta = std::fmod(toDegrees - fromDegrees, 360.0f);
-    if (delta > 180)
-        delta -= 360;
-    else if (delta < -180)
-        delta += 360;
-    return std::abs(delta);
+    return std::abs(Math::DeltaAngle(fromDegrees, toDegrees));
 }
 
 PartScore How2MakeScoring::ScorePart(const PartMeasure& measure) {
