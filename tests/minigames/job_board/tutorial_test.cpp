@@ -7,6 +7,7 @@
 #include "minigames/job_board/job_item.h"
 #include "minigames/job_board/jobs_book.h"
 #include "minigames/job_board/resources.h"
+#include "minigames/job_board/side_panel.h"
 #include "minigames/job_board/story_resolver.h"
 #include "support/engine_test.h"
 
@@ -92,6 +93,46 @@ TEST_F(TutorialTest, TheTutorialBooksBothFamiliesTeachesAndLeadsToTheFirstDay) {
         TullovaUtil::IsTutorialComplete(TullovaUtil::GetPlayer(), GameType::BABYSITTER_HEROES));
     EXPECT_EQ(m_Game->currentLevel, 0);
     EXPECT_TRUE(TullovaUtil::HasPlayedStory(StoryNames::TUTORIAL));
+}
+
+TEST_F(TutorialTest, KidKitsComeOutForADelavinsCardThatIsNotIntroduced) {
+    // The account has met the Delavins elsewhere, but this device never told their story.
+    TullovaUtil::SaveTutorialComplete(GameType::BABYSITTER_HEROES);
+    BabysitterHeroesPlayerData player;
+    player.AddShownFamilyMessage(FamilyType::DELAVINS);
+    BabysitterHeroesUtils::SavePlayer(player);
+    const BabysitterHeroesLevelData* kitsDay = nullptr;
+    for (const BabysitterHeroesLevelData& level : m_Game->gameData->levels) {
+        if (level.num == 3)
+            kitsDay = &level;
+    }
+    ASSERT_TRUE(kitsDay && kitsDay->BooksFamily(FamilyType::DELAVINS));
+    m_Game->menuOptions = 0;
+    m_Game->currentLevel = kitsDay->id;
+    m_Game->levelData = *kitsDay;
+    m_Game->SetState<BabysitterHeroesActiveGameState>();
+    const auto kits =
+        m_Game->jobsBook->GetComponentInChildren<ResourceKidKitSlotList>(Search::WithInactive);
+    ASSERT_FALSE(kits->IsVisible()) << "kept for the story to bring out";
+
+    Ref<JobItem> delavins;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            PlayAFrame();
+            for (const Ref<JobItem>& job : m_Game->jobsBook->JobItems()) {
+                if (job->IsFamilyType(FamilyType::DELAVINS))
+                    delavins = job;
+            }
+            return delavins && TullovaUtil::HasPlayedStory(StoryNames::NEW_FAMILY_KID_KITS) &&
+                   !StoryManager::Instance();
+        },
+        120))
+        << "the story waits for a kid kit on the card";
+    EXPECT_FALSE(delavins->isPrompted);
+    EXPECT_TRUE(kits->IsVisible());
+    EXPECT_TRUE(delavins->IsResourceTypeAllocated(ResourceType::KID_KIT));
+    m_Game->RemoveState();
+    m_Log.TakeErrors();
 }
 
 TEST_F(TutorialTest, AChosenCardIsLiftedIntoTheStoryInFrontOfItsFiguresAndBackToItsSlot) {
