@@ -1,0 +1,91 @@
+#pragma once
+
+#include "minigames/framework/motion/motion.h"
+#include "minigames/framework/pauseable.h"
+#include "minigames/vornash/character_builder/game_data.h"
+
+namespace Engine {
+class SplineShape;
+class SpriteRenderer;
+}
+
+namespace Vornash::How2Make {
+
+/// The score panel's little screen: a wave that scrolls and a needle that swings, both livelier as
+/// the count-up passes each star.
+class How2MakeComputer : public Behaviour, public Dudu::IPauseable {
+public:
+    Ref<SplineShape> spriteShapeController;
+    Ref<SceneObject> arrowTransform;
+    float lineScrollSpeed = 0;
+    float linePosition = 0;
+    float lineHeight = 2;
+    /// Radians of the wave from one point of the line to the next.
+    float lineLength = 3;
+    float arrowSpeedFactor = 1;
+    float scrollSpeedFactor = 1;
+    float lineHeightFactor = 1;
+    float lineLengthFactor = 1;
+    float arrowRangeFactor = 1;
+    float arrowPosition = 0;
+    float arrowMoveSpeed = 3;
+    /// Degrees either way.
+    float arrowRange = 25;
+
+    void ResetToStart();
+    void Pause() override { SetEnabled(false); }
+    void Resume() override { SetEnabled(true); }
+
+private:
+    void OnFrame() override;
+
+    LUM_TYPE(How2MakeComputer)
+};
+
+/// The glow over the character where parts may be dropped, pulsing while a part is carried.
+class DadidazozMachineDropAreaHighlight : public Behaviour, public Dudu::IPauseable {
+public:
+    Ref<SpriteRenderer> fillRenderer;
+    bool isHiding = false;
+    Dudu::MotionPtr animationMotion;
+
+    /// Fades out and goes; only the first call counts.
+    void Hide();
+    void Pause() override { SetEnabled(false); }
+    void Resume() override { SetEnabled(true); }
+
+private:
+    void OnCreate() override;
+    // Stepped here rather than by a motion driver, so the pause freezes it.
+    void OnFrame() override;
+
+    LUM_TYPE(DadidazozMachineDropAreaHighlight)
+};
+
+/// A cog of the machine that turns by itself and spins faster for a while when tapped.
+class How2MakeCog : public Behaviour, public ClickHandler, public Dudu::IPauseable {
+public:
+    Ref<SceneObject> shadowTransform;
+    Ref<SceneObject> foregroundTransform;
+    /// Degrees a second.
+    float spinSpeed = 30;
+    float spinFactor = 1;
+    float velocitySpeed = 0;
+    /// Of the tapped spin kept each frame.
+    float drag = 0.95f;
+    bool isInteractionEnabled = true;
+    bool isPauseable = true;
+    float maxVelocity = 2000;
+
+    /// A tap.
+    void OnPointerClick(const PointerEvent& event) override;
+    void Pause() override;
+    void Resume() override;
+
+private:
+    void OnFrame() override;
+
+    LUM_TYPE(How2MakeCog)
+};
+
+}

@@ -1,0 +1,77 @@
+#include "engine/render/sprite_renderer.h"
+#include "minigames/vornash/character_builder/machine_pieces.h"
+#include "support/engine_test.h"
+
+namespace Vornash::How2Make {
+namespace {
+
+class MachinePiecesTest : public EngineTest {};
+
+TEST_F(MachinePiecesTest, TheDropGlowPulsesFreezesInThePauseAndFadesAwayOnce) {
+    const Ref<SceneObject> glow =
+        Spawn("{name: Glow, components: {SpriteRenderer: {}, "
+              "Vornash.How2Make.DadidazozMachineDropAreaHighlight: {fillRenderer: .}}}");
+    const Ref<SpriteRenderer> fill = glow->GetComponent<SpriteRenderer>();
+    const auto highlight = glow->GetComponent<DadidazozMachineDropAreaHighlight>();
+    RunFor(0.5);
+    float lowest = 1, highest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames();
+        lowest = std::min(lowest, fill->GetColor().a);
+        highest = std::max(highest, fill->GetColor().a);
+    }
+    EXPECT_NEAR(lowest, 0.1f, 0.03f);
+    EXPECT_NEAR(highest, 0.3f, 0.03f);
+
+    highlight->Pause();
+    const float frozen = fill->GetColor().a;
+    RunFor(0.3);
+    EXPECT_EQ(fill->GetColor().a, frozen);
+    highlight->Resume();
+
+    highlight->Hide();
+    RunFor(0.5);
+    highlight->Hide();
+    EXPECT_GT(fill->GetColor().a, 0);
+    EXPECT_LT(fill->GetColor().a, frozen);
+    RunFor(0.6);
+    EXPECT_FALSE(glow);
+}
+
+TEST_F(MachinePiecesTest, ATappedCogSpinsFasterWithinItsLimitAndSlowsAgain) {
+    const auto cog =
+        Spawn("{name: Cog, components: {Vornash.How2Make.How2MakeCog: "
+              "{spinSpeed: -20, foregroundTransform: ./Front}}, children: [{name: Front}]}")
+            ->GetComponent<How2MakeCog>();
+    const PointerEvent tap;
+    for (int count = 0; count < 6; ++count)
+        cog->OnPointerClick(tap);
+    EXPECT_FLOAT_EQ(cog->velocitySpeed, -2000) << "the way it turns, no faster than its limit";
+    RunFor(4);
+    EXPECT_GT(cog->velocitySpeed, -0.1f);
+    const float before = cog->foregroundTransform->GetLocalEulerAngles().z;
+    RunFor(0.5);
+    EXPECT_NEAR(Math::DeltaAngle(before, cog->foregroundTransform->GetLocalEulerAngles().z), -10,
+                0.5);
+}
+
+TEST_F(MachinePiecesTest, TheComputersNeedleSwingsWithinItsRangeAndResets) {
+    const auto computer =
+        Spawn("{name: Computer, components: {SplineShape: {}, Vornash.How2Make.How2MakeComputer: "
+              "{spriteShapeController: ., arrowTransform: ./Needle}}, children: [{name: Needle}]}")
+            ->GetComponent<How2MakeComputer>();
+    computer->arrowRangeFactor = 0.4f;
+    float widest = 0;
+    for (int frame = 0; frame < 180; ++frame) {
+        RunFrames();
+        widest = std::max(widest, std::abs(Math::DeltaAngle(
+                                      0, computer->arrowTransform->GetLocalEulerAngles().z)));
+    }
+    EXPECT_NEAR(widest, 10, 0.2);
+    computer->ResetToStart();
+    EXPECT_EQ(computer->arrowPosition, 0);
+    EXPECT_EQ(computer->arrowRangeFactor, 1);
+}
+
+}
+}
