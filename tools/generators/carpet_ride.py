@@ -1,0 +1,377 @@
+"""Builds the carpet ride's rooms and its level list from a small map of each room.
+
+A map is drawn in characters, one a unit, its top row the top of the cave:
+
+    #  rock          .  open cave     M  the mirror the rider comes out of
+    a  banana        b  blueberry     p  pear          r  rockmelon
+    s  strawberry    w  watermelon
+    1..7  a nasty of that kind (see NASTIES)
+    A..K  the waypoints of the recorded ride, flown in order (they are open cave)
+    T  the tutorial's target          g, h  the tutorial's first and second gem groups
+    L  the tutorial's last gem
+
+Rock is merged into as few slabs as it takes. The recorded ride of each room, the waypoints in
+order, is what `rides()` gives the journeys, which fly it by keys.
+"""
+
+import json
+
+FOLDER = "minigames/carpet_ride/rooms"
+PIECES = "minigames/carpet_ride/room"
+FRUIT = {"a": "banana", "b": "blueberry", "p": "pear", "r": "rockmelon", "s": "strawberry",
+         "w": "watermelon"}
+# Half the view's height, and its width at 4:3: the camera never shows past a room's rock there.
+VIEW_HALF_HEIGHT = 5.2
+VIEW_HALF_WIDTH = 6.95
+# The game camera lets itself move (extents + 4) / 2 from the bounds' centre.
+CAMERA_MARGIN = 4
+
+# What each kind of nasty does: its param assets in turn, and the behaviours that drive it.
+NASTIES = {
+    # A ring of balls all round, on a steady beat.
+    "1": {"items": ["ring"], "behaviours": {
+        "Tellmoor.MagicCarpetRide.BulletSpawnerConstantFireBehaviour": {}}},
+    # A fan of balls aimed at the rider.
+    "2": {"items": ["fan"], "behaviours": {
+        "Tellmoor.MagicCarpetRide.BulletSpawnerConstantFireBehaviour": {},
+        "Tellmoor.MagicCarpetRide.BulletSpawnerTargetPlayerCharacterBehaviour": {}}},
+    # A spray that sweeps round as it fires, its colour cycling.
+    "3": {"items": ["spray"], "behaviours": {
+        "Tellmoor.MagicCarpetRide.BulletSpawnerConstantFireBehaviour": {},
+        "Tellmoor.MagicCarpetRide.BulletSpawnerConstantFireAngleBehaviour": {"moveSpeed": 40},
+        "Tellmoor.MagicCarpetRide.BulletSpawnerColorSequenceBehaviour": {
+            "colorGradient": ["#FF5FA2", "gold", "#7BCB5C", "#FF5FA2"], "durationTime": 3}}},
+    # Weaving balls in bursts, with rests between.
+    "4": {"items": ["wave"], "behaviours": {
+        "Tellmoor.MagicCarpetRide.BulletSpawnerSequenceFireBehaviour": {"actions": [
+            {"duration": 2.5, "endDelay": 1.5, "isFiring": True}, {"duration": 1.5, "isFiring": False}]}}},
+    # Balls that circle their nasty, which drifts after the rider.
+    "5": {"items": ["orbit"], "orbit": True, "behaviours": {
+        "Tellmoor.MagicCarpetRide.BulletSpawnerConstantFireBehaviour": {},
+        "Tellmoor.MagicCarpetRide.BulletSpawnerFollowCharacterBehaviour": {"nearDistance": 5, "followSpeed": 0.6}}},
+    # A wanderer that drops bombs and mixed balls, turning its aim between shots.
+    "6": {"items": ["bomb", "mixed"], "behaviours": {
+        "Tellmoor.MagicCarpetRide.BulletSpawnerConstantFireBehaviour": {},
+        "Tellmoor.MagicCarpetRide.BulletSpawnerMoveBehaviour": {"moveAngle": 90, "targetSpeed": 1, "moveTime": 2, "waitTime": 1.5, "waitAction": "TIME"},
+        "Tellmoor.MagicCarpetRide.BulletSpawnerSequenceFireAngleBehaviour": {"actions": [
+            {"target": 200, "duration": 1.5, "endDelay": 0.5}, {"target": 340, "duration": 1.5, "endDelay": 0.5}]}}},
+    # A watcher that fires a fan only while the rider is near.
+    "7": {"items": ["fan"], "near": True, "behaviours": {
+        "Tellmoor.MagicCarpetRide.BulletSpawnerCharacterDistanceFireBehaviour": {"fireLockCoolDownTime": 1.5},
+        "Tellmoor.MagicCarpetRide.BulletSpawnerTargetPlayerCharacterBehaviour": {}}},
+}
+
+# id, name, seconds, no-crash bonus, room, map
+LEVELS = [
+    (-1, "Tutorial", 600, 0, "TM_Room_Tutorial", """
+##############################
+#............................#
+#.......................1....#
+#..M..A....g.g.g.g.g.........#
+#............................#
+#...........h..h..h..........#
+#.....B...T.......C......L...#
+#...........h..h..h..........#
+#............................#
+#............................#
+##############################
+"""),
+    (0, "Fruit Tunnel", 45, 500, "TM_Room_01", """
+##################################################
+#................................................#
+#...........bbb......................sss.........#
+#..M..A...s.....s..B......rrr.....w.......w..C...#
+#........s.......s.......r...r...w.........w.....#
+#..............................................D.#
+#.........######....######.......######..........#
+#.........######....######.......######..........#
+#..............................................E.#
+#..H...pppp...G..aaaaa..................F........#
+#........................wwwww...bbbbb...........#
+#................................................#
+##################################################
+"""),
+    (1, "Twisty Turns", 50, 600, "TM_Room_02", """
+############################################
+#..........................................#
+#..M..A.ssssss.B...........................#
+#..............b...........................#
+#######....#...b...#########################
+#..........#...b...#.......................#
+#..........#...C...#...D.wwwwww.E..........#
+#..........#.......#...p.......r...........#
+#..........#.......#...p.......r...........#
+#..........#...........p.......r...........#
+#..........#############.......F.aaaaaa.G..#
+#..........................................#
+############################################
+"""),
+    (2, "Nasty Neighbours", 55, 700, "TM_Room_03", """
+######################################################
+#....................................................#
+#..M..A..ssss..B..........1..........................#
+#...................bbbb.....C...........2...........#
+#............................r.......................#
+#.....................######.r..######...............#
+#.....................######.r..######......D........#
+#............................r..............w........#
+#............................E..pppp..F.....w........#
+#.........1..........................................#
+#..............aaaa..H...........rrrr...G.wwww.......#
+#....................................................#
+######################################################
+"""),
+    (3, "Crystal Cavern", 60, 800, "TM_Room_04", """
+##########################################################
+#........................................................#
+#..M..A..bbbb..B.......ssss.......C..........2...........#
+#..............r.......####.......p......................#
+#.......###....r.......####.......p......####.....D......#
+#.......###....r..................p......####.....a......#
+#..............r...3.......G......p...............a......#
+#..............r..................p...............a......#
+#......###.....F..wwww..E....###..H...............a......#
+#......###.........................####...........a......#
+#...............................2..####...........I......#
+#.......................................J.rrrrrr.........#
+##########################################################
+"""),
+    (4, "Weaving Winds", 65, 900, "TM_Room_05", """
+############################################################
+#..........................................................#
+#..M..A..pppppp..B...........4.......................5.....#
+#..................ssss..C.................................#
+#########################s#######.......#########..........#
+#........................s......#.......#.......#..........#
+#.......F..aaaaaa..E.....D......#...G...#...H...#....I.....#
+#.........................w.....#...b...#...r...#....w.....#
+#.........................w.....#...b...#...r...#....w.....#
+#.........4...............w.........b.......r.........w....#
+#.....................................................J....#
+#..........................................................#
+############################################################
+"""),
+    (5, "Sundhar's Maze", 70, 1000, "TM_Room_06", """
+##############################################################
+#............................................................#
+#..M..A..ssss..B......6.................7.....................#
+#..............b.......................................J.....#
+#########......b......#########....#########......######.....#
+#..............b......#.......#....#.......#......#....w.....#
+#..............C..rrr.D.......#....#...G...#......#....w.....#
+#.....3...............E.......#....#...a...#......#....w.....#
+#.....................p.......#....#...a...#......#....I.....#
+#.....................p.......F..bb....a.......H.ppp.........#
+#.....................p......................................#
+#............................................................#
+##############################################################
+"""),
+]
+
+
+def parse(text):
+    rows = [line for line in text.strip("\n").split("\n")]
+    width = max(len(row) for row in rows)
+    return [row.ljust(width, "#") for row in rows]
+
+
+def world(rows, column, row):
+    """The centre of a cell; the room's bottom left corner is the origin."""
+    return [float(column) + 0.5, float(len(rows) - 1 - row) + 0.5]
+
+
+def slabs(rows):
+    """Rock cells merged: runs along each row, then equal runs stacked down the rows."""
+    runs = {}
+    for r, row in enumerate(rows):
+        c = 0
+        while c < len(row):
+            if row[c] != "#":
+                c += 1
+                continue
+            start = c
+            while c < len(row) and row[c] == "#":
+                c += 1
+            runs[(r, start)] = c - start
+    done, merged = set(), []
+    for (r, start), length in sorted(runs.items()):
+        if (r, start) in done:
+            continue
+        height = 1
+        while runs.get((r + height, start)) == length and (r + height, start) not in done:
+            done.add((r + height, start))
+            height += 1
+        merged.append((r, start, length, height))
+    return merged
+
+
+def wall(rows, index, r, start, length, height):
+    x = start + length / 2
+    y = len(rows) - r - height / 2
+    return {"name": f"Ground {index}", "from": f"{PIECES}/wall", "position": [x, y, 0],
+            "size": [float(length), float(height)]}
+
+
+def gem(kind, at, name):
+    return {"name": name, "from": f"{PIECES}/gems/{FRUIT[kind]}", "position": [at[0], at[1], 0]}
+
+
+def nasty(kind, at, name, spawners):
+    spec = NASTIES[kind]
+    items = [{"applyParams": True, "paramObject": f"{PIECES}/spawners/params/{item}"} for item in spec["items"]]
+    components = {key: dict(value, isActive=False) for key, value in spec["behaviours"].items()}
+    node = {"name": name, "from": f"{PIECES}/spawners/nasty", "position": [at[0], at[1], 0], "items": items,
+            "components": components}
+    if spec.get("near"):
+        node["children"] = [{"name": "Watch", "components": {
+            "CircleCollider2D": {"radius": 4, "isTrigger": True}}}]
+    spawners.append(name)
+    return node
+
+
+def camera_bounds(rows):
+    height, width = len(rows), len(rows[0])
+    half_x = max(width / 2 - VIEW_HALF_WIDTH, 0)
+    half_y = max(height / 2 - VIEW_HALF_HEIGHT, 0)
+    # The camera's range is (extents + 4) / 2; the authored size is twice the extents.
+    size = [2 * (2 * half_x - CAMERA_MARGIN), 2 * (2 * half_y - CAMERA_MARGIN), 0]
+    size = [max(s, -2 * CAMERA_MARGIN + 0.01) if s < 0 else s for s in size[:2]] + [0]
+    return {"center": [width / 2, height / 2, 0], "size": [round(s, 2) for s in size]}
+
+
+def room(level_id, name, rows):
+    children, spawners, gems, waypoints = [], [], 0, {}
+    groups = {"g": [], "h": []}
+    mirror = target = None
+    orbit = None
+    for index, (r, start, length, height) in enumerate(slabs(rows)):
+        children.append(wall(rows, index, r, start, length, height))
+    for r, row in enumerate(rows):
+        for c, cell in enumerate(row):
+            at = world(rows, c, r)
+            if cell in FRUIT:
+                gems += 1
+                children.append(gem(cell, at, f"Gem {gems}"))
+            elif cell in "gh":
+                gems += 1
+                kinds = "spbrwa"
+                groups[cell].append(gem(kinds[len(groups[cell]) % len(kinds)], at, f"Gem {gems}"))
+            elif cell == "L":
+                gems += 1
+                children.append(gem("w", at, "Last Gem"))
+            elif cell in NASTIES:
+                node = nasty(cell, at, f"Nasty {len(spawners) + 1}", spawners)
+                children.append(node)
+                if NASTIES[cell].get("orbit"):
+                    orbit = node["name"]
+            elif cell == "M":
+                mirror = at
+            elif cell == "T":
+                target = at
+            elif "A" <= cell <= "K":
+                waypoints[cell] = at
+    if mirror is None:
+        raise ValueError(f"room {name} has no mirror")
+    for group, members in groups.items():
+        if members:
+            children.append({"name": f"Gems {group}", "components": {"Tellmoor.MagicCarpetRide.CollectableGroup": {
+                "id": "gems1" if group == "g" else "gems2", "isAwakeActive": False}}, "children": members})
+    if target is not None:
+        children.append({"name": "Target", "from": f"{PIECES}/move_target", "position": [target[0], target[1], 0]})
+    children.append({"name": "Mirror", "from": f"{PIECES}/mirror", "position": [mirror[0], mirror[1], 0]})
+    width, height = len(rows[0]), len(rows)
+    backdrop = {"name": "Backdrop", "from": f"{PIECES}/backdrop", "position": [width / 2, height / 2, 0],
+                "size": [width + 40.0, height + 30.0]}
+    scenery = scenery_for(rows)
+    controllers = [{"name": "Wave Pattern", "components": {
+        "Tellmoor.MagicCarpetRide.BulletSpawnerWavePatternController": {"id": "default", "speed": 4, "factor": 1}}}]
+    if orbit:
+        controllers.append({"name": "Orbit Pattern", "components": {
+            "Tellmoor.MagicCarpetRide.BulletSpawnerOrbitPatternController": {
+                "id": "default", "anchorTransform": f"../{orbit}", "radius": 1.6, "speed": 60, "factor": 1}}})
+    wakers = {"Tellmoor.MagicCarpetRide.BulletSpawnerAttackActivationBehaviour": {
+        "isActive": False, "spawners": [f"../{spawner}" for spawner in spawners],
+        "resettableOnStart": True, "setAsSleepOnStart": True, "startDelay": 0.5}}
+    paths = camera_paths(rows)
+    environment = {
+        "name": "Environment",
+        "components": {"Tellmoor.MagicCarpetRide.SceneEnvironment": {
+            "cameraBounds": camera_bounds(rows), "startMirrorLocation": "./Mirror",
+            "spawnerActivatableBehaviours": ["./Wakers"]}},
+        "children": [backdrop] + scenery + children + controllers + [{"name": "Wakers", "components": wakers}] + paths,
+    }
+    order = sorted(waypoints)
+    ride = [waypoints[key] for key in order]
+    scene = f"name: {name}\nobjects:\n  - {json.dumps(environment)}\n"
+    return scene, gems, ride
+
+
+def scenery_for(rows):
+    """Crystals and lanterns on the cave's far wall, spread along the room."""
+    width, height = len(rows[0]), len(rows)
+    items = []
+    for index, x in enumerate(range(6, width - 3, 9)):
+        y = height - 2.5 if index % 2 == 0 else 2.5
+        if index % 3 == 2:
+            items.append({"name": f"Lantern {index}", "from": f"{PIECES}/lantern", "position": [x + 0.5, y, 4]})
+        else:
+            items.append({"name": f"Crystal {index}", "from": f"{PIECES}/crystal", "position": [x + 0.5, y, 4]})
+    return items
+
+
+def camera_paths(rows):
+    """Two slow drifts across the room for behind the menus."""
+    width, height = len(rows[0]), len(rows)
+    low, high = height * 0.4, height * 0.6
+    left, right = VIEW_HALF_WIDTH, max(width - VIEW_HALF_WIDTH, VIEW_HALF_WIDTH + 1)
+    paths = []
+    for index, (start, end) in enumerate([((left, low), (right, high)), ((right, high), (left, low))]):
+        mid = ((start[0] + end[0]) / 2, height / 2)
+        points = [[start[0], start[1], 0], [mid[0] - (end[0] - start[0]) / 4, start[1], 0],
+                  [mid[0] + (end[0] - start[0]) / 4, end[1], 0], [end[0], end[1], 0]]
+        paths.append({"name": f"Camera Path {index + 1}", "components": {
+            "Dudu.Paths.BezierSpline": {"points": [[round(v, 2) for v in point] for point in points]},
+            "Dudu.Paths.CameraMovementPath": {"pathSpline": ".", "moveSpeed": 1.2, "followTarget": "./Follow"}},
+            "children": [{"name": "Follow"}]})
+    return paths
+
+
+def rewards(gems, seconds, bonus):
+    """Stars for a share of the best the room allows: every gem at the combo it reaches, the
+    streak bonuses, half the time left over, and the no-crash bonus."""
+    best = 0
+    for taken in range(gems):
+        best += 10 * min(1 + taken // 10, 3)
+    best += 500 * max(0, (gems - 30) // 10 + 1) if gems >= 30 else 0
+    best += bonus + 20 * seconds // 3
+    three = int(best * 0.8) // 50 * 50
+    return [{"score": three, "stars": 3}, {"score": int(three * 0.6) // 50 * 50, "stars": 2},
+            {"score": int(three * 0.3) // 50 * 50, "stars": 1}]
+
+
+def generate(root):
+    levels = []
+    num = 0
+    for level_id, name, seconds, bonus, scene_name, text in LEVELS:
+        rows = parse(text)
+        scene, gems, ride = room(level_id, scene_name, rows)
+        yield f"{FOLDER}/{scene_name}.scene.yaml", scene
+        tutorial = level_id < 0
+        if not tutorial:
+            num += 1
+        levels.append({"id": level_id, "num": 0 if tutorial else num, "isEnabled": True, "isTutorial": tutorial,
+                       "name": name, "totalTime": seconds, "noCrashBonus": bonus, "roomSceneNames": [scene_name],
+                       "hasResultRewards": True, "difficulty": "EASY", "resultRewards": rewards(gems, seconds, bonus)})
+    data = "class: Tellmoor.MagicCarpetRide.MagicCarpetRideDataAsset\n"
+    data += f"sceneFolderPath: \"{FOLDER}/{{0}}\"\nlevels:\n"
+    data += "".join(f"  - {json.dumps(level)}\n" for level in levels)
+    yield "minigames/carpet_ride/game_data.asset.yaml", data
+
+
+def rides():
+    """The recorded ride of each level by its id: the rider's waypoints in order, and its gems."""
+    found = {}
+    for level_id, _name, _seconds, _bonus, scene_name, text in LEVELS:
+        _scene, gems, ride = room(level_id, scene_name, parse(text))
+        found[level_id] = {"room": scene_name, "gems": gems, "waypoints": ride}
+    return found
