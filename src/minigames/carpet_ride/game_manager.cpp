@@ -29,7 +29,8 @@ LUM_DESCRIBE(Tellmoor::MagicCarpetRide::MagicCarpetRideGameManager,
                     environmentTransform, menuMusicAudioClip, gameBridgeMusicAudioClip,
                     gameMusicAudioClip, musicVolume, audioPlayer, menuOptions, isDifficultyLocked,
                     isPlayerPrefenceEnabled, gravity),
-             Watched(currentLevel, currentDifficulty, isTouchEnabled, isPlayingStory),
+             Watched(currentLevel, currentDifficulty, isTouchEnabled, isPlayingStory, sessionData,
+                     levelData),
              Methods(ShowOptionsMenu, ShowLevelSelect, RestartGame))
 
 namespace Tellmoor::MagicCarpetRide {

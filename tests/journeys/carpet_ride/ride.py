@@ -1,0 +1,282 @@
+"""Steps through the carpet ride as a child plays it: its menus by pointer, the rider steered by
+the arrow keys, the wish held on Space. A level is won by flying its recorded ride, the waypoints
+that its room was built round, in order."""
+
+import math
+import runpy
+from pathlib import Path
+
+from lumtree import minigames
+
+GAME = "Tellmoor.MagicCarpetRide.MagicCarpetRideGameManager"
+PLAYER = "Tellmoor.MagicCarpetRide.Player"
+GEM = "Tellmoor.MagicCarpetRide.Collectable"
+GROUP = "Tellmoor.MagicCarpetRide.CollectableGroup"
+ACTIVE = "Tellmoor.MagicCarpetRide.PlayerActiveState"
+TARGET = "Tellmoor.MagicCarpetRide.CharacterMoveTargetTrigger"
+RIDERS = ("Maelis", "Perrin")
+# The keys for each eighth of a turn, counter-clockwise from the right.
+OCTANTS = [("Right",), ("Right", "Up"), ("Up",), ("Left", "Up"), ("Left",), ("Left", "Down"), ("Down",),
+           ("Right", "Down")]
+STEP = 0.05
+# Seconds of drift that the steering allows for, and how near it passes a waypoint on the way.
+LEAD = 0.3
+# How far ahead along its line the steering aims, in units.
+LOOKAHEAD = 1.0
+PASS = 0.45
+# Within this many seconds of a waypoint a fast carpet is let go of, to slow down for the turn.
+BRAKE = 0.35
+SLOW = 3
+GENERATOR = Path(__file__).resolve().parents[3] / "tools/generators/carpet_ride.py"
+
+
+def recorded_rides():
+    """The recorded ride of each level, by its id."""
+    return runpy.run_path(str(GENERATOR))["rides"]()
+
+
+def session(player):
+    return player.get(GAME, "sessionData")
+
+
+def start_from_title(player):
+    player.wait_for_text("Fly through the cave and catch the fruit gems!")
+    player.tap("Play", under="Title Screen")
+
+
+def pick_level(player, number=1):
+    player.wait_for_text("Pick a level")
+    if number != 1:
+        player.tap(str(number), under="Level Menu")
+    player.tap("Play", under="Level Menu")
+
+
+def choose_rider(player, rider="Maelis"):
+    player.wait_for_text("Choose your rider")
+    player.tap(rider)
+    player.tap("Fly!")
+
+
+def rider(player):
+    for name in RIDERS:
+        found = player.objects(f"Level/{name}")
+        if found:
+            return found[0]
+    return None
+
+
+def is_flying(player):
+    return bool(player.objects(component=ACTIVE)) and rider(player) is not None
+
+
+def along(origin, point, here):
+    """The point a little ahead of `here` on the line from `origin` to `point`."""
+    ax, ay = origin[0], origin[1]
+    bx, by = point[0], point[1]
+    length = math.hypot(bx - ax, by - ay) or 1e-6
+    ux, uy = (bx - ax) / length, (by - ay) / length
+    t = min((here[0] - ax) * ux + (here[1] - ay) * uy + LOOKAHEAD, length)
+    return ax + ux * t, ay + uy * t
+
+
+def passed(origin, point, here):
+    """Whether `here` has come to the end of the line from `origin` to `point`, close beside it."""
+    if not origin:
+        return False
+    ax, ay, bx, by = origin[0], origin[1], point[0], point[1]
+    length = math.hypot(bx - ax, by - ay) or 1e-6
+    ux, uy = (bx - ax) / length, (by - ay) / length
+    progress = (here[0] - ax) * ux + (here[1] - ay) * uy
+    aside = abs((here[0] - ax) * uy - (here[1] - ay) * ux)
+    return progress >= length - 0.3 and aside < 0.8
+
+
+class Steering:
+    """Holds the arrow keys that point the carpet towards a place, changing them only as needed."""
+
+    def __init__(self, player):
+        self.player = player
+        self.held = ()
+
+    def hold(self, keys):
+        for key in self.held:
+            if key not in keys:
+                self.player.ask("key", key, "up")
+        for key in keys:
+            if key not in self.held:
+                self.player.ask("key", key, "down")
+        self.held = tuple(keys)
+
+    def let_go(self):
+        self.hold(())
+
+    def fly_to(self, point, reach=0.6, timeout=12, keep_going=False, done=None, origin=None):
+        """Steers to a point; returns once the rider is within `reach` of it, or `done()` holds.
+        From an `origin` it keeps to the line between them, aiming a little ahead along it."""
+        __tracebackhide__ = True
+        waited, last = 0.0, None
+        while waited < timeout:
+            if done and done():
+                if not keep_going:
+                    self.let_go()
+                return True
+            if story_talks(self.player):
+                # A first bump stops the ride for a word from Maelis.
+                self.let_go()
+                read_talking(self.player)
+                last = None
+                continue
+            found = rider(self.player)
+            if found is None:
+                self.let_go()
+                return False
+            x, y = found.position[0], found.position[1]
+            if math.hypot(point[0] - x, point[1] - y) < reach or (keep_going and passed(origin, point, (x, y))):
+                if not keep_going:
+                    self.let_go()
+                return True
+            # Aim from where the carpet's drift is taking it, so that it turns in time.
+            vx, vy = ((x - last[0]) / STEP, (y - last[1]) / STEP) if last else (0, 0)
+            last = (x, y)
+            ahead = (x + vx * LEAD, y + vy * LEAD)
+            aim = along(origin, point, ahead) if origin else point
+            dx, dy = aim[0] - ahead[0], aim[1] - ahead[1]
+            speed = math.hypot(vx, vy)
+            if speed > SLOW and math.hypot(point[0] - x, point[1] - y) < speed * BRAKE:
+                # Near a turn: let go, and the carpet slows down.
+                self.let_go()
+                self.player.wait(STEP)
+                waited += STEP
+                continue
+            octant = round(math.degrees(math.atan2(dy, dx)) / 45) % 8
+            self.hold(OCTANTS[octant])
+            self.player.wait(STEP)
+            waited += STEP
+        self.let_go()
+        self.player.fail(f"the carpet did not reach {point}")
+
+    def fly_ride(self, waypoints, done=None):
+        """Through each waypoint in turn; at the last, until `done()` holds."""
+        origin = None
+        for point in waypoints[:-1]:
+            self.fly_to(point, reach=PASS, keep_going=True, origin=origin)
+            origin = point
+        self.fly_to(waypoints[-1], reach=0.05, done=done, origin=origin)
+
+
+def wait_to_fly(player):
+    player.wait_until(lambda: is_flying(player) and not minigames.is_story_playing(player), "the carpet to fly")
+
+
+def fly_level(player, level_id):
+    """Flies a level's recorded ride from the moment the rider may move."""
+    ride = recorded_rides()[level_id]
+    wait_to_fly(player)
+    Steering(player).fly_ride(ride["waypoints"], done=lambda: session(player)["isCompleted"])
+
+
+def wait_for_result(player):
+    """Reads the stories that a pass may bring, until the result panel shows."""
+    def shown():
+        if story_talks(player):
+            read_talking(player)
+        return player.objects(component="Tellmoor.MagicCarpetRide.MagicCarpetRideResultMessage")
+    player.wait_until(shown, "the result", timeout=30)
+
+
+def uncollected(player, under):
+    gems = []
+    for gem in player.objects(component=GEM):
+        if under in gem.path and not player.get(GEM, "isCollected", of=gem.path):
+            gems.append(gem)
+    return gems
+
+
+def collect(steering, under):
+    """Flies through every gem still showing under `under`, the nearest first."""
+    player = steering.player
+    while True:
+        gems = uncollected(player, under)
+        if not gems:
+            steering.let_go()
+            return
+        here = rider(player).position
+        nearest = min(gems, key=lambda gem: math.hypot(gem.position[0] - here[0], gem.position[1] - here[1]))
+        steering.fly_to(nearest.position, reach=0.2, keep_going=True,
+                        done=lambda: not player.objects(nearest.path) or player.get(GEM, "isCollected", of=nearest.path))
+
+
+def story_talks(player):
+    """Some story shows a line to read: its canvas takes the taps. (The tutorial's own story and a
+    first bump's story can both be under way; only one shows at a time.)"""
+    return player.can_tap("story/Canvas/Background")
+
+
+def read_talking(player, presses=200):
+    """Presses Space while some story tells its lines."""
+    for _ in range(presses):
+        if not story_talks(player):
+            return
+        player.key("Space")
+        player.wait(0.25)
+    player.fail("the story did not end")
+
+
+def read_on(player):
+    """Once Maelis talks again, reads on until the story waits for the player."""
+    player.wait_until(lambda: story_talks(player), "Maelis to talk")
+    read_talking(player)
+
+
+def play_tutorial(player):
+    """The tutorial as Maelis tells it: the ring, two groups of gems, the nasty, a wish and the last
+    gem, after which the first level begins. Each step is done once the story asks for it."""
+    steering = Steering(player)
+    wished = False
+    player.wait_until(lambda: session(player)["isTutorial"], "the tutorial")
+    while session(player)["isTutorial"]:
+        if story_talks(player):
+            read_talking(player)
+        elif not player.objects(component=PLAYER) or not player.get(PLAYER, "isInteractionEnabled") \
+                or not is_flying(player):
+            player.wait(0.1)
+        elif player.objects("Level/Environment/Target/Message") and not player.get(TARGET, "hasCharacter"):
+            steering.fly_to(player.object("Level/Environment/Target").position, reach=0.4,
+                            done=lambda: player.get(TARGET, "hasCharacter") or story_talks(player))
+        elif uncollected(player, "Gems g"):
+            collect(steering, "Gems g")
+        elif uncollected(player, "Gems h"):
+            collect(steering, "Gems h")
+        elif not wished and any("wish" in text for text in player.texts(under="Messages")):
+            player.key("Space", hold=1.5)
+            wished = True
+        elif wished and uncollected(player, "Last Gem"):
+            collect(steering, "Last Gem")
+        else:
+            player.wait(0.1)
+    steering.let_go()
+
+
+def wait_for_control(player):
+    """Until the story has let go of the rider; a story told meanwhile, as of a first bump, is read."""
+    def free():
+        if story_talks(player):
+            read_talking(player)
+        return player.get(PLAYER, "isInteractionEnabled") and not story_talks(player)
+    player.wait_until(free, "the rider to be free")
+
+
+def start_ride(player):
+    """Past the how-to-play card by Space, or by a tap on a touch screen; the count then starts the
+    ride."""
+    prompt = player.wait_for_text("TO START")
+    if "SPACE" in prompt:
+        player.key("Space")
+    else:
+        player.tap(prompt)
+
+
+def play_level(player, level_id):
+    start_ride(player)
+    fly_level(player, level_id)
+    wait_for_result(player)
