@@ -91,14 +91,14 @@ LEVELS = [
 #................................................#
 ##################################################
 """),
-    (1, "Twisty Turns", 50, 600, "TM_Room_02", """
+    (1, "Twisty Turns", 55, 600, "TM_Room_02", """
 ############################################
 #..........................................#
 #..M..A.....B.........E.........F..........#
-#..............#####..........1....#####...#
 #..............#####...............#####...#
 #..............#####...............#####...#
-#..............#####......###......#####...#
+#..............#####...............#####...#
+#..............#####.......1.......#####...#
 #..............#####......###......#####...#
 #.........................###..............#
 #.........................###..............#
@@ -106,7 +106,7 @@ LEVELS = [
 #.........................###..............#
 ############################################
 """),
-    (2, "Nasty Neighbours", 55, 700, "TM_Room_03", """
+    (2, "Nasty Neighbours", 60, 700, "TM_Room_03", """
 ######################################################
 #....................................................#
 #..M..A..........B...........E...........F...........#
@@ -121,7 +121,7 @@ LEVELS = [
 #....................................................#
 ######################################################
 """),
-    (3, "Crystal Cavern", 60, 800, "TM_Room_04", """
+    (3, "Crystal Cavern", 65, 800, "TM_Room_04", """
 ##########################################################
 #........................................................#
 #..M..A.........B...........E...........F................#
@@ -136,7 +136,7 @@ LEVELS = [
 #........................................................#
 ##########################################################
 """),
-    (4, "Weaving Winds", 65, 900, "TM_Room_05", """
+    (4, "Weaving Winds", 70, 900, "TM_Room_05", """
 ############################################################
 #..........................................................#
 #..M..A........B................E................F.........#
@@ -151,7 +151,7 @@ LEVELS = [
 #..........................................................#
 ############################################################
 """),
-    (5, "Sundhar's Maze", 70, 1000, "TM_Room_06", """
+    (5, "Sundhar's Maze", 75, 1000, "TM_Room_06", """
 ##############################################################
 #............................................................#
 #..M..A.......B.........6.........E...............F..........#
@@ -243,7 +243,7 @@ def camera_bounds(rows):
 
 
 def room(level_id, name, rows):
-    children, spawners, gems, waypoints, gem_places = [], [], 0, {}, []
+    children, spawners, gems, waypoints, gem_places, nasty_places = [], [], 0, {}, [], []
     groups = {"g": [], "h": []}
     mirror = target = None
     orbit = None
@@ -263,6 +263,7 @@ def room(level_id, name, rows):
                 gems += 1
                 children.append(gem("w", at, "Last Gem"))
             elif cell in NASTIES:
+                nasty_places.append(at)
                 node = nasty(cell, at, f"Nasty {len(spawners) + 1}", spawners)
                 children.append(node)
                 if NASTIES[cell].get("orbit"):
@@ -282,7 +283,7 @@ def room(level_id, name, rows):
             gems += 1
             gem_places.append(at)
             children.append(gem(kind, at, f"Gem {gems}"))
-        check_ride(name, rows, mirror, ride, gem_places)
+        check_ride(name, rows, mirror, ride, gem_places, nasty_places)
     for group, members in groups.items():
         if members:
             # Hidden until the story shows the group.
@@ -384,6 +385,8 @@ MIRROR_EXIT = 1.6
 # How near the recorded ride passes each gem, and how far it keeps from rock.
 GEM_REACH = 0.7
 ROCK_CLEARANCE = 0.45
+# Nasties keep this far from a recorded ride, which then can dodge their balls.
+NASTY_CLEARANCE = 2.5
 
 
 # Units between the gems of a trail, and the open stretch after the mirror.
@@ -408,8 +411,9 @@ def trail(mirror, ride):
         yield kinds[(len(points) - 2) % len(kinds)], points[-1]
 
 
-def check_ride(name, rows, mirror, ride, gems):
-    """Fails the build when the recorded ride would leave a gem behind or fly into rock."""
+def check_ride(name, rows, mirror, ride, gems, nasties=()):
+    """Fails the build when the recorded ride would leave a gem behind, fly into rock or brush past
+    a nasty."""
     points = [[mirror[0] + MIRROR_EXIT, mirror[1]]] + ride
     height = len(rows)
 
@@ -434,6 +438,9 @@ def check_ride(name, rows, mirror, ride, gems):
     for at in gems:
         if min(distance(at, a, b) for a, b in zip(points, points[1:])) > GEM_REACH:
             raise ValueError(f"{name}: the ride passes the gem at {at} by")
+    for at in nasties:
+        if min(distance(at, a, b) for a, b in zip(points, points[1:])) < NASTY_CLEARANCE:
+            raise ValueError(f"{name}: the ride flies too close to the nasty at {at}")
 
 
 def rides():

@@ -12,7 +12,7 @@ LUM_DESCRIBE(Tellmoor::MagicCarpetRide::GameCameraFollowTargetState,
 LUM_DESCRIBE(Tellmoor::MagicCarpetRide::GameCameraMoveToPositionState,
              Tellmoor::MagicCarpetRide::GameCameraState, Watched(target, duration))
 LUM_DESCRIBE(Tellmoor::MagicCarpetRide::GameCameraFollowMotionPathsState,
-             Tellmoor::MagicCarpetRide::GameCameraState, Fields(followSpeed))
+             Tellmoor::MagicCarpetRide::GameCameraState)
 
 namespace Tellmoor::MagicCarpetRide {
 
@@ -113,42 +113,16 @@ void GameCameraMoveToPositionState::OnPhysicsStep() {
 
 void GameCameraFollowMotionPathsState::OnCreate() {
     GameCameraState::OnCreate();
-    cameraMovementPaths = FindComponents<Dudu::Paths::CameraMovementPath>();
+    drift.FindPaths();
 }
 
 void GameCameraFollowMotionPathsState::Startup() {
-    if (cameraMovementPaths.empty()) {
+    if (!drift.Start(GetObject(), gameCamera->followOffset))
         Log::Warning("[GameCamera] The room has no camera path to drift along");
-        return;
-    }
-    Begin(Dudu::RandomUtil::GetValue(cameraMovementPaths));
-}
-
-void GameCameraFollowMotionPathsState::Begin(Ref<Dudu::Paths::CameraMovementPath> path) {
-    cameraMovementPath = path;
-    path->distance = 0;
-    path->Invalidate();
-    velocity = {};
-    if (path->followTarget)
-        GetObject()->SetPosition(path->followTarget->GetPosition() + gameCamera->followOffset);
 }
 
 void GameCameraFollowMotionPathsState::OnFrame() {
-    const Ref<Dudu::Paths::CameraMovementPath> path = cameraMovementPath;
-    if (!path || !path->followTarget)
-        return;
-    path->distance += path->moveSpeed * Time::Delta();
-    path->Invalidate();
-    lastPosition = Vector3::SmoothDamp(GetObject()->GetPosition(),
-                                       path->followTarget->GetPosition() + gameCamera->followOffset,
-                                       velocity, followSpeed, Math::Infinity, Time::Delta());
-    GetObject()->SetPosition(lastPosition);
-    if (!path->IsComplete())
-        return;
-    std::vector<Ref<Dudu::Paths::CameraMovementPath>> others = cameraMovementPaths;
-    if (others.size() > 1)
-        std::erase(others, path);
-    Begin(Dudu::RandomUtil::GetValue(others));
+    drift.Update(GetObject(), gameCamera->followOffset, Time::Delta());
 }
 
 }

@@ -2,12 +2,10 @@
 
 #include "minigames/carpet_ride/brand/tellmoor_base.h"
 #include "minigames/framework/motion/motion.h"
+#include "minigames/framework/paths/camera_path_drift.h"
 #include "minigames/framework/pauseable.h"
 #include "minigames/framework/util/state_slot.h"
 
-namespace Dudu::Paths {
-class CameraMovementPath;
-}
 
 namespace Tellmoor::MagicCarpetRide {
 
@@ -109,18 +107,13 @@ private:
 /// Drifts along the room's camera paths behind the menus, never the same one twice running.
 class GameCameraFollowMotionPathsState : public GameCameraState {
 public:
-    float followSpeed = 0.02f;
-    std::vector<Ref<Dudu::Paths::CameraMovementPath>> cameraMovementPaths;
-    Ref<Dudu::Paths::CameraMovementPath> cameraMovementPath;
-    Vector3 velocity;
-    Vector3 lastPosition;
+    Dudu::Paths::CameraPathDrift drift;
 
     void Startup() override;
 
 private:
     void OnCreate() override;
     void OnFrame() override;
-    void Begin(Ref<Dudu::Paths::CameraMovementPath> path);
 
     LUM_TYPE(GameCameraFollowMotionPathsState)
 };

@@ -97,6 +97,7 @@ class Steering:
     def __init__(self, player):
         self.player = player
         self.held = ()
+        self.path = None
 
     def hold(self, keys):
         for key in self.held:
@@ -110,6 +111,15 @@ class Steering:
     def let_go(self):
         self.hold(())
 
+    def rider(self):
+        found = self.player.objects(self.path) if self.path else None
+        if found:
+            return found[0]
+        # Not yet found, or moved: it flies out of the mirror, and a new ride makes a new rider.
+        found = rider(self.player)
+        self.path = found.path if found else None
+        return found
+
     def fly_to(self, point, reach=0.6, timeout=12, keep_going=False, done=None, origin=None):
         """Steers to a point; returns once the rider is within `reach` of it, or `done()` holds.
         From an `origin` it keeps to the line between them, aiming a little ahead along it."""
@@ -120,16 +130,22 @@ class Steering:
                 if not keep_going:
                     self.let_go()
                 return True
-            if story_talks(self.player):
+            if not self.player.get(PLAYER, "isInteractionEnabled"):
                 # A first bump stops the ride for a word from Maelis.
                 self.let_go()
-                read_talking(self.player)
+                if story_talks(self.player):
+                    read_talking(self.player)
+                else:
+                    self.player.wait(STEP)
+                    waited += STEP
                 last = None
                 continue
-            found = rider(self.player)
+            found = self.rider()
             if found is None:
                 self.let_go()
-                return False
+                self.player.wait(STEP)
+                waited += STEP
+                continue
             x, y = found.position[0], found.position[1]
             if math.hypot(point[0] - x, point[1] - y) < reach or (keep_going and passed(origin, point, (x, y))):
                 if not keep_going:
@@ -203,7 +219,8 @@ def collect(steering, under):
         here = rider(player).position
         nearest = min(gems, key=lambda gem: math.hypot(gem.position[0] - here[0], gem.position[1] - here[1]))
         steering.fly_to(nearest.position, reach=0.2, keep_going=True,
-                        done=lambda: not player.objects(nearest.path) or player.get(GEM, "isCollected", of=nearest.path))
+                        done=lambda: player.get(GEM, "isCollected", of=nearest.path))
+        player.wait(STEP)
 
 
 def story_talks(player):
@@ -280,3 +297,14 @@ def play_level(player, level_id):
     start_ride(player)
     fly_level(player, level_id)
     wait_for_result(player)
+
+
+def open_options(player):
+    player.tap("Hud/Widgets/Top/Options")
+    player.wait_for_text("Keep playing")
+
+
+def close_panel(player):
+    """Closes the panel in front, by its close button, and lets the ride go on."""
+    player.key("Escape")
+    player.wait(1)

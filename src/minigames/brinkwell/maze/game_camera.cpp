@@ -1,7 +1,5 @@
 #include "minigames/brinkwell/maze/game_camera.h"
 
-#include "minigames/framework/paths/camera_movement_path.h"
-#include "minigames/framework/util/random_util.h"
 
 LUM_DESCRIBE(Brinkwell::MazeNavigation::GameCamera, Engine::Behaviour, Fields(followOffset),
              Watched(originFollowOffset))
@@ -70,42 +68,16 @@ void GameCameraState::OnCreate() {
 
 void GameCameraFollowMotionPathsState::OnCreate() {
     GameCameraState::OnCreate();
-    cameraMovementPaths = FindComponents<Dudu::Paths::CameraMovementPath>();
+    drift.FindPaths();
 }
 
 void GameCameraFollowMotionPathsState::Startup() {
-    if (cameraMovementPaths.empty()) {
+    if (!drift.Start(GetObject(), gameCamera->followOffset))
         Log::Error("[GameCamera] The maze has no flight path for the camera");
-        return;
-    }
-    Begin(Dudu::RandomUtil::GetValue(cameraMovementPaths));
-}
-
-void GameCameraFollowMotionPathsState::Begin(Ref<Dudu::Paths::CameraMovementPath> path) {
-    cameraMovementPath = path;
-    path->distance = 0;
-    path->Invalidate();
-    lastPosition = path->followTarget->GetPosition() + gameCamera->followOffset;
-    GetObject()->SetPosition(lastPosition);
-    velocity = {};
 }
 
 void GameCameraFollowMotionPathsState::OnFrame() {
-    const Ref<Dudu::Paths::CameraMovementPath> path = cameraMovementPath;
-    if (!path || !path->followTarget)
-        return;
-    path->distance += path->moveSpeed * Time::Delta();
-    path->Invalidate();
-    const Vector3 goal = path->followTarget->GetPosition() + gameCamera->followOffset;
-    lastPosition = Vector3::SmoothDamp(GetObject()->GetPosition(), goal, velocity, followSpeed,
-                                       Math::Infinity, Time::Delta());
-    GetObject()->SetPosition(lastPosition);
-    if (!path->IsComplete())
-        return;
-    std::vector<Ref<Dudu::Paths::CameraMovementPath>> others = cameraMovementPaths;
-    if (others.size() > 1)
-        std::erase(others, path);
-    Begin(Dudu::RandomUtil::GetValue(others));
+    drift.Update(GetObject(), gameCamera->followOffset, Time::Delta());
 }
 
 Vector3 GameCameraFollowTargetState::Offset() const {

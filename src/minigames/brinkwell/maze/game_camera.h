@@ -2,11 +2,8 @@
 
 #include "minigames/brinkwell/maze/game_data.h"
 #include "minigames/framework/pauseable.h"
+#include "minigames/framework/paths/camera_path_drift.h"
 #include "minigames/framework/util/state_slot.h"
-
-namespace Dudu::Paths {
-class CameraMovementPath;
-}
 
 namespace Brinkwell::MazeNavigation {
 
@@ -66,12 +63,7 @@ protected:
 /// Drifts along the maze's flight paths behind the menus, never the same one twice running.
 class GameCameraFollowMotionPathsState : public GameCameraState {
 public:
-    /// Seconds of smoothing.
-    float followSpeed = 0.02f;
-    std::vector<Ref<Dudu::Paths::CameraMovementPath>> cameraMovementPaths;
-    Ref<Dudu::Paths::CameraMovementPath> cameraMovementPath;
-    Vector3 velocity;
-    Vector3 lastPosition;
+    Dudu::Paths::CameraPathDrift drift;
 
     void Startup() override;
     void Shutdown() override {}
@@ -81,8 +73,6 @@ protected:
     void OnFrame() override;
 
 private:
-    void Begin(Ref<Dudu::Paths::CameraMovementPath> path);
-
     LUM_TYPE(GameCameraFollowMotionPathsState)
 };
 

@@ -58,13 +58,13 @@ TEST_F(GameCameraTest, BehindTheMenusItDriftsAlongTheMazesFlightPathsNeverTheSam
     ASSERT_TRUE(RunUntil([&result] { return bool(result->root); }));
     const Ref<GameCameraFollowMotionPathsState> drift =
         m_Camera->SetState<GameCameraFollowMotionPathsState>();
-    ASSERT_EQ(drift->cameraMovementPaths.size(), 2u);
-    const Ref<Dudu::Paths::CameraMovementPath> first = drift->cameraMovementPath;
+    ASSERT_EQ(drift->drift.cameraMovementPaths.size(), 2u);
+    const Ref<Dudu::Paths::CameraMovementPath> first = drift->drift.cameraMovementPath;
     const Vector3 before = m_Camera->GetObject()->GetPosition();
     RunFor(1);
     EXPECT_GT(Vector3::Distance(m_Camera->GetObject()->GetPosition(), before), 1);
-    EXPECT_TRUE(RunUntil([&] { return drift->cameraMovementPath != first; }, 60));
-    EXPECT_EQ(drift->cameraMovementPath->distance, 0) << "a cut to the other path's start";
+    EXPECT_TRUE(RunUntil([&] { return drift->drift.cameraMovementPath != first; }, 60));
+    EXPECT_EQ(drift->drift.cameraMovementPath->distance, 0) << "a cut to the other path's start";
 }
 
 }
