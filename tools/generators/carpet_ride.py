@@ -26,40 +26,36 @@ VIEW_HALF_WIDTH = 6.95
 # The game camera lets itself move (extents + 4) / 2 from the bounds' centre.
 CAMERA_MARGIN = 4
 
-# What each kind of nasty does: its param assets in turn, and the behaviours that drive it.
+# What each kind of nasty does: its param assets in turn, and the behaviours that drive it. Most
+# wake when a rider strays within `WATCH` of them; the gem trail keeps further away.
+WATCHER = {"Tellmoor.MagicCarpetRide.BulletSpawnerCharacterDistanceFireBehaviour": {"fireLockCoolDownTime": 1.5}}
 NASTIES = {
-    # A ring of balls all round, on a steady beat.
-    "1": {"items": ["ring"], "behaviours": {
-        "Tellmoor.MagicCarpetRide.BulletSpawnerConstantFireBehaviour": {}}},
+    # A ring of balls all round.
+    "1": {"items": ["ring"], "near": True, "behaviours": dict(WATCHER)},
     # A fan of balls aimed at the rider.
-    "2": {"items": ["fan"], "behaviours": {
-        "Tellmoor.MagicCarpetRide.BulletSpawnerConstantFireBehaviour": {},
-        "Tellmoor.MagicCarpetRide.BulletSpawnerTargetPlayerCharacterBehaviour": {}}},
+    "2": {"items": ["fan"], "near": True, "behaviours": dict(WATCHER, **{
+        "Tellmoor.MagicCarpetRide.BulletSpawnerTargetPlayerCharacterBehaviour": {}})},
     # A spray that sweeps round as it fires, its colour cycling.
-    "3": {"items": ["spray"], "behaviours": {
-        "Tellmoor.MagicCarpetRide.BulletSpawnerConstantFireBehaviour": {},
+    "3": {"items": ["spray"], "near": True, "behaviours": dict(WATCHER, **{
         "Tellmoor.MagicCarpetRide.BulletSpawnerConstantFireAngleBehaviour": {"moveSpeed": 40},
         "Tellmoor.MagicCarpetRide.BulletSpawnerColorSequenceBehaviour": {
-            "colorGradient": ["#FF5FA2", "gold", "#7BCB5C", "#FF5FA2"], "durationTime": 3}}},
-    # Weaving balls in bursts, with rests between.
-    "4": {"items": ["wave"], "behaviours": {
-        "Tellmoor.MagicCarpetRide.BulletSpawnerSequenceFireBehaviour": {"actions": [
-            {"duration": 2.5, "endDelay": 1.5, "isFiring": True}, {"duration": 1.5, "isFiring": False}]}}},
-    # Balls that circle their nasty, which drifts after the rider.
+            "colorGradient": ["#FF5FA2", "gold", "#7BCB5C", "#FF5FA2"], "durationTime": 3}})},
+    # Weaving balls, a burst at a time.
+    "4": {"items": ["wave"], "near": True, "behaviours": dict(WATCHER)},
+    # Balls that circle their nasty for ever, on a steady beat.
     "5": {"items": ["orbit"], "orbit": True, "behaviours": {
-        "Tellmoor.MagicCarpetRide.BulletSpawnerConstantFireBehaviour": {},
-        "Tellmoor.MagicCarpetRide.BulletSpawnerFollowCharacterBehaviour": {"nearDistance": 5, "followSpeed": 0.6}}},
-    # A wanderer that drops bombs and mixed balls, turning its aim between shots.
-    "6": {"items": ["bomb", "mixed"], "behaviours": {
-        "Tellmoor.MagicCarpetRide.BulletSpawnerConstantFireBehaviour": {},
-        "Tellmoor.MagicCarpetRide.BulletSpawnerMoveBehaviour": {"moveAngle": 90, "targetSpeed": 1, "moveTime": 2, "waitTime": 1.5, "waitAction": "TIME"},
+        "Tellmoor.MagicCarpetRide.BulletSpawnerConstantFireBehaviour": {}}},
+    # A bobbing nasty that drops bombs and mixed balls, turning its aim between shots.
+    "6": {"items": ["bomb", "mixed"], "near": True, "behaviours": dict(WATCHER, **{
+        "Tellmoor.MagicCarpetRide.BulletSpawnerMoveBehaviour": {"moveAngle": 90, "targetSpeed": 0.5, "moveTime": 1, "waitTime": 1.5, "waitAction": "TIME"},
         "Tellmoor.MagicCarpetRide.BulletSpawnerSequenceFireAngleBehaviour": {"actions": [
-            {"target": 200, "duration": 1.5, "endDelay": 0.5}, {"target": 340, "duration": 1.5, "endDelay": 0.5}]}}},
-    # A watcher that fires a fan only while the rider is near.
-    "7": {"items": ["fan"], "near": True, "behaviours": {
-        "Tellmoor.MagicCarpetRide.BulletSpawnerCharacterDistanceFireBehaviour": {"fireLockCoolDownTime": 1.5},
-        "Tellmoor.MagicCarpetRide.BulletSpawnerTargetPlayerCharacterBehaviour": {}}},
+            {"target": 200, "duration": 1.5, "endDelay": 0.5}, {"target": 340, "duration": 1.5, "endDelay": 0.5}]}})},
+    # A watcher that sweeps a fan through a sequence of bursts while the rider is near.
+    "7": {"items": ["fan"], "near": True, "behaviours": dict(WATCHER, **{
+        "Tellmoor.MagicCarpetRide.BulletSpawnerTargetPlayerCharacterBehaviour": {}})},
 }
+# Units within which a watching nasty notices a rider.
+WATCH = 2.2
 
 # id, name, seconds, no-crash bonus, room, map
 LEVELS = [
@@ -227,7 +223,7 @@ def nasty(kind, at, name, spawners):
             "components": components}
     if spec.get("near"):
         node["children"] = [{"name": "Watch", "components": {
-            "CircleCollider2D": {"radius": 4, "isTrigger": True}}}]
+            "CircleCollider2D": {"radius": WATCH, "isTrigger": True}}}]
     spawners.append(name)
     return node
 
@@ -385,8 +381,8 @@ MIRROR_EXIT = 1.6
 # How near the recorded ride passes each gem, and how far it keeps from rock.
 GEM_REACH = 0.7
 ROCK_CLEARANCE = 0.45
-# Nasties keep this far from a recorded ride, which then can dodge their balls.
-NASTY_CLEARANCE = 2.5
+# Nasties keep this far from a recorded ride, which so flies past their watch.
+NASTY_CLEARANCE = 3
 
 
 # Units between the gems of a trail, and the open stretch after the mirror.

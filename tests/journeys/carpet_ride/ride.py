@@ -305,6 +305,10 @@ def open_options(player):
 
 
 def close_panel(player):
-    """Closes the panel in front, by its close button, and lets the ride go on."""
-    player.key("Escape")
-    player.wait(1)
+    """Closes the panel in front by its button; the ride then goes on."""
+    for label in ("Got it!", "Close", "Done", "OK"):
+        if player.can_tap(label):
+            player.tap(label)
+            player.wait(1)
+            return
+    player.fail("the panel has no button to close it")

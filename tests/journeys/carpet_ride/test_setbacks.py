@@ -23,8 +23,8 @@ def test_a_bump_a_wish_and_a_time_out(stage):
     steering.hold(("Up",))
     player.wait_until(lambda: ride.session(player)["crashCount"] > 0, "a bump against the rock")
     steering.let_go()
-    player.wait_for_text("-5s")
     assert ride.session(player)["passedTime"] >= 5
+    assert any("-5s" in text.text for text in player.look().texts)
     ride.wait_for_control(player)
     player.ask("key", "Space", "down")
     player.wait(0.6)
