@@ -198,6 +198,8 @@ def wait_for_result(player):
             read_talking(player)
         return player.objects(component="Tellmoor.MagicCarpetRide.MagicCarpetRideResultMessage")
     player.wait_until(shown, "the result", timeout=30)
+    # Until the panel has risen into place.
+    player.wait(1)
 
 
 def uncollected(player, under):
@@ -300,7 +302,11 @@ def play_level(player, level_id):
 
 
 def open_options(player):
-    player.tap("Hud/Widgets/Top/Options")
+    """The options, from the pause button; after one of their panels they show again by
+    themselves."""
+    player.wait(1)
+    if not player.sees("Keep playing"):
+        player.tap("Hud/Widgets/Top/Options")
     player.wait_for_text("Keep playing")
 
 

@@ -26,6 +26,7 @@ def test_a_bump_a_wish_and_a_time_out(stage):
     assert ride.session(player)["passedTime"] >= 5
     assert any("-5s" in text.text for text in player.look().texts)
     ride.wait_for_control(player)
+    ride.wait_to_fly(player)
     player.ask("key", "Space", "down")
     player.wait(0.6)
     assert player.get(SIMULATION, "speedFactor") <= 0.3
