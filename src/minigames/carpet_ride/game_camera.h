@@ -6,7 +6,6 @@
 #include "minigames/framework/pauseable.h"
 #include "minigames/framework/util/state_slot.h"
 
-
 namespace Tellmoor::MagicCarpetRide {
 
 class GameCameraState;

@@ -1,6 +1,5 @@
 #include "minigames/brinkwell/maze/game_camera.h"
 
-
 LUM_DESCRIBE(Brinkwell::MazeNavigation::GameCamera, Engine::Behaviour, Fields(followOffset),
              Watched(originFollowOffset))
 LUM_DESCRIBE(Brinkwell::MazeNavigation::GameCameraState, Engine::Behaviour)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "minigames/brinkwell/maze/game_data.h"
-#include "minigames/framework/pauseable.h"
 #include "minigames/framework/paths/camera_path_drift.h"
+#include "minigames/framework/pauseable.h"
 #include "minigames/framework/util/state_slot.h"
 
 namespace Brinkwell::MazeNavigation {

@@ -15,8 +15,7 @@ bool CameraPathDrift::Start(Ref<SceneObject> camera, Vector3 offset) {
     return true;
 }
 
-void CameraPathDrift::Begin(Ref<SceneObject> camera, Vector3 offset,
-                            Ref<CameraMovementPath> path) {
+void CameraPathDrift::Begin(Ref<SceneObject> camera, Vector3 offset, Ref<CameraMovementPath> path) {
     cameraMovementPath = path;
     path->distance = 0;
     path->Invalidate();
