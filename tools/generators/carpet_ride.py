@@ -5,7 +5,7 @@ A map is drawn in characters, one a unit, its top row the top of the cave:
     #  rock          .  open cave     M  the mirror the rider comes out of
     a  banana        b  blueberry     p  pear          r  rockmelon
     s  strawberry    w  watermelon
-    1..7  a nasty of that kind (see NASTIES)
+    0..7  a nasty of that kind (see NASTIES)
     A..K  the waypoints of the recorded ride, flown in order (they are open cave)
     T  the tutorial's target          g, h  the tutorial's first and second gem groups
     L  the tutorial's last gem
@@ -30,6 +30,8 @@ CAMERA_MARGIN = 4
 # wake when a rider strays within `WATCH` of them; the gem trail keeps further away.
 WATCHER = {"Tellmoor.MagicCarpetRide.BulletSpawnerCharacterDistanceFireBehaviour": {"fireLockCoolDownTime": 1.5}}
 NASTIES = {
+    # A ring of balls all round, on a steady beat: the tutorial's, which fires while Maelis waits.
+    "0": {"items": ["ring"], "behaviours": {"Tellmoor.MagicCarpetRide.BulletSpawnerConstantFireBehaviour": {}}},
     # A ring of balls all round.
     "1": {"items": ["ring"], "near": True, "behaviours": dict(WATCHER)},
     # A fan of balls aimed at the rider.
@@ -42,9 +44,8 @@ NASTIES = {
             "colorGradient": ["#FF5FA2", "gold", "#7BCB5C", "#FF5FA2"], "durationTime": 3}})},
     # Weaving balls, a burst at a time.
     "4": {"items": ["wave"], "near": True, "behaviours": dict(WATCHER)},
-    # Balls that circle their nasty for ever, on a steady beat.
-    "5": {"items": ["orbit"], "orbit": True, "behaviours": {
-        "Tellmoor.MagicCarpetRide.BulletSpawnerConstantFireBehaviour": {}}},
+    # Balls that circle their nasty.
+    "5": {"items": ["orbit"], "orbit": True, "near": True, "behaviours": dict(WATCHER)},
     # A bobbing nasty that drops bombs and mixed balls, turning its aim between shots.
     "6": {"items": ["bomb", "mixed"], "near": True, "behaviours": dict(WATCHER, **{
         "Tellmoor.MagicCarpetRide.BulletSpawnerMoveBehaviour": {"moveAngle": 90, "targetSpeed": 0.5, "moveTime": 1, "waitTime": 1.5, "waitAction": "TIME"},
@@ -61,7 +62,7 @@ WATCH = 2.2
 LEVELS = [
     (-1, "Tutorial", 600, 0, "TM_Room_Tutorial", """
 ##############################
-#..........................1.#
+#..........................0.#
 #............................#
 #..M..A....g.g.g.g.g.........#
 #............................#

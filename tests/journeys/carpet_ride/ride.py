@@ -6,7 +6,7 @@ import math
 import runpy
 from pathlib import Path
 
-from lumtree import minigames
+from lumtree import minigames, start
 
 GAME = "Tellmoor.MagicCarpetRide.MagicCarpetRideGameManager"
 PLAYER = "Tellmoor.MagicCarpetRide.Player"
@@ -283,6 +283,23 @@ def wait_for_control(player):
             read_talking(player)
         return player.get(PLAYER, "isInteractionEnabled") and not story_talks(player)
     player.wait_until(free, "the rider to be free")
+
+
+def through_tutorial(stage, rider_name="Maelis"):
+    """A new player from the island's launcher through the title, the level menu, the rider menu
+    and the tutorial, up to the first level's how-to-play card."""
+    player = start.guest_on_island(stage)
+    minigames.launch(player, "Magic Carpet Ride")
+    start_from_title(player)
+    pick_level(player)
+    choose_rider(player, rider_name)
+    play_tutorial(player)
+    return player
+
+
+def start_flying(player):
+    start_ride(player)
+    wait_to_fly(player)
 
 
 def start_ride(player):

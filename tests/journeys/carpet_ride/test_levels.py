@@ -1,18 +1,11 @@
 """Every level of the carpet ride is won with three stars by flying its recorded ride on the arrow
 keys, each pass opening the next level in the menu; passing them all tells Maelis's last story."""
 
-from lumtree import minigames, start
-
 from carpet_ride import ride
 
 
 def test_every_level_is_won_with_three_stars_by_its_recorded_ride(stage):
-    player = start.guest_on_island(stage)
-    minigames.launch(player, "Magic Carpet Ride")
-    ride.start_from_title(player)
-    ride.pick_level(player)
-    ride.choose_rider(player, "Maelis")
-    ride.play_tutorial(player)
+    player = ride.through_tutorial(stage, "Maelis")
     rides = ride.recorded_rides()
     levels = sorted(level for level in rides if level >= 0)
     for level in levels:
@@ -22,7 +15,7 @@ def test_every_level_is_won_with_three_stars_by_its_recorded_ride(stage):
             ride.choose_rider(player, "Maelis" if level % 2 else "Perrin")
         ride.play_level(player, level)
         result = ride.session(player)
-        print("LEVEL", level, result["crashCount"], result["gemsCollected"], result["gemsTotal"], result["totalScore"], result["stars"], result["passedTime"])
-        assert result["gemsCollected"] == result["gemsTotal"]
+        assert (level, result["crashCount"], result["gemsCollected"]) == (level, 0, result["gemsTotal"])
+        assert result["stars"] == 3, (level, result["totalScore"])
         player.wait(1)
         player.check_layout()

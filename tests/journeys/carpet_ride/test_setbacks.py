@@ -3,7 +3,7 @@ story, a wish on Space slows and greys the cave, the clock running out ends the 
 bonuses, and playing again after it loads the room anew. The options pause the ride and show the
 objectives and how to play, restart the ride, go back to the level menu and quit to the island."""
 
-from lumtree import minigames, start
+from lumtree import minigames
 
 from carpet_ride import ride
 
@@ -11,14 +11,8 @@ SIMULATION = "Dudu.Physics2DManualSimulation"
 
 
 def test_a_bump_a_wish_and_a_time_out(stage):
-    player = start.guest_on_island(stage)
-    minigames.launch(player, "Magic Carpet Ride")
-    ride.start_from_title(player)
-    ride.pick_level(player)
-    ride.choose_rider(player, "Maelis")
-    ride.play_tutorial(player)
-    ride.start_ride(player)
-    ride.wait_to_fly(player)
+    player = ride.through_tutorial(stage, "Maelis")
+    ride.start_flying(player)
     steering = ride.Steering(player)
     steering.hold(("Up",))
     player.wait_until(lambda: ride.session(player)["crashCount"] > 0, "a bump against the rock")
@@ -39,21 +33,14 @@ def test_a_bump_a_wish_and_a_time_out(stage):
     assert result["gemsCollected"] < result["gemsTotal"]
     player.check_layout()
     player.tap("Play again")
-    ride.start_ride(player)
-    ride.wait_to_fly(player)
+    ride.start_flying(player)
     fresh = ride.session(player)
     assert (fresh["crashCount"], fresh["gemsCollected"], fresh["score"]) == (0, 0, 0)
 
 
 def test_the_options_pause_show_restart_go_back_and_quit(stage):
-    player = start.guest_on_island(stage)
-    minigames.launch(player, "Magic Carpet Ride")
-    ride.start_from_title(player)
-    ride.pick_level(player)
-    ride.choose_rider(player, "Perrin")
-    ride.play_tutorial(player)
-    ride.start_ride(player)
-    ride.wait_to_fly(player)
+    player = ride.through_tutorial(stage, "Perrin")
+    ride.start_flying(player)
     player.wait(1)
     ride.open_options(player)
     clock = ride.session(player)["passedTime"]
@@ -69,15 +56,13 @@ def test_the_options_pause_show_restart_go_back_and_quit(stage):
     ride.close_panel(player)
     ride.open_options(player)
     player.tap("Restart", under="Options Menu")
-    ride.start_ride(player)
-    ride.wait_to_fly(player)
+    ride.start_flying(player)
     assert ride.session(player)["passedTime"] < 1
     ride.open_options(player)
     player.tap("Levels", under="Options Menu")
     ride.pick_level(player)
     ride.choose_rider(player, "Maelis")
-    ride.start_ride(player)
-    ride.wait_to_fly(player)
+    ride.start_flying(player)
     ride.open_options(player)
     player.tap("Quit", under="Options Menu")
     player.tap("QUIT")
