@@ -26,6 +26,13 @@ std::shared_ptr<Dudu::ScaleMotion> ScaleTo(Ref<SceneObject> object, float scale,
                                                Vector3(scale, scale, 1), object);
 }
 
+/// A new wipe takes the window over from one still running, which would otherwise fight it.
+void Wipe(Ref<Component> owner, Ref<SceneObject> window, Dudu::MotionPtr wipe) {
+    const Ref<Dudu::MotionManager> motions = MotionsOf(owner);
+    motions->Remove(Dudu::MotionTarget(window));
+    motions->Add(std::move(wipe));
+}
+
 }
 
 void MagicCarpetRideMaskTransition::SetScale(float scale) {
@@ -76,7 +83,7 @@ void MagicCarpetRideMaskTransition::Scale(float from, float to, float startDelay
     const auto wipe = ScaleTo(maskObject, to, startDelay, duration);
     wipe->onStart = std::move(onStart);
     wipe->onComplete = std::move(onComplete);
-    MotionsOf(this)->Add(wipe);
+    Wipe(this, maskObject, wipe);
 }
 
 void MagicCarpetRideMaskTransition::Pause() {
@@ -101,7 +108,7 @@ void MagicCarpetRideMaskOverlayTransition::AnimateIn(float startDelay, float dur
                             maskObject->SetActive(false);
                             onComplete();
                         }};
-    MotionsOf(this)->Add(wipe);
+    Wipe(this, maskObject, wipe);
 }
 
 void MagicCarpetRideMaskOverlayTransition::AnimateOut(float startDelay, float duration,
@@ -116,7 +123,7 @@ void MagicCarpetRideMaskOverlayTransition::AnimateOut(float startDelay, float du
                             backgroundObject->SetActive(false);
                             onComplete();
                         }};
-    MotionsOf(this)->Add(wipe);
+    Wipe(this, maskObject, wipe);
 }
 
 void MagicCarpetRideMaskOverlayTransition::Pause() {

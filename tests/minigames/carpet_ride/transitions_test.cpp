@@ -29,6 +29,24 @@ TEST_F(CarpetTransitionsTest, AFlashHoldsThenFadesAndGoes) {
     EXPECT_FALSE(object);
 }
 
+TEST_F(CarpetTransitionsTest, AnOpeningIrisTakesOverFromOneStillClosing) {
+    const Ref<SceneObject> object = Spawn(R"(
+rect: fill
+components:
+  Tellmoor.MagicCarpetRide.MagicCarpetRideMaskTransition: {maskObject: ./Mask, backgroundObject: ./Cover}
+children: [{name: Mask, rect: {size: [400, 400]}}, {name: Cover, rect: fill}]
+)",
+                                          m_Canvas);
+    const auto iris = object->GetComponent<MagicCarpetRideMaskTransition>();
+    int closed = 0;
+    iris->AnimateIn(0, 1, {}, {Forever, [&closed] { ++closed; }});
+    RunFor(0.2);
+    iris->AnimateOut(0, 0.3f);
+    RunFor(1.2);
+    EXPECT_EQ(closed, 0) << "the closing wipe was dropped";
+    EXPECT_FALSE(iris->backgroundObject->IsActiveSelf()) << "the scene shows";
+}
+
 TEST_F(CarpetTransitionsTest, TheIrisClosesToACoverAndOpensToNothing) {
     const Ref<SceneObject> object = Spawn(R"(
 rect: fill

@@ -1,0 +1,13 @@
+"""The carpet ride's purple portal on Fairy Tale Isle opens the ride at its title."""
+
+from lumtree import island, minigames
+
+from carpet_ride import ride
+
+
+def test_the_portal_on_fairy_tale_isle_opens_the_ride(stage):
+    player = island.guest(stage, scene="TLMR_island")
+    minigames.enter_portal(player, "Magic Carpet Portal")
+    ride.start_from_title(player)
+    player.wait_for_text("Pick a level")
+    player.check_layout()
