@@ -10,4 +10,6 @@ def test_the_portal_on_fairy_tale_isle_opens_the_ride(stage):
     minigames.enter_portal(player, "Magic Carpet Portal")
     ride.start_from_title(player)
     player.wait_for_text("Pick a level")
+    # The menu rises into place before its layout is judged.
+    player.wait_for("Play", under="Level Menu")
     player.check_layout()
