@@ -7,6 +7,7 @@
 #include "minigames/framework/effects/pulses.h"
 #include "minigames/framework/messages/hints.h"
 #include "minigames/framework/motion/motions.h"
+#include "minigames/framework/motion/stepped_motions.h"
 #include "minigames/framework/util/component_extensions.h"
 
 LUM_DESCRIBE(Tellmoor::MagicCarpetRide::MagicCarpetRideDirectionControl, Dudu::DisabledWhilePaused,
@@ -28,6 +29,9 @@ constexpr std::string_view ThumbPulseId = "thumbPulse";
 /// A share of the way that the thumb covers in a second.
 constexpr float ThumbFollowSpeed = 10;
 constexpr float CaptionTime = 5;
+constexpr float MoveToCenterTime = 2;
+/// How near the centre, in anchored units, a settling thumb snaps onto it.
+constexpr float SnapDistance = 0.1f;
 
 }
 
@@ -75,19 +79,18 @@ void MagicCarpetRideDirectionControl::MoveToCenter(bool isAnimated, float startD
         thumbTransform->SetAnchoredPosition({});
         return;
     }
-    // A damped spring toward the centre, which snaps there once close after its first second.
-    const auto settle = std::make_shared<Dudu::DelayMotion>();
+    // A spring toward the centre, which snaps there once close after its first second.
+    const auto settle = std::make_shared<Dudu::SpringPositionMotion>();
+    settle->SetParameters(Vector3::Zero, thumbTransform->GetObject(), true);
+    settle->spring = spring;
+    settle->friction = friction;
     settle->startDelay = startDelay;
-    settle->duration = 2;
-    const auto velocity = std::make_shared<Vector2>();
-    settle->onUpdate = {this, [this, settle = settle.get(), velocity, spring, friction] {
-                            const float step = settle->updateTime;
-                            const Vector2 at = thumbTransform->GetAnchoredPosition();
-                            *velocity += (-at * spring - *velocity * friction) * step;
-                            const Vector2 next = at + *velocity * step;
-                            thumbTransform->SetAnchoredPosition(next);
-                            if (settle->time - settle->startDelay > 1 && next.Length() < 0.1f) {
-                                thumbTransform->SetAnchoredPosition({});
+    settle->duration = MoveToCenterTime;
+    settle->onUpdate = {this, [this, settle = settle.get()] {
+                            const Vector3 at = thumbTransform->GetObject()->GetLocalPosition();
+                            if (settle->time - settle->startDelay > 1 &&
+                                at.Length() < SnapDistance) {
+                                thumbTransform->GetObject()->SetLocalPosition(Vector3::Zero);
                                 StopMoveToCenter();
                             }
                         }};

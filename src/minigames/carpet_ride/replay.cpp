@@ -22,13 +22,28 @@ RecordedObjectSample RecordedObjectSample::Lerp(const RecordedObjectSample& a,
     return blended;
 }
 
+namespace {
+
+std::vector<RecordingObjectReference> ReferencesTo(const std::vector<Ref<SceneObject>>& objects) {
+    std::vector<RecordingObjectReference> references;
+    for (const Ref<SceneObject>& object : objects) {
+        if (object)
+            references.push_back({object->GetName(), object});
+    }
+    return references;
+}
+
+}
+
 void CharacterReplayRecorder::OnStart() {
+    objectRefs = ReferencesTo(sampleSceneObjects);
     CreateSample();
 }
 
 void CharacterReplayRecorder::CreateSample() {
     RecordedSampleFrame frame{passedTime};
-    for (const Ref<SceneObject>& object : sampleSceneObjects) {
+    for (const RecordingObjectReference& reference : objectRefs) {
+        const Ref<SceneObject>& object = reference.object;
         if (!object)
             continue;
         frame.samples[object->GetName()] = {object->GetName(), object->IsActiveSelf(),
@@ -61,6 +76,10 @@ void CharacterReplay::Play() {
     isPlaying = true;
 }
 
+void CharacterReplay::OnStart() {
+    objectRefs = ReferencesTo(sampleSceneObjects);
+}
+
 void CharacterReplay::OnFrame() {
     if (!isPlaying || sampleFrames.empty())
         return;
@@ -76,13 +95,14 @@ void CharacterReplay::OnFrame() {
     // A recording of one frame, or two at one time, has no interval to blend over.
     const float span = b.time - a.time;
     const float t = span > 0 ? (passedTime - a.time) / span : 1;
-    for (const Ref<SceneObject>& object : sampleSceneObjects) {
+    for (const RecordingObjectReference& reference : objectRefs) {
+        const Ref<SceneObject>& object = reference.object;
         if (!object)
             continue;
-        const auto from = a.samples.find(object->GetName());
-        const auto to = b.samples.find(object->GetName());
+        const auto from = a.samples.find(reference.name);
+        const auto to = b.samples.find(reference.name);
         if (from == a.samples.end() || to == b.samples.end())
-            throw std::runtime_error("A replay has no sample of " + object->GetName());
+            throw std::runtime_error("A replay has no sample of " + reference.name);
         const RecordedObjectSample sample = RecordedObjectSample::Lerp(from->second, to->second, t);
         object->SetLocalPosition(sample.localPosition);
         object->SetLocalScale(sample.localScale);

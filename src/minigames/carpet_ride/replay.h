@@ -28,6 +28,12 @@ struct RecordedSampleFrame {
     LUM_RECORD(RecordedSampleFrame)
 };
 
+/// An object of a recording, with the name that it had when it was taken up.
+struct RecordingObjectReference {
+    std::string name;
+    Ref<SceneObject> object;
+};
+
 /// Samples how a set of objects stand, every `sampleWaitTime` seconds while it records.
 class CharacterReplayRecorder : public Behaviour {
 public:
@@ -37,6 +43,7 @@ public:
     float samplePassedTime = 0;
     float sampleWaitTime = 0.1f;
     bool isRecording = false;
+    std::vector<RecordingObjectReference> objectRefs;
 
     void CreateSample();
     void ClearFrames();
@@ -57,11 +64,13 @@ public:
     float durationTime = 0;
     int currentFrameIndex = 0;
     bool isPlaying = false;
+    std::vector<RecordingObjectReference> objectRefs;
 
     void Play();
     float TotalTime() const { return sampleFrames.empty() ? 0 : sampleFrames.back().time; }
 
 private:
+    void OnStart() override;
     void OnFrame() override;
 
     LUM_TYPE(CharacterReplay)

@@ -94,6 +94,14 @@ float RandomIn(Dudu::MinMaxRange range) {
     return Dudu::RandomUtil::GetRange(range.min, range.max);
 }
 
+/// The controller of that id among the room's own.
+template <typename Controller>
+Ref<Controller> FindById(const std::map<std::string, Ref<Controller>>& controllers,
+                         std::string_view id) {
+    const auto found = controllers.find(std::string(id));
+    return found == controllers.end() ? Ref<Controller>() : found->second;
+}
+
 /// A timed step: a plain motion whose start and end the caller hears.
 Dudu::MotionPtr MakeStep(float startDelay, float duration, float endDelay) {
     const auto step = std::make_shared<Dudu::DelayMotion>();
@@ -158,8 +166,8 @@ void BulletSpawnerCharacterDistanceFireBehaviour::OnOverlapBegin(Ref<Collider2D>
 }
 
 void BulletSpawnerCharacterDistanceFireBehaviour::OnOverlapEnd(Ref<Collider2D> other) {
-    std::erase(m_ContactObjects, other->GetObject());
-    if (!m_ContactObjects.empty())
+    // Only riders count: a ball leaving the watched area must not reset the spawner.
+    if (!std::erase(m_ContactObjects, other->GetObject()) || !m_ContactObjects.empty())
         return;
     isFiring = hasNearCharacter = false;
     if (resetSpawnerOnTrigger && spawner)
@@ -589,11 +597,9 @@ void BulletSpawnersAttackSequenceBehaviour::OnFrame() {
 
 Ref<BulletSpawnerOrbitPatternController>
 BulletSpawnerOrbitPatternController::Find(std::string_view id) {
-    for (const auto& controller : FindComponents<BulletSpawnerOrbitPatternController>()) {
-        if (controller->id == id)
-            return controller;
-    }
-    return {};
+    const Ref<SceneEnvironment> environment = SceneEnvironment::Find();
+    return environment ? FindById(environment->orbitPatternControllerDictionary, id)
+                       : Ref<BulletSpawnerOrbitPatternController>();
 }
 
 void BulletSpawnerOrbitPatternController::OnCreate() {
@@ -610,11 +616,9 @@ void BulletSpawnerOrbitPatternController::ResetToStart() {
 
 Ref<BulletSpawnerWavePatternController>
 BulletSpawnerWavePatternController::Find(std::string_view id) {
-    for (const auto& controller : FindComponents<BulletSpawnerWavePatternController>()) {
-        if (controller->id == id)
-            return controller;
-    }
-    return {};
+    const Ref<SceneEnvironment> environment = SceneEnvironment::Find();
+    return environment ? FindById(environment->wavePatternControllerDictionary, id)
+                       : Ref<BulletSpawnerWavePatternController>();
 }
 
 void BulletSpawnerWavePatternController::OnCreate() {

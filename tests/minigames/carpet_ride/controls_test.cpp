@@ -32,6 +32,30 @@ children: [{name: Thumb, rect: {size: [40, 40]}}]
     EXPECT_EQ(pad->thumbTransform->GetAnchoredPosition(), Vector2());
 }
 
+TEST_F(CarpetControlsTest, ThePadsThumbSpringsBackToTheCentreAndSnapsOntoIt) {
+    const auto pad = Spawn(R"(
+components:
+  CanvasGroup: {}
+  Tellmoor.MagicCarpetRide.MagicCarpetRideDirectionControl: {canvasGroup: ., thumbTransform: ./Thumb}
+children: [{name: Thumb, rect: {size: [40, 40]}}]
+)",
+                           m_Canvas)
+                         ->GetComponent<MagicCarpetRideDirectionControl>();
+    // Held still, so that only the spring moves the thumb.
+    pad->SetEnabled(false);
+    const Ref<SceneObject> thumb = pad->thumbTransform->GetObject();
+    thumb->SetLocalPosition({40, 0, 0});
+    pad->MoveToCenter(true, 0, 0.2f, 0.7f);
+    RunFrames();
+    // Each update the velocity gains a fifth of the way left, and keeps seven tenths of itself.
+    EXPECT_NEAR(thumb->GetLocalPosition().x, 40 - 40 * 0.2f * 0.7f, 0.01f);
+    RunFor(1.5f);
+    EXPECT_EQ(thumb->GetLocalPosition(), Vector3::Zero) << "close after a second, it snaps";
+    thumb->SetLocalPosition({10, 0, 0});
+    RunFor(1);
+    EXPECT_EQ(thumb->GetLocalPosition().x, 10) << "the snap ended the spring";
+}
+
 TEST_F(CarpetControlsTest, TheRidersHudHeldHiddenStaysSoAndKeepsOneComboWord) {
     const Ref<SceneObject> object = Spawn(R"(
 components:

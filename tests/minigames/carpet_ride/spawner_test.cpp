@@ -165,5 +165,149 @@ TEST_F(CarpetSpawnerTest, TheEndOfAPlayPutsTheSpawnersToSleepAndClearsTheBullets
     EXPECT_TRUE(m_Spawner->IsStatusIdle());
 }
 
+TEST_F(CarpetSpawnerTest, TwoDriversAdvanceASpawnersSequenceTwiceAsFast) {
+    m_Params->emitOptions.spawnCount = 1;
+    m_Params->startDelay = {.isEnabled = true, .time = 1};
+    m_Spawner->sequenceItems = {{.paramObject = m_Params}};
+    int volleys = 0;
+    m_Spawner->onFireUpdated.Add(Forever, [&volleys] { ++volleys; });
+    const auto fire = m_Spawner->AddComponent<BulletSpawnerConstantFireBehaviour>();
+    fire->SetIsActive(true);
+    RunFor(0.9f);
+    EXPECT_EQ(volleys, 0) << "one driver: a second's wait, then the charge";
+    m_Spawner->ResetToStart();
+    // A moving spawner that fires all the while drives the sequence too.
+    m_Spawner->AddComponent<BulletSpawnerMoveBehaviour>()->SetIsActive(true);
+    RunFor(0.9f);
+    EXPECT_EQ(volleys, 1);
+}
+
+TEST_F(CarpetSpawnerTest, AWatcherFiresAtARiderAndHoldsOnThroughItsLockAfterTheRiderLeaves) {
+    const int bullets = Layers::FromName(GameLayerName::BULLET);
+    Physics2D::Settings().layers.SetIgnored(bullets, Layers::FromName(GameLayerName::CHARACTER));
+    const Ref<SceneObject> watcher = Spawn(R"(
+name: Watcher
+components:
+  Body2D: {bodyType: Kinematic}
+  Tellmoor.MagicCarpetRide.BulletSpawner: {fireWaitTime: 0.2, currentRigidBody: .}
+  Tellmoor.MagicCarpetRide.BulletSpawnerCharacterDistanceFireBehaviour: {isActive: true, fireLockCoolDownTime: 1}
+children:
+  - {name: Watch, components: {CircleCollider2D: {radius: 2, isTrigger: true}}}
+)",
+                                           m_Room);
+    const auto spawner = watcher->GetComponent<BulletSpawner>();
+    spawner->sequenceItems = {{.paramObject = m_Params}};
+    m_Params->emitOptions.spawnCount = 1;
+    const Ref<SceneObject> rider = Spawn(R"(
+name: Rider
+tag: Character
+layer: Character
+position: [10, 0, 0]
+components: {Body2D: {gravityScale: 0}, CircleCollider2D: {radius: 0.3}}
+)");
+    int volleys = 0;
+    spawner->onFireUpdated.Add(Forever, [&volleys] { ++volleys; });
+    RunFor(1);
+    EXPECT_EQ(volleys, 0) << "no rider near";
+    rider->GetComponent<Body2D>()->SetPosition({1, 0});
+    RunFor(0.5f);
+    EXPECT_GE(volleys, 1);
+    spawner->fireAngle = 45;
+    rider->GetComponent<Body2D>()->SetPosition({10, 0});
+    RunFor(0.1f);
+    EXPECT_EQ(spawner->fireAngle, 0) << "the rider's leaving reset the spawner";
+    // Its balls leaving the watched area are no rider leaving: they reset nothing.
+    spawner->fireAngle = 45;
+    const int atLeaving = volleys;
+    RunFor(0.7f);
+    EXPECT_GT(volleys, atLeaving) << "still locked, it goes on firing";
+    EXPECT_EQ(spawner->fireAngle, 45);
+    RunFor(1);
+    const int afterLock = volleys;
+    RunFor(1);
+    EXPECT_EQ(volleys, afterLock) << "once the lock is over it waits for a rider";
+}
+
+TEST_F(CarpetSpawnerTest, ASpawnerThatFiresWhenStoppedWaitsTillItHasSlowedRight) {
+    const Ref<Body2D> body = m_Room->FindChild("Spawner")->AddComponent<Body2D>();
+    body->SetGravityScale(0);
+    m_Spawner->currentRigidBody = body;
+    m_Params->emitOptions.spawnCount = 1;
+    m_Spawner->sequenceItems = {{.paramObject = m_Params}};
+    const auto move = m_Spawner->AddComponent<BulletSpawnerMoveBehaviour>();
+    move->firingOption = BulletSpawnerMoveBehaviour::FiringOption::WHEN_STOPPED;
+    move->waitAction = BulletSpawnerMoveBehaviour::WaitActionOption::TIME;
+    move->isMoving = true;
+    move->moveTime = 1;
+    move->waitTime = 5;
+    move->SetIsActive(true);
+    float speedAtCharge = -1;
+    m_Spawner->onFireUpdated.Add(Forever, [&] {
+        if (speedAtCharge < 0)
+            speedAtCharge = move->speed;
+    });
+    // It brakes at 2 a second from a speed of 2: over a second to come down to 0.2.
+    RunFor(2);
+    EXPECT_LT(speedAtCharge, 0) << "not yet slow enough to fire";
+    RunFor(1.5f);
+    EXPECT_GE(speedAtCharge, 0);
+    EXPECT_LE(speedAtCharge, 0.2f);
+}
+
+TEST_F(CarpetSpawnerTest, AnAttackSequenceThatMayNotRepeatWakesEachSpawnerInTurnAndStops) {
+    std::vector<Ref<BulletSpawner>> spawners;
+    const Ref<SceneObject> sequence = Spawn(
+        "{name: Attacks, components: {Tellmoor.MagicCarpetRide.BulletSpawnersAttackSequenceBehaviour: "
+        "{canRepeat: false, setAsSleepOnStart: false}}}",
+        m_Room);
+    const auto attacks = sequence->GetComponent<BulletSpawnersAttackSequenceBehaviour>();
+    for (int each = 0; each < 3; ++each) {
+        const Ref<SceneObject> object = Spawn(
+            "{components: {Tellmoor.MagicCarpetRide.BulletSpawner: {isAwake: false}}}", m_Room);
+        spawners.push_back(object->GetComponent<BulletSpawner>());
+        attacks->actions.push_back(
+            {.startDelay = 0, .duration = 0.5f, .endDelay = 0, .spawner = spawners.back()});
+    }
+    const auto awake = [&spawners] {
+        std::vector<bool> flags;
+        for (const Ref<BulletSpawner>& spawner : spawners)
+            flags.push_back(spawner->isAwake);
+        return flags;
+    };
+    RunFor(0.2f);
+    EXPECT_THAT(awake(), ElementsAre(true, false, false));
+    RunFor(0.5f);
+    EXPECT_THAT(awake(), ElementsAre(true, true, false));
+    RunFor(0.5f);
+    EXPECT_THAT(awake(), ElementsAre(true, true, true));
+    RunFor(2);
+    EXPECT_EQ(attacks->index, 2) << "it stopped at its last step";
+    EXPECT_THAT(awake(), ElementsAre(true, true, true));
+}
+
+TEST_F(CarpetSpawnerTest, PatternControllersAreFoundInTheRoomAndKeepTheirPaceWhenTimeSlows) {
+    Spawn(
+        "{name: Orbit, components: {Tellmoor.MagicCarpetRide.BulletSpawnerOrbitPatternController: "
+        "{id: circle, speed: 2}}}",
+        m_Room);
+    Spawn("{name: Wave, components: {Tellmoor.MagicCarpetRide.BulletSpawnerWavePatternController: "
+          "{id: weave, speed: 3}}}",
+          m_Room);
+    // One outside the room is not the room's.
+    Spawn(
+        "{name: Stray, components: {Tellmoor.MagicCarpetRide.BulletSpawnerOrbitPatternController: "
+        "{id: stray}}}");
+    RunFrames();
+    const auto orbit = BulletSpawnerOrbitPatternController::Find("circle");
+    const auto wave = BulletSpawnerWavePatternController::Find("weave");
+    ASSERT_TRUE(orbit && wave);
+    EXPECT_FALSE(BulletSpawnerOrbitPatternController::Find("stray"));
+    m_Room->GetComponent<SceneEnvironment>()->timeInfo.factor = 0.25f;
+    const float angle = orbit->angle;
+    const float position = wave->position;
+    RunFor(1);
+    EXPECT_NEAR(orbit->angle - angle, 2, 0.05f);
+    EXPECT_NEAR(wave->position - position, 3, 0.05f);
+}
 }
 }

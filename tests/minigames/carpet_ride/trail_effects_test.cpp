@@ -2,6 +2,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "minigames/carpet_ride/gem_particle.h"
+#include "minigames/carpet_ride/room_path.h"
 #include "minigames/carpet_ride/trail_effects.h"
 #include "support/engine_test.h"
 
@@ -65,6 +66,34 @@ children: [{name: Next}, {name: Done, active: false}, {name: Here, active: false
     dot->SetCompleted();
     EXPECT_FALSE(object->FindChild("Here")->IsActiveSelf());
     EXPECT_TRUE(object->FindChild("Done")->IsActiveSelf());
+}
+
+TEST_F(CarpetTrailEffectsTest, ARoomPathLaysItsTemplatesInTurnAtItsSpacingAndNoneAtTheEnd) {
+    const Ref<SceneObject> object = Spawn(R"(
+name: Room Path
+components: {Tellmoor.MagicCarpetRide.MagicCarpetRideRoomPathDecorator: {pathSpline: ./Path, containerTransform: ./Dots, distanceBetween: 0.25, localScale: [2, 2, 1]}}
+children:
+  - {name: Path, position: [5, 0, 0], components: {Dudu.Paths.BezierSpline: {points: [[0, 0, 0], [0.25, 0, 0], [0.75, 0, 0], [1, 0, 0]]}}}
+  - {name: Dots}
+)");
+    const auto decorator = object->GetComponent<MagicCarpetRideRoomPathDecorator>();
+    decorator->Templates = {Template::Parse("{name: A}"), Template::Parse("{name: B}")};
+    decorator->Build();
+    std::vector<std::string> names;
+    std::vector<float> places;
+    for (const Ref<SceneObject>& item : decorator->itemObjects) {
+        names.emplace_back(item->GetName());
+        places.push_back(std::round((item->GetPosition().x - 5) * 100) / 100);
+        EXPECT_EQ(item->GetParent(), object->FindChild("Dots"));
+        EXPECT_EQ(item->GetLocalScale(), Vector3(2, 2, 1));
+    }
+    EXPECT_THAT(names, testing::ElementsAre("A", "B", "A", "B"));
+    EXPECT_THAT(places, testing::ElementsAre(0, 0.25f, 0.5f, 0.75f));
+    const std::vector<Ref<SceneObject>> first = decorator->itemObjects;
+    decorator->Build();
+    RunFrames();
+    EXPECT_FALSE(first.front()) << "a new build clears the old items";
+    EXPECT_EQ(object->FindChild("Dots")->GetChildCount(), 4);
 }
 
 TEST_F(CarpetTrailEffectsTest, TheWishLeavesFadingImagesAsItMovesAndTheTrailGoesAfterTheLast) {
