@@ -10,6 +10,17 @@ namespace {
 
 class CarpetTransitionsTest : public EngineTest {
 protected:
+    Ref<MagicCarpetRideMaskTransition> SpawnIris() {
+        return Spawn(R"(
+rect: fill
+components:
+  Tellmoor.MagicCarpetRide.MagicCarpetRideMaskTransition: {maskObject: ./Mask, backgroundObject: ./Cover}
+children: [{name: Mask, rect: {size: [400, 400]}}, {name: Cover, rect: fill}]
+)",
+                     m_Canvas)
+            ->GetComponent<MagicCarpetRideMaskTransition>();
+    }
+
     Ref<SceneObject> m_Canvas = Spawn("{name: Canvas, components: {Canvas: {}}}");
 };
 
@@ -30,14 +41,7 @@ TEST_F(CarpetTransitionsTest, AFlashHoldsThenFadesAndGoes) {
 }
 
 TEST_F(CarpetTransitionsTest, AnOpeningIrisTakesOverFromOneStillClosing) {
-    const Ref<SceneObject> object = Spawn(R"(
-rect: fill
-components:
-  Tellmoor.MagicCarpetRide.MagicCarpetRideMaskTransition: {maskObject: ./Mask, backgroundObject: ./Cover}
-children: [{name: Mask, rect: {size: [400, 400]}}, {name: Cover, rect: fill}]
-)",
-                                          m_Canvas);
-    const auto iris = object->GetComponent<MagicCarpetRideMaskTransition>();
+    const auto iris = SpawnIris();
     int closed = 0;
     iris->AnimateIn(0, 1, {}, {Forever, [&closed] { ++closed; }});
     RunFor(0.2);
@@ -48,14 +52,7 @@ children: [{name: Mask, rect: {size: [400, 400]}}, {name: Cover, rect: fill}]
 }
 
 TEST_F(CarpetTransitionsTest, TheIrisClosesToACoverAndOpensToNothing) {
-    const Ref<SceneObject> object = Spawn(R"(
-rect: fill
-components:
-  Tellmoor.MagicCarpetRide.MagicCarpetRideMaskTransition: {maskObject: ./Mask, backgroundObject: ./Cover}
-children: [{name: Mask, rect: {size: [400, 400]}}, {name: Cover, rect: fill}]
-)",
-                                          m_Canvas);
-    const auto iris = object->GetComponent<MagicCarpetRideMaskTransition>();
+    const auto iris = SpawnIris();
     int closed = 0;
     iris->AnimateIn(0, 0.3f, {}, {Forever, [&closed] { ++closed; }});
     RunFor(0.4);
