@@ -141,6 +141,23 @@ TEST_F(ConstellationSkyTest, ALineTakenAwayGoesFromEveryCopyAndLeavesLoneStarsWh
     EXPECT_TRUE(Lines().empty()) << "faded and gone";
 }
 
+TEST_F(ConstellationSkyTest, ALineBrokenWhileItTakesItsColourLetsItsStarsTwinkleAgain) {
+    const Ref<Figure> figure = Required()[1];
+    const Ref<Star> a = figure->stars[0];
+    const Ref<Star> b = a->requiredConnections.front();
+    m_Sky->AddConnection(a->id, b->id, {}, a->GetObject()->GetLocalPosition(),
+                         b->GetObject()->GetLocalPosition());
+    RunFor(0.2);
+    for (const Ref<Star>& star : {a, b}) {
+        ASSERT_TRUE(star->GetTwinkle());
+        EXPECT_FALSE(star->GetTwinkle()->IsEnabled()) << "still taking the line's colour";
+    }
+    m_Sky->RemoveConnection(Lines().front()->id);
+    RunFor(1);
+    for (const Ref<Star>& star : {a, b})
+        EXPECT_TRUE(star->GetTwinkle()->IsEnabled()) << "a broken line holds no twinkle back";
+}
+
 TEST_F(ConstellationSkyTest, ALineBeingDrawnLeavesWithTheController) {
     const Ref<ConstellationNavigationConstellationController> controller =
         m_Game->GetInteractionController();
