@@ -1,10 +1,13 @@
+#include "engine/scene/scenes.h"
 #include "minigames/dragon/fruit/game_data.h"
 #include "minigames/dragon/fruit/game_manager.h"
 #include "minigames/dragon/fruit/grid.h"
 #include "minigames/dragon/fruit/grid_effects.h"
 #include "minigames/dragon/fruit/hud.h"
 #include "minigames/framework/audio/audio_manager.h"
+#include "minigames/host/minigame_data.h"
 #include "support/engine_test.h"
+#include "support/signed_in_test.h"
 
 namespace FindingFruit {
 namespace {
@@ -269,6 +272,44 @@ TEST_F(FruitTest, TheResultPanelTellsTheWholeSecondsUpTo999AndTheMedal) {
         EXPECT_EQ(panel->timeTakenTextField->GetText(), each.time) << each.seconds;
         EXPECT_EQ(panel->medalsNumTextField->GetText(), each.medal) << each.seconds;
     }
+}
+
+}
+}
+
+namespace FindingFruit {
+namespace {
+
+/// The game's own scene, as a guest plays it.
+class FruitGameTest : public SignedInTest {
+protected:
+    FruitGameTest() {
+        StartGame();
+        PlayAsGuest();
+    }
+};
+
+TEST_F(FruitGameTest, TheTitleAndTheFailedPanelFadeTheMenuMusicInWhileTheBoardWaits) {
+    Scenes::LoadNow("MiniGames/RudoZadaVarod/Scenes/Skarnel/SKRL_GAM_FFRU_FindingFruitScene");
+    RunFrames(2);
+    const Ref<FindingFruitGameManager> game = FindingFruitGameManager::Instance();
+    ASSERT_TRUE(game);
+    const auto menuMusic = [&game] {
+        float volume = -1;
+        for (const auto& channel : game->GetObject()->GetComponentsInChildren<Dudu::AudioChannel>())
+            if (channel->audioClip == game->menuMusicAudioClip)
+                volume = channel->GetVolume();
+        return volume;
+    };
+    game->LoadGame(Minigames::MinigameInputData(""));
+    RunFor(3);
+    ASSERT_FALSE(game->sessionData.isStarted) << "still at the title";
+    EXPECT_NEAR(menuMusic(), game->musicVolume, 0.01f) << "the title's music, though play waits";
+    game->sessionData.resultType = FindingFruitSessionResultType::FAILED;
+    game->sessionData.isCompleted = true;
+    game->SetState<FindingFruitCompleteState>();
+    RunFor(3);
+    EXPECT_NEAR(menuMusic(), game->musicVolume, 0.01f) << "and the failed panel's";
 }
 
 }

@@ -75,10 +75,13 @@ Ref<Dudu::AudioChannel> SkarnelMiniGameBaseManager::PlayMusic(Ref<AudioClip> cli
         return {};
     const Ref<Dudu::AudioChannel> channel = Dudu::AudioManager::Instance()->PlayAudioOn(
         audioObject, clip, 0, Dudu::AudioLayerType::MUSIC, 1, 0, true, true);
+    // The fade runs on the channel's own driver: the games start their menu music while the
+    // scene is paused, and a driver that the pause holds would leave it silent.
     if (channel) {
-        GetComponent<Dudu::MotionManager>()->Add(Dudu::MakeMotion<Dudu::AudioSourceVolumeMotion>(
-            {.duration = MusicFadeInSeconds, .startDelay = MusicFadeInDelay}, channel->audioSource,
-            musicVolume));
+        channel->GetObject()->AddComponent<Dudu::MotionManager>()->Add(
+            Dudu::MakeMotion<Dudu::AudioSourceVolumeMotion>(
+                {.duration = MusicFadeInSeconds, .startDelay = MusicFadeInDelay},
+                channel->audioSource, musicVolume));
     }
     return channel;
 }
