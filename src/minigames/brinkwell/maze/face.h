@@ -55,7 +55,6 @@ protected:
     LUM_TYPE(CharacterEyeBlink)
 };
 
-/// Wren's mouth opens and closes a little with each breath.
 /// Wren's mouth shapes, eased one at a time: open, closed, a smile, a frown, her teeth out.
 class CharacterMouthBlendShape : public Behaviour {
 public:
@@ -79,6 +78,7 @@ protected:
     LUM_TYPE(CharacterMouthBlendShape)
 };
 
+/// Wren's mouth opens and closes a little with each breath.
 class CharacterMouthBreathing : public Behaviour, public Dudu::IPauseable {
 public:
     struct BlendShapeNames {
