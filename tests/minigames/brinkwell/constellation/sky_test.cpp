@@ -57,6 +57,15 @@ protected:
 
     std::vector<Ref<Line>> Lines() const { return m_Sky->GetComponentsInChildren<Line>(); }
 
+    /// Places a line that the first figure asked for needs, and gives its two stars.
+    std::pair<Ref<Star>, Ref<Star>> JoinFirstPair() const {
+        const Ref<Star> a = Required()[1]->stars[0];
+        const Ref<Star> b = a->requiredConnections.front();
+        m_Sky->AddConnection(a->id, b->id, {}, a->GetObject()->GetLocalPosition(),
+                             b->GetObject()->GetLocalPosition());
+        return {a, b};
+    }
+
     Ref<ConstellationNavigationGameManager> m_Game;
     Ref<ConstellationNavigationEnvironmentScene> m_Sky;
 };
@@ -124,11 +133,7 @@ TEST_F(ConstellationSkyTest, AStarJoinedBeyondItsFigureIsIncompleteUntilTheLineG
 }
 
 TEST_F(ConstellationSkyTest, ALineTakenAwayGoesFromEveryCopyAndLeavesLoneStarsWhite) {
-    const Ref<Figure> figure = Required()[1];
-    const Ref<Star> a = figure->stars[0];
-    const Ref<Star> b = a->requiredConnections.front();
-    m_Sky->AddConnection(a->id, b->id, {}, a->GetObject()->GetLocalPosition(),
-                         b->GetObject()->GetLocalPosition());
+    const auto [a, b] = JoinFirstPair();
     ASSERT_EQ(Lines().size(), 3u);
     EXPECT_TRUE(a->HasConnection(b) && b->HasConnection(a));
     RunFor(1);
@@ -142,11 +147,7 @@ TEST_F(ConstellationSkyTest, ALineTakenAwayGoesFromEveryCopyAndLeavesLoneStarsWh
 }
 
 TEST_F(ConstellationSkyTest, ALineBrokenWhileItTakesItsColourLetsItsStarsTwinkleAgain) {
-    const Ref<Figure> figure = Required()[1];
-    const Ref<Star> a = figure->stars[0];
-    const Ref<Star> b = a->requiredConnections.front();
-    m_Sky->AddConnection(a->id, b->id, {}, a->GetObject()->GetLocalPosition(),
-                         b->GetObject()->GetLocalPosition());
+    const auto [a, b] = JoinFirstPair();
     RunFor(0.2);
     for (const Ref<Star>& star : {a, b}) {
         ASSERT_TRUE(star->GetTwinkle());
