@@ -33,6 +33,20 @@ const Touch* FindTouch(int fingerId) {
     return nullptr;
 }
 
+/// A busy item takes no drag, so it gets no pointer events: it watches for a press on itself, and
+/// shakes with its place in the panel to say that it is at work.
+void ShakeWhenPressed(ResourceItem& item) {
+    const Touch* touch = Input::IsTouchSupported() ? FindNewTouch() : nullptr;
+    if ((!touch && !Input::WasPressed(MouseButton::Primary)) || !item.hitAreaTransform)
+        return;
+    const Vector2 press = touch ? touch->position : Input::GetMousePosition();
+    if (!ScreenPoints::IsInside(item.hitAreaTransform, press))
+        return;
+    item.PlayShake(1, 4);
+    if (item.ownerSlot && item.ownerSlot->statusInfo)
+        item.ownerSlot->statusInfo->PlayShake(1);
+}
+
 bool IsAnyFingerDown() {
     return std::ranges::any_of(Input::GetTouches(),
                                [](const Touch& touch) { return !touch.isMouse; });
@@ -350,6 +364,7 @@ void ResourceItemInUseState::OnStart() {
 
 void ResourceItemInUseState::OnFrame() {
     ResourceItem& item = *resourceItem;
+    ShakeWhenPressed(item);
     const Vector3 position = item.GetObject()->GetLocalPosition().WithZ(0);
     item.GetObject()->SetLocalPosition(
         Vector3::SmoothDamp(position, m_Target, item.velocity, GameConstants::snapTargetTime,
@@ -361,12 +376,6 @@ void ResourceItemInUseState::OnFrame() {
         m_HasDropped = true;
         m_Target = {};
     }
-}
-
-void ResourceItemInUseState::OnPointerDown(const PointerEvent&) {
-    resourceItem->PlayShake(1, 4);
-    if (resourceItem->ownerSlot && resourceItem->ownerSlot->statusInfo)
-        resourceItem->ownerSlot->statusInfo->PlayShake(1);
 }
 
 void ResourceItemResettingState::Startup() {
@@ -388,6 +397,7 @@ void ResourceItemResettingState::Shutdown() {
 void ResourceItemResettingState::OnFrame() {
     constexpr float MaskSpeed = 10;
     ResourceItem& item = *resourceItem;
+    ShakeWhenPressed(item);
     const Vector3 position = item.GetObject()->GetLocalPosition();
     item.GetObject()->SetLocalPosition(Vector3::SmoothDamp(
         position, Vector3(0, 0, position.z), item.velocity, GameConstants::snapTargetTime,
@@ -397,12 +407,6 @@ void ResourceItemResettingState::OnFrame() {
     const float duration = jobItem->familyData.jobDurationTime;
     item.AnimateValueTo(duration > 0 ? std::min(jobItem->passedTime / duration, 1.0f) : 1,
                         MaskSpeed);
-}
-
-void ResourceItemResettingState::OnPointerDown(const PointerEvent&) {
-    resourceItem->PlayShake(1, 4);
-    if (resourceItem->ownerSlot && resourceItem->ownerSlot->statusInfo)
-        resourceItem->ownerSlot->statusInfo->PlayShake(1);
 }
 
 void ResourceItemCompletedState::Startup() {

@@ -183,7 +183,7 @@ private:
 };
 
 /// A sitter or kit at work on a job that runs.
-class ResourceItemInUseState : public PausedResourceItemState, public PressHandler {
+class ResourceItemInUseState : public PausedResourceItemState {
 public:
     void Startup() override;
     void Shutdown() override;
@@ -191,7 +191,6 @@ public:
 private:
     void OnStart() override;
     void OnFrame() override;
-    void OnPointerDown(const PointerEvent& pointer) override;
 
     Vector3 m_Target;
     bool m_HasDropped = false;
@@ -201,7 +200,7 @@ private:
 
 /// The stand-in for a sitter or kit at work: it shows more of itself as the job runs, and
 /// becomes available when the job ends.
-class ResourceItemResettingState : public PausedResourceItemState, public PressHandler {
+class ResourceItemResettingState : public PausedResourceItemState {
 public:
     Ref<JobItem> jobItem;
 
@@ -210,7 +209,6 @@ public:
 
 private:
     void OnFrame() override;
-    void OnPointerDown(const PointerEvent& pointer) override;
 
     LUM_TYPE(ResourceItemResettingState)
 };

@@ -8,6 +8,7 @@
 #include "minigames/job_board/job_slots.h"
 #include "minigames/job_board/jobs_book.h"
 #include "minigames/job_board/level_events.h"
+#include "minigames/job_board/resource_views.h"
 #include "minigames/job_board/resources.h"
 #include "minigames/job_board/side_panel.h"
 #include "minigames/job_board/time_bar.h"
@@ -108,6 +109,41 @@ TEST_F(JobItemTest, AStaffedJobRunsPaysInCoinsAndLeavesItsSlotEmpty) {
     EXPECT_EQ(m_Book->cashInfo->currentValue, pay);
     EXPECT_TRUE(Jovette()) << "Jovette's stand-in is back";
     EXPECT_EQ(m_Game->sessionData.jobsCompleted, 1) << "its tick reached the jobs left";
+}
+
+TEST_F(JobItemTest, ASitterAtWorkAndHerStandInShakeWhenPressed) {
+    const auto job = Book();
+    ASSERT_TRUE(job);
+    const auto jovette = Jovette();
+    DragOnto(jovette, job->ResourceSlots()[0]);
+    ASSERT_TRUE(RunUntil([&] { return job->IsStatusInProgress(); }, 3));
+    RunFor(0.5);
+    Ref<ResourceItem> standIn;
+    for (const auto& item : m_Book->ResourceCharacterItems()) {
+        if (item->statusOption == ResourceItem::StatusOption::RESETTING)
+            standIn = item;
+    }
+    ASSERT_TRUE(standIn);
+    const auto turn = [](const Ref<SceneObject>& contents) {
+        return std::abs(contents->GetLocalEulerAngles().z);
+    };
+    const auto screenOf = [](const Ref<ResourceItem>& item) {
+        return ScreenPoints::GetScreenRect(item->GetRect()).Center();
+    };
+    Press(screenOf(standIn));
+    RunFor(0.05);
+    EXPECT_GT(turn(standIn->contentsTransform), 0.1f) << "the stand-in says she is busy";
+    EXPECT_GT(turn(standIn->ownerSlot->statusInfo->contentsTransform), 0.1f)
+        << "and so does her place in the panel";
+    Release();
+    RunFor(1);
+    Press(screenOf(jovette));
+    RunFor(0.05);
+    EXPECT_GT(turn(jovette->contentsTransform), 0.1f) << "Jovette at work says so too";
+    Release();
+    RunFor(1);
+    EXPECT_TRUE(job->IsStatusInProgress());
+    EXPECT_EQ(standIn->statusOption, ResourceItem::StatusOption::RESETTING);
 }
 
 TEST_F(JobItemTest, TheJobsLeftRollOneAfterAnotherAndTheDaysEndLeavesByItself) {
