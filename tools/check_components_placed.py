@@ -33,6 +33,10 @@ LEFT_UNPLACED = {
     "Vornash.How2Make.How2MakeComputer": "the character builder's score panel, being built",
     "Vornash.How2Make.DadidazozMachineDropAreaHighlight": "the character builder's machine, being built",
     "Vornash.How2Make.How2MakeCog": "the character builder's machine, being built",
+    "Vornash.How2Make.CharacterBounce": "the character builder's characters, being built",
+    "Vornash.How2Make.DadidazozMachine": "the character builder's machine, being built",
+    "Vornash.How2Make.DadidazozMachinePanels": "the character builder's machine, being built",
+    "Vornash.How2Make.DadidazozMachineCable": "the character builder's machine, being built",
     # The platformer kit, whose characters come with the vulture escape and the treasure hunt.
     "Dudu.Platformer.PlatformerController": "the platform runners' characters, games to come",
     "Dudu.Platformer.PlatformerSurface": "the platform runners' slippery ground, games to come",

@@ -1,0 +1,154 @@
+#include "minigames/vornash/character_builder/character.h"
+
+#include "engine/animation/animator/animator.h"
+#include "engine/render/sorting.h"
+#include "engine/render/sprite_renderer.h"
+#include "minigames/vornash/character_builder/parts.h"
+
+LUM_DESCRIBE(Vornash::How2Make::Character, Engine::Behaviour,
+             Fields(characterType, previewObject, guideObject, partsObject, hitAreaObject,
+                    hintsObject, currentAnimator),
+             Methods(OnAnimEventSetToForegroundLayer, OnAnimEventSetToDefaultLayer))
+LUM_DESCRIBE(Vornash::How2Make::CharacterBounce, Engine::Behaviour,
+             Fields(scaleSpeeds, scaleXMin, scaleXMax, scaleYMin, scaleYMax, scaleFactor,
+                    speedFactor))
+
+namespace Vornash::How2Make {
+
+namespace {
+
+/// Where the character is drawn while the machine's show lifts it in front.
+constexpr int ForegroundOrder = 115;
+
+bool Holds(const std::vector<std::string>& ids, std::string_view id) {
+    return std::ranges::find(ids, id) != ids.end();
+}
+
+void ShowOutlines(const Ref<SceneObject>& root, const std::vector<std::string>& hidden) {
+    if (!root)
+        return;
+    for (const Ref<TargetPart>& target :
+         root->GetComponentsInChildren<TargetPart>(Search::WithInactive))
+        target->SetVisible(!Holds(hidden, target->id));
+}
+
+}
+
+void Character::SetVisible(bool value) {
+    for (const Ref<SpriteRenderer>& sprite : GetObject()->GetComponentsInChildren<SpriteRenderer>())
+        sprite->SetEnabled(value);
+}
+
+void Character::PlayShow() {
+    if (currentAnimator)
+        currentAnimator->SetTrigger("Show");
+}
+
+void Character::SetHintsVisible(bool value) {
+    if (hintsObject)
+        hintsObject->SetActive(value);
+}
+
+void Character::SetHintVisible(std::string_view id, bool value) {
+    for (const Ref<HintPart>& hint : GetObject()->GetComponentsInChildren<HintPart>())
+        if (hint->id == id) {
+            hint->SetRenderersVisible(value);
+            return;
+        }
+}
+
+void Character::SetIsPreview(const std::vector<std::string>& partsUsed) {
+    guideObject->SetActive(false);
+    previewObject->SetActive(true);
+    ShowOutlines(GetObject(), partsUsed);
+}
+
+void Character::SetIsGuide(const std::vector<std::string>& partsUsed) {
+    previewObject->SetActive(false);
+    guideObject->SetActive(true);
+    if (hitAreaObject)
+        hitAreaObject->SetActive(true);
+    ShowOutlines(guideObject, partsUsed);
+    ShowOutlines(hitAreaObject, partsUsed);
+}
+
+void Character::AddPart(Ref<Part> part) {
+    part->GetObject()->SetParent(partsObject, true);
+    addedParts.push_back(part);
+}
+
+void Character::SetPartsVisible(bool value) {
+    for (const Ref<Part>& part : CurrentParts())
+        part->SetVisible(value);
+}
+
+std::vector<Ref<Part>> Character::CurrentParts() const {
+    return GetObject()->GetComponentsInChildren<Part>(Search::WithInactive);
+}
+
+std::vector<Ref<Part>> Character::AvailableParts() const {
+    std::vector<Ref<Part>> available;
+    for (const Ref<Part>& part : CurrentParts())
+        if (!part->isUsed)
+            available.push_back(part);
+    return available;
+}
+
+std::vector<Ref<TargetPart>> Character::TargetParts() const {
+    return previewObject->GetComponentsInChildren<TargetPart>(Search::WithInactive);
+}
+
+bool Character::HasTargetPart(std::string_view id) const {
+    return std::ranges::any_of(TargetParts(),
+                               [&](const Ref<TargetPart>& target) { return target->id == id; });
+}
+
+Ref<SceneObject> Character::GetTargetPartTransform(std::string_view id) const {
+    for (const Ref<TargetPart>& target : TargetParts())
+        if (target->id == id)
+            return target->GetObject();
+    throw std::runtime_error(
+        fmt::format("{} has no outline of the part {}", GetObject()->GetName(), id));
+}
+
+std::vector<Ref<HintPart>> Character::HintParts() const {
+    return GetObject()->GetComponentsInChildren<HintPart>(Search::WithInactive);
+}
+
+void Character::OnAnimEventSetToForegroundLayer() {
+    const Ref<SortingGroup> group = GetOrAddComponent<SortingGroup>();
+    group->SetSortingLayer(SortingLayer::Foreground);
+    group->SetSortingOrder(ForegroundOrder);
+}
+
+void Character::OnAnimEventSetToDefaultLayer() {
+    if (const Ref<SortingGroup> group = GetComponent<SortingGroup>()) {
+        group->SetEnabled(false);
+        Destroy(group);
+    }
+}
+
+void Character::Pause() {
+    if (currentAnimator)
+        currentAnimator->SetSpeed(0);
+}
+
+void Character::Resume() {
+    if (currentAnimator)
+        currentAnimator->SetSpeed(1);
+}
+
+void CharacterBounce::OnFrame() {
+    const float delta = Time::Delta();
+    for (size_t wave = 0; wave < scalePositions.size() && wave < scaleSpeeds.size(); ++wave)
+        scalePositions[wave] += scaleSpeeds[wave] * speedFactor * delta;
+    const float across = std::abs(std::cos(scalePositions[0]));
+    const float up = std::abs(std::sin(scalePositions[1]));
+    const Ref<SceneObject> object = GetObject();
+    const Vector3 scale = object->GetLocalScale();
+    object->SetLocalScale({Math::Lerp(1, Math::Lerp(scaleXMin, scaleXMax, across), scaleFactor),
+                           Math::Lerp(1, Math::Lerp(scaleYMin, scaleYMax, up), scaleFactor),
+                           scale.z});
+}
+
+}
