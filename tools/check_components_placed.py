@@ -37,6 +37,12 @@ LEFT_UNPLACED = {
     "Vornash.How2Make.DadidazozMachine": "the character builder's machine, being built",
     "Vornash.How2Make.DadidazozMachinePanels": "the character builder's machine, being built",
     "Vornash.How2Make.DadidazozMachineCable": "the character builder's machine, being built",
+    "Vornash.How2Make.How2MakeCalculatingResultRobotArm": "the character builder's score panel, being built",
+    "Vornash.How2Make.How2MakeScoreResult": "the character builder's score panel, being built",
+    "Vornash.How2Make.How2MakeStatusResult": "the character builder's score panel, being built",
+    "Vornash.How2Make.How2MakeResultStatusMessage": "the character builder's score panel, being built",
+    "Vornash.How2Make.How2MakeProgressItem": "the character builder's score panel, being built",
+    "Vornash.How2Make.How2MakeProgressBar": "the character builder's score panel, being built",
     # The platformer kit, whose characters come with the vulture escape and the treasure hunt.
     "Dudu.Platformer.PlatformerController": "the platform runners' characters, games to come",
     "Dudu.Platformer.PlatformerSurface": "the platform runners' slippery ground, games to come",

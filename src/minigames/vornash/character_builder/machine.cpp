@@ -7,12 +7,13 @@
 #include "minigames/vornash/character_builder/machine_pieces.h"
 #include "minigames/vornash/character_builder/parts.h"
 #include "minigames/vornash/character_builder/robot_arm.h"
+#include "minigames/vornash/character_builder/score_screens.h"
 #include "minigames/vornash/character_builder/template_manager.h"
 
 LUM_DESCRIBE(Vornash::How2Make::DadidazozMachine, Engine::Behaviour,
-             Fields(DropAreaHighlightTemplate, connectingCable, characterContainerTransform,
-                    partsContainerTransform, nextButtonTransform, topLeftArm, topRightArm,
-                    bottomLeftArm, bottomRightArm))
+             Fields(DropAreaHighlightTemplate, progressBar, scoreResult, statusResult,
+                    connectingCable, characterContainerTransform, partsContainerTransform,
+                    nextButtonTransform, topLeftArm, topRightArm, bottomLeftArm, bottomRightArm))
 LUM_DESCRIBE(Vornash::How2Make::DadidazozMachinePanels, Engine::Behaviour)
 LUM_DESCRIBE(Vornash::How2Make::DadidazozMachineCable, Engine::Behaviour, Fields(cableObject))
 
@@ -50,9 +51,12 @@ void DadidazozMachine::ResetToStart() {
     SetPartsContainerVisible(true);
     GetObject()->SetLocalPosition(startLocalPosition);
     GetObject()->SetLocalScale(startLocalScale);
-    // TODO(wire): How2MakeProgressBar::ResetToStart
-    // TODO(wire): How2MakeScoreResult::ResetToStart
-    // TODO(wire): How2MakeStatusResult::ResetToStart
+    if (progressBar)
+        progressBar->ResetToStart();
+    if (scoreResult)
+        scoreResult->ResetToStart();
+    if (statusResult)
+        statusResult->ResetToStart();
     // TODO(wire): How2MakeMachineInfoMessage::ResetToStart
     if (connectingCable)
         connectingCable->ResetToStart();
@@ -98,6 +102,11 @@ void DadidazozMachine::HideDropAreaHighlight() {
 void DadidazozMachine::SetPartsContainerVisible(bool value) {
     if (partsContainerTransform)
         partsContainerTransform->SetActive(value);
+}
+
+void DadidazozMachine::SetProgressVisible(bool value) {
+    if (progressBar)
+        progressBar->SetVisible(value);
 }
 
 void DadidazozMachine::SetPartInteractionEnabled(bool value) {

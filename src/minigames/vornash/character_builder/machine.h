@@ -7,6 +7,9 @@ namespace Vornash::How2Make {
 
 class Character;
 class DadidazozMachineCable;
+class How2MakeProgressBar;
+class How2MakeScoreResult;
+class How2MakeStatusResult;
 class Part;
 class PartSlot;
 class RobotArm;
@@ -17,6 +20,10 @@ class RobotArm;
 class DadidazozMachine : public Behaviour, public Dudu::IPauseable {
 public:
     Ref<Template> DropAreaHighlightTemplate;
+    Ref<How2MakeProgressBar> progressBar;
+    Ref<How2MakeScoreResult> scoreResult;
+    /// The badge of one part's verdict.
+    Ref<How2MakeStatusResult> statusResult;
     Ref<DadidazozMachineCable> connectingCable;
     Ref<SceneObject> characterContainerTransform;
     Ref<SceneObject> partsContainerTransform;
@@ -39,6 +46,7 @@ public:
     void ShowDropAreaHighlight();
     void HideDropAreaHighlight();
     void SetPartsContainerVisible(bool value);
+    void SetProgressVisible(bool value);
     void SetPartInteractionEnabled(bool value);
     Ref<Character> CurrentCharacter() const;
     std::vector<Ref<Part>> CurrentParts() const;

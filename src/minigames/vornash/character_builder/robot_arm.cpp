@@ -1,8 +1,10 @@
 #include "minigames/vornash/character_builder/robot_arm.h"
 
+#include "engine/animation/animator/animator.h"
 #include "engine/animation/limb_solver.h"
 #include "minigames/framework/audio/audio_manager.h"
 #include "minigames/framework/util/random_util.h"
+#include "minigames/vornash/character_builder/machine_pieces.h"
 #include "minigames/vornash/character_builder/sounds.h"
 
 LUM_DESCRIBE_ENUM(Vornash::How2Make::RobotArm::HandType, POINTER)
@@ -15,6 +17,10 @@ LUM_DESCRIBE(Vornash::How2Make::RobotArm, Engine::Behaviour,
                     wristTransform, armMinAngleLimit, armMaxAngleLimit, blendWeightSpeed,
                     moveToTargetSpeed))
 LUM_DESCRIBE(Vornash::How2Make::PointAtRobotState, Vornash::How2Make::RobotArmState)
+LUM_DESCRIBE(Vornash::How2Make::How2MakeScoreResultStatusRobotArm, Engine::Behaviour,
+             Fields(currentAnimator), Methods(OnAnimEventShowComplete, OnAnimEventHideComplete))
+LUM_DESCRIBE(Vornash::How2Make::How2MakeCalculatingResultRobotArm,
+             Vornash::How2Make::How2MakeScoreResultStatusRobotArm, Fields(computer))
 
 namespace Vornash::How2Make {
 
@@ -142,6 +148,29 @@ void PointAtRobotState::Shutdown() {
     for (Ref<Dudu::AudioChannel>& channel : tapAudioChannels)
         if (const Ref<Dudu::AudioChannel> playing = std::exchange(channel, {}))
             playing->Stop();
+}
+
+void How2MakeScoreResultStatusRobotArm::PlayShow() {
+    SetVisible(true);
+    if (currentAnimator)
+        currentAnimator->SetTrigger("Show");
+}
+
+void How2MakeScoreResultStatusRobotArm::PlayHide() {
+    if (currentAnimator)
+        currentAnimator->SetTrigger("Hide");
+    else
+        SetVisible(false);
+}
+
+void How2MakeScoreResultStatusRobotArm::Pause() {
+    if (currentAnimator)
+        currentAnimator->SetSpeed(0);
+}
+
+void How2MakeScoreResultStatusRobotArm::Resume() {
+    if (currentAnimator)
+        currentAnimator->SetSpeed(1);
 }
 
 }

@@ -5,6 +5,7 @@
 #include "minigames/vornash/character_builder/game_data.h"
 
 namespace Engine {
+class Animator;
 class LimbRig;
 class LimbSolver;
 }
@@ -121,6 +122,30 @@ private:
     std::array<float, 2> m_SwingAngles{};
 
     LUM_TYPE(PointAtRobotState)
+};
+
+/// An arm of the score panel that swings out to show the result, and hides itself again.
+class How2MakeScoreResultStatusRobotArm : public Behaviour, public Dudu::IPauseable {
+public:
+    Ref<Animator> currentAnimator;
+
+    void SetVisible(bool value) { GetObject()->SetActive(value); }
+    void PlayShow();
+    void PlayHide();
+    void OnAnimEventShowComplete() {}
+    void OnAnimEventHideComplete() { SetVisible(false); }
+    void Pause() override;
+    void Resume() override;
+
+    LUM_TYPE(How2MakeScoreResultStatusRobotArm)
+};
+
+/// The arm that works the score panel's computer while the score counts.
+class How2MakeCalculatingResultRobotArm : public How2MakeScoreResultStatusRobotArm {
+public:
+    Ref<class How2MakeComputer> computer;
+
+    LUM_TYPE(How2MakeCalculatingResultRobotArm)
 };
 
 }
