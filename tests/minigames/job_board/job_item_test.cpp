@@ -197,6 +197,42 @@ TEST_F(JobItemTest, AnUnstaffedJobHurriesThenExpiresAndSendsItsSitterHome) {
     EXPECT_EQ(m_Game->sessionData.cash, 0);
 }
 
+TEST_F(JobItemTest, ASitterHeldOnACardThatRunsOutLetsTheOthersBeDraggedAgain) {
+    const auto panel = m_Board->GetComponentInChildren<BabysitterHeroesResourcesSidePanel>();
+    panel->resourceCharacterList->CreateSlot(ResourceCharacterType::TAVINA, 1);
+    panel->resourceCharacterList->UpdateLayout();
+    panel->UpdateLayout();
+    const auto slot = m_Book->jobsList->JobSlots()[0];
+    slot->statusInfo->familyType = FamilyType::QUANTRELLS;
+    slot->statusInfo->SetWaitingState();
+    ASSERT_TRUE(RunUntil([&] { return slot->jobItem && slot->jobItem->GetCurrentState(); }, 10));
+    RunFrames();
+    const Ref<JobItem> job = slot->jobItem;
+    Ref<ResourceCharacterItem> jovette, tavina;
+    for (const auto& item : m_Book->ResourceCharacterItems())
+        (item->characterType == ResourceCharacterType::JOVETTE ? jovette : tavina) = item;
+    DragOnto(jovette, job->ResourceSlots()[0]);
+    RunFor(1);
+    ASSERT_TRUE(jovette->IsAllocatedToTarget());
+    ASSERT_TRUE(job->IsStatusWaitingResources()) << "half staffed";
+
+    // Jovette is held on the card as its time runs out.
+    job->passedTime = job->familyData.waitStartDelayTime + job->familyData.waitTime - 5.5f;
+    ASSERT_TRUE(RunUntil([&] { return job->isExpiring; }, 2));
+    const Vector2 on = ScreenPoints::GetScreenRect(jovette->GetRect()).Center();
+    Press(on);
+    MoveTo(on + Vector2(30, 0));
+    ASSERT_TRUE(jovette->isDragging);
+    ASSERT_TRUE(RunUntil([&] { return job->IsStatusExpired(); }, 12));
+    Release();
+    RunFor(1);
+    EXPECT_FALSE(m_Book->selectedResourceItem);
+    Press(ScreenPoints::GetScreenRect(tavina->GetRect()).Center());
+    EXPECT_TRUE(tavina->isDragging) << "another sitter can be picked up";
+    Release();
+    RunFor(1);
+}
+
 TEST_F(JobItemTest, AFrozenWaitNeverExpiresAndAStoppedClockStopsEverything) {
     const auto job = Book();
     ASSERT_TRUE(job);
