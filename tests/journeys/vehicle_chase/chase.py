@@ -42,6 +42,11 @@ def start_from_title(player):
     player.tap("Start!")
 
 
+def is_open(player, number):
+    """Whether the race menu lets the race of that number be played; it shows a lock if not."""
+    return player.get("Dudu.LevelSelectStarMenuButton", "isAvailable", of=f"Level {number - 1}")
+
+
 def pick_race(player, number):
     player.wait_for_text("Pick a race")
     player.tap(str(number), under="Level Menu")
@@ -98,8 +103,8 @@ def _story_waits_for_a_press(player):
         and player.get(minigames.STORY, "lockCount") == 0
 
 
-def race(player, dive=True, brake=False, limit=120, until=None, touch=False):
-    """Drives to the bank, holding Space (or, by `touch`, the drop button) down the slopes when
+def race(player, dive=True, brake=False, limit=120, until=None, touch=False, key="Space"):
+    """Drives to the bank, holding `key` (or, by `touch`, the drop button) down the slopes when
     `dive`, or all the way when `brake`, and pressing on through the story's lines; ends when the
     race is over, or as soon as `until` says so."""
     def hold(down):
@@ -108,7 +113,7 @@ def race(player, dive=True, brake=False, limit=120, until=None, touch=False):
             # the finger then stays where it is whatever comes over the button.
             player.press(player.control(DROP).point) if down else player.release()
         else:
-            player.ask("key", "Space", "down" if down else "up")
+            player.ask("key", key, "down" if down else "up")
 
     def next_line():
         if touch:

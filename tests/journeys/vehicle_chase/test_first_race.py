@@ -29,7 +29,7 @@ def test_the_first_race_is_won_by_diving_and_its_stars_stay_after_a_restart(stag
     minigames.enter_portal(player, chase.PORTAL)
     chase.start_from_title(player)
     player.wait_for_text("Pick a race")
-    assert player.control("Level 1").enabled
+    assert chase.is_open(player, 2) and not chase.is_open(player, 3)
     player.tap("2", under="Level Menu")
     player.tap("Play", under="Level Menu")
     player.wait_for_text("Pick your racer!")

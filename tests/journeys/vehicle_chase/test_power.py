@@ -1,5 +1,6 @@
 """The vehicle chase's power: sixty pickups fill the bar, its line runs to Dr. Gribble's
-portrait, and his clock stands still for five seconds while the power holds him."""
+portrait, and his clock stands still for five seconds while the power holds him. This racer dives
+by the Down arrow."""
 
 from lumtree import island, minigames
 
@@ -19,14 +20,15 @@ def test_a_full_bar_sends_its_power_to_the_robber_and_stops_his_clock(stage):
     chase.pick_rider(player, "Tabbet")
     chase.through_instructions(player)
     chase.start_race(player)
-    chase.race(player, until=lambda: bool(player.objects("Power Line")))
+    chase.race(player, key="Down", until=lambda: bool(player.objects("Power Line")))
     assert player.get(ROBBER, "actionOption") == TRAVELLING
     setting_off = player.get(ROBBER, "travelPassedTime")
-    chase.race(player, until=lambda: player.get(ROBBER, "waitPassedTime") > 0)
+    chase.race(player, key="Down", until=lambda: player.get(ROBBER, "waitPassedTime") > 0)
     held_at = player.get(ROBBER, "travelPassedTime")
     assert held_at - setting_off < 1.5, "the line and its burst take a moment"
-    chase.race(player, until=lambda: player.get(ROBBER, "waitPassedTime") >= HELD - 0.1)
+    chase.race(player, key="Down",
+               until=lambda: player.get(ROBBER, "waitPassedTime") >= HELD - 0.1)
     assert player.get(ROBBER, "travelPassedTime") == held_at, "his clock stood still"
-    chase.race(player)
+    chase.race(player, key="Down")
     chase.wait_for_result(player)
     assert chase.session(player)["stars"] == 3

@@ -1,6 +1,7 @@
 """The vehicle chase's setbacks: a race lost to the robber by braking all the way, then the
 options hold the race still, show the objectives and the instructions, restart the race at the
-rider choice and quit back to the island."""
+rider choice and quit back to the island; after a restart of the game the lost race has opened
+nothing, and the rider chosen is still the one picked."""
 
 from lumtree import island, minigames
 
@@ -49,3 +50,14 @@ def test_a_race_braked_all_the_way_is_lost_and_the_options_restart_and_quit(stag
     player.tap("Yes")
     minigames.wait_until_back(player)
     assert minigames.is_on_island(player)
+
+    player.restart()
+    island.wait_until_free(player)
+    minigames.enter_portal(player, chase.PORTAL)
+    chase.start_from_title(player)
+    player.wait_for_text("Pick a race")
+    assert chase.is_open(player, 1)
+    assert not chase.is_open(player, 2), "a lost race opens no other"
+    player.tap("Play", under="Level Menu")
+    player.wait_for_text("Pick your racer!")
+    assert player.get("Vornash.ZoboRacers.ZoboRacersCharacterSelectMenu", "selectedCharacter") == 1
