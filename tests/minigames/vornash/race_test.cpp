@@ -30,6 +30,9 @@ levelRewards:
     items: [{difficulty: EASY, items: [{stolenCash: -1, stars: 3}, {stolenCash: -1, stars: 2}, {stolenCash: -1, stars: 1}]}]
 )";
 
+/// The level whose steep drop tips over a racer who does not dive down it.
+constexpr int DropLevel = 1;
+
 /// The race's manager on its real levels, track parts and racers, with the menus passed by.
 class RaceTest : public EngineTest {
 protected:
@@ -150,6 +153,10 @@ TEST_F(RaceTest, EveryLevelIsWonByDivingAndLostByWaiting) {
         SCOPED_TRACE(fmt::format("dived {:.1f} s with {} crashes", dived, divedCrashes));
         ASSERT_TRUE(m_Manager->sessionData.isCompleted);
         EXPECT_EQ(m_Manager->sessionData.stars, 3);
+        if (level == DropLevel) {
+            EXPECT_GT(aloneCrashes, 0) << "off the drop head over heels, and on after the crash";
+            EXPECT_EQ(divedCrashes, 0) << "a dive down the drop stays on the wheels";
+        }
         EXPECT_LT(dived, alone);
     }
     const ZoboRacersPlayerGameData player = ZoboRacersUtils::GetPlayer();
