@@ -1,7 +1,7 @@
 """Steps through the vehicle chase as a child plays it: the title's sign, the menus, the start
 message and the story, and races that dive down the slopes by holding Space."""
 
-from lumtree import minigames
+from lumtree import island, minigames
 
 GAME = "Vornash.ZoboRacers.ZoboRacersGameManager"
 SIGN = "Vornash.VornashTitleSign"
@@ -62,6 +62,18 @@ def pick_rider(player, name):
 def through_instructions(player):
     player.wait_for_text("How to play")
     player.tap("Screens/Instructions/Panel/Close")
+
+
+def open_first_race(stage, rider, **options):
+    """A guest on the Vornash island goes through the portal, the title, the race menu's first race,
+    the rider choice and the instructions."""
+    player = island.guest(stage, scene="VRNA_island", **options)
+    minigames.enter_portal(player, PORTAL)
+    start_from_title(player)
+    pick_race(player, 1)
+    pick_rider(player, rider)
+    through_instructions(player)
+    return player
 
 
 def start_race(player, touch=False):

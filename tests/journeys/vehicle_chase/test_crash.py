@@ -2,8 +2,6 @@
 over heels; two seconds later a new buggy stands where the rider's head hit, a
 countdown runs and the race goes on to the bank."""
 
-from lumtree import island, minigames
-
 from vehicle_chase import chase
 
 CRASH = "Vornash.ZoboRacers.ResetVehicleState"
@@ -12,12 +10,7 @@ COUNTDOWN = "Vornash.ZoboRacers.ZoboRacersResumePlayCountdown"
 
 
 def test_a_buggy_tipped_over_on_the_rock_is_replaced_where_it_fell(stage):
-    player = island.guest(stage, scene="VRNA_island")
-    minigames.enter_portal(player, chase.PORTAL)
-    chase.start_from_title(player)
-    chase.pick_race(player, 1)
-    chase.pick_rider(player, "Bristlecap")
-    chase.through_instructions(player)
+    player = chase.open_first_race(stage, "Bristlecap")
     chase.start_race(player)
     chase.race(player)
     chase.wait_for_result(player)

@@ -1,18 +1,11 @@
 """Every race of the vehicle chase won with three stars by diving down the slopes, one after the
 other by "Play again"."""
 
-from lumtree import island, minigames
-
 from vehicle_chase import chase
 
 
 def test_every_race_is_won_by_diving(stage):
-    player = island.guest(stage, scene="VRNA_island")
-    minigames.enter_portal(player, chase.PORTAL)
-    chase.start_from_title(player)
-    chase.pick_race(player, 1)
-    chase.pick_rider(player, "Bristlecap")
-    chase.through_instructions(player)
+    player = chase.open_first_race(stage, "Bristlecap")
     for number in range(1, 7):
         chase.start_race(player)
         chase.race(player)

@@ -2,8 +2,6 @@
 portrait, and his clock stands still for five seconds while the power holds him. This racer dives
 by the Down arrow."""
 
-from lumtree import island, minigames
-
 from vehicle_chase import chase
 
 ROBBER = "Vornash.ZoboRacers.DrGribblePlayer"
@@ -13,12 +11,7 @@ HELD = 5
 
 
 def test_a_full_bar_sends_its_power_to_the_robber_and_stops_his_clock(stage):
-    player = island.guest(stage, scene="VRNA_island")
-    minigames.enter_portal(player, chase.PORTAL)
-    chase.start_from_title(player)
-    chase.pick_race(player, 1)
-    chase.pick_rider(player, "Tabbet")
-    chase.through_instructions(player)
+    player = chase.open_first_race(stage, "Tabbet")
     chase.start_race(player)
     chase.race(player, key="Down", until=lambda: bool(player.objects("Power Line")))
     assert player.get(ROBBER, "actionOption") == TRAVELLING

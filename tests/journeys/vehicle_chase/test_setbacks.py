@@ -9,12 +9,7 @@ from vehicle_chase import chase
 
 
 def test_a_race_braked_all_the_way_is_lost_and_the_options_restart_and_quit(stage):
-    player = island.guest(stage, scene="VRNA_island")
-    minigames.enter_portal(player, chase.PORTAL)
-    chase.start_from_title(player)
-    chase.pick_race(player, 1)
-    chase.pick_rider(player, "Tabbet")
-    chase.through_instructions(player)
+    player = chase.open_first_race(stage, "Tabbet")
     chase.start_race(player)
     chase.race(player, brake=True)
     chase.wait_for_result(player)
