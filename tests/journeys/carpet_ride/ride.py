@@ -15,6 +15,8 @@ GROUP = "Tellmoor.MagicCarpetRide.CollectableGroup"
 ACTIVE = "Tellmoor.MagicCarpetRide.PlayerActiveState"
 TARGET = "Tellmoor.MagicCarpetRide.CharacterMoveTargetTrigger"
 RIDERS = ("Maelis", "Perrin")
+# The letter keys that steer as the arrows do.
+WASD = {"Up": "W", "Left": "A", "Down": "S", "Right": "D"}
 # The keys for each eighth of a turn, counter-clockwise from the right.
 OCTANTS = [("Right",), ("Right", "Up"), ("Up",), ("Left", "Up"), ("Left",), ("Left", "Down"), ("Down",),
            ("Right", "Down")]
@@ -27,6 +29,11 @@ PASS = 0.45
 # Within this many seconds of a waypoint a fast carpet is let go of, to slow down for the turn.
 BRAKE = 0.35
 SLOW = 3
+# A steering finger moves this many pixels a frame, a few frames for each step of steering, and
+# starts again from the middle this near the edge.
+DRAG_SPEED = 4
+DRAG_MOVES = 3
+DRAG_MARGIN = 120
 GENERATOR = Path(__file__).resolve().parents[3] / "tools/generators/carpet_ride.py"
 
 
@@ -94,22 +101,28 @@ def passed(origin, point, here):
 class Steering:
     """Holds the arrow keys that point the carpet towards a place, changing them only as needed."""
 
-    def __init__(self, player):
+    def __init__(self, player, keys=None):
         self.player = player
+        self.keys = keys or {}
         self.held = ()
         self.path = None
 
     def hold(self, keys):
+        keys = tuple(self.keys.get(key, key) for key in keys)
         for key in self.held:
             if key not in keys:
                 self.player.ask("key", key, "up")
         for key in keys:
             if key not in self.held:
                 self.player.ask("key", key, "down")
-        self.held = tuple(keys)
+        self.held = keys
 
     def let_go(self):
         self.hold(())
+
+    def pause(self):
+        """One step of steering."""
+        self.player.wait(STEP)
 
     def rider(self):
         found = self.player.objects(self.path) if self.path else None
@@ -136,14 +149,14 @@ class Steering:
                 if story_talks(self.player):
                     read_talking(self.player)
                 else:
-                    self.player.wait(STEP)
+                    self.pause()
                     waited += STEP
                 last = None
                 continue
             found = self.rider()
             if found is None:
                 self.let_go()
-                self.player.wait(STEP)
+                self.pause()
                 waited += STEP
                 continue
             x, y = found.position[0], found.position[1]
@@ -161,12 +174,12 @@ class Steering:
             if speed > SLOW and math.hypot(point[0] - x, point[1] - y) < speed * BRAKE:
                 # Near a turn: let go, and the carpet slows down.
                 self.let_go()
-                self.player.wait(STEP)
+                self.pause()
                 waited += STEP
                 continue
             octant = round(math.degrees(math.atan2(dy, dx)) / 45) % 8
             self.hold(OCTANTS[octant])
-            self.player.wait(STEP)
+            self.pause()
             waited += STEP
         self.let_go()
         self.player.fail(f"the carpet did not reach {point}")
@@ -179,16 +192,55 @@ class Steering:
             origin = point
         self.fly_to(waypoints[-1], reach=0.05, done=done, origin=origin)
 
+class DragSteering(Steering):
+    """Steers as a finger does on a touch screen: it keeps moving across the glass the way the
+    carpet is to go, and starts again from the middle when it nears the edge. Still, it steers
+    nothing."""
+
+    def __init__(self, player, size=(1280, 720)):
+        super().__init__(player)
+        self.size = size
+        self.finger = None
+        self.way = None
+
+    def hold(self, keys):
+        if not keys:
+            self.way = None
+            if self.finger:
+                self.player.release(0)
+                self.finger = None
+            return
+        dx = sum({"Right": 1, "Left": -1}.get(key, 0) for key in keys)
+        dy = sum({"Up": 1, "Down": -1}.get(key, 0) for key in keys)
+        length = math.hypot(dx, dy)
+        self.way = (dx / length, dy / length)
+
+    def pause(self):
+        if not self.way:
+            self.player.wait(STEP)
+            return
+        width, height = self.size
+        for _ in range(DRAG_MOVES):
+            if self.finger:
+                x, y = self.finger[0] + self.way[0] * DRAG_SPEED, self.finger[1] + self.way[1] * DRAG_SPEED
+                if DRAG_MARGIN < x < width - DRAG_MARGIN and DRAG_MARGIN < y < height - DRAG_MARGIN:
+                    self.finger = (x, y)
+                    self.player.move(self.finger, 0)
+                    continue
+                self.player.release(0)
+            self.finger = (width / 2, height / 2)
+            self.player.press(self.finger, 0)
+
 
 def wait_to_fly(player):
     player.wait_until(lambda: is_flying(player) and not minigames.is_story_playing(player), "the carpet to fly")
 
 
-def fly_level(player, level_id):
+def fly_level(player, level_id, steering=None):
     """Flies a level's recorded ride from the moment the rider may move."""
     ride = recorded_rides()[level_id]
     wait_to_fly(player)
-    Steering(player).fly_ride(ride["waypoints"], done=lambda: session(player)["isCompleted"])
+    (steering or Steering(player)).fly_ride(ride["waypoints"], done=lambda: session(player)["isCompleted"])
 
 
 def wait_for_result(player):
@@ -247,10 +299,21 @@ def read_on(player):
     read_talking(player)
 
 
-def play_tutorial(player):
+def wish_by_key(player):
+    player.key("Space", hold=1.5)
+
+
+def wish_by_button(player):
+    """Holds the wish button with a second finger."""
+    player.press("Controls/Wish", 1)
+    player.wait(1.5)
+    player.release(1)
+
+
+def play_tutorial(player, steering=None, wish=wish_by_key):
     """The tutorial as Maelis tells it: the ring, two groups of gems, the nasty, a wish and the last
     gem, after which the first level begins. Each step is done once the story asks for it."""
-    steering = Steering(player)
+    steering = steering or Steering(player)
     wished = False
     player.wait_until(lambda: session(player)["isTutorial"], "the tutorial")
     while session(player)["isTutorial"]:
@@ -267,7 +330,8 @@ def play_tutorial(player):
         elif uncollected(player, "Gems h"):
             collect(steering, "Gems h")
         elif not wished and any("wish" in text for text in player.texts(under="Messages")):
-            player.key("Space", hold=1.5)
+            steering.let_go()
+            wish(player)
             wished = True
         elif wished and uncollected(player, "Last Gem"):
             collect(steering, "Last Gem")
@@ -285,15 +349,19 @@ def wait_for_control(player):
     player.wait_until(free, "the rider to be free")
 
 
-def through_tutorial(stage, rider_name="Maelis"):
+def through_tutorial(stage, rider_name="Maelis", touch=False):
     """A new player from the island's launcher through the title, the level menu, the rider menu
-    and the tutorial, up to the first level's how-to-play card."""
-    player = start.guest_on_island(stage)
+    and the tutorial, up to the first level's how-to-play card; on a touch screen by drags and the
+    wish button."""
+    player = start.guest_on_island(stage, platform="android" if touch else "desktop")
     minigames.launch(player, "Magic Carpet Ride")
     start_from_title(player)
     pick_level(player)
     choose_rider(player, rider_name)
-    play_tutorial(player)
+    if touch:
+        play_tutorial(player, DragSteering(player), wish_by_button)
+    else:
+        play_tutorial(player)
     return player
 
 
@@ -312,9 +380,9 @@ def start_ride(player):
         player.tap(prompt)
 
 
-def play_level(player, level_id):
+def play_level(player, level_id, steering=None):
     start_ride(player)
-    fly_level(player, level_id)
+    fly_level(player, level_id, steering)
     wait_for_result(player)
 
 

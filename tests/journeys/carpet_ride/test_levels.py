@@ -1,5 +1,6 @@
 """Every level of the carpet ride is won with three stars by flying its recorded ride on the arrow
-keys, each pass opening the next level in the menu; passing them all tells Maelis's last story."""
+keys, or on W, A, S and D, each pass opening the next level in the menu; passing them all tells
+Maelis's last story."""
 
 from carpet_ride import ride
 
@@ -13,7 +14,7 @@ def test_every_level_is_won_with_three_stars_by_its_recorded_ride(stage):
             player.tap("Play again")
             ride.pick_level(player, level + 1)
             ride.choose_rider(player, "Maelis" if level % 2 else "Perrin")
-        ride.play_level(player, level)
+        ride.play_level(player, level, ride.Steering(player, ride.WASD) if level % 2 else None)
         result = ride.session(player)
         assert (level, result["crashCount"], result["gemsCollected"]) == (level, 0, result["gemsTotal"])
         assert result["stars"] == 3, (level, result["totalScore"])

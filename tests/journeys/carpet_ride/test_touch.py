@@ -1,0 +1,15 @@
+"""On a touch screen the carpet flies where a finger drags across the glass, and the wish is the
+button that another finger holds: the tutorial is flown so, and the first level is won by its
+recorded ride."""
+
+from carpet_ride import ride
+
+
+def test_a_tablet_flies_the_tutorial_by_drags_and_the_wish_button_and_wins_a_level(stage):
+    player = ride.through_tutorial(stage, "Maelis", touch=True)
+    player.check_layout()
+    ride.play_level(player, 0, ride.DragSteering(player))
+    result = ride.session(player)
+    assert result["gemsCollected"] == result["gemsTotal"]
+    assert result["stars"] == 3, result["totalScore"]
+    player.check_layout()
