@@ -46,15 +46,30 @@ NASTIES = {
     "4": {"items": ["wave"], "near": True, "behaviours": dict(WATCHER)},
     # Balls that circle their nasty.
     "5": {"items": ["orbit"], "orbit": True, "near": True, "behaviours": dict(WATCHER)},
-    # A bobbing nasty that drops bombs and mixed balls, turning its aim between shots.
-    "6": {"items": ["bomb", "mixed"], "near": True, "behaviours": dict(WATCHER, **{
+    # A bobbing nasty that drops bombs and mixed balls, turning its aim between shots. It floats,
+    # so that its pushes move it and the rock turns it back.
+    "6": {"items": ["bomb", "mixed"], "near": True, "floats": True, "behaviours": dict(WATCHER, **{
         "Tellmoor.MagicCarpetRide.BulletSpawnerMoveBehaviour": {"moveAngle": 90, "targetSpeed": 0.5, "moveTime": 1, "waitTime": 1.5, "waitAction": "TIME"},
         "Tellmoor.MagicCarpetRide.BulletSpawnerSequenceFireAngleBehaviour": {"actions": [
             {"target": 200, "duration": 1.5, "endDelay": 0.5}, {"target": 340, "duration": 1.5, "endDelay": 0.5}]}})},
-    # A watcher that sweeps a fan through a sequence of bursts while the rider is near.
-    "7": {"items": ["fan"], "near": True, "behaviours": dict(WATCHER, **{
-        "Tellmoor.MagicCarpetRide.BulletSpawnerTargetPlayerCharacterBehaviour": {}})},
+    # A watcher that circles a little loop round its place, aiming a fan at a near rider.
+    "7": {"items": ["fan"], "near": True, "loop": True, "behaviours": dict(WATCHER, **{
+        "Tellmoor.MagicCarpetRide.BulletSpawnerTargetPlayerCharacterBehaviour": {},
+        "Tellmoor.MagicCarpetRide.BulletSpawnerFollowSplinePathBehaviour": {
+            "movementActions": [{"updateOption": "OFFSET", "offset": 1, "duration": 4, "startDelay": 0, "endDelay": 0}]}})},
+    # A nasty stuck in a crack of the rock, spitting rings at its walls in bursts on a beat.
+    "8": {"items": ["ring"], "behaviours": {"Tellmoor.MagicCarpetRide.BulletSpawnerSequenceFireBehaviour": {
+        "actions": [{"startDelay": 0, "duration": 1.5, "isFiring": True}, {"startDelay": 0, "duration": 2.5, "isFiring": False}]}}},
+    # A caged nasty that floats to the side of its cage nearest the rider.
+    "9": {"items": ["fan"], "near": True, "floats": True, "behaviours": dict(WATCHER, **{
+        "Tellmoor.MagicCarpetRide.BulletSpawnerFollowCharacterBehaviour": {"nearDistance": 2, "followSpeed": 0.3}})},
 }
+# How a floating nasty's body moves: heavy and slowed, so that a push a step carries it gently.
+FLOATING = {"bodyType": "Dynamic", "gravityScale": 0, "mass": 4, "drag": 6, "fixedRotation": True}
+# The radius of a circling nasty's loop, in units.
+LOOP_RADIUS = 0.6
+# Rooms whose nasties wake one after another, each so many seconds after the last.
+WAKING_IN_TURN = {"TM_Room_06": 0.4}
 # Units within which a watching nasty notices a rider.
 WATCH = 2.2
 
@@ -154,11 +169,11 @@ LEVELS = [
 #..M..A.......B.........6.........E...............F..........#
 #............................................................#
 #.....................########..........########.............#
-#.....................########..........########.............#
-#.....#####...........########........7.########.....#####...#
-#.....#####.......3..................................#####...#
-#.....#####..........................................#####...#
-#............................................................#
+#....#######..........########..........########.............#
+#....#.....#..........########........7.########.....#####...#
+#....#..9..#......3..................................#.8.#...#
+#....#.....#.........................................#####...#
+#....#######.................................................#
 #.............C...................D...............G........H.#
 #............................................................#
 ##############################################################
@@ -217,16 +232,32 @@ def gem(kind, at, name):
 
 
 def nasty(kind, at, name, spawners):
+    """A nasty, and the loop it circles when it has one."""
     spec = NASTIES[kind]
     items = [{"applyParams": True, "paramObject": f"{PIECES}/spawners/params/{item}"} for item in spec["items"]]
     components = {key: dict(value, isActive=False) for key, value in spec["behaviours"].items()}
+    if spec.get("floats"):
+        components["Body2D"] = FLOATING
     node = {"name": name, "from": f"{PIECES}/spawners/nasty", "position": [at[0], at[1], 0], "items": items,
             "components": components}
     if spec.get("near"):
         node["children"] = [{"name": "Watch", "components": {
             "CircleCollider2D": {"radius": WATCH, "isTrigger": True}}}]
     spawners.append(name)
-    return node
+    if not spec.get("loop"):
+        return [node]
+    loop = {"name": f"{name} Loop", "position": [at[0], at[1], 0], "components": {
+        "Dudu.Paths.BezierSpline": {"points": circle(LOOP_RADIUS), "isLooped": True}}}
+    components["Tellmoor.MagicCarpetRide.BulletSpawnerFollowSplinePathBehaviour"]["pathSpline"] = f"../{loop['name']}"
+    return [node, loop]
+
+
+def circle(radius):
+    """A loop of four Bezier segments round the origin, starting to the right."""
+    k = round(0.5523 * radius, 3)
+    r = radius
+    return [[r, 0, 0], [r, k, 0], [k, r, 0], [0, r, 0], [-k, r, 0], [-r, k, 0], [-r, 0, 0], [-r, -k, 0],
+            [-k, -r, 0], [0, -r, 0], [k, -r, 0], [r, -k, 0], [r, 0, 0]]
 
 
 def camera_bounds(rows):
@@ -261,10 +292,10 @@ def room(level_id, name, rows):
                 children.append(gem("w", at, "Last Gem"))
             elif cell in NASTIES:
                 nasty_places.append(at)
-                node = nasty(cell, at, f"Nasty {len(spawners) + 1}", spawners)
-                children.append(node)
+                nodes = nasty(cell, at, f"Nasty {len(spawners) + 1}", spawners)
+                children.extend(nodes)
                 if NASTIES[cell].get("orbit"):
-                    orbit = node["name"]
+                    orbit = nodes[0]["name"]
             elif cell == "M":
                 mirror = at
             elif cell == "T":
@@ -300,9 +331,15 @@ def room(level_id, name, rows):
         controllers.append({"name": "Orbit Pattern", "components": {
             "Tellmoor.MagicCarpetRide.BulletSpawnerOrbitPatternController": {
                 "id": "default", "anchorTransform": f"../{orbit}", "radius": 1.6, "speed": 60, "factor": 1}}})
-    wakers = {"Tellmoor.MagicCarpetRide.BulletSpawnerAttackActivationBehaviour": {
-        "isActive": False, "spawners": [f"../{spawner}" for spawner in spawners],
-        "resettableOnStart": True, "setAsSleepOnStart": True, "startDelay": 0.5}}
+    if name in WAKING_IN_TURN:
+        wakers = {"Tellmoor.MagicCarpetRide.BulletSpawnersAttackSequenceBehaviour": {
+            "isActive": False, "canRepeat": False, "setAsSleepOnStart": True, "actions": [
+                {"startDelay": 0, "duration": WAKING_IN_TURN[name], "endDelay": 0, "resettableOnStart": True,
+                 "spawner": f"../{spawner}"} for spawner in spawners]}}
+    else:
+        wakers = {"Tellmoor.MagicCarpetRide.BulletSpawnerAttackActivationBehaviour": {
+            "isActive": False, "spawners": [f"../{spawner}" for spawner in spawners],
+            "resettableOnStart": True, "setAsSleepOnStart": True, "startDelay": 0.5}}
     paths = camera_paths(rows)
     environment = {
         "name": "Environment",
