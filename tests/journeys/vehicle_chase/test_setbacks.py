@@ -16,7 +16,7 @@ def test_a_race_braked_all_the_way_is_lost_and_the_options_restart_and_quit(stag
     result = chase.session(player)
     assert result["remainingCash"] == 0, "the robber emptied the bank"
     assert result["stars"] == 0
-    assert player.sees("Play again")
+    assert player.sees("He got away!") and player.sees("Play again")
     player.check_layout()
 
     chase.play_again(player, 1)

@@ -1,11 +1,22 @@
+#include "engine/ui/canvas/canvas.h"
 #include "engine/ui/text/text.h"
+#include "minigames/vornash/hud_fixture.h"
+#include "minigames/vornash/vehicle_chase/burst_messages.h"
+#include "minigames/vornash/vehicle_chase/hud.h"
 #include "minigames/vornash/vehicle_chase/hud_info.h"
 #include "support/engine_test.h"
 
 namespace Vornash::ZoboRacers {
 namespace {
 
-using HudInfoTest = EngineTest;
+class HudInfoTest : public EngineTest {
+protected:
+    /// The race's HUD on a canvas.
+    static Ref<ZoboRacersHud> SpawnHud() {
+        const Ref<SceneObject> canvas = Spawn("from: minigames/framework/canvas");
+        return Spawn(HudFixture, canvas)->GetComponent<ZoboRacersHud>();
+    }
+};
 
 TEST_F(HudInfoTest, MoneyAndTimeReadAsTheChildSeesThem) {
     const Ref<SceneObject> hud = Spawn(R"(
@@ -72,33 +83,7 @@ namespace Vornash::ZoboRacers {
 namespace {
 
 TEST_F(HudInfoTest, TheHudsGroupsLeaveTheScreenAndComeBackToTheirPlaces) {
-    const Ref<SceneObject> canvas = Spawn(R"(
-from: minigames/framework/canvas
-children:
-  - name: Hud
-    rect: fill
-    components:
-      CanvasGroup: {}
-      Vornash.ZoboRacers.ZoboRacersHud:
-        canvasGroup: .
-        topContentsTransform: ./Top
-        bottomContentsTransform: ./Bottom
-        rightContentsTransform: ./Right
-        topContentsCanvasGroup: ./Top
-        bottomContentsCanvasGroup: ./Bottom
-        rightContentsCanvasGroup: ./Right
-        messagesTransform: ./Messages
-        contentsTransform: ./Contents
-    children:
-      - {name: Top, rect: {anchor: top, at: [0, -80], size: [600, 120]}, components: {CanvasGroup: {}}}
-      - {name: Bottom, rect: {anchor: bottom, at: [0, 80], size: [600, 120]}, components: {CanvasGroup: {}}}
-      - {name: Right, rect: {anchor: right, at: [-100, 0], size: [160, 300]}, components: {CanvasGroup: {}}}
-      - {name: Messages, rect: fill}
-      - name: Contents
-        rect: fill
-        children: [{name: Old Menu}]
-)");
-    const auto hud = canvas->GetComponentInChildren<ZoboRacersHud>();
+    const Ref<ZoboRacersHud> hud = SpawnHud();
     hud->SetAnimatedOut();
     EXPECT_EQ(hud->topContentsTransform->GetAnchoredPosition(), Vector2(0, 220));
     EXPECT_EQ(hud->rightContentsTransform->GetAnchoredPosition(), Vector2(100, 0));
@@ -113,6 +98,38 @@ children:
     EXPECT_EQ(hud->contentsTransform->GetChildCount(), 0);
     hud->SetVisible(false);
     EXPECT_EQ(hud->canvasGroup->GetAlpha(), 0);
+}
+
+TEST_F(HudInfoTest, ALandingsPraiseRisesInStaysTwoSecondsAndATapSendsItOffOnce) {
+    const Ref<ZoboRacersHud> hud = SpawnHud();
+    const auto shown = [&] {
+        return hud->messagesTransform->GetComponentInChildren<ZoboRacersLandingResultMessage>();
+    };
+    hud->ShowLandingResultMessage(true, 4);
+    const Ref<ZoboRacersLandingResultMessage> message = shown();
+    ASSERT_TRUE(message);
+    EXPECT_TRUE(message->comboMessageObject->IsActive());
+    EXPECT_EQ(message->comboValueTextField->GetText(), "4");
+    const Vector2 origin = Vector2(0, -330);
+    EXPECT_EQ(message->contentTransform->GetAnchoredPosition(), origin - Vector2(0, 100))
+        << "it rises in from below";
+    RunFor(0.35);
+    EXPECT_EQ(message->contentTransform->GetAnchoredPosition(), origin);
+    EXPECT_EQ(message->canvasGroup->GetAlpha(), 1);
+    RunFor(1.8);
+    EXPECT_TRUE(message) << "it stays two seconds";
+    EXPECT_TRUE(RunUntil([&] { return !message; }, 0.6));
+
+    hud->ShowLandingResultMessage(false, 7);
+    const Ref<ZoboRacersLandingResultMessage> plain = shown();
+    ASSERT_TRUE(plain);
+    EXPECT_FALSE(plain->comboMessageObject->IsActive());
+    RunFor(0.35);
+    ClickHandler& tap = *plain;
+    tap.OnPointerClick({});
+    EXPECT_FALSE(plain->isInteractionEnabled);
+    tap.OnPointerClick({});
+    EXPECT_TRUE(RunUntil([&] { return !plain; }, 0.4)) << "off at once, only once";
 }
 
 }

@@ -6,6 +6,7 @@
 #include "minigames/framework/menus/level_select_menu.h"
 #include "minigames/framework/scenery/parallax_layer.h"
 #include "minigames/framework/tracks/ground_surface.h"
+#include "minigames/vornash/hud_fixture.h"
 #include "minigames/vornash/vehicle_chase/game_camera.h"
 #include "minigames/vornash/vehicle_chase/game_states.h"
 #include "minigames/vornash/vehicle_chase/hud.h"
@@ -259,31 +260,7 @@ TEST_F(RaceTest, TheLevelMenuOpensWhatWasPassedAndRacesTheLevelChosen) {
     player.GetOrAddLevelResult(0, 0, DifficultyOption::EASY) = {
         .level = 0, .statusScore = 2, .hasPassed = true};
     ZoboRacersUtils::SavePlayer(player);
-    m_Manager->hud = Spawn(R"(
-rect: fill
-components:
-  CanvasGroup: {}
-  Vornash.ZoboRacers.ZoboRacersHud:
-    LevelSelectMenuTemplate: minigames/framework/menus/paged_levels
-    ObjectivesInfoMessageTemplate: minigames/framework/messages/objectives_range_card
-    canvasGroup: .
-    topContentsTransform: ./Top
-    bottomContentsTransform: ./Bottom
-    rightContentsTransform: ./Right
-    topContentsCanvasGroup: ./Top
-    bottomContentsCanvasGroup: ./Bottom
-    rightContentsCanvasGroup: ./Right
-    messagesTransform: ./Messages
-    contentsTransform: ./Contents
-children:
-  - {name: Top, components: {CanvasGroup: {}}}
-  - {name: Bottom, components: {CanvasGroup: {}}}
-  - {name: Right, components: {CanvasGroup: {}}}
-  - {name: Messages, rect: fill}
-  - {name: Contents, rect: fill}
-)",
-                           m_Manager->canvasTransform)
-                         ->GetComponent<ZoboRacersHud>();
+    m_Manager->hud = Spawn(HudFixture, m_Manager->canvasTransform)->GetComponent<ZoboRacersHud>();
     m_Manager->menuOptions = GAME_SETTINGS_MENU;
     m_Manager->LoadGame(Minigames::MinigameInputData());
     Ref<Dudu::ScrollableLevelSelectMenu> menu;

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/animation/animator/animator.h"
+#include "engine/ui/pointer/pointer_event.h"
 #include "minigames/framework/pauseable.h"
 #include "minigames/vornash/vehicle_chase/game_data.h"
 
 namespace Engine {
 class CanvasGroup;
+class Text;
 }
 
 namespace Dudu {
@@ -62,6 +64,36 @@ private:
     Ref<Dudu::MotionManager> m_Motions;
 
     LUM_TYPE(ZoboRacersActionVisionMessage)
+};
+
+/// A word of praise for a landing, with the combo of tricks when there was one; it rises in, and a
+/// tap sends it off early.
+class ZoboRacersLandingResultMessage : public Behaviour,
+                                       public ClickHandler,
+                                       public Dudu::IPauseable {
+public:
+    Ref<SceneObject> comboMessageObject;
+    Ref<RectTransform> contentTransform;
+    Ref<Text> comboValueTextField;
+    Ref<CanvasGroup> canvasGroup;
+    bool isInteractionEnabled = true;
+
+    void SetComboMessageVisible(bool value);
+    void SetComboValue(int value);
+    void AnimateIn(float startDelay, Action<> onComplete = {});
+    /// Destroys the message at its end, before `onComplete` runs.
+    void AnimateOut(float startDelay, Action<> onComplete = {});
+    void Pause() override;
+    void Resume() override;
+
+private:
+    void OnCreate() override;
+    void OnPointerClick(const PointerEvent& pointer) override;
+
+    Vector2 m_ContentOrigin;
+    Ref<Dudu::MotionManager> m_Motions;
+
+    LUM_TYPE(ZoboRacersLandingResultMessage)
 };
 
 }

@@ -7,6 +7,7 @@
 #include "minigames/framework/messages/objectives_messages.h"
 #include "minigames/framework/motion/motions.h"
 #include "minigames/framework/util/game_util.h"
+#include "minigames/vornash/vehicle_chase/burst_messages.h"
 #include "minigames/vornash/vehicle_chase/countdowns.h"
 #include "minigames/vornash/vehicle_chase/game_manager.h"
 #include "minigames/vornash/vehicle_chase/hud_info.h"
@@ -20,11 +21,12 @@ LUM_DESCRIBE(Vornash::ZoboRacers::ZoboRacersHud, Engine::Behaviour,
              Fields(TitleScreenTemplate, LevelSelectMenuTemplate, ObjectivesInfoMessageTemplate,
                     StartGameCountdownTemplate, ResumePlayCountdownTemplate,
                     PlayerControlsHelpTemplate, StartGameMessageTemplate,
-                    ActionVisionMessageTemplate, distanceMapProgressBar, moneyInBankInfo,
-                    timeToRobberyInfo, playerControls, playerCharacterInfo, drGribbleCharacterInfo,
-                    topContentsTransform, bottomContentsTransform, rightContentsTransform,
-                    topContentsCanvasGroup, bottomContentsCanvasGroup, rightContentsCanvasGroup,
-                    messagesTransform, contentsTransform, canvasGroup, motionManager),
+                    ActionVisionMessageTemplate, LandingResultMessageTemplate,
+                    distanceMapProgressBar, moneyInBankInfo, timeToRobberyInfo, playerControls,
+                    playerCharacterInfo, drGribbleCharacterInfo, topContentsTransform,
+                    bottomContentsTransform, rightContentsTransform, topContentsCanvasGroup,
+                    bottomContentsCanvasGroup, rightContentsCanvasGroup, messagesTransform,
+                    contentsTransform, canvasGroup, motionManager),
              Methods(OnEventOptionsPress, OnEventHelpPress))
 
 namespace Vornash::ZoboRacers {
@@ -38,6 +40,8 @@ constexpr float OutOfViewX = 200;
 constexpr float GroupDelay = 0.2f;
 constexpr float GroupTime = 0.5f;
 constexpr float StartMessageHold = 0.6f;
+/// Seconds a landing's praise stays.
+constexpr float LandingHold = 2;
 constexpr char OBJECTIVES_INFO[] =
     "Stop Dr. Gribble from robbing the bank!\nIf you manage to stop him, you’ll receive 3 stars!";
 
@@ -235,6 +239,15 @@ void ZoboRacersHud::PlayResumePlayCountdown(Action<> onComplete) {
         Instantiate<ZoboRacersResumePlayCountdown>(ResumePlayCountdownTemplate, messagesTransform);
     countdown->onComplete = std::move(onComplete);
     countdown->PlayNext(ZoboRacersResumePlayCountdown::FirstWait);
+}
+
+void ZoboRacersHud::ShowLandingResultMessage(bool isComboMessageVisible, int comboValue) {
+    const auto message = Instantiate<ZoboRacersLandingResultMessage>(LandingResultMessageTemplate,
+                                                                     messagesTransform);
+    message->SetComboMessageVisible(isComboMessageVisible);
+    if (isComboMessageVisible)
+        message->SetComboValue(comboValue);
+    message->AnimateIn(0, {message, [message] { message->AnimateOut(LandingHold); }});
 }
 
 Ref<SceneObject> ZoboRacersHud::ShowActionVisionMessage() {

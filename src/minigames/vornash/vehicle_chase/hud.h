@@ -33,6 +33,7 @@ public:
     Ref<Template> PlayerControlsHelpTemplate;
     Ref<Template> StartGameMessageTemplate;
     Ref<Template> ActionVisionMessageTemplate;
+    Ref<Template> LandingResultMessageTemplate;
     Ref<ZoboRacersDistanceMapProgressBar> distanceMapProgressBar;
     Ref<ZoboRacersMoneyInBankInfo> moneyInBankInfo;
     Ref<ZoboRacersTimeToRobberyInfo> timeToRobberyInfo;
@@ -73,6 +74,8 @@ public:
     void PlayStartGameCountdown(Action<> onComplete);
     void PlayResumePlayCountdown(Action<> onComplete);
     Ref<SceneObject> ShowActionVisionMessage();
+    /// Comes in at once and goes again 2 s after it is in; the race itself never shows it.
+    void ShowLandingResultMessage(bool isComboMessageVisible, int comboValue);
     void HideActionVisionMessage();
     void OnEventOptionsPress();
     void OnEventHelpPress();
