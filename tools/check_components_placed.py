@@ -123,6 +123,7 @@ LEFT_UNPLACED = {
     "Tellmoor.MagicCarpetRide.CharacterMotionTrail": "the carpet ride's rider, whose trail is the wish's ghost images",
     "Tellmoor.MagicCarpetRide.MagicCarpetRideRoomLocationDot": "the carpet ride's many-room levels, none of which is authored",
     "Tellmoor.MagicCarpetRide.MagicCarpetRideRoomPathDot": "the carpet ride's many-room levels, none of which is authored",
+    "Tellmoor.MagicCarpetRide.MagicCarpetRideRoomProgressInfoMessage": "the carpet ride's many-room levels, none of which is authored",
     "Tellmoor.MagicCarpetRide.MagicCarpetRideRoomPathDecorator": "the carpet ride's many-room levels, none of which is authored",
     "Tellmoor.MagicCarpetRide.VavavARevozJourneyProgressPath": "the carpet ride's many-room levels, none of which is authored",
     "Tellmoor.MagicCarpetRide.CharacterReplay": "a tool of the carpet ride's that nothing in play uses",

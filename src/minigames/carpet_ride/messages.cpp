@@ -6,6 +6,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "minigames/framework/motion/motions.h"
+#include "minigames/framework/paths/bezier_spline.h"
 #include "minigames/framework/util/component_extensions.h"
 #include "minigames/framework/util/game_util.h"
 #include "minigames/framework/util/random_util.h"
@@ -32,6 +33,13 @@ LUM_DESCRIBE(Messages::MagicCarpetRideRoomCompleteMessage, Engine::Behaviour,
              Fields(messageTransform, messageCanvasGroup, canvasGroup, backgroundImage,
                     scoreContainerTransform, scoreContainerCanvasGroup, timeBonusScoreMessage,
                     totalScoreMessage, perfectRunBonusScoreMessage, isInteractionEnabled))
+LUM_DESCRIBE_RECORD(Messages::MagicCarpetRideRoomProgressInfoMessage::CharacterPortraitTemplateItem,
+                    Fields(type, Template))
+LUM_DESCRIBE(Messages::MagicCarpetRideRoomProgressInfoMessage, Engine::Behaviour,
+             Fields(CharacterPortraitTemplates, pathSplines, characterPortraitTransform,
+                    messageTransform, messsageCanvasGroup, backgroundImage, infoTextField,
+                    isInteractionEnabled),
+             Methods(SetInfoText))
 
 namespace Tellmoor::MagicCarpetRide {
 
@@ -434,6 +442,53 @@ void MagicCarpetRideRoomCompleteMessage::OnPointerClick(const PointerEvent&) {
     // A tap before the total has begun to count does nothing.
     if (isInteractionEnabled && m_IsCountingTotal)
         totalScoreMessage->ValueToSetCompleted();
+}
+
+void MagicCarpetRideRoomProgressInfoMessage::OnCreate() {
+    m_MessageOrigin = messageTransform->GetAnchoredPosition();
+}
+
+void MagicCarpetRideRoomProgressInfoMessage::SetCharacter(CharacterType type) {
+    const auto item =
+        std::ranges::find(CharacterPortraitTemplates, type, &CharacterPortraitTemplateItem::type);
+    if (item == CharacterPortraitTemplates.end() || !item->Template)
+        throw std::runtime_error(
+            fmt::format("The room progress has no portrait of rider {}", EnumName(type)));
+    for (const Ref<SceneObject>& child : characterPortraitTransform->GetChildren())
+        Destroy(child);
+    Instantiate(item->Template, characterPortraitTransform);
+}
+
+void MagicCarpetRideRoomProgressInfoMessage::SetInfoText(const std::string& text) {
+    infoTextField->SetText(text);
+}
+
+void MagicCarpetRideRoomProgressInfoMessage::AnimateIn(float startDelay, Action<> onComplete) {
+    backgroundImage->SetAlpha(0);
+    messsageCanvasGroup->SetAlpha(0);
+    messageTransform->SetAnchoredPosition(m_MessageOrigin + Vector2(0, -300));
+    PlayGroup(
+        this,
+        {MakeMotion<AlphaCanvasGroupMotion>({0.4f}, 1, messsageCanvasGroup),
+         MakeMotion<UIPositionMotion>({0.7f, Back::easeOut}, m_MessageOrigin, messageTransform),
+         MakeMotion<AlphaImageMotion>({0.4f}, 1, backgroundImage)},
+        startDelay, {}, {this, [this, onComplete] {
+                             onComplete();
+                             onAnimateInComplete();
+                         }});
+}
+
+void MagicCarpetRideRoomProgressInfoMessage::AnimateOut(float startDelay, Action<> onComplete) {
+    PlayGroup(this,
+              {MakeMotion<AlphaCanvasGroupMotion>({0.4f}, 0, messsageCanvasGroup),
+               MakeMotion<UIPositionMotion>({0.7f, Back::easeIn},
+                                            m_MessageOrigin + Vector2(0, -300), messageTransform),
+               MakeMotion<AlphaImageMotion>({0.4f}, 0, backgroundImage)},
+              startDelay, {}, {this, [this, onComplete] {
+                                   onComplete();
+                                   onAnimateOutComplete();
+                                   Destroy(GetObject());
+                               }});
 }
 
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/pointer/pointer_event.h"
+#include "minigames/carpet_ride/game_data.h"
 #include "minigames/carpet_ride/session_data.h"
 #include "minigames/framework/motion/motion.h"
 #include "minigames/framework/pauseable.h"
@@ -11,6 +12,10 @@ class CanvasGroup;
 class Graphic;
 class Image;
 class Text;
+}
+
+namespace Dudu::Paths {
+class BezierSpline;
 }
 
 namespace Tellmoor::MagicCarpetRide {
@@ -205,6 +210,44 @@ private:
     bool m_IsCountingTotal = false;
 
     LUM_TYPE(MagicCarpetRideRoomCompleteMessage)
+};
+
+/// A panel on the way through the cave's rooms: the rider's portrait over a line of words. It
+/// rises in and sinks out; a tap on it does nothing.
+class MagicCarpetRideRoomProgressInfoMessage : public Behaviour, public ClickHandler {
+public:
+    struct CharacterPortraitTemplateItem {
+        CharacterType type = CharacterType::NONE;
+        Ref<Template> Template;
+
+        LUM_RECORD(CharacterPortraitTemplateItem)
+    };
+
+    Action<> onAnimateInComplete;
+    Action<> onAnimateOutComplete;
+    std::vector<CharacterPortraitTemplateItem> CharacterPortraitTemplates;
+    std::vector<Ref<Dudu::Paths::BezierSpline>> pathSplines;
+    Ref<SceneObject> characterPortraitTransform;
+    Ref<RectTransform> messageTransform;
+    Ref<CanvasGroup> messsageCanvasGroup;
+    Ref<Image> backgroundImage;
+    Ref<Text> infoTextField;
+    bool isInteractionEnabled = true;
+
+    /// The portrait of that rider in place of any other; throws for a rider it has none of.
+    void SetCharacter(CharacterType type);
+    void SetInfoText(const std::string& text);
+    void AnimateIn(float startDelay, Action<> onComplete = {});
+    /// Destroys the message at the end.
+    void AnimateOut(float startDelay, Action<> onComplete = {});
+
+private:
+    void OnCreate() override;
+    void OnPointerClick(const PointerEvent&) override {}
+
+    Vector2 m_MessageOrigin;
+
+    LUM_TYPE(MagicCarpetRideRoomProgressInfoMessage)
 };
 
 }

@@ -89,5 +89,42 @@ children: [{name: Content, rect: {size: [400, 200]}, components: {CanvasGroup: {
     EXPECT_FALSE(object);
 }
 
+TEST_F(CarpetMessagesTest, TheRoomProgressShowsOneRidersPortraitRisesInAndGoesWhenOut) {
+    const Ref<SceneObject> object = Spawn(R"(
+rect: fill
+components:
+  Tellmoor.MagicCarpetRide.MagicCarpetRideRoomProgressInfoMessage: {messageTransform: ./Panel, messsageCanvasGroup: ./Panel, backgroundImage: ./Background, characterPortraitTransform: ./Panel/Portrait, infoTextField: ./Panel/Info}
+children:
+  - {name: Background, rect: fill, components: {Image: {}}}
+  - name: Panel
+    rect: {at: [0, 50], size: [800, 600]}
+    components: {CanvasGroup: {}}
+    children:
+      - {name: Portrait, rect: {size: [200, 200]}}
+      - {name: Info, rect: {size: [600, 80]}, components: {Text: {}}}
+)",
+                                          m_Canvas);
+    const auto message = object->GetComponent<MagicCarpetRideRoomProgressInfoMessage>();
+    message->CharacterPortraitTemplates = {
+        {CharacterType::MAELIS, Template::Parse("{name: Maelis Face}")},
+        {CharacterType::PERRIN, Template::Parse("{name: Perrin Face}")}};
+    const Ref<SceneObject> portrait = message->characterPortraitTransform;
+    message->SetCharacter(CharacterType::MAELIS);
+    message->SetCharacter(CharacterType::PERRIN);
+    RunFrames();
+    ASSERT_EQ(portrait->GetChildCount(), 1);
+    EXPECT_EQ(portrait->GetChild(0)->GetName(), "Perrin Face");
+    EXPECT_THROW(message->SetCharacter(CharacterType::NONE), std::runtime_error);
+    int shown = 0;
+    message->AnimateIn(0.1f, {Forever, [&shown] { ++shown; }});
+    EXPECT_EQ(message->messageTransform->GetAnchoredPosition(), Vector2(0, -250)) << "from below";
+    RunFor(1);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(message->messageTransform->GetAnchoredPosition(), Vector2(0, 50));
+    message->AnimateOut(0);
+    RunFor(1);
+    EXPECT_FALSE(object);
+}
+
 }
 }
