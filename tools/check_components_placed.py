@@ -105,7 +105,6 @@ LEFT_UNPLACED = {
     "Engine.SurfaceEffector2D": "the conveyors of the motorbike game to come",
     "Engine.SpriteSkin": "the boned sprites of the character-builder and motorbike games to come",
     # Pieces of the games' kit that only games still to come use.
-    "Dudu.CameraSpriteBackgroundPlane": "the carpet ride to come",
     "Dudu.BackgroundParralaxSceneItem": "the constellation and dragon race backgrounds to come",
     "Dudu.Vantrix.VantrixMiniGameBaseManager": "the base of the mission games' managers, to come",
     "Vornash.ZoboRacers.LevelFailedState": "the chase's race ends only at the bank, never in it",

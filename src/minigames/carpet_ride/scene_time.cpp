@@ -5,6 +5,7 @@
 #include "hub/scenery/post_processors.h"
 #include "minigames/carpet_ride/game_data.h"
 #include "minigames/carpet_ride/scene_environment.h"
+#include "minigames/framework/effects/scene_effects.h"
 #include "minigames/framework/util/manual_simulation.h"
 
 LUM_DESCRIBE_RECORD(Tellmoor::MagicCarpetRide::TimeData, Fields(offset, factor))
@@ -14,6 +15,7 @@ LUM_DESCRIBE(Tellmoor::MagicCarpetRide::SceneEnvironmentTimeUpdateBehaviour,
              Tellmoor::MagicCarpetRide::SceneEnvironmentBehaviour,
              Fields(startDelay, duration, target), Watched(passedTime, start, updateCount))
 LUM_DESCRIBE(Tellmoor::MagicCarpetRide::SceneParticleEffect, Engine::Behaviour, Watched(isPaused))
+LUM_DESCRIBE(Tellmoor::MagicCarpetRide::SceneBackground, Engine::Behaviour, Fields(gradientOverlay))
 
 namespace Tellmoor::MagicCarpetRide {
 

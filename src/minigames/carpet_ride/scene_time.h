@@ -4,6 +4,7 @@
 #include "minigames/framework/pauseable.h"
 
 namespace Dudu {
+class CameraSpriteBackgroundPlane;
 class Physics2DManualSimulation;
 }
 
@@ -78,6 +79,14 @@ private:
     std::unordered_map<Ref<Particles>, bool> m_WasParticleSystemPaused;
 
     LUM_TYPE(SceneParticleEffect)
+};
+
+/// The cave behind a room, with the soft light that lies over it wherever the camera looks.
+class SceneBackground : public Behaviour {
+public:
+    Ref<Dudu::CameraSpriteBackgroundPlane> gradientOverlay;
+
+    LUM_TYPE(SceneBackground)
 };
 
 }
