@@ -2,6 +2,7 @@
 
 #include "avatar/appearance/avatar_assets_manager.h"
 #include "backend/server/r2u_server_manager.h"
+#include "bench/frame_ratio.h"
 #include "engine/base/outside_work.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/render/camera.h"
@@ -136,8 +137,9 @@ int main() {
     R2UServerManager::SetUser(std::make_shared<User>("", "", Time::UtcNow(), Time::UtcNow()));
     Camera::Main()->SetTarget(RenderTexture::Create(Width, Height));
     FillIsland(20);
-    // The lowest level, which is the one for a machine without a graphics card.
-    Quality::SetLevel(0);
+    // The lowest level, which is the one for a machine without a graphics card, held against the
+    // island's quality picker, which would raise it while the frames go unshown.
+    Lumtree::Bench::HoldLowQuality();
     fmt::print("hub_frame_ratio {:.1f} x\n", FrameMilliseconds(SendStates, Draw) / empty);
     fmt::print("hub_memory_mb {:.0f} MB\n", ResidentMegabytes());
     FillIsland(64);
