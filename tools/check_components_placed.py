@@ -132,7 +132,6 @@ LEFT_UNPLACED = {
     "Tellmoor.MagicCarpetRide.MagicCarpetRideCollectedScoreLabel": "the carpet ride, whose gems float the room's score label",
     "Tellmoor.MagicCarpetRide.MagicCarpetRideGemsRemainingInfo": "the carpet ride, whose HUD counts gems in its messages",
     "Tellmoor.MagicCarpetRide.MagicCarpetRideTimePenaltyInfoLabel": "the carpet ride, whose HUD uses its own clock widget",
-    "Tellmoor.MagicCarpetRide.BulletWaveAffector": "the carpet ride, whose weaving balls use the wave controller",
     "Tellmoor.MagicCarpetRide.CharacterEyes": "the carpet ride's riders, drawn from pictures without lids",
     "Tellmoor.MagicCarpetRide.SpecialBehaviour": "the carpet ride's rider, which adds it for a wish",
     "Tellmoor.MagicCarpetRide.InvulnerableBehaviour": "the carpet ride's rider, which adds it after a bump",

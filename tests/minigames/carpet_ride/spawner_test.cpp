@@ -309,5 +309,30 @@ TEST_F(CarpetSpawnerTest, PatternControllersAreFoundInTheRoomAndKeepTheirPaceWhe
     EXPECT_NEAR(orbit->angle - angle, 2, 0.05f);
     EXPECT_NEAR(wave->position - position, 3, 0.05f);
 }
+TEST_F(CarpetSpawnerTest, AWigglingBallSwaysAcrossItsWayWhileItFliesStraight) {
+    const Ref<Bullet> bullet = MakeBullet(Template::Parse(R"(
+name: Wiggle Bullet
+layer: AvatarCustomiser
+components:
+  Body2D: {gravityScale: 0}
+  CircleCollider2D: {radius: 0.1}
+  Tellmoor.MagicCarpetRide.Bullet: {linearSpeed: 2}
+  Tellmoor.MagicCarpetRide.BulletLinearMoveBehaviour: {}
+  Tellmoor.MagicCarpetRide.BulletWaveAffector: {contentTransform: ./Content, height: 0.2, speed: 10}
+children: [{name: Content}]
+)"),
+                                          m_Room, {0, 0, 0}, 90, Color::Red, Color::Red);
+    const Ref<SceneObject> content = bullet->GetObject()->FindChild("Content");
+    float widest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames();
+        EXPECT_NEAR(content->GetLocalPosition().y, 0, 1e-4f) << "only across its way";
+        widest = std::max(widest, std::abs(content->GetLocalPosition().x));
+    }
+    EXPECT_NEAR(widest, 0.2f, 0.02f);
+    EXPECT_NEAR(bullet->GetObject()->GetPosition().x, 0, 1e-3f)
+        << "the ball itself flies straight up";
+}
+
 }
 }
