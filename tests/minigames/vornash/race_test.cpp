@@ -178,6 +178,8 @@ TEST_F(RaceTest, TheResultCountsUpTheCashSavedAndLightsItsStars) {
     for (const auto& star : message->starResultContainer->starItems)
         EXPECT_TRUE(star->prefectObject->IsActive());
     EXPECT_EQ(message->cannonCount, 2) << "confetti for the top tier";
+    EXPECT_TRUE(RunUntil([&] { return !FindComponent<ConfettiCannon>(); }, 2))
+        << "the cannons fire and go";
     message->OnEventPlayAgainPress();
     EXPECT_TRUE(RunUntil([&] { return !message; }, 2));
     EXPECT_TRUE(RunUntil(

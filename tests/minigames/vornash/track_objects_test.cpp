@@ -8,6 +8,7 @@
 #include "minigames/vornash/vehicle_chase/burst_messages.h"
 #include "minigames/vornash/vehicle_chase/pickups.h"
 #include "minigames/vornash/vehicle_chase/player.h"
+#include "minigames/vornash/vehicle_chase/result_messages.h"
 #include "minigames/vornash/vehicle_chase/town.h"
 #include "support/engine_test.h"
 
@@ -376,6 +377,26 @@ TEST_F(TrackObjectsTest, TheHelicoptersRestEndsOnceItsTimeIsUpAndHoldsInThePause
     EXPECT_TRUE(rest);
     rest->Resume();
     EXPECT_TRUE(RunUntil([&] { return !rest; }, 0.6));
+}
+
+TEST_F(TrackObjectsTest, ConfettiCannonsStandAtTheirEdgesFireOnceAndGo) {
+    const Ref<SceneObject> canvas = Spawn("from: minigames/framework/canvas");
+    std::vector<Ref<ConfettiCannon>> cannons;
+    for (const auto side : {ConfettiCannon::AlignType::LEFT, ConfettiCannon::AlignType::RIGHT}) {
+        cannons.push_back(Instantiate<ConfettiCannon>(
+            Assets::Load<Template>("minigames/vornash/vehicle_chase/messages/confetti_cannon"),
+            canvas));
+        cannons.back()->alignType = side;
+    }
+    RunFrames();
+    EXPECT_EQ(cannons[0]->containerTransform->GetLocalScale().x, 1);
+    RunFor(0.6);
+    EXPECT_EQ(cannons[1]->containerTransform->GetLocalScale().x, -1) << "the right one faces left";
+    EXPECT_GT(cannons[1]->kablamLabelTransform->GetWorldScale().x, 0)
+        << "and its shout still reads";
+    EXPECT_GT(cannons[0]->kablamLabelTransform->GetWorldScale().x, 0);
+    EXPECT_GE(canvas->GetChildCount(), 4) << "each has fired its confetti";
+    EXPECT_TRUE(RunUntil([&] { return !cannons[0] && !cannons[1]; }, 1.5)) << "gone once played";
 }
 
 }
