@@ -1,0 +1,92 @@
+#include "minigames/dragon/race/game_camera.h"
+
+#include "engine/runtime/application.h"
+#include "minigames/framework/util/camera_util.h"
+#include "minigames/framework/util/game_util.h"
+
+LUM_DESCRIBE(DragonRacing::GameCameraState, Engine::Behaviour)
+LUM_DESCRIBE(DragonRacing::GameCamera, Engine::Behaviour, Fields(boundMin, boundMax))
+LUM_DESCRIBE(DragonRacing::CameraFollowTargetState, DragonRacing::GameCameraState,
+             Fields(targetTransform, targetPosition, screenOffset, followSpeed, frustumSize))
+LUM_DESCRIBE(DragonRacing::CameraInActiveState, DragonRacing::GameCameraState)
+
+namespace DragonRacing {
+
+void GameCameraState::OnCreate() {
+    gameCamera = GetComponent<GameCamera>();
+}
+
+void GameCamera::OnCreate() {
+    m_OriginPosition = GetObject()->GetLocalPosition();
+    m_OriginRotation = GetObject()->GetLocalRotation();
+    m_OriginBounds = {boundMin, boundMax};
+}
+
+Ref<CameraFollowTargetState> GameCamera::SetFollowTarget(Ref<SceneObject> target) {
+    return SetState<CameraFollowTargetState>(
+        [target](CameraFollowTargetState& state) { state.targetTransform = target; });
+}
+
+Ref<CameraInActiveState> GameCamera::SetInActive() {
+    return SetState<CameraInActiveState>();
+}
+
+void GameCamera::ResetToStart() {
+    SetInActive();
+    GetObject()->SetLocalPosition(m_OriginPosition);
+    GetObject()->SetLocalRotation(m_OriginRotation);
+    boundMin = m_OriginBounds.x;
+    boundMax = m_OriginBounds.y;
+}
+
+void CameraFollowTargetState::OnCreate() {
+    GameCameraState::OnCreate();
+    m_Camera = GetComponent<Camera>();
+    screenOffset.x += Screen::GetSafeArea().x;
+}
+
+Vector3 CameraFollowTargetState::CalculateTargetPosition(Vector3 target) {
+    const Ref<Camera> main = Camera::Main() ? Camera::Main() : m_Camera;
+    const float distance = Dudu::CameraUtil::GetCameraZToFit(main, frustumSize);
+    screenOffset.z = -distance;
+    const Vector2 screen = Dudu::GameUtil::GetScreenSize();
+    const Vector2 dims = Dudu::GameUtil::GetScreenDims();
+    const Vector2 point{screen.x * screenOffset.x / dims.x, screen.y * screenOffset.y / dims.y};
+    const Vector3 forward = GetObject()->GetForward();
+    Vector3 direction = m_Camera->ScreenPointToRay(point).direction;
+    direction = direction / Vector3::Dot(direction, forward);
+    Vector3 goal = target - direction * distance;
+    goal.y = Math::Clamp(goal.y, gameCamera->boundMin, gameCamera->boundMax);
+    return goal;
+}
+
+void CameraFollowTargetState::Startup() {
+    if (targetTransform)
+        GetObject()->SetPosition(targetPosition =
+                                     CalculateTargetPosition(targetTransform->GetPosition()));
+}
+
+void CameraFollowTargetState::OnLateFrame() {
+    if (targetTransform) {
+        targetPosition = CalculateTargetPosition(targetTransform->GetPosition());
+        const float dt = Time::Delta();
+        const Vector3 now = GetObject()->GetPosition();
+        GetObject()->SetPosition({Math::Lerp(now.x, targetPosition.x, followSpeed.x * dt),
+                                  Math::Lerp(now.y, targetPosition.y, followSpeed.y * dt),
+                                  Math::Lerp(now.z, targetPosition.z, followSpeed.z * dt)});
+    }
+    if (gameCamera->onUpdate)
+        gameCamera->onUpdate();
+}
+
+void CameraInActiveState::Startup() {
+    if (gameCamera->onUpdate)
+        gameCamera->onUpdate();
+}
+
+void CameraInActiveState::OnLateFrame() {
+    if (gameCamera->onUpdate)
+        gameCamera->onUpdate();
+}
+
+}

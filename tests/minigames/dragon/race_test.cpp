@@ -1,0 +1,362 @@
+#include "engine/input/input_feed.h"
+#include "engine/physics2d/body2d.h"
+#include "minigames/dragon/race/game_camera.h"
+#include "minigames/dragon/race/game_manager.h"
+#include "minigames/dragon/race/template_manager.h"
+#include "minigames/dragon/race/track.h"
+#include "support/engine_test.h"
+
+namespace DragonRacing {
+namespace {
+
+constexpr char DragonYaml[] = R"(
+name: Dragon
+tag: Character
+components:
+  Body2D: {bodyType: Kinematic}
+  BoxCollider2D: {size: [2, 1], isTrigger: true}
+  DragonRacing.Character: {crashSpeedOffset: -0.5}
+)";
+
+/// A manager with a course of parts laid from scenes, a dragon for every kind and six starts.
+class RaceTest : public EngineTest {
+protected:
+    void SetUp() override {
+        AddContent("race_test/race_start.scene.yaml", R"(
+name: RaceStart
+objects:
+  - name: TrackPart
+    components: {Dudu.TrackPart: {endLocation: ./End}}
+    children:
+      - {name: End, position: [40, 0, 0]}
+      - name: Lap Trigger
+        position: [2, 0, 0]
+        components:
+          BoxCollider2D: {size: [1, 60], isTrigger: true}
+          DragonRacing.LapTrigger: {}
+)");
+        AddContent("race_test/race_a.scene.yaml", R"(
+name: RaceA
+objects:
+  - name: TrackPart
+    components: {Dudu.TrackPart: {endLocation: ./End}}
+    children: [{name: End, position: [30, 0, 0]}]
+)");
+        AddContent("race_test/race_b.scene.yaml", R"(
+name: RaceB
+objects:
+  - name: TrackPart
+    components: {Dudu.TrackPart: {endLocation: ./End}}
+    children: [{name: End, position: [20, 0, 0]}]
+)");
+        const auto data = CreateAsset<DragonRacingDataAsset>();
+        for (DragonCharacterType type : AllCharacterTypes)
+            data->characters.push_back({.type = type, .characterName = "Dragon"});
+        level.id = 1;
+        level.sceneFilePath = "Scenes/Race/{0}";
+        level.startEndSceneName = "RaceStart";
+        level.trackSceneNames = {"RaceA", "RaceB"};
+        level.opponentTotal = 1;
+        level.lapTotal = 3;
+        data->levels = {level};
+
+        const Ref<Template> dragon = Template::Parse(DragonYaml);
+        templates = Spawn<DragonRacingTemplateManager>();
+        for (DragonCharacterType type : AllCharacterTypes)
+            templates->characterTemplates.push_back({type, dragon});
+        templates->backgroundTemplates.push_back(
+            {TrackType::RAINFOREST, Template::Parse("name: Sky")});
+
+        camera = Spawn(R"({name: Main Camera, position: [0, 0, -50], components: {Camera: {},
+                          DragonRacing.GameCamera: {}}})");
+        manager = Spawn<DragonRacingGameManager>();
+        manager->gameData = data;
+        manager->levelData = level;
+        manager->environmentTransform = SceneObject::Create("Environment");
+        manager->gameCamera = camera->GetComponent<GameCamera>();
+        manager->TrackTemplate = Template::Parse(R"(
+name: Track
+components: {DragonRacing.Track: {start: ./Start, end: ./End}}
+children: [{name: Start}, {name: End}]
+)");
+        manager->LoadNextTrackTemplate = Template::Parse("name: Load Next Track");
+        manager->UnloadLastTrackTemplate = Template::Parse("name: Unload Last Track");
+        for (int num = 1; num <= 6; ++num) {
+            const auto start = SceneObject::Create("Start")->AddComponent<PlayerStartPosition>();
+            start->num = num;
+            start->GetObject()->SetPosition({-float(num), float(num), 0});
+            manager->playerStartPositions.push_back(start);
+        }
+    }
+
+    void BuildCourse() {
+        manager->LoadTrack({});
+        ASSERT_TRUE(RunUntil([this] { return manager->TrackCount() == 2; }, 10));
+    }
+
+    template <class T>
+    Ref<T> AddRacer(int place) {
+        const Ref<T> racer =
+            SceneObject::Create("Racer", manager->environmentTransform)->AddComponent<T>();
+        racer->positionNum = place;
+        racer->Startup();
+        manager->players.push_back(racer);
+        return racer;
+    }
+
+    /// The racer touches the course's lap trigger of that number at `clock` seconds.
+    void Cross(const Ref<Player>& racer, int lapNum, float clock) {
+        manager->sessionData.passedTime = clock;
+        racer->AddLapCompleted(manager->trackLapTriggers.at(lapNum - 1));
+    }
+
+    DragonRacingLevelData level;
+    Ref<DragonRacingTemplateManager> templates;
+    Ref<SceneObject> camera;
+    Ref<DragonRacingGameManager> manager;
+};
+
+TEST_F(RaceTest, ACourseIsItsPartsEndToEndWithASecondCopyAndNumberedTriggers) {
+    int built = 0;
+    manager->onMapLoaded.Add(Forever, [&built] { ++built; });
+    BuildCourse();
+    EXPECT_EQ(built, 1);
+    ASSERT_EQ(manager->trackLapTriggers.size(), 2u);
+    EXPECT_EQ(manager->trackLapTriggers[0]->lapNum, 1);
+    EXPECT_EQ(manager->trackLapTriggers[1]->lapNum, 2);
+    EXPECT_FALSE(manager->trackLapTriggers[1]->isFinal);
+    EXPECT_FLOAT_EQ(manager->trackLapTriggers[1]->GetObject()->GetPosition().x, 92)
+        << "the copy starts where the start part, A and B end";
+    EXPECT_FLOAT_EQ(manager->trackEndPosition.x, 180);
+    EXPECT_TRUE(manager->sceneBackgroundObject);
+    const auto markers = manager->currentTracks[0]->GetObject()->FindChild("Load Next Track");
+    ASSERT_TRUE(markers);
+    EXPECT_FLOAT_EQ(markers->GetLocalPosition().x, 90 - 110);
+}
+
+TEST_F(RaceTest, ThreeLapsFinishOnceAndLapsFlownAfterTheFinishAddNoTime) {
+    BuildCourse();
+    const Ref<AIPlayer> rival = AddRacer<AIPlayer>(1);
+    const Ref<LocalPlayer> local = AddRacer<LocalPlayer>(2);
+    std::vector<int> laps;
+    int finishes = 0;
+    local->onLapCompleted.Add(Forever,
+                              [&laps](Ref<Player> racer) { laps.push_back(racer->lapNum); });
+    local->onRaceCompleted.Add(Forever, [&finishes](Ref<Player>) { ++finishes; });
+    EXPECT_EQ(local->nextLapTrigger, manager->trackLapTriggers[1]);
+
+    Cross(local, 2, 30);
+    Cross(local, 2, 31);
+    EXPECT_EQ(laps, std::vector{1}) << "a trigger counts once";
+    EXPECT_EQ(manager->TrackCount(), 2)
+        << "reaching the newest track adds one, and the last racer's passing drops the oldest";
+    Cross(rival, 2, 32);
+    Cross(local, 3, 58.5f);
+    Cross(rival, 3, 59);
+    Cross(local, 4, 90);
+    EXPECT_EQ(laps, (std::vector{1, 2, 3}));
+    EXPECT_EQ(finishes, 1);
+    EXPECT_TRUE(local->isRaceComplete);
+    EXPECT_TRUE(local->character->GetCurrentState().As<CharacterRaceCompleteState>());
+    EXPECT_FLOAT_EQ(local->RaceTime(), 90);
+
+    Cross(local, 5, 120);
+    Cross(local, 6, 150);
+    EXPECT_EQ(laps.size(), 3u) << "no lap event after the finish";
+    EXPECT_FLOAT_EQ(local->RaceTime(), 90) << "laps flown after the finish add no time";
+    EXPECT_FLOAT_EQ(manager->GetRaceTime(2, 1), rival->RaceTime());
+    EXPECT_FLOAT_EQ(manager->GetRaceTime(3, 2), 90) << "the whole race time of that racer";
+    EXPECT_EQ(manager->GetRaceTime(7, 1), 0);
+    EXPECT_EQ(manager->trackLapTriggers.size(), size_t(manager->trackLapTriggers.back()->lapNum));
+}
+
+TEST_F(RaceTest, TheLastRacerDropsTheOldestTrackButTheTriggersStay) {
+    BuildCourse();
+    const Ref<AIPlayer> rival = AddRacer<AIPlayer>(1);
+    const Ref<LocalPlayer> local = AddRacer<LocalPlayer>(2);
+    Cross(rival, 2, 10);
+    Cross(rival, 3, 20);
+    EXPECT_EQ(manager->TrackCount(), 4);
+    const Ref<LapTrigger> first = manager->trackLapTriggers[0];
+    Cross(local, 2, 25);
+    EXPECT_EQ(manager->TrackCount(), 3) << "the last racer passing a trigger inside a track";
+    EXPECT_EQ(manager->trackLapTriggers.size(), 4u);
+    RunFrames(1);
+    EXPECT_TRUE(first) << "a dropped track's trigger is kept";
+    EXPECT_FALSE(first->GetObject()->IsActive());
+}
+
+TEST_F(RaceTest, PlacesFollowTheDistanceFlownAndFinishedRacersKeepTheirs) {
+    BuildCourse();
+    const Ref<AIPlayer> a = AddRacer<AIPlayer>(1);
+    const Ref<AIPlayer> b = AddRacer<AIPlayer>(2);
+    const Ref<LocalPlayer> local = AddRacer<LocalPlayer>(3);
+    for (const auto& racer : manager->players)
+        racer->character->GetObject()->SetPosition({5, 0, 0});
+    int changes = 0;
+    b->onPositionChanged.Add(Forever, [&changes](Ref<Player>) { ++changes; });
+    EXPECT_FALSE(manager->UpdatePlayerPositions()) << "equal x keeps the list's order";
+    local->character->GetObject()->SetPosition({9, 0, 0});
+    EXPECT_TRUE(manager->UpdatePlayerPositions());
+    EXPECT_EQ(std::tuple(local->positionNum, a->positionNum, b->positionNum), std::tuple(1, 2, 3));
+    EXPECT_EQ(changes, 1);
+    local->isRaceComplete = true;
+    a->isRaceComplete = true;
+    b->character->GetObject()->SetPosition({100, 0, 0});
+    manager->UpdatePlayerPositions();
+    EXPECT_EQ(b->positionNum, 3) << "after two finishes the leader of the rest is third";
+    EXPECT_FALSE(local->SetPosition(5)) << "a finished racer keeps its place";
+}
+
+TEST_F(RaceTest, TheDragonClimbsDivesAndKeepsItsBand) {
+    const Ref<Character> dragon = Instantiate<Character>(Template::Parse(DragonYaml));
+    dragon->isPositionBounded = true;
+    dragon->StartDiving();
+    dragon->StartClimbing();
+    for (int step = 0; step < 60; ++step)
+        CharacterFlyingState::Fly(*dragon, 1.0f / 60);
+    EXPECT_GT(dragon->turnAngle, 0) << "climbing wins over diving";
+    EXPECT_GT(dragon->GetObject()->GetPosition().y, 0);
+    dragon->moveVelocity = 200;
+    for (int step = 0; step < 60; ++step)
+        CharacterFlyingState::Fly(*dragon, 1.0f / 60);
+    EXPECT_FLOAT_EQ(dragon->GetObject()->GetPosition().y, dragon->boundMax);
+    dragon->StopClimbing();
+    dragon->turnAngle = -60;
+    for (int step = 0; step < 120; ++step)
+        CharacterFlyingState::Fly(*dragon, 1.0f / 60);
+    EXPECT_GE(dragon->GetObject()->GetPosition().y, dragon->boundMin);
+}
+
+TEST_F(RaceTest, BoostsAreCappedAndAHitHoldsTheSpeedForASecond) {
+    const Ref<Character> dragon = Instantiate<Character>(Template::Parse(DragonYaml));
+    const float cap = dragon->maxSpeed * dragon->SpeedFactor() * dragon->speedAmount;
+    dragon->StartSpeedBoost();
+    for (int step = 0; step < 500; ++step)
+        dragon->ApplySpeed(5);
+    EXPECT_FLOAT_EQ(dragon->moveVelocity, cap);
+    dragon->StartDamage(SceneObject::Create("Obstacle Rock"));
+    dragon->ApplyDamage(5);
+    const float hit = dragon->moveVelocity;
+    EXPECT_LT(hit, cap) << "the scene's negative offset slows a struck dragon";
+    EXPECT_EQ(dragon->boostPassedTime, 3) << "the boost hold is cleared by the first step";
+    CharacterFlyingState::Fly(*dragon, 0.5f);
+    EXPECT_EQ(dragon->boostPassedTime, 0);
+    EXPECT_FLOAT_EQ(dragon->moveVelocity, hit) << "no change during the damage";
+    CharacterFlyingState::Fly(*dragon, 0.6f);
+    EXPECT_FALSE(dragon->isDamaged);
+    CharacterFlyingState::Fly(*dragon, 0.1f);
+    EXPECT_LT(dragon->moveVelocity, hit) << "then it returns towards its cruising speed";
+
+    dragon->moveVelocity = 1;
+    for (int hitCount = 0; hitCount < 50; ++hitCount)
+        dragon->ApplyDamage(10);
+    EXPECT_FLOAT_EQ(dragon->moveVelocity, dragon->minSpeed * dragon->SpeedFactor());
+}
+
+TEST_F(RaceTest, TheColourPulseFlashesFourTimesAndEndsWhite) {
+    EXPECT_EQ(CharacterDamageColorPulseEffect::ColorAt(0), Color::White);
+    const Color tint = CharacterDamageColorPulseEffect::ColorAt(0.22f);
+    EXPECT_FLOAT_EQ(tint.g, 0.2f);
+    EXPECT_FLOAT_EQ(tint.r, 1);
+    EXPECT_FLOAT_EQ(CharacterDamageColorPulseEffect::ColorAt(0.45f + 0.22f).g, 0.2f);
+    EXPECT_EQ(CharacterDamageColorPulseEffect::ColorAt(1.8f), Color::White);
+}
+
+/// Course objects for the opponents' look-ahead, placed in the physics world.
+Ref<SceneObject> Place(const std::string& name, Vector2 at, Vector2 size = {2, 2}) {
+    const Ref<SceneObject> object = SceneObject::Create(name);
+    object->SetPosition({at.x, at.y, 0});
+    object->AddComponent<Body2D>()->SetBodyType(BodyType::Static);
+    const auto collider = object->AddComponent<BoxCollider2D>();
+    collider->SetSize(size);
+    collider->SetTrigger(true);
+    return object;
+}
+
+TEST_F(RaceTest, OpponentsDodgeWhatIsAheadAndSteerIntoBoosts) {
+    BuildCourse();
+    const Ref<AIPlayer> rival = AddRacer<AIPlayer>(1);
+    const Ref<SceneObject> body = rival->character->GetObject();
+    body->SetPosition({200, 0, 0});
+    const auto state = rival->SetState<AIPlayerActiveState>();
+    state->SetEnabled(false);
+    RunFrames(1);
+    state->Decide();
+    EXPECT_EQ(rival->currentDecision, AIPlayerDecision::DEFAULT);
+
+    const Ref<SceneObject> rock = Place("Obstacle Rock", {206, 0});
+    RunFrames(1);
+    state->Decide();
+    EXPECT_EQ(rival->currentDecision, AIPlayerDecision::AVOID_OBSTACLE);
+    EXPECT_TRUE(rival->character->isDiving) << "level with the rock it dives";
+    EXPECT_FALSE(rival->character->isClimbing);
+    DestroyNow(rock);
+
+    Place("Speed Boost Ring", {210, 5});
+    RunFrames(1);
+    state->Decide();
+    EXPECT_EQ(rival->currentDecision, AIPlayerDecision::COLLECT_SPEED);
+    EXPECT_TRUE(rival->character->isClimbing) << "the boost is above";
+
+    Place("Obstacle Wall", {205, 2.5f}, {1, 3});
+    RunFrames(1);
+    state->Decide();
+    EXPECT_FALSE(rival->character->isClimbing);
+    EXPECT_FALSE(rival->character->isDiving);
+}
+
+TEST_F(RaceTest, TheFieldIsDrawnUpBehindALeadingPlayer) {
+    BuildCourse();
+    const Ref<LocalPlayer> local = AddRacer<LocalPlayer>(1);
+    const Ref<AIPlayer> a = AddRacer<AIPlayer>(2);
+    const Ref<AIPlayer> b = AddRacer<AIPlayer>(3);
+    local->character->GetObject()->SetPosition({100, 0, 0});
+    a->character->GetObject()->SetPosition({80, 0, 0});
+    b->character->GetObject()->SetPosition({40, 0, 0});
+    const auto rubberBand = manager->AddComponent<AIPlayerManager>();
+    RunFrames(1);
+    rubberBand->MoveFieldForward();
+    EXPECT_FLOAT_EQ(a->character->WorldPosition().x, 85) << "at least 15 behind the player";
+    EXPECT_FLOAT_EQ(b->character->WorldPosition().x, 40 + (85 - 40) * 0.75f);
+    EXPECT_FLOAT_EQ(local->character->WorldPosition().x, 100);
+    a->character->GetObject()->SetPosition({95, 0, 0});
+    b->character->GetObject()->SetPosition({40, 0, 0});
+    rubberBand->MoveFieldForward();
+    EXPECT_FLOAT_EQ(b->character->WorldPosition().x, 40) << "a gap of 15 or less moves nobody";
+}
+
+TEST_F(RaceTest, KeysSteerThePlayersDragonAndAFinishedDragonPassesThroughObstacles) {
+    BuildCourse();
+    const Ref<LocalPlayer> local = AddRacer<LocalPlayer>(1);
+    int presses = 0;
+    local->onControlPressed.Add(Forever, [&presses] { ++presses; });
+    local->SetState<LocalPlayerActiveState>();
+    InputFeed::PressKey(Key::W);
+    InputFeed::PressKey(Key::K);
+    RunFrames(1);
+    EXPECT_TRUE(local->character->isClimbing);
+    EXPECT_TRUE(local->character->isDiving);
+    InputFeed::ReleaseKey(Key::W);
+    RunFrames(1);
+    EXPECT_FALSE(local->character->isClimbing);
+    EXPECT_TRUE(local->character->isDiving) << "dive holds on without a new press";
+    EXPECT_EQ(presses, 2);
+    InputFeed::ReleaseKey(Key::K);
+
+    const Ref<Character> dragon = local->character;
+    dragon->moveVelocity = 3;
+    Place("Obstacle Rock", {dragon->WorldPosition().x + 3, 0}, {2, 40})->AddComponent<Obstacle>();
+    RunFor(1);
+    EXPECT_TRUE(dragon->isDamaged) << "a rock strikes a racing dragon";
+    RunFor(1.5);
+    dragon->isCollideable = false;
+    dragon->moveVelocity = 3;
+    Place("Obstacle Rock", {dragon->WorldPosition().x + 3, 0}, {2, 40})->AddComponent<Obstacle>();
+    RunFor(2);
+    EXPECT_FALSE(dragon->isDamaged) << "a finished dragon passes through";
+    EXPECT_GE(dragon->moveVelocity, 3 - 0.01f);
+}
+
+}
+}
