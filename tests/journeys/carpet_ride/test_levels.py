@@ -1,6 +1,8 @@
 """Every level of the carpet ride is won with three stars by flying its recorded ride on the arrow
 keys, or on W, A, S and D, each pass opening the next level in the menu; passing them all tells
-Maelis's last story."""
+Maelis's last story, and three stars everywhere win the ride's trophy."""
+
+from lumtree import minigames
 
 from carpet_ride import ride
 
@@ -20,3 +22,7 @@ def test_every_level_is_won_with_three_stars_by_its_recorded_ride(stage):
         assert result["stars"] == 3, (level, result["totalScore"])
         player.wait(1)
         player.check_layout()
+    # Three stars everywhere wins the ride's trophy, and nothing is paid.
+    player.tap("Quit", under="Carpet Result")
+    minigames.wait_until_back(player)
+    player.wait_for_text("Carpet Captain", timeout=60)
