@@ -6,7 +6,7 @@
 #include "engine/render/texture.h"
 
 LUM_DESCRIBE_ENUM(Engine::Shader, Toon, Unlit, Water, Avatar, BakedAvatar, Face, Silhouette, Ripple,
-                  Bloom)
+                  Bloom, Hologram)
 LUM_DESCRIBE_ENUM(Engine::Gpu::Blend, Opaque, Alpha, Add, Multiply)
 LUM_DESCRIBE(Engine::Material, Engine::Asset,
              Fields(m_Shader, m_Blend, m_TwoSided, m_OnTop, m_Queue))

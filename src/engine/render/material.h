@@ -8,7 +8,18 @@ namespace Engine {
 
 struct SurfaceLook;
 
-enum class Shader { Toon, Unlit, Water, Avatar, BakedAvatar, Face, Silhouette, Ripple, Bloom };
+enum class Shader {
+    Toon,
+    Unlit,
+    Water,
+    Avatar,
+    BakedAvatar,
+    Face,
+    Silhouette,
+    Ripple,
+    Bloom,
+    Hologram
+};
 
 /// How a surface is drawn: a shader and its named values, such as "_Color" and "_AddStrength".
 /// docs/content/art.md lists them. A material from content is shared by all who name it.

@@ -620,6 +620,46 @@ TEST_F(Drawing, TheWholePartOfUPicksAnAvatarsHairSkinOrClothes) {
     EXPECT_THAT(ColorAt(-1, 0), Resembles(Color::Cyan));
 }
 
+TEST_F(Drawing, AGlitchingHologramThrowsItsBandsAsideAndKeepsOnlyItsBrightestLines) {
+    AddCamera();
+    const auto figure =
+        Place("MeshRenderer: {mesh: {quad: [4, 6], color: white}, material: hologram}")
+            ->GetComponent<Renderer>();
+    const Ref<Material> look = figure->GetMaterial();
+    const auto lit = [] {
+        const Picture picture = Rendering::Capture();
+        int count = 0;
+        for (int y = 0; y < picture.GetHeight(); ++y) {
+            for (int x = 0; x < picture.GetWidth(); ++x)
+                count += Color(picture.At(x, y)).b > 0.1f;
+        }
+        return count;
+    };
+    const int calm = lit();
+    EXPECT_GT(calm, 64 * 64 * 4 / 16);
+    // The figure is see-through: no pixel is the whole colour of the mesh.
+    EXPECT_LT(ColorAt(0, 0).b, 0.95f);
+
+    look->SetFloat("_CutoutThresh", 1);
+    const int cut = lit();
+    EXPECT_LT(cut, calm * 2 / 3);
+    EXPECT_GT(cut, 0);
+
+    // Some bands across its height drop out while it glitches.
+    const auto dark = [](const Picture& picture) {
+        int count = 0;
+        for (float y = -2.9f; y < 2.9f; y += 0.125f)
+            count += ColorAt(0, y, picture).b < 0.1f;
+        return count;
+    };
+    look->SetFloat("_CutoutThresh", 0);
+    EXPECT_EQ(dark(Rendering::Capture()), 0);
+    look->SetFloat("_Amount", 1);
+    look->SetFloat("_Amplitude", 120);
+    look->SetFloat("_Speed", 5);
+    EXPECT_GT(dark(Rendering::Capture()), 0);
+}
+
 TEST_F(Drawing, ScreenEffectsPassAndEveryMaterialDraws) {
     const Ref<Camera> camera = AddCamera();
     const auto effects = camera->AddComponent<ScreenEffects>();

@@ -25,6 +25,7 @@ SurfaceLook::SurfaceLook(const Material& material)
       grayscale(material.GetFloat("_GrayscaleAmount")), cutoff(material.GetFloat("_CutoutThresh")),
       fade(material.GetFloat("_AlphaFade", 1)), gloss(material.GetFloat("_GlossAmount")),
       rim(material.GetFloat("_RimAmount", DefaultRim)), flow(material.GetFloat("_Speed", 1)),
+      glitch(material.GetFloat("_Amount")), amplitude(material.GetFloat("_Amplitude")),
       scroll(material.GetVector("_Scroll").XY()) {
     const Shader shader = material.GetShader();
     const bool colorIsSkin =

@@ -25,6 +25,9 @@ struct SurfaceLook {
     float gloss = 0;
     float rim = 0;
     float flow = 1;
+    /// A hologram's glitch, from 0 to 1, and how finely it cuts the figure into bands.
+    float glitch = 0;
+    float amplitude = 0;
     /// The tiling, then the offset.
     Vector4 uvTransform;
     Vector2 scroll;

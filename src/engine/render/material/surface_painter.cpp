@@ -36,13 +36,14 @@ enum Feature : uint32_t {
     Gloss = 1 << 16,
     BlurredShadows = 1 << 17,
     OneAtlas = 1 << 18,
+    Hologram = 1 << 19,
 };
 
 /// In the order of the bits.
 constexpr const char* FeatureDefines[] = {
-    "MESH", "LIT",        "TEXTURE", "SHADOWS",         "POINT_LIGHTS", "FOG",    "CURVE",
-    "SWAY", "CUTOUT",     "DITHER",  "ADJUST",          "WATER",        "AVATAR", "BAKED_COLORS",
-    "FACE", "SILHOUETTE", "GLOSS",   "BLURRED_SHADOWS", "ONE_ATLAS",
+    "MESH", "LIT",        "TEXTURE", "SHADOWS",         "POINT_LIGHTS", "FOG",      "CURVE",
+    "SWAY", "CUTOUT",     "DITHER",  "ADJUST",          "WATER",        "AVATAR",   "BAKED_COLORS",
+    "FACE", "SILHOUETTE", "GLOSS",   "BLURRED_SHADOWS", "ONE_ATLAS",    "HOLOGRAM",
 };
 
 constexpr const char* SamplerNames[] = {"u_MainTex", "u_Layer1", "u_Layer2", "u_Layer3"};
@@ -100,6 +101,8 @@ uint32_t FeaturesOf(const Material& material) {
         return common | Face;
     case Shader::Silhouette:
         return Silhouette;
+    case Shader::Hologram:
+        return common | Hologram | textured;
     default:
         return common | textured;
     }
@@ -139,6 +142,8 @@ void SetMaterialUniforms(Gpu::Program& program, const SurfaceLook& look) {
     program.Set("u_Fade", look.fade);
     program.Set("u_Rim", look.rim);
     program.Set("u_Flow", look.flow);
+    program.Set("u_Glitch", look.glitch);
+    program.Set("u_Amplitude", look.amplitude);
 }
 
 void BindTextures(Gpu::Program& program, uint32_t features, const SurfaceLook& look) {

@@ -29,6 +29,9 @@ VARYING vec3 v_Halfway; // between the ways to the sun and to the camera
 #ifdef FOG
 VARYING float v_Fog;
 #endif
+#ifdef HOLOGRAM
+VARYING float v_Height;
+#endif
 )";
 
 constexpr const char* SurfaceVertex = R"(
@@ -45,6 +48,14 @@ uniform vec4 u_Color, u_UvTransform, u_Wind, u_Curve, u_SunColor, u_SkyLight, u_
 uniform vec3 u_CameraPosition, u_CameraForward, u_ToSun;
 uniform vec2 u_FogRange;
 uniform float u_Time, u_Rim, u_ShadowOffset;
+#ifdef HOLOGRAM
+uniform float u_Flow, u_Glitch, u_Amplitude;
+
+float GlitchNoise(float height) {
+    float band = floor(height * u_Amplitude * 0.1 + u_Time * u_Flow * 7.0);
+    return fract(sin(band * 12.9898) * 43758.5453);
+}
+#endif
 
 #ifdef LIT
 void Light(vec3 position, vec3 normal, float glow) {
@@ -71,6 +82,11 @@ void main() {
     vec3 normal = normalize(mat3(u_NormalMatrix) * a_Normal + vec3(0.0, 1e-12, 0.0));
 #else
     vec3 position = a_Position;
+#endif
+#ifdef HOLOGRAM
+    // A glitch throws the figure's corners sideways by the bands that they stand in.
+    position.x += (GlitchNoise(position.y) - 0.5) * u_Glitch * 0.6;
+    v_Height = position.y;
 #endif
 #ifdef SWAY
     float gust = sin(u_Time * u_Wind.w + position.x * 0.7 + position.z * 0.5);
@@ -234,8 +250,31 @@ vec3 Shaded(vec4 color) {
 }
 #endif
 
+#ifdef HOLOGRAM
+uniform float u_Glitch, u_Amplitude;
+
+float GlitchNoise(float height) {
+    float band = floor(height * u_Amplitude * 0.1 + u_Time * u_Flow * 7.0);
+    return fract(sin(band * 12.9898) * 43758.5453);
+}
+
+// Scan lines that drift upwards; the brightest are fully opaque, so a cutout leaves only them.
+// A glitch drops some bands of the figure and flashes others.
+vec4 Scanned(vec4 color) {
+    float scan = 0.5 + 0.5 * sin(v_Height * 40.0 - u_Time * 4.0 * max(u_Flow, 1.0));
+    float noise = GlitchNoise(v_Height);
+    if (noise < u_Glitch * 0.35)
+        discard;
+    color.rgb += vec3(0.25, 0.1, 0.35) * (u_Glitch * step(0.8, noise) * color.a);
+    return color * min(1.0, 0.35 + 0.8 * scan);
+}
+#endif
+
 void main() {
     vec4 color = Albedo();
+#ifdef HOLOGRAM
+    color = Scanned(color);
+#endif
 #ifdef CUTOUT
     if (color.a < u_Cutoff)
         discard;
