@@ -43,8 +43,6 @@ protected:
     Routine Flicker(float seconds);
 
     Ref<Character> m_Character;
-
-private:
     int m_InitialHealth = 10;
     int m_MaximumHealth = 10;
     int m_CurrentHealth = 0;
@@ -57,14 +55,16 @@ private:
     Color m_InitialColor = Color::White;
     bool m_Initialized = false;
 
+private:
     LUM_TYPE(Health)
 };
 
 /// Hurts whatever health enters its trigger, as a trap, a spike or a rat does.
 class DamageOnTouch : public Behaviour, public TriggerListener2D {
-private:
+protected:
     void OnOverlapBegin(Ref<Collider2D> other) override;
 
+private:
     int m_DamageCaused = 10;
     float m_FlickerDuration = 0.5f;
     float m_InvincibilityDuration = 0.5f;

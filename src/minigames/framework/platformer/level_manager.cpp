@@ -22,6 +22,8 @@ void LevelManager::OnStart() {
     }
     for (const Ref<Character>& player : m_Players)
         m_StartPositions.push_back(player ? player->GetObject()->GetPosition() : Vector3());
+    if (!m_Players.empty() && m_Players.front())
+        OnPlayerInPlay(m_Players.front());
 }
 
 void LevelManager::SetLevelBounds(Rect bounds) {
@@ -88,12 +90,18 @@ void CharacterLevelBounds::Leave(BoundsBehaviour behaviour) {
         health->Kill();
 }
 
+std::optional<Rect> CharacterLevelBounds::GetBounds() const {
+    if (const Ref<LevelManager> level = LevelManager::Instance())
+        return level->GetLevelBounds();
+    return std::nullopt;
+}
+
 void CharacterLevelBounds::OnPhysicsStep() {
-    const Ref<LevelManager> level = LevelManager::Instance();
+    const std::optional<Rect> kept = GetBounds();
     const Ref<BoxCollider2D> box = GetComponent<BoxCollider2D>();
-    if (!level || !box)
+    if (!kept || !box)
         return;
-    const Rect bounds = level->GetLevelBounds();
+    const Rect bounds = *kept;
     const Bounds own = box->GetBounds();
     Vector3 shift;
     const auto side = [this, &shift](BoundsBehaviour behaviour, bool out, bool gone, Vector3 back) {

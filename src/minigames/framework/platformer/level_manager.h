@@ -15,6 +15,8 @@ class Checkpoint;
 /// back at the last checkpoint that it passed once the respawn delay is over. One a level scene.
 class LevelManager : public ComponentSingleton<LevelManager> {
 public:
+    /// Each level's first player, as that level starts, for a game's hooks that outlive it.
+    static inline Event<Ref<Character>> OnPlayerInPlay;
     Event<Ref<Character>> OnPlayerKilled;
     Event<Ref<Character>> OnPlayerRespawned;
 
@@ -62,6 +64,10 @@ enum class BoundsBehaviour { Nothing, Constrain, Kill };
 /// Keeps its character within the level manager's box, side by side. It stands after the
 /// character's controller, so that it sees where each step has taken it.
 class CharacterLevelBounds : public Behaviour {
+protected:
+    /// The box to keep within: the level manager's, unless a game keeps its own copy.
+    virtual std::optional<Rect> GetBounds() const;
+
 private:
     void OnPhysicsStep() override;
     void Leave(BoundsBehaviour behaviour);

@@ -61,7 +61,7 @@ void HealthPickup::Pick(const Ref<Character>& picker) {
 void TimeModifier::OnOverlapBegin(Ref<Collider2D> other) {
     if (!other->GetObject()->GetComponentInParent<Character>())
         return;
-    StartRoutine(ChangeTime(Duration));
+    StartRoutine(ChangeTime(Duration * TimeSpeed));
     if (Effect)
         Instantiate(Effect, GetObject()->GetPosition(), GetObject()->GetRotation());
     if (const Ref<SpriteRenderer> sprite = GetComponent<SpriteRenderer>())
@@ -76,7 +76,8 @@ Routine TimeModifier::ChangeTime(float seconds) {
         keeper->SetTimeScale(TimeSpeed);
     if (const Ref<PlatformerHud> hud = PlatformerHud::Instance())
         hud->SetSplash(true);
-    co_await RealSeconds(seconds);
+    // Game seconds at the slowed pace, so that a pause in between does not end it.
+    co_await Seconds(seconds);
     if (keeper)
         keeper->ResetTimeScale();
     if (const Ref<PlatformerHud> hud = PlatformerHud::Instance())

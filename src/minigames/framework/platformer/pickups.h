@@ -57,10 +57,12 @@ class PointsPickup : public Pickup {
 
 /// Gives back some health, up to its maximum.
 class HealthPickup : public Pickup {
+protected:
     void Pick(const Ref<Character>& picker) override;
 
     int m_HealthToGive = 10;
 
+private:
     LUM_TYPE(HealthPickup)
 };
 
@@ -73,7 +75,7 @@ private:
 
     Ref<Template> Effect;
     float TimeSpeed = 0.5f;
-    /// Real seconds.
+    /// Real seconds at the slowed pace; a pause stops them too.
     float Duration = 1;
 
     LUM_TYPE(TimeModifier)

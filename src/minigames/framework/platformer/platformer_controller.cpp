@@ -24,6 +24,7 @@ float Spread(float from, float to, int index, int count) {
 }
 
 void PlatformerController::OnCreate() {
+    m_InitialParameters = m_Parameters;
     m_Box = GetComponent<BoxCollider2D>();
     if (!m_Box)
         throw std::runtime_error(

@@ -72,6 +72,8 @@ public:
 
     const ControllerState& GetState() const { return m_State; }
     ControllerParameters& GetParameters() { return m_Parameters; }
+    /// Back to the parameters that it was made with, as a revival brings.
+    void ResetParameters() { m_Parameters = m_InitialParameters; }
     bool IsGravityActive() const { return m_GravityActive; }
     void SetGravityActive(bool active) { m_GravityActive = active; }
     /// What it can stand on: its platforms and one-way platforms.
@@ -94,6 +96,7 @@ private:
     Vector2 CarriedByPlatform();
 
     ControllerParameters m_Parameters;
+    ControllerParameters m_InitialParameters;
     /// What stops the character from every side, and what stops it only from above.
     LayerMask m_PlatformMask = LayerMask::Of(0);
     LayerMask m_OneWayPlatformMask;

@@ -65,14 +65,17 @@ void Projectile::OnEnable() {
 void Projectile::SetDirection(Vector3 direction, Quaternion rotation, bool spawnerIsFacingRight) {
     if (DirectionCanBeChangedBySpawner)
         Direction = direction;
-    if (m_FacingRight != spawnerIsFacingRight) {
-        m_FacingRight = spawnerIsFacingRight;
-        Vector3 scale = GetObject()->GetLocalScale();
-        scale.x = -scale.x;
-        GetObject()->SetLocalScale(scale);
-    }
+    if (m_FacingRight != spawnerIsFacingRight)
+        FlipFacing();
     if (FaceDirection)
         GetObject()->SetRotation(rotation);
+}
+
+void Projectile::FlipFacing() {
+    m_FacingRight = !m_FacingRight;
+    Vector3 scale = GetObject()->GetLocalScale();
+    scale.x = -scale.x;
+    GetObject()->SetLocalScale(scale);
 }
 
 void Projectile::OnFrame() {

@@ -60,6 +60,9 @@ public:
     void SetWeapon(Ref<ProjectileWeapon> weapon) { m_Weapon = weapon; }
     void SetOwner(Ref<SceneObject> owner) { m_Owner = owner; }
     Ref<SceneObject> GetOwner() const { return m_Owner; }
+    bool IsFacingRight() const { return m_FacingRight; }
+    /// Turns it round along x.
+    void FlipFacing();
 
 private:
     void OnCreate() override;
