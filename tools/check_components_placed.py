@@ -70,33 +70,25 @@ LEFT_UNPLACED = {
     "Vornash.How2Make.How2MakeResultStatusMessage": "the character builder's score panel, being built",
     "Vornash.How2Make.How2MakeProgressItem": "the character builder's score panel, being built",
     "Vornash.How2Make.How2MakeProgressBar": "the character builder's score panel, being built",
-    # The platformer kit, whose characters come with the vulture escape and the treasure hunt.
-    "Dudu.Platformer.PlatformerController": "the platform runners' characters, games to come",
+    # The platformer kit: the bases of the vulture escape's own kinds, and what the treasure hunt
+    # will place.
     "Dudu.Platformer.PlatformerSurface": "the platform runners' slippery ground, games to come",
-    "Dudu.Platformer.CharacterHorizontalMovement": "the platform runners' heroes, games to come",
-    "Dudu.Platformer.CharacterJump": "the platform runners' heroes, games to come",
     "Dudu.Platformer.CharacterLadder": "the treasure hunt's climber, a game to come",
     "Dudu.Platformer.Ladder": "the treasure hunt's ladders and trees, a game to come",
     "Dudu.Platformer.CharacterJetpack": "the vulture escape's talons, a game to come",
-    "Dudu.Platformer.InstructionsController": "the platform runners' help pages, games to come",
     "Dudu.Platformer.PointsKeeper": "the platform runners' points, games to come",
     "Dudu.Platformer.Health": "the platform runners' heroes and rats, games to come",
     "Dudu.Platformer.DamageOnTouch": "the platform runners' traps, talons and rats, games to come",
     "Dudu.Platformer.LevelManager": "the platform runners' levels, games to come",
-    "Dudu.Platformer.Checkpoint": "the platform runners' checkpoints, games to come",
     "Dudu.Platformer.CharacterLevelBounds": "the platform runners' heroes, games to come",
     "Dudu.Platformer.PlatformerCamera": "the platform runners' level cameras, games to come",
-    "Dudu.Platformer.ElementData": "the platform runners' level pieces, games to come",
     "Dudu.Platformer.PlatformerHud": "the platform runners' screens during play, games to come",
-    "Dudu.Platformer.PointsPickup": "the platform runners' points to collect, games to come",
     "Dudu.Platformer.HealthPickup": "the platform runners' antidotes and hearts, games to come",
-    "Dudu.Platformer.TimeModifier": "the platform runners' slow-time pickup, games to come",
     "Dudu.Platformer.SoundService": "the platform runners' music and sounds, games to come",
     "Dudu.Platformer.AIWalk": "the platform runners' rats, games to come",
     "Dudu.Platformer.AIFollow": "the platform runners' talons and rats, games to come",
-    **{f"Dudu.Platformer.{name}": "the platform runners' axes, statues and talons, games to come"
-       for name in ("PoolableObject", "ObjectPooler", "Projectile", "ProjectileWeapon",
-                    "CharacterHandleWeapon", "AIShootOnSight")},
+    **{f"Dudu.Platformer.{name}": "the vulture escape places only its own kinds of it"
+       for name in ("Projectile", "ProjectileWeapon", "AIShootOnSight")},
     "Brinkwell.ConstellationNavigation.ControllerInactiveState":
         "the drawing controller's state that takes no input; nothing in the game switches to it",
     # The submarine game's world and messages, whose scene comes with its submarine and manager.
