@@ -1,0 +1,100 @@
+"""Marrask's Quest, the vulture escape, from its portal on the dragons' island and from the
+launcher: help, a recorded run to gold, a replay, the pause, a death, and the trophies kept."""
+
+from lumtree import island, minigames
+
+from arcade_runners import vulture_bot
+from arcade_runners.vulture_bot import points
+
+# The run that the recording replays is built from this seed, whatever the island drew before.
+GOLD_SEED = 7
+LEVEL = "SKRL_GAM_VULT_Vulture"
+RESTART = "SKRL_GAM_VULT_VultureReStart"
+
+
+def play_from_the_menu(player):
+    player.tap("Play")
+    player.wait_for_scene(LEVEL)
+    player.wait_until(lambda: not player.objects("Loader"), "the level")
+
+
+def test_a_recorded_run_wins_gold_from_the_portal_and_the_trophies_stay(stage):
+    player = island.guest(stage, scene="SKRL_island", seed=GOLD_SEED)
+    minigames.enter_portal(player, "Marrask's Quest Portal")
+    player.wait_for_text("Escape the vultures' ruins!")
+    player.check_layout()
+    player.tap("Help")
+    player.wait_for_text("Run!")
+    player.check_layout()
+    player.tap("Window/Next")
+    player.wait_for_text("Jump and glide")
+    player.tap("Window/Close")
+    player.wait_for_no_text("Jump and glide")
+
+    play_from_the_menu(player)
+    assert points(player) == 0
+    player.check_layout()
+    vulture_bot.gold_run(player)
+    player.wait_for("Replay", timeout=10)
+    score = points(player)
+    assert score >= 125
+    player.wait_for_text(str(score))
+    assert player.sees("GOLD")
+    player.check_layout()
+
+    # A replay goes through the restart scene and starts at no points.
+    assert RESTART in vulture_bot.tap_and_watch_scenes(player, "Replay", LEVEL)
+    player.wait_until(lambda: points(player) == 0 and vulture_bot.health(player) > 0, "a new game")
+    player.tap("Pause")
+    player.tap("Quit", under="Pause Screen")
+    minigames.wait_until_back(player)
+    minigames.collect_rewards(player)
+
+    # The trophies won are there after the game starts again.
+    player.restart()
+    island.wait_until_free(player)
+    player.tap("Profile Area/Portrait/Profile")
+    player.wait_for_text("My Profile")
+    player.tap("Trophies")
+    while player.sees("New Trophy!"):
+        player.tap("Hooray!")
+    player.wait_for_text("Treasure Runner")
+
+
+def test_a_run_pauses_restarts_goes_to_the_menu_and_ends_in_a_death(stage):
+    player = island.guest(stage, scene="SKRL_island")
+    minigames.launch(player, "Marrask's Quest")
+    play_from_the_menu(player)
+    player.key("Right", hold=1.5)
+    assert vulture_bot.hero(player)[0] > 12
+
+    player.tap("Pause")
+    player.wait_for_text("Paused")
+    player.check_layout()
+    ran = vulture_bot.hero(player)[0]
+    player.key("Right", hold=1)
+    assert vulture_bot.hero(player)[0] == ran
+    player.tap("Resume")
+    player.key("Right", hold=0.5)
+    assert vulture_bot.hero(player)[0] > ran
+
+    player.tap("Pause")
+    player.tap("Help", under="Pause Screen")
+    player.wait_for_text("Run!")
+    player.tap("Window/Close")
+    assert RESTART in vulture_bot.tap_and_watch_scenes(player, "Restart", LEVEL)
+    player.wait_until(lambda: vulture_bot.hero(player)[0] < 10, "the start of a new game")
+
+    player.tap("Pause")
+    player.tap("Menu")
+    player.wait_for_scene("SKRL_GAM_VULT_VultureStart")
+    player.wait_for_text("Escape the vultures' ruins!")
+    play_from_the_menu(player)
+
+    # Running straight on without a jump, the dangers wear the hero down.
+    vulture_bot.run(player, jumps=[])
+    player.wait_for("Replay", timeout=10)
+    assert points(player) < 125
+    player.check_layout()
+    player.tap("Quit", under="Leaderboard (OPEN)")
+    minigames.wait_until_back(player)
