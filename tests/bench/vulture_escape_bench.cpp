@@ -25,8 +25,8 @@ int main() {
     Scenes::LoadNow(MiniGameController::StartScene);
     FrameLoop::RunFrames(2);
     Minigames::MiniGameBase::Instance()->StartGame();
-    for (int frame = 0; Scenes::GetActive()->GetName() != MiniGameController::LevelScene ||
-                        Scenes::IsLoading();
+    for (int frame = 0;
+         Scenes::GetActive()->GetName() != MiniGameController::LevelScene || Scenes::IsLoading();
          ++frame) {
         if (frame > 2'000)
             throw std::runtime_error("the vulture escape's level never came");

@@ -410,7 +410,8 @@ TEST_F(VultureFlowTest, TheExitPaysHealthAndAThousandAndTheWinSceneShowsThem) {
     WaitForScene(MiniGameController::LevelScene);
     Keeper()->AddPoints(300);
     const auto hero = VultureCoordinator::Instance()->GetCurrentPlayer();
-    hero->GetComponent<PlayerHealth>()->Damage(88, {}, 0, 0);
+    const auto health = hero->GetComponent<PlayerHealth>();
+    health->Damage(health->GetCurrentHealth() - 12, {}, 0, 0);
     const Ref<SceneObject> exit =
         Instantiate(Assets::Load<Template>("minigames/arcade_runners/vulture_escape/pieces/exit"));
     RunFrames();

@@ -1,6 +1,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/input/input_feed.h"
 #include "engine/input/on_screen_input.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "minigames/framework/platformer/abilities.h"
 #include "minigames/framework/platformer/ai.h"
@@ -511,6 +512,45 @@ TEST_F(PickupTest, TheSlowTimePickupHalvesTheGamesPaceForASecondOfRealTime) {
     EXPECT_TRUE(RunUntil([] { return Time::GetScale() == 1; }, 0.5));
     EXPECT_FALSE(m_Hud->FindChild("Splash")->IsActiveSelf());
     EXPECT_FALSE(hourglass->IsActiveSelf());
+}
+
+TEST_F(PickupTest, APauseHoldsTheSlowDownStill) {
+    Place(1.2f, "Dudu.Platformer.TimeModifier: {}");
+    OnScreenInput::SetAxisShare(this, "Horizontal", 1);
+    ASSERT_TRUE(RunUntil([] { return Time::GetScale() < 1; }, 2));
+    OnScreenInput::SetAxisShare(this, "Horizontal", 0);
+    m_Keeper->Pause();
+    RunFor(2);
+    m_Keeper->Unpause();
+    EXPECT_EQ(Time::GetScale(), 0.5f);
+    EXPECT_TRUE(m_Hud->FindChild("Splash")->IsActiveSelf());
+    EXPECT_TRUE(RunUntil([] { return Time::GetScale() == 1; }, 1.5));
+}
+
+TEST_F(PickupTest, AHealthBarShowsWhatIsLeftOfTheMaximum) {
+    const Ref<SceneObject> root = Spawn(R"(
+children:
+  - name: Bar
+    from: ui/progress_bar
+    components: {Dudu.Platformer.HealthBar: {m_Fill: ./Fill, m_Label: ./Label}}
+  - name: Shown
+    components: {Dudu.Platformer.Health: {m_InitialHealth: 8, m_MaximumHealth: 10, m_HealthBar: ../Bar}}
+)");
+    RunFrames();
+    const auto fill = root->FindDescendant("Fill")->GetComponent<Image>();
+    const auto label = root->FindDescendant("Label")->GetComponent<Text>();
+    const auto shown = root->FindChild("Shown")->GetComponent<Health>();
+    EXPECT_FLOAT_EQ(fill->GetFillAmount(), 0.8f);
+    EXPECT_EQ(label->GetText(), "8");
+    shown->Damage(3, {}, 0, 0);
+    EXPECT_FLOAT_EQ(fill->GetFillAmount(), 0.5f);
+    shown->GetHealth(10);
+    EXPECT_EQ(label->GetText(), "10");
+    shown->Damage(20, {}, 0, 0);
+    EXPECT_EQ(fill->GetFillAmount(), 0);
+    EXPECT_EQ(label->GetText(), "0");
+    shown->Revive();
+    EXPECT_EQ(label->GetText(), "8");
 }
 
 TEST_F(PlatformerPoints, TheSoundServiceSwapsTheMusicAndPlaysSoundsThatGo) {

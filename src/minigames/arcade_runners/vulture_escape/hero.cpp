@@ -133,9 +133,11 @@ void PlayerHealth::Damage(int damage, Ref<SceneObject> instigator, float flicker
         Instantiate(m_DamageEffect, GetObject()->GetPosition(), GetObject()->GetRotation());
     if (m_FlickerSpriteOnHit && m_Sprite && flickerDuration > 0)
         StartRoutine(Flicker(flickerDuration), "Flicker");
+    UpdateHealthBar();
     if (m_CurrentHealth > 0)
         return;
     m_CurrentHealth = 0;
+    UpdateHealthBar();
     const Ref<LevelManager> level = LevelManager::Instance();
     if (level && m_Character && m_Character->GetCharacterType() == CharacterType::Player)
         level->KillPlayer(m_Character);

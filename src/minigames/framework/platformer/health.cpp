@@ -2,6 +2,8 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/text/text.h"
 #include "minigames/framework/platformer/character.h"
 #include "minigames/framework/platformer/level_manager.h"
 #include "minigames/framework/platformer/platformer_controller.h"
@@ -9,8 +11,9 @@
 
 LUM_DESCRIBE(Dudu::Platformer::Health, Engine::Behaviour,
              Fields(m_InitialHealth, m_MaximumHealth, m_DamageEffect, m_DamageSound,
-                    m_FlickerSpriteOnHit, m_FlickerColor, m_Sprite),
+                    m_FlickerSpriteOnHit, m_FlickerColor, m_Sprite, m_HealthBar),
              Watched(m_CurrentHealth, m_Invulnerable), Methods(Kill, Revive, DamageEnabled))
+LUM_DESCRIBE(Dudu::Platformer::HealthBar, Engine::Behaviour, Fields(m_Fill, m_Label))
 LUM_DESCRIBE(Dudu::Platformer::DamageOnTouch, Engine::Behaviour,
              Fields(m_DamageCaused, m_FlickerDuration, m_InvincibilityDuration, m_TargetLayers))
 
@@ -34,6 +37,19 @@ void Health::OnStart() {
 void Health::InitializeHealth() {
     m_CurrentHealth = m_InitialHealth;
     m_Invulnerable = false;
+    UpdateHealthBar();
+}
+
+void Health::UpdateHealthBar() const {
+    if (m_HealthBar)
+        m_HealthBar->UpdateBar(m_CurrentHealth, m_MaximumHealth);
+}
+
+void HealthBar::UpdateBar(int current, int maximum) {
+    if (m_Fill)
+        m_Fill->SetFillAmount(maximum > 0 ? Math::Clamp01(float(current) / float(maximum)) : 0);
+    if (m_Label)
+        m_Label->SetText(std::to_string(std::max(current, 0)));
 }
 
 void Health::Damage(int damage, Ref<SceneObject> instigator, float flickerDuration,
@@ -53,9 +69,11 @@ void Health::Damage(int damage, Ref<SceneObject> instigator, float flickerDurati
         Instantiate(m_DamageEffect, GetObject()->GetPosition(), GetObject()->GetRotation());
     if (m_FlickerSpriteOnHit && m_Sprite && flickerDuration > 0)
         StartRoutine(Flicker(flickerDuration), "Flicker");
+    UpdateHealthBar();
     if (m_CurrentHealth > 0)
         return;
     m_CurrentHealth = 0;
+    UpdateHealthBar();
     // A player dies through its level, which brings it back.
     const Ref<LevelManager> level = LevelManager::Instance();
     if (level && m_Character && m_Character->GetCharacterType() == CharacterType::Player)
@@ -99,6 +117,7 @@ void Health::Revive() {
 
 void Health::GetHealth(int health) {
     m_CurrentHealth = std::min(m_CurrentHealth + health, m_MaximumHealth);
+    UpdateHealthBar();
 }
 
 void DamageOnTouch::OnOverlapBegin(Ref<Collider2D> other) {

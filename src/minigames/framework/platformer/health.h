@@ -5,7 +5,9 @@
 
 namespace Engine {
 class AudioSource;
+class Image;
 class SpriteRenderer;
+class Text;
 }
 
 namespace Dudu::Platformer {
@@ -13,6 +15,19 @@ namespace Dudu::Platformer {
 using namespace Lumtree;
 
 class Character;
+
+/// Shows a health on the screen: a bar that fills by the share of the maximum that is left, and
+/// the number beside it.
+class HealthBar : public Behaviour {
+public:
+    void UpdateBar(int current, int maximum);
+
+private:
+    Ref<Image> m_Fill;
+    Ref<Text> m_Label;
+
+    LUM_TYPE(HealthBar)
+};
 
 /// The health of a platformer character, or of anything that can be hurt: damage, with a while of
 /// invulnerability and a flicker after a hit, death at none left, and a revival at full health, as
@@ -40,6 +55,7 @@ public:
 protected:
     void OnStart() override;
     void InitializeHealth();
+    void UpdateHealthBar() const;
     Routine Flicker(float seconds);
 
     Ref<Character> m_Character;
@@ -54,6 +70,7 @@ protected:
     Ref<SpriteRenderer> m_Sprite;
     Color m_InitialColor = Color::White;
     bool m_Initialized = false;
+    Ref<HealthBar> m_HealthBar;
 
 private:
     LUM_TYPE(Health)
