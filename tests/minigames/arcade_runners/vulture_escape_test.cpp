@@ -1,4 +1,7 @@
 #include "engine/input/input_feed.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+#include "minigames/arcade_runners/vulture_escape/camera.h"
 #include "minigames/arcade_runners/vulture_escape/coordinator.h"
 #include "minigames/arcade_runners/vulture_escape/element_pool.h"
 #include "minigames/arcade_runners/vulture_escape/hazards.h"
@@ -8,6 +11,7 @@
 #include "minigames/arcade_runners/vulture_escape/menus.h"
 #include "minigames/arcade_runners/vulture_escape/mini_game_controller.h"
 #include "minigames/arcade_runners/vulture_escape/obstacles.h"
+#include "minigames/arcade_runners/vulture_escape/talons.h"
 #include "minigames/arcade_runners/vulture_escape/throwers.h"
 #include "minigames/framework/platformer/character.h"
 #include "minigames/framework/platformer/elements.h"
@@ -18,6 +22,21 @@
 using namespace ArcadeRunners::Vulture;
 
 namespace {
+
+constexpr const char* TalonYaml = R"(
+name: Talon
+layer: Enemy
+tag: Talon
+position: [{}, 1, 0]
+components:
+  BoxCollider2D: {{size: [0.9, 1.2], isTrigger: true}}
+  Dudu.Platformer.PlatformerController: {{m_PlatformMask: [Default]}}
+  Dudu.Platformer.Character: {{m_CharacterType: AI}}
+  Dudu.Platformer.CharacterHorizontalMovement: {{MovementSpeed: 2, WalkSpeed: 2}}
+  ArcadeRunners.Vulture.TalonAI: {{m_RunDistance: 9, m_WalkDistance: 4, m_StopDistance: 0.7}}
+children:
+  - {{name: Gun, components: {{ArcadeRunners.Vulture.TalonWeapon: {{}}}}}}
+)";
 
 /// Pieces of a given width, with a pick-up spot and an enemy spot, and an enemy and a pick-up.
 class VultureTest : public EngineTest {
@@ -37,6 +56,11 @@ children:
         AddContent("vt/thrower.template.yaml",
                    "{name: Thrower, components: {ArcadeRunners.Vulture.AxThrower: {}}}");
         AddContent("vt/gem.template.yaml", "{name: Gem}");
+        AddContent("vt/axe.template.yaml", R"(
+name: Axe
+components: {Dudu.Platformer.Projectile: {Speed: 0}}
+children: [{name: Spin, components: {ArcadeRunners.Vulture.AxRotation: {}}}]
+)");
         AddContent("vt/antidote.template.yaml", "{name: Antidote}");
         AddContent("vt/bomb.template.yaml",
                    "{name: Bomb, components: {ArcadeRunners.Vulture.Treasure: {}}}");
@@ -224,6 +248,128 @@ TEST_F(VultureTest, TheLevelsLastBlockEndsInTheExitAndLaysNothingAfterIt) {
     }
 }
 
+TEST_F(VultureTest, AStatuesBurstsSweepByHowFarTheLevelHasGone) {
+    const Ref<LevelBuilder> builder = Builder(3);
+    RunFrames();
+    const auto statue = [](std::string_view name) {
+        return Spawn(fmt::format(
+                         "{{name: {}, components: {{ArcadeRunners.Vulture.StatueWeapon: {{}}}}}}",
+                         name))
+            ->GetComponent<StatueWeapon>();
+    };
+    const auto tilts = [](const Ref<StatueWeapon>& weapon, int shots) {
+        std::vector<int> degrees;
+        for (int shot = 0; shot < shots; ++shot)
+            degrees.push_back(
+                int(std::round(std::atan(weapon->DirectionModifier().y) * Math::RadToDeg)));
+        return degrees;
+    };
+    // Two blocks filled at the start: difficulty 1 shoots straight, five to a burst.
+    const Ref<StatueWeapon> first = statue("First");
+    RunFrames();
+    EXPECT_EQ(first->GetDificulty(), 1);
+    EXPECT_THAT(tilts(first, 6), testing::ElementsAre(0, 0, 0, 0, 0, 0));
+    for (int filled = 2; filled < 4; ++filled)
+        builder->GetObstacleBlockNumber();
+    const Ref<StatueWeapon> second = statue("Second");
+    RunFrames();
+    EXPECT_EQ(second->GetDificulty(), 2);
+    EXPECT_THAT(tilts(second, 8), testing::ElementsAre(0, 30, 0, 30, 0, 30, 0, 0));
+    while (builder->GetObstacleblockNumber() < 9)
+        builder->GetObstacleBlockNumber();
+    const Ref<StatueWeapon> storm = statue("Storm");
+    RunFrames();
+    EXPECT_EQ(storm->GetDificulty(), 4);
+    const std::vector<int> burst = tilts(storm, 3);
+    EXPECT_EQ(burst.front(), -30);
+    EXPECT_EQ(burst[1] - burst[0], 10);
+}
+
+TEST_F(VultureTest, AThrowerThrowsItsAxesDownTheWayItFacesUntilAllAreInFlight) {
+    const auto thrower = [](bool left) {
+        const auto made =
+            Spawn(
+                "{name: Thrower, position: [0, 6, 0], components: {ArcadeRunners.Vulture.AxThrower: {Ax: vt/axe}}}")
+                ->GetComponent<AxThrower>();
+        made->SetThrower(left, 4);
+        return made;
+    };
+    const Ref<AxThrower> left = thrower(true);
+    const Ref<AxThrower> right = thrower(false);
+    RunFrames();
+    left->Throw();
+    right->Throw();
+    const auto axe = [](const Ref<AxThrower>& from) {
+        for (const Ref<SceneObject>& child : from->GetObject()->GetChildren()) {
+            if (child->IsActiveSelf())
+                return child->GetComponent<Dudu::Platformer::Projectile>();
+        }
+        return Ref<Dudu::Platformer::Projectile>();
+    };
+    EXPECT_NEAR(axe(left)->Direction.x, -1, 1e-5f);
+    EXPECT_NEAR(axe(left)->Direction.y, -0.57735f, 1e-5f);
+    EXPECT_NEAR(axe(right)->Direction.x, 1, 1e-5f);
+    EXPECT_EQ(axe(left)->Acceleration, 4);
+    for (int throw_ = 1; throw_ < AxThrower::AxeCount; ++throw_)
+        left->Throw();
+    EXPECT_FALSE(left->GiveMeAx());
+    left->Throw();
+    EXPECT_EQ(
+        std::ranges::count_if(left->GetObject()->GetChildren(),
+                              [](const Ref<SceneObject>& child) { return child->IsActiveSelf(); }),
+        AxThrower::AxeCount);
+}
+
+TEST_F(VultureTest, TheHologramGlitchesOncePerSwitchingOnAndAnEventWithoutListenersIsReported) {
+    const Ref<SceneObject> figure = Spawn(R"(
+components: {ArcadeRunners.Vulture.HoloManGlitcher: {}, ArcadeRunners.Vulture.Events: {}}
+children: [{name: Figure, components: {MeshRenderer: {mesh: {ball: 1}, material: hologram}}}]
+)");
+    const auto glitcher = figure->GetComponent<HoloManGlitcher>();
+    const auto look = figure->FindChild("Figure")->GetComponent<Renderer>()->GetMaterial();
+    const auto glitches = [this] {
+        return std::ranges::count(m_Log.TakeInfos(), std::string("GLITCH"));
+    };
+    glitcher->SetGlich(true);
+    RunFrames(2);
+    EXPECT_EQ(look->GetFloat("_Amount"), 1);
+    RunFor(10);
+    EXPECT_EQ(glitches(), 1);
+    EXPECT_EQ(look->GetFloat("_Amount"), 0);
+    EXPECT_EQ(look->GetFloat("_CutoutThresh"), 0);
+    glitcher->SetGlich(false);
+    RunFrames(2);
+    glitcher->SetGlich(true);
+    RunFrames(2);
+    EXPECT_EQ(glitches(), 1);
+
+    Events::TriggerEvent(EventName::Reset, figure);
+    EXPECT_THAT(m_Log.TakeErrors(), testing::ElementsAre("No Listeners for this Event Reset"));
+}
+
+TEST_F(VultureTest, ATalonWalksAndShootsByTheNumberOfItsBlock) {
+    const Ref<LevelBuilder> builder = Builder(3);
+    RunFrames();
+    builder->SwitchBlocks();
+    std::map<int, Ref<SceneObject>> blocks;
+    for (const Ref<BuildObstacles>& block : FindComponents<BuildObstacles>())
+        blocks[block->GetBlockNumber()] = block->GetObject();
+    const auto talon = [](Ref<SceneObject> block) {
+        return Spawn(fmt::format(TalonYaml, 0), block);
+    };
+    const Ref<SceneObject> third = talon(blocks.at(3));
+    const Ref<SceneObject> second = talon(blocks.at(2));
+    const Ref<SceneObject> alone = talon({});
+    RunFrames();
+    const auto walk = [](const Ref<SceneObject>& talon) {
+        return talon->GetComponent<Dudu::Platformer::CharacterHorizontalMovement>()->WalkSpeed;
+    };
+    EXPECT_EQ(walk(third), 2.5f);
+    EXPECT_EQ(walk(second), 2);
+    EXPECT_EQ(alone->GetComponent<TalonAI>()->GetDificulty(), 1);
+    EXPECT_EQ(third->FindChild("Gun")->GetComponent<TalonWeapon>()->GetDificulty(), 3);
+}
+
 /// A hero on a floor whose top is at y = 0, with the level's box about it.
 class VultureHeroTest : public EngineTest {
 protected:
@@ -264,6 +410,25 @@ components:
     Ref<PlayerHealth> m_Health;
     Ref<VulturePointsKeeper> m_Keeper;
 };
+
+TEST_F(VultureHeroTest, ATalonsBitePoisonsOnlyAHeroStillNearAtItsHalfSecond) {
+    const Ref<SceneObject> talon = Spawn(fmt::format(TalonYaml, 0.9f));
+    RunFrames(3);
+    const auto bites = talon->GetComponent<TalonAI>();
+    ASSERT_TRUE(bites->IsBiting());
+    m_Hero->SetPosition({30, 1, 0});
+    RunFor(0.6);
+    EXPECT_FALSE(m_Health->IsPoisoned());
+    EXPECT_TRUE(bites->IsBiting());
+    RunFor(0.5);
+    EXPECT_FALSE(bites->IsBiting());
+
+    m_Hero->SetPosition(talon->GetPosition() + Vector3(0.5f, 0, 0));
+    RunFor(0.3);
+    EXPECT_FALSE(m_Health->IsPoisoned());
+    RunFor(0.3);
+    EXPECT_TRUE(m_Health->IsPoisoned());
+}
 
 TEST_F(VultureHeroTest, APoisonBitesFiveEveryThreeSecondsUntilTheHeroDies) {
     const Ref<SceneObject> enemy = Spawn("{name: Talon, layer: Enemy}");

@@ -71,6 +71,8 @@ private:
 class HoloManGlitcher : public Behaviour {
 public:
     bool IsGlitching() const { return m_IsGlitching; }
+    /// As the scene's animation switches it.
+    void SetGlich(bool on) { Glich = on; }
 
 private:
     void OnCreate() override;
