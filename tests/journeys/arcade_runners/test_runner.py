@@ -36,11 +36,7 @@ def test_a_careful_rider_wins_gold_from_the_portal_and_keeps_a_trophy(stage):
     # The trophies won are there after the game starts again.
     player.restart()
     island.wait_until_free(player)
-    player.tap("Profile Area/Portrait/Profile")
-    player.wait_for_text("My Profile")
-    player.tap("Trophies")
-    while player.sees("New Trophy!"):
-        player.tap("Hooray!")
+    minigames.open_trophies(player)
     unlocked = [thing.path for thing in player.objects("Unlocked") if "Trophy List" in thing.path]
     assert unlocked
     player.wait_for_text("Long Runner")

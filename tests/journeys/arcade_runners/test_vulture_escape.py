@@ -53,11 +53,7 @@ def test_a_recorded_run_wins_gold_from_the_portal_and_the_trophies_stay(stage):
     # The trophies won are there after the game starts again.
     player.restart()
     island.wait_until_free(player)
-    player.tap("Profile Area/Portrait/Profile")
-    player.wait_for_text("My Profile")
-    player.tap("Trophies")
-    while player.sees("New Trophy!"):
-        player.tap("Hooray!")
+    minigames.open_trophies(player)
     player.wait_for_text("Treasure Runner")
 
 

@@ -95,6 +95,15 @@ def collect_rewards(player):
     decline_rating(player)
 
 
+def open_trophies(player):
+    """Opens the trophy list from the island's profile, passing the card of any trophy new there."""
+    player.tap("Profile Area/Portrait/Profile")
+    player.wait_for_text("My Profile")
+    player.tap("Trophies")
+    while player.sees("New Trophy!"):
+        player.tap("Hooray!")
+
+
 def _needs_the_player(player):
     return (not is_story_playing(player) or player.get(STORY, "lockCount") > 0
             or bool(player.objects(component="Decisions.Story.DecisionOptionButton")))

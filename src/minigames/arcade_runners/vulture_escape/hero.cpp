@@ -120,29 +120,7 @@ void PlayerHealth::Damage(int damage, Ref<SceneObject> instigator, float flicker
         return;
     if (GM)
         GM->ResetNoHit();
-    const int before = m_CurrentHealth;
-    m_CurrentHealth -= damage;
-    if (invincibilityDuration > 0) {
-        DamageDisabled();
-        CallLater(invincibilityDuration, {this, &Health::DamageEnabled});
-    }
-    OnDamageTaken(instigator, m_CurrentHealth, damage, before);
-    if (m_DamageSound)
-        m_DamageSound->Play();
-    if (m_DamageEffect)
-        Instantiate(m_DamageEffect, GetObject()->GetPosition(), GetObject()->GetRotation());
-    if (m_FlickerSpriteOnHit && m_Sprite && flickerDuration > 0)
-        StartRoutine(Flicker(flickerDuration), "Flicker");
-    UpdateHealthBar();
-    if (m_CurrentHealth > 0)
-        return;
-    m_CurrentHealth = 0;
-    UpdateHealthBar();
-    const Ref<LevelManager> level = LevelManager::Instance();
-    if (level && m_Character && m_Character->GetCharacterType() == CharacterType::Player)
-        level->KillPlayer(m_Character);
-    else
-        Kill();
+    ApplyDamage(damage, std::move(instigator), flickerDuration, invincibilityDuration);
 }
 
 void PlayerHealth::Kill() {

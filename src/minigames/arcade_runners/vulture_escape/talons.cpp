@@ -164,32 +164,9 @@ void TalonWeapon::OnStart() {
     dificulty = BlockNumberAbove(*this);
 }
 
-Ref<SceneObject> TalonWeapon::SpawnProjectile(Vector3 spawnPosition, bool triggerObjectActivation) {
-    const Ref<SceneObject> shot = m_Pooler ? m_Pooler->GetPooledGameObject() : nullptr;
-    if (!shot)
-        return nullptr;
-    const Ref<Dudu::Platformer::PoolableObject> poolable =
-        shot->GetComponent<Dudu::Platformer::PoolableObject>();
-    if (!poolable)
-        Log::Error("{} is trying to spawn objects that don't have a PoolableObject component.",
-                   GetObject()->GetName());
-    shot->SetPosition(spawnPosition);
-    const Ref<Dudu::Platformer::Projectile> projectile =
-        shot->GetComponent<Dudu::Platformer::Projectile>();
-    if (projectile) {
-        projectile->SetWeapon(this);
-        projectile->SetOwner(m_Owner ? m_Owner->GetObject() : GetObject());
-    }
-    shot->SetActive(true);
-    if (projectile) {
-        const Vector3 right = GetObject()->GetRotation() * Vector3::Right;
-        projectile->SetDirection(Flipped ? -right : right, GetObject()->GetRotation(),
-                                 m_Owner ? m_Owner->IsFacingRight() : !Flipped);
-        projectile->Acceleration = float(dificulty * 3 + 3);
-    }
-    if (triggerObjectActivation && poolable)
-        poolable->TriggerOnSpawnComplete();
-    return shot;
+void TalonWeapon::Launch(const Ref<Dudu::Platformer::Projectile>& projectile) {
+    ProjectileWeapon::Launch(projectile);
+    projectile->Acceleration = float(dificulty * 3 + 3);
 }
 
 }

@@ -60,7 +60,7 @@ public:
     int GetDificulty() const { return dificulty; }
 
 protected:
-    Ref<SceneObject> SpawnProjectile(Vector3 spawnPosition, bool triggerObjectActivation) override;
+    void Launch(const Ref<Dudu::Platformer::Projectile>& projectile) override;
 
 private:
     void OnStart() override;

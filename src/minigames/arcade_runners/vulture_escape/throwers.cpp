@@ -182,35 +182,16 @@ Vector3 StatueWeapon::DirectionModifier() {
     return {0, std::tan(y_mod * Math::DegToRad), 0};
 }
 
-Ref<SceneObject> StatueWeapon::SpawnProjectile(Vector3 spawnPosition,
-                                               bool triggerObjectActivation) {
-    const Ref<SceneObject> shot = m_Pooler ? m_Pooler->GetPooledGameObject() : nullptr;
-    if (!shot)
-        return nullptr;
-    const Ref<Dudu::Platformer::PoolableObject> poolable =
-        shot->GetComponent<Dudu::Platformer::PoolableObject>();
-    if (!poolable)
-        throw std::runtime_error(
-            fmt::format("{} is trying to spawn objects that don't have a PoolableObject component.",
-                        GetObject()->GetName()));
-    shot->SetPosition(spawnPosition);
-    const Ref<Dudu::Platformer::Projectile> projectile =
-        shot->GetComponent<Dudu::Platformer::Projectile>();
-    if (projectile) {
-        projectile->SetWeapon(this);
-        projectile->SetOwner(m_Owner ? m_Owner->GetObject() : GetObject());
-    }
-    shot->SetActive(true);
-    if (projectile) {
-        const Vector3 right = GetObject()->GetRotation() * Vector3::Right;
-        projectile->SetDirection(DirectionModifier() + (Flipped ? -right : right),
-                                 GetObject()->GetRotation(),
-                                 m_Owner ? m_Owner->IsFacingRight() : !Flipped);
-        projectile->Speed = projectile->Acceleration = float(dificulty * 2 + 8);
-    }
-    if (triggerObjectActivation)
-        poolable->TriggerOnSpawnComplete();
-    return shot;
+void StatueWeapon::OnNotPoolable() {
+    throw std::runtime_error(
+        fmt::format("{} is trying to spawn objects that don't have a PoolableObject component.",
+                    GetObject()->GetName()));
+}
+
+void StatueWeapon::Launch(const Ref<Dudu::Platformer::Projectile>& projectile) {
+    projectile->SetDirection(DirectionModifier() + Forward(), GetObject()->GetRotation(),
+                             m_Owner ? m_Owner->IsFacingRight() : !Flipped);
+    projectile->Speed = projectile->Acceleration = float(dificulty * 2 + 8);
 }
 
 void StatueProjectile::SetDirection(Vector3 newDirection, Quaternion newRotation,

@@ -86,7 +86,9 @@ public:
     int GetNumShots() const { return numShots; }
 
 protected:
-    Ref<SceneObject> SpawnProjectile(Vector3 spawnPosition, bool triggerObjectActivation) override;
+    void Launch(const Ref<Dudu::Platformer::Projectile>& projectile) override;
+    /// A statue's shot fails outright.
+    void OnNotPoolable() override;
 
 private:
     void OnStart() override;

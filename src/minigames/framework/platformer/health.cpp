@@ -56,6 +56,11 @@ void Health::Damage(int damage, Ref<SceneObject> instigator, float flickerDurati
                     float invincibilityDuration) {
     if (m_Invulnerable || (m_CurrentHealth <= 0 && m_InitialHealth != 0))
         return;
+    ApplyDamage(damage, std::move(instigator), flickerDuration, invincibilityDuration);
+}
+
+void Health::ApplyDamage(int damage, Ref<SceneObject> instigator, float flickerDuration,
+                         float invincibilityDuration) {
     const int before = m_CurrentHealth;
     m_CurrentHealth -= damage;
     if (invincibilityDuration > 0) {

@@ -55,6 +55,10 @@ public:
 protected:
     void OnStart() override;
     void InitializeHealth();
+    /// The hit itself, once a game's rules let it through: the health falls, the effects play, and
+    /// a health with none left dies, a player's through its level.
+    void ApplyDamage(int damage, Ref<SceneObject> instigator, float flickerDuration,
+                     float invincibilityDuration);
     void UpdateHealthBar() const;
     Routine Flicker(float seconds);
 

@@ -110,8 +110,7 @@ Ref<SceneObject> ProjectileWeapon::SpawnProjectile(Vector3 spawnPosition,
         return nullptr;
     const Ref<PoolableObject> poolable = shot->GetComponent<PoolableObject>();
     if (!poolable)
-        Log::Error("{} is trying to spawn objects that don't have a PoolableObject component.",
-                   GetObject()->GetName());
+        OnNotPoolable();
     shot->SetPosition(spawnPosition);
     const Ref<Projectile> projectile = shot->GetComponent<Projectile>();
     if (projectile) {
@@ -119,14 +118,26 @@ Ref<SceneObject> ProjectileWeapon::SpawnProjectile(Vector3 spawnPosition,
         projectile->SetOwner(m_Owner ? m_Owner->GetObject() : GetObject());
     }
     shot->SetActive(true);
-    if (projectile) {
-        const Vector3 right = GetObject()->GetRotation() * Vector3::Right;
-        projectile->SetDirection(Flipped ? -right : right, GetObject()->GetRotation(),
-                                 m_Owner ? m_Owner->IsFacingRight() : !Flipped);
-    }
+    if (projectile)
+        Launch(projectile);
     if (triggerObjectActivation && poolable)
         poolable->TriggerOnSpawnComplete();
     return shot;
+}
+
+void ProjectileWeapon::OnNotPoolable() {
+    Log::Error("{} is trying to spawn objects that don't have a PoolableObject component.",
+               GetObject()->GetName());
+}
+
+Vector3 ProjectileWeapon::Forward() const {
+    const Vector3 right = GetObject()->GetRotation() * Vector3::Right;
+    return Flipped ? -right : right;
+}
+
+void ProjectileWeapon::Launch(const Ref<Projectile>& projectile) {
+    projectile->SetDirection(Forward(), GetObject()->GetRotation(),
+                             m_Owner ? m_Owner->IsFacingRight() : !Flipped);
 }
 
 void CharacterHandleWeapon::OnStart() {

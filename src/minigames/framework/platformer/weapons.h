@@ -93,7 +93,14 @@ public:
     Ref<SceneObject> Shoot();
 
 protected:
-    virtual Ref<SceneObject> SpawnProjectile(Vector3 spawnPosition, bool triggerObjectActivation);
+    Ref<SceneObject> SpawnProjectile(Vector3 spawnPosition, bool triggerObjectActivation);
+    /// Sends a shot just taken from the pool on its way: along the weapon's right, or left when
+    /// flipped. A game's weapon may aim and speed it its own way.
+    virtual void Launch(const Ref<Projectile>& projectile);
+    /// The way along which an unaimed shot goes.
+    Vector3 Forward() const;
+    /// A pooled object that cannot go back to its pool is reported; a game's weapon may refuse it.
+    virtual void OnNotPoolable();
     void OnStart() override;
     void OnFrame() override;
 
