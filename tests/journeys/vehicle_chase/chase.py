@@ -110,15 +110,24 @@ def _nose(player):
     return angle - 360 if angle > 180 else angle
 
 
+def _along(player):
+    """How far along the track the racer's chassis is; far behind the start between buggies."""
+    found = chassis(player)
+    return found.position[0] if found else -1e9
+
+
 def _story_waits_for_a_press(player):
     return minigames.is_story_playing(player) and player.get(minigames.STORY, "isRunning") \
         and player.get(minigames.STORY, "lockCount") == 0
 
 
-def race(player, dive=True, brake=False, limit=120, until=None, touch=False, key="Space"):
+def race(player, dive=True, brake=False, limit=120, until=None, touch=False, key="Space",
+         run=None, record=None):
     """Drives to the bank, holding `key` (or, by `touch`, the drop button) down the slopes when
     `dive`, or all the way when `brake`, and pressing on through the story's lines; ends when the
-    race is over, or as soon as `until` says so."""
+    race is over, or as soon as `until` says so. With a recorded `run`, a list of stretches
+    `[from_x, to_x]` of the track, it dives exactly along those; `record` gathers the stretches
+    that this drive dives along."""
     def hold(down):
         if touch:
             # At the button's point as it is now, since its group slides in as the race starts;
@@ -133,6 +142,14 @@ def race(player, dive=True, brake=False, limit=120, until=None, touch=False, key
         else:
             player.key("Space")
 
+    def change(down):
+        if record is not None:
+            # Where the press or the release begins, before the frames that deliver it.
+            at = round(_along(player), 2)
+            record.append([at]) if down else record[-1].append(at)
+        hold(down)
+        return down
+
     held = False
     for _ in range(int(limit / STEP)):
         state = session(player)
@@ -140,18 +157,20 @@ def race(player, dive=True, brake=False, limit=120, until=None, touch=False, key
             break
         if _story_waits_for_a_press(player):
             if held:
-                hold(False)
-                held = False
+                held = change(False)
             next_line()
             player.wait(0.25)
             continue
-        wants = state["isStarted"] and (brake or dive and _nose(player) < DOWNHILL)
+        if run is not None:
+            x = _along(player)
+            wants = state["isStarted"] and any(start <= x < end for start, end in run)
+        else:
+            wants = state["isStarted"] and (brake or dive and _nose(player) < DOWNHILL)
         if wants != held:
-            hold(wants)
-            held = wants
+            held = change(wants)
         player.wait(STEP)
     if held:
-        hold(False)
+        change(False)
     assert until or session(player)["isCompleted"], "the race did not end"
 
 
