@@ -89,6 +89,10 @@ LEFT_UNPLACED = {
     "Dudu.Platformer.AIFollow": "the platform runners' talons and rats, games to come",
     **{f"Dudu.Platformer.{name}": "the vulture escape places only its own kinds of it"
        for name in ("Projectile", "ProjectileWeapon", "AIShootOnSight")},
+    # The treasure hunt, whose level scene, screens and content are still to come.
+    **{f"ArcadeRunners.TreasureHunt.{name}": "the treasure hunt's level scene, still to come"
+       for name in ("TreasureCoordinator", "LevelBounds", "MainLight", "ItsGettingDarker", "Torch",
+                    "BuildRow", "BuildFloor", "TreasurePlaceholder")},
     "Brinkwell.ConstellationNavigation.ControllerInactiveState":
         "the drawing controller's state that takes no input; nothing in the game switches to it",
     # The submarine game's world and messages, whose scene comes with its submarine and manager.

@@ -21,43 +21,29 @@ Ref<ElementPool> ElementPool::Instance() {
 void ElementPool::OnCreate() {
     if (Instance() != Ref<ElementPool>(this))
         Destroy(Ref<ElementPool>(this));
-    item = {{ITEM::CHEKPOINT, CheckPoint},
-            {ITEM::NO_OBSTACLE, NoObstacle},
-            {ITEM::EXIT, Exit},
-            {ITEM::AX_THROWER, AxThrower},
-            {ITEM::ANTIDOTE, antidote}};
+    m_Catalogue.SetItems<ITEM>({{ITEM::CHEKPOINT, CheckPoint},
+                                {ITEM::NO_OBSTACLE, NoObstacle},
+                                {ITEM::EXIT, Exit},
+                                {ITEM::AX_THROWER, AxThrower},
+                                {ITEM::ANTIDOTE, antidote}});
     MakeDrawers();
 }
 
 void ElementPool::MakeDrawers() {
-    randomElemnts.clear();
-    randomElemnts.emplace(RANDOMELEMENT::BACKGROUND_WALL, GetRandomElements(BackgrundWall));
-    randomElemnts.emplace(RANDOMELEMENT::BACKGROUND_COLONS, GetRandomElements(Colons));
-    randomElemnts.emplace(RANDOMELEMENT::OBSTACLE, GetRandomElements(ObstacleElements));
-    randomElemnts.emplace(RANDOMELEMENT::EASY_ENEMY, GetRandomElements(Enemy_Easy));
-    randomElemnts.emplace(RANDOMELEMENT::PICKABLE_ITEM, GetRandomElements(PickableItem));
+    m_Catalogue.SetKinds<RANDOMELEMENT>({{RANDOMELEMENT::BACKGROUND_WALL, &BackgrundWall},
+                                         {RANDOMELEMENT::BACKGROUND_COLONS, &Colons},
+                                         {RANDOMELEMENT::OBSTACLE, &ObstacleElements},
+                                         {RANDOMELEMENT::EASY_ENEMY, &Enemy_Easy},
+                                         {RANDOMELEMENT::PICKABLE_ITEM, &PickableItem}},
+                                        GetObject());
 }
 
 Ref<SceneObject> ElementPool::GetItem(ITEM which) {
-    const auto found = item.find(which);
-    if (found == item.end() || !found->second) {
-        Log::Error("ElementPool:GetItem   No Item");
-        return nullptr;
-    }
-    return Instantiate(found->second, GetObject());
+    return m_Catalogue.GetItem(int(which), GetObject());
 }
 
 Ref<SceneObject> ElementPool::GetRandomElement(RANDOMELEMENT kind) {
-    const auto found = randomElemnts.find(kind);
-    if (found == randomElemnts.end()) {
-        Log::Error("ElementPool:GetRandomElement   No Element");
-        return nullptr;
-    }
-    return found->second.Draw();
-}
-
-ElementPool::RandomElemnts ElementPool::GetRandomElements(std::vector<Ref<Template>> list) {
-    return RandomElemnts(std::move(list), GetObject());
+    return m_Catalogue.GetRandomElement(int(kind));
 }
 
 }

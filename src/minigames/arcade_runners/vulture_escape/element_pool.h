@@ -26,8 +26,6 @@ enum class RANDOMELEMENT {
 /// makes; the blocks own their pieces. One lasts through the game, beside its coordinator.
 class ElementPool : public Behaviour {
 public:
-    using RandomElemnts = Dudu::Platformer::ElementDrawer;
-
     static Ref<ElementPool> Instance();
     static void ForgetInstance() { s_Instance = nullptr; }
 
@@ -35,7 +33,6 @@ public:
     Ref<SceneObject> GetItem(ITEM item);
     /// A new object of the kind, far from play, for the caller to move into place.
     Ref<SceneObject> GetRandomElement(RANDOMELEMENT kind);
-    RandomElemnts GetRandomElements(std::vector<Ref<Template>> list);
     /// Starts the draws afresh from the game's chance, as each new game does, so that a test's
     /// seed builds the same level whatever was drawn since the pool was made.
     void MakeDrawers();
@@ -56,8 +53,7 @@ private:
     std::vector<Ref<Template>> Enemy_Easy;
     std::vector<Ref<Template>> PickableItem;
 
-    std::map<ITEM, Ref<Template>> item;
-    std::map<RANDOMELEMENT, RandomElemnts> randomElemnts;
+    Dudu::Platformer::ElementCatalogue m_Catalogue;
 
     LUM_TYPE(ElementPool)
 };

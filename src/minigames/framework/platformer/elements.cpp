@@ -24,6 +24,29 @@ Ref<SceneObject> ElementDrawer::Draw() {
     return made;
 }
 
+void ElementCatalogue::SetKind(int kind, std::vector<Ref<Template>> elements,
+                               Ref<SceneObject> parent) {
+    m_Kinds.insert_or_assign(kind, ElementDrawer(std::move(elements), std::move(parent)));
+}
+
+Ref<SceneObject> ElementCatalogue::GetItem(int item, const Ref<SceneObject>& parent) const {
+    const auto found = m_Items.find(item);
+    if (found == m_Items.end() || !found->second) {
+        Log::Error("ElementPool:GetItem   No Item");
+        return nullptr;
+    }
+    return Instantiate(found->second, parent);
+}
+
+Ref<SceneObject> ElementCatalogue::GetRandomElement(int kind) {
+    const auto found = m_Kinds.find(kind);
+    if (found == m_Kinds.end()) {
+        Log::Error("ElementPool:GetRandomElement   No Element");
+        return nullptr;
+    }
+    return found->second.Draw();
+}
+
 void ElementData::SetX(float x) {
     m_X = x;
     m_Xmin = x - m_Size / 2;

@@ -27,6 +27,35 @@ private:
     int m_PreviousIndex = 0;
 };
 
+/// A level's pieces by kind, for a game's element pool: single items, each made from its one
+/// template, and kinds drawn from lists without repeats. Kinds are the game's own numbers.
+class ElementCatalogue {
+public:
+    void SetItem(int item, Ref<Template> element) { m_Items[item] = std::move(element); }
+    void SetKind(int kind, std::vector<Ref<Template>> elements, Ref<SceneObject> parent);
+    template <class Item>
+    void SetItems(std::initializer_list<std::pair<Item, Ref<Template>>> items) {
+        for (const auto& [item, element] : items)
+            SetItem(int(item), element);
+    }
+    /// The kinds drawn from the lists, made under `parent`.
+    template <class Kind>
+    void SetKinds(std::initializer_list<std::pair<Kind, const std::vector<Ref<Template>>*>> kinds,
+                  const Ref<SceneObject>& parent) {
+        for (const auto& [kind, elements] : kinds)
+            SetKind(int(kind), *elements, parent);
+    }
+    /// A new object of the item's template under `parent`, where the template places it; none,
+    /// with an error, for an item that has no template.
+    Ref<SceneObject> GetItem(int item, const Ref<SceneObject>& parent) const;
+    /// A new object of the kind, far from play; none, with an error, for a kind without a list.
+    Ref<SceneObject> GetRandomElement(int kind);
+
+private:
+    std::map<int, Ref<Template>> m_Items;
+    std::map<int, ElementDrawer> m_Kinds;
+};
+
 /// How wide a level's element is and where along its block it stands, so that the builders can
 /// lay one beside the other.
 class ElementData : public Behaviour {

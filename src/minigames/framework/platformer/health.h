@@ -41,6 +41,9 @@ public:
 
     int GetCurrentHealth() const { return m_CurrentHealth; }
     int GetMaximumHealth() const { return m_MaximumHealth; }
+    int GetInitialHealth() const { return m_InitialHealth; }
+    /// What it starts with, and comes back to at a revival; a level may carry a player's over.
+    void SetInitialHealth(int health) { m_InitialHealth = health; }
     bool IsInvulnerable() const { return m_Invulnerable; }
     void DamageDisabled() { m_Invulnerable = true; }
     void DamageEnabled() { m_Invulnerable = false; }

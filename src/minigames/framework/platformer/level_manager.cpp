@@ -4,7 +4,7 @@
 #include "minigames/framework/platformer/health.h"
 
 LUM_DESCRIBE(Dudu::Platformer::LevelManager, Engine::Behaviour,
-             Fields(m_BoundsCenter, m_BoundsSize, m_RespawnDelay, m_Players),
+             Fields(m_BoundsCenter, m_BoundsSize, m_RespawnDelay, m_PlayerTemplate, m_Players),
              Watched(m_CurrentCheckpoint))
 LUM_DESCRIBE(Dudu::Platformer::Checkpoint, Engine::Behaviour)
 LUM_DESCRIBE_ENUM(Dudu::Platformer::BoundsBehaviour, Nothing, Constrain, Kill)
@@ -20,8 +20,10 @@ void LevelManager::OnStart() {
                 m_Players.push_back(character);
         }
     }
-    for (const Ref<Character>& player : m_Players)
-        m_StartPositions.push_back(player ? player->GetObject()->GetPosition() : Vector3());
+    // A level that built itself may have made its player already.
+    for (size_t i = m_StartPositions.size(); i < m_Players.size(); ++i)
+        m_StartPositions.push_back(m_Players[i] ? m_Players[i]->GetObject()->GetPosition()
+                                                : Vector3());
     if (!m_Players.empty() && m_Players.front())
         OnPlayerInPlay(m_Players.front());
 }
@@ -49,6 +51,25 @@ void LevelManager::KillPlayer(Ref<Character> player) {
         player->Condition().ChangeState(ConditionState::Dead);
     OnPlayerKilled(player);
     StartRoutine(RespawnLater(player));
+}
+
+Ref<Character> LevelManager::NewLevel(Vector3 at) {
+    if (!m_PlayerTemplate) {
+        Log::Error("[LevelManager] '{}' has no player template to start a level with",
+                   GetObject()->GetName());
+        return nullptr;
+    }
+    const Ref<SceneObject> made = Instantiate(m_PlayerTemplate);
+    made->SetPosition(at);
+    const Ref<Character> player = made->GetComponent<Character>();
+    if (!player) {
+        Log::Error("[LevelManager] The player template of '{}' is no platformer character",
+                   GetObject()->GetName());
+        return nullptr;
+    }
+    m_Players.insert(m_Players.begin(), player);
+    m_StartPositions.insert(m_StartPositions.begin(), at);
+    return player;
 }
 
 Routine LevelManager::RespawnLater(Ref<Character> player) {

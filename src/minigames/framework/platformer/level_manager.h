@@ -28,6 +28,9 @@ public:
     void SetCurrentCheckpoint(Ref<Checkpoint> checkpoint);
     /// Kills the player's health, once until it is back, and respawns it later.
     void KillPlayer(Ref<Character> player);
+    /// For a level that builds itself: makes its player from the player template at `at`, the
+    /// level's first player from then on.
+    Ref<Character> NewLevel(Vector3 at);
 
 private:
     void OnStart() override;
@@ -36,6 +39,7 @@ private:
     Vector2 m_BoundsCenter{0, 0};
     Vector2 m_BoundsSize{100, 20};
     float m_RespawnDelay = 2;
+    Ref<Template> m_PlayerTemplate;
     /// By default the player characters in the scene as it starts.
     std::vector<Ref<Character>> m_Players;
     std::vector<Vector3> m_StartPositions;

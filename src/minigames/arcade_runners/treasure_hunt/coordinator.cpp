@@ -1,0 +1,88 @@
+#include "minigames/arcade_runners/treasure_hunt/coordinator.h"
+
+#include "engine/animation/animator/animator.h"
+#include "hub/progress/trophies/trophy_progress.h"
+#include "minigames/framework/platformer/character.h"
+#include "minigames/framework/platformer/health.h"
+
+LUM_DESCRIBE_ENUM(ArcadeRunners::TreasureHunt::SEASON, SUMMER, AUTUM, WINTER, SPRING)
+LUM_DESCRIBE(ArcadeRunners::TreasureHunt::TreasureCoordinator, Engine::Behaviour,
+             Watched(CurrentPlayer, CurrentHealth, sceneLoadAction, season, _season, levelsPlayed,
+                     playerHealth),
+             Methods(SetSceneLoadAction, ResetSceneLoadAction))
+LUM_DESCRIBE(ArcadeRunners::TreasureHunt::TreasurePointsKeeper, Dudu::Platformer::PointsKeeper,
+             Watched(m_LevelCounter, m_TreasureCount))
+
+namespace ArcadeRunners::TreasureHunt {
+
+Ref<TreasureCoordinator> TreasureCoordinator::Find() {
+    return FindComponent<TreasureCoordinator>();
+}
+
+void TreasureCoordinator::OnEnable() {
+    On::PlayerHealth.Add(this, &TreasureCoordinator::OnPlayerHealth);
+}
+
+void TreasureCoordinator::OnDisable() {
+    On::PlayerHealth.Remove(this, &TreasureCoordinator::OnPlayerHealth);
+}
+
+void TreasureCoordinator::NewGame(float health) {
+    random = RandomGenerator();
+    _season = uint8_t(random.Next(0, SeasonsInARun));
+    levelsPlayed = 0;
+    playerHealth = health;
+    if (const Ref<Dudu::Platformer::PointsKeeper> keeper =
+            Dudu::Platformer::PointsKeeper::Instance())
+        keeper->ResetPoints();
+}
+
+void TreasureCoordinator::SetSeason() {
+    if (_season >= SeasonsInARun)
+        _season = 0;
+    season = SEASON(_season);
+}
+
+void TreasureCoordinator::LevelParameters(SEASON& levelSeason, int& played) {
+    SetSeason();
+    levelSeason = season;
+    played = levelsPlayed;
+    ++levelsPlayed;
+    ++_season;
+}
+
+void TreasureCoordinator::PlayerInPlay(Ref<Character> player) {
+    CurrentPlayer = player;
+    if (!player)
+        return;
+    if (const auto health = player->GetComponent<Dudu::Platformer::Health>())
+        health->SetInitialHealth(int(playerHealth));
+    if (const auto animator = player->GetComponentInChildren<Animator>())
+        animator->SetLayerWeight(0, 1);
+}
+
+void TreasureCoordinator::OnPlayerHealth(float health, float damage) {
+    CurrentHealth = health;
+    playerHealth -= damage;
+}
+
+bool TreasurePointsKeeper::IsLevelCleared(int level) const {
+    return level >= 0 && level < int(m_Cleared.size()) && m_Cleared[size_t(level)];
+}
+
+void TreasurePointsKeeper::TreasurePicked(int points) {
+    --m_TreasureCount;
+    if (m_TreasureCount == 0 && m_LevelCounter >= 0 && m_LevelCounter < int(m_Cleared.size()))
+        m_Cleared[size_t(m_LevelCounter)] = true;
+    if (std::ranges::all_of(m_Cleared, [](bool cleared) { return cleared; }))
+        Hub::TrophyProgress::Add("QNBY_TREASURE", 1);
+    AddPoints(points);
+}
+
+void TreasurePointsKeeper::ResetTreasures() {
+    m_LevelCounter = -1;
+    m_Cleared.assign(m_Cleared.size(), false);
+    m_TreasureCount = 0;
+}
+
+}

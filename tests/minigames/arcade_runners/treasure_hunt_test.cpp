@@ -1,0 +1,305 @@
+#include "engine/render/light.h"
+#include "engine/ui/canvas/canvas.h"
+#include "minigames/arcade_runners/treasure_hunt/coordinator.h"
+#include "minigames/arcade_runners/treasure_hunt/easing.h"
+#include "minigames/arcade_runners/treasure_hunt/level_builder.h"
+#include "minigames/arcade_runners/treasure_hunt/light.h"
+#include "minigames/arcade_runners/treasure_hunt/rows.h"
+#include "minigames/framework/platformer/character.h"
+#include "minigames/framework/platformer/elements.h"
+#include "minigames/framework/platformer/health.h"
+#include "minigames/framework/platformer/level_manager.h"
+#include "support/engine_test.h"
+
+using namespace ArcadeRunners::TreasureHunt;
+
+namespace {
+
+/// Platforms of a few widths with spots, the other pieces of a level, and a host for easings.
+class TreasureHuntTest : public EngineTest {
+protected:
+    TreasureHuntTest() {
+        for (int size : {4, 6}) {
+            AddContent(fmt::format("th/platform{}.template.yaml", size), fmt::format(R"(
+name: Platform {}
+components: {{Dudu.Platformer.ElementData: {{m_Size: {}}}}}
+children:
+  - {{name: Tree Spot, components: {{ArcadeRunners.TreasureHunt.TreasurePlaceholder: {{Tree: true}}}}}}
+  - {{name: Rat Spot, components: {{ArcadeRunners.TreasureHunt.EnemyPlaceholder: {{}}}}}}
+)",
+                                                                                     size, size));
+        }
+        AddContent("th/wide.template.yaml",
+                   "{name: Wide, components: {Dudu.Platformer.ElementData: {m_Size: 50}}}");
+        AddContent("th/exit.template.yaml",
+                   "{name: Exit, components: {Dudu.Platformer.ElementData: {m_Size: 3}}}");
+        AddContent("th/floor.template.yaml",
+                   "{name: Floor, components: {Dudu.Platformer.ElementData: {m_Size: 25}}}");
+        for (const char* name : {"tree_gem", "ground_gem", "rat", "start", "enemy"})
+            AddContent(fmt::format("th/{}.template.yaml", name), fmt::format("{{name: {}}}", name));
+        AddContent("th/wall.template.yaml", R"(
+name: Wall
+components: {ArcadeRunners.TreasureHunt.LevelBounds: {Summer: ./Summer, Winter: ./Winter, Autum: ./Autum}}
+children: [{name: Summer}, {name: Winter}, {name: Autum}]
+)");
+        AddContent("th/player.template.yaml", R"(
+name: Player
+components:
+  BoxCollider2D: {size: [0.8, 1.8], isTrigger: true}
+  Dudu.Platformer.PlatformerController: {}
+  Dudu.Platformer.Character: {}
+  Dudu.Platformer.Health: {m_InitialHealth: 3}
+)");
+        m_Host = Spawn("{name: Host, components: {Dudu.Platformer.ElementData: {}}}")
+                     ->GetComponent<Dudu::Platformer::ElementData>();
+    }
+
+    Ref<SceneObject> Pool(std::string_view platforms = "[th/platform4, th/platform6]") {
+        return Spawn(fmt::format(R"(
+name: Pool
+components:
+  ArcadeRunners.TreasureHunt.ElementPool:
+    ExitSummer: th/exit
+    ExitWinter: th/exit
+    Start: th/start
+    Enemy: th/enemy
+    LevelBoundLeft: th/wall
+    LevelBoundRight: th/wall
+    PlatformSummer: {}
+    FloorSummer: [th/floor, th/floor]
+    TreeTreasure: [th/tree_gem, th/tree_gem]
+    GroundTreasure: [th/ground_gem, th/ground_gem]
+    Ratt: [th/rat, th/rat]
+)",
+                                 platforms));
+    }
+
+    Ref<BuildRow> Row(RowParameters parameters) {
+        const auto row = Spawn("{name: Row, components: {ArcadeRunners.TreasureHunt.BuildRow: {}}}")
+                             ->GetComponent<BuildRow>();
+        row->SetSeason(RANDOMELEMENT::PLATFORM_SUMMER, ITEM::EXIT_SUMMER);
+        row->RowConstruction(parameters);
+        return row;
+    }
+
+    Ref<Dudu::Platformer::ElementData> m_Host;
+};
+
+TEST_F(TreasureHuntTest, TheEasingsRiseFallAndStopAsTheirCurvesSay) {
+    const auto power = std::make_shared<PowerEase>(3, 1, 0.23f, 10, Easer::EaseType::OUT);
+    power->RunEase(m_Host, 0);
+    RunFor(1.25);
+    EXPECT_NEAR(power->Value(), 0.615f, 0.01f);
+    // A second run changes nothing.
+    power->RunEase(m_Host, 5);
+    RunFor(9);
+    EXPECT_FALSE(power->IsEasing());
+    EXPECT_FLOAT_EQ(power->Value(), 0.23f);
+
+    const auto leap = std::make_shared<JoJoEase>(0, 0.7f, 1);
+    leap->RunEase(m_Host, 0);
+    float highest = 0;
+    while (leap->IsEasing()) {
+        highest = std::max(highest, leap->Value());
+        RunFrames();
+    }
+    EXPECT_NEAR(highest, 0.7f, 0.01f);
+    EXPECT_EQ(leap->Value(), 0);
+
+    const auto waiting = std::make_shared<LinearEase>(2, 4, 1);
+    waiting->RunEase(m_Host, 1);
+    RunFor(0.5);
+    waiting->StopEase();
+    RunFor(2);
+    EXPECT_FALSE(waiting->IsEasing());
+    EXPECT_EQ(waiting->Value(), 2);
+}
+
+TEST(TreasureHuntLevels, TheLevelNumberGivesTheDifficulty) {
+    const std::pair<int, int> cases[] = {{0, 0},  {1, 1},  {4, 1},  {5, 2},  {9, 2}, {10, 3},
+                                         {14, 3}, {15, 4}, {19, 4}, {20, 5}, {35, 5}};
+    for (const auto& [played, difficulty] : cases)
+        EXPECT_EQ(LevelBuilder::Difficulty(played), difficulty) << played;
+}
+
+TEST(TreasureHuntLevels, ATorchsHuesBecomeBytes) {
+    int r = 0, g = 0, b = 0;
+    Torch::HsvToRgb(-30, 1, 1, r, g, b);
+    EXPECT_THAT((std::array{r, g, b}), testing::ElementsAre(255, 0, 127));
+    for (float hue : {0.f, 100.f, 300.f}) {
+        Torch::HsvToRgb(hue, 0, 0.5f, r, g, b);
+        EXPECT_THAT((std::array{r, g, b}), testing::ElementsAre(127, 127, 127));
+    }
+    Torch::HsvToRgb(120, 1, 0, r, g, b);
+    EXPECT_THAT((std::array{r, g, b}), testing::ElementsAre(0, 0, 0));
+}
+
+TEST_F(TreasureHuntTest, ARunGoesThroughThreeSeasonsInTurnAndCarriesItsHealth) {
+    const auto coordinator =
+        Spawn("{components: {ArcadeRunners.TreasureHunt.TreasureCoordinator: {}}}")
+            ->GetComponent<TreasureCoordinator>();
+    coordinator->NewGame(15.5f);
+    std::vector<int> seasons, levels;
+    for (int level = 0; level < 6; ++level) {
+        SEASON season{};
+        int played = -1;
+        coordinator->LevelParameters(season, played);
+        seasons.push_back(int(season));
+        levels.push_back(played);
+    }
+    EXPECT_THAT(levels, testing::ElementsAre(0, 1, 2, 3, 4, 5));
+    for (size_t i = 1; i < seasons.size(); ++i) {
+        EXPECT_EQ(seasons[i], (seasons[i - 1] + 1) % 3);
+        EXPECT_NE(seasons[i], int(SEASON::SPRING));
+    }
+
+    const Ref<SceneObject> player = Instantiate(Assets::Load<Template>("th/player"));
+    coordinator->PlayerInPlay(player->GetComponent<Dudu::Platformer::Character>());
+    RunFrames();
+    const auto health = player->GetComponent<Dudu::Platformer::Health>();
+    EXPECT_EQ(health->GetCurrentHealth(), 15);
+    On::PlayerHealth(12, 3);
+    EXPECT_EQ(coordinator->GetCarriedHealth(), 12.5f);
+}
+
+TEST_F(TreasureHuntTest, ARowLaysItsPlatformsWithinItsLengthAndPutsTreasuresAndRatsOnSpots) {
+    const auto keeper = Spawn("{components: {ArcadeRunners.TreasureHunt.TreasurePointsKeeper: {}}}")
+                            ->GetComponent<TreasurePointsKeeper>();
+    Pool();
+    const Ref<BuildRow> row = Row({30, 2, 50, 1, 3, true, false});
+    row->NewRow();
+    float last = 0;
+    for (const Ref<SceneObject>& element : row->GetMyElements()) {
+        const auto data = element->GetComponent<Dudu::Platformer::ElementData>();
+        EXPECT_LE(data->GetXmax(), 30);
+        const float gap = data->GetXmin() - last;
+        EXPECT_TRUE(last == 0 || (gap >= 1 && gap <= 3)) << gap;
+        last = data->GetXmax();
+    }
+    // Fewer spots than treasures wanted: one on each spot, and only those are counted.
+    const int spots = int(row->GetMyElements().size());
+    EXPECT_EQ(row->GetNumTreasure(), spots);
+    EXPECT_EQ(keeper->GetTreasureCount(), spots);
+    EXPECT_EQ(row->GetNumEnemies(), 2);
+    int rats = 0, trees = 0;
+    for (const Ref<SceneObject>& element : row->GetMyElements()) {
+        trees += element->FindChild("Tree Spot")->GetChildren().size() == 1;
+        rats += element->FindChild("Rat Spot")->GetChildren().size() == 1;
+    }
+    EXPECT_EQ(trees, spots);
+    EXPECT_EQ(rats, 2);
+}
+
+TEST_F(TreasureHuntTest, ClearingEveryTrackedLevelOfItsTreasuresEarnsTheTrophy) {
+    const auto keeper = Spawn("{components: {ArcadeRunners.TreasureHunt.TreasurePointsKeeper: {}}}")
+                            ->GetComponent<TreasurePointsKeeper>();
+    for (int level = 0; level < TreasurePointsKeeper::TrackedLevels; ++level) {
+        keeper->NewLevel();
+        keeper->AddTreasures(2);
+        keeper->TreasurePicked(10);
+        EXPECT_FALSE(keeper->IsLevelCleared(level));
+        keeper->TreasurePicked(10);
+        EXPECT_TRUE(keeper->IsLevelCleared(level));
+    }
+    EXPECT_EQ(keeper->GetPoints(), 60);
+    // Nobody is signed in here to count it.
+    EXPECT_THAT(m_Log.TakeErrors(),
+                testing::ElementsAre(testing::HasSubstr("no player is logged in")));
+    keeper->ResetTreasures();
+    EXPECT_EQ(keeper->GetLevelCounter(), -1);
+    EXPECT_FALSE(keeper->IsLevelCleared(0));
+}
+
+TEST_F(TreasureHuntTest, AShortExitRowStartsWithTheExitInItsFirstPlace) {
+    Pool();
+    const Ref<BuildRow> exitRow = Row({20, 0, 0, 1, 1, true, true});
+    exitRow->NewRow();
+    ASSERT_FALSE(exitRow->GetMyElements().empty());
+    EXPECT_EQ(exitRow->GetMyElements().front()->GetName(), "Exit");
+    EXPECT_EQ(exitRow->GetMyElements().front()->GetLocalPosition().x, 1.5f);
+    EXPECT_TRUE(exitRow->HasExit());
+}
+
+TEST_F(TreasureHuntTest, ARowThatNeverFitsAPlatformGivesUpAfter31) {
+    Pool("[th/wide, th/wide]");
+    const Ref<BuildRow> row = Row({20, 0, 0, 1, 1, false, false});
+    row->NewRow();
+    EXPECT_TRUE(row->GetMyElements().empty());
+    EXPECT_EQ(row->GetObject()->GetChildren().size(), 31u);
+    RunFrames();
+    EXPECT_TRUE(row->GetObject()->GetChildren().empty());
+}
+
+TEST_F(TreasureHuntTest, TheFirstLevelIsShortWithItsExitInTheFirstRowAndItsLightDimsLate) {
+    Spawn(
+        "{name: Level, components: {Dudu.Platformer.LevelManager: {m_PlayerTemplate: th/player}}}");
+    Pool();
+    Spawn(
+        "{name: Sun, components: {Light: {intensity: 1}, ArcadeRunners.TreasureHunt.MainLight: {}}}");
+    const Ref<SceneObject> level = Spawn(R"(
+name: Builder
+components:
+  ArcadeRunners.TreasureHunt.LevelBuilder: {Row1: ./Row 1, Row2: ./Row 2, Row3: ./Row 3, Row4: ./Row 4, Floor: ./Floor}
+children:
+  - {name: Row 1, components: {ArcadeRunners.TreasureHunt.BuildRow: {}}}
+  - {name: Row 2, position: [0, 4, 0], components: {ArcadeRunners.TreasureHunt.BuildRow: {}}}
+  - {name: Row 3, position: [0, 8, 0], components: {ArcadeRunners.TreasureHunt.BuildRow: {}}}
+  - {name: Row 4, position: [0, 12, 0], components: {ArcadeRunners.TreasureHunt.BuildRow: {}}}
+  - {name: Floor, components: {ArcadeRunners.TreasureHunt.BuildFloor: {}}}
+)");
+    RunFor(0.6);
+    const auto builder = level->GetComponent<LevelBuilder>();
+    EXPECT_THAT(m_Log.TakeInfos(), testing::Contains("0  0 SUMMER"));
+    const auto& rows = builder->GetRowParameters();
+    EXPECT_EQ(rows[0].RowSize, 20);
+    EXPECT_TRUE(rows[0].ExitRow);
+    EXPECT_FALSE(rows[1].ExitRow || rows[2].ExitRow || rows[3].ExitRow);
+    EXPECT_EQ(rows[3].NumTreasure, 5);
+    EXPECT_EQ(builder->GetStart()->GetPosition(), Vector3(10, -1.5f, 0));
+    std::vector<float> walls;
+    for (const Ref<LevelBounds>& wall : FindComponents<LevelBounds>()) {
+        walls.push_back(wall->GetObject()->GetPosition().x);
+        EXPECT_TRUE(wall->GetObject()->FindChild("Summer")->IsActiveSelf());
+        EXPECT_FALSE(wall->GetObject()->FindChild("Winter")->IsActiveSelf());
+    }
+    std::ranges::sort(walls);
+    EXPECT_THAT(walls, testing::ElementsAre(-2, 22));
+    const auto floor = level->FindChild("Floor")->GetComponent<BuildFloor>();
+    ASSERT_EQ(floor->GetMyThings().size(), 7u);
+    EXPECT_EQ(floor->GetMyThings()[0]->GetPosition(), Vector3(12, -2.6f, 0));
+    EXPECT_EQ(floor->GetMyThings()[4]->GetPosition(), Vector3(112, -2.6f, 0));
+    EXPECT_EQ(floor->GetMyThings()[6]->GetPosition(), Vector3(60, 1, 0));
+    const auto manager = Dudu::Platformer::LevelManager::Instance();
+    EXPECT_EQ(manager->GetLevelBounds(), Rect({-1, -20}, {22, 40}));
+    ASSERT_FALSE(manager->GetPlayers().empty());
+    EXPECT_EQ(manager->GetPlayers().front()->GetObject()->GetPosition().x, 10);
+}
+
+TEST_F(TreasureHuntTest, TheLightDimsAfterItsDelayAndTheNoticeShowsOnce) {
+    const Ref<SceneObject> notice = Spawn(R"(
+from: ui/canvas
+components: {CanvasGroup: {}, ArcadeRunners.TreasureHunt.ItsGettingDarker: {itsGettingDarker: .}}
+)");
+    const Ref<SceneObject> sun =
+        Spawn("{components: {Light: {intensity: 1}, ArcadeRunners.TreasureHunt.MainLight: {}}}");
+    RunFrames();
+    sun->GetComponent<MainLight>()->SetLight(1, 50);
+    const auto light = sun->GetComponent<Light>();
+    const auto group = notice->GetComponent<CanvasGroup>();
+    const auto darker = notice->GetComponent<ItsGettingDarker>();
+    RunFor(1.9);
+    EXPECT_EQ(light->GetIntensity(), 1);
+    EXPECT_FALSE(darker->IsShowing());
+    RunFor(0.2);
+    EXPECT_TRUE(darker->IsShowing());
+    RunFor(1.9);
+    EXPECT_GT(group->GetAlpha(), 0.8f);
+    EXPECT_LT(light->GetIntensity(), 0.8f);
+    RunFor(1.2);
+    EXPECT_FALSE(darker->IsShowing());
+    EXPECT_EQ(group->GetAlpha(), 0);
+    RunFor(50);
+    EXPECT_NEAR(light->GetIntensity(), 0.23f, 0.01f);
+}
+
+}
