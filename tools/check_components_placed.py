@@ -92,7 +92,10 @@ LEFT_UNPLACED = {
     # The treasure hunt, whose level scene, screens and content are still to come.
     **{f"ArcadeRunners.TreasureHunt.{name}": "the treasure hunt's level scene, still to come"
        for name in ("TreasureCoordinator", "LevelBounds", "MainLight", "ItsGettingDarker", "Torch",
-                    "BuildRow", "BuildFloor", "TreasurePlaceholder")},
+                    "BuildRow", "BuildFloor", "TreasurePlaceholder", "GameSceneOptions",
+                    "TreasureHorizontalMovement", "TreasureJump", "TreasureLadder", "IntheAir",
+                    "CamHeight", "RatAtack", "AiWalkR", "EnemyDirection", "EndGui", "Hbar",
+                    "BackMusic")},
     "Brinkwell.ConstellationNavigation.ControllerInactiveState":
         "the drawing controller's state that takes no input; nothing in the game switches to it",
     # The submarine game's world and messages, whose scene comes with its submarine and manager.

@@ -2,13 +2,20 @@
 #include "engine/ui/canvas/canvas.h"
 #include "minigames/arcade_runners/treasure_hunt/coordinator.h"
 #include "minigames/arcade_runners/treasure_hunt/easing.h"
+#include "minigames/arcade_runners/treasure_hunt/frame.h"
 #include "minigames/arcade_runners/treasure_hunt/level_builder.h"
 #include "minigames/arcade_runners/treasure_hunt/light.h"
+#include "minigames/arcade_runners/treasure_hunt/player.h"
+#include "minigames/arcade_runners/treasure_hunt/rats.h"
 #include "minigames/arcade_runners/treasure_hunt/rows.h"
+#include "minigames/arcade_runners/treasure_hunt/screens.h"
 #include "minigames/framework/platformer/character.h"
 #include "minigames/framework/platformer/elements.h"
 #include "minigames/framework/platformer/health.h"
 #include "minigames/framework/platformer/level_manager.h"
+#include "minigames/framework/platformer/pickups.h"
+#include "minigames/framework/platformer/platformer_camera.h"
+#include "minigames/framework/platformer/platformer_input.h"
 #include "support/engine_test.h"
 
 using namespace ArcadeRunners::TreasureHunt;
@@ -300,6 +307,176 @@ components: {CanvasGroup: {}, ArcadeRunners.TreasureHunt.ItsGettingDarker: {itsG
     EXPECT_EQ(group->GetAlpha(), 0);
     RunFor(50);
     EXPECT_NEAR(light->GetIntensity(), 0.23f, 0.01f);
+}
+
+TEST(TreasureHuntMedals, TheMedalFollowsThePointsAtTheirMarks) {
+    const std::pair<int, int> cases[] = {{200, 3}, {199, 2}, {100, 2}, {99, 1},
+                                         {30, 1},  {29, 0},  {0, 0}};
+    for (const auto& [score, medal] : cases)
+        EXPECT_EQ(PlayerHealth::MedalFor(score), medal) << score;
+}
+
+/// A player on a floor whose top is at y = 0, with the run's keeper and hearts.
+class TreasurePlayerTest : public EngineTest {
+protected:
+    TreasurePlayerTest() {
+        Spawn("{position: [0, -0.5, 0], components: {BoxCollider2D: {size: [200, 1]}}}");
+        m_Player = Spawn(R"(
+name: Player
+layer: Interactable
+position: [0, 1, 0]
+components:
+  BoxCollider2D: {size: [0.8, 1.8], isTrigger: true}
+  Dudu.Platformer.PlatformerController: {m_PlatformMask: [Default]}
+  Dudu.Platformer.Character: {}
+  ArcadeRunners.TreasureHunt.TreasureHorizontalMovement: {MovementSpeed: 5, WalkSpeed: 5}
+  ArcadeRunners.TreasureHunt.TreasureJump: {}
+  ArcadeRunners.TreasureHunt.PlayerHealth: {m_InitialHealth: 15, m_MaximumHealth: 15}
+children:
+  - {name: Model, components: {ArcadeRunners.TreasureHunt.Direction: {}}}
+)");
+        Spawn("{name: Level, components: {Dudu.Platformer.LevelManager: {}}}");
+        m_Keeper = Spawn("{components: {ArcadeRunners.TreasureHunt.TreasurePointsKeeper: {}}}")
+                       ->GetComponent<TreasurePointsKeeper>();
+        m_Hearts = Spawn(R"(
+name: Hearts
+components: {ArcadeRunners.TreasureHunt.Hbar: {hearts: [./One, ./Two, ./Three]}}
+children: [{name: One}, {name: Two}, {name: Three}]
+)");
+        m_Health = m_Player->GetComponent<PlayerHealth>();
+        RunFor(0.5);
+    }
+
+    std::vector<bool> Hearts() const {
+        std::vector<bool> shown;
+        for (const char* name : {"One", "Two", "Three"})
+            shown.push_back(m_Hearts->FindChild(name)->IsActiveSelf());
+        return shown;
+    }
+
+    Ref<SceneObject> m_Player;
+    Ref<PlayerHealth> m_Health;
+    Ref<TreasurePointsKeeper> m_Keeper;
+    Ref<SceneObject> m_Hearts;
+};
+
+TEST_F(TreasurePlayerTest, HitsTakeTheHeartsAndTheLastOnePlaysTheDeathAndEndsTheRun) {
+    std::vector<std::pair<float, float>> told;
+    On::PlayerHealth.Add(m_Health,
+                         [&told](float health, float damage) { told.push_back({health, damage}); });
+    m_Health->Damage(6, {}, 0, 0);
+    EXPECT_THAT(Hearts(), testing::ElementsAre(true, false, false));
+    m_Health->Damage(6, {}, 0, 0);
+    EXPECT_EQ(m_Health->GetCurrentHealth(), 3);
+    m_Keeper->AddPoints(120);
+    m_Health->Damage(5, {}, 0, 0);
+    EXPECT_EQ(told.back(), std::pair(-2.f, 5.f));
+    EXPECT_EQ(m_Health->GetCurrentHealth(), 0);
+    EXPECT_THAT(Hearts(), testing::ElementsAre(false, false, false));
+    EXPECT_TRUE(m_Health->IsDead());
+    const auto character = m_Player->GetComponent<Dudu::Platformer::Character>();
+    EXPECT_TRUE(character->GetInput()->GetDoNotMove());
+    RunFor(1.9);
+    EXPECT_EQ(m_Keeper->GetPoints(), 120);
+    RunFor(0.2);
+    EXPECT_EQ(m_Keeper->GetPoints(), 0);
+    // Dead, it takes no more hits.
+    m_Health->Damage(5, {}, 0, 0);
+    EXPECT_EQ(told.size(), 3u);
+}
+
+TEST_F(TreasurePlayerTest, AJumpSlowsTheWalkUntilTheLanding) {
+    const auto walk = m_Player->GetComponent<TreasureHorizontalMovement>();
+    m_Player->GetComponent<TreasureJump>()->JumpStart();
+    RunFor(0.2);
+    EXPECT_EQ(walk->MovementSpeed, Direction::JumpingSpeed);
+    RunFor(2);
+    EXPECT_EQ(walk->MovementSpeed, 5);
+}
+
+TEST_F(TreasurePlayerTest, TheLevelAndOptionsPanelsShowOneAtATimeWhileTheGameStandsStill) {
+    const Ref<SceneObject> hud = Spawn(R"(
+components: {Dudu.Platformer.PlatformerHud: {m_PauseScreen: ./Pause, m_OptionsScreen: ./Options}}
+children: [{name: Pause, active: false}, {name: Options, active: false}]
+)");
+    RunFrames();
+    m_Keeper->PausePanel("options");
+    EXPECT_EQ(Time::GetScale(), 0);
+    EXPECT_TRUE(hud->FindChild("Options")->IsActiveSelf());
+    EXPECT_EQ(m_Player->GetComponent<Dudu::Platformer::Character>()->Condition().GetCurrentState(),
+              Dudu::Platformer::ConditionState::Paused);
+    // A second pause while paused frees the game, and the level panel waits for the options.
+    m_Keeper->PausePanel("level");
+    EXPECT_EQ(Time::GetScale(), 1);
+    EXPECT_EQ(m_Player->GetComponent<Dudu::Platformer::Character>()->Condition().GetCurrentState(),
+              Dudu::Platformer::ConditionState::Normal);
+    m_Keeper->UnpausePanel("options");
+    m_Keeper->PausePanel("level");
+    EXPECT_TRUE(hud->FindChild("Pause")->IsActiveSelf());
+    EXPECT_FALSE(hud->FindChild("Options")->IsActiveSelf());
+    m_Keeper->UnpausePanel("level");
+    EXPECT_FALSE(hud->FindChild("Pause")->IsActiveSelf());
+}
+
+TEST_F(TreasurePlayerTest, ARatLeapsOnlyAtAPlayerNotFarBelowAndRestsAfterALeap) {
+    const auto rat = [](float x, float y) {
+        return Spawn(fmt::format(R"(
+name: Rat
+layer: Door
+position: [{}, {}, 0]
+components:
+  BoxCollider2D: {{size: [0.8, 0.5], isTrigger: true}}
+  Dudu.Platformer.PlatformerController: {{m_PlatformMask: [Default]}}
+  Dudu.Platformer.Character: {{m_CharacterType: AI}}
+  Dudu.Platformer.CharacterHorizontalMovement: {{MovementSpeed: 2, WalkSpeed: 2}}
+  ArcadeRunners.TreasureHunt.AiWalkR: {{}}
+  ArcadeRunners.TreasureHunt.RatAtack: {{}}
+)",
+                                 x, y))
+            ->GetComponent<RatAtack>();
+    };
+    const Ref<RatAtack> above = rat(1.5f, 6);
+    RunFrames(2);
+    EXPECT_FALSE(above->IsAtacking());
+    Destroy(above->GetObject());
+    const Ref<RatAtack> close = rat(1.5f, 0.3f);
+    ASSERT_TRUE(RunUntil([&close] { return close->IsAtacking(); }, 1));
+    RunFor(4.1);
+    EXPECT_TRUE(close->IsAtacking());
+    RunFor(0.3);
+    EXPECT_FALSE(close->IsAtacking());
+}
+
+TEST_F(TreasureHuntTest, TheCameraKeepsAboveItsLowestHeight) {
+    const Ref<SceneObject> camera = Spawn(R"(
+components: {Dudu.Platformer.PlatformerCamera: {m_FollowsPlayer: false}, ArcadeRunners.TreasureHunt.CamHeight: {}}
+)");
+    const auto follow = camera->GetComponent<Dudu::Platformer::PlatformerCamera>();
+    const std::pair<float, float> cases[] = {{3.5f, 1}, {1, 2.8f}, {6, 1}};
+    for (const auto& [y, offset] : cases) {
+        camera->SetPosition({0, y, 0});
+        RunFrames();
+        EXPECT_NEAR(follow->GetCameraOffset().y, offset, 1e-4f) << y;
+    }
+}
+
+TEST_F(TreasureHuntTest, TheStartScreenStartsARunAtOnceWhenTheLastRunAskedForIt) {
+    AddContent("th/empty.scene.yaml", "name: Empty Level\nobjects: []\n");
+    const auto coordinator =
+        Spawn("{components: {ArcadeRunners.TreasureHunt.TreasureCoordinator: {}}}")
+            ->GetComponent<TreasureCoordinator>();
+    Scenes::Keep(coordinator->GetObject());
+    coordinator->SetSceneLoadAction("reload");
+    const Ref<SceneObject> screen = Spawn(R"(
+components: {ArcadeRunners.TreasureHunt.StartGui: {PlayerHealth: 15.5, LevelName: Empty Level, scenePanel: ./Menu, loaderPanel: ./Loading}}
+children: [{name: Menu}, {name: Loading, active: false}]
+)");
+    RunFrames();
+    EXPECT_TRUE(coordinator->GetSceneLoadAction().empty());
+    EXPECT_TRUE(screen->FindChild("Loading")->IsActiveSelf());
+    EXPECT_FALSE(screen->FindChild("Menu")->IsActiveSelf());
+    EXPECT_EQ(coordinator->GetCarriedHealth(), 15.5f);
+    ASSERT_TRUE(RunUntil([] { return Scenes::GetActive()->GetName() == "Empty Level"; }, 5));
 }
 
 }

@@ -52,9 +52,10 @@ public:
     void SetHorizontalMove(float value) { m_HorizontalInput = value; }
     float GetNormalizedHorizontalSpeed() const { return m_NormalizedHorizontalSpeed; }
 
-private:
+protected:
     void ProcessAbility() override;
 
+private:
     float m_HorizontalInput = 0;
     float m_NormalizedHorizontalSpeed = 0;
 
@@ -76,9 +77,11 @@ public:
     /// Jumps now, as the input's press does.
     void JumpStart();
 
+protected:
+    void ProcessAbility() override;
+
 private:
     void OnDisable() override;
-    void ProcessAbility() override;
 
     int m_JumpsLeft = 2;
     bool m_DoubleJumping = false;
@@ -104,8 +107,10 @@ public:
     Vector2 GetCurrentClimbingSpeed() const { return m_ClimbingSpeed; }
     bool IsClimbing() const;
 
-private:
+protected:
     void ProcessAbility() override;
+
+private:
     void StartClimbing();
     void StopClimbing();
 

@@ -59,8 +59,8 @@ void Health::Damage(int damage, Ref<SceneObject> instigator, float flickerDurati
     ApplyDamage(damage, std::move(instigator), flickerDuration, invincibilityDuration);
 }
 
-void Health::ApplyDamage(int damage, Ref<SceneObject> instigator, float flickerDuration,
-                         float invincibilityDuration) {
+void Health::TakeHit(int damage, Ref<SceneObject> instigator, float flickerDuration,
+                     float invincibilityDuration) {
     const int before = m_CurrentHealth;
     m_CurrentHealth -= damage;
     if (invincibilityDuration > 0) {
@@ -75,6 +75,11 @@ void Health::ApplyDamage(int damage, Ref<SceneObject> instigator, float flickerD
     if (m_FlickerSpriteOnHit && m_Sprite && flickerDuration > 0)
         StartRoutine(Flicker(flickerDuration), "Flicker");
     UpdateHealthBar();
+}
+
+void Health::ApplyDamage(int damage, Ref<SceneObject> instigator, float flickerDuration,
+                         float invincibilityDuration) {
+    TakeHit(damage, std::move(instigator), flickerDuration, invincibilityDuration);
     if (m_CurrentHealth > 0)
         return;
     m_CurrentHealth = 0;

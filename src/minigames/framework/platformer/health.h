@@ -62,6 +62,9 @@ protected:
     /// a health with none left dies, a player's through its level.
     void ApplyDamage(int damage, Ref<SceneObject> instigator, float flickerDuration,
                      float invincibilityDuration);
+    /// Only the fall of the health and the effects of the hit; whether it dies is the caller's.
+    void TakeHit(int damage, Ref<SceneObject> instigator, float flickerDuration,
+                 float invincibilityDuration);
     void UpdateHealthBar() const;
     Routine Flicker(float seconds);
 

@@ -1,10 +1,13 @@
 #include "minigames/framework/platformer/level_manager.h"
 
+#include "engine/ui/canvas/canvas.h"
 #include "minigames/framework/platformer/character.h"
 #include "minigames/framework/platformer/health.h"
+#include "minigames/framework/platformer/points_keeper.h"
 
 LUM_DESCRIBE(Dudu::Platformer::LevelManager, Engine::Behaviour,
-             Fields(m_BoundsCenter, m_BoundsSize, m_RespawnDelay, m_PlayerTemplate, m_Players),
+             Fields(m_BoundsCenter, m_BoundsSize, m_RespawnDelay, m_PlayerTemplate, m_StartScene,
+                    m_LoadingPanel, m_Fader, m_OutroFadeDuration, m_Players),
              Watched(m_CurrentCheckpoint))
 LUM_DESCRIBE(Dudu::Platformer::Checkpoint, Engine::Behaviour)
 LUM_DESCRIBE_ENUM(Dudu::Platformer::BoundsBehaviour, Nothing, Constrain, Kill)
@@ -70,6 +73,27 @@ Ref<Character> LevelManager::NewLevel(Vector3 at) {
     m_Players.insert(m_Players.begin(), player);
     m_StartPositions.insert(m_StartPositions.begin(), at);
     return player;
+}
+
+void LevelManager::GoToLevel(std::string scene) {
+    if (m_LoadingPanel)
+        m_LoadingPanel->SetActive(true);
+    StartRoutine(LeaveFor(scene.empty() ? m_StartScene : std::move(scene)), "LeaveFor");
+}
+
+Routine LevelManager::LeaveFor(std::string scene) {
+    if (Time::GetScale() > 0) {
+        for (float faded = 0; faded < m_OutroFadeDuration; faded += Time::Delta()) {
+            if (m_Fader)
+                m_Fader->SetAlpha(faded / m_OutroFadeDuration);
+            co_await NextFrame();
+        }
+    }
+    if (m_Fader)
+        m_Fader->SetAlpha(1);
+    if (const Ref<PointsKeeper> keeper = PointsKeeper::Instance(); keeper && keeper->IsPaused())
+        keeper->UnpausePanel("level");
+    Scenes::Load(scene, SceneMode::Single);
 }
 
 Routine LevelManager::RespawnLater(Ref<Character> player) {

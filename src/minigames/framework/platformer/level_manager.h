@@ -3,6 +3,10 @@
 #include "core/singletons/component_singleton.h"
 #include "engine/physics2d/collider2d.h"
 
+namespace Engine {
+class CanvasGroup;
+}
+
 namespace Dudu::Platformer {
 
 using namespace Lumtree;
@@ -31,15 +35,24 @@ public:
     /// For a level that builds itself: makes its player from the player template at `at`, the
     /// level's first player from then on.
     Ref<Character> NewLevel(Vector3 at);
+    /// Shows the loading panel, fades out, frees the "level" pause and loads the scene; with no
+    /// name, the game's start scene.
+    void GoToLevel(std::string scene);
 
 private:
     void OnStart() override;
     Routine RespawnLater(Ref<Character> player);
+    Routine LeaveFor(std::string scene);
 
     Vector2 m_BoundsCenter{0, 0};
     Vector2 m_BoundsSize{100, 20};
     float m_RespawnDelay = 2;
     Ref<Template> m_PlayerTemplate;
+    std::string m_StartScene;
+    Ref<SceneObject> m_LoadingPanel;
+    /// Fades in over the level as it is left.
+    Ref<CanvasGroup> m_Fader;
+    float m_OutroFadeDuration = 0.5f;
     /// By default the player characters in the scene as it starts.
     std::vector<Ref<Character>> m_Players;
     std::vector<Vector3> m_StartPositions;

@@ -7,7 +7,7 @@
 #include "minigames/framework/platformer/points_keeper.h"
 
 LUM_DESCRIBE(Dudu::Platformer::PlatformerHud, Engine::Behaviour,
-             Fields(m_PointsText, m_Splash, m_PauseScreen))
+             Fields(m_PointsText, m_Splash, m_PauseScreen, m_OptionsScreen))
 LUM_DESCRIBE(Dudu::Platformer::Pickup, Engine::Behaviour, Fields(m_Effect))
 LUM_DESCRIBE(Dudu::Platformer::PointsPickup, Dudu::Platformer::Pickup, Fields(m_PointsToAdd))
 LUM_DESCRIBE(Dudu::Platformer::HealthPickup, Dudu::Platformer::Pickup, Fields(m_HealthToGive))
@@ -19,6 +19,7 @@ void PlatformerHud::OnStart() {
     if (const Ref<PointsKeeper> keeper = PointsKeeper::Instance()) {
         keeper->OnPointsChanged.Add(this, &PlatformerHud::SetPoints);
         keeper->OnPauseChanged.Add(this, &PlatformerHud::SetPauseScreen);
+        keeper->OnPanelChanged.Add(this, &PlatformerHud::SetPanel);
         SetPoints(keeper->GetPoints());
     }
 }
@@ -36,6 +37,15 @@ void PlatformerHud::SetSplash(bool shown) {
 void PlatformerHud::SetPauseScreen(bool shown) {
     if (m_PauseScreen)
         m_PauseScreen->SetActive(shown);
+}
+
+void PlatformerHud::SetPanel(std::string name, bool shown) {
+    const bool options = name == "options";
+    const Ref<SceneObject>& panel = options ? m_OptionsScreen : m_PauseScreen;
+    const Ref<SceneObject>& other = options ? m_PauseScreen : m_OptionsScreen;
+    if (!panel || (shown && other && other->IsActiveSelf()))
+        return;
+    panel->SetActive(shown);
 }
 
 void Pickup::OnOverlapBegin(Ref<Collider2D> other) {

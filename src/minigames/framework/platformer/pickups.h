@@ -21,6 +21,9 @@ public:
     void SetPoints(int points);
     void SetSplash(bool shown);
     void SetPauseScreen(bool shown);
+    /// "level" shows the pause screen and "options" the options, unless the other one shows;
+    /// "" is the pause screen.
+    void SetPanel(std::string name, bool shown);
 
 private:
     void OnStart() override;
@@ -28,6 +31,7 @@ private:
     Ref<Text> m_PointsText;
     Ref<SceneObject> m_Splash;
     Ref<SceneObject> m_PauseScreen;
+    Ref<SceneObject> m_OptionsScreen;
 
     LUM_TYPE(PlatformerHud)
 };

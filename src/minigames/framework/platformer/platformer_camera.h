@@ -25,6 +25,8 @@ public:
     /// Takes the level manager's box, where there is one.
     void SetLevelBounds();
     Vector3 GetLookAhead() const { return m_LookAhead; }
+    Vector3 GetCameraOffset() const { return m_CameraOffset; }
+    void SetCameraOffset(Vector3 offset) { m_CameraOffset = offset; }
 
 protected:
     void OnStart() override;

@@ -1,7 +1,9 @@
 #include "minigames/framework/platformer/points_keeper.h"
 
+#include "minigames/framework/platformer/character.h"
+
 LUM_DESCRIBE(Dudu::Platformer::PointsKeeper, Engine::Behaviour, Watched(m_Points, m_Paused),
-             Methods(Pause, Unpause, ResetPoints))
+             Methods(Pause, Unpause, ResetPoints, PausePanel, UnpausePanel))
 
 namespace Dudu::Platformer {
 
@@ -45,6 +47,35 @@ void PointsKeeper::Unpause() {
     Time::SetScale(m_ScaleBeforePause);
     m_Paused = false;
     OnPauseChanged(false);
+}
+
+void PointsKeeper::PausePanel(const std::string& panel) {
+    if (Time::GetScale() <= 0) {
+        UnpausePanel(panel);
+        return;
+    }
+    m_ScaleBeforePause = Time::GetScale();
+    Time::SetScale(0);
+    m_Paused = true;
+    PauseCharacters(true);
+    OnPanelChanged(panel, true);
+}
+
+void PointsKeeper::UnpausePanel(const std::string& panel) {
+    Time::SetScale(m_ScaleBeforePause);
+    m_Paused = false;
+    PauseCharacters(false);
+    OnPanelChanged(panel, false);
+}
+
+void PointsKeeper::PauseCharacters(bool paused) {
+    for (const Ref<Character>& character : FindComponents<Character>()) {
+        StateMachine<ConditionState>& condition = character->Condition();
+        if (paused && condition.GetCurrentState() != ConditionState::Paused)
+            condition.ChangeState(ConditionState::Paused);
+        else if (!paused && condition.GetCurrentState() == ConditionState::Paused)
+            condition.RestorePreviousState();
+    }
 }
 
 void PointsKeeper::SetTimeScale(float scale) {

@@ -15,6 +15,8 @@ public:
     Event<int> OnPointsChanged;
     /// For the pause screen.
     Event<bool> OnPauseChanged;
+    /// For a game's named panels: the panel, and whether it shows.
+    Event<std::string, bool> OnPanelChanged;
 
     int GetPoints() const { return m_Points; }
     virtual void AddPoints(int points);
@@ -26,12 +28,17 @@ public:
     /// Stops the game's time; when it stands still already, starts it again.
     void Pause();
     void Unpause();
+    /// The same, showing or hiding the panel of that name ("" is the pause screen), and pausing
+    /// or freeing the characters too.
+    void PausePanel(const std::string& panel);
+    void UnpausePanel(const std::string& panel);
     /// Changes the pace of the game's time, as a slow-time pickup does, until `ResetTimeScale`.
     void SetTimeScale(float scale);
     void ResetTimeScale();
 
 protected:
     void OnCreate() override;
+    void PauseCharacters(bool paused);
 
 private:
     int m_Points = 0;

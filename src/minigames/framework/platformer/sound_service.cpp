@@ -54,4 +54,22 @@ Ref<SceneObject> SoundService::PlaySound(Ref<AudioClip> clip, Vector3 position) 
     return sound;
 }
 
+Ref<SceneObject> SoundService::PlayLoop(Ref<AudioClip> clip, Vector3 position) {
+    if (!clip)
+        return nullptr;
+    const Ref<SceneObject> sound = SceneObject::Create("Sound Loop");
+    sound->SetPosition(position);
+    const Ref<AudioSource> source = sound->AddComponent<AudioSource>();
+    source->SetClip(clip);
+    source->SetVolume(m_SfxVolume);
+    source->SetLooping(true);
+    source->Play();
+    return sound;
+}
+
+void SoundService::SilenceMusic() {
+    if (m_Music)
+        m_Music->SetVolume(0);
+}
+
 }

@@ -23,6 +23,11 @@ public:
     bool IsMusicOn() const { return m_MusicOn; }
     /// A sound once, at a place, on an object of its own that goes when it is over.
     Ref<SceneObject> PlaySound(Ref<AudioClip> clip, Vector3 position);
+    /// A sound over and over at a place, on an object of the scene showing, which goes with it.
+    Ref<SceneObject> PlayLoop(Ref<AudioClip> clip, Vector3 position);
+    /// The music that plays falls silent, leaving the player's music setting as it is; the next
+    /// music that the game hands over plays at the music volume again.
+    void SilenceMusic();
 
 private:
     void OnCreate() override;
