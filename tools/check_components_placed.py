@@ -95,7 +95,7 @@ LEFT_UNPLACED = {
                     "BuildRow", "BuildFloor", "TreasurePlaceholder", "GameSceneOptions",
                     "TreasureHorizontalMovement", "TreasureJump", "TreasureLadder", "IntheAir",
                     "CamHeight", "RatAtack", "AiWalkR", "EnemyDirection", "EndGui", "Hbar",
-                    "BackMusic")},
+                    "BackMusic", "TreasurePickup")},
     "Brinkwell.ConstellationNavigation.ControllerInactiveState":
         "the drawing controller's state that takes no input; nothing in the game switches to it",
     # The submarine game's world and messages, whose scene comes with its submarine and manager.

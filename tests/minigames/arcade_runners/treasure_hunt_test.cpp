@@ -385,6 +385,33 @@ TEST_F(TreasurePlayerTest, HitsTakeTheHeartsAndTheLastOnePlaysTheDeathAndEndsThe
     EXPECT_EQ(told.size(), 3u);
 }
 
+TEST_F(TreasurePlayerTest, ATreasureOnATreeIsTakenOnlyWhileClimbing) {
+    m_Keeper->NewLevel();
+    m_Keeper->AddTreasures(2);
+    const auto treasure = [](std::string_view fields) {
+        return Spawn(
+            fmt::format("{{position: [0, 1, 0], components: {{BoxCollider2D: {{size: [1, 1], "
+                        "isTrigger: true}}, Body2D: {{bodyType: Kinematic}}, "
+                        "ArcadeRunners.TreasureHunt.TreasurePickup: {{{}}}}}}}",
+                        fields));
+    };
+    const Ref<SceneObject> onTree = treasure("m_OnATree: true");
+    RunFrames(3);
+    EXPECT_TRUE(onTree->IsActiveSelf());
+    EXPECT_EQ(m_Keeper->GetPoints(), 0);
+    m_Player->GetComponent<Dudu::Platformer::Character>()->Movement().ChangeState(
+        Dudu::Platformer::MovementState::LadderClimbing);
+    RunFrames(3);
+    EXPECT_FALSE(onTree->IsActiveSelf());
+    EXPECT_EQ(m_Keeper->GetPoints(), 10);
+    EXPECT_EQ(m_Keeper->GetTreasureCount(), 1);
+    const Ref<SceneObject> onGround = treasure("m_Points: 25");
+    RunFrames(3);
+    EXPECT_FALSE(onGround->IsActiveSelf());
+    EXPECT_EQ(m_Keeper->GetPoints(), 35);
+    EXPECT_TRUE(m_Keeper->IsLevelCleared(0));
+}
+
 TEST_F(TreasurePlayerTest, AJumpSlowsTheWalkUntilTheLanding) {
     const auto walk = m_Player->GetComponent<TreasureHorizontalMovement>();
     m_Player->GetComponent<TreasureJump>()->JumpStart();

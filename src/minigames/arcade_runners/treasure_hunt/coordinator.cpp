@@ -12,6 +12,8 @@ LUM_DESCRIBE(ArcadeRunners::TreasureHunt::TreasureCoordinator, Engine::Behaviour
              Methods(SetSceneLoadAction, ResetSceneLoadAction))
 LUM_DESCRIBE(ArcadeRunners::TreasureHunt::TreasurePointsKeeper, Dudu::Platformer::PointsKeeper,
              Watched(m_LevelCounter, m_TreasureCount))
+LUM_DESCRIBE(ArcadeRunners::TreasureHunt::TreasurePickup, Dudu::Platformer::Pickup,
+             Fields(m_Points, m_OnATree))
 
 namespace ArcadeRunners::TreasureHunt {
 
@@ -83,6 +85,18 @@ void TreasurePointsKeeper::ResetTreasures() {
     m_LevelCounter = -1;
     m_Cleared.assign(m_Cleared.size(), false);
     m_TreasureCount = 0;
+}
+
+bool TreasurePickup::CanPick(const Ref<Character>& picker) const {
+    return !m_OnATree ||
+           picker->Movement().GetCurrentState() == Dudu::Platformer::MovementState::LadderClimbing;
+}
+
+void TreasurePickup::Pick(const Ref<Character>&) {
+    if (const auto keeper = Dudu::Platformer::PointsKeeper::Instance().As<TreasurePointsKeeper>())
+        keeper->TreasurePicked(m_Points);
+    else if (const auto points = Dudu::Platformer::PointsKeeper::Instance())
+        points->AddPoints(m_Points);
 }
 
 }

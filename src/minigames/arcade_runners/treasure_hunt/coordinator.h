@@ -1,5 +1,6 @@
 #pragma once
 
+#include "minigames/framework/platformer/pickups.h"
 #include "minigames/framework/platformer/points_keeper.h"
 
 namespace Dudu::Platformer {
@@ -84,6 +85,22 @@ private:
     std::vector<bool> m_Cleared = std::vector<bool>(TrackedLevels);
 
     LUM_TYPE(TreasurePointsKeeper)
+};
+
+/// A treasure that the player takes by touching it, worth its points; one on a tree is taken only
+/// while the player climbs.
+class TreasurePickup : public Dudu::Platformer::Pickup {
+public:
+    static constexpr int TreasurePoints = 10;
+
+private:
+    bool CanPick(const Ref<Character>& picker) const override;
+    void Pick(const Ref<Character>& picker) override;
+
+    int m_Points = TreasurePoints;
+    bool m_OnATree = false;
+
+    LUM_TYPE(TreasurePickup)
 };
 
 }

@@ -49,8 +49,18 @@ void PlatformerHud::SetPanel(std::string name, bool shown) {
 }
 
 void Pickup::OnOverlapBegin(Ref<Collider2D> other) {
+    TryPick(other);
+}
+
+void Pickup::OnOverlapStay(Ref<Collider2D> other) {
+    // One that the player may take only in a certain way is taken once the player does so.
+    TryPick(other);
+}
+
+void Pickup::TryPick(const Ref<Collider2D>& other) {
     const Ref<Character> picker = other->GetObject()->GetComponentInParent<Character>();
-    if (!picker || picker->GetCharacterType() != CharacterType::Player || !GetObject()->IsActive())
+    if (!picker || picker->GetCharacterType() != CharacterType::Player ||
+        !GetObject()->IsActive() || !CanPick(picker))
         return;
     Pick(picker);
     if (m_Effect)

@@ -41,9 +41,13 @@ private:
 class Pickup : public Behaviour, public TriggerListener2D {
 protected:
     virtual void Pick(const Ref<Character>& picker) = 0;
+    /// Whether the player may take it now; a game's pickup may ask more of the player.
+    virtual bool CanPick(const Ref<Character>& picker) const { return true; }
 
 private:
     void OnOverlapBegin(Ref<Collider2D> other) override;
+    void OnOverlapStay(Ref<Collider2D> other) override;
+    void TryPick(const Ref<Collider2D>& other);
 
     Ref<Template> m_Effect;
 
