@@ -1,4 +1,5 @@
 #include "minigames/framework/loading/asset_loaders.h"
+#include "minigames/framework/loading/level_scene.h"
 #include "minigames/framework/util/math_util.h"
 #include "support/engine_test.h"
 
@@ -73,6 +74,21 @@ TEST_F(LoadersTest, AFileOfTheWrongKindIsAnError) {
         loader.LoadJson<MinMaxRange>(path, {}, {m_Host, [&](std::string) { failed = true; }}));
     ASSERT_TRUE(RunUntil([&] { return failed; }));
     EXPECT_EQ(loader.lastErrorResponse, "{oops");
+}
+
+TEST_F(LoadersTest, ALevelSceneWithNothingInItEndsItsLoadWithAnError) {
+    AddContent("loaders_test/empty_level.scene.yaml", "name: EmptyLevel\nobjects: []");
+    const Ref<SceneObject> container = SceneObject::Create("Level");
+    const auto result = std::make_shared<LevelSceneLoad>();
+    const RoutineHandle load = m_Host->StartRoutine(
+        LoadLevelRoot("levels/EmptyLevel", "Environment", container, "The level", result));
+    RunFrames(10);
+    EXPECT_FALSE(load.IsRunning());
+    EXPECT_FALSE(result->root);
+    EXPECT_THAT(m_Log.TakeErrors(), testing::ElementsAre("The level \"EmptyLevel\" has no object "
+                                                         "named \"Environment\""));
+    RunFrames(2);
+    EXPECT_FALSE(Scenes::Find("EmptyLevel"));
 }
 
 }

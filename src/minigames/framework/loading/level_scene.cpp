@@ -26,21 +26,16 @@ Routine LoadLevelRoot(std::string scenePath, std::string rootName, Ref<SceneObje
     const std::string sceneName = scenePath.substr(scenePath.find_last_of('/') + 1);
     SceneHandBack handBack{Scenes::Load(sceneName, SceneMode::Additive)};
     const SceneLoad& load = handBack.load;
-    Ref<Scene> scene;
-    while (true) {
-        if (load.IsDone()) {
-            scene = Scenes::Find(sceneName);
-            if (scene && !scene->GetRoots().empty())
-                break;
-            if (!load.HasSucceeded()) {
-                handBack.isSettled = true;
-                Log::Error("{} \"{}\" cannot be loaded: {}", what, sceneName, load.GetError());
-                co_return;
-            }
-        }
+    // A finished load has all of its scene's objects in place, so a scene that is still empty then
+    // is one with nothing in it, which would otherwise be waited for without end.
+    while (!load.IsDone())
         co_await NextFrame();
-    }
     handBack.isSettled = true;
+    const Ref<Scene> scene = load.GetResult();
+    if (!scene) {
+        Log::Error("{} \"{}\" cannot be loaded: {}", what, sceneName, load.GetError());
+        co_return;
+    }
     Ref<SceneObject> root;
     for (const Ref<SceneObject>& each : scene->GetRoots()) {
         if (each->GetName() == rootName) {
