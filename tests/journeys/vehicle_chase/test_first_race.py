@@ -14,6 +14,9 @@ def test_the_first_race_is_won_by_diving_and_its_stars_stay_after_a_restart(stag
     chase.start_from_title(player)
     chase.pick_race(player, 1)
     chase.pick_rider(player, "Quenna")
+    player.wait_for_text("How to play")
+    # On keys the first page tells of the spacebar's dive, under its own heading and picture.
+    assert player.sees("Dive down the hills") and player.sees("Press the spacebar")
     chase.through_instructions(player)
     chase.start_race(player)
     chase.race(player)
