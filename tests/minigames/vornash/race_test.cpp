@@ -177,7 +177,7 @@ TEST_F(RaceTest, TheResultCountsUpTheCashSavedAndLightsItsStars) {
     RunFor(0.6);
     for (const auto& star : message->starResultContainer->starItems)
         EXPECT_TRUE(star->prefectObject->IsActive());
-    EXPECT_EQ(message->cannonCount, 2) << "confetti for the top tier";
+    EXPECT_EQ(message->cannonCount, 6) << "a pair of confetti cannons for each star";
     EXPECT_TRUE(RunUntil([&] { return !FindComponent<ConfettiCannon>(); }, 2))
         << "the cannons fire and go";
     message->OnEventPlayAgainPress();
@@ -203,6 +203,7 @@ TEST_F(RaceTest, AFirstPassLightsTheStarsOfTheRaceJustWonNotOfTheNextOne) {
     ASSERT_EQ(stars.size(), 3u);
     for (int star = 0; star < 3; ++star)
         EXPECT_EQ(stars[star]->completedObject->IsActive(), star < won) << "star " << star;
+    EXPECT_EQ(message->cannonCount, 2 * won) << "every star lit fires confetti";
 }
 
 TEST_F(RaceTest, ATitleClearedAwayBeforeItsDoorsOpenGivesTheRaceItsGravityBack) {

@@ -31,7 +31,7 @@ using namespace Dudu;
 constexpr float CountMinTime = 0.3f;
 constexpr float CountMaxTime = 4;
 constexpr float Million = 1000000;
-/// The star whose tier brings out the confetti.
+/// The star whose tier pleases the crowd.
 constexpr int TopTier = 2;
 constexpr float ConfettiShake = 20;
 constexpr float ShakeTime = 0.25f;
@@ -101,9 +101,8 @@ std::optional<float> ZoboRacersResultPassedMessage::GetStarTarget(int tier) cons
 }
 
 void ZoboRacersResultPassedMessage::OnStarReached(int tier) {
-    if (tier != TopTier)
-        return;
-    PlaySound("crowd pleased");
+    if (tier == TopTier)
+        PlaySound("crowd pleased");
     ShowConfettiCannon();
 }
 

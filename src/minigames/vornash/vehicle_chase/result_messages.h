@@ -41,8 +41,8 @@ protected:
     LUM_TYPE(ZoboRacersResultMessage)
 };
 
-/// A race in which the bank kept some cash: the stars light as the count passes each tier, with
-/// confetti for the top one, a flash for three stars and a badge for a new best.
+/// A race in which the bank kept some cash: the stars light as the count passes each tier, each
+/// with its confetti, a flash for three stars and a badge for a new best.
 class ZoboRacersResultPassedMessage : public ZoboRacersResultMessage {
 public:
     Ref<Template> ConfettiCannonTemplate;
