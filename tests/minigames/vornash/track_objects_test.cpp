@@ -399,5 +399,21 @@ TEST_F(TrackObjectsTest, ConfettiCannonsStandAtTheirEdgesFireOnceAndGo) {
     EXPECT_TRUE(RunUntil([&] { return !cannons[0] && !cannons[1]; }, 1.5)) << "gone once played";
 }
 
+TEST_F(TrackObjectsTest, EachVolleyOfConfettiStandsAtAHeightOfItsOwn) {
+    const Ref<SceneObject> canvas = Spawn("from: minigames/framework/canvas");
+    const auto message = Instantiate<ZoboRacersResultPassedMessage>(
+        Assets::Load<Template>("minigames/vornash/vehicle_chase/messages/result_passed"), canvas);
+    message->ShowConfettiCannon();
+    message->ShowConfettiCannon();
+    const auto cannons = message->GetObject()->GetComponentsInChildren<ConfettiCannon>();
+    ASSERT_EQ(cannons.size(), 4u);
+    const auto height = [&](size_t index) {
+        return cannons[index]->containerTransform->GetRect()->GetAnchoredPosition().y;
+    };
+    EXPECT_EQ(height(0), height(1)) << "a pair stands level";
+    EXPECT_EQ(height(2), height(3));
+    EXPECT_NE(height(0), height(2)) << "the next pair stands higher or lower";
+}
+
 }
 }

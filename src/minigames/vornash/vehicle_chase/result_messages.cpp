@@ -36,6 +36,8 @@ constexpr int TopTier = 2;
 constexpr float ConfettiShake = 20;
 constexpr float ShakeTime = 0.25f;
 constexpr float ConfettiScale = 0.15f;
+/// How far, in canvas units, a pair of cannons may stand above or below its place.
+constexpr float CannonHeightSpread = 120;
 
 }
 
@@ -109,11 +111,17 @@ void ZoboRacersResultPassedMessage::OnStarReached(int tier) {
 void ZoboRacersResultPassedMessage::ShowConfettiCannon() {
     if (!ConfettiCannonTemplate)
         return;
+    // Each pair stands a little higher or lower, so that the volleys of several stars spread.
+    const float lift = RandomUtil::GetDirection(RandomUtil::GetValue()) * CannonHeightSpread;
     for (const ConfettiCannon::AlignType side :
          {ConfettiCannon::AlignType::LEFT, ConfettiCannon::AlignType::RIGHT}) {
         const Ref<ConfettiCannon> cannon =
             Instantiate<ConfettiCannon>(ConfettiCannonTemplate, GetObject());
         cannon->alignType = side;
+        if (const Ref<RectTransform> rect = cannon->containerTransform
+                                                ? cannon->containerTransform->GetRect()
+                                                : Ref<RectTransform>())
+            rect->SetAnchoredPosition(rect->GetAnchoredPosition() + Vector2(0, lift));
         ++cannonCount;
     }
     AddShake(ConfettiShake);
