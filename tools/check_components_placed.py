@@ -132,6 +132,7 @@ LEFT_UNPLACED = {
     "Engine.SpriteSkin": "the boned sprites of the character-builder and motorbike games to come",
     # Pieces of the games' kit that only games still to come use.
     "Dudu.BackgroundParralaxSceneItem": "the constellation and dragon race backgrounds to come",
+    "Dudu.RestoredAfterPause": "the base of the escape ride's pausing track pieces, to come",
     "Dudu.Vantrix.VantrixMiniGameBaseManager": "the base of the mission games' managers, to come",
     "Vornash.ZoboRacers.LevelFailedState": "the chase's race ends only at the bank, never in it",
     "Vornash.ZoboRacers.HelicopterSpawnCooldown": "a rest for the helicopter that no race takes",

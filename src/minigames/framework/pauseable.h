@@ -44,4 +44,23 @@ public:
     LUM_TYPE(FlaggedWhilePaused)
 };
 
+/// The base of components that stop while paused and afterwards return to whatever they were.
+/// A pause remembers the enabled state once: a second pause keeps what the first saw, and a resume
+/// without a pause leaves the component as it is.
+class RestoredAfterPause : public Behaviour, public IPauseable {
+public:
+    bool isPaused = false;
+    bool wasPauseEnabled = false;
+
+    void Pause() final;
+    void Resume() final;
+
+protected:
+    /// Further work of a pause or resume that happened; a repeated or unmatched call skips it.
+    virtual void OnPaused() {}
+    virtual void OnResumed() {}
+
+    LUM_TYPE(RestoredAfterPause)
+};
+
 }

@@ -8,6 +8,7 @@
 #include "minigames/framework/effects/movers.h"
 #include "minigames/framework/effects/pulses.h"
 #include "minigames/framework/effects/text_effects.h"
+#include "minigames/framework/pauseable.h"
 #include "minigames/framework/util/manual_simulation.h"
 #include "support/engine_test.h"
 
@@ -218,6 +219,30 @@ children:
     synch->UpdateFrame();
     for (const Ref<SceneObject>& child : root->GetChildren())
         EXPECT_NEAR(child->GetPosition().x, 2, 1e-3);
+}
+
+TEST_F(EffectsTest, APausedComponentReturnsToWhatTheFirstPauseSaw) {
+    // Menus that reopen pause twice, and a new track is resumed without ever being paused.
+    struct Case {
+        bool enabled;
+        std::vector<bool> calls; // true: Pause, false: Resume
+        bool enabledAfter;
+    };
+    const std::vector<Case> cases = {
+        {true, {true, true, false}, true},
+        {false, {true, false}, false},
+        {true, {false}, true},
+        {false, {false}, false},
+        {true, {true, false, false}, true},
+        {true, {true}, false},
+    };
+    for (const Case& each : cases) {
+        const auto pausable = Spawn<RestoredAfterPause>();
+        pausable->SetEnabled(each.enabled);
+        for (const bool pause : each.calls)
+            pause ? pausable->Pause() : pausable->Resume();
+        EXPECT_EQ(pausable->IsEnabled(), each.enabledAfter) << each.enabled << each.calls.size();
+    }
 }
 
 }
