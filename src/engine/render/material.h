@@ -53,6 +53,11 @@ public:
     void SetTextureScale(Vector2 scale) { SetVector("_Tiling", {scale, 0}); }
 
     Shader GetShader() const { return m_Shader; }
+    /// Keeps the queue and every value.
+    void SetShader(Shader shader) {
+        m_Shader = shader;
+        m_LookStamp = 0;
+    }
     /// An opaque material still blends while its colour is see-through.
     Gpu::Blend GetBlend() const { return m_Blend; }
     bool IsTwoSided() const { return m_TwoSided; }

@@ -4,15 +4,17 @@
 #include "engine/engine.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/flat/sprite_quads.h"
+#include "engine/render/mesh.h"
 #include "engine/render/mesh/recipe/recipe_values.h"
+#include "engine/render/mesh_renderer.h"
 
-LUM_DESCRIBE_ENUM(Engine::EmitterShape, Sphere, Circle, Disc, Cone, Box, Edge)
+LUM_DESCRIBE_ENUM(Engine::EmitterShape, Sphere, Circle, Disc, Cone, Box, Edge, MeshSurface)
 LUM_DESCRIBE_ENUM(Engine::WhenDone, Stay, Deactivate, Destroy)
 LUM_DESCRIBE(Engine::Particles, Engine::Renderer,
              Fields(sprite, rate, rateOverDistance, burst, duration, delay, loops, playsOnEnable,
-                    prewarms, maxCount, whenDone, shape, radius, box, direction, angle, life, speed,
-                    size, rotation, spin, colors, colorOverLife, sizeOverLife, fades, gravity,
-                    force, drag, stretch, facesCamera, worldSpace, usesUnscaledTime,
+                    prewarms, maxCount, whenDone, shape, radius, box, direction, angle, shapeMesh,
+                    life, speed, size, rotation, spin, colors, colorOverLife, sizeOverLife, fades,
+                    gravity, force, drag, stretch, facesCamera, worldSpace, usesUnscaledTime,
                     simulationSpeed, m_EmissionEnabled),
              Methods(Play, Pause, Stop, Clear, Emit))
 
@@ -63,6 +65,8 @@ Ray StartOf(const ParticleSettings& settings) {
                 heading};
     case EmitterShape::Edge:
         return {Vector3::Right * Between(-settings.radius, settings.radius), heading};
+    case EmitterShape::MeshSurface:
+        break;
     }
     return {};
 }
@@ -128,7 +132,60 @@ bool Particles::IsAlive() const {
                                });
 }
 
+void Particles::TakeSurface() {
+    m_Surface = {};
+    if (shape != EmitterShape::MeshSurface || !shapeMesh || !shapeMesh->GetMesh())
+        return;
+    if (const Ref<SkinnedMeshRenderer> skinned = shapeMesh.As<SkinnedMeshRenderer>()) {
+        m_Surface.mesh = skinned->Bake();
+    } else {
+        m_Surface.mesh = shapeMesh->GetMesh()->GetData();
+        const Ref<SceneObject> holder = shapeMesh->GetObject();
+        for (Vector3& position : m_Surface.mesh.positions)
+            position = holder->TransformPoint(position);
+    }
+    const std::vector<Vector3>& positions = m_Surface.mesh.positions;
+    m_Surface.triangles = m_Surface.mesh.GetTriangles();
+    float summed = 0;
+    for (size_t i = 0; i + 2 < m_Surface.triangles.size(); i += 3) {
+        const Vector3 a = positions[m_Surface.triangles[i]];
+        const Vector3 b = positions[m_Surface.triangles[i + 1]];
+        const Vector3 c = positions[m_Surface.triangles[i + 2]];
+        summed += Vector3::Cross(b - a, c - a).Length() / 2;
+        m_Surface.summedAreas.push_back(summed);
+    }
+    if (summed <= 0)
+        m_Surface = {};
+}
+
+std::optional<Ray> Particles::StartOnSurface() const {
+    const std::vector<float>& summed = m_Surface.summedAreas;
+    if (summed.empty())
+        return std::nullopt;
+    const auto picked = std::ranges::upper_bound(summed, Between(0, summed.back()));
+    const size_t first =
+        3 * size_t(std::min<ptrdiff_t>(picked - summed.begin(), ptrdiff_t(summed.size()) - 1));
+    const std::vector<Vector3>& positions = m_Surface.mesh.positions;
+    const Vector3 a = positions[m_Surface.triangles[first]];
+    const Vector3 b = positions[m_Surface.triangles[first + 1]];
+    const Vector3 c = positions[m_Surface.triangles[first + 2]];
+    // Folded back into the triangle, so that the points spread evenly over it.
+    float u = Between(0, 1), v = Between(0, 1);
+    if (u + v > 1) {
+        u = 1 - u;
+        v = 1 - v;
+    }
+    const Vector3 normal = Vector3::Cross(b - a, c - a).Normalized();
+    const Quaternion aim = Quaternion::FromToRotation(Vector3::Forward, normal);
+    return Ray(a + (b - a) * u + (c - a) * v, aim * WithinCone(angle));
+}
+
 void Particles::Emit(int count) {
+    if (shape == EmitterShape::MeshSurface && count > 0) {
+        TakeSurface();
+        if (m_Surface.summedAreas.empty())
+            return;
+    }
     for (int i = 0; i < count && GetCount() < maxCount; ++i) {
         m_Particles.push_back(MakeParticle());
         m_HasRun = true;
@@ -198,6 +255,22 @@ float Particles::GetScale() const {
 }
 
 Particles::Particle Particles::MakeParticle() const {
+    if (shape == EmitterShape::MeshSurface) {
+        const Ray start = StartOnSurface().value_or(Ray(GetObject()->GetPosition(), Vector3::Up));
+        Particle particle{start.origin,
+                          start.direction * Draw(speed),
+                          colors.Evaluate(Between(0, 1)),
+                          0,
+                          Draw(life),
+                          Draw(size),
+                          Draw(rotation),
+                          Draw(spin)};
+        if (!worldSpace) {
+            particle.position = GetObject()->InverseTransformPoint(particle.position);
+            particle.velocity = GetObject()->InverseTransformVector(particle.velocity);
+        }
+        return particle;
+    }
     const Ray start = StartOf(*this);
     Particle particle{start.origin,
                       start.direction * Draw(speed),

@@ -8,6 +8,8 @@
 
 namespace Engine {
 
+class MeshRenderer;
+
 /// A number drawn afresh for each particle. In content: one number, or `[least, most]`.
 struct ValueRange {
     float least = 0;
@@ -31,6 +33,9 @@ enum class EmitterShape {
     Box,
     /// Within `radius` to either side along x, along `direction`.
     Edge,
+    /// On the surface of `shapeMesh`'s mesh as it stands or is posed now, out along its normal
+    /// and within `angle` of it. Without a mesh nothing is emitted.
+    MeshSurface,
 };
 
 enum class WhenDone { Stay, Deactivate, Destroy };
@@ -62,6 +67,8 @@ struct ParticleSettings {
     Vector3 direction = Vector3::Up;
     /// How far a particle may stray from `direction`.
     float angle = 0;
+    /// A still or a skinned mesh, for `MeshSurface`.
+    Ref<MeshRenderer> shapeMesh;
 
     ValueRange life = 1;
     ValueRange speed = 1;
@@ -132,6 +139,12 @@ private:
         Color color;
         float age, life, size, rotation, spin;
     };
+    /// The triangles of `shapeMesh` in the world's space, with their areas summed up in order.
+    struct Surface {
+        MeshData mesh;
+        std::vector<uint32_t> triangles;
+        std::vector<float> summedAreas;
+    };
 
     void OnEnable() override;
     void OnDisable() override;
@@ -144,6 +157,10 @@ private:
     void Advance(float seconds);
     void EmitOver(float seconds);
     Particle MakeParticle() const;
+    /// A place and heading on the mesh, in the world's space; none without a surface.
+    std::optional<Ray> StartOnSurface() const;
+    /// Takes the mesh as it is now, before particles are made from it.
+    void TakeSurface();
     void Move(Particle& particle, float seconds) const;
     void Build(Gpu::FlatMesh& mesh, Quaternion viewRotation) const;
     float GetScale() const;
@@ -159,6 +176,7 @@ private:
     float m_Owed = 0;
     std::optional<Vector3> m_LastPosition;
     std::vector<Particle> m_Particles;
+    Surface m_Surface;
     Gpu::FlatMesh m_Quads;
 
     LUM_TYPE(Particles)

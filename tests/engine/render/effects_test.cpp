@@ -1,6 +1,8 @@
 #include "engine/physics2d/collider2d.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/particles.h"
 #include "engine/render/spawn_pool.h"
 #include "engine/render/spline_shape.h"
@@ -67,6 +69,37 @@ TEST_F(Effects, ABurstPlaysOnceAndLeavesTheGamesChanceAlone) {
     RunFor(0.6);
     EXPECT_FALSE(pop);
     EXPECT_EQ(Random::Value(), expected);
+}
+
+TEST_F(Effects, ParticlesRiseFromTheSurfaceOfAMeshWhereverItStands) {
+    // A square of 2 by 2 lying flat, facing up, on an object that stands at x 5 and is turned on
+    // its side, so that the square faces along +x.
+    MeshData square;
+    square.positions = {{-1, 0, -1}, {-1, 0, 1}, {1, 0, 1}, {1, 0, -1}};
+    square.subMeshes = {{0, 1, 2, 0, 2, 3}};
+    const Ref<SceneObject> holder = Spawn("{name: Floor, components: {MeshRenderer: {}}}");
+    holder->GetComponent<MeshRenderer>()->SetMesh(Mesh::Create(square, holder));
+    holder->SetPosition({5, 0, 0});
+    holder->SetEulerAngles({0, 0, -90});
+
+    const auto flames = Make<Particles>(
+        "Particles: {shape: MeshSurface, size: 0, speed: 2, life: 5, playsOnEnable: "
+        "false}");
+    flames->Emit(5);
+    EXPECT_EQ(flames->GetCount(), 0) << "nothing comes of no mesh";
+
+    flames->shapeMesh = holder->GetComponent<MeshRenderer>();
+    flames->Emit(200);
+    const Bounds born = flames->GetBounds();
+    EXPECT_NEAR(born.Min().x, 5, 0.001f);
+    EXPECT_NEAR(born.Max().x, 5, 0.001f);
+    EXPECT_NEAR(born.Min().y, -1, 0.1f);
+    EXPECT_NEAR(born.Max().z, 1, 0.1f);
+
+    flames->Play();
+    flames->SetEmissionEnabled(false);
+    RunFor(0.5);
+    EXPECT_NEAR(flames->GetBounds().center.x, 6, 0.05f) << "out along the surface's normal";
 }
 
 TEST_F(Effects, ThePoolReusesOnlyFinishedCopies) {
