@@ -1,0 +1,442 @@
+#include "minigames/brinkwell/fire_rescue/game_manager.h"
+
+#include "engine/physics3d/physics3d.h"
+#include "minigames/brinkwell/fire_rescue/danger_status.h"
+#include "minigames/brinkwell/fire_rescue/game_camera.h"
+#include "minigames/brinkwell/fire_rescue/local_player.h"
+#include "minigames/brinkwell/fire_rescue/scene_environment.h"
+#include "minigames/brinkwell/fire_rescue/status_widgets.h"
+#include "minigames/framework/audio/audio_player.h"
+#include "minigames/framework/loading/level_scene.h"
+#include "minigames/framework/menus/buttons.h"
+#include "minigames/framework/menus/options_menu.h"
+#include "minigames/framework/messages/instruction_panels.h"
+#include "minigames/framework/messages/objectives_messages.h"
+#include "minigames/framework/messages/prompt_messages.h"
+#include "minigames/framework/motion/motions.h"
+#include "minigames/framework/util/component_extensions.h"
+#include "minigames/framework/util/game_util.h"
+#include "minigames/framework/util/random_util.h"
+#include "minigames/host/story/story_manager.h"
+
+LUM_DESCRIBE_ENUM(Brinkwell::FireRescue::GameMenuOption, TITLE_SCREEN_ON_START, GAME_SETTINGS_MENU)
+LUM_DESCRIBE(Brinkwell::FireRescue::FireRescueGameState, Engine::Behaviour)
+LUM_DESCRIBE(Brinkwell::FireRescue::FireRescueTemplateManager, Engine::Behaviour,
+             Fields(PlayerTemplate, ExtinguisherTemplate))
+LUM_DESCRIBE(
+    Brinkwell::FireRescue::FireRescueGameManager, Brinkwell::BrinkwellMiniGameBaseManager,
+    Fields(onPlayerCharacterAdded, onPlayerCharacterRemoved, onPlayerCharacterHealthRemoved,
+           onFloorTileFireActivated, onFloorTileFireDeactivated, onFloorTileActiveChanged,
+           onFireTargetAdded, onFireTargetRemoved, onBombDropAreaCollected, onRoomFireIntensify,
+           onDangerCategoryChanged, onBombExploded, onRoomDoorOpened, onRoomDoorClosed,
+           onLevelCompleteAreaTriggered, onLevelCompleted, ResultPassedMessageTemplate,
+           ResultFailedMessageTemplate, OptionsMenuTemplate, InstructionsScreenTemplate,
+           ObjectivesMessageTemplate, AcceptMessageTemplate, StorySceneTemplate, BlackFaderTemplate,
+           CharacterDamageBorderTemplate, SmokeEffectsTemplate, SceneArrowMarkerTemplate,
+           ScreenFlashTemplate, gameData, canvasTransform, canvasContainerTransform,
+           canvasOverlayTransform, environmentTransform, gameCamera, characterLayerMask,
+           environmentCollisionLayerMask, menuMusicAudioClip, gameMusic1AudioClip,
+           gameMusic2AudioClip, gameStartMusicAudioClip, gameEndMusicAudioClip, musicVolume,
+           audioPlayer, audioObject, currentLevel, currentDifficulty, menuOptions,
+           isPlayerPrefenceEnabled),
+    Watched(levelData, sessionData, sceneEnvironment, localPlayer, characterDamageBorder,
+            roomSmokeEffects, musicAudioChannel, isPlayingStory, isPlayingGame, isTouchEnabled),
+    Methods(ShowOptionsMenu, RestartGame, ShowLevelSelect))
+
+namespace Brinkwell::FireRescue {
+
+using namespace Dudu;
+
+namespace {
+
+constexpr char QuitAccept[] = "QUIT";
+constexpr char AnchorMotionId[] = "anchorOffset";
+constexpr float MenuReopenDelay = 0.5f;
+constexpr float DimmedAlpha = 0.5f;
+constexpr float SmokeOutSeconds = 0.3f;
+constexpr float BorderOutDelay = 0.2f;
+constexpr char TouchInstructions[] = "Press and drag in a direction to move";
+constexpr char KeyInstructions[] = "Use the arrow keys to move";
+
+std::string Upper(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::toupper(c); });
+    return text;
+}
+
+int LayerOf(LayerMask mask) {
+    for (int layer = 0; layer < Layers::Count; ++layer) {
+        if (mask.Contains(layer))
+            return layer;
+    }
+    return -1;
+}
+
+}
+
+void FireRescueGameManager::OnCreate() {
+    BrinkwellMiniGameBaseManager::OnCreate();
+    Application::SetTargetFrameRate(TargetFrameRate);
+    isTouchEnabled = Input::IsTouchSupported();
+    ApplyPhysicsAndLighting();
+    isStandalone = false;
+}
+
+void FireRescueGameManager::ApplyPhysicsAndLighting() {
+    m_DefaultLightingSettings.SaveCurrentLightingSettings();
+    // The whole of the physics settings, the stepping and the layers with them, so that the
+    // island gets its own physics back.
+    SavePhysicsSettings();
+    PhysicsSettingData::SetAllCollisonEnabled();
+    Quality::Settings& quality = Quality::GetSettings();
+    quality.shadowEdge = Quality::ShadowEdge::Hard;
+    quality.shadowDistance = ShadowDistance;
+    if (quality.shadowMapSize > 0)
+        quality.shadowMapSize = ShadowMapSize;
+    IgnoreEnvironmentCollisions();
+    PhysicsSettings& physics = Physics3D::Settings();
+    physics.steppedByScript = true;
+    physics.gravity = Gravity;
+}
+
+// The environment's own colliders stop the character and nothing else.
+void FireRescueGameManager::IgnoreEnvironmentCollisions() {
+    const int character = LayerOf(characterLayerMask);
+    const int environment = LayerOf(environmentCollisionLayerMask);
+    if (environment < 0)
+        return;
+    for (int layer = 0; layer < Layers::Count; ++layer) {
+        if (layer != character)
+            Physics3D::Settings().layers.SetIgnored(environment, layer);
+    }
+}
+
+void FireRescueGameManager::OnStart() {
+    AudioManager::ApplyPlayerPreferences();
+    FireRescueUtils::InvalidatePlayer(*gameData);
+    if (isPlayerPrefenceEnabled) {
+        const FireRescuePlayerData player = FireRescueUtils::GetPlayer();
+        currentLevel = std::min(player.selectedLevelId, gameData->GetMaxLevel());
+        currentDifficulty = player.selectedDifficulty;
+    }
+    OnGameLoad.RemoveAll();
+    OnGameLoad.Add(this, &FireRescueGameManager::StartWhenLoaded);
+    if (isStandalone)
+        LoadGame(Minigames::MinigameInputData());
+}
+
+void FireRescueGameManager::StartWhenLoaded(const Minigames::MinigameInputData&) {
+    OnGameLoad.RemoveAll();
+    StartRoutine(StartGameWhenReady());
+}
+
+Routine FireRescueGameManager::StartGameWhenReady() {
+    while (!sceneEnvironment)
+        co_await NextFrame();
+    StartGame();
+}
+
+void FireRescueGameManager::OnDestroy() {
+    ForgetInstance(this);
+    Physics3D::Settings().steppedByScript = false;
+    m_DefaultLightingSettings.ApplySavedLightingSettings();
+    RestorePhysicsSettings();
+    BrinkwellMiniGameBaseManager::OnDestroy();
+}
+
+void FireRescueGameManager::SetRandomLevel(int) {
+    std::vector<int> ids;
+    for (const FireRescueLevelData& level : gameData->levels)
+        ids.push_back(level.id);
+    if (!ids.empty())
+        currentLevel = RandomUtil::GetValue(ids);
+}
+
+void FireRescueGameManager::DoLoadGame() {
+    levelData = gameData->GetLevel(currentLevel);
+    // TODO(wire): FireRescueLoadGameState::Startup
+}
+
+void FireRescueGameManager::DoStartGame() {
+    // TODO(wire): FireRescueActiveGameState::Startup
+}
+
+void FireRescueGameManager::DoEndGame() {
+    RaiseGameEnd();
+}
+
+void FireRescueGameManager::DoQuitGame() {
+    LeaveGame();
+}
+
+void FireRescueGameManager::SetInteractionEnabled(bool value) {
+    if (localPlayer)
+        localPlayer->SetInteractionEnabled(value);
+}
+
+void FireRescueGameManager::StartLoadingEnvironment(Action<> onComplete) {
+    StopLoadingEnvironment();
+    for (const Ref<SceneObject>& child : environmentTransform->GetChildren())
+        Destroy(child);
+    m_LoadEnvironment =
+        StartRoutine(LoadEnvironment(gameData->GetScenePath(levelData), {this, [this, onComplete] {
+                                                                             m_LoadEnvironment = {};
+                                                                             if (onComplete)
+                                                                                 onComplete();
+                                                                         }}));
+}
+
+void FireRescueGameManager::StopLoadingEnvironment() {
+    m_LoadEnvironment.Stop();
+    m_LoadEnvironment = {};
+}
+
+Routine FireRescueGameManager::LoadEnvironment(std::string scenePath, Action<> onComplete) {
+    const auto loaded = std::make_shared<LevelSceneLoad>();
+    // The room's own camera and light are dropped with the emptied scene: the game's stay.
+    loaded->requiredRoots = {SceneObjectName::MAIN_CAMERA, SceneObjectName::DIRECTIONAL_LIGHT};
+    co_await LoadLevelRoot(std::move(scenePath), SceneObjectName::ENVIRONMENT, environmentTransform,
+                           "The fire rescue's room", loaded);
+    if (!loaded->root)
+        co_return;
+    loaded->root->SetActive(false);
+    sceneEnvironment = loaded->root->GetComponent<SceneEnvironment>();
+    loaded->root->SetActive(true);
+    if (onComplete)
+        onComplete();
+}
+
+void FireRescueGameManager::ClearEnvironment() {
+    for (const Ref<SceneObject>& child : environmentTransform->GetChildren())
+        DestroyNow(child);
+}
+
+void FireRescueGameManager::ClearCanvasOverlays() {
+    if (!canvasOverlayTransform)
+        return;
+    for (const Ref<SceneObject>& child : canvasOverlayTransform->GetChildren())
+        DestroyNow(child);
+}
+
+void FireRescueGameManager::PlayMusic(Ref<AudioClip> audioClip, float volume, bool looping,
+                                      Action<> onComplete) {
+    if (musicAudioChannel && musicAudioChannel->audioClip == audioClip) {
+        musicAudioChannel->SetVolume(musicVolume * volume);
+        musicAudioChannel->SetLooping(looping);
+        return;
+    }
+    StopMusic();
+    if (!AudioManager::IsAvailable() || !audioClip)
+        return;
+    musicAudioChannel = AudioManager::Instance()->PlayAudioOn(
+        audioObject, audioClip, musicVolume * volume, AudioLayerType::MUSIC, 1, 0, looping, true);
+    if (musicAudioChannel && onComplete)
+        musicAudioChannel->onComplete.Add(this, [onComplete] { onComplete(); });
+}
+
+void FireRescueGameManager::FadeMusicTo(float target, float duration, float startDelay,
+                                        Action<> onComplete) {
+    if (!musicAudioChannel)
+        return;
+    auto fade = MakeMotion<NumberMotion>({duration, Quadratic::easeOut, startDelay},
+                                         musicAudioChannel->GetVolume(), musicVolume * target);
+    fade->onApply.Add(this, [this](float volume) {
+        if (musicAudioChannel)
+            musicAudioChannel->SetVolume(volume);
+    });
+    fade->onComplete = std::move(onComplete);
+    GetOrAddComponent<MotionManager>()->Add(fade, true, true);
+}
+
+void FireRescueGameManager::StopMusic() {
+    if (const Ref<AudioChannel> channel = std::exchange(musicAudioChannel, {})) {
+        channel->Stop();
+        channel->Destroy();
+    }
+}
+
+void FireRescueGameManager::PlayAudio(const std::string& name, float volume, float pitch,
+                                      AudioLayerType layerType) {
+    if (audioPlayer)
+        audioPlayer->PlayAudio(name, volume, layerType, pitch);
+}
+
+void FireRescueGameManager::PlayStoryScene(const std::string& nodeName, Action<> onComplete) {
+    using Decisions::Story::StoryManager;
+    isPlayingStory = true;
+    StoryManager::Play(StorySceneTemplate, nodeName, {this, [this, onComplete] {
+                                                          isPlayingStory =
+                                                              StoryManager::IsAnyTelling();
+                                                          if (onComplete)
+                                                              onComplete();
+                                                      }});
+}
+
+Ref<FireRescueScreenFlash> FireRescueGameManager::PlayScreenFlash(float startDelay,
+                                                                  float duration) {
+    // TODO(wire): FireRescueScreenFlash::Play
+    return {};
+}
+
+Ref<SceneArrowMarker> FireRescueGameManager::AddSceneMarkerArrow(const std::string& id,
+                                                                 Ref<SceneObject> target,
+                                                                 Vector3 offset,
+                                                                 Vector2 anchorLocalOffset) {
+    // TODO(wire): SceneArrowMarker::SetTarget
+    return {};
+}
+
+void FireRescueGameManager::RemoveSceneMarkerArrow(std::string_view id) {
+    // TODO(wire): SceneArrowMarker::id
+}
+
+Ref<FireRescueCharacterDamageBorder>
+FireRescueGameManager::ShowCharacterDamageBorder(float startDelay, Action<> onComplete) {
+    characterDamageBorder = Instantiate<FireRescueCharacterDamageBorder>(
+        CharacterDamageBorderTemplate, canvasTransform);
+    characterDamageBorder->AnimateIn(startDelay, std::move(onComplete));
+    return characterDamageBorder;
+}
+
+void FireRescueGameManager::HideCharacterDamageBorder() {
+    if (const Ref<FireRescueCharacterDamageBorder> border =
+            std::exchange(characterDamageBorder, {}))
+        border->AnimateOut(BorderOutDelay);
+}
+
+void FireRescueGameManager::RemoveCharacterDamageBorder() {
+    if (const Ref<FireRescueCharacterDamageBorder> border =
+            std::exchange(characterDamageBorder, {}))
+        Destroy(border->GetObject());
+}
+
+void FireRescueGameManager::ShowSmokeEffects() {
+    const Ref<SceneObject> camera = gameCamera ? gameCamera->GetObject() : Ref<SceneObject>();
+    roomSmokeEffects = Instantiate<RoomSmokeEffects>(SmokeEffectsTemplate, camera);
+}
+
+void FireRescueGameManager::HideSmokeEffects() {
+    if (const Ref<RoomSmokeEffects> smoke = std::exchange(roomSmokeEffects, {})) {
+        smoke->destroyOnDone = true;
+        smoke->TransitionEmissionRateTo(0, 0, SmokeOutSeconds);
+    }
+}
+
+void FireRescueGameManager::RemoveSmokeEffects() {
+    if (const Ref<RoomSmokeEffects> smoke = std::exchange(roomSmokeEffects, {}))
+        Destroy(smoke->GetObject());
+}
+
+void FireRescueGameManager::SetCanvasContainerAnchorOffset(Vector2 offsetMin, Vector2 offsetMax,
+                                                           bool isAnimated, float startDelay,
+                                                           float duration) {
+    ComponentExtensions::RemoveMotionBehavioursById(this, AnchorMotionId);
+    if (!canvasContainerTransform)
+        return;
+    if (!isAnimated) {
+        canvasContainerTransform->SetAnchors(offsetMin, offsetMax);
+        return;
+    }
+    const Vector2 fromMin = canvasContainerTransform->GetAnchorMin();
+    const Vector2 fromMax = canvasContainerTransform->GetAnchorMax();
+    auto blend = MakeMotion<NumberMotion>({duration, Quadratic::easeOut, startDelay}, 0.0f, 1.0f);
+    blend->onApply.Add(this, [this, fromMin, fromMax, offsetMin, offsetMax](float value) {
+        const float share = Math::Clamp01(value);
+        if (canvasContainerTransform)
+            canvasContainerTransform->SetAnchors(Vector2::Lerp(fromMin, offsetMin, share),
+                                                 Vector2::Lerp(fromMax, offsetMax, share));
+    });
+    ComponentExtensions::AddMotionBehaviour(this, blend, AnchorMotionId);
+}
+
+void FireRescueGameManager::ResetCanvasContainerAnchorOffset() {
+    ComponentExtensions::RemoveMotionBehavioursById(this, AnchorMotionId);
+    if (canvasContainerTransform)
+        canvasContainerTransform->SetAnchors({0, 0}, {1, 1});
+}
+
+void FireRescueGameManager::ShowTitleScreen(Action<> onComplete) {
+    SetInteractionEnabled(false);
+    // TODO(wire): FireRescueHud::ShowTitleScreen
+}
+
+void FireRescueGameManager::ShowObjectivesMessage(float startDelay, Action<> onClosed) {
+    const auto message =
+        Instantiate<ObjectivesRequirementMessage>(ObjectivesMessageTemplate, canvasTransform);
+    message->SetResultText(Upper(StringUtil::GetMedalName(currentDifficulty)));
+    message->SetInfoText(SharedStrings::OBJECTIVES_INFO);
+    message->onClosed = std::move(onClosed);
+    message->AnimateIn(startDelay);
+}
+
+void FireRescueGameManager::ShowInstructions(float startDelay, Action<> onClosed) {
+    const auto panel =
+        Instantiate<InstructionScreenPanel>(InstructionsScreenTemplate, canvasTransform);
+    panel->onClosed = std::move(onClosed);
+    panel->AnimateIn(startDelay);
+    panel->SetLabel(0, isTouchEnabled ? TouchInstructions : KeyInstructions);
+}
+
+void FireRescueGameManager::ShowOptionsMenu() {
+    const auto menu =
+        Dudu::ShowBrandOptionsMenu(this,
+                                   {.hasObjectives = levelData.hasResultRewards,
+                                    .dimmedAlpha = DimmedAlpha,
+                                    .reopenDelay = MenuReopenDelay},
+                                   [this](float startDelay, Action<> onClosed) {
+                                       ShowInstructions(startDelay, std::move(onClosed));
+                                   });
+    if (!isPlayingGame && menu->restartLevelButton) {
+        if (const Ref<MenuButton> button = menu->restartLevelButton.As<MenuButton>())
+            button->SetDisabled();
+        else
+            menu->restartLevelButton->SetInteractionEnabled(false);
+    }
+    menu->onLevelSelectPress = {
+        this, [this, menu] { menu->AnimateOut({this, &FireRescueGameManager::ShowLevelSelect}); }};
+    menu->onQuitPress = {this, &FireRescueGameManager::AskToQuit};
+}
+
+void FireRescueGameManager::AskToQuit() {
+    const auto question = Instantiate<AcceptMessage>(AcceptMessageTemplate, canvasTransform);
+    question->SetLabelText(GlobalSharedStrings::LEAVE_GAME_ACCEPT_MESSAGE);
+    question->SetAcceptButtonText(QuitAccept);
+    question->onOk = {this, &Self::QuitGame};
+    question->onCancel = {this, [this, question] { question->onClose = {this, &Self::Resume}; }};
+    question->AnimateIn();
+}
+
+void FireRescueGameManager::ShowLevelSelect() {
+    SetInteractionEnabled(false);
+    menuOptions = int(GameMenuOption::GAME_SETTINGS_MENU);
+    LoadGameThen({this, [this] {
+                      StartGame();
+                      SetInteractionEnabled(true);
+                      Resume();
+                  }});
+}
+
+void FireRescueGameManager::RestartGame() {
+    SetInteractionEnabled(false);
+    ClearMenuOption(GameMenuOption::GAME_SETTINGS_MENU);
+    LoadGameThen({this, [this] {
+                      StartGame();
+                      menuOptions = int(GameMenuOption::GAME_SETTINGS_MENU);
+                      Resume();
+                      SetInteractionEnabled(true);
+                  }});
+}
+
+void FireRescueGameManager::LoadGameThen(Action<> onLoaded) {
+    OnGameLoad.RemoveAll();
+    OnGameLoad.Add(this, &FireRescueGameManager::OnGameLoaded);
+    m_OneShotLoad = std::move(onLoaded);
+    LoadGame(Minigames::MinigameInputData());
+}
+
+void FireRescueGameManager::OnGameLoaded(const Minigames::MinigameInputData&) {
+    OnGameLoad.RemoveAll();
+    if (Action<> handler = std::exchange(m_OneShotLoad, {}))
+        handler();
+}
+
+}

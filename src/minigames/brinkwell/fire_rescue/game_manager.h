@@ -1,0 +1,232 @@
+#pragma once
+
+#include "minigames/brinkwell/fire_rescue/game_data.h"
+#include "minigames/framework/audio/audio_manager.h"
+#include "minigames/framework/data/settings_data.h"
+#include "minigames/framework/util/scene_lookup.h"
+#include "minigames/framework/util/state_slot.h"
+#include "minigames/host/minigame_data.h"
+
+namespace Dudu {
+class AudioPlayer;
+}
+
+namespace Brinkwell::FireRescue {
+
+class Bomb;
+class FireRescueCharacterDamageBorder;
+class FireRescueGameManager;
+class FireRescueHud;
+class FireRescueScreenFlash;
+class FireTarget;
+class FloorTile;
+class GameCamera;
+class LocalPlayer;
+class RoomSmokeEffects;
+class SceneArrowMarker;
+class SceneEnvironment;
+
+/// What the active state shows before a level, as flags.
+enum class GameMenuOption : int32_t { TITLE_SCREEN_ON_START = 1, GAME_SETTINGS_MENU = 2 };
+
+/// A step of the game's flow: loading a room, playing it, its result.
+class FireRescueGameState : public Behaviour {
+public:
+    virtual void Startup() = 0;
+    virtual void Shutdown() = 0;
+
+    LUM_TYPE(FireRescueGameState)
+};
+
+/// The two templates that the game makes at run time besides its screens.
+class FireRescueTemplateManager : public Behaviour,
+                                  public Dudu::SceneLookup<FireRescueTemplateManager> {
+public:
+    Ref<Template> PlayerTemplate;
+    Ref<Template> ExtinguisherTemplate;
+
+    using SceneLookup::Instance;
+
+protected:
+    void OnDestroy() override { ForgetInstance(this); }
+
+    LUM_TYPE(FireRescueTemplateManager)
+};
+
+/// The fire rescue: the host's hooks, the flow of states, the loaded room, the level's record,
+/// music, story scenes, overlays and the options screens. The room's objects report to the states
+/// through its events.
+class FireRescueGameManager : public BrinkwellMiniGameBaseManager,
+                              public Dudu::SceneLookup<FireRescueGameManager> {
+public:
+    using FloorTileEvent = Event<Ref<FloorTile>>;
+    using FireTargetEvent = Event<Ref<FireTarget>>;
+    using BombEvent = Event<Ref<Bomb>>;
+
+    static constexpr int TargetFrameRate = 60;
+    static constexpr Vector3 Gravity{0, -20, 0};
+    static constexpr float ShadowDistance = 40;
+    static constexpr int ShadowMapSize = 1024;
+
+    Event<> onPlayerCharacterAdded;
+    Event<> onPlayerCharacterRemoved;
+    Event<> onPlayerCharacterHealthRemoved;
+    FloorTileEvent onFloorTileFireActivated;
+    FloorTileEvent onFloorTileFireDeactivated;
+    FloorTileEvent onFloorTileActiveChanged;
+    FireTargetEvent onFireTargetAdded;
+    FireTargetEvent onFireTargetRemoved;
+    Event<> onBombDropAreaCollected;
+    Event<> onRoomFireIntensify;
+    Event<> onDangerCategoryChanged;
+    BombEvent onBombExploded;
+    Event<> onRoomDoorOpened;
+    Event<> onRoomDoorClosed;
+    Event<> onLevelCompleteAreaTriggered;
+    Event<> onLevelCompleted;
+
+    Ref<Template> ResultPassedMessageTemplate;
+    Ref<Template> ResultFailedMessageTemplate;
+    Ref<Template> OptionsMenuTemplate;
+    Ref<Template> InstructionsScreenTemplate;
+    Ref<Template> ObjectivesMessageTemplate;
+    Ref<Template> AcceptMessageTemplate;
+    Ref<Template> StorySceneTemplate;
+    Ref<Template> BlackFaderTemplate;
+    Ref<Template> CharacterDamageBorderTemplate;
+    Ref<Template> SmokeEffectsTemplate;
+    Ref<Template> SceneArrowMarkerTemplate;
+    Ref<Template> ScreenFlashTemplate;
+
+    Ref<FireRescueDataAsset> gameData;
+    FireRescueLevelData levelData;
+    FireRescueSessionData sessionData;
+    Ref<FireRescueHud> hud;
+    /// Menus, messages and overlays.
+    Ref<SceneObject> canvasTransform;
+    /// The HUD's container, whose anchors draw in at the highest danger.
+    Ref<RectTransform> canvasContainerTransform;
+    /// The arrows and panels that hang over the room's objects.
+    Ref<SceneObject> canvasOverlayTransform;
+    /// The loaded room and the player.
+    Ref<SceneObject> environmentTransform;
+    Ref<SceneEnvironment> sceneEnvironment;
+    Ref<LocalPlayer> localPlayer;
+    Ref<GameCamera> gameCamera;
+    Ref<FireRescueCharacterDamageBorder> characterDamageBorder;
+    Ref<RoomSmokeEffects> roomSmokeEffects;
+    /// One layer each.
+    LayerMask characterLayerMask;
+    LayerMask environmentCollisionLayerMask;
+    Ref<AudioClip> menuMusicAudioClip;
+    Ref<AudioClip> gameMusic1AudioClip;
+    Ref<AudioClip> gameMusic2AudioClip;
+    Ref<AudioClip> gameStartMusicAudioClip;
+    Ref<AudioClip> gameEndMusicAudioClip;
+    /// Every music volume is taken by this.
+    float musicVolume = 0.6f;
+    Ref<Dudu::AudioPlayer> audioPlayer;
+    Ref<SceneObject> audioObject;
+
+    int currentLevel = 0;
+    DifficultyOption currentDifficulty = DifficultyOption::NONE;
+    Ref<Dudu::AudioChannel> musicAudioChannel;
+    /// `GameMenuOption` flags.
+    int menuOptions =
+        int(GameMenuOption::TITLE_SCREEN_ON_START) | int(GameMenuOption::GAME_SETTINGS_MENU);
+    bool isPlayingStory = false;
+    /// A level is being played; the options' restart is offered only then.
+    bool isPlayingGame = false;
+    bool isTouchEnabled = false;
+    /// Level and difficulty come from the saved record at the start.
+    bool isPlayerPrefenceEnabled = true;
+
+    using SceneLookup::Instance;
+    using SceneLookup::IsAvailable;
+
+    bool HasMenuOption(GameMenuOption option) const { return menuOptions & int(option); }
+    void ClearMenuOption(GameMenuOption option) { menuOptions &= ~int(option); }
+    bool HasLocalPlayer() const { return bool(localPlayer); }
+
+    void SetLevel(int area, int level) override { currentLevel = level; }
+    void SetDifficulty(DifficultyOption difficulty) override { currentDifficulty = difficulty; }
+    void SetRandomLevel(int area) override;
+    void SetLevel(int area) override { SetRandomLevel(area); }
+    void SetTutorialLevel() override { currentLevel = 0; }
+
+    void SetInteractionEnabled(bool value);
+
+    template <std::derived_from<FireRescueGameState> T>
+    Ref<T> SetState(const std::function<void(T&)>& onBeforeStartup = {}) {
+        return m_State.Set<T>(*this, onBeforeStartup);
+    }
+    void RemoveState() { m_State.Remove(); }
+    Ref<FireRescueGameState> GetCurrentState() const { return m_State.Get(); }
+
+    void StartLoadingEnvironment(Action<> onComplete);
+    void StopLoadingEnvironment();
+    bool IsLoadingEnvironment() const { return m_LoadEnvironment.IsRunning(); }
+    void ClearEnvironment();
+    void ClearCanvasOverlays();
+
+    /// The clip that plays already only takes the volume and looping.
+    void PlayMusic(Ref<AudioClip> audioClip, float volume = 1, bool looping = true,
+                   Action<> onComplete = {});
+    void FadeMusicTo(float target, float duration, float startDelay = 0, Action<> onComplete = {});
+    void StopMusic();
+    void PlayAudio(const std::string& name, float volume = 1, float pitch = 1,
+                   Dudu::AudioLayerType layerType = Dudu::AudioLayerType::SFX);
+
+    void PlayStoryScene(const std::string& nodeName, Action<> onComplete = {});
+
+    Ref<FireRescueScreenFlash> PlayScreenFlash(float startDelay, float duration);
+    Ref<SceneArrowMarker> AddSceneMarkerArrow(const std::string& id, Ref<SceneObject> target,
+                                              Vector3 offset, Vector2 anchorLocalOffset);
+    void RemoveSceneMarkerArrow(std::string_view id);
+    Ref<FireRescueCharacterDamageBorder> ShowCharacterDamageBorder(float startDelay,
+                                                                   Action<> onComplete = {});
+    void HideCharacterDamageBorder();
+    void RemoveCharacterDamageBorder();
+    void ShowSmokeEffects();
+    void HideSmokeEffects();
+    void RemoveSmokeEffects();
+    void SetCanvasContainerAnchorOffset(Vector2 offsetMin, Vector2 offsetMax, bool isAnimated,
+                                        float startDelay = 0, float duration = 0.3f);
+    void ResetCanvasContainerAnchorOffset();
+
+    void ShowTitleScreen(Action<> onComplete);
+    void ShowObjectivesMessage(float startDelay, Action<> onClosed);
+    void ShowInstructions(float startDelay, Action<> onClosed);
+    void ShowOptionsMenu();
+    void ShowLevelSelect();
+    void RestartGame();
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
+    void DoLoadGame() override;
+    void DoStartGame() override;
+    void DoEndGame() override;
+    void DoQuitGame() override;
+
+private:
+    void ApplyPhysicsAndLighting();
+    void IgnoreEnvironmentCollisions();
+    void StartWhenLoaded(const Minigames::MinigameInputData&);
+    Routine StartGameWhenReady();
+    Routine LoadEnvironment(std::string scenePath, Action<> onComplete);
+    void AskToQuit();
+    /// Loads the level again and runs `onLoaded`, once, when its room is in.
+    void LoadGameThen(Action<> onLoaded);
+    void OnGameLoaded(const Minigames::MinigameInputData&);
+
+    Dudu::StateSlot<FireRescueGameState> m_State;
+    Action<> m_OneShotLoad;
+    RoutineHandle m_LoadEnvironment;
+    Dudu::LightingSettingsData m_DefaultLightingSettings;
+
+    LUM_TYPE(FireRescueGameManager)
+};
+
+}

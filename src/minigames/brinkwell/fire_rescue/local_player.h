@@ -1,0 +1,143 @@
+#pragma once
+
+#include "minigames/brinkwell/fire_rescue/player_actions.h"
+#include "minigames/framework/util/state_slot.h"
+
+namespace Brinkwell::FireRescue {
+
+class ExtinguisherPickupArea;
+class PickupDropArea;
+class PlayerCharacter;
+
+/// A state of the local player.
+class PlayerState : public Behaviour {
+public:
+    virtual void Startup() {}
+    virtual void Shutdown() {}
+
+protected:
+    void OnCreate() override;
+
+    Ref<LocalPlayer> player;
+
+    LUM_TYPE(PlayerState)
+};
+
+/// Stopped: its character freezes.
+class PlayerInActiveState : public PlayerState {
+public:
+    void Startup() override;
+
+    LUM_TYPE(PlayerInActiveState)
+};
+
+/// The player's controller in a room: it makes the character, keeps the actions on offer, picks
+/// the best of them every frame and runs it when the action key or button is pressed.
+class LocalPlayer : public Behaviour {
+public:
+    using PlayerActionEvent = Event<PlayerActionPtr>;
+    using PickupEvent = Event<Ref<Pickup>>;
+
+    Event<> onInteractionStateChanged;
+    Event<> onMoveStarted;
+    Event<> onControlsStateChanged;
+    Event<> onActionsChanged;
+    Event<> onCharacterAdded;
+    Event<> onCharacterRemoved;
+    PlayerActionEvent onActionAdded;
+    PlayerActionEvent onActionRemoved;
+    PlayerActionEvent onSetSelectedExecuteAction;
+    PlayerActionEvent onRemoveSelectedExecuteAction;
+    PlayerActionEvent onActionExecute;
+    PlayerActionEvent onActionCancel;
+    Ref<Template> CharacterTemplate;
+    PlayerActionPtr executeAction;
+    std::vector<PlayerActionPtr> currentActions;
+    float moveTargetSpeed = 0;
+    float moveTargetAccel = 0;
+    float moveAccelSpeed = 3;
+    float moveBrakeSpeed = 6;
+    float minTurnMoveSpeed = 12;
+    float minTurnDistance = 4;
+    float minMoveDistance = 4;
+    float touchTurnSpeed = 0.5f;
+    float maxTouchTurnSpeed = 20;
+    float moveWithAngleRange = 60;
+    float startMoveDistance = 12;
+    float touchAccelSpeed = 4;
+    float touchBrakeSpeed = 4;
+    float moveAccelSpeedRange = 20;
+    float moveBrakeSpeedRange = 20;
+    float maxTouchAccelSpeed = 8;
+    bool isMovementKeyDown = false;
+    float keyTurnSpeed = 10;
+    float keyTurnSpeedFactor = 1;
+    float keyMovingTurnSpeed = 10;
+    float keyStationaryTurnSpeed = 20;
+    /// Seconds since the last action ran.
+    float actionPassedTime = 1;
+    /// Actions run at most this often.
+    float actionWaitTime = 0.3f;
+    LayerMask pickupLayerMask;
+    LayerMask wallLayerMask;
+    bool isInteractionEnabled = true;
+    Ref<PlayerCharacter> character;
+    std::shared_ptr<PlayerPickupDropAction> pickupDropAction;
+    std::shared_ptr<PlayerPickupCollectAction> pickupCollectAction;
+
+    bool HasCharacter() const { return bool(character); }
+    bool HasExecuteAction() const { return bool(executeAction); }
+    bool HasRequestExtinguisherAction() const;
+    bool HasPickupMoveToDropAreaAction() const;
+    Ref<Pickup> CollectedPickup() const;
+
+    Ref<PlayerCharacter> CreateCharacter();
+    void RemoveCharacter();
+    void SetInteractionEnabled(bool value);
+
+    template <std::derived_from<PlayerState> T>
+    Ref<T> SetState(const std::function<void(T&)>& onBeforeStartup = {}) {
+        return m_State.Set<T>(*this, onBeforeStartup);
+    }
+    void SetInActiveState() { SetState<PlayerInActiveState>(); }
+    void RemoveState() { m_State.Remove(); }
+    Ref<PlayerState> GetCurrentState() const { return m_State.Get(); }
+
+    void AddAction(PlayerActionPtr playerAction);
+    /// Every action about `value` that is not locked.
+    void RemoveAction(const Ref<Component>& value);
+    void RemoveAction(const PlayerActionPtr& playerAction);
+    bool HasAction(const Ref<Component>& value) const;
+    /// The first queued action of exactly that type; there must be one.
+    template <class T>
+    std::shared_ptr<T> GetAction() const {
+        for (const PlayerActionPtr& action : currentActions) {
+            const PlayerAction& queued = *action;
+            if (typeid(queued) == typeid(T))
+                return std::static_pointer_cast<T>(action);
+        }
+        throw std::logic_error("The player has no such action");
+    }
+    /// Rates every action and selects the best with a priority above 0.
+    void ValidateCurrentAction();
+    void SetExecuteAction(const PlayerActionPtr& value);
+    void RemoveExecuteAction();
+    bool ExecuteCurrentAction();
+    bool CancelCurrentAction();
+
+    /// Sent by name by the areas as the character comes and goes.
+    void AttemptExtinguisherRequestAction(Ref<ExtinguisherPickupArea> pickupArea);
+    void StopExtinguisherRequestAction(Ref<ExtinguisherPickupArea> pickupArea);
+    void AttemptPickupDropAction(Ref<PickupDropArea> pickupDropArea);
+    void StopPickupDropAction(Ref<PickupDropArea> pickupDropArea);
+
+protected:
+    void OnCreate() override;
+
+private:
+    Dudu::StateSlot<PlayerState> m_State;
+
+    LUM_TYPE(LocalPlayer)
+};
+
+}

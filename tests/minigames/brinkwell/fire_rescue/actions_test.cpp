@@ -1,0 +1,118 @@
+#include "minigames/brinkwell/fire_rescue/bomb.h"
+#include "minigames/brinkwell/fire_rescue/character.h"
+#include "minigames/brinkwell/fire_rescue/drop_area.h"
+#include "minigames/brinkwell/fire_rescue/extinguisher.h"
+#include "minigames/brinkwell/fire_rescue/local_player.h"
+#include "support/engine_test.h"
+
+namespace Brinkwell::FireRescue {
+namespace {
+
+/// A player whose character stands at the origin facing +z, with a drop area whose target lies
+/// `distance` ahead and `degrees` off to the side.
+class ActionsTest : public EngineTest {
+protected:
+    ActionsTest() {
+        player = Spawn("{name: Player, components: {Brinkwell.FireRescue.LocalPlayer: {}}}")
+                     ->GetComponent<LocalPlayer>();
+        character = Spawn("{name: PlayerCharacter, tag: Character, components: "
+                          "{Brinkwell.FireRescue.PlayerCharacter: {}}}")
+                        ->GetComponent<PlayerCharacter>();
+        character->player = player;
+        player->character = character;
+        area = Spawn("{name: Bin, components: {Brinkwell.FireRescue.PickupDropArea: {}}, "
+                     "children: [{name: Target}, {name: Container}]}")
+                   ->GetComponent<PickupDropArea>();
+        area->interactionTarget = area->GetObject()->GetChildren()[0];
+        area->objectContainer = area->GetObject()->GetChildren()[1];
+        area->collectTotal = 2;
+        barrel = Spawn("{name: Barrel, components: {Brinkwell.FireRescue.Bomb: {isBusy: false}}}")
+                     ->GetComponent<Bomb>();
+    }
+
+    void PlaceTarget(float distance, float degrees) {
+        area->interactionTarget->SetPosition(Quaternion::Euler({0, degrees, 0}) *
+                                             (Vector3::Forward * distance));
+    }
+
+    Ref<LocalPlayer> player;
+    Ref<PlayerCharacter> character;
+    Ref<PickupDropArea> area;
+    Ref<Bomb> barrel;
+};
+
+TEST_F(ActionsTest, SettingABarrelDownRatesByRangeAndFacingAgainstTheDropAction) {
+    const auto setDown = std::make_shared<PlayerPickupSetToDropAreaAction>(player, area);
+    setDown->Invalidate();
+    EXPECT_EQ(setDown->priority, PlayerAction::Unavailable) << "nothing carried";
+    ASSERT_TRUE(character->SetPickup(barrel));
+    EXPECT_FALSE(character->SetPickup(barrel)) << "one pickup at a time";
+
+    struct Case {
+        float distance, degrees, priority;
+    };
+    for (const Case& c : std::vector<Case>{{0.5f, 0, 200},
+                                           {0.3f, 5, 200},
+                                           {1.75f, 60, 100},
+                                           {1.125f, 35, 150},
+                                           {1.8f, 0, PlayerAction::Unavailable},
+                                           {1, 61, PlayerAction::Unavailable}}) {
+        PlaceTarget(c.distance, c.degrees);
+        setDown->Invalidate();
+        EXPECT_NEAR(setDown->priority, c.priority, 0.01f) << c.distance << " at " << c.degrees;
+    }
+    player->pickupDropAction->Invalidate();
+    EXPECT_EQ(player->pickupDropAction->priority, 100);
+}
+
+TEST_F(ActionsTest, NoSecondBarrelGoesIntoABinWhileItTakesOneIn) {
+    ASSERT_TRUE(character->SetPickup(barrel));
+    PlaceTarget(0.5f, 0);
+    player->AttemptPickupDropAction(area);
+    ASSERT_TRUE(player->HasPickupMoveToDropAreaAction());
+    const auto setDown = player->GetAction<PlayerPickupSetToDropAreaAction>();
+    player->ValidateCurrentAction();
+    EXPECT_EQ(player->executeAction, setDown);
+
+    const Ref<Bomb> first =
+        Spawn("{name: First, components: {Brinkwell.FireRescue.Bomb: {}}}")->GetComponent<Bomb>();
+    area->DropItem(first, {});
+    EXPECT_TRUE(area->IsStatusReceiving());
+    player->ValidateCurrentAction();
+    EXPECT_EQ(setDown->priority, PlayerAction::Unavailable)
+        << "the bin would lose the first barrel to the second";
+    EXPECT_EQ(player->executeAction, player->pickupDropAction);
+
+    area->OnAnimEventBombCollectStarted();
+    area->OnAnimEventDoorsClosed();
+    EXPECT_EQ(area->collectedCount, 1) << "the first is counted";
+    RunFrames(1);
+    EXPECT_FALSE(first) << "and taken away";
+    player->ValidateCurrentAction();
+    EXPECT_EQ(player->executeAction, setDown) << "offered again once the bin is waiting";
+}
+
+TEST_F(ActionsTest, TheQueueKeepsOneActionAPieceAndRunsAtMostEveryThirdOfASecond) {
+    EXPECT_EQ(player->currentActions.size(), 2u) << "the drop and the collect, for good";
+    player->AttemptPickupDropAction(area);
+    player->AttemptPickupDropAction(area);
+    EXPECT_EQ(player->currentActions.size(), 3u) << "entering twice replaces the action";
+    player->RemoveAction(player->pickupDropAction);
+    EXPECT_EQ(player->currentActions.size(), 3u) << "a locked action stays";
+
+    ASSERT_TRUE(character->SetPickup(barrel));
+    PlaceTarget(5, 0);
+    player->ValidateCurrentAction();
+    ASSERT_EQ(player->executeAction, player->pickupDropAction) << "nothing near: put it down";
+    EXPECT_TRUE(player->ExecuteCurrentAction());
+    EXPECT_FALSE(character->HasPickup());
+    EXPECT_FALSE(player->ExecuteCurrentAction()) << "too soon after the last";
+
+    player->StopPickupDropAction(area);
+    EXPECT_FALSE(player->HasPickupMoveToDropAreaAction());
+    player->ValidateCurrentAction();
+    EXPECT_FALSE(player->executeAction) << "nothing is worth doing";
+}
+
+}
+}
