@@ -256,6 +256,11 @@ children:
 )");
     RunFor(0.6);
     const auto builder = level->GetComponent<LevelBuilder>();
+    // While the level runs, each health that the player reports is kept for the next.
+    On::PlayerHealth(9, 6);
+    EXPECT_EQ(PersistentHealth::Value, 9);
+    PersistentHealth::Reset();
+    EXPECT_EQ(PersistentHealth::Value, 15);
     EXPECT_THAT(m_Log.TakeInfos(), testing::Contains("0  0 SUMMER"));
     const auto& rows = builder->GetRowParameters();
     EXPECT_EQ(rows[0].RowSize, 20);

@@ -1,5 +1,6 @@
 #include "minigames/arcade_runners/treasure_hunt/level_builder.h"
 
+#include "minigames/arcade_runners/treasure_hunt/frame.h"
 #include "minigames/arcade_runners/treasure_hunt/light.h"
 #include "minigames/framework/platformer/character.h"
 #include "minigames/framework/platformer/level_manager.h"
@@ -91,8 +92,17 @@ void LevelBuilder::OnStart() {
     routine = StartRoutine(BuildRows());
 }
 
+void LevelBuilder::OnEnable() {
+    On::PlayerHealth.Add(this, &LevelBuilder::StoreHealth);
+}
+
 void LevelBuilder::OnDisable() {
     routine.Stop();
+    On::PlayerHealth.Remove(this, &LevelBuilder::StoreHealth);
+}
+
+void LevelBuilder::StoreHealth(float health, float) {
+    PersistentHealth::Value = health;
 }
 
 void LevelBuilder::SetSeason(SEASON levelSeason) {

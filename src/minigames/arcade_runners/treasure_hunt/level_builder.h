@@ -34,7 +34,10 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    void OnEnable() override;
     void OnDisable() override;
+    /// Keeps each health that the player reports for the levels after this one.
+    void StoreHealth(float health, float damage);
     Routine BuildRows();
 
     Ref<Dudu::Platformer::LevelManager> levelManager;
