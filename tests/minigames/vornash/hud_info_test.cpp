@@ -71,6 +71,19 @@ children:
         EXPECT_FLOAT_EQ(bar->fillMaskTransform->GetSizeDelta().x, test.width) << test.value;
         EXPECT_FLOAT_EQ(bar->playerCharacterTransform->GetAnchoredPosition().x, test.riderX);
     }
+
+    // At the result it lifts away after a small wind-up, less than the usual back ease's.
+    const Ref<RectTransform> container = bar->containerTransform;
+    const float origin = container->GetAnchoredPosition().y;
+    float lowest = origin;
+    bar->PlayAnimateOut(0);
+    for (int frame = 0; frame < 40; ++frame) {
+        RunFrames();
+        lowest = std::min(lowest, container->GetAnchoredPosition().y);
+    }
+    EXPECT_GT(lowest, origin - 15);
+    EXPECT_LT(lowest, origin - 5);
+    EXPECT_NEAR(container->GetAnchoredPosition().y, origin + 350, 0.01f);
 }
 
 }
@@ -180,6 +193,18 @@ TEST_F(HudInfoTest, TheRidersPanelEmptiesItsBarAndHoldsItsMotionsWithThePause) {
     panel->ResetToStart();
     EXPECT_EQ(bar->currentScale, 0);
     EXPECT_FALSE(panel->motionManager->IsAnimating());
+
+    // At the result the whole panel drops away after a small wind-up.
+    const float origin = object->GetLocalPosition().y;
+    float highest = origin;
+    panel->powerCollectedBarInfo->PlayAnimateOut(0);
+    for (int frame = 0; frame < 40; ++frame) {
+        RunFrames();
+        highest = std::max(highest, object->GetLocalPosition().y);
+    }
+    EXPECT_LT(highest, origin + 8);
+    EXPECT_GT(highest, origin + 2);
+    EXPECT_NEAR(object->GetLocalPosition().y, origin - 450, 0.01f);
 }
 
 }

@@ -24,6 +24,8 @@ namespace {
 
 /// The text's width over this is how far the money particles spread.
 constexpr float ParticleSpreadUnit = 14;
+/// The map winds up only a little before it lifts away.
+constexpr float MapLiftOvershoot = 1;
 constexpr int SirenLoops = 3;
 constexpr float SirenVolume = 0.5f;
 /// The right siren runs this far ahead of the left in its cycle.
@@ -173,6 +175,7 @@ void ZoboRacersDistanceMapProgressBar::PlayAnimateOut(float startDelay) {
     auto lift = Dudu::MakeMotion<Dudu::AnchoredPositionMotion>(
         {0.4f, Dudu::Back::easeIn, startDelay}, m_ContainerOrigin + Vector2(0, 350),
         containerTransform);
+    lift->SetEaseParams(MapLiftOvershoot, 0);
     auto squash = Dudu::MakeMotion<Dudu::ScaleMotion>({0.3f, Dudu::Back::easeOut, startDelay},
                                                       Vector3(0.5f, 0.8f, 1), container);
     auto tilt = Dudu::MakeMotion<Dudu::RotationMotion>({0.4f, Dudu::Back::easeOut, startDelay},

@@ -33,6 +33,8 @@ constexpr float FillRate = 30;
 constexpr float FillSnap = 0.01f;
 /// The power's message follows the robber's new face by this long.
 constexpr float PowerMessageDelay = 0.5f;
+/// The bar winds up only a little before it drops away.
+constexpr float BarDropOvershoot = 0.5f;
 
 }
 
@@ -228,6 +230,7 @@ void ZoboRacersPlayerPowerCollectedBarInfo::PlayAnimateOut(float startDelay) {
     auto drop = Dudu::MakeMotion<Dudu::PositionMotion>({0.4f, Dudu::Back::easeIn, startDelay},
                                                        m_ContainerOrigin - Vector3(0, 450, 0),
                                                        target, true);
+    drop->SetEaseParams(BarDropOvershoot, 0);
     auto squash = Dudu::MakeMotion<Dudu::ScaleMotion>({0.2f, Dudu::Back::easeIn, startDelay},
                                                       Vector3(0.5f, 2, 1), target);
     motionManager->Add(Dudu::MakeGroup({drop, squash}, Dudu::MotionTarget(target)));
