@@ -32,6 +32,9 @@ def test_the_first_race_is_won_by_diving_and_its_stars_stay_after_a_restart(stag
     minigames.enter_portal(player, chase.PORTAL)
     chase.start_from_title(player)
     player.wait_for_text("Pick a race")
+    # The race menu leads only on, so it offers no Back that would do nothing.
+    player.wait_for_text("Play")
+    assert not player.sees("Back")
     assert chase.is_open(player, 2) and not chase.is_open(player, 3)
     player.tap("2", under="Level Menu")
     player.tap("Play", under="Level Menu")
