@@ -257,10 +257,10 @@ children: [{name: Robber, from: minigames/vornash/vehicle_chase/hud/robber_info}
     };
     speech->SetContent(DrGribbleCharacterMessageType::GOING_TO_BANK);
     RunFrames();
-    EXPECT_EQ(line(), "I'm off to the bank! Hee hee!");
+    EXPECT_EQ(line(), "I'm off to the bank!\nHee hee!");
     speech->SetContent(DrGribbleCharacterMessageType::ROBBING_BANK);
     RunFrames();
-    EXPECT_EQ(line(), "All this cash is mine!");
+    EXPECT_EQ(line(), "All this cash\nis mine!");
     EXPECT_EQ(speech->containerTransform->GetChildCount(), 1);
     speech->AnimateOut(0);
     RunFor(0.6);
