@@ -1,5 +1,7 @@
 #include "minigames/brinkwell/fire_rescue/local_player.h"
 
+#include "engine/render/camera.h"
+#include "engine/ui/canvas/screen_points.h"
 #include "minigames/brinkwell/fire_rescue/character.h"
 #include "minigames/brinkwell/fire_rescue/drop_area.h"
 #include "minigames/brinkwell/fire_rescue/extinguisher.h"
@@ -8,6 +10,8 @@
 
 LUM_DESCRIBE(Brinkwell::FireRescue::PlayerState, Engine::Behaviour)
 LUM_DESCRIBE(Brinkwell::FireRescue::PlayerInActiveState, Brinkwell::FireRescue::PlayerState)
+LUM_DESCRIBE(Brinkwell::FireRescue::PlayerActiveState, Brinkwell::FireRescue::PlayerState,
+             Watched(character, lastTouchFingerId, isTouchEnabled, isTouching))
 LUM_DESCRIBE(Brinkwell::FireRescue::LocalPlayer, Engine::Behaviour,
              Fields(onInteractionStateChanged, onMoveStarted, onControlsStateChanged,
                     onActionsChanged, onCharacterAdded, onCharacterRemoved, CharacterTemplate,
@@ -26,6 +30,254 @@ namespace Brinkwell::FireRescue {
 
 void PlayerState::OnCreate() {
     player = GetComponent<LocalPlayer>();
+}
+
+namespace {
+
+/// How much a drag against the way the character goes slows it.
+constexpr float BrakeDecay = 2;
+
+bool AnyHeld(const std::vector<Key>& keys) {
+    return std::ranges::any_of(keys, [](Key key) { return Input::IsHeld(key); });
+}
+
+bool AnyPressed(const std::vector<Key>& keys) {
+    return std::ranges::any_of(keys, [](Key key) { return Input::WasPressed(key); });
+}
+
+bool AnyReleased(const std::vector<Key>& keys) {
+    return std::ranges::any_of(keys, [](Key key) { return Input::WasReleased(key); });
+}
+
+}
+
+const std::vector<Key> PlayerActiveState::movementKeys = {Key::Up,   Key::W, Key::Down,  Key::S,
+                                                          Key::Left, Key::A, Key::Right, Key::D};
+const std::vector<Key> PlayerActiveState::upKeys = {Key::Up, Key::W};
+const std::vector<Key> PlayerActiveState::downKeys = {Key::Down, Key::S};
+const std::vector<Key> PlayerActiveState::leftKeys = {Key::Left, Key::A};
+const std::vector<Key> PlayerActiveState::rightKeys = {Key::Right, Key::D};
+const std::vector<Key> PlayerActiveState::actionKeys = {Key::Space, Key::Return};
+const std::vector<Key> PlayerActiveState::dashKeys = {Key::LeftShift, Key::RightShift, Key::F,
+                                                      Key::V};
+
+void PlayerActiveState::OnCreate() {
+    PlayerState::OnCreate();
+    character = player->character;
+    if (FireRescueGameManager::IsAvailable()) {
+        isTouchEnabled = FireRescueGameManager::Instance()->isTouchEnabled;
+        if (const Ref<SceneObject> camera = FindObject(CameraName::UI))
+            uiCamera = camera->GetComponent<Camera>();
+    }
+}
+
+void PlayerActiveState::Startup() {
+    if (!character)
+        return;
+    character->SetActiveState();
+    player->keyTurnSpeed = player->keyStationaryTurnSpeed;
+    // TODO(wire): FireRescuePlayerControls::actionButton
+    if (player->isInteractionEnabled && AnyHeld(movementKeys))
+        StartKeyMovement();
+    player->onInteractionStateChanged.Add(this, &PlayerActiveState::OnInteractionStateChanged);
+    character->onPickupChanged.Add(this, &PlayerActiveState::OnCharacterPickupChanged);
+}
+
+void PlayerActiveState::Shutdown() {
+    player->onInteractionStateChanged.Remove(this, &PlayerActiveState::OnInteractionStateChanged);
+    if (!character)
+        return;
+    character->MovementEnded();
+    character->moveSpeed = 0;
+    character->onPickupChanged.Remove(this, &PlayerActiveState::OnCharacterPickupChanged);
+}
+
+void PlayerActiveState::Resume() {
+    SetEnabled(true);
+    SyncKeyMovement();
+}
+
+void PlayerActiveState::OnInteractionStateChanged() {
+    if (player->isInteractionEnabled)
+        SyncKeyMovement();
+}
+
+void PlayerActiveState::SyncKeyMovement() {
+    if (isTouching || !player->isInteractionEnabled)
+        return;
+    if (AnyHeld(movementKeys))
+        StartKeyMovement();
+    else if (player->isMovementKeyDown)
+        EndKeyMovement();
+}
+
+void PlayerActiveState::OnCharacterPickupChanged(Ref<Pickup>) {
+    if (character && character->HasExtinguisherPickup())
+        character->ShowInfo(0);
+}
+
+void PlayerActiveState::OnActionPressed() {
+    if (player->isInteractionEnabled && player->ExecuteCurrentAction())
+        player->ValidateCurrentAction();
+}
+
+void PlayerActiveState::OnActionReleased() {
+    player->CancelCurrentAction();
+}
+
+std::optional<float> PlayerActiveState::KeyAngle() {
+    const bool up = AnyHeld(upKeys), down = AnyHeld(downKeys);
+    if (AnyHeld(leftKeys))
+        return up ? 315 : down ? 225 : 270;
+    if (AnyHeld(rightKeys))
+        return up ? 45 : down ? 135 : 90;
+    if (up)
+        return 0;
+    if (down)
+        return 180;
+    return std::nullopt;
+}
+
+void PlayerActiveState::OnFrame() {
+    if (!character || !player->isInteractionEnabled)
+        return;
+    const float seconds = Time::Delta();
+    player->actionPassedTime += seconds;
+    player->ValidateCurrentAction();
+    if (isTouchEnabled)
+        ReadTouches();
+    if (AnyPressed(movementKeys)) {
+        StartKeyMovement();
+        player->onMoveStarted();
+        // TODO(wire): FireRescuePlayerInteractionHelpMessage::AnimateOut
+    } else if (player->isMovementKeyDown && !AnyHeld(movementKeys)) {
+        EndKeyMovement();
+    }
+    if (player->isMovementKeyDown)
+        if (const std::optional<float> wanted = KeyAngle())
+            character->MoveTargetTowardsAngle(*wanted, player->keyTurnSpeed *
+                                                           player->keyTurnSpeedFactor * seconds);
+    if (AnyPressed(actionKeys)) {
+        if (player->ExecuteCurrentAction())
+            player->ValidateCurrentAction();
+    } else if (AnyReleased(actionKeys)) {
+        player->CancelCurrentAction();
+    }
+    character->moveSpeed += (player->moveTargetSpeed - character->moveSpeed) *
+                            Math::Clamp01(player->moveTargetAccel * seconds);
+}
+
+void PlayerActiveState::StartKeyMovement() {
+    if (character->isMoving)
+        return;
+    character->MovementStarted();
+    player->isMovementKeyDown = true;
+    player->keyTurnSpeed = player->keyMovingTurnSpeed;
+    player->moveTargetSpeed = character->maxSpeed;
+    player->moveTargetAccel = player->moveAccelSpeed;
+}
+
+void PlayerActiveState::EndKeyMovement() {
+    if (!character->isMoving)
+        return;
+    character->MovementEnded();
+    player->isMovementKeyDown = false;
+    player->keyTurnSpeed = player->keyStationaryTurnSpeed;
+    player->moveTargetSpeed = character->minSpeed;
+    player->moveTargetAccel = player->moveBrakeSpeed;
+}
+
+bool PlayerActiveState::IsOnInterface(Vector2 point) const {
+    return std::ranges::any_of(uiTransforms, [&](const Ref<SceneObject>& object) {
+        if (!object || !object->GetRect())
+            return false;
+        const auto local = uiCamera ? ScreenPoints::ToLocal(object, point, uiCamera)
+                                    : ScreenPoints::ToLocal(object, point);
+        return local && object->GetRect()->GetLocalRect().Contains(*local);
+    });
+}
+
+PlayerActiveState::MovementInfo PlayerActiveState::GetMovementInfo(Vector2 from, Vector2 to) const {
+    const Vector2 delta = to - from;
+    // Screen y grows upwards here, so a drag up the screen is 0 and one to the right 90.
+    const float angle = std::atan2(-delta.y, delta.x) * Math::RadToDeg + 90;
+    return {delta.Length(), DeltaAngle(character->targetAngle, angle)};
+}
+
+void PlayerActiveState::ReadTouches() {
+    const std::span<const Touch> touches = Input::GetTouches();
+    std::vector<Touch> moving;
+    std::ranges::copy_if(touches, std::back_inserter(moving),
+                         [&](const Touch& touch) { return !IsOnInterface(touch.position); });
+    if (moving.empty())
+        EndTouching();
+    else
+        HandleTouches(moving);
+}
+
+void PlayerActiveState::HandleTouches(const std::vector<Touch>& touches) {
+    isTouching = true;
+    if (lastTouchFingerId != -1) {
+        const auto followed = std::ranges::find(touches, lastTouchFingerId, &Touch::fingerId);
+        if (followed != touches.end()) {
+            FollowTouch(followed->position);
+            return;
+        }
+    }
+    lastTouchFingerId = touches.front().fingerId;
+    lastTouchSpeedPosition = lastTouchTurnPosition = touches.front().position;
+}
+
+void PlayerActiveState::FollowTouch(Vector2 position) {
+    LocalPlayer& brain = *player;
+    PlayerCharacter& body = *character;
+    const float heading = body.targetAngle;
+    const MovementInfo speed = GetMovementInfo(lastTouchSpeedPosition, position);
+    const MovementInfo turn = GetMovementInfo(lastTouchTurnPosition, position);
+    if (!body.isMoving) {
+        if (speed.distance <= brain.startMoveDistance)
+            return;
+        body.MovementStarted();
+        brain.moveTargetSpeed = body.minMoveSpeed;
+        body.SetAngle(heading + speed.deltaAngle);
+        lastTouchSpeedPosition = lastTouchTurnPosition = position;
+        // TODO(wire): FireRescuePlayerInteractionHelpMessage::AnimateOut
+        brain.onMoveStarted();
+        return;
+    }
+    if (turn.distance > brain.minTurnDistance &&
+        (body.moveSpeed <= brain.minTurnMoveSpeed ||
+         std::abs(turn.deltaAngle) < brain.moveWithAngleRange)) {
+        const float rate = std::min(turn.distance * brain.touchTurnSpeed, brain.maxTouchTurnSpeed);
+        body.MoveTargetTowardsAngle(heading + turn.deltaAngle, rate * Time::Delta());
+        lastTouchTurnPosition = position;
+    }
+    if (speed.distance <= brain.minMoveDistance)
+        return;
+    if (std::abs(speed.deltaAngle) < brain.moveWithAngleRange) {
+        const float gain =
+            std::min(brain.touchAccelSpeed * speed.distance / brain.moveAccelSpeedRange,
+                     brain.maxTouchAccelSpeed);
+        brain.moveTargetSpeed = std::min(brain.moveTargetSpeed + gain, body.maxSpeed);
+    } else {
+        const float loss =
+            std::min(brain.touchBrakeSpeed * speed.distance / brain.moveBrakeSpeedRange,
+                     brain.maxTouchAccelSpeed);
+        brain.moveTargetSpeed = std::max(brain.moveTargetSpeed - loss, body.minMoveSpeed);
+        body.DecayVelocity(BrakeDecay);
+    }
+    lastTouchSpeedPosition = position;
+}
+
+void PlayerActiveState::EndTouching() {
+    if (!isTouching)
+        return;
+    character->MovementEnded();
+    character->targetAngle = character->FacingAngle();
+    player->moveTargetSpeed = character->minSpeed;
+    player->moveTargetAccel = player->moveBrakeSpeed;
+    lastTouchFingerId = -1;
+    isTouching = isTurning = false;
 }
 
 void PlayerInActiveState::Startup() {

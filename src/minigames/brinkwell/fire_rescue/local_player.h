@@ -1,7 +1,12 @@
 #pragma once
 
+#include "engine/input/input.h"
 #include "minigames/brinkwell/fire_rescue/player_actions.h"
 #include "minigames/framework/util/state_slot.h"
+
+namespace Engine {
+class Camera;
+}
 
 namespace Brinkwell::FireRescue {
 
@@ -21,6 +26,66 @@ protected:
     Ref<LocalPlayer> player;
 
     LUM_TYPE(PlayerState)
+};
+
+/// Play: the keys and the touch screen drive the character, and the action key or button runs
+/// the selected action.
+class PlayerActiveState : public PlayerState, public Dudu::IPauseable {
+public:
+    /// A drag and its turn, in screen pixels and degrees.
+    struct MovementInfo {
+        float distance = 0;
+        /// From the character's target angle to the drag's, -180 to 180.
+        float deltaAngle = 0;
+    };
+
+    static const std::vector<Key> movementKeys;
+    static const std::vector<Key> upKeys;
+    static const std::vector<Key> downKeys;
+    static const std::vector<Key> leftKeys;
+    static const std::vector<Key> rightKeys;
+    static const std::vector<Key> actionKeys;
+    static const std::vector<Key> dashKeys;
+
+    Ref<PlayerCharacter> character;
+    int lastTouchFingerId = -1;
+    Vector2 lastTouchSpeedPosition;
+    Vector2 lastTouchTurnPosition;
+    bool isTouchEnabled = false;
+    bool isTouching = false;
+    bool isTurning = false;
+    /// Where a touch is not a move: the action button.
+    std::vector<Ref<SceneObject>> uiTransforms;
+    Ref<Camera> uiCamera;
+
+    void Startup() override;
+    void Shutdown() override;
+    void Pause() override { SetEnabled(false); }
+    void Resume() override;
+    void OnActionPressed();
+    void OnActionReleased();
+    /// Straight up the screen is 0, to the right 90.
+    MovementInfo GetMovementInfo(Vector2 from, Vector2 to) const;
+    /// The angle the keys held aim at, if any direction is held.
+    static std::optional<float> KeyAngle();
+
+protected:
+    void OnCreate() override;
+    void OnFrame() override;
+
+private:
+    void ReadTouches();
+    void HandleTouches(const std::vector<Touch>& touches);
+    void FollowTouch(Vector2 position);
+    void EndTouching();
+    void StartKeyMovement();
+    void EndKeyMovement();
+    void SyncKeyMovement();
+    void OnInteractionStateChanged();
+    void OnCharacterPickupChanged(Ref<Pickup> pickup);
+    bool IsOnInterface(Vector2 point) const;
+
+    LUM_TYPE(PlayerActiveState)
 };
 
 /// Stopped: its character freezes.
@@ -99,6 +164,7 @@ public:
     Ref<T> SetState(const std::function<void(T&)>& onBeforeStartup = {}) {
         return m_State.Set<T>(*this, onBeforeStartup);
     }
+    void SetActiveState() { SetState<PlayerActiveState>(); }
     void SetInActiveState() { SetState<PlayerInActiveState>(); }
     void RemoveState() { m_State.Remove(); }
     Ref<PlayerState> GetCurrentState() const { return m_State.Get(); }

@@ -1,3 +1,4 @@
+#include "engine/input/input_feed.h"
 #include "minigames/brinkwell/fire_rescue/bomb.h"
 #include "minigames/brinkwell/fire_rescue/character.h"
 #include "minigames/brinkwell/fire_rescue/drop_area.h"
@@ -112,6 +113,53 @@ TEST_F(ActionsTest, TheQueueKeepsOneActionAPieceAndRunsAtMostEveryThirdOfASecond
     EXPECT_FALSE(player->HasPickupMoveToDropAreaAction());
     player->ValidateCurrentAction();
     EXPECT_FALSE(player->executeAction) << "nothing is worth doing";
+}
+
+TEST_F(ActionsTest, HeldKeysAimTheCharacterAndTheActionKeyRunsTheSelectedAction) {
+    player->SetActiveState();
+    struct Case {
+        std::vector<Key> held;
+        std::optional<float> angle;
+    };
+    for (const Case& c : std::vector<Case>{{{Key::Up}, 0},
+                                           {{Key::D}, 90},
+                                           {{Key::Down, Key::Right}, 135},
+                                           {{Key::Left, Key::W}, 315},
+                                           {{Key::A, Key::Right}, 270},
+                                           {{}, std::nullopt}}) {
+        for (const Key key : c.held)
+            InputFeed::PressKey(key);
+        RunFrames();
+        EXPECT_EQ(PlayerActiveState::KeyAngle(), c.angle) << c.held.size() << " keys";
+        for (const Key key : c.held)
+            InputFeed::ReleaseKey(key);
+        RunFrames();
+    }
+
+    InputFeed::PressKey(Key::Right);
+    RunFor(1);
+    EXPECT_TRUE(character->isMoving);
+    EXPECT_NEAR(character->targetAngle, 90, 1) << "turned towards the key's way";
+    EXPECT_GT(character->moveSpeed, character->minSpeed) << "speeding up";
+    InputFeed::ReleaseKey(Key::Right);
+    RunFrames(2);
+    EXPECT_FALSE(character->isMoving);
+    EXPECT_EQ(player->moveTargetSpeed, character->minSpeed) << "braking";
+
+    ASSERT_TRUE(character->SetPickup(barrel));
+    PlaceTarget(5, 0);
+    InputFeed::PressKey(Key::Space);
+    RunFrames();
+    InputFeed::ReleaseKey(Key::Space);
+    RunFrames();
+    EXPECT_FALSE(character->HasPickup()) << "Space put the barrel down";
+    player->SetInteractionEnabled(false);
+    ASSERT_TRUE(character->SetPickup(barrel));
+    RunFor(0.5);
+    InputFeed::PressKey(Key::Return);
+    RunFrames();
+    InputFeed::ReleaseKey(Key::Return);
+    EXPECT_TRUE(character->HasPickup()) << "no input while interaction is off";
 }
 
 }
