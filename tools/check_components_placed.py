@@ -126,6 +126,7 @@ LEFT_UNPLACED = {
     "Brinkwell.FireRescue.FireRescueCharacterPickupInfo": "the fire rescue's scene, rooms and templates, being built",
     "Brinkwell.FireRescue.PickupDropArea": "the fire rescue's scene, rooms and templates, being built",
     "Brinkwell.FireRescue.ExtinguisherPickupArea": "the fire rescue's scene, rooms and templates, being built",
+    "Brinkwell.FireRescue.FireRescuePlayerControls": "the fire rescue's HUD, being built",
     # The platformer kit: the bases of the vulture escape's own kinds, and what the treasure hunt
     # will place.
     "Dudu.Platformer.PlatformerSurface": "the platform runners' slippery ground, games to come",

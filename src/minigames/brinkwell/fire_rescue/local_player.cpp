@@ -7,11 +7,15 @@
 #include "minigames/brinkwell/fire_rescue/extinguisher.h"
 #include "minigames/brinkwell/fire_rescue/game_manager.h"
 #include "minigames/brinkwell/fire_rescue/scene_environment.h"
+#include "minigames/brinkwell/fire_rescue/touch_controls.h"
+#include "minigames/framework/controls/press_button.h"
+#include "minigames/framework/controls/touch_help_message.h"
 
 LUM_DESCRIBE(Brinkwell::FireRescue::PlayerState, Engine::Behaviour)
 LUM_DESCRIBE(Brinkwell::FireRescue::PlayerInActiveState, Brinkwell::FireRescue::PlayerState)
 LUM_DESCRIBE(Brinkwell::FireRescue::PlayerActiveState, Brinkwell::FireRescue::PlayerState,
-             Watched(character, lastTouchFingerId, isTouchEnabled, isTouching))
+             Watched(character, lastTouchFingerId, isTouchEnabled, isTouching,
+                     movementInputHelpMessage, playerControls))
 LUM_DESCRIBE(Brinkwell::FireRescue::LocalPlayer, Engine::Behaviour,
              Fields(onInteractionStateChanged, onMoveStarted, onControlsStateChanged,
                     onActionsChanged, onCharacterAdded, onCharacterRemoved, CharacterTemplate,
@@ -69,6 +73,14 @@ void PlayerActiveState::OnCreate() {
         if (const Ref<SceneObject> camera = FindObject(CameraName::UI))
             uiCamera = camera->GetComponent<Camera>();
     }
+    playerControls = FindComponent<FireRescuePlayerControls>(Search::WithInactive);
+    movementInputHelpMessage = FindComponent<Dudu::TouchControlsHelpMessage>();
+}
+
+void PlayerActiveState::HideMovementHelp() {
+    if (const Ref<Dudu::TouchControlsHelpMessage> help =
+            std::exchange(movementInputHelpMessage, {}))
+        help->AnimateOut(0);
 }
 
 void PlayerActiveState::Startup() {
@@ -76,7 +88,10 @@ void PlayerActiveState::Startup() {
         return;
     character->SetActiveState();
     player->keyTurnSpeed = player->keyStationaryTurnSpeed;
-    // TODO(wire): FireRescuePlayerControls::actionButton
+    if (playerControls && playerControls->actionButton) {
+        uiTransforms.push_back(playerControls->actionButton->GetObject());
+        playerControls->actionButton->onPressDown.Add(this, &PlayerActiveState::OnActionPressed);
+    }
     if (player->isInteractionEnabled && AnyHeld(movementKeys))
         StartKeyMovement();
     player->onInteractionStateChanged.Add(this, &PlayerActiveState::OnInteractionStateChanged);
@@ -85,6 +100,8 @@ void PlayerActiveState::Startup() {
 
 void PlayerActiveState::Shutdown() {
     player->onInteractionStateChanged.Remove(this, &PlayerActiveState::OnInteractionStateChanged);
+    if (playerControls && playerControls->actionButton)
+        playerControls->actionButton->onPressDown.Remove(this, &PlayerActiveState::OnActionPressed);
     if (!character)
         return;
     character->MovementEnded();
@@ -149,7 +166,7 @@ void PlayerActiveState::OnFrame() {
     if (AnyPressed(movementKeys)) {
         StartKeyMovement();
         player->onMoveStarted();
-        // TODO(wire): FireRescuePlayerInteractionHelpMessage::AnimateOut
+        HideMovementHelp();
     } else if (player->isMovementKeyDown && !AnyHeld(movementKeys)) {
         EndKeyMovement();
     }
@@ -241,7 +258,7 @@ void PlayerActiveState::FollowTouch(Vector2 position) {
         brain.moveTargetSpeed = body.minMoveSpeed;
         body.SetAngle(heading + speed.deltaAngle);
         lastTouchSpeedPosition = lastTouchTurnPosition = position;
-        // TODO(wire): FireRescuePlayerInteractionHelpMessage::AnimateOut
+        HideMovementHelp();
         brain.onMoveStarted();
         return;
     }

@@ -8,9 +8,14 @@ namespace Engine {
 class Camera;
 }
 
+namespace Dudu {
+class TouchControlsHelpMessage;
+}
+
 namespace Brinkwell::FireRescue {
 
 class ExtinguisherPickupArea;
+class FireRescuePlayerControls;
 class PickupDropArea;
 class PlayerCharacter;
 
@@ -57,6 +62,8 @@ public:
     /// Where a touch is not a move: the action button.
     std::vector<Ref<SceneObject>> uiTransforms;
     Ref<Camera> uiCamera;
+    Ref<Dudu::TouchControlsHelpMessage> movementInputHelpMessage;
+    Ref<FireRescuePlayerControls> playerControls;
 
     void Startup() override;
     void Shutdown() override;
@@ -84,6 +91,8 @@ private:
     void OnInteractionStateChanged();
     void OnCharacterPickupChanged(Ref<Pickup> pickup);
     bool IsOnInterface(Vector2 point) const;
+    /// Once: the first move puts the help away.
+    void HideMovementHelp();
 
     LUM_TYPE(PlayerActiveState)
 };
