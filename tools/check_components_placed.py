@@ -189,7 +189,10 @@ LEFT_UNPLACED = {
     "Engine.SpriteSkin": "the boned sprites of the character-builder and motorbike games to come",
     # Pieces of the games' kit that only games still to come use.
     "Dudu.BackgroundParralaxSceneItem": "the constellation and dragon race backgrounds to come",
+    # The escape ride, whose scene and track parts are being built.
     "Dudu.RestoredAfterPause": "the base of the escape ride's pausing track pieces, to come",
+    "Dudu.Gorvane.EscapeQuelmont.SceneEnvironment": "the escape ride's scene, being built",
+    "Dudu.Gorvane.EscapeQuelmont.LevelSectionDecal": "the escape ride's start part, being built",
     "Dudu.Vantrix.VantrixMiniGameBaseManager": "the base of the mission games' managers, to come",
     "Vornash.ZoboRacers.LevelFailedState": "the chase's race ends only at the bank, never in it",
     "Vornash.ZoboRacers.HelicopterSpawnCooldown": "a rest for the helicopter that no race takes",
