@@ -4,9 +4,11 @@
 #include "minigames/brinkwell/fire_rescue/danger_status.h"
 #include "minigames/brinkwell/fire_rescue/game_camera.h"
 #include "minigames/brinkwell/fire_rescue/local_player.h"
+#include "minigames/brinkwell/fire_rescue/markers.h"
 #include "minigames/brinkwell/fire_rescue/scene_environment.h"
 #include "minigames/brinkwell/fire_rescue/status_widgets.h"
 #include "minigames/framework/audio/audio_player.h"
+#include "minigames/framework/effects/screen_flash.h"
 #include "minigames/framework/loading/level_scene.h"
 #include "minigames/framework/menus/buttons.h"
 #include "minigames/framework/menus/options_menu.h"
@@ -271,22 +273,34 @@ void FireRescueGameManager::PlayStoryScene(const std::string& nodeName, Action<>
                                                       }});
 }
 
-Ref<FireRescueScreenFlash> FireRescueGameManager::PlayScreenFlash(float startDelay,
-                                                                  float duration) {
-    // TODO(wire): FireRescueScreenFlash::Play
-    return {};
+Ref<ScreenFlash> FireRescueGameManager::PlayScreenFlash(float startDelay, float duration) {
+    const auto flash = Instantiate<ScreenFlash>(ScreenFlashTemplate, canvasTransform);
+    flash->startDelay = startDelay;
+    flash->duration = duration;
+    return flash;
 }
 
 Ref<SceneArrowMarker> FireRescueGameManager::AddSceneMarkerArrow(const std::string& id,
                                                                  Ref<SceneObject> target,
                                                                  Vector3 offset,
                                                                  Vector2 anchorLocalOffset) {
-    // TODO(wire): SceneArrowMarker::SetTarget
-    return {};
+    const auto marker =
+        Instantiate<SceneArrowMarker>(SceneArrowMarkerTemplate, canvasOverlayTransform);
+    marker->id = id;
+    marker->targetTransform = target;
+    marker->targetOffset = offset;
+    marker->anchorLocalOffset = anchorLocalOffset;
+    return marker;
 }
 
 void FireRescueGameManager::RemoveSceneMarkerArrow(std::string_view id) {
-    // TODO(wire): SceneArrowMarker::id
+    if (!canvasOverlayTransform)
+        return;
+    for (const Ref<SceneArrowMarker>& marker :
+         canvasOverlayTransform->GetComponentsInChildren<SceneArrowMarker>(Search::WithInactive)) {
+        if (marker->id == id)
+            Destroy(marker->GetObject());
+    }
 }
 
 Ref<FireRescueCharacterDamageBorder>

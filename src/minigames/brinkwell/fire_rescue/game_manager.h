@@ -9,6 +9,7 @@
 
 namespace Dudu {
 class AudioPlayer;
+class ScreenFlash;
 }
 
 namespace Brinkwell::FireRescue {
@@ -17,7 +18,6 @@ class Bomb;
 class FireRescueCharacterDamageBorder;
 class FireRescueGameManager;
 class FireRescueHud;
-class FireRescueScreenFlash;
 class FireTarget;
 class FloorTile;
 class GameCamera;
@@ -179,7 +179,8 @@ public:
 
     void PlayStoryScene(const std::string& nodeName, Action<> onComplete = {});
 
-    Ref<FireRescueScreenFlash> PlayScreenFlash(float startDelay, float duration);
+    /// The caller gives it its colour.
+    Ref<Dudu::ScreenFlash> PlayScreenFlash(float startDelay, float duration);
     Ref<SceneArrowMarker> AddSceneMarkerArrow(const std::string& id, Ref<SceneObject> target,
                                               Vector3 offset, Vector2 anchorLocalOffset);
     void RemoveSceneMarkerArrow(std::string_view id);

@@ -3,7 +3,8 @@
 #include "engine/ui/graphics/image.h"
 #include "minigames/framework/motion/ease.h"
 
-LUM_DESCRIBE(Dudu::ScreenFlash, Engine::Behaviour, Fields(startDelay, duration, startAlpha))
+LUM_DESCRIBE(Dudu::ScreenFlash, Engine::Behaviour,
+             Fields(startDelay, duration, startAlpha, startColor))
 
 namespace Dudu {
 
@@ -13,7 +14,10 @@ void ScreenFlash::OnStart() {
         Destroy(GetObject());
         return;
     }
-    image->SetAlpha(startAlpha);
+    if (startColor)
+        image->SetColor(*startColor);
+    else
+        image->SetAlpha(startAlpha);
     fadeOutMotion =
         MakeMotion<AlphaImageMotion>({duration, Quadratic::easeOut, startDelay}, 0.0f, image);
 }

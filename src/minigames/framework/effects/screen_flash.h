@@ -12,6 +12,8 @@ public:
     float startDelay = 0.1f;
     float duration = 0.3f;
     float startAlpha = 0.8f;
+    /// A colour of its own instead of the image's, its alpha the start's.
+    std::optional<Color> startColor;
     std::shared_ptr<AlphaImageMotion> fadeOutMotion;
 
     void Pause() override { SetEnabled(false); }

@@ -1,8 +1,11 @@
 #include "engine/physics3d/body3d.h"
+#include "engine/ui/graphics/image.h"
 #include "minigames/brinkwell/fire_rescue/bomb.h"
 #include "minigames/brinkwell/fire_rescue/danger_status.h"
 #include "minigames/brinkwell/fire_rescue/game_manager.h"
+#include "minigames/brinkwell/fire_rescue/markers.h"
 #include "minigames/brinkwell/fire_rescue/scene_environment.h"
+#include "minigames/framework/effects/screen_flash.h"
 #include "support/engine_test.h"
 
 namespace Brinkwell::FireRescue {
@@ -230,6 +233,35 @@ TEST_F(FireTest, APickupLosesHealthByItsFactorAndIsThrownToTheRightOfItsFacing) 
         EXPECT_LE(Vector3::Angle(flat, Vector3::Right), 30.5f);
     }
     EXPECT_FALSE(bomb->isBusy);
+}
+
+TEST_F(FireTest, ArrowsGoByTheirIdOrWithTheirTargetAndAFlashTakesTheColourItIsGiven) {
+    const Ref<SceneObject> overlay = Spawn("{name: Overlay, components: {Canvas: {}}}");
+    manager->canvasOverlayTransform = overlay;
+    manager->canvasTransform = overlay;
+    manager->SceneArrowMarkerTemplate =
+        Template::Parse("{name: Arrow, components: {Brinkwell.FireRescue.SceneArrowMarker: {}}}");
+    const Ref<SceneObject> barrel = Spawn("{name: Barrel}");
+    const Ref<SceneObject> spot = Spawn("{name: Spot}");
+    manager->AddSceneMarkerArrow("bomb", barrel, {}, {0, 40});
+    manager->AddSceneMarkerArrow("bomb", spot, {}, {0, 40});
+    const Ref<SceneArrowMarker> kept = manager->AddSceneMarkerArrow("moveArea", spot, {}, {});
+    manager->RemoveSceneMarkerArrow("nothing");
+    manager->RemoveSceneMarkerArrow("bomb");
+    RunFrames(1);
+    ASSERT_EQ(overlay->GetComponentsInChildren<SceneArrowMarker>().size(), 1u);
+    Destroy(spot);
+    RunFrames(2);
+    EXPECT_FALSE(kept) << "it goes with its target";
+
+    manager->ScreenFlashTemplate =
+        Template::Parse("{name: Flash, components: {Image: {}, Dudu.ScreenFlash: {}}}");
+    const Ref<Dudu::ScreenFlash> flash = manager->PlayScreenFlash(0.05f, 0.2f);
+    flash->startColor = Color(1, 0, 0, 0.8f);
+    RunFrames(1);
+    EXPECT_EQ(flash->GetComponent<Image>()->GetColor(), Color(1, 0, 0, 0.8f));
+    RunFor(0.3);
+    EXPECT_FALSE(flash) << "faded out and gone";
 }
 
 }
