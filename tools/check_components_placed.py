@@ -156,24 +156,17 @@ LEFT_UNPLACED = {
                     "BackMusic", "TreasurePickup")},
     "Brinkwell.ConstellationNavigation.ControllerInactiveState":
         "the drawing controller's state that takes no input; nothing in the game switches to it",
-    # The submarine game's world and messages, whose scene comes with its submarine and manager.
-    **{f"Dudu.Minedive.{name}": "the submarine game's sections, still to come" for name in (
-        "MinediveSceneContainer", "MinediveSceneItemInfoMarkerLabel",
-        "Beacon", "BreakableWallBlockParticle", "BreakableWallAnimation", "BreakableWall", "Wall",
-        "WaterCurrent", "NextSectionTrigger", "MinediveScreenTransitionEffect",
-        "MinediveLastChanceMessage", "MinediveSectionStartGameMessage", "MinediveSectionEndGameMessage",
-        "MinediveFindBeaconMessage", "MinediveProgressMessageContainer", "MinediveWarningMessage",
-        "MinediveWarningMessageContaianer", "MinediveLevelStatusMessage",
-        "MinediveLevelStatusMessageContainer", "MinediveTimePenaltyInfoLabel", "MinediveDamageEffect",
-        "MinediveBeaconCollectedEffect", "MinediveLivesInfo", "MinediveClock", "MinediveInfoMessage",
-        "MinediveInfoMessagesContainer", "MinediveCommandListItem", "MinediveCommandItemSlot",
-        "MinediveCommandList", "MinediveCommandOptionButton", "MinediveCommandInputPanel",
-        "MinediveAttackCommandPanel", "MinediveExecuteButton", "MinediveExecuteAttemptInfo",
-        "MinediveSpeedOptionButton", "MinediveSonarButton", "MinediveSonarEngagedOverlay",
-        "MinediveSonarEffect", "MinediveCommandItemPowerChangeEffect", "MinediveTutorialArrow",
-        "MinediveUILabelShake", "MinediveResultPassedMessage", "MinediveResultFailedMessage",
+    # The submarine game's pieces that no part of it creates: it keeps no clock, its commands have no
+    # power to change, the sonar's screen effect is only named, it reports through the host's result,
+    # and the path line only lays a scene out.
+    **{f"Dudu.Minedive.{name}": "nothing in the submarine game creates it" for name in (
+        "MinediveTimePenaltyInfoLabel", "MinediveClock", "MinediveSonarEffect",
+        "MinediveCommandItemPowerChangeEffect", "MinediveUILabelShake", "MinediveResultPassedMessage",
+        "MinediveResultFailedMessage", "MovementPathLine")},
+    # The forcefield gates, which no section of the game's levels has yet.
+    **{f"Dudu.Minedive.{name}": "no section of the submarine game has a forcefield gate yet" for name in (
         "ForcefieldGateLineEffect", "ForcefieldGatePowerPanelBar", "ForcefieldGatePowerPanel",
-        "ForcefieldGateBlock", "MinediveHud", "SubmarinePropellar", "MovementPathLine")},
+        "ForcefieldGateBlock")},
     # The laser game's clock, which no state of the game drives, and its floor line, a layout aid.
     "Dudu.MissionLaser.MissionLaserClock": "the laser game keeps no clock, so no screen shows it",
     "Dudu.MissionLaser.MovementPathLine": "sizes a floor line while a room is laid out, not in play",
@@ -281,7 +274,6 @@ LEFT_UNPLACED = {
     "RunAFair.RunAFairTitleScreen": "the fair game's HUD, to come",
     "RunAFair.RunAFairBookWaitMessage": "the fair game's HUD, to come",
     "Dudu.TrailsRotateEffect": "the fruit grid, a game to come",
-    "Hub.RipplePostProcessor": "the submarine game to come ripples the screen",
     "World.CheckNorielAshcombeTrophy": "its trophy belongs to a game still to come",
     # Pieces of the games' kit that no game, here or to come, uses.
     "Dudu.FPSMonitor": "no game uses it",

@@ -6,8 +6,8 @@ PORTAL = "Clue Hunt Portal"
 SELWIC_ANSWERS = ["A map and a compass.", "Look for a hidden code.", "Seeing new places."]
 
 
-def guest(stage, content, **options):
-    return island.guest(stage, content=content, **options)
+def guest(stage, **options):
+    return island.guest(stage, **options)
 
 
 def enter(player):
@@ -32,9 +32,9 @@ def quit_hub(player):
     minigames.wait_until_back(player)
 
 
-def reach_the_clue_hunt(stage, content):
+def reach_the_clue_hunt(stage):
     """A first visit that answers the intro and skips the training."""
-    player = guest(stage, content)
+    player = guest(stage)
     enter(player)
     answer_intro(player)
     player.tap("Great!")

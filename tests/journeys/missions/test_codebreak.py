@@ -4,8 +4,8 @@ from lumtree import minigames
 from missions import codebreak, hub
 
 
-def test_a_challenge_is_rated_by_the_code_filled_and_opens_the_next(stage, content):
-    player = hub.reach_the_clue_hunt(stage, content)
+def test_a_challenge_is_rated_by_the_code_filled_and_opens_the_next(stage):
+    player = hub.reach_the_clue_hunt(stage)
     player.tap("Level 1", under="Code Break")
     player.wait_for_text("80% OR MORE")
     player.tap("Got it!")
@@ -22,8 +22,8 @@ def test_a_challenge_is_rated_by_the_code_filled_and_opens_the_next(stage, conte
     assert player.control("Level 2", under="Code Break").enabled
 
 
-def test_todays_mission_wins_its_clue_and_the_next_waits_a_day(stage, content):
-    player = hub.reach_the_clue_hunt(stage, content)
+def test_todays_mission_wins_its_clue_and_the_next_waits_a_day(stage):
+    player = hub.reach_the_clue_hunt(stage)
     player.tap("Play", under="Available")
     hub.read_until(player, "CLUE #1")
     player.wait_for_text("Marrowick, Vellundia")
@@ -52,8 +52,8 @@ def is_started(player):
     return player.get("Dudu.Codebreak.CodebreakGameManager", "sessionData")["isStarted"]
 
 
-def test_a_restart_waits_behind_its_panel_and_running_out_of_tries_fails(stage, content):
-    player = hub.reach_the_clue_hunt(stage, content)
+def test_a_restart_waits_behind_its_panel_and_running_out_of_tries_fails(stage):
+    player = hub.reach_the_clue_hunt(stage)
     player.tap("Level 1", under="Code Break")
     player.tap("Got it!")
     player.wait_until(lambda: is_started(player), "the game to start")
@@ -74,8 +74,8 @@ def test_a_restart_waits_behind_its_panel_and_running_out_of_tries_fails(stage, 
     minigames.wait_until_back(player)
 
 
-def test_the_training_lesson_teaches_and_counts_towards_the_training(stage, content):
-    player = hub.guest(stage, content)
+def test_the_training_lesson_teaches_and_counts_towards_the_training(stage):
+    player = hub.guest(stage)
     hub.enter(player)
     hub.answer_intro(player)
     player.tap("Great!")

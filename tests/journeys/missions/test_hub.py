@@ -4,8 +4,8 @@ from missions import hub
 from lumtree import minigames
 
 
-def test_a_first_visit_gives_a_branch_trains_and_keeps_the_clue_hunt(stage, content):
-    player = hub.guest(stage, content)
+def test_a_first_visit_gives_a_branch_trains_and_keeps_the_clue_hunt(stage):
+    player = hub.guest(stage)
     hub.enter(player)
     assert not player.sees("Agent Training"), "the intro comes before any menu"
     hub.answer_intro(player)

@@ -28,8 +28,8 @@ def play_challenge(player, number):
     player.wait_for_text("Today's Mission")
 
 
-def test_the_training_steps_the_droid_to_the_terminal(stage, content):
-    player = hub.guest(stage, content)
+def test_the_training_steps_the_droid_to_the_terminal(stage):
+    player = hub.guest(stage)
     hub.enter(player)
     hub.answer_intro(player)
     player.tap("Great!")
@@ -46,8 +46,8 @@ def test_the_training_steps_the_droid_to_the_terminal(stage, content):
     player.wait_for_text("1/3")
 
 
-def test_the_training_is_played_by_swipes_on_a_touch_screen(stage, content):
-    player = hub.guest(stage, content, platform="android")
+def test_the_training_is_played_by_swipes_on_a_touch_screen(stage):
+    player = hub.guest(stage, platform="android")
     hub.enter(player)
     hub.answer_intro(player)
     player.tap("Great!")
@@ -61,17 +61,17 @@ def test_the_training_is_played_by_swipes_on_a_touch_screen(stage, content):
     hub.read_until(player, "The droid got the files through safely.")
 
 
-def test_every_challenge_is_won_in_stars_and_opens_the_next(stage, content):
-    player = hub.reach_the_clue_hunt(stage, content)
+def test_every_challenge_is_won_in_stars_and_opens_the_next(stage):
+    player = hub.reach_the_clue_hunt(stage)
     play_challenge(player, 1)
     assert player.control("Level 2", under="Laser Room").enabled
     play_challenge(player, 2)
     play_challenge(player, 3)
 
 
-def reach_the_laser_mission(stage, content):
+def reach_the_laser_mission(stage):
     """Wins the first day's code-breaking mission; the next day's is the laser game's."""
-    player = hub.reach_the_clue_hunt(stage, content)
+    player = hub.reach_the_clue_hunt(stage)
     player.tap("Play", under="Available")
     minigames.read_story(player, until=lambda: not minigames.is_story_playing(player))
     codebreak.solve(player)
@@ -89,8 +89,8 @@ def reach_the_laser_mission(stage, content):
     return player
 
 
-def test_todays_laser_mission_lost_stays_open(stage, content):
-    player = reach_the_laser_mission(stage, content)
+def test_todays_laser_mission_lost_stays_open(stage):
+    player = reach_the_laser_mission(stage)
     laser.wait_for_control(player)
     player.wait_until(lambda: session(player)["isCompleted"], "every life lost behind the camera", 240)
     hub.read_until(player, "Try the mission again!")
@@ -100,8 +100,8 @@ def test_todays_laser_mission_lost_stays_open(stage, content):
     assert player.control("Play", under="Available").enabled, "a lost mission stays open"
 
 
-def test_todays_laser_mission_wins_its_clue(stage, content):
-    player = reach_the_laser_mission(stage, content)
+def test_todays_laser_mission_wins_its_clue(stage):
+    player = reach_the_laser_mission(stage)
     laser.play_level(player, 2, 0)
     hub.read_until(player, "New clue found!")
     player.wait_for_text("Owl Feather")
@@ -110,8 +110,8 @@ def test_todays_laser_mission_wins_its_clue(stage, content):
     player.wait_for_text("2/39")
 
 
-def test_a_hit_costs_a_life_a_restart_gives_them_back_and_falling_behind_fails(stage, content):
-    player = hub.reach_the_clue_hunt(stage, content)
+def test_a_hit_costs_a_life_a_restart_gives_them_back_and_falling_behind_fails(stage):
+    player = hub.reach_the_clue_hunt(stage)
     player.tap("Level 1", under="Laser Room")
     player.tap("Got it!")
     laser.wait_for_control(player)

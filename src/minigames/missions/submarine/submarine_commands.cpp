@@ -25,7 +25,7 @@ LUM_DESCRIBE(Dudu::Minedive::MinediveCommandList, Engine::Behaviour,
              Watched(slots),
              Methods(ResetToStart, RemoveEnagedCommands, ClearAllCommands, InvalidateCommands))
 LUM_DESCRIBE(Dudu::Minedive::MinediveCommandOptionButton, Engine::Behaviour,
-             Fields(clickAudioClip, commandType, isInteractionEnabled))
+             Fields(clickAudioClip, onPressed, commandType, isInteractionEnabled))
 LUM_DESCRIBE(Dudu::Minedive::MinediveCommandInputPanel, Engine::Behaviour,
              Fields(commandList, moveUpButton, moveDownButton, moveLeftButton, moveRightButton,
                     moveAttackButton, moveHoldButton),

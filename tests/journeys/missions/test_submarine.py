@@ -1,0 +1,154 @@
+"""The submarine game from the hub: the training's lessons, the challenges in stars, a life lost and
+given back by a restart, progress kept after the program restarts, and today's mission lost and
+then won."""
+
+from lumtree import minigames
+from missions import codebreak, hub, laser, submarine
+
+
+def see_after_any_story(player, text):
+    """Reads a story that may come first, once, and then sees the text."""
+    player.wait_until(lambda: player.sees(text) or minigames.is_story_playing(player), text, 60)
+    if not player.sees(text):
+        hub.read_until(player, text)
+
+
+def open_challenge(player, number):
+    """Its objectives, or Mr Quellan's lesson the first time a section holds something new."""
+    player.tap(f"Level {number}", under="Mine Dive")
+    player.wait_until(lambda: player.sees("OR FEWER") or minigames.is_story_playing(player),
+                      "the objectives or a lesson", 60)
+    if minigames.is_story_playing(player):
+        minigames.read_story(player, until=lambda: not minigames.is_story_playing(player))
+        return
+    player.check_layout()
+    player.tap("Got it!")
+
+
+def play_challenge(player, number):
+    open_challenge(player, number)
+    submarine.play_level(player, 1, number - 1)
+    see_after_any_story(player, "3 Stars")
+    player.tap("Next")
+    player.wait_for_text("Today's Mission")
+
+
+# From the mine field's way in, two squares down lies a mine.
+INTO_A_MINE = ["DOWN", "DOWN"]
+
+
+def sink_in_the_mine_field(player, lives_left):
+    """Into the mine below the second section's way in."""
+    submarine.execute(player, INTO_A_MINE)
+    player.wait_until(lambda: submarine.session(player)["attempts"] == 3 - lives_left, "a life lost", 30)
+    player.wait_for_text(f"0{lives_left}")
+
+
+def test_the_training_programs_the_submarine_to_the_beacon(stage):
+    player = hub.guest(stage)
+    hub.enter(player)
+    hub.answer_intro(player)
+    player.tap("Great!")
+    hub.read_until(player, "Agent Training")
+    player.tap("Mine Dive")
+    player.wait_for_text("Press the arrow buttons to put commands into the program")
+    player.check_layout()
+    player.tap("Screens/Instructions/Panel/Close")
+    hub.read_until(player, "Select a command, from the commands menu.")
+    player.wait(1)
+    player.check_layout()
+    first, *rest = submarine.way(0, 0)[0]
+    submarine.press(player, first)
+    hub.read_until(player, "once the program is ready.")
+    player.tap("Execute")
+    minigames.read_story(player, until=lambda: not minigames.is_story_playing(player))
+    for commands in rest:
+        submarine.execute(player, commands)
+    hub.read_until(player, "You are a born submarine pilot")
+    minigames.read_story(player, until=lambda: player.sees("Agent Training"))
+    player.wait_for_text("1/3")
+
+
+def test_every_challenge_is_won_in_stars_and_opens_the_next(stage):
+    player = hub.reach_the_clue_hunt(stage)
+    play_challenge(player, 1)
+    assert player.control("Level 2", under="Mine Dive").enabled
+    play_challenge(player, 2)
+    play_challenge(player, 3)
+
+
+def test_a_sunk_submarine_costs_a_life_a_restart_gives_it_back_and_progress_is_kept(stage):
+    player = hub.reach_the_clue_hunt(stage)
+    open_challenge(player, 1)
+    first, _ = submarine.way(1, 0)
+    for commands in first:
+        submarine.execute(player, commands)
+    submarine.wait_to_program(player)
+    sink_in_the_mine_field(player, 2)
+    submarine.wait_to_program(player)
+    player.check_layout()
+
+    player.key("Escape")
+    player.tap("Restart")
+    player.wait_for_text("OR FEWER")
+    assert submarine.session(player)["attempts"] == 0
+    player.tap("Got it!")
+    player.wait_for_text("03")
+    submarine.play_level(player, 1, 0)
+    see_after_any_story(player, "3 Stars")
+    player.tap("Next")
+    player.wait_for_text("Today's Mission")
+    hub.quit_hub(player)
+
+    player.restart()
+    player.wait_until(lambda: minigames.is_on_island(player), "the island", 60)
+    hub.enter(player)
+    player.wait_for_text("Today's Mission")
+    assert player.control("Level 2", under="Mine Dive").enabled, "the star is kept"
+
+
+def win_todays_mission(player, stage, solve):
+    player.tap("Play", under="Available")
+    minigames.read_story(player, until=lambda: not minigames.is_story_playing(player))
+    solve()
+    hub.read_until(player, "New clue found!")
+    player.tap("OK")
+    player.wait_until(lambda: player.sees("Today's Mission"), "the clue hunt", 30)
+    player.quit()
+    stage.skip(days=1)
+    player.start()
+    player.wait_until(lambda: minigames.is_on_island(player), "the island", 60)
+    hub.enter(player)
+
+
+def test_todays_submarine_mission_lost_stays_open_and_then_wins_its_clue(stage):
+    player = hub.reach_the_clue_hunt(stage)
+    win_todays_mission(player, stage, lambda: codebreak.solve(player))
+    win_todays_mission(player, stage, lambda: laser.play_level(player, 2, 0))
+    player.tap("Play", under="Available")
+    hub.read_until(player, "CLUE #3")
+    minigames.read_story(player, until=lambda: not minigames.is_story_playing(player))
+    first, _ = submarine.way(2, 0)
+    for commands in first:
+        submarine.execute(player, commands)
+    for lives_left in (2, 1):
+        submarine.wait_to_program(player)
+        sink_in_the_mine_field(player, lives_left)
+    player.wait_for_text("Last chance!")
+    submarine.wait_to_program(player)
+    submarine.execute(player, INTO_A_MINE)
+    player.wait_until(lambda: submarine.session(player)["isCompleted"], "the last life", 30)
+    hub.read_until(player, "Try the mission again!")
+    minigames.read_story(player, until=lambda: not minigames.is_story_playing(player))
+    player.wait_for_text("Today's Mission")
+    player.wait_for_text("2/39")
+    assert player.control("Play", under="Available").enabled, "a lost mission stays open"
+
+    player.tap("Play", under="Available")
+    minigames.read_story(player, until=lambda: not minigames.is_story_playing(player))
+    submarine.play_level(player, 2, 0)
+    hub.read_until(player, "New clue found!")
+    player.wait_for_text("Wax Seal")
+    player.check_layout()
+    player.tap("OK")
+    player.wait_for_text("3/39")
