@@ -162,11 +162,7 @@ LEFT_UNPLACED = {
     **{f"Dudu.Minedive.{name}": "nothing in the submarine game creates it" for name in (
         "MinediveTimePenaltyInfoLabel", "MinediveClock", "MinediveSonarEffect",
         "MinediveCommandItemPowerChangeEffect", "MinediveUILabelShake", "MinediveResultPassedMessage",
-        "MinediveResultFailedMessage", "MovementPathLine")},
-    # The forcefield gates, which no section of the game's levels has yet.
-    **{f"Dudu.Minedive.{name}": "no section of the submarine game has a forcefield gate yet" for name in (
-        "ForcefieldGateLineEffect", "ForcefieldGatePowerPanelBar", "ForcefieldGatePowerPanel",
-        "ForcefieldGateBlock")},
+        "MinediveResultFailedMessage", "MovementPathLine", "MinediveSceneScrollableView")},
     # The laser game's clock, which no state of the game drives, and its floor line, a layout aid.
     "Dudu.MissionLaser.MissionLaserClock": "the laser game keeps no clock, so no screen shows it",
     "Dudu.MissionLaser.MovementPathLine": "sizes a floor line while a room is laid out, not in play",

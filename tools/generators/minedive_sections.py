@@ -9,6 +9,8 @@ unit apart, the middle cell at (0, 0); the first and last columns are the sectio
   S  start           B  beacon           E  exit door (right wall)
   M  mine            H  hidden mine, seen only by sonar
   W  cracked rock, which a depth charge dropped beside it breaks
+  G  a forcefield gate's passage: a column of G between two rocks, whose beam is on at the end of
+     every fourth step, striking a submarine that ends the step in it
   > < ^ v  a current that carries the submarine one more cell that way after each move
 
 A level's first section has an S and no N; every later section has an N, where the submarine glides
@@ -17,7 +19,8 @@ in. Every section but the last has an E; the last holds the B. Currents never fo
 The generator finds the fewest commands from each section's start to its way out (or to the beacon),
 which the journeys replay, and fails the build for a section without one. A depth charge breaks the
 cracked rocks and sets off the mines in the eight cells around the submarine; hidden mines go off only
-at a touch, so the way never passes through one.
+at a touch, so the way never passes through one. Where a section has a gate, the way waits for its
+beam to go off.
 """
 
 import json
@@ -101,6 +104,13 @@ SECTION_DESIGNS = {
                      "|..#...#M.|",
                      "|..M...#..|",
                      "|.........|"],
+    "gate_hall": ["|....#....|",
+                  "|....#....|",
+                  "N....G....|",
+                  "|....G....E",
+                  "|....#....|",
+                  "|.M..#..M.|",
+                  "|....#....|"],
     "harbour_mouth": ["|.........|",
                       "|.M..^....|",
                       "|S...^.M..|",
@@ -114,17 +124,20 @@ SECTION_DESIGNS = {
 TRAINING = {"sections": ["first_dive"], "engaged": 1, "buffer": 3, "sonar": 0}
 CHALLENGES = [{"sections": ["rock_gate", "mine_field"], "engaged": 2, "buffer": 4, "sonar": 2},
               {"sections": ["cracked_pass", "stream", "cracked_cave"], "engaged": 3, "buffer": 5, "sonar": 2},
-              {"sections": ["harbour_mouth", "zigzag", "hidden_reef"], "engaged": 3, "buffer": 6, "sonar": 3}]
+              {"sections": ["harbour_mouth", "gate_hall", "hidden_reef"], "engaged": 3, "buffer": 6, "sonar": 3}]
 # The daily missions cycle through these, one for each of the game's clues.
 MISSION_CHAINS = [{"sections": ["rock_gate", "mine_field"], "engaged": 2, "buffer": 4, "sonar": 2},
                   {"sections": ["down_current", "hidden_reef"], "engaged": 2, "buffer": 4, "sonar": 2},
                   {"sections": ["harbour_mouth", "stream", "mine_field"], "engaged": 3, "buffer": 5, "sonar": 2},
                   {"sections": ["cracked_pass", "zigzag", "lantern_cave"], "engaged": 3, "buffer": 5, "sonar": 2},
-                  {"sections": ["down_current", "zigzag", "hidden_reef"], "engaged": 3, "buffer": 6, "sonar": 3}]
+                  {"sections": ["down_current", "gate_hall", "hidden_reef"], "engaged": 3, "buffer": 6, "sonar": 3}]
 CURRENTS = {">": (1, 0), "<": (-1, 0), "^": (0, 1), "v": (0, -1)}
 CURRENT_TURN = {">": 0, "^": 90, "<": 180, "v": -90}
 ROCK_SHADES = ["slate", "slate-10", "slate+10"]
 MOVES = {"RIGHT": (1, 0), "LEFT": (-1, 0), "UP": (0, 1), "DOWN": (0, -1)}
+# A gate charges one bar a step and is on once full: at the end of every fourth step.
+GATE_CHARGE_START, GATE_MAX_CHARGE = 0, 3
+GATE_PERIOD = GATE_MAX_CHARGE + 1
 AROUND = [(dx, dy) for dx in (-1, 0, 1) for dy in (-1, 0, 1) if dx or dy]
 # Stars by executions: the fewest that the found way needs earns three.
 BAND_STEPS = [(0, 3), (2, 2), (5, 1)]
@@ -138,7 +151,7 @@ def parse_section(design):
     rows = SECTION_DESIGNS[design]
     if len(rows) != HEIGHT or any(len(row) != WIDTH for row in rows):
         raise SystemExit(f"minedive_sections: section {design} is {HEIGHT} rows of {WIDTH} cells")
-    allowed = set(".#|NSBEMHW") | set(CURRENTS)
+    allowed = set(".#|NSBEMHWG") | set(CURRENTS)
     for row in rows:
         if any(cell not in allowed for cell in row):
             raise SystemExit(f"minedive_sections: section {design} has an unknown cell in {row!r}")
@@ -147,6 +160,34 @@ def parse_section(design):
     found = {kind: [(x, y) for y in range(-HALF_Y, HALF_Y + 1) for x in range(-HALF_X, HALF_X + 1)
                     if cell_at(rows, x, y) == kind] for kind in "NSBE"}
     return rows, found
+
+
+def gates(design):
+    """Each gate's column and its passage's rows, top first; the rocks above and below hold its ends."""
+    rows, _ = parse_section(design)
+    found = []
+    for x in range(-HALF_X, HALF_X + 1):
+        y = HALF_Y
+        while y >= -HALF_Y:
+            if cell_at(rows, x, y) != "G":
+                y -= 1
+                continue
+            top = y
+            while y >= -HALF_Y and cell_at(rows, x, y) == "G":
+                y -= 1
+            bottom = y + 1
+            for end in (top + 1, bottom - 1):
+                if -HALF_Y <= end <= HALF_Y and cell_at(rows, x, end) not in "#|":
+                    raise SystemExit(f"minedive_sections: section {design}: the gate at x {x} needs rock at both ends")
+            found.append((x, top, bottom))
+    return found
+
+
+def struck(design, at, steps):
+    """Whether a submarine resting at `at` after that many steps of the section is in a gate's beam."""
+    if (GATE_CHARGE_START + steps) % GATE_PERIOD != GATE_MAX_CHARGE:
+        return False
+    return any(at[0] == x and bottom <= at[1] <= top for x, top, bottom in gates(design))
 
 
 def check_chain(level):
@@ -203,19 +244,27 @@ def blast(rows, x, y, gone):
 def solve_section(design, start, is_last, attack):
     rows, found = parse_section(design)
     goal = found["B"][0] if is_last else found["E"][0]
-    first = (start, frozenset())
-    queue, came = deque([first]), {first: None}
+    period = GATE_PERIOD if gates(design) else 1
+    first = (start, frozenset(), 0)
+    queue, came, counted = deque([first]), {first: None}, {first: 0}
     while queue:
         state = queue.popleft()
-        at, gone = state
+        at, gone, phase = state
         if at == goal:
             break
-        steps = [(move, (play_move(rows, *at, move, design, gone), gone)) for move in MOVES]
+        taken = counted[state] + 1
+        later = taken % period
+        steps = [(move, (play_move(rows, *at, move, design, gone), gone, later)) for move in MOVES]
+        if period > 1:
+            steps.append(("WAIT", (at, gone, later)))
         if attack:
-            steps.append(("ATTACK", (at, blast(rows, *at, gone))))
+            steps.append(("ATTACK", (at, blast(rows, *at, gone), later)))
         for move, after in steps:
-            if after[0] is None or after in came or after == state:
+            if after[0] is None or after in came or after[:2] == state[:2] and period == 1:
                 continue
+            if struck(design, after[0], taken):
+                continue
+            counted[after] = taken
             came[after] = (state, move)
             queue.append(after)
     else:
@@ -266,11 +315,12 @@ def scene_name(level, index):
     return f"QVRX_MINEDIVE_{level['area']}_{level['id']}_Section{index + 1}"
 
 
-def rock_shapes(rows):
+def rock_shapes(rows, design):
+    ends = {(x, end) for x, top, bottom in gates(design) for end in (top + 1, bottom - 1)}
     shapes = []
     for y in range(-HALF_Y, HALF_Y + 1):
         for x in range(-HALF_X, HALF_X + 1):
-            if cell_at(rows, x, y) in "#|":
+            if cell_at(rows, x, y) in "#|" and (x, y) not in ends:
                 shade = ROCK_SHADES[(x * 3 + y) % len(ROCK_SHADES)]
                 shapes.append({"box": [0.98, 0.98, 0.9], "round": 0.2, "at": [x, y, 0], "color": shade})
     for x in range(-HALF_X, HALF_X + 1):
@@ -300,7 +350,7 @@ def section_scene(name, level, index, design):
             {"quad": [WIDTH + 30, HEIGHT + 10], "color": ["navy", "water-10"], "glow": 1}]}}}},
         {"name": "Grid", "position": [0, 0, 0.9], "components": {"MeshRenderer": {"mesh": {"shapes": [
             {"quad": [WIDTH - 2.1, HEIGHT - 0.1], "color": "water/25", "glow": 1}]}}}},
-        {"name": "Rocks", "components": {"MeshRenderer": {"mesh": {"shapes": rock_shapes(rows) + plants(rows)}}}},
+        {"name": "Rocks", "components": {"MeshRenderer": {"mesh": {"shapes": rock_shapes(rows, design) + plants(rows)}}}},
     ]
     solid = []
     for y in range(-HALF_Y - 1, HALF_Y + 2):
@@ -333,6 +383,18 @@ def section_scene(name, level, index, design):
             elif cell == "E":
                 children.append({"name": "Exit Door", "from": f"{PIECES}/exit_door", "position": place})
                 children.append({"name": "Next Section", "from": f"{PIECES}/next_section", "position": [x + 2, y, 0]})
+    for x, top, bottom in gates(design):
+        length = top - bottom + 1
+        reach = (length + 1) / 2
+        children.append({"name": f"Forcefield Gate {x} {top}", "position": [x, (top + bottom) / 2, 0],
+                         "components": {"Dudu.Minedive.ForcefieldGate": {
+                             "LaserRayLineTemplate": f"{PIECES}/gate_beam", "startBlock": "./Top", "endBlock": "./Bottom",
+                             "raysTransform": "./Rays", "chargeStart": GATE_CHARGE_START, "maxCharge": GATE_MAX_CHARGE},
+                             "BoxCollider2D": {"size": [0.9, length], "isTrigger": True}},
+                         "children": [{"name": "Top", "from": f"{PIECES}/gate_block", "position": [0, reach, 0]},
+                                      {"name": "Bottom", "from": f"{PIECES}/gate_block", "position": [0, -reach, 0],
+                                       "rotation": [0, 0, 180]},
+                                      {"name": "Rays"}]})
     container = {"startLocationTransform": "./Start"}
     if found["N"]:
         container["entryDoor"] = "./Entry Door"

@@ -44,7 +44,7 @@ def test_a_second_member_sees_a_portal_a_seat_and_the_catapult_used(stage):
 
 
 def test_a_guest_rides_the_slide_for_free(stage):
-    guest = island.guest(stage)
+    guest = island.guest(stage, seed=2)
     island.use(guest, "Slide")
     guest.tap("Super Ride")
     assert not guest.objects("Slide Driver")
@@ -57,7 +57,7 @@ def test_a_guest_rides_the_slide_for_free(stage):
 def test_a_paid_slide_wins_an_item_or_else_the_consolation(stage, gateway, store_fails):
     if store_fails:
         gateway.failing = "store"
-    fox = Customer(stage, 200, server=gateway.url)
+    fox = Customer(stage, 200, server=gateway.url, seed=2)
     fox.player.expect_error("503|500")
     island.use(fox.player, "Slide")
     fox.player.tap("Super Ride")

@@ -44,3 +44,11 @@ def test_a_first_visit_gives_a_branch_trains_and_keeps_the_clue_hunt(stage):
     player.wait_for_text("Today's Mission")
     assert not minigames.is_story_playing(player)
     player.wait_for_text("SELWIC")
+
+
+def test_the_launcher_card_opens_the_hub_at_its_intro(stage):
+    player = hub.guest(stage)
+    minigames.launch(player, "Clue Hunt")
+    minigames.read_story(player)
+    assert minigames.is_story_playing(player), "a first visit begins with the intro"
+    assert not player.sees("Agent Training")

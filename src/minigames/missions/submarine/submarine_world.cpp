@@ -1,6 +1,8 @@
 #include "minigames/missions/submarine/submarine_world.h"
 
 #include "engine/animation/animator/animator.h"
+#include "engine/physics3d/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/text/text.h"
@@ -37,6 +39,11 @@ LUM_DESCRIBE(Dudu::Minedive::Doorway, Engine::Behaviour, Fields(isActive, audioP
              Methods(PlayOpen, PlayClose))
 LUM_DESCRIBE(Dudu::Minedive::NextSectionTrigger, Engine::Behaviour)
 LUM_DESCRIBE(Dudu::Minedive::MinediveScreenTransitionEffect, Engine::Behaviour, Fields(canvasGroup))
+LUM_DESCRIBE(Dudu::Minedive::MinediveSceneScrollableView, Engine::Behaviour,
+             Fields(contentTransform, velocityDamping, dragSpeed, positionDamping,
+                    isInteractionEnabled, scrollMinExtent, scrollMaxExtent),
+             Watched(isDragging, targetPosition, velocity),
+             Methods(ResetValues, ClearContents, ClearVelocity, SetInteractionEnabled))
 
 namespace Dudu::Minedive {
 
@@ -50,6 +57,8 @@ constexpr float BreakLife = 3;
 constexpr float CoverSeconds = 2;
 constexpr float UncoverDelay = 0.5f;
 constexpr float UncoverSeconds = 1;
+/// The most of its speed that a glide keeps from one frame to the next.
+constexpr float MostVelocityKept = 0.9f;
 
 bool IsSubmarine(const Collider2D& collider) {
     return collider.GetObject()->GetTag() == CharacterTag;
@@ -354,6 +363,105 @@ void MinediveScreenTransitionEffect::OnFrame() {
     m_Sequence->Update(Time::Delta());
     if (m_Sequence->IsComplete())
         Destroy(GetObject());
+}
+
+void MinediveSceneScrollableView::OnCreate() {
+    targetPosition = contentTransform->GetPosition();
+    m_OriginPosition = targetPosition;
+}
+
+Ref<Camera> MinediveSceneScrollableView::MainCamera() const {
+    if (!m_Camera)
+        m_Camera = Camera::Main();
+    return m_Camera;
+}
+
+Vector3 MinediveSceneScrollableView::GetWorldPosition(Vector3 screenPosition,
+                                                      Vector3 atPosition) const {
+    const Ref<Camera> camera = MainCamera();
+    const float depth = atPosition.z - camera->GetObject()->GetPosition().z;
+    return camera->ScreenToWorldPoint({screenPosition.x, screenPosition.y, depth});
+}
+
+void MinediveSceneScrollableView::OnBeginDrag(const PointerEvent& pointer) {
+    if (!isInteractionEnabled)
+        return;
+    m_DragInputPosition = {pointer.position.x, pointer.position.y, 0};
+    velocity = {};
+    m_LastDragPosition =
+        GetWorldPosition(m_DragInputPosition, contentTransform->GetLocalPosition());
+}
+
+void MinediveSceneScrollableView::OnDrag(const PointerEvent& pointer) {
+    if (!isInteractionEnabled)
+        return;
+    isDragging = true;
+    m_DragInputPosition += Vector3{pointer.movement.x, pointer.movement.y, 0};
+    const Vector3 world =
+        GetWorldPosition(m_DragInputPosition, contentTransform->GetLocalPosition());
+    velocity += (world - m_LastDragPosition) * dragSpeed;
+    m_LastDragPosition = world;
+}
+
+void MinediveSceneScrollableView::OnEndDrag(const PointerEvent&) {
+    if (!isInteractionEnabled)
+        return;
+    isDragging = false;
+    m_LastDragPosition = {};
+}
+
+void MinediveSceneScrollableView::OnFrame() {
+    const float delta = Time::Delta();
+    const std::span<const Touch> touches = Input::GetTouches();
+    if (!touches.empty() && isInteractionEnabled) {
+        m_DragInputPosition += Vector3{touches[0].movement.x, touches[0].movement.y, 0};
+        const Vector3 world = GetWorldPosition(m_DragInputPosition, targetPosition);
+        if (m_LastDragPosition != Vector3{})
+            velocity += (world - m_LastDragPosition) * dragSpeed;
+        m_LastDragPosition = world;
+    }
+    targetPosition += velocity;
+    velocity *= std::min(MostVelocityKept, velocityDamping * delta);
+    targetPosition = Clamped(targetPosition);
+    const Vector3 from = contentTransform->GetPosition();
+    contentTransform->SetPosition(from + (targetPosition - from) *
+                                             std::min(1.0f, positionDamping * delta));
+}
+
+Vector3 MinediveSceneScrollableView::Clamped(Vector3 position) const {
+    const Ref<Camera> camera = MainCamera();
+    // The corner that the camera sees at the world's plane, z = 0.
+    const Vector3 corner =
+        camera->ViewportToWorldPoint({1, 1, -camera->GetObject()->GetPosition().z});
+    const Vector3 scale = contentTransform->GetLocalScale();
+    // Extents that cross hold the content at the lower bound.
+    position.x =
+        std::clamp(position.x, scale.x * scrollMinExtent.x - corner.x,
+                   std::max(scale.x * scrollMinExtent.x, scale.x * scrollMaxExtent.x) - corner.x);
+    position.y =
+        std::clamp(position.y, scale.y * scrollMinExtent.y - corner.y,
+                   std::max(scale.y * scrollMinExtent.y, scale.y * scrollMaxExtent.y) - corner.y);
+    return position;
+}
+
+void MinediveSceneScrollableView::SetTargetPosition(Vector3 value) {
+    const Vector3 clamped = Clamped(value);
+    targetPosition.x = clamped.x;
+    targetPosition.y = clamped.y;
+}
+
+void MinediveSceneScrollableView::ResetValues() {
+    velocity = {};
+    m_LastDragPosition = {};
+    m_DragInputPosition = {};
+    targetPosition = m_OriginPosition;
+    contentTransform->SetPosition(m_OriginPosition);
+}
+
+void MinediveSceneScrollableView::SetInteractionEnabled(bool value) {
+    if (const Ref<Collider> collider = GetComponent<Collider>())
+        collider->SetEnabled(value);
+    isInteractionEnabled = value;
 }
 
 }

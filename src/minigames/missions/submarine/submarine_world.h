@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/physics2d/collider2d.h"
+#include "engine/ui/pointer/pointer_event.h"
 #include "minigames/framework/motion/motion.h"
 #include "minigames/missions/shared/scene_lookup.h"
 
 namespace Engine {
 class Animator;
+class Camera;
 class CanvasGroup;
 class SpriteRenderer;
 class Text;
@@ -287,6 +289,48 @@ private:
     std::shared_ptr<SequenceMotion> m_Sequence;
 
     LUM_TYPE(MinediveScreenTransitionEffect)
+};
+
+/// A view of the world that a drag scrolls: the content glides after a fast drag and stays within
+/// its extents. Nothing in the game is wired to it.
+class MinediveSceneScrollableView : public Behaviour, public DragHandler {
+public:
+    Ref<SceneObject> contentTransform;
+    float velocityDamping = 10;
+    float dragSpeed = 0.1f;
+    float positionDamping = 30;
+    bool isDragging = false;
+    bool isInteractionEnabled = true;
+    Vector3 scrollMinExtent;
+    Vector3 scrollMaxExtent;
+    Vector3 targetPosition;
+    Vector3 velocity;
+
+    void ResetValues();
+    void ClearContents() { contentTransform->DestroyChildren(); }
+    void ClearVelocity() { velocity = {}; }
+    /// Also switches its collider, so that drags stop arriving.
+    void SetInteractionEnabled(bool value);
+    /// Only x and y, kept within the extents.
+    void SetTargetPosition(Vector3 value);
+    /// The screen point in the world at the depth of `atPosition`.
+    Vector3 GetWorldPosition(Vector3 screenPosition, Vector3 atPosition) const;
+
+private:
+    void OnCreate() override;
+    void OnFrame() override;
+    void OnBeginDrag(const PointerEvent& pointer) override;
+    void OnDrag(const PointerEvent& pointer) override;
+    void OnEndDrag(const PointerEvent& pointer) override;
+    Vector3 Clamped(Vector3 position) const;
+    Ref<Camera> MainCamera() const;
+
+    Vector3 m_DragInputPosition;
+    Vector3 m_LastDragPosition;
+    Vector3 m_OriginPosition;
+    mutable Ref<Camera> m_Camera;
+
+    LUM_TYPE(MinediveSceneScrollableView)
 };
 
 }

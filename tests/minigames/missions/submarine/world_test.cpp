@@ -1,4 +1,6 @@
 #include "engine/animation/animator/animator.h"
+#include "engine/physics3d/collider.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/text/text.h"
 #include "minigames/missions/submarine/submarine_hazards.h"
@@ -151,6 +153,55 @@ TEST_F(SubmarineWorldTest, ASectionKnowsItsHiddenMinesAndHidesThemAtTheStart) {
     container->SetMinesHidden();
     RunFrames(1);
     EXPECT_EQ(mine->GetComponent<Animator>()->GetState().name, "Hidden");
+}
+
+}
+}
+
+namespace Dudu::Minedive {
+namespace {
+
+class ScrollableViewTest : public EngineTest {
+protected:
+    ScrollableViewTest() {
+        Spawn("{name: Camera, tag: MainCamera, position: [0, 0, -10], components: {Camera: "
+              "{fieldOfView: 60}}}");
+        m_View =
+            Spawn(
+                "{name: View, components: {BoxCollider: {size: [20, 20, 1]}, "
+                "Dudu.Minedive.MinediveSceneScrollableView: {contentTransform: ./Content, "
+                "velocityDamping: 1000, scrollMinExtent: [-20, -20, 0], scrollMaxExtent: [40, 40, 0]}}, "
+                "children: [{name: Content}]}")
+                ->GetComponent<MinediveSceneScrollableView>();
+        m_Corner = Camera::Main()->ViewportToWorldPoint({1, 1, 10});
+    }
+
+    Ref<MinediveSceneScrollableView> m_View;
+    Vector3 m_Corner;
+};
+
+TEST_F(ScrollableViewTest, AFlungViewGlidesKeepingAtMostNineTenthsOfItsSpeedAndStaysInItsExtents) {
+    m_View->velocity = {0.5f, 0, 0};
+    float last = m_View->velocity.x;
+    for (int frame = 0; frame < 5; ++frame) {
+        RunFrames(1);
+        EXPECT_NEAR(m_View->velocity.x, last * 0.9f, 1e-6f) << "a strong damping keeps nine tenths";
+        last = m_View->velocity.x;
+    }
+    const float content = m_View->contentTransform->GetPosition().x;
+    EXPECT_GT(content, 0) << "it glided on";
+    EXPECT_LE(content, m_View->targetPosition.x + 1e-4f);
+
+    m_View->SetTargetPosition({1000, -1000, 5});
+    EXPECT_NEAR(m_View->targetPosition.x, 40 - m_Corner.x, 1e-3f);
+    EXPECT_NEAR(m_View->targetPosition.y, -20 - m_Corner.y, 1e-3f);
+    RunFor(1);
+    EXPECT_NEAR(m_View->contentTransform->GetPosition().x, 40 - m_Corner.x, 1e-2f);
+
+    m_View->ResetValues();
+    EXPECT_NEAR(m_View->contentTransform->GetPosition().x, 0, 1e-5f) << "back where it began";
+    m_View->SetInteractionEnabled(false);
+    EXPECT_FALSE(m_View->GetComponent<Collider>()->IsEnabled()) << "drags no longer arrive";
 }
 
 }
