@@ -33,6 +33,7 @@ def play_challenge(player, number):
     player.wait_for_text("Today's Mission")
 
 
+SONAR = "Dudu.Minedive.MinediveSonarButton"
 # From the mine field's way in, two squares down lies a mine.
 INTO_A_MINE = ["DOWN", "DOWN"]
 
@@ -77,6 +78,31 @@ def test_every_challenge_is_won_in_stars_and_opens_the_next(stage):
     play_challenge(player, 3)
 
 
+def test_the_sonar_shows_the_hidden_mines_once_for_each_use(stage):
+    player = hub.reach_the_clue_hunt(stage)
+    for number in (1, 2):
+        play_challenge(player, number)
+    open_challenge(player, 3)
+    *before, hidden = submarine.way(1, 2)
+    for section in before:
+        for commands in section:
+            submarine.execute(player, commands)
+    submarine.wait_to_program(player)
+    player.wait_for_text("Hidden mines ahead")
+    player.wait_until(lambda: player.can_tap("Sonar") and player.get(SONAR, "isReady"),
+                      "the sonar button refilled after the first pulse", 60)
+    player.wait_for_text("x3")
+    player.tap("Sonar")
+    player.wait_until(lambda: submarine.session(player)["sonarUsed"] == 1, "a use counted", 10)
+    player.tap("Sonar")
+    player.wait(1)
+    assert submarine.session(player)["sonarUsed"] == 1, "no second use while the pulse lasts"
+    player.wait_for_text("x2", timeout=30)
+    for commands in hidden:
+        submarine.execute(player, commands)
+    player.wait_until(lambda: submarine.session(player)["isCompleted"], "the beacon collected", 60)
+
+
 def test_a_sunk_submarine_costs_a_life_a_restart_gives_it_back_and_progress_is_kept(stage):
     player = hub.reach_the_clue_hunt(stage)
     open_challenge(player, 1)
@@ -94,6 +120,13 @@ def test_a_sunk_submarine_costs_a_life_a_restart_gives_it_back_and_progress_is_k
     assert submarine.session(player)["attempts"] == 0
     player.tap("Got it!")
     player.wait_for_text("03")
+    player.wait_until(lambda: submarine.session(player)["isStarted"], "play again", 30)
+    player.key("Escape")
+    player.tap("Quit")
+    player.wait_for_text("Are you sure you want to quit?")
+    player.tap("QUIT")
+    player.wait_for_text("Today's Mission")
+    open_challenge(player, 1)
     submarine.play_level(player, 1, 0)
     see_after_any_story(player, "3 Stars")
     player.tap("Next")

@@ -114,12 +114,8 @@ void CodebreakStoryEventResolver::OnFirstLetterPlaced() {
 
 void CodebreakStoryEventResolver::OnDestroy() {
     const Ref<CodebreakGameManager> manager = CodebreakGameManager::Instance();
-    if (!manager || !manager->canvasTransform)
-        return;
-    for (const auto& message : FindComponents<Dudu::TutorialMessage>(Search::WithInactive))
-        Destroy(message->GetObject());
-    for (const auto& arrow : FindComponents<Dudu::TutorialUIArrow>(Search::WithInactive))
-        Destroy(arrow->GetObject());
+    if (manager && manager->canvasTransform)
+        RemoveLessonOverlays();
 }
 
 }

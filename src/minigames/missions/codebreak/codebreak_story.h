@@ -1,6 +1,7 @@
 #pragma once
 
 #include "minigames/host/story/story_event_resolver.h"
+#include "minigames/missions/hub/story_resolvers.h"
 
 namespace Dudu {
 class TutorialMessage;
@@ -18,16 +19,7 @@ struct EventId {
     static constexpr int CHARACTER_SPEAK_ALIGNMENTS = 1;
 };
 
-struct StoryNodeName {
-    static constexpr std::string_view TUTORIAL_START = "Tutorial Start";
-    static constexpr std::string_view COMPLETED_TUTORIAL_LEVEL_START =
-        "Completed Tutorial Level Start";
-    static constexpr std::string_view COMPLETED_CLUE_LEVEL_START = "Completed Clue Level Start";
-    static constexpr std::string_view COLLECTED_ALL_CLUES_START = "Completed All Clues Start";
-    static constexpr std::string_view GOT_FULL_MEDALS_START = "Got Full Medals Start";
-    static constexpr std::string_view FIRST_TIME_CLUE_MISSION_START =
-        "First Time Clue Mission Play Start";
-    static constexpr std::string_view FAILED_CLUE_MISSION_START = "Failed Clue Mission Start";
+struct StoryNodeName : MissionGameStoryNodeName {
     static constexpr std::string_view CODE_ENTER_MISTAKE_START = "Code Enter In Mistake Start";
 };
 

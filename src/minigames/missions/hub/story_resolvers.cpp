@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/ui/canvas/canvas.h"
+#include "minigames/framework/tutorial/tutorial_overlays.h"
 #include "minigames/framework/util/random_util.h"
 #include "minigames/host/story/story_manager.h"
 #include "minigames/host/story/views/story_messages_list.h"
@@ -25,6 +26,13 @@ void SetQuellanAlignment(StoryManager& story, const StoryNodeEventData& eventDat
     if (eventData.id == CharacterSpeakAlignmentId::MR_QUELLAN_LEFT)
         story.SetCharacterSpeakingSide(int(StoryCharacterType::MR__QUELLAN), false,
                                        StoryCharacterSpeakSide::LEFT);
+}
+
+void RemoveLessonOverlays() {
+    for (const auto& message : FindComponents<Dudu::TutorialMessage>(Search::WithInactive))
+        Destroy(message->GetObject());
+    for (const auto& arrow : FindComponents<Dudu::TutorialUIArrow>(Search::WithInactive))
+        Destroy(arrow->GetObject());
 }
 
 namespace Intro {

@@ -26,8 +26,23 @@ struct CharacterSpeakAlignmentName {
     static constexpr std::string_view MR_QUELLAN_LEFT = "Mr Quellan Left";
 };
 
+/// The nodes that every mission game's stories hold.
+struct MissionGameStoryNodeName {
+    static constexpr std::string_view TUTORIAL_START = "Tutorial Start";
+    static constexpr std::string_view COMPLETED_TUTORIAL_LEVEL_START =
+        "Completed Tutorial Level Start";
+    static constexpr std::string_view COMPLETED_CLUE_LEVEL_START = "Completed Clue Level Start";
+    static constexpr std::string_view COLLECTED_ALL_CLUES_START = "Completed All Clues Start";
+    static constexpr std::string_view GOT_FULL_MEDALS_START = "Got Full Medals Start";
+    static constexpr std::string_view FIRST_TIME_CLUE_MISSION_START =
+        "First Time Clue Mission Play Start";
+    static constexpr std::string_view FAILED_CLUE_MISSION_START = "Failed Clue Mission Start";
+};
+
 /// Mr Quellan speaks from the left when the event asks for it.
 void SetQuellanAlignment(StoryManager& story, const StoryNodeEventData& eventData);
+/// Takes away every lesson's message and pointer, hidden ones too, as a game's story scene goes.
+void RemoveLessonOverlays();
 
 namespace Intro {
 

@@ -136,12 +136,7 @@ void MissionLaserActiveState::Startup() {
     player->CreateCharacter();
     player->SetState<PlayerStartLevelState>();
     PlayIntro();
-    // The cover of the load fades on behind the intro, so that the rooms show around its panel.
-    for (const Ref<BlackFader>& fader :
-         manager.canvasTransform->GetComponentsInChildren<BlackFader>(Search::WithInactive)) {
-        if (const Ref<MotionManager> motions = fader->GetComponent<MotionManager>())
-            motions->Resume();
-    }
+    manager.LetLoadCoverFade();
     VantrixPlayerUtil::SavePlayer(VantrixPlayerUtil::GetPlayer());
     manager.PlayGameMusic();
     manager.StartGameAction();

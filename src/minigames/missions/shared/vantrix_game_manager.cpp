@@ -2,6 +2,7 @@
 
 #include "minigames/framework/audio/audio_manager.h"
 #include "minigames/framework/data/names.h"
+#include "minigames/framework/effects/black_fader.h"
 #include "minigames/framework/messages/prompt_messages.h"
 #include "minigames/framework/motion/motions.h"
 #include "minigames/host/story/story_manager.h"
@@ -48,6 +49,14 @@ void VantrixMiniGameBaseManager::PlayStory(Ref<Template> scene, std::string node
 void VantrixMiniGameBaseManager::RemoveStoryScenes() {
     for (const Ref<StoryManager>& story : FindComponents<StoryManager>(Search::WithInactive))
         Destroy(story->GetObject());
+}
+
+void VantrixMiniGameBaseManager::LetLoadCoverFade() {
+    for (const Ref<BlackFader>& fader :
+         canvasTransform->GetComponentsInChildren<BlackFader>(Search::WithInactive)) {
+        if (const Ref<MotionManager> motions = fader->GetComponent<MotionManager>())
+            motions->Resume();
+    }
 }
 
 void VantrixMiniGameBaseManager::AskToQuit(Ref<Template> acceptTemplate) {

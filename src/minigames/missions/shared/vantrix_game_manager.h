@@ -46,6 +46,9 @@ public:
 
     /// Takes away every story scene.
     void RemoveStoryScenes();
+    /// The load's black cover fades on while the opening holds the game paused, so that the level
+    /// shows around the opening's panel.
+    void LetLoadCoverFade();
     /// "Are you sure you want to quit?", from the game's template: quits, or plays on.
     void AskToQuit(Ref<Template> acceptTemplate);
 

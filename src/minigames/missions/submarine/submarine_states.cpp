@@ -160,6 +160,7 @@ void MinediveGameActiveState::Startup() {
     submarine->branchType = record.branchType;
     submarine->AddBadge(MinediveTemplateManager::Instance()->GetBadgeTemplate(record.branchType));
     PlayOpening();
+    manager.LetLoadCoverFade();
     VantrixPlayerUtil::SavePlayer(VantrixPlayerUtil::GetPlayer());
     manager.PlayGameMusic();
     manager.StartGameAction();

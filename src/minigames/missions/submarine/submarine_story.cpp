@@ -124,12 +124,8 @@ void MinediveStoryEventResolver::ContinueStory() {
 
 void MinediveStoryEventResolver::OnDestroy() {
     const Ref<MinediveGameManager> manager = MinediveGameManager::Instance();
-    if (!manager || !manager->canvasTransform)
-        return;
-    for (const auto& message : FindComponents<Dudu::TutorialMessage>(Search::WithInactive))
-        Destroy(message->GetObject());
-    for (const auto& arrow : FindComponents<Dudu::TutorialUIArrow>(Search::WithInactive))
-        Destroy(arrow->GetObject());
+    if (manager && manager->canvasTransform)
+        RemoveLessonOverlays();
 }
 
 }
