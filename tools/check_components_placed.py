@@ -183,6 +183,8 @@ LEFT_UNPLACED = {
     "Dudu.RestoredAfterPause": "the base of the escape ride's pausing track pieces, to come",
     "Dudu.Gorvane.EscapeQuelmont.SceneEnvironment": "the escape ride's scene, being built",
     "Dudu.Gorvane.EscapeQuelmont.LevelSectionDecal": "the escape ride's start part, being built",
+    "Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontGameBehaviour":
+        "the base of the escape ride's systems shutdown, being built",
     "Dudu.Vantrix.VantrixMiniGameBaseManager": "the base of the mission games' managers, to come",
     "Vornash.ZoboRacers.LevelFailedState": "the chase's race ends only at the bank, never in it",
     "Vornash.ZoboRacers.HelicopterSpawnCooldown": "a rest for the helicopter that no race takes",

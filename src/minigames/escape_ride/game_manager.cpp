@@ -1,0 +1,257 @@
+#include "minigames/escape_ride/game_manager.h"
+
+#include "engine/input/input.h"
+#include "engine/physics2d/physics2d.h"
+#include "minigames/escape_ride/scene_environment.h"
+#include "minigames/escape_ride/track_choice.h"
+#include "minigames/framework/audio/audio_manager.h"
+#include "minigames/framework/data/names.h"
+#include "minigames/framework/loading/level_scene.h"
+#include "minigames/framework/tracks/ground_surface.h"
+#include "minigames/framework/util/random_util.h"
+#include "minigames/host/mini_game_manager.h"
+#include "minigames/host/story/story_manager.h"
+
+LUM_DESCRIBE_ENUM(Dudu::Gorvane::EscapeQuelmont::GameMenuOption, TITLE_SCREEN_ON_START,
+                  GAME_SETTINGS_MENU, DIFFICULTY_SETTINGS_MENU)
+LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::EscapeQuelmontGameState, Engine::Behaviour)
+LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::EscapeQuelmontGameBehaviour, Engine::Behaviour)
+LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::EscapeQuelmontLoadGameState,
+             Dudu::Gorvane::EscapeQuelmont::EscapeQuelmontGameState)
+LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::EscapeQuelmontGameManager,
+             Dudu::Gorvane::GorvaneMiniGameBaseManager,
+             Fields(onLevelCompleted, onPlayerGameStarted, onPlayerTrickLanded,
+                    onPlayerRestartStarted, onPlayerRestartDone, onPlayerCrashed,
+                    onCharacterCreated, onPlayerThrottleApplied, onPlayerBrakeApplied,
+                    onPlayerSpinApplied, onPlayerCheckpointReached, onSystemsOfflineStarted,
+                    onSystemsOfflineEnded, onVorpuffAddedToVehicle, onVorpuffRemovedFromVehicle,
+                    onVorpuffDamaged, onVorpuffKilled, ResultPassedMessageTemplate,
+                    ResultFailedMessageTemplate, OptionsMenuTemplate, InstructionsScreenTemplate,
+                    ObjectivesMessageTemplate, AcceptMessageTemplate, StorySceneTemplate,
+                    CharacterSelectMenuTemplate, gameData, canvasTransform, startLocation,
+                    environmentTransform, currentLevel, currentDifficulty, menuMusicAudioClip,
+                    gameMusicAudioClip, gameBridgeMusicAudioClip, gameEndMusicAudioClip,
+                    musicVolume, audioObject, sceneGravity, menuOptions, isPlayerPrefenceEnabled,
+                    isDifficultyLocked),
+             Watched(levelData, sessionData, isPlayingGame, isPlayingStory))
+
+namespace Dudu::Gorvane::EscapeQuelmont {
+namespace {
+
+Ref<EscapeQuelmontGameManager> s_Instance;
+
+constexpr int TargetFrameRate = 60;
+constexpr int PositionIterations = 12;
+constexpr int VelocityIterations = 10;
+constexpr float BaumgarteScale = 0.7f;
+/// The detail of the ground's baked colliders.
+constexpr int ColliderQuality = 8;
+
+}
+
+void EscapeQuelmontGameState::OnCreate() {
+    gameManager = GetComponent<EscapeQuelmontGameManager>();
+}
+
+void EscapeQuelmontGameBehaviour::OnCreate() {
+    gameManager = GetComponent<EscapeQuelmontGameManager>();
+}
+
+void EscapeQuelmontLoadGameState::Startup() {
+    EscapeQuelmontGameManager& manager = *gameManager;
+    // TODO(wire): EscapeQuelmontHud::ResetToStart
+    manager.ClearStoryScenes();
+    manager.ClearAllTracks();
+    manager.ClearEnvironment();
+    manager.LoadTrack({this, &EscapeQuelmontLoadGameState::OnTrackLoaded});
+}
+
+void EscapeQuelmontLoadGameState::OnTrackLoaded() {
+    // TODO(wire): EscapeQuelmontHud::OpenMaskTransition
+    if (gameManager->OnGameLoad.HasListeners())
+        gameManager->OnGameLoad(Minigames::MinigameInputData());
+}
+
+Ref<EscapeQuelmontGameManager> EscapeQuelmontGameManager::Instance() {
+    if (!s_Instance)
+        s_Instance = FindComponent<EscapeQuelmontGameManager>(Search::WithInactive);
+    return s_Instance;
+}
+
+bool EscapeQuelmontGameManager::IsAvailable() {
+    return bool(FindComponent<EscapeQuelmontGameManager>(Search::WithInactive));
+}
+
+void EscapeQuelmontGameManager::OnCreate() {
+    GorvaneMiniGameBaseManager::OnCreate();
+    Application::SetTargetFrameRate(TargetFrameRate);
+    SavePhysicsSettings();
+    ConfigurePhysics();
+    isTouchEnabled = Input::IsTouchSupported();
+}
+
+void EscapeQuelmontGameManager::ConfigurePhysics() {
+    // The time-of-impact share is fixed inside the engine's 2D physics; the rest is the game's.
+    PhysicsSettings& physics = Physics2D::Settings();
+    physics.gravity = {sceneGravity.x, sceneGravity.y, 0};
+    physics.steppedByScript = false;
+    physics.queriesHitTriggers = true;
+    physics.positionIterations = PositionIterations;
+    physics.velocityIterations = VelocityIterations;
+    physics.baumgarteScale = BaumgarteScale;
+}
+
+void EscapeQuelmontGameManager::OnStart() {
+    AudioManager::ApplyPlayerPreferences();
+    sessionData.scoreValues = gameData->scoreValues;
+    EscapeQuelmontUtils::InvalidatePlayer(*gameData);
+    const EscapeQuelmontPlayerGameData player = EscapeQuelmontUtils::GetPlayer();
+    if (isPlayerPrefenceEnabled) {
+        currentLevel = std::min(player.selectedLevelId, gameData->GetMaxLevel());
+        currentDifficulty = player.selectedDifficulty;
+    }
+    OnGameLoad.Add(this, &EscapeQuelmontGameManager::OnGameLoaded);
+}
+
+void EscapeQuelmontGameManager::OnGameLoaded(const Minigames::MinigameInputData&) {
+    OnGameLoad.Remove(this, &EscapeQuelmontGameManager::OnGameLoaded);
+    StartGame();
+}
+
+void EscapeQuelmontGameManager::OnDestroy() {
+    if (s_Instance == this)
+        s_Instance = {};
+    RestorePhysicsSettings();
+    GorvaneMiniGameBaseManager::OnDestroy();
+}
+
+void EscapeQuelmontGameManager::LoadGame(const Minigames::MinigameInputData& data) {
+    MiniGameBase::m_TokensReceived = 0;
+    MiniGameBase::m_XPReceived = 0;
+    m_InputData = data;
+    Minigames::MiniGameManager::LogMinigameLoad();
+    DoLoadGame();
+    if (OnGameLoad.HasListeners())
+        OnGameLoad(m_InputData);
+}
+
+void EscapeQuelmontGameManager::SetRandomLevel(int) {
+    std::vector<int> ids;
+    for (const EscapeQuelmontLevelData& level : gameData->levels)
+        ids.push_back(level.id);
+    currentLevel = RandomUtil::GetValue(ids);
+}
+
+void EscapeQuelmontGameManager::RemoveAllBehaviours() {
+    for (const Ref<EscapeQuelmontGameBehaviour>& behaviour :
+         GetObject()->GetComponentsInChildren<EscapeQuelmontGameBehaviour>(Search::WithInactive)) {
+        behaviour->Shutdown();
+        Destroy(behaviour);
+    }
+}
+
+void EscapeQuelmontGameManager::DoLoadGame() {
+    levelData = gameData->GetLevel(currentLevel);
+    SetState<EscapeQuelmontLoadGameState>();
+}
+
+void EscapeQuelmontGameManager::DoStartGame() {
+    // TODO(wire): EscapeQuelmontGameSettingsState, EscapeQuelmontActiveGameState
+}
+
+void EscapeQuelmontGameManager::DoEndGame() {
+    RaiseGameEnd();
+}
+
+void EscapeQuelmontGameManager::DoQuitGame() {
+    LeaveGame();
+}
+
+void EscapeQuelmontGameManager::LoadTrack(Action<> onLoadComplete) {
+    StopAllTrackLoading();
+    if (!levelData.isLocked)
+        levelData.sceneNames = TrackChoice::ChooseScenes(levelData);
+    m_LoadingRoutines.push_back(
+        StartRoutine(LoadTrackParts(levelData.sceneNames, std::move(onLoadComplete))));
+}
+
+void EscapeQuelmontGameManager::StopAllTrackLoading() {
+    for (const RoutineHandle& routine : m_LoadingRoutines)
+        StopRoutine(routine);
+    m_LoadingRoutines.clear();
+}
+
+Routine EscapeQuelmontGameManager::LoadTrackParts(std::vector<std::string> sceneNames,
+                                                  Action<> onLoadComplete) {
+    TrackJoin join(startLocation->GetPosition(),
+                   {.colliderQuality = ColliderQuality, .isFillClampedToEnd = false});
+    const Ref<SceneObject> holder = SceneObject::Create("Loading Track Part", environmentTransform);
+    holder->SetActive(false);
+    for (const std::string& name : sceneNames) {
+        const std::string path = std::string(PathNames::SCENES_PATH) +
+                                 fmt::format(fmt::runtime(gameData->sceneFilePath), name);
+        const auto loaded = std::make_shared<LevelSceneLoad>();
+        co_await LoadLevelRoot(path, SceneObjectName::TRACK_PART, holder,
+                               "The escape ride's track part", loaded);
+        if (!loaded->root) {
+            Destroy(holder);
+            m_LoadingRoutines.clear();
+            co_return;
+        }
+        currentTracks.push_back(join.Append(loaded->root, environmentTransform));
+        Destroy(loaded->root);
+    }
+    Destroy(holder);
+    join.FillSurfaces(environmentTransform);
+    FinishTrack();
+    m_LoadingRoutines.clear();
+    if (onLoadComplete)
+        onLoadComplete();
+}
+
+void EscapeQuelmontGameManager::FinishTrack() {
+    // TODO(wire): CheckpointTrigger, EndGoalTrigger
+    if (const Ref<SceneEnvironment> environment = SceneEnvironment::Current())
+        environment->InitialiseReset();
+}
+
+void EscapeQuelmontGameManager::ClearAllTracks() {
+    for (const Ref<TrackPart>& part : currentTracks) {
+        if (part)
+            Destroy(part->GetObject());
+    }
+    currentTracks.clear();
+}
+
+void EscapeQuelmontGameManager::ClearEnvironment() {
+    environmentTransform->DestroyChildren();
+}
+
+void EscapeQuelmontGameManager::PlayStoryScene(const std::string& nodeName, Action<> onComplete) {
+    isPlayingStory = true;
+    Decisions::Story::StoryManager::Play(StorySceneTemplate, nodeName, {this, [this, onComplete] {
+                                                                            OnStoryComplete();
+                                                                            if (onComplete)
+                                                                                onComplete();
+                                                                        }});
+}
+
+void EscapeQuelmontGameManager::OnStoryComplete() {
+    isPlayingStory = Decisions::Story::StoryManager::IsAnyTelling();
+}
+
+void EscapeQuelmontGameManager::ClearStoryScenes() {
+    for (const Ref<Decisions::Story::StoryManager>& story :
+         FindComponents<Decisions::Story::StoryManager>(Search::WithInactive))
+        Destroy(story->GetObject());
+}
+
+void EscapeQuelmontGameManager::StopMusic() {
+    if (musicAudioChannel) {
+        musicAudioChannel->Stop();
+        musicAudioChannel->Destroy();
+    }
+    musicAudioChannel = {};
+}
+
+}

@@ -1,0 +1,191 @@
+#pragma once
+
+#include "minigames/escape_ride/gorvane_base.h"
+#include "minigames/escape_ride/session_data.h"
+#include "minigames/framework/data/settings_data.h"
+#include "minigames/framework/util/state_slot.h"
+
+namespace Dudu {
+class AudioChannel;
+class TrackPart;
+}
+
+namespace Dudu::Gorvane::EscapeQuelmont {
+
+class EscapeQuelmontGameManager;
+
+/// Which menus the settings state opens.
+enum GameMenuOption {
+    TITLE_SCREEN_ON_START = 1,
+    GAME_SETTINGS_MENU = 2,
+    DIFFICULTY_SETTINGS_MENU = 4
+};
+
+/// A step of the ride's flow: loading, the menus, the ride, its end.
+class EscapeQuelmontGameState : public Behaviour {
+public:
+    virtual void Startup() = 0;
+    virtual void Shutdown() = 0;
+
+protected:
+    void OnCreate() override;
+    Ref<EscapeQuelmontGameManager> gameManager;
+
+    LUM_TYPE(EscapeQuelmontGameState)
+};
+
+/// Work that runs beside the state, such as the systems' shutdown.
+class EscapeQuelmontGameBehaviour : public Behaviour {
+public:
+    virtual void Startup() = 0;
+    virtual void Shutdown() = 0;
+
+protected:
+    void OnCreate() override;
+    Ref<EscapeQuelmontGameManager> gameManager;
+
+    LUM_TYPE(EscapeQuelmontGameBehaviour)
+};
+
+/// Clears the last track away and builds the current level's, then hands over to the start.
+class EscapeQuelmontLoadGameState : public EscapeQuelmontGameState {
+public:
+    void Startup() override;
+    void Shutdown() override {}
+
+private:
+    void OnTrackLoaded();
+
+    LUM_TYPE(EscapeQuelmontLoadGameState)
+};
+
+/// The escape ride: the hub's hooks, its 2D physics, the flow of states, the track built from
+/// several scenes, story scenes, and the events by which its pieces hear what happens in play.
+class EscapeQuelmontGameManager : public GorvaneMiniGameBaseManager {
+public:
+    Event<> onLevelCompleted;
+    Event<> onPlayerGameStarted;
+    Event<> onPlayerTrickLanded;
+    Event<> onPlayerRestartStarted;
+    Event<> onPlayerRestartDone;
+    Event<> onPlayerCrashed;
+    Event<> onCharacterCreated;
+    Event<> onPlayerThrottleApplied;
+    Event<> onPlayerBrakeApplied;
+    Event<> onPlayerSpinApplied;
+    Event<> onPlayerCheckpointReached;
+    Event<> onSystemsOfflineStarted;
+    Event<> onSystemsOfflineEnded;
+    Event<> onVorpuffAddedToVehicle;
+    Event<> onVorpuffRemovedFromVehicle;
+    Event<> onVorpuffDamaged;
+    Event<> onVorpuffKilled;
+
+    Ref<Template> ResultPassedMessageTemplate;
+    Ref<Template> ResultFailedMessageTemplate;
+    Ref<Template> OptionsMenuTemplate;
+    Ref<Template> InstructionsScreenTemplate;
+    Ref<Template> ObjectivesMessageTemplate;
+    Ref<Template> AcceptMessageTemplate;
+    Ref<Template> StorySceneTemplate;
+    Ref<Template> CharacterSelectMenuTemplate;
+    Ref<EscapeQuelmontDataAsset> gameData;
+    EscapeQuelmontLevelData levelData;
+    EscapeQuelmontGameSessionData sessionData;
+    Ref<SceneObject> canvasTransform;
+    /// Where the first track part goes.
+    Ref<SceneObject> startLocation;
+    /// What holds the track parts, the player, the bike and the rider.
+    Ref<SceneObject> environmentTransform;
+    std::vector<Ref<TrackPart>> currentTracks;
+    int currentLevel = 0;
+    DifficultyOption currentDifficulty = DifficultyOption::EASY;
+    Ref<AudioClip> menuMusicAudioClip;
+    Ref<AudioClip> gameMusicAudioClip;
+    Ref<AudioClip> gameBridgeMusicAudioClip;
+    Ref<AudioClip> gameEndMusicAudioClip;
+    float musicVolume = 0.6f;
+    /// What the music plays on.
+    Ref<SceneObject> audioObject;
+    Ref<AudioChannel> musicAudioChannel;
+    Vector2 sceneGravity{0, -11};
+    /// From the first ride until a title screen or the level select.
+    bool isPlayingGame = false;
+    bool isPlayingStory = false;
+    /// `GameMenuOption` flags.
+    int menuOptions = TITLE_SCREEN_ON_START | GAME_SETTINGS_MENU | DIFFICULTY_SETTINGS_MENU;
+    bool isTouchEnabled = false;
+    /// Level and difficulty come from the saved record.
+    bool isPlayerPrefenceEnabled = false;
+    /// Finishing a difficulty's levels does not move the player on to the next.
+    bool isDifficultyLocked = false;
+
+    static Ref<EscapeQuelmontGameManager> Instance();
+    static bool IsAvailable();
+
+    bool HasMenuOption(GameMenuOption option) const { return (menuOptions & option) != 0; }
+    void SetMenuOption(GameMenuOption option) { menuOptions |= option; }
+    void ClearMenuOption(GameMenuOption option) { menuOptions &= ~option; }
+
+    /// The developer menu's own load: counts afresh and loads as the hub does.
+    void LoadGame(const Minigames::MinigameInputData& data);
+    void SetInteractionEnabled(bool) {}
+    void SetLevel(int area, int level) override { currentLevel = level; }
+    /// From every level, enabled or not.
+    void SetRandomLevel(int area) override;
+    void SetLevel(int area) override { SetRandomLevel(area); }
+    void SetTutorialLevel() override { currentLevel = 0; }
+
+    template <std::derived_from<EscapeQuelmontGameState> T>
+    Ref<T> SetState(const std::function<void(T&)>& onBeforeStartup = {}) {
+        return m_State.Set<T>(*this, onBeforeStartup);
+    }
+    void RemoveState() { m_State.Remove(); }
+    Ref<EscapeQuelmontGameState> GetCurrentState() const { return m_State.Get(); }
+    template <std::derived_from<EscapeQuelmontGameBehaviour> T>
+    Ref<T> AddBehaviour(const std::function<void(T&)>& onBeforeStartup = {}) {
+        const Ref<T> behaviour = AddComponent<T>();
+        if (onBeforeStartup)
+            onBeforeStartup(*behaviour);
+        behaviour->Startup();
+        return behaviour;
+    }
+    void RemoveAllBehaviours();
+
+    /// Chooses the current level's scenes unless it is locked, then loads, welds and places its
+    /// parts one after another; `onLoadComplete` runs once the whole track stands. A load still
+    /// under way is stopped first.
+    void LoadTrack(Action<> onLoadComplete);
+    void StopAllTrackLoading();
+    bool IsLoadingTrack() const { return !m_LoadingRoutines.empty(); }
+    void ClearAllTracks();
+    /// At once, not at the frame's end.
+    void ClearEnvironment();
+
+    void PlayStoryScene(const std::string& nodeName, Action<> onComplete = {});
+    void ClearStoryScenes();
+    void StopMusic();
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
+    void DoLoadGame() override;
+    void DoStartGame() override;
+    void DoEndGame() override;
+    void DoQuitGame() override;
+
+private:
+    void OnGameLoaded(const Minigames::MinigameInputData& data);
+    void ConfigurePhysics();
+    Routine LoadTrackParts(std::vector<std::string> sceneNames, Action<> onLoadComplete);
+    void FinishTrack();
+    void OnStoryComplete();
+
+    StateSlot<EscapeQuelmontGameState> m_State;
+    std::vector<RoutineHandle> m_LoadingRoutines;
+
+    LUM_TYPE(EscapeQuelmontGameManager)
+};
+
+}

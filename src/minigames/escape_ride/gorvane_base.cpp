@@ -1,0 +1,57 @@
+#include "minigames/escape_ride/gorvane_base.h"
+
+LUM_DESCRIBE(Dudu::Gorvane::GorvaneMiniGameBaseManager, Dudu::BrandMiniGameBaseManager,
+             Watched(IsPaused))
+LUM_DESCRIBE_RECORD(
+    Dudu::Gorvane::EscapeQuelmont::EscapeQuelmontTemplateManager::CharacterTemplateItem,
+    Fields(characterType, Template))
+LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::EscapeQuelmontTemplateManager, Engine::Behaviour,
+             Fields(PlayerTemplate, characterTemplateItems))
+
+namespace Dudu::Gorvane {
+
+void GorvaneMiniGameBaseManager::Pause() {
+    BrandMiniGameBaseManager::Pause();
+    IsPaused = true;
+}
+
+void GorvaneMiniGameBaseManager::Resume() {
+    BrandMiniGameBaseManager::Resume();
+    IsPaused = false;
+}
+
+}
+
+namespace Dudu::Gorvane::EscapeQuelmont {
+namespace {
+
+Ref<EscapeQuelmontTemplateManager> s_TemplateManager;
+
+}
+
+Ref<EscapeQuelmontTemplateManager> EscapeQuelmontTemplateManager::Instance() {
+    if (!s_TemplateManager)
+        s_TemplateManager = FindComponent<EscapeQuelmontTemplateManager>(Search::WithInactive);
+    return s_TemplateManager;
+}
+
+bool EscapeQuelmontTemplateManager::IsAvailable() {
+    return bool(FindComponent<EscapeQuelmontTemplateManager>(Search::WithInactive));
+}
+
+Ref<Template>
+EscapeQuelmontTemplateManager::GetCharacterTemplate(CharacterType characterType) const {
+    const auto found = std::ranges::find(characterTemplateItems, characterType,
+                                         &CharacterTemplateItem::characterType);
+    if (found == characterTemplateItems.end())
+        throw std::runtime_error(
+            fmt::format("The escape ride has no rider template for {}", EnumName(characterType)));
+    return found->Template;
+}
+
+void EscapeQuelmontTemplateManager::OnDestroy() {
+    if (s_TemplateManager == this)
+        s_TemplateManager = {};
+}
+
+}

@@ -1,0 +1,101 @@
+#include "engine/physics2d/physics2d.h"
+#include "minigames/escape_ride/game_manager.h"
+#include "minigames/escape_ride/scene_environment.h"
+#include "minigames/framework/tracks/ground_surface.h"
+#include "support/engine_test.h"
+
+namespace Dudu::Gorvane::EscapeQuelmont {
+namespace {
+
+class ManagerTest : public EngineTest {
+protected:
+    ManagerTest() {
+        AddContent("escape_ride_test/game_data.asset.yaml", R"(
+class: Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontDataAsset
+address: escape_ride_test/game_data
+sceneFilePath: "Test/{0}"
+levels:
+  - {id: 0, startSceneName: Ride Start, endSceneName: Ride End, trackLength: 1, randomSeed: 3,
+     trackParts: [{canRepeatScenes: true, sceneNames: [Ride Hill]}]}
+  - {id: 1, isLocked: true, sceneNames: [Ride Start, Ride End]}
+)");
+        AddPart("Ride Start", "[[0, 0], [10, 0]]");
+        AddPart("Ride Hill", "[[0, 0], [4, 2], [8, 0]]");
+        AddPart("Ride End", "[[0, 0], [6, -1]]");
+    }
+
+    static void AddPart(std::string_view name, std::string_view spline) {
+        AddContent(fmt::format("escape_ride_test/{}.scene.yaml", name), fmt::format(R"(
+name: {0}
+objects:
+  - name: TrackPart
+    components:
+      Dudu.TrackPart: {{startSurface: ./Ground, endSurface: ./Ground, endLocation: ./End}}
+    children:
+      - {{name: Ground, from: minigames/escape_ride/tracks/ground, spline: {1}}}
+      - {{name: End}}
+  - {{name: Left Behind}}
+)",
+                                                                                    name, spline));
+    }
+
+    static Ref<EscapeQuelmontGameManager> SpawnManager() {
+        const Ref<SceneObject> game = Spawn(R"(
+name: Game
+components:
+  Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontGameManager:
+    {gameData: escape_ride_test/game_data, startLocation: ./Start, environmentTransform: ./Environment}
+children:
+  - {name: Start, position: [-5, 1, 0]}
+  - {name: Environment, components: {Dudu.Gorvane.EscapeQuelmont.SceneEnvironment: {}}}
+)");
+        RunFrames();
+        return game->GetComponent<EscapeQuelmontGameManager>();
+    }
+};
+
+TEST_F(ManagerTest, TheRideSetsItsPhysicsAndPutsTheHubsBack) {
+    const PhysicsSettings before = Physics2D::Settings();
+    const Ref<EscapeQuelmontGameManager> manager = SpawnManager();
+    EXPECT_EQ(Physics2D::Settings().gravity, Vector3(0, -11, 0));
+    EXPECT_EQ(Physics2D::Settings().positionIterations, 12);
+    EXPECT_EQ(Physics2D::Settings().velocityIterations, 10);
+    EXPECT_FLOAT_EQ(Physics2D::Settings().baumgarteScale, 0.7f);
+    Destroy(manager->GetObject());
+    RunFrames();
+    EXPECT_EQ(Physics2D::Settings(), before);
+}
+
+TEST_F(ManagerTest, ALoadBuildsTheLevelsTrackPartAfterPartOnOneGround) {
+    const Ref<EscapeQuelmontGameManager> manager = SpawnManager();
+    manager->LoadGame(Minigames::MinigameInputData());
+    ASSERT_TRUE(RunUntil([&] { return !manager->IsLoadingTrack(); }, 10));
+    EXPECT_THAT(manager->levelData.sceneNames,
+                testing::ElementsAre("Ride Start", "Ride Hill", "Ride End"))
+        << "the level's own draw";
+    RunFrames(2);
+    ASSERT_EQ(manager->currentTracks.size(), 3u);
+    EXPECT_EQ(manager->currentTracks[0]->GetObject()->GetPosition(), Vector3(-5, 1, 0));
+    EXPECT_EQ(manager->currentTracks[1]->GetObject()->GetPosition(), Vector3(5, 1, 0));
+    EXPECT_EQ(manager->currentTracks[2]->GetObject()->GetPosition(), Vector3(13, 1, 0));
+    const auto grounds =
+        manager->environmentTransform->GetComponentsInChildren<GroundSurface>(Search::WithInactive);
+    ASSERT_EQ(grounds.size(), 1u) << "the later parts' ground is welded onto the first";
+    EXPECT_EQ(grounds[0]->LastVertex(), Vector3(19, 0, 0));
+    EXPECT_FALSE(FindObject("Left Behind")) << "the rest of a part's scene goes";
+    EXPECT_THAT(m_Log.TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(ManagerTest, ALevelThatTheDataLacksLoadsNothing) {
+    const Ref<EscapeQuelmontGameManager> manager = SpawnManager();
+    manager->SetLevel(0, 7);
+    EXPECT_THROW(manager->LoadGame(Minigames::MinigameInputData()), std::exception);
+    EXPECT_FALSE(manager->GetCurrentState());
+    manager->SetLevel(0, 1);
+    manager->LoadGame(Minigames::MinigameInputData());
+    ASSERT_TRUE(RunUntil([&] { return !manager->IsLoadingTrack(); }, 10));
+    EXPECT_EQ(manager->currentTracks.size(), 2u) << "a locked level loads its list as it stands";
+}
+
+}
+}
