@@ -128,6 +128,7 @@ LEFT_UNPLACED = {
     "Brinkwell.FireRescue.ExtinguisherPickupArea": "the fire rescue's scene, rooms and templates, being built",
     "Brinkwell.FireRescue.FireRescuePlayerControls": "the fire rescue's HUD, being built",
     "Brinkwell.FireRescue.SceneArrowMarker": "the fire rescue's tutorial, being built",
+    "Brinkwell.FireRescue.FireRescueCompleteState": "the fire rescue's level states, being built",
     # The platformer kit: the bases of the vulture escape's own kinds, and what the treasure hunt
     # will place.
     "Dudu.Platformer.PlatformerSurface": "the platform runners' slippery ground, games to come",

@@ -26,6 +26,9 @@ class RoomSmokeEffects;
 class SceneArrowMarker;
 class SceneEnvironment;
 
+/// Which start-up menu the active state opens first.
+enum class SettingsMenuScreen { DIFFICULTY = 0, LEVEL = 1 };
+
 /// What the active state shows before a level, as flags.
 enum class GameMenuOption : int32_t { TITLE_SCREEN_ON_START = 1, GAME_SETTINGS_MENU = 2 };
 
