@@ -132,8 +132,7 @@ LEFT_UNPLACED = {
     # The platformer kit: the bases of the vulture escape's own kinds, and what the treasure hunt
     # will place.
     "Dudu.Platformer.PlatformerSurface": "the platform runners' slippery ground, games to come",
-    "Dudu.Platformer.CharacterLadder": "the treasure hunt's climber, a game to come",
-    "Dudu.Platformer.Ladder": "the treasure hunt's ladders and trees, a game to come",
+    "Dudu.Platformer.CharacterLadder": "the treasure hunt places its own kind of it",
     "Dudu.Platformer.CharacterJetpack": "the vulture escape's talons, a game to come",
     "Dudu.Platformer.PointsKeeper": "the platform runners' points, games to come",
     "Dudu.Platformer.Health": "the platform runners' heroes and rats, games to come",
@@ -148,13 +147,6 @@ LEFT_UNPLACED = {
     "Dudu.Platformer.AIFollow": "the platform runners' talons and rats, games to come",
     **{f"Dudu.Platformer.{name}": "the vulture escape places only its own kinds of it"
        for name in ("Projectile", "ProjectileWeapon", "AIShootOnSight")},
-    # The treasure hunt, whose level scene, screens and content are still to come.
-    **{f"ArcadeRunners.TreasureHunt.{name}": "the treasure hunt's level scene, still to come"
-       for name in ("TreasureCoordinator", "LevelBounds", "MainLight", "ItsGettingDarker", "Torch",
-                    "BuildRow", "BuildFloor", "TreasurePlaceholder", "GameSceneOptions",
-                    "TreasureHorizontalMovement", "TreasureJump", "TreasureLadder", "IntheAir",
-                    "CamHeight", "RatAtack", "AiWalkR", "EnemyDirection", "EndGui", "Hbar",
-                    "BackMusic", "TreasurePickup")},
     "Brinkwell.ConstellationNavigation.ControllerInactiveState":
         "the drawing controller's state that takes no input; nothing in the game switches to it",
     # The submarine game's pieces that no part of it creates: it keeps no clock, its commands have no

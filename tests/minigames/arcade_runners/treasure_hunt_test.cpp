@@ -512,3 +512,92 @@ children: [{name: Menu}, {name: Loading, active: false}]
 }
 
 }
+
+#include "minigames/host/mini_game_manager.h"
+#include "support/signed_in_test.h"
+
+namespace {
+
+/// The game as the hub launches it, from its first scene, by a guest.
+class TreasureFlowTest : public SignedInTest {
+protected:
+    TreasureFlowTest() {
+        StartGame();
+        PlayAsGuest();
+    }
+
+    void SetUp() override {
+        Scenes::LoadNow(MiniGameController::StartScene);
+        RunFrames(2);
+        m_Game = Minigames::MiniGameBase::Instance();
+        ASSERT_TRUE(m_Game.As<MiniGameController>());
+        m_Game->LoadGame(Minigames::MinigameInputData(""));
+        m_Game->OnGameEnd.Add(Forever, [this](const Minigames::MinigameOutputData& output) {
+            m_Results.push_back({output.GetScore(), int(output.GetMedal())});
+        });
+    }
+
+    void WaitForLevel() {
+        ASSERT_TRUE(RunUntil(
+            [] {
+                return Scenes::GetActive()->GetName() == MiniGameController::LevelScene &&
+                       !Scenes::IsLoading();
+            },
+            10));
+        RunFor(0.6);
+    }
+
+    Ref<SceneObject> Player() {
+        const auto level = Dudu::Platformer::LevelManager::Instance();
+        return level && !level->GetPlayers().empty() ? level->GetPlayers().front()->GetObject()
+                                                     : nullptr;
+    }
+
+    Ref<Minigames::MiniGameBase> m_Game;
+    std::vector<std::pair<int, int>> m_Results;
+};
+
+TEST_F(TreasureFlowTest, ALevelIsBuiltItsExitLeadsToTheNextSeasonAndADeathPaysThePoints) {
+    m_Game->StartGame();
+    WaitForLevel();
+    const auto coordinator = TreasureCoordinator::Find();
+    const SEASON first = coordinator->GetSeason();
+    ASSERT_TRUE(Player());
+    EXPECT_EQ(Player()->GetComponent<PlayerHealth>()->GetCurrentHealth(), 15);
+    const auto keeper = Dudu::Platformer::PointsKeeper::Instance().As<TreasurePointsKeeper>();
+    EXPECT_EQ(keeper->GetTreasureCount(), 2 + 2 + 3 + 5);
+    const auto exits = FindComponents<Exit>();
+    ASSERT_EQ(exits.size(), 1u);
+
+    // At the exit the level waits on its panel, whose continue builds the next level.
+    Player()->SetPosition(exits.front()->GetObject()->GetPosition());
+    RunFrames(3);
+    EXPECT_EQ(Time::GetScale(), 0);
+    EXPECT_TRUE(FindComponent<Dudu::Platformer::PlatformerHud>()
+                    ->GetObject()
+                    ->GetParent()
+                    ->FindChild("Level Panel")
+                    ->IsActiveSelf());
+    FindComponent<GameSceneOptions>()->ContinueToNextLevel();
+    ASSERT_TRUE(RunUntil([] { return Scenes::IsLoading(); }, 3));
+    WaitForLevel();
+    EXPECT_EQ(Time::GetScale(), 1);
+    EXPECT_EQ(FindComponent<LevelBuilder>()->GetLevelsPlayed(), 1);
+    EXPECT_EQ(int(coordinator->GetSeason()), (int(first) + 1) % 3);
+    EXPECT_EQ(FindComponent<LevelBuilder>()->GetRowParameters()[0].RowSize, 35);
+
+    keeper->AddPoints(120);
+    Player()->GetComponent<PlayerHealth>()->Damage(20, {}, 0, 0);
+    ASSERT_TRUE(RunUntil([this] { return !m_Results.empty(); }, 4));
+    EXPECT_THAT(m_Results, testing::ElementsAre(std::pair(120, 2)));
+
+    // A new run from the level goes through the start screen and begins again at level 0.
+    m_Game->StartGame();
+    ASSERT_TRUE(RunUntil([] { return Scenes::IsLoading(); }, 3));
+    WaitForLevel();
+    WaitForLevel();
+    EXPECT_EQ(FindComponent<LevelBuilder>()->GetLevelsPlayed(), 0);
+    EXPECT_EQ(keeper->GetPoints(), 0);
+}
+
+}

@@ -16,13 +16,15 @@ namespace Dudu::Platformer {
 void PlatformerCamera::OnStart() {
     m_Camera = GetComponent<Camera>();
     SetLevelBounds();
-    if (!m_Target) {
-        if (const Ref<LevelManager> level = LevelManager::Instance();
-            level && !level->GetPlayers().empty() && level->GetPlayers().front())
-            m_Target = level->GetPlayers().front()->GetObject();
-    }
-    SetTarget(m_Target);
+    SetTarget(m_Target ? m_Target : FirstPlayer());
     m_NewPosition = GetObject()->GetPosition();
+}
+
+Ref<SceneObject> PlatformerCamera::FirstPlayer() const {
+    const Ref<LevelManager> level = LevelManager::Instance();
+    if (!level || level->GetPlayers().empty() || !level->GetPlayers().front())
+        return nullptr;
+    return level->GetPlayers().front()->GetObject();
 }
 
 void PlatformerCamera::SetTarget(Ref<SceneObject> target) {
@@ -47,6 +49,11 @@ void PlatformerCamera::Shake(float intensity, float duration, float decay) {
 }
 
 void PlatformerCamera::OnFrame() {
+    // A level that builds itself makes its player after the camera has started.
+    if (!m_Target && m_FollowsPlayer) {
+        if (const Ref<SceneObject> player = FirstPlayer())
+            SetTarget(player);
+    }
     FrameStep();
 }
 

@@ -43,6 +43,7 @@ protected:
     Vector3 SmoothTowards(Vector3 aim);
     /// Within the level's box, for an orthographic camera.
     Vector3 KeepInBounds(Vector3 position) const;
+    Ref<SceneObject> FirstPlayer() const;
 
     bool m_FollowsPlayer = true;
     float m_HorizontalLookDistance = 3;
