@@ -19,33 +19,11 @@ ROOT = Path(__file__).resolve().parent.parent
 
 # Classes that the game has and never places, and why.
 LEFT_UNPLACED = {
-    # The dragon race, whose scene and track parts are being built.
-    "DragonRacing.AIPlayerActiveState": "the dragon race's scene and tracks, being built",
-    "DragonRacing.AIPlayerManager": "the dragon race's scene and tracks, being built",
-    "DragonRacing.CharacterAnimatorEventsHandler": "the dragon race's scene and tracks, being built",
-    "DragonRacing.CharacterEffect": "the dragon race's scene and tracks, being built",
-    "DragonRacing.CharacterMotionTrail": "the dragon race's scene and tracks, being built",
-    "DragonRacing.CharacterTrackBoundsPath": "the dragon race's scene and tracks, being built",
-    "DragonRacing.DragonRacingClock": "the dragon race's scene and tracks, being built",
-    "DragonRacing.DragonRacingHud": "the dragon race's scene and tracks, being built",
-    "DragonRacing.DragonRacingLapProgress": "the dragon race's scene and tracks, being built",
-    "DragonRacing.DragonRacingPlayerControls": "the dragon race's scene and tracks, being built",
-    "DragonRacing.DragonRacingPlayerRaceMapPlayerItem": "the dragon race's scene and tracks, being built",
-    "DragonRacing.DragonRacingPlayerRaceProgress": "the dragon race's scene and tracks, being built",
-    "DragonRacing.GameCamera": "the dragon race's scene and tracks, being built",
-    "DragonRacing.LapTrigger": "the dragon race's scene and tracks, being built",
-    "DragonRacing.LightningArea": "the dragon race's scene and tracks, being built",
-    "DragonRacing.LoadNextTrackTrigger": "the dragon race's scene and tracks, being built",
-    "DragonRacing.LocalPlayer": "the dragon race's scene and tracks, being built",
-    "DragonRacing.LocalPlayerActiveState": "the dragon race's scene and tracks, being built",
-    "DragonRacing.PlayerStartPosition": "the dragon race's scene and tracks, being built",
-    "DragonRacing.RaceGameState": "the dragon race's scene and tracks, being built",
-    "DragonRacing.SceneEnvironment": "the dragon race's scene and tracks, being built",
-    "DragonRacing.SceneTutorialArrow": "the dragon race's scene and tracks, being built",
-    "DragonRacing.SpeedBoostArea": "the dragon race's scene and tracks, being built",
-    "DragonRacing.StorySceneTrigger": "the dragon race's scene and tracks, being built",
-    "DragonRacing.Track": "the dragon race's scene and tracks, being built",
-    "DragonRacing.UnloadLastTrackTrigger": "the dragon race's scene and tracks, being built",
+    # The dragon race's parts that its present content has no place for.
+    "DragonRacing.CharacterTrackBoundsPath": "the race's track parts keep the whole sky open",
+    "DragonRacing.DragonRacingBackgroundClicker": "no race menu passes on presses on its background",
+    "DragonRacing.DragonRacingPlayerRaceMapPlayerItem": "nothing in the race shows a map of the racers",
+    "DragonRacing.DragonRacingResultTime": "the race's result panel shows no single time with a badge",
     # The character builder's parts, whose characters and machine are being built.
     "Vornash.How2Make.Part": "the character builder's part templates, being built",
     "Vornash.How2Make.PartShowState": "the character builder's making state, being built",

@@ -52,7 +52,7 @@ objects:
         const auto data = CreateAsset<DragonRacingDataAsset>();
         for (DragonCharacterType type : AllCharacterTypes)
             data->characters.push_back({.type = type, .characterName = "Dragon"});
-        level.id = 1;
+        level.id = 0;
         level.sceneFilePath = "Scenes/Race/{0}";
         level.startEndSceneName = "RaceStart";
         level.trackSceneNames = {"RaceA", "RaceB"};
@@ -82,11 +82,14 @@ children: [{name: Start}, {name: End}]
         manager->LoadNextTrackTemplate = Template::Parse("name: Load Next Track");
         manager->UnloadLastTrackTemplate = Template::Parse("name: Unload Last Track");
         for (int num = 1; num <= 6; ++num) {
-            const auto start = SceneObject::Create("Start")->AddComponent<PlayerStartPosition>();
+            const auto start = SceneObject::Create("Start", manager->GetObject())
+                                   ->AddComponent<PlayerStartPosition>();
             start->num = num;
             start->GetObject()->SetPosition({-float(num), float(num), 0});
-            manager->playerStartPositions.push_back(start);
         }
+        // The tests build and race courses themselves, without the visit's menus.
+        RunFrames(1);
+        manager->onMapLoaded.RemoveAll();
     }
 
     void BuildCourse() {

@@ -49,6 +49,7 @@ inline constexpr char QUEEN_TROPHY[] = "SKRL_QUEEN_CHALLENGE";
 inline constexpr char QUEEN_GOLD_TROPHY[] = "SKRL_QUEEN_CHALLENGE_GOLD";
 inline constexpr int CAMOUFLAGE_BIT = 0x1;
 inline constexpr int FINDING_FRUIT_BIT = 0x10;
+inline constexpr int RACING_BIT = 0x100;
 inline constexpr int VENOM_TARGETS_BIT = 0x1000;
 inline constexpr int COMPLETE = 0x1111;
 

@@ -91,6 +91,7 @@ public:
     bool isPlayingLevel = false;
 
     bool UseCommonGUI() const override { return false; }
+    using SkarnelMiniGameBaseManager::PlayMusic;
 
     void SetLevel(int area, int level) override;
     void SetRandomLevel(int area) override;
@@ -110,6 +111,40 @@ public:
     void InvalidateLevel();
     /// The race's tutorial and its stories are to be had again.
     static void ResetPlayerTutorialProgress();
+
+    /// The saved data the hub handed over.
+    const Minigames::MinigameInputData& InputData() const { return m_InputData; }
+    void SetOptionsMenuActive(bool value);
+
+    /// On a fresh channel under `audioObject`, at `volume` times `musicVolume`.
+    Ref<Dudu::AudioChannel> PlayMusic(Ref<AudioClip> clip, float volume, bool looping,
+                                      Action<> onComplete = {});
+    bool IsPlayingAudioClip(Ref<AudioClip> clip) const { return IsPlayingMusic(clip); }
+
+    /// Input is off until the title has gone; the iris opens behind it.
+    void ShowTitleScreen(Action<> onComplete);
+    void RemoveTitleScreen();
+    void ShowObjectivesMessage(float startDelay, Action<> onClosed);
+    void ShowInstructions(float startDelay, Action<> onClosed);
+    /// The game pauses first; the menu's buttons resume it or lead on.
+    void ShowOptionsMenu();
+    /// At the end of this frame, so that the key that asked cannot also close it.
+    void ShowOptionsMenuAtFrameEnd();
+    /// Empty button texts keep the message's own.
+    Ref<Dudu::AcceptMessage> ShowAcceptMessage(const std::string& label,
+                                               const std::string& acceptButton = {},
+                                               const std::string& cancelButton = {});
+    Ref<Dudu::ConfirmMessage> ShowConfirmMessage(const std::string& label);
+
+    /// Loads the course again; `afterLoad` runs once, when the load state has built it.
+    void ReloadLevel(Action<> afterLoad);
+    /// The load state's one call of the waiting after-load action.
+    void RunAfterLoadAction();
+    /// The race starts one frame after the course's lap triggers exist.
+    void StartActiveStateDelayed();
+    void PlayTutorialLevel();
+    void ShowLevelSelect();
+    void RestartLevel();
 
     template <std::derived_from<RaceGameState> T>
     Ref<T> SetState(const std::function<void(T&)>& onBeforeStartup = {}) {
@@ -146,9 +181,19 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnStart() override;
     void OnDestroy() override;
+    void DoLoadGame() override;
+    void DoStartGame() override;
+    void DoEndGame() override;
 
 private:
+    void OnFirstMapLoaded();
+    Routine SetStateActiveDelayed();
+    Routine OptionsMenuAtFrameEnd();
+    void AskBeforeLeaving(const std::string& label, const std::string& acceptButton,
+                          const std::string& cancelButton, Action<> onClosedAfterOk);
+
     Routine BuildCourse(std::string startPart, Ref<SceneObject> track, Action<> onLoadComplete);
     void PlacePart(const Ref<SceneObject>& track, const Ref<SceneObject>& part);
     void FinishCourse(const Ref<SceneObject>& track);
@@ -156,6 +201,8 @@ private:
     void InvalidateBackground() const;
 
     Dudu::StateSlot<RaceGameState> m_State;
+    Ref<Dudu::AudioChannel> m_MusicChannel;
+    Action<> m_AfterLoad;
     RoutineHandle m_TrackLoad;
     bool m_IsLoadingTrack = false;
 

@@ -1,0 +1,168 @@
+#include "minigames/dragon/race/markers.h"
+
+#include "engine/render/camera.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/text/text.h"
+#include "minigames/dragon/race/player.h"
+#include "minigames/dragon/race/template_manager.h"
+#include "minigames/framework/motion/motions.h"
+#include "minigames/framework/util/transform_extensions.h"
+
+LUM_DESCRIBE_ENUM(DragonRacing::DragonRacingPlayerScreenLocationItem::FacingDirection, LEFT, RIGHT)
+LUM_DESCRIBE(DragonRacing::DragonRacingPlayerScreenLocationItem, Engine::Behaviour,
+             Fields(positionTextField, profileContainerTransform, arrowTransform),
+             Watched(isVisible))
+LUM_DESCRIBE(DragonRacing::DragonRacingPlayerScreenLocation, Engine::Behaviour,
+             Fields(ItemTemplate, containerTransform))
+LUM_DESCRIBE(DragonRacing::DragonRacingYouLabel, Engine::Behaviour,
+             Fields(target, positionOffset, labelObject, labelCanvasGroup))
+
+namespace DragonRacing {
+namespace {
+
+using namespace Dudu;
+
+constexpr float ArrowInset = 55;
+constexpr float YouLabelFadeSeconds = 2;
+
+Vector2 CanvasSize(const Ref<Canvas>& canvas) {
+    const Vector2 screen = Screen::GetSize();
+    const float scale = canvas ? canvas->GetScaleFactor() : 1;
+    return screen / (scale > 0 ? scale : 1);
+}
+
+Vector2 ToCanvas(const Ref<Canvas>& canvas, const Ref<Camera>& camera, Vector3 world) {
+    const Vector3 point = CanvasExtensions::WorldToCanvasPosition(canvas, world, camera);
+    return {point.x, point.y};
+}
+
+}
+
+void DragonRacingPlayerScreenLocationItem::SetCharacterType(DragonCharacterType type) {
+    Instantiate(DragonRacingTemplateManager::Instance()->GetCharacterProflileTemplate(type),
+                profileContainerTransform);
+}
+
+void DragonRacingPlayerScreenLocationItem::SetPositionNum(int value) {
+    positionTextField->SetText(std::to_string(value));
+}
+
+void DragonRacingPlayerScreenLocationItem::SetArrowDirection(FacingDirection direction) {
+    const bool right = direction == FacingDirection::RIGHT;
+    arrowTransform->GetObject()->SetLocalScale({right ? 1.0f : -1.0f, 1, 1});
+    arrowTransform->SetAnchoredPosition(
+        {right ? ArrowInset : -ArrowInset, arrowTransform->GetAnchoredPosition().y});
+}
+
+void DragonRacingPlayerScreenLocationItem::SetIsVisible(bool value) {
+    isVisible = value;
+    GetObject()->SetActive(value);
+}
+
+void DragonRacingPlayerScreenLocation::OnStart() {
+    m_Canvas = GetComponentInParent<Canvas>(Search::WithInactive);
+    m_MainCamera = Camera::Main();
+}
+
+void DragonRacingPlayerScreenLocation::SetData(Ref<Player> local,
+                                               const std::vector<Ref<Player>>& players) {
+    localPlayer = local;
+    for (const Ref<Player>& racer : players) {
+        const auto item =
+            Instantiate<DragonRacingPlayerScreenLocationItem>(ItemTemplate, containerTransform);
+        item->player = racer;
+        item->SetCharacterType(racer->characterType);
+        currentItems.push_back(item);
+    }
+}
+
+void DragonRacingPlayerScreenLocation::ResetToStart() {
+    for (const Ref<SceneObject>& child : containerTransform->GetChildren())
+        DestroyNow(child);
+    currentItems.clear();
+}
+
+void DragonRacingPlayerScreenLocation::OnLateFrame() {
+    if (currentItems.empty())
+        return;
+    if (!m_MainCamera)
+        m_MainCamera = Camera::Main();
+    if (!m_MainCamera)
+        return;
+    Invalidate(CanvasSize(m_Canvas), [this](const Player& racer) {
+        return ToCanvas(m_Canvas, m_MainCamera, racer.character->WorldPosition());
+    });
+}
+
+void DragonRacingPlayerScreenLocation::Invalidate(
+    Vector2 canvasSize, const std::function<Vector2(const Player&)>& canvasPositionOf) {
+    const float width = canvasSize.x;
+    const float height = canvasSize.y;
+    std::erase_if(currentItems, [](const auto& item) { return !item || !item->player; });
+    for (const auto& item : currentItems) {
+        const Vector2 at = canvasPositionOf(*item->player);
+        item->GetObject()->SetLocalPosition(
+            {at.x, Math::Clamp(at.y - height, -(height - EdgeMargin), -EdgeMargin), 0});
+    }
+    const Vector3 centre{width / 2, height / 2, 0};
+    const bool leads = localPlayer && localPlayer->IsFirstPlace();
+    Ref<DragonRacingPlayerScreenLocationItem> chosen;
+    float nearest = Math::Infinity;
+    for (const auto& item : currentItems) {
+        const float x = item->GetObject()->GetLocalPosition().x;
+        if (leads ? x >= 0 : x <= width)
+            continue;
+        const float distance = Vector3::Distance(item->GetObject()->GetLocalPosition(), centre);
+        if (distance < nearest) {
+            nearest = distance;
+            chosen = item;
+        }
+    }
+    const bool finished = localPlayer && localPlayer->isRaceComplete;
+    for (const auto& item : currentItems) {
+        if (item != chosen || finished) {
+            item->SetIsVisible(false);
+            continue;
+        }
+        item->SetIsVisible(true);
+        item->SetPositionNum(item->player->positionNum);
+        Vector3 local = item->GetObject()->GetLocalPosition();
+        if (local.x < centre.x) {
+            item->SetArrowDirection(DragonRacingPlayerScreenLocationItem::FacingDirection::LEFT);
+            local.x = SideInset;
+        } else {
+            item->SetArrowDirection(DragonRacingPlayerScreenLocationItem::FacingDirection::RIGHT);
+            local.x = width - SideInset;
+        }
+        item->GetObject()->SetLocalPosition(local);
+    }
+}
+
+void DragonRacingYouLabel::OnStart() {
+    m_Canvas = GetComponentInParent<Canvas>(Search::WithInactive);
+    m_MainCamera = Camera::Main();
+}
+
+void DragonRacingYouLabel::OnLateFrame() {
+    if (!target) {
+        Destroy(GetObject());
+        return;
+    }
+    if (!m_MainCamera)
+        m_MainCamera = Camera::Main();
+    if (!m_MainCamera)
+        return;
+    const Vector2 at = ToCanvas(m_Canvas, m_MainCamera, target->GetPosition());
+    const float height = CanvasSize(m_Canvas).y;
+    GetObject()->SetLocalPosition(
+        {at.x + positionOffset.x, at.y - height + positionOffset.y, positionOffset.z});
+}
+
+void DragonRacingYouLabel::AnimateOutLabel(float startDelay) {
+    const auto fade = MakeMotion<AlphaCanvasGroupMotion>(
+        {YouLabelFadeSeconds, Quadratic::easeOut, startDelay}, 0.0f, labelCanvasGroup);
+    fade->onComplete = {this, [this] { labelObject->SetActive(false); }};
+    GetObject()->GetOrAddComponent<MotionManager>()->Add(fade);
+}
+
+}

@@ -1,0 +1,344 @@
+#include "minigames/dragon/race/race_messages.h"
+
+#include "engine/render/particles.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/text/text.h"
+#include "minigames/dragon/race/game_manager.h"
+#include "minigames/dragon/race/start_messages.h"
+#include "minigames/framework/audio/audio_player.h"
+#include "minigames/framework/motion/motions.h"
+
+LUM_DESCRIBE(DragonRacing::DragonRacingTrackNameMessage, Engine::Behaviour,
+             Fields(labelTextField, containerTransform, canvasGroup))
+LUM_DESCRIBE(DragonRacing::DragonRacingIntroMessage, Engine::Behaviour,
+             Fields(bestLapTimeTextField, bestRaceTimeTextField, contentContainer, canvasGroup))
+LUM_DESCRIBE(DragonRacing::DragonRacingHelpMessage, Engine::Behaviour,
+             Fields(contentTransform, labelTextField, canvasGroup, audioPlayer,
+                    isInteractionEnabled))
+LUM_DESCRIBE(DragonRacing::DragonRacingLapCompleteMessage, Engine::Behaviour,
+             Fields(onComplete, container, timeTextField, audioPlayer, behindColor, aheadColor),
+             Watched(lapNum))
+LUM_DESCRIBE(DragonRacing::DragonRacingFinalLapMessage, Engine::Behaviour,
+             Fields(onComplete, container, audioPlayer))
+LUM_DESCRIBE(DragonRacing::DragonRacingRaceCompleteMessage, Engine::Behaviour)
+LUM_DESCRIBE(DragonRacing::DragonRacingDemoCompleteMessage, Engine::Behaviour,
+             Fields(nextButtonObject, canvasGroup, isInteractionEnabled))
+
+namespace DragonRacing {
+namespace {
+
+using namespace Dudu;
+
+constexpr float TrackNameDrop = 200;
+constexpr float HelpDrop = 300;
+constexpr float LapCompleteDrop = 250;
+constexpr float DemoButtonDrop = 300;
+constexpr float FinalLapBounce = 0.1f;
+constexpr float FinalLapEndScale = 0.4f;
+
+Ref<MotionManager> Driver(Ref<SceneObject> object) {
+    return object->GetOrAddComponent<MotionManager>();
+}
+
+void Show(const Ref<SceneObject>& object, bool shown) {
+    if (object)
+        object->SetActive(shown);
+}
+
+Vector2 Below(Vector2 origin, float distance) {
+    return {origin.x, origin.y - distance};
+}
+
+}
+
+void DragonRacingTrackNameMessage::OnCreate() {
+    m_ContainerOrigin = containerTransform->GetAnchoredPosition();
+}
+
+void DragonRacingTrackNameMessage::SetLabelText(const std::string& text) {
+    labelTextField->SetText(text);
+}
+
+void DragonRacingTrackNameMessage::AnimateIn(float startDelay, Action<> onComplete) {
+    canvasGroup->SetAlpha(0);
+    containerTransform->SetAnchoredPosition(Below(m_ContainerOrigin, TrackNameDrop));
+    const auto group =
+        MakeGroup({MakeMotion<AlphaCanvasGroupMotion>({0.5f, Quadratic::easeOut, startDelay}, 1.0f,
+                                                      canvasGroup),
+                   MakeMotion<AnchoredPositionMotion>({1, Back::easeOut, startDelay},
+                                                      m_ContainerOrigin, containerTransform)});
+    group->onComplete = std::move(onComplete);
+    Driver(GetObject())->Add(group, false);
+}
+
+void DragonRacingTrackNameMessage::AnimateOut(float startDelay, Action<> onComplete) {
+    if (isAnimateOutStarted)
+        return;
+    const auto group = MakeGroup({MakeMotion<AlphaCanvasGroupMotion>(
+        {0.2f, Quadratic::easeOut, startDelay + 0.2f}, 0.0f, canvasGroup)});
+    group->startDelay = 0;
+    group->onStart = {this, [this] { isAnimateOutStarted = true; }};
+    group->onComplete = {this, [this, onComplete] {
+                             Destroy(GetObject());
+                             if (onComplete)
+                                 onComplete();
+                         }};
+    // The exit runs beside an entrance that has not ended.
+    Driver(GetObject())->Add(group, false);
+}
+
+void DragonRacingIntroMessage::OnCreate() {
+    const auto manager = DragonRacingGameManager::Instance();
+    if (!manager || !DragonRacingUtils::HasPlayer()) {
+        Show(contentContainer, false);
+        return;
+    }
+    const DragonRacingPlayerData record = DragonRacingUtils::GetPlayer();
+    const DragonRacingLevelData& level = manager->levelData;
+    if (!record.HasLevelStats(0, level.id, level.difficulty)) {
+        Show(contentContainer, false);
+        return;
+    }
+    const auto& stats = record.GetLevelStats(0, level.id, level.difficulty);
+    if (stats.bestLapTime > 0)
+        bestLapTimeTextField->SetText(DragonRacingUtils::GetTime(stats.bestLapTime));
+    if (stats.bestFinishTime > 0)
+        bestRaceTimeTextField->SetText(DragonRacingUtils::GetTime(stats.bestFinishTime));
+    else
+        bestRaceTimeTextField->GetObject()->SetActive(false);
+}
+
+void DragonRacingIntroMessage::AnimateIn(float startDelay) {
+    const bool hasContent = contentContainer && contentContainer->IsActiveSelf();
+    Show(contentContainer, false);
+    canvasGroup->SetAlpha(0);
+    const auto fade =
+        MakeMotion<AlphaCanvasGroupMotion>({1, Quadratic::easeOut, startDelay}, 1.0f, canvasGroup);
+    fade->onStart = {this, [this, hasContent] { Show(contentContainer, hasContent); }};
+    fade->onComplete = {this, [this] {
+                            if (onAnimateInComplete)
+                                onAnimateInComplete();
+                        }};
+    Driver(GetObject())->Add(fade);
+}
+
+void DragonRacingIntroMessage::AnimateOut(float startDelay) {
+    if (isAnimatingOut)
+        return;
+    const auto fade = MakeMotion<AlphaCanvasGroupMotion>({0.3f, Quadratic::easeOut, startDelay},
+                                                         0.0f, canvasGroup);
+    fade->onStart = {this, [this] { isAnimatingOut = true; }};
+    fade->onComplete = {this, [this] {
+                            Destroy(GetObject());
+                            if (onAnimateOutComplete)
+                                onAnimateOutComplete();
+                        }};
+    Driver(GetObject())->Add(fade);
+}
+
+void DragonRacingHelpMessage::OnCreate() {
+    m_ContentOrigin = contentTransform->GetAnchoredPosition();
+}
+
+void DragonRacingHelpMessage::SetLabelText(const std::string& text) {
+    labelTextField->SetText(text);
+}
+
+void DragonRacingHelpMessage::AnimateIn(float startDelay) {
+    canvasGroup->SetAlpha(0);
+    contentTransform->SetAnchoredPosition(Below(m_ContentOrigin, HelpDrop));
+    const auto group =
+        MakeGroup({MakeMotion<AlphaCanvasGroupMotion>({0.15f, Quadratic::easeOut, startDelay}, 1.0f,
+                                                      canvasGroup),
+                   MakeMotion<AnchoredPositionMotion>({0.15f, Back::easeOut, startDelay},
+                                                      m_ContentOrigin, contentTransform)},
+                  GetObject());
+    group->onStart = {this, [this] { PlayMessageSound(audioPlayer, "show", 0.4f); }};
+    Driver(GetObject())->Add(group);
+}
+
+void DragonRacingHelpMessage::AnimateOut(float startDelay) {
+    if (isAnimatingOut)
+        return;
+    isAnimatingOut = true;
+    const auto group = MakeGroup(
+        {MakeMotion<AlphaCanvasGroupMotion>({0.2f, Quadratic::easeOut, startDelay + 0.1f}, 0.0f,
+                                            canvasGroup),
+         MakeMotion<AnchoredPositionMotion>({0.3f, Back::easeIn, startDelay},
+                                            Below(m_ContentOrigin, HelpDrop), contentTransform)},
+        GetObject());
+    group->onStart = {this, [this] {
+                          isInteractionEnabled = false;
+                          canvasGroup->SetInteractable(false);
+                          canvasGroup->SetTakesPointer(false);
+                      }};
+    group->onComplete = {this, [this] { Destroy(GetObject()); }};
+    Driver(GetObject())->Add(group);
+}
+
+void DragonRacingHelpMessage::OnPointerClick(const PointerEvent&) {
+    if (isInteractionEnabled)
+        AnimateOut(0);
+}
+
+void DragonRacingLapCompleteMessage::OnCreate() {
+    UseRaceAudio(audioPlayer);
+    const auto manager = DragonRacingGameManager::Instance();
+    const Ref<LocalPlayer> local = manager ? manager->LocalPlayer() : nullptr;
+    if (!local)
+        return;
+    lapNum = local->lapNum;
+    if (local->IsFirstPlace()) {
+        SetTimeVisible(false);
+        timeTextField->GetObject()->SetActive(false);
+        manager->onPlayerLapCompleted.Add(this,
+                                          &DragonRacingLapCompleteMessage::OnPlayerLapCompleted);
+        m_IsListening = true;
+        return;
+    }
+    const float gap = local->RaceTime() - manager->GetRaceTime(lapNum, 1);
+    timeTextField->SetText("+" + DragonRacingUtils::GetTime(gap));
+    timeTextField->SetColor(behindColor);
+}
+
+void DragonRacingLapCompleteMessage::OnPlayerLapCompleted(Ref<Player> player) {
+    if (!m_IsListening || player->IsLocal() || player->positionNum != 2)
+        return;
+    const auto manager = DragonRacingGameManager::Instance();
+    manager->onPlayerLapCompleted.Remove(this,
+                                         &DragonRacingLapCompleteMessage::OnPlayerLapCompleted);
+    m_IsListening = false;
+    const Ref<LocalPlayer> local = manager->LocalPlayer();
+    timeTextField->SetText("-" +
+                           DragonRacingUtils::GetTime(player->RaceTime() - local->RaceTime()));
+    timeTextField->SetColor(aheadColor);
+    timeTextField->GetObject()->SetActive(true);
+    SetTimeVisible(true);
+}
+
+void DragonRacingLapCompleteMessage::SetTimeVisible(bool value) {
+    timeTextField->SetEnabled(value);
+}
+
+void DragonRacingLapCompleteMessage::AnimateIn(float startDelay) {
+    Show(container, false);
+    const Vector3 origin = container->GetLocalPosition();
+    container->SetLocalPosition(origin - Vector3(0, LapCompleteDrop, 0));
+    const auto rise =
+        MakeMotion<PositionMotion>({0.5f, Quadratic::easeOut, startDelay}, origin, container, true);
+    rise->onStart = {this, [this] {
+                         Show(container, true);
+                         PlayMessageSound(audioPlayer, "show", 1);
+                     }};
+    rise->onComplete = {this, [this] { AnimateOut(1); }};
+    Driver(GetObject())->Add(rise);
+}
+
+void DragonRacingLapCompleteMessage::AnimateOut(float startDelay) {
+    const Vector3 down = container->GetLocalPosition() - Vector3(0, LapCompleteDrop, 0);
+    const auto sink =
+        MakeMotion<PositionMotion>({0.2f, Quadratic::easeOut, startDelay}, down, container, true);
+    sink->onComplete = {this, [this] {
+                            onComplete();
+                            Destroy(GetObject());
+                        }};
+    Driver(GetObject())->Add(sink);
+}
+
+void DragonRacingLapCompleteMessage::OnDestroy() {
+    if (m_IsListening)
+        if (const auto manager = DragonRacingGameManager::Instance())
+            manager->onPlayerLapCompleted.Remove(
+                this, &DragonRacingLapCompleteMessage::OnPlayerLapCompleted);
+}
+
+void DragonRacingFinalLapMessage::OnCreate() {
+    UseRaceAudio(audioPlayer);
+}
+
+void DragonRacingFinalLapMessage::AnimateIn(float startDelay) {
+    Show(container, false);
+    const Vector3 scale = container->GetLocalScale();
+    const auto shrink =
+        MakeMotion<ScaleMotion>({0.2f, Back::easeIn}, Vector3::One * FinalLapEndScale, container);
+    shrink->onStart = {this, [this] {
+                           for (const auto& particles :
+                                container->GetComponentsInChildren<Particles>())
+                               particles->SetEmissionEnabled(false);
+                       }};
+    const auto sequence = MakeSequence(
+        {MakeMotion<ScaleMotion>({0.3f}, Vector3::One, container),
+         MakeMotion<ScaleMotion>({0.5f, Elastic::easeOut}, scale + Vector3::One * FinalLapBounce,
+                                 container),
+         MakeDelay(0.1f), MakeMotion<ScaleMotion>({0.5f, Quadratic::easeIn}, scale, container),
+         shrink});
+    sequence->startDelay = startDelay;
+    sequence->onStart = {this, [this] {
+                             Show(container, true);
+                             PlayMessageSound(audioPlayer, "show", 1);
+                         }};
+    sequence->onComplete = {this, [this] {
+                                onComplete();
+                                Destroy(GetObject());
+                            }};
+    Driver(GetObject())->Add(sequence);
+}
+
+void DragonRacingRaceCompleteMessage::AnimateOut(float startDelay, Action<> onComplete) {
+    const auto pop =
+        MakeMotion<ScaleMotion>({0.15f, Back::easeIn, startDelay}, Vector3::One * 2, GetObject());
+    pop->onComplete = {this, [this, onComplete] {
+                           Destroy(GetObject());
+                           if (onComplete)
+                               onComplete();
+                       }};
+    Driver(GetObject())->Add(pop);
+}
+
+void DragonRacingDemoCompleteMessage::OnCreate() {
+    m_NextOrigin = nextButtonObject->GetAnchoredPosition();
+}
+
+void DragonRacingDemoCompleteMessage::AnimateIn(float startDelay) {
+    canvasGroup->SetAlpha(0);
+    const Ref<SceneObject> button = nextButtonObject->GetObject();
+    button->SetLocalScale({0.3f, 0.3f, 1});
+    nextButtonObject->SetAnchoredPosition(Below(m_NextOrigin, DemoButtonDrop));
+    const auto group = MakeGroup(
+        {MakeMotion<ScaleMotion>({0.3f, Quadratic::easeOut, startDelay}, Vector3::One, button),
+         MakeMotion<AnchoredPositionMotion>({0.6f, Back::easeOut, startDelay}, m_NextOrigin,
+                                            nextButtonObject)},
+        GetObject());
+    group->onStart = {this, [this] { canvasGroup->SetAlpha(1); }};
+    Driver(GetObject())->Add(group);
+}
+
+void DragonRacingDemoCompleteMessage::AnimateOut(float startDelay) {
+    isInteractionEnabled = false;
+    canvasGroup->SetInteractable(false);
+    canvasGroup->SetTakesPointer(false);
+    Driver(GetObject())
+        ->Add(MakeMotion<AnchoredPositionMotion>({0.6f, Back::easeOut, startDelay},
+                                                 Below(m_NextOrigin, DemoButtonDrop),
+                                                 nextButtonObject));
+}
+
+void DragonRacingDemoCompleteMessage::OnPointerClick(const PointerEvent&) {
+    if (!isInteractionEnabled)
+        return;
+    if (onClosed)
+        onClosed();
+    AnimateOut(0);
+}
+
+void DragonRacingDemoCompleteMessage::Pause() {
+    if (const auto driver = GetComponent<MotionManager>())
+        driver->SetEnabled(false);
+}
+
+void DragonRacingDemoCompleteMessage::Resume() {
+    if (const auto driver = GetComponent<MotionManager>())
+        driver->SetEnabled(true);
+}
+
+}

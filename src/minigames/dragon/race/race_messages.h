@@ -1,0 +1,153 @@
+#pragma once
+
+#include "engine/ui/pointer/pointer_event.h"
+#include "minigames/dragon/race/game_data.h"
+#include "minigames/framework/pauseable.h"
+
+namespace Dudu {
+class AudioPlayer;
+}
+
+namespace DragonRacing {
+
+class Player;
+
+/// The name of the track, rising in as the race begins.
+class DragonRacingTrackNameMessage : public Behaviour {
+public:
+    Ref<Text> labelTextField;
+    Ref<RectTransform> containerTransform;
+    Ref<CanvasGroup> canvasGroup;
+    bool isAnimateOutStarted = false;
+
+    void SetLabelText(const std::string& text);
+    void AnimateIn(float startDelay, Action<> onComplete = {});
+    void AnimateOut(float startDelay, Action<> onComplete = {});
+
+private:
+    void OnCreate() override;
+
+    Vector2 m_ContainerOrigin;
+
+    LUM_TYPE(DragonRacingTrackNameMessage)
+};
+
+/// The best lap and race times of the level, before a race of it.
+class DragonRacingIntroMessage : public Behaviour, public PressHandler {
+public:
+    Action<> onAnimateInComplete;
+    Action<> onAnimateOutComplete;
+    Ref<Text> bestLapTimeTextField;
+    Ref<Text> bestRaceTimeTextField;
+    Ref<SceneObject> contentContainer;
+    Ref<CanvasGroup> canvasGroup;
+    bool isAnimatingOut = false;
+
+    void AnimateIn(float startDelay);
+    void AnimateOut(float startDelay);
+
+private:
+    void OnCreate() override;
+    void OnPointerDown(const PointerEvent& pointer) override { AnimateOut(0); }
+
+    LUM_TYPE(DragonRacingIntroMessage)
+};
+
+/// A hint of the tutorial's story.
+class DragonRacingHelpMessage : public Behaviour, public ClickHandler {
+public:
+    Ref<RectTransform> contentTransform;
+    Ref<Text> labelTextField;
+    Ref<CanvasGroup> canvasGroup;
+    Ref<Dudu::AudioPlayer> audioPlayer;
+    bool isAnimatingOut = false;
+    bool isInteractionEnabled = true;
+
+    void SetLabelText(const std::string& text);
+    void AnimateIn(float startDelay);
+    void AnimateOut(float startDelay);
+
+private:
+    void OnCreate() override;
+    void OnPointerClick(const PointerEvent& pointer) override;
+
+    Vector2 m_ContentOrigin;
+
+    LUM_TYPE(DragonRacingHelpMessage)
+};
+
+/// A lap done: how far the player trails the leader, or leads the second racer.
+class DragonRacingLapCompleteMessage : public Behaviour {
+public:
+    Event<> onComplete;
+    Ref<SceneObject> container;
+    Ref<Text> timeTextField;
+    Ref<Dudu::AudioPlayer> audioPlayer;
+    Color behindColor{1, 0.84f, 0.2f, 1};
+    Color aheadColor{0.48f, 0.8f, 0.36f, 1};
+    /// The lap just completed.
+    int lapNum = 0;
+
+    void AnimateIn(float startDelay);
+    void AnimateOut(float startDelay);
+    void OnPlayerLapCompleted(Ref<Player> player);
+    void SetTimeVisible(bool value);
+
+private:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+    bool m_IsListening = false;
+
+    LUM_TYPE(DragonRacingLapCompleteMessage)
+};
+
+/// "Final lap!", with its sparkles.
+class DragonRacingFinalLapMessage : public Behaviour {
+public:
+    Event<> onComplete;
+    Ref<SceneObject> container;
+    Ref<Dudu::AudioPlayer> audioPlayer;
+
+    void AnimateIn(float startDelay);
+
+private:
+    void OnCreate() override;
+
+    LUM_TYPE(DragonRacingFinalLapMessage)
+};
+
+/// "Race complete!"
+class DragonRacingRaceCompleteMessage : public Behaviour {
+public:
+    void AnimateOut(float startDelay, Action<> onComplete);
+
+    LUM_TYPE(DragonRacingRaceCompleteMessage)
+};
+
+/// The end of the demo race, with a button that takes the player on.
+class DragonRacingDemoCompleteMessage : public Behaviour,
+                                        public ClickHandler,
+                                        public Dudu::IPauseable {
+public:
+    Action<> onClosed;
+    Ref<RectTransform> nextButtonObject;
+    Ref<CanvasGroup> canvasGroup;
+    bool isInteractionEnabled = false;
+
+    void AnimateIn(float startDelay);
+    void AnimateOut(float startDelay);
+
+    void Pause() override;
+    void Resume() override;
+
+private:
+    void OnCreate() override;
+    void OnPointerClick(const PointerEvent& pointer) override;
+
+    Vector2 m_NextOrigin;
+
+    LUM_TYPE(DragonRacingDemoCompleteMessage)
+};
+
+}

@@ -1,0 +1,277 @@
+"""Builds the dragon race's track parts and its level list from the short tables below, and the
+recorded flight through each level that the journeys replay by the arrow keys.
+
+A part runs along x from its origin to its `length`, where the next one joins. Its things stand at
+(x, y): `rock` a pillar from the ground up to y, `hang` a pillar from the sky down to y, `boulder`
+and `ledge` (a platform) floating round y, `storm` a cloud centred on y, `boost` a ring centred on
+y. The dragons keep between the ground and the sky (FLOOR and CEILING). Each part also has its
+`route`: heights at points along it that fly clear of everything and through its rings; the
+build fails when a route would strike a thing, or climb or dive more steeply than a dragon can.
+"""
+
+import json
+
+FOLDER = "minigames/dragon/race"
+TRACKS = f"{FOLDER}/tracks"
+COURSE = f"{FOLDER}/course"
+SCENE_PATH = "Scenes/Skarnel/DragonRacing/{0}"
+FLOOR = -6.5
+CEILING = 15
+GROUND = -9
+# Sizes of the things, as their templates make them: width and height.
+SIZES = {"rock": (4, None), "hang": (4, None), "boulder": (4.5, 4.5), "ledge": (9, 1.6),
+         "storm": (8, 6), "boost": (3, 5)}
+# Half the dragon's collider, and a margin besides.
+DRAGON_HALF = (1.1, 0.6)
+MARGIN = 0.5
+# The steepest a dragon climbs or dives at cruising speed, in height per length.
+STEEPEST = 0.7
+
+PARTS = {
+    # Where the dragons line up and each lap ends.
+    "Start": {"length": 40, "lap": 20, "things": [], "route": [(0, 4), (40, 4)]},
+    "Meadow": {"length": 80, "things": [("rock", 20, 2), ("boost", 38, 9), ("hang", 56, 5),
+                                        ("rock", 70, 0)],
+               "route": [(0, 4), (14, 5), (30, 9), (42, 9), (51, 3), (61, 3), (80, 4)]},
+    "Boulders": {"length": 80, "things": [("boulder", 18, 4), ("boost", 34, -2), ("boulder", 50, 9),
+                                          ("ledge", 66, 3)],
+                 "route": [(0, 4), (10, -1), (26, -2), (40, -2), (50, 2), (58, 6), (74, 6.5), (80, 4)]},
+    "Storms": {"length": 80, "things": [("storm", 22, 10), ("rock", 40, 1), ("storm", 58, -1),
+                                        ("boost", 72, 6)],
+               "route": [(0, 4), (30, 4), (36, 5), (46, 5), (54, 6), (74, 6), (80, 4)]},
+    "Canyon": {"length": 80, "things": [("hang", 16, 6), ("rock", 32, 4), ("boost", 46, 10),
+                                        ("hang", 60, 8), ("boulder", 74, 11)],
+               "route": [(0, 4), (12, 3), (20, 3), (28, 7), (36, 8), (46, 10), (50, 10), (57, 5.5),
+                         (64, 5.5), (80, 4)]},
+    # The tutorial's stretch: the story waits at the obstacles and at the rings.
+    "Lesson": {"length": 120,
+               "things": [("rock", 40, 2), ("rock", 52, 3), ("boost", 84, 10), ("boost", 98, 10)],
+               "triggers": [("near obstacle", 24), ("passed obstacles", 62), ("near speed boost", 72),
+                            ("passed speed boosts", 104)],
+               "arrows": [(34, 10), (76, 14)],
+               "route": [(0, 4), (30, 6), (56, 6), (70, 9), (84, 10), (100, 10), (112, 4), (120, 4)]},
+}
+
+TRACK_NAMES = {"RAINFOREST": "Mossback Rainforest", "VILLAGE": "Emberwing Village",
+               "CRYSTALS": "Crystal Caves"}
+REWARDS = [{"position": 1, "medals": 3}, {"position": 2, "medals": 2}, {"position": 3, "medals": 1}]
+
+# The levels in order. `parts` follow the start part; `speed` is the opponents' speed factor.
+LEVELS = [
+    {"id": 0, "name": "Flying Lesson", "tutorial": True, "track": "RAINFOREST", "parts": ["Lesson"],
+     "laps": 1, "opponents": 1, "speed": 0},
+    {"id": 1, "name": "Meadow Sprint", "track": "RAINFOREST", "parts": ["Meadow", "Boulders"], "laps": 2,
+     "opponents": 3, "speed": 0},
+    {"id": 2, "name": "Stormy Skies", "track": "VILLAGE", "parts": ["Storms", "Meadow"], "laps": 2,
+     "opponents": 4, "speed": 0.2},
+    {"id": 3, "name": "Canyon Run", "track": "CRYSTALS", "parts": ["Canyon", "Boulders"], "laps": 2,
+     "opponents": 5, "speed": 0.35},
+    {"id": 4, "name": "Grand {lapNum} Lap Race", "track": "RAINFOREST", "parts": ["Meadow", "Storms", "Canyon"],
+     "laps": 3, "opponents": 5, "speed": 0.5},
+    {"id": 5, "name": "Demo Dash", "demo": True, "track": "RAINFOREST", "parts": ["Meadow"], "laps": 1,
+     "opponents": 2, "speed": 0},
+]
+
+CHARACTERS = [
+    ("SELVANE", "Selvane", "Swift", 0.75, 0.75, 0.5, 0.5),
+    ("PELLIM", "Pellim", "Steady", 0.5, 0.5, 1, 0.75),
+    ("OSTRABEL", "Ostrabel", "Strong", 0.5, 0.25, 0.75, 1),
+    ("VARNELLE", "Varnelle", "Quick", 1, 0.5, 0.25, 0.5),
+    ("TUSKARI", "Tuskari", "Tough", 0.25, 0.75, 0.75, 1),
+    ("MORWENNA", "Morwenna", "Nimble", 0.5, 1, 0.5, 0.25),
+]
+
+
+def part_scene_name(part):
+    return f"SKRL_RACE_{part}"
+
+
+def boxes(part):
+    """The box of each thing that strikes a dragon: (kind, x0, x1, y0, y1)."""
+    for kind, x, y in PARTS[part]["things"]:
+        width, height = SIZES[kind]
+        if kind == "rock":
+            yield kind, x - width / 2, x + width / 2, GROUND, y
+        elif kind == "hang":
+            yield kind, x - width / 2, x + width / 2, y, CEILING + 10
+        else:
+            yield kind, x - width / 2, x + width / 2, y - height / 2, y + height / 2
+
+
+def check_route(part):
+    route = PARTS[part]["route"]
+    length = PARTS[part]["length"]
+    if route[0][0] != 0 or route[-1][0] != length:
+        raise SystemExit(f"dragon_race: the route of {part} must run from 0 to {length}")
+    for (x0, y0), (x1, y1) in zip(route, route[1:]):
+        if x1 <= x0 or abs(y1 - y0) / (x1 - x0) > STEEPEST:
+            raise SystemExit(f"dragon_race: {part}'s route is too steep between x {x0} and {x1}")
+        for y in (y0, y1):
+            if not FLOOR <= y <= CEILING:
+                raise SystemExit(f"dragon_race: {part}'s route leaves the sky at x {x0}")
+    for kind, bx0, bx1, by0, by1 in boxes(part):
+        hit = False
+        for step in range(0, int(length * 4) + 1):
+            x = step / 4
+            if not bx0 - DRAGON_HALF[0] - MARGIN <= x <= bx1 + DRAGON_HALF[0] + MARGIN:
+                continue
+            y = height_at(route, x)
+            if by0 - DRAGON_HALF[1] - MARGIN <= y <= by1 + DRAGON_HALF[1] + MARGIN:
+                hit = True
+        if kind == "boost" and not hit:
+            raise SystemExit(f"dragon_race: {part}'s route misses the ring at x {bx0}")
+        if kind != "boost" and hit:
+            raise SystemExit(f"dragon_race: {part}'s route strikes the {kind} at x {bx0}")
+
+
+def height_at(route, x):
+    for (x0, y0), (x1, y1) in zip(route, route[1:]):
+        if x0 <= x <= x1:
+            return y0 + (y1 - y0) * (x - x0) / (x1 - x0)
+    return route[-1][1]
+
+
+STATIC = "Body2D: {bodyType: Static}"
+
+
+def sprite(name, at, picture, size, color="white", order=5, material=None):
+    extra = f", material: {material}" if material else ""
+    return (f"{{name: {name}, position: [{at[0]}, {at[1]}, 0], components: {{SpriteRenderer: "
+            f"{{sprite: \"{picture}\", size: [{size[0]}, {size[1]}], color: \"{color}\", sortingOrder: {order}{extra}}}}}}}")
+
+
+def course_object(name, at, components, children):
+    lines = [f"      - name: {name}\n", f"        position: [{at[0]}, {at[1]}, 0]\n", "        components:\n"]
+    lines += [f"          {component}\n" for component in components]
+    lines.append("        children:\n")
+    lines += [f"          - {child}\n" for child in children]
+    return "".join(lines)
+
+
+def thing(kind, x, y, index):
+    if kind == "rock":
+        height = y - GROUND
+        return course_object(f"Obstacle Rock {index}", (x, GROUND), [
+            STATIC, f"BoxCollider2D: {{size: [3.6, {height}], offset: [0, {height / 2}], isTrigger: true}}",
+            "DragonRacing.Obstacle: {}"], [
+            sprite("Pillar", (0, height / 2), "shapes/square", (3.6, height), "#9C8B7A", 4),
+            sprite("Moss", (0, height - 0.3), "shapes/square", (3.8, 0.7), "#7BCB5C", 5),
+            sprite("Top", (0, height), "emoji:🪨", (4.6, 3.2), "white", 6)])
+    if kind == "hang":
+        height = CEILING + 10 - y
+        return course_object(f"Obstacle Hanging Rock {index}", (x, y), [
+            STATIC, f"BoxCollider2D: {{size: [3.6, {height}], offset: [0, {height / 2}], isTrigger: true}}",
+            "DragonRacing.Obstacle: {}"], [
+            sprite("Pillar", (0, height / 2), "shapes/square", (3.6, height), "#8A7B9C", 4),
+            sprite("Tip", (0, 0.2), "emoji:🪨", (4.6, 3.2), "white", 6),
+            sprite("Vine", (1.2, 1.5), "emoji:🌿", (1.8, 1.8), "white", 7)])
+    if kind == "boulder":
+        return course_object(f"Obstacle Boulder {index}", (x, y), [
+            STATIC, "CircleCollider2D: {radius: 2.1, isTrigger: true}", "DragonRacing.Obstacle: {}"], [
+            sprite("Stone", (0, 0), "emoji:🪨", (5, 5), "white", 6)])
+    if kind == "ledge":
+        return course_object(f"Platform Obstacle Ledge {index}", (x, y), [
+            STATIC, "BoxCollider2D: {size: [9, 1.6], isTrigger: true}", "DragonRacing.Obstacle: {}"], [
+            sprite("Earth", (0, 0), "shapes/square", (9, 1.6), "#B8865B", 4),
+            sprite("Grass", (0, 0.7), "shapes/square", (9.2, 0.5), "#7BCB5C", 5),
+            sprite("Mushroom", (-2.5, 1.6), "emoji:🍄", (1.6, 1.6), "white", 6),
+            sprite("Flower", (2.8, 1.4), "emoji:🌼", (1.2, 1.2), "white", 6)])
+    if kind == "storm":
+        return course_object(f"Storm Cloud {index}", (x, y), [
+            STATIC, "BoxCollider2D: {size: [8, 6], isTrigger: true}", "DragonRacing.LightningArea: {}"], [
+            sprite("Cloud", (0, 0.5), "emoji:⛈️", (8.5, 7), "white", 6),
+            sprite("Bolt", (-1.5, -2.6), "emoji:⚡", (2, 2), "white", 7),
+            sprite("Bolt 2", (2, -2.2), "emoji:⚡", (1.6, 1.6), "white", 7)])
+    if kind == "boost":
+        return course_object(f"Speed Boost Ring {index}", (x, y), [
+            STATIC, "BoxCollider2D: {size: [3, 5], isTrigger: true}",
+            f"DragonRacing.SpeedBoostArea: {{frameObject: ./Frame, defaultFrameMaterial: {COURSE}/boost_frame}}",
+            "Dudu.MotionManager: {}"], [
+            "{name: Frame, children: [" +
+            sprite("Glow", (0, 0), "shapes/glow", (5, 7), "#FFC933C0", 5, f"{COURSE}/boost_frame") + ", " +
+            sprite("Ring", (0, 0), "shapes/circle", (2.6, 4.6), "#FFF8E780", 6, f"{COURSE}/boost_frame") + ", " +
+            sprite("Arrows", (0, 0), "emoji:⏩", (2.2, 2.2), "white", 7, f"{COURSE}/boost_frame") + "]}"])
+    raise SystemExit(f"dragon_race: no such thing as {kind}")
+
+
+def ground(length):
+    """The meadow under a part, with trees along it."""
+    # The ground reaches back under the part before, so that no seam shows, and under the grid.
+    back = 40
+    middle = (length - back) / 2
+    lines = [f"      - {sprite('Ground', (middle, GROUND - 2.5), 'shapes/square', (length + back, 5), '#7BCB5C', 2)}\n",
+             f"      - {sprite('Earth', (middle, GROUND - 9), 'shapes/square', (length + back, 8), '#B8865B', 1)}\n"]
+    trees = ["emoji:🌳", "emoji:🌴", "emoji:🌲", "emoji:🌻"]
+    for index, x in enumerate(range(6, int(length), 14)):
+        size = 4 if index % 3 else 5
+        lines.append(f"      - {sprite(f'Tree {index + 1}', (x, GROUND + size / 2 - 0.4), trees[index % len(trees)], (size, size), 'white', 3)}\n")
+    return "".join(lines)
+
+
+def part_scene(part):
+    spec = PARTS[part]
+    lines = [f"# The race's track part \"{part}\", written by tools/generators/dragon_race.py.\n",
+             f"name: {part_scene_name(part)}\n", "objects:\n", "  - name: TrackPart\n",
+             "    components: {Dudu.TrackPart: {endLocation: ./End}}\n", "    children:\n",
+             f"      - {{name: End, position: [{spec['length']}, 0, 0]}}\n", ground(spec["length"])]
+    if "lap" in spec:
+        lines.append(f"      - {{from: {COURSE}/lap_trigger, position: [{spec['lap']}, 0, 0]}}\n")
+    for index, (kind, x, y) in enumerate(spec["things"], 1):
+        lines.append(thing(kind, x, y, index))
+    for trigger_id, x in spec.get("triggers", []):
+        lines.append(f"      - {{from: {COURSE}/story_trigger, position: [{x}, 0, 0], "
+                     f"set: {{DragonRacing.StorySceneTrigger.id: \"{trigger_id}\"}}}}\n")
+    for x, y in spec.get("arrows", []):
+        lines.append(f"      - {{from: {COURSE}/tutorial_arrow, position: [{x}, {y}, 0]}}\n")
+    return "".join(lines)
+
+
+def level_record(level):
+    is_demo = level.get("demo", False)
+    is_tutorial = level.get("tutorial", False)
+    playable = [entry for entry in LEVELS if not entry.get("demo") and not entry.get("tutorial")]
+    num = next((index for index, entry in enumerate(playable, 1) if entry is level), 0)
+    record = {
+        "id": level["id"], "trackType": level["track"], "difficulty": "EASY",
+        "contentMode": "Demo" if is_demo else "Default", "isEnabled": True, "num": num,
+        "name": level["name"], "sceneFilePath": SCENE_PATH, "startEndSceneName": part_scene_name("Start"),
+        "trackSceneNames": [part_scene_name(part) for part in level["parts"]], "trackLength": 0,
+        "opponentTotal": level["opponents"], "opponentSpeedFactor": level["speed"], "startVelocity": 4,
+        "lapTotal": level["laps"], "hasResultRewards": not is_tutorial and not is_demo,
+        "isTutorial": is_tutorial, "resultRewards": [] if is_tutorial or is_demo else REWARDS,
+    }
+    return record
+
+
+def asset():
+    data = {
+        "class": "DragonRacing.DragonRacingDataAsset",
+        "levels": [level_record(level) for level in LEVELS],
+        "tracks": [{"type": kind, "name": name} for kind, name in TRACK_NAMES.items()],
+        "characters": [{"type": kind, "characterName": name, "categoryName": category, "speed": speed,
+                        "acceleration": acceleration, "recovery": recovery, "strength": strength}
+                       for kind, name, category, speed, acceleration, recovery, strength in CHARACTERS],
+    }
+    header = "# The dragon race's levels, tracks and dragons, written by tools/generators/dragon_race.py.\n"
+    return header + "".join(f"{key}: {json.dumps(value)}\n" for key, value in data.items())
+
+
+def rides():
+    """Each level's recorded flight, by its id: (x, height) points along one lap from the start
+    part's origin, the same for every lap."""
+    flights = {}
+    for level in LEVELS:
+        points, at = [], 0
+        for part in ["Start"] + level["parts"]:
+            for x, y in PARTS[part]["route"]:
+                points.append((at + x, y))
+            at += PARTS[part]["length"]
+        flights[level["id"]] = {"lap": at, "laps": level["laps"], "points": points}
+    return flights
+
+
+def generate(root):
+    for part in PARTS:
+        check_route(part)
+        yield f"{TRACKS}/{part_scene_name(part)}.scene.yaml", part_scene(part)
+    yield f"{FOLDER}/game_data.asset.yaml", asset()
