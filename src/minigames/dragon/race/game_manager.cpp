@@ -23,7 +23,7 @@ LUM_DESCRIBE(DragonRacing::DragonRacingGameManager, Skarnel::SkarnelMiniGameBase
                     sceneContainer, menuMusicAudioClip, raceStartMusicAudioClip, gameMusicAudioClip,
                     frameRateMonitor, settingOptions, isPlayerPrefenceEnabled),
              Methods(ShowOptionsMenu, RestartLevel, ShowLevelSelect, PlayTutorialLevel),
-             Watched(isLevelSelected, isPlayingLevel, isTouchEnabled))
+             Watched(sessionData, levelData, isLevelSelected, isPlayingLevel, isTouchEnabled))
 
 namespace DragonRacing {
 namespace {

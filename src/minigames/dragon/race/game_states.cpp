@@ -439,18 +439,22 @@ void RaceActiveGameState::OnFrame() {
             GameConstants::timeFactor,
             monitor->GetAverageFPS() < SlowFrameRate ? SlowTimeFactor : 1, TimeFactorRate * dt);
     DragonRacingGameSessionData& session = gameManager->sessionData;
-    if (!session.isStarted || !m_LocalPlayer || m_LocalPlayer->isRaceComplete)
+    if (!session.isStarted || !m_LocalPlayer)
         return;
-    if (Input::WasPressed(Key::P) || Input::WasPressed(Key::Escape)) {
+    const bool isFinished = m_LocalPlayer->isRaceComplete;
+    if (!isFinished && (Input::WasPressed(Key::P) || Input::WasPressed(Key::Escape))) {
         gameManager->ShowOptionsMenuAtFrameEnd();
         return;
     }
+    // The clock and the places go on for the others until the complete state takes them over,
+    // or those who finish in between would all be given the player's time.
     session.passedTime += dt;
     if (gameManager->UpdatePlayerPositions()) {
         m_Hud->playerPositionList->Invalidate();
         gameManager->onPlayerPositionChanged();
     }
-    m_Hud->clock->SetTimeValue(session.passedTime - m_LocalPlayer->CurrentLapInfo().startTime);
+    if (!isFinished)
+        m_Hud->clock->SetTimeValue(session.passedTime - m_LocalPlayer->CurrentLapInfo().startTime);
 }
 
 void RaceActiveGameState::OnPlayerPositionChanged(Ref<Player> player) {

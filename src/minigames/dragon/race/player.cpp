@@ -57,6 +57,7 @@ void Player::Startup() {
     const Ref<SceneObject> start = m_GameManager->StartPositionTransform(positionNum);
     const Ref<SceneObject> dragon =
         Instantiate(dragonTemplate, m_GameManager->environmentTransform);
+    dragon->SetName(characterName + " Dragon");
     dragon->SetPosition(start->GetPosition());
     character = dragon->GetComponent<Character>();
     character->player = this;

@@ -1,0 +1,137 @@
+"""Flies the dragon race by the arrow keys, along each level's recorded flight: a height for every
+point of a lap, which the generator has checked clear of rocks and through the rings."""
+
+import runpy
+from pathlib import Path
+
+from lumtree import minigames
+
+GAME = "DragonRacing.DragonRacingGameManager"
+LOCAL = "DragonRacing.LocalPlayer"
+GENERATOR = Path(__file__).resolve().parents[3] / "tools/generators/dragon_race.py"
+# Game seconds between looks, how far ahead the dragon aims, and how near is near enough.
+STEP = 0.05
+LEAD = 0.35
+NEAR = 0.35
+
+
+def flights():
+    """Each level's recorded flight, by its id."""
+    return runpy.run_path(str(GENERATOR))["rides"]()
+
+
+def session(player):
+    return player.get(GAME, "sessionData")
+
+
+def story_talks(player):
+    """A story shows a line to read: its canvas takes the taps."""
+    return player.can_tap("story/Canvas/Background")
+
+
+def read_talking(player, presses=200):
+    for _ in range(presses):
+        if not story_talks(player):
+            return
+        player.key("Space")
+        player.wait(0.25)
+    player.fail("the story did not end")
+
+
+def dragon(player):
+    """The player's dragon, which is named after its racer."""
+    racers = player.objects(component=LOCAL)
+    if not racers:
+        return None
+    name = racers[0].path.split("/")[-1].removesuffix(" LocalPlayer")
+    found = player.objects(f"{name} Dragon")
+    return found[0] if found else None
+
+
+def height_at(flight, x):
+    points, lap = flight["points"], flight["lap"]
+    x %= lap
+    for (x0, y0), (x1, y1) in zip(points, points[1:]):
+        if x0 <= x <= x1 and x1 > x0:
+            return y0 + (y1 - y0) * (x - x0) / (x1 - x0)
+    return points[-1][1]
+
+
+class Flight:
+    """Holds the up or down arrow, changing them only as needed."""
+
+    def __init__(self, player, flight):
+        self.player = player
+        self.flight = flight
+        self.held = None
+        self.last = None
+
+    def hold(self, key):
+        if key == self.held:
+            return
+        if self.held:
+            self.player.ask("key", self.held, "up")
+        if key:
+            self.player.ask("key", key, "down")
+        self.held = key
+
+    def step(self):
+        """One look at the dragon and the keys for it."""
+        found = dragon(self.player)
+        if not found:
+            self.hold(None)
+            return
+        x, y = found.position[0], found.position[1]
+        vx, vy = ((x - self.last[0]) / STEP, (y - self.last[1]) / STEP) if self.last else (10, 0)
+        self.last = (x, y)
+        ahead = y + vy * LEAD
+        goal = height_at(self.flight, x + max(vx, 1) * LEAD)
+        if goal > ahead + NEAR:
+            self.hold("Up")
+        elif goal < ahead - NEAR:
+            self.hold("Down")
+        else:
+            self.hold(None)
+
+    def fly_until(self, done, timeout=240):
+        """Flies the recorded flight, reading any story that speaks, until `done()`."""
+        __tracebackhide__ = True
+        waited = 0.0
+        while waited < timeout:
+            if done():
+                self.hold(None)
+                return
+            if story_talks(self.player):
+                self.hold(None)
+                self.last = None
+                read_talking(self.player)
+                continue
+            self.step()
+            self.player.wait(STEP)
+            waited += STEP
+        self.hold(None)
+        self.player.fail("the race did not end")
+
+
+def lock_start_boost(player, perfect=True):
+    """Presses a key as the marker comes near the right end of the bar, or near its left end."""
+    player.wait_for_text("Get ready!")
+    for _ in range(400):
+        value = player.get("DragonRacing.DragonRacingStartBoostBar", "currentValue")
+        if value > 0.93 if perfect else value < 0.1:
+            player.key("Space")
+            return
+        player.wait(0.02)
+    player.key("Space")
+
+
+def start_race(player, perfect=True):
+    """From the how-to-play card through the start boost to the countdown's end."""
+    player.wait_for_text("How to play")
+    player.tap("How to play")
+    lock_start_boost(player, perfect)
+    player.wait_until(lambda: session(player)["isStarted"], "the start", 20)
+
+
+def finished(player):
+    return session(player)["isCompleted"]

@@ -1,0 +1,77 @@
+"""The dragon race: from the portal on the dragons' island through Vessa's tutorial race to the
+first real race, won in first place by the recorded flight."""
+
+from lumtree import island, minigames
+
+from dragon import race
+
+
+def test_a_first_visit_flies_the_tutorial_and_wins_the_first_race(stage):
+    player = island.guest(stage, scene="SKRL_island")
+    minigames.enter_portal(player, "Dragon Race Portal")
+    player.wait_for_text("Fly the fastest dragon in the sky!")
+    player.check_layout()
+    player.tap("Play")
+    player.wait_for_text("Choose your dragon")
+    player.check_layout()
+    player.tap("Fly!")
+    flights = race.flights()
+
+    minigames.read_story(player)
+    race.Flight(player, flights[0]).fly_until(lambda: player.sees("How to play"))
+    race.start_race(player)
+    race.Flight(player, flights[1]).fly_until(lambda: race.finished(player))
+    assert race.session(player)["position"] == 1
+    player.wait_until(lambda: race.story_talks(player) or player.sees("NEXT LEVEL"), "the gold story")
+    race.read_talking(player)
+    player.wait_for_text("NEXT LEVEL")
+    player.check_layout()
+
+
+def learn(player):
+    """Through the title, the dragon choice and the tutorial's practice lap, to the first race."""
+    minigames.enter_portal(player, "Dragon Race Portal")
+    player.wait_for_text("Fly the fastest dragon in the sky!")
+    player.tap("Play")
+    player.tap("Fly!")
+    minigames.read_story(player)
+    race.Flight(player, race.flights()[0]).fly_until(lambda: player.sees("How to play"))
+
+
+def test_a_race_flown_into_the_rocks_is_lost_and_its_place_is_kept_after_a_restart(stage):
+    player = island.guest(stage, scene="SKRL_island")
+    learn(player)
+    race.start_race(player, perfect=False)
+    # Diving all the way, the dragon bumps along the rocks, misses the rings and trails the field.
+    player.ask("key", "Down", "down")
+    while not race.finished(player):
+        race.read_talking(player)
+        player.wait(0.5)
+    player.ask("key", "Down", "up")
+    place = race.session(player)["position"]
+    assert place > 3
+    player.wait_for_text("Play again", timeout=30)
+    assert not player.sees("NEXT LEVEL")
+    player.tap("Play again")
+
+    # The same level again; the pause menu restarts it, and quits.
+    race.start_race(player)
+    player.key("P")
+    player.wait_for_text("Paused")
+    player.tap("Restart")
+    player.wait_for_text("Are you sure you want to restart this level?")
+    player.tap("Yes")
+    race.start_race(player)
+    player.key("Escape")
+    player.tap("Quit", under="Options Menu")
+    player.wait_for_text("Are you sure you want to quit?")
+    player.tap("QUIT")
+    minigames.wait_until_back(player)
+
+    player.restart()
+    island.wait_until_free(player)
+    minigames.enter_portal(player, "Dragon Race Portal")
+    player.tap("Play")
+    player.wait_for_text("Pick a level")
+    player.wait_for_text(f"{place}TH")
+    player.check_layout()
