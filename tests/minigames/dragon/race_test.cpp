@@ -1,10 +1,13 @@
+#include "core/save/vyx_prefs.h"
 #include "engine/input/input_feed.h"
 #include "engine/physics2d/body2d.h"
 #include "minigames/dragon/race/game_camera.h"
 #include "minigames/dragon/race/game_manager.h"
+#include "minigames/dragon/race/game_states.h"
 #include "minigames/dragon/race/template_manager.h"
 #include "minigames/dragon/race/track.h"
 #include "support/engine_test.h"
+#include "support/signed_in_test.h"
 
 namespace DragonRacing {
 namespace {
@@ -359,6 +362,77 @@ TEST_F(RaceTest, KeysSteerThePlayersDragonAndAFinishedDragonPassesThroughObstacl
     RunFor(2);
     EXPECT_FALSE(dragon->isDamaged) << "a finished dragon passes through";
     EXPECT_GE(dragon->moveVelocity, 3 - 0.01f);
+}
+
+}
+}
+
+namespace DragonRacing {
+namespace {
+
+/// The end of a race, with the player's save for the brand's challenge.
+class RaceCompleteTest : public SignedInTest {
+protected:
+    RaceCompleteTest() {
+        StartGame();
+        PlayAsGuest();
+    }
+
+    void SetUp() override {
+        const auto data = CreateAsset<DragonRacingDataAsset>();
+        for (int id = 1; id <= 3; ++id) {
+            DragonRacingLevelData level;
+            level.id = id;
+            level.hasResultRewards = true;
+            level.resultRewards = {{3, 1}, {1, 3}, {2, 2}};
+            data->levels.push_back(level);
+        }
+        const Ref<SceneObject> camera = SceneObject::Create("Camera");
+        manager = camera->AddComponent<DragonRacingGameManager>();
+        manager->gameData = data;
+        manager->gameCamera = camera->AddComponent<GameCamera>();
+        manager->currentLevel = 1;
+        manager->levelData = data->GetLevel(1);
+    }
+
+    /// The complete state after a finish in that place.
+    DragonRacingGameSessionData Finish(int place) {
+        manager->sessionData.position = place;
+        manager->sessionData.medals = 0;
+        manager->sessionData.newLevelPassed = false;
+        manager->SetState<RaceCompleteGameState>();
+        return manager->sessionData;
+    }
+
+    Ref<DragonRacingGameManager> manager;
+};
+
+TEST_F(RaceCompleteTest, AFirstPassMovesOnAndTheBestMedalsAndTheChallengeBitStay) {
+    EXPECT_EQ(Finish(4).medals, 0);
+    EXPECT_FALSE(manager->sessionData.newLevelPassed) << "fourth never passes";
+    EXPECT_EQ(manager->currentLevel, 1);
+
+    const DragonRacingGameSessionData second = Finish(2);
+    EXPECT_EQ(second.medals, 2) << "the rewards are taken in order of place";
+    EXPECT_TRUE(second.newLevelPassed);
+    EXPECT_EQ(manager->currentLevel, 2) << "the next level becomes the current one";
+    EXPECT_EQ(vyxPrefs::GetValue<int>(Skarnel::Challenge::MEDAL_KEY),
+              Skarnel::Challenge::RACING_BIT);
+    EXPECT_FALSE(vyxPrefs::HasKey(Skarnel::Challenge::GOLD_KEY));
+
+    manager->currentLevel = 1;
+    manager->levelData = manager->gameData->GetLevel(1);
+    const DragonRacingGameSessionData first = Finish(1);
+    EXPECT_FALSE(first.newLevelPassed) << "passing again moves nothing on";
+    EXPECT_EQ(manager->currentLevel, 1);
+    EXPECT_EQ(vyxPrefs::GetValue<int>(Skarnel::Challenge::GOLD_KEY),
+              Skarnel::Challenge::RACING_BIT);
+    const DragonRacingPlayerData record = DragonRacingUtils::GetPlayer();
+    const auto* result = record.FindLevelResult(0, 1, DifficultyOption::EASY);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->playCount, 3);
+    EXPECT_EQ(result->statusScore, 3);
+    EXPECT_EQ(record.selectedLevelId, 2);
 }
 
 }
