@@ -107,6 +107,8 @@ LEFT_UNPLACED = {
     "Brinkwell.FireRescue.FireRescuePlayerControls": "the fire rescue's HUD, being built",
     "Brinkwell.FireRescue.SceneArrowMarker": "the fire rescue's tutorial, being built",
     "Brinkwell.FireRescue.FireRescueCompleteState": "the fire rescue's level states, being built",
+    "Brinkwell.FireRescue.FireRescueTargetLocationMarker": "the fire rescue's HUD, being built",
+    "Brinkwell.FireRescue.FireRescueTargetLocationMarkerManager": "the fire rescue's HUD, being built",
     # The platformer kit: the bases of the vulture escape's own kinds, and what the treasure hunt
     # will place.
     "Dudu.Platformer.PlatformerSurface": "the platform runners' slippery ground, games to come",

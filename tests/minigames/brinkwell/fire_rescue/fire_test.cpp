@@ -264,5 +264,33 @@ TEST_F(FireTest, ArrowsGoByTheirIdOrWithTheirTargetAndAFlashTakesTheColourItIsGi
     EXPECT_FALSE(flash) << "faded out and gone";
 }
 
+TEST_F(FireTest, AFireOutOfViewGetsAnArrowAtTheEdgePointingAtIt) {
+    const Ref<SceneObject> camera =
+        Spawn("{name: Main Camera, tag: MainCamera, position: [-40, 10, -10], "
+              "rotation: [45, 0, 0], components: {Camera: {}}}");
+    const Ref<SceneObject> hud = Spawn("{name: HUD, components: {Canvas: {}}}");
+    const Ref<FireRescueTargetLocationMarkerManager> markers =
+        Spawn("{name: Markers, components: "
+              "{Brinkwell.FireRescue.FireRescueTargetLocationMarkerManager: {}}}",
+              hud)
+            ->GetComponent<FireRescueTargetLocationMarkerManager>();
+    markers->MarkerTemplate = Template::Parse(
+        "{name: Marker, components: {Brinkwell.FireRescue.FireRescueTargetLocationMarker: {}}}");
+    const std::vector<Ref<FloorTile>> tiles = Row(1);
+    tiles[0]->SetActivated(false);
+    ASSERT_EQ(markers->currentLocationMarkers.size(), 1u) << "a marker for each new fire";
+    RunFrames(2);
+    const Ref<FireRescueTargetLocationMarker> marker = markers->currentLocationMarkers[0];
+    EXPECT_TRUE(marker->isVisible) << "far off to the right";
+    EXPECT_GT(marker->GetObject()->GetLocalPosition().x, 0) << "on the right of the screen";
+
+    camera->SetPosition({0, 10, -10});
+    RunFrames(1);
+    EXPECT_FALSE(marker->isVisible) << "in view, no arrow";
+    tiles[0]->panel->fireTarget->RemoveHealth(1);
+    RunFrames(1);
+    EXPECT_TRUE(markers->currentLocationMarkers.empty()) << "put out, its arrow goes";
+}
+
 }
 }
