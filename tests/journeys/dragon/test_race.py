@@ -75,3 +75,21 @@ def test_a_race_flown_into_the_rocks_is_lost_and_its_place_is_kept_after_a_resta
     player.wait_for_text("Pick a level")
     player.wait_for_text(f"{place}TH")
     player.check_layout()
+
+
+def test_every_level_is_won_in_first_place_by_its_recorded_flight(stage):
+    player = island.guest(stage, scene="SKRL_island")
+    learn(player)
+    flights = race.flights()
+    for level in (1, 2, 3, 4):
+        race.start_race(player)
+        race.Flight(player, flights[level]).fly_until(lambda: race.finished(player))
+        assert race.session(player)["position"] == 1, f"level {level}"
+        player.wait_until(lambda: race.story_talks(player) or player.sees("Play again")
+                          or player.sees("NEXT LEVEL"), "the result")
+        race.read_talking(player)
+        player.wait_for_text("NEXT LEVEL")
+        if level < 4:
+            player.tap("NEXT LEVEL")
+    assert player.get(race.GAME, "currentLevel") == 4, "the last level stays selected"
+    player.check_layout()
