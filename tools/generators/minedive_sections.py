@@ -9,6 +9,8 @@ unit apart, the middle cell at (0, 0); the first and last columns are the sectio
   S  start           B  beacon           E  exit door (right wall)
   M  mine            H  hidden mine, seen only by sonar
   W  cracked rock, which a depth charge dropped beside it breaks
+  L  a missile turret, facing down and then right by turns, a step each; it fires at a submarine
+     that ends a step as the first thing in its line
   G  a forcefield gate's passage: a column of G between two rocks, whose beam is on at the end of
      every fourth step, striking a submarine that ends the step in it
   > < ^ v  a current that carries the submarine one more cell that way after each move
@@ -20,7 +22,7 @@ The generator finds the fewest commands from each section's start to its way out
 which the journeys replay, and fails the build for a section without one. A depth charge breaks the
 cracked rocks and sets off the mines in the eight cells around the submarine; hidden mines go off only
 at a touch, so the way never passes through one. Where a section has a gate, the way waits for its
-beam to go off.
+beam to go off, and it keeps out of a turret's line.
 """
 
 import json
@@ -111,6 +113,13 @@ SECTION_DESIGNS = {
                   "|....#....|",
                   "|.M..#..M.|",
                   "|....#....|"],
+    "turret_bay": ["|.........|",
+                   "|L........|",
+                   "N.........|",
+                   "|..#...#..E",
+                   "|..#...#..|",
+                   "|.........|",
+                   "|.........|"],
     "harbour_mouth": ["|.........|",
                       "|.M..^....|",
                       "|S...^.M..|",
@@ -123,7 +132,7 @@ SECTION_DESIGNS = {
 # Training needs neither attack nor sonar.
 TRAINING = {"sections": ["first_dive"], "engaged": 1, "buffer": 3, "sonar": 0}
 CHALLENGES = [{"sections": ["rock_gate", "mine_field"], "engaged": 2, "buffer": 4, "sonar": 2},
-              {"sections": ["cracked_pass", "stream", "cracked_cave"], "engaged": 3, "buffer": 5, "sonar": 2},
+              {"sections": ["cracked_pass", "turret_bay", "cracked_cave"], "engaged": 3, "buffer": 5, "sonar": 2},
               {"sections": ["harbour_mouth", "gate_hall", "hidden_reef"], "engaged": 3, "buffer": 6, "sonar": 3}]
 # The daily missions cycle through these, one for each of the game's clues.
 MISSION_CHAINS = [{"sections": ["rock_gate", "mine_field"], "engaged": 2, "buffer": 4, "sonar": 2},
@@ -138,6 +147,9 @@ MOVES = {"RIGHT": (1, 0), "LEFT": (-1, 0), "UP": (0, 1), "DOWN": (0, -1)}
 # A gate charges one bar a step and is on once full: at the end of every fourth step.
 GATE_CHARGE_START, GATE_MAX_CHARGE = 0, 3
 GATE_PERIOD = GATE_MAX_CHARGE + 1
+# A turret's facings, the first as it stands; each step turns it to the other.
+TURRET_FACINGS = [(0, -1), (1, 0)]
+TURRET_TURN = -90
 AROUND = [(dx, dy) for dx in (-1, 0, 1) for dy in (-1, 0, 1) if dx or dy]
 # Stars by executions: the fewest that the found way needs earns three.
 BAND_STEPS = [(0, 3), (2, 2), (5, 1)]
@@ -151,7 +163,7 @@ def parse_section(design):
     rows = SECTION_DESIGNS[design]
     if len(rows) != HEIGHT or any(len(row) != WIDTH for row in rows):
         raise SystemExit(f"minedive_sections: section {design} is {HEIGHT} rows of {WIDTH} cells")
-    allowed = set(".#|NSBEMHWG") | set(CURRENTS)
+    allowed = set(".#|NSBEMHWGL") | set(CURRENTS)
     for row in rows:
         if any(cell not in allowed for cell in row):
             raise SystemExit(f"minedive_sections: section {design} has an unknown cell in {row!r}")
@@ -190,6 +202,26 @@ def struck(design, at, steps):
     return any(at[0] == x and bottom <= at[1] <= top for x, top, bottom in gates(design))
 
 
+def turrets(rows):
+    return [(x, y) for y in range(-HALF_Y, HALF_Y + 1) for x in range(-HALF_X, HALF_X + 1)
+            if cell_at(rows, x, y) == "L"]
+
+
+def shot(rows, at, steps, gone):
+    """Whether a turret, turned by that many steps, sees the submarine at `at` first in its line."""
+    dx, dy = TURRET_FACINGS[steps % len(TURRET_FACINGS)]
+    for x, y in turrets(rows):
+        while True:
+            x, y = x + dx, y + dy
+            if (x, y) == at:
+                return True
+            if not (-HALF_X <= x <= HALF_X and -HALF_Y <= y <= HALF_Y):
+                break
+            if cell_at(rows, x, y) not in ".SB" and (x, y) not in gone:
+                break
+    return False
+
+
 def check_chain(level):
     count = len(level["sections"])
     for index, design in enumerate(level["sections"]):
@@ -206,7 +238,7 @@ def blocked(rows, x, y, gone=frozenset()):
     if not (-HALF_X <= x <= HALF_X and -HALF_Y <= y <= HALF_Y):
         return True
     cell = cell_at(rows, x, y)
-    return cell in "#|N" or cell == "W" and (x, y) not in gone
+    return cell in "#|NL" or cell == "W" and (x, y) not in gone
 
 
 def deadly(rows, x, y, gone=frozenset()):
@@ -244,7 +276,10 @@ def blast(rows, x, y, gone):
 def solve_section(design, start, is_last, attack):
     rows, found = parse_section(design)
     goal = found["B"][0] if is_last else found["E"][0]
-    period = GATE_PERIOD if gates(design) else 1
+    period = (GATE_PERIOD if gates(design) else 1) * (len(TURRET_FACINGS) if turrets(rows) else 1)
+    if turrets(rows) and any(cell in CURRENTS for row in rows for cell in row):
+        raise SystemExit(f"minedive_sections: section {design}: a turret aims as a step's moves end, "
+                         "which a current would outlast")
     first = (start, frozenset(), 0)
     queue, came, counted = deque([first]), {first: None}, {first: 0}
     while queue:
@@ -262,7 +297,7 @@ def solve_section(design, start, is_last, attack):
         for move, after in steps:
             if after[0] is None or after in came or after[:2] == state[:2] and period == 1:
                 continue
-            if struck(design, after[0], taken):
+            if struck(design, after[0], taken) or shot(rows, after[0], taken, after[1]):
                 continue
             counted[after] = taken
             came[after] = (state, move)
@@ -368,6 +403,9 @@ def section_scene(name, level, index, design):
                 children.append({"name": f"Mine {x} {y}", "from": f"{PIECES}/mine", "position": place})
             elif cell == "H":
                 children.append({"name": f"Hidden Mine {x} {y}", "from": f"{PIECES}/hidden_mine", "position": place})
+            elif cell == "L":
+                children.append({"name": f"Missile Launcher {x} {y}", "from": f"{PIECES}/launcher", "position": place,
+                                 "children": [{"name": "Turret", "rotation": [0, 0, TURRET_TURN]}]})
             elif cell == "W":
                 children.append({"name": f"Cracked Rock {x} {y}", "from": f"{PIECES}/cracked_rock", "position": place})
             elif cell in CURRENTS:
