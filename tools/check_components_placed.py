@@ -156,6 +156,10 @@ LEFT_UNPLACED = {
     "Dudu.RestoredAfterPause": "the base of the escape ride's pausing track pieces, to come",
     "Dudu.Gorvane.EscapeQuelmont.SceneEnvironment": "the escape ride's scene, being built",
     "Dudu.Gorvane.EscapeQuelmont.LevelSectionDecal": "the escape ride's start part, being built",
+    "Dudu.Gorvane.EscapeQuelmont.CheckpointTrigger": "the escape ride's track parts, being built",
+    "Dudu.Gorvane.EscapeQuelmont.EndGoalTrigger": "the escape ride's end part, being built",
+    "Dudu.Gorvane.EscapeQuelmont.GameStartTrigger": "the escape ride's start part, being built",
+    "Dudu.Gorvane.EscapeQuelmont.SceneEventTrigger": "the escape ride's tutorial track, being built",
     "Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontGameBehaviour":
         "the base of the escape ride's systems shutdown, being built",
     "Dudu.Vantrix.VantrixMiniGameBaseManager": "the base of the mission games' managers, to come",

@@ -4,6 +4,7 @@
 #include "engine/physics2d/physics2d.h"
 #include "minigames/escape_ride/scene_environment.h"
 #include "minigames/escape_ride/track_choice.h"
+#include "minigames/escape_ride/triggers.h"
 #include "minigames/framework/audio/audio_manager.h"
 #include "minigames/framework/data/names.h"
 #include "minigames/framework/loading/level_scene.h"
@@ -210,7 +211,13 @@ Routine EscapeQuelmontGameManager::LoadTrackParts(std::vector<std::string> scene
 }
 
 void EscapeQuelmontGameManager::FinishTrack() {
-    // TODO(wire): CheckpointTrigger, EndGoalTrigger
+    checkpointTriggers =
+        environmentTransform->GetComponentsInChildren<CheckpointTrigger>(Search::Active);
+    std::ranges::stable_sort(checkpointTriggers, std::less(),
+                             [](const auto& checkpoint) { return checkpoint->WorldPosition().x; });
+    for (size_t index = 0; index < checkpointTriggers.size(); ++index)
+        checkpointTriggers[index]->id = int(index);
+    endGoalTriggers = environmentTransform->GetComponentsInChildren<EndGoalTrigger>(Search::Active);
     if (const Ref<SceneEnvironment> environment = SceneEnvironment::Current())
         environment->InitialiseReset();
 }

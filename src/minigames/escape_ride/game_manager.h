@@ -12,6 +12,8 @@ class TrackPart;
 
 namespace Dudu::Gorvane::EscapeQuelmont {
 
+class CheckpointTrigger;
+class EndGoalTrigger;
 class EscapeQuelmontGameManager;
 
 /// Which menus the settings state opens.
@@ -98,6 +100,9 @@ public:
     /// What holds the track parts, the player, the bike and the rider.
     Ref<SceneObject> environmentTransform;
     std::vector<Ref<TrackPart>> currentTracks;
+    /// By their place along the track, which is also their id.
+    std::vector<Ref<CheckpointTrigger>> checkpointTriggers;
+    std::vector<Ref<EndGoalTrigger>> endGoalTriggers;
     int currentLevel = 0;
     DifficultyOption currentDifficulty = DifficultyOption::EASY;
     Ref<AudioClip> menuMusicAudioClip;

@@ -54,6 +54,16 @@ protected:
     ~ISceneDamageable() = default;
 };
 
+/// The rider as the track's triggers meet it.
+class ISceneRider {
+public:
+    /// Still riding: a rider thrown off the bike collects nothing on the way.
+    virtual bool IsRiderAvailable() const = 0;
+
+protected:
+    ~ISceneRider() = default;
+};
+
 /// The names by which the track's objects are told apart: part of an object's name, or a tag.
 namespace TrackObjectName {
 inline constexpr char GROUND[] = "Ground";

@@ -1,6 +1,7 @@
 #include "engine/physics2d/physics2d.h"
 #include "minigames/escape_ride/game_manager.h"
 #include "minigames/escape_ride/scene_environment.h"
+#include "minigames/escape_ride/triggers.h"
 #include "minigames/framework/tracks/ground_surface.h"
 #include "support/engine_test.h"
 
@@ -19,13 +20,22 @@ levels:
      trackParts: [{canRepeatScenes: true, sceneNames: [Ride Hill]}]}
   - {id: 1, isLocked: true, sceneNames: [Ride Start, Ride End]}
 )");
-        AddPart("Ride Start", "[[0, 0], [10, 0]]");
-        AddPart("Ride Hill", "[[0, 0], [4, 2], [8, 0]]");
-        AddPart("Ride End", "[[0, 0], [6, -1]]");
+        AddPart("Ride Start", "[[0, 0], [10, 0]]", {9, 2});
+        AddPart("Ride Hill", "[[0, 0], [4, 2], [8, 0]]", {1});
+        AddPart("Ride End", "[[0, 0], [6, -1]]", {});
     }
 
-    static void AddPart(std::string_view name, std::string_view spline) {
-        AddContent(fmt::format("escape_ride_test/{}.scene.yaml", name), fmt::format(R"(
+    /// A part of the track with checkpoints at those distances along it.
+    static void AddPart(std::string_view name, std::string_view spline,
+                        std::vector<int> checkpoints) {
+        std::string children;
+        for (const int x : checkpoints)
+            children +=
+                fmt::format("      - {{name: Checkpoint {0}, position: [{0}, 1, 0], components: "
+                            "{{Dudu.Gorvane.EscapeQuelmont.CheckpointTrigger: {{}}}}}}\n",
+                            x);
+        AddContent(fmt::format("escape_ride_test/{}.scene.yaml", name),
+                   fmt::format(R"(
 name: {0}
 objects:
   - name: TrackPart
@@ -34,9 +44,9 @@ objects:
     children:
       - {{name: Ground, from: minigames/escape_ride/tracks/ground, spline: {1}}}
       - {{name: End}}
-  - {{name: Left Behind}}
+{2}  - {{name: Left Behind}}
 )",
-                                                                                    name, spline));
+                               name, spline, children));
     }
 
     static Ref<EscapeQuelmontGameManager> SpawnManager() {
@@ -83,6 +93,12 @@ TEST_F(ManagerTest, ALoadBuildsTheLevelsTrackPartAfterPartOnOneGround) {
     ASSERT_EQ(grounds.size(), 1u) << "the later parts' ground is welded onto the first";
     EXPECT_EQ(grounds[0]->LastVertex(), Vector3(19, 0, 0));
     EXPECT_FALSE(FindObject("Left Behind")) << "the rest of a part's scene goes";
+    ASSERT_EQ(manager->checkpointTriggers.size(), 3u);
+    std::vector<std::pair<float, int>> checkpoints;
+    for (const Ref<CheckpointTrigger>& checkpoint : manager->checkpointTriggers)
+        checkpoints.emplace_back(checkpoint->WorldPosition().x, checkpoint->id);
+    EXPECT_THAT(checkpoints,
+                testing::ElementsAre(std::pair{-3.0f, 0}, std::pair{4.0f, 1}, std::pair{6.0f, 2}));
     EXPECT_THAT(m_Log.TakeErrors(), testing::IsEmpty());
 }
 
