@@ -1,6 +1,7 @@
 #include "engine/input/input_feed.h"
 #include "engine/ui/text/text.h"
 #include "minigames/dragon/race/character_select.h"
+#include "minigames/dragon/race/developer_menu.h"
 #include "minigames/dragon/race/markers.h"
 #include "minigames/dragon/race/player.h"
 #include "minigames/dragon/race/results.h"
@@ -83,6 +84,15 @@ TEST_F(RaceScreenTest, AttributeBarsLightWholeSegments) {
                   lit)
             << value;
     }
+}
+
+TEST_F(RaceScreenTest, TheDeveloperMenuNamesALevelWithItsLaps) {
+    DragonRacingLevelData level;
+    level.name = "Grand {lapNum} Lap Race";
+    level.lapTotal = 3;
+    EXPECT_EQ(DragonRacingConfigMenu::OptionLabel(level), "Grand 3 Lap Race");
+    level.name = "Meadow";
+    EXPECT_EQ(DragonRacingConfigMenu::OptionLabel(level), "Meadow");
 }
 
 TEST_F(RaceScreenTest, ThePlaceGoesIntoTheStoryInLowerCase) {
