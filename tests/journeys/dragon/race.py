@@ -57,12 +57,18 @@ def height_at(flight, x):
     return points[-1][1]
 
 
-class Flight:
-    """Holds the up or down arrow, changing them only as needed."""
+# The on-screen buttons that a finger holds instead of the arrow keys.
+BUTTONS = {"Up": "Hud/Panels/Controls/Climb", "Down": "Hud/Panels/Controls/Dive"}
 
-    def __init__(self, player, flight):
+
+class Flight:
+    """Holds the up or down arrow, or with `touch` a finger on the climb or dive button, changing
+    them only as needed."""
+
+    def __init__(self, player, flight, touch=False):
         self.player = player
         self.flight = flight
+        self.touch = touch
         self.held = None
         self.last = None
 
@@ -70,9 +76,15 @@ class Flight:
         if key == self.held:
             return
         if self.held:
-            self.player.ask("key", self.held, "up")
+            if self.touch:
+                self.player.release(0)
+            else:
+                self.player.ask("key", self.held, "up")
         if key:
-            self.player.ask("key", key, "down")
+            if self.touch:
+                self.player.press(self.player.control(BUTTONS[key]).point, 0)
+            else:
+                self.player.ask("key", key, "down")
         self.held = key
 
     def step(self):
@@ -113,23 +125,25 @@ class Flight:
         self.player.fail("the race did not end")
 
 
-def lock_start_boost(player, perfect=True):
-    """Presses a key as the marker comes near the right end of the bar, or near its left end."""
+def lock_start_boost(player, perfect=True, touch=False):
+    """Presses a key, or taps the message, as the marker comes near the right end of the bar, or
+    near its left end."""
     player.wait_for_text("Get ready!")
+    lock = (lambda: player.tap("Get ready!")) if touch else (lambda: player.key("Space"))
     for _ in range(400):
         value = player.get("DragonRacing.DragonRacingStartBoostBar", "currentValue")
         if value > 0.93 if perfect else value < 0.1:
-            player.key("Space")
+            lock()
             return
         player.wait(0.02)
-    player.key("Space")
+    lock()
 
 
-def start_race(player, perfect=True):
+def start_race(player, perfect=True, touch=False):
     """From the how-to-play card through the start boost to the countdown's end."""
     player.wait_for_text("How to play")
     player.tap("How to play")
-    lock_start_boost(player, perfect)
+    lock_start_boost(player, perfect, touch)
     player.wait_until(lambda: session(player)["isStarted"], "the start", 20)
 
 

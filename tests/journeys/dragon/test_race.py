@@ -1,13 +1,16 @@
 """The dragon race: from the portal on the dragons' island through Vessa's tutorial race to the
 first real race, won in first place by the recorded flight."""
 
+import pytest
+
 from lumtree import island, minigames
 
 from dragon import race
 
 
-def test_a_first_visit_flies_the_tutorial_and_wins_the_first_race(stage):
-    player = island.guest(stage, scene="SKRL_island")
+@pytest.mark.parametrize("touch", [False, True], ids=["keys", "touch"])
+def test_a_first_visit_flies_the_tutorial_and_wins_the_first_race(stage, touch):
+    player = island.guest(stage, scene="SKRL_island", **({"platform": "android"} if touch else {}))
     minigames.enter_portal(player, "Dragon Race Portal")
     player.wait_for_text("Fly the fastest dragon in the sky!")
     player.check_layout()
@@ -18,9 +21,9 @@ def test_a_first_visit_flies_the_tutorial_and_wins_the_first_race(stage):
     flights = race.flights()
 
     minigames.read_story(player)
-    race.Flight(player, flights[0]).fly_until(lambda: player.sees("How to play"))
-    race.start_race(player)
-    race.Flight(player, flights[1]).fly_until(lambda: race.finished(player))
+    race.Flight(player, flights[0], touch).fly_until(lambda: player.sees("How to play"))
+    race.start_race(player, touch=touch)
+    race.Flight(player, flights[1], touch).fly_until(lambda: race.finished(player))
     assert race.session(player)["position"] == 1
     player.wait_until(lambda: race.story_talks(player) or player.sees("NEXT LEVEL"), "the gold story")
     race.read_talking(player)
