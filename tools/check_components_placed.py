@@ -160,6 +160,8 @@ LEFT_UNPLACED = {
     "Dudu.Gorvane.EscapeQuelmont.EndGoalTrigger": "the escape ride's end part, being built",
     "Dudu.Gorvane.EscapeQuelmont.GameStartTrigger": "the escape ride's start part, being built",
     "Dudu.Gorvane.EscapeQuelmont.SceneEventTrigger": "the escape ride's tutorial track, being built",
+    "Dudu.Gorvane.EscapeQuelmont.CameraFollowCharacterTrigger":
+        "the escape ride's track parts, being built",
     "Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontGameBehaviour":
         "the base of the escape ride's systems shutdown, being built",
     "Dudu.Vantrix.VantrixMiniGameBaseManager": "the base of the mission games' managers, to come",

@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/physics2d/physics2d.h"
+#include "minigames/escape_ride/game_camera.h"
 #include "minigames/escape_ride/scene_environment.h"
 #include "minigames/escape_ride/track_choice.h"
 #include "minigames/escape_ride/triggers.h"
@@ -29,11 +30,11 @@ LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::EscapeQuelmontGameManager,
                     onVorpuffDamaged, onVorpuffKilled, ResultPassedMessageTemplate,
                     ResultFailedMessageTemplate, OptionsMenuTemplate, InstructionsScreenTemplate,
                     ObjectivesMessageTemplate, AcceptMessageTemplate, StorySceneTemplate,
-                    CharacterSelectMenuTemplate, gameData, canvasTransform, startLocation,
-                    environmentTransform, currentLevel, currentDifficulty, menuMusicAudioClip,
-                    gameMusicAudioClip, gameBridgeMusicAudioClip, gameEndMusicAudioClip,
-                    musicVolume, audioObject, sceneGravity, menuOptions, isPlayerPrefenceEnabled,
-                    isDifficultyLocked),
+                    CharacterSelectMenuTemplate, gameData, gameCamera, canvasTransform,
+                    startLocation, environmentTransform, currentLevel, currentDifficulty,
+                    menuMusicAudioClip, gameMusicAudioClip, gameBridgeMusicAudioClip,
+                    gameEndMusicAudioClip, musicVolume, audioObject, sceneGravity, menuOptions,
+                    isPlayerPrefenceEnabled, isDifficultyLocked),
              Watched(levelData, sessionData, isPlayingGame, isPlayingStory))
 
 namespace Dudu::Gorvane::EscapeQuelmont {
@@ -61,6 +62,8 @@ void EscapeQuelmontGameBehaviour::OnCreate() {
 void EscapeQuelmontLoadGameState::Startup() {
     EscapeQuelmontGameManager& manager = *gameManager;
     // TODO(wire): EscapeQuelmontHud::ResetToStart
+    if (manager.gameCamera)
+        manager.gameCamera->ResetToStart();
     manager.ClearStoryScenes();
     manager.ClearAllTracks();
     manager.ClearEnvironment();

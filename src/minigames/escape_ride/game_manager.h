@@ -15,6 +15,7 @@ namespace Dudu::Gorvane::EscapeQuelmont {
 class CheckpointTrigger;
 class EndGoalTrigger;
 class EscapeQuelmontGameManager;
+class GameCamera;
 
 /// Which menus the settings state opens.
 enum GameMenuOption {
@@ -94,6 +95,7 @@ public:
     Ref<EscapeQuelmontDataAsset> gameData;
     EscapeQuelmontLevelData levelData;
     EscapeQuelmontGameSessionData sessionData;
+    Ref<GameCamera> gameCamera;
     Ref<SceneObject> canvasTransform;
     /// Where the first track part goes.
     Ref<SceneObject> startLocation;
