@@ -1,9 +1,13 @@
 #include "core/save/vyx_prefs.h"
 #include "engine/input/input_feed.h"
 #include "engine/physics2d/body2d.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/text/text.h"
 #include "minigames/dragon/race/game_camera.h"
 #include "minigames/dragon/race/game_manager.h"
 #include "minigames/dragon/race/game_states.h"
+#include "minigames/dragon/race/markers.h"
+#include "minigames/dragon/race/results.h"
 #include "minigames/dragon/race/template_manager.h"
 #include "minigames/dragon/race/track.h"
 #include "support/engine_test.h"
@@ -433,6 +437,88 @@ TEST_F(RaceCompleteTest, AFirstPassMovesOnAndTheBestMedalsAndTheChallengeBitStay
     EXPECT_EQ(result->playCount, 3);
     EXPECT_EQ(result->statusScore, 3);
     EXPECT_EQ(record.selectedLevelId, 2);
+}
+
+}
+}
+
+namespace DragonRacing {
+namespace {
+
+TEST_F(RaceTest, TheStripTableAndMarkersFollowThePlaces) {
+    BuildCourse();
+    for (DragonCharacterType type : AllCharacterTypes)
+        templates->characterProfileTemplates.push_back({type, Template::Parse("name: Portrait")});
+    const Ref<AIPlayer> a = AddRacer<AIPlayer>(1);
+    const Ref<AIPlayer> b = AddRacer<AIPlayer>(2);
+    const Ref<LocalPlayer> local = AddRacer<LocalPlayer>(2);
+
+    const auto strip = Spawn(R"(
+name: Strip
+components:
+  DragonRacing.DragonRacingPlayerPositionList: {ItemTemplate: minigames/dragon/race/hud/place, containerTransform: ./Row, itemSize: 100, itemPadding: 10}
+children: [{name: Row}]
+)")
+                           ->GetComponent<DragonRacingPlayerPositionList>();
+    strip->SetData(manager->players);
+    EXPECT_FLOAT_EQ(strip->containerTransform->GetLocalPosition().x, 165) << "room for six";
+    ASSERT_EQ(strip->positionItems.size(), 3u);
+    EXPECT_EQ(strip->positionItems[1]->player, b) << "equal places keep their order";
+    EXPECT_EQ(strip->positionItems[2]->player, local);
+
+    const auto table = Spawn(R"(
+name: Table
+components:
+  DragonRacing.DragonRacingPlayerRaceResultList:
+    BestRowTemplate: {from: minigames/dragon/race/hud/result_row, color: "#FF0000"}
+    RowTemplate: {from: minigames/dragon/race/hud/result_row, color: "#00FF00"}
+    AlternateRowTemplate: {from: minigames/dragon/race/hud/result_row, color: "#0000FF"}
+    containerTransform: ./Rows
+children: [{name: Rows}]
+)")
+                           ->GetComponent<DragonRacingPlayerRaceResultList>();
+    b->positionNum = 3;
+    local->positionNum = 2;
+    table->SetData(manager->players);
+    ASSERT_EQ(table->resultItems.size(), 3u);
+    const auto look = [](const Ref<DragonRacingPlayerRaceResultItem>& row) {
+        return row->backgroundImage->GetColor();
+    };
+    EXPECT_EQ(look(table->resultItems[0]), Color(0, 1, 0, 1)) << "a rival first: the plain row";
+    EXPECT_EQ(look(table->resultItems[1]), Color(0, 0, 1, 1));
+    EXPECT_EQ(table->resultItems[1]->player, local);
+    EXPECT_EQ(table->resultItems[1]->raceTimeTextField->GetText(), "--:---.--");
+    local->positionNum = 1;
+    a->positionNum = 2;
+    table->Invalidate();
+    EXPECT_EQ(table->resultItems[0]->player, local);
+    EXPECT_EQ(look(table->resultItems[0]), Color(0, 1, 0, 1)) << "rows keep their templates";
+
+    const auto markers = Spawn(R"(
+name: Markers
+components:
+  DragonRacing.DragonRacingPlayerScreenLocation: {ItemTemplate: minigames/dragon/race/hud/marker, containerTransform: .}
+)")
+                             ->GetComponent<DragonRacingPlayerScreenLocation>();
+    markers->SetData(local, manager->players);
+    local->characterName = "Local";
+    a->characterName = "A";
+    b->characterName = "B";
+    const std::map<std::string, Vector2> at = {
+        {"Local", {500, 400}}, {"A", {-100, 380}}, {"B", {-600, 380}}};
+    markers->Invalidate({1000, 800},
+                        [&at](const Player& racer) { return at.at(racer.characterName); });
+    const auto shown = std::ranges::count_if(markers->currentItems,
+                                             [](const auto& item) { return item->isVisible; });
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(markers->currentItems[0]->isVisible) << "the nearer rival behind the leader";
+    EXPECT_FALSE(markers->currentItems[1]->isVisible);
+    EXPECT_FLOAT_EQ(markers->currentItems[0]->GetObject()->GetLocalPosition().x, 70);
+    EXPECT_FLOAT_EQ(markers->currentItems[0]->arrowTransform->GetObject()->GetLocalScale().x, -1);
+    local->isRaceComplete = true;
+    markers->Invalidate({1000, 800},
+                        [&at](const Player& racer) { return at.at(racer.characterName); });
+    EXPECT_FALSE(markers->currentItems[0]->isVisible) << "none after the finish";
 }
 
 }
