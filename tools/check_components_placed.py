@@ -162,6 +162,8 @@ LEFT_UNPLACED = {
     "Dudu.Gorvane.EscapeQuelmont.SceneEventTrigger": "the escape ride's tutorial track, being built",
     "Dudu.Gorvane.EscapeQuelmont.CameraFollowCharacterTrigger":
         "the escape ride's track parts, being built",
+    "Dudu.Gorvane.EscapeQuelmont.SpinningPlatform": "the escape ride's track parts, being built",
+    "Dudu.Gorvane.EscapeQuelmont.ConveyorBeltPlatform": "the escape ride's track parts, being built",
     "Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontGameBehaviour":
         "the base of the escape ride's systems shutdown, being built",
     "Dudu.Vantrix.VantrixMiniGameBaseManager": "the base of the mission games' managers, to come",

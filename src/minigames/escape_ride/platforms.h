@@ -1,0 +1,96 @@
+#pragma once
+
+#include "engine/physics2d/body2d.h"
+#include "engine/physics2d/collider2d.h"
+#include "engine/physics2d/joint2d.h"
+#include "minigames/escape_ride/scene_contracts.h"
+#include "minigames/framework/pauseable.h"
+
+namespace Dudu::Gorvane::EscapeQuelmont {
+
+/// A platform that a steady torque keeps turning on its hinge.
+class SpinningPlatform : public RestoredAfterPause, public ISceneResettable {
+public:
+    /// The torque of every physics step.
+    float velocity = 0;
+
+    void InitialiseReset() override;
+    void ResetToStart() override;
+
+private:
+    void OnCreate() override;
+    void OnPhysicsStep() override;
+
+    Quaternion startRotation;
+    Ref<Body2D> currentRigidBody;
+    bool hasAwoken = false;
+
+    LUM_TYPE(SpinningPlatform)
+};
+
+/// A belt that carries what lies on it by its surface effector, with a scrolling belt picture
+/// and turning cogs.
+class ConveyorBeltPlatform : public RestoredAfterPause {
+public:
+    Ref<SurfaceEffector2D> surfaceEffector;
+    /// The belt picture, which scrolls by its repeat length.
+    Ref<SceneObject> trackTransform;
+    float trackRepeatWidth = 0;
+    float trackMoveFactor = 2;
+    float trackMoveRatio = 10;
+    /// Degrees a frame for each unit of belt speed.
+    float cogTurnFactor = 2;
+    std::vector<Ref<SceneObject>> cogTransforms;
+
+    /// How far the belt picture moves in a frame.
+    float TrackStep() const;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnFrame() override;
+
+    LUM_TYPE(ConveyorBeltPlatform)
+};
+
+/// A hinged door in the floor that gives way under a rider who stays on it, or lands hard.
+class TrapdoorSurface : public RestoredAfterPause,
+                        public ISceneResettable,
+                        public ContactListener2D {
+public:
+    /// How a body below stood when the track was in.
+    struct RigidBodyInfo {
+        Vector3 position;
+        Quaternion rotation;
+        SleepMode sleepMode = SleepMode::StartAwake;
+    };
+
+    /// Its motor holds the leaf shut.
+    Ref<HingeJoint2D> hingeJoint;
+    /// Seconds of contact, added up, that open it.
+    float breakTime = 0.5f;
+    /// A contact faster than this opens it at once.
+    float breakForce = 10;
+    bool isResettable = true;
+    float passedTime = 0;
+    int contactCount = 0;
+    bool isOpened = false;
+
+    void InitialiseReset() override;
+    void ResetToStart() override;
+    /// Once: the motor lets go and the leaf swings down.
+    void OpenDoor();
+
+private:
+    void OnCreate() override { hasAwoken = true; }
+    void OnFrame() override;
+    void OnContactBegin(const Contact2D& contact) override;
+    void OnContactEnd(const Contact2D& contact) override;
+
+    std::unordered_map<Ref<Body2D>, RigidBodyInfo> rigidBodyOriginInfos;
+    bool hasAwoken = false;
+
+    LUM_TYPE(TrapdoorSurface)
+};
+
+}

@@ -1,0 +1,114 @@
+#include "minigames/escape_ride/platforms.h"
+#include "support/engine_test.h"
+
+namespace Dudu::Gorvane::EscapeQuelmont {
+namespace {
+
+class PlatformsTest : public EngineTest {
+protected:
+    static Ref<TrapdoorSurface> SpawnTrapdoor() {
+        return Spawn(R"(
+name: Trapdoor
+components: {Dudu.Gorvane.EscapeQuelmont.TrapdoorSurface: {hingeJoint: ./Leaf}}
+children:
+  - name: Leaf
+    position: [1, 0, 0]
+    components:
+      Body2D: {sleepMode: StartAsleep}
+      BoxCollider2D: {size: [2, 0.2]}
+      HingeJoint2D: {useMotor: true}
+)")
+            ->GetComponent<TrapdoorSurface>();
+    }
+
+    static void Touch(const Ref<TrapdoorSurface>& door, float speed) {
+        Contact2D contact;
+        contact.relativeVelocity = {0, -speed};
+        static_cast<ContactListener2D&>(*door).OnContactBegin(contact);
+    }
+    static void Leave(const Ref<TrapdoorSurface>& door) {
+        static_cast<ContactListener2D&>(*door).OnContactEnd({});
+    }
+};
+
+TEST_F(PlatformsTest, ATrapdoorGivesWayToTouchesThatAddUpOrToAHardLanding) {
+    const auto door = SpawnTrapdoor();
+    door->InitialiseReset();
+    Touch(door, 10);
+    EXPECT_FALSE(door->isOpened) << "a landing no faster than the limit holds";
+    RunFor(0.3);
+    Leave(door);
+    RunFor(1);
+    EXPECT_FALSE(door->isOpened);
+    Touch(door, 2);
+    RunFor(0.3);
+    EXPECT_TRUE(door->isOpened) << "two touches of 0.3 s";
+    EXPECT_FALSE(door->hingeJoint->UsesMotor());
+
+    const Ref<SceneObject> leaf = door->hingeJoint->GetObject();
+    leaf->SetLocalPosition({1, -2, 0});
+    door->ResetToStart();
+    EXPECT_FALSE(door->isOpened);
+    EXPECT_EQ(door->contactCount, 0);
+    EXPECT_EQ(leaf->GetLocalPosition(), Vector3(1, 0, 0));
+    EXPECT_TRUE(door->hingeJoint->UsesMotor());
+    EXPECT_EQ(door->hingeJoint->GetMotorSpeed(), 0);
+    Touch(door, 10.01f);
+    EXPECT_TRUE(door->isOpened);
+}
+
+TEST_F(PlatformsTest, ABeltScrollsItsPictureWithinOneLengthAndTurnsItsCogs) {
+    const auto belt = Spawn(R"(
+name: Belt
+components:
+  SurfaceEffector2D: {speed: -3}
+  Dudu.Gorvane.EscapeQuelmont.ConveyorBeltPlatform:
+    {surfaceEffector: ., trackTransform: ./Track, trackRepeatWidth: 1, cogTransforms: [./Cog]}
+children: [{name: Track}, {name: Cog}]
+)")
+                          ->GetComponent<ConveyorBeltPlatform>();
+    EXPECT_FLOAT_EQ(belt->TrackStep(), -0.6f);
+    const Ref<SceneObject> track = belt->trackTransform;
+    for (int frame = 0; frame < 7; ++frame) {
+        RunFrames();
+        EXPECT_LE(track->GetLocalPosition().x, 0);
+        EXPECT_GE(track->GetLocalPosition().x, -1);
+    }
+    EXPECT_NE(belt->cogTransforms[0]->GetLocalRotation(), Quaternion());
+    belt->Pause();
+    EXPECT_FALSE(belt->surfaceEffector->IsEnabled());
+    belt->Resume();
+    EXPECT_TRUE(belt->surfaceEffector->IsEnabled()) << "a belt that starts again carries again";
+}
+
+TEST_F(PlatformsTest, PlatformsStopOnceForAPauseAndReturnToWhatTheyWere) {
+    const auto spinner = Spawn(R"(
+name: Wheel
+components:
+  Body2D: {}
+  CircleCollider2D: {radius: 2}
+  Dudu.Gorvane.EscapeQuelmont.SpinningPlatform: {velocity: 50}
+)")
+                             ->GetComponent<SpinningPlatform>();
+    spinner->InitialiseReset();
+    RunFor(1);
+    EXPECT_GT(spinner->GetComponent<Body2D>()->GetAngularVelocity(), 0);
+    spinner->ResetToStart();
+    EXPECT_NEAR(spinner->GetObject()->GetEulerAngles().z, 0, 1e-3f);
+
+    const auto door = SpawnTrapdoor();
+    door->SetEnabled(false);
+    door->Pause();
+    door->Pause();
+    door->Resume();
+    EXPECT_FALSE(door->IsEnabled()) << "switched off by the track, it stays off";
+    spinner->Resume();
+    EXPECT_TRUE(spinner->IsEnabled()) << "a resume with no pause changes nothing";
+    spinner->Pause();
+    spinner->Pause();
+    spinner->Resume();
+    EXPECT_TRUE(spinner->IsEnabled());
+}
+
+}
+}
