@@ -1,5 +1,13 @@
 #include "minigames/escape_ride/platforms.h"
 
+#include "minigames/framework/motion/container_motions.h"
+#include "minigames/framework/motion/property_motions.h"
+
+LUM_DESCRIBE_RECORD(Dudu::Gorvane::EscapeQuelmont::MovementPathNode,
+                    Fields(startDelay, duration, direction, distance))
+LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::MovingPlatform, Dudu::RestoredAfterPause,
+             Fields(moveSpeed, startTimeOffset, isPingPong, isReversed, pathNodes),
+             Methods(InitialiseReset, ResetToStart))
 LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::SpinningPlatform, Dudu::RestoredAfterPause,
              Fields(velocity), Methods(InitialiseReset, ResetToStart))
 LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::ConveyorBeltPlatform, Dudu::RestoredAfterPause,
@@ -11,6 +19,104 @@ LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::TrapdoorSurface, Dudu::RestoredAfter
              Methods(InitialiseReset, ResetToStart, OpenDoor))
 
 namespace Dudu::Gorvane::EscapeQuelmont {
+namespace {
+
+/// Its plain name: a platform that the bike rides is renamed so that ground tests count it.
+constexpr char MovingPlatformName[] = "MovingPlatform";
+
+}
+
+void MovingPlatform::OnCreate() {
+    currentRigidBody = GetComponent<Body2D>();
+    startPosition = GetObject()->GetLocalPosition();
+    if (pathNodes.empty())
+        return;
+    sequenceMotion = MakeSequence();
+    sequenceMotion->repeatTotal = -1;
+    sequenceMotion->deltaSpeed = moveSpeed;
+    if (isReversed)
+        std::ranges::reverse(pathNodes);
+    const float sign = isReversed ? -1.0f : 1.0f;
+    Vector3 position = GetObject()->GetLocalPosition();
+    for (const MovementPathNode& node : pathNodes) {
+        position += node.direction * node.distance * sign;
+        AddLeg(position, node);
+    }
+    if (isPingPong) {
+        for (auto node = pathNodes.rbegin(); node != pathNodes.rend(); ++node) {
+            position -= node->direction * node->distance * sign;
+            AddLeg(position, *node);
+        }
+    }
+    sequenceMotion->Update(startTimeOffset);
+}
+
+void MovingPlatform::AddLeg(Vector3 target, const MovementPathNode& node) {
+    const auto leg = std::make_shared<PositionMotion>();
+    leg->SetParameters(target, GetObject(), true);
+    leg->duration = node.duration;
+    leg->startDelay = node.startDelay;
+    leg->ease = Linear::easeNone;
+    sequenceMotion->Add(leg);
+}
+
+void MovingPlatform::OnPhysicsStep() {
+    if (!sequenceMotion)
+        return;
+    const Ref<SceneObject> object = GetObject();
+    const Vector3 before = object->GetPosition();
+    sequenceMotion->Update(Time::Delta());
+    if (currentRigidBody) {
+        currentRigidBody->MoveTo(object->GetPosition().XY());
+        currentRigidBody->TurnTo(object->GetEulerAngles().z);
+    }
+    const Vector3 delta = object->GetPosition() - before;
+    for (IScenePlatformMoveable* child : std::vector(attachedChildren))
+        child->MoveWithPlatform(delta);
+}
+
+void MovingPlatform::RegisterMoveableChild(IScenePlatformMoveable* child) {
+    if (std::ranges::find(attachedChildren, child) == attachedChildren.end())
+        attachedChildren.push_back(child);
+}
+
+void MovingPlatform::UnRegisterMoveableChild(IScenePlatformMoveable* child) {
+    std::erase(attachedChildren, child);
+}
+
+bool MovingPlatform::ContainsContactCollider(const Ref<Collider2D>& collider) const {
+    return std::ranges::find(contactedColliders, collider) != contactedColliders.end();
+}
+
+void MovingPlatform::InitialiseReset() {
+    startPosition = GetObject()->GetLocalPosition();
+}
+
+void MovingPlatform::ResetToStart() {
+    const Ref<SceneObject> object = GetObject();
+    object->SetName(MovingPlatformName);
+    object->SetLocalPosition(startPosition);
+    if (sequenceMotion) {
+        sequenceMotion->Reset();
+        object->SetLocalPosition(startPosition);
+        sequenceMotion->Update(startTimeOffset);
+    }
+    attachedChildren.clear();
+    contactedColliders.clear();
+    if (currentRigidBody) {
+        currentRigidBody->SetPosition(object->GetPosition().XY());
+        currentRigidBody->SetRotation(object->GetEulerAngles().z);
+    }
+}
+
+void MovingPlatform::OnContactBegin(const Contact2D& contact) {
+    if (!ContainsContactCollider(contact.other))
+        contactedColliders.push_back(contact.other);
+}
+
+void MovingPlatform::OnContactEnd(const Contact2D& contact) {
+    std::erase(contactedColliders, contact.other);
+}
 
 void SpinningPlatform::OnCreate() {
     hasAwoken = true;

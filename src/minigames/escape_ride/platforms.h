@@ -6,7 +6,59 @@
 #include "minigames/escape_ride/scene_contracts.h"
 #include "minigames/framework/pauseable.h"
 
+namespace Dudu {
+class SequenceMotion;
+}
+
 namespace Dudu::Gorvane::EscapeQuelmont {
+
+/// One leg of a path: after `startDelay`, `duration` seconds to move by `direction` x `distance`.
+struct MovementPathNode {
+    float startDelay = 0;
+    float duration = 0.5f;
+    /// Not normalised.
+    Vector3 direction{0, 0, 0};
+    float distance = 0;
+
+    LUM_RECORD(MovementPathNode)
+};
+
+/// A platform that travels its path for ever and carries those who ride it.
+class MovingPlatform : public RestoredAfterPause,
+                       public ISceneResettable,
+                       public ContactListener2D {
+public:
+    /// Of the whole path.
+    float moveSpeed = 1;
+    /// Seconds of the path already gone at the start, so that platforms run out of step.
+    float startTimeOffset = 0;
+    /// Back along the path after its last leg.
+    bool isPingPong = false;
+    /// The legs in the other order and the other way.
+    bool isReversed = false;
+    std::vector<MovementPathNode> pathNodes;
+    std::vector<IScenePlatformMoveable*> attachedChildren;
+    std::vector<Ref<Collider2D>> contactedColliders;
+
+    void RegisterMoveableChild(IScenePlatformMoveable* child);
+    void UnRegisterMoveableChild(IScenePlatformMoveable* child);
+    bool ContainsContactCollider(const Ref<Collider2D>& collider) const;
+    void InitialiseReset() override;
+    void ResetToStart() override;
+
+private:
+    void OnCreate() override;
+    void OnPhysicsStep() override;
+    void OnContactBegin(const Contact2D& contact) override;
+    void OnContactEnd(const Contact2D& contact) override;
+    void AddLeg(Vector3 target, const MovementPathNode& node);
+
+    std::shared_ptr<SequenceMotion> sequenceMotion;
+    Vector3 startPosition;
+    Ref<Body2D> currentRigidBody;
+
+    LUM_TYPE(MovingPlatform)
+};
 
 /// A platform that a steady torque keeps turning on its hinge.
 class SpinningPlatform : public RestoredAfterPause, public ISceneResettable {

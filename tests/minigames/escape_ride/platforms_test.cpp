@@ -110,5 +110,52 @@ components:
     EXPECT_TRUE(spinner->IsEnabled());
 }
 
+TEST_F(PlatformsTest, AMovingPlatformTravelsItsLegsThereAndBackAndStartsOnItsOffset) {
+    struct Case {
+        bool isReversed;
+        std::vector<Vector3> corners; // after each 1 s leg
+    };
+    for (const Case& each :
+         std::vector<Case>{{false, {{2, 0, 0}, {2, 1, 0}, {2, 0, 0}, {0, 0, 0}, {2, 0, 0}}},
+                           {true, {{0, -1, 0}, {-2, -1, 0}, {0, -1, 0}, {0, 0, 0}, {0, -1, 0}}}}) {
+        const auto platform = Spawn(fmt::format(R"(
+name: MovingPlatform
+components:
+  Dudu.Gorvane.EscapeQuelmont.MovingPlatform:
+    isPingPong: true
+    isReversed: {}
+    pathNodes: [{{duration: 1, direction: [1, 0, 0], distance: 2}}, {{duration: 1, direction: [0, 1, 0], distance: 1}}]
+)",
+                                                each.isReversed))
+                                  ->GetComponent<MovingPlatform>();
+        for (const Vector3& corner : each.corners) {
+            RunFor(1);
+            EXPECT_NEAR((platform->GetObject()->GetLocalPosition() - corner).Length(), 0, 0.05f)
+                << each.isReversed << " " << corner.x << "," << corner.y;
+        }
+        Destroy(platform->GetObject());
+    }
+
+    // A reset puts it where the track noted it, and the first leg again runs on from there.
+    for (const auto& [speed, along, afterReset] :
+         std::vector<std::tuple<float, float, float>>{{1, 1, 1.5f}, {0.5f, 0.5f, 0.875f}}) {
+        const auto offset = Spawn(fmt::format(R"(
+name: Lift
+components:
+  Dudu.Gorvane.EscapeQuelmont.MovingPlatform:
+    {{moveSpeed: {}, startTimeOffset: 1, pathNodes: [{{duration: 2, direction: [1, 0, 0], distance: 2}}]}}
+)",
+                                              speed))
+                                ->GetComponent<MovingPlatform>();
+        EXPECT_NEAR(offset->GetObject()->GetLocalPosition().x, along, 1e-3f) << speed;
+        offset->InitialiseReset();
+        RunFor(0.5);
+        offset->ResetToStart();
+        EXPECT_NEAR(offset->GetObject()->GetLocalPosition().x, afterReset, 1e-3f) << speed;
+        EXPECT_EQ(offset->GetObject()->GetName(), "MovingPlatform");
+        Destroy(offset->GetObject());
+    }
+}
+
 }
 }
