@@ -527,6 +527,18 @@ TEST_F(PickupTest, APauseHoldsTheSlowDownStill) {
     EXPECT_TRUE(RunUntil([] { return Time::GetScale() == 1; }, 1.5));
 }
 
+TEST_F(PickupTest, TwoSlowDownsThatOverlapGiveTheUsualPaceBackWhenTheLastEnds) {
+    Place(1.2f, "Dudu.Platformer.TimeModifier: {}");
+    Place(2.4f, "Dudu.Platformer.TimeModifier: {}");
+    OnScreenInput::SetAxisShare(this, "Horizontal", 1);
+    ASSERT_TRUE(RunUntil([] { return Time::GetScale() < 1; }, 2));
+    RunFor(1.5);
+    OnScreenInput::SetAxisShare(this, "Horizontal", 0);
+    EXPECT_TRUE(RunUntil([] { return Time::GetScale() == 1; }, 2));
+    RunFor(1);
+    EXPECT_EQ(Time::GetScale(), 1);
+}
+
 TEST_F(PickupTest, AHealthBarShowsWhatIsLeftOfTheMaximum) {
     const Ref<SceneObject> root = Spawn(R"(
 children:
@@ -809,12 +821,20 @@ components:
     three->SetActive(false);
     EXPECT_TRUE(hud->IsActiveSelf());
 
-    // From the first of two pages straight to the last, the way back shows.
+    // Closed on the last page and opened again, the first page has its way on.
+    three->SetActive(true);
+    EXPECT_EQ(shown(), "01100");
+
+    // From the first of two pages straight to the last, the way back shows, and back on the
+    // first the way on shows again.
     const Ref<SceneObject> two = help(2);
     two->SetActive(true);
     two->GetComponent<InstructionsController>()->IncrementStep(1);
     EXPECT_TRUE(two->FindChild("Back")->IsActiveSelf());
     EXPECT_FALSE(two->FindChild("Next")->IsActiveSelf());
+    two->GetComponent<InstructionsController>()->IncrementStep(-1);
+    EXPECT_FALSE(two->FindChild("Back")->IsActiveSelf());
+    EXPECT_TRUE(two->FindChild("Next")->IsActiveSelf());
 }
 
 }

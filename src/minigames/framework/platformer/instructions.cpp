@@ -60,6 +60,9 @@ void InstructionsController::Step() {
     } else if (m_CurrentPanel == 0) {
         if (previousButton)
             previousButton->SetActive(false);
+        // The way on, also after the pages were closed on the last one or stepped back to here.
+        if (nextButton)
+            nextButton->SetActive(true);
     } else {
         if (previousButton)
             previousButton->SetActive(true);

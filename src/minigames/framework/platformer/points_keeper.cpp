@@ -27,6 +27,7 @@ void PointsKeeper::ResetPoints() {
     m_Points = 0;
     Time::SetScale(1);
     m_ScaleBeforePause = m_ScaleBeforeChange = 1;
+    m_TimeChanges = 0;
     if (std::exchange(m_Paused, false))
         OnPauseChanged(false);
     OnPointsChanged(m_Points);
@@ -79,11 +80,14 @@ void PointsKeeper::PauseCharacters(bool paused) {
 }
 
 void PointsKeeper::SetTimeScale(float scale) {
-    m_ScaleBeforeChange = Time::GetScale();
+    if (m_TimeChanges++ == 0)
+        m_ScaleBeforeChange = Time::GetScale();
     Time::SetScale(scale);
 }
 
 void PointsKeeper::ResetTimeScale() {
+    if (m_TimeChanges > 0 && --m_TimeChanges > 0)
+        return;
     Time::SetScale(m_ScaleBeforeChange);
 }
 

@@ -33,6 +33,7 @@ public:
     void PausePanel(const std::string& panel);
     void UnpausePanel(const std::string& panel);
     /// Changes the pace of the game's time, as a slow-time pickup does, until `ResetTimeScale`.
+    /// Changes that overlap give the pace from before the first back when the last one ends.
     void SetTimeScale(float scale);
     void ResetTimeScale();
 
@@ -45,6 +46,8 @@ private:
     bool m_Paused = false;
     float m_ScaleBeforePause = 1;
     float m_ScaleBeforeChange = 1;
+    /// The pace changes in force.
+    int m_TimeChanges = 0;
 
     LUM_TYPE(PointsKeeper)
 };
