@@ -310,6 +310,13 @@ TEST_F(VultureTest, AThrowerThrowsItsAxesDownTheWayItFacesUntilAllAreInFlight) {
     EXPECT_NEAR(axe(left)->Direction.y, -0.57735f, 1e-5f);
     EXPECT_NEAR(axe(right)->Direction.x, 1, 1e-5f);
     EXPECT_EQ(axe(left)->Acceleration, 4);
+    // Each axe tumbles forward, its head turning the way it flies, the right one mirrored.
+    RunFrames(2);
+    for (const Ref<AxThrower>& from : {left, right}) {
+        const Ref<SceneObject> spin = axe(from)->GetObject()->FindChild("Spin");
+        const float headX = (spin->GetRotation() * Vector3::Up).x;
+        EXPECT_GT(headX * axe(from)->Direction.x, 0.01f) << from->IsLeft();
+    }
     for (int throw_ = 1; throw_ < AxThrower::AxeCount; ++throw_)
         left->Throw();
     EXPECT_FALSE(left->GiveMeAx());

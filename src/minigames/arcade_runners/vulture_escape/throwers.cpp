@@ -107,7 +107,9 @@ void AxThrower::Throw() {
 
 void AxRotation::OnPhysicsStep() {
     rot.z += rotation;
-    GetObject()->SetLocalRotation(Quaternion::Euler(rot.x, rot.y, rot.z));
+    // In the world, not under the thrower, which a right thrower turns round: so its axes
+    // tumble the other way, the way they fly.
+    GetObject()->SetRotation(Quaternion::Euler(rot.x, rot.y, rot.z));
 }
 
 void StatueShoot::OnFrame() {
