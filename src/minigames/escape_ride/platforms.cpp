@@ -8,6 +8,11 @@ LUM_DESCRIBE_RECORD(Dudu::Gorvane::EscapeQuelmont::MovementPathNode,
 LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::MovingPlatform, Dudu::RestoredAfterPause,
              Fields(moveSpeed, startTimeOffset, isPingPong, isReversed, pathNodes),
              Methods(InitialiseReset, ResetToStart))
+LUM_DESCRIBE_RECORD(Dudu::Gorvane::EscapeQuelmont::TiltPathNode,
+                    Fields(startDelay, duration, angle))
+LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::TiltPlatform, Dudu::RestoredAfterPause,
+             Fields(moveSpeed, startTimeOffset, isPingPong, isReversed, pathNodes, axis, anchor),
+             Methods(InitialiseReset, ResetToStart))
 LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::SpinningPlatform, Dudu::RestoredAfterPause,
              Fields(velocity), Methods(InitialiseReset, ResetToStart))
 LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::ConveyorBeltPlatform, Dudu::RestoredAfterPause,
@@ -116,6 +121,82 @@ void MovingPlatform::OnContactBegin(const Contact2D& contact) {
 
 void MovingPlatform::OnContactEnd(const Contact2D& contact) {
     std::erase(contactedColliders, contact.other);
+}
+
+void TiltPlatform::OnCreate() {
+    hasAwoken = true;
+    currentRigidBody = GetComponent<Body2D>();
+    // Until the track notes its start, the platform tilts from how it was made.
+    startRotation = GetObject()->GetLocalRotation();
+    startPosition = GetObject()->GetLocalPosition();
+    if (pathNodes.empty())
+        return;
+    sequenceMotion = MakeSequence();
+    sequenceMotion->repeatTotal = -1;
+    sequenceMotion->deltaSpeed = moveSpeed;
+    if (isReversed)
+        std::ranges::reverse(pathNodes);
+    float angle = GetObject()->GetLocalEulerAngles().z;
+    for (const TiltPathNode& node : pathNodes) {
+        AddLeg(angle, angle + node.angle, node);
+        angle += node.angle;
+    }
+    if (isPingPong) {
+        for (auto node = pathNodes.rbegin(); node != pathNodes.rend(); ++node) {
+            AddLeg(angle, angle - node->angle, *node);
+            angle -= node->angle;
+        }
+    }
+    sequenceMotion->Update(startTimeOffset);
+}
+
+void TiltPlatform::AddLeg(float from, float to, const TiltPathNode& node) {
+    const auto leg =
+        MakeMotion<NumberMotion>({node.duration, Linear::easeNone, node.startDelay}, from, to);
+    leg->onApply.Add(this, &TiltPlatform::ApplyTilt);
+    sequenceMotion->Add(leg);
+}
+
+void TiltPlatform::ApplyTilt(float degrees) {
+    const Ref<SceneObject> object = GetObject();
+    object->SetLocalRotation(startRotation);
+    object->RotateAround(anchor ? anchor->GetPosition() : object->GetPosition(), axis, degrees);
+    MoveBody();
+}
+
+void TiltPlatform::MoveBody() {
+    if (!currentRigidBody)
+        return;
+    currentRigidBody->MoveTo(GetObject()->GetPosition().XY());
+    currentRigidBody->TurnTo(GetObject()->GetEulerAngles().z);
+}
+
+void TiltPlatform::OnPhysicsStep() {
+    if (!sequenceMotion)
+        return;
+    sequenceMotion->Update(Time::Delta());
+    MoveBody();
+}
+
+void TiltPlatform::InitialiseReset() {
+    startRotation = GetObject()->GetLocalRotation();
+    startPosition = GetObject()->GetLocalPosition();
+}
+
+void TiltPlatform::ResetToStart() {
+    if (!hasAwoken)
+        return;
+    const Ref<SceneObject> object = GetObject();
+    object->SetLocalPosition(startPosition);
+    object->SetLocalRotation(startRotation);
+    if (sequenceMotion) {
+        sequenceMotion->Reset();
+        sequenceMotion->Update(startTimeOffset);
+    }
+    if (currentRigidBody) {
+        currentRigidBody->SetPosition(object->GetPosition().XY());
+        currentRigidBody->SetRotation(object->GetEulerAngles().z);
+    }
 }
 
 void SpinningPlatform::OnCreate() {

@@ -60,6 +60,47 @@ private:
     LUM_TYPE(MovingPlatform)
 };
 
+/// One leg of a tilt: after `startDelay`, `duration` seconds to turn by `angle` degrees more.
+struct TiltPathNode {
+    float startDelay = 0;
+    float duration = 0.5f;
+    float angle = 0;
+
+    LUM_RECORD(TiltPathNode)
+};
+
+/// A platform that rocks about a pivot for ever, by its legs of tilt.
+class TiltPlatform : public RestoredAfterPause, public ISceneResettable {
+public:
+    float moveSpeed = 1;
+    float startTimeOffset = 0;
+    bool isPingPong = false;
+    /// The legs in the other order; their angles keep their sign.
+    bool isReversed = false;
+    std::vector<TiltPathNode> pathNodes;
+    Vector3 axis{0, 0, 1};
+    /// The pivot.
+    Ref<SceneObject> anchor;
+
+    void InitialiseReset() override;
+    void ResetToStart() override;
+
+private:
+    void OnCreate() override;
+    void OnPhysicsStep() override;
+    void AddLeg(float from, float to, const TiltPathNode& node);
+    void ApplyTilt(float degrees);
+    void MoveBody();
+
+    std::shared_ptr<SequenceMotion> sequenceMotion;
+    Quaternion startRotation;
+    Vector3 startPosition;
+    Ref<Body2D> currentRigidBody;
+    bool hasAwoken = false;
+
+    LUM_TYPE(TiltPlatform)
+};
+
 /// A platform that a steady torque keeps turning on its hinge.
 class SpinningPlatform : public RestoredAfterPause, public ISceneResettable {
 public:

@@ -157,5 +157,30 @@ components:
     }
 }
 
+TEST_F(PlatformsTest, ATiltPlatformRocksAboutItsPivotAndARestartPutsItBack) {
+    const auto tilt = Spawn(R"(
+name: Seesaw
+position: [4, 0, 0]
+components:
+  Body2D: {bodyType: Kinematic}
+  BoxCollider2D: {size: [6, 0.4]}
+  Dudu.Gorvane.EscapeQuelmont.TiltPlatform:
+    isPingPong: true
+    anchor: .
+    pathNodes: [{duration: 1, angle: 20}, {duration: 1, angle: -40}]
+)")
+                          ->GetComponent<TiltPlatform>();
+    tilt->InitialiseReset();
+    for (const float angle : {20.0f, -20.0f, 20.0f, 0.0f, 20.0f}) {
+        RunFor(1);
+        EXPECT_NEAR(Math::DeltaAngle(tilt->GetObject()->GetEulerAngles().z, angle), 0, 1) << angle;
+    }
+    EXPECT_NEAR((tilt->GetObject()->GetPosition() - Vector3(4, 0, 0)).Length(), 0, 1e-3f)
+        << "it turns about itself";
+    RunFor(0.5);
+    tilt->ResetToStart();
+    EXPECT_NEAR(Math::DeltaAngle(tilt->GetObject()->GetEulerAngles().z, 0), 0, 1e-3f);
+}
+
 }
 }
