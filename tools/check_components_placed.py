@@ -162,6 +162,7 @@ LEFT_UNPLACED = {
     "Dudu.Gorvane.EscapeQuelmont.SceneEventTrigger": "the escape ride's tutorial track, being built",
     "Dudu.Gorvane.EscapeQuelmont.CameraFollowCharacterTrigger":
         "the escape ride's track parts, being built",
+    "Dudu.Gorvane.EscapeQuelmont.TiltPlatform": "the escape ride's track parts, being built",
     "Dudu.Gorvane.EscapeQuelmont.SpinningPlatform": "the escape ride's track parts, being built",
     "Dudu.Gorvane.EscapeQuelmont.ConveyorBeltPlatform": "the escape ride's track parts, being built",
     "Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontGameBehaviour":
