@@ -7,6 +7,7 @@ import runpy
 from pathlib import Path
 
 from lumtree import minigames, start
+from lumtree.minigames import read_talking, story_talks
 
 GAME = "Tellmoor.MagicCarpetRide.MagicCarpetRideGameManager"
 PLAYER = "Tellmoor.MagicCarpetRide.Player"
@@ -275,22 +276,6 @@ def collect(steering, under):
         steering.fly_to(nearest.position, reach=0.2, keep_going=True,
                         done=lambda: player.get(GEM, "isCollected", of=nearest.path))
         player.wait(STEP)
-
-
-def story_talks(player):
-    """Some story shows a line to read: its canvas takes the taps. (The tutorial's own story and a
-    first bump's story can both be under way; only one shows at a time.)"""
-    return player.can_tap("story/Canvas/Background")
-
-
-def read_talking(player, presses=200):
-    """Presses Space while some story tells its lines."""
-    for _ in range(presses):
-        if not story_talks(player):
-            return
-        player.key("Space")
-        player.wait(0.25)
-    player.fail("the story did not end")
 
 
 def read_on(player):

@@ -4,7 +4,7 @@ point of a lap, which the generator has checked clear of rocks and through the r
 import runpy
 from pathlib import Path
 
-from lumtree import minigames
+from lumtree.minigames import read_talking, story_talks
 
 GAME = "DragonRacing.DragonRacingGameManager"
 LOCAL = "DragonRacing.LocalPlayer"
@@ -22,20 +22,6 @@ def flights():
 
 def session(player):
     return player.get(GAME, "sessionData")
-
-
-def story_talks(player):
-    """A story shows a line to read: its canvas takes the taps."""
-    return player.can_tap("story/Canvas/Background")
-
-
-def read_talking(player, presses=200):
-    for _ in range(presses):
-        if not story_talks(player):
-            return
-        player.key("Space")
-        player.wait(0.25)
-    player.fail("the story did not end")
 
 
 def dragon(player):

@@ -43,6 +43,23 @@ def read_story(player, until=None, presses=200):
     player.fail("the story did not end")
 
 
+def story_talks(player):
+    """Some story shows a line to read: its canvas takes the taps. (A game's own story and a
+    story of a first bump can both be under way; only one shows at a time.)"""
+    return player.can_tap("story/Canvas/Background")
+
+
+def read_talking(player, presses=200):
+    """Presses Space while some story tells its lines."""
+    __tracebackhide__ = True
+    for _ in range(presses):
+        if not story_talks(player):
+            return
+        player.key("Space")
+        player.wait(0.25)
+    player.fail("the story did not end")
+
+
 def quit_by_pause(player):
     """Leaves by the pause screen; ends back on the island, where a rewards card may be showing."""
     player.tap("Pause")
