@@ -162,6 +162,10 @@ LEFT_UNPLACED = {
     "Dudu.Gorvane.EscapeQuelmont.SceneEventTrigger": "the escape ride's tutorial track, being built",
     "Dudu.Gorvane.EscapeQuelmont.CameraFollowCharacterTrigger":
         "the escape ride's track parts, being built",
+    "Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontDistanceInfo": "the escape ride's HUD, being built",
+    "Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontTricksInfo": "the escape ride's HUD, being built",
+    "Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontScoreResultInfo":
+        "the escape ride's how-to-play card, being built",
     "Dudu.Gorvane.EscapeQuelmont.TiltPlatform": "the escape ride's track parts, being built",
     "Dudu.Gorvane.EscapeQuelmont.SpinningPlatform": "the escape ride's track parts, being built",
     "Dudu.Gorvane.EscapeQuelmont.ConveyorBeltPlatform": "the escape ride's track parts, being built",

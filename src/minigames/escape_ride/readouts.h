@@ -1,0 +1,85 @@
+#pragma once
+
+// The HUD's readouts of the ride: the distance to the exit, the tricks done, and the panel that
+// explains how a ride is scored.
+
+#include "minigames/escape_ride/game_data.h"
+#include "minigames/framework/pauseable.h"
+
+namespace Engine {
+class CanvasGroup;
+class Text;
+}
+
+namespace Dudu::Gorvane::EscapeQuelmont {
+
+/// The feet left to the exit.
+class EscapeQuelmontDistanceInfo : public Behaviour {
+public:
+    Ref<Text> distanceTextField;
+    Ref<CanvasGroup> canvasGroup;
+
+    /// In distance units, shown as whole feet.
+    void SetCurrentValue(float distanceUnits);
+    void SetVisible(bool value);
+    void ResetToStart() { SetCurrentValue(0); }
+
+    LUM_TYPE(EscapeQuelmontDistanceInfo)
+};
+
+/// The ride's wheelie distance, flips and air time, each with a bounce as it grows.
+class EscapeQuelmontTricksInfo : public Behaviour, public IPauseable {
+public:
+    Ref<SceneObject> whheliesContainerObject;
+    Ref<SceneObject> backFlipsContainerObject;
+    Ref<SceneObject> frontFlipsContainerObject;
+    Ref<SceneObject> airTimeContainerObject;
+    Ref<Text> wheelieValueTextField;
+    Ref<Text> backFlipsValueTextField;
+    Ref<Text> frontFlipsValueTextField;
+    Ref<Text> airTimeValueTextField;
+    Ref<CanvasGroup> canvasGroup;
+
+    void SetWheelieText(const std::string& text);
+    void SetBackFlipsText(const std::string& text);
+    void SetFrontFlipsText(const std::string& text);
+    void SetAirTimeText(const std::string& text);
+    void PlayBounceWheelie() { PlayBounce(whheliesContainerObject); }
+    void PlayBounceBackFlips() { PlayBounce(backFlipsContainerObject); }
+    void PlayBounceFrontFlips() { PlayBounce(frontFlipsContainerObject); }
+    void PlayBounceAirTime() { PlayBounce(airTimeContainerObject); }
+    void SetVisible(bool value);
+    void ResetToStart();
+    void Pause() override;
+    void Resume() override;
+
+    /// "12 ft", "3 x", "1.5 s".
+    static std::string WheelieText(float feet);
+    static std::string FlipsText(int flips);
+    static std::string AirTimeText(float seconds);
+
+private:
+    void PlayBounce(const Ref<SceneObject>& container);
+
+    LUM_TYPE(EscapeQuelmontTricksInfo)
+};
+
+/// How a ride is scored: the time bonus at most, and the points of each trick unit.
+class EscapeQuelmontScoreResultInfo : public Behaviour {
+public:
+    Ref<Text> timeInfoTextField;
+    Ref<Text> backFlipInfoTextField;
+    Ref<Text> frontFlipInfoTextField;
+    Ref<Text> wheelieInfoTextField;
+    Ref<Text> airTimeInfoTextField;
+    Ref<Text> noCrashInfoTextField;
+
+    void Show(const EscapeQuelmontLevelData& level, const EscapeQuelmontGameScoreValueData& values);
+
+private:
+    void OnStart() override;
+
+    LUM_TYPE(EscapeQuelmontScoreResultInfo)
+};
+
+}

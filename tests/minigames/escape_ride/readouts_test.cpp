@@ -1,0 +1,60 @@
+#include "engine/ui/text/text.h"
+#include "minigames/escape_ride/readouts.h"
+#include "support/engine_test.h"
+
+namespace Dudu::Gorvane::EscapeQuelmont {
+namespace {
+
+using ReadoutsTest = EngineTest;
+
+TEST_F(ReadoutsTest, TheReadoutsWriteFeetFlipsSecondsAndTheScoringRules) {
+    const Ref<SceneObject> hud = Spawn(R"(
+name: Hud
+components:
+  Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontDistanceInfo: {distanceTextField: ./Distance}
+  Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontTricksInfo:
+    {whheliesContainerObject: ./Wheelie, wheelieValueTextField: ./Wheelie, backFlipsValueTextField: ./Back,
+     frontFlipsValueTextField: ./Front, airTimeValueTextField: ./Air}
+  Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontScoreResultInfo:
+    {timeInfoTextField: ./Time, wheelieInfoTextField: ./PerFoot, noCrashInfoTextField: ./NoCrash}
+children:
+  - {name: Distance, components: {Text: {}}}
+  - {name: Wheelie, components: {Text: {}}}
+  - {name: Back, components: {Text: {}}}
+  - {name: Front, components: {Text: {}}}
+  - {name: Air, components: {Text: {}}}
+  - {name: Time, components: {Text: {}}}
+  - {name: PerFoot, components: {Text: {}}}
+  - {name: NoCrash, components: {Text: {}}}
+)");
+    const auto text = [&](const char* name) {
+        return hud->FindChild(name)->GetComponent<Text>()->GetText();
+    };
+    hud->GetComponent<EscapeQuelmontDistanceInfo>()->SetCurrentValue(2.56f);
+    EXPECT_EQ(text("Distance"), "1 ft");
+
+    const auto tricks = hud->GetComponent<EscapeQuelmontTricksInfo>();
+    tricks->ResetToStart();
+    EXPECT_EQ(text("Back"), "0 x");
+    EXPECT_EQ(text("Air"), "0 s");
+    tricks->SetWheelieText(EscapeQuelmontTricksInfo::WheelieText(1234.4f));
+    tricks->SetAirTimeText(EscapeQuelmontTricksInfo::AirTimeText(1.46f));
+    tricks->SetFrontFlipsText(EscapeQuelmontTricksInfo::FlipsText(3));
+    EXPECT_EQ(text("Wheelie"), "1,234 ft");
+    EXPECT_EQ(text("Air"), "1.5 s");
+    EXPECT_EQ(text("Front"), "3 x");
+    tricks->PlayBounceWheelie();
+    RunFor(0.1);
+    EXPECT_GT(hud->FindChild("Wheelie")->GetLocalScale().x, 1.05f);
+    RunFor(1);
+    EXPECT_NEAR(hud->FindChild("Wheelie")->GetLocalScale().x, 1, 1e-3f);
+
+    hud->GetComponent<EscapeQuelmontScoreResultInfo>()->Show(
+        {.bonusScore = 2500}, {.wheelieDistanceUnitScore = 2.5f, .noCrashScore = 500});
+    EXPECT_EQ(text("Time"), "+2,500 pts max");
+    EXPECT_EQ(text("PerFoot"), "/ft = 2.5 pt");
+    EXPECT_EQ(text("NoCrash"), "+500 pts");
+}
+
+}
+}
