@@ -1,0 +1,71 @@
+#include "engine/navigation/nav_path_request.h"
+#include "minigames/runafair/book_counters.h"
+#include "minigames/runafair/customer_places.h"
+#include "minigames/runafair/player_character.h"
+#include "minigames/runafair/shop_scene.h"
+#include "support/engine_test.h"
+
+namespace RunAFair {
+namespace {
+
+/// Each of the game's shops as it loads, its ways asked for as its customers ask for them.
+class FairShopsTest : public EngineTest, public testing::WithParamInterface<const char*> {
+protected:
+    Ref<SceneEnvironment> LoadShop() {
+        Scenes::LoadNow(GetParam());
+        RunFrames(2);
+        const Ref<SceneObject> root = FindObject(SceneObjectName::ENVIRONMENT);
+        return root ? root->GetComponent<SceneEnvironment>() : Ref<SceneEnvironment>();
+    }
+
+    /// The length of the way, or a failure that names both ends.
+    static testing::AssertionResult Reaches(Vector3 from, Vector3 to) {
+        const auto path = NavPathRequest::Create(from, to);
+        path->Wait();
+        if (path->GetStatus() != NavPathRequest::Status::Complete)
+            return testing::AssertionFailure()
+                   << fmt::format("no whole way from ({}, {}) to ({}, {}), status {}", from.x,
+                                  from.z, to.x, to.z, int(path->GetStatus()));
+        return testing::AssertionSuccess();
+    }
+};
+
+TEST_P(FairShopsTest, EveryPlaceACustomerGoesIsOnOneWalkableFloor) {
+    const Ref<SceneEnvironment> shop = LoadShop();
+    ASSERT_TRUE(shop);
+    ASSERT_FALSE(shop->roomDoors.empty());
+    ASSERT_FALSE(shop->bookStands.empty());
+    ASSERT_FALSE(shop->paymentAreas.empty());
+    ASSERT_FALSE(shop->playerStartLocations.empty());
+    ASSERT_FALSE(shop->customerLocations.empty());
+    EXPECT_TRUE(shop->floorCollider);
+    EXPECT_FALSE(shop->wallColliders.empty());
+    for (const Ref<RoomDoor>& door : shop->roomDoors) {
+        door->OpenDoor(0);
+        door->OnAnimEventDoorOpened();
+    }
+    const Ref<RoomDoor> door = shop->roomDoors.front();
+    const Vector3 outside = door->startPathTarget->GetPosition();
+    const Vector3 inside = door->endPathTarget->GetPosition();
+    EXPECT_TRUE(Reaches(outside, inside));
+    std::vector<Vector3> places;
+    for (const Ref<BookStand>& stand : shop->bookStands)
+        places.push_back(stand->pathTarget->GetPosition());
+    for (const Ref<PaymentArea>& till : shop->paymentAreas) {
+        for (const Ref<PaymentAreaCustomerQueueLocation>& place : till->customerQueue->queueLocations)
+            places.push_back(place->GetObject()->GetPosition());
+    }
+    for (const Ref<CustomerLocation>& spot : shop->customerLocations)
+        places.push_back(spot->GetObject()->GetPosition());
+    for (const Ref<RoomDoor>& each : shop->roomDoors)
+        places.push_back(each->startPathTarget->GetPosition());
+    for (const Vector3& place : places)
+        EXPECT_TRUE(Reaches(inside, place));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shops, FairShopsTest,
+                         testing::Values("FAIR_BOOK_Shop_Tutorial", "FAIR_BOOK_Shop_Morning",
+                                         "FAIR_BOOK_Shop_Afternoon", "FAIR_BOOK_Shop_Festival"));
+
+}
+}
