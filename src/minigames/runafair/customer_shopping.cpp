@@ -233,7 +233,10 @@ void CustomerCollectBooksState::OnFrame() {
     if (isPaused)
         return;
     CustomerCharacter& body = *character;
-    if (body.isMoving || !hasCalculatedTarget)
+    // A walk that has stopped to turn round is still under way: turning the body to the stand
+    // here would undo its turn, and it would stand still for good.
+    if (body.isMoving || !hasCalculatedTarget ||
+        body.GetCurrentState().As<CustomerCharacterMoveToTargetState>())
         return;
     const float turn = std::abs(body.FaceTowardsDirection(moveTargetDirection, 1));
     if (Vector3::Distance(body.Position(), moveTargetPosition) > Reach) {

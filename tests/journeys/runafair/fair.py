@@ -140,3 +140,24 @@ def serve(player, till="Payment Area 1"):
     walk_to(player, f"{till}/Player Spot")
     count = served(player)
     until_done(player, lambda: served(player) > count, "serve at the till", "Down", tries=30)
+
+
+def play_tutorial(player):
+    """The first visit's shop: two Vornash books fetched and shelved, and the customer served."""
+    read_story(player)
+    walk_to(player, (0, 1))
+    read_stories(player)
+    for _ in range(2):
+        order(player, "Vornash")
+        read_stories(player)
+        pick_up(player, "Vornash")
+        read_stories(player)
+        shelve(player, "Vornash")
+        read_stories(player)
+    serve(player)
+    read_stories(player, 4)
+
+
+def wait_for_play(player):
+    """Until the count-in has gone and the clock runs."""
+    player.wait_until(lambda: session(player)["isActive"], "the clock to start", 30)

@@ -180,6 +180,23 @@ TEST_F(FairCustomerVisitTest, ACustomerComesInTakesItsBooksQueuesIsServedAndLeav
     EXPECT_FALSE(m_Till->customerQueue->First()->IsUsed());
 }
 
+TEST_F(FairCustomerVisitTest, ACustomerWaitingWithItsBackToTheStandTurnsRoundForItsBooks) {
+    for (const Ref<Book>& book : m_Books)
+        book->isUsed = true;
+    ASSERT_TRUE(PlayUntil([&] { return IsIn<CustomerMoveToLocationState>(); }, 15))
+        << "nothing on the stand yet";
+    ASSERT_TRUE(PlayUntil([&] { return IsIn<CustomerActiveState>(); }, 15));
+    // Facing the way the stand faces, with the stand behind it.
+    const Ref<CustomerCharacter> body = m_Customer->character;
+    body->SetPosition(body->Position(), Quaternion::Euler({0, 270, 0}));
+    RunFor(1);
+    for (const Ref<Book>& book : m_Books)
+        book->isUsed = false;
+    int collected = 0;
+    m_Customer->onBookCollected.Add(Forever, [&](Ref<Book>) { ++collected; });
+    EXPECT_TRUE(PlayUntil([&] { return collected == 2; }, 20));
+}
+
 TEST_F(FairCustomerVisitTest, ThePlayerRingsUpTheSaleAndBothSlapHandsBeforeTheCustomerLeaves) {
     const auto player = Spawn("{name: Player, components: {RunAFair.LocalPlayer: {}}}")
                             ->GetComponent<LocalPlayer>();

@@ -1,5 +1,7 @@
 #include "engine/navigation/nav_path_request.h"
+#include "engine/physics3d/physics3d.h"
 #include "minigames/runafair/book_counters.h"
+#include "minigames/runafair/customer_character.h"
 #include "minigames/runafair/customer_places.h"
 #include "minigames/runafair/player_character.h"
 #include "minigames/runafair/shop_scene.h"
@@ -61,6 +63,35 @@ TEST_P(FairShopsTest, EveryPlaceACustomerGoesIsOnOneWalkableFloor) {
         places.push_back(each->startPathTarget->GetPosition());
     for (const Vector3& place : places)
         EXPECT_TRUE(Reaches(inside, place));
+}
+
+TEST_P(FairShopsTest, ACustomerWalksFromASpotToAStand) {
+    const Ref<SceneEnvironment> shop = LoadShop();
+    ASSERT_TRUE(shop);
+    Physics3D::Settings().steppedByScript = true;
+    Spawn("{components: {Dudu.PhysicsManualSimulation: {}}}");
+    const auto body = Instantiate(Assets::Load<Template>("minigames/runafair/customers/body_1"),
+                                  shop->GetObject())
+                          ->GetComponent<CustomerCharacter>();
+    const Vector3 spot = shop->customerLocations.front()->GetObject()->GetPosition();
+    body->SetPosition(spot + Vector3(-0.3f, 0, 0.1f), Quaternion::Euler({0, 287, 0}));
+    body->SetIdleState();
+    RunFor(5);
+    const Vector3 goal = shop->bookStands.front()->pathTarget->GetPosition();
+    const auto keeper = Instantiate(Assets::Load<Template>("minigames/runafair/player/body"),
+                                    shop->GetObject());
+    keeper->SetPosition(goal + Vector3(0, 0, 0.1f));
+    RunFrames(3);
+    bool arrived = false;
+    body->SetMoveToState(goal, Vector3::Forward, {Forever, [&] { arrived = true; }});
+    RunFrames(2);
+    const auto walking = body->GetCurrentState().As<CustomerCharacterMoveToTargetState>();
+    ASSERT_TRUE(walking);
+    EXPECT_GT(walking->walk.pathDistance, 0);
+    RunFor(2);
+    keeper->SetPosition({-3.5f, 0, -1.5f});
+    EXPECT_TRUE(RunUntil([&] { return arrived; }, 15)) << "at " << body->Position().x << ", "
+                                                        << body->Position().z;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shops, FairShopsTest,
