@@ -54,7 +54,8 @@ TEST_P(FairShopsTest, EveryPlaceACustomerGoesIsOnOneWalkableFloor) {
     for (const Ref<BookStand>& stand : shop->bookStands)
         places.push_back(stand->pathTarget->GetPosition());
     for (const Ref<PaymentArea>& till : shop->paymentAreas) {
-        for (const Ref<PaymentAreaCustomerQueueLocation>& place : till->customerQueue->queueLocations)
+        for (const Ref<PaymentAreaCustomerQueueLocation>& place :
+             till->customerQueue->queueLocations)
             places.push_back(place->GetObject()->GetPosition());
     }
     for (const Ref<CustomerLocation>& spot : shop->customerLocations)
@@ -78,8 +79,8 @@ TEST_P(FairShopsTest, ACustomerWalksFromASpotToAStand) {
     body->SetIdleState();
     RunFor(5);
     const Vector3 goal = shop->bookStands.front()->pathTarget->GetPosition();
-    const auto keeper = Instantiate(Assets::Load<Template>("minigames/runafair/player/body"),
-                                    shop->GetObject());
+    const auto keeper =
+        Instantiate(Assets::Load<Template>("minigames/runafair/player/body"), shop->GetObject());
     keeper->SetPosition(goal + Vector3(0, 0, 0.1f));
     RunFrames(3);
     bool arrived = false;
@@ -90,8 +91,8 @@ TEST_P(FairShopsTest, ACustomerWalksFromASpotToAStand) {
     EXPECT_GT(walking->walk.pathDistance, 0);
     RunFor(2);
     keeper->SetPosition({-3.5f, 0, -1.5f});
-    EXPECT_TRUE(RunUntil([&] { return arrived; }, 15)) << "at " << body->Position().x << ", "
-                                                        << body->Position().z;
+    EXPECT_TRUE(RunUntil([&] { return arrived; }, 15))
+        << "at " << body->Position().x << ", " << body->Position().z;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shops, FairShopsTest,
