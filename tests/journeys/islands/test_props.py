@@ -43,8 +43,14 @@ def test_a_second_member_sees_a_portal_a_seat_and_the_catapult_used(stage):
     island.walk_to(fox, (-10, 0, 12))
 
 
+# The gap in the row of portals between the plaza and the slide, which a walk toward the slide
+# would otherwise meet a portal's back at.
+THROUGH_THE_PORTALS = (4.4, 0, 1)
+
+
 def test_a_guest_rides_the_slide_for_free(stage):
     guest = island.guest(stage, seed=2)
+    island.walk_to(guest, THROUGH_THE_PORTALS)
     island.use(guest, "Slide")
     guest.tap("Super Ride")
     assert not guest.objects("Slide Driver")
@@ -59,6 +65,7 @@ def test_a_paid_slide_wins_an_item_or_else_the_consolation(stage, gateway, store
         gateway.failing = "store"
     fox = Customer(stage, 200, server=gateway.url, seed=2)
     fox.player.expect_error("503|500")
+    island.walk_to(fox.player, THROUGH_THE_PORTALS)
     island.use(fox.player, "Slide")
     fox.player.tap("Super Ride")
     fox.player.wait_until(lambda: fox.tokens < 200, "the fare")

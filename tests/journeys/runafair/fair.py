@@ -40,21 +40,131 @@ def where(player, name=BODY):
     return position[0], position[2]
 
 
+# The shop's inside, and what stands in it, as (x, z) rectangles: half sizes across and along.
+INSIDE = (7.5, 5.0)
+CELL = 0.25
+CLEARANCE = 0.45
+PIECES = {"RunAFair.BookStand": (0.8, 0.4), "RunAFair.BookPickupArea": (0.85, 0.45),
+          "RunAFair.BookDropArea": (1.15, 0.4)}
+
+
+def obstacles(player):
+    """Where the stands, counters, desks and props stand, as rectangles (x0, z0, x1, z1)."""
+    found = []
+    for component, (hx, hz) in PIECES.items():
+        for thing in player.objects(None, component=component):
+            x, _, z = thing.position
+            found.append((x - hx, z - hz, x + hx, z + hz))
+    for thing in player.objects(None, component="RunAFair.RoomProp") + player.objects(
+            None, component="RunAFair.SignStand"):
+        x, _, z = thing.position
+        found.append((x - 0.4, z - 0.4, x + 0.4, z + 0.4))
+    return found
+
+
+def _free(cell, blocked):
+    x, z = cell[0] * CELL, cell[1] * CELL
+    if abs(x) > INSIDE[0] - CLEARANCE or abs(z) > INSIDE[1] - CLEARANCE:
+        return False
+    return not any(x0 - CLEARANCE < x < x1 + CLEARANCE and z0 - CLEARANCE < z < z1 + CLEARANCE
+                   for x0, z0, x1, z1 in blocked)
+
+
+def _nearest_free(cell, blocked):
+    rings = [(dx, dz) for dx in range(-6, 7) for dz in range(-6, 7)]
+    for dx, dz in sorted(rings, key=lambda d: d[0] * d[0] + d[1] * d[1]):
+        if _free((cell[0] + dx, cell[1] + dz), blocked):
+            return (cell[0] + dx, cell[1] + dz)
+    return cell
+
+
+def plan(player, start, goal):
+    """The corners of a way across the shop's free floor from `start` to `goal`, as a player
+    who can see the furniture would take it."""
+    blocked = obstacles(player)
+    first = _nearest_free((round(start[0] / CELL), round(start[1] / CELL)), blocked)
+    last = _nearest_free((round(goal[0] / CELL), round(goal[1] / CELL)), blocked)
+    came = {first: None}
+    queue = [first]
+    for cell in queue:
+        if cell == last:
+            break
+        for dx, dz in ((1, 0), (-1, 0), (0, 1), (0, -1), (1, 1), (1, -1), (-1, 1), (-1, -1)):
+            step = (cell[0] + dx, cell[1] + dz)
+            if step not in came and _free(step, blocked) and (
+                    dx == 0 or dz == 0 or (_free((cell[0] + dx, cell[1]), blocked)
+                                           and _free((cell[0], cell[1] + dz), blocked))):
+                came[step] = cell
+                queue.append(step)
+    if last not in came:
+        return [goal]
+    cells = [last]
+    while came[cells[-1]] is not None:
+        cells.append(came[cells[-1]])
+    cells.reverse()
+    corners = [cells[i] for i in range(1, len(cells) - 1)
+               if (cells[i][0] - cells[i - 1][0], cells[i][1] - cells[i - 1][1])
+               != (cells[i + 1][0] - cells[i][0], cells[i + 1][1] - cells[i][1])]
+    return [(x * CELL, z * CELL) for x, z in corners] + [goal]
+
+
+def _hold(player, keys):
+    """Holds down exactly `keys` (a chord such as "Up+Left", or none)."""
+    held = getattr(player, "_fair_keys", set())
+    wanted = set(keys.split("+")) if keys else set()
+    for key in held - wanted:
+        player.ask("key", key, "up")
+    for key in wanted - held:
+        player.ask("key", key, "down")
+    player._fair_keys = wanted
+
+
+def _head(player, goal, near, until, careful=True):
+    """Holds the arrow keys toward one corner until the shopkeeper is within `near` of it."""
+    stuck, last = 0, where(player)
+    try:
+        while player.clock < until:
+            x, z = where(player)
+            dx, dz = goal[0] - x, goal[1] - z
+            distance = math.hypot(dx, dz)
+            if distance < near:
+                return True
+            sx = 0 if abs(dx) < 0.38 * distance else int(math.copysign(1, dx))
+            sz = 0 if abs(dz) < 0.38 * distance else int(math.copysign(1, dz))
+            _hold(player, KEYS[(sx, sz)])
+            if careful and distance < 1:
+                # Close by, a tap at a time, letting the shopkeeper's slide die down.
+                player.wait(0.03)
+                _hold(player, None)
+                player.wait(0.12)
+            else:
+                player.wait(min(STEP, distance * 0.04))
+            moved = math.dist(last, where(player))
+            last = where(player)
+            stuck = stuck + 1 if moved < 0.01 else 0
+            if stuck > 15:
+                return False
+        return False
+    finally:
+        _hold(player, None)
+
+
 def walk_to(player, target, near=0.3, timeout=30):
-    """Holds the arrow keys toward `target`, an (x, z) point or an object's name, until the
-    shopkeeper stands within `near` of it."""
+    """Walks the shopkeeper by the arrow keys to `target`, an (x, z) point or an object's name,
+    round the furniture, until it stands within `near` of it."""
     goal = where(player, target) if isinstance(target, str) else target
     until = player.clock + timeout
     while player.clock < until:
-        x, z = where(player)
-        dx, dz = goal[0] - x, goal[1] - z
-        distance = math.hypot(dx, dz)
-        if distance < near:
-            player.wait(0.3)
-            return
-        sx = 0 if abs(dx) < 0.25 * distance else int(math.copysign(1, dx))
-        sz = 0 if abs(dz) < 0.25 * distance else int(math.copysign(1, dz))
-        player.key(KEYS[(sx, sz)], hold=min(STEP, 0.05 + distance * 0.05))
+        corners = plan(player, where(player), goal)
+        for corner in corners[:-1]:
+            if not _head(player, corner, 0.5, until, careful=False):
+                break
+        else:
+            if _head(player, goal, near, until):
+                player.wait(0.2)
+                return
+        read_stories(player, 0.25)
+        player.wait(0.3)  # someone was in the way
     player.fail(f"the shopkeeper did not reach {target}")
 
 
@@ -101,7 +211,8 @@ def counter_status(player, brand):
 def books_on_floor(player, brand):
     """The books of that brand that lie about the shop, nearest the back wall first."""
     found = [thing for thing in player.objects(f"{brand.title()} Book")
-             if thing.path.count("/") <= 3 and thing.position[1] < 0.5]
+             if "/Slots/" not in thing.path and "/Stack" not in thing.path
+             and "Pile" not in thing.path and thing.position[1] < 1.2]
     return sorted(found, key=lambda thing: -thing.position[2])
 
 
@@ -117,8 +228,12 @@ def order(player, brand):
 
 
 def pick_up(player, brand):
-    """Walks up to the brand's book lying nearest the counters and takes it."""
-    book = books_on_floor(player, brand)[0].position
+    """Walks up to the brand's book lying nearest the counters and takes it, if it is not taken
+    already."""
+    lying = books_on_floor(player, brand)
+    if not lying:
+        return  # the press that ordered it took it up as it landed
+    book = lying[0].position
     walk_to(player, (book[0], book[2] - 0.7))
     carried = books_carried(player)
     until_done(player, lambda: books_carried(player) > carried, f"pick up the {brand} book", "Up")
@@ -161,3 +276,94 @@ def play_tutorial(player):
 def wait_for_play(player):
     """Until the count-in has gone and the clock runs."""
     player.wait_until(lambda: session(player)["isActive"], "the clock to start", 30)
+
+
+CUSTOMER = "RunAFair.CustomerPlayer"
+BRANDS = ["VORNASH", "SKARNEL", "GORVANE", "BRINKWELL"]
+# The customer's visit, as its record names it.
+ARRIVING, ENTERING, COLLECTING, QUEUEING, BUYING = 1, 2, 4, 5, 6
+
+
+def customers(player):
+    """Each customer of the shop: how far its visit has come and the brands it still lacks."""
+    found = []
+    for thing in player.objects(None, component=CUSTOMER):
+        state = player.get(CUSTOMER, "actionState", of=thing.path)
+        wanted = [BRANDS[kind] for kind in player.get(CUSTOMER, "requiredBookTypes", of=thing.path)]
+        body = player.get(CUSTOMER, "character", of=thing.path)
+        carried = []
+        if body:
+            carried = [BRANDS[player.get("RunAFair.Book", "bookType", of=book)]
+                       for book in player.get("RunAFair.CharacterPropBookStack", "books",
+                                              of=f"{body}/Model/Stack")]
+        for brand in carried:
+            if brand in wanted:
+                wanted.remove(brand)
+        found.append({"path": thing.path, "state": state, "wanting": wanted, "body": body})
+    return found
+
+
+def on_stand(player, brand):
+    stand = f"{brand.title()} Stand"
+    return sum(1 for slot in player.objects(None, component="RunAFair.BookStandSlot")
+               if slot.path.split("/")[-4] == stand
+               and player.get("RunAFair.BookStandSlot", "isUsed", of=slot.path))
+
+
+def carried(player):
+    return [BRANDS[player.get("RunAFair.Book", "bookType", of=book)]
+            for book in player.get("RunAFair.CharacterPropBookStack", "books", of=f"{BODY}/Model/Stack")]
+
+
+def shortest(player, brands):
+    """The brand whose stand is furthest from what the shop's customers still want from it."""
+    wanted = {brand: 0 for brand in brands}
+    for customer in customers(player):
+        if customer["state"] in (ARRIVING, ENTERING, COLLECTING):
+            for brand in customer["wanting"]:
+                if brand in wanted:
+                    wanted[brand] += 1
+    have = carried(player)
+    short = {brand: wanted[brand] - on_stand(player, brand) - have.count(brand) for brand in brands}
+    brand = max(brands, key=lambda each: short[each])
+    return brand, short[brand]
+
+
+def till_of(player, body):
+    """The till whose queue holds that customer body."""
+    tills = [thing.path for thing in player.objects(None, component="RunAFair.PaymentArea")]
+    x, z = where(player, body)
+    return min(tills, key=lambda till: math.dist((x, z), where(player, till))).split("/")[-1]
+
+
+def is_over(player):
+    data = session(player)
+    return data["isCompleted"] or not data["isStarted"]
+
+
+def work_the_shop(player, brands, until=None):
+    """Runs the shop as a careful shopkeeper would until the clock runs out or `until` says so:
+    serves whoever waits at a till, and otherwise fetches the books of the emptiest stand."""
+    while not is_over(player) and not (until and until()):
+        read_stories(player, 0.25)
+        waiting = [c for c in customers(player) if c["state"] == BUYING and c["body"]]
+        if waiting:
+            try:
+                serve(player, till_of(player, waiting[0]["body"]))
+            except Exception:
+                if is_over(player):
+                    return
+                raise
+            continue
+        brand, short = shortest(player, brands)
+        if short <= 0:
+            brand = min(brands, key=lambda each: on_stand(player, each))
+            if on_stand(player, brand) >= 2:
+                player.wait(0.5)
+                continue
+        for _ in range(2 if short > 1 else 1):
+            order(player, brand)
+            pick_up(player, brand)
+            if is_over(player):
+                return
+        shelve(player, brand)
