@@ -469,6 +469,7 @@ def main():
                           "created by code")
         if met and dotted in LEFT_UNPLACED:
             faults.append(f"{header.relative_to(ROOT)}: {dotted} is used now; take it off "
+                          "LEFT_UNPLACED")
     for dotted in sorted(set(LEFT_UNPLACED) - set(classes)):
         faults.append(f"LEFT_UNPLACED names {dotted}, which is no component class")
     for fault in faults:
