@@ -8,6 +8,7 @@ would, and holds the arrow keys of that direction a moment at a time: Up is towa
 import math
 
 from lumtree import minigames
+from lumtree.player import JourneyFailure
 
 GAME = "RunAFair.RunAFairGameManager"
 BODY = "PlayerCharacter"
@@ -102,10 +103,21 @@ def plan(player, start, goal):
     while came[cells[-1]] is not None:
         cells.append(came[cells[-1]])
     cells.reverse()
-    corners = [cells[i] for i in range(1, len(cells) - 1)
-               if (cells[i][0] - cells[i - 1][0], cells[i][1] - cells[i - 1][1])
-               != (cells[i + 1][0] - cells[i][0], cells[i + 1][1] - cells[i][1])]
-    return [(x * CELL, z * CELL) for x, z in corners] + [goal]
+    # Straight runs between the cells that can see each other.
+    corners, at = [], 0
+    while at < len(cells) - 1:
+        reach = at + 1
+        while reach + 1 < len(cells) and _clear(cells[at], cells[reach + 1], blocked):
+            reach += 1
+        corners.append(cells[reach])
+        at = reach
+    return [(x * CELL, z * CELL) for x, z in corners[:-1]] + [goal]
+
+
+def _clear(a, b, blocked):
+    steps = max(abs(b[0] - a[0]), abs(b[1] - a[1])) * 2
+    return all(_free((round(a[0] + (b[0] - a[0]) * i / steps), round(a[1] + (b[1] - a[1]) * i / steps)),
+                     blocked) for i in range(steps + 1))
 
 
 def _hold(player, keys):
@@ -149,7 +161,7 @@ def _head(player, goal, near, until, careful=True):
         _hold(player, None)
 
 
-def walk_to(player, target, near=0.3, timeout=30):
+def walk_to(player, target, near=0.4, timeout=10):
     """Walks the shopkeeper by the arrow keys to `target`, an (x, z) point or an object's name,
     round the furniture, until it stands within `near` of it."""
     goal = where(player, target) if isinstance(target, str) else target
@@ -254,7 +266,7 @@ def serve(player, till="Payment Area 1"):
     """Steps behind the till and serves the customer at the front of its queue."""
     walk_to(player, f"{till}/Player Spot")
     count = served(player)
-    until_done(player, lambda: served(player) > count, "serve at the till", "Down", tries=30)
+    until_done(player, lambda: served(player) > count, "serve at the till", "Down", tries=14)
 
 
 def play_tutorial(player):
@@ -315,18 +327,17 @@ def carried(player):
             for book in player.get("RunAFair.CharacterPropBookStack", "books", of=f"{BODY}/Model/Stack")]
 
 
-def shortest(player, brands):
-    """The brand whose stand is furthest from what the shop's customers still want from it."""
+def shortages(player, brands):
+    """How many books of each brand the shop's customers still want beyond what its stands hold
+    and the shopkeeper carries."""
     wanted = {brand: 0 for brand in brands}
     for customer in customers(player):
-        if customer["state"] in (ARRIVING, ENTERING, COLLECTING):
+        if customer["state"] in (ARRIVING, ENTERING, COLLECTING, QUEUEING, BUYING):
             for brand in customer["wanting"]:
                 if brand in wanted:
                     wanted[brand] += 1
     have = carried(player)
-    short = {brand: wanted[brand] - on_stand(player, brand) - have.count(brand) for brand in brands}
-    brand = max(brands, key=lambda each: short[each])
-    return brand, short[brand]
+    return {brand: wanted[brand] - on_stand(player, brand) - have.count(brand) for brand in brands}
 
 
 def till_of(player, body):
@@ -343,27 +354,64 @@ def is_over(player):
 
 def work_the_shop(player, brands, until=None):
     """Runs the shop as a careful shopkeeper would until the clock runs out or `until` says so:
-    serves whoever waits at a till, and otherwise fetches the books of the emptiest stand."""
+    serves whoever waits at a till, and otherwise fetches the books of the emptiest stand. A
+    customer in the way sends the shopkeeper on to the next thing to do."""
     while not is_over(player) and not (until and until()):
         read_stories(player, 0.25)
-        waiting = [c for c in customers(player) if c["state"] == BUYING and c["body"]]
-        if waiting:
-            try:
-                serve(player, till_of(player, waiting[0]["body"]))
-            except Exception:
-                if is_over(player):
-                    return
-                raise
-            continue
-        brand, short = shortest(player, brands)
-        if short <= 0:
-            brand = min(brands, key=lambda each: on_stand(player, each))
-            if on_stand(player, brand) >= 2:
-                player.wait(0.5)
-                continue
-        for _ in range(2 if short > 1 else 1):
-            order(player, brand)
-            pick_up(player, brand)
+        try:
+            _next_job(player, brands)
+        except JourneyFailure:
             if is_over(player):
                 return
+            player.wait(0.5)
+
+
+def _next_job(player, brands):
+    waiting = [c for c in customers(player)
+               if c["state"] == BUYING and c["body"] and not c["wanting"]]
+    if waiting:
+        serve(player, till_of(player, waiting[0]["body"]))
+        return
+    short = shortages(player, brands)
+    fetch = [brand for brand in brands if short[brand] > 0]
+    if not fetch:
+        # Nobody wants anything yet: keep a book or two on the emptiest stand.
+        emptiest = min(brands, key=lambda each: on_stand(player, each))
+        if on_stand(player, emptiest) >= 2:
+            player.wait(0.5)
+            return
+        fetch, short = [emptiest], {emptiest: 1}
+    # Along the counters from the nearest end, then to each stand.
+    fetch.sort(key=lambda brand: where(player, f"{brand.title()} Counter")[0]
+               * (1 if where(player)[0] < 0 else -1))
+    for brand in fetch:
+        for _ in range(min(short[brand], 2)):
+            if len(carried(player)) >= 8 or is_over(player):
+                break
+            order(player, brand)
+            pick_up(player, brand)
+    for brand in [each for each in brands if each in carried(player)]:
         shelve(player, brand)
+
+
+def wait_for_results(player):
+    """Reads the medal's story, if one comes, until the post-game screen shows the result."""
+    def shown():
+        read_stories(player, 0.25)
+        return player.sees("Customers Served")
+    player.wait_until(shown, "the results", 60)
+    player.wait(1)
+
+
+def replay(player, difficulty):
+    """From the post-game screen, by the difficulty menu, into that difficulty's shop."""
+    player.tap("Replay")
+    choose(player, difficulty)
+    wait_for_play(player)
+
+
+def play_level(player):
+    """Runs the shop to closing time and waits for the results."""
+    wait_for_play(player)
+    work_the_shop(player, BRANDS)
+    wait_for_results(player)

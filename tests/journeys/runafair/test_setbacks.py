@@ -1,0 +1,57 @@
+"""A play of the book fair that goes wrong: paused, restarted, left to run out into "Try Again",
+quit back to the island, and a later visit that remembers the tutorial is done."""
+
+from lumtree import island, minigames
+
+from runafair import fair
+
+
+def test_a_play_is_paused_restarted_lost_and_quit_and_the_tutorial_is_remembered(stage):
+    player = island.guest(stage, seed=7)
+    minigames.enter_portal(player, "Stallmere Frenzy Portal")
+    fair.start_from_title(player)
+    fair.choose(player, "Easy")
+    fair.play_tutorial(player)
+    fair.wait_for_play(player)
+
+    player.tap("Hud/Top/Options")
+    player.wait_for_text("Paused")
+    player.wait(1)
+    player.check_layout()
+    held = fair.session(player)["passedTime"]
+    player.wait(2)
+    assert fair.session(player)["passedTime"] == held, "the options freeze the shop"
+    player.tap("Keep playing")
+    player.wait(1)
+    assert fair.session(player)["passedTime"] > held
+
+    player.tap("Hud/Top/Options")
+    player.tap("Restart")
+    fair.choose(player, "Easy")
+    fair.wait_for_play(player)
+    assert fair.session(player)["passedTime"] < 2, "a new play of the same shop"
+    def remaining():
+        fair.read_stories(player, 0.25)  # the first cross and angry customers' stories
+        data = fair.session(player)
+        return data["totalTime"] - data["passedTime"]
+
+    player.wait_until(lambda: remaining() < 58, "a minute to go", 200)
+    assert fair.session(player)["timeWarniningValues"]["0"]
+    assert any(text.endswith("s") and text[:-1].isdigit() for text in player.texts()), \
+        "the minute's warning counts down"
+    fair.wait_for_results(player)
+    assert player.sees("Try Again")
+    assert fair.session(player)["resultType"] == 1
+    player.check_layout()
+    player.tap("Quit")
+    minigames.wait_until_back(player)
+    x, _, z = island.position(player)
+    island.walk_to(player, (x + 4, 0, z + 1))  # the island's own physics walks again
+
+    player.restart()
+    minigames.enter_portal(player, "Stallmere Frenzy Portal")
+    fair.start_from_title(player)
+    fair.choose(player, "Easy")
+    fair.wait_for_play(player)
+    assert not fair.session(player)["isTutorial"], "the tutorial is not asked for again"
+    assert player.get(fair.GAME, "levelData")["sceneName"] == "FAIR_BOOK_Shop_Morning"
