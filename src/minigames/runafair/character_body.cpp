@@ -177,14 +177,8 @@ std::vector<Ref<Collider>> ShopCharacter::AllColliders() const {
 }
 
 void ShopCharacter::SetPosition(Vector3 position, Quaternion rotation) {
-    SceneObject& self = *GetObject();
-    self.SetPosition(position);
-    self.SetRotation(rotation);
+    CharacterBody::Place(*GetObject(), currentRigidBody, position, rotation);
     targetAngle = FacingAngle();
-    if (currentRigidBody) {
-        currentRigidBody->SetPosition(position);
-        currentRigidBody->SetRotation(rotation);
-    }
 }
 
 void ShopCharacter::SetAngle(float value) {
@@ -422,12 +416,7 @@ void ShopCharacter::SetInHandObjectsVisible(bool value) {
 }
 
 void ShopCharacter::SetIgnoreCollision(bool value, const std::vector<Ref<Collider>>& colliders) {
-    if (!currentCollider)
-        return;
-    for (const Ref<Collider>& collider : colliders) {
-        if (collider)
-            currentCollider->Ignore(collider, value);
-    }
+    CharacterBody::IgnoreCollisions(currentCollider, colliders, value);
 }
 
 bool ShopCharacter::CastCollider(Vector3 position, Vector3 direction, float distance, float radius,

@@ -5,6 +5,7 @@
 #include "engine/navigation/navigation.h"
 #include "engine/physics3d/body3d.h"
 #include "engine/physics3d/physics3d.h"
+#include "engine/render/renderer.h"
 #include "minigames/runafair/book.h"
 
 LUM_DESCRIBE(RunAFair::CharacterAnimatorEventDispatcher, Engine::Behaviour, Fields(target),
@@ -144,6 +145,32 @@ void CharacterBody::ForceNavUpdates(const Ref<NavCut>& cut) {
     if (cut)
         cut->UpdateNow();
     Navigation::ApplyChanges();
+}
+
+void CharacterBody::Place(SceneObject& object, const Ref<Body3D>& body, Vector3 position,
+                          Quaternion rotation) {
+    object.SetPosition(position);
+    object.SetRotation(rotation);
+    if (body) {
+        body->SetPosition(position);
+        body->SetRotation(rotation);
+    }
+}
+
+void CharacterBody::SetRenderersEnabled(SceneObject& object, bool value) {
+    for (const Ref<Renderer>& renderer :
+         object.GetComponentsInChildren<Renderer>(Search::WithInactive))
+        renderer->SetEnabled(value);
+}
+
+void CharacterBody::IgnoreCollisions(const Ref<Collider>& own,
+                                     const std::vector<Ref<Collider>>& colliders, bool value) {
+    if (!own)
+        return;
+    for (const Ref<Collider>& collider : colliders) {
+        if (collider)
+            own->Ignore(collider, value);
+    }
 }
 
 void CharacterBody::UpdateSteeringEntity(Dudu::Steering::SteeringEntity& entity,

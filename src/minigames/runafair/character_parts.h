@@ -22,6 +22,13 @@ void SetNavCutEnabled(const Ref<NavCut>& cut, bool value, bool forceUpdates);
 void ForceNavUpdates(const Ref<NavCut>& cut);
 /// Copies the body's place, speed and facing to the entity that the others steer around.
 void UpdateSteeringEntity(Dudu::Steering::SteeringEntity& entity, const Ref<Body3D>& body);
+/// Puts the object and its rigid body, if any, at once where they are to be.
+void Place(SceneObject& object, const Ref<Body3D>& body, Vector3 position, Quaternion rotation);
+/// Every renderer beneath the object, hidden ones too.
+void SetRenderersEnabled(SceneObject& object, bool value);
+/// The body's own collider passes through those given, or stops at them again.
+void IgnoreCollisions(const Ref<Collider>& own, const std::vector<Ref<Collider>>& colliders,
+                      bool value);
 }
 
 /// What a character's body says of itself to what would knock it over.

@@ -525,9 +525,7 @@ void CustomerCharacter::SetIgnoreCollision(bool value,
 }
 
 void CustomerCharacter::SetRendersEnabled(bool value) {
-    for (const Ref<Renderer>& renderer :
-         GetObject()->GetComponentsInChildren<Renderer>(Search::WithInactive))
-        renderer->SetEnabled(value);
+    CharacterBody::SetRenderersEnabled(*GetObject(), value);
 }
 
 void CustomerCharacter::SetCollidersEnabled(bool value) {

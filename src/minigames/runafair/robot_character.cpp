@@ -10,6 +10,7 @@
 #include "minigames/framework/motion/motions.h"
 #include "minigames/framework/util/component_extensions.h"
 #include "minigames/runafair/book.h"
+#include "minigames/runafair/character_body.h"
 #include "minigames/runafair/character_parts.h"
 #include "minigames/runafair/shop_scene.h"
 #include "minigames/runafair/vacuum_robot.h"
@@ -61,10 +62,6 @@ constexpr float HumRise = 3;
 constexpr float EndedVolume = 0.4f;
 /// How much of the way the drive follows the steering rather than the robot's nose.
 constexpr float SteeringShare = 0.7f;
-
-float HeadingOf(Vector3 direction) {
-    return std::atan2(direction.x, direction.z) * Math::RadToDeg;
-}
 
 }
 
@@ -306,18 +303,11 @@ void VacuumRobotCharacter::MoveToState(Vector3 targetPosition, Vector3 targetDir
 }
 
 void VacuumRobotCharacter::SetPosition(Vector3 position, Quaternion rotation) {
-    GetObject()->SetPosition(position);
-    GetObject()->SetRotation(rotation);
-    if (currentRigidBody) {
-        currentRigidBody->SetPosition(position);
-        currentRigidBody->SetRotation(rotation);
-    }
+    CharacterBody::Place(*GetObject(), currentRigidBody, position, rotation);
 }
 
 void VacuumRobotCharacter::SetRendersEnabled(bool value) {
-    for (const Ref<Renderer>& renderer :
-         GetObject()->GetComponentsInChildren<Renderer>(Search::WithInactive))
-        renderer->SetEnabled(value);
+    CharacterBody::SetRenderersEnabled(*GetObject(), value);
 }
 
 void VacuumRobotCharacter::SetCollidersEnabled(bool value) {
@@ -336,12 +326,7 @@ void VacuumRobotCharacter::SetCollisionCollidersEnabled(bool value) {
 
 void VacuumRobotCharacter::SetIgnoreCollision(bool value,
                                               const std::vector<Ref<Collider>>& colliders) {
-    if (!currentCollider)
-        return;
-    for (const Ref<Collider>& collider : colliders) {
-        if (collider)
-            currentCollider->Ignore(collider, value);
-    }
+    CharacterBody::IgnoreCollisions(currentCollider, colliders, value);
 }
 
 void VacuumRobotCharacter::SetBodyAsKinematic(bool value) {
@@ -397,7 +382,8 @@ void VacuumRobotCharacter::MoveTowardsPosition(Vector3 position, float speedAmou
 }
 
 float VacuumRobotCharacter::FacingAngleBetween(Vector3 direction) const {
-    return Math::DeltaAngle(HeadingOf(FacingDirection()), HeadingOf(direction));
+    return Math::DeltaAngle(ShopCharacter::HeadingOf(FacingDirection()),
+                            ShopCharacter::HeadingOf(direction));
 }
 
 float VacuumRobotCharacter::FaceTowardsDirection(Vector3 direction, float turnAmount) {
@@ -452,7 +438,7 @@ void VacuumRobotCharacter::ApplyAngleSnapping() {
     const Vector3 angles = GetObject()->GetEulerAngles();
     if (angles.x == 0 && angles.z == 0)
         return;
-    const Quaternion upright = Quaternion::Euler(0, HeadingOf(FacingDirection()), 0);
+    const Quaternion upright = Quaternion::Euler(0, ShopCharacter::HeadingOf(FacingDirection()), 0);
     GetObject()->SetRotation(upright);
     if (currentRigidBody)
         currentRigidBody->SetRotation(upright);
