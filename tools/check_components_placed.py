@@ -164,6 +164,7 @@ LEFT_UNPLACED = {
         "the escape ride's track parts, being built",
     "Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontDistanceInfo": "the escape ride's HUD, being built",
     "Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontTricksInfo": "the escape ride's HUD, being built",
+    "Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontGameScoreInfo": "the escape ride's HUD, being built",
     "Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontScoreResultInfo":
         "the escape ride's how-to-play card, being built",
     "Dudu.Gorvane.EscapeQuelmont.TiltPlatform": "the escape ride's track parts, being built",

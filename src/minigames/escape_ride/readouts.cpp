@@ -3,8 +3,10 @@
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/text/text.h"
 #include "minigames/escape_ride/game_manager.h"
+#include "minigames/framework/audio/audio_player.h"
 #include "minigames/framework/motion/motions.h"
 #include "minigames/framework/util/game_util.h"
+#include "minigames/framework/util/math_util.h"
 
 LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::EscapeQuelmontDistanceInfo, Engine::Behaviour,
              Fields(distanceTextField, canvasGroup), Methods(SetCurrentValue, SetVisible))
@@ -14,6 +16,9 @@ LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::EscapeQuelmontTricksInfo, Engine::Be
                     frontFlipsValueTextField, airTimeValueTextField, canvasGroup),
              Methods(PlayBounceWheelie, PlayBounceBackFlips, PlayBounceFrontFlips,
                      PlayBounceAirTime, SetVisible, ResetToStart, Pause, Resume))
+LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::EscapeQuelmontGameScoreInfo, Engine::Behaviour,
+             Fields(valueTextField, containerTransform, canvasGroup, canPlayAudio),
+             Watched(currentValue, isVisible), Methods(SetVisible, ResetToStart, Pause, Resume))
 LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::EscapeQuelmontScoreResultInfo, Engine::Behaviour,
              Fields(timeInfoTextField, backFlipInfoTextField, frontFlipInfoTextField,
                     wheelieInfoTextField, airTimeInfoTextField, noCrashInfoTextField))
@@ -25,6 +30,20 @@ constexpr float BounceScale = 1.1f;
 constexpr float BounceUpTime = 0.1f;
 constexpr float BounceHoldTime = 0.05f;
 constexpr float BounceDownTime = 0.3f;
+
+constexpr char ScalePulseId[] = "scalePulse";
+constexpr char ValueToId[] = "valueTo";
+constexpr char ScoreLoopSound[] = "scoreLoop";
+constexpr float ScorePulseScale = 0.1f;
+constexpr float ScorePulseTime = 0.7f;
+constexpr float ScoreSettleTime = 0.3f;
+/// Points counted in a second, and the count's shortest and longest times.
+constexpr float CountRate = 250;
+constexpr float CountMinTime = 0.3f;
+constexpr float CountMaxTime = 2;
+constexpr float LoopVolume = 0.2f;
+constexpr float LoopVolumeMin = 0.1f;
+constexpr float LoopVolumeMax = 0.3f;
 
 void Write(const Ref<Text>& field, const std::string& text) {
     if (field)
@@ -106,6 +125,113 @@ void EscapeQuelmontTricksInfo::Resume() {
     SetEnabled(true);
     if (const auto motions = GetComponent<MotionManager>())
         motions->SetEnabled(true);
+}
+
+void EscapeQuelmontGameScoreInfo::SetCurrentValue(int value) {
+    currentValue = value;
+    Write(valueTextField, StringUtil::ToNumber(float(value)));
+}
+
+void EscapeQuelmontGameScoreInfo::SetVisible(bool value) {
+    isVisible = value;
+    if (canvasGroup)
+        canvasGroup->SetAlpha(value ? 1 : 0);
+}
+
+void EscapeQuelmontGameScoreInfo::ResetToStart() {
+    SetCurrentValue(0);
+    if (containerTransform)
+        containerTransform->SetLocalScale(Vector3::One);
+    SetVisible(true);
+    GetOrAddComponent<MotionManager>()->Clear();
+    m_Count = {};
+    for (const Ref<AudioChannel>& channel :
+         GetObject()->GetComponentsInChildren<AudioChannel>(Search::WithInactive))
+        channel->Stop();
+    scoreLoopAudio = {};
+}
+
+void EscapeQuelmontGameScoreInfo::StartScaleBounce() {
+    const Ref<MotionManager> motions = GetOrAddComponent<MotionManager>();
+    motions->RemoveById(ScalePulseId);
+    if (!containerTransform)
+        return;
+    const MotionUtil::Sequence pulse =
+        MotionUtil::ScalePulse(ScorePulseScale, ScorePulseTime, -1, containerTransform);
+    pulse->id = ScalePulseId;
+    motions->Add(pulse);
+}
+
+void EscapeQuelmontGameScoreInfo::StopScaleBounce() {
+    const Ref<MotionManager> motions = GetOrAddComponent<MotionManager>();
+    motions->RemoveById(ScalePulseId);
+    if (!containerTransform)
+        return;
+    auto settle = MakeMotion<ScaleMotion>({ScoreSettleTime}, 1.0f, containerTransform);
+    settle->id = ScalePulseId;
+    motions->Add(settle);
+}
+
+float EscapeQuelmontGameScoreInfo::CountDuration(int from, int to) {
+    return std::clamp(float(std::abs(to - from)) / CountRate, CountMinTime, CountMaxTime);
+}
+
+void EscapeQuelmontGameScoreInfo::AnimateValueTo(int value, float startDelay) {
+    const Ref<MotionManager> motions = GetOrAddComponent<MotionManager>();
+    motions->RemoveById(ValueToId);
+    StopLoopAudio();
+    m_Count =
+        MakeMotion<NumberMotion>({CountDuration(currentValue, value), Linear::easeNone, startDelay},
+                                 float(currentValue), float(value));
+    m_Count->id = ValueToId;
+    m_Count->onStart = {this, &EscapeQuelmontGameScoreInfo::OnCountStarted};
+    m_Count->onApply.Add(this, [this](float counted) {
+        SetCurrentValue(Math::RoundToInt(counted));
+        // The tick grows louder the longer the count runs.
+        if (scoreLoopAudio && m_Count)
+            scoreLoopAudio->SetVolume(FloatExtensions::Normalize(
+                m_Count->time, CountMinTime, CountMaxTime, LoopVolumeMin, LoopVolumeMax, true));
+    });
+    m_Count->onComplete = {this, &EscapeQuelmontGameScoreInfo::OnCounted};
+    motions->Add(m_Count, false);
+}
+
+void EscapeQuelmontGameScoreInfo::OnCountStarted() {
+    StartScaleBounce();
+    if (!isVisible || !canPlayAudio)
+        return;
+    if (const auto audio = GetComponent<AudioPlayer>())
+        scoreLoopAudio =
+            audio->PlayAudio(ScoreLoopSound, LoopVolume, AudioLayerType::SFX, 1, 0, true);
+}
+
+void EscapeQuelmontGameScoreInfo::OnCounted() {
+    StopLoopAudio();
+    StopScaleBounce();
+}
+
+void EscapeQuelmontGameScoreInfo::StopLoopAudio() {
+    if (scoreLoopAudio) {
+        scoreLoopAudio->Stop();
+        scoreLoopAudio->Destroy();
+    }
+    scoreLoopAudio = {};
+}
+
+void EscapeQuelmontGameScoreInfo::Pause() {
+    SetEnabled(false);
+    if (const auto motions = GetComponent<MotionManager>())
+        motions->SetEnabled(false);
+    if (scoreLoopAudio)
+        scoreLoopAudio->Pause();
+}
+
+void EscapeQuelmontGameScoreInfo::Resume() {
+    SetEnabled(true);
+    if (const auto motions = GetComponent<MotionManager>())
+        motions->SetEnabled(true);
+    if (scoreLoopAudio)
+        scoreLoopAudio->Resume();
 }
 
 void EscapeQuelmontScoreResultInfo::OnStart() {

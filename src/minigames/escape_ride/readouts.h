@@ -11,6 +11,11 @@ class CanvasGroup;
 class Text;
 }
 
+namespace Dudu {
+class AudioChannel;
+class NumberMotion;
+}
+
 namespace Dudu::Gorvane::EscapeQuelmont {
 
 /// The feet left to the exit.
@@ -62,6 +67,38 @@ private:
     void PlayBounce(const Ref<SceneObject>& container);
 
     LUM_TYPE(EscapeQuelmontTricksInfo)
+};
+
+/// The trick score, which counts up to each new total with a ticking sound and a bounce.
+class EscapeQuelmontGameScoreInfo : public Behaviour, public IPauseable {
+public:
+    Ref<Text> valueTextField;
+    Ref<SceneObject> containerTransform;
+    Ref<CanvasGroup> canvasGroup;
+    bool canPlayAudio = true;
+    int currentValue = 0;
+    bool isVisible = true;
+    Ref<AudioChannel> scoreLoopAudio;
+
+    void SetCurrentValue(int value);
+    void SetVisible(bool value);
+    void ResetToStart();
+    void StartScaleBounce();
+    void StopScaleBounce();
+    /// Takes a second for every 250 points, within 0.3 to 2 seconds.
+    void AnimateValueTo(int value, float startDelay);
+    static float CountDuration(int from, int to);
+    void Pause() override;
+    void Resume() override;
+
+private:
+    void OnCountStarted();
+    void OnCounted();
+    void StopLoopAudio();
+
+    std::shared_ptr<NumberMotion> m_Count;
+
+    LUM_TYPE(EscapeQuelmontGameScoreInfo)
 };
 
 /// How a ride is scored: the time bonus at most, and the points of each trick unit.

@@ -56,5 +56,29 @@ children:
     EXPECT_EQ(text("NoCrash"), "+500 pts");
 }
 
+TEST_F(ReadoutsTest, TheScoreCountsUpInTimeByTheSizeOfTheStep) {
+    EXPECT_FLOAT_EQ(EscapeQuelmontGameScoreInfo::CountDuration(0, 100), 0.4f);
+    EXPECT_FLOAT_EQ(EscapeQuelmontGameScoreInfo::CountDuration(0, 1000), 2);
+    EXPECT_FLOAT_EQ(EscapeQuelmontGameScoreInfo::CountDuration(500, 490), 0.3f);
+    const auto score = Spawn(R"(
+name: Score
+components:
+  Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontGameScoreInfo: {valueTextField: ./Value, containerTransform: ./Value}
+children: [{name: Value, components: {Text: {}}}]
+)")
+                           ->GetComponent<EscapeQuelmontGameScoreInfo>();
+    score->SetVisible(false);
+    score->AnimateValueTo(1000, 0.1f);
+    RunFor(1.1);
+    EXPECT_GT(score->currentValue, 300);
+    EXPECT_LT(score->currentValue, 700);
+    EXPECT_FALSE(score->scoreLoopAudio) << "a hidden counter counts without its tick";
+    RunFor(1.5);
+    EXPECT_EQ(score->currentValue, 1000);
+    EXPECT_EQ(score->valueTextField->GetText(), "1,000");
+    RunFor(0.5);
+    EXPECT_NEAR(score->containerTransform->GetLocalScale().x, 1, 1e-3f);
+}
+
 }
 }
