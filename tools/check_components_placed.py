@@ -165,6 +165,8 @@ LEFT_UNPLACED = {
     "Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontDistanceInfo": "the escape ride's HUD, being built",
     "Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontTricksInfo": "the escape ride's HUD, being built",
     "Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontGameScoreInfo": "the escape ride's HUD, being built",
+    "Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontGameClockTimeBonusScoreInfo":
+        "the escape ride's HUD clock, being built",
     "Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontScoreResultInfo":
         "the escape ride's how-to-play card, being built",
     "Dudu.Gorvane.EscapeQuelmont.TiltPlatform": "the escape ride's track parts, being built",

@@ -16,6 +16,9 @@ LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::EscapeQuelmontTricksInfo, Engine::Be
                     frontFlipsValueTextField, airTimeValueTextField, canvasGroup),
              Methods(PlayBounceWheelie, PlayBounceBackFlips, PlayBounceFrontFlips,
                      PlayBounceAirTime, SetVisible, ResetToStart, Pause, Resume))
+LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::EscapeQuelmontGameClockTimeBonusScoreInfo,
+             Engine::Behaviour, Fields(valueTextField, contentTransform, canvasGroup),
+             Methods(ResetToStart, SetAnimatedIn, SetAnimatedOut, Pause, Resume))
 LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::EscapeQuelmontGameScoreInfo, Engine::Behaviour,
              Fields(valueTextField, containerTransform, canvasGroup, canPlayAudio),
              Watched(currentValue, isVisible), Methods(SetVisible, ResetToStart, Pause, Resume))
@@ -44,6 +47,10 @@ constexpr float CountMaxTime = 2;
 constexpr float LoopVolume = 0.2f;
 constexpr float LoopVolumeMin = 0.1f;
 constexpr float LoopVolumeMax = 0.3f;
+
+/// How far the time bonus rises as it goes, and how long it takes.
+constexpr float BonusSlide = 50;
+constexpr float BonusSlideTime = 0.7f;
 
 void Write(const Ref<Text>& field, const std::string& text) {
     if (field)
@@ -125,6 +132,93 @@ void EscapeQuelmontTricksInfo::Resume() {
     SetEnabled(true);
     if (const auto motions = GetComponent<MotionManager>())
         motions->SetEnabled(true);
+}
+
+void EscapeQuelmontGameClockTimeBonusScoreInfo::OnCreate() {
+    if (const Ref<RectTransform> rect = GetObject()->GetRect())
+        originSizeDelta = rect->GetSizeDelta();
+    if (contentTransform)
+        contentOriginPosition = contentTransform->GetAnchoredPosition();
+}
+
+Ref<MotionManager> EscapeQuelmontGameClockTimeBonusScoreInfo::Motions() {
+    return GetOrAddComponent<MotionManager>();
+}
+
+void EscapeQuelmontGameClockTimeBonusScoreInfo::SetAlpha(float alpha) {
+    if (canvasGroup)
+        canvasGroup->SetAlpha(alpha);
+}
+
+void EscapeQuelmontGameClockTimeBonusScoreInfo::SetCurrentValue(int value) {
+    Write(valueTextField, "+" + StringUtil::ToNumber(float(value)));
+}
+
+void EscapeQuelmontGameClockTimeBonusScoreInfo::ResetToStart() {
+    Motions()->Clear();
+    SetAnimatedIn();
+    if (const Ref<RectTransform> rect = GetObject()->GetRect())
+        rect->SetSizeDelta(originSizeDelta);
+    SetCurrentValue(0);
+}
+
+void EscapeQuelmontGameClockTimeBonusScoreInfo::SetAnimatedIn() {
+    if (contentTransform)
+        contentTransform->SetAnchoredPosition(contentOriginPosition);
+    SetAlpha(1);
+    Motions()->Clear();
+}
+
+void EscapeQuelmontGameClockTimeBonusScoreInfo::SetAnimatedOut() {
+    if (contentTransform)
+        contentTransform->SetAnchoredPosition(contentOriginPosition + Vector2(0, BonusSlide));
+    SetAlpha(0);
+    Motions()->Clear();
+}
+
+void EscapeQuelmontGameClockTimeBonusScoreInfo::AnimateIn(float startDelay) {
+    Motions()->Clear();
+    if (!contentTransform)
+        return;
+    contentTransform->SetAnchoredPosition(contentOriginPosition + Vector2(0, BonusSlide));
+    auto slide = MakeMotion<AnchoredPositionMotion>({BonusSlideTime, Back::easeOut, startDelay},
+                                                    contentOriginPosition, contentTransform);
+    slide->onStart = {this, [this] { SetAlpha(1); }};
+    Motions()->Add(slide);
+}
+
+void EscapeQuelmontGameClockTimeBonusScoreInfo::AnimateOut(float startDelay) {
+    if (!contentTransform)
+        return;
+    auto slide = MakeMotion<AnchoredPositionMotion>({BonusSlideTime, Back::easeOut, startDelay},
+                                                    contentOriginPosition + Vector2(0, BonusSlide),
+                                                    contentTransform);
+    slide->onComplete = {this, [this] { SetAlpha(0); }};
+    Motions()->Add(slide);
+}
+
+void EscapeQuelmontGameClockTimeBonusScoreInfo::AnimateWidthTo(float width, float startDelay,
+                                                               float duration) {
+    const Ref<RectTransform> rect = GetObject()->GetRect();
+    if (!rect)
+        return;
+    auto widen = MakeMotion<NumberMotion>({duration, Quadratic::easeOut, startDelay},
+                                          rect->GetSizeDelta().x, width);
+    widen->onApply.Add(this, [rect](float value) {
+        if (rect)
+            rect->SetSizeDelta({value, rect->GetSizeDelta().y});
+    });
+    Motions()->Add(widen, false);
+}
+
+void EscapeQuelmontGameClockTimeBonusScoreInfo::Pause() {
+    if (const auto motions = GetComponent<MotionManager>())
+        motions->Pause();
+}
+
+void EscapeQuelmontGameClockTimeBonusScoreInfo::Resume() {
+    if (const auto motions = GetComponent<MotionManager>())
+        motions->Resume();
 }
 
 void EscapeQuelmontGameScoreInfo::SetCurrentValue(int value) {

@@ -13,6 +13,7 @@ class Text;
 
 namespace Dudu {
 class AudioChannel;
+class MotionManager;
 class NumberMotion;
 }
 
@@ -67,6 +68,35 @@ private:
     void PlayBounce(const Ref<SceneObject>& container);
 
     LUM_TYPE(EscapeQuelmontTricksInfo)
+};
+
+/// The time bonus under the clock: "+2,000", which slides in and out and widens as it falls.
+class EscapeQuelmontGameClockTimeBonusScoreInfo : public Behaviour, public IPauseable {
+public:
+    Ref<Text> valueTextField;
+    Ref<RectTransform> contentTransform;
+    Ref<CanvasGroup> canvasGroup;
+
+    void SetCurrentValue(int value);
+    void ResetToStart();
+    void SetAnimatedIn();
+    void SetAnimatedOut();
+    void AnimateIn(float startDelay);
+    void AnimateOut(float startDelay);
+    /// The label's own width, in its canvas's units.
+    void AnimateWidthTo(float width, float startDelay, float duration);
+    void Pause() override;
+    void Resume() override;
+
+private:
+    void OnCreate() override;
+    Ref<MotionManager> Motions();
+    void SetAlpha(float alpha);
+
+    Vector2 originSizeDelta;
+    Vector2 contentOriginPosition;
+
+    LUM_TYPE(EscapeQuelmontGameClockTimeBonusScoreInfo)
 };
 
 /// The trick score, which counts up to each new total with a ticking sound and a bounce.

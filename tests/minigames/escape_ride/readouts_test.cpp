@@ -1,3 +1,4 @@
+#include "engine/ui/canvas/canvas.h"
 #include "engine/ui/text/text.h"
 #include "minigames/escape_ride/readouts.h"
 #include "support/engine_test.h"
@@ -78,6 +79,37 @@ children: [{name: Value, components: {Text: {}}}]
     EXPECT_EQ(score->valueTextField->GetText(), "1,000");
     RunFor(0.5);
     EXPECT_NEAR(score->containerTransform->GetLocalScale().x, 1, 1e-3f);
+}
+
+TEST_F(ReadoutsTest, TheTimeBonusSlidesInAndOutAndWidensAsItFalls) {
+    const auto bonus = Spawn(R"(
+name: Bonus
+rect: {size: [284, 60]}
+components:
+  CanvasGroup: {}
+  Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontGameClockTimeBonusScoreInfo:
+    {valueTextField: ./Content/Value, contentTransform: ./Content, canvasGroup: .}
+children:
+  - {name: Content, rect: {}, children: [{name: Value, rect: {}, components: {Text: {}}}]}
+)")
+                           ->GetComponent<EscapeQuelmontGameClockTimeBonusScoreInfo>();
+    bonus->SetCurrentValue(2000);
+    EXPECT_EQ(bonus->valueTextField->GetText(), "+2,000");
+    const Ref<CanvasGroup> group = bonus->canvasGroup;
+    bonus->AnimateOut(0);
+    RunFor(1);
+    EXPECT_EQ(group->GetAlpha(), 0);
+    EXPECT_NEAR(bonus->contentTransform->GetAnchoredPosition().y, 50, 1e-3f);
+    bonus->AnimateIn(0.2f);
+    RunFor(1);
+    EXPECT_EQ(group->GetAlpha(), 1);
+    EXPECT_NEAR(bonus->contentTransform->GetAnchoredPosition().y, 0, 1e-3f);
+    bonus->AnimateWidthTo(335, 0, 0.3f);
+    RunFor(0.5);
+    EXPECT_NEAR(bonus->GetObject()->GetRect()->GetSizeDelta().x, 335, 1e-3f);
+    bonus->ResetToStart();
+    EXPECT_NEAR(bonus->GetObject()->GetRect()->GetSizeDelta().x, 284, 1e-3f);
+    EXPECT_EQ(bonus->valueTextField->GetText(), "+0");
 }
 
 }
