@@ -3,6 +3,7 @@
 #include "engine/physics3d/physics3d.h"
 #include "minigames/brinkwell/fire_rescue/danger_status.h"
 #include "minigames/brinkwell/fire_rescue/game_camera.h"
+#include "minigames/brinkwell/fire_rescue/hud.h"
 #include "minigames/brinkwell/fire_rescue/local_player.h"
 #include "minigames/brinkwell/fire_rescue/markers.h"
 #include "minigames/brinkwell/fire_rescue/scene_environment.h"
@@ -54,6 +55,7 @@ namespace {
 constexpr char QuitAccept[] = "QUIT";
 constexpr char AnchorMotionId[] = "anchorOffset";
 constexpr float MenuReopenDelay = 0.5f;
+constexpr float TitleScreenDelay = 0.5f;
 constexpr float DimmedAlpha = 0.5f;
 constexpr float SmokeOutSeconds = 0.3f;
 constexpr float BorderOutDelay = 0.2f;
@@ -370,7 +372,11 @@ void FireRescueGameManager::ResetCanvasContainerAnchorOffset() {
 
 void FireRescueGameManager::ShowTitleScreen(Action<> onComplete) {
     SetInteractionEnabled(false);
-    // TODO(wire): FireRescueHud::ShowTitleScreen
+    hud->ShowTitleScreen(TitleScreenDelay, {this, [this, onComplete] {
+                                                SetInteractionEnabled(true);
+                                                if (onComplete)
+                                                    onComplete();
+                                            }});
 }
 
 void FireRescueGameManager::ShowObjectivesMessage(float startDelay, Action<> onClosed) {
