@@ -31,38 +31,45 @@ constexpr char MovingPlatformName[] = "MovingPlatform";
 
 }
 
+std::shared_ptr<SequenceMotion> BuildMovementPath(const Ref<SceneObject>& object,
+                                                  std::vector<MovementPathNode>& nodes,
+                                                  float moveSpeed, bool isPingPong, bool isReversed,
+                                                  const Action<>& onLegStart,
+                                                  const Action<>& onLegComplete) {
+    const auto sequence = MakeSequence();
+    sequence->repeatTotal = -1;
+    sequence->deltaSpeed = moveSpeed;
+    if (isReversed)
+        std::ranges::reverse(nodes);
+    const auto addLeg = [&](Vector3 target, const MovementPathNode& node) {
+        auto leg = MakeMotion<PositionMotion>({node.duration, Linear::easeNone, node.startDelay},
+                                              target, object, true);
+        leg->onStart = onLegStart;
+        leg->onComplete = onLegComplete;
+        sequence->Add(leg);
+    };
+    const float sign = isReversed ? -1.0f : 1.0f;
+    Vector3 position = object->GetLocalPosition();
+    for (const MovementPathNode& node : nodes) {
+        position += node.direction * node.distance * sign;
+        addLeg(position, node);
+    }
+    if (isPingPong) {
+        for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
+            position -= node->direction * node->distance * sign;
+            addLeg(position, *node);
+        }
+    }
+    return sequence;
+}
+
 void MovingPlatform::OnCreate() {
     currentRigidBody = GetComponent<Body2D>();
     startPosition = GetObject()->GetLocalPosition();
     if (pathNodes.empty())
         return;
-    sequenceMotion = MakeSequence();
-    sequenceMotion->repeatTotal = -1;
-    sequenceMotion->deltaSpeed = moveSpeed;
-    if (isReversed)
-        std::ranges::reverse(pathNodes);
-    const float sign = isReversed ? -1.0f : 1.0f;
-    Vector3 position = GetObject()->GetLocalPosition();
-    for (const MovementPathNode& node : pathNodes) {
-        position += node.direction * node.distance * sign;
-        AddLeg(position, node);
-    }
-    if (isPingPong) {
-        for (auto node = pathNodes.rbegin(); node != pathNodes.rend(); ++node) {
-            position -= node->direction * node->distance * sign;
-            AddLeg(position, *node);
-        }
-    }
+    sequenceMotion = BuildMovementPath(GetObject(), pathNodes, moveSpeed, isPingPong, isReversed);
     sequenceMotion->Update(startTimeOffset);
-}
-
-void MovingPlatform::AddLeg(Vector3 target, const MovementPathNode& node) {
-    const auto leg = std::make_shared<PositionMotion>();
-    leg->SetParameters(target, GetObject(), true);
-    leg->duration = node.duration;
-    leg->startDelay = node.startDelay;
-    leg->ease = Linear::easeNone;
-    sequenceMotion->Add(leg);
 }
 
 void MovingPlatform::OnPhysicsStep() {

@@ -23,6 +23,16 @@ struct MovementPathNode {
     LUM_RECORD(MovementPathNode)
 };
 
+/// The endless sequence of legs by which a platform or a saw travels its path from where its
+/// object stands: each leg moves the local position on by its node, back again for a ping-pong
+/// path; a reversed path takes the nodes backwards and the other way. `onLegStart` and
+/// `onLegComplete` hear each leg, when given. Sorts the nodes in place when reversed.
+std::shared_ptr<SequenceMotion> BuildMovementPath(const Ref<SceneObject>& object,
+                                                  std::vector<MovementPathNode>& nodes,
+                                                  float moveSpeed, bool isPingPong, bool isReversed,
+                                                  const Action<>& onLegStart = {},
+                                                  const Action<>& onLegComplete = {});
+
 /// A platform that travels its path for ever and carries those who ride it.
 class MovingPlatform : public RestoredAfterPause,
                        public ISceneResettable,
@@ -51,7 +61,6 @@ private:
     void OnPhysicsStep() override;
     void OnContactBegin(const Contact2D& contact) override;
     void OnContactEnd(const Contact2D& contact) override;
-    void AddLeg(Vector3 target, const MovementPathNode& node);
 
     std::shared_ptr<SequenceMotion> sequenceMotion;
     Vector3 startPosition;
