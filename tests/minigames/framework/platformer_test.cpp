@@ -1,6 +1,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/input/input_feed.h"
 #include "engine/input/on_screen_input.h"
+#include "engine/ui/canvas/canvas.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "minigames/framework/platformer/abilities.h"
@@ -457,6 +458,15 @@ TEST_F(PlatformerPoints, AnElementKnowsItsEdgesAndWhetherItIsInTheLastBlock) {
 class PickupTest : public CharacterTest {
 protected:
     PickupTest() {
+        // The look of a pickup's floating points.
+        AddContent("pt/score.template.yaml", R"(
+name: Score
+components:
+  CanvasGroup: {}
+  Dudu.Platformer.FloatingScore: {m_Text: ./Label, m_Group: ., m_Rise: 1, m_Duration: 0.8}
+children:
+  - {name: Label, components: {Text: {}}}
+)");
         m_Health = m_Object->AddComponent<Health>();
         m_Keeper =
             Spawn("components: {Dudu.Platformer.PointsKeeper: {}}")->GetComponent<PointsKeeper>();
@@ -498,6 +508,21 @@ TEST_F(PickupTest, PointsAndHealthAreTakenOnceByWalkingIntoThem) {
     EXPECT_FALSE(coin->IsActiveSelf());
     EXPECT_EQ(m_Health->GetCurrentHealth(), 7);
     EXPECT_FALSE(heart->IsActiveSelf());
+}
+
+TEST_F(PickupTest, APickupsPointsFloatUpFromItAndFade) {
+    Place(2, "Dudu.Platformer.PointsPickup: {m_PointsToAdd: 5, m_FloatingScore: pt/score}");
+    OnScreenInput::SetAxisShare(this, "Horizontal", 1);
+    ASSERT_TRUE(RunUntil([] { return bool(FindComponent<FloatingScore>()); }, 2));
+    OnScreenInput::SetAxisShare(this, "Horizontal", 0);
+    const Ref<FloatingScore> score = FindComponent<FloatingScore>();
+    EXPECT_EQ(score->GetObject()->FindChild("Label")->GetComponent<Text>()->GetText(), "+5");
+    EXPECT_NEAR(score->GetObject()->GetPosition().x, 2, 1e-4f);
+    RunFor(0.4);
+    EXPECT_GT(score->GetObject()->GetPosition().y, 1.3f);
+    EXPECT_LT(score->GetComponent<CanvasGroup>()->GetAlpha(), 1);
+    RunFor(0.5);
+    EXPECT_FALSE(score);
 }
 
 TEST_F(PickupTest, TheSlowTimePickupHalvesTheGamesPaceForASecondOfRealTime) {

@@ -58,6 +58,7 @@ void TrapDamage::OnOverlapBegin(Ref<Collider2D> other) {
 }
 
 void Antidote::Pick(const Ref<Dudu::Platformer::Character>& picker) {
+    ShowFloatingScore(AntidotePoints);
     if (const Ref<Dudu::Platformer::PointsKeeper> keeper =
             Dudu::Platformer::PointsKeeper::Instance())
         keeper->AddPoints(AntidotePoints);

@@ -1,6 +1,7 @@
 #include "minigames/framework/platformer/pickups.h"
 
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas/canvas.h"
 #include "engine/ui/text/text.h"
 #include "minigames/framework/platformer/character.h"
 #include "minigames/framework/platformer/health.h"
@@ -8,7 +9,9 @@
 
 LUM_DESCRIBE(Dudu::Platformer::PlatformerHud, Engine::Behaviour,
              Fields(m_PointsText, m_Splash, m_PauseScreen, m_OptionsScreen))
-LUM_DESCRIBE(Dudu::Platformer::Pickup, Engine::Behaviour, Fields(m_Effect))
+LUM_DESCRIBE(Dudu::Platformer::FloatingScore, Engine::Behaviour,
+             Fields(m_Text, m_Group, m_Rise, m_Duration))
+LUM_DESCRIBE(Dudu::Platformer::Pickup, Engine::Behaviour, Fields(m_Effect, m_FloatingScore))
 LUM_DESCRIBE(Dudu::Platformer::PointsPickup, Dudu::Platformer::Pickup, Fields(m_PointsToAdd))
 LUM_DESCRIBE(Dudu::Platformer::HealthPickup, Dudu::Platformer::Pickup, Fields(m_HealthToGive))
 LUM_DESCRIBE(Dudu::Platformer::TimeModifier, Engine::Behaviour, Fields(Effect, TimeSpeed, Duration))
@@ -48,6 +51,41 @@ void PlatformerHud::SetPanel(std::string name, bool shown) {
     panel->SetActive(shown);
 }
 
+Ref<FloatingScore> FloatingScore::Show(const Ref<Template>& look, Vector3 at, int points) {
+    const Ref<SceneObject> made = Instantiate(look);
+    made->SetPosition(at);
+    const Ref<FloatingScore> score = made->GetComponent<FloatingScore>();
+    if (!score) {
+        Log::Error("[FloatingScore] The look '{}' has no FloatingScore", made->GetName());
+        Destroy(made);
+        return nullptr;
+    }
+    if (score->m_Text)
+        score->m_Text->SetText(fmt::format("+{}", points));
+    return score;
+}
+
+void FloatingScore::OnStart() {
+    StartRoutine(RiseAndFade());
+}
+
+Routine FloatingScore::RiseAndFade() {
+    const Vector3 from = GetObject()->GetPosition();
+    for (float shown = 0; shown < m_Duration; shown += Time::Delta()) {
+        const float share = shown / m_Duration;
+        GetObject()->SetPosition(from + Vector3(0, m_Rise * share, 0));
+        if (m_Group)
+            m_Group->SetAlpha(1 - share * share);
+        co_await NextFrame();
+    }
+    Destroy(GetObject());
+}
+
+void Pickup::ShowFloatingScore(int points) const {
+    if (m_FloatingScore)
+        FloatingScore::Show(m_FloatingScore, GetObject()->GetPosition(), points);
+}
+
 void Pickup::OnOverlapBegin(Ref<Collider2D> other) {
     TryPick(other);
 }
@@ -69,6 +107,7 @@ void Pickup::TryPick(const Ref<Collider2D>& other) {
 }
 
 void PointsPickup::Pick(const Ref<Character>&) {
+    ShowFloatingScore(m_PointsToAdd);
     if (const Ref<PointsKeeper> keeper = PointsKeeper::Instance())
         keeper->AddPoints(m_PointsToAdd);
 }

@@ -4,6 +4,7 @@
 #include "engine/physics2d/collider2d.h"
 
 namespace Engine {
+class CanvasGroup;
 class SpriteRenderer;
 class Text;
 }
@@ -36,6 +37,25 @@ private:
     LUM_TYPE(PlatformerHud)
 };
 
+/// The points that a pickup gave, rising from where it was taken and fading, then gone.
+class FloatingScore : public Behaviour {
+public:
+    /// A new one of the look's template at `at`, which reads "+points".
+    static Ref<FloatingScore> Show(const Ref<Template>& look, Vector3 at, int points);
+
+private:
+    void OnStart() override;
+    Routine RiseAndFade();
+
+    Ref<Text> m_Text;
+    Ref<CanvasGroup> m_Group;
+    /// World units over its life.
+    float m_Rise = 1;
+    float m_Duration = 0.8f;
+
+    LUM_TYPE(FloatingScore)
+};
+
 /// Something that a player's character takes by touching it: it does its part, shows its effect
 /// and goes.
 class Pickup : public Behaviour, public TriggerListener2D {
@@ -43,6 +63,8 @@ protected:
     virtual void Pick(const Ref<Character>& picker) = 0;
     /// Whether the player may take it now; a game's pickup may ask more of the player.
     virtual bool CanPick(const Ref<Character>& picker) const { return true; }
+    /// The points that it gave float up from it, where it has a look for them.
+    void ShowFloatingScore(int points) const;
 
 private:
     void OnOverlapBegin(Ref<Collider2D> other) override;
@@ -50,6 +72,7 @@ private:
     void TryPick(const Ref<Collider2D>& other);
 
     Ref<Template> m_Effect;
+    Ref<Template> m_FloatingScore;
 
     LUM_TYPE(Pickup)
 };
