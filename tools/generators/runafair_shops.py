@@ -131,10 +131,21 @@ def walls(shop):
     return pieces + [fence]
 
 
-def floor():
+def floor(shop):
+    """The shop's floor, and a patch of ground outside each door and behind the robot's flap,
+    where customers and the robot come from. The patches do not meet, so that no way runs round
+    the outside of the shop from one door to another."""
     size_x, size_z = HALF_W * 2 + 10, HALF_D * 2 + 8
-    return {"name": "Floor", "tag": "Floor", "components": {
-        "BoxCollider": {"size": [size_x, 1, size_z], "center": [0, -0.5, 0]},
+    pads = []
+    for index, (side, z) in enumerate(shop["doors"]):
+        x = (HALF_W + 1.3) * (-1 if side == "left" else 1)
+        pads.append(({"name": f"Door Ground {index + 1}", "position": [x, 0, z]}, [2.6, 1, 2.6]))
+    if shop["robot"] is not None:
+        pads.append(({"name": "Robot Ground", "position": [shop["robot"], 0, HALF_D + 1.5]}, [2.2, 1, 2.8]))
+    patches = [place | {"tag": "Floor", "components": {
+        "BoxCollider": {"size": size, "center": [0, -0.5, 0]}}} for place, size in pads]
+    return {"name": "Floor", "tag": "Floor", "children": patches, "components": {
+        "BoxCollider": {"size": [HALF_W * 2 + WALL_T, 1, HALF_D * 2 + WALL_T], "center": [0, -0.5, 0]},
         "MeshRenderer": {"mesh": [
             {"box": [size_x + 30, 0.1, size_z + 30], "base": [0, -0.12, 0], "color": "grass"},
             {"box": [HALF_W * 2, 0.04, HALF_D * 2], "base": [0, -0.03, 0], "color": "sand+10"},
@@ -166,7 +177,7 @@ def piece(name, template, x, z, turn=0, extra=None):
 
 
 def shop_scene(shop):
-    children = [floor(), {"name": "walls", "children": walls(shop)}, scenery()]
+    children = [floor(shop), {"name": "walls", "children": walls(shop)}, scenery()]
     doors = []
     for index, (side, z) in enumerate(shop["doors"]):
         x = -HALF_W if side == "left" else HALF_W
