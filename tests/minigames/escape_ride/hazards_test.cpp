@@ -39,5 +39,52 @@ components:
     EXPECT_NEAR(saw->GetObject()->GetLocalPosition().y, 2, 1e-3f);
 }
 
+TEST_F(HazardsTest, ABoxKnockedHardTicksShakesAndBlowsAndAResetMendsIt) {
+    const auto box = Spawn(R"(
+name: Box Obstacle
+components:
+  Body2D: {}
+  BoxCollider2D: {size: [1, 1]}
+  Dudu.Gorvane.EscapeQuelmont.ExplodingBox:
+    boxTransform: ./Picture
+    ExplosionTemplate: {name: Boom, components: {Dudu.Gorvane.EscapeQuelmont.Explosion: {maxForce: 10}}}
+children: [{name: Picture}]
+)")
+                         ->GetComponent<ExplodingBox>();
+    box->InitialiseReset();
+    Contact2D knock;
+    knock.relativeVelocity = {2, 0};
+    static_cast<ContactListener2D&>(*box).OnContactBegin(knock);
+    EXPECT_FALSE(box->isCountingDown) << "a knock no harder than the limit";
+    knock.relativeVelocity = {2.1f, 0};
+    static_cast<ContactListener2D&>(*box).OnContactBegin(knock);
+    EXPECT_TRUE(box->isCountingDown);
+    RunFor(1);
+    box->ResetToStart();
+    EXPECT_FALSE(box->isCountingDown);
+    EXPECT_FLOAT_EQ(box->explodeTime, 3);
+    box->StartExplosion();
+    RunFor(3.2);
+    EXPECT_TRUE(box->isExploded);
+    EXPECT_TRUE(FindObject("Boom"));
+    box->ResetToStart();
+    EXPECT_FALSE(box->isExploded);
+}
+
+TEST_F(HazardsTest, ABlastPushesHarderNearAndLessTheLighterTheBody) {
+    const auto blast = Spawn("{components: {Dudu.Gorvane.EscapeQuelmont.Explosion: {radiusMin: 3, "
+                             "radiusMax: 3, minForce: 1, maxForce: 9}}}")
+                           ->GetComponent<Explosion>();
+    EXPECT_EQ(blast->ForceAt(2.9f), 9);
+    EXPECT_EQ(blast->ForceAt(3.1f), 1);
+    EXPECT_FLOAT_EQ(blast->DamageAt(2.9f), 0.5f);
+    EXPECT_FLOAT_EQ(blast->DamageAt(3.1f), 0.1f);
+    EXPECT_FLOAT_EQ(Explosion::MassShare(45), 0.5f);
+    EXPECT_FLOAT_EQ(Explosion::MassShare(200), 1);
+    EXPECT_FLOAT_EQ(Explosion::MassShare(5), 0.1f);
+    blast->radiusMin = 1;
+    EXPECT_FLOAT_EQ(blast->ForceAt(2), 5);
+}
+
 }
 }
