@@ -1,5 +1,7 @@
 #include "minigames/missions/laser/laser_states.h"
 
+#include <cmath>
+
 #include "minigames/framework/audio/audio_manager.h"
 #include "minigames/framework/developer/frame_rate_monitor.h"
 #include "minigames/framework/effects/black_fader.h"
@@ -277,7 +279,9 @@ Vantrix::MissionRun MisisonLaserCompleteState::RunOf(const MissionLaserGameManag
                  : session.resultType == MissionLaserSessionResultType::FAILED
                      ? Vantrix::MissionResultType::FAILED
                      : Vantrix::MissionResultType::NONE;
-    run.resultRows.emplace_back("Rooms",
+    if (session.passedTime > 0)
+        run.resultRows.emplace_back("Passed Time", int(std::floor(session.passedTime)));
+    run.resultRows.emplace_back("Rooms Cleared",
                                 fmt::format("{}/{}", session.currentRoom, session.roomTotal));
     return run;
 }

@@ -93,6 +93,20 @@ TEST_F(LaserPlayTest, AHazardWaitsAndHitsNothingWhileTheGameIsPaused) {
     EXPECT_TRUE(RunUntil([this] { return m_Game->sessionData.attempts == 1; }, 3));
 }
 
+TEST_F(LaserPlayTest, TheResultTellsTheRoomsClearedAndATimeOnlyWhenOneWasKept) {
+    m_Game->sessionData.currentRoom = 3;
+    m_Game->sessionData.roomTotal = 5;
+    const auto rows = [this] {
+        std::vector<std::string> shown;
+        for (const auto& [name, value] : MisisonLaserCompleteState::RunOf(*m_Game).resultRows)
+            shown.push_back(name + ": " + value.ToString());
+        return shown;
+    };
+    EXPECT_THAT(rows(), testing::ElementsAre("Rooms Cleared: 3/5"));
+    m_Game->sessionData.passedTime = 75.9f;
+    EXPECT_THAT(rows(), testing::ElementsAre("Passed Time: 75", "Rooms Cleared: 3/5"));
+}
+
 TEST_F(LaserPlayTest, LivesCountDownToALastChanceAndTheRunFailsWithTheLast) {
     StartTraining();
     const Ref<MissionLaserHud> hud = FindComponent<MissionLaserHud>();
