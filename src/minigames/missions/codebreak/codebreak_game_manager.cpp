@@ -101,16 +101,7 @@ void CodebreakGameManager::ReturnToMainMenu() {
 }
 
 void CodebreakGameManager::RestartGame() {
-    m_LoadingMessage = Instantiate(LoadingMessageTemplate);
-    // Resumed before the new state starts, which pauses the game again for its intro.
-    LoadGameAction = {this, [this] {
-                          if (m_LoadingMessage)
-                              Destroy(m_LoadingMessage);
-                          Resume();
-                          StartGame();
-                          LoadGameAction = {};
-                      }};
-    LoadGame();
+    RestartLevel(LoadingMessageTemplate);
 }
 
 std::vector<std::string> CodebreakGameManager::ObjectiveLabels() const {

@@ -119,7 +119,6 @@ private:
     void OnDestroy() override;
 
     StateSlot<CodebreakGameState> m_State;
-    Ref<SceneObject> m_LoadingMessage;
 
     LUM_TYPE(CodebreakGameManager)
 };

@@ -294,16 +294,7 @@ Ref<AudioChannel> MissionLaserGameManager::PlayAudio(std::string_view name, floa
 }
 
 void MissionLaserGameManager::RestartGame() {
-    m_LoadingMessage = Instantiate(LoadingMessageTemplate);
-    // The new play state pauses the game for its intro: resumed first, so that the pause holds.
-    LoadGameAction = {this, [this] {
-                          if (m_LoadingMessage)
-                              Destroy(m_LoadingMessage);
-                          Resume();
-                          StartGame();
-                          LoadGameAction = {};
-                      }};
-    LoadGame();
+    RestartLevel(LoadingMessageTemplate);
 }
 
 std::string MissionLaserGameManager::InstructionText() const {

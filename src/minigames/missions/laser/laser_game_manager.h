@@ -176,7 +176,6 @@ private:
 
     StateSlot<MissionLaserGameState> m_State;
     std::vector<RoutineHandle> m_LoadingRoutines;
-    Ref<SceneObject> m_LoadingMessage;
 
     LUM_TYPE(MissionLaserGameManager)
 };

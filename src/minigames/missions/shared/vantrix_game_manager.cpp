@@ -93,6 +93,21 @@ void VantrixMiniGameBaseManager::Resume() {
     VantrixPlayerUtil::GetHub()->SetPauseablesPaused(false);
 }
 
+void VantrixMiniGameBaseManager::RestartLevel(Ref<Template> loadingMessageTemplate) {
+    m_LoadingMessage = Instantiate(loadingMessageTemplate);
+    LoadGameAction = {this, &VantrixMiniGameBaseManager::OnRestartLoaded};
+    LoadGame();
+}
+
+void VantrixMiniGameBaseManager::OnRestartLoaded() {
+    if (m_LoadingMessage)
+        Destroy(m_LoadingMessage);
+    // The new play state pauses the game for its intro: resumed first, so that the pause holds.
+    Resume();
+    StartGame();
+    LoadGameAction = {};
+}
+
 void VantrixMiniGameBaseManager::FinishLoad() {
     LoadGameAction();
 }

@@ -51,6 +51,9 @@ public:
     void LetLoadCoverFade();
     /// "Are you sure you want to quit?", from the game's template: quits, or plays on.
     void AskToQuit(Ref<Template> acceptTemplate);
+    /// The same level loaded afresh under a loading message from `loadingMessageTemplate`, and
+    /// played again once it is ready.
+    void RestartLevel(Ref<Template> loadingMessageTemplate);
 
     void DoLoadGame() { LoadGame(); }
     /// What a game calls once its level is ready to play.
@@ -73,7 +76,10 @@ protected:
     void ReturnToHub(Ref<Template> sceneLoaderTemplate, bool wasChallenge, GameType gameType);
 
 private:
+    void OnRestartLoaded();
     Routine ReturnWhenLoaded(Ref<SceneObject> loader, bool wasChallenge, GameType gameType);
+
+    Ref<SceneObject> m_LoadingMessage;
 
     LUM_TYPE(VantrixMiniGameBaseManager)
 };

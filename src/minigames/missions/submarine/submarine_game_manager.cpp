@@ -199,16 +199,7 @@ Ref<AudioChannel> MinediveGameManager::PlayAudio(std::string_view name, float vo
 }
 
 void MinediveGameManager::RestartGame() {
-    m_LoadingMessage = Instantiate(LoadingMessageTemplate);
-    // The new play state pauses the game for its intro: resumed first, so that the pause holds.
-    LoadGameAction = {this, [this] {
-                          if (m_LoadingMessage)
-                              Destroy(m_LoadingMessage);
-                          Resume();
-                          StartGame();
-                          LoadGameAction = {};
-                      }};
-    DoLoadGame();
+    RestartLevel(LoadingMessageTemplate);
 }
 
 std::vector<std::string> MinediveGameManager::ObjectiveLabels() const {

@@ -125,7 +125,6 @@ private:
 
     StateSlot<MinediveGameState> m_State;
     std::vector<RoutineHandle> m_LoadingRoutines;
-    Ref<SceneObject> m_LoadingMessage;
 
     LUM_TYPE(MinediveGameManager)
 };
