@@ -108,7 +108,7 @@ void MissionLaserLoadGameState::Shutdown() {
 
 void MissionLaserActiveState::OnCreate() {
     gameManager = GetComponent<MissionLaserGameManager>();
-    // Each play state measures afresh: the one before took its monitor with it.
+    // The manager keeps one monitor for every play, so a restart goes on with its measurement.
     if (!gameManager->frameRateMonitor)
         gameManager->frameRateMonitor = gameManager->AddComponent<FrameRateMonitor>();
     frameRateMonitor = gameManager->frameRateMonitor;
@@ -254,9 +254,6 @@ void MissionLaserActiveState::Shutdown() {
         gameCamera->RemoveState();
     manager.onLifeLost.RemoveAll();
     manager.onRoomCompleted.RemoveAll();
-    if (manager.frameRateMonitor)
-        Destroy(manager.frameRateMonitor);
-    manager.frameRateMonitor = {};
 }
 
 void MisisonLaserCompleteState::OnCreate() {

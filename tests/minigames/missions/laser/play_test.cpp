@@ -1,6 +1,7 @@
 #include "core/save/vyx_prefs.h"
 #include "engine/ui/text/text.h"
 #include "minigames/framework/audio/audio_manager.h"
+#include "minigames/framework/developer/frame_rate_monitor.h"
 #include "minigames/missions/hub/vantrix_minigame.h"
 #include "minigames/missions/laser/laser_camera.h"
 #include "minigames/missions/laser/laser_droid.h"
@@ -163,6 +164,8 @@ TEST_F(LaserPlayTest, ARestartedLevelStaysStillBehindItsIntro) {
     m_Game->DoLoadGame();
     ASSERT_TRUE(
         RunUntil([this] { return bool(m_Game->GetState().As<MissionLaserActiveState>()); }));
+    ASSERT_TRUE(RunUntil([this] { return m_Game->frameRateMonitor->isReady; }));
+    const Ref<FrameRateMonitor> monitor = m_Game->frameRateMonitor;
     m_Game->RestartGame();
     ASSERT_TRUE(RunUntil([this] {
         return bool(m_Game->GetState().As<MissionLaserActiveState>()) &&
@@ -174,6 +177,8 @@ TEST_F(LaserPlayTest, ARestartedLevelStaysStillBehindItsIntro) {
     RunFor(1);
     EXPECT_FALSE(m_Game->sessionData.isStarted);
     EXPECT_EQ(laser->passedTime, clock) << "the world waits for the panel";
+    EXPECT_TRUE(monitor && monitor == m_Game->frameRateMonitor && monitor->isReady)
+        << "the measurement carries on through the restart";
 }
 
 TEST(LaserSwipeTest, ASwipeStepsByItsAngleRoundedToAnEighth) {
