@@ -179,6 +179,8 @@ LEFT_UNPLACED = {
         "the escape ride's how-to-play card, being built",
     "Dudu.Gorvane.EscapeQuelmont.ExplodingObstacle": "the escape ride's track parts, being built",
     "Dudu.Gorvane.EscapeQuelmont.Vat": "the escape ride's track parts, being built",
+    "Dudu.Gorvane.EscapeQuelmont.WaterArea": "the escape ride's track parts, being built",
+    "Dudu.Gorvane.EscapeQuelmont.WaterSpring": "the escape ride's water, being built",
     "Dudu.Gorvane.EscapeQuelmont.TiltPlatform": "the escape ride's track parts, being built",
     "Dudu.Gorvane.EscapeQuelmont.SpinningPlatform": "the escape ride's track parts, being built",
     "Dudu.Gorvane.EscapeQuelmont.ConveyorBeltPlatform": "the escape ride's track parts, being built",
