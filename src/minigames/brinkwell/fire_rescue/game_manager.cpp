@@ -4,6 +4,7 @@
 #include "minigames/brinkwell/fire_rescue/danger_status.h"
 #include "minigames/brinkwell/fire_rescue/game_camera.h"
 #include "minigames/brinkwell/fire_rescue/hud.h"
+#include "minigames/brinkwell/fire_rescue/load_state.h"
 #include "minigames/brinkwell/fire_rescue/local_player.h"
 #include "minigames/brinkwell/fire_rescue/markers.h"
 #include "minigames/brinkwell/fire_rescue/scene_environment.h"
@@ -157,7 +158,7 @@ void FireRescueGameManager::SetRandomLevel(int) {
 
 void FireRescueGameManager::DoLoadGame() {
     levelData = gameData->GetLevel(currentLevel);
-    // TODO(wire): FireRescueLoadGameState::Startup
+    SetState<FireRescueLoadGameState>();
 }
 
 void FireRescueGameManager::DoStartGame() {
