@@ -184,6 +184,12 @@ LEFT_UNPLACED = {
     "Dudu.Gorvane.EscapeQuelmont.TiltPlatform": "the escape ride's track parts, being built",
     "Dudu.Gorvane.EscapeQuelmont.SpinningPlatform": "the escape ride's track parts, being built",
     "Dudu.Gorvane.EscapeQuelmont.ConveyorBeltPlatform": "the escape ride's track parts, being built",
+    "Dudu.Gorvane.EscapeQuelmont.SystemsShutdownBehaviour":
+        "added by the escape ride's active state, being built",
+    "Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontSystemShutdownMessage":
+        "the escape ride's HUD, being built",
+    "Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontSystemShutdownComputer":
+        "the escape ride's HUD, being built",
     "Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontGameBehaviour":
         "the base of the escape ride's systems shutdown, being built",
     "Dudu.Vantrix.VantrixMiniGameBaseManager": "the base of the mission games' managers, to come",
