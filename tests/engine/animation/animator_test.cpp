@@ -37,6 +37,24 @@ TEST_F(AnimatorTest, ATriggerLatchesUntilItIsUsedOrReset) {
     EXPECT_EQ(animator->GetState().name, "C");
 }
 
+TEST_F(AnimatorTest, TwoTriggersSetTogetherFireOnFollowingUpdatesAndAreUsedUp) {
+    const auto animator = SpawnGraph(R"({states: {
+        Idle: {loop: true},
+        Wave: {on: Wave, length: 1, then: Idle, events: {0: {Note: wave}}},
+        Nod: {on: Nod, length: 1, then: Idle, events: {0: {Note: nod}}}}})");
+    animator->SetTrigger("Nod");
+    animator->SetTrigger("Wave");
+    animator->Advance(0.1f);
+    EXPECT_EQ(TakeNotes(), "wave");
+    animator->Advance(0.1f);
+    EXPECT_EQ(TakeNotes(), "nod");
+    EXPECT_EQ(animator->GetState().name, "Nod");
+    animator->Advance(1);
+    animator->Advance(1);
+    EXPECT_EQ(TakeNotes(), "");
+    EXPECT_EQ(animator->GetState().name, "Idle");
+}
+
 TEST_F(AnimatorTest, FromAnyStateATriggerRestartsAndAFlagDoesNot) {
     const auto animator = SpawnGraph(
         "{states: {Idle: , Wave: {on: Wave or Waving, length: 9, events: {0: {Note: go}}}}}");
