@@ -327,6 +327,14 @@ components:
     OnScreenInput::SetAxisShare(this, "Horizontal", 1);
     EXPECT_TRUE(RunUntil([&health] { return health->GetCurrentHealth() < 10; }, 3));
     EXPECT_EQ(health->GetCurrentHealth(), 7);
+
+    // One who stays in it is hurt again each time the while of invulnerability is over.
+    OnScreenInput::SetAxisShare(this, "Horizontal", 0);
+    m_Object->SetPosition({3, 1, 0});
+    RunFor(0.4);
+    EXPECT_EQ(health->GetCurrentHealth(), 7);
+    RunFor(0.3);
+    EXPECT_EQ(health->GetCurrentHealth(), 4);
 }
 
 /// The walking character in a level with a checkpoint three units to its right.

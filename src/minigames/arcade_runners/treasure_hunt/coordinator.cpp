@@ -30,6 +30,8 @@ void TreasureCoordinator::OnDisable() {
 }
 
 void TreasureCoordinator::NewGame(float health) {
+    // A test's seed builds the same run every time, whatever was drawn before.
+    Random::Reseed("Treasure Hunt");
     random = RandomGenerator();
     _season = uint8_t(random.Next(0, SeasonsInARun));
     levelsPlayed = 0;

@@ -131,6 +131,10 @@ void Health::GetHealth(int health) {
 }
 
 void DamageOnTouch::OnOverlapBegin(Ref<Collider2D> other) {
+    Hurt(other);
+}
+
+void DamageOnTouch::Hurt(const Ref<Collider2D>& other) {
     const Ref<SceneObject> touched = other->GetObject();
     if (!m_TargetLayers.Contains(touched->GetLayer()))
         return;

@@ -86,10 +86,13 @@ private:
     LUM_TYPE(Health)
 };
 
-/// Hurts whatever health enters its trigger, as a trap, a spike or a rat does.
+/// Hurts whatever health enters its trigger, as a trap, a spike or a rat does, and hurts it again
+/// while it stays there, as often as the health's invulnerability after each hit lets it.
 class DamageOnTouch : public Behaviour, public TriggerListener2D {
 protected:
     void OnOverlapBegin(Ref<Collider2D> other) override;
+    void OnOverlapStay(Ref<Collider2D> other) override { Hurt(other); }
+    void Hurt(const Ref<Collider2D>& other);
 
 private:
     int m_DamageCaused = 10;
