@@ -5,7 +5,7 @@ from arcade_runners.runner_bot import MANAGER, RUNNER, Rider
 
 # A track that the rider below flies far enough on for gold. The run draws its track from this
 # seed afresh, whatever the island drew before.
-GOLD_SEED = 8
+GOLD_SEED = 13
 
 
 def start_run(player):

@@ -1,0 +1,44 @@
+// Figures: treasure_hunt_frame_ratio
+
+#include "bench/frame_ratio.h"
+#include "engine/input/input_feed.h"
+#include "minigames/arcade_runners/treasure_hunt/frame.h"
+#include "minigames/framework/platformer/level_manager.h"
+#include "minigames/host/mini_game_base.h"
+
+using namespace Lumtree;
+using namespace ArcadeRunners::TreasureHunt;
+
+namespace {
+
+constexpr int Width = 1280;
+constexpr int Height = 720;
+constexpr int Rounds = 10;
+constexpr int FramesInRound = 20;
+/// The level built, its rats about, and the explorer walking with the torch.
+constexpr double PlaySeconds = 3;
+
+}
+
+int main() {
+    Bench::Start start("treasure-hunt", Width, Height, Rounds, FramesInRound);
+    Scenes::LoadNow(MiniGameController::StartScene);
+    FrameLoop::RunFrames(2);
+    Minigames::MiniGameBase::Instance()->StartGame();
+    for (int frame = 0;
+         Scenes::GetActive()->GetName() != MiniGameController::LevelScene || Scenes::IsLoading();
+         ++frame) {
+        if (frame > 2'000)
+            throw std::runtime_error("the treasure hunt's level never came");
+        FrameLoop::RunFrames(1);
+    }
+    InputFeed::PressKey(Key::Right);
+    FrameLoop::RunFor(PlaySeconds);
+    const auto level = Dudu::Platformer::LevelManager::Instance();
+    if (!level || level->GetPlayers().empty())
+        throw std::runtime_error("the treasure hunt's explorer never came");
+    Camera::Main()->SetTarget(RenderTexture::Create(Width, Height));
+    fmt::print("treasure_hunt_frame_ratio {:.1f} x\n",
+               Bench::BestFrameMilliseconds(Rounds, FramesInRound) / start.emptyFrame);
+    start.Finish();
+}
