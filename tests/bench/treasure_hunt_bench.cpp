@@ -1,10 +1,10 @@
 // Figures: treasure_hunt_frame_ratio
 
 #include "bench/frame_ratio.h"
+#include "bench/minigame_frame.h"
 #include "engine/input/input_feed.h"
 #include "minigames/arcade_runners/treasure_hunt/frame.h"
 #include "minigames/framework/platformer/level_manager.h"
-#include "minigames/host/mini_game_base.h"
 
 using namespace Lumtree;
 using namespace ArcadeRunners::TreasureHunt;
@@ -22,16 +22,7 @@ constexpr double PlaySeconds = 3;
 
 int main() {
     Bench::Start start("treasure-hunt", Width, Height, Rounds, FramesInRound);
-    Scenes::LoadNow(MiniGameController::StartScene);
-    FrameLoop::RunFrames(2);
-    Minigames::MiniGameBase::Instance()->StartGame();
-    for (int frame = 0;
-         Scenes::GetActive()->GetName() != MiniGameController::LevelScene || Scenes::IsLoading();
-         ++frame) {
-        if (frame > 2'000)
-            throw std::runtime_error("the treasure hunt's level never came");
-        FrameLoop::RunFrames(1);
-    }
+    Bench::StartUntilLevel(MiniGameController::StartScene, MiniGameController::LevelScene);
     InputFeed::PressKey(Key::Right);
     FrameLoop::RunFor(PlaySeconds);
     const auto level = Dudu::Platformer::LevelManager::Instance();
