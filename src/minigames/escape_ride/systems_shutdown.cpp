@@ -221,8 +221,8 @@ void SystemsShutdownBehaviour::Startup() {
     EscapeQuelmontGameManager& manager = *gameManager;
     manager.sessionData.isTimerActive = false;
     // TODO(wire): EscapeQuelmontGameClock::StartIconPulse
-    // TODO(wire): EscapeQuelmontHud::ShowSystemShutdownMessage,
-    // EscapeQuelmontHud::OffsetRightContents
+    // TODO(wire): EscapeQuelmontHud::ShowSystemShutdownMessage
+    // TODO(wire): EscapeQuelmontHud::OffsetRightContents
     if (systemsShutdownMessage)
         systemsShutdownMessage->ShowFrame(FrameShowDelay);
     for (const Ref<ISceneSystemShutdownable>& each : systemShutdownables)
