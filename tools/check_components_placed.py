@@ -114,7 +114,6 @@ LEFT_UNPLACED = {
     "Brinkwell.FireRescue.ExtinguisherPickupArea": "the fire rescue's scene, rooms and templates, being built",
     "Brinkwell.FireRescue.FireRescuePlayerControls": "the fire rescue's HUD, being built",
     "Brinkwell.FireRescue.SceneArrowMarker": "the fire rescue's tutorial, being built",
-    "Brinkwell.FireRescue.FireRescueCompleteState": "the fire rescue's level states, being built",
     "Brinkwell.FireRescue.FireRescueTargetLocationMarker": "the fire rescue's HUD, being built",
     "Brinkwell.FireRescue.FireRescueTargetLocationMarkerManager": "the fire rescue's HUD, being built",
     # The platformer kit: the bases of the vulture escape's own kinds, and what the treasure hunt

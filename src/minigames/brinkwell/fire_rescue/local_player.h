@@ -175,6 +175,10 @@ public:
     }
     void SetActiveState() { SetState<PlayerActiveState>(); }
     void SetInActiveState() { SetState<PlayerInActiveState>(); }
+    void SetLevelFailedState();
+    void SetLevelPassedState();
+    /// Out through the exit cut-scene, after which the level is passed.
+    void SetLeavingLevelState();
     void RemoveState() { m_State.Remove(); }
     Ref<PlayerState> GetCurrentState() const { return m_State.Get(); }
 

@@ -3,6 +3,7 @@
 #include "minigames/brinkwell/fire_rescue/character_info.h"
 #include "minigames/brinkwell/fire_rescue/game_manager.h"
 #include "minigames/brinkwell/fire_rescue/hud.h"
+#include "minigames/brinkwell/fire_rescue/hud_fixtures.h"
 #include "minigames/brinkwell/fire_rescue/markers.h"
 #include "minigames/brinkwell/fire_rescue/messages.h"
 #include "minigames/framework/effects/pulses.h"
@@ -52,31 +53,6 @@ components:
     {canvasGroup: ., contentCanvasGroup: ./Content, contentTransform: ./Content}
 children:
   - {name: Content, rect: {at: [0, 100], size: [500, 80]}, components: {CanvasGroup: {}}}
-)";
-
-constexpr char FailedFixture[] = R"(
-name: Failed
-rect: fill
-components:
-  CanvasGroup: {}
-  Brinkwell.FireRescue.FireRescueLevelFailedMessage:
-    canvasGroup: .
-    contentTransform: ./Content
-    contentCanvasGroup: ./Content
-    backgroundImage: ./Background
-    titleTextField: ./Content/Title
-    infoTextField: ./Content/Info
-    backgroundColorPulse: ./Background
-    infoColorPulse: ./Content/Info
-    titleWriteIn: ./Content/Title
-children:
-  - {name: Background, rect: fill, components: {Image: {}, Dudu.ColorGraphicPulse: {}}}
-  - name: Content
-    rect: {size: [500, 200]}
-    components: {CanvasGroup: {}}
-    children:
-      - {name: Title, rect: {size: [500, 80]}, components: {Text: {text: "LEVEL FAILED"}, Dudu.TextWriteIn: {}}}
-      - {name: Info, rect: {size: [500, 60]}, components: {Text: {}, Dudu.ColorGraphicPulse: {}}}
 )";
 
 /// The manager on the real data and a HUD of plain groups on a canvas.
