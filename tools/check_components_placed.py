@@ -189,6 +189,10 @@ LEFT_UNPLACED = {
         "the escape ride's HUD, being built",
     "Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontSystemShutdownComputer":
         "the escape ride's HUD, being built",
+    "Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontPlayerControls": "the escape ride's HUD, being built",
+    "Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontPlayerPressInteractionArea":
+        "the escape ride's HUD, being built",
+    "Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontPlayerPressMark": "the escape ride's HUD, being built",
     "Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontGameBehaviour":
         "the base of the escape ride's systems shutdown, being built",
     "Dudu.Vantrix.VantrixMiniGameBaseManager": "the base of the mission games' managers, to come",
