@@ -129,5 +129,46 @@ TEST_F(LevelEndTest, LeavingPlaysTheRoomsExitCutSceneAndPassesTheLevelWhenItEnds
     EXPECT_TRUE(manager->sessionData.IsResultPassed());
 }
 
+TEST_F(LevelEndTest, TheResultNamesTheLevelPlayedTheMedalWonAndTheDifficulty) {
+    const Ref<Template> passed = Template::Parse(R"(
+name: Passed
+rect: fill
+components:
+  Brinkwell.FireRescue.FireRescueResultPassedMessage:
+    {panelTransform: ./Panel, backgroundImage: ./Background, titleTextField: ./Panel/Title,
+     medalsNumTextField: ./Panel/Medal, difficultyTextField: ./Panel/Difficulty}
+children:
+  - {name: Background, rect: fill, components: {Image: {}}}
+  - name: Panel
+    rect: {size: [400, 300]}
+    children:
+      - {name: Title, rect: {size: [400, 60]}, components: {Text: {}}}
+      - {name: Medal, rect: {size: [400, 60]}, components: {Text: {}}}
+      - {name: Difficulty, rect: {size: [400, 60]}, components: {Text: {}}}
+)");
+    const struct {
+        int level;
+        int medals;
+        DifficultyOption difficulty;
+        const char* title;
+        const char* medal;
+        const char* difficultyText;
+    } cases[] = {
+        {0, 0, DifficultyOption::EASY, "PASSED LEVEL 1", "NONE", "DIFFICULTY : EASY"},
+        {1, 2, DifficultyOption::MEDIUM, "PASSED LEVEL 2", "SILVER", "DIFFICULTY : MEDIUM"},
+        {0, 5, DifficultyOption::HARD, "PASSED LEVEL 1", "GOLD", "DIFFICULTY : HARD"},
+    };
+    for (const auto& each : cases) {
+        manager->sessionData.playedLevelId = each.level;
+        manager->sessionData.medals = each.medals;
+        manager->currentDifficulty = each.difficulty;
+        const auto message = Instantiate<FireRescueResultMessage>(passed, manager->canvasTransform);
+        EXPECT_EQ(message->titleTextField->GetText(), each.title);
+        EXPECT_EQ(message->medalsNumTextField->GetText(), each.medal);
+        EXPECT_EQ(message->difficultyTextField->GetText(), each.difficultyText);
+        Destroy(message->GetObject());
+    }
+}
+
 }
 }
