@@ -32,6 +32,20 @@ void CameraMovementPath::Invalidate() {
         Quaternion::Euler(lookOffsetAngles));
 }
 
+Vector3 CameraMovementPath::StartPosition() const {
+    return pathSpline->GetObject()->TransformPoint(pathSpline->GetPointAtDistance(0));
+}
+
+Vector3 CameraMovementPath::EndPosition() const {
+    return pathSpline->GetObject()->TransformPoint(pathSpline->GetPointAtDistance(totalDistance));
+}
+
+void CameraMovementPath::ResetToStart() {
+    distance = 0;
+    if (HasFollowTarget() && HasSpline())
+        followTarget->SetPosition(StartPosition());
+}
+
 void CameraMovementPath::OnPathChanged() {
     if (!HasSpline())
         return;

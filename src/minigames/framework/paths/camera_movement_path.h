@@ -26,6 +26,11 @@ public:
     bool HasSpline() const { return bool(pathSpline); }
     bool HasFollowTarget() const { return bool(followTarget); }
     bool IsComplete() const { return distance == totalDistance; }
+    /// The two ends of the path, in the world.
+    Vector3 StartPosition() const;
+    Vector3 EndPosition() const;
+    /// Back to the start, with the follow target there.
+    void ResetToStart();
     /// Puts the follow target at `distance`, kept within the path.
     void Invalidate();
     /// Wired to the spline's change: measures it again and keeps the target on it.

@@ -3,12 +3,19 @@
 #include "engine/animation/animator/animator.h"
 #include "engine/render/sorting.h"
 #include "engine/render/sprite_renderer.h"
+#include "minigames/framework/motion/container_motions.h"
+#include "minigames/framework/motion/motion_manager.h"
+#include "minigames/framework/motion/property_motions.h"
+#include "minigames/vornash/character_builder/hud_messages.h"
 #include "minigames/vornash/character_builder/parts.h"
+#include "minigames/vornash/character_builder/template_manager.h"
 
 LUM_DESCRIBE(Vornash::How2Make::Character, Engine::Behaviour,
              Fields(characterType, previewObject, guideObject, partsObject, hitAreaObject,
                     hintsObject, currentAnimator),
              Methods(OnAnimEventSetToForegroundLayer, OnAnimEventSetToDefaultLayer))
+LUM_DESCRIBE(Vornash::How2Make::CharacterPreviewWindow, Engine::Behaviour,
+             Fields(infoMessage, characterContainerTransform))
 LUM_DESCRIBE(Vornash::How2Make::CharacterBounce, Engine::Behaviour,
              Fields(scaleSpeeds, scaleXMin, scaleXMax, scaleYMin, scaleYMax, scaleFactor,
                     speedFactor))
@@ -149,6 +156,36 @@ void CharacterBounce::OnFrame() {
     object->SetLocalScale({Math::Lerp(1, Math::Lerp(scaleXMin, scaleXMax, across), scaleFactor),
                            Math::Lerp(1, Math::Lerp(scaleYMin, scaleYMax, up), scaleFactor),
                            scale.z});
+}
+
+void CharacterPreviewWindow::SetContent(How2MakeCharacterType type) {
+    for (const Ref<SceneObject>& child : characterContainerTransform->GetChildren())
+        DestroyNow(child);
+    const Ref<How2MakeTemplateManager> templates = How2MakeTemplateManager::Instance();
+    const Ref<Template> found = templates ? templates->GetCharacterTemplate(type) : Ref<Template>();
+    if (!found)
+        throw std::runtime_error(fmt::format("The character builder has no {}", EnumName(type)));
+    Instantiate<Character>(found, characterContainerTransform)->SetIsPreview({});
+}
+
+void CharacterPreviewWindow::MoveTo(Vector3 targetPosition, Vector3 targetScale, float duration,
+                                    Action<> onComplete) {
+    const Ref<SceneObject> object = GetObject();
+    auto move = Dudu::MakeMotion<Dudu::PositionMotion>({duration}, targetPosition, object);
+    auto scale = Dudu::MakeMotion<Dudu::ScaleMotion>({duration}, targetScale, object);
+    const auto group = Dudu::MakeGroup({move, scale}, Dudu::MotionTarget(object));
+    group->onComplete = std::move(onComplete);
+    GetOrAddComponent<Dudu::MotionManager>()->Add(group);
+}
+
+void CharacterPreviewWindow::Pause() {
+    if (const auto motions = GetComponent<Dudu::MotionManager>())
+        motions->SetEnabled(false);
+}
+
+void CharacterPreviewWindow::Resume() {
+    if (const auto motions = GetComponent<Dudu::MotionManager>())
+        motions->SetEnabled(true);
 }
 
 }

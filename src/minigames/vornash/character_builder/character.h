@@ -79,4 +79,22 @@ private:
     LUM_TYPE(CharacterBounce)
 };
 
+class How2MakeMachineInfoMessage;
+
+/// The window beside the machine at the end that shows the real character to compare.
+class CharacterPreviewWindow : public Behaviour, public Dudu::IPauseable {
+public:
+    Ref<How2MakeMachineInfoMessage> infoMessage;
+    Ref<SceneObject> characterContainerTransform;
+
+    /// The character in its full look. Throws when there is no such character.
+    void SetContent(How2MakeCharacterType type);
+    void MoveTo(Vector3 targetPosition, Vector3 targetScale, float duration,
+                Action<> onComplete = {});
+    void Pause() override;
+    void Resume() override;
+
+    LUM_TYPE(CharacterPreviewWindow)
+};
+
 }

@@ -1,7 +1,12 @@
 #include "minigames/vornash/character_builder/level_setup.h"
 
 #include "minigames/framework/util/random_util.h"
+#include "minigames/vornash/character_builder/character_menu.h"
+#include "minigames/vornash/character_builder/game_manager.h"
+#include "minigames/vornash/character_builder/machine.h"
 #include "minigames/vornash/character_builder/parts.h"
+#include "minigames/vornash/character_builder/scene_environment.h"
+#include "minigames/vornash/character_builder/score_screens.h"
 
 namespace Vornash::How2Make {
 
@@ -88,6 +93,23 @@ void How2MakeLevelSetup::LayOutParts(const How2MakeLevelData& level, const Slots
     session.partIds = level.partsUsed;
     session.partsTotal = int(level.partsUsed.size());
     session.characterType = level.characterType;
+}
+
+void How2MakeLevelSetup::SetupLevelContents(const How2MakeLevelData& level) {
+    const Ref<How2MakeGameManager> manager = How2MakeGameManager::Instance();
+    const Ref<SceneEnvironment> environment = manager->currentScene;
+    manager->SetOptionsMenuActive(level.IsContentMode(LevelContentMode::Default));
+    if (const Ref<How2MakeCharacterMenu> menu = environment->characterMenu) {
+        menu->startButton->AnimateOut(0);
+        menu->SetInActive();
+    }
+    const Ref<DadidazozMachine> machine = environment->machine;
+    machine->SetContent(level.characterType);
+    LayOutParts(level, machine->CurrentPartSlots(), manager->sessionData);
+    if (machine->progressBar)
+        machine->progressBar->SetItems(manager->sessionData.partsTotal);
+    machine->SetProgressVisible(false);
+    machine->SetPartsContainerVisible(false);
 }
 
 }

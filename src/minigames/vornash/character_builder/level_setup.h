@@ -15,6 +15,9 @@ namespace How2MakeLevelSetup {
 /// Fills the session's part ids, part count and character. Throws when no slot offers a part.
 void LayOutParts(const How2MakeLevelData& level, const std::vector<Ref<PartSlot>>& slots,
                  How2MakeSessionData& session);
+/// Puts the level's character in the machine, lays its parts out there, readies the progress
+/// bar, and puts the menu away.
+void SetupLevelContents(const How2MakeLevelData& level);
 
 }
 

@@ -4,6 +4,7 @@
 #include "minigames/framework/motion/motion_manager.h"
 #include "minigames/framework/motion/property_motions.h"
 #include "minigames/vornash/character_builder/character.h"
+#include "minigames/vornash/character_builder/hud_messages.h"
 #include "minigames/vornash/character_builder/machine_pieces.h"
 #include "minigames/vornash/character_builder/parts.h"
 #include "minigames/vornash/character_builder/robot_arm.h"
@@ -57,7 +58,8 @@ void DadidazozMachine::ResetToStart() {
         scoreResult->ResetToStart();
     if (statusResult)
         statusResult->ResetToStart();
-    // TODO(wire): How2MakeMachineInfoMessage::ResetToStart
+    if (infoMessage)
+        infoMessage->ResetToStart();
     if (connectingCable)
         connectingCable->ResetToStart();
     SetVisible(false);

@@ -7,6 +7,7 @@ namespace Vornash::How2Make {
 
 class Character;
 class DadidazozMachineCable;
+class How2MakeMachineInfoMessage;
 class How2MakeProgressBar;
 class How2MakeScoreResult;
 class How2MakeStatusResult;
@@ -24,6 +25,7 @@ public:
     Ref<How2MakeScoreResult> scoreResult;
     /// The badge of one part's verdict.
     Ref<How2MakeStatusResult> statusResult;
+    Ref<How2MakeMachineInfoMessage> infoMessage;
     Ref<DadidazozMachineCable> connectingCable;
     Ref<SceneObject> characterContainerTransform;
     Ref<SceneObject> partsContainerTransform;

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "minigames/vornash/character_builder/game_data.h"
+
+namespace Engine {
+class Camera;
+}
+
+namespace Dudu {
+class MaskTransition;
+class ObjectivesRangeInfoMessage;
+class TutorialFocusArea;
+}
+
+namespace Vornash::How2Make {
+
+class How2MakeCharacterBestResultInfo;
+class How2MakeCharactersProgressInfo;
+class How2MakeDemoCompleteMessage;
+class How2MakeHelpMessage;
+class How2MakeReviewCharacterMessage;
+class How2MakeReviewResultMessage;
+class How2MakeResultCharacterMessage;
+
+/// The game's overlay: the layer of its short messages, the progress panels, the screen cover and
+/// the options and help buttons.
+class How2MakeHud : public Behaviour {
+public:
+    Ref<Template> TitleScreenTemplate;
+    Ref<Template> ReviewCharacterMessageTemplate;
+    Ref<Template> ReviewResultMessageTemplate;
+    Ref<Template> DemoCompleteMessageTemplate;
+    Ref<Template> ResultCharacterMessageTemplate;
+    Ref<Template> HelpMessageTemplate;
+    Ref<Template> ObjectivesInfoMessageTemplate;
+    Ref<Template> MaskTransitionTemplate;
+    Ref<Template> TutorialFocusAreaTemplate;
+    Ref<SceneObject> messagesTransform;
+    Ref<SceneObject> contentTransform;
+    Ref<How2MakeCharacterBestResultInfo> characterBestResultInfo;
+    Ref<How2MakeCharactersProgressInfo> charactersProgressInfo;
+
+    /// Also the title screen, wherever it is.
+    void ClearContents();
+    void ClearMessages();
+    void ShowTitleScreen(float startDelay, Action<> onAnimateOutStarted,
+                         Action<> onAnimateOutCompleted);
+    /// At once, without their leave.
+    void RemoveHelpMessages();
+    /// With a duration it leaves by itself after that long; with 0 it stays until tapped.
+    Ref<How2MakeHelpMessage> ShowHelpMessage(std::string label, float startDelay, float duration);
+    Ref<How2MakeReviewCharacterMessage> ShowCharacterReviewMessage(Action<> onClosed);
+    Ref<Dudu::ObjectivesRangeInfoMessage> ShowObjectivesInfoMessage(float startDelay);
+    Ref<How2MakeReviewResultMessage> ShowReviewResultMessage(Action<> onClosed);
+    Ref<How2MakeResultCharacterMessage> ShowCharacterResultMessage(Action<> onClosed);
+    Ref<How2MakeDemoCompleteMessage> ShowDemoCompleteMessage(float startDelay, Action<> onClosed);
+    Ref<Dudu::TutorialFocusArea> CreateTutorialFocusArea(Vector3 worldPosition,
+                                                         Ref<Camera> worldCamera);
+    /// The cover below the canvas, or a new one.
+    Ref<Dudu::MaskTransition> CreateMaskTransition();
+    /// Closes the iris over the screen.
+    Ref<Dudu::MaskTransition> AnimateInMaskTransition(float startDelay, float duration,
+                                                      Action<> onComplete = {});
+    /// Opens it.
+    Ref<Dudu::MaskTransition> AnimateOutMaskTransition(float startDelay, float duration,
+                                                       Action<> onComplete = {});
+    void OnEventOptionsPress();
+    void OnEventHelpPress();
+
+private:
+    Ref<SceneObject> CanvasRoot() const;
+
+    LUM_TYPE(How2MakeHud)
+};
+
+}
