@@ -24,30 +24,6 @@ LEFT_UNPLACED = {
     "DragonRacing.DragonRacingBackgroundClicker": "no race menu passes on presses on its background",
     "DragonRacing.DragonRacingPlayerRaceMapPlayerItem": "nothing in the race shows a map of the racers",
     "DragonRacing.DragonRacingResultTime": "the race's result panel shows no single time with a badge",
-    # The character builder's parts, whose characters and machine are being built.
-    "Vornash.How2Make.Part": "the character builder's part templates, being built",
-    "Vornash.How2Make.PartShowState": "the character builder's making state, being built",
-    "Vornash.How2Make.PartDraggableState": "the character builder's making state, being built",
-    "Vornash.How2Make.PartDroppedState": "the character builder's active state, being built",
-    "Vornash.How2Make.PartSlot": "the character builder's machine, being built",
-    "Vornash.How2Make.PartPreview": "the character builder's part templates, being built",
-    "Vornash.How2Make.HintPart": "the character builder's characters, being built",
-    "Vornash.How2Make.TargetPart": "the character builder's characters, being built",
-    "Vornash.How2Make.RobotArm": "the character builder's machine, being built",
-    "Vornash.How2Make.RobotArmHand": "the character builder's machine arms, being built",
-    "Vornash.How2Make.How2MakeComputer": "the character builder's score panel, being built",
-    "Vornash.How2Make.DadidazozMachineDropAreaHighlight": "the character builder's machine, being built",
-    "Vornash.How2Make.How2MakeCog": "the character builder's machine, being built",
-    "Vornash.How2Make.CharacterBounce": "the character builder's characters, being built",
-    "Vornash.How2Make.DadidazozMachine": "the character builder's machine, being built",
-    "Vornash.How2Make.DadidazozMachinePanels": "the character builder's machine, being built",
-    "Vornash.How2Make.DadidazozMachineCable": "the character builder's machine, being built",
-    "Vornash.How2Make.How2MakeCalculatingResultRobotArm": "the character builder's score panel, being built",
-    "Vornash.How2Make.How2MakeScoreResult": "the character builder's score panel, being built",
-    "Vornash.How2Make.How2MakeStatusResult": "the character builder's score panel, being built",
-    "Vornash.How2Make.How2MakeResultStatusMessage": "the character builder's score panel, being built",
-    "Vornash.How2Make.How2MakeProgressItem": "the character builder's score panel, being built",
-    "Vornash.How2Make.How2MakeProgressBar": "the character builder's score panel, being built",
     # The fire rescue, whose scene, rooms and templates come with its level flow.
     "Brinkwell.FireRescue.Bomb": "the fire rescue's scene, rooms and templates, being built",
     "Brinkwell.FireRescue.FireRescueHud": "the fire rescue's scene, rooms and templates, being built",
@@ -118,6 +94,11 @@ LEFT_UNPLACED = {
     "Brinkwell.FireRescue.FireRescueTargetLocationMarkerManager": "the fire rescue's HUD, being built",
     # The platformer kit: the bases of the vulture escape's own kinds, and what the treasure hunt
     # will place.
+    # Pieces of the character builder that its own scenes do not use.
+    "Vornash.How2Make.How2MakeResultStatusMessage": "a result line for scenes; the game has none",
+    "Vornash.How2Make.PlayerInActiveState": "the player's idle phase, which the game never enters",
+    # The platformer kit, whose characters come with the vulture escape and the treasure hunt.
+    "Dudu.Platformer.PlatformerController": "the platform runners' characters, games to come",
     "Dudu.Platformer.PlatformerSurface": "the platform runners' slippery ground, games to come",
     "Dudu.Platformer.CharacterLadder": "the treasure hunt places its own kind of it",
     "Dudu.Platformer.CharacterJetpack": "the vulture escape's talons, a game to come",
@@ -153,8 +134,6 @@ LEFT_UNPLACED = {
     "ArcadeRunners.KRVRunner.CameraFollow":
         "the endless runner's plain follow camera, which its scene leaves out for the virtual cameras",
     # Engine parts that only the games still to come use.
-    "Engine.LimbSolver": "two-bone limbs, for the maze, machine-arm and motorbike games to come",
-    "Engine.LimbRig": "two-bone limbs, for the maze, machine-arm and motorbike games to come",
     "Engine.SurfaceEffector2D": "the conveyors of the motorbike game to come",
     "Engine.SpriteSkin": "the boned sprites of the character-builder and motorbike games to come",
     # Pieces of the games' kit that only games still to come use.

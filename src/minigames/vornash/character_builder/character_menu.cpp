@@ -74,6 +74,8 @@ constexpr int LockHelpPress = 2;
 constexpr float LockHelpSeconds = 4;
 constexpr int SignSpinHits = 6;
 constexpr float PanelWidthMargin = 100;
+/// The completion burst is gone after this long.
+constexpr float CompletedEffectSeconds = 1.5f;
 
 void PlaySound(const Component& owner, std::string_view name, float volume = 1, float pitch = 1) {
     if (const Ref<AudioPlayer> player = owner.GetComponent<AudioPlayer>())
@@ -372,7 +374,8 @@ void Item::PlayCompleted(Action<> onComplete) {
             SetStarsVisible(true);
             const Ref<How2MakeGameManager> manager = How2MakeGameManager::Instance();
             if (CompletedEffectTemplate && manager)
-                Instantiate(CompletedEffectTemplate, manager->canvasTransform);
+                Destroy(Instantiate(CompletedEffectTemplate, manager->canvasTransform),
+                        CompletedEffectSeconds);
             MotionPtr badge = MakeDelay(0.55f);
             if (completedObject) {
                 completedObject->SetActive(true);

@@ -12,7 +12,7 @@
 #include "minigames/vornash/character_builder/template_manager.h"
 
 LUM_DESCRIBE(Vornash::How2Make::DadidazozMachine, Engine::Behaviour,
-             Fields(DropAreaHighlightTemplate, progressBar, scoreResult, statusResult,
+             Fields(DropAreaHighlightTemplate, progressBar, scoreResult, statusResult, infoMessage,
                     connectingCable, characterContainerTransform, partsContainerTransform,
                     nextButtonTransform, topLeftArm, topRightArm, bottomLeftArm, bottomRightArm))
 LUM_DESCRIBE(Vornash::How2Make::DadidazozMachinePanels, Engine::Behaviour)
@@ -149,9 +149,11 @@ std::vector<Ref<PartSlot>> DadidazozMachine::CurrentPartSlots() const {
 }
 
 Ref<RobotArm> DadidazozMachine::ArmFacing(Vector3 worldPoint) const {
-    if (worldPoint.x >= 0)
-        return worldPoint.y >= 0 ? bottomRightArm : topRightArm;
-    return worldPoint.y >= 0 ? bottomLeftArm : topLeftArm;
+    // The sides are the machine's own: it stands wherever the way to it ends.
+    const Vector3 from = worldPoint - GetObject()->GetPosition();
+    if (from.x >= 0)
+        return from.y >= 0 ? bottomRightArm : topRightArm;
+    return from.y >= 0 ? bottomLeftArm : topLeftArm;
 }
 
 void DadidazozMachine::Pause() {

@@ -56,8 +56,8 @@ public:
     std::vector<Ref<Part>> ValidParts() const;
     std::vector<Ref<Part>> AvailableParts() const;
     std::vector<Ref<PartSlot>> CurrentPartSlots() const;
-    /// The arm on the side of a point: the right ones for x at or above 0, the bottom ones for y
-    /// at or above 0.
+    /// The arm on the side of a point from the machine's middle: the right ones for x at or above
+    /// it, the bottom ones for y at or above it.
     Ref<RobotArm> ArmFacing(Vector3 worldPoint) const;
     void Pause() override;
     void Resume() override;

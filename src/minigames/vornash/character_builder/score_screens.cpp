@@ -45,6 +45,8 @@ constexpr float LeastCountSeconds = 0.1f;
 /// How far below its place a slot's face and badges wait, in canvas units.
 constexpr float RiseDistance = 200;
 constexpr float RiseSeconds = 0.4f;
+/// A score burst is gone after this long.
+constexpr float ScoreEffectSeconds = 1;
 
 void PlaySound(const Component& owner, std::string_view name, float volume = 1, float pitch = 1) {
     if (const Ref<AudioPlayer> player = owner.GetComponent<AudioPlayer>())
@@ -152,7 +154,7 @@ void How2MakeScoreResult::HideCurrentResultArm() {
 void How2MakeScoreResult::PlayScorePulse() {
     Trigger(scorePanelAnimator, "Pulse");
     if (ScoreEffectTemplate)
-        Instantiate(ScoreEffectTemplate, GetObject());
+        Destroy(Instantiate(ScoreEffectTemplate, GetObject()), ScoreEffectSeconds);
 }
 
 void How2MakeScoreResult::SetStarBurstVisible(bool value) {

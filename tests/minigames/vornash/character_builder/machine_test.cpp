@@ -125,10 +125,12 @@ TEST_F(MachineTest, TheMachineTakesACharacterAndItsSlotsAndFindsItsParts) {
 }
 
 TEST_F(MachineTest, EachQuarterHasItsArmAndTheMachineGoesBackToItsStart) {
-    EXPECT_EQ(m_Machine->ArmFacing({0, 0, 0}), m_Machine->bottomRightArm) << "zero counts as above";
-    EXPECT_EQ(m_Machine->ArmFacing({2, -1, 0}), m_Machine->topRightArm);
-    EXPECT_EQ(m_Machine->ArmFacing({-2, 1, 0}), m_Machine->bottomLeftArm);
-    EXPECT_EQ(m_Machine->ArmFacing({-2, -1, 0}), m_Machine->topLeftArm);
+    // The machine stands at (1, 2).
+    EXPECT_EQ(m_Machine->ArmFacing({1, 2, 0}), m_Machine->bottomRightArm)
+        << "level counts as above";
+    EXPECT_EQ(m_Machine->ArmFacing({3, 1, 0}), m_Machine->topRightArm);
+    EXPECT_EQ(m_Machine->ArmFacing({-1, 3, 0}), m_Machine->bottomLeftArm);
+    EXPECT_EQ(m_Machine->ArmFacing({0.5f, 0, 0}), m_Machine->topLeftArm);
 
     m_Machine->SetContent(How2MakeCharacterType::LIL_NUBBIN);
     bool arrived = false;
