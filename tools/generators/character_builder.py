@@ -168,7 +168,42 @@ def character(type_name):
     raise SystemExit(f"character_builder.py: no character {type_name}")
 
 
+# The shapes drawn in one colour each, so that a sprite keeps its colour at a plain white tint.
+PAINTED = f"{ART}/painted"
+SVG_SHAPES = {
+    "circle": (200, 200, '<circle cx="100" cy="100" r="100" fill="{}"/>'),
+    "square": (200, 200, '<rect width="200" height="200" fill="{}"/>'),
+    "rounded": (200, 200, '<rect width="200" height="200" rx="60" ry="60" fill="{}"/>'),
+    "triangle": (200, 200, '<path d="M100 8 Q108 8 113 18 L194 176 Q200 192 184 192 L16 192 '
+                           'Q0 192 6 176 L87 18 Q92 8 100 8 Z" fill="{}"/>'),
+    "half": (200, 100, '<path d="M0 100 A100 100 0 0 1 200 100 Z" fill="{}"/>'),
+    "drop": (100, 200, '<path d="M50 0 C62 50 100 100 100 150 A50 50 0 0 1 0 150 C0 100 38 50 '
+                       '50 0 Z" fill="{}"/>'),
+}
+
+
+def painted_name(shape, colour):
+    return f"{shape}_{colour.lstrip('#').lower()}"
+
+
+def painted(shape, colour):
+    return f"{PAINTED}/{painted_name(shape, colour)}"
+
+
+def svg(shape, colour):
+    width, height, body = SVG_SHAPES[shape]
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
+            f'viewBox="0 0 {width} {height}">\n  {body.format(colour)}\n</svg>\n')
+
+
 def sprite(shape, size, colour, order, layer="Default"):
+    """A part's picture: the shape painted in its colour."""
+    return (f"SpriteRenderer: {{sprite: {painted(shape, colour)}, size: [{size[0]}, {size[1]}], "
+            f"sortingLayer: {layer}, sortingOrder: {order}}}")
+
+
+def tinted(shape, size, colour, order, layer="Default"):
+    """A plain white shape in a colour of the moment: borders, pads and hints."""
     return (f"SpriteRenderer: {{sprite: {SHAPES[shape]}, size: [{size[0]}, {size[1]}], "
             f"color: {yaml(colour)}, sortingLayer: {layer}, sortingOrder: {order}}}")
 
@@ -242,7 +277,7 @@ def character_template(entry):
             f"        position: [{place[0]}, {place[1]}, 0]",
             f"        rotation: [0, 0, {turn}]",
             f"        components: {{{NAMESPACE}.HintPart: {{id: {part_id}}}}}",
-            f"        children: [{{name: Dots, components: {{{sprite(shape, size, 'white/45', 30)}}}}}]",
+            f"        children: [{{name: Dots, components: {{{tinted(shape, size, 'white/45', 30)}}}}}]",
         ]
     return "\n".join(lines) + "\n"
 
@@ -267,7 +302,7 @@ def part_template(entry, part):
         f"    id: {part_id}",
         "    borderObject: ./Border",
         "children:",
-        f"  - {{name: Border, components: {{{sprite(shape, border, 'white', 0)}}}}}",
+        f"  - {{name: Border, components: {{{tinted(shape, border, 'white', 0)}}}}}",
         f"  - {{name: Art, components: {{{sprite(shape, size, part_colour, 1)}}}}}",
     ]) + "\n"
 
@@ -283,7 +318,7 @@ def ghost_template(entry, part):
         "  SortingGroup: {sortingLayer: Foreground, sortingOrder: 105}",
         f"  {NAMESPACE}.PartPreview: {{borderObject: ./Border}}",
         "children:",
-        f"  - {{name: Border, components: {{{sprite(shape, border, 'white', 0)}}}}}",
+        f"  - {{name: Border, components: {{{tinted(shape, border, 'white', 0)}}}}}",
         f"  - {{name: Art, components: {{{sprite(shape, size, part_colour, 1)}}}}}",
     ]) + "\n"
 
@@ -312,7 +347,7 @@ def slots_template(index, entry):
             f"  - name: Slot {number}",
             f"    position: [{x}, {y}, 0]",
             f"    components: {{{NAMESPACE}.PartSlot: {{PartTemplates: {yaml(own + decoys)}}}}}",
-            f"    children: [{{name: Pad, components: {{{sprite('rounded', (3.4, 2.9), '#FFF8E7/80', -5)}}}}}]",
+            f"    children: [{{name: Pad, components: {{{tinted('rounded', (3.4, 2.9), '#FFF8E7/80', -5)}}}}}]",
         ]
     return "\n".join(lines) + "\n"
 
@@ -444,6 +479,9 @@ def generate(root):
             if part[7]:
                 yield f"{part_address(file, part[0])}.template.yaml", part_template(entry, part)
                 yield f"{part_address(file, part[0])}_ghost.template.yaml", ghost_template(entry, part)
+    colours = {(part[1], part[5]) for entry in CHARACTERS for part in entry[5]}
+    for shape, colour in sorted(colours):
+        yield f"{PAINTED}/{painted_name(shape, colour)}.svg", svg(shape, colour)
     yield f"{TEMPLATES}/template_list.template.yaml", template_manager()
     yield f"{TEMPLATES}/response_content.template.yaml", (
         "# What a character says of the result, with every speaker's face to choose from.\n"

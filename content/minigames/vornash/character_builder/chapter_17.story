@@ -16,13 +16,16 @@ Delpha Rooke: Slide the cards to see who we can make. Pick one and press Build!
   before StoryPlay
   before PauseGame
   before Align id=0
-  before SetName
 Delpha Rooke: This is {name}. Look closely and remember every piece!
   if CharacterContent = 0
+  before SetName
 Delpha Rooke: Here is {name}. Try to remember how each piece looks and where it goes.
   if CharacterContent = 1
+  before SetName
 Delpha Rooke: Meet {name}! Take a good look: soon you will put a piece back yourself.
   if CharacterContent = 2
+  before SetName
+Delpha Rooke: When you have it, tap the button below.
   after ShowReviewHelp
   after ResumeGame
   after StoryCompleted
@@ -31,11 +34,12 @@ Delpha Rooke: Meet {name}! Take a good look: soon you will put a piece back your
   before StoryPlay
   before PauseGame
   before Align id=0
-  before SetName
 Chief: Now drag the pieces from the sides onto {name}, right where they belong.
+  before SetName
   after HighlightMachine
 Chief: Turn a piece with the arrow keys or two fingers if it is tilted.
   if IsDemo = 0
+Chief: Off you go!
   after ShowDragPrompt
   after ShowDragHelp
   after ResumeGame
@@ -44,8 +48,8 @@ Chief: Turn a piece with the arrow keys or two fingers if it is tilted.
 == First Piece Added Start
   before StoryPlay
   before Align id=0
-  before SetRemaining
 Delpha Rooke: Great! Just {info} to go.
+  before SetRemaining
   after StoryCompleted
 
 == First Character Completed Start

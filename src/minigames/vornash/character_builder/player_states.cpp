@@ -269,6 +269,8 @@ void PlayerActiveState::Startup() {
     const Ref<DadidazozMachine> machine = Machine();
     machine->SetProgressVisible(true);
     machine->CurrentCharacter()->SetIsGuide(manager->sessionData.partIds);
+    // The parts wake with their container, so it shows before they start to appear.
+    machine->SetPartsContainerVisible(true);
     availableParts = machine->AvailableParts();
     for (const Ref<Part>& part : availableParts) {
         part->SetState<PartShowState>([this, part](PartShowState& show) {
@@ -276,7 +278,6 @@ void PlayerActiveState::Startup() {
             show.onComplete = {this, [this, part] { MakeDraggable(part); }};
         });
     }
-    machine->SetPartsContainerVisible(true);
     if (!manager->IsTutorialLevel()) {
         ArmDragHelp();
         ArmRotationHelp();

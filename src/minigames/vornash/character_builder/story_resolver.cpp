@@ -125,17 +125,17 @@ void How2MakeStoryEventResolver::ScrollCharacterSelectMenu(const EventData&) {
         manager->currentScene->characterMenu->PlayScrollSuggest();
 }
 
-void How2MakeStoryEventResolver::HighlightMachineDropArea(const EventData&) {
-    Machine()->ShowDropAreaHighlight();
-    Manager()->localPlayer->onPartAdded.Add(this,
-                                            &How2MakeStoryEventResolver::OnPartAddedForHighlight);
-}
+// The story scene goes when its words are done, long before the player acts: the one-shot
+// listeners below belong to what they change, and take themselves off when they have run.
 
-void How2MakeStoryEventResolver::OnPartAddedForHighlight(Ref<Part>) {
-    Manager()->localPlayer->onPartAdded.Remove(
-        this, &How2MakeStoryEventResolver::OnPartAddedForHighlight);
-    if (const Ref<DadidazozMachine> machine = Machine())
+void How2MakeStoryEventResolver::HighlightMachineDropArea(const EventData&) {
+    const Ref<DadidazozMachine> machine = Machine();
+    const Ref<Player> player = Manager()->localPlayer;
+    machine->ShowDropAreaHighlight();
+    player->onPartAdded.Add(machine, [player, machine](Ref<Part>) {
+        player->onPartAdded.RemoveAllOf(machine);
         machine->HideDropAreaHighlight();
+    });
 }
 
 void How2MakeStoryEventResolver::ReplaceInDialogue(std::string_view placeholder,
@@ -192,7 +192,16 @@ void How2MakeStoryEventResolver::ShowDragPromptMessage(const EventData&) {
                                         PointerToAngle, PointerFromOffset, PointerToOffset);
         sourcePrompt->SetPointerVisible(false);
     }
-    manager->onPartDragStarted.Add(this, &How2MakeStoryEventResolver::OnDragStartedForPrompts);
+    const std::vector<Ref<SceneObject>> prompts = std::exchange(m_Prompts, {});
+    const Ref<Dudu::PointerDragAnimation> pointer = std::exchange(m_Pointer, {});
+    manager->onPartDragStarted.Add(holder, [manager, holder, prompts, pointer](Ref<Part>) {
+        manager->onPartDragStarted.RemoveAllOf(holder);
+        for (const Ref<SceneObject>& prompt : prompts)
+            if (prompt)
+                Destroy(prompt);
+        if (pointer)
+            Destroy(pointer->GetObject());
+    });
 }
 
 Ref<Dudu::PointerDragAnimation>
@@ -217,15 +226,6 @@ How2MakeStoryEventResolver::CreateDragAnimation(std::string id, Ref<SceneObject>
     return pointer;
 }
 
-void How2MakeStoryEventResolver::OnDragStartedForPrompts(Ref<Part>) {
-    Manager()->onPartDragStarted.Remove(this, &How2MakeStoryEventResolver::OnDragStartedForPrompts);
-    for (const Ref<SceneObject>& prompt : std::exchange(m_Prompts, {}))
-        if (prompt)
-            Destroy(prompt);
-    if (m_Pointer)
-        Destroy(std::exchange(m_Pointer, {})->GetObject());
-}
-
 void How2MakeStoryEventResolver::ShowDragHelpMessage(const EventData&) {
     const Ref<How2MakeGameManager> manager = Manager();
     const std::string name = Quoted(manager->levelData.characterType);
@@ -233,30 +233,23 @@ void How2MakeStoryEventResolver::ShowDragHelpMessage(const EventData&) {
         manager->sessionData.partsAdded == 0
             ? fmt::format("Drag a part into place to start making a {}", name)
             : fmt::format("Drag another part into place\nto continue making a {}", name);
-    m_DragHelp = manager->hud->ShowHelpMessage(text, 0, 0);
-    manager->onPartDragStarted.Add(this, &How2MakeStoryEventResolver::OnDragStartedForHelp);
-}
-
-void How2MakeStoryEventResolver::OnDragStartedForHelp(Ref<Part>) {
-    Manager()->onPartDragStarted.Remove(this, &How2MakeStoryEventResolver::OnDragStartedForHelp);
-    if (m_DragHelp)
-        m_DragHelp->AnimateOut(HelpLeaveDelay);
+    const Ref<How2MakeHelpMessage> help = manager->hud->ShowHelpMessage(text, 0, 0);
+    manager->onPartDragStarted.Add(help, [manager, help](Ref<Part>) {
+        manager->onPartDragStarted.RemoveAllOf(help);
+        help->AnimateOut(HelpLeaveDelay);
+    });
 }
 
 void How2MakeStoryEventResolver::ShowReviewCharacterHelpMessage(const EventData&) {
     const Ref<How2MakeGameManager> manager = Manager();
-    m_ReviewHelp = manager->hud->ShowHelpMessage(
+    const Ref<How2MakeHelpMessage> help = manager->hud->ShowHelpMessage(
         fmt::format("Remember all the features of {}\nbefore going to the next step",
                     How2MakeUtils::GetCharacterName(manager->levelData.characterType)),
         0, 0);
-    manager->onReviewCompleted.Add(this, &How2MakeStoryEventResolver::OnReviewCompletedForHelp);
-}
-
-void How2MakeStoryEventResolver::OnReviewCompletedForHelp() {
-    Manager()->onReviewCompleted.Remove(this,
-                                        &How2MakeStoryEventResolver::OnReviewCompletedForHelp);
-    if (m_ReviewHelp)
-        m_ReviewHelp->AnimateOut(HelpLeaveDelay);
+    manager->onReviewCompleted.Add(help, [manager, help] {
+        manager->onReviewCompleted.RemoveAllOf(help);
+        help->AnimateOut(HelpLeaveDelay);
+    });
 }
 
 void DragPromptMessage::SetPointerVisible(bool value) {

@@ -67,10 +67,6 @@ private:
     void ShowReviewCharacterHelpMessage(const EventData&);
 
     void ReplaceInDialogue(std::string_view placeholder, const std::string& value);
-    void OnPartAddedForHighlight(Ref<Part> part);
-    void OnDragStartedForPrompts(Ref<Part> part);
-    void OnDragStartedForHelp(Ref<Part> part);
-    void OnReviewCompletedForHelp();
     Ref<Dudu::PointerDragAnimation> CreateDragAnimation(std::string id, Ref<SceneObject> from,
                                                         Ref<SceneObject> to, float fromAngle,
                                                         float toAngle, Vector3 fromOffset,
@@ -78,8 +74,6 @@ private:
 
     std::vector<Ref<SceneObject>> m_Prompts;
     Ref<Dudu::PointerDragAnimation> m_Pointer;
-    Ref<How2MakeHelpMessage> m_DragHelp;
-    Ref<How2MakeHelpMessage> m_ReviewHelp;
 
     LUM_TYPE(How2MakeStoryEventResolver)
 };

@@ -1,0 +1,132 @@
+"""Steps through the character builder as a child plays it: the title, the carousel, the look at
+the character, and builds that put each part on its outline and turn it straight, read from the
+characters' parts lists."""
+
+import runpy
+from pathlib import Path
+
+from lumtree import minigames
+
+GAME = "Vornash.How2Make.How2MakeGameManager"
+PART = "Vornash.How2Make.Part"
+CHARACTER = "Vornash.How2Make.Character"
+PORTAL = "Character Builder Portal"
+MENU = "Environment/Environment/Character Menu"
+
+_LISTS = runpy.run_path(str(Path(__file__).resolve().parents[3] / "tools/generators/character_builder.py"))
+# Each character's parts: id -> (place on the character, turn in degrees).
+PLACES = {entry[0]: {part[0]: (part[3], part[4]) for part in entry[5]} for entry in _LISTS["CHARACTERS"]}
+NAMES = {entry[0]: entry[1] for entry in _LISTS["CHARACTERS"]}
+# The save and the session hold a character by its number: the list's order, from 1.
+TYPES = {number: entry[0] for number, entry in enumerate(_LISTS["CHARACTERS"], 1)}
+
+
+def session(player):
+    return player.get(GAME, "sessionData")
+
+
+def start_from_title(player):
+    player.wait_until(lambda: player.can_tap("Start!"), "the start button", 30)
+    player.tap("Start!")
+
+
+def read_any_story(player, seconds=1.5):
+    """Reads a story that comes within a moment, if one does."""
+    player.wait(seconds)
+    if minigames.is_story_playing(player):
+        minigames.read_story(player)
+
+
+def choose(player, name):
+    """Turns the carousel to the character's card and builds it."""
+    cards = []
+    for _ in range(12):
+        cards = [card for card in player.objects(component="Vornash.How2Make.How2MakeCharacterMenuItem")
+                 if name in player.texts(under=card.path) and 200 < card.point[0] < 1080]
+        if cards:
+            break
+        player.tap("Next", under=MENU)
+        player.wait(0.8)
+    card = min(cards, key=lambda card: abs(card.point[0] - 640))
+    player.tap(card.point)
+    player.wait(1.5)
+    player.wait_until(lambda: player.can_tap("Build!"), "the build button")
+    player.tap("Build!")
+
+
+def look_and_go_on(player):
+    """Waits for the character to land, reads the story about it and taps on."""
+    player.wait_until(lambda: player.objects("Review Character Message"), "the look", 20)
+    read_any_story(player, 2.5)
+    player.tap("Review Character Message")
+
+
+def part_of(player, type_name, part_id):
+    for part in player.objects(component=PART):
+        kind = player.get(PART, "characterType", of=part.path)
+        if player.get(PART, "id", of=part.path) == part_id and TYPES.get(kind, kind) == type_name:
+            return part
+    player.fail(f"no part {part_id} of {type_name} in the machine")
+
+
+def outline_point(player, type_name, part_id):
+    """Where the part's outline is, on screen."""
+    character = player.objects(component=CHARACTER)[0]
+    (x, y), _ = PLACES[type_name][part_id]
+    at = character.position
+    return player.project((at[0] + x, at[1] + y, at[2]))
+
+
+def place(player, type_name, part_id):
+    """Drags the part onto its outline, turning it straight on the way with the arrow keys."""
+    part = part_of(player, type_name, part_id)
+    _, turn = PLACES[type_name][part_id]
+    start = part.point
+    target = outline_point(player, type_name, part_id).point
+    player.press(start)
+    steps = 12
+    for step in range(1, steps + 1):
+        player.wait(0.03)
+        player.move((start[0] + (target[0] - start[0]) * step / steps,
+                     start[1] + (target[1] - start[1]) * step / steps))
+    pointer = target
+    for _ in range(120):
+        now = player.object(part.path).rotation[2]
+        off = ((turn - now + 180) % 360) - 180
+        if abs(off) < 1.5:
+            break
+        player.key("Left" if off > 0 else "Right", hold=min(0.25, max(0.03, abs(off) / 40)))
+        player.wait(0.05)
+    # The part rides above the pointer: bring its middle onto the outline.
+    for _ in range(6):
+        held = player.object(part.path).point
+        aim = outline_point(player, type_name, part_id).point
+        pointer = (pointer[0] + aim[0] - held[0], pointer[1] + aim[1] - held[1])
+        player.move(pointer)
+        player.wait(0.2)
+    player.release()
+    player.wait(0.3)
+
+
+def build(player):
+    """Places every part of the level on its outline."""
+    state = session(player)
+    type_name = TYPES[state["characterType"]]
+    player.wait_until(lambda: player.get(GAME, "isPlayingLevel"), "the making", 20)
+    read_any_story(player, 1.5)
+    player.wait(0.8)
+    for part_id in state["partIds"]:
+        place(player, type_name, part_id)
+        read_any_story(player, 0.8)
+
+
+def watch_the_check(player):
+    """Taps through the verdicts, the score and the comparison."""
+    player.wait_until(lambda: player.objects("Review Result Message"), "the verdicts", 60)
+    read_any_story(player, 1)
+    player.wait_until(lambda: player.get("Vornash.How2Make.How2MakeReviewResultMessage", "isShown"),
+                      "the next button", 10)
+    player.tap("Review Result Message")
+    player.wait_until(lambda: player.objects("Result Character Message"), "the comparison", 20)
+    player.wait(1)
+    player.tap("Result Character Message")
