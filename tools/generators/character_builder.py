@@ -365,7 +365,7 @@ def card_template(entry):
         f"  Completed/Picture/Image.sprite: {yaml('emoji:' + icon)}",
         f"  Locked/Picture/Image.sprite: {yaml('emoji:' + icon)}",
         f"  Available/Image.color: {yaml(colour + '+40')}",
-        f"  Name/Text.text: {yaml(name)}",
+        f"  Caption/Text.text: {yaml(name)}",
     ]) + "\n"
 
 

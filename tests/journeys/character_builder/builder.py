@@ -10,6 +10,8 @@ from lumtree import minigames
 GAME = "Vornash.How2Make.How2MakeGameManager"
 PART = "Vornash.How2Make.Part"
 CHARACTER = "Vornash.How2Make.Character"
+CARD = "Vornash.How2Make.How2MakeCharacterMenuItem"
+START = "Vornash.How2Make.How2MakeCharacterStartButton"
 PORTAL = "Character Builder Portal"
 MENU = "Environment/Environment/Character Menu"
 
@@ -25,6 +27,15 @@ def session(player):
     return player.get(GAME, "sessionData")
 
 
+def unlocked(player):
+    """The names of the characters whose cards show them open."""
+    names = []
+    for card in player.objects(component=CARD):
+        if player.get(CARD, "statusType", of=card.path) in ("AVAILABLE", "COMPLETED", 2, 3):
+            names += player.texts(under=card.path + "/Caption")
+    return names
+
+
 def start_from_title(player):
     player.wait_until(lambda: player.can_tap("Start!"), "the start button", 30)
     player.tap("Start!")
@@ -38,19 +49,19 @@ def read_any_story(player, seconds=1.5):
 
 
 def choose(player, name):
-    """Turns the carousel to the character's card and builds it."""
+    """Taps the character's card to bring it to the middle of the carousel, and builds it."""
     cards = []
     for _ in range(12):
-        cards = [card for card in player.objects(component="Vornash.How2Make.How2MakeCharacterMenuItem")
-                 if name in player.texts(under=card.path) and 200 < card.point[0] < 1080]
+        cards = [card for card in player.objects(component=CARD)
+                 if name in player.texts(under=card.path + "/Caption") and 60 < card.point[0] < 1220]
         if cards:
             break
         player.tap("Next", under=MENU)
         player.wait(0.8)
     card = min(cards, key=lambda card: abs(card.point[0] - 640))
     player.tap(card.point)
-    player.wait(1.5)
-    player.wait_until(lambda: player.can_tap("Build!"), "the build button")
+    player.wait_until(lambda: player.get(START, "isAnimatedIn") and player.can_tap("Build!"),
+                      "the build button")
     player.tap("Build!")
 
 
@@ -120,13 +131,24 @@ def build(player):
         read_any_story(player, 0.8)
 
 
+def wait_reading(player, condition, what, timeout=60):
+    """Waits for `condition`, reading the tutorial's stories on the way."""
+    for _ in range(int(timeout / 0.5)):
+        if condition():
+            return
+        if minigames.is_story_playing(player):
+            minigames.read_story(player)
+        player.wait(0.5)
+    player.fail(f"waited {timeout} s for {what}")
+
+
 def watch_the_check(player):
     """Taps through the verdicts, the score and the comparison."""
-    player.wait_until(lambda: player.objects("Review Result Message"), "the verdicts", 60)
-    read_any_story(player, 1)
-    player.wait_until(lambda: player.get("Vornash.How2Make.How2MakeReviewResultMessage", "isShown"),
-                      "the next button", 10)
+    wait_reading(player, lambda: player.objects("Review Result Message")
+                 and player.get("Vornash.How2Make.How2MakeReviewResultMessage", "isShown"),
+                 "the verdicts")
+    read_any_story(player, 0.5)
     player.tap("Review Result Message")
-    player.wait_until(lambda: player.objects("Result Character Message"), "the comparison", 20)
+    wait_reading(player, lambda: player.objects("Result Character Message"), "the comparison", 20)
     player.wait(1)
     player.tap("Result Character Message")

@@ -420,8 +420,11 @@ Ref<MotionManager> How2MakeCharacterStartButton::Motions() {
 }
 
 void How2MakeCharacterStartButton::SetVisible(bool value) {
-    if (canvasGroup)
-        canvasGroup->SetAlpha(value ? 1 : 0);
+    if (!canvasGroup)
+        return;
+    canvasGroup->SetAlpha(value ? 1 : 0);
+    // Unseen, it lets taps through to the cards behind.
+    canvasGroup->SetTakesPointer(value);
 }
 
 void How2MakeCharacterStartButton::ResetToStart() {
