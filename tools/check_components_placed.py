@@ -98,7 +98,6 @@ LEFT_UNPLACED = {
     "Vornash.How2Make.How2MakeResultStatusMessage": "a result line for scenes; the game has none",
     "Vornash.How2Make.PlayerInActiveState": "the player's idle phase, which the game never enters",
     # The platformer kit, whose characters come with the vulture escape and the treasure hunt.
-    "Dudu.Platformer.PlatformerController": "the platform runners' characters, games to come",
     "Dudu.Platformer.PlatformerSurface": "the platform runners' slippery ground, games to come",
     "Dudu.Platformer.CharacterLadder": "the treasure hunt places its own kind of it",
     "Dudu.Platformer.CharacterJetpack": "the vulture escape's talons, a game to come",
