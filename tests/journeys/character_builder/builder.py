@@ -12,6 +12,7 @@ PART = "Vornash.How2Make.Part"
 CHARACTER = "Vornash.How2Make.Character"
 CARD = "Vornash.How2Make.How2MakeCharacterMenuItem"
 START = "Vornash.How2Make.How2MakeCharacterStartButton"
+MENUS = "Vornash.How2Make.How2MakeCharacterMenu"
 PORTAL = "Character Builder Portal"
 MENU = "Environment/Environment/Character Menu"
 
@@ -21,6 +22,7 @@ PLACES = {entry[0]: {part[0]: (part[3], part[4]) for part in entry[5]} for entry
 NAMES = {entry[0]: entry[1] for entry in _LISTS["CHARACTERS"]}
 # The save and the session hold a character by its number: the list's order, from 1.
 TYPES = {number: entry[0] for number, entry in enumerate(_LISTS["CHARACTERS"], 1)}
+TYPES_BY_NAME = {entry[0]: entry[1] for entry in _LISTS["CHARACTERS"]}
 
 
 def session(player):
@@ -152,3 +154,40 @@ def watch_the_check(player):
     wait_reading(player, lambda: player.objects("Result Character Message"), "the comparison", 20)
     player.wait(1)
     player.tap("Result Character Message")
+
+
+def back_to_the_menu(player):
+    """From the result up the pipe to the carousel, once it has played its unlocks."""
+    player.wait(4)
+    player.tap("Characters")
+    player.wait_for_text("Who shall we build?", timeout=30)
+    wait_reading(player, lambda: player.get(MENUS, "isInteractionEnabled")
+                 and not player.get(MENUS, "isSelectionLocked"), "the carousel", 40)
+    read_any_story(player, 1)
+
+
+def level_order():
+    """The characters in the order of their levels, each opened by one before it."""
+    return [TYPES_BY_NAME[level[1]] for level in _LISTS["LEVELS"]]
+
+
+def build_badly(player):
+    """Drops every part well below its outline, still on the character."""
+    state = session(player)
+    type_name = TYPES[state["characterType"]]
+    player.wait_until(lambda: player.get(GAME, "isPlayingLevel"), "the making", 20)
+    read_any_story(player, 1.5)
+    player.wait(0.8)
+    for part_id in state["partIds"]:
+        part = part_of(player, type_name, part_id)
+        target = outline_point(player, type_name, part_id).point
+        player.drag(part.point, (target[0] + 60, target[1] - 110), seconds=0.4, rest=0.2)
+        read_any_story(player, 1.2)
+
+
+def quit_by_options(player):
+    """Leaves from the options menu, past the brand's book advert, back to the island."""
+    player.tap("Hud/Top/Options")
+    player.tap("Quit", under="Options Menu")
+    player.tap("Yes")
+    minigames.wait_until_back(player)
