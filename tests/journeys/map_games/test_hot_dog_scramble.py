@@ -70,7 +70,7 @@ def results(player):
 def test_two_teams_and_an_onlooker_agree_and_a_leaver_holds_nobody_up(stage):
     # Chance places the members as they gather by the lawn; with this draw none of them waits
     # on the circle's edge, so they step onto it in the order of the calls below.
-    ada, bo, cy, di = map_games.gather(stage, SCENE, minutes=13, seed=2)
+    ada, bo, cy, di = map_games.gather(stage, SCENE, minutes=13, seed=6)
     wait_for_enrolment(ada, bo, cy, di)
     for player in (ada, bo, di):
         map_games.join(player, "Hot Dog Scramble/Join Circle")
