@@ -164,9 +164,12 @@ TEST_F(StoryDataTest, TheSpeakersAndEveryWrittenChapterAreSound) {
             for (const StoryNodeDialogueData& line : node.dialogue) {
                 EXPECT_TRUE(line.isSecondary ? chapter.GetExtraCharacterById(line.character)
                                              : story.GetCharacterById(line.character));
-                // A game puts a family's name in place of "{name}" before such a line is told.
+                // The games fill these into a line before it is told: a family's name, a race's
+                // place and the parts still to add to a build.
                 StoryNodeDialogueData told = line;
-                told.text = Strings::Replace(line.text, "{name}", "Arndell");
+                for (const auto& [placeholder, value] :
+                     {std::pair("{name}", "Arndell"), {"{num}", "3rd"}, {"{info}", "2 more parts"}})
+                    told.text = Strings::Replace(told.text, placeholder, value);
                 EXPECT_FALSE(told.GetTextData().empty()) << line.text;
             }
         }
