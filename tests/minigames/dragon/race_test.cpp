@@ -439,6 +439,19 @@ TEST_F(RaceCompleteTest, AFirstPassMovesOnAndTheBestMedalsAndTheChallengeBitStay
     EXPECT_EQ(record.selectedLevelId, 2);
 }
 
+TEST_F(RaceCompleteTest, AFirstPassOfTheHighestLevelSelectsThatLevel) {
+    DragonRacingPlayerData record = DragonRacingUtils::GetPlayer();
+    record.selectedLevelId = 1;
+    DragonRacingUtils::SavePlayer(record);
+    manager->currentLevel = 3;
+    manager->levelData = manager->gameData->GetLevel(3);
+
+    EXPECT_TRUE(Finish(3).newLevelPassed);
+    EXPECT_EQ(manager->currentLevel, 3);
+    EXPECT_EQ(DragonRacingUtils::GetPlayer().selectedLevelId, 3)
+        << "the level just passed, the last there is, is the one a next visit opens on";
+}
+
 }
 }
 

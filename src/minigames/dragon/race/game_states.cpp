@@ -668,12 +668,13 @@ void RaceCompleteGameState::Startup() {
     ++result.playCount;
     if (!wasPassed && session.IsResultPassed()) {
         const int next = std::min(level + 1, gameManager->gameData->GetMaxLevel(difficulty));
-        result.hasPassed = true;
+        // Asked before this pass is marked, so that passing the highest level selects it.
         if (!record.HasPassedLevel(0, next, difficulty)) {
             record.selectedLevelId = next;
             gameManager->currentLevel = next;
             gameManager->levelData = gameManager->gameData->GetLevel(next);
         }
+        result.hasPassed = true;
         session.newLevelPassed = true;
     }
     GamePlayerLevelResultData& kept = record.GetOrAddLevelResult(0, level, difficulty);
