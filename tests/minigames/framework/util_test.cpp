@@ -16,6 +16,9 @@ using UtilTest = PointerTest;
 TEST_F(UtilTest, NumbersAreWrittenAndRoundedAsPlayersExpect) {
     EXPECT_EQ(GameUtil::GetTime(65.25f), "01:05.25");
     EXPECT_EQ(GameUtil::GetTime(59.996f), "00:59.99");
+    // The whole milliseconds are counted, not rounded, before the hundredths are.
+    EXPECT_EQ(GameUtil::GetTime(12.0349f), "00:12.03");
+    EXPECT_EQ(GameUtil::GetTime(59.9996f), "00:59.99");
     EXPECT_EQ(StringUtil::ToNumber(-1234.6f), "-1,235");
     EXPECT_EQ(StringUtil::ToNumber(0.2f), "0");
     EXPECT_EQ(StringUtil::ToCamelCase("big  red bUS"), "BigRedBUS");

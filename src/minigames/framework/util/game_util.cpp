@@ -4,6 +4,8 @@
 #include "engine/base/text.h"
 #include "engine/platform/window.h"
 
+#include <cmath>
+
 namespace Dudu {
 
 namespace GameUtil {
@@ -18,7 +20,10 @@ constexpr float UsualPpi = 150;
 }
 
 TimeParts GetTimeParts(float seconds) {
-    const int milliseconds = Math::RoundToInt(double(seconds) * 1000);
+    // Cut to a ten-millionth of a second, then to whole milliseconds: rounding there first would
+    // round the hundredths twice.
+    const long long ticks = std::llround(std::trunc(double(seconds) * 1e7));
+    const int milliseconds = int(ticks / 10'000);
     return {milliseconds / 60'000, milliseconds / 1000 % 60,
             std::min(99, Math::RoundToInt(milliseconds % 1000 / 10.0))};
 }
