@@ -90,7 +90,9 @@ void LaserBlock::SetOn() {
 }
 
 void LaserBlock::SetOff() {
-    if (!isOn)
+    // A block that was charging when its laser was reset to off drops the charge too, or its glow
+    // would warn of a beam that is a whole off phase away.
+    if (!isOn && !isCharging)
         return;
     isOn = false;
     isCharging = false;

@@ -41,6 +41,27 @@ TEST_F(LaserHazardsTest, AnOffLaserFillsItsBarsAndChargesASecondAndAHalfBeforeIt
     EXPECT_EQ(laser->passedTime, 0);
 }
 
+TEST_F(LaserHazardsTest, ALaserResetWhileChargingDropsItsChargeUntilItsNextCharge) {
+    const Ref<SceneObject> object =
+        Spawn("{from: minigames/missions/laser/room/laser, off: 3, on: 2, phase: 0, lit: false}");
+    RunFrames(1);
+    const Ref<Laser> laser = object->GetComponent<Laser>();
+    RunFor(4.8);
+    ASSERT_TRUE(laser->startBlock->isCharging);
+    ASSERT_FALSE(laser->startBlock->rayEnd->GetChildren().empty());
+    laser->Freeze();
+    laser->ResetToStart();
+    RunFrames(1);
+    for (const Ref<LaserBlock>& block : {laser->startBlock, laser->endBlock}) {
+        EXPECT_FALSE(block->isCharging) << "the warning glow would show seconds too soon";
+        EXPECT_TRUE(block->rayEnd->GetChildren().empty());
+    }
+    RunFor(4.3);
+    EXPECT_FALSE(laser->startBlock->isCharging);
+    RunFor(0.4);
+    EXPECT_TRUE(laser->startBlock->isCharging) << "and glows again 1.5 s before it fires";
+}
+
 TEST_F(LaserHazardsTest, AnElectrifiedPanelWarnsFromItsFirstOffFrameWhenItsOffTimeIsShort) {
     const Ref<SceneObject> object = Spawn(
         "{from: minigames/missions/laser/room/floor_switch, off: 1.5, liveTime: 1, phase: 0, live: false}");
