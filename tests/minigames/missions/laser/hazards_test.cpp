@@ -1,6 +1,9 @@
 #include "engine/physics3d/collider.h"
+#include "engine/render/line_renderer.h"
+#include "minigames/framework/util/random_util.h"
 #include "minigames/missions/laser/laser_camera.h"
 #include "minigames/missions/laser/laser_data.h"
+#include "minigames/missions/laser/laser_effects.h"
 #include "minigames/missions/laser/laser_floor_hazards.h"
 #include "support/engine_test.h"
 
@@ -60,6 +63,45 @@ TEST_F(LaserHazardsTest, ALaserResetWhileChargingDropsItsChargeUntilItsNextCharg
     EXPECT_FALSE(laser->startBlock->isCharging);
     RunFor(0.4);
     EXPECT_TRUE(laser->startBlock->isCharging) << "and glows again 1.5 s before it fires";
+}
+
+TEST_F(LaserHazardsTest, AGroupOfArcsShowsAsManyAsItDrawsButNoMoreThanItHas) {
+    std::set<int> seen;
+    for (int seed = 1; seed <= 24; ++seed) {
+        RandomUtil::SetInitStateSeed(seed);
+        const Ref<SceneObject> group = Spawn(R"(
+components: {Dudu.MissionLaser.LightningEffectGroup: {minActiveAmount: 2, maxActiveAmount: 5}}
+children:
+  - {from: minigames/missions/laser/effects/floor_lightning}
+  - {from: minigames/missions/laser/effects/floor_lightning}
+  - {from: minigames/missions/laser/effects/floor_lightning}
+)");
+        RunFrames(1);
+        const auto lines = group->GetComponentsInChildren<LightningLineEffect>();
+        ASSERT_EQ(lines.size(), 3);
+        seen.insert(int(std::ranges::count_if(
+            lines, [](const auto& line) { return line->lineRenderer->IsEnabled(); })));
+        Destroy(group);
+    }
+    RandomUtil::RemoveInitStateSeed();
+    EXPECT_EQ(seen, (std::set<int>{2, 3})) << "two or three of three, never four or five";
+}
+
+TEST_F(LaserHazardsTest, ASpinningPartTurnsByItsMultiplier) {
+    float turned[2] = {};
+    for (const int multiplier : {1, 3}) {
+        const Ref<SceneObject> part = Spawn(fmt::format(
+            "components: {{Dudu.MissionLaser.SpinnyThing: {{spinMultiplier: {}}}}}", multiplier));
+        const Ref<SpinnyThing> spinner = part->GetComponent<SpinnyThing>();
+        spinner->isSpinning = true;
+        spinner->waitTime = 10;
+        spinner->spinDirection = 1;
+        spinner->spinSpeed = spinner->maxSpinSpeed;
+        RunFrames(1);
+        turned[multiplier / 3] = part->GetLocalEulerAngles().z;
+    }
+    EXPECT_NEAR(turned[0], 15, 1e-3f) << "at full speed, 15 degrees a frame";
+    EXPECT_NEAR(turned[1], 45, 1e-3f);
 }
 
 TEST_F(LaserHazardsTest, AnElectrifiedPanelWarnsFromItsFirstOffFrameWhenItsOffTimeIsShort) {
