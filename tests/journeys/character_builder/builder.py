@@ -2,6 +2,7 @@
 the character, and builds that put each part on its outline and turn it straight, read from the
 characters' parts lists."""
 
+import math
 import runpy
 from pathlib import Path
 
@@ -9,6 +10,9 @@ from lumtree import minigames
 
 GAME = "Vornash.How2Make.How2MakeGameManager"
 PART = "Vornash.How2Make.Part"
+DRAGGING = "Vornash.How2Make.PartDraggableState"
+# Degrees a part turns for each degree a second finger circles round the first.
+TOUCH_TURN_SPEED = 3
 CHARACTER = "Vornash.How2Make.Character"
 CARD = "Vornash.How2Make.How2MakeCharacterMenuItem"
 START = "Vornash.How2Make.How2MakeCharacterStartButton"
@@ -43,11 +47,11 @@ def start_from_title(player):
     player.tap("Start!")
 
 
-def read_any_story(player, seconds=1.5):
+def read_any_story(player, seconds=1.5, touch=False):
     """Reads a story that comes within a moment, if one does."""
     player.wait(seconds)
     if minigames.is_story_playing(player):
-        minigames.read_story(player)
+        minigames.read_story(player, touch=touch)
 
 
 def choose(player, name):
@@ -67,10 +71,10 @@ def choose(player, name):
     player.tap("Build!")
 
 
-def look_and_go_on(player):
+def look_and_go_on(player, touch=False):
     """Waits for the character to land, reads the story about it and taps on."""
     player.wait_until(lambda: player.objects("Review Character Message"), "the look", 20)
-    read_any_story(player, 2.5)
+    read_any_story(player, 2.5, touch)
     player.tap("Review Character Message")
 
 
@@ -88,6 +92,17 @@ def outline_point(player, type_name, part_id):
     (x, y), _ = PLACES[type_name][part_id]
     at = character.position
     return player.project((at[0] + x, at[1] + y, at[2]))
+
+
+def aim_onto_outline(player, type_name, part_id, part, pointer, finger=None):
+    """The part rides above the pointer: brings its middle onto the outline."""
+    options = {} if finger is None else {"finger": finger}
+    for _ in range(6):
+        held = player.object(part.path).point
+        aim = outline_point(player, type_name, part_id).point
+        pointer = (pointer[0] + aim[0] - held[0], pointer[1] + aim[1] - held[1])
+        player.move(pointer, **options)
+        player.wait(0.2)
 
 
 def place(player, type_name, part_id):
@@ -110,46 +125,77 @@ def place(player, type_name, part_id):
             break
         player.key("Left" if off > 0 else "Right", hold=min(0.25, max(0.03, abs(off) / 40)))
         player.wait(0.05)
-    # The part rides above the pointer: bring its middle onto the outline.
-    for _ in range(6):
-        held = player.object(part.path).point
-        aim = outline_point(player, type_name, part_id).point
-        pointer = (pointer[0] + aim[0] - held[0], pointer[1] + aim[1] - held[1])
-        player.move(pointer)
-        player.wait(0.2)
+    aim_onto_outline(player, type_name, part_id, part, pointer)
     player.release()
     player.wait(0.3)
 
 
-def build(player):
-    """Places every part of the level on its outline."""
+def place_by_touch(player, type_name, part_id):
+    """On a touch screen: one finger holds the part while a second, set down beside it, circles
+    round the first to turn it straight; the second lifts, and the first drags the part onto its
+    outline."""
+    part = part_of(player, type_name, part_id)
+    _, turn = PLACES[type_name][part_id]
+    start = part.point
+    player.press(start, finger=0)
+    player.wait(0.2)
+    radius, around = 120, 0.0
+    twist = lambda: (start[0] + radius * math.cos(math.radians(around)),
+                     start[1] + radius * math.sin(math.radians(around)))
+    player.press(twist(), finger=1)
+    player.wait(0.1)
+    for _ in range(60):
+        aimed = player.get(DRAGGING, "targetAngle", of=part.path)
+        off = ((turn - aimed + 180) % 360) - 180
+        if abs(off) < 0.5:
+            break
+        # The part turns by the twist's angle times the game's touch speed.
+        around += max(-8.0, min(8.0, off / TOUCH_TURN_SPEED))
+        player.move(twist(), finger=1)
+        player.wait(0.05)
+    player.release(finger=1)
+    player.wait_until(lambda: abs(((turn - player.object(part.path).rotation[2] + 180) % 360) - 180)
+                      < 1.5, "the part to turn straight", 5)
+    target = outline_point(player, type_name, part_id).point
+    steps = 12
+    for step in range(1, steps + 1):
+        player.wait(0.03)
+        player.move((start[0] + (target[0] - start[0]) * step / steps,
+                     start[1] + (target[1] - start[1]) * step / steps), finger=0)
+    aim_onto_outline(player, type_name, part_id, part, target, finger=0)
+    player.release(finger=0)
+    player.wait(0.3)
+
+
+def build(player, touch=False):
+    """Places every part of the level on its outline, by the pointer and keys or by fingers."""
     state = session(player)
     type_name = TYPES[state["characterType"]]
     player.wait_until(lambda: player.get(GAME, "isPlayingLevel"), "the making", 20)
-    read_any_story(player, 1.5)
+    read_any_story(player, 1.5, touch)
     player.wait(0.8)
     for part_id in state["partIds"]:
-        place(player, type_name, part_id)
-        read_any_story(player, 0.8)
+        (place_by_touch if touch else place)(player, type_name, part_id)
+        read_any_story(player, 0.8, touch)
 
 
-def wait_reading(player, condition, what, timeout=60):
+def wait_reading(player, condition, what, timeout=60, touch=False):
     """Waits for `condition`, reading the tutorial's stories on the way."""
     for _ in range(int(timeout / 0.5)):
         if condition():
             return
         if minigames.is_story_playing(player):
-            minigames.read_story(player)
+            minigames.read_story(player, touch=touch)
         player.wait(0.5)
     player.fail(f"waited {timeout} s for {what}")
 
 
-def watch_the_check(player):
+def watch_the_check(player, touch=False):
     """Taps through the verdicts, the score and the comparison."""
     wait_reading(player, lambda: player.objects("Review Result Message")
                  and player.get("Vornash.How2Make.How2MakeReviewResultMessage", "isShown"),
-                 "the verdicts")
-    read_any_story(player, 0.5)
+                 "the verdicts", touch=touch)
+    read_any_story(player, 0.5, touch)
     player.tap("Review Result Message")
     wait_reading(player, lambda: player.objects("Result Character Message"), "the comparison", 20)
     player.wait(1)

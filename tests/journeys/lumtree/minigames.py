@@ -30,15 +30,19 @@ def is_story_playing(player):
     return bool(player.objects(component=STORY))
 
 
-def read_story(player, until=None, presses=200):
+def read_story(player, until=None, presses=200, touch=False):
     """Presses Space through a story until it ends, holds itself for the game, or asks a question.
-    With `until`, it reads on through holds until that says so."""
+    With `until`, it reads on through holds until that says so; by `touch`, it taps the story's
+    lines on instead."""
     __tracebackhide__ = True
     player.wait_until(lambda: is_story_playing(player) and player.get(STORY, "isRunning"), "a story")
     for _ in range(presses):
         if until() if until else _needs_the_player(player):
             return
-        player.key("Space")
+        if not touch:
+            player.key("Space")
+        elif story_talks(player):
+            player.tap("story/Canvas/Background")
         player.wait(0.25)
     player.fail("the story did not end")
 
