@@ -48,10 +48,12 @@ PlayRecordOutcome How2MakeProgress::RecordPlay(const How2MakeDataAsset& gameData
         session.newLevelPassed = true;
     }
 
+    // Playing again skips the menu that shows the unlocks, so one may still be waiting.
     if (session.IsResultPassed())
         for (const How2MakeLevelData& level : gameData.levels)
             if (level.unlockedByCharacter == played.characterType &&
-                !player.HasUnlockedCharacter(level.characterType))
+                !player.HasUnlockedCharacter(level.characterType) &&
+                !player.HasEvent(EventType::CHARACTER_UNLOCKED, int(level.characterType)))
                 player.QueueEvent(EventType::CHARACTER_UNLOCKED, int(level.characterType));
 
     if (result.playCount > 1 && session.score > result.bestScore)

@@ -208,6 +208,11 @@ TEST_F(ProgressTest, AFirstPassMovesOnUnlocksAndEndsTheTutorial) {
     EXPECT_TRUE(m_Session.isBestScore);
     Play(0, 80);
     EXPECT_FALSE(m_Session.isBestScore) << "an equal score is no record";
+    // Playing again goes straight back to the level, past the menu that shows the unlocks.
+    EXPECT_EQ(Events(), (std::vector<std::pair<EventType, int>>{
+                            {EventType::CHARACTER_UNLOCKED, int(Type::NUBBIN)},
+                            {EventType::CHARACTER_UNLOCKED, int(Type::CHIEF)}}))
+        << "an unlock still waiting to be shown is not queued twice";
     EXPECT_EQ(m_Session.playCount, 4);
     const auto& result = How2MakeUtils::GetPlayer().GetLevelResult(0, 0, DifficultyOption::EASY);
     EXPECT_EQ(result.playCount, 4);
