@@ -40,9 +40,9 @@ bool IsPlayable(const How2MakeLevelData& level) {
     return level.isEnabled && level.IsContentMode(LevelContentMode::Default);
 }
 
-/// The shortest general form: 90, 89.5.
+/// The shortest form that reads back as the same number: 90, 89.5, 33.33333.
 std::string ShortNumber(float value) {
-    return fmt::format("{:g}", value);
+    return fmt::format("{}", value);
 }
 
 }

@@ -19,7 +19,7 @@ levels:
     resultRewards: [{passTarget: 90, stars: 3}, {passTarget: 70, stars: 2}, {passTarget: 50, stars: 1}]
   - id: 1
     characterType: VORNASH
-    resultRewards: [{passTarget: 89.5, stars: 3}, {passTarget: 70, stars: 2}, {passTarget: 40, stars: 1}]
+    resultRewards: [{passTarget: 89.5, stars: 3}, {passTarget: 70, stars: 2}, {passTarget: 33.33333, stars: 1}]
   - id: 2
     characterType: NUBBIN
     unlockedByCharacter: LIL_NUBBIN
@@ -100,8 +100,9 @@ TEST_F(ProgressTest, LevelLookUpsNamesAndObjectiveBands) {
 
     EXPECT_EQ(How2MakeUtils::GetObjectiveLabels(*m_Data, 2, DifficultyOption::EASY),
               (std::array<std::string, 3>{"100 - 90%", "89 - 70%", "69 - 50%"}));
-    EXPECT_EQ(How2MakeUtils::GetObjectiveLabels(*m_Data, 1, DifficultyOption::EASY)[1],
-              "88.5 - 70%");
+    EXPECT_EQ(How2MakeUtils::GetObjectiveLabels(*m_Data, 1, DifficultyOption::EASY),
+              (std::array<std::string, 3>{"100 - 89.5%", "88.5 - 70%", "69 - 33.33333%"}))
+        << "a target is written with every digit it needs, no more";
     EXPECT_THROW(How2MakeUtils::GetObjectiveLabels(*m_Data, 3, DifficultyOption::EASY),
                  std::runtime_error);
 
