@@ -89,6 +89,10 @@ void Time::BeginFrame(double realSeconds) {
     s_Now = FrameTime += delta;
 }
 
+void Time::RestartPhysicsSteps() {
+    PhysicsTime = FrameTime;
+}
+
 bool Time::NextPhysicsStep() {
     s_IsInPhysicsStep = PhysicsTime + s_StepLength <= FrameTime + StepTolerance;
     if (s_IsInPhysicsStep)

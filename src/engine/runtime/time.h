@@ -29,6 +29,9 @@ public:
     static void SetStepLength(float seconds);
     static float GetStepLength() { return s_StepLength; }
     static bool IsInPhysicsStep() { return s_IsInPhysicsStep; }
+    /// Lays the physics steps out afresh from this frame, so that a game started now steps alike
+    /// whatever ran before it: the first step falls one step length after this frame.
+    static void RestartPhysicsSteps();
 
     static void FollowSystemClock();
     /// Sets the wall time, which goes on from there.

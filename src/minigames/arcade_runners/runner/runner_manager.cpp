@@ -1,5 +1,6 @@
 #include "minigames/arcade_runners/runner/runner_manager.h"
 
+#include "engine/runtime/time.h"
 #include "hub/audio/sound_definition.h"
 #include "hub/progress/trophies/trophy_progress.h"
 #include "minigames/arcade_runners/runner/cameras.h"
@@ -34,9 +35,12 @@ void KRVRunnerManager::OnStart() {
 
 void KRVRunnerManager::DoStartGame() {
     m_gameState = GameState::PLAYING;
-    // The first run's track is drawn afresh from a test's seed, whatever the island drew before.
-    if (m_isFirstPlay)
+    // The first run's track is drawn afresh from a test's seed, and its crashes are found on
+    // physics steps laid out from its start, whatever the island drew and however long it ran.
+    if (m_isFirstPlay) {
         Random::Reseed("Corvasse Run");
+        Time::RestartPhysicsSteps();
+    }
     ResetGameState();
     if (m_PlayerController)
         m_PlayerController->StartGame();
