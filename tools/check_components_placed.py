@@ -54,7 +54,6 @@ LEFT_UNPLACED = {
     "Brinkwell.FireRescue.PlayerCharacterInfo": "the fire rescue's scene, rooms and templates, being built",
     "Brinkwell.FireRescue.CharacterHudStatusProfile": "the fire rescue's scene, rooms and templates, being built",
     "Brinkwell.FireRescue.CharacterHudTextureRender": "the fire rescue's scene, rooms and templates, being built",
-    "Brinkwell.FireRescue.SceneDangerStatusManager": "the fire rescue's scene, rooms and templates, being built",
     "Brinkwell.FireRescue.RoomSmokeEffects": "the fire rescue's scene, rooms and templates, being built",
     "Brinkwell.FireRescue.BombDropAreaInActiveState": "the fire rescue's scene, rooms and templates, being built",
     "Brinkwell.FireRescue.ExtinguisherFoamEmitter": "the fire rescue's scene, rooms and templates, being built",

@@ -1,5 +1,6 @@
 #include "minigames/brinkwell/fire_rescue/complete_state.h"
 
+#include "minigames/brinkwell/fire_rescue/active_game_state.h"
 #include "minigames/framework/messages/result_messages.h"
 #include "minigames/framework/util/component_extensions.h"
 
@@ -132,8 +133,8 @@ SettingsMenuScreen FireRescueCompleteState::ChoosePlayAgainScreen() {
 
 void FireRescueCompleteState::PlayAgain() {
     const SettingsMenuScreen first = ChoosePlayAgainScreen();
-    // TODO(wire): FireRescueActiveGameState::defaultScreen
-    static_cast<void>(first);
+    gameManager->SetState<FireRescueActiveGameState>(
+        [first](FireRescueActiveGameState& state) { state.defaultScreen = first; });
 }
 
 }

@@ -1,6 +1,7 @@
 #include "minigames/brinkwell/fire_rescue/game_manager.h"
 
 #include "engine/physics3d/physics3d.h"
+#include "minigames/brinkwell/fire_rescue/active_game_state.h"
 #include "minigames/brinkwell/fire_rescue/danger_status.h"
 #include "minigames/brinkwell/fire_rescue/game_camera.h"
 #include "minigames/brinkwell/fire_rescue/hud.h"
@@ -162,7 +163,7 @@ void FireRescueGameManager::DoLoadGame() {
 }
 
 void FireRescueGameManager::DoStartGame() {
-    // TODO(wire): FireRescueActiveGameState::Startup
+    SetState<FireRescueActiveGameState>();
 }
 
 void FireRescueGameManager::DoEndGame() {
