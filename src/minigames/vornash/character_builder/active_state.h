@@ -6,6 +6,7 @@
 namespace Vornash::How2Make {
 
 class How2MakeCharacterMenu;
+class How2MakeResultMessage;
 
 /// One pass from the first screen to the end of a play: the title or the menu or straight to a
 /// level, the tutorial's stories, the count of placed parts and the hand-over to the check.
@@ -50,7 +51,7 @@ public:
 
 private:
     void ShowResults();
-    void OnMainMenu();
+    void OnMainMenu(Ref<How2MakeResultMessage> shown);
     void OnLevelSelect();
     void OnPlayAgain();
 

@@ -14,7 +14,6 @@ void How2MakeCompleteState::Startup() {
                                      gameManager->currentDifficulty, gameManager->sessionData);
     if (outcome.nextLevel)
         gameManager->SetLevel(0, *outcome.nextLevel);
-    gameManager->isPlayingLevel = false;
     ShowResults();
 }
 
@@ -27,7 +26,7 @@ void How2MakeCompleteState::ShowResults() {
                                                   : gameManager->ResultFailedMessageTemplate,
                                            gameManager->canvasTransform);
     const Ref<How2MakeResultMessage> shown = message;
-    message->onMainMenuPressed = {this, &How2MakeCompleteState::OnMainMenu};
+    message->onMainMenuPressed = {this, [this, shown] { OnMainMenu(shown); }};
     message->onLevelSelectPressed = {
         this, [this, shown] { shown->AnimateOut({this, &How2MakeCompleteState::OnLevelSelect}); }};
     message->onPlayAgainPressed = {
@@ -35,15 +34,15 @@ void How2MakeCompleteState::ShowResults() {
     message->AnimateIn();
 }
 
-void How2MakeCompleteState::OnMainMenu() {
+void How2MakeCompleteState::OnMainMenu(Ref<How2MakeResultMessage> shown) {
     const auto question =
         gameManager->ShowAcceptMessage(Dudu::GlobalSharedStrings::LEAVE_GAME_ACCEPT_MESSAGE);
     const Ref<How2MakeGameManager> manager = gameManager;
-    question->onOk = {manager, [manager] {
-                          for (const Ref<How2MakeResultMessage>& result :
-                               FindComponents<How2MakeResultMessage>())
-                              result->AnimateOut();
-                          manager->QuitGame();
+    question->onOk = {manager, [manager, shown] {
+                          if (shown)
+                              shown->AnimateOut({manager, &How2MakeGameManager::QuitGame});
+                          else
+                              manager->QuitGame();
                       }};
 }
 

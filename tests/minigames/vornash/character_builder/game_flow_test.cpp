@@ -1,0 +1,91 @@
+#include "engine/scene/scenes.h"
+#include "minigames/framework/menus/options_menu.h"
+#include "minigames/framework/messages/prompt_messages.h"
+#include "minigames/vornash/character_builder/active_state.h"
+#include "minigames/vornash/character_builder/game_manager.h"
+#include "minigames/vornash/character_builder/result_messages.h"
+#include "support/engine_test.h"
+
+namespace Vornash::How2Make {
+namespace {
+
+constexpr char GameScene[] = "MiniGames/RudoZadaVarod/Scenes/Vornash/VRNA_GAM_MAKE_How2Make_Scene";
+
+/// The game's own scene, as the host hands it over: loaded, with its play yet to begin.
+class GameFlowTest : public EngineTest {
+protected:
+    void SetUp() override {
+        Scenes::LoadNow(GameScene);
+        m_Manager = How2MakeGameManager::Instance();
+        ASSERT_TRUE(m_Manager);
+        // Quitting reports to a host rather than loading the start-up scene.
+        m_Manager->isStandalone = false;
+        RunFrames();
+    }
+
+    /// The end of a play of the current level, as the check leaves it, and its result message.
+    Ref<How2MakeResultMessage> Finish(float score, int stars) {
+        How2MakeSessionData& session = m_Manager->sessionData;
+        session.characterType = m_Manager->levelData.characterType;
+        session.score = score;
+        session.stars = stars;
+        session.resultType =
+            stars > 0 ? How2MakeSessionResultType::PASSED : How2MakeSessionResultType::FAILED;
+        session.scoreStatusType =
+            stars > 0 ? How2MakeResultStatusType::GOOD : How2MakeResultStatusType::BAD;
+        m_Manager->SetState<How2MakeCompleteState>();
+        Ref<How2MakeResultMessage> message;
+        EXPECT_TRUE(
+            RunUntil([&] { return bool(message = FindComponent<How2MakeResultMessage>()); }, 2));
+        return message;
+    }
+
+    template <class T>
+    Ref<T> WaitFor(double seconds = 3) {
+        Ref<T> found;
+        EXPECT_TRUE(RunUntil([&] { return bool(found = FindComponent<T>()); }, seconds))
+            << "no " << typeid(T).name();
+        return found;
+    }
+
+    Ref<How2MakeGameManager> m_Manager;
+};
+
+TEST_F(GameFlowTest, QuittingFromTheResultWaitsForItToGo) {
+    const Ref<How2MakeResultMessage> message = Finish(40, 0);
+    ASSERT_TRUE(RunUntil([&] { return message->isInteractionEnabled; }, 8));
+    bool wasShownAtQuit = true;
+    int quits = 0;
+    m_Manager->OnGameQuit.Add(Forever, [&] {
+        ++quits;
+        wasShownAtQuit = bool(FindComponent<How2MakeResultMessage>(Search::SkipDoomed));
+    });
+    message->OnEventMainMenuPress();
+    const Ref<Dudu::AcceptMessage> question = WaitFor<Dudu::AcceptMessage>();
+    ASSERT_TRUE(question);
+    question->OnEventCancelPress();
+    RunFor(1);
+    EXPECT_EQ(quits, 0) << "no is no";
+    EXPECT_TRUE(message) << "only the question closes";
+
+    message->OnEventMainMenuPress();
+    WaitFor<Dudu::AcceptMessage>()->OnEventOkPress();
+    EXPECT_TRUE(RunUntil([&] { return quits > 0; }, 3));
+    EXPECT_FALSE(wasShownAtQuit) << "the game quits once the result has animated out";
+    // Leaving tells the hub, which has nobody signed in here.
+    EXPECT_THAT(m_Log.TakeErrors(), testing::Each(testing::HasSubstr("no player is logged in")));
+}
+
+TEST_F(GameFlowTest, TheOptionsDuringTheResultStillOfferARestart) {
+    m_Manager->isPlayingLevel = true;
+    m_Manager->isLevelSelected = true;
+    ASSERT_TRUE(Finish(80, 2));
+    EXPECT_TRUE(m_Manager->isPlayingLevel) << "the result is still the level's";
+    m_Manager->ShowOptionsMenu();
+    const Ref<Dudu::OptionsMenu> menu = WaitFor<Dudu::OptionsMenu>();
+    ASSERT_TRUE(menu && menu->restartLevelButton);
+    EXPECT_TRUE(menu->restartLevelButton->isInteractionEnabled);
+}
+
+}
+}
