@@ -6,6 +6,7 @@
 #include "minigames/framework/menus/level_select_menu.h"
 #include "minigames/framework/scenery/parallax_layer.h"
 #include "minigames/framework/tracks/ground_surface.h"
+#include "minigames/vornash/base/confetti_cannon.h"
 #include "minigames/vornash/hud_fixture.h"
 #include "minigames/vornash/vehicle_chase/game_camera.h"
 #include "minigames/vornash/vehicle_chase/game_states.h"

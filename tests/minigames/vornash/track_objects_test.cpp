@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "minigames/framework/audio/audio_manager.h"
+#include "minigames/vornash/base/confetti_cannon.h"
 #include "minigames/vornash/vehicle_chase/aircraft.h"
 #include "minigames/vornash/vehicle_chase/break_through.h"
 #include "minigames/vornash/vehicle_chase/burst_messages.h"
@@ -384,8 +385,7 @@ TEST_F(TrackObjectsTest, ConfettiCannonsStandAtTheirEdgesFireOnceAndGo) {
     std::vector<Ref<ConfettiCannon>> cannons;
     for (const auto side : {ConfettiCannon::AlignType::LEFT, ConfettiCannon::AlignType::RIGHT}) {
         cannons.push_back(Instantiate<ConfettiCannon>(
-            Assets::Load<Template>("minigames/vornash/vehicle_chase/messages/confetti_cannon"),
-            canvas));
+            Assets::Load<Template>("minigames/vornash/base/confetti_cannon"), canvas));
         cannons.back()->alignType = side;
     }
     RunFrames();

@@ -2,7 +2,7 @@
 
 #include "engine/ui/text/text.h"
 #include "minigames/framework/effects/scene_effects.h"
-#include "minigames/framework/util/random_util.h"
+#include "minigames/vornash/base/confetti_cannon.h"
 #include "minigames/vornash/character_builder/game_manager.h"
 #include "minigames/vornash/character_builder/template_manager.h"
 
@@ -21,9 +21,6 @@ namespace {
 constexpr float CountMinTime = 0.3f;
 constexpr float ConfettiShake = 20;
 constexpr float ShakeTime = 0.25f;
-constexpr float CannonX = 0;
-constexpr float CannonZ = 13.76f;
-constexpr float CannonY = -3.25f;
 
 }
 
@@ -79,16 +76,8 @@ std::optional<float> How2MakeResultPassedMessage::GetStarTarget(int tier) const 
 }
 
 void How2MakeResultPassedMessage::ShowConfettiCannon() {
-    if (ConfettiCannonTemplate) {
-        for (const float side : {-1.0f, 1.0f}) {
-            const Ref<SceneObject> cannon = Instantiate(ConfettiCannonTemplate);
-            const float y = CannonY + Dudu::RandomUtil::GetRangeDirection(0, 1);
-            cannon->SetPosition({CannonX, y, CannonZ});
-            // The right cannon is the left one mirrored.
-            const Vector3 scale = cannon->GetLocalScale();
-            cannon->SetLocalScale({scale.x * side, scale.y, scale.z});
-        }
-    }
+    cannonCount +=
+        int(ConfettiCannon::FireFromBothEdges(ConfettiCannonTemplate, GetObject()).size());
     AddShake(ConfettiShake);
 }
 

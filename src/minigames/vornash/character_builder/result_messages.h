@@ -37,9 +37,10 @@ protected:
 class How2MakeResultPassedMessage : public How2MakeResultMessage {
 public:
     Ref<Template> ConfettiCannonTemplate;
+    /// Cannons fired so far.
     int cannonCount = 0;
 
-    /// One cannon at each side of the screen, and a shake of the panel.
+    /// One cannon at each edge of the screen, and a shake of the panel.
     void ShowConfettiCannon();
     void AddShake(float shakeAmount);
 

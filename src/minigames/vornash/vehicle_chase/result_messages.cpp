@@ -1,12 +1,8 @@
 #include "minigames/vornash/vehicle_chase/result_messages.h"
 
-#include "engine/animation/animator/animator.h"
-#include "engine/ui/canvas/canvas.h"
 #include "engine/ui/text/text.h"
-#include "minigames/framework/audio/audio_player.h"
 #include "minigames/framework/effects/scene_effects.h"
-#include "minigames/framework/motion/motions.h"
-#include "minigames/framework/util/random_util.h"
+#include "minigames/vornash/base/confetti_cannon.h"
 #include "minigames/vornash/vehicle_chase/game_manager.h"
 
 LUM_DESCRIBE(Vornash::ZoboRacers::ZoboRacersResultMessage, Dudu::CountUpResultMessage,
@@ -16,11 +12,6 @@ LUM_DESCRIBE(Vornash::ZoboRacers::ZoboRacersResultPassedMessage,
              Methods(AddShake))
 LUM_DESCRIBE(Vornash::ZoboRacers::ZoboRacersResultFailedMessage,
              Vornash::ZoboRacers::ZoboRacersResultMessage)
-LUM_DESCRIBE_ENUM(Vornash::ZoboRacers::ConfettiCannon::AlignType, LEFT, RIGHT)
-LUM_DESCRIBE(Vornash::ZoboRacers::ConfettiCannon, Engine::Behaviour,
-             Fields(ConfettiEffectTemplate, alignType, currentAnimator, containerTransform,
-                    fireTransform, kablamLabelTransform),
-             Methods(OnAnimEventFire, OnAnimEventPlayComplete))
 
 namespace Vornash::ZoboRacers {
 
@@ -35,9 +26,6 @@ constexpr float Million = 1000000;
 constexpr int TopTier = 2;
 constexpr float ConfettiShake = 20;
 constexpr float ShakeTime = 0.25f;
-constexpr float ConfettiScale = 0.15f;
-/// How far, in canvas units, a pair of cannons may stand above or below its place.
-constexpr float CannonHeightSpread = 120;
 
 }
 
@@ -111,61 +99,13 @@ void ZoboRacersResultPassedMessage::OnStarReached(int tier) {
 void ZoboRacersResultPassedMessage::ShowConfettiCannon() {
     if (!ConfettiCannonTemplate)
         return;
-    // Each pair stands a little higher or lower, so that the volleys of several stars spread.
-    const float lift = RandomUtil::GetDirection(RandomUtil::GetValue()) * CannonHeightSpread;
-    for (const ConfettiCannon::AlignType side :
-         {ConfettiCannon::AlignType::LEFT, ConfettiCannon::AlignType::RIGHT}) {
-        const Ref<ConfettiCannon> cannon =
-            Instantiate<ConfettiCannon>(ConfettiCannonTemplate, GetObject());
-        cannon->alignType = side;
-        if (const Ref<RectTransform> rect = cannon->containerTransform
-                                                ? cannon->containerTransform->GetRect()
-                                                : Ref<RectTransform>())
-            rect->SetAnchoredPosition(rect->GetAnchoredPosition() + Vector2(0, lift));
-        ++cannonCount;
-    }
+    cannonCount +=
+        int(ConfettiCannon::FireFromBothEdges(ConfettiCannonTemplate, GetObject()).size());
     AddShake(ConfettiShake);
 }
 
 void ZoboRacersResultPassedMessage::AddShake(float shakeAmount) {
     CameraShakeEffect::AddTo(GetObject(), shakeAmount, ShakeTime);
-}
-
-void ConfettiCannon::OnStart() {
-    const bool isLeft = alignType == AlignType::LEFT;
-    if (const Ref<RectTransform> rect =
-            containerTransform ? containerTransform->GetRect() : Ref<RectTransform>()) {
-        const float edge = isLeft ? 0.0f : 1.0f;
-        rect->SetAnchorMin({edge, rect->GetAnchorMin().y});
-        rect->SetAnchorMax({edge, rect->GetAnchorMax().y});
-        rect->SetAnchoredPosition({0, rect->GetAnchoredPosition().y});
-    }
-    const Vector3 facing{isLeft ? 1.0f : -1.0f, 1, 1};
-    if (containerTransform)
-        containerTransform->SetLocalScale(facing);
-    if (kablamLabelTransform)
-        kablamLabelTransform->SetLocalScale(facing);
-}
-
-void ConfettiCannon::OnAnimEventFire() {
-    if (ConfettiEffectTemplate && fireTransform) {
-        const Ref<SceneObject> confetti =
-            Instantiate(ConfettiEffectTemplate, fireTransform->GetPosition(),
-                        fireTransform->GetRotation(), GetObject()->GetParent());
-        confetti->SetLocalScale(Vector3::One * ConfettiScale);
-    }
-    if (const Ref<AudioPlayer> player = GetComponentInParent<AudioPlayer>())
-        player->PlayAudio("fire", 1, AudioLayerType::SFX, RandomUtil::GetRange(0.9f, 1.1f));
-}
-
-void ConfettiCannon::Pause() {
-    if (currentAnimator)
-        currentAnimator->SetSpeed(0);
-}
-
-void ConfettiCannon::Resume() {
-    if (currentAnimator)
-        currentAnimator->SetSpeed(1);
 }
 
 }

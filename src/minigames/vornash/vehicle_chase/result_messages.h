@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/animation/animator/animator.h"
 #include "minigames/framework/messages/count_up_result_message.h"
 #include "minigames/vornash/vehicle_chase/game_data.h"
 
@@ -66,29 +65,6 @@ private:
 /// A race in which the robber got away with everything.
 class ZoboRacersResultFailedMessage : public ZoboRacersResultMessage {
     LUM_TYPE(ZoboRacersResultFailedMessage)
-};
-
-/// A cannon at one edge of the screen that fires confetti over the result and goes.
-class ConfettiCannon : public Behaviour, public Dudu::IPauseable {
-public:
-    enum class AlignType { LEFT = 0, RIGHT = 1 };
-
-    Ref<Template> ConfettiEffectTemplate;
-    AlignType alignType = AlignType::LEFT;
-    Ref<Animator> currentAnimator;
-    Ref<SceneObject> containerTransform;
-    Ref<SceneObject> fireTransform;
-    Ref<SceneObject> kablamLabelTransform;
-
-    void OnAnimEventFire();
-    void OnAnimEventPlayComplete() { Destroy(GetObject()); }
-    void Pause() override;
-    void Resume() override;
-
-private:
-    void OnStart() override;
-
-    LUM_TYPE(ConfettiCannon)
 };
 
 }

@@ -1,6 +1,7 @@
 #include "engine/scene/scenes.h"
 #include "minigames/framework/menus/options_menu.h"
 #include "minigames/framework/messages/prompt_messages.h"
+#include "minigames/vornash/base/confetti_cannon.h"
 #include "minigames/vornash/character_builder/active_state.h"
 #include "minigames/vornash/character_builder/game_manager.h"
 #include "minigames/vornash/character_builder/result_messages.h"
@@ -74,6 +75,20 @@ TEST_F(GameFlowTest, QuittingFromTheResultWaitsForItToGo) {
     EXPECT_FALSE(wasShownAtQuit) << "the game quits once the result has animated out";
     // Leaving tells the hub, which has nobody signed in here.
     EXPECT_THAT(m_Log.TakeErrors(), testing::Each(testing::HasSubstr("no player is logged in")));
+}
+
+TEST_F(GameFlowTest, EachStarOfTheResultFiresTheBrandsCannonsFromBothEdges) {
+    const auto message = Finish(100, 3).As<How2MakeResultPassedMessage>();
+    ASSERT_TRUE(message);
+    ASSERT_TRUE(RunUntil([&] { return message->cannonCount >= 2; }, 8));
+    const auto cannons = message->GetObject()->GetComponentsInChildren<ConfettiCannon>();
+    ASSERT_EQ(cannons.size(), 2u) << "the first star's pair";
+    EXPECT_EQ(cannons[0]->alignType, ConfettiCannon::AlignType::LEFT);
+    EXPECT_EQ(cannons[1]->alignType, ConfettiCannon::AlignType::RIGHT);
+    ASSERT_TRUE(RunUntil([&] { return !message->isScoreAnimatingIn && message->scoreMotion; }, 8));
+    EXPECT_EQ(message->cannonCount, 6) << "a pair for each star";
+    EXPECT_TRUE(RunUntil([&] { return !FindComponent<ConfettiCannon>(); }, 3))
+        << "the cannons fire and go";
 }
 
 TEST_F(GameFlowTest, TheOptionsDuringTheResultStillOfferARestart) {
