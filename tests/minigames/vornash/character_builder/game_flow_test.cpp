@@ -1,10 +1,15 @@
 #include "engine/scene/scenes.h"
+#include "minigames/framework/audio/audio_manager.h"
 #include "minigames/framework/menus/options_menu.h"
 #include "minigames/framework/messages/prompt_messages.h"
 #include "minigames/vornash/base/confetti_cannon.h"
 #include "minigames/vornash/character_builder/active_state.h"
 #include "minigames/vornash/character_builder/game_manager.h"
+#include "minigames/vornash/character_builder/player.h"
+#include "minigames/vornash/character_builder/player_states.h"
 #include "minigames/vornash/character_builder/result_messages.h"
+#include "minigames/vornash/character_builder/scene_environment.h"
+#include "minigames/vornash/character_builder/scene_transition.h"
 #include "support/engine_test.h"
 
 namespace Vornash::How2Make {
@@ -49,8 +54,42 @@ protected:
         return found;
     }
 
+    /// The host's load, straight into the current level at the machine.
+    void LoadStraightIntoTheLevel() {
+        m_Manager->settingOptions = 0;
+        m_Manager->LoadGame({});
+        ASSERT_TRUE(RunUntil(
+            [&] { return m_Manager->localPlayer->IsInState<PlayerReviewCharacterState>(); }, 3));
+    }
+
     Ref<How2MakeGameManager> m_Manager;
 };
+
+TEST_F(GameFlowTest, TheWayBackToTheMenuPlaysTheTransitionAndTheMenuMusicReturns) {
+    LoadStraightIntoTheLevel();
+    const Ref<How2MakeResultMessage> message = Finish(40, 0);
+    ASSERT_TRUE(RunUntil([&] { return message->isInteractionEnabled; }, 8));
+    message->OnEventSelectLevelPress();
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return bool(m_Manager->currentScene->transitionManager->GetCurrentState()
+                            .As<EnvironmentSceneTransitionToMenuState>());
+        },
+        2));
+    const Ref<Dudu::AudioChannel> transition = m_Manager->musicAudioChannel;
+    ASSERT_TRUE(transition);
+    EXPECT_EQ(transition->audioClip, m_Manager->gameTransitionMusicAudioClip);
+    ASSERT_TRUE(RunUntil(
+        [&] { return m_Manager->localPlayer->IsInState<PlayerSelectCharacterState>(); }, 10));
+    EXPECT_FALSE(transition) << "the menu music takes over";
+    const Ref<Dudu::AudioChannel> menu = m_Manager->musicAudioChannel;
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->audioClip, m_Manager->menuMusicAudioClip);
+    // The transition's own fade-out goes with the transition: the menu's music stays up.
+    RunFor(4);
+    ASSERT_TRUE(menu);
+    EXPECT_FLOAT_EQ(menu->GetVolume(), m_Manager->musicVolume);
+}
 
 TEST_F(GameFlowTest, QuittingFromTheResultWaitsForItToGo) {
     const Ref<How2MakeResultMessage> message = Finish(40, 0);
