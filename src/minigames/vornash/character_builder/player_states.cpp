@@ -111,6 +111,27 @@ Ref<AudioChannel> PlayLoop(std::string_view name, float volume = 1) {
     return How2MakeSounds::Play(name, volume, 1, true);
 }
 
+void PlayVerse(float volume);
+
+/// Now and then, after a few loops of the verse, the chorus comes, and then the verse again.
+void OnVerseLooped(const Ref<AudioChannel>& verse) {
+    if (verse->loopCount <= VerseLoopsBeforeChorus || Random::Value() >= ChorusChance)
+        return;
+    const Ref<How2MakeGameManager> manager = Manager();
+    if (const Ref<AudioChannel> chorus =
+            manager->PlayMusic(manager->gameChorusMusicAudioClip, 1, true, true))
+        chorus->onComplete.Add(chorus, [] { PlayVerse(1); });
+}
+
+/// The verse and chorus take turns for as long as they play, through the making too: their turns
+/// belong to their own channels.
+void PlayVerse(float volume) {
+    const Ref<How2MakeGameManager> manager = Manager();
+    if (const Ref<AudioChannel> verse =
+            manager->PlayMusic(manager->gameVerseMusicAudioClip, volume, true, true))
+        verse->onComplete.Add(verse, [verse] { OnVerseLooped(verse); });
+}
+
 void StopChannel(Ref<AudioChannel>& channel) {
     if (const Ref<AudioChannel> playing = std::exchange(channel, {})) {
         playing->Stop();
@@ -166,25 +187,6 @@ void PlayerTransitionToMachineCharacterState::Resume() {
         musicAudioChannel->Resume();
 }
 
-void PlayerReviewCharacterState::PlayVerse(float volume) {
-    const Ref<How2MakeGameManager> manager = Manager();
-    const Ref<AudioChannel> verse =
-        manager->PlayMusic(manager->gameVerseMusicAudioClip, volume, true, true);
-    if (verse)
-        verse->onComplete.Add(this, &PlayerReviewCharacterState::OnVerseLooped);
-}
-
-void PlayerReviewCharacterState::OnVerseLooped() {
-    const Ref<How2MakeGameManager> manager = Manager();
-    const Ref<AudioChannel> verse = manager->musicAudioChannel;
-    if (!verse || verse->loopCount <= VerseLoopsBeforeChorus || Random::Value() >= ChorusChance)
-        return;
-    const Ref<AudioChannel> chorus =
-        manager->PlayMusic(manager->gameChorusMusicAudioClip, 1, true, true);
-    if (chorus)
-        chorus->onComplete.Add(this, [this] { PlayVerse(1); });
-}
-
 void PlayerReviewCharacterState::Startup() {
     const Ref<How2MakeGameManager> manager = Manager();
     const Ref<How2MakeHud> hud = manager->hud;
@@ -230,15 +232,15 @@ void PlayerReviewCharacterState::Startup() {
     if (!How2MakeBrandUtil::HasPlayedStory(StoryNames::REMEMBER_CHARACTER_APPEARANCE)) {
         const bool wasInteractive = review->isInteractionEnabled;
         review->isInteractionEnabled = false;
-        How2MakeBrandUtil::SetStoryPlayed(StoryNames::REMEMBER_CHARACTER_APPEARANCE);
         const float wait = manager->IsDemoLevel() ? 2 : 1;
-        Delay(*this, wait, {review, [review, wasInteractive] {
-                                Manager()->PlayStoryScene(StoryNames::REMEMBER_CHARACTER_APPEARANCE,
-                                                          {review, [review, wasInteractive] {
-                                                               review->isInteractionEnabled =
-                                                                   wasInteractive;
-                                                           }});
-                            }});
+        Delay(*this, wait,
+              {review, [review, wasInteractive] {
+                   How2MakeBrandUtil::SetStoryPlayed(StoryNames::REMEMBER_CHARACTER_APPEARANCE);
+                   Manager()->PlayStoryScene(StoryNames::REMEMBER_CHARACTER_APPEARANCE,
+                                             {review, [review, wasInteractive] {
+                                                  review->isInteractionEnabled = wasInteractive;
+                                              }});
+               }});
     }
 }
 

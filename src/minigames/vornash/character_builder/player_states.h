@@ -46,9 +46,7 @@ public:
     void Shutdown() override {}
 
 private:
-    void OnVerseLooped();
     void OnReviewClosed();
-    void PlayVerse(float volume);
 
     Ref<SceneObject> m_Objectives;
 

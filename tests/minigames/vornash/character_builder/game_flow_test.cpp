@@ -1,16 +1,19 @@
 #include "engine/scene/scenes.h"
 #include "minigames/framework/audio/audio_manager.h"
+#include "minigames/framework/effects/mask_transition.h"
 #include "minigames/framework/menus/options_menu.h"
 #include "minigames/framework/messages/prompt_messages.h"
 #include "minigames/vornash/base/confetti_cannon.h"
 #include "minigames/vornash/character_builder/active_state.h"
 #include "minigames/vornash/character_builder/game_manager.h"
+#include "minigames/vornash/character_builder/hud_messages.h"
 #include "minigames/vornash/character_builder/player.h"
 #include "minigames/vornash/character_builder/player_states.h"
+#include "minigames/vornash/character_builder/progress.h"
 #include "minigames/vornash/character_builder/result_messages.h"
 #include "minigames/vornash/character_builder/scene_environment.h"
 #include "minigames/vornash/character_builder/scene_transition.h"
-#include "support/engine_test.h"
+#include "support/pointer_test.h"
 
 namespace Vornash::How2Make {
 namespace {
@@ -18,7 +21,7 @@ namespace {
 constexpr char GameScene[] = "MiniGames/RudoZadaVarod/Scenes/Vornash/VRNA_GAM_MAKE_How2Make_Scene";
 
 /// The game's own scene, as the host hands it over: loaded, with its play yet to begin.
-class GameFlowTest : public EngineTest {
+class GameFlowTest : public PointerTest {
 protected:
     void SetUp() override {
         Scenes::LoadNow(GameScene);
@@ -52,6 +55,22 @@ protected:
         EXPECT_TRUE(RunUntil([&] { return bool(found = FindComponent<T>()); }, seconds))
             << "no " << typeid(T).name();
         return found;
+    }
+
+    /// From the look at the character on to the making, once the message takes taps.
+    void GoOnFromTheLook() {
+        Ref<How2MakeReviewCharacterMessage> look;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                look = FindComponent<How2MakeReviewCharacterMessage>();
+                return look && look->isInteractionEnabled;
+            },
+            10));
+        // The iris opens over the machine first.
+        ASSERT_TRUE(RunUntil([] { return !FindComponent<Dudu::MaskTransition>(); }, 4));
+        Tap(ScreenPoints::GetScreenRect(look->GetObject()->GetRect()).Center());
+        ASSERT_TRUE(
+            RunUntil([&] { return m_Manager->localPlayer->IsInState<PlayerActiveState>(); }, 3));
     }
 
     /// The host's load, straight into the current level at the machine.
@@ -128,6 +147,25 @@ TEST_F(GameFlowTest, EachStarOfTheResultFiresTheBrandsCannonsFromBothEdges) {
     EXPECT_EQ(message->cannonCount, 6) << "a pair for each star";
     EXPECT_TRUE(RunUntil([&] { return !FindComponent<ConfettiCannon>(); }, 3))
         << "the cannons fire and go";
+}
+
+TEST_F(GameFlowTest, TheChorusStillTakesItsTurnsWithTheVerseWhileTheCharacterIsMade) {
+    How2MakeBrandUtil::SetStoryPlayed(StoryNames::REMEMBER_CHARACTER_APPEARANCE);
+    LoadStraightIntoTheLevel();
+    GoOnFromTheLook();
+    const auto playing = [&] { return m_Manager->musicAudioChannel->audioClip; };
+    ASSERT_EQ(playing(), m_Manager->gameVerseMusicAudioClip);
+    // Each end of a loop past the third brings the chorus with a chance of three in ten.
+    const Ref<Dudu::AudioChannel> verse = m_Manager->musicAudioChannel;
+    verse->loopCount = 4;
+    for (int loop = 0; loop < 60 && playing() == m_Manager->gameVerseMusicAudioClip; ++loop) {
+        verse->onComplete();
+        RunFrames();
+    }
+    ASSERT_EQ(playing(), m_Manager->gameChorusMusicAudioClip);
+    m_Manager->musicAudioChannel->onComplete();
+    RunFrames();
+    EXPECT_EQ(playing(), m_Manager->gameVerseMusicAudioClip) << "and after the chorus the verse";
 }
 
 TEST_F(GameFlowTest, TheOptionsDuringTheResultStillOfferARestart) {
