@@ -4,6 +4,7 @@
 #include "minigames/dragon/race/developer_menu.h"
 #include "minigames/dragon/race/markers.h"
 #include "minigames/dragon/race/player.h"
+#include "minigames/dragon/race/race_messages.h"
 #include "minigames/dragon/race/results.h"
 #include "minigames/dragon/race/start_messages.h"
 #include "minigames/dragon/race/story_resolver.h"
@@ -70,6 +71,18 @@ TEST_F(RaceScreenTest, TheCountdownRunsThreeTwoOneInASecondAndEndsOnce) {
     }
     EXPECT_THAT(shown, testing::ElementsAre("3", "2", "1", "0"));
     EXPECT_EQ(ends, 1);
+}
+
+TEST_F(RaceScreenTest, ALockedBoostTakesTheTrackNameAwayWhileItsStayStillRuns) {
+    const auto name = Make<DragonRacingTrackNameMessage>("minigames/dragon/race/hud/track_name");
+    // As the HUD shows it: once in, it stays two seconds before it goes.
+    name->AnimateIn(0, {name, [name] { name->AnimateOut(2); }});
+    RunFor(1.5);
+    ASSERT_TRUE(name);
+    EXPECT_FALSE(name->isAnimateOutStarted) << "the stay is a wait, not an exit";
+    name->AnimateOut(0);
+    RunFor(0.5);
+    EXPECT_FALSE(name) << "gone 0.4 s after the exit asked for at the lock";
 }
 
 TEST_F(RaceScreenTest, AttributeBarsLightWholeSegments) {

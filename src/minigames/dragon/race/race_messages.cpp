@@ -74,9 +74,11 @@ void DragonRacingTrackNameMessage::AnimateIn(float startDelay, Action<> onComple
 void DragonRacingTrackNameMessage::AnimateOut(float startDelay, Action<> onComplete) {
     if (isAnimateOutStarted)
         return;
-    const auto group = MakeGroup({MakeMotion<AlphaCanvasGroupMotion>(
-        {0.2f, Quadratic::easeOut, startDelay + 0.2f}, 0.0f, canvasGroup)});
-    group->startDelay = 0;
+    const auto group = MakeGroup(
+        {MakeMotion<AlphaCanvasGroupMotion>({0.2f, Quadratic::easeOut, 0.2f}, 0.0f, canvasGroup)});
+    // Only an exit under way shuts out another: one still waiting out its delay, as the stay
+    // after the entrance does, is overtaken by an exit asked for at once.
+    group->startDelay = startDelay;
     group->onStart = {this, [this] { isAnimateOutStarted = true; }};
     group->onComplete = {this, [this, onComplete] {
                              Destroy(GetObject());

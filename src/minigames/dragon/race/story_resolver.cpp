@@ -28,12 +28,6 @@ constexpr char KeyControlsHelp[] =
 constexpr char ObstaclesHelp[] = "Avoid the obstacles to avoid losing your speed";
 constexpr char SpeedBoostHelp[] = "Collect the speed boosts to maintain and increase your speed";
 
-Ref<DragonRacingHelpMessage> LatestHelp(const Ref<DragonRacingHud>& hud) {
-    const auto messages = hud->messagesTransform->GetComponentsInChildren<DragonRacingHelpMessage>(
-        Search::WithInactive);
-    return messages.empty() ? Ref<DragonRacingHelpMessage>() : messages.back();
-}
-
 }
 
 Ref<DragonRacingGameManager> DragonRacingStoryEventResolver::RaceManager() {
@@ -104,7 +98,8 @@ void DragonRacingStoryEventResolver::ShowControlsHelpMessage(const EventData&) {
         throw std::logic_error("The controls' help needs the player's racer");
     local->onControlPressed.Add(this, &DragonRacingStoryEventResolver::OnControlsHelpPressed);
     manager->hud->RemoveHelpMessages();
-    manager->hud->ShowHelpMessage(manager->isTouchEnabled ? TouchControlsHelp : KeyControlsHelp, 0);
+    m_ControlsHelp = manager->hud->ShowHelpMessage(
+        manager->isTouchEnabled ? TouchControlsHelp : KeyControlsHelp, 0);
 }
 
 void DragonRacingStoryEventResolver::OnControlsHelpPressed() {
@@ -112,8 +107,9 @@ void DragonRacingStoryEventResolver::OnControlsHelpPressed() {
     if (const auto local = manager->LocalPlayer())
         local->onControlPressed.Remove(this,
                                        &DragonRacingStoryEventResolver::OnControlsHelpPressed);
-    if (const auto help = LatestHelp(manager->hud))
-        help->AnimateOut(ControlsHelpOutDelay);
+    // Only the controls' own text: a later help that took its place stays until its trigger.
+    if (m_ControlsHelp)
+        m_ControlsHelp->AnimateOut(ControlsHelpOutDelay);
 }
 
 void DragonRacingStoryEventResolver::HideBackgroundBars(const EventData&) {
@@ -155,13 +151,13 @@ void DragonRacingStoryEventResolver::ShowHelpUntilTrigger(std::string_view id,
     const auto manager = RaceManager();
     const Ref<StorySceneTrigger> trigger = FindTrigger(id);
     const Ref<DragonRacingHud> hud = manager->hud;
-    trigger->onCollided = {hud, [hud, trigger] {
+    hud->RemoveHelpMessages();
+    const Ref<DragonRacingHelpMessage> help = hud->ShowHelpMessage(text, 0);
+    trigger->onCollided = {hud, [help, trigger] {
                                trigger->onCollided = {};
-                               if (const auto help = LatestHelp(hud))
+                               if (help)
                                    help->AnimateOut(0);
                            }};
-    hud->RemoveHelpMessages();
-    hud->ShowHelpMessage(text, 0);
 }
 
 void DragonRacingStoryEventResolver::WaitForNearObstacle(const EventData&) {

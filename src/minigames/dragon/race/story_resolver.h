@@ -7,6 +7,7 @@ namespace DragonRacing {
 
 class DragonRacingGameManager;
 class Player;
+class DragonRacingHelpMessage;
 class StorySceneTrigger;
 
 /// Stages the race's story scenes: the help texts, waits at the tutorial course's marked spots
@@ -69,6 +70,8 @@ private:
     void ResumeAtTrigger(std::string_view id);
     void ShowHelpUntilTrigger(std::string_view id, const std::string& text);
     static Ref<DragonRacingGameManager> RaceManager();
+
+    Ref<DragonRacingHelpMessage> m_ControlsHelp;
 
     LUM_TYPE(DragonRacingStoryEventResolver)
 };
