@@ -41,7 +41,9 @@ TEST_F(RecordsTest, APassOpensTheNextLevelAndAWorsePlayLosesNothing) {
     EXPECT_EQ(std::tuple(result.playCount, result.statusScore, result.bestScore, result.hasPassed),
               std::tuple(3, 2, 20, true));
 
-    EXPECT_FALSE(data.RecordLevel({1, EASY, true, 3, 50}, rules).nextLevel) << "the highest level";
+    data.selectedLevelId = 0;
+    EXPECT_EQ(data.RecordLevel({1, EASY, true, 3, 50}, rules).nextLevel, 1)
+        << "the highest level, passed for the first time, is its own next";
     EXPECT_EQ(data.selectedLevelId, 1);
     data.RecordLevel({0, HARD, false, 1, 9}, rules);
     EXPECT_EQ(data.GetLevelStarsCollected(0, EASY), 5);

@@ -211,12 +211,9 @@ FireRescueLevelEnd FireRescueUtils::RecordLevelEnd(FireRescuePlayerData& player,
                                                    DifficultyOption difficulty, bool hasPassed,
                                                    int medals) {
     const int highestLevel = gameData.GetMaxLevel();
-    Dudu::LevelOutcome outcome = player.RecordLevel(
+    const Dudu::LevelOutcome outcome = player.RecordLevel(
         {.level = level, .difficulty = difficulty, .hasPassed = hasPassed, .stars = medals},
         {.highestLevel = highestLevel});
-    // The last level, passed for the first time, is its own next level: the selection stays on it.
-    if (outcome.isFirstPass && !outcome.nextLevel && level >= highestLevel)
-        outcome.nextLevel = player.selectedLevelId = highestLevel;
     return {.newLevelPassed = outcome.isFirstPass, .nextLevel = outcome.nextLevel};
 }
 

@@ -145,13 +145,14 @@ LevelOutcome GamePlayerData::RecordLevel(const LevelPlay& play, const LevelRules
     LevelOutcome outcome;
     outcome.isFirstPass = play.hasPassed && !result.hasPassed;
     if (outcome.isFirstPass) {
-        result.hasPassed = true;
+        // Asked before this pass is marked: the highest level, passed at last, is its own next.
         const int next = std::min(play.level + 1, rules.highestLevel);
         if (!HasPassedLevel(0, next, play.difficulty)) {
             outcome.nextLevel = selectedLevelId = next;
             if (rules.difficultyOfLevel)
                 selectedDifficulty = rules.difficultyOfLevel(next);
         }
+        result.hasPassed = true;
     }
 
     result.statusScore = std::max(result.statusScore, play.stars);
