@@ -170,6 +170,14 @@ LEFT_UNPLACED = {
     "Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontPlayerPressInteractionArea":
         "the escape ride's HUD, being built",
     "Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontPlayerPressMark": "the escape ride's HUD, being built",
+    "Dudu.Gorvane.EscapeQuelmont.MotorbikeInActiveState": "a bike that ignores all; never entered",
+    "Dudu.Gorvane.EscapeQuelmont.MotorbikeCrashedState": "the escape ride's player, being built",
+    "Dudu.Gorvane.EscapeQuelmont.MotorbikeDestroyedState": "the escape ride's player, being built",
+    "Dudu.Gorvane.EscapeQuelmont.MotorbikePassedLevelState": "the escape ride's player, being built",
+    "Dudu.Gorvane.EscapeQuelmont.MotorbikeFailedLevelState": "the escape ride's player, being built",
+    "Dudu.Gorvane.EscapeQuelmont.MotorbikeWheelGroundContactCallback":
+        "the escape ride's player, being built",
+    "Dudu.Gorvane.EscapeQuelmont.CharacterHighlightEffect": "the escape ride's rider, being built",
     "Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontGameBehaviour":
         "the base of the escape ride's systems shutdown, being built",
     "Dudu.Vantrix.VantrixMiniGameBaseManager": "the base of the mission games' managers, to come",
