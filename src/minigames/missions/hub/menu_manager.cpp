@@ -252,10 +252,15 @@ void VantrixMenuManager::OnClueHuntBackPress() {
 void VantrixMenuManager::LoadGameScene(GameType gameType,
                                        Action<Ref<VantrixMiniGameBaseManager>> onSceneLoaded) {
     const std::string_view path = SceneNames::ForGame(gameType);
-    if (path.empty() || m_Loader) {
+    if (path.empty()) {
         Log::Error("[CLUES] There is no game {} to load", int(gameType));
         return;
     }
+    if (m_Loader) {
+        Log::Warning("[CLUES] A game is already loading, so game {} waits", int(gameType));
+        return;
+    }
+    m_HomeScene = GetObject()->GetScene();
     m_Loader = Instantiate(SceneLoaderTemplate);
     Scenes::Keep(m_Loader);
     Scenes::Keep(GetObject());
@@ -267,19 +272,21 @@ Routine VantrixMenuManager::LoadAndHandOver(Ref<SceneObject> loader, std::string
                                             Action<Ref<VantrixMiniGameBaseManager>> onSceneLoaded) {
     bool isLoaded = false;
     co_await ClueSceneLoader::LoadScene(sceneName, {this, [&isLoaded] { isLoaded = true; }});
-    const Ref<Scene> scene = Scenes::Find(sceneName);
     Ref<VantrixMiniGameBaseManager> game;
-    for (const Ref<SceneObject>& root :
-         scene ? scene->GetRoots() : std::vector<Ref<SceneObject>>{}) {
-        if (root->GetName() == "GameManager") {
-            game = root->GetComponent<VantrixMiniGameBaseManager>();
-            break;
+    if (const Ref<Scene> scene = isLoaded ? Scenes::Find(sceneName) : nullptr) {
+        for (const Ref<SceneObject>& root : scene->GetRoots()) {
+            if (root->GetName() == "GameManager") {
+                game = root->GetComponent<VantrixMiniGameBaseManager>();
+                break;
+            }
         }
+        if (!game)
+            Log::Error("[CLUES] The scene \"{}\" has no GameManager to hand over to", sceneName);
     }
-    if (!isLoaded || !game) {
-        Log::Error("[CLUES] The scene \"{}\" has no GameManager to hand over to", sceneName);
+    if (!game) {
         if (loader)
             Destroy(loader);
+        ComeBackFromFailedLoad();
         co_return;
     }
     m_Game = game;
@@ -287,6 +294,30 @@ Routine VantrixMenuManager::LoadAndHandOver(Ref<SceneObject> loader, std::string
     onSceneLoaded(game);
     game->LoadGameAction = {this, &VantrixMenuManager::HandOver};
     game->DoLoadGame();
+}
+
+void VantrixMenuManager::ComeBackFromFailedLoad() {
+    if (m_HomeScene) {
+        // Nothing took the hub's place: it goes back into its own scene, so that it leaves with
+        // it, and opens its menu afresh, as the one that was shown may have left already.
+        Scenes::MoveTo(GetObject()->GetRoot(), m_HomeScene);
+        for (const Ref<SceneObject>& view : containerTransform->GetChildren())
+            Destroy(view);
+        ShowGameMenu(0);
+        return;
+    }
+    // A scene without a game took the hub's place: the hub's scene comes back, as it does when a
+    // game ends, and its own manager opens the menu.
+    const Ref<SceneObject> loader = Instantiate(SceneLoaderTemplate);
+    Scenes::Keep(loader);
+    loader->GetComponent<ClueSceneLoader>()->StartRoutine(LoadTheHubAgain(loader));
+    Destroy(GetObject()->GetRoot());
+}
+
+Routine VantrixMenuManager::LoadTheHubAgain(Ref<SceneObject> loader) {
+    co_await ClueSceneLoader::LoadScene(std::string(SceneNames::VANTRIX_MAIN_MENU), [] {});
+    if (loader)
+        Destroy(loader);
 }
 
 void VantrixMenuManager::HandOver() {

@@ -91,9 +91,14 @@ private:
     Routine LoadAndHandOver(Ref<SceneObject> loader, std::string sceneName,
                             Action<Ref<VantrixMiniGameBaseManager>> onSceneLoaded);
     void HandOver();
+    /// After a game's scene failed to load or held no game: the player gets the hub's menu back.
+    void ComeBackFromFailedLoad();
+    static Routine LoadTheHubAgain(Ref<SceneObject> loader);
 
     Ref<SceneObject> m_Story;
     Ref<SceneObject> m_Loader;
+    /// The hub's scene, while a game's scene loads in its place.
+    Ref<Scene> m_HomeScene;
     Ref<VantrixMiniGameBaseManager> m_Game;
     Ref<AudioChannel> m_Music;
 
