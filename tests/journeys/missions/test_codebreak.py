@@ -99,3 +99,10 @@ def test_the_training_lesson_teaches_and_counts_towards_the_training(stage):
     player.wait_for_text("Done!")
     player.tap("Code Break")
     player.wait_for_text("This game tutorial is complete.")
+    player.check_layout()
+    player.tap("OK")
+    player.wait_for_no_text("This game tutorial is complete.")
+    player.wait(1)
+    assert player.scene == "QVRX_GAM_CHUN_MainMenu", "a finished lesson does not start again"
+    player.tap("Laser Room")
+    player.wait_for_scene("QVRX_GAM_CHUN_MissionLaserScene")

@@ -17,6 +17,8 @@ def test_a_first_visit_gives_a_branch_trains_and_keeps_the_clue_hunt(stage):
     player.check_layout()
 
     player.tap("Back")
+    player.wait_for_text("Join the agency and collect every clue!")
+    player.wait_for_no_text("Agent Training")
     player.tap("Start")
     player.wait_for_text("Agent Training")
     player.tap("Skip")
@@ -28,6 +30,13 @@ def test_a_first_visit_gives_a_branch_trains_and_keeps_the_clue_hunt(stage):
     for text in ["0/39", "SELWIC", "Play", "Challenges", "0/9"]:
         player.wait_for_text(text)
     player.check_layout()
+
+    player.tap("Back", under="Hunt Hud")
+    player.wait_for_text("Join the agency and collect every clue!")
+    player.wait_for_no_text("Today's Mission")
+    player.tap("Start")
+    player.wait_for_text("Today's Mission")
+    assert not minigames.is_story_playing(player), "the training's closing words play once"
 
     player.tap("Clues")
     player.wait_for_text("My Clues")
