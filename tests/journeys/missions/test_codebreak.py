@@ -39,6 +39,23 @@ def test_todays_mission_wins_its_clue_and_the_next_waits_a_day(stage):
     player.wait_for_text("1/39")
     player.wait_for_text("23h:59m")
 
+    player.tap("Clues")
+    player.wait_for_text("My Clues")
+    player.tap("Brass Key")
+    player.wait_for_text("It opens the smallest door in the castle's clock tower.")
+    player.wait_for_text("Marrowick, Vellundia")
+    player.check_layout()
+    for picture in ["Icon", "Photo Frame"]:
+        player.tap(picture, under="Clue Info")
+        player.wait_until(lambda: player.objects("Image Preview"), "the picture to be enlarged")
+        player.wait(1)
+        player.tap(player.object("Image Preview/Holder").point)  # on the enlarged picture
+        player.wait_until(lambda: not player.objects("Image Preview"), "the picture to go back")
+    assert player.objects("Clue Info/Card/Photo Frame/Photo"), "the photo is back in its frame"
+    player.tap("Close", under="Clue Info")
+    player.tap("Close", under="Progress Menu")
+    player.wait_for_no_text("My Clues")
+
     player.quit()
     stage.skip(days=1)
     player.start()
