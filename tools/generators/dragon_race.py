@@ -7,6 +7,10 @@ and `ledge` (a platform) floating round y, `storm` a cloud centred on y, `boost`
 y. The dragons keep between the ground and the sky (FLOOR and CEILING). Each part also has its
 `route`: heights at points along it that fly clear of everything and through its rings; the
 build fails when a route would strike a thing, or climb or dive more steeply than a dragon can.
+
+A part's `band` narrows or widens the heights the player's dragon keeps to: from x0 to x1 the band
+eases to (low, high), and stays so until the next entry. Where its low edge is raised, a rocky
+ridge rises from the ground to show it. The route must keep inside the band.
 """
 
 import json
@@ -36,11 +40,13 @@ PARTS = {
     "Boulders": {"length": 80, "things": [("boulder", 18, 4), ("boost", 34, -2), ("boulder", 50, 9),
                                           ("ledge", 66, 3)],
                  "route": [(0, 4), (10, -1), (26, -2), (40, -2), (50, 2), (58, 6), (74, 6.5), (80, 4)]},
-    "Storms": {"length": 80, "things": [("storm", 22, 10), ("rock", 40, 1), ("storm", 58, -1),
+    "Storms": {"length": 80, "things": [("storm", 22, 10), ("rock", 40, 1), ("storm", 58, 1),
                                         ("boost", 72, 6)],
                "route": [(0, 4), (30, 4), (36, 5), (46, 5), (54, 6), (74, 6), (80, 4)]},
-    "Canyon": {"length": 80, "things": [("hang", 16, 6), ("rock", 32, 4), ("boost", 46, 10),
+    # The canyon's floor rises and its sky comes down: the band narrows, and opens again at its end.
+    "Canyon": {"length": 80, "things": [("hang", 16, 4.5), ("rock", 32, 4), ("boost", 46, 10),
                                         ("hang", 60, 8), ("boulder", 74, 11)],
+               "band": [(2, 12, 0.5, 13, 4.5), (66, 78, FLOOR, CEILING, -2.5)],
                "route": [(0, 4), (12, 3), (20, 3), (28, 7), (36, 8), (46, 10), (50, 10), (57, 5.5),
                          (64, 5.5), (80, 4)]},
     # The tutorial's stretch: the story waits at the obstacles and at the rings.
@@ -65,9 +71,9 @@ LEVELS = [
     {"id": 2, "name": "Stormy Skies", "track": "VILLAGE", "parts": ["Storms", "Meadow"], "laps": 2,
      "opponents": 4, "speed": 0.2},
     {"id": 3, "name": "Canyon Run", "track": "CRYSTALS", "parts": ["Canyon", "Boulders"], "laps": 2,
-     "opponents": 5, "speed": 0.35},
+     "opponents": 5, "speed": 0.7},
     {"id": 4, "name": "Grand {lapNum} Lap Race", "track": "RAINFOREST", "parts": ["Meadow", "Storms", "Canyon"],
-     "laps": 3, "opponents": 5, "speed": 0.5},
+     "laps": 3, "opponents": 5, "speed": 0.9},
     {"id": 5, "name": "Demo Dash", "demo": True, "track": "RAINFOREST", "parts": ["Meadow"], "laps": 1,
      "opponents": 2, "speed": 0},
 ]
@@ -106,9 +112,11 @@ def check_route(part):
     for (x0, y0), (x1, y1) in zip(route, route[1:]):
         if x1 <= x0 or abs(y1 - y0) / (x1 - x0) > STEEPEST:
             raise SystemExit(f"dragon_race: {part}'s route is too steep between x {x0} and {x1}")
-        for y in (y0, y1):
-            if not FLOOR <= y <= CEILING:
-                raise SystemExit(f"dragon_race: {part}'s route leaves the sky at x {x0}")
+    for step in range(0, int(length * 4) + 1):
+        x = step / 4
+        low, high = band_at(part, x)
+        if not low <= height_at(route, x) <= high:
+            raise SystemExit(f"dragon_race: {part}'s route leaves the band at x {x}")
     for kind, bx0, bx1, by0, by1 in boxes(part):
         hit = False
         for step in range(0, int(length * 4) + 1):
@@ -122,6 +130,17 @@ def check_route(part):
             raise SystemExit(f"dragon_race: {part}'s route misses the ring at x {bx0}")
         if kind != "boost" and hit:
             raise SystemExit(f"dragon_race: {part}'s route strikes the {kind} at x {bx0}")
+
+
+def band_at(part, x):
+    """The band of heights the player's dragon keeps to at x along the part."""
+    low, high = FLOOR, CEILING
+    for x0, x1, target_low, target_high, _ in PARTS[part].get("band", []):
+        if x <= x0:
+            break
+        t = min((x - x0) / (x1 - x0), 1)
+        low, high = low + (target_low - low) * t, high + (target_high - high) * t
+    return low, high
 
 
 def height_at(route, x):
@@ -143,8 +162,9 @@ def sprite(name, at, picture, size, color="white", order=5, material=None):
 def course_object(name, at, components, children):
     lines = [f"      - name: {name}\n", f"        position: [{at[0]}, {at[1]}, 0]\n", "        components:\n"]
     lines += [f"          {component}\n" for component in components]
-    lines.append("        children:\n")
-    lines += [f"          - {child}\n" for child in children]
+    if children:
+        lines.append("        children:\n")
+        lines += [f"          - {child}\n" for child in children]
     return "".join(lines)
 
 
@@ -194,8 +214,9 @@ def thing(kind, x, y, index):
     raise SystemExit(f"dragon_race: no such thing as {kind}")
 
 
-def ground(length):
-    """The meadow under a part, with trees along it."""
+def ground(part):
+    """The meadow under a part, with trees along it where no ridge stands."""
+    length = PARTS[part]["length"]
     # The ground reaches back under the part before, so that no seam shows, and under the grid.
     back = 40
     middle = (length - back) / 2
@@ -203,8 +224,45 @@ def ground(length):
              f"      - {sprite('Earth', (middle, GROUND - 9), 'shapes/square', (length + back, 8), '#B8865B', 1)}\n"]
     trees = ["emoji:🌳", "emoji:🌴", "emoji:🌲", "emoji:🌻"]
     for index, x in enumerate(range(6, int(length), 14)):
+        if band_at(part, x)[0] > FLOOR + 0.1:
+            continue
         size = 4 if index % 3 else 5
         lines.append(f"      - {sprite(f'Tree {index + 1}', (x, GROUND + size / 2 - 0.4), trees[index % len(trees)], (size, size), 'white', 3)}\n")
+    return "".join(lines)
+
+
+def bounds_path(index, x0, x1, low, high, camera):
+    """A stretch along which the player's band of heights eases to (low, high), from where the
+    dragon crosses its start line."""
+    length = x1 - x0
+    points = [[0, 0, 0], [length / 3, 0, 0], [length * 2 / 3, 0, 0], [length, 0, 0]]
+    return course_object(f"Bounds Path {index}", (x0, 0), [
+        STATIC, "BoxCollider2D: {size: [1, 60], offset: [0, 6], isTrigger: true}",
+        f"Dudu.Paths.BezierSpline: {{points: {json.dumps(points)}}}",
+        f"DragonRacing.CharacterTrackBoundsPath: {{min: {low}, max: {high}, cameraOffset: {camera}, "
+        "spline: .}"], [])
+
+
+RIDGE_COLOR = "#A8876A"
+
+
+def ridge(part):
+    """A rocky ridge from the ground up to just below the band's low edge, where that is raised:
+    in narrow steps where the edge slopes, in wider ones where it is level."""
+    length = int(PARTS[part]["length"])
+    lines = []
+    for x in range(0, length + 1):
+        low = band_at(part, x)[0]
+        sloping = band_at(part, x - 1)[0] != low or band_at(part, x + 1)[0] != low
+        if low <= FLOOR + 0.1 or not (sloping or x % 2 == 0):
+            continue
+        top = round(low - DRAGON_HALF[1], 2)
+        height = round(top - GROUND, 2)
+        width = 1.8 if sloping else 2.4
+        lines.append(f"      - {sprite(f'Ridge {x}', (x, round(GROUND + height / 2, 2)), 'shapes/square', (width, height), RIDGE_COLOR, 3)}\n")
+        if x % 4 == 0:
+            stone = "emoji:🪨" if x % 8 == 0 else "emoji:🌿"
+            lines.append(f"      - {sprite(f'Ridge Top {x}', (x, top), stone, (3, 2.2), 'white', 5)}\n")
     return "".join(lines)
 
 
@@ -213,7 +271,7 @@ def part_scene(part):
     lines = [f"# The race's track part \"{part}\", written by tools/generators/dragon_race.py.\n",
              f"name: {part_scene_name(part)}\n", "objects:\n", "  - name: TrackPart\n",
              "    components: {Dudu.TrackPart: {endLocation: ./End}}\n", "    children:\n",
-             f"      - {{name: End, position: [{spec['length']}, 0, 0]}}\n", ground(spec["length"])]
+             f"      - {{name: End, position: [{spec['length']}, 0, 0]}}\n", ground(part)]
     if "lap" in spec:
         lines.append(f"      - {{from: {COURSE}/lap_trigger, position: [{spec['lap']}, 0, 0]}}\n")
     for index, (kind, x, y) in enumerate(spec["things"], 1):
@@ -223,6 +281,9 @@ def part_scene(part):
                      f"set: {{DragonRacing.StorySceneTrigger.id: \"{trigger_id}\"}}}}\n")
     for x, y in spec.get("arrows", []):
         lines.append(f"      - {{from: {COURSE}/tutorial_arrow, position: [{x}, {y}, 0]}}\n")
+    for index, band in enumerate(spec.get("band", []), 1):
+        lines.append(bounds_path(index, *band))
+    lines.append(ridge(part))
     return "".join(lines)
 
 

@@ -238,6 +238,50 @@ TEST_F(RaceTest, TheDragonClimbsDivesAndKeepsItsBand) {
     EXPECT_GE(dragon->GetObject()->GetPosition().y, dragon->boundMin);
 }
 
+TEST_F(RaceTest, ABoundsPathEasesThePlayersBandAndTheCamerasAlongItOnceCrossed) {
+    Spawn(R"(
+name: Bounds Path
+position: [10, 0, 0]
+components:
+  Body2D: {bodyType: Static}
+  BoxCollider2D: {size: [1, 60], offset: [0, 6], isTrigger: true}
+  Dudu.Paths.BezierSpline: {points: [[0, 0, 0], [4, 0, 0], [8, 0, 0], [12, 0, 0]]}
+  DragonRacing.CharacterTrackBoundsPath: {min: 1, max: 12, cameraOffset: 4, spline: .}
+)");
+    const Ref<Character> opponent = Instantiate<Character>(Template::Parse(DragonYaml));
+    const Ref<Character> dragon = Instantiate<Character>(Template::Parse(DragonYaml));
+    dragon->isPositionBounded = true;
+    const auto flyTo = [](const Ref<Character>& racer, float x) {
+        racer->SetPosition({x, 4, 0});
+        RunFrames(2);
+    };
+    flyTo(dragon, 6);
+    flyTo(opponent, 6);
+    EXPECT_FLOAT_EQ(dragon->boundMin, -7.7f) << "nothing before the start line";
+    flyTo(dragon, 10.2f);
+    flyTo(opponent, 10.2f);
+    EXPECT_FALSE(opponent->GetComponent<CharacterPathBoundsBehaviour>())
+        << "an opponent's dragon keeps the whole sky";
+
+    flyTo(dragon, 16);
+    const Ref<GameCamera> view = manager->gameCamera;
+    EXPECT_NEAR(dragon->boundMin, -3.35f, 0.05f) << "half-way along, half-way to the band";
+    EXPECT_NEAR(dragon->boundMax, 14.5f, 0.05f);
+    EXPECT_NEAR(view->boundMin, dragon->boundMin - 4, 0.001f);
+    EXPECT_NEAR(view->boundMax, dragon->boundMax + 4, 0.001f);
+    flyTo(dragon, 25);
+    EXPECT_FLOAT_EQ(dragon->boundMin, 1);
+    EXPECT_FLOAT_EQ(dragon->boundMax, 12);
+    EXPECT_FALSE(dragon->GetComponent<CharacterPathBoundsBehaviour>()) << "done at its end";
+    dragon->StartClimbing();
+    dragon->turnAngle = 60;
+    dragon->moveVelocity = 200;
+    dragon->boostPassedTime = 3;
+    for (int step = 0; step < 120; ++step)
+        CharacterFlyingState::Fly(*dragon, 1.0f / 60);
+    EXPECT_FLOAT_EQ(dragon->GetObject()->GetPosition().y, 12) << "the band stays";
+}
+
 TEST_F(RaceTest, BoostsAreCappedAndAHitHoldsTheSpeedForASecond) {
     const Ref<Character> dragon = Instantiate<Character>(Template::Parse(DragonYaml));
     const float cap = dragon->maxSpeed * dragon->SpeedFactor() * dragon->speedAmount;
