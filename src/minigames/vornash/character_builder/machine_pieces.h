@@ -5,6 +5,7 @@
 #include "minigames/vornash/character_builder/game_data.h"
 
 namespace Engine {
+class Animator;
 class SplineShape;
 class SpriteRenderer;
 }
@@ -86,6 +87,56 @@ private:
     void OnFrame() override;
 
     LUM_TYPE(How2MakeCog)
+};
+
+/// The machine's lamp, which flickers now and then. Two taps shake it and the third smashes it,
+/// its shards flying off.
+class How2MakeLightBulb : public Behaviour, public ClickHandler, public Dudu::IPauseable {
+public:
+    Ref<Template> SmashGlassEffectTemplate;
+    Ref<Animator> currentAnimator;
+    Ref<SceneObject> containerObject;
+    Ref<SceneObject> brokenCaseObject;
+    Ref<SceneObject> brokenHighlightObject;
+    /// Seconds until the next flicker, and since the last.
+    float waitTime = 0;
+    float passedTime = 0;
+    bool isPlaying = false;
+    int hitCount = 0;
+    bool isSmashed = false;
+    bool isInteractionEnabled = true;
+    bool isPauseable = true;
+    Vector3 containerOriginRotation;
+
+    void PlayShake();
+    void PlaySmash();
+    /// The end of a flicker.
+    void OnAnimEventPlayComplete();
+    void OnPointerClick(const PointerEvent& event) override;
+    void Pause() override;
+    void Resume() override;
+
+private:
+    void OnCreate() override;
+    void OnFrame() override;
+    void ThrowShards();
+
+    LUM_TYPE(How2MakeLightBulb)
+};
+
+/// A burst of rays that turns for as long as it shows.
+class How2MakeStarburstSpinner : public Behaviour, public Dudu::IPauseable {
+public:
+    /// Degrees a second.
+    float spinSpeed = 30;
+
+    void Pause() override { SetEnabled(false); }
+    void Resume() override { SetEnabled(true); }
+
+private:
+    void OnFrame() override;
+
+    LUM_TYPE(How2MakeStarburstSpinner)
 };
 
 }

@@ -75,3 +75,41 @@ TEST_F(MachinePiecesTest, TheComputersNeedleSwingsWithinItsRangeAndResets) {
 
 }
 }
+
+namespace Vornash::How2Make {
+namespace {
+
+TEST_F(MachinePiecesTest, TheBulbFlickersShakesTwiceAndSmashesAtTheThirdTap) {
+    const auto bulb = Instantiate<How2MakeLightBulb>(
+        Assets::Load<Template>("minigames/vornash/character_builder/machine/light_bulb"));
+    EXPECT_TRUE(RunUntil([&] { return bulb->isPlaying; }, 4.1)) << "a flicker within 2 to 4 s";
+    EXPECT_TRUE(RunUntil([&] { return !bulb->isPlaying; }, 1.5)) << "and its end";
+
+    const Ref<SceneObject> glass = bulb->containerObject->FindChild("case");
+    const PointerEvent tap;
+    for (int hit = 1; hit <= 2; ++hit) {
+        bulb->OnPointerClick(tap);
+        RunFor(0.05);
+        EXPECT_NE(bulb->containerObject->GetLocalEulerAngles().z, 0) << "tap " << hit << " shakes";
+        EXPECT_FALSE(bulb->isSmashed);
+        RunFor(0.5);
+    }
+    bulb->OnPointerClick(tap);
+    EXPECT_TRUE(bulb->isSmashed);
+    RunFrames();
+    EXPECT_FALSE(glass) << "the whole glass goes";
+    EXPECT_EQ(bulb->containerObject->FindChild("case"), bulb->brokenCaseObject);
+    EXPECT_TRUE(bulb->brokenCaseObject->IsActive());
+    const Ref<SceneObject> shard = bulb->brokenCaseObject->FindChild("shard 1");
+    const Vector3 start = shard->GetLocalPosition();
+    RunFor(0.3);
+    EXPECT_LT(shard->GetLocalPosition().x, start.x - 100) << "the shards fly off to the left";
+    bulb->OnPointerClick(tap);
+    EXPECT_EQ(bulb->hitCount, 3) << "a smashed bulb takes no more taps";
+    RunFor(3);
+    EXPECT_FALSE(shard);
+    EXPECT_TRUE(bulb->brokenCaseObject->FindChild("Stub")) << "only the shards go";
+}
+
+}
+}
