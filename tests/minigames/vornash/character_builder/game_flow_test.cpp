@@ -1,12 +1,17 @@
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "minigames/framework/audio/audio_manager.h"
 #include "minigames/framework/effects/mask_transition.h"
 #include "minigames/framework/menus/options_menu.h"
 #include "minigames/framework/messages/prompt_messages.h"
 #include "minigames/vornash/base/confetti_cannon.h"
+#include "minigames/vornash/base/title_screen.h"
 #include "minigames/vornash/character_builder/active_state.h"
+#include "minigames/vornash/character_builder/character.h"
 #include "minigames/vornash/character_builder/game_manager.h"
 #include "minigames/vornash/character_builder/hud_messages.h"
+#include "minigames/vornash/character_builder/machine.h"
+#include "minigames/vornash/character_builder/parts.h"
 #include "minigames/vornash/character_builder/player.h"
 #include "minigames/vornash/character_builder/player_states.h"
 #include "minigames/vornash/character_builder/progress.h"
@@ -14,6 +19,7 @@
 #include "minigames/vornash/character_builder/scene_environment.h"
 #include "minigames/vornash/character_builder/scene_transition.h"
 #include "support/pointer_test.h"
+#include "world/tutorial/tutorial_flags.h"
 
 namespace Vornash::How2Make {
 namespace {
@@ -177,6 +183,87 @@ TEST_F(GameFlowTest, TheOptionsDuringTheResultStillOfferARestart) {
     const Ref<Dudu::OptionsMenu> menu = WaitFor<Dudu::OptionsMenu>();
     ASSERT_TRUE(menu && menu->restartLevelButton);
     EXPECT_TRUE(menu->restartLevelButton->isInteractionEnabled);
+}
+
+/// The game as the host opens it while the island's tutorial runs.
+class DemonstrationTest : public GameFlowTest {
+protected:
+    void SetUp() override {
+        World::TutorialFlags::TutorialActive = true;
+        // A player who has been through the workshop's tutorial before.
+        How2MakeBrandUtil::SaveTutorialComplete(GameType::HOW_2_MAKE);
+        How2MakeBrandUtil::SetStoryPlayed(StoryNames::FIRST_PIECE_ADDED);
+        How2MakeBrandUtil::SetStoryPlayed(StoryNames::SELECT_CHARACTER);
+        GameFlowTest::SetUp();
+    }
+
+    Vector2 ScreenOf(Vector3 world) const {
+        const Vector3 screen = Camera::Main()->WorldToScreenPoint(world);
+        return {screen.x, screen.y};
+    }
+
+    /// Carries the part by the pointer until it lies on its outline, and lets go.
+    void PlaceOnItsOutline(const Ref<Part>& part, Vector3 outline) {
+        Vector2 pointer = ScreenOf(part->WorldPosition());
+        Press(pointer);
+        ASSERT_TRUE(part->isDragging);
+        for (int step = 0; step < 30; ++step) {
+            // The part rides a little above the pointer: the pointer follows its offset.
+            pointer += ScreenOf(outline) - ScreenOf(part->WorldPosition());
+            MoveTo(pointer);
+            RunFor(0.05);
+        }
+        Release();
+    }
+};
+
+TEST_F(DemonstrationTest, ItOpensOnItsLevelPlaysItThroughAndQuitsWithoutSavingAResult) {
+    EXPECT_TRUE(m_Manager->IsDemoLevel());
+    EXPECT_FALSE(
+        How2MakeBrandUtil::IsTutorialComplete(How2MakeBrandUtil::GetPlayer(), GameType::HOW_2_MAKE))
+        << "the tutorial is reset";
+    EXPECT_FALSE(How2MakeBrandUtil::HasPlayedStory(StoryNames::FIRST_PIECE_ADDED));
+    EXPECT_TRUE(How2MakeBrandUtil::HasPlayedStory(StoryNames::SELECT_CHARACTER));
+    // The look's story is told elsewhere; this is about the level's play.
+    How2MakeBrandUtil::SetStoryPlayed(StoryNames::REMEMBER_CHARACTER_APPEARANCE);
+    int quits = 0;
+    m_Manager->OnGameQuit.Add(Forever, [&] { ++quits; });
+
+    m_Manager->LoadGame({});
+    ASSERT_TRUE(RunUntil(
+        [&] { return m_Manager->localPlayer->IsInState<PlayerReviewCharacterState>(); }, 3))
+        << "straight to the machine";
+    EXPECT_FALSE(FindComponent<VornashTitleScreen>());
+    EXPECT_FALSE(m_Manager->optionsMenuTransform->IsActive()) << "no options button";
+    GoOnFromTheLook();
+
+    const Ref<DadidazozMachine> machine = m_Manager->currentScene->machine;
+    const Ref<Character> character = machine->CurrentCharacter();
+    ASSERT_EQ(m_Manager->sessionData.partIds.size(), 1u);
+    const std::string id = m_Manager->sessionData.partIds[0];
+    const auto parts = machine->ValidParts();
+    const auto part = std::ranges::find(parts, id, &Part::id);
+    ASSERT_NE(part, parts.end());
+    ASSERT_TRUE(RunUntil([&] { return (*part)->IsInState<PartDraggableState>(); }, 3));
+    PlaceOnItsOutline(*part, character->GetTargetPartTransform(id)->GetPosition());
+    EXPECT_EQ(m_Manager->sessionData.partsAdded, 1);
+    RunFor(1);
+    EXPECT_TRUE((*part)->GetObject()->IsActive()) << "a placed part does not fade here";
+
+    Ref<How2MakeDemoCompleteMessage> closing;
+    ASSERT_TRUE(
+        RunUntil([&] { return bool(closing = FindComponent<How2MakeDemoCompleteMessage>()); }, 30));
+    EXPECT_GE(m_Manager->sessionData.stars, 1) << m_Manager->sessionData.score;
+    EXPECT_FALSE(FindComponent<How2MakeReviewResultMessage>()) << "no comparison";
+    ASSERT_TRUE(RunUntil([&] { return closing->isInteractionEnabled; }, 5));
+    EXPECT_FALSE(m_Manager->GetCurrentState().As<How2MakeCompleteState>()) << "nothing to record";
+    const int demo = m_Manager->currentLevel;
+    RunFor(0.5);
+    Tap(ScreenPoints::GetScreenRect(closing->GetObject()->GetRect()).Center());
+    EXPECT_TRUE(RunUntil([&] { return quits > 0; }, 5)) << "it quits after its closing words";
+    EXPECT_FALSE(How2MakeUtils::GetPlayer().FindLevelResult(0, demo, DifficultyOption::EASY))
+        << "no result is kept";
+    EXPECT_THAT(m_Log.TakeErrors(), testing::Each(testing::HasSubstr("no player is logged in")));
 }
 
 }
