@@ -125,19 +125,19 @@ Ref<How2MakeCanvasRigidBody> How2MakeCanvasRigidBody::Throw(Ref<SceneObject> obj
 
 void How2MakeCanvasRigidBody::OnFrame() {
     const float delta = Time::Delta();
-    velocity.y -= gravity * delta;
-    velocity = velocity * drag;
-    angularVelocity *= angularDrag;
+    // The pull moves it down at a steady rate; it is not gathered into the velocity.
     if (const Ref<RectTransform> rect = GetComponent<RectTransform>())
-        rect->SetAnchoredPosition(rect->GetAnchoredPosition() + velocity * delta);
+        rect->SetAnchoredPosition(rect->GetAnchoredPosition() + velocity * delta -
+                                  Vector2(0, gravity * delta));
     const Ref<SceneObject> object = GetObject();
     object->SetLocalEulerAngles(object->GetLocalEulerAngles() +
                                 Vector3(0, 0, angularVelocity * delta));
+    velocity = velocity * drag;
+    angularVelocity *= angularDrag;
     passedTime += delta;
-    if (passedTime >= aliveTime) {
-        SetEnabled(false);
+    // Every frame from then on, until whoever listens takes the body away.
+    if (passedTime >= aliveTime)
         onCompleted();
-    }
 }
 
 void How2MakeHelpMessage::OnCreate() {
