@@ -91,6 +91,8 @@ protected:
 };
 
 TEST_F(GameFlowTest, TheWayBackToTheMenuPlaysTheTransitionAndTheMenuMusicReturns) {
+    // The menu's first story would pause the game, and its music's fade with it.
+    How2MakeBrandUtil::SetStoryPlayed(StoryNames::SELECT_CHARACTER);
     LoadStraightIntoTheLevel();
     const Ref<How2MakeResultMessage> message = Finish(40, 0);
     ASSERT_TRUE(RunUntil([&] { return message->isInteractionEnabled; }, 8));
