@@ -384,12 +384,8 @@ void ClueMissionDetailsInfo::OnPointerClick(const PointerEvent& pointer) {
     preview->scaleFactor = PhotoPreviewScale;
     preview->SetContent(photoImage->GetObject());
     preview->AnimateIn();
-    const Ref<SceneObject> photo = photoImage->GetObject();
     const Ref<SceneObject> home = photoContainerTransform;
-    preview->onClose = {this, [photo, home] {
-                            if (photo)
-                                photo->SetParent(home, true);
-                        }};
+    preview->onClose = {this, [preview, home] { preview->PutContentBack(home); }};
 }
 
 }

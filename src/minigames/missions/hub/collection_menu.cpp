@@ -87,21 +87,72 @@ void ClueProgressMenuButton::AnimateIn(float startDelay) {
 
 void ClueImagePreviewPanel::SetContent(Ref<SceneObject> image) {
     imageObject = image;
+    if (const Ref<RectTransform> rect = image->GetRect()) {
+        m_ContentLayout = Layout{.anchorMin = rect->GetAnchorMin(),
+                                 .anchorMax = rect->GetAnchorMax(),
+                                 .pivot = rect->GetPivot(),
+                                 .anchoredPosition = rect->GetAnchoredPosition(),
+                                 .sizeDelta = rect->GetSizeDelta(),
+                                 .depth = image->GetLocalPosition().z,
+                                 .rotation = image->GetLocalRotation(),
+                                 .scale = image->GetLocalScale(),
+                                 .siblingIndex = image->GetSiblingIndex()};
+    }
     containerTransform->SetPosition(image->GetPosition());
     originPostion = image->GetPosition();
     image->SetParent(containerTransform, true);
+}
+
+void ClueImagePreviewPanel::OnLateFrame() {
+    // The card it was made under may still be easing back from its press.
+    CoverCanvas(GetComponentInParent<Canvas>()->GetRootCanvas()->GetRect()->GetWorldCorners());
+}
+
+void ClueImagePreviewPanel::CoverCanvas(const std::array<Vector3, 4>& corners) {
+    // Made under a small card, it still dims the whole screen and takes every tap.
+    const Ref<SceneObject> parent = GetObject()->GetParent();
+    const Ref<RectTransform> rect = GetRect();
+    const Ref<RectTransform> parentRect = parent->GetRect();
+    const Vector2 parentMin = -Vector2::Scale(parentRect->GetPivot(), parentRect->GetSize());
+    const Vector2 parentMax = parentMin + parentRect->GetSize();
+    const Vector3 low = parent->InverseTransformPoint(corners[0]);
+    const Vector3 high = parent->InverseTransformPoint(corners[2]);
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetOffsets(Vector2(low.x, low.y) - parentMin, Vector2(high.x, high.y) - parentMax);
+}
+
+void ClueImagePreviewPanel::PutContentBack(Ref<SceneObject> home) {
+    if (!imageObject || !home)
+        return;
+    imageObject->SetParent(home, !m_ContentLayout);
+    if (!m_ContentLayout)
+        return;
+    imageObject->SetSiblingIndex(m_ContentLayout->siblingIndex);
+    const Ref<RectTransform> rect = imageObject->GetRect();
+    // Its own layout, not the world pose it had when taken: a press on the button that holds it
+    // had scaled its holder then.
+    const Layout& layout = *m_ContentLayout;
+    rect->SetAnchors(layout.anchorMin, layout.anchorMax);
+    rect->SetPivot(layout.pivot);
+    rect->SetSizeDelta(layout.sizeDelta);
+    rect->SetAnchoredPosition(layout.anchoredPosition);
+    const Vector3 at = imageObject->GetLocalPosition();
+    imageObject->SetLocalPosition({at.x, at.y, layout.depth});
+    imageObject->SetLocalRotation(layout.rotation);
+    imageObject->SetLocalScale(layout.scale);
 }
 
 void ClueImagePreviewPanel::AnimateIn() {
     backgroundImage->SetAlpha(0);
     const auto corners =
         GetComponentInParent<Canvas>()->GetRootCanvas()->GetRect()->GetWorldCorners();
+    CoverCanvas(corners);
     const Vector3 middle = (corners[0] + corners[2]) / 2;
-    MotionsOf(*this)->Add(MakeGroup(
-        {MakeMotion<RotationMotion>({0.4f}, Vector3(0, 0, 4), containerTransform, true),
-         MakeMotion<ScaleMotion>({0.8f, Back::easeOut}, scaleFactor, containerTransform),
-         MakeMotion<PositionMotion>({0.4f}, Vector3(middle.x, middle.y, 0), containerTransform),
-         Fade(backgroundImage, 0.3f, 0.2f)}));
+    MotionsOf(*this)->Add(
+        MakeGroup({MakeMotion<RotationMotion>({0.4f}, Vector3(0, 0, 4), containerTransform, true),
+                   MakeMotion<ScaleMotion>({0.8f, Back::easeOut}, scaleFactor, containerTransform),
+                   MakeMotion<PositionMotion>({0.4f}, middle, containerTransform),
+                   Fade(backgroundImage, 0.3f, 0.2f)}));
     PlayClip(*this, "whooshIn");
 }
 
@@ -220,10 +271,7 @@ void ClueInfoPanel::Preview(Ref<SceneObject> image, float scale, Ref<SceneObject
     preview->scaleFactor = scale;
     preview->SetContent(image);
     preview->AnimateIn();
-    preview->onClose = {this, [image, home] {
-                            if (image)
-                                image->SetParent(home, true);
-                        }};
+    preview->onClose = {this, [preview, home] { preview->PutContentBack(home); }};
 }
 
 void ClueInfoPanel::OnEventClueIconPress() {

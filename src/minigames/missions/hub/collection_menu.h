@@ -30,6 +30,9 @@ private:
 /// Enlarges a picture in the middle of the screen, tilted, until it is tapped again.
 class ClueImagePreviewPanel : public ClickableWidget {
 public:
+    /// It covers the screen: it does not swell under the pointer as a button does.
+    ClueImagePreviewPanel() { m_HoverScale = m_PressScale = 1; }
+
     Action<> onClose;
     Ref<SceneObject> containerTransform;
     Ref<Image> backgroundImage;
@@ -39,11 +42,31 @@ public:
 
     /// Takes the picture under its holder, where it stands.
     void SetContent(Ref<SceneObject> image);
+    /// Puts the picture back under `home` as it was laid out before, whatever pose a press on
+    /// its button had given it when it was taken.
+    void PutContentBack(Ref<SceneObject> home);
     void AnimateIn();
     void AnimateOut();
 
 private:
+    /// How the picture was laid out in its place.
+    struct Layout {
+        Vector2 anchorMin;
+        Vector2 anchorMax;
+        Vector2 pivot;
+        Vector2 anchoredPosition;
+        Vector2 sizeDelta;
+        float depth = 0;
+        Quaternion rotation;
+        Vector3 scale = Vector3::One;
+        int siblingIndex = 0;
+    };
+
     void OnPointerClick(const PointerEvent& pointer) override;
+    void OnLateFrame() override;
+    void CoverCanvas(const std::array<Vector3, 4>& corners);
+
+    std::optional<Layout> m_ContentLayout;
 
     LUM_TYPE(ClueImagePreviewPanel)
 };
