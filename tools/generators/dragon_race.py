@@ -46,7 +46,7 @@ PARTS = {
     # The canyon's floor rises and its sky comes down: the band narrows, and opens again at its end.
     "Canyon": {"length": 80, "things": [("hang", 16, 4.5), ("rock", 32, 4), ("boost", 46, 10),
                                         ("hang", 60, 8), ("boulder", 74, 11)],
-               "band": [(2, 12, 0.5, 13, 4.5), (66, 78, FLOOR, CEILING, -2.5)],
+               "band": [(2, 12, 0.5, 13, -2.5), (66, 78, FLOOR, CEILING, -2.5)],
                "route": [(0, 4), (12, 3), (20, 3), (28, 7), (36, 8), (46, 10), (50, 10), (57, 5.5),
                          (64, 5.5), (80, 4)]},
     # The tutorial's stretch: the story waits at the obstacles and at the rings.
