@@ -56,6 +56,13 @@ Pointer TakePointer(Words& words) {
     return {finger};
 }
 
+int ParseIndex(const std::string& word) {
+    const int index = Strings::TryParseInt(word).value_or(-1);
+    if (index < 0)
+        throw std::runtime_error(fmt::format("'{}' is not a place in a list, from 0", word));
+    return index;
+}
+
 Vector2 TakePoint(Words& words) {
     const float x = words.TakeNumber("x");
     return {x, float(words.TakeNumber("y"))};
@@ -227,8 +234,11 @@ Driver::Reply Driver::Get(Words& words) {
     const std::string component = words.Take("the component");
     const std::string field = words.Take("the field");
     const std::string object = words.TakeOptional().value_or("*");
+    std::optional<int> index;
+    if (const std::optional<std::string> place = words.TakeOptional())
+        index = ParseIndex(*place);
     words.ExpectEnd();
-    return {{"value", ReadField(object, component, field)}};
+    return {{"value", ReadField(object, component, field, index)}};
 }
 
 Driver::Reply Driver::Shot(Words& words) {

@@ -28,7 +28,8 @@ Commands:
   key NAME [down|up]
   type TEXT
   wait SECONDS
-  get COMPONENT FIELD [OBJECT]  a declared field
+  get COMPONENT FIELD [OBJECT [N]]
+                                a declared field; of the Nth (from 0) that find lists
   find OBJECT|* [COMPONENT]     where objects are, in the world and on the screen
   project X Y Z                 where a world point is on the screen
   resize WxH

@@ -129,13 +129,17 @@ ValueMap DescribeWorldPoint(Vector3 point) {
     return entry;
 }
 
-Value ReadField(std::string_view object, std::string_view component, std::string_view field) {
+Value ReadField(std::string_view object, std::string_view component, std::string_view field,
+                std::optional<int> index) {
     RequireType(component);
     std::vector<SceneObject*> objects = FindObjects(object);
     std::ranges::stable_partition(objects, &SceneObject::IsActive);
+    int skipped = 0;
     for (const SceneObject* candidate : objects) {
         const Component* found = FindComponentOn(*candidate, component);
         if (!found)
+            continue;
+        if (index && (!candidate->IsActive() || skipped++ < *index))
             continue;
         if (field == "enabled")
             return found->IsEnabled();
@@ -145,6 +149,9 @@ Value ReadField(std::string_view object, std::string_view component, std::string
                 fmt::format("{} declares no field '{}'", found->GetType().GetName(), field));
         return declared->type->Write(declared->In(AddressOf(*found)), JsonStyle::General);
     }
+    if (index)
+        throw std::runtime_error(fmt::format("there are not {} active objects '{}' with a {}",
+                                             *index + 1, object, component));
     throw std::runtime_error(fmt::format("no object '{}' has a {}", object, component));
 }
 

@@ -15,8 +15,10 @@ Engine::ValueList DescribeObjects(std::string_view name, std::string_view compon
 Engine::ValueMap DescribeWorldPoint(Engine::Vector3 point);
 
 /// From the first such component, on an active object if there is one. Throws when there is none.
-Engine::Value ReadField(std::string_view object, std::string_view component,
-                        std::string_view field);
+/// With `index`, from the one that `DescribeObjects` lists at that place among the active objects
+/// of that name and component, for objects whose names and paths are alike.
+Engine::Value ReadField(std::string_view object, std::string_view component, std::string_view field,
+                        std::optional<int> index = std::nullopt);
 
 /// The middle of an object's rectangle or collider, or else its position, on the screen. None when
 /// no camera has it in front.

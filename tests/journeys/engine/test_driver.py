@@ -79,3 +79,16 @@ def test_players_and_a_server_share_one_clock_across_a_restart(stage, playground
     ben.wait(1)
     assert ann.clock == pytest.approx(ben.clock, abs=0.02) and ann.clock > 61
     assert ann.sees("Hello there") and ben.sees("Welcome")
+
+
+def test_a_field_is_read_from_each_of_several_objects_of_one_name(player):
+    rows = player.objects("Row", component="Button")
+    assert len(rows) == 9
+    heights = [player.get("RectTransform", "anchoredPosition", of="Row", index=place)["y"]
+               for place in range(len(rows))]
+    assert len(set(heights)) == 9, "each place reads its own row"
+    by_screen = sorted(range(9), key=lambda place: -rows[place].y)
+    assert by_screen == sorted(range(9), key=lambda place: -heights[place]), \
+        "in the order that objects() lists them"
+    with pytest.raises(DriverError, match="not 10 active objects"):
+        player.get("Button", "interactable", of="Row", index=9)

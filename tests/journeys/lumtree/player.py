@@ -141,9 +141,12 @@ class Player:
         return self.wait_until(lambda: self.objects(name, component),
                                f"the object {name or component!r}", timeout)[0]
 
-    def get(self, component, field, of=None):
-        """A declared field of the first such component, or of the one on the object `of`."""
+    def get(self, component, field, of=None, index=None):
+        """A declared field of the first such component, or of the one on the object `of`. With
+        `index`, of the one at that place in `objects(of, component)`, for objects of one name."""
         __tracebackhide__ = True
+        if index is not None:
+            return self.ask("get", component, field, of or "*", str(index))["value"]
         return self.ask("get", component, field, of)["value"]
 
     def project(self, position):
