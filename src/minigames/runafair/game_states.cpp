@@ -1,5 +1,6 @@
 #include "minigames/runafair/game_states.h"
 
+#include "engine/runtime/time.h"
 #include "hub/progress/trophies/trophy_progress.h"
 #include "minigames/framework/effects/black_fader.h"
 #include "minigames/framework/menus/difficulty_select_menu.h"
@@ -197,6 +198,10 @@ void RunAFairActiveGameState::SetupLevel() {
 
 void RunAFairActiveGameState::StartupGame() {
     RunAFairGameManager& manager = *gameManager;
+    // A seeded play draws its customers afresh and steps its physics from its own start, however
+    // long the island and the menus ran before it.
+    Random::Reseed("Stallmere Frenzy");
+    Time::RestartPhysicsSteps();
     // Straight to play, without the menu that would have loaded the level: its clock and its
     // spawner come first all the same.
     if (!m_IsLevelSetUp) {

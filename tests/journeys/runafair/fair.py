@@ -13,6 +13,9 @@ from lumtree.player import JourneyFailure
 GAME = "RunAFair.RunAFairGameManager"
 BODY = "PlayerCharacter"
 STEP = 0.12
+# Books a stand holds, and books the shopkeeper can carry.
+SLOTS = 2
+MOST = 8
 KEYS = {(0, 1): "Up", (0, -1): "Down", (1, 0): "Right", (-1, 0): "Left",
         (1, 1): "Up+Right", (-1, 1): "Up+Left", (1, -1): "Down+Right", (-1, -1): "Down+Left"}
 
@@ -46,7 +49,7 @@ INSIDE = (7.5, 5.0)
 CELL = 0.25
 CLEARANCE = 0.45
 PIECES = {"RunAFair.BookStand": (0.8, 0.4), "RunAFair.BookPickupArea": (0.85, 0.45),
-          "RunAFair.BookDropArea": (1.15, 0.4)}
+          "RunAFair.BookDropArea": (1.15, 0.4), "RunAFair.RoomDoor": (0.9, 1.3)}
 
 
 def obstacles(player):
@@ -206,9 +209,12 @@ def until_done(player, done, what, face=None, tries=12):
     for _ in range(tries):
         if done():
             return
-        read_stories(player, 0.25)
+        if story_on(player):
+            read_story(player)
         if face:
-            player.key(face, hold=0.04)
+            # Turned toward it, and settled, as a player lines up before pressing.
+            player.key(face, hold=0.08)
+            player.wait(0.15)
         act(player)
         player.wait(0.4)
         if done():
@@ -237,6 +243,29 @@ def order(player, brand):
                f"order a {brand} book", "Up")
     player.wait_until(lambda: counter_status(player, brand) == 0, "the book to drop", 10)
     player.wait(0.8)
+
+
+def fetch_books(player, brand, count):
+    """Orders books at the brand's counter, taking each up as it lands."""
+    counter = where(player, f"{brand.title()} Counter")
+    walk_to(player, (counter[0], counter[1] - 1.5))
+    for _ in range(count):
+        if len(carried(player)) >= 8 or is_over(player):
+            return
+        had = carried(player).count(brand)
+        # Ordered from too fast, a counter shuts for a while: wait for it to open again.
+        player.wait_until(lambda: counter_status(player, brand) == 0, "the counter to open", 8)
+        before = len(player.objects(f"{brand.title()} Book"))
+        until_done(player, lambda: len(player.objects(f"{brand.title()} Book")) > before,
+                   f"order a {brand} book", "Up")
+        player.wait_until(lambda: counter_status(player, brand) != 1, "the book to drop", 10)
+        player.wait(0.3)
+        for _ in range(3):
+            if carried(player).count(brand) > had:
+                break
+            act(player)
+        else:
+            pick_up(player, brand)
 
 
 def pick_up(player, brand):
@@ -296,22 +325,39 @@ BRANDS = ["VORNASH", "SKARNEL", "GORVANE", "BRINKWELL"]
 ARRIVING, ENTERING, COLLECTING, QUEUEING, BUYING = 1, 2, 4, 5, 6
 
 
+def _brands_of(books):
+    """The brands of books by their names ("Vornash Book", ...)."""
+    return [book.split("/")[-1].split()[0].upper() for book in books]
+
+
 def customers(player):
-    """Each customer of the shop: how far its visit has come and the brands it still lacks."""
+    """Each customer of the shop: how far its visit has come, the brands it still lacks and where
+    its body stands. Customers of one kind share a name, as all their bodies do: each is read by
+    its place among them, and the bodies stand in the order of their customers."""
     found = []
-    for thing in player.objects(None, component=CUSTOMER):
-        state = player.get(CUSTOMER, "actionState", of=thing.path)
-        wanted = [BRANDS[kind] for kind in player.get(CUSTOMER, "requiredBookTypes", of=thing.path)]
-        body = player.get(CUSTOMER, "character", of=thing.path)
-        carried = []
-        if body:
-            carried = [BRANDS[player.get("RunAFair.Book", "bookType", of=book)]
-                       for book in player.get("RunAFair.CharacterPropBookStack", "books",
-                                              of=f"{body}/Model/Stack")]
-        for brand in carried:
-            if brand in wanted:
-                wanted.remove(brand)
-        found.append({"path": thing.path, "state": state, "wanting": wanted, "body": body})
+    bodies = player.objects("CustomerCharacter", component="RunAFair.CustomerCharacter")
+    body = 0
+    for place, _ in enumerate(player.objects(None, component=CUSTOMER)):
+        state = player.get(CUSTOMER, "actionState", index=place)
+        wanted = [BRANDS[kind] for kind in player.get(CUSTOMER, "requiredBookTypes", index=place)]
+        entry = {"state": state, "wanting": wanted, "at": None}
+        if player.get(CUSTOMER, "character", index=place) and body < len(bodies):
+            x, _, z = bodies[body].position
+            entry["at"] = (x, z)
+            body += 1
+        found.append(entry)
+    # Each body's stack of books is the one that stands nearest it.
+    stacks = player.objects("CustomerCharacter/Model/Stack",
+                            component="RunAFair.CharacterPropBookStack")
+    for place, stack in enumerate(stacks):
+        x, _, z = stack.position
+        holder = min((entry for entry in found if entry["at"]),
+                     key=lambda entry: math.dist(entry["at"], (x, z)), default=None)
+        if holder and math.dist(holder["at"], (x, z)) < 1:
+            for brand in _brands_of(player.get("RunAFair.CharacterPropBookStack", "books",
+                                               of="CustomerCharacter/Model/Stack", index=place)):
+                if brand in holder["wanting"]:
+                    holder["wanting"].remove(brand)
     return found
 
 
@@ -323,8 +369,7 @@ def on_stand(player, brand):
 
 
 def carried(player):
-    return [BRANDS[player.get("RunAFair.Book", "bookType", of=book)]
-            for book in player.get("RunAFair.CharacterPropBookStack", "books", of=f"{BODY}/Model/Stack")]
+    return _brands_of(player.get("RunAFair.CharacterPropBookStack", "books", of=f"{BODY}/Model/Stack"))
 
 
 def shortages(player, brands):
@@ -340,11 +385,10 @@ def shortages(player, brands):
     return {brand: wanted[brand] - on_stand(player, brand) - have.count(brand) for brand in brands}
 
 
-def till_of(player, body):
-    """The till whose queue holds that customer body."""
+def till_of(player, at):
+    """The till nearest a customer standing at `at`."""
     tills = [thing.path for thing in player.objects(None, component="RunAFair.PaymentArea")]
-    x, z = where(player, body)
-    return min(tills, key=lambda till: math.dist((x, z), where(player, till))).split("/")[-1]
+    return min(tills, key=lambda till: math.dist(at, where(player, till))).split("/")[-1]
 
 
 def is_over(player):
@@ -367,31 +411,41 @@ def work_the_shop(player, brands, until=None):
 
 
 def _next_job(player, brands):
+    """One thing at a time, so that a customer come to a till is never kept waiting for long:
+    serve; else fetch what the customers want beyond the stands and the armful, counter by
+    counter; else shelve what they want; else fill the stands."""
     waiting = [c for c in customers(player)
-               if c["state"] == BUYING and c["body"] and not c["wanting"]]
+               if c["state"] == BUYING and c["at"] and not c["wanting"]]
     if waiting:
-        serve(player, till_of(player, waiting[0]["body"]))
+        serve(player, till_of(player, waiting[0]["at"]))
         return
     short = shortages(player, brands)
-    fetch = [brand for brand in brands if short[brand] > 0]
-    if not fetch:
-        # Nobody wants anything yet: keep a book or two on the emptiest stand.
-        emptiest = min(brands, key=lambda each: on_stand(player, each))
-        if on_stand(player, emptiest) >= 2:
-            player.wait(0.5)
-            return
-        fetch, short = [emptiest], {emptiest: 1}
-    # Along the counters from the nearest end, then to each stand.
-    fetch.sort(key=lambda brand: where(player, f"{brand.title()} Counter")[0]
-               * (1 if where(player)[0] < 0 else -1))
-    for brand in fetch:
-        for _ in range(min(short[brand], 2)):
-            if len(carried(player)) >= 8 or is_over(player):
-                break
-            order(player, brand)
-            pick_up(player, brand)
-    for brand in [each for each in brands if each in carried(player)]:
-        shelve(player, brand)
+    have = carried(player)
+    room = {brand: SLOTS - on_stand(player, brand) for brand in brands}
+    x, z = where(player)
+
+    def nearest(choices, place):
+        return min(choices, key=lambda each: math.dist((x, z), where(player, f"{each.title()} {place}")))
+
+    wanted = [brand for brand in brands if short[brand] > 0]
+    if wanted and len(have) < MOST:
+        brand = nearest(wanted, "Counter")
+        fetch_books(player, brand, min(short[brand], MOST - len(have)))
+        return
+    shelvable = [brand for brand in brands if brand in have and room[brand] > 0]
+    asked = [brand for brand in shelvable if short[brand] + have.count(brand) > 0]
+    if asked:
+        shelve(player, nearest(asked, "Stand"))
+        return
+    fill = [brand for brand in brands if room[brand] - have.count(brand) > 0]
+    if fill and len(have) < MOST:
+        brand = nearest(fill, "Counter")
+        fetch_books(player, brand, min(room[brand] - have.count(brand), MOST - len(have)))
+        return
+    if shelvable:
+        shelve(player, nearest(shelvable, "Stand"))
+        return
+    player.wait(0.3)
 
 
 def wait_for_results(player):

@@ -5,6 +5,8 @@ from lumtree import island, minigames
 
 from runafair import fair
 
+OPENED = 2
+
 
 def test_a_play_is_paused_restarted_lost_and_quit_and_the_tutorial_is_remembered(stage):
     player = island.guest(stage, seed=7)
@@ -21,9 +23,41 @@ def test_a_play_is_paused_restarted_lost_and_quit_and_the_tutorial_is_remembered
     held = fair.session(player)["passedTime"]
     player.wait(2)
     assert fair.session(player)["passedTime"] == held, "the options freeze the shop"
+    player.tap("Objectives")
+    player.wait_for_text("Your mission")
+    assert player.sees("BRONZE") and player.sees("2"), "the medal and the customers it takes"
+    player.check_layout()
+    player.tap("Got it!")
+    player.wait_for_text("Paused")
+    player.tap("How to play")
+    player.wait_for_text("Fetch the books")
+    for page in ("Fill the stands", "Serve at the till"):
+        player.tap("Next Page")
+        player.wait(0.8)
+        assert player.sees(page)
+        player.check_layout()
+    player.tap("Instructions/Panel/Close")
+    player.wait_for_text("Paused")
+    assert fair.session(player)["passedTime"] == held, "the shop stays frozen behind its pages"
     player.tap("Keep playing")
     player.wait(1)
     assert fair.session(player)["passedTime"] > held
+
+    # A book left lying on the floor brings the robot out through its flap to swallow it.
+    fair.order(player, "Vornash")
+    fair.walk_to(player, (3.0, -2.0))
+    def reading(condition):
+        def check():
+            fair.read_stories(player, 0.25)  # a customer's cross story pauses the shop
+            return condition()
+        return check
+
+    player.wait_until(reading(lambda: player.get("RunAFair.VacuumRobotDoor", "statusType") == OPENED),
+                      "the robot's flap to open", 30)
+    player.wait_until(reading(lambda: player.objects(None, component="RunAFair.RobotCollectBookState")),
+                      "the robot to come for the book", 10)
+    player.wait_until(reading(lambda: not fair.books_on_floor(player, "Vornash")),
+                      "the robot to take it", 20)
 
     player.tap("Hud/Top/Options")
     player.tap("Restart")
