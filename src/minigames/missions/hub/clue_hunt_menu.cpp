@@ -50,7 +50,8 @@ constexpr float ScrollDelay = 0.1f;
 constexpr float ProgressButtonDelay = 0.5f;
 constexpr float PhotoTravel = 800;
 constexpr float PhotoPreviewScale = 3;
-const Vector2 AllCollectedPlace = {0, 1360};
+/// Over the panel's buttons, below its heading.
+const Vector2 AllCollectedPlace = {0, 20};
 constexpr std::string_view LockedText =
     "The next Daily Mission is locked.\nCome back every day to collect a new clue!";
 
@@ -210,8 +211,10 @@ void ClueMissionMenu::OnCluesCollectedChanged() {
 void ClueMissionMenu::ShowCluesCollectedMessage() {
     for (const Ref<SceneObject>& child : messagesTransform->GetChildren())
         Destroy(child);
-    const auto message = Instantiate<ClueAllCollectedMessage>(AllCluesCollectedMessageTemplate,
-                                                              GetObject()->GetParent());
+    // Among the panel's own messages: the list that holds the panel lays out its children in a
+    // column, and would put the message at its far end, leaving the panel's idle Play in view.
+    const auto message =
+        Instantiate<ClueAllCollectedMessage>(AllCluesCollectedMessageTemplate, messagesTransform);
     message->GetRect()->SetAnchoredPosition(AllCollectedPlace);
     PlayerGameData& player = VantrixPlayerUtil::GetPlayer();
     if (!player.HasMessageShown(PlayerMessageNames::ALL_CLUES_COLLECTED)) {

@@ -1,7 +1,10 @@
 #include "core/save/vyx_prefs.h"
+#include "engine/ui/canvas/screen_points.h"
+#include "hub/progress/trophies/trophy_progress.h"
 #include "minigames/host/mini_game_manager.h"
 #include "minigames/host/minigame_info.h"
 #include "minigames/missions/hub/award_messages.h"
+#include "minigames/missions/hub/clue_hunt_menu.h"
 #include "minigames/missions/hub/vantrix_minigame.h"
 #include "minigames/missions/shared/mission_completion.h"
 #include "minigames/missions/shared/vantrix_game_manager.h"
@@ -222,6 +225,39 @@ TEST_F(MissionCompletionTest, AFailedMissionGoesBackAndSaysSoOnceAndTheFirstTrai
     const MissionCompletion& again = Complete(LaserCompletion, lesson);
     EXPECT_THAT(m_Game->calls, ElementsAre("Completed Tutorial Level Start", "hub", "end"));
     EXPECT_FALSE(again.WillReturnToHub());
+}
+
+TEST_F(MissionCompletionTest, TheLastClueMakesTheCollectionWholeOnceAndTheHubSaysSoOverItsMission) {
+    Player().SetStoryPlayed(StoryNames::INTRO);
+    Player().SetStoryPlayed(StoryNames::TRAINING_COMPLETE);
+    for (const GameType game : AllGameTypes)
+        Player().SetTrainingComplete(game);
+    const std::vector<std::string> names = m_Game->appData->ClueNames();
+    for (size_t index = 0; index + 1 < names.size(); ++index)
+        Player().AddClue(names[index]);
+    Complete(
+        CodebreakCompletion,
+        {.levelId = 0, .areaId = 2, .clueName = names.back(), .result = MissionResultType::PASSED});
+    EXPECT_TRUE(Player().AllCluesCollected());
+    const auto trophies = [] {
+        return Hub::TrophyProgress::Shared().GetProgress("QVRX_ALL_CLUES");
+    };
+
+    for (int visit = 0; visit < 2; ++visit) {
+        Scenes::LoadNow("QVRX_GAM_CHUN_MainMenu");
+        ASSERT_TRUE(RunUntil([] { return bool(FindComponent<ClueAllCollectedMessage>()); }));
+        RunFor(1);
+        EXPECT_EQ(trophies(), 1) << "counted at the first visit only";
+        const Ref<ClueMissionMenu> mission = FindComponent<ClueMissionMenu>();
+        const Rect message =
+            ScreenPoints::GetScreenRect(FindComponent<ClueAllCollectedMessage>()->GetRect());
+        EXPECT_TRUE(message.Contains(
+            ScreenPoints::GetScreenRect(mission->availableMissionInfo->GetRect()).Center()))
+            << "the message lies over the mission's idle button";
+        EXPECT_FALSE(mission->nextMissionCountdown->GetObject()->IsActive());
+        EXPECT_FALSE(mission->availableMissionInfo->contentObject);
+    }
+    EXPECT_TRUE(Player().HasMessageShown(PlayerMessageNames::ALL_CLUES_COLLECTED));
 }
 
 }
