@@ -176,7 +176,18 @@ LEFT_UNPLACED = {
     "Dudu.Gorvane.EscapeQuelmont.MotorbikeFailedLevelState": "the escape ride's player, being built",
     "Dudu.Gorvane.EscapeQuelmont.MotorbikeWheelGroundContactCallback":
         "the escape ride's player, being built",
-    "Dudu.Gorvane.EscapeQuelmont.CharacterHighlightEffect": "the escape ride's rider, being built",
+    "Dudu.Gorvane.EscapeQuelmont.CharacterRagdollState": "the escape ride's player, being built",
+    "Dudu.Gorvane.EscapeQuelmont.CharacterPassedLevelState": "the escape ride's player, being built",
+    "Dudu.Gorvane.EscapeQuelmont.CharacterFailedLevelState": "the escape ride's player, being built",
+    "Dudu.Gorvane.EscapeQuelmont.CharacterInActiveState": "a rider that ignores all; never entered",
+    "Dudu.Gorvane.EscapeQuelmont.CharacterCollider2DActivator":
+        "the escape ride's player, being built",
+    "Dudu.Gorvane.EscapeQuelmont.CharacterWheeliePoseState": "the escape ride's player, being built",
+    "Dudu.Gorvane.EscapeQuelmont.CharacterAirTrickPoseState": "the escape ride's player, being built",
+    "Dudu.Gorvane.EscapeQuelmont.CharacterLegSwing":
+        "the riders' selection and recovery figures, being built",
+    "Dudu.Gorvane.EscapeQuelmont.CharacterArmRotator":
+        "the riders' selection and recovery figures, being built",
     "Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontGameBehaviour":
         "the base of the escape ride's systems shutdown, being built",
     "Dudu.Vantrix.VantrixMiniGameBaseManager": "the base of the mission games' managers, to come",

@@ -151,11 +151,7 @@ public:
     Ref<EscapeQuelmontGameState> GetCurrentState() const { return m_State.Get(); }
     template <std::derived_from<EscapeQuelmontGameBehaviour> T>
     Ref<T> AddBehaviour(const std::function<void(T&)>& onBeforeStartup = {}) {
-        const Ref<T> behaviour = AddComponent<T>();
-        if (onBeforeStartup)
-            onBeforeStartup(*behaviour);
-        behaviour->Startup();
-        return behaviour;
+        return AddStartedBehaviour<T>(*this, onBeforeStartup);
     }
     void RemoveAllBehaviours();
 

@@ -5,6 +5,8 @@
 #include "engine/render/particles.h"
 #include "engine/render/sorting.h"
 #include "engine/render/sprite_renderer.h"
+#include "minigames/escape_ride/body_group.h"
+#include "minigames/escape_ride/character.h"
 #include "minigames/escape_ride/game_manager.h"
 #include "minigames/escape_ride/motorbike_parts.h"
 #include "minigames/escape_ride/motorbike_states.h"
@@ -63,6 +65,10 @@ constexpr float BoostFadeSpeed = 0.15f;
 constexpr float BoostEndFactor = 0.01f;
 /// Below this speed a spin leans the bike on its one grounded wheel.
 constexpr float LeanSpeedLimit = 4;
+/// Above this height the rider lifts off the seat.
+constexpr float RiderLiftDistance = 0.8f;
+/// The rider's outline is a little slimmer than the rider, and weighs next to nothing.
+constexpr float OutlineDensity = 0.00001f;
 /// Within this tilt from the ground the bike is helped upright.
 constexpr float UprightAngleLimit = 15;
 constexpr float UprightSpinLimit = 5;
@@ -83,14 +89,6 @@ constexpr float DirtMaxSpeed = 3;
 constexpr Vector3 DirtOffset{-0.2f, -0.2f, 0};
 constexpr int DirtMinCount = 1;
 constexpr int DirtMaxCount = 4;
-
-float SpeedCapped(float value, float limit) {
-    return std::abs(value) > limit ? std::copysign(limit, value) : value;
-}
-
-Vector2 SpeedCapped(Vector2 velocity, float limit) {
-    return velocity.Length() > limit ? velocity.Normalized() * limit : velocity;
-}
 
 bool IsGround(const Ref<Collider2D>& collider) {
     return collider && TrackObjectName::IsNamed(collider->GetObject(), TrackObjectName::GROUND);
@@ -127,7 +125,7 @@ void MotorbikeWheel::OnFrame() {
 void MotorbikeWheel::OnPhysicsStep() {
     if (isMaxVelocityLimited && currentRigidBody)
         currentRigidBody->SetAngularVelocity(
-            SpeedCapped(currentRigidBody->GetAngularVelocity(), maxAngularVelocity));
+            BodyGroup::Capped(currentRigidBody->GetAngularVelocity(), maxAngularVelocity));
 }
 
 void MotorbikeWheel::UpdateFriction() {
@@ -228,7 +226,37 @@ void MotorbikeChassis::SetAngle(float angle) {
 
 void MotorbikeCharacterCollider::RefreshColliders(const Ref<Character>& character) {
     RemoveColliders();
-    // TODO(wire): Character::GetLimbTransform
+    if (!character)
+        return;
+    characterHeadTransform = character->GetLimbTransform(CharacterBoneNames::HEAD);
+    characterSpineTransform = character->GetLimbTransform(CharacterBoneNames::SPINE);
+    const Ref<CircleCollider2D> head = characterHeadTransform->GetComponent<CircleCollider2D>();
+    const Ref<CapsuleCollider2D> spine = characterSpineTransform->GetComponent<CapsuleCollider2D>();
+    if (head) {
+        headTransform = SceneObject::Create(CharacterBoneNames::HEAD, GetObject());
+        headTransform->SetPosition(characterHeadTransform->GetPosition());
+        headTransform->SetRotation(characterHeadTransform->GetRotation());
+        const Ref<CircleCollider2D> outline = headTransform->AddComponent<CircleCollider2D>();
+        outline->SetRadius(head->GetRadius() - skinThickness);
+        outline->SetOffset(head->GetOffset());
+        outline->SetDensity(OutlineDensity);
+        colliders.push_back(outline);
+    }
+    if (spine) {
+        spineTransform = SceneObject::Create(CharacterBoneNames::SPINE, GetObject());
+        spineTransform->SetPosition(characterSpineTransform->GetPosition());
+        spineTransform->SetRotation(characterSpineTransform->GetRotation());
+        const Ref<CapsuleCollider2D> outline = spineTransform->AddComponent<CapsuleCollider2D>();
+        outline->SetHorizontal(spine->IsHorizontal());
+        outline->SetSize(spine->GetSize() - Vector2(skinThickness, skinThickness));
+        outline->SetOffset(spine->GetOffset());
+        outline->SetDensity(OutlineDensity);
+        colliders.push_back(outline);
+    }
+    hasColliders = true;
+    if (vehicle)
+        vehicle->SetIgnoreCollisionWith(colliders);
+    character->SetIgnoreCollisionWith(colliders);
 }
 
 void MotorbikeCharacterCollider::RemoveColliders() {
@@ -297,14 +325,19 @@ void Motorbike::OnPhysicsStep() {
     UpdateAttachedToPlatform();
     for (const Ref<Body2D>& body : rigidBodies)
         if (body)
-            body->SetVelocity(SpeedCapped(body->GetVelocity(), maxLinearVelocity));
+            body->SetVelocity(BodyGroup::Capped(body->GetVelocity(), maxLinearVelocity));
     if (const Ref<Body2D> body = ChassisRigidBody())
-        body->SetAngularVelocity(SpeedCapped(body->GetAngularVelocity(), maxAngularVelocity));
+        body->SetAngularVelocity(BodyGroup::Capped(body->GetAngularVelocity(), maxAngularVelocity));
 }
 
 void Motorbike::OnFrame() {
     UpdateWheelFriction();
-    // TODO(wire): Character::LifUp, Character::LiftRelease
+    if (!attachedCharacter)
+        return;
+    if (GroundDistance() > RiderLiftDistance)
+        attachedCharacter->LifUp();
+    else
+        attachedCharacter->LiftRelease();
 }
 
 void Motorbike::UpdateWheelFriction() {
@@ -423,27 +456,14 @@ void Motorbike::UpdateBoostMotor() {
 // Velocity and pose.
 
 void Motorbike::AddVelocity(Vector2 velocity, float angularVelocity) {
-    for (const Ref<Body2D>& body : rigidBodies) {
-        if (!body)
-            continue;
-        Vector2 linear = body->GetVelocity() + velocity;
-        float angular = body->GetAngularVelocity() + angularVelocity;
-        if (isVelocityClamped) {
-            linear = SpeedCapped(linear, linearVelocityMax);
-            angular = SpeedCapped(angular, angularVelocityMax);
-        }
-        body->SetVelocity(linear);
-        body->SetAngularVelocity(angular);
-    }
+    BodyGroup::AddVelocity(rigidBodies, velocity, angularVelocity,
+                           isVelocityClamped
+                               ? std::optional(std::pair{linearVelocityMax, angularVelocityMax})
+                               : std::nullopt);
 }
 
 void Motorbike::SetVelocity(Vector2 velocity, float angularVelocity) {
-    for (const Ref<Body2D>& body : rigidBodies)
-        if (body) {
-            body->SetVelocity(velocity);
-            body->SetAngularVelocity(angularVelocity);
-            body->WakeUp();
-        }
+    BodyGroup::SetVelocity(rigidBodies, velocity, angularVelocity, true);
 }
 
 void Motorbike::ResetVelocity(Vector2 velocity, float angularVelocity, float linearSpeed,
@@ -461,36 +481,25 @@ void Motorbike::ResetVelocity(Vector2 velocity, float angularVelocity, float lin
 void Motorbike::ClampVelocity(float linear, float angular) {
     for (const Ref<Body2D>& body : rigidBodies)
         if (body) {
-            body->SetVelocity(SpeedCapped(body->GetVelocity(), linear));
-            body->SetAngularVelocity(SpeedCapped(body->GetAngularVelocity(), angular));
+            body->SetVelocity(BodyGroup::Capped(body->GetVelocity(), linear));
+            body->SetAngularVelocity(BodyGroup::Capped(body->GetAngularVelocity(), angular));
         }
 }
 
 void Motorbike::SetDrag(float linear, float angular) {
-    for (const Ref<Body2D>& body : rigidBodies)
-        if (body) {
-            body->SetDrag(linear);
-            body->SetAngularDrag(angular);
-        }
+    BodyGroup::SetDrag(rigidBodies, linear, angular);
 }
 
 void Motorbike::SetKinematic() {
-    for (const Ref<Body2D>& body : rigidBodies)
-        if (body)
-            body->SetBodyType(BodyType::Kinematic);
+    BodyGroup::SetBodyType(rigidBodies, BodyType::Kinematic);
 }
 
 void Motorbike::SetDynamic() {
-    for (const Ref<Body2D>& body : rigidBodies)
-        if (body)
-            body->SetBodyType(BodyType::Dynamic);
+    BodyGroup::SetBodyType(rigidBodies, BodyType::Dynamic);
 }
 
 void Motorbike::AlignBodiesBelowChassis() {
-    for (const Ref<Body2D>& body : chassis->GetObject()->GetComponentsInChildren<Body2D>()) {
-        body->SetPosition(body->GetObject()->GetPosition().XY());
-        body->SetRotation(body->GetObject()->GetEulerAngles().z);
-    }
+    BodyGroup::MoveToTransforms(chassis->GetObject()->GetComponentsInChildren<Body2D>());
 }
 
 void Motorbike::SetPosition(Vector3 position, Quaternion rotation) {
@@ -525,16 +534,11 @@ void Motorbike::SnapToGround() {
 }
 
 void Motorbike::SetCollisionIgnoredWithHierachy(bool value) {
-    for (size_t a = 0; a < colliders.size(); ++a)
-        for (size_t b = a + 1; b < colliders.size(); ++b)
-            if (colliders[a] && colliders[b])
-                colliders[a]->Ignore(colliders[b], value);
+    BodyGroup::IgnoreEachOther(colliders, value);
 }
 
 void Motorbike::SetCollisionIgnoredWithHierachy(const Ref<Collider2D>& collider, bool value) {
-    for (const Ref<Collider2D>& own : colliders)
-        if (own && collider && own != collider)
-            own->Ignore(collider, value);
+    BodyGroup::Ignore(colliders, collider, value);
 }
 
 void Motorbike::SetIgnoreCollisionWith(const std::vector<Ref<Collider2D>>& others) {
@@ -668,7 +672,10 @@ void Motorbike::RemoveFromAttachedPlatform() {
 void Motorbike::MoveWithPlatform(Vector3 delta) {
     const float sign = delta.y >= 0 ? 1 : -1;
     AddVelocity(delta.XY() * sign, 0);
-    // TODO(wire): Character::AddVelocity, Character::UpdateBodiesToTransform
+    if (attachedCharacter) {
+        attachedCharacter->AddVelocity(delta.XY(), 0);
+        attachedCharacter->UpdateBodiesToTransform();
+    }
 }
 
 // The rider.
@@ -693,15 +700,11 @@ void Motorbike::RemoveCallbackBehaviours() {
 // Pausing.
 
 void Motorbike::Pause() {
-    for (const Ref<Body2D>& body : rigidBodies)
-        if (body)
-            body->SetSimulated(false);
+    BodyGroup::SetSimulated(rigidBodies, false);
 }
 
 void Motorbike::Resume() {
-    for (const Ref<Body2D>& body : rigidBodies)
-        if (body)
-            body->SetSimulated(true);
+    BodyGroup::SetSimulated(rigidBodies, true);
     if (!IsInState<MotorbikeActiveState>())
         return;
     // The shock and the spring are only figures while the bike is ridden.

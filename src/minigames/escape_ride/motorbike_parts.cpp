@@ -15,8 +15,10 @@ LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::MotorbikeSwingArmSpring,
              Dudu::Gorvane::EscapeQuelmont::MotorbikeFigure, Fields(angleOffset))
 LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::MotorbikeAttackLocation, Engine::Behaviour,
              Fields(VorpuffTemplate, containerTransform), Watched(vorpuffObject))
-LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::MotorbikePartDamage, Engine::Behaviour,
+LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::DamageContactReporter, Engine::Behaviour,
              Fields(isEnabled))
+LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::MotorbikePartDamage,
+             Dudu::Gorvane::EscapeQuelmont::DamageContactReporter)
 
 namespace Dudu::Gorvane::EscapeQuelmont {
 namespace {
@@ -104,13 +106,21 @@ bool MotorbikeAttackLocation::HasChildren() const {
     return containerTransform && !containerTransform->GetChildren().empty();
 }
 
-void MotorbikePartDamage::Report(const Contact2D& contact) {
-    if (!isEnabled || !contact.other ||
-        !TrackObjectName::IsNamed(contact.other->GetObject(), TrackObjectName::OBSTACLE))
+void DamageContactReporter::Report(const Contact2D& contact) {
+    if (!isEnabled || !contact.other || !Reports(contact.other->GetObject()))
         return;
-    if (const Ref<Motorbike> vehicle = GetComponentInParent<Motorbike>(Search::WithInactive))
-        vehicle->GetObject()->SendMessage("OnEventDamageCollision",
-                                          Argument::Of(DamageCollision::From(contact)));
+    if (const Ref<SceneObject> receiver = Receiver())
+        receiver->SendMessage("OnEventDamageCollision",
+                              Argument::Of(DamageCollision::From(contact)));
+}
+
+bool MotorbikePartDamage::Reports(const Ref<SceneObject>& other) const {
+    return TrackObjectName::IsNamed(other, TrackObjectName::OBSTACLE);
+}
+
+Ref<SceneObject> MotorbikePartDamage::Receiver() const {
+    const Ref<Motorbike> vehicle = GetComponentInParent<Motorbike>(Search::WithInactive);
+    return vehicle ? vehicle->GetObject() : Ref<SceneObject>();
 }
 
 }

@@ -88,15 +88,30 @@ public:
     LUM_TYPE(MotorbikeAttackLocation)
 };
 
-/// A part of the bike that tells the bike of every step it touches an obstacle.
-class MotorbikePartDamage : public Behaviour, public ContactListener2D {
+/// A part that tells its owner, by "OnEventDamageCollision", of every physics step in which it
+/// touches what can hurt it.
+class DamageContactReporter : public Behaviour, public ContactListener2D {
 public:
     bool isEnabled = true;
+
+protected:
+    virtual bool Reports(const Ref<SceneObject>& other) const = 0;
+    /// The object that hears of it; none without an owner.
+    virtual Ref<SceneObject> Receiver() const = 0;
 
 private:
     void OnContactBegin(const Contact2D& contact) override { Report(contact); }
     void OnContactStay(const Contact2D& contact) override { Report(contact); }
     void Report(const Contact2D& contact);
+
+    LUM_TYPE(DamageContactReporter)
+};
+
+/// A part of the bike that feels obstacles, saws among them.
+class MotorbikePartDamage : public DamageContactReporter {
+private:
+    bool Reports(const Ref<SceneObject>& other) const override;
+    Ref<SceneObject> Receiver() const override;
 
     LUM_TYPE(MotorbikePartDamage)
 };

@@ -40,4 +40,14 @@ private:
     Ref<Base> m_Current;
 };
 
+/// Adds a behaviour that runs beside an actor's state: the caller fills it in, then it starts.
+template <class T>
+Ref<T> AddStartedBehaviour(Component& owner, const std::function<void(T&)>& onBeforeStartup) {
+    const Ref<T> behaviour = owner.AddComponent<T>();
+    if (onBeforeStartup)
+        onBeforeStartup(*behaviour);
+    behaviour->Startup();
+    return behaviour;
+}
+
 }

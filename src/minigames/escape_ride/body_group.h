@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/physics2d/body2d.h"
+#include "engine/physics2d/collider2d.h"
+
+/// What the bike and the rider do to all their bodies or colliders at once. Destroyed entries are
+/// passed over.
+namespace Dudu::Gorvane::EscapeQuelmont::BodyGroup {
+
+using namespace Lumtree;
+
+using Bodies = std::vector<Ref<Body2D>>;
+using Colliders = std::vector<Ref<Collider2D>>;
+
+/// Cut to `limit`, keeping the direction or the sign.
+Vector2 Capped(Vector2 velocity, float limit);
+float Capped(float spin, float limit);
+
+/// Adds to every body's velocities; with limits, cuts the sums to them.
+void AddVelocity(const Bodies& bodies, Vector2 velocity, float angularVelocity,
+                 std::optional<std::pair<float, float>> limits);
+void SetVelocity(const Bodies& bodies, Vector2 velocity, float angularVelocity, bool wakes);
+void SetDrag(const Bodies& bodies, float linear, float angular);
+void SetBodyType(const Bodies& bodies, BodyType type);
+void SetSimulated(const Bodies& bodies, bool value);
+/// Each body to where its object stands.
+void MoveToTransforms(const Bodies& bodies);
+
+/// Every pair within the group.
+void IgnoreEachOther(const Colliders& colliders, bool value);
+/// `collider` against every one of the group.
+void Ignore(const Colliders& colliders, const Ref<Collider2D>& collider, bool value);
+
+}
