@@ -147,7 +147,9 @@ LEVELS = [
      (90, 75, 55), 0),
     (9, "TUPPET", ["beak", "crest", "wings", "feet"], 4, 0, True, "TABBET", (90, 75, 55), 0),
 ]
-# The demonstration: Li'l Nubbin's tail alone, laid out the same each time.
+# The demonstration: Li'l Nubbin's tail alone, laid out the same each time. It is a tutorial
+# level, as the first one is, so that the workshop's stories show the way, with the pointer that
+# drags the tail onto its outline.
 DEMO = (20, "LIL_NUBBIN", ["tail"], 0, 0, False, "NONE", (85, 70, 50), 7)
 
 RESULT_LINES = {
@@ -462,7 +464,7 @@ def game_data():
     ]
     for level in LEVELS:
         lines.append(level_entry(level, "Default", level[0] == 0))
-    lines.append(level_entry(DEMO, "Demo", False))
+    lines.append(level_entry(DEMO, "Demo", True))
     return "\n".join(lines) + "\n"
 
 

@@ -4,6 +4,8 @@
 #include "minigames/framework/effects/mask_transition.h"
 #include "minigames/framework/menus/options_menu.h"
 #include "minigames/framework/messages/prompt_messages.h"
+#include "minigames/framework/tutorial/tutorial_pointers.h"
+#include "minigames/host/story/story_manager.h"
 #include "minigames/vornash/base/confetti_cannon.h"
 #include "minigames/vornash/base/title_screen.h"
 #include "minigames/vornash/character_builder/active_state.h"
@@ -204,6 +206,18 @@ protected:
         return {screen.x, screen.y};
     }
 
+    /// Reads on through the stories, as a child taps through them, until `condition` holds.
+    bool ReadUntil(const std::function<bool()>& condition, double seconds) {
+        return RunUntil(
+            [&] {
+                using Decisions::Story::StoryManager;
+                if (const auto story = StoryManager::Instance(); story && !story->IsLocked())
+                    story->OnInteractionPress();
+                return condition();
+            },
+            seconds);
+    }
+
     /// Carries the part by the pointer until it lies on its outline, and lets go.
     void PlaceOnItsOutline(const Ref<Part>& part, Vector3 outline) {
         Vector2 pointer = ScreenOf(part->WorldPosition());
@@ -219,15 +233,13 @@ protected:
     }
 };
 
-TEST_F(DemonstrationTest, ItOpensOnItsLevelPlaysItThroughAndQuitsWithoutSavingAResult) {
+TEST_F(DemonstrationTest, ItOpensOnItsLevelShowsTheWayAndQuitsWithoutSavingAResult) {
     EXPECT_TRUE(m_Manager->IsDemoLevel());
     EXPECT_FALSE(
         How2MakeBrandUtil::IsTutorialComplete(How2MakeBrandUtil::GetPlayer(), GameType::HOW_2_MAKE))
         << "the tutorial is reset";
     EXPECT_FALSE(How2MakeBrandUtil::HasPlayedStory(StoryNames::FIRST_PIECE_ADDED));
     EXPECT_TRUE(How2MakeBrandUtil::HasPlayedStory(StoryNames::SELECT_CHARACTER));
-    // The look's story is told elsewhere; this is about the level's play.
-    How2MakeBrandUtil::SetStoryPlayed(StoryNames::REMEMBER_CHARACTER_APPEARANCE);
     int quits = 0;
     m_Manager->OnGameQuit.Add(Forever, [&] { ++quits; });
 
@@ -237,27 +249,47 @@ TEST_F(DemonstrationTest, ItOpensOnItsLevelPlaysItThroughAndQuitsWithoutSavingAR
         << "straight to the machine";
     EXPECT_FALSE(FindComponent<VornashTitleScreen>());
     EXPECT_FALSE(m_Manager->optionsMenuTransform->IsActive()) << "no options button";
+    ASSERT_TRUE(ReadUntil(
+        [&] {
+            const auto look = FindComponent<How2MakeReviewCharacterMessage>();
+            return look && look->isInteractionEnabled && !m_Manager->isPlayingStory;
+        },
+        30));
     GoOnFromTheLook();
 
+    // The making's story ends on a pointer that drags the tail onto its outline.
+    Ref<Dudu::PointerDragAnimation> pointer;
+    ASSERT_TRUE(ReadUntil(
+        [&] {
+            pointer = FindComponent<Dudu::PointerDragAnimation>();
+            return pointer && !m_Manager->isPlayingStory;
+        },
+        30));
     const Ref<DadidazozMachine> machine = m_Manager->currentScene->machine;
     const Ref<Character> character = machine->CurrentCharacter();
     ASSERT_EQ(m_Manager->sessionData.partIds.size(), 1u);
     const std::string id = m_Manager->sessionData.partIds[0];
+    EXPECT_EQ(pointer->toTransform, character->GetTargetPartTransform(id));
     const auto parts = machine->ValidParts();
     const auto part = std::ranges::find(parts, id, &Part::id);
     ASSERT_NE(part, parts.end());
+    EXPECT_EQ(pointer->fromTransform, (*part)->GetObject());
     ASSERT_TRUE(RunUntil([&] { return (*part)->IsInState<PartDraggableState>(); }, 3));
     PlaceOnItsOutline(*part, character->GetTargetPartTransform(id)->GetPosition());
+    EXPECT_FALSE(pointer) << "the pointer goes once the child drags";
     EXPECT_EQ(m_Manager->sessionData.partsAdded, 1);
     RunFor(1);
     EXPECT_TRUE((*part)->GetObject()->IsActive()) << "a placed part does not fade here";
 
     Ref<How2MakeDemoCompleteMessage> closing;
-    ASSERT_TRUE(
-        RunUntil([&] { return bool(closing = FindComponent<How2MakeDemoCompleteMessage>()); }, 30));
+    ASSERT_TRUE(ReadUntil(
+        [&] {
+            closing = FindComponent<How2MakeDemoCompleteMessage>();
+            return closing && closing->isInteractionEnabled && !m_Manager->isPlayingStory;
+        },
+        60));
     EXPECT_GE(m_Manager->sessionData.stars, 1) << m_Manager->sessionData.score;
     EXPECT_FALSE(FindComponent<How2MakeReviewResultMessage>()) << "no comparison";
-    ASSERT_TRUE(RunUntil([&] { return closing->isInteractionEnabled; }, 5));
     EXPECT_FALSE(m_Manager->GetCurrentState().As<How2MakeCompleteState>()) << "nothing to record";
     const int demo = m_Manager->currentLevel;
     RunFor(0.5);
