@@ -34,7 +34,7 @@ STEEPEST = 0.7
 PARTS = {
     # Where the dragons line up and each lap ends.
     "Start": {"length": 40, "lap": 20, "things": [], "route": [(0, 4), (40, 4)]},
-    "Meadow": {"length": 80, "things": [("rock", 20, 2), ("boost", 38, 9), ("hang", 56, 5),
+    "Meadow": {"length": 80, "things": [("rock", 20, 2), ("boost", 38, 9), ("hang", 56, 4.4),
                                         ("rock", 70, 0)],
                "route": [(0, 4), (14, 5), (30, 9), (42, 9), (51, 3), (61, 3), (80, 4)]},
     "Boulders": {"length": 80, "things": [("boulder", 18, 4), ("boost", 34, -2), ("boulder", 50, 9),
@@ -44,11 +44,11 @@ PARTS = {
                                         ("boost", 72, 6)],
                "route": [(0, 4), (30, 4), (36, 5), (46, 5), (54, 6), (74, 6), (80, 4)]},
     # The canyon's floor rises and its sky comes down: the band narrows, and opens again at its end.
-    "Canyon": {"length": 80, "things": [("hang", 16, 4.5), ("rock", 32, 4), ("boost", 46, 10),
+    "Canyon": {"length": 80, "things": [("hang", 16, 3), ("rock", 32, 4), ("boost", 46, 10),
                                         ("hang", 60, 8), ("boulder", 74, 11)],
                "band": [(2, 12, 0.5, 13, -2.5), (66, 78, FLOOR, CEILING, -2.5)],
-               "route": [(0, 4), (12, 3), (20, 3), (28, 7), (36, 8), (46, 10), (50, 10), (57, 5.5),
-                         (64, 5.5), (80, 4)]},
+               "route": [(0, 4), (12, 1.5), (19, 1.5), (28, 7.5), (36, 8), (46, 10), (50, 10),
+                         (57, 5.5), (64, 5.5), (80, 4)]},
     # The tutorial's stretch: the story waits at the obstacles and at the rings.
     "Lesson": {"length": 120,
                "things": [("rock", 40, 2), ("rock", 52, 3), ("boost", 84, 10), ("boost", 98, 10)],

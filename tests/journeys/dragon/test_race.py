@@ -91,6 +91,13 @@ def test_every_level_is_won_in_first_place_by_its_recorded_flight(stage):
     learn(player)
     flights = race.flights()
     for level in (1, 2, 3, 4):
+        if level == 3:
+            # The canyon race is lost by a dragon that is never steered.
+            race.start_race(player)
+            player.wait_until(lambda: race.finished(player), "the finish", 120)
+            assert race.session(player)["position"] > 3, f"level {level} without steering"
+            player.wait_for_text("Play again", timeout=30)
+            player.tap("Play again")
         race.start_race(player)
         race.Flight(player, flights[level]).fly_until(lambda: race.finished(player))
         assert race.session(player)["position"] == 1, f"level {level}"
@@ -101,4 +108,5 @@ def test_every_level_is_won_in_first_place_by_its_recorded_flight(stage):
         if level < 4:
             player.tap("NEXT LEVEL")
     assert player.get(race.GAME, "currentLevel") == 4, "the last level stays selected"
+    player.wait(1)  # the result panel rises into place
     player.check_layout()
