@@ -127,9 +127,10 @@ def _hold(player, keys):
     """Holds down exactly `keys` (a chord such as "Up+Left", or none)."""
     held = getattr(player, "_fair_keys", set())
     wanted = set(keys.split("+")) if keys else set()
-    for key in held - wanted:
+    # In a fixed order: each key is a frame of its own, and a set's order changes from run to run.
+    for key in sorted(held - wanted):
         player.ask("key", key, "up")
-    for key in wanted - held:
+    for key in sorted(wanted - held):
         player.ask("key", key, "down")
     player._fair_keys = wanted
 
@@ -327,7 +328,7 @@ ARRIVING, ENTERING, COLLECTING, QUEUEING, BUYING = 1, 2, 4, 5, 6
 
 def _brands_of(books):
     """The brands of books by their names ("Vornash Book", ...)."""
-    return [book.split("/")[-1].split()[0].upper() for book in books]
+    return [book.split("/")[-1].split()[0].upper() for book in books if book]
 
 
 def customers(player):
@@ -396,6 +397,49 @@ def is_over(player):
     return data["isCompleted"] or not data["isStarted"]
 
 
+def frenzy_on(player):
+    return player.get(GAME, "HasSetFrenzyState")
+
+
+def fill_the_stands(player, brands, timeout=90):
+    """Fills every stand to the brim, beyond what the customers take meanwhile, until the sale
+    frenzy starts; a customer at a till waits for it."""
+    until = player.clock + timeout
+    while not frenzy_on(player) and not is_over(player):
+        if player.clock > until:
+            player.fail("the stands were never all full")
+        read_stories(player, 0.25)
+        try:
+            _fill_job(player, brands)
+        except JourneyFailure:
+            player.wait(0.5)
+
+
+def _fill_job(player, brands):
+    short = shortages(player, brands)
+    have = carried(player)
+    need = {brand: short[brand] + SLOTS for brand in brands}
+    room = {brand: SLOTS - on_stand(player, brand) for brand in brands}
+    x, z = where(player)
+
+    def nearest(choices, place):
+        return min(choices, key=lambda each: math.dist((x, z), where(player, f"{each.title()} {place}")))
+
+    shelvable = [brand for brand in brands if brand in have and room[brand] > 0]
+    # What a customer stands waiting for goes out first.
+    asked = [brand for brand in shelvable if short[brand] + have.count(brand) > 0]
+    fetch = [brand for brand in brands if need[brand] > 0]
+    if asked:
+        shelve(player, nearest(asked, "Stand"))
+    elif fetch and len(have) < MOST:
+        brand = nearest(fetch, "Counter")
+        fetch_books(player, brand, min(need[brand], MOST - len(have)))
+    elif shelvable:
+        shelve(player, nearest(shelvable, "Stand"))
+    else:
+        player.wait(0.3)
+
+
 def work_the_shop(player, brands, until=None):
     """Runs the shop as a careful shopkeeper would until the clock runs out or `until` says so:
     serves whoever waits at a till, and otherwise fetches the books of the emptiest stand. A
@@ -410,14 +454,19 @@ def work_the_shop(player, brands, until=None):
             player.wait(0.5)
 
 
-def _next_job(player, brands):
-    """One thing at a time, so that a customer come to a till is never kept waiting for long:
-    serve; else fetch what the customers want beyond the stands and the armful, counter by
-    counter; else shelve what they want; else fill the stands."""
+def _serve_a_waiting_customer(player):
     waiting = [c for c in customers(player)
                if c["state"] == BUYING and c["at"] and not c["wanting"]]
     if waiting:
         serve(player, till_of(player, waiting[0]["at"]))
+    return bool(waiting)
+
+
+def _next_job(player, brands):
+    """One thing at a time, so that a customer come to a till is never kept waiting for long:
+    serve; else fetch what the customers want beyond the stands and the armful, counter by
+    counter; else shelve what they want; else fill the stands."""
+    if _serve_a_waiting_customer(player):
         return
     short = shortages(player, brands)
     have = carried(player)
