@@ -196,15 +196,11 @@ void How2MakeGameManager::DoStartGame() {
 }
 
 void How2MakeGameManager::DoEndGame() {
-    if (OnGameEnd.HasListeners())
-        OnGameEnd(Minigames::MinigameOutputData());
+    RaiseGameEnd();
 }
 
 void How2MakeGameManager::DoQuitGame() {
-    if (isStandalone)
-        Scenes::Load(Dudu::SceneNames::STARTUP);
-    if (OnGameQuit.HasListeners())
-        OnGameQuit();
+    LeaveGame();
 }
 
 Ref<Dudu::AudioChannel> How2MakeGameManager::PlayMusic(Ref<AudioClip> audioClip, float volume,

@@ -164,15 +164,11 @@ void ZoboRacersGameManager::DoStartGame() {
 }
 
 void ZoboRacersGameManager::DoEndGame() {
-    if (OnGameEnd.HasListeners())
-        OnGameEnd(Minigames::MinigameOutputData());
+    RaiseGameEnd();
 }
 
 void ZoboRacersGameManager::DoQuitGame() {
-    if (isStandalone)
-        Scenes::Load(Dudu::SceneNames::STARTUP);
-    if (OnGameQuit.HasListeners())
-        OnGameQuit();
+    LeaveGame();
 }
 
 void ZoboRacersGameManager::LoadTrack(Action<> onLoadComplete, Ref<Dudu::BlackFader> fader) {
