@@ -83,8 +83,7 @@ void How2MakeGameManager::OnCreate() {
     Application::SetTargetFrameRate(TargetFrameRate);
     for (const Ref<Camera>& camera : Camera::GetAll())
         cameraDictionary[camera->GetObject()->GetName()] = camera;
-    m_DefaultPhysicsSettings.SaveCurrentSettings();
-    m_HasDefaultPhysicsSettings = true;
+    SavePhysicsSettings();
     Dudu::PhysicsSettingData::SetAllCollisonEnabled();
     PhysicsSettings& physics = Physics2D::Settings();
     physics.steppedByScript = false;
@@ -121,8 +120,7 @@ void How2MakeGameManager::OnDestroy() {
     if (s_Instance == this)
         s_Instance = {};
     Physics2D::Settings().steppedByScript = false;
-    if (m_HasDefaultPhysicsSettings)
-        m_DefaultPhysicsSettings.ApplySavedSettings();
+    RestorePhysicsSettings();
     MiniGameBase::OnDestroy();
 }
 

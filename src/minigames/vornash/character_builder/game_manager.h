@@ -183,8 +183,6 @@ private:
     void StartCharacterMenuWith(const How2MakeLevelData& level);
 
     Dudu::StateSlot<How2MakeGameState> m_State;
-    Dudu::PhysicsSettingData m_DefaultPhysicsSettings;
-    bool m_HasDefaultPhysicsSettings = false;
 
     LUM_TYPE(How2MakeGameManager)
 };

@@ -1,3 +1,4 @@
+#include "engine/physics2d/physics2d.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "minigames/framework/audio/audio_manager.h"
@@ -32,6 +33,10 @@ constexpr char GameScene[] = "MiniGames/RudoZadaVarod/Scenes/Vornash/VRNA_GAM_MA
 class GameFlowTest : public PointerTest {
 protected:
     void SetUp() override {
+        // A hub's own physics, which the game changes while it runs.
+        Physics2D::Settings().gravity = {0, -3, 0};
+        Physics2D::Settings().layers.SetIgnored(3, 4);
+        m_HubPhysics = Physics2D::Settings();
         Scenes::LoadNow(GameScene);
         m_Manager = How2MakeGameManager::Instance();
         ASSERT_TRUE(m_Manager);
@@ -90,7 +95,17 @@ protected:
     }
 
     Ref<How2MakeGameManager> m_Manager;
+    PhysicsSettings m_HubPhysics;
 };
+
+TEST_F(GameFlowTest, TheGamesPhysicsHoldWhileItRunsAndTheHubGetsItsOwnBack) {
+    EXPECT_FLOAT_EQ(Physics2D::Settings().gravity.y, -9.81f);
+    EXPECT_EQ(Physics2D::Settings().velocityIterations, 10);
+    EXPECT_FALSE(Physics2D::Settings().layers.IsIgnored(3, 4)) << "every layer meets every layer";
+    Destroy(m_Manager->GetObject());
+    RunFrames();
+    EXPECT_EQ(Physics2D::Settings(), m_HubPhysics);
+}
 
 TEST_F(GameFlowTest, TheWayBackToTheMenuPlaysTheTransitionAndTheMenuMusicReturns) {
     // The menu's first story would pause the game, and its music's fade with it.
