@@ -185,6 +185,10 @@ void FireRescueActiveGameState::OnLevelCompleteAreaEntered() {
 void FireRescueActiveGameState::GameStarted() {
     FireRescueGameManager& manager = *gameManager;
     FireRescueSessionData& session = manager.sessionData;
+    // Each level's fire spreads from a seed of its own and steps its physics from its start,
+    // whatever was played before it.
+    Random::Reseed("Fire Rescue");
+    Time::RestartPhysicsSteps();
     manager.isPlayingGame = true;
     session.isStarted = true;
     session.playedLevelId = manager.currentLevel;

@@ -38,7 +38,7 @@ LUM_DESCRIBE(
            ResultFailedMessageTemplate, OptionsMenuTemplate, InstructionsScreenTemplate,
            ObjectivesMessageTemplate, AcceptMessageTemplate, StorySceneTemplate, BlackFaderTemplate,
            CharacterDamageBorderTemplate, SmokeEffectsTemplate, SceneArrowMarkerTemplate,
-           ScreenFlashTemplate, gameData, canvasTransform, canvasContainerTransform,
+           ScreenFlashTemplate, gameData, hud, canvasTransform, canvasContainerTransform,
            canvasOverlayTransform, environmentTransform, gameCamera, characterLayerMask,
            environmentCollisionLayerMask, menuMusicAudioClip, gameMusic1AudioClip,
            gameMusic2AudioClip, gameStartMusicAudioClip, gameEndMusicAudioClip, musicVolume,

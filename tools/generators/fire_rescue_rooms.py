@@ -1,0 +1,224 @@
+"""Builds the fire rescue's rooms from a little map each: a floor of tiles one unit square, each
+knowing its four neighbours for the fire to spread to, the ignition tiles where fire breaks out,
+barrels and their bins, the extinguisher cabinet, low walls round the room with a door in the far
+(+z) wall, the porch beyond it with the trigger that freezes the room and the exit, the exit
+cut-scene, the start and the camera's bounds.
+
+Map letters, one a tile, the first row the far side:
+  .  a floor tile          i  an ignition tile       s  the start
+  r  a red barrel          b  a blue barrel          R  the red bin     B  the blue bin
+  C  the cabinet (against the far wall, facing into the room)
+  D  the door, in the far wall above this column
+  m  the tutorial's marked spot ("move area")
+  e  the tutorial's tile before the cabinet          d  the tutorial's tile before the bin
+The room's centre is the origin.
+"""
+
+import json
+
+FOLDER = "minigames/brinkwell/fire_rescue/levels"
+PIECES = "minigames/brinkwell/fire_rescue/pieces"
+WALL_HEIGHT = 0.9
+WALL_THICKNESS = 0.3
+TILE_IDS = {"e": "extinguisher pickup area", "d": "bomb drop off area"}
+BARRELS = {"r": "red_barrel", "b": "blue_barrel"}
+BINS = {"R": "red_bin", "B": "blue_bin"}
+
+ROOMS = {
+    "BK_FireRescue_Tutorial": """
+        ...D...
+        C......
+        e......
+        ...m..d
+        .r..r.R
+        ...s...
+    """,
+    "BK_FireRescue_01": """
+        ....D....
+        ......C..
+        .........
+        .i.....r.
+        ....R....
+        .r.......
+        ....s..i.
+    """,
+    "BK_FireRescue_02": """
+        ......D..
+        C........
+        ..i...b..
+        .r.......
+        ...R...B.
+        .......i.
+        .b..r....
+        ....s....
+    """,
+    "BK_FireRescue_03": """
+        ...D......
+        .......C..
+        .i...r....
+        ..........
+        .b..R..B..
+        ........i.
+        .r........
+        ..i..s..rb
+    """,
+    "BK_FireRescue_04": """
+        .....D.....
+        C.........i
+        ...r...b...
+        .i.........
+        ....R...B..
+        .b.........
+        .......r..i
+        ..r........
+        .i...s....b
+    """,
+}
+
+
+def parse(text):
+    rows = [line.strip() for line in text.strip().splitlines()]
+    door = next(column for column, letter in enumerate(rows[0]) if letter == "D")
+    return rows[1:], door
+
+
+def place(columns, rows, x, z):
+    """The centre of the tile at column x and row z (row 0 the far side)."""
+    return [round(x - (columns - 1) / 2, 3), 0, round((rows - 1) / 2 - z, 3)]
+
+
+def tile_name(x, z):
+    return f"Tile {x} {z}"
+
+
+def tiles(grid, columns, rows):
+    made, ignition = [], []
+    for z, line in enumerate(grid):
+        for x, letter in enumerate(line):
+            neighbours = [f"${tile_name(nx, nz)}" for nx, nz in ((x, z - 1), (x + 1, z), (x, z + 1), (x - 1, z))
+                          if 0 <= nx < columns and 0 <= nz < rows]
+            kind = "FloorFireIgnitionTile" if letter == "i" else "FloorTile"
+            tile = {"name": tile_name(x, z), "from": f"{PIECES}/{'ignition_tile' if letter == 'i' else 'tile'}",
+                    "position": place(columns, rows, x, z),
+                    "components": {f"Brinkwell.FireRescue.{kind}": {"nearbyFloorTiles": neighbours}}}
+            if letter in TILE_IDS:
+                tile["id"] = TILE_IDS[letter]
+            made.append(tile)
+            (ignition if letter == "i" else []).append(tile["name"])
+    return made, ignition
+
+
+def walls(columns, rows, door):
+    half_x, half_z = columns / 2, rows / 2
+    height = [0, WALL_HEIGHT / 2, 0]
+
+    def wall(name, centre, size):
+        return {"name": name, "layer": "Wall", "position": [round(centre[0], 3), 0, round(centre[1], 3)],
+                "components": {
+                    "BoxCollider": {"size": [size[0], 2, size[1]], "center": [0, 1, 0]},
+                    "MeshRenderer": {"mesh": {"shapes": [
+                        {"box": [size[0], WALL_HEIGHT, size[1]], "round": 0.05, "base": [0, 0, 0],
+                         "color": ["brick-10", "brick+10"]},
+                        {"box": [size[0] + 0.04, 0.12, size[1] + 0.04], "round": 0.04,
+                         "base": [0, WALL_HEIGHT, 0], "color": "cream"}]}}},
+                "children": [{"name": "Stop", "layer": "Obstacle", "components": {
+                    "BoxCollider": {"size": [size[0], 2, size[1]], "center": [0, 1, 0]}}}]}
+
+    t = WALL_THICKNESS
+    door_x = place(columns, rows, door, 0)[0]
+    left = door_x - 1 + half_x
+    right = half_x - (door_x + 1)
+    made = [
+        wall("South Wall", (0, -half_z - t / 2), (columns + 2 * t, t)),
+        wall("West Wall", (-half_x - t / 2, 0), (t, rows)),
+        wall("East Wall", (half_x + t / 2, 0), (t, rows)),
+    ]
+    if left > 0:
+        made.append(wall("North Wall Left", (-half_x - t + (left + t) / 2, half_z + t / 2), (left + t, t)))
+    if right > 0:
+        made.append(wall("North Wall Right", (half_x + t - (right + t) / 2, half_z + t / 2), (right + t, t)))
+    return made
+
+
+def things(grid, columns, rows):
+    barrels, bins, cabinets, start, marked = [], [], [], None, None
+    for z, line in enumerate(grid):
+        for x, letter in enumerate(line):
+            at = place(columns, rows, x, z)
+            if letter in BARRELS:
+                barrels.append({"name": f"Barrel {len(barrels) + 1}", "from": f"{PIECES}/{BARRELS[letter]}",
+                                "position": [at[0], 0.02, at[2]]})
+            elif letter in BINS:
+                bins.append({"name": f"Bin {len(bins) + 1}", "from": f"{PIECES}/{BINS[letter]}", "position": at})
+            elif letter == "C":
+                cabinets.append({"name": f"Cabinet {len(cabinets) + 1}", "from": f"{PIECES}/cabinet",
+                                 "position": [at[0], 0, round(rows / 2 - 0.25, 3)]})
+            elif letter == "s":
+                start = at
+            elif letter == "m":
+                marked = at
+    return barrels, bins, cabinets, start, marked
+
+
+def room(name, text):
+    grid, door = parse(text)
+    rows, columns = len(grid), len(grid[0])
+    floor_tiles, ignition = tiles(grid, columns, rows)
+    barrels, bins, cabinets, start, marked = things(grid, columns, rows)
+    door_at = [place(columns, rows, door, 0)[0], 0, round(rows / 2 + WALL_THICKNESS / 2, 3)]
+    outside = door_at[2]
+    extras = []
+    if marked:
+        extras.append({"name": "Move Area", "position": marked, "active": False, "components": {
+            "BoxCollider": {"size": [1, 1, 1], "center": [0, 0.5, 0], "isTrigger": True},
+            "Brinkwell.FireRescue.CharacterAreaTrigger": {"id": "move area"}}})
+    environment = {
+        "name": "Environment",
+        "components": {"Brinkwell.FireRescue.SceneEnvironment": {
+            "floorCollider": "./Floor",
+            "playerStartLocation": "./Start",
+            "cameraBounds": {"center": [0, 0, 0], "size": [max(columns - 6, 0.5), 1, max(rows - 4, 0.5)]},
+            "roomDoors": ["./Room Door"],
+            "floorTiles": [f"./Tiles/{tile['name']}" for tile in floor_tiles],
+            "ignitionFloorTiles": [f"./Tiles/{tile}" for tile in ignition],
+            "extinguisherPickupAreas": [f"./Cabinets/{cabinet['name']}" for cabinet in cabinets],
+            "bombDropAreas": [f"./Bins/{item['name']}" for item in bins],
+            "bombs": [f"./Barrels/{barrel['name']}" for barrel in barrels],
+            "levelCompleteAreaTrigger": "./Exit"}},
+        "children": [
+            {"name": "Floor", "layer": "Ground", "components": {
+                "BoxCollider": {"size": [columns + 8, 1, rows + 8], "center": [0, -0.6, 0]},
+                "MeshRenderer": {"mesh": {"shapes": [
+                    {"plane": [columns + 40, rows + 40], "at": [0, -0.12, 0], "color": "grass"},
+                    {"box": [columns + 0.6, 0.04, rows + 0.6], "base": [0, -0.14, 0], "color": "slate+30"}]}}}},
+            {"name": "Porch", "layer": "Ground", "position": [door_at[0], 0, outside + 1.5], "components": {
+                "BoxCollider": {"size": [2, 0.1, 3], "center": [0, -0.05, 0]},
+                "MeshRenderer": {"mesh": {"box": [2, 0.1, 3], "round": 0.03, "base": [0, -0.1, 0],
+                                          "color": ["sand-10", "sand"]}}}},
+            {"name": "Tiles", "children": floor_tiles},
+            {"name": "Walls", "children": walls(columns, rows, door)},
+            {"name": "Barrels", "children": barrels},
+            {"name": "Bins", "children": bins},
+            {"name": "Cabinets", "children": cabinets},
+            {"name": "Room Door", "from": f"{PIECES}/room_door", "position": door_at},
+            {"name": "Room Freeze", "position": [door_at[0], 0, outside + 0.9], "components": {
+                "BoxCollider": {"size": [2, 1.5, 0.4], "center": [0, 0.75, 0], "isTrigger": True},
+                "Brinkwell.FireRescue.CharacterRoomDeactivateTrigger": {}}},
+            {"name": "Exit", "position": [door_at[0], 0, outside + 2], "components": {
+                "BoxCollider": {"size": [2, 1.5, 0.6], "center": [0, 0.75, 0], "isTrigger": True},
+                "Brinkwell.FireRescue.LevelCompleteAreaTrigger": {}}},
+            {"name": "Exit Cutscene", "from": f"{PIECES}/exit_cutscene", "position": door_at},
+            {"name": "Start", "position": start, "rotation": [0, 0, 0]},
+            *extras,
+        ],
+    }
+    camera = {"name": "Main Camera", "position": [0, 9, -5.5], "rotation": [58, 0, 0],
+              "components": {"Camera": {"fieldOfView": 45}}}
+    light = {"name": "Directional Light", "rotation": [55, 25, 0], "components": {"Light": {"kind": "Sun"}}}
+    body = "\n".join(f"  - {json.dumps(root, ensure_ascii=False)}" for root in (environment, camera, light))
+    return f"name: {name}\nobjects:\n{body}\n"
+
+
+def generate(root):
+    for name, text in ROOMS.items():
+        yield f"{FOLDER}/{name}.scene.yaml", room(name, text)
