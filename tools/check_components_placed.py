@@ -92,11 +92,6 @@ LEFT_UNPLACED = {
     "Dudu.Gorvane.EscapeQuelmont.SceneEventTrigger": "the escape ride's tutorial track, being built",
     "Dudu.Gorvane.EscapeQuelmont.CameraFollowCharacterTrigger":
         "the escape ride's track parts, being built",
-    "Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontDistanceInfo": "the escape ride's HUD, being built",
-    "Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontTricksInfo": "the escape ride's HUD, being built",
-    "Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontGameScoreInfo": "the escape ride's HUD, being built",
-    "Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontGameClockTimeBonusScoreInfo":
-        "the escape ride's HUD clock, being built",
     "Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontScoreResultInfo":
         "the escape ride's how-to-play card, being built",
     "Dudu.Gorvane.EscapeQuelmont.ExplodingObstacle": "the escape ride's track parts, being built",
@@ -108,14 +103,10 @@ LEFT_UNPLACED = {
     "Dudu.Gorvane.EscapeQuelmont.ConveyorBeltPlatform": "the escape ride's track parts, being built",
     "Dudu.Gorvane.EscapeQuelmont.SystemsShutdownBehaviour":
         "added by the escape ride's active state, being built",
-    "Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontSystemShutdownMessage":
-        "the escape ride's HUD, being built",
-    "Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontSystemShutdownComputer":
-        "the escape ride's HUD, being built",
-    "Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontPlayerControls": "the escape ride's HUD, being built",
     "Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontPlayerPressInteractionArea":
         "the escape ride's HUD, being built",
     "Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontPlayerPressMark": "the escape ride's HUD, being built",
+    "Dudu.Gorvane.EscapeQuelmont.GameHelpMessage": "the escape ride's tutorial track, being built",
     "Dudu.Gorvane.EscapeQuelmont.MotorbikeInActiveState": "a bike that ignores all; never entered",
     "Dudu.Gorvane.EscapeQuelmont.MotorbikeCrashedState": "the escape ride's player, being built",
     "Dudu.Gorvane.EscapeQuelmont.MotorbikeDestroyedState": "the escape ride's player, being built",

@@ -3,11 +3,14 @@
 #include "engine/input/input.h"
 #include "engine/physics2d/physics2d.h"
 #include "minigames/escape_ride/game_camera.h"
+#include "minigames/escape_ride/hud.h"
+#include "minigames/escape_ride/player_controls.h"
 #include "minigames/escape_ride/scene_environment.h"
 #include "minigames/escape_ride/track_choice.h"
 #include "minigames/escape_ride/triggers.h"
 #include "minigames/framework/audio/audio_manager.h"
 #include "minigames/framework/data/names.h"
+#include "minigames/framework/effects/mask_transition.h"
 #include "minigames/framework/loading/level_scene.h"
 #include "minigames/framework/tracks/ground_surface.h"
 #include "minigames/framework/util/random_util.h"
@@ -30,7 +33,7 @@ LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::EscapeQuelmontGameManager,
                     onVorpuffDamaged, onVorpuffKilled, ResultPassedMessageTemplate,
                     ResultFailedMessageTemplate, OptionsMenuTemplate, InstructionsScreenTemplate,
                     ObjectivesMessageTemplate, AcceptMessageTemplate, StorySceneTemplate,
-                    CharacterSelectMenuTemplate, gameData, gameCamera, canvasTransform,
+                    CharacterSelectMenuTemplate, gameData, hud, gameCamera, canvasTransform,
                     startLocation, environmentTransform, currentLevel, currentDifficulty,
                     menuMusicAudioClip, gameMusicAudioClip, gameBridgeMusicAudioClip,
                     gameEndMusicAudioClip, musicVolume, audioObject, sceneGravity, menuOptions,
@@ -48,6 +51,9 @@ constexpr int VelocityIterations = 10;
 constexpr float BaumgarteScale = 0.7f;
 /// The detail of the ground's baked colliders.
 constexpr int ColliderQuality = 8;
+/// The iris opens on a track that has loaded.
+constexpr float IrisOpenDelay = 0.1f;
+constexpr float IrisOpenTime = 0.3f;
 
 }
 
@@ -61,17 +67,34 @@ void EscapeQuelmontGameBehaviour::OnCreate() {
 
 void EscapeQuelmontLoadGameState::Startup() {
     EscapeQuelmontGameManager& manager = *gameManager;
-    // TODO(wire): EscapeQuelmontHud::ResetToStart
+    if (const Ref<EscapeQuelmontHud> hud = manager.hud) {
+        for (const Ref<SceneObject>& container : {hud->messagesTransform, hud->contentsTransform})
+            if (container)
+                for (const Ref<SceneObject>& child : container->GetChildren())
+                    Destroy(child);
+    }
     if (manager.gameCamera)
         manager.gameCamera->ResetToStart();
+    if (const Ref<EscapeQuelmontHud> hud = manager.hud) {
+        hud->ResetToStart();
+        hud->SetVisible(false);
+        if (hud->playerControls)
+            hud->playerControls->SetVisible(false);
+    }
     manager.ClearStoryScenes();
     manager.ClearAllTracks();
     manager.ClearEnvironment();
+    if (manager.hud)
+        manager.hud->CreateMaskTransition()->SetAnimatedIn();
     manager.LoadTrack({this, &EscapeQuelmontLoadGameState::OnTrackLoaded});
 }
 
 void EscapeQuelmontLoadGameState::OnTrackLoaded() {
-    // TODO(wire): EscapeQuelmontHud::OpenMaskTransition
+    if (gameManager->hud) {
+        const Ref<MaskTransition> transition = gameManager->hud->CreateMaskTransition();
+        transition->AnimateOut(IrisOpenDelay, IrisOpenTime, {},
+                               {transition, [transition] { Destroy(transition->GetObject()); }});
+    }
     if (gameManager->OnGameLoad.HasListeners())
         gameManager->OnGameLoad(Minigames::MinigameInputData());
 }

@@ -15,6 +15,7 @@ namespace Dudu::Gorvane::EscapeQuelmont {
 class CheckpointTrigger;
 class EndGoalTrigger;
 class EscapeQuelmontGameManager;
+class EscapeQuelmontHud;
 class GameCamera;
 
 /// Which menus the settings state opens.
@@ -95,6 +96,7 @@ public:
     Ref<EscapeQuelmontDataAsset> gameData;
     EscapeQuelmontLevelData levelData;
     EscapeQuelmontGameSessionData sessionData;
+    Ref<EscapeQuelmontHud> hud;
     Ref<GameCamera> gameCamera;
     Ref<SceneObject> canvasTransform;
     /// Where the first track part goes.

@@ -3,6 +3,8 @@
 #include "engine/animation/animator/animator.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/text/text.h"
+#include "minigames/escape_ride/game_clock.h"
+#include "minigames/escape_ride/hud.h"
 #include "minigames/framework/motion/motions.h"
 
 LUM_DESCRIBE_ENUM(Dudu::Gorvane::EscapeQuelmont::SystemStatus, DISABLED, ACTIVATING, ACTIVATED)
@@ -35,6 +37,11 @@ constexpr float CountRate = 5;
 constexpr float FrameShowDelay = 0.5f;
 constexpr float FrameHideDelay = 0.3f;
 constexpr float MessageOutDelay = 1;
+/// The HUD's right-hand readouts make room for the message while the systems are down.
+constexpr float MessageInDelay = 0;
+constexpr Vector3 RightContentsOffset{-50, -50, 0};
+constexpr float RightContentsDelay = 0.3f;
+constexpr float RightContentsReturnDelay = 0.5f;
 
 void Show(const Ref<SceneObject>& object, bool value) {
     if (object)
@@ -220,9 +227,12 @@ void SystemsShutdownBehaviour::OnCreate() {
 void SystemsShutdownBehaviour::Startup() {
     EscapeQuelmontGameManager& manager = *gameManager;
     manager.sessionData.isTimerActive = false;
-    // TODO(wire): EscapeQuelmontGameClock::StartIconPulse
-    // TODO(wire): EscapeQuelmontHud::ShowSystemShutdownMessage
-    // TODO(wire): EscapeQuelmontHud::OffsetRightContents
+    if (const Ref<EscapeQuelmontHud> hud = manager.hud) {
+        if (hud->clock)
+            hud->clock->StartIconPulse();
+        systemsShutdownMessage = hud->ShowSystemShutdownMessage(MessageInDelay);
+        hud->OffsetRightContents(RightContentsOffset, RightContentsDelay);
+    }
     if (systemsShutdownMessage)
         systemsShutdownMessage->ShowFrame(FrameShowDelay);
     for (const Ref<ISceneSystemShutdownable>& each : systemShutdownables)
@@ -250,7 +260,8 @@ void SystemsShutdownBehaviour::OnFrame() {
     if (remaining > 0)
         return;
     systemStatus = SystemStatus::ACTIVATED;
-    // TODO(wire): EscapeQuelmontHud::OffsetRightContents
+    if (gameManager->hud)
+        gameManager->hud->OffsetRightContents(Vector3::Zero, RightContentsReturnDelay);
     for (const Ref<ISceneSystemShutdownable>& each : systemShutdownables)
         if (each)
             each->ShutdownActionEnd();
@@ -273,7 +284,8 @@ void SystemsShutdownBehaviour::Shutdown() {
     if (!gameManager)
         return;
     gameManager->sessionData.isTimerActive = true;
-    // TODO(wire): EscapeQuelmontGameClock::StopIconPulse
+    if (gameManager->hud && gameManager->hud->clock)
+        gameManager->hud->clock->StopIconPulse();
     gameManager->onSystemsOfflineEnded();
     gameManager->onPlayerCheckpointReached.Remove(this,
                                                   &SystemsShutdownBehaviour::OnCheckpointReached);

@@ -1,0 +1,398 @@
+#include "minigames/escape_ride/hud.h"
+
+#include "engine/ui/canvas/canvas.h"
+#include "minigames/escape_ride/game_clock.h"
+#include "minigames/escape_ride/game_manager.h"
+#include "minigames/escape_ride/player_controls.h"
+#include "minigames/escape_ride/readouts.h"
+#include "minigames/escape_ride/systems_shutdown.h"
+#include "minigames/escape_ride/vorpuff_prompt.h"
+#include "minigames/framework/effects/mask_transition.h"
+#include "minigames/framework/motion/motions.h"
+
+LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::EscapeQuelmontHud, Engine::Behaviour,
+             Fields(TitleScreenTemplate, MaskTransitionTemplate, ObjectivesInfoMessageTemplate,
+                    ResumePlayCountdownTemplate, StartGameCountdownTemplate,
+                    StartGameLevelMessageTemplate, WheelieProgressMessageTemplate,
+                    AirTimeProgressMessageTemplate, TrickResultMessageTemplate,
+                    CharacterRecoveryMessageTemplate, LevelSelectMenuTemplate,
+                    DifficultySelectMenuTemplate, RemoveAttachedVorpuffsMessageTemplate,
+                    DeathRestartMessageTemplate, OutOfTimeMessageTemplate, InfoMessageTemplate,
+                    DistanceToExitMessageTemplate, SystemsShutdownMessageTemplate,
+                    HowToPlayInfoMessageTemplate, distanceInfo, tricksInfo, scoreInfo, clock,
+                    playerControls, topContentsTransform, rightContentsTransform, messagesTransform,
+                    contentsTransform, canvasGroup),
+             Watched(vorpuffsAttachedMessage),
+             Methods(OnEventOptionsPress, OnEventHelpPress, ResetToStart, ClearContents,
+                     ClearMessages, AnimateIn, SetAnimatedOut))
+
+namespace Dudu::Gorvane::EscapeQuelmont {
+namespace {
+
+/// How far off screen the panels wait.
+constexpr float PanelSlide = 200;
+constexpr float PanelInTime = 0.5f;
+constexpr float RightPanelDelay = 0.2f;
+constexpr float OffsetTime = 0.3f;
+
+constexpr float MaskWipeDelay = 0.1f;
+constexpr float MaskWipeTime = 0.5f;
+/// A distance notice stays this long once it is in.
+constexpr float NoticeStayTime = 4;
+/// A centred text starts to leave this long after it is in.
+constexpr float CentreStayTime = 0.5f;
+/// A level banner leaves this long after it is in.
+constexpr float BannerStayTime = 2;
+constexpr float BannerScoreDelay = 0.1f;
+
+std::string Upper(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::toupper(c); });
+    return text;
+}
+
+}
+
+void EscapeQuelmontHud::OnCreate() {
+    currentTransform = GetObject()->GetRect();
+    if (topContentsTransform)
+        topContentsOriginPosition = topContentsTransform->GetAnchoredPosition();
+    if (rightContentsTransform)
+        rightContentsOriginPosition = rightContentsTransform->GetAnchoredPosition();
+}
+
+void EscapeQuelmontHud::OnStart() {
+    if (playerControls)
+        playerControls->SetAvailable(IsTouchEnabled());
+}
+
+bool EscapeQuelmontHud::IsTouchEnabled() const {
+    const Ref<EscapeQuelmontGameManager> manager = EscapeQuelmontGameManager::Instance();
+    return manager && manager->isTouchEnabled;
+}
+
+Ref<MotionManager> EscapeQuelmontHud::Motions() {
+    return GetOrAddComponent<MotionManager>();
+}
+
+template <class T>
+Ref<T> EscapeQuelmontHud::Create(const Ref<Template>& from, const Ref<SceneObject>& parent) {
+    return Instantiate(from, parent)->template GetComponentInChildren<T>(Search::WithInactive);
+}
+
+template <class T>
+void EscapeQuelmontHud::DestroyAll(const Ref<SceneObject>& parent) {
+    if (!parent)
+        return;
+    for (const Ref<SceneObject>& child : parent->GetChildren())
+        if (child->GetComponentInChildren<T>(Search::WithInactive))
+            DestroyNow(child);
+}
+
+// Life and layout.
+
+void EscapeQuelmontHud::SetVisible(bool value) {
+    if (canvasGroup)
+        canvasGroup->SetAlpha(value ? 1 : 0);
+}
+
+void EscapeQuelmontHud::SetControlsVisible(bool value) {
+    if (playerControls)
+        playerControls->SetAvailable(value);
+}
+
+void EscapeQuelmontHud::Pause() {
+    for (const Ref<MotionManager>& motions :
+         GetComponentsInChildren<MotionManager>(Search::WithInactive))
+        motions->SetEnabled(false);
+}
+
+void EscapeQuelmontHud::Resume() {
+    for (const Ref<MotionManager>& motions :
+         GetComponentsInChildren<MotionManager>(Search::WithInactive))
+        motions->SetEnabled(true);
+}
+
+void EscapeQuelmontHud::SetAnimatedOut() {
+    if (rightContentsTransform)
+        rightContentsTransform->SetAnchoredPosition(rightContentsOriginPosition +
+                                                    Vector2(PanelSlide, 0));
+    if (topContentsTransform)
+        topContentsTransform->SetAnchoredPosition(topContentsOriginPosition +
+                                                  Vector2(0, PanelSlide));
+    Motions()->Remove(GetObject());
+}
+
+void EscapeQuelmontHud::AnimateIn() {
+    if (!topContentsTransform || !rightContentsTransform)
+        return;
+    rightContentsTransform->SetAnchoredPosition(rightContentsOriginPosition +
+                                                Vector2(PanelSlide, 0));
+    topContentsTransform->SetAnchoredPosition(topContentsOriginPosition + Vector2(0, PanelSlide));
+    auto top = MakeMotion<AnchoredPositionMotion>({PanelInTime, Back::easeOut},
+                                                  topContentsOriginPosition, topContentsTransform);
+    const Ref<SceneObject> topPanel = topContentsTransform->GetObject();
+    top->onStart = {this, [topPanel] {
+                        if (topPanel)
+                            topPanel->SetActive(true);
+                    }};
+    auto right =
+        MakeMotion<AnchoredPositionMotion>({PanelInTime, Back::easeOut, RightPanelDelay},
+                                           rightContentsOriginPosition, rightContentsTransform);
+    const Ref<SceneObject> rightPanel = rightContentsTransform->GetObject();
+    right->onStart = {this, [rightPanel] {
+                          if (rightPanel)
+                              rightPanel->SetActive(true);
+                      }};
+    Motions()->Add(MakeGroup({top, right}, GetObject()));
+}
+
+void EscapeQuelmontHud::OffsetRightContents(Vector3 offset, float startDelay) {
+    if (!rightContentsTransform)
+        return;
+    auto move = MakeMotion<AnchoredPositionMotion>({OffsetTime, Quadratic::easeOut, startDelay},
+                                                   rightContentsOriginPosition + offset.XY(),
+                                                   rightContentsTransform);
+    const Ref<SceneObject> panel = rightContentsTransform->GetObject();
+    move->onStart = {this, [panel] {
+                         if (panel)
+                             panel->SetActive(true);
+                     }};
+    Motions()->Add(move);
+}
+
+void EscapeQuelmontHud::ResetToStart() {
+    if (distanceInfo)
+        distanceInfo->SetCurrentValue(0);
+    if (clock)
+        clock->ResetToStart();
+    if (tricksInfo)
+        tricksInfo->ResetToStart();
+    if (scoreInfo)
+        scoreInfo->ResetToStart();
+    if (playerControls)
+        playerControls->ResetToStart();
+}
+
+void EscapeQuelmontHud::ClearContents() {
+    if (contentsTransform)
+        for (const Ref<SceneObject>& child : contentsTransform->GetChildren())
+            DestroyNow(child);
+}
+
+void EscapeQuelmontHud::ClearMessages() {
+    if (messagesTransform)
+        for (const Ref<SceneObject>& child : messagesTransform->GetChildren())
+            DestroyNow(child);
+}
+
+void EscapeQuelmontHud::OnEventOptionsPress() {
+    // TODO(wire): EscapeQuelmontGameManager::ShowOptionsMenu
+}
+
+void EscapeQuelmontHud::OnEventHelpPress() {
+    // TODO(wire): EscapeQuelmontGameManager::ShowInstructions
+}
+
+// Messages and countdowns.
+
+Ref<EscapeQuelmontWheelieProgressMessage> EscapeQuelmontHud::ShowWheelieProgressMessage() {
+    DestroyAll<EscapeQuelmontWheelieProgressMessage>(messagesTransform);
+    return Create<EscapeQuelmontWheelieProgressMessage>(WheelieProgressMessageTemplate,
+                                                        messagesTransform);
+}
+
+Ref<EscapeQuelmontAirTimeProgressMessage> EscapeQuelmontHud::ShowAirTimeProgressMessage() {
+    DestroyAll<EscapeQuelmontAirTimeProgressMessage>(messagesTransform);
+    return Create<EscapeQuelmontAirTimeProgressMessage>(AirTimeProgressMessageTemplate,
+                                                        messagesTransform);
+}
+
+Ref<EscapeQuelmontTrickResultMessage>
+EscapeQuelmontHud::ShowTrickResultMessage(const std::string& trickName, bool isBackFlip) {
+    DestroyAll<EscapeQuelmontTrickResultMessage>(messagesTransform);
+    const auto message =
+        Create<EscapeQuelmontTrickResultMessage>(TrickResultMessageTemplate, messagesTransform);
+    message->SetTrickNameText(Upper(trickName));
+    if (isBackFlip)
+        message->SetBackFlip();
+    else
+        message->SetFrontFlip();
+    message->AnimateIn(0);
+    return message;
+}
+
+Ref<EscapeQuelmontRemoveAttachedVorpuffsMessage> EscapeQuelmontHud::ShowAttachedVorpuffsMessage() {
+    vorpuffsAttachedMessage = Create<EscapeQuelmontRemoveAttachedVorpuffsMessage>(
+        RemoveAttachedVorpuffsMessageTemplate, messagesTransform);
+    if (IsTouchEnabled())
+        vorpuffsAttachedMessage->SetShowTouchInteractionMessage();
+    else
+        vorpuffsAttachedMessage->SetShowKeyboardMessage();
+    vorpuffsAttachedMessage->AnimateIn(0);
+    return vorpuffsAttachedMessage;
+}
+
+void EscapeQuelmontHud::RemoveAttachedVorpuffsMessage() {
+    if (vorpuffsAttachedMessage)
+        Destroy(vorpuffsAttachedMessage->GetObject());
+    vorpuffsAttachedMessage = {};
+}
+
+bool EscapeQuelmontHud::HasAttachedVorpuffsMessage() const {
+    return vorpuffsAttachedMessage && !vorpuffsAttachedMessage->GetObject()->IsDoomed();
+}
+
+Ref<EscapeQuelmontCharacterRecoveryMessage>
+EscapeQuelmontHud::ShowCharacterRecoveryMessage(CharacterType characterType,
+                                                Action<> onAnimateOutCompleted) {
+    const auto message = Create<EscapeQuelmontCharacterRecoveryMessage>(
+        CharacterRecoveryMessageTemplate, contentsTransform);
+    message->SetCharacter(characterType);
+    message->AnimateIn();
+    message->onAnimateOutCompleted = std::move(onAnimateOutCompleted);
+    return message;
+}
+
+Ref<EscapeQuelmontInfoMessage> EscapeQuelmontHud::ShowInfoMessage(const std::string& text,
+                                                                  float startDelay,
+                                                                  Action<> onAnimateOutStarted) {
+    const auto message = Create<EscapeQuelmontInfoMessage>(InfoMessageTemplate, messagesTransform);
+    message->SetMessageText(text);
+    message->onAnimateOutStarted = std::move(onAnimateOutStarted);
+    const Ref<EscapeQuelmontInfoMessage> shown = message;
+    message->AnimateIn(startDelay, {shown, [shown] { shown->AnimateOut(CentreStayTime); }});
+    return message;
+}
+
+Ref<EscapeQuelmontOutOfTimeMessage>
+EscapeQuelmontHud::ShowOutOfTimeMessage(float startDelay, Action<> onAnimateOutStarted) {
+    const auto message =
+        Create<EscapeQuelmontOutOfTimeMessage>(OutOfTimeMessageTemplate, messagesTransform);
+    message->onAnimateOutStarted = std::move(onAnimateOutStarted);
+    const Ref<EscapeQuelmontOutOfTimeMessage> shown = message;
+    message->AnimateIn(startDelay, {shown, [shown] { shown->AnimateOut(CentreStayTime); }});
+    return message;
+}
+
+Ref<EscapeQuelmontDistanceToExitMessage>
+EscapeQuelmontHud::ShowDistanceToExitMessage(float startDelay, Action<> onAnimateOutCompleted) {
+    const auto message = Create<EscapeQuelmontDistanceToExitMessage>(DistanceToExitMessageTemplate,
+                                                                     contentsTransform);
+    const Ref<EscapeQuelmontDistanceToExitMessage> shown = message;
+    message->onAnimateInComplete = {shown, [shown] { shown->AnimateOut(NoticeStayTime); }};
+    message->onComplete = std::move(onAnimateOutCompleted);
+    message->AnimateIn(startDelay);
+    return message;
+}
+
+Ref<EcapeQuelmontDeathRestartMessage>
+EscapeQuelmontHud::ShowDeathRestartMessage(float showDelay, bool isMessageShown,
+                                           Action<> onComplete) {
+    const auto message =
+        Create<EcapeQuelmontDeathRestartMessage>(DeathRestartMessageTemplate, messagesTransform);
+    message->AnimateIn(showDelay);
+    message->StartPulse();
+    message->SetContentVisible(isMessageShown);
+    if (IsTouchEnabled())
+        message->SetShowTouchInteractionMessage();
+    else
+        message->SetShowKeyboardMessage();
+    const Ref<EcapeQuelmontDeathRestartMessage> shown = message;
+    message->onClosed = {this, [shown, onComplete] {
+                             if (shown)
+                                 DestroyNow(shown->GetObject());
+                             if (onComplete)
+                                 onComplete();
+                         }};
+    return message;
+}
+
+void EscapeQuelmontHud::ShowHowToPlayMessage(float startDelay, Action<> onAnimateOutCompleted) {
+    const auto message =
+        Create<EscapeQuelmontHowToPlayInfoMessage>(HowToPlayInfoMessageTemplate, messagesTransform);
+    message->onAnimateOutCompleted = std::move(onAnimateOutCompleted);
+    message->AnimateIn(startDelay);
+}
+
+void EscapeQuelmontHud::ShowLevelStartGameMessage(float startDelay, Action<> onAnimateOutStarted,
+                                                  Action<> onComplete) {
+    const Ref<EscapeQuelmontGameManager> manager = EscapeQuelmontGameManager::Instance();
+    const EscapeQuelmontLevelData level = manager ? manager->levelData : EscapeQuelmontLevelData();
+    const auto message = Create<EscapeQuelmontStartGameLevelMessage>(StartGameLevelMessageTemplate,
+                                                                     messagesTransform);
+    message->SetLevelText(Upper(fmt::format("Level {}", level.num)));
+    message->SetScoreValue(0);
+    message->AnimateIn(startDelay);
+    const Ref<EscapeQuelmontStartGameLevelMessage> shown = message;
+    const int bonus = level.bonusScore;
+    message->onShowScoreStarted = {
+        shown, [shown, bonus] { shown->AnimateScoreValueTo(bonus, BannerScoreDelay); }};
+    message->onAnimateInComplete = {shown, [shown] { shown->AnimateOut(BannerStayTime); }};
+    message->onAnimateOutStarted = std::move(onAnimateOutStarted);
+    message->onAnimateOutComplete = std::move(onComplete);
+}
+
+void EscapeQuelmontHud::PlayStartGameCountdown(float startDelay, Action<> onComplete) {
+    const auto countdown =
+        Create<EscapeQuelmontStartGameCountdown>(StartGameCountdownTemplate, messagesTransform);
+    countdown->onComplete = std::move(onComplete);
+    countdown->Play(startDelay);
+}
+
+Ref<EscapeQuelmontResumePlayCountdown>
+EscapeQuelmontHud::PlayResumePlayCountdown(Action<> onComplete) {
+    const auto countdown =
+        Create<EscapeQuelmontResumePlayCountdown>(ResumePlayCountdownTemplate, messagesTransform);
+    const Ref<EscapeQuelmontResumePlayCountdown> shown = countdown;
+    countdown->onComplete = {this, [shown, onComplete] {
+                                 if (shown)
+                                     DestroyNow(shown->GetObject());
+                                 if (onComplete)
+                                     onComplete();
+                             }};
+    countdown->Play(0);
+    return countdown;
+}
+
+Ref<EscapeQuelmontSystemShutdownMessage>
+EscapeQuelmontHud::ShowSystemShutdownMessage(float startDelay) {
+    DestroyAll<EscapeQuelmontSystemShutdownMessage>(GetObject());
+    const Ref<SceneObject> shown = Instantiate(SystemsShutdownMessageTemplate, GetObject());
+    shown->SetSiblingIndex(0);
+    const auto message = shown->GetComponentInChildren<EscapeQuelmontSystemShutdownMessage>();
+    message->AnimateIn(startDelay);
+    return message;
+}
+
+// The wipe.
+
+Ref<SceneObject> EscapeQuelmontHud::CanvasObject() const {
+    const Ref<Canvas> canvas = GetComponentInParent<Canvas>(Search::WithInactive);
+    return canvas ? canvas->GetObject() : GetObject();
+}
+
+Ref<MaskTransition> EscapeQuelmontHud::GetCurrentMaskTransition() const {
+    return CanvasObject()->GetComponentInChildren<MaskTransition>(Search::WithInactive);
+}
+
+Ref<MaskTransition> EscapeQuelmontHud::CreateMaskTransition() {
+    if (const Ref<MaskTransition> existing = GetCurrentMaskTransition())
+        return existing;
+    return Instantiate(MaskTransitionTemplate, CanvasObject())->GetComponent<MaskTransition>();
+}
+
+Ref<MaskTransition> EscapeQuelmontHud::AnimateInMaskTransition(Action<> onComplete) {
+    const Ref<MaskTransition> transition = CreateMaskTransition();
+    transition->SetAnimatedOut();
+    transition->AnimateIn(MaskWipeDelay, MaskWipeTime, {}, std::move(onComplete));
+    return transition;
+}
+
+Ref<MaskTransition> EscapeQuelmontHud::AnimateOutMaskTransition(Action<> onComplete) {
+    const Ref<MaskTransition> transition = CreateMaskTransition();
+    transition->SetAnimatedIn();
+    transition->AnimateOut(MaskWipeDelay, MaskWipeTime, {}, std::move(onComplete));
+    return transition;
+}
+
+}

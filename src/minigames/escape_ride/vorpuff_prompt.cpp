@@ -1,0 +1,259 @@
+#include "minigames/escape_ride/vorpuff_prompt.h"
+
+#include "engine/ui/canvas/canvas.h"
+#include "minigames/framework/motion/motion_util.h"
+#include "minigames/framework/motion/motions.h"
+#include "minigames/framework/util/component_extensions.h"
+#include "minigames/framework/util/random_util.h"
+
+LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::EscapeQuelmontRemoveAttachedVorpuffsMessage,
+             Dudu::Gorvane::EscapeQuelmont::EscapeQuelmontMessage,
+             Fields(isInteractionEnabled, touchInteractionMessageObject,
+                    keyboardInteractionMessageObject, hurryUpMessageOject, doneMessageOject,
+                    containerTransform, contentTransform, messageTransform, vorpuffTransform,
+                    canvasGroup, vorpuffGroup, contentHitOverlayCanvasGroup,
+                    vorpuffHitOverlayCanvasGroup),
+             Watched(isAnimatedIn, isAnimatedOut), Methods(AnimateIn, AnimateOut, PlayHitBounce))
+
+namespace Dudu::Gorvane::EscapeQuelmont {
+namespace {
+
+constexpr char AnimateDelayId[] = "animateDelay";
+constexpr char HitBounceId[] = "hit bounce";
+
+constexpr float ContainerDrop = 150;
+constexpr float FigureDrop = 400;
+constexpr float FigureTiltMin = 5;
+constexpr float FigureTiltMax = 10;
+constexpr float ContainerInTime = 0.4f;
+constexpr float FigureInDelay = 0.3f;
+constexpr float FigureInTime = 0.4f;
+constexpr float FigureTurnTime = 0.2f;
+constexpr float LeaveDrop = 450;
+constexpr float ContainerOutTime = 0.6f;
+constexpr float FigureOutTime = 0.7f;
+
+constexpr float PulseScale = 0.1f;
+constexpr float PulseHalf = 0.15f;
+constexpr float Wobble = 2;
+constexpr float MessageTime = 1;
+
+constexpr float JoltTiltMin = 10;
+constexpr float JoltTiltMax = 15;
+constexpr float PanelJoltMin = 1.4f;
+constexpr float PanelJoltMax = 1.6f;
+constexpr float FigureSquashMin = 0.8f;
+constexpr float FigureSquashMax = 0.9f;
+constexpr float FigureStretchMin = 1.4f;
+constexpr float FigureStretchMax = 1.7f;
+constexpr float FlashAlpha = 0.8f;
+constexpr float JoltDelay = 0.05f;
+constexpr float PanelSettleTime = 1.2f;
+constexpr float PanelTurnTime = 0.5f;
+constexpr float FlashTime = 0.2f;
+constexpr float FigureSettleTime = 1;
+constexpr float FigureTurnBackTime = 0.2f;
+
+void SetAlpha(const Ref<CanvasGroup>& group, float alpha) {
+    if (group)
+        group->SetAlpha(alpha);
+}
+
+void SetShown(const Ref<SceneObject>& object, bool shown) {
+    if (object)
+        object->SetActive(shown);
+}
+
+}
+
+void EscapeQuelmontRemoveAttachedVorpuffsMessage::OnCreate() {
+    if (containerTransform)
+        containerOriginPosition = containerTransform->GetAnchoredPosition();
+    if (vorpuffTransform)
+        vorpuffOriginPosition = vorpuffTransform->GetAnchoredPosition();
+}
+
+void EscapeQuelmontRemoveAttachedVorpuffsMessage::ShowIn(const Ref<SceneObject>& shown) {
+    SetShown(touchInteractionMessageObject, shown == touchInteractionMessageObject);
+    SetShown(keyboardInteractionMessageObject, shown == keyboardInteractionMessageObject);
+    SetShown(hurryUpMessageOject, false);
+    messageInfoObject = shown;
+    messageInfoObjects = {shown, hurryUpMessageOject};
+}
+
+void EscapeQuelmontRemoveAttachedVorpuffsMessage::SetShowTouchInteractionMessage() {
+    ShowIn(touchInteractionMessageObject);
+}
+
+void EscapeQuelmontRemoveAttachedVorpuffsMessage::SetShowKeyboardMessage() {
+    ShowIn(keyboardInteractionMessageObject);
+}
+
+void EscapeQuelmontRemoveAttachedVorpuffsMessage::AnimateIn(float startDelay) {
+    if (isAnimatedIn)
+        return;
+    isAnimatedIn = true;
+    isAnimatedOut = false;
+    ComponentExtensions::StopDelayCallback(Ref(this), AnimateDelayId);
+    ComponentExtensions::DelayCallback(
+        Ref(this), AnimateDelayId, startDelay,
+        {this, &EscapeQuelmontRemoveAttachedVorpuffsMessage::PlayIn});
+}
+
+void EscapeQuelmontRemoveAttachedVorpuffsMessage::PlayIn() {
+    SetAlpha(canvasGroup, 0);
+    SetAlpha(vorpuffGroup, 0);
+    std::vector<MotionPtr> motions;
+    if (containerTransform) {
+        containerTransform->SetAnchoredPosition(containerOriginPosition -
+                                                Vector2(0, ContainerDrop));
+        motions.push_back(MakeMotion<AnchoredPositionMotion>(
+            {ContainerInTime, Elastic::easeOut}, containerOriginPosition, containerTransform));
+    }
+    if (vorpuffTransform) {
+        vorpuffTransform->SetAnchoredPosition(vorpuffOriginPosition - Vector2(0, FigureDrop));
+        const Ref<SceneObject> figure = vorpuffTransform->GetObject();
+        figure->SetLocalEulerAngles(
+            {0, 0, RandomUtil::GetRangeDirection(FigureTiltMin, FigureTiltMax)});
+        auto rise = MakeMotion<AnchoredPositionMotion>({FigureInTime, Back::easeOut},
+                                                       vorpuffOriginPosition, vorpuffTransform);
+        rise->onStart = {this, [this] { SetAlpha(vorpuffGroup, 1); }};
+        auto figureIn = MakeGroup(
+            {rise, MakeMotion<RotationMotion>({FigureTurnTime}, Vector3::Zero, figure, true)},
+            figure);
+        figureIn->startDelay = FigureInDelay;
+        motions.push_back(figureIn);
+    }
+    auto in = MakeGroup(motions, GetObject());
+    in->onStart = {this, [this] { SetAlpha(canvasGroup, 1); }};
+    in->onComplete = {this, [this] {
+                          StartMessagePulse();
+                          StartRandomMessages();
+                      }};
+    Motions()->Add(in);
+}
+
+void EscapeQuelmontRemoveAttachedVorpuffsMessage::AnimateOut(float startDelay) {
+    if (isAnimatedOut)
+        return;
+    isAnimatedIn = false;
+    isAnimatedOut = true;
+    if (canvasGroup)
+        canvasGroup->SetInteractable(false);
+    StopMessagePulse();
+    StopRandomMessages();
+    SetShown(messageInfoObject, false);
+    for (const Ref<SceneObject>& text : messageInfoObjects)
+        SetShown(text, false);
+    SetShown(doneMessageOject, true);
+    ComponentExtensions::StopDelayCallback(Ref(this), AnimateDelayId);
+    ComponentExtensions::DelayCallback(
+        Ref(this), AnimateDelayId, startDelay,
+        {this, &EscapeQuelmontRemoveAttachedVorpuffsMessage::PlayOut});
+}
+
+void EscapeQuelmontRemoveAttachedVorpuffsMessage::PlayOut() {
+    std::vector<MotionPtr> motions;
+    if (containerTransform)
+        motions.push_back(MakeMotion<AnchoredPositionMotion>(
+            {ContainerOutTime, Back::easeIn}, containerOriginPosition - Vector2(0, LeaveDrop),
+            containerTransform));
+    if (vorpuffTransform) {
+        auto drop = MakeMotion<AnchoredPositionMotion>(
+            {FigureOutTime, Back::easeIn}, vorpuffOriginPosition - Vector2(0, LeaveDrop),
+            vorpuffTransform);
+        drop->onComplete = {this, [this] { SetAlpha(vorpuffGroup, 0); }};
+        motions.push_back(drop);
+    }
+    auto out = MakeGroup(motions, GetObject());
+    out->onComplete = {this, [this] { Destroy(GetObject()); }};
+    Motions()->Add(out);
+}
+
+void EscapeQuelmontRemoveAttachedVorpuffsMessage::StartMessagePulse() {
+    StopMessagePulse();
+    if (!messageTransform)
+        return;
+    pulseMotion =
+        MakeGroup({MotionUtil::ScalePulse(PulseScale, PulseHalf * 2, -1, messageTransform),
+                   MotionUtil::Shake(Wobble, PulseHalf * 2, -1, messageTransform)},
+                  messageTransform);
+    Motions()->Add(pulseMotion, false);
+}
+
+void EscapeQuelmontRemoveAttachedVorpuffsMessage::StopMessagePulse() {
+    if (pulseMotion)
+        Motions()->Remove(pulseMotion);
+    pulseMotion = {};
+    if (messageTransform) {
+        messageTransform->SetLocalScale(Vector3::One);
+        messageTransform->SetLocalEulerAngles(Vector3::Zero);
+    }
+}
+
+void EscapeQuelmontRemoveAttachedVorpuffsMessage::StartRandomMessages() {
+    StopRandomMessages();
+    m_MessageIndex = 0;
+    auto timer = MakeDelay(MessageTime);
+    timer->repeatTotal = -1;
+    timer->onRepeat = {this, &EscapeQuelmontRemoveAttachedVorpuffsMessage::ShowNextMessage};
+    randomMessagesMotion = timer;
+    Motions()->Add(timer, false);
+}
+
+void EscapeQuelmontRemoveAttachedVorpuffsMessage::StopRandomMessages() {
+    if (randomMessagesMotion)
+        Motions()->Remove(randomMessagesMotion);
+    randomMessagesMotion = {};
+}
+
+void EscapeQuelmontRemoveAttachedVorpuffsMessage::ShowNextMessage() {
+    if (messageInfoObjects.empty())
+        return;
+    m_MessageIndex = (m_MessageIndex + 1) % int(messageInfoObjects.size());
+    SetShown(messageInfoObject, false);
+    messageInfoObject = messageInfoObjects[m_MessageIndex];
+    SetShown(messageInfoObject, true);
+}
+
+void EscapeQuelmontRemoveAttachedVorpuffsMessage::PlayHitBounce() {
+    ComponentExtensions::RemoveMotionBehavioursById(Ref(this), HitBounceId);
+    std::vector<MotionPtr> motions;
+    if (contentTransform) {
+        contentTransform->SetLocalEulerAngles(
+            {0, 0, RandomUtil::GetRangeDirection(JoltTiltMin, JoltTiltMax)});
+        contentTransform->SetLocalScale({RandomUtil::GetRange(PanelJoltMin, PanelJoltMax),
+                                         RandomUtil::GetRange(PanelJoltMin, PanelJoltMax), 1});
+        motions.push_back(MakeMotion<ScaleMotion>({PanelSettleTime, Elastic::easeOut, JoltDelay},
+                                                  1.0f, contentTransform));
+        motions.push_back(
+            MakeMotion<RotationMotion>({PanelTurnTime}, Vector3::Zero, contentTransform, true));
+    }
+    if (vorpuffTransform) {
+        const Ref<SceneObject> figure = vorpuffTransform->GetObject();
+        figure->SetLocalScale({RandomUtil::GetRange(FigureSquashMin, FigureSquashMax),
+                               RandomUtil::GetRange(FigureStretchMin, FigureStretchMax), 1});
+        figure->SetLocalEulerAngles(
+            {0, 0, RandomUtil::GetRangeDirection(JoltTiltMin, JoltTiltMax)});
+        motions.push_back(
+            MakeMotion<ScaleMotion>({FigureSettleTime, Elastic::easeOut}, 1.0f, figure));
+        motions.push_back(
+            MakeMotion<RotationMotion>({FigureTurnBackTime}, Vector3::Zero, figure, true));
+    }
+    for (const Ref<CanvasGroup>& flash :
+         {contentHitOverlayCanvasGroup, vorpuffHitOverlayCanvasGroup})
+        if (flash) {
+            flash->SetAlpha(FlashAlpha);
+            motions.push_back(MakeMotion<AlphaCanvasGroupMotion>(
+                {FlashTime, Quadratic::easeOut, JoltDelay}, 0.0f, flash));
+        }
+    ComponentExtensions::AddMotionBehaviour(Ref(this), MakeGroup(motions, GetObject()),
+                                            HitBounceId);
+}
+
+void EscapeQuelmontRemoveAttachedVorpuffsMessage::OnPointerClick(const PointerEvent&) {
+    if (isInteractionEnabled && onPressed)
+        onPressed();
+}
+
+}
