@@ -478,21 +478,28 @@ void RunAFairCompleteState::ShowResults() {
         output.SetMedal(IsRated(manager.currentDifficulty)
                             ? MinigameMedal(int(manager.currentDifficulty) + 1)
                             : MinigameMedal::NONE);
-        if (manager.currentDifficulty == DifficultyOption::HARD) {
-            if (manager.AngryCustomers == 0)
-                Hub::TrophyProgress::Add(NoDropsTrophy, 1);
-            if (manager.HasSetFrenzyState)
-                Hub::TrophyProgress::Add(HardFrenzyTrophy, 1);
-        }
     } else {
         output.SetMessage(TryAgain);
         output.SetMedal(MinigameMedal::NONE);
     }
+    AwardTrophies(session, manager.currentDifficulty, manager.AngryCustomers,
+                  manager.HasSetFrenzyState);
     manager.AngryCustomers = 0;
     manager.HasSetFrenzyState = false;
     const Action<> replay = {this, &RunAFairCompleteState::OnReplay};
     MiniGameManager::Instance()->ShowPostGameUI(output, replay, replay,
                                                 {gameManager, &RunAFairGameManager::QuitGame});
+}
+
+void RunAFairCompleteState::AwardTrophies(const RunAFairSessionData& session,
+                                          DifficultyOption difficulty, int angryCustomers,
+                                          bool hasSetFrenzyState) {
+    if (!session.IsResultPassed() || difficulty != DifficultyOption::HARD)
+        return;
+    if (angryCustomers == 0)
+        Hub::TrophyProgress::Add(NoDropsTrophy, 1);
+    if (hasSetFrenzyState)
+        Hub::TrophyProgress::Add(HardFrenzyTrophy, 1);
 }
 
 void RunAFairCompleteState::OnReplay() {

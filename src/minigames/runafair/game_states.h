@@ -100,6 +100,10 @@ public:
     /// The play counted in the record of the level and difficulty.
     static void RecordResult(RunAFairPlayerData& player, int level, DifficultyOption difficulty,
                              RunAFairSessionData& session);
+    /// A hard pass moves the trophy for a play with nobody angry and the one for a play that
+    /// brought on a sale frenzy.
+    static void AwardTrophies(const RunAFairSessionData& session, DifficultyOption difficulty,
+                              int angryCustomers, bool hasSetFrenzyState);
 
 private:
     void Payout();

@@ -231,7 +231,7 @@ private:
 /// of play from its templates, panels in `contentTransform` and the rest in `messagesTransform`.
 class RunAFairHud : public Behaviour, public Dudu::IPauseable {
 public:
-    static constexpr float BarDrop = 300;
+    static constexpr float BarDrop = 400;
     static constexpr float ObjectivesDelay = 1;
 
     Ref<Template> TitleScreenTemplate;

@@ -2,6 +2,7 @@
 #include "engine/input/input_feed.h"
 #include "engine/physics3d/physics3d.h"
 #include "engine/ui/text/text.h"
+#include "hub/progress/trophies/trophy_progress.h"
 #include "minigames/framework/menus/buttons.h"
 #include "minigames/framework/tutorial/tutorial_highlight_area.h"
 #include "minigames/framework/util/game_util.h"
@@ -15,6 +16,7 @@
 #include "minigames/runafair/shop_scene.h"
 #include "minigames/runafair/story_resolver.h"
 #include "support/engine_test.h"
+#include "support/signed_in_test.h"
 
 namespace RunAFair {
 namespace {
@@ -186,6 +188,43 @@ TEST_F(FairGameFlowTest, ServingThePassTargetPassesAndOnlyABetterLaterPlayIsANew
     plain.ordersCompleted = 100;
     RunAFairCompleteState::Judge(data, unrated, EASY, plain);
     EXPECT_EQ(plain.resultType, RunAFairSessionResultType::UNKNOWN);
+}
+
+/// A guest on the island, whose trophies count.
+class FairTrophiesTest : public SignedInTest {
+protected:
+    FairTrophiesTest() {
+        StartGame();
+        PlayAsGuest();
+    }
+};
+
+TEST_F(FairTrophiesTest, OnlyAHardPassMovesTheTrophiesForNobodyAngryAndForAFrenzy) {
+    struct Case {
+        bool isPassed;
+        DifficultyOption difficulty;
+        int angry;
+        bool frenzy;
+        int noDrops;
+        int frenzyTrophy;
+    };
+    const Case cases[] = {{true, HARD, 0, true, 1, 1},
+                          {true, HARD, 2, false, 0, 0},
+                          {true, HARD, 1, true, 0, 1},
+                          {false, HARD, 0, true, 0, 0},
+                          {true, MEDIUM, 0, true, 0, 0}};
+    for (const Case& each : cases) {
+        Hub::TrophyProgress::Set("FAIR_NO_DROPS", 0);
+        Hub::TrophyProgress::Set("FAIR_HARD_FRENZY", 0);
+        RunAFairSessionData session;
+        session.resultType =
+            each.isPassed ? RunAFairSessionResultType::PASSED : RunAFairSessionResultType::FAILED;
+        RunAFairCompleteState::AwardTrophies(session, each.difficulty, each.angry, each.frenzy);
+        EXPECT_EQ(Hub::TrophyProgress::Shared().GetProgress("FAIR_NO_DROPS"), each.noDrops)
+            << each.isPassed << " " << int(each.difficulty) << " " << each.angry;
+        EXPECT_EQ(Hub::TrophyProgress::Shared().GetProgress("FAIR_HARD_FRENZY"), each.frenzyTrophy)
+            << each.isPassed << " " << int(each.difficulty) << " " << each.frenzy;
+    }
 }
 
 TEST_F(FairGameFlowTest, ATutorialStepWaitsForItsOwnActionAndSaysWhatToDo) {
