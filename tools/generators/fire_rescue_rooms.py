@@ -40,7 +40,7 @@ ROOMS = {
         .i.....r.
         ....R....
         .r.......
-        ....s..i.
+        ....s....
     """,
     "BK_FireRescue_02": """
         ......D..
@@ -187,13 +187,13 @@ def room(name, text):
             "levelCompleteAreaTrigger": "./Exit"}},
         "children": [
             {"name": "Floor", "layer": "Ground", "components": {
-                "BoxCollider": {"size": [columns + 8, 1, rows + 8], "center": [0, -0.6, 0]},
+                "BoxCollider": {"size": [columns + 8, 1, rows + 8], "center": [0, -0.5, 0]},
                 "MeshRenderer": {"mesh": {"shapes": [
                     {"plane": [columns + 40, rows + 40], "at": [0, -0.12, 0], "color": "grass"},
                     {"box": [columns + 0.6, 0.04, rows + 0.6], "base": [0, -0.14, 0], "color": "slate+30"}]}}}},
-            {"name": "Porch", "layer": "Ground", "position": [door_at[0], 0, outside + 1.5], "components": {
-                "BoxCollider": {"size": [2, 0.1, 3], "center": [0, -0.05, 0]},
-                "MeshRenderer": {"mesh": {"box": [2, 0.1, 3], "round": 0.03, "base": [0, -0.1, 0],
+            {"name": "Porch", "layer": "Ground", "position": [door_at[0], 0, rows / 2 + 1.6], "components": {
+                "BoxCollider": {"size": [2, 0.1, 3.2], "center": [0, -0.05, 0]},
+                "MeshRenderer": {"mesh": {"box": [2, 0.1, 3.2], "round": 0.03, "base": [0, -0.1, 0],
                                           "color": ["sand-10", "sand"]}}}},
             {"name": "Tiles", "children": floor_tiles},
             {"name": "Walls", "children": walls(columns, rows, door)},

@@ -1,0 +1,269 @@
+"""Steps through the fire rescue: its menus and the tutorial's talk, and a room played by the
+arrow keys and Space as a child who has looked round the room would: to each barrel and its bin,
+to the cabinet for an extinguisher, to each fire until it is out, and out of the open door.
+
+The walks read where Pip and the room's things stand, and press the arrow toward the next place
+in short taps, as a child corrects their course."""
+
+import math
+
+from lumtree import island, minigames
+
+GAME = "Brinkwell.FireRescue.FireRescueGameManager"
+CHARACTER = "PlayerCharacter"
+BOMB = "Brinkwell.FireRescue.Bomb"
+BIN = "Brinkwell.FireRescue.PickupDropArea"
+CABINET = "Brinkwell.FireRescue.ExtinguisherPickupArea"
+FIRE = "Brinkwell.FireRescue.FireTarget"
+DOOR = "Brinkwell.FireRescue.RoomDoor"
+CARD = "Fire Rescue"
+
+
+def session(player):
+    return player.get(GAME, "sessionData")
+
+
+def enter(stage, **options):
+    """A guest on the survival island, through the fire rescue's card in the games launcher, at
+    its title."""
+    player = island.guest(stage, scene="BRKW_island", **options)
+    minigames.launch(player, CARD)
+    player.wait_for_text("Save the barrels and put out the fires!", timeout=30)
+    return player
+
+
+def choose_difficulty(player, difficulty="Easy"):
+    player.tap(difficulty, under="Difficulty Menu")
+    player.tap("Next", under="Difficulty Menu")
+
+
+def choose_level(player, number):
+    player.wait_for_text("Pick a level")
+    player.tap(f"{number:02d}", under="Level Menu")
+    player.tap("Play", under="Level Menu")
+
+
+def start_playing(player, touch=False):
+    """Past the how-to-play card and the count to the first moment of play."""
+    player.wait_for_text("TAP TO START" if touch else "HIT SPACE KEY TO START", timeout=60)
+    if touch:
+        player.tap("TAP TO START")
+    else:
+        player.key("Space")
+    player.wait_until(lambda: session(player)["playCount"] > 0 and not player.objects(
+        component="Dudu.GameStartMessage"), "play to start", 30)
+
+
+def where(player, name=CHARACTER):
+    x, _, z = player.object(name).position
+    return x, z
+
+
+def things(player, component):
+    return [(thing.path, thing.position[0], thing.position[2]) for thing in player.objects(component=component)]
+
+
+HEADINGS = {"Up": 0, "Right": 90, "Down": 180, "Left": 270}
+
+
+def heading(player):
+    return player.object(CHARACTER).rotation[1] % 360
+
+
+def walk_to(player, x, z, near=0.3, tries=120):
+    """Taps the arrow toward the farther way until Pip stands within `near` of the place; when
+    something stands in the way, goes the other way round it for a while."""
+    detour = 0
+    for _ in range(tries):
+        px, pz = where(player)
+        dx, dz = x - px, z - pz
+        if abs(dx) < near and abs(dz) < near:
+            return
+        along_x = abs(dx) >= abs(dz)
+        if detour:
+            along_x = not along_x
+            detour -= 1
+        if along_x:
+            key, gap = ("Right" if dx >= 0 else "Left"), abs(dx)
+        else:
+            key, gap = ("Up" if dz >= 0 else "Down"), abs(dz)
+        if detour and gap < near:
+            key, gap = ("Up" if pz < 0 else "Down"), 1
+        facing = abs((HEADINGS[key] - heading(player) + 540) % 360 - 180) < 20
+        player.key(key, hold=min(0.2 + gap * 0.12, 0.45))
+        player.wait(0.08)
+        if facing and math.dist(where(player), (px, pz)) < 0.05 and not detour:
+            detour = 4
+    raise AssertionError(f"Pip did not get to ({x}, {z}); stands at {where(player)}")
+
+
+def face(player, key, within=12):
+    """Short taps of an arrow until Pip faces that way; Pip turns on the spot before walking."""
+    for _ in range(30):
+        off = (HEADINGS[key] - heading(player) + 540) % 360 - 180
+        if abs(off) <= within:
+            player.wait(0.3)
+            return
+        player.key(key, hold=0.06)
+        player.wait(0.06)
+    player.wait(0.3)
+
+
+def approach(player, x, z, side, gap):
+    """Stands `gap` away from a place on one side of it ("Left" of it, and so on), facing it."""
+    offsets = {"Left": (-gap, 0, "Right"), "Right": (gap, 0, "Left"),
+               "Down": (0, -gap, "Up"), "Up": (0, gap, "Down")}
+    ox, oz, facing = offsets[side]
+    walk_to(player, x + ox, z + oz)
+    face(player, facing)
+
+
+def carrying(player):
+    return player.get("Brinkwell.FireRescue.PlayerCharacter", "pickup", of=CHARACTER)
+
+
+def pick_up(player, find, side, gap=0.7):
+    """Walks up to a thing from one side and picks it up; `find` gives where it lies now, so a
+    thing that rolled away is tried again where it went."""
+    for _ in range(3):
+        x, z = find()
+        approach(player, x, z, side, gap)
+        player.key("Space")
+        player.wait(0.6)
+        if carrying(player):
+            return
+    raise AssertionError(f"Pip could not pick it up at {find()}")
+
+
+def barrel(player, name):
+    """Where the barrel of that name lies."""
+    def find():
+        x, _, z = player.object(f"Barrels/{name}").position
+        return x, z
+    return find
+
+
+def deliver(player, x, z, side):
+    """Into the bin at (x, z), from one side of it; waits for the lid to shut on it."""
+    before = player.get(BIN, "collectedCount", of=bin_at(player, x, z))
+    approach(player, x, z, side, 1.0)
+    player.key("Space")
+    player.wait_until(lambda: player.get(BIN, "collectedCount", of=bin_at(player, x, z)) > before,
+                      "the bin to take the barrel", 8)
+
+
+def bin_at(player, x, z):
+    return min(things(player, BIN), key=lambda item: math.dist((item[1], item[2]), (x, z)))[0]
+
+
+EXTINGUISHER = "Brinkwell.FireRescue.Extinguisher"
+
+
+def ready_extinguishers(player):
+    return [(name, x, z) for name, x, z in things(player, EXTINGUISHER)
+            if not player.get(EXTINGUISHER, "isBusy", of=name) and player.get(EXTINGUISHER, "isActive", of=name)
+            and player.get(EXTINGUISHER, "fuel", of=name) > 0]
+
+
+def fetch_extinguisher(player):
+    """Asked for at the room's cabinet, standing before it; it comes out onto the floor, where
+    Pip picks it up."""
+    _, x, z = things(player, CABINET)[0]
+    if not ready_extinguishers(player):
+        approach(player, x, z - 0.7, "Down", 0.7)
+        player.key("Space")
+        player.wait_until(lambda: ready_extinguishers(player), "an extinguisher out of the cabinet", 10)
+    # From the side, out of the cabinet's reach, where Space picks up rather than asks again.
+    player.wait(1)
+    pick_up(player, lambda: ready_extinguishers(player)[0][1:], "Left" if where(player)[0] < x else "Right",
+            gap=0.9)
+
+
+def burning(player):
+    return [(x, z) for _, x, z in things(player, FIRE)]
+
+
+SIDES = {"Left": (-1, 0), "Right": (1, 0), "Down": (0, -1), "Up": (0, 1)}
+
+
+def safe_side(fires, fx, fz, near):
+    """The side of a fire to spray it from that stands in no other fire, the nearest first."""
+    sides = sorted(SIDES, key=lambda side: math.dist((fx + SIDES[side][0], fz + SIDES[side][1]), near))
+    for side in sides:
+        spot = (fx + SIDES[side][0], fz + SIDES[side][1])
+        if all(math.dist(spot, fire) > 0.8 for fire in fires if fire != (fx, fz)):
+            return side
+    return sides[0]
+
+
+def in_fire(player):
+    return bool(player.get("Brinkwell.FireRescue.PlayerCharacter", "contactedFireObjects", of=CHARACTER))
+
+
+def put_out_fires(player, seconds=150):
+    """To the nearest fire, from a side where nothing burns, and still beside it while the foam
+    does its work, until none is left; out of any fire that starts under Pip's feet, and a new
+    extinguisher whenever the one in hand runs dry."""
+    started = player.clock
+    while burning(player):
+        assert player.clock - started < seconds, f"fires still burn at {burning(player)}"
+        if not carrying(player):
+            fetch_extinguisher(player)
+        px, pz = where(player)
+        fires = burning(player)
+        fx, fz = min(fires, key=lambda fire: math.dist(fire, (px, pz)))
+        approach(player, fx, fz, safe_side(fires, fx, fz, (px, pz)), 1.0)
+        for _ in range(12):
+            player.wait(0.25)
+            if (fx, fz) not in burning(player) or in_fire(player) or not carrying(player):
+                break
+
+
+def leave(player):
+    """Out through the open door; ends as the level is passed."""
+    player.wait_until(lambda: any(player.get(DOOR, "statusType", of=name) in (2, 3)
+                                  for name, _, _ in things(player, DOOR)), "the doors to open", 20)
+    _, x, z = things(player, DOOR)[0]
+    walk_to(player, x, z - 1)
+    face(player, "Up")
+    for _ in range(40):
+        if player.objects(component="Brinkwell.FireRescue.PlayerLeavingLevelState"):
+            break
+        player.key("Up", hold=0.3)
+    player.wait_until(lambda: session(player)["isCompleted"], "the walk out", 20)
+
+
+def side_towards(frm, to):
+    """The side of `frm` that faces `to`, along the longer way."""
+    dx, dz = to[0] - frm[0], to[1] - frm[1]
+    if abs(dx) >= abs(dz):
+        return "Right" if dx > 0 else "Left"
+    return "Up" if dz > 0 else "Down"
+
+
+def save_barrels(player):
+    """Each barrel, nearest first, into the bin of its colour: picked up from the side that faces
+    its bin and put in from the side that faces where it lay."""
+    while True:
+        left = [(name.split("/")[-1], x, z) for name, x, z in things(player, BOMB) if "/Barrels/" in name]
+        if not left:
+            return
+        px, pz = where(player)
+        name, x, z = min(left, key=lambda item: math.dist((item[1], item[2]), (px, pz)))
+        category = player.get(BOMB, "category", of=f"Barrels/{name}")
+        _, bx, bz = next(item for item in things(player, BIN)
+                         if player.get(BIN, "category", of=item[0]) == category
+                         and player.get(BIN, "collectedCount", of=item[0]) < player.get(BIN, "collectTotal", of=item[0]))
+        pick_up(player, barrel(player, name), side_towards((x, z), (bx, bz)))
+        deliver(player, bx, bz, side_towards((bx, bz), (x, z)))
+
+
+def play_room(player):
+    """Every barrel saved, every fire put out, and out of the door."""
+    save_barrels(player)
+    put_out_fires(player)
+    leave(player)
+
+
+def wait_for_results(player):
+    player.wait_for_text("Play again", timeout=60)
