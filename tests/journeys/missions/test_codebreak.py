@@ -1,10 +1,17 @@
-"""The code-breaking game from the hub: a challenge rated in stars, and a daily mission's clue."""
+"""The code-breaking game from the hub: every challenge rated in stars, and a daily mission's clue."""
 
 from lumtree import minigames
 from missions import codebreak, hub
 
 
-def test_a_challenge_is_rated_by_the_code_filled_and_opens_the_next(stage):
+def see_after_any_story(player, text):
+    """Reads a story that may come first, once, and then sees the text."""
+    player.wait_until(lambda: player.sees(text) or minigames.is_story_playing(player), text, 60)
+    if not player.sees(text):
+        hub.read_until(player, text)
+
+
+def test_every_challenge_is_rated_by_the_code_filled_and_opens_the_next(stage):
     player = hub.reach_the_clue_hunt(stage)
     player.tap("Level 1", under="Code Break")
     player.wait_for_text("80% OR MORE")
@@ -20,6 +27,16 @@ def test_a_challenge_is_rated_by_the_code_filled_and_opens_the_next(stage):
     player.wait_for_text("Today's Mission")
     player.wait_for_text("3/9")
     assert player.control("Level 2", under="Code Break").enabled
+
+    for number in (2, 3):  # the third draws its codes as coloured symbols
+        player.tap(f"Level {number}", under="Code Break")
+        player.wait_for_text("80% OR MORE")
+        player.tap("Got it!")
+        codebreak.solve(player)
+        see_after_any_story(player, "3 Stars!")
+        player.tap("Next")
+        player.wait_for_text("Today's Mission")
+        player.wait_for_text("6/9" if number == 2 else "All stars!")  # in place of 9/9
 
 
 def test_todays_mission_wins_its_clue_and_the_next_waits_a_day(stage):
