@@ -32,9 +32,9 @@ def quit_hub(player):
     minigames.wait_until_back(player)
 
 
-def reach_the_clue_hunt(stage):
+def reach_the_clue_hunt(stage, **options):
     """A first visit that answers the intro and skips the training."""
-    player = guest(stage)
+    player = guest(stage, **options)
     enter(player)
     answer_intro(player)
     player.tap("Great!")

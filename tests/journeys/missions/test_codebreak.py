@@ -86,6 +86,27 @@ def is_started(player):
     return player.get("Dudu.Codebreak.CodebreakGameManager", "sessionData")["isStarted"]
 
 
+def open_letters(player):
+    return {letter for letter, _ in codebreak.open_slots(player)}
+
+
+def test_a_challenge_is_broken_by_touch_and_a_minute_idle_places_a_letter(stage):
+    player = hub.reach_the_clue_hunt(stage, platform="android")
+    player.tap("Level 1", under="Code Break")
+    player.tap("Got it!")
+    player.wait_until(lambda: is_started(player), "the game to start")
+    before = open_letters(player)
+    player.wait(55)
+    assert open_letters(player) == before, "no hint before its minute"
+    player.wait(6)
+    after = open_letters(player)
+    assert len(after) == len(before) - 1 and after < before, "the hint places one letter"
+    player.wait_for_text("Tries left")
+    codebreak.solve(player)
+    player.wait_for_text("ACCESS GRANTED")
+    see_after_any_story(player, "Stars!")
+
+
 def test_a_restart_waits_behind_its_panel_and_running_out_of_tries_fails(stage):
     player = hub.reach_the_clue_hunt(stage)
     player.tap("Level 1", under="Code Break")
