@@ -70,30 +70,42 @@ def heading(player):
     return player.object(CHARACTER).rotation[1] % 360
 
 
+def tap_towards(player, x, z, along_x):
+    px, pz = where(player)
+    if along_x:
+        key, gap = ("Right" if x >= px else "Left"), abs(x - px)
+    else:
+        key, gap = ("Up" if z >= pz else "Down"), abs(z - pz)
+    facing = abs((HEADINGS[key] - heading(player) + 540) % 360 - 180) < 20
+    player.key(key, hold=min(0.2 + gap * 0.12, 0.45))
+    player.wait(0.08)
+    return facing and math.dist(where(player), (px, pz)) < 0.05
+
+
 def walk_to(player, x, z, near=0.3, tries=120):
     """Taps the arrow toward the farther way until Pip stands within `near` of the place; when
-    something stands in the way, goes the other way round it for a while."""
-    detour = 0
+    something stands in the way, Pip steps a tile and a bit to the side of it first."""
     for _ in range(tries):
         px, pz = where(player)
-        dx, dz = x - px, z - pz
-        if abs(dx) < near and abs(dz) < near:
+        if abs(x - px) < near and abs(z - pz) < near:
             return
-        along_x = abs(dx) >= abs(dz)
-        if detour:
-            along_x = not along_x
-            detour -= 1
-        if along_x:
-            key, gap = ("Right" if dx >= 0 else "Left"), abs(dx)
-        else:
-            key, gap = ("Up" if dz >= 0 else "Down"), abs(dz)
-        if detour and gap < near:
-            key, gap = ("Up" if pz < 0 else "Down"), 1
-        facing = abs((HEADINGS[key] - heading(player) + 540) % 360 - 180) < 20
-        player.key(key, hold=min(0.2 + gap * 0.12, 0.45))
-        player.wait(0.08)
-        if facing and math.dist(where(player), (px, pz)) < 0.05 and not detour:
-            detour = 4
+        along_x = abs(x - px) >= abs(z - pz)
+        gap = abs(x - px) if along_x else abs(z - pz)
+        if tap_towards(player, x, z, along_x) and gap > 1:
+            # Blocked: round it by the side toward the room's middle.
+            if along_x:
+                step = (px, pz + (1.3 if pz < 0 else -1.3))
+            else:
+                step = (px + (1.3 if px < 0 else -1.3), pz)
+            for _ in range(12):
+                if math.dist(where(player), step) < near:
+                    break
+                tap_towards(player, *step, not along_x)
+            for _ in range(12):
+                qx, qz = where(player)
+                if abs((x - qx) if along_x else (z - qz)) < 1.2:
+                    break
+                tap_towards(player, x, z, along_x)
     raise AssertionError(f"Pip did not get to ({x}, {z}); stands at {where(player)}")
 
 
@@ -173,10 +185,11 @@ def fetch_extinguisher(player):
         approach(player, x, z - 0.7, "Down", 0.7)
         player.key("Space")
         player.wait_until(lambda: ready_extinguishers(player), "an extinguisher out of the cabinet", 10)
-    # From the side, out of the cabinet's reach, where Space picks up rather than asks again.
+    # From the side nearer the middle of the room, out of the cabinet's reach, where Space picks
+    # up rather than asks again.
     player.wait(1)
-    pick_up(player, lambda: ready_extinguishers(player)[0][1:], "Left" if where(player)[0] < x else "Right",
-            gap=0.9)
+    pick_up(player, lambda: ready_extinguishers(player)[0][1:], "Right" if x < 0 else "Left",
+            gap=0.95)
 
 
 def burning(player):
@@ -263,6 +276,17 @@ def play_room(player):
     save_barrels(player)
     put_out_fires(player)
     leave(player)
+
+
+def drop_into_fire(player, name):
+    """Carries the barrel of that name to the nearest fire and puts it down in the flames."""
+    pick_up(player, barrel(player, name), "Right")
+    player.wait_until(lambda: burning(player), "a fire to break out", 90)
+    px, pz = where(player)
+    fx, fz = min(burning(player), key=lambda fire: math.dist(fire, (px, pz)))
+    approach(player, fx, fz, safe_side(burning(player), fx, fz, (px, pz)), 1.0)
+    player.key("Space")
+    player.wait_until(lambda: not carrying(player), "the barrel to be put down", 5)
 
 
 def wait_for_results(player):
