@@ -1,6 +1,6 @@
 """The code-breaking game from the hub: every challenge rated in stars, and a daily mission's clue."""
 
-from lumtree import minigames
+from lumtree import minigames, rewards
 from missions import codebreak, hub
 
 
@@ -37,6 +37,12 @@ def test_every_challenge_is_rated_by_the_code_filled_and_opens_the_next(stage):
         player.tap("Next")
         player.wait_for_text("Today's Mission")
         player.wait_for_text("6/9" if number == 2 else "All stars!")  # in place of 9/9
+
+    hub.quit_hub(player)
+    paid = rewards.pays(rewards.settle(player, clear=lambda: minigames.is_on_island(player)))
+    assert len(paid) == 1, f"one card pays the whole visit: {paid}"
+    tokens, experience = paid[0]
+    assert tokens > 0 and experience > 0
 
 
 def test_todays_mission_wins_its_clue_and_the_next_waits_a_day(stage):
