@@ -156,7 +156,6 @@ LEFT_UNPLACED = {
     "Tellmoor.MagicCarpetRide.CharacterEyes": "the carpet ride's riders, drawn from pictures without lids",
     "Tellmoor.MagicCarpetRide.SpecialBehaviour": "the carpet ride's rider, which adds it for a wish",
     "Tellmoor.MagicCarpetRide.InvulnerableBehaviour": "the carpet ride's rider, which adds it after a bump",
-    "RunAFair.AStarGraphNavObstacle": "the doors and props of the fair game's shops, to come",
     "RunAFair.NavMeshCutColliderUpdate": "the characters of the fair game's shops, to come",
     "RunAFair.NavMeshTransformUpdate": "the vacuum robot of the fair game's shops, to come",
     "RunAFair.BookPickupAreaWaitMessage": "the counters of the fair game's shops, to come",

@@ -12,7 +12,7 @@ PASSED = 2
 
 
 def open_shop(stage, difficulty):
-    player = island.guest(stage, seed=3)
+    player = island.guest(stage, seed=7)
     minigames.enter_portal(player, "Stallmere Frenzy Portal")
     fair.start_from_title(player)
     fair.choose(player, difficulty)
