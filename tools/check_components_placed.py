@@ -107,21 +107,13 @@ LEFT_UNPLACED = {
         "the escape ride's HUD, being built",
     "Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontPlayerPressMark": "the escape ride's HUD, being built",
     "Dudu.Gorvane.EscapeQuelmont.GameHelpMessage": "the escape ride's tutorial track, being built",
+    "Dudu.Gorvane.EscapeQuelmont.PlayerGameStartingState": "the escape ride's play state, being built",
+    "Dudu.Gorvane.EscapeQuelmont.PlayerLevelFailedState": "a ride out of time goes on to the exit",
+    "Dudu.Gorvane.EscapeQuelmont.PlayerInvulnerableBehaviour": "started by the player's AddBehaviour",
     "Dudu.Gorvane.EscapeQuelmont.MotorbikeInActiveState": "a bike that ignores all; never entered",
-    "Dudu.Gorvane.EscapeQuelmont.MotorbikeCrashedState": "the escape ride's player, being built",
-    "Dudu.Gorvane.EscapeQuelmont.MotorbikeDestroyedState": "the escape ride's player, being built",
-    "Dudu.Gorvane.EscapeQuelmont.MotorbikePassedLevelState": "the escape ride's player, being built",
-    "Dudu.Gorvane.EscapeQuelmont.MotorbikeFailedLevelState": "the escape ride's player, being built",
     "Dudu.Gorvane.EscapeQuelmont.MotorbikeWheelGroundContactCallback":
         "the escape ride's player, being built",
-    "Dudu.Gorvane.EscapeQuelmont.CharacterRagdollState": "the escape ride's player, being built",
-    "Dudu.Gorvane.EscapeQuelmont.CharacterPassedLevelState": "the escape ride's player, being built",
-    "Dudu.Gorvane.EscapeQuelmont.CharacterFailedLevelState": "the escape ride's player, being built",
     "Dudu.Gorvane.EscapeQuelmont.CharacterInActiveState": "a rider that ignores all; never entered",
-    "Dudu.Gorvane.EscapeQuelmont.CharacterCollider2DActivator":
-        "the escape ride's player, being built",
-    "Dudu.Gorvane.EscapeQuelmont.CharacterWheeliePoseState": "the escape ride's player, being built",
-    "Dudu.Gorvane.EscapeQuelmont.CharacterAirTrickPoseState": "the escape ride's player, being built",
     "Dudu.Gorvane.EscapeQuelmont.CharacterLegSwing":
         "the riders' selection and recovery figures, being built",
     "Dudu.Gorvane.EscapeQuelmont.CharacterArmRotator":

@@ -5,6 +5,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "minigames/escape_ride/readouts.h"
+#include "minigames/escape_ride/session_data.h"
 #include "minigames/framework/audio/audio_player.h"
 #include "minigames/framework/motion/motion_util.h"
 #include "minigames/framework/motion/motions.h"
@@ -110,15 +111,9 @@ Ref<MotionManager> EscapeQuelmontGameClock::Motions() {
     return GetOrAddComponent<MotionManager>();
 }
 
-std::string EscapeQuelmontGameClock::SecondsText(float seconds) {
-    // Whole 100-nanosecond steps, as a time span counts, and then up to the next second.
-    const double ticks = std::trunc(double(seconds) * 1e7);
-    return fmt::format("{}s", int64_t(std::ceil(ticks / 1e7)));
-}
-
 void EscapeQuelmontGameClock::SetCurrentValue(float seconds) {
     if (secondsTextField)
-        secondsTextField->SetText(SecondsText(seconds));
+        secondsTextField->SetText(SessionTexts::ClockText(seconds));
 }
 
 void EscapeQuelmontGameClock::SetAlpha(float alpha) {

@@ -54,7 +54,6 @@ public:
 
     /// Seconds left, shown rounded up.
     void SetCurrentValue(float seconds);
-    static std::string SecondsText(float seconds);
     void SetVisible(bool value);
     void ResetToStart();
     void Pause() override;

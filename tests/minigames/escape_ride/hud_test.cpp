@@ -204,10 +204,7 @@ TEST_F(HudTest, ABannerSkippedWhileItCountsShowsItsBonusAtOnce) {
         EXPECT_FLOAT_EQ(EscapeQuelmontStartGameLevelMessage::CountDuration(from, to), seconds);
 }
 
-TEST_F(HudTest, TheClockRoundsUpAndItsHurryUpTakesTurns) {
-    for (const auto& [seconds, text] : {std::pair{0.0f, "0s"}, std::pair{0.3f, "1s"},
-                                        std::pair{1.0f, "1s"}, std::pair{59.2f, "60s"}})
-        EXPECT_EQ(EscapeQuelmontGameClock::SecondsText(seconds), text);
+TEST_F(HudTest, TheClocksHurryUpTakesTurnsWhileTheSirenLasts) {
     const Ref<EscapeQuelmontGameClock> clock = m_Hud->clock;
     clock->BeginSirenPulse();
     const Ref<Text> label = clock->hurryUpMessage->labelTextField;
