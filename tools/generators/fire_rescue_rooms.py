@@ -126,6 +126,7 @@ def walls(columns, rows, door):
 
     t = WALL_THICKNESS
     door_x = place(columns, rows, door, 0)[0]
+    porch = half_z + 1.6
     left = door_x - 1 + half_x
     right = half_x - (door_x + 1)
     made = [
@@ -137,6 +138,10 @@ def walls(columns, rows, door):
         made.append(wall("North Wall Left", (-half_x - t + (left + t) / 2, half_z + t / 2), (left + t, t)))
     if right > 0:
         made.append(wall("North Wall Right", (half_x + t - (right + t) / 2, half_z + t / 2), (right + t, t)))
+    # The porch's own low walls, so that the way out leads through the exit.
+    made.append(wall("Porch Wall Left", (door_x - 1 - t / 2, porch + t / 2), (t, 3.2 - t)))
+    made.append(wall("Porch Wall Right", (door_x + 1 + t / 2, porch + t / 2), (t, 3.2 - t)))
+    made.append(wall("Porch End", (door_x, half_z + 3.2 + t / 2), (2 + 2 * t, t)))
     return made
 
 
@@ -205,7 +210,7 @@ def room(name, text):
                 "BoxCollider": {"size": [2, 1.5, 0.4], "center": [0, 0.75, 0], "isTrigger": True},
                 "Brinkwell.FireRescue.CharacterRoomDeactivateTrigger": {}}},
             {"name": "Exit", "position": [door_at[0], 0, outside + 2], "components": {
-                "BoxCollider": {"size": [2, 1.5, 0.6], "center": [0, 0.75, 0], "isTrigger": True},
+                "BoxCollider": {"size": [2, 1.5, 1], "center": [0, 0.75, 0], "isTrigger": True},
                 "Brinkwell.FireRescue.LevelCompleteAreaTrigger": {}}},
             {"name": "Exit Cutscene", "from": f"{PIECES}/exit_cutscene", "position": door_at},
             {"name": "Start", "position": start, "rotation": [0, 0, 0]},

@@ -23,10 +23,20 @@ def session(player):
     return player.get(GAME, "sessionData")
 
 
-def enter(stage, **options):
+# How the player steers and acts: the keys, or on a touch screen a drag and the action button.
+TOUCH = {"on": False}
+# Where a drag starts: the open middle of the screen, clear of the controls; and how far it goes.
+DRAG_FROM = (640, 330)
+DRAG_REACH = 140
+DRAGS = {"Up": (0, 1), "Down": (0, -1), "Left": (-1, 0), "Right": (1, 0)}
+
+
+def enter(stage, touch=False, **options):
     """A guest on the survival island, through the fire rescue's card in the games launcher, at
-    its title."""
-    player = island.guest(stage, scene="BRKW_island", **options)
+    its title; on a phone's touch screen when `touch` is set."""
+    TOUCH["on"] = touch
+    player = island.guest(stage, scene="BRKW_island", platform="android" if touch else "desktop",
+                          **options)
     minigames.launch(player, CARD)
     player.wait_for_text("Save the barrels and put out the fires!", timeout=30)
     return player
@@ -43,8 +53,9 @@ def choose_level(player, number):
     player.tap("Play", under="Level Menu")
 
 
-def start_playing(player, touch=False):
+def start_playing(player):
     """Past the how-to-play card and the count to the first moment of play."""
+    touch = TOUCH["on"]
     player.wait_for_text("TAP TO START" if touch else "HIT SPACE KEY TO START", timeout=60)
     if touch:
         player.tap("TAP TO START")
@@ -77,9 +88,29 @@ def tap_towards(player, x, z, along_x):
     else:
         key, gap = ("Up" if z >= pz else "Down"), abs(z - pz)
     facing = abs((HEADINGS[key] - heading(player) + 540) % 360 - 180) < 20
-    player.key(key, hold=min(0.2 + gap * 0.12, 0.45))
+    steer(player, key, min(0.2 + gap * 0.12, 0.45))
     player.wait(0.08)
     return facing and math.dist(where(player), (px, pz)) < 0.05
+
+
+def steer(player, key, seconds):
+    """Holds an arrow key, or drags a finger that way and holds it there."""
+    if not TOUCH["on"]:
+        player.key(key, hold=seconds)
+        return
+    dx, dy = DRAGS[key]
+    player.press(DRAG_FROM)
+    player.move((DRAG_FROM[0] + dx * DRAG_REACH, DRAG_FROM[1] + dy * DRAG_REACH))
+    player.wait(seconds)
+    player.release()
+
+
+def act(player):
+    """Space, or a press of the action button."""
+    if TOUCH["on"]:
+        player.tap("Controls/Action")
+    else:
+        player.key("Space")
 
 
 def walk_to(player, x, z, near=0.3, tries=120):
@@ -116,7 +147,7 @@ def face(player, key, within=12):
         if abs(off) <= within:
             player.wait(0.3)
             return
-        player.key(key, hold=0.06)
+        steer(player, key, 0.06)
         player.wait(0.06)
     player.wait(0.3)
 
@@ -140,7 +171,7 @@ def pick_up(player, find, side, gap=0.7):
     for _ in range(3):
         x, z = find()
         approach(player, x, z, side, gap)
-        player.key("Space")
+        act(player)
         player.wait(0.6)
         if carrying(player):
             return
@@ -159,7 +190,7 @@ def deliver(player, x, z, side):
     """Into the bin at (x, z), from one side of it; waits for the lid to shut on it."""
     before = player.get(BIN, "collectedCount", of=bin_at(player, x, z))
     approach(player, x, z, side, 1.0)
-    player.key("Space")
+    act(player)
     player.wait_until(lambda: player.get(BIN, "collectedCount", of=bin_at(player, x, z)) > before,
                       "the bin to take the barrel", 8)
 
@@ -183,7 +214,7 @@ def fetch_extinguisher(player):
     _, x, z = things(player, CABINET)[0]
     if not ready_extinguishers(player):
         approach(player, x, z - 0.7, "Down", 0.7)
-        player.key("Space")
+        act(player)
         player.wait_until(lambda: ready_extinguishers(player), "an extinguisher out of the cabinet", 10)
     # From the side nearer the middle of the room, out of the cabinet's reach, where Space picks
     # up rather than asks again.
@@ -242,7 +273,7 @@ def leave(player):
     for _ in range(40):
         if player.objects(component="Brinkwell.FireRescue.PlayerLeavingLevelState"):
             break
-        player.key("Up", hold=0.3)
+        steer(player, "Up", 0.3)
     player.wait_until(lambda: session(player)["isCompleted"], "the walk out", 20)
 
 
@@ -285,7 +316,7 @@ def drop_into_fire(player, name):
     px, pz = where(player)
     fx, fz = min(burning(player), key=lambda fire: math.dist(fire, (px, pz)))
     approach(player, fx, fz, safe_side(burning(player), fx, fz, (px, pz)), 1.0)
-    player.key("Space")
+    act(player)
     player.wait_until(lambda: not carrying(player), "the barrel to be put down", 5)
 
 

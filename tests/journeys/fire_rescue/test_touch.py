@@ -1,0 +1,20 @@
+"""On a phone: the first room played by touch alone, a finger dragged the way to go and the
+action button pressed to pick up, hand in and ask for extinguishers, to a bronze medal."""
+
+from lumtree import minigames
+
+from fire_rescue import rescue
+
+
+def test_the_first_room_is_won_by_dragging_and_the_action_button(stage):
+    player = rescue.enter(stage, touch=True)
+    player.tap("Play")
+    rescue.choose_difficulty(player, "Easy")
+    minigames.read_story(player, touch=True)
+    rescue.start_playing(player)
+    player.wait_for_text("Press and drag to move", timeout=5)
+    player.wait(1)
+    player.check_layout()
+    rescue.play_room(player)
+    rescue.wait_for_results(player)
+    assert player.sees("PASSED LEVEL 1") and player.sees("BRONZE")
