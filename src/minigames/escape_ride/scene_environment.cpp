@@ -25,7 +25,9 @@ void SceneEnvironment::Pause() {
     wasPaused.clear();
     for (const Ref<Particles>& particles :
          GetObject()->GetComponentsInChildren<Particles>(Search::Active)) {
-        wasPaused[particles] = particles->IsPaused();
+        // One that is not playing, paused or idle or over, counts as paused: played again, it
+        // would start afresh.
+        wasPaused[particles] = !particles->IsPlaying();
         particles->Pause();
     }
 }

@@ -14,8 +14,8 @@ namespace Dudu::Gorvane::EscapeQuelmont {
 /// it that takes them, and holds the track's particle effects still while the game is paused.
 class SceneEnvironment : public Behaviour, public IPauseable {
 public:
-    /// Whether each particle system was already paused when the game paused; kept from a pause
-    /// to its resume.
+    /// Whether each particle system was already paused, or not playing, when the game paused; kept
+    /// from a pause to its resume.
     std::unordered_map<Ref<Particles>, bool> wasPaused;
     bool isPaused = false;
 

@@ -50,6 +50,25 @@ children: [{name: Sparks, components: {Particles: {}}}, {name: Steam, components
     EXPECT_TRUE(steam->IsPaused()) << "what was paused before stays paused";
 }
 
+TEST_F(EnvironmentTest, AResumeLeavesEffectsThatWereNotPlayingUnplayed) {
+    const Ref<SceneObject> track = Spawn(R"(
+components: {Dudu.Gorvane.EscapeQuelmont.SceneEnvironment: {}}
+children:
+  - {name: Splash, components: {Particles: {rate: 0, burst: 12, loops: false, playsOnEnable: false}}}
+  - {name: Puff, components: {Particles: {rate: 0, burst: 6, loops: false, life: 0.2}}}
+)");
+    const auto splash = track->FindChild("Splash")->GetComponent<Particles>();
+    const auto puff = track->FindChild("Puff")->GetComponent<Particles>();
+    const auto environment = track->GetComponent<SceneEnvironment>();
+    RunFor(2);
+    ASSERT_FALSE(splash->IsPlaying());
+    ASSERT_FALSE(puff->IsPlaying());
+    environment->Pause();
+    environment->Resume();
+    EXPECT_FALSE(splash->IsPlaying()) << "a splash still waiting for its fall stays unplayed";
+    EXPECT_FALSE(puff->IsPlaying()) << "a puff that is over does not go off again";
+}
+
 TEST_F(EnvironmentTest, TrackObjectsHiddenOrNotHearTheEnvironmentsCalls) {
     const Ref<SceneObject> track = Spawn(R"(
 components: {Dudu.Gorvane.EscapeQuelmont.SceneEnvironment: {}}
