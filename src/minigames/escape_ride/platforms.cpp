@@ -321,7 +321,9 @@ void TrapdoorSurface::OnContactBegin(const Contact2D& contact) {
 }
 
 void TrapdoorSurface::OnContactEnd(const Contact2D&) {
-    --contactCount;
+    // A new start counts from none while something may still lie on the door: its leaving must
+    // not leave the count below none, where the next touch would not count.
+    contactCount = std::max(contactCount - 1, 0);
 }
 
 }

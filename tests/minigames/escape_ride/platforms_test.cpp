@@ -55,6 +55,14 @@ TEST_F(PlatformsTest, ATrapdoorGivesWayToTouchesThatAddUpOrToAHardLanding) {
     EXPECT_EQ(door->hingeJoint->GetMotorSpeed(), 0);
     Touch(door, 10.01f);
     EXPECT_TRUE(door->isOpened);
+
+    // What lay on it through a new start leaves after it, and the count starts from none.
+    door->ResetToStart();
+    Leave(door);
+    Leave(door);
+    Touch(door, 2);
+    RunFor(0.6);
+    EXPECT_TRUE(door->isOpened) << "a touch after the new start still adds up";
 }
 
 TEST_F(PlatformsTest, ABeltScrollsItsPictureWithinOneLengthAndTurnsItsCogs) {
