@@ -169,6 +169,41 @@ TEST_F(TreasureHuntTest, ARunGoesThroughThreeSeasonsInTurnAndCarriesItsHealth) {
     EXPECT_EQ(coordinator->GetCarriedHealth(), 12.5f);
 }
 
+TEST_F(TreasureHuntTest, ANewRunCountsItsLevelsAndTreasuresAfreshAndItsHeartsShowTheCarriedHealth) {
+    const auto run = Spawn(R"(
+components:
+  ArcadeRunners.TreasureHunt.TreasureCoordinator: {}
+  ArcadeRunners.TreasureHunt.TreasurePointsKeeper: {}
+)");
+    const auto coordinator = run->GetComponent<TreasureCoordinator>();
+    const auto keeper = run->GetComponent<TreasurePointsKeeper>();
+    coordinator->NewGame(15);
+    keeper->NewLevel();
+    keeper->AddTreasures(1);
+    keeper->TreasurePicked(10);
+    keeper->NewLevel();
+    keeper->AddTreasures(3);
+    ASSERT_TRUE(keeper->IsLevelCleared(0));
+
+    coordinator->NewGame(15);
+    EXPECT_EQ(keeper->GetLevelCounter(), -1);
+    EXPECT_EQ(keeper->GetTreasureCount(), 0);
+    EXPECT_FALSE(keeper->IsLevelCleared(0));
+    EXPECT_EQ(keeper->GetPoints(), 0);
+
+    // Hurt down to 7 in one level, the next begins with one heart.
+    On::PlayerHealth(7, 8);
+    const auto hearts = Spawn(R"(
+components: {ArcadeRunners.TreasureHunt.Hbar: {hearts: [./One, ./Two, ./Three]}}
+children: [{name: One}, {name: Two}, {name: Three}]
+)");
+    RunFrames();
+    std::vector<bool> shown;
+    for (const char* name : {"One", "Two", "Three"})
+        shown.push_back(hearts->FindChild(name)->IsActiveSelf());
+    EXPECT_THAT(shown, testing::ElementsAre(true, false, false));
+}
+
 TEST_F(TreasureHuntTest, ARowLaysItsPlatformsWithinItsLengthAndPutsTreasuresAndRatsOnSpots) {
     const auto keeper = Spawn("{components: {ArcadeRunners.TreasureHunt.TreasurePointsKeeper: {}}}")
                             ->GetComponent<TreasurePointsKeeper>();

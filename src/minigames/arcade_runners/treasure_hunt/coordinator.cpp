@@ -36,9 +36,13 @@ void TreasureCoordinator::NewGame(float health) {
     _season = uint8_t(random.Next(0, SeasonsInARun));
     levelsPlayed = 0;
     playerHealth = health;
-    if (const Ref<Dudu::Platformer::PointsKeeper> keeper =
-            Dudu::Platformer::PointsKeeper::Instance())
-        keeper->ResetPoints();
+    const Ref<Dudu::Platformer::PointsKeeper> keeper = Dudu::Platformer::PointsKeeper::Instance();
+    if (!keeper)
+        return;
+    keeper->ResetPoints();
+    // The levels of the run before count for nothing towards the treasure trophy.
+    if (const Ref<TreasurePointsKeeper> treasures = keeper.As<TreasurePointsKeeper>())
+        treasures->ResetTreasures();
 }
 
 void TreasureCoordinator::SetSeason() {

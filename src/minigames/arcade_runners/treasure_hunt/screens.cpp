@@ -109,6 +109,9 @@ void Hbar::OnStart() {
         if (heart)
             heart->SetActive(true);
     }
+    // A level after the first begins with the health carried into it, not with all three.
+    if (const Ref<TreasureCoordinator> coordinator = TreasureCoordinator::Find())
+        OnPlayerHealth(coordinator->GetCarriedHealth(), 0);
 }
 
 void Hbar::OnDisable() {
