@@ -1,25 +1,16 @@
 """The treasure hunt from its launcher card: help, a level found through to its way out and the
-next season's longer one, the options' end, a replay, and a run that the rats end."""
+next season's longer one, the options' end, a replay, and a run that the rats end; and a recorded
+run through three levels to gold, with the trophy it won there after the game starts again."""
 
 from lumtree import island, minigames
 
-LEVEL = "QNBY_GAM_THUN_TreasureHunt"
-BUILDER = "ArcadeRunners.TreasureHunt.LevelBuilder"
-HEALTH = "ArcadeRunners.TreasureHunt.PlayerHealth"
-KEEPER = "ArcadeRunners.TreasureHunt.TreasurePointsKeeper"
+from arcade_runners import treasure_bot
+from arcade_runners.treasure_bot import explorer, points, start_level
+
+HEALTH = treasure_bot.HEALTH
 STEP = 0.05
 # The runs are built from this seed, whatever the island drew before.
 RUN_SEED = 3
-
-
-def start_level(player):
-    player.wait_for_scene(LEVEL)
-    player.wait_until(lambda: player.objects("Explorer") and player.objects("Door"), "the level")
-    player.wait(1)
-
-
-def explorer(player):
-    return player.object("Explorer").position
 
 
 def walk_to_the_way_out(player, timeout=40):
@@ -30,7 +21,7 @@ def walk_to_the_way_out(player, timeout=40):
     player.ask("key", key, "down")
     end = player.clock + timeout
     low = 0
-    while not player.sees("You found the way out!"):
+    while not treasure_bot.way_out(player):
         if player.clock > end:
             player.fail("the explorer never reached the way out")
         x, y, _ = explorer(player)
@@ -48,7 +39,7 @@ def meet_the_rats(player, timeout=90):
     """Goes to the nearest rat and stays with it, jumping up to it when it is above, until the
     explorer has no hearts left."""
     end = player.clock + timeout
-    while not player.get(HEALTH, "death", of="Explorer"):
+    while not treasure_bot.dead(player):
         if player.clock > end:
             player.fail("the rats never caught the explorer")
         x, y, _ = explorer(player)
@@ -67,6 +58,27 @@ def meet_the_rats(player, timeout=90):
         player.wait(STEP)
 
 
+def test_a_recorded_run_finds_gold_through_three_levels_and_the_trophy_stays(stage):
+    player = island.guest(stage, seed=RUN_SEED)
+    minigames.launch(player, "Treasure Hunt")
+    player.wait_for_text("Climb for treasure before the light goes!")
+    player.tap("Play")
+    levels, score = treasure_bot.gold_run(player)
+    assert levels >= 3 and score >= 200
+    player.wait_for("Replay", timeout=10)
+    player.wait_for_text(str(score))
+    assert player.sees("GOLD")
+    player.check_layout()
+    player.tap("Quit", under="Leaderboard (OPEN)")
+    minigames.wait_until_back(player)
+    minigames.collect_rewards(player)
+
+    player.restart()
+    island.wait_until_free(player)
+    minigames.open_trophies(player)
+    player.wait_for_text("Rat Hopper")
+
+
 def test_a_level_leads_to_the_next_and_the_options_end_a_run(stage):
     player = island.guest(stage, seed=RUN_SEED)
     minigames.launch(player, "Treasure Hunt")
@@ -79,17 +91,14 @@ def test_a_level_leads_to_the_next_and_the_options_end_a_run(stage):
     player.tap("Window/Close")
 
     player.tap("Play")
-    start_level(player)
-    assert player.get(BUILDER, "levelsPlayed") == 0
+    start_level(player, 0)
     player.check_layout()
     player.key("Space")
     player.wait(0.8)
     walk_to_the_way_out(player)
     player.check_layout()
     player.tap("Next level")
-    player.wait_until(lambda: player.objects(component=BUILDER)
-                      and player.get(BUILDER, "levelsPlayed") == 1, "the next level")
-    start_level(player)
+    start_level(player, 1)
 
     player.tap("Options")
     player.wait_for_text("Paused")
@@ -97,10 +106,8 @@ def test_a_level_leads_to_the_next_and_the_options_end_a_run(stage):
     player.tap("End game")
     player.wait_for("Replay", timeout=10)
     player.tap("Replay")
-    player.wait_until(lambda: player.objects(component=BUILDER)
-                      and player.get(BUILDER, "levelsPlayed") == 0, "a new run")
-    start_level(player)
-    assert player.get(KEEPER, "m_Points") == 0
+    start_level(player, 0)
+    assert points(player) == 0
 
     # Up on the first row, the rat that patrols it wears the explorer's hearts away.
     player.key("Space")

@@ -30,8 +30,10 @@ void TreasureCoordinator::OnDisable() {
 }
 
 void TreasureCoordinator::NewGame(float health) {
-    // A test's seed builds the same run every time, whatever was drawn before.
+    // A test's seed builds the same run every time, whatever was drawn before, and its bumps
+    // are found on physics steps laid out from its start, however long the island ran.
     Random::Reseed("Treasure Hunt");
+    Time::RestartPhysicsSteps();
     random = RandomGenerator();
     _season = uint8_t(random.Next(0, SeasonsInARun));
     levelsPlayed = 0;
