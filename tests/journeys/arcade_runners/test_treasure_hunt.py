@@ -1,13 +1,14 @@
-"""The treasure hunt from its launcher card: help, a level found through to its way out and the
-next season's longer one, the options' end, a replay, and a run that the rats end; and a recorded
-run through three levels to gold, with the trophy it won there after the game starts again."""
+"""The treasure hunt from its portal on Cheddar Cove: a recorded run through three levels to gold,
+with the trophy it won there after the game starts again; and from the launcher card: help, a level
+found through to its way out and the next season's longer one, the options' end, a replay, a new
+hunt from a way out, and a run that the rats end."""
 
 from lumtree import island, minigames
 
-from arcade_runners import treasure_bot
+from arcade_runners import treasure_bot, vulture_bot
 from arcade_runners.treasure_bot import explorer, points, start_level
 
-HEALTH = treasure_bot.HEALTH
+START = "QNBY_GAM_THUN_TreasureStart"
 STEP = 0.05
 # The runs are built from this seed, whatever the island drew before.
 RUN_SEED = 3
@@ -59,9 +60,10 @@ def meet_the_rats(player, timeout=90):
 
 
 def test_a_recorded_run_finds_gold_through_three_levels_and_the_trophy_stays(stage):
-    player = island.guest(stage, seed=RUN_SEED)
-    minigames.launch(player, "Treasure Hunt")
+    player = island.guest(stage, scene="PLST_island", seed=RUN_SEED)
+    minigames.enter_portal(player, "Treasure Hunt Portal")
     player.wait_for_text("Climb for treasure before the light goes!")
+    player.check_layout()
     player.tap("Play")
     levels, score = treasure_bot.gold_run(player)
     assert levels >= 3 and score >= 200
@@ -106,6 +108,15 @@ def test_a_level_leads_to_the_next_and_the_options_end_a_run(stage):
     player.tap("End game")
     player.wait_for("Replay", timeout=10)
     player.tap("Replay")
+    start_level(player, 0)
+    assert points(player) == 0
+
+    # From a way out, a new hunt begins again through the start screen.
+    player.key("Space")
+    player.wait(0.8)
+    walk_to_the_way_out(player)
+    player.check_layout()
+    vulture_bot.tap_and_watch_scenes(player, "Start over", START)
     start_level(player, 0)
     assert points(player) == 0
 
