@@ -276,10 +276,10 @@ void FireRescueActiveGameState::OnGameStartMessageClosed() {
     }
     for (const Ref<BarrierWallGroupSequenceManager>& walls :
          environment.wallMovementGroupManagers) {
-        if (!walls)
-            continue;
-        walls->SetActivated();
-        walls->PlayNext();
+        // Made active, it plays its next step: a second step now would start a second cycle,
+        // whose toggles would undo the first's.
+        if (walls)
+            walls->SetActivated();
     }
     dangerStatusManager->SetActivated();
     manager.localPlayer->SetActiveState();

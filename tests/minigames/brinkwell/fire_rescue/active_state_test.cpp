@@ -1,4 +1,5 @@
 #include "core/save/vyx_save_parser.h"
+#include "engine/input/input_feed.h"
 #include "minigames/brinkwell/fire_rescue/active_game_state.h"
 #include "minigames/brinkwell/fire_rescue/bomb.h"
 #include "minigames/brinkwell/fire_rescue/building.h"
@@ -281,6 +282,45 @@ TEST_F(ActiveStateTest, AnEndedLevelHandsOverToThePlayersEndOnce) {
     EXPECT_EQ(completed, 1);
     EXPECT_FALSE(manager->sessionData.isActive);
     EXPECT_TRUE(player->GetCurrentState().As<PlayerPassedLevelState>());
+}
+
+TEST_F(ActiveStateTest, PlayStartsEachWallCycleOnceSoItsWallsMove) {
+    Destroy(state);
+    const Ref<BarrierWall> wall =
+        Spawn("{name: Wall, components: {Brinkwell.FireRescue.BarrierWall: {isClosed: true}}}",
+              environment->GetObject())
+            ->GetComponent<BarrierWall>();
+    const Ref<BarrierWallGroupSequenceManager> walls =
+        Spawn("{name: Walls, components: "
+              "{Brinkwell.FireRescue.BarrierWallGroupSequenceManager: {isActive: false}}}",
+              environment->GetObject())
+            ->GetComponent<BarrierWallGroupSequenceManager>();
+    walls->sequenceItems = {{.walls = {wall}, .waitTime = 2}, {.walls = {}, .waitTime = 10}};
+    environment->Invalidate();
+    Spawn("{name: Templates, components: {Brinkwell.FireRescue.FireRescueTemplateManager: "
+          "{PlayerTemplate: minigames/brinkwell/fire_rescue/player}}}");
+    manager->environmentTransform = Spawn("{name: Rooms}");
+    hud->HowToPlayInfoMessageTemplate =
+        Assets::Load<Template>("minigames/brinkwell/fire_rescue/hud/how_to_play");
+    hud->GameStartMessageTemplate =
+        Assets::Load<Template>("minigames/framework/messages/game_start");
+    hud->CharacterProfileStatusTemplate = Template::Parse(
+        "{name: Profile, components: {Brinkwell.FireRescue.CharacterHudStatusProfile: {}}}");
+    hud->FireTargetLocationManagerTemplate = Template::Parse(
+        "{name: Markers, components: {Brinkwell.FireRescue.FireRescueTargetLocationMarkerManager: {}}}");
+    manager->menuOptions = 0;
+    manager->currentDifficulty = DifficultyOption::EASY;
+    RunFrames(1);
+    manager->SetState<FireRescueActiveGameState>();
+    RunFor(1);
+    InputFeed::PressKey(Key::Space);
+    RunFrames(1);
+    InputFeed::ReleaseKey(Key::Space);
+    ASSERT_TRUE(RunUntil([&] { return walls->isActive; }, 10)) << "play began";
+    RunFor(2.1);
+    EXPECT_FALSE(wall->isClosed) << "its first step opens the wall, and nothing shuts it again";
+    RunFor(3.5);
+    EXPECT_NEAR(wall->GetObject()->GetLocalPosition().y, -1, 0.01) << "it slid open";
 }
 
 }
