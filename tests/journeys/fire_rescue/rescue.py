@@ -113,7 +113,53 @@ def act(player):
         player.key("Space")
 
 
-def walk_to(player, x, z, near=0.3, tries=120):
+TILE = "Brinkwell.FireRescue.FloorTile"
+
+
+def route(player, goal):
+    """Tile centres from Pip to the goal, round bins, cabinets and burning tiles, by the fewest
+    steps: the way a child picks across the floor."""
+    tiles = {(round(x, 1), round(z, 1)) for _, x, z in things(player, TILE)}
+    if not tiles:
+        return []
+    blocked = {min(tiles, key=lambda tile: math.dist(tile, (x, z)))
+               for component in (BIN, CABINET) for _, x, z in things(player, component)}
+    fires = {min(tiles, key=lambda tile: math.dist(tile, fire)) for fire in burning(player)}
+    start = min(tiles, key=lambda tile: math.dist(tile, where(player)))
+    end = min(tiles, key=lambda tile: math.dist(tile, goal))
+    came, queue = {start: None}, [start]
+    while queue:
+        tile = queue.pop(0)
+        if tile == end:
+            break
+        for dx, dz in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+            near = (round(tile[0] + dx, 1), round(tile[1] + dz, 1))
+            if near in tiles and near not in came and (near == end or (near not in blocked and near not in fires)):
+                came[near] = tile
+                queue.append(near)
+    if end not in came:
+        return []
+    path, tile = [], end
+    while came[tile]:
+        path.append(tile)
+        tile = came[tile]
+    path = [start, *path[::-1]]
+    # Only the corners: a straight run is walked in one go.
+    return [here for before, here, after in zip(path, path[1:], path[2:])
+            if (here[0] - before[0], here[1] - before[1]) != (after[0] - here[0], after[1] - here[1])]
+
+
+def walk_to(player, x, z, near=0.3, tries=120, blocked_gap=1):
+    """Along the route's tiles, then straight to the place."""
+    for waypoint in route(player, (x, z)):
+        try:
+            walk_straight(player, *waypoint, near=0.4, tries=30, blocked_gap=blocked_gap)
+        except AssertionError:
+            break
+    walk_straight(player, x, z, near, tries, blocked_gap)
+
+
+def walk_straight(player, x, z, near=0.3, tries=120, blocked_gap=1):
     """Taps the arrow toward the farther way until Pip stands within `near` of the place; when
     something stands in the way, Pip steps a tile and a bit to the side of it first."""
     for _ in range(tries):
@@ -122,7 +168,7 @@ def walk_to(player, x, z, near=0.3, tries=120):
             return
         along_x = abs(x - px) >= abs(z - pz)
         gap = abs(x - px) if along_x else abs(z - pz)
-        if tap_towards(player, x, z, along_x) and gap > 1:
+        if tap_towards(player, x, z, along_x) and gap > blocked_gap:
             # Blocked: round it by the side toward the room's middle.
             if along_x:
                 step = (px, pz + (1.3 if pz < 0 else -1.3))
@@ -152,12 +198,12 @@ def face(player, key, within=12):
     player.wait(0.3)
 
 
-def approach(player, x, z, side, gap):
+def approach(player, x, z, side, gap, blocked_gap=1):
     """Stands `gap` away from a place on one side of it ("Left" of it, and so on), facing it."""
     offsets = {"Left": (-gap, 0, "Right"), "Right": (gap, 0, "Left"),
                "Down": (0, -gap, "Up"), "Up": (0, gap, "Down")}
     ox, oz, facing = offsets[side]
-    walk_to(player, x + ox, z + oz)
+    walk_to(player, x + ox, z + oz, blocked_gap=blocked_gap)
     face(player, facing)
 
 
@@ -209,18 +255,26 @@ def ready_extinguishers(player):
 
 
 def fetch_extinguisher(player):
-    """Asked for at the room's cabinet, standing before it; it comes out onto the floor, where
-    Pip picks it up."""
-    _, x, z = things(player, CABINET)[0]
-    if not ready_extinguishers(player):
-        approach(player, x, z - 0.7, "Down", 0.7)
+    """Asked for at the nearest cabinet, standing before it; it comes out onto the floor, where
+    Pip picks it up, from the side nearer the middle of the room, out of the cabinet's reach,
+    where the action picks up rather than asks again."""
+    for _ in range(4):
+        _, x, z = min(things(player, CABINET), key=lambda cabinet: math.dist(cabinet[1:], where(player)))
+        if not ready_extinguishers(player):
+            approach(player, x, z - 0.7, "Down", 0.7)
+            act(player)
+            player.wait_until(lambda: ready_extinguishers(player), "an extinguisher out of the cabinet", 10)
+        player.wait(1)
+        ready = ready_extinguishers(player)
+        if not ready:
+            continue
+        _, ex, ez = ready[0]
+        approach(player, ex, ez, "Right" if x < 0 else "Left", 0.95)
         act(player)
-        player.wait_until(lambda: ready_extinguishers(player), "an extinguisher out of the cabinet", 10)
-    # From the side nearer the middle of the room, out of the cabinet's reach, where Space picks
-    # up rather than asks again.
-    player.wait(1)
-    pick_up(player, lambda: ready_extinguishers(player)[0][1:], "Right" if x < 0 else "Left",
-            gap=0.95)
+        player.wait(0.6)
+        if carrying(player):
+            return
+    raise AssertionError("Pip could not get an extinguisher")
 
 
 def burning(player):
@@ -244,7 +298,7 @@ def in_fire(player):
     return bool(player.get("Brinkwell.FireRescue.PlayerCharacter", "contactedFireObjects", of=CHARACTER))
 
 
-def put_out_fires(player, seconds=150):
+def put_out_fires(player, seconds=400):
     """To the nearest fire, from a side where nothing burns, and still beside it while the foam
     does its work, until none is left; out of any fire that starts under Pip's feet, and a new
     extinguisher whenever the one in hand runs dry."""
@@ -256,7 +310,7 @@ def put_out_fires(player, seconds=150):
         px, pz = where(player)
         fires = burning(player)
         fx, fz = min(fires, key=lambda fire: math.dist(fire, (px, pz)))
-        approach(player, fx, fz, safe_side(fires, fx, fz, (px, pz)), 1.0)
+        approach(player, fx, fz, safe_side(fires, fx, fz, (px, pz)), 1.0, blocked_gap=0.45)
         for _ in range(12):
             player.wait(0.25)
             if (fx, fz) not in burning(player) or in_fire(player) or not carrying(player):
