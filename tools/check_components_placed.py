@@ -108,7 +108,6 @@ LEFT_UNPLACED = {
         "the escape ride's HUD, being built",
     "Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontPlayerPressMark": "the escape ride's HUD, being built",
     "Dudu.Gorvane.EscapeQuelmont.GameHelpMessage": "the escape ride's tutorial track, being built",
-    "Dudu.Gorvane.EscapeQuelmont.PlayerGameStartingState": "the escape ride's play state, being built",
     "Dudu.Gorvane.EscapeQuelmont.PlayerLevelFailedState": "a ride out of time goes on to the exit",
     "Dudu.Gorvane.EscapeQuelmont.PlayerInvulnerableBehaviour": "started by the player's AddBehaviour",
     "Dudu.Gorvane.EscapeQuelmont.MotorbikeInActiveState": "a bike that ignores all; never entered",

@@ -2,8 +2,10 @@
 
 #include "engine/input/input.h"
 #include "engine/physics2d/physics2d.h"
+#include "minigames/escape_ride/active_game_state.h"
 #include "minigames/escape_ride/game_camera.h"
 #include "minigames/escape_ride/hud.h"
+#include "minigames/escape_ride/player.h"
 #include "minigames/escape_ride/player_controls.h"
 #include "minigames/escape_ride/scene_environment.h"
 #include "minigames/escape_ride/track_choice.h"
@@ -38,7 +40,7 @@ LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::EscapeQuelmontGameManager,
                     menuMusicAudioClip, gameMusicAudioClip, gameBridgeMusicAudioClip,
                     gameEndMusicAudioClip, musicVolume, audioObject, sceneGravity, menuOptions,
                     isPlayerPrefenceEnabled, isDifficultyLocked),
-             Watched(levelData, sessionData, isPlayingGame, isPlayingStory))
+             Watched(levelData, sessionData, localPlayer, isPlayingGame, isPlayingStory))
 
 namespace Dudu::Gorvane::EscapeQuelmont {
 namespace {
@@ -183,7 +185,11 @@ void EscapeQuelmontGameManager::DoLoadGame() {
 }
 
 void EscapeQuelmontGameManager::DoStartGame() {
-    // TODO(wire): EscapeQuelmontGameSettingsState, EscapeQuelmontActiveGameState
+    if (HasMenuOption(GAME_SETTINGS_MENU)) {
+        // TODO(wire): EscapeQuelmontGameSettingsState
+        return;
+    }
+    SetState<EscapeQuelmontActiveGameState>();
 }
 
 void EscapeQuelmontGameManager::DoEndGame() {

@@ -16,6 +16,7 @@ class CheckpointTrigger;
 class EndGoalTrigger;
 class EscapeQuelmontGameManager;
 class EscapeQuelmontHud;
+class Player;
 class GameCamera;
 
 /// Which menus the settings state opens.
@@ -97,6 +98,8 @@ public:
     EscapeQuelmontLevelData levelData;
     EscapeQuelmontGameSessionData sessionData;
     Ref<EscapeQuelmontHud> hud;
+    /// The player of the level being played.
+    Ref<Player> localPlayer;
     Ref<GameCamera> gameCamera;
     Ref<SceneObject> canvasTransform;
     /// Where the first track part goes.

@@ -6,7 +6,8 @@ LUM_DESCRIBE(Dudu::GroundSurface, Engine::Behaviour, Fields(spriteShape, isFillR
              Methods(ResetOriginPositionToStart, ResetRotation, ReversePoints, OffsetCollider,
                      InflatePolligonCollider))
 LUM_DESCRIBE(Dudu::TrackPart, Engine::Behaviour,
-             Fields(startSurface, endSurface, startLocation, endLocation, canJoinStart, canJoinEnd))
+             Fields(startSurface, endSurface, startLocation, endLocation, totalTime, startSpeed,
+                    canJoinStart, canJoinEnd))
 
 namespace Dudu {
 

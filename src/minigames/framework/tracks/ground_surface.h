@@ -70,6 +70,10 @@ public:
     /// Where a first part puts the racer, and where a last part ends the track.
     Ref<SceneObject> startLocation;
     Ref<SceneObject> endLocation;
+    /// Seconds: the part's share of a timed level's clock.
+    float totalTime = 20;
+    /// Along the ground, for a racer who starts at this part.
+    float startSpeed = 5;
     bool canJoinStart = true;
     bool canJoinEnd = true;
 

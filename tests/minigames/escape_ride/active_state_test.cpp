@@ -1,0 +1,133 @@
+#include "minigames/escape_ride/active_game_state.h"
+#include "minigames/escape_ride/game_clock.h"
+#include "minigames/escape_ride/hud.h"
+#include "minigames/escape_ride/player.h"
+#include "minigames/escape_ride/scene_environment.h"
+#include "minigames/escape_ride/systems_shutdown.h"
+#include "minigames/framework/tracks/ground_surface.h"
+#include "support/engine_test.h"
+
+namespace Dudu::Gorvane::EscapeQuelmont {
+namespace {
+
+class ActiveStateTest : public EngineTest {
+protected:
+    ActiveStateTest() {
+        AddContent("escape_ride_test/game_data.asset.yaml", R"(
+class: Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontDataAsset
+address: escape_ride_test/game_data
+levels:
+  - {id: -1, num: 0, isTutorial: true, isEnabled: false, sceneNames: [Ride]}
+  - {id: 0, num: 1, extraTime: 5, bonusTimeLimit: 10, bonusScore: 2000, sceneNames: [Ride]}
+)");
+        GorvaneUtil::ClearPlayer();
+        EscapeQuelmontUtils::ClearPlayer();
+        const Ref<SceneObject> game = Spawn(R"(
+name: Game
+components:
+  Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontGameManager: {gameData: escape_ride_test/game_data, environmentTransform: ./Environment}
+  Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontTemplateManager:
+    PlayerTemplate: minigames/escape_ride/player
+    characterTemplateItems: [{characterType: AGENT_VELLO, Template: minigames/escape_ride/riders/vello}, {characterType: MR_TORVIN, Template: minigames/escape_ride/riders/torvin}]
+children:
+  - name: Environment
+    components: {Dudu.Gorvane.EscapeQuelmont.SceneEnvironment: {}}
+    children:
+      - {name: Track Ground, components: {BoxCollider2D: {size: [400, 1], offset: [0, -0.5]}}}
+      - name: TrackPart
+        components: {Dudu.TrackPart: {startLocation: ./Start, endLocation: ./End, totalTime: 20, startSpeed: 0}}
+        children: [{name: Start, position: [0, 1.2, 0]}, {name: End, position: [60, 0, 0]}]
+)");
+        Spawn(
+            "{name: Screen, components: {Canvas: {}}, children: [{from: minigames/escape_ride/hud/hud}]}");
+        m_Manager = game->GetComponent<EscapeQuelmontGameManager>();
+        m_Manager->hud = FindComponent<EscapeQuelmontHud>();
+        m_Manager->currentTracks = {FindComponent<TrackPart>()};
+        RunFrames();
+    }
+
+    Ref<EscapeQuelmontActiveGameState> Play(int level) {
+        m_Manager->levelData = m_Manager->gameData->GetLevel(level);
+        const auto state = m_Manager->SetState<EscapeQuelmontActiveGameState>();
+        RunFrames();
+        return state;
+    }
+
+    void PassStartGate() {
+        m_Manager->localPlayer->character->GetObject()->SendMessage("OnGameStartReached",
+                                                                    Ref<Component>());
+    }
+
+    Ref<EscapeQuelmontGameManager> m_Manager;
+};
+
+TEST_F(ActiveStateTest, TheClockRunsOnlyOnceTheGateIsPassedAndItsBonusRunsOut) {
+    Play(0);
+    EscapeQuelmontGameSessionData& session = m_Manager->sessionData;
+    EXPECT_FLOAT_EQ(session.totalTime, 25) << "the part's time and the level's extra";
+    EXPECT_NEAR(session.distanceGoalTotal, 60, 0.5f);
+    RunFor(1);
+    EXPECT_EQ(session.passedTime, 0) << "not before the start gate";
+    PassStartGate();
+    EXPECT_TRUE(session.isStarted);
+    RunFor(15.2);
+    EXPECT_EQ(session.bonusTimeStatus, EscapeQuelmontBonusTimeStatus::EXPIRING) << "10 s left";
+    EXPECT_TRUE(m_Manager->hud->clock->hurryUpMessage->GetObject()->IsActive());
+    RunFor(10);
+    EXPECT_EQ(session.bonusTimeStatus, EscapeQuelmontBonusTimeStatus::EXPIRED);
+    EXPECT_FLOAT_EQ(session.passedTime, session.totalTime) << "held at the end; the ride goes on";
+    EXPECT_EQ(session.BonusTimeScore(), 0);
+    EXPECT_TRUE(session.isActive);
+}
+
+TEST_F(ActiveStateTest, TheThirdCrashInAStretchShutsTheSystemsDownOnItsRestart) {
+    GorvaneUtil::SetStoryPlayed(StoryNames::FIRST_TIME_CRASHED);
+    GorvaneUtil::SetStoryPlayed(StoryNames::FIRST_TIME_SYSTEMS_OFFLINE_START);
+    const auto state = Play(0);
+    PassStartGate();
+    for (int crash = 0; crash < 2; ++crash) {
+        state->OnPlayerCrashed();
+        state->OnPlayerRestartStart();
+    }
+    EXPECT_FALSE(m_Manager->GetComponent<SystemsShutdownBehaviour>());
+    state->OnPlayerCheckpointReached();
+    EXPECT_EQ(m_Manager->sessionData.crashSectionCount, 0) << "a checkpoint starts a new stretch";
+    for (int crash = 0; crash < 3; ++crash) {
+        state->OnPlayerCrashed();
+        state->OnPlayerRestartStart();
+    }
+    EXPECT_TRUE(m_Manager->GetComponent<SystemsShutdownBehaviour>());
+    EXPECT_EQ(m_Manager->sessionData.crashTotal, 5);
+}
+
+TEST_F(ActiveStateTest, TheTutorialsEndForgetsItsSystemsStoryListener) {
+    const auto state = Play(0);
+    PassStartGate();
+    EXPECT_TRUE(m_Manager->onSystemsOfflineStarted.HasListeners())
+        << "waiting to tell the systems' story once";
+    state->OnTutorialLevelCompleted();
+    EXPECT_FALSE(m_Manager->onSystemsOfflineStarted.HasListeners())
+        << "level 0 adds its own, and the first shutdown would tell it twice";
+    EXPECT_FALSE(m_Manager->onPlayerCrashed.HasListeners());
+    EXPECT_TRUE(
+        GorvaneUtil::IsTutorialComplete(GorvaneUtil::GetPlayer(), GameType::ESCAPE_QUELMONT));
+}
+
+TEST_F(ActiveStateTest, TheExitCompletesTheRideOnceAndTheDistanceStopsAtIt) {
+    Play(0);
+    PassStartGate();
+    int completions = 0;
+    m_Manager->onLevelCompleted.Add(m_Manager, [&] { ++completions; });
+    m_Manager->localPlayer->onReachedEndGoal();
+    EXPECT_TRUE(m_Manager->sessionData.IsResultPassed());
+    RunFrames(3);
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(m_Manager->sessionData.isActive);
+
+    const Ref<SceneObject> end = Spawn("{name: Exit, position: [10, 0, 0]}");
+    EXPECT_FLOAT_EQ(EscapeQuelmontActiveGameState::DistanceToExit({4, 0, 0}, end), 6);
+    EXPECT_EQ(EscapeQuelmontActiveGameState::DistanceToExit({11, 0, 0}, end), 0) << "past it";
+}
+
+}
+}
