@@ -1,3 +1,4 @@
+#include "engine/animation/animator/animator.h"
 #include "engine/render/light.h"
 #include "engine/ui/canvas/canvas.h"
 #include "minigames/arcade_runners/treasure_hunt/coordinator.h"
@@ -373,7 +374,11 @@ components:
   ArcadeRunners.TreasureHunt.TreasureJump: {}
   ArcadeRunners.TreasureHunt.PlayerHealth: {m_InitialHealth: 15, m_MaximumHealth: 15}
 children:
-  - {name: Model, components: {ArcadeRunners.TreasureHunt.Direction: {}}}
+  - name: Model
+    components:
+      ArcadeRunners.TreasureHunt.Direction: {}
+      Animator: {graph: {parameters: {InTheAir: 0, Jumping: 0}, states: {Stand: {}}}}
+      ArcadeRunners.TreasureHunt.IntheAir: {}
 )");
         Spawn("{name: Level, components: {Dudu.Platformer.LevelManager: {}}}");
         m_Keeper = Spawn("{components: {ArcadeRunners.TreasureHunt.TreasurePointsKeeper: {}}}")
@@ -452,13 +457,21 @@ TEST_F(TreasurePlayerTest, ATreasureOnATreeIsTakenOnlyWhileClimbing) {
     EXPECT_TRUE(m_Keeper->IsLevelCleared(0));
 }
 
-TEST_F(TreasurePlayerTest, AJumpSlowsTheWalkUntilTheLanding) {
+TEST_F(TreasurePlayerTest, AJumpSlowsTheWalkUntilTheLandingAndTheModelHearsOfItUntilUpInTheAir) {
     const auto walk = m_Player->GetComponent<TreasureHorizontalMovement>();
+    const auto animator = m_Player->FindChild("Model")->GetComponent<Animator>();
     m_Player->GetComponent<TreasureJump>()->JumpStart();
-    RunFor(0.2);
+    RunFor(0.1);
     EXPECT_EQ(walk->MovementSpeed, Direction::JumpingSpeed);
+    EXPECT_TRUE(animator->GetBool("Jumping"));
+    // The model's clip says it is up in the air: the jump no longer tells it that it jumps.
+    m_Player->FindChild("Model")->GetComponent<IntheAir>()->InTheAir();
+    RunFor(0.1);
+    EXPECT_FALSE(animator->GetBool("Jumping"));
+    EXPECT_TRUE(animator->GetBool("InTheAir"));
     RunFor(2);
     EXPECT_EQ(walk->MovementSpeed, 5);
+    EXPECT_FALSE(animator->GetBool("InTheAir"));
 }
 
 TEST_F(TreasurePlayerTest, TheLevelAndOptionsPanelsShowOneAtATimeWhileTheGameStandsStill) {

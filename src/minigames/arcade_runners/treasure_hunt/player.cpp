@@ -26,15 +26,11 @@ constexpr float LowestOffset = 1;
 
 }
 
-void TreasureJump::ProcessAbility() {
-    CharacterJump::ProcessAbility();
+void TreasureJump::UpdateAnimator() {
     const Ref<Animator> animator = m_Character->GetAnimator();
     if (animator && animator->HasParameter("InTheAir") && animator->GetBool("InTheAir"))
         return;
-    m_Character->SetAnimatorBool("Jumping", m_Character->Movement().GetCurrentState() ==
-                                                MovementState::Jumping);
-    m_Character->SetAnimatorBool("DoubleJumping", IsDoubleJumping());
-    m_Character->SetAnimatorBool("HitTheGround", m_Controller->GetState().JustGotGrounded);
+    CharacterJump::UpdateAnimator();
 }
 
 void TreasureLadder::ProcessAbility() {

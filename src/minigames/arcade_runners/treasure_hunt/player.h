@@ -29,7 +29,7 @@ private:
 /// The player's jump and double jump; the model's animator hears of them until it is in the air.
 class TreasureJump : public Dudu::Platformer::CharacterJump {
 private:
-    void ProcessAbility() override;
+    void UpdateAnimator() override;
 
     LUM_TYPE(TreasureJump)
 };

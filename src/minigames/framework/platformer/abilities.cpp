@@ -145,11 +145,14 @@ void CharacterJump::ProcessAbility() {
         m_Controller->SetGravityActive(true);
     }
     m_HoldsAloft = holds;
+    UpdateAnimator();
+}
 
+void CharacterJump::UpdateAnimator() {
     m_Character->SetAnimatorBool("Jumping", m_Character->Movement().GetCurrentState() ==
                                                 MovementState::Jumping);
     m_Character->SetAnimatorBool("DoubleJumping", m_DoubleJumping);
-    m_Character->SetAnimatorBool("HitTheGround", touching.JustGotGrounded);
+    m_Character->SetAnimatorBool("HitTheGround", m_Controller->GetState().JustGotGrounded);
 }
 
 bool CharacterLadder::IsClimbing() const {

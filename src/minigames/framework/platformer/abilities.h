@@ -79,6 +79,8 @@ public:
 
 protected:
     void ProcessAbility() override;
+    /// Tells the character's animator of the jump, after each step; a game may hold it back.
+    virtual void UpdateAnimator();
 
 private:
     void OnDisable() override;
