@@ -19,6 +19,7 @@
 #include "minigames/framework/util/random_util.h"
 #include "minigames/vornash/character_builder/game_manager.h"
 #include "minigames/vornash/character_builder/hud.h"
+#include "minigames/vornash/character_builder/machine_pieces.h"
 #include "minigames/vornash/character_builder/template_manager.h"
 
 LUM_DESCRIBE(Vornash::How2Make::How2MakeCharacterSelectedFrame, Engine::Behaviour)
@@ -37,8 +38,9 @@ LUM_DESCRIBE(Vornash::How2Make::How2MakeCharacterMenuItem, Engine::Behaviour,
 LUM_DESCRIBE(Vornash::How2Make::How2MakeCharacterStartButton, Vornash::VornashDefaultButton,
              Fields(canvasGroup, isAnimatedIn))
 LUM_DESCRIBE(Vornash::How2Make::How2MakeCharacterSelectMenuSign, Engine::Behaviour,
-             Fields(ImpactEffectTemplate, scaleSpring, scaleFriction, spinSpring, spinFriction,
-                    contentObject, isInteractionEnabled))
+             Fields(ImpactEffectTemplate, FireworkTemplate, scaleSpring, scaleFriction, spinSpring,
+                    spinFriction, contentObject, isInteractionEnabled),
+             Watched(hitCount), Methods(FireFirework))
 LUM_DESCRIBE(Vornash::How2Make::CharacterMenuState, Engine::Behaviour)
 LUM_DESCRIBE(Vornash::How2Make::InActiveState, Vornash::How2Make::CharacterMenuState)
 LUM_DESCRIBE(Vornash::How2Make::ActiveState, Vornash::How2Make::CharacterMenuState)
@@ -73,6 +75,14 @@ constexpr float LockRunSeconds = 3;
 constexpr int LockHelpPress = 2;
 constexpr float LockHelpSeconds = 4;
 constexpr int SignSpinHits = 6;
+/// A firework from the sign: how far from the face it starts, in world units, and how it flies.
+constexpr float FireworkOffset = 2;
+constexpr float FireworkScaleMin = 100;
+constexpr float FireworkScaleMax = 150;
+constexpr float FireworkSpeedMin = 20;
+constexpr float FireworkSpeedMax = 30;
+constexpr float FireworkSpinMax = 2;
+constexpr float FireworkLifeTime = 2;
 constexpr float PanelWidthMargin = 100;
 /// The completion burst is gone after this long.
 constexpr float CompletedEffectSeconds = 1.5f;
@@ -486,7 +496,14 @@ Ref<MotionManager> How2MakeCharacterSelectMenuSign::Motions() {
     return GetOrAddComponent<MotionManager>();
 }
 
+void How2MakeCharacterSelectMenuSign::SetAnimationSpeed(float speed) {
+    if (const Ref<Animator> animator = GetComponent<Animator>())
+        animator->SetSpeed(speed);
+}
+
 void How2MakeCharacterSelectMenuSign::OnFrame() {
+    // Its animation holds while the menu is put away, so no firework goes off unseen.
+    SetAnimationSpeed(isInteractionEnabled ? 1 : 0);
     const Vector2 delta = Vector2(1, 1) - m_Scale;
     m_ScaleVelocity = (m_ScaleVelocity + delta * scaleSpring) * scaleFriction;
     m_Scale = m_Scale + m_ScaleVelocity;
@@ -535,8 +552,27 @@ void How2MakeCharacterSelectMenuSign::OnPointerClick(const PointerEvent& pointer
     m_Angle = RandomUtil::GetRangeDirection(10, 20);
 }
 
+void How2MakeCharacterSelectMenuSign::FireFirework() {
+    if (!FireworkTemplate)
+        throw std::runtime_error("The character menu's sign has no firework");
+    const Ref<SceneObject> face = contentObject ? contentObject : GetObject();
+    const auto firework = Instantiate<How2MakeFirework>(FireworkTemplate, GetObject()->GetParent());
+    const Ref<SceneObject> object = firework->GetObject();
+    const float quarterTurns = float(RandomUtil::GetRange(0, 4));
+    object->SetRotation(Quaternion::Euler(0, 0, face->GetEulerAngles().z + quarterTurns * 90));
+    object->SetPosition(face->GetPosition() + object->GetRight() * FireworkOffset);
+    const float scale = RandomUtil::GetRange(FireworkScaleMin, FireworkScaleMax);
+    object->SetLocalScale({scale, scale, scale});
+    firework->moveSpeed = RandomUtil::GetRange(FireworkSpeedMin, FireworkSpeedMax);
+    firework->spinSpeed = RandomUtil::GetRangeDirection(0, FireworkSpinMax);
+    firework->lifeTime = FireworkLifeTime;
+    PlaySound(*this, "firework fired", RandomUtil::GetRange(0.2f, 0.35f),
+              RandomUtil::GetRange(0.9f, 1.1f));
+}
+
 void How2MakeCharacterSelectMenuSign::Pause() {
     SetEnabled(false);
+    SetAnimationSpeed(0);
     Motions()->Pause();
 }
 

@@ -150,12 +150,14 @@ private:
     LUM_TYPE(How2MakeCharacterStartButton)
 };
 
-/// The sign over the menu that wobbles when tapped and spins on every seventh tap.
+/// The sign over the menu that wobbles when tapped and spins on every seventh tap. Its animation,
+/// which plays while the sign is in use, may send fireworks off it.
 class How2MakeCharacterSelectMenuSign : public Behaviour,
                                         public ClickHandler,
                                         public Dudu::IPauseable {
 public:
     Ref<Template> ImpactEffectTemplate;
+    Ref<Template> FireworkTemplate;
     float scaleSpring = 0.8f;
     float scaleFriction = 0.8f;
     float spinSpring = 0.8f;
@@ -165,12 +167,15 @@ public:
     bool isInteractionEnabled = true;
 
     void OnPointerClick(const PointerEvent& pointer) override;
+    /// Beside the sign, off one side of its face.
+    void FireFirework();
     void Pause() override;
     void Resume() override;
 
 private:
     void OnFrame() override;
     Ref<Dudu::MotionManager> Motions();
+    void SetAnimationSpeed(float speed);
 
     Vector2 m_Scale{1, 1};
     Vector2 m_ScaleVelocity;

@@ -3,6 +3,7 @@
 #include "engine/animation/animator/animator.h"
 #include "engine/render/spline_shape.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/graphics/graphic.h"
 #include "minigames/framework/motion/container_motions.h"
 #include "minigames/framework/motion/motion_manager.h"
 #include "minigames/framework/motion/motion_util.h"
@@ -25,6 +26,8 @@ LUM_DESCRIBE(Vornash::How2Make::How2MakeLightBulb, Engine::Behaviour,
                     brokenHighlightObject, isInteractionEnabled, isPauseable),
              Watched(hitCount, isSmashed, isPlaying),
              Methods(PlayShake, PlaySmash, OnAnimEventPlayComplete))
+LUM_DESCRIBE(Vornash::How2Make::How2MakeFirework, Dudu::DisabledWhilePaused,
+             Fields(moveSpeed, lifeTime, baseColors, baseSpriteRenderer, spinSpeed))
 LUM_DESCRIBE(Vornash::How2Make::How2MakeStarburstSpinner, Engine::Behaviour, Fields(spinSpeed))
 
 namespace Vornash::How2Make {
@@ -245,6 +248,23 @@ void How2MakeLightBulb::Resume() {
         currentAnimator->SetSpeed(1);
     if (const Ref<MotionManager> motions = GetComponent<MotionManager>())
         motions->Resume();
+}
+
+void How2MakeFirework::OnCreate() {
+    if (baseSpriteRenderer && !baseColors.empty())
+        baseSpriteRenderer->SetColor(RandomUtil::GetValue(baseColors));
+}
+
+void How2MakeFirework::OnFrame() {
+    const Ref<SceneObject> object = GetObject();
+    const float delta = Time::Delta();
+    object->SetPosition(object->GetPosition() + object->GetRight() * moveSpeed * delta);
+    const Vector3 angles = object->GetLocalEulerAngles();
+    object->SetLocalEulerAngles(
+        {angles.x, angles.y, Math::DeltaAngle(0, angles.z + spinSpeed * delta * Math::RadToDeg)});
+    lifeTime -= delta;
+    if (lifeTime <= 0)
+        Destroy(object);
 }
 
 void How2MakeStarburstSpinner::OnFrame() {

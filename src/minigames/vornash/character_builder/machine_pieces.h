@@ -6,6 +6,7 @@
 
 namespace Engine {
 class Animator;
+class Graphic;
 class SplineShape;
 class SpriteRenderer;
 }
@@ -122,6 +123,27 @@ private:
     void ThrowShards();
 
     LUM_TYPE(How2MakeLightBulb)
+};
+
+/// A firework that shoots off along its own right, turning as it goes, and is gone when its time
+/// is up.
+class How2MakeFirework : public Dudu::DisabledWhilePaused {
+public:
+    /// World units a second.
+    float moveSpeed = 100;
+    /// Seconds.
+    float lifeTime = 3;
+    /// One of them, by chance, colours it.
+    std::vector<Color> baseColors;
+    Ref<Graphic> baseSpriteRenderer;
+    /// Radians a second.
+    float spinSpeed = 4;
+
+private:
+    void OnCreate() override;
+    void OnFrame() override;
+
+    LUM_TYPE(How2MakeFirework)
 };
 
 /// A burst of rays that turns for as long as it shows.
