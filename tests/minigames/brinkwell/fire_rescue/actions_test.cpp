@@ -3,6 +3,7 @@
 #include "minigames/brinkwell/fire_rescue/character.h"
 #include "minigames/brinkwell/fire_rescue/drop_area.h"
 #include "minigames/brinkwell/fire_rescue/extinguisher.h"
+#include "minigames/brinkwell/fire_rescue/game_manager.h"
 #include "minigames/brinkwell/fire_rescue/local_player.h"
 #include "support/engine_test.h"
 
@@ -160,6 +161,45 @@ TEST_F(ActionsTest, HeldKeysAimTheCharacterAndTheActionKeyRunsTheSelectedAction)
     RunFrames();
     InputFeed::ReleaseKey(Key::Return);
     EXPECT_TRUE(character->HasPickup()) << "no input while interaction is off";
+}
+
+TEST_F(ActionsTest, AFingerOnTheActionButtonStaysStillAndTheFirstFingerElsewhereSteers) {
+    InputFeed::SetTouchSupported(true);
+    Spawn("{name: Manager, components: {Brinkwell.FireRescue.FireRescueGameManager: "
+          "{gameData: minigames/brinkwell/fire_rescue/game_data}}}");
+    Spawn("{name: Canvas, from: ui/canvas, children: [{name: Controls, rect: fill, components: "
+          "{Brinkwell.FireRescue.FireRescuePlayerControls: {actionButton: ./Action}}, children: "
+          "[{name: Action, from: minigames/framework/controls/press_button}]}]}");
+    RunFrames(1);
+    player->SetActiveState();
+    const Vector2 size = Screen::GetSize();
+    // The button stands in the bottom right corner, 120 in from either edge at its centre.
+    const Vector2 button{size.x - 120, 120};
+
+    InputFeed::PressFinger(1, button);
+    RunFrames(2);
+    InputFeed::MoveFinger(1, button + Vector2(-60, 60));
+    RunFrames(2);
+    EXPECT_FALSE(character->isMoving) << "a press of the button is no move";
+
+    const Vector2 outside{size.x / 2, size.y / 2};
+    InputFeed::MoveFinger(1, outside);
+    RunFrames(2);
+    EXPECT_FALSE(character->isMoving) << "followed from where it left the button, without a jump";
+    InputFeed::PressFinger(2, outside - Vector2(200, 0));
+    InputFeed::MoveFinger(1, outside + Vector2(0, 40));
+    RunFrames(2);
+    EXPECT_TRUE(character->isMoving);
+    EXPECT_NEAR(character->targetAngle, 0, 1) << "a drag up the screen goes along +z";
+
+    InputFeed::ReleaseFinger(1);
+    RunFrames(2);
+    EXPECT_TRUE(character->isMoving) << "a finger still down goes on steering";
+    EXPECT_NEAR(character->targetAngle, 0, 1) << "taken up from its own place, without a jump";
+    InputFeed::MoveFinger(2, outside - Vector2(240, 0));
+    RunFrames(2);
+    EXPECT_LT(std::abs(DeltaAngle(character->targetAngle, 270)), 89) << "turning to the left";
+    InputFeed::ReleaseAll();
 }
 
 }
