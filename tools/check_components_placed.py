@@ -157,8 +157,6 @@ LEFT_UNPLACED = {
     "RunAFair.FrustratedEmotionBehaviour": "added by the fair customer's body through its SetEmotionBehaviour",
     "RunAFair.AngryEmotionBehaviour": "added by the fair customer's body through its SetEmotionBehaviour",
     "RunAFair.HighFiveEmotionBehaviour": "added by the fair customer's body through its SetEmotionBehaviour",
-    "RunAFair.CustomerQueuePole": "the queue ropes in the fair game's shops, to come",
-    "RunAFair.CustomerQueueRope": "the queue ropes in the fair game's shops, to come",
     "RunAFair.ProcessCustomerOrderActionBehaviour": "added by the fair player's body through its AddActionBehaviour",
     "RunAFair.PlayerHighFiveEmotionBehaviour": "added by the fair player's body through its SetEmotionBehaviour",
     "RunAFair.RobotCharacterCollisionHandlerBehaviour": "the vacuum robot of the fair game's shops, to come",

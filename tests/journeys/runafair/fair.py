@@ -16,6 +16,8 @@ STEP = 0.12
 # Books a stand holds, and books the shopkeeper can carry.
 SLOTS = 2
 MOST = 8
+# Books fetched before those that customers wait for are taken to their stands.
+ARMFUL = 4
 KEYS = {(0, 1): "Up", (0, -1): "Down", (1, 0): "Right", (-1, 0): "Left",
         (1, 1): "Up+Right", (-1, 1): "Up+Left", (1, -1): "Down+Right", (-1, -1): "Down+Left"}
 
@@ -49,7 +51,8 @@ INSIDE = (7.5, 5.0)
 CELL = 0.25
 CLEARANCE = 0.45
 PIECES = {"RunAFair.BookStand": (0.8, 0.4), "RunAFair.BookPickupArea": (0.85, 0.45),
-          "RunAFair.BookDropArea": (1.15, 0.4), "RunAFair.RoomDoor": (0.9, 1.3)}
+          "RunAFair.BookDropArea": (1.15, 0.4), "RunAFair.RoomDoor": (0.9, 1.3),
+          "RunAFair.CustomerQueuePole": (0.15, 0.15), "RunAFair.CustomerQueueRope": (0.75, 0.1)}
 
 
 def obstacles(player):
@@ -464,10 +467,9 @@ def _serve_a_waiting_customer(player):
 
 def _next_job(player, brands):
     """One thing at a time, so that a customer come to a till is never kept waiting for long:
-    serve; else fetch what the customers want beyond the stands and the armful, counter by
-    counter; else shelve what they want; else fill the stands."""
-    if _serve_a_waiting_customer(player):
-        return
+    serve, once the books in hand that someone waits for are on their stands (a sale takes all
+    the books carried); else fetch what the customers want beyond the stands and the armful,
+    counter by counter, a few at a time; else shelve what they want; else fill the stands."""
     short = shortages(player, brands)
     have = carried(player)
     room = {brand: SLOTS - on_stand(player, brand) for brand in brands}
@@ -476,13 +478,15 @@ def _next_job(player, brands):
     def nearest(choices, place):
         return min(choices, key=lambda each: math.dist((x, z), where(player, f"{each.title()} {place}")))
 
+    shelvable = [brand for brand in brands if brand in have and room[brand] > 0]
+    asked = [brand for brand in shelvable if short[brand] + have.count(brand) > 0]
+    if not asked and _serve_a_waiting_customer(player):
+        return
     wanted = [brand for brand in brands if short[brand] > 0]
-    if wanted and len(have) < MOST:
+    if wanted and len(have) < (ARMFUL if asked else MOST):
         brand = nearest(wanted, "Counter")
         fetch_books(player, brand, min(short[brand], MOST - len(have)))
         return
-    shelvable = [brand for brand in brands if brand in have and room[brand] > 0]
-    asked = [brand for brand in shelvable if short[brand] + have.count(brand) > 0]
     if asked:
         shelve(player, nearest(asked, "Stand"))
         return
