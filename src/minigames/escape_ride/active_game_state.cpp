@@ -1,5 +1,6 @@
 #include "minigames/escape_ride/active_game_state.h"
 
+#include "minigames/escape_ride/complete_game_state.h"
 #include "minigames/escape_ride/game_camera.h"
 #include "minigames/escape_ride/game_clock.h"
 #include "minigames/escape_ride/hud.h"
@@ -343,9 +344,8 @@ void EscapeQuelmontActiveGameState::OnFrame() {
         return;
     if (session.isCompleted) {
         // The complete state is in place before anyone hears of the completion.
-        if (!levelData.isTutorial) {
-            // TODO(wire): EscapeQuelmontGameCompleteState
-        }
+        if (!levelData.isTutorial)
+            gameManager->SetState<EscapeQuelmontCompleteGameState>();
         session.isActive = false;
         gameManager->onLevelCompleted();
         return;

@@ -1,4 +1,5 @@
 #include "minigames/escape_ride/active_game_state.h"
+#include "minigames/escape_ride/complete_game_state.h"
 #include "minigames/escape_ride/game_clock.h"
 #include "minigames/escape_ride/hud.h"
 #include "minigames/escape_ride/player.h"
@@ -18,7 +19,11 @@ class: Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontDataAsset
 address: escape_ride_test/game_data
 levels:
   - {id: -1, num: 0, isTutorial: true, isEnabled: false, sceneNames: [Ride]}
-  - {id: 0, num: 1, extraTime: 5, bonusTimeLimit: 10, bonusScore: 2000, sceneNames: [Ride]}
+  - {id: 0, num: 1, extraTime: 5, bonusTimeLimit: 10, bonusScore: 2000, hasResultRewards: true, sceneNames: [Ride]}
+  - {id: 1, num: 2, hasResultRewards: true, sceneNames: [Ride]}
+levelRewards:
+  - {levelId: 0, items: [{difficulty: EASY, items: [{score: 1000, stars: 1}, {score: 2000, stars: 2}, {score: 3000, stars: 3}]}]}
+  - {levelId: 1, items: [{difficulty: EASY, items: [{score: 1000, stars: 1}, {score: 2000, stars: 2}, {score: 3000, stars: 3}]}]}
 )");
         GorvaneUtil::ClearPlayer();
         EscapeQuelmontUtils::ClearPlayer();
@@ -51,6 +56,15 @@ children:
         const auto state = m_Manager->SetState<EscapeQuelmontActiveGameState>();
         RunFrames();
         return state;
+    }
+
+    /// Without a hub nobody is signed in to count trophies.
+    ~ActiveStateTest() override {
+        std::vector<std::string> errors = m_Log.TakeErrors();
+        std::erase_if(errors, [](const std::string& line) {
+            return line.find("no player is logged in") != std::string::npos;
+        });
+        EXPECT_THAT(errors, testing::IsEmpty());
     }
 
     void PassStartGate() {
@@ -113,16 +127,22 @@ TEST_F(ActiveStateTest, TheTutorialsEndForgetsItsSystemsStoryListener) {
         GorvaneUtil::IsTutorialComplete(GorvaneUtil::GetPlayer(), GameType::ESCAPE_QUELMONT));
 }
 
-TEST_F(ActiveStateTest, TheExitCompletesTheRideOnceAndTheDistanceStopsAtIt) {
+TEST_F(ActiveStateTest, TheExitCompletesTheRideWithItsStarsAndTheDistanceStopsAtIt) {
     Play(0);
     PassStartGate();
-    int completions = 0;
-    m_Manager->onLevelCompleted.Add(m_Manager, [&] { ++completions; });
     m_Manager->localPlayer->onReachedEndGoal();
     EXPECT_TRUE(m_Manager->sessionData.IsResultPassed());
     RunFrames(3);
-    EXPECT_EQ(completions, 1);
     EXPECT_FALSE(m_Manager->sessionData.isActive);
+
+    EXPECT_TRUE(m_Manager->GetCurrentState().As<EscapeQuelmontCompleteGameState>())
+        << "in place before the completion is heard";
+    EXPECT_EQ(m_Manager->sessionData.passedLevelId, 0);
+    EXPECT_EQ(m_Manager->sessionData.stars, 2) << "the full time bonus alone, 2,000 points";
+    const EscapeQuelmontPlayerGameData record = EscapeQuelmontUtils::GetPlayer();
+    EXPECT_TRUE(record.HasPassedLevel(0, 0, DifficultyOption::EASY));
+    EXPECT_EQ(m_Manager->currentLevel, 1) << "a first pass with stars moves on";
+    EXPECT_TRUE(m_Manager->sessionData.newLevelPassed);
 
     const Ref<SceneObject> end = Spawn("{name: Exit, position: [10, 0, 0]}");
     EXPECT_FLOAT_EQ(EscapeQuelmontActiveGameState::DistanceToExit({4, 0, 0}, end), 6);

@@ -1,0 +1,229 @@
+#include "minigames/escape_ride/complete_game_state.h"
+
+#include "hub/progress/trophies/trophy_progress.h"
+#include "minigames/escape_ride/active_game_state.h"
+#include "minigames/escape_ride/game_camera.h"
+#include "minigames/escape_ride/hud.h"
+#include "minigames/escape_ride/level_result.h"
+#include "minigames/framework/audio/audio_manager.h"
+#include "minigames/framework/effects/mask_transition.h"
+#include "minigames/framework/messages/result_messages.h"
+#include "minigames/framework/motion/motions.h"
+#include "minigames/framework/util/component_extensions.h"
+#include "minigames/host/mini_game_manager.h"
+
+LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::EscapeQuelmontCompleteGameState,
+             Dudu::Gorvane::EscapeQuelmont::EscapeQuelmontGameState,
+             Methods(AttemptPlayCompletedAllLevelsStoryScene, AttemptPlayLevelCompleteStoryScene,
+                     AttemptPlayGotFullStarsStoryScene, AttemptBeatRecordStoryScene, ShowResults,
+                     FadeInMusic))
+
+namespace Dudu::Gorvane::EscapeQuelmont {
+namespace {
+
+constexpr char FastCompleteTrophy[] = "ZQVU_FAST_COMPLETE";
+constexpr char FastTricksTrophy[] = "ZQVU_FAST_TRICKS";
+constexpr float StoryDelay = 2;
+constexpr char StoryDelayCallback[] = "story delay";
+constexpr float MusicFadeDelay = 0.3f;
+constexpr float MusicFadeTime = 1.5f;
+constexpr float IrisCloseTime = 0.3f;
+constexpr float IrisOpenDelay = 0.1f;
+constexpr float IrisOpenTime = 0.3f;
+constexpr int Area = 0;
+
+}
+
+void EscapeQuelmontCompleteGameState::OnCreate() {
+    EscapeQuelmontGameState::OnCreate();
+    if (gameManager)
+        hud = gameManager->hud;
+}
+
+void EscapeQuelmontCompleteGameState::Startup() {
+    EscapeQuelmontGameManager& manager = *gameManager;
+    EscapeQuelmontGameSessionData& session = manager.sessionData;
+    if (hud) {
+        hud->ClearContents();
+        hud->ClearMessages();
+    }
+    const float total = float(session.TotalScore());
+    const bool hasPassed = session.IsResultPassed();
+    if (hasPassed) {
+        session.passedLevelId = manager.levelData.id;
+        if (manager.levelData.hasResultRewards)
+            session.stars = LevelResult::StarsFor(
+                manager.gameData->GetLevelRewards(manager.currentLevel, manager.currentDifficulty),
+                total);
+    }
+    EscapeQuelmontPlayerGameData record = EscapeQuelmontUtils::GetPlayer();
+    const LevelCompletion completion = LevelResult::Record(
+        *manager.gameData, record, manager.levelData, manager.currentDifficulty, hasPassed, total);
+    session.isBestScore = completion.isBestScore;
+    wasFirstPass = completion.isFirstPass;
+    if (completion.isFirstPass) {
+        session.newLevelPassed = completion.newLevelPassed;
+        if (completion.nextLevel) {
+            manager.currentLevel = *completion.nextLevel;
+            manager.levelData = manager.gameData->GetLevel(manager.currentLevel);
+        }
+    }
+    RecordTrophies(record);
+    PayRewards(completion.gainedStars);
+    EscapeQuelmontUtils::SavePlayer(record);
+    ComponentExtensions::DelayCallback(
+        Ref(this), StoryDelayCallback, StoryDelay,
+        {this, &EscapeQuelmontCompleteGameState::AttemptPlayCompletedAllLevelsStoryScene});
+}
+
+void EscapeQuelmontCompleteGameState::RecordTrophies(const EscapeQuelmontPlayerGameData& record) {
+    const EscapeQuelmontGameManager& manager = *gameManager;
+    if (LevelResult::HasFastCompletedAll(*manager.gameData, record, manager.currentDifficulty))
+        Hub::TrophyProgress::Add(FastCompleteTrophy, 1);
+    const EscapeQuelmontTricksSessionData& tricks = manager.sessionData.tricks;
+    // The best flip count of a single ride.
+    Hub::TrophyProgress::RaiseTo(FastTricksTrophy, tricks.backFlips + tricks.frontFlips);
+}
+
+void EscapeQuelmontCompleteGameState::PayRewards(int gainedStars) {
+    // Played outside the hub there is no reward table: nothing is paid and no flag is set, so the
+    // rewards wait for a ride from the island.
+    if (!Minigames::MiniGameManager::Instance()) {
+        Log::Warning("[EscapeQuelmontCompleteGameState] No minigame manager to pay the rewards");
+        return;
+    }
+    const Minigames::Payment payment = LevelResult::PayStars(
+        gameManager->levelData.id, gainedStars, gameManager->sessionData.stars,
+        Minigames::MiniGameManager::GetCurrentReward());
+    if (payment.tokens != 0)
+        Minigames::MiniGameBase::Pay(payment);
+}
+
+// The story, at most one.
+
+bool EscapeQuelmontCompleteGameState::TryStory(const char* node) {
+    if (GorvaneUtil::HasPlayedStory(node))
+        return false;
+    GorvaneUtil::SetStoryPlayed(node);
+    gameManager->PlayStoryScene(node, {this, &EscapeQuelmontCompleteGameState::ShowResults});
+    return true;
+}
+
+void EscapeQuelmontCompleteGameState::AttemptPlayCompletedAllLevelsStoryScene() {
+    const EscapeQuelmontGameManager& manager = *gameManager;
+    const EscapeQuelmontPlayerGameData record = EscapeQuelmontUtils::GetPlayer();
+    if (record.GetLevelCompleteCount(Area, manager.currentDifficulty) ==
+            manager.gameData->GetEnabledLevelsCount() &&
+        TryStory(StoryNames::COMPLETED_ALL_LEVELS))
+        return;
+    AttemptPlayLevelCompleteStoryScene();
+}
+
+void EscapeQuelmontCompleteGameState::AttemptPlayLevelCompleteStoryScene() {
+    if (gameManager->sessionData.IsResultPassed() && TryStory(StoryNames::LEVEL_COMPLETE))
+        return;
+    AttemptPlayGotFullStarsStoryScene();
+}
+
+void EscapeQuelmontCompleteGameState::AttemptPlayGotFullStarsStoryScene() {
+    if (gameManager->sessionData.stars >= 3 && TryStory(StoryNames::GOT_FULL_STARS))
+        return;
+    AttemptBeatRecordStoryScene();
+}
+
+void EscapeQuelmontCompleteGameState::AttemptBeatRecordStoryScene() {
+    if (gameManager->sessionData.isBestScore && TryStory(StoryNames::BEAT_LEVEL_RECORD))
+        return;
+    ShowResults();
+}
+
+// The results.
+
+void EscapeQuelmontCompleteGameState::ShowResults() {
+    EscapeQuelmontGameManager& manager = *gameManager;
+    const Ref<Template> panel = manager.sessionData.IsResultPassed()
+                                    ? manager.ResultPassedMessageTemplate
+                                    : manager.ResultFailedMessageTemplate;
+    resultMessage = Instantiate(panel, manager.canvasTransform)->GetComponent<ResultMessage>();
+    if (AudioManager::IsAvailable() && manager.audioObject) {
+        AudioManager::Instance()->StopAll(manager.audioObject, AudioLayerType::MUSIC);
+        musicAudioChannel = AudioManager::Instance()->PlayAudioOn(
+            manager.audioObject, manager.menuMusicAudioClip, manager.musicVolume,
+            AudioLayerType::MUSIC, 1, 0, true, true);
+        FadeInMusic();
+    }
+    resultMessage->onMainMenuPressed = {this, &EscapeQuelmontCompleteGameState::OnMainMenu};
+    resultMessage->onPlayAgainPressed = {this, &EscapeQuelmontCompleteGameState::OnPlayAgain};
+    resultMessage->AnimateIn();
+}
+
+void EscapeQuelmontCompleteGameState::FadeInMusic() {
+    if (!musicAudioChannel || !musicAudioChannel->audioSource)
+        return;
+    musicAudioChannel->SetVolume(0);
+    gameManager->GetOrAddComponent<MotionManager>()->Add(MakeMotion<AudioSourceVolumeMotion>(
+        {MusicFadeTime, Quadratic::easeOut, MusicFadeDelay}, musicAudioChannel->audioSource,
+        gameManager->musicVolume));
+}
+
+void EscapeQuelmontCompleteGameState::OnMainMenu() {
+    const Ref<EscapeQuelmontGameManager> manager = gameManager;
+    resultMessage->AnimateOut({manager, [manager] { manager->QuitGame(); }});
+}
+
+void EscapeQuelmontCompleteGameState::OnPlayAgain() {
+    if (!gameManager->sessionData.IsResultPassed()) {
+        resultMessage->AnimateOut({this, &EscapeQuelmontCompleteGameState::ReloadLevel});
+        return;
+    }
+    resultMessage->AnimateOut(
+        {this, [this] {
+             EscapeQuelmontGameManager& manager = *gameManager;
+             if (!manager.isDifficultyLocked && manager.sessionData.newLevelPassed) {
+                 EscapeQuelmontPlayerGameData record = EscapeQuelmontUtils::GetPlayer();
+                 if (const auto next = LevelResult::NextDifficulty(
+                         *manager.gameData, record, manager.currentDifficulty, wasFirstPass)) {
+                     record.selectedDifficulty = next->first;
+                     record.selectedLevelId = next->second;
+                     manager.currentDifficulty = next->first;
+                     manager.currentLevel = next->second;
+                     EscapeQuelmontUtils::SavePlayer(record);
+                 }
+             }
+             // TODO(wire): EscapeQuelmontGameSettingsState
+         }});
+}
+
+void EscapeQuelmontCompleteGameState::ReloadLevel() {
+    if (!hud) {
+        OnLevelReloaded();
+        return;
+    }
+    const Ref<MaskTransition> iris = hud->CreateMaskTransition();
+    iris->AnimateIn(0, IrisCloseTime, {},
+                    {this, [this] {
+                         gameManager->ClearAllTracks();
+                         gameManager->ClearEnvironment();
+                         if (gameManager->gameCamera)
+                             gameManager->gameCamera->ResetToStart();
+                         gameManager->LoadTrack(
+                             {this, &EscapeQuelmontCompleteGameState::OnLevelReloaded});
+                     }});
+}
+
+void EscapeQuelmontCompleteGameState::OnLevelReloaded() {
+    const Ref<EscapeQuelmontHud> shown = hud;
+    gameManager->SetState<EscapeQuelmontActiveGameState>();
+    if (!shown)
+        return;
+    const Ref<MaskTransition> iris = shown->CreateMaskTransition();
+    iris->AnimateOut(IrisOpenDelay, IrisOpenTime, {},
+                     {iris, [iris] { Destroy(iris->GetObject()); }});
+}
+
+void EscapeQuelmontCompleteGameState::Shutdown() {
+    ComponentExtensions::StopDelayCallback(Ref(this), StoryDelayCallback);
+    gameManager->ClearStoryScenes();
+}
+
+}
