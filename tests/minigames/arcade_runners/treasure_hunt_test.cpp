@@ -1,6 +1,7 @@
 #include "engine/animation/animator/animator.h"
 #include "engine/render/light.h"
 #include "engine/ui/canvas/canvas.h"
+#include "engine/ui/text/text.h"
 #include "minigames/arcade_runners/treasure_hunt/coordinator.h"
 #include "minigames/arcade_runners/treasure_hunt/easing.h"
 #include "minigames/arcade_runners/treasure_hunt/frame.h"
@@ -450,11 +451,20 @@ TEST_F(TreasurePlayerTest, ATreasureOnATreeIsTakenOnlyWhileClimbing) {
     EXPECT_FALSE(onTree->IsActiveSelf());
     EXPECT_EQ(m_Keeper->GetPoints(), 10);
     EXPECT_EQ(m_Keeper->GetTreasureCount(), 1);
-    const Ref<SceneObject> onGround = treasure("m_Points: 25");
+    AddContent("th/score.template.yaml", R"(
+name: Score
+components: {Dudu.Platformer.FloatingScore: {m_Text: ./Label}}
+children: [{name: Label, components: {Text: {}}}]
+)");
+    const Ref<SceneObject> onGround = treasure("m_Points: 25, m_FloatingScore: th/score");
     RunFrames(3);
     EXPECT_FALSE(onGround->IsActiveSelf());
     EXPECT_EQ(m_Keeper->GetPoints(), 35);
     EXPECT_TRUE(m_Keeper->IsLevelCleared(0));
+    // Its points rise from where it lay.
+    const auto score = FindComponent<Dudu::Platformer::FloatingScore>();
+    ASSERT_TRUE(score);
+    EXPECT_EQ(score->GetObject()->FindChild("Label")->GetComponent<Text>()->GetText(), "+25");
 }
 
 TEST_F(TreasurePlayerTest, AJumpSlowsTheWalkUntilTheLandingAndTheModelHearsOfItUntilUpInTheAir) {

@@ -101,6 +101,7 @@ bool TreasurePickup::CanPick(const Ref<Character>& picker) const {
 }
 
 void TreasurePickup::Pick(const Ref<Character>&) {
+    ShowFloatingScore(m_Points);
     if (const auto keeper = Dudu::Platformer::PointsKeeper::Instance().As<TreasurePointsKeeper>())
         keeper->TreasurePicked(m_Points);
     else if (const auto points = Dudu::Platformer::PointsKeeper::Instance())
