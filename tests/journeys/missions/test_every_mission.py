@@ -1,6 +1,6 @@
 """Every daily mission, one a day, won by its game's recorded way, until the collection is whole."""
 
-from lumtree import island, minigames
+from lumtree import island, minigames, rewards
 from missions import codebreak, hub, laser, submarine
 
 # The collection's games take turns: clue 1 is Code Break's first mission, 2 the Laser Room's,
@@ -29,9 +29,8 @@ def see_after_any_story(player, text):
 def restart_into_the_hub(player):
     player.start()
     island.wait_until_free(player, 60)
-    player.wait(1)
-    if player.can_tap("Collect"):  # a level gained by a mission's tokens and XP
-        minigames.collect_rewards(player)
+    # A mission's tokens and experience gain levels and trophies, whose cards come at any moment.
+    rewards.settle(player, clear=lambda: island.is_free(player))
     hub.enter(player)
 
 
