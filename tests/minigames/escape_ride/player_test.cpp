@@ -182,3 +182,28 @@ TEST_F(PlayerTest, AtTheExitTheRiderCheersAndTheLevelCompletes) {
 
 }
 }
+
+namespace Dudu::Gorvane::EscapeQuelmont {
+namespace {
+
+TEST_F(PlayerTest, TheBikeRidesAlongTheGroundUprightAndSpinsInTheAir) {
+    m_Player->SetState<PlayerActiveState>();
+    const Ref<Motorbike> bike = m_Player->vehicle;
+    const float startX = bike->ChassisPosition().x;
+    Hold(Key::Up, 3);
+    EXPECT_GT(bike->ChassisPosition().x - startX, 6) << "the back wheel drives it on";
+    EXPECT_LT(std::abs(bike->AngleBetweenGround()), 30) << "and it stays on its wheels";
+    EXPECT_TRUE(m_Player->IsInState<PlayerActiveState>()) << "the rider is still on";
+
+    bike->SetParentRigidBodiesToChassis();
+    bike->SetPosition(bike->ChassisPosition() + Vector3(0, 10, 0), bike->ChassisRotation());
+    bike->SetParentRigidBodiesToVehicle();
+    bike->SetVelocity({4, 6}, 0);
+    const float before = bike->ChassisRigidBody()->GetRotation();
+    Hold(Key::A, 0.8);
+    EXPECT_GT(bike->ChassisRigidBody()->GetRotation() - before, 120)
+        << "a held spin turns the bike back over in the air";
+}
+
+}
+}
