@@ -94,6 +94,39 @@ TEST_F(ActionsTest, NoSecondBarrelGoesIntoABinWhileItTakesOneIn) {
     EXPECT_EQ(player->executeAction, setDown) << "offered again once the bin is waiting";
 }
 
+TEST_F(ActionsTest, ACabinetAskedTooOftenLocksForAWhileAndRefusesMeanwhile) {
+    Spawn("{name: Templates, components: {Brinkwell.FireRescue.FireRescueTemplateManager: "
+          "{ExtinguisherTemplate: minigames/brinkwell/fire_rescue/pieces/extinguisher}}}");
+    const Ref<ExtinguisherPickupArea> cabinet =
+        Spawn("{name: Cabinet, components: {Brinkwell.FireRescue.ExtinguisherPickupArea: "
+              "{pressureDecay: 0}}, children: [{name: Target, position: [0, 0, 0.5]}, "
+              "{name: Shelf}]}")
+            ->GetComponent<ExtinguisherPickupArea>();
+    cabinet->interactionTarget = cabinet->GetObject()->GetChildren()[0];
+    cabinet->containerTransform = cabinet->GetObject()->GetChildren()[1];
+    using Status = ExtinguisherPickupArea::StatusType;
+    const auto request = [&] {
+        const auto ask = std::make_shared<PlayerRequestExtinguisherAction>(player, cabinet);
+        return ask->Execute();
+    };
+    for (int round = 1; round <= 5; ++round) {
+        ASSERT_TRUE(request()) << round;
+        EXPECT_TRUE(cabinet->IsStatusRequesting());
+        EXPECT_FALSE(request()) << "one request at a time";
+        cabinet->OnAnimEventDoorsOpened();
+        RunFor(0.1);
+        cabinet->OnAnimEventDoorsClosed();
+        EXPECT_EQ(int(FindComponents<Extinguisher>().size()), round) << "one extinguisher each";
+        EXPECT_EQ(cabinet->statusType, round < 5 ? Status::WAITING : Status::INACTIVE) << round;
+    }
+    EXPECT_FALSE(request()) << "locked";
+    EXPECT_TRUE(cabinet->IsInactive());
+    RunFor(4.1);
+    EXPECT_EQ(cabinet->statusType, Status::WAITING) << "open again after four seconds";
+    EXPECT_EQ(cabinet->pressureAmount, 0);
+    EXPECT_TRUE(request());
+}
+
 TEST_F(ActionsTest, TheQueueKeepsOneActionAPieceAndRunsAtMostEveryThirdOfASecond) {
     EXPECT_EQ(player->currentActions.size(), 2u) << "the drop and the collect, for good";
     player->AttemptPickupDropAction(area);
