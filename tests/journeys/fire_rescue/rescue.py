@@ -149,20 +149,38 @@ def route(player, goal):
             if (here[0] - before[0], here[1] - before[1]) != (after[0] - here[0], after[1] - here[1])]
 
 
-def walk_to(player, x, z, near=0.3, tries=120, blocked_gap=1):
-    """Along the route's tiles, then straight to the place."""
-    for waypoint in route(player, (x, z)):
+class FireAhead(Exception):
+    """The fire has spread onto the way that Pip was taking."""
+
+
+def walk_to(player, x, z, near=0.3, tries=120, blocked_gap=1, avoid_fire=False):
+    """Along the route's tiles, then straight to the place; the route is planned again whenever
+    the fire spreads onto it. With `avoid_fire`, the last stretch is given up too, by `FireAhead`,
+    when the fire reaches the place or Pip."""
+    for _ in range(8):
         try:
-            walk_straight(player, *waypoint, near=0.4, tries=30, blocked_gap=blocked_gap)
-        except AssertionError:
+            for waypoint in route(player, (x, z)):
+                try:
+                    walk_straight(player, *waypoint, near=0.4, tries=30, blocked_gap=blocked_gap,
+                                  watch_fire=True)
+                except AssertionError:
+                    break
             break
-    walk_straight(player, x, z, near, tries, blocked_gap)
+        except FireAhead:
+            continue
+    walk_straight(player, x, z, near, tries, blocked_gap, watch_fire=avoid_fire)
 
 
-def walk_straight(player, x, z, near=0.3, tries=120, blocked_gap=1):
+def walk_straight(player, x, z, near=0.3, tries=120, blocked_gap=1, watch_fire=False):
     """Taps the arrow toward the farther way until Pip stands within `near` of the place; when
-    something stands in the way, Pip steps a tile and a bit to the side of it first."""
+    something stands in the way, Pip steps a tile and a bit to the side of it first. With
+    `watch_fire`, gives up as soon as the place or Pip's feet catch fire."""
+    # Out of a fire that Pip already stands in, the walk goes on: it leads out.
+    started_in_fire = watch_fire and in_fire(player)
     for _ in range(tries):
+        if watch_fire and ((in_fire(player) and not started_in_fire)
+                           or any(math.dist(fire, (x, z)) < 0.5 for fire in burning(player))):
+            raise FireAhead()
         px, pz = where(player)
         if abs(x - px) < near and abs(z - pz) < near:
             return
@@ -198,12 +216,12 @@ def face(player, key, within=12):
     player.wait(0.3)
 
 
-def approach(player, x, z, side, gap, blocked_gap=1):
+def approach(player, x, z, side, gap, blocked_gap=1, avoid_fire=False):
     """Stands `gap` away from a place on one side of it ("Left" of it, and so on), facing it."""
     offsets = {"Left": (-gap, 0, "Right"), "Right": (gap, 0, "Left"),
                "Down": (0, -gap, "Up"), "Up": (0, gap, "Down")}
     ox, oz, facing = offsets[side]
-    walk_to(player, x + ox, z + oz, blocked_gap=blocked_gap)
+    walk_to(player, x + ox, z + oz, blocked_gap=blocked_gap, avoid_fire=avoid_fire)
     face(player, facing)
 
 
@@ -258,18 +276,21 @@ def fetch_extinguisher(player):
     """Asked for at the nearest cabinet, standing before it; it comes out onto the floor, where
     Pip picks it up, from the side nearer the middle of the room, out of the cabinet's reach,
     where the action picks up rather than asks again."""
-    for _ in range(4):
+    for _ in range(6):
         _, x, z = min(things(player, CABINET), key=lambda cabinet: math.dist(cabinet[1:], where(player)))
-        if not ready_extinguishers(player):
-            approach(player, x, z - 0.7, "Down", 0.7)
-            act(player)
-            player.wait_until(lambda: ready_extinguishers(player), "an extinguisher out of the cabinet", 10)
-        player.wait(1)
-        ready = ready_extinguishers(player)
-        if not ready:
+        try:
+            if not ready_extinguishers(player):
+                approach(player, x, z - 0.7, "Down", 0.7, avoid_fire=True)
+                act(player)
+                player.wait_until(lambda: ready_extinguishers(player), "an extinguisher out of the cabinet", 10)
+            player.wait(1)
+            ready = ready_extinguishers(player)
+            if not ready:
+                continue
+            _, ex, ez = ready[0]
+            approach(player, ex, ez, "Right" if x < 0 else "Left", 0.95, avoid_fire=True)
+        except FireAhead:
             continue
-        _, ex, ez = ready[0]
-        approach(player, ex, ez, "Right" if x < 0 else "Left", 0.95)
         act(player)
         player.wait(0.6)
         if carrying(player):
@@ -310,7 +331,11 @@ def put_out_fires(player, seconds=400):
         px, pz = where(player)
         fires = burning(player)
         fx, fz = min(fires, key=lambda fire: math.dist(fire, (px, pz)))
-        approach(player, fx, fz, safe_side(fires, fx, fz, (px, pz)), 1.0, blocked_gap=0.45)
+        try:
+            approach(player, fx, fz, safe_side(fires, fx, fz, (px, pz)), 1.0, blocked_gap=0.45,
+                     avoid_fire=True)
+        except FireAhead:
+            continue
         for _ in range(12):
             player.wait(0.25)
             if (fx, fz) not in burning(player) or in_fire(player) or not carrying(player):

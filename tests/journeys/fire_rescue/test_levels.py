@@ -1,25 +1,34 @@
-"""The rooms played one after another at Easy, each by the arrow keys and Space: the first
-room's one bin, then the second room's red and blue barrels, each into the bin of its colour,
-with the fires put out between the alarms; play again after each pass opens the level menu on the
-next room."""
+"""Every room played one after another at Easy, each by the arrow keys and Space: the first
+room's one bin, then red and blue barrels each into the bin of its colour, with the fires put out
+between the alarms and a way picked round bins and flames; play again after each pass opens the
+level menu on the next room. After the last room Morvik tells, once, that every room on Easy is
+saved, and play again opens the difficulty menu on Medium."""
 
 from lumtree import minigames
 
 from fire_rescue import rescue
 
+ROOMS = 4
 
-def test_the_first_two_rooms_are_won_one_after_the_other(stage):
+
+def test_every_room_is_won_one_after_the_other(stage):
     player = rescue.enter(stage)
     player.tap("Play")
     rescue.choose_difficulty(player, "Easy")
     minigames.read_story(player)
-    for number in (1, 2):
+    for number in range(1, ROOMS + 1):
         rescue.start_playing(player)
         assert rescue.session(player)["playedLevelId"] == number - 1
         rescue.play_room(player)
+        if number == ROOMS:
+            player.wait_for_text("You saved every room on Easy", timeout=30)
+            minigames.read_story(player)
         rescue.wait_for_results(player)
         assert player.sees(f"PASSED LEVEL {number}") and player.sees("BRONZE")
+        player.check_layout()
         player.tap("Play again")
-        rescue.choose_level(player, number + 1)
-    rescue.start_playing(player)
-    assert rescue.session(player)["playedLevelId"] == 2
+        if number < ROOMS:
+            rescue.choose_level(player, number + 1)
+    player.wait_for_text("COMPLETE")
+    player.wait_for_text("DIFFICULTY: MEDIUM")
+    assert player.get(rescue.GAME, "currentDifficulty") == 1
