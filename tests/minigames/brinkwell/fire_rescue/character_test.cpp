@@ -1,5 +1,6 @@
 #include "engine/physics3d/body3d.h"
 #include "minigames/brinkwell/fire_rescue/bomb.h"
+#include "minigames/brinkwell/fire_rescue/building.h"
 #include "minigames/brinkwell/fire_rescue/character.h"
 #include "minigames/brinkwell/fire_rescue/character_actions.h"
 #include "minigames/brinkwell/fire_rescue/character_areas.h"
@@ -170,6 +171,37 @@ TEST_F(CharacterTest, StandingStillTheCharacterTurnsToTheNearestFireInReachAndSp
     RunFrames(1);
     EXPECT_FALSE(extinguisher->isInUse) << "a step stops the spray at once";
     EXPECT_FALSE(character->affectArea->isShown);
+}
+
+TEST_F(CharacterTest, APlatformRisesUnderTheCharacterAndSinksOnlyOnceItHasBeenOffItASecond) {
+    using Status = Platform::StatusType;
+    const Ref<Platform> lift =
+        Spawn("{name: Lift, layer: Ground, position: [3, 0, 0], components: {Body3D: {bodyType: "
+              "Kinematic}, BoxCollider: {size: [2, 0.2, 2]}, Brinkwell.FireRescue.Platform: "
+              "{currentRigidBody: ., statusType: OPENED, originPosition: [3, 0, 0]}}, children: "
+              "[{name: Sensor, components: {BoxCollider: {size: [2, 3, 2], center: [0, 1.5, 0], "
+              "isTrigger: true}}}]}")
+            ->GetComponent<Platform>();
+    RunFrames(1);
+    EXPECT_NEAR(lift->GetObject()->GetPosition().y, -1, 1e-4) << "it starts open, sunk";
+    character->SetPosition({3, 0, 0}, Quaternion());
+    RunFor(1.2);
+    EXPECT_EQ(lift->statusType, Status::CLOSING) << "a second on it";
+    RunFor(0.6);
+    EXPECT_EQ(lift->statusType, Status::CLOSED);
+    EXPECT_NEAR(lift->GetObject()->GetPosition().y, 0, 1e-3);
+    RunFor(3);
+    EXPECT_EQ(lift->statusType, Status::CLOSED) << "held up while the character stays";
+
+    character->SetPosition({-3, 0, 0}, Quaternion());
+    RunFor(0.9);
+    EXPECT_EQ(lift->statusType, Status::CLOSED);
+    RunFor(0.3);
+    EXPECT_EQ(lift->statusType, Status::OPENING);
+    EXPECT_NEAR(lift->GetObject()->GetPosition().y, 0, 1e-3) << "it waits a moment first";
+    RunFor(3.3);
+    EXPECT_EQ(lift->statusType, Status::OPENED);
+    EXPECT_NEAR(lift->GetObject()->GetPosition().y, -1, 1e-3);
 }
 
 }
