@@ -1,7 +1,7 @@
 """The treasure hunt from its portal on Cheddar Cove: a recorded run through three levels to gold,
 with the trophy it won there after the game starts again; and from the launcher card: help, a level
 found through to its way out and the next season's longer one, the options' end, a replay, a new
-hunt from a way out, and a run that the rats end."""
+hunt from a way out, and a run that the rats end; and a level found through on a touch screen."""
 
 from lumtree import island, minigames
 
@@ -14,12 +14,22 @@ STEP = 0.05
 RUN_SEED = 3
 
 
-def walk_to_the_way_out(player, timeout=40):
-    """Walks to the glowing door along its row, jumping back up whenever the explorer has fallen
-    below it."""
+def jump(player, touch=False):
+    if touch:
+        player.tap("Screen/HUD/Jump", finger=1)
+    else:
+        player.key("Space")
+
+
+def walk_to_the_way_out(player, timeout=40, touch=False):
+    """Walks to the glowing door along its row, by the arrow key or by a finger held on the arrow
+    button, jumping back up whenever the explorer has fallen below it."""
     door = player.object("Door").position
-    key = "Left" if door[0] < explorer(player)[0] else "Right"
-    player.ask("key", key, "down")
+    way = "Left" if door[0] < explorer(player)[0] else "Right"
+    if touch:
+        player.press(f"Screen/HUD/{way}", finger=0)
+    else:
+        player.ask("key", way, "down")
     end = player.clock + timeout
     low = 0
     while not treasure_bot.way_out(player):
@@ -28,12 +38,15 @@ def walk_to_the_way_out(player, timeout=40):
         x, y, _ = explorer(player)
         low = low + 1 if y < door[1] - 1.2 else 0
         if low > 4:
-            player.key("Space")
+            jump(player, touch)
             player.wait(0.25)
-            player.key("Space")
+            jump(player, touch)
             low = 0
         player.wait(STEP)
-    player.ask("key", key, "up")
+    if touch:
+        player.release(finger=0)
+    else:
+        player.ask("key", way, "up")
 
 
 def meet_the_rats(player, timeout=90):
@@ -126,4 +139,20 @@ def test_a_level_leads_to_the_next_and_the_options_end_a_run(stage):
     meet_the_rats(player)
     player.wait_for("Replay", timeout=10)
     player.tap("Quit", under="Leaderboard (OPEN)")
+    minigames.wait_until_back(player)
+
+
+def test_a_level_is_found_through_on_a_touch_screen(stage):
+    player = island.guest(stage, platform="android", seed=RUN_SEED)
+    minigames.launch(player, "Treasure Hunt")
+    player.tap("Play")
+    start_level(player, 0)
+    jump(player, touch=True)
+    player.wait(0.8)
+    walk_to_the_way_out(player, touch=True)
+    player.check_layout()
+    player.tap("Next level")
+    start_level(player, 1)
+    player.tap("Options")
+    player.tap("Quit", under="Options Panel")
     minigames.wait_until_back(player)
