@@ -43,7 +43,8 @@ def test_a_play_is_paused_restarted_lost_and_quit_and_the_tutorial_is_remembered
     player.wait(1)
     assert fair.session(player)["passedTime"] > held
 
-    # A book left lying on the floor brings the robot out through its flap to swallow it.
+    # A book left lying on the floor brings the robot out through its flap to swallow it, and it
+    # goes home again.
     fair.order(player, "Vornash")
     fair.walk_to(player, (3.0, -2.0))
     def reading(condition):
@@ -58,6 +59,8 @@ def test_a_play_is_paused_restarted_lost_and_quit_and_the_tutorial_is_remembered
                       "the robot to come for the book", 10)
     player.wait_until(reading(lambda: not fair.books_on_floor(player, "Vornash")),
                       "the robot to take it", 20)
+    player.wait_until(reading(lambda: player.objects(None, component="RunAFair.RobotWaitingAtHomeState")),
+                      "the robot to go home through its flap", 20)
 
     player.tap("Hud/Top/Options")
     player.tap("Restart")

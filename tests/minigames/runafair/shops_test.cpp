@@ -5,6 +5,7 @@
 #include "minigames/runafair/customer_places.h"
 #include "minigames/runafair/player_character.h"
 #include "minigames/runafair/shop_scene.h"
+#include "minigames/runafair/vacuum_robot.h"
 #include "support/engine_test.h"
 
 namespace RunAFair {
@@ -64,6 +65,16 @@ TEST_P(FairShopsTest, EveryPlaceACustomerGoesIsOnOneWalkableFloor) {
         places.push_back(each->startPathTarget->GetPosition());
     for (const Vector3& place : places)
         EXPECT_TRUE(Reaches(inside, place));
+    // The robot's way home runs through its flap while it is open, and only then.
+    for (const Ref<VacuumRobotDoor>& flap : shop->robotDoors) {
+        const Vector3 home = flap->startPathTarget->GetPosition();
+        const Vector3 shopSide = flap->endPathTarget->GetPosition();
+        EXPECT_FALSE(Reaches(shopSide, home)) << "shut";
+        flap->OpenDoor(0);
+        flap->OnAnimEventDoorOpened();
+        EXPECT_TRUE(Reaches(shopSide, home));
+        EXPECT_TRUE(Reaches(home, shopSide));
+    }
 }
 
 TEST_P(FairShopsTest, ACustomerWalksFromASpotToAStand) {
