@@ -319,5 +319,25 @@ TEST_F(FireTest, APointerArrowBobsAboveItsPlaceLookingTheWayTheCameraLooks) {
     EXPECT_EQ(content->GetLocalPosition().y, held) << "still while the game is paused";
 }
 
+TEST_F(FireTest, ABurstPushesWhatStandsNearByHowNearItIs) {
+    const Ref<Bomb> bomb = Spawn("{name: Barrel, components: {Brinkwell.FireRescue.Bomb: {}}}",
+                                 environment->GetObject())
+                               ->GetComponent<Bomb>();
+    const auto ball = [](float x) {
+        return Spawn(fmt::format("{{name: Ball, position: [{}, 0, 0], components: {{Body3D: "
+                                 "{{gravityScale: 0}}, SphereCollider: {{radius: 0.1}}}}}}",
+                                 x))
+            ->GetComponent<Body3D>();
+    };
+    const Ref<Body3D> near = ball(1.5f);
+    const Ref<Body3D> far = ball(2.5f);
+    RunFrames(1);
+    bomb->Explode();
+    EXPECT_NEAR(near->GetVelocity().x, 11, 0.05f) << "20 at the barrel, 2 three away";
+    EXPECT_NEAR(near->GetVelocity().Length(), 11, 0.05f) << "straight away from it";
+    EXPECT_EQ(far->GetVelocity().Length(), 0) << "beyond its reach";
+    EXPECT_GE(bomb->currentRigidBody->GetVelocity().y, 10);
+}
+
 }
 }
