@@ -204,6 +204,8 @@ public:
     void ShowOptionsMenu();
     void ShowLevelSelect();
     void RestartGame();
+    /// Loads the level again and runs `onLoaded`, once, when its room is in.
+    void LoadGameThen(Action<> onLoaded);
 
 protected:
     void OnCreate() override;
@@ -221,8 +223,6 @@ private:
     Routine StartGameWhenReady();
     Routine LoadEnvironment(std::string scenePath, Action<> onComplete);
     void AskToQuit();
-    /// Loads the level again and runs `onLoaded`, once, when its room is in.
-    void LoadGameThen(Action<> onLoaded);
     void OnGameLoaded(const Minigames::MinigameInputData&);
 
     Dudu::StateSlot<FireRescueGameState> m_State;
