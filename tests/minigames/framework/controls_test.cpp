@@ -2,6 +2,7 @@
 #include "minigames/framework/controls/press_button.h"
 #include "minigames/framework/controls/touch_help_message.h"
 #include "minigames/framework/effects/damage_border.h"
+#include "minigames/framework/effects/pulses.h"
 #include "minigames/framework/menu_test.h"
 #include "minigames/framework/messages/game_start_message.h"
 #include "minigames/framework/messages/hints.h"
@@ -38,6 +39,31 @@ TEST_F(ControlsTest, APressButtonReportsHoldsAndIgnoresPressesWhileLocked) {
     Tap(point);
     EXPECT_THAT(TakeCalls(), ElementsAre());
     EXPECT_TRUE(button->isInteractionEnabled);
+}
+
+TEST_F(ControlsTest, APressButtonsPulseAndCaptionComeBackToLifeInAPauseWhenItResumes) {
+    const auto button = Make<PressButton>("controls/press_button");
+    button->PlayHighlightPulse();
+    button->AnimateInInfoLabel(0);
+    RunFrames();
+    // The game's pause reaches everything, the button too.
+    for (const Ref<IPauseable>& pauseable :
+         button->GetObject()->GetComponentsInChildren<IPauseable>(Search::Active))
+        pauseable->Pause();
+    const auto pulse = button->highlightPulse;
+    EXPECT_TRUE(pulse->isPaused);
+    const Color held = pulse->currentGraphic->GetColor();
+    RunFor(0.3);
+    EXPECT_EQ(pulse->currentGraphic->GetColor(), held);
+
+    button->Resume();
+    EXPECT_FALSE(pulse->isPaused);
+    RunFor(0.3);
+    EXPECT_NE(pulse->currentGraphic->GetColor(), held) << "its pulse shows the way in the pause";
+    RunFor(1);
+    EXPECT_GT(button->infoLabel->canvasGroup->GetAlpha(), 0.9f) << "and its caption comes in";
+    button->Pause();
+    EXPECT_TRUE(pulse->isPaused);
 }
 
 TEST_F(ControlsTest, TheTouchHelpLeavesOnceAndComesBackUnlessItIsDestroyed) {

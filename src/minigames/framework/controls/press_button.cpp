@@ -9,7 +9,8 @@ LUM_DESCRIBE(Dudu::PressButton, Engine::Behaviour,
              Fields(onPressDown, onPressUp, isInteractionEnabled, defaultColor, pressedColor,
                     pressScale, defaultScale, infoLabel, highlightPulse, iconTransform,
                     backgroundGraphic, canvasGroup),
-             Watched(isPressed), Methods(ReleasePressed, ResetToStart, SetInteractionEnabled))
+             Watched(isPressed),
+             Methods(ReleasePressed, ResetToStart, SetInteractionEnabled, Pause, Resume))
 
 namespace Dudu {
 
@@ -66,6 +67,26 @@ void PressButton::AnimateInInfoLabel(float startDelay) {
 void PressButton::AnimateOutInfoLabel(float startDelay) {
     if (infoLabel)
         infoLabel->AnimateOut(startDelay);
+}
+
+void PressButton::Pause() {
+    PauseBeneath(true);
+}
+
+void PressButton::Resume() {
+    PauseBeneath(false);
+}
+
+void PressButton::PauseBeneath(bool isPaused) {
+    for (const Ref<IPauseable>& pauseable :
+         GetObject()->GetComponentsInChildren<IPauseable>(Search::Active)) {
+        if (pauseable.Get() == this)
+            continue;
+        if (isPaused)
+            pauseable->Pause();
+        else
+            pauseable->Resume();
+    }
 }
 
 void PressButton::PlayHighlightPulse() {

@@ -2,6 +2,7 @@
 
 #include "engine/ui/pointer/pointer_event.h"
 #include "floors.h"
+#include "minigames/framework/pauseable.h"
 
 namespace Engine {
 class CanvasGroup;
@@ -15,8 +16,9 @@ class ControlsInfoLabel;
 
 /// An on-screen button that is held: it says when it goes down and when it comes up, dips and
 /// darkens while it is held, and can name itself with a caption and call for attention with a
-/// pulse. Any finger works it, so it can be held while another finger steers.
-class PressButton : public Behaviour, public PressHandler {
+/// pulse. Any finger works it, so it can be held while another finger steers. Its pause reaches
+/// what is beneath it, so a tutorial can bring its pulse and caption back to life in a pause.
+class PressButton : public Behaviour, public PressHandler, public IPauseable {
 public:
     Event<> onPressDown;
     Event<> onPressUp;
@@ -43,11 +45,15 @@ public:
     void AnimateOutInfoLabel(float startDelay = 0);
     void PlayHighlightPulse();
     void StopHighlightPulse();
+    /// Every pausable beneath it, the button aside.
+    void Pause() override;
+    void Resume() override;
 
 private:
     void OnPointerDown(const PointerEvent& pointer) override;
     void OnPointerUp(const PointerEvent& pointer) override;
     void ShowPressed(bool pressed);
+    void PauseBeneath(bool isPaused);
 
     LUM_TYPE(PressButton)
 };
