@@ -1,6 +1,7 @@
 """Each difficulty's shop passed from the main island's portal by a shopkeeper who serves
-steadily, by the arrow keys and Space, and a shop whose stands are all filled bringing on the
-sale frenzy and its crowd. A seeded play draws the same customers every time."""
+steadily, by the arrow keys and Space; a shop whose stands are all filled bringing on the sale
+frenzy and its crowd; and a festival passed after a frenzy with nobody angry winning both of its
+trophies. A seeded play draws the same customers every time."""
 
 import pytest
 
@@ -11,8 +12,8 @@ from runafair import fair
 PASSED = 2
 
 
-def open_shop(stage, difficulty):
-    player = island.guest(stage, seed=7)
+def open_shop(stage, difficulty, seed=7):
+    player = island.guest(stage, seed=seed)
     minigames.enter_portal(player, "Stallmere Frenzy Portal")
     fair.start_from_title(player)
     fair.choose(player, difficulty)
@@ -49,3 +50,26 @@ def test_every_stand_filled_brings_on_the_sale_frenzy_and_its_crowd(stage):
     fair.work_the_shop(player, fair.BRANDS)
     fair.wait_for_results(player)
     assert_passed(player, "BRONZE")
+
+
+def test_a_festival_after_a_frenzy_with_nobody_angry_wins_both_trophies(stage):
+    player = open_shop(stage, "Hard", seed=9)
+    fair.fill_the_stands(player, fair.BRANDS, timeout=150)
+    player.wait_for_text("Sale Frenzy!")
+    fair.work_the_shop(player, fair.BRANDS)
+    fair.wait_for_results(player)
+    assert_passed(player, "GOLD")
+    player.tap("Quit")
+    minigames.wait_until_back(player)
+    minigames.collect_rewards(player)
+    minigames.open_trophies(player)
+    for trophy in ("Fair Frenzy", "Happy Customers"):
+        assert is_unlocked(player, trophy), trophy
+
+
+def is_unlocked(player, trophy):
+    """Whether the trophy's row in the profile's list wears its unlocked mark."""
+    player.wait_for_text(trophy)
+    marks = [mark.y for mark in player.objects("Unlocked") if "Trophy List" in mark.path]
+    rows = [text.y for text in player.look().texts if text.text == trophy and "Trophy List" in text.path]
+    return bool(rows) and any(abs(rows[0] - mark) < 40 for mark in marks)
