@@ -93,6 +93,10 @@ LEFT_UNPLACED = {
     "Dudu.Gorvane.EscapeQuelmont.SceneEventTrigger": "the escape ride's tutorial track, being built",
     "Dudu.Gorvane.EscapeQuelmont.CameraFollowCharacterTrigger":
         "the escape ride's track parts, being built",
+    "Dudu.Gorvane.EscapeQuelmont.CameraLookAtTargetTrigger":
+        "the escape ride's track parts, being built",
+    "Dudu.Gorvane.EscapeQuelmont.TestGameCamera":
+        "a camera for trying the escape ride's tracks out, which no scene of the game holds",
     "Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontScoreResultInfo":
         "the escape ride's how-to-play card, being built",
     "Dudu.Gorvane.EscapeQuelmont.ExplodingObstacle": "the escape ride's track parts, being built",

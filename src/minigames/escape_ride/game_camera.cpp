@@ -2,6 +2,8 @@
 
 #include "engine/physics2d/physics2d.h"
 #include "engine/render/camera.h"
+#include "minigames/escape_ride/character.h"
+#include "minigames/escape_ride/motorbike.h"
 #include "minigames/escape_ride/triggers.h"
 #include "minigames/framework/effects/scene_effects.h"
 #include "minigames/framework/util/random_util.h"
@@ -21,6 +23,10 @@ LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::CameraSlowmo, Engine::Behaviour,
 LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::GameCamera, Engine::Behaviour,
              Methods(RemoveState, AddShake, AddSlowMo, ResetToStart))
 LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::CameraFollowCharacterTrigger, Engine::Behaviour)
+LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::CameraLookAtTargetTrigger, Engine::Behaviour,
+             Fields(lookOffset))
+LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::TestGameCamera, Engine::Behaviour,
+             Fields(target, followSpeed, offset))
 
 namespace Dudu::Gorvane::EscapeQuelmont {
 namespace {
@@ -32,6 +38,10 @@ constexpr float ShakeMaxTime = 0.2f;
 /// How fast the slow motion returns, per real second, and how near to full speed it snaps.
 constexpr float SlowmoReturnRate = 30;
 constexpr float SlowmoSnap = 0.01f;
+/// The developer camera draws back as the target rises within this of the ground, and by this
+/// much for each unit.
+constexpr float TestCameraGroundReach = 2;
+constexpr float TestCameraDrawBack = 3;
 
 }
 
@@ -170,6 +180,39 @@ void CameraFollowCharacterTrigger::OnOverlapStay(Ref<Collider2D> other) {
 
 void CameraFollowCharacterTrigger::OnOverlapEnd(Ref<Collider2D> other) {
     SetPositionToGround(other, true);
+}
+
+void CameraLookAtTargetTrigger::OnOverlapBegin(Ref<Collider2D> other) {
+    if (!RiderContact::IsRider(other))
+        return;
+    const Ref<Character> rider = other->GetObject()->GetComponentInParent<Character>();
+    if (!rider || !rider->isAttachedToVehicle || !rider->vehicle || !rider->vehicle->cameraTarget)
+        return;
+    if (const Ref<GameCamera> camera = FindComponent<GameCamera>())
+        camera->LookAtTargetState(rider->vehicle->cameraTarget, lookOffset);
+}
+
+void TestGameCamera::OnLateFrame() {
+    if (!target)
+        return;
+    const Vector3 at = target->GetPosition();
+    std::optional<Vector2> ground;
+    for (const RayHit2D& hit : Physics2D::RaycastAll(at.XY(), {0, -1})) {
+        if (hit.collider->GetObject()->GetName() == TrackObjectName::GROUND) {
+            ground = hit.point;
+            break;
+        }
+    }
+    const Vector3 desired =
+        ground ? Vector3(ground->x + offset.x, ground->y + offset.y,
+                         at.z + offset.z +
+                             TestCameraDrawBack *
+                                 std::min(0.0f, ground->y - at.y + TestCameraGroundReach))
+               : at + offset;
+    const Ref<SceneObject> camera = GetObject();
+    camera->SetPosition(Vector3::SmoothDamp(camera->GetPosition(), desired, m_Velocity,
+                                            followSpeed * Time::Delta(), Math::Infinity,
+                                            Time::Delta()));
 }
 
 }

@@ -135,6 +135,35 @@ private:
     LUM_TYPE(GameCamera)
 };
 
+/// Where a rider on the bike rides in, the camera glides to a fixed view of the bike, until the
+/// rider next starts again.
+class CameraLookAtTargetTrigger : public Behaviour, public TriggerListener2D {
+public:
+    /// From the bike's camera target.
+    Vector3 lookOffset;
+
+private:
+    void OnOverlapBegin(Ref<Collider2D> other) override;
+
+    LUM_TYPE(CameraLookAtTargetTrigger)
+};
+
+/// For trying tracks out: a camera that follows its target over the ground below it.
+class TestGameCamera : public Behaviour {
+public:
+    Ref<SceneObject> target;
+    /// Frames of smoothing: the smoothing time is this many frame times.
+    float followSpeed = 50;
+    Vector3 offset;
+
+private:
+    void OnLateFrame() override;
+
+    Vector3 m_Velocity;
+
+    LUM_TYPE(TestGameCamera)
+};
+
 /// Over such a stretch the camera follows the bike itself rather than the ground below it.
 class CameraFollowCharacterTrigger : public Behaviour, public TriggerListener2D {
 private:

@@ -1,5 +1,7 @@
 #include "engine/render/camera.h"
+#include "minigames/escape_ride/character.h"
 #include "minigames/escape_ride/game_camera.h"
+#include "minigames/escape_ride/motorbike.h"
 #include "minigames/framework/effects/scene_effects.h"
 #include "support/engine_test.h"
 
@@ -49,6 +51,57 @@ TEST_F(CameraTest, TheHigherOfGroundAndCameraFloorBelowIsFollowedAndAGapKeepsIts
     Destroy(FindObject("Ground"));
     RunFor(4);
     EXPECT_NEAR(m_Camera->GetObject()->GetPosition().z, -10, 1e-3f) << "over nothing";
+}
+
+TEST_F(CameraTest, ALookAtAreaGlidesToAViewOfTheBikeOnlyForARiderOnIt) {
+    const auto bike = Spawn("{from: minigames/escape_ride/bike/motorbike, position: [0, 40, 0]}")
+                          ->GetComponent<Motorbike>();
+    const auto rider =
+        Spawn("{from: minigames/escape_ride/riders/vello}")->GetComponent<Character>();
+    rider->AttachToVehicle(bike);
+    const auto area = Spawn("{components: {Dudu.Gorvane.EscapeQuelmont.CameraLookAtTargetTrigger: "
+                            "{lookOffset: [4, 2, -18]}}}")
+                          ->GetComponent<CameraLookAtTargetTrigger>();
+    const auto enter = [&](const Ref<Collider2D>& collider) {
+        static_cast<TriggerListener2D&>(*area).OnOverlapBegin(collider);
+    };
+    const Ref<Collider2D> riderCollider = rider->colliders.at(0);
+    ASSERT_EQ(riderCollider->GetObject()->GetTag(), "Character");
+
+    m_Camera->FollowTarget(m_Bike);
+    enter(bike->GetComponentInChildren<Collider2D>());
+    EXPECT_TRUE(m_Camera->GetCurrentState().As<GameCameraFollowTargetState>()) << "the bike alone";
+    enter(riderCollider);
+    const auto look = m_Camera->GetCurrentState().As<GameCameraLookAtTargetState>();
+    ASSERT_TRUE(look);
+    EXPECT_EQ(look->target, bike->cameraTarget);
+    EXPECT_EQ(look->offset, Vector3(4, 2, -18));
+
+    m_Camera->FollowTarget(m_Bike);
+    rider->RemoveAttachedToVehicle();
+    enter(riderCollider);
+    EXPECT_TRUE(m_Camera->GetCurrentState().As<GameCameraFollowTargetState>())
+        << "a rider thrown off the bike";
+}
+
+TEST_F(CameraTest, TheDevelopersCameraKeepsOverTheGroundAndDrawsBackAsItsTargetRises) {
+    Spawn("{name: Ground, position: [0, -0.5, 0], components: {BoxCollider2D: {size: [40, 1]}}}");
+    Spawn("{name: Ground Rock, position: [5, 0.5, 0], components: {BoxCollider2D: {size: [1, "
+          "1]}}}");
+    const Ref<SceneObject> camera =
+        Spawn("{name: Test Camera, components: {Dudu.Gorvane.EscapeQuelmont.TestGameCamera: "
+              "{offset: [0, 2, -20]}}}");
+    camera->GetComponent<TestGameCamera>()->target = m_Bike;
+    struct Case {
+        Vector3 target, camera;
+    };
+    for (const Case& each : std::vector<Case>{
+             {{5, 1.5f, 0}, {5, 2, -20}}, {{5, 10, 0}, {5, 2, -44}}, {{30, 3, 0}, {30, 5, -20}}}) {
+        m_Bike->SetPosition(each.target);
+        RunFor(12);
+        EXPECT_LT(Vector3::Distance(camera->GetPosition(), each.camera), 0.05f)
+            << each.target.y << " " << camera->GetPosition().z;
+    }
 }
 
 TEST_F(CameraTest, ShakesAndSlowMotionEndWhereTheyShould) {
