@@ -5,6 +5,7 @@
 #include "minigames/escape_ride/game_camera.h"
 #include "minigames/escape_ride/hud.h"
 #include "minigames/escape_ride/level_result.h"
+#include "minigames/escape_ride/settings_state.h"
 #include "minigames/framework/audio/audio_manager.h"
 #include "minigames/framework/effects/mask_transition.h"
 #include "minigames/framework/messages/result_messages.h"
@@ -25,8 +26,6 @@ constexpr char FastCompleteTrophy[] = "ZQVU_FAST_COMPLETE";
 constexpr char FastTricksTrophy[] = "ZQVU_FAST_TRICKS";
 constexpr float StoryDelay = 2;
 constexpr char StoryDelayCallback[] = "story delay";
-constexpr float MusicFadeDelay = 0.3f;
-constexpr float MusicFadeTime = 1.5f;
 constexpr float IrisCloseTime = 0.3f;
 constexpr float IrisOpenDelay = 0.1f;
 constexpr float IrisOpenTime = 0.3f;
@@ -158,12 +157,7 @@ void EscapeQuelmontCompleteGameState::ShowResults() {
 }
 
 void EscapeQuelmontCompleteGameState::FadeInMusic() {
-    if (!musicAudioChannel || !musicAudioChannel->audioSource)
-        return;
-    musicAudioChannel->SetVolume(0);
-    gameManager->GetOrAddComponent<MotionManager>()->Add(MakeMotion<AudioSourceVolumeMotion>(
-        {MusicFadeTime, Quadratic::easeOut, MusicFadeDelay}, musicAudioChannel->audioSource,
-        gameManager->musicVolume));
+    gameManager->FadeInMusic(musicAudioChannel);
 }
 
 void EscapeQuelmontCompleteGameState::OnMainMenu() {
@@ -190,7 +184,7 @@ void EscapeQuelmontCompleteGameState::OnPlayAgain() {
                      EscapeQuelmontUtils::SavePlayer(record);
                  }
              }
-             // TODO(wire): EscapeQuelmontGameSettingsState
+             manager.SetState<EscapeQuelmontGameSettingsState>();
          }});
 }
 

@@ -8,12 +8,14 @@
 #include "minigames/escape_ride/player.h"
 #include "minigames/escape_ride/player_controls.h"
 #include "minigames/escape_ride/scene_environment.h"
+#include "minigames/escape_ride/settings_state.h"
 #include "minigames/escape_ride/track_choice.h"
 #include "minigames/escape_ride/triggers.h"
 #include "minigames/framework/audio/audio_manager.h"
 #include "minigames/framework/data/names.h"
 #include "minigames/framework/effects/mask_transition.h"
 #include "minigames/framework/loading/level_scene.h"
+#include "minigames/framework/motion/motions.h"
 #include "minigames/framework/tracks/ground_surface.h"
 #include "minigames/framework/util/random_util.h"
 #include "minigames/host/mini_game_manager.h"
@@ -56,6 +58,8 @@ constexpr int ColliderQuality = 8;
 /// The iris opens on a track that has loaded.
 constexpr float IrisOpenDelay = 0.1f;
 constexpr float IrisOpenTime = 0.3f;
+constexpr float MusicFadeDelay = 0.3f;
+constexpr float MusicFadeTime = 1.5f;
 
 }
 
@@ -185,11 +189,10 @@ void EscapeQuelmontGameManager::DoLoadGame() {
 }
 
 void EscapeQuelmontGameManager::DoStartGame() {
-    if (HasMenuOption(GAME_SETTINGS_MENU)) {
-        // TODO(wire): EscapeQuelmontGameSettingsState
-        return;
-    }
-    SetState<EscapeQuelmontActiveGameState>();
+    if (HasMenuOption(GAME_SETTINGS_MENU))
+        SetState<EscapeQuelmontGameSettingsState>();
+    else
+        SetState<EscapeQuelmontActiveGameState>();
 }
 
 void EscapeQuelmontGameManager::DoEndGame() {
@@ -283,6 +286,14 @@ void EscapeQuelmontGameManager::ClearStoryScenes() {
     for (const Ref<Decisions::Story::StoryManager>& story :
          FindComponents<Decisions::Story::StoryManager>(Search::WithInactive))
         Destroy(story->GetObject());
+}
+
+void EscapeQuelmontGameManager::FadeInMusic(const Ref<AudioChannel>& channel) {
+    if (!channel || !channel->audioSource)
+        return;
+    channel->SetVolume(0);
+    GetOrAddComponent<MotionManager>()->Add(MakeMotion<AudioSourceVolumeMotion>(
+        {MusicFadeTime, Quadratic::easeOut, MusicFadeDelay}, channel->audioSource, musicVolume));
 }
 
 void EscapeQuelmontGameManager::StopMusic() {

@@ -7,6 +7,7 @@
 
 namespace Dudu {
 class AudioChannel;
+class InstructionScreenPanel;
 class TrackPart;
 }
 
@@ -170,9 +171,22 @@ public:
     /// At once, not at the frame's end.
     void ClearEnvironment();
 
+    // The menus.
+    void ShowTitleScreen(Action<> onComplete);
+    /// Pauses the ride under the options.
+    void ShowOptionsMenu();
+    /// The level of `currentLevel` again, straight to its start.
+    void RestartGame();
+    /// Back to the menus at the current settings menu.
+    void ShowLevelSelect();
+    void ShowObjectivesMessage(float startDelay, Action<> onClosed = {});
+    Ref<InstructionScreenPanel> ShowInstructions(float startDelay, Action<> onClosed = {});
+
     void PlayStoryScene(const std::string& nodeName, Action<> onComplete = {});
     void ClearStoryScenes();
     void StopMusic();
+    /// From silence up to `musicVolume`, after a moment.
+    void FadeInMusic(const Ref<AudioChannel>& channel);
 
 protected:
     void OnCreate() override;
@@ -189,6 +203,9 @@ private:
     Routine LoadTrackParts(std::vector<std::string> sceneNames, Action<> onLoadComplete);
     void FinishTrack();
     void OnStoryComplete();
+    void AskToQuit();
+    /// Loads the level again and starts it once its track stands, then sets the menu options.
+    void ReloadFromOptions(std::optional<int> menuOptionsOnStart);
 
     StateSlot<EscapeQuelmontGameState> m_State;
     std::vector<RoutineHandle> m_LoadingRoutines;

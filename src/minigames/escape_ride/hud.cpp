@@ -8,7 +8,13 @@
 #include "minigames/escape_ride/systems_shutdown.h"
 #include "minigames/escape_ride/vorpuff_prompt.h"
 #include "minigames/framework/effects/mask_transition.h"
+#include "minigames/framework/menus/difficulty_select_menu.h"
+#include "minigames/framework/menus/level_buttons.h"
+#include "minigames/framework/menus/level_select_menu.h"
+#include "minigames/framework/menus/title_screen.h"
+#include "minigames/framework/messages/objectives_messages.h"
 #include "minigames/framework/motion/motions.h"
+#include "minigames/framework/util/game_util.h"
 
 LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::EscapeQuelmontHud, Engine::Behaviour,
              Fields(TitleScreenTemplate, MaskTransitionTemplate, ObjectivesInfoMessageTemplate,
@@ -44,6 +50,11 @@ constexpr float CentreStayTime = 0.5f;
 /// A level banner leaves this long after it is in.
 constexpr float BannerStayTime = 2;
 constexpr float BannerScoreDelay = 0.1f;
+/// The objectives panel beside the level menu comes a moment after it.
+constexpr float ObjectivesDelay = 1;
+constexpr int LevelsPerPage = 10;
+/// The stars of a level at best.
+constexpr int MostStars = 3;
 
 std::string Upper(std::string text) {
     std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::toupper(c); });
@@ -186,11 +197,16 @@ void EscapeQuelmontHud::ClearMessages() {
 }
 
 void EscapeQuelmontHud::OnEventOptionsPress() {
-    // TODO(wire): EscapeQuelmontGameManager::ShowOptionsMenu
+    if (const Ref<EscapeQuelmontGameManager> manager = EscapeQuelmontGameManager::Instance())
+        manager->ShowOptionsMenu();
 }
 
 void EscapeQuelmontHud::OnEventHelpPress() {
-    // TODO(wire): EscapeQuelmontGameManager::ShowInstructions
+    const Ref<EscapeQuelmontGameManager> manager = EscapeQuelmontGameManager::Instance();
+    if (!manager)
+        return;
+    manager->Pause();
+    manager->ShowInstructions(0, {manager, [manager] { manager->Resume(); }});
 }
 
 // Messages and countdowns.
@@ -362,6 +378,145 @@ EscapeQuelmontHud::ShowSystemShutdownMessage(float startDelay) {
     const auto message = shown->GetComponentInChildren<EscapeQuelmontSystemShutdownMessage>();
     message->AnimateIn(startDelay);
     return message;
+}
+
+// The menus.
+
+void EscapeQuelmontHud::ShowTitleScreen(float startDelay, Action<> onAnimateOutStarted,
+                                        Action<> onAnimateOutCompleted) {
+    const auto title = Instantiate<TitleScreen>(TitleScreenTemplate, contentsTransform);
+    title->onAmimateOutStarted = std::move(onAnimateOutStarted);
+    title->onClosed = std::move(onAnimateOutCompleted);
+    title->AnimateIn(startDelay);
+}
+
+Ref<ObjectivesRangeInfoMessage> EscapeQuelmontHud::ShowObjectivesInfoMessage(float startDelay) {
+    const Ref<EscapeQuelmontGameManager> manager = EscapeQuelmontGameManager::Instance();
+    const auto message =
+        Instantiate<ObjectivesRangeInfoMessage>(ObjectivesInfoMessageTemplate, contentsTransform);
+    const auto labels = EscapeQuelmontUtils::GetObjectiveLabels(
+        *manager->gameData, manager->currentLevel, manager->currentDifficulty);
+    message->SetValueLabels({labels.begin(), labels.end()});
+    message->SetDifficultyText(Upper(
+        fmt::format("Difficulty: {}", StringUtil::GetDifficultyName(manager->currentDifficulty))));
+    message->SetInfoText(SharedStrings::OBJECTIVES_INFO);
+    message->AnimateIn(startDelay);
+    return message;
+}
+
+Ref<DifficultySelectMenu>
+EscapeQuelmontHud::ShowDifficultySelectMenu(float startDelay, Action<> onNext, Action<> onBack) {
+    const Ref<EscapeQuelmontGameManager> manager = EscapeQuelmontGameManager::Instance();
+    const auto menu =
+        Instantiate<DifficultySelectMenu>(DifficultySelectMenuTemplate, contentsTransform);
+    const EscapeQuelmontPlayerGameData player = EscapeQuelmontUtils::GetPlayer();
+    if (manager->currentDifficulty == DifficultyOption::NONE) {
+        manager->currentDifficulty = DifficultyOption::EASY;
+        manager->currentLevel = 0;
+        manager->levelData = manager->gameData->GetLevel(0);
+    }
+    const int most = manager->gameData->GetEnabledLevelsCount() * MostStars;
+    for (const DifficultyOption difficulty : Difficulties) {
+        const int stars = player.GetDifficultyResultStatusScore(difficulty);
+        menu->SetOptionValues(difficulty, fmt::format("{}/{} STARS", stars, most), stars >= most);
+    }
+    menu->SetSelectedValue(player.HasSelectedDifficulty() ? player.selectedDifficulty
+                                                          : DifficultyOption::EASY);
+    menu->AnimateIn(startDelay);
+    menu->onSelected = {this, [manager](DifficultyOption chosen) {
+                            if (chosen == manager->currentDifficulty)
+                                return;
+                            manager->currentDifficulty = chosen;
+                            manager->currentLevel = EscapeQuelmontUtils::GetMaxPassedLevel(
+                                *manager->gameData, EscapeQuelmontUtils::GetPlayer(), chosen);
+                        }};
+    menu->onBack = std::move(onBack);
+    menu->onNext = {this, [manager, menu, onNext] {
+                        EscapeQuelmontPlayerGameData record = EscapeQuelmontUtils::GetPlayer();
+                        record.selectedDifficulty = menu->selectedValue;
+                        manager->currentDifficulty = menu->selectedValue;
+                        EscapeQuelmontUtils::SavePlayer(record);
+                        if (onNext)
+                            onNext();
+                    }};
+    return menu;
+}
+
+Ref<ScrollableLevelSelectMenu>
+EscapeQuelmontHud::ShowLevelSelectMenu(float startDelay, Action<> onNext, Action<> onBack) {
+    const Ref<EscapeQuelmontGameManager> manager = EscapeQuelmontGameManager::Instance();
+    const EscapeQuelmontDataAsset& data = *manager->gameData;
+    const auto menu =
+        Instantiate<ScrollableLevelSelectMenu>(LevelSelectMenuTemplate, contentsTransform);
+    const EscapeQuelmontPlayerGameData player = EscapeQuelmontUtils::GetPlayer();
+    const DifficultyOption difficulty = manager->currentDifficulty;
+    std::vector<EscapeQuelmontLevelData> levels;
+    int maxLevel = 0;
+    for (const EscapeQuelmontLevelData& level : data.levels)
+        if (level.isEnabled) {
+            maxLevel = std::max(maxLevel, level.id);
+            if (!level.isTutorial)
+                levels.push_back(level);
+        }
+    const int unlocked =
+        int(std::ranges::count_if(levels, [&](const EscapeQuelmontLevelData& level) {
+            return player.HasPassedLevel(0, level.id, difficulty) &&
+                   player.GetLevelResultStatusScore(0, level.id, difficulty) > 0;
+        }));
+    if (const auto objectives = ShowObjectivesInfoMessage(ObjectivesDelay))
+        objectives->GetObject()->SetAsLastSibling();
+    menu->AddPage();
+    for (int index = 0; index < int(levels.size()); ++index) {
+        const bool isAvailable = unlocked >= index;
+        const auto button =
+            menu->AddPagedLevel(levels[index].id, isAvailable).As<LevelSelectStarMenuButton>();
+        if (button) {
+            button->SetLabelText(std::to_string(levels[index].num));
+            // The stars are found by the level's place among the playable ones, which its id
+            // follows.
+            const auto* result = player.FindLevelResult(0, index, difficulty);
+            button->SetStarsVisible(isAvailable && result);
+            if (isAvailable && result)
+                button->SetStarValue(result->statusScore);
+        }
+        if ((index + 1) % LevelsPerPage == 0 && index + 1 < int(levels.size())) {
+            menu->EndPage();
+            menu->AddPage();
+        }
+    }
+    menu->EndPage();
+    menu->SetSelectedValue(std::clamp(player.selectedLevelId, 0, maxLevel));
+    menu->SnapPageToSelectedOption();
+    menu->AnimateIn(startDelay);
+    menu->onAnimateOutStarted = {
+        this, [this] {
+            for (const auto& card :
+                 contentsTransform->GetComponentsInChildren<ObjectivesRangeInfoMessage>())
+                card->AnimateOut();
+        }};
+    menu->onSelected = {
+        this, [this, manager](int id) {
+            manager->levelData = manager->gameData->GetLevel(id);
+            manager->currentLevel = id;
+            for (const auto& card :
+                 contentsTransform->GetComponentsInChildren<ObjectivesRangeInfoMessage>()) {
+                const auto labels = EscapeQuelmontUtils::GetObjectiveLabels(
+                    *manager->gameData, id, manager->currentDifficulty);
+                card->SetValueLabels({labels.begin(), labels.end()});
+            }
+        }};
+    menu->onBack = std::move(onBack);
+    menu->onNext = {this, [manager, menu, onNext] {
+                        const int id = menu->selectedValue;
+                        manager->levelData = manager->gameData->GetLevel(id);
+                        EscapeQuelmontPlayerGameData record = EscapeQuelmontUtils::GetPlayer();
+                        record.selectedLevelId = id;
+                        manager->currentLevel = id;
+                        EscapeQuelmontUtils::SavePlayer(record);
+                        if (onNext)
+                            onNext();
+                    }};
+    return menu;
 }
 
 // The wipe.

@@ -3,7 +3,10 @@
 #include "minigames/escape_ride/level_start.h"
 
 namespace Dudu {
+class DifficultySelectMenu;
 class MaskTransition;
+class ObjectivesRangeInfoMessage;
+class ScrollableLevelSelectMenu;
 }
 
 namespace Dudu::Gorvane::EscapeQuelmont {
@@ -90,6 +93,15 @@ public:
     void PlayStartGameCountdown(float startDelay, Action<> onComplete = {});
     Ref<EscapeQuelmontResumePlayCountdown> PlayResumePlayCountdown(Action<> onComplete = {});
     Ref<EscapeQuelmontSystemShutdownMessage> ShowSystemShutdownMessage(float startDelay);
+
+    // The menus.
+    void ShowTitleScreen(float startDelay, Action<> onAnimateOutStarted = {},
+                         Action<> onAnimateOutCompleted = {});
+    Ref<DifficultySelectMenu> ShowDifficultySelectMenu(float startDelay, Action<> onNext,
+                                                       Action<> onBack = {});
+    Ref<ScrollableLevelSelectMenu> ShowLevelSelectMenu(float startDelay, Action<> onNext,
+                                                       Action<> onBack = {});
+    Ref<ObjectivesRangeInfoMessage> ShowObjectivesInfoMessage(float startDelay);
 
     // The wipe.
     Ref<MaskTransition> CreateMaskTransition();

@@ -1,7 +1,14 @@
 #include "engine/physics2d/physics2d.h"
+#include "minigames/escape_ride/active_game_state.h"
+#include "minigames/escape_ride/character_select.h"
 #include "minigames/escape_ride/game_manager.h"
+#include "minigames/escape_ride/hud.h"
+#include "minigames/escape_ride/player.h"
 #include "minigames/escape_ride/scene_environment.h"
+#include "minigames/escape_ride/settings_state.h"
 #include "minigames/escape_ride/triggers.h"
+#include "minigames/framework/menus/level_select_menu.h"
+#include "minigames/framework/menus/title_screen.h"
 #include "minigames/framework/tracks/ground_surface.h"
 #include "support/engine_test.h"
 
@@ -19,6 +26,9 @@ levels:
   - {id: 0, startSceneName: Ride Start, endSceneName: Ride End, trackLength: 1, randomSeed: 3,
      trackParts: [{canRepeatScenes: true, sceneNames: [Ride Hill]}]}
   - {id: 1, isLocked: true, sceneNames: [Ride Start, Ride End]}
+levelRewards:
+  - {levelId: 0, items: [{difficulty: EASY, items: [{score: 1000, stars: 1}, {score: 2000, stars: 2}, {score: 3000, stars: 3}]}]}
+  - {levelId: 1, items: [{difficulty: EASY, items: [{score: 1000, stars: 1}, {score: 2000, stars: 2}, {score: 3000, stars: 3}]}]}
 )");
         AddPart("Ride Start", "[[0, 0], [10, 0]]", {9, 2});
         AddPart("Ride Hill", "[[0, 0], [4, 2], [8, 0]]", {1});
@@ -59,8 +69,13 @@ children:
   - {name: Start, position: [-5, 1, 0]}
   - {name: Environment, components: {Dudu.Gorvane.EscapeQuelmont.SceneEnvironment: {}}}
 )");
+        Spawn(
+            "{name: Screen, components: {Canvas: {}}, children: [{from: minigames/escape_ride/hud/hud}]}");
+        const Ref<EscapeQuelmontGameManager> manager =
+            game->GetComponent<EscapeQuelmontGameManager>();
+        manager->hud = FindComponent<EscapeQuelmontHud>();
         RunFrames();
-        return game->GetComponent<EscapeQuelmontGameManager>();
+        return manager;
     }
 };
 
@@ -111,6 +126,56 @@ TEST_F(ManagerTest, ALevelThatTheDataLacksLoadsNothing) {
     manager->LoadGame(Minigames::MinigameInputData());
     ASSERT_TRUE(RunUntil([&] { return !manager->IsLoadingTrack(); }, 10));
     EXPECT_EQ(manager->currentTracks.size(), 2u) << "a locked level loads its list as it stands";
+}
+
+}
+}
+
+namespace Dudu::Gorvane::EscapeQuelmont {
+namespace {
+
+TEST_F(ManagerTest, TheMenusLeadFromTheTitleThroughTheLevelAndRiderToTheRide) {
+    GorvaneUtil::ClearPlayer();
+    EscapeQuelmontUtils::ClearPlayer();
+    const Ref<EscapeQuelmontGameManager> manager = SpawnManager();
+    manager->CharacterSelectMenuTemplate =
+        Template::Parse("{from: minigames/escape_ride/hud/character_select}");
+    const auto templates = manager->GetObject()->AddComponent<EscapeQuelmontTemplateManager>();
+    templates->PlayerTemplate = Template::Parse("{from: minigames/escape_ride/player}");
+    templates->characterTemplateItems = {
+        {CharacterType::AGENT_VELLO, Template::Parse("{from: minigames/escape_ride/riders/vello}")},
+        {CharacterType::MR_TORVIN, Template::Parse("{from: minigames/escape_ride/riders/torvin}")}};
+    manager->LoadGame(Minigames::MinigameInputData());
+    ASSERT_TRUE(RunUntil([&] { return bool(FindComponent<TitleScreen>()); }, 10));
+    EXPECT_TRUE(manager->GetCurrentState().As<EscapeQuelmontGameSettingsState>());
+    RunFor(1);
+    FindComponent<TitleScreen>()->OnEventStartPress();
+    ASSERT_TRUE(RunUntil([&] { return bool(FindComponent<ScrollableLevelSelectMenu>()); }, 5))
+        << "the level menu by default";
+    RunFor(1);
+    FindComponent<ScrollableLevelSelectMenu>()->OnEventNextPress();
+    ASSERT_TRUE(
+        RunUntil([&] { return bool(FindComponent<EscapeQuelmontCharacterSelectMenu>()); }, 10))
+        << "after the chosen level's track has loaded behind the iris";
+    RunFor(1);
+    const auto riders = FindComponent<EscapeQuelmontCharacterSelectMenu>();
+    riders->OnEventMrTorvinePess();
+    EXPECT_EQ(EscapeQuelmontUtils::GetPlayer().preferredCharacter, CharacterType::MR_TORVIN)
+        << "saved at once";
+    riders->OnEventStartPress();
+    EXPECT_TRUE(RunUntil(
+        [&] { return bool(manager->GetCurrentState().As<EscapeQuelmontActiveGameState>()); }, 5));
+    EXPECT_EQ(manager->localPlayer->characterType, CharacterType::MR_TORVIN);
+
+    manager->ShowLevelSelect();
+    ASSERT_TRUE(RunUntil([&] { return bool(FindComponent<ScrollableLevelSelectMenu>()); }, 10))
+        << "straight back to the level menu";
+    EXPECT_FALSE(FindComponent<TitleScreen>()) << "the title shows once a scene";
+    std::vector<std::string> errors = m_Log.TakeErrors();
+    std::erase_if(errors, [](const std::string& line) {
+        return line.find("no player is logged in") != std::string::npos;
+    });
+    EXPECT_THAT(errors, testing::IsEmpty());
 }
 
 }
