@@ -22,7 +22,8 @@ LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::ExplodingBox, Dudu::RestoredAfterPau
              Fields(ExplosionTemplate, explodeTime, boxTransform, currentRigidBody, explosionRadius,
                     forceFactor),
              Watched(isCountingDown, isExploded),
-             Methods(StartExplosion, Explode, SetVisible, InitialiseReset, ResetToStart))
+             Methods(StartExplosion, Explode, SetVisible, InitialiseReset, ResetToStart,
+                     SnapToGround))
 LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::ExplodingObstacle,
              Dudu::Gorvane::EscapeQuelmont::ExplodingBox,
              Fields(explodeForceMin, explosionRadiusMin, explosionRadiusMax, explosionForceFactor,
@@ -286,6 +287,24 @@ void ExplodingBox::ResetToStart() {
         countdownAudioChannel->Destroy();
     countdownAudioChannel = {};
     SetVisible(true);
+}
+
+void ExplodingBox::SnapToGround() {
+    const Ref<SceneObject> object = GetObject();
+    const std::vector<Ref<Collider2D>> own = object->GetComponents<Collider2D>();
+    const auto isOwn = [&](const Ref<Collider2D>& collider) {
+        return std::ranges::find(own, collider) != own.end();
+    };
+    for (const RayHit2D& hit :
+         Physics2D::RaycastAll(object->GetPosition().XY(), (-object->GetUp()).XY())) {
+        if (isOwn(hit.collider) || (SnapsThroughTriggers() && hit.collider->IsTrigger()))
+            continue;
+        const float halfHeight = own.empty() ? 0 : own.front()->GetBounds().Size().y / 2;
+        const Vector3 normal = hit.normal.WithZ(0);
+        object->SetPosition((hit.point.WithZ(0) + normal * halfHeight).WithZ(0));
+        object->SetRotation(Quaternion::LookRotation(Vector3::Forward, normal));
+        return;
+    }
 }
 
 void ExplodingObstacle::OnStart() {

@@ -105,12 +105,16 @@ public:
     void SetVisible(bool value);
     void InitialiseReset() override;
     void ResetToStart() override;
+    /// For laying a track out: sets it down on whatever lies below it, upright on its slope.
+    void SnapToGround();
 
 protected:
     void OnCreate() override;
     void OnFrame() override;
     void OnContactBegin(const Contact2D& contact) override;
     virtual float HitThreshold() const { return 2; }
+    /// Whether the snap looks through triggers to the ground.
+    virtual bool SnapsThroughTriggers() const { return false; }
     /// The blast's radii and the push it is multiplied by.
     virtual std::array<float, 3> ExplosionSettings() const {
         return {0, explosionRadius, forceFactor};
@@ -147,6 +151,7 @@ public:
 private:
     void OnStart() override;
     float HitThreshold() const override { return explodeForceMin; }
+    bool SnapsThroughTriggers() const override { return true; }
     std::array<float, 3> ExplosionSettings() const override {
         return {explosionRadiusMin, explosionRadiusMax, explosionForceFactor};
     }

@@ -71,6 +71,40 @@ children: [{name: Picture}]
     EXPECT_FALSE(box->isExploded);
 }
 
+TEST_F(HazardsTest, SnappedToTheGroundABoxSitsUprightOnItsSlopeAndAnObstacleSeesThroughTriggers) {
+    Spawn("{name: Slope, rotation: [0, 0, 20], components: {BoxCollider2D: {size: [40, 1]}}}");
+    Spawn("{name: Laser, position: [3, 3, 0], components: {BoxCollider2D: {size: [2, 1], "
+          "isTrigger: true}}}");
+    struct Case {
+        std::string_view type;
+        float x;
+        bool landsOnTheSlope;
+    };
+    for (const Case& each : std::vector<Case>{{"ExplodingBox", 0, true},
+                                              {"ExplodingBox", 3, false},
+                                              {"ExplodingObstacle", 3, true}}) {
+        const Ref<SceneObject> box = Spawn(
+            fmt::format("{{position: [{}, 8, 0], components: {{BoxCollider2D: {{size: [1, 1]}}, "
+                        "Dudu.Gorvane.EscapeQuelmont.{}: {{}}}}}}",
+                        each.x, each.type));
+        box->GetComponent<ExplodingBox>()->SnapToGround();
+        const Vector3 at = box->GetPosition();
+        if (each.landsOnTheSlope) {
+            EXPECT_NEAR(box->GetEulerAngles().z, 20, 0.1f) << each.type;
+            // Half its height along the slope's normal from the slope's top face.
+            const float surface =
+                std::tan(20 * Math::DegToRad) * at.x + 0.5f / std::cos(20 * Math::DegToRad);
+            EXPECT_NEAR((at.y - surface) * std::cos(20 * Math::DegToRad), 0.5f, 0.02f) << each.type;
+        } else {
+            EXPECT_NEAR(at.y, 4, 1e-3f) << "a box stops on the laser's trigger";
+            EXPECT_NEAR(box->GetEulerAngles().z, 0, 1e-3f);
+        }
+        EXPECT_EQ(at.z, 0);
+        Destroy(box);
+        RunFrames();
+    }
+}
+
 TEST_F(HazardsTest, ABlastPushesHarderNearAndLessTheLighterTheBody) {
     const auto blast = Spawn("{components: {Dudu.Gorvane.EscapeQuelmont.Explosion: {radiusMin: 3, "
                              "radiusMax: 3, minForce: 1, maxForce: 9}}}")
