@@ -51,6 +51,9 @@ using namespace Dudu;
 
 namespace {
 
+/// The tag of the pose animator's states of a body falling, landing or lying on the floor.
+constexpr char DownPoseTag[] = "Down";
+
 namespace AnimatorTriggerName {
 constexpr char IDLE[] = "Idle";
 constexpr char EMOTION_REACTION[] = "Emotion Reaction";
@@ -86,8 +89,12 @@ void CustomerCharacterInActiveState::Startup() {
 }
 
 void CustomerCharacterInActiveState::Shutdown() {
-    character->SetBodyAsKinematic(false);
-    character->PauseAnimator(false);
+    CustomerCharacter& body = *character;
+    body.SetBodyAsKinematic(false);
+    body.PauseAnimator(false);
+    // A body held still where it lay after a fall stands up again before it walks on.
+    if (body.poseAnimator && body.poseAnimator->GetState().tag == DownPoseTag)
+        body.SetPoseAnimatorTrigger(AnimatorTriggerName::IDLE);
 }
 
 void CustomerCharacterIdleState::Startup() {

@@ -1,3 +1,4 @@
+#include "engine/animation/animator/animator.h"
 #include "engine/navigation/nav_path_request.h"
 #include "engine/physics3d/physics3d.h"
 #include "minigames/runafair/book_counters.h"
@@ -110,5 +111,38 @@ INSTANTIATE_TEST_SUITE_P(Shops, FairShopsTest,
                          testing::Values("FAIR_BOOK_Shop_Tutorial", "FAIR_BOOK_Shop_Morning",
                                          "FAIR_BOOK_Shop_Afternoon", "FAIR_BOOK_Shop_Festival"));
 
+/// A customer's real body in the tutorial shop.
+class FairCustomerFallTest : public EngineTest {
+protected:
+    Ref<CustomerCharacter> PlaceCustomer() {
+        Scenes::LoadNow("FAIR_BOOK_Shop_Tutorial");
+        RunFrames(2);
+        Physics3D::Settings().steppedByScript = true;
+        Spawn("{components: {Dudu.PhysicsManualSimulation: {}}}");
+        const auto body = Instantiate(Assets::Load<Template>("minigames/runafair/customers/body_1"),
+                                      FindObject(SceneObjectName::ENVIRONMENT))
+                              ->GetComponent<CustomerCharacter>();
+        body->SetPosition({0, 0, -1}, Quaternion::Identity);
+        body->SetIdleState();
+        RunFor(0.5);
+        return body;
+    }
+};
+
+TEST_F(FairCustomerFallTest, ACustomerHeldStillWhereItLiesStaysLyingAndStandsToWalkOn) {
+    const Ref<CustomerCharacter> body = PlaceCustomer();
+    body->SetFallOverState(Vector3::Up, Vector3::Up, {0, 0, 0.5f}, 1, {});
+    ASSERT_TRUE(RunUntil([&] { return body->poseAnimator->GetState().name == "Lying"; }, 5));
+    body->SetInActiveState();
+    const Vector3 lying = body->Position();
+    RunFor(2);
+    EXPECT_EQ(body->poseAnimator->GetState().name, "Lying") << "it does not get up";
+    EXPECT_TRUE(body->isAnimatorPaused);
+    EXPECT_TRUE(body->currentRigidBody->IsKinematic());
+    EXPECT_LT(Vector3::Distance(body->Position(), lying), 1e-3f);
+    body->SetMoveToState({3, 0, -1}, Vector3::Back, {});
+    RunFor(1);
+    EXPECT_NE(body->poseAnimator->GetState().tag, "Down") << body->poseAnimator->GetState().name;
+}
 }
 }
