@@ -102,6 +102,20 @@ TEST_F(FairGameFlowTest, TheGameStepsItsOwnPhysicsAndGivesTheIslandsBackWhenItGo
     EXPECT_EQ(Physics3D::Settings(), before);
 }
 
+TEST_F(FairGameFlowTest, AnIslandThatStepsItsOwnPhysicsStillDoesAfterTheGame) {
+    // Leaving switches the automatic stepping back on before it restores what it found: what it
+    // found must include that switch.
+    Physics3D::Settings().steppedByScript = true;
+    Physics3D::Settings().gravity = Vector3(0, -9, 0);
+    const PhysicsSettings before = Physics3D::Settings();
+    Start();
+    m_Game->QuitGame();
+    RunFrames();
+    m_Log.TakeErrors(); // the visit's goals want a player signed in
+    EXPECT_TRUE(Physics3D::Settings().steppedByScript);
+    EXPECT_EQ(Physics3D::Settings(), before);
+}
+
 TEST_F(FairGameFlowTest, APlayWithoutTheMenusStillGetsItsClockAndItsSpawner) {
     Start();
     Play(120);
