@@ -149,6 +149,7 @@ bool RoomDoor::OpenDoor(float startDelay) {
 bool RoomDoor::CloseDoor(float startDelay) {
     Dudu::ComponentExtensions::StopDelayCallback(Ref(this), DoorCallId);
     m_DoorAction = std::make_unique<DoorCloseAction>(startDelay, this);
+    ForgetGoneCharacters();
     if (HasCharacters())
         return false;
     ExecuteDoorAction();
@@ -180,8 +181,27 @@ void RoomDoor::OnAnimEventDoorClosed() {
     SetDoorwayArea(AStarPathNavTag::DOOR_CLOSED);
 }
 
+// The physics tells of nobody leaving the doorway whose body is removed or stops colliding
+// there, as a customer's does once it has walked out: such a character no longer holds the door
+// open, and a close that waited for it goes.
+void RoomDoor::ForgetGoneCharacters() {
+    const auto isGone = [](const Ref<SceneObject>& character) {
+        if (!character || character->IsDoomed() || !character->IsActive())
+            return true;
+        return std::ranges::none_of(character->GetComponents<Collider>(),
+                                    [](const Ref<Collider>& collider) {
+                                        return collider->IsEnabled() && !collider->IsTrigger();
+                                    });
+    };
+    if (std::erase_if(characterObjects, isGone) > 0 && !HasCharacters())
+        ExecuteDoorAction();
+}
+
 void RoomDoor::OnFrame() {
-    if (m_IsPaused || isInUse || !IsOpened())
+    if (m_IsPaused)
+        return;
+    ForgetGoneCharacters();
+    if (isInUse || !IsOpened())
         return;
     if (HasCharacters()) {
         openTime = 0;

@@ -155,6 +155,7 @@ private:
     void OnOverlapEnd(Ref<Collider> other) override;
 
     void SetDoorwayArea(const char* area);
+    void ForgetGoneCharacters();
     void RunAfter(float startDelay, Action<> action);
 
     std::unique_ptr<DoorAction> m_DoorAction;

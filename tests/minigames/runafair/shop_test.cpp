@@ -135,5 +135,36 @@ components: {BoxCollider: {size: [0.3, 0.1, 0.4]}, RunAFair.Book: {currentCollid
     EXPECT_TRUE(environment->books.empty());
 }
 
+TEST_F(FairShopTest, ACharacterRemovedOrNoLongerCollidingInTheDoorwayNoLongerHoldsTheDoor) {
+    m_Door->OpenDoor(0);
+    m_Door->OnAnimEventDoorOpened();
+    const auto leaving = AddCharacter({0, 0, -1.2f});
+    const auto frozen = AddCharacter({0.3f, 0, 0});
+    RunFor(0.2);
+    ASSERT_EQ(m_Door->characterObjects.size(), 2u);
+    EXPECT_FALSE(m_Door->CloseDoor(0));
+
+    // Walked out and removed while its body still reached into the doorway.
+    Destroy(leaving);
+    RunFor(0.2);
+    EXPECT_EQ(m_Door->characterObjects, std::vector{frozen});
+    EXPECT_TRUE(m_Door->IsOpened()) << "the other still stands there";
+    frozen->GetComponent<Collider>()->SetEnabled(false);
+    RunFor(0.1);
+    EXPECT_TRUE(m_Door->characterObjects.empty());
+    EXPECT_TRUE(m_Door->IsClosing()) << "the close that waited goes";
+
+    m_Door->OnAnimEventDoorClosed();
+    m_Door->OpenDoor(0);
+    m_Door->OnAnimEventDoorOpened();
+    const auto next = AddCharacter({0, 0, 0});
+    RunFor(0.2);
+    Destroy(next);
+    RunFor(0.5);
+    EXPECT_TRUE(m_Door->IsOpened());
+    RunFor(0.7);
+    EXPECT_TRUE(m_Door->IsClosing()) << "a second after the doorway emptied";
+}
+
 }
 }
