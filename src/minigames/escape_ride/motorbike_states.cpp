@@ -5,6 +5,7 @@
 #include "minigames/escape_ride/hazards.h"
 #include "minigames/escape_ride/ride_effects.h"
 #include "minigames/escape_ride/scene_environment.h"
+#include "minigames/escape_ride/vorpuff.h"
 #include "minigames/framework/audio/audio_player.h"
 #include "minigames/framework/util/component_extensions.h"
 #include "minigames/framework/util/random_util.h"
@@ -174,7 +175,11 @@ void Motorbike::RemoveVorpuff() {
 }
 
 void Motorbike::ApplyDamageToNextVorpuff() {
-    // TODO(wire): Vorpuff::AddDamage
+    for (const Ref<Vorpuff>& vorpuff : GetComponentsInChildren<Vorpuff>(Search::WithInactive))
+        if (vorpuff->isAlive && vorpuff->isInteractionEnabled) {
+            vorpuff->AddDamage();
+            return;
+        }
 }
 
 Ref<MotorbikeAttackLocation> Motorbike::GetNearestAttackLocation(Vector3 fromPosition) const {

@@ -1,0 +1,83 @@
+#include "minigames/escape_ride/character.h"
+#include "minigames/escape_ride/vorpuff.h"
+#include "support/engine_test.h"
+
+namespace Dudu::Gorvane::EscapeQuelmont {
+namespace {
+
+class VorpuffTest : public EngineTest {
+protected:
+    VorpuffTest() {
+        Spawn(
+            "{name: Track Ground, components: {BoxCollider2D: {size: [400, 1], offset: [0, -0.5]}}}");
+        m_Bike = Spawn("{from: minigames/escape_ride/bike/motorbike, position: [0, 0.7, 0]}")
+                     ->GetComponent<Motorbike>();
+        Spawn("{from: minigames/escape_ride/riders/vello}")
+            ->GetComponent<Character>()
+            ->AttachToVehicle(m_Bike);
+        m_Vorpuff = Spawn("{from: minigames/escape_ride/vorpuffs/vorpuff, position: [4, 0.4, 0]}")
+                        ->GetComponent<Vorpuff>();
+        m_Vorpuff->InitialiseReset();
+        RunFrames();
+    }
+
+    /// Drops the Vorpuff onto the bike and waits for it to cling.
+    bool Cling() {
+        const Vector3 above = m_Bike->ChassisPosition() + Vector3(1.1f, 0.5f, 0);
+        m_Vorpuff->GetObject()->SetPosition(above);
+        m_Vorpuff->currentRigidBody->SetPosition(above.XY());
+        m_Vorpuff->currentRigidBody->SetVelocity({});
+        const bool clung = RunUntil([&] { return m_Vorpuff->IsInState<VorpuffAttackState>(); }, 3);
+        return clung;
+    }
+
+    Ref<Motorbike> m_Bike;
+    Ref<Vorpuff> m_Vorpuff;
+};
+
+TEST_F(VorpuffTest, AVorpuffClingsBitesAndIsKnockedOff) {
+    EXPECT_TRUE(m_Vorpuff->IsInState<VorpuffRoamingState>());
+    ASSERT_TRUE(Cling());
+    EXPECT_EQ(m_Bike->attachedVorpuffsCount, 1);
+    EXPECT_TRUE(m_Vorpuff->attackLocation->vorpuffObject) << "the bike shows it clinging";
+    RunFor(1.5);
+    EXPECT_GT(m_Bike->damageAmount, 0) << "it bites";
+    EXPECT_EQ(m_Bike->damageAttackSender, Motorbike::AttackSender::VORPUFF);
+
+    m_Vorpuff->SetPlayerDeactivated();
+    m_Bike->ApplyDamageToNextVorpuff();
+    EXPECT_TRUE(m_Vorpuff->isAlive) << "no knocks while the rider is out";
+    m_Vorpuff->SetPlayerActivated();
+    m_Bike->ApplyDamageToNextVorpuff();
+    EXPECT_FALSE(m_Vorpuff->isAlive);
+    EXPECT_EQ(m_Bike->attachedVorpuffsCount, 0) << "it lets go before it is flung";
+    EXPECT_NE(m_Vorpuff->GetObject()->GetParent(), m_Vorpuff->attackLocation->containerTransform);
+    EXPECT_TRUE(RunUntil([&] { return m_Vorpuff->IsInState<VorpuffInActiveState>(); }, 4));
+    EXPECT_NEAR(m_Vorpuff->GetObject()->GetLocalScale().x, 0.1f, 0.01f) << "shrunk away";
+
+    m_Vorpuff->ResetToStart();
+    EXPECT_TRUE(m_Vorpuff->isAlive);
+    EXPECT_TRUE(m_Vorpuff->IsInState<VorpuffRoamingState>());
+    EXPECT_EQ(m_Vorpuff->GetObject()->GetLocalScale(), Vector3::One) << "whole again";
+    EXPECT_TRUE(m_Vorpuff->bodyBounceEffect->IsEnabled());
+}
+
+TEST_F(VorpuffTest, AToughVorpuffTakesItsHitsAndACrashedBikeLosesIt) {
+    m_Vorpuff->hitCount = 3;
+    ASSERT_TRUE(Cling());
+    m_Bike->ApplyDamageToNextVorpuff();
+    m_Bike->ApplyDamageToNextVorpuff();
+    EXPECT_TRUE(m_Vorpuff->isAlive);
+    EXPECT_EQ(m_Vorpuff->hitCount, 1);
+    m_Bike->isAvailable = false;
+    RunFrames(2);
+    EXPECT_TRUE(m_Vorpuff->IsInState<VorpuffRoamingState>()) << "the bike is out of play";
+    EXPECT_EQ(m_Bike->attachedVorpuffsCount, 0);
+
+    m_Vorpuff->currentRigidBody->SetAngularVelocity(-100);
+    RunFor(0.05);
+    EXPECT_GE(m_Vorpuff->currentRigidBody->GetAngularVelocity(), -40.01f);
+}
+
+}
+}
