@@ -1,5 +1,7 @@
-"""A play of the book fair that goes wrong: paused, restarted, left to run out into "Try Again",
-quit back to the island, and a later visit that remembers the tutorial is done."""
+"""A play of the book fair that goes wrong: paused (its mission and how-to-play pages read),
+restarted, a book left for the robot, which shocks the shopkeeper who bumps into it, left to run
+out into "Try Again", quit back to the island, and a later visit that remembers the tutorial is
+done."""
 
 from lumtree import island, minigames
 
@@ -59,6 +61,12 @@ def test_a_play_is_paused_restarted_lost_and_quit_and_the_tutorial_is_remembered
                       "the robot to come for the book", 10)
     player.wait_until(reading(lambda: not fair.books_on_floor(player, "Vornash")),
                       "the robot to take it", 20)
+    # Whoever bumps into it is shocked off their feet.
+    def bumped():
+        robot = fair.where(player, "RobotCharacter")
+        fair._head(player, robot, 0.2, player.clock + 1.5, careful=False)
+        return player.objects(None, component="RunAFair.LocalPlayerFallOverState")
+    player.wait_until(bumped, "the robot to shock the shopkeeper", 20)
     player.wait_until(reading(lambda: player.objects(None, component="RunAFair.RobotWaitingAtHomeState")),
                       "the robot to go home through its flap", 20)
 
