@@ -10,6 +10,7 @@
 #include "minigames/escape_ride/hazards.h"
 #include "minigames/escape_ride/ride_effects.h"
 #include "minigames/escape_ride/scene_environment.h"
+#include "minigames/escape_ride/track_props.h"
 #include "minigames/escape_ride/triggers.h"
 #include "minigames/framework/util/random_util.h"
 
@@ -541,7 +542,10 @@ void CharacterActiveState::ShowRandomImpactMessage(Vector2 point) {
 }
 
 void CharacterActiveState::BreakObject(const Ref<SceneObject>& object) {
-    // TODO(wire): ObjectDamage::Break
+    if (!object)
+        return;
+    if (const Ref<ObjectDamage> prop = object->GetComponent<ObjectDamage>())
+        prop->Break();
 }
 
 void CharacterActiveState::OnEventDamageCollision(DamageCollision collision) {

@@ -5,6 +5,7 @@
 #include "minigames/escape_ride/hazards.h"
 #include "minigames/escape_ride/ride_effects.h"
 #include "minigames/escape_ride/scene_environment.h"
+#include "minigames/escape_ride/track_props.h"
 #include "minigames/escape_ride/vorpuff.h"
 #include "minigames/framework/audio/audio_player.h"
 #include "minigames/framework/util/component_extensions.h"
@@ -255,7 +256,8 @@ void MotorbikeActiveState::OnEventDamageCollision(DamageCollision collision) {
             return;
         }
     }
-    // TODO(wire): ObjectDamage::Break
+    if (const Ref<ObjectDamage> prop = other->GetComponent<ObjectDamage>())
+        prop->Break();
 }
 
 void MotorbikeCrashedState::Startup() {

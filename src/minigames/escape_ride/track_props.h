@@ -1,0 +1,194 @@
+#pragma once
+
+// The track's loose and breakable props: obstacles that fall and roll, crates the bike smashes,
+// belts that push more onto the track, areas that clear away what fell out of play, death areas
+// and the cogs that turn with a moving part.
+
+#include "engine/physics2d/body2d.h"
+#include "engine/physics2d/collider2d.h"
+#include "minigames/escape_ride/scene_contracts.h"
+#include "minigames/framework/motion/motion_manager.h"
+#include "minigames/framework/pauseable.h"
+
+namespace Engine {
+class Animator;
+class Sprite;
+class SpriteRenderer;
+class Text;
+}
+
+namespace Dudu::Gorvane::EscapeQuelmont {
+
+/// A body's place on the track, to go back to.
+struct RigidBodyInfo {
+    Vector3 position;
+    Quaternion rotation;
+    SleepMode sleepMode = SleepMode::StartAwake;
+
+    LUM_RECORD(RigidBodyInfo)
+};
+
+/// A loose thing on the track that may be thrown in as it starts and comes back at a new start.
+class Obstacle : public Behaviour, public ISceneResettable, public IPauseable {
+public:
+    bool isResettable = true;
+    bool isDestroying = false;
+    float destroyWaitTime = 3;
+    float passedTime = 0;
+    bool hasStartVelocity = false;
+    Vector2 startForce;
+    float forceFactor = 1;
+    ForceMode startForceMode = ForceMode::Force;
+    float startTorque = 0;
+    float torqueFactor = 1;
+    ForceMode startTorqueMode = ForceMode::Force;
+
+    void InitialiseReset() override;
+    void ResetToStart() override;
+    void Pause() override;
+    void Resume() override;
+    /// For laying out a track: sets the obstacle down on the ground below it, upright on it.
+    void SnapToGround();
+
+private:
+    void OnCreate() override { hasAwoken = true; }
+    void OnStart() override;
+    void OnFrame() override;
+
+    std::vector<std::pair<Ref<Body2D>, RigidBodyInfo>> rigidBodyOriginInfos;
+    std::vector<std::pair<Ref<Body2D>, bool>> wasPaused;
+    bool hasAwoken = false;
+
+    LUM_TYPE(Obstacle)
+};
+
+/// A prop that cracks as the bike rams it and smashes into flying pieces.
+class ObjectDamage : public Behaviour, public ISceneDamageable, public ContactListener2D {
+public:
+    std::vector<Ref<Template>> SmashImpactMessageTemplates;
+    Ref<Template> SmashedParticlesTemplate;
+    Ref<SpriteRenderer> spriteRenderer;
+    /// From whole to most damaged.
+    std::vector<Ref<Sprite>> damageSprites;
+    Ref<SceneObject> contentTransform;
+    float damageVelocityMin = 2;
+    float damageVelocityMax = 6;
+    float contactDamageMin = 0.1f;
+    float contactDamageMax = 0.5f;
+    float health = 1;
+    float healthTotal = 1;
+    float scaleOutAmount = 0.6f;
+    bool isPlayerContactable = true;
+    bool isBumped = false;
+    bool isBroken = false;
+
+    void AddDamage(Vector2 relativeVelocity) override;
+    void Break();
+
+private:
+    void OnCreate() override;
+    void OnFrame() override;
+    void OnPhysicsStep() override;
+    void OnContactStay(const Contact2D& contact) override;
+    Ref<MotionManager> Motions();
+    void Jolt(Vector2 relativeVelocity, float share);
+    void ShowDamageStage();
+    void Smash();
+    void ScatterPiece(const Ref<Body2D>& piece, const Ref<SceneObject>& parent);
+
+    Vector3 contentOriginPosition;
+    bool isSettling = false;
+    bool isSmashDue = false;
+
+    LUM_TYPE(ObjectDamage)
+};
+
+/// "BANG!" or "SMASH!" where a prop broke, upright whatever the prop's tilt.
+class DamageImpact : public Behaviour, public IPauseable {
+public:
+    static const std::vector<std::string>& LabelValues();
+
+    Ref<Text> labelTextField;
+    Ref<Animator> currentAnimtor;
+
+    void Pause() override;
+    void Resume() override;
+    void OnAnimEventPlayCompleted();
+
+private:
+    void OnCreate() override;
+    void OnLateFrame() override;
+
+    LUM_TYPE(DamageImpact)
+};
+
+/// A belt that keeps pushing obstacles onto the track, stopped while the systems are down.
+class ObjectSpawner : public RestoredAfterPause,
+                      public ISceneResettable,
+                      public ISceneSystemShutdownable {
+public:
+    Ref<Template> SpawnTemplate;
+    float minWaitTime = 1;
+    float maxWaitTime = 2;
+    float waitTime = 0;
+    float forceMin = 0;
+    float forceMax = 0;
+    int spawnCount = 0;
+    int spawnMax = 0;
+    bool isActivated = true;
+    bool isLimited = false;
+    /// Units a frame.
+    float trackSpeed = 0.1f;
+    float trackRepeatWidth = 2;
+    Ref<SceneObject> trackTransform;
+    Ref<SceneObject> spawnTransform;
+    std::vector<Ref<SceneObject>> spawnedObjects;
+
+    void InitialiseReset() override {}
+    void ResetToStart() override;
+    void ShutdownActionStart() override { isActivated = false; }
+    void ShutdownActionEnd() override { isActivated = true; }
+
+private:
+    void OnCreate() override;
+    void OnFrame() override;
+    void Spawn();
+
+    bool hasAwoken = false;
+
+    LUM_TYPE(ObjectSpawner)
+};
+
+/// Clears away the obstacles that stay in it, a while after they came.
+class ObjectDestroyArea : public Behaviour, public TriggerListener2D {
+private:
+    void OnOverlapStay(Ref<Collider2D> other) override;
+
+    LUM_TYPE(ObjectDestroyArea)
+};
+
+/// A drop or a pit: the bike that falls in crashes.
+class DeathAreaTrigger : public Behaviour, public TriggerListener2D {
+private:
+    void OnOverlapBegin(Ref<Collider2D> other) override;
+
+    LUM_TYPE(DeathAreaTrigger)
+};
+
+/// A cog that turns with a moving part of the track.
+class RotatingGroundCog : public RestoredAfterPause {
+public:
+    Ref<SceneObject> refTransform;
+    float spinAmount = 0.2f;
+    float spinFactor = 1;
+
+private:
+    void OnCreate() override;
+    void OnFrame() override;
+
+    Quaternion lastRotation;
+
+    LUM_TYPE(RotatingGroundCog)
+};
+
+}
