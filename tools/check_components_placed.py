@@ -103,7 +103,6 @@ LEFT_UNPLACED = {
     "Dudu.Gorvane.EscapeQuelmont.Vat": "the escape ride's track parts, being built",
     "Dudu.Gorvane.EscapeQuelmont.Obstacle": "the escape ride's track parts, being built",
     "Dudu.Gorvane.EscapeQuelmont.ObjectDamage": "the escape ride's track parts, being built",
-    "Dudu.Gorvane.EscapeQuelmont.ObjectSpawner": "the escape ride's track parts, being built",
     "Dudu.Gorvane.EscapeQuelmont.ObjectDestroyArea": "the escape ride's track parts, being built",
     "Dudu.Gorvane.EscapeQuelmont.DeathAreaTrigger": "the escape ride's track parts, being built",
     "Dudu.Gorvane.EscapeQuelmont.RotatingGroundCog": "the escape ride's track parts, being built",
