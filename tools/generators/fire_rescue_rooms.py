@@ -28,10 +28,10 @@ ROOMS = {
     "BK_FireRescue_Tutorial": """
         ...D...
         C......
-        e......
+        e....i.
         ...m..d
         .r..r.R
-        ...s...
+        i..s...
     """,
     "BK_FireRescue_01": """
         ....D....
@@ -169,14 +169,23 @@ def room(name, text):
     grid, door = parse(text)
     rows, columns = len(grid), len(grid[0])
     floor_tiles, ignition = tiles(grid, columns, rows)
-    barrels, bins, cabinets, start, marked = things(grid, columns, rows)
+    barrels, bins, cabinets, start, _ = things(grid, columns, rows)
     door_at = [place(columns, rows, door, 0)[0], 0, round(rows / 2 + WALL_THICKNESS / 2, 3)]
     outside = door_at[2]
     extras = []
-    if marked:
-        extras.append({"name": "Move Area", "position": marked, "active": False, "components": {
+    if name.endswith("Tutorial"):
+        # The drill brings its cabinet, bin and barrels in as it comes to them, and rings round
+        # the places it sends the player to.
+        for item in barrels + bins + cabinets:
+            item["active"] = False
+        spots = {letter: place(columns, rows, x, z) for z, line in enumerate(grid)
+                 for x, letter in enumerate(line) if letter in "med"}
+        extras.append({"name": "Move Area", "position": spots["m"], "active": False, "components": {
             "BoxCollider": {"size": [1, 1, 1], "center": [0, 0.5, 0], "isTrigger": True},
             "Brinkwell.FireRescue.CharacterAreaTrigger": {"id": "move area"}}})
+        for letter, area in (("m", "move area"), ("e", "collect extinguisher"), ("d", "drop bomb area")):
+            extras.append({"name": f"Highlight {area}", "from": f"{PIECES}/highlight_area",
+                           "position": spots[letter], "id": area})
     environment = {
         "name": "Environment",
         "components": {"Brinkwell.FireRescue.SceneEnvironment": {

@@ -216,12 +216,12 @@ def face(player, key, within=12):
     player.wait(0.3)
 
 
-def approach(player, x, z, side, gap, blocked_gap=1, avoid_fire=False):
+def approach(player, x, z, side, gap, blocked_gap=1, avoid_fire=False, near=0.3):
     """Stands `gap` away from a place on one side of it ("Left" of it, and so on), facing it."""
     offsets = {"Left": (-gap, 0, "Right"), "Right": (gap, 0, "Left"),
                "Down": (0, -gap, "Up"), "Up": (0, gap, "Down")}
     ox, oz, facing = offsets[side]
-    walk_to(player, x + ox, z + oz, blocked_gap=blocked_gap, avoid_fire=avoid_fire)
+    walk_to(player, x + ox, z + oz, near=near, blocked_gap=blocked_gap, avoid_fire=avoid_fire)
     face(player, facing)
 
 
@@ -272,10 +272,11 @@ def ready_extinguishers(player):
             and player.get(EXTINGUISHER, "fuel", of=name) > 0]
 
 
-def fetch_extinguisher(player):
+def fetch_extinguisher(player, careful=False):
     """Asked for at the nearest cabinet, standing before it; it comes out onto the floor, where
     Pip picks it up, from the side nearer the middle of the room, out of the cabinet's reach,
-    where the action picks up rather than asks again."""
+    where the action picks up rather than asks again; `careful` steps right up to it, and nearer
+    again when it has rolled."""
     for _ in range(6):
         _, x, z = min(things(player, CABINET), key=lambda cabinet: math.dist(cabinet[1:], where(player)))
         try:
@@ -287,14 +288,25 @@ def fetch_extinguisher(player):
             ready = ready_extinguishers(player)
             if not ready:
                 continue
-            _, ex, ez = ready[0]
-            approach(player, ex, ez, "Right" if x < 0 else "Left", 0.95, avoid_fire=True)
+            for gap, near in ((0.95, 0.15), (0.8, 0.15), (0.7, 0.15)) if careful else ((0.95, 0.3),):
+                ready = ready_extinguishers(player)
+                if not ready:
+                    break
+                _, ex, ez = ready[0]
+                try:
+                    approach(player, ex, ez, "Right" if x < 0 else "Left", gap, avoid_fire=True,
+                             near=near)
+                except FireAhead:
+                    raise
+                except AssertionError:
+                    # Not quite there: near enough may do.
+                    pass
+                act(player)
+                player.wait(0.6)
+                if carrying(player):
+                    return
         except FireAhead:
             continue
-        act(player)
-        player.wait(0.6)
-        if carrying(player):
-            return
     raise AssertionError("Pip could not get an extinguisher")
 
 
@@ -397,6 +409,63 @@ def drop_into_fire(player, name):
     approach(player, fx, fz, safe_side(burning(player), fx, fz, (px, pz)), 1.0)
     act(player)
     player.wait_until(lambda: not carrying(player), "the barrel to be put down", 5)
+
+
+def deliver_barrel(player, name):
+    """One barrel into the bin of its colour, an extinguisher still in hand put down first."""
+    held = carrying(player)
+    if held and "/Barrels/" not in held:
+        act(player)
+        player.wait_until(lambda: not carrying(player), "the extinguisher to be put down", 5)
+    _, x, z = next(item for item in things(player, BOMB) if item[0].endswith(f"/Barrels/{name}"))
+    category = player.get(BOMB, "category", of=f"Barrels/{name}")
+    _, bx, bz = next(item for item in things(player, BIN) if player.get(BIN, "category", of=item[0]) == category)
+    pick_up(player, barrel(player, name), side_towards((x, z), (bx, bz)))
+    deliver(player, bx, bz, side_towards((bx, bz), (x, z)))
+
+
+def read_on(player):
+    """Once Morvik has his story back from the step just done, through his lines to the next
+    step, or to the story's end."""
+    player.wait_until(lambda: not minigames.is_story_playing(player)
+                      or player.get(minigames.STORY, "lockCount") == 0, "Morvik to go on", 10)
+    if minigames.is_story_playing(player):
+        minigames.read_story(player, touch=TOUCH["on"])
+
+
+def drill(player):
+    """Morvik's fire drill, each step done as it is asked: to the ring, an extinguisher from the
+    cabinet, the fires of the alarm put out, each barrel into the bin, and out of the door."""
+    minigames.read_story(player, touch=TOUCH["on"])
+    _, x, _, z = (None, *player.object("Highlight move area").position)
+    walk_to(player, x, z, near=0.25)
+    read_on(player)
+    fetch_extinguisher(player, careful=True)
+    read_on(player)
+    player.wait_until(lambda: burning(player), "the alarm's fires", 30)
+    read_on(player)
+    put_out_fires(player)
+    read_on(player)
+    deliver_barrel(player, "Barrel 1")
+    read_on(player)
+    deliver_barrel(player, "Barrel 2")
+    read_on(player)
+    leave_drill(player)
+    read_on(player)
+
+
+def leave_drill(player):
+    """Out of the drill's open door: the door shutting behind is the step's end."""
+    player.wait_until(lambda: any(player.get(DOOR, "statusType", of=name) in (2, 3)
+                                  for name, _, _ in things(player, DOOR)), "the doors to open", 20)
+    _, x, z = things(player, DOOR)[0]
+    walk_to(player, x, z - 1)
+    face(player, "Up")
+    for _ in range(40):
+        if player.objects(component="Brinkwell.FireRescue.PlayerLeavingLevelState"):
+            return
+        steer(player, "Up", 0.3)
+    raise AssertionError("Pip did not get out of the drill's door")
 
 
 def wait_for_results(player):

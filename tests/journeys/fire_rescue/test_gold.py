@@ -10,7 +10,7 @@ def test_a_first_gold_medal_is_told_once(stage):
     player = rescue.enter(stage)
     player.tap("Play")
     rescue.choose_difficulty(player, "Hard")
-    minigames.read_story(player)
+    rescue.drill(player)
     rescue.start_playing(player)
     rescue.play_room(player)
     player.wait_for_text("A gold medal!", timeout=30)

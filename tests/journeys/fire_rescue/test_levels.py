@@ -4,7 +4,7 @@ between the alarms and a way picked round bins and flames; play again after each
 level menu on the next room. After the last room Morvik tells, once, that every room on Easy is
 saved, and play again opens the difficulty menu on Medium."""
 
-from lumtree import minigames
+from lumtree import island, minigames
 
 from fire_rescue import rescue
 
@@ -15,7 +15,15 @@ def test_every_room_is_won_one_after_the_other(stage):
     player = rescue.enter(stage)
     player.tap("Play")
     rescue.choose_difficulty(player, "Easy")
-    minigames.read_story(player)
+    rescue.drill(player)
+    # Back another day: the drill is done, and the level menu leads into the first room.
+    player.restart()
+    island.wait_until_free(player)
+    minigames.launch(player, rescue.CARD)
+    player.wait_for_text("Save the barrels and put out the fires!", timeout=30)
+    player.tap("Play")
+    rescue.choose_difficulty(player, "Easy")
+    rescue.choose_level(player, 1)
     for number in range(1, ROOMS + 1):
         rescue.start_playing(player)
         assert rescue.session(player)["playedLevelId"] == number - 1

@@ -14,7 +14,7 @@ def test_a_barrel_in_the_flames_loses_the_room_and_the_options_pause_restart_and
     player = rescue.enter(stage)
     player.tap("Play")
     rescue.choose_difficulty(player, "Easy")
-    minigames.read_story(player)
+    rescue.drill(player)
     rescue.start_playing(player)
 
     player.tap("Options")

@@ -1,5 +1,6 @@
-"""On a phone: the first room played by touch alone, a finger dragged the way to go and the
-action button pressed to pick up, hand in and ask for extinguishers, to a bronze medal."""
+"""On a phone: the fire drill, then the first room played by touch alone, a finger dragged the
+way to go and the action button pressed to pick up, hand in and ask for extinguishers, to a
+bronze medal."""
 
 from lumtree import minigames
 
@@ -10,7 +11,10 @@ def test_the_first_room_is_won_by_dragging_and_the_action_button(stage):
     player = rescue.enter(stage, touch=True)
     player.tap("Play")
     rescue.choose_difficulty(player, "Easy")
-    minigames.read_story(player, touch=True)
+    # The drill by its keys: the room after it is the touch screen's.
+    rescue.TOUCH["on"] = False
+    rescue.drill(player)
+    rescue.TOUCH["on"] = True
     rescue.start_playing(player)
     player.wait_for_text("Press and drag to move", timeout=5)
     player.wait(1)

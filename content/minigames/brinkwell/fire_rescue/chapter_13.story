@@ -3,11 +3,33 @@ events: Align 0, StoryPlay 1, StoryStop 2, StoryCompleted 3, PauseGame 4, Resume
 conditions: GoldPrompt 1, SilverPrompt 2, BronzePrompt 3, AllCompleted 4
 
 == Tutorial Start
+  before Align id=0
 Morvik 101: Beep boop! Welcome to fire school, rescuer. I am Morvik 101, your helper robot.
-Morvik 101: In every room, fires break out on the floor, and the barrels must not burn or they go bang!
-Morvik 101: Carry each barrel to the bin of its colour. Stand by the red cabinet to get an extinguisher, and walk close to a fire to spray it.
-Morvik 101: With every barrel safe and every fire out, the doors open. Walk out and the room is saved!
-Morvik 101: Keep away from the flames: they hurt. Now off you go to your first room!
+Morvik 101: First, let us walk. Go and stand on the glowing ring.
+  before ShowMoveArea
+  after WaitForMoveToPosition
+Morvik 101: Well done! To fight fires you need an extinguisher. Here is the cabinet.
+  before ShowExtinguisherArea
+  after WaitForExtinguisherCollected
+Morvik 101: Got it! The blue bar above you shows the foam left in it.
+  before HighlightExtinguisher
+Morvik 101: Listen! When the bell rings, fire breaks out on the floor.
+  after HideHighlights
+  after WaitForAlarmRing
+Morvik 101: Fire! Walk close to it and keep still: the foam puts it out.
+  after WaitForFiresPutOut
+Morvik 101: The fire is out! The red bar is your health. Smoke and flames hurt, so keep away from them.
+  before HighlightHealth
+Morvik 101: Barrels must never burn, or they go bang! Carry each one to the bin of its colour.
+  after HideHighlights
+  after ShowBombs
+  after WaitForBombCollected
+Morvik 101: One safe! Now put the other barrel in the bin too.
+  after WaitForAllBombsCollected
+Morvik 101: Every barrel is safe and every fire is out, so the door is open. Walk out!
+  after WaitForMoveToExit
+Morvik 101: You did it! You are ready for your first room. Off you go!
+  after StoryCompleted
 
 == Got Gold Medals Start
 Morvik 101: Whirr! A gold medal! You saved that room faster than any robot could.
