@@ -16,12 +16,8 @@ LUM_DESCRIBE_RECORD(Dudu::Codebreak::CodebreakSymbolTemplateItem, Fields(Templat
 LUM_DESCRIBE(Dudu::Codebreak::CodebreakTemplateManager, Engine::Behaviour,
              Fields(symbolTemplateItems))
 LUM_DESCRIBE(Dudu::Codebreak::CodebreakGameManager, Dudu::Vantrix::VantrixMiniGameBaseManager,
-             Fields(InstructionsScreenTemplate, ObjectivesMessageTemplate, GameStorySceneTemplate,
-                    ClueMissionStorySceneTemplate, OptionsMenuTemplate, AcceptMessageTemplate,
-                    SceneLoaderTemplate, LoadingMessageTemplate, ScreenFlashTemplate,
-                    BlackFaderTemplate, audioObject, musicAudioClip, currentArea, currentLevel,
-                    musicVolume, gameData, audioPlayer),
-             Watched(sessionData), Methods(ShowOptionsMenu, RestartGame))
+             Fields(ScreenFlashTemplate, gameData, audioPlayer), Watched(sessionData),
+             Methods(ShowOptionsMenu))
 
 namespace Dudu::Codebreak {
 
@@ -54,11 +50,6 @@ void CodebreakGameManager::OnDestroy() {
     m_State.Remove();
 }
 
-void CodebreakGameManager::SetLevel(int area, int level) {
-    currentArea = area;
-    currentLevel = level;
-}
-
 void CodebreakGameManager::SetRandomLevel(int area) {
     const LevelChoice choice =
         CodebreakLevelSelection::Random(*gameData, area, Vantrix::VantrixPlayerUtil::GetPlayer());
@@ -86,22 +77,9 @@ void CodebreakGameManager::StartGame() {
     SetState<CodebreakManagerActiveState>();
 }
 
-void CodebreakGameManager::EndGame() {
-    EndGameAction();
-}
-
-void CodebreakGameManager::QuitGame() {
-    ReturnToMainMenu();
-}
-
 void CodebreakGameManager::ReturnToMainMenu() {
-    ReturnToHub(SceneLoaderTemplate,
-                areaData.name == Vantrix::GameAreaNameConstants::CHALLENGE_AREA,
+    ReturnToHub(areaData.name == Vantrix::GameAreaNameConstants::CHALLENGE_AREA,
                 Vantrix::GameType::CODE_BREAK);
-}
-
-void CodebreakGameManager::RestartGame() {
-    RestartLevel(LoadingMessageTemplate);
 }
 
 std::vector<std::string> CodebreakGameManager::ObjectiveLabels() const {
@@ -127,14 +105,6 @@ void CodebreakGameManager::ShowInstructions(float startDelay, Action<> onClosed)
 
 void CodebreakGameManager::ShowOptionsMenu() {
     Vantrix::ShowMissionOptionsMenu(this, levelData.HasResultRewards(), ReopenDelay);
-}
-
-void CodebreakGameManager::PlayStoryScene(std::string nodeName, Action<> onComplete) {
-    PlayStory(GameStorySceneTemplate, std::move(nodeName), std::move(onComplete), true);
-}
-
-void CodebreakGameManager::PlayMissionStoryScene(std::string nodeName, Action<> onComplete) {
-    PlayStory(ClueMissionStorySceneTemplate, std::move(nodeName), std::move(onComplete), false);
 }
 
 void CodebreakGameManager::PlayAudio(std::string_view name, float volume, float pitch) {

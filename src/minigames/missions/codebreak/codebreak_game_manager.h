@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/audio/audio_clip.h"
 #include "minigames/framework/util/state_slot.h"
 #include "minigames/missions/codebreak/codebreak_data.h"
 #include "minigames/missions/shared/scene_lookup.h"
@@ -60,21 +59,7 @@ public:
     using Vantrix::SceneLookup<CodebreakGameManager>::Instance;
     using Vantrix::SceneLookup<CodebreakGameManager>::IsAvailable;
 
-    Ref<Template> InstructionsScreenTemplate;
-    Ref<Template> ObjectivesMessageTemplate;
-    Ref<Template> GameStorySceneTemplate;
-    Ref<Template> ClueMissionStorySceneTemplate;
-    Ref<Template> OptionsMenuTemplate;
-    Ref<Template> AcceptMessageTemplate;
-    Ref<Template> SceneLoaderTemplate;
-    Ref<Template> LoadingMessageTemplate;
     Ref<Template> ScreenFlashTemplate;
-    Ref<Template> BlackFaderTemplate;
-    Ref<SceneObject> audioObject;
-    Ref<AudioClip> musicAudioClip;
-    int currentArea = 0;
-    int currentLevel = 0;
-    float musicVolume = 0.6f;
     Ref<CodebreakDataAsset> gameData;
     CodebreakSessionData sessionData;
     Ref<AudioPlayer> audioPlayer;
@@ -83,16 +68,12 @@ public:
     /// By tray letter: the letters of the code on which it was dropped wrongly.
     std::map<std::string, std::vector<std::string>> attemptedLabels;
 
-    void SetLevel(int area, int level) override;
+    using Vantrix::VantrixMiniGameBaseManager::SetLevel;
     void SetRandomLevel(int area) override;
     void SetLevel(int area) override;
     void SetTutorialLevel() override;
     void LoadGame() override;
     void StartGame() override;
-    void EndGame() override;
-    void QuitGame() override;
-    void PlayStoryScene(std::string nodeName, Action<> onComplete) override;
-    void PlayMissionStoryScene(std::string nodeName, Action<> onComplete) override;
     void ReturnToMainMenu() override;
 
     template <std::derived_from<CodebreakGameState> T>
@@ -102,12 +83,10 @@ public:
     void RemoveState() { m_State.Remove(); }
     Ref<CodebreakGameState> GetState() const { return m_State.Get(); }
 
-    void RestartGame();
     void ShowObjectivesMessage(float startDelay, Action<> onClosed);
     void ShowInstructions(float startDelay, Action<> onClosed);
     void ShowOptionsMenu();
     void PlayAudio(std::string_view name, float volume = 1, float pitch = 1);
-    void PlayGameMusic() { PlayMusic(audioObject, musicAudioClip, musicVolume); }
     void SetAttemptedLabel(const std::string& label, const std::string& attemptedLabel);
     std::vector<std::string> GetAttemptedCodes(const std::string& label) const;
     /// The objectives' texts for the level's tiers: best first.

@@ -25,16 +25,11 @@ LUM_DESCRIBE_RECORD(Dudu::MissionLaser::CharacterBadgeTemplateItem, Fields(branc
 LUM_DESCRIBE(Dudu::MissionLaser::MissionLaserTemplateManager, Engine::Behaviour,
              Fields(characterTemplateItems, badgeTemplateItems))
 LUM_DESCRIBE(Dudu::MissionLaser::MissionLaserGameManager, Dudu::Vantrix::VantrixMiniGameBaseManager,
-             Fields(ResultPassedMessageTemplate, ResultFailedMessageTemplate, BlackFaderTemplate,
-                    AlarmEffectTemplate, ObjectivesMessageTemplate, InstructionsScreenTemplate,
-                    OptionsMenuTemplate, AcceptMessageTemplate, GameStorySceneTemplate,
-                    ClueMissionStorySceneTemplate, SceneLoaderTemplate, LoadingMessageTemplate,
-                    StopCameraScrollingTriggerTemplate, gameData, currentArea, currentLevel,
-                    musicVolume, musicAudioClip, audioObject, audioPlayer, floorTileMaterial,
+             Fields(ResultPassedMessageTemplate, ResultFailedMessageTemplate, AlarmEffectTemplate,
+                    StopCameraScrollingTriggerTemplate, gameData, audioPlayer, floorTileMaterial,
                     environmentTransform, uiCamera, roomEndPosition, frameRateMonitor,
                     LaserPowerBarMaterial),
-             Watched(sessionData, roomActivatedCount),
-             Methods(ShowOptionsMenu, RestartGame, QuitGame))
+             Watched(sessionData, roomActivatedCount), Methods(ShowOptionsMenu))
 
 namespace Dudu::MissionLaser {
 
@@ -95,11 +90,6 @@ void MissionLaserGameManager::OnDestroy() {
     defaultLightingSettings.ApplySavedLightingSettings();
 }
 
-void MissionLaserGameManager::SetLevel(int area, int level) {
-    currentArea = area;
-    currentLevel = level;
-}
-
 void MissionLaserGameManager::SetRandomLevel(int area) {
     const Vantrix::LevelChoice choice = Vantrix::MissionLevelSelection::Random(
         *gameData, Vantrix::GameType::MISSION_LASER, area, Vantrix::VantrixPlayerUtil::GetPlayer());
@@ -127,18 +117,9 @@ void MissionLaserGameManager::StartGame() {
     SetState<MissionLaserActiveState>();
 }
 
-void MissionLaserGameManager::EndGame() {
-    EndGameAction();
-}
-
-void MissionLaserGameManager::QuitGame() {
-    ReturnToMainMenu();
-}
-
 void MissionLaserGameManager::ReturnToMainMenu() {
     // Every game's return scrolls to the code-breaking game's challenges, which come first.
-    ReturnToHub(SceneLoaderTemplate,
-                areaData.name == Vantrix::GameAreaNameConstants::CHALLENGE_AREA,
+    ReturnToHub(areaData.name == Vantrix::GameAreaNameConstants::CHALLENGE_AREA,
                 Vantrix::GameType::CODE_BREAK);
 }
 
@@ -293,10 +274,6 @@ Ref<AudioChannel> MissionLaserGameManager::PlayAudio(std::string_view name, floa
     return audioPlayer->PlayAudio(name, volume, AudioLayerType::SFX, pitch, 0, looping);
 }
 
-void MissionLaserGameManager::RestartGame() {
-    RestartLevel(LoadingMessageTemplate);
-}
-
 std::string MissionLaserGameManager::InstructionText() const {
     return std::string(isTouchEnabled ? TouchInstructions : KeyInstructions);
 }
@@ -325,14 +302,6 @@ void MissionLaserGameManager::ShowObjectivesMessage(float startDelay, Action<> o
 
 void MissionLaserGameManager::ShowOptionsMenu() {
     Vantrix::ShowMissionOptionsMenu(this, levelData.HasResultRewards(), ReopenDelay);
-}
-
-void MissionLaserGameManager::PlayStoryScene(std::string nodeName, Action<> onComplete) {
-    PlayStory(GameStorySceneTemplate, std::move(nodeName), std::move(onComplete), true);
-}
-
-void MissionLaserGameManager::PlayMissionStoryScene(std::string nodeName, Action<> onComplete) {
-    PlayStory(ClueMissionStorySceneTemplate, std::move(nodeName), std::move(onComplete), false);
 }
 
 }

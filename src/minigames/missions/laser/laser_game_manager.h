@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/audio/audio_clip.h"
 #include "minigames/framework/data/settings_data.h"
 #include "minigames/framework/util/state_slot.h"
 #include "minigames/missions/laser/laser_data.h"
@@ -74,16 +73,7 @@ public:
 
     Ref<Template> ResultPassedMessageTemplate;
     Ref<Template> ResultFailedMessageTemplate;
-    Ref<Template> BlackFaderTemplate;
     Ref<Template> AlarmEffectTemplate;
-    Ref<Template> ObjectivesMessageTemplate;
-    Ref<Template> InstructionsScreenTemplate;
-    Ref<Template> OptionsMenuTemplate;
-    Ref<Template> AcceptMessageTemplate;
-    Ref<Template> GameStorySceneTemplate;
-    Ref<Template> ClueMissionStorySceneTemplate;
-    Ref<Template> SceneLoaderTemplate;
-    Ref<Template> LoadingMessageTemplate;
     Ref<Template> StopCameraScrollingTriggerTemplate;
     Event<> onLifeLost;
     Event<> onRoomCompleted;
@@ -92,11 +82,6 @@ public:
     MissionLaserLevelData levelData;
     MissionLaserAreaData areaData;
     MissionLaserGameSessionData sessionData;
-    int currentArea = 0;
-    int currentLevel = 0;
-    float musicVolume = 0.6f;
-    Ref<AudioClip> musicAudioClip;
-    Ref<SceneObject> audioObject;
     Ref<AudioPlayer> audioPlayer;
     /// The floor tiles' one material, whose shine the droid's entry and victory change.
     Ref<Material> floorTileMaterial;
@@ -115,16 +100,12 @@ public:
     Ref<Material> LaserPowerBarMaterial;
     bool isTouchEnabled = false;
 
-    void SetLevel(int area, int level) override;
+    using Vantrix::VantrixMiniGameBaseManager::SetLevel;
     void SetRandomLevel(int area) override;
     void SetLevel(int area) override;
     void SetTutorialLevel() override;
     void LoadGame() override;
     void StartGame() override;
-    void EndGame() override;
-    void QuitGame() override;
-    void PlayStoryScene(std::string nodeName, Action<> onComplete) override;
-    void PlayMissionStoryScene(std::string nodeName, Action<> onComplete) override;
     void ReturnToMainMenu() override;
 
     template <std::derived_from<MissionLaserGameState> T>
@@ -158,11 +139,9 @@ public:
     Ref<AudioChannel> PlayAudio(std::string_view name, float volume, float pitch,
                                 bool looping = false);
 
-    void RestartGame();
     void ShowInstructions(float startDelay, Action<> onClosed);
     void ShowObjectivesMessage(float startDelay, Action<> onClosed);
     void ShowOptionsMenu();
-    void PlayGameMusic() { PlayMusic(audioObject, musicAudioClip, musicVolume); }
     /// The objectives' three texts, best first.
     std::vector<std::string> ObjectiveLabels() const;
     /// The instructions' words, by how the device is played.

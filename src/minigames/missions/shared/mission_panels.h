@@ -25,10 +25,8 @@ void ShowMissionOptionsMenu(Manager* self, bool hasObjectives, float reopenDelay
         [self](float delay, Action<> onClosed) {
             self->ShowInstructions(delay, std::move(onClosed));
         });
-    menu->onQuitPress = {self, [self, menu] {
-                             menu->AnimateOut(
-                                 {self, [self] { self->AskToQuit(self->AcceptMessageTemplate); }});
-                         }};
+    menu->onQuitPress = {self,
+                         [self, menu] { menu->AnimateOut({self, [self] { self->AskToQuit(); }}); }};
 }
 
 }

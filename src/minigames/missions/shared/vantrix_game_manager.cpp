@@ -12,8 +12,12 @@
 #include "minigames/missions/hub/vantrix_minigame.h"
 
 LUM_DESCRIBE(Dudu::Vantrix::VantrixMiniGameBaseManager, Engine::Behaviour,
-             Fields(isStandalone, appData, canvasTransform, ClueAwardedMessageTemplate),
-             Watched(isPlayingStory))
+             Fields(isStandalone, appData, canvasTransform, ClueAwardedMessageTemplate,
+                    GameStorySceneTemplate, ClueMissionStorySceneTemplate, SceneLoaderTemplate,
+                    LoadingMessageTemplate, ObjectivesMessageTemplate, InstructionsScreenTemplate,
+                    OptionsMenuTemplate, AcceptMessageTemplate, BlackFaderTemplate, audioObject,
+                    musicAudioClip, musicVolume, currentArea, currentLevel),
+             Watched(isPlayingStory), Methods(RestartGame, QuitGame))
 
 namespace Dudu::Vantrix {
 
@@ -24,6 +28,23 @@ using Decisions::Story::StoryManager;
 constexpr float MusicFadeSeconds = 1.5f;
 constexpr float MusicFadeDelay = 0.3f;
 
+}
+
+void VantrixMiniGameBaseManager::SetLevel(int area, int level) {
+    currentArea = area;
+    currentLevel = level;
+}
+
+void VantrixMiniGameBaseManager::QuitGame() {
+    ReturnToMainMenu();
+}
+
+void VantrixMiniGameBaseManager::PlayStoryScene(std::string nodeName, Action<> onComplete) {
+    PlayStory(GameStorySceneTemplate, std::move(nodeName), std::move(onComplete), true);
+}
+
+void VantrixMiniGameBaseManager::PlayMissionStoryScene(std::string nodeName, Action<> onComplete) {
+    PlayStory(ClueMissionStorySceneTemplate, std::move(nodeName), std::move(onComplete), false);
 }
 
 void VantrixMiniGameBaseManager::PlayStory(Ref<Template> scene, std::string nodeName,
@@ -59,8 +80,8 @@ void VantrixMiniGameBaseManager::LetLoadCoverFade() {
     }
 }
 
-void VantrixMiniGameBaseManager::AskToQuit(Ref<Template> acceptTemplate) {
-    const auto question = Instantiate<AcceptMessage>(acceptTemplate, canvasTransform);
+void VantrixMiniGameBaseManager::AskToQuit() {
+    const auto question = Instantiate<AcceptMessage>(AcceptMessageTemplate, canvasTransform);
     question->SetLabelText(GlobalSharedStrings::LEAVE_GAME_ACCEPT_MESSAGE);
     question->SetAcceptButtonText("QUIT");
     question->onOk = {this, &VantrixMiniGameBaseManager::QuitGame};
@@ -70,19 +91,18 @@ void VantrixMiniGameBaseManager::AskToQuit(Ref<Template> acceptTemplate) {
     question->AnimateIn();
 }
 
-void VantrixMiniGameBaseManager::PlayMusic(Ref<SceneObject> audioObject, Ref<AudioClip> clip,
-                                           float volume) {
+void VantrixMiniGameBaseManager::PlayGameMusic() {
     if (!AudioManager::IsAvailable() || !audioObject)
         return;
     const Ref<AudioManager> audio = AudioManager::Instance();
     audio->StopAll(audioObject);
     const Ref<AudioChannel> music =
-        audio->PlayAudioOn(audioObject, clip, 1, AudioLayerType::MUSIC, 1, 0, true, true);
+        audio->PlayAudioOn(audioObject, musicAudioClip, 1, AudioLayerType::MUSIC, 1, 0, true, true);
     if (!music)
         return;
     music->SetVolume(0);
     GetOrAddComponent<MotionManager>()->Add(MakeMotion<AudioSourceVolumeMotion>(
-        {MusicFadeSeconds, Linear::easeNone, MusicFadeDelay}, music->audioSource, volume));
+        {MusicFadeSeconds, Linear::easeNone, MusicFadeDelay}, music->audioSource, musicVolume));
 }
 
 void VantrixMiniGameBaseManager::Pause() {
@@ -93,8 +113,8 @@ void VantrixMiniGameBaseManager::Resume() {
     VantrixPlayerUtil::GetHub()->SetPauseablesPaused(false);
 }
 
-void VantrixMiniGameBaseManager::RestartLevel(Ref<Template> loadingMessageTemplate) {
-    m_LoadingMessage = Instantiate(loadingMessageTemplate);
+void VantrixMiniGameBaseManager::RestartGame() {
+    m_LoadingMessage = Instantiate(LoadingMessageTemplate);
     LoadGameAction = {this, &VantrixMiniGameBaseManager::OnRestartLoaded};
     LoadGame();
 }
@@ -127,9 +147,8 @@ void VantrixMiniGameBaseManager::DoQuitGame() {
     QuitGameAction();
 }
 
-void VantrixMiniGameBaseManager::ReturnToHub(Ref<Template> sceneLoaderTemplate, bool wasChallenge,
-                                             GameType gameType) {
-    const Ref<SceneObject> loader = Instantiate(sceneLoaderTemplate);
+void VantrixMiniGameBaseManager::ReturnToHub(bool wasChallenge, GameType gameType) {
+    const Ref<SceneObject> loader = Instantiate(SceneLoaderTemplate);
     Scenes::Keep(loader);
     Scenes::Keep(GetObject());
     StartRoutine(ReturnWhenLoaded(loader, wasChallenge, gameType));

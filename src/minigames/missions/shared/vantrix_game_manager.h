@@ -21,22 +21,42 @@ public:
     /// The game's screens and pop-ups go here.
     Ref<SceneObject> canvasTransform;
     Ref<Template> ClueAwardedMessageTemplate;
+    /// Each a game's own: its stories, the hub's mission briefings, the loader that takes it back
+    /// to the hub, the message under which a level loads again, its panels, and the black cover
+    /// over a level that loads.
+    Ref<Template> GameStorySceneTemplate;
+    Ref<Template> ClueMissionStorySceneTemplate;
+    Ref<Template> SceneLoaderTemplate;
+    Ref<Template> LoadingMessageTemplate;
+    Ref<Template> ObjectivesMessageTemplate;
+    Ref<Template> InstructionsScreenTemplate;
+    Ref<Template> OptionsMenuTemplate;
+    Ref<Template> AcceptMessageTemplate;
+    Ref<Template> BlackFaderTemplate;
+    /// The game's music plays on this object.
+    Ref<SceneObject> audioObject;
+    Ref<AudioClip> musicAudioClip;
+    float musicVolume = 0.6f;
     /// One of the game's own stories is being told.
     bool isPlayingStory = false;
+    int currentArea = 0;
+    int currentLevel = 0;
 
     /// Area 1 is a game's challenges, area 2 its daily missions.
-    virtual void SetLevel(int area, int level) = 0;
+    virtual void SetLevel(int area, int level);
     virtual void SetRandomLevel(int area) = 0;
     /// The next level of the area, by the player's results.
     virtual void SetLevel(int area) = 0;
     virtual void SetTutorialLevel() = 0;
     virtual void LoadGame() = 0;
     virtual void StartGame() = 0;
-    virtual void EndGame() = 0;
-    virtual void QuitGame() = 0;
+    /// What the game does as it ends, before the hub hears of it.
+    virtual void EndGame() {}
+    /// Back to the hub's menu.
+    virtual void QuitGame();
     /// A node of the game's own story, and one of the hub's mission briefings.
-    virtual void PlayStoryScene(std::string nodeName, Action<> onComplete) = 0;
-    virtual void PlayMissionStoryScene(std::string nodeName, Action<> onComplete) = 0;
+    virtual void PlayStoryScene(std::string nodeName, Action<> onComplete);
+    virtual void PlayMissionStoryScene(std::string nodeName, Action<> onComplete);
     /// Back to the hub's menu, recording nothing.
     virtual void ReturnToMainMenu() = 0;
 
@@ -49,11 +69,13 @@ public:
     /// The load's black cover fades on while the opening holds the game paused, so that the level
     /// shows around the opening's panel.
     void LetLoadCoverFade();
-    /// "Are you sure you want to quit?", from the game's template: quits, or plays on.
-    void AskToQuit(Ref<Template> acceptTemplate);
-    /// The same level loaded afresh under a loading message from `loadingMessageTemplate`, and
-    /// played again once it is ready.
-    void RestartLevel(Ref<Template> loadingMessageTemplate);
+    /// "Are you sure you want to quit?": quits, or plays on.
+    void AskToQuit();
+    /// Starts the game's music and fades it in.
+    void PlayGameMusic();
+    /// The same level loaded afresh under the game's loading message, and played again once it is
+    /// ready.
+    void RestartGame();
 
     void DoLoadGame() { LoadGame(); }
     /// What a game calls once its level is ready to play.
@@ -63,19 +85,16 @@ public:
     void DoQuitGame();
 
 protected:
+    /// Loads the hub's scene through the game's scene loader, opens its game menu, scrolled to
+    /// this game's challenges after a challenge level, and then destroys this manager's object
+    /// and the loader's.
+    void ReturnToHub(bool wasChallenge, GameType gameType);
+
+private:
     /// Tells a node of a story scene made from `scene`, and calls `onComplete` once it is done and
     /// gone. While any of the game's own stories runs, `isPlayingStory` says so.
     void PlayStory(Ref<Template> scene, std::string nodeName, Action<> onComplete,
                    bool isGameStory);
-    /// Starts the game's music on `audioObject` and fades it in to `volume`.
-    void PlayMusic(Ref<SceneObject> audioObject, Ref<AudioClip> clip, float volume);
-
-    /// Loads the hub's scene through a loader made from `sceneLoaderTemplate`, opens its game
-    /// menu, scrolled to this game's challenges after a challenge level, and then destroys this
-    /// manager's object and the loader's.
-    void ReturnToHub(Ref<Template> sceneLoaderTemplate, bool wasChallenge, GameType gameType);
-
-private:
     void OnRestartLoaded();
     Routine ReturnWhenLoaded(Ref<SceneObject> loader, bool wasChallenge, GameType gameType);
 

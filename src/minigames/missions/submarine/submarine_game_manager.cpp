@@ -16,13 +16,9 @@ LUM_DESCRIBE(Dudu::Minedive::MinediveGameState, Engine::Behaviour)
 LUM_DESCRIBE(Dudu::Minedive::MinediveGameManager, Dudu::Vantrix::VantrixMiniGameBaseManager,
              Fields(onBeaconCollected, onSonarUsed, onSubmarineCommandExecuted, onSubmarineLost,
                     onTransitionSectionStart, onTransitionSectionComplete,
-                    ScreenTransitionEffectTemplate, ObjectivesMessageTemplate,
-                    InstructionsScreenTemplate, OptionsMenuTemplate, AcceptMessageTemplate,
-                    GameStorySceneTemplate, ClueMissionStorySceneTemplate, SceneLoaderTemplate,
-                    LoadingMessageTemplate, BlackFaderTemplate, gameData, audioObject,
-                    musicAudioClip, audioPlayer, hud, uiCamera, foregroundCamera,
-                    environmentTransform, currentArea, currentLevel, musicVolume),
-             Watched(sessionData), Methods(ShowOptionsMenu, RestartGame, QuitGame))
+                    ScreenTransitionEffectTemplate, gameData, audioPlayer, hud, uiCamera,
+                    foregroundCamera, environmentTransform),
+             Watched(sessionData), Methods(ShowOptionsMenu))
 
 namespace Dudu::Minedive {
 
@@ -65,11 +61,6 @@ void MinediveGameManager::OnDestroy() {
     defaultLightingSettings.ApplySavedLightingSettings();
 }
 
-void MinediveGameManager::SetLevel(int area, int level) {
-    currentArea = area;
-    currentLevel = level;
-}
-
 void MinediveGameManager::SetRandomLevel(int area) {
     const Vantrix::LevelChoice choice = Vantrix::MissionLevelSelection::Random(
         *gameData, Vantrix::GameType::MINE_DIVE, area, VantrixPlayerUtil::GetPlayer());
@@ -97,18 +88,9 @@ void MinediveGameManager::StartGame() {
     SetState<MinediveGameActiveState>();
 }
 
-void MinediveGameManager::EndGame() {
-    EndGameAction();
-}
-
-void MinediveGameManager::QuitGame() {
-    ReturnToMainMenu();
-}
-
 void MinediveGameManager::ReturnToMainMenu() {
     // Every game's return scrolls to the code-breaking game's challenges, which come first.
-    ReturnToHub(SceneLoaderTemplate,
-                areaData.name == Vantrix::GameAreaNameConstants::CHALLENGE_AREA,
+    ReturnToHub(areaData.name == Vantrix::GameAreaNameConstants::CHALLENGE_AREA,
                 Vantrix::GameType::CODE_BREAK);
 }
 
@@ -198,10 +180,6 @@ Ref<AudioChannel> MinediveGameManager::PlayAudio(std::string_view name, float vo
     return audioPlayer->PlayAudio(name, volume, AudioLayerType::SFX, pitch);
 }
 
-void MinediveGameManager::RestartGame() {
-    RestartLevel(LoadingMessageTemplate);
-}
-
 std::vector<std::string> MinediveGameManager::ObjectiveLabels() const {
     const auto& bands = levelData.resultRewards;
     if (bands.size() < 3) {
@@ -232,14 +210,6 @@ void MinediveGameManager::ShowInstructions(float startDelay, Action<> onClosed) 
 
 void MinediveGameManager::ShowOptionsMenu() {
     Vantrix::ShowMissionOptionsMenu(this, levelData.HasResultRewards(), ReopenDelay);
-}
-
-void MinediveGameManager::PlayStoryScene(std::string nodeName, Action<> onComplete) {
-    PlayStory(GameStorySceneTemplate, std::move(nodeName), std::move(onComplete), true);
-}
-
-void MinediveGameManager::PlayMissionStoryScene(std::string nodeName, Action<> onComplete) {
-    PlayStory(ClueMissionStorySceneTemplate, std::move(nodeName), std::move(onComplete), false);
 }
 
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/audio/audio_clip.h"
 #include "minigames/framework/data/settings_data.h"
 #include "minigames/framework/util/state_slot.h"
 #include "minigames/missions/shared/scene_lookup.h"
@@ -47,18 +46,7 @@ public:
     Event<> onTransitionSectionStart;
     Event<> onTransitionSectionComplete;
     Ref<Template> ScreenTransitionEffectTemplate;
-    Ref<Template> ObjectivesMessageTemplate;
-    Ref<Template> InstructionsScreenTemplate;
-    Ref<Template> OptionsMenuTemplate;
-    Ref<Template> AcceptMessageTemplate;
-    Ref<Template> GameStorySceneTemplate;
-    Ref<Template> ClueMissionStorySceneTemplate;
-    Ref<Template> SceneLoaderTemplate;
-    Ref<Template> LoadingMessageTemplate;
-    Ref<Template> BlackFaderTemplate;
     Ref<MinediveDataAsset> gameData;
-    Ref<SceneObject> audioObject;
-    Ref<AudioClip> musicAudioClip;
     Ref<AudioPlayer> audioPlayer;
     Ref<MinediveHud> hud;
     Ref<Camera> uiCamera;
@@ -71,21 +59,14 @@ public:
     /// In section order, hidden until reached.
     std::vector<Ref<SceneObject>> sectionObjects;
     Ref<SceneObject> activeSectionObject;
-    int currentArea = 0;
-    int currentLevel = 0;
-    float musicVolume = 0.6f;
     LightingSettingsData defaultLightingSettings;
 
-    void SetLevel(int area, int level) override;
+    using Vantrix::VantrixMiniGameBaseManager::SetLevel;
     void SetRandomLevel(int area) override;
     void SetLevel(int area) override;
     void SetTutorialLevel() override;
     void LoadGame() override;
     void StartGame() override;
-    void EndGame() override;
-    void QuitGame() override;
-    void PlayStoryScene(std::string nodeName, Action<> onComplete) override;
-    void PlayMissionStoryScene(std::string nodeName, Action<> onComplete) override;
     void ReturnToMainMenu() override;
 
     template <std::derived_from<MinediveGameState> T>
@@ -108,11 +89,9 @@ public:
     int SonarRemainCount() const { return sessionData.sonarTotal - sessionData.sonarUsed; }
     bool HasSonarAvailable() const { return SonarRemainCount() > 0; }
 
-    void RestartGame();
     void ShowObjectivesMessage(float startDelay, Action<> onClosed);
     void ShowInstructions(float startDelay, Action<> onClosed);
     void ShowOptionsMenu();
-    void PlayGameMusic() { PlayMusic(audioObject, musicAudioClip, musicVolume); }
     Ref<AudioChannel> PlayAudio(std::string_view name, float volume = 1, float pitch = 1);
     /// The objectives' texts for the level's first three bands, best first.
     std::vector<std::string> ObjectiveLabels() const;
