@@ -97,8 +97,6 @@ LEFT_UNPLACED = {
         "the escape ride's track parts, being built",
     "Dudu.Gorvane.EscapeQuelmont.TestGameCamera":
         "a camera for trying the escape ride's tracks out, which no scene of the game holds",
-    "Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontScoreResultInfo":
-        "the escape ride's how-to-play card, being built",
     "Dudu.Gorvane.EscapeQuelmont.ExplodingObstacle": "the escape ride's track parts, being built",
     "Dudu.Gorvane.EscapeQuelmont.Vat": "the escape ride's track parts, being built",
     "Dudu.Gorvane.EscapeQuelmont.Obstacle": "the escape ride's track parts, being built",
