@@ -1,6 +1,7 @@
 #include "engine/animation/animator/animator.h"
 #include "minigames/escape_ride/character_pose.h"
 #include "minigames/escape_ride/ride_effects.h"
+#include "minigames/escape_ride/track_props.h"
 #include "minigames/escape_ride/triggers.h"
 #include "support/engine_test.h"
 
@@ -121,7 +122,8 @@ TEST_F(CharacterTest, ACrashThrowsALimpRiderOffTheBike) {
 
 TEST_F(CharacterTest, WhatTheRiderMeetsDecidesTheCrash) {
     const Ref<SceneObject> saw = Spawn("{name: SawObstacle}");
-    const Ref<SceneObject> crate = Spawn("{name: Crate Obstacle}");
+    const Ref<SceneObject> crate =
+        Spawn("{name: Crate Obstacle, components: {Dudu.Gorvane.EscapeQuelmont.ObjectDamage: {}}}");
     const Ref<SceneObject> ground = Spawn("{name: Track Ground}");
     const Ref<SceneObject> sign = Spawn("{name: Sign}");
     Touch(saw);
@@ -133,11 +135,13 @@ TEST_F(CharacterTest, WhatTheRiderMeetsDecidesTheCrash) {
     EXPECT_EQ(m_Player->crashes,
               (std::vector{CrashOption::SAW, CrashOption::IMPACT, CrashOption::IMPACT,
                            CrashOption::LASER, CrashOption::DEATH_AREA}));
+    EXPECT_FALSE(crate->GetComponent<ObjectDamage>()->isBroken) << "a crash leaves the crate be";
 
     m_Player->crashes.clear();
     m_Rider->invulnerableOption = 7;
     Touch(saw);
     Touch(crate);
+    EXPECT_TRUE(crate->GetComponent<ObjectDamage>()->isBroken) << "a sheltered rider smashes it";
     m_Rider->GetObject()->SendMessage("OnEventHitByLaser", Ref<Component>());
     EXPECT_TRUE(m_Player->crashes.empty());
     m_Rider->SetVelocity({}, 0);

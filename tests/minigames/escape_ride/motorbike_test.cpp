@@ -5,6 +5,7 @@
 #include "minigames/escape_ride/motorbike_states.h"
 #include "minigames/escape_ride/platforms.h"
 #include "minigames/escape_ride/ride_effects.h"
+#include "minigames/escape_ride/track_props.h"
 #include "support/engine_test.h"
 
 namespace Dudu::Gorvane::EscapeQuelmont {
@@ -201,6 +202,9 @@ components:
   BoxCollider2D: {}
   Dudu.Gorvane.EscapeQuelmont.ExplodingObstacle: {}
 )");
+    const auto crate =
+        Spawn("{name: Crate Obstacle, components: {Dudu.Gorvane.EscapeQuelmont.ObjectDamage: {}}}")
+            ->GetComponent<ObjectDamage>();
     RunFrames();
     const auto touch = [&](const Ref<SceneObject>& other) {
         DamageCollision collision;
@@ -218,9 +222,13 @@ components:
     touch(obstacle);
     EXPECT_FLOAT_EQ(bike->damageAmount, 5);
     EXPECT_FALSE(obstacle->GetComponent<ExplodingObstacle>()->isExploded) << "only with IMPACT";
+    touch(crate->GetObject());
+    EXPECT_FALSE(crate->isBroken);
     bike->invulnerableOption = 15;
     touch(obstacle);
     EXPECT_TRUE(obstacle->GetComponent<ExplodingObstacle>()->isExploded);
+    touch(crate->GetObject());
+    EXPECT_TRUE(crate->isBroken) << "a bike that cannot be hurt smashes a crate";
 }
 
 TEST_F(MotorbikeTest, BothWheelsTornOutInOneStepWreckTheBikeOnce) {
