@@ -92,24 +92,18 @@ private:
 /// The player's brain in the shop. It owns the body, keeps the actions that the shop's objects
 /// offer while the body stands at them, makes the best of them current and runs it on the action
 /// key; a shock from the robot fells it.
-class LocalPlayer : public Behaviour, public ISceneObject, public ISceneAttackable {
+class LocalPlayer : public Behaviour,
+                    public ISceneObject,
+                    public ISceneAttackable,
+                    public Dudu::PlayerActionQueue<PlayerAction> {
 public:
     static constexpr float ShockForce = 30;
 
     Event<> onInteractionStateChanged;
     Event<> onMoved;
-    Event<> onActionsChanged;
-    Event<PlayerActionPtr> onActionAdded;
-    Event<PlayerActionPtr> onActionRemoved;
-    Event<PlayerActionPtr> onSetSelectedExecuteAction;
-    Event<PlayerActionPtr> onRemoveSelectedExecuteAction;
-    Event<PlayerActionPtr> onExecuteActionFired;
     Event<Ref<Book>> onBookCollected;
     Event<> onFallingOver;
     Ref<Template> CharacterTemplate;
-    PlayerActionPtr executeAction;
-    /// In the order they were offered; the pickup is always first.
-    std::vector<PlayerActionPtr> currentActions;
 
     // Movement tuning, read by the walking state.
     float moveTargetSpeed = 0;
@@ -135,10 +129,6 @@ public:
     float keyTurnSpeedFactor = 1;
     float keyMovingTurnSpeed = 8;
     float keyStationaryTurnSpeed = 16;
-
-    /// Seconds since the last action ran; it starts high so that the first press works at once.
-    float actionPassedTime = 1;
-    float actionWaitTime = 0.3f;
     LayerMask bookLayerMask = LayerMask::All;
     bool isAttackable = true;
     bool isInteractionEnabled = false;
@@ -166,18 +156,6 @@ public:
     void RemoveInvulnerableTimer();
     void SetAttackable(bool value) override { isAttackable = value; }
 
-    // The actions on offer.
-    void AddAction(PlayerActionPtr action);
-    void RemoveAction(const Ref<Component>& target);
-    bool HasAction(const Ref<Component>& target) const;
-    void ClearActions() { currentActions.clear(); }
-    bool HasExecuteAction() const { return bool(executeAction); }
-    void ValidateCurrentAction();
-    void SetExecuteAction(PlayerActionPtr action);
-    void RemoveExecuteAction();
-    /// Runs the current action, at most once every `actionWaitTime`; whether it ran.
-    bool ExecuteCurrentAction();
-
     // What the shop's objects offer while the body stands at them.
     void AttemptBookRequestAction(Ref<BookPickupArea> pickupArea);
     void StopBookRequestAction(Ref<BookPickupArea> pickupArea);
@@ -192,6 +170,10 @@ public:
 
     /// The shop's one player brain, if there is one.
     static Ref<LocalPlayer> Find();
+
+    /// The pickup is always the first action on offer, and an object that withdraws its offer
+    /// takes its action away however it is locked.
+    LocalPlayer() : PlayerActionQueue(Dudu::LockedAction::StaysAfterRunning) {}
 
 private:
     void OnCreate() override;

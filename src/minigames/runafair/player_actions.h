@@ -1,5 +1,6 @@
 #pragma once
 
+#include "minigames/framework/controls/player_action_queue.h"
 #include "minigames/runafair/book.h"
 
 // What the player can do with the action key: pick books up, order one at a counter, fill a
@@ -27,28 +28,16 @@ enum class PlayerActionType : int32_t {
     DROP_BOOKS_TO_TABLE = 5
 };
 
-/// One thing on offer to the player, belonging to one object of the shop. Only a priority above
-/// 0 can make it the one the action key runs.
-class PlayerAction : public std::enable_shared_from_this<PlayerAction> {
+/// One thing on offer to the player, belonging to one object of the shop: the counter, stand,
+/// desk or payment counter, or the controller itself for the pickup. Every action of the shop is
+/// locked: it stays on offer after it has run.
+class PlayerAction : public Dudu::PlayerAction, public std::enable_shared_from_this<PlayerAction> {
 public:
-    virtual ~PlayerAction() = default;
-
     Ref<LocalPlayer> player;
-    /// The counter, stand, desk or payment counter; the controller itself for the pickup.
-    Ref<Component> target;
-    float priority = 0;
-    /// A started request has not finished; it is not highlighted while so.
-    bool isBusy = false;
-    /// It stays on offer after it has run.
-    bool isLocked = true;
+
+    PlayerAction() { isLocked = true; }
 
     virtual PlayerActionType ActionType() const { return PlayerActionType::NONE; }
-    virtual void Invalidate() {}
-    /// Whether something was started.
-    virtual bool Execute() { return false; }
-    virtual void Selected() {}
-    virtual void Unselected() {}
-    virtual void Destroy() {}
 
 protected:
     PlayerCharacter& Character() const;
