@@ -104,7 +104,6 @@ LEFT_UNPLACED = {
     "Dudu.Gorvane.EscapeQuelmont.ObjectDestroyArea": "the escape ride's track parts, being built",
     "Dudu.Gorvane.EscapeQuelmont.DeathAreaTrigger": "the escape ride's track parts, being built",
     "Dudu.Gorvane.EscapeQuelmont.RotatingGroundCog": "the escape ride's track parts, being built",
-    "Dudu.Gorvane.EscapeQuelmont.DamageImpact": "the smash pop-ups of the track parts, being built",
     "Dudu.Gorvane.EscapeQuelmont.WaterArea": "the escape ride's track parts, being built",
     "Dudu.Gorvane.EscapeQuelmont.WaterSpring": "the escape ride's water, being built",
     "Dudu.Gorvane.EscapeQuelmont.TiltPlatform": "the escape ride's track parts, being built",

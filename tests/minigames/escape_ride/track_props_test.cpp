@@ -1,6 +1,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
+#include "engine/ui/text/text.h"
 #include "minigames/escape_ride/track_props.h"
 #include "support/engine_test.h"
 
@@ -19,7 +20,7 @@ components:
   Dudu.Gorvane.EscapeQuelmont.ObjectDamage:
     spriteRenderer: .
     contentTransform: ./Content
-    SmashImpactMessageTemplates: [{name: Bang}]
+    SmashImpactMessageTemplates: [minigames/escape_ride/tracks/smash_popup]
     SmashedParticlesTemplate:
       name: Pieces
       children:
@@ -89,7 +90,11 @@ components: {Body2D: {bodyType: Kinematic}, BoxCollider2D: {}}
     crate->Break();
     RunFrames(2);
     EXPECT_FALSE(crate);
-    ASSERT_TRUE(track->FindChild("Bang")) << "one pop-up, however often it broke";
+    ASSERT_EQ(track->GetComponentsInChildren<DamageImpact>().size(), 1u)
+        << "one pop-up, however often it broke";
+    const Ref<DamageImpact> popUp = track->GetComponentInChildren<DamageImpact>();
+    EXPECT_TRUE(popUp->labelTextField->GetText() == "BANG!" ||
+                popUp->labelTextField->GetText() == "SMASH!");
     EXPECT_FALSE(track->FindChild("Pieces"));
     const Ref<SceneObject> left = track->FindChild("Left");
     ASSERT_TRUE(left);
@@ -99,6 +104,7 @@ components: {Body2D: {bodyType: Kinematic}, BoxCollider2D: {}}
     RunFor(1.5);
     EXPECT_FALSE(track->FindChild("Left")) << "pieces shrink, fade and go";
     EXPECT_FALSE(track->FindChild("Right"));
+    EXPECT_FALSE(popUp) << "the pop-up goes when its animation ends";
 }
 
 TEST_F(TrackPropsTest, AnObstacleClearedAwayComesBackAtTheNextStartAndFreezesInAPause) {
