@@ -23,7 +23,7 @@ LUM_DESCRIBE(Brinkwell::FireRescue::FireRescueLevelFailedMessage, Engine::Behavi
                     titleTextField, infoTextField, backgroundColorPulse, infoColorPulse,
                     titleWriteIn))
 LUM_DESCRIBE(Brinkwell::FireRescue::FireRescueResultMessage, Brinkwell::BrinkwellResultMessage,
-             Fields(titleTextField, medalsNumTextField, difficultyTextField))
+             Fields(titleTextField, medalsNumTextField, difficultyTextField, medalPictures))
 LUM_DESCRIBE(Brinkwell::FireRescue::FireRescueResultPassedMessage,
              Brinkwell::FireRescue::FireRescueResultMessage)
 LUM_DESCRIBE(Brinkwell::FireRescue::FireRescueResultFailedMessage,
@@ -188,6 +188,11 @@ void FireRescueResultMessage::SetResult(const FireRescueDataAsset& gameData,
     titleTextField->SetText(
         fmt::format(fmt::runtime(TitleFormat()), gameData.GetLevel(session.playedLevelId).num));
     medalsNumTextField->SetText(Strings::ToUpper(StringUtil::GetMedalName(session.medals)));
+    if (!medalPictures.empty()) {
+        const int shown = std::clamp(session.medals, 0, int(std::ssize(medalPictures)) - 1);
+        for (int index = 0; index < std::ssize(medalPictures); ++index)
+            medalPictures[index]->SetActive(index == shown);
+    }
     difficultyTextField->SetText(fmt::format(
         "DIFFICULTY : {}", Strings::ToUpper(StringUtil::GetDifficultyName(difficulty))));
 }

@@ -92,6 +92,8 @@ public:
     Ref<Text> titleTextField;
     Ref<Text> medalsNumTextField;
     Ref<Text> difficultyTextField;
+    /// A picture for each medal count, none first: only the one for the medal won shows.
+    std::vector<Ref<SceneObject>> medalPictures;
 
     /// "PASSED LEVEL 3" or "FAILED LEVEL 3", the medal won and the difficulty played.
     void SetResult(const FireRescueDataAsset& gameData, const FireRescueSessionData& session,

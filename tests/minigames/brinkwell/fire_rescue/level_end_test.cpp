@@ -136,7 +136,8 @@ rect: fill
 components:
   Brinkwell.FireRescue.FireRescueResultPassedMessage:
     {panelTransform: ./Panel, backgroundImage: ./Background, titleTextField: ./Panel/Title,
-     medalsNumTextField: ./Panel/Medal, difficultyTextField: ./Panel/Difficulty}
+     medalsNumTextField: ./Panel/Medal, difficultyTextField: ./Panel/Difficulty,
+     medalPictures: [./Panel/None, ./Panel/Bronze, ./Panel/Silver, ./Panel/Gold]}
 children:
   - {name: Background, rect: fill, components: {Image: {}}}
   - name: Panel
@@ -145,6 +146,10 @@ children:
       - {name: Title, rect: {size: [400, 60]}, components: {Text: {}}}
       - {name: Medal, rect: {size: [400, 60]}, components: {Text: {}}}
       - {name: Difficulty, rect: {size: [400, 60]}, components: {Text: {}}}
+      - {name: None}
+      - {name: Bronze}
+      - {name: Silver}
+      - {name: Gold}
 )");
     const struct {
         int level;
@@ -153,10 +158,13 @@ children:
         const char* title;
         const char* medal;
         const char* difficultyText;
+        const char* picture;
     } cases[] = {
-        {0, 0, DifficultyOption::EASY, "PASSED LEVEL 1", "NONE", "DIFFICULTY : EASY"},
-        {1, 2, DifficultyOption::MEDIUM, "PASSED LEVEL 2", "SILVER", "DIFFICULTY : MEDIUM"},
-        {0, 5, DifficultyOption::HARD, "PASSED LEVEL 1", "GOLD", "DIFFICULTY : HARD"},
+        {0, 0, DifficultyOption::EASY, "PASSED LEVEL 1", "NONE", "DIFFICULTY : EASY", "None"},
+        {1, 2, DifficultyOption::MEDIUM, "PASSED LEVEL 2", "SILVER", "DIFFICULTY : MEDIUM",
+         "Silver"},
+        {0, 5, DifficultyOption::HARD, "PASSED LEVEL 1", "GOLD", "DIFFICULTY : HARD", "Gold"},
+        {0, -1, DifficultyOption::EASY, "PASSED LEVEL 1", "NONE", "DIFFICULTY : EASY", "None"},
     };
     for (const auto& each : cases) {
         manager->sessionData.playedLevelId = each.level;
@@ -166,6 +174,9 @@ children:
         EXPECT_EQ(message->titleTextField->GetText(), each.title);
         EXPECT_EQ(message->medalsNumTextField->GetText(), each.medal);
         EXPECT_EQ(message->difficultyTextField->GetText(), each.difficultyText);
+        for (const Ref<SceneObject>& picture : message->medalPictures)
+            EXPECT_EQ(picture->IsActiveSelf(), picture->GetName() == each.picture)
+                << picture->GetName() << " beside " << each.medal;
         Destroy(message->GetObject());
     }
 }
