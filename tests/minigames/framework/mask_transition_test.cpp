@@ -1,4 +1,5 @@
 #include "minigames/framework/effects/mask_transition.h"
+#include "minigames/framework/motion/motion_manager.h"
 #include "minigames/framework/util/game_util.h"
 #include "support/engine_test.h"
 
@@ -55,6 +56,20 @@ TEST_F(MaskTransitionTest, APausedWipeFreezesAndGoesOn) {
     wipe->Resume();
     RunFor(1);
     EXPECT_FALSE(wipe->backgroundObject->IsActive());
+}
+
+TEST_F(MaskTransitionTest, AnUnpauseableWipeGoesOnWhenTheGamesPauseReachesItsMotions) {
+    const Ref<MaskTransition> wipe = Spawn();
+    wipe->isPauseable = false;
+    const Ref<MotionManager> motions = wipe->GetComponent<MotionManager>();
+    motions->Pause();
+    wipe->AnimateOut(0, 1);
+    RunFor(0.3);
+    // A pause walk meets the motions as well as the wipe, in either order.
+    motions->Pause();
+    wipe->Pause();
+    RunFor(1);
+    EXPECT_FALSE(wipe->backgroundObject->IsActive()) << "the view opened under the pause";
 }
 
 }

@@ -56,7 +56,12 @@ void MaskTransition::Wipe(float fromScale, float toScale, float startDelay, floa
                                 backgroundObject->SetActive(false);
                             onComplete();
                         }};
-    GetComponent<MotionManager>()->Add(wipe);
+    // A game's pause reaches the wipe's motions by themselves too, not only through this.
+    const Ref<MotionManager> motions = GetComponent<MotionManager>();
+    motions->isPauseable = isPauseable;
+    if (!isPauseable)
+        motions->isPaused = false;
+    motions->Add(wipe);
 }
 
 void MaskTransition::Started(Action<> onStart) {

@@ -1,6 +1,7 @@
 #include "minigames/framework/motion/motion_manager.h"
 
-LUM_DESCRIBE(Dudu::MotionManager, Dudu::FlaggedWhilePaused, Fields(timeSpeed), Methods(Clear))
+LUM_DESCRIBE(Dudu::MotionManager, Dudu::FlaggedWhilePaused, Fields(timeSpeed, isPauseable),
+             Methods(Clear))
 LUM_DESCRIBE(Dudu::MotionBehaviour, Engine::Behaviour, Watched(id, isPauseable))
 LUM_DESCRIBE(Dudu::UpdateBehaviour, Dudu::DisabledWhilePaused, Watched(id))
 LUM_DESCRIBE(Dudu::DelayedCallbackBehaviour, Dudu::DisabledWhilePaused,
@@ -61,6 +62,11 @@ bool MotionManager::HasMotion(const MotionTarget& target) const {
 
 bool MotionManager::Contains(const MotionPtr& motion) const {
     return std::ranges::find(m_Motions, motion) != m_Motions.end();
+}
+
+void MotionManager::Pause() {
+    if (isPauseable)
+        FlaggedWhilePaused::Pause();
 }
 
 void MotionManager::OnFrame() {

@@ -10,6 +10,10 @@ namespace Dudu {
 class MotionManager : public FlaggedWhilePaused {
 public:
     float timeSpeed = 1;
+    /// Off, a game's pause leaves the motions running, as a wipe out of a paused game needs.
+    bool isPauseable = true;
+
+    void Pause() override;
 
     /// By default the motion replaces those of its own class on its target.
     void Add(MotionPtr motion, bool removeOverlaps = true, bool removeSameTypeOnly = true);
