@@ -234,6 +234,7 @@ public:
     Ref<SceneObject> fireObject;
 
     Vector3 WorldPosition() const { return GetObject()->GetPosition(); }
+    bool IsMoving() const { return isMoving; }
     float FacingAngle() const;
     Vector3 FacingDirection() const { return GetObject()->GetForward(); }
     float ColliderRadius() const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "minigames/brinkwell/fire_rescue/pickups.h"
+#include "minigames/framework/controls/player_action_queue.h"
 
 namespace Brinkwell::FireRescue {
 
@@ -19,34 +20,14 @@ enum class PlayerActionType {
     PICKUP_TO_DROP_AREA = 4
 };
 
-/// One thing on offer to the player, about one object of the room. It rates itself every frame;
-/// only a priority above 0 can make it the one that the action key runs.
-class PlayerAction : public std::enable_shared_from_this<PlayerAction> {
+/// One thing on offer to the player, about one object of the room; the queue keeps one unlocked
+/// action for each.
+class PlayerAction : public Dudu::PlayerAction, public std::enable_shared_from_this<PlayerAction> {
 public:
-    /// Out of the running.
-    static constexpr float Unavailable = -100;
-
-    virtual ~PlayerAction() = default;
-
     Ref<LocalPlayer> player;
-    /// What the action is about: the queue keeps one unlocked action for each.
-    Ref<Component> target;
-    float priority = 0;
-    /// It is at work and is not selected again meanwhile.
-    bool isBusy = false;
-    /// It stays in the queue.
-    bool isLocked = false;
     bool isExecutable = false;
 
-    bool IsValid() const { return priority > 0; }
     virtual PlayerActionType ActionType() const { return PlayerActionType::NONE; }
-    virtual void Invalidate() {}
-    /// Whether it did something.
-    virtual bool Execute() { return false; }
-    virtual bool Cancel() { return false; }
-    virtual void Selected() {}
-    virtual void Unselected() {}
-    virtual void Destroy() {}
 
 protected:
     PlayerCharacter& Character() const;

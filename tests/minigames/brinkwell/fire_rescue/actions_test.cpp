@@ -164,7 +164,7 @@ TEST_F(ActionsTest, HeldKeysAimTheCharacterAndTheActionKeyRunsTheSelectedAction)
         for (const Key key : c.held)
             InputFeed::PressKey(key);
         RunFrames();
-        EXPECT_EQ(PlayerActiveState::KeyAngle(), c.angle) << c.held.size() << " keys";
+        EXPECT_EQ(PlayerActiveState::HeldKeysHeading(), c.angle) << c.held.size() << " keys";
         for (const Key key : c.held)
             InputFeed::ReleaseKey(key);
         RunFrames();
