@@ -190,5 +190,14 @@ TEST_F(FairPlayerBodyTest, FootstepsCloserThanASeventhOfASecondAreOne) {
     EXPECT_GT(m_Body->lastFootStepPassedTime, 0.05f) << "the second step is silent";
 }
 
+TEST_F(FairPlayerBodyTest, TheBodyIsSeenByTheOthersSteeringUntilItIsDestroyed) {
+    const Ref<Body3D> physics = m_Body->currentRigidBody;
+    ASSERT_TRUE(GameConstants::SteeringEntities().contains(physics));
+    Destroy(m_Body->GetObject());
+    RunFrames(1);
+    EXPECT_FALSE(GameConstants::SteeringEntities().contains(physics));
+    EXPECT_TRUE(GameConstants::SteeringEntities().empty());
+}
+
 }
 }
