@@ -10,6 +10,7 @@
 #include "minigames/carpet_ride/template_manager.h"
 #include "minigames/carpet_ride/widgets.h"
 #include "minigames/framework/audio/audio_player.h"
+#include "minigames/framework/controls/key_touch_drive.h"
 #include "minigames/framework/controls/press_button.h"
 #include "minigames/framework/util/component_extensions.h"
 
@@ -35,45 +36,21 @@ namespace Tellmoor::MagicCarpetRide {
 
 namespace {
 
-constexpr std::array UpKeys{Key::Up, Key::W};
-constexpr std::array DownKeys{Key::Down, Key::S};
-constexpr std::array LeftKeys{Key::Left, Key::A};
-constexpr std::array RightKeys{Key::Right, Key::D};
-constexpr std::array SpecialKeys{Key::LeftShift, Key::RightShift, Key::Space, Key::F, Key::V};
+/// The framework's dash keys and Space: Space is the special key that the tutorial names.
+const std::vector<Key> SpecialKeys{Key::LeftShift, Key::RightShift, Key::Space, Key::F, Key::V};
 constexpr Color CrashFlash = Color::Red.WithAlpha(0.4f);
 /// Streaks, gem counts and the combo that the scoring looks at.
 constexpr int StreakWidgetFrom = 10;
 constexpr int StreakStep = 10;
 constexpr int MaxComboFactor = 3;
 
-template <size_t N>
-bool AnyHeld(const std::array<Key, N>& keys) {
-    return std::ranges::any_of(keys, [](Key key) { return Input::IsHeld(key); });
-}
-
-template <size_t N>
-bool AnyPressed(const std::array<Key, N>& keys) {
-    return std::ranges::any_of(keys, [](Key key) { return Input::WasPressed(key); });
-}
-
-template <size_t N>
-bool AnyReleased(const std::array<Key, N>& keys) {
-    return std::ranges::any_of(keys, [](Key key) { return Input::WasReleased(key); });
-}
-
-/// The fixed angle that the held direction keys ask for, if any.
+/// The fixed angle that the held direction keys ask for, if any, counter-clockwise from screen
+/// right as the rider's move angle is; the framework's heading runs clockwise from screen up.
 std::optional<float> KeyAngle() {
-    const bool up = AnyHeld(UpKeys);
-    const bool down = AnyHeld(DownKeys);
-    if (AnyHeld(LeftKeys))
-        return up ? 135 : down ? 225 : 180;
-    if (AnyHeld(RightKeys))
-        return up ? 45 : down ? 315 : 0;
-    if (up)
-        return 90;
-    if (down)
-        return 270;
-    return std::nullopt;
+    const std::optional<float> heading = Dudu::DriveKeys::HeldKeysHeading();
+    if (!heading)
+        return std::nullopt;
+    return std::fmod(450 - *heading, 360.f);
 }
 
 Ref<MagicCarpetRideTemplateManager> Templates() {
@@ -291,6 +268,9 @@ void PlayerActiveState::UpdateWish() {
     }
 }
 
+// The drag is the rider's own, not the framework's swipe drive: the rider turns towards the
+// finger's step from an anchor that trails it, each step's length is the drive gained a second,
+// and a resting finger brakes; the swipe drive turns by heading ranges and eases to a target speed.
 void PlayerActiveState::UpdateTouches() {
     const std::span<const Touch> all = Input::GetTouches();
     std::vector<Touch> touches;
@@ -351,19 +331,18 @@ void PlayerActiveState::EndTouches() {
 }
 
 void PlayerActiveState::UpdateKeys() {
-    constexpr std::array Movement{Key::Up,   Key::W, Key::Down,  Key::S,
-                                  Key::Left, Key::A, Key::Right, Key::D};
-    if (AnyHeld(Movement))
+    using Dudu::DriveKeys;
+    if (DriveKeys::IsMovementKeyPressed())
         MovementStarted();
-    else if (AnyReleased(Movement))
+    else if (DriveKeys::IsAnyKeyUp(DriveKeys::movementKeyCodes))
         MovementEnded();
     if (const std::optional<float> angle = KeyAngle())
         character->MoveTargetTowardsAngle(*angle, 1, 1);
     if (player->IsSpecialLocked())
         return;
-    if (AnyPressed(SpecialKeys))
+    if (DriveKeys::IsAnyKeyDown(SpecialKeys))
         SpecialStarted();
-    else if (AnyReleased(SpecialKeys))
+    else if (DriveKeys::IsAnyKeyUp(SpecialKeys))
         SpecialEnded();
 }
 

@@ -1,3 +1,4 @@
+#include "engine/input/input_feed.h"
 #include "engine/physics2d/physics2d.h"
 #include "minigames/carpet_ride/player.h"
 #include "minigames/carpet_ride/scene_environment.h"
@@ -118,6 +119,44 @@ components: {Text: {}, Tellmoor.MagicCarpetRide.CollectedScoreLabel: {valueTextF
         {.contactPoint = {1, 0}, .surfaceType = CollisionSurfaceType::OBSTACLE});
     RunFrames();
     EXPECT_TRUE(labels().empty());
+}
+
+TEST_F(CarpetPlayerTest, DirectionKeysTurnTheRiderCounterClockwiseFromScreenRight) {
+    m_Player->character->moveTowardsAngleMaxSpeed = 100000;
+    int starts = 0;
+    int ends = 0;
+    m_Player->onMovementStarted.Add(Forever, [&starts] { ++starts; });
+    m_Player->onMovementEnded.Add(Forever, [&ends] { ++ends; });
+    struct Case {
+        std::vector<Key> held;
+        float angle;
+    };
+    for (const Case& c : std::vector<Case>{{{Key::Right}, 0},
+                                           {{Key::W}, 90},
+                                           {{Key::Left}, 180},
+                                           {{Key::S}, 270},
+                                           {{Key::Up, Key::D}, 45},
+                                           {{Key::A, Key::Up}, 135},
+                                           {{Key::Left, Key::Down}, 225},
+                                           {{Key::Right, Key::S}, 315},
+                                           {{Key::A, Key::D, Key::W, Key::Down}, 135}}) {
+        for (const Key key : c.held)
+            InputFeed::PressKey(key);
+        RunFor(1);
+        EXPECT_NEAR(Math::DeltaAngle(m_Player->character->moveAngle, c.angle), 0, 0.5f)
+            << c.held.size() << " keys, " << c.angle;
+        EXPECT_TRUE(m_Active->isMoving);
+        for (const Key key : c.held)
+            InputFeed::ReleaseKey(key);
+        RunFrames();
+        EXPECT_FALSE(m_Active->isMoving);
+    }
+    EXPECT_EQ(starts, 9);
+    EXPECT_EQ(ends, 9);
+
+    const float before = m_Player->character->moveAngle;
+    RunFor(0.5);
+    EXPECT_EQ(m_Player->character->moveAngle, before) << "no key held, no turn";
 }
 
 }
