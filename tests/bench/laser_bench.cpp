@@ -1,8 +1,7 @@
 // Figures: laser_frame_ratio
 
 #include "bench/frame_ratio.h"
-#include "minigames/framework/messages/objectives_messages.h"
-#include "minigames/missions/hub/vantrix_minigame.h"
+#include "bench/mission_frame.h"
 #include "minigames/missions/laser/laser_game_manager.h"
 #include "minigames/missions/laser/laser_player.h"
 
@@ -24,25 +23,9 @@ int main() {
 
     // Straight into play on the busiest challenge: the training has been had, and the frame is
     // taken once the droid has stepped off the lift among the first two rooms.
-    Dudu::Vantrix::VantrixPlayerUtil::GetPlayer().SetTrainingComplete(
-        Dudu::Vantrix::GameType::MISSION_LASER);
-    Scenes::LoadNow(SceneName);
-    FrameLoop::RunFrames(2);
-    const Ref<MissionLaserGameManager> game = MissionLaserGameManager::Instance();
-    game->SetLevel(1, 2);
-    game->DoLoadGame();
-    for (int frame = 0; !FindComponent<PlayerActiveState>(); ++frame) {
-        if (frame > 20'000)
-            throw std::runtime_error("the laser-room game never started");
-        // The objectives are put away as a press of their button would.
-        if (const Ref<Dudu::ObjectivesRangeMessage> objectives =
-                FindComponent<Dudu::ObjectivesRangeMessage>()) {
-            Destroy(objectives->GetObject());
-            game->Resume();
-            game->sessionData.isStarted = true;
-        }
-        FrameLoop::RunFrames(1);
-    }
+    Bench::PlayChallenge<MissionLaserGameManager>(
+        SceneName, Dudu::Vantrix::GameType::MISSION_LASER, 2, "laser-room game",
+        [](MissionLaserGameManager&) { return bool(FindComponent<PlayerActiveState>()); });
     Camera::Main()->SetTarget(RenderTexture::Create(Width, Height));
     fmt::print("laser_frame_ratio {:.1f} x\n",
                Bench::BestFrameMilliseconds(Rounds, FramesInRound) / start.emptyFrame);

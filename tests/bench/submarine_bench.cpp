@@ -1,8 +1,7 @@
 // Figures: submarine_frame_ratio
 
 #include "bench/frame_ratio.h"
-#include "minigames/framework/messages/objectives_messages.h"
-#include "minigames/missions/hub/vantrix_minigame.h"
+#include "bench/mission_frame.h"
 #include "minigames/missions/submarine/submarine_game_manager.h"
 #include "minigames/missions/submarine/submarine_hud.h"
 #include "minigames/missions/submarine/submarine_states.h"
@@ -25,28 +24,12 @@ int main() {
 
     // Straight into play on the last challenge, its first section of currents and mines, and the
     // frame is taken while the submarine runs a program of three moves.
-    Dudu::Vantrix::VantrixPlayerUtil::GetPlayer().SetTrainingComplete(
-        Dudu::Vantrix::GameType::MINE_DIVE);
-    Scenes::LoadNow(SceneName);
-    FrameLoop::RunFrames(2);
-    const Ref<MinediveGameManager> game = MinediveGameManager::Instance();
-    game->SetLevel(1, 2);
-    game->DoLoadGame();
-    Ref<MinediveGameActiveState> play;
-    for (int frame = 0;
-         !(play = FindComponent<MinediveGameActiveState>()) || !game->sessionData.isStarted;
-         ++frame) {
-        if (frame > 20'000)
-            throw std::runtime_error("the submarine game never started");
-        // The objectives are put away as a press of their button would.
-        if (const Ref<Dudu::ObjectivesRangeMessage> objectives =
-                FindComponent<Dudu::ObjectivesRangeMessage>()) {
-            Destroy(objectives->GetObject());
-            game->Resume();
-            game->sessionData.isStarted = true;
-        }
-        FrameLoop::RunFrames(1);
-    }
+    const Ref<MinediveGameManager> game = Bench::PlayChallenge<MinediveGameManager>(
+        SceneName, Dudu::Vantrix::GameType::MINE_DIVE, 2, "submarine game",
+        [](MinediveGameManager& game) {
+            return FindComponent<MinediveGameActiveState>() && game.sessionData.isStarted;
+        });
+    const Ref<MinediveGameActiveState> play = FindComponent<MinediveGameActiveState>();
     for (int each = 0; each < 3; ++each)
         game->hud->commandInputPanel->OnEventCommandPress(MinediveCommandType::RIGHT);
     play->OnExecutePressed();
