@@ -5,11 +5,11 @@ hunt from a way out, and a run that the rats end; and a level found through on a
 
 from lumtree import island, minigames
 
-from arcade_runners import treasure_bot, vulture_bot
+from arcade_runners import treasure_bot
+from arcade_runners.platform_run import STEP, tap_and_watch_scenes
 from arcade_runners.treasure_bot import explorer, points, start_level
 
 START = "QNBY_GAM_THUN_TreasureStart"
-STEP = 0.05
 # The runs are built from this seed, whatever the island drew before.
 RUN_SEED = 3
 
@@ -129,7 +129,7 @@ def test_a_level_leads_to_the_next_and_the_options_end_a_run(stage):
     player.wait(0.8)
     walk_to_the_way_out(player)
     player.check_layout()
-    vulture_bot.tap_and_watch_scenes(player, "Start over", START)
+    tap_and_watch_scenes(player, "Start over", START)
     start_level(player, 0)
     assert points(player) == 0
 

@@ -4,6 +4,7 @@ launcher: help, a recorded run to gold, a replay, the pause, a death, and the tr
 from lumtree import island, minigames
 
 from arcade_runners import vulture_bot
+from arcade_runners.platform_run import tap_and_watch_scenes
 from arcade_runners.vulture_bot import points
 
 # The run that the recording replays is built from this seed, whatever the island drew before.
@@ -43,7 +44,7 @@ def test_a_recorded_run_wins_gold_from_the_portal_and_the_trophies_stay(stage):
     player.check_layout()
 
     # A replay goes through the restart scene and starts at no points.
-    assert RESTART in vulture_bot.tap_and_watch_scenes(player, "Replay", LEVEL)
+    assert RESTART in tap_and_watch_scenes(player, "Replay", LEVEL)
     player.wait_until(lambda: points(player) == 0 and vulture_bot.health(player) > 0, "a new game")
     player.tap("Pause")
     player.tap("Quit", under="Pause Screen")
@@ -78,7 +79,7 @@ def test_a_run_pauses_restarts_goes_to_the_menu_and_ends_in_a_death(stage):
     player.tap("Help", under="Pause Screen")
     player.wait_for_text("Run!")
     player.tap("Window/Close")
-    assert RESTART in vulture_bot.tap_and_watch_scenes(player, "Restart", LEVEL)
+    assert RESTART in tap_and_watch_scenes(player, "Restart", LEVEL)
     player.wait_until(lambda: vulture_bot.hero(player)[0] < 10, "the start of a new game")
 
     player.tap("Pause")

@@ -3,10 +3,7 @@ above, drops to the one below, climbs the trees for their treasures, jumps the r
 goes out by the glowing door, as a careful child would; and the replay of such a run, step by step.
 """
 
-import json
-import math
-import os
-from pathlib import Path
+from arcade_runners.platform_run import STEP, GoldRun, Hero
 
 HEALTH = "ArcadeRunners.TreasureHunt.PlayerHealth"
 KEEPER = "ArcadeRunners.TreasureHunt.TreasurePointsKeeper"
@@ -16,11 +13,9 @@ LADDER = "Dudu.Platformer.Ladder"
 ELEMENT = "Dudu.Platformer.ElementData"
 LEVEL = "QNBY_GAM_THUN_TreasureHunt"
 WAY_OUT = "You found the way out!"
-# Each step of a run is this long; a run is a list of the keys pressed and let go on its steps.
-STEP = 0.05
-GOLD_RUN = Path(__file__).with_name("treasure_gold_run.json")
-# Set to make the gold journey play the levels by the bot and write down its keys afresh.
-RECORD = "LUMTREE_RECORD_TREASURE"
+# A run is a list of the keys pressed and let go on its steps; with the switch set, the gold
+# journey plays the levels by the bot and writes down its keys afresh.
+GOLD_RUN = GoldRun("treasure_gold_run.json", "LUMTREE_RECORD_TREASURE")
 # The points at which the bot leaves each level, and what for: the door, or the rats at the end.
 GOLD_PLAN = [(70, "door"), (150, "door"), (210, "rats")]
 
@@ -44,16 +39,10 @@ RAT_COST = 15
 GIVE_UP = 500
 
 
-def explorer(player):
-    return player.object("Explorer").position
-
-
-def health(player):
-    return player.get(HEALTH, "m_CurrentHealth", of="Explorer")
-
-
-def points(player):
-    return player.get(KEEPER, "m_Points")
+EXPLORER = Hero("Explorer", HEALTH, KEEPER)
+explorer = EXPLORER.position
+health = EXPLORER.health
+points = EXPLORER.points
 
 
 def levels_played(player):
@@ -365,10 +354,6 @@ def replay(player, changes):
             player.wait(STEP)
 
 
-def recording():
-    return bool(os.environ.get(RECORD))
-
-
 def way_out(player):
     return player.sees(WAY_OUT)
 
@@ -380,13 +365,13 @@ def dead(player):
 def level(player, index, enough=None, then="door"):
     """Level `index` of the recorded run, until the explorer has found the way out or died; with
     the recording switch set, played by the bot and written down."""
-    if recording():
+    if GOLD_RUN.recording():
         changes = play_level(player, lambda: way_out(player) or dead(player), enough, then)
-        runs = json.loads(GOLD_RUN.read_text()) if GOLD_RUN.exists() and index else {"levels": []}
+        runs = GOLD_RUN.read() if GOLD_RUN.exists() and index else {"levels": []}
         runs["levels"][index:] = [changes]
-        GOLD_RUN.write_text(json.dumps(runs) + "\n")
+        GOLD_RUN.write(runs)
     else:
-        replay(player, json.loads(GOLD_RUN.read_text())["levels"][index])
+        replay(player, GOLD_RUN.read()["levels"][index])
     player.wait_until(lambda: way_out(player) or dead(player), "the end of the level", 5)
 
 

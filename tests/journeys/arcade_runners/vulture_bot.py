@@ -1,33 +1,20 @@
 """Marrask's Quest by the keys: a runner that holds the right arrow and jumps for the gems ahead
 and over what would hurt, as a careful child would, and the replay of such a run, step by step."""
 
-import json
-import os
-from pathlib import Path
+from arcade_runners.platform_run import STEP, GoldRun, Hero
 
 HEALTH = "ArcadeRunners.Vulture.PlayerHealth"
 KEEPER = "ArcadeRunners.Vulture.VulturePointsKeeper"
 PICKUPS = ["Dudu.Platformer.PointsPickup", "ArcadeRunners.Vulture.Antidote"]
 HAZARDS = ["ArcadeRunners.Vulture.Bomb", "ArcadeRunners.Vulture.TrapDamage",
            "ArcadeRunners.Vulture.BlobDamage", "ArcadeRunners.Vulture.TalonAI"]
-# Each step of a run is this long; a run is a list of the steps on which Space is pressed.
-STEP = 0.05
-FRAME = 1 / 60
-GOLD_RUN = Path(__file__).with_name("vulture_gold_run.json")
-# Set to make the gold journey run the runner and write down its steps afresh.
-RECORD = "LUMTREE_RECORD_VULTURE"
-
-
-def hero(player):
-    return player.object("Marrask").position
-
-
-def health(player):
-    return player.get(HEALTH, "m_CurrentHealth", of="Marrask")
-
-
-def points(player):
-    return player.get(KEEPER, "m_Points")
+# A run is a list of the steps on which Space is pressed; with the switch set, the gold journey
+# runs the runner and writes down its steps afresh.
+GOLD_RUN = GoldRun("vulture_gold_run.json", "LUMTREE_RECORD_VULTURE")
+MARRASK = Hero("Marrask", HEALTH, KEEPER)
+hero = MARRASK.position
+health = MARRASK.health
+points = MARRASK.points
 
 
 class Runner:
@@ -80,25 +67,9 @@ def run(player, jumps=None, steps=4000):
     return jumped
 
 
-def tap_and_watch_scenes(player, button, scene, timeout=20, **search):
-    """Taps the button and gives the scenes that showed, frame by frame, until `scene` did."""
-    player.press(button, **search)
-    player.release()
-    seen = []
-    end = player.clock + timeout
-    while scene not in seen:
-        if player.clock > end:
-            player.fail(f"waited {timeout} s for the scene {scene!r}, seeing {seen}")
-        for name in player.ask("wait", FRAME)["scenes"]:
-            if name not in seen:
-                seen.append(name)
-    return seen
-
-
 def gold_run(player):
     """The recorded run; with the recording switch set, a new one, written down."""
-    if os.environ.get(RECORD):
-        jumped = run(player)
-        GOLD_RUN.write_text(json.dumps({"jumps": jumped}) + "\n")
+    if GOLD_RUN.recording():
+        GOLD_RUN.write({"jumps": run(player)})
         return
-    run(player, json.loads(GOLD_RUN.read_text())["jumps"])
+    run(player, GOLD_RUN.read()["jumps"])
