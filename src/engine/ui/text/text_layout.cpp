@@ -33,6 +33,8 @@ public:
         : m_Markup(markup), m_Format(format), m_Metrics(Fonts::GetLineMetrics(format.typeface)),
           m_Width(width * Slack) {
         m_Layout.fontSize = std::max(size, SmallestSize);
+        // A text shrunk to fit shrinks its tags' fixed sizes and rises with it, as one picture.
+        m_TagScale = format.size > size ? size / format.size : 1;
         Shape();
         BreakLines();
     }
@@ -54,6 +56,9 @@ public:
     }
 
 private:
+    float Scaled(TextLength length, float fontSize) const {
+        return length.ems * fontSize + length.units * m_TagScale;
+    }
     char32_t GetCode(int place) const { return m_Markup.characters[place].code; }
     int GetCount() const { return static_cast<int>(m_Markup.characters.size()); }
 
@@ -65,8 +70,8 @@ private:
         for (const MarkupCharacter& character : m_Markup.characters) {
             const CharacterStyle& style = m_Markup.styles[character.style];
             PlacedCharacter& placed = m_Layout.characters.emplace_back();
-            placed.size = std::clamp(style.size.At(fontSize), SmallestSize, limit);
-            placed.origin.y = std::clamp(style.rise.At(placed.size), -limit, limit);
+            placed.size = std::clamp(Scaled(style.size, fontSize), SmallestSize, limit);
+            placed.origin.y = std::clamp(Scaled(style.rise, placed.size), -limit, limit);
             if (HasNoWidth(character.code))
                 continue;
 
@@ -191,6 +196,7 @@ private:
     const TextFormat& m_Format;
     LineMetrics m_Metrics;
     float m_Width;
+    float m_TagScale = 1;
     TextLayout m_Layout;
     bool m_SplitsWord = false;
 };

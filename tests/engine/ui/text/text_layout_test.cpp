@@ -114,6 +114,24 @@ TEST(TextLayout, ShrinksJustEnoughAndKeepsWordsWhole) {
     EXPECT_TRUE(tiny.isOverflowing);
 }
 
+TEST(TextLayout, AShrunkTextShrinksItsTagsFixedSizesWithIt) {
+    const TextFormat format = {.size = 20, .minSize = 4, .alignment = Alignment::TopLeft};
+    const Markup markup = Markup::Parse("<size=30>$</size>9.9<voffset=-4px><size=16>M</size>");
+    const TextLayout full = TextLayout::Arrange(markup, format, Roomy);
+    ASSERT_EQ(full.fontSize, 20);
+    EXPECT_EQ(full.characters[0].size, 30);
+
+    const TextLayout half =
+        TextLayout::Arrange(markup, format, {0, 0, full.size.x * 0.5f, full.size.y});
+    const float scale = half.fontSize / 20;
+    ASSERT_LT(scale, 0.6f);
+    EXPECT_NEAR(half.characters[0].size, 30 * scale, 0.01f) << "the dollar keeps its share";
+    EXPECT_NEAR(half.characters[1].size, half.fontSize, 0.01f);
+    EXPECT_NEAR(half.characters.back().size, 16 * scale, 0.01f);
+    EXPECT_NEAR(half.characters.back().origin.y - half.characters[1].origin.y, -4 * scale, 0.5f);
+    EXPECT_FALSE(half.isOverflowing);
+}
+
 TEST(TextLayout, AlignsWithoutTrailingSpaceAndLimitsHugeTags) {
     const TextFormat format = {.size = 20, .alignment = Alignment::BottomRight};
     const Rect line = TextLayout::Arrange(Markup::Parse("hi  "), format, Roomy).lines[0].box;
