@@ -98,7 +98,7 @@ void RunAfairCharacterProfileContainer::PlayAlertBackgroundPulse() {
     const auto pulse = MakeSequence(
         {MakeMotion<ColorGraphicMotion>({PulseHalf}, backgroundShape, alert1BackgroundColor),
          MotionUtil::ColorPulse(alert1BackgroundColor, alert2BackgroundColor, PulseHalf * 2, -1,
-                                backgroundShape)},
+                                backgroundShape, Linear::easeNone)},
         Ref<Component>(this));
     Motions()->Add(pulse);
 }

@@ -102,5 +102,29 @@ TEST_F(FairCardsTest, ACardShowsWhoIsComingThenTheirFaceAndWhatTheySayAsTheOrder
                 testing::Contains(said()));
 }
 
+// Once at its alert colour, the circle swings between its two alert colours at an even pace.
+TEST_F(FairCardsTest, LowTimeSwingsTheProfileBetweenItsAlertColoursEvenly) {
+    m_Row->AddCustomer(MakeCustomer({BookType::GORVANE}));
+    const Ref<RunAfairCharacterProfileContainer> profile =
+        m_Row->itemsList.front()->profileContainer;
+    const Color from = profile->alert1BackgroundColor;
+    const Color to = profile->alert2BackgroundColor;
+    const float span = to.r - from.r;
+    ASSERT_GT(std::abs(span), 0.1f);
+    m_Row->itemsList.front()->customer->onTimeLow();
+    RunFor(0.25);
+    std::vector<float> shares;
+    for (int frame = 0; frame < 60 && (shares.empty() || shares.back() < 0.95f); ++frame) {
+        RunFrames();
+        const float share = (profile->backgroundShape->GetColor().r - from.r) / span;
+        if (share > 0.02f && share < 0.98f && (shares.empty() || share > shares.back()))
+            shares.push_back(share);
+    }
+    ASSERT_GE(shares.size(), 5u);
+    const float first = shares[1] - shares[0];
+    const float last = shares[shares.size() - 1] - shares[shares.size() - 2];
+    EXPECT_NEAR(last / first, 1, 0.3f) << "a swing neither slows nor speeds up";
+}
+
 }
 }

@@ -36,10 +36,10 @@ Sequence AlphaPulse(float startAlpha, float endAlpha, float pulseTime, int repea
 }
 
 Sequence ColorPulse(Color startColor, Color endColor, float pulseTime, int repeatTotal,
-                    Ref<Graphic> target) {
-    return Repeated(MakeMotion<ColorGraphicMotion>({pulseTime / 2}, target, endColor),
-                    MakeMotion<ColorGraphicMotion>({pulseTime / 2}, target, startColor),
-                    repeatTotal, target);
+                    Ref<Graphic> target, IEase ease) {
+    const MotionTiming half{pulseTime / 2, ease};
+    return Repeated(MakeMotion<ColorGraphicMotion>(half, target, endColor),
+                    MakeMotion<ColorGraphicMotion>(half, target, startColor), repeatTotal, target);
 }
 
 Sequence ColorPulse(Color startColor, Color endColor, float pulseTime, int repeatTotal,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "minigames/framework/motion/container_motions.h"
+#include "minigames/framework/motion/ease.h"
 
 namespace Engine {
 class CanvasGroup;
@@ -19,7 +20,7 @@ Sequence AlphaPulse(float startAlpha, float endAlpha, float pulseTime, int repea
                     Ref<Graphic> target);
 /// To `endColor`, then to `startColor`.
 Sequence ColorPulse(Color startColor, Color endColor, float pulseTime, int repeatTotal,
-                    Ref<Graphic> target);
+                    Ref<Graphic> target, IEase ease = Quadratic::easeOut);
 /// Both halves set out from the colour that the text has now.
 Sequence ColorPulse(Color startColor, Color endColor, float pulseTime, int repeatTotal,
                     Ref<Text> textField);
