@@ -34,15 +34,15 @@ STEEPEST = 0.7
 PARTS = {
     # Where the dragons line up and each lap ends.
     "Start": {"length": 40, "lap": 20, "things": [], "route": [(0, 4), (40, 4)]},
-    "Meadow": {"length": 80, "things": [("rock", 20, 2), ("boost", 38, 9), ("hang", 56, 4.4),
+    "Meadow": {"length": 80, "things": [("rock", 20, 2), ("boost", 38, 9), ("hang", 56, 3.8),
                                         ("rock", 70, 0)],
-               "route": [(0, 4), (14, 5), (30, 9), (42, 9), (51, 3), (61, 3), (80, 4)]},
+               "route": [(0, 4), (14, 5), (30, 9), (41, 9), (51, 2.5), (61, 2.5), (80, 4)]},
     "Boulders": {"length": 80, "things": [("boulder", 18, 4), ("boost", 34, -2), ("boulder", 50, 9),
                                           ("ledge", 66, 3)],
                  "route": [(0, 4), (10, -1), (26, -2), (40, -2), (50, 2), (58, 6), (74, 6.5), (80, 4)]},
-    "Storms": {"length": 80, "things": [("storm", 22, 10), ("rock", 40, 1), ("storm", 58, 1),
+    "Storms": {"length": 80, "things": [("storm", 22, 10), ("rock", 40, 5), ("storm", 58, 1),
                                         ("boost", 72, 6)],
-               "route": [(0, 4), (30, 4), (36, 5), (46, 5), (54, 6), (74, 6), (80, 4)]},
+               "route": [(0, 4), (24, 4), (33, 7), (46, 7), (54, 6), (74, 6), (80, 4)]},
     # The canyon's floor rises and its sky comes down: the band narrows, and opens again at its end.
     "Canyon": {"length": 80, "things": [("hang", 16, 3), ("rock", 32, 4), ("boost", 46, 10),
                                         ("hang", 60, 8), ("boulder", 74, 11)],

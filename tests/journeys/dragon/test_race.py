@@ -91,10 +91,10 @@ def test_every_level_is_won_in_first_place_by_its_recorded_flight(stage):
     learn(player)
     flights = race.flights()
     for level in (1, 2, 3, 4):
-        if level == 3:
-            # The canyon race is lost by a dragon that is never steered.
+        if level in (3, 4):
+            # The canyon race and the grand race are lost by a dragon that is never steered.
             race.start_race(player)
-            player.wait_until(lambda: race.finished(player), "the finish", 120)
+            player.wait_until(lambda: race.finished(player), "the finish", 240)
             assert race.session(player)["position"] > 3, f"level {level} without steering"
             player.wait_for_text("Play again", timeout=30)
             player.tap("Play again")
