@@ -115,7 +115,7 @@ std::string Self::DropText(bool isTouch) {
 std::string Self::DepositText(bool isTouch) {
     return fmt::format("Press the <color=yellow>{}</color> to deposit the "
                        "<color=yellow>barrel</color> into the <color=yellow>bin</color>",
-                       isTouch ? "daction button" : "SPACE key");
+                       isTouch ? "action button" : "SPACE key");
 }
 
 void Self::Startup() {
@@ -154,9 +154,13 @@ void Self::Startup() {
     const auto finished = [&](DifficultyOption difficulty) {
         return player.GetLevelCompleteCount(0, difficulty) == enabled;
     };
-    for (const auto& [id, value] :
-         Conditions(finished(DifficultyOption::EASY), finished(DifficultyOption::MEDIUM),
-                    finished(DifficultyOption::HARD)))
+    const bool easy = finished(DifficultyOption::EASY);
+    const bool medium = finished(DifficultyOption::MEDIUM);
+    const bool hard = finished(DifficultyOption::HARD);
+    // Unlike the brand's other games, a player who has finished everything is told so.
+    if (easy && medium && hard)
+        storyManager->AddCondition(ALL_LEVELS_COMPLETED, 1);
+    for (const auto& [id, value] : Conditions(easy, medium, hard))
         storyManager->AddCondition(id, value);
 }
 
