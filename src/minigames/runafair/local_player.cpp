@@ -91,7 +91,13 @@ void LocalPlayerOrderProcessingState::Startup() {
     customer->onFallingOver.Add(this, &LocalPlayerOrderProcessingState::OnCustomerFallingOver);
 }
 
+// A customer whose time ran out while the books were going onto the desk has left the queue:
+// there is no sale, and the player gets the controls back.
 void LocalPlayerOrderProcessingState::ProcessOrder() {
+    if (!customer->IsOrderInCompleted() || customer->IsLeaving()) {
+        player->SetActiveState();
+        return;
+    }
     PlayerCharacter& body = *character;
     paymentArea->PlayBounce();
     customer->SetOrderProcessedState();

@@ -254,6 +254,36 @@ components:
     EXPECT_TRUE(m_Customer->IsOrderInCompleted());
 }
 
+TEST_F(FairCustomerVisitTest, ACustomerWhoGivesUpWhileTheBooksAreUnloadedIsNotServed) {
+    Spawn("{name: Desk, components: {RunAFair.BookDropArea: {}}}", m_Till->GetObject());
+    const auto player = Spawn("{name: Player, components: {RunAFair.LocalPlayer: {}}}")
+                            ->GetComponent<LocalPlayer>();
+    player->CharacterTemplate = Template::Parse(R"(
+name: PlayerCharacter
+tag: Character
+components:
+  CapsuleCollider: {radius: 0.4, height: 1.6, center: [0, 0.8, 0]}
+  Body3D: {gravityScale: 0, bodyType: Kinematic}
+  RunAFair.PlayerCharacter: {currentRigidBody: ./, currentCollider: ./})");
+    player->CreateCharacter();
+    player->SetOriginPosition({-5, 0, 5}, Quaternion::Euler({0, 180, 0}));
+    player->SetActiveState();
+    player->SetInteractionEnabled(true);
+    ASSERT_TRUE(PlayUntil([&] { return IsIn<CustomerWaitingAtRegisterState>(); }, 40));
+    const Ref<Book> carried = m_Books.front();
+    carried->isCollected = true;
+    player->character->books.push_back(carried);
+
+    player->SetOrderProcessingState(m_Till, m_Customer);
+    EXPECT_FALSE(IsIn<CustomerOrderProcessedState>()) << "the books go onto the desk first";
+    m_Customer->FailedOrder();
+    RunFor(2);
+    EXPECT_FALSE(IsIn<CustomerOrderProcessedState>());
+    EXPECT_NE(m_Till->statusType, PaymentArea::StatusType::PROCESSING_ORDER);
+    EXPECT_TRUE(player->GetCurrentState().As<LocalPlayerActiveState>());
+    EXPECT_TRUE(player->isInteractionEnabled);
+}
+
 TEST_F(FairCustomerVisitTest, APatientCustomerLosesPatienceThenTimeAndGivesUp) {
     m_Customer->isTimerEnabled = true;
     m_Customer->orderTotalTime = 12;
