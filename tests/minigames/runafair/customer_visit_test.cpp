@@ -130,6 +130,21 @@ components:
             seconds);
     }
 
+    /// The player with its body, not yet placed.
+    Ref<LocalPlayer> MakePlayer() {
+        const auto player = Spawn("{name: Player, components: {RunAFair.LocalPlayer: {}}}")
+                                ->GetComponent<LocalPlayer>();
+        player->CharacterTemplate = Template::Parse(R"(
+name: PlayerCharacter
+tag: Character
+components:
+  CapsuleCollider: {radius: 0.4, height: 1.6, center: [0, 0.8, 0]}
+  Body3D: {gravityScale: 0, bodyType: Kinematic}
+  RunAFair.PlayerCharacter: {currentRigidBody: ./, currentCollider: ./})");
+        player->CreateCharacter();
+        return player;
+    }
+
     template <class State>
     bool IsIn() const {
         return m_Customer && bool(m_Customer->GetCurrentState().As<State>());
@@ -198,16 +213,7 @@ TEST_F(FairCustomerVisitTest, ACustomerWaitingWithItsBackToTheStandTurnsRoundFor
 }
 
 TEST_F(FairCustomerVisitTest, ThePlayerRingsUpTheSaleAndBothSlapHandsBeforeTheCustomerLeaves) {
-    const auto player = Spawn("{name: Player, components: {RunAFair.LocalPlayer: {}}}")
-                            ->GetComponent<LocalPlayer>();
-    player->CharacterTemplate = Template::Parse(R"(
-name: PlayerCharacter
-tag: Character
-components:
-  CapsuleCollider: {radius: 0.4, height: 1.6, center: [0, 0.8, 0]}
-  Body3D: {gravityScale: 0, bodyType: Kinematic}
-  RunAFair.PlayerCharacter: {currentRigidBody: ./, currentCollider: ./})");
-    player->CreateCharacter();
+    const auto player = MakePlayer();
     player->SetOriginPosition({-5, 0, 5}, Quaternion::Euler({0, 180, 0}));
     player->SetActiveState();
     player->SetInteractionEnabled(true);
@@ -235,16 +241,7 @@ components:
 }
 
 TEST_F(FairCustomerVisitTest, ACustomerWhoseServeIsCutOffDecidesAgain) {
-    const auto player = Spawn("{name: Player, components: {RunAFair.LocalPlayer: {}}}")
-                            ->GetComponent<LocalPlayer>();
-    player->CharacterTemplate = Template::Parse(R"(
-name: PlayerCharacter
-tag: Character
-components:
-  CapsuleCollider: {radius: 0.4, height: 1.6, center: [0, 0.8, 0]}
-  Body3D: {gravityScale: 0, bodyType: Kinematic}
-  RunAFair.PlayerCharacter: {currentRigidBody: ./, currentCollider: ./})");
-    player->CreateCharacter();
+    const auto player = MakePlayer();
     player->SetOriginPosition({-5, 0, 5}, Quaternion::Identity);
     ASSERT_TRUE(PlayUntil([&] { return IsIn<CustomerWaitingAtRegisterState>(); }, 40));
     player->SetOrderProcessingState(m_Till, m_Customer);
@@ -256,16 +253,7 @@ components:
 
 TEST_F(FairCustomerVisitTest, ACustomerWhoGivesUpWhileTheBooksAreUnloadedIsNotServed) {
     Spawn("{name: Desk, components: {RunAFair.BookDropArea: {}}}", m_Till->GetObject());
-    const auto player = Spawn("{name: Player, components: {RunAFair.LocalPlayer: {}}}")
-                            ->GetComponent<LocalPlayer>();
-    player->CharacterTemplate = Template::Parse(R"(
-name: PlayerCharacter
-tag: Character
-components:
-  CapsuleCollider: {radius: 0.4, height: 1.6, center: [0, 0.8, 0]}
-  Body3D: {gravityScale: 0, bodyType: Kinematic}
-  RunAFair.PlayerCharacter: {currentRigidBody: ./, currentCollider: ./})");
-    player->CreateCharacter();
+    const auto player = MakePlayer();
     player->SetOriginPosition({-5, 0, 5}, Quaternion::Euler({0, 180, 0}));
     player->SetActiveState();
     player->SetInteractionEnabled(true);
