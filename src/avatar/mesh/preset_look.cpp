@@ -15,7 +15,8 @@ void PresetLook::OnStart() {
 }
 
 void PresetLook::Dress() {
-    const int nextSeed = RandomGenerator().Next();
+    // The look draws from its own seed and leaves the game's chance as it found it.
+    const RandomGenerator kept = Random::GetState();
     Random::Seed(m_Seed);
     const auto look = std::make_shared<AvatarAppearanceData>();
     const ValueMap nothingBought;
@@ -32,7 +33,7 @@ void PresetLook::Dress() {
         else
             avatar->ChangePersonalComponenet(part->GetComponentType(), part);
     }
-    Random::Seed(nextSeed);
+    Random::SetState(kept);
 }
 
 }

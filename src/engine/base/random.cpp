@@ -26,6 +26,21 @@ RandomGenerator& Global() {
     return generator;
 }
 
+/// Neighbouring seeds would otherwise begin with draws that follow a visible pattern.
+RandomGenerator Mixed(int32_t seed) {
+    uint32_t mixed = uint32_t(seed) * 0x9E3779B1u;
+    mixed = (mixed ^ (mixed >> 16)) * 0x85EBCA6Bu;
+    return RandomGenerator(int32_t(mixed ^ (mixed >> 13)));
+}
+
+/// The run's seed turned by a part's name, with FNV-1a so that a name gives one seed everywhere.
+int32_t PartSeed(std::string_view part) {
+    uint32_t hash = 2166136261u;
+    for (const char letter : part)
+        hash = (hash ^ uint8_t(letter)) * 16777619u;
+    return int32_t(uint32_t(*RunSeed()) ^ hash);
+}
+
 }
 
 RandomGenerator::RandomGenerator() : RandomGenerator(Global().Next()) {}
@@ -64,10 +79,7 @@ int RandomGenerator::Next(int min, int top) {
 namespace Random {
 
 void Seed(int32_t seed) {
-    // Neighbouring seeds would otherwise begin with draws that follow a visible pattern.
-    uint32_t mixed = uint32_t(seed) * 0x9E3779B1u;
-    mixed = (mixed ^ (mixed >> 16)) * 0x85EBCA6Bu;
-    Global() = RandomGenerator(int32_t(mixed ^ (mixed >> 13)));
+    Global() = Mixed(seed);
 }
 
 void SeedRun(int32_t seed) {
@@ -76,13 +88,12 @@ void SeedRun(int32_t seed) {
 }
 
 void Reseed(std::string_view part) {
-    if (!RunSeed())
-        return;
-    // FNV-1a, so that a part's name gives the same seed on every machine.
-    uint32_t hash = 2166136261u;
-    for (const char letter : part)
-        hash = (hash ^ uint8_t(letter)) * 16777619u;
-    Seed(int32_t(uint32_t(*RunSeed()) ^ hash));
+    if (RunSeed())
+        Seed(PartSeed(part));
+}
+
+RandomGenerator Stream(std::string_view part) {
+    return RunSeed() ? Mixed(PartSeed(part)) : RandomGenerator(int32_t(std::random_device()()));
 }
 
 RandomGenerator GetState() {

@@ -45,6 +45,9 @@ void SeedRun(int32_t seed);
 /// run's seed and the part's name, so that whatever drew before it no longer moves its draws.
 /// Without a run seed it leaves the system's chance as it is.
 void Reseed(std::string_view part);
+/// A generator of its own for one part of the game that must neither move nor be moved by the
+/// other draws: from the run's seed and the part's name in a seeded run, else from the system.
+RandomGenerator Stream(std::string_view part);
 
 /// The generator as it stands, to be put back with `SetState`: a stretch of draws from a seed of
 /// its own then leaves the game's later draws as they would have been without it.

@@ -147,6 +147,7 @@ Ref<Scene> Scenes::Open(std::string_view name, SceneMode mode) {
             Close(Loaded.back());
         Time::s_SceneLoadTime = Time::Now();
     }
+    OnOpening.RaiseGuarded(file->GetName(), mode);
     const Ref<Scene> scene = Loaded.emplace_back(new Scene(file->GetName(), index));
     if (mode == SceneMode::Single)
         Active = scene;

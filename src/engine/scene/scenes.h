@@ -50,9 +50,9 @@ private:
 /// Loads and unloads scenes. A scene is named by the `name:` in its file or by its address.
 class Scenes {
 public:
-    /// Finishes in a later frame: the create hooks run, then `OnActiveChanged` and `OnLoaded`, then
-    /// the start hooks, then the load's own callbacks. A missing or unreadable scene fails the load
-    /// and changes nothing.
+    /// Finishes in a later frame: `OnOpening` is raised, the create hooks run, then
+    /// `OnActiveChanged` and `OnLoaded`, then the start hooks, then the load's own callbacks. A
+    /// missing or unreadable scene fails the load and changes nothing.
     static SceneLoad Load(std::string_view name, SceneMode mode = SceneMode::Single);
     /// Inside the call, for the first scene and for tests. None, with an error logged, on failure.
     static Ref<Scene> LoadNow(std::string_view name, SceneMode mode = SceneMode::Single);
@@ -80,6 +80,9 @@ public:
     /// Makes `object` a root of `scene`.
     static void MoveTo(Ref<SceneObject> object, Ref<Scene> scene);
 
+    /// With the scene's name, before any of its objects is made and, for a single load, once the
+    /// old scenes are gone.
+    static inline Event<std::string, SceneMode> OnOpening;
     static inline Event<Ref<Scene>, SceneMode> OnLoaded;
     /// With the scene's name; its objects are gone.
     static inline Event<std::string> OnUnloaded;

@@ -86,10 +86,21 @@ void MiniGameManager::InitializeMiniGame(MiniGameType a_Type, const std::string&
 
     if (const Ref<Hub::AudioManager> audio = Hub::AudioManager::Instance())
         audio->StopMusic();
+    Scenes::OnOpening.Remove(&ReseedAsTheGameOpens);
+    Scenes::OnOpening.Add(&ReseedAsTheGameOpens);
     GenericLoadingHelpers::TryLoadScene_AutoLoadingScreen(
         m_CurrentMinigameData.m_MinigameFirstLoadScene, m_CurrentMinigameData.m_MinigameSprite,
         m_CurrentMinigameData.m_MinigameName, true, &OnGameSceneLoaded,
         {LoadingImageDisplayFrame::Circle});
+}
+
+void MiniGameManager::ReseedAsTheGameOpens(const std::string&, SceneMode mode) {
+    if (mode != SceneMode::Single)
+        return;
+    Scenes::OnOpening.Remove(&ReseedAsTheGameOpens);
+    // A seeded run then plays the game alike however many portals the island has and whatever
+    // was drawn on it before.
+    Random::Reseed(EnumName(m_CurrentMinigameType));
 }
 
 void MiniGameManager::OnGameSceneLoaded(bool succeeded) {
@@ -109,6 +120,7 @@ void MiniGameManager::KeepReturnPlace(Vector3 place, const std::string& scene,
 }
 
 void MiniGameManager::OnLaunchFailed() {
+    Scenes::OnOpening.Remove(&ReseedAsTheGameOpens);
     SettingsBeforeGame.reset();
     OnMinigame_Finished();
     // The room was left for the launch; loading the island afresh joins one again. A place by

@@ -91,6 +91,7 @@ private:
     static void OnTemplateLoaded(Ref<Template> loaded);
     void OnCreate() override;
 
+    static void ReseedAsTheGameOpens(const std::string& scene, SceneMode mode);
     static void OnGameSceneLoaded(bool succeeded);
     static void OnLaunchFailed();
     static void OnSecondSceneLoaded();

@@ -10,12 +10,15 @@ public:
     Vector3 GetRandomSpawnLocation() const;
 
 private:
+    void OnCreate() override;
     void OnStart() override;
 
     float m_InnerSpawnRadius = 0;
     float m_OuterSpawnRadius = 0;
     /// Whether this is the island's own beacon, and not a map game's.
     bool m_AutoSpawn = true;
+    /// A chance of its own, so that where players appear moves nothing else that is drawn.
+    mutable RandomGenerator m_Chance{0};
 
     LUM_TYPE(SpawnBeacon)
 };

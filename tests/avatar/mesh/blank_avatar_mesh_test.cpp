@@ -5,6 +5,7 @@
 #include "avatar/mesh/avatar_icon_exporter.h"
 #include "avatar/mesh/outfit_trophies.h"
 #include "avatar/mesh/part_skinning.h"
+#include "avatar/mesh/preset_look.h"
 #include "engine/render/material.h"
 #include "engine/render/picture/texture_content.h"
 #include "engine/render/texture.h"
@@ -306,6 +307,23 @@ TEST_F(BlankAvatarMeshTest, AnAvatarThatGetsNoLookShowsTheDefaultOne) {
     RunFor(1);
     EXPECT_FALSE(forgotten->IsHidden() || forgotten->HasInitialised());
     EXPECT_EQ(m_Calls, 1);
+}
+
+TEST_F(BlankAvatarMeshTest, APresetLookDrawsFromItsSeedAndLeavesTheGamesChanceAsItWas) {
+    const auto nextDraw = [](bool dressed) {
+        Random::Seed(4);
+        const Ref<BlankAvatarMesh> avatar = MakeAvatar();
+        if (dressed)
+            avatar->GetObject()->AddComponent<PresetLook>();
+        RunFrames(1);
+        const AppearancePtr look = avatar->GetSetAppearanceData();
+        return std::pair(Random::Range(0, 1000000),
+                         dressed && look ? NameOfPart(look->Garment(TOP)) : "");
+    };
+    const auto [alone, noLook] = nextDraw(false);
+    const auto [afterLook, top] = nextDraw(true);
+    EXPECT_EQ(afterLook, alone);
+    EXPECT_FALSE(top.empty());
 }
 
 TEST_F(BlankAvatarMeshTest, OutfitsEarnTrophiesOnlyOnTheLocalPlayer) {

@@ -75,4 +75,18 @@ TEST(Random, APartReseededFromTheRunsSeedDrawsTheSameWhateverCameBefore) {
     EXPECT_NE(draws(), first);
 }
 
+TEST(Random, AStreamOfAPartNeitherMovesNorIsMovedByTheGamesDraws) {
+    Random::SeedRun(9);
+    const RandomGenerator untouched = Random::GetState();
+    RandomGenerator stream = Random::Stream("Beacon");
+    const int first = stream.Next();
+    EXPECT_EQ(Random::GetState().Next(), RandomGenerator(untouched).Next());
+
+    Random::Range(0, 10);
+    EXPECT_EQ(Random::Stream("Beacon").Next(), first);
+    EXPECT_NE(Random::Stream("Harbour").Next(), first);
+    Random::SeedRun(10);
+    EXPECT_NE(Random::Stream("Beacon").Next(), first);
+}
+
 }

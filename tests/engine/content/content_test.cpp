@@ -165,12 +165,16 @@ TEST_F(Content, ASceneLoadReportsBetweenTheHooksAndSparesKeptObjects) {
     FindObject("B")->GetComponent<Probe>()->SetEnabled(false);
     Probe::TakeTrace();
 
+    Scenes::OnOpening.Add(Forever, [](const std::string& name, SceneMode) {
+        Probe::Trace.push_back("opening " + name);
+    });
     Scenes::OnLoaded.Add([] { Probe::Trace.push_back("loaded"); });
     Scenes::Load("Two").WhenDone([] { Probe::Trace.push_back("done"); });
     EXPECT_EQ(Probe::TakeTrace(), "");
     RunFrames();
     EXPECT_EQ(Probe::TakeTrace(),
-              "A.disable A.destroy C.create C.enable loaded C.start done C.frame");
+              "A.disable A.destroy opening Two C.create C.enable loaded C.start "
+              "done C.frame");
     EXPECT_EQ(Scenes::GetActive()->GetName(), "Two");
     EXPECT_TRUE(FindObject("B"));
 }

@@ -58,7 +58,7 @@ def what_shows(player):
 
 @pytest.mark.parametrize("size", SIZES, ids=lambda size: "{}x{}".format(*size))
 def test_every_island_and_hud_screen_fits_and_every_hud_button_leads_somewhere(stage, size):
-    player = island.member(stage, size=size)
+    player = island.member(stage, size=size, seed=2)
     for scene in ISLANDS:
         player.restart(scene=scene)
         island.wait_until_free(player)

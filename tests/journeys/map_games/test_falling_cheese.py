@@ -37,7 +37,7 @@ def dodged(player):
 
 
 def test_two_players_and_an_onlooker_agree_and_a_leaver_holds_nobody_up(stage):
-    ada, bo, cy, di = map_games.gather(stage, SCENE, minutes=19)
+    ada, bo, cy, di = map_games.gather(stage, SCENE, minutes=19, seed=2)
     wait_for_enrolment(ada, bo, cy, di)
     for player in (ada, bo, di):
         map_games.join(player, "Falling Cheese/Join Circle")

@@ -40,7 +40,7 @@ CLOCKS = {"crunchers": "CrunchersTime", "memory": "MemoryTime", "light bulbs": "
 
 
 def test_a_lost_puzzle_is_retried_and_its_best_time_outlasts_a_restart(stage):
-    player = island.member(stage, seed=5)
+    player = island.member(stage, seed=6)
     minigames.launch(player, "Karvex Hunt")
     start_hunt(player)
     assert wait_for_verdict(player) == "Play"

@@ -122,6 +122,23 @@ TEST_F(MinigameVisitTest, AnAvatarAskedForWhileLoadingLooksLikeThePlayer) {
     }
 }
 
+TEST_F(MinigameVisitTest, ASeededRunOpensTheGameAtTheSameDrawsWhateverTheIslandDrew) {
+    Random::SeedRun(5);
+    std::vector<int> gameDraws, islandDraws;
+    Scenes::OnLoaded.Add(Forever, [&](Ref<Scene> scene, SceneMode) {
+        (scene->GetName() == "Tiny Game" ? gameDraws : islandDraws)
+            .push_back(Random::Range(0, 1000000));
+    });
+    for (const int drawnOnTheIsland : {0, 7}) {
+        for (int draw = 0; draw < drawnOnTheIsland; ++draw)
+            Random::Value();
+        Enter()->QuitGame();
+        ASSERT_TRUE(RunUntil([&] { return islandDraws.size() == gameDraws.size(); }));
+    }
+    ASSERT_EQ(gameDraws.size(), 2u);
+    EXPECT_EQ(gameDraws[0], gameDraws[1]);
+}
+
 TEST_F(MinigameVisitTest, GoldMedalsCountTowardTheirTrophies) {
     Enter();
     ValueMap others;

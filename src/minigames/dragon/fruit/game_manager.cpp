@@ -291,8 +291,6 @@ void FindingFruitCompleteState::ShowResults() {
 
 void FindingFruitGameManager::OnCreate() {
     SkarnelMiniGameBaseManager::OnCreate();
-    // A seeded run draws its boards afresh here, whatever the island drew before.
-    Random::Reseed("Finding Fruit");
     previousMultiTouchState = Input::IsMultiTouchEnabled();
     Input::SetMultiTouchEnabled(false);
     StartOnNextLoad(false);
