@@ -134,8 +134,7 @@ Routine MagicCarpetRideGameManager::StartGameDelayed() {
 }
 
 void MagicCarpetRideGameManager::DoEndGame() {
-    if (OnGameEnd.HasListeners())
-        OnGameEnd(Minigames::MinigameOutputData());
+    RaiseGameEnd();
 }
 
 void MagicCarpetRideGameManager::DoQuitGame() {

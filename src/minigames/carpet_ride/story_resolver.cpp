@@ -20,8 +20,7 @@
 #include "minigames/host/story/story_manager.h"
 
 LUM_DESCRIBE(Tellmoor::MagicCarpetRide::MagicCarpetRideStoryEventResolver,
-             Decisions::Story::StoryEventResolver,
-             Fields(TutorialMessageTemplate, MoveTargetTemplate))
+             Dudu::BrandStoryEventResolver, Fields(TutorialMessageTemplate, MoveTargetTemplate))
 
 namespace Tellmoor::MagicCarpetRide {
 
@@ -154,29 +153,12 @@ void MagicCarpetRideStoryEventResolver::SetCharacterAlignment(const Data& data) 
                                                side);
 }
 
-void MagicCarpetRideStoryEventResolver::StoryPlay(const Data&) {
-    Manager()->SetInteractionEnabled(false);
-    storyManager->SetCanvasVisible(true);
+void MagicCarpetRideStoryEventResolver::SetGameInteractionEnabled(bool value) {
+    Manager()->SetInteractionEnabled(value);
 }
 
-void MagicCarpetRideStoryEventResolver::StoryStop(const Data&) {
-    Manager()->SetInteractionEnabled(true);
-}
-
-void MagicCarpetRideStoryEventResolver::StoryCompleted(const Data&) {
-    storyManager->SetIsLocked(false);
-    storyManager->SetCanvasVisible(false);
-    Manager()->SetInteractionEnabled(true);
-}
-
-void MagicCarpetRideStoryEventResolver::PauseGame(const Data&) {
-    Manager()->Pause();
-    storyManager->SetCanvasVisible(true);
-}
-
-void MagicCarpetRideStoryEventResolver::ResumeGame(const Data&) {
-    Manager()->Resume();
-    storyManager->SetCanvasVisible(false);
+void MagicCarpetRideStoryEventResolver::SetGamePaused(bool paused) {
+    paused ? Manager()->Pause() : Manager()->Resume();
 }
 
 void MagicCarpetRideStoryEventResolver::HideHud(const Data&) {

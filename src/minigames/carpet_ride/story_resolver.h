@@ -1,7 +1,7 @@
 #pragma once
 
 #include "minigames/carpet_ride/game_data.h"
-#include "minigames/host/story/story_event_resolver.h"
+#include "minigames/framework/brand/brand_story_resolver.h"
 
 namespace Dudu {
 class TutorialMessage;
@@ -13,7 +13,7 @@ class MagicCarpetRideGameManager;
 
 /// Gives the carpet ride's story events their meaning. Most serve the tutorial: a wait hides and
 /// locks the story, lets the player fly, and lets the story go on once the thing asked for is done.
-class MagicCarpetRideStoryEventResolver : public Decisions::Story::StoryEventResolver {
+class MagicCarpetRideStoryEventResolver : public Dudu::BrandStoryEventResolver {
 public:
     enum EventId {
         CHARACTER_SPEAK_ALIGNMENTS = 0,
@@ -65,12 +65,9 @@ private:
     using Data = Decisions::Story::StoryNodeEventData;
 
     void OnDestroy() override;
+    void SetGameInteractionEnabled(bool value) override;
+    void SetGamePaused(bool paused) override;
     void SetCharacterAlignment(const Data& data);
-    void StoryPlay(const Data&);
-    void StoryStop(const Data&);
-    void StoryCompleted(const Data&);
-    void PauseGame(const Data&);
-    void ResumeGame(const Data&);
     void HideHud(const Data&);
     void ShowHud(const Data&);
     void HighlightWishButton(const Data&);

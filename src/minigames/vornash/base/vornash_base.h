@@ -1,5 +1,6 @@
 #pragma once
 
+#include "minigames/framework/audio/audio_manager.h"
 #include "minigames/framework/brand/brand_manager.h"
 #include "minigames/framework/brand/brand_util.h"
 #include "minigames/framework/data/game_player_data.h"
@@ -29,17 +30,34 @@ template <const char* GameStoryId>
 using VornashUtil = Dudu::BrandUtil<GameType, Dudu::PlayerPrefNames::VORNASH_PLAYER,
                                     Dudu::RecordStore::Device, GameStoryId>;
 
-/// The base of the brand's game managers: no common interface or avatar of the hub's, and a
-/// pause that walks the pausables of the active scene's shown objects.
+/// The base of the brand's game managers: no common interface or avatar of the hub's, a pause
+/// that walks the pausables of the active scene's shown objects, and one music track at a time.
 class VornashMiniGameBaseManager : public Dudu::BrandMiniGameBaseManager {
 public:
     /// Once the options menu stands, and once it has gone; the title signs hold still meanwhile.
     Event<> onOptionMenuShown;
     Event<> onOptionMenuHidden;
+    /// The music's full volume, which the games ask for or fade to.
+    float musicVolume = 0.6f;
+    /// What the music plays on; the manager's own object without it.
+    Ref<SceneObject> audioObject;
+    Ref<Dudu::AudioChannel> musicAudioChannel;
 
     virtual void SetDifficulty(DifficultyOption difficulty) = 0;
     /// Neither game has a demo level.
     virtual void SetDemoLevel() = 0;
+
+    /// Plays `audioClip` as the music at `volume`, after stopping the track playing if
+    /// `stopCurrent`; none without a clip or a sound system.
+    Ref<Dudu::AudioChannel> PlayMusic(Ref<AudioClip> audioClip, float volume, bool looping,
+                                      bool stopCurrent, Action<> onComplete = {});
+    void StopMusic();
+    /// None while no music plays.
+    Ref<AudioClip> GetMusicClip() const;
+
+protected:
+    void DoEndGame() override { RaiseGameEnd(); }
+    void DoQuitGame() override { LeaveGame(); }
 
     LUM_TYPE(VornashMiniGameBaseManager)
 };

@@ -2,7 +2,7 @@
 
 #include "minigames/framework/paths/camera_movement_path.h"
 
-LUM_DESCRIBE(Vornash::How2Make::GameCameraState, Engine::Behaviour)
+LUM_DESCRIBE(Vornash::How2Make::GameCameraState, Dudu::DisabledWhilePaused)
 LUM_DESCRIBE(Vornash::How2Make::GameCameraFollowMovementPathState,
              Vornash::How2Make::GameCameraState, Watched(isCompleted))
 LUM_DESCRIBE(Vornash::How2Make::GameCameraMoveToState, Vornash::How2Make::GameCameraState,

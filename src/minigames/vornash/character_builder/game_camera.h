@@ -13,12 +13,10 @@ namespace Vornash::How2Make {
 class GameCamera;
 
 /// One way of moving the camera; it has one at a time.
-class GameCameraState : public Behaviour, public Dudu::IPauseable {
+class GameCameraState : public Dudu::DisabledWhilePaused {
 public:
     virtual void Startup() = 0;
     virtual void Shutdown() = 0;
-    void Pause() override { SetEnabled(false); }
-    void Resume() override { SetEnabled(true); }
 
 protected:
     void OnCreate() override;

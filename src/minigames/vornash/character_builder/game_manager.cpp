@@ -39,8 +39,8 @@ LUM_DESCRIBE(Vornash::How2Make::How2MakeGameManager, Vornash::VornashMiniGameBas
                     gameVerseMusicAudioClip, gameChorusMusicAudioClip,
                     gameResultsBridgeMusicAudioClip, gameResultsMusicAudioClip,
                     gameReviewMusicAudioClip, gameTransitionMusicAudioClip,
-                    gameTransitionEndMusicAudioClip, musicVolume, sceneGravity, audioPlayer,
-                    audioObject, isPlayerPrefenceEnabled),
+                    gameTransitionEndMusicAudioClip, sceneGravity, audioPlayer,
+                    isPlayerPrefenceEnabled),
              Watched(currentLevel, currentDifficulty, sessionData, isPlayingLevel, isLevelSelected,
                      settingOptions, isPlayingStory),
              Methods(ShowOptionsMenu, ShowLevelSelectMenu, PlayTutorialLevel, RestartLevel))
@@ -191,37 +191,6 @@ void How2MakeGameManager::DoLoadGame() {
 
 void How2MakeGameManager::DoStartGame() {
     SetState<How2MakeActiveGameState>();
-}
-
-void How2MakeGameManager::DoEndGame() {
-    RaiseGameEnd();
-}
-
-void How2MakeGameManager::DoQuitGame() {
-    LeaveGame();
-}
-
-Ref<Dudu::AudioChannel> How2MakeGameManager::PlayMusic(Ref<AudioClip> audioClip, float volume,
-                                                       bool looping, bool stopCurrent,
-                                                       Action<> onComplete) {
-    if (stopCurrent)
-        StopMusic();
-    if (!audioClip || !Dudu::AudioManager::IsAvailable())
-        return {};
-    musicAudioChannel = Dudu::AudioManager::Instance()->PlayAudioOn(
-        audioObject ? audioObject : GetObject(), audioClip, volume, Dudu::AudioLayerType::MUSIC, 1,
-        0, looping, true);
-    if (musicAudioChannel && onComplete)
-        musicAudioChannel->onComplete.Add(onComplete);
-    return musicAudioChannel;
-}
-
-void How2MakeGameManager::StopMusic() {
-    if (musicAudioChannel) {
-        musicAudioChannel->Stop();
-        musicAudioChannel->Destroy();
-    }
-    musicAudioChannel = {};
 }
 
 void How2MakeGameManager::FadeMusicTo(float target, float duration, float startDelay,

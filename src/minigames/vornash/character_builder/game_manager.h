@@ -90,12 +90,8 @@ public:
     Ref<AudioClip> gameReviewMusicAudioClip;
     Ref<AudioClip> gameTransitionMusicAudioClip;
     Ref<AudioClip> gameTransitionEndMusicAudioClip;
-    float musicVolume = 0.6f;
     Vector2 sceneGravity{0, -9.81f};
     Ref<Dudu::AudioPlayer> audioPlayer;
-    /// What the music plays on.
-    Ref<SceneObject> audioObject;
-    Ref<Dudu::AudioChannel> musicAudioChannel;
     bool isPlayingStory = false;
     /// The player is placing parts.
     bool isPlayingLevel = false;
@@ -136,9 +132,6 @@ public:
     bool IsTutorialLevel() const { return levelData.isTutorial; }
     Ref<Camera> FindCamera(const std::string& name) const;
 
-    Ref<Dudu::AudioChannel> PlayMusic(Ref<AudioClip> audioClip, float volume, bool looping,
-                                      bool stopCurrent, Action<> onComplete = {});
-    void StopMusic();
     void FadeMusicTo(float target, float duration, float startDelay, Action<> onComplete = {});
     void PlaySound(std::string_view name, float volume = 1, float pitch = 1);
 
@@ -168,8 +161,6 @@ protected:
     void OnDestroy() override;
     void DoLoadGame() override;
     void DoStartGame() override;
-    void DoEndGame() override;
-    void DoQuitGame() override;
 
 private:
     void InvalidateLevel();

@@ -16,7 +16,7 @@
 #include "minigames/vornash/character_builder/player.h"
 #include "minigames/vornash/character_builder/scene_environment.h"
 
-LUM_DESCRIBE(Vornash::How2Make::How2MakeStoryEventResolver, Decisions::Story::StoryEventResolver,
+LUM_DESCRIBE(Vornash::How2Make::How2MakeStoryEventResolver, Dudu::BrandStoryEventResolver,
              Fields(PointerDragAnimationTemplate, DragPromptMessageTemplate))
 LUM_DESCRIBE(Vornash::How2Make::DragPromptMessage, Engine::Behaviour,
              Fields(id, currentAnimator, pointerObject))
@@ -93,30 +93,12 @@ void How2MakeStoryEventResolver::SetCharacterAlignment(const EventData& eventDat
     storyManager->SetCharacterSpeakingSide(int(StoryCharacterType::CHIEF), false, side);
 }
 
-void How2MakeStoryEventResolver::StoryPlay(const EventData&) {
-    Manager()->SetInteractionEnabled(false);
-    storyManager->SetCanvasVisible(true);
+void How2MakeStoryEventResolver::SetGameInteractionEnabled(bool value) {
+    Manager()->SetInteractionEnabled(value);
 }
 
-void How2MakeStoryEventResolver::StoryStop(const EventData&) {
-    Manager()->SetInteractionEnabled(true);
-}
-
-void How2MakeStoryEventResolver::StoryCompleted(const EventData&) {
-    if (storyManager->IsLocked())
-        storyManager->SetIsLocked(false);
-    storyManager->SetCanvasVisible(false);
-    Manager()->SetInteractionEnabled(true);
-}
-
-void How2MakeStoryEventResolver::PauseGame(const EventData&) {
-    Manager()->Pause();
-    storyManager->SetCanvasVisible(true);
-}
-
-void How2MakeStoryEventResolver::ResumeGame(const EventData&) {
-    Manager()->Resume();
-    storyManager->SetCanvasVisible(false);
+void How2MakeStoryEventResolver::SetGamePaused(bool paused) {
+    paused ? Manager()->Pause() : Manager()->Resume();
 }
 
 void How2MakeStoryEventResolver::ScrollCharacterSelectMenu(const EventData&) {
@@ -136,16 +118,6 @@ void How2MakeStoryEventResolver::HighlightMachineDropArea(const EventData&) {
         player->onPartAdded.RemoveAllOf(machine);
         machine->HideDropAreaHighlight();
     });
-}
-
-void How2MakeStoryEventResolver::ReplaceInDialogue(std::string_view placeholder,
-                                                   const std::string& value) {
-    if (!storyManager->currentDialogueNode)
-        return;
-    std::string& text = storyManager->currentDialogueNode->text;
-    for (size_t at = text.find(placeholder); at != std::string::npos;
-         at = text.find(placeholder, at + value.size()))
-        text.replace(at, placeholder.size(), value);
 }
 
 void How2MakeStoryEventResolver::SetCharacterNameToDialogue(const EventData&) {

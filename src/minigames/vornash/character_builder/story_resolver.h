@@ -1,6 +1,6 @@
 #pragma once
 
-#include "minigames/host/story/story_event_resolver.h"
+#include "minigames/framework/brand/brand_story_resolver.h"
 #include "minigames/vornash/character_builder/game_data.h"
 
 namespace Engine {
@@ -19,7 +19,7 @@ class Part;
 /// Gives the character builder's story events their meaning: the game paused and resumed, names
 /// and counts filled into the lines, the menu nudged, the machine's drop area lit, and the
 /// tutorial's prompts, help and pointer.
-class How2MakeStoryEventResolver : public Decisions::Story::StoryEventResolver {
+class How2MakeStoryEventResolver : public Dudu::BrandStoryEventResolver {
 public:
     enum EventId {
         CHARACTER_SPEAK_ALIGNMENTS = 0,
@@ -47,15 +47,10 @@ public:
     void Startup() override;
 
 private:
-    using EventData = Decisions::Story::StoryNodeEventData;
-
+    void SetGameInteractionEnabled(bool value) override;
+    void SetGamePaused(bool paused) override;
     void SetConditions();
     void SetCharacterAlignment(const EventData& eventData);
-    void StoryPlay(const EventData&);
-    void StoryStop(const EventData&);
-    void StoryCompleted(const EventData&);
-    void PauseGame(const EventData&);
-    void ResumeGame(const EventData&);
     void ScrollCharacterSelectMenu(const EventData&);
     void HighlightMachineDropArea(const EventData&);
     void SetCharacterNameToDialogue(const EventData&);
@@ -66,7 +61,6 @@ private:
     void ShowDragHelpMessage(const EventData&);
     void ShowReviewCharacterHelpMessage(const EventData&);
 
-    void ReplaceInDialogue(std::string_view placeholder, const std::string& value);
     Ref<Dudu::PointerDragAnimation> CreateDragAnimation(std::string id, Ref<SceneObject> from,
                                                         Ref<SceneObject> to, float fromAngle,
                                                         float toAngle, Vector3 fromOffset,

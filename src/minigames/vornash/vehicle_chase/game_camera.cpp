@@ -7,7 +7,7 @@
 #include "minigames/framework/util/random_util.h"
 #include "minigames/vornash/vehicle_chase/vehicle.h"
 
-LUM_DESCRIBE(Vornash::ZoboRacers::GameCameraState, Engine::Behaviour)
+LUM_DESCRIBE(Vornash::ZoboRacers::GameCameraState, Dudu::DisabledWhilePaused)
 LUM_DESCRIBE(Vornash::ZoboRacers::GameCameraFollowTargetState, Vornash::ZoboRacers::GameCameraState,
              Fields(targetTransform, groundDistanceZRatio, minZ, maxZ, followSpeed, frustumWidth,
                     groundTargetFactor),

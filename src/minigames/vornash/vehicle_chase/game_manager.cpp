@@ -27,8 +27,8 @@ LUM_DESCRIBE(Vornash::ZoboRacers::ZoboRacersGameManager, Vornash::VornashMiniGam
                     AirPlaneSpawnerTemplate, gameData, hud, gameCamera, vehicleLayerMask,
                     characterLayerMask, obstacleLayerMask, uiLayerMask, canvasTransform,
                     startLocation, environmentTransform, menuMusicAudioClip,
-                    gameIntroMusicAudioClip, gameMusicAudioClip, musicVolume, audioObject,
-                    sceneGravity, menuOptions, isPlayerPrefenceEnabled),
+                    gameIntroMusicAudioClip, gameMusicAudioClip, sceneGravity, menuOptions,
+                    isPlayerPrefenceEnabled),
              Watched(currentLevel, currentDifficulty, sessionData),
              Methods(ShowOptionsMenu, RestartGame))
 
@@ -163,14 +163,6 @@ void ZoboRacersGameManager::DoStartGame() {
     SetState<ZoboRacersGameSettingsState>();
 }
 
-void ZoboRacersGameManager::DoEndGame() {
-    RaiseGameEnd();
-}
-
-void ZoboRacersGameManager::DoQuitGame() {
-    LeaveGame();
-}
-
 void ZoboRacersGameManager::LoadTrack(Action<> onLoadComplete, Ref<Dudu::BlackFader> fader) {
     if (IsLoadingTrack()) {
         StopAllTrackLoading();
@@ -255,33 +247,6 @@ void ZoboRacersGameManager::ClearAllTracks() {
 
 void ZoboRacersGameManager::ClearEnvironment() {
     environmentTransform->DestroyChildren();
-}
-
-Ref<Dudu::AudioChannel> ZoboRacersGameManager::PlayMusic(Ref<AudioClip> audioClip, float volume,
-                                                         bool looping, bool stopCurrent,
-                                                         Action<> onComplete) {
-    if (stopCurrent)
-        StopMusic();
-    if (!audioClip || !Dudu::AudioManager::IsAvailable())
-        return {};
-    musicAudioChannel = Dudu::AudioManager::Instance()->PlayAudioOn(
-        audioObject ? audioObject : GetObject(), audioClip, musicVolume * volume,
-        Dudu::AudioLayerType::MUSIC, 1, 0, looping, true);
-    if (musicAudioChannel && onComplete)
-        musicAudioChannel->onComplete.Add(onComplete);
-    return musicAudioChannel;
-}
-
-void ZoboRacersGameManager::StopMusic() {
-    if (musicAudioChannel) {
-        musicAudioChannel->Stop();
-        musicAudioChannel->Destroy();
-    }
-    musicAudioChannel = {};
-}
-
-Ref<AudioClip> ZoboRacersGameManager::GetMusicClip() const {
-    return musicAudioChannel ? musicAudioChannel->audioClip : Ref<AudioClip>();
 }
 
 void ZoboRacersGameManager::PlayStoryScene(const std::string& nodeName, Action<> onComplete) {

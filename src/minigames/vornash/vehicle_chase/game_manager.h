@@ -87,10 +87,6 @@ public:
     Ref<AudioClip> menuMusicAudioClip;
     Ref<AudioClip> gameIntroMusicAudioClip;
     Ref<AudioClip> gameMusicAudioClip;
-    float musicVolume = 0.6f;
-    /// What the music plays on.
-    Ref<SceneObject> audioObject;
-    Ref<Dudu::AudioChannel> musicAudioChannel;
     Vector2 sceneGravity{0, -11};
     /// `GameMenuOption` flags.
     int menuOptions = TITLE_SCREEN_ON_START | GAME_SETTINGS_MENU;
@@ -133,11 +129,6 @@ public:
     void ClearAllTracks();
     void ClearEnvironment();
 
-    Ref<Dudu::AudioChannel> PlayMusic(Ref<AudioClip> audioClip, float volume, bool looping,
-                                      bool stopCurrent, Action<> onComplete = {});
-    void StopMusic();
-    Ref<AudioClip> GetMusicClip() const;
-
     void PlayStoryScene(const std::string& nodeName, Action<> onComplete = {});
     void ClearStoryScenes();
 
@@ -154,8 +145,6 @@ protected:
     void OnDestroy() override;
     void DoLoadGame() override;
     void DoStartGame() override;
-    void DoEndGame() override;
-    void DoQuitGame() override;
 
 private:
     void OnGameLoaded(const Minigames::MinigameInputData& data);

@@ -58,7 +58,8 @@ void ZoboRacersGameSettingsState::Startup() {
     }
     gameManager->ClearStoryScenes();
     if (gameManager->GetMusicClip() != gameManager->menuMusicAudioClip)
-        gameManager->PlayMusic(gameManager->menuMusicAudioClip, 1, true, true);
+        gameManager->PlayMusic(gameManager->menuMusicAudioClip, gameManager->musicVolume, true,
+                               true);
     if (gameManager->HasMenuOption(TITLE_SCREEN_ON_START)) {
         gameManager->ClearMenuOption(TITLE_SCREEN_ON_START);
         gameManager->ShowTitleScreen({this, &Self::ShowMenus});
@@ -187,10 +188,11 @@ void ZoboRacersActiveGameState::Startup() {
 }
 
 void ZoboRacersActiveGameState::StartGame() {
-    gameManager->PlayMusic(gameManager->gameIntroMusicAudioClip, 1, false, true,
-                           {gameManager, [manager = gameManager] {
-                                manager->PlayMusic(manager->gameMusicAudioClip, 1, true, true);
-                            }});
+    gameManager->PlayMusic(gameManager->gameIntroMusicAudioClip, gameManager->musicVolume, false,
+                           true, {gameManager, [manager = gameManager] {
+                                      manager->PlayMusic(manager->gameMusicAudioClip,
+                                                         manager->musicVolume, true, true);
+                                  }});
     const VornashPlayerGameData brand = ZoboRacersBrandUtil::GetPlayer();
     if (gameManager->levelData.num != 1 ||
         ZoboRacersBrandUtil::IsTutorialComplete(brand, GameType::ZOBO_RACERS)) {
@@ -402,7 +404,7 @@ void ZoboRacersCompleteGameState::ShowResults() {
                                           : gameManager->ResultFailedMessageTemplate;
     const Ref<Dudu::ResultMessage> message =
         Instantiate<Dudu::ResultMessage>(source, gameManager->canvasTransform);
-    gameManager->PlayMusic(gameManager->menuMusicAudioClip, 1, true, true);
+    gameManager->PlayMusic(gameManager->menuMusicAudioClip, gameManager->musicVolume, true, true);
     const Ref<ZoboRacersGameManager> manager = gameManager;
     message->onMainMenuPressed = {
         manager,

@@ -6,8 +6,7 @@
 #include "minigames/vornash/vehicle_chase/game_states.h"
 #include "minigames/vornash/vehicle_chase/hud.h"
 
-LUM_DESCRIBE(Vornash::ZoboRacers::ZoboRacersStoryEventResolver,
-             Decisions::Story::StoryEventResolver)
+LUM_DESCRIBE(Vornash::ZoboRacers::ZoboRacersStoryEventResolver, Dudu::BrandStoryEventResolver)
 
 namespace Vornash::ZoboRacers {
 
@@ -94,41 +93,17 @@ void ZoboRacersStoryEventResolver::SetCharacterAlignment(const EventData& eventD
     }
 }
 
-void ZoboRacersStoryEventResolver::StoryPlay(const EventData&) {
-    Manager()->SetInteractionEnabled(false);
-    storyManager->SetCanvasVisible(true);
+void ZoboRacersStoryEventResolver::SetGameInteractionEnabled(bool value) {
+    Manager()->SetInteractionEnabled(value);
 }
 
-void ZoboRacersStoryEventResolver::StoryStop(const EventData&) {
-    Manager()->SetInteractionEnabled(true);
-}
-
-void ZoboRacersStoryEventResolver::StoryCompleted(const EventData&) {
-    while (storyManager->IsLocked())
-        storyManager->SetIsLocked(false);
-    storyManager->SetCanvasVisible(false);
-    Manager()->SetInteractionEnabled(true);
-}
-
-void ZoboRacersStoryEventResolver::PauseGame(const EventData&) {
-    Manager()->Pause();
-    storyManager->SetCanvasVisible(true);
-}
-
-void ZoboRacersStoryEventResolver::ResumeGame(const EventData&) {
-    Manager()->Resume();
-    storyManager->SetCanvasVisible(false);
+void ZoboRacersStoryEventResolver::SetGamePaused(bool paused) {
+    paused ? Manager()->Pause() : Manager()->Resume();
 }
 
 void ZoboRacersStoryEventResolver::SetCharacterNameToDialogue(const EventData&) {
-    if (!storyManager->currentDialogueNode)
-        return;
-    const std::string name =
-        ZoboRacersUtils::GetCharacterName(Manager()->sessionData.characterType);
-    std::string& text = storyManager->currentDialogueNode->text;
-    for (size_t at = text.find("{name}"); at != std::string::npos;
-         at = text.find("{name}", at + name.size()))
-        text.replace(at, 6, name);
+    ReplaceInDialogue("{name}",
+                      ZoboRacersUtils::GetCharacterName(Manager()->sessionData.characterType));
 }
 
 void ZoboRacersStoryEventResolver::WaitForFirstHill(const EventData&) {

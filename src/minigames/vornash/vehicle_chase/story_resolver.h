@@ -1,13 +1,13 @@
 #pragma once
 
-#include "minigames/host/story/story_event_resolver.h"
+#include "minigames/framework/brand/brand_story_resolver.h"
 #include "minigames/vornash/vehicle_chase/game_data.h"
 
 namespace Vornash::ZoboRacers {
 
 /// Gives the race's story events their meaning. The tutorial's waits hand the race to the player
 /// and go on with the story, the race paused, once the vehicle reaches a place on the track.
-class ZoboRacersStoryEventResolver : public Decisions::Story::StoryEventResolver {
+class ZoboRacersStoryEventResolver : public Dudu::BrandStoryEventResolver {
 public:
     enum EventId {
         CHARACTER_SPEAK_ALIGNMENTS = 0,
@@ -39,14 +39,9 @@ public:
     void Startup() override;
 
 private:
-    using EventData = Decisions::Story::StoryNodeEventData;
-
+    void SetGameInteractionEnabled(bool value) override;
+    void SetGamePaused(bool paused) override;
     void SetCharacterAlignment(const EventData& eventData);
-    void StoryPlay(const EventData&);
-    void StoryStop(const EventData&);
-    void StoryCompleted(const EventData&);
-    void PauseGame(const EventData&);
-    void ResumeGame(const EventData&);
     void SetCharacterNameToDialogue(const EventData&);
     void WaitForGameStart(const EventData&) { WaitForTrigger("trackEntered"); }
     void WaitForFirstHill(const EventData&);

@@ -1,0 +1,46 @@
+#include "minigames/framework/brand/brand_story_resolver.h"
+
+#include "minigames/host/story/story_manager.h"
+
+LUM_DESCRIBE(Dudu::BrandStoryEventResolver, Decisions::Story::StoryEventResolver)
+
+namespace Dudu {
+
+void BrandStoryEventResolver::StoryPlay(const EventData&) {
+    SetGameInteractionEnabled(false);
+    storyManager->SetCanvasVisible(true);
+}
+
+void BrandStoryEventResolver::StoryStop(const EventData&) {
+    SetGameInteractionEnabled(true);
+}
+
+void BrandStoryEventResolver::StoryCompleted(const EventData&) {
+    // A story that has ended waits for nothing more, however many waits it had begun.
+    while (storyManager->IsLocked())
+        storyManager->SetIsLocked(false);
+    storyManager->SetCanvasVisible(false);
+    SetGameInteractionEnabled(true);
+}
+
+void BrandStoryEventResolver::PauseGame(const EventData&) {
+    SetGamePaused(true);
+    storyManager->SetCanvasVisible(true);
+}
+
+void BrandStoryEventResolver::ResumeGame(const EventData&) {
+    SetGamePaused(false);
+    storyManager->SetCanvasVisible(false);
+}
+
+void BrandStoryEventResolver::ReplaceInDialogue(std::string_view placeholder,
+                                                const std::string& value) {
+    if (!storyManager->currentDialogueNode)
+        return;
+    std::string& text = storyManager->currentDialogueNode->text;
+    for (size_t at = text.find(placeholder); at != std::string::npos;
+         at = text.find(placeholder, at + value.size()))
+        text.replace(at, placeholder.size(), value);
+}
+
+}
