@@ -49,6 +49,9 @@ public:
     /// Takes away every story scene that is showing.
     void ClearStoryScenes();
 
+protected:
+    void DoQuitGame() override { LeaveGame(); }
+
     LUM_TYPE(BrinkwellMiniGameBaseManager)
 };
 

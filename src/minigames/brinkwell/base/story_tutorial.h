@@ -64,4 +64,24 @@ protected:
     LUM_TYPE(BrinkwellStoryEventResolver)
 };
 
+/// The resolver of a game whose `Manager` has `Instance`, `SetInteractionEnabled` and a `hud`
+/// with `messagesTransform`: the tutorial's pieces go on the HUD's own canvas, not on the one of
+/// the menus.
+template <class Manager>
+class BrinkwellHudStoryEventResolver : public BrinkwellStoryEventResolver {
+protected:
+    Ref<Dudu::BrandMiniGameBaseManager> GetGame() const override { return Manager::Instance(); }
+    void SetGameInteractionEnabled(bool value) override {
+        Manager::Instance()->SetInteractionEnabled(value);
+    }
+    Ref<SceneObject> GetMessagesTransform() const override {
+        const Ref<Manager> manager = Manager::Instance();
+        return manager && manager->hud ? manager->hud->messagesTransform : Ref<SceneObject>();
+    }
+    Ref<SceneObject> GetCanvas() const override {
+        const Ref<Manager> manager = Manager::Instance();
+        return manager && manager->hud ? manager->hud->GetObject() : Ref<SceneObject>();
+    }
+};
+
 }

@@ -114,11 +114,7 @@ void Self::OnFirstMapLoaded() {
 }
 
 void Self::SetRandomLevel(int) {
-    std::vector<int> ids;
-    for (const ConstellationNavigationLevelData& level : gameData->levels)
-        ids.push_back(level.id);
-    if (!ids.empty())
-        currentLevel = Dudu::RandomUtil::GetValue(ids);
+    currentLevel = Dudu::RandomUtil::GetRandomId(gameData->levels, currentLevel);
 }
 
 void Self::DoLoadGame() {
@@ -133,10 +129,6 @@ void Self::DoStartGame() {
 
 void Self::DoEndGame() {
     OnGameEnd(Minigames::MinigameOutputData(""));
-}
-
-void Self::DoQuitGame() {
-    OnGameQuit();
 }
 
 void Self::SetOnGameLoad(Action<> handler) {

@@ -32,24 +32,6 @@ Ref<ConstellationNavigationGameManager> Manager() {
 
 }
 
-Ref<Dudu::BrandMiniGameBaseManager> Self::GetGame() const {
-    return Manager();
-}
-
-void Self::SetGameInteractionEnabled(bool value) {
-    Manager()->SetInteractionEnabled(value);
-}
-
-Ref<SceneObject> Self::GetMessagesTransform() const {
-    const Ref<ConstellationNavigationGameManager> manager = Manager();
-    return manager && manager->hud ? manager->hud->messagesTransform : Ref<SceneObject>();
-}
-
-Ref<SceneObject> Self::GetCanvas() const {
-    const Ref<ConstellationNavigationGameManager> manager = Manager();
-    return manager && manager->hud ? manager->hud->GetObject() : Ref<SceneObject>();
-}
-
 void Self::Startup() {
     eventItems = {
         {CHARACTER_SPEAK_ALIGNMENTS, {this, &Self::SetCharacterAlignment}},

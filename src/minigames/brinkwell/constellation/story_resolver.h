@@ -12,12 +12,14 @@ class TutorialUIArrow;
 namespace Brinkwell::ConstellationNavigation {
 
 class ConstellationNavigationConstellation;
+class ConstellationNavigationGameManager;
 
 /// The constellation game's story scenes: their events pause the game, hide the HUD, move the
 /// sky to a constellation, guide the first line and the first look at the star map, and reload
 /// the level once the tutorial is over; at start their conditions say which difficulty is still
 /// to finish.
-class ConstellationsNavigationStoryEventResolver : public BrinkwellStoryEventResolver {
+class ConstellationsNavigationStoryEventResolver
+    : public BrinkwellHudStoryEventResolver<ConstellationNavigationGameManager> {
 public:
     enum EventId {
         CHARACTER_SPEAK_ALIGNMENTS = 0,
@@ -51,12 +53,6 @@ public:
     void ShowHud(const Decisions::Story::StoryNodeEventData& eventData);
     void UpdateConstellationDialogue(const Decisions::Story::StoryNodeEventData& eventData);
     void ConstellationFound(const Decisions::Story::StoryNodeEventData& eventData);
-
-protected:
-    Ref<Dudu::BrandMiniGameBaseManager> GetGame() const override;
-    void SetGameInteractionEnabled(bool value) override;
-    Ref<SceneObject> GetMessagesTransform() const override;
-    Ref<SceneObject> GetCanvas() const override;
 
 private:
     /// The middle copy of the first constellation that the attempt asks for.

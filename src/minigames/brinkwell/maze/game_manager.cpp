@@ -133,11 +133,7 @@ void MazeNavigationGameManager::SelectLevelForDifficulty(DifficultyOption diffic
 }
 
 void MazeNavigationGameManager::SetRandomLevel(int) {
-    std::vector<int> ids;
-    for (const MazeNavigationLevelData& level : gameData->levels)
-        ids.push_back(level.id);
-    if (!ids.empty())
-        currentLevel = Dudu::RandomUtil::GetValue(ids);
+    currentLevel = Dudu::RandomUtil::GetRandomId(gameData->levels, currentLevel);
 }
 
 void MazeNavigationGameManager::DoLoadGame() {
@@ -158,10 +154,6 @@ void MazeNavigationGameManager::DoEndGame() {
     if (sessionData.IsResultPassed() && timesLookedAtMap <= NoNormalMapLooks)
         Hub::TrophyProgress::Add(NoNormalMapTrophy, 1);
     timesLookedAtMap = 0;
-}
-
-void MazeNavigationGameManager::DoQuitGame() {
-    OnGameQuit();
 }
 
 void MazeNavigationGameManager::SetInteractionEnabled(bool value) {

@@ -154,7 +154,6 @@ protected:
     void DoLoadGame() override;
     void DoStartGame() override;
     void DoEndGame() override;
-    void DoQuitGame() override;
 
 private:
     void OnFirstFrame();

@@ -24,25 +24,6 @@ Ref<MazeNavigationGameManager> Manager() {
 
 }
 
-Ref<Dudu::BrandMiniGameBaseManager> Self::GetGame() const {
-    return Manager();
-}
-
-void Self::SetGameInteractionEnabled(bool value) {
-    Manager()->SetInteractionEnabled(value);
-}
-
-Ref<SceneObject> Self::GetMessagesTransform() const {
-    const Ref<MazeNavigationGameManager> manager = Manager();
-    return manager && manager->hud ? manager->hud->messagesTransform : Ref<SceneObject>();
-}
-
-Ref<SceneObject> Self::GetCanvas() const {
-    // The HUD's own canvas holds the tutorial's pieces, not the one of the menus.
-    const Ref<MazeNavigationGameManager> manager = Manager();
-    return manager && manager->hud ? manager->hud->GetObject() : Ref<SceneObject>();
-}
-
 void Self::Startup() {
     eventItems = {
         {CHARACTER_SPEAK_ALIGNMENTS, {this, &Self::SetCharacterAlignment}},

@@ -5,10 +5,13 @@
 
 namespace Brinkwell::MazeNavigation {
 
+class MazeNavigationGameManager;
+
 /// The maze's story scenes: their events pause and resume the game, hide the HUD, hand play
 /// back to the player and wait for a fail-safe or for the exit, and shake the clock; at start
 /// their conditions say which difficulty is still to finish.
-class MazeNavigationStoryEventResolver : public BrinkwellStoryEventResolver {
+class MazeNavigationStoryEventResolver
+    : public BrinkwellHudStoryEventResolver<MazeNavigationGameManager> {
 public:
     enum EventId {
         CHARACTER_SPEAK_ALIGNMENTS = 0,
@@ -36,12 +39,6 @@ public:
     void WaitTriggerWaypoint(const Decisions::Story::StoryNodeEventData& eventData);
     void ShakeMap(const Decisions::Story::StoryNodeEventData& eventData);
     void ShakeClock(const Decisions::Story::StoryNodeEventData& eventData);
-
-protected:
-    Ref<Dudu::BrandMiniGameBaseManager> GetGame() const override;
-    void SetGameInteractionEnabled(bool value) override;
-    Ref<SceneObject> GetMessagesTransform() const override;
-    Ref<SceneObject> GetCanvas() const override;
 
 private:
     void OnExitFound();

@@ -53,6 +53,15 @@ std::ranges::range_value_t<List> GetValue(const List& values, int limit = -1) {
     return values[GetValue(limit < 0 ? last : std::min(limit, last))];
 }
 
+/// The `id` of one of `records`, each as likely; `none` when there are none.
+template <class Records>
+int GetRandomId(const Records& records, int none) {
+    std::vector<int> ids;
+    for (const auto& record : records)
+        ids.push_back(record.id);
+    return ids.empty() ? none : GetValue(ids);
+}
+
 template <class List>
 void Shuffle(List& list) {
     for (int index = int(std::size(list)) - 1; index >= 0; --index)

@@ -144,10 +144,7 @@ void ZoboRacersGameManager::Pause() {
 }
 
 void ZoboRacersGameManager::SetRandomLevel(int) {
-    std::vector<int> ids;
-    for (const ZoboRacersLevelData& level : gameData->levels)
-        ids.push_back(level.id);
-    currentLevel = Dudu::RandomUtil::GetValue(ids);
+    currentLevel = Dudu::RandomUtil::GetRandomId(gameData->levels, 0);
 }
 
 void ZoboRacersGameManager::SetDemoLevel() {
