@@ -136,6 +136,11 @@ void FireRescueHud::SetAnimatedOut() {
     topContentsTransform->SetAnchoredPosition(TopOffScreen());
     rightContentsTransform->SetAnchoredPosition(RightOffScreen());
     bottomContentsTransform->SetAnchoredPosition(BottomOffScreen());
+    // Hidden as they are after sliding out, so that nothing standing higher in a group than
+    // the slide shows while it waits.
+    for (const Ref<CanvasGroup>& group :
+         {topContentsCanvasGroup, rightContentsCanvasGroup, bottomContentsCanvasGroup})
+        group->SetAlpha(0);
     Motions()->Clear();
 }
 
@@ -386,8 +391,9 @@ Ref<FireRescueLevelFailedMessage> FireRescueHud::ShowLevelFailedMessage(float st
 void FireRescueHud::AddCharacterHudStatusProfile() {
     if (characterHudStatusProfile)
         return;
-    characterHudStatusProfile =
-        Instantiate<CharacterHudStatusProfile>(CharacterProfileStatusTemplate, contentsTransform);
+    // The badge sits over the health ring, so it slides in and out with the bottom group.
+    characterHudStatusProfile = Instantiate<CharacterHudStatusProfile>(
+        CharacterProfileStatusTemplate, bottomContentsTransform->GetObject());
 }
 
 void FireRescueHud::RemoveCharacterHudStatusProfile() {
@@ -412,6 +418,7 @@ void FireRescueHud::RemoveFireTargetLocationManager() {
 }
 
 void FireRescueHud::ClearContents() {
+    RemoveCharacterHudStatusProfile();
     DestroyChildren(contentsTransform);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/animation/animator/animator.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/graphics/graphic.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "minigames/brinkwell/fire_rescue/building.h"
 #include "minigames/brinkwell/fire_rescue/extinguisher.h"
@@ -26,7 +27,8 @@ LUM_DESCRIBE(Brinkwell::FireRescue::FireRescueIgnitionTimerBar,
 LUM_DESCRIBE(Brinkwell::FireRescue::FireRescueDangerCategoryInfo,
              Brinkwell::FireRescue::SlidingWidget,
              Fields(safeColor, cautionColor, hazardousColor, infoTextField, conditionTextField,
-                    statusBackground, overlayImage, contentTransform, audioPlayer))
+                    statusBackground, overlayImage, contentTransform, audioPlayer, statusIcon,
+                    safeSprite, fireSprite))
 LUM_DESCRIBE(Brinkwell::FireRescue::StatusRing, Dudu::DisabledWhilePaused, Fields(bar, updateSpeed),
              Watched(current, target))
 LUM_DESCRIBE(Brinkwell::FireRescue::FireRescueCharacterHealthBar, Brinkwell::FireRescue::StatusRing)
@@ -238,7 +240,14 @@ void FireRescueIgnitionTimerBar::StopBellRing() {
 
 void FireRescueDangerCategoryInfo::SetStatus(int value, bool isAnimated) {
     SetConditionText(FireRescueUtils::GetDangerConditionLabel(value));
+    SetStatusIcon(value);
     SetBackgroundColor(DangerColor(value, safeColor, cautionColor, hazardousColor), isAnimated);
+}
+
+void FireRescueDangerCategoryInfo::SetStatusIcon(int value) {
+    const Ref<Sprite>& sprite = value == DangerCategoryValue::SAFE ? safeSprite : fireSprite;
+    if (statusIcon && sprite)
+        statusIcon->SetSprite(sprite);
 }
 
 void FireRescueDangerCategoryInfo::SetBackgroundColor(Color value, bool isAnimated,
@@ -296,6 +305,7 @@ void FireRescueDangerCategoryInfo::ResetToStart() {
     ComponentExtensions::RemoveMotionBehaviours(this);
     SetConditionText(FireRescueUtils::GetDangerConditionLabel(DangerCategoryValue::SAFE));
     SetInfoText(FireRescueUtils::GetActiveFiresLabel(0));
+    SetStatusIcon(DangerCategoryValue::SAFE);
     if (containerTransform)
         containerTransform->SetAnchoredPosition(containerOriginPosition);
     if (contentTransform) {

@@ -117,11 +117,16 @@ public:
     Ref<Graphic> overlayImage;
     Ref<RectTransform> contentTransform;
     Ref<Dudu::AudioPlayer> audioPlayer;
+    /// The sign's picture: one while the room is safe, another while anything burns.
+    Ref<Image> statusIcon;
+    Ref<Sprite> safeSprite;
+    Ref<Sprite> fireSprite;
 
     void SetStatus(int value, bool isAnimated);
     void SetBackgroundColor(Color value, bool isAnimated, float startDelay = 0);
     void SetConditionText(std::string text);
     void SetInfoText(std::string text);
+    void SetStatusIcon(int value);
     void PlayScaleBounce(float startDelay = 0);
     void ResetToStart();
 

@@ -1,4 +1,5 @@
 #include "engine/ui/canvas/canvas.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "minigames/brinkwell/fire_rescue/character_info.h"
 #include "minigames/brinkwell/fire_rescue/game_manager.h"
@@ -6,6 +7,7 @@
 #include "minigames/brinkwell/fire_rescue/hud_fixtures.h"
 #include "minigames/brinkwell/fire_rescue/markers.h"
 #include "minigames/brinkwell/fire_rescue/messages.h"
+#include "minigames/brinkwell/fire_rescue/status_widgets.h"
 #include "minigames/framework/effects/pulses.h"
 #include "minigames/framework/menus/difficulty_select_menu.h"
 #include "minigames/framework/menus/level_select_menu.h"
@@ -243,11 +245,39 @@ TEST_F(HudTest, TheFailedMessageShowsASecondAfterItIsMadeWhateverTheDelay) {
     EXPECT_FALSE(failed) << "it goes a second after it is in";
 }
 
+TEST_F(HudTest, TheDangerSignShowsItsSafePictureOnlyWhileNothingBurns) {
+    const auto danger = Spawn("{from: minigames/brinkwell/fire_rescue/hud/top_group}", canvas)
+                            ->GetComponentInChildren<FireRescueDangerCategoryInfo>();
+    ASSERT_TRUE(danger && danger->statusIcon && danger->safeSprite && danger->fireSprite);
+    ASSERT_NE(danger->safeSprite, danger->fireSprite);
+    const std::pair<int, Ref<Sprite>> cases[] = {
+        {DangerCategoryValue::CAUTION, danger->fireSprite},
+        {DangerCategoryValue::SAFE, danger->safeSprite},
+        {DangerCategoryValue::HAZARDOUS, danger->fireSprite}};
+    for (const auto& [category, sprite] : cases) {
+        danger->SetStatus(category, true);
+        EXPECT_EQ(danger->statusIcon->GetSprite(), sprite) << category;
+    }
+    danger->ResetToStart();
+    EXPECT_EQ(danger->statusIcon->GetSprite(), danger->safeSprite) << "a room starts safe";
+}
+
 TEST_F(HudTest, TheProfileIsMadeOnceAndTheMarkerLayerAnewAfterItsRemoval) {
     hud->AddCharacterHudStatusProfile();
     hud->AddCharacterHudStatusProfile();
-    EXPECT_EQ(hud->contentsTransform->GetComponentsInChildren<CharacterHudStatusProfile>().size(),
-              1u);
+    EXPECT_EQ(
+        hud->bottomContentsTransform->GetComponentsInChildren<CharacterHudStatusProfile>().size(),
+        1u)
+        << "the badge comes and goes with the bottom group";
+    hud->SetAnimatedOut();
+    EXPECT_EQ(hud->bottomContentsCanvasGroup->GetAlpha(), 0) << "hidden until the HUD comes in";
+    hud->AnimateIn(0);
+    RunFor(FireRescueHud::SlideInSeconds + 0.1);
+    EXPECT_EQ(hud->bottomContentsCanvasGroup->GetAlpha(), 1);
+    hud->ClearContents();
+    RunFrames(1);
+    EXPECT_FALSE(hud->characterHudStatusProfile) << "clearing the HUD takes the badge too";
+    hud->AddCharacterHudStatusProfile();
     hud->RemoveCharacterHudStatusProfile();
     hud->RemoveCharacterHudStatusProfile();
     EXPECT_FALSE(hud->characterHudStatusProfile);
