@@ -173,7 +173,7 @@ void EscapeQuelmontCompleteGameState::OnPlayAgain() {
     resultMessage->AnimateOut(
         {this, [this] {
              EscapeQuelmontGameManager& manager = *gameManager;
-             if (!manager.isDifficultyLocked && manager.sessionData.newLevelPassed) {
+             if (!manager.isDifficultyLocked) {
                  EscapeQuelmontPlayerGameData record = EscapeQuelmontUtils::GetPlayer();
                  if (const auto next = LevelResult::NextDifficulty(
                          *manager.gameData, record, manager.currentDifficulty, wasFirstPass)) {

@@ -2,9 +2,11 @@
 #include "minigames/escape_ride/complete_game_state.h"
 #include "minigames/escape_ride/game_clock.h"
 #include "minigames/escape_ride/hud.h"
+#include "minigames/escape_ride/level_result.h"
 #include "minigames/escape_ride/player.h"
 #include "minigames/escape_ride/scene_environment.h"
 #include "minigames/escape_ride/systems_shutdown.h"
+#include "minigames/framework/messages/result_messages.h"
 #include "minigames/framework/tracks/ground_surface.h"
 #include "support/engine_test.h"
 
@@ -22,15 +24,17 @@ levels:
   - {id: 0, num: 1, extraTime: 5, bonusTimeLimit: 10, bonusScore: 2000, hasResultRewards: true, sceneNames: [Ride]}
   - {id: 1, num: 2, hasResultRewards: true, sceneNames: [Ride]}
 levelRewards:
-  - {levelId: 0, items: [{difficulty: EASY, items: [{score: 1000, stars: 1}, {score: 2000, stars: 2}, {score: 3000, stars: 3}]}]}
-  - {levelId: 1, items: [{difficulty: EASY, items: [{score: 1000, stars: 1}, {score: 2000, stars: 2}, {score: 3000, stars: 3}]}]}
+  - {levelId: 0, items: [{difficulty: EASY, items: [{score: 1000, stars: 1}, {score: 2000, stars: 2}, {score: 3000, stars: 3}]},
+                  {difficulty: MEDIUM, items: [{score: 1000, stars: 1}, {score: 2000, stars: 2}, {score: 3000, stars: 3}]}]}
+  - {levelId: 1, items: [{difficulty: EASY, items: [{score: 1000, stars: 1}, {score: 2000, stars: 2}, {score: 3000, stars: 3}]},
+                  {difficulty: MEDIUM, items: [{score: 1000, stars: 1}, {score: 2000, stars: 2}, {score: 3000, stars: 3}]}]}
 )");
         GorvaneUtil::ClearPlayer();
         EscapeQuelmontUtils::ClearPlayer();
         const Ref<SceneObject> game = Spawn(R"(
 name: Game
 components:
-  Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontGameManager: {gameData: escape_ride_test/game_data, environmentTransform: ./Environment}
+  Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontGameManager: {gameData: escape_ride_test/game_data, environmentTransform: ./Environment, ResultPassedMessageTemplate: minigames/escape_ride/hud/result_passed}
   Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontTemplateManager:
     PlayerTemplate: minigames/escape_ride/player
     characterTemplateItems: [{characterType: AGENT_VELLO, Template: minigames/escape_ride/riders/vello}, {characterType: MR_TORVIN, Template: minigames/escape_ride/riders/torvin}]
@@ -43,10 +47,11 @@ children:
         components: {Dudu.TrackPart: {startLocation: ./Start, endLocation: ./End, totalTime: 20, startSpeed: 0}}
         children: [{name: Start, position: [0, 1.2, 0]}, {name: End, position: [60, 0, 0]}]
 )");
-        Spawn(
+        const Ref<SceneObject> screen = Spawn(
             "{name: Screen, components: {Canvas: {}}, children: [{from: minigames/escape_ride/hud/hud}]}");
         m_Manager = game->GetComponent<EscapeQuelmontGameManager>();
         m_Manager->hud = FindComponent<EscapeQuelmontHud>();
+        m_Manager->canvasTransform = screen;
         m_Manager->currentTracks = {FindComponent<TrackPart>()};
         RunFrames();
     }
@@ -147,6 +152,28 @@ TEST_F(ActiveStateTest, TheExitCompletesTheRideWithItsStarsAndTheDistanceStopsAt
     const Ref<SceneObject> end = Spawn("{name: Exit, position: [10, 0, 0]}");
     EXPECT_FLOAT_EQ(EscapeQuelmontActiveGameState::DistanceToExit({4, 0, 0}, end), 6);
     EXPECT_EQ(EscapeQuelmontActiveGameState::DistanceToExit({11, 0, 0}, end), 0) << "past it";
+}
+
+TEST_F(ActiveStateTest, PlayAgainAfterTheFirstPassOfTheLastLevelMovesToTheNextDifficulty) {
+    EscapeQuelmontPlayerGameData record = EscapeQuelmontUtils::GetPlayer();
+    LevelResult::Record(*m_Manager->gameData, record, m_Manager->gameData->GetLevel(0),
+                        DifficultyOption::EASY, true, 3000);
+    EscapeQuelmontUtils::SavePlayer(record);
+    Play(1);
+    PassStartGate();
+    m_Manager->localPlayer->onReachedEndGoal();
+    RunFrames(3);
+    ASSERT_FALSE(m_Manager->sessionData.newLevelPassed) << "the last level has no next";
+    const auto complete = m_Manager->GetCurrentState().As<EscapeQuelmontCompleteGameState>();
+    ASSERT_TRUE(complete);
+    complete->ShowResults();
+    const auto result = FindComponent<ResultMessage>();
+    ASSERT_TRUE(result);
+    result->OnEventPlayAgainPress();
+    RunFrames(120);
+    EXPECT_EQ(m_Manager->currentDifficulty, DifficultyOption::MEDIUM);
+    EXPECT_EQ(m_Manager->currentLevel, 0);
+    EXPECT_EQ(EscapeQuelmontUtils::GetPlayer().selectedDifficulty, DifficultyOption::MEDIUM);
 }
 
 }
