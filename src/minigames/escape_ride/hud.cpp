@@ -450,19 +450,8 @@ EscapeQuelmontHud::ShowLevelSelectMenu(float startDelay, Action<> onNext, Action
         Instantiate<ScrollableLevelSelectMenu>(LevelSelectMenuTemplate, contentsTransform);
     const EscapeQuelmontPlayerGameData player = EscapeQuelmontUtils::GetPlayer();
     const DifficultyOption difficulty = manager->currentDifficulty;
-    std::vector<EscapeQuelmontLevelData> levels;
-    int maxLevel = 0;
-    for (const EscapeQuelmontLevelData& level : data.levels)
-        if (level.isEnabled) {
-            maxLevel = std::max(maxLevel, level.id);
-            if (!level.isTutorial)
-                levels.push_back(level);
-        }
-    const int unlocked =
-        int(std::ranges::count_if(levels, [&](const EscapeQuelmontLevelData& level) {
-            return player.HasPassedLevel(0, level.id, difficulty) &&
-                   player.GetLevelResultStatusScore(0, level.id, difficulty) > 0;
-        }));
+    const std::vector<EscapeQuelmontLevelData> levels = data.GetPlayableLevels();
+    const int unlocked = EscapeQuelmontUtils::GetUnlockedCount(data, player, difficulty);
     if (const auto objectives = ShowObjectivesInfoMessage(ObjectivesDelay))
         objectives->GetObject()->SetAsLastSibling();
     menu->AddPage();
@@ -485,7 +474,7 @@ EscapeQuelmontHud::ShowLevelSelectMenu(float startDelay, Action<> onNext, Action
         }
     }
     menu->EndPage();
-    menu->SetSelectedValue(std::clamp(player.selectedLevelId, 0, maxLevel));
+    menu->SetSelectedValue(EscapeQuelmontUtils::GetLevelMenuSelection(data, player, difficulty));
     menu->SnapPageToSelectedOption();
     menu->AnimateIn(startDelay);
     menu->onAnimateOutStarted = {

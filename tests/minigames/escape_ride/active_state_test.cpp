@@ -6,6 +6,7 @@
 #include "minigames/escape_ride/player.h"
 #include "minigames/escape_ride/scene_environment.h"
 #include "minigames/escape_ride/systems_shutdown.h"
+#include "minigames/framework/menus/level_select_menu.h"
 #include "minigames/framework/messages/result_messages.h"
 #include "minigames/framework/tracks/ground_surface.h"
 #include "support/engine_test.h"
@@ -174,6 +175,20 @@ TEST_F(ActiveStateTest, PlayAgainAfterTheFirstPassOfTheLastLevelMovesToTheNextDi
     EXPECT_EQ(m_Manager->currentDifficulty, DifficultyOption::MEDIUM);
     EXPECT_EQ(m_Manager->currentLevel, 0);
     EXPECT_EQ(EscapeQuelmontUtils::GetPlayer().selectedDifficulty, DifficultyOption::MEDIUM);
+}
+
+TEST_F(ActiveStateTest, TheLevelMenuPreselectsTheLastOpenLevelOfTheDifficulty) {
+    EscapeQuelmontPlayerGameData record = EscapeQuelmontUtils::GetPlayer();
+    for (int level = 0; level <= 1; ++level)
+        LevelResult::Record(*m_Manager->gameData, record, m_Manager->gameData->GetLevel(level),
+                            DifficultyOption::EASY, true, 3000);
+    record.selectedLevelId = 1;
+    EscapeQuelmontUtils::SavePlayer(record);
+    m_Manager->currentDifficulty = DifficultyOption::EASY;
+    EXPECT_EQ(m_Manager->hud->ShowLevelSelectMenu(0, {}, {})->selectedValue, 1);
+    m_Manager->currentDifficulty = DifficultyOption::MEDIUM;
+    EXPECT_EQ(m_Manager->hud->ShowLevelSelectMenu(0, {}, {})->selectedValue, 0)
+        << "the saved level is locked at this difficulty";
 }
 
 }
