@@ -17,6 +17,7 @@ CABINET = "Brinkwell.FireRescue.ExtinguisherPickupArea"
 FIRE = "Brinkwell.FireRescue.FireTarget"
 DOOR = "Brinkwell.FireRescue.RoomDoor"
 CARD = "Fire Rescue"
+PORTAL = "Fire Rescue Portal"
 
 
 def session(player):
@@ -31,13 +32,17 @@ DRAG_REACH = 140
 DRAGS = {"Up": (0, 1), "Down": (0, -1), "Left": (-1, 0), "Right": (1, 0)}
 
 
-def enter(stage, touch=False, **options):
-    """A guest on the survival island, through the fire rescue's card in the games launcher, at
-    its title; on a phone's touch screen when `touch` is set."""
+def enter(stage, touch=False, by_portal=False, **options):
+    """A guest on the survival island, through the fire rescue's card in the games launcher (or
+    its portal on the island, by `by_portal`), at its title; on a phone's touch screen when
+    `touch` is set."""
     TOUCH["on"] = touch
     player = island.guest(stage, scene="BRKW_island", platform="android" if touch else "desktop",
                           **options)
-    minigames.launch(player, CARD)
+    if by_portal:
+        minigames.enter_portal(player, PORTAL)
+    else:
+        minigames.launch(player, CARD)
     player.wait_for_text("Save the barrels and put out the fires!", timeout=30)
     return player
 

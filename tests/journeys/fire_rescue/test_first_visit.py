@@ -1,9 +1,9 @@
-"""A new player's first visit: the card in the island's games launcher, the title and the
+"""A new player's first visit: the portal on the survivors' island, the title and the
 difficulty menu lead to Morvik's fire drill, walked step by step as he asks (to the ring, an
 extinguisher from the cabinet, the alarm's fires put out, both barrels into the bin, out of the
-door); then the first room is won by the arrow keys and Space, to a bronze medal. After the game
-is started again the drill is not given again, the first room counts as passed and the second is
-open."""
+door); then the first room is won by the arrow keys and Space, to a bronze medal. After the program
+is started again and the game opened from its card in the games launcher, the drill is not given
+again, the first room counts as passed and the second is open."""
 
 from lumtree import island, minigames
 
@@ -11,7 +11,7 @@ from fire_rescue import rescue
 
 
 def test_the_first_visit_walks_the_drill_and_wins_the_first_room_by_the_keys(stage):
-    player = rescue.enter(stage)
+    player = rescue.enter(stage, by_portal=True)
     player.check_layout()
     player.tap("Play")
     player.wait_for_text("0/4 PASSED")
