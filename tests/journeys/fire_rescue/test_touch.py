@@ -1,20 +1,17 @@
-"""On a phone: the fire drill, then the first room played by touch alone, a finger dragged the
-way to go and the action button pressed to pick up, hand in and ask for extinguishers, to a
-bronze medal."""
+"""On a phone: the fire drill and then the first room, both played by touch alone, a finger
+dragged the way to go and the action button pressed to pick up, hand in and ask for
+extinguishers, to a bronze medal."""
 
 from lumtree import minigames
 
 from fire_rescue import rescue
 
 
-def test_the_first_room_is_won_by_dragging_and_the_action_button(stage):
+def test_the_drill_and_the_first_room_are_won_by_dragging_and_the_action_button(stage):
     player = rescue.enter(stage, touch=True)
     player.tap("Play")
     rescue.choose_difficulty(player, "Easy")
-    # The drill by its keys: the room after it is the touch screen's.
-    rescue.TOUCH["on"] = False
     rescue.drill(player)
-    rescue.TOUCH["on"] = True
     rescue.start_playing(player)
     player.wait_for_text("Press and drag to move", timeout=5)
     player.wait(1)

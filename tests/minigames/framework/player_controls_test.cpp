@@ -325,6 +325,44 @@ TEST_F(KeyTouchDriveTest, ASwipeStartsSpeedsUpBrakesAndLiftingTheFingerStops) {
     EXPECT_EQ(drive->lastTouchFingerId, -1);
 }
 
+TEST_F(KeyTouchDriveTest, ALiftedFingerEndsTheDragSoTheNextPressStartsAfresh) {
+    InputFeed::SetTouchSupported(true);
+    drive->isTouchEnabled = true;
+    drive->Startup();
+    const auto drag = [](Vector2 from, Vector2 to) {
+        InputFeed::PressFinger(1, from);
+        RunFrames();
+        InputFeed::MoveFinger(1, to);
+        RunFrames();
+    };
+    const auto lift = [] {
+        InputFeed::ReleaseFinger(1);
+        RunFrames();
+    };
+
+    drag({400, 300}, {440, 300});
+    ASSERT_TRUE(body->isMoving);
+    player->SetInteractionEnabled(false);
+    lift();
+    InputFeed::PressFinger(1, {200, 500});
+    RunFrames();
+    player->SetInteractionEnabled(true);
+    RunFrames(2);
+    EXPECT_FALSE(body->isMoving) << "the finger lifted while the input was off ended the drag";
+    EXPECT_NEAR(body->targetAngle, 90, 0.5f);
+    EXPECT_EQ(drive->moves, 1);
+
+    InputFeed::MoveFinger(1, {200, 540});
+    RunFrames();
+    ASSERT_TRUE(body->isMoving);
+    EXPECT_NEAR(Math::DeltaAngle(body->targetAngle, 0), 0, 0.5f);
+    lift();
+    drag({600, 200}, {640, 200});
+    ASSERT_TRUE(body->isMoving);
+    EXPECT_NEAR(body->targetAngle, 90, 0.5f) << "no jump back from where the last drag ended";
+    EXPECT_EQ(drive->moves, 3);
+}
+
 }
 }
 

@@ -175,8 +175,10 @@ private:
     void ReadTouches() {
         std::vector<Touch> steering;
         std::ranges::copy_if(
-            Input::GetTouches(), std::back_inserter(steering),
-            [&](const Touch& touch) { return !ScreenPointWithinTransformRects(touch.position); });
+            Input::GetTouches(), std::back_inserter(steering), [&](const Touch& touch) {
+                // A lifted finger stays listed for its last frame; the screen is empty already.
+                return !touch.IsOver() && !ScreenPointWithinTransformRects(touch.position);
+            });
         if (steering.empty())
             EndTouching();
         else
@@ -290,9 +292,13 @@ private:
             EndKeyMovement();
     }
 
+    // While the input is off no frame reads the screen, so a finger lifted meanwhile would never
+    // be seen to lift: the drag ends as the input goes off.
     void OnInteractionChanged() {
         if (this->player->isInteractionEnabled)
             CheckMovementKeys();
+        else if (HasBody())
+            EndTouching();
     }
 
     bool m_IsPaused = false;
