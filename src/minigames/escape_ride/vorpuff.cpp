@@ -108,7 +108,8 @@ void Vorpuff::OnCreate() {
 }
 
 void Vorpuff::OnEnable() {
-    if (hasAwoken && isAlive)
+    // Coming back from a pause is no new start: a clinging Vorpuff keeps its hold.
+    if (hasAwoken && isAlive && !isPaused)
         SetState<VorpuffRoamingState>();
 }
 
@@ -286,8 +287,8 @@ void Vorpuff::Pause() {
 void Vorpuff::Resume() {
     if (!isPaused)
         return;
-    isPaused = false;
     SetEnabled(wasPauseEnabled);
+    isPaused = false;
     if (const auto motions = GetComponent<MotionManager>())
         motions->SetEnabled(true);
 }

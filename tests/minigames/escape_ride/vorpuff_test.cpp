@@ -79,5 +79,17 @@ TEST_F(VorpuffTest, AToughVorpuffTakesItsHitsAndACrashedBikeLosesIt) {
     EXPECT_GE(m_Vorpuff->currentRigidBody->GetAngularVelocity(), -40.01f);
 }
 
+TEST_F(VorpuffTest, APauseDoesNotShakeAClingingVorpuffOff) {
+    ASSERT_TRUE(Cling());
+    for (int pauses = 0; pauses < 2; ++pauses) {
+        m_Vorpuff->Pause();
+        RunFrames();
+        m_Vorpuff->Resume();
+        RunFrames();
+        EXPECT_TRUE(m_Vorpuff->IsInState<VorpuffAttackState>()) << "pause " << pauses;
+        EXPECT_EQ(m_Bike->attachedVorpuffsCount, 1);
+    }
+}
+
 }
 }
