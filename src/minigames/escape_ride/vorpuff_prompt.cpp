@@ -252,7 +252,8 @@ void EscapeQuelmontRemoveAttachedVorpuffsMessage::PlayHitBounce() {
 }
 
 void EscapeQuelmontRemoveAttachedVorpuffsMessage::OnPointerClick(const PointerEvent&) {
-    if (isInteractionEnabled && onPressed)
+    // A prompt on its way out is no longer interactable, and the group says so.
+    if (isInteractionEnabled && onPressed && CanvasGroup::GetEffectOn(GetObject()).isInteractable)
         onPressed();
 }
 

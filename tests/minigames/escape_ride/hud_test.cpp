@@ -61,6 +61,8 @@ TEST_F(HudTest, AVorpuffPromptThatLeftIsNoLongerThere) {
     EXPECT_TRUE(prompt->hurryUpMessageOject->IsActive()) << "the texts take turns";
     prompt->AnimateOut(1);
     EXPECT_TRUE(prompt->doneMessageOject->IsActive());
+    TapText("ALL GONE!");
+    EXPECT_EQ(pressed, 1) << "a leaving prompt takes no taps";
     RunFor(2);
     EXPECT_FALSE(m_Hud->HasAttachedVorpuffsMessage());
 }
