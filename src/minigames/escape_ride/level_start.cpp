@@ -268,15 +268,16 @@ void EscapeQuelmontStartGameLevelMessage::AnimateOut(float startDelay) {
     if (canvasGroup)
         canvasGroup->SetInteractable(false);
     ComponentExtensions::StopDelayCallback(Ref(this), CallbackId::playAnimator);
+    // The count runs on until the banner really goes, and then shows its end at once.
     ComponentExtensions::DelayCallback(Ref(this), CallbackId::playAnimator, startDelay,
                                        {this, [this] {
                                             if (currentAnimator)
                                                 currentAnimator->SetTrigger(HideTrigger);
+                                            StopLoop();
+                                            SetScoreValue(targetValue);
+                                            Whiten(Color::White);
+                                            Motions()->Clear();
                                         }});
-    StopLoop();
-    SetScoreValue(targetValue);
-    Whiten(Color::White);
-    Motions()->Clear();
 }
 
 float EscapeQuelmontStartGameLevelMessage::CountDuration(int from, int to) {

@@ -206,6 +206,21 @@ TEST_F(HudTest, ABannerSkippedWhileItCountsShowsItsBonusAtOnce) {
         EXPECT_FLOAT_EQ(EscapeQuelmontStartGameLevelMessage::CountDuration(from, to), seconds);
 }
 
+TEST_F(HudTest, ABannerToldToLeaveLaterCountsItsWholeBonusFirst) {
+    m_Hud->ShowLevelStartGameMessage(0);
+    const auto banner =
+        m_Hud->messagesTransform->GetComponentInChildren<EscapeQuelmontStartGameLevelMessage>();
+    banner->AnimateScoreValueTo(2000, 0);
+    RunFor(0.2);
+    banner->AnimateOut(2);
+    RunFor(1);
+    const std::string counting = TextOf(banner->scoreValueTextField);
+    EXPECT_NE(counting, "+2,000 pts") << "the count goes on until the banner leaves";
+    EXPECT_NE(counting, "+0 pts");
+    RunFor(1.2);
+    EXPECT_EQ(TextOf(banner->scoreValueTextField), "+2,000 pts");
+}
+
 TEST_F(HudTest, TheClocksHurryUpTakesTurnsWhileTheSirenLasts) {
     const Ref<EscapeQuelmontGameClock> clock = m_Hud->clock;
     clock->BeginSirenPulse();
