@@ -288,20 +288,8 @@ void EscapeQuelmontGameManager::ClearStoryScenes() {
         Destroy(story->GetObject());
 }
 
-void EscapeQuelmontGameManager::FadeInMusic(const Ref<AudioChannel>& channel) {
-    if (!channel || !channel->audioSource)
-        return;
-    channel->SetVolume(0);
-    GetOrAddComponent<MotionManager>()->Add(MakeMotion<AudioSourceVolumeMotion>(
-        {MusicFadeTime, Quadratic::easeOut, MusicFadeDelay}, channel->audioSource, musicVolume));
-}
-
-void EscapeQuelmontGameManager::StopMusic() {
-    if (musicAudioChannel) {
-        musicAudioChannel->Stop();
-        musicAudioChannel->Destroy();
-    }
-    musicAudioChannel = {};
+void EscapeQuelmontGameManager::FadeInMusic(const Dudu::MusicTrack& track) {
+    track.FadeIn(*this, musicVolume, {MusicFadeTime, Quadratic::easeOut, MusicFadeDelay});
 }
 
 }
