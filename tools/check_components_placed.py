@@ -83,10 +83,6 @@ LEFT_UNPLACED = {
     "Dudu.BackgroundParralaxSceneItem": "the constellation and dragon race backgrounds to come",
     # The escape ride, whose scene and track parts are being built.
     "Dudu.RestoredAfterPause": "the base of the escape ride's pausing track pieces, to come",
-    "Dudu.Gorvane.EscapeQuelmont.SceneEnvironment": "the escape ride's scene, being built",
-    "Dudu.Gorvane.EscapeQuelmont.LevelSectionDecal": "the escape ride's start part, being built",
-    "Dudu.Gorvane.EscapeQuelmont.EndGoalTrigger": "the escape ride's end part, being built",
-    "Dudu.Gorvane.EscapeQuelmont.GameStartTrigger": "the escape ride's start part, being built",
     "Dudu.Gorvane.EscapeQuelmont.SceneEventTrigger": "the escape ride's tutorial track, being built",
     "Dudu.Gorvane.EscapeQuelmont.TestGameCamera":
         "a camera for trying the escape ride's tracks out, which no scene of the game holds",

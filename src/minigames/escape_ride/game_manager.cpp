@@ -92,17 +92,17 @@ void EscapeQuelmontLoadGameState::Startup() {
     manager.ClearEnvironment();
     if (manager.hud)
         manager.hud->CreateMaskTransition()->SetAnimatedIn();
-    manager.LoadTrack({this, &EscapeQuelmontLoadGameState::OnTrackLoaded});
+    manager.LoadTrack({gameManager, [manager = gameManager] { OnTrackLoaded(manager); }});
 }
 
-void EscapeQuelmontLoadGameState::OnTrackLoaded() {
-    if (gameManager->hud) {
-        const Ref<MaskTransition> transition = gameManager->hud->CreateMaskTransition();
+void EscapeQuelmontLoadGameState::OnTrackLoaded(const Ref<EscapeQuelmontGameManager>& manager) {
+    if (manager->hud) {
+        const Ref<MaskTransition> transition = manager->hud->CreateMaskTransition();
         transition->AnimateOut(IrisOpenDelay, IrisOpenTime, {},
                                {transition, [transition] { Destroy(transition->GetObject()); }});
     }
-    if (gameManager->OnGameLoad.HasListeners())
-        gameManager->OnGameLoad(Minigames::MinigameInputData());
+    if (manager->OnGameLoad.HasListeners())
+        manager->OnGameLoad(Minigames::MinigameInputData());
 }
 
 Ref<EscapeQuelmontGameManager> EscapeQuelmontGameManager::Instance() {

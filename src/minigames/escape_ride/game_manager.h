@@ -60,7 +60,9 @@ public:
     void Shutdown() override {}
 
 private:
-    void OnTrackLoaded();
+    /// The game may start, and replace this state, while the track is still loading: what
+    /// follows the load belongs to the manager, so the iris opens all the same.
+    static void OnTrackLoaded(const Ref<EscapeQuelmontGameManager>& manager);
 
     LUM_TYPE(EscapeQuelmontLoadGameState)
 };

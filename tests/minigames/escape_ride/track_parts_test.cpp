@@ -87,10 +87,13 @@ TEST_F(TrackPartsTest, EveryPartStartsOnItsOwnGroundAndEndsWhereItsLastGroundEnd
         const std::vector<Ref<GroundSurface>> grounds = GroundsAlong(part);
         EXPECT_EQ(grounds.front(), start) << name;
         EXPECT_EQ(grounds.back(), part->endSurface) << name;
-        EXPECT_LT(
-            Vector3::Distance(part->endLocation->GetPosition(), part->endSurface->LastVertex()),
-            1e-3f)
-            << name;
+        // The next part joins where the ground ends; the last part's end is its exit door, with
+        // floor beyond it on which the bike rolls to a stop.
+        if (part->GetObject()->GetComponentsInChildren<EndGoalTrigger>().empty())
+            EXPECT_LT(
+                Vector3::Distance(part->endLocation->GetPosition(), part->endSurface->LastVertex()),
+                1e-3f)
+                << name;
 
         // Over every gap the camera keeps a floor, and below it a fall ends the ride.
         for (size_t k = 0; k + 1 < grounds.size(); ++k) {
