@@ -2,16 +2,22 @@
 knowing its four neighbours for the fire to spread to, the ignition tiles where fire breaks out,
 barrels and their bins, the extinguisher cabinet, low walls round the room with a door in the far
 (+z) wall, the porch beyond it with the trigger that freezes the room and the exit, the exit
-cut-scene, the start and the camera's bounds.
+cut-scene, the start and the camera's bounds; and in some rooms inner walls with gates that sink
+and rise on the room's wall cycle, and a sign showing how dangerous the room is.
 
 Map letters, one a tile, the first row the far side:
   .  a floor tile          i  an ignition tile       s  the start
   r  a red barrel          b  a blue barrel          R  the red bin     B  the blue bin
   C  the cabinet (against the far wall, facing into the room)
-  D  the door, in the far wall above this column
   m  the tutorial's marked spot ("move area")
   e  the tutorial's tile before the cabinet          d  the tutorial's tile before the bin
-The room's centre is the origin.
+  #  an inner wall across this square (no tile)
+  g  a gate in an inner wall, shut at first          o  a gate open at first
+The first row stands for the far wall:
+  D  the door, above this column                     W  the danger sign, above this column
+Every step of a room's wall cycle (`WALL_CYCLES`, the seconds each step waits) swaps every gate
+of the room, shut for open, three seconds after the step. The fire does not spread through a
+gate: a gate's tile has no neighbours and is nobody's. The room's centre is the origin.
 """
 
 import json
@@ -20,6 +26,9 @@ FOLDER = "minigames/brinkwell/fire_rescue/levels"
 PIECES = "minigames/brinkwell/fire_rescue/pieces"
 WALL_HEIGHT = 0.9
 WALL_THICKNESS = 0.3
+INNER_THICKNESS = 0.4
+WALLS = "#go"
+GATES = "go"
 TILE_IDS = {"e": "extinguisher pickup area", "d": "bomb drop off area"}
 BARRELS = {"r": "red_barrel", "b": "blue_barrel"}
 BINS = {"R": "red_bin", "B": "blue_bin"}
@@ -52,34 +61,52 @@ ROOMS = {
         .b..r....
         ....s....
     """,
+    # The fire breaks out behind an inner wall, by the cabinet and two barrels; two gates take
+    # turns to let the firefighter through, and the flashing one is about to shut.
     "BK_FireRescue_03": """
-        ...D......
+        W..D......
         ....C.....
-        .r...b....
+        .r.....b..
+        .....i....
+        ##g####o##
         ..........
         .b..R..B..
-        ......i...
-        .i........
+        ..........
+        ..........
         .....s..r.
     """,
+    # One gate, which opens only now and then: the fire, the cabinets and two barrels are behind
+    # it.
     "BK_FireRescue_04": """
-        .....D.....
+        ..W..D.....
         ...C...C...
-        ...r...b...
+        ..r.....b..
+        ..........i
+        #####g#####
         ...........
         .b..R...B..
-        .....i.....
+        ...........
         .......r...
         ..r........
-        .i...s...b.
+        .....s...b.
     """,
 }
 
+# The seconds that each step of a room's wall cycle waits before it swaps the gates.
+WALL_CYCLES = {
+    "BK_FireRescue_03": [8],
+    "BK_FireRescue_04": [5, 7],
+}
 
-def parse(text):
+
+def parse(name, text):
+    """The room's squares, the door's column and the danger sign's column (or None)."""
     rows = [line.strip() for line in text.strip().splitlines()]
+    if len({len(row) for row in rows}) != 1:
+        raise ValueError(f"{name}: every row of its map must be as long as the first")
     door = next(column for column, letter in enumerate(rows[0]) if letter == "D")
-    return rows[1:], door
+    display = next((column for column, letter in enumerate(rows[0]) if letter == "W"), None)
+    return rows[1:], door, display
 
 
 def place(columns, rows, x, z):
@@ -95,8 +122,11 @@ def tiles(grid, columns, rows):
     made, ignition = [], []
     for z, line in enumerate(grid):
         for x, letter in enumerate(line):
-            neighbours = [f"${tile_name(nx, nz)}" for nx, nz in ((x, z - 1), (x + 1, z), (x, z + 1), (x - 1, z))
-                          if 0 <= nx < columns and 0 <= nz < rows]
+            if letter == "#":
+                continue
+            neighbours = [] if letter in GATES else [
+                f"${tile_name(nx, nz)}" for nx, nz in ((x, z - 1), (x + 1, z), (x, z + 1), (x - 1, z))
+                if 0 <= nx < columns and 0 <= nz < rows and grid[nz][nx] not in WALLS]
             kind = "FloorFireIgnitionTile" if letter == "i" else "FloorTile"
             tile = {"name": tile_name(x, z), "from": f"{PIECES}/{'ignition_tile' if letter == 'i' else 'tile'}",
                     "position": place(columns, rows, x, z),
@@ -108,22 +138,79 @@ def tiles(grid, columns, rows):
     return made, ignition
 
 
+def wall(name, centre, size):
+    return {"name": name, "layer": "Wall", "position": [round(centre[0], 3), 0, round(centre[1], 3)],
+            "components": {
+                "BoxCollider": {"size": [size[0], 2, size[1]], "center": [0, 1, 0]},
+                "MeshRenderer": {"mesh": {"shapes": [
+                    {"box": [size[0], WALL_HEIGHT, size[1]], "round": 0.05, "base": [0, 0, 0],
+                     "color": ["brick-10", "brick+10"]},
+                    {"box": [size[0] + 0.04, 0.12, size[1] + 0.04], "round": 0.04,
+                     "base": [0, WALL_HEIGHT, 0], "color": "cream"}]}}},
+            "children": [{"name": "Stop", "layer": "Obstacle", "components": {
+                "BoxCollider": {"size": [size[0], 2, size[1]], "center": [0, 1, 0]}}}]}
+
+
+def across(grid, x, z):
+    """Whether the inner wall on this square runs across the room (along x) rather than toward
+    the door: across, unless only the squares before and behind it are walls."""
+    columns, rows = len(grid[0]), len(grid)
+    if any(grid[z][nx] in WALLS for nx in (x - 1, x + 1) if 0 <= nx < columns):
+        return True
+    return not any(grid[nz][x] in WALLS for nz in (z - 1, z + 1) if 0 <= nz < rows)
+
+
+def inner_walls(grid, columns, rows):
+    """The fixed inner walls, each straight run of squares one piece."""
+    made, seen = [], set()
+    for z, line in enumerate(grid):
+        for x, letter in enumerate(line):
+            if letter != "#" or (x, z) in seen:
+                continue
+            along_x = across(grid, x, z)
+            dx, dz = (1, 0) if along_x else (0, 1)
+            run = [(x, z)]
+            nx, nz = x + dx, z + dz
+            while nx < columns and nz < rows and grid[nz][nx] == "#" and across(grid, nx, nz) == along_x:
+                run.append((nx, nz))
+                nx, nz = nx + dx, nz + dz
+            seen.update(run)
+            first, last = place(columns, rows, *run[0]), place(columns, rows, *run[-1])
+            centre = ((first[0] + last[0]) / 2, (first[2] + last[2]) / 2)
+            size = (len(run), INNER_THICKNESS) if along_x else (INNER_THICKNESS, len(run))
+            made.append(wall(f"Inner Wall {len(made) + 1}", centre, size))
+    return made
+
+
+def gates(grid, columns, rows):
+    made = []
+    for z, line in enumerate(grid):
+        for x, letter in enumerate(line):
+            if letter not in GATES:
+                continue
+            at = place(columns, rows, x, z)
+            gate = {"name": f"Gate {len(made) + 1}", "from": f"{PIECES}/gate", "position": at,
+                    "closed": letter == "g", "origin": at}
+            if not across(grid, x, z):
+                gate["rotation"] = [0, 90, 0]
+            made.append(gate)
+    return made
+
+
+def wall_cycle(name, room_gates):
+    """The room's one wall cycle, which play starts: each step swaps every gate."""
+    if not room_gates:
+        return []
+    if name not in WALL_CYCLES:
+        raise ValueError(f"{name} has gates but no wall cycle")
+    return [{"name": "Wall Cycle", "components": {"Brinkwell.FireRescue.BarrierWallGroupSequenceManager": {
+        "isActive": False,
+        "sequenceItems": [{"walls": [f"${gate['name']}" for gate in room_gates], "waitTime": seconds}
+                          for seconds in WALL_CYCLES[name]]}}}]
+
+
 def walls(columns, rows, door):
     half_x, half_z = columns / 2, rows / 2
-    height = [0, WALL_HEIGHT / 2, 0]
-
-    def wall(name, centre, size):
-        return {"name": name, "layer": "Wall", "position": [round(centre[0], 3), 0, round(centre[1], 3)],
-                "components": {
-                    "BoxCollider": {"size": [size[0], 2, size[1]], "center": [0, 1, 0]},
-                    "MeshRenderer": {"mesh": {"shapes": [
-                        {"box": [size[0], WALL_HEIGHT, size[1]], "round": 0.05, "base": [0, 0, 0],
-                         "color": ["brick-10", "brick+10"]},
-                        {"box": [size[0] + 0.04, 0.12, size[1] + 0.04], "round": 0.04,
-                         "base": [0, WALL_HEIGHT, 0], "color": "cream"}]}}},
-                "children": [{"name": "Stop", "layer": "Obstacle", "components": {
-                    "BoxCollider": {"size": [size[0], 2, size[1]], "center": [0, 1, 0]}}}]}
-
     t = WALL_THICKNESS
     door_x = place(columns, rows, door, 0)[0]
     porch = half_z + 1.6
@@ -166,13 +253,18 @@ def things(grid, columns, rows):
 
 
 def room(name, text):
-    grid, door = parse(text)
+    grid, door, display = parse(name, text)
     rows, columns = len(grid), len(grid[0])
     floor_tiles, ignition = tiles(grid, columns, rows)
     barrels, bins, cabinets, start, _ = things(grid, columns, rows)
     door_at = [place(columns, rows, door, 0)[0], 0, round(rows / 2 + WALL_THICKNESS / 2, 3)]
     outside = door_at[2]
-    extras = []
+    room_gates = gates(grid, columns, rows)
+    cycle = wall_cycle(name, room_gates)
+    extras = [*cycle]
+    if display is not None:
+        extras.append({"name": "Wall Display", "from": f"{PIECES}/wall_display",
+                       "position": [place(columns, rows, display, 0)[0], 0, round(rows / 2 + WALL_THICKNESS + 0.3, 3)]})
     if name.endswith("Tutorial"):
         # The drill brings its cabinet, bin and barrels in as it comes to them, and rings round
         # the places it sends the player to.
@@ -198,6 +290,7 @@ def room(name, text):
             "extinguisherPickupAreas": [f"./Cabinets/{cabinet['name']}" for cabinet in cabinets],
             "bombDropAreas": [f"./Bins/{item['name']}" for item in bins],
             "bombs": [f"./Barrels/{barrel['name']}" for barrel in barrels],
+            "wallMovementGroupManagers": [f"./{item['name']}" for item in cycle],
             "levelCompleteAreaTrigger": "./Exit"}},
         "children": [
             {"name": "Floor", "layer": "Ground", "components": {
@@ -210,7 +303,8 @@ def room(name, text):
                 "MeshRenderer": {"mesh": {"box": [2, 0.1, 3.2], "round": 0.03, "base": [0, -0.1, 0],
                                           "color": ["sand-10", "sand"]}}}},
             {"name": "Tiles", "children": floor_tiles},
-            {"name": "Walls", "children": walls(columns, rows, door)},
+            {"name": "Walls", "children": walls(columns, rows, door) + inner_walls(grid, columns, rows)},
+            {"name": "Gates", "children": room_gates},
             {"name": "Barrels", "children": barrels},
             {"name": "Bins", "children": bins},
             {"name": "Cabinets", "children": cabinets},

@@ -2,11 +2,12 @@
 
 #include "minigames/carpet_ride/collectables.h"
 #include "minigames/carpet_ride/session_data.h"
-#include "minigames/framework/audio/music_track.h"
+#include "minigames/framework/audio/audio_manager.h"
 #include "minigames/framework/data/settings_data.h"
 #include "minigames/framework/util/state_slot.h"
 
 namespace Dudu {
+class AudioPlayer;
 class OptionsMenu;
 }
 
@@ -75,7 +76,7 @@ public:
     Ref<AudioClip> gameMusicAudioClip;
     float musicVolume = 0.6f;
     Ref<Dudu::AudioPlayer> audioPlayer;
-    Dudu::MusicTrack music;
+    Ref<Dudu::AudioChannel> musicAudioChannel;
     /// `GameMenuOption` flags.
     int menuOptions = 7;
     bool isTouchEnabled = false;
@@ -112,7 +113,7 @@ public:
 
     Ref<Dudu::AudioChannel> PlayMusic(Ref<AudioClip> audioClip, float volume, bool looping,
                                       Action<> onComplete = {});
-    void StopMusic() { music.Stop(); }
+    void StopMusic();
     /// To a share of `musicVolume`.
     void FadeMusicVolume(float volume, float duration, float startDelay);
 

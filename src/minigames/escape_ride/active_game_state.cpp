@@ -92,12 +92,10 @@ void EscapeQuelmontActiveGameState::ResetForPlay() {
 void EscapeQuelmontActiveGameState::PlayMusic(Ref<AudioClip> clip, float volume, bool loops) {
     if (!AudioManager::IsAvailable() || !clip)
         return;
-    // Only a loop is the track to fade; a clip that plays once runs out by itself.
+    const Ref<AudioChannel> channel = AudioManager::Instance()->PlayAudioOn(
+        gameManager->audioObject, clip, volume, AudioLayerType::MUSIC, 1, 0, loops, true);
     if (loops)
-        music.Play(gameManager->audioObject, clip, volume, true, false);
-    else
-        AudioManager::Instance()->PlayAudioOn(gameManager->audioObject, clip, volume,
-                                              AudioLayerType::MUSIC, 1, 0, false, true);
+        musicAudioChannel = channel;
 }
 
 void EscapeQuelmontActiveGameState::SetUpLevel() {
@@ -331,8 +329,11 @@ void EscapeQuelmontActiveGameState::OnPlayerSpinApplied() {
 }
 
 void EscapeQuelmontActiveGameState::FadeMusicTo(float volume, float duration, float startDelay) {
-    music.FadeTo(*this, gameManager->musicVolume * volume,
-                 {duration, Quadratic::easeOut, startDelay});
+    if (!musicAudioChannel || !musicAudioChannel->audioSource)
+        return;
+    GetOrAddComponent<MotionManager>()->Add(MakeMotion<AudioSourceVolumeMotion>(
+        {duration, Quadratic::easeOut, startDelay}, musicAudioChannel->audioSource,
+        gameManager->musicVolume * volume));
 }
 
 // Every frame.
@@ -407,7 +408,11 @@ void EscapeQuelmontActiveGameState::ReachNearEnd() {
     manager.sessionData.isNearEnd = true;
     if (levelData.isTutorial)
         return;
-    music.Stop();
+    if (musicAudioChannel) {
+        musicAudioChannel->Stop();
+        musicAudioChannel->Destroy();
+    }
+    musicAudioChannel = {};
     if (AudioManager::IsAvailable() && manager.audioObject)
         AudioManager::Instance()->StopAll(manager.audioObject, AudioLayerType::MUSIC);
     PlayMusic(manager.gameBridgeMusicAudioClip, BridgeMusicVolume, false);

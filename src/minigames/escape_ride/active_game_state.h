@@ -68,7 +68,7 @@ private:
     Ref<SceneObject> startLocation;
     Ref<SceneObject> endLocation;
     Ref<Player> localPlayer;
-    Dudu::MusicTrack music;
+    Ref<AudioChannel> musicAudioChannel;
 
     LUM_TYPE(EscapeQuelmontActiveGameState)
 };

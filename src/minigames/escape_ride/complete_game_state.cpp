@@ -146,7 +146,9 @@ void EscapeQuelmontCompleteGameState::ShowResults() {
     resultMessage = Instantiate(panel, manager.canvasTransform)->GetComponent<ResultMessage>();
     if (AudioManager::IsAvailable() && manager.audioObject) {
         AudioManager::Instance()->StopAll(manager.audioObject, AudioLayerType::MUSIC);
-        music.Play(manager.audioObject, manager.menuMusicAudioClip, manager.musicVolume, true);
+        musicAudioChannel = AudioManager::Instance()->PlayAudioOn(
+            manager.audioObject, manager.menuMusicAudioClip, manager.musicVolume,
+            AudioLayerType::MUSIC, 1, 0, true, true);
         FadeInMusic();
     }
     resultMessage->onMainMenuPressed = {this, &EscapeQuelmontCompleteGameState::OnMainMenu};
@@ -155,7 +157,7 @@ void EscapeQuelmontCompleteGameState::ShowResults() {
 }
 
 void EscapeQuelmontCompleteGameState::FadeInMusic() {
-    gameManager->FadeInMusic(music);
+    gameManager->FadeInMusic(musicAudioChannel);
 }
 
 void EscapeQuelmontCompleteGameState::OnMainMenu() {

@@ -38,7 +38,7 @@ private:
     void OnLevelReloaded();
 
     Ref<EscapeQuelmontHud> hud;
-    Dudu::MusicTrack music;
+    Ref<AudioChannel> musicAudioChannel;
     Ref<ResultMessage> resultMessage;
     /// This play passed the level for the first time at its difficulty.
     bool wasFirstPass = false;

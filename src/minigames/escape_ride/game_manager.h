@@ -2,11 +2,11 @@
 
 #include "minigames/escape_ride/gorvane_base.h"
 #include "minigames/escape_ride/session_data.h"
-#include "minigames/framework/audio/music_track.h"
 #include "minigames/framework/data/settings_data.h"
 #include "minigames/framework/util/state_slot.h"
 
 namespace Dudu {
+class AudioChannel;
 class InstructionScreenPanel;
 class TrackPart;
 }
@@ -60,9 +60,7 @@ public:
     void Shutdown() override {}
 
 private:
-    /// The game may start, and replace this state, while the track is still loading: what
-    /// follows the load belongs to the manager, so the iris opens all the same.
-    static void OnTrackLoaded(const Ref<EscapeQuelmontGameManager>& manager);
+    void OnTrackLoaded();
 
     LUM_TYPE(EscapeQuelmontLoadGameState)
 };
@@ -122,6 +120,7 @@ public:
     float musicVolume = 0.6f;
     /// What the music plays on.
     Ref<SceneObject> audioObject;
+    Ref<AudioChannel> musicAudioChannel;
     Vector2 sceneGravity{0, -11};
     /// From the first ride until a title screen or the level select.
     bool isPlayingGame = false;
@@ -185,8 +184,9 @@ public:
 
     void PlayStoryScene(const std::string& nodeName, Action<> onComplete = {});
     void ClearStoryScenes();
+    void StopMusic();
     /// From silence up to `musicVolume`, after a moment.
-    void FadeInMusic(const Dudu::MusicTrack& track);
+    void FadeInMusic(const Ref<AudioChannel>& channel);
 
 protected:
     void OnCreate() override;

@@ -38,11 +38,13 @@ void EscapeQuelmontGameSettingsState::Startup() {
     EscapeQuelmontGameManager& manager = *gameManager;
     if (AudioManager::IsAvailable() && manager.audioObject) {
         const Ref<AudioManager> audio = AudioManager::Instance();
-        music.channel =
+        musicAudioChannel =
             audio->GetAudioChannelByType(manager.audioObject, manager.menuMusicAudioClip);
-        if (!music.channel) {
+        if (!musicAudioChannel) {
             audio->StopAll(manager.audioObject, AudioLayerType::MUSIC);
-            music.Play(manager.audioObject, manager.menuMusicAudioClip, manager.musicVolume, true);
+            musicAudioChannel =
+                audio->PlayAudioOn(manager.audioObject, manager.menuMusicAudioClip,
+                                   manager.musicVolume, AudioLayerType::MUSIC, 1, 0, true, true);
             FadeInMusic();
         }
     }
@@ -67,7 +69,7 @@ void EscapeQuelmontGameSettingsState::OnTitleGone() {
 }
 
 void EscapeQuelmontGameSettingsState::FadeInMusic() {
-    gameManager->FadeInMusic(music);
+    gameManager->FadeInMusic(musicAudioChannel);
 }
 
 void EscapeQuelmontGameSettingsState::ShowCurrentSettingsMenu() {

@@ -33,7 +33,7 @@ private:
 
     Ref<EscapeQuelmontHud> hud;
     Ref<EscapeQuelmontCharacterSelectMenu> characterSelectMenu;
-    Dudu::MusicTrack music;
+    Ref<AudioChannel> musicAudioChannel;
 
     LUM_TYPE(EscapeQuelmontGameSettingsState)
 };

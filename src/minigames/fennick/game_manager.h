@@ -1,11 +1,12 @@
 #pragma once
 
 #include "minigames/fennick/game_data.h"
-#include "minigames/framework/audio/music_track.h"
+#include "minigames/framework/audio/audio_manager.h"
 #include "minigames/framework/data/settings_data.h"
 #include "minigames/framework/util/state_slot.h"
 
 namespace Dudu {
+class AudioPlayer;
 class OptionsMenu;
 }
 
@@ -92,7 +93,7 @@ public:
     Ref<AudioClip> resultsMusic2AudioClip;
     float musicVolume = 0.6f;
     Ref<Dudu::AudioPlayer> audioPlayer;
-    Dudu::MusicTrack music;
+    Ref<Dudu::AudioChannel> musicAudioChannel;
     Vector2 sceneGravity{0, -11};
     bool isPlayingStory = false;
     /// `GameMenuOption` flags.
@@ -140,11 +141,10 @@ public:
 
     Ref<Dudu::AudioChannel> PlayMusic(Ref<AudioClip> audioClip, float volume, bool looping,
                                       bool stopCurrent, Action<> onComplete = {});
-    void StopMusic() { music.Stop(); }
-    /// From silence up to `musicVolume`.
-    void FadeInMusic(float duration, float startDelay);
+    void StopMusic();
+    void FadeMusicTo(float target, float duration, float startDelay, Action<> onComplete = {});
     /// The clip now playing as music, or none.
-    Ref<AudioClip> GetMusicClip() const { return music.GetClip(); }
+    Ref<AudioClip> GetMusicClip() const;
 
     void PlayStoryScene(const std::string& nodeName, Action<> onComplete = {},
                         Action<> onStarted = {});

@@ -164,7 +164,10 @@ void SuperColliderActiveGameState::PlayMenuMusic(float fadeDuration, float start
                       {this, [this] {
                            gameManager->PlayMusic(gameManager->menuMusic2AudioClip, 1, true, true);
                        }});
-    manager.FadeInMusic(fadeDuration, startDelay);
+    if (manager.musicAudioChannel) {
+        manager.musicAudioChannel->SetVolume(0);
+        manager.FadeMusicTo(manager.musicVolume, fadeDuration, startDelay);
+    }
 }
 
 void SuperColliderActiveGameState::ShowTitleScreen() {
@@ -294,7 +297,10 @@ void SuperColliderActiveGameState::StartupGame() {
 void SuperColliderActiveGameState::GameStarted() {
     SuperColliderGameManager& manager = *gameManager;
     manager.PlayMusic(manager.gameMusic1AudioClip, 1, true, true);
-    manager.FadeInMusic(1, 0.1f);
+    if (manager.musicAudioChannel) {
+        manager.musicAudioChannel->SetVolume(0);
+        manager.FadeMusicTo(manager.musicVolume, 1, 0.1f);
+    }
     hud->AnimateIn(HudInDelay);
     Ref<Dudu::MaskTransition> mask = hud->GetCurrentMaskTransition();
     if (!mask)
@@ -459,7 +465,10 @@ void SuperColliderActiveGameState::OnSimulationStarted() {
 void SuperColliderActiveGameState::OnSimulationEnded() {
     SuperColliderGameManager& manager = *gameManager;
     manager.PlayMusic(manager.gameMusic1AudioClip, 1, true, true);
-    manager.FadeInMusic(2, 1);
+    if (manager.musicAudioChannel) {
+        manager.musicAudioChannel->SetVolume(0);
+        manager.FadeMusicTo(manager.musicVolume, 2, 1);
+    }
 }
 
 void SuperColliderActiveGameState::OnBallCollision() {
@@ -653,7 +662,10 @@ void SuperColliderCompleteState::PlayResultsMusic() {
                                                               owner->menuMusic2AudioClip, 1, true,
                                                               true);
                                                       }});
-                                                 owner->FadeInMusic(3, 0);
+                                                 if (owner->musicAudioChannel) {
+                                                     owner->musicAudioChannel->SetVolume(0);
+                                                     owner->FadeMusicTo(owner->musicVolume, 3, 0);
+                                                 }
                                              }});
                        }});
 }

@@ -19,13 +19,23 @@ class AlphaImageMotion;
 namespace Fennick {
 
 /// The professor's blinking eyes.
-class SuperColliderProfessorWendelCharacterEyes : public Dudu::EyeBlinker {
+class SuperColliderProfessorWendelCharacterEyes : public Behaviour, public Dudu::IPauseable {
 public:
     Ref<SceneObject> leftEyeObject;
     Ref<SceneObject> rightEyeObject;
+    bool canBlink = true;
+    bool isEyesOpen = true;
+    float blinkWaitTime = 0;
+    float blinkPassedTime = 0;
+
+    void SetOpen();
+    void SetClosed();
+    void Pause() override { SetEnabled(false); }
+    void Resume() override { SetEnabled(true); }
 
 protected:
-    void ShowEyes(bool open) override;
+    void OnCreate() override;
+    void OnFrame() override;
 
     LUM_TYPE(SuperColliderProfessorWendelCharacterEyes)
 };

@@ -243,13 +243,33 @@ Routine RunAFairGameManager::UnloadScene() {
 Ref<Dudu::AudioChannel> RunAFairGameManager::PlayMusic(Ref<AudioClip> audioClip, float volume,
                                                        bool looping, bool stopCurrent,
                                                        Action<> onComplete) {
-    return music.Play(audioObject, audioClip, volume, looping, stopCurrent, std::move(onComplete));
+    if (stopCurrent)
+        StopMusic();
+    if (!Dudu::AudioManager::IsAvailable() || !audioClip)
+        return {};
+    musicAudioChannel = Dudu::AudioManager::Instance()->PlayAudioOn(
+        audioObject, audioClip, volume, Dudu::AudioLayerType::MUSIC, 1, 0, looping, true);
+    if (musicAudioChannel && onComplete)
+        musicAudioChannel->onComplete.Add(onComplete);
+    return musicAudioChannel;
+}
+
+void RunAFairGameManager::StopMusic() {
+    if (musicAudioChannel) {
+        musicAudioChannel->Stop();
+        musicAudioChannel->Destroy();
+    }
+    musicAudioChannel = {};
 }
 
 void RunAFairGameManager::FadeMusicTo(float target, float duration, float startDelay,
                                       Action<> onComplete) {
-    music.FadeTo(*this, target, {.duration = duration, .startDelay = startDelay},
-                 std::move(onComplete));
+    if (!musicAudioChannel)
+        return;
+    const auto fade = Dudu::MakeMotion<Dudu::AudioSourceVolumeMotion>(
+        {.duration = duration, .startDelay = startDelay}, musicAudioChannel->audioSource, target);
+    fade->onComplete = std::move(onComplete);
+    GetOrAddComponent<Dudu::MotionManager>()->Add(fade);
 }
 
 void RunAFairGameManager::PlayStoryScene(const std::string& nodeName, Action<> onComplete) {

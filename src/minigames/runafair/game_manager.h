@@ -1,11 +1,15 @@
 #pragma once
 
-#include "minigames/framework/audio/music_track.h"
+#include "minigames/framework/audio/audio_manager.h"
 #include "minigames/framework/data/settings_data.h"
 #include "minigames/framework/util/scene_lookup.h"
 #include "minigames/framework/util/state_slot.h"
 #include "minigames/host/minigame_data.h"
 #include "minigames/runafair/game_data.h"
+
+namespace Dudu {
+class AudioPlayer;
+}
 
 namespace RunAFair {
 
@@ -106,7 +110,7 @@ public:
     float musicVolume = 0.6f;
     Ref<Dudu::AudioPlayer> audioPlayer;
     Ref<SceneObject> audioObject;
-    Dudu::MusicTrack music;
+    Ref<Dudu::AudioChannel> musicAudioChannel;
     bool isPlayingStory = false;
     int playedLevelCount = 0;
     /// `GameMenuOption` flags.
@@ -158,7 +162,7 @@ public:
     // Music.
     Ref<Dudu::AudioChannel> PlayMusic(Ref<AudioClip> audioClip, float volume, bool looping,
                                       bool stopCurrent, Action<> onComplete = {});
-    void StopMusic() { music.Stop(); }
+    void StopMusic();
     void FadeMusicTo(float target, float duration, float startDelay, Action<> onComplete);
 
     void PlayStoryScene(const std::string& nodeName, Action<> onComplete = {});

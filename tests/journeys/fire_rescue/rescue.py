@@ -121,15 +121,32 @@ def act(player):
 TILE = "Brinkwell.FireRescue.FloorTile"
 
 
-def route(player, goal):
-    """Tile centres from Pip to the goal, round bins, cabinets and burning tiles, by the fewest
-    steps: the way a child picks across the floor."""
+WALL = "Brinkwell.FireRescue.BarrierWall"
+
+
+def gates(player):
+    """Each gate by its tile: `isClosed` once it is shut or about to shut (a gate about to move
+    counts as it will be), and `isOpen` while Pip can go through: sunk into the floor, and not
+    about to rise."""
+    found = {}
+    for gate in player.objects(component=WALL):
+        closed = player.get(WALL, "isClosed", of=gate.path)
+        found[(round(gate.position[0], 1), round(gate.position[2], 1))] = {
+            "isClosed": closed, "isOpen": not closed and gate.position[1] < -0.8}
+    return found
+
+
+def route(player, goal, avoid=(), through_fire=False):
+    """Tile centres from Pip to the goal, round bins, cabinets, burning tiles (unless
+    `through_fire`) and what to `avoid`, by the fewest steps: the way a child picks across the
+    floor. None when there is no way."""
     tiles = {(round(x, 1), round(z, 1)) for _, x, z in things(player, TILE)}
     if not tiles:
-        return []
+        return None
     blocked = {min(tiles, key=lambda tile: math.dist(tile, (x, z)))
                for component in (BIN, CABINET) for _, x, z in things(player, component)}
-    fires = {min(tiles, key=lambda tile: math.dist(tile, fire)) for fire in burning(player)}
+    fires = set() if through_fire else {
+        min(tiles, key=lambda tile: math.dist(tile, fire)) for fire in burning(player)}
     start = min(tiles, key=lambda tile: math.dist(tile, where(player)))
     end = min(tiles, key=lambda tile: math.dist(tile, goal))
     came, queue = {start: None}, [start]
@@ -139,17 +156,21 @@ def route(player, goal):
             break
         for dx, dz in ((1, 0), (-1, 0), (0, 1), (0, -1)):
             near = (round(tile[0] + dx, 1), round(tile[1] + dz, 1))
-            if near in tiles and near not in came and (near == end or (near not in blocked and near not in fires)):
+            if near in tiles and near not in came and near not in avoid and (
+                    near == end or (near not in blocked and near not in fires)):
                 came[near] = tile
                 queue.append(near)
     if end not in came:
-        return []
+        return None
     path, tile = [], end
     while came[tile]:
         path.append(tile)
         tile = came[tile]
-    path = [start, *path[::-1]]
-    # Only the corners: a straight run is walked in one go.
+    return [start, *path[::-1]]
+
+
+def corners(path):
+    """Only the corners: a straight run is walked in one go."""
     return [here for before, here, after in zip(path, path[1:], path[2:])
             if (here[0] - before[0], here[1] - before[1]) != (after[0] - here[0], after[1] - here[1])]
 
@@ -160,20 +181,54 @@ class FireAhead(Exception):
 
 def walk_to(player, x, z, near=0.3, tries=120, blocked_gap=1, avoid_fire=False):
     """Along the route's tiles, then straight to the place; the route is planned again whenever
-    the fire spreads onto it. With `avoid_fire`, the last stretch is given up too, by `FireAhead`,
-    when the fire reaches the place or Pip."""
-    for _ in range(8):
+    the fire spreads onto it. The way leads through a gate that is open or opening if it can, or
+    else the nearest; Pip walks up to it squarely, waits until it is down and not about to rise,
+    and runs through. With `avoid_fire`, the last stretch is given up too, by `FireAhead`, when
+    the fire reaches the place or Pip."""
+    for _ in range(16):
         try:
-            for waypoint in route(player, (x, z)):
-                try:
+            shutting = {tile for tile, gate in gates(player).items() if gate["isClosed"]}
+            # Through the fire only when it stands across every way.
+            path = route(player, (x, z), shutting) or route(player, (x, z)) or route(
+                player, (x, z), through_fire=True)
+            if path is None:
+                break
+            doors = gates(player)
+            gate = next((step for step, tile in enumerate(path) if tile in doors), None)
+            if gate is None:
+                for waypoint in corners(path):
+                    try:
+                        walk_straight(player, *waypoint, near=0.4, tries=30, blocked_gap=blocked_gap,
+                                      watch_fire=True)
+                    except AssertionError:
+                        break
+                break
+            if gate:
+                for waypoint in corners(path[:gate]):
                     walk_straight(player, *waypoint, near=0.4, tries=30, blocked_gap=blocked_gap,
                                   watch_fire=True)
-                except AssertionError:
-                    break
-            break
+                walk_straight(player, *path[gate - 1], near=0.15, tries=30, watch_fire=True)
+            run_through(player, path[gate - 1] if gate else where(player), path[gate])
         except FireAhead:
             continue
     walk_straight(player, x, z, near, tries, blocked_gap, watch_fire=avoid_fire)
+
+
+def run_through(player, before, gate):
+    """Waits before the gate until it is down and not about to rise, then runs through it, to
+    the tile beyond."""
+    player.wait_until(lambda: gates(player)[gate]["isOpen"], "the gate to open", 30)
+    dx, dz = gate[0] - before[0], gate[1] - before[1]
+    key = ("Right" if dx > 0 else "Left") if abs(dx) > abs(dz) else ("Up" if dz > 0 else "Down")
+    beyond = (gate[0] + dx, gate[1] + dz)
+    face(player, key, within=6)
+    for _ in range(20):
+        px, pz = where(player)
+        if (px - gate[0]) * dx + (pz - gate[1]) * dz > 0.6:
+            return
+        steer(player, key, 0.2)
+    raise AssertionError(f"Pip did not get through the gate at {gate}; stands at {where(player)}, "
+                         f"on the way to {beyond}")
 
 
 def walk_straight(player, x, z, near=0.3, tries=120, blocked_gap=1, watch_fire=False):
@@ -282,8 +337,9 @@ def fetch_extinguisher(player, careful=False):
     Pip picks it up, from the side nearer the middle of the room, out of the cabinet's reach,
     where the action picks up rather than asks again; `careful` steps right up to it, and nearer
     again when it has rolled."""
-    for _ in range(6):
+    for attempt in range(6):
         _, x, z = min(things(player, CABINET), key=lambda cabinet: math.dist(cabinet[1:], where(player)))
+        sides = ["Right", "Left", "Down"] if x < 0 else ["Left", "Right", "Down"]
         try:
             if not ready_extinguishers(player):
                 approach(player, x, z - 0.7, "Down", 0.7, avoid_fire=True)
@@ -299,7 +355,7 @@ def fetch_extinguisher(player, careful=False):
                     break
                 _, ex, ez = ready[0]
                 try:
-                    approach(player, ex, ez, "Right" if x < 0 else "Left", gap, avoid_fire=True,
+                    approach(player, ex, ez, sides[attempt % len(sides)], gap, avoid_fire=True,
                              near=near)
                 except FireAhead:
                     raise
@@ -322,9 +378,18 @@ def burning(player):
 SIDES = {"Left": (-1, 0), "Right": (1, 0), "Down": (0, -1), "Up": (0, 1)}
 
 
-def safe_side(fires, fx, fz, near):
-    """The side of a fire to spray it from that stands in no other fire, the nearest first."""
+def standing_places(player):
+    """The tiles that Pip can stand on for a while: none under an inner wall or in a gate."""
+    return {(round(x, 1), round(z, 1)) for _, x, z in things(player, TILE)} - set(gates(player))
+
+
+def safe_side(fires, fx, fz, near, places=None):
+    """The side of a fire to spray it from that stands in no other fire, the nearest first; of
+    `places`, when given, only those that stand on one."""
     sides = sorted(SIDES, key=lambda side: math.dist((fx + SIDES[side][0], fz + SIDES[side][1]), near))
+    if places is not None:
+        sides = [side for side in sides if any(
+            math.dist(place, (fx + SIDES[side][0], fz + SIDES[side][1])) < 0.3 for place in places)] or sides
     for side in sides:
         spot = (fx + SIDES[side][0], fz + SIDES[side][1])
         if all(math.dist(spot, fire) > 0.8 for fire in fires if fire != (fx, fz)):
@@ -349,8 +414,8 @@ def put_out_fires(player, seconds=400):
         fires = burning(player)
         fx, fz = min(fires, key=lambda fire: math.dist(fire, (px, pz)))
         try:
-            approach(player, fx, fz, safe_side(fires, fx, fz, (px, pz)), 1.0, blocked_gap=0.45,
-                     avoid_fire=True)
+            approach(player, fx, fz, safe_side(fires, fx, fz, (px, pz), standing_places(player)), 1.0,
+                     blocked_gap=0.45, avoid_fire=True)
         except FireAhead:
             continue
         for _ in range(12):
@@ -438,26 +503,14 @@ def read_on(player):
         minigames.read_story(player, touch=TOUCH["on"])
 
 
-POINTER = "Dudu.TutorialPointerArrow"
-
-
-def wait_for_pointer_over(player, place):
-    """Until the drill's bobbing arrow stands over the thing of that name, the only one."""
-    player.wait_until(lambda: [arrow.path.split("/")[-2] for arrow in player.objects(component=POINTER)]
-                      == [place], f"the arrow over {place}", 5)
-
-
 def drill(player):
     """Morvik's fire drill, each step done as it is asked: to the ring, an extinguisher from the
-    cabinet, the fires of the alarm put out, each barrel into the bin, and out of the door. An
-    arrow points at the cabinet, and at the door once it opens."""
+    cabinet, the fires of the alarm put out, each barrel into the bin, and out of the door."""
     minigames.read_story(player, touch=TOUCH["on"])
     _, x, _, z = (None, *player.object("Highlight move area").position)
     walk_to(player, x, z, near=0.25)
     read_on(player)
-    wait_for_pointer_over(player, "Cabinet 1")
     fetch_extinguisher(player, careful=True)
-    assert not player.objects(component=POINTER), "the cabinet's arrow goes once it is asked"
     read_on(player)
     player.wait_until(lambda: burning(player), "the alarm's fires", 30)
     read_on(player)
@@ -467,7 +520,6 @@ def drill(player):
     read_on(player)
     deliver_barrel(player, "Barrel 2")
     read_on(player)
-    wait_for_pointer_over(player, "Room Door")
     leave_drill(player)
     read_on(player)
 

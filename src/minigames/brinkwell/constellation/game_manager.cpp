@@ -193,15 +193,27 @@ void Self::SetInteractionEnabled(bool value) {
         controller->SetInteractionEnabled(value);
 }
 
+void Self::StopMusic() {
+    if (musicAudioChannel) {
+        musicAudioChannel->Stop();
+        musicAudioChannel->Destroy();
+    }
+    musicAudioChannel = {};
+}
+
 void Self::PlayMusic(Ref<AudioClip> clip, bool fadeIn) {
     StopMusic();
-    if (!clip || !Dudu::AudioManager::IsAvailable())
+    if (!Dudu::AudioManager::IsAvailable() || !clip)
         return;
     Dudu::AudioManager::Instance()->StopAll(audioObject, Dudu::AudioLayerType::MUSIC);
-    music.Play(audioObject, clip, fadeIn ? 0 : musicVolume, true);
-    if (fadeIn)
-        music.FadeTo(*this, musicVolume,
-                     {.duration = MusicFadeSeconds, .startDelay = MusicFadeDelay});
+    musicAudioChannel = Dudu::AudioManager::Instance()->PlayAudioOn(
+        audioObject, clip, fadeIn ? 0 : musicVolume, Dudu::AudioLayerType::MUSIC, 1, 0, true, true);
+    if (!musicAudioChannel || !fadeIn)
+        return;
+    const auto fade = Dudu::MakeMotion<Dudu::AudioSourceVolumeMotion>(
+        {.duration = MusicFadeSeconds, .startDelay = MusicFadeDelay},
+        musicAudioChannel->audioSource, musicVolume);
+    GetOrAddComponent<Dudu::MotionManager>()->Add(fade);
 }
 
 void Self::PlayAudio(const std::string& name, float volume) {

@@ -6,6 +6,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/text/text.h"
+#include "minigames/brinkwell/fire_rescue/fire.h"
 #include "minigames/brinkwell/fire_rescue/game_manager.h"
 #include "minigames/brinkwell/fire_rescue/scene_environment.h"
 #include "minigames/framework/audio/audio_player.h"
@@ -34,8 +35,9 @@ LUM_DESCRIBE(Brinkwell::FireRescue::Platform, Dudu::DisabledWhilePaused,
                     moveDirection, originPosition),
              Watched(hasCharacter, passedTime))
 LUM_DESCRIBE(Brinkwell::FireRescue::WallDisplay, Engine::Behaviour,
-             Fields(conditionTextField, backgroundRenderer, safeColor, cautionColor,
-                    hazardousColor))
+             Fields(conditionTextField, backgroundRenderer, safeColor, cautionColor, hazardousColor,
+                    sceneEnvironment),
+             Watched(shownCategory))
 
 namespace Brinkwell::FireRescue {
 
@@ -467,6 +469,34 @@ void Platform::WaitToReopen() {
         return;
     ComponentExtensions::RemoveUpdateBehaviours(this);
     Open(ReopenDelay, ReopenSeconds);
+}
+
+void WallDisplay::OnStart() {
+    if (!sceneEnvironment)
+        sceneEnvironment = GetComponentInParent<SceneEnvironment>();
+    if (!sceneEnvironment)
+        return;
+    for (const Ref<FloorTile>& tile : sceneEnvironment->floorTiles) {
+        if (tile)
+            tile->onActivatedChanged.Add(this, &WallDisplay::OnRoomTileActivatedChanged);
+    }
+    shownCategory = RoomDangerCategory();
+    SetStatus(shownCategory, false);
+}
+
+int WallDisplay::RoomDangerCategory() const {
+    const auto burning =
+        std::ranges::count_if(sceneEnvironment->floorTiles,
+                              [](const Ref<FloorTile>& tile) { return tile && tile->isActive; });
+    return GetDangerCategoryForActiveFires(int(burning));
+}
+
+void WallDisplay::OnRoomTileActivatedChanged(bool) {
+    const int category = RoomDangerCategory();
+    if (category == shownCategory)
+        return;
+    shownCategory = category;
+    SetStatus(category, true);
 }
 
 void WallDisplay::SetStatus(int value, bool isAnimated) {

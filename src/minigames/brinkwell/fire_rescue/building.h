@@ -21,6 +21,8 @@ class PositionMotion;
 
 namespace Brinkwell::FireRescue {
 
+class SceneEnvironment;
+
 /// The lamp over a room door, on its own copy of the door's second material.
 class RoomDoorStatusLight : public Behaviour {
 public:
@@ -230,7 +232,8 @@ private:
     LUM_TYPE(Platform)
 };
 
-/// A sign in a room that shows a danger condition in its colour.
+/// A sign in a room that shows a danger condition in its colour. Standing in a room, it follows
+/// the room's danger as its tiles catch fire and go out.
 class WallDisplay : public Behaviour {
 public:
     static constexpr char ColorMotionId[] = "statusColor";
@@ -241,9 +244,21 @@ public:
     Color cautionColor = Color::FromRgb(0xFFC933);
     Color hazardousColor = Color::FromRgb(0xE5484D);
 
+    /// The room whose burning tiles it shows; the room it stands in when none is given.
+    Ref<SceneEnvironment> sceneEnvironment;
+    /// The danger last shown for the room, -1 before the room is read.
+    int shownCategory = -1;
+
     void SetStatus(int value, bool isAnimated);
     void SetConditionText(std::string text);
     void SetBackgroundColor(Color value, bool isAnimated, float startDelay = 0);
+
+protected:
+    void OnStart() override;
+
+private:
+    int RoomDangerCategory() const;
+    void OnRoomTileActivatedChanged(bool isActive);
 
     LUM_TYPE(WallDisplay)
 };

@@ -1,6 +1,9 @@
 #include "engine/physics3d/body3d.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/text/text.h"
 #include "minigames/brinkwell/fire_rescue/bomb.h"
+#include "minigames/brinkwell/fire_rescue/building.h"
 #include "minigames/brinkwell/fire_rescue/danger_status.h"
 #include "minigames/brinkwell/fire_rescue/game_manager.h"
 #include "minigames/brinkwell/fire_rescue/markers.h"
@@ -292,6 +295,33 @@ TEST_F(FireTest, AFireOutOfViewGetsAnArrowAtTheEdgePointingAtIt) {
     EXPECT_TRUE(markers->currentLocationMarkers.empty()) << "put out, its arrow goes";
 }
 
+TEST_F(FireTest, APointerArrowBobsAboveItsPlaceLookingTheWayTheCameraLooks) {
+    const Ref<SceneObject> camera =
+        Spawn("{name: Main Camera, tag: MainCamera, position: [0, 10, -10], "
+              "rotation: [45, 30, 0], components: {Camera: {}}}");
+    const Ref<TutorialPointerArrow> arrow =
+        Spawn("{name: Pointer, position: [2, 0, 3], components: "
+              "{Brinkwell.FireRescue.TutorialPointerArrow: {contentTransform: ./Arrow, "
+              "bounceSpeed: 2, bounceHeight: 0.5}}, children: [{name: Arrow, position: [0, 1, "
+              "0]}]}")
+            ->GetComponent<TutorialPointerArrow>();
+    const Ref<SceneObject> content = arrow->contentTransform;
+    float lowest = 10, highest = -10;
+    for (int frame = 0; frame < 120; ++frame) {
+        RunFrames(1);
+        lowest = std::min(lowest, content->GetLocalPosition().y);
+        highest = std::max(highest, content->GetLocalPosition().y);
+    }
+    EXPECT_NEAR(lowest, 1, 0.05f) << "it bobs up from where it stands";
+    EXPECT_NEAR(highest, 1.5f, 0.05f);
+    EXPECT_LT(Vector3::Angle(arrow->GetObject()->GetForward(), camera->GetForward()), 0.5f);
+
+    arrow->Pause();
+    const float held = content->GetLocalPosition().y;
+    RunFor(0.5);
+    EXPECT_EQ(content->GetLocalPosition().y, held) << "still while the game is paused";
+}
+
 TEST_F(FireTest, ABurstPushesWhatStandsNearByHowNearItIs) {
     const Ref<Bomb> bomb = Spawn("{name: Barrel, components: {Brinkwell.FireRescue.Bomb: {}}}",
                                  environment->GetObject())
@@ -310,6 +340,34 @@ TEST_F(FireTest, ABurstPushesWhatStandsNearByHowNearItIs) {
     EXPECT_NEAR(near->GetVelocity().Length(), 11, 0.05f) << "straight away from it";
     EXPECT_EQ(far->GetVelocity().Length(), 0) << "beyond its reach";
     EXPECT_GE(bomb->currentRigidBody->GetVelocity().y, 10);
+}
+
+TEST_F(FireTest, TheRoomsDangerSignFollowsItsBurningTilesAndShowsAnyOtherValueOnWhite) {
+    const std::vector<Ref<FloorTile>> tiles = Row(6);
+    tiles[0]->SetActivated(false);
+    const Ref<WallDisplay> sign =
+        Spawn("{from: minigames/brinkwell/fire_rescue/pieces/wall_display}",
+              environment->GetObject())
+            ->GetComponent<WallDisplay>();
+    RunFrames(1);
+    const auto shows = [&](const std::string& text, Color color) {
+        RunFor(0.4);
+        EXPECT_EQ(sign->conditionTextField->GetText(), text);
+        EXPECT_EQ(sign->backgroundRenderer->GetColor(), color) << text;
+    };
+    shows("CAUTION", sign->cautionColor);
+    for (int i = 1; i < 5; ++i)
+        tiles[i]->SetActivated(false);
+    shows("CAUTION", sign->cautionColor);
+    tiles[5]->SetActivated(false);
+    shows("HAZARDOUS", sign->hazardousColor);
+    for (const Ref<FloorTile>& tile : tiles)
+        tile->SetDeactivated(false);
+    shows("SAFE", sign->safeColor);
+
+    sign->SetStatus(3, false);
+    EXPECT_EQ(sign->conditionTextField->GetText(), "SAFE");
+    EXPECT_EQ(sign->backgroundRenderer->GetColor(), Color::White);
 }
 
 }
