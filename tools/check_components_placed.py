@@ -32,7 +32,6 @@ LEFT_UNPLACED = {
     "Brinkwell.FireRescue.DropCharacterPickupTrigger": "the fire rescue's scene, rooms and templates, being built",
     "Brinkwell.FireRescue.CharacterHudTextureRender": "the fire rescue's scene, rooms and templates, being built",
     "Brinkwell.FireRescue.BombDropAreaInActiveState": "the fire rescue's scene, rooms and templates, being built",
-    "Brinkwell.FireRescue.TutorialPointerArrow": "the fire rescue's scene, rooms and templates, being built",
     "Brinkwell.FireRescue.FireRescueGameState": "the fire rescue's level states, being built",
     # The platformer kit: the bases of the vulture escape's own kinds, and what the treasure hunt
     # will place.
@@ -75,42 +74,21 @@ LEFT_UNPLACED = {
     "ArcadeRunners.KRVRunner.CameraFollow":
         "the endless runner's plain follow camera, which its scene leaves out for the virtual cameras",
     # Engine parts that only the games still to come use.
-    "Engine.SurfaceEffector2D": "the conveyors of the motorbike game to come",
     "Engine.SpriteSkin": "the boned sprites of the character-builder and motorbike games to come",
     # Pieces of the games' kit that only games still to come use.
     "Dudu.BackgroundParralaxSceneItem": "the constellation and dragon race backgrounds to come",
     # The escape ride, whose scene and track parts are being built.
     "Dudu.RestoredAfterPause": "the base of the escape ride's pausing track pieces, to come",
-    "Dudu.Gorvane.EscapeQuelmont.SceneEnvironment": "the escape ride's scene, being built",
-    "Dudu.Gorvane.EscapeQuelmont.LevelSectionDecal": "the escape ride's start part, being built",
-    "Dudu.Gorvane.EscapeQuelmont.CheckpointTrigger": "the escape ride's track parts, being built",
-    "Dudu.Gorvane.EscapeQuelmont.EndGoalTrigger": "the escape ride's end part, being built",
-    "Dudu.Gorvane.EscapeQuelmont.GameStartTrigger": "the escape ride's start part, being built",
     "Dudu.Gorvane.EscapeQuelmont.SceneEventTrigger": "the escape ride's tutorial track, being built",
-    "Dudu.Gorvane.EscapeQuelmont.CameraFollowCharacterTrigger":
-        "the escape ride's track parts, being built",
-    "Dudu.Gorvane.EscapeQuelmont.CameraLookAtTargetTrigger":
-        "the escape ride's track parts, being built",
     "Dudu.Gorvane.EscapeQuelmont.TestGameCamera":
         "a camera for trying the escape ride's tracks out, which no scene of the game holds",
-    "Dudu.Gorvane.EscapeQuelmont.ExplodingObstacle": "the escape ride's track parts, being built",
-    "Dudu.Gorvane.EscapeQuelmont.Vat": "the escape ride's track parts, being built",
-    "Dudu.Gorvane.EscapeQuelmont.Obstacle": "the escape ride's track parts, being built",
-    "Dudu.Gorvane.EscapeQuelmont.ObjectDamage": "the escape ride's track parts, being built",
-    "Dudu.Gorvane.EscapeQuelmont.ObjectDestroyArea": "the escape ride's track parts, being built",
-    "Dudu.Gorvane.EscapeQuelmont.DeathAreaTrigger": "the escape ride's track parts, being built",
-    "Dudu.Gorvane.EscapeQuelmont.RotatingGroundCog": "the escape ride's track parts, being built",
-    "Dudu.Gorvane.EscapeQuelmont.WaterArea": "the escape ride's track parts, being built",
-    "Dudu.Gorvane.EscapeQuelmont.WaterSpring": "the escape ride's water, being built",
-    "Dudu.Gorvane.EscapeQuelmont.TiltPlatform": "the escape ride's track parts, being built",
-    "Dudu.Gorvane.EscapeQuelmont.SpinningPlatform": "the escape ride's track parts, being built",
-    "Dudu.Gorvane.EscapeQuelmont.ConveyorBeltPlatform": "the escape ride's track parts, being built",
     "Dudu.Gorvane.EscapeQuelmont.SystemsShutdownBehaviour":
         "added by the escape ride's active state, being built",
     "Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontPlayerPressInteractionArea":
         "the escape ride's HUD, being built",
     "Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontPlayerPressMark": "the escape ride's HUD, being built",
-    "Dudu.Gorvane.EscapeQuelmont.GameHelpMessage": "the escape ride's tutorial track, being built",
+    "Dudu.Gorvane.EscapeQuelmont.PlayStoryEventTrigger":
+        "a story spot for track parts; no part tells a story of its own yet",
     "Dudu.Gorvane.EscapeQuelmont.PlayerLevelFailedState": "a ride out of time goes on to the exit",
     "Dudu.Gorvane.EscapeQuelmont.PlayerInvulnerableBehaviour": "started by the player's AddBehaviour",
     "Dudu.Gorvane.EscapeQuelmont.MotorbikeInActiveState": "a bike that ignores all; never entered",

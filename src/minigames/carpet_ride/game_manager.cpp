@@ -189,33 +189,11 @@ void MagicCarpetRideGameManager::ClearCurrentEnvironment() {
 Ref<Dudu::AudioChannel> MagicCarpetRideGameManager::PlayMusic(Ref<AudioClip> audioClip,
                                                               float volume, bool looping,
                                                               Action<> onComplete) {
-    StopMusic();
-    if (!audioPlayer || !audioClip)
-        return {};
-    musicAudioChannel =
-        audioPlayer->PlayAudio(audioClip, volume, Dudu::AudioLayerType::MUSIC, 1, 0, looping, true);
-    if (musicAudioChannel && onComplete)
-        musicAudioChannel->onComplete.Add(onComplete);
-    return musicAudioChannel;
-}
-
-void MagicCarpetRideGameManager::StopMusic() {
-    if (musicAudioChannel) {
-        musicAudioChannel->Stop();
-        musicAudioChannel->Destroy();
-    }
-    musicAudioChannel = {};
+    return music.Play(audioPlayer, audioClip, volume, looping, true, std::move(onComplete));
 }
 
 void MagicCarpetRideGameManager::FadeMusicVolume(float volume, float duration, float startDelay) {
-    if (!musicAudioChannel)
-        return;
-    const auto fade = Dudu::MakeMotion<Dudu::AudioSourceVolumeMotion>(
-        {.duration = duration, .startDelay = startDelay}, musicAudioChannel->audioSource,
-        musicVolume * volume);
-    const Ref<Dudu::MotionManager> motions = GetObject()->GetOrAddComponent<Dudu::MotionManager>();
-    motions->Remove(Dudu::MotionTarget(musicAudioChannel->audioSource));
-    motions->Add(fade);
+    music.FadeTo(*this, musicVolume * volume, {.duration = duration, .startDelay = startDelay});
 }
 
 void MagicCarpetRideGameManager::PlayStoryScene(const std::string& nodeName, Action<> onComplete) {

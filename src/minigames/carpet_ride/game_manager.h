@@ -2,12 +2,11 @@
 
 #include "minigames/carpet_ride/collectables.h"
 #include "minigames/carpet_ride/session_data.h"
-#include "minigames/framework/audio/audio_manager.h"
+#include "minigames/framework/audio/music_track.h"
 #include "minigames/framework/data/settings_data.h"
 #include "minigames/framework/util/state_slot.h"
 
 namespace Dudu {
-class AudioPlayer;
 class OptionsMenu;
 }
 
@@ -76,7 +75,7 @@ public:
     Ref<AudioClip> gameMusicAudioClip;
     float musicVolume = 0.6f;
     Ref<Dudu::AudioPlayer> audioPlayer;
-    Ref<Dudu::AudioChannel> musicAudioChannel;
+    Dudu::MusicTrack music;
     /// `GameMenuOption` flags.
     int menuOptions = 7;
     bool isTouchEnabled = false;
@@ -113,7 +112,7 @@ public:
 
     Ref<Dudu::AudioChannel> PlayMusic(Ref<AudioClip> audioClip, float volume, bool looping,
                                       Action<> onComplete = {});
-    void StopMusic();
+    void StopMusic() { music.Stop(); }
     /// To a share of `musicVolume`.
     void FadeMusicVolume(float volume, float duration, float startDelay);
 

@@ -76,8 +76,7 @@ void MagicCarpetRideGameSettingsState::Startup() {
     MagicCarpetRideGameManager& manager = *gameManager;
     if (manager.gameCamera)
         manager.gameCamera->SetState<GameCameraFollowMotionPathsState>();
-    if (!manager.musicAudioChannel ||
-        manager.musicAudioChannel->audioClip != manager.menuMusicAudioClip) {
+    if (manager.music.GetClip() != manager.menuMusicAudioClip) {
         manager.PlayMusic(manager.menuMusicAudioClip, 0, true);
         manager.FadeMusicVolume(1, 1.5f, 0.3f);
     }

@@ -92,10 +92,12 @@ void EscapeQuelmontActiveGameState::ResetForPlay() {
 void EscapeQuelmontActiveGameState::PlayMusic(Ref<AudioClip> clip, float volume, bool loops) {
     if (!AudioManager::IsAvailable() || !clip)
         return;
-    const Ref<AudioChannel> channel = AudioManager::Instance()->PlayAudioOn(
-        gameManager->audioObject, clip, volume, AudioLayerType::MUSIC, 1, 0, loops, true);
+    // Only a loop is the track to fade; a clip that plays once runs out by itself.
     if (loops)
-        musicAudioChannel = channel;
+        music.Play(gameManager->audioObject, clip, volume, true, false);
+    else
+        AudioManager::Instance()->PlayAudioOn(gameManager->audioObject, clip, volume,
+                                              AudioLayerType::MUSIC, 1, 0, false, true);
 }
 
 void EscapeQuelmontActiveGameState::SetUpLevel() {
@@ -329,11 +331,8 @@ void EscapeQuelmontActiveGameState::OnPlayerSpinApplied() {
 }
 
 void EscapeQuelmontActiveGameState::FadeMusicTo(float volume, float duration, float startDelay) {
-    if (!musicAudioChannel || !musicAudioChannel->audioSource)
-        return;
-    GetOrAddComponent<MotionManager>()->Add(MakeMotion<AudioSourceVolumeMotion>(
-        {duration, Quadratic::easeOut, startDelay}, musicAudioChannel->audioSource,
-        gameManager->musicVolume * volume));
+    music.FadeTo(*this, gameManager->musicVolume * volume,
+                 {duration, Quadratic::easeOut, startDelay});
 }
 
 // Every frame.
@@ -408,11 +407,7 @@ void EscapeQuelmontActiveGameState::ReachNearEnd() {
     manager.sessionData.isNearEnd = true;
     if (levelData.isTutorial)
         return;
-    if (musicAudioChannel) {
-        musicAudioChannel->Stop();
-        musicAudioChannel->Destroy();
-    }
-    musicAudioChannel = {};
+    music.Stop();
     if (AudioManager::IsAvailable() && manager.audioObject)
         AudioManager::Instance()->StopAll(manager.audioObject, AudioLayerType::MUSIC);
     PlayMusic(manager.gameBridgeMusicAudioClip, BridgeMusicVolume, false);

@@ -68,7 +68,7 @@ private:
     Ref<SceneObject> startLocation;
     Ref<SceneObject> endLocation;
     Ref<Player> localPlayer;
-    Ref<AudioChannel> musicAudioChannel;
+    Dudu::MusicTrack music;
 
     LUM_TYPE(EscapeQuelmontActiveGameState)
 };

@@ -146,9 +146,7 @@ void EscapeQuelmontCompleteGameState::ShowResults() {
     resultMessage = Instantiate(panel, manager.canvasTransform)->GetComponent<ResultMessage>();
     if (AudioManager::IsAvailable() && manager.audioObject) {
         AudioManager::Instance()->StopAll(manager.audioObject, AudioLayerType::MUSIC);
-        musicAudioChannel = AudioManager::Instance()->PlayAudioOn(
-            manager.audioObject, manager.menuMusicAudioClip, manager.musicVolume,
-            AudioLayerType::MUSIC, 1, 0, true, true);
+        music.Play(manager.audioObject, manager.menuMusicAudioClip, manager.musicVolume, true);
         FadeInMusic();
     }
     resultMessage->onMainMenuPressed = {this, &EscapeQuelmontCompleteGameState::OnMainMenu};
@@ -157,7 +155,7 @@ void EscapeQuelmontCompleteGameState::ShowResults() {
 }
 
 void EscapeQuelmontCompleteGameState::FadeInMusic() {
-    gameManager->FadeInMusic(musicAudioChannel);
+    gameManager->FadeInMusic(music);
 }
 
 void EscapeQuelmontCompleteGameState::OnMainMenu() {

@@ -38,7 +38,7 @@ private:
     void OnLevelReloaded();
 
     Ref<EscapeQuelmontHud> hud;
-    Ref<AudioChannel> musicAudioChannel;
+    Dudu::MusicTrack music;
     Ref<ResultMessage> resultMessage;
     /// This play passed the level for the first time at its difficulty.
     bool wasFirstPass = false;

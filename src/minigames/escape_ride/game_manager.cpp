@@ -92,17 +92,17 @@ void EscapeQuelmontLoadGameState::Startup() {
     manager.ClearEnvironment();
     if (manager.hud)
         manager.hud->CreateMaskTransition()->SetAnimatedIn();
-    manager.LoadTrack({this, &EscapeQuelmontLoadGameState::OnTrackLoaded});
+    manager.LoadTrack({gameManager, [manager = gameManager] { OnTrackLoaded(manager); }});
 }
 
-void EscapeQuelmontLoadGameState::OnTrackLoaded() {
-    if (gameManager->hud) {
-        const Ref<MaskTransition> transition = gameManager->hud->CreateMaskTransition();
+void EscapeQuelmontLoadGameState::OnTrackLoaded(const Ref<EscapeQuelmontGameManager>& manager) {
+    if (manager->hud) {
+        const Ref<MaskTransition> transition = manager->hud->CreateMaskTransition();
         transition->AnimateOut(IrisOpenDelay, IrisOpenTime, {},
                                {transition, [transition] { Destroy(transition->GetObject()); }});
     }
-    if (gameManager->OnGameLoad.HasListeners())
-        gameManager->OnGameLoad(Minigames::MinigameInputData());
+    if (manager->OnGameLoad.HasListeners())
+        manager->OnGameLoad(Minigames::MinigameInputData());
 }
 
 Ref<EscapeQuelmontGameManager> EscapeQuelmontGameManager::Instance() {
@@ -288,20 +288,8 @@ void EscapeQuelmontGameManager::ClearStoryScenes() {
         Destroy(story->GetObject());
 }
 
-void EscapeQuelmontGameManager::FadeInMusic(const Ref<AudioChannel>& channel) {
-    if (!channel || !channel->audioSource)
-        return;
-    channel->SetVolume(0);
-    GetOrAddComponent<MotionManager>()->Add(MakeMotion<AudioSourceVolumeMotion>(
-        {MusicFadeTime, Quadratic::easeOut, MusicFadeDelay}, channel->audioSource, musicVolume));
-}
-
-void EscapeQuelmontGameManager::StopMusic() {
-    if (musicAudioChannel) {
-        musicAudioChannel->Stop();
-        musicAudioChannel->Destroy();
-    }
-    musicAudioChannel = {};
+void EscapeQuelmontGameManager::FadeInMusic(const Dudu::MusicTrack& track) {
+    track.FadeIn(*this, musicVolume, {MusicFadeTime, Quadratic::easeOut, MusicFadeDelay});
 }
 
 }

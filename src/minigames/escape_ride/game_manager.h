@@ -2,11 +2,11 @@
 
 #include "minigames/escape_ride/gorvane_base.h"
 #include "minigames/escape_ride/session_data.h"
+#include "minigames/framework/audio/music_track.h"
 #include "minigames/framework/data/settings_data.h"
 #include "minigames/framework/util/state_slot.h"
 
 namespace Dudu {
-class AudioChannel;
 class InstructionScreenPanel;
 class TrackPart;
 }
@@ -60,7 +60,9 @@ public:
     void Shutdown() override {}
 
 private:
-    void OnTrackLoaded();
+    /// The game may start, and replace this state, while the track is still loading: what
+    /// follows the load belongs to the manager, so the iris opens all the same.
+    static void OnTrackLoaded(const Ref<EscapeQuelmontGameManager>& manager);
 
     LUM_TYPE(EscapeQuelmontLoadGameState)
 };
@@ -120,7 +122,6 @@ public:
     float musicVolume = 0.6f;
     /// What the music plays on.
     Ref<SceneObject> audioObject;
-    Ref<AudioChannel> musicAudioChannel;
     Vector2 sceneGravity{0, -11};
     /// From the first ride until a title screen or the level select.
     bool isPlayingGame = false;
@@ -184,9 +185,8 @@ public:
 
     void PlayStoryScene(const std::string& nodeName, Action<> onComplete = {});
     void ClearStoryScenes();
-    void StopMusic();
     /// From silence up to `musicVolume`, after a moment.
-    void FadeInMusic(const Ref<AudioChannel>& channel);
+    void FadeInMusic(const Dudu::MusicTrack& track);
 
 protected:
     void OnCreate() override;

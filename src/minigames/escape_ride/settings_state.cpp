@@ -38,13 +38,11 @@ void EscapeQuelmontGameSettingsState::Startup() {
     EscapeQuelmontGameManager& manager = *gameManager;
     if (AudioManager::IsAvailable() && manager.audioObject) {
         const Ref<AudioManager> audio = AudioManager::Instance();
-        musicAudioChannel =
+        music.channel =
             audio->GetAudioChannelByType(manager.audioObject, manager.menuMusicAudioClip);
-        if (!musicAudioChannel) {
+        if (!music.channel) {
             audio->StopAll(manager.audioObject, AudioLayerType::MUSIC);
-            musicAudioChannel =
-                audio->PlayAudioOn(manager.audioObject, manager.menuMusicAudioClip,
-                                   manager.musicVolume, AudioLayerType::MUSIC, 1, 0, true, true);
+            music.Play(manager.audioObject, manager.menuMusicAudioClip, manager.musicVolume, true);
             FadeInMusic();
         }
     }
@@ -69,7 +67,7 @@ void EscapeQuelmontGameSettingsState::OnTitleGone() {
 }
 
 void EscapeQuelmontGameSettingsState::FadeInMusic() {
-    gameManager->FadeInMusic(musicAudioChannel);
+    gameManager->FadeInMusic(music);
 }
 
 void EscapeQuelmontGameSettingsState::ShowCurrentSettingsMenu() {

@@ -33,7 +33,7 @@ private:
 
     Ref<EscapeQuelmontHud> hud;
     Ref<EscapeQuelmontCharacterSelectMenu> characterSelectMenu;
-    Ref<AudioChannel> musicAudioChannel;
+    Dudu::MusicTrack music;
 
     LUM_TYPE(EscapeQuelmontGameSettingsState)
 };

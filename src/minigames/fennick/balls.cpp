@@ -13,9 +13,8 @@
 #include "minigames/framework/motion/motion_manager.h"
 #include "minigames/framework/motion/property_motions.h"
 
-LUM_DESCRIBE(Fennick::CharcterEyes, Engine::Behaviour,
-             Fields(eyeLidsObject, leftEyeObject, rightEyeObject, canBlink), Watched(isEyesOpen),
-             Methods(SetOpen, SetClosed))
+LUM_DESCRIBE(Fennick::CharcterEyes, Dudu::EyeBlinker,
+             Fields(eyeLidsObject, leftEyeObject, rightEyeObject), Methods(SetOpen, SetClosed))
 LUM_DESCRIBE(Fennick::CharacterHighlightEffect, Engine::Behaviour,
              Fields(spriteRenderer, fillColor))
 LUM_DESCRIBE(Fennick::CharacterExplodeParticleEffect, Engine::Behaviour,
@@ -41,10 +40,6 @@ LUM_DESCRIBE(Fennick::BallMotionTrail, Engine::Behaviour,
 namespace Fennick {
 namespace {
 
-constexpr float BlinkOpenMin = 3;
-constexpr float BlinkOpenMax = 4;
-constexpr float BlinkClosedMin = 0.1f;
-constexpr float BlinkClosedMax = 0.2f;
 /// How much darker a ball's eyelids are than its body.
 constexpr float LidDarkening = 0.1f;
 constexpr float ExitShakeAmount = 0.1f;
@@ -85,44 +80,12 @@ Ref<SceneObject> EnvironmentRootOf(const SceneObject& object) {
     return top;
 }
 
-void CharcterEyes::OnCreate() {
-    blinkWaitTime = Random::Range(BlinkOpenMin, BlinkOpenMax);
-}
-
-void CharcterEyes::OnFrame() {
-    if (!canBlink)
-        return;
-    blinkPassedTime += Time::Delta();
-    if (blinkPassedTime <= blinkWaitTime)
-        return;
-    if (isEyesOpen)
-        SetClosed();
-    else
-        SetOpen();
-}
-
-void CharcterEyes::SetOpen() {
-    isEyesOpen = true;
-    if (leftEyeObject)
-        leftEyeObject->SetActive(true);
-    if (rightEyeObject)
-        rightEyeObject->SetActive(true);
+void CharcterEyes::ShowEyes(bool open) {
+    for (const Ref<SceneObject>& eye : {leftEyeObject, rightEyeObject})
+        if (eye)
+            eye->SetActive(open);
     if (eyeLidsObject)
-        eyeLidsObject->SetActive(false);
-    blinkWaitTime = Random::Range(BlinkOpenMin, BlinkOpenMax);
-    blinkPassedTime = 0;
-}
-
-void CharcterEyes::SetClosed() {
-    isEyesOpen = false;
-    if (leftEyeObject)
-        leftEyeObject->SetActive(false);
-    if (rightEyeObject)
-        rightEyeObject->SetActive(false);
-    if (eyeLidsObject)
-        eyeLidsObject->SetActive(true);
-    blinkWaitTime = Random::Range(BlinkClosedMin, BlinkClosedMax);
-    blinkPassedTime = 0;
+        eyeLidsObject->SetActive(!open);
 }
 
 void CharcterEyes::SetLidColor(Color color) {

@@ -4,6 +4,7 @@
 #include "engine/physics2d/collider2d.h"
 #include "minigames/fennick/game_data.h"
 #include "minigames/fennick/scene_contracts.h"
+#include "minigames/framework/effects/eye_blinker.h"
 #include "minigames/framework/motion/motion.h"
 #include "minigames/framework/pauseable.h"
 
@@ -38,26 +39,17 @@ public:
 Ref<SceneObject> EnvironmentRootOf(const SceneObject& object);
 
 /// A ball's blinking eyes, one of its face features.
-class CharcterEyes : public Behaviour, public Dudu::IPauseable {
+class CharcterEyes : public Dudu::EyeBlinker {
 public:
     Ref<SceneObject> eyeLidsObject;
     Ref<SceneObject> leftEyeObject;
     Ref<SceneObject> rightEyeObject;
-    bool canBlink = true;
-    bool isEyesOpen = true;
-    float blinkWaitTime = 0;
-    float blinkPassedTime = 0;
 
-    void SetOpen();
-    void SetClosed();
     /// Tints every sprite of the lids.
     void SetLidColor(Color color);
-    void Pause() override { SetEnabled(false); }
-    void Resume() override { SetEnabled(true); }
 
 protected:
-    void OnCreate() override;
-    void OnFrame() override;
+    void ShowEyes(bool open) override;
 
     LUM_TYPE(CharcterEyes)
 };

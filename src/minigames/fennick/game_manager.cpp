@@ -188,39 +188,12 @@ void SuperColliderGameManager::CompleteFirstLoad(Ref<SceneObject> blackFader) {
 Ref<Dudu::AudioChannel> SuperColliderGameManager::PlayMusic(Ref<AudioClip> audioClip, float volume,
                                                             bool looping, bool stopCurrent,
                                                             Action<> onComplete) {
-    if (stopCurrent)
-        StopMusic();
-    if (!audioPlayer || !audioClip)
-        return {};
-    musicAudioChannel = audioPlayer->PlayAudio(audioClip, musicVolume * volume,
-                                               Dudu::AudioLayerType::MUSIC, 1, 0, looping, true);
-    if (musicAudioChannel && onComplete)
-        musicAudioChannel->onComplete.Add(onComplete);
-    return musicAudioChannel;
+    return music.Play(audioPlayer, audioClip, musicVolume * volume, looping, stopCurrent,
+                      std::move(onComplete));
 }
 
-void SuperColliderGameManager::StopMusic() {
-    if (musicAudioChannel) {
-        musicAudioChannel->Stop();
-        musicAudioChannel->Destroy();
-    }
-    musicAudioChannel = {};
-}
-
-Ref<AudioClip> SuperColliderGameManager::GetMusicClip() const {
-    return musicAudioChannel ? musicAudioChannel->audioClip : Ref<AudioClip>();
-}
-
-void SuperColliderGameManager::FadeMusicTo(float target, float duration, float startDelay,
-                                           Action<> onComplete) {
-    if (!musicAudioChannel)
-        return;
-    const auto fade = Dudu::MakeMotion<Dudu::AudioSourceVolumeMotion>(
-        {.duration = duration, .startDelay = startDelay}, musicAudioChannel->audioSource, target);
-    fade->onComplete = std::move(onComplete);
-    const Ref<Dudu::MotionManager> motions = GetObject()->GetOrAddComponent<Dudu::MotionManager>();
-    motions->Remove(Dudu::MotionTarget(musicAudioChannel->audioSource));
-    motions->Add(fade);
+void SuperColliderGameManager::FadeInMusic(float duration, float startDelay) {
+    music.FadeIn(*this, musicVolume, {.duration = duration, .startDelay = startDelay});
 }
 
 void SuperColliderGameManager::PlayStoryScene(const std::string& nodeName, Action<> onComplete,

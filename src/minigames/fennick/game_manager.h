@@ -1,12 +1,11 @@
 #pragma once
 
 #include "minigames/fennick/game_data.h"
-#include "minigames/framework/audio/audio_manager.h"
+#include "minigames/framework/audio/music_track.h"
 #include "minigames/framework/data/settings_data.h"
 #include "minigames/framework/util/state_slot.h"
 
 namespace Dudu {
-class AudioPlayer;
 class OptionsMenu;
 }
 
@@ -93,7 +92,7 @@ public:
     Ref<AudioClip> resultsMusic2AudioClip;
     float musicVolume = 0.6f;
     Ref<Dudu::AudioPlayer> audioPlayer;
-    Ref<Dudu::AudioChannel> musicAudioChannel;
+    Dudu::MusicTrack music;
     Vector2 sceneGravity{0, -11};
     bool isPlayingStory = false;
     /// `GameMenuOption` flags.
@@ -141,10 +140,11 @@ public:
 
     Ref<Dudu::AudioChannel> PlayMusic(Ref<AudioClip> audioClip, float volume, bool looping,
                                       bool stopCurrent, Action<> onComplete = {});
-    void StopMusic();
-    void FadeMusicTo(float target, float duration, float startDelay, Action<> onComplete = {});
+    void StopMusic() { music.Stop(); }
+    /// From silence up to `musicVolume`.
+    void FadeInMusic(float duration, float startDelay);
     /// The clip now playing as music, or none.
-    Ref<AudioClip> GetMusicClip() const;
+    Ref<AudioClip> GetMusicClip() const { return music.GetClip(); }
 
     void PlayStoryScene(const std::string& nodeName, Action<> onComplete = {},
                         Action<> onStarted = {});

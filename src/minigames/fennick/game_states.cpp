@@ -164,10 +164,7 @@ void SuperColliderActiveGameState::PlayMenuMusic(float fadeDuration, float start
                       {this, [this] {
                            gameManager->PlayMusic(gameManager->menuMusic2AudioClip, 1, true, true);
                        }});
-    if (manager.musicAudioChannel) {
-        manager.musicAudioChannel->SetVolume(0);
-        manager.FadeMusicTo(manager.musicVolume, fadeDuration, startDelay);
-    }
+    manager.FadeInMusic(fadeDuration, startDelay);
 }
 
 void SuperColliderActiveGameState::ShowTitleScreen() {
@@ -297,10 +294,7 @@ void SuperColliderActiveGameState::StartupGame() {
 void SuperColliderActiveGameState::GameStarted() {
     SuperColliderGameManager& manager = *gameManager;
     manager.PlayMusic(manager.gameMusic1AudioClip, 1, true, true);
-    if (manager.musicAudioChannel) {
-        manager.musicAudioChannel->SetVolume(0);
-        manager.FadeMusicTo(manager.musicVolume, 1, 0.1f);
-    }
+    manager.FadeInMusic(1, 0.1f);
     hud->AnimateIn(HudInDelay);
     Ref<Dudu::MaskTransition> mask = hud->GetCurrentMaskTransition();
     if (!mask)
@@ -465,10 +459,7 @@ void SuperColliderActiveGameState::OnSimulationStarted() {
 void SuperColliderActiveGameState::OnSimulationEnded() {
     SuperColliderGameManager& manager = *gameManager;
     manager.PlayMusic(manager.gameMusic1AudioClip, 1, true, true);
-    if (manager.musicAudioChannel) {
-        manager.musicAudioChannel->SetVolume(0);
-        manager.FadeMusicTo(manager.musicVolume, 2, 1);
-    }
+    manager.FadeInMusic(2, 1);
 }
 
 void SuperColliderActiveGameState::OnBallCollision() {
@@ -662,10 +653,7 @@ void SuperColliderCompleteState::PlayResultsMusic() {
                                                               owner->menuMusic2AudioClip, 1, true,
                                                               true);
                                                       }});
-                                                 if (owner->musicAudioChannel) {
-                                                     owner->musicAudioChannel->SetVolume(0);
-                                                     owner->FadeMusicTo(owner->musicVolume, 3, 0);
-                                                 }
+                                                 owner->FadeInMusic(3, 0);
                                              }});
                        }});
 }

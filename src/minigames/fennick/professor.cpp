@@ -8,8 +8,8 @@
 #include "engine/ui/text/text.h"
 #include "minigames/framework/motion/motions.h"
 
-LUM_DESCRIBE(Fennick::SuperColliderProfessorWendelCharacterEyes, Engine::Behaviour,
-             Fields(leftEyeObject, rightEyeObject, canBlink), Watched(isEyesOpen))
+LUM_DESCRIBE(Fennick::SuperColliderProfessorWendelCharacterEyes, Dudu::EyeBlinker,
+             Fields(leftEyeObject, rightEyeObject))
 LUM_DESCRIBE(Fennick::SuperColliderProfessorWendelCharacter, Engine::Behaviour,
              Fields(currentAnimator, eyes, isDelayedWait, isPlayLocked),
              Watched(currentClipName, isWaiting),
@@ -35,10 +35,6 @@ namespace {
 
 using namespace Dudu;
 
-constexpr float BlinkOpenMin = 3;
-constexpr float BlinkOpenMax = 4;
-constexpr float BlinkClosedMin = 0.1f;
-constexpr float BlinkClosedMax = 0.2f;
 constexpr int IdleLoopsMin = 6;
 constexpr int IdleLoopsSpread = 6;
 /// After its idle loops the professor looks around more often than he scratches his nose.
@@ -73,38 +69,10 @@ void DressBall(Character& ball, const SuperColliderPlayerCharacterSettingsData& 
     ball.SetOtherFeature(settings.other);
 }
 
-void SuperColliderProfessorWendelCharacterEyes::OnCreate() {
-    blinkWaitTime = Random::Range(BlinkOpenMin, BlinkOpenMax);
-}
-
-void SuperColliderProfessorWendelCharacterEyes::OnFrame() {
-    if (!canBlink)
-        return;
-    blinkPassedTime += Time::Delta();
-    if (blinkPassedTime <= blinkWaitTime)
-        return;
-    if (isEyesOpen)
-        SetClosed();
-    else
-        SetOpen();
-}
-
-void SuperColliderProfessorWendelCharacterEyes::SetOpen() {
-    isEyesOpen = true;
+void SuperColliderProfessorWendelCharacterEyes::ShowEyes(bool open) {
     for (const Ref<SceneObject>& eye : {leftEyeObject, rightEyeObject})
         if (eye)
-            eye->SetActive(true);
-    blinkPassedTime = 0;
-    blinkWaitTime = Random::Range(BlinkOpenMin, BlinkOpenMax);
-}
-
-void SuperColliderProfessorWendelCharacterEyes::SetClosed() {
-    isEyesOpen = false;
-    for (const Ref<SceneObject>& eye : {leftEyeObject, rightEyeObject})
-        if (eye)
-            eye->SetActive(false);
-    blinkPassedTime = 0;
-    blinkWaitTime = Random::Range(BlinkClosedMin, BlinkClosedMax);
+            eye->SetActive(open);
 }
 
 void SuperColliderProfessorWendelCharacter::OnCreate() {

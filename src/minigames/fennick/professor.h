@@ -19,23 +19,13 @@ class AlphaImageMotion;
 namespace Fennick {
 
 /// The professor's blinking eyes.
-class SuperColliderProfessorWendelCharacterEyes : public Behaviour, public Dudu::IPauseable {
+class SuperColliderProfessorWendelCharacterEyes : public Dudu::EyeBlinker {
 public:
     Ref<SceneObject> leftEyeObject;
     Ref<SceneObject> rightEyeObject;
-    bool canBlink = true;
-    bool isEyesOpen = true;
-    float blinkWaitTime = 0;
-    float blinkPassedTime = 0;
-
-    void SetOpen();
-    void SetClosed();
-    void Pause() override { SetEnabled(false); }
-    void Resume() override { SetEnabled(true); }
 
 protected:
-    void OnCreate() override;
-    void OnFrame() override;
+    void ShowEyes(bool open) override;
 
     LUM_TYPE(SuperColliderProfessorWendelCharacterEyes)
 };

@@ -132,34 +132,17 @@ Ref<Dudu::AudioChannel> BabysitterHeroesGameManager::PlayMusic(Ref<AudioClip> au
                                                                float volume, bool looping,
                                                                bool stopCurrent,
                                                                Action<> onComplete) {
-    if (stopCurrent)
-        StopMusic();
-    if (!audioPlayer || !audioClip)
-        return {};
     const Ref<Dudu::AudioChannel> channel =
-        audioPlayer->PlayAudio(audioClip, musicVolume * musicLayerVolume * volume,
-                               Dudu::AudioLayerType::MUSIC, 1, 0, looping, !looping);
-    if (!channel)
-        return {};
-    channel->baseVolume = volume;
-    if (onComplete)
-        channel->onComplete.Add(onComplete);
-    musicAudioChannel = channel;
+        music.Play(audioPlayer, audioClip, musicVolume * musicLayerVolume * volume, looping,
+                   stopCurrent, std::move(onComplete), !looping);
+    if (channel)
+        channel->baseVolume = volume;
     return channel;
 }
 
-void BabysitterHeroesGameManager::StopMusic() {
-    if (musicAudioChannel) {
-        musicAudioChannel->Stop();
-        musicAudioChannel->Destroy();
-    }
-    musicAudioChannel = {};
-}
-
 void BabysitterHeroesGameManager::ApplyMusicVolume() {
-    if (musicAudioChannel)
-        musicAudioChannel->SetVolume(musicAudioChannel->baseVolume * musicLayerVolume *
-                                     musicVolume);
+    if (music.channel)
+        music.channel->SetVolume(music.channel->baseVolume * musicLayerVolume * musicVolume);
 }
 
 void BabysitterHeroesGameManager::SetMusicLayerVolume(float volume) {

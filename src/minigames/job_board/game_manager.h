@@ -1,16 +1,12 @@
 #pragma once
 
-#include "minigames/framework/audio/audio_manager.h"
+#include "minigames/framework/audio/music_track.h"
 #include "minigames/framework/brand/brand_manager.h"
 #include "minigames/framework/util/state_slot.h"
 #include "minigames/job_board/game_data.h"
 
 namespace Engine {
 class Canvas;
-}
-
-namespace Dudu {
-class AudioPlayer;
 }
 
 namespace Decisions::Story {
@@ -134,7 +130,7 @@ public:
     float musicLayerVolume = 1;
     float musicVolume = 0.6f;
     Ref<Dudu::AudioPlayer> audioPlayer;
-    Ref<Dudu::AudioChannel> musicAudioChannel;
+    Dudu::MusicTrack music;
     bool isPlayingStory = false;
     /// A level is in play, so that the options offer to restart it.
     bool isPlayingGame = false;
@@ -173,7 +169,7 @@ public:
 
     Ref<Dudu::AudioChannel> PlayMusic(Ref<AudioClip> audioClip, float volume, bool looping,
                                       bool stopCurrent, Action<> onComplete = {});
-    void StopMusic();
+    void StopMusic() { music.Stop(); }
     /// Ends a fade that is under way.
     void SetMusicLayerVolume(float volume);
     void FadeMusicLayerVolume(float volume, float duration, float startDelay,

@@ -243,33 +243,13 @@ Routine RunAFairGameManager::UnloadScene() {
 Ref<Dudu::AudioChannel> RunAFairGameManager::PlayMusic(Ref<AudioClip> audioClip, float volume,
                                                        bool looping, bool stopCurrent,
                                                        Action<> onComplete) {
-    if (stopCurrent)
-        StopMusic();
-    if (!Dudu::AudioManager::IsAvailable() || !audioClip)
-        return {};
-    musicAudioChannel = Dudu::AudioManager::Instance()->PlayAudioOn(
-        audioObject, audioClip, volume, Dudu::AudioLayerType::MUSIC, 1, 0, looping, true);
-    if (musicAudioChannel && onComplete)
-        musicAudioChannel->onComplete.Add(onComplete);
-    return musicAudioChannel;
-}
-
-void RunAFairGameManager::StopMusic() {
-    if (musicAudioChannel) {
-        musicAudioChannel->Stop();
-        musicAudioChannel->Destroy();
-    }
-    musicAudioChannel = {};
+    return music.Play(audioObject, audioClip, volume, looping, stopCurrent, std::move(onComplete));
 }
 
 void RunAFairGameManager::FadeMusicTo(float target, float duration, float startDelay,
                                       Action<> onComplete) {
-    if (!musicAudioChannel)
-        return;
-    const auto fade = Dudu::MakeMotion<Dudu::AudioSourceVolumeMotion>(
-        {.duration = duration, .startDelay = startDelay}, musicAudioChannel->audioSource, target);
-    fade->onComplete = std::move(onComplete);
-    GetOrAddComponent<Dudu::MotionManager>()->Add(fade);
+    music.FadeTo(*this, target, {.duration = duration, .startDelay = startDelay},
+                 std::move(onComplete));
 }
 
 void RunAFairGameManager::PlayStoryScene(const std::string& nodeName, Action<> onComplete) {

@@ -1,15 +1,11 @@
 #pragma once
 
-#include "minigames/framework/audio/audio_manager.h"
+#include "minigames/framework/audio/music_track.h"
 #include "minigames/framework/data/settings_data.h"
 #include "minigames/framework/util/scene_lookup.h"
 #include "minigames/framework/util/state_slot.h"
 #include "minigames/host/minigame_data.h"
 #include "minigames/runafair/game_data.h"
-
-namespace Dudu {
-class AudioPlayer;
-}
 
 namespace RunAFair {
 
@@ -110,7 +106,7 @@ public:
     float musicVolume = 0.6f;
     Ref<Dudu::AudioPlayer> audioPlayer;
     Ref<SceneObject> audioObject;
-    Ref<Dudu::AudioChannel> musicAudioChannel;
+    Dudu::MusicTrack music;
     bool isPlayingStory = false;
     int playedLevelCount = 0;
     /// `GameMenuOption` flags.
@@ -162,7 +158,7 @@ public:
     // Music.
     Ref<Dudu::AudioChannel> PlayMusic(Ref<AudioClip> audioClip, float volume, bool looping,
                                       bool stopCurrent, Action<> onComplete = {});
-    void StopMusic();
+    void StopMusic() { music.Stop(); }
     void FadeMusicTo(float target, float duration, float startDelay, Action<> onComplete);
 
     void PlayStoryScene(const std::string& nodeName, Action<> onComplete = {});

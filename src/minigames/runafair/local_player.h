@@ -1,5 +1,6 @@
 #pragma once
 
+#include "minigames/framework/controls/key_touch_drive.h"
 #include "minigames/framework/pauseable.h"
 #include "minigames/framework/util/state_slot.h"
 #include "minigames/runafair/player_actions.h"
@@ -91,10 +92,11 @@ private:
 
 /// The player's brain in the shop. It owns the body, keeps the actions that the shop's objects
 /// offer while the body stands at them, makes the best of them current and runs it on the action
-/// key; a shock from the robot fells it.
+/// key; a shock from the robot fells it. The walking state reads its drive tuning.
 class LocalPlayer : public Behaviour,
                     public ISceneObject,
                     public ISceneAttackable,
+                    public Dudu::KeyTouchDriveTuning,
                     public Dudu::PlayerActionQueue<PlayerAction> {
 public:
     static constexpr float ShockForce = 30;
@@ -105,30 +107,6 @@ public:
     Event<> onFallingOver;
     Ref<Template> CharacterTemplate;
 
-    // Movement tuning, read by the walking state.
-    float moveTargetSpeed = 0;
-    float moveTargetAccel = 0;
-    float moveAccelSpeed = 4;
-    float moveBrakeSpeed = 8;
-    float minTurnMoveSpeed = 1;
-    /// Screen distances are in pixels.
-    float minTurnDistance = 8;
-    float minMoveDistance = 8;
-    float touchTurnSpeed = 0.5f;
-    float maxTouchTurnSpeed = 20;
-    /// Degrees.
-    float moveWithAngleRange = 60;
-    float startMoveDistance = 12;
-    float touchAccelSpeed = 10;
-    float touchBrakeSpeed = 10;
-    float moveAccelSpeedRange = 60;
-    float moveBrakeSpeedRange = 60;
-    float maxTouchAccelSpeed = 10;
-    bool isMovementKeyDown = false;
-    float keyTurnSpeed = 0;
-    float keyTurnSpeedFactor = 1;
-    float keyMovingTurnSpeed = 8;
-    float keyStationaryTurnSpeed = 16;
     LayerMask bookLayerMask = LayerMask::All;
     bool isAttackable = true;
     bool isInteractionEnabled = false;

@@ -200,16 +200,8 @@ Routine VavavARevozsGameManager::LoadSceneContent(std::string scenePath, Action<
 Ref<Dudu::AudioChannel> VavavARevozsGameManager::PlayMusic(Ref<AudioClip> audioClip, float volume,
                                                            bool looping, bool stopCurrent,
                                                            Action<> onComplete) {
-    if (stopCurrent)
-        StopMusic();
-    if (!Dudu::AudioManager::IsAvailable())
-        return {};
-    musicAudioChannel = Dudu::AudioManager::Instance()->PlayAudioOn(
-        audioObject, audioClip, musicVolume * volume, Dudu::AudioLayerType::MUSIC, 1, 0, looping,
-        true);
-    if (musicAudioChannel && onComplete)
-        musicAudioChannel->onComplete.Add(onComplete);
-    return musicAudioChannel;
+    return music.Play(audioObject, audioClip, musicVolume * volume, looping, stopCurrent,
+                      std::move(onComplete));
 }
 
 void VavavARevozsGameManager::PlayMenuMusic() {
@@ -218,28 +210,15 @@ void VavavARevozsGameManager::PlayMenuMusic() {
         intro->onComplete.Add(this, [this] { PlayMusic(menuMusicAudioClip, 1, true, true); });
 }
 
-void VavavARevozsGameManager::StopMusic() {
-    if (musicAudioChannel) {
-        musicAudioChannel->Stop();
-        musicAudioChannel->Destroy();
-    }
-    musicAudioChannel = {};
-}
-
 void VavavARevozsGameManager::SetMusicVolume(float value) {
-    if (musicAudioChannel)
-        musicAudioChannel->SetVolume(value);
+    if (music.channel)
+        music.channel->SetVolume(value);
 }
 
 void VavavARevozsGameManager::FadeMusicTo(float target, float duration, float startDelay,
                                           Action<> onComplete) {
-    if (!musicAudioChannel)
-        return;
-    const auto fade = Dudu::MakeMotion<Dudu::AudioSourceVolumeMotion>(
-        {.duration = duration, .startDelay = startDelay}, musicAudioChannel->audioSource,
-        musicVolume * target);
-    fade->onComplete = std::move(onComplete);
-    GetComponent<Dudu::MotionManager>()->Add(fade);
+    music.FadeTo(*this, musicVolume * target, {.duration = duration, .startDelay = startDelay},
+                 std::move(onComplete));
 }
 
 void VavavARevozsGameManager::PlayStoryScene(const std::string& nodeName, Action<> onComplete) {

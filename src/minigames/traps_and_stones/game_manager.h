@@ -1,6 +1,6 @@
 #pragma once
 
-#include "minigames/framework/audio/audio_manager.h"
+#include "minigames/framework/audio/music_track.h"
 #include "minigames/framework/util/state_slot.h"
 #include "minigames/traps_and_stones/game_data.h"
 
@@ -120,7 +120,7 @@ public:
     float musicVolume = 0.6f;
     Ref<Dudu::AudioPlayer> audioPlayer;
     Ref<SceneObject> audioObject;
-    Ref<Dudu::AudioChannel> musicAudioChannel;
+    Dudu::MusicTrack music;
     bool isPlayingStory = false;
     int playedLevelCount = 0;
     /// `GameMenuOption` flags.
@@ -158,7 +158,7 @@ public:
                                       bool stopCurrent, Action<> onComplete = {});
     /// The menu's intro, then its loop.
     void PlayMenuMusic();
-    void StopMusic();
+    void StopMusic() { music.Stop(); }
     /// Not scaled by `musicVolume`.
     void SetMusicVolume(float value);
     void FadeMusicTo(float target, float duration, float startDelay, Action<> onComplete = {});

@@ -503,14 +503,26 @@ def read_on(player):
         minigames.read_story(player, touch=TOUCH["on"])
 
 
+POINTER = "Dudu.TutorialPointerArrow"
+
+
+def wait_for_pointer_over(player, place):
+    """Until the drill's bobbing arrow stands over the thing of that name, the only one."""
+    player.wait_until(lambda: [arrow.path.split("/")[-2] for arrow in player.objects(component=POINTER)]
+                      == [place], f"the arrow over {place}", 5)
+
+
 def drill(player):
     """Morvik's fire drill, each step done as it is asked: to the ring, an extinguisher from the
-    cabinet, the fires of the alarm put out, each barrel into the bin, and out of the door."""
+    cabinet, the fires of the alarm put out, each barrel into the bin, and out of the door. An
+    arrow points at the cabinet, and at the door once it opens."""
     minigames.read_story(player, touch=TOUCH["on"])
     _, x, _, z = (None, *player.object("Highlight move area").position)
     walk_to(player, x, z, near=0.25)
     read_on(player)
+    wait_for_pointer_over(player, "Cabinet 1")
     fetch_extinguisher(player, careful=True)
+    assert not player.objects(component=POINTER), "the cabinet's arrow goes once it is asked"
     read_on(player)
     player.wait_until(lambda: burning(player), "the alarm's fires", 30)
     read_on(player)
@@ -520,6 +532,7 @@ def drill(player):
     read_on(player)
     deliver_barrel(player, "Barrel 2")
     read_on(player)
+    wait_for_pointer_over(player, "Room Door")
     leave_drill(player)
     read_on(player)
 

@@ -7,6 +7,7 @@
 #include "minigames/escape_ride/scene_environment.h"
 #include "minigames/escape_ride/settings_state.h"
 #include "minigames/escape_ride/triggers.h"
+#include "minigames/framework/effects/mask_transition.h"
 #include "minigames/framework/menus/level_select_menu.h"
 #include "minigames/framework/menus/title_screen.h"
 #include "minigames/framework/tracks/ground_surface.h"
@@ -148,6 +149,8 @@ TEST_F(ManagerTest, TheMenusLeadFromTheTitleThroughTheLevelAndRiderToTheRide) {
     manager->LoadGame(Minigames::MinigameInputData());
     ASSERT_TRUE(RunUntil([&] { return bool(FindComponent<TitleScreen>()); }, 10));
     EXPECT_TRUE(manager->GetCurrentState().As<EscapeQuelmontGameSettingsState>());
+    EXPECT_TRUE(RunUntil([&] { return !FindComponent<MaskTransition>(); }, 5))
+        << "the iris opens on the title once the track is in, though the menus replaced the load";
     RunFor(1);
     FindComponent<TitleScreen>()->OnEventStartPress();
     ASSERT_TRUE(RunUntil([&] { return bool(FindComponent<ScrollableLevelSelectMenu>()); }, 5))

@@ -1,4 +1,5 @@
 #include "minigames/framework/audio/audio_player.h"
+#include "minigames/framework/audio/music_track.h"
 #include "minigames/framework/data/stored_record.h"
 #include "support/engine_test.h"
 
@@ -61,6 +62,64 @@ TEST_F(MinigameAudioTest, AGamesStartKeepsASwitchedOffLayerSilent) {
     AudioManager::ApplyPlayerPreferences();
     EXPECT_EQ(Decibels("VolumeMusic"), -80);
     EXPECT_EQ(Decibels("VolumeSfx"), -25);
+}
+
+TEST_F(MinigameAudioTest, AMusicTrackPlaysOneClipAtATimeOnTheMusicLayer) {
+    const Ref<AudioClip> pop = Assets::Load<AudioClip>("sounds/pop");
+    const Ref<AudioClip> coin = Assets::Load<AudioClip>("sounds/coin");
+    MusicTrack music;
+    int loops = 0;
+    const Ref<AudioChannel> first =
+        music.Play(m_Player, pop, 0.5f, true, true, {Forever, [&loops] { ++loops; }});
+    EXPECT_EQ(first->audioSource->GetGroup().name, "Music");
+    EXPECT_EQ(first->GetObject()->GetParent(), m_Player->GetObject());
+    RunFor(first->duration * 2.5);
+    EXPECT_GE(loops, 2);
+
+    // Not stopped, the first plays on beside the second, which is now the track.
+    const Ref<AudioChannel> second = music.Play(m_Player->GetObject(), coin, 1, false, false);
+    EXPECT_TRUE(first && second->isPlaying);
+    EXPECT_EQ(music.GetClip(), coin);
+    // What cannot play leaves the track as it was, unless it was to be stopped.
+    EXPECT_FALSE(music.Play(m_Player, Ref<AudioClip>(), 1, true, false));
+    EXPECT_FALSE(music.Play(Ref<AudioPlayer>(), pop, 1, true, false));
+    EXPECT_EQ(music.channel, second);
+    EXPECT_FALSE(music.Play(Ref<AudioPlayer>(), pop, 1, true));
+    EXPECT_FALSE(music.channel);
+    RunFrames();
+    EXPECT_FALSE(second);
+
+    music.Play(m_Player, pop, 1, true);
+    music.Stop();
+    EXPECT_FALSE(music.GetClip());
+    Destroy(m_Manager);
+    EXPECT_FALSE(music.Play(m_Player->GetObject(), pop, 1, true));
+    m_Log.TakeInfos();
+}
+
+TEST_F(MinigameAudioTest, AMusicFadeTakesOverFromTheFadeUnderWay) {
+    MusicTrack music;
+    bool silentFadeEnded = false;
+    music.FadeTo(*m_Player, 1, {.duration = 0.1f},
+                 {Forever, [&silentFadeEnded] { silentFadeEnded = true; }});
+    const Ref<AudioChannel> loop =
+        music.Play(m_Player, Assets::Load<AudioClip>("sounds/coin"), 0.8f, true);
+    music.FadeIn(*m_Player, 0.6f, {.duration = 1, .startDelay = 0.5f});
+    EXPECT_EQ(loop->GetVolume(), 0);
+    RunFor(0.4);
+    EXPECT_EQ(loop->GetVolume(), 0);
+    RunFor(1.2);
+    EXPECT_FLOAT_EQ(loop->GetVolume(), 0.6f);
+
+    bool faded = false;
+    music.FadeTo(*m_Player, 0, {.duration = 4});
+    RunFor(1);
+    music.FadeTo(*m_Player, 1, {.duration = 0.5f}, {Forever, [&faded] { faded = true; }});
+    RunFor(1);
+    EXPECT_TRUE(faded);
+    RunFor(4);
+    EXPECT_FLOAT_EQ(loop->GetVolume(), 1);
+    EXPECT_FALSE(silentFadeEnded);
 }
 
 }

@@ -4,6 +4,7 @@
 #include "engine/ui/graphics/image.h"
 #include "minigames/framework/developer/frame_rate_monitor.h"
 #include "minigames/framework/effects/animator_synch.h"
+#include "minigames/framework/effects/eye_blinker.h"
 #include "minigames/framework/effects/lightning_line.h"
 #include "minigames/framework/effects/movers.h"
 #include "minigames/framework/effects/pulses.h"
@@ -14,6 +15,17 @@
 
 namespace Dudu {
 namespace {
+
+/// Eyes that write down each look they are given.
+class NotedEyes : public EyeBlinker {
+public:
+    std::vector<bool> looks;
+
+protected:
+    void ShowEyes(bool open) override { looks.push_back(open); }
+
+    LUM_TYPE(NotedEyes)
+};
 
 class EffectsTest : public EngineTest {
 protected:
@@ -245,5 +257,30 @@ TEST_F(EffectsTest, APausedComponentReturnsToWhatTheFirstPauseSaw) {
     }
 }
 
+TEST_F(EffectsTest, EyesBlinkForAMomentEveryFewSecondsAndHoldInAPauseOrWhenTold) {
+    const auto eyes = Spawn<NotedEyes>();
+    const float openFor = eyes->blinkWaitTime;
+    EXPECT_GE(openFor, 3);
+    EXPECT_LE(openFor, 4);
+    RunFor(openFor - 0.1);
+    EXPECT_TRUE(eyes->looks.empty());
+    ASSERT_TRUE(RunUntil([&] { return !eyes->isEyesOpen; }, 0.2));
+    EXPECT_EQ(eyes->looks, std::vector<bool>{false});
+    EXPECT_LE(eyes->blinkWaitTime, 0.2f);
+    ASSERT_TRUE(RunUntil([&] { return eyes->isEyesOpen; }, 0.25));
+    EXPECT_EQ(eyes->looks, (std::vector<bool>{false, true}));
+
+    eyes->Pause();
+    RunFor(10);
+    eyes->Resume();
+    eyes->canBlink = false;
+    RunFor(10);
+    EXPECT_EQ(eyes->looks.size(), 2u);
+    eyes->canBlink = true;
+    EXPECT_TRUE(RunUntil([&] { return !eyes->isEyesOpen; }, 4.1));
+}
+
 }
 }
+
+LUM_DESCRIBE(Dudu::NotedEyes, Dudu::EyeBlinker)

@@ -31,33 +31,14 @@ public:
     LUM_TYPE(DrivenBody)
 };
 
-class DrivingPlayer : public Behaviour, public PlayerActionQueue<PlayerAction> {
+class DrivingPlayer : public Behaviour,
+                      public KeyTouchDriveTuning,
+                      public PlayerActionQueue<PlayerAction> {
 public:
     DrivingPlayer() : PlayerActionQueue(LockedAction::StaysForGood) {}
 
     Event<> onInteractionStateChanged;
     bool isInteractionEnabled = true;
-    bool isMovementKeyDown = false;
-    float moveTargetSpeed = 0;
-    float moveTargetAccel = 0;
-    float moveAccelSpeed = 4;
-    float moveBrakeSpeed = 8;
-    float minTurnMoveSpeed = 1;
-    float minTurnDistance = 8;
-    float minMoveDistance = 8;
-    float touchTurnSpeed = 0.5f;
-    float maxTouchTurnSpeed = 20;
-    float moveWithAngleRange = 60;
-    float startMoveDistance = 12;
-    float touchAccelSpeed = 10;
-    float touchBrakeSpeed = 10;
-    float moveAccelSpeedRange = 60;
-    float moveBrakeSpeedRange = 60;
-    float maxTouchAccelSpeed = 10;
-    float keyTurnSpeed = 0;
-    float keyTurnSpeedFactor = 1;
-    float keyMovingTurnSpeed = 8;
-    float keyStationaryTurnSpeed = 16;
 
     void SetInteractionEnabled(bool value) {
         isInteractionEnabled = value;

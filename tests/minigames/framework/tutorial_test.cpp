@@ -45,5 +45,32 @@ children:
     EXPECT_FALSE(area->IsActive());
 }
 
+TEST_F(TutorialTest, APointerArrowBobsAboveItsPlaceLookingTheWayTheCameraLooks) {
+    const Ref<SceneObject> camera =
+        Spawn("{name: Main Camera, tag: MainCamera, position: [0, 10, -10], "
+              "rotation: [45, 30, 0], components: {Camera: {}}}");
+    const Ref<TutorialPointerArrow> arrow =
+        Spawn("{name: Pointer, position: [2, 0, 3], components: "
+              "{Dudu.TutorialPointerArrow: {contentTransform: ./Arrow, "
+              "bounceSpeed: 2, bounceHeight: 0.5}}, children: [{name: Arrow, position: [0, 1, "
+              "0]}]}")
+            ->GetComponent<TutorialPointerArrow>();
+    const Ref<SceneObject> content = arrow->contentTransform;
+    float lowest = 10, highest = -10;
+    for (int frame = 0; frame < 120; ++frame) {
+        RunFrames(1);
+        lowest = std::min(lowest, content->GetLocalPosition().y);
+        highest = std::max(highest, content->GetLocalPosition().y);
+    }
+    EXPECT_NEAR(lowest, 1, 0.05f) << "it bobs up from where it stands";
+    EXPECT_NEAR(highest, 1.5f, 0.05f);
+    EXPECT_LT(Vector3::Angle(arrow->GetObject()->GetForward(), camera->GetForward()), 0.5f);
+
+    arrow->Pause();
+    const float held = content->GetLocalPosition().y;
+    RunFor(0.5);
+    EXPECT_EQ(content->GetLocalPosition().y, held) << "still while the game is paused";
+}
+
 }
 }

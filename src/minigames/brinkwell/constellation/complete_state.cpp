@@ -147,7 +147,7 @@ void Self::ShowResults() {
     ConstellationNavigationGameManager& manager = *gameManager;
     const ConstellationNavigationSessionData& session = manager.sessionData;
     manager.PlayMusic(manager.menuMusicAudioClip, true);
-    musicAudioChannel = manager.musicAudioChannel;
+    musicAudioChannel = manager.music.channel;
     Minigames::MinigameOutputData output(MiniGameManager::GetMinigameSaveID());
     output.SetOutputValue(TimeTakenRow, session.passedTime);
     const int medal = MedalOf(manager.currentDifficulty, session);

@@ -193,27 +193,15 @@ void Self::SetInteractionEnabled(bool value) {
         controller->SetInteractionEnabled(value);
 }
 
-void Self::StopMusic() {
-    if (musicAudioChannel) {
-        musicAudioChannel->Stop();
-        musicAudioChannel->Destroy();
-    }
-    musicAudioChannel = {};
-}
-
 void Self::PlayMusic(Ref<AudioClip> clip, bool fadeIn) {
     StopMusic();
-    if (!Dudu::AudioManager::IsAvailable() || !clip)
+    if (!clip || !Dudu::AudioManager::IsAvailable())
         return;
     Dudu::AudioManager::Instance()->StopAll(audioObject, Dudu::AudioLayerType::MUSIC);
-    musicAudioChannel = Dudu::AudioManager::Instance()->PlayAudioOn(
-        audioObject, clip, fadeIn ? 0 : musicVolume, Dudu::AudioLayerType::MUSIC, 1, 0, true, true);
-    if (!musicAudioChannel || !fadeIn)
-        return;
-    const auto fade = Dudu::MakeMotion<Dudu::AudioSourceVolumeMotion>(
-        {.duration = MusicFadeSeconds, .startDelay = MusicFadeDelay},
-        musicAudioChannel->audioSource, musicVolume);
-    GetOrAddComponent<Dudu::MotionManager>()->Add(fade);
+    music.Play(audioObject, clip, fadeIn ? 0 : musicVolume, true);
+    if (fadeIn)
+        music.FadeTo(*this, musicVolume,
+                     {.duration = MusicFadeSeconds, .startDelay = MusicFadeDelay});
 }
 
 void Self::PlayAudio(const std::string& name, float volume) {

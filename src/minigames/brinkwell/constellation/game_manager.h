@@ -1,7 +1,7 @@
 #pragma once
 
 #include "minigames/brinkwell/constellation/game_data.h"
-#include "minigames/framework/audio/audio_manager.h"
+#include "minigames/framework/audio/music_track.h"
 #include "minigames/framework/util/scene_lookup.h"
 #include "minigames/framework/util/state_slot.h"
 
@@ -88,7 +88,7 @@ public:
     float musicVolume = 0.6f;
     Ref<Dudu::AudioPlayer> audioPlayer;
     Ref<SceneObject> audioObject;
-    Ref<Dudu::AudioChannel> musicAudioChannel;
+    Dudu::MusicTrack music;
     /// `GameMenuOption` flags.
     int menuOptions =
         int(GameMenuOption::TITLE_SCREEN_ON_START) | int(GameMenuOption::GAME_SETTINGS_MENU);
@@ -135,7 +135,7 @@ public:
     /// The sky view, the star map button and the drawing controller.
     void SetInteractionEnabled(bool value);
 
-    void StopMusic();
+    void StopMusic() { music.Stop(); }
     /// Stops the music layer under the audio object and starts the clip there, looping; faded
     /// in when asked.
     void PlayMusic(Ref<AudioClip> clip, bool fadeIn);

@@ -17,9 +17,6 @@ LUM_DESCRIBE(Brinkwell::FireRescue::FireRescueTargetLocationMarkerManager,
 LUM_DESCRIBE(Brinkwell::FireRescue::SceneArrowMarker, Dudu::DisabledWhilePaused,
              Fields(id, canvasGroup, arrowTransform, targetTransform, targetOffset,
                     anchorLocalOffset))
-LUM_DESCRIBE(Brinkwell::FireRescue::TutorialPointerArrow, Dudu::DisabledWhilePaused,
-             Fields(bouncePosition, bounceSpeed, bounceHeight, contentTransform),
-             Watched(originLocalPosition))
 
 namespace Brinkwell::FireRescue {
 
@@ -192,26 +189,6 @@ void SceneArrowMarker::OnLateFrame() {
         m_Canvas, targetTransform->GetPosition() + targetOffset,
         m_MainCamera ? m_MainCamera : Camera::Main(), {-0.5f, -0.5f});
     m_Rect->SetAnchoredPosition(Vector2(onCanvas.x, onCanvas.y) + anchorLocalOffset);
-}
-
-void TutorialPointerArrow::OnCreate() {
-    if (contentTransform)
-        originLocalPosition = contentTransform->GetLocalPosition();
-}
-
-void TutorialPointerArrow::OnStart() {
-    m_MainCamera = Camera::Main();
-}
-
-void TutorialPointerArrow::OnFrame() {
-    bouncePosition += bounceSpeed * Time::Delta();
-    if (contentTransform)
-        contentTransform->SetLocalPosition(
-            originLocalPosition + Vector3::Up * bounceHeight * std::abs(std::cos(bouncePosition)));
-    const Ref<Camera> camera = m_MainCamera ? m_MainCamera : Camera::Main();
-    if (camera)
-        GetObject()->SetRotation(
-            Quaternion::LookRotation(camera->GetObject()->GetForward(), Vector3::Up));
 }
 
 }

@@ -94,29 +94,4 @@ private:
     LUM_TYPE(SceneArrowMarker)
 };
 
-/// An arrow standing in the room that bobs over what the tutorial points out, always turned
-/// to look the way the camera looks.
-class TutorialPointerArrow : public Dudu::DisabledWhilePaused {
-public:
-    /// The phase of the bob, in radians, and what it gains in a second.
-    float bouncePosition = 0;
-    float bounceSpeed = 4;
-    /// How high the arrow rises at the top of a bob, in world units.
-    float bounceHeight = 0.3f;
-    /// The part that bobs.
-    Ref<SceneObject> contentTransform;
-    /// Where that part stands, taken when the arrow is created.
-    Vector3 originLocalPosition;
-
-protected:
-    void OnCreate() override;
-    void OnStart() override;
-    void OnFrame() override;
-
-private:
-    Ref<Camera> m_MainCamera;
-
-    LUM_TYPE(TutorialPointerArrow)
-};
-
 }

@@ -3,6 +3,7 @@
 #include "engine/physics3d/physics3d.h"
 #include "engine/render/renderer.h"
 #include "minigames/brinkwell/fire_rescue/bomb.h"
+#include "minigames/brinkwell/fire_rescue/building.h"
 #include "minigames/brinkwell/fire_rescue/character.h"
 #include "minigames/brinkwell/fire_rescue/character_actions.h"
 #include "minigames/brinkwell/fire_rescue/character_areas.h"
@@ -29,7 +30,8 @@
 #include "minigames/host/story/views/story_background_frame.h"
 
 LUM_DESCRIBE(Brinkwell::FireRescue::FireRescueStoryEventResolver,
-             Brinkwell::BrinkwellStoryEventResolver, Watched(tutorialMessage))
+             Brinkwell::BrinkwellStoryEventResolver, Fields(pointerArrowTemplate),
+             Watched(tutorialMessage))
 
 namespace Brinkwell::FireRescue {
 namespace {
@@ -51,6 +53,11 @@ constexpr float ButtonLabelSeconds = 5;
 constexpr float SprayStillSpeed = 0.2f;
 constexpr float AlarmLead = 2;
 constexpr float WidgetOutSeconds = 0.3f;
+// How far up the screen from the thing's foot the arrow bobs: above the top of the cabinet, above
+// the bin's count, and in the open doorway, as the door's top may be out of sight.
+constexpr float CabinetArrowHeight = 1.2f;
+constexpr float BinArrowHeight = 1.55f;
+constexpr float DoorArrowHeight = 0.75f;
 constexpr char FollowId[] = "follow";
 constexpr char LabelTimerId[] = "label";
 
@@ -260,6 +267,28 @@ Ref<CharacterAreaTrigger> Self::TriggerArea(std::string_view id) const {
     throw std::runtime_error(fmt::format("the fire drill has no trigger area '{}'", id));
 }
 
+void Self::OnDestroy() {
+    HidePointerArrow();
+    BrinkwellStoryEventResolver::OnDestroy();
+}
+
+void Self::ShowPointerArrow(const Ref<SceneObject>& over, float height) {
+    if (m_PointerArrow && m_PointerArrow->GetObject()->GetParent() == over)
+        return;
+    HidePointerArrow();
+    // The arrow turns to the camera, so its own up is the screen's.
+    m_PointerArrow = Instantiate<TutorialPointerArrow>(pointerArrowTemplate, over);
+    m_PointerArrow->originLocalPosition = Vector3::Up * height;
+    if (m_PointerArrow->contentTransform)
+        m_PointerArrow->contentTransform->SetLocalPosition(m_PointerArrow->originLocalPosition);
+}
+
+void Self::HidePointerArrow() {
+    if (m_PointerArrow)
+        Destroy(m_PointerArrow->GetObject());
+    m_PointerArrow = {};
+}
+
 Ref<ExtinguisherPickupArea> Self::FirstPickupArea() const {
     const SceneEnvironment& environment = *Manager().sceneEnvironment;
     if (environment.extinguisherPickupAreas.empty())
@@ -421,6 +450,7 @@ void Self::WaitForFireExtinguisherCollected(const StoryNodeEventData&) {
     ShowTutorialMessage("<color=yellow>Move to the highlighted area</color>\nFace towards the "
                         "crate to select it",
                         MessagePosition);
+    ShowPointerArrow(m_PickupArea->GetObject(), CabinetArrowHeight);
     ComponentExtensions::AddUpdateBehaviour(this, {this, &Self::FollowRequestText}, FollowId);
     m_PickupArea->onRequestStarted.Add(this, &Self::OnRequestStarted);
 }
@@ -454,6 +484,7 @@ void Self::FollowRequestText() {
 void Self::OnRequestStarted() {
     m_PickupArea->onRequestStarted.Remove(this, &Self::OnRequestStarted);
     m_PickupArea->isActive = false;
+    HidePointerArrow();
     ComponentExtensions::RemoveUpdateBehaviour(this, FollowId);
     if (m_HighlightArea)
         m_HighlightArea->SetIsActive(false);
@@ -621,9 +652,14 @@ void Self::WaitForBombCollected(const StoryNodeEventData&) {
 void Self::FollowBarrelText() {
     const LocalPlayer& player = *Manager().localPlayer;
     const PlayerCharacter& character = *player.character;
+    // The bin's ring and the arrow over it show while a barrel is carried toward it.
     const auto highlight = [this](bool value) {
         if (m_HighlightArea)
             m_HighlightArea->SetIsActive(value);
+        if (value)
+            ShowPointerArrow(m_DropArea->GetObject(), BinArrowHeight);
+        else
+            HidePointerArrow();
     };
     if (!character.HasPickup()) {
         highlight(false);
@@ -688,11 +724,15 @@ void Self::OnRoomDoorOpened() {
 void Self::WaitForMoveToExit(const StoryNodeEventData&) {
     BeginWait();
     ShowTutorialMessage("Move through the escape door to exit the room", MessagePosition);
+    const SceneEnvironment& environment = *Manager().sceneEnvironment;
+    if (!environment.roomDoors.empty())
+        ShowPointerArrow(environment.roomDoors.front()->GetObject(), DoorArrowHeight);
     Manager().onRoomDoorClosed.Add(this, &Self::OnRoomDoorClosed);
 }
 
 void Self::OnRoomDoorClosed() {
     Manager().onRoomDoorClosed.Remove(this, &Self::OnRoomDoorClosed);
+    HidePointerArrow();
     RemoveAllTutorialMessages();
     EndWaitAfter(1.75f);
 }

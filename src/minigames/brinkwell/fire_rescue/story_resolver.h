@@ -5,6 +5,7 @@
 
 namespace Dudu {
 class TutorialHighlightArea;
+class TutorialPointerArrow;
 }
 
 namespace Brinkwell::FireRescue {
@@ -74,6 +75,8 @@ public:
     static constexpr float RevealRise = 0.3f;
 
     Ref<Dudu::TutorialMessage> tutorialMessage;
+    /// Bobs over the cabinet, the bin and the door while the drill sends the player to them.
+    Ref<Template> pointerArrowTemplate;
 
     void Startup() override;
 
@@ -114,6 +117,7 @@ protected:
     void SetGameInteractionEnabled(bool value) override;
     Ref<SceneObject> GetMessagesTransform() const override;
     Ref<SceneObject> GetCanvas() const override;
+    void OnDestroy() override;
 
 private:
     FireRescueGameManager& Manager() const;
@@ -130,6 +134,10 @@ private:
     Ref<CharacterAreaTrigger> TriggerArea(std::string_view id) const;
     Ref<ExtinguisherPickupArea> FirstPickupArea() const;
     Ref<PickupDropArea> FirstDropArea() const;
+    /// One arrow at a time, standing at the thing and bobbing `height` up the screen from it; a
+    /// second call for the same thing keeps the arrow as it bobs.
+    void ShowPointerArrow(const Ref<SceneObject>& over, float height);
+    void HidePointerArrow();
 
     void OnMoveAreaEntered();
     void OnMoveStarted();
@@ -154,6 +162,7 @@ private:
     Ref<ExtinguisherPickupArea> m_PickupArea;
     Ref<PickupDropArea> m_DropArea;
     Ref<Pickup> m_Extinguisher;
+    Ref<Dudu::TutorialPointerArrow> m_PointerArrow;
 
     LUM_TYPE(FireRescueStoryEventResolver)
 };

@@ -192,28 +192,12 @@ Routine MazeNavigationGameManager::LoadEnvironment(std::string scenePath, Action
     onMapLoaded();
 }
 
-void MazeNavigationGameManager::StopMusic() {
-    if (musicAudioChannel) {
-        musicAudioChannel->Stop();
-        musicAudioChannel->Destroy();
-    }
-    musicAudioChannel = {};
-}
-
 void MazeNavigationGameManager::PlayMusic(Ref<AudioClip> clip) {
     StopMusic();
     if (audioPlayer)
         audioPlayer->StopAll();
-    if (!Dudu::AudioManager::IsAvailable() || !clip)
-        return;
-    musicAudioChannel = Dudu::AudioManager::Instance()->PlayAudioOn(
-        audioObject, clip, 0, Dudu::AudioLayerType::MUSIC, 1, 0, true, true);
-    if (!musicAudioChannel)
-        return;
-    const auto fade = Dudu::MakeMotion<Dudu::AudioSourceVolumeMotion>(
-        {.duration = MusicFadeSeconds, .startDelay = MusicFadeDelay},
-        musicAudioChannel->audioSource, musicVolume);
-    GetOrAddComponent<Dudu::MotionManager>()->Add(fade);
+    music.Play(audioObject, clip, 0, true);
+    music.FadeTo(*this, musicVolume, {.duration = MusicFadeSeconds, .startDelay = MusicFadeDelay});
 }
 
 void MazeNavigationGameManager::PlayAudio(const std::string& name, float volume, float pitch,

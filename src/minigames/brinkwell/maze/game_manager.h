@@ -1,7 +1,7 @@
 #pragma once
 
 #include "minigames/brinkwell/maze/game_data.h"
-#include "minigames/framework/audio/audio_manager.h"
+#include "minigames/framework/audio/music_track.h"
 #include "minigames/framework/data/settings_data.h"
 #include "minigames/framework/util/scene_lookup.h"
 #include "minigames/framework/util/state_slot.h"
@@ -92,7 +92,7 @@ public:
     float musicVolume = 0.6f;
     Ref<Dudu::AudioPlayer> audioPlayer;
     Ref<SceneObject> audioObject;
-    Ref<Dudu::AudioChannel> musicAudioChannel;
+    Dudu::MusicTrack music;
     /// `GameMenuOption` flags.
     int menuOptions =
         int(GameMenuOption::TITLE_SCREEN_ON_START) | int(GameMenuOption::GAME_SETTINGS_MENU);
@@ -131,7 +131,7 @@ public:
     void StartLoadingEnvironment(Action<> onComplete);
     void StopLoadingEnvironment();
 
-    void StopMusic();
+    void StopMusic() { music.Stop(); }
     /// Stops the music of the audio object and starts the clip looping, faded in.
     void PlayMusic(Ref<AudioClip> clip);
     void PlayAudio(const std::string& name, float volume = 1, float pitch = 1,

@@ -37,14 +37,42 @@ struct DriveKeys {
                               const Ref<Camera>& camera);
 };
 
+/// What a player steered by `KeyTouchDrive` keeps: the tuning that content sets and the speeds
+/// and turn rate that the drive works out each frame.
+struct KeyTouchDriveTuning {
+    float moveTargetSpeed = 0;
+    float moveTargetAccel = 0;
+    float moveAccelSpeed = 4;
+    float moveBrakeSpeed = 8;
+    float minTurnMoveSpeed = 1;
+    /// Screen distances are in pixels.
+    float minTurnDistance = 8;
+    float minMoveDistance = 8;
+    float touchTurnSpeed = 0.5f;
+    float maxTouchTurnSpeed = 20;
+    /// Degrees.
+    float moveWithAngleRange = 60;
+    float startMoveDistance = 12;
+    float touchAccelSpeed = 10;
+    float touchBrakeSpeed = 10;
+    float moveAccelSpeedRange = 60;
+    float moveBrakeSpeedRange = 60;
+    float maxTouchAccelSpeed = 10;
+    bool isMovementKeyDown = false;
+    float keyTurnSpeed = 0;
+    float keyTurnSpeedFactor = 1;
+    float keyMovingTurnSpeed = 8;
+    float keyStationaryTurnSpeed = 16;
+};
+
 /// The walking state of a player steered by keys and the touch screen: arrows or W A S D steer in
 /// eight directions and the action keys run the player's current action; a swipe starts, steers,
 /// speeds up and slows the body, and touches on the on-screen buttons do not steer.
 ///
-/// `Game` is the state that derives from it, with `player` (its controller, holding the tuning,
-/// the interaction switch and the action queue) and `character` (the body). A game adds what is
-/// its own through the hooks: what a move's start tells, a dash, letting go of the action key,
-/// and a step after each frame's drive.
+/// `Game` is the state that derives from it, with `player` (its controller, holding the
+/// `KeyTouchDriveTuning`, the interaction switch and the action queue) and `character` (the body).
+/// A game adds what is its own through the hooks: what a move's start tells, a dash, letting go of
+/// the action key, and a step after each frame's drive.
 template <class Game, class StateBase>
 class KeyTouchDrive : public StateBase, public IPauseable, public DriveKeys {
 public:

@@ -10,28 +10,8 @@ Ref<Dudu::AudioChannel> VornashMiniGameBaseManager::PlayMusic(Ref<AudioClip> aud
                                                               float volume, bool looping,
                                                               bool stopCurrent,
                                                               Action<> onComplete) {
-    if (stopCurrent)
-        StopMusic();
-    if (!audioClip || !Dudu::AudioManager::IsAvailable())
-        return {};
-    musicAudioChannel = Dudu::AudioManager::Instance()->PlayAudioOn(
-        audioObject ? audioObject : GetObject(), audioClip, volume, Dudu::AudioLayerType::MUSIC, 1,
-        0, looping, true);
-    if (musicAudioChannel && onComplete)
-        musicAudioChannel->onComplete.Add(onComplete);
-    return musicAudioChannel;
-}
-
-void VornashMiniGameBaseManager::StopMusic() {
-    if (musicAudioChannel) {
-        musicAudioChannel->Stop();
-        musicAudioChannel->Destroy();
-    }
-    musicAudioChannel = {};
-}
-
-Ref<AudioClip> VornashMiniGameBaseManager::GetMusicClip() const {
-    return musicAudioChannel ? musicAudioChannel->audioClip : Ref<AudioClip>();
+    return music.Play(audioObject ? audioObject : GetObject(), audioClip, volume, looping,
+                      stopCurrent, std::move(onComplete));
 }
 
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "minigames/framework/audio/audio_manager.h"
+#include "minigames/framework/audio/music_track.h"
 #include "minigames/framework/brand/brand_manager.h"
 #include "minigames/framework/brand/brand_util.h"
 #include "minigames/framework/data/game_player_data.h"
@@ -41,7 +41,7 @@ public:
     float musicVolume = 0.6f;
     /// What the music plays on; the manager's own object without it.
     Ref<SceneObject> audioObject;
-    Ref<Dudu::AudioChannel> musicAudioChannel;
+    Dudu::MusicTrack music;
 
     virtual void SetDifficulty(DifficultyOption difficulty) = 0;
     /// Neither game has a demo level.
@@ -51,9 +51,9 @@ public:
     /// `stopCurrent`; none without a clip or a sound system.
     Ref<Dudu::AudioChannel> PlayMusic(Ref<AudioClip> audioClip, float volume, bool looping,
                                       bool stopCurrent, Action<> onComplete = {});
-    void StopMusic();
+    void StopMusic() { music.Stop(); }
     /// None while no music plays.
-    Ref<AudioClip> GetMusicClip() const;
+    Ref<AudioClip> GetMusicClip() const { return music.GetClip(); }
 
 protected:
     void DoEndGame() override { RaiseGameEnd(); }

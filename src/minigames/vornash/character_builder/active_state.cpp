@@ -116,7 +116,7 @@ void How2MakeActiveGameState::OnFrame() {
 void How2MakeActiveGameState::ComeBackToMenu() {
     const Ref<How2MakeCharacterMenu> menu = Menu();
     menu->SetSelectionDefault();
-    const Ref<Dudu::AudioChannel> menuMusic = gameManager->musicAudioChannel;
+    const Ref<Dudu::AudioChannel> menuMusic = gameManager->music.channel;
     gameManager->FadeMusicTo(0, 1, 0, {this, [menuMusic] {
                                            if (menuMusic)
                                                menuMusic->Destroy();

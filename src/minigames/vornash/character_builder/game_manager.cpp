@@ -64,7 +64,6 @@ constexpr char KEYS_INSTRUCTION[] =
     "Press and drag to place character parts. Rotate parts with the left/right arrow keys";
 /// The instruction screen's label that tells how to turn parts.
 constexpr int TurnInstructionLabel = 2;
-constexpr char MusicFadeId[] = "music fade";
 
 }
 
@@ -195,15 +194,8 @@ void How2MakeGameManager::DoStartGame() {
 
 void How2MakeGameManager::FadeMusicTo(float target, float duration, float startDelay,
                                       Action<> onComplete) {
-    if (!musicAudioChannel)
-        return;
-    const auto fade = Dudu::MakeMotion<Dudu::AudioSourceVolumeMotion>(
-        {.duration = duration, .startDelay = startDelay}, musicAudioChannel->audioSource, target);
-    fade->id = MusicFadeId;
-    fade->onComplete = std::move(onComplete);
-    const Ref<Dudu::MotionManager> motions = GetOrAddComponent<Dudu::MotionManager>();
-    motions->Remove(Dudu::MotionTarget(musicAudioChannel->audioSource));
-    motions->Add(fade);
+    music.FadeTo(*this, target, {.duration = duration, .startDelay = startDelay},
+                 std::move(onComplete));
 }
 
 void How2MakeGameManager::PlaySound(std::string_view name, float volume, float pitch) {

@@ -47,8 +47,8 @@ float GameTimeSpeedBehaviour::StepTimeScale() {
 
 void GameTimeSpeedBehaviour::SetMusicPitch(float pitch) const {
     const Ref<ZoboRacersGameManager> manager = GetComponent<ZoboRacersGameManager>();
-    if (manager && manager->musicAudioChannel)
-        manager->musicAudioChannel->SetPitch(pitch);
+    if (manager && manager->music.channel)
+        manager->music.channel->SetPitch(pitch);
 }
 
 void SlowMoGameSpeedBehaviour::OnStart() {

@@ -1,5 +1,6 @@
 #include "core/save/vyx_save_parser.h"
 #include "engine/web/web.h"
+#include "minigames/brinkwell/fire_rescue/building.h"
 #include "minigames/brinkwell/fire_rescue/character.h"
 #include "minigames/brinkwell/fire_rescue/danger_status.h"
 #include "minigames/brinkwell/fire_rescue/game_manager.h"
@@ -8,6 +9,7 @@
 #include "minigames/brinkwell/fire_rescue/scene_environment.h"
 #include "minigames/brinkwell/fire_rescue/status_widgets.h"
 #include "minigames/brinkwell/fire_rescue/story_resolver.h"
+#include "minigames/framework/tutorial/tutorial_highlight_area.h"
 #include "minigames/host/story/story_manager.h"
 #include "support/engine_test.h"
 
@@ -15,6 +17,7 @@ namespace Brinkwell::FireRescue {
 namespace {
 
 using Decisions::Story::StoryManager;
+using Dudu::TutorialPointerArrow;
 using Resolver = FireRescueStoryEventResolver;
 using enum DifficultyOption;
 
@@ -164,6 +167,22 @@ TEST_F(FireRescueStoryTest, TheAlarmRingsTwoSecondsAfterItsStepStartsWhateverThe
         Destroy(story->GetObject());
         RunFrames(2);
     }
+}
+
+TEST_F(FireRescueStoryTest, AnArrowBobsOverTheDoorUntilItShutsBehindThePlayer) {
+    const Ref<SceneObject> door =
+        Spawn("{name: Room Door, components: {Brinkwell.FireRescue.RoomDoor: {}}}",
+              manager->sceneEnvironment->GetObject());
+    manager->sceneEnvironment->roomDoors = {door->GetComponent<RoomDoor>()};
+    Play(fmt::format(R"({{"type": {}}})", int(Resolver::WAIT_FOR_MOVE_TO_EXIT)));
+    const auto arrows = [&] { return door->GetComponentsInChildren<TutorialPointerArrow>(); };
+    ASSERT_EQ(arrows().size(), 1u);
+    RunFor(1);
+    EXPECT_EQ(arrows().size(), 1u);
+    manager->onRoomDoorClosed();
+    RunFrames(2);
+    EXPECT_TRUE(arrows().empty());
+    EXPECT_TRUE(story->IsLocked()) << "the story goes on only once the player is out";
 }
 
 TEST(FireRescueStoryTexts, TheNotesNameTheActionButtonOnTouchAndTheKeysOtherwise) {

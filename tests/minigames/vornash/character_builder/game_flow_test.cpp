@@ -120,13 +120,13 @@ TEST_F(GameFlowTest, TheWayBackToTheMenuPlaysTheTransitionAndTheMenuMusicReturns
                             .As<EnvironmentSceneTransitionToMenuState>());
         },
         2));
-    const Ref<Dudu::AudioChannel> transition = m_Manager->musicAudioChannel;
+    const Ref<Dudu::AudioChannel> transition = m_Manager->music.channel;
     ASSERT_TRUE(transition);
     EXPECT_EQ(transition->audioClip, m_Manager->gameTransitionMusicAudioClip);
     ASSERT_TRUE(RunUntil(
         [&] { return m_Manager->localPlayer->IsInState<PlayerSelectCharacterState>(); }, 10));
     EXPECT_FALSE(transition) << "the menu music takes over";
-    const Ref<Dudu::AudioChannel> menu = m_Manager->musicAudioChannel;
+    const Ref<Dudu::AudioChannel> menu = m_Manager->music.channel;
     ASSERT_TRUE(menu);
     EXPECT_EQ(menu->audioClip, m_Manager->menuMusicAudioClip);
     // The transition's own fade-out goes with the transition: the menu's music stays up.
@@ -178,17 +178,17 @@ TEST_F(GameFlowTest, TheChorusStillTakesItsTurnsWithTheVerseWhileTheCharacterIsM
     How2MakeBrandUtil::SetStoryPlayed(StoryNames::REMEMBER_CHARACTER_APPEARANCE);
     LoadStraightIntoTheLevel();
     GoOnFromTheLook();
-    const auto playing = [&] { return m_Manager->musicAudioChannel->audioClip; };
+    const auto playing = [&] { return m_Manager->music.channel->audioClip; };
     ASSERT_EQ(playing(), m_Manager->gameVerseMusicAudioClip);
     // Each end of a loop past the third brings the chorus with a chance of three in ten.
-    const Ref<Dudu::AudioChannel> verse = m_Manager->musicAudioChannel;
+    const Ref<Dudu::AudioChannel> verse = m_Manager->music.channel;
     verse->loopCount = 4;
     for (int loop = 0; loop < 60 && playing() == m_Manager->gameVerseMusicAudioClip; ++loop) {
         verse->onComplete();
         RunFrames();
     }
     ASSERT_EQ(playing(), m_Manager->gameChorusMusicAudioClip);
-    m_Manager->musicAudioChannel->onComplete();
+    m_Manager->music.channel->onComplete();
     RunFrames();
     EXPECT_EQ(playing(), m_Manager->gameVerseMusicAudioClip) << "and after the chorus the verse";
 }

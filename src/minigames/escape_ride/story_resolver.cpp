@@ -1,0 +1,443 @@
+#include "minigames/escape_ride/story_resolver.h"
+
+#include "minigames/escape_ride/game_manager.h"
+#include "minigames/escape_ride/hud.h"
+#include "minigames/escape_ride/lasers.h"
+#include "minigames/escape_ride/player.h"
+#include "minigames/escape_ride/player_controls.h"
+#include "minigames/escape_ride/scene_environment.h"
+#include "minigames/escape_ride/triggers.h"
+#include "minigames/escape_ride/vorpuff.h"
+#include "minigames/escape_ride/vorpuff_prompt.h"
+#include "minigames/framework/controls/press_button.h"
+#include "minigames/framework/tutorial/tutorial_overlays.h"
+#include "minigames/framework/util/component_extensions.h"
+#include "minigames/host/story/story_manager.h"
+
+LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::EscapeQuelmontStoryEventResolver,
+             Dudu::BrandStoryEventResolver,
+             Fields(TutorialMessageTemplate, TutorialUIArrowTemplate))
+LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::PlayStoryEventTrigger, Engine::Behaviour,
+             Fields(storyNodeName), Watched(isTriggered), Methods(InitialiseReset, ResetToStart))
+
+namespace Dudu::Gorvane::EscapeQuelmont {
+namespace {
+
+using Decisions::Story::StoryCharacterSpeakSide;
+using Decisions::Story::StoryCharacterType;
+using Self = EscapeQuelmontStoryEventResolver;
+
+/// The track spots that the tutorial waits for.
+namespace SceneEventTriggerId {
+constexpr char trackEntered[] = "trackEntered";
+constexpr char tutorialJump[] = "tutorialJump";
+constexpr char tutorialLasers[] = "tutorialLasers";
+}
+
+constexpr char AccelerationKeysText[] =
+    "Press the <b><color=\"red\">UP arrow key</color></b> to accelerate, <b><color=\"red\">DOWN "
+    "arrow key</color></b> to brake!";
+constexpr char SpinKeysText[] =
+    "When in the air press the <b><color=\"red\">LEFT arrow key</color></b> to backflip and the "
+    "<b><color=\"red\">RIGHT arrow key</color></b> to front flip";
+const Vector3 KeysMessagePosition{0, -670, 0};
+/// The captions stay this long after the keys they name are first pressed.
+constexpr float KeysMessageStay = 2;
+const Vector3 TapArrowPosition{0, 65, 0};
+/// From the Vorpuff knocked off to the story going on.
+constexpr float VorpuffRemovedWait = 1;
+
+Ref<EscapeQuelmontGameManager> Manager() {
+    return EscapeQuelmontGameManager::Instance();
+}
+
+Ref<EscapeQuelmontHud> Hud() {
+    const Ref<EscapeQuelmontGameManager> manager = Manager();
+    return manager ? manager->hud : Ref<EscapeQuelmontHud>();
+}
+
+Ref<Character> Rider() {
+    const Ref<EscapeQuelmontGameManager> manager = Manager();
+    if (manager && manager->localPlayer && manager->localPlayer->character)
+        return manager->localPlayer->character;
+    return FindComponent<Character>();
+}
+
+}
+
+void Self::Startup() {
+    eventItems = {
+        {CHARACTER_SPEAK_ALIGNMENTS, {this, &Self::SetCharacterAlignment}},
+        {STORY_PLAY, {this, &Self::StoryPlay}},
+        {STORY_STOP, {this, &Self::StoryStop}},
+        {STORY_COMPLETED, {this, &Self::StoryCompleted}},
+        {PAUSE_GAME, {this, &Self::PauseGame}},
+        {RESUME_GAME, {this, &Self::ResumeGame}},
+        {WAIT_FOR_GAME_STARTED, {this, &Self::WaitForGameStarted}},
+        {SHOW_VORPUFF_HERE_MESSAGE, {this, &Self::ShowVorpuffHereMessage}},
+        {WAIT_FOR_VORPUFF_REMOVED, {this, &Self::WaitForVorpuffRemoved}},
+        {HIDE_HUD, {this, &Self::HideHud}},
+        {SHOW_HUD, {this, &Self::ShowHud}},
+        {WAIT_FOR_JUMP, {this, &Self::WaitForJump}},
+        {WAIT_FOR_LASER, {this, &Self::WaitForLaser}},
+        {HIGHLIGHT_ACCELERATION_BUTTONS, {this, &Self::HighlightAccelerationButtons}},
+        {HIGHLIGHT_SPIN_BUTTONS, {this, &Self::HighlightSpinButtons}},
+        {SHOW_LASER_HERE_MESSAGE, {this, &Self::ShowLaserHereMessage}},
+        {ADD_ACCELERATION_KEYS_PRESS_MESSAGE, {this, &Self::AddAccelerationKeysPressMessage}},
+        {ADD_SPIN_KEYS_PRESS_MESSAGE, {this, &Self::AddSpinKeysPressMessage}},
+        {HIGHLIGHT_TAP_VORPUFF_MESSAGE, {this, &Self::HighlightTapVorpuffsMessage}},
+        {SET_BACKGROUND_FRAME_HIDDEN, {this, &Self::SetBackgroundFrameHidden}},
+        {SET_BACKGROUND_FRAME_SHOWN, {this, &Self::SetBackgroundFrameShown}},
+        {SET_BACKGROUND_BARS_HIDDEN, {this, &Self::SetBackgroundBarsHidden}},
+    };
+    const Ref<EscapeQuelmontGameManager> manager = Manager();
+    storyManager->AddCondition(IS_TOUCH_CONTROLS, manager && manager->isTouchEnabled ? 1 : 0);
+}
+
+void Self::OnDestroy() {
+    const Ref<EscapeQuelmontGameManager> manager = Manager();
+    if (!manager || !manager->canvasTransform)
+        return;
+    // No prompt of the tutorial outlives its story.
+    for (const Ref<TutorialUIArrow>& arrow :
+         manager->canvasTransform->GetComponentsInChildren<TutorialUIArrow>(Search::WithInactive))
+        Destroy(arrow->GetObject());
+    for (const Ref<TutorialMessage>& message :
+         manager->canvasTransform->GetComponentsInChildren<TutorialMessage>(Search::WithInactive))
+        Destroy(message->GetObject());
+}
+
+void Self::SetGameInteractionEnabled(bool value) {
+    if (const Ref<EscapeQuelmontGameManager> manager = Manager())
+        manager->SetInteractionEnabled(value);
+}
+
+void Self::SetGamePaused(bool paused) {
+    const Ref<EscapeQuelmontGameManager> manager = Manager();
+    if (!manager)
+        return;
+    paused ? manager->Pause() : manager->Resume();
+}
+
+void Self::SetCharacterAlignment(const EventData& eventData) {
+    if (eventData.id != ALL_LEFT && eventData.id != ALL_RIGHT)
+        return;
+    const StoryCharacterSpeakSide side =
+        eventData.id == ALL_LEFT ? StoryCharacterSpeakSide::LEFT : StoryCharacterSpeakSide::RIGHT;
+    for (const StoryCharacterType speaker :
+         {StoryCharacterType::MR__TARVISH, StoryCharacterType::DR__QUINCEL,
+          StoryCharacterType::MR__BRELLOCK})
+        storyManager->SetCharacterSpeakingSide(int(speaker), false, side);
+}
+
+// Holding the story.
+
+void Self::Hold() {
+    storyManager->SetCanvasVisible(false);
+    storyManager->SetIsLocked(true);
+    storyManager->RemoveCurrentMessages();
+}
+
+void Self::Release() {
+    storyManager->SetCanvasVisible(true);
+    storyManager->UnlockAndPlayNextDialogue();
+}
+
+Self::Step& Self::NewStep() {
+    return *m_Steps.emplace_back(std::make_unique<Step>());
+}
+
+Ref<SceneEventTrigger> Self::HoldUntilTrigger(std::string_view id) {
+    Hold();
+    const Ref<SceneEnvironment> environment = SceneEnvironment::Current();
+    const Ref<SceneEventTrigger> trigger =
+        environment ? SceneEventTrigger::Find(environment->GetObject(), id) : nullptr;
+    if (!trigger)
+        throw std::runtime_error(
+            fmt::format("The ride's track has no \"{}\" spot for its story to wait at", id));
+    trigger->onCollided = {this, &Self::Release};
+    return trigger;
+}
+
+void Self::WaitForGameStarted(const EventData&) {
+    const Ref<SceneEventTrigger> trigger = HoldUntilTrigger(SceneEventTriggerId::trackEntered);
+    trigger->onCollided = {this, [this, trigger] {
+                               trigger->onCollided = {};
+                               Release();
+                           }};
+}
+
+void Self::WaitForJump(const EventData&) {
+    HoldUntilTrigger(SceneEventTriggerId::tutorialJump);
+}
+
+void Self::WaitForLaser(const EventData&) {
+    HoldUntilTrigger(SceneEventTriggerId::tutorialLasers);
+}
+
+void Self::WaitForVorpuffRemoved(const EventData&) {
+    Hold();
+    const Ref<EscapeQuelmontGameManager> manager = Manager();
+    Step& step = NewStep();
+    step.listener = {
+        this, [this, &step, manager] {
+            if (manager->environmentTransform)
+                for (const Ref<GameHelpMessage>& marker :
+                     manager->environmentTransform->GetComponentsInChildren<GameHelpMessage>(
+                         Search::WithInactive))
+                    if (marker->id == GameMessageId::VORPUFFS_HERE)
+                        Destroy(marker->GetObject());
+            manager->onVorpuffKilled.Remove(step.listener);
+            ComponentExtensions::DelayCallback(Ref(this), VorpuffRemovedWait,
+                                               {this, &Self::Release});
+        }};
+    manager->onVorpuffKilled.Add(step.listener);
+}
+
+// The HUD and the hints.
+
+void Self::HideHud(const EventData&) {
+    const Ref<EscapeQuelmontHud> hud = Hud();
+    if (!hud)
+        return;
+    hud->SetVisible(false);
+    if (hud->playerControls)
+        hud->playerControls->ReleasePressed();
+}
+
+void Self::ShowHud(const EventData&) {
+    if (const Ref<EscapeQuelmontHud> hud = Hud())
+        hud->SetVisible(true);
+}
+
+std::vector<Event<>*> Self::AccelerationEvents() const {
+    const Ref<EscapeQuelmontGameManager> manager = Manager();
+    return {&manager->onPlayerBrakeApplied, &manager->onPlayerThrottleApplied};
+}
+
+std::vector<Event<>*> Self::SpinEvents() const {
+    return {&Manager()->onPlayerSpinApplied};
+}
+
+void Self::HighlightButtons(std::vector<Ref<PressButton>> buttons, std::vector<Event<>*> events) {
+    Step& step = NewStep();
+    step.buttons = std::move(buttons);
+    for (const Ref<PressButton>& button : step.buttons) {
+        if (!button)
+            continue;
+        button->AnimateInInfoLabel(0);
+        button->PlayHighlightPulse();
+        // The story may have paused the ride: the button alone comes back to life.
+        button->Resume();
+    }
+    step.listener = {this, [&step, events] {
+                         for (Event<>* event : events)
+                             event->Remove(step.listener);
+                         for (const Ref<PressButton>& button : step.buttons)
+                             if (button) {
+                                 button->AnimateOutInfoLabel(0);
+                                 button->StopHighlightPulse();
+                             }
+                     }};
+    for (Event<>* event : events)
+        event->Add(step.listener);
+}
+
+void Self::HighlightAccelerationButtons(const EventData&) {
+    const Ref<EscapeQuelmontHud> hud = Hud();
+    if (!hud || !hud->playerControls)
+        return;
+    HighlightButtons({hud->playerControls->accelerateButton, hud->playerControls->brakeButton},
+                     AccelerationEvents());
+}
+
+void Self::HighlightSpinButtons(const EventData&) {
+    const Ref<EscapeQuelmontHud> hud = Hud();
+    if (!hud || !hud->playerControls)
+        return;
+    HighlightButtons({hud->playerControls->spinLeftButton, hud->playerControls->spinRightButton},
+                     SpinEvents());
+}
+
+void Self::AddKeysPressMessage(const std::string& text, std::vector<Event<>*> events) {
+    RemoveAllTutorialMessages();
+    Step& step = NewStep();
+    step.message = ShowTutorialMessage(text, KeysMessagePosition);
+    step.message->AnimateIn(0);
+    step.listener = {this, [&step, events] {
+                         for (Event<>* event : events)
+                             event->Remove(step.listener);
+                         if (step.message)
+                             step.message->AnimateOut(KeysMessageStay);
+                     }};
+    for (Event<>* event : events)
+        event->Add(step.listener);
+}
+
+void Self::AddAccelerationKeysPressMessage(const EventData&) {
+    AddKeysPressMessage(AccelerationKeysText, AccelerationEvents());
+}
+
+void Self::AddSpinKeysPressMessage(const EventData&) {
+    AddKeysPressMessage(SpinKeysText, SpinEvents());
+}
+
+void Self::HighlightTapVorpuffsMessage(const EventData&) {
+    const Ref<EscapeQuelmontGameManager> manager = Manager();
+    Step& step = NewStep();
+    const auto onDamaged = [&step, manager] {
+        manager->onVorpuffDamaged.Remove(step.listener);
+        if (step.arrow)
+            step.arrow->AnimateOut();
+    };
+    const auto showArrow = [this, &step, manager, onDamaged] {
+        const Ref<EscapeQuelmontHud> hud = manager->hud;
+        const auto prompt =
+            hud ? hud->vorpuffsAttachedMessage : Ref<EscapeQuelmontRemoveAttachedVorpuffsMessage>();
+        if (!prompt || !prompt->containerTransform)
+            return;
+        step.arrow = ShowTutorialArrow(prompt->containerTransform, TapArrowPosition, {});
+        step.listener = {this, onDamaged};
+        manager->onVorpuffDamaged.Add(step.listener);
+    };
+    step.listener = {this, [this, &step, manager, showArrow] {
+                         manager->onVorpuffAddedToVehicle.Remove(step.listener);
+                         // The prompt that the arrow points into may come with the same news.
+                         ComponentExtensions::WaitForFrameEnd(Ref(this), {this, showArrow});
+                     }};
+    manager->onVorpuffAddedToVehicle.Add(step.listener);
+}
+
+Ref<GameHelpMessage> Self::NearestHelpMessage(std::string_view id) const {
+    const Ref<SceneEnvironment> environment = SceneEnvironment::Current();
+    if (!environment)
+        return {};
+    const Ref<Character> rider = Rider();
+    const Vector3 from = rider ? rider->GetObject()->GetPosition() : Vector3::Zero;
+    Ref<GameHelpMessage> nearest;
+    float nearestDistance = Math::Infinity;
+    for (const Ref<GameHelpMessage>& marker :
+         environment->GetObject()->GetComponentsInChildren<GameHelpMessage>(Search::WithInactive)) {
+        if (marker->id != id)
+            continue;
+        const float distance = (marker->GetObject()->GetPosition() - from).Length();
+        if (distance < nearestDistance) {
+            nearest = marker;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
+void Self::ShowVorpuffHereMessage(const EventData&) {
+    const Ref<GameHelpMessage> marker = NearestHelpMessage(GameMessageId::VORPUFFS_HERE);
+    if (!marker)
+        return;
+    marker->SetVisible(true);
+    const Vector3 at = marker->GetObject()->GetPosition();
+    Ref<Vorpuff> nearest;
+    float nearestDistance = Math::Infinity;
+    for (const Ref<Vorpuff>& vorpuff :
+         SceneEnvironment::Current()->GetObject()->GetComponentsInChildren<Vorpuff>()) {
+        const float distance = (vorpuff->GetObject()->GetPosition() - at).Length();
+        if (distance < nearestDistance) {
+            nearest = vorpuff;
+            nearestDistance = distance;
+        }
+    }
+    if (nearest)
+        marker->followTarget = nearest->GetObject();
+}
+
+void Self::ShowLaserHereMessage(const EventData&) {
+    const Ref<GameHelpMessage> marker = NearestHelpMessage(GameMessageId::LASER_HERE);
+    const Ref<SceneEnvironment> environment = SceneEnvironment::Current();
+    const Ref<LaserActivationTrigger> trigger =
+        environment ? environment->GetObject()->GetComponentInChildren<LaserActivationTrigger>()
+                    : Ref<LaserActivationTrigger>();
+    if (!trigger)
+        throw std::runtime_error("The ride's track has no laser for its story to point at");
+    Step& step = NewStep();
+    step.helpMessage = marker;
+    step.laserTrigger = trigger;
+    const auto onDeactivated = [&step] {
+        if (step.laser)
+            step.laser->onDeactivated.Remove(step.listener);
+        if (step.helpMessage)
+            step.helpMessage->SetVisible(false);
+    };
+    step.listener = {this, [this, &step, onDeactivated] {
+                         step.laserTrigger->onTriggered.Remove(step.listener);
+                         const Ref<SceneEnvironment> environment = SceneEnvironment::Current();
+                         step.laser =
+                             environment ? environment->GetObject()->GetComponentInChildren<Laser>()
+                                         : Ref<Laser>();
+                         if (!step.laser || !step.helpMessage)
+                             return;
+                         step.helpMessage->followTarget = step.laser->headTransform;
+                         step.listener = {this, onDeactivated};
+                         step.laser->onDeactivated.Add(step.listener);
+                     }};
+    trigger->onTriggered.Add(step.listener);
+    if (marker)
+        marker->SetVisible(true);
+}
+
+void Self::SetBackgroundFrameHidden(const EventData&) {
+    HideBackgroundFrame(BackgroundFramePart::Whole);
+}
+
+void Self::SetBackgroundFrameShown(const EventData&) {
+    ShowBackgroundFrame(BackgroundFramePart::Whole);
+}
+
+void Self::SetBackgroundBarsHidden(const EventData&) {
+    HideBackgroundFrame(BackgroundFramePart::Bars);
+}
+
+// Captions and arrows.
+
+Ref<TutorialMessage> Self::ShowTutorialMessage(const std::string& label, Vector3 position) {
+    const Ref<EscapeQuelmontHud> hud = Hud();
+    const auto message =
+        Instantiate<TutorialMessage>(TutorialMessageTemplate, hud->messagesTransform);
+    message->SetLabelText(label);
+    message->GetRect()->SetAnchoredPosition(position.XY());
+    return message;
+}
+
+Ref<TutorialUIArrow> Self::ShowTutorialArrow(Ref<RectTransform> parentTransform,
+                                             Vector3 anchoredPosition, Quaternion localRotation) {
+    const auto arrow =
+        Instantiate<TutorialUIArrow>(TutorialUIArrowTemplate, parentTransform->GetObject());
+    arrow->GetRect()->SetAnchoredPosition(anchoredPosition.XY());
+    arrow->GetObject()->SetLocalRotation(localRotation);
+    return arrow;
+}
+
+void Self::RemoveAllTutorialMessages() {
+    const Ref<EscapeQuelmontHud> hud = Hud();
+    if (!hud || !hud->messagesTransform)
+        return;
+    for (const Ref<TutorialMessage>& message :
+         hud->messagesTransform->GetComponentsInChildren<TutorialMessage>(Search::WithInactive))
+        Destroy(message->GetObject());
+}
+
+// The track's story spots.
+
+void PlayStoryEventTrigger::OnOverlapBegin(Ref<Collider2D> other) {
+    if (isTriggered || !RiderContact::IsRider(other))
+        return;
+    if (GorvaneUtil::HasPlayedStory(storyNodeName))
+        return;
+    const Ref<EscapeQuelmontGameManager> manager = Manager();
+    if (!manager)
+        return;
+    // Marked before it plays, so that it plays once however the story ends.
+    GorvaneUtil::SetStoryPlayed(storyNodeName);
+    isTriggered = true;
+    manager->PlayStoryScene(storyNodeName);
+}
+
+}

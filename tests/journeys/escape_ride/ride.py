@@ -1,0 +1,101 @@
+"""Steps through the escape ride as a child plays it: the launcher card, the title, the level and
+rider menus, the how-to-play card and the countdown, and rides by the arrow keys, replaying a
+recorded run where one is given."""
+
+import json
+
+from lumtree import island, minigames, start
+
+GAME = "Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontGameManager"
+PLAYER = "Dudu.Gorvane.EscapeQuelmont.Player"
+CARD = "Escape Ride"
+# Game seconds between looks at the bike.
+STEP = 0.05
+STORIES = ["Tutorial Start", "First Time Crashed Start", "Systems Offline Start",
+           "Completed All Levels Start", "Level Complete Start", "Got Full Stars Start",
+           "Beat Level Score Record Start"]
+
+
+def returning_rider(stage, **options):
+    """A guest on the main island who has ridden the tutorial and heard the ride's stories, so
+    that the ride goes straight to the chosen level."""
+    player = stage.player(scene=start.MAIN_ISLAND, start=False, **options)
+    player.data.mkdir(parents=True, exist_ok=True)
+    brand = {"tutorialProgress": [0], "messagesShown": [],
+             "storysPlayed": [f"ZV_EscapeQuelmont {story}" for story in STORIES]}
+    (player.data / "settings.json").write_text(json.dumps({"GorvanePlayer": json.dumps(brand)}))
+    player.start()
+    island.wait_until_free(player)
+    return player
+
+
+def session(player):
+    return player.get(GAME, "sessionData")
+
+
+def record(player):
+    """The progress record "EscapeQuelmontPlayer" as it is stored."""
+    settings = json.loads((player.data / "settings.json").read_text())
+    return json.loads(settings["EscapeQuelmontPlayer"])
+
+
+def open_from_launcher(player):
+    minigames.launch(player, CARD)
+    player.wait_for_text("Escape Quelmont", timeout=30)
+
+
+def through_menus(player, level=1, rider="Mr Torvin", difficulty=None):
+    """From the title: Play, the difficulty menu when one is named (through the level menu's
+    Back), the level of that number, and the rider."""
+    player.tap("Play", under="Title Screen")
+    player.wait_for_text("Pick a level")
+    if difficulty:
+        player.tap("Back", under="Level Menu")
+        player.tap(difficulty, under="Difficulty Menu")
+        player.wait_for_text("Pick a level")
+    player.tap(str(level), under="Level Menu")
+    player.tap("Play", under="Level Menu")
+    player.wait_for_text("Choose your rider", timeout=30)
+    player.tap(rider)
+    player.tap("Ride!")
+
+
+def start_level(player):
+    """Past the how-to-play card and the countdown; ends as the player takes the bike over."""
+    player.wait_for_text("TO START", timeout=30)
+    player.wait(0.5)
+    player.key("Space")
+    player.wait_until(lambda: player.get(GAME, "isPlayingGame") and chassis(player),
+                      "the ride to begin", 30)
+
+
+def chassis(player):
+    found = player.objects("Motorbike/Chassis")
+    return found[0] if found else None
+
+
+def along(player):
+    found = chassis(player)
+    return found.position[0] if found else -1e9
+
+
+def ride(player, run, limit=120, until=None):
+    """Replays `run`, a list of `[x, key, "down" or "up"]`: each key goes down or up once the
+    bike's chassis has passed that x. Ends when the ride is over, or as soon as `until` says."""
+    events = sorted(run, key=lambda event: event[0])
+    held = set()
+    waited = 0
+    while waited < limit:
+        if until and until():
+            break
+        if session(player)["isCompleted"]:
+            break
+        x = along(player)
+        while events and x >= events[0][0]:
+            _, key, how = events.pop(0)
+            player.ask("key", key, how)
+            held.add(key) if how == "down" else held.discard(key)
+        player.wait(STEP)
+        waited += STEP
+    for key in sorted(held):
+        player.ask("key", key, "up")

@@ -1,0 +1,198 @@
+#include "engine/physics2d/physics2d.h"
+#include "minigames/escape_ride/game_camera.h"
+#include "minigames/escape_ride/hazards.h"
+#include "minigames/escape_ride/track_props.h"
+#include "minigames/escape_ride/triggers.h"
+#include "minigames/escape_ride/vorpuff.h"
+#include "minigames/escape_ride/water_area.h"
+#include "minigames/framework/loading/level_scene.h"
+#include "minigames/framework/tracks/ground_surface.h"
+#include "support/engine_test.h"
+
+namespace Dudu::Gorvane::EscapeQuelmont {
+namespace {
+
+constexpr std::string_view PartPrefix = "ZV_EscapeQuelmont_Track_";
+
+/// The track's pieces as the loader sees them: every track-part scene, each taken into a
+/// container of its own.
+class TrackPartsTest : public EngineTest {
+protected:
+    static std::vector<std::string> PartNames() {
+        std::vector<std::string> names;
+        for (const std::string& name : Scenes::GetAllNames())
+            if (name.starts_with(PartPrefix))
+                names.push_back(name);
+        return names;
+    }
+
+    static Ref<TrackPart> Load(const std::string& name) {
+        const Ref<SceneObject> container = SceneObject::Create(name);
+        const auto result = std::make_shared<LevelSceneLoad>();
+        container->AddComponent<RestoredAfterPause>()->StartRoutine(
+            LoadLevelRoot(name, SceneObjectName::TRACK_PART, container, "A track part", result));
+        EXPECT_TRUE(RunUntil([&result] { return bool(result->root); })) << name;
+        return result->root ? result->root->GetComponent<TrackPart>() : nullptr;
+    }
+
+    static std::vector<Ref<GroundSurface>> GroundsAlong(const Ref<TrackPart>& part) {
+        auto grounds = part->GetObject()->GetComponentsInChildren<GroundSurface>();
+        std::ranges::sort(grounds, std::less(),
+                          [](const auto& ground) { return ground->GetStartPosition().x; });
+        return grounds;
+    }
+
+    static bool Named(const Ref<Component>& component, std::string_view role) {
+        return TrackObjectName::IsNamed(component->GetObject(), role);
+    }
+
+    template <class T>
+    static void ExpectNamed(const Ref<SceneObject>& root, std::vector<std::string_view> roles,
+                            const std::string& part) {
+        for (const Ref<T>& each : root->GetComponentsInChildren<T>())
+            for (const std::string_view role : roles)
+                EXPECT_TRUE(Named(each, role)) << part << " " << each->GetObject()->GetName();
+    }
+
+    /// Whether something of type T covers x, from its colliders' bounds.
+    template <class T>
+    static bool Covers(const Ref<TrackPart>& part, float x, float belowY) {
+        for (const Ref<T>& each : part->GetObject()->GetComponentsInChildren<T>()) {
+            for (const Ref<Collider2D>& collider :
+                 each->GetObject()->template GetComponents<Collider2D>()) {
+                const Bounds bounds = collider->GetBounds();
+                if (bounds.Min().x <= x && x <= bounds.Max().x && bounds.Min().y < belowY)
+                    return true;
+            }
+        }
+        return false;
+    }
+};
+
+TEST_F(TrackPartsTest, EveryPartStartsOnItsOwnGroundAndEndsWhereItsLastGroundEnds) {
+    const std::vector<std::string> names = PartNames();
+    ASSERT_GE(names.size(), 12u);
+    for (const std::string& name : names) {
+        const Ref<TrackPart> part = Load(name);
+        ASSERT_TRUE(part) << name;
+        const Ref<GroundSurface> start = part->startSurface;
+        ASSERT_TRUE(start && part->endSurface && part->endLocation) << name;
+        // The loader welds the first ground onto the last part's and moves the part by its first
+        // point: anything else on that object, or a turn, would go astray.
+        EXPECT_TRUE(TrackObjectName::IsNamed(start->GetObject(), TrackObjectName::GROUND)) << name;
+        EXPECT_EQ(start->GetObject()->GetLocalPosition(), Vector3()) << name;
+        EXPECT_EQ(start->GetObject()->GetLocalRotation(), Quaternion()) << name;
+        EXPECT_TRUE(start->GetObject()->GetChildren().empty()) << name;
+        EXPECT_EQ(start->CopySpline().points.front().position, Vector3()) << name;
+        const std::vector<Ref<GroundSurface>> grounds = GroundsAlong(part);
+        EXPECT_EQ(grounds.front(), start) << name;
+        EXPECT_EQ(grounds.back(), part->endSurface) << name;
+        // The next part joins where the ground ends; the last part's end is its exit door, with
+        // floor beyond it on which the bike rolls to a stop.
+        if (part->GetObject()->GetComponentsInChildren<EndGoalTrigger>().empty())
+            EXPECT_LT(
+                Vector3::Distance(part->endLocation->GetPosition(), part->endSurface->LastVertex()),
+                1e-3f)
+                << name;
+
+        // Over every gap the camera keeps a floor, and below it a fall ends the ride.
+        for (size_t k = 0; k + 1 < grounds.size(); ++k) {
+            const Vector3 from = grounds[k]->GetEndPosition();
+            const Vector3 to = grounds[k + 1]->GetStartPosition();
+            ASSERT_GT(to.x, from.x) << name;
+            const float middle = (from.x + to.x) / 2;
+            const float floor = std::min(from.y, to.y);
+            bool hasCameraFloor = false;
+            for (const RayHit2D& hit : Physics2D::RaycastAll({middle, floor + 8}, {0, -1}, 12))
+                hasCameraFloor =
+                    hasCameraFloor || TrackObjectName::IsNamed(hit.collider->GetObject(),
+                                                               TrackObjectName::CAMERA_FLOOR);
+            EXPECT_TRUE(hasCameraFloor) << name << " gap at " << middle;
+            EXPECT_TRUE(Covers<DeathAreaTrigger>(part, middle, floor) ||
+                        Covers<Vat>(part, middle, floor))
+                << name << " gap at " << middle;
+        }
+
+        // A bike set down at a checkpoint lands on the floor.
+        for (const Ref<CheckpointTrigger>& checkpoint :
+             part->GetObject()->GetComponentsInChildren<CheckpointTrigger>()) {
+            ASSERT_TRUE(checkpoint->spawnTransform) << name;
+            const Vector3 spawn = checkpoint->spawnTransform->GetPosition();
+            std::optional<RayHit2D> ground;
+            for (const RayHit2D& hit : Physics2D::RaycastAll(spawn.XY(), {0, -1}, 3))
+                if (!hit.collider->IsTrigger() && !ground)
+                    ground = hit;
+            ASSERT_TRUE(ground) << name;
+            EXPECT_TRUE(
+                TrackObjectName::IsNamed(ground->collider->GetObject(), TrackObjectName::GROUND))
+                << name;
+            EXPECT_GT(spawn.y - ground->point.y, 0.7f) << name << " wheels in the floor";
+        }
+        Destroy(part->GetObject()->GetParent());
+        RunFrames(2);
+    }
+}
+
+TEST_F(TrackPartsTest, ThingsAreNamedForWhatTheBikeAndRiderMakeOfThem) {
+    for (const std::string& name : PartNames()) {
+        const Ref<SceneObject> root = Load(name)->GetObject();
+        ExpectNamed<MovingSawObstacle>(root, {TrackObjectName::SAW_OBSTACLE}, name);
+        // The bike rides a platform as ground, and is carried by those that move.
+        ExpectNamed<MovingPlatform>(root, {TrackObjectName::PLATFORM, TrackObjectName::GROUND},
+                                    name);
+        ExpectNamed<TiltPlatform>(root, {TrackObjectName::GROUND}, name);
+        ExpectNamed<SpinningPlatform>(root, {TrackObjectName::GROUND}, name);
+        ExpectNamed<ConveyorBeltPlatform>(root, {TrackObjectName::GROUND}, name);
+        ExpectNamed<TrapdoorSurface>(root, {TrackObjectName::GROUND}, name);
+        ExpectNamed<ExplodingObstacle>(root, {TrackObjectName::OBSTACLE}, name);
+        // What throws the rider off carries "Obstacle"; a loose piece of floor, "Ground"; a crate
+        // is smashed by the bike, not a hazard to the rider.
+        for (const auto& obstacle : root->GetComponentsInChildren<Obstacle>())
+            EXPECT_TRUE(Named(obstacle, TrackObjectName::OBSTACLE) ||
+                        Named(obstacle, TrackObjectName::GROUND))
+                << name << " " << obstacle->GetObject()->GetName();
+        for (const auto& crate : root->GetComponentsInChildren<ObjectDamage>(Search::WithInactive))
+            EXPECT_FALSE(Named(crate, TrackObjectName::OBSTACLE)) << name;
+        Destroy(root->GetParent());
+        RunFrames(2);
+    }
+}
+
+TEST_F(TrackPartsTest, ThePartsTogetherHoldEveryHazardPlatformTriggerAndProp) {
+    std::set<std::string> found;
+    for (const std::string& name : PartNames()) {
+        const Ref<SceneObject> root = Load(name)->GetObject();
+        for (const Ref<Component>& component :
+             root->GetComponentsInChildren<Component>(Search::WithInactive))
+            found.insert(component->GetType().GetName());
+        Destroy(root->GetParent());
+        RunFrames(2);
+    }
+    for (const std::string_view type : {"MovingSawObstacle",
+                                        "ExplodingBox",
+                                        "ExplodingObstacle",
+                                        "Vat",
+                                        "MovingPlatform",
+                                        "TiltPlatform",
+                                        "SpinningPlatform",
+                                        "ConveyorBeltPlatform",
+                                        "TrapdoorSurface",
+                                        "WaterArea",
+                                        "Obstacle",
+                                        "ObjectDamage",
+                                        "ObjectSpawner",
+                                        "ObjectDestroyArea",
+                                        "DeathAreaTrigger",
+                                        "RotatingGroundCog",
+                                        "CheckpointTrigger",
+                                        "CameraLookAtTargetTrigger",
+                                        "CameraFollowCharacterTrigger",
+                                        "ActivateBehaviourTrigger",
+                                        "EnableSceneObjectTrigger",
+                                        "SwitchRigidBodyTypeTrigger",
+                                        "Vorpuff"})
+        EXPECT_TRUE(found.contains("Dudu.Gorvane.EscapeQuelmont." + std::string(type))) << type;
+}
+
+}
+}
