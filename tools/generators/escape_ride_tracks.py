@@ -21,6 +21,8 @@ bottom, unless a vat fills it. The last stretch's last point is the part's exit.
   bridge                      a plank across a gap that falls once the rider passes `drop`
   checkpoint, look, follow    a checkpoint, a camera look area and a camera follow area
   crates                      a stack of crates that shows a random few as the rider passes `show`
+  laser                       a laser turret's box hung under a stretch of ceiling at dy 5, whose
+                              trigger stands 3 before it on the floor
 The build fails where a thing, a checkpoint's spawn or a turret stands below the floor, or a part
 breaks the rules that the track loader relies on.
 """
@@ -65,7 +67,7 @@ POOLS = {
         "ground": [[(0, 0), (40, 0)]],
         "things": [("saw", 12, 2.4, {"path": [(0, -2.2, 1.2, 1.2), (0, 2.2, 1.2, 1.6)]}),
                    ("saw", 20, 0.2, {"path": [(0, 2.4, 1, 1.4), (0, -2.4, 1, 1)], "offset": 1.2}),
-                   ("checkpoint", 24, 0)],
+                   ("checkpoint", 24, 0), ("laser", 33, 5)],
     },
     "Vats": {
         "time": 14,
@@ -213,6 +215,7 @@ PLACED = {
     "checkpoint": ("Checkpoint", f"{FOLDER}/checkpoint"),
     "look": ("Camera Look Area", f"{FOLDER}/look_at_area"),
     "follow": ("Camera Follow Area", f"{FOLDER}/follow_area"),
+    "laser": ("Laser Trap", "minigames/escape_ride/lasers/trap"),
 }
 # How far a template's origin stands from the thing's place: props stand on the floor, and a pool's
 # floor is its dip's bottom.
@@ -337,6 +340,9 @@ def check(part, spec):
             raise ValueError(f"{part}: the {kind} at {x} stands over a gap")
         if dy < -0.4 or (kind in ("checkpoint",) + tuple(PROP_HALF) and dy < 0):
             raise ValueError(f"{part}: the {kind} at {x} stands below the floor")
+        # A turret hangs 2.5 below its box and reaches a little further.
+        if kind == "laser" and dy < 5:
+            raise ValueError(f"{part}: the laser turret at {x} would reach below the floor")
 
 
 def part_scene(part, spec):

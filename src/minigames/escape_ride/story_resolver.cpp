@@ -96,15 +96,21 @@ void Self::Startup() {
 
 void Self::OnDestroy() {
     const Ref<EscapeQuelmontGameManager> manager = Manager();
-    if (!manager || !manager->canvasTransform)
+    if (!manager)
         return;
-    // No prompt of the tutorial outlives its story.
-    for (const Ref<TutorialUIArrow>& arrow :
-         manager->canvasTransform->GetComponentsInChildren<TutorialUIArrow>(Search::WithInactive))
-        Destroy(arrow->GetObject());
-    for (const Ref<TutorialMessage>& message :
-         manager->canvasTransform->GetComponentsInChildren<TutorialMessage>(Search::WithInactive))
-        Destroy(message->GetObject());
+    // No prompt of the tutorial outlives its story, on the game's canvas or on the HUD's, where
+    // the captions and the Vorpuff prompt's arrow stand.
+    for (const Ref<SceneObject>& root :
+         {manager->canvasTransform, manager->hud ? manager->hud->GetObject() : nullptr}) {
+        if (!root)
+            continue;
+        for (const Ref<TutorialUIArrow>& arrow :
+             root->GetComponentsInChildren<TutorialUIArrow>(Search::WithInactive))
+            Destroy(arrow->GetObject());
+        for (const Ref<TutorialMessage>& message :
+             root->GetComponentsInChildren<TutorialMessage>(Search::WithInactive))
+            Destroy(message->GetObject());
+    }
 }
 
 void Self::SetGameInteractionEnabled(bool value) {

@@ -30,7 +30,7 @@ LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::LaserCrashListener, Engine::Behaviou
 namespace Dudu::Gorvane::EscapeQuelmont {
 namespace {
 
-/// A stretch of track with ground, a laser trap 6 above it and a bike with its rider parked
+/// A stretch of track with ground, a laser trap 5 above it and a bike with its rider parked
 /// under the trap, watched by a camera that sees the whole of it.
 class LasersTest : public EngineTest {
 protected:
@@ -44,7 +44,7 @@ protected:
               "-0.5]}}}",
               m_Environment);
         m_Trap =
-            Spawn("{from: minigames/escape_ride/lasers/trap, position: [0, 6, 0]}", m_Environment);
+            Spawn("{from: minigames/escape_ride/lasers/trap, position: [0, 5, 0]}", m_Environment);
         m_Trigger = m_Trap->GetComponentInChildren<LaserActivationTrigger>();
         m_Box = m_Trap->GetComponentInChildren<LaserBox>();
         m_Bike = Spawn("{from: minigames/escape_ride/bike/motorbike, position: [0, 0.7, 0]}",
@@ -87,7 +87,7 @@ TEST_F(LasersTest, ATurretDropsLocksOnFiresAtTheRiderAndTheBikeAndWithdraws) {
     EXPECT_EQ(laser->followTarget, RiderCollider()->GetObject());
     RunFrames();
     EXPECT_TRUE(laser->IsInState<LaserActiveState>());
-    EXPECT_GT(laser->bodyTransform->GetPosition().y, 9) << "it starts up in the ceiling";
+    EXPECT_GT(laser->bodyTransform->GetPosition().y, 8) << "it starts up in the ceiling";
     EXPECT_TRUE(m_Box->doorLeftRigidBody->IsDynamic()) << "the flaps swing open";
 
     ASSERT_TRUE(RunUntil([&] { return laser->IsInState<LaserAimingState>(); }, 1.2));
@@ -156,13 +156,13 @@ TEST_F(LasersTest, ATurretLetsGoOfARiderOutOfReachOrOffTheLeftOfTheView) {
 
 TEST_F(LasersTest, TheBeamStopsAtTheNearestGroundOutsideItsIgnoreList) {
     const Ref<SceneObject> ledge =
-        Spawn("{name: Ledge Ground, position: [0, 2.5, 0], components: {BoxCollider2D: {size: [6, "
+        Spawn("{name: Ledge Ground, position: [0, 1.6, 0], components: {BoxCollider2D: {size: [6, "
               "0.4]}}}",
               m_Environment);
     m_Bike->GetObject()->SetActive(false);
     m_Rider->GetObject()->SetActive(false);
     const Ref<SceneObject> target =
-        Spawn("{name: Target, tag: Character, position: [0, 1, 0]}", m_Environment);
+        Spawn("{name: Target, tag: Character, position: [0, 0.8, 0]}", m_Environment);
     for (const bool ignored : {false, true}) {
         m_Trigger->ignoreColliders.clear();
         if (ignored)
@@ -175,7 +175,7 @@ TEST_F(LasersTest, TheBeamStopsAtTheNearestGroundOutsideItsIgnoreList) {
         if (ignored)
             EXPECT_NEAR(endY, 0, 0.02f) << "through the ledge to the track";
         else
-            EXPECT_NEAR(endY, 2.7f, 0.02f) << "on the ledge's top";
+            EXPECT_NEAR(endY, 1.8f, 0.02f) << "on the ledge's top";
         laser->ResetToStart();
         m_Trigger->ResetToStart();
         RunFrames();

@@ -47,7 +47,7 @@ children:
       - {name: Track Ground, components: {BoxCollider2D: {size: [400, 1], offset: [0, -0.5]}}}
       - {name: Jump Spot, position: [5, 1, 0], components: {BoxCollider2D: {size: [1, 4], isTrigger: true}, Dudu.Gorvane.EscapeQuelmont.SceneEventTrigger: {id: tutorialJump}}}
       - {name: Start Spot, position: [2, 1, 0], components: {BoxCollider2D: {size: [1, 4], isTrigger: true}, Dudu.Gorvane.EscapeQuelmont.SceneEventTrigger: {id: trackEntered}}}
-      - {name: Trap, from: minigames/escape_ride/lasers/trap, position: [12, 6, 0]}
+      - {name: Trap, from: minigames/escape_ride/lasers/trap, position: [12, 5, 0]}
       - {name: Near Laser Marker, from: minigames/escape_ride/tracks/help_marker, id: laser, position: [12, 3, 0]}
       - {name: Far Laser Marker, from: minigames/escape_ride/tracks/help_marker, id: laser, position: [60, 3, 0]}
       - {name: Near Vorpuff Marker, from: minigames/escape_ride/tracks/help_marker, id: vorpuff, position: [20, 2, 0]}
