@@ -5,7 +5,7 @@ A part runs along x from its origin. Its `ground` is a list of stretches; each i
 (x, y[, "smooth"]) in the part's space, the first stretch beginning at the origin. Where one
 stretch ends and the next begins further on, the floor has a gap: the build puts a camera floor
 across it, so that the view holds its height while the bike flies over, and a death area at its
-bottom, unless a vat fills it. The last stretch's last point is the part's exit.
+bottom. The build gives each gap steep walls. The last stretch's last point is the part's exit.
 
 `things` stand at (x, dy) with dy above the floor at x, or at (x, "at", y) in the part's space:
   crate, rock, barrel, boom   a prop standing on the floor (rock and barrel may be `thrown`)
@@ -13,7 +13,7 @@ bottom, unless a vat fills it. The last stretch's last point is the part's exit.
   lift, seesaw, wheel, belt   the platforms: a moving lift, a rocking plank, a turning wheel and a
                               conveyor on the floor
   trapdoor                    a door over a gap, hinged at x
-  vat                         fills the gap that begins at x
+  vat                         a vat of ooze sunk into the floor, its rim at (x, y)
   water                       a pool over the floor's dip, from x
   vorpuff                     a clinging creature dropped at (x, dy)
   spawner                     a hopper that tips boulders, switched on as the rider passes `wake`,
@@ -31,8 +31,10 @@ FOLDER = "minigames/escape_ride/tracks"
 PARTS_FOLDER = f"{FOLDER}/parts"
 SCENE_PREFIX = "ZV_EscapeQuelmont_Track_"
 # How far below the floor a gap's death area lies, and how tall it is.
-DEATH_DEPTH = 4
+DEATH_DEPTH = 6.5
 DEATH_HEIGHT = 3
+# How far the walls of a gap fall before the floor's fill closes under them.
+WALL_DEPTH = 6
 # Half the heights of the props that stand on the floor.
 PROP_HALF = {"crate": 0.5, "rock": 0.42, "barrel": 0.4, "boom": 0.4}
 
@@ -52,14 +54,15 @@ POOLS = {
     },
     "Belts": {
         "time": 12,
-        "ground": [[(0, 0), (4, 0), (4.01, -0.4), (22.99, -0.4), (23, 0), (36, 0)]],
-        "things": [("belt", 7, 0, {"speed": -5}), ("belt", 13, 0, {"speed": -5}),
-                   ("belt", 19, 0, {"speed": 2}), ("crate", 31, 0)],
+        # The belts lie in a trough, flush with the floor about them.
+        "ground": [[(0, 0), (4, 0), (4.01, -0.4), (21.99, -0.4), (22, 0), (36, 0)]],
+        "things": [("belt", 7, "at", 0, {"speed": -5}), ("belt", 13, "at", 0, {"speed": -5}),
+                   ("belt", 19, "at", 0, {"speed": 1.2}), ("crate", 31, 0)],
     },
     "Pool": {
         "time": 12,
-        "ground": [[(0, 0), (6, 0), (8, -1.1, "smooth"), (16, -1.1, "smooth"), (18, 0), (34, 0)]],
-        "things": [("water", 6.2, 0, {"width": 11.6, "depth": 1.0}), ("vorpuff", 26, 1.5)],
+        "ground": [[(0, 0), (5, 0), (7.5, -1.1, "smooth"), (16.5, -1.1, "smooth"), (19, 0), (34, 0)]],
+        "things": [("water", 4.5, 0, {"width": 15, "depth": 0.95}), ("vorpuff", 26, 1.5)],
     },
     "Saws": {
         "time": 14,
@@ -71,10 +74,10 @@ POOLS = {
     },
     "Vats": {
         "time": 14,
-        "ground": [[(0, 0), (7, 0), (10, 0.7, "smooth"), (11, 0.8)],
-                   [(15, 0), (24, 0), (27, 0.7, "smooth"), (28, 0.8)],
-                   [(32, 0), (40, 0)]],
-        "things": [("vat", 11), ("vat", 28)],
+        # Each vat sinks into the floor just past a kicker that throws the bike over it.
+        "ground": [[(0, 0), (7, 0), (9.5, 0.8, "smooth"), (11, 1.6), (11.05, -1.3), (14.45, -1.3), (14.5, 0),
+                    (25, 0), (27.5, 0.8, "smooth"), (29, 1.6), (29.05, -1.3), (32.45, -1.3), (32.5, 0), (42, 0)]],
+        "things": [("vat", 12.75, "at", 0), ("vat", 30.75, "at", 0)],
     },
     "Boom": {
         "time": 14,
@@ -90,7 +93,7 @@ POOLS = {
     "Wheel": {
         "time": 14,
         "ground": [[(0, 0), (9, 0)], [(13.2, 0), (28, 0)]],
-        "things": [("wheel", 11.1, -1.85, {"torque": -80})],
+        "things": [("wheel", 11.1, -2, {"torque": -150})],
     },
     "Trapdoors": {
         "time": 14,
@@ -105,7 +108,7 @@ POOLS = {
     "Bridge": {
         "time": 14,
         "ground": [[(0, 0), (10, 0)], [(14, 0), (28, 0)]],
-        "things": [("bridge", 10, 0, {"drop": 12.5})],
+        "things": [("bridge", 10, 0, {"drop": 13.4})],
     },
     "Rockfall": {
         "time": 16,
@@ -119,8 +122,8 @@ POOLS = {
     },
     "Big Jump": {
         "time": 16,
-        "ground": [[(0, 0), (8, 0), (14, 1.8, "smooth"), (16, 2.4)], [(24, 0.6), (28, 0, "smooth"), (40, 0)]],
-        "things": [("look", 12, 0, {"look": [3, 1.5, -34]}), ("follow", 20, -1, {"size": [10, 14]})],
+        "ground": [[(0, 0), (8, 0), (13, 1.2, "smooth"), (16, 3)], [(19.5, 1.4), (23, 0.2, "smooth"), (26, 0), (40, 0)]],
+        "things": [("look", 12, 0, {"look": [3, 1.5, -34]}), ("follow", 17.75, -1, {"size": [8, 14]})],
     },
 }
 
@@ -168,23 +171,27 @@ def gaps(spec):
     return [(a[-1][0], a[-1][1], b[0][0], b[0][1]) for a, b in zip(stretches, stretches[1:])]
 
 
-def ground(index, stretch):
+def ground(index, stretch, walled_before, walled_after):
+    # A wall at a gap drops almost straight down, so that the fill's slanted side stays far below.
+    stretch = list(stretch)
+    if walled_before:
+        stretch.insert(0, (stretch[0][0] - 0.02, stretch[0][1] - WALL_DEPTH))
+    if walled_after:
+        stretch.append((stretch[-1][0] + 0.02, stretch[-1][1] - WALL_DEPTH))
     x0, y0 = stretch[0][0], stretch[0][1]
     points = ", ".join(fmt([x - x0, y - y0, *rest]) for x, y, *rest in stretch)
     name = "Ground" if index == 0 else f"Ground {index + 1}"
     return f"      - {{name: {name}, from: {FOLDER}/ground, position: [{fmt(x0)}, {fmt(y0)}, 0], spline: [{points}]}}\n"
 
 
-def gap_guards(index, gap, filled):
+def gap_guards(index, gap):
     x0, y0, x1, y1 = gap
     low = min(y0, y1)
-    lines = [f"      - {{name: CameraFloor {index + 1}, from: {FOLDER}/camera_floor, position: [{fmt(x0)}, {fmt(y0)}, 0], "
-             f"line: [[0, 0], {fmt([x1 - x0, y1 - y0])}]}}\n"]
-    if not filled:
-        lines.append(f"      - {{name: Death Area {index + 1}, from: {FOLDER}/death_area, "
-                     f"position: [{fmt((x0 + x1) / 2)}, {fmt(low - DEATH_DEPTH)}, 0], "
-                     f"size: [{fmt(x1 - x0 + 2)}, {DEATH_HEIGHT}]}}\n")
-    return lines
+    return (f"      - {{name: CameraFloor {index + 1}, from: {FOLDER}/camera_floor, position: [{fmt(x0)}, {fmt(y0)}, 0], "
+            f"line: [[0, 0], {fmt([x1 - x0, y1 - y0])}]}}\n"
+            f"      - {{name: Death Area {index + 1}, from: {FOLDER}/death_area, "
+            f"position: [{fmt((x0 + x1) / 2)}, {fmt(low - DEATH_DEPTH)}, 0], "
+            f"size: [{fmt(x1 - x0 + 2)}, {DEATH_HEIGHT}]}}\n")
 
 
 def path_nodes(legs):
@@ -229,14 +236,20 @@ def placed(kind, index, x, y, options, z=0):
     return f"      - {{name: {name} {index}, from: {template}, position: [{fmt(x)}, {fmt(y)}, {fmt(z)}]{inputs}}}\n"
 
 
-def thing(part, spec, index, entry):
-    kind, x, dy = entry[0], entry[1], entry[2] if len(entry) > 2 else 0
-    options = entry[3] if len(entry) > 3 else {}
+def where(spec, entry):
+    """A thing's kind, x, the floor's height there (None over a gap), its y and its options."""
+    kind, x = entry[0], entry[1]
+    if len(entry) > 3 and entry[2] == "at":
+        return kind, x, height_at(spec, x), entry[3], entry[4] if len(entry) > 4 else {}
+    dy = entry[2] if len(entry) > 2 else 0
     floor = height_at(spec, x)
-    y = (floor if floor is not None else 0) + dy
+    return kind, x, floor, (floor if floor is not None else 0) + dy, entry[3] if len(entry) > 3 else {}
+
+
+def thing(part, spec, index, entry):
+    kind, x, floor, y, options = where(spec, entry)
     if kind == "vat":
-        gap = next(g for g in gaps(spec) if g[0] == x)
-        return placed(kind, index, (gap[0] + gap[2]) / 2, min(gap[1], gap[3]), options)
+        return placed(kind, index, x, y, options)
     if kind in ("seesaw", "wheel"):
         return placed(kind, index, x, y, options) + \
             cogs_beside(index, x, spec, f"../{PLACED[kind][0]} {index}")
@@ -327,10 +340,9 @@ def check(part, spec):
         if gap[2] <= gap[0]:
             raise ValueError(f"{part}: a gap must run forward")
     for entry in spec["things"]:
-        kind, x = entry[0], entry[1]
-        dy = entry[2] if len(entry) > 2 else 0
-        floor = height_at(spec, x)
-        if kind in ("vat", "trapdoor", "bridge"):
+        kind, x, floor, y, _ = where(spec, entry)
+        dy = y - floor if floor is not None else 0
+        if kind in ("trapdoor", "bridge"):
             if not any(g[0] == x for g in gaps(spec)):
                 raise ValueError(f"{part}: a {kind} needs a gap beginning at {x}")
             continue
@@ -350,7 +362,6 @@ def part_scene(part, spec):
     stretches = spec["ground"]
     last = stretches[-1][-1]
     end_surface = "Ground" if len(stretches) == 1 else f"Ground {len(stretches)}"
-    vats = {x for kind, x, *_ in spec["things"] if kind == "vat"}
     lines = [f"# The escape ride's track part \"{part}\", written by tools/generators/escape_ride_tracks.py.\n",
              f"name: {scene_name(part)}\n", "objects:\n", "  - name: TrackPart\n",
              "    components:\n",
@@ -358,9 +369,9 @@ def part_scene(part, spec):
              f"endLocation: ./End, totalTime: {spec['time']}}}\n",
              "    children:\n", "      - {name: Start, position: [0, 1, 0]}\n",
              f"      - {{name: End, position: [{fmt(last[0])}, {fmt(last[1])}, 0]}}\n"]
-    lines += [ground(index, stretch) for index, stretch in enumerate(stretches)]
-    for index, gap in enumerate(gaps(spec)):
-        lines += gap_guards(index, gap, gap[0] in vats)
+    lines += [ground(index, stretch, index > 0, index + 1 < len(stretches))
+              for index, stretch in enumerate(stretches)]
+    lines += [gap_guards(index, gap) for index, gap in enumerate(gaps(spec))]
     for index, entry in enumerate(spec["things"], 1):
         lines.append(thing(part, spec, index, entry))
     return "".join(lines)

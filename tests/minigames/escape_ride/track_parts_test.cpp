@@ -108,8 +108,7 @@ TEST_F(TrackPartsTest, EveryPartStartsOnItsOwnGroundAndEndsWhereItsLastGroundEnd
                     hasCameraFloor || TrackObjectName::IsNamed(hit.collider->GetObject(),
                                                                TrackObjectName::CAMERA_FLOOR);
             EXPECT_TRUE(hasCameraFloor) << name << " gap at " << middle;
-            EXPECT_TRUE(Covers<DeathAreaTrigger>(part, middle, floor) ||
-                        Covers<Vat>(part, middle, floor))
+            EXPECT_TRUE(Covers<DeathAreaTrigger>(part, middle, floor))
                 << name << " gap at " << middle;
         }
 
