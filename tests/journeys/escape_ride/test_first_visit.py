@@ -1,0 +1,111 @@
+"""A first visit to the escape ride: whatever level is picked, the tutorial track plays with its
+story, which waits at its three marked spots and for a Vorpuff knocked off, and level 1 follows."""
+
+from lumtree import island, minigames
+
+from escape_ride import ride
+
+BIKE = "Dudu.Gorvane.EscapeQuelmont.Motorbike"
+VORPUFF = "Dudu.Gorvane.EscapeQuelmont.Vorpuff"
+# Where along the track the story's spots stand: the loading bay is 24 long, and the tutorial's
+# spots stand 4, 24 and 50 into it.
+SPOTS = {"trackEntered": 28, "tutorialJump": 48, "tutorialLasers": 74}
+
+
+def shown_lines(player):
+    """The story's line on screen, and the tutorial's captions."""
+    return [text["text"] for text in player.ask("look")["texts"] if len(text["text"]) > 30]
+
+
+def read_while_talking(player, heard):
+    """Presses Space through the story's lines while it shows them, keeping what it said."""
+    for _ in range(60):
+        if not minigames.story_talks(player):
+            return
+        for line in shown_lines(player):
+            if line not in heard:
+                heard.append(line)
+        player.key("Space")
+        player.wait(0.3)
+    player.fail("the story did not stop talking")
+
+
+def ride_until_the_story_talks(player, limit=40):
+    """Rides on with the throttle held; the bike's place when the story speaks again."""
+    player.ask("key", "Up", "down")
+    waited = 0
+    while waited < limit and not minigames.story_talks(player):
+        player.wait(0.1)
+        waited += 0.1
+    player.ask("key", "Up", "up")
+    assert minigames.story_talks(player), "the story never spoke again"
+    return ride.along(player)
+
+
+def test_a_first_visit_rides_the_tutorial_with_its_story_and_then_level_one(stage):
+    player = island.guest(stage)
+    ride.open_from_launcher(player)
+    player.tap("Play", under="Title Screen")
+    player.wait_for_text("Pick a level")
+    player.tap("Back", under="Level Menu")
+    for difficulty in ("Easy", "Medium", "Hard"):
+        player.wait_for(difficulty)
+    player.check_layout()
+    player.tap("Medium", under="Difficulty Menu")
+    player.tap("Next", under="Difficulty Menu")
+    player.wait_for_text("Pick a level")
+    player.tap("1", under="Level Menu")
+    player.tap("Play", under="Level Menu")
+    player.wait_for_text("Choose your rider", timeout=30)
+    player.tap("Agent Vello")
+    player.tap("Ride!")
+
+    # The tutorial's track, whatever was picked, and its story before the gate.
+    player.wait_until(lambda: player.get(ride.GAME, "levelData")["isTutorial"], "the tutorial")
+    player.wait_until(lambda: minigames.story_talks(player), "the story", 30)
+    player.check_layout()
+    heard = []
+    read_while_talking(player, heard)
+    assert any("Quelmont Factory" in line for line in heard), heard
+    assert player.get(minigames.STORY, "lockCount") > 0, "it waits for the rider"
+
+    # Each marked spot: the story speaks as the rider reaches it and not before.
+    for spot, x in SPOTS.items():
+        reached = ride_until_the_story_talks(player)
+        assert abs(reached - x) < 3, f"the story spoke at {reached}, not at {spot}"
+        player.check_layout()
+        read_while_talking(player, heard)
+        if spot == "tutorialJump":
+            player.key("Left", hold=0.2)
+    assert any("UP arrow key" in line for line in heard), heard
+    assert any("LEFT arrow key" in line for line in heard), heard
+    assert any("laser" in line.lower() for line in heard), heard
+    assert any("press SPACE to knock it off" in line for line in heard), heard
+
+    # The Vorpuff in the dip clings on; Space knocks it off, and the story speaks a second later.
+    player.ask("key", "Up", "down")
+    player.wait_until(lambda: (player.get(BIKE, "attachedVorpuffsCount") or 0) > 0,
+                      "a Vorpuff on the bike", 20)
+    assert not minigames.story_talks(player)
+    player.ask("key", "Up", "up")
+    for _ in range(40):
+        if not player.get(VORPUFF, "isAlive"):
+            break
+        player.key("Space")
+        player.wait(0.1)
+    knocked = player.clock
+    player.wait_until(lambda: minigames.story_talks(player), "the story after the Vorpuff", 5)
+    assert player.clock - knocked >= 0.8, "the story waits a second after the knock"
+    read_while_talking(player, heard)
+    assert any("Bye bye, Vorpuff" in line for line in heard), heard
+    assert any("exit door" in line for line in heard), heard
+    player.wait_until(lambda: not minigames.is_story_playing(player), "the story's end")
+
+    # Through the exit door, and three seconds later level 1 loads.
+    player.ask("key", "Up", "down")
+    player.wait_until(lambda: ride.session(player)["isCompleted"], "the tutorial's exit", 30)
+    player.ask("key", "Up", "up")
+    done = player.clock
+    player.wait_until(lambda: player.get(ride.GAME, "levelData")["id"] == 0, "level 1", 10)
+    assert 2.8 <= player.clock - done <= 3.8
+    player.wait_for_text("TO START", timeout=30)
