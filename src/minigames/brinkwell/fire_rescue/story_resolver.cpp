@@ -171,6 +171,11 @@ void Self::Startup() {
         storyManager->AddCondition(id, value);
 }
 
+void Self::StoryPlay(const StoryNodeEventData& eventData) {
+    BrinkwellStoryEventResolver::StoryPlay(eventData);
+    storyManager->SetCanvasVisible(true);
+}
+
 void Self::SetCharacterAlignment(const StoryNodeEventData& eventData) {
     static const std::map<int, StoryCharacterSpeakSide> Sides = {
         {ALL_LEFT, StoryCharacterSpeakSide::LEFT},
@@ -210,11 +215,12 @@ void Self::SetBackgroundBarsShown(const StoryNodeEventData&) {
         frame->SetBarsVisible(true);
 }
 
+// The bar stays up while it is lit, until the highlights are taken away: the character's own
+// health bar would hide again after a few seconds.
 void Self::HighlightPlayerHealthBar(const StoryNodeEventData&) {
-    const Ref<PlayerCharacter> character = Manager().localPlayer->character;
-    const Ref<PlayerCharacterInfo> info = character->GetInfo();
-    ComponentExtensions::DelayCallback(this, BarShowDelay,
-                                       {character, [character] { character->ShowHealthBar(); }});
+    const Ref<PlayerCharacterInfo> info = Manager().localPlayer->character->ShowInfo(0);
+    if (info->healthBar)
+        info->healthBar->Show(BarShowDelay);
     info->SetExtinguisherHighlightActive(false);
     info->SetHealthHighlightActive(true);
 }
@@ -472,13 +478,21 @@ void Self::FollowRequestText() {
     const Ref<PressButton> button = controls->actionButton;
     button->PlayHighlightPulse();
     button->AnimateInInfoLabel(0);
-    ComponentExtensions::DelayCallback(this, LabelTimerId, ButtonLabelSeconds,
-                                       {button, [button] { button->AnimateOutInfoLabel(0); }});
-    button->onPressDown.Add(this, [this, button] {
-        button->StopHighlightPulse();
+    m_LabelTimer =
+        ComponentExtensions::DelayCallback(this, LabelTimerId, ButtonLabelSeconds,
+                                           {button, [button] { button->AnimateOutInfoLabel(0); }});
+    button->onPressDown.Add(this, &Self::OnActionButtonFirstPress);
+}
+
+void Self::OnActionButtonFirstPress() {
+    const Ref<PressButton> button = Manager().hud->playerControls->actionButton;
+    button->onPressDown.Remove(this, &Self::OnActionButtonFirstPress);
+    button->StopHighlightPulse();
+    // Its label goes at once unless its time is up already.
+    if (std::exchange(m_LabelTimer, {})) {
         ComponentExtensions::StopDelayCallback(this, LabelTimerId);
         button->AnimateOutInfoLabel(0);
-    });
+    }
 }
 
 void Self::OnRequestStarted() {

@@ -4,6 +4,7 @@
 #include "minigames/brinkwell/fire_rescue/game_data.h"
 
 namespace Dudu {
+class DelayedCallbackBehaviour;
 class TutorialHighlightArea;
 class TutorialPointerArrow;
 }
@@ -80,6 +81,8 @@ public:
 
     void Startup() override;
 
+    /// The game takes no input while the story shows.
+    void StoryPlay(const Decisions::Story::StoryNodeEventData& eventData);
     void SetCharacterAlignment(const Decisions::Story::StoryNodeEventData& eventData);
     void HideHud(const Decisions::Story::StoryNodeEventData& eventData);
     void ShowHud(const Decisions::Story::StoryNodeEventData& eventData);
@@ -142,6 +145,7 @@ private:
     void OnMoveAreaEntered();
     void OnMoveStarted();
     void FollowRequestText();
+    void OnActionButtonFirstPress();
     void OnRequestStarted();
     void OnRequestCompleted();
     void FollowExtinguisherPickupText();
@@ -163,6 +167,7 @@ private:
     Ref<PickupDropArea> m_DropArea;
     Ref<Pickup> m_Extinguisher;
     Ref<Dudu::TutorialPointerArrow> m_PointerArrow;
+    Ref<Dudu::DelayedCallbackBehaviour> m_LabelTimer;
 
     LUM_TYPE(FireRescueStoryEventResolver)
 };

@@ -2,9 +2,11 @@
 #include "engine/web/web.h"
 #include "minigames/brinkwell/fire_rescue/building.h"
 #include "minigames/brinkwell/fire_rescue/character.h"
+#include "minigames/brinkwell/fire_rescue/character_info.h"
 #include "minigames/brinkwell/fire_rescue/danger_status.h"
 #include "minigames/brinkwell/fire_rescue/game_manager.h"
 #include "minigames/brinkwell/fire_rescue/hud.h"
+#include "minigames/brinkwell/fire_rescue/info_bars.h"
 #include "minigames/brinkwell/fire_rescue/local_player.h"
 #include "minigames/brinkwell/fire_rescue/scene_environment.h"
 #include "minigames/brinkwell/fire_rescue/status_widgets.h"
@@ -183,6 +185,46 @@ TEST_F(FireRescueStoryTest, AnArrowBobsOverTheDoorUntilItShutsBehindThePlayer) {
     RunFrames(2);
     EXPECT_TRUE(arrows().empty());
     EXPECT_TRUE(story->IsLocked()) << "the story goes on only once the player is out";
+}
+
+TEST_F(FireRescueStoryTest, StoryPlayTakesThePlayersInputAndShowsTheStory) {
+    Play();
+    const Ref<Canvas> canvas = story->canvasTransform->GetComponent<Canvas>();
+    story->SetCanvasVisible(false);
+    story->eventResolver.As<Resolver>()->StoryPlay({});
+    EXPECT_TRUE(canvas->IsEnabled());
+    EXPECT_FALSE(manager->localPlayer->isInteractionEnabled);
+}
+
+TEST_F(FireRescueStoryTest, TheLitHealthBarComesInAfterTwoSecondsAndStaysUntilTheHighlightsGo) {
+    const Ref<PlayerCharacter> character = manager->localPlayer->character;
+    character->InfoTemplate = Template::Parse(R"(
+name: Info
+components:
+  CanvasGroup: {alpha: 0}
+  Brinkwell.FireRescue.PlayerCharacterInfo:
+    {canvasGroup: ., healthBar: ./Health, healthHighlightObject: ./Health/Glow}
+children:
+  - name: Health
+    components:
+      CanvasGroup: {}
+      Brinkwell.FireRescue.PlayerCharacterHealthBar: {canvasGroup: .}
+    children: [{name: Glow, active: false}]
+)");
+    Play(fmt::format(R"({{"type": {}}})", int(Resolver::HIGHLIGHT_HEALTH_BAR)));
+    const Ref<PlayerCharacterInfo> info = character->info;
+    ASSERT_TRUE(info && info->healthBar);
+    const Ref<CanvasGroup> bar = info->healthBar->canvasGroup;
+    RunFor(1.5);
+    EXPECT_FLOAT_EQ(bar->GetAlpha(), 0) << "two seconds first";
+    RunFor(6);
+    EXPECT_FLOAT_EQ(bar->GetAlpha(), 1) << "still up while Morvik speaks of it";
+    EXPECT_TRUE(info->healthHighlightObject->IsActiveSelf());
+
+    story->eventResolver.As<Resolver>()->HideCharacterInfoHighlights({});
+    RunFor(2.5);
+    EXPECT_FLOAT_EQ(bar->GetAlpha(), 0);
+    EXPECT_FALSE(info->healthHighlightObject->IsActiveSelf());
 }
 
 TEST(FireRescueStoryTexts, TheNotesNameTheActionButtonOnTouchAndTheKeysOtherwise) {
