@@ -19,6 +19,23 @@ std::vector<std::pair<int, int>> BrinkwellStoryEventResolver::Conditions(bool ea
     return {{ALL_LEVELS_COMPLETED, 0}, {prompt, 1}};
 }
 
+void BrinkwellStoryEventResolver::AddLevelConditions(bool easy, bool medium, bool hard) {
+    for (const auto& [id, value] : Conditions(easy, medium, hard))
+        storyManager->AddCondition(id, value);
+}
+
+void BrinkwellStoryEventResolver::SetCharacterAlignment(
+    const Decisions::Story::StoryNodeEventData& eventData) {
+    using Decisions::Story::StoryCharacterSpeakSide;
+    static const std::map<int, StoryCharacterSpeakSide> Sides = {
+        {ALL_LEFT, StoryCharacterSpeakSide::LEFT},
+        {ALL_RIGHT, StoryCharacterSpeakSide::RIGHT},
+        {ALL_CENTER, StoryCharacterSpeakSide::CENTER}};
+    if (const auto side = Sides.find(eventData.id); side != Sides.end())
+        storyManager->SetCharacterSpeakingSide(
+            int(Decisions::Story::StoryCharacterType::MORVIK_101), false, side->second);
+}
+
 void BrinkwellStoryEventResolver::StoryPlay(const Decisions::Story::StoryNodeEventData&) {
     if (GetGame())
         SetGameInteractionEnabled(false);

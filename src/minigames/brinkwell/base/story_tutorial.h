@@ -22,6 +22,8 @@ public:
         BRONZE_LEVELS_PROMPT = 3,
         ALL_LEVELS_COMPLETED = 4,
     };
+    /// The side that Morvik 101 speaks from, as a story's alignment event names it.
+    enum CharacterSpeakAlignmentId { ALL_LEFT = 0, ALL_RIGHT = 1, ALL_CENTER = 2 };
 
     Ref<Template> TutorialMessageTemplate;
     Ref<Template> TutorialArrowTemplate;
@@ -30,6 +32,11 @@ public:
     /// The conditions, as (condition, value) pairs, for which difficulties are finished: the first
     /// one still to finish is prompted; none once all three are.
     static std::vector<std::pair<int, int>> Conditions(bool easy, bool medium, bool hard);
+    /// Tells the story those conditions.
+    void AddLevelConditions(bool easy, bool medium, bool hard);
+
+    /// Morvik 101 speaks from the side that the event's id names; another id changes nothing.
+    void SetCharacterAlignment(const Decisions::Story::StoryNodeEventData& eventData);
 
     /// The story takes the game's interaction while it plays, and gives it back when it stops or
     /// is completed; completed, it is unlocked and its canvas hidden.
@@ -81,6 +88,16 @@ protected:
     Ref<SceneObject> GetCanvas() const override {
         const Ref<Manager> manager = Manager::Instance();
         return manager && manager->hud ? manager->hud->GetObject() : Ref<SceneObject>();
+    }
+
+    /// The HUD goes clear, and comes back, at once.
+    void HideHud(const Decisions::Story::StoryNodeEventData&) { SetHudAlpha(0); }
+    void ShowHud(const Decisions::Story::StoryNodeEventData&) { SetHudAlpha(1); }
+
+private:
+    void SetHudAlpha(float alpha) {
+        if (const Ref<Manager> manager = Manager::Instance())
+            manager->hud->canvasGroup->SetAlpha(alpha);
     }
 };
 

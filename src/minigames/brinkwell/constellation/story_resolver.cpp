@@ -56,10 +56,8 @@ void Self::Startup() {
     const auto finished = [&](DifficultyOption difficulty) {
         return player.GetLevelCompleteCount(0, difficulty) == enabled;
     };
-    for (const auto& [id, value] :
-         Conditions(finished(DifficultyOption::EASY), finished(DifficultyOption::MEDIUM),
-                    finished(DifficultyOption::HARD)))
-        storyManager->AddCondition(id, value);
+    AddLevelConditions(finished(DifficultyOption::EASY), finished(DifficultyOption::MEDIUM),
+                       finished(DifficultyOption::HARD));
     if (storyManager->defaultEntryNodeName == StoryNames::TUTORIAL) {
         manager->hud->clock->SetVisible(false);
         manager->hud->progress->SetVisible(false);

@@ -38,11 +38,9 @@ namespace {
 
 using namespace Dudu;
 using Decisions::Story::StoryBackgroundFrame;
-using Decisions::Story::StoryCharacterSpeakSide;
 using Decisions::Story::StoryNodeEventData;
 using Self = FireRescueStoryEventResolver;
 
-constexpr int MorvikCharacter = 3;
 constexpr float FlashDelay = 0.05f;
 constexpr float FlashSeconds = 0.2f;
 constexpr float BarShowDelay = 2;
@@ -63,26 +61,8 @@ constexpr char LabelTimerId[] = "label";
 
 }
 
-Ref<BrandMiniGameBaseManager> Self::GetGame() const {
-    return FireRescueGameManager::Instance();
-}
-
 FireRescueGameManager& Self::Manager() const {
     return *FireRescueGameManager::Instance();
-}
-
-void Self::SetGameInteractionEnabled(bool value) {
-    Manager().SetInteractionEnabled(value);
-}
-
-Ref<SceneObject> Self::GetMessagesTransform() const {
-    const Ref<FireRescueGameManager> manager = FireRescueGameManager::Instance();
-    return manager && manager->hud ? manager->hud->messagesTransform : Ref<SceneObject>();
-}
-
-Ref<SceneObject> Self::GetCanvas() const {
-    const Ref<FireRescueGameManager> manager = FireRescueGameManager::Instance();
-    return manager && manager->hud ? manager->hud->GetObject() : Ref<SceneObject>();
 }
 
 bool Self::IsTouch() const {
@@ -167,30 +147,12 @@ void Self::Startup() {
     // Unlike the brand's other games, a player who has finished everything is told so.
     if (easy && medium && hard)
         storyManager->AddCondition(ALL_LEVELS_COMPLETED, 1);
-    for (const auto& [id, value] : Conditions(easy, medium, hard))
-        storyManager->AddCondition(id, value);
+    AddLevelConditions(easy, medium, hard);
 }
 
 void Self::StoryPlay(const StoryNodeEventData& eventData) {
     BrinkwellStoryEventResolver::StoryPlay(eventData);
     storyManager->SetCanvasVisible(true);
-}
-
-void Self::SetCharacterAlignment(const StoryNodeEventData& eventData) {
-    static const std::map<int, StoryCharacterSpeakSide> Sides = {
-        {ALL_LEFT, StoryCharacterSpeakSide::LEFT},
-        {ALL_RIGHT, StoryCharacterSpeakSide::RIGHT},
-        {ALL_CENTER, StoryCharacterSpeakSide::CENTER}};
-    if (const auto side = Sides.find(eventData.id); side != Sides.end())
-        storyManager->SetCharacterSpeakingSide(MorvikCharacter, false, side->second);
-}
-
-void Self::HideHud(const StoryNodeEventData&) {
-    Manager().hud->canvasGroup->SetAlpha(0);
-}
-
-void Self::ShowHud(const StoryNodeEventData&) {
-    Manager().hud->canvasGroup->SetAlpha(1);
 }
 
 void Self::SetBackgroundFrameHidden(const StoryNodeEventData&) {

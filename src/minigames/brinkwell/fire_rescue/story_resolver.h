@@ -22,7 +22,7 @@ class PickupDropArea;
 /// frame, light up the character's bars, bring the drill's cabinet, bin and barrels into the room,
 /// and hold the story while the player does each step of the drill, with a note that follows
 /// what the player is doing; at start their conditions say which difficulty is still to finish.
-class FireRescueStoryEventResolver : public BrinkwellStoryEventResolver {
+class FireRescueStoryEventResolver : public BrinkwellHudStoryEventResolver<FireRescueGameManager> {
 public:
     enum EventId {
         CHARACTER_SPEAK_ALIGNMENTS = 0,
@@ -51,7 +51,6 @@ public:
         SHOW_EXTINGUISHER_PICKUP_AREA = 23,
         WAIT_FOR_FIRE_ALARM_RING = 24,
     };
-    enum CharacterSpeakAlignmentId { ALL_LEFT = 0, ALL_RIGHT = 1, ALL_CENTER = 2 };
 
     struct MarkerArrowId {
         static constexpr char MOVE_AREA[] = "moveArea";
@@ -83,9 +82,6 @@ public:
 
     /// The game takes no input while the story shows.
     void StoryPlay(const Decisions::Story::StoryNodeEventData& eventData);
-    void SetCharacterAlignment(const Decisions::Story::StoryNodeEventData& eventData);
-    void HideHud(const Decisions::Story::StoryNodeEventData& eventData);
-    void ShowHud(const Decisions::Story::StoryNodeEventData& eventData);
     void SetBackgroundFrameHidden(const Decisions::Story::StoryNodeEventData& eventData);
     void SetBackgroundFrameShown(const Decisions::Story::StoryNodeEventData& eventData);
     void SetBackgroundBarsHidden(const Decisions::Story::StoryNodeEventData& eventData);
@@ -116,10 +112,6 @@ public:
     static std::string DepositText(bool isTouch);
 
 protected:
-    Ref<Dudu::BrandMiniGameBaseManager> GetGame() const override;
-    void SetGameInteractionEnabled(bool value) override;
-    Ref<SceneObject> GetMessagesTransform() const override;
-    Ref<SceneObject> GetCanvas() const override;
     void OnDestroy() override;
 
 private:

@@ -13,8 +13,6 @@ LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationStoryEventResolver,
 namespace Brinkwell::MazeNavigation {
 namespace {
 
-using Decisions::Story::StoryCharacterSpeakSide;
-using Decisions::Story::StoryCharacterType;
 using Decisions::Story::StoryNodeEventData;
 using Self = MazeNavigationStoryEventResolver;
 
@@ -49,38 +47,8 @@ void Self::Startup() {
         return player.GetLevelCompleteCount(0, difficulty) >=
                data.GetEnabledLevelsCount(difficulty);
     };
-    for (const auto& [id, value] :
-         Conditions(finished(DifficultyOption::EASY), finished(DifficultyOption::MEDIUM),
-                    finished(DifficultyOption::HARD)))
-        storyManager->AddCondition(id, value);
-}
-
-void Self::SetCharacterAlignment(const StoryNodeEventData& eventData) {
-    StoryCharacterSpeakSide side;
-    switch (eventData.id) {
-    case ALL_LEFT:
-        side = StoryCharacterSpeakSide::LEFT;
-        break;
-    case ALL_RIGHT:
-        side = StoryCharacterSpeakSide::RIGHT;
-        break;
-    case ALL_CENTER:
-        side = StoryCharacterSpeakSide::CENTER;
-        break;
-    default:
-        return;
-    }
-    storyManager->SetCharacterSpeakingSide(int(StoryCharacterType::MORVIK_101), false, side);
-}
-
-void Self::HideHud(const StoryNodeEventData&) {
-    if (const Ref<MazeNavigationGameManager> manager = Manager())
-        manager->hud->canvasGroup->SetAlpha(0);
-}
-
-void Self::ShowHud(const StoryNodeEventData&) {
-    if (const Ref<MazeNavigationGameManager> manager = Manager())
-        manager->hud->canvasGroup->SetAlpha(1);
+    AddLevelConditions(finished(DifficultyOption::EASY), finished(DifficultyOption::MEDIUM),
+                       finished(DifficultyOption::HARD));
 }
 
 void Self::WaitFoundExit(const StoryNodeEventData&) {

@@ -27,14 +27,10 @@ public:
         SHAKE_MAP = 10,
         SHAKE_TIME = 11,
     };
-    enum CharacterSpeakAlignmentId { ALL_LEFT = 0, ALL_RIGHT = 1, ALL_CENTER = 2 };
     static constexpr float WaitResumeDelay = 1;
 
     void Startup() override;
 
-    void SetCharacterAlignment(const Decisions::Story::StoryNodeEventData& eventData);
-    void HideHud(const Decisions::Story::StoryNodeEventData& eventData);
-    void ShowHud(const Decisions::Story::StoryNodeEventData& eventData);
     void WaitFoundExit(const Decisions::Story::StoryNodeEventData& eventData);
     void WaitTriggerWaypoint(const Decisions::Story::StoryNodeEventData& eventData);
     void ShakeMap(const Decisions::Story::StoryNodeEventData& eventData);
