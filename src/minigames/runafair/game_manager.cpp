@@ -8,7 +8,6 @@
 #include "minigames/framework/menus/options_menu.h"
 #include "minigames/framework/messages/instruction_panels.h"
 #include "minigames/framework/messages/objectives_messages.h"
-#include "minigames/framework/messages/prompt_messages.h"
 #include "minigames/framework/motion/motions.h"
 #include "minigames/framework/util/game_util.h"
 #include "minigames/host/mini_game_manager.h"
@@ -298,16 +297,7 @@ void RunAFairGameManager::ShowOptionsMenu() {
                                            [this](float startDelay, Action<> onClosed) {
                                                ShowInstructions(startDelay, std::move(onClosed));
                                            });
-    menu->onQuitPress = {this, &RunAFairGameManager::AskToQuit};
-}
-
-void RunAFairGameManager::AskToQuit() {
-    const auto question = Instantiate<Dudu::AcceptMessage>(AcceptMessageTemplate, canvasTransform);
-    question->SetLabelText(Dudu::GlobalSharedStrings::LEAVE_GAME_ACCEPT_MESSAGE);
-    question->SetAcceptButtonText(QuitAccept);
-    question->onOk = {this, &Self::QuitGame};
-    question->onCancel = {this, [this, question] { question->onClose = {this, &Self::Resume}; }};
-    question->AnimateIn();
+    menu->onQuitPress = {this, [this] { AskToQuitGame(this, QuitAccept); }};
 }
 
 void RunAFairGameManager::RestartGame() {

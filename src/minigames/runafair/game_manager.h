@@ -186,7 +186,6 @@ private:
     /// The host's load raises it at once, and the load state again once the shop is in: only
     /// the second starts play.
     void OnGameLoaded(const Minigames::MinigameInputData& data);
-    void AskToQuit();
     Routine LoadEnvironment(std::string scenePath, Action<> onComplete);
     Routine UnloadScene();
 

@@ -14,6 +14,23 @@ void BrinkwellMiniGameBaseManager::LoadGame(const Minigames::MinigameInputData& 
     DoLoadGame();
 }
 
+void BrinkwellMiniGameBaseManager::SetOnGameLoad(Action<> handler) {
+    OnGameLoad.RemoveAll();
+    m_OneShotLoad = std::move(handler);
+    OnGameLoad.Add(this, &BrinkwellMiniGameBaseManager::OnGameLoadedThen);
+}
+
+void BrinkwellMiniGameBaseManager::LoadGameThen(Action<> onLoaded) {
+    SetOnGameLoad(std::move(onLoaded));
+    LoadGame(Minigames::MinigameInputData());
+}
+
+void BrinkwellMiniGameBaseManager::OnGameLoadedThen(const Minigames::MinigameInputData&) {
+    OnGameLoad.RemoveAll();
+    if (Action<> handler = std::exchange(m_OneShotLoad, {}))
+        handler();
+}
+
 void BrinkwellMiniGameBaseManager::ClearStoryScenes() {
     for (const Ref<Decisions::Story::StoryManager>& story :
          FindComponents<Decisions::Story::StoryManager>())

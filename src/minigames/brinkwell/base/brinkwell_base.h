@@ -46,11 +46,21 @@ public:
 
     /// The game's own load for restarts and menus: the hub is not told again.
     void LoadGame(const Minigames::MinigameInputData& data);
+    /// `handler` runs, once, at the next load that the game raises, in place of the load's other
+    /// listeners.
+    void SetOnGameLoad(Action<> handler);
+    /// Loads the level again and runs `onLoaded`, once, when the game raises its load for it.
+    void LoadGameThen(Action<> onLoaded);
     /// Takes away every story scene that is showing.
     void ClearStoryScenes();
 
 protected:
     void DoQuitGame() override { LeaveGame(); }
+
+private:
+    void OnGameLoadedThen(const Minigames::MinigameInputData& data);
+
+    Action<> m_OneShotLoad;
 
     LUM_TYPE(BrinkwellMiniGameBaseManager)
 };

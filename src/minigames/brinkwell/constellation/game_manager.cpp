@@ -131,18 +131,6 @@ void Self::DoEndGame() {
     OnGameEnd(Minigames::MinigameOutputData(""));
 }
 
-void Self::SetOnGameLoad(Action<> handler) {
-    OnGameLoad.RemoveAll();
-    m_OnGameLoad = std::move(handler);
-    OnGameLoad.Add(this, &Self::OnGameLoaded);
-}
-
-void Self::OnGameLoaded(const Minigames::MinigameInputData&) {
-    OnGameLoad.RemoveAll();
-    if (Action<> handler = std::exchange(m_OnGameLoad, {}))
-        handler();
-}
-
 void Self::StartLoadingEnvironment(Action<> onComplete) {
     StopLoadingEnvironment();
     m_LoadEnvironment =

@@ -114,8 +114,6 @@ public:
     void SetLevel(int area) override { SetRandomLevel(area); }
     void SetTutorialLevel() override { currentLevel = 0; }
 
-    /// `OnGameLoad` becomes `handler` alone, which runs when the level's sky is in.
-    void SetOnGameLoad(Action<> handler);
     void ClearOnGameLoad() { OnGameLoad.RemoveAll(); }
 
     template <std::derived_from<ConstellationNavigationGameState> T>
@@ -160,12 +158,10 @@ protected:
 
 private:
     void OnFirstMapLoaded();
-    void OnGameLoaded(const Minigames::MinigameInputData& data);
     void AskToQuit();
     Routine LoadEnvironment(std::string scenePath, Action<> onComplete);
 
     Dudu::StateSlot<ConstellationNavigationGameState> m_State;
-    Action<> m_OnGameLoad;
     RoutineHandle m_LoadEnvironment;
 
     LUM_TYPE(ConstellationNavigationGameManager)

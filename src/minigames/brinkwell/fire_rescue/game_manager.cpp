@@ -17,7 +17,6 @@
 #include "minigames/framework/menus/options_menu.h"
 #include "minigames/framework/messages/instruction_panels.h"
 #include "minigames/framework/messages/objectives_messages.h"
-#include "minigames/framework/messages/prompt_messages.h"
 #include "minigames/framework/motion/motions.h"
 #include "minigames/framework/util/component_extensions.h"
 #include "minigames/framework/util/game_util.h"
@@ -150,11 +149,7 @@ void FireRescueGameManager::OnDestroy() {
 }
 
 void FireRescueGameManager::SetRandomLevel(int) {
-    std::vector<int> ids;
-    for (const FireRescueLevelData& level : gameData->levels)
-        ids.push_back(level.id);
-    if (!ids.empty())
-        currentLevel = RandomUtil::GetValue(ids);
+    currentLevel = RandomUtil::GetRandomId(gameData->levels, currentLevel);
 }
 
 void FireRescueGameManager::DoLoadGame() {
@@ -168,10 +163,6 @@ void FireRescueGameManager::DoStartGame() {
 
 void FireRescueGameManager::DoEndGame() {
     RaiseGameEnd();
-}
-
-void FireRescueGameManager::DoQuitGame() {
-    LeaveGame();
 }
 
 void FireRescueGameManager::SetInteractionEnabled(bool value) {
@@ -391,22 +382,15 @@ void FireRescueGameManager::ShowObjectivesMessage(float startDelay, Action<> onC
 }
 
 void FireRescueGameManager::ShowInstructions(float startDelay, Action<> onClosed) {
-    const auto panel =
-        Instantiate<InstructionScreenPanel>(InstructionsScreenTemplate, canvasTransform);
-    panel->onClosed = std::move(onClosed);
-    panel->AnimateIn(startDelay);
-    panel->SetLabel(0, isTouchEnabled ? TouchInstructions : KeyInstructions);
+    ShowInstructionScreen(this, startDelay, {}, std::move(onClosed))
+        ->SetLabel(0, isTouchEnabled ? TouchInstructions : KeyInstructions);
 }
 
 void FireRescueGameManager::ShowOptionsMenu() {
-    const auto menu =
-        Dudu::ShowBrandOptionsMenu(this,
-                                   {.hasObjectives = levelData.hasResultRewards,
-                                    .dimmedAlpha = DimmedAlpha,
-                                    .reopenDelay = MenuReopenDelay},
-                                   [this](float startDelay, Action<> onClosed) {
-                                       ShowInstructions(startDelay, std::move(onClosed));
-                                   });
+    const auto menu = ShowBrandOptionsMenu(this, DimmedAlpha, MenuReopenDelay,
+                                           [this](float startDelay, Action<> onClosed) {
+                                               ShowInstructions(startDelay, std::move(onClosed));
+                                           });
     if (!isPlayingGame && menu->restartLevelButton) {
         if (const Ref<MenuButton> button = menu->restartLevelButton.As<MenuButton>())
             button->SetDisabled();
@@ -415,16 +399,7 @@ void FireRescueGameManager::ShowOptionsMenu() {
     }
     menu->onLevelSelectPress = {
         this, [this, menu] { menu->AnimateOut({this, &FireRescueGameManager::ShowLevelSelect}); }};
-    menu->onQuitPress = {this, &FireRescueGameManager::AskToQuit};
-}
-
-void FireRescueGameManager::AskToQuit() {
-    const auto question = Instantiate<AcceptMessage>(AcceptMessageTemplate, canvasTransform);
-    question->SetLabelText(GlobalSharedStrings::LEAVE_GAME_ACCEPT_MESSAGE);
-    question->SetAcceptButtonText(QuitAccept);
-    question->onOk = {this, &Self::QuitGame};
-    question->onCancel = {this, [this, question] { question->onClose = {this, &Self::Resume}; }};
-    question->AnimateIn();
+    menu->onQuitPress = {this, [this] { AskToQuitGame(this, QuitAccept); }};
 }
 
 void FireRescueGameManager::ShowLevelSelect() {
@@ -446,19 +421,6 @@ void FireRescueGameManager::RestartGame() {
                       Resume();
                       SetInteractionEnabled(true);
                   }});
-}
-
-void FireRescueGameManager::LoadGameThen(Action<> onLoaded) {
-    OnGameLoad.RemoveAll();
-    OnGameLoad.Add(this, &FireRescueGameManager::OnGameLoaded);
-    m_OneShotLoad = std::move(onLoaded);
-    LoadGame(Minigames::MinigameInputData());
-}
-
-void FireRescueGameManager::OnGameLoaded(const Minigames::MinigameInputData&) {
-    OnGameLoad.RemoveAll();
-    if (Action<> handler = std::exchange(m_OneShotLoad, {}))
-        handler();
 }
 
 }

@@ -204,8 +204,6 @@ public:
     void ShowOptionsMenu();
     void ShowLevelSelect();
     void RestartGame();
-    /// Loads the level again and runs `onLoaded`, once, when its room is in.
-    void LoadGameThen(Action<> onLoaded);
 
 protected:
     void OnCreate() override;
@@ -214,7 +212,6 @@ protected:
     void DoLoadGame() override;
     void DoStartGame() override;
     void DoEndGame() override;
-    void DoQuitGame() override;
 
 private:
     void ApplyPhysicsAndLighting();
@@ -222,11 +219,8 @@ private:
     void StartWhenLoaded(const Minigames::MinigameInputData&);
     Routine StartGameWhenReady();
     Routine LoadEnvironment(std::string scenePath, Action<> onComplete);
-    void AskToQuit();
-    void OnGameLoaded(const Minigames::MinigameInputData&);
 
     Dudu::StateSlot<FireRescueGameState> m_State;
-    Action<> m_OneShotLoad;
     RoutineHandle m_LoadEnvironment;
     Dudu::LightingSettingsData m_DefaultLightingSettings;
 

@@ -12,7 +12,6 @@
 #include "minigames/framework/menus/options_menu.h"
 #include "minigames/framework/messages/instruction_panels.h"
 #include "minigames/framework/messages/objectives_messages.h"
-#include "minigames/framework/messages/prompt_messages.h"
 #include "minigames/framework/motion/motions.h"
 #include "minigames/framework/util/game_util.h"
 #include "minigames/framework/util/random_util.h"
@@ -234,10 +233,7 @@ void MazeNavigationGameManager::ShowObjectivesMessage(float startDelay, Action<>
 }
 
 void MazeNavigationGameManager::ShowInstructions(float startDelay, Action<> onClosed) {
-    const auto panel =
-        Instantiate<Dudu::InstructionScreenPanel>(InstructionsScreenTemplate, canvasTransform);
-    panel->onClosed = std::move(onClosed);
-    panel->AnimateIn(startDelay);
+    ShowInstructionScreen(this, startDelay, {}, std::move(onClosed));
 }
 
 void MazeNavigationGameManager::ShowOptionsMenu() {
@@ -245,16 +241,7 @@ void MazeNavigationGameManager::ShowOptionsMenu() {
                                            [this](float startDelay, Action<> onClosed) {
                                                ShowInstructions(startDelay, std::move(onClosed));
                                            });
-    menu->onQuitPress = {this, &MazeNavigationGameManager::AskToQuit};
-}
-
-void MazeNavigationGameManager::AskToQuit() {
-    const auto question = Instantiate<Dudu::AcceptMessage>(AcceptMessageTemplate, canvasTransform);
-    question->SetLabelText(Dudu::GlobalSharedStrings::LEAVE_GAME_ACCEPT_MESSAGE);
-    question->SetAcceptButtonText(QuitAccept);
-    question->onOk = {this, &Self::QuitGame};
-    question->onCancel = {this, [this, question] { question->onClose = {this, &Self::Resume}; }};
-    question->AnimateIn();
+    menu->onQuitPress = {this, [this] { AskToQuitGame(this, QuitAccept); }};
 }
 
 void MazeNavigationGameManager::RestartGame() {
@@ -265,19 +252,6 @@ void MazeNavigationGameManager::RestartGame() {
                       menuOptions = int(GameMenuOption::GAME_SETTINGS_MENU);
                       Resume();
                   }});
-}
-
-void MazeNavigationGameManager::LoadGameThen(Action<> onLoaded) {
-    OnGameLoad.RemoveAll();
-    OnGameLoad.Add(this, &MazeNavigationGameManager::OnGameLoaded);
-    m_OneShotLoad = std::move(onLoaded);
-    LoadGame(Minigames::MinigameInputData());
-}
-
-void MazeNavigationGameManager::OnGameLoaded(const Minigames::MinigameInputData&) {
-    OnGameLoad.RemoveAll();
-    if (Action<> handler = std::exchange(m_OneShotLoad, {}))
-        handler();
 }
 
 }

@@ -144,8 +144,6 @@ public:
     void ShowInstructions(float startDelay, Action<> onClosed);
     void ShowOptionsMenu();
     void RestartGame();
-    /// Loads the current level again and runs `onLoaded`, once, when its maze is in.
-    void LoadGameThen(Action<> onLoaded);
 
 protected:
     void OnCreate() override;
@@ -157,13 +155,10 @@ protected:
 
 private:
     void OnFirstFrame();
-    void OnGameLoaded(const Minigames::MinigameInputData& data);
     void OnFirstMapLoaded();
-    void AskToQuit();
     Routine LoadEnvironment(std::string scenePath, Action<> onComplete);
 
     Dudu::StateSlot<MazeNavigationGameState> m_State;
-    Action<> m_OneShotLoad;
     RoutineHandle m_LoadEnvironment;
 
     LUM_TYPE(MazeNavigationGameManager)

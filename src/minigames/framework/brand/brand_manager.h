@@ -1,9 +1,11 @@
 #pragma once
 
+#include "minigames/framework/data/names.h"
 #include "minigames/framework/data/settings_data.h"
 #include "minigames/framework/menus/brand_options_menu.h"
 #include "minigames/framework/messages/instruction_panels.h"
 #include "minigames/framework/messages/objectives_messages.h"
+#include "minigames/framework/messages/prompt_messages.h"
 #include "minigames/framework/pauseable.h"
 #include "minigames/framework/util/scene_lookup.h"
 #include "minigames/host/mini_game_base.h"
@@ -98,6 +100,24 @@ protected:
         panel->onClosed = std::move(onClosed);
         panel->AnimateIn(startDelay);
         return panel;
+    }
+
+    /// Asks whether to leave, `acceptText` on the accept button when one is given: yes quits the
+    /// game; no resumes it once the question has gone, under the options menu, which stays open.
+    /// Any manager will do that has `AcceptMessageTemplate` and `canvasTransform`.
+    template <class Manager>
+    static Ref<AcceptMessage> AskToQuitGame(Manager* self, std::string_view acceptText = {}) {
+        const auto question =
+            Instantiate<AcceptMessage>(self->AcceptMessageTemplate, self->canvasTransform);
+        question->SetLabelText(GlobalSharedStrings::LEAVE_GAME_ACCEPT_MESSAGE);
+        if (!acceptText.empty())
+            question->SetAcceptButtonText(std::string(acceptText));
+        question->onOk = {self, &Minigames::MiniGameBase::QuitGame};
+        question->onCancel = {self, [self, question] {
+                                  question->onClose = {self, &BrandMiniGameBaseManager::Resume};
+                              }};
+        question->AnimateIn();
+        return question;
     }
 
     /// The brand's options menu: without result rewards the objectives button is dimmed to
