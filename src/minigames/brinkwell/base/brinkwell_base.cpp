@@ -4,7 +4,9 @@
 #include "minigames/host/story/story_manager.h"
 
 LUM_DESCRIBE_ENUM(Brinkwell::GameType, NONE, CONSTELLATION_NAVIGATION, FIRE_RESCUE, MAZE_NAVIGATION)
-LUM_DESCRIBE(Brinkwell::BrinkwellMiniGameBaseManager, Dudu::BrandMiniGameBaseManager)
+LUM_DESCRIBE_ENUM(Brinkwell::GameMenuOption, TITLE_SCREEN_ON_START, GAME_SETTINGS_MENU)
+LUM_DESCRIBE(Brinkwell::BrinkwellMiniGameBaseManager, Dudu::BrandMiniGameBaseManager,
+             Fields(menuOptions))
 
 namespace Brinkwell {
 
@@ -12,6 +14,21 @@ void BrinkwellMiniGameBaseManager::LoadGame(const Minigames::MinigameInputData& 
     m_InputData = data;
     Minigames::MiniGameManager::LogMinigameLoad();
     DoLoadGame();
+}
+
+void BrinkwellMiniGameBaseManager::ShowStartMenus(Action<> showSettingsMenu, Action<> startGame) {
+    const Action<> afterTitle = {this, [this, showSettingsMenu, startGame] {
+                                     if (HasMenuOption(GameMenuOption::GAME_SETTINGS_MENU))
+                                         showSettingsMenu();
+                                     else
+                                         startGame();
+                                 }};
+    if (!HasMenuOption(GameMenuOption::TITLE_SCREEN_ON_START)) {
+        afterTitle();
+        return;
+    }
+    ClearMenuOption(GameMenuOption::TITLE_SCREEN_ON_START);
+    ShowTitleScreen(afterTitle);
 }
 
 void BrinkwellMiniGameBaseManager::SetOnGameLoad(Action<> handler) {

@@ -18,6 +18,9 @@ enum class GameType {
     MAZE_NAVIGATION = 2
 };
 
+/// What a game of the brand shows before a level, as flags.
+enum class GameMenuOption : int32_t { TITLE_SCREEN_ON_START = 1, GAME_SETTINGS_MENU = 2 };
+
 /// The first word of each game's played-story keys: the id, a blank, then the story node.
 namespace StoryId {
 inline constexpr char CONSTELLATION_NAVIGATION[] = "BK_ConstellationNavigation";
@@ -42,7 +45,20 @@ using FireRescueBrinkwellUtil = BrinkwellUtil<StoryId::FIRE_RESCUE>;
 /// components on shown objects included, and never through the hub's toggle.
 class BrinkwellMiniGameBaseManager : public Dudu::BrandMiniGameBaseManager {
 public:
+    /// `GameMenuOption` flags: the title screen is still to show this visit; the settings menus
+    /// open before play.
+    int menuOptions =
+        int(GameMenuOption::TITLE_SCREEN_ON_START) | int(GameMenuOption::GAME_SETTINGS_MENU);
+
     virtual void SetDifficulty(DifficultyOption difficulty) = 0;
+    /// The game takes no input until the title screen's start is pressed, then `onComplete` runs.
+    virtual void ShowTitleScreen(Action<> onComplete) = 0;
+
+    bool HasMenuOption(GameMenuOption option) const { return menuOptions & int(option); }
+    void ClearMenuOption(GameMenuOption option) { menuOptions &= ~int(option); }
+    /// Before a level: the title screen, once a visit; then the settings menus when they are asked
+    /// for, else play at once.
+    void ShowStartMenus(Action<> showSettingsMenu, Action<> startGame);
 
     /// The game's own load for restarts and menus: the hub is not told again.
     void LoadGame(const Minigames::MinigameInputData& data);

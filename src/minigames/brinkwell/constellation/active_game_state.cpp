@@ -71,27 +71,8 @@ void Self::Startup() {
     constellationController =
         controllerObject->GetComponent<ConstellationNavigationConstellationController>();
     SetupLevel();
-    ShowMenus();
+    manager.ShowStartMenus({this, &Self::ShowStartupSettingsMenu}, {this, &Self::StartupGame});
     manager.onConstellationCompleted.Add(this, &Self::OnConstellationCompleted);
-}
-
-void Self::ShowMenus() {
-    ConstellationNavigationGameManager& manager = *gameManager;
-    if (manager.HasMenuOption(GameMenuOption::TITLE_SCREEN_ON_START)) {
-        manager.ClearMenuOption(GameMenuOption::TITLE_SCREEN_ON_START);
-        manager.ShowTitleScreen(
-            {this, [this] {
-                 if (gameManager->HasMenuOption(GameMenuOption::GAME_SETTINGS_MENU))
-                     ShowStartupSettingsMenu();
-                 else
-                     StartupGame();
-             }});
-        return;
-    }
-    if (manager.HasMenuOption(GameMenuOption::GAME_SETTINGS_MENU))
-        ShowStartupSettingsMenu();
-    else
-        StartupGame();
 }
 
 void Self::SetupLevel() {

@@ -46,7 +46,6 @@ protected:
 
 private:
     void StartGame(Action<> onComplete);
-    void ShowMenus();
     void OnTutorialInstructionsClosed();
     void OnAllFoundShown();
 

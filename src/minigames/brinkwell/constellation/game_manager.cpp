@@ -20,8 +20,6 @@
 #include "minigames/host/mini_game_manager.h"
 #include "minigames/host/story/story_manager.h"
 
-LUM_DESCRIBE_ENUM(Brinkwell::ConstellationNavigation::GameMenuOption, TITLE_SCREEN_ON_START,
-                  GAME_SETTINGS_MENU)
 LUM_DESCRIBE(Brinkwell::ConstellationNavigation::ConstellationNavigationGameState,
              Engine::Behaviour)
 LUM_DESCRIBE(Brinkwell::ConstellationNavigation::ConstellationNavigationLoadGameState,
@@ -35,7 +33,7 @@ LUM_DESCRIBE(
            NewConnectionParticleTemplate, BreakConnectionParticleTemplate, ConnectionTemplate,
            ConstellationControllerTemplate, gameData, infoData, hud, canvasTransform, currentLevel,
            currentDifficulty, menuMusicAudioClip, gameMusicAudioClip, musicVolume, audioPlayer,
-           audioObject, menuOptions, isPlayerPrefenceEnabled, scrollableView, environmentScene),
+           audioObject, isPlayerPrefenceEnabled, scrollableView, environmentScene),
     Watched(EnvirionmentTemplate, levelData, sessionData, isTouchEnabled, timesShownStarMap),
     Methods(ShowOptionsMenu, RestartGame, ShowLevelSelect))
 

@@ -18,9 +18,6 @@ class ConstellationNavigationGameManager;
 class ConstellationNavigationHud;
 class ConstellationNavigationSceneScrollableView;
 
-/// What the play state shows before a level.
-enum class GameMenuOption { TITLE_SCREEN_ON_START = 1, GAME_SETTINGS_MENU = 2 };
-
 /// A step of the game's flow: loading a sky, playing it, its result.
 class ConstellationNavigationGameState : public Behaviour {
 public:
@@ -89,9 +86,6 @@ public:
     Ref<Dudu::AudioPlayer> audioPlayer;
     Ref<SceneObject> audioObject;
     Dudu::MusicTrack music;
-    /// `GameMenuOption` flags.
-    int menuOptions =
-        int(GameMenuOption::TITLE_SCREEN_ON_START) | int(GameMenuOption::GAME_SETTINGS_MENU);
     /// Difficulty and level come from the saved record.
     bool isPlayerPrefenceEnabled = true;
     bool isTouchEnabled = false;
@@ -102,9 +96,6 @@ public:
 
     using SceneLookup::Instance;
     using SceneLookup::IsAvailable;
-
-    bool HasMenuOption(GameMenuOption option) const { return menuOptions & int(option); }
-    void ClearMenuOption(GameMenuOption option) { menuOptions &= ~int(option); }
 
     bool ShowLeaderboards() const override { return false; }
 
@@ -141,7 +132,7 @@ public:
 
     void PlayStoryScene(const std::string& nodeName, Action<> onComplete = {});
 
-    void ShowTitleScreen(Action<> onComplete);
+    void ShowTitleScreen(Action<> onComplete) override;
     void ShowObjectivesMessage(float startDelay, Action<> onClosed);
     void ShowInstructions(float startDelay, Action<> onClosed);
     void ShowOptionsMenu();

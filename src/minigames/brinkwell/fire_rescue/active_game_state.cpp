@@ -73,21 +73,7 @@ void FireRescueActiveGameState::Startup() {
     SetupLevel();
     manager.PlayMusic(manager.menuMusicAudioClip, MenuMusicVolume, true);
     manager.isPlayingGame = false;
-    if (manager.HasMenuOption(GameMenuOption::TITLE_SCREEN_ON_START)) {
-        manager.ClearMenuOption(GameMenuOption::TITLE_SCREEN_ON_START);
-        manager.ShowTitleScreen(
-            {this, [this] {
-                 if (gameManager->HasMenuOption(GameMenuOption::GAME_SETTINGS_MENU))
-                     ShowStartupSettingsMenu();
-                 else
-                     GameStarted();
-             }});
-        return;
-    }
-    if (manager.HasMenuOption(GameMenuOption::GAME_SETTINGS_MENU))
-        ShowStartupSettingsMenu();
-    else
-        GameStarted();
+    manager.ShowStartMenus({this, &Self::ShowStartupSettingsMenu}, {this, &Self::GameStarted});
 }
 
 void FireRescueActiveGameState::ShowStartupSettingsMenu() {

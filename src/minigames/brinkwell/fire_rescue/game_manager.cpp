@@ -23,7 +23,6 @@
 #include "minigames/framework/util/random_util.h"
 #include "minigames/host/story/story_manager.h"
 
-LUM_DESCRIBE_ENUM(Brinkwell::FireRescue::GameMenuOption, TITLE_SCREEN_ON_START, GAME_SETTINGS_MENU)
 LUM_DESCRIBE(Brinkwell::FireRescue::FireRescueGameState, Engine::Behaviour)
 LUM_DESCRIBE(Brinkwell::FireRescue::FireRescueTemplateManager, Engine::Behaviour,
              Fields(PlayerTemplate, ExtinguisherTemplate))
@@ -41,8 +40,7 @@ LUM_DESCRIBE(
            canvasOverlayTransform, environmentTransform, gameCamera, characterLayerMask,
            environmentCollisionLayerMask, menuMusicAudioClip, gameMusic1AudioClip,
            gameMusic2AudioClip, gameStartMusicAudioClip, gameEndMusicAudioClip, musicVolume,
-           audioPlayer, audioObject, currentLevel, currentDifficulty, menuOptions,
-           isPlayerPrefenceEnabled),
+           audioPlayer, audioObject, currentLevel, currentDifficulty, isPlayerPrefenceEnabled),
     Watched(levelData, sessionData, sceneEnvironment, localPlayer, characterDamageBorder,
             roomSmokeEffects, musicAudioChannel, isPlayingStory, isPlayingGame, isTouchEnabled),
     Methods(ShowOptionsMenu, RestartGame, ShowLevelSelect))

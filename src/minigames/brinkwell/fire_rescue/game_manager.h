@@ -29,9 +29,6 @@ class SceneEnvironment;
 /// Which start-up menu the active state opens first.
 enum class SettingsMenuScreen { DIFFICULTY = 0, LEVEL = 1 };
 
-/// What the active state shows before a level, as flags.
-enum class GameMenuOption : int32_t { TITLE_SCREEN_ON_START = 1, GAME_SETTINGS_MENU = 2 };
-
 /// A step of the game's flow: loading a room, playing it, its result.
 class FireRescueGameState : public Behaviour {
 public:
@@ -134,9 +131,6 @@ public:
     int currentLevel = 0;
     DifficultyOption currentDifficulty = DifficultyOption::NONE;
     Ref<Dudu::AudioChannel> musicAudioChannel;
-    /// `GameMenuOption` flags.
-    int menuOptions =
-        int(GameMenuOption::TITLE_SCREEN_ON_START) | int(GameMenuOption::GAME_SETTINGS_MENU);
     bool isPlayingStory = false;
     /// A level is being played; the options' restart is offered only then.
     bool isPlayingGame = false;
@@ -147,8 +141,6 @@ public:
     using SceneLookup::Instance;
     using SceneLookup::IsAvailable;
 
-    bool HasMenuOption(GameMenuOption option) const { return menuOptions & int(option); }
-    void ClearMenuOption(GameMenuOption option) { menuOptions &= ~int(option); }
     bool HasLocalPlayer() const { return bool(localPlayer); }
 
     void SetLevel(int area, int level) override { currentLevel = level; }
@@ -198,7 +190,7 @@ public:
                                         float startDelay = 0, float duration = 0.3f);
     void ResetCanvasContainerAnchorOffset();
 
-    void ShowTitleScreen(Action<> onComplete);
+    void ShowTitleScreen(Action<> onComplete) override;
     void ShowObjectivesMessage(float startDelay, Action<> onClosed);
     void ShowInstructions(float startDelay, Action<> onClosed);
     void ShowOptionsMenu();

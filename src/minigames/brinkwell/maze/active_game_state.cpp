@@ -131,7 +131,8 @@ void MazeNavigationActiveGameState::Startup() {
     manager.gameCamera->ResetToStart();
     manager.gameCamera->SetState<GameCameraFollowMotionPathsState>();
     SetupLevel();
-    ShowMenus();
+    manager.ShowStartMenus({this, &MazeNavigationActiveGameState::ShowSettingsMenu},
+                           {this, &MazeNavigationActiveGameState::StartupGame});
 }
 
 void MazeNavigationActiveGameState::StopEnding() {
@@ -154,21 +155,7 @@ void MazeNavigationActiveGameState::ShowLockdown(bool value) {
         value ? lights->Show() : lights->Hide();
 }
 
-void MazeNavigationActiveGameState::ShowMenus() {
-    MazeNavigationGameManager& manager = *gameManager;
-    if (manager.HasMenuOption(GameMenuOption::TITLE_SCREEN_ON_START)) {
-        manager.ClearMenuOption(GameMenuOption::TITLE_SCREEN_ON_START);
-        manager.ShowTitleScreen({this, &MazeNavigationActiveGameState::ShowSettingsMenu});
-        return;
-    }
-    ShowSettingsMenu();
-}
-
 void MazeNavigationActiveGameState::ShowSettingsMenu() {
-    if (!gameManager->HasMenuOption(GameMenuOption::GAME_SETTINGS_MENU)) {
-        StartupGame();
-        return;
-    }
     // The maze opens no level menu: each difficulty has its one maze.
     hud->ShowDifficultySelectMenu(0, {this, &MazeNavigationActiveGameState::OnDifficultyChosen},
                                   {});

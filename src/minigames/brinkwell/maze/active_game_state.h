@@ -107,7 +107,6 @@ private:
     void StopEnding();
     /// The lockdown's screens and beacons in the maze.
     void ShowLockdown(bool value);
-    void ShowMenus();
     void ShowSettingsMenu();
     void OnDifficultyChosen(DifficultyOption difficulty);
     void SetupLevel();

@@ -18,8 +18,6 @@
 #include "minigames/host/mini_game_manager.h"
 #include "minigames/host/story/story_manager.h"
 
-LUM_DESCRIBE_ENUM(Brinkwell::MazeNavigation::GameMenuOption, TITLE_SCREEN_ON_START,
-                  GAME_SETTINGS_MENU)
 LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationGameState, Engine::Behaviour)
 LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationLoadGameState,
              Brinkwell::MazeNavigation::MazeNavigationGameState)
@@ -32,7 +30,7 @@ LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationGameManager,
                     ResultPassedMessageTemplate, ResultFailedMessageTemplate, gameData, hud,
                     environmentContainer, canvasTransform, gameCamera, currentLevel,
                     currentDifficulty, menuMusicAudioClip, gameMusicAudioClip, musicVolume,
-                    audioPlayer, audioObject, menuOptions, isPlayerPrefenceEnabled),
+                    audioPlayer, audioObject, isPlayerPrefenceEnabled),
              Watched(levelData, sessionData, isPlayingStory, isTouchEnabled, timesLookedAtMap),
              Methods(ShowOptionsMenu, RestartGame))
 

@@ -19,9 +19,6 @@ class MazeNavigationGameManager;
 class MazeNavigationHud;
 class SceneEnvironment;
 
-/// What the play state shows before a run.
-enum class GameMenuOption { TITLE_SCREEN_ON_START = 1, GAME_SETTINGS_MENU = 2 };
-
 /// A step of the maze's flow: loading a maze, playing it, its result.
 class MazeNavigationGameState : public Behaviour {
 public:
@@ -93,9 +90,6 @@ public:
     Ref<Dudu::AudioPlayer> audioPlayer;
     Ref<SceneObject> audioObject;
     Dudu::MusicTrack music;
-    /// `GameMenuOption` flags.
-    int menuOptions =
-        int(GameMenuOption::TITLE_SCREEN_ON_START) | int(GameMenuOption::GAME_SETTINGS_MENU);
     bool isPlayingStory = false;
     /// Difficulty and level come from the saved record.
     bool isPlayerPrefenceEnabled = true;
@@ -106,9 +100,6 @@ public:
 
     using SceneLookup::Instance;
     using SceneLookup::IsAvailable;
-
-    bool HasMenuOption(GameMenuOption option) const { return menuOptions & int(option); }
-    void ClearMenuOption(GameMenuOption option) { menuOptions &= ~int(option); }
 
     void SetLevel(int area, int level) override { currentLevel = level; }
     void SetDifficulty(DifficultyOption difficulty) override { currentDifficulty = difficulty; }
@@ -139,7 +130,7 @@ public:
 
     void PlayStoryScene(const std::string& nodeName, Action<> onComplete = {});
 
-    void ShowTitleScreen(Action<> onComplete);
+    void ShowTitleScreen(Action<> onComplete) override;
     void ShowObjectivesMessage(float startDelay, Action<> onClosed);
     void ShowInstructions(float startDelay, Action<> onClosed);
     void ShowOptionsMenu();
