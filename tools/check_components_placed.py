@@ -26,7 +26,6 @@ LEFT_UNPLACED = {
     # The fire rescue, whose scene, rooms and templates come with its level flow.
     "Brinkwell.FireRescue.FireRescueGameStartMessage": "the fire rescue's scene, rooms and templates, being built",
     "Brinkwell.FireRescue.FireRescuePlayerHud": "the fire rescue's scene, rooms and templates, being built",
-    "Brinkwell.FireRescue.Platform": "the fire rescue's scene, rooms and templates, being built",
     "Brinkwell.FireRescue.CollectPickupActionBehaviour": "the fire rescue's scene, rooms and templates, being built",
     "Brinkwell.FireRescue.MoveBombToDropAreaActionBehaviour": "the fire rescue's scene, rooms and templates, being built",
     "Brinkwell.FireRescue.DropCharacterPickupTrigger": "the fire rescue's scene, rooms and templates, being built",

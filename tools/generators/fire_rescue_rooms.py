@@ -13,6 +13,9 @@ Map letters, one a tile, the first row the far side:
   e  the tutorial's tile before the cabinet          d  the tutorial's tile before the bin
   #  an inner wall across this square (no tile)
   g  a gate in an inner wall, shut at first          o  a gate open at first
+  =  a square of the room's raised deck (no tile), which only lifts reach
+  x  a red barrel up on the deck                     y  a blue barrel up on the deck
+  ^  a lift up to the deck, waiting at the floor     v  a lift down from it, waiting at the top
 The first row stands for the far wall:
   D  the door, above this column                     W  the danger sign, above this column
 Every step of a room's wall cycle (`WALL_CYCLES`, the seconds each step waits) swaps every gate
@@ -29,6 +32,12 @@ WALL_THICKNESS = 0.3
 INNER_THICKNESS = 0.4
 WALLS = "#go"
 GATES = "go"
+DECK = "=xy"
+LIFTS = "^v"
+# No tile on these: the fire spreads round them.
+NO_TILE = "#" + DECK + LIFTS
+DECK_HEIGHT = 0.6
+DECK_BARRELS = {"x": "red_barrel", "y": "blue_barrel"}
 TILE_IDS = {"e": "extinguisher pickup area", "d": "bomb drop off area"}
 BARRELS = {"r": "red_barrel", "b": "blue_barrel"}
 BINS = {"R": "red_bin", "B": "blue_bin"}
@@ -62,7 +71,8 @@ ROOMS = {
         ....s....
     """,
     # The fire breaks out behind an inner wall, by the cabinet and two barrels; two gates take
-    # turns to let the firefighter through, and the flashing one is about to shut.
+    # turns to let the firefighter through, and the flashing one is about to shut. A barrel waits
+    # up on the deck, with a lift up to it and one down.
     "BK_FireRescue_03": """
         W..D......
         ....C.....
@@ -70,10 +80,10 @@ ROOMS = {
         .....i....
         ##g####o##
         ..........
-        .b..R..B..
-        ..........
-        ..........
-        .....s..r.
+        .b.R..B...
+        .......^=x
+        .......v==
+        .....s....
     """,
     # One gate, which opens only now and then: the fire, the cabinets and two barrels are behind
     # it.
@@ -122,11 +132,11 @@ def tiles(grid, columns, rows):
     made, ignition = [], []
     for z, line in enumerate(grid):
         for x, letter in enumerate(line):
-            if letter == "#":
+            if letter in NO_TILE:
                 continue
             neighbours = [] if letter in GATES else [
                 f"${tile_name(nx, nz)}" for nx, nz in ((x, z - 1), (x + 1, z), (x, z + 1), (x - 1, z))
-                if 0 <= nx < columns and 0 <= nz < rows and grid[nz][nx] not in WALLS]
+                if 0 <= nx < columns and 0 <= nz < rows and grid[nz][nx] not in WALLS + NO_TILE]
             kind = "FloorFireIgnitionTile" if letter == "i" else "FloorTile"
             tile = {"name": tile_name(x, z), "from": f"{PIECES}/{'ignition_tile' if letter == 'i' else 'tile'}",
                     "position": place(columns, rows, x, z),
@@ -197,6 +207,65 @@ def gates(grid, columns, rows):
     return made
 
 
+def deck(name, grid, columns, rows):
+    """The raised deck, a rectangle of squares standing `DECK_HEIGHT` high, with a rail along
+    each side that neither a room wall nor a lift stands against; and its lifts."""
+    squares = [(x, z) for z, line in enumerate(grid) for x, letter in enumerate(line) if letter in DECK]
+    lifts = [(x, z, letter) for z, line in enumerate(grid) for x, letter in enumerate(line) if letter in LIFTS]
+    if not squares:
+        if lifts:
+            raise ValueError(f"{name} has lifts but no deck")
+        return []
+    xs, zs = [x for x, _ in squares], [z for _, z in squares]
+    left, right, far, near = min(xs), max(xs), min(zs), max(zs)
+    if len(squares) != (right - left + 1) * (near - far + 1):
+        raise ValueError(f"{name}: its deck must be a rectangle")
+    if not lifts:
+        raise ValueError(f"{name}: its deck has no lift")
+    low, high = place(columns, rows, left, far), place(columns, rows, right, near)
+    width, depth = right - left + 1, near - far + 1
+    centre = [round((low[0] + high[0]) / 2, 3), 0, round((low[2] + high[2]) / 2, 3)]
+    lifted = {(x, z) for x, z, _ in lifts}
+    rails = []
+    for side, cells, offset, size in (
+            ("North", [(x, far - 1) for x in range(left, right + 1)], (0, depth / 2), (width, 0.08)),
+            ("South", [(x, near + 1) for x in range(left, right + 1)], (0, -depth / 2), (width, 0.08)),
+            ("West", [(left - 1, z) for z in range(far, near + 1)], (-width / 2, 0), (0.08, depth)),
+            ("East", [(right + 1, z) for z in range(far, near + 1)], (width / 2, 0), (0.08, depth))):
+        outside = [cell for cell in cells if 0 <= cell[0] < columns and 0 <= cell[1] < rows]
+        if not outside or any(cell in lifted for cell in outside):
+            continue
+        length = max(size)
+        posts = [[round(-length / 2 + 0.06 + step * (length - 0.12) / round(length), 3), 0, 0]
+                 for step in range(round(length) + 1)]
+        if size[0] < size[1]:
+            posts = [[0, 0, x] for x, _, _ in posts]
+        rails.append({"name": f"{side} Rail", "layer": "Wall",
+                      "position": [round(offset[0], 3), DECK_HEIGHT, round(offset[1], 3)], "components": {
+                          "BoxCollider": {"size": [size[0], 1, size[1]], "center": [0, 0.5, 0]},
+                          "MeshRenderer": {"mesh": {"shapes": [
+                              {"box": [size[0], 0.08, size[1]], "round": 0.03, "base": [0, 0.5, 0], "color": "gold"},
+                              {"box": [0.08, 0.5, 0.08], "base": posts, "color": "gold-10"}]}}}})
+    made = [{"name": "Boards", "layer": "Ground", "position": centre, "components": {
+        "BoxCollider": {"size": [width, DECK_HEIGHT, depth], "center": [0, DECK_HEIGHT / 2, 0]},
+        "MeshRenderer": {"mesh": {"shapes": [
+            {"box": [width, DECK_HEIGHT - 0.08, depth], "base": [0, 0, 0], "color": ["wood-30", "wood-10"]},
+            {"box": [width - 0.1, 0.1, 0.04], "base": [0, 0.18, -depth / 2 - 0.01], "color": "wood-35"},
+            {"box": [width + 0.04, 0.08, depth + 0.04], "round": 0.03, "base": [0, DECK_HEIGHT - 0.08, 0],
+             "color": "wood+15"}]}}},
+        "children": rails}]
+    for number, (x, z, letter) in enumerate(lifts, 1):
+        at = place(columns, rows, x, z)
+        up = letter == "^"
+        # The lift's rest is where its stand sends it: the up lift rests at the floor, the down
+        # lift at the deck, and each comes back to its rest once nobody is on it.
+        top = [at[0], DECK_HEIGHT, at[2]]
+        made.append({"name": f"Lift {number}", "from": f"{PIECES}/lift", "position": top if up else at,
+                     "origin": top if up else at, "direction": [0, -1 if up else 1, 0],
+                     "distance": DECK_HEIGHT, "arrow": "emoji:⬆️" if up else "emoji:⬇️"})
+    return made
+
+
 def wall_cycle(name, room_gates):
     """The room's one wall cycle, which play starts: each step swaps every gate."""
     if not room_gates:
@@ -237,9 +306,11 @@ def things(grid, columns, rows):
     for z, line in enumerate(grid):
         for x, letter in enumerate(line):
             at = place(columns, rows, x, z)
-            if letter in BARRELS:
-                barrels.append({"name": f"Barrel {len(barrels) + 1}", "from": f"{PIECES}/{BARRELS[letter]}",
-                                "position": [at[0], 0.02, at[2]]})
+            if letter in BARRELS or letter in DECK_BARRELS:
+                high = letter in DECK_BARRELS
+                kind = DECK_BARRELS[letter] if high else BARRELS[letter]
+                barrels.append({"name": f"Barrel {len(barrels) + 1}", "from": f"{PIECES}/{kind}",
+                                "position": [at[0], round((DECK_HEIGHT if high else 0) + 0.02, 3), at[2]]})
             elif letter in BINS:
                 bins.append({"name": f"Bin {len(bins) + 1}", "from": f"{PIECES}/{BINS[letter]}", "position": at})
             elif letter == "C":
@@ -305,6 +376,7 @@ def room(name, text):
             {"name": "Tiles", "children": floor_tiles},
             {"name": "Walls", "children": walls(columns, rows, door) + inner_walls(grid, columns, rows)},
             {"name": "Gates", "children": room_gates},
+            {"name": "Deck", "children": deck(name, grid, columns, rows)},
             {"name": "Barrels", "children": barrels},
             {"name": "Bins", "children": bins},
             {"name": "Cabinets", "children": cabinets},

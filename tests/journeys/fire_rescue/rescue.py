@@ -446,9 +446,63 @@ def side_towards(frm, to):
     return "Up" if dz > 0 else "Down"
 
 
+LIFT = "Brinkwell.FireRescue.Platform"
+# A lift's status while it waits for a rider, and once it has carried one.
+LIFT_WAITING, LIFT_CARRIED = 1, 3
+
+
+def lift(player, going):
+    """The lift that goes "up" to the deck or "down" from it: its path and where it stands."""
+    for thing in player.objects(component=LIFT):
+        rises = player.get(LIFT, "moveDirection", of=thing.path)["y"] < 0
+        if rises == (going == "up"):
+            return thing.path, (thing.position[0], thing.position[2])
+    raise AssertionError(f"the room has no lift {going}")
+
+
+def off_deck(player, x, z):
+    """The floor's square beside a lift, on the side away from the deck."""
+    dx, _, dz = player.object("Deck/Boards").position
+    if abs(x - dx) >= abs(z - dz):
+        return x + (1 if x > dx else -1), z
+    return x, z + (1 if z > dz else -1)
+
+
+def ride(player, going):
+    """Onto the lift once it waits, squarely from the floor's square before it or the deck's
+    square beside it, and along with it until it has carried Pip; then off it, onto the other.
+    Up there nothing is walked round: a step aside could lead off the edge."""
+    path, (x, z) = lift(player, going)
+    player.wait_until(lambda: player.get(LIFT, "statusType", of=path) == LIFT_WAITING,
+                      f"the lift {going} to wait", 20)
+    floor = off_deck(player, x, z)
+    deck = (2 * x - floor[0], 2 * z - floor[1])
+    if going == "up":
+        walk_to(player, *floor, near=0.15)
+    else:
+        walk_straight(player, *deck, near=0.15, blocked_gap=99)
+    walk_straight(player, x, z, near=0.15, blocked_gap=99)
+    player.wait_until(lambda: player.get(LIFT, "statusType", of=path) == LIFT_CARRIED,
+                      f"the lift to carry Pip {going}", 10)
+    walk_straight(player, *(deck if going == "up" else floor), near=0.3, blocked_gap=99)
+
+
+def fetch_from_deck(player, name):
+    """Up the lift to a barrel on the deck, picked up from the side toward the lifts, and down
+    the other lift to the floor."""
+    ride(player, "up")
+    x, z = barrel(player, name)()
+    walk_straight(player, x - 0.7, z, near=0.2, blocked_gap=99)
+    face(player, "Right")
+    act(player)
+    player.wait_until(lambda: carrying(player), "Pip to pick up the barrel on the deck", 3)
+    ride(player, "down")
+
+
 def save_barrels(player):
     """Each barrel, nearest first, into the bin of its colour: picked up from the side that faces
-    its bin and put in from the side that faces where it lay."""
+    its bin and put in from the side that faces where it lay; one up on the deck is fetched by
+    the lifts."""
     while True:
         left = [(name.split("/")[-1], x, z) for name, x, z in things(player, BOMB) if "/Barrels/" in name]
         if not left:
@@ -459,7 +513,10 @@ def save_barrels(player):
         _, bx, bz = next(item for item in things(player, BIN)
                          if player.get(BIN, "category", of=item[0]) == category
                          and player.get(BIN, "collectedCount", of=item[0]) < player.get(BIN, "collectTotal", of=item[0]))
-        pick_up(player, barrel(player, name), side_towards((x, z), (bx, bz)))
+        if player.object(f"Barrels/{name}").position[1] > 0.3:
+            fetch_from_deck(player, name)
+        else:
+            pick_up(player, barrel(player, name), side_towards((x, z), (bx, bz)))
         deliver(player, bx, bz, side_towards((bx, bz), (x, z)))
 
 
