@@ -52,6 +52,7 @@ def through_menus(player, level=1, rider="Mr Torvin", difficulty=None):
     if difficulty:
         player.tap("Back", under="Level Menu")
         player.tap(difficulty, under="Difficulty Menu")
+        player.tap("Next", under="Difficulty Menu")
         player.wait_for_text("Pick a level")
     player.tap(str(level), under="Level Menu")
     player.tap("Play", under="Level Menu")
@@ -61,12 +62,17 @@ def through_menus(player, level=1, rider="Mr Torvin", difficulty=None):
 
 
 def start_level(player):
-    """Past the how-to-play card and the countdown; ends as the player takes the bike over."""
+    """Past the how-to-play card, the banner and the countdown; ends once the rider has the bike
+    and the HUD has come in."""
     player.wait_for_text("TO START", timeout=30)
-    player.wait(0.5)
-    player.key("Space")
-    player.wait_until(lambda: player.get(GAME, "isPlayingGame") and chassis(player),
+    for _ in range(20):
+        player.wait(0.25)
+        if not player.sees("TO START"):
+            break
+        player.key("Space")
+    player.wait_until(lambda: session(player)["isStarted"] and chassis(player),
                       "the ride to begin", 30)
+    player.wait(1)
 
 
 def chassis(player):
@@ -99,3 +105,16 @@ def ride(player, run, limit=120, until=None):
         waited += STEP
     for key in sorted(held):
         player.ask("key", key, "up")
+
+
+def stars_shown(player):
+    """The filled stars of the pass screen."""
+    star = "Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontStarResultItem"
+    return sum(bool(player.get(star, "isFilled", of=item.path))
+               for item in player.objects(component=star))
+
+
+def level_stars(player, number):
+    """The stars that the level menu's button of that level shows."""
+    return sum(bool(player.objects(f"Level {number - 1}/Face/Stars/{star}/Fill"))
+               for star in ("One", "Two", "Three"))

@@ -1,0 +1,24 @@
+"""A rider opens the escape ride from the launcher, goes through the title, the difficulty, level
+and rider menus, and wins the first level by its recorded ride, flip and all."""
+
+from escape_ride import ride
+from escape_ride.recorded_runs import RUNS
+
+
+def test_the_first_level_is_won_with_a_flip_by_the_keys_from_the_launcher_card(stage):
+    player = ride.returning_rider(stage)
+    ride.open_from_launcher(player)
+    ride.through_menus(player, level=1, rider="Agent Vello", difficulty="Easy")
+    ride.start_level(player)
+    player.check_layout()
+    ride.ride(player, RUNS[1])
+    session = ride.session(player)
+    assert session["isCompleted"] and session["crashTotal"] == 0
+    assert session["tricks"]["backFlips"] >= 1
+    player.wait_for_text("You Passed Level 1", timeout=30)
+    player.wait_until(lambda: ride.stars_shown(player) == 3, "three stars", 30)
+    player.check_layout()
+    saved = ride.record(player)
+    [result] = [r for r in saved["levelResults"] if r["level"] == 0 and r["difficulty"] == 0]
+    assert result["hasPassed"] and result["statusScore"] == 3
+    assert saved["preferredCharacter"] == 1

@@ -1,0 +1,77 @@
+"""The escape ride's setbacks: a bike tipped over backwards crashes and a new one comes at the
+start; the options hold the ride still, show the objectives and the instructions and restart the
+level, which is then won; after a restart of the program the level's stars and the rider are
+still there, and the options quit to the island."""
+
+from lumtree import island, minigames
+
+from escape_ride import ride
+from escape_ride.recorded_runs import RUNS
+
+OPTIONS = "Hud/HUD/Play/Options"
+
+
+def open_options(player):
+    player.tap(OPTIONS)
+    player.wait_for_text("Paused")
+    player.wait(1)
+
+
+def test_a_crash_a_pause_a_restart_and_a_quit_keep_the_progress(stage):
+    player = ride.returning_rider(stage)
+    ride.open_from_launcher(player)
+    ride.through_menus(player, level=1, rider="Mr Torvin")
+    ride.start_level(player)
+
+    # Full throttle and leaning back on the flat tips the bike over.
+    ride.ride(player, [[0, "Up", "down"], [10, "Left", "down"]], limit=10,
+              until=lambda: ride.session(player)["crashTotal"] == 1)
+    player.wait_for_text("Oops! Back in a jiffy!", timeout=10)
+    player.wait_for_text("TO RIDE AGAIN", timeout=10)
+    player.check_layout()
+    player.key("Space")
+    player.wait_until(lambda: ride.chassis(player) and not player.sees("Oops!"), "a new bike", 15)
+    assert ride.along(player) < 10, "the new bike stands at the start, the last checkpoint"
+
+    open_options(player)
+    player.check_layout()
+    before = ride.chassis(player).position
+    player.wait(2)
+    assert ride.chassis(player).position == before, "the bike stands still behind the menu"
+    player.tap("Objectives")
+    player.wait_for_text("3,500pts or more")
+    player.wait(1)
+    player.check_layout()
+    player.tap("Got it!", under="Screens")
+    player.tap("How to play")
+    player.tap("Screens/Instructions/Panel/Close")
+    player.tap("Restart")
+    ride.start_level(player)
+    assert ride.session(player)["crashTotal"] == 0, "a restart begins the level afresh"
+    ride.ride(player, RUNS[1])
+    assert ride.session(player)["isCompleted"]
+    player.wait_for_text("You Passed Level 1", timeout=30)
+    player.wait_until(lambda: ride.stars_shown(player) == 3, "three stars", 30)
+    player.tap("Main menu")
+    minigames.wait_until_back(player)
+
+    player.restart()
+    island.wait_until_free(player)
+    ride.open_from_launcher(player)
+    player.tap("Play", under="Title Screen")
+    player.wait_for_text("Pick a level")
+    assert ride.level_stars(player, 1) == 3
+    saved = ride.record(player)
+    [result] = [r for r in saved["levelResults"] if r["level"] == 0]
+    assert result["hasPassed"] and result["statusScore"] == 3
+    assert saved["tapToReplayInteractionCount"] == 1
+    player.tap("Play", under="Level Menu")
+    player.wait_for_text("Choose your rider", timeout=30)
+    player.tap("Ride!")
+    ride.start_level(player)
+    open_options(player)
+    player.tap("Quit")
+    player.wait_for_text("Are you sure you want to quit?")
+    player.tap("QUIT")
+    minigames.wait_until_back(player)
+    assert minigames.is_on_island(player)
