@@ -5,7 +5,9 @@ to the cabinet for an extinguisher, to each fire until it is out, and out of the
 The walks read where Pip and the room's things stand, and press the arrow toward the next place
 in short taps, as a child corrects their course."""
 
+import json
 import math
+import pathlib
 
 from lumtree import island, minigames
 
@@ -26,17 +28,22 @@ def session(player):
 
 # How the player steers and acts: the keys, or on a touch screen a drag and the action button.
 TOUCH = {"on": False}
+# Which keys: the arrows and Space, or W A S D and Return.
+ARROWS = {"Up": "Up", "Down": "Down", "Left": "Left", "Right": "Right", "act": "Space"}
+LETTERS = {"Up": "W", "Down": "S", "Left": "A", "Right": "D", "act": "Return"}
+KEYS = dict(ARROWS)
 # Where a drag starts: the open middle of the screen, clear of the controls; and how far it goes.
 DRAG_FROM = (640, 330)
 DRAG_REACH = 140
 DRAGS = {"Up": (0, 1), "Down": (0, -1), "Left": (-1, 0), "Right": (1, 0)}
 
 
-def enter(stage, touch=False, by_portal=False, **options):
+def enter(stage, touch=False, by_portal=False, letters=False, **options):
     """A guest on the survival island, through the fire rescue's card in the games launcher (or
     its portal on the island, by `by_portal`), at its title; on a phone's touch screen when
-    `touch` is set."""
+    `touch` is set, and playing by W A S D and Return when `letters` is."""
     TOUCH["on"] = touch
+    KEYS.update(LETTERS if letters else ARROWS)
     player = island.guest(stage, scene="BRKW_island", platform="android" if touch else "desktop",
                           **options)
     if by_portal:
@@ -45,6 +52,29 @@ def enter(stage, touch=False, by_portal=False, **options):
         minigames.launch(player, CARD)
     player.wait_for_text("Save the barrels and put out the fires!", timeout=30)
     return player
+
+
+DIFFICULTIES = {"Easy": 0, "Medium": 1, "Hard": 2}
+
+
+def passed_before(player, difficulty, rooms):
+    """Quits the game and writes into the device's settings that those rooms (numbered from 1)
+    were passed at that difficulty, as the developer menu can leave them, then opens the game
+    from its card again."""
+    player.quit()
+    path = pathlib.Path(player.data) / "settings.json"
+    settings = json.loads(path.read_text())
+    record = json.loads(settings.get("FireRescuePlayer", "{}"))
+    record.setdefault("levelResults", []).extend(
+        {"area": 0, "level": room - 1, "difficulty": DIFFICULTIES[difficulty], "playCount": 1,
+         "bestScore": 0.0, "otherScores": [], "statusScore": 0, "hasPassed": True}
+        for room in rooms)
+    settings["FireRescuePlayer"] = json.dumps(record)
+    path.write_text(json.dumps(settings))
+    player.start()
+    island.wait_until_free(player)
+    minigames.launch(player, CARD)
+    player.wait_for_text("Save the barrels and put out the fires!", timeout=30)
 
 
 def choose_difficulty(player, difficulty="Easy"):
@@ -86,7 +116,16 @@ def heading(player):
     return player.object(CHARACTER).rotation[1] % 360
 
 
+# Taps in a row that Pip has stood in flames.
+BURNT = {"taps": 0}
+
+
 def tap_towards(player, x, z, along_x):
+    # Still in the flames after a couple of taps: out of them first, the way that is clear.
+    BURNT["taps"] = BURNT["taps"] + 1 if in_fire(player) else 0
+    if BURNT["taps"] > 2:
+        BURNT["taps"] = 0
+        leave_fire(player)
     px, pz = where(player)
     if along_x:
         key, gap = ("Right" if x >= px else "Left"), abs(x - px)
@@ -99,9 +138,9 @@ def tap_towards(player, x, z, along_x):
 
 
 def steer(player, key, seconds):
-    """Holds an arrow key, or drags a finger that way and holds it there."""
+    """Holds the key for that way, or drags a finger that way and holds it there."""
     if not TOUCH["on"]:
-        player.key(key, hold=seconds)
+        player.key(KEYS[key], hold=seconds)
         return
     dx, dy = DRAGS[key]
     player.press(DRAG_FROM)
@@ -111,11 +150,11 @@ def steer(player, key, seconds):
 
 
 def act(player):
-    """Space, or a press of the action button."""
+    """The action key, or a press of the action button."""
     if TOUCH["on"]:
         player.tap("Controls/Action")
     else:
-        player.key("Space")
+        player.key(KEYS["act"])
 
 
 TILE = "Brinkwell.FireRescue.FloorTile"
@@ -184,7 +223,9 @@ def walk_to(player, x, z, near=0.3, tries=120, blocked_gap=1, avoid_fire=False):
     the fire spreads onto it. The way leads through a gate that is open or opening if it can, or
     else the nearest; Pip walks up to it squarely, waits until it is down and not about to rise,
     and runs through. With `avoid_fire`, the last stretch is given up too, by `FireAhead`, when
-    the fire reaches the place or Pip."""
+    the fire reaches the place or Pip, and Pip first steps out of any fire underfoot."""
+    if avoid_fire:
+        leave_fire(player)
     for _ in range(16):
         try:
             shutting = {tile for tile, gate in gates(player).items() if gate["isClosed"]}
@@ -401,6 +442,24 @@ def in_fire(player):
     return bool(player.get("Brinkwell.FireRescue.PlayerCharacter", "contactedFireObjects", of=CHARACTER))
 
 
+def leave_fire(player):
+    """Out of the flames under Pip's feet at once, straight to the nearest tile that does not
+    burn, holding the key that way as a child would."""
+    tiles = {(round(x, 1), round(z, 1)) for _, x, z in things(player, TILE)}
+    fires = burning(player)
+    for _ in range(6):
+        if not in_fire(player):
+            return
+        px, pz = where(player)
+        safe = [tile for tile in tiles if all(math.dist(tile, fire) > 0.9 for fire in fires)]
+        if not safe:
+            return
+        x, z = min(safe, key=lambda tile: math.dist(tile, (px, pz)))
+        key = (("Right" if x > px else "Left") if abs(x - px) >= abs(z - pz)
+               else ("Up" if z > pz else "Down"))
+        steer(player, key, 0.5)
+
+
 def put_out_fires(player, seconds=400):
     """To the nearest fire, from a side where nothing burns, and still beside it while the foam
     does its work, until none is left; out of any fire that starts under Pip's feet, and a new
@@ -592,6 +651,13 @@ def drill(player):
     wait_for_pointer_over(player, "Room Door")
     leave_drill(player)
     read_on(player)
+
+
+def through_the_drill(player, difficulty):
+    """From the title: Play, the difficulty, and Morvik's drill to its end."""
+    player.tap("Play")
+    choose_difficulty(player, difficulty)
+    drill(player)
 
 
 def leave_drill(player):

@@ -13,9 +13,7 @@ ROOMS = 4
 
 def test_every_room_is_won_one_after_the_other(stage):
     player = rescue.enter(stage)
-    player.tap("Play")
-    rescue.choose_difficulty(player, "Easy")
-    rescue.drill(player)
+    rescue.through_the_drill(player, "Easy")
     # Back another day: the drill is done, and the level menu leads into the first room.
     player.restart()
     island.wait_until_free(player)

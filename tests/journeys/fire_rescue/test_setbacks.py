@@ -12,9 +12,7 @@ from fire_rescue import rescue
 
 def test_a_barrel_in_the_flames_loses_the_room_and_the_options_pause_restart_and_quit(stage):
     player = rescue.enter(stage)
-    player.tap("Play")
-    rescue.choose_difficulty(player, "Easy")
-    rescue.drill(player)
+    rescue.through_the_drill(player, "Easy")
     rescue.start_playing(player)
 
     player.tap("Options")

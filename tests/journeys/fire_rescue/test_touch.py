@@ -9,9 +9,7 @@ from fire_rescue import rescue
 
 def test_the_drill_and_the_first_room_are_won_by_dragging_and_the_action_button(stage):
     player = rescue.enter(stage, touch=True)
-    player.tap("Play")
-    rescue.choose_difficulty(player, "Easy")
-    rescue.drill(player)
+    rescue.through_the_drill(player, "Easy")
     rescue.start_playing(player)
     player.wait_for_text("Press and drag to move", timeout=5)
     player.wait(1)
