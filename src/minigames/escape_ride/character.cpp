@@ -381,6 +381,26 @@ void Character::SetDynamic() {
     BodyGroup::SetBodyType(rigidBodies, BodyType::Dynamic);
 }
 
+void Character::Pause() {
+    if (std::exchange(m_IsPaused, true))
+        return;
+    SetEnabled(false);
+    for (const Ref<Body2D>& body : rigidBodies)
+        if (body && body->IsSimulated()) {
+            body->SetSimulated(false);
+            m_PausedBodies.push_back(body);
+        }
+}
+
+void Character::Resume() {
+    if (!std::exchange(m_IsPaused, false))
+        return;
+    SetEnabled(true);
+    for (const Ref<Body2D>& body : std::exchange(m_PausedBodies, {}))
+        if (body)
+            body->SetSimulated(true);
+}
+
 void Character::SetPhysicsSimulated(bool value) {
     BodyGroup::SetSimulated(rigidBodies, value);
 }

@@ -250,8 +250,11 @@ public:
     }
     void RemoveAllBehaviours();
 
-    void Pause() override { SetEnabled(false); }
-    void Resume() override { SetEnabled(true); }
+    /// The bodies stop with the rider: seated, they would glide on at their last speed, away from
+    /// the bike and through the track's triggers. A second pause, or a resume without a pause,
+    /// changes nothing.
+    void Pause() override;
+    void Resume() override;
 
 private:
     static constexpr float LeanSpeed = 7;
@@ -266,6 +269,9 @@ private:
     void FollowBike();
 
     StateSlot<CharacterState> m_State;
+    /// What a pause took out of the simulation.
+    std::vector<Ref<Body2D>> m_PausedBodies;
+    bool m_IsPaused = false;
 
     LUM_TYPE(Character)
 };

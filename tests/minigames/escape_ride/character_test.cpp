@@ -1,4 +1,5 @@
 #include "engine/animation/animator/animator.h"
+#include "minigames/escape_ride/body_group.h"
 #include "minigames/escape_ride/character_pose.h"
 #include "minigames/escape_ride/ride_effects.h"
 #include "minigames/escape_ride/track_props.h"
@@ -297,6 +298,33 @@ TEST_F(CharacterTest, AHeadColliderComesBackAfterItsWait) {
     RunFor(0.15);
     EXPECT_TRUE(head->GetComponent<Collider2D>()->IsEnabled());
     EXPECT_FALSE(head->GetComponent<CharacterCollider2DActivator>());
+}
+
+}
+}
+
+namespace Dudu::Gorvane::EscapeQuelmont {
+namespace {
+
+TEST_F(CharacterTest, ASeatedRiderStaysOnTheBikeThroughAPause) {
+    const Ref<SceneObject> head = m_Rider->GetLimbTransform(CharacterBoneNames::HEAD);
+    const Vector3 seated = head->GetPosition() - m_Bike->ChassisPosition();
+    // A new bike and its rider start with the checkpoint's speed, the seated bodies too.
+    BodyGroup::SetVelocity(m_Bike->rigidBodies, {8, 0}, 0, true);
+    BodyGroup::SetVelocity(m_Rider->rigidBodies, {8, 0}, 0, true);
+    // As the game's pause walk does, twice over, as a menu that opens again would.
+    for (int time = 0; time < 2; ++time) {
+        m_Bike->Pause();
+        m_Rider->Pause();
+    }
+    RunFor(1);
+    EXPECT_NEAR((head->GetPosition() - m_Bike->ChassisPosition() - seated).Length(), 0, 0.2f)
+        << "the rider's bodies glided on without the bike";
+    m_Rider->Resume();
+    m_Rider->Resume();
+    m_Bike->Resume();
+    for (const Ref<Body2D>& body : m_Rider->rigidBodies)
+        EXPECT_TRUE(body->IsSimulated()) << body->GetObject()->GetName();
 }
 
 }
