@@ -165,13 +165,14 @@ WALL = "Brinkwell.FireRescue.BarrierWall"
 
 def gates(player):
     """Each gate by its tile: `isClosed` once it is shut or about to shut (a gate about to move
-    counts as it will be), and `isOpen` while Pip can go through: sunk into the floor, and not
-    about to rise."""
+    counts as it will be), `isOpen` while Pip can go through: sunk into the floor, and not
+    about to rise; and `isUp` while it stands all the way up."""
     found = {}
     for gate in player.objects(component=WALL):
         closed = player.get(WALL, "isClosed", of=gate.path)
         found[(round(gate.position[0], 1), round(gate.position[2], 1))] = {
-            "isClosed": closed, "isOpen": not closed and gate.position[1] < -0.8}
+            "isClosed": closed, "isOpen": not closed and gate.position[1] < -0.8,
+            "isUp": gate.position[1] > -0.01}
     return found
 
 
