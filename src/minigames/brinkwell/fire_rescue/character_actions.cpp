@@ -9,14 +9,15 @@
 #include "minigames/brinkwell/fire_rescue/info_bars.h"
 #include "minigames/framework/util/component_extensions.h"
 
+LUM_DESCRIBE(Brinkwell::FireRescue::PickupSequenceActionBehaviour,
+             Brinkwell::FireRescue::CharacterActionBehaviour,
+             Watched(selectedIndex, passedTime, isMoveNextReady))
 LUM_DESCRIBE(Brinkwell::FireRescue::CollectPickupActionBehaviour,
-             Brinkwell::FireRescue::CharacterActionBehaviour,
-             Watched(selectedPickups, collectedPickups, selectedIndex, completeCount, passedTime,
-                     isMoveNextReady))
+             Brinkwell::FireRescue::PickupSequenceActionBehaviour,
+             Watched(selectedPickups, collectedPickups, completeCount))
 LUM_DESCRIBE(Brinkwell::FireRescue::MoveBombToDropAreaActionBehaviour,
-             Brinkwell::FireRescue::CharacterActionBehaviour,
-             Watched(bombDropArea, selectedBombs, movedBombs, selectedIndex, completedCount,
-                     isMoveNextReady, passedTime))
+             Brinkwell::FireRescue::PickupSequenceActionBehaviour,
+             Watched(bombDropArea, selectedBombs, movedBombs, completedCount))
 LUM_DESCRIBE(Brinkwell::FireRescue::CharacterTargetExtinguisherActionBehaviour,
              Brinkwell::FireRescue::CharacterActionBehaviour)
 
@@ -34,6 +35,30 @@ constexpr float SprayWithinAngle = GameConstants::facingTargetAngleBetween;
 constexpr float ScoreDistance = 3;
 constexpr float ScoreDistanceWeight = 5;
 
+}
+
+void PickupSequenceActionBehaviour::OnFrame() {
+    if (!isMoveNextReady || IsAllStarted())
+        return;
+    passedTime += Time::Delta();
+    if (passedTime <= NextWaitSeconds)
+        return;
+    StartNext();
+    passedTime = 0;
+}
+
+void PickupSequenceActionBehaviour::Finish() {
+    if (onComplete)
+        onComplete();
+    Destroy(Ref(this));
+}
+
+void PickupSequenceActionBehaviour::LetGoOf(const Ref<Pickup>& pickup) {
+    pickup->isBusy = false;
+    if (pickup->isMoving) {
+        pickup->StopMoveToTarget();
+        character->ThrowPickup(pickup, 1);
+    }
 }
 
 void CollectPickupActionBehaviour::Startup() {
@@ -80,16 +105,6 @@ void CollectPickupActionBehaviour::StartNext() {
         {this, [this, pickup] { Arrived(pickup); }});
 }
 
-void CollectPickupActionBehaviour::OnFrame() {
-    if (!isMoveNextReady || IsAllPickupsCollected())
-        return;
-    passedTime += Time::Delta();
-    if (passedTime <= NextWaitSeconds)
-        return;
-    StartNext();
-    passedTime = 0;
-}
-
 void CollectPickupActionBehaviour::Arrived(Ref<Pickup> pickup) {
     ++completeCount;
     pickup->isBusy = false;
@@ -118,23 +133,12 @@ void CollectPickupActionBehaviour::Arrived(Ref<Pickup> pickup) {
         collectedPickups.push_back(pickup);
     }
     body.PlayBounce();
-    if (!IsAllCollected())
-        return;
-    if (onComplete)
-        onComplete();
-    Destroy(Ref(this));
+    if (IsAllCollected())
+        Finish();
 }
 
 void CollectPickupActionBehaviour::Shutdown() {
-    for (const Ref<Pickup>& pickup : selectedPickups) {
-        if (!pickup || std::ranges::find(collectedPickups, pickup) != collectedPickups.end())
-            continue;
-        pickup->isBusy = false;
-        if (pickup->isMoving) {
-            pickup->StopMoveToTarget();
-            character->ThrowPickup(pickup, 1);
-        }
-    }
+    LetGoOfUnfinished(selectedPickups, collectedPickups);
 }
 
 void MoveBombToDropAreaActionBehaviour::Startup() {
@@ -174,16 +178,6 @@ void MoveBombToDropAreaActionBehaviour::StartNext() {
     movedBombs.push_back(bomb);
 }
 
-void MoveBombToDropAreaActionBehaviour::OnFrame() {
-    if (!isMoveNextReady || IsAllBombsMoved())
-        return;
-    passedTime += Time::Delta();
-    if (passedTime <= NextWaitSeconds)
-        return;
-    StartNext();
-    passedTime = 0;
-}
-
 void MoveBombToDropAreaActionBehaviour::Arrived(Ref<Bomb> bomb) {
     bomb->isBusy = false;
     ++completedCount;
@@ -214,22 +208,8 @@ void MoveBombToDropAreaActionBehaviour::Taken() {
         Finish();
 }
 
-void MoveBombToDropAreaActionBehaviour::Finish() {
-    if (onComplete)
-        onComplete();
-    Destroy(Ref(this));
-}
-
 void MoveBombToDropAreaActionBehaviour::Shutdown() {
-    for (const Ref<Bomb>& bomb : selectedBombs) {
-        if (!bomb || std::ranges::find(movedBombs, bomb) != movedBombs.end())
-            continue;
-        bomb->isBusy = false;
-        if (bomb->isMoving) {
-            bomb->StopMoveToTarget();
-            character->ThrowPickup(bomb, 1);
-        }
-    }
+    LetGoOfUnfinished(selectedBombs, movedBombs);
 }
 
 void CharacterTargetExtinguisherActionBehaviour::Startup() {

@@ -7,34 +7,63 @@ namespace Brinkwell::FireRescue {
 class Bomb;
 class PickupDropArea;
 
-/// Flies pickups from the floor into the character's hand, one a tenth of a second after the
-/// other, and hands each over; an extinguisher on top of one held pours its fuel in.
-class CollectPickupActionBehaviour : public CharacterActionBehaviour, public Dudu::IPauseable {
+/// An action that flies its pickups one after the other, the next a tenth of a second after the
+/// one before has let it go on, and goes once the last is done.
+class PickupSequenceActionBehaviour : public CharacterActionBehaviour, public Dudu::IPauseable {
 public:
     static constexpr float NextWaitSeconds = 0.1f;
 
     Action<> onComplete;
-    std::vector<Ref<Pickup>> selectedPickups;
-    std::vector<Ref<Pickup>> collectedPickups;
     int selectedIndex = 0;
-    int completeCount = 0;
     float passedTime = 0;
     bool isMoveNextReady = true;
 
-    bool IsAllPickupsCollected() const { return selectedIndex == int(selectedPickups.size()); }
-    bool IsAllCollected() const { return completeCount == int(selectedPickups.size()); }
-
-    void Startup() override;
-    void Shutdown() override;
-    void AddPickups(const std::vector<Ref<Pickup>>& values);
     void Pause() override { SetEnabled(false); }
     void Resume() override { SetEnabled(true); }
 
 protected:
     void OnFrame() override;
+    virtual int SelectedCount() const = 0;
+    virtual void StartNext() = 0;
+    bool IsAllStarted() const { return selectedIndex == SelectedCount(); }
+    /// `onComplete`, and the action goes.
+    void Finish();
+    /// Each of `selected` that is not in `done` is free again; one still flying drops from the
+    /// character's hands.
+    template <class T>
+    void LetGoOfUnfinished(const std::vector<Ref<T>>& selected, const std::vector<Ref<T>>& done) {
+        for (const Ref<T>& pickup : selected) {
+            if (pickup && std::ranges::find(done, pickup) == done.end())
+                LetGoOf(pickup);
+        }
+    }
 
 private:
-    void StartNext();
+    void LetGoOf(const Ref<Pickup>& pickup);
+
+    LUM_TYPE(PickupSequenceActionBehaviour)
+};
+
+/// Flies pickups from the floor into the character's hand and hands each over; an extinguisher on
+/// top of one held pours its fuel in.
+class CollectPickupActionBehaviour : public PickupSequenceActionBehaviour {
+public:
+    std::vector<Ref<Pickup>> selectedPickups;
+    std::vector<Ref<Pickup>> collectedPickups;
+    int completeCount = 0;
+
+    bool IsAllPickupsCollected() const { return IsAllStarted(); }
+    bool IsAllCollected() const { return completeCount == int(selectedPickups.size()); }
+
+    void Startup() override;
+    void Shutdown() override;
+    void AddPickups(const std::vector<Ref<Pickup>>& values);
+
+protected:
+    int SelectedCount() const override { return int(selectedPickups.size()); }
+    void StartNext() override;
+
+private:
     void Arrived(Ref<Pickup> pickup);
 
     LUM_TYPE(CollectPickupActionBehaviour)
@@ -42,37 +71,29 @@ private:
 
 /// Flies the carried barrels into a drop area and lets it take each in turn; one that comes to an
 /// area already complete is thrown back out.
-class MoveBombToDropAreaActionBehaviour : public CharacterActionBehaviour, public Dudu::IPauseable {
+class MoveBombToDropAreaActionBehaviour : public PickupSequenceActionBehaviour {
 public:
-    static constexpr float NextWaitSeconds = 0.1f;
     static constexpr float DropDelay = 0.1f;
 
-    Action<> onComplete;
     Ref<PickupDropArea> bombDropArea;
     std::vector<Ref<Bomb>> selectedBombs;
     std::vector<Ref<Bomb>> movedBombs;
-    int selectedIndex = 0;
     int completedCount = 0;
-    bool isMoveNextReady = true;
-    float passedTime = 0;
 
-    bool IsAllBombsMoved() const { return selectedIndex == int(selectedBombs.size()); }
+    bool IsAllBombsMoved() const { return IsAllStarted(); }
     bool IsAllBombsMoveCompleted() const { return completedCount == int(selectedBombs.size()); }
 
     void Startup() override;
     void Shutdown() override;
     void AddPickups(const std::vector<Ref<Bomb>>& values);
-    void Pause() override { SetEnabled(false); }
-    void Resume() override { SetEnabled(true); }
 
 protected:
-    void OnFrame() override;
+    int SelectedCount() const override { return int(selectedBombs.size()); }
+    void StartNext() override;
 
 private:
-    void StartNext();
     void Arrived(Ref<Bomb> bomb);
     void Taken();
-    void Finish();
 
     LUM_TYPE(MoveBombToDropAreaActionBehaviour)
 };
