@@ -13,6 +13,7 @@
 #include "minigames/framework/menus/level_select_menu.h"
 #include "minigames/framework/messages/game_start_message.h"
 #include "minigames/framework/messages/objectives_messages.h"
+#include "support/brand_hud_fixture.h"
 #include "support/engine_test.h"
 
 namespace Brinkwell::FireRescue {
@@ -20,31 +21,10 @@ namespace {
 
 using enum DifficultyOption;
 
-constexpr char HudFixture[] = R"(
-name: Hud
-rect: fill
-components:
-  CanvasGroup: {}
-  Brinkwell.FireRescue.FireRescueHud:
+const std::string HudFixture = BrandHudFixture("Brinkwell.FireRescue.FireRescueHud", R"(
     DifficultySelectMenuTemplate: minigames/framework/menus/difficulty
     ObjectivesInfoMessageTemplate: minigames/framework/messages/objectives_requirement_card
-    GameStartMessageTemplate: minigames/framework/messages/game_start
-    canvasGroup: .
-    topContentsTransform: ./Top
-    bottomContentsTransform: ./Bottom
-    rightContentsTransform: ./Right
-    topContentsCanvasGroup: ./Top
-    bottomContentsCanvasGroup: ./Bottom
-    rightContentsCanvasGroup: ./Right
-    messagesTransform: ./Messages
-    contentsTransform: ./Contents
-children:
-  - {name: Top, rect: {anchor: top, at: [0, -80], size: [600, 120]}, components: {CanvasGroup: {}}}
-  - {name: Bottom, rect: {anchor: bottom, at: [0, 80], size: [600, 120]}, components: {CanvasGroup: {}}}
-  - {name: Right, rect: {anchor: right, at: [-100, 0], size: [160, 300]}, components: {CanvasGroup: {}}}
-  - {name: Messages, rect: fill}
-  - {name: Contents, rect: fill}
-)";
+    GameStartMessageTemplate: minigames/framework/messages/game_start)");
 
 constexpr char BannerFixture[] = R"(
 name: Banner
