@@ -5,14 +5,13 @@
 #include "engine/physics3d/body3d.h"
 #include "engine/physics3d/physics3d.h"
 #include "minigames/framework/audio/audio_player.h"
+#include "minigames/framework/effects/layer_blend.h"
 #include "minigames/framework/effects/lightning_line.h"
 #include "minigames/framework/paths/bezier_spline.h"
 #include "minigames/framework/util/random_util.h"
 #include "minigames/runafair/shop_scene.h"
 
 LUM_DESCRIBE_ENUM(RunAFair::FallAction, IN_AIR, FALLING, LANDED, GETTING_UP)
-LUM_DESCRIBE(RunAFair::AnimatorBlendLayerWeight, Dudu::FlaggedWhilePaused,
-             Watched(layer, start, target, passedTime, duration))
 LUM_DESCRIBE(RunAFair::MovementForceBehaviour, Dudu::FlaggedWhilePaused,
              Watched(direction, forceAmount, passedTime, duration))
 LUM_DESCRIBE(RunAFair::CharacterEmotionBehaviour, Engine::Behaviour, Fields(isLocked),
@@ -88,15 +87,6 @@ void FallFlight::Remove() {
         Destroy(pathObject);
     pathObject = {};
     pathSpline = {};
-}
-
-void AnimatorBlendLayerWeight::OnFrame() {
-    if (isPaused || !character)
-        return;
-    passedTime = std::min(passedTime + Time::Delta(), duration);
-    character->SetPoseAnimatorLayerWeight(layer, Math::Lerp(start, target, passedTime / duration));
-    if (passedTime >= duration)
-        Destroy(Ref(this));
 }
 
 void MovementForceBehaviour::OnCreate() {
@@ -323,22 +313,12 @@ void ShopCharacter::SetPoseAnimatorLayerWeight(int index, float value) {
 }
 
 void ShopCharacter::BlendPoseAnimatorLayerWeight(int layer, float target, float duration) {
-    StopBlendingAnimatorLayerWeights(layer);
-    const Ref<AnimatorBlendLayerWeight> blend =
-        GetObject()->AddComponent<AnimatorBlendLayerWeight>();
-    blend->character = this;
-    blend->layer = layer;
-    blend->start = animatorLayerWeights.at(layer);
-    blend->target = target;
-    blend->duration = duration;
+    AnimatorBlendLayerWeight::Start(GetObject(), layer, animatorLayerWeights.at(layer), target,
+                                    duration, {this, &ShopCharacter::SetPoseAnimatorLayerWeight});
 }
 
 void ShopCharacter::StopBlendingAnimatorLayerWeights(int layer) {
-    for (const Ref<AnimatorBlendLayerWeight>& blend :
-         GetObject()->GetComponents<AnimatorBlendLayerWeight>(Search::SkipDoomed)) {
-        if (blend->layer == layer)
-            DestroyNow(blend);
-    }
+    AnimatorBlendLayerWeight::Stop(GetObject(), layer);
 }
 
 void ShopCharacter::PauseAnimator(bool value) {

@@ -52,22 +52,6 @@ struct FallFlight {
     void Remove();
 };
 
-/// Blends one layer of a body's pose animator to a weight.
-class AnimatorBlendLayerWeight : public Dudu::FlaggedWhilePaused {
-public:
-    int layer = 0;
-    float start = 0;
-    float target = 0;
-    float passedTime = 0;
-    float duration = 0.3f;
-    Ref<ShopCharacter> character;
-
-private:
-    void OnFrame() override;
-
-    LUM_TYPE(AnimatorBlendLayerWeight)
-};
-
 /// A short push, with no braking while it lasts.
 class MovementForceBehaviour : public Dudu::FlaggedWhilePaused {
 public:

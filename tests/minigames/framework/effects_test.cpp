@@ -5,6 +5,7 @@
 #include "minigames/framework/developer/frame_rate_monitor.h"
 #include "minigames/framework/effects/animator_synch.h"
 #include "minigames/framework/effects/eye_blinker.h"
+#include "minigames/framework/effects/layer_blend.h"
 #include "minigames/framework/effects/lightning_line.h"
 #include "minigames/framework/effects/movers.h"
 #include "minigames/framework/effects/pulses.h"
@@ -278,6 +279,34 @@ TEST_F(EffectsTest, EyesBlinkForAMomentEveryFewSecondsAndHoldInAPauseOrWhenTold)
     EXPECT_EQ(eyes->looks.size(), 2u);
     eyes->canBlink = true;
     EXPECT_TRUE(RunUntil([&] { return !eyes->isEyesOpen; }, 4.1));
+}
+
+TEST_F(EffectsTest, ALayerBlendsToItsWeightHoldsInAPauseAndGivesWayToTheNextBlend) {
+    const Ref<SceneObject> body = Spawn("{name: Body}");
+    std::map<int, float> weights;
+    const auto apply = [&weights](int layer, float weight) { weights[layer] = weight; };
+    const Ref<AnimatorBlendLayerWeight> blend =
+        AnimatorBlendLayerWeight::Start(body, 1, 0, 1, 0.5f, {Forever, apply});
+    RunFor(0.25);
+    EXPECT_NEAR(weights[1], 0.5f, 0.1f);
+    blend->Pause();
+    const float held = weights[1];
+    RunFor(0.5);
+    EXPECT_EQ(weights[1], held);
+    blend->Resume();
+    RunFor(0.4);
+    EXPECT_EQ(weights[1], 1);
+    EXPECT_FALSE(blend) << "done, it goes";
+
+    AnimatorBlendLayerWeight::Start(body, 1, 1, 0, 0.5f, {Forever, apply});
+    AnimatorBlendLayerWeight::Start(body, 2, 0, 1, 0.5f, {Forever, apply});
+    RunFor(0.1);
+    AnimatorBlendLayerWeight::Start(body, 1, weights[1], 1, 0, {Forever, apply});
+    RunFrames(2);
+    EXPECT_EQ(weights[1], 1) << "the newer blend of the layer alone goes on, here at once";
+    EXPECT_EQ(body->GetComponents<AnimatorBlendLayerWeight>().size(), 1u) << "the other layer's";
+    RunFor(0.5);
+    EXPECT_EQ(weights[2], 1);
 }
 
 }

@@ -1,5 +1,6 @@
 #include "engine/navigation/nav_cut.h"
 #include "engine/physics3d/body3d.h"
+#include "minigames/framework/effects/layer_blend.h"
 #include "minigames/runafair/customer_character.h"
 #include "minigames/runafair/shop_scene.h"
 #include "support/physics_witness.h"
@@ -139,7 +140,7 @@ TEST_F(FairCustomerBodyTest, AFallEndsOnlyWhenTheGetUpClipSaysSo) {
 TEST_F(FairCustomerBodyTest, AnAngryCustomerThrowsItsBooksAndItsBubbleGoesAfterTheClip) {
     m_Body->SetIdleState();
     const std::vector<Ref<Book>> books = {CarryBook(), CarryBook()};
-    EXPECT_EQ(m_Body->GetComponents<AnimatorBlendLayerWeight>().size(), 1u)
+    EXPECT_EQ(m_Body->GetComponents<Dudu::AnimatorBlendLayerWeight>().size(), 1u)
         << "only the first book starts the carrying pose";
     int done = 0;
     m_Body->PlayAngryEmotionBehaviour({Forever, [&] { ++done; }});

@@ -13,6 +13,7 @@
 #include "minigames/brinkwell/fire_rescue/info_bars.h"
 #include "minigames/brinkwell/fire_rescue/local_player.h"
 #include "minigames/framework/audio/audio_player.h"
+#include "minigames/framework/effects/layer_blend.h"
 #include "minigames/framework/util/component_extensions.h"
 #include "minigames/framework/util/random_util.h"
 
@@ -25,8 +26,6 @@ LUM_DESCRIBE(Brinkwell::FireRescue::CharacterFailedReactionState,
              Brinkwell::FireRescue::CharacterState, Watched(targetObject))
 LUM_DESCRIBE(Brinkwell::FireRescue::CharacterLeavingLevelState,
              Brinkwell::FireRescue::CharacterState)
-LUM_DESCRIBE(Brinkwell::FireRescue::AnimatorBlendLayerWeight, Dudu::DisabledWhilePaused,
-             Watched(layer, start, target, passedTime, duration))
 LUM_DESCRIBE(Brinkwell::FireRescue::PlayerCharacter, Engine::Behaviour,
              Fields(onPickupStarted, onPickupChanged, onPickupRemoved, onHealthChanged,
                     onHealthAdded, onHealthRemoved, InfoTemplate, FireTemplate, baseAnimator,
@@ -165,15 +164,6 @@ void CharacterLeavingLevelState::Startup() {
 
 void CharacterLeavingLevelState::Shutdown() {
     character->SetBodyAsKinematic(false);
-}
-
-void AnimatorBlendLayerWeight::OnFrame() {
-    passedTime = std::min(passedTime + Time::Delta(), duration);
-    const float share = duration > 0 ? passedTime / duration : 1;
-    if (character)
-        character->SetPoseAnimatorLayerWeight(layer, start + (target - start) * share);
-    if (passedTime >= duration)
-        Destroy(Ref(this));
 }
 
 void PlayerCharacter::OnCreate() {
@@ -510,22 +500,14 @@ void PlayerCharacter::SetPoseAnimatorLayerWeight(int index, float value) {
 }
 
 void PlayerCharacter::BlendPoseAnimatorLayerWeight(int layer, float target, float duration) {
-    StopBlendingAnimatorLayerWeights(layer);
-    const Ref<AnimatorBlendLayerWeight> blend = AddComponent<AnimatorBlendLayerWeight>();
-    blend->character = this;
-    blend->layer = layer;
-    blend->start =
+    const float start =
         layer >= 0 && layer < int(animatorLayerWeights.size()) ? animatorLayerWeights[layer] : 0;
-    blend->target = target;
-    blend->duration = duration;
+    AnimatorBlendLayerWeight::Start(GetObject(), layer, start, target, duration,
+                                    {this, &PlayerCharacter::SetPoseAnimatorLayerWeight});
 }
 
 void PlayerCharacter::StopBlendingAnimatorLayerWeights(int layer) {
-    for (const Ref<AnimatorBlendLayerWeight>& blend :
-         GetComponents<AnimatorBlendLayerWeight>(Search::SkipDoomed)) {
-        if (blend->layer == layer)
-            DestroyNow(blend);
-    }
+    AnimatorBlendLayerWeight::Stop(GetObject(), layer);
 }
 
 void PlayerCharacter::PauseAnimator(bool value) {

@@ -110,22 +110,6 @@ public:
     LUM_TYPE(CharacterLeavingLevelState)
 };
 
-/// Blends one layer of the pose animation to a weight, then goes.
-class AnimatorBlendLayerWeight : public Dudu::DisabledWhilePaused {
-public:
-    int layer = 0;
-    float start = 0;
-    float target = 0;
-    float passedTime = 0;
-    float duration = 0.3f;
-    Ref<PlayerCharacter> character;
-
-protected:
-    void OnFrame() override;
-
-    LUM_TYPE(AnimatorBlendLayerWeight)
-};
-
 /// The body that the player moves through the burning building: pushed by forces each physics
 /// step, turned towards its target angle, kept on the floor and slowed by what it carries and
 /// walks on. It carries one pickup at most, burns in fire, and freezes dark when its health runs
