@@ -31,7 +31,8 @@ def test_a_crash_a_pause_a_restart_and_a_quit_keep_the_progress(stage):
     player.check_layout()
     player.key("Space")
     player.wait_until(lambda: ride.chassis(player) and not player.sees("Oops!"), "a new bike", 15)
-    assert ride.along(player) < 10, "the new bike stands at the start, the last checkpoint"
+    assert player.get(ride.PLAYER, "checkpointInfo")["id"] == -1, \
+        "the new bike comes at the start, as no checkpoint was passed"
 
     open_options(player)
     player.check_layout()
