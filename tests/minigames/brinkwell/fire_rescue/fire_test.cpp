@@ -1,4 +1,6 @@
 #include "engine/physics3d/body3d.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
@@ -341,6 +343,20 @@ TEST_F(FireTest, TheRoomsDangerSignFollowsItsBurningTilesAndShowsAnyOtherValueOn
     sign->SetStatus(3, false);
     EXPECT_EQ(sign->conditionTextField->GetText(), "SAFE");
     EXPECT_EQ(sign->backgroundRenderer->GetColor(), Color::White);
+}
+
+TEST_F(FireTest, ARoomDoorsLampColoursABulbOfItsOwnRedUntilTheDoorIsToOpenThenGreen) {
+    const Ref<RoomDoor> door =
+        Spawn("{from: minigames/brinkwell/fire_rescue/pieces/room_door}")->GetComponent<RoomDoor>();
+    RunFrames(1);
+    const Ref<RoomDoorStatusLight> lamp = door->statusLight;
+    ASSERT_TRUE(lamp->lightMaterial) << "the bulb is a part of its own, with a material to colour";
+    EXPECT_EQ(lamp->meshRenderer->GetSharedMaterial(RoomDoorStatusLight::LightSlot),
+              lamp->lightMaterial);
+    EXPECT_EQ(lamp->lightMaterial->GetColor(), lamp->inActiveColor);
+    door->SetStatusActive();
+    RunFor(0.4);
+    EXPECT_EQ(lamp->lightMaterial->GetColor(), lamp->activeColor);
 }
 
 }
