@@ -28,12 +28,14 @@ LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::ObjectDamage, Engine::Behaviour,
 LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::DamageImpact, Engine::Behaviour,
              Fields(labelTextField, currentAnimtor),
              Methods(Pause, Resume, OnAnimEventPlayCompleted))
-LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::ObjectSpawner, Dudu::RestoredAfterPause,
-             Fields(SpawnTemplate, minWaitTime, maxWaitTime, forceMin, forceMax, spawnMax,
-                    isActivated, isLimited, trackSpeed, trackRepeatWidth, trackTransform,
+LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::TrackSpawner, Dudu::RestoredAfterPause,
+             Fields(minWaitTime, maxWaitTime, forceMin, forceMax, spawnMax, isLimited,
                     spawnTransform),
-             Watched(waitTime, spawnCount),
-             Methods(ResetToStart, ShutdownActionStart, ShutdownActionEnd))
+             Watched(waitTime, spawnCount), Methods(ResetToStart))
+LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::ObjectSpawner,
+             Dudu::Gorvane::EscapeQuelmont::TrackSpawner,
+             Fields(SpawnTemplate, isActivated, trackSpeed, trackRepeatWidth, trackTransform),
+             Methods(ShutdownActionStart, ShutdownActionEnd))
 LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::ObjectDestroyArea, Engine::Behaviour)
 LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::DeathAreaTrigger, Engine::Behaviour)
 LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::RotatingGroundCog, Dudu::RestoredAfterPause,
@@ -378,13 +380,44 @@ void DamageImpact::OnAnimEventPlayCompleted() {
 
 // Belts.
 
-void ObjectSpawner::OnCreate() {
+void TrackSpawner::OnCreate() {
     hasAwoken = true;
     waitTime = RandomUtil::GetRange(minWaitTime, maxWaitTime);
 }
 
+bool TrackSpawner::IsDue() {
+    waitTime -= Time::Delta();
+    if (waitTime > 0)
+        return false;
+    waitTime = RandomUtil::GetRange(minWaitTime, maxWaitTime);
+    return true;
+}
+
+void TrackSpawner::Spawn(const Ref<Template>& from, float side) {
+    const Ref<SceneObject> point = spawnTransform ? spawnTransform : GetObject();
+    const Ref<SceneObject> spawned = Instantiate(from, GetObject()->GetParent());
+    spawned->SetPosition(point->GetPosition());
+    if (const Ref<Body2D> body = spawned->GetComponent<Body2D>()) {
+        body->SetPosition(spawned->GetPosition().XY());
+        body->AddForce(point->GetRight().XY() * side * RandomUtil::GetRange(forceMin, forceMax),
+                       ForceMode::Impulse);
+    }
+    spawnedObjects.push_back(spawned);
+    ++spawnCount;
+}
+
+void TrackSpawner::ResetToStart() {
+    if (!hasAwoken)
+        return;
+    for (const Ref<SceneObject>& spawned : spawnedObjects)
+        if (spawned)
+            Destroy(spawned);
+    spawnedObjects.clear();
+    spawnCount = 0;
+}
+
 void ObjectSpawner::OnFrame() {
-    if (!isActivated || (isLimited && spawnCount >= spawnMax))
+    if (!isActivated || IsSpent())
         return;
     if (trackTransform) {
         // The belt moves by a step a frame, as its picture was drawn for.
@@ -396,36 +429,8 @@ void ObjectSpawner::OnFrame() {
             position.x += trackRepeatWidth;
         trackTransform->SetLocalPosition(position);
     }
-    waitTime -= Time::Delta();
-    if (waitTime > 0)
-        return;
-    waitTime = RandomUtil::GetRange(minWaitTime, maxWaitTime);
-    Spawn();
-}
-
-void ObjectSpawner::Spawn() {
-    if (!SpawnTemplate)
-        return;
-    const Ref<SceneObject> point = spawnTransform ? spawnTransform : GetObject();
-    const Ref<SceneObject> spawned = Instantiate(SpawnTemplate, GetObject()->GetParent());
-    spawned->SetPosition(point->GetPosition());
-    if (const Ref<Body2D> body = spawned->GetComponent<Body2D>()) {
-        body->SetPosition(spawned->GetPosition().XY());
-        body->AddForce(-point->GetRight().XY() * RandomUtil::GetRange(forceMin, forceMax),
-                       ForceMode::Impulse);
-    }
-    spawnedObjects.push_back(spawned);
-    ++spawnCount;
-}
-
-void ObjectSpawner::ResetToStart() {
-    if (!hasAwoken)
-        return;
-    for (const Ref<SceneObject>& spawned : spawnedObjects)
-        if (spawned)
-            Destroy(spawned);
-    spawnedObjects.clear();
-    spawnCount = 0;
+    if (IsDue() && SpawnTemplate)
+        Spawn(SpawnTemplate, -1);
 }
 
 // Areas.

@@ -123,38 +123,55 @@ private:
 };
 
 /// A belt that keeps pushing obstacles onto the track, stopped while the systems are down.
-class ObjectSpawner : public RestoredAfterPause,
-                      public ISceneResettable,
-                      public ISceneSystemShutdownable {
+/// Sends new things onto the track now and then, at its spawn point, each with a push; what it
+/// sent goes again at every reset.
+class TrackSpawner : public RestoredAfterPause, public ISceneResettable {
 public:
-    Ref<Template> SpawnTemplate;
     float minWaitTime = 1;
     float maxWaitTime = 2;
+    /// Seconds to the next one.
     float waitTime = 0;
     float forceMin = 0;
     float forceMax = 0;
     int spawnCount = 0;
     int spawnMax = 0;
-    bool isActivated = true;
     bool isLimited = false;
-    /// Units a frame.
-    float trackSpeed = 0.1f;
-    float trackRepeatWidth = 2;
-    Ref<SceneObject> trackTransform;
     Ref<SceneObject> spawnTransform;
     std::vector<Ref<SceneObject>> spawnedObjects;
 
     void InitialiseReset() override {}
     void ResetToStart() override;
+
+protected:
+    void OnCreate() override;
+    /// Whether a limited spawner has sent all it may.
+    bool IsSpent() const { return isLimited && spawnCount >= spawnMax; }
+    /// Counts the wait down; true when it ran out, with the next wait drawn.
+    bool IsDue();
+    /// Sends one from `from`, pushed along the spawn point's right (`side` 1) or left (-1).
+    void Spawn(const Ref<Template>& from, float side);
+
+private:
+    bool hasAwoken = false;
+
+    LUM_TYPE(TrackSpawner)
+};
+
+/// A belt that keeps pushing obstacles onto the track; it stops while the systems are offline.
+class ObjectSpawner : public TrackSpawner, public ISceneSystemShutdownable {
+public:
+    Ref<Template> SpawnTemplate;
+    bool isActivated = true;
+    /// Units a frame.
+    float trackSpeed = 0.1f;
+    float trackRepeatWidth = 2;
+    Ref<SceneObject> trackTransform;
+
     void ShutdownActionStart() override { isActivated = false; }
     void ShutdownActionEnd() override { isActivated = true; }
 
 private:
-    void OnCreate() override;
     void OnFrame() override;
-    void Spawn();
-
-    bool hasAwoken = false;
 
     LUM_TYPE(ObjectSpawner)
 };

@@ -32,6 +32,8 @@ LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::VorpuffDeadState,
              Dudu::Gorvane::EscapeQuelmont::VorpuffState)
 LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::VorpuffInActiveState,
              Dudu::Gorvane::EscapeQuelmont::VorpuffState)
+LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::VorpuffSpawner,
+             Dudu::Gorvane::EscapeQuelmont::TrackSpawner, Fields(SpawnTemplates))
 
 namespace Dudu::Gorvane::EscapeQuelmont {
 namespace {
@@ -50,9 +52,15 @@ constexpr float PitchMax = 1.1f;
 
 // Roaming.
 constexpr float GroundProbeLength = 4;
+constexpr float UprightQuarterTurn = 90;
 constexpr float StayBounceShare = 0.2f;
 constexpr float OffGroundBounceShare = 0.5f;
 constexpr Vector3 SquashKick{0.5f, -0.2f, 0};
+
+// Biting.
+/// Without a surface to bite, the bites show this far above it.
+constexpr float BitePointRise = 0.3f;
+constexpr float BiteSpread = 0.3f;
 
 // Death.
 constexpr float FlingDelay = 0.3f;
@@ -315,16 +323,18 @@ void VorpuffRoamingState::OnPhysicsStep() {
     if (!body)
         return;
     Vector2 normal{0, 1};
+    const std::vector<Ref<Collider2D>>& own = vorpuff->OwnColliders();
     for (const RayHit2D& hit :
          Physics2D::RaycastAll(GetObject()->GetPosition().XY(), {0, -1}, GroundProbeLength))
-        if (IsGround(hit.collider)) {
+        if (hit.collider && std::ranges::find(own, hit.collider) == own.end()) {
             normal = hit.normal;
             break;
         }
     const Vector2 up = (GetObject()->GetRotation() * Vector3::Up).XY();
     const float tilt = Vector2::SignedAngle(up, normal);
+    // A quarter turn off upright pulls with the whole factor.
     if (std::abs(tilt) > vorpuff->uprightAngleMin)
-        body->AddTorque(tilt * vorpuff->uprightTurnFactor, ForceMode::Force);
+        body->AddTorque(tilt / UprightQuarterTurn * vorpuff->uprightTurnFactor, ForceMode::Force);
 }
 
 void VorpuffRoamingState::OnContactStay(const Contact2D& contact) {
@@ -394,6 +404,17 @@ void VorpuffAttackState::Startup() {
         body->SetAngularVelocity(0);
     }
     nextAttackTime = RandomUtil::GetRange(vorpuff->minAttackTime, vorpuff->maxAttackTime);
+    // The bites show on the surface nearest to it, and travel with the bike.
+    const Ref<SceneObject> self = GetObject();
+    parentTransform = self->GetParent();
+    const Vector3 position = self->GetPosition().WithZ(0);
+    Vector3 bitePoint = position + self->GetUp() * BitePointRise;
+    if (parentTransform) {
+        if (const Ref<Collider2D> surface = parentTransform->GetComponentInParent<Collider2D>())
+            bitePoint = surface->ClosestPoint(position.XY()).WithZ(0);
+        attackLocalPosition = parentTransform->InverseTransformPoint(bitePoint);
+        attackDirection = (parentTransform->GetPosition() - self->GetPosition()).Normalized();
+    }
     if (vorpuff->vehicleTarget)
         vorpuff->vehicleTarget->AddVorpuff();
     if (vorpuff->attackLocation)
@@ -420,10 +441,9 @@ void VorpuffAttackState::Bite() {
         bike->AddDamage(RandomUtil::GetRange(vorpuff->damageMin, vorpuff->damageMax),
                         Motorbike::AttackSender::VORPUFF);
     if (const Ref<Template> impact = RandomUtil::GetValue(vorpuff->DamageImpactTemplates)) {
-        const Ref<EscapeQuelmontGameManager> manager = Manager();
-        const Ref<SceneObject> shown =
-            Instantiate(impact, manager ? manager->environmentTransform : Ref<SceneObject>());
-        shown->SetPosition(GetObject()->GetPosition().WithZ(0));
+        const Ref<SceneObject> shown = Instantiate(impact, parentTransform);
+        shown->SetLocalPosition(attackLocalPosition +
+                                attackDirection * RandomUtil::GetRange(0.0f, BiteSpread));
     }
     if (const Ref<EscapeQuelmontGameManager> manager = Manager()) {
         EscapeQuelmontAudioSessionData& audio = manager->sessionData.audioInfo;
@@ -463,6 +483,8 @@ void VorpuffDeadState::Startup() {
                                 audio.lastPlayVorpuffDeathRealTime, DeathCryGap, 0.9f, 1.1f);
     }
     const Ref<Vorpuff> owner = vorpuff;
+    // What it was doing, a knock's bounce among it, gives way to its death.
+    owner->Motions()->Clear();
     auto fling = MakeDelay(FlingDelay,
                            {owner, [owner] {
                                 const float sign = float(RandomUtil::GetDirection());
@@ -486,6 +508,20 @@ void VorpuffDeadState::Startup() {
 
 void VorpuffInActiveState::Startup() {
     vorpuff->SetVisible(false);
+}
+
+// The spawner.
+
+void VorpuffSpawner::OnFrame() {
+    if (IsSpent())
+        return;
+    // Without a kind to throw the wait only runs on.
+    if (SpawnTemplates.empty()) {
+        waitTime -= Time::Delta();
+        return;
+    }
+    if (IsDue())
+        Spawn(RandomUtil::GetValue(SpawnTemplates), 1);
 }
 
 }

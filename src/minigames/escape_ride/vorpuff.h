@@ -1,6 +1,7 @@
 #pragma once
 
 #include "minigames/escape_ride/motorbike_parts.h"
+#include "minigames/escape_ride/track_props.h"
 
 namespace Dudu {
 class MotionManager;
@@ -115,6 +116,7 @@ public:
     void Resume() override;
 
     Ref<MotionManager> Motions();
+    const std::vector<Ref<Collider2D>>& OwnColliders() const { return colliders; }
     /// Plays a throttled sound: at most two at once, and not closer than `gap` real seconds.
     void PlayThrottledSound(const char* name, int& playing, float& lastRealTime, float gap,
                             float volumeMin, float volumeMax);
@@ -181,6 +183,10 @@ private:
     void Bite();
 
     float passedTime = 0;
+    /// Where its bites show, in the space of the place it clings to.
+    Vector3 attackLocalPosition;
+    Vector3 attackDirection;
+    Ref<SceneObject> parentTransform;
 
     LUM_TYPE(VorpuffAttackState)
 };
@@ -202,6 +208,18 @@ public:
     void Startup() override;
 
     LUM_TYPE(VorpuffInActiveState)
+};
+
+/// Throws Vorpuffs onto the track now and then, one of its kinds at random each time. It goes on
+/// while the systems are offline.
+class VorpuffSpawner : public TrackSpawner {
+public:
+    std::vector<Ref<Template>> SpawnTemplates;
+
+private:
+    void OnFrame() override;
+
+    LUM_TYPE(VorpuffSpawner)
 };
 
 }

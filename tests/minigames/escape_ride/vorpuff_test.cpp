@@ -40,7 +40,14 @@ TEST_F(VorpuffTest, AVorpuffClingsBitesAndIsKnockedOff) {
     ASSERT_TRUE(Cling());
     EXPECT_EQ(m_Bike->attachedVorpuffsCount, 1);
     EXPECT_TRUE(m_Vorpuff->attackLocation->vorpuffObject) << "the bike shows it clinging";
-    RunFor(1.5);
+    const Ref<SceneObject> container = m_Vorpuff->attackLocation->containerTransform;
+    const auto biteShown = [&] {
+        for (const Ref<SceneObject>& child : container->GetChildren())
+            if (child->GetName() == "Vorpuff Bite" && !child->IsDoomed())
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(RunUntil(biteShown, 1.5)) << "a bite's sparks ride along with the bike";
     EXPECT_GT(m_Bike->damageAmount, 0) << "it bites";
     EXPECT_EQ(m_Bike->damageAttackSender, Motorbike::AttackSender::VORPUFF);
 
@@ -89,6 +96,41 @@ TEST_F(VorpuffTest, APauseDoesNotShakeAClingingVorpuffOff) {
         EXPECT_TRUE(m_Vorpuff->IsInState<VorpuffAttackState>()) << "pause " << pauses;
         EXPECT_EQ(m_Bike->attachedVorpuffsCount, 1);
     }
+}
+
+TEST_F(VorpuffTest, ASpawnerThrowsVorpuffsToItsRightUntilItsCountAndAfreshAfterAReset) {
+    const auto spawner = Spawn(R"(
+name: Vorpuff Spawner
+components:
+  Dudu.Gorvane.EscapeQuelmont.VorpuffSpawner:
+    SpawnTemplates: [minigames/escape_ride/vorpuffs/vorpuff]
+    minWaitTime: 0.2
+    maxWaitTime: 0.2
+    forceMin: 2
+    forceMax: 2
+    isLimited: true
+    spawnMax: 2
+    spawnTransform: ./Mouth
+children: [{name: Mouth, position: [-10, 3, 0]}]
+)")
+                             ->GetComponent<VorpuffSpawner>();
+    RunFor(1);
+    EXPECT_EQ(spawner->spawnCount, 2);
+    ASSERT_EQ(spawner->spawnedObjects.size(), 2u);
+    const Ref<SceneObject> first = spawner->spawnedObjects[0];
+    EXPECT_TRUE(first->GetComponent<Vorpuff>());
+    EXPECT_GT(first->GetComponent<Body2D>()->GetVelocity().x, 0) << "thrown to the mouth's right";
+
+    spawner->Pause();
+    spawner->Pause();
+    spawner->ResetToStart();
+    RunFrames();
+    EXPECT_FALSE(first) << "what it threw goes at a new start";
+    RunFor(1);
+    EXPECT_EQ(spawner->spawnCount, 0) << "nothing comes while the game is paused";
+    spawner->Resume();
+    RunFor(0.5);
+    EXPECT_EQ(spawner->spawnCount, 2);
 }
 
 }
