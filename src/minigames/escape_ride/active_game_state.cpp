@@ -43,18 +43,14 @@ constexpr float BonusInDelay = 1;
 constexpr float ExitNoticeDelay = 1;
 constexpr float TutorialEndDelay = 3;
 constexpr float IrisCloseTime = 0.3f;
-constexpr float IrisOpenDelay = 0.1f;
-constexpr float IrisOpenTime = 0.3f;
 constexpr char TutorialEndCallback[] = "tutorial end";
 
 }
 
 void EscapeQuelmontActiveGameState::OnCreate() {
     EscapeQuelmontGameState::OnCreate();
-    if (gameManager) {
-        hud = gameManager->hud;
+    if (gameManager)
         gameCamera = gameManager->gameCamera;
-    }
 }
 
 float EscapeQuelmontActiveGameState::DistanceToExit(Vector3 point,
@@ -465,11 +461,7 @@ void EscapeQuelmontActiveGameState::LoadGame() {
 }
 
 void EscapeQuelmontActiveGameState::OnTrackReloaded() {
-    if (hud) {
-        const Ref<MaskTransition> iris = hud->CreateMaskTransition();
-        iris->AnimateOut(IrisOpenDelay, IrisOpenTime, {},
-                         {iris, [iris] { Destroy(iris->GetObject()); }});
-    }
+    gameManager->OpenIris();
     if (gameManager->OnGameLoad.HasListeners())
         gameManager->OnGameLoad(Minigames::MinigameInputData());
     SetUpLevel();

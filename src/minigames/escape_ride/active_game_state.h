@@ -62,7 +62,6 @@ private:
     void OnTrackReloaded();
     void PlayMusic(Ref<AudioClip> clip, float volume, bool loops);
 
-    Ref<EscapeQuelmontHud> hud;
     Ref<GameCamera> gameCamera;
     EscapeQuelmontLevelData levelData;
     Ref<SceneObject> startLocation;

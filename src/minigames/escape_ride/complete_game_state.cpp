@@ -7,7 +7,6 @@
 #include "minigames/escape_ride/level_result.h"
 #include "minigames/escape_ride/settings_state.h"
 #include "minigames/framework/audio/audio_manager.h"
-#include "minigames/framework/effects/mask_transition.h"
 #include "minigames/framework/messages/result_messages.h"
 #include "minigames/framework/motion/motions.h"
 #include "minigames/framework/util/component_extensions.h"
@@ -26,17 +25,8 @@ constexpr char FastCompleteTrophy[] = "ZQVU_FAST_COMPLETE";
 constexpr char FastTricksTrophy[] = "ZQVU_FAST_TRICKS";
 constexpr float StoryDelay = 2;
 constexpr char StoryDelayCallback[] = "story delay";
-constexpr float IrisCloseTime = 0.3f;
-constexpr float IrisOpenDelay = 0.1f;
-constexpr float IrisOpenTime = 0.3f;
 constexpr int Area = 0;
 
-}
-
-void EscapeQuelmontCompleteGameState::OnCreate() {
-    EscapeQuelmontGameState::OnCreate();
-    if (gameManager)
-        hud = gameManager->hud;
 }
 
 void EscapeQuelmontCompleteGameState::Startup() {
@@ -187,30 +177,10 @@ void EscapeQuelmontCompleteGameState::OnPlayAgain() {
 }
 
 void EscapeQuelmontCompleteGameState::ReloadLevel() {
-    if (!hud) {
-        OnLevelReloaded();
-        return;
-    }
-    const Ref<MaskTransition> iris = hud->CreateMaskTransition();
-    iris->AnimateIn(0, IrisCloseTime, {},
-                    {this, [this] {
-                         gameManager->ClearAllTracks();
-                         gameManager->ClearEnvironment();
-                         if (gameManager->gameCamera)
-                             gameManager->gameCamera->ResetToStart();
-                         gameManager->LoadTrack(
-                             {this, &EscapeQuelmontCompleteGameState::OnLevelReloaded});
-                     }});
-}
-
-void EscapeQuelmontCompleteGameState::OnLevelReloaded() {
-    const Ref<EscapeQuelmontHud> shown = hud;
-    gameManager->SetState<EscapeQuelmontActiveGameState>();
-    if (!shown)
-        return;
-    const Ref<MaskTransition> iris = shown->CreateMaskTransition();
-    iris->AnimateOut(IrisOpenDelay, IrisOpenTime, {},
-                     {iris, [iris] { Destroy(iris->GetObject()); }});
+    const Ref<EscapeQuelmontGameManager> manager = gameManager;
+    // The state is gone once the ride starts again, so the manager hears of the load.
+    manager->ReloadTrackBehindIris(
+        {manager, [manager] { manager->SetState<EscapeQuelmontActiveGameState>(); }});
 }
 
 void EscapeQuelmontCompleteGameState::Shutdown() {

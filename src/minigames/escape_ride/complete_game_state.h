@@ -27,7 +27,6 @@ public:
     void FadeInMusic();
 
 private:
-    void OnCreate() override;
     void RecordTrophies(const EscapeQuelmontPlayerGameData& record);
     void PayRewards(int gainedStars);
     /// Plays the story unless it has been told, marking it told; false when it had been.
@@ -35,9 +34,7 @@ private:
     void OnMainMenu();
     void OnPlayAgain();
     void ReloadLevel();
-    void OnLevelReloaded();
 
-    Ref<EscapeQuelmontHud> hud;
     Dudu::MusicTrack music;
     Ref<ResultMessage> resultMessage;
     /// This play passed the level for the first time at its difficulty.

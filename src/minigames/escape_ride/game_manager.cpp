@@ -55,7 +55,8 @@ constexpr int VelocityIterations = 10;
 constexpr float BaumgarteScale = 0.7f;
 /// The detail of the ground's baked colliders.
 constexpr int ColliderQuality = 8;
-/// The iris opens on a track that has loaded.
+/// The iris closes over the scene before a track is built, and opens on one that has loaded.
+constexpr float IrisCloseTime = 0.3f;
 constexpr float IrisOpenDelay = 0.1f;
 constexpr float IrisOpenTime = 0.3f;
 constexpr float MusicFadeDelay = 0.3f;
@@ -65,6 +66,8 @@ constexpr float MusicFadeTime = 1.5f;
 
 void EscapeQuelmontGameState::OnCreate() {
     gameManager = GetComponent<EscapeQuelmontGameManager>();
+    if (gameManager)
+        hud = gameManager->hud;
 }
 
 void EscapeQuelmontGameBehaviour::OnCreate() {
@@ -96,13 +99,38 @@ void EscapeQuelmontLoadGameState::Startup() {
 }
 
 void EscapeQuelmontLoadGameState::OnTrackLoaded(const Ref<EscapeQuelmontGameManager>& manager) {
-    if (manager->hud) {
-        const Ref<MaskTransition> transition = manager->hud->CreateMaskTransition();
-        transition->AnimateOut(IrisOpenDelay, IrisOpenTime, {},
-                               {transition, [transition] { Destroy(transition->GetObject()); }});
-    }
+    manager->OpenIris();
     if (manager->OnGameLoad.HasListeners())
         manager->OnGameLoad(Minigames::MinigameInputData());
+}
+
+void EscapeQuelmontGameManager::OpenIris() {
+    if (!hud)
+        return;
+    const Ref<MaskTransition> iris = hud->CreateMaskTransition();
+    iris->AnimateOut(IrisOpenDelay, IrisOpenTime, {},
+                     {iris, [iris] { Destroy(iris->GetObject()); }});
+}
+
+void EscapeQuelmontGameManager::ReloadTrackBehindIris(Action<> onLoaded) {
+    const Action<> reload{this, [this, onLoaded] {
+                              ClearAllTracks();
+                              ClearEnvironment();
+                              if (gameCamera)
+                                  gameCamera->ResetToStart();
+                              LoadTrack({this, [this, onLoaded] {
+                                             if (onLoaded)
+                                                 onLoaded();
+                                             OpenIris();
+                                         }});
+                          }};
+    if (!hud) {
+        reload();
+        return;
+    }
+    const Ref<MaskTransition> iris = hud->CreateMaskTransition();
+    iris->SetAnimatedOut();
+    iris->AnimateIn(0, IrisCloseTime, {}, reload);
 }
 
 Ref<EscapeQuelmontGameManager> EscapeQuelmontGameManager::Instance() {

@@ -36,6 +36,8 @@ public:
 protected:
     void OnCreate() override;
     Ref<EscapeQuelmontGameManager> gameManager;
+    /// The manager's, taken as the state is made.
+    Ref<EscapeQuelmontHud> hud;
 
     LUM_TYPE(EscapeQuelmontGameState)
 };
@@ -171,6 +173,11 @@ public:
     void ClearAllTracks();
     /// At once, not at the frame's end.
     void ClearEnvironment();
+    /// Closes the iris, builds the current level's track afresh behind it with the camera back at
+    /// its start, runs `onLoaded` and opens the iris again.
+    void ReloadTrackBehindIris(Action<> onLoaded);
+    /// Opens the iris on what has loaded, and takes it away once it is open.
+    void OpenIris();
 
     // The menus.
     void ShowTitleScreen(Action<> onComplete);

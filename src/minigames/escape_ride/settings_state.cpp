@@ -5,7 +5,6 @@
 #include "minigames/escape_ride/game_camera.h"
 #include "minigames/escape_ride/hud.h"
 #include "minigames/framework/audio/audio_manager.h"
-#include "minigames/framework/effects/mask_transition.h"
 #include "minigames/framework/menus/difficulty_select_menu.h"
 #include "minigames/framework/menus/level_select_menu.h"
 #include "minigames/framework/motion/motions.h"
@@ -20,18 +19,9 @@ LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::EscapeQuelmontGameSettingsState,
 namespace Dudu::Gorvane::EscapeQuelmont {
 namespace {
 
-constexpr float IrisCloseTime = 0.3f;
-constexpr float IrisOpenDelay = 0.1f;
-constexpr float IrisOpenTime = 0.3f;
 /// The rider cheers a moment before the menu goes.
 constexpr float RiderMenuLeaveDelay = 1;
 
-}
-
-void EscapeQuelmontGameSettingsState::OnCreate() {
-    EscapeQuelmontGameState::OnCreate();
-    if (gameManager)
-        hud = gameManager->hud;
 }
 
 void EscapeQuelmontGameSettingsState::Startup() {
@@ -116,24 +106,8 @@ void EscapeQuelmontGameSettingsState::LoadGame() {
                 manager.levelData = level;
                 break;
             }
-    const Ref<MaskTransition> iris = hud->CreateMaskTransition();
-    iris->SetAnimatedOut();
-    iris->AnimateIn(0, IrisCloseTime, {},
-                    {this, [this] {
-                         gameManager->ClearAllTracks();
-                         gameManager->ClearEnvironment();
-                         if (gameManager->gameCamera)
-                             gameManager->gameCamera->ResetToStart();
-                         gameManager->LoadTrack(
-                             {this, &EscapeQuelmontGameSettingsState::OnTrackLoaded});
-                     }});
-}
-
-void EscapeQuelmontGameSettingsState::OnTrackLoaded() {
-    ShowCharacterSelectMenu();
-    const Ref<MaskTransition> iris = hud->CreateMaskTransition();
-    iris->AnimateOut(IrisOpenDelay, IrisOpenTime, {},
-                     {iris, [iris] { Destroy(iris->GetObject()); }});
+    manager.ReloadTrackBehindIris(
+        {this, &EscapeQuelmontGameSettingsState::ShowCharacterSelectMenu});
 }
 
 void EscapeQuelmontGameSettingsState::ShowCharacterSelectMenu() {

@@ -27,11 +27,8 @@ public:
     void FadeInMusic();
 
 private:
-    void OnCreate() override;
     void OnTitleGone();
-    void OnTrackLoaded();
 
-    Ref<EscapeQuelmontHud> hud;
     Ref<EscapeQuelmontCharacterSelectMenu> characterSelectMenu;
     Dudu::MusicTrack music;
 
