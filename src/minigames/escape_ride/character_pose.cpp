@@ -44,9 +44,8 @@ LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::CharacterLegSwing, Dudu::RestoredAft
              Fields(position, swingSpeed, weight, minAngle, maxAngle, chainLength))
 LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::CharacterArmRotator, Engine::Behaviour,
              Fields(spinSpeed, weight, chainLength))
-LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::CharacterEyes, Dudu::DisabledWhilePaused,
-             Fields(blinkEyeObject, eyesObject, isEyesOpen, canBlink),
-             Watched(blinkWaitTime, blinkPassedTime))
+LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::CharacterEyes, Dudu::EyeBlinker,
+             Fields(blinkEyeObject, eyesObject))
 
 namespace Dudu::Gorvane::EscapeQuelmont {
 namespace {
@@ -60,9 +59,7 @@ constexpr float LandingGroundDistance = 3;
 constexpr int WheelieTrickTypes = 2;
 constexpr int AirTrickTypes = 5;
 
-// Blinking.
-constexpr float OpenMinTime = 3;
-constexpr float OpenMaxTime = 4;
+// A blink.
 constexpr float ClosedMinTime = 0.25f;
 constexpr float ClosedMaxTime = 0.4f;
 
@@ -592,49 +589,21 @@ void CharacterArmRotator::OnPhysicsStep() {
 
 // The eyes.
 
-void CharacterEyes::OnCreate() {
-    blinkWaitTime = RandomUtil::GetRange(OpenMinTime, OpenMaxTime);
+CharacterEyes::CharacterEyes() {
+    closedMinTime = ClosedMinTime;
+    closedMaxTime = ClosedMaxTime;
 }
 
-void CharacterEyes::OnFrame() {
-    if (!canBlink)
-        return;
-    blinkPassedTime += Time::Delta();
-    if (blinkPassedTime <= blinkWaitTime)
-        return;
-    if (isEyesOpen)
-        CloseEyes();
-    else
-        OpenEyes();
-}
-
-void CharacterEyes::CloseEyes() {
-    isEyesOpen = false;
+void CharacterEyes::ShowEyes(bool open) {
     if (blinkEyeObject)
-        blinkEyeObject->SetActive(true);
+        blinkEyeObject->SetActive(!open);
     if (eyesObject)
-        eyesObject->SetActive(false);
-    blinkPassedTime = 0;
-    blinkWaitTime = RandomUtil::GetRange(ClosedMinTime, ClosedMaxTime);
-}
-
-void CharacterEyes::OpenEyes() {
-    isEyesOpen = true;
-    if (blinkEyeObject)
-        blinkEyeObject->SetActive(false);
-    if (eyesObject)
-        eyesObject->SetActive(true);
-    blinkPassedTime = 0;
-    blinkWaitTime = RandomUtil::GetRange(OpenMinTime, OpenMaxTime);
+        eyesObject->SetActive(open);
 }
 
 void CharacterEyes::PlayBlinking() {
     canBlink = true;
     blinkPassedTime = 0;
-}
-
-void CharacterEyes::StopBlinking() {
-    canBlink = false;
 }
 
 }

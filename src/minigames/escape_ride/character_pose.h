@@ -1,6 +1,7 @@
 #pragma once
 
 #include "minigames/escape_ride/character.h"
+#include "minigames/framework/effects/eye_blinker.h"
 
 namespace Engine {
 class Animator;
@@ -286,24 +287,20 @@ private:
     LUM_TYPE(CharacterArmRotator)
 };
 
-/// Blinks now and then.
-class CharacterEyes : public DisabledWhilePaused {
+/// The rider's eyes, which blink now and then.
+class CharacterEyes : public EyeBlinker {
 public:
     Ref<SceneObject> blinkEyeObject;
     Ref<SceneObject> eyesObject;
-    bool isEyesOpen = true;
-    bool canBlink = true;
-    float blinkWaitTime = 0;
-    float blinkPassedTime = 0;
 
-    void CloseEyes();
-    void OpenEyes();
+    CharacterEyes();
+    void CloseEyes() { SetClosed(); }
+    void OpenEyes() { SetOpen(); }
     void PlayBlinking();
-    void StopBlinking();
+    void StopBlinking() { canBlink = false; }
 
 private:
-    void OnCreate() override;
-    void OnFrame() override;
+    void ShowEyes(bool open) override;
 
     LUM_TYPE(CharacterEyes)
 };

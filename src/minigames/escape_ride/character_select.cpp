@@ -15,9 +15,9 @@ LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::EscapeQuelmontCharacterSelectionHigh
              Engine::Behaviour, Fields(backgroundImage, selectionColor, defaultColor),
              Methods(Pause, Resume))
 LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::EscapeQuelmontSelectionScreenCharacter,
-             Engine::Behaviour,
+             Dudu::EyeBlinker,
              Fields(currentAnimator, leftEyeObject, rightEyeObject, blinkEyeObject),
-             Watched(isIdle, canBlink, isEyesOpen, blinkWaitTime, blinkPassedTime),
+             Watched(isIdle),
              Methods(OnAnimEventEyesClosed, OnAnimEventEyesOpen, OnAnimEventIdleLoopComplete,
                      OnAnimEventReactionPlayComplete))
 LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::EscapeQuelmontCharacterSelectMenu, Engine::Behaviour,
@@ -35,8 +35,7 @@ constexpr float HighlightShare = 0.75f;
 constexpr float HighlightTime = 0.3f;
 constexpr char IdleType[] = "Idle Type";
 constexpr float MainIdleChance = 0.7f;
-constexpr float OpenMinTime = 3;
-constexpr float OpenMaxTime = 4;
+/// A blink of the figure.
 constexpr float ClosedMinTime = 0.25f;
 constexpr float ClosedMaxTime = 0.4f;
 
@@ -83,36 +82,19 @@ void EscapeQuelmontCharacterSelectionHighlight::Resume() {
 
 // The figure.
 
-void EscapeQuelmontSelectionScreenCharacter::OnCreate() {
-    blinkWaitTime = RandomUtil::GetRange(OpenMinTime, OpenMaxTime);
+EscapeQuelmontSelectionScreenCharacter::EscapeQuelmontSelectionScreenCharacter() {
+    closedMinTime = ClosedMinTime;
+    closedMaxTime = ClosedMaxTime;
 }
 
-void EscapeQuelmontSelectionScreenCharacter::OnFrame() {
-    if (!canBlink)
-        return;
-    blinkPassedTime += Time::Delta();
-    if (blinkPassedTime <= blinkWaitTime)
-        return;
-    if (isEyesOpen) {
-        CloseEyes();
-        blinkWaitTime = RandomUtil::GetRange(ClosedMinTime, ClosedMaxTime);
-    } else {
-        OpenEyes();
-        blinkWaitTime = RandomUtil::GetRange(OpenMinTime, OpenMaxTime);
-    }
-    blinkPassedTime = 0;
-}
-
-void EscapeQuelmontSelectionScreenCharacter::CloseEyes() {
-    isEyesOpen = false;
+void EscapeQuelmontSelectionScreenCharacter::ShowEyes(bool open) {
     if (blinkEyeObject)
-        blinkEyeObject->SetActive(true);
+        blinkEyeObject->SetActive(!open);
 }
 
-void EscapeQuelmontSelectionScreenCharacter::OpenEyes() {
-    isEyesOpen = true;
-    if (blinkEyeObject)
-        blinkEyeObject->SetActive(false);
+void EscapeQuelmontSelectionScreenCharacter::ShowOpen(bool open) {
+    isEyesOpen = open;
+    ShowEyes(open);
 }
 
 void EscapeQuelmontSelectionScreenCharacter::PlayIdle() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "minigames/escape_ride/game_data.h"
+#include "minigames/framework/effects/eye_blinker.h"
 #include "minigames/framework/pauseable.h"
 
 namespace Engine {
@@ -30,7 +31,7 @@ public:
 };
 
 /// A rider's figure on the selection: it idles, blinks and cheers when chosen.
-class EscapeQuelmontSelectionScreenCharacter : public Behaviour {
+class EscapeQuelmontSelectionScreenCharacter : public EyeBlinker {
 public:
     struct AnimatorTriggerName {
         static constexpr char IDLE[] = "Idle";
@@ -42,13 +43,11 @@ public:
     Ref<SceneObject> rightEyeObject;
     Ref<SceneObject> blinkEyeObject;
     bool isIdle = true;
-    bool canBlink = true;
-    bool isEyesOpen = true;
-    float blinkWaitTime = 0;
-    float blinkPassedTime = 0;
 
-    void CloseEyes();
-    void OpenEyes();
+    EscapeQuelmontSelectionScreenCharacter();
+    /// Shut or open the eyes, leaving the blinking's timing alone.
+    void CloseEyes() { ShowOpen(false); }
+    void OpenEyes() { ShowOpen(true); }
     void PlayIdle();
     void PlayReaction();
     void OnAnimEventEyesClosed();
@@ -57,8 +56,8 @@ public:
     void OnAnimEventReactionPlayComplete();
 
 private:
-    void OnCreate() override;
-    void OnFrame() override;
+    void ShowEyes(bool open) override;
+    void ShowOpen(bool open);
 
     LUM_TYPE(EscapeQuelmontSelectionScreenCharacter)
 };
