@@ -1,6 +1,8 @@
 #include "minigames/escape_ride/vorpuff.h"
 
+#include "engine/input/input.h"
 #include "engine/physics2d/physics2d.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "minigames/escape_ride/character.h"
 #include "minigames/escape_ride/game_manager.h"
@@ -199,6 +201,25 @@ void Vorpuff::SetVisible(bool value) {
 
 Ref<Collider2D> Vorpuff::PressCollider() const {
     return isAttacking ? pressAttachedTriggerCollider : pressSceneTriggerCollider;
+}
+
+bool Vorpuff::InputHitTest(Vector2 screenPosition) const {
+    const Ref<Camera> camera = Camera::Main();
+    const Ref<Collider2D> pressed = PressCollider();
+    if (!camera || !pressed)
+        return false;
+    const auto hits = Physics2D::Pierce(camera->ScreenPointToRay(screenPosition),
+                                        {QueryFilter::UsualLayers, Triggers::Hit});
+    return std::ranges::any_of(hits, [&](const auto& hit) { return hit.collider == pressed; });
+}
+
+bool Vorpuff::IsPressed() const {
+    const std::span<const Touch> touches = Input::GetTouches();
+    if (touches.empty())
+        return Input::WasPressed(MouseButton::Primary) && InputHitTest(Input::GetMousePosition());
+    return std::ranges::any_of(touches, [this](const Touch& touch) {
+        return touch.phase == TouchPhase::Began && InputHitTest(touch.position);
+    });
 }
 
 void Vorpuff::AddDamage() {

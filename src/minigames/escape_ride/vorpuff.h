@@ -107,6 +107,10 @@ public:
     void SetCenterOfMass();
     /// What a tap on it would hit now.
     Ref<Collider2D> PressCollider() const;
+    /// Whether the main camera sees the point of the screen on what a tap would hit.
+    bool InputHitTest(Vector2 screenPosition) const;
+    /// Whether a click or a touch came down on it in this frame.
+    bool IsPressed() const;
 
     void SetPlayerActivated() override { isInteractionEnabled = true; }
     void SetPlayerDeactivated() override { isInteractionEnabled = false; }

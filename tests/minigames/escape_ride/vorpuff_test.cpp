@@ -1,3 +1,4 @@
+#include "engine/render/camera.h"
 #include "minigames/escape_ride/character.h"
 #include "minigames/escape_ride/vorpuff.h"
 #include "support/engine_test.h"
@@ -131,6 +132,23 @@ children: [{name: Mouth, position: [-10, 3, 0]}]
     spawner->Resume();
     RunFor(0.5);
     EXPECT_EQ(spawner->spawnCount, 2);
+}
+
+TEST_F(VorpuffTest, APressFindsTheVorpuffByTheAreaItHasNow) {
+    const Ref<Camera> camera =
+        Spawn(
+            "{name: Main Camera, tag: MainCamera, position: [0, 1, -12], components: {Camera: {}}}")
+            ->GetComponent<Camera>();
+    const auto on = [&](const Ref<SceneObject>& object) {
+        return camera->WorldToScreenPoint(object->GetPosition()).XY();
+    };
+    EXPECT_TRUE(m_Vorpuff->InputHitTest(on(m_Vorpuff->GetObject())));
+    EXPECT_FALSE(m_Vorpuff->InputHitTest(on(m_Bike->chassis->GetObject())));
+    ASSERT_TRUE(Cling());
+    EXPECT_EQ(m_Vorpuff->PressCollider(), m_Vorpuff->pressAttachedTriggerCollider);
+    EXPECT_TRUE(m_Vorpuff->InputHitTest(on(m_Vorpuff->GetObject())))
+        << "clinging, it is found by its place on the bike";
+    EXPECT_FALSE(m_Vorpuff->IsPressed()) << "nothing came down";
 }
 
 }
