@@ -93,6 +93,8 @@ LEFT_UNPLACED = {
     "Dudu.Gorvane.EscapeQuelmont.MotorbikeWheelGroundContactCallback":
         "the escape ride's player, being built",
     "Dudu.Gorvane.EscapeQuelmont.CharacterInActiveState": "a rider that ignores all; never entered",
+    "Dudu.Gorvane.EscapeQuelmont.VorpuffSpawner":
+        "throws Vorpuffs onto a track part; the track parts being built place none yet",
     "Dudu.Gorvane.EscapeQuelmont.CharacterLegSwing":
         "the riders' selection and recovery figures, being built",
     "Dudu.Gorvane.EscapeQuelmont.CharacterArmRotator":
