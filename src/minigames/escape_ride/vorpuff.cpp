@@ -1,6 +1,5 @@
 #include "minigames/escape_ride/vorpuff.h"
 
-#include "engine/input/input.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -8,6 +7,7 @@
 #include "minigames/escape_ride/game_manager.h"
 #include "minigames/framework/audio/audio_manager.h"
 #include "minigames/framework/audio/audio_player.h"
+#include "minigames/framework/controls/screen_press.h"
 #include "minigames/framework/motion/motion_util.h"
 #include "minigames/framework/motion/motions.h"
 #include "minigames/framework/util/random_util.h"
@@ -214,12 +214,7 @@ bool Vorpuff::InputHitTest(Vector2 screenPosition) const {
 }
 
 bool Vorpuff::IsPressed() const {
-    const std::span<const Touch> touches = Input::GetTouches();
-    if (touches.empty())
-        return Input::WasPressed(MouseButton::Primary) && InputHitTest(Input::GetMousePosition());
-    return std::ranges::any_of(touches, [this](const Touch& touch) {
-        return touch.phase == TouchPhase::Began && InputHitTest(touch.position);
-    });
+    return WasPressedOn([this](Vector2 point) { return InputHitTest(point); });
 }
 
 void Vorpuff::AddDamage() {

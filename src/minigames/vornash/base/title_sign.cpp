@@ -8,6 +8,7 @@
 #include "engine/render/spline_shape.h"
 #include "engine/ui/canvas/canvas.h"
 #include "minigames/framework/audio/audio_player.h"
+#include "minigames/framework/controls/screen_press.h"
 #include "minigames/framework/data/names.h"
 #include "minigames/framework/motion/motions.h"
 #include "minigames/vornash/base/title_buttons.h"
@@ -211,12 +212,7 @@ bool VornashTitleSign::InputHitTest(Vector2 screenPoint) const {
 }
 
 bool VornashTitleSign::IsPressed() const {
-    const std::span<const Touch> touches = Input::GetTouches();
-    if (touches.empty())
-        return Input::WasPressed(MouseButton::Primary) && InputHitTest(Input::GetMousePosition());
-    return std::ranges::any_of(touches, [this](const Touch& touch) {
-        return touch.phase == TouchPhase::Began && InputHitTest(touch.position);
-    });
+    return WasPressedOn([this](Vector2 point) { return InputHitTest(point); });
 }
 
 Vector3 VornashTitleSign::PressPosition() const {
