@@ -291,27 +291,29 @@ void Self::AddSpinKeysPressMessage(const EventData&) {
 void Self::HighlightTapVorpuffsMessage(const EventData&) {
     const Ref<EscapeQuelmontGameManager> manager = Manager();
     Step& step = NewStep();
-    const auto onDamaged = [&step, manager] {
-        manager->onVorpuffDamaged.Remove(step.listener);
-        if (step.arrow)
-            step.arrow->AnimateOut();
-    };
-    const auto showArrow = [this, &step, manager, onDamaged] {
+    // The prompt comes with the first Vorpuff on the bike, and is made afresh for one that clings
+    // after the last has let go: the arrow points into whichever prompt shows, until the first hit.
+    const auto showArrow = [this, &step, manager] {
         const Ref<EscapeQuelmontHud> hud = manager->hud;
         const auto prompt =
             hud ? hud->vorpuffsAttachedMessage : Ref<EscapeQuelmontRemoveAttachedVorpuffsMessage>();
-        if (!prompt || !prompt->containerTransform)
+        if (step.arrow || !prompt || !prompt->containerTransform)
             return;
         step.arrow = ShowTutorialArrow(prompt->containerTransform, TapArrowPosition, {});
-        step.listener = {this, onDamaged};
-        manager->onVorpuffDamaged.Add(step.listener);
+        step.arrow->AnimateIn();
     };
-    step.listener = {this, [this, &step, manager, showArrow] {
-                         manager->onVorpuffAddedToVehicle.Remove(step.listener);
-                         // The prompt that the arrow points into may come with the same news.
+    step.listener = {this, [this, showArrow] {
+                         // The prompt may come with the same news, after this.
                          ComponentExtensions::WaitForFrameEnd(Ref(this), {this, showArrow});
                      }};
+    step.endListener = {this, [&step, manager] {
+                            manager->onVorpuffAddedToVehicle.Remove(step.listener);
+                            manager->onVorpuffDamaged.Remove(step.endListener);
+                            if (step.arrow)
+                                step.arrow->AnimateOut();
+                        }};
     manager->onVorpuffAddedToVehicle.Add(step.listener);
+    manager->onVorpuffDamaged.Add(step.endListener);
 }
 
 Ref<GameHelpMessage> Self::NearestHelpMessage(std::string_view id) const {

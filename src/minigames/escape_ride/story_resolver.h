@@ -65,6 +65,8 @@ private:
     /// What one hint or wait keeps while it listens: the listener itself, and what it changes.
     struct Step {
         Action<> listener;
+        /// A second event that ends the step.
+        Action<> endListener;
         Ref<TutorialMessage> message;
         std::vector<Ref<PressButton>> buttons;
         Ref<TutorialUIArrow> arrow;

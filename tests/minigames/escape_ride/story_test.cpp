@@ -11,6 +11,7 @@
 #include "minigames/escape_ride/story_resolver.h"
 #include "minigames/escape_ride/triggers.h"
 #include "minigames/escape_ride/vorpuff.h"
+#include "minigames/escape_ride/vorpuff_prompt.h"
 #include "minigames/framework/controls/press_button.h"
 #include "minigames/framework/messages/hints.h"
 #include "minigames/framework/tutorial/tutorial_overlays.h"
@@ -251,6 +252,44 @@ TEST_F(EscapeStoryTest, AStorySpotPlaysItsNodeOncePerPlayerAndTheEndTakesTheProm
     Enter(spot, RiderCollider());
     EXPECT_FALSE(spot->isTriggered) << "told once for this player";
     EXPECT_FALSE(m_Manager->isPlayingStory);
+}
+
+}
+}
+
+namespace Dudu::Gorvane::EscapeQuelmont {
+namespace {
+
+TEST_F(EscapeStoryTest, TheTapArrowPointsIntoTheVorpuffPromptUntilAVorpuffIsHit) {
+    Play(Event(Resolver::HIGHLIGHT_TAP_VORPUFF_MESSAGE));
+    const Ref<EscapeQuelmontHud> hud = m_Manager->hud;
+    const auto arrows = [&] {
+        return hud->vorpuffsAttachedMessage->containerTransform->GetObject()
+            ->GetComponentsInChildren<TutorialUIArrow>(Search::SkipDoomed)
+            .size();
+    };
+    hud->ShowAttachedVorpuffsMessage();
+    m_Manager->onVorpuffAddedToVehicle();
+    RunFrames(2);
+    EXPECT_EQ(arrows(), 1u);
+    m_Manager->onVorpuffAddedToVehicle();
+    RunFrames(2);
+    EXPECT_EQ(arrows(), 1u) << "one arrow at a time";
+
+    // The last Vorpuff let go before it was hit, and the next one brings a new prompt.
+    hud->RemoveAttachedVorpuffsMessage();
+    RunFrames();
+    hud->ShowAttachedVorpuffsMessage();
+    m_Manager->onVorpuffAddedToVehicle();
+    RunFrames(2);
+    EXPECT_EQ(arrows(), 1u) << "the arrow points into the new prompt";
+
+    m_Manager->onVorpuffDamaged();
+    RunFor(1);
+    EXPECT_EQ(arrows(), 0u) << "the first hit sends it away";
+    m_Manager->onVorpuffAddedToVehicle();
+    RunFrames(2);
+    EXPECT_EQ(arrows(), 0u) << "and it does not come back";
 }
 
 }
