@@ -1,7 +1,6 @@
 // Figures: escape_ride_frame_ratio
 
 #include "bench/frame_ratio.h"
-#include "engine/input/input_feed.h"
 #include "minigames/escape_ride/game_manager.h"
 
 using namespace Dudu::Gorvane;
@@ -39,15 +38,8 @@ int main() {
         FrameLoop::RunFrames(1);
     }
     game->StartGame();
-    for (int frame = 0; !game->sessionData.isStarted; ++frame) {
-        if (frame > 20'000)
-            throw std::runtime_error("the ride never started");
-        if (frame % PressEvery == 0)
-            InputFeed::PressKey(Key::Space);
-        else if (frame % PressEvery == 1)
-            InputFeed::ReleaseKey(Key::Space);
-        FrameLoop::RunFrames(1);
-    }
+    Bench::PressUntil(
+        Key::Space, PressEvery, [&] { return game->sessionData.isStarted; }, "the ride's start");
     InputFeed::PressKey(Key::Up);
     FrameLoop::RunFor(RideSeconds);
     Camera::Main()->SetTarget(RenderTexture::Create(Width, Height));

@@ -5,6 +5,7 @@
 
 #include "core/quality/quality_adaption.h"
 #include "core/quality/vyx_quality.h"
+#include "engine/input/input_feed.h"
 #include "engine/render/camera.h"
 #include "engine/render/gpu/device.h"
 #include "engine/render/quality.h"
@@ -56,6 +57,21 @@ inline double BestFrameMilliseconds(int rounds, int frames) {
                                   frames);
     }
     return best;
+}
+
+/// Runs frames, with a tap of `key` every `every` frames, until `done` holds: past a game's
+/// help cards and start messages. Throws when `what` never comes.
+template <class Done>
+void PressUntil(Key key, int every, Done done, std::string_view what) {
+    for (int frame = 0; !done(); ++frame) {
+        if (frame > 20'000)
+            throw std::runtime_error(fmt::format("{} never came", what));
+        if (frame % every == 0)
+            InputFeed::PressKey(key);
+        else if (frame % every == 1)
+            InputFeed::ReleaseKey(key);
+        FrameLoop::RunFrames(1);
+    }
 }
 
 /// Starts the game on a data folder of its own at Low quality, in a window of that size, and

@@ -1,7 +1,6 @@
 // Figures: vehicle_chase_frame_ratio
 
 #include "bench/frame_ratio.h"
-#include "engine/input/input_feed.h"
 #include "minigames/vornash/vehicle_chase/game_manager.h"
 
 using namespace Vornash;
@@ -32,15 +31,8 @@ int main() {
     game->CharacterSelectMenuTemplate = {};
     game->SetLevel(0, 5);
     game->LoadGame(Minigames::MinigameInputData());
-    for (int frame = 0; !game->sessionData.isStarted; ++frame) {
-        if (frame > 20'000)
-            throw std::runtime_error("the race never started");
-        if (frame % PressEvery == 0)
-            InputFeed::PressKey(Key::Space);
-        else if (frame % PressEvery == 1)
-            InputFeed::ReleaseKey(Key::Space);
-        FrameLoop::RunFrames(1);
-    }
+    Bench::PressUntil(
+        Key::Space, PressEvery, [&] { return game->sessionData.isStarted; }, "the race's start");
     FrameLoop::RunFrames(120);
     Camera::Main()->SetTarget(RenderTexture::Create(Width, Height));
     fmt::print("vehicle_chase_frame_ratio {:.1f} x\n",
