@@ -26,24 +26,25 @@
 LUM_DESCRIBE(Brinkwell::FireRescue::FireRescueGameState, Engine::Behaviour)
 LUM_DESCRIBE(Brinkwell::FireRescue::FireRescueTemplateManager, Engine::Behaviour,
              Fields(PlayerTemplate, ExtinguisherTemplate))
-LUM_DESCRIBE(
-    Brinkwell::FireRescue::FireRescueGameManager, Brinkwell::BrinkwellMiniGameBaseManager,
-    Fields(onPlayerCharacterAdded, onPlayerCharacterRemoved, onPlayerCharacterHealthRemoved,
-           onFloorTileFireActivated, onFloorTileFireDeactivated, onFloorTileActiveChanged,
-           onFireTargetAdded, onFireTargetRemoved, onBombDropAreaCollected, onRoomFireIntensify,
-           onDangerCategoryChanged, onBombExploded, onRoomDoorOpened, onRoomDoorClosed,
-           onLevelCompleteAreaTriggered, onLevelCompleted, ResultPassedMessageTemplate,
-           ResultFailedMessageTemplate, OptionsMenuTemplate, InstructionsScreenTemplate,
-           ObjectivesMessageTemplate, AcceptMessageTemplate, StorySceneTemplate, BlackFaderTemplate,
-           CharacterDamageBorderTemplate, SmokeEffectsTemplate, SceneArrowMarkerTemplate,
-           ScreenFlashTemplate, gameData, hud, canvasTransform, canvasContainerTransform,
-           canvasOverlayTransform, environmentTransform, gameCamera, characterLayerMask,
-           environmentCollisionLayerMask, menuMusicAudioClip, gameMusic1AudioClip,
-           gameMusic2AudioClip, gameStartMusicAudioClip, gameEndMusicAudioClip, musicVolume,
-           audioPlayer, audioObject, currentLevel, currentDifficulty, isPlayerPrefenceEnabled),
-    Watched(levelData, sessionData, sceneEnvironment, localPlayer, characterDamageBorder,
-            roomSmokeEffects, musicAudioChannel, isPlayingStory, isPlayingGame, isTouchEnabled),
-    Methods(ShowOptionsMenu, RestartGame, ShowLevelSelect))
+LUM_DESCRIBE(Brinkwell::FireRescue::FireRescueGameManager, Brinkwell::BrinkwellMiniGameBaseManager,
+             Fields(onPlayerCharacterAdded, onPlayerCharacterRemoved,
+                    onPlayerCharacterHealthRemoved, onFloorTileFireActivated,
+                    onFloorTileFireDeactivated, onFloorTileActiveChanged, onFireTargetAdded,
+                    onFireTargetRemoved, onBombDropAreaCollected, onRoomFireIntensify,
+                    onDangerCategoryChanged, onBombExploded, onRoomDoorOpened, onRoomDoorClosed,
+                    onLevelCompleteAreaTriggered, onLevelCompleted, ResultPassedMessageTemplate,
+                    ResultFailedMessageTemplate, OptionsMenuTemplate, InstructionsScreenTemplate,
+                    ObjectivesMessageTemplate, AcceptMessageTemplate, StorySceneTemplate,
+                    BlackFaderTemplate, CharacterDamageBorderTemplate, SmokeEffectsTemplate,
+                    SceneArrowMarkerTemplate, ScreenFlashTemplate, gameData, hud, canvasTransform,
+                    canvasContainerTransform, canvasOverlayTransform, environmentTransform,
+                    gameCamera, characterLayerMask, environmentCollisionLayerMask,
+                    menuMusicAudioClip, gameMusic1AudioClip, gameMusic2AudioClip,
+                    gameStartMusicAudioClip, gameEndMusicAudioClip, musicVolume, audioPlayer,
+                    audioObject, currentLevel, currentDifficulty, isPlayerPrefenceEnabled),
+             Watched(levelData, sessionData, sceneEnvironment, localPlayer, characterDamageBorder,
+                     roomSmokeEffects, isPlayingStory, isPlayingGame, isTouchEnabled),
+             Methods(ShowOptionsMenu, RestartGame, ShowLevelSelect))
 
 namespace Brinkwell::FireRescue {
 
@@ -214,39 +215,23 @@ void FireRescueGameManager::ClearCanvasOverlays() {
 
 void FireRescueGameManager::PlayMusic(Ref<AudioClip> audioClip, float volume, bool looping,
                                       Action<> onComplete) {
-    if (musicAudioChannel && musicAudioChannel->audioClip == audioClip) {
-        musicAudioChannel->SetVolume(musicVolume * volume);
-        musicAudioChannel->SetLooping(looping);
+    if (music.channel && music.GetClip() == audioClip) {
+        music.channel->SetVolume(musicVolume * volume);
+        music.channel->SetLooping(looping);
         return;
     }
-    StopMusic();
-    if (!AudioManager::IsAvailable() || !audioClip)
-        return;
-    musicAudioChannel = AudioManager::Instance()->PlayAudioOn(
-        audioObject, audioClip, musicVolume * volume, AudioLayerType::MUSIC, 1, 0, looping, true);
-    if (musicAudioChannel && onComplete)
-        musicAudioChannel->onComplete.Add(this, [onComplete] { onComplete(); });
+    music.Play(audioObject, audioClip, musicVolume * volume, looping, true, std::move(onComplete));
 }
 
+// A fade takes over from one under way, and goes with the clip that it fades.
 void FireRescueGameManager::FadeMusicTo(float target, float duration, float startDelay,
                                         Action<> onComplete) {
-    if (!musicAudioChannel)
-        return;
-    auto fade = MakeMotion<NumberMotion>({duration, Quadratic::easeOut, startDelay},
-                                         musicAudioChannel->GetVolume(), musicVolume * target);
-    fade->onApply.Add(this, [this](float volume) {
-        if (musicAudioChannel)
-            musicAudioChannel->SetVolume(volume);
-    });
-    fade->onComplete = std::move(onComplete);
-    GetOrAddComponent<MotionManager>()->Add(fade, true, true);
+    music.FadeTo(*this, musicVolume * target, {duration, Quadratic::easeOut, startDelay},
+                 std::move(onComplete));
 }
 
 void FireRescueGameManager::StopMusic() {
-    if (const Ref<AudioChannel> channel = std::exchange(musicAudioChannel, {})) {
-        channel->Stop();
-        channel->Destroy();
-    }
+    music.Stop();
 }
 
 void FireRescueGameManager::PlayAudio(const std::string& name, float volume, float pitch,

@@ -2,6 +2,7 @@
 
 #include "minigames/brinkwell/fire_rescue/game_data.h"
 #include "minigames/framework/audio/audio_manager.h"
+#include "minigames/framework/audio/music_track.h"
 #include "minigames/framework/data/settings_data.h"
 #include "minigames/framework/util/scene_lookup.h"
 #include "minigames/framework/util/state_slot.h"
@@ -130,7 +131,7 @@ public:
 
     int currentLevel = 0;
     DifficultyOption currentDifficulty = DifficultyOption::NONE;
-    Ref<Dudu::AudioChannel> musicAudioChannel;
+    Dudu::MusicTrack music;
     bool isPlayingStory = false;
     /// A level is being played; the options' restart is offered only then.
     bool isPlayingGame = false;
