@@ -1,11 +1,12 @@
 """A new player's first visit: the portal on the survivors' island, the title and the
 difficulty menu lead to Morvik's fire drill, walked step by step as he asks (to the ring, an
 extinguisher from the cabinet, the alarm's fires put out, both barrels into the bin, out of the
-door); then the first room is won by the arrow keys and Space, to a bronze medal. After the program
-is started again and the game opened from its card in the games launcher, the drill is not given
-again, the first room counts as passed and the second is open."""
+door); then the first room is won by the arrow keys and Space, to a bronze medal, and back on the
+island nothing is paid. After the program is started again and the game opened from its card in
+the games launcher, the drill is not given again, the first room counts as passed and the second
+is open."""
 
-from lumtree import island, minigames
+from lumtree import island, minigames, rewards
 
 from fire_rescue import rescue
 
@@ -27,6 +28,7 @@ def test_the_first_visit_walks_the_drill_and_wins_the_first_room_by_the_keys(sta
     player.check_layout()
     player.tap("Quit")
     minigames.wait_until_back(player)
+    assert not rewards.pays(rewards.settle(player)), "the fire rescue pays nothing"
 
     player.restart()
     island.wait_until_free(player)
