@@ -61,15 +61,18 @@ def through_menus(player, level=1, rider="Mr Torvin", difficulty=None):
     player.tap("Ride!")
 
 
-def start_level(player):
-    """Past the how-to-play card, the banner and the countdown; ends once the rider has the bike
-    and the HUD has come in."""
+def start_level(player, touch=False):
+    """Past the how-to-play card (by Space, or by a tap), the banner and the countdown; ends once
+    the rider has the bike and the HUD has come in."""
     player.wait_for_text("TO START", timeout=30)
     for _ in range(20):
         player.wait(0.25)
         if not player.sees("TO START"):
             break
-        player.key("Space")
+        if not touch:
+            player.key("Space")
+        elif player.can_tap("TAP TO START"):
+            player.tap("TAP TO START")
     player.wait_until(lambda: session(player)["isStarted"] and chassis(player),
                       "the ride to begin", 30)
     player.wait(1)
@@ -85,9 +88,25 @@ def along(player):
     return found.position[0] if found else -1e9
 
 
-def ride(player, run, limit=120, until=None):
+# The touch buttons that stand for the keys, each held by a finger of its own.
+BUTTONS = {"Up": ("Hud/HUD/Play/Controls/Go", 0), "Left": ("Hud/HUD/Play/Controls/Spin Left", 1),
+           "Right": ("Hud/HUD/Play/Controls/Spin Right", 2),
+           "Down": ("Hud/HUD/Play/Controls/Brake", 3)}
+
+
+def ride(player, run, limit=120, until=None, touch=False):
     """Replays `run`, a list of `[x, key, "down" or "up"]`: each key goes down or up once the
-    bike's chassis has passed that x. Ends when the ride is over, or as soon as `until` says."""
+    bike's chassis has passed that x, or, by `touch`, its button is held or let go. Ends when the
+    ride is over, or as soon as `until` says."""
+    def hold(key, down):
+        if not touch:
+            player.ask("key", key, "down" if down else "up")
+        elif down:
+            button, finger = BUTTONS[key]
+            player.press(player.control(button).point, finger)
+        else:
+            player.release(BUTTONS[key][1])
+
     events = sorted(run, key=lambda event: event[0])
     held = set()
     waited = 0
@@ -99,12 +118,12 @@ def ride(player, run, limit=120, until=None):
         x = along(player)
         while events and x >= events[0][0]:
             _, key, how = events.pop(0)
-            player.ask("key", key, how)
+            hold(key, how == "down")
             held.add(key) if how == "down" else held.discard(key)
         player.wait(STEP)
         waited += STEP
     for key in sorted(held):
-        player.ask("key", key, "up")
+        hold(key, False)
 
 
 def stars_shown(player):
