@@ -1,7 +1,9 @@
 """A first visit to the escape ride: whatever level is picked, the tutorial track plays with its
-story, which waits at its three marked spots and for a Vorpuff knocked off, and level 1 follows."""
+story, which waits at its three marked spots and for a Vorpuff knocked off, and level 1 follows.
+With keys the story names the arrow keys and Space; on a touch screen it lights up the buttons it
+speaks of and points into the Vorpuff prompt, which a tap works."""
 
-from lumtree import island, minigames
+from lumtree import island, minigames, start
 
 from escape_ride import ride
 
@@ -17,27 +19,41 @@ def shown_lines(player):
     return [text["text"] for text in player.ask("look")["texts"] if len(text["text"]) > 30]
 
 
-def read_while_talking(player, heard):
-    """Presses Space through the story's lines while it shows them, keeping what it said."""
+def read_while_talking(player, heard, touch=False):
+    """Presses Space, or taps, through the story's lines while it shows them, keeping what it
+    said."""
     for _ in range(60):
         if not minigames.story_talks(player):
             return
         for line in shown_lines(player):
             if line not in heard:
                 heard.append(line)
-        player.key("Space")
+        if touch:
+            player.tap("story/Canvas/Background")
+        else:
+            player.key("Space")
         player.wait(0.3)
     player.fail("the story did not stop talking")
 
 
-def ride_until_the_story_talks(player, limit=40):
+def throttle(player, down, touch=False):
+    """Holds or lets go of the Up key, or of the Go button with a finger of its own."""
+    if not touch:
+        player.ask("key", "Up", "down" if down else "up")
+    elif down:
+        player.press("Go", finger=1)
+    else:
+        player.release(finger=1)
+
+
+def ride_until_the_story_talks(player, limit=40, touch=False):
     """Rides on with the throttle held; the bike's place when the story speaks again."""
-    player.ask("key", "Up", "down")
+    throttle(player, True, touch)
     waited = 0
     while waited < limit and not minigames.story_talks(player):
         player.wait(0.1)
         waited += 0.1
-    player.ask("key", "Up", "up")
+    throttle(player, False, touch)
     assert minigames.story_talks(player), "the story never spoke again"
     return ride.along(player)
 
@@ -109,3 +125,42 @@ def test_a_first_visit_rides_the_tutorial_with_its_story_and_then_level_one(stag
     player.wait_until(lambda: player.get(ride.GAME, "levelData")["id"] == 0, "level 1", 10)
     assert 2.8 <= player.clock - done <= 3.8
     player.wait_for_text("TO START", timeout=30)
+
+
+def test_on_a_touch_screen_the_tutorial_lights_up_the_buttons_and_a_tap_knocks_the_vorpuff_off(stage):
+    player = start.guest_on_island(stage, platform="android")
+    ride.open_from_launcher(player)
+    ride.through_menus(player, level=1, rider="Mr Torvin")
+    player.wait_until(lambda: minigames.story_talks(player), "the story", 30)
+    heard = []
+    read_while_talking(player, heard, touch=True)
+
+    # At the first spot the Go and Brake buttons name themselves, until the throttle is used.
+    ride_until_the_story_talks(player, touch=True)
+    read_while_talking(player, heard, touch=True)
+    assert any("UP button at the bottom right" in line for line in heard), heard
+    player.wait_for_text("Hold to ride!")
+    player.wait_for_text("Hold to brake!")
+    player.check_layout()
+    for _ in range(2):
+        ride_until_the_story_talks(player, touch=True)
+        read_while_talking(player, heard, touch=True)
+    assert any("hold the LEFT button" in line for line in heard), heard
+    assert any("tap the Vorpuff sign" in line for line in heard), heard
+
+    throttle(player, True, touch=True)
+    player.wait_until(lambda: (player.get(BIKE, "attachedVorpuffsCount") or 0) > 0,
+                      "a Vorpuff on the bike", 20)
+    throttle(player, False, touch=True)
+    player.wait_for("TAP HERE TO SHAKE THEM OFF!")
+    player.wait_until(lambda: player.objects("Tutorial Pointer"), "the arrow at the prompt", 2)
+    player.check_layout()
+    for _ in range(20):
+        if not player.get(VORPUFF, "isAlive"):
+            break
+        player.tap("TAP HERE TO SHAKE THEM OFF!")
+    assert not player.get(VORPUFF, "isAlive"), "the taps knocked it off"
+    player.wait_until(lambda: minigames.story_talks(player), "the story after the Vorpuff", 5)
+    read_while_talking(player, heard, touch=True)
+    assert any("Bye bye, Vorpuff" in line for line in heard), heard
+    player.wait_until(lambda: not player.objects("Tutorial Pointer"), "the arrow to go", 3)
