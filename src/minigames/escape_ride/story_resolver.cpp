@@ -154,13 +154,14 @@ Self::Step& Self::NewStep() {
 }
 
 Ref<SceneEventTrigger> Self::HoldUntilTrigger(std::string_view id) {
-    Hold();
     const Ref<SceneEnvironment> environment = SceneEnvironment::Current();
     const Ref<SceneEventTrigger> trigger =
         environment ? SceneEventTrigger::Find(environment->GetObject(), id) : nullptr;
+    // Without the spot the story goes on rather than wait for ever.
     if (!trigger)
         throw std::runtime_error(
             fmt::format("The ride's track has no \"{}\" spot for its story to wait at", id));
+    Hold();
     trigger->onCollided = {this, &Self::Release};
     return trigger;
 }

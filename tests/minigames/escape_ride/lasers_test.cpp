@@ -120,6 +120,9 @@ TEST_F(LasersTest, ATurretDropsLocksOnFiresAtTheRiderAndTheBikeAndWithdraws) {
 
     ASSERT_TRUE(RunUntil([&] { return laser->IsInState<LaserDeactiveState>(); }, 2));
     EXPECT_TRUE(laser->effectObjects.empty());
+    RunFor(0.5);
+    ASSERT_TRUE(laser->bodyTransform) << "the beam's sounds stop, and the turret stays whole";
+    EXPECT_TRUE(laser->headTransform);
     RunFrames();
     EXPECT_TRUE(m_Trap->GetComponentsInChildren<LaserRay>().empty()) << "the beam is gone";
     ASSERT_TRUE(RunUntil([&] { return !laser; }, 2)) << "removed once withdrawn";
