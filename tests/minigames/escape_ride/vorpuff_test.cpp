@@ -58,6 +58,7 @@ TEST_F(VorpuffTest, AVorpuffClingsBitesAndIsKnockedOff) {
     m_Vorpuff->SetPlayerActivated();
     m_Bike->ApplyDamageToNextVorpuff();
     EXPECT_FALSE(m_Vorpuff->isAlive);
+    EXPECT_EQ(m_Vorpuff->Motions()->GetCount(), 2) << "the knock's bounce gives way to the fall";
     EXPECT_EQ(m_Bike->attachedVorpuffsCount, 0) << "it lets go before it is flung";
     EXPECT_NE(m_Vorpuff->GetObject()->GetParent(), m_Vorpuff->attackLocation->containerTransform);
     EXPECT_TRUE(RunUntil([&] { return m_Vorpuff->IsInState<VorpuffInActiveState>(); }, 4));
@@ -77,6 +78,7 @@ TEST_F(VorpuffTest, AToughVorpuffTakesItsHitsAndACrashedBikeLosesIt) {
     m_Bike->ApplyDamageToNextVorpuff();
     EXPECT_TRUE(m_Vorpuff->isAlive);
     EXPECT_EQ(m_Vorpuff->hitCount, 1);
+    EXPECT_EQ(m_Vorpuff->Motions()->GetCount(), 1) << "each knock's bounce replaces the last";
     m_Bike->isAvailable = false;
     RunFrames(2);
     EXPECT_TRUE(m_Vorpuff->IsInState<VorpuffRoamingState>()) << "the bike is out of play";
