@@ -37,11 +37,12 @@ LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::EscapeQuelmontGameManager,
                     onVorpuffDamaged, onVorpuffKilled, ResultPassedMessageTemplate,
                     ResultFailedMessageTemplate, OptionsMenuTemplate, InstructionsScreenTemplate,
                     ObjectivesMessageTemplate, AcceptMessageTemplate, StorySceneTemplate,
-                    CharacterSelectMenuTemplate, gameData, hud, gameCamera, canvasTransform,
-                    startLocation, environmentTransform, currentLevel, currentDifficulty,
-                    menuMusicAudioClip, gameMusicAudioClip, gameBridgeMusicAudioClip,
-                    gameEndMusicAudioClip, musicVolume, audioObject, sceneGravity, menuOptions,
-                    isPlayerPrefenceEnabled, isDifficultyLocked),
+                    CharacterSelectMenuTemplate, BlackFaderTemplate, gameData, hud, gameCamera,
+                    canvasTransform, startLocation, environmentTransform, sceneBackgroundObject,
+                    currentLevel, currentDifficulty, menuMusicAudioClip, gameMusicAudioClip,
+                    gameBridgeMusicAudioClip, gameEndMusicAudioClip, musicVolume, audioPlayer,
+                    audioObject, sceneGravity, menuOptions, isPlayerPrefenceEnabled,
+                    isDifficultyLocked),
              Watched(levelData, sessionData, localPlayer, isPlayingGame, isPlayingStory))
 
 namespace Dudu::Gorvane::EscapeQuelmont {

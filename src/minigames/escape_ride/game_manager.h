@@ -7,6 +7,7 @@
 #include "minigames/framework/util/state_slot.h"
 
 namespace Dudu {
+class AudioPlayer;
 class InstructionScreenPanel;
 class TrackPart;
 }
@@ -99,6 +100,9 @@ public:
     Ref<Template> AcceptMessageTemplate;
     Ref<Template> StorySceneTemplate;
     Ref<Template> CharacterSelectMenuTemplate;
+    /// The scene's fader, background and sound player, which it hands over as the other games'
+    /// scenes do; the ride itself fades by its iris and sounds from what makes each sound.
+    Ref<Template> BlackFaderTemplate;
     Ref<EscapeQuelmontDataAsset> gameData;
     EscapeQuelmontLevelData levelData;
     EscapeQuelmontGameSessionData sessionData;
@@ -115,6 +119,7 @@ public:
     /// By their place along the track, which is also their id.
     std::vector<Ref<CheckpointTrigger>> checkpointTriggers;
     std::vector<Ref<EndGoalTrigger>> endGoalTriggers;
+    Ref<SceneObject> sceneBackgroundObject;
     int currentLevel = 0;
     DifficultyOption currentDifficulty = DifficultyOption::EASY;
     Ref<AudioClip> menuMusicAudioClip;
@@ -122,6 +127,7 @@ public:
     Ref<AudioClip> gameBridgeMusicAudioClip;
     Ref<AudioClip> gameEndMusicAudioClip;
     float musicVolume = 0.6f;
+    Ref<AudioPlayer> audioPlayer;
     /// What the music plays on.
     Ref<SceneObject> audioObject;
     Vector2 sceneGravity{0, -11};

@@ -6,7 +6,8 @@ from escape_ride.recorded_runs import RUNS
 
 
 def test_the_first_level_is_won_with_a_flip_by_the_keys_from_the_launcher_card(stage):
-    player = ride.returning_rider(stage)
+    # On a wide screen, where the HUD's corners are furthest apart.
+    player = ride.returning_rider(stage, size=(2560, 1080))
     ride.open_from_launcher(player)
     ride.through_menus(player, level=1, rider="Agent Vello", difficulty="Easy")
     ride.start_level(player)

@@ -18,7 +18,8 @@ def open_options(player):
 
 
 def test_a_crash_a_pause_a_restart_and_a_quit_keep_the_progress(stage):
-    player = ride.returning_rider(stage)
+    # On an old square screen, where the HUD's readouts stand closest.
+    player = ride.returning_rider(stage, size=(1024, 768))
     ride.open_from_launcher(player)
     ride.through_menus(player, level=1, rider="Mr Torvin")
     ride.start_level(player)
