@@ -1,7 +1,7 @@
 """The escape ride's setbacks: a bike tipped over backwards crashes and a new one comes at the
 start; the options hold the ride still, show the objectives and the instructions and restart the
-level, which is then won; after a restart of the program the level's stars and the rider are
-still there, and the options quit to the island."""
+level, which is then won; after a restart of the program the level's stars are still there, the
+options lead back to the level menu, and they quit to the island."""
 
 from lumtree import island, minigames
 
@@ -67,6 +67,13 @@ def test_a_crash_a_pause_a_restart_and_a_quit_keep_the_progress(stage):
     [result] = [r for r in saved["levelResults"] if r["level"] == 0]
     assert result["hasPassed"] and result["statusScore"] == 3
     assert saved["tapToReplayInteractionCount"] == 1
+    player.tap("Play", under="Level Menu")
+    player.wait_for_text("Choose your rider", timeout=30)
+    player.tap("Ride!")
+    ride.start_level(player)
+    open_options(player)
+    player.tap("Levels")
+    player.wait_for_text("Pick a level", timeout=30)
     player.tap("Play", under="Level Menu")
     player.wait_for_text("Choose your rider", timeout=30)
     player.tap("Ride!")
