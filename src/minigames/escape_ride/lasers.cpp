@@ -283,6 +283,10 @@ void LaserAimingState::WaitWithoutTarget() {
 }
 
 void LaserAimingState::SetPlayerDeactivated() {
+    // A state replaced in this frame is still found by the track until the frame ends: the beam
+    // it handed over to must not be taken back by the crash that the beam itself caused.
+    if (laser->currentState.Get() != this)
+        return;
     laser->SetState<LaserDeactiveState>();
 }
 

@@ -129,6 +129,22 @@ TEST_F(LasersTest, ATurretDropsLocksOnFiresAtTheRiderAndTheBikeAndWithdraws) {
     EXPECT_TRUE(m_Box->doorLeftRigidBody->IsKinematic()) << "the flaps were shut";
 }
 
+TEST_F(LasersTest, TheCrashThatABeamCausesLeavesTheBeamBurning) {
+    const Ref<Laser> laser = Enter(RiderCollider());
+    ASSERT_TRUE(RunUntil([&] { return laser->IsInState<LaserAimingState>(); }, 2));
+    // The aiming state hands over to the beam and lingers to the frame's end, when the beam's
+    // first hit crashes the rider and the track tells everything on it.
+    laser->SetState<LaserFireState>();
+    m_Environment->GetComponent<SceneEnvironment>()->SetPlayerDeactivated();
+    EXPECT_TRUE(laser->IsInState<LaserFireState>());
+    RunFrames();
+    EXPECT_EQ(laser->effectObjects.size(), 3u);
+    laser->SetState<LaserAimingState>();
+    RunFrames();
+    m_Environment->GetComponent<SceneEnvironment>()->SetPlayerDeactivated();
+    EXPECT_TRUE(laser->IsInState<LaserDeactiveState>()) << "an aiming turret gives up";
+}
+
 TEST_F(LasersTest, ATurretLetsGoOfARiderOutOfReachOrOffTheLeftOfTheView) {
     struct Case {
         const char* what;
