@@ -246,10 +246,14 @@ def walk_to(player, x, z, near=0.3, tries=120, blocked_gap=1, avoid_fire=False):
                         break
                 break
             if gate:
-                for waypoint in corners(path[:gate]):
-                    walk_straight(player, *waypoint, near=0.4, tries=30, blocked_gap=blocked_gap,
-                                  watch_fire=True)
-                walk_straight(player, *path[gate - 1], near=0.15, tries=30, watch_fire=True)
+                try:
+                    for waypoint in corners(path[:gate]):
+                        walk_straight(player, *waypoint, near=0.4, tries=30, blocked_gap=blocked_gap,
+                                      watch_fire=True)
+                    walk_straight(player, *path[gate - 1], near=0.15, tries=30, watch_fire=True)
+                except AssertionError:
+                    # Something lies in the way: plan again from where Pip got to.
+                    continue
             run_through(player, path[gate - 1] if gate else where(player), path[gate])
         except FireAhead:
             continue
@@ -333,9 +337,16 @@ def carrying(player):
 
 def pick_up(player, find, side, gap=0.7):
     """Walks up to a thing from one side and picks it up; `find` gives where it lies now, so a
-    thing that rolled away is tried again where it went."""
+    thing that rolled away is tried again where it went. A thing that lies against an inner wall
+    on that side is walked up to from the nearest side that stands on the floor."""
     for _ in range(3):
         x, z = find()
+        places = standing_places(player)
+        offsets = {"Left": (-gap, 0), "Right": (gap, 0), "Down": (0, -gap), "Up": (0, gap)}
+        on_floor = [other for other in offsets if any(
+            math.dist(place, (x + offsets[other][0], z + offsets[other][1])) < 0.75 for place in places)]
+        if side not in on_floor and on_floor:
+            side = min(on_floor, key=lambda other: math.dist(offsets[other], offsets[side]))
         approach(player, x, z, side, gap)
         act(player)
         player.wait(0.6)

@@ -1,39 +1,17 @@
-"""The last room's inner wall: its gate holds Pip back while it stands up, however long the
-arrow is held, and lets Pip through once it has sunk into the floor; the sign on the far wall
-reads SAFE until the fire breaks out behind the wall, then CAUTION. (The deck and its lifts are
-ridden in every room's journey.)"""
-
-import json
-
-from lumtree import island, minigames
+"""The last room's gate holds Pip back while it stands up, however long the arrow is held, and
+lets Pip through once it has sunk into the floor; the sign on the far wall reads SAFE until the
+fire breaks out behind the wall, then CAUTION. (The deck and its lifts are ridden in every room's
+journey.)"""
 
 from fire_rescue import rescue
 
 SIGN = "Wall Display/Board/Canvas/Condition"
 
 
-def passed_rooms(count):
-    """The fire rescue's record with the first rooms passed at Easy."""
-    return {"gamePlayCount": count, "selectedDifficulty": 0, "selectedLevelId": 0, "messagesShown": [],
-            "levelResults": [{"area": 0, "level": level, "difficulty": "EASY", "playCount": 1, "bestScore": 0,
-                              "otherScores": [], "statusScore": 1, "hasPassed": True} for level in range(count)]}
-
-
 def test_a_gate_holds_pip_back_until_it_sinks_and_the_sign_follows_the_fire(stage):
-    player = stage.player(scene="BRKW_island", start=False)
-    player.data.mkdir(parents=True, exist_ok=True)
-    (player.data / "settings.json").write_text(json.dumps({"FireRescuePlayer": json.dumps(passed_rooms(3))}))
-    player.start()
-    island.wait_until_free(player)
-    minigames.launch(player, rescue.CARD)
-    player.wait_for_text("Save the barrels and put out the fires!", timeout=30)
-    player.tap("Play")
-    rescue.choose_difficulty(player, "Easy")
-    rescue.drill(player)
-    player.restart()
-    island.wait_until_free(player)
-    minigames.launch(player, rescue.CARD)
-    player.wait_for_text("Save the barrels and put out the fires!", timeout=30)
+    player = rescue.enter(stage)
+    rescue.through_the_drill(player, "Easy")
+    rescue.passed_before(player, "Easy", [1, 2, 3])
     player.tap("Play")
     rescue.choose_difficulty(player, "Easy")
     rescue.choose_level(player, 4)
@@ -59,3 +37,4 @@ def test_a_gate_holds_pip_back_until_it_sinks_and_the_sign_follows_the_fire(stag
 
     player.wait_until(lambda: rescue.burning(player), "the fire to break out", 90)
     player.wait_until(lambda: player.text_of(SIGN) == "CAUTION", "the sign to warn of the fire", 5)
+
