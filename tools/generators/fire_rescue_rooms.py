@@ -3,7 +3,8 @@ knowing its four neighbours for the fire to spread to, the ignition tiles where 
 barrels and their bins, the extinguisher cabinet, low walls round the room with a door in the far
 (+z) wall, the porch beyond it with the trigger that freezes the room and the exit, the exit
 cut-scene, the start and the camera's bounds; and in some rooms inner walls with gates that sink
-and rise on the room's wall cycle, and a sign showing how dangerous the room is.
+and rise on the room's wall cycle, a raised deck with a lift up to it and one down, and a sign
+showing how dangerous the room is.
 
 Map letters, one a tile, the first row the far side:
   .  a floor tile          i  an ignition tile       s  the start
@@ -257,8 +258,8 @@ def deck(name, grid, columns, rows):
     for number, (x, z, letter) in enumerate(lifts, 1):
         at = place(columns, rows, x, z)
         up = letter == "^"
-        # The lift's rest is where its stand sends it: the up lift rests at the floor, the down
-        # lift at the deck, and each comes back to its rest once nobody is on it.
+        # Each lift starts at its far end, opened: the one up at the floor and the one down at the
+        # deck; it goes back there once nobody has stood on it for a second.
         top = [at[0], DECK_HEIGHT, at[2]]
         made.append({"name": f"Lift {number}", "from": f"{PIECES}/lift", "position": top if up else at,
                      "origin": top if up else at, "direction": [0, -1 if up else 1, 0],
