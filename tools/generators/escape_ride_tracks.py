@@ -9,9 +9,10 @@ bottom. The build gives each gap steep walls. The last stretch's last point is t
 
 `things` stand at (x, dy) with dy above the floor at x, or at (x, "at", y) in the part's space:
   crate, rock, barrel, boom   a prop standing on the floor (rock and barrel may be `thrown`)
-  saw                         a blade travelling `path` legs (dx, dy, seconds, pause)
-  lift, seesaw, wheel, belt   the platforms: a moving lift, a rocking plank, a turning wheel and a
-                              conveyor on the floor
+  saw                         a blade travelling `path` legs (dx, dy, seconds, pause), from the
+                              moment the rider passes `wake` units before it
+  lift, seesaw, wheel, belt   the platforms: a moving lift (woken as a saw is), a rocking plank, a
+                              turning wheel and a conveyor on the floor
   trapdoor                    a door over a gap, hinged at x
   vat                         a vat of ooze sunk into the floor, its rim at (x, y)
   water                       a pool over the floor's dip, from x
@@ -66,10 +67,12 @@ POOLS = {
     },
     "Saws": {
         "time": 14,
-        # The flat run after the second saw leaves room for a laser gate.
+        # The first saw stays up long enough for a bike at full speed; the second is still down
+        # when one comes, and rises for a rider who waits. The flat run after it leaves room for a
+        # laser gate.
         "ground": [[(0, 0), (40, 0)]],
-        "things": [("saw", 12, 2.4, {"path": [(0, -2.2, 1.2, 1.2), (0, 2.2, 1.2, 1.6)]}),
-                   ("saw", 20, 0.2, {"path": [(0, 2.4, 1, 1.4), (0, -2.4, 1, 1)], "offset": 1.2}),
+        "things": [("saw", 12, 3.1, {"path": [(0, -2.8, 1, 2), (0, 2.8, 1, 1.2)], "wake": 9}),
+                   ("saw", 20, 0.3, {"path": [(0, 2.8, 1, 1.4), (0, -2.8, 1, 2)], "wake": 6}),
                    ("checkpoint", 24, 0), ("laser", 33, 5)],
     },
     "Vats": {
@@ -102,8 +105,9 @@ POOLS = {
     },
     "Lift": {
         "time": 16,
-        "ground": [[(0, 0), (6, 0), (9, 0.6, "smooth"), (10, 0.7)], [(20, 0), (32, 0)]],
-        "things": [("lift", 13, 0.2, {"path": [(3.5, 0, 1.6, 0.8), (-3.5, 0, 1.6, 0.8)]})],
+        # The lift shuttles between the pit's two edges: ride on at the near one, off at the far.
+        "ground": [[(0, 0), (10, 0)], [(18, 0), (30, 0)]],
+        "things": [("lift", 12.6, 0, {"path": [(2.8, 0, 1.6, 1.0), (-2.8, 0, 1.6, 1.0)], "wake": 6.6})],
     },
     "Bridge": {
         "time": 14,
@@ -213,7 +217,7 @@ def fmt_nodes(nodes):
 PLACED = {
     "crate": ("Crate", f"{FOLDER}/crate"), "rock": ("Rock Obstacle", f"{FOLDER}/rock"),
     "barrel": ("Barrel Obstacle", f"{FOLDER}/barrel"), "boom": ("Boom Box", f"{FOLDER}/boom_box"),
-    "saw": ("SawObstacle", f"{FOLDER}/saw"), "lift": ("MovingPlatform Ground", f"{FOLDER}/moving_platform"),
+    "saw": ("SawObstacle", f"{FOLDER}/saw"), "lift": ("MovingPlatform", f"{FOLDER}/moving_platform"),
     "seesaw": ("TiltPlatform Ground", f"{FOLDER}/tilt_platform"),
     "wheel": ("SpinningPlatform Ground", f"{FOLDER}/spinning_platform"),
     "belt": ("Belt Ground", f"{FOLDER}/conveyor"), "trapdoor": ("Trapdoor Ground", f"{FOLDER}/trapdoor"),
@@ -224,6 +228,8 @@ PLACED = {
     "follow": ("Camera Follow Area", f"{FOLDER}/follow_area"),
     "laser": ("Laser Trap", "minigames/escape_ride/lasers/trap"),
 }
+# What sleeps until the rider passes `wake` units before it: the part of it that moves.
+WAKES = {"saw": "MovingSawObstacle", "lift": "MovingPlatform"}
 # How far a template's origin stands from the thing's place: props stand on the floor, and a pool's
 # floor is its dip's bottom.
 RAISED = {**PROP_HALF, "water": -1.1}
@@ -253,6 +259,11 @@ def thing(part, spec, index, entry):
     if kind in ("seesaw", "wheel"):
         return placed(kind, index, x, y, options) + \
             cogs_beside(index, x, spec, f"../{PLACED[kind][0]} {index}")
+    if kind in WAKES:
+        component = WAKES[kind]
+        line = placed(kind, index, x, y, {key: value for key, value in options.items() if key != "wake"})
+        return asleep(line, component) + wake_line(f"{PLACED[kind][0]} Wake {index}", x - options["wake"],
+                                                   f"{PLACED[kind][0]} {index}", component)
     if kind in PLACED:
         return placed(kind, index, x, y + RAISED.get(kind, 0), options, 0.1 if kind == "water" else 0)
     if kind == "spawner":
@@ -274,18 +285,27 @@ def cogs_beside(index, x, spec, turns):
     return lines
 
 
-def spawner(index, x, y, floor, options):
-    # The hopper sleeps until the rider passes its wake line, so that every ride meets its rocks
-    # at the same moment.
-    wake = options["wake"]
-    return (f"      - {{name: Rock Spawner {index}, from: {FOLDER}/spawner, position: [{fmt(x)}, {fmt(y)}, 0.2], "
-            f"most: {options['most']}, components: {{Dudu.Gorvane.EscapeQuelmont.ObjectSpawner: {{enabled: false}}}}}}\n"
-            f"      - name: Hopper Wake {index}\n"
-            f"        position: [{fmt(wake)}, 0, 0]\n"
+def wake_line(name, at, sleeper, component):
+    """A line across the track at x `at` that switches the sleeping `component` of the object
+    `sleeper` on as the rider passes it, so that every ride meets it at the same moment of its
+    motion, and a new start puts it to sleep again."""
+    return (f"      - name: {name}\n"
+            f"        position: [{fmt(at)}, 0, 0]\n"
             f"        components:\n"
             f"          BoxCollider2D: {{size: [0.6, 12], offset: [0, 5], isTrigger: true}}\n"
             f"          Dudu.Gorvane.EscapeQuelmont.ActivateBehaviourTrigger: "
-            f"{{activateBehaviours: [\"../Rock Spawner {index}\"]}}\n"
+            f"{{activateBehaviours: [\"../{sleeper}:Dudu.Gorvane.EscapeQuelmont.{component}\"]}}\n")
+
+
+def asleep(line, component):
+    """A placed thing's line with its moving component switched off."""
+    return line.replace("}\n", f", components: {{Dudu.Gorvane.EscapeQuelmont.{component}: {{enabled: false}}}}}}\n")
+
+
+def spawner(index, x, y, floor, options):
+    return (f"      - {{name: Rock Spawner {index}, from: {FOLDER}/spawner, position: [{fmt(x)}, {fmt(y)}, 0.2], "
+            f"most: {options['most']}, components: {{Dudu.Gorvane.EscapeQuelmont.ObjectSpawner: {{enabled: false}}}}}}\n"
+            + wake_line(f"Hopper Wake {index}", options["wake"], f"Rock Spawner {index}", "ObjectSpawner") +
             f"      - {{name: Clearing Area {index}, from: {FOLDER}/destroy_area, position: [{fmt(x + 9)}, "
             f"{fmt(floor - 0.6)}, 0], size: [6, 1.6]}}\n")
 

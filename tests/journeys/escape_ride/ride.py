@@ -29,6 +29,24 @@ def returning_rider(stage, **options):
     return player
 
 
+def rider_past_levels(stage, passed, **options):
+    """A returning rider whose save has passed the first `passed` levels at Easy, so that the
+    level menu offers the next."""
+    player = stage.player(scene=start.MAIN_ISLAND, start=False, **options)
+    player.data.mkdir(parents=True, exist_ok=True)
+    brand = {"tutorialProgress": [0], "messagesShown": [],
+             "storysPlayed": [f"ZV_EscapeQuelmont {story}" for story in STORIES]}
+    results = [{"area": 0, "level": level, "difficulty": "EASY", "playCount": 1,
+                "bestScore": 1000, "statusScore": 1, "hasPassed": True} for level in range(passed)]
+    progress = {"preferredCharacter": "MR_TORVIN", "selectedDifficulty": "EASY",
+                "selectedLevelId": passed, "levelResults": results}
+    (player.data / "settings.json").write_text(json.dumps(
+        {"GorvanePlayer": json.dumps(brand), "EscapeQuelmontPlayer": json.dumps(progress)}))
+    player.start()
+    island.wait_until_free(player)
+    return player
+
+
 def session(player):
     return player.get(GAME, "sessionData")
 
@@ -95,9 +113,11 @@ BUTTONS = {"Up": ("Hud/HUD/Play/Controls/Go", 0), "Left": ("Hud/HUD/Play/Control
 
 
 def ride(player, run, limit=120, until=None, touch=False):
-    """Replays `run`, a list of `[x, key, "down" or "up"]`: each key goes down or up once the
-    bike's chassis has passed that x, or, by `touch`, its button is held or let go. Ends when the
-    ride is over, or as soon as `until` says."""
+    """Replays `run`, a list of `[x, key, "down" or "up"]` in the order they were recorded: each
+    key goes down or up once the bike's chassis has passed that x and, where a fourth number is
+    given, that many game seconds after the event before it, as a rider who waits for a saw or a
+    lift; by `touch`, its button is held or let go. Ends when the ride is over, or as soon as
+    `until` says."""
     def hold(key, down):
         if not touch:
             player.ask("key", key, "down" if down else "up")
@@ -107,21 +127,23 @@ def ride(player, run, limit=120, until=None, touch=False):
         else:
             player.release(BUTTONS[key][1])
 
-    events = sorted(run, key=lambda event: event[0])
+    events = list(run)
     held = set()
-    waited = 0
+    waited = since = 0
     while waited < limit:
         if until and until():
             break
         if session(player)["isCompleted"]:
             break
         x = along(player)
-        while events and x >= events[0][0]:
-            _, key, how = events.pop(0)
+        while events and x >= events[0][0] and since >= (events[0][3] if len(events[0]) > 3 else 0):
+            _, key, how = events.pop(0)[:3]
             hold(key, how == "down")
             held.add(key) if how == "down" else held.discard(key)
+            since = 0
         player.wait(STEP)
         waited += STEP
+        since += STEP
     for key in sorted(held):
         hold(key, False)
 

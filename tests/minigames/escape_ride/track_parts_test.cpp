@@ -136,9 +136,9 @@ TEST_F(TrackPartsTest, ThingsAreNamedForWhatTheBikeAndRiderMakeOfThem) {
     for (const std::string& name : PartNames()) {
         const Ref<SceneObject> root = Load(name)->GetObject();
         ExpectNamed<MovingSawObstacle>(root, {TrackObjectName::SAW_OBSTACLE}, name);
-        // The bike rides a platform as ground, and is carried by those that move.
-        ExpectNamed<MovingPlatform>(root, {TrackObjectName::PLATFORM, TrackObjectName::GROUND},
-                                    name);
+        // The bike rides a platform as ground; one that moves carries it, and becomes its ground
+        // only once it has settled on it.
+        ExpectNamed<MovingPlatform>(root, {TrackObjectName::PLATFORM}, name);
         ExpectNamed<TiltPlatform>(root, {TrackObjectName::GROUND}, name);
         ExpectNamed<SpinningPlatform>(root, {TrackObjectName::GROUND}, name);
         ExpectNamed<ConveyorBeltPlatform>(root, {TrackObjectName::GROUND}, name);

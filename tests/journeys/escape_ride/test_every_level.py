@@ -1,0 +1,59 @@
+"""Every level of the escape ride after the first is won by replaying its recorded run by the arrow
+keys and Space, each ride going on from the last one's "Next level"; and a rider who rides flat out
+into the saws crashes, starts again at the checkpoint behind and ends with the crash counted."""
+
+import pytest
+
+from escape_ride import ride
+from escape_ride.recorded_runs import RUNS
+
+# Levels by their number in the menu, a few to a journey so that they run side by side.
+GROUPS = [[2, 3, 4], [5, 6, 7], [8, 9], [10, 11]]
+
+
+def into_the_ride(player):
+    """From the level menu, at the level it offers."""
+    player.wait_for_text("Pick a level", timeout=30)
+    player.tap("Play", under="Level Menu")
+    player.wait_for_text("Choose your rider", timeout=30)
+    player.tap("Mr Torvin")
+    player.tap("Ride!")
+    ride.start_level(player)
+
+
+@pytest.mark.parametrize("numbers", GROUPS, ids=lambda numbers: "-".join(map(str, numbers)))
+def test_each_level_is_won_by_its_recorded_run(stage, numbers):
+    player = ride.rider_past_levels(stage, numbers[0] - 1)
+    ride.open_from_launcher(player)
+    player.tap("Play", under="Title Screen")
+    for number in numbers:
+        into_the_ride(player)
+        assert player.get(ride.GAME, "levelData")["id"] == number - 1
+        ride.ride(player, RUNS[number], limit=150)
+        result = ride.session(player)
+        assert result["isCompleted"] and result["crashTotal"] == 0, (number, result)
+        assert result["stars"] >= 1, (number, result)
+        player.wait_for_text(f"You Passed Level {number}", timeout=30)
+        player.tap("Next level")
+    player.wait_for_text("Pick a level", timeout=30)
+
+
+def test_riding_flat_out_into_the_saws_crashes_and_starts_again_at_the_checkpoint(stage):
+    player = ride.rider_past_levels(stage, 3)
+    ride.open_from_launcher(player)
+    player.tap("Play", under="Title Screen")
+    into_the_ride(player)
+    checkpoints = [flag.position[0] for flag in
+                   player.objects(None, "Dudu.Gorvane.EscapeQuelmont.CheckpointTrigger")]
+    ride.ride(player, [[0, "Up", "down"]], limit=60,
+              until=lambda: ride.session(player)["crashTotal"] > 0)
+    crashed_at = ride.along(player)
+    player.wait_for_text("PRESS SPACE TO RIDE AGAIN!", timeout=10)
+    player.key("Space")
+    player.wait_until(lambda: ride.session(player)["isPlayerActive"], "the ride again", 20)
+    behind = max(x for x in checkpoints if x < crashed_at)
+    assert abs(ride.along(player) - behind) < 3, (ride.along(player), behind)
+    ride.ride(player, [[0, "Up", "down"]], limit=60)
+    result = ride.session(player)
+    assert result["isCompleted"] and result["crashTotal"] >= 1
+    player.wait_for_text("You Passed Level 4", timeout=30)
