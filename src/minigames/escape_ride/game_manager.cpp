@@ -192,9 +192,9 @@ void EscapeQuelmontGameManager::LoadGame(const Minigames::MinigameInputData& dat
     MiniGameBase::m_XPReceived = 0;
     m_InputData = data;
     Minigames::MiniGameManager::LogMinigameLoad();
+    // The load state calls the hook once the track stands, so that a level started from here
+    // starts on its track.
     DoLoadGame();
-    if (OnGameLoad.HasListeners())
-        OnGameLoad(m_InputData);
 }
 
 void EscapeQuelmontGameManager::SetRandomLevel(int) {

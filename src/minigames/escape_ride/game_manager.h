@@ -149,7 +149,8 @@ public:
     void SetMenuOption(GameMenuOption option) { menuOptions |= option; }
     void ClearMenuOption(GameMenuOption option) { menuOptions &= ~option; }
 
-    /// The developer menu's own load: counts afresh and loads as the hub does.
+    /// The developer menu's own load: counts afresh and loads the current level, leaving
+    /// `OnGameLoad` to the load state, which calls it once the track stands.
     void LoadGame(const Minigames::MinigameInputData& data);
     void SetInteractionEnabled(bool) {}
     void SetLevel(int area, int level) override { currentLevel = level; }

@@ -1,6 +1,7 @@
 #include "engine/physics2d/physics2d.h"
 #include "minigames/escape_ride/active_game_state.h"
 #include "minigames/escape_ride/character_select.h"
+#include "minigames/escape_ride/developer_menu.h"
 #include "minigames/escape_ride/game_manager.h"
 #include "minigames/escape_ride/hud.h"
 #include "minigames/escape_ride/player.h"
@@ -60,6 +61,26 @@ objects:
                                name, spline, children));
     }
 
+    /// The hub's launch, which starts the game as soon as its load has begun.
+    static void HubLoad(const Ref<EscapeQuelmontGameManager>& manager) {
+        manager->Minigames::MiniGameBase::LoadGame(Minigames::MinigameInputData());
+    }
+
+    /// With the templates a ride needs.
+    static Ref<EscapeQuelmontGameManager> SpawnRidingManager() {
+        const Ref<EscapeQuelmontGameManager> manager = SpawnManager();
+        manager->CharacterSelectMenuTemplate =
+            Template::Parse("{from: minigames/escape_ride/hud/character_select}");
+        const auto templates = manager->GetObject()->AddComponent<EscapeQuelmontTemplateManager>();
+        templates->PlayerTemplate = Template::Parse("{from: minigames/escape_ride/player}");
+        templates->characterTemplateItems = {
+            {CharacterType::AGENT_VELLO,
+             Template::Parse("{from: minigames/escape_ride/riders/vello}")},
+            {CharacterType::MR_TORVIN,
+             Template::Parse("{from: minigames/escape_ride/riders/torvin}")}};
+        return manager;
+    }
+
     static Ref<EscapeQuelmontGameManager> SpawnManager() {
         const Ref<SceneObject> game = Spawn(R"(
 name: Game
@@ -94,7 +115,7 @@ TEST_F(ManagerTest, TheRideSetsItsPhysicsAndPutsTheHubsBack) {
 
 TEST_F(ManagerTest, ALoadBuildsTheLevelsTrackPartAfterPartOnOneGround) {
     const Ref<EscapeQuelmontGameManager> manager = SpawnManager();
-    manager->LoadGame(Minigames::MinigameInputData());
+    HubLoad(manager);
     ASSERT_TRUE(RunUntil([&] { return !manager->IsLoadingTrack(); }, 10));
     EXPECT_THAT(manager->levelData.sceneNames,
                 testing::ElementsAre("Ride Start", "Ride Hill", "Ride End"))
@@ -121,10 +142,10 @@ TEST_F(ManagerTest, ALoadBuildsTheLevelsTrackPartAfterPartOnOneGround) {
 TEST_F(ManagerTest, ALevelThatTheDataLacksLoadsNothing) {
     const Ref<EscapeQuelmontGameManager> manager = SpawnManager();
     manager->SetLevel(0, 7);
-    EXPECT_THROW(manager->LoadGame(Minigames::MinigameInputData()), std::exception);
+    EXPECT_THROW(HubLoad(manager), std::exception);
     EXPECT_FALSE(manager->GetCurrentState());
     manager->SetLevel(0, 1);
-    manager->LoadGame(Minigames::MinigameInputData());
+    HubLoad(manager);
     ASSERT_TRUE(RunUntil([&] { return !manager->IsLoadingTrack(); }, 10));
     EXPECT_EQ(manager->currentTracks.size(), 2u) << "a locked level loads its list as it stands";
 }
@@ -138,15 +159,8 @@ namespace {
 TEST_F(ManagerTest, TheMenusLeadFromTheTitleThroughTheLevelAndRiderToTheRide) {
     GorvaneUtil::ClearPlayer();
     EscapeQuelmontUtils::ClearPlayer();
-    const Ref<EscapeQuelmontGameManager> manager = SpawnManager();
-    manager->CharacterSelectMenuTemplate =
-        Template::Parse("{from: minigames/escape_ride/hud/character_select}");
-    const auto templates = manager->GetObject()->AddComponent<EscapeQuelmontTemplateManager>();
-    templates->PlayerTemplate = Template::Parse("{from: minigames/escape_ride/player}");
-    templates->characterTemplateItems = {
-        {CharacterType::AGENT_VELLO, Template::Parse("{from: minigames/escape_ride/riders/vello}")},
-        {CharacterType::MR_TORVIN, Template::Parse("{from: minigames/escape_ride/riders/torvin}")}};
-    manager->LoadGame(Minigames::MinigameInputData());
+    const Ref<EscapeQuelmontGameManager> manager = SpawnRidingManager();
+    HubLoad(manager);
     ASSERT_TRUE(RunUntil([&] { return bool(FindComponent<TitleScreen>()); }, 10));
     EXPECT_TRUE(manager->GetCurrentState().As<EscapeQuelmontGameSettingsState>());
     EXPECT_TRUE(RunUntil([&] { return !FindComponent<MaskTransition>(); }, 5))
@@ -179,6 +193,30 @@ TEST_F(ManagerTest, TheMenusLeadFromTheTitleThroughTheLevelAndRiderToTheRide) {
         return line.find("no player is logged in") != std::string::npos;
     });
     EXPECT_THAT(errors, testing::IsEmpty());
+}
+
+TEST_F(ManagerTest, ADeveloperLevelButtonRidesThatLevelOnceItsTrackStands) {
+    GorvaneUtil::ClearPlayer();
+    EscapeQuelmontUtils::ClearPlayer();
+    const Ref<EscapeQuelmontGameManager> manager = SpawnRidingManager();
+    HubLoad(manager);
+    ASSERT_TRUE(RunUntil([&] { return !manager->IsLoadingTrack(); }, 10));
+    const Ref<EscapeQuelmontConfigMenu> menu =
+        Spawn(
+            "{name: Config Menu, components: {Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontConfigMenu: {}}}")
+            ->GetComponent<EscapeQuelmontConfigMenu>();
+    menu->Choose(1);
+    EXPECT_EQ(manager->currentLevel, 1);
+    EXPECT_TRUE(manager->GetCurrentState().As<EscapeQuelmontLoadGameState>())
+        << "no ride before its track stands";
+    ASSERT_TRUE(RunUntil(
+        [&] { return bool(manager->GetCurrentState().As<EscapeQuelmontActiveGameState>()); }, 10))
+        << "straight into the ride, without the menus";
+    EXPECT_FALSE(manager->IsLoadingTrack());
+    EXPECT_EQ(manager->currentTracks.size(), 2u);
+    EXPECT_TRUE(manager->HasMenuOption(GAME_SETTINGS_MENU)) << "the menus come back after it";
+    EXPECT_FALSE(manager->OnGameLoad.HasListeners());
+    EXPECT_FALSE(menu) << "the list goes";
 }
 
 }

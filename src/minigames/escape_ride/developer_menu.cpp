@@ -1,0 +1,58 @@
+#include "minigames/escape_ride/developer_menu.h"
+
+#include "minigames/escape_ride/game_manager.h"
+#include "minigames/framework/menus/buttons.h"
+
+LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::EscapeQuelmontConfigMenu, Engine::Behaviour,
+             Fields(ConfigOptionTemplate, containerTransform),
+             Methods(OnEventToggleConfigVisiblePressed, OnEventResetPlayerDataPress,
+                     OnEventClosePress))
+LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::EscapeQuelmontTestHud, Dudu::MinigameTestHud,
+             Methods(OnEventConfigPressed))
+
+namespace Dudu::Gorvane::EscapeQuelmont {
+
+void EscapeQuelmontConfigMenu::OnCreate() {
+    const Ref<EscapeQuelmontGameManager> manager = EscapeQuelmontGameManager::Instance();
+    if (!manager || !manager->gameData || !ConfigOptionTemplate)
+        return;
+    for (const EscapeQuelmontLevelData& level : manager->gameData->levels) {
+        const auto option = Instantiate<LabelButton>(ConfigOptionTemplate, containerTransform);
+        option->SetLabelText(level.name);
+        const int id = level.id;
+        option->onClicked.Add(this, [this, id] { Choose(id); });
+    }
+}
+
+void EscapeQuelmontConfigMenu::Choose(int levelId) {
+    const Ref<EscapeQuelmontGameManager> manager = EscapeQuelmontGameManager::Instance();
+    if (!manager)
+        return;
+    manager->SetLevel(0, levelId);
+    manager->ClearMenuOption(GAME_SETTINGS_MENU);
+    manager->OnGameLoad.Add(manager, [manager](const Minigames::MinigameInputData&) {
+        manager->StartGame();
+        manager->SetMenuOption(GAME_SETTINGS_MENU);
+        manager->OnGameLoad.RemoveAll();
+    });
+    manager->LoadGame(Minigames::MinigameInputData(std::string()));
+    Destroy(GetObject());
+}
+
+void EscapeQuelmontConfigMenu::OnEventToggleConfigVisiblePressed() {
+    if (const Ref<MinigameTestHud> hud = FindComponent<MinigameTestHud>())
+        hud->ToggleVisible();
+}
+
+void EscapeQuelmontConfigMenu::OnEventResetPlayerDataPress() {
+    GorvaneUtil::ClearPlayer();
+    EscapeQuelmontUtils::ClearPlayer();
+    if (const Ref<EscapeQuelmontGameManager> manager = EscapeQuelmontGameManager::Instance())
+        EscapeQuelmontUtils::InvalidatePlayer(*manager->gameData);
+}
+
+void EscapeQuelmontTestHud::OnEventConfigPressed() {
+    Instantiate(ConfigMenuTemplate, GetObject());
+}
+
+}
