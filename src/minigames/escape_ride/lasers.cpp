@@ -391,6 +391,18 @@ void LaserFireState::PlaceEffects() {
         laserEffectEndTransform->SetPosition(endPosition);
 }
 
+void LaserFireState::Pause() {
+    SetEnabled(false);
+    if (const Ref<AudioPlayer> audio = GetComponent<AudioPlayer>())
+        audio->Pause();
+}
+
+void LaserFireState::Resume() {
+    SetEnabled(true);
+    if (const Ref<AudioPlayer> audio = GetComponent<AudioPlayer>())
+        audio->Resume();
+}
+
 void LaserFireState::Shutdown() {
     if (const Ref<AudioPlayer> audio = GetComponent<AudioPlayer>())
         audio->StopAll();

@@ -153,6 +153,9 @@ public:
 
     void Startup() override;
     void Shutdown() override;
+    /// The beam's hum holds with it.
+    void Pause() override;
+    void Resume() override;
 
 private:
     void OnLateFrame() override;

@@ -125,6 +125,7 @@ def test_a_first_visit_rides_the_tutorial_with_its_story_and_then_level_one(stag
     player.wait_until(lambda: player.get(ride.GAME, "levelData")["id"] == 0, "level 1", 10)
     assert 2.8 <= player.clock - done <= 3.8
     player.wait_for_text("TO START", timeout=30)
+    player.check_layout()
 
 
 def test_on_a_touch_screen_the_tutorial_lights_up_the_buttons_and_a_tap_knocks_the_vorpuff_off(stage):
