@@ -1,6 +1,8 @@
+#include "engine/input/input_feed.h"
 #include "engine/ui/graphics/image.h"
 #include "minigames/framework/controls/press_button.h"
 #include "minigames/framework/controls/touch_help_message.h"
+#include "minigames/framework/controls/touch_screen_control.h"
 #include "minigames/framework/effects/damage_border.h"
 #include "minigames/framework/effects/pulses.h"
 #include "minigames/framework/menu_test.h"
@@ -12,6 +14,14 @@ namespace {
 
 using testing::ElementsAre;
 using ControlsTest = MenuTest;
+
+TEST_F(ControlsTest, OnScreenControlsShowOnlyWhereTheScreenTakesTouches) {
+    for (const bool touch : {false, true}) {
+        InputFeed::SetTouchSupported(touch);
+        const Ref<SceneObject> arrow = Spawn("components: {Dudu.TouchScreenControl: {}}");
+        EXPECT_EQ(arrow->IsActiveSelf(), touch);
+    }
+}
 
 TEST_F(ControlsTest, APressButtonReportsHoldsAndIgnoresPressesWhileLocked) {
     const auto button = Make<PressButton>("controls/press_button");

@@ -9,6 +9,15 @@ namespace ArcadeRunners::Vulture {
 namespace {
 
 constexpr float TrackBehind = 10;
+/// On a screen wider than this the camera comes nearer, so that Marrask does not shrink into a
+/// long strip of ruins, though never so near that the vultures overhead leave the view.
+constexpr float WidestAspect = 16.0f / 9;
+constexpr float NearestShare = 0.8f;
+
+float NearingShare() {
+    const float aspect = float(Screen::GetWidth()) / float(std::max(Screen::GetHeight(), 1));
+    return std::clamp(WidestAspect / aspect, NearestShare, 1.0f);
+}
 
 }
 
@@ -34,12 +43,12 @@ void CameraControllerR::FrameStep() {
     LookAheadStep();
     const Vector3 forward = GetObject()->GetForward();
     const Vector3 target = m_Target->GetPosition();
+    const float distance = (forward.z * m_OffsetZ + m_CameraOffset.z) * NearingShare();
     const Vector3 aim{
         target.x + m_LookAhead.x + forward.x * m_OffsetZ + m_LookDirectionModifier.x +
             m_CameraOffset.x,
         cameraY,
-        target.z + m_LookAhead.z + forward.z * m_OffsetZ + m_LookDirectionModifier.z +
-            m_CameraOffset.z,
+        target.z + m_LookAhead.z + m_LookDirectionModifier.z + distance,
     };
     newCameraPosition = Vector3::SmoothDamp(GetObject()->GetPosition(), aim, m_Velocity,
                                             m_CameraSpeed, Math::Infinity, Time::Delta());

@@ -49,7 +49,8 @@ constexpr float DoorsOpenSeconds = 1.5f;
 constexpr float DoorsCloseSeconds = 0.5f;
 constexpr float DoorsVolume = 0.4f;
 constexpr float LeftOut = 450;
-constexpr float TopOut = 150;
+// Past the lowest edge of the top row's clock and hint button, so that nothing of them peeks in.
+constexpr float TopOut = 260;
 constexpr float GroupInSeconds = 1;
 constexpr float GroupInDelay = 0.2f;
 constexpr float ArrowBob = 0.2f;
