@@ -230,14 +230,7 @@ void MagicCarpetRideGameManager::ShowOptionsMenu() {
 }
 
 void MagicCarpetRideGameManager::AskToQuit() {
-    const auto question = Instantiate<Dudu::AcceptMessage>(AcceptMessageTemplate, canvasTransform);
-    question->SetLabelText(Dudu::GlobalSharedStrings::LEAVE_GAME_ACCEPT_MESSAGE);
-    question->SetAcceptButtonText("QUIT");
-    question->onOk = {this, &MagicCarpetRideGameManager::QuitGame};
-    question->onCancel = {this, [this, question] {
-                              question->onClose = {this, &MagicCarpetRideGameManager::Resume};
-                          }};
-    question->AnimateIn();
+    AskToQuitGame(this, "QUIT");
 }
 
 void MagicCarpetRideGameManager::ShowObjectivesMessage(float startDelay, Action<> onClosed) {

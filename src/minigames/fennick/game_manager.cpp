@@ -241,11 +241,7 @@ void SuperColliderGameManager::ShowOptionsMenu() {
 }
 
 void SuperColliderGameManager::AskToQuit() {
-    const auto question = Instantiate<Dudu::AcceptMessage>(AcceptMessageTemplate, canvasTransform);
-    question->SetLabelText(Dudu::GlobalSharedStrings::LEAVE_GAME_ACCEPT_MESSAGE);
-    question->onOk = {this, &Self::QuitGame};
-    question->onCancel = {this, [this, question] { question->onClose = {this, &Self::Resume}; }};
-    question->AnimateIn();
+    AskToQuitGame(this);
 }
 
 void SuperColliderGameManager::RestartGame() {

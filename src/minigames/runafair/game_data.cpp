@@ -166,9 +166,7 @@ void RunAFairUtils::ClearPlayer() {
 }
 
 void RunAFairUtils::InvalidatePlayer(const RunAFairDataAsset& gameData) {
-    RunAFairPlayerData player = GetPlayer();
-    if (player.Repair([&](int level) { return gameData.FindLevel(level) != nullptr; }))
-        SavePlayer(player);
+    Record.GetRepaired([&](int level) { return gameData.FindLevel(level) != nullptr; });
 }
 
 int RunAFairUtils::GetLevelForDifficulty(DifficultyOption option) {

@@ -134,13 +134,10 @@ void VavavARevozsUtils::ClearPlayer() {
 }
 
 void VavavARevozsUtils::InvalidatePlayer(const VavavARevozsDataAsset& gameData) {
-    VavavARevozsPlayerData player = GetPlayer();
-    const bool changed = player.Repair([&](int level) {
+    Record.GetRepaired([&](int level) {
         return std::ranges::any_of(
             gameData.levels, [&](const VavavARevozsLevelData& each) { return each.id == level; });
     });
-    if (changed)
-        SavePlayer(player);
 }
 
 int VavavARevozsUtils::GetMaxPassedLevel(const VavavARevozsDataAsset& gameData,

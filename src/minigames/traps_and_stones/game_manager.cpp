@@ -268,11 +268,7 @@ void VavavARevozsGameManager::ShowOptionsMenu() {
 }
 
 void VavavARevozsGameManager::AskToQuit(Ref<Dudu::OptionsMenu>) {
-    const auto question = Instantiate<Dudu::AcceptMessage>(AcceptMessageTemplate, canvasTransform);
-    question->SetLabelText(Dudu::GlobalSharedStrings::LEAVE_GAME_ACCEPT_MESSAGE);
-    question->onOk = {this, &Self::QuitGame};
-    question->onCancel = {this, [this, question] { question->onClose = {this, &Self::Resume}; }};
-    question->AnimateIn();
+    AskToQuitGame(this);
 }
 
 void VavavARevozsGameManager::RestartGame() {

@@ -1,5 +1,6 @@
 #include "engine/physics2d/physics2d.h"
 #include "minigames/framework/brand/brand_manager.h"
+#include "minigames/framework/pauseable.h"
 #include "support/engine_test.h"
 
 namespace Dudu {
@@ -24,6 +25,8 @@ public:
     Hud hudRecord;
     Hud* hud = &hudRecord;
     bool isInteractive = true;
+    Ref<Template> AcceptMessageTemplate;
+    Ref<SceneObject> canvasTransform;
 
     void SetLevel(int, int) override {}
     void SetRandomLevel(int) override {}
@@ -32,6 +35,9 @@ public:
     void SetInteractionEnabled(bool value) { isInteractive = value; }
 
     void ShowTitle(Action<> onComplete) { ShowBrandTitleScreen(this, 0.5f, std::move(onComplete)); }
+    Ref<AcceptMessage> AskToQuit(std::string_view acceptText) {
+        return AskToQuitGame(this, acceptText);
+    }
     void Leave() { LeaveGame(); }
     void KeepPhysics() { SavePhysicsSettings(); }
     void PutPhysicsBack() { RestorePhysicsSettings(); }
@@ -77,6 +83,38 @@ TEST_F(BrandManagerTest, TheTitleHoldsTheGamesInputUntilItHasGone) {
     EXPECT_EQ(closed, 1);
 }
 
+TEST_F(BrandManagerTest, AskedToQuitYesQuitsAndNoResumesPlayOnceTheQuestionHasGone) {
+    const Ref<TitledBrandManager> manager =
+        Spawn("{name: Game, components: {Dudu.TitledBrandManager: "
+              "{AcceptMessageTemplate: minigames/framework/messages/accept}}}")
+            ->GetComponent<TitledBrandManager>();
+    manager->canvasTransform = Spawn("from: minigames/framework/canvas");
+    const auto held = Spawn<DisabledWhilePaused>();
+    manager->Pause();
+    ASSERT_FALSE(held->IsEnabled());
+
+    const Ref<AcceptMessage> no = manager->AskToQuit("QUIT");
+    EXPECT_EQ(no->GetObject()->GetParent(), manager->canvasTransform);
+    EXPECT_EQ(no->labelTextField->GetText(), "Are you sure you want to quit?");
+    EXPECT_EQ(no->acceptButtonTextField->GetText(), "QUIT");
+    RunFor(1);
+    no->OnEventCancelPress();
+    EXPECT_FALSE(held->IsEnabled()) << "the question is still on its way out";
+    RunFor(2);
+    EXPECT_TRUE(held->IsEnabled());
+    EXPECT_FALSE(no);
+
+    int quits = 0;
+    manager->OnGameQuit.Add(manager, [&quits] { ++quits; });
+    const Ref<AcceptMessage> yes = manager->AskToQuit({});
+    EXPECT_EQ(yes->acceptButtonTextField->GetText(), "Yes");
+    RunFor(1);
+    yes->OnEventOkPress();
+    EXPECT_EQ(quits, 1);
+    // Leaving for real tells the hub's daily goals, which no player here is signed in to.
+    m_Log.TakeErrors();
+}
+
 TEST_F(BrandManagerTest, LeavingTellsTheHubAndThePhysicsGoBackAsTheGameFoundThem) {
     const Ref<TitledBrandManager> manager =
         Spawn("{name: Game, components: {Dudu.TitledBrandManager: {}}}")
@@ -99,4 +137,5 @@ TEST_F(BrandManagerTest, LeavingTellsTheHubAndThePhysicsGoBackAsTheGameFoundThem
 
 }
 
-LUM_DESCRIBE(Dudu::TitledBrandManager, Dudu::BrandMiniGameBaseManager)
+LUM_DESCRIBE(Dudu::TitledBrandManager, Dudu::BrandMiniGameBaseManager,
+             Fields(AcceptMessageTemplate))

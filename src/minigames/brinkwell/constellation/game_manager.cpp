@@ -51,7 +51,6 @@ constexpr float DimmedAlpha = 0.15f;
 constexpr float MusicFadeDelay = 0.3f;
 constexpr float MusicFadeSeconds = 1.5f;
 constexpr char QuitAccept[] = "QUIT";
-constexpr char QuitQuestion[] = "Are you sure you want to quit?";
 constexpr int InstructionsOverlayContainer = 3;
 
 }
@@ -243,12 +242,7 @@ void Self::ShowOptionsMenu() {
 }
 
 void Self::AskToQuit() {
-    const auto question = Instantiate<Dudu::AcceptMessage>(AcceptMessageTemplate, canvasTransform);
-    question->SetLabelText(QuitQuestion);
-    question->SetAcceptButtonText(QuitAccept);
-    question->onOk = {this, &Self::QuitGame};
-    question->onCancel = {this, [this, question] { question->onClose = {this, &Self::Resume}; }};
-    question->AnimateIn();
+    AskToQuitGame(this, QuitAccept);
 }
 
 void Self::ShowLevelSelect() {
