@@ -1,9 +1,9 @@
-"""The escape ride's setbacks: a bike tipped over backwards crashes and a new one comes at the
-start; the options hold the ride still, show the objectives and the instructions and restart the
-level, which is then won; after a restart of the program the level's stars are still there, the
-options lead back to the level menu, and they quit to the island."""
+"""The escape ride's setbacks: a bike tipped over backwards crashes and a new one comes at the start;
+the options hold the ride still, show the objectives and the instructions and restart the level,
+which is then won and pays its first-time reward; after a restart of the program the level's stars
+are still there, the options lead back to the level menu, and they quit to the island."""
 
-from lumtree import island, minigames
+from lumtree import island, minigames, rewards
 
 from escape_ride import ride
 from escape_ride.recorded_runs import RUNS
@@ -55,7 +55,11 @@ def test_a_crash_a_pause_a_restart_and_a_quit_keep_the_progress(stage):
     player.wait_for_text("You Passed Level 1", timeout=30)
     player.wait_until(lambda: ride.stars_shown(player) == 3, "three stars", 30)
     player.tap("Main menu")
-    minigames.wait_until_back(player)
+    player.wait_until(lambda: minigames.is_on_island(player) or player.sees("Collect"),
+                      "the island", 40)
+    cards = rewards.settle(player)
+    assert any(int(card.get("Rewards (OPEN)/Content/Window/Body/Main/Tokens/Number", 0)) > 0
+               for card in cards), "the first pass pays its tokens"
 
     player.restart()
     island.wait_until_free(player)
