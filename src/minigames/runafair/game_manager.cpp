@@ -56,11 +56,6 @@ std::string Upper(std::string text) {
     return text;
 }
 
-/// The lowest layer of a mask; -1 for none.
-int LayerOf(LayerMask mask) {
-    return mask.bits == 0 ? -1 : int(std::log2(double(mask.bits)));
-}
-
 }
 
 void RunAFairGameState::OnCreate() {
@@ -114,14 +109,7 @@ void RunAFairGameManager::OnCreate() {
 
 // The environment's own colliders stop the characters and nothing else.
 void RunAFairGameManager::IgnoreEnvironmentCollisions() {
-    const int character = LayerOf(characterLayerMask);
-    const int environment = LayerOf(environmentCollisionLayerMask);
-    if (environment < 0)
-        return;
-    for (int layer = 0; layer < Layers::Count; ++layer) {
-        if (layer != character)
-            Physics3D::Settings().layers.SetIgnored(environment, layer);
-    }
+    Dudu::PhysicsSettingData::CollideOnlyWith(environmentCollisionLayerMask, characterLayerMask);
 }
 
 void RunAFairGameManager::OnStart() {

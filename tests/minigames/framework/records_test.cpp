@@ -105,6 +105,22 @@ TEST_F(RecordsTest, PreferencesKeepTheFirstChangeAndRepairOldVolumes) {
     EXPECT_EQ(PlayerPreferenceData::Current().musicVolume, 0.25f);
 }
 
+TEST_F(RecordsTest, ALayerCanBeLeftToMeetOneOtherAlone) {
+    EXPECT_EQ(PhysicsSettingData::LayerOf(LayerMask::Of(5)), 5);
+    EXPECT_EQ(PhysicsSettingData::LayerOf(LayerMask::Of(5) | LayerMask::Of(9)), 5);
+    EXPECT_EQ(PhysicsSettingData::LayerOf({}), -1);
+
+    PhysicsSettingData::CollideOnlyWith(LayerMask::Of(4), LayerMask::Of(7));
+    const auto& layers = Physics3D::Settings().layers;
+    for (int layer = 0; layer < Layers::Count; ++layer)
+        EXPECT_EQ(layers.IsIgnored(4, layer), layer != 7) << layer;
+    EXPECT_FALSE(layers.IsIgnored(7, 9)) << "the other layers keep their own";
+
+    const PhysicsSettings before = Physics3D::Settings();
+    PhysicsSettingData::CollideOnlyWith({}, LayerMask::Of(7));
+    EXPECT_EQ(Physics3D::Settings(), before) << "a mask of no layer changes nothing";
+}
+
 TEST_F(RecordsTest, SnapshotPutsTheHubsSettingsBack) {
     Physics3D::Settings().layers.SetIgnored(3, 9);
     const PhysicsSettings hub = Physics3D::Settings(), hub2D = Physics2D::Settings();

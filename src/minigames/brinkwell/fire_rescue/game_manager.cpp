@@ -67,14 +67,6 @@ std::string Upper(std::string text) {
     return text;
 }
 
-int LayerOf(LayerMask mask) {
-    for (int layer = 0; layer < Layers::Count; ++layer) {
-        if (mask.Contains(layer))
-            return layer;
-    }
-    return -1;
-}
-
 }
 
 void FireRescueGameManager::OnCreate() {
@@ -104,14 +96,7 @@ void FireRescueGameManager::ApplyPhysicsAndLighting() {
 
 // The environment's own colliders stop the character and nothing else.
 void FireRescueGameManager::IgnoreEnvironmentCollisions() {
-    const int character = LayerOf(characterLayerMask);
-    const int environment = LayerOf(environmentCollisionLayerMask);
-    if (environment < 0)
-        return;
-    for (int layer = 0; layer < Layers::Count; ++layer) {
-        if (layer != character)
-            Physics3D::Settings().layers.SetIgnored(environment, layer);
-    }
+    Dudu::PhysicsSettingData::CollideOnlyWith(environmentCollisionLayerMask, characterLayerMask);
 }
 
 void FireRescueGameManager::OnStart() {

@@ -24,6 +24,25 @@ void PhysicsSettingData::SetAllCollisonEnabled() {
     Physics2D::Settings().layers = {};
 }
 
+int PhysicsSettingData::LayerOf(LayerMask mask) {
+    for (int layer = 0; layer < Layers::Count; ++layer) {
+        if (mask.Contains(layer))
+            return layer;
+    }
+    return -1;
+}
+
+void PhysicsSettingData::CollideOnlyWith(LayerMask layer, LayerMask only) {
+    const int from = LayerOf(layer);
+    const int with = LayerOf(only);
+    if (from < 0)
+        return;
+    for (int other = 0; other < Layers::Count; ++other) {
+        if (other != with)
+            Physics3D::Settings().layers.SetIgnored(from, other);
+    }
+}
+
 void PhysicsSettingData::SaveCurrentSettings() {
     physics = Physics3D::Settings();
     physics2D = Physics2D::Settings();

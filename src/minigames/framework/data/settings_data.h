@@ -26,6 +26,11 @@ struct PhysicsSettingData {
 
     /// Lets every pair of layers collide.
     static void SetAllCollisonEnabled();
+    /// The first layer that `mask` holds; -1 when it holds none.
+    static int LayerOf(LayerMask mask);
+    /// The 3D colliders on the layer of `layer` meet those on the layer of `only` and nothing
+    /// else; nothing changes while `layer` holds no layer.
+    static void CollideOnlyWith(LayerMask layer, LayerMask only);
 
     void SaveCurrentSettings();
     void ApplySavedSettings() const;

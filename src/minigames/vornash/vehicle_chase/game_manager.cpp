@@ -54,14 +54,6 @@ constexpr char OBJECTIVES_INFO[] =
 constexpr char KEYS_INSTRUCTION[] =
     "Press the spacebar when going downhill to perform a zobo-dive to increase your speed";
 
-/// The layer that a mask of one layer names.
-int LayerOf(LayerMask mask) {
-    for (int layer = 0; layer < Layers::Count; ++layer)
-        if (mask.Contains(layer))
-            return layer;
-    return -1;
-}
-
 }
 
 void ZoboRacersGameState::OnCreate() {
@@ -91,10 +83,10 @@ void ZoboRacersGameManager::OnCreate() {
 void ZoboRacersGameManager::ConfigurePhysics() {
     Dudu::PhysicsSettingData::SetAllCollisonEnabled();
     PhysicsSettings& physics = Physics2D::Settings();
-    const int vehicle = LayerOf(vehicleLayerMask);
-    const int character = LayerOf(characterLayerMask);
-    const int obstacle = LayerOf(obstacleLayerMask);
-    const int ui = LayerOf(uiLayerMask);
+    const int vehicle = Dudu::PhysicsSettingData::LayerOf(vehicleLayerMask);
+    const int character = Dudu::PhysicsSettingData::LayerOf(characterLayerMask);
+    const int obstacle = Dudu::PhysicsSettingData::LayerOf(obstacleLayerMask);
+    const int ui = Dudu::PhysicsSettingData::LayerOf(uiLayerMask);
     if (vehicle >= 0 && obstacle >= 0)
         physics.layers.SetIgnored(vehicle, obstacle);
     if (character >= 0 && obstacle >= 0)
