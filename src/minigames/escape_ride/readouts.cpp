@@ -330,7 +330,16 @@ void EscapeQuelmontGameScoreInfo::Resume() {
 
 void EscapeQuelmontScoreResultInfo::OnStart() {
     if (const auto manager = EscapeQuelmontGameManager::Instance(); manager && manager->gameData)
-        Show(manager->levelData, manager->gameData->scoreValues);
+        Show(LevelRidden(*manager), manager->gameData->scoreValues);
+}
+
+const EscapeQuelmontLevelData&
+EscapeQuelmontScoreResultInfo::LevelRidden(const EscapeQuelmontGameManager& manager) {
+    if (manager.sessionData.IsResultPassed())
+        if (const EscapeQuelmontLevelData* ridden =
+                manager.gameData->FindLevel(manager.sessionData.passedLevelId))
+            return *ridden;
+    return manager.levelData;
 }
 
 void EscapeQuelmontScoreResultInfo::Show(const EscapeQuelmontLevelData& level,

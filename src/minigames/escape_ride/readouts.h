@@ -19,6 +19,8 @@ class NumberMotion;
 
 namespace Dudu::Gorvane::EscapeQuelmont {
 
+class EscapeQuelmontGameManager;
+
 /// The feet left to the exit.
 class EscapeQuelmontDistanceInfo : public Behaviour {
 public:
@@ -142,6 +144,9 @@ public:
     Ref<Text> noCrashInfoTextField;
 
     void Show(const EscapeQuelmontLevelData& level, const EscapeQuelmontGameScoreValueData& values);
+    /// The level just ridden. A first pass has already moved the manager on to the next level,
+    /// whose time bonus is not the one that this ride could earn.
+    static const EscapeQuelmontLevelData& LevelRidden(const EscapeQuelmontGameManager& manager);
 
 private:
     void OnStart() override;

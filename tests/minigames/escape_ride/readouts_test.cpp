@@ -1,5 +1,6 @@
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/text/text.h"
+#include "minigames/escape_ride/game_manager.h"
 #include "minigames/escape_ride/readouts.h"
 #include "support/engine_test.h"
 
@@ -55,6 +56,35 @@ children:
     EXPECT_EQ(text("Time"), "+2,500 pts max");
     EXPECT_EQ(text("PerFoot"), "/ft = 2.5 pt");
     EXPECT_EQ(text("NoCrash"), "+500 pts");
+}
+
+TEST_F(ReadoutsTest, ThePassScreensBonusIsTheLevelJustRiddenThoughTheMenuHasMovedOn) {
+    AddContent("escape_ride_test/bonus_data.asset.yaml", R"(
+class: Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontDataAsset
+address: escape_ride_test/bonus_data
+levels: [{id: 0, bonusScore: 2000}, {id: 1, bonusScore: 2250}]
+)");
+    const auto manager = Spawn(R"(
+name: Game
+components:
+  Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontGameManager: {gameData: escape_ride_test/bonus_data}
+)")
+                             ->GetComponent<EscapeQuelmontGameManager>();
+    // A first pass of level 0 has moved the manager on to level 1.
+    manager->levelData = manager->gameData->GetLevel(1);
+    manager->sessionData.passedLevelId = 0;
+    manager->sessionData.resultType = EscapeQuelmontSessionResultType::PASSED;
+    const Ref<SceneObject> rules = Spawn(R"(
+name: Rules
+components:
+  Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontScoreResultInfo: {timeInfoTextField: ./Time}
+children: [{name: Time, components: {Text: {}}}]
+)");
+    RunFrames(1);
+    EXPECT_EQ(rules->FindChild("Time")->GetComponent<Text>()->GetText(), "+2,000 pts max");
+    manager->sessionData.resultType = EscapeQuelmontSessionResultType::FAILED;
+    EXPECT_EQ(EscapeQuelmontScoreResultInfo::LevelRidden(*manager).bonusScore, 2250)
+        << "a failed ride stays on its level";
 }
 
 TEST_F(ReadoutsTest, TheScoreCountsUpInTimeByTheSizeOfTheStep) {
