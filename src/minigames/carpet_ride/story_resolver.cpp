@@ -307,18 +307,6 @@ void MagicCarpetRideStoryEventResolver::CameraFollowCharacter(const Data&) {
     FollowRider();
 }
 
-void MagicCarpetRideStoryEventResolver::SetBackgroundFrameHidden(const Data&) {
-    HideBackgroundFrame(BackgroundFramePart::Whole);
-}
-
-void MagicCarpetRideStoryEventResolver::SetBackgroundFrameShown(const Data&) {
-    ShowBackgroundFrame(BackgroundFramePart::Whole);
-}
-
-void MagicCarpetRideStoryEventResolver::SetBackgroundBarsHidden(const Data&) {
-    HideBackgroundFrame(BackgroundFramePart::Bars);
-}
-
 void MagicCarpetRideStoryEventResolver::SetRoomBulletSpawnersActivated(const Data&) {
     SceneEnvironment::Find()->SetActivatableSpawnersEnabled(true);
 }

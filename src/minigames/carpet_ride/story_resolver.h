@@ -82,9 +82,6 @@ private:
     void WaitForMovedToTarget(const Data&);
     void MoveCameraToTarget(const Data&);
     void CameraFollowCharacter(const Data&);
-    void SetBackgroundFrameHidden(const Data&);
-    void SetBackgroundFrameShown(const Data&);
-    void SetBackgroundBarsHidden(const Data&);
     void SetRoomBulletSpawnersActivated(const Data&);
     void WaitForBulletSpawnerFireStarted(const Data&);
     void ShowCollectGemsMessage(const Data&);

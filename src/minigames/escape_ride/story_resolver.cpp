@@ -392,18 +392,6 @@ void Self::ShowLaserHereMessage(const EventData&) {
         marker->SetVisible(true);
 }
 
-void Self::SetBackgroundFrameHidden(const EventData&) {
-    HideBackgroundFrame(BackgroundFramePart::Whole);
-}
-
-void Self::SetBackgroundFrameShown(const EventData&) {
-    ShowBackgroundFrame(BackgroundFramePart::Whole);
-}
-
-void Self::SetBackgroundBarsHidden(const EventData&) {
-    HideBackgroundFrame(BackgroundFramePart::Bars);
-}
-
 // Captions and arrows.
 
 Ref<TutorialMessage> Self::ShowTutorialMessage(const std::string& label, Vector3 position) {

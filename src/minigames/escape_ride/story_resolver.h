@@ -93,9 +93,6 @@ private:
     void AddAccelerationKeysPressMessage(const EventData&);
     void AddSpinKeysPressMessage(const EventData&);
     void HighlightTapVorpuffsMessage(const EventData&);
-    void SetBackgroundFrameHidden(const EventData&);
-    void SetBackgroundFrameShown(const EventData&);
-    void SetBackgroundBarsHidden(const EventData&);
 
     /// Hides and locks the story, and takes its messages away.
     void Hold();

@@ -126,14 +126,6 @@ void ZoboRacersStoryEventResolver::WaitForTrigger(std::string_view id) {
                            }};
 }
 
-void ZoboRacersStoryEventResolver::SetBackgroundFrameHidden(const EventData&) {
-    HideBackgroundFrame(BackgroundFramePart::Whole);
-}
-
-void ZoboRacersStoryEventResolver::SetBackgroundFrameShown(const EventData&) {
-    ShowBackgroundFrame(BackgroundFramePart::Whole);
-}
-
 void ZoboRacersStoryEventResolver::SetHudHidden(const EventData&) {
     if (const Ref<ZoboRacersHud> hud = Manager()->hud)
         hud->SetVisible(false);

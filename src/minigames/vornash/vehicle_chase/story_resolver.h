@@ -45,8 +45,6 @@ private:
     void SetCharacterNameToDialogue(const EventData&);
     void WaitForGameStart(const EventData&) { WaitForTrigger("trackEntered"); }
     void WaitForFirstHill(const EventData&);
-    void SetBackgroundFrameHidden(const EventData&);
-    void SetBackgroundFrameShown(const EventData&);
     void SetHudHidden(const EventData&);
     void SetHudShown(const EventData&);
     void ShowCollectMessage(const EventData&) { SetCollectMessageVisible(true); }
