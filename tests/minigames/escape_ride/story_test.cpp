@@ -156,6 +156,11 @@ TEST_F(EscapeStoryTest, AWaitAtATrackSpotGoesOnOnceAtTheRidersFirstEntry) {
     EXPECT_FALSE(m_Story->IsLocked());
     EXPECT_TRUE(StoryShown());
 
+    // A track without the spot asked for is a fault of the track, and the story is not held.
+    m_Story->SetIsLocked(false);
+    EXPECT_THROW(Fire(Resolver::WAIT_FOR_LASER), std::runtime_error);
+    EXPECT_FALSE(m_Story->IsLocked());
+
     // A restart brings the rider through the spot again: the story is not let go twice.
     m_Story->SetIsLocked(true);
     m_Environment->GetComponent<SceneEnvironment>()->ResetToStart();
