@@ -70,6 +70,8 @@ constexpr float AimReach = 6;
 /// The muzzle must be right of this share of the view.
 constexpr float InFrontViewport = 0.1f;
 constexpr float TurnRate = 2;
+/// A beam that meets no ground ends this far along its direction.
+constexpr float ReachWithoutGround = 20;
 /// The charge glow's pace while charging runs from the first to the second, and is the second
 /// while the beam fires.
 constexpr float ChargePaceStart = 1;
@@ -349,8 +351,7 @@ void LaserFireState::Trace(bool tellsHits) {
     const std::vector<RayHit2D> hits =
         Physics2D::RaycastAll(startPosition.XY(), fireDirection.XY());
     const std::vector<Ref<Collider2D>>& ignored = laser->ignoreColliders;
-    // Beyond any ground the beam ends at the scene's origin, as an empty hit would give.
-    endPosition = Vector3::Zero;
+    endPosition = startPosition + fireDirection * ReachWithoutGround;
     if (const RayHit2D* ground = FirstHit(hits, [&](const Ref<Collider2D>& collider) {
             return TrackObjectName::IsNamed(collider->GetObject(), TrackObjectName::GROUND) &&
                    std::ranges::find(ignored, collider) == ignored.end();

@@ -178,23 +178,34 @@ TEST_F(LasersTest, TheBeamStopsAtTheNearestGroundOutsideItsIgnoreList) {
         Spawn("{name: Ledge Ground, position: [0, 1.6, 0], components: {BoxCollider2D: {size: [6, "
               "0.4]}}}",
               m_Environment);
+    const Ref<Collider2D> track = FindObject("Track Ground")->GetComponent<Collider2D>();
     m_Bike->GetObject()->SetActive(false);
     m_Rider->GetObject()->SetActive(false);
     const Ref<SceneObject> target =
         Spawn("{name: Target, tag: Character, position: [0, 0.8, 0]}", m_Environment);
-    for (const bool ignored : {false, true}) {
-        m_Trigger->ignoreColliders.clear();
-        if (ignored)
-            m_Trigger->ignoreColliders.push_back(ledge->GetComponent<Collider2D>());
+    struct Case {
+        const char* what;
+        std::vector<Ref<Collider2D>> ignored;
+        /// Where the beam ends; none where it meets no ground.
+        std::optional<float> endY;
+    };
+    const Ref<Collider2D> ledgeCollider = ledge->GetComponent<Collider2D>();
+    for (const Case& each : {Case{"on the ledge's top", {}, 1.8f},
+                             Case{"through the ledge to the track", {ledgeCollider}, 0.0f},
+                             Case{"past all ground", {ledgeCollider, track}, std::nullopt}}) {
+        m_Trigger->ignoreColliders = each.ignored;
         const Ref<Laser> laser = Enter(RiderCollider());
         laser->followTarget = target;
-        ASSERT_TRUE(RunUntil([&] { return laser->IsInState<LaserFireState>(); }, 6));
+        ASSERT_TRUE(RunUntil([&] { return laser->IsInState<LaserFireState>(); }, 6)) << each.what;
         RunFrames();
-        const float endY = laser->GetComponent<LaserFireState>()->endPosition.y;
-        if (ignored)
-            EXPECT_NEAR(endY, 0, 0.02f) << "through the ledge to the track";
-        else
-            EXPECT_NEAR(endY, 1.8f, 0.02f) << "on the ledge's top";
+        const auto fire = laser->GetComponent<LaserFireState>();
+        const float length = (fire->endPosition - fire->startPosition).Length();
+        if (each.endY) {
+            EXPECT_NEAR(fire->endPosition.y, *each.endY, 0.02f) << each.what;
+        } else {
+            EXPECT_NEAR(length, 20, 0.02f) << each.what << ": a fixed length on";
+            EXPECT_LT(fire->endPosition.y, -10) << each.what << ": along the beam, downwards";
+        }
         laser->ResetToStart();
         m_Trigger->ResetToStart();
         RunFrames();
