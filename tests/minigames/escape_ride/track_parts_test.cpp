@@ -1,6 +1,7 @@
 #include "engine/physics2d/physics2d.h"
 #include "minigames/escape_ride/game_camera.h"
 #include "minigames/escape_ride/hazards.h"
+#include "minigames/escape_ride/lasers.h"
 #include "minigames/escape_ride/track_props.h"
 #include "minigames/escape_ride/triggers.h"
 #include "minigames/escape_ride/vorpuff.h"
@@ -127,6 +128,21 @@ TEST_F(TrackPartsTest, EveryPartStartsOnItsOwnGroundAndEndsWhereItsLastGroundEnd
                 << name;
             EXPECT_GT(spawn.y - ground->point.y, 0.7f) << name << " wheels in the floor";
         }
+
+        // A turret hangs over ground that its beam stops at.
+        for (const Ref<LaserActivationTrigger>& trigger :
+             part->GetObject()->GetComponentsInChildren<LaserActivationTrigger>()) {
+            ASSERT_TRUE(trigger->spawnTransform && trigger->laserBox) << name;
+            const Vector3 spawn = trigger->spawnTransform->GetPosition();
+            bool hasGround = false;
+            for (const RayHit2D& hit : Physics2D::RaycastAll(spawn.XY(), {0, -1}, 12))
+                hasGround =
+                    hasGround ||
+                    (TrackObjectName::IsNamed(hit.collider->GetObject(), TrackObjectName::GROUND) &&
+                     std::ranges::find(trigger->ignoreColliders, hit.collider) ==
+                         trigger->ignoreColliders.end());
+            EXPECT_TRUE(hasGround) << name << " turret at " << spawn.x;
+        }
         Destroy(part->GetObject()->GetParent());
         RunFrames(2);
     }
@@ -189,6 +205,13 @@ TEST_F(TrackPartsTest, ThePartsTogetherHoldEveryHazardPlatformTriggerAndProp) {
                                         "ActivateBehaviourTrigger",
                                         "EnableSceneObjectTrigger",
                                         "SwitchRigidBodyTypeTrigger",
+                                        "GameStartTrigger",
+                                        "LevelSectionDecal",
+                                        "EndGoalTrigger",
+                                        "SceneEventTrigger",
+                                        "GameHelpMessage",
+                                        "LaserActivationTrigger",
+                                        "LaserBox",
                                         "Vorpuff"})
         EXPECT_TRUE(found.contains("Dudu.Gorvane.EscapeQuelmont." + std::string(type))) << type;
 }
