@@ -81,16 +81,18 @@ objects:
         return manager;
     }
 
-    static Ref<EscapeQuelmontGameManager> SpawnManager() {
-        const Ref<SceneObject> game = Spawn(R"(
+    /// `fields` are more of the manager's, written as YAML.
+    static Ref<EscapeQuelmontGameManager> SpawnManager(std::string_view fields = "") {
+        const Ref<SceneObject> game = Spawn(fmt::format(R"(
 name: Game
 components:
   Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontGameManager:
-    {gameData: escape_ride_test/game_data, startLocation: ./Start, environmentTransform: ./Environment}
+    {{gameData: escape_ride_test/game_data, startLocation: ./Start, environmentTransform: ./Environment{}}}
 children:
-  - {name: Start, position: [-5, 1, 0]}
-  - {name: Environment, components: {Dudu.Gorvane.EscapeQuelmont.SceneEnvironment: {}}}
-)");
+  - {{name: Start, position: [-5, 1, 0]}}
+  - {{name: Environment, components: {{Dudu.Gorvane.EscapeQuelmont.SceneEnvironment: {{}}}}}}
+)",
+                                                        fields));
         Spawn(
             "{name: Screen, components: {Canvas: {}}, children: [{from: minigames/escape_ride/hud/hud}]}");
         const Ref<EscapeQuelmontGameManager> manager =
@@ -111,6 +113,32 @@ TEST_F(ManagerTest, TheRideSetsItsPhysicsAndPutsTheHubsBack) {
     Destroy(manager->GetObject());
     RunFrames();
     EXPECT_EQ(Physics2D::Settings(), before);
+}
+
+TEST_F(ManagerTest, TheSavedChoiceTakesTheLevelAndDifficultyNoHigherThanTheLastLevel) {
+    struct Case {
+        const char* what;
+        bool isPreferred;
+        int savedLevel;
+        int expectedLevel;
+    };
+    for (const Case& each :
+         {Case{"the saved level", true, 0, 0}, Case{"above the last level, the last", true, 7, 1},
+          Case{"without the preference, the scene's own", false, 1, 0}}) {
+        EscapeQuelmontPlayerGameData record;
+        record.selectedLevelId = each.savedLevel;
+        record.selectedDifficulty = DifficultyOption::HARD;
+        EscapeQuelmontUtils::SavePlayer(record);
+        const Ref<EscapeQuelmontGameManager> manager =
+            SpawnManager(each.isPreferred ? ", isPlayerPrefenceEnabled: true" : "");
+        EXPECT_EQ(manager->currentLevel, each.expectedLevel) << each.what;
+        EXPECT_EQ(manager->currentDifficulty,
+                  each.isPreferred ? DifficultyOption::HARD : DifficultyOption::EASY)
+            << each.what;
+        Destroy(manager->GetObject());
+        Destroy(FindObject("Screen"));
+        RunFrames();
+    }
 }
 
 TEST_F(ManagerTest, ALoadBuildsTheLevelsTrackPartAfterPartOnOneGround) {
