@@ -32,7 +32,9 @@ def test_each_level_is_won_by_its_recorded_run(stage, numbers):
         ride.ride(player, RUNS[number], limit=150)
         result = ride.session(player)
         assert result["isCompleted"] and result["crashTotal"] == 0, (number, result)
-        assert result["stars"] >= 1, (number, result)
+        # A ride without a crash earns two stars, and one that lands a flip three.
+        flips = any(key == "Left" for _, key, *_ in RUNS[number])
+        assert result["stars"] == (3 if flips else 2), (number, result)
         player.wait_for_text(f"You Passed Level {number}", timeout=30)
         player.tap("Next level")
     player.wait_for_text("Pick a level", timeout=30)
