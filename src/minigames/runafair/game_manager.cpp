@@ -11,7 +11,6 @@
 #include "minigames/framework/motion/motions.h"
 #include "minigames/framework/util/game_util.h"
 #include "minigames/host/mini_game_manager.h"
-#include "minigames/host/story/story_manager.h"
 #include "minigames/runafair/game_camera.h"
 #include "minigames/runafair/game_states.h"
 #include "minigames/runafair/hud.h"
@@ -240,21 +239,11 @@ void RunAFairGameManager::FadeMusicTo(float target, float duration, float startD
 }
 
 void RunAFairGameManager::PlayStoryScene(const std::string& nodeName, Action<> onComplete) {
-    using Decisions::Story::StoryManager;
-    isPlayingStory = true;
-    StoryManager::Play(StorySceneTemplate, nodeName, {this, [this, onComplete] {
-                                                          isPlayingStory =
-                                                              StoryManager::IsAnyTelling();
-                                                          onStoryCompleted();
-                                                          if (onComplete)
-                                                              onComplete();
-                                                      }});
-}
-
-void RunAFairGameManager::ClearStoryScenes() {
-    for (const Ref<Decisions::Story::StoryManager>& story :
-         FindComponents<Decisions::Story::StoryManager>())
-        Destroy(story->GetObject());
+    PlayBrandStoryScene(StorySceneTemplate, nodeName, isPlayingStory, {this, [this, onComplete] {
+                                                                           onStoryCompleted();
+                                                                           if (onComplete)
+                                                                               onComplete();
+                                                                       }});
 }
 
 void RunAFairGameManager::ShowTitleScreen(Action<> onComplete) {

@@ -1,7 +1,6 @@
 #include "minigames/brinkwell/base/brinkwell_base.h"
 
 #include "minigames/host/mini_game_manager.h"
-#include "minigames/host/story/story_manager.h"
 
 LUM_DESCRIBE_ENUM(Brinkwell::GameType, NONE, CONSTELLATION_NAVIGATION, FIRE_RESCUE, MAZE_NAVIGATION)
 LUM_DESCRIBE_ENUM(Brinkwell::GameMenuOption, TITLE_SCREEN_ON_START, GAME_SETTINGS_MENU)
@@ -46,12 +45,6 @@ void BrinkwellMiniGameBaseManager::OnGameLoadedThen(const Minigames::MinigameInp
     OnGameLoad.RemoveAll();
     if (Action<> handler = std::exchange(m_OneShotLoad, {}))
         handler();
-}
-
-void BrinkwellMiniGameBaseManager::ClearStoryScenes() {
-    for (const Ref<Decisions::Story::StoryManager>& story :
-         FindComponents<Decisions::Story::StoryManager>())
-        Destroy(story->GetObject());
 }
 
 }

@@ -67,8 +67,6 @@ public:
     void SetOnGameLoad(Action<> handler);
     /// Loads the level again and runs `onLoaded`, once, when the game raises its load for it.
     void LoadGameThen(Action<> onLoaded);
-    /// Takes away every story scene that is showing.
-    void ClearStoryScenes();
 
 protected:
     void DoQuitGame() override { LeaveGame(); }

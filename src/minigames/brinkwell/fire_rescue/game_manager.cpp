@@ -21,7 +21,6 @@
 #include "minigames/framework/util/component_extensions.h"
 #include "minigames/framework/util/game_util.h"
 #include "minigames/framework/util/random_util.h"
-#include "minigames/host/story/story_manager.h"
 
 LUM_DESCRIBE(Brinkwell::FireRescue::FireRescueGameState, Engine::Behaviour)
 LUM_DESCRIBE(Brinkwell::FireRescue::FireRescueTemplateManager, Engine::Behaviour,
@@ -226,14 +225,7 @@ void FireRescueGameManager::PlayAudio(const std::string& name, float volume, flo
 }
 
 void FireRescueGameManager::PlayStoryScene(const std::string& nodeName, Action<> onComplete) {
-    using Decisions::Story::StoryManager;
-    isPlayingStory = true;
-    StoryManager::Play(StorySceneTemplate, nodeName, {this, [this, onComplete] {
-                                                          isPlayingStory =
-                                                              StoryManager::IsAnyTelling();
-                                                          if (onComplete)
-                                                              onComplete();
-                                                      }});
+    PlayBrandStoryScene(StorySceneTemplate, nodeName, isPlayingStory, std::move(onComplete));
 }
 
 Ref<ScreenFlash> FireRescueGameManager::PlayScreenFlash(float startDelay, float duration) {

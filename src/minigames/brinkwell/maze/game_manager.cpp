@@ -16,7 +16,6 @@
 #include "minigames/framework/util/game_util.h"
 #include "minigames/framework/util/random_util.h"
 #include "minigames/host/mini_game_manager.h"
-#include "minigames/host/story/story_manager.h"
 
 LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationGameState, Engine::Behaviour)
 LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationLoadGameState,
@@ -204,14 +203,7 @@ void MazeNavigationGameManager::PlayAudio(const std::string& name, float volume,
 }
 
 void MazeNavigationGameManager::PlayStoryScene(const std::string& nodeName, Action<> onComplete) {
-    using Decisions::Story::StoryManager;
-    isPlayingStory = true;
-    StoryManager::Play(StorySceneTemplate, nodeName, {this, [this, onComplete] {
-                                                          isPlayingStory =
-                                                              StoryManager::IsAnyTelling();
-                                                          if (onComplete)
-                                                              onComplete();
-                                                      }});
+    PlayBrandStoryScene(StorySceneTemplate, nodeName, isPlayingStory, std::move(onComplete));
 }
 
 void MazeNavigationGameManager::ShowTitleScreen(Action<> onComplete) {

@@ -43,6 +43,9 @@ public:
     virtual void SetLevel(int area) = 0;
     virtual void SetTutorialLevel() = 0;
 
+    /// Takes away every story scene that is showing.
+    void ClearStoryScenes();
+
 protected:
     void DoLoadGame() override {}
     void DoStartGame() override {}
@@ -53,6 +56,10 @@ protected:
     /// Whether the pause walk reaches hidden objects too.
     virtual Search PauseSearch() const { return Search::Active; }
 
+    /// Tells `storyScene`'s story from `nodeName` on; `isPlayingStory` holds while any story of
+    /// the scene is still being told, and `onComplete` runs once this one is done and gone.
+    void PlayBrandStoryScene(const Ref<Template>& storyScene, std::string nodeName,
+                             bool& isPlayingStory, Action<> onComplete);
     /// The hub hears that the game has ended, if it listens.
     void RaiseGameEnd();
     /// A game that runs by itself goes back to the start scene; the hub hears that it has quit.
