@@ -22,11 +22,7 @@ LUM_DESCRIBE(RunAFair::RunAFairTouchControlsHelpMessage,
              RunAFair::RunAFairPlayerInteractionHelpMessage,
              Fields(currentAnimator, highlightArea, panelTransform, canvasGroup),
              Watched(isAnimatingOut), Methods(Pause, Resume))
-LUM_DESCRIBE(RunAFair::RunAFairDefaultButton, Engine::Behaviour,
-             Fields(scaleSpeeds, scaleXMin, scaleXMax, scaleYMin, scaleYMax, scaleFactor,
-                    contentTransform, isInteractionEnabled),
-             Methods(ResetToStart))
-LUM_DESCRIBE(RunAFair::RunAFairStartButton, RunAFair::RunAFairDefaultButton,
+LUM_DESCRIBE(RunAFair::RunAFairStartButton, Dudu::BreathingButton,
              Fields(containerTransform, canvasGroup), Methods(Pause, Resume))
 LUM_DESCRIBE(RunAFair::RunAFairTitleScreen, Engine::Behaviour,
              Fields(MaskTransitionTemplate, currentAnimator, canvasGroup, startButton),
@@ -150,31 +146,6 @@ void RunAFairTouchControlsHelpMessage::Pause() {
 void RunAFairTouchControlsHelpMessage::Resume() {
     SetAnimatorSpeed(currentAnimator, 1);
     Motions()->Resume();
-}
-
-void RunAFairDefaultButton::OnFrame() {
-    for (size_t axis = 0; axis < 2; ++axis)
-        scalePositions[axis] += scaleSpeeds[axis] * Time::Delta();
-    if (!contentTransform)
-        return;
-    const float x = Math::Lerp(
-        1, Math::Lerp(scaleXMin, scaleXMax, std::abs(std::cos(scalePositions[0]))), scaleFactor);
-    const float y = Math::Lerp(
-        1, Math::Lerp(scaleYMin, scaleYMax, std::abs(std::sin(scalePositions[1]))), scaleFactor);
-    contentTransform->SetLocalScale({x, y, contentTransform->GetLocalScale().z});
-}
-
-void RunAFairDefaultButton::OnPointerClick(const PointerEvent&) {
-    if (isInteractionEnabled)
-        onPressed();
-}
-
-void RunAFairDefaultButton::ResetToStart() {
-    isInteractionEnabled = false;
-    if (contentTransform)
-        contentTransform->SetLocalScale(Vector3::One);
-    scaleFactor = 0;
-    scalePositions = {0, 0};
 }
 
 Ref<MotionManager> RunAFairStartButton::Motions() {

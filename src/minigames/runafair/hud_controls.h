@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/pointer/pointer_event.h"
+#include "minigames/framework/menus/breathing_button.h"
 #include "minigames/framework/pauseable.h"
 #include "minigames/runafair/book.h"
 
@@ -118,34 +119,9 @@ private:
     LUM_TYPE(RunAFairTouchControlsHelpMessage)
 };
 
-/// A button that breathes, each axis in its own time, and says when it is clicked.
-class RunAFairDefaultButton : public Behaviour, public ClickHandler {
-public:
-    Event<> onPressed;
-    /// The phases of the breath across and up, in radians, and what they gain in a second.
-    std::array<float, 2> scalePositions{0, 0};
-    std::array<float, 2> scaleSpeeds{5, 8};
-    float scaleXMin = 0.9f;
-    float scaleXMax = 1.1f;
-    float scaleYMin = 0.9f;
-    float scaleYMax = 1.1f;
-    /// How much of the breath shows.
-    float scaleFactor = 1;
-    Ref<SceneObject> contentTransform;
-    bool isInteractionEnabled = true;
-
-    /// Still and deaf until it is enabled again.
-    virtual void ResetToStart();
-
-protected:
-    void OnFrame() override;
-    void OnPointerClick(const PointerEvent& pointer) override;
-
-    LUM_TYPE(RunAFairDefaultButton)
-};
-
-/// The title card's start button, which springs in and shrinks away.
-class RunAFairStartButton : public RunAFairDefaultButton, public Dudu::IPauseable {
+/// The title card's breathing start button, which springs in and shrinks away; a pause holds its
+/// motions.
+class RunAFairStartButton : public Dudu::BreathingButton {
 public:
     static constexpr float HiddenScale = 0.3f;
 

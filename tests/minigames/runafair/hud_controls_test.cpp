@@ -95,8 +95,8 @@ children:
 TEST_F(FairHudControlsTest, TheStartButtonBreathesUntilItIsResetAndThenIgnoresClicks) {
     const auto button = Spawn(R"(
 rect: {size: [200, 100]}
-components: {RunAFair.RunAFairDefaultButton: {contentTransform: ./}})")
-                            ->GetComponent<RunAFairDefaultButton>();
+components: {RunAFair.RunAFairStartButton: {contentTransform: ./}})")
+                            ->GetComponent<RunAFairStartButton>();
     int clicks = 0;
     button->onPressed.Add(Forever, [&] { ++clicks; });
     std::vector<float> widths;
