@@ -34,6 +34,8 @@ SCENE_PREFIX = "ZV_EscapeQuelmont_Track_"
 # How far below the floor a gap's death area lies, and how tall it is.
 DEATH_DEPTH = 6.5
 DEATH_HEIGHT = 3
+# How far down a gap's dark far wall reaches, below the lower of its edges.
+PIT_DEPTH = 30
 # How far the walls of a gap fall before the floor's fill closes under them.
 WALL_DEPTH = 6
 # Half the heights of the props that stand on the floor.
@@ -195,7 +197,10 @@ def gap_guards(index, gap):
             f"line: [[0, 0], {fmt([x1 - x0, y1 - y0])}]}}\n"
             f"      - {{name: Death Area {index + 1}, from: {FOLDER}/death_area, "
             f"position: [{fmt((x0 + x1) / 2)}, {fmt(low - DEATH_DEPTH)}, 0], "
-            f"size: [{fmt(x1 - x0 + 2)}, {DEATH_HEIGHT}]}}\n")
+            f"size: [{fmt(x1 - x0 + 2)}, {DEATH_HEIGHT}]}}\n"
+            # The shaft's far wall, dark, so that a gap reads as a drop and not a window.
+            f"      - {{name: Shaft {index + 1}, from: {FOLDER}/shaft, position: [{fmt((x0 + x1) / 2)}, {fmt(low - PIT_DEPTH / 2)}, 0.5], "
+            f"size: [{fmt(x1 - x0 + 0.2)}, {PIT_DEPTH}]}}\n")
 
 
 def path_nodes(legs):
