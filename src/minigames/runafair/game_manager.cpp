@@ -1,5 +1,6 @@
 #include "minigames/runafair/game_manager.h"
 
+#include "engine/base/text.h"
 #include "engine/physics3d/physics3d.h"
 #include "minigames/framework/audio/audio_player.h"
 #include "minigames/framework/data/names.h"
@@ -49,11 +50,6 @@ constexpr char ActInstruction[] =
     "When you\u2019re near a highlighted object, press the Space key.\nThis performs an action "
     "such as to order, pick up, and place books and using the cash register";
 constexpr const char* KeyboardInstructions[] = {MoveInstruction, DashInstruction, ActInstruction};
-
-std::string Upper(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::toupper(c); });
-    return text;
-}
 
 }
 
@@ -255,7 +251,7 @@ void RunAFairGameManager::ShowObjectivesMessage(float startDelay, Action<> onClo
         Instantiate<Dudu::ObjectivesRequirementMessage>(ObjectivesMessageTemplate, canvasTransform);
     message->SetValueText(
         RunAFairUtils::GetObjectiveLabel(*gameData, currentLevel, currentDifficulty));
-    message->SetResultText(Upper(Dudu::StringUtil::GetMedalName(currentDifficulty)));
+    message->SetResultText(Strings::ToUpper(Dudu::StringUtil::GetMedalName(currentDifficulty)));
     message->SetInfoText(SharedStrings::OBJECTIVES_INFO);
     message->onClosed = std::move(onClosed);
     message->AnimateIn(startDelay);

@@ -1,5 +1,6 @@
 #include "minigames/runafair/hud.h"
 
+#include "engine/base/text.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/text/text.h"
 #include "minigames/framework/menus/difficulty_select_menu.h"
@@ -71,11 +72,6 @@ constexpr float WarningOutTo = 600;
 constexpr float PromptSmall = 0.2f;
 constexpr float BounceTiltMin = 5;
 constexpr float BounceTiltMax = 10;
-
-std::string Upper(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::toupper(c); });
-    return text;
-}
 
 Ref<MotionManager> MotionsOf(Component& component) {
     return component.GetOrAddComponent<MotionManager>();
@@ -554,9 +550,9 @@ void RunAFairHud::RefreshObjectives(ObjectivesRequirementInfoMessage& message) {
     message.SetValueText(RunAFairUtils::GetObjectiveLabel(*manager.gameData, manager.currentLevel,
                                                           manager.currentDifficulty));
     message.SetDifficultyText(
-        Upper(fmt::format(fmt::runtime(DifficultyCaption),
-                          StringUtil::GetDifficultyName(manager.currentDifficulty))));
-    message.SetResultText(Upper(StringUtil::GetMedalName(manager.currentDifficulty)));
+        Strings::ToUpper(fmt::format(fmt::runtime(DifficultyCaption),
+                                     StringUtil::GetDifficultyName(manager.currentDifficulty))));
+    message.SetResultText(Strings::ToUpper(StringUtil::GetMedalName(manager.currentDifficulty)));
 }
 
 Ref<ObjectivesRequirementInfoMessage> RunAFairHud::ShowObjectivesInfoMessage(float startDelay) {

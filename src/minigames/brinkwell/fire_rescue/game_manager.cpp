@@ -1,5 +1,6 @@
 #include "minigames/brinkwell/fire_rescue/game_manager.h"
 
+#include "engine/base/text.h"
 #include "engine/physics3d/physics3d.h"
 #include "minigames/brinkwell/fire_rescue/active_game_state.h"
 #include "minigames/brinkwell/fire_rescue/danger_status.h"
@@ -60,11 +61,6 @@ constexpr float SmokeOutSeconds = 0.3f;
 constexpr float BorderOutDelay = 0.2f;
 constexpr char TouchInstructions[] = "Press and drag in a direction to move";
 constexpr char KeyInstructions[] = "Use the arrow keys to move";
-
-std::string Upper(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::toupper(c); });
-    return text;
-}
 
 }
 
@@ -335,7 +331,7 @@ void FireRescueGameManager::ShowTitleScreen(Action<> onComplete) {
 void FireRescueGameManager::ShowObjectivesMessage(float startDelay, Action<> onClosed) {
     const auto message =
         Instantiate<ObjectivesRequirementMessage>(ObjectivesMessageTemplate, canvasTransform);
-    message->SetResultText(Upper(StringUtil::GetMedalName(currentDifficulty)));
+    message->SetResultText(Strings::ToUpper(StringUtil::GetMedalName(currentDifficulty)));
     message->SetInfoText(SharedStrings::OBJECTIVES_INFO);
     message->onClosed = std::move(onClosed);
     message->AnimateIn(startDelay);

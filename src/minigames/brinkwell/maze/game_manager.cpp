@@ -1,5 +1,6 @@
 #include "minigames/brinkwell/maze/game_manager.h"
 
+#include "engine/base/text.h"
 #include "hub/progress/trophies/trophy_progress.h"
 #include "minigames/brinkwell/maze/active_game_state.h"
 #include "minigames/brinkwell/maze/game_camera.h"
@@ -49,11 +50,6 @@ constexpr char QuitAccept[] = "QUIT";
 // The shadows that suit the maze's low walls, where the quality level draws any.
 constexpr float ShadowDistance = 40;
 constexpr int ShadowMapSize = 1024;
-
-std::string Upper(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::toupper(c); });
-    return text;
-}
 
 }
 
@@ -216,7 +212,7 @@ void MazeNavigationGameManager::ShowObjectivesMessage(float startDelay, Action<>
         Instantiate<Dudu::ObjectivesRequirementMessage>(ObjectivesMessageTemplate, canvasTransform);
     message->SetValueText(
         MazeNavigationUtils::GetObjectiveLabel(*gameData, currentLevel, currentDifficulty));
-    message->SetResultText(Upper(Dudu::StringUtil::GetMedalName(currentDifficulty)));
+    message->SetResultText(Strings::ToUpper(Dudu::StringUtil::GetMedalName(currentDifficulty)));
     message->SetInfoText(SharedStrings::OBJECTIVES_INFO);
     message->onClosed = std::move(onClosed);
     message->AnimateIn(startDelay);

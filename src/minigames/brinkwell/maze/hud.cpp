@@ -1,6 +1,7 @@
 #include "minigames/brinkwell/maze/hud.h"
 
 #include "engine/animation/animator/animator.h"
+#include "engine/base/text.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
@@ -75,11 +76,6 @@ constexpr float MapOpenDelay = 0.7f;
 constexpr float MapButtonReturn = 0.6f;
 constexpr float MapReturnDelay = 0.7f;
 constexpr float PlayerReturnDelay = 0.1f;
-
-std::string Upper(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::toupper(c); });
-    return text;
-}
 
 Ref<MotionManager> MotionsOf(Component& component) {
     return component.GetOrAddComponent<MotionManager>();
@@ -444,10 +440,10 @@ void MazeNavigationResultMessage::OnCreate() {
 void MazeNavigationResultMessage::SetResult(const MazeNavigationSessionData& session,
                                             DifficultyOption difficulty) {
     remainingTimeTextField->SetText(TimeLeftText(session));
-    medalsNumTextField->SetText(Upper(StringUtil::GetMedalName(session.medals)));
+    medalsNumTextField->SetText(Strings::ToUpper(StringUtil::GetMedalName(session.medals)));
     // The panel's own caption has a space before its colon.
-    difficultyTextField->SetText(
-        Upper(fmt::format("Difficulty : {}", StringUtil::GetDifficultyName(difficulty))));
+    difficultyTextField->SetText(Strings::ToUpper(
+        fmt::format("Difficulty : {}", StringUtil::GetDifficultyName(difficulty))));
 }
 
 void MazeNavigationHud::OnCreate() {
@@ -555,9 +551,9 @@ void MazeNavigationHud::RefreshObjectives(const Ref<ObjectivesRequirementInfoMes
     message->SetValueText(MazeNavigationUtils::GetObjectiveLabel(
         *manager.gameData, manager.currentLevel, manager.currentDifficulty));
     message->SetDifficultyText(
-        Upper(fmt::format(fmt::runtime(DifficultyCaption),
-                          StringUtil::GetDifficultyName(manager.currentDifficulty))));
-    message->SetResultText(Upper(StringUtil::GetMedalName(manager.currentDifficulty)));
+        Strings::ToUpper(fmt::format(fmt::runtime(DifficultyCaption),
+                                     StringUtil::GetDifficultyName(manager.currentDifficulty))));
+    message->SetResultText(Strings::ToUpper(StringUtil::GetMedalName(manager.currentDifficulty)));
 }
 
 Ref<DifficultySelectMenu>
