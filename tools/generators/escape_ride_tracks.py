@@ -233,6 +233,8 @@ PLACED = {
     "follow": ("Camera Follow Area", f"{FOLDER}/follow_area"),
     "laser": ("Laser Trap", "minigames/escape_ride/lasers/trap"),
 }
+# How far below the floor a saw's centre sinks through a shutdown, clear of its blade.
+SAW_SINK = 1
 # What sleeps until the rider passes `wake` units before it: the part of it that moves.
 WAKES = {"saw": "MovingSawObstacle", "lift": "MovingPlatform"}
 # How far a template's origin stands from the thing's place: props stand on the floor, and a pool's
@@ -265,9 +267,13 @@ def thing(part, spec, index, entry):
         return placed(kind, index, x, y, options) + \
             cogs_beside(index, x, spec, f"../{PLACED[kind][0]} {index}")
     if kind in WAKES:
-        component = WAKES[kind]
-        line = placed(kind, index, x, y, {key: value for key, value in options.items() if key != "wake"})
-        return asleep(line, component) + wake_line(f"{PLACED[kind][0]} Wake {index}", x - options["wake"],
+        component, wake = WAKES[kind], options["wake"]
+        options = {key: value for key, value in options.items() if key != "wake"}
+        if kind == "saw":
+            # Through a shutdown the blade sinks from where it starts to below the floor.
+            options["hide"] = [0, round(floor - y - SAW_SINK, 2), 0]
+        line = placed(kind, index, x, y, options)
+        return asleep(line, component) + wake_line(f"{PLACED[kind][0]} Wake {index}", x - wake,
                                                    f"{PLACED[kind][0]} {index}", component)
     if kind in PLACED:
         return placed(kind, index, x, y + RAISED.get(kind, 0), options, 0.1 if kind == "water" else 0)

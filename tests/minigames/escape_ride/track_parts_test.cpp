@@ -173,6 +173,30 @@ TEST_F(TrackPartsTest, ThingsAreNamedForWhatTheBikeAndRiderMakeOfThem) {
     }
 }
 
+TEST_F(TrackPartsTest, ThroughAShutdownEverySawSinksWhollyBelowTheFloor) {
+    int saws = 0;
+    for (const std::string& name : PartNames()) {
+        const Ref<SceneObject> root = Load(name)->GetObject();
+        for (const Ref<MovingSawObstacle>& saw :
+             root->GetComponentsInChildren<MovingSawObstacle>()) {
+            ++saws;
+            const Vector3 at = saw->GetObject()->GetPosition();
+            const Vector3 hidden = at + saw->exitOffsetPosition;
+            std::optional<float> floor;
+            for (const RayHit2D& hit : Physics2D::RaycastAll({at.x, at.y + 20}, {0, -1}, 60))
+                if (!hit.collider->IsTrigger() && !floor &&
+                    TrackObjectName::IsNamed(hit.collider->GetObject(), TrackObjectName::GROUND))
+                    floor = hit.point.y;
+            ASSERT_TRUE(floor) << name;
+            const float radius = saw->GetComponent<CircleCollider2D>()->GetRadius();
+            EXPECT_LT(hidden.y + radius, *floor) << name << " " << saw->GetObject()->GetName();
+        }
+        Destroy(root->GetParent());
+        RunFrames(2);
+    }
+    EXPECT_GT(saws, 0);
+}
+
 TEST_F(TrackPartsTest, ThePartsTogetherHoldEveryHazardPlatformTriggerAndProp) {
     std::set<std::string> found;
     for (const std::string& name : PartNames()) {
