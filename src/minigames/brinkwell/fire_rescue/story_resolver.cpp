@@ -156,22 +156,18 @@ void Self::StoryPlay(const StoryNodeEventData& eventData) {
 }
 
 void Self::SetBackgroundFrameHidden(const StoryNodeEventData&) {
-    if (const auto frame = GetComponentInChildren<StoryBackgroundFrame>(Search::WithInactive))
-        frame->SetVisible(false);
+    HideBackgroundFrame(BackgroundFramePart::Whole);
 }
 
 void Self::SetBackgroundFrameShown(const StoryNodeEventData&) {
-    if (const auto frame = GetComponentInChildren<StoryBackgroundFrame>(Search::WithInactive)) {
-        frame->SetVisible(true);
-        frame->AnimateInBars();
-    }
+    ShowBackgroundFrame(BackgroundFramePart::Whole);
 }
 
 void Self::SetBackgroundBarsHidden(const StoryNodeEventData&) {
-    if (const auto frame = GetComponentInChildren<StoryBackgroundFrame>(Search::WithInactive))
-        frame->SetBarsVisible(false);
+    HideBackgroundFrame(BackgroundFramePart::Bars);
 }
 
+// The bars come back as they are, without coming in.
 void Self::SetBackgroundBarsShown(const StoryNodeEventData&) {
     if (const auto frame = GetComponentInChildren<StoryBackgroundFrame>(Search::WithInactive))
         frame->SetBarsVisible(true);
