@@ -16,6 +16,7 @@
 #include "minigames/framework/messages/prompt_messages.h"
 #include "minigames/framework/motion/motions.h"
 #include "minigames/framework/util/manual_simulation.h"
+#include "minigames/framework/util/random_util.h"
 #include "minigames/host/story/story_manager.h"
 
 LUM_DESCRIBE(Tellmoor::MagicCarpetRide::MagicCarpetRideGameState, Engine::Behaviour)
@@ -100,9 +101,7 @@ void MagicCarpetRideGameManager::OnDestroy() {
 }
 
 void MagicCarpetRideGameManager::SetRandomLevel(int) {
-    if (gameData->levels.empty())
-        return;
-    currentLevel = gameData->levels[Random::Range(0, int(gameData->levels.size()))].id;
+    currentLevel = Dudu::RandomUtil::GetEvenRandomId(gameData->levels, currentLevel);
 }
 
 void MagicCarpetRideGameManager::SetTutorialLevel() {

@@ -1,6 +1,7 @@
 #include "minigames/fennick/game_manager.h"
 
 #include "minigames/framework/loading/level_scene.h"
+#include "minigames/framework/util/random_util.h"
 
 #include "engine/physics2d/physics2d.h"
 #include "minigames/fennick/balls.h"
@@ -94,9 +95,7 @@ void SuperColliderGameManager::OnGameLoaded(const Minigames::MinigameInputData&)
 }
 
 void SuperColliderGameManager::SetRandomLevel(int) {
-    currentLevel = gameData->levels.empty()
-                       ? 0
-                       : gameData->levels[Random::Range(0, int(gameData->levels.size()))].id;
+    currentLevel = Dudu::RandomUtil::GetEvenRandomId(gameData->levels, 0);
 }
 
 void SuperColliderGameManager::DoLoadGame() {

@@ -11,6 +11,7 @@
 #include "minigames/framework/messages/objectives_messages.h"
 #include "minigames/framework/motion/motions.h"
 #include "minigames/framework/util/game_util.h"
+#include "minigames/framework/util/random_util.h"
 #include "minigames/host/mini_game_manager.h"
 #include "minigames/runafair/game_camera.h"
 #include "minigames/runafair/game_states.h"
@@ -144,8 +145,7 @@ void RunAFairGameManager::SelectLevelForDifficulty(DifficultyOption difficulty) 
 }
 
 void RunAFairGameManager::SetRandomLevel(int) {
-    if (!gameData->levels.empty())
-        currentLevel = gameData->levels[Random::Range(0, int(gameData->levels.size()))].id;
+    currentLevel = Dudu::RandomUtil::GetEvenRandomId(gameData->levels, currentLevel);
 }
 
 void RunAFairGameManager::LoadGame(const Minigames::MinigameInputData& data) {

@@ -1,6 +1,7 @@
 #include "minigames/traps_and_stones/game_manager.h"
 
 #include "minigames/framework/loading/level_scene.h"
+#include "minigames/framework/util/random_util.h"
 
 #include "minigames/framework/audio/audio_player.h"
 #include "minigames/framework/data/names.h"
@@ -144,8 +145,7 @@ void VavavARevozsGameManager::SelectCurrentLevel() {
 }
 
 void VavavARevozsGameManager::SetRandomLevel(int) {
-    if (!gameData->levels.empty())
-        currentLevel = gameData->levels[Random::Range(0, int(gameData->levels.size()))].id;
+    currentLevel = Dudu::RandomUtil::GetEvenRandomId(gameData->levels, currentLevel);
 }
 
 void VavavARevozsGameManager::DoLoadGame() {

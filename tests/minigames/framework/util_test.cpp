@@ -41,6 +41,21 @@ TEST_F(UtilTest, TheEndsOfAWholeRangeComeHalfAsOften) {
     EXPECT_EQ(RandomUtil::GetValue(std::vector<std::string>()), "");
 }
 
+TEST_F(UtilTest, AnEvenRandomIdTakesEachRecordAsOftenAndNoneOfNone) {
+    struct Level {
+        int id;
+    };
+    RandomUtil::SetInitStateSeed(7);
+    const std::vector<Level> levels{{4}, {5}, {6}};
+    std::map<int, int> counts;
+    for (int draw = 0; draw < 3000; ++draw)
+        ++counts[RandomUtil::GetEvenRandomId(levels, -1)];
+    EXPECT_EQ(counts.size(), 3u);
+    for (const int id : {4, 5, 6})
+        EXPECT_NEAR(counts[id], 1000, 100) << id;
+    EXPECT_EQ(RandomUtil::GetEvenRandomId(std::vector<Level>(), -1), -1);
+}
+
 TEST_F(UtilTest, SearchesByNameDifferInCaseAndDepth) {
     using namespace TransformExtensions;
     const auto house =

@@ -53,13 +53,20 @@ std::ranges::range_value_t<List> GetValue(const List& values, int limit = -1) {
     return values[GetValue(limit < 0 ? last : std::min(limit, last))];
 }
 
-/// The `id` of one of `records`, each as likely; `none` when there are none.
+/// The `id` of one of `records`, drawn as `GetValue` draws, so the first and the last come half
+/// as often as the others; `none` when there are none.
 template <class Records>
 int GetRandomId(const Records& records, int none) {
     std::vector<int> ids;
     for (const auto& record : records)
         ids.push_back(record.id);
     return ids.empty() ? none : GetValue(ids);
+}
+
+/// The `id` of one of `records`, each as likely; `none` when there are none.
+template <std::ranges::random_access_range Records>
+int GetEvenRandomId(const Records& records, int none) {
+    return std::empty(records) ? none : records[Random::Range(0, int(std::size(records)))].id;
 }
 
 template <class List>
