@@ -1,6 +1,8 @@
 #include "minigames/carpet_ride/game_states.h"
 
 #include "core/save/vyx_prefs.h"
+#include "engine/base/random.h"
+#include "engine/runtime/time.h"
 #include "hub/progress/trophies/trophy_progress.h"
 #include "minigames/carpet_ride/character_select.h"
 #include "minigames/carpet_ride/game_camera.h"
@@ -197,6 +199,10 @@ void MagicCarpetRideActiveGameState::OnFirstCrash() {
 void MagicCarpetRideActiveGameState::StartGame(Action<> onComplete) {
     MagicCarpetRideGameManager& manager = *gameManager;
     MagicCarpetRideSessionData& s = manager.sessionData;
+    // Each ride draws its nasties' balls afresh and steps its physics from its own start, however
+    // long the island, the menus and the rides before it ran.
+    Random::Reseed("Magic Carpet Ride");
+    Time::RestartPhysicsSteps();
     s.isStarted = s.isActive = true;
     manager.hud->clock->SetCurrentValue(int(s.totalTime));
     const auto templates = MagicCarpetRideTemplateManager::Instance();

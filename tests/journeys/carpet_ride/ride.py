@@ -295,6 +295,15 @@ def wish_by_button(player):
     player.release(1)
 
 
+def round_the_nasty(steering, gem):
+    """The tutorial's nasty sits between the lessons and the last gem, a little above the gem's
+    row: a carpet still left of it first drops to that row, which passes well below it."""
+    nasty = steering.player.object("Level/Environment/Nasty 1").position
+    here = rider(steering.player).position
+    if here[0] < nasty[0] - 1 and here[1] > gem.position[1] + 0.3:
+        steering.fly_to((here[0], gem.position[1], 0), reach=0.3, keep_going=True)
+
+
 def play_tutorial(player, steering=None, wish=wish_by_key):
     """The tutorial as Maelis tells it: the ring, two groups of gems, the nasty, a wish and the last
     gem, after which the first level begins. Each step is done once the story asks for it."""
@@ -319,6 +328,7 @@ def play_tutorial(player, steering=None, wish=wish_by_key):
             wish(player)
             wished = True
         elif wished and uncollected(player, "Last Gem"):
+            round_the_nasty(steering, uncollected(player, "Last Gem")[0])
             collect(steering, "Last Gem")
         else:
             player.wait(0.1)

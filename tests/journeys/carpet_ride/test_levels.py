@@ -1,8 +1,9 @@
 """Every level of the carpet ride is won with three stars by flying its recorded ride on the arrow
 keys, or on W, A, S and D, each pass opening the next level in the menu; passing them all tells
-Maelis's last story, and three stars everywhere win the ride's trophy."""
+Maelis's last story, and three stars everywhere win the ride's trophy. A seeded ride flies alike
+however long the island ran before it, so that a recorded ride stays won."""
 
-from lumtree import minigames
+from lumtree import minigames, start
 
 from carpet_ride import ride
 
@@ -26,3 +27,20 @@ def test_every_level_is_won_with_three_stars_by_its_recorded_ride(stage):
     player.tap("Quit", under="Carpet Result")
     minigames.wait_until_back(player)
     player.wait_for_text("Carpet Captain", timeout=60)
+
+
+def test_a_ride_flies_alike_however_long_the_island_ran_before_it(stage):
+    places = []
+    for idle in (0, 0.05):
+        player = start.guest_on_island(stage)
+        player.wait(idle)
+        minigames.launch(player, "Magic Carpet Ride")
+        ride.start_from_title(player)
+        ride.pick_level(player)
+        ride.choose_rider(player, "Maelis")
+        player.wait_until(lambda: ride.is_flying(player), "the carpet")
+        ride.wait_for_control(player)
+        player.key("Right", hold=1)
+        places.append(ride.rider(player).position)
+        player.quit()
+    assert places[0] == places[1]
