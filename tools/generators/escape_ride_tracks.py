@@ -119,7 +119,9 @@ POOLS = {
     "Rockfall": {
         "time": 16,
         "ground": [[(0, 0), (8, 0), (22, -1.6, "smooth"), (30, -1.6, "smooth"), (36, -1.2), (44, -1.2)]],
-        "things": [("spawner", 16, 5.5, {"wake": 4, "most": 5}), ("crate", 40, 0), ("checkpoint", 36.5, 0)],
+        # The hopper wakes as the rider starts down the slope, so that its first boulders land about
+        # the bike as it reaches the bottom.
+        "things": [("spawner", 16, 5.5, {"wake": 0.5, "most": 5}), ("crate", 40, 0), ("checkpoint", 36.5, 0)],
     },
     "Vorpuffs": {
         "time": 14,

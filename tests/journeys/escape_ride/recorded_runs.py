@@ -6,8 +6,9 @@ seconds since the key before.
 The first level was found by riding it with the throttle held and trying where to spin on the
 jumps; it lands its flip without a crash and earns three stars on Easy. The others were recorded
 by a rider who held the throttle, stopped short of each saw until it had risen, rode each lift
-across from edge to edge and knocked the Vorpuffs off with Space, and pass without a crash for
-two stars; where a kicker throws the bike high, a back flip held off it earns the third.
+across from edge to edge, waited out the rock hopper's boulders and knocked the Vorpuffs off with
+Space, and pass without a crash for two stars; where a kicker throws the bike high, a back flip
+held off it earns the third.
 Record a level again when its track or the bike changes."""
 
 RUNS = {
@@ -83,7 +84,8 @@ RUNS = {
         [18.89, "Up", "down"], [34.0, "Left", "down"], [37.0, "Left", "up"], [164.78, "Up", "up"]
     ],
     9: [
-        [18.89, "Up", "down"], [182.77, "Up", "up"]
+        [18.89, "Up", "down"], [82.85, "Up", "up"], [82.98, "Down", "down"],
+        [84.75, "Down", "up", 12.15], [84.75, "Up", "down"], [182.94, "Up", "up"]
     ],
     10: [
         [18.89, "Up", "down"], [121.0, "Left", "down"], [124.0, "Left", "up"], [170.9, "Up", "up"],
@@ -91,8 +93,9 @@ RUNS = {
         [204.96, "Up", "up"]
     ],
     11: [
-        [18.89, "Up", "down"], [34.0, "Left", "down"], [37.0, "Left", "up"], [132.99, "Up", "up"],
-        [133.11, "Down", "down"], [139.37, "Down", "up", 1.6], [139.4, "Up", "down"],
-        [256.85, "Up", "up"]
+        [18.89, "Up", "down"], [34.0, "Left", "down"], [37.0, "Left", "up"], [132.87, "Up", "up"],
+        [132.99, "Down", "down"], [139.42, "Down", "up", 1.65], [139.45, "Up", "down"],
+        [200.57, "Up", "up"], [200.71, "Down", "down"], [201.65, "Down", "up", 12.3],
+        [201.65, "Up", "down"], [256.79, "Up", "up"]
     ],
 }
