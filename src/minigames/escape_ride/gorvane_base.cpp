@@ -1,7 +1,7 @@
 #include "minigames/escape_ride/gorvane_base.h"
 
 LUM_DESCRIBE(Dudu::Gorvane::GorvaneMiniGameBaseManager, Dudu::BrandMiniGameBaseManager,
-             Watched(IsPaused))
+             Watched(IsPaused, hasLoadedPlayerData))
 LUM_DESCRIBE_RECORD(
     Dudu::Gorvane::EscapeQuelmont::EscapeQuelmontTemplateManager::CharacterTemplateItem,
     Fields(characterType, Template))
@@ -18,6 +18,27 @@ void GorvaneMiniGameBaseManager::Pause() {
 void GorvaneMiniGameBaseManager::Resume() {
     BrandMiniGameBaseManager::Resume();
     IsPaused = false;
+}
+
+void GorvaneMiniGameBaseManager::DoLoadGame() {
+    m_PlayerData.Load(m_InputData, m_OutputData, "The brand's saved player record");
+    hasLoadedPlayerData = true;
+}
+
+void GorvaneMiniGameBaseManager::ListenToPlayerDataLoad(Action<> callback) {
+    m_PlayerData.Listen(std::move(callback));
+}
+
+void GorvaneMiniGameBaseManager::StopListeningToPlayerDataLoad(const Action<>& callback) {
+    m_PlayerData.StopListening(callback);
+}
+
+EscapeQuelmont::EscapeQuelmontPlayerGameData& GorvaneMiniGameBaseManager::GetPlayerData() {
+    return m_PlayerData.Get();
+}
+
+void GorvaneMiniGameBaseManager::SavePlayerData() {
+    m_PlayerData.Save(m_OutputData);
 }
 
 }

@@ -2,17 +2,35 @@
 
 #include "minigames/escape_ride/game_data.h"
 #include "minigames/framework/brand/brand_manager.h"
+#include "minigames/framework/data/hub_saved_record.h"
 
 namespace Dudu::Gorvane {
 
 /// The base of the brand's game managers: no common interface or avatar of the hub's, and a
-/// pause over every pausable of the active scene's shown objects.
+/// pause over every pausable of the active scene's shown objects. Its load reads the record that
+/// the hub keeps for the game; a game whose own load replaces it does without.
 class GorvaneMiniGameBaseManager : public BrandMiniGameBaseManager {
 public:
     bool IsPaused = false;
+    bool hasLoadedPlayerData = false;
 
     void Pause();
     void Resume();
+
+    /// Runs `callback` once the hub's record has been read: at once if it has, or else at the
+    /// load, after those that came before it.
+    void ListenToPlayerDataLoad(Action<> callback);
+    void StopListeningToPlayerDataLoad(const Action<>& callback);
+    /// The live record, made fresh if there is none yet.
+    EscapeQuelmont::EscapeQuelmontPlayerGameData& GetPlayerData();
+    /// Writes the whole record into the game's saved values and stores them at once.
+    void SavePlayerData();
+
+protected:
+    void DoLoadGame() override;
+
+private:
+    HubSavedRecord<EscapeQuelmont::EscapeQuelmontPlayerGameData> m_PlayerData;
 
     LUM_TYPE(GorvaneMiniGameBaseManager)
 };

@@ -1,8 +1,27 @@
 #include "core/save/vyx_prefs.h"
 #include "core/save/vyx_save_parser.h"
 #include "engine/platform/device_settings.h"
+#include "minigames/escape_ride/gorvane_base.h"
 #include "minigames/escape_ride/level_result.h"
+#include "minigames/host/mini_game_manager.h"
 #include "support/engine_test.h"
+
+namespace Dudu::Gorvane {
+
+/// The brand's base as a game of it that keeps the base's load.
+class GorvaneTestManager : public GorvaneMiniGameBaseManager {
+public:
+    void SetLevel(int, int) override {}
+    void SetRandomLevel(int) override {}
+    void SetLevel(int) override {}
+    void SetTutorialLevel() override {}
+
+    LUM_TYPE(GorvaneTestManager)
+};
+
+}
+
+LUM_DESCRIBE(Dudu::Gorvane::GorvaneTestManager, Dudu::Gorvane::GorvaneMiniGameBaseManager)
 
 namespace Dudu::Gorvane::EscapeQuelmont {
 namespace {
@@ -249,6 +268,33 @@ TEST_F(DataTest, TheFastTrophyNeedsEveryBestAboveItsThreeStarRow) {
     EXPECT_FALSE(LevelResult::HasFastCompletedAll(m_Data, player, EASY)) << "equal is not above";
     player.GetLevelResult(0, 2, EASY).bestScore = 2500;
     EXPECT_FALSE(LevelResult::HasFastCompletedAll(m_Data, player, EASY));
+}
+
+TEST_F(DataTest, TheBrandsBaseReadsTheHubsRecordForItsListenersAndWritesItBack) {
+    const std::string saveId = Minigames::MiniGameManager::GetMinigameSaveID();
+    EscapeQuelmontPlayerGameData kept;
+    kept.preferredCharacter = CharacterType::AGENT_VELLO;
+    kept.tapToReplayInteractionCount = 4;
+    vyxPrefs::Set(Minigames::MinigameInputData::VYX_PREFS_MINIGAME_SAVES,
+                  ValueMap{{saveId, Value(ValueMap{{"PlayerData", ToJson(kept)}})}});
+
+    const Ref<GorvaneTestManager> manager = Spawn<GorvaneTestManager>();
+    std::vector<int> heard;
+    manager->ListenToPlayerDataLoad(
+        {Forever, [&] { heard.push_back(manager->GetPlayerData().tapToReplayInteractionCount); }});
+    EXPECT_TRUE(heard.empty()) << "it waits for the load";
+    manager->LoadGame(Minigames::MinigameInputData(saveId));
+    EXPECT_TRUE(manager->hasLoadedPlayerData);
+    EXPECT_THAT(heard, testing::ElementsAre(4));
+    EXPECT_EQ(manager->GetPlayerData().preferredCharacter, CharacterType::AGENT_VELLO);
+
+    manager->GetPlayerData().tapToReplayInteractionCount = 5;
+    manager->SavePlayerData();
+    const ValueMap saved = Minigames::MinigameInputData(saveId).GetSavedData();
+    ASSERT_TRUE(saved.contains("PlayerData"));
+    EXPECT_EQ(FromJson<EscapeQuelmontPlayerGameData>(saved.at("PlayerData").AsText())
+                  .tapToReplayInteractionCount,
+              5);
 }
 
 }

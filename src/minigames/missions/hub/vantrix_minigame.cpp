@@ -9,44 +9,24 @@ LUM_DESCRIBE(Dudu::Vantrix::VantrixMiniGameMenuBase, Minigames::MiniGameBase,
 namespace Dudu::Vantrix {
 
 void VantrixMiniGameMenuBase::DoLoadGame() {
-    m_OutputData = Minigames::MinigameOutputData(Minigames::MiniGameManager::GetMinigameSaveID(), 0,
-                                                 Minigames::MinigameMedal::NONE);
-    const ValueMap saved = m_InputData.GetSavedData();
-    if (const auto found = saved.find(std::string(PlayerDataKey)); found != saved.end()) {
-        try {
-            m_PlayerData = FromJson<PlayerGameData>(found->second.AsText());
-        } catch (const std::exception& error) {
-            Log::Error("[CLUES] The saved mission progress cannot be read, so it starts afresh: {}",
-                       error.what());
-            m_PlayerData = PlayerGameData();
-        }
-    }
-    for (const Action<>& callback : std::exchange(m_OnPlayerDataRetrieved, {}))
-        callback();
+    m_PlayerData.Load(m_InputData, m_OutputData, "[CLUES] The saved mission progress");
     hasLoadedPlayerData = true;
 }
 
 void VantrixMiniGameMenuBase::ListenToPlayerDataLoad(Action<> callback) {
-    if (hasLoadedPlayerData)
-        callback();
-    else
-        m_OnPlayerDataRetrieved.push_back(std::move(callback));
+    m_PlayerData.Listen(std::move(callback));
 }
 
 void VantrixMiniGameMenuBase::StopListeningToPlayerDataLoad(const Action<>& callback) {
-    std::erase_if(m_OnPlayerDataRetrieved,
-                  [&](const Action<>& each) { return each.IsSameAs(callback); });
+    m_PlayerData.StopListening(callback);
 }
 
 PlayerGameData& VantrixMiniGameMenuBase::GetPlayerData() {
-    if (!m_PlayerData)
-        m_PlayerData = PlayerGameData();
-    return *m_PlayerData;
+    return m_PlayerData.Get();
 }
 
 void VantrixMiniGameMenuBase::SavePlayerData() {
-    m_OutputData.SetSavedValue(std::string(PlayerDataKey), ToJson(GetPlayerData()));
-    m_OutputData.SaveData();
+    m_PlayerData.Save(m_OutputData);
 }
 
 namespace VantrixPlayerUtil {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "minigames/framework/data/hub_saved_record.h"
 #include "minigames/host/mini_game_base.h"
 #include "minigames/missions/hub/vantrix_data.h"
 
@@ -11,8 +12,6 @@ namespace Dudu::Vantrix {
 /// the games show their results themselves.
 class VantrixMiniGameMenuBase final : public Minigames::MiniGameBase {
 public:
-    static constexpr std::string_view PlayerDataKey = "PlayerData";
-
     bool hasLoadedPlayerData = false;
 
     bool UseCommonGUI() const override { return false; }
@@ -34,8 +33,7 @@ private:
     void DoQuitGame() override { SavePlayerData(); }
     void DoTogglePause(bool) override {}
 
-    std::optional<PlayerGameData> m_PlayerData;
-    std::vector<Action<>> m_OnPlayerDataRetrieved;
+    HubSavedRecord<PlayerGameData> m_PlayerData;
 
     LUM_TYPE(VantrixMiniGameMenuBase)
 };
