@@ -73,8 +73,10 @@ def walk_to(player, where, near=NEAR, taps=40):
     player.fail(f"could not walk to {where!r}, and stands at {position(player)}")
 
 
-def use(player, name=None, component=None, taps=40):
-    """Walks until a prop is in sight, taps it, and waits until the player has got there."""
+def use(player, name=None, component=None, taps=40, until=None):
+    """Walks until a prop is in sight, taps it, and waits until the player has got there. With
+    `until`, taps again while that has not come about soon after the walk: a prop that roams can
+    have moved on from where it was tapped, as a child sees and taps it again."""
     __tracebackhide__ = True
     for _ in range(taps):
         wait_until_free(player)
@@ -82,7 +84,13 @@ def use(player, name=None, component=None, taps=40):
         if prop.onScreen and not prop.behind and _apart(position(player), prop.position) < 12:
             player.tap(prop.point)
             player.wait_until(lambda: not _is_on_the_way(player), "the walk to end", 30)
-            return
+            if until is None:
+                return
+            for _ in range(4):
+                if until():
+                    return
+                player.wait(0.5)
+            continue
         _step_toward(player, prop.position)
     player.fail(f"could not get {name or component!r} in sight")
 

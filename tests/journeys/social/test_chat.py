@@ -111,8 +111,7 @@ def test_the_chat_buttons_show_only_where_the_chat_can_be_used(stage):
 
     pip = island.member(stage, "bluefox1", scene="ZQVU_island")
     pip.wait_for("Closed/Scope")
-    island.use(pip, "Boxley")
-    pip.wait_for_text("Show me some books")
+    island.use(pip, "Boxley", until=lambda: pip.sees("Show me some books"))
     assert not pip.sees("🙂"), "the chat hides while a character talks"
     pip.tap("Maybe later")
     island.wait_until_free(pip)
