@@ -47,8 +47,8 @@ LUM_DESCRIBE(Tellmoor::MagicCarpetRide::CharacterBodyAnimatorEvents, Engine::Beh
                      OnAnimEventDashExitComplete))
 LUM_DESCRIBE(Tellmoor::MagicCarpetRide::CharacterRugAnimatorEvents, Engine::Behaviour,
              Fields(character))
-LUM_DESCRIBE(Tellmoor::MagicCarpetRide::CharacterEyes, Engine::Behaviour,
-             Fields(blinkEyeObject, eyesObject, canBlink), Watched(isEyesOpen))
+LUM_DESCRIBE(Tellmoor::MagicCarpetRide::CharacterEyes, Dudu::EyeBlinker,
+             Fields(blinkEyeObject, eyesObject))
 LUM_DESCRIBE(Tellmoor::MagicCarpetRide::CharacterMoveTargetTrigger, Engine::Behaviour,
              Fields(onCharacterEntered, onCharacterExited, id, messageObject,
                     availableMessageObject, collectedMessageObject, tickObject),
@@ -484,34 +484,16 @@ void CharacterRugAnimatorEvents::OnCreate() {
         character = GetComponentInParent<Character>();
 }
 
-void CharacterEyes::OnCreate() {
-    blinkWaitTime = Dudu::RandomUtil::GetRange(3.0f, 4.0f);
+CharacterEyes::CharacterEyes() {
+    closedMinTime = 0.25f;
+    closedMaxTime = 0.4f;
 }
 
-void CharacterEyes::OnFrame() {
-    if (!canBlink)
-        return;
-    blinkPassedTime += Time::Delta();
-    if (blinkPassedTime > blinkWaitTime)
-        isEyesOpen ? CloseEyes() : OpenEyes();
-}
-
-void CharacterEyes::CloseEyes() {
-    isEyesOpen = false;
-    blinkEyeObject->SetActive(true);
-    blinkPassedTime = 0;
-    blinkWaitTime = Dudu::RandomUtil::GetRange(0.25f, 0.4f);
+void CharacterEyes::ShowEyes(bool open) {
+    if (blinkEyeObject)
+        blinkEyeObject->SetActive(!open);
     if (eyesObject)
-        eyesObject->SetActive(false);
-}
-
-void CharacterEyes::OpenEyes() {
-    isEyesOpen = true;
-    blinkEyeObject->SetActive(false);
-    blinkPassedTime = 0;
-    blinkWaitTime = Dudu::RandomUtil::GetRange(3.0f, 4.0f);
-    if (eyesObject)
-        eyesObject->SetActive(true);
+        eyesObject->SetActive(open);
 }
 
 void CharacterEyes::SetRendererMaskEnabled(bool value) {

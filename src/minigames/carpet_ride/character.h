@@ -4,6 +4,7 @@
 #include "engine/physics2d/collider2d.h"
 #include "minigames/carpet_ride/collectables.h"
 #include "minigames/carpet_ride/game_data.h"
+#include "minigames/framework/effects/eye_blinker.h"
 #include "minigames/framework/pauseable.h"
 
 namespace Engine {
@@ -295,25 +296,19 @@ private:
 };
 
 /// Blinks for a moment every few seconds, unless an animation holds the eyes.
-class CharacterEyes : public Behaviour, public Dudu::IPauseable {
+class CharacterEyes : public Dudu::EyeBlinker {
 public:
     Ref<SceneObject> blinkEyeObject;
     /// May be none.
     Ref<SceneObject> eyesObject;
-    bool isEyesOpen = true;
-    bool canBlink = true;
-    float blinkWaitTime = 3;
-    float blinkPassedTime = 0;
 
-    void CloseEyes();
-    void OpenEyes();
+    CharacterEyes();
+    void CloseEyes() { SetClosed(); }
+    void OpenEyes() { SetOpen(); }
     void SetRendererMaskEnabled(bool value);
-    void Pause() override { SetEnabled(false); }
-    void Resume() override { SetEnabled(true); }
 
 private:
-    void OnCreate() override;
-    void OnFrame() override;
+    void ShowEyes(bool open) override;
 
     LUM_TYPE(CharacterEyes)
 };

@@ -165,5 +165,36 @@ TEST_F(CarpetCharacterTest, ARiderStoppedMidWishBringsTheRoomBackToFullSpeed) {
     EXPECT_EQ(m_Environment->timeInfo.factor, 1);
 }
 
+TEST_F(CarpetCharacterTest, EyesBlinkShutForAMomentAndAnAnimationHoldsThemShut) {
+    const auto eyes = Spawn(R"(
+name: Eyes
+components: {Tellmoor.MagicCarpetRide.CharacterEyes: {blinkEyeObject: ./Shut, eyesObject: ./Open}}
+children:
+  - {name: Shut, active: false}
+  - {name: Open}
+)")
+                          ->GetComponent<CharacterEyes>();
+    const Ref<SceneObject> shut = eyes->blinkEyeObject;
+    const Ref<SceneObject> open = eyes->eyesObject;
+    ASSERT_TRUE(RunUntil([&] { return !eyes->isEyesOpen; }, 4.1));
+    EXPECT_TRUE(shut->IsActiveSelf());
+    EXPECT_FALSE(open->IsActiveSelf());
+    EXPECT_GE(eyes->blinkWaitTime, 0.25f);
+    EXPECT_LE(eyes->blinkWaitTime, 0.4f);
+    ASSERT_TRUE(RunUntil([&] { return eyes->isEyesOpen; }, 0.45));
+    EXPECT_FALSE(shut->IsActiveSelf());
+    EXPECT_TRUE(open->IsActiveSelf());
+
+    // An animation that shuts the eyes keeps them shut until it opens them again.
+    m_Rider->eyes = eyes;
+    m_Rider->OnAnimEventOnEyesClosed();
+    RunFor(5);
+    EXPECT_FALSE(eyes->isEyesOpen);
+    EXPECT_TRUE(shut->IsActiveSelf());
+    m_Rider->OnAnimEventOnEyesOpened();
+    EXPECT_TRUE(open->IsActiveSelf());
+    EXPECT_TRUE(RunUntil([&] { return !eyes->isEyesOpen; }, 4.1));
+}
+
 }
 }
