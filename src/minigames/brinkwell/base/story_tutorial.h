@@ -94,6 +94,33 @@ protected:
     void HideHud(const Decisions::Story::StoryNodeEventData&) { SetHudAlpha(0); }
     void ShowHud(const Decisions::Story::StoryNodeEventData&) { SetHudAlpha(1); }
 
+public:
+    /// The events that the chapters of these games number alike.
+    enum BrandEventId {
+        CHARACTER_SPEAK_ALIGNMENTS = 0,
+        STORY_PLAY = 1,
+        STORY_STOP = 2,
+        STORY_COMPLETED = 3,
+        PAUSE_GAME = 4,
+        RESUME_GAME = 5,
+        HIDE_HUD = 6,
+        SHOW_HUD = 7,
+    };
+
+protected:
+    /// Adds those events, each going to `self`'s own handler of its name.
+    template <class Self>
+    static void AddBrandEvents(Self* self) {
+        self->eventItems.insert({{CHARACTER_SPEAK_ALIGNMENTS, {self, &Self::SetCharacterAlignment}},
+                                 {STORY_PLAY, {self, &Self::StoryPlay}},
+                                 {STORY_STOP, {self, &Self::StoryStop}},
+                                 {STORY_COMPLETED, {self, &Self::StoryCompleted}},
+                                 {PAUSE_GAME, {self, &Self::PauseGame}},
+                                 {RESUME_GAME, {self, &Self::ResumeGame}},
+                                 {HIDE_HUD, {self, &Self::HideHud}},
+                                 {SHOW_HUD, {self, &Self::ShowHud}}});
+    }
+
 private:
     void SetHudAlpha(float alpha) {
         if (const Ref<Manager> manager = Manager::Instance())

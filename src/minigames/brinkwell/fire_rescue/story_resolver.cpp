@@ -107,14 +107,6 @@ std::string Self::DepositText(bool isTouch) {
 
 void Self::Startup() {
     eventItems = {
-        {CHARACTER_SPEAK_ALIGNMENTS, {this, &Self::SetCharacterAlignment}},
-        {STORY_PLAY, {this, &Self::StoryPlay}},
-        {STORY_STOP, {this, &Self::StoryStop}},
-        {STORY_COMPLETED, {this, &Self::StoryCompleted}},
-        {PAUSE_GAME, {this, &Self::PauseGame}},
-        {RESUME_GAME, {this, &Self::ResumeGame}},
-        {HIDE_HUD, {this, &Self::HideHud}},
-        {SHOW_HUD, {this, &Self::ShowHud}},
         {WAIT_FOR_MOVE_TO_POSITION, {this, &Self::WaitForMoveToPosition}},
         {WAIT_FOR_FIRE_EXTINGUISHER_COLLECTED, {this, &Self::WaitForFireExtinguisherCollected}},
         {WAIT_FOR_FIRES_PUT_OUT, {this, &Self::WaitForFiresPutOut}},
@@ -133,6 +125,7 @@ void Self::Startup() {
         {SHOW_EXTINGUISHER_PICKUP_AREA, {this, &Self::ShowExtinguisherPickupArea}},
         {WAIT_FOR_FIRE_ALARM_RING, {this, &Self::WaitForAlaramRing}},
     };
+    AddBrandEvents(this);
     const Ref<FireRescueGameManager> manager = FireRescueGameManager::Instance();
     if (!manager)
         return;

@@ -24,15 +24,8 @@ class PickupDropArea;
 /// what the player is doing; at start their conditions say which difficulty is still to finish.
 class FireRescueStoryEventResolver : public BrinkwellHudStoryEventResolver<FireRescueGameManager> {
 public:
+    /// After the brand's own events.
     enum EventId {
-        CHARACTER_SPEAK_ALIGNMENTS = 0,
-        STORY_PLAY = 1,
-        STORY_STOP = 2,
-        STORY_COMPLETED = 3,
-        PAUSE_GAME = 4,
-        RESUME_GAME = 5,
-        HIDE_HUD = 6,
-        SHOW_HUD = 7,
         WAIT_FOR_MOVE_TO_POSITION = 8,
         WAIT_FOR_FIRE_EXTINGUISHER_COLLECTED = 9,
         WAIT_FOR_FIRES_PUT_OUT = 10,

@@ -24,19 +24,12 @@ Ref<MazeNavigationGameManager> Manager() {
 
 void Self::Startup() {
     eventItems = {
-        {CHARACTER_SPEAK_ALIGNMENTS, {this, &Self::SetCharacterAlignment}},
-        {STORY_PLAY, {this, &Self::StoryPlay}},
-        {STORY_STOP, {this, &Self::StoryStop}},
-        {STORY_COMPLETED, {this, &Self::StoryCompleted}},
-        {PAUSE_GAME, {this, &Self::PauseGame}},
-        {RESUME_GAME, {this, &Self::ResumeGame}},
-        {HIDE_HUD, {this, &Self::HideHud}},
-        {SHOW_HUD, {this, &Self::ShowHud}},
         {WAIT_FOUND_EXIT, {this, &Self::WaitFoundExit}},
         {WAIT_TRIGGER_WAYPOINT, {this, &Self::WaitTriggerWaypoint}},
         {SHAKE_MAP, {this, &Self::ShakeMap}},
         {SHAKE_TIME, {this, &Self::ShakeClock}},
     };
+    AddBrandEvents(this);
     const Ref<MazeNavigationGameManager> manager = Manager();
     if (!manager)
         return;

@@ -13,15 +13,8 @@ class MazeNavigationGameManager;
 class MazeNavigationStoryEventResolver
     : public BrinkwellHudStoryEventResolver<MazeNavigationGameManager> {
 public:
+    /// After the brand's own events.
     enum EventId {
-        CHARACTER_SPEAK_ALIGNMENTS = 0,
-        STORY_PLAY = 1,
-        STORY_STOP = 2,
-        STORY_COMPLETED = 3,
-        PAUSE_GAME = 4,
-        RESUME_GAME = 5,
-        HIDE_HUD = 6,
-        SHOW_HUD = 7,
         WAIT_FOUND_EXIT = 8,
         WAIT_TRIGGER_WAYPOINT = 9,
         SHAKE_MAP = 10,

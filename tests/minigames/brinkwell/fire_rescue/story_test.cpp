@@ -191,7 +191,7 @@ TEST_F(FireRescueStoryTest, StoryPlayTakesThePlayersInputAndShowsTheStory) {
     Play();
     const Ref<Canvas> canvas = story->canvasTransform->GetComponent<Canvas>();
     story->SetCanvasVisible(false);
-    story->eventResolver.As<Resolver>()->StoryPlay({});
+    story->eventResolver->eventItems.at(Resolver::STORY_PLAY)({});
     EXPECT_TRUE(canvas->IsEnabled());
     EXPECT_FALSE(manager->localPlayer->isInteractionEnabled);
 }
