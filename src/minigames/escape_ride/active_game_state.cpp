@@ -1,5 +1,6 @@
 #include "minigames/escape_ride/active_game_state.h"
 
+#include "engine/runtime/time.h"
 #include "minigames/escape_ride/complete_game_state.h"
 #include "minigames/escape_ride/game_camera.h"
 #include "minigames/escape_ride/game_clock.h"
@@ -68,6 +69,9 @@ void EscapeQuelmontActiveGameState::Startup() {
 }
 
 void EscapeQuelmontActiveGameState::ResetForPlay() {
+    // Each ride steps its physics from its own start, however long the island, the menus and the
+    // rides before it ran, so that a ride that is ridden alike goes alike.
+    Time::RestartPhysicsSteps();
     gameManager->sessionData.ResetToStart();
     if (gameCamera)
         gameCamera->ResetToStart();
