@@ -12,10 +12,10 @@
 
 namespace Select = Tellmoor::MagicCarpetRide;
 
-LUM_DESCRIBE(Select::MagicCarpetRideSelectionScreenCharacter, Engine::Behaviour,
+LUM_DESCRIBE(Select::MagicCarpetRideSelectionScreenCharacter, Dudu::EyeBlinker,
              Fields(currentAnimator, blinkEyeObject, sortingGroup, rugLocationTransform,
-                    canPlayRandomIdle, canBlink),
-             Watched(isIdle, isEyesOpen),
+                    canPlayRandomIdle),
+             Watched(isIdle),
              Methods(OnAnimEventEyesClosed, OnAnimEventEyesOpen, OnAnimEventIdleLoopComplete,
                      OnAnimEventCharacterLandedOnCarpet, OnAnimEventReactionPlayComplete))
 LUM_DESCRIBE(Select::MagicCarpetRideSelectionScreenCharacterRug, Engine::Behaviour,
@@ -52,25 +52,14 @@ Ref<MotionManager> MotionsOf(Ref<Component> component) {
 
 }
 
-void MagicCarpetRideSelectionScreenCharacter::OnCreate() {
-    blinkWaitTime = RandomUtil::GetRange(3.0f, 4.0f);
+MagicCarpetRideSelectionScreenCharacter::MagicCarpetRideSelectionScreenCharacter() {
+    closedMinTime = 0.5f;
+    closedMaxTime = 1.0f;
 }
 
 void MagicCarpetRideSelectionScreenCharacter::OnFrame() {
+    EyeBlinker::OnFrame();
     lastIdleTime += Time::Delta();
-    if (canBlink) {
-        blinkPassedTime += Time::Delta();
-        if (blinkPassedTime > blinkWaitTime) {
-            if (isEyesOpen) {
-                CloseEyes();
-                blinkWaitTime = RandomUtil::GetRange(0.5f, 1.0f);
-            } else {
-                OpenEyes();
-                blinkWaitTime = RandomUtil::GetRange(3.0f, 4.0f);
-            }
-            blinkPassedTime = 0;
-        }
-    }
     if (lastIdleTime > IdleRefreshTime && isIdle)
         PlayIdle();
 }
@@ -108,27 +97,19 @@ void MagicCarpetRideSelectionScreenCharacter::PlayJumpOnCarpet() {
         currentAnimator->SetTrigger("Jump On Carpet");
 }
 
-void MagicCarpetRideSelectionScreenCharacter::CloseEyes() {
-    isEyesOpen = false;
+void MagicCarpetRideSelectionScreenCharacter::ShowEyes(bool open) {
     if (blinkEyeObject)
-        blinkEyeObject->SetActive(true);
-}
-
-void MagicCarpetRideSelectionScreenCharacter::OpenEyes() {
-    isEyesOpen = true;
-    if (blinkEyeObject)
-        blinkEyeObject->SetActive(false);
+        blinkEyeObject->SetActive(!open);
 }
 
 void MagicCarpetRideSelectionScreenCharacter::OnAnimEventEyesClosed() {
     canBlink = false;
-    CloseEyes();
+    SetClosed();
 }
 
 void MagicCarpetRideSelectionScreenCharacter::OnAnimEventEyesOpen() {
     canBlink = true;
-    blinkPassedTime = 0;
-    OpenEyes();
+    SetOpen();
 }
 
 void MagicCarpetRideSelectionScreenCharacter::OnAnimEventIdleLoopComplete() {

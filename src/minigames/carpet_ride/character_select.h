@@ -1,6 +1,7 @@
 #pragma once
 
 #include "minigames/carpet_ride/game_data.h"
+#include "minigames/framework/effects/eye_blinker.h"
 #include "minigames/framework/pauseable.h"
 
 namespace Engine {
@@ -15,7 +16,7 @@ namespace Tellmoor::MagicCarpetRide {
 
 /// A rider standing on the selection screen: idles, blinks, reacts when chosen, jumps on the rug
 /// and waves.
-class MagicCarpetRideSelectionScreenCharacter : public Behaviour {
+class MagicCarpetRideSelectionScreenCharacter : public Dudu::EyeBlinker {
 public:
     Action<> onLandedOnCarpet;
     Action<> onSelectReactionComplete;
@@ -27,18 +28,13 @@ public:
     Ref<SceneObject> rugLocationTransform;
     bool isIdle = true;
     bool canPlayRandomIdle = true;
-    bool canBlink = true;
-    bool isEyesOpen = true;
-    float blinkWaitTime = 3;
-    float blinkPassedTime = 0;
     float lastIdleTime = 0;
 
+    MagicCarpetRideSelectionScreenCharacter();
     void PlayIdle();
     void PlayWave();
     void PlaySelectedReaction();
     void PlayJumpOnCarpet();
-    void CloseEyes();
-    void OpenEyes();
     void OnAnimEventEyesClosed();
     void OnAnimEventEyesOpen();
     void OnAnimEventIdleLoopComplete();
@@ -46,7 +42,7 @@ public:
     void OnAnimEventReactionPlayComplete() { onSelectReactionComplete(); }
 
 private:
-    void OnCreate() override;
+    void ShowEyes(bool open) override;
     void OnFrame() override;
 
     LUM_TYPE(MagicCarpetRideSelectionScreenCharacter)

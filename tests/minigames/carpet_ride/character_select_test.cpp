@@ -83,5 +83,28 @@ TEST_F(CarpetCharacterSelectTest, TheChosenRiderBoardsTheRugEvenWithoutItsAnimat
     EXPECT_FALSE(menu);
 }
 
+TEST_F(CarpetCharacterSelectTest,
+       AStandingRiderBlinksForAMomentUnlessItsAnimationHoldsItsEyesShut) {
+    const auto rider = Spawn(R"(
+components: {Tellmoor.MagicCarpetRide.MagicCarpetRideSelectionScreenCharacter: {blinkEyeObject: ./Blink}}
+children: [{name: Blink, active: false}]
+)")
+                           ->GetComponent<MagicCarpetRideSelectionScreenCharacter>();
+    const Ref<SceneObject> lids = rider->blinkEyeObject;
+    ASSERT_TRUE(RunUntil([&] { return !rider->isEyesOpen; }, 4.1));
+    EXPECT_TRUE(lids->IsActiveSelf());
+    EXPECT_GE(rider->blinkWaitTime, 0.5f);
+    EXPECT_LE(rider->blinkWaitTime, 1.0f);
+    ASSERT_TRUE(RunUntil([&] { return rider->isEyesOpen; }, 1.05));
+    EXPECT_FALSE(lids->IsActiveSelf());
+
+    rider->OnAnimEventEyesClosed();
+    RunFor(5);
+    EXPECT_TRUE(lids->IsActiveSelf());
+    rider->OnAnimEventEyesOpen();
+    EXPECT_FALSE(lids->IsActiveSelf());
+    EXPECT_TRUE(RunUntil([&] { return !rider->isEyesOpen; }, 4.1));
+}
+
 }
 }
