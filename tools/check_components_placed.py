@@ -93,10 +93,6 @@ LEFT_UNPLACED = {
     "Dudu.Gorvane.EscapeQuelmont.MotorbikeWheelGroundContactCallback":
         "the escape ride's player, being built",
     "Dudu.Gorvane.EscapeQuelmont.CharacterInActiveState": "a rider that ignores all; never entered",
-    "Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontConfigMenu":
-        "the escape ride's developer level list; its scene holds no developer tools yet",
-    "Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontTestHud":
-        "the escape ride's developer tools; its scene holds none yet",
     "Dudu.Gorvane.EscapeQuelmont.VorpuffSpawner":
         "throws Vorpuffs onto a track part; the track parts being built place none yet",
     "Dudu.Gorvane.EscapeQuelmont.CharacterLegSwing":

@@ -9,6 +9,7 @@
 #include "minigames/escape_ride/settings_state.h"
 #include "minigames/escape_ride/triggers.h"
 #include "minigames/framework/effects/mask_transition.h"
+#include "minigames/framework/menus/buttons.h"
 #include "minigames/framework/menus/level_select_menu.h"
 #include "minigames/framework/menus/title_screen.h"
 #include "minigames/framework/tracks/ground_surface.h"
@@ -230,10 +231,12 @@ TEST_F(ManagerTest, ADeveloperLevelButtonRidesThatLevelOnceItsTrackStands) {
     HubLoad(manager);
     ASSERT_TRUE(RunUntil([&] { return !manager->IsLoadingTrack(); }, 10));
     const Ref<EscapeQuelmontConfigMenu> menu =
-        Spawn(
-            "{name: Config Menu, components: {Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontConfigMenu: {}}}")
+        Spawn("{from: minigames/escape_ride/developer/config_menu}", FindObject("Screen"))
             ->GetComponent<EscapeQuelmontConfigMenu>();
-    menu->Choose(1);
+    const std::vector<Ref<LabelButton>> levels =
+        menu->containerTransform->GetComponentsInChildren<LabelButton>();
+    ASSERT_EQ(levels.size(), 2u) << "a button for each level";
+    levels[1]->onClicked();
     EXPECT_EQ(manager->currentLevel, 1);
     EXPECT_TRUE(manager->GetCurrentState().As<EscapeQuelmontLoadGameState>())
         << "no ride before its track stands";
