@@ -295,7 +295,8 @@ void EscapeQuelmontGameManager::ClearAllTracks() {
 }
 
 void EscapeQuelmontGameManager::ClearEnvironment() {
-    environmentTransform->DestroyChildren();
+    for (const Ref<SceneObject>& child : environmentTransform->GetChildren())
+        DestroyNow(child);
 }
 
 void EscapeQuelmontGameManager::PlayStoryScene(const std::string& nodeName, Action<> onComplete) {

@@ -142,6 +142,15 @@ TEST_F(ManagerTest, TheSavedChoiceTakesTheLevelAndDifficultyNoHigherThanTheLastL
     }
 }
 
+TEST_F(ManagerTest, ClearingTheEnvironmentTakesAllInItAtOnce) {
+    const Ref<EscapeQuelmontGameManager> manager = SpawnManager();
+    const Ref<SceneObject> rider = Spawn("{name: Rider}", manager->environmentTransform);
+    Spawn("{name: Bike}", manager->environmentTransform);
+    manager->ClearEnvironment();
+    EXPECT_TRUE(manager->environmentTransform->GetChildren().empty());
+    EXPECT_FALSE(rider) << "gone before the frame ends";
+}
+
 TEST_F(ManagerTest, ALoadBuildsTheLevelsTrackPartAfterPartOnOneGround) {
     const Ref<EscapeQuelmontGameManager> manager = SpawnManager();
     HubLoad(manager);
