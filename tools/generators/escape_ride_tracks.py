@@ -108,8 +108,9 @@ POOLS = {
     "Lift": {
         "time": 16,
         # The lift shuttles between the pit's two edges: ride on at the near one, off at the far.
-        "ground": [[(0, 0), (10, 0)], [(18, 0), (30, 0)]],
-        "things": [("lift", 12.6, 0, {"path": [(2.8, 0, 1.6, 1.0), (-2.8, 0, 1.6, 1.0)], "wake": 6.6})],
+        # It wakes early enough to have left the near edge when a bike at full speed comes.
+        "ground": [[(0, 0), (16, 0)], [(24, 0), (36, 0)]],
+        "things": [("lift", 18.6, 0, {"path": [(2.8, 0, 1.6, 1.0), (-2.8, 0, 1.6, 1.0)], "wake": 14})],
     },
     "Bridge": {
         "time": 14,

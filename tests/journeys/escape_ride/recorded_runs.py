@@ -1,7 +1,7 @@
 """The recorded winning ride of each level, by its number in the level menu: the keys pressed
 and let go as the bike's chassis passed each x, replayed by `ride.ride(player, RUNS[number])`;
-where the rider waited for a saw or a lift, the brake's release has a fourth number, the game
-seconds since the key before.
+where the rider stopped to wait for a saw or a lift, the brake's release has a fourth number, the
+game seconds since the key before, and goes by that alone.
 
 The first level was found by riding it with the throttle held and trying where to spin on the
 jumps; it lands its flip without a crash and earns three stars on Easy. The others were recorded
@@ -75,27 +75,30 @@ RUNS = {
         [167.63, "Space", "down"], [168.15, "Space", "up"], [168.92, "Up", "up"]
     ],
     7: [
-        [18.89, "Up", "down"], [75.95, "Up", "up"], [76.08, "Down", "down"],
-        [77.04, "Down", "up", 1.75], [77.04, "Up", "down"], [155.09, "Up", "up"],
-        [155.22, "Down", "down"], [161.34, "Down", "up", 1.6], [161.37, "Up", "down"],
-        [202.81, "Up", "up"]
+        [18.38, "Up", "down"], [75.81, "Up", "up"], [75.94, "Down", "down"],
+        [76.91, "Down", "up", 1.8], [76.91, "Up", "down"], [156.83, "Up", "up"],
+        [156.96, "Down", "down"], [157.92, "Down", "up", 3.7], [157.92, "Up", "down"],
+        [161.62, "Up", "up"], [161.76, "Down", "down"], [166.63, "Down", "up", 1.2],
+        [166.63, "Up", "down"], [208.88, "Up", "up"]
     ],
     8: [
         [18.89, "Up", "down"], [34.0, "Left", "down"], [37.0, "Left", "up"], [164.78, "Up", "up"]
     ],
     9: [
         [18.89, "Up", "down"], [82.85, "Up", "up"], [82.98, "Down", "down"],
-        [84.75, "Down", "up", 12.15], [84.75, "Up", "down"], [182.94, "Up", "up"]
+        [84.75, "Down", "up", 16], [84.75, "Up", "down"], [182.94, "Up", "up"]
     ],
     10: [
-        [18.89, "Up", "down"], [121.0, "Left", "down"], [124.0, "Left", "up"], [170.9, "Up", "up"],
-        [171.02, "Down", "down"], [177.4, "Down", "up", 1.6], [177.43, "Up", "down"],
-        [204.96, "Up", "up"]
+        [18.38, "Up", "down"], [121.0, "Left", "down"], [124.0, "Left", "up"],
+        [172.73, "Up", "up"], [172.86, "Down", "down"], [173.83, "Down", "up", 3.75],
+        [173.83, "Up", "down"], [177.68, "Up", "up"], [177.68, "Down", "down"],
+        [182.21, "Down", "up", 1.15], [182.28, "Up", "down"], [210.97, "Up", "up"]
     ],
     11: [
-        [18.89, "Up", "down"], [34.0, "Left", "down"], [37.0, "Left", "up"], [132.87, "Up", "up"],
-        [132.99, "Down", "down"], [139.42, "Down", "up", 1.65], [139.45, "Up", "down"],
-        [200.57, "Up", "up"], [200.71, "Down", "down"], [201.65, "Down", "up", 12.3],
-        [201.65, "Up", "down"], [256.79, "Up", "up"]
+        [18.38, "Up", "down"], [34.0, "Left", "down"], [37.0, "Left", "up"], [134.8, "Up", "up"],
+        [134.94, "Down", "down"], [135.94, "Down", "up", 3.75], [135.94, "Up", "down"],
+        [139.39, "Up", "up"], [139.39, "Down", "down"], [144.49, "Down", "up", 1.25],
+        [144.56, "Up", "down"], [206.78, "Up", "up"], [206.9, "Down", "down"],
+        [208.2, "Down", "up", 16], [208.2, "Up", "down"], [262.88, "Up", "up"]
     ],
 }

@@ -114,10 +114,11 @@ BUTTONS = {"Up": ("Hud/HUD/Play/Controls/Go", 0), "Left": ("Hud/HUD/Play/Control
 
 def ride(player, run, limit=120, until=None, touch=False):
     """Replays `run`, a list of `[x, key, "down" or "up"]` in the order they were recorded: each
-    key goes down or up once the bike's chassis has passed that x and, where a fourth number is
-    given, that many game seconds after the event before it, as a rider who waits for a saw or a
-    lift; by `touch`, its button is held or let go. Ends when the ride is over, or as soon as
-    `until` says."""
+    key goes down or up once the bike's chassis has passed that x or, where a fourth number is
+    given, that many game seconds after the event before it, as a rider who has stopped to wait
+    for a saw or a lift; what was done there after the wait goes with it, wherever the bike came
+    to a stop. By `touch`, each button is held or let go. Ends when the ride is over, or as soon
+    as `until` says."""
     def hold(key, down):
         if not touch:
             player.ask("key", key, "down" if down else "up")
@@ -130,14 +131,19 @@ def ride(player, run, limit=120, until=None, touch=False):
     events = list(run)
     held = set()
     waited = since = 0
+    # Where the last wait ended, as the run has it.
+    stopped = -1e9
     while waited < limit:
         if until and until():
             break
         if session(player)["isCompleted"]:
             break
-        x = along(player)
-        while events and x >= events[0][0] and since >= (events[0][3] if len(events[0]) > 3 else 0):
-            _, key, how = events.pop(0)[:3]
+        x = max(along(player), stopped)
+        while events and (since >= events[0][3] if len(events[0]) > 3 else x >= events[0][0]):
+            event = events.pop(0)
+            if len(event) > 3:
+                stopped = x = max(x, event[0])
+            _, key, how = event[:3]
             hold(key, how == "down")
             held.add(key) if how == "down" else held.discard(key)
             since = 0
