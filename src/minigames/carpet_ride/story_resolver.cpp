@@ -63,12 +63,6 @@ Ref<MagicCarpetRideGameManager> MagicCarpetRideStoryEventResolver::Manager() {
 void MagicCarpetRideStoryEventResolver::Startup() {
     using Self = MagicCarpetRideStoryEventResolver;
     eventItems = {
-        {CHARACTER_SPEAK_ALIGNMENTS, {this, &Self::SetCharacterAlignment}},
-        {STORY_PLAY, {this, &Self::StoryPlay}},
-        {STORY_STOP, {this, &Self::StoryStop}},
-        {STORY_COMPLETED, {this, &Self::StoryCompleted}},
-        {PAUSE_GAME, {this, &Self::PauseGame}},
-        {RESUME_GAME, {this, &Self::ResumeGame}},
         {HIDE_HUD, {this, &Self::HideHud}},
         {SHOW_HUD, {this, &Self::ShowHud}},
         {HIGHLIGHT_WISH_BUTTON, {this, &Self::HighlightWishButton}},
@@ -98,6 +92,7 @@ void MagicCarpetRideStoryEventResolver::Startup() {
         {PLAYER_SPECIAL_LOCKED, {this, &Self::PlayerSpecialLocked}},
         {PLAYER_SPECIAL_UNLOCKED, {this, &Self::PlayerSpecialUnlocked}},
     };
+    AddStoryEvents({this, &Self::SetCharacterAlignment});
     const Ref<MagicCarpetRideGameManager> manager = Manager();
     storyManager->AddCondition(IS_TOUCH_CONTROLS, manager && manager->isTouchEnabled ? 1 : 0);
 }

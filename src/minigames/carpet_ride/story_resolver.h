@@ -15,13 +15,8 @@ class MagicCarpetRideGameManager;
 /// locks the story, lets the player fly, and lets the story go on once the thing asked for is done.
 class MagicCarpetRideStoryEventResolver : public Dudu::BrandStoryEventResolver {
 public:
+    /// After the story's own events.
     enum EventId {
-        CHARACTER_SPEAK_ALIGNMENTS = 0,
-        STORY_PLAY = 1,
-        STORY_STOP = 2,
-        STORY_COMPLETED = 3,
-        PAUSE_GAME = 4,
-        RESUME_GAME = 5,
         HIDE_HUD = 6,
         SHOW_HUD = 7,
         HIGHLIGHT_WISH_BUTTON = 8,
@@ -52,7 +47,6 @@ public:
         PLAYER_SPECIAL_UNLOCKED = 33,
     };
     enum ConditionId { IS_TOUCH_CONTROLS = 1 };
-    enum CharacterSpeakAlignmentId { ALL_LEFT = 0, ALL_RIGHT = 1 };
 
     Ref<Template> TutorialMessageTemplate;
     Ref<Template> MoveTargetTemplate;

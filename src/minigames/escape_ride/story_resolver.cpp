@@ -67,12 +67,6 @@ Ref<Character> Rider() {
 
 void Self::Startup() {
     eventItems = {
-        {CHARACTER_SPEAK_ALIGNMENTS, {this, &Self::SetCharacterAlignment}},
-        {STORY_PLAY, {this, &Self::StoryPlay}},
-        {STORY_STOP, {this, &Self::StoryStop}},
-        {STORY_COMPLETED, {this, &Self::StoryCompleted}},
-        {PAUSE_GAME, {this, &Self::PauseGame}},
-        {RESUME_GAME, {this, &Self::ResumeGame}},
         {WAIT_FOR_GAME_STARTED, {this, &Self::WaitForGameStarted}},
         {SHOW_VORPUFF_HERE_MESSAGE, {this, &Self::ShowVorpuffHereMessage}},
         {WAIT_FOR_VORPUFF_REMOVED, {this, &Self::WaitForVorpuffRemoved}},
@@ -90,6 +84,7 @@ void Self::Startup() {
         {SET_BACKGROUND_FRAME_SHOWN, {this, &Self::SetBackgroundFrameShown}},
         {SET_BACKGROUND_BARS_HIDDEN, {this, &Self::SetBackgroundBarsHidden}},
     };
+    AddStoryEvents({this, &Self::SetCharacterAlignment});
     const Ref<EscapeQuelmontGameManager> manager = Manager();
     storyManager->AddCondition(IS_TOUCH_CONTROLS, manager && manager->isTouchEnabled ? 1 : 0);
 }

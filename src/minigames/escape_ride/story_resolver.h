@@ -23,13 +23,8 @@ class SceneEventTrigger;
 /// Vorpuffs. Only the story's own pause and resume events stop and start the ride.
 class EscapeQuelmontStoryEventResolver : public Dudu::BrandStoryEventResolver {
 public:
+    /// After the story's own events.
     enum EventId {
-        CHARACTER_SPEAK_ALIGNMENTS = 0,
-        STORY_PLAY = 1,
-        STORY_STOP = 2,
-        STORY_COMPLETED = 3,
-        PAUSE_GAME = 4,
-        RESUME_GAME = 5,
         WAIT_FOR_GAME_STARTED = 9,
         SHOW_VORPUFF_HERE_MESSAGE = 10,
         WAIT_FOR_VORPUFF_REMOVED = 11,
@@ -48,7 +43,6 @@ public:
         SET_BACKGROUND_BARS_HIDDEN = 24,
     };
     enum ConditionId { IS_TOUCH_CONTROLS = 1 };
-    enum CharacterSpeakAlignmentId { ALL_LEFT = 0, ALL_RIGHT = 1 };
 
     Ref<Template> TutorialMessageTemplate;
     Ref<Template> TutorialUIArrowTemplate;

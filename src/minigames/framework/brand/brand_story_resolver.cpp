@@ -6,6 +6,16 @@ LUM_DESCRIBE(Dudu::BrandStoryEventResolver, Decisions::Story::StoryEventResolver
 
 namespace Dudu {
 
+void BrandStoryEventResolver::AddStoryEvents(Handler setCharacterAlignment) {
+    using Self = BrandStoryEventResolver;
+    eventItems.insert_or_assign(CHARACTER_SPEAK_ALIGNMENTS, std::move(setCharacterAlignment));
+    eventItems.insert_or_assign(STORY_PLAY, Handler{this, &Self::StoryPlay});
+    eventItems.insert_or_assign(STORY_STOP, Handler{this, &Self::StoryStop});
+    eventItems.insert_or_assign(STORY_COMPLETED, Handler{this, &Self::StoryCompleted});
+    eventItems.insert_or_assign(PAUSE_GAME, Handler{this, &Self::PauseGame});
+    eventItems.insert_or_assign(RESUME_GAME, Handler{this, &Self::ResumeGame});
+}
+
 void BrandStoryEventResolver::StoryPlay(const EventData&) {
     SetGameInteractionEnabled(false);
     storyManager->SetCanvasVisible(true);

@@ -9,8 +9,27 @@ namespace Dudu {
 /// it lets go of every wait and hides; it pauses and resumes the game with its canvas shown and
 /// hidden.
 class BrandStoryEventResolver : public Decisions::Story::StoryEventResolver {
+public:
+    /// The story's own events, which every brand game's chapters number alike; a game's own
+    /// events follow them.
+    enum StoryEventId {
+        CHARACTER_SPEAK_ALIGNMENTS = 0,
+        STORY_PLAY = 1,
+        STORY_STOP = 2,
+        STORY_COMPLETED = 3,
+        PAUSE_GAME = 4,
+        RESUME_GAME = 5,
+    };
+    /// The sides that the speakers take, as a story's alignment event names them.
+    enum CharacterSpeakAlignmentId { ALL_LEFT = 0, ALL_RIGHT = 1 };
+
 protected:
     using EventData = Decisions::Story::StoryNodeEventData;
+
+    /// Adds the story's own events to `eventItems`: the speakers' sides through the game's
+    /// `setCharacterAlignment`, and the story's playing, stopping, completing, pausing and
+    /// resuming through the handlers below.
+    void AddStoryEvents(Handler setCharacterAlignment);
 
     void StoryPlay(const EventData&);
     void StoryStop(const EventData&);

@@ -55,12 +55,6 @@ std::string Quoted(How2MakeCharacterType type) {
 void How2MakeStoryEventResolver::Startup() {
     using Self = How2MakeStoryEventResolver;
     eventItems = {
-        {CHARACTER_SPEAK_ALIGNMENTS, {this, &Self::SetCharacterAlignment}},
-        {STORY_PLAY, {this, &Self::StoryPlay}},
-        {STORY_STOP, {this, &Self::StoryStop}},
-        {STORY_COMPLETED, {this, &Self::StoryCompleted}},
-        {PAUSE_GAME, {this, &Self::PauseGame}},
-        {RESUME_GAME, {this, &Self::ResumeGame}},
         {SCROLL_CHARACTER_SELECT_MENU, {this, &Self::ScrollCharacterSelectMenu}},
         {HIGHLIGHT_MACHINE, {this, &Self::HighlightMachineDropArea}},
         {SET_CHARACTER_NAME_TO_DIALOGUE, {this, &Self::SetCharacterNameToDialogue}},
@@ -71,6 +65,7 @@ void How2MakeStoryEventResolver::Startup() {
         {SHOW_DRAG_HELP_MESSAGE, {this, &Self::ShowDragHelpMessage}},
         {SHOW_REVIEW_HELP_MESSAGE, {this, &Self::ShowReviewCharacterHelpMessage}},
     };
+    AddStoryEvents({this, &Self::SetCharacterAlignment});
     storyManager->onStarted.Add(this, &Self::SetConditions);
     SetConditions();
 }

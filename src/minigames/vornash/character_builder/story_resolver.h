@@ -21,13 +21,8 @@ class Part;
 /// tutorial's prompts, help and pointer.
 class How2MakeStoryEventResolver : public Dudu::BrandStoryEventResolver {
 public:
+    /// After the story's own events.
     enum EventId {
-        CHARACTER_SPEAK_ALIGNMENTS = 0,
-        STORY_PLAY = 1,
-        STORY_STOP = 2,
-        STORY_COMPLETED = 3,
-        PAUSE_GAME = 4,
-        RESUME_GAME = 5,
         SCROLL_CHARACTER_SELECT_MENU = 6,
         HIGHLIGHT_MACHINE = 7,
         SET_CHARACTER_NAME_TO_DIALOGUE = 8,
@@ -39,7 +34,6 @@ public:
         SHOW_REVIEW_HELP_MESSAGE = 14,
     };
     enum ConditionId { CHARACTER_CONTENT_OPTION = 1, IS_DEMO_LEVEL = 2 };
-    enum CharacterSpeakAlignmentId { ALL_LEFT = 0, ALL_RIGHT = 1 };
 
     Ref<Template> PointerDragAnimationTemplate;
     Ref<Template> DragPromptMessageTemplate;

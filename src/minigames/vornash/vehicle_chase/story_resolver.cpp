@@ -39,12 +39,6 @@ Ref<T> FindById(std::string_view id) {
 void ZoboRacersStoryEventResolver::Startup() {
     using Self = ZoboRacersStoryEventResolver;
     eventItems = {
-        {CHARACTER_SPEAK_ALIGNMENTS, {this, &Self::SetCharacterAlignment}},
-        {STORY_PLAY, {this, &Self::StoryPlay}},
-        {STORY_STOP, {this, &Self::StoryStop}},
-        {STORY_COMPLETED, {this, &Self::StoryCompleted}},
-        {PAUSE_GAME, {this, &Self::PauseGame}},
-        {RESUME_GAME, {this, &Self::ResumeGame}},
         {SET_CHARACTER_NAME_TO_DIALOGUE, {this, &Self::SetCharacterNameToDialogue}},
         {WAIT_FOR_GAME_START, {this, &Self::WaitForGameStart}},
         {WAIT_FOR_FIRST_HILL, {this, &Self::WaitForFirstHill}},
@@ -57,6 +51,7 @@ void ZoboRacersStoryEventResolver::Startup() {
         {OFFSET_CHARACTER_MESSAGE_POSITIONS, {this, &Self::OffsetCharacterMessagePositions}},
         {RESET_CHARACTERS_MESSAGE_POSITIONS, {this, &Self::ResetCharactersMessagePositions}},
     };
+    AddStoryEvents({this, &Self::SetCharacterAlignment});
     const Ref<ZoboRacersGameManager> manager = Manager();
     storyManager->AddCondition(IS_TOUCH_CONTROLS, manager && manager->isTouchEnabled ? 1 : 0);
     messageAlignmentsDictionary.clear();

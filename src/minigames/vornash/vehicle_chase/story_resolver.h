@@ -9,13 +9,8 @@ namespace Vornash::ZoboRacers {
 /// and go on with the story, the race paused, once the vehicle reaches a place on the track.
 class ZoboRacersStoryEventResolver : public Dudu::BrandStoryEventResolver {
 public:
+    /// After the story's own events.
     enum EventId {
-        CHARACTER_SPEAK_ALIGNMENTS = 0,
-        STORY_PLAY = 1,
-        STORY_STOP = 2,
-        STORY_COMPLETED = 3,
-        PAUSE_GAME = 4,
-        RESUME_GAME = 5,
         SET_CHARACTER_NAME_TO_DIALOGUE = 6,
         WAIT_FOR_GAME_START = 7,
         WAIT_FOR_FIRST_HILL = 8,
