@@ -281,6 +281,17 @@ TEST_F(MotorbikeTest, AWreckedBikeFallsApartIntoLooseParts) {
     EXPECT_EQ(bike->sortingGroup->GetSortingOrder(), -1) << "drawn behind after a second";
 }
 
+TEST_F(MotorbikeTest, EveryColliderOfTheBikeIsTaggedAsTheVehicle) {
+    const Ref<Motorbike> bike = SpawnBike();
+    RunFrames();
+    const auto colliders =
+        bike->GetObject()->GetComponentsInChildren<Collider2D>(Search::WithInactive);
+    EXPECT_EQ(colliders.size(), 6u) << "the chassis, both wheels, the fender, the shock, the arm";
+    for (const Ref<Collider2D>& collider : colliders)
+        EXPECT_EQ(collider->GetObject()->GetTag(), GameTagName::VEHICLE)
+            << collider->GetObject()->GetName();
+}
+
 TEST_F(MotorbikeTest, TheRidingBikeIgnoresItselfButTheBackWheelMeetsTheChassis) {
     const Ref<Motorbike> bike = SpawnBike();
     EXPECT_FALSE(bike->backWheel->bodyCollider->Ignores(*bike->chassis->bodyCollider));
