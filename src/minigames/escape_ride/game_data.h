@@ -73,7 +73,8 @@ inline constexpr char BEAT_LEVEL_RECORD[] = "Beat Level Score Record Start";
 
 namespace SharedStrings {
 inline constexpr char OBJECTIVES_INFO[] =
-    "Ride to the exit before the clock runs out. Land wheelies, air time and flips for points!";
+    "Ride a motorcycle to escape Quelmont Inc. within the limited time. Perform tricks and use "
+    "your speed to collect enough <color=#FF0000>points</color> to earn a high score and 3 stars.";
 }
 
 /// The rider.
