@@ -37,7 +37,7 @@ DEATH_HEIGHT = 3
 # How far down a gap's dark far wall reaches, below the lower of its edges.
 PIT_DEPTH = 30
 # How far the walls of a gap fall before the floor's fill closes under them.
-WALL_DEPTH = 6
+WALL_DEPTH = 12
 # Half the heights of the props that stand on the floor.
 PROP_HALF = {"crate": 0.5, "rock": 0.42, "barrel": 0.4, "boom": 0.4}
 

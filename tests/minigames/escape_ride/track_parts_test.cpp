@@ -96,20 +96,19 @@ TEST_F(TrackPartsTest, EveryPartStartsOnItsOwnGroundAndEndsWhereItsLastGroundEnd
                 1e-3f)
                 << name;
 
-        // Over every gap the camera keeps a floor, and below it a fall ends the ride.
+        // Over every gap the camera keeps a floor, and below its rim a fall ends the ride.
         for (size_t k = 0; k + 1 < grounds.size(); ++k) {
-            const Vector3 from = grounds[k]->GetEndPosition();
-            const Vector3 to = grounds[k + 1]->GetStartPosition();
-            ASSERT_GT(to.x, from.x) << name;
-            const float middle = (from.x + to.x) / 2;
-            const float floor = std::min(from.y, to.y);
-            bool hasCameraFloor = false;
-            for (const RayHit2D& hit : Physics2D::RaycastAll({middle, floor + 8}, {0, -1}, 12))
-                hasCameraFloor =
-                    hasCameraFloor || TrackObjectName::IsNamed(hit.collider->GetObject(),
-                                                               TrackObjectName::CAMERA_FLOOR);
-            EXPECT_TRUE(hasCameraFloor) << name << " gap at " << middle;
-            EXPECT_TRUE(Covers<DeathAreaTrigger>(part, middle, floor))
+            const float from = grounds[k]->GetEndPosition().x;
+            const float to = grounds[k + 1]->GetStartPosition().x;
+            ASSERT_GT(to, from) << name;
+            const float middle = (from + to) / 2;
+            std::optional<float> rim;
+            for (const RayHit2D& hit : Physics2D::RaycastAll({middle, 40}, {0, -1}, 80))
+                if (TrackObjectName::IsNamed(hit.collider->GetObject(),
+                                             TrackObjectName::CAMERA_FLOOR))
+                    rim = hit.point.y;
+            ASSERT_TRUE(rim) << name << " gap at " << middle;
+            EXPECT_TRUE(Covers<DeathAreaTrigger>(part, middle, *rim - 1))
                 << name << " gap at " << middle;
         }
 
