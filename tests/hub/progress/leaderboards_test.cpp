@@ -2,6 +2,7 @@
 #include "hub/progress/leaderboards/leaderboard_controller.h"
 #include "hub/progress/leaderboards/leaderboard_screen.h"
 #include "hub/progress/trophies/trophy_progress.h"
+#include "minigames/host/interface/post_game.h"
 #include "support/signed_in_test.h"
 #include "ui/screens/event_ui_screen.h"
 
@@ -148,6 +149,27 @@ TEST_F(Leaderboards, AGuestIsAskedToMakeAnAccountAndOfferedNoRetry) {
                 IsSupersetOf({"120", "Medal", "SILVER",
                               "Make an account to put your score on the leaderboard!"}));
     EXPECT_THAT(TextsOf(Screen()), testing::Not(Contains("Retry")));
+}
+
+TEST_F(Leaderboards, AMessageIsReadWholeOnARowOfItsOwnUntilARoundWithoutOne) {
+    UseBoard("Points", {});
+    PlayAsGuest();
+    Minigames::MinigameOutputData lost("test", 40, MinigameMedal::NONE, {{"Moves", 30}});
+    lost.SetMessage("Try Again");
+    m_Controller->ShowLeaderboard(lost);
+    Play();
+    m_Log.TakeErrors();
+    EXPECT_THAT(TextsOf(Screen()), IsSupersetOf({"Moves", "30", "Try Again"}));
+    EXPECT_THAT(TextsOf(Screen()), testing::Not(Contains("message")));
+    const auto rows = Screen()->GetComponentsInChildren<Minigames::CustomResultDisplay>();
+    EXPECT_EQ(std::ranges::count_if(
+                  rows, [](const auto& row) { return row->GetObject()->GetName() == "Message"; }),
+              1);
+
+    Finish(120);
+    m_Log.TakeErrors();
+    EXPECT_THAT(TextsOf(Screen()), testing::Not(Contains("Try Again")));
+    EXPECT_THAT(TextsOf(Screen()), IsSupersetOf({"Moves", "14", "Medal", "SILVER"}));
 }
 
 TEST_F(Leaderboards, TheNextPlayerStartsWithoutABestScore) {

@@ -1,6 +1,8 @@
 """The star-gazing game from the island's portal: the lesson, every sky found by drawing, a slow
 pass that must try again, the options, and the progress kept after a restart."""
 
+import re
+
 from lumtree import island, minigames
 
 from brinkwell import constellation
@@ -90,6 +92,8 @@ def test_a_slow_pass_must_try_again_and_the_pass_is_kept_after_a_restart(stage):
     constellation.find_all(player)
     constellation.wait_for_results(player)
     assert player.sees("Try Again")
+    rows = player.texts(under="Post Game")
+    assert re.fullmatch(r"\d+\.\ds", rows[rows.index("Time taken") + 1]), rows
     assert constellation.session(player)["medals"] == 0
     player.tap("Quit")
     minigames.wait_until_back(player)

@@ -44,7 +44,9 @@ def test_a_lost_run_closes_the_doors_and_a_pass_is_kept_after_a_restart(stage):
     player.wait(12)
     assert player.get("Brinkwell.BrinkwellLockdownDoors", "isClosed")
     maze.wait_for_results(player)
-    assert player.sees("Try Again")
+    results = player.texts(under="Results")
+    assert "Try Again" in player.texts(under="Results/Viewport/Content/Message"), results
+    assert "message" not in results, "the result rows read as words for the child"
     assert maze.session(player)["resultType"] == 1
 
     maze.replay(player, "Easy")

@@ -17,10 +17,11 @@ LUM_DESCRIBE(Hub::UI_LeaderboardModelDisplay, Engine::Behaviour,
 LUM_DESCRIBE(Hub::Play_Minigame_Leaderboard_UIScreen, Engine::Behaviour,
              Fields(m_StatsBannerMinimizedHeight, m_EntryTemplate, m_LastScoreDisplay, m_GoldFrame,
                     m_SilverFrame, m_BronzeFrame, m_BasicFrame, m_ContentArea,
-                    m_CustomResultsDisplay, m_CustomResultTemplate, m_CustomResultTextBreakTemplate,
-                    m_LoadingIndicator, m_ErrorIndicator, m_Errortext, m_RetryButton,
-                    m_GuestErrorMessage, m_NormalErrorMessage, m_PlaceText, m_PlaceTextSuffix,
-                    m_ReplayButton, m_QuitButton, m_PlacementFrame, m_StatsBanner),
+                    m_CustomResultsDisplay, m_CustomResultTemplate, m_CustomResultMessageTemplate,
+                    m_CustomResultTextBreakTemplate, m_LoadingIndicator, m_ErrorIndicator,
+                    m_Errortext, m_RetryButton, m_GuestErrorMessage, m_NormalErrorMessage,
+                    m_PlaceText, m_PlaceTextSuffix, m_ReplayButton, m_QuitButton, m_PlacementFrame,
+                    m_StatsBanner),
              Methods(LeaderboardOpened, RetryControllerFlow))
 LUM_DESCRIBE(Hub::OpenAndInitialiseLeaderboard, Ui::vyxEventScriptableMethod,
              Fields(m_LeaderboardUI))
@@ -93,11 +94,21 @@ void Play_Minigame_Leaderboard_UIScreen::ShowResultRows() {
     for (const auto& [key, value] : result.GetOutputData()) {
         if (key == MinigameOutputData::SCORE_KEY)
             continue;
+        // The game's message is words for the player, not a value: its row reads it whole.
+        const bool isMessage = key == MinigameOutputData::MESSAGE_KEY;
         const auto row = m_CustomResultUIList.emplace_back(
-            Instantiate(m_CustomResultTemplate, m_CustomResultsDisplay));
-        row->LeftText->SetText(key == MinigameOutputData::MEDAL_KEY ? "Medal" : key);
-        row->RightText->SetText(key == MinigameOutputData::MEDAL_KEY ? EnumName(result.GetMedal())
-                                                                     : value.ToString());
+            Instantiate(isMessage && m_CustomResultMessageTemplate ? m_CustomResultMessageTemplate
+                                                                   : m_CustomResultTemplate,
+                        m_CustomResultsDisplay));
+        if (isMessage) {
+            row->LeftText->SetText(result.GetMessage());
+            if (row->RightText)
+                row->RightText->SetText("");
+        } else {
+            const bool isMedal = key == MinigameOutputData::MEDAL_KEY;
+            row->LeftText->SetText(isMedal ? "Medal" : key);
+            row->RightText->SetText(isMedal ? EnumName(result.GetMedal()) : value.ToString());
+        }
         m_CustomResultTextBreaks.push_back(
             Instantiate(m_CustomResultTextBreakTemplate, m_CustomResultsDisplay));
     }

@@ -63,6 +63,8 @@ private:
     Ref<SceneObject> m_GoldFrame, m_SilverFrame, m_BronzeFrame, m_BasicFrame;
     Ref<SceneObject> m_ContentArea, m_CustomResultsDisplay;
     Ref<Minigames::CustomResultDisplay> m_CustomResultTemplate;
+    /// The row of the game's message, such as "Try Again"; the ordinary row without one.
+    Ref<Minigames::CustomResultDisplay> m_CustomResultMessageTemplate;
     Ref<SceneObject> m_CustomResultTextBreakTemplate;
     Ref<SceneObject> m_LoadingIndicator, m_ErrorIndicator;
     Ref<Text> m_Errortext;

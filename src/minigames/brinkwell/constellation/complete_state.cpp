@@ -149,7 +149,8 @@ void Self::ShowResults() {
     manager.PlayMusic(manager.menuMusicAudioClip, true);
     musicAudioChannel = manager.music.channel;
     Minigames::MinigameOutputData output(MiniGameManager::GetMinigameSaveID());
-    output.SetOutputValue(TimeTakenRow, session.passedTime);
+    // The row is read by the player: tenths of a second, as the maze shows its time.
+    output.SetOutputValue(TimeTakenRow, fmt::format("{:.1f}s", session.passedTime));
     const int medal = MedalOf(manager.currentDifficulty, session);
     if (medal == 0)
         output.SetMessage(TryAgain);
