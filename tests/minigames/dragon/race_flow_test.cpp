@@ -106,6 +106,20 @@ TEST_F(RaceFlowTest, ARestartInTheGapAfterTheFinishRacesAgainWithNoLateResult) {
     EXPECT_FALSE(game->sessionData.isCompleted);
 }
 
+TEST_F(RaceFlowTest, QuittingEndsTheRacersWhileTheSceneWaitsForTheIsland) {
+    RaceFirstLevel();
+    RunFor(1);
+    ASSERT_EQ(FindComponents<Player>().size(), game->players.size());
+    ASSERT_FALSE(FindComponents<Character>().empty());
+    game->QuitGame();
+    RunFrames(1);
+    EXPECT_FALSE(game);
+    EXPECT_TRUE(FindComponents<Player>().empty()) << "no racer flies on without its race";
+    EXPECT_TRUE(FindComponents<Character>().empty()) << "nor any of their dragons";
+    RunFor(3);
+    EXPECT_TRUE(FindComponents<Track>().size() > 0) << "the course waits with its scene";
+}
+
 TEST_F(RaceFlowTest, ALaterHelpStaysWhenTheFirstControlPressTakesTheControlsHelpAway) {
     const Ref<LocalPlayer> local =
         SceneObject::Create("Racer", game->environmentTransform)->AddComponent<LocalPlayer>();

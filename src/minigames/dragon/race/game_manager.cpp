@@ -59,6 +59,16 @@ void DragonRacingGameManager::OnCreate() {
 void DragonRacingGameManager::OnDestroy() {
     if (s_Instance == this)
         s_Instance = {};
+    // The racers and their dragons fly in the scene's environment, which outlives this object
+    // when the game quits and the scene waits for the island to load: the race ends here.
+    for (const Ref<Player>& racer : players) {
+        if (!racer)
+            continue;
+        if (racer->character)
+            Destroy(racer->character->GetObject());
+        Destroy(racer->GetObject());
+    }
+    players.clear();
 }
 
 void DragonRacingGameManager::SetLevel(int, int level) {

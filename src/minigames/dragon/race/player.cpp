@@ -94,8 +94,7 @@ const PlayerLapRaceInfo& Player::GetLapInfo(int lap) const {
 }
 
 void Player::AddLapCompleted(Ref<LapTrigger> trigger) {
-    // A racer left behind by a race that has gone counts no more laps.
-    if (!m_GameManager || lapsInfo.empty() || lapsInfo.back().isComplete ||
+    if (lapsInfo.empty() || lapsInfo.back().isComplete ||
         std::ranges::find(collectedLapTriggeers, trigger) != collectedLapTriggeers.end())
         return;
     collectedLapTriggeers.push_back(trigger);
