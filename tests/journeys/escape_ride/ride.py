@@ -5,6 +5,7 @@ recorded run where one is given."""
 import json
 
 from lumtree import island, minigames, start
+from lumtree.view import overlap
 
 GAME = "Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontGameManager"
 PLAYER = "Dudu.Gorvane.EscapeQuelmont.Player"
@@ -94,6 +95,15 @@ def start_level(player, touch=False):
     player.wait_until(lambda: session(player)["isStarted"] and chassis(player),
                       "the ride to begin", 30)
     player.wait(1)
+
+
+def check_texts_apart(player, under):
+    """Fails when two readable texts under `under` lie over each other, as a caption that a
+    counted value has grown into."""
+    texts = [text for text in player.look().readable if text.is_under(under)]
+    clashes = [(a.text, b.text) for i, a in enumerate(texts) for b in texts[i + 1:]
+               if overlap(a.rect, b.rect)]
+    assert not clashes, f"texts over each other under {under}: {clashes}"
 
 
 def chassis(player):

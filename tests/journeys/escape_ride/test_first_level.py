@@ -1,6 +1,8 @@
 """A rider opens the escape ride from the launcher, goes through the title, the difficulty, level
 and rider menus, and wins the first level by its recorded ride, flip and all."""
 
+import re
+
 from escape_ride import ride
 from escape_ride.recorded_runs import RUNS
 
@@ -10,7 +12,16 @@ def test_the_first_level_is_won_with_a_flip_by_the_keys_from_the_launcher_card(s
     player = ride.returning_rider(stage, size=(2560, 1080))
     ride.open_from_launcher(player)
     ride.through_menus(player, level=1, rider="Agent Vello", difficulty="Easy")
-    ride.start_level(player)
+    # The level's banner counts its time bonus up beside its caption.
+    player.wait_for_text("TO START", timeout=30)
+    player.key("Space")
+    player.wait_for_text("TIME BONUS", timeout=10)
+    player.wait_until(lambda: player.sees(re.compile(r"\+[1-9][\d,]* pts")), "the bonus counted", 10)
+    player.check_layout()
+    ride.check_texts_apart(player, "Level Start")
+    player.wait_until(lambda: ride.session(player)["isStarted"] and ride.chassis(player),
+                      "the ride to begin", 30)
+    player.wait(1)
     player.check_layout()
     ride.ride(player, RUNS[1])
     session = ride.session(player)

@@ -104,6 +104,10 @@ def test_a_first_visit_rides_the_tutorial_with_its_story_and_then_level_one(stag
                       "a Vorpuff on the bike", 20)
     assert not minigames.story_talks(player)
     player.ask("key", "Up", "up")
+    # Its prompt takes turns with the call to hurry, each whole on its panel.
+    for call in ("HIT SPACE TO SHAKE THEM OFF!", "QUICK, BEFORE THEY BREAK THE BIKE!"):
+        player.wait_for_text(call, timeout=6)
+        player.check_layout()
     for _ in range(40):
         if not player.get(VORPUFF, "isAlive"):
             break
