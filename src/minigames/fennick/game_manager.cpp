@@ -57,6 +57,9 @@ void SuperColliderGameState::OnCreate() {
 void SuperColliderGameManager::OnCreate() {
     FennickMiniGamesBaseManager::OnCreate();
     Application::SetTargetFrameRate(TargetFrameRate);
+    // One physics step a frame from the first run on, as after a slow motion, and not the
+    // island's step length until the first collision.
+    Time::SetStepLength(GameConstants::fixedDeltaTime);
     SavePhysicsSettings();
     Dudu::PhysicsSettingData::SetAllCollisonEnabled();
     PhysicsSettings& physics2D = Physics2D::Settings();

@@ -1,7 +1,9 @@
 #include "minigames/fennick/local_player.h"
 
+#include "engine/base/random.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/render/camera.h"
+#include "engine/runtime/time.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/screen_points.h"
 #include "minigames/fennick/ball_launchers.h"
@@ -154,6 +156,10 @@ void LocalPlayer::PlayLevelState::OnCreate() {
 }
 
 void LocalPlayer::PlayLevelState::Startup() {
+    // Each run draws its chance and steps its physics from its own start, however long the island,
+    // the menus and the setting up before it ran, so that a level set up alike rolls alike.
+    Random::Reseed("Super Collider");
+    Time::RestartPhysicsSteps();
     const Ref<SceneEnvironment> environment = gameManager->sceneEnvironment;
     if (environment) {
         for (const Ref<BallMotionTrail>& trail : environment->GetAll<BallMotionTrail>())

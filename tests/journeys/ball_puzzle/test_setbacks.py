@@ -1,10 +1,11 @@
 """A miss, a pause, a restart and a quit; the progress is there after a restart of the program."""
 
-from lumtree import minigames
+from lumtree import island, minigames
 
 from ball_puzzle import balls
 
 RED = "Level/Environment/Red Ball"
+BLUE = "Level/Environment/Blue Ball"
 
 
 def test_a_miss_resets_the_level_and_a_pass_is_kept_across_a_restart(stage):
@@ -77,3 +78,49 @@ def test_a_miss_resets_the_level_and_a_pass_is_kept_across_a_restart(stage):
     player.wait_for_text("Pick a level")
     assert balls.is_open(player, 2) and not balls.is_open(player, 3), "the second level is open"
     assert balls.level(player)["id"] == 1, "the next level is picked"
+
+
+
+
+def rolled(player, seconds=1.51):
+    """Where the balls are that long after play, which is not a whole number of physics steps, so
+    that where the steps fall among the frames shows."""
+    player.wait(seconds)
+    return [player.object(RED).position, player.object(BLUE).position]
+
+
+def test_the_tutorial_rolls_alike_however_long_the_island_ran_before_it(stage):
+    places = []
+    for idle in (0, 0.05):
+        player = island.guest(stage)
+        player.wait(idle)
+        minigames.enter_portal(player, "Super Collider Portal")
+        balls.start_from_title(player)
+        balls.pick_level(player, 1)
+        player.wait_for_text("How to play")
+        player.tap("Screens/Instructions/Panel/Close")
+        minigames.read_story(player)
+        balls.pull_car(player)
+        balls.read_on(player)
+        balls.draw(player, (-1.8, -0.6), (0.6, -0.6), (3.0, -0.6))
+        balls.read_on(player)
+        player.tap(balls.PLAY)
+        places.append(rolled(player, 0.51))
+        player.quit()
+    assert places[0] == places[1]
+
+
+def test_a_level_rolls_alike_whether_or_not_the_tutorial_ran_before_it(stage):
+    """The tutorial's last collision slows time down and back up; the next level steps alike."""
+    def first_level(player):
+        balls.wait_to_play(player)
+        balls.draw(player, (-4, -2.5), (-3, -2.8))
+        balls.press_play(player)
+        return rolled(player)
+
+    player = balls.through_tutorial(stage)
+    after_the_tutorial = first_level(player)
+    balls.come_back(player)
+    balls.start_from_title(player)
+    balls.pick_level(player, 1)
+    assert first_level(player) == after_the_tutorial
