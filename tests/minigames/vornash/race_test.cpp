@@ -13,6 +13,7 @@
 #include "minigames/vornash/vehicle_chase/hud.h"
 #include "minigames/vornash/vehicle_chase/player.h"
 #include "minigames/vornash/vehicle_chase/result_messages.h"
+#include "minigames/vornash/vehicle_chase/riders.h"
 #include "minigames/vornash/vehicle_chase/robber.h"
 #include "minigames/vornash/vehicle_chase/vehicle.h"
 #include "support/engine_test.h"
@@ -164,6 +165,21 @@ TEST_F(RaceTest, EveryLevelIsWonByDivingAndLostByWaiting) {
     const ZoboRacersPlayerGameData player = ZoboRacersUtils::GetPlayer();
     EXPECT_EQ(player.GetLevelCompleteCount(0, DifficultyOption::EASY), 6);
     EXPECT_EQ(player.GetLevelResultStatusScore(0, 5, DifficultyOption::EASY), 3);
+}
+
+TEST_F(RaceTest, ABuggyOnItsHeadOnTheWayToTheBankIsReplacedAndStillGetsThere) {
+    m_Manager->SetLevel(0, 0);
+    m_Manager->RestartGame();
+    const Ref<Player>& player = m_Manager->localPlayer;
+    ASSERT_TRUE(
+        RunUntil([&] { return player && player->GetCurrentState().As<MoveToBankState>(); }, 60));
+    const Ref<CharacterHead> head = player->vehicle->character->head;
+    head->contactPosition = player->vehicle->ChassisPosition();
+    head->isCollided = true;
+    ASSERT_TRUE(
+        RunUntil([&] { return bool(player->GetCurrentState().As<ResetVehicleState>()); }, 1));
+    // Only the bank's cutscene ends a race.
+    EXPECT_TRUE(RunUntil([&] { return m_Manager->sessionData.isCompleted; }, 40));
 }
 
 TEST_F(RaceTest, TheResultCountsUpTheCashSavedAndLightsItsStars) {

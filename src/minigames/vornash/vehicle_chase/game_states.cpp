@@ -1,5 +1,7 @@
 #include "minigames/vornash/vehicle_chase/game_states.h"
 
+#include "engine/base/random.h"
+#include "engine/runtime/time.h"
 #include "hub/scenery/post_processors.h"
 #include "minigames/framework/effects/black_fader.h"
 #include "minigames/framework/menus/level_select_menu.h"
@@ -129,6 +131,10 @@ void ZoboRacersGameSettingsState::BuildRace() {
 }
 
 void ZoboRacersActiveGameState::Startup() {
+    // Each race draws its chance and steps its physics from its own start, however long the
+    // island, the menus and the races before it ran, so that a race driven alike goes alike.
+    Random::Reseed("Zobo Racers");
+    Time::RestartPhysicsSteps();
     ZoboRacersGameSessionData& session = gameManager->sessionData;
     session.ResetToStart();
     session.levelId = gameManager->currentLevel;

@@ -386,6 +386,16 @@ void MoveToBankState::OnPhysicsStep() {
         }
     }
     vehicle->KeepUpRight(1);
+    // A buggy that lands on its rider's head on the way to the bank could not right itself and
+    // would never get there: it is replaced where it fell, as in the race, and drives on.
+    const Ref<Character> rider = vehicle->character;
+    if (rider && rider->head && rider->head->isCollided) {
+        const Vector3 contact = rider->head->contactPosition;
+        player->SetState<ResetVehicleState>([contact](ResetVehicleState& state) {
+            state.contactPosition = contact;
+            state.hasReachedEndGoal = true;
+        });
+    }
 }
 
 void MoveToBankState::OnFrame() {
