@@ -90,10 +90,7 @@ def rolled(player, seconds=1.51):
 
 
 def test_the_tutorial_rolls_alike_however_long_the_island_ran_before_it(stage):
-    places = []
-    for idle in (0, 0.05):
-        player = island.guest(stage)
-        player.wait(idle)
+    def tutorial(player):
         minigames.enter_portal(player, "Super Collider Portal")
         balls.start_from_title(player)
         balls.pick_level(player, 1)
@@ -105,9 +102,10 @@ def test_the_tutorial_rolls_alike_however_long_the_island_ran_before_it(stage):
         balls.draw(player, (-1.8, -0.6), (0.6, -0.6), (3.0, -0.6))
         balls.read_on(player)
         player.tap(balls.PLAY)
-        places.append(rolled(player, 0.51))
-        player.quit()
-    assert places[0] == places[1]
+        return rolled(player, 0.51)
+
+    first, second = minigames.after_island_idles(stage, tutorial)
+    assert first == second
 
 
 def test_a_level_rolls_alike_whether_or_not_the_tutorial_ran_before_it(stage):

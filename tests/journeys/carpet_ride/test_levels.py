@@ -3,7 +3,7 @@ keys, or on W, A, S and D, each pass opening the next level in the menu; passing
 Maelis's last story, and three stars everywhere win the ride's trophy. A seeded ride flies alike
 however long the island ran before it, so that a recorded ride stays won."""
 
-from lumtree import minigames, start
+from lumtree import minigames
 
 from carpet_ride import ride
 
@@ -30,10 +30,7 @@ def test_every_level_is_won_with_three_stars_by_its_recorded_ride(stage):
 
 
 def test_a_ride_flies_alike_however_long_the_island_ran_before_it(stage):
-    places = []
-    for idle in (0, 0.05):
-        player = start.guest_on_island(stage)
-        player.wait(idle)
+    def first_level(player):
         minigames.launch(player, "Magic Carpet Ride")
         ride.start_from_title(player)
         ride.pick_level(player)
@@ -41,6 +38,7 @@ def test_a_ride_flies_alike_however_long_the_island_ran_before_it(stage):
         player.wait_until(lambda: ride.is_flying(player), "the carpet")
         ride.wait_for_control(player)
         player.key("Right", hold=1)
-        places.append(ride.rider(player).position)
-        player.quit()
-    assert places[0] == places[1]
+        return ride.rider(player).position
+
+    first, second = minigames.after_island_idles(stage, first_level)
+    assert first == second

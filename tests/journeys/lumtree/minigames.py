@@ -21,6 +21,18 @@ def launch(player, game):
     wait_until_loaded(player)
 
 
+def after_island_idles(stage, play, idles=(0, 0.05), **options):
+    """What `play` finds in a game opened from each fresh start on the main island that idled a
+    while first: a seeded game plays alike however long the island ran before it."""
+    found = []
+    for idle in idles:
+        player = island.guest(stage, **options)
+        player.wait(idle)
+        found.append(play(player))
+        player.quit()
+    return found
+
+
 def wait_until_loaded(player):
     player.wait_until(lambda: player.objects(component="Minigames.MinigameCommonGUI")
                       and not player.objects(component="Ui.LoadingScreen"), "the game to load")

@@ -15,10 +15,7 @@ def test_the_launcher_card_opens_the_chase_at_its_title(stage):
 
 
 def test_a_race_drives_alike_however_long_the_island_ran_before_it(stage):
-    places = []
-    for idle in (0, 0.05):
-        player = island.guest(stage)
-        player.wait(idle)
+    def first_race(player):
         minigames.launch(player, "Zobo Racers")
         chase.start_from_title(player)
         chase.pick_race(player, 1)
@@ -28,6 +25,7 @@ def test_a_race_drives_alike_however_long_the_island_ran_before_it(stage):
         # Reads the first race's story as it comes, for a fixed while after the start.
         drive = iter(range(60))
         chase.race(player, dive=False, until=lambda: chase.session(player)["isStarted"] and next(drive, None) is None)
-        places.append(chase.chassis(player).position)
-        player.quit()
-    assert places[0] == places[1]
+        return chase.chassis(player).position
+
+    first, second = minigames.after_island_idles(stage, first_race)
+    assert first == second
