@@ -5,10 +5,11 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/flat/ribbon.h"
 #include "engine/render/mesh/outline.h"
+#include "engine/render/picture/texture_content.h"
 
 LUM_DESCRIBE(Engine::SplineShape, Engine::Renderer,
              Fields(m_Spline, m_Closed, m_Detail, m_FillColor, m_FillTexture, m_EdgeColor,
-                    m_EdgeWidth, m_EdgeTextures, m_TileSize, m_ColliderOffset),
+                    m_EdgeWidth, m_EdgeTextures, m_TileSize, m_EdgeTileSize, m_ColliderOffset),
              Methods(BakeCollider))
 
 namespace Engine {
@@ -90,17 +91,17 @@ Bounds SplineShape::GetBounds() const {
     return bounds.Transformed(GetObject()->GetWorldMatrix());
 }
 
-void SplineShape::BuildFill(std::span<const Spline::Sample> samples) {
+void SplineShape::BuildFill(std::span<const Spline::Sample> samples, Vector2 scale) {
     m_Fill.Clear();
     if (!m_Closed || m_FillColor.a <= 0)
         return;
     const std::vector<Vector2> outline = PositionsOf(samples);
     for (const Vector2& point : outline)
-        m_Fill.vertices.push_back({point, point / m_TileSize, m_FillColor});
+        m_Fill.vertices.push_back({point, Vector2::Scale(point, scale) / m_TileSize, m_FillColor});
     m_Fill.indices = Outline::Triangulate(outline);
 }
 
-void SplineShape::BuildEdges(std::vector<Spline::Sample> samples) {
+void SplineShape::BuildEdges(std::vector<Spline::Sample> samples, Vector2 scale) {
     m_Edges.clear();
     if (m_EdgeWidth <= 0 || samples.empty())
         return;
@@ -108,12 +109,15 @@ void SplineShape::BuildEdges(std::vector<Spline::Sample> samples) {
         samples.push_back(samples.front());
     const auto textureAt = [&](size_t i) { return m_Spline.points[samples[i].point].spriteIndex; };
 
+    const float tileSize = m_EdgeTileSize > 0 ? m_EdgeTileSize : m_TileSize;
     std::vector<RibbonPoint> run;
     float length = 0;
     for (size_t i = 0; i < samples.size(); ++i) {
-        length += i > 0 ? Vector2::Distance(samples[i - 1].position, samples[i].position) : 0;
-        run.push_back({samples[i].position, m_EdgeWidth * samples[i].height, m_EdgeColor,
-                       length / m_TileSize});
+        length +=
+            i > 0 ? Vector2::Scale(samples[i].position - samples[i - 1].position, scale).Length()
+                  : 0;
+        run.push_back(
+            {samples[i].position, m_EdgeWidth * samples[i].height, m_EdgeColor, length / tileSize});
         if (i > 0 && (i + 1 == samples.size() || textureAt(i) != textureAt(i - 1))) {
             m_Edges.push_back({.textureIndex = textureAt(i - 1)});
             AddRibbon(m_Edges.back().band, run, {}, {.capVertices = CapVertices});
@@ -122,14 +126,28 @@ void SplineShape::BuildEdges(std::vector<Spline::Sample> samples) {
     }
 }
 
+void SplineShape::RepeatTextures() const {
+    const auto repeat = [](const Ref<Texture>& texture) {
+        if (texture && !texture->GetContent()->GetSampling().repeats)
+            texture->SetRepeats(true);
+    };
+    repeat(m_FillTexture);
+    for (const Ref<Texture>& texture : m_EdgeTextures)
+        repeat(texture);
+}
+
 void SplineShape::Submit(DrawList& list) {
     const Bounds bounds = GetBounds();
     if (!list.GetView().frustum.Intersects(bounds))
         return;
-    if (std::exchange(m_IsStale, false)) {
+    const Vector3 worldScale = GetObject()->GetWorldScale();
+    const Vector2 scale{std::abs(worldScale.x), std::abs(worldScale.y)};
+    if (std::exchange(m_IsStale, false) || scale != m_BuiltScale) {
+        m_BuiltScale = scale;
+        RepeatTextures();
         const std::vector<Spline::Sample> samples = m_Spline.Flatten(m_Detail, m_Closed);
-        BuildFill(samples);
-        BuildEdges(samples);
+        BuildFill(samples, scale);
+        BuildEdges(samples, scale);
     }
     const auto add = [&](const Gpu::FlatMesh& mesh, const Gpu::Image* image) {
         list.AddFlat(*this, bounds.center,

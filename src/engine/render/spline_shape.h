@@ -8,7 +8,9 @@
 namespace Engine {
 
 /// A flat shape in its object's xy plane: an edge along a spline, and a fill if it is closed. It
-/// may be edited every frame.
+/// may be edited every frame. Its textures repeat, in units of the world: however its object is
+/// scaled, one copy of the fill's texture covers `tileSize` units across, and one of an edge's
+/// texture `edgeTileSize` along the edge.
 class SplineShape final : public Renderer {
 public:
     const Spline& GetSpline() const { return m_Spline; }
@@ -39,8 +41,10 @@ private:
     void OnCreate() override;
     void OnFieldsChanged() override { m_IsStale = true; }
     void Submit(DrawList& list) override;
-    void BuildFill(std::span<const Spline::Sample> samples);
-    void BuildEdges(std::vector<Spline::Sample> samples);
+    void BuildFill(std::span<const Spline::Sample> samples, Vector2 scale);
+    void BuildEdges(std::vector<Spline::Sample> samples, Vector2 scale);
+    /// The fill's and the edges' textures are made to repeat.
+    void RepeatTextures() const;
 
     Spline m_Spline;
     bool m_Closed = true;
@@ -52,12 +56,16 @@ private:
     float m_EdgeWidth = 0;
     /// A point's sprite index picks from these.
     std::vector<Ref<Texture>> m_EdgeTextures;
-    /// The units that one copy of a texture covers; the textures must be ones that repeat.
+    /// The world units that one copy of the fill's texture covers, across and up.
     float m_TileSize = 1;
+    /// The world units along an edge that one copy of its texture covers; 0 for `m_TileSize`.
+    float m_EdgeTileSize = 0;
     /// Moves the collider outward; for an open shape, to the left of its direction.
     float m_ColliderOffset = 0;
 
     bool m_IsStale = true;
+    /// The object's scale in the world when the meshes were built.
+    Vector2 m_BuiltScale = Vector2::One;
     Gpu::FlatMesh m_Fill;
     std::vector<Edge> m_Edges;
 

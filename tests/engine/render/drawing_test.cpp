@@ -5,6 +5,7 @@
 #include "engine/render/picture/texture_content.h"
 #include "engine/render/quality.h"
 #include "engine/render/rendering.h"
+#include "engine/render/spline_shape.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/mask.h"
@@ -150,6 +151,36 @@ TEST_F(Drawing, SlicedSpritesKeepTheirBordersAndStandUpright) {
     EXPECT_THAT(ColorAt(0, 1.5f), Resembles(Color::Blue));
     EXPECT_THAT(ColorAt(0, -3.5f), Resembles(Color::Black));
     EXPECT_EQ(Assets::Load<Sprite>("frame")->GetSize(), Vector2(30, 30));
+}
+
+TEST_F(Drawing, ASplineShapeRepeatsItsTexturesInWorldUnitsHoweverItIsScaled) {
+    // Red in the bottom left quarter, blue elsewhere; the picture itself does not ask to repeat.
+    AddContent("quarters.svg",
+               R"(<svg viewBox="0 0 20 20"><rect width="20" height="20" fill="#00f"/>
+        <rect y="10" width="10" height="10" fill="#f00"/></svg>)");
+    AddCamera();
+    const auto fill = Place(R"(SplineShape: {spline: [[-2, -2], [2, -2], [2, 2], [-2, 2]],
+        fillColor: white, fillTexture: quarters, tileSize: 2})");
+    fill->SetLocalScale({2, 2, 1});
+    struct Case {
+        Vector2 at;
+        Color color;
+    };
+    for (const Case& seen : {Case{{0.5f, 0.5f}, Color::Red}, Case{{1.5f, 0.5f}, Color::Blue},
+                             Case{{-2.5f, -3.5f}, Color::Blue}, Case{{2.5f, 2.5f}, Color::Red},
+                             Case{{-3.5f, 2.5f}, Color::Red}})
+        EXPECT_THAT(ColorAt(seen.at.x, seen.at.y), Resembles(seen.color))
+            << "the fill at " << seen.at.x << ", " << seen.at.y;
+
+    DestroyNow(fill);
+    // Two units wide along y = 0, its bottom half the picture's; one copy a unit along.
+    Place(R"(SplineShape: {spline: [[-4, 0], [4, 0]], closed: false, edgeColor: white,
+        edgeWidth: 2, edgeTextures: [quarters], tileSize: 2, edgeTileSize: 1})");
+    for (const Case& seen : {Case{{-3.75f, -0.5f}, Color::Red}, Case{{-3.25f, -0.5f}, Color::Blue},
+                             Case{{2.25f, -0.5f}, Color::Red}, Case{{2.75f, -0.5f}, Color::Blue},
+                             Case{{2.25f, 0.5f}, Color::Blue}})
+        EXPECT_THAT(ColorAt(seen.at.x, seen.at.y), Resembles(seen.color))
+            << "the edge at " << seen.at.x << ", " << seen.at.y;
 }
 
 TEST_F(Drawing, LaterCamerasDrawTheirLayersOverEarlierOnes) {
