@@ -12,6 +12,7 @@
 #include "minigames/framework/menus/buttons.h"
 #include "minigames/framework/menus/level_select_menu.h"
 #include "minigames/framework/menus/title_screen.h"
+#include "minigames/framework/messages/instruction_panels.h"
 #include "minigames/framework/tracks/ground_surface.h"
 #include "support/engine_test.h"
 
@@ -231,6 +232,28 @@ TEST_F(ManagerTest, TheMenusLeadFromTheTitleThroughTheLevelAndRiderToTheRide) {
         return line.find("no player is logged in") != std::string::npos;
     });
     EXPECT_THAT(errors, testing::IsEmpty());
+}
+
+TEST_F(ManagerTest, InstructionsWithTooFewPagesSayWhichLabelIsMissingAndStillClose) {
+    const Ref<EscapeQuelmontGameManager> manager =
+        SpawnManager(", InstructionsScreenTemplate: {from: "
+                     "minigames/framework/menus/instructions, pages: [{from: "
+                     "minigames/framework/parts/instruction_page}, {from: "
+                     "minigames/framework/parts/instruction_page}]}");
+    manager->canvasTransform = FindObject("Screen");
+    bool isClosed = false;
+    const Ref<InstructionScreenPanel> panel =
+        manager->ShowInstructions(0, {manager, [&isClosed] { isClosed = true; }});
+    EXPECT_THAT(m_Log.TakeErrors(),
+                testing::ElementsAre(testing::HasSubstr("have 2 labels and no label 4")));
+    EXPECT_EQ(panel->labelTextFields[1]->GetText(),
+              "Press the left / right arrow keys to spin and control your balance")
+        << "the pages that are there are written";
+    RunFor(1);
+    panel->OnEventClosePress();
+    RunFor(1);
+    EXPECT_TRUE(isClosed) << "the options menu hears that the instructions closed";
+    EXPECT_FALSE(panel);
 }
 
 TEST_F(ManagerTest, ADeveloperLevelButtonRidesThatLevelOnceItsTrackStands) {

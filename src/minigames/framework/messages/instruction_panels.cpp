@@ -119,6 +119,15 @@ void InstructionScreenPanel::OnFrame() {
         OnEventClosePress();
 }
 
+void InstructionScreenPanel::SetLabel(int index, std::string value) {
+    if (index < 0 || static_cast<size_t>(index) >= labelTextFields.size()) {
+        Log::Error("The instructions {} have {} labels and no label {} to show \"{}\"",
+                   GetObject()->GetPath(), labelTextFields.size(), index, value);
+        return;
+    }
+    labelTextFields[index]->SetText(std::move(value));
+}
+
 Ref<SceneObject> InstructionScreenPanel::GetLabelContainer(int index) const {
     return labelTextFields.at(index)->GetObject()->GetParent();
 }

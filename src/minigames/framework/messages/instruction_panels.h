@@ -52,9 +52,8 @@ public:
     /// By default every text on the pages that is named "Label".
     std::vector<Ref<Text>> labelTextFields;
 
-    void SetLabel(int index, std::string value) {
-        labelTextFields.at(index)->SetText(std::move(value));
-    }
+    /// Logs an error, and changes nothing, for a label that the pages do not have.
+    void SetLabel(int index, std::string value);
     Ref<SceneObject> GetLabelContainer(int index) const;
     void AnimateIn(float startDelay = 0);
     void AnimateOut(float startDelay = 0);
