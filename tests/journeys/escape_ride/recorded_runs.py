@@ -1,7 +1,8 @@
 """The recorded winning ride of each level, by its number in the level menu: the keys pressed
 and let go as the bike's chassis passed each x, replayed by `ride.ride(player, RUNS[number])`;
-where the rider stopped to wait for a saw or a lift, the brake's release has a fourth number, the
-game seconds since the key before, and goes by that alone.
+where the rider stopped on the brake to wait for a saw, a lift or the boulders, what was pressed
+meanwhile and the brake's release have a fourth number, the game seconds since the key before, and
+go by that alone.
 
 The first level was found by riding it with the throttle held and trying where to spin on the
 jumps; it lands its flip without a crash and earns three stars on Easy. The others were recorded
@@ -9,7 +10,8 @@ by a rider who held the throttle, stopped short of each saw until it had risen, 
 across from edge to edge, waited out the rock hopper's boulders and knocked the Vorpuffs off with
 Space, and pass without a crash for two stars; where a kicker throws the bike high, a back flip
 held off it earns the third.
-Record a level again when its track or the bike changes."""
+Record a level again when its track or the bike changes, by `tools/record_escape_ride.py` (see
+docs/testing.md)."""
 
 RUNS = {
     # The loading bay: full throttle all the way, and a back flip off the kicker ramp.
@@ -43,8 +45,8 @@ RUNS = {
         [126.64, "Space", "up"], [127.01, "Up", "up"]
     ],
     4: [
-        [18.89, "Up", "down"], [126.0, "Up", "up"], [126.13, "Down", "down"],
-        [127.1, "Down", "up", 1.75], [127.1, "Up", "down"], [164.78, "Up", "up"]
+        [18.38, "Up", "down"], [125.89, "Up", "up"], [126.02, "Down", "down"],
+        [126.99, "Down", "up", 1.8], [126.99, "Up", "down"]
     ],
     5: [
         [18.89, "Up", "down"], [47.89, "Space", "down"], [48.28, "Space", "up"],
