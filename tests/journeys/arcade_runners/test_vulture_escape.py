@@ -95,3 +95,15 @@ def test_a_run_pauses_restarts_goes_to_the_menu_and_ends_in_a_death(stage):
     player.check_layout()
     player.tap("Quit", under="Leaderboard (OPEN)")
     minigames.wait_until_back(player)
+
+
+def test_a_run_goes_alike_however_long_the_island_ran_before_it(stage):
+    def run(player):
+        minigames.enter_portal(player, "Marrask's Quest Portal")
+        player.wait_for_text("Escape the vultures' ruins!")
+        play_from_the_menu(player)
+        player.key("Right", hold=1.51)
+        return vulture_bot.hero(player)
+
+    first, second = minigames.after_island_idles(stage, run, scene="SKRL_island", seed=GOLD_SEED)
+    assert first == second

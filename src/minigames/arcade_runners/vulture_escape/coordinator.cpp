@@ -1,6 +1,8 @@
 #include "minigames/arcade_runners/vulture_escape/coordinator.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/base/random.h"
+#include "engine/runtime/time.h"
 #include "hub/progress/trophies/trophy_progress.h"
 #include "minigames/arcade_runners/vulture_escape/element_pool.h"
 #include "minigames/framework/platformer/character.h"
@@ -69,6 +71,9 @@ Routine VultureCoordinator::LoadNewScene(std::string levelName) {
     m_Load = Scenes::Load(levelName, SceneMode::Single);
     while (!m_Load.IsDone())
         co_await NextFrame();
+    // Each level steps its physics from its own start, however long the island, the menus and the
+    // loading before it ran, so that a run played alike goes alike.
+    Time::RestartPhysicsSteps();
     if (Dudu::Platformer::PlatformerHud::Instance()) {
         if (const Ref<Dudu::Platformer::PointsKeeper> keeper =
                 Dudu::Platformer::PointsKeeper::Instance()) {
