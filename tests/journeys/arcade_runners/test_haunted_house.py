@@ -2,7 +2,7 @@
 from the launcher."""
 
 from lumtree import island, minigames
-from arcade_runners.catcher_bot import GAME, ITEM, Catcher
+from arcade_runners.catcher_bot import CATCHER, GAME, ITEM, Catcher
 
 GOLD = 1000
 
@@ -121,3 +121,16 @@ def test_a_game_pauses_restarts_afresh_and_is_lost(stage):
     player.tap("Pause Button")
     player.tap("Quit", under="Options Panel")
     minigames.wait_until_back(player)
+
+
+def test_a_game_goes_alike_however_long_the_island_ran_before_it(stage):
+    def game(player):
+        minigames.enter_portal(player, "Grimbo's Catch Portal")
+        player.tap("Play")
+        player.wait_for_text("Welcome to my house", timeout=20)
+        player.wait_until(lambda: not player.get(GAME, "IntroIsRunning"), "the intro to end", 30)
+        player.key("Left", hold=1.51)
+        return player.objects(component=CATCHER)[0].position, falling(player)
+
+    first, second = minigames.after_island_idles(stage, game)
+    assert first == second

@@ -3,6 +3,7 @@
 
 #include "engine/animation/animator/animator.h"
 #include "engine/physics3d/physics3d.h"
+#include "engine/runtime/time.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/slider.h"
@@ -99,6 +100,9 @@ void GameController::OnStart() {
 }
 
 void GameController::StartNewGame() {
+    // Each game steps its physics from its own start, however long the island, the menus and the
+    // games before it ran, so that a game played alike goes alike.
+    Time::RestartPhysicsSteps();
     GetAvatarLocal(useLocalAvatars);
     ReusableCatchItems10Pool = CatchItems10Pool;
     ReusableCatchItems15Pool = CatchItems15Pool;
