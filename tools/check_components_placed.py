@@ -85,8 +85,6 @@ LEFT_UNPLACED = {
     "Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontPlayerPressInteractionArea":
         "the escape ride's HUD, being built",
     "Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontPlayerPressMark": "the escape ride's HUD, being built",
-    "Dudu.Gorvane.EscapeQuelmont.PlayStoryEventTrigger":
-        "a story spot for track parts; no part tells a story of its own yet",
     "Dudu.Gorvane.EscapeQuelmont.PlayerLevelFailedState": "a ride out of time goes on to the exit",
     "Dudu.Gorvane.EscapeQuelmont.PlayerInvulnerableBehaviour": "started by the player's AddBehaviour",
     "Dudu.Gorvane.EscapeQuelmont.MotorbikeInActiveState": "a bike that ignores all; never entered",

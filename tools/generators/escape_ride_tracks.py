@@ -24,6 +24,8 @@ bottom. The build gives each gap steep walls. The last stretch's last point is t
   crates                      a stack of crates that shows a random few as the rider passes `show`
   laser                       a laser turret's box hung under a stretch of ceiling at dy 5, whose
                               trigger stands 3 before it on the floor
+  story                       a line across the track that tells the story `node` of the ride's
+                              chapter the first time a player rides past it
 The build fails where a thing, a checkpoint's spawn or a turret stands below the floor, or a part
 breaks the rules that the track loader relies on.
 """
@@ -110,7 +112,10 @@ POOLS = {
         # The lift shuttles between the pit's two edges: ride on at the near one, off at the far.
         # It wakes early enough to have left the near edge when a bike at full speed comes.
         "ground": [[(0, 0), (16, 0)], [(24, 0), (36, 0)]],
-        "things": [("lift", 18.6, 0, {"path": [(2.8, 0, 1.6, 1.0), (-2.8, 0, 1.6, 1.0)], "wake": 14})],
+        # The first lift a rider meets is explained before it wakes, so that the pause for the
+        # story leaves its timing alone.
+        "things": [("story", 2, 0, {"node": "First Lift Start"}),
+                   ("lift", 18.6, 0, {"path": [(2.8, 0, 1.6, 1.0), (-2.8, 0, 1.6, 1.0)], "wake": 14})],
     },
     "Bridge": {
         "time": 14,
@@ -286,6 +291,8 @@ def thing(part, spec, index, entry):
         return bridge(index, spec, x, options)
     if kind == "crates":
         return crates(index, x, y, options)
+    if kind == "story":
+        return story_spot(index, x, y, options)
     raise ValueError(f"{part}: no such thing as {kind}")
 
 
@@ -314,6 +321,14 @@ def wake_line(name, at, sleeper, component):
 def asleep(line, component):
     """A placed thing's line with its moving component switched off."""
     return line.replace("}\n", f", components: {{Dudu.Gorvane.EscapeQuelmont.{component}: {{enabled: false}}}}}}\n")
+
+
+def story_spot(index, x, y, options):
+    return (f"      - name: Story Spot {index}\n"
+            f"        position: [{fmt(x)}, {fmt(y)}, 0]\n"
+            f"        components:\n"
+            f"          BoxCollider2D: {{size: [0.6, 12], offset: [0, 5], isTrigger: true}}\n"
+            f"          Dudu.Gorvane.EscapeQuelmont.PlayStoryEventTrigger: {{storyNodeName: {options['node']}}}\n")
 
 
 def spawner(index, x, y, floor, options):

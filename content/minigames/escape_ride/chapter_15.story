@@ -108,3 +108,12 @@ Mr. Tarvish: You escaped from every part of Quelmont Factory. Amazing!
 Mr. Brellock: My lasers, my saws, my Vorpuffs... and you got past them all!
 Dr. Quincel: Time for a rest, Agent. You really earned it!
   after StoryCompleted
+
+== First Lift Start
+  before StoryPlay
+  before PauseGame
+  before Align id=0
+Dr. Quincel: A lift! Stop at the edge and wait until the lift comes over to you.
+Dr. Quincel: Ride on, let it carry you across, and ride off at the other side.
+  after ResumeGame
+  after StoryCompleted

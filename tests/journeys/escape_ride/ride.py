@@ -14,7 +14,7 @@ CARD = "Escape Ride"
 STEP = 0.05
 STORIES = ["Tutorial Start", "First Time Crashed Start", "Systems Offline Start",
            "Completed All Levels Start", "Level Complete Start", "Got Full Stars Start",
-           "Beat Level Score Record Start"]
+           "Beat Level Score Record Start", "First Lift Start"]
 
 
 def returning_rider(stage, **options):
@@ -30,13 +30,13 @@ def returning_rider(stage, **options):
     return player
 
 
-def rider_past_levels(stage, passed, **options):
+def rider_past_levels(stage, passed, stories=STORIES, **options):
     """A returning rider whose save has passed the first `passed` levels at Easy, so that the
-    level menu offers the next."""
+    level menu offers the next, and who has heard `stories`."""
     player = stage.player(scene=start.MAIN_ISLAND, start=False, **options)
     player.data.mkdir(parents=True, exist_ok=True)
     brand = {"tutorialProgress": [0], "messagesShown": [],
-             "storysPlayed": [f"ZV_EscapeQuelmont {story}" for story in STORIES]}
+             "storysPlayed": [f"ZV_EscapeQuelmont {story}" for story in stories]}
     results = [{"area": 0, "level": level, "difficulty": "EASY", "playCount": 1,
                 "bestScore": 1000, "statusScore": 1, "hasPassed": True} for level in range(passed)]
     progress = {"preferredCharacter": "MR_TORVIN", "selectedDifficulty": "EASY",
@@ -52,10 +52,11 @@ def session(player):
     return player.get(GAME, "sessionData")
 
 
-def record(player):
-    """The progress record "EscapeQuelmontPlayer" as it is stored."""
+def record(player, name="EscapeQuelmontPlayer"):
+    """A record as it is stored: the progress record "EscapeQuelmontPlayer" or the brand record
+    "GorvanePlayer"."""
     settings = json.loads((player.data / "settings.json").read_text())
-    return json.loads(settings["EscapeQuelmontPlayer"])
+    return json.loads(settings[name])
 
 
 def open_from_launcher(player):
@@ -78,6 +79,16 @@ def through_menus(player, level=1, rider="Mr Torvin", difficulty=None):
     player.wait_for_text("Choose your rider", timeout=30)
     player.tap(rider)
     player.tap("Ride!")
+
+
+def into_the_ride(player):
+    """From the level menu, at the level it offers, with Mr Torvin."""
+    player.wait_for_text("Pick a level", timeout=30)
+    player.tap("Play", under="Level Menu")
+    player.wait_for_text("Choose your rider", timeout=30)
+    player.tap("Mr Torvin")
+    player.tap("Ride!")
+    start_level(player)
 
 
 def start_level(player, touch=False):

@@ -11,23 +11,13 @@ from escape_ride.recorded_runs import RUNS
 GROUPS = [[2, 3, 4], [5, 6, 7], [8, 9], [10, 11]]
 
 
-def into_the_ride(player):
-    """From the level menu, at the level it offers."""
-    player.wait_for_text("Pick a level", timeout=30)
-    player.tap("Play", under="Level Menu")
-    player.wait_for_text("Choose your rider", timeout=30)
-    player.tap("Mr Torvin")
-    player.tap("Ride!")
-    ride.start_level(player)
-
-
 @pytest.mark.parametrize("numbers", GROUPS, ids=lambda numbers: "-".join(map(str, numbers)))
 def test_each_level_is_won_by_its_recorded_run(stage, numbers):
     player = ride.rider_past_levels(stage, numbers[0] - 1)
     ride.open_from_launcher(player)
     player.tap("Play", under="Title Screen")
     for number in numbers:
-        into_the_ride(player)
+        ride.into_the_ride(player)
         assert player.get(ride.GAME, "levelData")["id"] == number - 1
         ride.ride(player, RUNS[number], limit=150)
         result = ride.session(player)
@@ -44,7 +34,7 @@ def test_riding_flat_out_into_the_saws_crashes_and_starts_again_at_the_checkpoin
     player = ride.rider_past_levels(stage, 3)
     ride.open_from_launcher(player)
     player.tap("Play", under="Title Screen")
-    into_the_ride(player)
+    ride.into_the_ride(player)
     checkpoints = [flag.position[0] for flag in
                    player.objects(None, "Dudu.Gorvane.EscapeQuelmont.CheckpointTrigger")]
     ride.ride(player, [[0, "Up", "down"]], limit=60,
