@@ -2,6 +2,33 @@
 
 namespace Dudu::Gorvane::EscapeQuelmont::BodyGroup {
 
+Origins RecordOrigins(const Ref<SceneObject>& root) {
+    Origins origins;
+    for (const Ref<Body2D>& body : root->GetComponentsInChildren<Body2D>(Search::WithInactive))
+        origins.emplace_back(body, RigidBodyInfo{body->GetObject()->GetLocalPosition(),
+                                                 body->GetObject()->GetLocalRotation(),
+                                                 body->GetSleepMode()});
+    return origins;
+}
+
+void ReturnToOrigins(const Origins& origins) {
+    for (const auto& [body, info] : origins) {
+        if (!body)
+            continue;
+        const Ref<SceneObject> object = body->GetObject();
+        object->SetLocalPosition(info.position);
+        object->SetLocalRotation(info.rotation);
+        body->SetVelocity({0, 0});
+        body->SetAngularVelocity(0);
+        body->SetPosition(object->GetPosition().XY());
+        body->SetRotation(object->GetEulerAngles().z);
+        if (info.sleepMode == SleepMode::StartAwake)
+            body->WakeUp();
+        else if (info.sleepMode == SleepMode::StartAsleep)
+            body->Sleep();
+    }
+}
+
 Vector2 Capped(Vector2 velocity, float limit) {
     return velocity.Length() > limit ? velocity.Normalized() * limit : velocity;
 }

@@ -3,14 +3,33 @@
 #include "engine/physics2d/body2d.h"
 #include "engine/physics2d/collider2d.h"
 
-/// What the bike and the rider do to all their bodies or colliders at once. Destroyed entries are
-/// passed over.
-namespace Dudu::Gorvane::EscapeQuelmont::BodyGroup {
+namespace Dudu::Gorvane::EscapeQuelmont {
 
 using namespace Lumtree;
 
+/// A body's place on the track, to go back to.
+struct RigidBodyInfo {
+    Vector3 position;
+    Quaternion rotation;
+    SleepMode sleepMode = SleepMode::StartAwake;
+
+    LUM_RECORD(RigidBodyInfo)
+};
+
+}
+
+/// What the bike, the rider and the track's props do to all their bodies or colliders at once.
+/// Destroyed entries are passed over.
+namespace Dudu::Gorvane::EscapeQuelmont::BodyGroup {
+
 using Bodies = std::vector<Ref<Body2D>>;
 using Colliders = std::vector<Ref<Collider2D>>;
+using Origins = std::vector<std::pair<Ref<Body2D>, RigidBodyInfo>>;
+
+/// Where every body below `root`, inactive ones too, stands now and how it starts.
+Origins RecordOrigins(const Ref<SceneObject>& root);
+/// Each body back where it was recorded, still, and awake or asleep as it started.
+void ReturnToOrigins(const Origins& origins);
 
 /// Cut to `limit`, keeping the direction or the sign.
 Vector2 Capped(Vector2 velocity, float limit);

@@ -265,11 +265,7 @@ void ConveyorBeltPlatform::OnFrame() {
 }
 
 void TrapdoorSurface::InitialiseReset() {
-    rigidBodyOriginInfos.clear();
-    for (const Ref<Body2D>& body :
-         GetObject()->GetComponentsInChildren<Body2D>(Search::WithInactive))
-        rigidBodyOriginInfos[body] = {body->GetObject()->GetLocalPosition(),
-                                      body->GetObject()->GetLocalRotation(), body->GetSleepMode()};
+    rigidBodyOriginInfos = BodyGroup::RecordOrigins(GetObject());
 }
 
 void TrapdoorSurface::ResetToStart() {
@@ -278,19 +274,7 @@ void TrapdoorSurface::ResetToStart() {
     passedTime = 0;
     contactCount = 0;
     isOpened = false;
-    for (const auto& [body, info] : rigidBodyOriginInfos) {
-        if (!body)
-            continue;
-        const Ref<SceneObject> object = body->GetObject();
-        object->SetLocalPosition(info.position);
-        object->SetLocalRotation(info.rotation);
-        body->SetVelocity({0, 0});
-        body->SetAngularVelocity(0);
-        body->SetPosition(object->GetPosition().XY());
-        body->SetRotation(object->GetEulerAngles().z);
-        if (info.sleepMode == SleepMode::StartAsleep)
-            body->Sleep();
-    }
+    BodyGroup::ReturnToOrigins(rigidBodyOriginInfos);
     if (hingeJoint) {
         hingeJoint->SetUseMotor(true);
         hingeJoint->SetMotorSpeed(0);

@@ -3,6 +3,7 @@
 #include "engine/physics2d/body2d.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/physics2d/joint2d.h"
+#include "minigames/escape_ride/body_group.h"
 #include "minigames/escape_ride/scene_contracts.h"
 #include "minigames/framework/pauseable.h"
 
@@ -160,13 +161,6 @@ class TrapdoorSurface : public RestoredAfterPause,
                         public ISceneResettable,
                         public ContactListener2D {
 public:
-    /// How a body below stood when the track was in.
-    struct RigidBodyInfo {
-        Vector3 position;
-        Quaternion rotation;
-        SleepMode sleepMode = SleepMode::StartAwake;
-    };
-
     /// Its motor holds the leaf shut.
     Ref<HingeJoint2D> hingeJoint;
     /// Seconds of contact, added up, that open it.
@@ -189,7 +183,7 @@ private:
     void OnContactBegin(const Contact2D& contact) override;
     void OnContactEnd(const Contact2D& contact) override;
 
-    std::unordered_map<Ref<Body2D>, RigidBodyInfo> rigidBodyOriginInfos;
+    BodyGroup::Origins rigidBodyOriginInfos;
     bool hasAwoken = false;
 
     LUM_TYPE(TrapdoorSurface)

@@ -98,12 +98,7 @@ void Obstacle::OnStart() {
 }
 
 void Obstacle::InitialiseReset() {
-    rigidBodyOriginInfos.clear();
-    for (const Ref<Body2D>& body :
-         GetObject()->GetComponentsInChildren<Body2D>(Search::WithInactive))
-        rigidBodyOriginInfos.emplace_back(body, RigidBodyInfo{body->GetObject()->GetLocalPosition(),
-                                                              body->GetObject()->GetLocalRotation(),
-                                                              body->GetSleepMode()});
+    rigidBodyOriginInfos = BodyGroup::RecordOrigins(GetObject());
 }
 
 void Obstacle::ResetToStart() {
@@ -112,21 +107,7 @@ void Obstacle::ResetToStart() {
     passedTime = 0;
     isDestroying = false;
     GetObject()->SetActive(true);
-    for (const auto& [body, info] : rigidBodyOriginInfos) {
-        if (!body)
-            continue;
-        const Ref<SceneObject> object = body->GetObject();
-        object->SetLocalPosition(info.position);
-        object->SetLocalRotation(info.rotation);
-        body->SetVelocity({0, 0});
-        body->SetAngularVelocity(0);
-        if (info.sleepMode == SleepMode::StartAwake)
-            body->WakeUp();
-        else if (info.sleepMode == SleepMode::StartAsleep)
-            body->Sleep();
-        body->SetPosition(object->GetPosition().XY());
-        body->SetRotation(object->GetEulerAngles().z);
-    }
+    BodyGroup::ReturnToOrigins(rigidBodyOriginInfos);
 }
 
 void Obstacle::OnFrame() {

@@ -6,6 +6,7 @@
 
 #include "engine/physics2d/body2d.h"
 #include "engine/physics2d/collider2d.h"
+#include "minigames/escape_ride/body_group.h"
 #include "minigames/escape_ride/scene_contracts.h"
 #include "minigames/framework/motion/motion_manager.h"
 #include "minigames/framework/pauseable.h"
@@ -18,15 +19,6 @@ class Text;
 }
 
 namespace Dudu::Gorvane::EscapeQuelmont {
-
-/// A body's place on the track, to go back to.
-struct RigidBodyInfo {
-    Vector3 position;
-    Quaternion rotation;
-    SleepMode sleepMode = SleepMode::StartAwake;
-
-    LUM_RECORD(RigidBodyInfo)
-};
 
 /// A loose thing on the track that may be thrown in as it starts and comes back at a new start.
 class Obstacle : public Behaviour, public ISceneResettable, public IPauseable {
@@ -55,7 +47,7 @@ private:
     void OnStart() override;
     void OnFrame() override;
 
-    std::vector<std::pair<Ref<Body2D>, RigidBodyInfo>> rigidBodyOriginInfos;
+    BodyGroup::Origins rigidBodyOriginInfos;
     std::vector<std::pair<Ref<Body2D>, bool>> wasPaused;
     bool hasAwoken = false;
 

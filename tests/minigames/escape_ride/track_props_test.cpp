@@ -155,6 +155,31 @@ components:
     EXPECT_FALSE(rock) << "one that does not come back is gone for good";
 }
 
+TEST_F(TrackPropsTest, AnObstacleThatStartsAsleepWaitsAgainAfterANewStart) {
+    const auto boulder = Spawn(R"(
+name: Boulder Obstacle
+position: [0, 3, 0]
+components:
+  Body2D: {sleepMode: StartAsleep}
+  CircleCollider2D: {radius: 0.5}
+  Dudu.Gorvane.EscapeQuelmont.Obstacle: {}
+)")
+                             ->GetComponent<Obstacle>();
+    boulder->InitialiseReset();
+    const auto body = boulder->GetComponent<Body2D>();
+    RunFor(0.5);
+    EXPECT_NEAR(boulder->GetObject()->GetPosition().y, 3, 1e-4f) << "it waits to be knocked";
+
+    body->WakeUp();
+    RunFor(0.5);
+    ASSERT_LT(boulder->GetObject()->GetPosition().y, 2.5f) << "knocked, it falls";
+
+    boulder->ResetToStart();
+    RunFor(0.5);
+    EXPECT_TRUE(body->IsAsleep());
+    EXPECT_NEAR(boulder->GetObject()->GetPosition().y, 3, 1e-4f) << "back, it waits again";
+}
+
 TEST_F(TrackPropsTest, ALimitedBeltSpawnsItsCountThenStopsAndStartsAfreshAtANewStart) {
     const auto belt = Spawn(R"(
 name: Belt
