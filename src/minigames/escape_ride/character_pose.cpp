@@ -105,8 +105,12 @@ std::vector<Ref<Body2D>> ChainBodies(const Ref<SceneObject>& bone, int length) {
     return bodies;
 }
 
-void FollowTransforms(const std::vector<Ref<Body2D>>& bodies) {
-    for (const Ref<Body2D>& body : bodies)
+/// The bone's own body turns with it, and the bodies of its chain go where their bones stand.
+void CarryChain(const Ref<SceneObject>& bone, const Ref<Body2D>& own,
+                const std::vector<Ref<Body2D>>& chain) {
+    if (own)
+        own->TurnTo(bone->GetEulerAngles().z);
+    for (const Ref<Body2D>& body : chain)
         if (body)
             MoveBody(body, body->GetObject());
 }
@@ -568,9 +572,7 @@ void CharacterLegSwing::OnPhysicsStep() {
     const Ref<SceneObject> bone = GetObject();
     const float angle = Math::LerpUnclamped(bone->GetLocalEulerAngles().z, TargetAngle(), weight);
     bone->SetLocalEulerAngles({0, 0, angle});
-    if (currentRigidBody)
-        currentRigidBody->TurnTo(bone->GetEulerAngles().z);
-    FollowTransforms(connectedBodies);
+    CarryChain(bone, currentRigidBody, connectedBodies);
 }
 
 void CharacterArmRotator::OnCreate() {
@@ -582,9 +584,7 @@ void CharacterArmRotator::OnPhysicsStep() {
     const Ref<SceneObject> bone = GetObject();
     bone->SetLocalEulerAngles(
         {0, 0, bone->GetLocalEulerAngles().z + spinSpeed * weight * Time::Delta()});
-    if (currentRigidBody)
-        currentRigidBody->TurnTo(bone->GetEulerAngles().z);
-    FollowTransforms(connectedBodies);
+    CarryChain(bone, currentRigidBody, connectedBodies);
 }
 
 // The eyes.

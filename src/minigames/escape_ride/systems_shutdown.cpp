@@ -84,6 +84,25 @@ Ref<MotionManager> EscapeQuelmontSystemShutdownMessage::Motions() {
     return GetOrAddComponent<MotionManager>();
 }
 
+std::shared_ptr<GroupMotion>
+EscapeQuelmontSystemShutdownMessage::MakeComputersGroup(float startDelay, bool show) {
+    const auto group = MakeGroup({}, GetObject());
+    group->startDelay = startDelay;
+    group->onStart = {this, [this, show] {
+                          if (canvasGroup)
+                              canvasGroup->SetAlpha(1);
+                          for (const auto& computer : computers) {
+                              if (!computer)
+                                  continue;
+                              if (show)
+                                  computer->Show();
+                              else
+                                  computer->Hide();
+                          }
+                      }};
+    return group;
+}
+
 void EscapeQuelmontSystemShutdownMessage::AnimateIn(float startDelay, Action<> onComplete) {
     if (canvasGroup)
         canvasGroup->SetAlpha(0);
@@ -93,15 +112,7 @@ void EscapeQuelmontSystemShutdownMessage::AnimateIn(float startDelay, Action<> o
         contentObject->SetLocalScale(Vector3::One * PanelSmall);
     if (frameTransform)
         frameTransform->SetLocalScale({FrameLarge, FrameLarge, 1});
-    const auto group = MakeGroup({}, GetObject());
-    group->startDelay = startDelay;
-    group->onStart = {this, [this] {
-                          if (canvasGroup)
-                              canvasGroup->SetAlpha(1);
-                          for (const auto& computer : computers)
-                              if (computer)
-                                  computer->Show();
-                      }};
+    const auto group = MakeComputersGroup(startDelay, true);
     if (contentObject) {
         auto grow = MakeMotion<ScaleMotion>({PanelGrowTime, Elastic::easeOut, PanelGrowDelay},
                                             Vector3::One, contentObject);
@@ -122,15 +133,7 @@ void EscapeQuelmontSystemShutdownMessage::AnimateOut(float startDelay, Action<> 
         if (computer)
             computer->onHideComplete = {this,
                                         &EscapeQuelmontSystemShutdownMessage::OnComputerHidden};
-    const auto group = MakeGroup({}, GetObject());
-    group->startDelay = startDelay;
-    group->onStart = {this, [this] {
-                          if (canvasGroup)
-                              canvasGroup->SetAlpha(1);
-                          for (const auto& computer : computers)
-                              if (computer)
-                                  computer->Hide();
-                      }};
+    const auto group = MakeComputersGroup(startDelay, false);
     if (contentObject) {
         auto shrink = MakeMotion<ScaleMotion>({PanelShrinkTime, Back::easeIn, PanelGrowDelay},
                                               Vector3::One * PanelSmall, contentObject);

@@ -2,6 +2,7 @@
 
 #include "minigames/escape_ride/game_manager.h"
 #include "minigames/escape_ride/scene_contracts.h"
+#include "minigames/framework/motion/container_motions.h"
 #include "minigames/framework/pauseable.h"
 
 namespace Engine {
@@ -64,6 +65,8 @@ private:
     void OnFrame() override;
     Ref<MotionManager> Motions();
     void PlayContentMessageBounce(float startDelay, Ref<SceneObject> shown);
+    /// A group that, after `startDelay`, lights the panel and shows or hides every computer.
+    std::shared_ptr<GroupMotion> MakeComputersGroup(float startDelay, bool show);
     void OnComputerHidden() { ++m_HiddenComputers; }
     void FinishIfAllHidden();
 
