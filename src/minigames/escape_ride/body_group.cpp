@@ -105,4 +105,9 @@ void Ignore(const Colliders& colliders, const Ref<Collider2D>& collider, bool va
             own->Ignore(collider, value);
 }
 
+void IgnoreAll(const Colliders& colliders, const Colliders& others) {
+    for (const Ref<Collider2D>& other : others)
+        Ignore(colliders, other, true);
+}
+
 }

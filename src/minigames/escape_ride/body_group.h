@@ -49,5 +49,7 @@ void MoveToTransforms(const Bodies& bodies);
 void IgnoreEachOther(const Colliders& colliders, bool value);
 /// `collider` against every one of the group.
 void Ignore(const Colliders& colliders, const Ref<Collider2D>& collider, bool value);
+/// Each of `others` against every one of the group, for good.
+void IgnoreAll(const Colliders& colliders, const Colliders& others);
 
 }

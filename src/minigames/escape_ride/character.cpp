@@ -441,8 +441,7 @@ void Character::SetCollisionIgnoredWithHierachy(const Ref<Collider2D>& collider,
 }
 
 void Character::SetIgnoreCollisionWith(const std::vector<Ref<Collider2D>>& others) {
-    for (const Ref<Collider2D>& other : others)
-        SetCollisionIgnoredWithHierachy(other, true);
+    BodyGroup::IgnoreAll(colliders, others);
 }
 
 void Character::SetBodyDamageEnabled(bool value) {

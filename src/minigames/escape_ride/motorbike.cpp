@@ -542,8 +542,7 @@ void Motorbike::SetCollisionIgnoredWithHierachy(const Ref<Collider2D>& collider,
 }
 
 void Motorbike::SetIgnoreCollisionWith(const std::vector<Ref<Collider2D>>& others) {
-    for (const Ref<Collider2D>& other : others)
-        SetCollisionIgnoredWithHierachy(other, true);
+    BodyGroup::IgnoreAll(colliders, others);
 }
 
 void Motorbike::SetSortingGroupEnabled(bool value) {

@@ -87,6 +87,12 @@ void PlayerState::OnCreate() {
     }
 }
 
+void PlayerState::DriveItself() {
+    if (std::abs(vehicle->BackWheelMotorSpeed()) < SelfDriveMotorLimit)
+        vehicle->ApplyThrottle();
+    vehicle->KeepUpRight(1);
+}
+
 // The player.
 
 void Player::OnDestroy() {
@@ -130,14 +136,18 @@ Ref<Character> Player::CreateCharacter() {
     return character;
 }
 
-void Player::CreateCharacterAtLastCheckpoint() {
-    CreateVehicle(checkpointInfo.position, checkpointInfo.rotation);
-    CreateCharacter();
+void Player::SetOffAtCheckpointSpeed() {
     const Vector2 start = vehicle->GroundDirection().XY() * checkpointInfo.startSpeed;
     character->SetVelocity(start, 0);
     vehicle->SetVelocity(start, 0);
     vehicle->SetWheelSpeed(checkpointInfo.startSpeed * StartWheelSpeedFactor);
     vehicle->UpdateWheelFriction();
+}
+
+void Player::CreateCharacterAtLastCheckpoint() {
+    CreateVehicle(checkpointInfo.position, checkpointInfo.rotation);
+    CreateCharacter();
+    SetOffAtCheckpointSpeed();
     if (const Ref<SceneEnvironment> environment = SceneEnvironment::Current())
         environment->ResetToStart();
     if (const Ref<EscapeQuelmontGameManager> manager = EscapeQuelmontGameManager::Instance())
@@ -228,11 +238,8 @@ void PlayerGameStartingState::StartCountdown() {
 }
 
 void PlayerGameStartingState::OnPhysicsStep() {
-    if (!hasStarted || !vehicle)
-        return;
-    if (std::abs(vehicle->BackWheelMotorSpeed()) < SelfDriveMotorLimit)
-        vehicle->ApplyThrottle();
-    vehicle->KeepUpRight(1);
+    if (hasStarted && vehicle)
+        DriveItself();
 }
 
 // The ride.

@@ -36,6 +36,9 @@ public:
 
 protected:
     void OnCreate() override;
+    /// A physics step of a bike that drives itself: throttle until its motor is up to speed, and
+    /// held upright.
+    void DriveItself();
 
     Ref<Player> player;
     Ref<Motorbike> vehicle;
@@ -95,6 +98,8 @@ public:
     Ref<Motorbike> CreateVehicle(Vector3 position, Quaternion rotation);
     Ref<Character> CreateCharacter();
     void CreateCharacterAtLastCheckpoint();
+    /// The bike and the rider roll off along the ground at the last checkpoint's speed.
+    void SetOffAtCheckpointSpeed();
     void RemoveCharacter();
     void RemoveVehicle();
     bool HasCharacter() const { return bool(character); }

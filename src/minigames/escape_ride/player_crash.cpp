@@ -47,10 +47,8 @@ constexpr float FallenCameraFollowSpeed = 0.6f;
 constexpr float CrashShake = 0.5f;
 
 // A new bike at the checkpoint.
-constexpr float SelfDriveMotorLimit = 3000;
 constexpr float RestartLift = 0.2f;
 constexpr float RestartDropSpeed = 2;
-constexpr float StartWheelSpeedFactor = 10;
 
 // Shelter after a restart.
 constexpr Color ShelterColor = Color::White;
@@ -241,11 +239,8 @@ void PlayerRestartingState::Startup() {
 }
 
 void PlayerRestartingState::OnPhysicsStep() {
-    if (!vehicle)
-        return;
-    if (std::abs(vehicle->BackWheelMotorSpeed()) < SelfDriveMotorLimit)
-        vehicle->ApplyThrottle();
-    vehicle->KeepUpRight(1);
+    if (vehicle)
+        DriveItself();
 }
 
 void PlayerRestartingState::OnCountdownComplete() {
@@ -260,17 +255,10 @@ void PlayerRestartingState::OnCountdownComplete() {
 
 void PlayerRestartingState::OnGrounded() {
     const Ref<Player> owner = player;
-    const Ref<Motorbike> bike = vehicle;
-    const Ref<Character> rider = character;
-    const CheckpointInfo checkpoint = owner->checkpointInfo;
     if (const Ref<EscapeQuelmontGameManager> manager = Manager())
         manager->sessionData.isPlayerActive = true;
     owner->SetState<PlayerActiveState>();
-    const Vector2 start = bike->GroundDirection().XY() * checkpoint.startSpeed;
-    rider->SetVelocity(start, 0);
-    bike->SetVelocity(start, 0);
-    bike->SetWheelSpeed(checkpoint.startSpeed * StartWheelSpeedFactor);
-    bike->UpdateWheelFriction();
+    owner->SetOffAtCheckpointSpeed();
     owner->onRestartDone();
     owner->AddBehaviour<PlayerInvulnerableBehaviour>();
 }
