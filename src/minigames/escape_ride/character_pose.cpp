@@ -20,12 +20,14 @@ LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::CharacterIdlePoseState,
              Dudu::Gorvane::EscapeQuelmont::CharacterPoseState)
 LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::CharacterWheeliePoseState,
              Dudu::Gorvane::EscapeQuelmont::CharacterPoseState)
+LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::CharacterWholeBodyPoseState,
+             Dudu::Gorvane::EscapeQuelmont::CharacterPoseState)
 LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::CharacterAirTrickPoseState,
-             Dudu::Gorvane::EscapeQuelmont::CharacterPoseState)
+             Dudu::Gorvane::EscapeQuelmont::CharacterWholeBodyPoseState)
 LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::CharacterLandingPoseState,
-             Dudu::Gorvane::EscapeQuelmont::CharacterPoseState)
+             Dudu::Gorvane::EscapeQuelmont::CharacterWholeBodyPoseState)
 LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::CharacterVictoryPoseState,
-             Dudu::Gorvane::EscapeQuelmont::CharacterPoseState)
+             Dudu::Gorvane::EscapeQuelmont::CharacterWholeBodyPoseState)
 LUM_DESCRIBE_ENUM(Dudu::Gorvane::EscapeQuelmont::CharacterLimbConstraint::ConstraintOption,
                   POSITION, ROTATION)
 LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::CharacterLimbConstraint, Dudu::RestoredAfterPause,
@@ -360,16 +362,29 @@ void CharacterWheeliePoseState::OnAnimEventPlayComplete() {
     poseAnimation->SetIdle();
 }
 
-void CharacterAirTrickPoseState::Startup() {
-    SetValue(blender, CharacterAnimatorNames::TRICK_TYPE,
-             float(RandomUtil::GetRange(0, AirTrickTypes - 1)));
-    Trigger(blender, CharacterAnimatorNames::AIR_TRICK);
+void CharacterWholeBodyPoseState::Play(const char* trigger) {
+    Trigger(blender, trigger);
     if (blender)
         blender->SetCharacterIKManagerWeight(0);
 }
 
-void CharacterAirTrickPoseState::Shutdown() {
+void CharacterWholeBodyPoseState::Shutdown() {
     EndTrick(poseAnimation);
+}
+
+void CharacterWholeBodyPoseState::OnLateFrame() {
+    if (blender)
+        blender->BlendBoneTransform(StepWeight(TrickBlendRate));
+}
+
+void CharacterWholeBodyPoseState::OnAnimEventPlayComplete() {
+    poseAnimation->SetIdle();
+}
+
+void CharacterAirTrickPoseState::Startup() {
+    SetValue(blender, CharacterAnimatorNames::TRICK_TYPE,
+             float(RandomUtil::GetRange(0, AirTrickTypes - 1)));
+    Play(CharacterAnimatorNames::AIR_TRICK);
 }
 
 void CharacterAirTrickPoseState::OnAnimEventPlayComplete() {
@@ -377,8 +392,7 @@ void CharacterAirTrickPoseState::OnAnimEventPlayComplete() {
 }
 
 void CharacterAirTrickPoseState::OnLateFrame() {
-    if (blender)
-        blender->BlendBoneTransform(StepWeight(TrickBlendRate));
+    CharacterWholeBodyPoseState::OnLateFrame();
     if (hasCompleted) {
         poseAnimation->SetIdle();
         return;
@@ -393,43 +407,13 @@ void CharacterLandingPoseState::Startup() {
     const bool isBehind =
         bike && character->GetObject()->GetPosition().x < bike->ChassisPosition().x;
     SetValue(blender, CharacterAnimatorNames::LANDING_TYPE, isBehind ? 1 : 0);
-    Trigger(blender, CharacterAnimatorNames::LANDING);
-    if (blender)
-        blender->SetCharacterIKManagerWeight(0);
-}
-
-void CharacterLandingPoseState::Shutdown() {
-    EndTrick(poseAnimation);
-}
-
-void CharacterLandingPoseState::OnLateFrame() {
-    if (blender)
-        blender->BlendBoneTransform(StepWeight(TrickBlendRate));
-}
-
-void CharacterLandingPoseState::OnAnimEventPlayComplete() {
-    poseAnimation->SetIdle();
+    Play(CharacterAnimatorNames::LANDING);
 }
 
 void CharacterVictoryPoseState::Startup() {
     if (character)
         character->ResetAnimatorBlenderValues();
-    Trigger(blender, CharacterAnimatorNames::VICTORY);
-    if (blender)
-        blender->SetCharacterIKManagerWeight(0);
-}
-
-void CharacterVictoryPoseState::Shutdown() {
-    EndTrick(poseAnimation);
-}
-
-void CharacterVictoryPoseState::OnLateFrame() {
-    if (blender)
-        blender->BlendBoneTransform(StepWeight(TrickBlendRate));
-}
-
-void CharacterVictoryPoseState::OnAnimEventPlayComplete() {
-    poseAnimation->SetIdle();
+    Play(CharacterAnimatorNames::VICTORY);
 }
 
 // Limb constraints.

@@ -130,11 +130,25 @@ private:
     LUM_TYPE(CharacterWheeliePoseState)
 };
 
+/// A pose of the whole body, played once: the limbs leave the bike's hold while it plays, every
+/// bone follows the animation, and the rider goes back to idle when it ends.
+class CharacterWholeBodyPoseState : public CharacterPoseState {
+public:
+    void Shutdown() override;
+    void OnAnimEventPlayComplete() override;
+
+protected:
+    /// Starts the animation of `trigger` and lets go of the limbs.
+    void Play(const char* trigger);
+    void OnLateFrame() override;
+
+    LUM_TYPE(CharacterWholeBodyPoseState)
+};
+
 /// A trick in the air, which lands when the ground comes near on the way down.
-class CharacterAirTrickPoseState : public CharacterPoseState {
+class CharacterAirTrickPoseState : public CharacterWholeBodyPoseState {
 public:
     void Startup() override;
-    void Shutdown() override;
     void OnAnimEventPlayComplete() override;
 
 private:
@@ -145,26 +159,16 @@ private:
     LUM_TYPE(CharacterAirTrickPoseState)
 };
 
-class CharacterLandingPoseState : public CharacterPoseState {
+class CharacterLandingPoseState : public CharacterWholeBodyPoseState {
 public:
     void Startup() override;
-    void Shutdown() override;
-    void OnAnimEventPlayComplete() override;
-
-private:
-    void OnLateFrame() override;
 
     LUM_TYPE(CharacterLandingPoseState)
 };
 
-class CharacterVictoryPoseState : public CharacterPoseState {
+class CharacterVictoryPoseState : public CharacterWholeBodyPoseState {
 public:
     void Startup() override;
-    void Shutdown() override;
-    void OnAnimEventPlayComplete() override;
-
-private:
-    void OnLateFrame() override;
 
     LUM_TYPE(CharacterVictoryPoseState)
 };
