@@ -183,8 +183,10 @@ def route(player, goal, avoid=(), through_fire=False):
     tiles = {(round(x, 1), round(z, 1)) for _, x, z in things(player, TILE)}
     if not tiles:
         return None
+    held = carrying(player)
     blocked = {min(tiles, key=lambda tile: math.dist(tile, (x, z)))
-               for component in (BIN, CABINET) for _, x, z in things(player, component)}
+               for component in (BIN, CABINET, EXTINGUISHER) for name, x, z in things(player, component)
+               if name != held and "/PlayerCharacter/" not in name}
     fires = set() if through_fire else {
         min(tiles, key=lambda tile: math.dist(tile, fire)) for fire in burning(player)}
     start = min(tiles, key=lambda tile: math.dist(tile, where(player)))
@@ -254,7 +256,11 @@ def walk_to(player, x, z, near=0.3, tries=120, blocked_gap=1, avoid_fire=False):
                 except AssertionError:
                     # Something lies in the way: plan again from where Pip got to.
                     continue
-            run_through(player, path[gate - 1] if gate else where(player), path[gate])
+            try:
+                run_through(player, path[gate - 1] if gate else where(player), path[gate])
+            except AssertionError:
+                # Held back or pushed off the way: plan again from where Pip got to.
+                continue
         except FireAhead:
             continue
     walk_straight(player, x, z, near, tries, blocked_gap, watch_fire=avoid_fire)
@@ -338,20 +344,30 @@ def carrying(player):
 def pick_up(player, find, side, gap=0.7):
     """Walks up to a thing from one side and picks it up; `find` gives where it lies now, so a
     thing that rolled away is tried again where it went. A thing that lies against an inner wall
-    on that side is walked up to from the nearest side that stands on the floor."""
-    for _ in range(3):
+    on that side is walked up to from the nearest side that stands on the floor, and one that
+    cannot be got at from a side is tried from the next."""
+    offsets = {"Left": (-gap, 0), "Right": (gap, 0), "Down": (0, -gap), "Up": (0, gap)}
+    tried = []
+    for _ in range(5):
         x, z = find()
         places = standing_places(player)
-        offsets = {"Left": (-gap, 0), "Right": (gap, 0), "Down": (0, -gap), "Up": (0, gap)}
         on_floor = [other for other in offsets if any(
             math.dist(place, (x + offsets[other][0], z + offsets[other][1])) < 0.75 for place in places)]
-        if side not in on_floor and on_floor:
-            side = min(on_floor, key=lambda other: math.dist(offsets[other], offsets[side]))
-        approach(player, x, z, side, gap)
+        fresh = [other for other in on_floor if other not in tried] or on_floor
+        if side not in fresh and fresh:
+            side = min(fresh, key=lambda other: math.dist(offsets[other], offsets[side]))
+        try:
+            approach(player, x, z, side, gap)
+        except AssertionError:
+            tried.append(side)
+            continue
         act(player)
         player.wait(0.6)
-        if carrying(player):
+        if holding_barrel(player):
             return
+        tried.append(side)
+        # Something else came to hand, an extinguisher put down by the barrel: away with it.
+        put_down_extinguisher(player, away_from=(x, z))
     raise AssertionError(f"Pip could not pick it up at {find()}")
 
 
@@ -381,32 +397,36 @@ EXTINGUISHER = "Brinkwell.FireRescue.Extinguisher"
 
 def ready_extinguishers(player):
     return [(name, x, z) for name, x, z in things(player, EXTINGUISHER)
-            if not player.get(EXTINGUISHER, "isBusy", of=name) and player.get(EXTINGUISHER, "isActive", of=name)
+            if "/Cabinets/" not in name and not player.get(EXTINGUISHER, "isBusy", of=name) and player.get(EXTINGUISHER, "isActive", of=name)
             and player.get(EXTINGUISHER, "fuel", of=name) > 0]
 
 
 def fetch_extinguisher(player, careful=False):
-    """Asked for at the nearest cabinet, standing before it; it comes out onto the floor, where
-    Pip picks it up, from the side nearer the middle of the room, out of the cabinet's reach,
-    where the action picks up rather than asks again; `careful` steps right up to it, and nearer
-    again when it has rolled."""
+    """One put down earlier picked up again, or one asked for at the nearest cabinet that can be
+    reached without going through fire, standing before it; it comes out onto the floor, where
+    Pip picks it up from a side that stands on the floor where nothing burns, the one toward Pip
+    first, out of the cabinet's reach, where the action picks up rather than asks again;
+    `careful` steps right up to it, and nearer again when it has rolled."""
     for attempt in range(6):
-        _, x, z = min(things(player, CABINET), key=lambda cabinet: math.dist(cabinet[1:], where(player)))
-        sides = ["Right", "Left", "Down"] if x < 0 else ["Left", "Right", "Down"]
         try:
-            if not ready_extinguishers(player):
+            # One on the floor that got away once is left there for a fresh one.
+            if attempt > 1 or not reachable_extinguishers(player):
+                x, z = nearest_cabinet(player)
                 approach(player, x, z - 0.7, "Down", 0.7, avoid_fire=True)
                 act(player)
                 player.wait_until(lambda: ready_extinguishers(player), "an extinguisher out of the cabinet", 10)
-            player.wait(1)
-            ready = ready_extinguishers(player)
-            if not ready:
-                continue
-            for gap, near in ((0.95, 0.15), (0.8, 0.15), (0.7, 0.15)) if careful else ((0.95, 0.3),):
-                ready = ready_extinguishers(player)
+                # Until it has come to rest where Pip can stand beside it.
+                for _ in range(8):
+                    player.wait(0.5)
+                    if reachable_extinguishers(player):
+                        break
+            # Squarely beside it, not in the cabinet's reach, so that the action picks it up
+            # rather than asks again.
+            for gap, near in ((0.95, 0.15), (0.8, 0.15), (0.7, 0.15)) if careful else ((0.95, 0.15), (0.85, 0.15)):
+                ready = reachable_extinguishers(player, gap)
                 if not ready:
                     break
-                _, ex, ez = ready[0]
+                ex, ez, sides = min(ready, key=lambda item: math.dist(item[:2], where(player)))
                 try:
                     approach(player, ex, ez, sides[attempt % len(sides)], gap, avoid_fire=True,
                              near=near)
@@ -422,6 +442,41 @@ def fetch_extinguisher(player, careful=False):
         except FireAhead:
             continue
     raise AssertionError("Pip could not get an extinguisher")
+
+
+def reachable_extinguishers(player, gap=0.95):
+    """Each ready extinguisher that Pip can stand beside, with the sides to stand on: on the
+    floor, out of any cabinet's reach, where nothing burns, the side toward Pip first."""
+    places = standing_places(player)
+    cabinets = [(x, z) for _, x, z in things(player, CABINET)]
+    fires = burning(player)
+    found = []
+    for _, ex, ez in ready_extinguishers(player):
+        if any(math.dist((ex, ez), cabinet) < 0.6 for cabinet in cabinets):
+            # Fallen back against its cabinet, where the action asks for another.
+            continue
+        sides = []
+        for side, (dx, dz) in SIDES.items():
+            spot = (ex + dx * gap, ez + dz * gap)
+            if (any(math.dist(spot, place) < 0.5 for place in places)
+                    and all(math.dist(spot, cabinet) > 0.9 for cabinet in cabinets)
+                    and all(math.dist(spot, fire) > 0.8 for fire in fires)):
+                sides.append(side)
+        if sides:
+            sides.sort(key=lambda side: (
+                any(abs(ex + SIDES[side][0] - x) < 0.5 and math.dist((ex, ez), (x, z)) < 1.5 for x, z in cabinets),
+                math.dist((ex + SIDES[side][0], ez + SIDES[side][1]), where(player))))
+            found.append((ex, ez, sides))
+    return found
+
+
+def nearest_cabinet(player):
+    """Where the cabinet stands that is the fewest steps away without going through fire, or
+    else the nearest."""
+    cabinets = [(x, z) for _, x, z in things(player, CABINET)]
+    ways = {cabinet: route(player, (cabinet[0], cabinet[1] - 0.7)) for cabinet in cabinets}
+    return min(cabinets, key=lambda cabinet: (ways[cabinet] is None, len(ways[cabinet] or ()),
+                                              math.dist(cabinet, where(player))))
 
 
 def burning(player):
@@ -479,8 +534,12 @@ def put_out_fires(player, seconds=400):
     started = player.clock
     while burning(player):
         assert player.clock - started < seconds, f"fires still burn at {burning(player)}"
+        if holding_barrel(player):
+            deliver_held(player)
+            continue
         if not carrying(player):
             fetch_extinguisher(player)
+            continue
         px, pz = where(player)
         fires = burning(player)
         fx, fz = min(fires, key=lambda fire: math.dist(fire, (px, pz)))
@@ -570,31 +629,92 @@ def fetch_from_deck(player, name):
     ride(player, "down")
 
 
+def barrels_left(player):
+    return [(name.split("/")[-1], x, z) for name, x, z in things(player, BOMB) if "/Barrels/" in name]
+
+
+def save_barrel(player):
+    """The nearest barrel into the bin of its colour, an extinguisher in hand put down first:
+    picked up from the side that faces its bin and put in from the side that faces where it lay;
+    one up on the deck is fetched by the lifts."""
+    px, pz = where(player)
+    name, x, z = min(barrels_left(player), key=lambda item: math.dist((item[1], item[2]), (px, pz)))
+    put_down_extinguisher(player, away_from=(x, z))
+    category = player.get(BOMB, "category", of=f"Barrels/{name}")
+    _, bx, bz = next(item for item in things(player, BIN)
+                     if player.get(BIN, "category", of=item[0]) == category
+                     and player.get(BIN, "collectedCount", of=item[0]) < player.get(BIN, "collectTotal", of=item[0]))
+    if player.object(f"Barrels/{name}").position[1] > 0.3:
+        fetch_from_deck(player, name)
+    else:
+        pick_up(player, barrel(player, name), side_towards((x, z), (bx, bz)))
+    deliver(player, bx, bz, side_towards((bx, bz), (x, z)))
+
+
+def holding_barrel(player):
+    held = carrying(player)
+    return bool(held) and any(thing.path == held for thing in player.objects(component=BOMB))
+
+
+def deliver_held(player):
+    """The barrel in Pip's hands into a bin of its colour that has room, from the side that
+    faces Pip."""
+    category = player.get(BOMB, "category", of=carrying(player))
+    _, bx, bz = next(item for item in things(player, BIN)
+                     if player.get(BIN, "category", of=item[0]) == category
+                     and player.get(BIN, "collectedCount", of=item[0]) < player.get(BIN, "collectTotal", of=item[0]))
+    deliver(player, bx, bz, side_towards((bx, bz), where(player)))
+
+
 def save_barrels(player):
-    """Each barrel, nearest first, into the bin of its colour: picked up from the side that faces
-    its bin and put in from the side that faces where it lay; one up on the deck is fetched by
-    the lifts."""
-    while True:
-        left = [(name.split("/")[-1], x, z) for name, x, z in things(player, BOMB) if "/Barrels/" in name]
-        if not left:
-            return
-        px, pz = where(player)
-        name, x, z = min(left, key=lambda item: math.dist((item[1], item[2]), (px, pz)))
-        category = player.get(BOMB, "category", of=f"Barrels/{name}")
-        _, bx, bz = next(item for item in things(player, BIN)
-                         if player.get(BIN, "category", of=item[0]) == category
-                         and player.get(BIN, "collectedCount", of=item[0]) < player.get(BIN, "collectTotal", of=item[0]))
-        if player.object(f"Barrels/{name}").position[1] > 0.3:
-            fetch_from_deck(player, name)
-        else:
-            pick_up(player, barrel(player, name), side_towards((x, z), (bx, bz)))
-        deliver(player, bx, bz, side_towards((bx, bz), (x, z)))
+    """Every barrel into its bin, whatever burns."""
+    while barrels_left(player):
+        save_barrel(player)
+
+
+def put_down_extinguisher(player, away_from=None):
+    """Put down where no barrel lies near, so that it does not come to hand in place of one,
+    nor stands in a bin's or a cabinet's way; and in front of Pip turned away from where Pip
+    goes next, so that it does not stand in the way there."""
+    if carrying(player) and not holding_barrel(player):
+        clutter = [(x, z) for _, x, z in barrels_left(player)] + [
+            (x, z) for component in (BIN, CABINET) for _, x, z in things(player, component)]
+        if any(math.dist(where(player), thing) < 2 for thing in clutter):
+            fires = burning(player)
+            places = standing_places(player)
+            clear = [place for place in places
+                     if all((place[0] + dx, place[1] + dz) in places for dx, dz in SIDES.values())
+                     and all(math.dist(place, thing) >= 2 for thing in clutter)
+                     and all(math.dist(place, fire) > 1.2 for fire in fires) and route(player, place)]
+            if clear:
+                try:
+                    walk_to(player, *min(clear, key=lambda place: math.dist(place, where(player))))
+                except AssertionError:
+                    pass
+        # Facing a wall or a thing, it cannot go down there: the next way round.
+        ways = list(HEADINGS)
+        if away_from:
+            first = side_towards(away_from, where(player))
+            ways.sort(key=lambda way: way != first)
+        for way in ways:
+            face(player, way)
+            act(player)
+            player.wait(0.6)
+            if not carrying(player):
+                return
+        raise AssertionError("Pip could not put the extinguisher down")
 
 
 def play_room(player):
-    """Every barrel saved, every fire put out, and out of the door."""
-    save_barrels(player)
-    put_out_fires(player)
+    """As a child who keeps the room safe: any fire put out as soon as it breaks out, and between
+    the alarms a barrel at a time into its bin; then out of the door."""
+    while True:
+        if burning(player):
+            put_out_fires(player)
+        elif barrels_left(player):
+            save_barrel(player)
+        else:
+            break
     leave(player)
 
 
@@ -611,10 +731,7 @@ def drop_into_fire(player, name):
 
 def deliver_barrel(player, name):
     """One barrel into the bin of its colour, an extinguisher still in hand put down first."""
-    held = carrying(player)
-    if held and "/Barrels/" not in held:
-        act(player)
-        player.wait_until(lambda: not carrying(player), "the extinguisher to be put down", 5)
+    put_down_extinguisher(player)
     _, x, z = next(item for item in things(player, BOMB) if item[0].endswith(f"/Barrels/{name}"))
     category = player.get(BOMB, "category", of=f"Barrels/{name}")
     _, bx, bz = next(item for item in things(player, BIN) if player.get(BIN, "category", of=item[0]) == category)

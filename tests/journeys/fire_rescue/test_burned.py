@@ -1,7 +1,7 @@
-"""A room left to burn: with its barrels safe in their bin and no fire put out, the fire spreads at
-each alarm until six tiles burn, when smoke fills the room and a red border rims the screen; Pip
-stands in the flames until the health runs out, the reason shows and the level is failed. The
-room stays unpassed."""
+"""A room left to burn: with its barrels safe in their bin once the alarm has rung and no fire
+put out, the fire spreads at each alarm until six tiles burn, when smoke fills the room and a red
+border rims the screen; Pip stands in the flames until the health runs out, the reason shows and
+the level is failed. The room stays unpassed."""
 
 import math
 
@@ -16,6 +16,8 @@ def test_a_room_left_to_burn_fills_with_smoke_and_runs_the_health_out(stage):
     player = rescue.enter(stage)
     rescue.through_the_drill(player, "Hard")
     rescue.start_playing(player)
+    # With the bin full and nothing burning the doors would open: the alarm rings first.
+    player.wait_until(lambda: rescue.burning(player), "the first fire", 90)
     rescue.save_barrels(player)
     assert not player.objects(component=SMOKE) and not player.objects(component=BORDER)
 

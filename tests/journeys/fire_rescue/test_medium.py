@@ -1,45 +1,45 @@
-"""The rooms at Medium by W A S D and Return, from a first visit whose drill keeps the difficulty,
-for a player whose record already has the last two rooms passed at Medium: the options'
-difficulty and level menus start the first room again, each pass wins silver and opens the next
-room, and the pass that saves the last room left makes Morvik tell, once, that every room on
-Medium is saved; play again opens the difficulty menu on Easy, the first one still to finish,
-and that room won again goes straight to its result."""
+"""Every room at Medium by W A S D and Return, from a first visit whose drill keeps the
+difficulty: the options' difficulty and level menus start the first room again, each pass wins
+silver and opens the next room, and the pass that saves the last room makes Morvik tell, once,
+that every room on Medium is saved; play again opens the difficulty menu on Easy, the first one
+still to finish, and a room won again goes straight to its result."""
 
 from lumtree import minigames
 
 from fire_rescue import rescue
 
+ROOMS = 4
 
-def test_the_rooms_are_won_at_medium_by_the_letter_keys_and_return(stage):
+
+def test_every_room_is_won_at_medium_by_the_letter_keys_and_return(stage):
     player = rescue.enter(stage, letters=True)
-    rescue.passed_before(player, "Medium", [3, 4])
     rescue.through_the_drill(player, "Medium")
     rescue.start_playing(player)
     player.tap("Options")
     player.tap("Levels")
     rescue.choose_difficulty(player, "Medium")
     rescue.choose_level(player, 1)
-    for number in (1, 2):
+    for number in range(1, ROOMS + 1):
         rescue.start_playing(player)
         assert (rescue.session(player)["playedLevelId"],
                 rescue.session(player)["playedDifficultyOption"]) == (number - 1, 1)
         rescue.play_room(player)
-        if number == 2:
+        if number == ROOMS:
             player.wait_for_text("Every room saved on Medium", timeout=30)
             minigames.read_story(player)
         rescue.wait_for_results(player)
         assert player.sees(f"PASSED LEVEL {number}") and player.sees("SILVER")
         player.check_layout()
         player.tap("Play again")
-        if number == 1:
-            rescue.choose_level(player, 2)
+        if number < ROOMS:
+            rescue.choose_level(player, number + 1)
     player.wait_for_text("DIFFICULTY: EASY")
     assert player.get(rescue.GAME, "currentDifficulty") == 0, "the first difficulty not finished"
 
     rescue.choose_difficulty(player, "Medium")
-    rescue.choose_level(player, 2)
+    rescue.choose_level(player, 1)
     rescue.start_playing(player)
     rescue.play_room(player)
     rescue.wait_for_results(player)
     assert not minigames.is_story_playing(player)
-    assert player.sees("PASSED LEVEL 2") and player.sees("SILVER")
+    assert player.sees("PASSED LEVEL 1") and player.sees("SILVER")
