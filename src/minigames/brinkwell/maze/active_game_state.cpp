@@ -1,6 +1,8 @@
 #include "minigames/brinkwell/maze/active_game_state.h"
 
 #include "engine/animation/animator/animator.h"
+#include "engine/base/random.h"
+#include "engine/runtime/time.h"
 #include "minigames/brinkwell/base/lockdown_doors.h"
 #include "minigames/brinkwell/maze/character.h"
 #include "minigames/brinkwell/maze/complete_state.h"
@@ -318,6 +320,10 @@ void MazeNavigationActiveGameState::DressMonuments(
 }
 
 void MazeNavigationActiveGameState::SetupLevel() {
+    // Each maze draws its switches and its start from a seed of its own and steps its physics
+    // from its own start, whatever was played before it.
+    Random::Reseed("Maze Navigation");
+    Time::RestartPhysicsSteps();
     MazeNavigationGameManager& manager = *gameManager;
     const Ref<SceneEnvironment> environment = manager.currentEnvironment;
     const MazeNavigationDifficultySettingData& difficulty =
