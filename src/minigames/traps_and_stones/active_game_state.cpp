@@ -1,5 +1,6 @@
 #include "minigames/traps_and_stones/active_game_state.h"
 
+#include "engine/base/random.h"
 #include "engine/base/text.h"
 #include "engine/ui/text/text.h"
 #include "minigames/framework/audio/audio_player.h"
@@ -90,6 +91,8 @@ Ref<PellastroCharacter> VavavARevozsActiveGameState::FindHero() const {
 }
 
 void VavavARevozsActiveGameState::Startup() {
+    // Each play draws its stones' breaks afresh, whatever was played before it.
+    Random::Reseed("Traps And Stones");
     VavavARevozsHud& hud = *gameManager->hud;
     hud.ResetToStart();
     hud.ClearContent();
