@@ -1,5 +1,6 @@
 #include "minigames/dragon/race/game_states.h"
 
+#include "engine/base/random.h"
 #include "engine/ui/text/text.h"
 #include "minigames/dragon/race/character_select.h"
 #include "minigames/dragon/race/game_camera.h"
@@ -217,6 +218,8 @@ void RaceLoadGameState::Shutdown() {
 }
 
 void RaceActiveGameState::Startup() {
+    // Each race draws its chance afresh, whatever was played before it.
+    Random::Reseed("Dragon Race");
     if (!gameManager->IsPlayingMusic(gameManager->menuMusicAudioClip))
         gameManager->PlayMusic(gameManager->menuMusicAudioClip, MenuMusicVolume, true);
     gameManager->isLevelSelected = true;
