@@ -79,12 +79,17 @@ TEST_F(TrackPartsTest, EveryPartStartsOnItsOwnGroundAndEndsWhereItsLastGroundEnd
         const Ref<GroundSurface> start = part->startSurface;
         ASSERT_TRUE(start && part->endSurface && part->endLocation) << name;
         // The loader welds the first ground onto the last part's and moves the part by its first
-        // point: anything else on that object, or a turn, would go astray.
+        // point: anything else on that object, or a turn, would go astray. A part that nothing
+        // welds onto, the loading bay, may run its floor back beyond its origin.
         EXPECT_TRUE(TrackObjectName::IsNamed(start->GetObject(), TrackObjectName::GROUND)) << name;
         EXPECT_EQ(start->GetObject()->GetLocalPosition(), Vector3()) << name;
         EXPECT_EQ(start->GetObject()->GetLocalRotation(), Quaternion()) << name;
         EXPECT_TRUE(start->GetObject()->GetChildren().empty()) << name;
-        EXPECT_EQ(start->CopySpline().points.front().position, Vector3()) << name;
+        const Vector3 first = start->CopySpline().points.front().position;
+        if (part->canJoinStart)
+            EXPECT_EQ(first, Vector3()) << name;
+        else
+            EXPECT_TRUE(first.x <= 0 && first.y == 0 && first.z == 0) << name;
         const std::vector<Ref<GroundSurface>> grounds = GroundsAlong(part);
         EXPECT_EQ(grounds.front(), start) << name;
         EXPECT_EQ(grounds.back(), part->endSurface) << name;
@@ -145,6 +150,20 @@ TEST_F(TrackPartsTest, EveryPartStartsOnItsOwnGroundAndEndsWhereItsLastGroundEnd
         Destroy(part->GetObject()->GetParent());
         RunFrames(2);
     }
+}
+
+TEST_F(TrackPartsTest, TheMenusLookAtTheLoadingBayOverItsFloorFromEdgeToEdge) {
+    // The title and the menus see the bay from the scene's camera at rest, 30 units back from the
+    // origin with a 30 degree field, on the widest screen the ride is played on.
+    constexpr float Distance = 30;
+    constexpr float FieldOfView = 30;
+    constexpr float Aspect = 2560.0f / 1080;
+    const float halfWidth = Distance * std::tan(FieldOfView * Math::DegToRad / 2) * Aspect;
+    const Ref<TrackPart> part = Load(std::string(PartPrefix) + "Start");
+    ASSERT_TRUE(part);
+    const Spline spline = part->startSurface->CopySpline();
+    EXPECT_LE(spline.points.front().position.x, -halfWidth);
+    EXPECT_GE(part->endSurface->LastVertex().x, halfWidth);
 }
 
 TEST_F(TrackPartsTest, ThingsAreNamedForWhatTheBikeAndRiderMakeOfThem) {
