@@ -1,5 +1,6 @@
 #include "minigames/vornash/character_builder/level_setup.h"
 
+#include "engine/base/random.h"
 #include "minigames/framework/util/random_util.h"
 #include "minigames/vornash/character_builder/character_menu.h"
 #include "minigames/vornash/character_builder/game_manager.h"
@@ -96,6 +97,8 @@ void How2MakeLevelSetup::LayOutParts(const How2MakeLevelData& level, const Slots
 }
 
 void How2MakeLevelSetup::SetupLevelContents(const How2MakeLevelData& level) {
+    // Each level draws its chance afresh, whatever was played before it.
+    Random::Reseed("Character Builder");
     const Ref<How2MakeGameManager> manager = How2MakeGameManager::Instance();
     const Ref<SceneEnvironment> environment = manager->currentScene;
     manager->SetOptionsMenuActive(level.IsContentMode(LevelContentMode::Default));
