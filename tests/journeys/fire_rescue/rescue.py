@@ -414,7 +414,13 @@ def fetch_extinguisher(player, careful=False):
                 x, z = nearest_cabinet(player)
                 approach(player, x, z - 0.7, "Down", 0.7, avoid_fire=True)
                 act(player)
-                player.wait_until(lambda: ready_extinguishers(player), "an extinguisher out of the cabinet", 10)
+                try:
+                    player.wait_until(lambda: ready_extinguishers(player), "an extinguisher out of the cabinet", 10)
+                except AssertionError:
+                    # Something else came to hand, or the ask went astray: down with it, ask again.
+                    if holding_barrel(player):
+                        deliver_held(player)
+                    continue
                 # Until it has come to rest where Pip can stand beside it.
                 for _ in range(8):
                     player.wait(0.5)
