@@ -560,8 +560,8 @@ def put_out_fires(player, seconds=400):
                 break
 
 
-def leave(player):
-    """Out through the open door; ends as the level is passed."""
+def walk_out(player):
+    """Out through the open door, until Pip is on the way out of the room."""
     player.wait_until(lambda: any(player.get(DOOR, "statusType", of=name) in (2, 3)
                                   for name, _, _ in things(player, DOOR)), "the doors to open", 20)
     _, x, z = things(player, DOOR)[0]
@@ -569,8 +569,14 @@ def leave(player):
     face(player, "Up")
     for _ in range(40):
         if player.objects(component="Brinkwell.FireRescue.PlayerLeavingLevelState"):
-            break
+            return
         steer(player, "Up", 0.3)
+    raise AssertionError("Pip did not get out of the door")
+
+
+def leave(player):
+    """Out through the open door; ends as the level is passed."""
+    walk_out(player)
     player.wait_until(lambda: session(player)["isCompleted"], "the walk out", 20)
 
 
@@ -784,7 +790,8 @@ def drill(player):
     deliver_barrel(player, "Barrel 2")
     read_on(player)
     wait_for_pointer_over(player, "Room Door")
-    leave_drill(player)
+    # Out of the drill's open door: the door shutting behind is the step's end.
+    walk_out(player)
     read_on(player)
 
 
@@ -795,19 +802,25 @@ def through_the_drill(player, difficulty):
     drill(player)
 
 
-def leave_drill(player):
-    """Out of the drill's open door: the door shutting behind is the step's end."""
-    player.wait_until(lambda: any(player.get(DOOR, "statusType", of=name) in (2, 3)
-                                  for name, _, _ in things(player, DOOR)), "the doors to open", 20)
-    _, x, z = things(player, DOOR)[0]
-    walk_to(player, x, z - 1)
-    face(player, "Up")
-    for _ in range(40):
-        if player.objects(component="Brinkwell.FireRescue.PlayerLeavingLevelState"):
-            return
-        steer(player, "Up", 0.3)
-    raise AssertionError("Pip did not get out of the drill's door")
-
-
 def wait_for_results(player):
     player.wait_for_text("Play again", timeout=60)
+
+
+def win_every_room(player, rooms, difficulty, story, medal):
+    """From the first room's start, each room won in turn, with its pass and medal shown and
+    play again leading through the level menu to the next; after the last, Morvik's story of
+    the difficulty finished, read through, and play again."""
+    for number in range(1, rooms + 1):
+        start_playing(player)
+        assert (session(player)["playedLevelId"], session(player)["playedDifficultyOption"]) == (
+            number - 1, DIFFICULTIES[difficulty])
+        play_room(player)
+        if number == rooms:
+            player.wait_for_text(story, timeout=30)
+            minigames.read_story(player, touch=TOUCH["on"])
+        wait_for_results(player)
+        assert player.sees(f"PASSED LEVEL {number}") and player.sees(medal)
+        player.check_layout()
+        player.tap("Play again")
+        if number < rooms:
+            choose_level(player, number + 1)

@@ -22,19 +22,7 @@ def test_every_room_is_won_one_after_the_other(stage):
     player.tap("Play")
     rescue.choose_difficulty(player, "Easy")
     rescue.choose_level(player, 1)
-    for number in range(1, ROOMS + 1):
-        rescue.start_playing(player)
-        assert rescue.session(player)["playedLevelId"] == number - 1
-        rescue.play_room(player)
-        if number == ROOMS:
-            player.wait_for_text("You saved every room on Easy", timeout=30)
-            minigames.read_story(player)
-        rescue.wait_for_results(player)
-        assert player.sees(f"PASSED LEVEL {number}") and player.sees("BRONZE")
-        player.check_layout()
-        player.tap("Play again")
-        if number < ROOMS:
-            rescue.choose_level(player, number + 1)
+    rescue.win_every_room(player, ROOMS, "Easy", "You saved every room on Easy", "BRONZE")
     player.wait_for_text("COMPLETE")
     player.wait_for_text("DIFFICULTY: MEDIUM")
     assert player.get(rescue.GAME, "currentDifficulty") == 1

@@ -19,20 +19,7 @@ def test_every_room_is_won_at_medium_by_the_letter_keys_and_return(stage):
     player.tap("Levels")
     rescue.choose_difficulty(player, "Medium")
     rescue.choose_level(player, 1)
-    for number in range(1, ROOMS + 1):
-        rescue.start_playing(player)
-        assert (rescue.session(player)["playedLevelId"],
-                rescue.session(player)["playedDifficultyOption"]) == (number - 1, 1)
-        rescue.play_room(player)
-        if number == ROOMS:
-            player.wait_for_text("Every room saved on Medium", timeout=30)
-            minigames.read_story(player)
-        rescue.wait_for_results(player)
-        assert player.sees(f"PASSED LEVEL {number}") and player.sees("SILVER")
-        player.check_layout()
-        player.tap("Play again")
-        if number < ROOMS:
-            rescue.choose_level(player, number + 1)
+    rescue.win_every_room(player, ROOMS, "Medium", "Every room saved on Medium", "SILVER")
     player.wait_for_text("DIFFICULTY: EASY")
     assert player.get(rescue.GAME, "currentDifficulty") == 0, "the first difficulty not finished"
 
