@@ -2,6 +2,14 @@
 
 namespace Dudu::Gorvane::EscapeQuelmont::BodyGroup {
 
+void ThrowIn(const Ref<SceneObject>& root, Vector2 force, ForceMode forceMode, float torque,
+             ForceMode torqueMode) {
+    for (const Ref<Body2D>& body : root->GetComponentsInChildren<Body2D>(Search::WithInactive)) {
+        body->AddForce(force, forceMode);
+        body->AddTorque(torque, torqueMode);
+    }
+}
+
 Origins RecordOrigins(const Ref<SceneObject>& root) {
     Origins origins;
     for (const Ref<Body2D>& body : root->GetComponentsInChildren<Body2D>(Search::WithInactive))

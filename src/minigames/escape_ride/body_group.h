@@ -26,6 +26,9 @@ using Bodies = std::vector<Ref<Body2D>>;
 using Colliders = std::vector<Ref<Collider2D>>;
 using Origins = std::vector<std::pair<Ref<Body2D>, RigidBodyInfo>>;
 
+/// Pushes and turns every body below `root`, inactive ones too, once.
+void ThrowIn(const Ref<SceneObject>& root, Vector2 force, ForceMode forceMode, float torque,
+             ForceMode torqueMode);
 /// Where every body below `root`, inactive ones too, stands now and how it starts.
 Origins RecordOrigins(const Ref<SceneObject>& root);
 /// Each body back where it was recorded, still, and awake or asleep as it started.

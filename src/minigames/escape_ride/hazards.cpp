@@ -310,11 +310,8 @@ void ExplodingBox::SnapToGround() {
 void ExplodingObstacle::OnStart() {
     if (!hasStartVelocity)
         return;
-    for (const Ref<Body2D>& body :
-         GetObject()->GetComponentsInChildren<Body2D>(Search::WithInactive)) {
-        body->AddForce(startForce * startForceFactor, startForceMode);
-        body->AddTorque(startTorque * startTorqueFactor, startTorqueMode);
-    }
+    BodyGroup::ThrowIn(GetObject(), startForce * startForceFactor, startForceMode,
+                       startTorque * startTorqueFactor, startTorqueMode);
 }
 
 void ExplodingObstacle::Explode() {

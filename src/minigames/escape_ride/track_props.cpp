@@ -90,11 +90,8 @@ float Signed(float degrees) {
 void Obstacle::OnStart() {
     if (!hasStartVelocity)
         return;
-    for (const Ref<Body2D>& body :
-         GetObject()->GetComponentsInChildren<Body2D>(Search::WithInactive)) {
-        body->AddForce(startForce * forceFactor, startForceMode);
-        body->AddTorque(startTorque * torqueFactor, startTorqueMode);
-    }
+    BodyGroup::ThrowIn(GetObject(), startForce * forceFactor, startForceMode,
+                       startTorque * torqueFactor, startTorqueMode);
 }
 
 void Obstacle::InitialiseReset() {

@@ -105,6 +105,31 @@ TEST_F(HazardsTest, SnappedToTheGroundABoxSitsUprightOnItsSlopeAndAnObstacleSees
     }
 }
 
+TEST_F(HazardsTest, AThrownInObstacleSetsOffWithItsBodiesPushedAndTurnedOnce) {
+    struct Case {
+        std::string_view type;
+        std::string_view factors;
+    };
+    for (const Case& each :
+         std::vector<Case>{{"Obstacle", "forceFactor: 2, torqueFactor: 3"},
+                           {"ExplodingObstacle", "startForceFactor: 2, startTorqueFactor: 3"}}) {
+        const Ref<SceneObject> thrown = Spawn(fmt::format(
+            "{{position: [0, 20, 0], components: {{Body2D: {{gravityScale: 0}}, "
+            "Dudu.Gorvane.EscapeQuelmont.{}: {{hasStartVelocity: true, startForce: [1, 0], "
+            "startForceMode: VelocityChange, startTorque: 10, startTorqueMode: VelocityChange, {}}}}}, "
+            "children: [{{name: Part, position: [3, 0, 0], components: {{Body2D: {{gravityScale: 0}}}}}}]}}",
+            each.type, each.factors));
+        RunFrames(2);
+        for (const Ref<Body2D>& body : thrown->GetComponentsInChildren<Body2D>()) {
+            EXPECT_NEAR(body->GetVelocity().x, 2, 0.05f)
+                << each.type << " " << body->GetObject()->GetName();
+            EXPECT_NEAR(body->GetAngularVelocity(), 30, 0.5f) << each.type;
+        }
+        Destroy(thrown);
+        RunFrames();
+    }
+}
+
 TEST_F(HazardsTest, ABlastPushesHarderNearAndLessTheLighterTheBody) {
     const auto blast = Spawn("{components: {Dudu.Gorvane.EscapeQuelmont.Explosion: {radiusMin: 3, "
                              "radiusMax: 3, minForce: 1, maxForce: 9}}}")
