@@ -69,15 +69,11 @@ void EscapeQuelmontCharacterSelectionHighlight::SetSelected(bool selected) {
 }
 
 void EscapeQuelmontCharacterSelectionHighlight::Pause() {
-    SetEnabled(false);
-    if (const auto motions = GetComponent<MotionManager>())
-        motions->SetEnabled(false);
+    SetEnabledWithMotions(*this, false);
 }
 
 void EscapeQuelmontCharacterSelectionHighlight::Resume() {
-    SetEnabled(true);
-    if (const auto motions = GetComponent<MotionManager>())
-        motions->SetEnabled(true);
+    SetEnabledWithMotions(*this, true);
 }
 
 // The figure.
@@ -292,15 +288,11 @@ void EscapeQuelmontCharacterSelectMenu::AnimateOut(float startDelay) {
 }
 
 void EscapeQuelmontCharacterSelectMenu::Pause() {
-    SetEnabled(false);
-    if (const auto motions = GetComponent<MotionManager>())
-        motions->SetEnabled(false);
+    SetEnabledWithMotions(*this, false);
 }
 
 void EscapeQuelmontCharacterSelectMenu::Resume() {
-    SetEnabled(true);
-    if (const auto motions = GetComponent<MotionManager>())
-        motions->SetEnabled(true);
+    SetEnabledWithMotions(*this, true);
 }
 
 }

@@ -123,15 +123,11 @@ void EscapeQuelmontTricksInfo::PlayBounce(const Ref<SceneObject>& container) {
 }
 
 void EscapeQuelmontTricksInfo::Pause() {
-    SetEnabled(false);
-    if (const auto motions = GetComponent<MotionManager>())
-        motions->SetEnabled(false);
+    SetEnabledWithMotions(*this, false);
 }
 
 void EscapeQuelmontTricksInfo::Resume() {
-    SetEnabled(true);
-    if (const auto motions = GetComponent<MotionManager>())
-        motions->SetEnabled(true);
+    SetEnabledWithMotions(*this, true);
 }
 
 void EscapeQuelmontGameClockTimeBonusScoreInfo::OnCreate() {
@@ -313,17 +309,13 @@ void EscapeQuelmontGameScoreInfo::StopLoopAudio() {
 }
 
 void EscapeQuelmontGameScoreInfo::Pause() {
-    SetEnabled(false);
-    if (const auto motions = GetComponent<MotionManager>())
-        motions->SetEnabled(false);
+    SetEnabledWithMotions(*this, false);
     if (scoreLoopAudio)
         scoreLoopAudio->Pause();
 }
 
 void EscapeQuelmontGameScoreInfo::Resume() {
-    SetEnabled(true);
-    if (const auto motions = GetComponent<MotionManager>())
-        motions->SetEnabled(true);
+    SetEnabledWithMotions(*this, true);
     if (scoreLoopAudio)
         scoreLoopAudio->Resume();
 }

@@ -101,6 +101,23 @@ TEST_F(MotionTest, ManagerPausesScalesTimeAndDropsWhatLostItsTarget) {
     EXPECT_EQ(m_Calls, "");
 }
 
+TEST_F(MotionTest, APanelSwitchedOffWithItsMotionsHoldsThemUntilItIsBack) {
+    const Ref<FlaggedWhilePaused> panel = m_Object->AddComponent<FlaggedWhilePaused>();
+    const Ref<SceneObject> target = SceneObject::Create("Target");
+    m_Manager->Add(MakeMotion<PositionMotion>({2, Linear::easeNone}, Vector3(2, 0, 0), target));
+    RunFor(0.5);
+    SetEnabledWithMotions(*panel, false);
+    EXPECT_FALSE(panel->IsEnabled());
+    RunFor(0.5);
+    EXPECT_NEAR(target->GetPosition().x, 0.5, 0.05);
+
+    SetEnabledWithMotions(*panel, true);
+    EXPECT_TRUE(panel->IsEnabled());
+    RunFor(0.5);
+    EXPECT_NEAR(target->GetPosition().x, 1, 0.05);
+    SetEnabledWithMotions(*Spawn<FlaggedWhilePaused>(), false);
+}
+
 TEST_F(MotionTest, SequenceHandsOnWhatIsLeftOfAStep) {
     const MotionPtr first = MakeDelay(0.5f), second = MakeDelay(0.5f), third = MakeDelay(0.5f);
     const auto sequence = MakeSequence({first, second, third});

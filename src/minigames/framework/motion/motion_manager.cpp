@@ -111,4 +111,10 @@ void DelayedCallbackBehaviour::OnFrame() {
     onComplete();
 }
 
+void SetEnabledWithMotions(Behaviour& owner, bool enabled) {
+    owner.SetEnabled(enabled);
+    if (const Ref<MotionManager> motions = owner.GetComponent<MotionManager>())
+        motions->SetEnabled(enabled);
+}
+
 }

@@ -46,6 +46,10 @@ private:
     LUM_TYPE(MotionManager)
 };
 
+/// Switches a component and its object's motion manager, if it has one, on or off together: the
+/// pause of a panel whose motions must stand still with it.
+void SetEnabledWithMotions(Behaviour& owner, bool enabled);
+
 /// Drives one motion and removes itself when that completes.
 class MotionBehaviour : public Behaviour, public IPauseable {
 public:
