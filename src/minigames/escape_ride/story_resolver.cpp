@@ -1,5 +1,6 @@
 #include "minigames/escape_ride/story_resolver.h"
 
+#include "engine/content/content_check.h"
 #include "minigames/escape_ride/game_manager.h"
 #include "minigames/escape_ride/hud.h"
 #include "minigames/escape_ride/lasers.h"
@@ -13,6 +14,7 @@
 #include "minigames/framework/tutorial/tutorial_overlays.h"
 #include "minigames/framework/util/component_extensions.h"
 #include "minigames/host/story/story_manager.h"
+#include "minigames/host/story/story_node_check.h"
 
 LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::EscapeQuelmontStoryEventResolver,
              Dudu::BrandStoryEventResolver,
@@ -432,4 +434,34 @@ void PlayStoryEventTrigger::OnOverlapBegin(Ref<Collider2D> other) {
     manager->PlayStoryScene(storyNodeName);
 }
 
+namespace {
+
+/// A story spot names a node of the chapter that the ride's story scene tells.
+void CheckStorySpots(SceneObject& root, const std::string& address) {
+    const auto spots = root.GetComponentsInChildren<PlayStoryEventTrigger>(Search::WithInactive);
+    if (spots.empty())
+        return;
+    std::vector<int> chapters;
+    for (const Ref<TreeAsset>& tree : TreeAsset::GetAll()) {
+        for (const Ref<EscapeQuelmontGameManager>& manager :
+             tree->GetHolder().GetComponentsInChildren<EscapeQuelmontGameManager>(
+                 Search::WithInactive)) {
+            const auto chapter =
+                Decisions::Story::StoryNodeCheck::ChapterOf(manager->StorySceneTemplate);
+            if (chapter && std::ranges::count(chapters, *chapter) == 0)
+                chapters.push_back(*chapter);
+        }
+    }
+    for (const Ref<PlayStoryEventTrigger>& spot : spots) {
+        const std::string where =
+            fmt::format("{}: {} storyNodeName", address, spot->GetObject()->GetName());
+        for (const int chapter : chapters)
+            Decisions::Story::StoryNodeCheck::Check(chapter, spot->storyNodeName, where);
+    }
 }
+
+}
+
+}
+
+LUM_CONTENT_CHECK(&Dudu::Gorvane::EscapeQuelmont::CheckStorySpots)

@@ -1,4 +1,5 @@
 #include "core/save/vyx_save_parser.h"
+#include "engine/content/content_check.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/text/text.h"
 #include "engine/web/web.h"
@@ -295,6 +296,25 @@ TEST_F(EscapeStoryTest, TheTapArrowPointsIntoTheVorpuffPromptUntilAVorpuffIsHit)
     m_Manager->onVorpuffAddedToVehicle();
     RunFrames(2);
     EXPECT_EQ(arrows(), 0u) << "and it does not come back";
+}
+
+using EscapeStorySpotCheckTest = EngineTest;
+
+TEST_F(EscapeStorySpotCheckTest, TheContentCheckFindsASpotWhoseNodeTheRidesChapterLacks) {
+    AddContent("escape_spot_check_test/spots.template.yaml", R"(
+name: Spots
+children:
+  - {name: Sound Spot, components: {Dudu.Gorvane.EscapeQuelmont.PlayStoryEventTrigger: {storyNodeName: First Lift Start}}}
+  - {name: Typo Spot, components: {Dudu.Gorvane.EscapeQuelmont.PlayStoryEventTrigger: {storyNodeName: First Lfit Start}}}
+)");
+    std::vector<std::string> faults = ContentCheck::Run();
+    m_Log.TakeErrors();
+    std::erase_if(faults, [](const std::string& fault) {
+        return fault.find("escape_spot_check_test/") == fault.npos;
+    });
+    EXPECT_THAT(faults, testing::ElementsAre(testing::HasSubstr(
+                            "Typo Spot storyNodeName names story node 'First Lfit Start', which "
+                            "chapter 15 does not have")));
 }
 
 }

@@ -1,5 +1,6 @@
 #include "engine/base/files.h"
 #include "engine/base/text.h"
+#include "engine/content/content_check.h"
 #include "engine/content/content_folder.h"
 #include "minigames/host/story/data/story_util.h"
 #include "support/engine_test.h"
@@ -174,6 +175,35 @@ TEST_F(StoryDataTest, TheSpeakersAndEveryWrittenChapterAreSound) {
             }
         }
     }
+}
+
+TEST_F(StoryDataTest, TheContentCheckFindsAStoryNodeThatItsChapterLacks) {
+    AddContent("RudoZadaVarod/storys/story_77.json",
+               R"({"id": 77, "nodes": [{"id": 0, "name": "Start"}, {"id": 1, "name": "Later"}]})");
+    const auto scene = [](std::string_view name, std::string_view manager) {
+        AddContent(fmt::format("story_node_check_test/{}.template.yaml", name),
+                   fmt::format("components: {{Decisions.Story.StoryManager: {}}}", manager));
+    };
+    scene("sound", "{storyId: 77, defaultEntryNodeName: START, "
+                   "storyCheckpoints: [{id: 1, nodeName: Later}]}");
+    scene("own_entry", "{storyId: 77}");
+    scene("typo", "{storyId: 77, defaultEntryNodeName: Strat}");
+    scene("checkpoint", "{storyId: 77, storyCheckpoints: [{id: 4, nodeName: Latr}]}");
+    scene("no_chapter", "{storyId: 78, defaultEntryNodeName: Start}");
+
+    std::vector<std::string> faults = ContentCheck::Run();
+    m_Log.TakeErrors();
+    std::erase_if(faults, [](const std::string& fault) {
+        return fault.find("story_node_check_test/") == fault.npos;
+    });
+    std::ranges::sort(faults);
+    EXPECT_THAT(faults, ElementsAre(HasSubstr("checkpoint: checkpoint checkpoint 4 names story "
+                                              "node 'Latr', which chapter 77 does not have"),
+                                    HasSubstr("no_chapter: no_chapter defaultEntryNodeName names "
+                                              "story node 'Start' of chapter 78, which cannot be "
+                                              "read"),
+                                    HasSubstr("typo: typo defaultEntryNodeName names story node "
+                                              "'Strat', which chapter 77 does not have")));
 }
 
 }

@@ -93,14 +93,17 @@ Routine StoryUtil::LoadStoryData(Action<StoryData> onLoadComplete, Action<std::s
                                        takeSpeakers, noteError);
     if (errors->empty()) {
         for (const int id : storyIds) {
-            const std::string path = PathOf(fmt::format(StoryConstants::STORY_FILE_NAME, id));
-            co_await Hub::LoaderUtil::LoadJson(path, takeChapter, noteError);
+            co_await Hub::LoaderUtil::LoadJson(ChapterPath(id), takeChapter, noteError);
         }
     }
     if (errors->empty())
         onLoadComplete(std::move(*story));
     else
         onLoadError(*errors);
+}
+
+std::string StoryUtil::ChapterPath(int storyId) {
+    return PathOf(fmt::format(StoryConstants::STORY_FILE_NAME, storyId));
 }
 
 StoryNodeTextResultCode StoryUtil::GetStoryNodeTextData(std::string_view rawText,

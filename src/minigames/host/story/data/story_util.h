@@ -20,6 +20,8 @@ namespace StoryUtil {
 /// line for each failure.
 Routine LoadStoryData(Action<StoryData> onLoadComplete, Action<std::string> onLoadError,
                       std::vector<int> storyIds);
+/// Where the file of that chapter is, found or not.
+std::string ChapterPath(int storyId);
 
 /// Splits a text at its inline events, `Look {"type": 4, "value": 1} there`. The character on each
 /// side of an event is dropped. Only with a list of `events` may one be given by "name".
