@@ -30,21 +30,36 @@ def returning_rider(stage, **options):
     return player
 
 
-def rider_past_levels(stage, passed, stories=STORIES, **options):
-    """A returning rider whose save has passed the first `passed` levels at Easy, so that the
-    level menu offers the next, and who has heard `stories`."""
+def rider_past_levels(stage, passed, stories=STORIES, levels=None, best_score=1000, stars=1,
+                      selected=None, **options):
+    """A returning rider whose save has passed the first `passed` levels at Easy (or the level
+    ids `levels`, each with `best_score` for `stars`), so that the level menu offers the next (or
+    the id `selected`), and who has heard `stories`."""
     player = stage.player(scene=start.MAIN_ISLAND, start=False, **options)
     player.data.mkdir(parents=True, exist_ok=True)
     brand = {"tutorialProgress": [0], "messagesShown": [],
              "storysPlayed": [f"ZV_EscapeQuelmont {story}" for story in stories]}
     results = [{"area": 0, "level": level, "difficulty": "EASY", "playCount": 1,
-                "bestScore": 1000, "statusScore": 1, "hasPassed": True} for level in range(passed)]
+                "bestScore": best_score, "statusScore": stars, "hasPassed": True}
+               for level in (range(passed) if levels is None else levels)]
     progress = {"preferredCharacter": "MR_TORVIN", "selectedDifficulty": "EASY",
-                "selectedLevelId": passed, "levelResults": results}
+                "selectedLevelId": passed if selected is None else selected,
+                "levelResults": results}
     (player.data / "settings.json").write_text(json.dumps(
         {"GorvanePlayer": json.dumps(brand), "EscapeQuelmontPlayer": json.dumps(progress)}))
     player.start()
     island.wait_until_free(player)
+    return player
+
+
+def riding_the_next_level_unheard(stage, passed, story):
+    """A rider past the first `passed` levels who has heard every story but `story`, riding the
+    next level from the launcher card with Mr Torvin."""
+    player = rider_past_levels(stage, passed, stories=[s for s in STORIES if s != story])
+    open_from_launcher(player)
+    player.tap("Play", under="Title Screen")
+    into_the_ride(player)
+    assert player.get(GAME, "levelData")["id"] == passed
     return player
 
 

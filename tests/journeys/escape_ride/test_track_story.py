@@ -13,12 +13,7 @@ OPTIONS = "Hud/HUD/Play/Options"
 
 
 def test_the_first_lift_is_explained_once_and_not_again_after_a_restart(stage):
-    heard = [story for story in ride.STORIES if story != STORY]
-    player = ride.rider_past_levels(stage, 6, stories=heard)
-    ride.open_from_launcher(player)
-    player.tap("Play", under="Title Screen")
-    ride.into_the_ride(player)
-    assert player.get(ride.GAME, "levelData")["id"] == 6
+    player = ride.riding_the_next_level_unheard(stage, 6, STORY)
     spots = sorted(spot.position[0] for spot in player.objects(None, SPOT))
     assert spots, "the Lift Shaft has a lift and its story spot"
 
