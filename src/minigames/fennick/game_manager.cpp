@@ -200,23 +200,13 @@ void SuperColliderGameManager::FadeInMusic(float duration, float startDelay) {
 
 void SuperColliderGameManager::PlayStoryScene(const std::string& nodeName, Action<> onComplete,
                                               Action<> onStarted) {
-    using Decisions::Story::StoryManager;
-    isPlayingStory = true;
-    const Ref<StoryManager> story =
-        StoryManager::Play(StorySceneTemplate, nodeName, {this, [this, onComplete] {
-                                                              isPlayingStory =
-                                                                  StoryManager::IsAnyTelling();
-                                                              onStoryCompleted();
-                                                              onComplete();
-                                                          }});
+    const Ref<Decisions::Story::StoryManager> story = PlayBrandStoryScene(
+        StorySceneTemplate, nodeName, isPlayingStory, {this, [this, onComplete] {
+                                                           onStoryCompleted();
+                                                           onComplete();
+                                                       }});
     if (story && onStarted)
         story->onStarted.Add(onStarted);
-}
-
-void SuperColliderGameManager::ClearStoryScenes() {
-    for (const Ref<Decisions::Story::StoryManager>& story :
-         FindComponents<Decisions::Story::StoryManager>(Search::WithInactive))
-        Destroy(story->GetObject());
 }
 
 void SuperColliderGameManager::ShowTitleScreen(Action<> onComplete) {

@@ -148,7 +148,6 @@ public:
 
     void PlayStoryScene(const std::string& nodeName, Action<> onComplete = {},
                         Action<> onStarted = {});
-    void ClearStoryScenes();
 
     void ShowTitleScreen(Action<> onComplete);
     void ShowObjectivesMessage(float startDelay, Action<> onClosed);

@@ -1,6 +1,7 @@
 #include "engine/physics2d/physics2d.h"
 #include "minigames/framework/brand/brand_manager.h"
 #include "minigames/framework/pauseable.h"
+#include "minigames/host/story/story_manager.h"
 #include "support/engine_test.h"
 
 namespace Dudu {
@@ -25,6 +26,8 @@ public:
     Hud hudRecord;
     Hud* hud = &hudRecord;
     bool isInteractive = true;
+    /// A game that keeps more than the brand's pause resumes through its own.
+    int ownResumes = 0;
     Ref<Template> AcceptMessageTemplate;
     Ref<SceneObject> canvasTransform;
 
@@ -33,6 +36,10 @@ public:
     void SetLevel(int) override {}
     void SetTutorialLevel() override {}
     void SetInteractionEnabled(bool value) { isInteractive = value; }
+    void Resume() {
+        BrandMiniGameBaseManager::Resume();
+        ++ownResumes;
+    }
 
     void ShowTitle(Action<> onComplete) { ShowBrandTitleScreen(this, 0.5f, std::move(onComplete)); }
     Ref<AcceptMessage> AskToQuit(std::string_view acceptText) {
@@ -102,6 +109,7 @@ TEST_F(BrandManagerTest, AskedToQuitYesQuitsAndNoResumesPlayOnceTheQuestionHasGo
     EXPECT_FALSE(held->IsEnabled()) << "the question is still on its way out";
     RunFor(2);
     EXPECT_TRUE(held->IsEnabled());
+    EXPECT_EQ(manager->ownResumes, 1) << "the game's own resume, not only the brand's";
     EXPECT_FALSE(no);
 
     int quits = 0;
@@ -113,6 +121,19 @@ TEST_F(BrandManagerTest, AskedToQuitYesQuitsAndNoResumesPlayOnceTheQuestionHasGo
     EXPECT_EQ(quits, 1);
     // Leaving for real tells the hub's daily goals, which no player here is signed in to.
     m_Log.TakeErrors();
+}
+
+TEST_F(BrandManagerTest, ClearingStoryScenesTakesHiddenOnesToo) {
+    const Ref<TitledBrandManager> manager =
+        Spawn("{name: Game, components: {Dudu.TitledBrandManager: {}}}")
+            ->GetComponent<TitledBrandManager>();
+    // A bare story of its own would start telling; a hidden one waits, as one whose scene is
+    // put away does.
+    const Ref<SceneObject> hidden = Spawn(
+        "{name: Hidden Story, active: false, components: {Decisions.Story.StoryManager: {}}}");
+    manager->ClearStoryScenes();
+    RunFrames();
+    EXPECT_FALSE(hidden);
 }
 
 TEST_F(BrandManagerTest, LeavingTellsTheHubAndThePhysicsGoBackAsTheGameFoundThem) {

@@ -13,24 +13,24 @@ void BrandMiniGameBaseManager::RaiseGameEnd() {
         OnGameEnd(Minigames::MinigameOutputData());
 }
 
-void BrandMiniGameBaseManager::PlayBrandStoryScene(const Ref<Template>& storyScene,
-                                                   std::string nodeName, bool& isPlayingStory,
-                                                   Action<> onComplete) {
+Ref<Decisions::Story::StoryManager>
+BrandMiniGameBaseManager::PlayBrandStoryScene(const Ref<Template>& storyScene, std::string nodeName,
+                                              bool& isPlayingStory, Action<> onComplete) {
     using Decisions::Story::StoryManager;
     isPlayingStory = true;
     // The flag is the manager's own, and the call goes with it.
     bool* const playing = &isPlayingStory;
-    StoryManager::Play(storyScene, std::move(nodeName), {this, [playing, onComplete] {
-                                                             *playing =
-                                                                 StoryManager::IsAnyTelling();
-                                                             if (onComplete)
-                                                                 onComplete();
-                                                         }});
+    return StoryManager::Play(storyScene, std::move(nodeName),
+                              {this, [playing, onComplete] {
+                                   *playing = StoryManager::IsAnyTelling();
+                                   if (onComplete)
+                                       onComplete();
+                               }});
 }
 
 void BrandMiniGameBaseManager::ClearStoryScenes() {
     for (const Ref<Decisions::Story::StoryManager>& story :
-         FindComponents<Decisions::Story::StoryManager>())
+         FindComponents<Decisions::Story::StoryManager>(Search::WithInactive))
         Destroy(story->GetObject());
 }
 

@@ -10,6 +10,10 @@
 #include "minigames/framework/util/scene_lookup.h"
 #include "minigames/host/mini_game_base.h"
 
+namespace Decisions::Story {
+class StoryManager;
+}
+
 namespace Dudu {
 
 /// What a brand's games share between the hub and their own managers: no common interface or
@@ -43,7 +47,7 @@ public:
     virtual void SetLevel(int area) = 0;
     virtual void SetTutorialLevel() = 0;
 
-    /// Takes away every story scene that is showing.
+    /// Takes away every story scene, hidden ones too; their completions do not run.
     void ClearStoryScenes();
 
 protected:
@@ -58,8 +62,11 @@ protected:
 
     /// Tells `storyScene`'s story from `nodeName` on; `isPlayingStory` holds while any story of
     /// the scene is still being told, and `onComplete` runs once this one is done and gone.
-    void PlayBrandStoryScene(const Ref<Template>& storyScene, std::string nodeName,
-                             bool& isPlayingStory, Action<> onComplete);
+    /// Returns the story, for a game that waits for it to start.
+    Ref<Decisions::Story::StoryManager> PlayBrandStoryScene(const Ref<Template>& storyScene,
+                                                            std::string nodeName,
+                                                            bool& isPlayingStory,
+                                                            Action<> onComplete);
     /// The hub hears that the game has ended, if it listens.
     void RaiseGameEnd();
     /// A game that runs by itself goes back to the start scene; the hub hears that it has quit.
@@ -110,7 +117,8 @@ protected:
     }
 
     /// Asks whether to leave, `acceptText` on the accept button when one is given: yes quits the
-    /// game; no resumes it once the question has gone, under the options menu, which stays open.
+    /// game; no resumes it once the question has gone, under the options menu, which stays open,
+    /// through the manager's own `Resume` where it keeps more than the brand's pause.
     /// Any manager will do that has `AcceptMessageTemplate` and `canvasTransform`.
     template <class Manager>
     static Ref<AcceptMessage> AskToQuitGame(Manager* self, std::string_view acceptText = {}) {
@@ -120,9 +128,8 @@ protected:
         if (!acceptText.empty())
             question->SetAcceptButtonText(std::string(acceptText));
         question->onOk = {self, &Minigames::MiniGameBase::QuitGame};
-        question->onCancel = {self, [self, question] {
-                                  question->onClose = {self, &BrandMiniGameBaseManager::Resume};
-                              }};
+        question->onCancel = {self,
+                              [self, question] { question->onClose = {self, &Manager::Resume}; }};
         question->AnimateIn();
         return question;
     }
