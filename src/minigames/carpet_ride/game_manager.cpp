@@ -17,7 +17,6 @@
 #include "minigames/framework/motion/motions.h"
 #include "minigames/framework/util/manual_simulation.h"
 #include "minigames/framework/util/random_util.h"
-#include "minigames/host/story/story_manager.h"
 
 LUM_DESCRIBE(Tellmoor::MagicCarpetRide::MagicCarpetRideGameState, Engine::Behaviour)
 LUM_DESCRIBE(Tellmoor::MagicCarpetRide::MagicCarpetRideGameManager,
@@ -196,18 +195,7 @@ void MagicCarpetRideGameManager::FadeMusicVolume(float volume, float duration, f
 }
 
 void MagicCarpetRideGameManager::PlayStoryScene(const std::string& nodeName, Action<> onComplete) {
-    using Decisions::Story::StoryManager;
-    isPlayingStory = true;
-    StoryManager::Play(StorySceneTemplate, nodeName, {this, [this, onComplete] {
-                                                          isPlayingStory =
-                                                              StoryManager::IsAnyTelling();
-                                                          onComplete();
-                                                      }});
-}
-
-void MagicCarpetRideGameManager::ClearStoryScenes() {
-    for (const auto& story : FindComponents<Decisions::Story::StoryManager>(Search::WithInactive))
-        Destroy(story->GetObject());
+    PlayBrandStoryScene(StorySceneTemplate, nodeName, isPlayingStory, std::move(onComplete));
 }
 
 void MagicCarpetRideGameManager::ShowTitleScreen(Action<> onComplete) {

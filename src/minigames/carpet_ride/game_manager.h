@@ -117,7 +117,6 @@ public:
     void FadeMusicVolume(float volume, float duration, float startDelay);
 
     void PlayStoryScene(const std::string& nodeName, Action<> onComplete = {});
-    void ClearStoryScenes();
 
     void ShowTitleScreen(Action<> onComplete);
     void ShowOptionsMenu();
