@@ -14,7 +14,6 @@
 #include "minigames/framework/messages/prompt_messages.h"
 #include "minigames/framework/motion/motions.h"
 #include "minigames/framework/util/game_util.h"
-#include "minigames/host/story/story_manager.h"
 #include "minigames/traps_and_stones/active_game_state.h"
 #include "minigames/traps_and_stones/characters.h"
 #include "minigames/traps_and_stones/hud.h"
@@ -222,22 +221,10 @@ void VavavARevozsGameManager::FadeMusicTo(float target, float duration, float st
 }
 
 void VavavARevozsGameManager::PlayStoryScene(const std::string& nodeName, Action<> onComplete) {
-    using Decisions::Story::StoryManager;
-    isPlayingStory = true;
-    const Ref<StoryManager> story =
-        StoryManager::Play(StorySceneTemplate, nodeName, {this, [this, onComplete] {
-                                                              isPlayingStory =
-                                                                  StoryManager::IsAnyTelling();
-                                                              onStoryCompleted();
-                                                              onComplete();
-                                                          }});
-    (void)story;
-}
-
-void VavavARevozsGameManager::ClearStoryScenes() {
-    for (const Ref<Decisions::Story::StoryManager>& story :
-         FindComponents<Decisions::Story::StoryManager>())
-        Destroy(story->GetObject());
+    PlayBrandStoryScene(StorySceneTemplate, nodeName, isPlayingStory, {this, [this, onComplete] {
+                                                                           onStoryCompleted();
+                                                                           onComplete();
+                                                                       }});
 }
 
 void VavavARevozsGameManager::ShowTitleScreen(Action<> onComplete) {

@@ -164,7 +164,6 @@ public:
     void FadeMusicTo(float target, float duration, float startDelay, Action<> onComplete = {});
 
     void PlayStoryScene(const std::string& nodeName, Action<> onComplete = {});
-    void ClearStoryScenes();
 
     void ShowTitleScreen(Action<> onComplete);
     void ShowObjectivesMessage(float startDelay, Action<> onClosed);
