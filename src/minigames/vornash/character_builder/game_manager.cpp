@@ -15,7 +15,6 @@
 #include "minigames/framework/motion/property_motions.h"
 #include "minigames/framework/util/random_util.h"
 #include "minigames/host/mini_game_manager.h"
-#include "minigames/host/story/story_manager.h"
 #include "minigames/vornash/base/title_screen.h"
 #include "minigames/vornash/character_builder/active_state.h"
 #include "minigames/vornash/character_builder/character_menu.h"
@@ -203,21 +202,10 @@ void How2MakeGameManager::PlaySound(std::string_view name, float volume, float p
 }
 
 void How2MakeGameManager::PlayStoryScene(const std::string& nodeName, Action<> onComplete) {
-    using Decisions::Story::StoryManager;
-    isPlayingStory = true;
-    StoryManager::Play(StorySceneTemplate, nodeName, {this, [this, onComplete] {
-                                                          isPlayingStory =
-                                                              StoryManager::IsAnyTelling();
-                                                          onStoryCompleted();
-                                                          onComplete();
-                                                      }});
-}
-
-void How2MakeGameManager::ClearStoryScenes() {
-    for (const Ref<Decisions::Story::StoryManager>& story :
-         FindComponents<Decisions::Story::StoryManager>(Search::WithInactive))
-        Destroy(story->GetObject());
-    isPlayingStory = false;
+    PlayBrandStoryScene(StorySceneTemplate, nodeName, isPlayingStory, {this, [this, onComplete] {
+                                                                           onStoryCompleted();
+                                                                           onComplete();
+                                                                       }});
 }
 
 void How2MakeGameManager::ClearEnvironment() {
@@ -225,7 +213,9 @@ void How2MakeGameManager::ClearEnvironment() {
 }
 
 void How2MakeGameManager::ResetAllContents() {
+    // A story taken away never completes, so nothing else would lower the flag.
     ClearStoryScenes();
+    isPlayingStory = false;
     for (const Ref<SceneObject>& child : environmentTransform->GetChildren())
         DestroyNow(child);
     if (hud) {

@@ -136,7 +136,6 @@ public:
     void PlaySound(std::string_view name, float volume = 1, float pitch = 1);
 
     void PlayStoryScene(const std::string& nodeName, Action<> onComplete = {});
-    void ClearStoryScenes();
     void ResetAllContents();
     void ClearEnvironment();
     void SetOptionsMenuActive(bool value);
