@@ -242,12 +242,6 @@ void ZoboRacersGameManager::PlayStoryScene(const std::string& nodeName, Action<>
     Decisions::Story::StoryManager::Play(StorySceneTemplate, nodeName, std::move(onComplete));
 }
 
-void ZoboRacersGameManager::ClearStoryScenes() {
-    for (const Ref<Decisions::Story::StoryManager>& story :
-         FindComponents<Decisions::Story::StoryManager>(Search::WithInactive))
-        Destroy(story->GetObject());
-}
-
 void ZoboRacersGameManager::ShowTitleScreen(Action<> onComplete) {
     hud->ShowTitleScreen(TitleScreenDelay, {}, {this, [this, onComplete] {
                                                     SetInteractionEnabled(true);
@@ -285,11 +279,7 @@ void ZoboRacersGameManager::ShowOptionsMenu() {
 }
 
 void ZoboRacersGameManager::AskToQuit() {
-    const auto question = Instantiate<Dudu::AcceptMessage>(AcceptMessageTemplate, canvasTransform);
-    question->SetLabelText(Dudu::GlobalSharedStrings::LEAVE_GAME_ACCEPT_MESSAGE);
-    question->onOk = {this, &Self::QuitGame};
-    question->onCancel = {this, [this, question] { question->onClose = {this, &Self::Resume}; }};
-    question->AnimateIn();
+    AskToQuitGame(this);
 }
 
 void ZoboRacersGameManager::RestartGame() {

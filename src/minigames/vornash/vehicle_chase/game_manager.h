@@ -130,7 +130,6 @@ public:
     void ClearEnvironment();
 
     void PlayStoryScene(const std::string& nodeName, Action<> onComplete = {});
-    void ClearStoryScenes();
 
     void ShowTitleScreen(Action<> onComplete);
     void ShowObjectivesMessage(float startDelay, Action<> onClosed);
