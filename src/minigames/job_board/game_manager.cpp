@@ -168,16 +168,12 @@ void BabysitterHeroesGameManager::FadeMusicLayerVolume(float volume, float durat
 Ref<Decisions::Story::StoryManager>
 BabysitterHeroesGameManager::PlayStoryScene(const std::string& nodeName, Action<> onComplete,
                                             Action<> onStarted) {
-    using Decisions::Story::StoryManager;
     Pause();
-    isPlayingStory = true;
-    const Ref<StoryManager> story =
-        StoryManager::Play(StorySceneTemplate, nodeName, {this, [this, onComplete] {
-                                                              isPlayingStory =
-                                                                  StoryManager::IsAnyTelling();
-                                                              onStoryCompleted();
-                                                              onComplete();
-                                                          }});
+    const Ref<Decisions::Story::StoryManager> story = PlayBrandStoryScene(
+        StorySceneTemplate, nodeName, isPlayingStory, {this, [this, onComplete] {
+                                                           onStoryCompleted();
+                                                           onComplete();
+                                                       }});
     if (story && onStarted)
         story->onStarted.Add(onStarted);
     return story;
@@ -188,12 +184,6 @@ void BabysitterHeroesGameManager::InvalidatePlayingStoryScene() {
                                using Decisions::Story::StoryManager;
                                isPlayingStory = StoryManager::IsAnyTelling();
                            }});
-}
-
-void BabysitterHeroesGameManager::ClearStoryScenes() {
-    for (const Ref<Decisions::Story::StoryManager>& story :
-         FindComponents<Decisions::Story::StoryManager>(Search::WithInactive))
-        Destroy(story->GetObject());
 }
 
 void BabysitterHeroesGameManager::ShowTitleScreen(Action<> onComplete) {

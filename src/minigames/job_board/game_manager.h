@@ -181,7 +181,6 @@ public:
     PlayStoryScene(const std::string& nodeName, Action<> onComplete = {}, Action<> onStarted = {});
     /// At the end of the frame, looks again whether a story is still being told.
     void InvalidatePlayingStoryScene();
-    void ClearStoryScenes();
 
     void ShowTitleScreen(Action<> onComplete);
     void ShowObjectivesMessage(float startDelay, Action<> onClosed = {});
