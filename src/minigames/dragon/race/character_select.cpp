@@ -1,5 +1,6 @@
 #include "minigames/dragon/race/character_select.h"
 
+#include "engine/base/text.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "minigames/dragon/race/game_manager.h"
@@ -37,12 +38,6 @@ constexpr float PopoverOutSeconds = 0.4f;
 void ClearChildren(const Ref<SceneObject>& container) {
     for (const Ref<SceneObject>& child : container->GetChildren())
         DestroyNow(child);
-}
-
-std::string Upper(std::string text) {
-    for (char& letter : text)
-        letter = char(std::toupper(static_cast<unsigned char>(letter)));
-    return text;
 }
 
 }
@@ -91,7 +86,7 @@ void DragonRacingCharacterAttributeBar::SetCurrentValue(float value) {
 }
 
 void DragonRacingCharacterInfo::SetData(const DragonRacingCharacterData& data) {
-    characterNameTextField->SetText(Upper(data.characterName));
+    characterNameTextField->SetText(Strings::ToUpper(data.characterName));
     speedAttributeBar->SetCurrentValue(data.speed);
     accelerationAttributeBar->SetCurrentValue(data.acceleration);
     recoveryAttributeBar->SetCurrentValue(data.recovery);
