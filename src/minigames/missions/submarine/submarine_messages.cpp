@@ -1,5 +1,6 @@
 #include "minigames/missions/submarine/submarine_messages.h"
 
+#include "engine/base/text.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/text/text.h"
 #include "minigames/framework/audio/audio_manager.h"
@@ -59,11 +60,6 @@ constexpr float StatusVolume = 0.15f;
 void PlayShow(const Component& message, float volume = 1) {
     if (const Ref<AudioPlayer> player = message.GetComponent<AudioPlayer>())
         player->PlayAudio("show", volume);
-}
-
-std::string Upper(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::toupper(c); });
-    return text;
 }
 
 }
@@ -162,7 +158,7 @@ void MinediveSectionEndGameMessage::AnimateOut(float startDelay) {
 }
 
 std::string MinediveProgressMessageContainer::SectionTitle(int sectionNum) {
-    return Upper(fmt::format("Section {}", sectionNum));
+    return Strings::ToUpper(fmt::format("Section {}", sectionNum));
 }
 
 std::string MinediveProgressMessageContainer::DoorsLeftText(int sectionsRemain, int sectionsTotal) {
