@@ -19,7 +19,6 @@
 #include "minigames/framework/tracks/ground_surface.h"
 #include "minigames/framework/util/random_util.h"
 #include "minigames/host/mini_game_manager.h"
-#include "minigames/host/story/story_manager.h"
 
 LUM_DESCRIBE_ENUM(Dudu::Gorvane::EscapeQuelmont::GameMenuOption, TITLE_SCREEN_ON_START,
                   GAME_SETTINGS_MENU, DIFFICULTY_SETTINGS_MENU)
@@ -300,22 +299,7 @@ void EscapeQuelmontGameManager::ClearEnvironment() {
 }
 
 void EscapeQuelmontGameManager::PlayStoryScene(const std::string& nodeName, Action<> onComplete) {
-    isPlayingStory = true;
-    Decisions::Story::StoryManager::Play(StorySceneTemplate, nodeName, {this, [this, onComplete] {
-                                                                            OnStoryComplete();
-                                                                            if (onComplete)
-                                                                                onComplete();
-                                                                        }});
-}
-
-void EscapeQuelmontGameManager::OnStoryComplete() {
-    isPlayingStory = Decisions::Story::StoryManager::IsAnyTelling();
-}
-
-void EscapeQuelmontGameManager::ClearStoryScenes() {
-    for (const Ref<Decisions::Story::StoryManager>& story :
-         FindComponents<Decisions::Story::StoryManager>(Search::WithInactive))
-        Destroy(story->GetObject());
+    PlayBrandStoryScene(StorySceneTemplate, nodeName, isPlayingStory, std::move(onComplete));
 }
 
 void EscapeQuelmontGameManager::FadeInMusic(const Dudu::MusicTrack& track) {

@@ -198,7 +198,6 @@ public:
     Ref<InstructionScreenPanel> ShowInstructions(float startDelay, Action<> onClosed = {});
 
     void PlayStoryScene(const std::string& nodeName, Action<> onComplete = {});
-    void ClearStoryScenes();
     /// From silence up to `musicVolume`, after a moment.
     void FadeInMusic(const Dudu::MusicTrack& track);
 
@@ -216,7 +215,6 @@ private:
     void ConfigurePhysics();
     Routine LoadTrackParts(std::vector<std::string> sceneNames, Action<> onLoadComplete);
     void FinishTrack();
-    void OnStoryComplete();
     void AskToQuit();
     /// Loads the level again and starts it once its track stands, then sets the menu options.
     void ReloadFromOptions(std::optional<int> menuOptionsOnStart);

@@ -44,14 +44,7 @@ void EscapeQuelmontGameManager::ShowOptionsMenu() {
 }
 
 void EscapeQuelmontGameManager::AskToQuit() {
-    const auto question = Instantiate<AcceptMessage>(AcceptMessageTemplate, canvasTransform);
-    question->SetLabelText(GlobalSharedStrings::LEAVE_GAME_ACCEPT_MESSAGE);
-    question->SetAcceptButtonText(QuitButtonText);
-    question->onOk = {this, &EscapeQuelmontGameManager::QuitGame};
-    // On cancel the ride resumes under the options menu, which stays open.
-    question->onCancel = {
-        this, [this, question] { question->onClose = {this, &EscapeQuelmontGameManager::Resume}; }};
-    question->AnimateIn();
+    AskToQuitGame(this, QuitButtonText);
 }
 
 void EscapeQuelmontGameManager::ReloadFromOptions(std::optional<int> menuOptionsOnStart) {

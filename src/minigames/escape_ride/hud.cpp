@@ -1,5 +1,6 @@
 #include "minigames/escape_ride/hud.h"
 
+#include "engine/base/text.h"
 #include "engine/ui/canvas/canvas.h"
 #include "minigames/escape_ride/game_clock.h"
 #include "minigames/escape_ride/game_manager.h"
@@ -55,11 +56,6 @@ constexpr float ObjectivesDelay = 1;
 constexpr int LevelsPerPage = 10;
 /// The stars of a level at best.
 constexpr int MostStars = 3;
-
-std::string Upper(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::toupper(c); });
-    return text;
-}
 
 }
 
@@ -228,7 +224,7 @@ EscapeQuelmontHud::ShowTrickResultMessage(const std::string& trickName, bool isB
     DestroyAll<EscapeQuelmontTrickResultMessage>(messagesTransform);
     const auto message =
         Create<EscapeQuelmontTrickResultMessage>(TrickResultMessageTemplate, messagesTransform);
-    message->SetTrickNameText(Upper(trickName));
+    message->SetTrickNameText(Strings::ToUpper(trickName));
     if (isBackFlip)
         message->SetBackFlip();
     else
@@ -336,7 +332,7 @@ void EscapeQuelmontHud::ShowLevelStartGameMessage(float startDelay, Action<> onA
     const EscapeQuelmontLevelData level = manager ? manager->levelData : EscapeQuelmontLevelData();
     const auto message = Create<EscapeQuelmontStartGameLevelMessage>(StartGameLevelMessageTemplate,
                                                                      messagesTransform);
-    message->SetLevelText(Upper(fmt::format("Level {}", level.num)));
+    message->SetLevelText(Strings::ToUpper(fmt::format("Level {}", level.num)));
     message->SetScoreValue(0);
     message->AnimateIn(startDelay);
     const Ref<EscapeQuelmontStartGameLevelMessage> shown = message;
@@ -397,7 +393,7 @@ Ref<ObjectivesRangeInfoMessage> EscapeQuelmontHud::ShowObjectivesInfoMessage(flo
     const auto labels = EscapeQuelmontUtils::GetObjectiveLabels(
         *manager->gameData, manager->currentLevel, manager->currentDifficulty);
     message->SetValueLabels({labels.begin(), labels.end()});
-    message->SetDifficultyText(Upper(
+    message->SetDifficultyText(Strings::ToUpper(
         fmt::format("Difficulty: {}", StringUtil::GetDifficultyName(manager->currentDifficulty))));
     message->SetInfoText(SharedStrings::OBJECTIVES_INFO);
     message->AnimateIn(startDelay);
