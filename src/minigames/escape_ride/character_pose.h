@@ -260,7 +260,7 @@ public:
     float maxAngle = 50;
     int chainLength = 2;
 
-    /// Degrees the swing aims for now.
+    /// Degrees the swing aims for at its present place in the swing.
     float TargetAngle() const;
 
 private:

@@ -12,6 +12,7 @@
 #include "minigames/brinkwell/fire_rescue/hud_fixtures.h"
 #include "minigames/brinkwell/fire_rescue/level_end_states.h"
 #include "minigames/brinkwell/fire_rescue/local_player.h"
+#include "minigames/brinkwell/fire_rescue/manager_fixture.h"
 #include "minigames/brinkwell/fire_rescue/messages.h"
 #include "minigames/brinkwell/fire_rescue/scene_environment.h"
 #include "minigames/brinkwell/fire_rescue/status_widgets.h"
@@ -45,12 +46,8 @@ children:
 class ActiveStateTest : public EngineTest {
 protected:
     ActiveStateTest() {
-        vyxSaveParser::CreateSave("profile");
-        manager = Spawn("{name: Manager, components: {Brinkwell.FireRescue.FireRescueGameManager: "
-                        "{gameData: minigames/brinkwell/fire_rescue/game_data}}}")
-                      ->GetComponent<FireRescueGameManager>();
-        const Ref<SceneObject> canvas = Spawn("{name: Canvas, from: ui/canvas}");
-        manager->canvasTransform = canvas;
+        manager = SpawnManagerWithCanvas();
+        const Ref<SceneObject> canvas = manager->canvasTransform;
         manager->gameCamera =
             Spawn("{name: Main Camera, position: [0, 17, -9], components: {Camera: {}, "
                   "Brinkwell.FireRescue.GameCamera: {}}}")

@@ -8,6 +8,7 @@
 #include "minigames/brinkwell/fire_rescue/hud.h"
 #include "minigames/brinkwell/fire_rescue/info_bars.h"
 #include "minigames/brinkwell/fire_rescue/local_player.h"
+#include "minigames/brinkwell/fire_rescue/manager_fixture.h"
 #include "minigames/brinkwell/fire_rescue/scene_environment.h"
 #include "minigames/brinkwell/fire_rescue/status_widgets.h"
 #include "minigames/brinkwell/fire_rescue/story_resolver.h"
@@ -28,12 +29,8 @@ using enum DifficultyOption;
 class FireRescueStoryTest : public EngineTest {
 protected:
     FireRescueStoryTest() {
-        vyxSaveParser::CreateSave("profile");
-        manager = Spawn("{name: Manager, components: {Brinkwell.FireRescue.FireRescueGameManager: "
-                        "{gameData: minigames/brinkwell/fire_rescue/game_data}}}")
-                      ->GetComponent<FireRescueGameManager>();
-        const Ref<SceneObject> canvas = Spawn("{name: Canvas, from: ui/canvas}");
-        manager->canvasTransform = canvas;
+        manager = SpawnManagerWithCanvas();
+        const Ref<SceneObject> canvas = manager->canvasTransform;
         manager->hud = Spawn(R"(
 name: Hud
 rect: fill

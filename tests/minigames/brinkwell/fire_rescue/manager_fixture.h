@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/save/vyx_save_parser.h"
+#include "engine/engine.h"
+#include "minigames/brinkwell/fire_rescue/game_manager.h"
+
+namespace Brinkwell::FireRescue {
+
+/// The game's manager on its shipped data over a fresh profile, with its screens on a canvas of
+/// their own, as the tests of a level in play begin.
+inline Ref<FireRescueGameManager> SpawnManagerWithCanvas() {
+    vyxSaveParser::CreateSave("profile");
+    const Ref<FireRescueGameManager> manager =
+        Instantiate(Template::Parse("{name: Manager, components: {Brinkwell.FireRescue."
+                                    "FireRescueGameManager: {gameData: "
+                                    "minigames/brinkwell/fire_rescue/game_data}}}"))
+            ->GetComponent<FireRescueGameManager>();
+    manager->canvasTransform = Instantiate(Template::Parse("{name: Canvas, from: ui/canvas}"));
+    return manager;
+}
+
+}
