@@ -36,17 +36,7 @@ def test_a_crash_a_pause_a_restart_and_a_quit_keep_the_progress(stage):
         "the new bike comes at the start, as no checkpoint was passed"
 
     open_options(player)
-    player.check_layout()
-    before = ride.chassis(player).position
-    player.wait(2)
-    assert ride.chassis(player).position == before, "the bike stands still behind the menu"
-    player.tap("Objectives")
-    player.wait_for_text("3,500pts or more")
-    player.wait(1)
-    player.check_layout()
-    player.tap("Got it!", under="Screens")
-    player.tap("How to play")
-    player.tap("Screens/Instructions/Panel/Close")
+    minigames.browse_options(player, lambda: ride.chassis(player), "3,500pts or more")
     player.tap("Restart")
     ride.start_level(player)
     assert ride.session(player)["crashTotal"] == 0, "a restart begins the level afresh"

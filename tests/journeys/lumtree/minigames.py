@@ -76,6 +76,24 @@ def read_talking(player, presses=200):
     player.fail("the story did not end")
 
 
+def browse_options(player, vehicle, objective):
+    """With a game's options menu open over a ride: the vehicle (a function that finds it) stands
+    still behind the menu, and the objectives, showing `objective`, and the instructions open and
+    close, each laid out whole. Ends with the options menu open again."""
+    __tracebackhide__ = True
+    player.check_layout()
+    before = vehicle().position
+    player.wait(2)
+    assert vehicle().position == before, "the vehicle stands still behind the menu"
+    player.tap("Objectives")
+    player.wait_for_text(objective)
+    player.wait(1)
+    player.check_layout()
+    player.tap("Got it!", under="Screens")
+    player.tap("How to play")
+    player.tap("Screens/Instructions/Panel/Close")
+
+
 def quit_by_pause(player):
     """Leaves by the pause screen; ends back on the island, where a rewards card may be showing."""
     player.tap("Pause")

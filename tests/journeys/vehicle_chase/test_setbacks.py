@@ -23,17 +23,7 @@ def test_a_race_braked_all_the_way_is_lost_and_the_options_restart_and_quit(stag
     chase.start_race(player)
     chase.wait_for_the_start(player)
     chase.open_options(player)
-    player.check_layout()
-    before = chase.chassis(player).position
-    player.wait(2)
-    assert chase.chassis(player).position == before, "the buggy stands still behind the menu"
-    player.tap("Objectives")
-    player.wait_for_text("Stop Dr. Gribble from robbing the bank!")
-    player.wait(1)
-    player.check_layout()
-    player.tap("Got it!", under="Screens")
-    player.tap("How to play")
-    player.tap("Screens/Instructions/Panel/Close")
+    minigames.browse_options(player, lambda: chase.chassis(player), "Stop Dr. Gribble from robbing the bank!")
     player.tap("Restart")
     player.wait_for_text("Pick your racer!", timeout=30)
     player.tap("Go!", under="Rider Menu")
