@@ -593,7 +593,10 @@ void CharacterActiveState::OnEventDamageCollision(DamageCollision collision) {
         if (!isImpactProof) {
             ShowRandomImpactMessage(collision.point);
             Crash(CrashOption::IMPACT);
-        } else if (collision.relativeVelocity.Length() > GroundBounceSpeed) {
+            return;
+        }
+        character->onBodyGrounded();
+        if (collision.relativeVelocity.Length() > GroundBounceSpeed) {
             const Vector2 bounce = collision.normal * GroundBounceFactor;
             if (vehicle)
                 vehicle->AddVelocity(bounce, 0);

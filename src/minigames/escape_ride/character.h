@@ -165,6 +165,8 @@ public:
 
     Ref<Motorbike> vehicle;
     std::vector<Ref<Collider2D>> colliders;
+    /// Raised in each step in which the rider's body touches the ground and is kept from a crash.
+    Event<> onBodyGrounded;
 
     bool IsRiderAvailable() const override { return isAvailable; }
     bool IsInvulnerableTo(InvulnerableOption option) const {

@@ -30,7 +30,7 @@ LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::PlayerGameStartingState,
 LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::PlayerActiveState,
              Dudu::Gorvane::EscapeQuelmont::PlayerState, Fields(minWheelieDistance),
              Watched(wheelieTime, wheelieDistance, isWheelie, isJumping, isInAir, airTime,
-                     bigAirTime, jumpDeltaAngle, jumpSpeedBoost, isPerformingTrick))
+                     bigAirTime, jumpDeltaAngle, jumpSpeedBoost, isPerformingTrick, isTumbling))
 LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::PlayerLevelGoalReachedState,
              Dudu::Gorvane::EscapeQuelmont::PlayerState, Watched(passedTime))
 LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::PlayerLevelCompleteState,
@@ -271,6 +271,8 @@ void PlayerActiveState::Startup() {
         manager->onVorpuffRemovedFromVehicle.Add(this, &PlayerActiveState::OnVorpuffRemoved);
         manager->onVorpuffDamaged.Add(this, &PlayerActiveState::OnVorpuffDamaged);
     }
+    if (character)
+        character->onBodyGrounded.Add(this, &PlayerActiveState::OnRiderGrounded);
 }
 
 void PlayerActiveState::Shutdown() {
@@ -279,6 +281,8 @@ void PlayerActiveState::Shutdown() {
         manager->onVorpuffRemovedFromVehicle.Remove(this, &PlayerActiveState::OnVorpuffRemoved);
         manager->onVorpuffDamaged.Remove(this, &PlayerActiveState::OnVorpuffDamaged);
     }
+    if (character)
+        character->onBodyGrounded.Remove(this, &PlayerActiveState::OnRiderGrounded);
     if (wheelieProgressMessage) {
         wheelieProgressMessage->StopValuePulse();
         wheelieProgressMessage->AnimateOut(0);
@@ -402,9 +406,16 @@ bool PlayerActiveState::UpdateLanding() {
     if (vehicle->WheelContactCount() == 0)
         return false;
     onGroundTime += Time::Delta();
+    if (onGroundTime > LandingTime)
+        isTumbling = false;
     if (!(onGroundTime > LandingTime && isJumping))
         return true;
-    if (jumpSpeedBoost > 0)
+    EndJump(true);
+    return true;
+}
+
+void PlayerActiveState::EndJump(bool isLanded) {
+    if (isLanded && jumpSpeedBoost > 0)
         vehicle->EnagageBoost(jumpSpeedBoost);
     if (isInAir && airTime > 0) {
         if (airTimeProgressMessage) {
@@ -425,10 +436,20 @@ bool PlayerActiveState::UpdateLanding() {
     vehicle->SetTrailRendererEmitEnabled(false);
     isJumping = isInAir = isPerformingTrick = false;
     airTime = bigAirTime = jumpSpeedBoost = 0;
-    return true;
+}
+
+// A bike that comes down on its rider crashes; a sheltered one bounces and may whirl over and
+// over on the rider's back, which is no flip and no air time.
+void PlayerActiveState::OnRiderGrounded() {
+    isTumbling = true;
+    if (isJumping)
+        EndJump(false);
 }
 
 void PlayerActiveState::UpdateAir() {
+    onGroundTime = 0;
+    if (isTumbling)
+        return;
     const float rotation = vehicle->ChassisRigidBody()->GetRotation();
     if (!isJumping) {
         isJumping = true;
@@ -466,7 +487,6 @@ void PlayerActiveState::UpdateAir() {
     jumpDeltaAngle += rotation - jumpLastAngle;
     if (std::abs(jumpDeltaAngle) > FlipAngle)
         LandFlip(wasTurningBack);
-    onGroundTime = 0;
     jumpLastAngle = rotation;
 }
 

@@ -164,6 +164,9 @@ public:
     float onGroundTime = 0;
     float wheelieEndTime = 0;
     bool isPerformingTrick = false;
+    /// The rider's body has touched the ground since the bike was last on its wheels: the bike
+    /// tumbles, and neither its turns nor its time off the wheels are tricks.
+    bool isTumbling = false;
 
     void Startup() override;
     void Shutdown() override;
@@ -180,6 +183,9 @@ private:
     void EndWheelie();
     /// Whether the frame's trick work ends here.
     bool UpdateLanding();
+    /// Banks the jump's air time and forgets the jump; only a landing on the wheels boosts.
+    void EndJump(bool isLanded);
+    void OnRiderGrounded();
     void UpdateAir();
     void LandFlip(bool isBackFlip);
     void AnimateScore();

@@ -168,6 +168,40 @@ TEST_F(PlayerTest, AFlipInTheAirCountsAndItsLandingBoosts) {
     EXPECT_EQ(PlayerActiveState::ToFeet(39), 99);
 }
 
+TEST_F(PlayerTest, AShelteredBikeWhirlingOnItsRiderScoresNothingUntilItIsBackOnItsWheels) {
+    const auto active = m_Player->SetState<PlayerActiveState>();
+    m_Player->AddBehaviour<PlayerInvulnerableBehaviour>();
+    const Ref<Motorbike> bike = m_Player->vehicle;
+    const float before = bike->ChassisRigidBody()->GetRotation();
+    // Throttle and a lean back tip the bike over; the shelter bounces the rider off the ground.
+    InputFeed::PressKey(Key::Up);
+    InputFeed::PressKey(Key::A);
+    RunFor(8);
+    InputFeed::ReleaseKey(Key::A);
+    InputFeed::ReleaseKey(Key::Up);
+    RunFrames();
+    ASSERT_TRUE(m_Player->IsInState<PlayerActiveState>()) << "the shelter keeps the rider on";
+    EXPECT_GT(bike->ChassisRigidBody()->GetRotation() - before, 720) << "the bike whirled over";
+    EXPECT_TRUE(active->isTumbling);
+    EXPECT_EQ(m_Manager->sessionData.tricks.backFlips, 0);
+    EXPECT_EQ(m_Manager->sessionData.tricks.frontFlips, 0);
+    EXPECT_EQ(m_Manager->sessionData.TrickScore(), 0) << "nor air time";
+
+    bike->SetParentRigidBodiesToChassis();
+    bike->SetPosition({bike->ChassisPosition().x, 0.7f, 0}, {});
+    bike->SetParentRigidBodiesToVehicle();
+    bike->SetVelocity({}, 0);
+    EXPECT_TRUE(RunUntil([&] { return !active->isTumbling; }, 2)) << "back on its wheels";
+    bike->SetParentRigidBodiesToChassis();
+    bike->SetPosition(bike->ChassisPosition() + Vector3(0, 12, 0), {});
+    bike->SetParentRigidBodiesToVehicle();
+    bike->SetVelocity({0, 8}, 0);
+    for (const Ref<Body2D>& body : bike->rigidBodies)
+        body->SetAngularVelocity(400);
+    EXPECT_TRUE(RunUntil([&] { return m_Manager->sessionData.tricks.backFlips == 1; }, 2))
+        << "a flip off the wheels counts again";
+}
+
 TEST_F(PlayerTest, AtTheExitTheRiderCheersAndTheLevelCompletes) {
     m_Player->SetState<PlayerActiveState>();
     int reached = 0;
