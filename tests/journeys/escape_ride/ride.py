@@ -197,6 +197,17 @@ def stars_shown(player):
                for item in player.objects(component=star))
 
 
+def tally_by_taps(player, stars):
+    """Taps the pass screen on, row by row, until it shows that many stars."""
+    [screen] = player.objects(None, "Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontResultPassedMessage")
+    for _ in range(12):
+        if stars_shown(player) == stars:
+            break
+        player.tap(screen.path)
+        player.wait(0.3)
+    player.wait_until(lambda: stars_shown(player) == stars, f"{stars} stars", 5)
+
+
 def level_stars(player, number):
     """The stars that the level menu's button of that level shows."""
     return sum(bool(player.objects(f"Level {number - 1}/Face/Stars/{star}/Fill"))

@@ -13,7 +13,6 @@ STORY_LINES = ["Great escape, Agent! You made it through the exit door.",
                "Do more wheelies, big jumps and flips next time, and you will earn more stars!"]
 FULL_STARS_LINES = ["Three stars! That was the best riding I have ever seen!",
                     "Grr! How does that rider do all those flips?"]
-RESULT = "Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontResultPassedMessage"
 TOKENS = "Rewards (OPEN)/Content/Window/Body/Main/Tokens/Number"
 LEVELS = 11
 ROW = "Trophies/Trophy List/Viewport/Content/Trophy"
@@ -48,17 +47,6 @@ def earned(player, name):
     return name in shown[:count]
 
 
-def tally_by_taps(player):
-    """Taps the pass screen on, row by row, until its stars are shown."""
-    [screen] = player.objects(None, RESULT)
-    for _ in range(12):
-        if ride.stars_shown(player) == 3:
-            break
-        player.tap(screen.path)
-        player.wait(0.3)
-    player.wait_until(lambda: ride.stars_shown(player) == 3, "three stars", 5)
-
-
 def pass_level_one(player):
     ride.through_menus(player, level=1)
     ride.start_level(player)
@@ -90,7 +78,7 @@ def test_the_exit_tells_one_story_tallies_to_stars_and_pays_first_and_repeat_rew
     player.wait_for_text("You Passed Level 1", timeout=15)
     assert not player.sees(FULL_STARS_LINES[0]), "one story at most after a ride"
     player.check_layout()
-    tally_by_taps(player)
+    ride.tally_by_taps(player, 3)
     for caption in ("Time bonus", "Back flips", "Front flips", "Wheelie", "Air time", "Crashes"):
         assert player.sees(caption), caption
     played = ride.record(player, "GorvanePlayer")["storysPlayed"]
@@ -119,6 +107,6 @@ def test_the_exit_tells_one_story_tallies_to_stars_and_pays_first_and_repeat_rew
         assert not any(player.sees(told) for told in STORY_LINES), "each story is told once"
         player.key("Space")
     player.wait_for_text("You Passed Level 1", timeout=15)
-    tally_by_taps(player)
+    ride.tally_by_taps(player, 3)
     repeat = back_to_the_island(player)
     assert 15 in repeat, f"a repeat of three stars pays 15 tokens: {repeat}"

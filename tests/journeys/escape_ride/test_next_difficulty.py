@@ -1,0 +1,90 @@
+"""A rider who passes the last level of Easy for the first time is led by "Next level" to the level
+menu of Medium, its first level chosen and the rest locked; the pass of that level there leads on
+to the next level of Medium, and after a restart of the program the ride opens on Medium with the
+new stars kept; there the difficulty menu offers Hard, where the saved level is locked, at its first
+level."""
+
+from lumtree import island
+
+from escape_ride import ride
+from escape_ride.recorded_runs import RUNS
+
+LAST = 11
+MENU = "Dudu.ScrollableLevelSelectMenu"
+BUTTON = "Dudu.LevelSelectStarMenuButton"
+# A difficulty by its number, as the game and its stored record give it.
+EASY, MEDIUM, HARD = 0, 1, 2
+
+
+def available(player, number):
+    return player.get(BUTTON, "isAvailable", of=f"Level {number - 1}")
+
+
+def level_menu_on(player, difficulty, level):
+    """Waits for the level menu of that difficulty, the level of that number chosen there."""
+    player.wait_for_text("Pick a level", timeout=30)
+    player.wait_for_text(f"DIFFICULTY: {difficulty}", timeout=10)
+    player.wait_until(lambda: player.get(MENU, "selectedValue") == level - 1,
+                      f"level {level} chosen", 5)
+    assert available(player, level) and not available(player, level + 1), \
+        f"level {level} is open and level {level + 1} locked at {difficulty}"
+
+
+def test_the_last_easy_level_leads_on_to_medium_which_is_kept_over_a_restart(stage):
+    player = ride.rider_past_levels(stage, LAST - 1)
+    ride.open_from_launcher(player)
+    player.tap("Play", under="Title Screen")
+    ride.into_the_ride(player)
+    assert player.get(ride.GAME, "levelData")["id"] == LAST - 1
+    ride.ride(player, RUNS[LAST], limit=150)
+    assert ride.session(player)["isCompleted"]
+    player.wait_for_text(f"You Passed Level {LAST}", timeout=30)
+    ride.tally_by_taps(player, 3)
+    player.tap("Next level")
+
+    level_menu_on(player, "MEDIUM", 1)
+    # The objectives card comes up a moment after the menu.
+    player.wait_until(lambda: not player.look().faults(), "the objectives card in place", 5)
+    player.check_layout()
+    saved = ride.record(player)
+    assert (saved["selectedDifficulty"], saved["selectedLevelId"]) == (MEDIUM, 0)
+    ride.into_the_ride(player)
+    assert player.get(ride.GAME, "levelData")["id"] == 0
+    assert player.get(ride.GAME, "currentDifficulty") == MEDIUM
+    ride.ride(player, RUNS[1])
+    assert ride.session(player)["isCompleted"]
+    player.wait_for_text("You Passed Level 1", timeout=30)
+    assert player.sees("DIFFICULTY: MEDIUM")
+    stars = ride.session(player)["stars"]
+    assert stars > 0, ride.session(player)
+    ride.tally_by_taps(player, stars)
+    # A level that is not a difficulty's last leads on within the same difficulty.
+    player.tap("Next level")
+    level_menu_on(player, "MEDIUM", 2)
+
+    player.restart()
+    island.wait_until_free(player)
+    ride.open_from_launcher(player)
+    player.tap("Play", under="Title Screen")
+    level_menu_on(player, "MEDIUM", 2)
+    assert ride.level_stars(player, 1) == stars
+    saved = ride.record(player)
+    kept = {(r["level"], r["difficulty"]): r for r in saved["levelResults"]}
+    assert kept[(LAST - 1, EASY)]["hasPassed"]
+    assert kept[(0, MEDIUM)]["hasPassed"] and kept[(0, MEDIUM)]["statusScore"] == stars
+    assert (saved["selectedDifficulty"], saved["selectedLevelId"]) == (MEDIUM, 1)
+
+    player.tap("Back", under="Level Menu")
+    player.wait_for("Hard", under="Difficulty Menu")
+    assert player.get("Dudu.DifficultySelectMenu", "selectedValue") == MEDIUM
+    # Medium holds the new stars; Easy one star for each of ten levels and three for the last.
+    assert player.sees(f"{stars}/{3 * LAST} STARS")
+    assert player.sees(f"{10 + 3}/{3 * LAST} STARS")
+    player.tap("Hard", under="Difficulty Menu")
+    player.tap("Next", under="Difficulty Menu")
+    # The saved level 2 is locked at Hard: the level menu chooses the last open one instead.
+    level_menu_on(player, "HARD", 1)
+    player.tap("Play", under="Level Menu")
+    player.wait_for_text("Choose your rider", timeout=30)
+    assert player.get(ride.GAME, "levelData")["id"] == 0
+    assert player.get(ride.GAME, "currentDifficulty") == HARD
