@@ -77,6 +77,8 @@ def test_the_exit_tells_one_story_tallies_to_stars_and_pays_first_and_repeat_rew
         player.key("Space")
     player.wait_for_text("You Passed Level 1", timeout=15)
     assert not player.sees(FULL_STARS_LINES[0]), "one story at most after a ride"
+    # The panel rises from below the screen for its first second.
+    player.wait(1)
     player.check_layout()
     ride.tally_by_taps(player, 3)
     for caption in ("Time bonus", "Back flips", "Front flips", "Wheelie", "Air time", "Crashes"):
