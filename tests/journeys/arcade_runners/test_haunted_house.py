@@ -40,8 +40,10 @@ def test_a_quick_catcher_wins_gold_and_the_board_keeps_the_name_after_a_restart(
     player.fill("Name Field", "Pip")
     player.tap("Save Name")
     player.wait_for("Replay", timeout=10)
-    final = player.get(GAME, "CurrentGameScore")
-    player.wait_for_text(str(final))
+    # The result tells the score earned; the game behind it is back at its menu with its own count
+    # cleared, so it is read here and not from the game.
+    final = int(player.text_of("Stats/Score"))
+    assert final >= score
     assert player.sees("GOLD")
     player.tap("Quit", under="Leaderboard (OPEN)")
     minigames.wait_until_back(player)
@@ -53,7 +55,7 @@ def test_a_quick_catcher_wins_gold_and_the_board_keeps_the_name_after_a_restart(
     minigames.launch(player, "Grimbo's Catch")
     player.tap("Best Catchers")
     player.wait_for_text("Pip")
-    player.wait_for_text(str(final))
+    assert player.texts(under="Board Rows/Row 1")[1:] == ["Pip", str(final)]
     player.check_layout()
     player.tap("Close Board")
     player.wait_for_no_text("Pip")

@@ -171,6 +171,27 @@ TEST_F(HauntedHouseTest, ACaughtPointItemScoresItsValue) {
     EXPECT_EQ(m_Game->GetScore(), 25);
 }
 
+// A replay follows its own draws, not whatever the menus and the game before it drew.
+TEST_F(HauntedHouseTest, EachGameOfASeededRunThrowsAlikeWhateverWasDrawnBeforeIt) {
+    Random::SeedRun(5);
+    Begin("CatchItemsProbability: 100");
+    const auto game = [this] {
+        m_Game->StartNewGame();
+        RunFor(6);
+        std::vector<std::pair<std::string, Vector3>> thrown;
+        for (const Ref<DropItemScript>& item : Thrown())
+            thrown.emplace_back(item->GetObject()->GetParent()->GetName(),
+                                item->GetObject()->GetPosition());
+        m_Game->ResetGame();
+        return thrown;
+    };
+    const auto first = game();
+    ASSERT_GE(first.size(), 2u);
+    for (int i = 0; i < 7; ++i)
+        Random::Value();
+    EXPECT_EQ(game(), first);
+}
+
 TEST_F(HauntedHouseTest, TheGameEndingMissLeavesTheMeterFull) {
     Begin("SpookOMeter: ./Meter, CatchItems10Probability: 100, itemsPenaltyValue10: 30, "
           "SpookOMeterLevelReduction: 0",

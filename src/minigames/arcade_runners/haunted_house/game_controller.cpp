@@ -100,9 +100,10 @@ void GameController::OnStart() {
 }
 
 void GameController::StartNewGame() {
-    // Each game steps its physics from its own start, however long the island, the menus and the
-    // games before it ran, so that a game played alike goes alike.
+    // Each game steps its physics and draws its chance from its own start, however long the
+    // island, the menus and the games before it ran, so that a game played alike goes alike.
     Time::RestartPhysicsSteps();
+    Random::Reseed("Grimbo's Catch");
     GetAvatarLocal(useLocalAvatars);
     ReusableCatchItems10Pool = CatchItems10Pool;
     ReusableCatchItems15Pool = CatchItems15Pool;

@@ -22,11 +22,6 @@ void MiniGameController::OnCreate() {
         kept->gameContoller->SetMiniGameController(kept);
 }
 
-void MiniGameController::DoLoadGame() {
-    // A test's seed leads to the same throws, whatever the island drew before.
-    Random::Reseed("Grimbo's Catch");
-}
-
 void MiniGameController::DoStartGame() {
     if (uiController)
         uiController->StartNewGame();

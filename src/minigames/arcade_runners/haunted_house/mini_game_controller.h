@@ -22,7 +22,8 @@ public:
 
 private:
     void OnCreate() override;
-    void DoLoadGame() override;
+    /// Each new game draws its chance afresh (`GameController::StartNewGame`).
+    void DoLoadGame() override {}
     void DoStartGame() override;
     void DoEndGame() override;
     void DoQuitGame() override {}
