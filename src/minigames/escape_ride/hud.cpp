@@ -448,6 +448,11 @@ EscapeQuelmontHud::ShowLevelSelectMenu(float startDelay, Action<> onNext, Action
     const DifficultyOption difficulty = manager->currentDifficulty;
     const std::vector<EscapeQuelmontLevelData> levels = data.GetPlayableLevels();
     const int unlocked = EscapeQuelmontUtils::GetUnlockedCount(data, player, difficulty);
+    // The game follows the level the menu opens on, as it follows a tap, so that the objectives
+    // card tells that level's scores even where a change of difficulty moved the game elsewhere.
+    const int selected = EscapeQuelmontUtils::GetLevelMenuSelection(data, player, difficulty);
+    manager->levelData = data.GetLevel(selected);
+    manager->currentLevel = selected;
     if (const auto objectives = ShowObjectivesInfoMessage(ObjectivesDelay))
         objectives->GetObject()->SetAsLastSibling();
     menu->AddPage();
@@ -470,7 +475,7 @@ EscapeQuelmontHud::ShowLevelSelectMenu(float startDelay, Action<> onNext, Action
         }
     }
     menu->EndPage();
-    menu->SetSelectedValue(EscapeQuelmontUtils::GetLevelMenuSelection(data, player, difficulty));
+    menu->SetSelectedValue(selected);
     menu->SnapPageToSelectedOption();
     menu->AnimateIn(startDelay);
     menu->onAnimateOutStarted = {

@@ -1,8 +1,8 @@
 """A rider who passes the last level of Easy for the first time is led by "Next level" to the level
 menu of Medium, its first level chosen and the rest locked; the pass of that level there leads on
 to the next level of Medium, and after a restart of the program the ride opens on Medium with the
-new stars kept; there the difficulty menu offers Hard, where the saved level is locked, at its first
-level."""
+new stars kept; there the difficulty menu leads to Easy at the saved level with that level's scores,
+and to Hard, where the saved level is locked, at its first level."""
 
 from lumtree import island
 
@@ -20,14 +20,16 @@ def available(player, number):
     return player.get(BUTTON, "isAvailable", of=f"Level {number - 1}")
 
 
-def level_menu_on(player, difficulty, level):
-    """Waits for the level menu of that difficulty, the level of that number chosen there."""
+def level_menu_on(player, difficulty, level, last_open=True):
+    """Waits for the level menu of that difficulty, the level of that number chosen there and, by
+    `last_open`, the last one open."""
     player.wait_for_text("Pick a level", timeout=30)
     player.wait_for_text(f"DIFFICULTY: {difficulty}", timeout=10)
     player.wait_until(lambda: player.get(MENU, "selectedValue") == level - 1,
                       f"level {level} chosen", 5)
-    assert available(player, level) and not available(player, level + 1), \
-        f"level {level} is open and level {level + 1} locked at {difficulty}"
+    assert available(player, level), f"level {level} is open at {difficulty}"
+    if last_open:
+        assert not available(player, level + 1), f"level {level + 1} is locked at {difficulty}"
 
 
 def test_the_last_easy_level_leads_on_to_medium_which_is_kept_over_a_restart(stage):
@@ -80,6 +82,12 @@ def test_the_last_easy_level_leads_on_to_medium_which_is_kept_over_a_restart(sta
     # Medium holds the new stars; Easy one star for each of ten levels and three for the last.
     assert player.sees(f"{stars}/{3 * LAST} STARS")
     assert player.sees(f"{10 + 3}/{3 * LAST} STARS")
+    # Easy, finished, opens on the saved level 2, and its card tells level 2's scores.
+    player.tap("Easy", under="Difficulty Menu")
+    player.tap("Next", under="Difficulty Menu")
+    level_menu_on(player, "EASY", 2, last_open=False)
+    player.wait_for_text("3,750pts or more")
+    player.tap("Back", under="Level Menu")
     player.tap("Hard", under="Difficulty Menu")
     player.tap("Next", under="Difficulty Menu")
     # The saved level 2 is locked at Hard: the level menu chooses the last open one instead.

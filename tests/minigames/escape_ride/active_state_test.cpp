@@ -7,6 +7,7 @@
 #include "minigames/escape_ride/scene_environment.h"
 #include "minigames/escape_ride/systems_shutdown.h"
 #include "minigames/framework/menus/level_select_menu.h"
+#include "minigames/framework/messages/objectives_messages.h"
 #include "minigames/framework/messages/result_messages.h"
 #include "minigames/framework/tracks/ground_surface.h"
 #include "support/engine_test.h"
@@ -28,7 +29,7 @@ levelRewards:
   - {levelId: 0, items: [{difficulty: EASY, items: [{score: 1000, stars: 1}, {score: 2000, stars: 2}, {score: 3000, stars: 3}]},
                   {difficulty: MEDIUM, items: [{score: 1000, stars: 1}, {score: 2000, stars: 2}, {score: 3000, stars: 3}]}]}
   - {levelId: 1, items: [{difficulty: EASY, items: [{score: 1000, stars: 1}, {score: 2000, stars: 2}, {score: 3000, stars: 3}]},
-                  {difficulty: MEDIUM, items: [{score: 1000, stars: 1}, {score: 2000, stars: 2}, {score: 3000, stars: 3}]}]}
+                  {difficulty: MEDIUM, items: [{score: 1100, stars: 1}, {score: 2200, stars: 2}, {score: 3300, stars: 3}]}]}
 )");
         GorvaneUtil::ClearPlayer();
         EscapeQuelmontUtils::ClearPlayer();
@@ -189,6 +190,27 @@ TEST_F(ActiveStateTest, TheLevelMenuPreselectsTheLastOpenLevelOfTheDifficulty) {
     m_Manager->currentDifficulty = DifficultyOption::MEDIUM;
     EXPECT_EQ(m_Manager->hud->ShowLevelSelectMenu(0, {}, {})->selectedValue, 0)
         << "the saved level is locked at this difficulty";
+}
+
+TEST_F(ActiveStateTest, TheLevelMenuOpensWithTheChosenLevelsObjectives) {
+    // Both levels are open at Medium and the saved one is the first, while the difficulty menu
+    // has put the game on the level after the last passed.
+    EscapeQuelmontPlayerGameData record = EscapeQuelmontUtils::GetPlayer();
+    LevelResult::Record(*m_Manager->gameData, record, m_Manager->gameData->GetLevel(0),
+                        DifficultyOption::MEDIUM, true, 3000);
+    record.selectedLevelId = 0;
+    EscapeQuelmontUtils::SavePlayer(record);
+    m_Manager->currentDifficulty = DifficultyOption::MEDIUM;
+    m_Manager->currentLevel = 1;
+    m_Manager->levelData = m_Manager->gameData->GetLevel(1);
+
+    EXPECT_EQ(m_Manager->hud->ShowLevelSelectMenu(0, {}, {})->selectedValue, 0);
+    EXPECT_EQ(m_Manager->currentLevel, 0);
+    EXPECT_EQ(m_Manager->levelData.id, 0);
+    const auto card = FindComponent<ObjectivesRangeInfoMessage>();
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->valueTextFields.at(0)->GetText(), "3,000pts or more")
+        << "the card tells the chosen level's scores, not level 2's";
 }
 
 }
