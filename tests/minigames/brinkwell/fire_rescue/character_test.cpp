@@ -1,9 +1,11 @@
 #include "engine/physics3d/body3d.h"
+#include "engine/ui/canvas/canvas.h"
 #include "minigames/brinkwell/fire_rescue/bomb.h"
 #include "minigames/brinkwell/fire_rescue/building.h"
 #include "minigames/brinkwell/fire_rescue/character.h"
 #include "minigames/brinkwell/fire_rescue/character_actions.h"
 #include "minigames/brinkwell/fire_rescue/character_areas.h"
+#include "minigames/brinkwell/fire_rescue/character_info.h"
 #include "minigames/brinkwell/fire_rescue/extinguisher.h"
 #include "support/engine_test.h"
 
@@ -125,6 +127,22 @@ TEST_F(CharacterTest, HealthStopsAtItsEndsAndRaisesNothingThere) {
     character->healthDamageFactor = 0;
     character->RemoveHealth(1);
     EXPECT_EQ(changes, 2) << "proof against harm";
+}
+
+TEST_F(CharacterTest, AHurtShowsTheHealthBarAloneAndItFadesByItselfThreeSecondsLater) {
+    character->RemoveHealth(1);
+    const Ref<PlayerCharacterInfo> info = character->info;
+    ASSERT_TRUE(info && info->healthBar && info->extinguisherFuelBar);
+    const auto seen = [](Ref<InfoBar> bar) {
+        return CanvasGroup::GetEffectOn(bar->barTransform->GetObject()).alpha;
+    };
+    RunFor(0.5);
+    EXPECT_FLOAT_EQ(seen(info->healthBar), 1);
+    EXPECT_FLOAT_EQ(seen(info->extinguisherFuelBar), 0) << "no extinguisher in hand";
+    RunFor(3);
+    EXPECT_FLOAT_EQ(seen(info->healthBar), 0) << "the bar goes on its own";
+    EXPECT_TRUE(info->isShown);
+    EXPECT_FLOAT_EQ(info->canvasGroup->GetAlpha(), 1) << "the panel stays for the next bar";
 }
 
 TEST_F(CharacterTest, AnExtinguisherInHandBringsTheAimAndABarrelTakesItAway) {
