@@ -145,6 +145,19 @@ TEST_F(CharacterTest, AHurtShowsTheHealthBarAloneAndItFadesByItselfThreeSecondsL
     EXPECT_FLOAT_EQ(info->canvasGroup->GetAlpha(), 1) << "the panel stays for the next bar";
 }
 
+TEST_F(CharacterTest, TheFuelBarOverPipSaysEmptyOnceTheExtinguisherInHandRunsDry) {
+    const Ref<Extinguisher> extinguisher = HoldExtinguisher();
+    const Ref<ExtinguisherFuelBar> bar = character->info->extinguisherFuelBar;
+    ASSERT_TRUE(bar && bar->emptyMessage);
+    EXPECT_FALSE(bar->emptyMessage->IsActiveSelf());
+    extinguisher->RemoveFuel(0.6f);
+    EXPECT_FALSE(bar->emptyMessage->IsActiveSelf());
+    extinguisher->RemoveFuel(0.6f);
+    EXPECT_TRUE(bar->emptyMessage->IsActiveSelf());
+    RunFor(0.4);
+    EXPECT_FLOAT_EQ(CanvasGroup::GetEffectOn(bar->emptyMessage).alpha, 1) << "the bar shows it";
+}
+
 TEST_F(CharacterTest, AnExtinguisherInHandBringsTheAimAndABarrelTakesItAway) {
     const Ref<Extinguisher> extinguisher =
         Spawn("{name: Extinguisher, components: {Brinkwell.FireRescue.Extinguisher: "
