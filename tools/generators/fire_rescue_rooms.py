@@ -43,6 +43,13 @@ TILE_IDS = {"e": "extinguisher pickup area", "d": "bomb drop off area"}
 BARRELS = {"r": "red_barrel", "b": "blue_barrel"}
 BINS = {"R": "red_bin", "B": "blue_bin"}
 
+# How far the camera's followed point may come to the walls: with the player by the near wall
+# that wall still stands at the screen's bottom edge, and by the far wall the last row shows
+# clear of the HUD's top bar. The view reaches about 4 units nearer than that point and 5.3 farther
+# below the bar.
+CAMERA_NEAR_REACH = 3.4
+CAMERA_FAR_REACH = 4.5
+
 ROOMS = {
     "BK_FireRescue_Tutorial": """
         ...D...
@@ -324,6 +331,14 @@ def things(grid, columns, rows):
     return barrels, bins, cabinets, start, marked
 
 
+def camera_bounds(columns, rows):
+    """The box that the camera's followed point is kept in; a room too shallow for both walls'
+    reaches is seen from the one place between them."""
+    near, far = -rows / 2 + CAMERA_NEAR_REACH, rows / 2 - CAMERA_FAR_REACH
+    return {"center": [0, 0, round((near + far) / 2, 3)],
+            "size": [max(columns - 6, 0.5), 1, round(max(far - near, 0.5), 3)]}
+
+
 def room(name, text):
     grid, door, display = parse(name, text)
     rows, columns = len(grid), len(grid[0])
@@ -355,7 +370,7 @@ def room(name, text):
         "components": {"Brinkwell.FireRescue.SceneEnvironment": {
             "floorCollider": "./Floor",
             "playerStartLocation": "./Start",
-            "cameraBounds": {"center": [0, 0, 0], "size": [max(columns - 6, 0.5), 1, max(rows - 4, 0.5)]},
+            "cameraBounds": camera_bounds(columns, rows),
             "roomDoors": ["./Room Door"],
             "floorTiles": [f"./Tiles/{tile['name']}" for tile in floor_tiles],
             "ignitionFloorTiles": [f"./Tiles/{tile}" for tile in ignition],
