@@ -1,8 +1,9 @@
-"""A rider who passes the last level of Easy for the first time is led by "Next level" to the level
-menu of Medium, its first level chosen and the rest locked; the pass of that level there leads on
-to the next level of Medium, and after a restart of the program the ride opens on Medium with the
-new stars kept; there the difficulty menu leads to Easy at the saved level with that level's scores,
-and to Hard, where the saved level is locked, at its first level."""
+"""A rider who passes the last level of Easy for the first time hears that every level is done,
+and "Next level" leads to the level menu of Medium, its first level chosen and the rest locked; the
+pass of that level there leads on to the next level of Medium, and after a restart of the program
+the ride opens on Medium with the new stars kept; there the difficulty menu leads to Easy at the
+saved level with that level's scores, and to Hard, where the saved level is locked, at its first
+level."""
 
 from lumtree import island
 
@@ -14,6 +15,9 @@ MENU = "Dudu.ScrollableLevelSelectMenu"
 BUTTON = "Dudu.LevelSelectStarMenuButton"
 # A difficulty by its number, as the game and its stored record give it.
 EASY, MEDIUM, HARD = 0, 1, 2
+ALL_LEVELS_LINES = ["You escaped from every part of Quelmont Factory. Amazing!",
+                    "My lasers, my saws, my Vorpuffs... and you got past them all!",
+                    "Time for a rest, Agent. You really earned it!"]
 
 
 def available(player, number):
@@ -33,14 +37,21 @@ def level_menu_on(player, difficulty, level, last_open=True):
 
 
 def test_the_last_easy_level_leads_on_to_medium_which_is_kept_over_a_restart(stage):
-    player = ride.rider_past_levels(stage, LAST - 1)
+    player = ride.rider_past_levels(
+        stage, LAST - 1, stories=[s for s in ride.STORIES if s != "Completed All Levels Start"])
     ride.open_from_launcher(player)
     player.tap("Play", under="Title Screen")
     ride.into_the_ride(player)
     assert player.get(ride.GAME, "levelData")["id"] == LAST - 1
     ride.ride(player, RUNS[LAST], limit=150)
     assert ride.session(player)["isCompleted"]
+    # The story of a difficulty finished comes before the pass screen.
+    for line in ALL_LEVELS_LINES:
+        player.wait_for_text(line, timeout=15)
+        player.key("Space")
     player.wait_for_text(f"You Passed Level {LAST}", timeout=30)
+    assert "ZV_EscapeQuelmont Completed All Levels Start" in \
+        ride.record(player, "GorvanePlayer")["storysPlayed"]
     ride.tally_by_taps(player, 3)
     player.tap("Next level")
 
