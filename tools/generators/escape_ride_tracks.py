@@ -141,6 +141,26 @@ POOLS = {
     },
 }
 
+# A saw that is still low when a bike at full speed comes, and stands up out of the way for a while
+# for a rider who stops short of it and waits: one to time.
+TIMED_SAW = {"path": [(0, 2.8, 1, 1.4), (0, -2.8, 1, 2)], "wake": 6}
+
+
+def with_saw(pool, x, things=None):
+    """A pool part with a timed saw at x, on the part's floor, and its own things or the given."""
+    spec = POOLS[pool]
+    return {**spec, "time": spec["time"] + 3,
+            "things": [*(spec["things"] if things is None else things), ("saw", x, 0.3, TIMED_SAW)]}
+
+
+# Timed versions of the gentle parts, for the levels that would otherwise be won at full throttle.
+POOLS.update({
+    "Pool Saw": with_saw("Pool", 30),
+    # The crate stack would slide under the saw; one crate stays.
+    "Bumps Saw": with_saw("Bumps", 30, [("crate", 15, 0)]),
+    "Bridge Saw": with_saw("Bridge", 22),
+})
+
 # The short parts placed after each draw from a pool: a checkpoint to start again from.
 BETWEEN = {
     "Checkpoint": {

@@ -17,13 +17,17 @@ RUNS = {
     # The loading bay: full throttle all the way, and a back flip off the kicker ramp.
     1: [[0, "Up", "down"], [175.5, "Left", "down"], [179, "Left", "up"]],
     2: [
-        [18.89, "Up", "down"], [83.78, "Space", "down"], [84.18, "Space", "up"],
-        [88.23, "Space", "down"], [88.62, "Space", "up"], [92.66, "Space", "down"],
-        [93.18, "Space", "up"], [97.09, "Space", "down"], [97.62, "Space", "up"],
-        [101.66, "Space", "down"], [102.05, "Space", "up"], [106.09, "Space", "down"],
-        [106.48, "Space", "up"], [110.53, "Space", "down"], [110.92, "Space", "up"],
-        [114.96, "Space", "down"], [115.35, "Space", "up"], [119.39, "Space", "down"],
-        [119.92, "Space", "up"], [122.9, "Up", "up"]
+        [18.38, "Up", "down"], [83.79, "Space", "down"], [84.19, "Space", "up"],
+        [85.88, "Up", "up"], [86.01, "Down", "down"], [87.17, "Space", "down", 0.35],
+        [87.18, "Space", "up", 0.05], [86.99, "Space", "down", 0.6], [86.99, "Space", "up", 0.05],
+        [86.98, "Space", "down", 0.6], [86.98, "Space", "up", 0.05], [86.98, "Down", "up", 0.05],
+        [86.98, "Up", "down"], [87.55, "Space", "down"], [87.67, "Space", "up"],
+        [89.65, "Space", "down"], [89.91, "Space", "up"], [93.29, "Space", "down"],
+        [93.67, "Space", "up"], [97.71, "Space", "down"], [98.23, "Space", "up"],
+        [102.13, "Space", "down"], [102.66, "Space", "up"], [106.69, "Space", "down"],
+        [107.08, "Space", "up"], [111.12, "Space", "down"], [111.51, "Space", "up"],
+        [115.55, "Space", "down"], [115.94, "Space", "up"], [119.98, "Space", "down"],
+        [120.37, "Space", "up"]
     ],
     3: [
         [18.89, "Up", "down"], [47.62, "Space", "down", 4.7], [48.15, "Space", "up"],
@@ -49,22 +53,27 @@ RUNS = {
         [126.99, "Down", "up", 1.8], [126.99, "Up", "down"]
     ],
     5: [
-        [18.89, "Up", "down"], [47.89, "Space", "down"], [48.28, "Space", "up"],
-        [52.71, "Space", "down"], [53.1, "Space", "up"], [57.39, "Space", "down"],
-        [57.91, "Space", "up"], [62.21, "Space", "down"], [62.6, "Space", "up"],
-        [66.66, "Space", "down"], [67.08, "Space", "up"], [71.31, "Space", "down"],
-        [71.63, "Space", "up"], [75.42, "Space", "down"], [75.74, "Space", "up"],
-        [79.33, "Space", "down"], [79.73, "Space", "up"], [84.05, "Space", "down"],
-        [84.6, "Space", "up"], [88.44, "Space", "down"], [88.95, "Space", "up"],
-        [92.97, "Space", "down"], [93.37, "Space", "up"], [97.43, "Space", "down"],
-        [97.83, "Space", "up"], [101.88, "Space", "down"], [102.27, "Space", "up"],
-        [106.33, "Space", "down"], [106.72, "Space", "up"], [110.77, "Space", "down"],
-        [111.3, "Space", "up"], [115.22, "Space", "down"], [115.74, "Space", "up"],
-        [119.98, "Space", "down"], [120.44, "Space", "up"], [124.18, "Space", "down"],
-        [124.57, "Space", "up"], [128.6, "Space", "down"], [128.99, "Space", "up"],
-        [133.03, "Space", "down"], [133.42, "Space", "up"], [137.45, "Space", "down"],
-        [137.97, "Space", "up"], [141.88, "Space", "down"], [142.4, "Space", "up"],
-        [146.44, "Space", "down"], [146.83, "Space", "up"], [150.87, "Up", "up"]
+        [18.38, "Up", "down"], [47.88, "Space", "down"], [48.28, "Space", "up"],
+        [52.57, "Space", "down"], [53.1, "Space", "up"], [57.39, "Space", "down"],
+        [57.78, "Space", "up"], [62.21, "Space", "down"], [62.6, "Space", "up"],
+        [66.52, "Space", "down"], [67.08, "Space", "up"], [71.31, "Space", "down"],
+        [71.63, "Space", "up"], [75.45, "Space", "down"], [75.76, "Space", "up"],
+        [79.38, "Space", "down"], [79.78, "Space", "up"], [84.01, "Up", "up"],
+        [84.14, "Down", "down"], [84.27, "Space", "down", 0.0], [84.63, "Space", "up", 0.05],
+        [85.81, "Down", "up", 0.6], [85.81, "Up", "down"], [85.82, "Space", "down"],
+        [85.83, "Space", "up"], [85.8, "Up", "up"], [85.79, "Down", "down"],
+        [85.61, "Space", "down", 0.4], [85.61, "Space", "up", 0.05], [85.6, "Down", "up", 0.25],
+        [85.6, "Up", "down"], [85.82, "Space", "down"], [85.92, "Space", "up"],
+        [87.41, "Space", "down"], [87.69, "Space", "up"], [90.64, "Space", "down"],
+        [90.99, "Space", "up"], [95.01, "Space", "down"], [95.4, "Space", "up"],
+        [99.46, "Space", "down"], [99.86, "Space", "up"], [103.92, "Space", "down"],
+        [104.32, "Space", "up"], [108.38, "Space", "down"], [108.91, "Space", "up"],
+        [112.84, "Space", "down"], [113.37, "Space", "up"], [117.5, "Space", "down"],
+        [117.91, "Space", "up"], [121.87, "Space", "down"], [122.18, "Space", "up"],
+        [126.05, "Space", "down"], [126.44, "Space", "up"], [130.5, "Space", "down"],
+        [130.89, "Space", "up"], [134.95, "Space", "down"], [135.47, "Space", "up"],
+        [139.4, "Space", "down"], [139.92, "Space", "up"], [143.98, "Space", "down"],
+        [144.37, "Space", "up"], [148.43, "Space", "down"], [148.82, "Space", "up"]
     ],
     6: [
         [18.89, "Up", "down"], [39.98, "Up", "up"], [40.11, "Down", "down"],
@@ -84,7 +93,9 @@ RUNS = {
         [166.63, "Up", "down"], [208.88, "Up", "up"]
     ],
     8: [
-        [18.89, "Up", "down"], [34.0, "Left", "down"], [37.0, "Left", "up"], [164.78, "Up", "up"]
+        [18.38, "Up", "down"], [34.11, "Left", "down"], [37.18, "Left", "up"],
+        [125.81, "Up", "up"], [125.96, "Down", "down"], [127.2, "Down", "up", 1.55],
+        [127.2, "Up", "down"]
     ],
     9: [
         [18.89, "Up", "down"], [82.85, "Up", "up"], [82.98, "Down", "down"],

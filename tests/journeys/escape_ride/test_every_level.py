@@ -1,6 +1,7 @@
 """Every level of the escape ride after the first is won by replaying its recorded run by the arrow
-keys and Space, each ride going on from the last one's "Next level"; and a rider who rides flat out
-into the saws crashes, starts again at the checkpoint behind and ends with the crash counted."""
+keys and Space, each ride going on from the last one's "Next level"; a rider who rides flat out
+into the saws crashes, starts again at the checkpoint behind and ends with the crash counted; and
+the gentler levels each have a saw that only a rider who waits for it gets past."""
 
 import pytest
 
@@ -9,6 +10,7 @@ from escape_ride.recorded_runs import RUNS
 
 # Levels by their number in the menu, a few to a journey so that they run side by side.
 GROUPS = [[2, 3, 4], [5, 6, 7], [8, 9], [10, 11]]
+SAW = "Dudu.Gorvane.EscapeQuelmont.MovingSawObstacle"
 
 
 @pytest.mark.parametrize("numbers", GROUPS, ids=lambda numbers: "-".join(map(str, numbers)))
@@ -49,3 +51,16 @@ def test_riding_flat_out_into_the_saws_crashes_and_starts_again_at_the_checkpoin
     result = ride.session(player)
     assert result["isCompleted"] and result["crashTotal"] >= 1
     player.wait_for_text("You Passed Level 4", timeout=30)
+
+
+@pytest.mark.parametrize("number", [2, 5, 8])
+def test_holding_the_throttle_alone_crashes_on_a_gentler_level(stage, number):
+    player = ride.rider_past_levels(stage, number - 1)
+    ride.open_from_launcher(player)
+    player.tap("Play", under="Title Screen")
+    ride.into_the_ride(player)
+    assert player.get(ride.GAME, "levelData")["id"] == number - 1
+    assert player.objects(None, SAW), "the level has a saw to wait for"
+    ride.ride(player, [[0, "Up", "down"]], limit=60,
+              until=lambda: ride.session(player)["crashTotal"] > 0)
+    assert ride.session(player)["crashTotal"] == 1, "holding the throttle does not win"
