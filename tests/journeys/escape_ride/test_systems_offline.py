@@ -111,4 +111,7 @@ def test_the_third_crash_switches_the_systems_off_until_the_next_checkpoint(stag
     ride.ride(player, TIP_OVER, limit=30,
               until=lambda: not still_sheltered() or ride.session(player)["crashTotal"] > 4)
     assert ride.session(player)["crashTotal"] == 4, "no crash while the bike is sheltered"
+    tricks = ride.session(player)["tricks"]
+    assert tricks["backFlips"] == tricks["frontFlips"] == 0, \
+        f"a bike that tumbles over on its rider turns no flips: {tricks}"
     assert sheltered and sheltered[-1] > 9, f"the shelter lasts ten seconds: {sheltered[-1:]}"
