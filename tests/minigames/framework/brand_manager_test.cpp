@@ -1,4 +1,5 @@
 #include "engine/physics2d/physics2d.h"
+#include "engine/web/web.h"
 #include "minigames/framework/brand/brand_manager.h"
 #include "minigames/framework/pauseable.h"
 #include "minigames/host/story/story_manager.h"
@@ -134,6 +135,37 @@ TEST_F(BrandManagerTest, ClearingStoryScenesTakesHiddenOnesToo) {
     manager->ClearStoryScenes();
     RunFrames();
     EXPECT_FALSE(hidden);
+}
+
+TEST_F(BrandManagerTest, AStoryFlagHoldsWhileAnyStoryIsToldAndAStoryWithoutOneLeavesItAlone) {
+    // The first node ends at once; "Talk" waits on its line.
+    AddContent("RudoZadaVarod/storys/story_1.json",
+               R"({"id": 1, "nodes": [{"id": 0, "type": 3}, {"id": 1, "name": "Talk", "type": 3,
+                   "dialogue": [{"character": 2, "text": "Hello"}]}]})");
+    const Ref<SceneObject> owner = Spawn("{name: Game}");
+    const Ref<Template> scene = Assets::Load<Template>("minigames/host/story/scene");
+    bool isPlayingStory = false;
+    int told = 0;
+    const auto tell = [&] {
+        PlayBrandStoryScene(owner, scene, "", &isPlayingStory, {Forever, [&told] { ++told; }});
+        EXPECT_TRUE(isPlayingStory);
+        for (int frame = 0; frame < 200 && told == 0; ++frame) {
+            RunFrames();
+            Web::FinishCalls(5);
+        }
+        EXPECT_EQ(std::exchange(told, 0), 1);
+    };
+
+    const Ref<Decisions::Story::StoryManager> talk =
+        PlayBrandStoryScene(owner, scene, "Talk", nullptr, {});
+    tell();
+    EXPECT_TRUE(isPlayingStory) << "the talk is still being told";
+    ASSERT_TRUE(talk);
+    ClearStoryScenes();
+    RunFrames();
+    EXPECT_FALSE(talk);
+    tell();
+    EXPECT_FALSE(isPlayingStory);
 }
 
 TEST_F(BrandManagerTest, LeavingTellsTheHubAndThePhysicsGoBackAsTheGameFoundThem) {

@@ -18,7 +18,6 @@
 #include "minigames/framework/util/game_util.h"
 #include "minigames/framework/util/random_util.h"
 #include "minigames/host/mini_game_manager.h"
-#include "minigames/host/story/story_manager.h"
 
 LUM_DESCRIBE(Brinkwell::ConstellationNavigation::ConstellationNavigationGameState,
              Engine::Behaviour)
@@ -195,7 +194,8 @@ void Self::PlayAudio(const std::string& name, float volume) {
 }
 
 void Self::PlayStoryScene(const std::string& nodeName, Action<> onComplete) {
-    Decisions::Story::StoryManager::Play(StorySceneTemplate, nodeName, std::move(onComplete));
+    // The game keeps no flag of a story being told.
+    Dudu::PlayBrandStoryScene(this, StorySceneTemplate, nodeName, nullptr, std::move(onComplete));
 }
 
 void Self::ShowTitleScreen(Action<> onComplete) {

@@ -9,7 +9,6 @@
 #include "minigames/framework/messages/objectives_messages.h"
 #include "minigames/framework/messages/prompt_messages.h"
 #include "minigames/framework/motion/motions.h"
-#include "minigames/host/story/story_manager.h"
 
 LUM_DESCRIBE_ENUM(Skarnel::GameType, NONE, CAMOUFLAGE, FINDING_FRUIT, VENOM_TARGETS, RACING)
 LUM_DESCRIBE(Skarnel::SkarnelMiniGameBaseManager, Dudu::BrandMiniGameBaseManager,
@@ -21,13 +20,10 @@ LUM_DESCRIBE(Skarnel::SkarnelMiniGameBaseManager, Dudu::BrandMiniGameBaseManager
 namespace Skarnel {
 namespace {
 
-using Decisions::Story::StoryManager;
-
 constexpr float MusicFadeInDelay = 0.3f;
 constexpr float MusicFadeInSeconds = 1.5f;
 constexpr float ObjectivesDelay = 1;
 constexpr float TitleDelay = 0.5f;
-constexpr char QuitButtonText[] = "QUIT";
 
 int AddBit(const char* key, int gameBit) {
     const int mask = vyxPrefs::GetValueOr<int>(key, 0) | gameBit;
@@ -51,21 +47,11 @@ void SkarnelMiniGameBaseManager::OnCreate() {
 }
 
 void SkarnelMiniGameBaseManager::PlayStoryScene(const std::string& nodeName, Action<> onComplete) {
-    isPlayingStory = true;
-    StoryManager::Play(StorySceneTemplate, nodeName,
-                       {this, [this, onComplete] {
-                            isPlayingStory = false;
-                            for (const Ref<StoryManager>& other : FindComponents<StoryManager>()) {
-                                if (!other->IsDoomed() && !other->isCompleted)
-                                    isPlayingStory = true;
-                            }
-                            onComplete();
-                        }});
+    PlayBrandStoryScene(StorySceneTemplate, nodeName, isPlayingStory, std::move(onComplete));
 }
 
 void SkarnelMiniGameBaseManager::RemoveStoryScenes() {
-    for (const Ref<StoryManager>& story : FindComponents<StoryManager>(Search::WithInactive))
-        Destroy(story->GetObject());
+    ClearStoryScenes();
     isPlayingStory = false;
 }
 
@@ -193,15 +179,6 @@ void SkarnelMiniGameBaseManager::StartGameOnNextLoad(bool resumes) {
         if (resumes)
             Resume();
     });
-}
-
-void SkarnelMiniGameBaseManager::AskToQuit(Action<> onCancelled) {
-    const auto question = Instantiate<Dudu::AcceptMessage>(AcceptMessageTemplate, canvasTransform);
-    question->SetLabelText(Dudu::GlobalSharedStrings::LEAVE_GAME_ACCEPT_MESSAGE);
-    question->SetAcceptButtonText(QuitButtonText);
-    question->onOk = {this, &SkarnelMiniGameBaseManager::QuitGame};
-    question->onCancel = {this, [question, onCancelled] { question->onClose = onCancelled; }};
-    question->AnimateIn();
 }
 
 }

@@ -60,8 +60,8 @@ void Update(int gameBit, bool isGold);
 }
 
 /// The base of every manager of the brand: the hub's hooks, a pause of the whole scene (hidden
-/// objects included), and what the games do alike: story scenes, music, the environment scene,
-/// the title and the question before quitting. The games keep their own templates and
+/// objects included), and what the games do alike: story scenes, music, the environment scene
+/// and the title. The games keep their own templates and
 /// fields for everything else.
 class SkarnelMiniGameBaseManager : public Dudu::BrandMiniGameBaseManager {
 public:
@@ -88,6 +88,7 @@ public:
     /// Tells the story scene from `nodeName`. When it ends its scene is gone, `isPlayingStory`
     /// says whether another is still telling, and `onComplete` runs.
     void PlayStoryScene(const std::string& nodeName, Action<> onComplete = {});
+    /// Takes away every story scene; none is being told any more.
     void RemoveStoryScenes();
 
     /// Stops the music on `audioObject` and plays `clip` there for good, faded in from silence.
@@ -122,10 +123,6 @@ public:
     /// Play starts once, when the next load has put the level in place; with `resumes`, the
     /// pause of the menu that asked for it ends then too.
     void StartGameOnNextLoad(bool resumes);
-
-    /// "Are you sure you want to quit?": yes leaves for the island, no closes the question and
-    /// runs `onCancelled` once it has gone.
-    void AskToQuit(Action<> onCancelled);
 
 protected:
     void OnCreate() override;

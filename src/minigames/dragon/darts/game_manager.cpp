@@ -34,6 +34,7 @@ namespace {
 constexpr int TargetFrameRate = 60;
 constexpr float ReopenDelay = 0.5f;
 constexpr float DimmedAlpha = 0.15f;
+constexpr char QuitButtonText[] = "QUIT";
 
 }
 
@@ -145,7 +146,7 @@ void VenomTargetsGameManager::ShowOptionsMenu() {
                                                ShowInstructions(startDelay, std::move(onClosed));
                                            });
     // The question stands over the menu; no resumes the game under it.
-    menu->onQuitPress = {this, [this] { AskToQuit({this, &VenomTargetsGameManager::Resume}); }};
+    menu->onQuitPress = {this, [this] { AskToQuitGame(this, QuitButtonText); }};
 }
 
 void VenomTargetsGameManager::ShowInstructions(float startDelay, Action<> onClosed) {

@@ -32,6 +32,7 @@ using Result = FindingFruitSessionResultType;
 constexpr int TargetFrameRate = 60;
 constexpr float ReopenDelay = 0.5f;
 constexpr float DimmedAlpha = 0.15f;
+constexpr char QuitButtonText[] = "QUIT";
 constexpr float FadeOutDelay = 0.1f;
 constexpr float FadeOutSeconds = 1;
 constexpr float CellsDropDelay = 0.2f;
@@ -367,7 +368,7 @@ void FindingFruitGameManager::ShowOptionsMenu() {
                                                ShowInstructions(startDelay, std::move(onClosed));
                                            });
     // The question stands over the menu; no leaves both the menu and the pause as they are.
-    menu->onQuitPress = {this, [this] { AskToQuit({}); }};
+    menu->onQuitPress = {this, [this] { AskToQuitGame(this, QuitButtonText)->onCancel = {}; }};
 }
 
 void FindingFruitGameManager::RestartGame() {

@@ -32,6 +32,7 @@ using Minigames::MiniGameType;
 constexpr int TargetFrameRate = 60;
 constexpr float ReopenDelay = 0.5f;
 constexpr float DimmedAlpha = 0.5f;
+constexpr char QuitButtonText[] = "QUIT";
 constexpr float HintSettleSeconds = 0.5f;
 constexpr int InstructionsLabel = 1;
 constexpr char TouchZoomText[] = "Pinch the screen to zoom in and out of the scene";
@@ -177,7 +178,7 @@ void CamouflageGameManager::ShowOptionsMenu() {
                                                ShowInstructions(startDelay, std::move(onClosed));
                                            });
     // The question stands over the menu; no resumes the game under it.
-    menu->onQuitPress = {this, [this] { AskToQuit({this, &CamouflageGameManager::Resume}); }};
+    menu->onQuitPress = {this, [this] { AskToQuitGame(this, QuitButtonText); }};
 }
 
 void CamouflageGameManager::RestartGame() {

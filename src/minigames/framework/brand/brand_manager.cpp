@@ -1,7 +1,6 @@
 #include "minigames/framework/brand/brand_manager.h"
 
 #include "minigames/framework/data/names.h"
-#include "minigames/host/story/story_manager.h"
 
 LUM_DESCRIBE(Dudu::BrandMiniGameBaseManager, Minigames::MiniGameBase,
              Fields(isStandalone, isPlayLocked), Methods(Pause, Resume, SetPlayLocked))
@@ -11,27 +10,6 @@ namespace Dudu {
 void BrandMiniGameBaseManager::RaiseGameEnd() {
     if (OnGameEnd.HasListeners())
         OnGameEnd(Minigames::MinigameOutputData());
-}
-
-Ref<Decisions::Story::StoryManager>
-BrandMiniGameBaseManager::PlayBrandStoryScene(const Ref<Template>& storyScene, std::string nodeName,
-                                              bool& isPlayingStory, Action<> onComplete) {
-    using Decisions::Story::StoryManager;
-    isPlayingStory = true;
-    // The flag is the manager's own, and the call goes with it.
-    bool* const playing = &isPlayingStory;
-    return StoryManager::Play(storyScene, std::move(nodeName),
-                              {this, [playing, onComplete] {
-                                   *playing = StoryManager::IsAnyTelling();
-                                   if (onComplete)
-                                       onComplete();
-                               }});
-}
-
-void BrandMiniGameBaseManager::ClearStoryScenes() {
-    for (const Ref<Decisions::Story::StoryManager>& story :
-         FindComponents<Decisions::Story::StoryManager>(Search::WithInactive))
-        Destroy(story->GetObject());
 }
 
 void BrandMiniGameBaseManager::LeaveGame() {

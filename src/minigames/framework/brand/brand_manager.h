@@ -1,5 +1,6 @@
 #pragma once
 
+#include "minigames/framework/brand/game_steps.h"
 #include "minigames/framework/data/names.h"
 #include "minigames/framework/data/settings_data.h"
 #include "minigames/framework/menus/brand_options_menu.h"
@@ -9,10 +10,6 @@
 #include "minigames/framework/pauseable.h"
 #include "minigames/framework/util/scene_lookup.h"
 #include "minigames/host/mini_game_base.h"
-
-namespace Decisions::Story {
-class StoryManager;
-}
 
 namespace Dudu {
 
@@ -48,7 +45,7 @@ public:
     virtual void SetTutorialLevel() = 0;
 
     /// Takes away every story scene, hidden ones too; their completions do not run.
-    void ClearStoryScenes();
+    void ClearStoryScenes() { Dudu::ClearStoryScenes(); }
 
 protected:
     void DoLoadGame() override {}
@@ -66,7 +63,10 @@ protected:
     Ref<Decisions::Story::StoryManager> PlayBrandStoryScene(const Ref<Template>& storyScene,
                                                             std::string nodeName,
                                                             bool& isPlayingStory,
-                                                            Action<> onComplete);
+                                                            Action<> onComplete) {
+        return Dudu::PlayBrandStoryScene(this, storyScene, std::move(nodeName), &isPlayingStory,
+                                         std::move(onComplete));
+    }
     /// The hub hears that the game has ended, if it listens.
     void RaiseGameEnd();
     /// A game that runs by itself goes back to the start scene; the hub hears that it has quit.
@@ -116,22 +116,10 @@ protected:
         return panel;
     }
 
-    /// Asks whether to leave, `acceptText` on the accept button when one is given: yes quits the
-    /// game; no resumes it once the question has gone, under the options menu, which stays open,
-    /// through the manager's own `Resume` where it keeps more than the brand's pause.
-    /// Any manager will do that has `AcceptMessageTemplate` and `canvasTransform`.
+    /// Asks whether to leave, as every brand's game asks.
     template <class Manager>
     static Ref<AcceptMessage> AskToQuitGame(Manager* self, std::string_view acceptText = {}) {
-        const auto question =
-            Instantiate<AcceptMessage>(self->AcceptMessageTemplate, self->canvasTransform);
-        question->SetLabelText(GlobalSharedStrings::LEAVE_GAME_ACCEPT_MESSAGE);
-        if (!acceptText.empty())
-            question->SetAcceptButtonText(std::string(acceptText));
-        question->onOk = {self, &Minigames::MiniGameBase::QuitGame};
-        question->onCancel = {self,
-                              [self, question] { question->onClose = {self, &Manager::Resume}; }};
-        question->AnimateIn();
-        return question;
+        return Dudu::AskToQuitGame(self, acceptText);
     }
 
     /// The brand's options menu: without result rewards the objectives button is dimmed to

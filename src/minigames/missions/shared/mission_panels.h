@@ -1,5 +1,6 @@
 #pragma once
 
+#include "minigames/framework/brand/game_steps.h"
 #include "minigames/framework/menus/brand_options_menu.h"
 #include "minigames/framework/messages/objectives_messages.h"
 
@@ -25,8 +26,8 @@ void ShowMissionOptionsMenu(Manager* self, bool hasObjectives, float reopenDelay
         [self](float delay, Action<> onClosed) {
             self->ShowInstructions(delay, std::move(onClosed));
         });
-    menu->onQuitPress = {self,
-                         [self, menu] { menu->AnimateOut({self, [self] { self->AskToQuit(); }}); }};
+    menu->onQuitPress = {
+        self, [self, menu] { menu->AnimateOut({self, [self] { AskToQuitGame(self, "QUIT"); }}); }};
 }
 
 }

@@ -3,9 +3,7 @@
 #include "minigames/framework/audio/audio_manager.h"
 #include "minigames/framework/data/names.h"
 #include "minigames/framework/effects/black_fader.h"
-#include "minigames/framework/messages/prompt_messages.h"
 #include "minigames/framework/motion/motions.h"
-#include "minigames/host/story/story_manager.h"
 
 #include "minigames/missions/hub/menu_manager.h"
 #include "minigames/missions/hub/scene_loader.h"
@@ -23,8 +21,6 @@ namespace Dudu::Vantrix {
 
 namespace {
 
-using Decisions::Story::StoryManager;
-
 constexpr float MusicFadeSeconds = 1.5f;
 constexpr float MusicFadeDelay = 0.3f;
 
@@ -40,36 +36,13 @@ void VantrixMiniGameBaseManager::QuitGame() {
 }
 
 void VantrixMiniGameBaseManager::PlayStoryScene(std::string nodeName, Action<> onComplete) {
-    PlayStory(GameStorySceneTemplate, std::move(nodeName), std::move(onComplete), true);
+    PlayBrandStoryScene(this, GameStorySceneTemplate, std::move(nodeName), &isPlayingStory,
+                        std::move(onComplete));
 }
 
 void VantrixMiniGameBaseManager::PlayMissionStoryScene(std::string nodeName, Action<> onComplete) {
-    PlayStory(ClueMissionStorySceneTemplate, std::move(nodeName), std::move(onComplete), false);
-}
-
-void VantrixMiniGameBaseManager::PlayStory(Ref<Template> scene, std::string nodeName,
-                                           Action<> onComplete, bool isGameStory) {
-    const Ref<SceneObject> story = Instantiate(scene);
-    const Ref<StoryManager> manager = story->GetComponent<StoryManager>();
-    manager->defaultEntryNodeName = std::move(nodeName);
-    if (isGameStory)
-        isPlayingStory = true;
-    manager->onCompleted.Add(this, [this, story, onComplete, isGameStory] {
-        if (story)
-            Destroy(story);
-        if (isGameStory) {
-            isPlayingStory =
-                std::ranges::any_of(FindComponents<StoryManager>(), [&](const auto& each) {
-                    return each->GetObject() != story && !each->isCompleted;
-                });
-        }
-        onComplete();
-    });
-}
-
-void VantrixMiniGameBaseManager::RemoveStoryScenes() {
-    for (const Ref<StoryManager>& story : FindComponents<StoryManager>(Search::WithInactive))
-        Destroy(story->GetObject());
+    PlayBrandStoryScene(this, ClueMissionStorySceneTemplate, std::move(nodeName), nullptr,
+                        std::move(onComplete));
 }
 
 void VantrixMiniGameBaseManager::LetLoadCoverFade() {
@@ -78,17 +51,6 @@ void VantrixMiniGameBaseManager::LetLoadCoverFade() {
         if (const Ref<MotionManager> motions = fader->GetComponent<MotionManager>())
             motions->Resume();
     }
-}
-
-void VantrixMiniGameBaseManager::AskToQuit() {
-    const auto question = Instantiate<AcceptMessage>(AcceptMessageTemplate, canvasTransform);
-    question->SetLabelText(GlobalSharedStrings::LEAVE_GAME_ACCEPT_MESSAGE);
-    question->SetAcceptButtonText("QUIT");
-    question->onOk = {this, &VantrixMiniGameBaseManager::QuitGame};
-    question->onCancel = {this, [this, question] {
-                              question->onClose = {this, &VantrixMiniGameBaseManager::Resume};
-                          }};
-    question->AnimateIn();
 }
 
 void VantrixMiniGameBaseManager::PlayGameMusic() {

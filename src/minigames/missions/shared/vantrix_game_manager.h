@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/audio_clip.h"
+#include "minigames/framework/brand/game_steps.h"
 #include "minigames/missions/hub/vantrix_data.h"
 
 namespace Dudu::Vantrix {
@@ -65,12 +66,10 @@ public:
     void Resume();
 
     /// Takes away every story scene.
-    void RemoveStoryScenes();
+    void RemoveStoryScenes() { ClearStoryScenes(); }
     /// The load's black cover fades on while the opening holds the game paused, so that the level
     /// shows around the opening's panel.
     void LetLoadCoverFade();
-    /// "Are you sure you want to quit?": quits, or plays on.
-    void AskToQuit();
     /// Starts the game's music and fades it in.
     void PlayGameMusic();
     /// The same level loaded afresh under the game's loading message, and played again once it is
@@ -91,10 +90,6 @@ protected:
     void ReturnToHub(bool wasChallenge, GameType gameType);
 
 private:
-    /// Tells a node of a story scene made from `scene`, and calls `onComplete` once it is done and
-    /// gone. While any of the game's own stories runs, `isPlayingStory` says so.
-    void PlayStory(Ref<Template> scene, std::string nodeName, Action<> onComplete,
-                   bool isGameStory);
     void OnRestartLoaded();
     Routine ReturnWhenLoaded(Ref<SceneObject> loader, bool wasChallenge, GameType gameType);
 
