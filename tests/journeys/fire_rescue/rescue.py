@@ -2,8 +2,8 @@
 arrow keys and Space as a child who has looked round the room would: to each barrel and its bin,
 to the cabinet for an extinguisher, to each fire until it is out, and out of the open door.
 
-The walks read where Pip and the room's things stand, and press the arrow toward the next place
-in short taps, as a child corrects their course."""
+The walks read where Pip and the room's things stand, and press the arrow toward the next place,
+held down for a long way and in short taps near it, as a child corrects their course."""
 
 import json
 import math
@@ -132,9 +132,18 @@ def tap_towards(player, x, z, along_x):
     else:
         key, gap = ("Up" if z >= pz else "Down"), abs(z - pz)
     facing = abs((HEADINGS[key] - heading(player) + 540) % 360 - 180) < 20
-    steer(player, key, min(0.2 + gap * 0.12, 0.45))
+    steer(player, key, hold_for(gap))
     player.wait(0.08)
     return facing and math.dist(where(player), (px, pz)) < 0.05
+
+
+# Pip speeds up for the first half second of a key held down and then walks about three
+# quarters of a tile a second: a long way ahead is walked with the key held, never so long that
+# Pip goes past the place. A drag starts Pip off quicker, so it is kept short.
+def hold_for(gap):
+    if TOUCH["on"]:
+        return min(0.2 + gap * 0.12, 0.45)
+    return min(0.2 + gap * 0.55, 1.4)
 
 
 def steer(player, key, seconds):
@@ -178,19 +187,30 @@ def gates(player):
 
 def route(player, goal, avoid=(), through_fire=False):
     """Tile centres from Pip to the goal, round bins, cabinets, burning tiles (unless
-    `through_fire`) and what to `avoid`, by the fewest steps: the way a child picks across the
-    floor. None when there is no way."""
+    `through_fire`), the barrels on the floor (unless they stand across every way) and what to
+    `avoid`, by the fewest steps: the way a child picks across the floor. None when there is no
+    way."""
     tiles = {(round(x, 1), round(z, 1)) for _, x, z in things(player, TILE)}
     if not tiles:
         return None
     held = carrying(player)
-    blocked = {min(tiles, key=lambda tile: math.dist(tile, (x, z)))
+
+    def tile_of(place):
+        return min(tiles, key=lambda tile: math.dist(tile, place))
+
+    blocked = {tile_of((x, z))
                for component in (BIN, CABINET, EXTINGUISHER) for name, x, z in things(player, component)
                if name != held and "/PlayerCharacter/" not in name}
-    fires = set() if through_fire else {
-        min(tiles, key=lambda tile: math.dist(tile, fire)) for fire in burning(player)}
-    start = min(tiles, key=lambda tile: math.dist(tile, where(player)))
-    end = min(tiles, key=lambda tile: math.dist(tile, goal))
+    barrels = {tile_of((thing.position[0], thing.position[2])) for thing in player.objects(component=BOMB)
+               if "/Barrels/" in thing.path and thing.position[1] < 0.3}
+    fires = set() if through_fire else {tile_of(fire) for fire in burning(player)}
+    start, end = tile_of(where(player)), tile_of(goal)
+    return search(tiles, start, end, blocked | barrels | fires, avoid) or search(
+        tiles, start, end, blocked | fires, avoid)
+
+
+def search(tiles, start, end, blocked, avoid):
+    """The fewest steps from tile to tile, into the end whatever stands there."""
     came, queue = {start: None}, [start]
     while queue:
         tile = queue.pop(0)
@@ -199,7 +219,7 @@ def route(player, goal, avoid=(), through_fire=False):
         for dx, dz in ((1, 0), (-1, 0), (0, 1), (0, -1)):
             near = (round(tile[0] + dx, 1), round(tile[1] + dz, 1))
             if near in tiles and near not in came and near not in avoid and (
-                    near == end or (near not in blocked and near not in fires)):
+                    near == end or near not in blocked):
                 came[near] = tile
                 queue.append(near)
     if end not in came:
@@ -361,6 +381,10 @@ def pick_up(player, find, side, gap=0.7):
         except AssertionError:
             tried.append(side)
             continue
+        if carrying(player) and not holding_barrel(player) and not set_down_aside(
+                player, TOWARDS[side]):
+            put_down_extinguisher(player, away_from=(x, z))
+            continue
         act(player)
         player.wait(0.6)
         if holding_barrel(player):
@@ -369,6 +393,39 @@ def pick_up(player, find, side, gap=0.7):
         # Something else came to hand, an extinguisher put down by the barrel: away with it.
         put_down_extinguisher(player, away_from=(x, z))
     raise AssertionError(f"Pip could not pick it up at {find()}")
+
+
+# The way Pip faces to stand on one side of a thing and face it.
+TOWARDS = {"Left": "Right", "Right": "Left", "Down": "Up", "Up": "Down"}
+# Each way, a quarter turn to the right, and the way back.
+CLOCKWISE = {"Up": "Right", "Right": "Down", "Down": "Left", "Left": "Up"}
+BACK = {"Up": "Down", "Down": "Up", "Left": "Right", "Right": "Left"}
+
+
+def set_down_aside(player, facing):
+    """The extinguisher in hand put down at Pip's side, where the floor is clear, and Pip
+    turned back to face the way it faced: it lies out of reach of the next press and off the
+    way on. A quarter turn to the right first, as the extinguisher hangs in the right hand and
+    so lands behind Pip once Pip turns back; False when no side is clear."""
+    px, pz = where(player)
+    places = standing_places(player)
+    fires = burning(player)
+    clutter = [(x, z) for _, x, z in barrels_left(player)] + [
+        (x, z) for component in (BIN, CABINET) for _, x, z in things(player, component)]
+    for way in (CLOCKWISE[facing], BACK[facing], CLOCKWISE[BACK[facing]]):
+        dx, dz = SIDES[way]
+        spot = (px + dx * 0.5, pz + dz * 0.5)
+        if (not any(math.dist(place, spot) < 0.6 for place in places)
+                or any(math.dist(spot, fire) < 0.8 for fire in fires)
+                or any(math.dist(spot, thing) < 0.6 for thing in clutter)):
+            continue
+        face(player, way)
+        act(player)
+        player.wait(0.6)
+        if not carrying(player):
+            face(player, facing)
+            return True
+    return False
 
 
 def barrel(player, name):
@@ -402,25 +459,34 @@ def ready_extinguishers(player):
 
 
 def fetch_extinguisher(player, careful=False):
-    """One put down earlier picked up again, or one asked for at the nearest cabinet that can be
-    reached without going through fire, standing before it; it comes out onto the floor, where
-    Pip picks it up from a side that stands on the floor where nothing burns, the one toward Pip
-    first, out of the cabinet's reach, where the action picks up rather than asks again;
-    `careful` steps right up to it, and nearer again when it has rolled."""
+    """One put down earlier picked up again when it lies nearer than a cabinet, or else one
+    asked for at the nearest cabinet that can be reached without going through fire, standing
+    before it; it comes out onto the floor at Pip's feet, where a second press takes it. One
+    that rolls is picked up from a side that stands on the floor where nothing burns, the one
+    toward Pip first, out of the cabinet's reach, where the action picks up rather than asks
+    again; `careful` steps right up to it, and nearer again when it has rolled."""
     for attempt in range(6):
         try:
             # One on the floor that got away once is left there for a fresh one.
-            if attempt > 1 or not reachable_extinguishers(player):
+            if attempt > 1 or not lies_nearer_than_a_cabinet(player):
                 x, z = nearest_cabinet(player)
                 approach(player, x, z - 0.7, "Down", 0.7, avoid_fire=True)
+                lying = len(ready_extinguishers(player))
                 act(player)
                 try:
-                    player.wait_until(lambda: ready_extinguishers(player), "an extinguisher out of the cabinet", 10)
+                    player.wait_until(lambda: len(ready_extinguishers(player)) > lying,
+                                      "an extinguisher out of the cabinet", 10)
                 except AssertionError:
                     # Something else came to hand, or the ask went astray: down with it, ask again.
                     if holding_barrel(player):
                         deliver_held(player)
                     continue
+                if not careful:
+                    player.wait(0.3)
+                    act(player)
+                    player.wait(0.6)
+                    if carrying(player):
+                        return
                 # Until it has come to rest where Pip can stand beside it.
                 for _ in range(8):
                     player.wait(0.5)
@@ -476,6 +542,17 @@ def reachable_extinguishers(player, gap=0.95):
     return found
 
 
+def lies_nearer_than_a_cabinet(player):
+    """Whether an extinguisher put down earlier lies no further off than the nearest cabinet's
+    front, where asking for one takes a moment more."""
+    lying = reachable_extinguishers(player)
+    if not lying:
+        return False
+    x, z = nearest_cabinet(player)
+    here = where(player)
+    return min(math.dist(item[:2], here) for item in lying) <= math.dist((x, z - 1.4), here) + 1.5
+
+
 def nearest_cabinet(player):
     """Where the cabinet stands that is the fewest steps away without going through fire, or
     else the nearest."""
@@ -486,7 +563,12 @@ def nearest_cabinet(player):
 
 
 def burning(player):
-    return [(x, z) for _, x, z in things(player, FIRE)]
+    """The tiles that burn: where each fire stands, or is turning over to stand."""
+    fires = things(player, FIRE)
+    if not fires:
+        return []
+    tiles = [(round(x, 1), round(z, 1)) for _, x, z in things(player, TILE)]
+    return [min(tiles, key=lambda tile: math.dist(tile, (x, z))) for _, x, z in fires]
 
 
 SIDES = {"Left": (-1, 0), "Right": (1, 0), "Down": (0, -1), "Up": (0, 1)}
@@ -495,6 +577,14 @@ SIDES = {"Left": (-1, 0), "Right": (1, 0), "Down": (0, -1), "Up": (0, 1)}
 def standing_places(player):
     """The tiles that Pip can stand on for a while: none under an inner wall or in a gate."""
     return {(round(x, 1), round(z, 1)) for _, x, z in things(player, TILE)} - set(gates(player))
+
+
+def free_places(player):
+    """The standing places that no bin, cabinet or barrel on the floor stands on."""
+    places = standing_places(player)
+    taken = [(x, z) for component in (BIN, CABINET) for _, x, z in things(player, component)] + [
+        (x, z) for _, x, z in barrels_left(player)]
+    return {place for place in places if all(math.dist(place, thing) > 0.6 for thing in taken)}
 
 
 def safe_side(fires, fx, fz, near, places=None):
@@ -550,7 +640,7 @@ def put_out_fires(player, seconds=400):
         fires = burning(player)
         fx, fz = min(fires, key=lambda fire: math.dist(fire, (px, pz)))
         try:
-            approach(player, fx, fz, safe_side(fires, fx, fz, (px, pz), standing_places(player)), 1.0,
+            approach(player, fx, fz, safe_side(fires, fx, fz, (px, pz), free_places(player)), 1.0,
                      blocked_gap=0.45, avoid_fire=True)
         except FireAhead:
             continue
@@ -646,17 +736,17 @@ def barrels_left(player):
 
 
 def save_barrel(player):
-    """The nearest barrel into the bin of its colour, an extinguisher in hand put down first:
-    picked up from the side that faces its bin and put in from the side that faces where it lay;
-    one up on the deck is fetched by the lifts."""
+    """The nearest barrel into the bin of its colour: picked up from the side that faces its
+    bin, an extinguisher in hand put down beside it first, and put in from the side that faces
+    where it lay; one up on the deck is fetched by the lifts, the extinguisher left below."""
     px, pz = where(player)
     name, x, z = min(barrels_left(player), key=lambda item: math.dist((item[1], item[2]), (px, pz)))
-    put_down_extinguisher(player, away_from=(x, z))
     category = player.get(BOMB, "category", of=f"Barrels/{name}")
     _, bx, bz = next(item for item in things(player, BIN)
                      if player.get(BIN, "category", of=item[0]) == category
                      and player.get(BIN, "collectedCount", of=item[0]) < player.get(BIN, "collectTotal", of=item[0]))
     if player.object(f"Barrels/{name}").position[1] > 0.3:
+        put_down_extinguisher(player, away_from=(x, z))
         fetch_from_deck(player, name)
     else:
         pick_up(player, barrel(player, name), side_towards((x, z), (bx, bz)))
@@ -717,14 +807,35 @@ def put_down_extinguisher(player, away_from=None):
         raise AssertionError("Pip could not put the extinguisher down")
 
 
+# How full the alarm's bar may be for a barrel still to be fetched before it rings.
+ALARM_NEAR = 0.7
+
+
+def alarm_filled(player):
+    """How far the alarm's bar has filled, 0 to 1."""
+    record = session(player)
+    return record["ignitionPassedTime"] / record["ignitionWaitTime"] if record["ignitionWaitTime"] else 0
+
+
+def armed(player):
+    """Whether Pip holds an extinguisher; one that runs dry is thrown away."""
+    return bool(carrying(player)) and not holding_barrel(player)
+
+
 def play_room(player):
     """As a child who keeps the room safe: any fire put out as soon as it breaks out, and between
-    the alarms a barrel at a time into its bin; then out of the door."""
+    the alarms a barrel at a time into its bin, with an extinguisher back in hand once the
+    alarm's bar is nearly full; then out of the door."""
     while True:
         if burning(player):
             put_out_fires(player)
         elif barrels_left(player):
-            save_barrel(player)
+            if alarm_filled(player) < ALARM_NEAR:
+                save_barrel(player)
+            elif not armed(player):
+                fetch_extinguisher(player)
+            else:
+                player.wait(0.5)
         else:
             break
     leave(player)
@@ -806,21 +917,35 @@ def wait_for_results(player):
     player.wait_for_text("Play again", timeout=60)
 
 
-def win_every_room(player, rooms, difficulty, story, medal):
+def win_every_room(player, rooms, difficulty, stories, medal):
     """From the first room's start, each room won in turn, with its pass and medal shown and
-    play again leading through the level menu to the next; after the last, Morvik's story of
-    the difficulty finished, read through, and play again."""
+    play again leading through the level menu to the next; Morvik's story that `stories` gives
+    for a room's number is told after its pass and read through; after the last room, play
+    again."""
     for number in range(1, rooms + 1):
         start_playing(player)
         assert (session(player)["playedLevelId"], session(player)["playedDifficultyOption"]) == (
             number - 1, DIFFICULTIES[difficulty])
         play_room(player)
-        if number == rooms:
-            player.wait_for_text(story, timeout=30)
+        if number in stories:
+            player.wait_for_text(stories[number], timeout=30)
             minigames.read_story(player, touch=TOUCH["on"])
         wait_for_results(player)
+        assert not minigames.is_story_playing(player)
         assert player.sees(f"PASSED LEVEL {number}") and player.sees(medal)
         player.check_layout()
         player.tap("Play again")
         if number < rooms:
             choose_level(player, number + 1)
+
+
+def win_again(player, difficulty, medal):
+    """From the difficulty menu, the first room won again at that difficulty: straight to its
+    result, with its medal and no story."""
+    choose_difficulty(player, difficulty)
+    choose_level(player, 1)
+    start_playing(player)
+    play_room(player)
+    wait_for_results(player)
+    assert not minigames.is_story_playing(player)
+    assert player.sees("PASSED LEVEL 1") and player.sees(medal)

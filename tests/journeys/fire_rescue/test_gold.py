@@ -1,28 +1,17 @@
-"""The first room at Hard, won by the keys, for a player whose record already has the other rooms
-passed at Hard: Morvik tells, once, that every room on Hard is saved; the room won again brings
-his word on a first gold medal, once; and won a third time it goes straight to its result."""
-
-from lumtree import minigames
+"""Every room at Hard by the keys, from a first visit whose drill keeps the difficulty: the first
+pass wins a gold medal and brings Morvik's word on it, once; the next rooms win gold without a
+word, and the pass that saves the last room makes him tell, once, that every room on Hard is
+saved. Play again leads back to a room, and won again it goes straight to its result."""
 
 from fire_rescue import rescue
+
+ROOMS = 4
 
 
 def test_every_room_at_hard_and_a_first_gold_medal_are_each_told_once(stage):
     player = rescue.enter(stage)
-    rescue.passed_before(player, "Hard", [2, 3, 4])
     rescue.through_the_drill(player, "Hard")
-    stories = ["You saved every room on Hard", "A gold medal!", None]
-    for number, story in enumerate(stories):
-        if number:
-            player.tap("Play again")
-            if number == 1:
-                rescue.choose_difficulty(player, "Hard")
-            rescue.choose_level(player, 1)
-        rescue.start_playing(player)
-        rescue.play_room(player)
-        if story:
-            player.wait_for_text(story, timeout=30)
-            minigames.read_story(player)
-        rescue.wait_for_results(player)
-        assert not minigames.is_story_playing(player)
-        assert player.sees("PASSED LEVEL 1") and player.sees("GOLD")
+    rescue.win_every_room(player, ROOMS, "Hard",
+                          {1: "A gold medal!", ROOMS: "You saved every room on Hard"}, "GOLD")
+
+    rescue.win_again(player, "Hard", "GOLD")

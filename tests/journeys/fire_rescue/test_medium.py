@@ -4,8 +4,6 @@ silver and opens the next room, and the pass that saves the last room makes Morv
 that every room on Medium is saved; play again opens the difficulty menu on Easy, the first one
 still to finish, and a room won again goes straight to its result."""
 
-from lumtree import minigames
-
 from fire_rescue import rescue
 
 ROOMS = 4
@@ -19,14 +17,8 @@ def test_every_room_is_won_at_medium_by_the_letter_keys_and_return(stage):
     player.tap("Levels")
     rescue.choose_difficulty(player, "Medium")
     rescue.choose_level(player, 1)
-    rescue.win_every_room(player, ROOMS, "Medium", "Every room saved on Medium", "SILVER")
+    rescue.win_every_room(player, ROOMS, "Medium", {ROOMS: "Every room saved on Medium"}, "SILVER")
     player.wait_for_text("DIFFICULTY: EASY")
     assert player.get(rescue.GAME, "currentDifficulty") == 0, "the first difficulty not finished"
 
-    rescue.choose_difficulty(player, "Medium")
-    rescue.choose_level(player, 1)
-    rescue.start_playing(player)
-    rescue.play_room(player)
-    rescue.wait_for_results(player)
-    assert not minigames.is_story_playing(player)
-    assert player.sees("PASSED LEVEL 1") and player.sees("SILVER")
+    rescue.win_again(player, "Medium", "SILVER")
