@@ -30,7 +30,8 @@ LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::PlayerGameStartingState,
 LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::PlayerActiveState,
              Dudu::Gorvane::EscapeQuelmont::PlayerState, Fields(minWheelieDistance),
              Watched(wheelieTime, wheelieDistance, isWheelie, isJumping, isInAir, airTime,
-                     bigAirTime, jumpDeltaAngle, jumpSpeedBoost, isPerformingTrick, isTumbling))
+                     bigAirTime, jumpDeltaAngle, jumpSpeedBoost, isPerformingTrick, riderGroundTime,
+                     isTumbling))
 LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::PlayerLevelGoalReachedState,
              Dudu::Gorvane::EscapeQuelmont::PlayerState, Watched(passedTime))
 LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::PlayerLevelCompleteState,
@@ -406,8 +407,10 @@ bool PlayerActiveState::UpdateLanding() {
     if (vehicle->WheelContactCount() == 0)
         return false;
     onGroundTime += Time::Delta();
-    if (onGroundTime > LandingTime)
+    if (onGroundTime > LandingTime) {
+        riderGroundTime = 0;
         isTumbling = false;
+    }
     if (!(onGroundTime > LandingTime && isJumping))
         return true;
     EndJump(true);
@@ -439,8 +442,12 @@ void PlayerActiveState::EndJump(bool isLanded) {
 }
 
 // A bike that comes down on its rider crashes; a sheltered one bounces and may whirl over and
-// over on the rider's back, which is no flip and no air time.
+// over on the rider's back, which is no flip and no air time. A graze no longer than a landing
+// is neither: the flip goes on as it would over a wheel's touch.
 void PlayerActiveState::OnRiderGrounded() {
+    riderGroundTime += Time::Delta();
+    if (riderGroundTime <= LandingTime)
+        return;
     isTumbling = true;
     if (isJumping)
         EndJump(false);

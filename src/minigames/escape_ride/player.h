@@ -164,8 +164,12 @@ public:
     float onGroundTime = 0;
     float wheelieEndTime = 0;
     bool isPerformingTrick = false;
-    /// The rider's body has touched the ground since the bike was last on its wheels: the bike
-    /// tumbles, and neither its turns nor its time off the wheels are tricks.
+    /// Seconds the sheltered rider's body has touched the ground since the bike was last on its
+    /// wheels. A graze as short as a landing leaves the jump going.
+    float riderGroundTime = 0;
+    /// The rider's body has lain on the ground longer than a landing takes since the bike was last
+    /// on its wheels: the bike tumbles, and neither its turns nor its time off the wheels are
+    /// tricks.
     bool isTumbling = false;
 
     void Startup() override;

@@ -51,6 +51,16 @@ children:
         RunFrames();
     }
 
+    /// High over the floor, rising and turning back, as off a big kicker.
+    static void ThrowIntoABackFlip(const Ref<Motorbike>& bike) {
+        bike->SetParentRigidBodiesToChassis();
+        bike->SetPosition({0, 12, 0}, {});
+        bike->SetParentRigidBodiesToVehicle();
+        bike->SetVelocity({0, 8}, 0);
+        for (const Ref<Body2D>& body : bike->rigidBodies)
+            body->SetAngularVelocity(400);
+    }
+
     Ref<EscapeQuelmontGameManager> m_Manager;
     Ref<Player> m_Player;
 };
@@ -155,12 +165,7 @@ TEST_F(PlayerTest, AWreckNamesItsCauseAndTheThirdTapLearnsTheHint) {
 TEST_F(PlayerTest, AFlipInTheAirCountsAndItsLandingBoosts) {
     const auto active = m_Player->SetState<PlayerActiveState>();
     const Ref<Motorbike> bike = m_Player->vehicle;
-    bike->SetParentRigidBodiesToChassis();
-    bike->SetPosition({0, 12, 0}, {});
-    bike->SetParentRigidBodiesToVehicle();
-    bike->SetVelocity({0, 8}, 0);
-    for (const Ref<Body2D>& body : bike->rigidBodies)
-        body->SetAngularVelocity(400);
+    ThrowIntoABackFlip(bike);
     EXPECT_TRUE(RunUntil([&] { return m_Manager->sessionData.tricks.backFlips == 1; }, 2));
     EXPECT_FLOAT_EQ(active->jumpSpeedBoost, 2);
     EXPECT_TRUE(active->isInAir);
@@ -200,6 +205,26 @@ TEST_F(PlayerTest, AShelteredBikeWhirlingOnItsRiderScoresNothingUntilItIsBackOnI
         body->SetAngularVelocity(400);
     EXPECT_TRUE(RunUntil([&] { return m_Manager->sessionData.tricks.backFlips == 1; }, 2))
         << "a flip off the wheels counts again";
+}
+
+TEST_F(PlayerTest, ARiderGrazingTheGroundKeepsTheFlipWhileOneLyingThereEndsTheJump) {
+    m_Player->AddBehaviour<PlayerInvulnerableBehaviour>();
+    // Seconds the sheltered rider's body touches the ground early in a back flip.
+    for (const auto& [touch, counts] : {std::pair{0.1, true}, std::pair{0.4, false}}) {
+        const auto active = m_Player->SetState<PlayerActiveState>();
+        ThrowIntoABackFlip(m_Player->vehicle);
+        ASSERT_TRUE(RunUntil([&] { return active->jumpDeltaAngle > 45; }, 1));
+        const int before = m_Manager->sessionData.tricks.backFlips;
+        for (double touched = 0; touched < touch; touched += Time::Delta()) {
+            m_Player->character->onBodyGrounded();
+            RunFrames();
+        }
+        EXPECT_EQ(RunUntil([&] { return m_Manager->sessionData.tricks.backFlips > before; }, 2),
+                  counts)
+            << touch;
+        EXPECT_EQ(active->isTumbling, !counts) << touch;
+        EXPECT_EQ(active->isJumping, counts) << touch;
+    }
 }
 
 TEST_F(PlayerTest, AtTheExitTheRiderCheersAndTheLevelCompletes) {
