@@ -166,6 +166,30 @@ TEST_F(TrackPartsTest, TheMenusLookAtTheLoadingBayOverItsFloorFromEdgeToEdge) {
     EXPECT_GE(part->endSurface->LastVertex().x, halfWidth);
 }
 
+TEST_F(TrackPartsTest, TheExitsFloorRunsOnPastTheWidestViewOfIt) {
+    // Once the rider is through the door the camera stays where it is: at its farthest 50 units
+    // back, with a 30 degree field, on the widest screen, and the bike a little past the door at
+    // 275/2048 of the screen's width from its left edge.
+    constexpr float Distance = 50;
+    constexpr float FieldOfView = 30;
+    constexpr float Aspect = 2560.0f / 1080;
+    constexpr float BikeAcross = 275.0f / 2048;
+    constexpr float PastTheDoor = 3;
+    const float width = 2 * Distance * std::tan(FieldOfView * Math::DegToRad / 2) * Aspect;
+    const Ref<TrackPart> part = Load(std::string(PartPrefix) + "End");
+    ASSERT_TRUE(part);
+    const float rightEdge =
+        part->endLocation->GetPosition().x + PastTheDoor + width * (1 - BikeAcross);
+    EXPECT_GE(part->endSurface->LastVertex().x, rightEdge);
+    for (const Ref<Collider2D>& collider :
+         part->GetObject()->GetComponentsInChildren<Collider2D>()) {
+        if (collider->IsEnabled() && !collider->IsTrigger() &&
+            !Named(collider, TrackObjectName::GROUND))
+            EXPECT_GE(collider->GetBounds().Min().x, rightEdge)
+                << collider->GetObject()->GetName() << " stands in view";
+    }
+}
+
 TEST_F(TrackPartsTest, ThingsAreNamedForWhatTheBikeAndRiderMakeOfThem) {
     for (const std::string& name : PartNames()) {
         const Ref<SceneObject> root = Load(name)->GetObject();
