@@ -5,11 +5,9 @@
 #include "minigames/framework/util/game_util.h"
 
 LUM_DESCRIBE(Brinkwell::ConstellationNavigation::ConstellationNavigationConfigMenu,
-             Engine::Behaviour, Fields(ConfigOptionTemplate, containerTransform),
-             Methods(OnEventToggleConfigVisiblePressed, OnEventResetPlayerDataPress,
-                     OnEventClosePress))
+             Dudu::MinigameConfigMenu, Methods(OnEventResetPlayerDataPress))
 LUM_DESCRIBE(Brinkwell::ConstellationNavigation::ConstellationNavigationTestHud,
-             Dudu::MinigameTestHud, Methods(OnEventConfigPressed))
+             Dudu::MinigameTestHud)
 
 namespace Brinkwell::ConstellationNavigation {
 
@@ -21,13 +19,10 @@ void ConstellationNavigationConfigMenu::OnCreate() {
     for (const ConstellationNavigationDifficultySettingData& difficulty :
          manager->gameData->difficulties) {
         for (const ConstellationNavigationLevelData& level : manager->gameData->levels) {
-            const auto option =
-                Instantiate<Dudu::LabelButton>(ConfigOptionTemplate, containerTransform);
-            option->SetLabelText(fmt::format(
-                "{} {}", Dudu::StringUtil::GetDifficultyName(difficulty.option), level.name));
-            const int id = level.id;
-            const DifficultyOption chosen = difficulty.option;
-            option->onClicked.Add(this, [this, id, chosen] { Choose(id, chosen); });
+            AddOption(
+                fmt::format("{} {}", Dudu::StringUtil::GetDifficultyName(difficulty.option),
+                            level.name),
+                {this, [this, id = level.id, chosen = difficulty.option] { Choose(id, chosen); }});
         }
     }
 }
@@ -46,21 +41,12 @@ void ConstellationNavigationConfigMenu::Choose(int levelId, DifficultyOption dif
     Destroy(GetObject());
 }
 
-void ConstellationNavigationConfigMenu::OnEventToggleConfigVisiblePressed() {
-    if (const Ref<Dudu::MinigameTestHud> hud = FindComponent<Dudu::MinigameTestHud>())
-        hud->ToggleVisible();
-}
-
 void ConstellationNavigationConfigMenu::OnEventResetPlayerDataPress() {
     ConstellationBrinkwellUtil::ClearPlayer();
     ConstellationNavigationUtils::ClearPlayer();
     if (const Ref<ConstellationNavigationGameManager> manager =
             ConstellationNavigationGameManager::Instance())
         ConstellationNavigationUtils::InvalidatePlayer(*manager->gameData);
-}
-
-void ConstellationNavigationTestHud::OnEventConfigPressed() {
-    Instantiate(ConfigMenuTemplate, GetObject());
 }
 
 }

@@ -1,21 +1,17 @@
 #pragma once
 
 #include "minigames/brinkwell/constellation/game_data.h"
+#include "minigames/framework/developer/minigame_config_menu.h"
 #include "minigames/framework/developer/minigame_test_hud.h"
 
 namespace Brinkwell::ConstellationNavigation {
 
 /// The developer's list of every level at every difficulty, each starting at once, and a reset of
 /// the saved records.
-class ConstellationNavigationConfigMenu : public Behaviour {
+class ConstellationNavigationConfigMenu : public Dudu::MinigameConfigMenu {
 public:
-    Ref<Template> ConfigOptionTemplate;
-    Ref<SceneObject> containerTransform;
-
     void Choose(int levelId, DifficultyOption difficulty);
-    void OnEventToggleConfigVisiblePressed();
     void OnEventResetPlayerDataPress();
-    void OnEventClosePress() { Destroy(GetObject()); }
 
 protected:
     void OnCreate() override;
@@ -25,9 +21,6 @@ protected:
 
 /// The game's developer controls: a button that opens the config menu.
 class ConstellationNavigationTestHud : public Dudu::MinigameTestHud {
-public:
-    void OnEventConfigPressed();
-
     LUM_TYPE(ConstellationNavigationTestHud)
 };
 

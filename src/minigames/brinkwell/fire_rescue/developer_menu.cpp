@@ -4,12 +4,9 @@
 #include "minigames/framework/menus/buttons.h"
 #include "minigames/framework/util/game_util.h"
 
-LUM_DESCRIBE(Brinkwell::FireRescue::FireRescueConfigMenu, Engine::Behaviour,
-             Fields(ConfigOptionTemplate, containerTransform),
-             Methods(OnEventToggleConfigVisiblePressed, OnEventResetPlayerDataPress,
-                     OnEventClosePress))
-LUM_DESCRIBE(Brinkwell::FireRescue::FireRescueTestHud, Dudu::MinigameTestHud,
-             Methods(OnEventConfigPressed))
+LUM_DESCRIBE(Brinkwell::FireRescue::FireRescueConfigMenu, Dudu::MinigameConfigMenu,
+             Methods(OnEventResetPlayerDataPress))
+LUM_DESCRIBE(Brinkwell::FireRescue::FireRescueTestHud, Dudu::MinigameTestHud)
 
 namespace Brinkwell::FireRescue {
 
@@ -27,10 +24,8 @@ void FireRescueConfigMenu::OnCreate() {
     for (const FireRescueLevelDifficultySettingData& setting :
          manager->gameData->difficultySettings) {
         for (const FireRescueLevelData& level : manager->gameData->GetEnabledLevels()) {
-            const auto option =
-                Instantiate<Dudu::LabelButton>(ConfigOptionTemplate, containerTransform);
-            option->SetLabelText(OptionLabel(setting, level));
-            option->onClicked.Add(this, [this, setting, level] { Choose(setting, level); });
+            AddOption(OptionLabel(setting, level),
+                      {this, [this, setting, level] { Choose(setting, level); }});
         }
     }
 }
@@ -49,20 +44,11 @@ void FireRescueConfigMenu::Choose(const FireRescueLevelDifficultySettingData& se
     Destroy(GetObject());
 }
 
-void FireRescueConfigMenu::OnEventToggleConfigVisiblePressed() {
-    if (const Ref<Dudu::MinigameTestHud> hud = FindComponent<Dudu::MinigameTestHud>())
-        hud->ToggleVisible();
-}
-
 void FireRescueConfigMenu::OnEventResetPlayerDataPress() {
     FireRescueBrinkwellUtil::ClearPlayer();
     FireRescueUtils::ClearPlayer();
     if (const Ref<FireRescueGameManager> manager = FireRescueGameManager::Instance())
         FireRescueUtils::InvalidatePlayer(*manager->gameData);
-}
-
-void FireRescueTestHud::OnEventConfigPressed() {
-    Instantiate(ConfigMenuTemplate, GetObject());
 }
 
 }

@@ -1,22 +1,18 @@
 #pragma once
 
 #include "minigames/brinkwell/fire_rescue/game_data.h"
+#include "minigames/framework/developer/minigame_config_menu.h"
 #include "minigames/framework/developer/minigame_test_hud.h"
 
 namespace Brinkwell::FireRescue {
 
 /// The developer's list of every enabled room at every difficulty, each starting at once, and a
 /// reset of the saved records.
-class FireRescueConfigMenu : public Behaviour {
+class FireRescueConfigMenu : public Dudu::MinigameConfigMenu {
 public:
-    Ref<Template> ConfigOptionTemplate;
-    Ref<SceneObject> containerTransform;
-
     void Choose(const FireRescueLevelDifficultySettingData& setting,
                 const FireRescueLevelData& level);
-    void OnEventToggleConfigVisiblePressed();
     void OnEventResetPlayerDataPress();
-    void OnEventClosePress() { Destroy(GetObject()); }
     /// "Easy Bakery Loft"; the tutorial by its name alone.
     static std::string OptionLabel(const FireRescueLevelDifficultySettingData& setting,
                                    const FireRescueLevelData& level);
@@ -29,9 +25,6 @@ protected:
 
 /// The fire rescue's developer controls: a button that opens the config menu.
 class FireRescueTestHud : public Dudu::MinigameTestHud {
-public:
-    void OnEventConfigPressed();
-
     LUM_TYPE(FireRescueTestHud)
 };
 

@@ -4,12 +4,9 @@
 #include "minigames/framework/menus/buttons.h"
 #include "minigames/framework/util/game_util.h"
 
-LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationConfigMenu, Engine::Behaviour,
-             Fields(ConfigOptionTemplate, containerTransform),
-             Methods(OnEventToggleConfigVisiblePressed, OnEventResetPlayerDataPress,
-                     OnEventClosePress))
-LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationTestHud, Dudu::MinigameTestHud,
-             Methods(OnEventConfigPressed))
+LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationConfigMenu, Dudu::MinigameConfigMenu,
+             Methods(OnEventResetPlayerDataPress))
+LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationTestHud, Dudu::MinigameTestHud)
 
 namespace Brinkwell::MazeNavigation {
 
@@ -20,11 +17,9 @@ void MazeNavigationConfigMenu::OnCreate() {
     for (const MazeNavigationDifficultySettingData& difficulty : manager->gameData->difficulties) {
         const MazeNavigationLevelData& level = manager->gameData->GetLevel(
             MazeNavigationUtils::GetLevelForDifficulty(difficulty.option));
-        const auto option =
-            Instantiate<Dudu::LabelButton>(ConfigOptionTemplate, containerTransform);
-        option->SetLabelText(fmt::format(
-            "{} {}", Dudu::StringUtil::GetDifficultyName(difficulty.option), level.name));
-        option->onClicked.Add(this, [this, difficulty] { Choose(difficulty); });
+        AddOption(fmt::format("{} {}", Dudu::StringUtil::GetDifficultyName(difficulty.option),
+                              level.name),
+                  {this, [this, difficulty] { Choose(difficulty); }});
     }
 }
 
@@ -40,20 +35,11 @@ void MazeNavigationConfigMenu::Choose(const MazeNavigationDifficultySettingData&
     Destroy(GetObject());
 }
 
-void MazeNavigationConfigMenu::OnEventToggleConfigVisiblePressed() {
-    if (const Ref<Dudu::MinigameTestHud> hud = FindComponent<Dudu::MinigameTestHud>())
-        hud->ToggleVisible();
-}
-
 void MazeNavigationConfigMenu::OnEventResetPlayerDataPress() {
     MazeBrinkwellUtil::ClearPlayer();
     MazeNavigationUtils::ClearPlayer();
     if (const Ref<MazeNavigationGameManager> manager = MazeNavigationGameManager::Instance())
         MazeNavigationUtils::InvalidatePlayer(*manager->gameData);
-}
-
-void MazeNavigationTestHud::OnEventConfigPressed() {
-    Instantiate(ConfigMenuTemplate, GetObject());
 }
 
 }

@@ -3,7 +3,7 @@
 #include "minigames/framework/data/names.h"
 
 LUM_DESCRIBE(Dudu::MinigameTestHud, Engine::Behaviour, Fields(ConfigMenuTemplate, configButton),
-             Methods(ToggleVisible, OnEventQuitPressed))
+             Methods(ToggleVisible, OnEventConfigPressed, OnEventQuitPressed))
 
 namespace Dudu {
 
@@ -15,6 +15,10 @@ void MinigameTestHud::OnCreate() {
 void MinigameTestHud::ToggleVisible() {
     isVisible = !isVisible;
     ShowButton();
+}
+
+void MinigameTestHud::OnEventConfigPressed() {
+    Instantiate(ConfigMenuTemplate, GetObject());
 }
 
 void MinigameTestHud::OnEventQuitPressed() {

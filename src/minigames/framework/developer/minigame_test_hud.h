@@ -14,6 +14,8 @@ public:
     Ref<DefaultButton> configButton;
 
     void ToggleVisible();
+    /// Opens the game's developer menu over the controls.
+    void OnEventConfigPressed();
     void OnEventQuitPressed();
 
 protected:

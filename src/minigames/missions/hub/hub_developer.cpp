@@ -3,23 +3,12 @@
 #include "minigames/missions/hub/menu_manager.h"
 #include "minigames/missions/hub/vantrix_minigame.h"
 
-LUM_DESCRIBE(Dudu::Vantrix::ClueMainMenuTestHud, Dudu::MinigameTestHud,
-             Methods(OnEventConfigPressed))
-LUM_DESCRIBE(Dudu::Vantrix::VantrixConfigMenu, Engine::Behaviour,
-             Methods(OnEventToggleConfigVisiblePressed, OnEventClearDataPressed,
-                     OnEventSetMissionReadyPressed, OnEventAllCluesCollectedPressed,
-                     OnEventClosePress))
+LUM_DESCRIBE(Dudu::Vantrix::ClueMainMenuTestHud, Dudu::MinigameTestHud)
+LUM_DESCRIBE(Dudu::Vantrix::VantrixConfigMenu, Dudu::MinigameConfigMenu,
+             Methods(OnEventClearDataPressed, OnEventSetMissionReadyPressed,
+                     OnEventAllCluesCollectedPressed))
 
 namespace Dudu::Vantrix {
-
-void ClueMainMenuTestHud::OnEventConfigPressed() {
-    Instantiate(ConfigMenuTemplate, GetObject());
-}
-
-void VantrixConfigMenu::OnEventToggleConfigVisiblePressed() {
-    if (const Ref<MinigameTestHud> hud = FindComponent<MinigameTestHud>())
-        hud->ToggleVisible();
-}
 
 void VantrixConfigMenu::OnEventClearDataPressed() {
     VantrixPlayerUtil::ClearPlayer();

@@ -1,31 +1,13 @@
 #include "minigames/missions/shared/config_menus.h"
 
-#include "engine/ui/text/text.h"
 #include "minigames/missions/hub/menu_manager.h"
 #include "minigames/missions/shared/vantrix_game_manager.h"
 
-LUM_DESCRIBE(Dudu::Vantrix::MissionGameTestHud, Dudu::MinigameTestHud,
-             Methods(OnEventConfigPressed))
-LUM_DESCRIBE(Dudu::Vantrix::MissionGameConfigMenu, Engine::Behaviour,
-             Fields(ConfigTitleTemplate, ConfigOptionTemplate, containerTransform),
-             Methods(OnEventLevelCompletedPress, OnEventLevelFailedPress,
-                     OnEventToggleConfigVisiblePressed, OnEventClosePress))
+LUM_DESCRIBE(Dudu::Vantrix::MissionGameTestHud, Dudu::MinigameTestHud)
+LUM_DESCRIBE(Dudu::Vantrix::MissionGameConfigMenu, Dudu::MinigameConfigMenu,
+             Methods(OnEventLevelCompletedPress, OnEventLevelFailedPress))
 
 namespace Dudu::Vantrix {
-
-namespace {
-
-void SetFirstText(const SceneObject& row, std::string text) {
-    if (const Ref<Text> label = row.GetComponentInChildren<Text>(Search::WithInactive))
-        label->SetText(std::move(text));
-}
-
-std::string UpperCase(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::toupper(c); });
-    return text;
-}
-
-}
 
 void MissionGameTestHud::OnCreate() {
     if (VantrixMenuManager::IsAvailable())
@@ -33,21 +15,13 @@ void MissionGameTestHud::OnCreate() {
     configButton->SetAlpha(isVisible ? 1 : 0);
 }
 
-void MissionGameTestHud::OnEventConfigPressed() {
-    Instantiate(ConfigMenuTemplate, GetObject());
-}
-
 void MissionGameConfigMenu::OnCreate() {
     if (!Game())
         return;
     for (const Area& area : Areas()) {
-        SetFirstText(*Instantiate(ConfigTitleTemplate, containerTransform), UpperCase(area.name));
-        for (const auto& [id, name] : area.levels) {
-            const Ref<SceneObject> row = Instantiate(ConfigOptionTemplate, containerTransform);
-            SetFirstText(*row, name);
-            if (const Ref<DefaultButton> button = row->GetComponentInChildren<DefaultButton>())
-                button->onClicked.Add(this, [this, area = area.id, id] { Select(area, id); });
-        }
+        AddTitle(area.name);
+        for (const auto& [id, name] : area.levels)
+            AddOption(name, {this, [this, area = area.id, id] { Select(area, id); }});
     }
 }
 
@@ -70,11 +44,6 @@ void MissionGameConfigMenu::OnEventLevelCompletedPress() {
 void MissionGameConfigMenu::OnEventLevelFailedPress() {
     EndLevel(false);
     Destroy(GetObject());
-}
-
-void MissionGameConfigMenu::OnEventToggleConfigVisiblePressed() {
-    if (const Ref<MinigameTestHud> hud = FindComponent<MinigameTestHud>())
-        hud->ToggleVisible();
 }
 
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "minigames/framework/developer/minigame_config_menu.h"
 #include "minigames/framework/developer/minigame_test_hud.h"
 
 namespace Dudu::Vantrix {
@@ -9,9 +10,6 @@ class VantrixMiniGameBaseManager;
 /// A mission game's developer controls. They hide when the hub has loaded the game, and show in
 /// a game scene opened by itself.
 class MissionGameTestHud : public MinigameTestHud {
-public:
-    void OnEventConfigPressed();
-
 protected:
     void OnCreate() override;
 
@@ -21,17 +19,11 @@ private:
 
 /// A mission game's developer menu: every level of the game by area, each started at once as
 /// from the hub, and the running level ended as passed or failed.
-class MissionGameConfigMenu : public Behaviour {
+class MissionGameConfigMenu : public MinigameConfigMenu {
 public:
-    Ref<Template> ConfigTitleTemplate;
-    Ref<Template> ConfigOptionTemplate;
-    Ref<SceneObject> containerTransform;
-
     void Select(int area, int level);
     void OnEventLevelCompletedPress();
     void OnEventLevelFailedPress();
-    void OnEventToggleConfigVisiblePressed();
-    void OnEventClosePress() { Destroy(GetObject()); }
 
 protected:
     void OnCreate() override;
