@@ -4,11 +4,9 @@
 #include "minigames/framework/util/game_util.h"
 #include "minigames/traps_and_stones/game_manager.h"
 
-LUM_DESCRIBE(TrapsAndStones::VavavARevozsConfigMenu, Engine::Behaviour,
-             Fields(ConfigOptionTemplate, containerTransform),
-             Methods(OnEventTogglePress, OnEventResetPress, OnEventClosePress))
-LUM_DESCRIBE(TrapsAndStones::VavavARevozsTestHud, Dudu::MinigameTestHud,
-             Methods(OnEventConfigPress))
+LUM_DESCRIBE(TrapsAndStones::VavavARevozsConfigMenu, Dudu::MinigameConfigMenu,
+             Methods(OnEventResetPlayerDataPress))
+LUM_DESCRIBE(TrapsAndStones::VavavARevozsTestHud, Dudu::MinigameTestHud)
 
 namespace TrapsAndStones {
 
@@ -19,14 +17,11 @@ void VavavARevozsConfigMenu::OnCreate() {
     for (const VavavARevozsLevelData& level : manager->gameData->levels) {
         if (!level.isEnabled)
             continue;
-        const auto option =
-            Instantiate<Dudu::LabelButton>(ConfigOptionTemplate, containerTransform);
-        option->SetLabelText(
-            level.isTutorial
-                ? level.name
-                : fmt::format("{} {}", Dudu::StringUtil::GetDifficultyName(level.difficulty),
-                              level.name));
-        option->onClicked.Add(this, [this, level] { Choose(level); });
+        AddOption(level.isTutorial
+                      ? level.name
+                      : fmt::format("{} {}", Dudu::StringUtil::GetDifficultyName(level.difficulty),
+                                    level.name),
+                  {this, [this, level] { Choose(level); }});
     }
 }
 
@@ -44,20 +39,11 @@ void VavavARevozsConfigMenu::Choose(const VavavARevozsLevelData& level) {
     Destroy(GetObject());
 }
 
-void VavavARevozsConfigMenu::OnEventTogglePress() {
-    if (const Ref<Dudu::MinigameTestHud> hud = FindComponent<Dudu::MinigameTestHud>())
-        hud->ToggleVisible();
-}
-
-void VavavARevozsConfigMenu::OnEventResetPress() {
+void VavavARevozsConfigMenu::OnEventResetPlayerDataPress() {
     PellastroUtil::ClearPlayer();
     VavavARevozsUtils::ClearPlayer();
     if (const Ref<VavavARevozsGameManager> manager = VavavARevozsGameManager::Instance())
         VavavARevozsUtils::InvalidatePlayer(*manager->gameData);
-}
-
-void VavavARevozsTestHud::OnEventConfigPress() {
-    Instantiate(ConfigMenuTemplate, GetObject());
 }
 
 }

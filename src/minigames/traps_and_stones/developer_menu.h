@@ -1,20 +1,16 @@
 #pragma once
 
+#include "minigames/framework/developer/minigame_config_menu.h"
 #include "minigames/framework/developer/minigame_test_hud.h"
 #include "minigames/traps_and_stones/game_data.h"
 
 namespace TrapsAndStones {
 
 /// The developer's list of every level, which starts any of them at once, and resets the saves.
-class VavavARevozsConfigMenu : public Behaviour {
+class VavavARevozsConfigMenu : public Dudu::MinigameConfigMenu {
 public:
-    Ref<Template> ConfigOptionTemplate;
-    Ref<SceneObject> containerTransform;
-
     void Choose(const VavavARevozsLevelData& level);
-    void OnEventTogglePress();
-    void OnEventResetPress();
-    void OnEventClosePress() { Destroy(GetObject()); }
+    void OnEventResetPlayerDataPress();
 
 private:
     void OnCreate() override;
@@ -24,9 +20,6 @@ private:
 
 /// The game's developer controls: a button that opens the config menu.
 class VavavARevozsTestHud : public Dudu::MinigameTestHud {
-public:
-    void OnEventConfigPress();
-
     LUM_TYPE(VavavARevozsTestHud)
 };
 

@@ -150,7 +150,7 @@ TEST_F(CompletionTest, TheDeveloperMenuStartsTheChosenLevelOnceItsContentIsIn) {
     const Ref<VavavARevozsTestHud> tools = FindComponent<VavavARevozsTestHud>(Search::WithInactive);
     ASSERT_TRUE(tools);
     tools->GetObject()->SetActive(true);
-    tools->OnEventConfigPress();
+    tools->OnEventConfigPressed();
     const Ref<VavavARevozsConfigMenu> menu = FindComponent<VavavARevozsConfigMenu>();
     ASSERT_TRUE(menu);
     menu->Choose(m_Game->gameData->GetLevel(2, MEDIUM));

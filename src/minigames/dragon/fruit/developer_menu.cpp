@@ -4,10 +4,9 @@
 #include "minigames/framework/menus/buttons.h"
 #include "minigames/host/minigame_data.h"
 
-LUM_DESCRIBE(FindingFruit::FindingFruitConfigMenu, Engine::Behaviour,
-             Fields(ConfigOptionTemplate, containerTransform),
-             Methods(OnEventTogglePress, OnEventResetPress, OnEventClosePress))
-LUM_DESCRIBE(FindingFruit::FindingFruitTestHud, Dudu::MinigameTestHud, Methods(OnEventConfigPress))
+LUM_DESCRIBE(FindingFruit::FindingFruitConfigMenu, Dudu::MinigameConfigMenu,
+             Methods(OnEventResetPlayerDataPress))
+LUM_DESCRIBE(FindingFruit::FindingFruitTestHud, Dudu::MinigameTestHud)
 
 namespace FindingFruit {
 
@@ -16,10 +15,7 @@ void FindingFruitConfigMenu::OnCreate() {
     if (!manager)
         return;
     for (const FindingFruitLevelData& level : manager->gameData->levels) {
-        const auto option =
-            Instantiate<Dudu::LabelButton>(ConfigOptionTemplate, containerTransform);
-        option->SetLabelText(level.name);
-        option->onClicked.Add(this, [this, id = level.id] { Choose(id); });
+        AddOption(level.name, {this, [this, id = level.id] { Choose(id); }});
     }
 }
 
@@ -29,15 +25,6 @@ void FindingFruitConfigMenu::Choose(int level) {
     manager->StartOnNextLoad(false);
     manager->LoadGame(Minigames::MinigameInputData(""));
     Destroy(GetObject());
-}
-
-void FindingFruitConfigMenu::OnEventTogglePress() {
-    if (const Ref<Dudu::MinigameTestHud> hud = FindComponent<Dudu::MinigameTestHud>())
-        hud->ToggleVisible();
-}
-
-void FindingFruitTestHud::OnEventConfigPress() {
-    Instantiate(ConfigMenuTemplate, GetObject());
 }
 
 }

@@ -1,22 +1,18 @@
 #pragma once
 
 #include "minigames/dragon/fruit/game_data.h"
+#include "minigames/framework/developer/minigame_config_menu.h"
 #include "minigames/framework/developer/minigame_test_hud.h"
 
 namespace FindingFruit {
 
 /// The developer's list of every level, which starts any of them at once, and a reset of the
 /// brand record.
-class FindingFruitConfigMenu : public Behaviour {
+class FindingFruitConfigMenu : public Dudu::MinigameConfigMenu {
 public:
-    Ref<Template> ConfigOptionTemplate;
-    Ref<SceneObject> containerTransform;
-
     void Choose(int level);
-    void OnEventTogglePress();
     /// The lesson and the stories play again.
-    void OnEventResetPress() { BrandUtil::ClearPlayer(); }
-    void OnEventClosePress() { Destroy(GetObject()); }
+    void OnEventResetPlayerDataPress() { BrandUtil::ClearPlayer(); }
 
 private:
     void OnCreate() override;
@@ -26,9 +22,6 @@ private:
 
 /// The game's developer controls: a button that opens the config menu.
 class FindingFruitTestHud : public Dudu::MinigameTestHud {
-public:
-    void OnEventConfigPress();
-
     LUM_TYPE(FindingFruitTestHud)
 };
 

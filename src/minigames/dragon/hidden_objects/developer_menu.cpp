@@ -4,11 +4,9 @@
 #include "minigames/framework/menus/buttons.h"
 #include "minigames/host/minigame_data.h"
 
-LUM_DESCRIBE(Camouflage::CamouflageConfigMenu, Engine::Behaviour,
-             Fields(ConfigOptionTemplate, containerTransform),
-             Methods(OnEventToggleConfigVisiblePressed, OnEventResetPlayerDataPress,
-                     OnEventClosePress))
-LUM_DESCRIBE(Camouflage::CamouflageTestHud, Dudu::MinigameTestHud, Methods(OnEventConfigPressed))
+LUM_DESCRIBE(Camouflage::CamouflageConfigMenu, Dudu::MinigameConfigMenu,
+             Methods(OnEventResetPlayerDataPress))
+LUM_DESCRIBE(Camouflage::CamouflageTestHud, Dudu::MinigameTestHud)
 
 namespace Camouflage {
 
@@ -17,10 +15,7 @@ void CamouflageConfigMenu::OnCreate() {
     if (!manager)
         return;
     for (const CamouflageLevelData& level : manager->gameData->levels) {
-        const auto option =
-            Instantiate<Dudu::LabelButton>(ConfigOptionTemplate, containerTransform);
-        option->SetLabelText(level.name);
-        option->onClicked.Add(this, [this, id = level.id] { Choose(id); });
+        AddOption(level.name, {this, [this, id = level.id] { Choose(id); }});
     }
 }
 
@@ -30,15 +25,6 @@ void CamouflageConfigMenu::Choose(int level) {
     manager->StartGameOnNextLoad(false);
     manager->ReloadLevel();
     Destroy(GetObject());
-}
-
-void CamouflageConfigMenu::OnEventToggleConfigVisiblePressed() {
-    if (const Ref<Dudu::MinigameTestHud> hud = FindComponent<Dudu::MinigameTestHud>())
-        hud->ToggleVisible();
-}
-
-void CamouflageTestHud::OnEventConfigPressed() {
-    Instantiate(ConfigMenuTemplate, GetObject());
 }
 
 }

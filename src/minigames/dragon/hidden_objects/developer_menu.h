@@ -1,22 +1,18 @@
 #pragma once
 
 #include "minigames/dragon/hidden_objects/game_data.h"
+#include "minigames/framework/developer/minigame_config_menu.h"
 #include "minigames/framework/developer/minigame_test_hud.h"
 
 namespace Camouflage {
 
 /// The developer's list of every level, which starts any of them once it is in place, and a
 /// reset of the brand record.
-class CamouflageConfigMenu : public Behaviour {
+class CamouflageConfigMenu : public Dudu::MinigameConfigMenu {
 public:
-    Ref<Template> ConfigOptionTemplate;
-    Ref<SceneObject> containerTransform;
-
     void Choose(int level);
-    void OnEventToggleConfigVisiblePressed();
     /// The lesson and the stories play again.
     void OnEventResetPlayerDataPress() { BrandUtil::ClearPlayer(); }
-    void OnEventClosePress() { Destroy(GetObject()); }
 
 private:
     void OnCreate() override;
@@ -26,9 +22,6 @@ private:
 
 /// The game's developer controls: a button that opens the config menu.
 class CamouflageTestHud : public Dudu::MinigameTestHud {
-public:
-    void OnEventConfigPressed();
-
     LUM_TYPE(CamouflageTestHud)
 };
 

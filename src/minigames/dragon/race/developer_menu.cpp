@@ -3,12 +3,9 @@
 #include "minigames/dragon/race/game_manager.h"
 #include "minigames/framework/menus/buttons.h"
 
-LUM_DESCRIBE(DragonRacing::DragonRacingConfigMenu, Engine::Behaviour,
-             Fields(ConfigOptionTemplate, containerTransform),
-             Methods(OnEventToggleConfigVisiblePressed, OnEventResetPlayerDataPress,
-                     OnEventClosePress))
-LUM_DESCRIBE(DragonRacing::DragonRacingTestHud, Dudu::MinigameTestHud,
-             Methods(OnEventConfigPressed))
+LUM_DESCRIBE(DragonRacing::DragonRacingConfigMenu, Dudu::MinigameConfigMenu,
+             Methods(OnEventResetPlayerDataPress))
+LUM_DESCRIBE(DragonRacing::DragonRacingTestHud, Dudu::MinigameTestHud)
 
 namespace DragonRacing {
 
@@ -27,10 +24,7 @@ void DragonRacingConfigMenu::OnCreate() {
     if (!manager)
         return;
     for (const DragonRacingLevelData& level : manager->gameData->levels) {
-        const auto option =
-            Instantiate<Dudu::LabelButton>(ConfigOptionTemplate, containerTransform);
-        option->SetLabelText(OptionLabel(level));
-        option->onClicked.Add(this, [this, id = level.id] { Choose(id); });
+        AddOption(OptionLabel(level), {this, [this, id = level.id] { Choose(id); }});
     }
 }
 
@@ -45,18 +39,9 @@ void DragonRacingConfigMenu::Choose(int level) {
     Destroy(GetObject());
 }
 
-void DragonRacingConfigMenu::OnEventToggleConfigVisiblePressed() {
-    if (const Ref<Dudu::MinigameTestHud> hud = FindComponent<Dudu::MinigameTestHud>())
-        hud->ToggleVisible();
-}
-
 void DragonRacingConfigMenu::OnEventResetPlayerDataPress() {
     BrandUtil::ClearPlayer();
     DragonRacingUtils::ClearPlayer();
-}
-
-void DragonRacingTestHud::OnEventConfigPressed() {
-    Instantiate(ConfigMenuTemplate, GetObject());
 }
 
 }
