@@ -2,12 +2,9 @@
 
 #include "minigames/carpet_ride/game_manager.h"
 
-LUM_DESCRIBE(Tellmoor::MagicCarpetRide::MagicCarpetRideConfigMenu, Engine::Behaviour,
-             Fields(ConfigOptionTemplate, containerTransform),
-             Methods(OnEventToggleConfigVisiblePressed, OnEventResetPlayerDataPress,
-                     OnEventClosePress, StartLevel))
-LUM_DESCRIBE(Tellmoor::MagicCarpetRide::MagicCarpetRideTestHud, Dudu::MinigameTestHud,
-             Methods(OnEventConfigPressed))
+LUM_DESCRIBE(Tellmoor::MagicCarpetRide::MagicCarpetRideConfigMenu, Dudu::MinigameConfigMenu,
+             Methods(OnEventResetPlayerDataPress, StartLevel))
+LUM_DESCRIBE(Tellmoor::MagicCarpetRide::MagicCarpetRideTestHud, Dudu::MinigameTestHud)
 
 namespace Tellmoor::MagicCarpetRide {
 
@@ -16,10 +13,8 @@ void MagicCarpetRideConfigMenu::OnStart() {
     if (!manager || !ConfigOptionTemplate)
         return;
     for (const MagicCarpetRideLevelData& level : manager->gameData->levels) {
-        const auto button =
-            Instantiate<Dudu::LabelButton>(ConfigOptionTemplate, containerTransform);
-        button->SetLabelText(level.name.empty() ? fmt::format("Level {}", level.num) : level.name);
-        button->onClicked.Add(this, [this, id = level.id] { StartLevel(id); });
+        AddOption(level.name.empty() ? fmt::format("Level {}", level.num) : level.name,
+                  {this, [this, id = level.id] { StartLevel(id); }});
     }
 }
 
@@ -38,21 +33,11 @@ void MagicCarpetRideConfigMenu::StartLevel(int id) {
     Destroy(GetObject());
 }
 
-void MagicCarpetRideConfigMenu::OnEventToggleConfigVisiblePressed() {
-    if (const auto hud = FindComponent<Dudu::MinigameTestHud>())
-        hud->ToggleVisible();
-}
-
 void MagicCarpetRideConfigMenu::OnEventResetPlayerDataPress() {
     TellmoorUtil::ClearPlayer();
     MagicCarpetRideUtils::ClearPlayer();
     if (const auto manager = MagicCarpetRideGameManager::Instance())
         MagicCarpetRideUtils::InvalidatePlayer(*manager->gameData);
-}
-
-void MagicCarpetRideTestHud::OnEventConfigPressed() {
-    if (ConfigMenuTemplate)
-        Instantiate(ConfigMenuTemplate, GetObject());
 }
 
 }

@@ -1,20 +1,16 @@
 #pragma once
 
 #include "minigames/carpet_ride/brand/tellmoor_base.h"
+#include "minigames/framework/developer/minigame_config_menu.h"
 #include "minigames/framework/developer/minigame_test_hud.h"
 
 namespace Tellmoor::MagicCarpetRide {
 
 /// The developers' panel: a button for every level of the data, which starts it at once, and
 /// buttons that hide the test overlays, clear the saved records and close the panel.
-class MagicCarpetRideConfigMenu : public Behaviour {
+class MagicCarpetRideConfigMenu : public Dudu::MinigameConfigMenu {
 public:
-    Ref<Template> ConfigOptionTemplate;
-    Ref<SceneObject> containerTransform;
-
-    void OnEventToggleConfigVisiblePressed();
     void OnEventResetPlayerDataPress();
-    void OnEventClosePress() { Destroy(GetObject()); }
     void StartLevel(int id);
 
 private:
@@ -25,9 +21,6 @@ private:
 
 /// The ride's developer overlay, which opens the config panel.
 class MagicCarpetRideTestHud : public Dudu::MinigameTestHud {
-public:
-    void OnEventConfigPressed();
-
     LUM_TYPE(MagicCarpetRideTestHud)
 };
 

@@ -3,12 +3,9 @@
 #include "minigames/escape_ride/game_manager.h"
 #include "minigames/framework/menus/buttons.h"
 
-LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::EscapeQuelmontConfigMenu, Engine::Behaviour,
-             Fields(ConfigOptionTemplate, containerTransform),
-             Methods(OnEventToggleConfigVisiblePressed, OnEventResetPlayerDataPress,
-                     OnEventClosePress))
-LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::EscapeQuelmontTestHud, Dudu::MinigameTestHud,
-             Methods(OnEventConfigPressed))
+LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::EscapeQuelmontConfigMenu, Dudu::MinigameConfigMenu,
+             Methods(OnEventResetPlayerDataPress))
+LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::EscapeQuelmontTestHud, Dudu::MinigameTestHud)
 
 namespace Dudu::Gorvane::EscapeQuelmont {
 
@@ -17,10 +14,7 @@ void EscapeQuelmontConfigMenu::OnCreate() {
     if (!manager || !manager->gameData || !ConfigOptionTemplate)
         return;
     for (const EscapeQuelmontLevelData& level : manager->gameData->levels) {
-        const auto option = Instantiate<LabelButton>(ConfigOptionTemplate, containerTransform);
-        option->SetLabelText(level.name);
-        const int id = level.id;
-        option->onClicked.Add(this, [this, id] { Choose(id); });
+        AddOption(level.name, {this, [this, id = level.id] { Choose(id); }});
     }
 }
 
@@ -39,20 +33,11 @@ void EscapeQuelmontConfigMenu::Choose(int levelId) {
     Destroy(GetObject());
 }
 
-void EscapeQuelmontConfigMenu::OnEventToggleConfigVisiblePressed() {
-    if (const Ref<MinigameTestHud> hud = FindComponent<MinigameTestHud>())
-        hud->ToggleVisible();
-}
-
 void EscapeQuelmontConfigMenu::OnEventResetPlayerDataPress() {
     GorvaneUtil::ClearPlayer();
     EscapeQuelmontUtils::ClearPlayer();
     if (const Ref<EscapeQuelmontGameManager> manager = EscapeQuelmontGameManager::Instance())
         EscapeQuelmontUtils::InvalidatePlayer(*manager->gameData);
-}
-
-void EscapeQuelmontTestHud::OnEventConfigPressed() {
-    Instantiate(ConfigMenuTemplate, GetObject());
 }
 
 }

@@ -1,21 +1,17 @@
 #pragma once
 
+#include "minigames/framework/developer/minigame_config_menu.h"
 #include "minigames/framework/developer/minigame_test_hud.h"
 
 namespace Dudu::Gorvane::EscapeQuelmont {
 
 /// The developer's list of every level of the ride, each starting at once without the menus, and
 /// a reset of the saved records.
-class EscapeQuelmontConfigMenu : public Behaviour {
+class EscapeQuelmontConfigMenu : public Dudu::MinigameConfigMenu {
 public:
-    Ref<Template> ConfigOptionTemplate;
-    Ref<SceneObject> containerTransform;
-
     /// Loads the level and rides it as soon as its track stands.
     void Choose(int levelId);
-    void OnEventToggleConfigVisiblePressed();
     void OnEventResetPlayerDataPress();
-    void OnEventClosePress() { Destroy(GetObject()); }
 
 protected:
     void OnCreate() override;
@@ -25,9 +21,6 @@ protected:
 
 /// The ride's developer controls: a button that opens the config menu.
 class EscapeQuelmontTestHud : public MinigameTestHud {
-public:
-    void OnEventConfigPressed();
-
     LUM_TYPE(EscapeQuelmontTestHud)
 };
 

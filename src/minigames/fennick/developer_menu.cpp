@@ -3,11 +3,9 @@
 #include "minigames/fennick/game_manager.h"
 #include "minigames/framework/menus/buttons.h"
 
-LUM_DESCRIBE(Fennick::SuperColliderConfigMenu, Engine::Behaviour,
-             Fields(ConfigOptionTemplate, containerTransform),
-             Methods(OnEventToggleConfigVisiblePressed, OnEventResetPlayerDataPress,
-                     OnEventClosePress))
-LUM_DESCRIBE(Fennick::SuperColliderTestHud, Dudu::MinigameTestHud, Methods(OnEventConfigPressed))
+LUM_DESCRIBE(Fennick::SuperColliderConfigMenu, Dudu::MinigameConfigMenu,
+             Methods(OnEventResetPlayerDataPress))
+LUM_DESCRIBE(Fennick::SuperColliderTestHud, Dudu::MinigameTestHud)
 
 namespace Fennick {
 
@@ -16,10 +14,7 @@ void SuperColliderConfigMenu::OnCreate() {
     if (!manager || !ConfigOptionTemplate)
         return;
     for (const SuperColliderLevelData& level : manager->gameData->levels) {
-        const auto option =
-            Instantiate<Dudu::LabelButton>(ConfigOptionTemplate, containerTransform);
-        option->SetLabelText(level.name);
-        option->onClicked.Add(this, [this, level] { Choose(level); });
+        AddOption(level.name, {this, [this, level] { Choose(level); }});
     }
 }
 
@@ -40,20 +35,11 @@ void SuperColliderConfigMenu::Choose(const SuperColliderLevelData& level) {
     Destroy(GetObject());
 }
 
-void SuperColliderConfigMenu::OnEventToggleConfigVisiblePressed() {
-    if (const Ref<Dudu::MinigameTestHud> hud = FindComponent<Dudu::MinigameTestHud>())
-        hud->ToggleVisible();
-}
-
 void SuperColliderConfigMenu::OnEventResetPlayerDataPress() {
     FennickUtil::ClearPlayer();
     SuperColliderUtils::ClearPlayer();
     if (const Ref<SuperColliderGameManager> manager = SuperColliderGameManager::Instance())
         SuperColliderUtils::InvalidatePlayer(*manager->gameData);
-}
-
-void SuperColliderTestHud::OnEventConfigPressed() {
-    Instantiate(ConfigMenuTemplate, GetObject());
 }
 
 }

@@ -1,20 +1,16 @@
 #pragma once
 
 #include "minigames/fennick/game_data.h"
+#include "minigames/framework/developer/minigame_config_menu.h"
 #include "minigames/framework/developer/minigame_test_hud.h"
 
 namespace Fennick {
 
 /// The developer's list of every level, which starts any of them at once, and resets the saves.
-class SuperColliderConfigMenu : public Behaviour {
+class SuperColliderConfigMenu : public Dudu::MinigameConfigMenu {
 public:
-    Ref<Template> ConfigOptionTemplate;
-    Ref<SceneObject> containerTransform;
-
     void Choose(const SuperColliderLevelData& level);
-    void OnEventToggleConfigVisiblePressed();
     void OnEventResetPlayerDataPress();
-    void OnEventClosePress() { Destroy(GetObject()); }
 
 private:
     void OnCreate() override;
@@ -24,9 +20,6 @@ private:
 
 /// The game's developer controls: a button that opens the config menu.
 class SuperColliderTestHud : public Dudu::MinigameTestHud {
-public:
-    void OnEventConfigPressed();
-
     LUM_TYPE(SuperColliderTestHud)
 };
 

@@ -3,11 +3,9 @@
 #include "minigames/framework/menus/buttons.h"
 #include "minigames/job_board/game_manager.h"
 
-LUM_DESCRIBE(Tullova::BabysitterHeroesConfigMenu, Engine::Behaviour,
-             Fields(ConfigOptionTemplate, containerTransform),
-             Methods(OnEventToggleConfigVisiblePressed, OnEventResetPlayerDataPress,
-                     OnEventClosePress))
-LUM_DESCRIBE(Tullova::BabysitterHeroesTestHud, Dudu::MinigameTestHud, Methods(OnEventConfigPressed))
+LUM_DESCRIBE(Tullova::BabysitterHeroesConfigMenu, Dudu::MinigameConfigMenu,
+             Methods(OnEventResetPlayerDataPress))
+LUM_DESCRIBE(Tullova::BabysitterHeroesTestHud, Dudu::MinigameTestHud)
 
 namespace Tullova {
 
@@ -16,10 +14,7 @@ void BabysitterHeroesConfigMenu::OnCreate() {
     if (!manager || !manager->gameData || !ConfigOptionTemplate)
         return;
     for (const BabysitterHeroesLevelData& level : manager->gameData->GetEnabledLevels()) {
-        const auto option =
-            Instantiate<Dudu::LabelButton>(ConfigOptionTemplate, containerTransform);
-        option->SetLabelText(level.name);
-        option->onClicked.Add(this, [this, level] { Choose(level); });
+        AddOption(level.name, {this, [this, level] { Choose(level); }});
     }
 }
 
@@ -39,20 +34,11 @@ void BabysitterHeroesConfigMenu::Choose(const BabysitterHeroesLevelData& level) 
     Destroy(GetObject());
 }
 
-void BabysitterHeroesConfigMenu::OnEventToggleConfigVisiblePressed() {
-    if (const Ref<Dudu::MinigameTestHud> hud = FindComponent<Dudu::MinigameTestHud>())
-        hud->ToggleVisible();
-}
-
 void BabysitterHeroesConfigMenu::OnEventResetPlayerDataPress() {
     TullovaUtil::ClearPlayer();
     BabysitterHeroesUtils::ClearPlayer();
     if (const Ref<BabysitterHeroesGameManager> manager = BabysitterHeroesGameManager::Instance())
         BabysitterHeroesUtils::InvalidatePlayer(*manager->gameData);
-}
-
-void BabysitterHeroesTestHud::OnEventConfigPressed() {
-    Instantiate(ConfigMenuTemplate, GetObject());
 }
 
 }

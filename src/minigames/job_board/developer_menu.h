@@ -1,5 +1,6 @@
 #pragma once
 
+#include "minigames/framework/developer/minigame_config_menu.h"
 #include "minigames/framework/developer/minigame_test_hud.h"
 #include "minigames/job_board/game_data.h"
 
@@ -7,15 +8,10 @@ namespace Tullova {
 
 /// The developer's list of the playable levels, which starts any of them at once, and resets the
 /// saves.
-class BabysitterHeroesConfigMenu : public Behaviour {
+class BabysitterHeroesConfigMenu : public Dudu::MinigameConfigMenu {
 public:
-    Ref<Template> ConfigOptionTemplate;
-    Ref<SceneObject> containerTransform;
-
     void Choose(const BabysitterHeroesLevelData& level);
-    void OnEventToggleConfigVisiblePressed();
     void OnEventResetPlayerDataPress();
-    void OnEventClosePress() { Destroy(GetObject()); }
 
 private:
     void OnCreate() override;
@@ -25,9 +21,6 @@ private:
 
 /// The game's developer controls: a button that opens the config menu.
 class BabysitterHeroesTestHud : public Dudu::MinigameTestHud {
-public:
-    void OnEventConfigPressed();
-
     LUM_TYPE(BabysitterHeroesTestHud)
 };
 

@@ -4,11 +4,9 @@
 #include "minigames/framework/util/game_util.h"
 #include "minigames/runafair/game_manager.h"
 
-LUM_DESCRIBE(RunAFair::RunAFairConfigMenu, Engine::Behaviour,
-             Fields(ConfigOptionTemplate, containerTransform),
-             Methods(OnEventToggleConfigVisiblePressed, OnEventResetPlayerDataPress,
-                     OnEventClosePress))
-LUM_DESCRIBE(RunAFair::RunAFairTestHud, Dudu::MinigameTestHud, Methods(OnEventConfigPressed))
+LUM_DESCRIBE(RunAFair::RunAFairConfigMenu, Dudu::MinigameConfigMenu,
+             Methods(OnEventResetPlayerDataPress))
+LUM_DESCRIBE(RunAFair::RunAFairTestHud, Dudu::MinigameTestHud)
 
 namespace RunAFair {
 
@@ -19,12 +17,9 @@ void RunAFairConfigMenu::OnCreate() {
     for (const RunAFairDifficultySettingData& difficulty : manager->gameData->difficulties) {
         const RunAFairLevelData& level =
             manager->gameData->GetLevel(RunAFairUtils::GetLevelForDifficulty(difficulty.option));
-        const auto option =
-            Instantiate<Dudu::LabelButton>(ConfigOptionTemplate, containerTransform);
-        option->SetLabelText(fmt::format(
-            "{} {}", Dudu::StringUtil::GetDifficultyName(difficulty.option), level.name));
-        const DifficultyOption chosen = difficulty.option;
-        option->onClicked.Add(this, [this, chosen] { Choose(chosen); });
+        AddOption(fmt::format("{} {}", Dudu::StringUtil::GetDifficultyName(difficulty.option),
+                              level.name),
+                  {this, [this, chosen = difficulty.option] { Choose(chosen); }});
     }
 }
 
@@ -40,20 +35,11 @@ void RunAFairConfigMenu::Choose(DifficultyOption difficulty) {
     Destroy(GetObject());
 }
 
-void RunAFairConfigMenu::OnEventToggleConfigVisiblePressed() {
-    if (const Ref<Dudu::MinigameTestHud> hud = FindComponent<Dudu::MinigameTestHud>())
-        hud->ToggleVisible();
-}
-
 void RunAFairConfigMenu::OnEventResetPlayerDataPress() {
     StallmereUtil::ClearPlayer();
     RunAFairUtils::ClearPlayer();
     if (const Ref<RunAFairGameManager> manager = RunAFairGameManager::Instance())
         RunAFairUtils::InvalidatePlayer(*manager->gameData);
-}
-
-void RunAFairTestHud::OnEventConfigPressed() {
-    Instantiate(ConfigMenuTemplate, GetObject());
 }
 
 }

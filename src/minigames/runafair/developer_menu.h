@@ -1,5 +1,6 @@
 #pragma once
 
+#include "minigames/framework/developer/minigame_config_menu.h"
 #include "minigames/framework/developer/minigame_test_hud.h"
 #include "minigames/runafair/game_data.h"
 
@@ -7,15 +8,10 @@ namespace RunAFair {
 
 /// For a developer: plays any difficulty's level at once, without the menus, and clears the
 /// saved records.
-class RunAFairConfigMenu : public Behaviour {
+class RunAFairConfigMenu : public Dudu::MinigameConfigMenu {
 public:
-    Ref<Template> ConfigOptionTemplate;
-    Ref<SceneObject> containerTransform;
-
     void Choose(DifficultyOption difficulty);
-    void OnEventToggleConfigVisiblePressed();
     void OnEventResetPlayerDataPress();
-    void OnEventClosePress() { Destroy(GetObject()); }
 
 private:
     void OnCreate() override;
@@ -25,9 +21,6 @@ private:
 
 /// The fair game's developer controls: a button that opens the config menu.
 class RunAFairTestHud : public Dudu::MinigameTestHud {
-public:
-    void OnEventConfigPressed();
-
     LUM_TYPE(RunAFairTestHud)
 };
 

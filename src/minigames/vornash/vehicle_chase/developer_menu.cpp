@@ -3,12 +3,9 @@
 #include "minigames/framework/menus/buttons.h"
 #include "minigames/vornash/vehicle_chase/game_manager.h"
 
-LUM_DESCRIBE(Vornash::ZoboRacers::ZoboRacersConfigMenu, Engine::Behaviour,
-             Fields(ConfigOptionTemplate, containerTransform),
-             Methods(OnEventToggleConfigVisiblePressed, OnEventResetPlayerDataPress,
-                     OnEventClosePress))
-LUM_DESCRIBE(Vornash::ZoboRacers::ZoboRacersTestHud, Dudu::MinigameTestHud,
-             Methods(OnEventConfigPressed))
+LUM_DESCRIBE(Vornash::ZoboRacers::ZoboRacersConfigMenu, Dudu::MinigameConfigMenu,
+             Methods(OnEventResetPlayerDataPress))
+LUM_DESCRIBE(Vornash::ZoboRacers::ZoboRacersTestHud, Dudu::MinigameTestHud)
 
 namespace Vornash::ZoboRacers {
 
@@ -17,10 +14,7 @@ void ZoboRacersConfigMenu::OnCreate() {
     if (!manager || !ConfigOptionTemplate)
         return;
     for (const ZoboRacersLevelData& level : manager->gameData->levels) {
-        const auto option =
-            Instantiate<Dudu::LabelButton>(ConfigOptionTemplate, containerTransform);
-        option->SetLabelText(level.name);
-        option->onClicked.Add(this, [this, level] { Choose(level); });
+        AddOption(level.name, {this, [this, level] { Choose(level); }});
     }
 }
 
@@ -39,20 +33,11 @@ void ZoboRacersConfigMenu::Choose(const ZoboRacersLevelData& level) {
     Destroy(GetObject());
 }
 
-void ZoboRacersConfigMenu::OnEventToggleConfigVisiblePressed() {
-    if (const Ref<Dudu::MinigameTestHud> hud = FindComponent<Dudu::MinigameTestHud>())
-        hud->ToggleVisible();
-}
-
 void ZoboRacersConfigMenu::OnEventResetPlayerDataPress() {
     ZoboRacersBrandUtil::ClearPlayer();
     ZoboRacersUtils::ClearPlayer();
     if (const Ref<ZoboRacersGameManager> manager = ZoboRacersGameManager::Instance())
         ZoboRacersUtils::InvalidatePlayer(*manager->gameData);
-}
-
-void ZoboRacersTestHud::OnEventConfigPressed() {
-    Instantiate(ConfigMenuTemplate, GetObject());
 }
 
 }
