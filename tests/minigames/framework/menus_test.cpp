@@ -1,4 +1,5 @@
 #include "engine/platform/device_settings.h"
+#include "engine/ui/text/text.h"
 #include "engine/ui/widgets/slider.h"
 #include "hub/audio/audio_manager.h"
 #include "minigames/framework/data/stored_record.h"
@@ -78,6 +79,28 @@ TEST_F(MenuTest, OneDimmedBackgroundLastsFromTheTitleToTheLastMenu) {
     RunFor(1.1);
     EXPECT_THAT(TakeCalls(), ElementsAre("close", "complete"));
     EXPECT_FALSE(popover);
+}
+
+TEST_F(MenuTest, ATitlesTaglineReadsOnOneLineAtItsSizeAndItsRibbonGrowsForALongOne) {
+    const std::pair<std::string_view, bool> taglines[] = {
+        {"Ready to play?", false},
+        {"Race out of the factory and flip your way to three stars!", true},
+    };
+    for (const auto& [tagline, isLong] : taglines) {
+        const Ref<SceneObject> title = Spawn(
+            fmt::format("{{from: minigames/framework/menus/title, tagline: \"{}\"}}", tagline),
+            m_Canvas);
+        RunFrames(2);
+        const Ref<SceneObject> ribbon = title->FindChild("Panel/Mask/Art/Ribbon");
+        const Ref<Text> text = ribbon->FindChild("Tagline")->GetComponent<Text>();
+        EXPECT_EQ(text->GetFontSize(), 30) << tagline;
+        EXPECT_EQ(text->GetLayout().lines.size(), 1u) << tagline;
+        EXPECT_FALSE(text->IsOverflowing()) << tagline;
+        const float width = ribbon->GetRect()->GetWidth();
+        EXPECT_EQ(width > 600, isLong) << tagline << " on a ribbon of " << width;
+        EXPECT_LE(width, 940) << tagline;
+        DestroyNow(title);
+    }
 }
 
 TEST_F(MenuTest, DifficultyIsPickedByTapAndConfirmedByKey) {
