@@ -31,6 +31,8 @@ constexpr char OnEventCheckpointReached[] = "OnEventCheckpointReached";
 constexpr char OnEventReachedEndGoal[] = "OnEventReachedEndGoal";
 
 constexpr char DoorClosedSound[] = "doorClosed";
+// A chime as a flag is reached, so that a rider hears where a crash would bring them back.
+constexpr char CheckpointSound[] = "reached";
 
 Ref<ISceneRider> FindRiderPart(const Ref<Collider2D>& collider) {
     if (!RiderContact::IsRider(collider))
@@ -62,6 +64,8 @@ void CheckpointTrigger::OnOverlapBegin(Ref<Collider2D> other) {
     if (isCollected || !rider || !rider->IsRiderAvailable())
         return;
     isCollected = true;
+    if (const Ref<AudioPlayer> audio = GetComponent<AudioPlayer>())
+        audio->PlayAudio(CheckpointSound);
     RiderContact::Tell(other, OnEventCheckpointReached, Ref(this));
 }
 

@@ -1,6 +1,7 @@
 #include "minigames/escape_ride/game_clock.h"
 #include "minigames/escape_ride/hud.h"
 #include "minigames/escape_ride/vorpuff_prompt.h"
+#include "minigames/framework/audio/audio_manager.h"
 #include "minigames/framework/effects/mask_transition.h"
 #include "support/pointer_test.h"
 
@@ -149,6 +150,32 @@ TEST_F(HudTest, TheCountdownsKeepTheirBeats) {
     RunFrames();
     Tap("Resume Countdown");
     EXPECT_EQ(resumed, 2) << "a tap ends it at once";
+}
+
+TEST_F(HudTest, TheCountdownsSoundEachNumberAndTheirStart) {
+    Spawn("from: minigames/framework/audio_manager");
+    // The names of the sounds heard so far, in the order they began.
+    std::vector<std::string> heard;
+    std::set<Ref<AudioChannel>> known;
+    const auto listen = [&] {
+        for (const Ref<AudioChannel>& channel : FindComponents<AudioChannel>())
+            if (known.insert(channel).second)
+                heard.push_back(channel->audioClip->GetName());
+    };
+    m_Hud->PlayStartGameCountdown(0, {});
+    for (int frame = 0; frame < 200; ++frame) {
+        RunFrames();
+        listen();
+    }
+    EXPECT_EQ(heard, (std::vector<std::string>{"countdown", "countdown", "countdown", "go"}));
+
+    heard.clear();
+    m_Hud->PlayResumePlayCountdown({});
+    for (int frame = 0; frame < 80; ++frame) {
+        RunFrames();
+        listen();
+    }
+    EXPECT_EQ(heard, (std::vector<std::string>{"countdown", "countdown", "countdown", "go"}));
 }
 
 TEST_F(HudTest, TheRestartCatcherTakesKeysOnlyAfterASecond) {

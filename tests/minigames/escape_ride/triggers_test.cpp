@@ -1,4 +1,5 @@
 #include "minigames/escape_ride/triggers.h"
+#include "minigames/framework/audio/audio_manager.h"
 #include "minigames/framework/pauseable.h"
 #include "support/engine_test.h"
 
@@ -69,17 +70,24 @@ children:
 };
 
 TEST_F(TriggersTest, ACheckpointIsCollectedOnceAndOnlyByARiderStillRiding) {
-    const auto checkpoint = SpawnTrigger<CheckpointTrigger>("CheckpointTrigger");
+    Spawn("from: minigames/framework/audio_manager");
+    const auto checkpoint =
+        Spawn("from: minigames/escape_ride/tracks/checkpoint")->GetComponent<CheckpointTrigger>();
+    const auto chimes = [&] {
+        return checkpoint->GetObject()->GetComponentsInChildren<AudioChannel>().size();
+    };
     Enter(checkpoint, m_Wheel);
     m_Rider->isAvailable = false;
     Enter(checkpoint, m_Spine);
     EXPECT_FALSE(checkpoint->isCollected) << "a thrown rider leaves it for the next ride past";
     EXPECT_THAT(m_Rider->heard, testing::IsEmpty());
+    EXPECT_EQ(chimes(), 0u);
     m_Rider->isAvailable = true;
     Enter(checkpoint, m_Spine);
     Enter(checkpoint, m_Head);
     EXPECT_TRUE(checkpoint->isCollected);
     EXPECT_THAT(m_Rider->heard, testing::ElementsAre("checkpoint"));
+    EXPECT_EQ(chimes(), 1u) << "one chime as the flag is reached";
 }
 
 TEST_F(TriggersTest, TheExitEndsTheRideOnceTheWholeRiderHasPassedToTheFarSide) {
