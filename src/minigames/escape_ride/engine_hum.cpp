@@ -51,11 +51,7 @@ void EngineHum::StartHum() {
 }
 
 void EngineHum::StopHum() {
-    if (engineAudioChannel) {
-        engineAudioChannel->Stop();
-        engineAudioChannel->Destroy();
-    }
-    engineAudioChannel = {};
+    StopChannel(engineAudioChannel);
 }
 
 void EngineHum::Pause() {

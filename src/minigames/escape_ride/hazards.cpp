@@ -241,11 +241,7 @@ void ExplodingBox::Blast() {
             explosion->maxForce *= factor;
         }
     }
-    if (countdownAudioChannel) {
-        countdownAudioChannel->Stop();
-        countdownAudioChannel->Destroy();
-    }
-    countdownAudioChannel = {};
+    StopChannel(countdownAudioChannel);
 }
 
 void ExplodingBox::Explode() {

@@ -343,11 +343,7 @@ void EscapeQuelmontStartGameLevelMessage::Whiten(Color color) {
 }
 
 void EscapeQuelmontStartGameLevelMessage::StopLoop() {
-    if (scoreLoopAudioChannel) {
-        scoreLoopAudioChannel->Stop();
-        Destroy(scoreLoopAudioChannel->GetObject());
-    }
-    scoreLoopAudioChannel = {};
+    StopChannel(scoreLoopAudioChannel);
 }
 
 void EscapeQuelmontStartGameLevelMessage::OnFrame() {

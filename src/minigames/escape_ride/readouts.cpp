@@ -301,11 +301,7 @@ void EscapeQuelmontGameScoreInfo::OnCounted() {
 }
 
 void EscapeQuelmontGameScoreInfo::StopLoopAudio() {
-    if (scoreLoopAudio) {
-        scoreLoopAudio->Stop();
-        scoreLoopAudio->Destroy();
-    }
-    scoreLoopAudio = {};
+    StopChannel(scoreLoopAudio);
 }
 
 void EscapeQuelmontGameScoreInfo::Pause() {

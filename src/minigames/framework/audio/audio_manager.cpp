@@ -38,6 +38,13 @@ void AudioChannel::Stop() {
     audioSource->Stop();
 }
 
+void StopChannel(Ref<AudioChannel>& channel) {
+    if (const Ref<AudioChannel> playing = std::exchange(channel, {})) {
+        playing->Stop();
+        playing->Destroy();
+    }
+}
+
 void AudioChannel::OnFrame() {
     if (isPlaying)
         position += Time::UnscaledDelta();

@@ -44,6 +44,9 @@ private:
     LUM_TYPE(AudioChannel)
 };
 
+/// Stops the channel, destroys it and lets go of it; does nothing without one.
+void StopChannel(Ref<AudioChannel>& channel);
+
 struct AudioLayerItem {
     AudioLayerType layerType = AudioLayerType::MUSIC;
     AudioGroup mixerGroup;

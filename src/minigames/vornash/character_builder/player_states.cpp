@@ -132,13 +132,6 @@ void PlayVerse(float volume) {
         verse->onComplete.Add(verse, [verse] { OnVerseLooped(verse); });
 }
 
-void StopChannel(Ref<AudioChannel>& channel) {
-    if (const Ref<AudioChannel> playing = std::exchange(channel, {})) {
-        playing->Stop();
-        playing->Destroy();
-    }
-}
-
 }
 
 void PlayerSelectCharacterState::Startup() {

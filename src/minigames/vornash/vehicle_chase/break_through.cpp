@@ -72,11 +72,7 @@ void BreakThroughBuilding::OnEventCollisionEnded() {
         return;
     isCollided = false;
     StopRoutine(m_Next);
-    if (loopAudioChannel) {
-        loopAudioChannel->Stop();
-        loopAudioChannel->Destroy();
-    }
-    loopAudioChannel = {};
+    StopChannel(loopAudioChannel);
 }
 
 void BreakThroughBuilding::Pause() {

@@ -74,11 +74,7 @@ void ZoboRacersMoneyInBankInfo::PlaySiren() {
 }
 
 void ZoboRacersMoneyInBankInfo::StopSiren() {
-    if (m_Siren) {
-        m_Siren->Stop();
-        m_Siren->Destroy();
-    }
-    m_Siren = {};
+    StopChannel(m_Siren);
 }
 
 void ZoboRacersMoneyInBankInfo::ResetToStart() {
