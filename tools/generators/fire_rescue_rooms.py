@@ -38,6 +38,9 @@ LIFTS = "^v"
 # No tile on these: the fire spreads round them.
 NO_TILE = "#" + DECK + LIFTS
 DECK_HEIGHT = 0.6
+# How far the ground under the room lies below the tiles' tops: what lies on a tile rests on it
+# alone, since a body resting on two colliders whose faces meet creeps over them for ever.
+FLOOR_DROP = 0.02
 DECK_BARRELS = {"x": "red_barrel", "y": "blue_barrel"}
 TILE_IDS = {"e": "extinguisher pickup area", "d": "bomb drop off area"}
 BARRELS = {"r": "red_barrel", "b": "blue_barrel"}
@@ -381,7 +384,7 @@ def room(name, text):
             "levelCompleteAreaTrigger": "./Exit"}},
         "children": [
             {"name": "Floor", "layer": "Ground", "components": {
-                "BoxCollider": {"size": [columns + 8, 1, rows + 8], "center": [0, -0.5, 0]},
+                "BoxCollider": {"size": [columns + 8, 1, rows + 8], "center": [0, -0.5 - FLOOR_DROP, 0]},
                 "MeshRenderer": {"mesh": {"shapes": [
                     {"plane": [columns + 40, rows + 40], "at": [0, -0.12, 0], "color": "grass"},
                     {"box": [columns + 0.6, 0.04, rows + 0.6], "base": [0, -0.14, 0], "color": "slate+30"}]}}}},

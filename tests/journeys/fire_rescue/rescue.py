@@ -518,8 +518,9 @@ def fetch_extinguisher(player, careful=False):
 
 def reachable_extinguishers(player, gap=0.95):
     """Each ready extinguisher that Pip can stand beside, with the sides to stand on: on the
-    floor, out of any cabinet's reach, where nothing burns, the side toward Pip first."""
-    places = standing_places(player)
+    floor clear of bins, cabinets and barrels, out of any cabinet's reach, where nothing burns,
+    the side toward Pip first."""
+    places = free_places(player)
     cabinets = [(x, z) for _, x, z in things(player, CABINET)]
     fires = burning(player)
     found = []
