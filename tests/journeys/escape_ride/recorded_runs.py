@@ -17,17 +17,17 @@ RUNS = {
     # The loading bay: full throttle all the way, and a back flip off the kicker ramp.
     1: [[0, "Up", "down"], [175.5, "Left", "down"], [179, "Left", "up"]],
     2: [
-        [18.38, "Up", "down"], [83.79, "Space", "down"], [84.19, "Space", "up"],
-        [85.88, "Up", "up"], [86.01, "Down", "down"], [87.17, "Space", "down", 0.35],
-        [87.18, "Space", "up", 0.05], [86.99, "Space", "down", 0.6], [86.99, "Space", "up", 0.05],
-        [86.98, "Space", "down", 0.6], [86.98, "Space", "up", 0.05], [86.98, "Down", "up", 0.05],
-        [86.98, "Up", "down"], [87.55, "Space", "down"], [87.67, "Space", "up"],
-        [89.65, "Space", "down"], [89.91, "Space", "up"], [93.29, "Space", "down"],
-        [93.67, "Space", "up"], [97.71, "Space", "down"], [98.23, "Space", "up"],
-        [102.13, "Space", "down"], [102.66, "Space", "up"], [106.69, "Space", "down"],
-        [107.08, "Space", "up"], [111.12, "Space", "down"], [111.51, "Space", "up"],
-        [115.55, "Space", "down"], [115.94, "Space", "up"], [119.98, "Space", "down"],
-        [120.37, "Space", "up"]
+        [18.38, "Up", "down"], [83.64, "Space", "down"], [84.03, "Space", "up"],
+        [86.1, "Up", "up"], [86.23, "Down", "down"], [87.37, "Space", "down", 0.3],
+        [87.39, "Space", "up", 0.05], [87.19, "Space", "down", 0.6], [87.2, "Space", "up", 0.05],
+        [87.19, "Space", "down", 0.6], [87.19, "Space", "up", 0.05], [87.19, "Down", "up", 0.05],
+        [87.19, "Up", "down"], [87.76, "Space", "down"], [87.88, "Space", "up"],
+        [89.86, "Space", "down"], [90.12, "Space", "up"], [93.5, "Space", "down"],
+        [93.89, "Space", "up"], [97.92, "Space", "down"], [98.44, "Space", "up"],
+        [102.35, "Space", "down"], [102.87, "Space", "up"], [106.9, "Space", "down"],
+        [107.3, "Space", "up"], [111.33, "Space", "down"], [111.72, "Space", "up"],
+        [115.76, "Space", "down"], [116.15, "Space", "up"], [120.19, "Space", "down"],
+        [120.58, "Space", "up"]
     ],
     3: [
         [18.89, "Up", "down"], [47.62, "Space", "down", 4.7], [48.15, "Space", "up"],
@@ -49,8 +49,8 @@ RUNS = {
         [126.64, "Space", "up"], [127.01, "Up", "up"]
     ],
     4: [
-        [18.38, "Up", "down"], [125.89, "Up", "up"], [126.02, "Down", "down"],
-        [126.99, "Down", "up", 1.8], [126.99, "Up", "down"]
+        [18.38, "Up", "down"], [126.04, "Up", "up"], [126.17, "Down", "down"],
+        [127.12, "Down", "up", 1.75], [127.12, "Up", "down"]
     ],
     5: [
         [18.38, "Up", "down"], [47.88, "Space", "down"], [48.28, "Space", "up"],
@@ -68,12 +68,13 @@ RUNS = {
         [90.99, "Space", "up"], [95.01, "Space", "down"], [95.4, "Space", "up"],
         [99.46, "Space", "down"], [99.86, "Space", "up"], [103.92, "Space", "down"],
         [104.32, "Space", "up"], [108.38, "Space", "down"], [108.91, "Space", "up"],
-        [112.84, "Space", "down"], [113.37, "Space", "up"], [117.5, "Space", "down"],
-        [117.91, "Space", "up"], [121.87, "Space", "down"], [122.18, "Space", "up"],
-        [126.05, "Space", "down"], [126.44, "Space", "up"], [130.5, "Space", "down"],
-        [130.89, "Space", "up"], [134.95, "Space", "down"], [135.47, "Space", "up"],
-        [139.4, "Space", "down"], [139.92, "Space", "up"], [143.98, "Space", "down"],
-        [144.37, "Space", "up"], [148.43, "Space", "down"], [148.82, "Space", "up"]
+        [112.84, "Space", "down"], [113.37, "Space", "up"], [117.6, "Space", "down"],
+        [117.98, "Space", "up"], [121.77, "Space", "down"], [122.17, "Space", "up"],
+        [126.05, "Space", "down"], [126.43, "Space", "up"], [130.46, "Space", "down"],
+        [130.85, "Space", "up"], [134.89, "Space", "down"], [135.41, "Space", "up"],
+        [139.32, "Space", "down"], [139.84, "Space", "up"], [143.88, "Space", "down"],
+        [144.27, "Space", "up"], [148.3, "Space", "down"], [148.69, "Space", "up"],
+        [152.73, "Space", "down"], [153.07, "Space", "up"]
     ],
     6: [
         [18.89, "Up", "down"], [39.98, "Up", "up"], [40.11, "Down", "down"],
@@ -93,9 +94,9 @@ RUNS = {
         [166.63, "Up", "down"], [208.88, "Up", "up"]
     ],
     8: [
-        [18.38, "Up", "down"], [34.11, "Left", "down"], [37.18, "Left", "up"],
-        [125.81, "Up", "up"], [125.96, "Down", "down"], [127.2, "Down", "up", 1.55],
-        [127.2, "Up", "down"]
+        [18.38, "Up", "down"], [34.11, "Left", "down"], [37.05, "Left", "up"],
+        [126.16, "Up", "up"], [126.31, "Down", "down"], [127.64, "Down", "up", 1.5],
+        [127.64, "Up", "down"]
     ],
     9: [
         [18.89, "Up", "down"], [82.85, "Up", "up"], [82.98, "Down", "down"],

@@ -1,7 +1,9 @@
 #include "engine/physics2d/physics2d.h"
 #include "minigames/escape_ride/game_camera.h"
+#include "minigames/escape_ride/game_data.h"
 #include "minigames/escape_ride/hazards.h"
 #include "minigames/escape_ride/lasers.h"
+#include "minigames/escape_ride/track_choice.h"
 #include "minigames/escape_ride/track_props.h"
 #include "minigames/escape_ride/triggers.h"
 #include "minigames/escape_ride/vorpuff.h"
@@ -68,6 +70,54 @@ protected:
         }
         return false;
     }
+
+    /// The gaps of a part that the bike must leap, with no platform, door or plank across them.
+    static int Leaps(const Ref<TrackPart>& part) {
+        const std::vector<Ref<GroundSurface>> grounds = GroundsAlong(part);
+        int leaps = 0;
+        for (size_t k = 0; k + 1 < grounds.size(); ++k) {
+            const float from = grounds[k]->GetEndPosition().x;
+            const float to = grounds[k + 1]->GetStartPosition().x;
+            const auto spans = [&](const Ref<Collider2D>& collider) {
+                const Ref<SceneObject> object = collider->GetObject();
+                const Bounds bounds = collider->GetBounds();
+                return !collider->IsTrigger() && !object->GetComponent<GroundSurface>() &&
+                       (Named(collider, TrackObjectName::GROUND) ||
+                        Named(collider, TrackObjectName::PLATFORM)) &&
+                       bounds.Max().x > from && bounds.Min().x < to;
+            };
+            if (std::ranges::none_of(
+                    part->GetObject()->GetComponentsInChildren<Collider2D>(Search::WithInactive),
+                    spans))
+                ++leaps;
+        }
+        return leaps;
+    }
+};
+
+/// What a level's name tells a player its ride holds: how many of a kind of thing its drawn track
+/// has at least, by the thing's component, or `Leap` for a gap that the bike must leap.
+struct Promise {
+    std::string_view level;
+    std::vector<std::pair<std::string_view, int>> holds;
+};
+
+constexpr std::string_view Leap = "a leap";
+
+const std::vector<Promise> Promises = {
+    {"Loading Bay", {}},
+    {"Conveyor Hall", {{"ConveyorBeltPlatform", 2}}},
+    {"Saw Mill", {{"MovingSawObstacle", 2}}},
+    {"Ooze Works", {{"Vat", 2}}},
+    {"Wobbly Walkway", {{"TiltPlatform", 1}}},
+    {"Puff Pantry", {{"Vorpuff", 3}}},
+    {"Lift Shaft", {{"MovingPlatform", 1}}},
+    {"Falling Bridges", {{"SwitchRigidBodyTypeTrigger", 2}}},
+    {"Rockslide", {{"ObjectSpawner", 1}}},
+    {"Big Leap", {{Leap, 1}}},
+    // The last ride brings back the hardest of what came before.
+    {"Grand Escape",
+     {{"MovingPlatform", 1}, {"SwitchRigidBodyTypeTrigger", 1}, {"ObjectSpawner", 1}}},
 };
 
 TEST_F(TrackPartsTest, EveryPartStartsOnItsOwnGroundAndEndsWhereItsLastGroundEnds) {
@@ -280,6 +330,34 @@ TEST_F(TrackPartsTest, ThePartsTogetherHoldEveryHazardPlatformTriggerAndProp) {
                                         "LaserBox",
                                         "Vorpuff"})
         EXPECT_TRUE(found.contains("Dudu.Gorvane.EscapeQuelmont." + std::string(type))) << type;
+}
+
+TEST_F(TrackPartsTest, EveryLevelsDrawnTrackHoldsWhatItsNameTellsOf) {
+    const auto& data = *Assets::Load<EscapeQuelmontDataAsset>("minigames/escape_ride/game_data");
+    for (const EscapeQuelmontLevelData& level : data.GetPlayableLevels()) {
+        const auto promise =
+            std::ranges::find(Promises, std::string_view(level.name), &Promise::level);
+        ASSERT_NE(promise, Promises.end()) << level.name << " has no promise listed above";
+        std::map<std::string, int> held;
+        const std::vector<std::string> scenes = TrackChoice::ChooseScenes(level);
+        for (const std::string& scene : scenes) {
+            const Ref<TrackPart> part = Load(scene);
+            ASSERT_TRUE(part) << scene;
+            for (const Ref<Component>& component :
+                 part->GetObject()->GetComponentsInChildren<Component>(Search::WithInactive))
+                ++held[component->GetType().GetName()];
+            held[std::string(Leap)] += Leaps(part);
+            Destroy(part->GetObject()->GetParent());
+            RunFrames(2);
+        }
+        for (const auto& [kind, least] : promise->holds) {
+            const std::string key = kind == Leap
+                                        ? std::string(Leap)
+                                        : "Dudu.Gorvane.EscapeQuelmont." + std::string(kind);
+            EXPECT_GE(held[key], least) << level.name << " draws " << testing::PrintToString(scenes)
+                                        << " with too few of " << kind;
+        }
+    }
 }
 
 }
