@@ -108,17 +108,23 @@ public:
     };
 
 protected:
-    /// Adds those events, each going to `self`'s own handler of its name.
+    /// Adds the story's own events, the first six, each going to `self`'s own handler of its
+    /// name; a game that numbers the rest otherwise adds only these.
     template <class Self>
-    static void AddBrandEvents(Self* self) {
+    static void AddStoryEvents(Self* self) {
         self->eventItems.insert({{CHARACTER_SPEAK_ALIGNMENTS, {self, &Self::SetCharacterAlignment}},
                                  {STORY_PLAY, {self, &Self::StoryPlay}},
                                  {STORY_STOP, {self, &Self::StoryStop}},
                                  {STORY_COMPLETED, {self, &Self::StoryCompleted}},
                                  {PAUSE_GAME, {self, &Self::PauseGame}},
-                                 {RESUME_GAME, {self, &Self::ResumeGame}},
-                                 {HIDE_HUD, {self, &Self::HideHud}},
-                                 {SHOW_HUD, {self, &Self::ShowHud}}});
+                                 {RESUME_GAME, {self, &Self::ResumeGame}}});
+    }
+    /// Adds every one of those events, the HUD's too.
+    template <class Self>
+    static void AddBrandEvents(Self* self) {
+        AddStoryEvents(self);
+        self->eventItems.insert(
+            {{HIDE_HUD, {self, &Self::HideHud}}, {SHOW_HUD, {self, &Self::ShowHud}}});
     }
 
 private:

@@ -34,12 +34,6 @@ Ref<ConstellationNavigationGameManager> Manager() {
 
 void Self::Startup() {
     eventItems = {
-        {CHARACTER_SPEAK_ALIGNMENTS, {this, &Self::SetCharacterAlignment}},
-        {STORY_PLAY, {this, &Self::StoryPlay}},
-        {STORY_STOP, {this, &Self::StoryStop}},
-        {STORY_COMPLETED, {this, &Self::StoryCompleted}},
-        {PAUSE_GAME, {this, &Self::PauseGame}},
-        {RESUME_GAME, {this, &Self::ResumeGame}},
         {HIGHLIGHT_CONSTELLATION_STAR, {this, &Self::HighlightConstellationStar}},
         {HIGHLIGHT_STARMAP, {this, &Self::HighlightStarMap}},
         {MOVE_TO_CONSTELLATION, {this, &Self::MoveToConstellation}},
@@ -48,6 +42,7 @@ void Self::Startup() {
         {UPDATE_CONSTELLATION_DIALOGUE, {this, &Self::UpdateConstellationDialogue}},
         {CONSTELLATION_FOUND, {this, &Self::ConstellationFound}},
     };
+    AddStoryEvents(this);
     const Ref<ConstellationNavigationGameManager> manager = Manager();
     if (!manager)
         return;
