@@ -29,7 +29,6 @@ LEFT_UNPLACED = {
     "Brinkwell.FireRescue.CollectPickupActionBehaviour": "the fire rescue's scene, rooms and templates, being built",
     "Brinkwell.FireRescue.MoveBombToDropAreaActionBehaviour": "the fire rescue's scene, rooms and templates, being built",
     "Brinkwell.FireRescue.DropCharacterPickupTrigger": "the fire rescue's scene, rooms and templates, being built",
-    "Brinkwell.FireRescue.CharacterHudTextureRender": "the fire rescue's scene, rooms and templates, being built",
     "Brinkwell.FireRescue.BombDropAreaInActiveState": "the fire rescue's scene, rooms and templates, being built",
     "Brinkwell.FireRescue.FireRescueGameState": "the fire rescue's level states, being built",
     # The platformer kit: the bases of the vulture escape's own kinds, and what the treasure hunt

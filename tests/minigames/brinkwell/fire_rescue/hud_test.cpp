@@ -1,3 +1,5 @@
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/texture.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
@@ -240,6 +242,28 @@ TEST_F(HudTest, TheDangerSignShowsItsSafePictureOnlyWhileNothingBurns) {
     }
     danger->ResetToStart();
     EXPECT_EQ(danger->statusIcon->GetSprite(), danger->safeSprite) << "a room starts safe";
+}
+
+using FireRescuePortrait = EngineTest;
+
+TEST_F(FireRescuePortrait, PipsFaceIsDrawnIntoTheRingsPictureAndNowhereElse) {
+    const Ref<CharacterHudStatusProfile> profile =
+        Spawn("{from: minigames/brinkwell/fire_rescue/hud/profile}")
+            ->GetComponent<CharacterHudStatusProfile>();
+    for (const char* shape : {"Eye_BlinkL", "Eye_BlinkR", "Mouth_Open", "Mouth_Close",
+                              "Mouth_Smile", "Mouth_Frown", "Mouth_TeethOut"})
+        EXPECT_TRUE(profile->blendShapes.contains(shape)) << shape;
+    RunFrames(1);
+
+    EXPECT_FALSE(profile->skinnedMeshRenderer->IsEnabled()) << "the room's cameras never see it";
+    const Picture picture =
+        Assets::Load<RenderTexture>("minigames/brinkwell/fire_rescue/hud/portrait_view")
+            ->GetPicture();
+    const auto at = [&picture](float x, float y) {
+        return picture.At(int(x * (picture.GetWidth() - 1)), int(y * (picture.GetHeight() - 1)));
+    };
+    EXPECT_EQ(at(0.5f, 0.5f).a, 255) << "the face fills the middle";
+    EXPECT_EQ(at(0, 0).a, 0) << "round it the ring shows through";
 }
 
 TEST_F(HudTest, TheProfileIsMadeOnceAndTheMarkerLayerAnewAfterItsRemoval) {
