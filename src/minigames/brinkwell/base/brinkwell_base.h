@@ -62,9 +62,6 @@ public:
 
     /// The game's own load for restarts and menus: the hub is not told again.
     void LoadGame(const Minigames::MinigameInputData& data);
-    /// `handler` runs, once, at the next load that the game raises, in place of the load's other
-    /// listeners.
-    void SetOnGameLoad(Action<> handler);
     /// Loads the level again and runs `onLoaded`, once, when the game raises its load for it.
     void LoadGameThen(Action<> onLoaded);
 
@@ -72,6 +69,9 @@ protected:
     void DoQuitGame() override { LeaveGame(); }
 
 private:
+    /// `handler` runs, once, at the next load that the game raises, in place of the load's other
+    /// listeners.
+    void SetOnGameLoad(Action<> handler);
     void OnGameLoadedThen(const Minigames::MinigameInputData& data);
 
     Action<> m_OneShotLoad;

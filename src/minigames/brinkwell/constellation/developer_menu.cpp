@@ -33,11 +33,10 @@ void ConstellationNavigationConfigMenu::Choose(int levelId, DifficultyOption dif
     manager->SetLevel(0, levelId);
     manager->SetDifficulty(difficulty);
     manager->menuOptions = 0;
-    manager->SetOnGameLoad({manager, [manager] {
-                                manager->StartGame();
-                                manager->menuOptions = int(GameMenuOption::GAME_SETTINGS_MENU);
-                            }});
-    manager->LoadGame(Minigames::MinigameInputData());
+    manager->LoadGameThen({manager, [manager] {
+                               manager->StartGame();
+                               manager->menuOptions = int(GameMenuOption::GAME_SETTINGS_MENU);
+                           }});
     Destroy(GetObject());
 }
 

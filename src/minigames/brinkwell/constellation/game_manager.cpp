@@ -248,23 +248,21 @@ void Self::AskToQuit() {
 void Self::ShowLevelSelect() {
     SetInteractionEnabled(false);
     menuOptions = int(GameMenuOption::GAME_SETTINGS_MENU);
-    SetOnGameLoad({this, [this] {
-                       StartGame();
-                       SetInteractionEnabled(true);
-                       Resume();
-                   }});
-    LoadGame(Minigames::MinigameInputData());
+    LoadGameThen({this, [this] {
+                      StartGame();
+                      SetInteractionEnabled(true);
+                      Resume();
+                  }});
 }
 
 void Self::RestartGame() {
     SetInteractionEnabled(false);
     ClearMenuOption(GameMenuOption::GAME_SETTINGS_MENU);
-    SetOnGameLoad({this, [this] {
-                       StartGame();
-                       menuOptions = int(GameMenuOption::GAME_SETTINGS_MENU);
-                       Resume();
-                   }});
-    LoadGame(Minigames::MinigameInputData());
+    LoadGameThen({this, [this] {
+                      StartGame();
+                      menuOptions = int(GameMenuOption::GAME_SETTINGS_MENU);
+                      Resume();
+                  }});
 }
 
 }

@@ -199,11 +199,10 @@ void Self::ReloadAfterTutorial() {
     const Ref<ConstellationNavigationGameManager> manager = Manager();
     manager->Resume();
     manager->ClearMenuOption(GameMenuOption::GAME_SETTINGS_MENU);
-    manager->SetOnGameLoad({manager, [manager] {
-                                manager->StartGame();
-                                manager->menuOptions = int(GameMenuOption::GAME_SETTINGS_MENU);
-                            }});
-    manager->LoadGame(Minigames::MinigameInputData());
+    manager->LoadGameThen({manager, [manager] {
+                               manager->StartGame();
+                               manager->menuOptions = int(GameMenuOption::GAME_SETTINGS_MENU);
+                           }});
 }
 
 }
