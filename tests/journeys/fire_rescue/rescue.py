@@ -303,13 +303,22 @@ def run_through(player, before, gate):
                          f"on the way to {beyond}")
 
 
+# Taps in a row without a step, against something that stands right before the place, after
+# which Pip tries another way.
+HELD_BACK_TAPS = 10
+
+
 def walk_straight(player, x, z, near=0.3, tries=120, blocked_gap=1, watch_fire=False):
     """Taps the arrow toward the farther way until Pip stands within `near` of the place; when
-    something stands in the way, Pip steps a tile and a bit to the side of it first. With
+    something stands in the way, Pip steps a tile and a bit to the side of it first, or, that
+    near the place, gives up once Pip has stood still against it for a while. With
     `watch_fire`, gives up as soon as the place or Pip's feet catch fire."""
     # Out of a fire that Pip already stands in, the walk goes on: it leads out.
     started_in_fire = watch_fire and in_fire(player)
+    held_back = 0
     for _ in range(tries):
+        if held_back >= HELD_BACK_TAPS:
+            raise AssertionError(f"Pip is held back on the way to ({x}, {z}) at {where(player)}")
         if watch_fire and ((in_fire(player) and not started_in_fire)
                            or any(math.dist(fire, (x, z)) < 0.5 for fire in burning(player))):
             raise FireAhead()
@@ -318,7 +327,10 @@ def walk_straight(player, x, z, near=0.3, tries=120, blocked_gap=1, watch_fire=F
             return
         along_x = abs(x - px) >= abs(z - pz)
         gap = abs(x - px) if along_x else abs(z - pz)
-        if tap_towards(player, x, z, along_x) and gap > blocked_gap:
+        blocked = tap_towards(player, x, z, along_x)
+        held_back = held_back + 1 if blocked else 0
+        if blocked and gap > blocked_gap:
+            held_back = 0
             # Blocked: round it by the side toward the room's middle.
             if along_x:
                 step = (px, pz + (1.3 if pz < 0 else -1.3))
@@ -629,6 +641,8 @@ def put_out_fires(player, seconds=400):
     does its work, until none is left; out of any fire that starts under Pip's feet, and a new
     extinguisher whenever the one in hand runs dry."""
     started = player.clock
+    # The places beside a fire that Pip could not get to, tried last.
+    held_back = set()
     while burning(player):
         assert player.clock - started < seconds, f"fires still burn at {burning(player)}"
         if holding_barrel(player):
@@ -640,10 +654,14 @@ def put_out_fires(player, seconds=400):
         px, pz = where(player)
         fires = burning(player)
         fx, fz = min(fires, key=lambda fire: math.dist(fire, (px, pz)))
+        places = free_places(player)
+        side = safe_side(fires, fx, fz, (px, pz), places - held_back or places)
         try:
-            approach(player, fx, fz, safe_side(fires, fx, fz, (px, pz), free_places(player)), 1.0,
-                     blocked_gap=0.45, avoid_fire=True)
+            approach(player, fx, fz, side, 1.0, blocked_gap=0.45, avoid_fire=True)
         except FireAhead:
+            continue
+        except AssertionError:
+            held_back.add((round(fx + SIDES[side][0], 1), round(fz + SIDES[side][1], 1)))
             continue
         for _ in range(12):
             player.wait(0.25)
