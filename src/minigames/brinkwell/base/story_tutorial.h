@@ -1,6 +1,7 @@
 #pragma once
 
 #include "minigames/brinkwell/base/brinkwell_base.h"
+#include "minigames/framework/brand/brand_story_resolver.h"
 #include "minigames/host/story/story_event_resolver.h"
 
 namespace Dudu {
@@ -16,6 +17,10 @@ namespace Brinkwell {
 /// clean-up once the story has gone.
 class BrinkwellStoryEventResolver : public Decisions::Story::StoryEventResolver {
 public:
+    /// The story's own events, numbered as every brand's chapters number them. The handlers are
+    /// the brand's own: playing and pausing do not show the story's canvas, nor does resuming
+    /// hide it.
+    using enum Dudu::BrandStoryEventResolver::StoryEventId;
     enum ConditionId {
         GOLD_LEVELS_PROMPT = 1,
         SILVER_LEVELS_PROMPT = 2,
@@ -95,17 +100,8 @@ protected:
     void ShowHud(const Decisions::Story::StoryNodeEventData&) { SetHudAlpha(1); }
 
 public:
-    /// The events that the chapters of these games number alike.
-    enum BrandEventId {
-        CHARACTER_SPEAK_ALIGNMENTS = 0,
-        STORY_PLAY = 1,
-        STORY_STOP = 2,
-        STORY_COMPLETED = 3,
-        PAUSE_GAME = 4,
-        RESUME_GAME = 5,
-        HIDE_HUD = 6,
-        SHOW_HUD = 7,
-    };
+    /// The HUD's events, which the maze and the fire rescue number after the story's own.
+    enum BrandEventId { HIDE_HUD = 6, SHOW_HUD = 7 };
 
 protected:
     /// Adds the story's own events, the first six, each going to `self`'s own handler of its

@@ -21,13 +21,8 @@ class ConstellationNavigationGameManager;
 class ConstellationsNavigationStoryEventResolver
     : public BrinkwellHudStoryEventResolver<ConstellationNavigationGameManager> {
 public:
+    /// The game's own events, after the story's own six.
     enum EventId {
-        CHARACTER_SPEAK_ALIGNMENTS = 0,
-        STORY_PLAY = 1,
-        STORY_STOP = 2,
-        STORY_COMPLETED = 3,
-        PAUSE_GAME = 4,
-        RESUME_GAME = 5,
         HIGHLIGHT_CONSTELLATION_STAR = 6,
         HIGHLIGHT_STARMAP = 7,
         MOVE_TO_CONSTELLATION = 8,
