@@ -12,6 +12,7 @@
 #include "minigames/escape_ride/track_choice.h"
 #include "minigames/escape_ride/triggers.h"
 #include "minigames/framework/audio/audio_manager.h"
+#include "minigames/framework/audio/audio_player.h"
 #include "minigames/framework/data/names.h"
 #include "minigames/framework/effects/mask_transition.h"
 #include "minigames/framework/loading/level_scene.h"
@@ -141,6 +142,15 @@ Ref<EscapeQuelmontGameManager> EscapeQuelmontGameManager::Instance() {
 
 bool EscapeQuelmontGameManager::IsAvailable() {
     return bool(FindComponent<EscapeQuelmontGameManager>(Search::WithInactive));
+}
+
+void EscapeQuelmontGameManager::PlayLastingSound(const Component& source, std::string_view name) {
+    const Ref<AudioPlayer> audio = source.GetComponent<AudioPlayer>();
+    if (!audio)
+        return;
+    const Ref<EscapeQuelmontGameManager> manager = Instance();
+    audio->PlayAudioOn(manager && manager->audioObject ? manager->audioObject : source.GetObject(),
+                       name);
 }
 
 void EscapeQuelmontGameManager::OnCreate() {

@@ -144,6 +144,10 @@ public:
 
     static Ref<EscapeQuelmontGameManager> Instance();
     static bool IsAvailable();
+    /// Plays the named clip of `source`'s audio player on the manager's sound object where there
+    /// is a manager, else on the source's own: a message that is gone as soon as it is over
+    /// would cut its own sound short.
+    static void PlayLastingSound(const Component& source, std::string_view name);
 
     bool HasMenuOption(GameMenuOption option) const { return (menuOptions & option) != 0; }
     void SetMenuOption(GameMenuOption option) { menuOptions |= option; }

@@ -85,7 +85,8 @@ constexpr float ResumeFirstDelay = 0.3f;
 constexpr float ResumeStepDelay = 0.3f;
 constexpr float ResumePopTime = 0.1f;
 constexpr float ResumeEndDelay = 0.1f;
-// The countdowns' cues: one for each number shown, and the start.
+// The countdowns' cues: one for each number shown, and the start. They outlast the countdown,
+// which is gone as soon as its "GO!" is over.
 constexpr char CountSound[] = "count";
 constexpr char GoSound[] = "go";
 
@@ -96,17 +97,6 @@ bool WasStartKeyPressed() {
 void Write(const Ref<Text>& field, const std::string& text) {
     if (field)
         field->SetText(text);
-}
-
-// On the manager's sound object where there is one: a countdown is gone as soon as its "GO!" is
-// over, and would cut its own sound short.
-void PlayCue(const Component& countdown, const char* name) {
-    const Ref<AudioPlayer> audio = countdown.GetComponent<AudioPlayer>();
-    if (!audio)
-        return;
-    const Ref<EscapeQuelmontGameManager> manager = EscapeQuelmontGameManager::Instance();
-    audio->PlayAudioOn(
-        manager && manager->audioObject ? manager->audioObject : countdown.GetObject(), name);
 }
 
 }
@@ -400,7 +390,7 @@ void EscapeQuelmontStartGameCountdown::OnCreate() {
 }
 
 void EscapeQuelmontStartGameCountdown::Play(float startDelay) {
-    PlayCue(*this, CountSound);
+    EscapeQuelmontGameManager::PlayLastingSound(*this, CountSound);
     PlayNext(startDelay + StartFirstDelay);
 }
 
@@ -412,7 +402,7 @@ void EscapeQuelmontStartGameCountdown::PlayNext(float delay) {
 
 void EscapeQuelmontStartGameCountdown::Step() {
     --currentValue;
-    PlayCue(*this, currentValue != 0 ? CountSound : GoSound);
+    EscapeQuelmontGameManager::PlayLastingSound(*this, currentValue != 0 ? CountSound : GoSound);
     if (currentValue != 0) {
         Write(numTextField, std::to_string(currentValue));
         if (containerTransform) {
@@ -450,7 +440,7 @@ void EscapeQuelmontResumePlayCountdown::OnCreate() {
 }
 
 void EscapeQuelmontResumePlayCountdown::Play(float startDelay) {
-    PlayCue(*this, CountSound);
+    EscapeQuelmontGameManager::PlayLastingSound(*this, CountSound);
     PlayNext(startDelay + ResumeFirstDelay);
 }
 
@@ -462,7 +452,7 @@ void EscapeQuelmontResumePlayCountdown::PlayNext(float delay) {
 
 void EscapeQuelmontResumePlayCountdown::Step() {
     --currentValue;
-    PlayCue(*this, currentValue != 0 ? CountSound : GoSound);
+    EscapeQuelmontGameManager::PlayLastingSound(*this, currentValue != 0 ? CountSound : GoSound);
     if (currentValue != 0) {
         Write(numTextField, std::to_string(currentValue));
         if (numTextField) {

@@ -59,6 +59,8 @@ constexpr float BannerFadeOutDelay = 0.1f;
 constexpr float BannerFadeOutTime = 0.1f;
 constexpr float BannerSlideOutTime = 0.2f;
 constexpr float TrickOutDelay = 0.3f;
+// A cheer as a flip's banner comes in.
+constexpr char TrickSound[] = "show";
 constexpr float ValuePulse = 0.1f;
 constexpr float ValuePulseTime = 0.2f;
 constexpr char ValuePulseId[] = "value pulse";
@@ -206,6 +208,7 @@ void EscapeQuelmontTrickResultMessage::SetFrontFlip() {
 }
 
 void EscapeQuelmontTrickResultMessage::AnimateIn(float startDelay) {
+    EscapeQuelmontGameManager::PlayLastingSound(*this, TrickSound);
     EscapeQuelmontSlidingBanner::AnimateIn(startDelay);
     m_In->onComplete = {this, [this] { AnimateOut(TrickOutDelay); }};
 }

@@ -152,30 +152,40 @@ TEST_F(HudTest, TheCountdownsKeepTheirBeats) {
     EXPECT_EQ(resumed, 2) << "a tap ends it at once";
 }
 
-TEST_F(HudTest, TheCountdownsSoundEachNumberAndTheirStart) {
-    Spawn("from: minigames/framework/audio_manager");
-    // The names of the sounds heard so far, in the order they began.
-    std::vector<std::string> heard;
-    std::set<Ref<AudioChannel>> known;
-    const auto listen = [&] {
-        for (const Ref<AudioChannel>& channel : FindComponents<AudioChannel>())
-            if (known.insert(channel).second)
-                heard.push_back(channel->audioClip->GetName());
-    };
-    m_Hud->PlayStartGameCountdown(0, {});
-    for (int frame = 0; frame < 200; ++frame) {
-        RunFrames();
-        listen();
-    }
-    EXPECT_EQ(heard, (std::vector<std::string>{"countdown", "countdown", "countdown", "go"}));
+/// A HUD whose sounds are heard.
+class HudSoundTest : public HudTest {
+protected:
+    HudSoundTest() { Spawn("from: minigames/framework/audio_manager"); }
 
-    heard.clear();
-    m_Hud->PlayResumePlayCountdown({});
-    for (int frame = 0; frame < 80; ++frame) {
-        RunFrames();
-        listen();
+    /// The names of the sounds that begin over so many frames, in the order they began.
+    std::vector<std::string> Listen(int frames) {
+        std::vector<std::string> heard;
+        for (int frame = 0; frame < frames; ++frame) {
+            RunFrames();
+            for (const Ref<AudioChannel>& channel : FindComponents<AudioChannel>())
+                if (m_Known.insert(channel).second)
+                    heard.push_back(channel->audioClip->GetName());
+        }
+        return heard;
     }
-    EXPECT_EQ(heard, (std::vector<std::string>{"countdown", "countdown", "countdown", "go"}));
+
+private:
+    std::set<Ref<AudioChannel>> m_Known;
+};
+
+TEST_F(HudSoundTest, TheCountdownsSoundEachNumberAndTheirStart) {
+    const std::vector<std::string> counted{"countdown", "countdown", "countdown", "go"};
+    m_Hud->PlayStartGameCountdown(0, {});
+    EXPECT_EQ(Listen(200), counted);
+    m_Hud->PlayResumePlayCountdown({});
+    EXPECT_EQ(Listen(80), counted);
+}
+
+TEST_F(HudSoundTest, AFlipsBannerCheersAsItComesIn) {
+    m_Hud->ShowTrickResultMessage("Back Flip", true);
+    EXPECT_EQ(Listen(2), std::vector<std::string>{"success"});
+    m_Hud->ShowWheelieProgressMessage();
+    EXPECT_TRUE(Listen(30).empty()) << "a wheelie's banner counts on quietly";
 }
 
 TEST_F(HudTest, TheRestartCatcherTakesKeysOnlyAfterASecond) {
