@@ -7,7 +7,7 @@
 #include "minigames/traps_and_stones/game_manager.h"
 #include "minigames/traps_and_stones/hud.h"
 
-LUM_DESCRIBE(TrapsAndStones::VavavARevozsStoryResolver, Decisions::Story::StoryEventResolver,
+LUM_DESCRIBE(TrapsAndStones::VavavARevozsStoryResolver, Dudu::BrandStoryEventResolver,
              Watched(lastSceneTargetPosition))
 
 namespace TrapsAndStones {
@@ -73,12 +73,6 @@ Ref<PellastroCharacter> VavavARevozsStoryResolver::Hero() const {
 void VavavARevozsStoryResolver::Startup() {
     using Self = VavavARevozsStoryResolver;
     eventItems = {
-        {CHARACTER_SPEAK_ALIGNMENTS, {this, &Self::SetCharacterAlignment}},
-        {STORY_PLAY, {this, &Self::StoryPlay}},
-        {STORY_STOP, {this, &Self::StoryStop}},
-        {STORY_COMPLETED, {this, &Self::StoryCompleted}},
-        {PAUSE_GAME, {this, &Self::PauseGame}},
-        {RESUME_GAME, {this, &Self::ResumeGame}},
         {TRAP_WAVING_GOODBYE, {this, &Self::TrapWavingGoodbye}},
         {TRAP_WAVING_FOR_HELP, {this, &Self::TrapWavingForHelp}},
         {SHOW_CLUE, {this, &Self::ShowClue}},
@@ -94,6 +88,7 @@ void VavavARevozsStoryResolver::Startup() {
         {SET_BACKGROUND_FRAME_VISIBLE, {this, &Self::SetBackgroundFrameShown}},
         {SET_BACKGROUND_HIDDEN, {this, &Self::SetBackgroundHidden}},
     };
+    AddStoryEvents({this, &Self::SetCharacterAlignment});
     if (std::ranges::find(StagedEntries, storyManager->defaultEntryNodeName) != StagedEntries.end())
         PlaceTrap();
 }
@@ -154,35 +149,16 @@ void VavavARevozsStoryResolver::SetCharacterAlignment(const StoryNodeEventData& 
     }
 }
 
-void VavavARevozsStoryResolver::StoryPlay(const StoryNodeEventData&) {
+void VavavARevozsStoryResolver::SetGameInteractionEnabled(bool value) {
     if (VavavARevozsGameManager::IsAvailable())
-        VavavARevozsGameManager::Instance()->SetInteractionEnabled(false);
-    storyManager->SetCanvasVisible(true);
+        VavavARevozsGameManager::Instance()->SetInteractionEnabled(value);
 }
 
-void VavavARevozsStoryResolver::StoryStop(const StoryNodeEventData&) {
-    if (VavavARevozsGameManager::IsAvailable())
-        VavavARevozsGameManager::Instance()->SetInteractionEnabled(true);
-}
-
-void VavavARevozsStoryResolver::StoryCompleted(const StoryNodeEventData&) {
-    while (storyManager->IsLocked())
-        storyManager->SetIsLocked(false);
-    storyManager->SetCanvasVisible(false);
-    if (VavavARevozsGameManager::IsAvailable())
-        VavavARevozsGameManager::Instance()->SetInteractionEnabled(true);
-}
-
-void VavavARevozsStoryResolver::PauseGame(const StoryNodeEventData&) {
-    if (VavavARevozsGameManager::IsAvailable())
-        VavavARevozsGameManager::Instance()->Pause();
-    storyManager->SetCanvasVisible(true);
-}
-
-void VavavARevozsStoryResolver::ResumeGame(const StoryNodeEventData&) {
-    if (VavavARevozsGameManager::IsAvailable())
-        VavavARevozsGameManager::Instance()->Resume();
-    storyManager->SetCanvasVisible(false);
+void VavavARevozsStoryResolver::SetGamePaused(bool paused) {
+    if (!VavavARevozsGameManager::IsAvailable())
+        return;
+    const Ref<VavavARevozsGameManager> manager = VavavARevozsGameManager::Instance();
+    paused ? manager->Pause() : manager->Resume();
 }
 
 void VavavARevozsStoryResolver::TrapWavingGoodbye(const StoryNodeEventData& eventData) {

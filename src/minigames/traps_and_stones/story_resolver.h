@@ -1,6 +1,6 @@
 #pragma once
 
-#include "minigames/host/story/story_event_resolver.h"
+#include "minigames/framework/brand/brand_story_resolver.h"
 #include "minigames/traps_and_stones/game_data.h"
 
 namespace TrapsAndStones {
@@ -27,15 +27,10 @@ inline constexpr char FINAL_LEVEL_ENDED[] = "Level 10 Trap Caught Start";
 /// Gives the game's story scenes their staging: where the trap character stands, the hero's and
 /// the trap's moves while the dialogue waits, the view sliding between them, and the game's
 /// pause and interaction around the lines.
-class VavavARevozsStoryResolver : public Decisions::Story::StoryEventResolver {
+class VavavARevozsStoryResolver : public Dudu::BrandStoryEventResolver {
 public:
+    /// The game's own events, after the story's own six.
     enum EventId {
-        CHARACTER_SPEAK_ALIGNMENTS = 0,
-        STORY_PLAY = 1,
-        STORY_STOP = 2,
-        STORY_COMPLETED = 3,
-        PAUSE_GAME = 4,
-        RESUME_GAME = 5,
         TRAP_WAVING_GOODBYE = 6,
         SHOW_CLUE = 8,
         SHAKE_CLUE = 9,
@@ -65,11 +60,6 @@ public:
     void Startup() override;
 
     void SetCharacterAlignment(const Decisions::Story::StoryNodeEventData& eventData);
-    void StoryPlay(const Decisions::Story::StoryNodeEventData& eventData);
-    void StoryStop(const Decisions::Story::StoryNodeEventData& eventData);
-    void StoryCompleted(const Decisions::Story::StoryNodeEventData& eventData);
-    void PauseGame(const Decisions::Story::StoryNodeEventData& eventData);
-    void ResumeGame(const Decisions::Story::StoryNodeEventData& eventData);
     void TrapWavingGoodbye(const Decisions::Story::StoryNodeEventData& eventData);
     void TrapWavingForHelp(const Decisions::Story::StoryNodeEventData& eventData);
     void ShowClue(const Decisions::Story::StoryNodeEventData& eventData);
@@ -84,6 +74,10 @@ public:
     void SetBackgroundFrameHidden(const Decisions::Story::StoryNodeEventData& eventData);
     void SetBackgroundFrameShown(const Decisions::Story::StoryNodeEventData& eventData);
     void SetBackgroundHidden(const Decisions::Story::StoryNodeEventData& eventData);
+
+protected:
+    void SetGameInteractionEnabled(bool value) override;
+    void SetGamePaused(bool paused) override;
 
 private:
     void OnDestroy() override;
