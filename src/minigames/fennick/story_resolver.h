@@ -1,6 +1,7 @@
 #pragma once
 
 #include "minigames/fennick/game_data.h"
+#include "minigames/framework/brand/brand_story_resolver.h"
 #include "minigames/host/story/story_event_resolver.h"
 
 namespace Dudu {
@@ -47,13 +48,11 @@ inline constexpr char SET_POWER[] = "set power";
 /// the level to the player, and let the story go on once the step is done.
 class SuperColliderEventResolver : public Decisions::Story::StoryEventResolver {
 public:
+    /// The story's own events, numbered as every brand's chapters number them; the handlers are
+    /// the game's own.
+    using enum Dudu::BrandStoryEventResolver::StoryEventId;
+    /// The game's own events, after the story's own six.
     enum EventId {
-        CHARACTER_SPEAK_ALIGNMENTS = 0,
-        STORY_PLAY = 1,
-        STORY_STOP = 2,
-        STORY_COMPLETED = 3,
-        PAUSE_GAME = 4,
-        RESUME_GAME = 5,
         SHOW_HELP_MESSAGE = 6,
         WAIT_FOR_POWER_SET_FOR_LAUNCHER = 7,
         WAIT_FOR_CLAY_DRAWN = 8,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "minigames/framework/brand/brand_story_resolver.h"
 #include "minigames/host/story/story_event_resolver.h"
 #include "minigames/job_board/game_data.h"
 
@@ -20,13 +21,11 @@ class ResourceSlot;
 /// teaches the player with hands, pulses and help, waiting until each step is done.
 class BabysitterHeroesEventResolver : public Decisions::Story::StoryEventResolver {
 public:
+    /// The story's own events, numbered as every brand's chapters number them; the handlers are
+    /// the game's own.
+    using enum Dudu::BrandStoryEventResolver::StoryEventId;
+    /// The game's own events, after the story's own six.
     enum EventId {
-        CHARACTER_SPEAK_ALIGNMENTS = 0,
-        STORY_PLAY = 1,
-        STORY_STOP = 2,
-        STORY_COMPLETED = 3,
-        PAUSE_GAME = 4,
-        RESUME_GAME = 5,
         WAIT_FOR_JOB_READY = 6,
         PROMPT_ADD_RESOURCES_HOLVERS_FAMILY_JOB = 7,
         PROMPT_TAP_FAMILY_JOB = 8,

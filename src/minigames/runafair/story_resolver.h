@@ -1,5 +1,6 @@
 #pragma once
 
+#include "minigames/framework/brand/brand_story_resolver.h"
 #include "minigames/framework/pauseable.h"
 #include "minigames/host/story/story_event_resolver.h"
 #include "minigames/runafair/player_actions.h"
@@ -77,13 +78,11 @@ private:
 /// follows the tutorial.
 class RunAFairStoryEventResolver : public Decisions::Story::StoryEventResolver {
 public:
+    /// The story's own events, numbered as every brand's chapters number them; the handlers are
+    /// the game's own.
+    using enum Dudu::BrandStoryEventResolver::StoryEventId;
+    /// The game's own events, after the story's own six.
     enum EventId : int {
-        CHARACTER_SPEAK_ALIGNMENTS = 0,
-        STORY_PLAY = 1,
-        STORY_STOP = 2,
-        STORY_COMPLETED = 3,
-        PAUSE_GAME = 4,
-        RESUME_GAME = 5,
         WAIT_FOR_CUSTOMER_ENTER_STORE = 6,
         HIGHLIGHT_BOOK_PICKUP_AREA = 7,
         HIGHLIGHT_BOOK_STAND_AREA = 9,
