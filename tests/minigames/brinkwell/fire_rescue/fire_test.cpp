@@ -2,12 +2,15 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas/canvas.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "minigames/brinkwell/fire_rescue/bomb.h"
 #include "minigames/brinkwell/fire_rescue/building.h"
 #include "minigames/brinkwell/fire_rescue/danger_status.h"
+#include "minigames/brinkwell/fire_rescue/extinguisher.h"
 #include "minigames/brinkwell/fire_rescue/game_manager.h"
+#include "minigames/brinkwell/fire_rescue/info_bars.h"
 #include "minigames/brinkwell/fire_rescue/markers.h"
 #include "minigames/brinkwell/fire_rescue/scene_environment.h"
 #include "minigames/framework/effects/screen_flash.h"
@@ -203,6 +206,33 @@ TEST_F(FireTest, ABarrelInFireBurnsForFiveSecondsThenExplodesAndTellsTheGame) {
     EXPECT_EQ(exploded, bomb);
     EXPECT_FALSE(bomb->isActive);
     EXPECT_GT(bomb->currentRigidBody->GetVelocity().y, 9) << "it leaps as it blows up";
+}
+
+TEST_F(FireTest, APickupsBarsShowEachByItselfAndGoAgainWhileItsPanelStays) {
+    const auto seen = [](Ref<InfoBar> bar) {
+        return CanvasGroup::GetEffectOn(bar->barTransform->GetObject()).alpha;
+    };
+    const Ref<Bomb> bomb =
+        Spawn("{from: minigames/brinkwell/fire_rescue/pieces/barrel}", environment->GetObject())
+            ->GetComponent<Bomb>();
+    bomb->RemoveHealth(0.1f);
+    RunFor(0.5);
+    ASSERT_TRUE(bomb->info && bomb->info->healthBar);
+    EXPECT_FLOAT_EQ(seen(bomb->info->healthBar), 1) << "a burn shows the barrel's health";
+    RunFor(2);
+    EXPECT_FLOAT_EQ(seen(bomb->info->healthBar), 0) << "and two seconds on it goes";
+    EXPECT_TRUE(bomb->info->isShown);
+
+    const Ref<Extinguisher> extinguisher =
+        Spawn("{from: minigames/brinkwell/fire_rescue/pieces/extinguisher, position: [3, 0, 0]}",
+              environment->GetObject())
+            ->GetComponent<Extinguisher>();
+    extinguisher->isBusy = false;
+    extinguisher->Selected();
+    RunFor(0.5);
+    ASSERT_TRUE(extinguisher->info && extinguisher->info->fuelBar && extinguisher->info->healthBar);
+    EXPECT_FLOAT_EQ(seen(extinguisher->info->fuelBar), 1) << "a chosen one shows its foam";
+    EXPECT_FLOAT_EQ(seen(extinguisher->info->healthBar), 0) << "and no burn that it has not had";
 }
 
 TEST_F(FireTest, APickupLosesHealthByItsFactorAndIsThrownToTheRightOfItsFacing) {
