@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/rendering.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/text/text.h"
 #include "minigames/framework/motion/motions.h"
@@ -121,12 +122,45 @@ void CharacterHudStatusProfile::OnCreate() {
     }
 }
 
+namespace {
+
+std::vector<Ref<CharacterHudTextureRender>>& Portraits() {
+    static std::vector<Ref<CharacterHudTextureRender>> portraits;
+    return portraits;
+}
+
+}
+
+LUM_AT_LOAD(Rendering::AddPreparation(&CharacterHudTextureRender::DrawAll))
+
+void CharacterHudTextureRender::DrawAll() {
+    // A portrait's own drawing readies the frame again, which leads back here.
+    static bool drawing = false;
+    if (drawing)
+        return;
+    drawing = true;
+    for (const Ref<CharacterHudTextureRender>& portrait :
+         std::vector<Ref<CharacterHudTextureRender>>(Portraits())) {
+        if (portrait)
+            portrait->Draw();
+    }
+    drawing = false;
+}
+
 void CharacterHudTextureRender::OnCreate() {
     if (skinnedMeshRenderer)
         skinnedMeshRenderer->SetEnabled(false);
 }
 
-void CharacterHudTextureRender::OnLateFrame() {
+void CharacterHudTextureRender::OnEnable() {
+    Portraits().push_back(Ref(this));
+}
+
+void CharacterHudTextureRender::OnDisable() {
+    std::erase(Portraits(), Ref(this));
+}
+
+void CharacterHudTextureRender::Draw() {
     if (!skinnedMeshRenderer || !renderCamera || !cameraRenderTexture)
         return;
     skinnedMeshRenderer->SetEnabled(true);

@@ -71,16 +71,23 @@ protected:
     LUM_TYPE(CharacterHudStatusProfile)
 };
 
-/// Draws the portrait's face into its picture each frame, and nowhere else.
+/// Draws the portrait's face into its picture each frame, and nowhere else. It draws as the
+/// frame is drawn, after the frame's movement, so a frame that nobody sees costs no drawing.
 class CharacterHudTextureRender : public Behaviour {
 public:
     Ref<SkinnedMeshRenderer> skinnedMeshRenderer;
     Ref<Camera> renderCamera;
     Ref<RenderTexture> cameraRenderTexture;
 
+    /// Every enabled portrait draws its face; the engine calls it before it draws a frame.
+    static void DrawAll();
+
 protected:
     void OnCreate() override;
-    void OnLateFrame() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void Draw();
 
     LUM_TYPE(CharacterHudTextureRender)
 };

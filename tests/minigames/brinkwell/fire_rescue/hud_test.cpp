@@ -1,4 +1,5 @@
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/rendering.h"
 #include "engine/render/texture.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/graphics/image.h"
@@ -254,6 +255,8 @@ TEST_F(FireRescuePortrait, PipsFaceIsDrawnIntoTheRingsPictureAndNowhereElse) {
                               "Mouth_Smile", "Mouth_Frown", "Mouth_TeethOut"})
         EXPECT_TRUE(profile->blendShapes.contains(shape)) << shape;
     RunFrames(1);
+    // The face is drawn as a frame is.
+    Rendering::Capture();
 
     EXPECT_FALSE(profile->skinnedMeshRenderer->IsEnabled()) << "the room's cameras never see it";
     const Picture picture =
