@@ -21,16 +21,9 @@ void MagicCarpetRideConfigMenu::OnStart() {
 void MagicCarpetRideConfigMenu::StartLevel(int id) {
     const Ref<MagicCarpetRideGameManager> manager = MagicCarpetRideGameManager::Instance();
     manager->SetLevel(0, id);
-    manager->ClearMenuOption(GameMenuOption::GAME_SETTINGS_MENU);
-    manager->OnGameLoad.RemoveAll();
-    manager->OnGameLoad.Add(manager, [manager](const Minigames::MinigameInputData&) {
-        manager->StartGame();
-        // The start has been decided without the level menu; later ones show it again.
-        manager->SetMenuOption(GameMenuOption::GAME_SETTINGS_MENU);
-        manager->OnGameLoad.RemoveAll();
-    });
-    manager->LoadGame(Minigames::MinigameInputData());
-    Destroy(GetObject());
+    // Started by the host's own call, the start would wait for the room and find the level menu
+    // already wanted again.
+    PlayChosenLevel(manager, GameMenuOption::GAME_SETTINGS_MENU, ChosenLevelStart::AfterHostLoad);
 }
 
 void MagicCarpetRideConfigMenu::OnEventResetPlayerDataPress() {

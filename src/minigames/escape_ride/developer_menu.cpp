@@ -23,14 +23,9 @@ void EscapeQuelmontConfigMenu::Choose(int levelId) {
     if (!manager)
         return;
     manager->SetLevel(0, levelId);
-    manager->ClearMenuOption(GAME_SETTINGS_MENU);
-    manager->OnGameLoad.Add(manager, [manager](const Minigames::MinigameInputData&) {
-        manager->StartGame();
-        manager->SetMenuOption(GAME_SETTINGS_MENU);
-        manager->OnGameLoad.RemoveAll();
-    });
-    manager->LoadGame(Minigames::MinigameInputData(std::string()));
-    Destroy(GetObject());
+    // The manager's own load leaves the load event to the load state, once the track stands.
+    PlayChosenLevel(manager, GAME_SETTINGS_MENU, ChosenLevelStart::FirstLoadCall,
+                    Minigames::MinigameInputData(std::string()));
 }
 
 void EscapeQuelmontConfigMenu::OnEventResetPlayerDataPress() {

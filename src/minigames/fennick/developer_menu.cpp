@@ -22,17 +22,9 @@ void SuperColliderConfigMenu::Choose(const SuperColliderLevelData& level) {
     const Ref<SuperColliderGameManager> manager = SuperColliderGameManager::Instance();
     manager->SetLevel(0, level.id);
     manager->SetDifficulty(level.difficulty);
-    manager->ClearMenuOption(GameMenuOption::GAME_SETTINGS_MENU);
-    // Play starts once, when the chosen level has loaded: started at once, it would set up a
-    // player in the old level, which the load then clears away.
-    manager->OnGameLoad.RemoveAll();
-    manager->LoadGame(Minigames::MinigameInputData());
-    manager->OnGameLoad.Add(manager, [manager](const Minigames::MinigameInputData&) {
-        manager->OnGameLoad.RemoveAll();
-        manager->StartGame();
-        manager->SetMenuOption(GameMenuOption::GAME_SETTINGS_MENU);
-    });
-    Destroy(GetObject());
+    // Started by the host's own call, play would set up a player in the old level, which the load
+    // then clears away.
+    PlayChosenLevel(manager, GameMenuOption::GAME_SETTINGS_MENU, ChosenLevelStart::AfterHostLoad);
 }
 
 void SuperColliderConfigMenu::OnEventResetPlayerDataPress() {

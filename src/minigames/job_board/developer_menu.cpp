@@ -22,16 +22,7 @@ void BabysitterHeroesConfigMenu::Choose(const BabysitterHeroesLevelData& level) 
     const Ref<BabysitterHeroesGameManager> manager = BabysitterHeroesGameManager::Instance();
     manager->SetLevel(0, level.id);
     manager->SetDifficulty(level.difficulty);
-    manager->ClearMenuOption(GameMenuOption::GAME_SETTINGS_MENU);
-    // Play starts once the chosen level has loaded, and the level menu comes back after it.
-    manager->OnGameLoad.RemoveAll();
-    manager->OnGameLoad.Add(manager, [manager](const Minigames::MinigameInputData&) {
-        manager->OnGameLoad.RemoveAll();
-        manager->StartGame();
-        manager->SetMenuOption(GameMenuOption::GAME_SETTINGS_MENU);
-    });
-    manager->LoadGame(Minigames::MinigameInputData());
-    Destroy(GetObject());
+    PlayChosenLevel(manager, GameMenuOption::GAME_SETTINGS_MENU, ChosenLevelStart::FirstLoadCall);
 }
 
 void BabysitterHeroesConfigMenu::OnEventResetPlayerDataPress() {

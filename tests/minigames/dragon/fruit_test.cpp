@@ -314,3 +314,33 @@ TEST_F(FruitGameTest, TheTitleAndTheFailedPanelFadeTheMenuMusicInWhileTheBoardWa
 
 }
 }
+
+namespace FindingFruit {
+namespace {
+
+TEST_F(FruitGameTest, OnlyTheFirstLoadSaysThatPlayStartsAndARestartStartsAgainQuietly) {
+    Scenes::LoadNow("MiniGames/RudoZadaVarod/Scenes/Skarnel/SKRL_GAM_FFRU_FindingFruitScene");
+    RunFrames(2);
+    const Ref<FindingFruitGameManager> game = FindingFruitGameManager::Instance();
+    ASSERT_TRUE(game);
+    int startLines = 0;
+    const Log::Subscription log([&startLines](const LogLine& line) {
+        if (line.level == LogLevel::Warning && line.text == "[Finding Fruit] Start Game")
+            ++startLines;
+    });
+    game->LoadGame(Minigames::MinigameInputData(""));
+    EXPECT_TRUE(game->HasStartedGame());
+    EXPECT_EQ(startLines, 1);
+    EXPECT_FALSE(game->OnGameLoad.HasListeners()) << "the start runs once";
+
+    game->RemoveState();
+    RunFrames();
+    ASSERT_FALSE(game->GetComponent<FindingFruitActiveState>());
+    game->RestartGame();
+    EXPECT_TRUE(game->GetComponent<FindingFruitActiveState>()) << "played again";
+    EXPECT_FALSE(game->OnGameLoad.HasListeners());
+    EXPECT_EQ(startLines, 1) << "the warning belongs to the visit's first start";
+}
+
+}
+}

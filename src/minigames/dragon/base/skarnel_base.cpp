@@ -171,9 +171,11 @@ SkarnelMiniGameBaseManager::ShowInstructionsPanel(float startDelay, Action<> onC
     return ShowInstructionScreen(this, startDelay, {}, std::move(onClosed));
 }
 
-void SkarnelMiniGameBaseManager::StartGameOnNextLoad(bool resumes) {
+void SkarnelMiniGameBaseManager::StartGameOnNextLoad(bool resumes, Action<> beforeStart) {
     OnGameLoad.RemoveAll();
-    OnGameLoad.Add(this, [this, resumes](const Minigames::MinigameInputData&) {
+    OnGameLoad.Add(this, [this, resumes, beforeStart](const Minigames::MinigameInputData&) {
+        if (beforeStart)
+            beforeStart();
         OnGameLoad.RemoveAll();
         StartGame();
         if (resumes)

@@ -120,9 +120,9 @@ public:
                              std::string_view info, Action<> onClosed);
     /// The instructions' pages, in after `startDelay`.
     Ref<Dudu::InstructionScreenPanel> ShowInstructionsPanel(float startDelay, Action<> onClosed);
-    /// Play starts once, when the next load has put the level in place; with `resumes`, the
-    /// pause of the menu that asked for it ends then too.
-    void StartGameOnNextLoad(bool resumes);
+    /// Play starts once, when the next load has put the level in place, after `beforeStart`
+    /// when one is given; with `resumes`, the pause of the menu that asked for it ends then too.
+    void StartGameOnNextLoad(bool resumes, Action<> beforeStart = {});
 
 protected:
     void OnCreate() override;

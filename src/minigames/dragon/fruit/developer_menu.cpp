@@ -22,7 +22,7 @@ void FindingFruitConfigMenu::OnCreate() {
 void FindingFruitConfigMenu::Choose(int level) {
     const Ref<FindingFruitGameManager> manager = FindingFruitGameManager::Instance();
     manager->SetLevel(0, level);
-    manager->StartOnNextLoad(false);
+    manager->StartGameOnNextLoad(false);
     manager->LoadGame(Minigames::MinigameInputData(""));
     Destroy(GetObject());
 }

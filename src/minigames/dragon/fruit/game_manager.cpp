@@ -294,7 +294,7 @@ void FindingFruitGameManager::OnCreate() {
     SkarnelMiniGameBaseManager::OnCreate();
     previousMultiTouchState = Input::IsMultiTouchEnabled();
     Input::SetMultiTouchEnabled(false);
-    StartOnNextLoad(false);
+    StartGameOnNextLoad(false, {this, [] { Log::Warning("[Finding Fruit] Start Game"); }});
 }
 
 void FindingFruitGameManager::OnStart() {
@@ -305,17 +305,6 @@ void FindingFruitGameManager::OnStart() {
 void FindingFruitGameManager::OnDestroy() {
     ForgetInstance(this);
     SkarnelMiniGameBaseManager::OnDestroy();
-}
-
-void FindingFruitGameManager::StartOnNextLoad(bool resumes) {
-    OnGameLoad.RemoveAll();
-    OnGameLoad.Add(this, [this, resumes](const Minigames::MinigameInputData&) {
-        Log::Warning("[Finding Fruit] Start Game");
-        OnGameLoad.RemoveAll();
-        StartGame();
-        if (resumes)
-            Resume();
-    });
 }
 
 void FindingFruitGameManager::SetRandomLevel(int) {
@@ -372,7 +361,7 @@ void FindingFruitGameManager::ShowOptionsMenu() {
 }
 
 void FindingFruitGameManager::RestartGame() {
-    StartOnNextLoad(true);
+    StartGameOnNextLoad(true);
     LoadGame(Minigames::MinigameInputData(""));
 }
 

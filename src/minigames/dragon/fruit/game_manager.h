@@ -115,8 +115,6 @@ public:
     void ShowOptionsMenu();
     /// The level again, straight into play.
     void RestartGame();
-    /// Starts play once, on the next load.
-    void StartOnNextLoad(bool resumes);
 
 protected:
     void OnCreate() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "minigames/framework/menus/buttons.h"
+#include "minigames/host/minigame_data.h"
 
 namespace Dudu {
 
@@ -24,6 +25,40 @@ protected:
     Ref<LabelButton> AddOption(std::string label, Action<> choose);
     /// A heading at the end of the list, in capitals.
     void AddTitle(std::string_view title);
+
+    /// Which call of a game's load event starts a level chosen in the menu.
+    enum class ChosenLevelStart {
+        /// The first: the game calls the event only once the level stands.
+        FirstLoadCall,
+        /// The one after the host's load: the host calls the event at once, before the level
+        /// stands, and the game's load state calls it again once it does.
+        AfterHostLoad,
+    };
+
+    /// Plays the level that `manager` has been set to at once, without the level menu that
+    /// `levelMenu` names, which comes back for the starts after it; then this menu goes. The
+    /// game's load event becomes a one-shot that starts the game and sets `levelMenu` again, on
+    /// the call that `start` names, and the manager's own `LoadGame` runs with `input`.
+    template <class Manager, class MenuOption>
+    void PlayChosenLevel(const Ref<Manager>& manager, MenuOption levelMenu, ChosenLevelStart start,
+                         const Minigames::MinigameInputData& input = {}) {
+        manager->ClearMenuOption(levelMenu);
+        manager->OnGameLoad.RemoveAll();
+        const auto listen = [&manager, levelMenu] {
+            manager->OnGameLoad.Add(manager,
+                                    [manager, levelMenu](const Minigames::MinigameInputData&) {
+                                        manager->OnGameLoad.RemoveAll();
+                                        manager->StartGame();
+                                        manager->SetMenuOption(levelMenu);
+                                    });
+        };
+        if (start == ChosenLevelStart::FirstLoadCall)
+            listen();
+        manager->LoadGame(input);
+        if (start == ChosenLevelStart::AfterHostLoad)
+            listen();
+        Destroy(GetObject());
+    }
 
     LUM_TYPE(MinigameConfigMenu)
 };

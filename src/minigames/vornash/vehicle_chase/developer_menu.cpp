@@ -21,16 +21,8 @@ void ZoboRacersConfigMenu::OnCreate() {
 void ZoboRacersConfigMenu::Choose(const ZoboRacersLevelData& level) {
     const Ref<ZoboRacersGameManager> manager = ZoboRacersGameManager::Instance();
     manager->SetLevel(0, level.id);
-    manager->ClearMenuOption(GAME_SETTINGS_MENU);
-    // The race starts once the chosen level has loaded, not in the old one.
-    manager->OnGameLoad.RemoveAll();
-    manager->OnGameLoad.Add(manager, [manager](const Minigames::MinigameInputData&) {
-        manager->OnGameLoad.RemoveAll();
-        manager->StartGame();
-        manager->SetMenuOption(GAME_SETTINGS_MENU);
-    });
-    manager->LoadGame(Minigames::MinigameInputData());
-    Destroy(GetObject());
+    // The rider is chosen while the track loads, as on a restart.
+    PlayChosenLevel(manager, GAME_SETTINGS_MENU, ChosenLevelStart::FirstLoadCall);
 }
 
 void ZoboRacersConfigMenu::OnEventResetPlayerDataPress() {
