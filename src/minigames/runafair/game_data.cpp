@@ -169,17 +169,6 @@ void RunAFairUtils::InvalidatePlayer(const RunAFairDataAsset& gameData) {
     Record.GetRepaired([&](int level) { return gameData.FindLevel(level) != nullptr; });
 }
 
-int RunAFairUtils::GetLevelForDifficulty(DifficultyOption option) {
-    switch (option) {
-    case DifficultyOption::HARD:
-        return 2;
-    case DifficultyOption::MEDIUM:
-        return 1;
-    default:
-        return 0;
-    }
-}
-
 std::string RunAFairUtils::GetObjectiveLabel(const RunAFairDataAsset& gameData, int levelNum,
                                              DifficultyOption difficulty) {
     return std::to_string(gameData.GetLevelResultReward(levelNum, difficulty).passTarget);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "minigames/framework/util/game_util.h"
 #include "minigames/runafair/runafair_base.h"
 
 namespace RunAFair {
@@ -235,7 +236,7 @@ void ClearPlayer();
 /// lacks; saves only when that changed something.
 void InvalidatePlayer(const RunAFairDataAsset& gameData);
 /// Each difficulty has one level, whose id is the difficulty's: easy and anything else give 0.
-int GetLevelForDifficulty(DifficultyOption option);
+using Dudu::GameUtil::GetLevelForDifficulty;
 /// The number of customers to serve, as the objectives show it.
 std::string GetObjectiveLabel(const RunAFairDataAsset& gameData, int levelNum,
                               DifficultyOption difficulty);

@@ -55,7 +55,6 @@ using namespace UiMotions;
 
 namespace {
 
-constexpr char PassedCaption[] = "{0}/{1} PASSED";
 constexpr char DifficultyCaption[] = "Difficulty: {0}";
 constexpr float BarSlideTime = 0.5f;
 constexpr float BarSlideDelay = 0.2f;
@@ -577,8 +576,7 @@ Ref<DifficultySelectMenu> RunAFairHud::ShowDifficultySelectMenu(float startDelay
         // difficulty short of complete.
         const int enabled = manager.gameData->GetEnabledLevelsCount(difficulty);
         const int passed = player.GetLevelCompleteCount(0, difficulty);
-        menu->SetOptionValues(difficulty, fmt::format(fmt::runtime(PassedCaption), passed, enabled),
-                              passed >= enabled);
+        menu->SetOptionProgress(difficulty, passed, enabled);
     }
     const auto objectives = ShowObjectivesInfoMessage(ObjectivesDelay);
     objectives->SetToFront();

@@ -49,7 +49,6 @@ constexpr float ObjectivesDelay = 1;
 constexpr float StarMapDelay = 0.4f;
 constexpr float ButtonReturnDelay = 0.7f;
 constexpr float InteractionReturnDelay = 0.1f;
-constexpr char PassedCaption[] = "{0}/{1} PASSED";
 constexpr char DifficultyCaption[] = "Difficulty: {0}";
 
 ConstellationNavigationGameManager& Manager() {
@@ -337,8 +336,7 @@ Ref<DifficultySelectMenu> ConstellationNavigationHud::ShowDifficultySelectMenu(
     const int enabled = manager.gameData->GetEnabledLevelsCount();
     for (const DifficultyOption difficulty : Difficulties) {
         const int passed = player.GetLevelCompleteCount(0, difficulty);
-        menu->SetOptionValues(difficulty, fmt::format(fmt::runtime(PassedCaption), passed, enabled),
-                              passed >= enabled);
+        menu->SetOptionProgress(difficulty, passed, enabled);
     }
     menu->SetSelectedValue(player.HasSelectedDifficulty() ? player.selectedDifficulty
                                                           : DifficultyOption::EASY);

@@ -138,17 +138,6 @@ void MazeNavigationUtils::InvalidatePlayer(const MazeNavigationDataAsset& gameDa
     Record.GetRepaired([&](int level) { return gameData.FindLevel(level) != nullptr; });
 }
 
-int MazeNavigationUtils::GetLevelForDifficulty(DifficultyOption option) {
-    switch (option) {
-    case DifficultyOption::HARD:
-        return 2;
-    case DifficultyOption::MEDIUM:
-        return 1;
-    default:
-        return 0;
-    }
-}
-
 std::string MazeNavigationUtils::GetObjectiveLabel(const MazeNavigationDataAsset& gameData,
                                                    int levelNum, DifficultyOption difficulty) {
     const float within = gameData.GetLevel(levelNum).totalTime -

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "minigames/brinkwell/base/brinkwell_base.h"
+#include "minigames/framework/util/game_util.h"
 
 namespace Brinkwell::MazeNavigation {
 
@@ -187,7 +188,7 @@ void ClearPlayer();
 /// data lacks; saves only when that changed something.
 void InvalidatePlayer(const MazeNavigationDataAsset& gameData);
 /// Each difficulty has a maze of its own: Hard 2, Medium 1, anything else 0.
-int GetLevelForDifficulty(DifficultyOption option);
+using Dudu::GameUtil::GetLevelForDifficulty;
 /// The time within which the exit must be reached for the medals: "30s".
 std::string GetObjectiveLabel(const MazeNavigationDataAsset& gameData, int levelNum,
                               DifficultyOption difficulty);

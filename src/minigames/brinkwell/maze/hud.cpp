@@ -70,7 +70,6 @@ constexpr float OverlayPulseSeconds = 0.3f;
 constexpr float OverlayPulseAlpha = 0.7f;
 constexpr float ProgressSlide = 250;
 constexpr float ProgressOutRise = 200;
-constexpr char PassedCaption[] = "{0}/{1} PASSED";
 constexpr char DifficultyCaption[] = "Difficulty: {0}";
 constexpr float MapOpenDelay = 0.7f;
 constexpr float MapButtonReturn = 0.6f;
@@ -568,8 +567,7 @@ MazeNavigationHud::ShowDifficultySelectMenu(float startDelay, Action<DifficultyO
     for (const DifficultyOption difficulty : Difficulties) {
         const int enabled = manager.gameData->GetEnabledLevelsCount(difficulty);
         const int passed = player.GetLevelCompleteCount(0, difficulty);
-        menu->SetOptionValues(difficulty, fmt::format(fmt::runtime(PassedCaption), passed, enabled),
-                              passed >= enabled);
+        menu->SetOptionProgress(difficulty, passed, enabled);
     }
     const auto objectives = ShowObjectivesInfoMessage(ObjectivesDelay);
     objectives->SetToFront();

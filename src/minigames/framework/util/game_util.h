@@ -37,6 +37,11 @@ float GetScreenScaleYRatio();
 
 /// By the last part of a scene's name or address.
 bool ContainsBuildScene(std::string_view name);
+/// For a game with one level a difficulty, whose id is the difficulty's: Hard 2, Medium 1,
+/// anything else 0.
+inline int GetLevelForDifficulty(DifficultyOption option) {
+    return std::max(int(option), 0);
+}
 }
 
 namespace StringUtil {
