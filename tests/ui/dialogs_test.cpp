@@ -1,4 +1,6 @@
+#include "engine/render/sprite.h"
 #include "engine/ui/canvas/canvas.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "support/pointer_test.h"
 #include "ui/dialogs/message_dialog_gui.h"
@@ -61,6 +63,68 @@ TEST_F(DialogsTest, ALongMessageScrollsEvenWhileTheGameIsPaused) {
         ASSERT_TRUE(ComesToShow(message));
         EXPECT_EQ(FindShown(message)->GetName(), length == 256 ? "Message" : "Long Text");
     }
+}
+
+TEST_F(DialogsTest, AnAnswerThatDeclinesHasACrossAndTheSecondColourWhereverItStands) {
+    struct Case {
+        std::vector<std::string> answers;
+        std::vector<bool> declining;
+    };
+    const Case cases[] = {
+        {{"Yes", "No"}, {false, true}},
+        {{"No Thanks", "Create Account"}, {true, false}},
+        {{"Continue Sign Out", "cancel"}, {false, true}},
+        {{"Let's Go!", "Maybe"}, {false, true}},
+        {{"OK"}, {false}},
+        {{}, {true}},
+    };
+    const Ref<Sprite> tick = Assets::Load<Sprite>("ui/icons/tick");
+    const Ref<Sprite> cross = Assets::Load<Sprite>("ui/icons/close");
+    for (const Case& each : cases) {
+        std::vector<PopupButton> buttons;
+        for (const std::string& answer : each.answers)
+            buttons.push_back({answer, {}});
+        vyxDialog::OpenButtonDialog("Choose", "Which one?", buttons);
+        ASSERT_TRUE(ComesToShow("Which one?"));
+        const std::vector<std::string> shown =
+            buttons.empty() ? std::vector<std::string>{"Close"} : each.answers;
+        std::optional<Color> acceptColor, declineColor;
+        for (size_t i = 0; i < shown.size(); ++i) {
+            const Ref<SceneObject> button = FindShown(shown[i])->GetObject()->GetParent();
+            const Ref<Sprite> icon = button->FindChild("Icon")->GetComponent<Image>()->GetSprite();
+            EXPECT_EQ(icon, each.declining[i] ? cross : tick) << shown[i];
+            (each.declining[i] ? declineColor : acceptColor) =
+                button->GetComponent<Image>()->GetColor();
+        }
+        if (acceptColor && declineColor)
+            EXPECT_NE(*acceptColor, *declineColor) << shown.front();
+        TapText(shown.back());
+        RunFor(0.3);
+    }
+}
+
+TEST_F(DialogsTest, APictureStandsBesideTheMessageOnlyWhenOneIsGiven) {
+    const Ref<Sprite> picture = Assets::Load<Sprite>("emoji:🎯");
+    const auto messageWidth = [] { return FindShown("Play?")->GetRect()->GetWidth(); };
+    vyxDialog::DisplayDialog("Darts", "Play?", "Yes", {}, "No", {});
+    ASSERT_TRUE(ComesToShow("Play?"));
+    const float alone = messageWidth();
+    const Ref<SceneObject> stage = FindObject("Body/Top/Stage", Search::WithInactive);
+    EXPECT_FALSE(stage->IsActive());
+
+    vyxDialog::DisplayDialog("Darts", "Play?", "Yes", {}, "No", {}, picture);
+    RunFor(0.3);
+    ASSERT_TRUE(stage->IsActive());
+    EXPECT_EQ(stage->FindChild("Frame/Picture")->GetComponent<Image>()->GetSprite(), picture);
+    const Rect pictureRect = ScreenPoints::GetScreenRect(stage->FindChild("Frame")->GetRect());
+    const Rect messageRect = ScreenPoints::GetScreenRect(FindShown("Play?")->GetRect());
+    EXPECT_LT(pictureRect.XMax(), messageRect.x);
+    EXPECT_LT(messageWidth(), alone);
+
+    vyxDialog::DisplayDialog("Darts", "Play?");
+    RunFor(0.3);
+    EXPECT_FALSE(stage->IsActive());
+    EXPECT_EQ(messageWidth(), alone);
 }
 
 TEST_F(DialogsTest, AWaitEndsByItsOwnTimerOrItsAction) {

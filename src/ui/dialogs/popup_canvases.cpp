@@ -1,6 +1,8 @@
 #include "ui/dialogs/popup_canvases.h"
 
 #include "engine/base/text.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/layout/fitters.h"
 #include "engine/ui/layout/layout_group.h"
 #include "engine/ui/text/text.h"
@@ -8,11 +10,12 @@
 #include "engine/ui/widgets/scroll_view.h"
 #include "ui/screens/back_key.h"
 
-LUM_DESCRIBE(Ui::vyxEventUI_PopupButton, Engine::Behaviour, Fields(m_textField))
+LUM_DESCRIBE(Ui::vyxEventUI_PopupButton, Engine::Behaviour, Fields(m_textField, m_iconField))
 LUM_DESCRIBE(Ui::vyxEventUI_PopupButtonCanvas, Ui::vyxEventUI_ScreenCanvas,
              Fields(m_headerTextField, m_messageTextField, m_scrollMessageRoot,
-                    m_scrollMessageTextField, m_buttonLayoutGroup, m_button, m_laterButtonColor,
-                    m_ContentSizeFitter))
+                    m_scrollMessageTextField, m_buttonLayoutGroup, m_button, m_pictureRoot,
+                    m_pictureField, m_declineAnswers, m_acceptIcon, m_declineIcon,
+                    m_declineButtonColor, m_ContentSizeFitter))
 LUM_DESCRIBE(Ui::vyxEventUI_PopupWaitCanvas, Ui::vyxEventUI_ScreenCanvas)
 LUM_DESCRIBE(Ui::vyxEventUI_PopupWaitMessageCanvas, Ui::vyxEventUI_PopupWaitCanvas,
              Fields(m_messageField))
@@ -29,9 +32,19 @@ void vyxEventUI_PopupButton::SetupButton(const std::string& a_buttonText, Action
     });
 }
 
+void vyxEventUI_PopupButton::SetIcon(Ref<Sprite> icon) {
+    if (m_iconField)
+        m_iconField->SetSprite(icon);
+}
+
 void vyxEventUI_PopupButtonCanvas::Initialise(const std::string& a_headerText,
-                                              const std::string& a_messageText) {
+                                              const std::string& a_messageText,
+                                              Ref<Sprite> a_picture) {
     m_headerTextField->SetText(a_headerText);
+    if (m_pictureRoot)
+        m_pictureRoot->SetActive(bool(a_picture));
+    if (m_pictureField && a_picture)
+        m_pictureField->SetSprite(a_picture);
     const bool scrolls = Strings::Length(a_messageText) > scrollMessageCharacterThreshold;
     m_messageTextField->GetObject()->SetActive(!scrolls);
     m_scrollMessageRoot->SetActive(scrolls);
@@ -48,16 +61,25 @@ void vyxEventUI_PopupButtonCanvas::Initialise(const std::string& a_headerText,
     StartRoutine(RefitAtEndOfFrame());
 }
 
-void vyxEventUI_PopupButtonCanvas::AddButton(const std::string& a_buttonText, Action<> a_callback) {
+void vyxEventUI_PopupButtonCanvas::AddButton(const std::string& a_buttonText, Action<> a_callback,
+                                             bool a_declines) {
     const auto button = Instantiate(m_button, m_buttonLayoutGroup->GetObject());
     button->GetObject()->SetActive(true);
     button->SetupButton(a_buttonText, std::move(a_callback));
-    if (m_laterButtonColor && !m_existingButtons.empty())
-        button->GetComponent<Graphic>()->SetColor(*m_laterButtonColor);
+    button->SetIcon(a_declines ? m_declineIcon : m_acceptIcon);
+    if (m_declineButtonColor && a_declines)
+        button->GetComponent<Graphic>()->SetColor(*m_declineButtonColor);
     // Escape gives the last answer, which is the one that declines.
     for (const Ref<vyxEventUI_PopupButton>& earlier : m_existingButtons)
         earlier->GetObject()->SetTag("");
     m_existingButtons.push_back(button);
+}
+
+bool vyxEventUI_PopupButtonCanvas::IsDeclining(std::string_view a_buttonText) const {
+    const std::string answer = Strings::ToLower(Strings::Trim(a_buttonText));
+    return std::ranges::any_of(m_declineAnswers, [&](const std::string& declining) {
+        return Strings::ToLower(declining) == answer;
+    });
 }
 
 Routine vyxEventUI_PopupButtonCanvas::RefitAtEndOfFrame() {

@@ -15,16 +15,22 @@ Action<> vyxEventUI_PopupScreen::GetCloseAction() {
 
 void vyxEventUI_PopupButtonScreenObject::Open(const std::string& a_header,
                                               const std::string& a_message,
-                                              const std::vector<PopupButton>& a_buttons) {
+                                              const std::vector<PopupButton>& a_buttons,
+                                              Ref<Sprite> a_picture) {
     const auto canvas = OpenPopup<vyxEventUI_PopupButtonCanvas>();
     const int question = ++m_Question;
-    canvas->Initialise(a_header, a_message);
+    canvas->Initialise(a_header, a_message, a_picture);
     const std::vector<PopupButton> closeOnly = {{"Close", {}}};
-    for (const PopupButton& button : a_buttons.empty() ? closeOnly : a_buttons) {
-        const auto answer = [this, question, callback = button.ButtonCallback] {
+    const std::vector<PopupButton>& buttons = a_buttons.empty() ? closeOnly : a_buttons;
+    // Without an answer that says no in so many words, those after the first decline.
+    const bool namesADecline = std::ranges::any_of(
+        buttons, [&](const PopupButton& button) { return canvas->IsDeclining(button.ButtonText); });
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        const auto answer = [this, question, callback = buttons[i].ButtonCallback] {
             Answer(question, callback);
         };
-        canvas->AddButton(button.ButtonText, {this, answer});
+        const bool declines = namesADecline ? canvas->IsDeclining(buttons[i].ButtonText) : i > 0;
+        canvas->AddButton(buttons[i].ButtonText, {this, answer}, declines);
     }
 }
 

@@ -22,7 +22,7 @@ protected:
 class vyxEventUI_PopupButtonScreenObject : public vyxEventUI_PopupScreen {
 public:
     void Open(const std::string& a_header, const std::string& a_message,
-              const std::vector<PopupButton>& a_buttons);
+              const std::vector<PopupButton>& a_buttons, Ref<Sprite> a_picture = {});
 
 private:
     void Answer(int question, const Action<>& callback);

@@ -23,22 +23,24 @@ void vyxDialog::DisplayDialog(const std::string& a_header, const std::string& a_
 }
 
 void vyxDialog::DisplayDialog(const std::string& a_header, const std::string& a_message,
-                              const std::string& a_buttonText, Action<> a_buttonAction) {
-    OpenButtonDialog(a_header, a_message, {{a_buttonText, a_buttonAction}});
+                              const std::string& a_buttonText, Action<> a_buttonAction,
+                              Ref<Sprite> a_picture) {
+    OpenButtonDialog(a_header, a_message, {{a_buttonText, a_buttonAction}}, a_picture);
 }
 
 void vyxDialog::DisplayDialog(const std::string& a_header, const std::string& a_message,
                               const std::string& a_buttonText, Action<> a_buttonAction,
-                              const std::string& a_button2Text, Action<> a_button2Action) {
+                              const std::string& a_button2Text, Action<> a_button2Action,
+                              Ref<Sprite> a_picture) {
     OpenButtonDialog(a_header, a_message,
-                     {{a_buttonText, a_buttonAction}, {a_button2Text, a_button2Action}});
+                     {{a_buttonText, a_buttonAction}, {a_button2Text, a_button2Action}}, a_picture);
 }
 
 void vyxDialog::OpenButtonDialog(const std::string& a_header, const std::string& a_message,
-                                 const std::vector<PopupButton>& a_buttons) {
+                                 const std::vector<PopupButton>& a_buttons, Ref<Sprite> a_picture) {
     if (const auto popup = FindPopup<vyxEventUI_PopupButtonScreenObject>())
-        popup->Open(a_header, a_message, a_buttons);
-    else
+        popup->Open(a_header, a_message, a_buttons, a_picture);
+    else // the plain window shows no picture
         MessageDialogGUI::Get()->ShowButtons(a_header, a_message, a_buttons);
 }
 

@@ -63,8 +63,9 @@ bool MinigamePortal::ShowOffer() {
     const std::string& name = group ? group->m_GroupName : row.m_MinigameName;
     if (m_NameLabel)
         m_NameLabel->SetText(name);
+    m_OfferPicture = group ? group->m_GroupSprite : row.m_MinigameSprite;
     if (m_Picture)
-        m_Picture->SetSprite(group ? group->m_GroupSprite : row.m_MinigameSprite);
+        m_Picture->SetSprite(m_OfferPicture);
     if (confirmText.empty())
         confirmText = fmt::format("Play {}?", name);
     return true;
@@ -81,9 +82,10 @@ void MinigamePortal::OnTapped() {
     if (!useConfirmBox || openMinigameGroupUI)
         start();
     else if (forceUserAcceptConfirmBox)
-        vyxDialog::DisplayDialog(confirmText, "Are you sure?", "Yes", start);
+        vyxDialog::DisplayDialog(confirmText, "Are you sure?", "Yes", start, m_OfferPicture);
     else
-        vyxDialog::DisplayDialog(confirmText, "Are you sure?", "Yes", start, "No", {});
+        vyxDialog::DisplayDialog(confirmText, "Are you sure?", "Yes", start, "No", {},
+                                 m_OfferPicture);
 }
 
 void MinigamePortal::StartMinigame() {

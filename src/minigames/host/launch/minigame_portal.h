@@ -4,6 +4,7 @@
 #include "minigames/host/mini_game_type.h"
 
 namespace Engine {
+class Sprite;
 class SpriteRenderer;
 class Text;
 }
@@ -64,6 +65,8 @@ private:
     Ref<SpriteRenderer> m_Picture;
     Ref<Text> m_NameLabel;
 
+    /// The game's, or the group's, picture, which the question to play shows too.
+    Ref<Sprite> m_OfferPicture;
     bool m_isLoadingMinigame = false;
     Hub::AudioManager::SoundHandle m_LoopSoundHandle;
 
