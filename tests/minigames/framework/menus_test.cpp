@@ -1,4 +1,5 @@
 #include "engine/platform/device_settings.h"
+#include "engine/ui/canvas/screen_points.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/slider.h"
 #include "hub/audio/audio_manager.h"
@@ -100,6 +101,58 @@ TEST_F(MenuTest, ATitlesTaglineReadsOnOneLineAtItsSizeAndItsRibbonGrowsForALongO
         EXPECT_EQ(width > 600, isLong) << tagline << " on a ribbon of " << width;
         EXPECT_LE(width, 940) << tagline;
         DestroyNow(title);
+    }
+}
+
+// Every game's title is one of these two, with its own words and pictures; the longest tagline
+// gives the widest ribbon.
+TEST_F(MenuTest, ATitlesPlayButtonKeepsClearOfItsRibbonAndTheMissionCardOnEveryScreen) {
+    constexpr float Clearance = 16.0f / 768;
+    constexpr std::string_view LongestTagline =
+        "Race out of the factory and flip your way to three stars!";
+    const Vector2 screens[] = {{1024, 768}, {1280, 720}, {2560, 1080}};
+    const std::pair<std::string_view, bool> titles[] = {{"title", false}, {"mission_title", true}};
+    const auto rectOf = [](const Ref<SceneObject>& object) {
+        return ScreenPoints::GetScreenRect(object->GetRect());
+    };
+    for (const auto& [source, hasCard] : titles) {
+        for (const Vector2 screen : screens) {
+            Screen::SetSize(int(screen.x), int(screen.y));
+            const std::string where = fmt::format("{} at {} x {}", source, screen.x, screen.y);
+            const Ref<SceneObject> card =
+                hasCard
+                    ? Spawn("from: minigames/framework/messages/objectives_range_card", m_Canvas)
+                    : nullptr;
+            const auto title =
+                Make<TitleScreen>(fmt::format("menus/{}, tagline: \"{}\"", source, LongestTagline));
+            title->AnimateIn();
+            RunFor(1.6);
+            const Ref<SceneObject> art = title->GetObject()->FindChild("Panel/Mask/Art");
+            const Rect ribbon = rectOf(art->FindChild("Ribbon"));
+            const Rect whole(0, 0, screen.x, screen.y);
+            for (const std::string_view part : {"Board", "Emblem", "Ribbon", "Left", "Right"})
+                EXPECT_TRUE(whole.Contains(rectOf(art->FindChild(part)).Min()) &&
+                            whole.Contains(rectOf(art->FindChild(part)).Max() - Vector2(1, 1)))
+                    << part << " of " << where;
+
+            // The button breathes, so it is measured through a whole breath.
+            float belowRibbon = Math::Infinity;
+            float aboveCard = Math::Infinity;
+            for (int frame = 0; frame < 100; ++frame) {
+                RunFrames();
+                const Rect play = rectOf(title->playButtonObject->FindChild("Play"));
+                belowRibbon = std::min(belowRibbon, ribbon.y - play.YMax());
+                if (card)
+                    aboveCard =
+                        std::min(aboveCard, play.y - rectOf(card->FindChild("Panel")).YMax());
+            }
+            EXPECT_GE(belowRibbon, Clearance * screen.y) << where;
+            if (card)
+                EXPECT_GE(aboveCard, Clearance * screen.y) << where;
+            DestroyNow(title->GetObject());
+            if (card)
+                DestroyNow(card);
+        }
     }
 }
 
