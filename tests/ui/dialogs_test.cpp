@@ -65,25 +65,26 @@ TEST_F(DialogsTest, ALongMessageScrollsEvenWhileTheGameIsPaused) {
     }
 }
 
-TEST_F(DialogsTest, AnAnswerThatDeclinesHasACrossAndTheSecondColourWhereverItStands) {
+TEST_F(DialogsTest, AnAnswerThatDeclinesHasACrossTheSecondColourAndEscapeWhereverItStands) {
     struct Case {
         std::vector<std::string> answers;
         std::vector<bool> declining;
+        std::string onEscape;
     };
     const Case cases[] = {
-        {{"Yes", "No"}, {false, true}},
-        {{"No Thanks", "Create Account"}, {true, false}},
-        {{"Continue Sign Out", "cancel"}, {false, true}},
-        {{"Let's Go!", "Maybe"}, {false, true}},
-        {{"OK"}, {false}},
-        {{}, {true}},
+        {{"Yes", "No"}, {false, true}, "No"},
+        {{"No Thanks", "Create Account"}, {true, false}, "No Thanks"},
+        {{"Continue Sign Out", "cancel"}, {false, true}, "cancel"},
+        {{"Let's Go!", "Maybe"}, {false, true}, "Maybe"},
+        {{"OK"}, {false}, "OK"},
+        {{}, {true}, ""},
     };
     const Ref<Sprite> tick = Assets::Load<Sprite>("ui/icons/tick");
     const Ref<Sprite> cross = Assets::Load<Sprite>("ui/icons/close");
     for (const Case& each : cases) {
         std::vector<PopupButton> buttons;
         for (const std::string& answer : each.answers)
-            buttons.push_back({answer, {}});
+            buttons.push_back({answer, Say(answer)});
         vyxDialog::OpenButtonDialog("Choose", "Which one?", buttons);
         ASSERT_TRUE(ComesToShow("Which one?"));
         const std::vector<std::string> shown =
@@ -98,8 +99,13 @@ TEST_F(DialogsTest, AnAnswerThatDeclinesHasACrossAndTheSecondColourWhereverItSta
         }
         if (acceptColor && declineColor)
             EXPECT_NE(*acceptColor, *declineColor) << shown.front();
-        TapText(shown.back());
+        Strike(Key::Escape);
         RunFor(0.3);
+        EXPECT_FALSE(FindShown("Which one?")) << shown.front();
+        EXPECT_EQ(m_Heard, each.onEscape.empty() ? std::vector<std::string>{}
+                                                 : std::vector<std::string>{each.onEscape})
+            << shown.front();
+        m_Heard.clear();
     }
 }
 

@@ -53,6 +53,7 @@ void vyxEventUI_PopupButtonCanvas::Initialise(const std::string& a_headerText,
         view->SetVerticalPosition(1);
 
     m_button->GetObject()->SetActive(false);
+    m_escapeDeclines = false;
     for (; !m_existingButtons.empty(); m_existingButtons.pop_back()) {
         // Inactive, so that it takes no room in the row for the rest of this frame.
         m_existingButtons.back()->GetObject()->SetActive(false);
@@ -69,9 +70,14 @@ void vyxEventUI_PopupButtonCanvas::AddButton(const std::string& a_buttonText, Ac
     button->SetIcon(a_declines ? m_declineIcon : m_acceptIcon);
     if (m_declineButtonColor && a_declines)
         button->GetComponent<Graphic>()->SetColor(*m_declineButtonColor);
-    // Escape gives the last answer, which is the one that declines.
-    for (const Ref<vyxEventUI_PopupButton>& earlier : m_existingButtons)
-        earlier->GetObject()->SetTag("");
+    // Escape gives the last answer that declines, or the last answer where none does.
+    if (a_declines || !m_escapeDeclines) {
+        for (const Ref<vyxEventUI_PopupButton>& earlier : m_existingButtons)
+            earlier->GetObject()->SetTag("");
+    } else {
+        button->GetObject()->SetTag("");
+    }
+    m_escapeDeclines = m_escapeDeclines || a_declines;
     m_existingButtons.push_back(button);
 }
 

@@ -57,6 +57,8 @@ private:
     std::optional<Color> m_declineButtonColor;
     Ref<SizeFitter> m_ContentSizeFitter;
     std::vector<Ref<vyxEventUI_PopupButton>> m_existingButtons;
+    /// Whether the answer that Escape gives is one that declines.
+    bool m_escapeDeclines = false;
 
     LUM_TYPE(vyxEventUI_PopupButtonCanvas)
 };
