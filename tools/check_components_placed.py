@@ -107,8 +107,6 @@ LEFT_UNPLACED = {
     "Dudu.Paths.PathSplineMovementPath":
         "the drawn paths of the carpet ride and character builder, games to come",
     "Tellmoor.MagicCarpetRide.SceneParticleEffect": "the carpet ride's rooms, whose effects are added in play",
-    "Tellmoor.MagicCarpetRide.MagicCarpetRideConfigMenu": "the carpet ride's developer menu, which no build shows yet",
-    "Tellmoor.MagicCarpetRide.MagicCarpetRideTestHud": "the carpet ride's developer menu, which no build shows yet",
     "Tellmoor.MagicCarpetRide.MagicCarpetRideResultFailedMessage": "the carpet ride, whose one result panel is the passed one",
     "Tellmoor.MagicCarpetRide.CharacterMotionTrail": "the carpet ride's rider, whose trail is the wish's ghost images",
     "Tellmoor.MagicCarpetRide.MagicCarpetRideRoomLocationDot": "the carpet ride's many-room levels, none of which is authored",

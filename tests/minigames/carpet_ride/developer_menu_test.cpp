@@ -3,6 +3,7 @@
 #include "minigames/carpet_ride/developer_menu.h"
 #include "minigames/carpet_ride/game_manager.h"
 #include "minigames/carpet_ride/game_states.h"
+#include "minigames/framework/menus/buttons.h"
 #include "minigames/framework/menus/level_select_menu.h"
 #include "support/engine_test.h"
 
@@ -21,9 +22,22 @@ TEST_F(CarpetDeveloperMenuTest, ALevelChosenSkipsTheLevelMenuOnceTheRoomIsIn) {
     game->menuOptions =
         int(GameMenuOption::GAME_SETTINGS_MENU) | int(GameMenuOption::CHARACTER_SELECT_MENU);
     RunFrames();
-    const int chosen = game->gameData->levels.back().id;
-    const Ref<MagicCarpetRideConfigMenu> menu = Spawn<MagicCarpetRideConfigMenu>();
-    menu->StartLevel(chosen);
+    const MagicCarpetRideLevelData& chosenLevel = game->gameData->levels.back();
+    const int chosen = chosenLevel.id;
+    const Ref<MagicCarpetRideTestHud> tools =
+        FindComponent<MagicCarpetRideTestHud>(Search::WithInactive);
+    ASSERT_TRUE(tools) << "the scene has the developer's tools";
+    tools->GetObject()->SetActive(true);
+    tools->OnEventConfigPressed();
+    RunFrames();
+    const Ref<MagicCarpetRideConfigMenu> menu =
+        tools->GetComponentInChildren<MagicCarpetRideConfigMenu>(Search::WithInactive);
+    ASSERT_TRUE(menu);
+    const std::vector<Ref<Dudu::LabelButton>> options =
+        menu->containerTransform->GetComponentsInChildren<Dudu::LabelButton>();
+    ASSERT_EQ(options.size(), game->gameData->levels.size()) << "the tutorial's among them";
+    ASSERT_EQ(options.back()->labelTextField->GetText(), chosenLevel.name);
+    options.back()->onClicked();
     ASSERT_TRUE(RunUntil(
         [&] {
             return FindComponent<MagicCarpetCharacterSelectMenu>() ||
