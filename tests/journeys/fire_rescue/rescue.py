@@ -830,10 +830,12 @@ def put_down_extinguisher(player, away_from=None):
 ALARM_NEAR = 0.7
 
 
+ALARM_BAR = "Brinkwell.FireRescue.FireRescueIgnitionTimerBar"
+
+
 def alarm_filled(player):
-    """How far the alarm's bar has filled, 0 to 1."""
-    record = session(player)
-    return record["ignitionPassedTime"] / record["ignitionWaitTime"] if record["ignitionWaitTime"] else 0
+    """How far the alarm's bar at the top of the screen has filled, 0 to 1, as it is seen."""
+    return player.get(ALARM_BAR, "current")
 
 
 def armed(player):
