@@ -1,5 +1,6 @@
 #include "minigames/traps_and_stones/game_manager.h"
 
+#include "engine/base/text.h"
 #include "minigames/framework/loading/level_scene.h"
 #include "minigames/framework/util/random_util.h"
 
@@ -51,9 +52,7 @@ constexpr float DimmedAlpha = 0.15f;
 Ref<VavavARevozsTemplateManager> s_Templates;
 
 std::string MedalCaption(DifficultyOption difficulty) {
-    std::string name = Dudu::StringUtil::GetMedalName(difficulty);
-    std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::toupper(c); });
-    return name;
+    return Strings::ToUpper(Dudu::StringUtil::GetMedalName(difficulty));
 }
 
 }

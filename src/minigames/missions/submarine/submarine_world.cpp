@@ -1,6 +1,7 @@
 #include "minigames/missions/submarine/submarine_world.h"
 
 #include "engine/animation/animator/animator.h"
+#include "engine/base/text.h"
 #include "engine/physics3d/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -154,9 +155,7 @@ void MinediveSceneItemInfoMarkerLabel::OnCreate() {
 }
 
 void MinediveSceneItemInfoMarkerLabel::SetLabelText(const std::string& text) {
-    std::string upper = text;
-    std::ranges::transform(upper, upper.begin(), [](unsigned char c) { return std::toupper(c); });
-    labelTextField->SetText(std::move(upper));
+    labelTextField->SetText(Strings::ToUpper(text));
 }
 
 void MinediveSceneItemInfoMarkerLabel::OnFrame() {
