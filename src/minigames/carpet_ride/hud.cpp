@@ -172,10 +172,7 @@ void MagicCarpetRideHud::ShowObjectivesInfoMessage(float startDelay) {
     const auto labels = MagicCarpetRideUtils::GetObjectiveLabels(
         *manager->gameData, manager->currentLevel, manager->currentDifficulty);
     message->SetValueLabels({labels.begin(), labels.end()});
-    message->SetDifficultyText(Engine::Strings::ToUpper(
-        fmt::format("Difficulty: {}", StringUtil::GetDifficultyName(manager->currentDifficulty))));
-    message->SetInfoText(SharedStrings::OBJECTIVES_INFO);
-    message->AnimateIn(startDelay);
+    message->Open(manager->currentDifficulty, SharedStrings::OBJECTIVES_INFO, startDelay);
     message->GetObject()->SetAsLastSibling();
 }
 

@@ -393,10 +393,7 @@ Ref<ObjectivesRangeInfoMessage> EscapeQuelmontHud::ShowObjectivesInfoMessage(flo
     const auto labels = EscapeQuelmontUtils::GetObjectiveLabels(
         *manager->gameData, manager->currentLevel, manager->currentDifficulty);
     message->SetValueLabels({labels.begin(), labels.end()});
-    message->SetDifficultyText(Strings::ToUpper(
-        fmt::format("Difficulty: {}", StringUtil::GetDifficultyName(manager->currentDifficulty))));
-    message->SetInfoText(SharedStrings::OBJECTIVES_INFO);
-    message->AnimateIn(startDelay);
+    message->Open(manager->currentDifficulty, SharedStrings::OBJECTIVES_INFO, startDelay);
     return message;
 }
 

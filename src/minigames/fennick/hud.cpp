@@ -745,13 +745,8 @@ Ref<ObjectivesRangeInfoMessage> SuperColliderHud::ShowObjectivesInfoMessage(floa
     const auto labels =
         SuperColliderUtils::GetObjectiveLabels(*manager->gameData, manager->currentLevel);
     message->SetValueLabels({labels.begin(), labels.end()});
-    std::string difficulty =
-        StringUtil::GetDifficultyName(DifficultyOption(manager->currentDifficulty));
-    std::ranges::transform(difficulty, difficulty.begin(),
-                           [](unsigned char c) { return char(std::toupper(c)); });
-    message->SetDifficultyText(fmt::format("Difficulty: {}", difficulty));
-    message->SetInfoText(SharedStrings::OBJECTIVES_INFO);
-    message->AnimateIn(startDelay);
+    message->Open(DifficultyOption(manager->currentDifficulty), SharedStrings::OBJECTIVES_INFO,
+                  startDelay);
     return message;
 }
 

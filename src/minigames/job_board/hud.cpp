@@ -334,13 +334,7 @@ Ref<ObjectivesRangeInfoMessage> BabysitterHeroesHud::ShowObjectivesInfoMessage(f
     const auto labels =
         BabysitterHeroesUtils::GetObjectiveLabels(*manager->gameData, manager->currentLevel);
     message->SetValueLabels({labels.begin(), labels.end()});
-    std::string difficulty =
-        fmt::format("Difficulty: {}", StringUtil::GetDifficultyName(manager->currentDifficulty));
-    std::ranges::transform(difficulty, difficulty.begin(),
-                           [](unsigned char c) { return char(std::toupper(c)); });
-    message->SetDifficultyText(difficulty);
-    message->SetInfoText(SharedStrings::OBJECTIVES_INFO);
-    message->AnimateIn(startDelay);
+    message->Open(manager->currentDifficulty, SharedStrings::OBJECTIVES_INFO, startDelay);
     return message;
 }
 

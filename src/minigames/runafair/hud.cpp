@@ -55,7 +55,6 @@ using namespace UiMotions;
 
 namespace {
 
-constexpr char DifficultyCaption[] = "Difficulty: {0}";
 constexpr float BarSlideTime = 0.5f;
 constexpr float BarSlideDelay = 0.2f;
 constexpr Vector3 CountInScale{1.8f, 1.3f, 1};
@@ -548,9 +547,7 @@ void RunAFairHud::RefreshObjectives(ObjectivesRequirementInfoMessage& message) {
     const RunAFairGameManager& manager = *RunAFairGameManager::Instance();
     message.SetValueText(RunAFairUtils::GetObjectiveLabel(*manager.gameData, manager.currentLevel,
                                                           manager.currentDifficulty));
-    message.SetDifficultyText(
-        Strings::ToUpper(fmt::format(fmt::runtime(DifficultyCaption),
-                                     StringUtil::GetDifficultyName(manager.currentDifficulty))));
+    message.SetDifficultyText(DifficultyCaption(manager.currentDifficulty));
     message.SetResultText(Strings::ToUpper(StringUtil::GetMedalName(manager.currentDifficulty)));
 }
 

@@ -65,7 +65,6 @@ constexpr float ClueSoundVolume = 0.2f;
 constexpr float ShakeSoundVolume = 0.25f;
 /// Of the way from black to white.
 constexpr float HintGrey = 0.3f;
-constexpr char DifficultyCaption[] = "Difficulty: {0}";
 constexpr char PassedCaption[] = "{0}/{1} PASSED";
 
 std::string Headline(VavavARevozsClueType type, int letters) {
@@ -387,8 +386,7 @@ void VavavARevozsHud::RefreshObjectives() {
     message->SetResultText(Strings::ToUpper(StringUtil::GetMedalName(manager.currentDifficulty)));
     message->SetValueText(VavavARevozsUtils::GetObjectiveLabel(
         *manager.gameData, manager.currentLevel, manager.currentDifficulty));
-    message->SetDifficultyText(Strings::ToUpper(
-        fmt::format(DifficultyCaption, StringUtil::GetDifficultyName(manager.currentDifficulty))));
+    message->SetDifficultyText(DifficultyCaption(manager.currentDifficulty));
     message->FlashIfChanged();
 }
 

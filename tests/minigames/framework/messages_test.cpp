@@ -125,6 +125,25 @@ TEST_F(MessageTest, ObjectivesCardFlashesOnlyForNewTextAndEvensItsLabels) {
     EXPECT_THAT(TakeCalls(), ElementsAre("closed"));
 }
 
+TEST_F(MessageTest, ObjectivesCardOpensAfterItsDelayWithTheDifficultyInCapitals) {
+    const std::pair<DifficultyOption, const char*> cases[] = {
+        {DifficultyOption::EASY, "DIFFICULTY: EASY"},
+        {DifficultyOption::MEDIUM, "DIFFICULTY: MEDIUM"},
+        {DifficultyOption::HARD, "DIFFICULTY: HARD"},
+    };
+    for (const auto& [difficulty, caption] : cases) {
+        const auto card = Make<ObjectivesRangeInfoMessage>("messages/objectives_range_card");
+        card->Open(difficulty, "Run to the gate", 0.5f);
+        EXPECT_EQ(card->difficultyTextField->GetText(), caption);
+        EXPECT_EQ(card->infoTextField->GetText(), "Run to the gate");
+        RunFor(0.3);
+        EXPECT_EQ(card->canvasGroup->GetAlpha(), 0);
+        RunFor(1);
+        EXPECT_EQ(card->canvasGroup->GetAlpha(), 1);
+        Destroy(card->GetObject());
+    }
+}
+
 TEST_F(MessageTest, ResultPanelWorksWithAGamesOwnComponent) {
     const auto result = Make<SlidingResultMessage>(
         "messages/result, remove: Dudu.SlidingResultMessage, components: {Dudu.SlidingResultMessage: "

@@ -49,7 +49,6 @@ constexpr float ObjectivesDelay = 1;
 constexpr float StarMapDelay = 0.4f;
 constexpr float ButtonReturnDelay = 0.7f;
 constexpr float InteractionReturnDelay = 0.1f;
-constexpr char DifficultyCaption[] = "Difficulty: {0}";
 
 ConstellationNavigationGameManager& Manager() {
     return *ConstellationNavigationGameManager::Instance();
@@ -212,8 +211,7 @@ void ConstellationNavigationResultPassedMessage::SetResult(
     const ConstellationNavigationSessionData& session, int levelNum, DifficultyOption difficulty) {
     reamingTimeTextField->SetText(ConstellationNavigationClock::SecondsText(session.passedTime));
     medalsNumTextField->SetText(Strings::ToUpper(StringUtil::GetMedalName(session.medals)));
-    difficultyTextField->SetText(Strings::ToUpper(
-        fmt::format(fmt::runtime(DifficultyCaption), StringUtil::GetDifficultyName(difficulty))));
+    difficultyTextField->SetText(DifficultyCaption(difficulty));
     titleTextField->SetText(Strings::ToUpper(fmt::format("Passed Level {:02}", levelNum)));
 }
 
@@ -308,9 +306,7 @@ void ConstellationNavigationHud::RefreshObjectives(
     const std::string medal = StringUtil::GetMedalName(manager.currentDifficulty);
     message->SetValueText(ConstellationNavigationUtils::GetObjectiveLabel(
         *manager.gameData, manager.currentLevel, manager.currentDifficulty));
-    message->SetDifficultyText(
-        Strings::ToUpper(fmt::format(fmt::runtime(DifficultyCaption),
-                                     StringUtil::GetDifficultyName(manager.currentDifficulty))));
+    message->SetDifficultyText(DifficultyCaption(manager.currentDifficulty));
     message->SetResultText(Strings::ToUpper(medal));
     message->SetInfoText(
         fmt::format(fmt::runtime(SharedStrings::OBJECTIVES_INFO), Strings::ToLower(medal)));

@@ -38,7 +38,6 @@ namespace {
 
 using namespace Dudu;
 
-constexpr char DifficultyCaption[] = "Difficulty: {0}";
 /// The area of the record that the fire rescue keeps its levels in.
 constexpr int RecordArea = 0;
 
@@ -56,11 +55,6 @@ FireRescueGameManager& Manager() {
     return *FireRescueGameManager::Instance();
 }
 
-}
-
-std::string FireRescueHud::DifficultyText(DifficultyOption difficulty) {
-    return Strings::ToUpper(
-        fmt::format(fmt::runtime(DifficultyCaption), StringUtil::GetDifficultyName(difficulty)));
 }
 
 std::string FireRescueHud::MedalText(DifficultyOption difficulty) {
@@ -212,7 +206,7 @@ void FireRescueHud::ShowTitleScreen(float startDelay, Action<> onStartPressed) {
 
 void FireRescueHud::WriteObjectives(ObjectivesRequirementInfoMessage& message) const {
     const DifficultyOption difficulty = Manager().currentDifficulty;
-    message.SetDifficultyText(DifficultyText(difficulty));
+    message.SetDifficultyText(DifficultyCaption(difficulty));
     message.SetResultText(MedalText(difficulty));
 }
 

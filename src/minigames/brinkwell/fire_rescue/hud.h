@@ -136,8 +136,7 @@ public:
     void OnEventOptionsPress();
     void OnEventHelpPress();
 
-    /// "Difficulty: Easy", upper-cased, and the difficulty's medal.
-    static std::string DifficultyText(DifficultyOption difficulty);
+    /// The difficulty's medal, upper-cased.
     static std::string MedalText(DifficultyOption difficulty);
     /// Two digits at least: "07".
     static std::string LevelLabel(int num);

@@ -70,7 +70,6 @@ constexpr float OverlayPulseSeconds = 0.3f;
 constexpr float OverlayPulseAlpha = 0.7f;
 constexpr float ProgressSlide = 250;
 constexpr float ProgressOutRise = 200;
-constexpr char DifficultyCaption[] = "Difficulty: {0}";
 constexpr float MapOpenDelay = 0.7f;
 constexpr float MapButtonReturn = 0.6f;
 constexpr float MapReturnDelay = 0.7f;
@@ -549,9 +548,7 @@ void MazeNavigationHud::RefreshObjectives(const Ref<ObjectivesRequirementInfoMes
     const MazeNavigationGameManager& manager = *MazeNavigationGameManager::Instance();
     message->SetValueText(MazeNavigationUtils::GetObjectiveLabel(
         *manager.gameData, manager.currentLevel, manager.currentDifficulty));
-    message->SetDifficultyText(
-        Strings::ToUpper(fmt::format(fmt::runtime(DifficultyCaption),
-                                     StringUtil::GetDifficultyName(manager.currentDifficulty))));
+    message->SetDifficultyText(DifficultyCaption(manager.currentDifficulty));
     message->SetResultText(Strings::ToUpper(StringUtil::GetMedalName(manager.currentDifficulty)));
 }
 

@@ -1,6 +1,8 @@
 #include "minigames/framework/messages/objectives_messages.h"
 
+#include "engine/base/text.h"
 #include "minigames/framework/motion/motions.h"
+#include "minigames/framework/util/game_util.h"
 
 LUM_DESCRIBE(Dudu::ObjectivesInfoMessage, Dudu::MenuPanel,
              Fields(infoTextField, difficultyTextField, highlightImage))
@@ -21,6 +23,10 @@ constexpr float InfoCardDrop = 600;
 constexpr float InfoCardOvershoot = 1;
 constexpr float FlashAlpha = 0.35f;
 
+}
+
+std::string DifficultyCaption(DifficultyOption difficulty) {
+    return Strings::ToUpper("Difficulty: " + StringUtil::GetDifficultyName(difficulty));
 }
 
 void EvenLabels::Write(Ref<SceneObject> card, const std::vector<Ref<Text>>& fields,
@@ -66,6 +72,13 @@ void ObjectivesInfoMessage::PlayFlash() {
 void ObjectivesInfoMessage::FlashIfChanged() {
     if (std::exchange(hasChanged, false))
         PlayFlash();
+}
+
+void ObjectivesInfoMessage::Open(DifficultyOption difficulty, std::string infoText,
+                                 float startDelay) {
+    SetDifficultyText(DifficultyCaption(difficulty));
+    SetInfoText(std::move(infoText));
+    AnimateIn(startDelay);
 }
 
 void ObjectivesInfoMessage::AnimateIn(float startDelay) {

@@ -3,9 +3,13 @@
 // The cards that say what a level asks for. A range card lists a value for each step of the reward,
 // and a requirement card states one.
 
+#include "minigames/framework/data/game_player_data.h"
 #include "minigames/framework/menus/menu_panel.h"
 
 namespace Dudu {
+
+/// "DIFFICULTY: EASY", as the cards and result screens write the difficulty.
+std::string DifficultyCaption(DifficultyOption difficulty);
 
 /// Writes a range card's labels, all in the size of the one that has to shrink most.
 class EvenLabels {
@@ -35,6 +39,8 @@ public:
     /// Flashes if `hasChanged`, and clears that.
     void FlashIfChanged();
 
+    /// Writes the difficulty's caption and the info text, then animates in after `startDelay`.
+    void Open(DifficultyOption difficulty, std::string infoText, float startDelay);
     void AnimateIn(float startDelay = 0);
     void AnimateOut();
 

@@ -79,10 +79,7 @@ Ref<Dudu::ObjectivesRangeInfoMessage> How2MakeHud::ShowObjectivesInfoMessage(flo
     const std::array<std::string, 3> labels = How2MakeUtils::GetObjectiveLabels(
         *manager->gameData, manager->currentLevel, manager->currentDifficulty);
     panel->SetValueLabels({labels.begin(), labels.end()});
-    panel->SetDifficultyText(Strings::ToUpper(fmt::format(
-        "Difficulty: {}", Dudu::StringUtil::GetDifficultyName(manager->currentDifficulty))));
-    panel->SetInfoText(SharedStrings::OBJECTIVES_INFO);
-    panel->AnimateIn(startDelay);
+    panel->Open(manager->currentDifficulty, SharedStrings::OBJECTIVES_INFO, startDelay);
     return panel;
 }
 

@@ -146,13 +146,7 @@ Ref<ObjectivesRangeInfoMessage> ZoboRacersHud::ShowObjectivesInfoMessage(float s
     const auto labels = ZoboRacersUtils::GetObjectiveLabels(
         *manager->gameData, manager->currentLevel, manager->currentDifficulty);
     message->SetValueLabels({labels.begin(), labels.end()});
-    std::string difficulty =
-        fmt::format("Difficulty: {}", StringUtil::GetDifficultyName(manager->currentDifficulty));
-    std::ranges::transform(difficulty, difficulty.begin(),
-                           [](unsigned char letter) { return char(std::toupper(letter)); });
-    message->SetDifficultyText(difficulty);
-    message->SetInfoText(OBJECTIVES_INFO);
-    message->AnimateIn(startDelay);
+    message->Open(manager->currentDifficulty, OBJECTIVES_INFO, startDelay);
     return message;
 }
 
