@@ -10,6 +10,7 @@
 #include "minigames/framework/motion/motion_util.h"
 #include "minigames/framework/motion/motions.h"
 #include "minigames/framework/util/component_extensions.h"
+#include "minigames/framework/util/if_present.h"
 
 LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::EscapeQuelmontGameClockHuppyUpMessage,
              Engine::Behaviour, Fields(labelTextField),
@@ -48,11 +49,6 @@ constexpr char AlarmEndSound[] = "alarmEnd";
 constexpr char DefaultTrigger[] = "Default";
 constexpr char ShowSirenTrigger[] = "Show Siren";
 constexpr char EndSirenTrigger[] = "End Siren";
-
-void Trigger(const Ref<Animator>& animator, const char* trigger) {
-    if (animator)
-        animator->SetTrigger(trigger);
-}
 
 }
 
@@ -129,7 +125,7 @@ void EscapeQuelmontGameClock::ResetToStart() {
     SetCurrentValue(0);
     if (scoreInfo)
         scoreInfo->ResetToStart();
-    Trigger(currentAnimator, DefaultTrigger);
+    IfPresent::SetTrigger(currentAnimator, DefaultTrigger);
     if (hurryUpMessage)
         hurryUpMessage->ResetToStart();
     ResetIcon();
@@ -219,7 +215,7 @@ void EscapeQuelmontGameClock::HideHurryUp() {
 }
 
 void EscapeQuelmontGameClock::BeginSirenPulse() {
-    Trigger(currentAnimator, ShowSirenTrigger);
+    IfPresent::SetTrigger(currentAnimator, ShowSirenTrigger);
     if (hurryUpMessage) {
         hurryUpMessage->SetVisible(true);
         hurryUpMessage->AnimateIn();
@@ -231,7 +227,7 @@ void EscapeQuelmontGameClock::BeginSirenPulse() {
 }
 
 void EscapeQuelmontGameClock::EndSirenPulse() {
-    Trigger(currentAnimator, EndSirenTrigger);
+    IfPresent::SetTrigger(currentAnimator, EndSirenTrigger);
     ClearSounds();
     HideHurryUp();
     if (const auto audio = GetComponent<AudioPlayer>())
@@ -239,7 +235,7 @@ void EscapeQuelmontGameClock::EndSirenPulse() {
 }
 
 void EscapeQuelmontGameClock::StopSirenPulse() {
-    Trigger(currentAnimator, DefaultTrigger);
+    IfPresent::SetTrigger(currentAnimator, DefaultTrigger);
     HideHurryUp();
     ClearSounds();
 }

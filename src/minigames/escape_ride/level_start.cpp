@@ -12,6 +12,7 @@
 #include "minigames/framework/motion/motions.h"
 #include "minigames/framework/util/component_extensions.h"
 #include "minigames/framework/util/game_util.h"
+#include "minigames/framework/util/if_present.h"
 #include "minigames/framework/util/random_util.h"
 
 LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::EscapeQuelmontHowToPlayInfoMessage,
@@ -94,11 +95,6 @@ bool WasStartKeyPressed() {
     return Input::WasConfirmPressed();
 }
 
-void Write(const Ref<Text>& field, const std::string& text) {
-    if (field)
-        field->SetText(text);
-}
-
 }
 
 // The how-to-play panel.
@@ -110,12 +106,12 @@ void EscapeQuelmontHowToPlayInfoMessage::OnCreate() {
     if (!manager)
         return;
     if (manager->isTouchEnabled) {
-        Write(startTextField, TouchStartText);
+        IfPresent::SetText(startTextField, TouchStartText);
         if (keyboardControlsObject)
             keyboardControlsObject->GetObject()->SetActive(false);
         return;
     }
-    Write(startTextField, KeyStartText);
+    IfPresent::SetText(startTextField, KeyStartText);
     const bool showsKeys = manager->sessionData.playCount == 0;
     if (keyboardControlsObject)
         keyboardControlsObject->GetObject()->SetActive(showsKeys);
@@ -229,12 +225,12 @@ void EscapeQuelmontHowToPlayInfoMessage::AnimateOut(float startDelay, Action<> o
 // The banner.
 
 void EscapeQuelmontStartGameLevelMessage::OnCreate() {
-    Write(scoreValueTextField, "");
-    Write(levelTextField, "");
+    IfPresent::SetText(scoreValueTextField, "");
+    IfPresent::SetText(levelTextField, "");
 }
 
 void EscapeQuelmontStartGameLevelMessage::SetLevelText(const std::string& text) {
-    Write(levelTextField, text);
+    IfPresent::SetText(levelTextField, text);
 }
 
 std::string EscapeQuelmontStartGameLevelMessage::ScoreText(int value) {
@@ -244,7 +240,7 @@ std::string EscapeQuelmontStartGameLevelMessage::ScoreText(int value) {
 void EscapeQuelmontStartGameLevelMessage::SetScoreValue(int value) {
     // The count always starts afresh from nothing.
     currentValue = 0;
-    Write(scoreValueTextField, ScoreText(value));
+    IfPresent::SetText(scoreValueTextField, ScoreText(value));
 }
 
 void EscapeQuelmontStartGameLevelMessage::AnimateIn(float startDelay) {
@@ -382,7 +378,7 @@ void EscapeQuelmontStartGameLevelMessage::OnAnimEventAnimateOutDone() {
 // The countdowns.
 
 void EscapeQuelmontStartGameCountdown::OnCreate() {
-    Write(numTextField, std::to_string(currentValue));
+    IfPresent::SetText(numTextField, std::to_string(currentValue));
     if (progressObject)
         progressObject->SetActive(true);
     if (completeMessageObject)
@@ -404,7 +400,7 @@ void EscapeQuelmontStartGameCountdown::Step() {
     --currentValue;
     EscapeQuelmontGameManager::PlayLastingSound(*this, currentValue != 0 ? CountSound : GoSound);
     if (currentValue != 0) {
-        Write(numTextField, std::to_string(currentValue));
+        IfPresent::SetText(numTextField, std::to_string(currentValue));
         if (containerTransform) {
             containerTransform->SetLocalScale(Vector3::One * StartPopScale);
             Motions()->Add(MakeMotion<ScaleMotion>({StartPopTime, Elastic::easeOut}, 1.0f,
@@ -436,7 +432,7 @@ void EscapeQuelmontStartGameCountdown::Step() {
 }
 
 void EscapeQuelmontResumePlayCountdown::OnCreate() {
-    Write(numTextField, std::to_string(currentValue));
+    IfPresent::SetText(numTextField, std::to_string(currentValue));
 }
 
 void EscapeQuelmontResumePlayCountdown::Play(float startDelay) {
@@ -454,7 +450,7 @@ void EscapeQuelmontResumePlayCountdown::Step() {
     --currentValue;
     EscapeQuelmontGameManager::PlayLastingSound(*this, currentValue != 0 ? CountSound : GoSound);
     if (currentValue != 0) {
-        Write(numTextField, std::to_string(currentValue));
+        IfPresent::SetText(numTextField, std::to_string(currentValue));
         if (numTextField) {
             const Ref<SceneObject> number = numTextField->GetObject();
             number->SetLocalScale(Vector3::One * StartPopScale);

@@ -9,6 +9,7 @@
 #include "minigames/escape_ride/readouts.h"
 #include "minigames/framework/motion/motion_util.h"
 #include "minigames/framework/motion/motions.h"
+#include "minigames/framework/util/if_present.h"
 #include "minigames/framework/util/random_util.h"
 
 LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::EscapeQuelmontMessage, Engine::Behaviour,
@@ -102,22 +103,12 @@ constexpr float CatcherKeyDelay = 1;
 constexpr float MarkerRise = 0.2f;
 constexpr float MarkerRestTime = 0.15f;
 
-void SetAlpha(const Ref<CanvasGroup>& group, float alpha) {
-    if (group)
-        group->SetAlpha(alpha);
-}
-
 MotionPtr AlphaTo(const Ref<CanvasGroup>& group, float alpha, MotionTiming timing) {
     return MakeMotion<AlphaCanvasGroupMotion>(timing, alpha, group);
 }
 
 MotionPtr MoveTo(const Ref<RectTransform>& rect, Vector2 to, MotionTiming timing) {
     return MakeMotion<AnchoredPositionMotion>(timing, to, rect);
-}
-
-void Write(const Ref<Text>& field, const std::string& text) {
-    if (field)
-        field->SetText(text);
 }
 
 }
@@ -146,7 +137,7 @@ void EscapeQuelmontSlidingBanner::OnCreate() {
 }
 
 void EscapeQuelmontSlidingBanner::AnimateIn(float startDelay) {
-    SetAlpha(canvasGroup, 0);
+    IfPresent::SetAlpha(canvasGroup, 0);
     if (contentTransform)
         contentTransform->SetAnchoredPosition(contentOriginPosition + Vector2(BannerSlide, 0));
     m_In =
@@ -182,15 +173,15 @@ void EscapeQuelmontSlidingBanner::StopTextPulse(const Ref<Text>& text) {
 }
 
 void EscapeQuelmontWheelieProgressMessage::SetDistanceValue(int feet) {
-    Write(distanceTextField, fmt::format("{} ft", feet));
+    IfPresent::SetText(distanceTextField, fmt::format("{} ft", feet));
 }
 
 void EscapeQuelmontAirTimeProgressMessage::SetTimeValue(float seconds) {
-    Write(timeTextField, EscapeQuelmontTricksInfo::AirTimeText(seconds));
+    IfPresent::SetText(timeTextField, EscapeQuelmontTricksInfo::AirTimeText(seconds));
 }
 
 void EscapeQuelmontTrickResultMessage::SetTrickNameText(const std::string& text) {
-    Write(trickNameTextField, text);
+    IfPresent::SetText(trickNameTextField, text);
 }
 
 void EscapeQuelmontTrickResultMessage::SetBackFlip() {
@@ -221,7 +212,7 @@ void EscapeQuelmontCentreMessage::OnCreate() {
 }
 
 void EscapeQuelmontCentreMessage::AnimateIn(float startDelay, Action<> onComplete) {
-    SetAlpha(canvasGroup, 0);
+    IfPresent::SetAlpha(canvasGroup, 0);
     if (!contentTransform)
         return;
     const Ref<SceneObject> content = contentTransform->GetObject();
@@ -268,7 +259,7 @@ void EscapeQuelmontCentreMessage::OnPointerClick(const PointerEvent&) {
 }
 
 void EscapeQuelmontInfoMessage::SetMessageText(const std::string& text) {
-    Write(messageTextField, text);
+    IfPresent::SetText(messageTextField, text);
 }
 
 // The notice of the exit.
@@ -284,13 +275,13 @@ void EscapeQuelmontDistanceToExitMessage::Follow() {
 }
 
 void EscapeQuelmontDistanceToExitMessage::SetCurrentValue(float distanceUnits) {
-    Write(
+    IfPresent::SetText(
         valueTextField,
         fmt::format("{} ft", int(std::round(distanceUnits / GameConstants::distanceScaleFactor))));
 }
 
 void EscapeQuelmontDistanceToExitMessage::AnimateIn(float startDelay) {
-    SetAlpha(canvasGroup, 0);
+    IfPresent::SetAlpha(canvasGroup, 0);
     if (containerTransform)
         containerTransform->SetAnchoredPosition(containerOriginPosition - Vector2(0, NoticeSlide));
     auto in = MakeGroup(
@@ -405,7 +396,7 @@ void EcapeQuelmontDeathRestartMessage::SetShowKeyboardMessage() {
 }
 
 void EcapeQuelmontDeathRestartMessage::AnimateIn(float startDelay) {
-    SetAlpha(canvasGroup, 0);
+    IfPresent::SetAlpha(canvasGroup, 0);
     Motions()->Add(AlphaTo(canvasGroup, 1, {CatcherFadeTime, Quadratic::easeOut, startDelay}));
 }
 

@@ -6,6 +6,7 @@
 #include "minigames/framework/audio/audio_player.h"
 #include "minigames/framework/motion/motions.h"
 #include "minigames/framework/util/game_util.h"
+#include "minigames/framework/util/if_present.h"
 #include "minigames/framework/util/math_util.h"
 
 LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::EscapeQuelmontDistanceInfo, Engine::Behaviour,
@@ -52,11 +53,6 @@ constexpr float LoopVolumeMax = 0.3f;
 constexpr float BonusSlide = 50;
 constexpr float BonusSlideTime = 0.7f;
 
-void Write(const Ref<Text>& field, const std::string& text) {
-    if (field)
-        field->SetText(text);
-}
-
 /// A designer's number as it was typed: "2.5", "120".
 std::string Plain(float value) {
     return fmt::format("{}", value);
@@ -65,7 +61,7 @@ std::string Plain(float value) {
 }
 
 void EscapeQuelmontDistanceInfo::SetCurrentValue(float distanceUnits) {
-    Write(distanceTextField, SessionTexts::DistanceText(distanceUnits));
+    IfPresent::SetText(distanceTextField, SessionTexts::DistanceText(distanceUnits));
 }
 
 void EscapeQuelmontDistanceInfo::SetVisible(bool value) {
@@ -86,19 +82,19 @@ std::string EscapeQuelmontTricksInfo::AirTimeText(float seconds) {
 }
 
 void EscapeQuelmontTricksInfo::SetWheelieText(const std::string& text) {
-    Write(wheelieValueTextField, text);
+    IfPresent::SetText(wheelieValueTextField, text);
 }
 
 void EscapeQuelmontTricksInfo::SetBackFlipsText(const std::string& text) {
-    Write(backFlipsValueTextField, text);
+    IfPresent::SetText(backFlipsValueTextField, text);
 }
 
 void EscapeQuelmontTricksInfo::SetFrontFlipsText(const std::string& text) {
-    Write(frontFlipsValueTextField, text);
+    IfPresent::SetText(frontFlipsValueTextField, text);
 }
 
 void EscapeQuelmontTricksInfo::SetAirTimeText(const std::string& text) {
-    Write(airTimeValueTextField, text);
+    IfPresent::SetText(airTimeValueTextField, text);
 }
 
 void EscapeQuelmontTricksInfo::SetVisible(bool value) {
@@ -147,7 +143,7 @@ void EscapeQuelmontGameClockTimeBonusScoreInfo::SetAlpha(float alpha) {
 }
 
 void EscapeQuelmontGameClockTimeBonusScoreInfo::SetCurrentValue(int value) {
-    Write(valueTextField, "+" + StringUtil::ToNumber(float(value)));
+    IfPresent::SetText(valueTextField, "+" + StringUtil::ToNumber(float(value)));
 }
 
 void EscapeQuelmontGameClockTimeBonusScoreInfo::ResetToStart() {
@@ -219,7 +215,7 @@ void EscapeQuelmontGameClockTimeBonusScoreInfo::Resume() {
 
 void EscapeQuelmontGameScoreInfo::SetCurrentValue(int value) {
     currentValue = value;
-    Write(valueTextField, StringUtil::ToNumber(float(value)));
+    IfPresent::SetText(valueTextField, StringUtil::ToNumber(float(value)));
 }
 
 void EscapeQuelmontGameScoreInfo::SetVisible(bool value) {
@@ -332,13 +328,17 @@ EscapeQuelmontScoreResultInfo::LevelRidden(const EscapeQuelmontGameManager& mana
 
 void EscapeQuelmontScoreResultInfo::Show(const EscapeQuelmontLevelData& level,
                                          const EscapeQuelmontGameScoreValueData& values) {
-    Write(timeInfoTextField,
-          fmt::format("+{} pts max", StringUtil::ToNumber(float(level.bonusScore))));
-    Write(backFlipInfoTextField, fmt::format("/trick = {} pts", Plain(values.backflipUnitScore)));
-    Write(frontFlipInfoTextField, fmt::format("/trick = {} pts", Plain(values.frontflipUnitScore)));
-    Write(wheelieInfoTextField, fmt::format("/ft = {} pt", Plain(values.wheelieDistanceUnitScore)));
-    Write(airTimeInfoTextField, fmt::format("/s = {} pts", Plain(values.airTimeUnitScore)));
-    Write(noCrashInfoTextField, fmt::format("+{} pts", Plain(values.noCrashScore)));
+    IfPresent::SetText(timeInfoTextField,
+                       fmt::format("+{} pts max", StringUtil::ToNumber(float(level.bonusScore))));
+    IfPresent::SetText(backFlipInfoTextField,
+                       fmt::format("/trick = {} pts", Plain(values.backflipUnitScore)));
+    IfPresent::SetText(frontFlipInfoTextField,
+                       fmt::format("/trick = {} pts", Plain(values.frontflipUnitScore)));
+    IfPresent::SetText(wheelieInfoTextField,
+                       fmt::format("/ft = {} pt", Plain(values.wheelieDistanceUnitScore)));
+    IfPresent::SetText(airTimeInfoTextField,
+                       fmt::format("/s = {} pts", Plain(values.airTimeUnitScore)));
+    IfPresent::SetText(noCrashInfoTextField, fmt::format("+{} pts", Plain(values.noCrashScore)));
 }
 
 }

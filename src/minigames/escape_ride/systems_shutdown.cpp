@@ -6,6 +6,7 @@
 #include "minigames/escape_ride/game_clock.h"
 #include "minigames/escape_ride/hud.h"
 #include "minigames/framework/motion/motions.h"
+#include "minigames/framework/util/if_present.h"
 
 LUM_DESCRIBE_ENUM(Dudu::Gorvane::EscapeQuelmont::SystemStatus, DISABLED, ACTIVATING, ACTIVATED)
 LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::EscapeQuelmontSystemShutdownComputer, Engine::Behaviour,
@@ -42,11 +43,6 @@ constexpr float MessageInDelay = 0;
 constexpr Vector3 RightContentsOffset{-50, -50, 0};
 constexpr float RightContentsDelay = 0.3f;
 constexpr float RightContentsReturnDelay = 0.5f;
-
-void Show(const Ref<SceneObject>& object, bool value) {
-    if (object)
-        object->SetActive(value);
-}
 
 }
 
@@ -106,8 +102,8 @@ EscapeQuelmontSystemShutdownMessage::MakeComputersGroup(float startDelay, bool s
 void EscapeQuelmontSystemShutdownMessage::AnimateIn(float startDelay, Action<> onComplete) {
     if (canvasGroup)
         canvasGroup->SetAlpha(0);
-    Show(contentObject, false);
-    Show(waitingMessageObject, false);
+    IfPresent::SetActive(contentObject, false);
+    IfPresent::SetActive(waitingMessageObject, false);
     if (contentObject)
         contentObject->SetLocalScale(Vector3::One * PanelSmall);
     if (frameTransform)
@@ -117,8 +113,8 @@ void EscapeQuelmontSystemShutdownMessage::AnimateIn(float startDelay, Action<> o
         auto grow = MakeMotion<ScaleMotion>({PanelGrowTime, Elastic::easeOut, PanelGrowDelay},
                                             Vector3::One, contentObject);
         grow->onStart = {this, [this] {
-                             Show(contentObject, true);
-                             Show(waitingMessageObject, true);
+                             IfPresent::SetActive(contentObject, true);
+                             IfPresent::SetActive(waitingMessageObject, true);
                          }};
         group->Add(grow);
     }
@@ -137,7 +133,7 @@ void EscapeQuelmontSystemShutdownMessage::AnimateOut(float startDelay, Action<> 
     if (contentObject) {
         auto shrink = MakeMotion<ScaleMotion>({PanelShrinkTime, Back::easeIn, PanelGrowDelay},
                                               Vector3::One * PanelSmall, contentObject);
-        shrink->onComplete = {this, [this] { Show(contentObject, false); }};
+        shrink->onComplete = {this, [this] { IfPresent::SetActive(contentObject, false); }};
         group->Add(shrink);
     }
     group->onComplete = {this, [this] {
@@ -166,10 +162,10 @@ void EscapeQuelmontSystemShutdownMessage::FinishIfAllHidden() {
 void EscapeQuelmontSystemShutdownMessage::ShowFrame(float startDelay) {
     if (!frameTransform)
         return;
-    Show(frameTransform, false);
+    IfPresent::SetActive(frameTransform, false);
     auto grow = MakeMotion<ScaleMotion>({FrameShowTime, Quadratic::easeOut, startDelay},
                                         Vector3::One, frameTransform);
-    grow->onStart = {this, [this] { Show(frameTransform, true); }};
+    grow->onStart = {this, [this] { IfPresent::SetActive(frameTransform, true); }};
     Motions()->Add(grow);
 }
 
@@ -178,7 +174,7 @@ void EscapeQuelmontSystemShutdownMessage::HideFrame(float startDelay) {
         return;
     auto grow = MakeMotion<ScaleMotion>({FrameHideTime, Quadratic::easeOut, startDelay},
                                         Vector3(FrameLarge, FrameLarge, 1), frameTransform);
-    grow->onComplete = {this, [this] { Show(frameTransform, false); }};
+    grow->onComplete = {this, [this] { IfPresent::SetActive(frameTransform, false); }};
     Motions()->Add(grow);
 }
 
@@ -189,17 +185,17 @@ void EscapeQuelmontSystemShutdownMessage::PlayContentMessageBounce(float startDe
     contentObject->SetLocalScale(BounceSquash);
     auto bounce = MakeMotion<ScaleMotion>({BounceTime, Elastic::easeOut, startDelay}, Vector3::One,
                                           contentObject);
-    bounce->onStart = {this, [shown] { Show(shown, true); }};
+    bounce->onStart = {this, [shown] { IfPresent::SetActive(shown, true); }};
     Motions()->Add(bounce);
 }
 
 void EscapeQuelmontSystemShutdownMessage::ShowActivatingMessage() {
-    Show(waitingMessageObject, false);
+    IfPresent::SetActive(waitingMessageObject, false);
     PlayContentMessageBounce(BounceDelay, activatingMessageObject);
 }
 
 void EscapeQuelmontSystemShutdownMessage::ShowActivatedMessage() {
-    Show(activatingMessageObject, false);
+    IfPresent::SetActive(activatingMessageObject, false);
     PlayContentMessageBounce(BounceDelay, activatedMessageObject);
 }
 

@@ -4,6 +4,7 @@
 #include "minigames/framework/motion/motion_util.h"
 #include "minigames/framework/motion/motions.h"
 #include "minigames/framework/util/component_extensions.h"
+#include "minigames/framework/util/if_present.h"
 #include "minigames/framework/util/random_util.h"
 
 LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::EscapeQuelmontRemoveAttachedVorpuffsMessage,
@@ -54,16 +55,6 @@ constexpr float FlashTime = 0.2f;
 constexpr float FigureSettleTime = 1;
 constexpr float FigureTurnBackTime = 0.2f;
 
-void SetAlpha(const Ref<CanvasGroup>& group, float alpha) {
-    if (group)
-        group->SetAlpha(alpha);
-}
-
-void SetShown(const Ref<SceneObject>& object, bool shown) {
-    if (object)
-        object->SetActive(shown);
-}
-
 }
 
 void EscapeQuelmontRemoveAttachedVorpuffsMessage::OnCreate() {
@@ -74,9 +65,10 @@ void EscapeQuelmontRemoveAttachedVorpuffsMessage::OnCreate() {
 }
 
 void EscapeQuelmontRemoveAttachedVorpuffsMessage::ShowIn(const Ref<SceneObject>& shown) {
-    SetShown(touchInteractionMessageObject, shown == touchInteractionMessageObject);
-    SetShown(keyboardInteractionMessageObject, shown == keyboardInteractionMessageObject);
-    SetShown(hurryUpMessageOject, false);
+    IfPresent::SetActive(touchInteractionMessageObject, shown == touchInteractionMessageObject);
+    IfPresent::SetActive(keyboardInteractionMessageObject,
+                         shown == keyboardInteractionMessageObject);
+    IfPresent::SetActive(hurryUpMessageOject, false);
     messageInfoObject = shown;
     messageInfoObjects = {shown, hurryUpMessageOject};
 }
@@ -101,8 +93,8 @@ void EscapeQuelmontRemoveAttachedVorpuffsMessage::AnimateIn(float startDelay) {
 }
 
 void EscapeQuelmontRemoveAttachedVorpuffsMessage::PlayIn() {
-    SetAlpha(canvasGroup, 0);
-    SetAlpha(vorpuffGroup, 0);
+    IfPresent::SetAlpha(canvasGroup, 0);
+    IfPresent::SetAlpha(vorpuffGroup, 0);
     std::vector<MotionPtr> motions;
     if (containerTransform) {
         containerTransform->SetAnchoredPosition(containerOriginPosition -
@@ -117,7 +109,7 @@ void EscapeQuelmontRemoveAttachedVorpuffsMessage::PlayIn() {
             {0, 0, RandomUtil::GetRangeDirection(FigureTiltMin, FigureTiltMax)});
         auto rise = MakeMotion<AnchoredPositionMotion>({FigureInTime, Back::easeOut},
                                                        vorpuffOriginPosition, vorpuffTransform);
-        rise->onStart = {this, [this] { SetAlpha(vorpuffGroup, 1); }};
+        rise->onStart = {this, [this] { IfPresent::SetAlpha(vorpuffGroup, 1); }};
         auto figureIn = MakeGroup(
             {rise, MakeMotion<RotationMotion>({FigureTurnTime}, Vector3::Zero, figure, true)},
             figure);
@@ -125,7 +117,7 @@ void EscapeQuelmontRemoveAttachedVorpuffsMessage::PlayIn() {
         motions.push_back(figureIn);
     }
     auto in = MakeGroup(motions, GetObject());
-    in->onStart = {this, [this] { SetAlpha(canvasGroup, 1); }};
+    in->onStart = {this, [this] { IfPresent::SetAlpha(canvasGroup, 1); }};
     in->onComplete = {this, [this] {
                           StartMessagePulse();
                           StartRandomMessages();
@@ -142,10 +134,10 @@ void EscapeQuelmontRemoveAttachedVorpuffsMessage::AnimateOut(float startDelay) {
         canvasGroup->SetInteractable(false);
     StopMessagePulse();
     StopRandomMessages();
-    SetShown(messageInfoObject, false);
+    IfPresent::SetActive(messageInfoObject, false);
     for (const Ref<SceneObject>& text : messageInfoObjects)
-        SetShown(text, false);
-    SetShown(doneMessageOject, true);
+        IfPresent::SetActive(text, false);
+    IfPresent::SetActive(doneMessageOject, true);
     ComponentExtensions::StopDelayCallback(Ref(this), AnimateDelayId);
     ComponentExtensions::DelayCallback(
         Ref(this), AnimateDelayId, startDelay,
@@ -162,7 +154,7 @@ void EscapeQuelmontRemoveAttachedVorpuffsMessage::PlayOut() {
         auto drop = MakeMotion<AnchoredPositionMotion>(
             {FigureOutTime, Back::easeIn}, vorpuffOriginPosition - Vector2(0, LeaveDrop),
             vorpuffTransform);
-        drop->onComplete = {this, [this] { SetAlpha(vorpuffGroup, 0); }};
+        drop->onComplete = {this, [this] { IfPresent::SetAlpha(vorpuffGroup, 0); }};
         motions.push_back(drop);
     }
     auto out = MakeGroup(motions, GetObject());
@@ -211,9 +203,9 @@ void EscapeQuelmontRemoveAttachedVorpuffsMessage::ShowNextMessage() {
     if (messageInfoObjects.empty())
         return;
     m_MessageIndex = (m_MessageIndex + 1) % int(messageInfoObjects.size());
-    SetShown(messageInfoObject, false);
+    IfPresent::SetActive(messageInfoObject, false);
     messageInfoObject = messageInfoObjects[m_MessageIndex];
-    SetShown(messageInfoObject, true);
+    IfPresent::SetActive(messageInfoObject, true);
 }
 
 void EscapeQuelmontRemoveAttachedVorpuffsMessage::PlayHitBounce() {

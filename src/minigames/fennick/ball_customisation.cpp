@@ -13,6 +13,7 @@
 #include "minigames/framework/motion/motion_util.h"
 #include "minigames/framework/motion/motions.h"
 #include "minigames/framework/util/component_extensions.h"
+#include "minigames/framework/util/if_present.h"
 #include "minigames/framework/util/random_util.h"
 
 LUM_DESCRIBE(Fennick::SuperColliderBallCustomisationNewMessage, Engine::Behaviour,
@@ -69,11 +70,6 @@ struct TabLook {
 };
 constexpr TabLook SelectedTab{60, false, 0, -10, 0};
 constexpr TabLook UnselectedTab{10, true, -20, 5, 0.4f};
-
-void SetActive(const Ref<SceneObject>& object, bool value) {
-    if (object)
-        object->SetActive(value);
-}
 
 void SetAnchoredX(const Ref<RectTransform>& rect, float x) {
     if (rect)
@@ -209,7 +205,7 @@ void SuperColliderBallCustomisationCharacterPreview::SetSelected(bool value, boo
     if (!isAnimated) {
         if (overlayImage)
             overlayImage->SetAlpha(overlay);
-        SetActive(ring, value);
+        IfPresent::SetActive(ring, value);
         if (ring)
             ring->SetLocalScale(ringScale);
         return;
@@ -222,9 +218,9 @@ void SuperColliderBallCustomisationCharacterPreview::SetSelected(bool value, boo
             {0.3f, value ? IEase(Back::easeOut) : IEase(Back::easeIn)}, ringScale, ring));
     const auto group = MakeGroup(motions, MotionTarget(ring));
     if (value)
-        group->onStart = {this, [ring] { SetActive(ring, true); }};
+        group->onStart = {this, [ring] { IfPresent::SetActive(ring, true); }};
     else
-        group->onComplete = {this, [ring] { SetActive(ring, false); }};
+        group->onComplete = {this, [ring] { IfPresent::SetActive(ring, false); }};
     Motions()->Add(group);
 }
 
@@ -266,7 +262,7 @@ void SuperColliderBallCustomisationMenuButton::ApplyLook(bool selected) {
     const TabLook& look = selected ? SelectedTab : UnselectedTab;
     if (currentCanvas)
         currentCanvas->SetSortingOrder(look.sortingOrder);
-    SetActive(shadowObject, look.shadow);
+    IfPresent::SetActive(shadowObject, look.shadow);
     SetAnchoredX(containerTransform, look.containerX);
     SetAnchoredX(contentTransform, look.contentX);
     if (overlayImage)
@@ -284,8 +280,8 @@ Ref<MotionManager> SuperColliderBallCustomisationOptionButton::Motions() {
 
 void SuperColliderBallCustomisationOptionButton::OnCreate() {
     DefaultButton::OnCreate();
-    SetActive(selectedObject, false);
-    SetActive(lockedObject, false);
+    IfPresent::SetActive(selectedObject, false);
+    IfPresent::SetActive(lockedObject, false);
     HideNewMessage();
 }
 
@@ -305,9 +301,9 @@ void SuperColliderBallCustomisationOptionButton::SetContent(CharacterFeatureType
 
 void SuperColliderBallCustomisationOptionButton::ShowLooks(bool locked, bool available,
                                                            bool selected) {
-    SetActive(lockedObject, locked);
-    SetActive(availableObject, available);
-    SetActive(selectedObject, selected);
+    IfPresent::SetActive(lockedObject, locked);
+    IfPresent::SetActive(availableObject, available);
+    IfPresent::SetActive(selectedObject, selected);
 }
 
 void SuperColliderBallCustomisationOptionButton::SetIsAvailable() {

@@ -7,6 +7,7 @@
 #include "minigames/framework/menus/buttons.h"
 #include "minigames/framework/menus/panel_groups.h"
 #include "minigames/framework/motion/motions.h"
+#include "minigames/framework/util/if_present.h"
 #include "minigames/framework/util/random_util.h"
 
 LUM_DESCRIBE_RECORD(Fennick::BlueprintUnlockedContentTemplateItem, Fields(id, Template))
@@ -36,11 +37,6 @@ float RandomTilt(float from, float to) {
     return RandomUtil::GetDirection(Random::Range(from, to));
 }
 
-void SetActive(const Ref<SceneObject>& object, bool value) {
-    if (object)
-        object->SetActive(value);
-}
-
 }
 
 Ref<MotionManager> SuperColliderBlueprintUnlockedMessage::Motions() {
@@ -54,10 +50,10 @@ void SuperColliderBlueprintUnlockedMessage::OnCreate() {
         panelOriginPosition = panelTransform->GetAnchoredPosition();
     if (containerTransform)
         containerOriginPosition = containerTransform->GetAnchoredPosition();
-    SetActive(progressTitleObject, true);
-    SetActive(progressMessageObject, true);
-    SetActive(unlockedTitleObject, false);
-    SetActive(unlockedMessageObject, false);
+    IfPresent::SetActive(progressTitleObject, true);
+    IfPresent::SetActive(progressMessageObject, true);
+    IfPresent::SetActive(unlockedTitleObject, false);
+    IfPresent::SetActive(unlockedMessageObject, false);
 }
 
 void SuperColliderBlueprintUnlockedMessage::OnStart() {
@@ -157,10 +153,10 @@ void SuperColliderBlueprintUnlockedMessage::ShowUnlockedContent(const std::strin
     const Ref<SceneObject> content =
         Replace(unlockedContentTransform, UnlockedContentTemplates, blueprintId);
     const float height = content && content->GetRect() ? content->GetRect()->GetSize().y : 0;
-    SetActive(progressTitleObject, false);
-    SetActive(progressMessageObject, false);
-    SetActive(unlockedTitleObject, true);
-    SetActive(unlockedMessageObject, true);
+    IfPresent::SetActive(progressTitleObject, false);
+    IfPresent::SetActive(progressMessageObject, false);
+    IfPresent::SetActive(unlockedTitleObject, true);
+    IfPresent::SetActive(unlockedMessageObject, true);
     std::vector<MotionPtr> motions;
     if (content) {
         content->SetLocalScale({1.4f, 1.2f, 1});

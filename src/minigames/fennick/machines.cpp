@@ -9,6 +9,7 @@
 #include "minigames/fennick/ball_launchers.h"
 #include "minigames/framework/audio/audio_player.h"
 #include "minigames/framework/motion/motion_manager.h"
+#include "minigames/framework/util/if_present.h"
 
 LUM_DESCRIBE(Fennick::Spring, Engine::Behaviour,
              Fields(SegmentTemplate, springsTransform, springTransforms, position,
@@ -73,11 +74,6 @@ void SetWorldAngle(SceneObject& object, float degrees) {
     Vector3 angles = object.GetEulerAngles();
     angles.z = degrees;
     object.SetEulerAngles(angles);
-}
-
-void PlayAnimatorSpeed(const Ref<Animator>& animator, float speed) {
-    if (animator)
-        animator->SetSpeed(speed);
 }
 
 }
@@ -226,7 +222,7 @@ void BouncyPad::ResetToStart() {
 
 void BouncyPad::SetAnimationPaused() {
     isAnimationPaused = true;
-    PlayAnimatorSpeed(currentAnimator, 0);
+    Dudu::IfPresent::SetSpeed(currentAnimator, 0);
     for (const Ref<Dudu::DelayedCallbackBehaviour>& pending :
          GetComponentsInChildren<Dudu::DelayedCallbackBehaviour>(Search::WithInactive))
         pending->SetEnabled(false);
@@ -234,13 +230,13 @@ void BouncyPad::SetAnimationPaused() {
 
 void BouncyPad::Pause() {
     SetEnabled(false);
-    PlayAnimatorSpeed(currentAnimator, 0);
+    Dudu::IfPresent::SetSpeed(currentAnimator, 0);
 }
 
 void BouncyPad::Resume() {
     SetEnabled(true);
     if (!isAnimationPaused)
-        PlayAnimatorSpeed(currentAnimator, 1);
+        Dudu::IfPresent::SetSpeed(currentAnimator, 1);
 }
 
 void BouncyPadEnd::OnOverlapBegin(Ref<Collider2D> other) {
@@ -327,7 +323,7 @@ void BalloonFan::ResetToStart() {
 
 void BalloonFan::SetAnimationPaused() {
     isAnimationPaused = true;
-    PlayAnimatorSpeed(currentAnimator, 0);
+    Dudu::IfPresent::SetSpeed(currentAnimator, 0);
     for (const Ref<Dudu::DelayedCallbackBehaviour>& pending :
          GetComponentsInChildren<Dudu::DelayedCallbackBehaviour>(Search::WithInactive))
         pending->SetEnabled(false);
@@ -335,13 +331,13 @@ void BalloonFan::SetAnimationPaused() {
 
 void BalloonFan::Pause() {
     SetEnabled(false);
-    PlayAnimatorSpeed(currentAnimator, 0);
+    Dudu::IfPresent::SetSpeed(currentAnimator, 0);
 }
 
 void BalloonFan::Resume() {
     SetEnabled(true);
     if (!isAnimationPaused)
-        PlayAnimatorSpeed(currentAnimator, 1);
+        Dudu::IfPresent::SetSpeed(currentAnimator, 1);
 }
 
 void ConveyorBelt::OnCreate() {

@@ -7,6 +7,7 @@
 #include "engine/ui/layout/layout.h"
 #include "engine/ui/text/text.h"
 #include "minigames/framework/motion/motions.h"
+#include "minigames/framework/util/if_present.h"
 
 LUM_DESCRIBE(Fennick::SuperColliderProfessorWendelCharacterEyes, Dudu::EyeBlinker,
              Fields(leftEyeObject, rightEyeObject))
@@ -56,11 +57,6 @@ constexpr std::array AllTriggers = {
     SuperColliderProfessorWendelCharacter::AnimatorTriggerNames::IDLE,
 };
 
-void SetAnimatorSpeedOf(const Ref<Animator>& animator, float speed) {
-    if (animator)
-        animator->SetSpeed(speed);
-}
-
 }
 
 void DressBall(Character& ball, const SuperColliderPlayerCharacterSettingsData& settings) {
@@ -85,7 +81,7 @@ void SuperColliderProfessorWendelCharacter::SetVisible(bool value) {
 }
 
 void SuperColliderProfessorWendelCharacter::SetAnimatorSpeed(float speed) {
-    SetAnimatorSpeedOf(currentAnimator, speed);
+    IfPresent::SetSpeed(currentAnimator, speed);
 }
 
 void SuperColliderProfessorWendelCharacter::ResetAllTriggers() {
@@ -333,11 +329,11 @@ void SuperColliderInteractionHelpMessage::Resume() {
 }
 
 void GameHelpPointerAnimation::Pause() {
-    SetAnimatorSpeedOf(currentAnimator, 0);
+    IfPresent::SetSpeed(currentAnimator, 0);
 }
 
 void GameHelpPointerAnimation::Resume() {
-    SetAnimatorSpeedOf(currentAnimator, 1);
+    IfPresent::SetSpeed(currentAnimator, 1);
 }
 
 void SuperColliderStartGameMessage::OnCreate() {
@@ -410,13 +406,13 @@ void SuperColliderStartGameMessage::OnPointerClick(const PointerEvent& pointer) 
 }
 
 void SuperColliderStartGameMessage::Pause() {
-    SetAnimatorSpeedOf(currentAnimator, 0);
+    IfPresent::SetSpeed(currentAnimator, 0);
     for (const Ref<DelayedCallbackBehaviour>& pending : GetComponents<DelayedCallbackBehaviour>())
         pending->Pause();
 }
 
 void SuperColliderStartGameMessage::Resume() {
-    SetAnimatorSpeedOf(currentAnimator, 1);
+    IfPresent::SetSpeed(currentAnimator, 1);
     for (const Ref<DelayedCallbackBehaviour>& pending : GetComponents<DelayedCallbackBehaviour>())
         pending->Resume();
 }
@@ -426,11 +422,11 @@ void SuperColliderSmashMessage::OnAnimPlayComplete() {
 }
 
 void SuperColliderSmashMessage::Pause() {
-    SetAnimatorSpeedOf(currentAnimator, 0);
+    IfPresent::SetSpeed(currentAnimator, 0);
 }
 
 void SuperColliderSmashMessage::Resume() {
-    SetAnimatorSpeedOf(currentAnimator, 1);
+    IfPresent::SetSpeed(currentAnimator, 1);
 }
 
 }

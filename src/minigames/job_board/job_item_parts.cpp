@@ -10,6 +10,7 @@
 #include "engine/ui/text/text.h"
 #include "minigames/framework/audio/audio_player.h"
 #include "minigames/framework/motion/motions.h"
+#include "minigames/framework/util/if_present.h"
 #include "minigames/framework/util/random_util.h"
 #include "minigames/job_board/board_motions.h"
 #include "minigames/job_board/resources.h"
@@ -52,11 +53,6 @@ constexpr char LabelColorId[] = "labelColor";
 constexpr char AnimateInId[] = "animateIn";
 constexpr char ColorId[] = "color";
 
-void SetAlphaOf(const Ref<CanvasGroup>& group, float alpha) {
-    if (group)
-        group->SetAlpha(alpha);
-}
-
 void SetRenderersEnabled(const Component& component, bool value) {
     for (const Ref<Renderer>& renderer :
          component.GetComponentsInChildren<Renderer>(Search::WithInactive))
@@ -96,7 +92,7 @@ void JobItemCashInfo::SetVisible(bool value) {
 void JobItemCashInfo::SetAlpha(float value, bool isAnimated, float startDelay, float duration) {
     MotionsOf(*this)->RemoveById(FadeOutId);
     if (!isAnimated) {
-        SetAlphaOf(canvasGroup, value);
+        IfPresent::SetAlpha(canvasGroup, value);
         return;
     }
     AddMotionById(*this,
@@ -169,11 +165,11 @@ void JobItemFamilyPortrait::PlayBounce(float amount) {
 
 void JobItemFamilyPortrait::AnimateIn(float startDelay) {
     const Ref<RectTransform> rect = containerTransform->GetRect();
-    SetAlphaOf(currentCanvasGroup, 0);
+    IfPresent::SetAlpha(currentCanvasGroup, 0);
     rect->SetAnchoredPosition(m_ContainerOriginPosition - Vector2(0, 200));
     const auto move = MakeMotion<AnchoredPositionMotion>(
         {.duration = 0.2f, .startDelay = startDelay}, m_ContainerOriginPosition, rect);
-    move->onStart = {this, [this] { SetAlphaOf(currentCanvasGroup, 1); }};
+    move->onStart = {this, [this] { IfPresent::SetAlpha(currentCanvasGroup, 1); }};
     MotionsOf(*this)->Add(move);
 }
 
@@ -188,7 +184,7 @@ void JobItemAppearanceDecoration::SetAlpha(float target, bool isAnimated, float 
          GetComponentsInChildren<MotionManager>(Search::WithInactive))
         motions->Clear();
     if (!isAnimated) {
-        SetAlphaOf(canvasGroup, target);
+        IfPresent::SetAlpha(canvasGroup, target);
         return;
     }
     MotionsOf(*this)->Add(MakeMotion<AlphaCanvasGroupMotion>(
@@ -214,26 +210,26 @@ void JobitemLikesMessage::SetColor(Color color, bool isAnimated, float startDela
 }
 
 void JobitemLikesMessage::SetVisible(bool value) {
-    SetAlphaOf(canvasGroup, value ? 1 : 0);
+    IfPresent::SetAlpha(canvasGroup, value ? 1 : 0);
 }
 
 void JobItemHeaderMessage::SetVisible(bool value) {
     MotionsOf(*this)->RemoveById(AnimateInId);
-    SetAlphaOf(canvasGroup, value ? 1 : 0);
+    IfPresent::SetAlpha(canvasGroup, value ? 1 : 0);
     SetRenderersEnabled(*this, value);
 }
 
 void JobItemHeaderMessage::AnimateIn(float startDelay, float) {
-    SetAlphaOf(canvasGroup, 0);
+    IfPresent::SetAlpha(canvasGroup, 0);
     const auto wait = MakeMotion<DelayMotion>({startDelay});
-    wait->onComplete = {this, [this] { SetAlphaOf(canvasGroup, 1); }};
+    wait->onComplete = {this, [this] { IfPresent::SetAlpha(canvasGroup, 1); }};
     AddMotionById(*this, wait, AnimateInId);
 }
 
 void JobItemHeaderExpiredMessage::AnimateIn(float startDelay, float) {
-    SetAlphaOf(canvasGroup, 0);
+    IfPresent::SetAlpha(canvasGroup, 0);
     const auto wait = MakeMotion<DelayMotion>({.startDelay = startDelay});
-    wait->onComplete = {this, [this] { SetAlphaOf(canvasGroup, 1); }};
+    wait->onComplete = {this, [this] { IfPresent::SetAlpha(canvasGroup, 1); }};
     AddMotionById(*this, wait, AnimateInId);
 }
 
@@ -264,18 +260,18 @@ void JobItemHeaderExpiredMessage::Resume() {
 
 void JobItemHeaderFamilyNameMessage::SetVisible(bool value) {
     isVisible = value;
-    SetAlphaOf(canvasGroup, value ? 1 : 0);
+    IfPresent::SetAlpha(canvasGroup, value ? 1 : 0);
 }
 
 void JobItemHeaderFamilyNameMessage::AnimateIn(float startDelay, float) {
-    SetAlphaOf(canvasGroup, 0);
+    IfPresent::SetAlpha(canvasGroup, 0);
     const auto wait = MakeMotion<DelayMotion>({startDelay});
-    wait->onComplete = {this, [this] { SetAlphaOf(canvasGroup, 1); }};
+    wait->onComplete = {this, [this] { IfPresent::SetAlpha(canvasGroup, 1); }};
     MotionsOf(*this)->Add(wait);
 }
 
 void JobInProgressMessage::SetVisible(bool value) {
-    SetAlphaOf(canvasGroup, value ? 1 : 0);
+    IfPresent::SetAlpha(canvasGroup, value ? 1 : 0);
 }
 
 void JobItemResourceGroupArea::OnCreate() {
@@ -331,13 +327,13 @@ void JobItemResourceGroupArea::Resume() {
 }
 
 void JobCompleteRewardMessage::AnimateIn(float startDelay) {
-    SetAlphaOf(canvasGroup, 0);
+    IfPresent::SetAlpha(canvasGroup, 0);
     contentsTransform->SetLocalScale({1.6f, 1.1f, 1});
     const auto scale = MakeMotion<ScaleMotion>(
         {.duration = 0.3f, .ease = Elastic::easeOut, .startDelay = startDelay}, Vector3::One,
         contentsTransform);
     scale->onStart = {this, [this] {
-                          SetAlphaOf(canvasGroup, 1);
+                          IfPresent::SetAlpha(canvasGroup, 1);
                           PlayClip(*this, showAudioClip);
                       }};
     MotionsOf(*this)->Add(scale);
@@ -387,7 +383,7 @@ void JobCompeleteIcon::Resume() {
 }
 
 void JobCompeleteIcon::SetVisible(bool value) {
-    SetAlphaOf(canvasGroup, value ? 1 : 0);
+    IfPresent::SetAlpha(canvasGroup, value ? 1 : 0);
     SetRenderersEnabled(*this, value);
 }
 

@@ -7,6 +7,7 @@
 #include "minigames/framework/effects/pulses.h"
 #include "minigames/framework/motion/motions.h"
 #include "minigames/framework/util/component_extensions.h"
+#include "minigames/framework/util/if_present.h"
 
 LUM_DESCRIBE(Tullova::ResourceIcon, Engine::Behaviour,
              Fields(canvasGroup, backgroundShape, borderShape, overlayShape, contentsTransform,
@@ -39,11 +40,6 @@ constexpr float ShakeDegrees = 5;
 constexpr float ShakeTime = 0.2f;
 constexpr int ShakeCount = 4;
 
-void SetAlphaOf(const Ref<CanvasGroup>& group, float alpha) {
-    if (group)
-        group->SetAlpha(alpha);
-}
-
 void SetShapeColor(const Ref<Graphic>& shape, Color color) {
     if (shape)
         shape->SetColor(color);
@@ -70,11 +66,11 @@ void ResourceIcon::OnCreate() {
 }
 
 void ResourceIcon::SetAlpha(float value) {
-    SetAlphaOf(canvasGroup, value);
+    IfPresent::SetAlpha(canvasGroup, value);
 }
 
 void ResourceIcon::SetContentsAlpha(float value) {
-    SetAlphaOf(contentCanvasGroup, value);
+    IfPresent::SetAlpha(contentCanvasGroup, value);
 }
 
 void ResourceIcon::SetBorderVisible(bool value) {
@@ -111,7 +107,7 @@ void ResourceStatusInfo::OnCreate() {
 }
 
 void ResourceStatusInfo::SetVisible(bool value) {
-    SetAlphaOf(canvasGroup, value ? 1 : 0);
+    IfPresent::SetAlpha(canvasGroup, value ? 1 : 0);
 }
 
 void ResourceStatusInfo::SetDisabledLook() {
@@ -137,13 +133,13 @@ void ResourceStatusInfo::Resume() {
 
 void ResourceQuantityInfo::SetVisible(bool value) {
     isVisible = value;
-    SetAlphaOf(canvasGroup, value ? 1 : 0);
+    IfPresent::SetAlpha(canvasGroup, value ? 1 : 0);
 }
 
 void ResourceQuantityInfo::SetCurrentValue(int value) {
     valueTextField->SetText(std::to_string(value));
     if (isVisible)
-        SetAlphaOf(canvasGroup, value != 0 ? 1 : 0.5f);
+        IfPresent::SetAlpha(canvasGroup, value != 0 ? 1 : 0.5f);
 }
 
 void ResourceQuantityInfo::PlayBounce(float amount) {
@@ -161,7 +157,7 @@ void ResourceQuantityInfo::Resume() {
 
 void ResourceRewardInfo::SetVisible(bool value) {
     isVisible = value;
-    SetAlphaOf(canvasGroup, value ? 1 : 0);
+    IfPresent::SetAlpha(canvasGroup, value ? 1 : 0);
 }
 
 void ResourceRewardInfo::SetCurrentValue(int value) {
@@ -214,11 +210,11 @@ void RequiresResourceInfo::ClearContents() {
 }
 
 void RequiresResourceInfo::SetVisible(bool value) {
-    SetAlphaOf(canvasGroup, value ? 1 : 0);
+    IfPresent::SetAlpha(canvasGroup, value ? 1 : 0);
 }
 
 void RequiresResourceInfo::SetAlpha(float value) {
-    SetAlphaOf(canvasGroup, value);
+    IfPresent::SetAlpha(canvasGroup, value);
 }
 
 void RequiresResourceInfo::SetBorderVisible(bool value) {
@@ -235,7 +231,7 @@ void ResourceSlotHighlight::SetAlpha(float target, bool isAnimated, float startD
     const Ref<MotionManager> motions = MotionsOf(*this);
     motions->Clear();
     if (!isAnimated) {
-        SetAlphaOf(canvasGroup, target);
+        IfPresent::SetAlpha(canvasGroup, target);
         return;
     }
     const auto fade = MakeMotion<AlphaCanvasGroupMotion>(

@@ -3,6 +3,7 @@
 #include "engine/animation/animator/animator.h"
 #include "engine/render/camera.h"
 #include "minigames/framework/audio/audio_player.h"
+#include "minigames/framework/util/if_present.h"
 #include "minigames/framework/util/random_util.h"
 #include "minigames/runafair/game_data.h"
 #include "minigames/runafair/game_manager.h"
@@ -90,7 +91,7 @@ void PickupAreaActiveState::RequestBook() {
 void PickupAreaRequestBookState::Startup() {
     BookPickupArea& area = *pickupArea;
     area.statusType = BookPickupArea::StatusType::REQUESTING;
-    SetTrigger(area.currentAnimator, "Open Doors");
+    IfPresent::SetTrigger(area.currentAnimator, "Open Doors");
     area.pressureAmount += area.pressureAccel;
 }
 
@@ -120,7 +121,7 @@ void PickupAreaRequestBookState::OnFrame() {
     if (area.audioPlayer)
         area.audioPlayer->PlayAudio(DoorsClosedSound, RandomUtil::GetRange(0.3f, 0.4f),
                                     AudioLayerType::SFX, RandomUtil::GetRange(0.8f, 1.0f));
-    SetTrigger(area.currentAnimator, "Close Doors");
+    IfPresent::SetTrigger(area.currentAnimator, "Close Doors");
 }
 
 void PickupAreaRequestBookState::OnAnimEventDoorsClosed() {
@@ -176,37 +177,37 @@ void PickupAreaInActiveState::OnFrame() {
 }
 
 void BookPickupAreaInActiveSign::Show() {
-    SetTrigger(currentAnimator, "Show");
+    IfPresent::SetTrigger(currentAnimator, "Show");
 }
 
 void BookPickupAreaInActiveSign::Hide() {
-    SetTrigger(currentAnimator, "Hide");
+    IfPresent::SetTrigger(currentAnimator, "Hide");
 }
 
 void BookPickupAreaInActiveSign::Pause() {
-    SetAnimatorSpeed(currentAnimator, 0);
+    IfPresent::SetSpeed(currentAnimator, 0);
 }
 
 void BookPickupAreaInActiveSign::Resume() {
-    SetAnimatorSpeed(currentAnimator, 1);
+    IfPresent::SetSpeed(currentAnimator, 1);
 }
 
 void BookPickupAreaWaitMessage::Show() {
-    SetTrigger(currentAnimator, "Show");
+    IfPresent::SetTrigger(currentAnimator, "Show");
 }
 
 void BookPickupAreaWaitMessage::Hide() {
-    SetTrigger(currentAnimator, "Hide");
+    IfPresent::SetTrigger(currentAnimator, "Hide");
 }
 
 void BookPickupAreaWaitMessage::Pause() {
     m_IsPaused = true;
-    SetAnimatorSpeed(currentAnimator, 0);
+    IfPresent::SetSpeed(currentAnimator, 0);
 }
 
 void BookPickupAreaWaitMessage::Resume() {
     m_IsPaused = false;
-    SetAnimatorSpeed(currentAnimator, 1);
+    IfPresent::SetSpeed(currentAnimator, 1);
 }
 
 void BookPickupAreaWaitMessage::OnLateFrame() {
@@ -250,11 +251,11 @@ Ref<Book> BookPickupArea::AddBook() {
 }
 
 void BookPickupArea::PlayBounce() {
-    SetTrigger(currentAnimator, "Bounce");
+    IfPresent::SetTrigger(currentAnimator, "Bounce");
 }
 
 void BookPickupArea::PlayUnavailable() {
-    SetTrigger(currentAnimator, "Unavailable");
+    IfPresent::SetTrigger(currentAnimator, "Unavailable");
 }
 
 void BookPickupArea::StartPlayerBookRequest() {
@@ -282,12 +283,12 @@ void BookPickupArea::Unselected() {
 
 void BookPickupArea::Pause() {
     m_IsPaused = true;
-    SetAnimatorSpeed(currentAnimator, 0);
+    IfPresent::SetSpeed(currentAnimator, 0);
 }
 
 void BookPickupArea::Resume() {
     m_IsPaused = false;
-    SetAnimatorSpeed(currentAnimator, 1);
+    IfPresent::SetSpeed(currentAnimator, 1);
 }
 
 void BookPickupArea::OnOverlapBegin(Ref<Collider> other) {
@@ -309,7 +310,7 @@ void BookDropArea::AddBook(Ref<Book> book) {
 }
 
 void BookDropArea::PlayBounce() {
-    SetTrigger(currentAnimator, "Bounce");
+    IfPresent::SetTrigger(currentAnimator, "Bounce");
 }
 
 void BookDropArea::Selected() {
@@ -321,11 +322,11 @@ void BookDropArea::Unselected() {
 }
 
 void BookDropArea::Pause() {
-    SetAnimatorSpeed(currentAnimator, 0);
+    IfPresent::SetSpeed(currentAnimator, 0);
 }
 
 void BookDropArea::Resume() {
-    SetAnimatorSpeed(currentAnimator, 1);
+    IfPresent::SetSpeed(currentAnimator, 1);
 }
 
 void BookDropArea::OnOverlapBegin(Ref<Collider> other) {
@@ -410,7 +411,7 @@ void BookStand::StopPlayerRemoveBooks() {
 }
 
 void BookStand::PlayBounce() {
-    SetTrigger(currentAnimator, "Bounce");
+    IfPresent::SetTrigger(currentAnimator, "Bounce");
 }
 
 void BookStand::Selected() {
@@ -422,11 +423,11 @@ void BookStand::Unselected() {
 }
 
 void BookStand::Pause() {
-    SetAnimatorSpeed(currentAnimator, 0);
+    IfPresent::SetSpeed(currentAnimator, 0);
 }
 
 void BookStand::Resume() {
-    SetAnimatorSpeed(currentAnimator, 1);
+    IfPresent::SetSpeed(currentAnimator, 1);
 }
 
 void BookStand::OnOverlapBegin(Ref<Collider> other) {

@@ -6,6 +6,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "minigames/framework/audio/audio_player.h"
 #include "minigames/framework/motion/motions.h"
+#include "minigames/framework/util/if_present.h"
 #include "minigames/framework/util/random_util.h"
 #include "minigames/runafair/selection_highlight.h"
 #include "minigames/runafair/shop_scene.h"
@@ -60,11 +61,11 @@ void CashRegister::OnAnimEventSaleCompleted() {
 }
 
 void CashRegister::Pause() {
-    SetAnimatorSpeed(currentAnimator, 0);
+    IfPresent::SetSpeed(currentAnimator, 0);
 }
 
 void CashRegister::Resume() {
-    SetAnimatorSpeed(currentAnimator, 1);
+    IfPresent::SetSpeed(currentAnimator, 1);
 }
 
 void CashRegisterButton::OnCreate() {

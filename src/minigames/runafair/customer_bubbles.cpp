@@ -5,6 +5,7 @@
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/text/text.h"
 #include "minigames/framework/motion/motions.h"
+#include "minigames/framework/util/if_present.h"
 #include "minigames/framework/util/random_util.h"
 #include "minigames/runafair/customer_cards.h"
 #include "minigames/runafair/customer_character.h"
@@ -45,14 +46,14 @@ void CustomerCharacterReactionMessage::OnCreate() {
 }
 
 void CustomerCharacterReactionMessage::PlayShow() {
-    SetTrigger(currentAnimator, "Show");
+    IfPresent::SetTrigger(currentAnimator, "Show");
 }
 
 void CustomerCharacterReactionMessage::PlayHide() {
     if (isHiding)
         return;
     isHiding = true;
-    SetTrigger(currentAnimator, "Hide");
+    IfPresent::SetTrigger(currentAnimator, "Hide");
 }
 
 void CustomerCharacterReactionMessage::HideAfter(float seconds) {
@@ -88,12 +89,12 @@ void CustomerCharacterReactionMessage::OnLateFrame() {
 
 void CustomerCharacterReactionMessage::Pause() {
     m_IsPaused = true;
-    SetAnimatorSpeed(currentAnimator, 0);
+    IfPresent::SetSpeed(currentAnimator, 0);
 }
 
 void CustomerCharacterReactionMessage::Resume() {
     m_IsPaused = false;
-    SetAnimatorSpeed(currentAnimator, 1);
+    IfPresent::SetSpeed(currentAnimator, 1);
 }
 
 std::vector<float> CustomerCharacterWaitingReactionMessage::SlotAngles(int count) {
@@ -129,7 +130,7 @@ Ref<MotionManager> RunAFairCustomerDialogueMessage::Motions() {
 }
 
 void RunAFairCustomerDialogueMessage::AnimateIn(float startDelay, Action<> onComplete) {
-    SetAlpha(canvasGroup, 0);
+    IfPresent::SetAlpha(canvasGroup, 0);
     GetObject()->SetLocalScale(Vector3::One * LineScale);
     const float tilt = Random::Range(LineTiltMin, LineTiltMax) * (Random::Value() < 0.5f ? -1 : 1);
     GetObject()->SetLocalEulerAngles({0, 0, tilt});
@@ -138,7 +139,7 @@ void RunAFairCustomerDialogueMessage::AnimateIn(float startDelay, Action<> onCom
         MakeMotion<RotationMotion>({0.2f, Quadratic::easeOut}, Vector3(), GetObject(), true),
     });
     group->startDelay = startDelay;
-    group->onStart = {this, [this] { SetAlpha(canvasGroup, 1); }};
+    group->onStart = {this, [this] { IfPresent::SetAlpha(canvasGroup, 1); }};
     group->onComplete = std::move(onComplete);
     Motions()->Clear();
     Motions()->Add(group);

@@ -5,6 +5,7 @@
 #include "engine/ui/text/text.h"
 #include "minigames/framework/motion/motions.h"
 #include "minigames/framework/util/component_extensions.h"
+#include "minigames/framework/util/if_present.h"
 #include "minigames/runafair/customer_bubbles.h"
 #include "minigames/runafair/customer_player.h"
 #include "minigames/runafair/game_manager.h"
@@ -56,11 +57,6 @@ constexpr float IconShrink = 0.3f;
 
 Ref<MotionManager> MotionsOf(Component& component) {
     return component.GetOrAddComponent<MotionManager>();
-}
-
-void SetActive(const Ref<SceneObject>& object, bool value) {
-    if (object)
-        object->SetActive(value);
 }
 
 Ref<RunAFairTemplateManager> Templates() {
@@ -122,12 +118,12 @@ Ref<MotionManager> RunAFairCustomerBookRequest::Motions() {
 }
 
 void RunAFairCustomerBookRequest::OnCreate() {
-    SetActive(backgroundObject, false);
+    IfPresent::SetActive(backgroundObject, false);
 }
 
 void RunAFairCustomerBookRequest::PlayAnimateOut() {
     const MotionPtr fade = FadeTo(containerCanvasGroup, 0, {.duration = 0.2f, .startDelay = 0.2f});
-    fade->onStart = {this, [this] { SetActive(backgroundObject, true); }};
+    fade->onStart = {this, [this] { IfPresent::SetActive(backgroundObject, true); }};
     const auto group =
         MakeGroup({MakeMotion<ScaleMotion>({0.4f, Back::easeIn}, IconShrink, GetObject()), fade});
     group->onComplete = {this, [this] { Destroy(GetObject()); }};
@@ -143,7 +139,7 @@ void RunAFairCustomerBookRequest::Resume() {
 }
 
 void RunAfairOrderStatusPrompt::SetVisible(bool value) {
-    SetAlpha(canvasGroup, value ? 1 : 0);
+    IfPresent::SetAlpha(canvasGroup, value ? 1 : 0);
     GetObject()->SetActive(value);
 }
 
@@ -207,9 +203,9 @@ void RunAFairCustomerStatusInfo::OnFrame() {
 }
 
 void RunAFairCustomerStatusInfo::SetDisplayState(DisplayState state) {
-    SetActive(progressStatusObject, state == DisplayState::PROGRESS);
-    SetActive(completedStatusObject, state == DisplayState::COMPLETED);
-    SetActive(failedStatusObject, state == DisplayState::FAILED);
+    IfPresent::SetActive(progressStatusObject, state == DisplayState::PROGRESS);
+    IfPresent::SetActive(completedStatusObject, state == DisplayState::COMPLETED);
+    IfPresent::SetActive(failedStatusObject, state == DisplayState::FAILED);
 }
 
 void RunAFairCustomerStatusInfo::SetAnimatedOut() {
@@ -256,7 +252,7 @@ void RunAFairCustomerStatusInfo::PlayHighlight(float startDelay, float duration)
     highlightBackgroundImage->SetColor(Color::White);
     const auto fade = MakeMotion<AlphaImageMotion>({.duration = duration, .startDelay = startDelay},
                                                    0.f, highlightBackgroundImage);
-    fade->onComplete = {this, [this] { SetActive(highlightBackgroundObject, false); }};
+    fade->onComplete = {this, [this] { IfPresent::SetActive(highlightBackgroundObject, false); }};
     Motions()->Add(fade);
 }
 
@@ -422,14 +418,14 @@ void RunAFairCustomerStatusContainer::ShowMoreInfo() {
     if (isMoreShown)
         return;
     isMoreShown = true;
-    SetActive(moreInfoObject, true);
+    IfPresent::SetActive(moreInfoObject, true);
 }
 
 void RunAFairCustomerStatusContainer::HideMoreInfo() {
     if (!isMoreShown)
         return;
     isMoreShown = false;
-    SetActive(moreInfoObject, false);
+    IfPresent::SetActive(moreInfoObject, false);
 }
 
 void RunAFairCustomerStatusContainer::UpdateMoreInfo() {

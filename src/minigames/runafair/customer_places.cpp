@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator/animator.h"
 #include "engine/physics3d/physics3d.h"
+#include "minigames/framework/util/if_present.h"
 #include "minigames/runafair/book_counters.h"
 #include "minigames/runafair/cash_register.h"
 #include "minigames/runafair/customer_character.h"
@@ -180,7 +181,7 @@ bool PaymentArea::HasAvailableCustomer() const {
 }
 
 void PaymentArea::PlayBounce() {
-    SetTrigger(currentAnimator, "Bounce");
+    Dudu::IfPresent::SetTrigger(currentAnimator, "Bounce");
 }
 
 void PaymentArea::PlayerTriggerEnter(Ref<SceneObject> character) {
@@ -224,11 +225,11 @@ void PaymentArea::Unselected() {
 }
 
 void PaymentArea::Pause() {
-    SetAnimatorSpeed(currentAnimator, 0);
+    Dudu::IfPresent::SetSpeed(currentAnimator, 0);
 }
 
 void PaymentArea::Resume() {
-    SetAnimatorSpeed(currentAnimator, 1);
+    Dudu::IfPresent::SetSpeed(currentAnimator, 1);
 }
 
 void PaymentAreaCustomerQueue::OnCreate() {

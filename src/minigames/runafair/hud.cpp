@@ -8,6 +8,7 @@
 #include "minigames/framework/motion/motions.h"
 #include "minigames/framework/shapes/ui_shapes.h"
 #include "minigames/framework/util/game_util.h"
+#include "minigames/framework/util/if_present.h"
 #include "minigames/runafair/customer_cards.h"
 #include "minigames/runafair/game_data.h"
 #include "minigames/runafair/game_manager.h"
@@ -75,14 +76,6 @@ Ref<MotionManager> MotionsOf(Component& component) {
     return component.GetOrAddComponent<MotionManager>();
 }
 
-/// Stops a message from taking presses while it leaves.
-void StopTakingInput(const Ref<CanvasGroup>& group) {
-    if (!group)
-        return;
-    group->SetInteractable(false);
-    group->SetTakesPointer(false);
-}
-
 /// A message's way out: it says when it starts, and once it is out it is gone before the
 /// caller's action and its own are told.
 template <class Message>
@@ -104,11 +97,6 @@ float RandomTilt(float least, float most) {
     return Random::Range(least, most) * (Random::Value() < 0.5f ? -1.f : 1.f);
 }
 
-void SetVisible(const Ref<SceneObject>& object, bool value) {
-    if (object)
-        object->SetActive(value);
-}
-
 }
 
 void RunAFairCountdownMessage::OnCreate() {
@@ -122,7 +110,7 @@ Ref<MotionManager> RunAFairCountdownMessage::Motions() {
 }
 
 void RunAFairCountdownMessage::AnimateIn(float startDelay, Action<> onComplete) {
-    SetAlpha(canvasGroup, 0);
+    IfPresent::SetAlpha(canvasGroup, 0);
     containerTransform->SetLocalScale(CountInScale);
     containerTransform->SetLocalEulerAngles({0, 0, RandomTilt(CountInTiltMin, CountInTiltMax)});
     const auto group = MakeGroup({
@@ -139,7 +127,7 @@ void RunAFairCountdownMessage::StartCountDown(float startDelay, Action<> onCompl
     m_Count = CountFrom;
     if (timeTextField)
         timeTextField->SetText(std::to_string(m_Count));
-    SetVisible(spinnerObject, true);
+    IfPresent::SetActive(spinnerObject, true);
     const auto timer = std::make_shared<DelayMotion>();
     timer->duration = 1;
     timer->startDelay = startDelay + CountStepDelay;
@@ -164,21 +152,21 @@ void RunAFairCountdownMessage::StartCountDown(float startDelay, Action<> onCompl
 }
 
 void RunAFairCountdownMessage::ShowFinalCount() {
-    SetVisible(spinnerObject, false);
+    IfPresent::SetActive(spinnerObject, false);
     if (timeTextField)
         timeTextField->SetEnabled(false);
 }
 
 void RunAFairStartGameMessage::ShowFinalCount() {
     RunAFairCountdownMessage::ShowFinalCount();
-    SetVisible(goTextField, true);
+    IfPresent::SetActive(goTextField, true);
 }
 
 void RunAFairCountdownMessage::AnimateOut(float startDelay, Action<> onComplete) {
     if (isAnimatingOut)
         return;
     isAnimatingOut = true;
-    StopTakingInput(canvasGroup);
+    IfPresent::StopTakingInput(canvasGroup);
     ShowFinalCount();
     Motions()->Clear();
     const auto group = MakeGroup({
@@ -232,7 +220,7 @@ void RunAFairTimeWarningMessage::SetTimeText(std::string text) {
 }
 
 void RunAFairTimeWarningMessage::AnimateIn(float startDelay, Action<> onComplete) {
-    SetAlpha(canvasGroup, 0);
+    IfPresent::SetAlpha(canvasGroup, 0);
     containerTransform->SetLocalScale(WarningSquash);
     const Vector2 origin = originPosition.XY();
     PlaceAnchored(containerTransform, origin - Vector2(WarningInFrom, 0));
@@ -251,7 +239,7 @@ void RunAFairTimeWarningMessage::AnimateOut(float startDelay, Action<> onComplet
     if (isAnimatingOut)
         return;
     isAnimatingOut = true;
-    StopTakingInput(canvasGroup);
+    IfPresent::StopTakingInput(canvasGroup);
     Motions()->Clear();
     const auto group = MakeGroup({
         SlideTo(containerTransform, originPosition.XY() + Vector2(WarningOutTo, 0),
@@ -278,14 +266,14 @@ Ref<MotionManager> RunAFairCardPrompt::Motions() {
 void RunAFairCardPrompt::AnimateIn(float startDelay) {
     m_IsWobbling = false;
     GetObject()->SetActive(true);
-    SetAlpha(canvasGroup, 0);
+    IfPresent::SetAlpha(canvasGroup, 0);
     if (containerTransform)
         containerTransform->SetLocalRotation({});
     GetObject()->SetLocalScale(Vector3::One * PromptSmall);
     const auto grow = MakeMotion<ScaleMotion>(
         {.duration = 0.2f, .ease = Elastic::easeOut, .startDelay = startDelay}, 1.f, GetObject());
     grow->onComplete = {this, [this] {
-                            SetAlpha(canvasGroup, 1);
+                            IfPresent::SetAlpha(canvasGroup, 1);
                             m_IsWobbling = true;
                         }};
     Motions()->Add(grow);
@@ -294,7 +282,7 @@ void RunAFairCardPrompt::AnimateIn(float startDelay) {
 void RunAFairCardPrompt::AnimateOut() {
     const auto shrink = MakeMotion<ScaleMotion>({0.2f, Back::easeIn}, PromptSmall, GetObject());
     shrink->onComplete = {this, [this] {
-                              SetAlpha(canvasGroup, 0);
+                              IfPresent::SetAlpha(canvasGroup, 0);
                               GetObject()->SetActive(false);
                           }};
     Motions()->Add(shrink);
@@ -337,11 +325,11 @@ void RunAFairClock::SetCurrentValue(float seconds) {
 
 void RunAFairClock::ResetToStart() {
     SetCurrentValue(0);
-    SetAlpha(canvasGroup, 1);
+    IfPresent::SetAlpha(canvasGroup, 1);
 }
 
 void RunAFairClock::SetVisible(bool value) {
-    SetAlpha(canvasGroup, value ? 1 : 0);
+    IfPresent::SetAlpha(canvasGroup, value ? 1 : 0);
 }
 
 Ref<MotionManager> RunAFairCompletedOrdersInfo::Motions() {
@@ -422,16 +410,16 @@ void RunAFairHud::SetAnimatedOut() {
 
 void RunAFairHud::AnimateIn(float startDelay) {
     SetAnimatedOut();
-    SetAlpha(topContentsCanvasGroup, 0);
-    SetAlpha(bottomContentsCanvasGroup, 0);
+    IfPresent::SetAlpha(topContentsCanvasGroup, 0);
+    IfPresent::SetAlpha(bottomContentsCanvasGroup, 0);
     const MotionPtr bottom = SlideTo(
         bottomContentsTransform, bottomContentOriginPosition.XY(),
         {.duration = BarSlideTime, .ease = Quadratic::easeOut, .startDelay = BarSlideDelay});
-    bottom->onStart = {this, [this] { SetAlpha(bottomContentsCanvasGroup, 1); }};
+    bottom->onStart = {this, [this] { IfPresent::SetAlpha(bottomContentsCanvasGroup, 1); }};
     const MotionPtr top =
         SlideTo(topContentsTransform, topContentOriginPosition.XY(),
                 {.duration = BarSlideTime, .ease = Back::easeOut, .startDelay = BarSlideDelay});
-    top->onStart = {this, [this] { SetAlpha(topContentsCanvasGroup, 1); }};
+    top->onStart = {this, [this] { IfPresent::SetAlpha(topContentsCanvasGroup, 1); }};
     const auto group = MakeGroup({bottom, top});
     group->startDelay = startDelay;
     Motions()->Add(group);

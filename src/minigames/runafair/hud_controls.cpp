@@ -6,6 +6,7 @@
 #include "minigames/framework/effects/mask_transition.h"
 #include "minigames/framework/motion/motions.h"
 #include "minigames/framework/util/component_extensions.h"
+#include "minigames/framework/util/if_present.h"
 #include "minigames/runafair/ui_motions.h"
 
 LUM_DESCRIBE(RunAFair::RunAFairUIHighlightArea, Engine::Behaviour,
@@ -45,7 +46,7 @@ void RunAFairUIHighlightArea::OnCreate() {
 }
 
 void RunAFairUIHighlightArea::SetVisible(bool value) {
-    SetAlpha(canvasGroup, value ? 1 : 0);
+    IfPresent::SetAlpha(canvasGroup, value ? 1 : 0);
 }
 
 void RunAFairUIHighlightArea::OnFrame() {
@@ -111,8 +112,8 @@ Ref<MotionManager> RunAFairTouchControlsHelpMessage::Motions() {
 }
 
 void RunAFairTouchControlsHelpMessage::AnimateIn(float startDelay, Action<> onComplete) {
-    SetTrigger(currentAnimator, "Loop");
-    SetAlpha(canvasGroup, 0);
+    IfPresent::SetTrigger(currentAnimator, "Loop");
+    IfPresent::SetAlpha(canvasGroup, 0);
     const Vector2 origin = originPosition.XY();
     PlaceAnchored(panelTransform, origin - Vector2(0, 400));
     const auto group = MakeGroup({
@@ -128,7 +129,7 @@ void RunAFairTouchControlsHelpMessage::AnimateOut(float startDelay, Action<> onC
     if (isAnimatingOut)
         return;
     isAnimatingOut = true;
-    SetTrigger(currentAnimator, "Idle");
+    IfPresent::SetTrigger(currentAnimator, "Idle");
     const auto group = MakeGroup({
         SlideTo(panelTransform, originPosition.XY() - Vector2(0, 50), {0.4f, Back::easeIn}),
         FadeTo(canvasGroup, 0, {.duration = 0.1f, .startDelay = 0.3f}),
@@ -139,12 +140,12 @@ void RunAFairTouchControlsHelpMessage::AnimateOut(float startDelay, Action<> onC
 }
 
 void RunAFairTouchControlsHelpMessage::Pause() {
-    SetAnimatorSpeed(currentAnimator, 0);
+    IfPresent::SetSpeed(currentAnimator, 0);
     Motions()->Pause();
 }
 
 void RunAFairTouchControlsHelpMessage::Resume() {
-    SetAnimatorSpeed(currentAnimator, 1);
+    IfPresent::SetSpeed(currentAnimator, 1);
     Motions()->Resume();
 }
 
@@ -153,12 +154,12 @@ Ref<MotionManager> RunAFairStartButton::Motions() {
 }
 
 void RunAFairStartButton::AnimateIn(float startDelay, Action<> onComplete) {
-    SetAlpha(canvasGroup, 0);
+    IfPresent::SetAlpha(canvasGroup, 0);
     const Ref<SceneObject> container = containerTransform ? containerTransform : GetObject();
     container->SetLocalScale(Vector3::One * HiddenScale);
     const auto grow = MakeMotion<ScaleMotion>(
         {.duration = 0.5f, .ease = Elastic::easeOut, .startDelay = startDelay}, 1.0f, container);
-    grow->onStart = {this, [this] { SetAlpha(canvasGroup, 1); }};
+    grow->onStart = {this, [this] { IfPresent::SetAlpha(canvasGroup, 1); }};
     grow->onComplete = std::move(onComplete);
     Motions()->Add(grow);
 }
@@ -168,7 +169,7 @@ void RunAFairStartButton::AnimateOut(float startDelay, Action<> onComplete) {
     const auto shrink = MakeMotion<ScaleMotion>(
         {.duration = 0.2f, .ease = Back::easeIn, .startDelay = startDelay}, HiddenScale, container);
     shrink->onComplete = {this, [this, onComplete] {
-                              SetAlpha(canvasGroup, 0);
+                              IfPresent::SetAlpha(canvasGroup, 0);
                               onComplete();
                           }};
     Motions()->Add(shrink);
@@ -205,7 +206,7 @@ void RunAFairTitleScreen::AnimateIn(float startDelay, Action<> onComplete) {
                                     } else {
                                         Open();
                                     }
-                                    SetTrigger(currentAnimator, "Show");
+                                    IfPresent::SetTrigger(currentAnimator, "Show");
                                     if (startButton)
                                         startButton->AnimateIn(StartButtonDelay, {});
                                 }});
@@ -249,7 +250,7 @@ void RunAFairTitleScreen::Hide() {
         canvasGroup->SetInteractable(false);
         canvasGroup->SetTakesPointer(false);
     }
-    SetTrigger(currentAnimator, "Hide");
+    IfPresent::SetTrigger(currentAnimator, "Hide");
 }
 
 void RunAFairTitleScreen::OnAnimEventTransitionOutComplete() {
@@ -259,11 +260,11 @@ void RunAFairTitleScreen::OnAnimEventTransitionOutComplete() {
 }
 
 void RunAFairTitleScreen::Pause() {
-    SetAnimatorSpeed(currentAnimator, 0);
+    IfPresent::SetSpeed(currentAnimator, 0);
 }
 
 void RunAFairTitleScreen::Resume() {
-    SetAnimatorSpeed(currentAnimator, 1);
+    IfPresent::SetSpeed(currentAnimator, 1);
 }
 
 void RunAFairBookWaitMessage::OnCreate() {
@@ -285,13 +286,13 @@ void RunAFairBookWaitMessage::SetContent(BookType bookType) {
 }
 
 void RunAFairBookWaitMessage::AnimateIn(float startDelay, Action<> onComplete) {
-    SetAlpha(canvasGroup, 0);
+    IfPresent::SetAlpha(canvasGroup, 0);
     const Vector2 origin = contentOriginPosition.XY();
     PlaceAnchored(contentTransform, origin - Vector2(SlideDistance, 0));
     const MotionPtr slide =
         SlideTo(contentTransform, origin,
                 {.duration = 0.5f, .ease = Back::easeOut, .startDelay = startDelay});
-    slide->onStart = {this, [this] { SetAlpha(canvasGroup, 1); }};
+    slide->onStart = {this, [this] { IfPresent::SetAlpha(canvasGroup, 1); }};
     slide->onComplete = std::move(onComplete);
     Motions()->Add(slide);
 }

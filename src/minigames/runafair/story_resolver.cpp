@@ -5,6 +5,7 @@
 #include "minigames/framework/audio/audio_player.h"
 #include "minigames/framework/motion/motions.h"
 #include "minigames/framework/util/component_extensions.h"
+#include "minigames/framework/util/if_present.h"
 #include "minigames/host/story/story_manager.h"
 #include "minigames/runafair/book_counters.h"
 #include "minigames/runafair/customer_places.h"
@@ -116,7 +117,7 @@ void RunAFairHelpMessage::SetLabelText(std::string text) {
 }
 
 void RunAFairHelpMessage::AnimateIn(float startDelay) {
-    SetAlpha(canvasGroup, 0);
+    IfPresent::SetAlpha(canvasGroup, 0);
     const Vector2 origin = contentOriginPosition.XY();
     PlaceAnchored(contentTransform, origin - Vector2(0, Drop));
     const auto group = MakeGroup({FadeTo(canvasGroup, 1, {0.15f}),

@@ -1,26 +1,10 @@
 #include "minigames/runafair/ui_motions.h"
 
-#include "engine/animation/animator/animator.h"
 #include "engine/ui/canvas/canvas.h"
 
 namespace RunAFair::UiMotions {
 
 using namespace Dudu;
-
-void SetTrigger(const Ref<Animator>& animator, const char* trigger) {
-    if (animator)
-        animator->SetTrigger(trigger);
-}
-
-void SetAnimatorSpeed(const Ref<Animator>& animator, float speed) {
-    if (animator)
-        animator->SetSpeed(speed);
-}
-
-void SetAlpha(const Ref<CanvasGroup>& group, float alpha) {
-    if (group)
-        group->SetAlpha(alpha);
-}
 
 Vector2 AnchoredOf(const Ref<SceneObject>& object) {
     return object && object->GetRect() ? object->GetRect()->GetAnchoredPosition() : Vector2();

@@ -3,7 +3,6 @@
 #include "minigames/framework/motion/motions.h"
 
 namespace Engine {
-class Animator;
 class CanvasGroup;
 }
 
@@ -13,9 +12,6 @@ namespace RunAFair::UiMotions {
 
 using namespace Lumtree;
 
-void SetTrigger(const Ref<Animator>& animator, const char* trigger);
-void SetAnimatorSpeed(const Ref<Animator>& animator, float speed);
-void SetAlpha(const Ref<CanvasGroup>& group, float alpha);
 Vector2 AnchoredOf(const Ref<SceneObject>& object);
 /// Where a rectangle rests, as the messages keep it.
 Vector3 OriginOf(const Ref<SceneObject>& object);

@@ -1,6 +1,9 @@
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/text/text.h"
 #include "minigames/framework/layout/screen_constraints.h"
 #include "minigames/framework/util/camera_util.h"
 #include "minigames/framework/util/game_util.h"
+#include "minigames/framework/util/if_present.h"
 #include "minigames/framework/util/input_handler.h"
 #include "minigames/framework/util/math_util.h"
 #include "minigames/framework/util/physics_util.h"
@@ -29,6 +32,27 @@ TEST_F(UtilTest, NumbersAreWrittenAndRoundedAsPlayersExpect) {
     EXPECT_EQ(FloatExtensions::Normalize(15, 0, 10, 8, 2), 2);
     EXPECT_EQ(FloatExtensions::RoundToNearest(0.25f, 0.5f), 0.5f);
     EXPECT_EQ(MathUtil::Mod(-1, 3), 2);
+}
+
+TEST_F(UtilTest, PiecesATemplateLeavesOutAreSkippedAndThoseThereAreSet) {
+    EXPECT_NO_THROW({
+        IfPresent::SetActive({}, true);
+        IfPresent::SetAlpha({}, 1);
+        IfPresent::StopTakingInput({});
+        IfPresent::SetText({}, "Go");
+        IfPresent::SetTrigger({}, "Go");
+        IfPresent::SetSpeed({}, 0);
+    });
+    const Ref<SceneObject> card = Spawn("components: {CanvasGroup: {}, Text: {text: Wait}}");
+    const auto group = card->GetComponent<CanvasGroup>();
+    IfPresent::SetAlpha(group, 0.25f);
+    IfPresent::StopTakingInput(group);
+    IfPresent::SetText(card->GetComponent<Text>(), "Go");
+    IfPresent::SetActive(card, false);
+    EXPECT_EQ(group->GetAlpha(), 0.25f);
+    EXPECT_FALSE(group->IsInteractable() || group->TakesPointer());
+    EXPECT_EQ(card->GetComponent<Text>()->GetText(), "Go");
+    EXPECT_FALSE(card->IsActiveSelf());
 }
 
 TEST_F(UtilTest, TheEndsOfAWholeRangeComeHalfAsOften) {

@@ -5,6 +5,7 @@
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/slider.h"
 #include "minigames/arcade_runners/haunted_house/ui_canvas.h"
+#include "minigames/framework/util/if_present.h"
 
 LUM_DESCRIBE(ArcadeRunners::HauntedHouse::TextControllerScript, Engine::Behaviour,
              Fields(mobileTutorialTexts, webTutorialTexts, forwardButton, closeButton))
@@ -30,11 +31,6 @@ constexpr float GhostFadeSeconds = 0.3f;
 constexpr float GhostShownSeconds = 2;
 constexpr float MeterEmptySeconds = 0.5f;
 
-void Show(const Ref<SceneObject>& object, bool shown) {
-    if (object)
-        object->SetActive(shown);
-}
-
 }
 
 void TutorialManagerScript::SetForwardLabel(const std::string& label) {
@@ -48,7 +44,7 @@ void TutorialManagerScript::GoToStep(int step) {
     previousTutorialStep = tutorialStep;
     tutorialStep += step;
     if (tutorialStep >= totalNumberOfSteps) {
-        Show(tutorialPenaltyAnimation, false);
+        Dudu::IfPresent::SetActive(tutorialPenaltyAnimation, false);
         RemoveDropitemsAnimation();
         if (uiController)
             uiController->LeaveTutorial();
@@ -79,15 +75,15 @@ void TutorialManagerScript::CleanUpAfter(int step) {
         RemoveKeyboardControllers();
         break;
     case 2:
-        Show(tutorialSpokometerAnimation, false);
+        Dudu::IfPresent::SetActive(tutorialSpokometerAnimation, false);
         RemoveSpookOMeterAnimation();
         break;
     case 3:
-        Show(tutorialGhostAppearAnimation, false);
+        Dudu::IfPresent::SetActive(tutorialGhostAppearAnimation, false);
         RemoveGhostAppearAnimation();
         break;
     case 4:
-        Show(tutorialPenaltyAnimation, false);
+        Dudu::IfPresent::SetActive(tutorialPenaltyAnimation, false);
         RemoveDropitemsAnimation();
         break;
     default:
@@ -103,23 +99,23 @@ void TutorialManagerScript::RunTutorialStep(int step) {
     switch (step) {
     case 0:
         stepInAnimation = 0;
-        Show(tutorialDropitemParent, true);
+        Dudu::IfPresent::SetActive(tutorialDropitemParent, true);
         AnimateNextDropItem();
         break;
     case 1:
-        Show(tutorialTouchAnimation, true);
+        Dudu::IfPresent::SetActive(tutorialTouchAnimation, true);
         break;
     case 2:
-        Show(tutorialSpokometerAnimation, true);
+        Dudu::IfPresent::SetActive(tutorialSpokometerAnimation, true);
         AnimateSpookOMeter(spokOMeterSingle);
         break;
     case 3:
-        Show(tutorialGhostAppearAnimation, true);
+        Dudu::IfPresent::SetActive(tutorialGhostAppearAnimation, true);
         FloorSpookOMeter();
         break;
     case 4:
         stepInAnimation = 0;
-        Show(tutorialPenaltyAnimation, true);
+        Dudu::IfPresent::SetActive(tutorialPenaltyAnimation, true);
         AnimateNextDropItem();
         break;
     default:
@@ -152,11 +148,11 @@ void TutorialManagerScript::AnimateNextDropItem() {
 }
 
 void TutorialManagerScript::ShowKeyboardControllers() {
-    Show(tutorialTouchAnimation, true);
+    Dudu::IfPresent::SetActive(tutorialTouchAnimation, true);
 }
 
 void TutorialManagerScript::RemoveKeyboardControllers() {
-    Show(tutorialTouchAnimation, false);
+    Dudu::IfPresent::SetActive(tutorialTouchAnimation, false);
 }
 
 void TutorialManagerScript::AnimateSpookOMeter(Ref<Slider> meter) {
@@ -219,7 +215,7 @@ void TutorialManagerScript::RemoveDropitemsAnimation() {
     }
     tweener.Kill();
     tweenerOut.Kill();
-    Show(tutorialDropitemParent, false);
+    Dudu::IfPresent::SetActive(tutorialDropitemParent, false);
 }
 
 void TutorialManagerScript::RemoveSpookOMeterAnimation() {

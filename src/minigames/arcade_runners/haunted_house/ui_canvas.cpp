@@ -13,6 +13,7 @@
 #include "minigames/arcade_runners/haunted_house/high_scores.h"
 #include "minigames/arcade_runners/haunted_house/sound_manager.h"
 #include "minigames/arcade_runners/haunted_house/tutorial.h"
+#include "minigames/framework/util/if_present.h"
 #include "minigames/host/mini_game_base.h"
 
 LUM_DESCRIBE(ArcadeRunners::HauntedHouse::SceneLoader, Engine::Behaviour,
@@ -46,11 +47,6 @@ constexpr float CoverOpacity = 0.6f;
 
 bool IsShown(const Ref<SceneObject>& object) {
     return object && object->IsActiveSelf();
-}
-
-void Show(const Ref<SceneObject>& object, bool shown) {
-    if (object)
-        object->SetActive(shown);
 }
 
 }
@@ -128,7 +124,7 @@ Tween UICanvasScript::Slide(const Ref<SceneObject>& object, float toY, float sec
 }
 
 void UICanvasScript::OnCreate() {
-    Show(mobileNavigationHolder, true);
+    Dudu::IfPresent::SetActive(mobileNavigationHolder, true);
     ApplicationController::useHighScore = useLocalHighScore;
 }
 
@@ -136,7 +132,7 @@ void UICanvasScript::OnStart() {
     const Ref<GameController> game = GameController::Current();
     if (!game || !game->IsDebugMode()) {
         for (const Ref<SceneObject>& text : {DebugLevelTimer, roundText, levelComments})
-            Show(text, false);
+            Dudu::IfPresent::SetActive(text, false);
     }
     SetY(PlayGameButton,
          ApplicationController::useHighScore ? PlayButtonWithBoard : PlayButtonAlone);
@@ -147,7 +143,7 @@ void UICanvasScript::OnStart() {
     if (ApplicationController::useHighScore)
         MainMenuItems.push_back(HighScoreButton);
     else
-        Show(HighScoreButton, false);
+        Dudu::IfPresent::SetActive(HighScoreButton, false);
     MainMenuItems.push_back(OptionsButton);
     MainMenuItems.push_back(QuitButton);
     for (const Ref<SceneObject>& item : MainMenuItems)
@@ -168,7 +164,7 @@ void UICanvasScript::OnStart() {
             item && item->GetRect() ? item->GetRect()->GetAnchoredPosition() : Vector2());
     ShowMenuItems(InGameMenuItems, false);
     SetAlpha(InGamePanel, 0);
-    Show(InGamePanel, false);
+    Dudu::IfPresent::SetActive(InGamePanel, false);
     SetAlpha(GameUI, 0);
     if (Avatars && Avatars->GetRect())
         m_AvatarsPosition = Avatars->GetRect()->GetAnchoredPosition();
@@ -195,13 +191,13 @@ void UICanvasScript::OnStart() {
 
 Routine UICanvasScript::HideCover(float delay) {
     co_await RealSeconds(delay);
-    Show(coverPanel, false);
+    Dudu::IfPresent::SetActive(coverPanel, false);
     SetAlpha(coverPanel, CoverOpacity);
 }
 
 void UICanvasScript::ShowMenuItems(const std::vector<Ref<SceneObject>>& items, bool shown) {
     for (const Ref<SceneObject>& item : items)
-        Show(item, shown);
+        Dudu::IfPresent::SetActive(item, shown);
 }
 
 void UICanvasScript::StartNewGame() {
@@ -232,8 +228,8 @@ void UICanvasScript::EnterMainMenu() {
         LeaveGameMenu();
     if (const Ref<GameController> game = GameController::Current(); game && game->IsGameRunning())
         game->ResetGame();
-    Show(MainMenuBackdrop, true);
-    Show(MainMenuCoverPanel, true);
+    Dudu::IfPresent::SetActive(MainMenuBackdrop, true);
+    Dudu::IfPresent::SetActive(MainMenuCoverPanel, true);
     SetAlpha(MainMenuCoverPanel, 0);
     Fade(MainMenuCoverPanel, 1, 0.5f);
     const float resting = MainMenuItemsPositions.empty() ? 0 : MainMenuItemsPositions[0].y;
@@ -241,12 +237,12 @@ void UICanvasScript::EnterMainMenu() {
     Slide(MainMenuBackdrop, resting, 1.5f, 0, Ease::OutQuad)
         .OnComplete({this, &UICanvasScript::EnterMainMenuButtons});
     Fade(GameUI, 0, 0.5f);
-    Show(MainMenuPanel, true);
+    Dudu::IfPresent::SetActive(MainMenuPanel, true);
 }
 
 void UICanvasScript::EnterMainMenuButtons() {
     for (size_t i = 1; i < MainMenuItems.size(); ++i)
-        Show(MainMenuItems[i], true);
+        Dudu::IfPresent::SetActive(MainMenuItems[i], true);
     const auto slideIn = [this](const Ref<SceneObject>& button, float delay) {
         const auto at = std::ranges::find(MainMenuItems, button);
         if (!button || at == MainMenuItems.end())
@@ -280,9 +276,9 @@ Routine UICanvasScript::HideMenuAfterExit() {
 void UICanvasScript::HideMainMenu() {
     ShowMenuItems(MainMenuItems, false);
     ResetMainMenuItemsPositions();
-    Show(MainMenuCoverPanel, false);
+    Dudu::IfPresent::SetActive(MainMenuCoverPanel, false);
     SetAlpha(MainMenuCoverPanel, 1);
-    Show(MainMenuPanel, false);
+    Dudu::IfPresent::SetActive(MainMenuPanel, false);
 }
 
 void UICanvasScript::ResetMainMenuItemsPositions() {
@@ -308,7 +304,7 @@ void UICanvasScript::EnterSettingsMenu() {
 void UICanvasScript::EnterOptionsFrom(const std::string& location) {
     if (location != "MainMenu" && location != "InGame")
         return;
-    Show(InGamePanel, true);
+    Dudu::IfPresent::SetActive(InGamePanel, true);
     if (const Ref<Hub::AudioManager> audio = Hub::AudioManager::Instance()) {
         if (MusicVolumeSlider)
             MusicVolumeSlider->SetValueQuietly(audio->GetMusicVolumeSetting());
@@ -318,11 +314,11 @@ void UICanvasScript::EnterOptionsFrom(const std::string& location) {
     Fade(InGamePanel, 1, 0.5f);
     ShowMenuItems(InGameMenuItems, true);
     if (location == "InGame") {
-        Show(CloseOptionsButton, false);
+        Dudu::IfPresent::SetActive(CloseOptionsButton, false);
     } else {
         for (const Ref<SceneObject>& button :
              {InGameRestartButton, InGameResumeButton, InGameHelpButton, quitGameButton})
-            Show(button, false);
+            Dudu::IfPresent::SetActive(button, false);
     }
 }
 
@@ -341,7 +337,7 @@ Routine UICanvasScript::LeaveOptionsPanel() {
 
 void UICanvasScript::HideInGameAndSettingsMenu() {
     ShowMenuItems(InGameMenuItems, false);
-    Show(InGamePanel, false);
+    Dudu::IfPresent::SetActive(InGamePanel, false);
 }
 
 void UICanvasScript::ResumeOngoingGame() {
@@ -362,7 +358,7 @@ void UICanvasScript::FXVolumeChanged(float volume) {
 
 void UICanvasScript::ShowGameUI(bool show) {
     if (show) {
-        Show(GameUI, true);
+        Dudu::IfPresent::SetActive(GameUI, true);
         Fade(GameUI, 1, 0.5f);
     } else {
         StartRoutine(HideGameUI(), "HideGameUI");
@@ -391,12 +387,12 @@ void UICanvasScript::ShowOverlay(DebugLine line, const std::string& text) {
 }
 
 void UICanvasScript::HideOverlay(DebugLine line) {
-    Show(OverlayLine(line), false);
+    Dudu::IfPresent::SetActive(OverlayLine(line), false);
 }
 
 Routine UICanvasScript::HideGameUI() {
     co_await Fade(GameUI, 0, 0.5f);
-    Show(GameUI, false);
+    Dudu::IfPresent::SetActive(GameUI, false);
 }
 
 void UICanvasScript::EnterTutorial() {
@@ -404,12 +400,12 @@ void UICanvasScript::EnterTutorial() {
         LeaveGameMenu();
     if (tutorialController)
         tutorialController->StartTutorial();
-    Show(TutorialCoverPanel, true);
+    Dudu::IfPresent::SetActive(TutorialCoverPanel, true);
     SetAlpha(TutorialCoverPanel, 0);
     Fade(TutorialCoverPanel, CoverOpacity, 0.5f);
     SetAlpha(Tutorial, 0);
     Fade(Tutorial, 1, 0.5f);
-    Show(TutorialPanel, true);
+    Dudu::IfPresent::SetActive(TutorialPanel, true);
 }
 
 void UICanvasScript::LeaveTutorial() {
@@ -425,7 +421,7 @@ Routine UICanvasScript::CloseTutorial() {
 void UICanvasScript::ResumeTheGameFromTutorial() {
     if (tutorialController)
         tutorialController->ResetTutorial();
-    Show(TutorialPanel, false);
+    Dudu::IfPresent::SetActive(TutorialPanel, false);
     SetAlpha(Tutorial, 1);
     SetAlpha(TutorialCoverPanel, CoverOpacity);
     if (const Ref<GameController> game = GameController::Current())
@@ -433,13 +429,13 @@ void UICanvasScript::ResumeTheGameFromTutorial() {
 }
 
 void UICanvasScript::EnterAvatarSelection() {
-    Show(AvatarsPanel, true);
+    Dudu::IfPresent::SetActive(AvatarsPanel, true);
     SetY(Avatars, MainMenuBKGOutPosition);
     Slide(Avatars, m_AvatarsPosition.y, 0.3f, 0.9f, Ease::OutQuad);
     SetAlpha(headlineText, 0);
     Fade(headlineText, 1, 0.3f, 1.4f);
     ShowMenuItems(AvatarSelections, true);
-    Show(coverPanel, true);
+    Dudu::IfPresent::SetActive(coverPanel, true);
     SetAlpha(coverPanel, 0);
     Fade(coverPanel, CoverOpacity, 0.5f, 0.9f);
 }
@@ -459,11 +455,11 @@ Routine UICanvasScript::FinishAvatarChoice() {
     co_await Slide(Avatars, MainMenuBKGOutPosition, 0.3f, 0.6f, Ease::InQuad);
     if (const Ref<GameController> game = GameController::Current())
         game->StartNewGame();
-    Show(AvatarsPanel, false);
+    Dudu::IfPresent::SetActive(AvatarsPanel, false);
     SetAlpha(Avatars, 1);
     SetY(Avatars, m_AvatarsPosition.y);
     co_await RealSeconds(0.2f);
-    Show(coverPanel, false);
+    Dudu::IfPresent::SetActive(coverPanel, false);
     SetAlpha(coverPanel, CoverOpacity);
 }
 
@@ -481,7 +477,7 @@ void UICanvasScript::EnterHighScores() {
         }
         row->SetActive(true);
     }
-    Show(highScorePanel, true);
+    Dudu::IfPresent::SetActive(highScorePanel, true);
     SetAlpha(highScoreLeaderboard, 0);
     Fade(highScoreLeaderboard, 1, 0.5f);
 }
@@ -494,7 +490,7 @@ Routine UICanvasScript::CloseBoard() {
     co_await Fade(highScoreLeaderboard, 0, 0.3f);
     ClearLeaderBoardListing();
     SetAlpha(highScoreLeaderboard, 1);
-    Show(highScorePanel, false);
+    Dudu::IfPresent::SetActive(highScorePanel, false);
 }
 
 void UICanvasScript::ClearLeaderBoard() {
@@ -520,11 +516,11 @@ int UICanvasScript::GetHighestScore() {
 }
 
 void UICanvasScript::EnterAddHighScore() {
-    Show(AddHighScorePanel, true);
-    Show(AddHighScore, true);
+    Dudu::IfPresent::SetActive(AddHighScorePanel, true);
+    Dudu::IfPresent::SetActive(AddHighScore, true);
     SetAlpha(AddHighScore, 0);
     Fade(AddHighScore, 1, 0.5f);
-    Show(coverPanel, true);
+    Dudu::IfPresent::SetActive(coverPanel, true);
     SetAlpha(coverPanel, 0);
     Fade(coverPanel, CoverOpacity, 0.5f);
 }
@@ -543,13 +539,13 @@ void UICanvasScript::LeaveAddHighScore() {
 Routine UICanvasScript::CloseAddHighScore() {
     Fade(coverPanel, 0, 0.5f, 0.2f);
     co_await Fade(AddHighScore, 0, 0.3f);
-    Show(AddHighScorePanel, false);
+    Dudu::IfPresent::SetActive(AddHighScorePanel, false);
     SetAlpha(AddHighScore, 1);
     // A best score ends with the medal that it won, not with none.
     if (const Ref<GameController> game = GameController::Current())
         game->EndWithResult(game->GetScore(), game->GetFinalMedal());
     co_await RealSeconds(0.4f);
-    Show(coverPanel, false);
+    Dudu::IfPresent::SetActive(coverPanel, false);
     SetAlpha(coverPanel, CoverOpacity);
 }
 

@@ -4,17 +4,13 @@
 #include "minigames/arcade_runners/runner/play_screen.h"
 #include "minigames/arcade_runners/runner/player_controller.h"
 #include "minigames/arcade_runners/runner/runner_manager.h"
+#include "minigames/framework/util/if_present.h"
 
 namespace ArcadeRunners::KRVRunner {
 namespace {
 
 /// The most eggs of one run.
 constexpr const char* EggTrophy = "KRVQ_MESSAGES";
-
-void Show(const Ref<SceneObject>& object, bool shown) {
-    if (object)
-        object->SetActive(shown);
-}
 
 }
 
@@ -63,7 +59,7 @@ void KRVPlayerController::OnCheckpointCollide() {
 void KRVPlayerController::EnableMagnet(bool on) {
     if (m_MagnetCollider)
         m_MagnetCollider->GetObject()->SetActive(on);
-    Show(m_MagnetEffects, on);
+    Dudu::IfPresent::SetActive(m_MagnetEffects, on);
     if (m_UI)
         m_UI->ToggleMagnet(on);
     if (!on)
@@ -79,7 +75,7 @@ Routine KRVPlayerController::EnableMagnetForDuration() {
 }
 
 void KRVPlayerController::EnableShield(bool on) {
-    Show(m_ShieldEffects, on);
+    Dudu::IfPresent::SetActive(m_ShieldEffects, on);
     m_ShieldActive = on;
     if (m_UI)
         m_UI->ToggleShield(on);
@@ -113,7 +109,7 @@ void KRVPlayerController::EnableSprint(bool on) {
     m_isSprinting = on;
     if (m_Animator)
         m_Animator->SetBool("Sprint", on);
-    Show(m_SprintEffects, on);
+    Dudu::IfPresent::SetActive(m_SprintEffects, on);
 }
 
 Routine KRVPlayerController::EnableSprintForDuration() {

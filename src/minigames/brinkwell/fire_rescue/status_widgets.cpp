@@ -13,6 +13,7 @@
 #include "minigames/framework/motion/motions.h"
 #include "minigames/framework/shapes/ui_shapes.h"
 #include "minigames/framework/util/component_extensions.h"
+#include "minigames/framework/util/if_present.h"
 #include "minigames/framework/util/random_util.h"
 
 LUM_DESCRIBE(Brinkwell::FireRescue::SlidingWidget, Dudu::DisabledWhilePaused,
@@ -63,11 +64,6 @@ constexpr float RingSnap = 0.001f;
 constexpr float PulseSeconds = 0.3f;
 constexpr float StatusColorSeconds = 0.3f;
 
-void SetAlpha(const Ref<CanvasGroup>& group, float alpha) {
-    if (group)
-        group->SetAlpha(alpha);
-}
-
 }
 
 float RingStartAngle(float value) {
@@ -93,17 +89,17 @@ void SlidingWidget::SetAnimatedOut() {
 }
 
 void SlidingWidget::SetVisible(bool value) {
-    SetAlpha(canvasGroup, value ? 1 : 0);
+    IfPresent::SetAlpha(canvasGroup, value ? 1 : 0);
 }
 
 void SlidingWidget::PlayAnimateIn(float startDelay, float duration, Action<> onComplete) {
     if (!containerTransform)
         return;
-    SetAlpha(canvasGroup, 0);
+    IfPresent::SetAlpha(canvasGroup, 0);
     containerTransform->SetAnchoredPosition(containerOriginPosition + OffScreenOffset());
     auto slide = MakeMotion<AnchoredPositionMotion>({duration, Quadratic::easeOut, startDelay},
                                                     containerOriginPosition, containerTransform);
-    slide->onStart = {this, [this] { SetAlpha(canvasGroup, 1); }};
+    slide->onStart = {this, [this] { IfPresent::SetAlpha(canvasGroup, 1); }};
     slide->onComplete = std::move(onComplete);
     ComponentExtensions::AddMotionBehaviour(this, slide, TransitionMotionId);
 }
@@ -173,7 +169,7 @@ void FireRescueIgnitionTimerBar::ResetToStart() {
         containerTransform->GetObject()->SetLocalEulerAngles(Vector3::Zero);
     }
     SetBarColor(defaultBarColor);
-    SetAlpha(canvasGroup, 1);
+    IfPresent::SetAlpha(canvasGroup, 1);
     if (timerIcon)
         timerIcon->PlayIdle();
     for (const char* id : {TransitionMotionId, ScaleBounceMotionId, ColorPulseMotionId})
@@ -193,7 +189,7 @@ void FireRescueIgnitionTimerBar::PlayAnimateOut(float startDelay, float duration
 }
 
 void FireRescueIgnitionTimerBar::SlidOut(Action<> onComplete) {
-    SetAlpha(canvasGroup, 0);
+    IfPresent::SetAlpha(canvasGroup, 0);
     if (onComplete)
         onComplete();
 }
@@ -313,7 +309,7 @@ void FireRescueDangerCategoryInfo::ResetToStart() {
         contentTransform->GetObject()->SetLocalEulerAngles(Vector3::Zero);
     }
     SetBackgroundColor(safeColor, false);
-    SetAlpha(canvasGroup, 1);
+    IfPresent::SetAlpha(canvasGroup, 1);
 }
 
 void FireRescueDangerCategoryInfo::SlidOut(Action<> onComplete) {
@@ -350,7 +346,7 @@ void FireRescueCharacterStatusInfo::ResetToStart() {
     ComponentExtensions::RemoveMotionBehavioursById(this, TransitionMotionId);
     if (containerTransform)
         containerTransform->SetAnchoredPosition(containerOriginPosition);
-    SetAlpha(canvasGroup, 1);
+    IfPresent::SetAlpha(canvasGroup, 1);
     if (healthBar)
         healthBar->ResetToStart();
 }
@@ -361,7 +357,7 @@ void FireRescueCharacterStatusInfo::SlidOut(Action<> onComplete) {
 }
 
 void FireRescueCharacterDamageBorder::AnimateIn(float startDelay, Action<> onComplete) {
-    SetAlpha(canvasGroup, 0);
+    IfPresent::SetAlpha(canvasGroup, 0);
     std::vector<MotionPtr> parts;
     if (contentTransform) {
         contentTransform->GetObject()->SetLocalScale({1.1f, 1.1f, 1});
@@ -454,7 +450,7 @@ void FireRescueCharacterPickupInfo::ClearContents() {
 }
 
 void FireRescueCharacterPickupInfo::SetVisible(bool value) {
-    SetAlpha(canvasGroup, value ? 1 : 0);
+    IfPresent::SetAlpha(canvasGroup, value ? 1 : 0);
 }
 
 }

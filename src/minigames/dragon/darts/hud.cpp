@@ -15,6 +15,7 @@
 #include "minigames/framework/motion/motion_util.h"
 #include "minigames/framework/motion/motions.h"
 #include "minigames/framework/motion/stepped_motions.h"
+#include "minigames/framework/util/if_present.h"
 
 LUM_DESCRIBE(VenomTargets::VenomTargetsShot, Engine::Behaviour,
              Fields(onScoreAnimateInDone, onLastScoreOrbMoveStarted, onBackPanelAnimateInDone,
@@ -98,11 +99,6 @@ Ref<RectTransform> Rect(Ref<SceneObject> object) {
     return object->GetRect();
 }
 
-void Show(Ref<SceneObject> object, bool shown) {
-    if (object)
-        object->SetActive(shown);
-}
-
 /// A count on `text` from `from` to `to`, each frame's value shown by `show`.
 MotionPtr Count(Ref<Text> text, float from, float to, const MotionTiming& timing,
                 std::function<std::string(float)> show) {
@@ -132,7 +128,7 @@ void VenomTargetsShot::SetScoreColor(Color color) {
 }
 
 void VenomTargetsShot::SetShotComplete() {
-    Show(dartCoverContainer, true);
+    IfPresent::SetActive(dartCoverContainer, true);
     if (dartCoverBackground) {
         isBackPanelAnimatingIn = true;
         const float height = Rect(dartCoverBackground) ? Rect(dartCoverBackground)->GetSize().y : 0;
@@ -150,16 +146,16 @@ void VenomTargetsShot::SetShotComplete() {
     AnimateScoreIn();
     if (hitTargetResultType == Result::NONE) {
         resultText->SetColor(failScoreColor);
-        Show(success, false);
-        Show(fail, true);
+        IfPresent::SetActive(success, false);
+        IfPresent::SetActive(fail, true);
     } else if (hitTargetResultType == Result::NORMAL) {
-        Show(success, true);
-        Show(fail, false);
+        IfPresent::SetActive(success, true);
+        IfPresent::SetActive(fail, false);
     }
 }
 
 void VenomTargetsShot::AnimateScoreIn() {
-    Show(scoreContainer, true);
+    IfPresent::SetActive(scoreContainer, true);
     const Ref<MotionManager> motions = Driver(GetObject());
     if (score > 0) {
         motions->Add(Count(resultText, 0, float(score),
@@ -184,16 +180,16 @@ void VenomTargetsShot::SetBonusPoint() {
     hitTargetResultType = Result::BULLS_EYE;
     resultText->SetColor(bonusScoreColor);
     resultText->SetText(fmt::format("+{}", WorldConstants::bonusShotScoreValue));
-    Show(glowScoreBorder, true);
+    IfPresent::SetActive(glowScoreBorder, true);
     SetShotComplete();
 }
 
 void VenomTargetsShot::SetShotHighlight(bool on) {
     if (isBonusPoint || hitTargetResultType == Result::NONE)
         return;
-    Show(glowSuccess, on);
-    Show(glowBorder, on);
-    Show(glowScoreBorder, on);
+    IfPresent::SetActive(glowSuccess, on);
+    IfPresent::SetActive(glowBorder, on);
+    IfPresent::SetActive(glowScoreBorder, on);
     if (mask)
         mask->SetEnabled(!on);
     if (maskImage)
@@ -211,8 +207,8 @@ void VenomTargetsShot::PlayScoreAnimateIn() {
         if (const Ref<VenomTargetsGameManager> manager = VenomTargetsGameManager::Instance())
             manager->PlayAudio("scoreBonus");
     }
-    Show(glowSuccess, false);
-    Show(success, false);
+    IfPresent::SetActive(glowSuccess, false);
+    IfPresent::SetActive(success, false);
     if (isBackPanelAnimatingIn)
         onBackPanelAnimateInDone.Add(this, [this] {
             onBackPanelAnimateInDone.RemoveAll();
@@ -232,9 +228,9 @@ void VenomTargetsShot::UnfoldBanner() {
         return;
     const auto finish = [this] {
         if (hitTargetResultType == Result::NORMAL)
-            Show(glowSuccess, true);
+            IfPresent::SetActive(glowSuccess, true);
         else if (hitTargetResultType == Result::BULLS_EYE)
-            Show(bullseye, true);
+            IfPresent::SetActive(bullseye, true);
     };
     const Vector3 scale = bestScoreBanner->GetLocalScale();
     if (bestScoreBanner->IsActiveSelf()) {
@@ -502,7 +498,7 @@ void VenomTargetsScoreMessage::OnCreate() {
 void VenomTargetsScoreMessage::SetMessageType(MessageType type) {
     messageType = type;
     if (type == MessageType::PERFECT)
-        Show(perfectDecalsContainerObject, true);
+        IfPresent::SetActive(perfectDecalsContainerObject, true);
     else if (type == MessageType::MULTIPLIER)
         labelTextField->SetColor(specialMultiplierColor);
 }

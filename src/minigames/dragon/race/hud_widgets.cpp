@@ -6,6 +6,7 @@
 #include "minigames/framework/controls/press_button.h"
 #include "minigames/framework/motion/motions.h"
 #include "minigames/framework/util/game_util.h"
+#include "minigames/framework/util/if_present.h"
 
 LUM_DESCRIBE(DragonRacing::DragonRacingLapProgress, Engine::Behaviour,
              Fields(lapCountTextField, lapTotalTextField, finalLapMessageObject,
@@ -30,11 +31,6 @@ constexpr Vector3 LapBounceScale{1.3f, 1.15f, 1};
 /// How long the controls' captions stay.
 constexpr float InfoLabelSeconds = 20;
 
-void Show(const Ref<SceneObject>& object, bool shown) {
-    if (object)
-        object->SetActive(shown);
-}
-
 }
 
 void DragonRacingLapProgress::SetLapCount(int value) {
@@ -46,11 +42,11 @@ void DragonRacingLapProgress::SetLapTotal(int value) {
 }
 
 void DragonRacingLapProgress::SetFinalLapMessageVisible(bool value) {
-    Show(finalLapMessageObject, value);
+    IfPresent::SetActive(finalLapMessageObject, value);
 }
 
 void DragonRacingLapProgress::SetRaceOverMessageVisible(bool value) {
-    Show(raceOverMessageObject, value);
+    IfPresent::SetActive(raceOverMessageObject, value);
 }
 
 void DragonRacingLapProgress::Bounce() {

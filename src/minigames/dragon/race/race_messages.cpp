@@ -7,6 +7,7 @@
 #include "minigames/dragon/race/start_messages.h"
 #include "minigames/framework/audio/audio_player.h"
 #include "minigames/framework/motion/motions.h"
+#include "minigames/framework/util/if_present.h"
 
 LUM_DESCRIBE(DragonRacing::DragonRacingTrackNameMessage, Engine::Behaviour,
              Fields(labelTextField, containerTransform, canvasGroup))
@@ -38,11 +39,6 @@ constexpr float FinalLapEndScale = 0.4f;
 
 Ref<MotionManager> Driver(Ref<SceneObject> object) {
     return object->GetOrAddComponent<MotionManager>();
-}
-
-void Show(const Ref<SceneObject>& object, bool shown) {
-    if (object)
-        object->SetActive(shown);
 }
 
 Vector2 Below(Vector2 origin, float distance) {
@@ -92,13 +88,13 @@ void DragonRacingTrackNameMessage::AnimateOut(float startDelay, Action<> onCompl
 void DragonRacingIntroMessage::OnCreate() {
     const auto manager = DragonRacingGameManager::Instance();
     if (!manager || !DragonRacingUtils::HasPlayer()) {
-        Show(contentContainer, false);
+        IfPresent::SetActive(contentContainer, false);
         return;
     }
     const DragonRacingPlayerData record = DragonRacingUtils::GetPlayer();
     const DragonRacingLevelData& level = manager->levelData;
     if (!record.HasLevelStats(0, level.id, level.difficulty)) {
-        Show(contentContainer, false);
+        IfPresent::SetActive(contentContainer, false);
         return;
     }
     const auto& stats = record.GetLevelStats(0, level.id, level.difficulty);
@@ -112,11 +108,12 @@ void DragonRacingIntroMessage::OnCreate() {
 
 void DragonRacingIntroMessage::AnimateIn(float startDelay) {
     const bool hasContent = contentContainer && contentContainer->IsActiveSelf();
-    Show(contentContainer, false);
+    IfPresent::SetActive(contentContainer, false);
     canvasGroup->SetAlpha(0);
     const auto fade =
         MakeMotion<AlphaCanvasGroupMotion>({1, Quadratic::easeOut, startDelay}, 1.0f, canvasGroup);
-    fade->onStart = {this, [this, hasContent] { Show(contentContainer, hasContent); }};
+    fade->onStart = {this,
+                     [this, hasContent] { IfPresent::SetActive(contentContainer, hasContent); }};
     fade->onComplete = {this, [this] {
                             if (onAnimateInComplete)
                                 onAnimateInComplete();
@@ -223,13 +220,13 @@ void DragonRacingLapCompleteMessage::SetTimeVisible(bool value) {
 }
 
 void DragonRacingLapCompleteMessage::AnimateIn(float startDelay) {
-    Show(container, false);
+    IfPresent::SetActive(container, false);
     const Vector3 origin = container->GetLocalPosition();
     container->SetLocalPosition(origin - Vector3(0, LapCompleteDrop, 0));
     const auto rise =
         MakeMotion<PositionMotion>({0.5f, Quadratic::easeOut, startDelay}, origin, container, true);
     rise->onStart = {this, [this] {
-                         Show(container, true);
+                         IfPresent::SetActive(container, true);
                          PlayMessageSound(audioPlayer, "show", 1);
                      }};
     rise->onComplete = {this, [this] { AnimateOut(1); }};
@@ -259,7 +256,7 @@ void DragonRacingFinalLapMessage::OnCreate() {
 }
 
 void DragonRacingFinalLapMessage::AnimateIn(float startDelay) {
-    Show(container, false);
+    IfPresent::SetActive(container, false);
     const Vector3 scale = container->GetLocalScale();
     const auto shrink =
         MakeMotion<ScaleMotion>({0.2f, Back::easeIn}, Vector3::One * FinalLapEndScale, container);
@@ -276,7 +273,7 @@ void DragonRacingFinalLapMessage::AnimateIn(float startDelay) {
          shrink});
     sequence->startDelay = startDelay;
     sequence->onStart = {this, [this] {
-                             Show(container, true);
+                             IfPresent::SetActive(container, true);
                              PlayMessageSound(audioPlayer, "show", 1);
                          }};
     sequence->onComplete = {this, [this] {

@@ -5,6 +5,7 @@
 #include "minigames/dragon/race/game_manager.h"
 #include "minigames/framework/audio/audio_player.h"
 #include "minigames/framework/motion/motions.h"
+#include "minigames/framework/util/if_present.h"
 #include "minigames/framework/util/random_util.h"
 
 LUM_DESCRIBE(DragonRacing::DragonRacingStartBoostBar, Engine::Behaviour,
@@ -49,11 +50,6 @@ constexpr float GoSeconds = 0.15f;
 
 Ref<MotionManager> Driver(Ref<SceneObject> object) {
     return object->GetOrAddComponent<MotionManager>();
-}
-
-void Show(const Ref<SceneObject>& object, bool shown) {
-    if (object)
-        object->SetActive(shown);
 }
 
 /// Scales from `EntranceScale` to 1 after the delay, with the whoosh at its start.
@@ -106,7 +102,7 @@ void DragonRacingStartBoostBar::SetCurrentValue(float value) {
 }
 
 void DragonRacingStartBoostBar::SetLineVisible(bool value) {
-    Show(line, value);
+    IfPresent::SetActive(line, value);
 }
 
 void DragonRacingStartBoostBar::SetLockedIn() {
@@ -134,8 +130,8 @@ void DragonRacingStartBoostBar::SetLockedIn() {
 }
 
 void DragonRacingStartBoostBar::SetPerfect() {
-    Show(fill, false);
-    Show(perfectFill, true);
+    IfPresent::SetActive(fill, false);
+    IfPresent::SetActive(perfectFill, true);
     GetOrAddComponent<BoostBarShakeEffect>();
 }
 
@@ -166,13 +162,13 @@ void DragonRacingGetReadyStartMessage::OnCreate() {
 }
 
 void DragonRacingGetReadyStartMessage::AnimateIn(float startDelay, Action<> onComplete) {
-    Show(container, false);
+    IfPresent::SetActive(container, false);
     boostBar->position = RandomUtil::GetRange(0.0f, TwoPi);
     boostBar->SetLineVisible(false);
     boostBar->InvalidatePosition();
     const auto motion = Entrance(GetObject(), startDelay);
     motion->onStart = {this, [this] {
-                           Show(container, true);
+                           IfPresent::SetActive(container, true);
                            Play("whooshIn", WhooshVolume);
                        }};
     motion->onComplete = {this, [this, onComplete] {
@@ -220,12 +216,12 @@ void DragonRacingGetReadyStartMessage::OnPointerClick(const PointerEvent&) {
 
 void DragonRacingGetReadyStartMessage::ApplyValue() {
     isPowerSelected = true;
-    Show(infoLabel, false);
+    IfPresent::SetActive(infoLabel, false);
     boostBar->SetLockedIn();
     if (boostBar->currentValue > perfectBoostLimit) {
         boostBar->SetCurrentValue(1);
         boostBar->SetPerfect();
-        Show(prefectStartLabel, true);
+        IfPresent::SetActive(prefectStartLabel, true);
         isPerfect = true;
         Play("perfectLockedIn", 1);
         CallLater(0.5f, {this, [this] { Play("boostPerfect", 1); }});

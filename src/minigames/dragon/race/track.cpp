@@ -6,6 +6,7 @@
 #include "minigames/dragon/race/character.h"
 #include "minigames/dragon/race/player.h"
 #include "minigames/framework/motion/motions.h"
+#include "minigames/framework/util/if_present.h"
 
 LUM_DESCRIBE(DragonRacing::Track, Engine::Behaviour, Fields(start, end))
 LUM_DESCRIBE(DragonRacing::LapTrigger, Engine::Behaviour,
@@ -39,11 +40,6 @@ constexpr float StormStayDamage = 5;
 constexpr float BoostEntrySpeed = 5;
 constexpr float BoostStaySpeed = 1;
 
-void Show(const Ref<SceneObject>& object, bool shown) {
-    if (object)
-        object->SetActive(shown);
-}
-
 void SetParticlesPaused(Component& owner, bool paused) {
     for (const auto& particles : owner.GetComponentsInChildren<Particles>(Search::WithInactive))
         paused ? particles->Pause() : particles->Play();
@@ -57,11 +53,11 @@ Ref<Character> FindCollideableCharacter(const Ref<Collider2D>& collider) {
 }
 
 void LapTrigger::ShowFlags() {
-    Show(flagsFrontObject, !isFinal);
-    Show(flagsBackObject, !isFinal);
-    Show(finalLapFlagsFrontObject, isFinal);
-    Show(finalLapFlagsBackObject, isFinal);
-    Show(checkersLineObject, isFinal);
+    IfPresent::SetActive(flagsFrontObject, !isFinal);
+    IfPresent::SetActive(flagsBackObject, !isFinal);
+    IfPresent::SetActive(finalLapFlagsFrontObject, isFinal);
+    IfPresent::SetActive(finalLapFlagsBackObject, isFinal);
+    IfPresent::SetActive(checkersLineObject, isFinal);
 }
 
 void LapTrigger::OnOverlapBegin(Ref<Collider2D> other) {

@@ -7,6 +7,7 @@
 #include "minigames/framework/motion/container_motions.h"
 #include "minigames/framework/motion/motion_manager.h"
 #include "minigames/framework/motion/property_motions.h"
+#include "minigames/framework/util/if_present.h"
 #include "minigames/framework/util/random_util.h"
 
 LUM_DESCRIBE(Vornash::How2Make::How2MakeCanvasRigidBody, Engine::Behaviour,
@@ -86,19 +87,6 @@ void PlaySound(const Component& owner, std::string_view name, float volume = 1, 
         player->PlayAudio(name, volume, AudioLayerType::SFX, pitch);
 }
 
-void SetAlpha(const Ref<CanvasGroup>& group, float alpha) {
-    if (group)
-        group->SetAlpha(alpha);
-}
-
-/// Stops a message taking clicks or blocking the pointer.
-void StopInteraction(const Ref<CanvasGroup>& group) {
-    if (group) {
-        group->SetInteractable(false);
-        group->SetTakesPointer(false);
-    }
-}
-
 /// "1234.5" as "1,234.5".
 std::string WithGroupSeparators(std::string number) {
     const size_t point = number.find('.');
@@ -158,7 +146,7 @@ std::string How2MakeHelpMessage::GetLabelText() const {
 }
 
 void How2MakeHelpMessage::AnimateIn(float startDelay) {
-    SetAlpha(canvasGroup, 0);
+    IfPresent::SetAlpha(canvasGroup, 0);
     SetAnchored(contentTransform, m_Origin + Vector2(0, HelpLift));
     std::vector<MotionPtr> motions{SlideTo(contentTransform, m_Origin, {0.15f, Back::easeOut})};
     if (canvasGroup)
@@ -177,7 +165,7 @@ void How2MakeHelpMessage::AnimateOut(float startDelay) {
     leave->onComplete = {
         this, [this] {
             isInteractionEnabled = false;
-            StopInteraction(canvasGroup);
+            IfPresent::StopTakingInput(canvasGroup);
             std::vector<MotionPtr> motions{
                 SlideTo(contentTransform, m_Origin + Vector2(0, HelpLift), {0.3f, Back::easeIn})};
             if (canvasGroup)
@@ -241,13 +229,13 @@ Ref<MotionManager> How2MakeMachineInfoMessage::Motions() {
 }
 
 void How2MakeMachineInfoMessage::ResetToStart() {
-    SetAlpha(canvasGroup, 0);
+    IfPresent::SetAlpha(canvasGroup, 0);
     if (m_Content)
         DestroyNow(std::exchange(m_Content, {}));
 }
 
 void How2MakeMachineInfoMessage::SetVisible(bool value) {
-    SetAlpha(canvasGroup, value ? 1 : 0);
+    IfPresent::SetAlpha(canvasGroup, value ? 1 : 0);
 }
 
 void How2MakeMachineInfoMessage::SetContentHeight(float height, bool isAnimated) {
@@ -296,7 +284,7 @@ void How2MakeMachineInfoMessage::Throw() {
 }
 
 void How2MakeMachineInfoMessage::PutBack() {
-    SetAlpha(canvasGroup, 0);
+    IfPresent::SetAlpha(canvasGroup, 0);
     const Ref<SceneObject> object = GetObject();
     if (m_Parent)
         object->SetParent(m_Parent, false);
@@ -340,11 +328,11 @@ void How2MakeNextButtonMessage::AnimateOut() {
 }
 
 void How2MakeNextButtonMessage::PopIn(float startDelay, Action<> onShown) {
-    SetAlpha(canvasGroup, 0);
+    IfPresent::SetAlpha(canvasGroup, 0);
     if (!nextButtonObject) {
         const auto wait = MakeDelay(startDelay);
         wait->onComplete = {this, [this, onShown] {
-                                SetAlpha(canvasGroup, 1);
+                                IfPresent::SetAlpha(canvasGroup, 1);
                                 onShown();
                             }};
         Motions()->Add(wait, false);
@@ -357,7 +345,7 @@ void How2MakeNextButtonMessage::PopIn(float startDelay, Action<> onShown) {
     const auto group = MakeGroup({turn, grow}, MotionTarget(nextButtonObject));
     group->startDelay = startDelay;
     group->onStart = {this, [this, onShown] {
-                          SetAlpha(canvasGroup, 1);
+                          IfPresent::SetAlpha(canvasGroup, 1);
                           onShown();
                       }};
     Motions()->Add(group);
@@ -366,7 +354,7 @@ void How2MakeNextButtonMessage::PopIn(float startDelay, Action<> onShown) {
 void How2MakeNextButtonMessage::ThrowButton() {
     m_IsClosing = true;
     isInteractionEnabled = false;
-    StopInteraction(canvasGroup);
+    IfPresent::StopTakingInput(canvasGroup);
     PlaySound(*this, "throw", 0.7f, RandomUtil::GetRange(0.9f, 1.1f));
     if (!nextButtonObject) {
         Destroy(GetObject());
@@ -444,7 +432,7 @@ Ref<MotionManager> How2MakeCharactersProgressInfo::Motions() {
 }
 
 void How2MakeCharactersProgressInfo::SetVisible(bool value) {
-    SetAlpha(canvasGroup, value ? 1 : 0);
+    IfPresent::SetAlpha(canvasGroup, value ? 1 : 0);
 }
 
 void How2MakeCharactersProgressInfo::SetValues(int value, int total) {
@@ -515,7 +503,7 @@ Ref<MotionManager> How2MakeCharacterBestResultInfo::Motions() {
 }
 
 void How2MakeCharacterBestResultInfo::SetVisible(bool value) {
-    SetAlpha(canvasGroup, value ? 1 : 0);
+    IfPresent::SetAlpha(canvasGroup, value ? 1 : 0);
 }
 
 void How2MakeCharacterBestResultInfo::SetValue(float value) {

@@ -8,6 +8,7 @@
 #include "minigames/framework/audio/audio_player.h"
 #include "minigames/framework/motion/container_motions.h"
 #include "minigames/framework/motion/motion_manager.h"
+#include "minigames/framework/util/if_present.h"
 #include "minigames/framework/util/random_util.h"
 #include "minigames/vornash/character_builder/machine_pieces.h"
 #include "minigames/vornash/character_builder/robot_arm.h"
@@ -51,16 +52,6 @@ constexpr float ScoreEffectSeconds = 1;
 void PlaySound(const Component& owner, std::string_view name, float volume = 1, float pitch = 1) {
     if (const Ref<AudioPlayer> player = owner.GetComponent<AudioPlayer>())
         player->PlayAudio(name, volume, AudioLayerType::SFX, pitch);
-}
-
-void Trigger(const Ref<Animator>& animator, const std::string& name) {
-    if (animator)
-        animator->SetTrigger(name);
-}
-
-void SetAnimatorSpeed(const Ref<Animator>& animator, float speed) {
-    if (animator)
-        animator->SetSpeed(speed);
 }
 
 /// The digits of a score as the counter shows them, and whether the point shows.
@@ -117,11 +108,11 @@ void How2MakeScoreResult::SetValueVisible(bool value) {
 }
 
 void How2MakeScoreResult::PlayShow() {
-    Trigger(currentAnimator, "Show");
+    IfPresent::SetTrigger(currentAnimator, "Show");
 }
 
 void How2MakeScoreResult::PlayHide() {
-    Trigger(currentAnimator, "Hide");
+    IfPresent::SetTrigger(currentAnimator, "Hide");
 }
 
 void How2MakeScoreResult::ShowCalculatingResultArm() {
@@ -152,7 +143,7 @@ void How2MakeScoreResult::HideCurrentResultArm() {
 }
 
 void How2MakeScoreResult::PlayScorePulse() {
-    Trigger(scorePanelAnimator, "Pulse");
+    IfPresent::SetTrigger(scorePanelAnimator, "Pulse");
     if (ScoreEffectTemplate)
         Destroy(Instantiate(ScoreEffectTemplate, GetObject()), ScoreEffectSeconds);
 }
@@ -206,14 +197,14 @@ void How2MakeScoreResult::OnAnimEventScoreLabelAnimatedIn() {
 }
 
 void How2MakeScoreResult::Pause() {
-    SetAnimatorSpeed(currentAnimator, 0);
-    SetAnimatorSpeed(scorePanelAnimator, 0);
+    IfPresent::SetSpeed(currentAnimator, 0);
+    IfPresent::SetSpeed(scorePanelAnimator, 0);
     Motions()->Pause();
 }
 
 void How2MakeScoreResult::Resume() {
-    SetAnimatorSpeed(currentAnimator, 1);
-    SetAnimatorSpeed(scorePanelAnimator, 1);
+    IfPresent::SetSpeed(currentAnimator, 1);
+    IfPresent::SetSpeed(scorePanelAnimator, 1);
     Motions()->Resume();
 }
 
@@ -239,21 +230,21 @@ void How2MakeStatusResult::SetStatus(How2MakePartStatusType type) {
 }
 
 void How2MakeStatusResult::PlayShow() {
-    Trigger(currentAnimator, "Show");
+    IfPresent::SetTrigger(currentAnimator, "Show");
     PlaySound(*this, "slideIn");
 }
 
 void How2MakeStatusResult::PlayHide() {
-    Trigger(currentAnimator, "Hide");
+    IfPresent::SetTrigger(currentAnimator, "Hide");
     PlaySound(*this, "slideOut");
 }
 
 void How2MakeStatusResult::Pause() {
-    SetAnimatorSpeed(currentAnimator, 0);
+    IfPresent::SetSpeed(currentAnimator, 0);
 }
 
 void How2MakeStatusResult::Resume() {
-    SetAnimatorSpeed(currentAnimator, 1);
+    IfPresent::SetSpeed(currentAnimator, 1);
 }
 
 Ref<MotionManager> How2MakeResultStatusMessage::Motions() {
