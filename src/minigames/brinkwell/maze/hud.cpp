@@ -5,6 +5,7 @@
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
+#include "minigames/brinkwell/base/hud_motion.h"
 #include "minigames/brinkwell/base/lockdown_doors.h"
 #include "minigames/brinkwell/maze/game_manager.h"
 #include "minigames/brinkwell/maze/map.h"
@@ -74,16 +75,6 @@ constexpr float MapOpenDelay = 0.7f;
 constexpr float MapButtonReturn = 0.6f;
 constexpr float MapReturnDelay = 0.7f;
 constexpr float PlayerReturnDelay = 0.1f;
-
-Ref<MotionManager> MotionsOf(Component& component) {
-    return component.GetOrAddComponent<MotionManager>();
-}
-
-std::shared_ptr<UIPositionMotion> Slide(Ref<RectTransform> rect, Vector2 target, float duration,
-                                        float startDelay, IEase ease = Quadratic::easeOut) {
-    return MakeMotion<UIPositionMotion>(
-        {.duration = duration, .ease = ease, .startDelay = startDelay}, target, rect);
-}
 
 }
 

@@ -4,6 +4,7 @@
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
+#include "minigames/brinkwell/base/hud_motion.h"
 #include "minigames/brinkwell/maze/character.h"
 #include "minigames/brinkwell/maze/game_manager.h"
 #include "minigames/brinkwell/maze/hud.h"
@@ -81,7 +82,6 @@ constexpr float MessageStay = 3;
 constexpr float PanelDrop = 1400;
 constexpr float CompassDrop = 300;
 constexpr float BackgroundAlpha = 0.7f;
-constexpr float WhooshVolume = 0.3f;
 constexpr float MarkerOutSeconds = 0.5f;
 
 Ref<Template> StatueTemplate(const std::vector<MonumentStatueTemplateItem>& items,
@@ -92,26 +92,11 @@ Ref<Template> StatueTemplate(const std::vector<MonumentStatueTemplateItem>& item
     return found->Template;
 }
 
-Ref<MotionManager> MotionsOf(Component& component) {
-    return component.GetOrAddComponent<MotionManager>();
-}
-
 void Tint(const Ref<SceneObject>& root, Color color) {
     if (!root)
         return;
     for (const Ref<Image>& image : root->GetComponentsInChildren<Image>(Search::WithInactive))
         image->SetColor(color);
-}
-
-std::shared_ptr<UIPositionMotion> Slide(Ref<RectTransform> rect, Vector2 target, float duration,
-                                        float startDelay = 0, IEase ease = Quadratic::easeOut) {
-    return MakeMotion<UIPositionMotion>(
-        {.duration = duration, .ease = ease, .startDelay = startDelay}, target, rect);
-}
-
-void Whoosh(Component& component, const char* name) {
-    if (const Ref<AudioPlayer> audio = component.GetComponent<AudioPlayer>())
-        audio->PlayAudio(name, WhooshVolume);
 }
 
 /// Markers in reading order, as the maze numbers its pieces: far side first, then from the left.
