@@ -13,6 +13,7 @@
 #include "minigames/framework/paths/spline_followers.h"
 #include "minigames/framework/util/component_extensions.h"
 #include "minigames/framework/util/game_util.h"
+#include "minigames/framework/util/if_present.h"
 #include "minigames/framework/util/random_util.h"
 
 LUM_DESCRIBE_ENUM(Tellmoor::MagicCarpetRide::CollectableType, BANANNA, BLUEBERRY, PEAR, ROCKMELON,
@@ -56,11 +57,6 @@ void LeaveEffect(Ref<Template> effect, Ref<SceneObject> at) {
         Instantiate(effect, at->GetPosition(), at->GetRotation(), at->GetParent());
 }
 
-void PlaySound(Ref<Component> on, std::string_view name, float volume) {
-    if (const auto sounds = on->GetComponent<Dudu::AudioPlayer>())
-        sounds->PlayAudio(name, volume);
-}
-
 }
 
 void CollectableState::OnCreate() {
@@ -92,7 +88,8 @@ void CollectedState::Startup() {
         collectable->currentAnimator->SetTrigger("Collected");
     if (collectable->sparkleParticleObject)
         Destroy(collectable->sparkleParticleObject);
-    PlaySound(collectable, "Collected", 0.4f * Dudu::RandomUtil::GetRange(0.8f, 1.0f));
+    Dudu::IfPresent::PlayAudio(*collectable, "Collected",
+                               0.4f * Dudu::RandomUtil::GetRange(0.8f, 1.0f));
 }
 
 void CollectedState::OnAnimEventCollectedComplete() {
@@ -295,7 +292,7 @@ void CollectedScoreLabel::AnimateValueTo(float from, float to, float duration) {
 
 void MirrorSpawnLocation::PlayShow() {
     LeaveEffect(AppearEffectTemplate, GetObject());
-    PlaySound(this, "Appear", 0.2f);
+    Dudu::IfPresent::PlayAudio(*this, "Appear", 0.2f);
     GetComponent<Dudu::MotionManager>()->Add(
         Dudu::MakeDelay(0.4f, {this, [this] {
                                    if (currentAnimator)
@@ -309,7 +306,7 @@ void MirrorSpawnLocation::PlayCharacterAnimateIn() {
 }
 
 void MirrorSpawnLocation::PlayHide() {
-    PlaySound(this, "Hide", 0.3f);
+    Dudu::IfPresent::PlayAudio(*this, "Hide", 0.3f);
     if (currentAnimator)
         currentAnimator->SetTrigger("Hide");
     LeaveEffect(DisappearEffectTemplate, GetObject());

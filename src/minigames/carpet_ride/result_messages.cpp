@@ -8,6 +8,7 @@
 #include "minigames/framework/audio/audio_player.h"
 #include "minigames/framework/motion/motions.h"
 #include "minigames/framework/util/game_util.h"
+#include "minigames/framework/util/if_present.h"
 
 LUM_DESCRIBE(Tellmoor::MagicCarpetRide::MagicCarpetRideResultMessage, Dudu::ResultMessage,
              Fields(starResultContainer, characterContainer))
@@ -30,11 +31,6 @@ Ref<MotionManager> MotionsOf(Ref<Component> component) {
     return component->GetObject()->GetOrAddComponent<MotionManager>();
 }
 
-void PlayEffect(Ref<Component> on, std::string_view name) {
-    if (const auto sounds = on->GetComponent<AudioPlayer>())
-        sounds->PlayAudio(name);
-}
-
 }
 
 void MagicCarpetRideResultMessage::OnStart() {
@@ -54,8 +50,8 @@ void MagicCarpetRideResultMessage::AnimateIn() {
     if (characterContainer)
         characterContainer->AnimateIn(0.5f);
     if (IsPassed())
-        PlayEffect(this, "show");
-    PlayEffect(this, "whooshIn");
+        IfPresent::PlayAudio(*this, "show");
+    IfPresent::PlayAudio(*this, "whooshIn");
 }
 
 void MagicCarpetRideResultMessage::AnimateOut(Action<> onComplete) {
@@ -70,7 +66,7 @@ void MagicCarpetRideResultMessage::AnimateOut(Action<> onComplete) {
                              Destroy(GetObject());
                              onComplete();
                          }};
-    PlayEffect(this, "whooshOut");
+    IfPresent::PlayAudio(*this, "whooshOut");
     MotionsOf(this)->Add(group);
 }
 

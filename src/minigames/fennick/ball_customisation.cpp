@@ -76,11 +76,6 @@ void SetAnchoredX(const Ref<RectTransform>& rect, float x) {
         rect->SetAnchoredPosition({x, 0});
 }
 
-void PlayEffect(const Component& owner, std::string_view name) {
-    if (const Ref<AudioPlayer> player = owner.GetComponent<AudioPlayer>())
-        player->PlayAudio(name, WhooshVolume);
-}
-
 /// Degrees, either way.
 float RandomTilt(float from, float to) {
     return RandomUtil::GetDirection(Random::Range(from, to));
@@ -502,7 +497,7 @@ void SuperColliderBallCustomisationMenu::AnimateIn(float startDelay, Action<> on
         {this,
          [this] {
              SetVisible(true);
-             PlayEffect(*this, "whooshIn");
+             IfPresent::PlayAudio(*this, "whooshIn", WhooshVolume);
              Extensions::DelayCallback(
                  this, PickMeDelay, {this, &SuperColliderBallCustomisationMenu::ShowPickMeMessage});
              if (onAnimateInStarted)
@@ -537,7 +532,7 @@ void SuperColliderBallCustomisationMenu::AnimateOut(float startDelay, Action<> o
     Motions()->Add(PanelExitGroup(*this, motions, startDelay,
                                   {this,
                                    [this] {
-                                       PlayEffect(*this, "whooshOut");
+                                       IfPresent::PlayAudio(*this, "whooshOut", WhooshVolume);
                                        if (onAnimateOutStarted)
                                            onAnimateOutStarted();
                                    }},

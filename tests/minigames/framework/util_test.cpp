@@ -44,6 +44,7 @@ TEST_F(UtilTest, PiecesATemplateLeavesOutAreSkippedAndThoseThereAreSet) {
         IfPresent::SetSpeed({}, 0);
     });
     const Ref<SceneObject> card = Spawn("components: {CanvasGroup: {}, Text: {text: Wait}}");
+    EXPECT_NO_THROW(IfPresent::PlayAudio(*card->GetComponent<Text>(), "whooshIn"));
     const auto group = card->GetComponent<CanvasGroup>();
     IfPresent::SetAlpha(group, 0.25f);
     IfPresent::StopTakingInput(group);

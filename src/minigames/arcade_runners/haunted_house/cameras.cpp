@@ -8,6 +8,7 @@
 #include "minigames/arcade_runners/haunted_house/game_controller.h"
 #include "minigames/arcade_runners/haunted_house/grimbo.h"
 #include "minigames/arcade_runners/haunted_house/ui_canvas.h"
+#include "minigames/framework/util/if_present.h"
 
 LUM_DESCRIBE(ArcadeRunners::HauntedHouse::CameraControllerScript, Engine::Behaviour,
              Fields(StaticCamera, ZoomCamera, IntroCamera, EndCamera, penaltyZoomAnimator,
@@ -55,11 +56,6 @@ void CameraControllerScript::Play(const Ref<Animator>& animator, const std::stri
         animator->Play(state);
 }
 
-void CameraControllerScript::Trigger(const Ref<Animator>& animator, const std::string& trigger) {
-    if (animator)
-        animator->SetTrigger(trigger);
-}
-
 void CameraControllerScript::ResetCameras() {
     TurnOn(StaticCamera, true);
     Play(IntroAnimator, "IntroCamIdle");
@@ -85,18 +81,18 @@ void CameraControllerScript::IntroCamZoomToGrimbo() {
     if (UICanvas)
         UICanvas->ShowGameUI(false);
     SwitchToCameraFromCamera(IntroCamera, StaticCamera);
-    Trigger(IntroAnimator, "ZoomToGrimbo");
+    Dudu::IfPresent::SetTrigger(IntroAnimator, "ZoomToGrimbo");
 }
 
 void CameraControllerScript::IntroCamZooomToCoffin() {
-    Trigger(IntroAnimator, "ZoomToCoffin");
+    Dudu::IfPresent::SetTrigger(IntroAnimator, "ZoomToCoffin");
 }
 
 void CameraControllerScript::IntroCamZoomToBase() {
     if (const Ref<GameController> game = GameController::Current())
-        Trigger(game->GetCoffinAnimation(), "shake2");
+        Dudu::IfPresent::SetTrigger(game->GetCoffinAnimation(), "shake2");
     SoundManagerScript::Play(SoundManagerScript::List::Anims, 2);
-    Trigger(IntroAnimator, "ZoomToBase");
+    Dudu::IfPresent::SetTrigger(IntroAnimator, "ZoomToBase");
     CallLater(PresentDelay, {this, &CameraControllerScript::PresentAvatar});
 }
 
@@ -127,7 +123,7 @@ void CameraControllerScript::ZoomIntoScene() {
     if (const Ref<SoundManagerScript> sounds = SoundManagerScript::Current())
         sounds->FadeBackgroundSongRelative(0, QuietSongVolume);
     SwitchToCameraFromCamera(ZoomCamera, StaticCamera);
-    Trigger(penaltyZoomAnimator, "ZoomIntoGrimbo");
+    Dudu::IfPresent::SetTrigger(penaltyZoomAnimator, "ZoomIntoGrimbo");
     if (UICanvas)
         UICanvas->ShowGameUI(false);
 }
@@ -138,7 +134,7 @@ void CameraControllerScript::ZoomOutOfScene() {
     if (StaticCamera && StaticCamera->GetObject()->IsActive())
         SwitchToCameraFromCamera(ZoomCamera, StaticCamera);
     else
-        Trigger(penaltyZoomAnimator, "ZoomOutOfGrimbo");
+        Dudu::IfPresent::SetTrigger(penaltyZoomAnimator, "ZoomOutOfGrimbo");
     if (UICanvas)
         UICanvas->ShowGameUI(true);
 }
@@ -187,7 +183,7 @@ void CameraControllerScript::StartEndCameraZoom() {
 }
 
 void CameraControllerScript::EndGameCameraFinishedZooming() {
-    Trigger(EndZoomAnimator, "GoToGrimbo");
+    Dudu::IfPresent::SetTrigger(EndZoomAnimator, "GoToGrimbo");
 }
 
 void CameraControllerScript::EndGameActivateGrimbo() {
@@ -198,7 +194,7 @@ void CameraControllerScript::EndGameActivateGrimbo() {
 void CameraControllerScript::SwitchToStaticFromGameOver() {
     if (GhostHolder)
         GhostHolder->SetActive(false);
-    Trigger(EndZoomAnimator, "ReturnToIdle");
+    Dudu::IfPresent::SetTrigger(EndZoomAnimator, "ReturnToIdle");
     SwitchToCameraFromCamera(StaticCamera, EndCamera);
 }
 
@@ -209,7 +205,7 @@ void CameraControllerScript::IntroReachedGrimbo() {
 
 void CameraControllerScript::IntroReachedCoffin() {
     if (const Ref<GameController> game = GameController::Current())
-        Trigger(game->GetCoffinAnimation(), "shake1");
+        Dudu::IfPresent::SetTrigger(game->GetCoffinAnimation(), "shake1");
     SoundManagerScript::Play(SoundManagerScript::List::Anims, 1);
     if (grimboScript)
         grimboScript->IntroCoffinShown();

@@ -49,7 +49,6 @@ public:
 private:
     void OnStart() override;
     static void Play(const Ref<Animator>& animator, const std::string& state);
-    static void Trigger(const Ref<Animator>& animator, const std::string& trigger);
 
     Ref<Camera> StaticCamera;
     Ref<Camera> ZoomCamera;

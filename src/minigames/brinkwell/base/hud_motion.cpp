@@ -1,6 +1,6 @@
 #include "minigames/brinkwell/base/hud_motion.h"
 
-#include "minigames/framework/audio/audio_player.h"
+#include "minigames/framework/util/if_present.h"
 
 namespace Brinkwell {
 namespace {
@@ -20,8 +20,7 @@ std::shared_ptr<Dudu::UIPositionMotion> Slide(Ref<RectTransform> rect, Vector2 t
 }
 
 void Whoosh(Component& component, const char* name) {
-    if (const Ref<Dudu::AudioPlayer> audio = component.GetComponent<Dudu::AudioPlayer>())
-        audio->PlayAudio(name, WhooshVolume);
+    Dudu::IfPresent::PlayAudio(component, name, WhooshVolume);
 }
 
 void BrinkwellHudSlideIn::Record() {

@@ -3,6 +3,7 @@
 #include "engine/animation/animator/animator.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/text/text.h"
+#include "minigames/framework/audio/audio_player.h"
 
 namespace Dudu::IfPresent {
 
@@ -36,6 +37,11 @@ void SetTrigger(const Ref<Animator>& animator, const std::string& trigger) {
 void SetSpeed(const Ref<Animator>& animator, float speed) {
     if (animator)
         animator->SetSpeed(speed);
+}
+
+void PlayAudio(const Component& owner, std::string_view name, float volume, float pitch) {
+    if (const Ref<AudioPlayer> player = owner.GetComponent<AudioPlayer>())
+        player->PlayAudio(name, volume, AudioLayerType::SFX, pitch);
 }
 
 }

@@ -19,5 +19,7 @@ void StopTakingInput(const Ref<CanvasGroup>& group);
 void SetText(const Ref<Text>& field, const std::string& text);
 void SetTrigger(const Ref<Animator>& animator, const std::string& trigger);
 void SetSpeed(const Ref<Animator>& animator, float speed);
+/// A sound effect of the owner's own `AudioPlayer`, where it has one.
+void PlayAudio(const Component& owner, std::string_view name, float volume = 1, float pitch = 1);
 
 }

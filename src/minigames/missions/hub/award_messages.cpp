@@ -8,6 +8,7 @@
 #include "engine/ui/text/text.h"
 #include "minigames/framework/audio/audio_player.h"
 #include "minigames/framework/motion/motions.h"
+#include "minigames/framework/util/if_present.h"
 #include "minigames/missions/hub/clue_hunt_menu.h"
 #include "minigames/missions/hub/hub_screens.h"
 #include "minigames/missions/hub/scene_loader.h"
@@ -42,11 +43,6 @@ namespace {
 /// How fast the glow eases toward its pulse, a second.
 constexpr float GlowFollow = 5;
 constexpr int IconOrder = 107;
-
-void PlayClip(const Component& part, std::string_view name) {
-    if (const Ref<AudioPlayer> player = part.GetComponent<AudioPlayer>())
-        player->PlayAudio(name);
-}
 
 Ref<MotionManager> MotionsOf(const Component& part) {
     return part.GetComponent<MotionManager>();
@@ -179,7 +175,7 @@ void ClueAwardedMessage::AnimateIn() {
         button,
     }));
     Flash(ScreenFlashTemplate, GetObject(), 0.25f, 0.1f);
-    PlayClip(*this, "show");
+    Dudu::IfPresent::PlayAudio(*this, "show");
 }
 
 void ClueAwardedMessage::OnEventClosePress() {
@@ -221,7 +217,7 @@ void ClueAllCollectedMessage::AnimateIn() {
         MakeMotion<AlphaGraphicMotion>({1, Quadratic::easeOut, 0.5f}, 1.0f, infoTextField),
         MoveLocal(info, infoOrigin, {1, Quadratic::easeOut, 0.5f}),
     }));
-    PlayClip(*this, "show");
+    Dudu::IfPresent::PlayAudio(*this, "show");
 }
 
 void ClueFamilyBranchSelectedMessage::SetData(FamilyBranchType branchType) {
@@ -241,7 +237,7 @@ void ClueFamilyBranchSelectedMessage::AnimateIn() {
     branchIconContainerObject->SetLocalScale(Vector3::One * 4);
     MotionsOf(*this)->Add(
         MakeMotion<ScaleMotion>({0.35f, Bounce::easeOut}, 1.0f, branchIconContainerObject));
-    PlayClip(*this, "awarded");
+    Dudu::IfPresent::PlayAudio(*this, "awarded");
 }
 
 void ClueFamilyBranchSelectedMessage::OnAnimEventOnPlayCompleted() {

@@ -12,6 +12,7 @@
 #include "minigames/framework/messages/prompt_messages.h"
 #include "minigames/framework/motion/motions.h"
 #include "minigames/framework/util/component_extensions.h"
+#include "minigames/framework/util/if_present.h"
 #include "minigames/missions/hub/award_messages.h"
 #include "minigames/missions/hub/challenge_menu.h"
 #include "minigames/missions/hub/collection_menu.h"
@@ -61,11 +62,6 @@ DateTime ServerNow() {
 
 const VantrixDataAsset& HubData() {
     return *VantrixMenuManager::Instance()->gameData;
-}
-
-void PlayClip(const Component& part, std::string_view name) {
-    if (const Ref<AudioPlayer> player = part.GetComponent<AudioPlayer>())
-        player->PlayAudio(name);
 }
 
 }
@@ -282,7 +278,7 @@ void ClueHuntMenu::AnimateIn(float startDelay) {
                                               containerTransform, true)});
     group->startDelay = startDelay;
     GetComponent<MotionManager>()->Add(group);
-    PlayClip(*this, "whooshIn");
+    Dudu::IfPresent::PlayAudio(*this, "whooshIn");
 }
 
 void ClueHuntMenu::AnimateOut(float startDelay) {
@@ -296,7 +292,7 @@ void ClueHuntMenu::AnimateOut(float startDelay) {
     group->startDelay = startDelay;
     group->onComplete = {this, [this] { Destroy(GetObject()); }};
     GetComponent<MotionManager>()->Add(group);
-    PlayClip(*this, "whooshOut");
+    Dudu::IfPresent::PlayAudio(*this, "whooshOut");
 }
 
 void ClueHuntFoundMenuItem::SetData(const std::string& name) {

@@ -8,6 +8,7 @@
 #include "minigames/framework/audio/audio_player.h"
 #include "minigames/framework/messages/prompt_messages.h"
 #include "minigames/framework/motion/motions.h"
+#include "minigames/framework/util/if_present.h"
 #include "minigames/missions/hub/clue_hunt_menu.h"
 #include "minigames/missions/hub/hub_screens.h"
 #include "minigames/missions/hub/menu_manager.h"
@@ -42,11 +43,6 @@ constexpr std::string_view LockedClueText =
 
 const VantrixDataAsset& HubData() {
     return *VantrixMenuManager::Instance()->gameData;
-}
-
-void PlayClip(const Component& part, std::string_view name) {
-    if (const Ref<AudioPlayer> player = part.GetComponent<AudioPlayer>())
-        player->PlayAudio(name);
 }
 
 Ref<MotionManager> MotionsOf(const Component& part) {
@@ -153,7 +149,7 @@ void ClueImagePreviewPanel::AnimateIn() {
                    MakeMotion<ScaleMotion>({0.8f, Back::easeOut}, scaleFactor, containerTransform),
                    MakeMotion<PositionMotion>({0.4f}, middle, containerTransform),
                    Fade(backgroundImage, 0.3f, 0.2f)}));
-    PlayClip(*this, "whooshIn");
+    Dudu::IfPresent::PlayAudio(*this, "whooshIn");
 }
 
 void ClueImagePreviewPanel::OnPointerClick(const PointerEvent& pointer) {
@@ -173,7 +169,7 @@ void ClueImagePreviewPanel::AnimateOut() {
                              Destroy(GetObject());
                          }};
     MotionsOf(*this)->Add(group);
-    PlayClip(*this, "whooshOut");
+    Dudu::IfPresent::PlayAudio(*this, "whooshOut");
 }
 
 void ClueInfoPanel::OnCreate() {
@@ -240,7 +236,7 @@ void ClueInfoPanel::AnimateIn() {
     backgroundImage->SetAlpha(0);
     MotionsOf(*this)->Add(MakeGroup(
         {MoveLocal(panelTransform, panelOriginPosition, 0.3f), Fade(backgroundImage, 0.5f, 0.2f)}));
-    PlayClip(*this, "whooshIn");
+    Dudu::IfPresent::PlayAudio(*this, "whooshIn");
 }
 
 void ClueInfoPanel::AnimateOut() {
@@ -255,7 +251,7 @@ void ClueInfoPanel::AnimateOut() {
                              Destroy(GetObject());
                          }};
     MotionsOf(*this)->Add(group);
-    PlayClip(*this, "whooshOut");
+    Dudu::IfPresent::PlayAudio(*this, "whooshOut");
 }
 
 void ClueInfoPanel::OnEventClosePress() {
@@ -338,7 +334,7 @@ void ClueHuntPlayerProgressMenu::AnimateIn(float startDelay) {
                             Fade(backgroundImage, 0.4f, 0.3f)});
     group->startDelay = startDelay;
     MotionsOf(*this)->Add(group);
-    PlayClip(*this, "whooshIn");
+    Dudu::IfPresent::PlayAudio(*this, "whooshIn");
 }
 
 void ClueHuntPlayerProgressMenu::AnimateOut(float startDelay) {
@@ -357,7 +353,7 @@ void ClueHuntPlayerProgressMenu::AnimateOut(float startDelay) {
                              Destroy(GetObject());
                          }};
     MotionsOf(*this)->Add(group);
-    PlayClip(*this, "whooshOut");
+    Dudu::IfPresent::PlayAudio(*this, "whooshOut");
 }
 
 void ClueHuntPlayerProgressMenu::OnEventClosePress() {

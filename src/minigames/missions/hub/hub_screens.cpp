@@ -5,6 +5,7 @@
 #include "minigames/framework/audio/audio_player.h"
 #include "minigames/framework/messages/prompt_messages.h"
 #include "minigames/framework/motion/motions.h"
+#include "minigames/framework/util/if_present.h"
 #include "minigames/missions/hub/collection_menu.h"
 #include "minigames/missions/hub/menu_manager.h"
 #include "minigames/missions/hub/scene_loader.h"
@@ -41,11 +42,6 @@ constexpr std::string_view TrainingDoneText =
 constexpr std::string_view SkipQuestion =
     "Are you sure you want to skip training?\nThis will begin the Daily Missions for The Clue "
     "Hunt.";
-
-void PlayClip(const Component& part, std::string_view name) {
-    if (const Ref<AudioPlayer> player = part.GetComponent<AudioPlayer>())
-        player->PlayAudio(name);
-}
 
 MotionPtr MoveLocal(Ref<SceneObject> object, Vector3 to, const MotionTiming& timing) {
     return MakeMotion<PositionMotion>(timing, to, object, true);
@@ -184,7 +180,7 @@ void ClueTrainingMenu::AnimateIn(float startDelay) {
                           hud->GetObject()->SetActive(true);
                       }};
     GetComponent<MotionManager>()->Add(group);
-    PlayClip(*this, "whooshIn");
+    Dudu::IfPresent::PlayAudio(*this, "whooshIn");
 }
 
 void ClueTrainingMenu::AnimateOut(float startDelay, Vector3 toDirection) {
@@ -196,7 +192,7 @@ void ClueTrainingMenu::AnimateOut(float startDelay, Vector3 toDirection) {
     group->startDelay = startDelay;
     group->onComplete = {this, [this] { Destroy(GetObject()); }};
     GetComponent<MotionManager>()->Add(group);
-    PlayClip(*this, "whooshOut");
+    Dudu::IfPresent::PlayAudio(*this, "whooshOut");
 }
 
 void ClueTrainingMenu::OnGamePress(GameType gameType) {

@@ -8,6 +8,7 @@
 #include "minigames/framework/audio/audio_player.h"
 #include "minigames/framework/motion/motions.h"
 #include "minigames/framework/util/component_extensions.h"
+#include "minigames/framework/util/if_present.h"
 #include "minigames/framework/util/random_util.h"
 
 LUM_DESCRIBE(Dudu::Minedive::MinediveBlast, Engine::Behaviour, Fields(ignoreObjects),
@@ -54,11 +55,6 @@ bool IsSubmarine(const SceneObject& object) {
 bool IsIgnored(const IgnoreList& ignored, const SceneObject& object) {
     return std::ranges::any_of(ignored,
                                [&](const Ref<SceneObject>& each) { return each.Get() == &object; });
-}
-
-void PlaySound(const Component& part, const std::string& name, float volume) {
-    if (const Ref<AudioPlayer> player = part.GetComponent<AudioPlayer>())
-        player->PlayAudio(name, volume);
 }
 
 void SetRenderersEnabled(const Component& part, bool value) {
@@ -117,12 +113,13 @@ void MinediveBlast::OnOverlapBegin(Ref<Collider2D> other) {
 void DepthCharge::OnEnable() {
     if (std::exchange(m_HasSounded, true))
         return;
-    PlaySound(*this, "fire", 0.5f);
+    Dudu::IfPresent::PlayAudio(*this, "fire", 0.5f);
 }
 
 void Explosion::OnCreate() {
     const int which = 1 + int(std::nearbyint(Random::Value()));
-    PlaySound(*this, fmt::format("explosion{}", which), RandomUtil::GetRange(0.2f, 0.4f));
+    Dudu::IfPresent::PlayAudio(*this, fmt::format("explosion{}", which),
+                               RandomUtil::GetRange(0.2f, 0.4f));
 }
 
 void Mine::OnCreate() {
@@ -327,7 +324,7 @@ void HiddenMine::SetVisible(bool value) {
 
 void Missile::OnEnable() {
     if (!std::exchange(m_HasSounded, true))
-        PlaySound(*this, "fire", 1);
+        Dudu::IfPresent::PlayAudio(*this, "fire", 1);
 }
 
 void Missile::OnFrame() {

@@ -6,6 +6,7 @@
 #include "minigames/framework/audio/audio_manager.h"
 #include "minigames/framework/audio/audio_player.h"
 #include "minigames/framework/motion/motions.h"
+#include "minigames/framework/util/if_present.h"
 #include "minigames/framework/util/random_util.h"
 
 LUM_DESCRIBE(Dudu::Minedive::MinediveLastChanceMessage, Dudu::Vantrix::MissionGameMessage)
@@ -57,11 +58,6 @@ constexpr int WarningPlays = 3;
 constexpr float StatusInSeconds = 1;
 constexpr float StatusVolume = 0.15f;
 
-void PlayShow(const Component& message, float volume = 1) {
-    if (const Ref<AudioPlayer> player = message.GetComponent<AudioPlayer>())
-        player->PlayAudio("show", volume);
-}
-
 }
 
 MinediveLastChanceMessage::MinediveLastChanceMessage() {
@@ -94,7 +90,7 @@ static void RiseIn(Vantrix::MissionGameMessage& message, Vector3 origin, float s
     group->startDelay = startDelay;
     group->onComplete = std::move(onArrived);
     message.GetComponent<MotionManager>()->Add(group);
-    PlayShow(message);
+    Dudu::IfPresent::PlayAudio(message, "show");
 }
 
 static void FadeAway(Vantrix::MissionGameMessage& message, Vector3 to, float startDelay) {
@@ -150,7 +146,7 @@ void MinediveSectionEndGameMessage::AnimateIn(float startDelay) {
     group->startDelay = startDelay;
     group->onComplete = {this, [this] { AnimateOut(showTime); }};
     GetComponent<MotionManager>()->Add(group);
-    PlayShow(*this);
+    Dudu::IfPresent::PlayAudio(*this, "show");
 }
 
 void MinediveSectionEndGameMessage::AnimateOut(float startDelay) {
@@ -240,7 +236,7 @@ void MinediveLevelStatusMessage::AnimateIn(float startDelay) {
     canvasGroup->SetAlpha(0);
     auto fade = MakeMotion<AlphaCanvasGroupMotion>(
         {StatusInSeconds, Quadratic::easeOut, startDelay}, 1.0f, canvasGroup);
-    fade->onStart = {this, [this] { PlayShow(*this, StatusVolume); }};
+    fade->onStart = {this, [this] { Dudu::IfPresent::PlayAudio(*this, "show", StatusVolume); }};
     GetComponent<MotionManager>()->Add(fade);
 }
 

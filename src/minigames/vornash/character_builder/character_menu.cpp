@@ -16,6 +16,7 @@
 #include "minigames/framework/motion/motion_manager.h"
 #include "minigames/framework/motion/motion_util.h"
 #include "minigames/framework/motion/property_motions.h"
+#include "minigames/framework/util/if_present.h"
 #include "minigames/framework/util/random_util.h"
 #include "minigames/vornash/character_builder/game_manager.h"
 #include "minigames/vornash/character_builder/hud.h"
@@ -86,11 +87,6 @@ constexpr float FireworkLifeTime = 2;
 constexpr float PanelWidthMargin = 100;
 /// The completion burst is gone after this long.
 constexpr float CompletedEffectSeconds = 1.5f;
-
-void PlaySound(const Component& owner, std::string_view name, float volume = 1, float pitch = 1) {
-    if (const Ref<AudioPlayer> player = owner.GetComponent<AudioPlayer>())
-        player->PlayAudio(name, volume, AudioLayerType::SFX, pitch);
-}
 
 bool IsPlayingSound(const Component& owner, std::string_view name) {
     const Ref<AudioPlayer> player = owner.GetComponent<AudioPlayer>();
@@ -219,7 +215,7 @@ void How2MakeLockedInfoMessage::Throw() {
                    ForceMode::Impulse);
     body->AddTorque((angle < 0 ? -1.0f : 1.0f) * RandomUtil::GetRange(2.0f, 5.0f) * Math::DegToRad,
                     ForceMode::Impulse);
-    PlaySound(*this, "throw", 0.7f, RandomUtil::GetRange(0.9f, 1.1f));
+    IfPresent::PlayAudio(*this, "throw", 0.7f, RandomUtil::GetRange(0.9f, 1.1f));
     Motions()->Add(MakeDelay(LockRunSeconds, {this, [this] { SetVisible(false); }}), false);
 }
 
@@ -322,7 +318,7 @@ void Item::SetIsCompleted() {
 }
 
 void Item::PlayUnlocked(Action<> onComplete) {
-    PlaySound(*this, "unlocked");
+    IfPresent::PlayAudio(*this, "unlocked");
     const auto finish = [this, onComplete] {
         if (lockedInfoMessage)
             lockedInfoMessage->Throw();
@@ -369,7 +365,7 @@ void Item::PlayUnlocked(Action<> onComplete) {
 }
 
 void Item::PlayCompleted(Action<> onComplete) {
-    PlaySound(*this, "completed");
+    IfPresent::PlayAudio(*this, "completed");
     if (completedObject) {
         completedObject->SetActive(false);
         completedObject->SetLocalScale({1.6f, 1.4f, 1});
@@ -531,7 +527,7 @@ void How2MakeCharacterSelectMenuSign::OnPointerClick(const PointerEvent& pointer
         hitCount = 0;
         const float from = m_FaceAngle;
         m_FaceAngle += 360;
-        PlaySound(*this, "spin out");
+        IfPresent::PlayAudio(*this, "spin out");
         Motions()->Clear();
         auto spin = MakeMotion<NumberMotion>({4, Elastic::easeOut});
         spin->SetParameters(from, m_FaceAngle);
@@ -544,10 +540,10 @@ void How2MakeCharacterSelectMenuSign::OnPointerClick(const PointerEvent& pointer
         return;
     }
     ++hitCount;
-    PlaySound(*this, fmt::format("bounce {}", RandomUtil::GetRange(1, 2)),
-              RandomUtil::GetRange(0.45f, 0.55f), RandomUtil::GetRange(0.8f, 1.2f));
-    PlaySound(*this, fmt::format("impact {}", RandomUtil::GetRange(1, 2)),
-              RandomUtil::GetRange(0.9f, 1.1f), RandomUtil::GetRange(0.8f, 1.2f));
+    IfPresent::PlayAudio(*this, fmt::format("bounce {}", RandomUtil::GetRange(1, 2)),
+                         RandomUtil::GetRange(0.45f, 0.55f), RandomUtil::GetRange(0.8f, 1.2f));
+    IfPresent::PlayAudio(*this, fmt::format("impact {}", RandomUtil::GetRange(1, 2)),
+                         RandomUtil::GetRange(0.9f, 1.1f), RandomUtil::GetRange(0.8f, 1.2f));
     m_Scale = {RandomUtil::GetRange(1.2f, 1.4f), RandomUtil::GetRange(1.1f, 1.15f)};
     m_Angle = RandomUtil::GetRangeDirection(10, 20);
 }
@@ -566,8 +562,8 @@ void How2MakeCharacterSelectMenuSign::FireFirework() {
     firework->moveSpeed = RandomUtil::GetRange(FireworkSpeedMin, FireworkSpeedMax);
     firework->spinSpeed = RandomUtil::GetRangeDirection(0, FireworkSpinMax);
     firework->lifeTime = FireworkLifeTime;
-    PlaySound(*this, "firework fired", RandomUtil::GetRange(0.2f, 0.35f),
-              RandomUtil::GetRange(0.9f, 1.1f));
+    IfPresent::PlayAudio(*this, "firework fired", RandomUtil::GetRange(0.2f, 0.35f),
+                         RandomUtil::GetRange(0.9f, 1.1f));
 }
 
 void How2MakeCharacterSelectMenuSign::Pause() {
@@ -850,8 +846,8 @@ void How2MakeCharacterMenu::PreviousPage() {
 }
 
 void How2MakeCharacterMenu::PlayPageSound(bool isPrevious) {
-    PlaySound(*this, isPrevious ? "previous page" : "next page", PageSoundVolume(),
-              PageSoundPitch());
+    IfPresent::PlayAudio(*this, isPrevious ? "previous page" : "next page", PageSoundVolume(),
+                         PageSoundPitch());
 }
 
 void How2MakeCharacterMenu::OnNextPress() {
@@ -994,7 +990,7 @@ void How2MakeCharacterMenu::OnItemPressed(Ref<Item> item) {
         if (item->lockedIcon)
             item->lockedIcon->PlayShake();
         if (!IsPlayingSound(*item, "notify"))
-            PlaySound(*item, "notify");
+            IfPresent::PlayAudio(*item, "notify");
     }
     const Ref<MenuItemLockPressTracker> tracker =
         item->GetOrAddComponent<MenuItemLockPressTracker>();

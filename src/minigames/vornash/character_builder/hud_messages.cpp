@@ -82,11 +82,6 @@ MotionPtr SlideTo(const Ref<SceneObject>& object, Vector2 position, MotionTiming
     return MakeDelay(timing.startDelay + timing.duration);
 }
 
-void PlaySound(const Component& owner, std::string_view name, float volume = 1, float pitch = 1) {
-    if (const Ref<AudioPlayer> player = owner.GetComponent<AudioPlayer>())
-        player->PlayAudio(name, volume, AudioLayerType::SFX, pitch);
-}
-
 /// "1234.5" as "1,234.5".
 std::string WithGroupSeparators(std::string number) {
     const size_t point = number.find('.');
@@ -153,7 +148,7 @@ void How2MakeHelpMessage::AnimateIn(float startDelay) {
         motions.push_back(MakeMotion<AlphaCanvasGroupMotion>({0.15f}, 1.0f, canvasGroup));
     const auto group = MakeGroup(motions, MotionTarget(Ref<Behaviour>(this)));
     group->startDelay = startDelay;
-    group->onStart = {this, [this] { PlaySound(*this, "show", 0.4f); }};
+    group->onStart = {this, [this] { IfPresent::PlayAudio(*this, "show", 0.4f); }};
     group->onComplete = {this, [this] { onAnimateInComplete(); }};
     Motions()->Add(group);
 }
@@ -355,7 +350,7 @@ void How2MakeNextButtonMessage::ThrowButton() {
     m_IsClosing = true;
     isInteractionEnabled = false;
     IfPresent::StopTakingInput(canvasGroup);
-    PlaySound(*this, "throw", 0.7f, RandomUtil::GetRange(0.9f, 1.1f));
+    IfPresent::PlayAudio(*this, "throw", 0.7f, RandomUtil::GetRange(0.9f, 1.1f));
     if (!nextButtonObject) {
         Destroy(GetObject());
         return;

@@ -49,11 +49,6 @@ constexpr float RiseSeconds = 0.4f;
 /// A score burst is gone after this long.
 constexpr float ScoreEffectSeconds = 1;
 
-void PlaySound(const Component& owner, std::string_view name, float volume = 1, float pitch = 1) {
-    if (const Ref<AudioPlayer> player = owner.GetComponent<AudioPlayer>())
-        player->PlayAudio(name, volume, AudioLayerType::SFX, pitch);
-}
-
 /// The digits of a score as the counter shows them, and whether the point shows.
 std::pair<std::array<int, Slots>, bool> DigitsOf(float value) {
     // In single precision, as scores are: 99.95 is then exactly half way, and rounds up.
@@ -231,12 +226,12 @@ void How2MakeStatusResult::SetStatus(How2MakePartStatusType type) {
 
 void How2MakeStatusResult::PlayShow() {
     IfPresent::SetTrigger(currentAnimator, "Show");
-    PlaySound(*this, "slideIn");
+    IfPresent::PlayAudio(*this, "slideIn");
 }
 
 void How2MakeStatusResult::PlayHide() {
     IfPresent::SetTrigger(currentAnimator, "Hide");
-    PlaySound(*this, "slideOut");
+    IfPresent::PlayAudio(*this, "slideOut");
 }
 
 void How2MakeStatusResult::Pause() {
@@ -326,9 +321,9 @@ void How2MakeProgressItem::PlayAnimateIn(float startDelay, Action<> onComplete) 
     auto rise = MakeMotion<AnchoredPositionMotion>({RiseSeconds, Elastic::easeOut, startDelay},
                                                    m_ContentOrigin, face);
     rise->onStart = {this, [this] {
-                         PlaySound(*this, fmt::format("added {}", RandomUtil::GetRange(1, 2)),
-                                   RandomUtil::GetRange(0.7f, 1.0f),
-                                   RandomUtil::GetRange(0.9f, 1.1f));
+                         IfPresent::PlayAudio(
+                             *this, fmt::format("added {}", RandomUtil::GetRange(1, 2)),
+                             RandomUtil::GetRange(0.7f, 1.0f), RandomUtil::GetRange(0.9f, 1.1f));
                      }};
     rise->onComplete = std::move(onComplete);
     Motions()->Add(rise);
