@@ -54,7 +54,6 @@ def test_the_forest_and_the_cave_are_won_by_finding_everything_and_then_the_drag
     learn(player)
     player.wait_until(lambda: hidden.session(player)["isActive"], "the clock to run")
     player.check_layout()
-    player.shot("hidden_objects_forest.png")
     win(player)
     assert not player.objects("Stats/None"), "a medal by time"
     seconds = int(player.text_of("Stats/Score"))
