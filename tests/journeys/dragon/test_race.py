@@ -27,7 +27,7 @@ def test_a_first_visit_flies_the_tutorial_and_wins_the_first_race(stage, touch):
     assert race.session(player)["position"] == 1
     player.wait_until(lambda: race.story_talks(player) or player.sees("NEXT LEVEL"), "the gold story")
     race.read_talking(player)
-    player.wait_for_text("NEXT LEVEL")
+    player.wait_for("NEXT LEVEL")  # the result panel has risen into place
     player.check_layout()
 
 
