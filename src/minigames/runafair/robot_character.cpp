@@ -193,8 +193,7 @@ void RobotCharacterVacuumEnabledState::Shutdown() {
     if (!loopAudioChannel)
         return;
     const float volume = loopAudioChannel->audioSource->GetVolume();
-    loopAudioChannel->Stop();
-    loopAudioChannel->Destroy();
+    StopChannel(loopAudioChannel);
     if (body.audioPlayer)
         body.audioPlayer->PlayAudio(AudioName::VACUUM_ENDED, std::min(volume * 2, EndedVolume));
 }

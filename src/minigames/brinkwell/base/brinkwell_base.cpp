@@ -5,7 +5,7 @@
 LUM_DESCRIBE_ENUM(Brinkwell::GameType, NONE, CONSTELLATION_NAVIGATION, FIRE_RESCUE, MAZE_NAVIGATION)
 LUM_DESCRIBE_ENUM(Brinkwell::GameMenuOption, TITLE_SCREEN_ON_START, GAME_SETTINGS_MENU)
 LUM_DESCRIBE(Brinkwell::BrinkwellMiniGameBaseManager, Dudu::BrandMiniGameBaseManager,
-             Fields(menuOptions))
+             Fields(menuOptions), Methods(ShowLevelSelect, RestartGame))
 
 namespace Brinkwell {
 
@@ -39,6 +39,28 @@ void BrinkwellMiniGameBaseManager::SetOnGameLoad(Action<> handler) {
 void BrinkwellMiniGameBaseManager::LoadGameThen(Action<> onLoaded) {
     SetOnGameLoad(std::move(onLoaded));
     LoadGame(Minigames::MinigameInputData());
+}
+
+void BrinkwellMiniGameBaseManager::ShowLevelSelect() {
+    SetInteractionEnabled(false);
+    menuOptions = int(GameMenuOption::GAME_SETTINGS_MENU);
+    LoadGameThen({this, [this] {
+                      StartGame();
+                      SetInteractionEnabled(true);
+                      Resume();
+                  }});
+}
+
+void BrinkwellMiniGameBaseManager::RestartGame() {
+    SetInteractionEnabled(false);
+    ClearMenuOption(GameMenuOption::GAME_SETTINGS_MENU);
+    LoadGameThen({this, [this] {
+                      StartGame();
+                      menuOptions = int(GameMenuOption::GAME_SETTINGS_MENU);
+                      Resume();
+                      if (TakesInputOnRestart())
+                          SetInteractionEnabled(true);
+                  }});
 }
 
 void BrinkwellMiniGameBaseManager::OnGameLoadedThen(const Minigames::MinigameInputData&) {

@@ -51,6 +51,8 @@ public:
         int(GameMenuOption::TITLE_SCREEN_ON_START) | int(GameMenuOption::GAME_SETTINGS_MENU);
 
     virtual void SetDifficulty(DifficultyOption difficulty) = 0;
+    /// Whether the game's own controls take input; off while a level loads again.
+    virtual void SetInteractionEnabled(bool value) = 0;
     /// The game takes no input until the title screen's start is pressed, then `onComplete` runs.
     virtual void ShowTitleScreen(Action<> onComplete) = 0;
 
@@ -64,9 +66,16 @@ public:
     void LoadGame(const Minigames::MinigameInputData& data);
     /// Loads the level again and runs `onLoaded`, once, when the game raises its load for it.
     void LoadGameThen(Action<> onLoaded);
+    /// Loads the level again and opens it on the settings menus, taking input once it has started.
+    void ShowLevelSelect();
+    /// Loads the level again and plays it at once, without the menus; later starts show them.
+    void RestartGame();
 
 protected:
     void DoQuitGame() override { LeaveGame(); }
+    /// Whether a restarted level takes input as soon as it plays; otherwise the game's own start
+    /// turns input on when it is ready.
+    virtual bool TakesInputOnRestart() const { return false; }
 
 private:
     /// `handler` runs, once, at the next load that the game raises, in place of the load's other

@@ -34,7 +34,7 @@ LUM_DESCRIBE(
            currentDifficulty, menuMusicAudioClip, gameMusicAudioClip, musicVolume, audioPlayer,
            audioObject, isPlayerPrefenceEnabled, scrollableView, environmentScene),
     Watched(EnvirionmentTemplate, levelData, sessionData, isTouchEnabled, timesShownStarMap),
-    Methods(ShowOptionsMenu, RestartGame, ShowLevelSelect))
+    Methods(ShowOptionsMenu))
 
 namespace Brinkwell::ConstellationNavigation {
 namespace {
@@ -243,26 +243,6 @@ void Self::ShowOptionsMenu() {
 
 void Self::AskToQuit() {
     AskToQuitGame(this, QuitAccept);
-}
-
-void Self::ShowLevelSelect() {
-    SetInteractionEnabled(false);
-    menuOptions = int(GameMenuOption::GAME_SETTINGS_MENU);
-    LoadGameThen({this, [this] {
-                      StartGame();
-                      SetInteractionEnabled(true);
-                      Resume();
-                  }});
-}
-
-void Self::RestartGame() {
-    SetInteractionEnabled(false);
-    ClearMenuOption(GameMenuOption::GAME_SETTINGS_MENU);
-    LoadGameThen({this, [this] {
-                      StartGame();
-                      menuOptions = int(GameMenuOption::GAME_SETTINGS_MENU);
-                      Resume();
-                  }});
 }
 
 }

@@ -122,7 +122,7 @@ public:
     Ref<ConstellationNavigationConstellationController> GetInteractionController() const;
     void RemoveInteractionController();
     /// The sky view, the star map button and the drawing controller.
-    void SetInteractionEnabled(bool value);
+    void SetInteractionEnabled(bool value) override;
 
     void StopMusic() { music.Stop(); }
     /// Stops the music layer under the audio object and starts the clip there, looping; faded
@@ -136,8 +136,6 @@ public:
     void ShowObjectivesMessage(float startDelay, Action<> onClosed);
     void ShowInstructions(float startDelay, Action<> onClosed);
     void ShowOptionsMenu();
-    void ShowLevelSelect();
-    void RestartGame();
 
 protected:
     void OnCreate() override;

@@ -143,10 +143,7 @@ void Extinguisher::SetIsInUse(bool value) {
     isInUse = value;
     if (foamEmitter)
         foamEmitter->SetEmissionEnabled(value);
-    if (const Ref<AudioChannel> playing = std::exchange(foamAudioChannel, {})) {
-        playing->Stop();
-        playing->Destroy();
-    }
+    StopChannel(foamAudioChannel);
     if (audioPlayer) {
         if (value) {
             foamAudioChannel = audioPlayer->PlayAudio(FoamStart, FoamStartVolume);

@@ -44,7 +44,7 @@ LUM_DESCRIBE(Brinkwell::FireRescue::FireRescueGameManager, Brinkwell::BrinkwellM
                     audioObject, currentLevel, currentDifficulty, isPlayerPrefenceEnabled),
              Watched(levelData, sessionData, sceneEnvironment, localPlayer, characterDamageBorder,
                      roomSmokeEffects, isPlayingStory, isPlayingGame, isTouchEnabled),
-             Methods(ShowOptionsMenu, RestartGame, ShowLevelSelect))
+             Methods(ShowOptionsMenu))
 
 namespace Brinkwell::FireRescue {
 
@@ -356,27 +356,6 @@ void FireRescueGameManager::ShowOptionsMenu() {
     menu->onLevelSelectPress = {
         this, [this, menu] { menu->AnimateOut({this, &FireRescueGameManager::ShowLevelSelect}); }};
     menu->onQuitPress = {this, [this] { AskToQuitGame(this, QuitAccept); }};
-}
-
-void FireRescueGameManager::ShowLevelSelect() {
-    SetInteractionEnabled(false);
-    menuOptions = int(GameMenuOption::GAME_SETTINGS_MENU);
-    LoadGameThen({this, [this] {
-                      StartGame();
-                      SetInteractionEnabled(true);
-                      Resume();
-                  }});
-}
-
-void FireRescueGameManager::RestartGame() {
-    SetInteractionEnabled(false);
-    ClearMenuOption(GameMenuOption::GAME_SETTINGS_MENU);
-    LoadGameThen({this, [this] {
-                      StartGame();
-                      menuOptions = int(GameMenuOption::GAME_SETTINGS_MENU);
-                      Resume();
-                      SetInteractionEnabled(true);
-                  }});
 }
 
 }

@@ -150,7 +150,7 @@ public:
     void SetLevel(int area) override { SetRandomLevel(area); }
     void SetTutorialLevel() override { currentLevel = 0; }
 
-    void SetInteractionEnabled(bool value);
+    void SetInteractionEnabled(bool value) override;
 
     template <std::derived_from<FireRescueGameState> T>
     Ref<T> SetState(const std::function<void(T&)>& onBeforeStartup = {}) {
@@ -195,8 +195,6 @@ public:
     void ShowObjectivesMessage(float startDelay, Action<> onClosed);
     void ShowInstructions(float startDelay, Action<> onClosed);
     void ShowOptionsMenu();
-    void ShowLevelSelect();
-    void RestartGame();
 
 protected:
     void OnCreate() override;
@@ -205,6 +203,8 @@ protected:
     void DoLoadGame() override;
     void DoStartGame() override;
     void DoEndGame() override;
+    /// A restarted rescue plays at once, so the rescuer takes input as soon as it starts.
+    bool TakesInputOnRestart() const override { return true; }
 
 private:
     void ApplyPhysicsAndLighting();

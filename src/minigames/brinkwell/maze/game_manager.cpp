@@ -32,7 +32,7 @@ LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationGameManager,
                     currentDifficulty, menuMusicAudioClip, gameMusicAudioClip, musicVolume,
                     audioPlayer, audioObject, isPlayerPrefenceEnabled),
              Watched(levelData, sessionData, isPlayingStory, isTouchEnabled, timesLookedAtMap),
-             Methods(ShowOptionsMenu, RestartGame))
+             Methods(ShowOptionsMenu))
 
 namespace Brinkwell::MazeNavigation {
 namespace {
@@ -228,16 +228,6 @@ void MazeNavigationGameManager::ShowOptionsMenu() {
                                                ShowInstructions(startDelay, std::move(onClosed));
                                            });
     menu->onQuitPress = {this, [this] { AskToQuitGame(this, QuitAccept); }};
-}
-
-void MazeNavigationGameManager::RestartGame() {
-    SetInteractionEnabled(false);
-    ClearMenuOption(GameMenuOption::GAME_SETTINGS_MENU);
-    LoadGameThen({this, [this] {
-                      StartGame();
-                      menuOptions = int(GameMenuOption::GAME_SETTINGS_MENU);
-                      Resume();
-                  }});
 }
 
 }

@@ -109,7 +109,7 @@ public:
     /// The level data and id for a difficulty's maze.
     void SelectLevelForDifficulty(DifficultyOption difficulty);
 
-    void SetInteractionEnabled(bool value);
+    void SetInteractionEnabled(bool value) override;
 
     template <std::derived_from<MazeNavigationGameState> T>
     Ref<T> SetState(const std::function<void(T&)>& onBeforeStartup = {}) {
@@ -134,7 +134,6 @@ public:
     void ShowObjectivesMessage(float startDelay, Action<> onClosed);
     void ShowInstructions(float startDelay, Action<> onClosed);
     void ShowOptionsMenu();
-    void RestartGame();
 
 protected:
     void OnCreate() override;

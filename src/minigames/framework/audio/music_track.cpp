@@ -38,10 +38,7 @@ Ref<AudioChannel> MusicTrack::Keep(Ref<AudioChannel> started, Action<> onComplet
 }
 
 void MusicTrack::Stop() {
-    if (const Ref<AudioChannel> playing = std::exchange(channel, {})) {
-        playing->Stop();
-        playing->Destroy();
-    }
+    StopChannel(channel);
 }
 
 Ref<AudioClip> MusicTrack::GetClip() const {

@@ -9,6 +9,36 @@
 namespace Brinkwell {
 namespace {
 
+/// The least of a brand game: its load raises the game's load at once, and it notes what the
+/// brand's steps ask of it.
+class NotingGame : public BrinkwellMiniGameBaseManager {
+public:
+    bool takesInputOnRestart = false;
+    std::vector<std::string> calls;
+
+    void SetDifficulty(DifficultyOption) override {}
+    void SetLevel(int, int) override {}
+    void SetRandomLevel(int) override {}
+    void SetLevel(int) override {}
+    void SetTutorialLevel() override {}
+    void ShowTitleScreen(Action<> onComplete) override { onComplete(); }
+    void SetInteractionEnabled(bool value) override {
+        calls.push_back(value ? "input on" : "input off");
+    }
+
+protected:
+    void DoLoadGame() override {
+        calls.push_back(fmt::format("load with menus {}", menuOptions));
+        OnGameLoad(m_InputData);
+    }
+    void DoStartGame() override {
+        calls.push_back(fmt::format("start with menus {}", menuOptions));
+    }
+    bool TakesInputOnRestart() const override { return takesInputOnRestart; }
+
+    LUM_TYPE(NotingGame)
+};
+
 class BrandBaseTest : public EngineTest {
 protected:
     BrandBaseTest() { vyxSaveParser::CreateSave("profile"); }
@@ -43,6 +73,32 @@ TEST_F(BrandBaseTest, TheRecordIsSharedByTheGamesAndKeepsEachGamesStoryKeysApart
     for (const GameType game :
          {GameType::CONSTELLATION_NAVIGATION, GameType::FIRE_RESCUE, GameType::MAZE_NAVIGATION})
         EXPECT_FALSE(MazeBrinkwellUtil::IsTutorialComplete(MazeBrinkwellUtil::GetPlayer(), game));
+}
+
+TEST_F(BrandBaseTest, ARestartPlaysAtOnceAndALevelSelectOpensOnTheMenus) {
+    using testing::ElementsAre;
+    const Ref<NotingGame> game = Spawn("{name: Game}")->AddComponent<NotingGame>();
+    game->RestartGame();
+    EXPECT_THAT(game->calls, ElementsAre("input off", "load with menus 1", "start with menus 1"))
+        << "the restarted level starts without its menus; its own start turns input on";
+    EXPECT_EQ(game->menuOptions, int(GameMenuOption::GAME_SETTINGS_MENU))
+        << "later starts show them";
+
+    game->calls.clear();
+    game->takesInputOnRestart = true;
+    game->RestartGame();
+    EXPECT_THAT(game->calls,
+                ElementsAre("input off", "load with menus 0", "start with menus 0", "input on"));
+
+    game->calls.clear();
+    game->menuOptions = int(GameMenuOption::TITLE_SCREEN_ON_START);
+    game->ShowLevelSelect();
+    EXPECT_THAT(game->calls,
+                ElementsAre("input off", "load with menus 2", "start with menus 2", "input on"));
+
+    game->calls.clear();
+    game->OnGameLoad(Minigames::MinigameInputData());
+    EXPECT_TRUE(game->calls.empty()) << "the after-load step runs once";
 }
 
 TEST_F(BrandBaseTest, DoorsStartUnseenAndEachClipEndRunsItsOwnCallback) {
@@ -102,3 +158,5 @@ TEST_F(BrandBaseTest, PausedDoorsHoldHalfShutUntilResumed) {
 
 }
 }
+
+LUM_DESCRIBE(Brinkwell::NotingGame, Brinkwell::BrinkwellMiniGameBaseManager)
