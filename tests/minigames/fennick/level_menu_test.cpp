@@ -15,7 +15,10 @@ protected:
     void MakeGame(int count) {
         std::string asset = "class: Fennick.SuperColliderDataAsset\nlevels:\n";
         for (int id = 0; id < count; ++id)
-            asset += fmt::format("  - {{id: {0}, num: {1}, sceneName: level_{0}}}\n", id, id + 1);
+            asset += fmt::format(
+                "  - {{id: {0}, num: {1}, sceneName: level_{0}, resultRewards: [{{stars: 3, "
+                "passTarget: 80}}, {{stars: 2, passTarget: 50}}, {{stars: 1, passTarget: 20}}]}}\n",
+                id, id + 1);
         asset += "  - {id: 99, num: 99, isEnabled: false}\n";
         AddContent(fmt::format("test/levels_{}.asset.yaml", count), asset);
         m_Manager = Spawn<SuperColliderGameManager>();
@@ -25,7 +28,10 @@ protected:
 name: Hud
 components:
   RectTransform: {sizeDelta: [1280, 720]}
-  Fennick.SuperColliderHud: {LevelSelectMenuTemplate: minigames/fennick/hud/level_menu, contentsTransform: ./Contents}
+  Fennick.SuperColliderHud:
+    LevelSelectMenuTemplate: minigames/fennick/hud/level_menu
+    ObjectivesInfoMessageTemplate: minigames/framework/messages/objectives_range_card
+    contentsTransform: ./Contents
 children:
   - {name: Contents, components: {RectTransform: {sizeDelta: [1280, 720]}}}
 )")
@@ -90,6 +96,15 @@ TEST_F(LevelMenuTest, LevelsFillPagesOfTenAndOpenOneBeyondThoseWonWithAStar) {
 TEST_F(LevelMenuTest, TwentyLevelsMakeTwoFullPagesAndNoEmptyThird) {
     MakeGame(20);
     EXPECT_EQ(PageSizes(*Open()), (std::vector<int>{10, 10}));
+}
+
+TEST_F(LevelMenuTest, TheObjectivesCardWritesTheWholeDifficultyCaptionInCapitals) {
+    MakeGame(2);
+    m_Manager->currentDifficulty = int(DifficultyOption::MEDIUM);
+    const Ref<Dudu::ObjectivesRangeInfoMessage> card = m_Hud->ShowObjectivesInfoMessage(0);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->difficultyTextField->GetText(), "DIFFICULTY: MEDIUM");
+    EXPECT_EQ(card->infoTextField->GetText(), SharedStrings::OBJECTIVES_INFO);
 }
 
 }
