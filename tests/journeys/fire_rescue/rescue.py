@@ -137,13 +137,13 @@ def tap_towards(player, x, z, along_x):
     return facing and math.dist(where(player), (px, pz)) < 0.05
 
 
-# Pip speeds up for the first half second of a key held down and then walks about three
-# quarters of a tile a second: a long way ahead is walked with the key held, never so long that
-# Pip goes past the place. A drag starts Pip off quicker, so it is kept short.
+# Pip speeds up for the first half second of a key held down and then walks about four tiles
+# in three seconds; a finger held still after a drag walks Pip about a tile a second. A long way
+# ahead is walked with the key held, never so long that Pip goes past the place.
 def hold_for(gap):
     if TOUCH["on"]:
-        return min(0.2 + gap * 0.12, 0.45)
-    return min(0.2 + gap * 0.55, 1.4)
+        return min(0.2 + gap * 0.2, 0.6)
+    return min(0.2 + gap * 0.4, 1.4)
 
 
 def steer(player, key, seconds):
@@ -241,12 +241,13 @@ class FireAhead(Exception):
     """The fire has spread onto the way that Pip was taking."""
 
 
-def walk_to(player, x, z, near=0.3, tries=120, blocked_gap=1, avoid_fire=False):
+def walk_to(player, x, z, near=0.3, tries=120, blocked_gap=1, avoid_fire=False, until=None):
     """Along the route's tiles, then straight to the place; the route is planned again whenever
     the fire spreads onto it. The way leads through a gate that is open or opening if it can, or
     else the nearest; Pip walks up to it squarely, waits until it is down and not about to rise,
     and runs through. With `avoid_fire`, the last stretch is given up too, by `FireAhead`, when
-    the fire reaches the place or Pip, and Pip first steps out of any fire underfoot."""
+    the fire reaches the place or Pip, and Pip first steps out of any fire underfoot. The last
+    stretch ends early once `until` holds."""
     if avoid_fire:
         leave_fire(player)
     for _ in range(16):
@@ -283,7 +284,7 @@ def walk_to(player, x, z, near=0.3, tries=120, blocked_gap=1, avoid_fire=False):
                 continue
         except FireAhead:
             continue
-    walk_straight(player, x, z, near, tries, blocked_gap, watch_fire=avoid_fire)
+    walk_straight(player, x, z, near, tries, blocked_gap, watch_fire=avoid_fire, until=until)
 
 
 def run_through(player, before, gate):
@@ -308,11 +309,12 @@ def run_through(player, before, gate):
 HELD_BACK_TAPS = 10
 
 
-def walk_straight(player, x, z, near=0.3, tries=120, blocked_gap=1, watch_fire=False):
+def walk_straight(player, x, z, near=0.3, tries=120, blocked_gap=1, watch_fire=False, until=None):
     """Taps the arrow toward the farther way until Pip stands within `near` of the place; when
     something stands in the way, Pip steps a tile and a bit to the side of it first, or, that
     near the place, gives up once Pip has stood still against it for a while. With
-    `watch_fire`, gives up as soon as the place or Pip's feet catch fire."""
+    `watch_fire`, gives up as soon as the place or Pip's feet catch fire; and stops as soon as
+    `until` holds."""
     # Out of a fire that Pip already stands in, the walk goes on: it leads out.
     started_in_fire = watch_fire and in_fire(player)
     held_back = 0
@@ -323,7 +325,7 @@ def walk_straight(player, x, z, near=0.3, tries=120, blocked_gap=1, watch_fire=F
                            or any(math.dist(fire, (x, z)) < 0.5 for fire in burning(player))):
             raise FireAhead()
         px, pz = where(player)
-        if abs(x - px) < near and abs(z - pz) < near:
+        if (abs(x - px) < near and abs(z - pz) < near) or (until and until()):
             return
         along_x = abs(x - px) >= abs(z - pz)
         gap = abs(x - px) if along_x else abs(z - pz)
@@ -907,7 +909,8 @@ def drill(player):
     arrow points at the cabinet, and at the door once it opens."""
     minigames.read_story(player, touch=TOUCH["on"])
     _, x, _, z = (None, *player.object("Highlight move area").position)
-    walk_to(player, x, z, near=0.25)
+    # Pip stops on the ring as Morvik speaks: on a touch screen a further drag would pass his line.
+    walk_to(player, x, z, near=0.25, until=lambda: player.get(minigames.STORY, "lockCount") == 0)
     read_on(player)
     wait_for_pointer_over(player, "Cabinet 1")
     fetch_extinguisher(player, careful=True)
