@@ -16,6 +16,11 @@ constexpr float TreeSlack = 0.1f;
 constexpr float WakeDistance = 0.1f;
 /// Slower impacts than this, in metres a second, do not bounce.
 constexpr float BounceThreshold = 1;
+/// A round body on a floor rests on contacts kept from earlier steps, which trail a little behind
+/// it as it rolls; their push would keep it rolling for ever, more so on a large floor, where the
+/// fresh contacts are less exact. Resisting a roll with this lever, in metres for each unit of
+/// friction, brings it to rest.
+constexpr float RollingLever = 0.005f;
 constexpr float SeamCosine = 0.85f;
 constexpr float SquareCosine = 0.99999f;
 
@@ -207,6 +212,7 @@ void World3D::ReviewContact(btPersistentManifold& manifold) {
         btManifoldPoint& point = manifold.getContactPoint(i);
         point.m_combinedFriction = material.friction;
         point.m_combinedRestitution = material.bounciness;
+        point.m_combinedRollingFriction = material.friction * RollingLever;
         const btVector3& place = point.getPositionWorldOnB();
         const auto velocityOf = [&](const btRigidBody& solid) {
             return FromBullet(

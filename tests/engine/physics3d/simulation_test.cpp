@@ -180,3 +180,38 @@ TEST_F(Simulation3D, AKinematicBodyCarriesItsLoad) {
     }
     EXPECT_THAT(crate->GetPosition(), IsNear(Vector3(1.9f, 0.5f, 0), 0.1f));
 }
+
+TEST_F(Simulation3D, RoundBodiesComeToRestOnFloorsLargeAndSmall) {
+    // Each standing and lying, but for the ball; and a small capsule laid on its side, off its
+    // object's centre, which would roll on for ever on the large floor.
+    const std::string_view shapes[] = {
+        "components: {CapsuleCollider: {}, Body3D: {}}",
+        "components: {CapsuleCollider: {axis: X}, Body3D: {}}",
+        "components: {SphereCollider: {}, Body3D: {}}",
+        R"(rotation: [180, 0, -90], components: {
+            CapsuleCollider: {radius: 0.12, height: 0.5, center: [0, 0.25, 0]},
+            Body3D: {mass: 3, drag: 0.7, angularDrag: 3}})",
+        "components: {MeshCollider: {mesh: {cylinder: [0.5, 1]}}, Body3D: {}}",
+        "rotation: [90, 0, 0], components: {MeshCollider: {mesh: {cylinder: [0.5, 1]}}, Body3D: {}}",
+    };
+    for (const float width : {40.0f, 1.0f}) {
+        const auto floor = Spawn(fmt::format(
+            "{{components: {{BoxCollider: {{size: [{0}, 1, {0}], center: [0, -0.5, 0]}}}}}}",
+            width));
+        for (const std::string_view shape : shapes) {
+            SCOPED_TRACE(fmt::format("{} on a floor of {} m", shape, width));
+            const auto body = AddBody(fmt::format("{{position: [0, 1.5, 0], {}}}", shape));
+            const auto resting = [&] {
+                return body->IsAsleep() || (body->GetVelocity().Length() < 0.005f &&
+                                            body->GetAngularVelocity().Length() < 0.005f);
+            };
+            RunFor(1);
+            EXPECT_TRUE(RunUntil(resting, 4));
+            const Vector3 restsAt = body->GetPosition();
+            RunFor(2);
+            EXPECT_THAT(body->GetPosition(), IsNear(restsAt, 0.005f));
+            Destroy(body->GetObject());
+        }
+        Destroy(floor);
+    }
+}
