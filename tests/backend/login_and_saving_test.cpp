@@ -7,7 +7,11 @@
 #include "core/save/vyx_prefs.h"
 #include "core/settings/secure_player_prefs.h"
 #include "engine/base/files.h"
+#include "engine/ui/pointer/pointers.h"
+#include "engine/ui/text/text.h"
+#include "services/operator.h"
 #include "support/backend_test.h"
+#include "ui/widgets/player_banned_screen_manager.h"
 
 using testing::ElementsAre;
 
@@ -309,6 +313,28 @@ TEST_F(LoginAndSaving, APagesLastValueSignsThePlayerIn) {
     EXPECT_TRUE(LoginManager::IsOnline());
     EXPECT_TRUE(LoginManager::IsGorvaneBuild());
     EXPECT_EQ(m_Log.TakeErrors().size(), 1u);
+}
+
+// The menu is built again when the game goes back to it, as after a lost connection, and the
+// check runs again at the next sign-in.
+TEST_F(LoginAndSaving, ABanFoundOnEachVisitOfTheMainMenuShowsTheBannedScreen) {
+    SignUp("bluefox1");
+    m_Services.GetOperator().SetBanned("bluefox1", true);
+    for (int visit = 0; visit < 2; ++visit) {
+        const Ref<SceneObject> menu = Spawn("children: [{from: ui/dialogs/banned}]");
+        Pointers::SetEnabled(true);
+        LoginManager::DoCheckForUserStatus();
+        Play();
+        const Ref<SceneObject> screen = FindObject("Banned Screen");
+        ASSERT_TRUE(screen) << "visit " << visit;
+        bool toldWhy = false;
+        for (const Ref<Text>& text : screen->GetComponentsInChildren<Text>())
+            toldWhy |= text->GetText().starts_with("This account has been banned");
+        EXPECT_TRUE(toldWhy);
+        EXPECT_FALSE(FindObject("PlayerBannedScreenManager_AutoCreated"));
+        EXPECT_FALSE(Pointers::IsEnabled());
+        DestroyNow(menu);
+    }
 }
 
 }

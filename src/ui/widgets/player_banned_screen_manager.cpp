@@ -8,8 +8,10 @@ LUM_DESCRIBE(Ui::PlayerBannedScreenManager, Engine::Behaviour, Fields(m_UIScreen
 
 namespace Ui {
 
-// It stays with its scene and is not registered: the singleton's search finds it.
+// It stays with its scene, and each build of that scene registers its own, so that a ban found
+// after the scene was built again still shows its screen.
 void PlayerBannedScreenManager::OnCreate() {
+    ComponentSingleton::OnCreate();
     if (!m_HasSetBannedUI && m_UIScreenParent)
         m_UIScreenParent->SetActive(false);
 }
