@@ -57,6 +57,38 @@ TEST_F(MessageTest, NoticeAndObjectivesCloseByTheirButtonsButOnlyOneByEscape) {
     EXPECT_THAT(TakeCalls(), ElementsAre("objectives"));
 }
 
+/// Where a label stands up its card: 0 at the card's foot, 1 at its top.
+template <typename Message>
+float HeightOnCard(const Message& message) {
+    const auto corners = message.resultTextField->GetRect()->GetWorldCorners();
+    const auto card =
+        message.resultTextField->GetObject()->GetParent()->GetRect()->GetWorldCorners();
+    return ((corners[0].y + corners[1].y) / 2 - card[0].y) / (card[1].y - card[0].y);
+}
+
+TEST_F(MessageTest, ARequirementCardsPrizeFillsItsCardWhenNothingIsSaidOfWhatWinsIt) {
+    const auto check = [](auto message, const char* path) {
+        message->SetResultText("GOLD MEDAL");
+        RunFor(0.1);
+        EXPECT_NEAR(HeightOnCard(*message), 0.5f, 0.02f)
+            << path << ": the prize alone stands mid-card";
+        EXPECT_FALSE(message->valueTextField->GetObject()->IsActive()) << path;
+        message->SetValueText("Under 60s");
+        RunFor(0.1);
+        EXPECT_GT(HeightOnCard(*message), 0.6f) << path << ": the prize goes over what wins it";
+        EXPECT_TRUE(message->valueTextField->GetObject()->IsActive()) << path;
+        EXPECT_EQ(message->valueTextField->GetText(), "Under 60s");
+        EXPECT_EQ(message->resultTextField->GetText(), "GOLD MEDAL");
+        message->SetValueText("");
+        RunFor(0.1);
+        EXPECT_NEAR(HeightOnCard(*message), 0.5f, 0.02f) << path;
+    };
+    check(Make<ObjectivesRequirementMessage>("messages/objectives_requirement"),
+          "messages/objectives_requirement");
+    check(Make<ObjectivesRequirementInfoMessage>("messages/objectives_requirement_card"),
+          "messages/objectives_requirement_card");
+}
+
 TEST_F(MessageTest, HowToPlayCardSuitsTheDeviceAndGoesAtATapAnywhere) {
     for (const bool isTouch : {true, false}) {
         const auto card = Make<HowToPlayInfoMessage>("messages/how_to_play");

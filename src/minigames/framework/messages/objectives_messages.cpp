@@ -53,6 +53,32 @@ void EvenLabels::Write(Ref<SceneObject> card, const std::vector<Ref<Text>>& fiel
     }
 }
 
+void RequirementLabels::Write(Ref<Text> result, Ref<Text> value, std::string resultText,
+                              std::string valueText) {
+    const Ref<RectTransform> resultRect = result->GetRect();
+    const Ref<RectTransform> valueRect = value->GetRect();
+    if (!m_ResultAnchors)
+        m_ResultAnchors.emplace(resultRect->GetAnchorMin(), resultRect->GetAnchorMax());
+    const auto [min, max] = *m_ResultAnchors;
+    const bool hasValue = !valueText.empty();
+    resultRect->SetAnchors(hasValue ? min : Vector2(min.x, valueRect->GetAnchorMin().y), max);
+    value->GetObject()->SetActive(hasValue);
+    result->SetText(std::move(resultText));
+    value->SetText(std::move(valueText));
+}
+
+void ObjectivesRequirementInfoMessage::SetResultText(std::string text) {
+    if (resultTextField->GetText() != text)
+        hasChanged = true;
+    m_Labels.Write(resultTextField, valueTextField, std::move(text), valueTextField->GetText());
+}
+
+void ObjectivesRequirementInfoMessage::SetValueText(std::string text) {
+    if (valueTextField->GetText() != text)
+        hasChanged = true;
+    m_Labels.Write(resultTextField, valueTextField, resultTextField->GetText(), std::move(text));
+}
+
 void ObjectivesInfoMessage::Change(Ref<Text> field, std::string text) {
     if (field->GetText() == text)
         return;

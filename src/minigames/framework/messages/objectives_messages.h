@@ -22,6 +22,16 @@ private:
     std::optional<float> m_FullSize;
 };
 
+/// Writes a requirement card's prize and what wins it. With nothing to say of what wins it, the
+/// prize alone fills the height the two share, rather than sitting over an empty row.
+class RequirementLabels {
+public:
+    void Write(Ref<Text> result, Ref<Text> value, std::string resultText, std::string valueText);
+
+private:
+    std::optional<std::pair<Vector2, Vector2>> m_ResultAnchors;
+};
+
 /// The card beside the level and difficulty menus, whose texts follow the selection.
 class ObjectivesInfoMessage : public MenuPanel {
 public:
@@ -69,8 +79,11 @@ public:
     Ref<Text> resultTextField;
     Ref<Text> valueTextField;
 
-    void SetResultText(std::string text) { Change(resultTextField, std::move(text)); }
-    void SetValueText(std::string text) { Change(valueTextField, std::move(text)); }
+    void SetResultText(std::string text);
+    void SetValueText(std::string text);
+
+private:
+    RequirementLabels m_Labels;
 
     LUM_TYPE(ObjectivesRequirementInfoMessage)
 };
@@ -113,8 +126,16 @@ public:
     Ref<Text> resultTextField;
     Ref<Text> valueTextField;
 
-    void SetResultText(std::string text) { resultTextField->SetText(std::move(text)); }
-    void SetValueText(std::string text) { valueTextField->SetText(std::move(text)); }
+    void SetResultText(std::string text) {
+        m_Labels.Write(resultTextField, valueTextField, std::move(text), valueTextField->GetText());
+    }
+    void SetValueText(std::string text) {
+        m_Labels.Write(resultTextField, valueTextField, resultTextField->GetText(),
+                       std::move(text));
+    }
+
+private:
+    RequirementLabels m_Labels;
 
     LUM_TYPE(ObjectivesRequirementMessage)
 };
