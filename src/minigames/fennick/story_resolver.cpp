@@ -22,7 +22,6 @@ LUM_DESCRIBE(Fennick::SuperColliderEventResolver, Decisions::Story::StoryEventRe
 namespace Fennick {
 namespace {
 
-using Decisions::Story::StoryBackgroundFrame;
 using Decisions::Story::StoryCharacterSpeakSide;
 using Decisions::Story::StoryCharacterType;
 namespace Extensions = Dudu::ComponentExtensions;
@@ -519,14 +518,6 @@ void SuperColliderEventResolver::SetAllHudAnimatedOut(const EventData&) {
         hud.clayUsedAmountBar->SetVisible(false);
         hud.clayUsedAmountBar->SetAnimatedOut();
     }
-}
-
-void SuperColliderEventResolver::SetBackgroundFrameHidden(const EventData&) {
-    HideBackgroundFrame(BackgroundFramePart::Whole);
-}
-
-void SuperColliderEventResolver::SetBackgroundFrameShown(const EventData&) {
-    ShowBackgroundFrame(BackgroundFramePart::Whole);
 }
 
 void SuperColliderEventResolver::RemoveLevelClay(const EventData&) {

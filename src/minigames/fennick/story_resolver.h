@@ -104,8 +104,6 @@ private:
     void SetHudHidden(const EventData& eventData);
     void SetHudShown(const EventData& eventData);
     void SetAllHudAnimatedOut(const EventData& eventData);
-    void SetBackgroundFrameHidden(const EventData& eventData);
-    void SetBackgroundFrameShown(const EventData& eventData);
     void RemoveLevelClay(const EventData& eventData);
     void WaitForClayDrawnAgain(const EventData& eventData);
     void ShowDrawPathAgain(const EventData& eventData);

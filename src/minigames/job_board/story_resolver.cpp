@@ -198,26 +198,6 @@ void BabysitterHeroesEventResolver::SetFadedOutBackground(const EventData&) {
         frame->SetAlpha(0, false);
 }
 
-void BabysitterHeroesEventResolver::SetBackgroundFrameHidden(const EventData&) {
-    if (const auto frame =
-            storyManager->GetComponentInChildren<StoryBackgroundFrame>(Search::WithInactive))
-        frame->SetVisible(false);
-}
-
-void BabysitterHeroesEventResolver::SetBackgroundFrameShown(const EventData&) {
-    if (const auto frame =
-            storyManager->GetComponentInChildren<StoryBackgroundFrame>(Search::WithInactive)) {
-        frame->SetVisible(true);
-        frame->AnimateInBars();
-    }
-}
-
-void BabysitterHeroesEventResolver::SetBackgroundBarsHidden(const EventData&) {
-    if (const auto frame =
-            storyManager->GetComponentInChildren<StoryBackgroundFrame>(Search::WithInactive))
-        frame->SetBarsVisible(false);
-}
-
 void BabysitterHeroesEventResolver::ShowHelpMessages(const EventData& eventData) {
     DelayCallback(this, eventData.value,
                   {this, [] {

@@ -99,9 +99,6 @@ private:
     void FadeOutBackground(const EventData& eventData);
     void FadeInBackground(const EventData& eventData);
     void SetFadedOutBackground(const EventData& eventData);
-    void SetBackgroundFrameHidden(const EventData& eventData);
-    void SetBackgroundFrameShown(const EventData& eventData);
-    void SetBackgroundBarsHidden(const EventData& eventData);
     void ShowHelpMessages(const EventData& eventData);
     void HideHelpMessages(const EventData& eventData);
     void JobsPause(const EventData& eventData);

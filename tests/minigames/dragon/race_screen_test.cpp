@@ -109,9 +109,9 @@ TEST_F(RaceScreenTest, TheDeveloperMenuNamesALevelWithItsLaps) {
 }
 
 TEST_F(RaceScreenTest, ThePlaceGoesIntoTheStoryInLowerCase) {
-    EXPECT_EQ(DragonRacingStoryEventResolver::InsertPlace("You came {num}!", 3), "You came 3rd!");
-    EXPECT_EQ(DragonRacingStoryEventResolver::InsertPlace("{num} and {num}", 11), "11th and 11th");
-    EXPECT_EQ(DragonRacingStoryEventResolver::InsertPlace("In {num} place", 1), "In 1st place");
+    EXPECT_EQ(DragonRacingStoryEventResolver::PlaceText(3), "3rd");
+    EXPECT_EQ(DragonRacingStoryEventResolver::PlaceText(11), "11th");
+    EXPECT_EQ(DragonRacingStoryEventResolver::PlaceText(1), "1st");
 }
 
 TEST_F(RaceScreenTest, LapRowsStackDownwardsFromTheTop) {

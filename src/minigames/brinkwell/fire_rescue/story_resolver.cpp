@@ -148,18 +148,6 @@ void Self::StoryPlay(const StoryNodeEventData& eventData) {
     storyManager->SetCanvasVisible(true);
 }
 
-void Self::SetBackgroundFrameHidden(const StoryNodeEventData&) {
-    HideBackgroundFrame(BackgroundFramePart::Whole);
-}
-
-void Self::SetBackgroundFrameShown(const StoryNodeEventData&) {
-    ShowBackgroundFrame(BackgroundFramePart::Whole);
-}
-
-void Self::SetBackgroundBarsHidden(const StoryNodeEventData&) {
-    HideBackgroundFrame(BackgroundFramePart::Bars);
-}
-
 // The bars come back as they are, without coming in.
 void Self::SetBackgroundBarsShown(const StoryNodeEventData&) {
     if (const auto frame = GetComponentInChildren<StoryBackgroundFrame>(Search::WithInactive))

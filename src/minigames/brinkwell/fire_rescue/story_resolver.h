@@ -75,9 +75,6 @@ public:
 
     /// The game takes no input while the story shows.
     void StoryPlay(const Decisions::Story::StoryNodeEventData& eventData);
-    void SetBackgroundFrameHidden(const Decisions::Story::StoryNodeEventData& eventData);
-    void SetBackgroundFrameShown(const Decisions::Story::StoryNodeEventData& eventData);
-    void SetBackgroundBarsHidden(const Decisions::Story::StoryNodeEventData& eventData);
     void SetBackgroundBarsShown(const Decisions::Story::StoryNodeEventData& eventData);
     void HighlightPlayerHealthBar(const Decisions::Story::StoryNodeEventData& eventData);
     void HighlightExtinguisherBar(const Decisions::Story::StoryNodeEventData& eventData);

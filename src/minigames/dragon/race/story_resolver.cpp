@@ -1,5 +1,6 @@
 #include "minigames/dragon/race/story_resolver.h"
 
+#include "engine/base/text.h"
 #include "minigames/dragon/race/game_states.h"
 #include "minigames/dragon/race/hud.h"
 #include "minigames/dragon/race/race_messages.h"
@@ -50,14 +51,14 @@ void DragonRacingStoryEventResolver::Startup() {
         {PAUSE_GAME, {this, &Self::PauseGame}},
         {STORY_ENDED, {this, &Self::EndStory}},
         {SHOW_CONTROLS_HELP_MESSAGE, {this, &Self::ShowControlsHelpMessage}},
-        {HIDE_BACKGROUND_BARS, {this, &Self::HideBackgroundBars}},
-        {SHOW_BACKGROUND_BARS, {this, &Self::ShowBackgroundBars}},
+        {HIDE_BACKGROUND_BARS, {this, &Self::SetBackgroundBarsHidden}},
+        {SHOW_BACKGROUND_BARS, {this, &Self::SetBackgroundBarsShown}},
         {WAIT_FOR_NEAR_OBSTACLE, {this, &Self::WaitForNearObstacle}},
         {WAIT_FOR_NEAR_SPEED_BOOST, {this, &Self::WaitForNearSpeedBoost}},
         {WAIT_FOR_LAP_COMPLETED, {this, &Self::WaitForLapCompleted}},
         {HIGHLIGHT_TOUCH_CONTROLS, {this, &Self::HighlightTouchControls}},
-        {HIDE_BACKGROUND, {this, &Self::HideBackground}},
-        {SHOW_BACKGROUND, {this, &Self::ShowBackground}},
+        {HIDE_BACKGROUND, {this, &Self::SetBackgroundFrameHidden}},
+        {SHOW_BACKGROUND, {this, &Self::SetBackgroundFrameShown}},
         {SHOW_SPEED_BOOST_HELP_MESSAGE, {this, &Self::ShowSpeedBoostHelpMessage}},
         {SHOW_AVOID_OBSTACLES_HELP_MESSAGE, {this, &Self::ShowAvoidObstaclesHelpMessage}},
         {INSERT_POSITION_INTO_DIALOGUE, {this, &Self::InsertPositionIntoDialogue}},
@@ -110,22 +111,6 @@ void DragonRacingStoryEventResolver::OnControlsHelpPressed() {
     // Only the controls' own text: a later help that took its place stays until its trigger.
     if (m_ControlsHelp)
         m_ControlsHelp->AnimateOut(ControlsHelpOutDelay);
-}
-
-void DragonRacingStoryEventResolver::HideBackgroundBars(const EventData&) {
-    HideBackgroundFrame(BackgroundFramePart::Bars);
-}
-
-void DragonRacingStoryEventResolver::ShowBackgroundBars(const EventData&) {
-    ShowBackgroundFrame(BackgroundFramePart::Bars);
-}
-
-void DragonRacingStoryEventResolver::HideBackground(const EventData&) {
-    HideBackgroundFrame(BackgroundFramePart::Whole);
-}
-
-void DragonRacingStoryEventResolver::ShowBackground(const EventData&) {
-    ShowBackgroundFrame(BackgroundFramePart::Whole);
 }
 
 Ref<StorySceneTrigger> DragonRacingStoryEventResolver::FindTrigger(std::string_view id) const {
@@ -213,25 +198,15 @@ void DragonRacingStoryEventResolver::OnHighlightedControlPressed() {
     manager->hud->playerControls->StopHighlightPulses();
 }
 
-std::string DragonRacingStoryEventResolver::InsertPlace(std::string text, int place) {
-    std::string suffix = DragonRacingUtils::GetPlaceString(place);
-    for (char& letter : suffix)
-        letter = char(std::tolower(static_cast<unsigned char>(letter)));
-    const std::string value = std::to_string(place) + suffix;
-    for (size_t at = text.find("{num}"); at != std::string::npos;
-         at = text.find("{num}", at + value.size()))
-        text.replace(at, 5, value);
-    return text;
+std::string DragonRacingStoryEventResolver::PlaceText(int place) {
+    return std::to_string(place) + Strings::ToLower(DragonRacingUtils::GetPlaceString(place));
 }
 
 void DragonRacingStoryEventResolver::InsertPositionIntoDialogue(const EventData&) {
     const auto local = RaceManager()->LocalPlayer();
     if (!local)
         throw std::logic_error("The place in the story needs the player's racer");
-    if (!storyManager->currentDialogueNode)
-        return;
-    std::string& text = storyManager->currentDialogueNode->text;
-    text = InsertPlace(text, local->positionNum);
+    ReplaceInDialogue("{num}", PlaceText(local->positionNum));
 }
 
 void DragonRacingStoryEventResolver::AnimateInHud(const EventData&) {

@@ -44,10 +44,6 @@ public:
     void StartPractiseLap(const EventData& eventData);
     void EndStory(const EventData& eventData);
     void ShowControlsHelpMessage(const EventData& eventData);
-    void HideBackgroundBars(const EventData& eventData);
-    void ShowBackgroundBars(const EventData& eventData);
-    void HideBackground(const EventData& eventData);
-    void ShowBackground(const EventData& eventData);
     void WaitForNearObstacle(const EventData& eventData);
     void WaitForNearSpeedBoost(const EventData& eventData);
     void WaitForLapCompleted(const EventData& eventData);
@@ -57,8 +53,8 @@ public:
     void InsertPositionIntoDialogue(const EventData& eventData);
     void AnimateInHud(const EventData& eventData);
 
-    /// "{num}" as the place in lower case: "3rd", "11th".
-    static std::string InsertPlace(std::string text, int place);
+    /// The place as "{num}" reads in a line: "3rd", "11th".
+    static std::string PlaceText(int place);
 
 private:
     void OnStoryStarted();

@@ -43,14 +43,4 @@ void BrandStoryEventResolver::ResumeGame(const EventData&) {
     storyManager->SetCanvasVisible(false);
 }
 
-void BrandStoryEventResolver::ReplaceInDialogue(std::string_view placeholder,
-                                                const std::string& value) {
-    if (!storyManager->currentDialogueNode)
-        return;
-    std::string& text = storyManager->currentDialogueNode->text;
-    for (size_t at = text.find(placeholder); at != std::string::npos;
-         at = text.find(placeholder, at + value.size()))
-        text.replace(at, placeholder.size(), value);
-}
-
 }

@@ -36,20 +36,6 @@ protected:
     void StoryCompleted(const EventData&);
     void PauseGame(const EventData&);
     void ResumeGame(const EventData&);
-    /// The story's background frame: hidden, shown with its bars coming in, or its bars hidden.
-    void SetBackgroundFrameHidden(const EventData&) {
-        HideBackgroundFrame(BackgroundFramePart::Whole);
-    }
-    void SetBackgroundFrameShown(const EventData&) {
-        ShowBackgroundFrame(BackgroundFramePart::Whole);
-    }
-    void SetBackgroundBarsHidden(const EventData&) {
-        HideBackgroundFrame(BackgroundFramePart::Bars);
-    }
-
-    /// Puts `value` in place of each `placeholder` in the line being told.
-    void ReplaceInDialogue(std::string_view placeholder, const std::string& value);
-
     virtual void SetGameInteractionEnabled(bool value) = 0;
     /// Through the game's own pause, which may do more than the brand's.
     virtual void SetGamePaused(bool paused) = 0;

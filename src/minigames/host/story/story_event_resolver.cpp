@@ -45,6 +45,15 @@ void StoryEventResolver::SetLocked(const StoryNodeEventData& eventData) {
     delayRoutine = Dudu::ComponentExtensions::DelayAction(this, eventData.value, {this, playOn});
 }
 
+void StoryEventResolver::ReplaceInDialogue(std::string_view placeholder, const std::string& value) {
+    if (!storyManager->currentDialogueNode)
+        return;
+    std::string& text = storyManager->currentDialogueNode->text;
+    for (size_t at = text.find(placeholder); at != std::string::npos;
+         at = text.find(placeholder, at + value.size()))
+        text.replace(at, placeholder.size(), value);
+}
+
 void StoryEventResolver::HideBackgroundFrame(BackgroundFramePart part) {
     SetBackgroundFrameVisible(part, false);
 }

@@ -45,6 +45,24 @@ protected:
     /// happens. Shown, its bars come in.
     void HideBackgroundFrame(BackgroundFramePart part);
     void ShowBackgroundFrame(BackgroundFramePart part);
+    /// Handlers for the story's background frame: hidden, shown with its bars coming in, or its
+    /// bars alone hidden or shown.
+    void SetBackgroundFrameHidden(const StoryNodeEventData&) {
+        HideBackgroundFrame(BackgroundFramePart::Whole);
+    }
+    void SetBackgroundFrameShown(const StoryNodeEventData&) {
+        ShowBackgroundFrame(BackgroundFramePart::Whole);
+    }
+    void SetBackgroundBarsHidden(const StoryNodeEventData&) {
+        HideBackgroundFrame(BackgroundFramePart::Bars);
+    }
+    void SetBackgroundBarsShown(const StoryNodeEventData&) {
+        ShowBackgroundFrame(BackgroundFramePart::Bars);
+    }
+
+    /// Puts `value` in place of each `placeholder` in the line being told, so the line shown
+    /// next carries it.
+    void ReplaceInDialogue(std::string_view placeholder, const std::string& value);
 
 private:
     /// The frame it found, if any.
