@@ -302,12 +302,7 @@ void BabysitterHeroesEventResolver::ReplaceDialogueForJobName(const EventData&) 
     if (!job || !storyManager->currentDialogueNode)
         return;
     // Braces would read as an event of the story, so the place of the name is in brackets.
-    constexpr std::string_view Placeholder = "[name]";
-    std::string& text = storyManager->currentDialogueNode->text;
-    const std::string name = job->familyData.name;
-    for (size_t at = text.find(Placeholder); at != std::string::npos;
-         at = text.find(Placeholder, at + name.size()))
-        text.replace(at, Placeholder.size(), name);
+    ReplaceInDialogue("[name]", job->familyData.name);
 }
 
 void BabysitterHeroesEventResolver::SelectedLastJobAsCurrent(const EventData&) {

@@ -184,11 +184,7 @@ void Self::UpdateConstellationDialogue(const StoryNodeEventData&) {
     const std::string name = ConstellationNavigationUtils::GetConstellationName(
         *manager.infoData, manager.sessionData.constellations.at(0).id);
     // The story writes the name as "[name]": braces would make the story read an inline event.
-    constexpr std::string_view Placeholder = "[name]";
-    std::string& text = storyManager->currentDialogueNode->text;
-    for (size_t at = text.find(Placeholder); at != std::string::npos;
-         at = text.find(Placeholder, at + name.size()))
-        text.replace(at, Placeholder.size(), name);
+    ReplaceInDialogue("[name]", name);
 }
 
 void Self::ConstellationFound(const StoryNodeEventData&) {

@@ -1,5 +1,6 @@
 #include "minigames/host/story/story_event_resolver.h"
 
+#include "engine/base/text.h"
 #include "minigames/framework/util/component_extensions.h"
 #include "minigames/host/story/story_manager.h"
 #include "minigames/host/story/views/story_background_frame.h"
@@ -49,9 +50,7 @@ void StoryEventResolver::ReplaceInDialogue(std::string_view placeholder, const s
     if (!storyManager->currentDialogueNode)
         return;
     std::string& text = storyManager->currentDialogueNode->text;
-    for (size_t at = text.find(placeholder); at != std::string::npos;
-         at = text.find(placeholder, at + value.size()))
-        text.replace(at, placeholder.size(), value);
+    text = Strings::Replace(text, placeholder, value);
 }
 
 void StoryEventResolver::HideBackgroundFrame(BackgroundFramePart part) {
