@@ -227,8 +227,9 @@ def main():
     with play(start=False) as first:
         player = ride.rider_past_levels(first.stage, arguments.level - 1)
         ride.open_from_launcher(player)
-        ride.through_menus(player, arguments.level)
-        ride.start_level(player)
+        # Into the level that the menu offers, as the journeys go, so that the ride starts alike.
+        player.tap("Play", under="Title Screen")
+        ride.into_the_ride(player)
         if player.get(ride.GAME, "levelData")["id"] != arguments.level - 1:
             raise SystemExit(f"the level menu has no level {arguments.level}")
         if arguments.replay:

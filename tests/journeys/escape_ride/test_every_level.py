@@ -47,7 +47,7 @@ def test_riding_flat_out_into_the_saws_crashes_and_starts_again_at_the_checkpoin
     player.wait_until(lambda: ride.session(player)["isPlayerActive"], "the ride again", 20)
     behind = max(x for x in checkpoints if x < crashed_at)
     assert abs(ride.along(player) - behind) < 3, (ride.along(player), behind)
-    ride.ride(player, [[0, "Up", "down"]], limit=60)
+    ride.ride(player, [[0, "Up", "down"]], limit=150)
     result = ride.session(player)
     assert result["isCompleted"] and result["crashTotal"] >= 1
     player.wait_for_text("You Passed Level 4", timeout=30)

@@ -40,8 +40,9 @@ def test_the_last_easy_level_leads_on_to_medium_which_is_kept_over_a_restart(sta
     player = ride.rider_past_levels(
         stage, LAST - 1, stories=[s for s in ride.STORIES if s != "Completed All Levels Start"])
     ride.open_from_launcher(player)
-    player.tap("Play", under="Title Screen")
-    ride.into_the_ride(player)
+    # Picked in the level menu, as the last level's run was recorded.
+    ride.through_menus(player, LAST)
+    ride.start_level(player)
     assert player.get(ride.GAME, "levelData")["id"] == LAST - 1
     ride.ride(player, RUNS[LAST], limit=150)
     assert ride.session(player)["isCompleted"]

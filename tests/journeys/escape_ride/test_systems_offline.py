@@ -105,12 +105,15 @@ def test_the_third_crash_switches_the_systems_off_until_the_next_checkpoint(stag
     def still_sheltered():
         if player.objects(None, SHELTER):
             sheltered.append(float(player.get(SHELTER, "passedTime")))
+            crashes.append(ride.session(player)["crashTotal"])
             return True
         return False
 
+    # The tipped bike may crash in the very step that the shelter wears off.
+    crashes = []
     ride.ride(player, TIP_OVER, limit=30,
               until=lambda: not still_sheltered() or ride.session(player)["crashTotal"] > 4)
-    assert ride.session(player)["crashTotal"] == 4, "no crash while the bike is sheltered"
+    assert crashes and set(crashes) == {4}, "no crash while the bike is sheltered"
     tricks = ride.session(player)["tricks"]
     assert tricks["backFlips"] == tricks["frontFlips"] == 0, \
         f"a bike that tumbles over on its rider turns no flips: {tricks}"

@@ -1,4 +1,5 @@
 #include "engine/physics2d/physics2d.h"
+#include "minigames/escape_ride/active_game_state.h"
 #include "minigames/escape_ride/game_camera.h"
 #include "minigames/escape_ride/game_data.h"
 #include "minigames/escape_ride/hazards.h"
@@ -357,6 +358,39 @@ TEST_F(TrackPartsTest, EveryLevelsDrawnTrackHoldsWhatItsNameTellsOf) {
             EXPECT_GE(held[key], least) << level.name << " draws " << testing::PrintToString(scenes)
                                         << " with too few of " << kind;
         }
+    }
+}
+
+TEST_F(TrackPartsTest, EveryLevelRidesAsFarAgainAsTheEndMusicBeforeItsNoticeComes) {
+    // The ride's own music plays until the exit is this near; from there on the end music and
+    // "EXIT AHEAD!". A level gives the ride's music at least the first half of its way.
+    constexpr float RideShareBeforeTheNotice = 0.5f;
+    const float endMusicUnits = GameConstants::nearGoalDistance *
+                                GameConstants::distanceScaleFactor / GameConstants::distanceToUnits;
+    const float least = endMusicUnits / (1 - RideShareBeforeTheNotice);
+    const auto& data = *Assets::Load<EscapeQuelmontDataAsset>("minigames/escape_ride/game_data");
+    for (const EscapeQuelmontLevelData& level : data.GetPlayableLevels()) {
+        // The parts laid one after another as the ride's loader lays them.
+        const Ref<SceneObject> track = SceneObject::Create("Track");
+        TrackJoin join({}, {});
+        std::vector<Ref<TrackPart>> parts;
+        const std::vector<std::string> scenes = TrackChoice::ChooseScenes(level);
+        for (const std::string& scene : scenes) {
+            const Ref<TrackPart> loaded = Load(scene);
+            ASSERT_TRUE(loaded) << scene;
+            parts.push_back(join.Append(loaded->GetObject(), track));
+            Destroy(loaded->GetObject()->GetParent());
+        }
+        RunFrames(2);
+        const auto gates = track->GetComponentsInChildren<GameStartTrigger>();
+        ASSERT_EQ(gates.size(), 1u) << level.name;
+        const float ride = EscapeQuelmontActiveGameState::DistanceToExit(
+            gates.front()->GetObject()->GetPosition(), parts.back()->endLocation);
+        EXPECT_GE(ride, least) << level.name << " rides " << ride
+                               << " units from its start gate over "
+                               << testing::PrintToString(scenes);
+        Destroy(track);
+        RunFrames(2);
     }
 }
 
