@@ -156,6 +156,8 @@ def race(player, dive=True, brake=False, limit=120, until=None, touch=False, key
         if state["isCompleted"] or until and until():
             break
         if _story_waits_for_a_press(player):
+            # A line that the race stops for stands in front of all else.
+            assert player.texts(under="story/Canvas/Messages"), "the race waits on a hidden line"
             if held:
                 held = change(False)
             next_line()

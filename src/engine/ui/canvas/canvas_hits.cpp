@@ -63,7 +63,8 @@ Rect GetShownRect(const Canvas& canvas, const Entry& entry, std::span<const Half
     for (const UiVertex& vertex : cut.GetVertices()) {
         const Vector3 world = canvas.GetObject()->TransformPoint(vertex.position);
         const Vector3 point = camera ? camera->WorldToScreenPoint(world) : world;
-        if (camera && point.z <= 0)
+        // The camera cuts away what lies on its near plane or beyond its far one.
+        if (camera && (point.z <= camera->GetNear() || point.z >= camera->GetFar()))
             return {};
         bounds = bounds.value_or(Bounds{.center = point});
         bounds->Encapsulate(point);

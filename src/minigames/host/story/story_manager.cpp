@@ -21,6 +21,13 @@ LUM_DESCRIBE(Decisions::Story::StoryManager, Engine::Behaviour,
 
 namespace Decisions::Story {
 
+namespace {
+
+/// How far past a camera's near plane a story's canvas stands at the least.
+constexpr float InsideNearPlane = 1.05f;
+
+}
+
 Ref<StoryManager> StoryManager::Instance() {
     if (!instance)
         instance = FindComponent<StoryManager>();
@@ -58,6 +65,9 @@ void StoryManager::OnCreate() {
     for (const Ref<Camera>& camera : FindComponents<Camera>()) {
         if (canvas && camera->GetName() == canvasCameraName) {
             canvas->SetCamera(camera);
+            // A story laid on the near plane itself would be cut away whole.
+            canvas->SetPlaneDistance(
+                std::max(canvas->GetPlaneDistance(), camera->GetNear() * InsideNearPlane));
             break;
         }
     }

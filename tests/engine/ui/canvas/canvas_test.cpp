@@ -126,3 +126,17 @@ TEST_F(UiCanvas, ATextUnderNoCanvasStandsWhereItWasPut) {
     EXPECT_EQ(sign->GetRect()->GetSize(), Vector2(4, 1));
     EXPECT_EQ(Canvas::GetShownGraphics().size(), 1u);
 }
+
+TEST_F(UiCanvas, ACanvasOnItsCamerasNearPlaneIsNotShown) {
+    const auto scene = Spawn(R"(
+children:
+  - {name: Eye, components: {Camera: {orthographic: true, near: 1, far: 40}}}
+  - {name: V, rect: fill, components: {Canvas: {mode: Camera, camera: $Eye, planeDistance: 1}, Image: {}}}
+)");
+    EXPECT_TRUE(Canvas::GetShownGraphics().empty());
+    const auto canvas = scene->FindChild("V")->GetComponent<Canvas>();
+    canvas->SetPlaneDistance(1.05f);
+    EXPECT_EQ(Canvas::GetShownGraphics().size(), 1u);
+    canvas->SetPlaneDistance(40);
+    EXPECT_TRUE(Canvas::GetShownGraphics().empty());
+}
