@@ -33,7 +33,8 @@ const Step Steps[] = {
      .except = {VRNA_MAKE_CharacterBuilder, VRNA_ZoboRacers}},
     {TOLV_BabysitterHeroes},
     {FENK_SuperCollider},
-    {.island = IslandID::PLST},
+    // The treasure hunt's portal stands on this island, and its card has a place of its own.
+    {.island = IslandID::PLST, .except = {QNBY_THUN_TreasureHunt}},
     {SKRL_RACE_DragonRace},
     {SKRL_FFRU_FindingFruit},
     {SKRL_VENO_DartTargets},

@@ -206,14 +206,22 @@ void MiniGameManager::CloseMiniGame() {
         m_CurrentMinigame->OnGameQuit.Remove(&CloseMiniGame);
     isLoadingOutFromMinigame = true;
     Hub::TrophyProgress::Add("FIRST_MINIGAME");
-    const std::string island = World::TutorialFlags::TutorialActive
-                                   ? TutorialScene
-                                   : m_CurrentMinigameData.m_MinigameScene;
+    const std::string island = ReturnScene();
     // A place on one island means nothing on another.
     if (island != m_returnPlaceScene)
         World::IslandPlayerManager::spawnPointOverride = {};
     GenericLoadingHelpers::TryLoadScene_ManualLoadingScreenEnd(
         island, m_LoadBackSprite, m_LoadBackName, false, &OnIslandLoaded);
+}
+
+std::string MiniGameManager::ReturnScene() {
+    if (World::TutorialFlags::TutorialActive)
+        return TutorialScene;
+    // A portal or a character may stand on another island than the game's own, and the player
+    // comes back to where they stood.
+    if (m_returnPlaceStood && !m_returnPlaceScene.empty())
+        return m_returnPlaceScene;
+    return m_CurrentMinigameData.m_MinigameScene;
 }
 
 void MiniGameManager::OnIslandLoaded(bool succeeded, LoadingHandle loadingScreen) {

@@ -98,6 +98,8 @@ private:
     static bool InitializeFoundGame();
     void DoInitializeMiniGame(Ref<MiniGameBase> game, const MinigameInputData& savedData);
 
+    /// The island that the player goes back to.
+    static std::string ReturnScene();
     static void OnIslandLoaded(bool succeeded, LoadingHandle loadingScreen);
     Routine FinishWhenInRoom(LoadingHandle loadingScreen);
     void FinishReturn(const LoadingHandle& loadingScreen);

@@ -8,6 +8,7 @@
 #include "hub/progress/trophies/trophy_progress.h"
 #include "minigames/framework/pauseable.h"
 #include "minigames/host/interface/minigame_common_gui.h"
+#include "minigames/host/launch/minigame_portal.h"
 #include "minigames/host/mini_game_base.h"
 #include "minigames/host/mini_game_manager.h"
 #include "support/island_test.h"
@@ -241,6 +242,20 @@ TEST_F(MinigameVisitTest, ACharactersGameOffTheTutorialReturnsThePlayerToWhereTh
         return Scenes::GetActive()->GetName() == "MAIN_island" &&
                World::IslandManager::LocalPlayer() != nullptr;
     }));
+    EXPECT_LT(Vector3::Distance(World::IslandManager::LocalPlayer()->GetPosition(), stood), 0.5f);
+}
+
+TEST_F(MinigameVisitTest, APortalOnAnotherIslandThanTheGamesOwnIsWhereThePlayerReturns) {
+    MinigameInfo::Get()->m_MinigameInfoData[0].m_MinigameScene = "PLST_island";
+    const Vector3 stood{-7, 0, -5};
+    World::IslandManager::LocalPlayer()->SetPosition(stood);
+    LaunchFromWhereThePlayerStands(MiniGameType::WordScramble, World::IslandID::MAIN, "");
+    ASSERT_TRUE(RunUntil([] { return MiniGameManager::GetCurrentMinigame() != nullptr; }));
+    RunFor(1);
+    MiniGameManager::GetCurrentMinigame()->QuitGame();
+    ASSERT_TRUE(RunUntil(
+        [this] { return m_Returns > 0 && World::IslandManager::LocalPlayer() != nullptr; }));
+    EXPECT_EQ(Scenes::GetActive()->GetName(), "MAIN_island");
     EXPECT_LT(Vector3::Distance(World::IslandManager::LocalPlayer()->GetPosition(), stood), 0.5f);
 }
 

@@ -31,9 +31,10 @@ constexpr std::string_view MainIslandScene = "MAIN_island";
 void LaunchFromWhereThePlayerStands(MiniGameType game, World::IslandID island,
                                     const std::string& zone) {
     const auto launch = [=] {
-        if (const Ref<World::IslandPlayer> player = World::IslandManager::LocalPlayer())
-            MiniGameManager::KeepReturnPlace(player->GetPosition(), Scenes::GetActive()->GetName(),
-                                             true);
+        // With no player to be seen, the island's own spawn point will do.
+        const Ref<World::IslandPlayer> player = World::IslandManager::LocalPlayer();
+        MiniGameManager::KeepReturnPlace(player ? player->GetPosition() : Vector3::Zero,
+                                         Scenes::GetActive()->GetName(), true);
         MiniGameManager::InitializeMiniGame(game, island, zone);
     };
     World::IslandManager::Instance()->LeaveRoom({Forever, launch});
