@@ -55,7 +55,7 @@ def pass_level_one(player):
 
 
 def back_to_the_island(player):
-    player.tap("Main menu")
+    player.tap("Quit")
     player.wait_until(lambda: minigames.is_on_island(player) or player.sees("Collect"),
                       "the island", 40)
     return [int(card.get(TOKENS, 0)) for card in rewards.settle(player)]

@@ -44,7 +44,7 @@ def test_a_crash_a_pause_a_restart_and_a_quit_keep_the_progress(stage):
     assert ride.session(player)["isCompleted"]
     player.wait_for_text("You Passed Level 1", timeout=30)
     player.wait_until(lambda: ride.stars_shown(player) == 3, "three stars", 30)
-    player.tap("Main menu")
+    player.tap("Quit")
     player.wait_until(lambda: minigames.is_on_island(player) or player.sees("Collect"),
                       "the island", 40)
     cards = rewards.settle(player)
