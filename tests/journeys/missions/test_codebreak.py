@@ -131,6 +131,13 @@ def test_a_restart_waits_behind_its_panel_and_running_out_of_tries_fails(stage):
     player.wait_for_text("Last chance!")
     codebreak.make_mistakes(player, 1)
     player.wait_for_text("Try Again")
+    # The lost level is played again from its start.
+    player.tap("Replay")
+    player.wait_for_text("80% OR MORE")
+    player.tap("Got it!")
+    player.wait_until(lambda: is_started(player), "the game to start again")
+    codebreak.make_mistakes(player, 5)
+    player.wait_for_text("Try Again")
     player.tap("Quit")
     minigames.wait_until_back(player)
 

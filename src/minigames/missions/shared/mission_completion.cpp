@@ -248,9 +248,11 @@ void MissionCompletion::ShowResults() {
         result.SetMessage(
             ResourcePathNames::Format(m_Rules.starsText, std::to_string(m_Run.stars)));
     const Ref<VantrixMiniGameBaseManager> manager = m_Manager;
+    // Replay plays the level again, also inside the hub, where the level was handed over once
+    // and is loaded again as the options' restart loads it.
     const Action<> replay = manager->isStandalone
                                 ? Action<>{manager, &VantrixMiniGameBaseManager::DoLoadGame}
-                                : Action<>{manager, &VantrixMiniGameBaseManager::ReturnToMainMenu};
+                                : Action<>{manager, &VantrixMiniGameBaseManager::RestartGame};
     MiniGameManager::Instance()->ShowPostGameUI(
         result, replay, {manager, &VantrixMiniGameBaseManager::DoQuitGame},
         {Forever, [] {
