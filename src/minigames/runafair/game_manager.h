@@ -118,6 +118,8 @@ public:
     int AngryCustomers = 0;
     /// A sale frenzy started in this play.
     bool HasSetFrenzyState = false;
+    /// The next play opens on the same shop, without the difficulty menu: a replay.
+    bool playsSameLevelAgain = false;
     bool isUnloadingEnvironment = false;
     std::string lastSceneName;
     Dudu::LightingSettingsData defaultLightingSettings;

@@ -108,6 +108,8 @@ void RunAFairActiveGameState::Shutdown() {
 
 void RunAFairActiveGameState::OpenMenus() {
     RunAFairGameManager& manager = *gameManager;
+    if (std::exchange(manager.playsSameLevelAgain, false))
+        return LoadGame();
     if (manager.HasMenuOption(GameMenuOption::TITLE_SCREEN_ON_START)) {
         manager.ClearMenuOption(GameMenuOption::TITLE_SCREEN_ON_START);
         manager.ShowTitleScreen(
@@ -486,8 +488,8 @@ void RunAFairCompleteState::ShowResults() {
                   manager.HasSetFrenzyState);
     manager.AngryCustomers = 0;
     manager.HasSetFrenzyState = false;
-    const Action<> replay = {this, &RunAFairCompleteState::OnReplay};
-    MiniGameManager::Instance()->ShowPostGameUI(output, replay, replay,
+    MiniGameManager::Instance()->ShowPostGameUI(output, {this, &RunAFairCompleteState::OnReplay},
+                                                {this, &RunAFairCompleteState::OnNext},
                                                 {gameManager, &RunAFairGameManager::QuitGame});
 }
 
@@ -502,7 +504,13 @@ void RunAFairCompleteState::AwardTrophies(const RunAFairSessionData& session,
         Hub::TrophyProgress::Add(HardFrenzyTrophy, 1);
 }
 
+// Replay opens the same shop again at once; the next play goes by the difficulty menu.
 void RunAFairCompleteState::OnReplay() {
+    gameManager->playsSameLevelAgain = true;
+    gameManager->SetState<RunAFairActiveGameState>();
+}
+
+void RunAFairCompleteState::OnNext() {
     gameManager->SetState<RunAFairActiveGameState>();
 }
 

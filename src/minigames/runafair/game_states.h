@@ -108,6 +108,7 @@ public:
 private:
     void Payout();
     void OnReplay();
+    void OnNext();
 
     LUM_TYPE(RunAFairCompleteState)
 };

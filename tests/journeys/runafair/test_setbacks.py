@@ -88,7 +88,15 @@ def test_a_play_is_paused_restarted_lost_and_quit_and_the_tutorial_is_remembered
     assert player.sees("Try Again")
     assert fair.session(player)["resultType"] == 1
     player.check_layout()
+    # Replay opens the same shop again at once; Next would offer the difficulties first.
+    player.tap("Replay")
+    fair.wait_for_play(player)
+    assert not player.sees("Difficulty")
+    assert player.get(fair.GAME, "levelData")["sceneName"] == "FAIR_BOOK_Shop_Morning"
+    assert fair.session(player)["passedTime"] < 2, "a new play of the same shop"
+    player.tap("Hud/Top/Options")
     player.tap("Quit")
+    player.tap("QUIT")
     minigames.wait_until_back(player)
     x, _, z = island.position(player)
     island.walk_to(player, (x + 4, 0, z + 1))  # the island's own physics walks again
