@@ -13,6 +13,16 @@ namespace {
 
 int s_TakenInFrame = -1;
 
+/// Whether the button stands on a window that is open, opening or closing.
+bool IsOnShownWindow(const SceneObject& object) {
+    const Ref<vyxEventUI_ScreenCanvas> window =
+        object.GetComponentInParent<vyxEventUI_ScreenCanvas>();
+    if (!object.IsActive() || !window || !window->GetCanvas()->IsEnabled())
+        return false;
+    const Ref<vyxEventUI_Screen> owner = window->GetScreenOwner();
+    return window->IsClosing() || (owner && owner->IsOpen());
+}
+
 /// The sorting order of the canvas on which the button can be pressed now, or none.
 std::optional<int> GetReadyOrder(const SceneObject& object) {
     const Ref<Button> button = object.GetComponent<Button>();
@@ -23,15 +33,19 @@ std::optional<int> GetReadyOrder(const SceneObject& object) {
     const Ref<vyxEventUI_Screen> owner = window->GetScreenOwner();
     if (!owner || !owner->IsOpen())
         return std::nullopt;
-    // Covered by a dialog, a blocker or anything else in front, it cannot be pressed.
-    const std::vector<PointerHit> hits =
-        Pointers::HitTest(ScreenPoints::GetScreenRect(object.GetRect()).Center());
-    if (hits.empty() || Pointers::FindReceivers(hits.front().object).click != &object)
+    if (!IsTappable(object))
         return std::nullopt;
     const Ref<Canvas> canvas = object.GetComponentInParent<Canvas>();
     return canvas ? canvas->GetSortingOrder() : 0;
 }
 
+}
+
+bool IsTappable(const SceneObject& object) {
+    // Covered by a dialog, a blocker or anything else in front, it cannot be pressed.
+    const std::vector<PointerHit> hits =
+        Pointers::HitTest(ScreenPoints::GetScreenRect(object.GetRect()).Center());
+    return !hits.empty() && Pointers::FindReceivers(hits.front().object).click == &object;
 }
 
 void TakeKey() {
@@ -43,17 +57,22 @@ bool IsKeyFree() {
 }
 
 void Answer() {
-    TakeKey();
     Ref<SceneObject> front;
     std::optional<int> frontOrder;
+    bool isAnyShown = false;
     // Of two on one canvas, the later one, such as a panel's over its screen's.
     for (const Ref<SceneObject>& object : FindObjectsWithTag(ButtonTag)) {
+        isAnyShown = isAnyShown || IsOnShownWindow(*object);
         const std::optional<int> order = GetReadyOrder(*object);
         if (order && (!frontOrder || *order >= *frontOrder)) {
             front = object;
             frontOrder = order;
         }
     }
+    // With no window up, the key is left to whoever else answers it, such as a game.
+    if (!isAnyShown)
+        return;
+    TakeKey();
     if (front)
         front->GetComponent<Button>()->Click();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/engine.h"
+
 #include <string_view>
 
 namespace Ui {
@@ -13,11 +15,14 @@ namespace BackKey {
 
 constexpr std::string_view ButtonTag = "BackButton";
 
+/// Whether a tap at the middle of the button would reach it, rather than something in front.
+bool IsTappable(const SceneObject& object);
 /// For whoever answers Escape in its own way: the press is spent for the rest of the frame.
 void TakeKey();
 /// Whether Escape went down in this frame and nothing has answered it yet.
 bool IsKeyFree();
-/// Late in a frame in which the key is free: takes it and presses the button, if any can answer.
+/// Late in a frame in which the key is free: while a window with such a button is up, takes the
+/// key and presses the button, if any can answer; otherwise leaves the key free.
 void Answer();
 
 }

@@ -2,9 +2,9 @@
 
 #include "engine/input/input.h"
 #include "minigames/framework/audio/audio_player.h"
+#include "minigames/framework/back_key.h"
 #include "minigames/framework/menus/popover_content_view.h"
 #include "minigames/framework/motion/motions.h"
-#include "ui/screens/back_key.h"
 
 LUM_DESCRIBE(Dudu::MenuPanel, Engine::Behaviour,
              Fields(backgroundImage, panelTransform, canvasGroup, panelCanvasGroup, backgroundAlpha,
@@ -104,10 +104,7 @@ Action<> MenuPanel::SoundAction(std::string name, float volume) {
 }
 
 bool MenuPanel::WasBackPressed() const {
-    if (!isInteractionEnabled || !Input::WasPressed(Key::Escape))
-        return false;
-    Ui::BackKey::TakeKey();
-    return true;
+    return isInteractionEnabled && BackKey::Claim(*this);
 }
 
 bool MenuPanel::WasConfirmPressed() const {

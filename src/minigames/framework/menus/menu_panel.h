@@ -66,7 +66,8 @@ protected:
     void PlaySound(std::string_view name, float volume = 1);
     Action<> SoundAction(std::string name, float volume = 1);
 
-    /// False while input is off. Confirming is Space, Return or Enter.
+    /// False while input is off. Escape goes to the menu in front, once (see `BackKey::Claim`);
+    /// confirming is Space, Return or Enter.
     bool WasBackPressed() const;
     bool WasConfirmPressed() const;
 

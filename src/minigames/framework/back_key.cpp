@@ -1,0 +1,151 @@
+#include "minigames/framework/back_key.h"
+
+#include "engine/runtime/frame_loop.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/canvas/screen_points.h"
+#include "engine/ui/pointer/pointers.h"
+#include "engine/ui/widgets/button.h"
+#include "minigames/framework/data/names.h"
+#include "minigames/framework/menus/title_screen.h"
+#include "minigames/framework/motion/motion_manager.h"
+#include "minigames/host/mini_game_base.h"
+#include "minigames/host/story/story_manager.h"
+#include "ui/dialogs/vyx_dialog.h"
+#include "ui/screens/back_key.h"
+#include "ui/screens/event_ui_screen.h"
+
+LUM_DESCRIBE(Dudu::FirstScreen, Engine::Behaviour, Fields(onLeave))
+
+namespace Dudu::BackKey {
+
+namespace {
+
+constexpr char LeaveHeader[] = "Leave the game?";
+constexpr char LeaveAnswer[] = "Quit";
+constexpr char StayAnswer[] = "Cancel";
+
+bool IsWithin(Ref<SceneObject> object, const SceneObject& root) {
+    for (; object; object = object->GetParent()) {
+        if (object.Get() == &root)
+            return true;
+    }
+    return false;
+}
+
+/// Whether the point at the middle of `object` reaches it, or something inside it, before anything
+/// else: a dialog, a blocker or another menu in front covers it.
+bool IsInFront(const SceneObject& object) {
+    const std::vector<PointerHit> hits =
+        Pointers::HitTest(ScreenPoints::GetScreenRect(object.GetRect()).Center());
+    return !hits.empty() && IsWithin(hits.front().object, object);
+}
+
+int SortingOrderOf(const SceneObject& object) {
+    const Ref<Canvas> canvas = object.GetComponentInParent<Canvas>();
+    return canvas ? canvas->GetSortingOrder() : 0;
+}
+
+bool IsMoving(const MenuPanel& menu) {
+    const Ref<MotionManager> motions = menu.GetComponent<MotionManager>();
+    return motions && motions->HasMotion(menu.GetObject());
+}
+
+bool IsAnyMenuMoving() {
+    return std::ranges::any_of(FindComponents<MenuPanel>(), [](const Ref<MenuPanel>& menu) {
+        return menu->IsEnabled() && !menu->IsDoomed() && IsMoving(*menu);
+    });
+}
+
+/// The button with the tag that a tap could press now, on the canvas in front; of two on one
+/// canvas, the later one, such as a panel's over its screen's. The hub's windows answer for
+/// their own buttons.
+Ref<Button> FindFront(std::string_view tag) {
+    Ref<Button> front;
+    std::optional<int> frontOrder;
+    for (const Ref<SceneObject>& object : FindObjectsWithTag(tag)) {
+        const Ref<Button> button = object->GetComponent<Button>();
+        if (!button || !button->IsUsable() ||
+            object->GetComponentInParent<Ui::vyxEventUI_ScreenCanvas>())
+            continue;
+        if (!Ui::BackKey::IsTappable(*object))
+            continue;
+        const int order = SortingOrderOf(*object);
+        if (!frontOrder || order >= *frontOrder) {
+            front = button;
+            frontOrder = order;
+        }
+    }
+    return front;
+}
+
+bool IsShownFirstScreen(const SceneObject& object) {
+    const Ref<MenuPanel> menu = object.GetComponent<MenuPanel>();
+    return (!menu || menu->isInteractionEnabled) && IsInFront(object);
+}
+
+/// The leaving of the first screen in front, if one is shown and waits on the player.
+std::optional<Action<>> FindFirstScreenLeave() {
+    for (const Ref<FirstScreen>& first : FindComponents<FirstScreen>()) {
+        if (first->IsEnabled() && IsShownFirstScreen(*first->GetObject())) {
+            if (!first->onLeave.HasListeners())
+                return Action<>{};
+            return Action<>{first, [first] { first->onLeave(); }};
+        }
+    }
+    for (const Ref<TitleScreen>& title : FindComponents<TitleScreen>()) {
+        if (title->IsEnabled() && IsShownFirstScreen(*title->GetObject()))
+            return Action<>{};
+    }
+    return std::nullopt;
+}
+
+void QuitRunningGame() {
+    if (const Ref<Minigames::MiniGameBase> game = Minigames::MiniGameBase::Instance())
+        game->QuitGame();
+}
+
+}
+
+bool IsStoryHoldingInput() {
+    using Decisions::Story::StoryManager;
+    return std::ranges::any_of(FindComponents<StoryManager>(), [](const Ref<StoryManager>& story) {
+        return !story->IsDoomed() && story->isRunning && !story->isCompleted && !story->IsLocked();
+    });
+}
+
+bool Claim(const MenuPanel& menu) {
+    if (!Ui::BackKey::IsKeyFree())
+        return false;
+    if (IsStoryHoldingInput()) {
+        Ui::BackKey::TakeKey();
+        return false;
+    }
+    if (!IsInFront(*menu.GetObject()))
+        return false;
+    Ui::BackKey::TakeKey();
+    return true;
+}
+
+void Answer() {
+    if (!Ui::BackKey::IsKeyFree() || !Minigames::MiniGameBase::Instance())
+        return;
+    Ui::BackKey::TakeKey();
+    if (IsStoryHoldingInput() || IsAnyMenuMoving())
+        return;
+    if (const Ref<Button> back = FindFront(Ui::BackKey::ButtonTag))
+        return back->Click();
+    if (const std::optional<Action<>> leave = FindFirstScreenLeave())
+        return AskToLeave(*leave ? *leave : Action<>(QuitRunningGame));
+    if (const Ref<Button> pause = FindFront(PauseButtonTag))
+        pause->Click();
+}
+
+void AskToLeave(Action<> leave) {
+    Ui::vyxDialog::DisplayDialog(LeaveHeader, GlobalSharedStrings::LEAVE_GAME_ACCEPT_MESSAGE,
+                                 LeaveAnswer, std::move(leave), StayAnswer, {});
+}
+
+}
+
+// After the late hooks, in which the hub's windows answer for theirs.
+LUM_FRAME_STEP(Cameras, &Dudu::BackKey::Answer)

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace Dudu {
+
+class MenuPanel;
+
+/// Marks a game's first screen, the one with nothing to go back to: Escape there asks whether to
+/// leave. A title screen is one without the mark. `onLeave`, when wired, leaves in the game's own
+/// way; otherwise the game quits, as its pause screen's Quit does.
+class FirstScreen : public Behaviour {
+public:
+    Event<> onLeave;
+
+    LUM_TYPE(FirstScreen)
+};
+
+/// Escape, which a phone's back key also arrives as, inside a minigame: the hub's rule for its own
+/// windows carried on to the game's canvases, by the same tag. Once a press, unless a story waits
+/// on the player, and in this order: it presses the back, close or declining button of the screen
+/// in front (on the pause screen, its resume button carries the tag); on a first screen with none,
+/// it asks whether to leave; in play, it presses the pause button. While a menu of the game is
+/// still opening or closing and does not answer the press itself, the press is spent.
+namespace BackKey {
+
+constexpr std::string_view PauseButtonTag = "PauseButton";
+
+/// Whether a story is being told whose line or choice waits on the player. A story that holds
+/// its lines back while the player plays does not count.
+bool IsStoryHoldingInput();
+
+/// For a menu that answers Escape itself: whether this frame's press is its own to answer, which
+/// spends it. The menu must be in front, and may be still opening, as its keys are taken then; a
+/// story that holds input spends the press without an answer.
+bool Claim(const MenuPanel& menu);
+
+/// Late in a frame of a running game in which the key is free: takes it and answers it.
+void Answer();
+
+/// The question that Escape puts on a first screen.
+void AskToLeave(Action<> leave);
+
+}
+
+}

@@ -1,0 +1,224 @@
+#include "engine/ui/widgets/button.h"
+#include "minigames/framework/back_key.h"
+#include "minigames/framework/menu_test.h"
+#include "minigames/framework/menus/title_screen.h"
+#include "minigames/framework/messages/prompt_messages.h"
+#include "minigames/host/mini_game_base.h"
+#include "minigames/host/story/story_manager.h"
+#include "ui/dialogs/vyx_dialog.h"
+#include "ui/screens/back_key.h"
+
+namespace Dudu {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// A running game, which is all that the rule asks of the hub.
+class EscapeGame : public Minigames::MiniGameBase {
+public:
+    bool UseCommonGUI() const override { return false; }
+
+private:
+    void DoLoadGame() override {}
+    void DoStartGame() override {}
+    void DoEndGame() override {}
+    void DoQuitGame() override {}
+    void DoTogglePause(bool) override {}
+
+    LUM_TYPE(EscapeGame)
+};
+
+class BackKeyTest : public MenuTest {
+public:
+    void SetUp() override {
+        // "Talk" waits on its line.
+        AddContent("RudoZadaVarod/storys/story_1.json",
+                   R"({"id": 1, "nodes": [{"id": 0, "type": 3}, {"id": 1, "name": "Talk",
+                       "type": 3, "dialogue": [{"character": 2, "text": "Hello"}]}]})");
+        MenuTest::SetUp();
+        m_Game = Spawn<EscapeGame>();
+        AddButton("Pause", BackKey::PauseButtonTag, m_Canvas);
+    }
+
+    /// A button at the top left of `parent` that notes its presses by its name.
+    Ref<Button> AddButton(const std::string& name, std::string_view tag, Ref<SceneObject> parent) {
+        const auto button =
+            Spawn(fmt::format("{{name: {}, from: ui/round_button, icon: ui/icons/back, tag: {}, "
+                              "rect: {{anchor: top-left, margin: 20}}}}",
+                              name, tag),
+                  parent)
+                ->GetComponent<Button>();
+        button->OnClick.Add(Note(name));
+        return button;
+    }
+
+    /// A screen over the whole canvas, which keeps the pointer from what lies under it, with a
+    /// back button.
+    Ref<SceneObject> AddScreen(const std::string& back) {
+        const Ref<SceneObject> screen = Spawn("{name: Screen, from: ui/blocker}", m_Canvas);
+        AddButton(back, Ui::BackKey::ButtonTag, screen);
+        return screen;
+    }
+
+    Ref<AcceptMessage> AskQuestion() {
+        const auto question = Make<AcceptMessage>("messages/accept");
+        question->onCancel = Note("cancel");
+        question->AnimateIn();
+        return question;
+    }
+
+    static Ref<Decisions::Story::StoryManager> TellStory() {
+        const auto story = Decisions::Story::StoryManager::Play(
+            Assets::Load<Template>("minigames/host/story/scene"), "Talk");
+        RunUntil([story] { return story->currentDialogueNode != nullptr; });
+        return story;
+    }
+
+    Ref<TitleScreen> ShowTitle() {
+        const auto title = Make<TitleScreen>("menus/title");
+        title->AnimateIn();
+        return title;
+    }
+
+    static bool IsAsked() { return FindShown("Leave the game?") != nullptr; }
+
+    Ref<EscapeGame> m_Game;
+};
+
+TEST_F(BackKeyTest, EscapeAnswersOnceByWhatIsInFront) {
+    struct Case {
+        const char* name;
+        std::function<void()> lay;
+        std::vector<std::string> heard;
+        int presses = 1;
+    };
+    const Case cases[] = {
+        {"in play it pauses", [] {}, {"Pause"}},
+        {"a screen goes back, and play does not pause under it",
+         [this] { AddScreen("Back"); },
+         {"Back"}},
+        {"the pause screen resumes; once resumed, the next press pauses again",
+         [this] {
+             const Ref<SceneObject> screen = AddScreen("Resume");
+             FindObject("Resume")->GetComponent<Button>()->OnClick.Add(
+                 {Forever, [screen] { Destroy(screen); }});
+         },
+         {"Resume", "Pause"},
+         2},
+        {"the later of two screens goes back",
+         [this] {
+             AddScreen("Under");
+             AddScreen("Over");
+         },
+         {"Over"}},
+        {"a menu that answers for itself answers alone",
+         [this] {
+             AddScreen("Back");
+             AskQuestion();
+             RunFor(0.4);
+         },
+         {"cancel"}},
+        {"a second press while that menu closes does nothing",
+         [this] {
+             AddScreen("Back");
+             AskQuestion();
+             RunFor(0.4);
+         },
+         {"cancel"},
+         2},
+        {"a menu still opening, which takes no keys, spends the press",
+         [this] {
+             AddScreen("Back");
+             AskQuestion()->isInteractionEnabled = false;
+         },
+         {}},
+        {"a dialog gives its declining answer, and nothing under it answers",
+         [this] {
+             AddScreen("Back");
+             Ui::vyxDialog::DisplayDialog("Pets", "Adopt?", "Yes", Note("yes"), "No", Note("no"));
+             RunFor(1);
+         },
+         {"no"}},
+        {"a story that waits on the player holds the press", [] { TellStory(); }, {}},
+        {"a story that lets the player play does not",
+         [] {
+             const auto story = TellStory();
+             story->SetIsLocked(true);
+             story->SetCanvasVisible(false);
+         },
+         {"Pause"}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        each.lay();
+        RunFrames();
+        for (int press = 0; press < each.presses; ++press)
+            Strike(Key::Escape);
+        RunFor(1);
+        EXPECT_THAT(TakeCalls(), testing::ElementsAreArray(each.heard));
+        EXPECT_FALSE(IsAsked());
+
+        for (const Ref<SceneObject>& object : m_Canvas->GetChildren()) {
+            if (object->GetName() != "Pause")
+                Destroy(object);
+        }
+        for (const Ref<Decisions::Story::StoryManager>& story :
+             FindComponents<Decisions::Story::StoryManager>())
+            Destroy(story->GetObject());
+        RunFrames();
+    }
+}
+
+TEST_F(BackKeyTest, AFirstScreenAsksWhetherToLeaveOnceItHasOpened) {
+    const Ref<TitleScreen> title = ShowTitle();
+    RunFor(0.5);
+    Strike(Key::Escape);
+    RunFor(1);
+    EXPECT_FALSE(IsAsked()) << "the title was still opening";
+    EXPECT_THAT(TakeCalls(), IsEmpty());
+
+    RunFor(1);
+    Strike(Key::Escape);
+    RunFor(1);
+    EXPECT_TRUE(IsAsked());
+    EXPECT_THAT(TakeCalls(), IsEmpty()) << "the pause button under the title stays as it is";
+
+    // The question declines as every dialog does, and the title stays.
+    Strike(Key::Escape);
+    RunFor(1);
+    EXPECT_FALSE(IsAsked());
+    EXPECT_TRUE(title);
+
+    Strike(Key::Escape);
+    RunFor(1);
+    TapText("Quit");
+    RunFor(1);
+    EXPECT_FALSE(m_Game) << "the game has quit";
+    // Leaving for real tells the hub's daily goals, which no player here is signed in to.
+    m_Log.TakeErrors();
+}
+
+TEST_F(BackKeyTest, AFirstScreenWithABackGoesBackAndOneMarkedLeavesInItsOwnWay) {
+    const Ref<SceneObject> choice = AddScreen("Back");
+    choice->AddComponent<FirstScreen>();
+    Strike(Key::Escape);
+    RunFor(1);
+    EXPECT_THAT(TakeCalls(), ElementsAre("Back"));
+
+    Destroy(FindObject("Back"));
+    RunFrames();
+    choice->GetComponent<FirstScreen>()->onLeave.Add(Note("leave"));
+    Strike(Key::Escape);
+    RunFor(1);
+    ASSERT_TRUE(IsAsked());
+    TapText("Quit");
+    RunFor(1);
+    EXPECT_THAT(TakeCalls(), ElementsAre("leave"));
+    EXPECT_TRUE(m_Game);
+}
+
+}
+}
+
+LUM_DESCRIBE(Dudu::EscapeGame, Minigames::MiniGameBase)
