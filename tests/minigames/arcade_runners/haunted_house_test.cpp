@@ -1,6 +1,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/input/input_feed.h"
 #include "engine/input/on_screen_input.h"
+#include "engine/physics3d/body3d.h"
 #include "engine/physics3d/physics3d.h"
 #include "engine/render/camera.h"
 #include "engine/ui/text/text.h"
@@ -169,6 +170,41 @@ TEST_F(HauntedHouseTest, ACaughtPointItemScoresItsValue) {
     EXPECT_EQ(item->ScoreValue, 25);
     m_Game->DroppedItemHitPlayer(item->GetObject());
     EXPECT_EQ(m_Game->GetScore(), 25);
+}
+
+TEST_F(HauntedHouseTest, ADelayedCatchPlaysAMomentLaterAndSlowMotionDragComesAndGoes) {
+    Begin();
+    const Ref<SceneObject> holder =
+        Spawn(fmt::format("{{name: Holder, children: [{{name: Item, components: {{"
+                          "ArcadeRunners.HauntedHouse.DropItemScript: {{}}, Body3D: {{drag: 2}}, "
+                          "BoxCollider: {{size: [0.5, 0.5, 0.5], isTrigger: true}}}}}}]}}"));
+    const auto item = holder->GetComponentInChildren<DropItemScript>();
+    const auto body = holder->GetComponentInChildren<Body3D>();
+    RunFor(0.3);
+    item->StartSlowMoAction();
+    EXPECT_FLOAT_EQ(body->GetDrag(), 0.5f);
+    item->EndSlowMoAction();
+    EXPECT_FLOAT_EQ(body->GetDrag(), 2);
+
+    item->DelayeObjectPlayerHit(m_Root->FindChild("Avatar"));
+    RunFor(0.1);
+    const auto collider = holder->GetComponentInChildren<BoxCollider>();
+    EXPECT_TRUE(collider->IsEnabled()) << "not caught yet";
+    RunFor(0.15);
+    EXPECT_FALSE(collider->IsEnabled()) << "caught: the body stops";
+}
+
+TEST_F(HauntedHouseTest, TheSceneLoadersWaitingLoadEndsOnceTheSceneStands) {
+    AddContent("house/again.scene.yaml", "name: Again\nobjects: [{name: Fresh}]\n");
+    const auto loader =
+        Spawn("{components: {ArcadeRunners.HauntedHouse.SceneLoader: {sceneName: Again}}}")
+            ->GetComponent<SceneLoader>();
+    Scenes::Keep(loader->GetObject());
+    const RoutineHandle loading = loader->StartRoutine(loader->LoadNewScene());
+    EXPECT_TRUE(loading.IsRunning()) << "the load finishes in a later frame";
+    ASSERT_TRUE(RunUntil([&loading] { return !loading.IsRunning(); }, 2));
+    EXPECT_EQ(Scenes::GetActive()->GetName(), "Again");
+    EXPECT_TRUE(FindObject("Fresh"));
 }
 
 // A replay follows its own draws, not whatever the menus and the game before it drew.

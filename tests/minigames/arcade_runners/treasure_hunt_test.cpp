@@ -3,6 +3,7 @@
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/text/text.h"
 #include "minigames/arcade_runners/treasure_hunt/coordinator.h"
+#include "minigames/arcade_runners/treasure_hunt/developer_menu.h"
 #include "minigames/arcade_runners/treasure_hunt/easing.h"
 #include "minigames/arcade_runners/treasure_hunt/frame.h"
 #include "minigames/arcade_runners/treasure_hunt/level_builder.h"
@@ -537,6 +538,42 @@ components:
     EXPECT_FALSE(close->IsAtacking());
 }
 
+TEST_F(TreasurePlayerTest, ARevivedRatSetsOutItsFirstWayUntilItsPatrolIsSwitchedOff) {
+    const Ref<SceneObject> rat = Spawn(R"(
+name: Rat
+position: [30, 0, 0]
+components:
+  BoxCollider2D: {size: [0.8, 0.5], isTrigger: true}
+  Dudu.Platformer.PlatformerController: {m_PlatformMask: [Default]}
+  Dudu.Platformer.Character: {m_CharacterType: AI}
+  Dudu.Platformer.CharacterHorizontalMovement: {MovementSpeed: 2, WalkSpeed: 2}
+  Dudu.Platformer.Health: {m_InitialHealth: 5}
+  ArcadeRunners.TreasureHunt.AiWalkR: {}
+)");
+    const auto walker = rat->GetComponent<AiWalkR>();
+    const auto health = rat->GetComponent<Dudu::Platformer::Health>();
+    RunFrames();
+    const Vector2 first = walker->GetDirection();
+    walker->ChangeDirection();
+    health->Revive();
+    EXPECT_EQ(walker->GetDirection(), first);
+
+    walker->ChangeDirection();
+    walker->SetEnabled(false);
+    health->Revive();
+    EXPECT_EQ(walker->GetDirection(), -first) << "a patrol switched off hears no revival";
+}
+
+TEST_F(TreasureHuntTest, EveryMossyFloorKeepsASpotForTheHourglass) {
+    for (const char* season : {"summer", "autumn", "winter"}) {
+        const Ref<SceneObject> floor = Instantiate(Assets::Load<Template>(
+            fmt::format("minigames/arcade_runners/treasure_hunt/floors/{}_mossy", season)));
+        const auto hourglass = floor->GetComponentInChildren<Dudu::Platformer::TimeModifier>();
+        ASSERT_TRUE(hourglass) << season;
+        EXPECT_FLOAT_EQ(hourglass->GetObject()->GetLocalPosition().y, -1.3f);
+    }
+}
+
 TEST_F(TreasureHuntTest, TheCameraKeepsAboveItsLowestHeight) {
     const Ref<SceneObject> camera = Spawn(R"(
 components: {Dudu.Platformer.PlatformerCamera: {m_FollowsPlayer: false}, ArcadeRunners.TreasureHunt.CamHeight: {}}
@@ -656,6 +693,33 @@ TEST_F(TreasureFlowTest, ALevelIsBuiltItsExitLeadsToTheNextSeasonAndADeathPaysTh
     WaitForLevel();
     EXPECT_EQ(FindComponent<LevelBuilder>()->GetLevelsPlayed(), 0);
     EXPECT_EQ(keeper->GetPoints(), 0);
+}
+
+TEST_F(TreasureFlowTest, TheDeveloperMenusEndScreenOpensTheEndOfARunWithoutPoints) {
+    const auto keeper = Dudu::Platformer::PointsKeeper::Instance();
+    keeper->AddPoints(40);
+    const Ref<SceneObject> menu = Instantiate(
+        Assets::Load<Template>("minigames/arcade_runners/treasure_hunt/developer/config_menu"));
+    const auto options = menu->GetComponentsInChildren<Dudu::LabelButton>();
+    ASSERT_EQ(options.size(), 2u);
+    EXPECT_EQ(options[1]->labelTextField->GetText(), TreasureHuntConfigMenu::EndScreenOption);
+    options[1]->onClicked();
+    ASSERT_TRUE(RunUntil(
+        [] {
+            return Scenes::GetActive()->GetName() == MiniGameController::DeathScene &&
+                   !Scenes::IsLoading();
+        },
+        10));
+    RunFrames(2);
+    EXPECT_TRUE(TreasureCoordinator::Find()->GetSceneLoadAction().empty());
+    EXPECT_EQ(FindComponent<EndGui>()
+                  ->GetObject()
+                  ->FindChild("Points")
+                  ->FindChild("Value")
+                  ->GetComponent<Text>()
+                  ->GetText(),
+              "0");
+    EXPECT_TRUE(m_Results.empty()) << "nothing is reported to the hub";
 }
 
 }

@@ -577,6 +577,18 @@ TEST_F(VultureFlowTest, ADeathPaysOnceAndAReplayGoesThroughTheRestartSceneAtNoPo
     EXPECT_NE(VultureCoordinator::Instance()->GetCurrentPlayer(), hero);
 }
 
+TEST_F(VultureFlowTest, TheGamesNamedEventsReachTheirListenersInEveryOneOfItsScenes) {
+    std::vector<std::string> heard;
+    const Ref<SceneObject> listener = VultureCoordinator::Instance()->GetObject();
+    Events::StartListening(EventName::ButtonClick, {listener, [&heard](Ref<SceneObject> sender) {
+                                                        heard.push_back(sender->GetName());
+                                                    }});
+    m_Game->StartGame();
+    WaitForScene(MiniGameController::LevelScene);
+    Events::TriggerEvent(EventName::ButtonClick, listener);
+    EXPECT_THAT(heard, testing::ElementsAre("Run"));
+}
+
 TEST_F(VultureFlowTest, TheExitPaysHealthAndAThousandAndTheWinSceneShowsThem) {
     m_Game->StartGame();
     WaitForScene(MiniGameController::LevelScene);

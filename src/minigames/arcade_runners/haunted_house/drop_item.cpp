@@ -13,12 +13,15 @@ LUM_DESCRIBE(ArcadeRunners::HauntedHouse::DropItemScript, Engine::Behaviour,
              Fields(ScoreText, objectIsChild, glow, CrashAnimation, pickUpSound, ScoreValue,
                     MissValue, isPenalty, isPowerUp, itemName, hasFallingSound, fallingSound,
                     crashSound, isActive),
-             Watched(baseDrag, slowMoDrag), Methods(EnableDropItem, KillUsAll))
+             Watched(baseDrag, slowMoDrag),
+             Methods(EnableDropItem, KillUsAll, DelayeObjectPlayerHit, StartSlowMoAction,
+                     EndSlowMoAction))
 
 namespace ArcadeRunners::HauntedHouse {
 namespace {
 
 constexpr float EnableDelay = 0.2f;
+constexpr float DelayedHitSeconds = 0.2f;
 constexpr Vector3 TossOffset{0, 2, -2.5f};
 constexpr float TossSeconds = 0.5f;
 constexpr float GrowSeconds = 0.3f;
@@ -93,9 +96,26 @@ void DropItemScript::OnFrame() {
         return;
     const float drag = ItemRidgidBody->GetDrag();
     if (game->IsSlowMotion() && drag > slowMoDrag)
-        ItemRidgidBody->SetDrag(slowMoDrag);
+        StartSlowMoAction();
     else if (!game->IsSlowMotion() && drag < baseDrag)
+        EndSlowMoAction();
+}
+
+void DropItemScript::StartSlowMoAction() {
+    if (ItemRidgidBody)
+        ItemRidgidBody->SetDrag(slowMoDrag);
+}
+
+void DropItemScript::EndSlowMoAction() {
+    if (ItemRidgidBody)
         ItemRidgidBody->SetDrag(baseDrag);
+}
+
+void DropItemScript::DelayeObjectPlayerHit(Ref<SceneObject> player) {
+    CallLater(DelayedHitSeconds, {this, [this, player] {
+                                      if (player)
+                                          ObjectReactionPlayer(player);
+                                  }});
 }
 
 void DropItemScript::OnOverlapBegin(Ref<Collider> other) {

@@ -49,6 +49,11 @@ public:
     void ReplenishSpawnPools();
     void JumpToAvatar(Ref<SceneObject> player);
     void KillUsAll();
+    /// A catch by `player` that plays a moment later, as if the item had reached its hands.
+    void DelayeObjectPlayerHit(Ref<SceneObject> player);
+    /// The body's drag under slow motion, and back to what it was.
+    void StartSlowMoAction();
+    void EndSlowMoAction();
     bool IsActive() const { return isActive; }
 
 private:

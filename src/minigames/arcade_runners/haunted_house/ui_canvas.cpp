@@ -66,7 +66,13 @@ void SceneLoader::TakeFlags() const {
 }
 
 void SceneLoader::PrepareToLoadNewScene() {
-    Scenes::Load(sceneName);
+    Scenes::Load(sceneName, SceneMode::Single);
+}
+
+Routine SceneLoader::LoadNewScene() {
+    const SceneLoad load = Scenes::Load(sceneName, SceneMode::Single);
+    while (!load.IsDone())
+        co_await NextFrame();
 }
 
 void SceneLoader::StartLoadNewScene() {

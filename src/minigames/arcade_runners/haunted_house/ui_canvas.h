@@ -13,18 +13,20 @@ namespace ArcadeRunners::HauntedHouse {
 
 using namespace Lumtree;
 
-/// Loads the catching game's scene afresh, and tells it whether to open on its main menu and
-/// whether Grimbo's intro comes first.
 class TutorialManagerScript;
 
 /// The lines of the developer's overlay, shown only in the game's debug mode: the round, the
 /// round's clock and what Grimbo is doing.
 enum class DebugLine : int { Round, Timer, Comment };
 
+/// Loads the catching game's scene afresh, and tells it whether to open on its main menu and
+/// whether Grimbo's intro comes first.
 class SceneLoader : public Behaviour {
 public:
     void PrepareToLoadNewScene();
     void StartLoadNewScene();
+    /// The same load, for a caller that waits until the scene stands.
+    Routine LoadNewScene();
 
 private:
     void OnStart() override;

@@ -7,6 +7,7 @@
 #include "minigames/arcade_runners/treasure_hunt/frame.h"
 #include "minigames/framework/platformer/abilities.h"
 #include "minigames/framework/platformer/character.h"
+#include "minigames/framework/platformer/health.h"
 #include "minigames/framework/platformer/level_manager.h"
 #include "minigames/framework/platformer/platformer_controller.h"
 #include "minigames/framework/platformer/sound_service.h"
@@ -210,6 +211,8 @@ void AiWalkR::OnOverlapBegin(Ref<Collider2D> other) {
 
 void AiWalkR::OnDisable() {
     co.Stop();
+    if (m_Health)
+        m_Health->OnRevive.Remove(this, &AiWalkR::OnRevive);
 }
 
 void EnemyDirection::OnStart() {

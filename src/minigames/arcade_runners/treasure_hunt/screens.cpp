@@ -42,7 +42,7 @@ void StartGui::OnStart() {
         coordinator->ResetSceneLoadAction();
         New();
     } else if (action == "death") {
-        LevelName = "Death";
+        LevelName = MiniGameController::DeathScene;
         coordinator->ResetSceneLoadAction();
         New();
     }

@@ -59,7 +59,7 @@ void CharacterAbility::PlayStopSound() const {
         m_StopSound->Play();
 }
 
-void CharacterHorizontalMovement::ProcessAbility() {
+void CharacterHorizontalMovement::HandleHorizontalMovement() {
     StateMachine<MovementState>& movement = m_Character->Movement();
     if (movement.GetCurrentState() != MovementState::Walking)
         StopProgressSound();

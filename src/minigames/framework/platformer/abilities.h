@@ -53,7 +53,10 @@ public:
     float GetNormalizedHorizontalSpeed() const { return m_NormalizedHorizontalSpeed; }
 
 protected:
-    void ProcessAbility() override;
+    void ProcessAbility() override { HandleHorizontalMovement(); }
+    /// One step of the walk: the input turns and speeds the character, which walks, stands or
+    /// falls by it, and the controller's force eases towards the speed.
+    void HandleHorizontalMovement();
 
 private:
     float m_HorizontalInput = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/physics2d/physics2d.h"
 #include "minigames/framework/platformer/abilities.h"
+#include "minigames/framework/platformer/health.h"
 #include "minigames/framework/platformer/level_manager.h"
 #include "minigames/framework/platformer/platformer_controller.h"
 
@@ -35,6 +36,14 @@ void AIWalk::OnStart() {
     m_Movement = GetComponent<CharacterHorizontalMovement>();
     if (m_Character && !m_Character->IsFacingRight())
         m_Direction = {-1, 0};
+    m_StartDirection = m_Direction;
+    m_Health = GetComponent<Health>();
+    if (m_Health)
+        m_Health->OnRevive.Add(this, &AIWalk::OnRevive);
+}
+
+void AIWalk::OnRevive() {
+    m_Direction = m_StartDirection;
 }
 
 void AIWalk::ChangeDirection() {

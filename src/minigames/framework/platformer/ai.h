@@ -8,6 +8,7 @@ using namespace Lumtree;
 
 class Character;
 class CharacterHorizontalMovement;
+class Health;
 class CharacterJump;
 class PlatformerController;
 
@@ -27,6 +28,8 @@ protected:
     void CheckForWalls();
     void CheckForHoles();
     void CheckForTarget();
+    /// A walker brought back to life sets out again the way it first faced.
+    void OnRevive();
 
     WalkBehaviour m_WalkBehaviour = WalkBehaviour::Patrol;
     bool m_ChangeDirectionOnWall = true;
@@ -39,7 +42,9 @@ protected:
     Ref<Character> m_Character;
     Ref<PlatformerController> m_Controller;
     Ref<CharacterHorizontalMovement> m_Movement;
+    Ref<Health> m_Health;
     Vector2 m_Direction{1, 0};
+    Vector2 m_StartDirection{1, 0};
 
     LUM_TYPE(AIWalk)
 };

@@ -14,7 +14,8 @@ LUM_DESCRIBE(Dudu::Platformer::FloatingScore, Engine::Behaviour,
 LUM_DESCRIBE(Dudu::Platformer::Pickup, Engine::Behaviour, Fields(m_Effect, m_FloatingScore))
 LUM_DESCRIBE(Dudu::Platformer::PointsPickup, Dudu::Platformer::Pickup, Fields(m_PointsToAdd))
 LUM_DESCRIBE(Dudu::Platformer::HealthPickup, Dudu::Platformer::Pickup, Fields(m_HealthToGive))
-LUM_DESCRIBE(Dudu::Platformer::TimeModifier, Engine::Behaviour, Fields(Effect, TimeSpeed, Duration))
+LUM_DESCRIBE(Dudu::Platformer::TimeModifier, Engine::Behaviour, Fields(Effect, TimeSpeed, Duration),
+             Watched(_changeTimeWFS))
 
 namespace Dudu::Platformer {
 
@@ -120,7 +121,8 @@ void HealthPickup::Pick(const Ref<Character>& picker) {
 void TimeModifier::OnOverlapBegin(Ref<Collider2D> other) {
     if (!other->GetObject()->GetComponentInParent<Character>())
         return;
-    StartRoutine(ChangeTime(Duration * TimeSpeed));
+    _changeTimeWFS = Duration * TimeSpeed;
+    StartRoutine(ChangeTime());
     if (Effect)
         Instantiate(Effect, GetObject()->GetPosition(), GetObject()->GetRotation());
     if (const Ref<SpriteRenderer> sprite = GetComponent<SpriteRenderer>())
@@ -129,14 +131,14 @@ void TimeModifier::OnOverlapBegin(Ref<Collider2D> other) {
         collider->SetEnabled(false);
 }
 
-Routine TimeModifier::ChangeTime(float seconds) {
+Routine TimeModifier::ChangeTime() {
     const Ref<PointsKeeper> keeper = PointsKeeper::Instance();
     if (keeper)
         keeper->SetTimeScale(TimeSpeed);
     if (const Ref<PlatformerHud> hud = PlatformerHud::Instance())
         hud->SetSplash(true);
     // Game seconds at the slowed pace, so that a pause in between does not end it.
-    co_await Seconds(seconds);
+    co_await Seconds(_changeTimeWFS);
     if (keeper)
         keeper->ResetTimeScale();
     if (const Ref<PlatformerHud> hud = PlatformerHud::Instance())

@@ -102,12 +102,14 @@ private:
 class TimeModifier : public Behaviour, public TriggerListener2D {
 private:
     void OnOverlapBegin(Ref<Collider2D> other) override;
-    Routine ChangeTime(float seconds);
+    Routine ChangeTime();
 
     Ref<Template> Effect;
     float TimeSpeed = 0.5f;
     /// Real seconds at the slowed pace; a pause stops them too.
     float Duration = 1;
+    /// The game seconds that the slowed pace lasts, prepared at the touch.
+    float _changeTimeWFS = 0;
 
     LUM_TYPE(TimeModifier)
 };
