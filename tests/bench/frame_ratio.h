@@ -10,6 +10,9 @@
 #include "engine/render/gpu/device.h"
 #include "engine/render/quality.h"
 #include "engine/runtime/frame_loop.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/canvas/screen_points.h"
+#include "engine/ui/text/text.h"
 
 namespace Lumtree::Bench {
 
@@ -74,6 +77,61 @@ void PressUntil(Key key, int every, Done done, std::string_view what) {
     }
 }
 
+/// Where a text of exactly these words is on screen, if it is.
+inline std::optional<Vector2> FindShownText(std::string_view words) {
+    for (const ShownGraphic& each : Canvas::GetShownGraphics()) {
+        if (const auto text = each.graphic.As<Text>(); text && text->GetPlainText() == words)
+            return each.screenRect.Center();
+    }
+    return std::nullopt;
+}
+
+/// Runs frames until a text of exactly these words is on screen, and gives its middle.
+inline Vector2 WaitForText(std::string_view words) {
+    for (int frame = 0;; ++frame) {
+        if (const std::optional<Vector2> point = FindShownText(words))
+            return *point;
+        if (frame > 20'000)
+            throw std::runtime_error(fmt::format("\"{}\" never came", words));
+        FrameLoop::RunFrames(1);
+    }
+}
+
+/// Taps a point of the screen as a player would.
+inline void Tap(Vector2 point) {
+    InputFeed::MoveMouse(point);
+    InputFeed::PressMouse();
+    FrameLoop::RunFrames(1);
+    InputFeed::ReleaseMouse();
+    FrameLoop::RunFrames(1);
+}
+
+/// Waits for a text of exactly these words and taps it.
+inline void TapText(std::string_view words) {
+    Tap(WaitForText(words));
+}
+
+/// Taps the middle of the active UI object of that name or path.
+inline void TapObject(std::string_view path) {
+    const Ref<SceneObject> object = FindObject(path);
+    if (!object)
+        throw std::runtime_error(fmt::format("no {} to tap", path));
+    Tap(ScreenPoints::GetScreenRect(object->GetRect()).Center());
+}
+
+/// Puts the screen's canvases into the main camera's picture, which draws only what faces it:
+/// just inside its near plane, so that the scene stands behind them as it does behind an overlay.
+inline void DrawCanvasesWithMainCamera() {
+    const Ref<Camera> camera = Camera::Main();
+    for (const Ref<Canvas>& canvas : FindComponents<Canvas>()) {
+        if (canvas->IsRootCanvas() && canvas->GetMode() == CanvasMode::Overlay) {
+            canvas->SetMode(CanvasMode::Camera);
+            canvas->SetCamera(camera);
+            canvas->SetPlaneDistance(camera->GetNear() * 1.01f);
+        }
+    }
+}
+
 /// Starts the game on a data folder of its own at Low quality, in a window of that size, and
 /// measures the empty frame. `Finish` takes the folder away again.
 struct Start {
@@ -97,6 +155,25 @@ struct Start {
         Application::ShutDown();
         std::filesystem::remove_all(data);
     }
+
+    /// Prints the figure of the scene at play, its canvases drawn with it, and finishes.
+    void PrintWithCanvases(std::string_view figure, int width, int height, int rounds,
+                           int frames) const {
+        DrawCanvasesWithMainCamera();
+        Camera::Main()->SetTarget(RenderTexture::Create(width, height));
+        fmt::print("{} {:.1f} x\n", figure, BestFrameMilliseconds(rounds, frames) / emptyFrame);
+        Finish();
+    }
 };
+
+/// Runs frames until `done` holds; throws when `what` never comes.
+template <class Done>
+void RunUntil(Done done, std::string_view what) {
+    for (int frame = 0; !done(); ++frame) {
+        if (frame > 20'000)
+            throw std::runtime_error(fmt::format("{} never came", what));
+        FrameLoop::RunFrames(1);
+    }
+}
 
 }
