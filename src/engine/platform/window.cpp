@@ -25,6 +25,15 @@ namespace {
 constexpr Vector2Int SmallestSize{480, 270};
 
 Window* openWindow = nullptr;
+constexpr int MostVerticalSyncs = 4;
+int verticalSyncCount = 1;
+
+/// Waits for the display's refresh as often as asked, but at a count of one not when the frame is
+/// already late, where the driver can do that.
+void ApplyVerticalSync() {
+    if (verticalSyncCount != 1 || SDL_GL_SetSwapInterval(-1) != 0)
+        SDL_GL_SetSwapInterval(verticalSyncCount);
+}
 
 constexpr std::pair<SDL_Keycode, Key> NamedKeys[] = {
     {SDLK_LEFT, Key::Left},
@@ -187,9 +196,7 @@ Window::Window(const std::string& title, Vector2Int size, bool fullscreen) {
     }
     KeepLibrariesForLeakReports();
     SDL_SetWindowMinimumSize(m_Window, SmallestSize.x, SmallestSize.y);
-    // Wait for the display's refresh, but not when the frame is already late.
-    if (SDL_GL_SetSwapInterval(-1) != 0)
-        SDL_GL_SetSwapInterval(1);
+    ApplyVerticalSync();
     Gpu::AdoptWindowContext();
     openWindow = this;
 
@@ -207,6 +214,16 @@ Window::~Window() {
 
 Window* Window::GetOpen() {
     return openWindow;
+}
+
+void Window::SetVerticalSyncCount(int count) {
+    verticalSyncCount = std::clamp(count, 0, MostVerticalSyncs);
+    if (openWindow)
+        ApplyVerticalSync();
+}
+
+int Window::GetVerticalSyncCount() {
+    return verticalSyncCount;
 }
 
 void Window::Close() {

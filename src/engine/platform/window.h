@@ -33,6 +33,12 @@ public:
     /// Null in a program that has no window.
     static Window* GetOpen();
 
+    /// How many of the display's refreshes a frame waits for before it shows: 0 for none, 1 for
+    /// each (the default, which gives way when a frame is already late), 2 for every other, up to
+    /// 4. Kept for a window opened later.
+    static void SetVerticalSyncCount(int count);
+    static int GetVerticalSyncCount();
+
     Status Poll();
     /// Shows what was drawn.
     void Present();

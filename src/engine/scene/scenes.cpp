@@ -1,4 +1,5 @@
 #include "engine/scene/scenes.h"
+#include "engine/scene/scene_priority.h"
 
 #include "engine/content/assets.h"
 #include "engine/content/template.h"
@@ -22,6 +23,7 @@ struct Request {
     SceneMode mode = SceneMode::Single;
     Ref<Scene> scene;
     std::string error;
+    int priority = 0;
 };
 
 std::vector<Ref<Scene>> Loaded;
@@ -55,6 +57,14 @@ SceneLoad Scenes::Load(std::string_view name, SceneMode mode) {
         Applied.push_back({.operation = load, .error = "A scene was asked for without a name."});
     else
         Waiting.push_back({load, std::string(name), mode});
+    return load;
+}
+
+SceneLoad LoadSceneWithPriority(std::string_view name, SceneMode mode, int priority) {
+    SceneLoad load = Scenes::Load(name, mode);
+    // A load without a name has failed already and waits for nothing.
+    if (!name.empty())
+        Waiting.back().priority = priority;
     return load;
 }
 
@@ -169,6 +179,7 @@ void Scenes::Close(Ref<Scene> scene) {
 }
 
 void Scenes::ApplyRequests() {
+    std::ranges::stable_sort(Waiting, std::ranges::greater(), &Request::priority);
     std::vector<Request> held;
     for (Request& request : std::exchange(Waiting, {})) {
         // Whoever asked for it has called it off by failing it.

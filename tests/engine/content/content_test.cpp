@@ -1,5 +1,6 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/probe.h"
+#include "engine/scene/scene_priority.h"
 
 using testing::AllOf;
 using testing::ElementsAre;
@@ -192,6 +193,20 @@ TEST_F(Content, ARootLiftedFromAnAdditiveSceneSurvivesItsUnload) {
     RunFrames();
     EXPECT_TRUE(FindObject("C/A"));
     EXPECT_FALSE(FindObject("B"));
+}
+
+TEST_F(Content, LoadsAskedForTogetherOpenByTheirPriorityThenInTheirOrder) {
+    Scenes::LoadNow("One");
+    std::vector<std::string> opened;
+    Scenes::OnOpening.Add(
+        Forever, [&opened](const std::string& name, SceneMode) { opened.push_back(name); });
+    Scenes::Load("Two", SceneMode::Single);
+    LoadSceneWithPriority("One", SceneMode::Additive, 100);
+    Scenes::Load("Two", SceneMode::Additive);
+    RunFrames();
+    EXPECT_THAT(opened, ElementsAre("One", "Two", "Two"));
+    EXPECT_EQ(Scenes::GetLoaded().size(), 2u) << "the single load came after the additive one";
+    Scenes::OnOpening.RemoveAll();
 }
 
 TEST_F(Content, AMissingSceneFailsTheLoadAndChangesNothing) {
