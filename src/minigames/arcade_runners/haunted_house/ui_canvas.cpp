@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator/animator.h"
 #include "engine/animation/tween/tween.h"
+#include "engine/scene/scene_priority.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/text/text.h"
@@ -41,6 +42,8 @@ LUM_DESCRIBE(ArcadeRunners::HauntedHouse::UICanvasScript, Engine::Behaviour,
 namespace ArcadeRunners::HauntedHouse {
 namespace {
 
+/// The game's own scene goes before the ordinary loads asked for with it.
+constexpr int SceneLoadPriority = 100;
 constexpr float PlayButtonWithBoard = 136;
 constexpr float PlayButtonAlone = 90;
 constexpr float CoverOpacity = 0.6f;
@@ -66,11 +69,11 @@ void SceneLoader::TakeFlags() const {
 }
 
 void SceneLoader::PrepareToLoadNewScene() {
-    Scenes::Load(sceneName, SceneMode::Single);
+    LoadSceneWithPriority(sceneName, SceneMode::Single, SceneLoadPriority);
 }
 
 Routine SceneLoader::LoadNewScene() {
-    const SceneLoad load = Scenes::Load(sceneName, SceneMode::Single);
+    const SceneLoad load = LoadSceneWithPriority(sceneName, SceneMode::Single, SceneLoadPriority);
     while (!load.IsDone())
         co_await NextFrame();
 }

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/base/random.h"
 #include "engine/runtime/time.h"
+#include "engine/scene/scene_priority.h"
 #include "hub/progress/trophies/trophy_progress.h"
 #include "minigames/arcade_runners/vulture_escape/element_pool.h"
 #include "minigames/framework/platformer/character.h"
@@ -17,6 +18,9 @@ LUM_DESCRIBE(ArcadeRunners::Vulture::VulturePointsKeeper, Dudu::Platformer::Poin
 
 namespace ArcadeRunners::Vulture {
 namespace {
+
+/// A level's load goes before the ordinary loads asked for with it.
+constexpr int LevelLoadPriority = 100;
 
 /// Counts nothing while nobody is signed in.
 void AddTrophyProgress(const std::string& key) {
@@ -68,7 +72,7 @@ void VultureCoordinator::GotoScene(std::string levelName, bool reset) {
 }
 
 Routine VultureCoordinator::LoadNewScene(std::string levelName) {
-    m_Load = Scenes::Load(levelName, SceneMode::Single);
+    m_Load = LoadSceneWithPriority(levelName, SceneMode::Single, LevelLoadPriority);
     while (!m_Load.IsDone())
         co_await NextFrame();
     // Each level steps its physics from its own start, however long the island, the menus and the
