@@ -1,4 +1,5 @@
 #include "engine/scene/scenes.h"
+#include "minigames/dragon/fruit/developer_menu.h"
 #include "minigames/dragon/fruit/game_data.h"
 #include "minigames/dragon/fruit/game_manager.h"
 #include "minigames/dragon/fruit/grid.h"
@@ -317,6 +318,25 @@ TEST_F(FruitGameTest, TheTitleAndTheFailedPanelFadeTheMenuMusicInWhileTheBoardWa
 
 namespace FindingFruit {
 namespace {
+
+TEST_F(FruitGameTest, TheDeveloperMenuPlaysTheClocksAddedTimeLabelUntilItGoes) {
+    Scenes::LoadNow("MiniGames/RudoZadaVarod/Scenes/Skarnel/SKRL_GAM_FFRU_FindingFruitScene");
+    RunFrames(2);
+    const Ref<FindingFruitGameManager> game = FindingFruitGameManager::Instance();
+    ASSERT_TRUE(game);
+    const auto menu =
+        Instantiate(Assets::Load<Template>("minigames/dragon/fruit/developer/config_menu"),
+                    game->hud->GetObject())
+            ->GetComponent<FindingFruitConfigMenu>();
+    menu->OnEventShowAddedTimePress();
+    const Ref<FindingFruitClock> clock = game->hud->clock;
+    const auto labels = [&clock] {
+        return clock->timeInfoContainer->GetComponentsInChildren<FindingFruitAddTime>().size();
+    };
+    EXPECT_EQ(labels(), 1u);
+    EXPECT_TRUE(clock->GetObject()->IsActive());
+    ASSERT_TRUE(RunUntil([&labels] { return labels() == 0; }, 5)) << "the label plays once";
+}
 
 TEST_F(FruitGameTest, OnlyTheFirstLoadSaysThatPlayStartsAndARestartStartsAgainQuietly) {
     Scenes::LoadNow("MiniGames/RudoZadaVarod/Scenes/Skarnel/SKRL_GAM_FFRU_FindingFruitScene");

@@ -1,10 +1,14 @@
 #include "engine/input/input.h"
 #include "engine/input/input_feed.h"
+#include "engine/physics3d/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/widgets/scroll_view.h"
+#include "minigames/dragon/hidden_objects/background_tiles.h"
 #include "minigames/dragon/hidden_objects/game_data.h"
 #include "minigames/dragon/hidden_objects/hud.h"
 #include "minigames/dragon/hidden_objects/input_freeze.h"
@@ -93,6 +97,30 @@ components: {Camera: {fieldOfView: 40}}
 }
 
 /// An environment of hidden objects, some of them behind a door.
+TEST_F(EngineTest, BackgroundTilesLieInRowsFromTheTopLeftCentredAndAShortLastRowIsNotCounted) {
+    const Ref<SceneObject> wall = Spawn(R"(
+components:
+  BoxCollider: {}
+  Camouflage.BackgroundSpriteTileContainer:
+    tileSprites: [shapes/square, shapes/circle, shapes/square, shapes/circle, shapes/square, shapes/circle, shapes/square, shapes/circle, shapes/square, shapes/circle]
+    tileSize: [2, 1]
+    columns: 4
+)");
+    const auto tiles = wall->GetComponent<Camouflage::BackgroundSpriteTileContainer>();
+    ASSERT_EQ(wall->GetChildCount(), 10u) << "laid as it loads";
+    EXPECT_EQ(tiles->GetExtents(), Vector3(8, 2, 0)) << "two whole rows of four";
+    EXPECT_EQ(wall->GetChild(0)->GetName(), "tile_0");
+    EXPECT_EQ(wall->GetChild(0)->GetLocalPosition(), Vector3(-4, 1, 0));
+    EXPECT_EQ(wall->GetChild(5)->GetLocalPosition(), Vector3(-2, 0, 0));
+    EXPECT_EQ(wall->GetChild(9)->GetLocalPosition(), Vector3(-2, -1, 0)) << "the third row";
+    EXPECT_EQ(wall->GetChild(0)->GetComponent<SpriteRenderer>()->GetSprite()->GetPivot(),
+              Vector2(0, 1));
+    EXPECT_EQ(wall->GetComponent<BoxCollider>()->GetSize(), Vector3(8, 2, 1));
+    tiles->Refresh();
+    RunFrames();
+    EXPECT_EQ(wall->GetChildCount(), 10u) << "laid afresh, not twice";
+}
+
 class SceneObjectsTest : public EngineTest {
 protected:
     Ref<HiddenObjectSceneContainer> Make(int objects, int behindDoor = 0) {

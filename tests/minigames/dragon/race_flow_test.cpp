@@ -1,4 +1,5 @@
 #include "engine/input/input_feed.h"
+#include "engine/platform/window.h"
 #include "engine/scene/scenes.h"
 #include "minigames/dragon/race/game_states.h"
 #include "minigames/dragon/race/hud.h"
@@ -84,6 +85,13 @@ protected:
 
     Ref<DragonRacingGameManager> game;
 };
+
+TEST_F(RaceFlowTest, TheRaceWaitsForEveryRefreshOfTheDisplay) {
+    Window::SetVerticalSyncCount(0);
+    Scenes::LoadNow(GameScene);
+    RunFrames(2);
+    EXPECT_EQ(Window::GetVerticalSyncCount(), 1);
+}
 
 TEST_F(RaceFlowTest, ARestartInTheGapAfterTheFinishRacesAgainWithNoLateResult) {
     RaceFirstLevel();

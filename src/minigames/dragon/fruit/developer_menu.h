@@ -10,7 +10,12 @@ namespace FindingFruit {
 /// brand record.
 class FindingFruitConfigMenu : public Dudu::MinigameConfigMenu {
 public:
+    /// The seconds that the clock's added-time label shows when tried from the menu.
+    static constexpr float TriedAddedSeconds = 5;
+
     void Choose(int level);
+    /// Plays the clock's label of added seconds over the game, to see it.
+    void OnEventShowAddedTimePress();
     /// The lesson and the stories play again.
     void OnEventResetPlayerDataPress() { BrandUtil::ClearPlayer(); }
 

@@ -19,6 +19,7 @@
 LUM_DESCRIBE(FindingFruit::FindingFruitLevelProgressBar, Engine::Behaviour, Fields(fill, startY),
              Watched(currentValue, targetValue))
 LUM_DESCRIBE(FindingFruit::FindingFruitClock, Skarnel::SkarnelClock)
+LUM_DESCRIBE(FindingFruit::FindingFruitAddTime, Skarnel::SkarnelClockAddTime)
 LUM_DESCRIBE(FindingFruit::FindingFruitHintButton, Dudu::DefaultButton,
              Fields(maskCircle, containerTransform, waitTIme),
              Watched(passedTime, isActive, isReady))

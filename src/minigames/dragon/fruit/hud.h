@@ -45,6 +45,11 @@ class FindingFruitClock : public Skarnel::SkarnelClock {
     LUM_TYPE(FindingFruitClock)
 };
 
+/// A label of added seconds under the fruit game's clock, which plays once.
+class FindingFruitAddTime : public Skarnel::SkarnelClockAddTime {
+    LUM_TYPE(FindingFruitAddTime)
+};
+
 /// Shows a possible move for some juice, once it has filled up again.
 class FindingFruitHintButton : public Dudu::DefaultButton, public Dudu::IPauseable {
 public:

@@ -27,9 +27,9 @@ constexpr float ResetDamping = 25;
 }
 
 Ref<Camera> SceneScrollableView::MainCamera() const {
-    if (!m_Camera)
-        m_Camera = Camera::Main();
-    return m_Camera;
+    if (!cachedMainCamera)
+        cachedMainCamera = Camera::Main();
+    return cachedMainCamera;
 }
 
 void SceneScrollableView::OnCreate() {

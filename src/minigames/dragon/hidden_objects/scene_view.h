@@ -90,7 +90,7 @@ private:
     void ReadZoom();
     Ref<Camera> MainCamera() const;
 
-    mutable Ref<Camera> m_Camera;
+    mutable Ref<Camera> cachedMainCamera;
 
     LUM_TYPE(SceneScrollableView)
 };

@@ -2,6 +2,7 @@
 
 #include "core/singletons/component_singleton.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/platform/window.h"
 #include "minigames/dragon/race/game_camera.h"
 #include "minigames/dragon/race/game_states.h"
 #include "minigames/dragon/race/hud.h"
@@ -161,6 +162,8 @@ void ShowDisabled(const Ref<DefaultButton>& button) {
 void DragonRacingGameManager::OnStart() {
     Application::SetTargetFrameRate(TargetFrameRate);
     AudioManager::ApplyPlayerPreferences();
+    // Every frame waits for the display, so that the dragons fly without tearing.
+    Window::SetVerticalSyncCount(1);
     playerStartPositions = GetComponentsInChildren<PlayerStartPosition>(Search::WithInactive);
     for (const Ref<Camera>& camera : FindComponents<Camera>(Search::WithInactive))
         cameraDictionary[camera->GetObject()->GetName()] = camera;
