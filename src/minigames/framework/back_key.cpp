@@ -4,8 +4,8 @@
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/screen_points.h"
 #include "engine/ui/pointer/pointers.h"
-#include "engine/ui/widgets/button.h"
 #include "minigames/framework/data/names.h"
+#include "minigames/framework/menus/buttons.h"
 #include "minigames/framework/menus/title_screen.h"
 #include "minigames/framework/motion/motion_manager.h"
 #include "minigames/host/mini_game_base.h"
@@ -56,22 +56,43 @@ bool IsAnyMenuMoving() {
     });
 }
 
+/// Whether its button, of the engine's kind or the framework's, takes a tap now.
+bool IsUsable(const SceneObject& object) {
+    const Ref<Widget> widget = object.GetComponent<Widget>();
+    if (!widget || !widget->IsUsable())
+        return false;
+    const Ref<ClickableWidget> framework = widget.As<ClickableWidget>();
+    return !framework || framework->isInteractionEnabled;
+}
+
+/// As a tap at its middle would click it.
+void Click(const SceneObject& object) {
+    PointerEvent tap;
+    tap.position = ScreenPoints::GetScreenRect(object.GetRect()).Center();
+    std::vector<Ref<Component>> handlers;
+    for (Component* component : object.ComponentsInPlace()) {
+        if (dynamic_cast<ClickHandler*>(component) && component->IsRunning())
+            handlers.emplace_back(component);
+    }
+    for (const Ref<Component>& handler : handlers) {
+        if (handler)
+            dynamic_cast<ClickHandler&>(*handler).OnPointerClick(tap);
+    }
+}
+
 /// The button with the tag that a tap could press now, on the canvas in front; of two on one
 /// canvas, the later one, such as a panel's over its screen's. The hub's windows answer for
 /// their own buttons.
-Ref<Button> FindFront(std::string_view tag) {
-    Ref<Button> front;
+Ref<SceneObject> FindFront(std::string_view tag) {
+    Ref<SceneObject> front;
     std::optional<int> frontOrder;
     for (const Ref<SceneObject>& object : FindObjectsWithTag(tag)) {
-        const Ref<Button> button = object->GetComponent<Button>();
-        if (!button || !button->IsUsable() ||
-            object->GetComponentInParent<Ui::vyxEventUI_ScreenCanvas>())
-            continue;
-        if (!Ui::BackKey::IsTappable(*object))
+        if (!IsUsable(*object) || object->GetComponentInParent<Ui::vyxEventUI_ScreenCanvas>() ||
+            !Ui::BackKey::IsTappable(*object))
             continue;
         const int order = SortingOrderOf(*object);
         if (!frontOrder || order >= *frontOrder) {
-            front = button;
+            front = object;
             frontOrder = order;
         }
     }
@@ -132,12 +153,12 @@ void Answer() {
     Ui::BackKey::TakeKey();
     if (IsStoryHoldingInput() || IsAnyMenuMoving())
         return;
-    if (const Ref<Button> back = FindFront(Ui::BackKey::ButtonTag))
-        return back->Click();
+    if (const Ref<SceneObject> back = FindFront(Ui::BackKey::ButtonTag))
+        return Click(*back);
     if (const std::optional<Action<>> leave = FindFirstScreenLeave())
         return AskToLeave(*leave ? *leave : Action<>(QuitRunningGame));
-    if (const Ref<Button> pause = FindFront(PauseButtonTag))
-        pause->Click();
+    if (const Ref<SceneObject> pause = FindFront(PauseButtonTag))
+        Click(*pause);
 }
 
 void AskToLeave(Action<> leave) {

@@ -45,6 +45,7 @@ def test_a_first_visit_gives_a_branch_trains_and_keeps_the_clue_hunt(stage):
     player.tap("OK")
     player.tap("Close", under="Progress Menu")
     player.wait_for_no_text("My Clues")
+    player.wait_until(lambda: not player.objects("Progress Menu"), "the clues to have gone")
 
     hub.quit_hub(player)
     player.restart()

@@ -230,8 +230,7 @@ void VenomTargetsGameActiveState::OnFrame() {
     VenomTargetsGameManager& manager = ManagerOf(*this);
     if (!manager.sessionData.isStarted)
         return;
-    if (Input::WasPressed(Key::P) || Input::WasPressed(Key::Escape)) {
-        // After this frame, so that the Escape that opens the menu does not also close it.
+    if (Input::WasPressed(Key::P)) {
         Extensions::WaitForFrameEnd(this, {this, [this] { ManagerOf(*this).ShowOptionsMenu(); }});
     }
     if (manager.sessionData.isCompleted)

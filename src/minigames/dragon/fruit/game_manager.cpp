@@ -172,8 +172,7 @@ void FindingFruitActiveState::OnFrame() {
     FindingFruitSessionData& session = manager.sessionData;
     if (!session.isStarted)
         return;
-    if (Input::WasPressed(Key::P) || Input::WasPressed(Key::Escape)) {
-        // After this frame, so that the Escape that opens the menu does not also close it.
+    if (Input::WasPressed(Key::P)) {
         Extensions::WaitForFrameEnd(this, {this, [this] { ManagerOf(*this).ShowOptionsMenu(); }});
     }
     const float delta = Time::Delta();

@@ -206,8 +206,7 @@ void CamouflageGameActiveState::OnFrame() {
         manager.SetState<CamouflageGameCompleteState>();
         return;
     }
-    if (session.isStarted && (Input::WasPressed(Key::P) || Input::WasPressed(Key::Escape))) {
-        // After this frame, so that the Escape that opens the menu does not also close it.
+    if (session.isStarted && Input::WasPressed(Key::P)) {
         Extensions::WaitForFrameEnd(this, {this, [this] { ManagerOf(*this).ShowOptionsMenu(); }});
     }
 }

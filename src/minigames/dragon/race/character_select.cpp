@@ -154,7 +154,7 @@ void DragonRacingCharacterSelectMenu::OnFrame() {
         return;
     if (Input::WasConfirmPressed())
         OnEventNextPress();
-    else if (Input::WasPressed(Key::Escape) && isBackEnabled && onBack)
+    else if (isBackEnabled && onBack && WasBackPressed())
         onBack();
 }
 

@@ -445,7 +445,7 @@ void RaceActiveGameState::OnFrame() {
     if (!session.isStarted || !m_LocalPlayer)
         return;
     const bool isFinished = m_LocalPlayer->isRaceComplete;
-    if (!isFinished && (Input::WasPressed(Key::P) || Input::WasPressed(Key::Escape))) {
+    if (!isFinished && Input::WasPressed(Key::P)) {
         gameManager->ShowOptionsMenuAtFrameEnd();
         return;
     }

@@ -151,7 +151,7 @@ void CodebreakManagerActiveState::OnFrame() {
     CodebreakSessionData& session = Session();
     if (!session.isStarted)
         return;
-    if (Input::WasPressed(Key::P) || Input::WasPressed(Key::Escape))
+    if (Input::WasPressed(Key::P))
         gameManager->ShowOptionsMenu();
     if (session.isCompleted) {
         gameManager->SetState<CodebreakGameCompleteState>();

@@ -69,7 +69,7 @@ void VantrixMenuManager::PlayMusic() {
 
 void VantrixMenuManager::OnFrame() {
     // While a game loads, the hub's canvas is going.
-    if (!m_Loader && (Input::WasPressed(Key::P) || Input::WasPressed(Key::Escape)))
+    if (!m_Loader && Input::WasPressed(Key::P))
         ShowOptionsMenu();
 }
 

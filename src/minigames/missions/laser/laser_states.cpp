@@ -201,7 +201,7 @@ void MissionLaserActiveState::OnFrame() {
     MissionLaserGameSessionData& session = Session();
     if (!session.isStarted)
         return;
-    if (Input::WasPressed(Key::P) || Input::WasPressed(Key::Escape))
+    if (Input::WasPressed(Key::P))
         gameManager->ShowOptionsMenu();
     if (session.isCompleted)
         gameManager->SetState<MisisonLaserCompleteState>();

@@ -282,7 +282,7 @@ void MinediveGameActiveState::OnFrame() {
     MinediveSessionData& session = Session();
     if (!session.isStarted)
         return;
-    if (Input::WasPressed(Key::P) || Input::WasPressed(Key::Escape))
+    if (Input::WasPressed(Key::P))
         gameManager->ShowOptionsMenu();
     if (session.isCompleted)
         gameManager->SetState<MinediveGameCompleteState>();
