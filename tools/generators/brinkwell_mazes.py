@@ -300,16 +300,20 @@ def map_template(name, layout):
                          "at": map_point(piece["position"][0], piece["position"][2], width, depth),
                          "size": [round(v, 1) for v in size]},
                          "components": {"Image": {"color": "leaf-10", "radius": 4, "takesPointer": False}}})
-    children.append({"name": "Exit", "from": "minigames/brinkwell/maze/hud/map_exit",
+    icons = []
+    icons.append({"name": "Exit", "from": "minigames/brinkwell/maze/hud/map_exit",
                      "rect": {"anchor": "top-left", "pivot": [0.5, 0.5], "at": map_point(gate[0], gate[1] + 0.6, width, depth), "size": [110, 110]}})
     for index, at in enumerate(monuments):
-        children.append({"name": f"Landmark Marker {index}", "from": "minigames/brinkwell/maze/hud/map_landmark",
+        icons.append({"name": f"Landmark Marker {index}", "from": "minigames/brinkwell/maze/hud/map_landmark",
                          "rect": {"anchor": "top-left", "pivot": [0.5, 0.5], "at": map_point(at[0], at[1], width, depth), "size": [100, 100]}})
     for index, at in enumerate(switches):
-        children.append({"name": f"Switch Marker {index}", "from": "minigames/brinkwell/maze/hud/map_switch",
+        icons.append({"name": f"Switch Marker {index}", "from": "minigames/brinkwell/maze/hud/map_switch",
                          "rect": {"anchor": "top-left", "pivot": [0.5, 0.5], "at": map_point(at[0], at[1], width, depth), "size": [110, 110]}})
+    # The icons lie over the walls in one overlay, which the map's button shows and hides.
+    children.append({"name": "Overlay", "rect": "fill", "children": icons})
     root = {"name": f"{name} Map", "rect": {"size": [w, h]},
-            "components": {"Brinkwell.MazeNavigation.MazeNavigationMap": {"containerTransform": "."}, "Dudu.MotionManager": {}},
+            "components": {"Brinkwell.MazeNavigation.MazeNavigationMap": {"containerTransform": ".", "overlayObject": "./Overlay"},
+                           "Dudu.MotionManager": {}},
             "children": children}
     return yaml_text(root)
 

@@ -5,7 +5,7 @@
 #include "minigames/framework/util/game_util.h"
 
 LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationConfigMenu, Dudu::MinigameConfigMenu,
-             Methods(OnEventResetPlayerDataPress))
+             Methods(OnEventResetPlayerDataPress, OnEventToggleStartLocationPress))
 LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationTestHud, Dudu::MinigameTestHud)
 
 namespace Brinkwell::MazeNavigation {
@@ -40,6 +40,11 @@ void MazeNavigationConfigMenu::OnEventResetPlayerDataPress() {
     MazeNavigationUtils::ClearPlayer();
     if (const Ref<MazeNavigationGameManager> manager = MazeNavigationGameManager::Instance())
         MazeNavigationUtils::InvalidatePlayer(*manager->gameData);
+}
+
+void MazeNavigationConfigMenu::OnEventToggleStartLocationPress() {
+    if (const Ref<MazeNavigationGameManager> manager = MazeNavigationGameManager::Instance())
+        manager->sessionData.showStartingLocation = !manager->sessionData.showStartingLocation;
 }
 
 }

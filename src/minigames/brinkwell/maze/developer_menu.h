@@ -12,6 +12,8 @@ class MazeNavigationConfigMenu : public Dudu::MinigameConfigMenu {
 public:
     void Choose(const MazeNavigationDifficultySettingData& difficulty);
     void OnEventResetPlayerDataPress();
+    /// Whether the map marks where the character set out from.
+    void OnEventToggleStartLocationPress();
 
 protected:
     void OnCreate() override;

@@ -11,6 +11,7 @@
 #include "minigames/brinkwell/maze/player.h"
 #include "minigames/brinkwell/maze/scene_environment.h"
 #include "minigames/framework/audio/audio_player.h"
+#include "minigames/framework/developer/minigame_test_hud.h"
 #include "minigames/framework/menus/scroll_area_rect.h"
 #include "minigames/framework/motion/motion_manager.h"
 #include "minigames/framework/motion/motion_util.h"
@@ -26,7 +27,11 @@ LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationMapLandmarkMonument, Engin
 LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationMapKeyLegend, Engine::Behaviour,
              Fields(WaypointSwitchMapKeyLegendTemplate))
 LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationMap, Engine::Behaviour,
-             Fields(containerTransform))
+             Fields(containerTransform, overlayObject), Methods(SetOverlayVisible))
+LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationShowMapOverlayButton, Dudu::DefaultButton,
+             Fields(labelTextField))
+LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationMapTestInfo, Engine::Behaviour,
+             Fields(infoTextField))
 LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationCharacterLocation, Engine::Behaviour,
              Watched(passedTime, isAvailable))
 LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationMapFindMeUseProgressInfo, Engine::Behaviour,
@@ -42,11 +47,13 @@ LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationMapInfoMessage, Engine::Be
 LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationScreenFlash, Engine::Behaviour,
              Fields(startDelay, duration, startAlpha))
 LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationMapMenu, Engine::Behaviour,
-             Fields(CharacterCurrentLocationTemplate, InfoMessageTemplate, ScreenFlashTemplate,
-                    backgroundImage, panelTransform, scrollRect, compassTransform, findMeButton,
+             Fields(CharacterCurrentLocationTemplate, PlayerStartLocationTemplate,
+                    InfoMessageTemplate, ScreenFlashTemplate, backgroundImage, panelTransform,
+                    scrollRect, compassTransform, findMeButton, showMapOverlayButton, testInfo,
                     infoMessageContainerTransform, canvasGroup),
-             Watched(currentMap, isInteractionEnabled),
-             Methods(OnShowCharacterLocationPress, OnEventBackPress))
+             Watched(currentMap, isInteractionEnabled, isOverlayVisible),
+             Methods(OnShowCharacterLocationPress, OnToggleMapOverlayVisiblePress,
+                     OnEventBackPress))
 LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationMapButton, Dudu::DefaultButton,
              Fields(contentTransform), Watched(isLocked, isAnimatedIn))
 LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationMapTimer, Brinkwell::BrinkwellCooldownRing,
@@ -200,6 +207,25 @@ void MazeNavigationMapKeyLegend::SetContents(const std::vector<MonumentStatueTyp
 
 Vector2 MazeNavigationMap::RectSize() const {
     return containerTransform->GetSize();
+}
+
+void MazeNavigationMap::SetOverlayVisible(bool value) {
+    if (overlayObject)
+        overlayObject->SetActive(value);
+}
+
+void MazeNavigationShowMapOverlayButton::SetLabelText(std::string_view text) {
+    if (labelTextField)
+        labelTextField->SetText(std::string(text));
+}
+
+std::string MazeNavigationMapTestInfo::NumberFor(int gamePlayCount) {
+    return fmt::format("#{:06}", gamePlayCount + GameConstants::TEST_NUM_OFFSET);
+}
+
+void MazeNavigationMapTestInfo::OnCreate() {
+    if (infoTextField)
+        infoTextField->SetText(NumberFor(MazeNavigationUtils::GetPlayer().gamePlayCount));
 }
 
 void MazeNavigationCharacterLocation::OnCreate() {
@@ -367,9 +393,9 @@ Ref<MotionManager> MazeNavigationMapMenu::Motions() {
 }
 
 void MazeNavigationMapMenu::OnCreate() {
-    m_PanelOrigin = panelTransform->GetAnchoredPosition();
+    panelOriginPosition = panelTransform->GetAnchoredPosition();
     if (compassTransform)
-        m_CompassOrigin = compassTransform->GetAnchoredPosition();
+        compassOriginPosition = compassTransform->GetAnchoredPosition();
 }
 
 void MazeNavigationMapMenu::SetData(int levelId) {
@@ -378,6 +404,34 @@ void MazeNavigationMapMenu::SetData(int levelId) {
     currentMap = Instantiate(level, scrollRect->containerTransform->GetObject())
                      ->GetComponent<MazeNavigationMap>();
     scrollRect->SetContent(currentMap->GetObject()->GetRect());
+    currentMap->SetOverlayVisible(isOverlayVisible);
+    if (showMapOverlayButton)
+        showMapOverlayButton->SetLabelText(isOverlayVisible ? OVERLAY_ON : OVERLAY_OFF);
+    const Ref<MazeNavigationGameManager> manager = MazeNavigationGameManager::Instance();
+    if (manager && manager->sessionData.showStartingLocation)
+        ShowStartLocation();
+    if (testInfo)
+        testInfo->GetObject()->SetActive(FindComponent<Dudu::MinigameTestHud>() != nullptr);
+}
+
+void MazeNavigationMapMenu::ShowStartLocation() {
+    const Ref<MazeNavigationGameManager> manager = MazeNavigationGameManager::Instance();
+    if (!PlayerStartLocationTemplate || !manager->currentEnvironment)
+        return;
+    const Ref<SceneObject> marker =
+        Instantiate(PlayerStartLocationTemplate, currentMap->containerTransform->GetObject());
+    marker->GetRect()->SetAnchoredPosition(MazeNavigationUtils::GetMapPositionForWorldPosition(
+        manager->sessionData.startWorldPosition, manager->currentEnvironment->BoundsSize(),
+        currentMap->RectSize()));
+    marker->SetParent(currentMap->GetObject());
+}
+
+void MazeNavigationMapMenu::OnToggleMapOverlayVisiblePress() {
+    isOverlayVisible = !isOverlayVisible;
+    if (currentMap)
+        currentMap->SetOverlayVisible(isOverlayVisible);
+    if (showMapOverlayButton)
+        showMapOverlayButton->SetLabelText(isOverlayVisible ? OVERLAY_ON : OVERLAY_OFF);
 }
 
 void MazeNavigationMapMenu::AnimateIn(float startDelay, Action<> onComplete) {
@@ -385,19 +439,20 @@ void MazeNavigationMapMenu::AnimateIn(float startDelay, Action<> onComplete) {
         compassTransform->GetObject()->SetActive(false);
     canvasGroup->SetAlpha(0);
     backgroundImage->SetAlpha(0);
-    panelTransform->SetAnchoredPosition(m_PanelOrigin - Vector2(0, PanelDrop));
+    panelTransform->SetAnchoredPosition(panelOriginPosition - Vector2(0, PanelDrop));
     panelTransform->GetObject()->SetLocalScale({0.8f, 1, 1});
     if (compassTransform)
-        compassTransform->SetAnchoredPosition(m_CompassOrigin - Vector2(0, CompassDrop));
+        compassTransform->SetAnchoredPosition(compassOriginPosition - Vector2(0, CompassDrop));
     const auto group = MakeGroup({}, MotionTarget(Ref<MazeNavigationMapMenu>(this)));
     group->startDelay = startDelay;
     group->Add(MakeMotion<ScaleMotion>({.duration = 0.3f, .startDelay = 0.15f}, Vector3::One,
                                        panelTransform->GetObject()));
-    group->Add(Slide(panelTransform, m_PanelOrigin, 0.6f, 0, Back::easeOut));
+    group->Add(Slide(panelTransform, panelOriginPosition, 0.6f, 0, Back::easeOut));
     group->Add(MakeMotion<AlphaImageMotion>({.duration = 0.5f}, BackgroundAlpha,
                                             Ref<Graphic>(backgroundImage)));
     if (compassTransform) {
-        const auto compass = Slide(compassTransform, m_CompassOrigin, 1.5f, 0.3f, Back::easeOut);
+        const auto compass =
+            Slide(compassTransform, compassOriginPosition, 1.5f, 0.3f, Back::easeOut);
         const Ref<SceneObject> object = compassTransform->GetObject();
         compass->onStart = {this, [object] { object->SetActive(true); }};
         group->Add(compass);
@@ -422,12 +477,12 @@ void MazeNavigationMapMenu::AnimateOut(Action<> onComplete) {
     const auto group = MakeGroup({}, MotionTarget(Ref<MazeNavigationMapMenu>(this)));
     group->Add(MakeMotion<ScaleMotion>({.duration = 0.2f}, Vector3(0.75f, 1, 1),
                                        panelTransform->GetObject()));
-    group->Add(
-        Slide(panelTransform, m_PanelOrigin - Vector2(0, PanelDrop), 0.35f, 0.2f, Back::easeIn));
+    group->Add(Slide(panelTransform, panelOriginPosition - Vector2(0, PanelDrop), 0.35f, 0.2f,
+                     Back::easeIn));
     group->Add(
         MakeMotion<AlphaImageMotion>({.duration = 0.5f}, 0.0f, Ref<Graphic>(backgroundImage)));
     if (compassTransform)
-        group->Add(Slide(compassTransform, m_CompassOrigin - Vector2(0, CompassDrop), 0.3f, 0,
+        group->Add(Slide(compassTransform, compassOriginPosition - Vector2(0, CompassDrop), 0.3f, 0,
                          Back::easeIn));
     group->onStart = {this, [this] {
                           Whoosh(*this, "whooshOut");

@@ -69,8 +69,11 @@ public:
 class MazeNavigationMap : public Behaviour {
 public:
     Ref<RectTransform> containerTransform;
+    /// The map's icons: the exit, the landmarks and the fail-safes.
+    Ref<SceneObject> overlayObject;
 
     Vector2 RectSize() const;
+    void SetOverlayVisible(bool value);
 
 protected:
     void OnCreate() override;
@@ -158,6 +161,30 @@ public:
     LUM_TYPE(MazeNavigationMapInfoMessage)
 };
 
+/// The map's button that shows or hides its icons, and says which.
+class MazeNavigationShowMapOverlayButton : public Dudu::DefaultButton {
+public:
+    Ref<Text> labelTextField;
+
+    void SetLabelText(std::string_view text);
+
+    LUM_TYPE(MazeNavigationShowMapOverlayButton)
+};
+
+/// A test number on the map, for a developer who files what was seen: the maze's count of plays
+/// on this device, past a fixed offset.
+class MazeNavigationMapTestInfo : public Behaviour {
+public:
+    Ref<Text> infoTextField;
+
+    static std::string NumberFor(int gamePlayCount);
+
+protected:
+    void OnCreate() override;
+
+    LUM_TYPE(MazeNavigationMapTestInfo)
+};
+
 /// A white flash over the map that fades by itself.
 class MazeNavigationScreenFlash : public Behaviour {
 public:
@@ -185,7 +212,11 @@ public:
     Action<> onAnimateInStarted;
     Action<> onAnimateOutStarted;
     Action<> onAnimateOutComplete;
+    static constexpr char OVERLAY_ON[] = "Show Map Icons : On";
+    static constexpr char OVERLAY_OFF[] = "Show Map Icons : Off";
+
     Ref<Template> CharacterCurrentLocationTemplate;
+    Ref<Template> PlayerStartLocationTemplate;
     Ref<Template> InfoMessageTemplate;
     Ref<Template> ScreenFlashTemplate;
     Ref<Image> backgroundImage;
@@ -193,10 +224,14 @@ public:
     Ref<Dudu::ScrollAreaRect> scrollRect;
     Ref<RectTransform> compassTransform;
     Ref<MazeNavigationFindMeButton> findMeButton;
+    Ref<MazeNavigationShowMapOverlayButton> showMapOverlayButton;
+    /// Shown only while the developer's tools are out.
+    Ref<MazeNavigationMapTestInfo> testInfo;
     Ref<SceneObject> infoMessageContainerTransform;
     Ref<CanvasGroup> canvasGroup;
     Ref<MazeNavigationMap> currentMap;
     bool isInteractionEnabled = true;
+    bool isOverlayVisible = true;
 
     void SetData(int levelId);
     void AnimateIn(float startDelay, Action<> onComplete);
@@ -205,6 +240,7 @@ public:
     void Pause() override;
     void Resume() override;
     void OnShowCharacterLocationPress();
+    void OnToggleMapOverlayVisiblePress();
     void OnEventBackPress();
 
 protected:
@@ -212,11 +248,12 @@ protected:
 
 private:
     void SetUpMarkers();
+    void ShowStartLocation();
     void ShowInfo(std::string text);
     Ref<Dudu::MotionManager> Motions();
 
-    Vector2 m_PanelOrigin;
-    Vector2 m_CompassOrigin;
+    Vector2 panelOriginPosition;
+    Vector2 compassOriginPosition;
 
     LUM_TYPE(MazeNavigationMapMenu)
 };

@@ -2,9 +2,13 @@
 
 #include "engine/ui/canvas/canvas.h"
 #include "minigames/brinkwell/maze/active_game_state.h"
+#include "minigames/brinkwell/maze/character.h"
 #include "minigames/brinkwell/maze/game_manager.h"
 #include "minigames/brinkwell/maze/hud.h"
 #include "minigames/brinkwell/maze/map.h"
+#include "minigames/brinkwell/maze/player.h"
+#include "minigames/framework/tutorial/tutorial_arrows.h"
+#include "minigames/framework/tutorial/tutorial_overlays.h"
 #include "minigames/host/story/story_manager.h"
 
 LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationStoryEventResolver,
@@ -20,6 +24,12 @@ Ref<MazeNavigationGameManager> Manager() {
     return MazeNavigationGameManager::Instance();
 }
 
+/// Above the character's head, pointing down at it.
+constexpr Vector3 CharacterArrowPlace{0, 2.6f, 0};
+/// Beside the map button, and the bubble above it.
+constexpr Vector2 MapArrowPlace{0, 170};
+constexpr Vector2 MapTipPlace{-560, -330};
+
 }
 
 void Self::Startup() {
@@ -28,6 +38,9 @@ void Self::Startup() {
         {WAIT_TRIGGER_WAYPOINT, {this, &Self::WaitTriggerWaypoint}},
         {SHAKE_MAP, {this, &Self::ShakeMap}},
         {SHAKE_TIME, {this, &Self::ShakeClock}},
+        {POINT_AT_CHARACTER, {this, &Self::PointAtCharacter}},
+        {POINT_AT_MAP, {this, &Self::PointAtMap}},
+        {CLEAR_POINTERS, {this, &Self::ClearPointers}},
     };
     AddBrandEvents(this);
     const Ref<MazeNavigationGameManager> manager = Manager();
@@ -81,6 +94,44 @@ void Self::ShakeMap(const StoryNodeEventData&) {
 void Self::ShakeClock(const StoryNodeEventData&) {
     if (const Ref<MazeNavigationGameManager> manager = Manager())
         manager->hud->clock->PlayShake();
+}
+
+void Self::PointAtCharacter(const StoryNodeEventData&) {
+    const Ref<Player> player = Player::Current();
+    if (!player || !player->character)
+        return;
+    if (m_CharacterArrow)
+        Destroy(m_CharacterArrow->GetObject());
+    m_CharacterArrow =
+        ShowTutorialArrow(player->character->GetObject(), CharacterArrowPlace, Quaternion());
+    m_CharacterArrow->Play();
+}
+
+void Self::PointAtMap(const StoryNodeEventData&) {
+    const Ref<MazeNavigationGameManager> manager = Manager();
+    if (!manager || !manager->hud->mapButton)
+        return;
+    if (!m_MapArrow) {
+        m_MapArrow =
+            ShowTutorialUIArrow(manager->hud->mapButton->GetObject(), MapArrowPlace, Quaternion());
+        m_MapArrow->AnimateIn();
+    }
+    if (!m_MapTip) {
+        m_MapTip = ShowTutorialUIMessage(MAP_TIP, MapTipPlace);
+        m_MapTip->AnimateIn();
+    }
+}
+
+void Self::ClearPointers(const StoryNodeEventData&) {
+    if (m_CharacterArrow)
+        Destroy(m_CharacterArrow->GetObject());
+    if (m_MapArrow)
+        m_MapArrow->AnimateOut();
+    if (m_MapTip)
+        m_MapTip->AnimateOut();
+    m_CharacterArrow = {};
+    m_MapArrow = {};
+    m_MapTip = {};
 }
 
 }

@@ -19,8 +19,14 @@ public:
         WAIT_TRIGGER_WAYPOINT = 9,
         SHAKE_MAP = 10,
         SHAKE_TIME = 11,
+        /// The tutorial's pointers: an arrow over the character, the map button's bubble and
+        /// arrow, and their clearing.
+        POINT_AT_CHARACTER = 12,
+        POINT_AT_MAP = 13,
+        CLEAR_POINTERS = 14,
     };
     static constexpr float WaitResumeDelay = 1;
+    static constexpr char MAP_TIP[] = "Tap the map to see the whole maze!";
 
     void Startup() override;
 
@@ -28,10 +34,17 @@ public:
     void WaitTriggerWaypoint(const Decisions::Story::StoryNodeEventData& eventData);
     void ShakeMap(const Decisions::Story::StoryNodeEventData& eventData);
     void ShakeClock(const Decisions::Story::StoryNodeEventData& eventData);
+    void PointAtCharacter(const Decisions::Story::StoryNodeEventData& eventData);
+    void PointAtMap(const Decisions::Story::StoryNodeEventData& eventData);
+    void ClearPointers(const Decisions::Story::StoryNodeEventData& eventData);
 
 private:
     void OnExitFound();
     void OnWaypointTriggered();
+
+    Ref<Dudu::TutorialArrow> m_CharacterArrow;
+    Ref<Dudu::TutorialUIArrow> m_MapArrow;
+    Ref<Dudu::TutorialMessage> m_MapTip;
 
     LUM_TYPE(MazeNavigationStoryEventResolver)
 };

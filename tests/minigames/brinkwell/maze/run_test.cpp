@@ -2,6 +2,7 @@
 #include "core/save/vyx_save_parser.h"
 #include "minigames/brinkwell/base/lockdown_doors.h"
 #include "minigames/brinkwell/maze/active_game_state.h"
+#include "minigames/brinkwell/maze/character.h"
 #include "minigames/brinkwell/maze/complete_state.h"
 #include "minigames/brinkwell/maze/exit_gate.h"
 #include "minigames/brinkwell/maze/hud.h"
@@ -50,6 +51,19 @@ protected:
         ASSERT_TRUE(
             RunUntil([] { return bool(Player::Current()->GetState().As<PlayerActiveState>()); }));
         m_Log.TakeErrors();
+    }
+
+    /// A story's resolver with the tutorial's bubble and arrows.
+    static Ref<MazeNavigationStoryEventResolver> StoryResolver() {
+        const auto resolver =
+            Spawn("{name: Story}")->AddComponent<MazeNavigationStoryEventResolver>();
+        resolver->TutorialMessageTemplate =
+            Assets::Load<Template>("minigames/framework/tutorial/message");
+        resolver->TutorialUIArrowTemplate =
+            Assets::Load<Template>("minigames/framework/tutorial/ui_arrow");
+        resolver->TutorialArrowTemplate =
+            Assets::Load<Template>("minigames/framework/tutorial/arrow");
+        return resolver;
     }
 
     void PressEveryFailSafe() {
@@ -157,14 +171,8 @@ namespace {
 
 TEST_F(MazeRunTest, TheStorysBubblesAndArrowsGoWhereAskedAndLeaveWithIt) {
     Open(EASY);
-    const Ref<SceneObject> story = Spawn("{name: Story}");
-    const Ref<MazeNavigationStoryEventResolver> resolver =
-        story->AddComponent<MazeNavigationStoryEventResolver>();
-    resolver->TutorialMessageTemplate =
-        Assets::Load<Template>("minigames/framework/tutorial/message");
-    resolver->TutorialUIArrowTemplate =
-        Assets::Load<Template>("minigames/framework/tutorial/ui_arrow");
-    resolver->TutorialArrowTemplate = Assets::Load<Template>("minigames/framework/tutorial/arrow");
+    const Ref<MazeNavigationStoryEventResolver> resolver = StoryResolver();
+    const Ref<SceneObject> story = resolver->GetObject();
     const Ref<SceneObject> messages = m_Game->hud->messagesTransform;
 
     const Ref<Dudu::TutorialMessage> message =
@@ -198,6 +206,63 @@ TEST_F(MazeRunTest, TheStorysBubblesAndArrowsGoWhereAskedAndLeaveWithIt) {
 
 namespace Brinkwell::MazeNavigation {
 namespace {
+
+TEST_F(MazeRunTest, TheTutorialsPointersShowWrenAndTheMapUntilTheStoryClearsThem) {
+    Open(EASY);
+    Play();
+    const Ref<MazeNavigationStoryEventResolver> resolver = StoryResolver();
+    const Decisions::Story::StoryNodeEventData event;
+    resolver->PointAtCharacter(event);
+    const Ref<SceneObject> wren = Player::Current()->character->GetObject();
+    const auto overWren = wren->GetComponentsInChildren<Dudu::TutorialArrow>();
+    ASSERT_EQ(overWren.size(), 1u);
+    resolver->PointAtMap(event);
+    resolver->PointAtMap(event);
+    const Ref<SceneObject> button = m_Game->hud->mapButton->GetObject();
+    EXPECT_EQ(button->GetComponentsInChildren<Dudu::TutorialUIArrow>().size(), 1u) << "once";
+    const auto tips =
+        m_Game->hud->messagesTransform->GetComponentsInChildren<Dudu::TutorialMessage>();
+    ASSERT_EQ(tips.size(), 1u);
+    EXPECT_EQ(tips.front()->labelTextField->GetText(), MazeNavigationStoryEventResolver::MAP_TIP);
+
+    resolver->ClearPointers(event);
+    RunFor(2);
+    EXPECT_TRUE(wren->GetComponentsInChildren<Dudu::TutorialArrow>().empty());
+    EXPECT_TRUE(button->GetComponentsInChildren<Dudu::TutorialUIArrow>().empty());
+    EXPECT_TRUE(
+        m_Game->hud->messagesTransform->GetComponentsInChildren<Dudu::TutorialMessage>().empty());
+}
+
+TEST_F(MazeRunTest, TheMapsIconsComeAndGoByItsButtonAndItMarksTheStartWhenAsked) {
+    Open(EASY);
+    Play();
+    m_Game->sessionData.showStartingLocation = true;
+    m_Game->hud->ShowMap();
+    const Ref<MazeNavigationMapMenu> map = FindComponent<MazeNavigationMapMenu>();
+    ASSERT_TRUE(map && map->currentMap);
+    const Ref<SceneObject> icons = map->currentMap->overlayObject;
+    ASSERT_TRUE(icons);
+    EXPECT_TRUE(icons->IsActiveSelf());
+    EXPECT_FALSE(
+        icons->GetComponentsInChildren<MazeNavigationMapWaypointSwitch>(Search::WithInactive)
+            .empty())
+        << "the fail-safes are among the icons";
+    EXPECT_EQ(map->showMapOverlayButton->labelTextField->GetText(), "Show Map Icons : On");
+    map->OnToggleMapOverlayVisiblePress();
+    EXPECT_FALSE(icons->IsActiveSelf());
+    EXPECT_EQ(map->showMapOverlayButton->labelTextField->GetText(), "Show Map Icons : Off");
+    map->OnToggleMapOverlayVisiblePress();
+    EXPECT_TRUE(icons->IsActiveSelf());
+
+    const Ref<SceneObject> start = map->currentMap->GetObject()->FindChild("Start Marker");
+    ASSERT_TRUE(start) << "on the map itself";
+    EXPECT_EQ(start->GetRect()->GetAnchoredPosition(),
+              MazeNavigationUtils::GetMapPositionForWorldPosition(
+                  m_Game->sessionData.startWorldPosition, m_Game->currentEnvironment->BoundsSize(),
+                  map->currentMap->RectSize()));
+    EXPECT_FALSE(map->testInfo->GetObject()->IsActiveSelf()) << "no developer tools are out";
+    EXPECT_EQ(MazeNavigationMapTestInfo::NumberFor(12), "#005012");
+}
 
 TEST_F(MazeRunTest, TheMazesOwnResultPanelsReadTheRunAndAnswerTheirButtons) {
     Open(EASY);
