@@ -3,11 +3,14 @@ first screen is laid out whole, Escape there changes what the player sees, and l
 player back beside the portal, on its island."""
 
 import math
+import re
 from dataclasses import dataclass
 
 import pytest
 from lumtree import island, minigames, start
 
+# A step of `through` that reads a story's lines on.
+STORY = "story"
 # Metres from the portal within which a returning player stands beside it.
 BESIDE = 4
 
@@ -17,8 +20,10 @@ class Game:
     name: str
     scene: str
     portal: str
-    # The panel of the portal's group screen that opens this game, for a portal of several games.
+    # The panel of the group screen that opens this game, for a portal or a card of several games,
+    # and the card of the Games button that opens that screen.
     member: str = ""
+    card: str = ""
     leaves: bool = True
     escapes: bool = True
     # What is tapped after the first screen to reach the way out, where that lies further on.
@@ -44,29 +49,30 @@ ZQVU, VRNA, PLST = "ZQVU_island", "VRNA_island", "PLST_island"
 GAMES = [
     row("Word Scramble", MAIN),
     row("Letter Grid", MAIN),
-    row("Super Collider", MAIN, leaves=False, escapes=False),
+    row("Super Collider", MAIN),
     row("Karvex Hunt", MAIN),
     row("Clue Hunt", MAIN, leaves=False, escapes=False),
-    row("Babysitter Heroes", MAIN, leaves=False, escapes=False),
+    row("Babysitter Heroes", MAIN),
     row("Corvasse Run", MAIN, escapes=False, through=("Play",)),
     row("Grimbo's Catch", MAIN, escapes=False, quit="Quit"),
     row("Stallmere Frenzy", MAIN, leaves=False, escapes=False),
-    row("Treasure Hunt", PLST, leaves=False, escapes=False),
-    row("Traps and Stones", PLST, leaves=False, escapes=False),
+    row("Treasure Hunt", PLST, escapes=False, quit="Quit"),
+    row("Traps and Stones", PLST),
     row("Tagging Buddies", ZQVU, leaves=False, escapes=False),
-    row("Escape Ride", ZQVU, leaves=False, escapes=False),
+    row("Escape Ride", ZQVU),
     row("Memory Cards", TLMR),
-    row("Magic Carpet Ride", TLMR, "Magic Carpet Portal", leaves=False, escapes=False),
-    row("Dart Targets", SKRL, leaves=False, escapes=False),
+    row("Magic Carpet Ride", TLMR, "Magic Carpet Portal"),
+    row("Dart Targets", SKRL),
     row("Marrask's Quest", SKRL, escapes=False, through=("Play",)),
-    row("Finding Fruit", SKRL, leaves=False, escapes=False),
+    row("Finding Fruit", SKRL),
     row("Dragon Race", SKRL, leaves=False, escapes=False),
-    row("Forest Camouflage", SKRL, "Camouflage Portal", member="Forest", leaves=False,
-        escapes=False),
-    row("Cave Camouflage", SKRL, "Camouflage Portal", member="Cave", leaves=False, escapes=False),
-    row("Constellations", BRKW, leaves=False, escapes=False),
-    row("Maze Escape", BRKW, leaves=False, escapes=False),
-    row("Fire Rescue", BRKW, leaves=False, escapes=False),
+    row("Forest Camouflage", SKRL, "Camouflage Portal", member="Forest",
+        card="Forest Camouflage"),
+    row("Cave Camouflage", SKRL, "Camouflage Portal", member="Cave",
+        card="Forest Camouflage"),
+    row("Constellations", BRKW),
+    row("Maze Escape", BRKW),
+    row("Fire Rescue", BRKW),
     row("Zobo Racers", VRNA, leaves=False, escapes=False),
     row("Character Builder", VRNA, leaves=False, escapes=False),
 ]
@@ -108,14 +114,28 @@ def escape_changes_the_screen(player, game):
 
 
 def leave(player, game):
-    """Leaves by the pause screen's Quit, or by the game's own, as a child who wants out does."""
-    for label in game.through:
-        player.tap(label)
+    """Leaves as a child who wants out does: by the framework's pause and its Quit, by the game's
+    own Quit, or by Escape and the Quit of the screen that it opens, saying yes if asked."""
+    for step in game.through:
+        if step == STORY:
+            minigames.read_talking(player)
+        else:
+            player.tap(step)
+        player.wait(1)
     if game.quit:
         player.tap(game.quit)
-        minigames.wait_until_back(player)
+    elif player.can_tap("Pause"):
+        player.tap("Pause")
+        player.tap("Quit", under="Pause Screen")
     else:
-        minigames.quit_by_pause(player)
+        player.key("Escape")
+        player.tap(re.compile("^quit$", re.I))
+        player.wait(1)
+        for answer in ("QUIT", "Quit"):
+            if player.can_tap(answer):
+                player.tap(answer)
+                break
+    minigames.wait_until_back(player)
 
 
 def is_beside(player, portal):
@@ -143,7 +163,7 @@ def test_a_game_entered_from_the_games_button_returns_the_player_to_its_portal(s
     player = island.guest(stage, scene=start.MAIN_ISLAND)
     if game.member:
         player.tap("Games")
-        player.tap("Play", under="Mirabo's Camouflage Challenge")
+        player.tap("Play", under=game.card)
         player.tap(game.member)
         minigames.wait_until_loaded(player)
     else:
