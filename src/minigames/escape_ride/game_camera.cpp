@@ -18,8 +18,6 @@ LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::GameCameraFollowTargetState,
 LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::GameCameraLookAtTargetState,
              Dudu::Gorvane::EscapeQuelmont::GameCameraState,
              Fields(offset, target, followZSpeed, followXYSpeed), Methods(Pause, Resume))
-LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::CameraSlowmo, Engine::Behaviour,
-             Fields(waitTime, speedScale))
 LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::GameCamera, Engine::Behaviour,
              Methods(RemoveState, AddShake, AddSlowMo, ResetToStart))
 LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::CameraFollowCharacterTrigger, Engine::Behaviour)
@@ -35,9 +33,6 @@ namespace {
 constexpr Vector2 ReferenceScreen{2048, 1536};
 constexpr float ShakeMinTime = 0.1f;
 constexpr float ShakeMaxTime = 0.2f;
-/// How fast the slow motion returns, per real second, and how near to full speed it snaps.
-constexpr float SlowmoReturnRate = 30;
-constexpr float SlowmoSnap = 0.01f;
 /// The developer camera draws back as the target rises within this of the ground, and by this
 /// much for each unit.
 constexpr float TestCameraGroundReach = 2;
@@ -109,24 +104,6 @@ void GameCameraLookAtTargetState::Invalidate() {
         {Math::SmoothDamp(current.x, goal.x, velocity.x, followXYSpeed, Math::Infinity, step),
          Math::SmoothDamp(current.y, goal.y, velocity.y, followXYSpeed, Math::Infinity, step),
          Math::SmoothDamp(current.z, goal.z, velocity.z, followZSpeed, Math::Infinity, step)});
-}
-
-void CameraSlowmo::OnStart() {
-    Time::SetScale(speedScale);
-}
-
-void CameraSlowmo::OnFrame() {
-    passedTime += Time::UnscaledDelta();
-    if (passedTime < waitTime)
-        return;
-    const float scale = Math::Lerp(Time::GetScale(), 1.0f,
-                                   std::min(1.0f, Time::UnscaledDelta() * SlowmoReturnRate));
-    if (1 - scale <= SlowmoSnap) {
-        Time::SetScale(1);
-        Destroy(Ref(this));
-        return;
-    }
-    Time::SetScale(scale);
 }
 
 void GameCamera::OnCreate() {

@@ -2,6 +2,7 @@
 
 #include "engine/physics2d/collider2d.h"
 #include "minigames/escape_ride/scene_contracts.h"
+#include "minigames/framework/effects/scene_effects.h"
 #include "minigames/framework/pauseable.h"
 #include "minigames/framework/util/state_slot.h"
 
@@ -90,22 +91,8 @@ private:
     LUM_TYPE(GameCameraLookAtTargetState)
 };
 
-/// Slows the game for a moment of real time after a crash, then eases it back to full speed.
-class CameraSlowmo : public Behaviour {
-public:
-    /// Real seconds.
-    float waitTime = 1;
-    float speedScale = 0.5f;
-
-    void OnStart() override;
-
-private:
-    void OnFrame() override;
-
-    float passedTime = 0;
-
-    LUM_TYPE(CameraSlowmo)
-};
+/// The crash's slow motion is the framework's.
+using CameraSlowmo = Dudu::CameraSlowmo;
 
 /// The ride's camera: one state at a time, and shakes and slow motion beside it.
 class GameCamera : public Behaviour {

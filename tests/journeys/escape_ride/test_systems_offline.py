@@ -12,7 +12,7 @@ LINES = [FIRST_LINE, "The clock, the lasers and the saws stop until you reach th
          "Hey! Who turned off my machines?"]
 SAW = "Dudu.Gorvane.EscapeQuelmont.MovingSawObstacle"
 RAGDOLL = "Dudu.Gorvane.EscapeQuelmont.CharacterRagdollState"
-SLOWMO = "Dudu.Gorvane.EscapeQuelmont.CameraSlowmo"
+SLOWMO = "Dudu.CameraSlowmo"
 COUNTDOWN = "Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontResumePlayCountdown"
 SHELTER = "Dudu.Gorvane.EscapeQuelmont.PlayerInvulnerableBehaviour"
 SHUTDOWN = "Dudu.Gorvane.EscapeQuelmont.SystemsShutdownBehaviour"

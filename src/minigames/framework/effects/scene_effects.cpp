@@ -5,6 +5,8 @@
 
 LUM_DESCRIBE(Dudu::CameraShakeEffect, Dudu::DisabledWhilePaused,
              Fields(offsetMinX, offsetMaxX, offsetMinY, offsetMaxY, duration, resetPositionOnDone))
+LUM_DESCRIBE(Dudu::CameraSlowmo, Engine::Behaviour, Fields(waitTime, speedScale),
+             Watched(passedTime))
 LUM_DESCRIBE(Dudu::CameraGradientBackground, Engine::Behaviour,
              Fields(topColor, bottomColor, gradientLayer))
 LUM_DESCRIBE(Dudu::CameraSpriteBackgroundPlane, Engine::Behaviour,
@@ -17,6 +19,11 @@ LUM_DESCRIBE(Dudu::ParticleSystemDestroyOnDone, Engine::Behaviour, Fields(partic
 namespace Dudu {
 
 namespace {
+
+/// The share of the way back to full speed that a real second of slow motion's end goes.
+constexpr float SlowmoReturnRate = 30;
+/// A scale this near full speed is full speed.
+constexpr float SlowmoSnap = 0.01f;
 
 /// Faces -z; its corners go counter-clockwise from the bottom left.
 MeshData MakeQuad(Vector2 half, float z) {
@@ -39,6 +46,24 @@ Ref<CameraShakeEffect> CameraShakeEffect::AddTo(const Ref<SceneObject>& object, 
     shake->offsetMinY = amount * 0.05f;
     shake->offsetMaxY = amount * 0.1f;
     return shake;
+}
+
+void CameraSlowmo::OnStart() {
+    Time::SetScale(speedScale);
+}
+
+void CameraSlowmo::OnFrame() {
+    passedTime += Time::UnscaledDelta();
+    if (passedTime < waitTime)
+        return;
+    const float scale = Math::Lerp(Time::GetScale(), 1.0f,
+                                   std::min(1.0f, Time::UnscaledDelta() * SlowmoReturnRate));
+    if (1 - scale <= SlowmoSnap) {
+        Time::SetScale(1);
+        Destroy(Ref(this));
+        return;
+    }
+    Time::SetScale(scale);
 }
 
 void CameraShakeEffect::OnLateFrame() {

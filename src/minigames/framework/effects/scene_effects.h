@@ -31,6 +31,23 @@ private:
     LUM_TYPE(CameraShakeEffect)
 };
 
+/// Slows the game to `speedScale` for `waitTime` real seconds, then eases it back to full speed
+/// and removes itself.
+class CameraSlowmo : public Behaviour {
+public:
+    /// Real seconds.
+    float waitTime = 1;
+    float speedScale = 0.5f;
+
+private:
+    void OnStart() override;
+    void OnFrame() override;
+
+    float passedTime = 0;
+
+    LUM_TYPE(CameraSlowmo)
+};
+
 /// Puts a gradient behind everything that the main camera draws.
 class CameraGradientBackground : public Behaviour {
 public:
