@@ -1,11 +1,13 @@
 #include "minigames/brinkwell/maze/developer_menu.h"
 
+#include "minigames/brinkwell/maze/game_camera.h"
 #include "minigames/brinkwell/maze/game_manager.h"
 #include "minigames/framework/menus/buttons.h"
 #include "minigames/framework/util/game_util.h"
 
 LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationConfigMenu, Dudu::MinigameConfigMenu,
-             Methods(OnEventResetPlayerDataPress, OnEventToggleStartLocationPress))
+             Methods(OnEventResetPlayerDataPress, OnEventToggleStartLocationPress,
+                     OnEventShakeCameraPress, OnEventSlowMotionPress))
 LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationTestHud, Dudu::MinigameTestHud)
 
 namespace Brinkwell::MazeNavigation {
@@ -45,6 +47,18 @@ void MazeNavigationConfigMenu::OnEventResetPlayerDataPress() {
 void MazeNavigationConfigMenu::OnEventToggleStartLocationPress() {
     if (const Ref<MazeNavigationGameManager> manager = MazeNavigationGameManager::Instance())
         manager->sessionData.showStartingLocation = !manager->sessionData.showStartingLocation;
+}
+
+void MazeNavigationConfigMenu::OnEventShakeCameraPress() {
+    if (const Ref<MazeNavigationGameManager> manager = MazeNavigationGameManager::Instance())
+        manager->gameCamera->AddShake(TriedShakeAmount);
+    Destroy(GetObject());
+}
+
+void MazeNavigationConfigMenu::OnEventSlowMotionPress() {
+    if (const Ref<MazeNavigationGameManager> manager = MazeNavigationGameManager::Instance())
+        manager->gameCamera->AddSlowMo();
+    Destroy(GetObject());
 }
 
 }

@@ -14,6 +14,10 @@ public:
     void OnEventResetPlayerDataPress();
     /// Whether the map marks where the character set out from.
     void OnEventToggleStartLocationPress();
+    /// The camera's shake and slow motion, which no moment of play asks for, to try them.
+    void OnEventShakeCameraPress();
+    void OnEventSlowMotionPress();
+    static constexpr float TriedShakeAmount = 2;
 
 protected:
     void OnCreate() override;

@@ -1,7 +1,10 @@
 #include "minigames/brinkwell/maze/game_camera.h"
 
+#include "minigames/framework/effects/scene_effects.h"
+#include "minigames/framework/util/random_util.h"
+
 LUM_DESCRIBE(Brinkwell::MazeNavigation::GameCamera, Engine::Behaviour, Fields(followOffset),
-             Watched(originFollowOffset))
+             Watched(originFollowOffset), Methods(AddShake, AddSlowMo))
 LUM_DESCRIBE(Brinkwell::MazeNavigation::GameCameraState, Engine::Behaviour)
 LUM_DESCRIBE(Brinkwell::MazeNavigation::GameCameraFollowMotionPathsState,
              Brinkwell::MazeNavigation::GameCameraState)
@@ -14,6 +17,13 @@ LUM_DESCRIBE(Brinkwell::MazeNavigation::GameCameraZoomInState,
 LUM_DESCRIBE(Brinkwell::MazeNavigation::CameraMoveFollowOffset, Engine::Behaviour)
 
 namespace Brinkwell::MazeNavigation {
+namespace {
+
+/// Seconds that a shake lasts, drawn between these.
+constexpr float ShakeMinTime = 0.1f;
+constexpr float ShakeMaxTime = 0.2f;
+
+}
 
 void GameCamera::OnCreate() {
     originFollowOffset = followOffset;
@@ -28,6 +38,24 @@ void GameCamera::ResetToStart() {
     followOffset = originFollowOffset;
     for (const Ref<CameraMoveFollowOffset>& move : GetComponents<CameraMoveFollowOffset>())
         Destroy(move);
+    for (const Ref<Dudu::CameraShakeEffect>& shake : GetComponents<Dudu::CameraShakeEffect>())
+        Destroy(shake);
+    // A slow motion taken away before its end would leave the game slow.
+    for (const Ref<Dudu::CameraSlowmo>& slow : GetComponents<Dudu::CameraSlowmo>()) {
+        Destroy(slow);
+        Time::SetScale(1);
+    }
+}
+
+void GameCamera::AddShake(float shakeAmount) {
+    for (const Ref<Dudu::CameraShakeEffect>& shake : GetComponents<Dudu::CameraShakeEffect>())
+        Destroy(shake);
+    Dudu::CameraShakeEffect::AddTo(GetObject(), shakeAmount,
+                                   Dudu::RandomUtil::GetRange(ShakeMinTime, ShakeMaxTime));
+}
+
+void GameCamera::AddSlowMo() {
+    AddComponent<Dudu::CameraSlowmo>();
 }
 
 void GameCamera::SetPosition(Vector3 position, Quaternion rotation) {

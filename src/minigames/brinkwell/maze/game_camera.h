@@ -28,6 +28,10 @@ public:
     void ZoomIn(float offsetDistance, float duration, Action<> onComplete);
     /// Eases the follow offset to `targetOffset`; several may run side by side.
     void MoveCameraOffset(Vector3 targetOffset, float duration);
+    /// A short rattle of the camera, in place of one under way.
+    void AddShake(float shakeAmount);
+    /// Half speed for a real second, easing back.
+    void AddSlowMo();
     Ref<GameCameraState> GetState() const { return m_State.Get(); }
     template <class T>
     Ref<T> SetState(const std::function<void(T&)>& onBeforeStartup = {}) {

@@ -1,6 +1,7 @@
 #include "engine/animation/timeline/timeline_player.h"
 #include "minigames/brinkwell/maze/exit_gate.h"
 #include "minigames/brinkwell/maze/game_camera.h"
+#include "minigames/framework/effects/scene_effects.h"
 #include "minigames/framework/loading/level_scene.h"
 #include "minigames/framework/paths/camera_movement_path.h"
 #include "support/engine_test.h"
@@ -47,6 +48,30 @@ TEST_F(GameCameraTest, ItGlidesInThenFollowsAtThePhysicsRateAndResetsToWhereItBe
     EXPECT_EQ(m_Camera->GetObject()->GetPosition(), start);
     RunFor(0.2);
     EXPECT_EQ(m_Camera->followOffset, m_Camera->originFollowOffset) << "the ease was dropped";
+}
+
+TEST_F(GameCameraTest, AShakeRattlesItBackToItsPlaceAndASlowMotionTakenAwayLeavesFullSpeed) {
+    const Vector3 start = m_Camera->GetObject()->GetPosition();
+    m_Camera->AddShake(2);
+    RunFrames(1);
+    EXPECT_EQ(m_Camera->GetObject()->GetComponents<Dudu::CameraShakeEffect>().size(), 1u);
+    EXPECT_NE(m_Camera->GetObject()->GetPosition(), start);
+    RunFor(0.3);
+    EXPECT_EQ(m_Camera->GetObject()->GetPosition(), start);
+    EXPECT_FALSE(m_Camera->GetObject()->GetComponent<Dudu::CameraShakeEffect>());
+
+    m_Camera->AddSlowMo();
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(Time::GetScale(), 0.5f);
+    ASSERT_TRUE(RunUntil([] { return Time::GetScale() == 1; }, 3));
+    EXPECT_FALSE(m_Camera->GetObject()->GetComponent<Dudu::CameraSlowmo>());
+
+    m_Camera->AddSlowMo();
+    RunFrames(1);
+    m_Camera->ResetToStart();
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(Time::GetScale(), 1);
+    EXPECT_FALSE(m_Camera->GetObject()->GetComponent<Dudu::CameraSlowmo>());
 }
 
 TEST_F(GameCameraTest, BehindTheMenusItDriftsAlongTheMazesFlightPathsNeverTheSameTwice) {
