@@ -377,8 +377,8 @@ void JobItemCompleteState::Startup() {
         if (item->rewardInfo && item->rewardInfo->IsVisible()) {
             const Ref<ResourceRewardInfo> badge = item->rewardInfo;
             badge->AnimateValueTo(0, CountDownTime, {badge, [badge] { badge->SetVisible(false); }});
-        } else if (item->requiresInfo) {
-            item->requiresInfo->SetVisible(false);
+        } else {
+            item->SetRequiresInfoVisible(false);
         }
     }
     PlayOn(job, job.completedAudioClip);

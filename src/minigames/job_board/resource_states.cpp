@@ -77,8 +77,7 @@ void ResourceItemAvailableState::Startup() {
     item.statusOption = ResourceItem::StatusOption::AVAILABLE;
     item.SetOwnerAsAllocatedSlot();
     item.SetInteractionEnabled(true);
-    if (item.rewardInfo)
-        item.rewardInfo->SetVisible(false);
+    item.SetRewardInfoVisible(false);
     if (item.ownerSlot && item.ownerSlot->statusInfo)
         item.ownerSlot->statusInfo->SetDragging();
     if (item.icon) {

@@ -419,8 +419,8 @@ void ResourceItem::Invalidate() {
                 cash = bonus;
                 if (rewardInfo) {
                     rewardInfo->AnimateValueTo(cash, RewardCountTime);
-                    rewardInfo->SetVisible(true);
-                    rewardInfo->PlayBounce();
+                    SetRewardInfoVisible(true);
+                    PlayTickBounce();
                 }
                 if (requiresInfo)
                     requiresInfo->SetAlpha(0);
@@ -432,7 +432,7 @@ void ResourceItem::Invalidate() {
             if (rewardInfo) {
                 rewardInfo->StopAnimateValueTo();
                 rewardInfo->SetCurrentValue(0);
-                rewardInfo->SetVisible(false);
+                SetRewardInfoVisible(false);
             }
             if (requiresInfo) {
                 requiresInfo->SetAlpha(1);
@@ -444,7 +444,7 @@ void ResourceItem::Invalidate() {
         if (requiresInfo) {
             if (const Ref<Template> wanted = IconFor(*selectedSlot);
                 wanted && requiresInfo->CreateContent(wanted))
-                requiresInfo->PlayBounce();
+                PlayRequiresInfoBounce();
         }
         return;
     }
@@ -455,10 +455,30 @@ void ResourceItem::Invalidate() {
     if (rewardInfo) {
         rewardInfo->SetCurrentValue(0);
         rewardInfo->StopAnimateValueTo();
-        rewardInfo->SetVisible(false);
+        SetRewardInfoVisible(false);
     }
     if (requiresInfo)
         requiresInfo->SetAlpha(0);
+}
+
+void ResourceItem::SetRewardInfoVisible(bool value) {
+    if (rewardInfo)
+        rewardInfo->SetVisible(value);
+}
+
+void ResourceItem::SetRequiresInfoVisible(bool value) {
+    if (requiresInfo)
+        requiresInfo->SetVisible(value);
+}
+
+void ResourceItem::PlayTickBounce() {
+    if (rewardInfo)
+        rewardInfo->PlayBounce();
+}
+
+void ResourceItem::PlayRequiresInfoBounce() {
+    if (requiresInfo)
+        requiresInfo->PlayBounce();
 }
 
 void ResourceItem::SetInteractionEnabled(bool value) {

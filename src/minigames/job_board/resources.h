@@ -348,6 +348,12 @@ public:
     void AnimateValueTo(float value, float speed);
     void SetHighlightVisible(bool value);
     void SetDisplayOrderToFront();
+    /// The bonus badge and the badge of the sitter or kit that the slot wants.
+    void SetRewardInfoVisible(bool value);
+    void SetRequiresInfoVisible(bool value);
+    /// The bonus badge's bounce, and the wanted badge's.
+    void PlayTickBounce();
+    void PlayRequiresInfoBounce();
     void Pause() override;
     void Resume() override;
 

@@ -130,6 +130,27 @@ TEST_F(ResourcesTest, TheWrongSitterStillStaffsASlotButBringsNothingAndShowsWhoI
     EXPECT_EQ(jovette->requiresInfo->iconObject->GetName(), "tavina");
 }
 
+TEST_F(ResourcesTest, AnItemShowsHidesAndBouncesItsTwoBadges) {
+    const auto jovette = Items(ResourceCharacterType::JOVETTE)[0];
+    jovette->SetRewardInfoVisible(true);
+    EXPECT_TRUE(jovette->rewardInfo->IsVisible());
+    jovette->SetRewardInfoVisible(false);
+    EXPECT_FALSE(jovette->rewardInfo->IsVisible());
+    jovette->SetRequiresInfoVisible(true);
+    EXPECT_EQ(jovette->requiresInfo->canvasGroup->GetAlpha(), 1);
+    jovette->SetRequiresInfoVisible(false);
+    EXPECT_EQ(jovette->requiresInfo->canvasGroup->GetAlpha(), 0);
+    jovette->PlayTickBounce();
+    jovette->PlayRequiresInfoBounce();
+    for (const Ref<SceneObject>& badge :
+         {jovette->rewardInfo->GetObject(), jovette->requiresInfo->GetObject()})
+        EXPECT_NE(badge->GetLocalScale().x, 1) << badge->GetName() << " swells";
+    RunFor(1);
+    for (const Ref<SceneObject>& badge :
+         {jovette->rewardInfo->GetObject(), jovette->requiresInfo->GetObject()})
+        EXPECT_FLOAT_EQ(badge->GetLocalScale().x, 1) << badge->GetName() << " settles";
+}
+
 TEST_F(ResourcesTest, DroppingOnAFilledSlotSwapsOrSendsTheOccupantHome) {
     const auto jovettes = Items(ResourceCharacterType::JOVETTE);
     const auto first = SlotOf(m_Cards[0], 0);
