@@ -3,6 +3,7 @@
 #include "engine//ui/canvas/canvas.h"
 #include "engine/base/text.h"
 #include "minigames/framework/effects/mask_transition.h"
+#include "minigames/framework/messages/instruction_panels.h"
 #include "minigames/framework/messages/objectives_messages.h"
 #include "minigames/framework/tutorial/tutorial_overlays.h"
 #include "minigames/framework/util/game_util.h"
@@ -15,8 +16,8 @@ LUM_DESCRIBE(Vornash::How2Make::How2MakeHud, Engine::Behaviour,
                     ReviewResultMessageTemplate, DemoCompleteMessageTemplate,
                     ResultCharacterMessageTemplate, HelpMessageTemplate,
                     ObjectivesInfoMessageTemplate, MaskTransitionTemplate,
-                    TutorialFocusAreaTemplate, messagesTransform, contentTransform,
-                    characterBestResultInfo, charactersProgressInfo),
+                    TutorialFocusAreaTemplate, HowToPlayInfoMessageTemplate, messagesTransform,
+                    contentTransform, characterBestResultInfo, charactersProgressInfo),
              Methods(OnEventOptionsPress, OnEventHelpPress))
 
 namespace Vornash::How2Make {
@@ -112,6 +113,22 @@ Ref<Dudu::TutorialFocusArea> How2MakeHud::CreateTutorialFocusArea(Vector3 worldP
     const auto area = Instantiate<Dudu::TutorialFocusArea>(TutorialFocusAreaTemplate, CanvasRoot());
     area->SetOverlayPosition(worldPosition, worldCamera);
     return area;
+}
+
+Ref<Dudu::MaskTransition> How2MakeHud::GetCurrentMaskTransition() const {
+    return GetComponentInChildren<Dudu::MaskTransition>(Search::WithInactive);
+}
+
+Ref<Dudu::HowToPlayInfoMessage> How2MakeHud::ShowHowToPlayMessage(float startDelay,
+                                                                  Action<> onAnimateOutCompleted) {
+    const Ref<How2MakeGameManager> manager = How2MakeGameManager::Instance();
+    const auto message =
+        Instantiate<Dudu::HowToPlayInfoMessage>(HowToPlayInfoMessageTemplate, messagesTransform);
+    message->isTouchEnabled = manager && manager->isTouchEnabled;
+    message->isKeyboardControlsVisible = manager && manager->sessionData.playCount == 0;
+    message->onAnimateOutCompleted = std::move(onAnimateOutCompleted);
+    message->AnimateIn(startDelay);
+    return message;
 }
 
 Ref<Dudu::MaskTransition> How2MakeHud::CreateMaskTransition() {

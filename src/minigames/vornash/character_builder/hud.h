@@ -7,6 +7,7 @@ class Camera;
 }
 
 namespace Dudu {
+class HowToPlayInfoMessage;
 class MaskTransition;
 class ObjectivesRangeInfoMessage;
 class TutorialFocusArea;
@@ -35,6 +36,7 @@ public:
     Ref<Template> ObjectivesInfoMessageTemplate;
     Ref<Template> MaskTransitionTemplate;
     Ref<Template> TutorialFocusAreaTemplate;
+    Ref<Template> HowToPlayInfoMessageTemplate;
     Ref<SceneObject> messagesTransform;
     Ref<SceneObject> contentTransform;
     Ref<How2MakeCharacterBestResultInfo> characterBestResultInfo;
@@ -64,6 +66,12 @@ public:
     /// Opens it.
     Ref<Dudu::MaskTransition> AnimateOutMaskTransition(float startDelay, float duration,
                                                        Action<> onComplete = {});
+    /// The first iris below the HUD, or none.
+    Ref<Dudu::MaskTransition> GetCurrentMaskTransition() const;
+    /// The card of how to play, with the keys on the first play of a visit; a tap or a key sends
+    /// it away, after which `onAnimateOutCompleted` runs.
+    Ref<Dudu::HowToPlayInfoMessage> ShowHowToPlayMessage(float startDelay,
+                                                         Action<> onAnimateOutCompleted);
     void OnEventOptionsPress();
     void OnEventHelpPress();
 

@@ -4,6 +4,7 @@
 #include "minigames/framework/audio/audio_manager.h"
 #include "minigames/framework/effects/mask_transition.h"
 #include "minigames/framework/menus/options_menu.h"
+#include "minigames/framework/messages/instruction_panels.h"
 #include "minigames/framework/messages/prompt_messages.h"
 #include "minigames/framework/tutorial/tutorial_pointers.h"
 #include "minigames/host/story/story_manager.h"
@@ -11,7 +12,9 @@
 #include "minigames/vornash/base/title_screen.h"
 #include "minigames/vornash/character_builder/active_state.h"
 #include "minigames/vornash/character_builder/character.h"
+#include "minigames/vornash/character_builder/developer_menu.h"
 #include "minigames/vornash/character_builder/game_manager.h"
+#include "minigames/vornash/character_builder/hud.h"
 #include "minigames/vornash/character_builder/hud_messages.h"
 #include "minigames/vornash/character_builder/machine.h"
 #include "minigames/vornash/character_builder/parts.h"
@@ -313,6 +316,36 @@ TEST_F(DemonstrationTest, ItOpensOnItsLevelShowsTheWayAndQuitsWithoutSavingAResu
     EXPECT_FALSE(How2MakeUtils::GetPlayer().FindLevelResult(0, demo, DifficultyOption::EASY))
         << "no result is kept";
     EXPECT_THAT(m_Log.TakeErrors(), testing::Each(testing::HasSubstr("no player is logged in")));
+}
+
+}
+}
+
+namespace Vornash::How2Make {
+namespace {
+
+TEST_F(GameFlowTest, TheDeveloperMenuShowsHowToPlayWithTheKeysOnTheFirstPlayAndTheIrisIsFound) {
+    EXPECT_FALSE(m_Manager->hud->GetCurrentMaskTransition()) << "none before the first wipe";
+    m_Manager->hud->CreateMaskTransition();
+    EXPECT_TRUE(m_Manager->hud->GetCurrentMaskTransition());
+
+    const Ref<How2MakeTestHud> tools = FindComponent<How2MakeTestHud>(Search::WithInactive);
+    ASSERT_TRUE(tools);
+    tools->GetObject()->SetActive(true);
+    tools->OnEventConfigPressed();
+    const Ref<How2MakeConfigMenu> menu = tools->GetComponentInChildren<How2MakeConfigMenu>();
+    ASSERT_TRUE(menu);
+    const auto options = menu->containerTransform->GetComponentsInChildren<Dudu::LabelButton>();
+    ASSERT_EQ(options.size(), 2u);
+    EXPECT_EQ(options[0]->labelTextField->GetText(), How2MakeConfigMenu::HowToPlayOption);
+    options[0]->onClicked();
+    const auto card =
+        m_Manager->hud->messagesTransform->GetComponentInChildren<Dudu::HowToPlayInfoMessage>();
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(card->isKeyboardControlsVisible) << "the first play of the visit";
+    EXPECT_FALSE(card->isTouchEnabled);
+    RunFrames(2);
+    EXPECT_FALSE(menu) << "the menu goes";
 }
 
 }
