@@ -134,6 +134,10 @@ bool IsStoryHoldingInput() {
     });
 }
 
+bool WasPauseKeyPressed() {
+    return Input::WasPressed(Key::P) && !IsStoryHoldingInput();
+}
+
 bool Claim(const MenuPanel& menu) {
     if (!Ui::BackKey::IsKeyFree())
         return false;

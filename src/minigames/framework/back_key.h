@@ -30,6 +30,10 @@ constexpr std::string_view PauseButtonTag = "PauseButton";
 /// its lines back while the player plays does not count.
 bool IsStoryHoldingInput();
 
+/// P, the keyboard's pause key in the games that have one: pressed in this frame, and not while a
+/// story waits on the player, which would leave its line over the pause.
+bool WasPauseKeyPressed();
+
 /// For a menu that answers Escape itself: whether this frame's press is its own to answer, which
 /// spends it. The menu must be in front, and may be still opening, as its keys are taken then; a
 /// story that holds input spends the press without an answer.

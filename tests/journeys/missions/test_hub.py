@@ -8,12 +8,18 @@ def test_a_first_visit_gives_a_branch_trains_and_keeps_the_clue_hunt(stage):
     player = hub.guest(stage)
     hub.enter(player)
     assert not player.sees("Agent Training"), "the intro comes before any menu"
+    player.wait_for_text("Welcome to the agency")
+    for key in ("Escape", "P"):
+        player.key(key)
+        player.wait(1)
+        assert not player.sees("Paused"), f"{key} leaves the intro's lines unpaused under them"
     hub.answer_intro(player)
     player.wait_for_text("Selwic")
     player.tap("Great!")
     hub.read_until(player, "Agent Training")
     player.wait_for_text("0/3")
     player.wait_for_text("SELWIC")
+    assert not player.sees("Paused")
     player.check_layout()
 
     player.tap("Back")

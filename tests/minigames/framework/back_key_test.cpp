@@ -218,7 +218,31 @@ TEST_F(BackKeyTest, AFirstScreenWithABackGoesBackAndOneMarkedLeavesInItsOwnWay) 
     EXPECT_TRUE(m_Game);
 }
 
+/// Counts the frames in which a game's pause key would pause it.
+class CountsPauseKeys : public Behaviour {
+public:
+    int presses = 0;
+
+private:
+    void OnFrame() override { presses += BackKey::WasPauseKeyPressed(); }
+
+    LUM_TYPE(CountsPauseKeys)
+};
+
+TEST_F(BackKeyTest, ThePauseKeyWaitsForAStoryThatWaitsOnThePlayer) {
+    const Ref<CountsPauseKeys> keys = Spawn<CountsPauseKeys>();
+    const auto story = TellStory();
+    Strike(Key::P);
+    RunFrames();
+    EXPECT_EQ(keys->presses, 0) << "a story's line is not left over a pause";
+    story->SetIsLocked(true);
+    Strike(Key::P);
+    RunFrames();
+    EXPECT_EQ(keys->presses, 1) << "a story that lets the player play does not hold the key";
+}
+
 }
 }
 
 LUM_DESCRIBE(Dudu::EscapeGame, Minigames::MiniGameBase)
+LUM_DESCRIBE(Dudu::CountsPauseKeys, Engine::Behaviour)

@@ -8,6 +8,7 @@
 #include "minigames/dragon/darts/story_resolver.h"
 #include "minigames/dragon/darts/targets.h"
 #include "minigames/framework/audio/audio_manager.h"
+#include "minigames/framework/back_key.h"
 #include "minigames/framework/effects/black_fader.h"
 #include "minigames/framework/util/component_extensions.h"
 #include "minigames/host/mini_game_manager.h"
@@ -230,7 +231,7 @@ void VenomTargetsGameActiveState::OnFrame() {
     VenomTargetsGameManager& manager = ManagerOf(*this);
     if (!manager.sessionData.isStarted)
         return;
-    if (Input::WasPressed(Key::P)) {
+    if (Dudu::BackKey::WasPauseKeyPressed()) {
         Extensions::WaitForFrameEnd(this, {this, [this] { ManagerOf(*this).ShowOptionsMenu(); }});
     }
     if (manager.sessionData.isCompleted)

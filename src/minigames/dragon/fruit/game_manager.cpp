@@ -4,6 +4,7 @@
 #include "minigames/dragon/fruit/grid.h"
 #include "minigames/dragon/fruit/hud.h"
 #include "minigames/framework/audio/audio_manager.h"
+#include "minigames/framework/back_key.h"
 #include "minigames/framework/effects/black_fader.h"
 #include "minigames/framework/menus/options_menu.h"
 #include "minigames/framework/menus/title_screen.h"
@@ -172,7 +173,7 @@ void FindingFruitActiveState::OnFrame() {
     FindingFruitSessionData& session = manager.sessionData;
     if (!session.isStarted)
         return;
-    if (Input::WasPressed(Key::P)) {
+    if (Dudu::BackKey::WasPauseKeyPressed()) {
         Extensions::WaitForFrameEnd(this, {this, [this] { ManagerOf(*this).ShowOptionsMenu(); }});
     }
     const float delta = Time::Delta();

@@ -6,6 +6,7 @@
 #include "minigames/dragon/hidden_objects/input_freeze.h"
 #include "minigames/dragon/hidden_objects/scene_objects.h"
 #include "minigames/dragon/hidden_objects/scene_view.h"
+#include "minigames/framework/back_key.h"
 #include "minigames/framework/effects/black_fader.h"
 #include "minigames/framework/util/component_extensions.h"
 #include "minigames/host/mini_game_manager.h"
@@ -206,7 +207,7 @@ void CamouflageGameActiveState::OnFrame() {
         manager.SetState<CamouflageGameCompleteState>();
         return;
     }
-    if (session.isStarted && Input::WasPressed(Key::P)) {
+    if (session.isStarted && Dudu::BackKey::WasPauseKeyPressed()) {
         Extensions::WaitForFrameEnd(this, {this, [this] { ManagerOf(*this).ShowOptionsMenu(); }});
     }
 }

@@ -10,6 +10,7 @@
 #include "minigames/dragon/race/results.h"
 #include "minigames/dragon/race/template_manager.h"
 #include "minigames/dragon/race/track.h"
+#include "minigames/framework/back_key.h"
 #include "minigames/framework/controls/press_button.h"
 #include "minigames/framework/developer/frame_rate_monitor.h"
 #include "minigames/framework/effects/black_fader.h"
@@ -445,7 +446,7 @@ void RaceActiveGameState::OnFrame() {
     if (!session.isStarted || !m_LocalPlayer)
         return;
     const bool isFinished = m_LocalPlayer->isRaceComplete;
-    if (!isFinished && Input::WasPressed(Key::P)) {
+    if (!isFinished && Dudu::BackKey::WasPauseKeyPressed()) {
         gameManager->ShowOptionsMenuAtFrameEnd();
         return;
     }

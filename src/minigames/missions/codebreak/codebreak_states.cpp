@@ -1,6 +1,7 @@
 #include "minigames/missions/codebreak/codebreak_states.h"
 
 #include "minigames/framework/audio/audio_manager.h"
+#include "minigames/framework/back_key.h"
 #include "minigames/framework/effects/black_fader.h"
 #include "minigames/framework/motion/motions.h"
 #include "minigames/framework/util/random_util.h"
@@ -151,7 +152,7 @@ void CodebreakManagerActiveState::OnFrame() {
     CodebreakSessionData& session = Session();
     if (!session.isStarted)
         return;
-    if (Input::WasPressed(Key::P))
+    if (Dudu::BackKey::WasPauseKeyPressed())
         gameManager->ShowOptionsMenu();
     if (session.isCompleted) {
         gameManager->SetState<CodebreakGameCompleteState>();

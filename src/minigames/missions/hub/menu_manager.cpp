@@ -1,6 +1,7 @@
 #include "minigames/missions/hub/menu_manager.h"
 
 #include "minigames/framework/audio/audio_manager.h"
+#include "minigames/framework/back_key.h"
 #include "minigames/framework/menus/options_menu.h"
 #include "minigames/framework/motion/motions.h"
 #include "minigames/framework/util/component_extensions.h"
@@ -69,7 +70,7 @@ void VantrixMenuManager::PlayMusic() {
 
 void VantrixMenuManager::OnFrame() {
     // While a game loads, the hub's canvas is going.
-    if (!m_Loader && Input::WasPressed(Key::P))
+    if (!m_Loader && Dudu::BackKey::WasPauseKeyPressed())
         ShowOptionsMenu();
 }
 

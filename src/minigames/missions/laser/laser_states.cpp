@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "minigames/framework/audio/audio_manager.h"
+#include "minigames/framework/back_key.h"
 #include "minigames/framework/developer/frame_rate_monitor.h"
 #include "minigames/framework/effects/black_fader.h"
 #include "minigames/framework/motion/motions.h"
@@ -201,7 +202,7 @@ void MissionLaserActiveState::OnFrame() {
     MissionLaserGameSessionData& session = Session();
     if (!session.isStarted)
         return;
-    if (Input::WasPressed(Key::P))
+    if (Dudu::BackKey::WasPauseKeyPressed())
         gameManager->ShowOptionsMenu();
     if (session.isCompleted)
         gameManager->SetState<MisisonLaserCompleteState>();

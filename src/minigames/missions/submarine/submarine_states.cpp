@@ -1,6 +1,7 @@
 #include "minigames/missions/submarine/submarine_states.h"
 
 #include "engine/ui/canvas/canvas.h"
+#include "minigames/framework/back_key.h"
 #include "minigames/framework/effects/black_fader.h"
 #include "minigames/framework/util/component_extensions.h"
 #include "minigames/host/mini_game_manager.h"
@@ -282,7 +283,7 @@ void MinediveGameActiveState::OnFrame() {
     MinediveSessionData& session = Session();
     if (!session.isStarted)
         return;
-    if (Input::WasPressed(Key::P))
+    if (Dudu::BackKey::WasPauseKeyPressed())
         gameManager->ShowOptionsMenu();
     if (session.isCompleted)
         gameManager->SetState<MinediveGameCompleteState>();
