@@ -1,5 +1,6 @@
 """Every game, entered as a guest from its portal and from the Games button of the main island: its
-first screen is laid out whole, Escape there changes what the player sees, and leaving brings the
+first screen is laid out whole, and Escape there asks to leave; on the way to play each menu goes
+back on Escape; in play Escape pauses and on the pause screen it resumes; and leaving brings the
 player back beside the portal, on its island."""
 
 import math
@@ -11,6 +12,8 @@ from lumtree import island, minigames, start
 
 # A step of `through` that reads a story's lines on.
 STORY = "story"
+# Marks a step of `to_play`: ">Next" taps Next, and the menu it opens goes back on Escape.
+BACK = ">"
 # Metres from the portal within which a returning player stands beside it.
 BESIDE = 4
 
@@ -30,6 +33,12 @@ class Game:
     through: tuple = ()
     # The game's own button that leaves, where it has one in place of the framework's pause.
     quit: str = ""
+    # The taps from the first screen into play; a step marked BACK leads to a menu that goes back
+    # on Escape to the screen before.
+    to_play: tuple = ()
+    # Whether Escape pauses play and resumes the pause screen yet: until then the way into play is
+    # not walked, and the game is left from its first screen.
+    pauses: bool = False
 
     @property
     def id(self):
@@ -45,34 +54,34 @@ ZQVU, VRNA, PLST = "ZQVU_island", "VRNA_island", "PLST_island"
 
 # `leaves`: the first screen, or the one after `through`, already offers a way out; a row that waits
 # for one is skipped, and turned on as its game gains it. `escapes`: Escape on the first screen
-# already asks to leave.
+# already asks to leave. A step of `to_play` gains its BACK mark once its menu goes back on Escape.
 GAMES = [
-    row("Word Scramble", MAIN),
-    row("Letter Grid", MAIN),
-    row("Super Collider", MAIN),
-    row("Karvex Hunt", MAIN),
+    row("Word Scramble", MAIN, to_play=("Start",), pauses=True),
+    row("Letter Grid", MAIN, to_play=("Play",), pauses=True),
+    row("Super Collider", MAIN, to_play=("Play", "Play")),
+    row("Karvex Hunt", MAIN, to_play=("Start",), pauses=True),
     row("Clue Hunt", MAIN, leaves=False, escapes=False),
-    row("Babysitter Heroes", MAIN),
-    row("Corvasse Run", MAIN, escapes=False, through=("Play",)),
+    row("Babysitter Heroes", MAIN, to_play=("Play", "Play")),
+    row("Corvasse Run", MAIN, escapes=False, through=("Play",), to_play=("Play",)),
     row("Grimbo's Catch", MAIN, escapes=False, quit="Quit"),
     row("Stallmere Frenzy", MAIN, leaves=False, escapes=False),
     row("Treasure Hunt", PLST, escapes=False, quit="Quit"),
-    row("Traps and Stones", PLST),
+    row("Traps and Stones", PLST, to_play=("Play", "Next")),
     row("Tagging Buddies", ZQVU, leaves=False, escapes=False),
-    row("Escape Ride", ZQVU),
-    row("Memory Cards", TLMR),
-    row("Magic Carpet Ride", TLMR, "Magic Carpet Portal"),
-    row("Dart Targets", SKRL),
-    row("Marrask's Quest", SKRL, escapes=False, through=("Play",)),
-    row("Finding Fruit", SKRL),
+    row("Escape Ride", ZQVU, to_play=("Play", "Play", "Ride!")),
+    row("Memory Cards", TLMR, to_play=("Start",), pauses=True),
+    row("Magic Carpet Ride", TLMR, "Magic Carpet Portal", to_play=("Play", "Play", "Fly!")),
+    row("Dart Targets", SKRL, to_play=("Play", "Close"), pauses=True),
+    row("Marrask's Quest", SKRL, escapes=False, through=("Play",), to_play=("Play",)),
+    row("Finding Fruit", SKRL, to_play=("Play", "Close"), pauses=True),
     row("Dragon Race", SKRL, leaves=False, escapes=False),
     row("Forest Camouflage", SKRL, "Camouflage Portal", member="Forest",
-        card="Forest Camouflage"),
+        card="Forest Camouflage", to_play=("Play", "Close"), pauses=True),
     row("Cave Camouflage", SKRL, "Camouflage Portal", member="Cave",
-        card="Forest Camouflage"),
-    row("Constellations", BRKW),
-    row("Maze Escape", BRKW),
-    row("Fire Rescue", BRKW),
+        card="Forest Camouflage", to_play=("Play", "Close"), pauses=True),
+    row("Constellations", BRKW, to_play=("Play", "Next", "Play", "Close"), pauses=True),
+    row("Maze Escape", BRKW, to_play=("Play", "Next", "Close")),
+    row("Fire Rescue", BRKW, to_play=("Play", "Next"), pauses=True),
     row("Zobo Racers", VRNA, leaves=False, escapes=False),
     row("Character Builder", VRNA, leaves=False, escapes=False),
 ]
@@ -89,6 +98,19 @@ def view(player):
     seen = player.look()
     return ({text.text for text in seen.readable},
             {target.path for target in seen.targets if target.hittable and target.enabled})
+
+
+def settle(player, limit=6):
+    """Waits until what can be tapped has stopped moving: a menu has slid in."""
+    def places():
+        return sorted((t.path, round(t.x), round(t.y)) for t in player.look().targets)
+    last = places()
+    for _ in range(int(limit / 0.5)):
+        player.wait(0.5)
+        now = places()
+        if now == last:
+            return
+        last = now
 
 
 def first_screen(player):
@@ -113,16 +135,47 @@ def escape_changes_the_screen(player, game):
     assert view(player)[1] == before[1], "a second Escape goes back to the first screen"
 
 
-def leave(player, game):
+def walk_to_play(player, game):
+    """Taps the way into play; on each menu on the way Escape goes back to the screen before, and
+    the step is tapped again."""
+    for step in game.to_play:
+        label = step.removeprefix(BACK)
+        before = view(player)
+        player.tap(label)
+        settle(player)
+        if step.startswith(BACK):
+            player.check_layout()
+            player.key("Escape")
+            settle(player)
+            assert view(player)[1] == before[1], f"Escape after {label!r} goes back"
+            player.tap(label)
+            settle(player)
+
+
+def pause_and_resume(player, game):
+    """In play Escape opens the pause screen, laid out whole, and Escape there resumes play."""
+    minigames.read_talking(player)
+    playing = view(player)
+    player.key("Escape")
+    player.wait(1)
+    assert view(player) != playing, "Escape in play shows no pause"
+    player.check_layout()
+    player.key("Escape")
+    player.wait(1)
+    assert view(player)[1] == playing[1], "Escape on the pause screen goes back to play"
+
+
+def leave(player, game, playing=False):
     """Leaves as a child who wants out does: by the framework's pause and its Quit, by the game's
-    own Quit, or by Escape and the Quit of the screen that it opens, saying yes if asked."""
-    for step in game.through:
+    own Quit, or by Escape and the Quit of the screen that it opens, saying yes if asked. From the
+    first screen, it first taps `through`; in play, it leaves from there."""
+    for step in () if playing else game.through:
         if step == STORY:
             minigames.read_talking(player)
         else:
             player.tap(step)
         player.wait(1)
-    if game.quit:
+    if game.quit and not playing:
         player.tap(game.quit)
     elif player.can_tap("Pause"):
         player.tap("Pause")
@@ -152,7 +205,10 @@ def test_a_game_entered_by_its_portal_returns_the_player_to_it(stage, game):
         minigames.enter_portal(player, game.portal)
     first_screen(player)
     escape_changes_the_screen(player, game)
-    leave(player, game)
+    if game.pauses:
+        walk_to_play(player, game)
+        pause_and_resume(player, game)
+    leave(player, game, playing=game.pauses)
     assert player.scene == game.scene
     island.wait_until_free(player)
     assert is_beside(player, game.portal), f"the player is back at {island.position(player)}"
