@@ -47,9 +47,9 @@ Ref<Dudu::TutorialMessage> CodebreakStoryEventResolver::ShowTutorialMessage(std:
     return message;
 }
 
-Ref<Dudu::TutorialUIArrow>
+Ref<Dudu::Codebreak::CodebreakTutorialArrow>
 CodebreakStoryEventResolver::ShowTutorialArrow(Vector3 localPosition, Quaternion localRotation) {
-    const auto arrow = Instantiate<Dudu::TutorialUIArrow>(
+    const auto arrow = Instantiate<Dudu::Codebreak::CodebreakTutorialArrow>(
         TutorialArrowTemplate, FindComponent<CodebreakHud>()->messagesTransform);
     arrow->GetObject()->SetLocalPosition(localPosition);
     arrow->GetObject()->SetLocalRotation(localRotation);

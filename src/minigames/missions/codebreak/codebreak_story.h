@@ -10,6 +10,9 @@ class TutorialUIArrow;
 
 namespace Dudu::Codebreak {
 class CodeInputLabel;
+/// The lesson's arrow over a letter, which pops in, bounces and fades as the kit's screen
+/// pointer does: it is that pointer.
+using CodebreakTutorialArrow = Dudu::TutorialUIArrow;
 }
 
 namespace Decisions::Story::Vantrix::Codebreak {
@@ -33,7 +36,8 @@ public:
 
     void Startup() override;
     Ref<Dudu::TutorialMessage> ShowTutorialMessage(std::string label);
-    Ref<Dudu::TutorialUIArrow> ShowTutorialArrow(Vector3 localPosition, Quaternion localRotation);
+    Ref<Dudu::Codebreak::CodebreakTutorialArrow> ShowTutorialArrow(Vector3 localPosition,
+                                                                   Quaternion localRotation);
 
 private:
     void OnDestroy() override;
@@ -42,7 +46,7 @@ private:
     void OnFirstLetterPlaced();
 
     Ref<Dudu::TutorialMessage> m_Message;
-    Ref<Dudu::TutorialUIArrow> m_Arrow;
+    Ref<Dudu::Codebreak::CodebreakTutorialArrow> m_Arrow;
     std::string m_Letter;
 
     LUM_TYPE(CodebreakStoryEventResolver)
