@@ -20,15 +20,21 @@ struct Index {
     std::unordered_multimap<std::string_view, const CatalogueEntry*> byAddress;
 };
 
-void ReadHead(CatalogueEntry& entry) {
+/// The first bytes of a file, where the catalogue's keys are.
+std::string ReadHeadBytes(const fs::path& file) {
     std::string head(HeadBytes, '\0');
-    std::ifstream stream(entry.file, std::ios::binary);
+    std::ifstream stream(file, std::ios::binary);
     head.resize(stream.read(head.data(), HeadBytes).gcount());
+    return head;
+}
+
+/// Reads the keys from the lines of the file's head.
+void ReadHead(CatalogueEntry& entry, std::string_view head) {
     const bool isScene = entry.file.native().ends_with(".scene.yaml");
 
     for (size_t start = 0, end; start < head.size(); start = end + 1) {
         end = std::min(head.find('\n', start), head.size());
-        const std::string_view line = std::string_view(head).substr(start, end - start);
+        const std::string_view line = head.substr(start, end - start);
         const bool isAddress =
             line.starts_with("address:") || (isScene && line.starts_with("name:"));
         if (!isAddress && !line.starts_with("labels:") && !line.starts_with("class:"))
@@ -45,30 +51,64 @@ void ReadHead(CatalogueEntry& entry) {
     }
 }
 
-void AddFile(std::vector<CatalogueEntry>& entries, const fs::path& folder, const fs::path& file) {
-    const std::string relative = file.native().substr(folder.native().size() + 1);
+/// `head` is the file's head, or none to read it from the file.
+void AddFile(std::vector<CatalogueEntry>& entries, const fs::path& file, std::string_view relative,
+             const std::string* head) {
     for (const Catalogue::Kind& kind : Catalogue::Kinds()) {
         if (!relative.ends_with(kind.pattern))
             continue;
         CatalogueEntry& entry = entries.emplace_back(
-            relative.substr(0, relative.size() - kind.pattern.size()), file, &kind.type());
+            std::string(relative.substr(0, relative.size() - kind.pattern.size())), file,
+            &kind.type());
         try {
             if (entry.IsYaml())
-                ReadHead(entry);
+                ReadHead(entry, head ? *head : ReadHeadBytes(file));
         } catch (const ContentError&) {
             Log::Error("{}: address, labels and class must each fit on one line", file.string());
         }
     }
 }
 
+/// The files of a folder as the build listed them, each with the lines of its head.
+using FolderList = std::vector<std::pair<std::string, std::string>>;
+
+/// The build's list of its content folders (see tools/generate_content.py), by folder.
+std::map<fs::path, FolderList> ReadBuildIndex() {
+    std::map<fs::path, FolderList> folders;
+    const std::optional<fs::path> file = ContentFolder::FindBuildIndex();
+    if (!file)
+        return folders;
+    std::ifstream stream(*file, std::ios::binary);
+    FolderList* files = nullptr;
+    for (std::string line; std::getline(stream, line);) {
+        const std::string_view text =
+            std::string_view(line).substr(std::min<size_t>(2, line.size()));
+        if (line.starts_with("D "))
+            files = &folders[fs::path(text)];
+        else if (line.starts_with("F ") && files)
+            files->emplace_back(text, "");
+        else if (line.starts_with("H ") && files && !files->empty())
+            files->back().second.append(text).push_back('\n');
+    }
+    return folders;
+}
+
 const Index& GetIndex() {
     static const Index& index = *[] {
         Index* built = new Index;
+        const std::map<fs::path, FolderList> listed = ReadBuildIndex();
         for (const fs::path& folder : ContentFolder::All()) {
             const fs::path base = folder.has_filename() ? folder : folder.parent_path();
+            if (const auto list = listed.find(base); list != listed.end()) {
+                for (const auto& [relative, head] : list->second)
+                    AddFile(built->entries, base / relative, relative, &head);
+                continue;
+            }
             for (const fs::directory_entry& file : fs::recursive_directory_iterator(base)) {
                 if (file.is_regular_file())
-                    AddFile(built->entries, base, file.path());
+                    AddFile(built->entries, file.path(),
+                            std::string_view(file.path().native()).substr(base.native().size() + 1),
+                            nullptr);
             }
         }
         std::ranges::stable_sort(built->entries, {}, &CatalogueEntry::address);

@@ -27,6 +27,15 @@ std::vector<fs::path>& Folders() {
 
 }
 
+std::optional<fs::path> FindBuildIndex() {
+    const std::optional<fs::path> generated = FindAboveProgram("generated/content");
+    if (!generated)
+        return std::nullopt;
+    fs::path index = generated->parent_path() / "content-index.txt";
+    std::error_code ignored;
+    return fs::is_regular_file(index, ignored) ? std::optional(index) : std::nullopt;
+}
+
 const fs::path& Root() {
     static const fs::path root = [] {
         const std::optional<fs::path> found = FindAboveProgram("content");

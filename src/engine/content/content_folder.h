@@ -19,6 +19,10 @@ void Add(const std::filesystem::path& folder);
 /// generated.
 const std::vector<std::filesystem::path>& All();
 
+/// The list of `content/` and the generated folder that the build writes beside the latter, which
+/// is read in place of walking them; none beside a program that was not built here.
+std::optional<std::filesystem::path> FindBuildIndex();
+
 /// The file at `relativePath` in the first folder that has it. A path that leaves the folder finds
 /// nothing.
 std::optional<std::filesystem::path> FindFile(std::string_view relativePath);

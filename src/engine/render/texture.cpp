@@ -105,12 +105,15 @@ void Texture::ReadFile(const std::filesystem::path& file) {
 }
 
 void Texture::Generate(std::string_view emoji) {
-    const std::optional<Picture> picture = Picture::FromEmoji(emoji);
-    if (!picture)
+    if (!Picture::HasEmoji(emoji))
         throw std::runtime_error("the emoji font has no such picture");
-    // Drawn again from the font when wanted, rather than kept in memory once it is on the device.
-    m_Content->SetLoader(picture->GetWidth(), picture->GetHeight(), [emoji = std::string(emoji)] {
-        return Picture::FromEmoji(emoji).value();
+    // Drawn from the font when first wanted, and again rather than kept in memory once it is on
+    // the device.
+    m_Content->SetLoader(Picture::EmojiSize, Picture::EmojiSize, [emoji = std::string(emoji)] {
+        std::optional<Picture> picture = Picture::FromEmoji(emoji);
+        if (!picture)
+            throw std::runtime_error(fmt::format("the emoji font cannot draw '{}'", emoji));
+        return std::move(*picture);
     });
     m_Content->SetSampling({.hasMipmaps = true});
 }

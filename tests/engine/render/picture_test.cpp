@@ -58,10 +58,44 @@ TEST(Picture, RasterisesSvgAtAScale) {
 TEST(Picture, FindsPlainAndJoinedEmoji) {
     const Color32 apple = Picture::FromEmoji("🍎").value().At(64, 80);
     EXPECT_GT(apple.r, apple.b + 100);
-    for (const char* emoji : {"❤️", "👩‍🚀", "👍🏽", "🇬🇧", "1️⃣"})
-        EXPECT_TRUE(Picture::FromEmoji(emoji)) << emoji;
-    for (const char* text : {"", "a", "🍎🍎", "\xF0\x9F"})
+    for (const char* emoji : {"❤️", "👩‍🚀", "👍🏽", "🇬🇧", "1️⃣"}) {
+        EXPECT_TRUE(Picture::HasEmoji(emoji)) << emoji;
+        const std::optional<Picture> picture = Picture::FromEmoji(emoji);
+        ASSERT_TRUE(picture) << emoji;
+        EXPECT_EQ(picture->GetWidth(), Picture::EmojiSize);
+        EXPECT_EQ(picture->GetHeight(), Picture::EmojiSize);
+    }
+    for (const char* text : {"", "a", "🍎🍎", "\xF0\x9F"}) {
+        EXPECT_FALSE(Picture::HasEmoji(text)) << text;
         EXPECT_FALSE(Picture::FromEmoji(text)) << text;
+    }
+}
+
+TEST(Picture, CropsAndLaysOverAcrossItsEdges) {
+    Picture numbered(4, 4);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x)
+            numbered.At(x, y) = Color32(uint8_t(x), uint8_t(y), 0, 255);
+    }
+    const Color32 none(0, 0, 0, 0);
+    const Picture leftTop = numbered.Cropped(-1, -1, 3, 3);
+    EXPECT_EQ(leftTop.At(0, 0), none);
+    EXPECT_EQ(leftTop.At(2, 0), none);
+    EXPECT_EQ(leftTop.At(1, 1), numbered.At(0, 0));
+    EXPECT_EQ(leftTop.At(2, 2), numbered.At(1, 1));
+    const Picture rightBottom = numbered.Cropped(2, 3, 3, 3);
+    EXPECT_EQ(rightBottom.At(0, 0), numbered.At(2, 3));
+    EXPECT_EQ(rightBottom.At(1, 0), numbered.At(3, 3));
+    EXPECT_EQ(rightBottom.At(2, 0), none);
+    EXPECT_EQ(rightBottom.At(0, 1), none);
+    EXPECT_EQ(numbered.Cropped(4, 0, 2, 2).At(0, 0), none);
+
+    Picture under(3, 3, HalfBlue);
+    under.Overlay(numbered, -2, 1);
+    EXPECT_EQ(under.At(0, 0), HalfBlue);
+    EXPECT_EQ(under.At(0, 1), numbered.At(2, 0));
+    EXPECT_EQ(under.At(1, 2), numbered.At(3, 1));
+    EXPECT_EQ(under.At(2, 2), HalfBlue);
 }
 
 TEST(Gpu, APictureComesBackUprightWithItsTransparency) {

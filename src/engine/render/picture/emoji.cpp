@@ -10,7 +10,6 @@ namespace Engine {
 namespace {
 
 constexpr const char* FontFile = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
-constexpr int EmojiSize = 128;
 constexpr char32_t ColourVariant = 0xFE0F;
 
 using Glyphs = std::vector<unsigned>;
@@ -110,6 +109,11 @@ unsigned JoinedGlyph(FT_Face face, const Glyphs& glyphs) {
 
 }
 
+bool Picture::HasEmoji(std::string_view emoji) {
+    static const FT_Face face = OpenFont();
+    return JoinedGlyph(face, GlyphsOf(face, emoji)) != 0;
+}
+
 std::optional<Picture> Picture::FromEmoji(std::string_view emoji) {
     static const FT_Face face = OpenFont();
     const unsigned glyph = JoinedGlyph(face, GlyphsOf(face, emoji));
@@ -119,15 +123,21 @@ std::optional<Picture> Picture::FromEmoji(std::string_view emoji) {
     if (bitmap.pixel_mode != FT_PIXEL_MODE_BGRA)
         return std::nullopt;
 
-    Picture picture(bitmap.width, bitmap.rows);
-    for (int y = 0; y < picture.m_Height; ++y) {
-        const uint8_t* pixel = bitmap.buffer + y * bitmap.pitch;
-        for (int x = 0; x < picture.m_Width; ++x, pixel += 4)
-            picture.At(x, y) = Color32(pixel[2], pixel[1], pixel[0], pixel[3]);
+    // The middle of the glyph, which may be larger than the picture, or smaller.
+    Picture picture(EmojiSize, EmojiSize);
+    const int left = (int(bitmap.width) - EmojiSize) / 2;
+    const int top = (int(bitmap.rows) - EmojiSize) / 2;
+    const int firstX = std::max(0, -left);
+    const int endX = std::min(EmojiSize, int(bitmap.width) - left);
+    for (int y = std::max(0, -top); y < std::min(EmojiSize, int(bitmap.rows) - top); ++y) {
+        const uint8_t* row = bitmap.buffer + (y + top) * bitmap.pitch;
+        Color32* into = picture.m_Pixels.data() + size_t(y) * EmojiSize;
+        for (int x = firstX; x < endX; ++x) {
+            const uint8_t* pixel = row + (x + left) * 4;
+            into[x] = Unpremultiplied(Color32(pixel[2], pixel[1], pixel[0], pixel[3]));
+        }
     }
-    picture.Unpremultiply();
-    return picture.Cropped((picture.m_Width - EmojiSize) / 2, (picture.m_Height - EmojiSize) / 2,
-                           EmojiSize, EmojiSize);
+    return picture;
 }
 
 }

@@ -23,13 +23,22 @@ Color32 Over(Color32 top, Color32 below) {
     return Color32(mix(top.r, below.r), mix(top.g, below.g), mix(top.b, below.b), alpha);
 }
 
+/// Combines the pixels where `from`, with its top left at (left, top), lies over `into`. The rows
+/// are clipped once, so that no pixel needs a check of its own.
 template <class Combine>
 void CombineAt(Picture& into, const Picture& from, int left, int top, Combine combine) {
-    const int right = std::min(into.GetWidth(), left + from.GetWidth());
-    const int bottom = std::min(into.GetHeight(), top + from.GetHeight());
-    for (int y = std::max(top, 0); y < bottom; ++y) {
-        for (int x = std::max(left, 0); x < right; ++x)
-            into.At(x, y) = combine(from.At(x - left, y - top), into.At(x, y));
+    const int firstX = std::max(left, 0);
+    const int endX = std::min(into.GetWidth(), left + from.GetWidth());
+    const int endY = std::min(into.GetHeight(), top + from.GetHeight());
+    if (firstX >= endX)
+        return;
+    const std::span<Color32> to = into.GetPixels();
+    const std::span<const Color32> source = from.GetPixels();
+    for (int y = std::max(top, 0); y < endY; ++y) {
+        Color32* row = to.data() + size_t(y) * into.GetWidth();
+        const Color32* fromRow = source.data() + size_t(y - top) * from.GetWidth() - left;
+        for (int x = firstX; x < endX; ++x)
+            row[x] = combine(fromRow[x], row[x]);
     }
 }
 
@@ -92,13 +101,18 @@ void Picture::Premultiply() {
     }
 }
 
+Color32 Picture::Unpremultiplied(Color32 pixel) {
+    if (pixel.a == 0 || pixel.a == 255)
+        return pixel;
+    const auto whole = [alpha = int(pixel.a)](int channel) {
+        return static_cast<uint8_t>(std::min(255, (channel * 255 + alpha / 2) / alpha));
+    };
+    return Color32(whole(pixel.r), whole(pixel.g), whole(pixel.b), pixel.a);
+}
+
 void Picture::Unpremultiply() {
-    for (Color32& pixel : m_Pixels) {
-        if (pixel.a == 0 || pixel.a == 255)
-            continue;
-        for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
-            *channel = std::min(255, (*channel * 255 + pixel.a / 2) / pixel.a);
-    }
+    for (Color32& pixel : m_Pixels)
+        pixel = Unpremultiplied(pixel);
 }
 
 }

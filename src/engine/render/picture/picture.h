@@ -28,9 +28,15 @@ public:
     static Picture Load(const std::filesystem::path& file, float svgScale = 1);
     /// The size of a picture file other than SVG, without decoding it. Throws.
     static Vector2Int Measure(const std::filesystem::path& file);
-    /// A 128 x 128 picture from the colour font; none if the font lacks it. Joined sequences, skin
-    /// tones and flags are found too.
+    /// The side of a picture from the colour font.
+    static constexpr int EmojiSize = 128;
+    /// An `EmojiSize` square picture from the colour font; none if the font lacks it. Joined
+    /// sequences, skin tones and flags are found too.
     static std::optional<Picture> FromEmoji(std::string_view emoji);
+    /// Whether the font has the emoji, without drawing it.
+    static bool HasEmoji(std::string_view emoji);
+    /// A premultiplied pixel as it is with its colour whole.
+    static Color32 Unpremultiplied(Color32 pixel);
 
     std::vector<uint8_t> EncodePng() const;
     /// Transparent pixels are laid over white. `quality` is 1 to 100.
