@@ -64,7 +64,7 @@ GAMES = [
     row("Babysitter Heroes", MAIN, to_play=("Play", "Play")),
     row("Corvasse Run", MAIN, escapes=False, through=("Play",), to_play=("Play",)),
     row("Grimbo's Catch", MAIN, escapes=False, quit="Quit"),
-    row("Stallmere Frenzy", MAIN, leaves=False, escapes=False),
+    row("Stallmere Frenzy", MAIN),
     row("Treasure Hunt", PLST, escapes=False, quit="Quit"),
     row("Traps and Stones", PLST, to_play=("Play", "Next")),
     row("Tagging Buddies", ZQVU, leaves=False, escapes=False),
@@ -120,19 +120,23 @@ def first_screen(player):
     player.check_layout()
 
 
-def escape_changes_the_screen(player, game):
-    """On the first screen Escape asks to leave, and a second Escape declines the question, which
-    leaves the screen's controls as they were."""
-    if not game.escapes:
-        return
+def escape_there_and_back(player, what, back):
+    """Escape changes what the player sees, to a screen laid out whole, and a second Escape
+    brings back the controls that were there."""
     before = view(player)
     player.key("Escape")
-    player.wait(1)
-    assert view(player) != before, "Escape on the first screen shows nothing new"
+    settle(player)
+    assert view(player) != before, f"Escape {what} shows nothing new"
     player.check_layout()
     player.key("Escape")
-    player.wait(1)
-    assert view(player)[1] == before[1], "a second Escape goes back to the first screen"
+    settle(player)
+    assert view(player)[1] == before[1], f"a second Escape {back}"
+
+
+def escape_changes_the_screen(player, game):
+    """On the first screen Escape asks to leave, and a second Escape declines the question."""
+    if game.escapes:
+        escape_there_and_back(player, "on the first screen", "goes back to the first screen")
 
 
 def walk_to_play(player, game):
@@ -152,17 +156,10 @@ def walk_to_play(player, game):
             settle(player)
 
 
-def pause_and_resume(player, game):
-    """In play Escape opens the pause screen, laid out whole, and Escape there resumes play."""
+def pause_and_resume(player):
+    """In play Escape opens the pause screen, and Escape there resumes play."""
     minigames.read_talking(player)
-    playing = view(player)
-    player.key("Escape")
-    player.wait(1)
-    assert view(player) != playing, "Escape in play shows no pause"
-    player.check_layout()
-    player.key("Escape")
-    player.wait(1)
-    assert view(player)[1] == playing[1], "Escape on the pause screen goes back to play"
+    escape_there_and_back(player, "in play", "on the pause screen goes back to play")
 
 
 def leave(player, game, playing=False):
@@ -207,7 +204,7 @@ def test_a_game_entered_by_its_portal_returns_the_player_to_it(stage, game):
     escape_changes_the_screen(player, game)
     if game.pauses:
         walk_to_play(player, game)
-        pause_and_resume(player, game)
+        pause_and_resume(player)
     leave(player, game, playing=game.pauses)
     assert player.scene == game.scene
     island.wait_until_free(player)
