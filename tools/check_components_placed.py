@@ -77,8 +77,6 @@ LEFT_UNPLACED = {
     "Dudu.BackgroundParralaxSceneItem": "the constellation and dragon race backgrounds to come",
     # The escape ride, whose scene and track parts are being built.
     "Dudu.RestoredAfterPause": "the base of the escape ride's pausing track pieces, to come",
-    "Dudu.Gorvane.EscapeQuelmont.TestGameCamera":
-        "a camera for trying the escape ride's tracks out, which no scene of the game holds",
     "Dudu.Gorvane.EscapeQuelmont.SystemsShutdownBehaviour":
         "added by the escape ride's active state, being built",
     "Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontPlayerPressInteractionArea":

@@ -1,10 +1,13 @@
 #include "minigames/escape_ride/developer_menu.h"
 
+#include "minigames/escape_ride/game_camera.h"
 #include "minigames/escape_ride/game_manager.h"
+#include "minigames/escape_ride/motorbike.h"
+#include "minigames/escape_ride/player.h"
 #include "minigames/framework/menus/buttons.h"
 
 LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::EscapeQuelmontConfigMenu, Dudu::MinigameConfigMenu,
-             Methods(OnEventResetPlayerDataPress))
+             Methods(OnEventResetPlayerDataPress, OnEventToggleTestCameraPress))
 LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::EscapeQuelmontTestHud, Dudu::MinigameTestHud)
 
 namespace Dudu::Gorvane::EscapeQuelmont {
@@ -33,6 +36,21 @@ void EscapeQuelmontConfigMenu::OnEventResetPlayerDataPress() {
     EscapeQuelmontUtils::ClearPlayer();
     if (const Ref<EscapeQuelmontGameManager> manager = EscapeQuelmontGameManager::Instance())
         EscapeQuelmontUtils::InvalidatePlayer(*manager->gameData);
+}
+
+void EscapeQuelmontConfigMenu::OnEventToggleTestCameraPress() {
+    const Ref<GameCamera> camera = FindComponent<GameCamera>();
+    if (!camera || !EscapeQuelmontGameManager::HasLocalPlayer())
+        return;
+    if (const Ref<TestGameCamera> test = camera->GetComponent<TestGameCamera>()) {
+        Destroy(test);
+    } else if (const Ref<Motorbike> bike =
+                   EscapeQuelmontGameManager::Instance()->localPlayer->vehicle) {
+        const Ref<TestGameCamera> added = camera->AddComponent<TestGameCamera>();
+        added->target = bike->cameraTarget ? bike->cameraTarget : bike->GetObject();
+        added->offset = TestCameraOffset;
+    }
+    Destroy(GetObject());
 }
 
 }

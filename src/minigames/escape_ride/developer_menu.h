@@ -12,6 +12,11 @@ public:
     /// Loads the level and rides it as soon as its track stands.
     void Choose(int levelId);
     void OnEventResetPlayerDataPress();
+    /// Puts the test camera, which follows the bike over the ground below it, in the place of the
+    /// ride's own camera, or takes it away again.
+    void OnEventToggleTestCameraPress();
+    /// From the bike, behind and above it.
+    static constexpr Vector3 TestCameraOffset{0, 2, -18};
 
 protected:
     void OnCreate() override;

@@ -144,6 +144,11 @@ bool EscapeQuelmontGameManager::IsAvailable() {
     return bool(FindComponent<EscapeQuelmontGameManager>(Search::WithInactive));
 }
 
+bool EscapeQuelmontGameManager::HasLocalPlayer() {
+    const Ref<EscapeQuelmontGameManager> manager = Instance();
+    return manager && manager->localPlayer;
+}
+
 void EscapeQuelmontGameManager::PlayLastingSound(const Component& source, std::string_view name) {
     const Ref<AudioPlayer> audio = source.GetComponent<AudioPlayer>();
     if (!audio)

@@ -144,6 +144,8 @@ public:
 
     static Ref<EscapeQuelmontGameManager> Instance();
     static bool IsAvailable();
+    /// Whether there is a manager with a rider of the player's in play.
+    static bool HasLocalPlayer();
     /// Plays the named clip of `source`'s audio player on the manager's sound object where there
     /// is a manager, else on the source's own: a message that is gone as soon as it is over
     /// would cut its own sound short.

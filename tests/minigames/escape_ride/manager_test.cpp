@@ -2,6 +2,7 @@
 #include "minigames/escape_ride/active_game_state.h"
 #include "minigames/escape_ride/character_select.h"
 #include "minigames/escape_ride/developer_menu.h"
+#include "minigames/escape_ride/game_camera.h"
 #include "minigames/escape_ride/game_manager.h"
 #include "minigames/escape_ride/hud.h"
 #include "minigames/escape_ride/player.h"
@@ -280,6 +281,24 @@ TEST_F(ManagerTest, ADeveloperLevelButtonRidesThatLevelOnceItsTrackStands) {
     EXPECT_TRUE(manager->HasMenuOption(GAME_SETTINGS_MENU)) << "the menus come back after it";
     EXPECT_FALSE(manager->OnGameLoad.HasListeners());
     EXPECT_FALSE(menu) << "the list goes";
+
+    // The test camera takes the place of the ride's own over the bike, and goes again.
+    ASSERT_TRUE(RunUntil([] { return EscapeQuelmontGameManager::HasLocalPlayer(); }, 10));
+    const Ref<GameCamera> camera = Spawn("{name: Camera, components: {Camera: {}, "
+                                         "Dudu.Gorvane.EscapeQuelmont.GameCamera: {}}}")
+                                       ->GetComponent<GameCamera>();
+    const auto toggle = [] {
+        Spawn("{from: minigames/escape_ride/developer/config_menu}", FindObject("Screen"))
+            ->GetComponent<EscapeQuelmontConfigMenu>()
+            ->OnEventToggleTestCameraPress();
+    };
+    toggle();
+    const Ref<TestGameCamera> test = camera->GetComponent<TestGameCamera>();
+    ASSERT_TRUE(test);
+    EXPECT_TRUE(test->target);
+    toggle();
+    RunFrames(1);
+    EXPECT_FALSE(camera->GetComponent<TestGameCamera>());
 }
 
 }
