@@ -31,6 +31,29 @@ LUM_DESCRIBE(Brinkwell::FireRescue::LocalPlayer, Engine::Behaviour,
 
 namespace Brinkwell::FireRescue {
 
+namespace {
+
+constexpr Dudu::KeyTouchDriveTuning PipDrive = {
+    .moveAccelSpeed = 3,
+    .moveBrakeSpeed = 6,
+    .minTurnMoveSpeed = 12,
+    .minTurnDistance = 4,
+    .minMoveDistance = 4,
+    .touchAccelSpeed = 4,
+    .touchBrakeSpeed = 4,
+    .moveAccelSpeedRange = 20,
+    .moveBrakeSpeedRange = 20,
+    .maxTouchAccelSpeed = 8,
+    .keyTurnSpeed = 10,
+    .keyMovingTurnSpeed = 10,
+    .keyStationaryTurnSpeed = 20,
+};
+
+}
+
+LocalPlayer::LocalPlayer()
+    : KeyTouchDriveTuning(PipDrive), PlayerActionQueue(Dudu::LockedAction::StaysForGood) {}
+
 void PlayerState::OnCreate() {
     player = GetComponent<LocalPlayer>();
 }

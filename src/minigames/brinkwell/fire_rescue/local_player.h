@@ -65,12 +65,15 @@ public:
 
 /// The player's controller in a room: it makes the character, keeps the actions on offer, picks
 /// the best of them every frame and runs it when the action key or button is pressed.
-class LocalPlayer : public Behaviour, public Dudu::PlayerActionQueue<PlayerAction> {
+class LocalPlayer : public Behaviour,
+                    public Dudu::KeyTouchDriveTuning,
+                    public Dudu::PlayerActionQueue<PlayerAction> {
 public:
     using PickupEvent = Event<Ref<Pickup>>;
 
-    /// A locked action never leaves the queue.
-    LocalPlayer() : PlayerActionQueue(Dudu::LockedAction::StaysForGood) {}
+    /// Pip answers a shorter swipe than the shopkeeper and speeds up and slows more gently. A
+    /// locked action never leaves the queue.
+    LocalPlayer();
 
     Event<> onInteractionStateChanged;
     Event<> onMoveStarted;
@@ -78,27 +81,6 @@ public:
     Event<> onCharacterAdded;
     Event<> onCharacterRemoved;
     Ref<Template> CharacterTemplate;
-    float moveTargetSpeed = 0;
-    float moveTargetAccel = 0;
-    float moveAccelSpeed = 3;
-    float moveBrakeSpeed = 6;
-    float minTurnMoveSpeed = 12;
-    float minTurnDistance = 4;
-    float minMoveDistance = 4;
-    float touchTurnSpeed = 0.5f;
-    float maxTouchTurnSpeed = 20;
-    float moveWithAngleRange = 60;
-    float startMoveDistance = 12;
-    float touchAccelSpeed = 4;
-    float touchBrakeSpeed = 4;
-    float moveAccelSpeedRange = 20;
-    float moveBrakeSpeedRange = 20;
-    float maxTouchAccelSpeed = 8;
-    bool isMovementKeyDown = false;
-    float keyTurnSpeed = 10;
-    float keyTurnSpeedFactor = 1;
-    float keyMovingTurnSpeed = 10;
-    float keyStationaryTurnSpeed = 20;
     LayerMask pickupLayerMask;
     LayerMask wallLayerMask;
     bool isInteractionEnabled = true;

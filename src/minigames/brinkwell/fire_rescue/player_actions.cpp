@@ -6,11 +6,14 @@
 #include "minigames/brinkwell/fire_rescue/drop_area.h"
 #include "minigames/brinkwell/fire_rescue/extinguisher.h"
 #include "minigames/brinkwell/fire_rescue/local_player.h"
+#include "minigames/framework/util/math_util.h"
 
 LUM_DESCRIBE_ENUM(Brinkwell::FireRescue::PlayerActionType, NONE, REQUEST_EXTINGUISHER,
                   PICKUP_COLLECT, PICKUP_DROP, PICKUP_TO_DROP_AREA)
 
 namespace Brinkwell::FireRescue {
+
+using Dudu::FloatExtensions::Normalize;
 
 namespace {
 
@@ -39,13 +42,6 @@ constexpr float BelowChest = 1.8f;
 constexpr float PickupWithinAngle = 80;
 constexpr float ScoreDistance = 3;
 constexpr float ScoreDistanceWeight = 5;
-
-float Normalize(float value, float from, float to, float newFrom, float newTo) {
-    if (from == to)
-        return newTo;
-    const float share = Math::Clamp01((value - from) / (to - from));
-    return newFrom + (newTo - newFrom) * share;
-}
 
 Vector3 Flat(Vector3 value) {
     return {value.x, 0, value.z};
