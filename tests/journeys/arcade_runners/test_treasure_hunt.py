@@ -12,6 +12,8 @@ from arcade_runners.treasure_bot import explorer, points, start_level
 START = "QNBY_GAM_THUN_TreasureStart"
 # The runs are built from this seed, whatever the island drew before.
 RUN_SEED = 3
+# The on-screen buttons of a touch screen.
+ARROWS = ("Left", "Right", "Up", "Jump")
 
 
 def jump(player, touch=False):
@@ -108,6 +110,8 @@ def test_a_level_leads_to_the_next_and_the_options_end_a_run(stage):
     player.tap("Play")
     start_level(player, 0)
     player.check_layout()
+    # Keys stand in for the arrow and jump buttons, which a desktop does not show.
+    assert not any(player.can_tap(f"Screen/HUD/{name}") for name in ARROWS)
     player.key("Space")
     player.wait(0.8)
     walk_to_the_way_out(player)
@@ -147,6 +151,7 @@ def test_a_level_is_found_through_on_a_touch_screen(stage):
     minigames.launch(player, "Treasure Hunt")
     player.tap("Play")
     start_level(player, 0)
+    assert all(player.can_tap(f"Screen/HUD/{name}") for name in ARROWS)
     jump(player, touch=True)
     player.wait(0.8)
     walk_to_the_way_out(player, touch=True)

@@ -32,8 +32,8 @@ def test_a_play_is_paused_restarted_lost_and_quit_and_the_tutorial_is_remembered
     player.tap("Got it!")
     player.wait_for_text("Paused")
     player.tap("How to play")
-    player.wait_for_text("Fetch the books")
-    for page in ("Fill the stands", "Serve at the till"):
+    player.wait_for_text("Walk about the shop")
+    for page in ("Dash", "Order, shelve and sell"):
         player.tap("Next Page")
         player.wait(0.8)
         assert player.sees(page)

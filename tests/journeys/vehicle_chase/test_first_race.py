@@ -18,6 +18,10 @@ def test_the_first_race_is_won_by_diving_and_its_stars_stay_after_a_restart(stag
     # On keys the first page tells of the spacebar's dive, under its own heading and picture.
     assert player.sees("Dive down the hills") and player.sees("Press the spacebar")
     chase.through_instructions(player)
+    # The card before the race names the keys, and no drop button stands on a desktop.
+    player.wait_for_text("HIT SPACE KEY TO START")
+    assert player.sees("Space") and not player.sees("button")
+    assert not player.can_tap(chase.DROP)
     chase.start_race(player)
     chase.race(player)
     chase.wait_for_result(player)

@@ -6,6 +6,10 @@ from vehicle_chase import chase
 
 def test_the_first_race_is_won_by_holding_the_drop_button(stage):
     player = chase.open_first_race(stage, "Tabbet", platform="android")
+    # The card before the race names no key, and the drop button stands on the screen.
+    player.wait_for_text("TAP TO START")
+    assert not player.sees("Space") and not player.sees("arrow")
+    assert player.objects(chase.DROP) and player.object(chase.DROP).onScreen
     chase.start_race(player, touch=True)
     chase.race(player, touch=True)
     chase.wait_for_result(player, touch=True)
