@@ -10,30 +10,13 @@
 #include "network/manager/network_manager.h"
 #include "world/interaction/player_interactable.h"
 #include "world/map_games/leaderboard_screen.h"
+#include "world/map_games/map_game_lookups.h"
 #include "world/map_games/map_game_manager.h"
 #include "world/map_games/play_area_components.h"
 #include "world/player/island_player.h"
 #include "world/session/island_manager.h"
 #include "world/session/island_player_manager.h"
 
-LUM_DESCRIBE(World::MapGame_ZQV_Dog, Engine::Behaviour,
-             Fields(m_StartingPositionTolerance, m_PlayerCarrySpeed, m_ResettingTimeout,
-                    m_PickupDropSFX, m_SavedSFX, m_LoopSFX, m_Animator))
-LUM_DESCRIBE(World::MapGame_ZQV_Spanner, Engine::Behaviour, Fields(m_CarryOffset))
-LUM_DESCRIBE(World::MapGame_ZQV_Kennel, Engine::Behaviour, Fields())
-LUM_DESCRIBE_ENUM(World::SpotlightGate::GateType, Front, Back)
-LUM_DESCRIBE_RECORD(World::SpotlightGate,
-                    Fields(m_Type, m_Animator, m_OpeningIndicator, m_ClosingIndicator))
-LUM_DESCRIBE(World::MapGame_GateManager, Engine::Behaviour,
-             Fields(m_GateList, m_StateChangeDelay, m_FrontOpenSFX, m_FrontCloseSFX, m_BackOpenSFX,
-                    m_BackCloseSFX, m_GatesChangingSFX))
-LUM_DESCRIBE(World::MapGame_ZQV_Spotlight, Engine::Behaviour,
-             Fields(m_PathPoints, m_Speed, m_DifficultyThreshold, m_DestinationTolerance,
-                    m_ActivationTime, m_GeneratorID))
-LUM_DESCRIBE(World::MapGame_ZQV_SpotlightManager, Engine::Behaviour,
-             Fields(m_Spotlights, m_LightsSabotagedSFX, m_LightsOnSFX))
-LUM_DESCRIBE(World::MapGame_ZQV_SpotlightDeactivator, Engine::Behaviour,
-             Fields(m_GeneratorID, m_WorkingSFX))
 LUM_DESCRIBE_RECORD(World::SpotlightLightIndicator,
                     Fields(GeneratorID, OnImage, OffImage, SparkingImage))
 LUM_DESCRIBE(World::MapGame_UI_SpotlightDodge, World::MapGame_UI_Base, Fields(m_LightIndicators))
@@ -48,35 +31,12 @@ LUM_DESCRIBE(World::MapGame_ZQV_SpotlightDodge, World::MapGameBase,
 namespace World {
 
 using namespace NetworkMessages_SpotlightDodge;
+using namespace MapGameLookups;
 
 namespace {
 
 constexpr const char* DogsTrophy = "ZQVU_DOGS";
 constexpr const char* LotsOfDogsTrophy = "ZQVU_LOTSA_DOGS";
-
-Ref<MapGame_ZQV_SpotlightDodge> CurrentGame() {
-    const Ref<MapGameManager> manager = MapGameManager::Instance();
-    return manager ? manager->GetCurrentMapGame().As<MapGame_ZQV_SpotlightDodge>() : nullptr;
-}
-
-Ref<IslandPlayer> PlayerOf(const Ref<Collider>& body) {
-    return body ? body->GetObject()->GetComponentInParent<IslandPlayer>() : nullptr;
-}
-
-Ref<IslandPlayer> PlayerById(uint32_t ownerId) {
-    const Ref<IslandPlayerManager> players = IslandManager::Players();
-    return players ? players->GetIslandPlayerByOwnerID(ownerId) : nullptr;
-}
-
-void Trigger(const Ref<Animator>& animator, const std::string& name) {
-    if (animator && animator->IsEnabled() && animator->GetObject()->IsActive())
-        animator->SetTrigger(name);
-}
-
-void TriggerPlayer(const Ref<IslandPlayer>& player, const std::string& name) {
-    if (player)
-        Trigger(player->GetAnimator(), name);
-}
 
 uint32_t LocalOwnerId() {
     const Ref<IslandPlayer> local = IslandManager::LocalPlayer();
@@ -92,528 +52,17 @@ void SetText(const Ref<Text>& text, int value) {
 
 // The dog
 
-void MapGame_ZQV_Dog::OnCreate() {
-    m_Agent = GetComponent<NavAgent>();
-    m_Interactable = GetComponent<PlayerInteractable>();
-    if (m_Interactable)
-        m_Interactable->OnInteract_PlayerParam.Add(this, &MapGame_ZQV_Dog::OnInteract);
-}
-
-void MapGame_ZQV_Dog::OnDestroy() {
-    if (m_Interactable)
-        m_Interactable->OnInteract_PlayerParam.Remove(this, &MapGame_ZQV_Dog::OnInteract);
-    if (HoldingPlayer)
-        ReleaseCarrier();
-    Hub::AudioManager::Stop(m_LoopHandle);
-}
-
-void MapGame_ZQV_Dog::Initialise(Ref<MapGame_ZQV_SpotlightDodge> game, Vector3 start, int16_t id) {
-    m_Game = game;
-    m_StartingPosition = start;
-    ID = id;
-    if (m_Agent)
-        m_Agent->SetDestination(start);
-    if (const Ref<Hub::AudioManager> audio = Hub::AudioManager::Instance(); audio && m_LoopSFX)
-        m_LoopHandle = audio->PlaySound(m_LoopSFX, GetObject());
-}
-
-void MapGame_ZQV_Dog::OnInteract(Ref<IslandPlayer> player) {
-    if (IsPickedup || IsRescued || Owner || (IsResetting && player == m_PreviouslyHeldPlayer))
-        return;
-    if (m_Game)
-        m_Game->PickupDog(this);
-}
-
-void MapGame_ZQV_Dog::CompletePickup(uint32_t ownerId) {
-    HoldingPlayer = PlayerById(ownerId);
-    Owner = ownerId;
-    if (HoldingPlayer)
-        HoldingPlayer->SetSpeed(m_PlayerCarrySpeed);
-    m_PreviouslyHeldPlayer = HoldingPlayer;
-    IsPickedup = true;
-    if (m_Agent)
-        m_Agent->SetEnabled(false);
-    TriggerPlayer(HoldingPlayer, "PickUpDog");
-    Trigger(m_Animator, "PickUpDog");
-    if (m_Animator) {
-        m_Animator->SetBool("Held", true);
-        m_Animator->SetBool("Run", false);
-    }
-    const Ref<Avatar::BlankAvatarMesh> mesh =
-        HoldingPlayer ? HoldingPlayer->GetAvatarMesh() : nullptr;
-    if (const Ref<SceneObject> hand = mesh ? mesh->GetLeftHand() : nullptr) {
-        GetObject()->SetParent(hand);
-        GetObject()->SetLocalPosition(Vector3::Zero);
-        GetObject()->SetLocalRotation(Quaternion::Identity);
-    }
-    Hub::AudioManager::Play(m_PickupDropSFX, GetObject()->GetPosition());
-}
-
-void MapGame_ZQV_Dog::ReleaseCarrier() {
-    if (HoldingPlayer && m_Game && CurrentGame() == m_Game)
-        HoldingPlayer->SetSpeed(m_Game->PlayerMoveSpeed());
-    TriggerPlayer(HoldingPlayer, "PutDownDog");
-    HoldingPlayer = nullptr;
-}
-
-void MapGame_ZQV_Dog::CompleteDrop(bool reset) {
-    IsPickedup = false;
-    Owner.reset();
-    if (HoldingPlayer)
-        ReleaseCarrier();
-    HoldingPlayer = nullptr;
-    if (m_Agent)
-        m_Agent->SetEnabled(true);
-    const Vector3 here = GetObject()->GetPosition();
-    GetObject()->SetParent(m_Game ? m_Game->GetObject() : nullptr);
-    GetObject()->SetPosition({here.x, 0, here.z});
-    GetObject()->SetRotation(Quaternion::Identity);
-    if (m_Agent)
-        m_Agent->Warp(GetObject()->GetPosition());
-    if (reset) {
-        if (m_Agent)
-            m_Agent->SetDestination(m_StartingPosition);
-        IsResetting = true;
-        m_ResetTimer = 0;
-        if (m_Animator)
-            m_Animator->SetBool("Run", true);
-    }
-    if (m_Animator)
-        m_Animator->SetBool("Held", false);
-    Trigger(m_Animator, "PutDownDog");
-    Hub::AudioManager::Play(m_PickupDropSFX, GetObject()->GetPosition());
-}
-
-void MapGame_ZQV_Dog::DogRescued() {
-    IsRescued = true;
-    IsResetting = false;
-    CompleteDrop(false);
-    m_RescuePosition = RescuePoint;
-    if (m_Agent)
-        m_Agent->SetDestination(m_RescuePosition);
-    Hub::AudioManager::Stop(m_LoopHandle, 1);
-    Hub::AudioManager::Play(m_SavedSFX, GetObject()->GetPosition());
-}
-
-void MapGame_ZQV_Dog::OnFrame() {
-    const auto speedOf = [](const Ref<NavAgent>& agent) {
-        return agent->GetSpeed() > 0
-                   ? std::clamp(agent->GetVelocity().Length() / agent->GetSpeed(), 0.f, 1.f)
-                   : 0.f;
-    };
-    if (HoldingPlayer) {
-        if (m_Animator && HoldingPlayer->GetNavAgent())
-            m_Animator->SetFloat("Speed", speedOf(HoldingPlayer->GetNavAgent()));
-    } else if (IsPickedup) {
-        // The carrier has left the island.
-        CompleteDrop(true);
-    } else if (m_Agent && m_Agent->IsEnabled() && m_Agent->IsOnMesh() && m_Animator) {
-        m_Animator->SetFloat("Speed", speedOf(m_Agent));
-    }
-    if (IsResetting) {
-        m_ResetTimer += Time::Delta();
-        if (m_ResetTimer > m_ResettingTimeout ||
-            Vector3::Distance(GetObject()->GetPosition(), m_StartingPosition) <
-                m_StartingPositionTolerance) {
-            IsResetting = false;
-            if (m_Animator)
-                m_Animator->SetBool("Run", false);
-        }
-    }
-    if (IsRescued && Vector3::Distance(GetObject()->GetPosition(), m_RescuePosition) <
-                         m_StartingPositionTolerance)
-        GetObject()->SetActive(false);
-}
-
 // The spanner
-
-void MapGame_ZQV_Spanner::OnCreate() {
-    m_Interactable = GetComponent<PlayerInteractable>();
-    if (m_Interactable)
-        m_Interactable->OnInteract_PlayerParam.Add(this, &MapGame_ZQV_Spanner::OnInteract);
-}
-
-void MapGame_ZQV_Spanner::OnDestroy() {
-    if (m_Interactable)
-        m_Interactable->OnInteract_PlayerParam.Remove(this, &MapGame_ZQV_Spanner::OnInteract);
-}
-
-void MapGame_ZQV_Spanner::OnInteract(Ref<IslandPlayer> player) {
-    if (m_Game)
-        m_Game->PickupSpanner(this);
-}
-
-void MapGame_ZQV_Spanner::ClearOwner() {
-    Owner = nullptr;
-    const Vector3 local = GetObject()->GetLocalPosition();
-    GetObject()->SetLocalPosition({local.x, 0, local.z});
-}
-
-void MapGame_ZQV_Spanner::OnFrame() {
-    if (!Owner)
-        return;
-    const Ref<NavAgent> agent = Owner->GetNavAgent();
-    const Ref<SceneObject> body = agent ? agent->GetObject() : nullptr;
-    if (!body)
-        return;
-    const Quaternion turn = body->GetRotation();
-    GetObject()->SetPosition(body->GetPosition() + turn * Vector3::Right * m_CarryOffset.x +
-                             turn * Vector3::Up * m_CarryOffset.y +
-                             turn * Vector3::Forward * m_CarryOffset.z);
-}
 
 // The kennel
 
-Vector3 MapGame_ZQV_Kennel::GetRescuePosition() const {
-    const Vector3 position = GetObject()->GetPosition();
-    return {position.x, 0, position.z};
-}
-
-void MapGame_ZQV_Kennel::OnOverlapBegin(Ref<Collider> other) {
-    const Ref<IslandPlayer> player = PlayerOf(other);
-    if (!m_isActive || !player || player != IslandManager::LocalPlayer())
-        return;
-    if (const Ref<MapGame_ZQV_SpotlightDodge> game = CurrentGame())
-        game->RescueZoneEntered();
-}
-
 // The gates
-
-void MapGame_GateManager::OnStart() {
-    for (const SpotlightGate& gate : m_GateList)
-        ++(gate.m_Type == SpotlightGate::GateType::Front ? m_NumFrontGates : m_NumBackGates);
-}
-
-Ref<SceneObject> MapGame_GateManager::AnimatorObject(int gate) const {
-    const Ref<Animator>& animator = m_GateList[gate].m_Animator;
-    return animator ? animator->GetObject() : GetObject();
-}
-
-void MapGame_GateManager::UpdateGates(const std::vector<bool>& states) {
-    const Ref<MapGameManager> manager = MapGameManager::Instance();
-    const Ref<MapGameBase> game = manager ? manager->GetCurrentMapGame() : nullptr;
-    if (!game || !game->IsLocalPlayerEnrolled())
-        return;
-    // A state past the last gate names no gate.
-    const int count = std::min(int(states.size()), int(m_GateList.size()));
-    for (int gate = 0; gate < count; ++gate) {
-        const bool open = std::ranges::count(m_CurrentlyAnimated, gate) > 0;
-        const SpotlightGate& entry = m_GateList[gate];
-        if (open && !states[gate]) {
-            m_ToClose.push_back(gate);
-            if (entry.m_ClosingIndicator)
-                entry.m_ClosingIndicator->SetActive(true);
-            Hub::AudioManager::Play(m_GatesChangingSFX, AnimatorObject(gate)->GetPosition());
-        } else if (!open && states[gate]) {
-            m_ToOpen.push_back(gate);
-            if (entry.m_OpeningIndicator)
-                entry.m_OpeningIndicator->SetActive(true);
-        }
-    }
-    m_DelayingUntilStateChange = true;
-    m_StateChangeTimer = 0;
-    m_CurrentlyAnimated.clear();
-    for (int gate = 0; gate < count; ++gate) {
-        if (states[gate])
-            m_CurrentlyAnimated.push_back(gate);
-    }
-}
-
-void MapGame_GateManager::Move(int gate, bool open) {
-    const SpotlightGate& entry = m_GateList[gate];
-    if (entry.m_Animator) {
-        entry.m_Animator->ResetTrigger(open ? "Close" : "Open");
-        entry.m_Animator->SetTrigger(open ? "Open" : "Close");
-    }
-    const Ref<SceneObject>& indicator = open ? entry.m_OpeningIndicator : entry.m_ClosingIndicator;
-    if (indicator)
-        indicator->SetActive(false);
-    const bool front = entry.m_Type == SpotlightGate::GateType::Front;
-    Hub::AudioManager::Play(open ? (front ? m_FrontOpenSFX : m_BackOpenSFX)
-                                 : (front ? m_FrontCloseSFX : m_BackCloseSFX),
-                            AnimatorObject(gate)->GetPosition());
-}
-
-void MapGame_GateManager::OnFrame() {
-    if (!m_DelayingUntilStateChange)
-        return;
-    m_StateChangeTimer += Time::Delta();
-    if (m_StateChangeTimer <= m_StateChangeDelay)
-        return;
-    for (const int gate : m_ToOpen)
-        Move(gate, true);
-    for (const int gate : m_ToClose)
-        Move(gate, false);
-    m_ToOpen.clear();
-    m_ToClose.clear();
-    m_DelayingUntilStateChange = false;
-}
-
-void MapGame_GateManager::EndGame() {
-    m_hasStarted = false;
-    for (const SpotlightGate& gate : m_GateList) {
-        if (gate.m_Animator) {
-            gate.m_Animator->ResetTrigger("Open");
-            gate.m_Animator->SetTrigger("Close");
-        }
-    }
-    m_CurrentlyAnimated.clear();
-    m_ToOpen.clear();
-    m_ToClose.clear();
-}
 
 // A spotlight
 
-Vector3 MapGame_ZQV_Spotlight::BezierPoint(const std::vector<Vector3>& points, float progress) {
-    const int segments = (int(points.size()) - 1) / 3;
-    if (segments <= 0)
-        return points.empty() ? Vector3::Zero : points.front();
-    const float along = std::clamp(progress, 0.f, 1.f) * float(segments);
-    const int segment = std::min(int(along), segments - 1);
-    const float t = along - float(segment);
-    const Vector3& a = points[3 * segment];
-    const Vector3& b = points[3 * segment + 1];
-    const Vector3& c = points[3 * segment + 2];
-    const Vector3& d = points[3 * segment + 3];
-    const float u = 1 - t;
-    return a * (u * u * u) + b * (3 * u * u * t) + c * (3 * u * t * t) + d * (t * t * t);
-}
-
-void MapGame_ZQV_Spotlight::OnStart() {
-    m_SpeedFactor = m_Speed / 100;
-}
-
-bool MapGame_ZQV_Spotlight::ShownHere() const {
-    const Ref<MapGameManager> manager = MapGameManager::Instance();
-    const Ref<MapGameBase> game = manager ? manager->GetCurrentMapGame() : nullptr;
-    return game && game->IsLocalPlayerEnrolled();
-}
-
-void MapGame_ZQV_Spotlight::Hide() {
-    GetObject()->SetActive(false);
-    m_isMoving = false;
-}
-
-void MapGame_ZQV_Spotlight::Activate() {
-    if (ShownHere())
-        GetObject()->SetActive(true);
-    m_isActive = true;
-    if (m_isMoving)
-        return;
-    m_CurrentDestination = 1;
-    m_Progress = 0;
-    if (m_isTravelingInReverse) {
-        if (m_PathPoints.size() <= 3)
-            std::ranges::reverse(m_PathPoints);
-        m_isTravelingInReverse = false;
-    }
-    if (!m_PathPoints.empty())
-        GetObject()->SetPosition(m_PathPoints.front());
-    if (GetObject()->IsActive())
-        StartRoutine(Activation_Routine(), "Activation");
-}
-
-Routine MapGame_ZQV_Spotlight::Activation_Routine() {
-    float elapsed = 0;
-    while (true) {
-        elapsed += Time::Delta();
-        const float grown = elapsed / m_ActivationTime;
-        if (grown >= 1)
-            break;
-        GetObject()->SetLocalScale({grown, 1, grown});
-        co_await NextFrame();
-    }
-    co_await NextFrame();
-    GetObject()->SetLocalScale(Vector3::One);
-    m_isMoving = true;
-}
-
-void MapGame_ZQV_Spotlight::Deactivate() {
-    m_isActive = false;
-    if (!ShownHere()) {
-        StopRoutine("Activation");
-        Hide();
-    }
-}
-
-void MapGame_ZQV_Spotlight::ForceDeactivate() {
-    StopRoutine("Activation");
-    GetObject()->SetActive(false);
-    m_isActive = false;
-    m_isMoving = false;
-}
-
-void MapGame_ZQV_Spotlight::OnFrame() {
-    if (m_PathPoints.size() < 2 || !m_isMoving)
-        return;
-    if (m_PathPoints.size() <= 3)
-        MoveStraight(Time::Delta());
-    else
-        MoveAlongCurve(Time::Delta());
-}
-
-void MapGame_ZQV_Spotlight::MoveStraight(float seconds) {
-    const Vector3 position = GetObject()->GetPosition();
-    if (Vector3::Distance(position, m_PathPoints[m_CurrentDestination]) < m_DestinationTolerance) {
-        if (++m_CurrentDestination >= int(m_PathPoints.size())) {
-            if (!m_isActive)
-                return Hide();
-            std::ranges::reverse(m_PathPoints);
-            m_CurrentDestination = 1;
-            m_isTravelingInReverse = !m_isTravelingInReverse;
-        }
-    }
-    GetObject()->SetPosition(
-        Vector3::MoveTowards(position, m_PathPoints[m_CurrentDestination], m_Speed * seconds));
-}
-
-void MapGame_ZQV_Spotlight::MoveAlongCurve(float seconds) {
-    m_Progress += (m_isTravelingInReverse ? -1 : 1) * m_SpeedFactor * seconds;
-    bool turned = false;
-    if (m_Progress > 1) {
-        m_Progress = 0.99f;
-        m_isTravelingInReverse = true;
-        turned = true;
-    } else if (m_Progress < 0) {
-        m_Progress = 0;
-        m_isTravelingInReverse = false;
-        turned = true;
-    }
-    if (turned && !m_isActive)
-        return Hide();
-    const Vector3 before = GetObject()->GetPosition();
-    GetObject()->SetPosition(BezierPoint(m_PathPoints, m_Progress));
-    m_LastStepSize = Vector3::Distance(before, GetObject()->GetPosition());
-    m_SpeedFactor *= m_LastStepSize < m_Speed * seconds ? 1.1f : 0.9f;
-}
-
-void MapGame_ZQV_Spotlight::OnOverlapBegin(Ref<Collider> other) {
-    if (!m_isMoving || !m_Manager)
-        return;
-    const Ref<IslandPlayer> player = PlayerOf(other);
-    const Ref<MapGame_ZQV_SpotlightDodge> game = m_Manager->GetMapGame();
-    if (!player || player != IslandManager::LocalPlayer() || !game ||
-        !game->IsLocalPlayerEnrolled())
-        return;
-    game->SpotlightHit();
-    ++MapGame_ZQV_SpotlightDodge::TimesSpotted;
-}
-
 // The spotlights' manager
 
-void MapGame_ZQV_SpotlightManager::OnStart() {
-    for (const Ref<MapGame_ZQV_Spotlight>& light : m_Spotlights) {
-        if (light) {
-            light->SetManager(this);
-            light->ForceDeactivate();
-        }
-    }
-    Lobby_Inbound::Instance().AddMessageHandler(SPOTLIGHTDODGE_UPDATE_SPOTLIGHTS, this,
-                                                &MapGame_ZQV_SpotlightManager::OnSpotlightsUpdated);
-}
-
-void MapGame_ZQV_SpotlightManager::OnDestroy() {
-    Lobby_Inbound::Instance().RemoveMessageHandler(SPOTLIGHTDODGE_UPDATE_SPOTLIGHTS);
-}
-
-void MapGame_ZQV_SpotlightManager::StartGame() {
-    m_hasStarted = true;
-    m_MapGame = CurrentGame();
-    for (const Ref<MapGame_ZQV_Spotlight>& light : m_Spotlights) {
-        if (light)
-            m_Generators.try_emplace(light->GeneratorID(), true);
-    }
-}
-
-void MapGame_ZQV_SpotlightManager::EndGame() {
-    m_hasStarted = false;
-    for (const Ref<MapGame_ZQV_Spotlight>& light : m_Spotlights) {
-        if (light)
-            light->ForceDeactivate();
-    }
-    m_ActiveSpotlights.clear();
-}
-
-bool MapGame_ZQV_SpotlightManager::IsGeneratorActive(int generatorId) const {
-    const auto generator = m_Generators.find(generatorId);
-    return generator == m_Generators.end() || generator->second;
-}
-
-std::vector<int> MapGame_ZQV_SpotlightManager::Draw(int candidates, int32_t seed) {
-    Engine::RandomGenerator random(seed);
-    std::vector<int> pool(candidates);
-    std::iota(pool.begin(), pool.end(), 0);
-    std::vector<int> drawn;
-    for (int draw = 0; draw < candidates; ++draw) {
-        const int position = random.Next(int(pool.size()));
-        drawn.push_back(position);
-        pool.erase(pool.begin() + position);
-    }
-    return drawn;
-}
-
-void MapGame_ZQV_SpotlightManager::OnSpotlightsUpdated(
-    const SpotlightUpdateSpotlightsModel& model) {
-    std::vector<Ref<MapGame_ZQV_Spotlight>> candidates;
-    for (const Ref<MapGame_ZQV_Spotlight>& light : m_Spotlights) {
-        if (light && light->DifficultyThreshold() <= model.m_Difficulty)
-            candidates.push_back(light);
-    }
-    const std::vector<int> drawn = Draw(int(candidates.size()), model.m_RandomNumber);
-    const Ref<MapGameManager> manager = MapGameManager::Instance();
-    const Ref<MapGameBase> game = manager ? manager->GetCurrentMapGame() : nullptr;
-    if (!game || !game->IsLocalPlayerEnrolled() || !m_hasStarted)
-        return;
-    for (int position = 0; position < int(candidates.size()); ++position) {
-        if (std::ranges::count(drawn, position) == 0)
-            candidates[position]->Deactivate();
-    }
-    m_ActiveSpotlights.clear();
-    for (const int position : drawn) {
-        m_ActiveSpotlights.push_back(candidates[position]);
-        if (!candidates[position]->IsActive())
-            candidates[position]->Activate();
-    }
-    for (auto& [generator, on] : m_Generators)
-        on = true;
-    Hub::AudioManager::Play(m_LightsOnSFX);
-}
-
-void MapGame_ZQV_SpotlightManager::SabotageSpotlights(int generatorId) {
-    for (const Ref<MapGame_ZQV_Spotlight>& light : m_Spotlights) {
-        if (light && light->GeneratorID() == generatorId)
-            light->ForceDeactivate();
-    }
-    if (const auto generator = m_Generators.find(generatorId); generator != m_Generators.end())
-        generator->second = false;
-    Hub::AudioManager::Play(m_LightsSabotagedSFX);
-}
-
 // A fuse box
-
-void MapGame_ZQV_SpotlightDeactivator::OnStart() {
-    m_Interactable = GetComponent<PlayerInteractable>();
-    if (m_Interactable)
-        m_Interactable->OnInteract_PlayerParam.Add(this,
-                                                   &MapGame_ZQV_SpotlightDeactivator::OnInteract);
-}
-
-void MapGame_ZQV_SpotlightDeactivator::OnDestroy() {
-    if (m_Interactable)
-        m_Interactable->OnInteract_PlayerParam.Remove(
-            this, &MapGame_ZQV_SpotlightDeactivator::OnInteract);
-}
-
-void MapGame_ZQV_SpotlightDeactivator::StartGame() {
-    m_isActive = true;
-    m_MapGame = CurrentGame();
-    Hub::AudioManager::Play(m_WorkingSFX, GetObject()->GetPosition());
-}
-
-void MapGame_ZQV_SpotlightDeactivator::OnInteract(Ref<IslandPlayer> player) {
-    if (m_MapGame && m_isActive)
-        m_MapGame->GeneratorUsed(this);
-}
 
 // The HUD
 
@@ -621,7 +70,7 @@ void MapGame_UI_SpotlightDodge::StartGame() {
     m_isPlaying = true;
     m_isPregame = false;
     ShowUIIfEnrolled();
-    m_MapGame = CurrentGame();
+    m_MapGame = Running<MapGame_ZQV_SpotlightDodge>();
 }
 
 void MapGame_UI_SpotlightDodge::EndGame() {
@@ -723,7 +172,7 @@ void MapGame_ZQV_SpotlightDodge::Start_Game(const BeginMapGameModel& model) {
     const size_t placed =
         std::min(settings.PlayerSpawnPositions.size(), model.m_EnrolledPlayers.size());
     for (size_t index = 0; index < model.m_EnrolledPlayers.size(); ++index) {
-        const Ref<IslandPlayer> player = PlayerById(model.m_EnrolledPlayers[index]);
+        const Ref<IslandPlayer> player = PlayerByOwner(model.m_EnrolledPlayers[index]);
         if (!player)
             continue;
         if (index < placed) {
@@ -819,7 +268,7 @@ Ref<MapGame_ZQV_Dog> MapGame_ZQV_SpotlightDodge::GetDogByPlayerID(uint32_t owner
 }
 
 Ref<MapGame_ZQV_Spanner> MapGame_ZQV_SpotlightDodge::SpannerOf(uint32_t ownerId) const {
-    const Ref<IslandPlayer> player = PlayerById(ownerId);
+    const Ref<IslandPlayer> player = PlayerByOwner(ownerId);
     for (const Ref<MapGame_ZQV_Spanner>& spanner : m_Spanners) {
         if (spanner && player && spanner->Owner == player)
             return spanner;
@@ -895,7 +344,7 @@ void MapGame_ZQV_SpotlightDodge::Handle_Hit(const UintModel& model) {
 }
 
 void MapGame_ZQV_SpotlightDodge::ApplyHit(uint32_t ownerId) {
-    if (const Ref<IslandPlayer> player = PlayerById(ownerId)) {
+    if (const Ref<IslandPlayer> player = PlayerByOwner(ownerId)) {
         player->PlayEmoteLocally("Blinded", true);
         player->StopPlayerMovement();
         player->MakePlayerUncontrollableForDuration(m_SpotlightStunDuration, this);
@@ -923,7 +372,7 @@ void MapGame_ZQV_SpotlightDodge::Handle_PickupSpanner(const SpotlightObjectIdent
 void MapGame_ZQV_SpotlightDodge::ApplySpannerPickup(int16_t spannerId, uint32_t ownerId) {
     for (const Ref<MapGame_ZQV_Spanner>& spanner : m_Spanners) {
         if (spanner && spanner->m_ID == spannerId)
-            spanner->SetOwner(PlayerById(ownerId));
+            spanner->SetOwner(PlayerByOwner(ownerId));
     }
     if (const Ref<MapGame_ZQV_Dog> dog = GetDogByPlayerID(ownerId))
         dog->CompleteDrop(true);
