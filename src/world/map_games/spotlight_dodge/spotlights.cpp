@@ -10,8 +10,8 @@
 #include "network/manager/network_manager.h"
 #include "world/interaction/player_interactable.h"
 #include "world/map_games/leaderboard_screen.h"
-#include "world/map_games/map_game_lookups.h"
 #include "world/map_games/map_game_manager.h"
+#include "world/map_games/map_game_steps.h"
 #include "world/map_games/play_area_components.h"
 #include "world/player/island_player.h"
 #include "world/session/island_manager.h"
@@ -28,7 +28,7 @@ LUM_DESCRIBE(World::MapGame_ZQV_SpotlightDeactivator, Engine::Behaviour,
 namespace World {
 
 using namespace NetworkMessages_SpotlightDodge;
-using namespace MapGameLookups;
+using namespace MapGameSteps;
 
 Vector3 MapGame_ZQV_Spotlight::BezierPoint(const std::vector<Vector3>& points, float progress) {
     const int segments = (int(points.size()) - 1) / 3;

@@ -10,8 +10,8 @@
 #include "network/manager/network_manager.h"
 #include "world/interaction/player_interactable.h"
 #include "world/map_games/leaderboard_screen.h"
-#include "world/map_games/map_game_lookups.h"
 #include "world/map_games/map_game_manager.h"
+#include "world/map_games/map_game_steps.h"
 #include "world/map_games/play_area_components.h"
 #include "world/player/island_player.h"
 #include "world/session/island_manager.h"
@@ -32,7 +32,7 @@ LUM_DESCRIBE(World::MapGame_GateManager, Engine::Behaviour,
 namespace World {
 
 using namespace NetworkMessages_SpotlightDodge;
-using namespace MapGameLookups;
+using namespace MapGameSteps;
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "hub/progress/trophies/trophy_progress.h"
 #include "network/wire/map_games/map_game_data_file.h"
 #include "world/interaction/random_points.h"
-#include "world/map_games/map_game_lookups.h"
+#include "world/map_games/map_game_steps.h"
 #include "world/map_games/vorpuff/vorpuff_mania.h"
 #include "world/player/island_player.h"
 #include "world/session/island_manager.h"
@@ -34,7 +34,7 @@ LUM_DESCRIBE(World::VorpuffManager, Engine::Behaviour,
 
 namespace World {
 
-using namespace MapGameLookups;
+using namespace MapGameSteps;
 
 namespace {
 

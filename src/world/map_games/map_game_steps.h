@@ -14,8 +14,9 @@ namespace World {
 
 class IslandPlayer;
 
-/// How a map game's pieces find the game under way and the players in it.
-namespace MapGameLookups {
+/// The small steps that a map game's pieces share: finding the game under way and the players in
+/// it, and a sound or a one-off effect where something happens.
+namespace MapGameSteps {
 
 /// The map game under way, if it is a `Game`.
 template <class Game>
@@ -31,6 +32,8 @@ Ref<IslandPlayer> PlayerOf(const Ref<Collider>& body);
 void SetPlayerBool(const Ref<IslandPlayer>& player, std::string_view name, bool value);
 /// Plays the sound there, if there is one.
 void PlayAt(const Ref<Hub::SoundDefinition>& sound, Vector3 position);
+/// A copy of the effect there, its particles played, gone when it has played.
+void Burst(const Ref<SceneObject>& effect, Vector3 position, Quaternion rotation);
 
 }
 
