@@ -1,5 +1,7 @@
 #include "minigames/brinkwell/constellation/game_data.h"
 
+#include "minigames/brinkwell/base/level_tables.h"
+
 using namespace Brinkwell::ConstellationNavigation;
 
 LUM_DESCRIBE_ENUM(Brinkwell::ConstellationNavigation::ConstellationNavigationSessionResultType,
@@ -33,74 +35,50 @@ LUM_DESCRIBE_RECORD(Brinkwell::ConstellationNavigation::ConstellationNavigationS
 namespace Brinkwell::ConstellationNavigation {
 namespace {
 
+constexpr char DataName[] = "The constellation game's data";
+
 constexpr Dudu::StoredRecord<ConstellationNavigationPlayerData> Record{
     Dudu::PlayerPrefNames::BK_CONSTELLATION_NAVIGATION, Dudu::RecordStore::Device};
 
 }
 
 const ConstellationNavigationLevelData* ConstellationNavigationDataAsset::FindLevel(int id) const {
-    const auto found = std::ranges::find(levels, id, &ConstellationNavigationLevelData::id);
-    return found != levels.end() ? &*found : nullptr;
+    return LevelTables::FindLevel(levels, id);
 }
 
 const ConstellationNavigationLevelData& ConstellationNavigationDataAsset::GetLevel(int id) const {
-    if (const ConstellationNavigationLevelData* level = FindLevel(id))
-        return *level;
-    throw std::runtime_error(fmt::format("The constellation game's data has no level {}", id));
+    return LevelTables::GetLevel(levels, id, DataName);
 }
 
 const ConstellationNavigationDifficultySettingData&
 ConstellationNavigationDataAsset::GetDifficulty(DifficultyOption option) const {
-    const auto found = std::ranges::find(difficulties, option,
-                                         &ConstellationNavigationDifficultySettingData::option);
-    if (found == difficulties.end())
-        throw std::runtime_error(
-            fmt::format("The constellation game's data has no settings for {}", EnumName(option)));
-    return *found;
+    return LevelTables::GetDifficulty(difficulties, option, DataName);
 }
 
 const ConstellationNavigationResultRewardData&
 ConstellationNavigationDataAsset::GetLevelResultReward(int levelId,
                                                        DifficultyOption difficulty) const {
-    const auto entry = std::ranges::find(levelRewards, levelId,
-                                         &ConstellationNavigationLevelResultRewardData::levelId);
-    if (entry != levelRewards.end()) {
-        const auto item = std::ranges::find(entry->items, difficulty,
-                                            &ConstellationNavigationResultRewardData::difficulty);
-        if (item != entry->items.end())
-            return *item;
-    }
-    throw std::runtime_error(
-        fmt::format("The constellation game's data has no par time for level {} at {}", levelId,
-                    EnumName(difficulty)));
+    return LevelTables::GetLevelResultReward(levelRewards, levelId, difficulty, DataName,
+                                             "par time");
 }
 
 int ConstellationNavigationDataAsset::GetMaxLevelId() const {
-    std::optional<int> highest;
-    for (const ConstellationNavigationLevelData& level : levels) {
-        if (level.isEnabled)
-            highest = std::max(highest.value_or(level.id), level.id);
-    }
-    if (!highest)
-        throw std::runtime_error("The constellation game's data has no enabled level");
-    return *highest;
+    return LevelTables::MaxLevelIdWhere(levels, &ConstellationNavigationLevelData::isEnabled,
+                                        DataName, "enabled level");
 }
 
 std::vector<ConstellationNavigationLevelData>
 ConstellationNavigationDataAsset::GetEnabledLevels() const {
-    std::vector<ConstellationNavigationLevelData> found;
-    std::ranges::copy_if(levels, std::back_inserter(found),
-                         &ConstellationNavigationLevelData::isEnabled);
-    return found;
+    return LevelTables::LevelsWhere(levels, &ConstellationNavigationLevelData::isEnabled);
 }
 
 int ConstellationNavigationDataAsset::GetEnabledLevelsCount() const {
-    return int(std::ranges::count_if(levels, &ConstellationNavigationLevelData::isEnabled));
+    return LevelTables::CountWhere(levels, &ConstellationNavigationLevelData::isEnabled);
 }
 
 std::string ConstellationNavigationDataAsset::GetScenePath(
     const ConstellationNavigationLevelData& level) const {
-    return fmt::format(fmt::runtime(sceneFolderPath), level.sceneName);
+    return LevelTables::ScenePath(sceneFolderPath, level);
 }
 
 const ConstellationNavigationConstellationData&

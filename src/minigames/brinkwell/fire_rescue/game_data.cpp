@@ -1,5 +1,7 @@
 #include "minigames/brinkwell/fire_rescue/game_data.h"
 
+#include "minigames/brinkwell/base/level_tables.h"
+
 using namespace Brinkwell::FireRescue;
 
 LUM_DESCRIBE_ENUM(Brinkwell::FireRescue::FireRescueSessionResultType, UNKNOWN, FAILED, PASSED)
@@ -23,6 +25,8 @@ LUM_DESCRIBE_RECORD(Brinkwell::FireRescue::FireRescueSessionData,
 namespace Brinkwell::FireRescue {
 namespace {
 
+constexpr char DataName[] = "The fire rescue's data";
+
 constexpr Dudu::StoredRecord<FireRescuePlayerData> Record{Dudu::PlayerPrefNames::BK_FIRE_RESCUE,
                                                           Dudu::RecordStore::Device};
 
@@ -43,14 +47,11 @@ int GetDangerCategoryForActiveFires(int count) {
 }
 
 const FireRescueLevelData* FireRescueDataAsset::FindLevel(int id) const {
-    const auto found = std::ranges::find(levels, id, &FireRescueLevelData::id);
-    return found != levels.end() ? &*found : nullptr;
+    return LevelTables::FindLevel(levels, id);
 }
 
 const FireRescueLevelData& FireRescueDataAsset::GetLevel(int id) const {
-    if (const FireRescueLevelData* level = FindLevel(id))
-        return *level;
-    throw std::runtime_error(fmt::format("The fire rescue's data has no level {}", id));
+    return LevelTables::GetLevel(levels, id, DataName);
 }
 
 const FireRescueLevelData& FireRescueDataAsset::GetTutorialLevel() const {
@@ -61,9 +62,7 @@ const FireRescueLevelData& FireRescueDataAsset::GetTutorialLevel() const {
 }
 
 std::vector<FireRescueLevelData> FireRescueDataAsset::GetEnabledLevels() const {
-    std::vector<FireRescueLevelData> found;
-    std::ranges::copy_if(levels, std::back_inserter(found), &FireRescueLevelData::isEnabled);
-    return found;
+    return LevelTables::LevelsWhere(levels, &FireRescueLevelData::isEnabled);
 }
 
 int FireRescueDataAsset::GetEnabledLevelsCount() const {
@@ -71,52 +70,29 @@ int FireRescueDataAsset::GetEnabledLevelsCount() const {
 }
 
 std::vector<FireRescueLevelData> FireRescueDataAsset::GetPlayableLevels() const {
-    std::vector<FireRescueLevelData> found;
-    std::ranges::copy_if(levels, std::back_inserter(found), IsPlayable);
-    return found;
+    return LevelTables::LevelsWhere(levels, IsPlayable);
 }
 
 int FireRescueDataAsset::GetPlayableLevelsCount() const {
-    return int(std::ranges::count_if(levels, IsPlayable));
+    return LevelTables::CountWhere(levels, IsPlayable);
 }
 
 int FireRescueDataAsset::GetMaxLevel() const {
-    std::optional<int> highest;
-    for (const FireRescueLevelData& level : levels) {
-        if (IsPlayable(level))
-            highest = std::max(highest.value_or(level.id), level.id);
-    }
-    if (!highest)
-        throw std::runtime_error("The fire rescue's data has no playable level");
-    return *highest;
+    return LevelTables::MaxLevelIdWhere(levels, IsPlayable, DataName, "playable level");
 }
 
 const FireRescueLevelDifficultySettingData&
 FireRescueDataAsset::GetLevelDifficultySetting(DifficultyOption difficulty) const {
-    const auto found = std::ranges::find(difficultySettings, difficulty,
-                                         &FireRescueLevelDifficultySettingData::option);
-    if (found == difficultySettings.end())
-        throw std::runtime_error(
-            fmt::format("The fire rescue's data has no settings for {}", EnumName(difficulty)));
-    return *found;
+    return LevelTables::GetDifficulty(difficultySettings, difficulty, DataName);
 }
 
 const FireRescueResultRewardData&
 FireRescueDataAsset::GetLevelResultReward(int levelId, DifficultyOption difficulty) const {
-    const auto entry =
-        std::ranges::find(levelRewards, levelId, &FireRescueLevelResultRewardData::levelId);
-    if (entry != levelRewards.end()) {
-        const auto item =
-            std::ranges::find(entry->items, difficulty, &FireRescueResultRewardData::difficulty);
-        if (item != entry->items.end())
-            return *item;
-    }
-    throw std::runtime_error(fmt::format("The fire rescue's data has no medals for level {} at {}",
-                                         levelId, EnumName(difficulty)));
+    return LevelTables::GetLevelResultReward(levelRewards, levelId, difficulty, DataName, "medals");
 }
 
 std::string FireRescueDataAsset::GetScenePath(const FireRescueLevelData& level) const {
-    return fmt::format(fmt::runtime(sceneFolderPath), level.sceneName);
+    return LevelTables::ScenePath(sceneFolderPath, level);
 }
 
 void FireRescueSessionData::Reset() {

@@ -1,5 +1,7 @@
 #include "minigames/brinkwell/maze/game_data.h"
 
+#include "minigames/brinkwell/base/level_tables.h"
+
 using namespace Brinkwell::MazeNavigation;
 
 LUM_DESCRIBE_ENUM(Brinkwell::MazeNavigation::MazeNavigationSessionResultType, UNKNOWN, FAILED,
@@ -30,19 +32,19 @@ LUM_DESCRIBE_RECORD(Brinkwell::MazeNavigation::MazeNavigationSessionData,
 namespace Brinkwell::MazeNavigation {
 namespace {
 
+constexpr char DataName[] = "The maze's data";
+
 constexpr Dudu::StoredRecord<MazeNavigationPlayerData> Record{
     Dudu::PlayerPrefNames::BK_MAZE_NAVIGATION, Dudu::RecordStore::Device};
 
 }
 
 std::vector<MazeNavigationLevelData> MazeNavigationDataAsset::GetEnabledLevels() const {
-    std::vector<MazeNavigationLevelData> found;
-    std::ranges::copy_if(levels, std::back_inserter(found), &MazeNavigationLevelData::isEnabled);
-    return found;
+    return LevelTables::LevelsWhere(levels, &MazeNavigationLevelData::isEnabled);
 }
 
 int MazeNavigationDataAsset::GetEnabledLevelsCount() const {
-    return int(std::ranges::count_if(levels, &MazeNavigationLevelData::isEnabled));
+    return LevelTables::CountWhere(levels, &MazeNavigationLevelData::isEnabled);
 }
 
 int MazeNavigationDataAsset::GetEnabledLevelsCount(DifficultyOption difficulty) const {
@@ -52,53 +54,31 @@ int MazeNavigationDataAsset::GetEnabledLevelsCount(DifficultyOption difficulty) 
 }
 
 int MazeNavigationDataAsset::GetMaxLevelId() const {
-    std::optional<int> highest;
-    for (const MazeNavigationLevelData& level : levels) {
-        if (level.isEnabled)
-            highest = std::max(highest.value_or(level.id), level.id);
-    }
-    if (!highest)
-        throw std::runtime_error("The maze's data has no enabled level");
-    return *highest;
+    return LevelTables::MaxLevelIdWhere(levels, &MazeNavigationLevelData::isEnabled, DataName,
+                                        "enabled level");
 }
 
 const MazeNavigationLevelData* MazeNavigationDataAsset::FindLevel(int id) const {
-    const auto found = std::ranges::find(levels, id, &MazeNavigationLevelData::id);
-    return found != levels.end() ? &*found : nullptr;
+    return LevelTables::FindLevel(levels, id);
 }
 
 const MazeNavigationLevelData& MazeNavigationDataAsset::GetLevel(int id) const {
-    if (const MazeNavigationLevelData* level = FindLevel(id))
-        return *level;
-    throw std::runtime_error(fmt::format("The maze's data has no level {}", id));
+    return LevelTables::GetLevel(levels, id, DataName);
 }
 
 const MazeNavigationDifficultySettingData&
 MazeNavigationDataAsset::GetDifficulty(DifficultyOption option) const {
-    const auto found =
-        std::ranges::find(difficulties, option, &MazeNavigationDifficultySettingData::option);
-    if (found == difficulties.end())
-        throw std::runtime_error(
-            fmt::format("The maze's data has no settings for {}", EnumName(option)));
-    return *found;
+    return LevelTables::GetDifficulty(difficulties, option, DataName);
 }
 
 const MazeNavigationResultRewardData&
 MazeNavigationDataAsset::GetLevelResultReward(int levelId, DifficultyOption difficulty) const {
-    const auto entry =
-        std::ranges::find(levelRewards, levelId, &MazeNavigationLevelResultRewardData::levelId);
-    if (entry != levelRewards.end()) {
-        const auto item = std::ranges::find(entry->items, difficulty,
-                                            &MazeNavigationResultRewardData::difficulty);
-        if (item != entry->items.end())
-            return *item;
-    }
-    throw std::runtime_error(fmt::format("The maze's data has no medal time for level {} at {}",
-                                         levelId, EnumName(difficulty)));
+    return LevelTables::GetLevelResultReward(levelRewards, levelId, difficulty, DataName,
+                                             "medal time");
 }
 
 std::string MazeNavigationDataAsset::GetScenePath(const MazeNavigationLevelData& level) const {
-    return fmt::format(fmt::runtime(sceneFolderPath), level.sceneName);
+    return LevelTables::ScenePath(sceneFolderPath, level);
 }
 
 void MazeNavigationSessionData::Reset() {
