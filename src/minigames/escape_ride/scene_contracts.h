@@ -1,19 +1,11 @@
 #pragma once
 
 #include "minigames/escape_ride/game_data.h"
+#include "minigames/framework/scenery/scene_resettable.h"
 
 namespace Dudu::Gorvane::EscapeQuelmont {
 
-/// A track object that notes how it stands once the whole track is in, and goes back to that
-/// whenever the rider is spawned.
-class ISceneResettable {
-public:
-    virtual void InitialiseReset() = 0;
-    virtual void ResetToStart() = 0;
-
-protected:
-    ~ISceneResettable() = default;
-};
+using Dudu::ISceneResettable;
 
 /// A track object told when the rider can be steered, and when it no longer can: a crash, the
 /// rider gone, or the ride over.

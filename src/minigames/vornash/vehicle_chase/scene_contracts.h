@@ -1,19 +1,12 @@
 #pragma once
 
 #include "engine/physics2d/collider2d.h"
+#include "minigames/framework/scenery/scene_resettable.h"
 #include "minigames/vornash/vehicle_chase/game_data.h"
 
 namespace Vornash::ZoboRacers {
 
-/// A track object that a crash reset puts back as it was.
-class ISceneResettable {
-public:
-    virtual void InitialiseReset() = 0;
-    virtual void ResetToStart() = 0;
-
-protected:
-    ~ISceneResettable() = default;
-};
+using Dudu::ISceneResettable;
 
 /// A track object that stops reacting while a wrecked vehicle flies off.
 class ISceneActivatable {
