@@ -13,7 +13,7 @@
 
 LUM_DESCRIBE_ENUM(RunAFair::ReactionMessageType, ANGRY, ORDER_COMPLETED, WAITING_FOR_ORDER)
 LUM_DESCRIBE_RECORD(RunAFair::CharacterMessageTemplateItem, Fields(messageType, Template))
-LUM_DESCRIBE(RunAFair::CustomerCharacterState, Engine::Behaviour, Methods(Pause, Resume))
+LUM_DESCRIBE(RunAFair::CustomerCharacterState, Dudu::FlaggedWhilePaused)
 LUM_DESCRIBE(RunAFair::CustomerCharacterInActiveState, RunAFair::CustomerCharacterState)
 LUM_DESCRIBE(RunAFair::CustomerCharacterIdleState, RunAFair::CustomerCharacterState,
              Watched(passedTime))

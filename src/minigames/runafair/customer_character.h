@@ -32,19 +32,15 @@ struct CharacterMessageTemplateItem {
 };
 
 /// A step of a customer's body: held, standing, facing something, walking or falling.
-class CustomerCharacterState : public Behaviour, public Dudu::IPauseable {
+class CustomerCharacterState : public Dudu::FlaggedWhilePaused {
 public:
     Ref<CustomerCharacter> character;
 
     virtual void Startup() {}
     virtual void Shutdown() {}
-    void Pause() override { isPaused = true; }
-    void Resume() override { isPaused = false; }
 
 protected:
     void OnCreate() override;
-
-    bool isPaused = false;
 
     LUM_TYPE(CustomerCharacterState)
 };

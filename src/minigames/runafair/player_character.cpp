@@ -16,7 +16,7 @@
 #include "minigames/runafair/local_player.h"
 #include "minigames/runafair/shop_scene.h"
 
-LUM_DESCRIBE(RunAFair::PlayerCharacterState, Engine::Behaviour, Methods(Pause, Resume))
+LUM_DESCRIBE(RunAFair::PlayerCharacterState, Dudu::FlaggedWhilePaused)
 LUM_DESCRIBE(RunAFair::PlayerCharacterInActiveState, RunAFair::PlayerCharacterState)
 LUM_DESCRIBE(RunAFair::PlayerCharacterActiveState, RunAFair::PlayerCharacterState)
 LUM_DESCRIBE(RunAFair::PlayerCharacterIdleState, RunAFair::PlayerCharacterState)

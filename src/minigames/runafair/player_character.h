@@ -28,19 +28,15 @@ class LocalPlayer;
 class PlayerCharacter;
 
 /// A step of the player's body: standing by, playing, resting, facing someone or falling.
-class PlayerCharacterState : public Behaviour, public Dudu::IPauseable {
+class PlayerCharacterState : public Dudu::FlaggedWhilePaused {
 public:
     Ref<PlayerCharacter> character;
 
     virtual void Startup() {}
     virtual void Shutdown() {}
-    void Pause() override { isPaused = true; }
-    void Resume() override { isPaused = false; }
 
 protected:
     void OnCreate() override;
-
-    bool isPaused = false;
 
     LUM_TYPE(PlayerCharacterState)
 };

@@ -15,7 +15,7 @@
 #include "minigames/runafair/shop_scene.h"
 #include "minigames/runafair/vacuum_robot.h"
 
-LUM_DESCRIBE(RunAFair::RobotCharacterState, Engine::Behaviour, Methods(Pause, Resume))
+LUM_DESCRIBE(RunAFair::RobotCharacterState, Dudu::FlaggedWhilePaused)
 LUM_DESCRIBE(RunAFair::RobotCharacterIdleState, RunAFair::RobotCharacterState)
 LUM_DESCRIBE(RunAFair::RobotCharacterMoveToTargetState, RunAFair::RobotCharacterState,
              Watched(goalPosition, goalDistanceBetween))

@@ -26,20 +26,16 @@ class Book;
 class VacuumRobotCharacter;
 
 /// A step of the robot's body.
-class RobotCharacterState : public Behaviour, public Dudu::IPauseable {
+class RobotCharacterState : public Dudu::FlaggedWhilePaused {
 public:
     Ref<VacuumRobotCharacter> character;
 
     virtual void Startup() {}
     virtual void Shutdown() {}
-    void Pause() override { isPaused = true; }
-    void Resume() override { isPaused = false; }
 
 protected:
     void OnCreate() override;
     void OnPhysicsStep() override;
-
-    bool isPaused = false;
 
     LUM_TYPE(RobotCharacterState)
 };
