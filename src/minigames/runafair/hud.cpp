@@ -565,12 +565,8 @@ Ref<DifficultySelectMenu> RunAFairHud::ShowDifficultySelectMenu(float startDelay
     }
     const auto objectives = ShowObjectivesInfoMessage(ObjectivesDelay);
     objectives->SetToFront();
-    menu->onAnimateOutStarted = {this, [objectives] {
-                                     if (objectives)
-                                         objectives->AnimateOut();
-                                 }};
-    menu->SetSelectedValue(player.HasSelectedDifficulty() ? player.selectedDifficulty
-                                                          : DifficultyOption::EASY);
+    menu->AnimateOutWith(objectives);
+    menu->SetSelectedValueOrEasy(player.selectedDifficulty);
     menu->onSelected = {this, [objectives](DifficultyOption chosen) {
                             RunAFairGameManager::Instance()->SelectLevelForDifficulty(chosen);
                             if (!objectives)

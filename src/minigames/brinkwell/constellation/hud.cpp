@@ -334,8 +334,7 @@ Ref<DifficultySelectMenu> ConstellationNavigationHud::ShowDifficultySelectMenu(
         const int passed = player.GetLevelCompleteCount(0, difficulty);
         menu->SetOptionProgress(difficulty, passed, enabled);
     }
-    menu->SetSelectedValue(player.HasSelectedDifficulty() ? player.selectedDifficulty
-                                                          : DifficultyOption::EASY);
+    menu->SetSelectedValueOrEasy(player.selectedDifficulty);
     menu->onSelected = {this,
                         [](DifficultyOption chosen) { Manager().currentDifficulty = chosen; }};
     // With nowhere to go back to, Next stands alone in the middle.
@@ -385,10 +384,7 @@ Ref<LevelSelectMenu> ConstellationNavigationHud::ShowLevelSelectMenu(float start
     manager.currentLevel = selected;
     manager.levelData = manager.gameData->GetLevel(selected);
     RefreshObjectives(objectives);
-    menu->onAnimateOutStarted = {this, [objectives] {
-                                     if (objectives)
-                                         objectives->AnimateOut();
-                                 }};
+    menu->AnimateOutWith(objectives);
     menu->onSelected = {this, [objectives](int id) {
                             ConstellationNavigationGameManager& game = Manager();
                             game.currentLevel = id;

@@ -238,15 +238,10 @@ Ref<DifficultySelectMenu> FireRescueHud::ShowDifficultySelectMenu(float startDel
     for (const DifficultyOption difficulty : Difficulties)
         menu->SetOptionProgress(difficulty, record->GetLevelCompleteCount(RecordArea, difficulty),
                                 total);
-    menu->SetSelectedValue(record->selectedDifficulty == DifficultyOption::NONE
-                               ? DifficultyOption::EASY
-                               : record->selectedDifficulty);
+    menu->SetSelectedValueOrEasy(record->selectedDifficulty);
     menu->AnimateIn(startDelay);
 
-    menu->onAnimateOutStarted = {this, [objectives] {
-                                     if (objectives)
-                                         objectives->AnimateOut();
-                                 }};
+    menu->AnimateOutWith(objectives);
     menu->onSelected = {this, [this, objectives](DifficultyOption chosen) {
                             FireRescueGameManager& game = Manager();
                             if (chosen == game.currentDifficulty)
@@ -293,10 +288,7 @@ Ref<LevelSelectMenu> FireRescueHud::ShowLevelSelectMenu(float startDelay, Action
     menu->SetSelectedValue(record.selectedLevelId);
     menu->AnimateIn(startDelay);
 
-    menu->onAnimateOutStarted = {this, [objectives] {
-                                     if (objectives)
-                                         objectives->AnimateOut();
-                                 }};
+    menu->AnimateOutWith(objectives);
     menu->onSelected = {this, [](int id) {
                             FireRescueGameManager& game = Manager();
                             game.levelData = game.gameData->GetLevel(id);

@@ -559,12 +559,8 @@ MazeNavigationHud::ShowDifficultySelectMenu(float startDelay, Action<DifficultyO
     }
     const auto objectives = ShowObjectivesInfoMessage(ObjectivesDelay);
     objectives->SetToFront();
-    menu->onAnimateOutStarted = {this, [objectives] {
-                                     if (objectives)
-                                         objectives->AnimateOut();
-                                 }};
-    menu->SetSelectedValue(player.HasSelectedDifficulty() ? player.selectedDifficulty
-                                                          : DifficultyOption::EASY);
+    menu->AnimateOutWith(objectives);
+    menu->SetSelectedValueOrEasy(player.selectedDifficulty);
     menu->onSelected = {this, [this, objectives](DifficultyOption chosen) {
                             MazeNavigationGameManager::Instance()->SelectLevelForDifficulty(chosen);
                             if (!objectives)

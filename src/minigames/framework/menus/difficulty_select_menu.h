@@ -32,6 +32,10 @@ public:
     /// The usual values: "3/10 PASSED", and complete once all are.
     void SetOptionProgress(DifficultyOption difficulty, int passed, int total);
     void SetSelectedValue(DifficultyOption value);
+    /// The difficulty that the player chose last time, or Easy where none was chosen.
+    void SetSelectedValueOrEasy(DifficultyOption saved) {
+        SetSelectedValue(saved == DifficultyOption::NONE ? DifficultyOption::EASY : saved);
+    }
 
     void AnimateIn(float startDelay = 0, Action<> onComplete = {});
     void AnimateOut(float startDelay = 0, Action<> onComplete = {});

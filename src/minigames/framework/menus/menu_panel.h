@@ -95,6 +95,15 @@ public:
     void OnEventStartPress() { Raise(onNext); }
     void OnEventNextPress() { Raise(onNext); }
 
+    /// The message beside the menu (its objectives) goes as the menu starts to go.
+    template <class Message>
+    void AnimateOutWith(Ref<Message> message) {
+        onAnimateOutStarted = {this, [message] {
+                                   if (message)
+                                       message->AnimateOut();
+                               }};
+    }
+
 protected:
     void OnFrame() override;
 
