@@ -1,5 +1,6 @@
 #include "minigames/brinkwell/base/brinkwell_base.h"
 
+#include "minigames/framework/effects/black_fader.h"
 #include "minigames/host/mini_game_manager.h"
 
 LUM_DESCRIBE_ENUM(Brinkwell::GameType, NONE, CONSTELLATION_NAVIGATION, FIRE_RESCUE, MAZE_NAVIGATION)
@@ -8,6 +9,21 @@ LUM_DESCRIBE(Brinkwell::BrinkwellMiniGameBaseManager, Dudu::BrandMiniGameBaseMan
              Fields(menuOptions), Methods(ShowLevelSelect, RestartGame))
 
 namespace Brinkwell {
+
+namespace {
+
+/// How the cover over a level's load fades once the level is in, in seconds.
+constexpr float LoadFadeDelay = 0.1f;
+constexpr float LoadFadeSeconds = 1;
+
+}
+
+void BrinkwellMiniGameBaseManager::FinishLoad(const Ref<Dudu::BlackFader>& fader) {
+    // This load's own cover: another may still be fading from the load before.
+    if (fader)
+        fader->FadeOut(LoadFadeDelay, LoadFadeSeconds);
+    OnGameLoad(Minigames::MinigameInputData());
+}
 
 void BrinkwellMiniGameBaseManager::LoadGame(const Minigames::MinigameInputData& data) {
     m_InputData = data;

@@ -5,6 +5,10 @@
 #include "minigames/framework/data/game_player_data.h"
 #include "minigames/framework/data/names.h"
 
+namespace Dudu {
+class BlackFader;
+}
+
 namespace Brinkwell {
 
 using namespace Lumtree;
@@ -70,6 +74,8 @@ public:
     void ShowLevelSelect();
     /// Loads the level again and plays it at once, without the menus; later starts show them.
     void RestartGame();
+    /// A level's scene is in: the load's own black cover fades away and the game raises its load.
+    void FinishLoad(const Ref<Dudu::BlackFader>& fader);
 
 protected:
     void DoQuitGame() override { LeaveGame(); }

@@ -42,8 +42,6 @@ namespace {
 using Self = ConstellationNavigationGameManager;
 
 constexpr int TargetFrameRate = 60;
-constexpr float FadeOutDelay = 0.1f;
-constexpr float FadeOutSeconds = 1;
 constexpr float TitleDelay = 0.5f;
 constexpr float ReopenDelay = 0.5f;
 constexpr float DimmedAlpha = 0.15f;
@@ -72,10 +70,7 @@ void ConstellationNavigationLoadGameState::Startup() {
 }
 
 void ConstellationNavigationLoadGameState::OnLoaded() {
-    // This load's own cover: another may still be fading from the load before.
-    if (m_Fader)
-        m_Fader->FadeOut(FadeOutDelay, FadeOutSeconds);
-    gameManager->OnGameLoad(Minigames::MinigameInputData());
+    gameManager->FinishLoad(m_Fader);
 }
 
 void Self::OnCreate() {

@@ -48,9 +48,7 @@ void FireRescueLoadGameState::Startup() {
 }
 
 void FireRescueLoadGameState::OnLoaded() {
-    if (m_Fader)
-        m_Fader->FadeOut(FadeOutDelay, FadeOutSeconds);
-    gameManager->OnGameLoad(Minigames::MinigameInputData());
+    gameManager->FinishLoad(m_Fader);
 }
 
 }

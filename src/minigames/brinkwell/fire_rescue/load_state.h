@@ -12,9 +12,6 @@ namespace Brinkwell::FireRescue {
 /// it is done. The game starts once the room is in.
 class FireRescueLoadGameState : public FireRescueGameState {
 public:
-    static constexpr float FadeOutDelay = 0.1f;
-    static constexpr float FadeOutSeconds = 1;
-
     Ref<FireRescueGameManager> gameManager;
     Ref<FireRescueHud> hud;
 

@@ -38,8 +38,6 @@ namespace Brinkwell::MazeNavigation {
 namespace {
 
 constexpr int TargetFrameRate = 60;
-constexpr float FadeOutDelay = 0.1f;
-constexpr float FadeOutSeconds = 1;
 constexpr float TitleDelay = 0.5f;
 constexpr float ReopenDelay = 0.5f;
 constexpr float DimmedAlpha = 0.15f;
@@ -70,10 +68,7 @@ void MazeNavigationLoadGameState::Startup() {
 }
 
 void MazeNavigationLoadGameState::OnLoaded() {
-    // This load's own cover: another may still be fading from the load before.
-    if (m_Fader)
-        m_Fader->FadeOut(FadeOutDelay, FadeOutSeconds);
-    gameManager->OnGameLoad(Minigames::MinigameInputData());
+    gameManager->FinishLoad(m_Fader);
 }
 
 void MazeNavigationGameManager::OnCreate() {
