@@ -1,8 +1,10 @@
 #include "minigames/brinkwell/maze/body_ik.h"
 
+#include "core/developer_build.h"
 #include "engine/animation/animator/animator.h"
 #include "engine/base/text.h"
 #include "engine/physics3d/physics3d.h"
+#include "engine/render/debug_lines.h"
 
 LUM_DESCRIBE(Brinkwell::MazeNavigation::CharacterAnimatorBodyIK, Engine::Behaviour,
              Fields(characterAnimator, bodyOffsetWeight, footWeight, bodyAnglesWeight, bodyAngles,
@@ -62,7 +64,7 @@ std::optional<RayHit> CharacterAnimatorBodyIK::GroundUnder(Vector3 probe, bool h
     return best;
 }
 
-bool CharacterAnimatorBodyIK::SolveFootIKPosition(const Ref<SceneObject>& foot, IKGoal goal,
+bool CharacterAnimatorBodyIK::SolveFootIKPosition(const Ref<SceneObject>& foot, IKGoal ikGoal,
                                                   float height, Vector3& position,
                                                   Quaternion& rotation) const {
     const Ref<SceneObject> body = GetObject();
@@ -72,13 +74,17 @@ bool CharacterAnimatorBodyIK::SolveFootIKPosition(const Ref<SceneObject>& foot, 
         const Ref<SceneObject> point = ChildNamed(*foot, name);
         if (!point)
             continue;
-        const std::optional<RayHit> hit = GroundUnder(point->GetPosition() + ahead, true);
+        const Vector3 probe = point->GetPosition() + ahead;
+        if (showSolverDebug && Core::IsDeveloperBuild())
+            DebugLines::Draw(probe + Vector3::Up * heightFromGroundRaycast,
+                             probe - Vector3::Up * heightFromGroundRaycast, Color::Yellow);
+        const std::optional<RayHit> hit = GroundUnder(probe, true);
         if (hit && (!ground || hit->point.y > ground->point.y))
             ground = hit;
     }
     if (!ground) {
-        position = m_Humanoid->GetIKPosition(goal);
-        rotation = m_Humanoid->GetIKRotation(goal);
+        position = m_Humanoid->GetIKPosition(ikGoal);
+        rotation = m_Humanoid->GetIKRotation(ikGoal);
         return false;
     }
     position = ground->point + ground->normal * height;

@@ -50,7 +50,7 @@ public:
 
     /// Where the ground under `foot` puts it; false, with the goal's present place, when there is
     /// none.
-    bool SolveFootIKPosition(const Ref<SceneObject>& foot, IKGoal goal, float height,
+    bool SolveFootIKPosition(const Ref<SceneObject>& foot, IKGoal ikGoal, float height,
                              Vector3& position, Quaternion& rotation) const;
     void MoveFootToIKPoint(IKGoal goal, Vector3 targetPosition, Quaternion targetRotation,
                            float& footYOffset);

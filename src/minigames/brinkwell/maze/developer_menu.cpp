@@ -1,13 +1,17 @@
 #include "minigames/brinkwell/maze/developer_menu.h"
 
+#include "minigames/brinkwell/maze/body_ik.h"
+#include "minigames/brinkwell/maze/character.h"
 #include "minigames/brinkwell/maze/game_camera.h"
 #include "minigames/brinkwell/maze/game_manager.h"
+#include "minigames/brinkwell/maze/player.h"
 #include "minigames/framework/menus/buttons.h"
 #include "minigames/framework/util/game_util.h"
 
 LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationConfigMenu, Dudu::MinigameConfigMenu,
              Methods(OnEventResetPlayerDataPress, OnEventToggleStartLocationPress,
-                     OnEventShakeCameraPress, OnEventSlowMotionPress))
+                     OnEventShakeCameraPress, OnEventSlowMotionPress,
+                     OnEventToggleSolverLinesPress))
 LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationTestHud, Dudu::MinigameTestHud)
 
 namespace Brinkwell::MazeNavigation {
@@ -58,6 +62,16 @@ void MazeNavigationConfigMenu::OnEventShakeCameraPress() {
 void MazeNavigationConfigMenu::OnEventSlowMotionPress() {
     if (const Ref<MazeNavigationGameManager> manager = MazeNavigationGameManager::Instance())
         manager->gameCamera->AddSlowMo();
+    Destroy(GetObject());
+}
+
+void MazeNavigationConfigMenu::OnEventToggleSolverLinesPress() {
+    const Ref<Player> player = Player::Current();
+    if (!player || !player->character)
+        return;
+    if (const Ref<CharacterAnimatorBodyIK> feet =
+            player->character->GetComponentInChildren<CharacterAnimatorBodyIK>())
+        feet->showSolverDebug = !feet->showSolverDebug;
     Destroy(GetObject());
 }
 

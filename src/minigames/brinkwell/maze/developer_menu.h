@@ -17,6 +17,8 @@ public:
     /// The camera's shake and slow motion, which no moment of play asks for, to try them.
     void OnEventShakeCameraPress();
     void OnEventSlowMotionPress();
+    /// The feet's ground rays as lines, in a developer's run.
+    void OnEventToggleSolverLinesPress();
     static constexpr float TriedShakeAmount = 2;
 
 protected:

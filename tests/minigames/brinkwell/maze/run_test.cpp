@@ -1,9 +1,11 @@
 #include "core/save/vyx_prefs.h"
 #include "core/save/vyx_save_parser.h"
+#include "engine/render/line_renderer.h"
 #include "minigames/brinkwell/base/lockdown_doors.h"
 #include "minigames/brinkwell/maze/active_game_state.h"
 #include "minigames/brinkwell/maze/character.h"
 #include "minigames/brinkwell/maze/complete_state.h"
+#include "minigames/brinkwell/maze/developer_menu.h"
 #include "minigames/brinkwell/maze/exit_gate.h"
 #include "minigames/brinkwell/maze/hud.h"
 #include "minigames/brinkwell/maze/map.h"
@@ -231,6 +233,34 @@ TEST_F(MazeRunTest, TheTutorialsPointersShowWrenAndTheMapUntilTheStoryClearsThem
     EXPECT_TRUE(button->GetComponentsInChildren<Dudu::TutorialUIArrow>().empty());
     EXPECT_TRUE(
         m_Game->hud->messagesTransform->GetComponentsInChildren<Dudu::TutorialMessage>().empty());
+}
+
+TEST_F(MazeRunTest, ADevelopersRunDrawsTheFeetsGroundRaysOnlyWhileTheMenuHasThemOn) {
+    Open(EASY);
+    Play();
+    const auto drawn = [] {
+        const Ref<SceneObject> lines = FindObject("Debug Lines");
+        if (!lines)
+            return 0;
+        const auto bands = lines->GetComponentsInChildren<LineRenderer>();
+        return int(
+            std::ranges::count_if(bands, [](const auto& band) { return band->IsEnabled(); }));
+    };
+    const auto toggle = [this] {
+        Instantiate(Assets::Load<Template>("minigames/brinkwell/maze/developer/config_menu"),
+                    m_Game->hud->GetObject())
+            ->GetComponent<MazeNavigationConfigMenu>()
+            ->OnEventToggleSolverLinesPress();
+    };
+    ::setenv("LUMTREE_DEVELOPER", "1", 1);
+    RunFor(0.2);
+    EXPECT_EQ(drawn(), 0) << "off until asked";
+    toggle();
+    EXPECT_TRUE(RunUntil([&drawn] { return drawn() >= 2; }, 1)) << "a toe and a heel ray at least";
+    ::setenv("LUMTREE_DEVELOPER", "0", 1);
+    RunFor(0.2);
+    EXPECT_EQ(drawn(), 0) << "never in a player's run";
+    toggle();
 }
 
 TEST_F(MazeRunTest, TheMapsIconsComeAndGoByItsButtonAndItMarksTheStartWhenAsked) {
