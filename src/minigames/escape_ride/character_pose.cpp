@@ -1,7 +1,9 @@
 #include "minigames/escape_ride/character_pose.h"
 
+#include "core/developer_build.h"
 #include "engine/animation/animator/animator.h"
 #include "engine/physics2d/physics2d.h"
+#include "engine/render/debug_lines.h"
 #include "engine/render/renderer.h"
 #include "minigames/framework/util/random_util.h"
 
@@ -430,6 +432,24 @@ void CharacterLimbConstraint::ApplySolver() {
     isPositionFixed = false;
     if (options & POSITION)
         LimitPosition();
+    if (showGizmos && Core::IsDeveloperBuild())
+        DrawLimits();
+}
+
+void CharacterLimbConstraint::DrawLimits() const {
+    if (!relativeTransform)
+        return;
+    const Vector3 from = relativeTransform->GetPosition();
+    const float parentAngle = relativeTransform->GetEulerAngles().z;
+    const auto unit = [from](float degrees) {
+        const float radians = degrees * Math::DegToRad;
+        return from + Vector3(std::cos(radians), std::sin(radians), 0);
+    };
+    DebugLines::Draw(from, GetObject()->GetPosition(), Color::Red);
+    DebugLines::Draw(from, unit(parentAngle + minAngle), Color::Green);
+    DebugLines::Draw(from, unit(parentAngle + maxAngle), Color::Green);
+    DebugLines::Draw(from, unit(GetObject()->GetEulerAngles().z), Color::Blue);
+    DebugLines::Draw(from, unit(parentAngle + localAngle), Color::White);
 }
 
 void CharacterLimbConstraint::LimitRotation() {

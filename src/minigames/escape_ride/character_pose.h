@@ -203,6 +203,10 @@ private:
     void LimitRotation();
     void LimitPosition();
     void MoveBody();
+    /// In a developer's run with `showGizmos`: the line from the parent to the bone in red, and
+    /// from the parent a unit line at each angle limit in green, at the bone's angle in blue and
+    /// at its rest angle in white.
+    void DrawLimits() const;
 
     LUM_TYPE(CharacterLimbConstraint)
 };

@@ -1,5 +1,6 @@
 #include "minigames/escape_ride/developer_menu.h"
 
+#include "minigames/escape_ride/character_pose.h"
 #include "minigames/escape_ride/game_camera.h"
 #include "minigames/escape_ride/game_manager.h"
 #include "minigames/escape_ride/motorbike.h"
@@ -7,7 +8,8 @@
 #include "minigames/framework/menus/buttons.h"
 
 LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::EscapeQuelmontConfigMenu, Dudu::MinigameConfigMenu,
-             Methods(OnEventResetPlayerDataPress, OnEventToggleTestCameraPress))
+             Methods(OnEventResetPlayerDataPress, OnEventToggleTestCameraPress,
+                     OnEventToggleLimbLinesPress))
 LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::EscapeQuelmontTestHud, Dudu::MinigameTestHud)
 
 namespace Dudu::Gorvane::EscapeQuelmont {
@@ -50,6 +52,15 @@ void EscapeQuelmontConfigMenu::OnEventToggleTestCameraPress() {
         added->target = bike->cameraTarget ? bike->cameraTarget : bike->GetObject();
         added->offset = TestCameraOffset;
     }
+    Destroy(GetObject());
+}
+
+void EscapeQuelmontConfigMenu::OnEventToggleLimbLinesPress() {
+    const std::vector<Ref<CharacterLimbConstraint>> limbs =
+        FindComponents<CharacterLimbConstraint>(Search::WithInactive);
+    const bool show = !limbs.empty() && !limbs.front()->showGizmos;
+    for (const Ref<CharacterLimbConstraint>& limb : limbs)
+        limb->showGizmos = show;
     Destroy(GetObject());
 }
 

@@ -15,6 +15,8 @@ public:
     /// Puts the test camera, which follows the bike over the ground below it, in the place of the
     /// ride's own camera, or takes it away again.
     void OnEventToggleTestCameraPress();
+    /// In a developer's run, the thrown rider's limb limits as lines.
+    void OnEventToggleLimbLinesPress();
     /// From the bike, behind and above it.
     static constexpr Vector3 TestCameraOffset{0, 2, -18};
 

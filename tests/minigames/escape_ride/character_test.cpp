@@ -1,4 +1,5 @@
 #include "engine/animation/animator/animator.h"
+#include "engine/render/debug_lines.h"
 #include "minigames/escape_ride/body_group.h"
 #include "minigames/escape_ride/character_pose.h"
 #include "minigames/escape_ride/ride_effects.h"
@@ -43,6 +44,23 @@ protected:
         m_Rider = Spawn("{from: minigames/escape_ride/riders/vello}")->GetComponent<Character>();
         m_Rider->AttachToVehicle(m_Bike);
         RunFrames();
+    }
+
+    /// A bone one unit right of its parent "Upper", at rest there, held by `options`.
+    static Ref<CharacterLimbConstraint> SpawnLimb(int options) {
+        const Ref<SceneObject> parent = Spawn("{name: Upper}");
+        const Ref<CharacterLimbConstraint> limb =
+            Spawn(fmt::format("{{name: Lower, position: [1, 0, 0], components: "
+                              "{{Body2D: {{bodyType: Kinematic}}, "
+                              "Dudu.Gorvane.EscapeQuelmont.CharacterLimbConstraint: "
+                              "{{options: {}, autoUpdate: false}}}}}}",
+                              options))
+                ->GetComponent<CharacterLimbConstraint>();
+        limb->relativeTransform = parent;
+        limb->currentRigidBody = limb->GetComponent<Body2D>();
+        limb->GetObject()->SetParent(parent, true);
+        limb->Invalidate();
+        return limb;
     }
 
     void Touch(const Ref<SceneObject>& other, Vector2 normal = {0, 1}, Vector2 speed = {}) {
@@ -209,18 +227,23 @@ TEST_F(CharacterTest, PosesFollowTricksAndTheWheelieLetsTheArmsGo) {
     EXPECT_TRUE(RunUntil([&] { return pose->IsInState<CharacterIdlePoseState>(); }, 2));
 }
 
+TEST_F(CharacterTest, ALimbConstraintDrawsItsLimitsOnlyWhenAskedInADevelopersRun) {
+    const Ref<CharacterLimbConstraint> limb = SpawnLimb(CharacterLimbConstraint::ROTATION);
+    ::setenv("LUMTREE_DEVELOPER", "1", 1);
+    limb->ApplySolver();
+    EXPECT_EQ(DebugLines::GetCount(), 0u) << "not asked for";
+    limb->showGizmos = true;
+    limb->ApplySolver();
+    EXPECT_EQ(DebugLines::GetCount(), 5u) << "the bone, two limits, its angle and its rest";
+    RunFrames();
+    ::setenv("LUMTREE_DEVELOPER", "0", 1);
+    limb->ApplySolver();
+    EXPECT_EQ(DebugLines::GetCount(), 0u) << "never in a player's run";
+}
+
 TEST_F(CharacterTest, ALimbConstraintKeepsABoneWithinItsAnglesAndOutOfTheGround) {
-    const Ref<SceneObject> parent = Spawn("{name: Upper}");
     const Ref<CharacterLimbConstraint> limb =
-        Spawn(
-            "{name: Lower, position: [1, 0, 0], components: "
-            "{Body2D: {bodyType: Kinematic}, Dudu.Gorvane.EscapeQuelmont.CharacterLimbConstraint: "
-            "{options: 3, autoUpdate: false}}}")
-            ->GetComponent<CharacterLimbConstraint>();
-    limb->relativeTransform = parent;
-    limb->currentRigidBody = limb->GetComponent<Body2D>();
-    limb->GetObject()->SetParent(parent, true);
-    limb->Invalidate();
+        SpawnLimb(CharacterLimbConstraint::POSITION | CharacterLimbConstraint::ROTATION);
     for (const auto& [angle, fixed, kept] :
          {std::tuple{5.0f, false, 5.0f}, std::tuple{15.0f, true, 10.0f},
           std::tuple{-25.0f, true, -10.0f}}) {
