@@ -5,6 +5,7 @@
 #include "minigames/host/story/story_event_resolver.h"
 #include "minigames/host/story/story_manager.h"
 #include "minigames/host/story/views/decision_options.h"
+#include "minigames/host/story/views/story_background_frame.h"
 #include "minigames/host/story/views/story_messages_list.h"
 #include "support/pointer_test.h"
 
@@ -119,6 +120,26 @@ TEST_F(StoryPlayerTest, APickRunsTheEventsInOrderAndClearsTheHistory) {
                                      "option before", "line before", "option after"));
     m_Story->PopNodeHistory();
     EXPECT_EQ(Words(), "Good");
+}
+
+TEST_F(StoryPlayerTest, TheBottomBarSaysHowToGoOnOnlyWhileALineWaitsForThePlayer) {
+    Play("{'type': 1, 'dialogue': [{'text': 'A line long enough to be written for a while'}, "
+         "{'text': 'Held', 'events': [{'type': 2}]}], "
+         "'decision': {'dialogue': {'character': 2, 'text': 'Well?'}, 'options': ["
+         "{'text': 'No', 'connection': {'id': 0}}, {'text': 'Yes', 'connection': {'id': 0}}]}}");
+    const Ref<Text> hint = FindComponent<StoryGoOnHint>()->GetComponent<Text>();
+    RunFrames(2);
+    EXPECT_FALSE(hint->IsEnabled()) << "the line is still being written";
+    RunFor(1);
+    EXPECT_TRUE(hint->IsEnabled());
+    EXPECT_EQ(hint->GetText(), "Click, or press Space, to go on");
+    Advance();
+    EXPECT_EQ(Words(), "Held");
+    EXPECT_FALSE(hint->IsEnabled()) << "the game holds the story";
+    m_Story->UnlockAndPlayNextDialogue();
+    RunFor(1);
+    ASSERT_EQ(FindComponent<DecisionOptionsList>()->GetCount(), 2);
+    EXPECT_FALSE(hint->IsEnabled()) << "an answer is chosen by its button";
 }
 
 TEST_F(StoryPlayerTest, HoldsAndDelaysKeepTheStoryWaiting) {

@@ -1,10 +1,15 @@
 #include "minigames/host/story/views/story_background_frame.h"
 
+#include "engine/input/input.h"
 #include "engine/ui/canvas/canvas.h"
+#include "engine/ui/text/text.h"
+#include "minigames/host/story/story_manager.h"
+#include "minigames/host/story/views/story_messages_list.h"
 #include "minigames/host/story/views/story_motions.h"
 
 LUM_DESCRIBE(Decisions::Story::StoryBackgroundFrame, Engine::Behaviour,
              Fields(topBarTransform, bottomBarTransform, fillCanvasGroup, canvasGroup))
+LUM_DESCRIBE(Decisions::Story::StoryGoOnHint, Engine::Behaviour, Fields(label))
 
 namespace Decisions::Story {
 namespace {
@@ -16,6 +21,9 @@ constexpr Dudu::MotionTiming BarsOut{.duration = 0.3f};
 constexpr float FadeSeconds = 0.4f;
 constexpr float FillInSeconds = 2;
 constexpr float FillOutDelay = 0.2f;
+
+constexpr char GoOnByTouch[] = "Tap to go on";
+constexpr char GoOnByKeys[] = "Click, or press Space, to go on";
 
 Dudu::MotionPtr SlideBar(Ref<RectTransform> bar, Vector2 to, const Dudu::MotionTiming& timing) {
     return Dudu::MakeMotion<Dudu::AnchoredPositionMotion>(timing, to, bar);
@@ -77,6 +85,19 @@ void StoryBackgroundFrame::Play(const Motions& motions, Action<> onComplete) {
     const auto group = Dudu::MakeGroup(motions, this);
     group->onComplete = std::move(onComplete);
     MotionsOf(*this)->Add(group);
+}
+
+void StoryGoOnHint::OnCreate() {
+    m_Story = GetComponentInParent<StoryManager>();
+    label->SetText(Input::IsTouchSupported() ? GoOnByTouch : GoOnByKeys);
+}
+
+void StoryGoOnHint::OnFrame() {
+    const bool waits = m_Story && m_Story->isRunning && m_Story->isInteractionEnabled &&
+                       !m_Story->IsLocked() && m_Story->messagesList &&
+                       m_Story->messagesList->GetCurrentMessage() &&
+                       m_Story->messagesList->IsAnimatedInCompleted();
+    label->SetEnabled(waits);
 }
 
 }

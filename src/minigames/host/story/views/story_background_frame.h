@@ -5,6 +5,7 @@
 
 namespace Engine {
 class CanvasGroup;
+class Text;
 }
 
 namespace Dudu {
@@ -44,6 +45,21 @@ private:
     Vector2 bottomBarOriginPosition;
 
     LUM_TYPE(StoryBackgroundFrame)
+};
+
+class StoryManager;
+
+/// A line in the frame's bottom bar that says how to go on, shown while a line of the story waits
+/// for the player's tap or key, and hidden while the player chooses an answer or plays.
+class StoryGoOnHint : public Behaviour {
+private:
+    void OnCreate() override;
+    void OnFrame() override;
+
+    Ref<Text> label;
+    Ref<StoryManager> m_Story;
+
+    LUM_TYPE(StoryGoOnHint)
 };
 
 }
