@@ -12,6 +12,10 @@ from lumtree import island, minigames, start
 
 # A step of `through` that reads a story's lines on.
 STORY = "story"
+# The buttons that leave the game, which are tried last, by leaving.
+LEAVING = re.compile(r"^(quit|leave|exit)$", re.I)
+# Escapes, at the most, that bring a screen back from what one of its buttons opened.
+WAY_BACK = 3
 # Marks a step of `to_play`: ">Next" taps Next, and the menu it opens goes back on Escape.
 BACK = ">"
 # Metres from the portal within which a returning player stands beside it.
@@ -39,6 +43,9 @@ class Game:
     # Whether Escape pauses play and resumes the pause screen yet: until then the way into play is
     # not walked, and the game is left from its first screen.
     pauses: bool = False
+    # Whether every button of the first screen can be tried yet: each shows something new, and
+    # Escape brings the first screen back.
+    buttons: bool = True
 
     @property
     def id(self):
@@ -55,6 +62,7 @@ ZQVU, VRNA, PLST = "ZQVU_island", "VRNA_island", "PLST_island"
 # `leaves`: the first screen, or the one after `through`, already offers a way out; a row that waits
 # for one is skipped, and turned on as its game gains it. `escapes`: Escape on the first screen
 # already asks to leave. A step of `to_play` gains its BACK mark once its menu goes back on Escape.
+# `buttons`: every button of the first screen already leads somewhere and back.
 GAMES = [
     row("Word Scramble", MAIN, to_play=("Start",), pauses=True),
     row("Letter Grid", MAIN, to_play=("Play",), pauses=True),
@@ -63,9 +71,9 @@ GAMES = [
     row("Clue Hunt", MAIN, leaves=False, escapes=False),
     row("Babysitter Heroes", MAIN, to_play=("Play", "Play")),
     row("Corvasse Run", MAIN, escapes=False, through=("Play",), to_play=("Play",)),
-    row("Grimbo's Catch", MAIN, escapes=False, quit="Quit"),
-    row("Stallmere Frenzy", MAIN),
-    row("Treasure Hunt", PLST, escapes=False, quit="Quit"),
+    row("Grimbo's Catch", MAIN, escapes=False, quit="Quit", buttons=False),
+    row("Stallmere Frenzy", MAIN, buttons=False),
+    row("Treasure Hunt", PLST, escapes=False, quit="Quit", buttons=False),
     row("Traps and Stones", PLST, to_play=("Play", "Next")),
     row("Tagging Buddies", ZQVU, leaves=False, escapes=False),
     row("Escape Ride", ZQVU, to_play=("Play", "Play", "Ride!")),
@@ -139,6 +147,34 @@ def escape_changes_the_screen(player, game):
         escape_there_and_back(player, "on the first screen", "goes back to the first screen")
 
 
+def buttons_of(player):
+    """The labelled controls that a player could tap now, by their paths."""
+    return {target.path: target.labels[0] for target in player.look().targets
+            if target.hittable and target.enabled and target.labels
+            and not any(LEAVING.search(label) for label in target.labels)}
+
+
+def try_every_button(player, game):
+    """Each button of the first screen but the way into play, which is walked on its own, shows the
+    player something new, and Escape, pressed at most a few times, brings the first screen back."""
+    if not game.buttons:
+        return
+    screen = view(player)
+    onward = {step.removeprefix(BACK) for step in game.to_play[:1] + game.through[:1]}
+    for path, label in buttons_of(player).items():
+        if label in onward:
+            continue
+        player.tap(path)
+        settle(player)
+        assert view(player) != screen, f"{label!r} shows nothing new"
+        for _ in range(WAY_BACK):
+            if view(player)[1] == screen[1]:
+                break
+            player.key("Escape")
+            settle(player)
+        assert view(player)[1] == screen[1], f"Escape brings no way back from {label!r}"
+
+
 def walk_to_play(player, game):
     """Taps the way into play; on each menu on the way Escape goes back to the screen before, and
     the step is tapped again."""
@@ -202,6 +238,7 @@ def test_a_game_entered_by_its_portal_returns_the_player_to_it(stage, game):
         minigames.enter_portal(player, game.portal)
     first_screen(player)
     escape_changes_the_screen(player, game)
+    try_every_button(player, game)
     if game.pauses:
         walk_to_play(player, game)
         pause_and_resume(player)
