@@ -32,10 +32,8 @@ void EscapeQuelmontGameManager::ShowOptionsMenu() {
         this, ObjectivesDimmedAlpha, ReopenDelay,
         [this](float startDelay, Action<> onClosed) { ShowInstructions(startDelay, onClosed); });
     if (!isPlayingGame) {
-        if (menu->levelSelectButton)
-            menu->levelSelectButton->SetInteractionEnabled(false);
-        if (menu->restartLevelButton)
-            menu->restartLevelButton->SetInteractionEnabled(false);
+        OptionsMenu::ShowDisabled(menu->levelSelectButton);
+        OptionsMenu::ShowDisabled(menu->restartLevelButton);
     }
     menu->onLevelSelectPress = {
         this,

@@ -221,13 +221,8 @@ void BabysitterHeroesGameManager::ShowOptionsMenu() {
                                        ShowInstructions(startDelay, {}, std::move(onClosed));
                                    });
     if (!isPlayingGame) {
-        for (const Ref<Dudu::DefaultButton>& button :
-             {menu->levelSelectButton, menu->restartLevelButton}) {
-            if (const Ref<Dudu::MenuButton> menuButton = button.As<Dudu::MenuButton>())
-                menuButton->SetDisabled();
-            else if (button)
-                button->SetInteractionEnabled(false);
-        }
+        Dudu::OptionsMenu::ShowDisabled(menu->levelSelectButton);
+        Dudu::OptionsMenu::ShowDisabled(menu->restartLevelButton);
     }
     menu->onLevelSelectPress = {this,
                                 [this, menu] { menu->AnimateOut({this, &Self::ShowLevelSelect}); }};

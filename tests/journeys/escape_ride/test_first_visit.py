@@ -85,6 +85,18 @@ def test_a_first_visit_rides_the_tutorial_with_its_story_and_then_level_one(stag
     assert any("Quelmont Factory" in line for line in heard), heard
     assert player.get(minigames.STORY, "lockCount") > 0, "it waits for the rider"
 
+    # No ride is under way while the tutorial teaches: the pause screen shows its restart and its
+    # levels switched off, and a tap on them leaves it open.
+    player.tap("Hud/HUD/Play/Options")
+    player.wait_for_text("Paused")
+    for button in ("Restart", "Levels"):
+        assert minigames.looks_off(player, f"Options Menu/Panel/Body/Buttons/{button}"), button
+        player.tap(button, under="Options Menu")
+        player.wait(1)
+        assert player.sees("Paused") and player.get(ride.GAME, "levelData")["isTutorial"]
+    player.tap("Keep playing")
+    player.wait_for_no_text("Paused")
+
     # Each marked spot: the story speaks as the rider reaches it and not before.
     for spot, x in SPOTS.items():
         reached = ride_until_the_story_talks(player)

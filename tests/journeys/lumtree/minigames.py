@@ -94,6 +94,12 @@ def browse_options(player, vehicle, objective):
     player.tap("Screens/Instructions/Panel/Close")
 
 
+def looks_off(player, button):
+    """Whether a framework menu button is switched off and shows it under its veil."""
+    return player.get("Dudu.ClickableWidget", "isInteractionEnabled", of=button) is False \
+        and player.get("CanvasGroup", "alpha", of=f"{button}/Veil") > 0
+
+
 def quit_by_pause(player):
     """Leaves by the pause screen; ends back on the island, where a rewards card may be showing."""
     player.tap("Pause")

@@ -347,12 +347,8 @@ void FireRescueGameManager::ShowOptionsMenu() {
                                            [this](float startDelay, Action<> onClosed) {
                                                ShowInstructions(startDelay, std::move(onClosed));
                                            });
-    if (!isPlayingGame && menu->restartLevelButton) {
-        if (const Ref<MenuButton> button = menu->restartLevelButton.As<MenuButton>())
-            button->SetDisabled();
-        else
-            menu->restartLevelButton->SetInteractionEnabled(false);
-    }
+    if (!isPlayingGame)
+        OptionsMenu::ShowDisabled(menu->restartLevelButton);
     menu->onLevelSelectPress = {
         this, [this, menu] { menu->AnimateOut({this, &FireRescueGameManager::ShowLevelSelect}); }};
     menu->onQuitPress = {this, [this] { AskToQuitGame(this, QuitAccept); }};

@@ -147,16 +147,6 @@ constexpr char TouchInstructions[] =
 constexpr char KeyInstructions[] =
     "Soar upwards or dive downwards by pressing and holding keyboard up and down arrow buttons";
 
-void ShowDisabled(const Ref<DefaultButton>& button) {
-    if (!button)
-        return;
-    if (const auto menuButton = button.As<MenuButton>())
-        menuButton->SetDisabled();
-    else
-        button->SetAlpha(DimmedAlpha);
-    button->SetInteractionEnabled(false);
-}
-
 }
 
 void DragonRacingGameManager::OnStart() {
@@ -288,11 +278,11 @@ void DragonRacingGameManager::ShowOptionsMenu() {
     const auto menu = Instantiate<OptionsMenu>(OptionsMenuTemplate, canvasTransform);
     menu->AnimateIn();
     if (!isLevelSelected) {
-        ShowDisabled(menu->levelSelectButton);
-        ShowDisabled(menu->objectivesButton);
+        OptionsMenu::ShowDisabled(menu->levelSelectButton);
+        OptionsMenu::ShowDisabled(menu->objectivesButton);
     }
     if (!isPlayingLevel)
-        ShowDisabled(menu->restartLevelButton);
+        OptionsMenu::ShowDisabled(menu->restartLevelButton);
     if (!levelData.hasResultRewards && menu->objectivesButton)
         menu->objectivesButton->SetAlpha(DimmedAlpha);
 

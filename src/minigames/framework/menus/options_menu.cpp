@@ -15,6 +15,12 @@ LUM_DESCRIBE(Dudu::OptionsMenu, Dudu::MenuPanel,
                      OnEventMusicTogglePress, OnEventSfxTogglePress))
 
 namespace Dudu {
+namespace {
+
+/// How far a switched-off button without a veil fades.
+constexpr float DisabledAlpha = 0.5f;
+
+}
 
 struct OptionsMenu::SoundKind {
     Ref<Slider> OptionsMenu::* slider;
@@ -103,6 +109,17 @@ void OptionsMenu::SetObjectivesVisible(bool value) {
     layout->SetEnabled(true);
     Layout::Rebuild(GetObject());
     ComponentExtensions::WaitForFrameEnd(this, {layout, [layout] { layout->SetEnabled(false); }});
+}
+
+void OptionsMenu::ShowDisabled(const Ref<DefaultButton>& button) {
+    if (!button)
+        return;
+    if (const Ref<MenuButton> menuButton = button.As<MenuButton>()) {
+        menuButton->SetDisabled();
+        return;
+    }
+    button->SetAlpha(DisabledAlpha);
+    button->SetInteractionEnabled(false);
 }
 
 void OptionsMenu::OnEventClosePress() {

@@ -41,6 +41,8 @@ public:
 
     /// The other buttons close up.
     void SetObjectivesVisible(bool value);
+    /// Switches a button off so that it looks it: a menu button shows its veil, any other dims.
+    static void ShowDisabled(const Ref<DefaultButton>& button);
     void AnimateIn(Action<> onComplete = {});
     /// Leaves the keys on.
     void AnimateOut(Action<> onComplete = {});

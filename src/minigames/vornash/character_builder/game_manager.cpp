@@ -289,17 +289,11 @@ void How2MakeGameManager::ShowOptionsMenu() {
     const auto menu = Instantiate<Dudu::OptionsMenu>(OptionsMenuTemplate, canvasTransform);
     menu->AnimateIn({this, [this] { onOptionMenuShown(); }});
     menu->onAnimateOutDone = {this, [this] { onOptionMenuHidden(); }};
-    const auto disable = [](const Ref<Dudu::DefaultButton>& button) {
-        if (const Ref<Dudu::MenuButton> menuButton = button.As<Dudu::MenuButton>())
-            menuButton->SetDisabled();
-        else if (button)
-            button->SetInteractionEnabled(false);
-    };
     if (!isPlayingLevel)
-        disable(menu->restartLevelButton);
+        Dudu::OptionsMenu::ShowDisabled(menu->restartLevelButton);
     if (!isLevelSelected) {
-        disable(menu->levelSelectButton);
-        disable(menu->objectivesButton);
+        Dudu::OptionsMenu::ShowDisabled(menu->levelSelectButton);
+        Dudu::OptionsMenu::ShowDisabled(menu->objectivesButton);
     }
     // Without objectives the button only looks off: a press says there are none.
     if (!hasObjectives && menu->objectivesButton)
