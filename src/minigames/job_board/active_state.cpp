@@ -100,6 +100,7 @@ void BabysitterHeroesActiveGameState::ListenToGame() {
     manager.onJobAdded.Add(this, &BabysitterHeroesActiveGameState::OnJobAdded);
     manager.onJobRemoved.Add(this, &BabysitterHeroesActiveGameState::OnJobRemoved);
     manager.onJobExpiring.Add(this, &BabysitterHeroesActiveGameState::OnJobExpiring);
+    manager.onStoryCompleted.Add(this, &BabysitterHeroesActiveGameState::OnStoryCompleted);
     manager.onResourcePressed.Add(this, &BabysitterHeroesActiveGameState::OnResourcePressed);
 }
 
@@ -429,8 +430,13 @@ void BabysitterHeroesActiveGameState::OnJobAdded(Ref<JobItem> job) {
         player.AddShownFamilyMessage(job->familyData.type);
         BabysitterHeroesUtils::SavePlayer(player);
     }
-    if (manager.isPlayingStory)
+    if (manager.isPlayingStory) {
+        // The kits stay hidden until their story brings them out, so it waits its turn.
+        if (job->IsFamilyType(FamilyType::DELAVINS) &&
+            !TullovaUtil::HasPlayedStory(StoryNames::NEW_FAMILY_KID_KITS))
+            m_IsKidKitsStoryDue = true;
         return;
+    }
     if (job->IsFamilyType(FamilyType::MARBLETONS)) {
         std::vector<ResourceCharacterType> free;
         for (const Ref<ResourceCharacterItem>& sitter :
@@ -462,6 +468,14 @@ void BabysitterHeroesActiveGameState::OnJobExpiring(Ref<JobItem> job) {
                                 if (const auto story = Decisions::Story::StoryManager::Instance())
                                     story->AddCondition(JobStatusCondition, status);
                             }});
+}
+
+void BabysitterHeroesActiveGameState::OnStoryCompleted() {
+    if (!m_IsKidKitsStoryDue || gameManager->isPlayingStory)
+        return;
+    m_IsKidKitsStoryDue = false;
+    // The story that ended is still being taken away.
+    WaitForFrameEnd(this, {this, [this] { PlayOnce(StoryNames::NEW_FAMILY_KID_KITS); }});
 }
 
 void BabysitterHeroesActiveGameState::OnResourcePressed(Ref<ResourceItem>) {

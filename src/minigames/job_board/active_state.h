@@ -47,6 +47,7 @@ private:
     void OnJobAdded(Ref<JobItem> job);
     void OnJobRemoved(Ref<JobItem> job);
     void OnJobExpiring(Ref<JobItem> job);
+    void OnStoryCompleted();
     void OnResourcePressed(Ref<ResourceItem> item);
     void OnTutorialLevelCompleted();
     void OnFirstJobAdded(Ref<JobItem> job);
@@ -57,6 +58,8 @@ private:
 
     int m_LoopCount = 0;
     bool m_IsWaitingForFirstJob = false;
+    /// A Delavins card came while another story held the day: its kid kits' story is told next.
+    bool m_IsKidKitsStoryDue = false;
 
     LUM_TYPE(BabysitterHeroesActiveGameState)
 };

@@ -1,4 +1,5 @@
 #include "core/save/vyx_save_parser.h"
+#include "engine/input/input_feed.h"
 #include "engine/scene/layers.h"
 #include "engine/ui/canvas/canvas.h"
 #include "minigames/host/story/story_manager.h"
@@ -131,6 +132,55 @@ TEST_F(TutorialTest, KidKitsComeOutForADelavinsCardThatIsNotIntroduced) {
     EXPECT_FALSE(delavins->isPrompted);
     EXPECT_TRUE(kits->IsVisible());
     EXPECT_TRUE(delavins->IsResourceTypeAllocated(ResourceType::KID_KIT));
+    m_Game->RemoveState();
+    m_Log.TakeErrors();
+}
+
+TEST_F(TutorialTest, ADelavinsCardBookedWhileAnotherStoryHoldsTheDayGetsItsKidKitsStoryAfter) {
+    TullovaUtil::SaveTutorialComplete(GameType::BABYSITTER_HEROES);
+    const BabysitterHeroesLevelData* kitsDay = nullptr;
+    for (const BabysitterHeroesLevelData& level : m_Game->gameData->levels) {
+        if (level.num == 3)
+            kitsDay = &level;
+    }
+    ASSERT_TRUE(kitsDay);
+    m_Game->menuOptions = 0;
+    m_Game->currentLevel = kitsDay->id;
+    m_Game->levelData = *kitsDay;
+    // A first card left waiting until it flashes, and the Delavins while its story talks.
+    m_Game->levelData.events = {{0, true, {}, FamilyType::QUANTRELLS},
+                                {30, true, {}, FamilyType::DELAVINS}};
+    m_Game->SetState<BabysitterHeroesActiveGameState>();
+    const auto kits =
+        m_Game->jobsBook->GetComponentInChildren<ResourceKidKitSlotList>(Search::WithInactive);
+    bool heldWhenBooked = false;
+    m_Game->onJobAdded.Add(m_Game, [&](Ref<JobItem> job) {
+        if (job->IsFamilyType(FamilyType::DELAVINS))
+            heldWhenBooked = m_Game->isPlayingStory;
+    });
+    const auto readOrPress = [&] {
+        if (const auto story = StoryManager::Instance(); story && !story->IsLocked()) {
+            story->OnInteractionPress();
+            return;
+        }
+        for (const Ref<JobItem>& job : m_Game->jobsBook->JobItems()) {
+            if (job->isPrompted && job->isInteractionEnabled) {
+                InputFeed::PressMouse();
+                RunFrames();
+                InputFeed::ReleaseMouse();
+            }
+        }
+    };
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            readOrPress();
+            return TullovaUtil::HasPlayedStory(StoryNames::NEW_FAMILY_KID_KITS) &&
+                   kits->IsVisible();
+        },
+        180))
+        << "booked while held: " << heldWhenBooked
+        << ", expiring told: " << TullovaUtil::HasPlayedStory(StoryNames::JOB_EXPIRING);
+    EXPECT_TRUE(heldWhenBooked) << "the Delavins came while the flashing card's story talked";
     m_Game->RemoveState();
     m_Log.TakeErrors();
 }
