@@ -5,6 +5,7 @@ from lumtree import island, minigames
 from arcade_runners.catcher_bot import CATCHER, GAME, ITEM, Catcher
 
 GOLD = 1000
+DIALOG = "Dialog (OPEN)"
 
 
 def wait_for_game_over(player):
@@ -57,8 +58,22 @@ def test_a_quick_catcher_wins_gold_and_the_board_keeps_the_name_after_a_restart(
     player.wait_for_text("Pip")
     assert player.texts(under="Board Rows/Row 1")[1:] == ["Pip", str(final)]
     player.check_layout()
-    player.tap("Close Board")
+    # Clearing the board asks first: "Cancel" keeps it, and "Clear" empties it for good.
+    player.tap("Clear Board")
+    player.wait_for_text("Clear the board?")
+    player.check_layout()
+    player.tap("Cancel")
+    player.wait_for_no_text("Clear the board?")
+    assert player.sees("Pip")
+    player.tap("Clear Board")
+    player.wait_for_text("Clear the board?")
+    player.tap("Clear", under=DIALOG)
     player.wait_for_no_text("Pip")
+    player.tap("Close Board")
+    player.tap("Best Catchers")
+    player.wait(1)
+    assert not player.sees("Pip"), "the board stays empty"
+    player.tap("Close Board")
     # Opened from the main menu, the options have only the volumes and a way back.
     player.tap("Options")
     player.wait_for("Close Options Button")

@@ -16,6 +16,7 @@
 #include "minigames/arcade_runners/haunted_house/tutorial.h"
 #include "minigames/framework/util/if_present.h"
 #include "minigames/host/mini_game_base.h"
+#include "ui/dialogs/vyx_dialog.h"
 
 LUM_DESCRIBE(ArcadeRunners::HauntedHouse::SceneLoader, Engine::Behaviour,
              Fields(autoloadScene, shouldShowMainMenu, shouldShowIntro, sceneName, sceneText),
@@ -36,8 +37,8 @@ LUM_DESCRIBE(ArcadeRunners::HauntedHouse::UICanvasScript, Engine::Behaviour,
              Methods(StartNewGame, EnterMainMenu, EnterGameMenu, EnterSettingsMenu,
                      LeaveSettingsMenu, LeaveGameMenu, ResumeOngoingGame, MusicVolumeChanged,
                      FXVolumeChanged, EnterTutorial, LeaveTutorial, LeaveAvatarSelection,
-                     EnterHighScores, LeaveHighScores, ClearLeaderBoard, SaveHighScore,
-                     LeaveAddHighScore, QuitGame))
+                     EnterHighScores, LeaveHighScores, AskToClearLeaderBoard, ClearLeaderBoard,
+                     SaveHighScore, LeaveAddHighScore, QuitGame))
 
 namespace ArcadeRunners::HauntedHouse {
 namespace {
@@ -47,6 +48,8 @@ constexpr int SceneLoadPriority = 100;
 constexpr float PlayButtonWithBoard = 136;
 constexpr float PlayButtonAlone = 90;
 constexpr float CoverOpacity = 0.6f;
+constexpr char ClearQuestion[] = "Clear the board?";
+constexpr char ClearWarning[] = "Every best catcher on this device will be gone for good.";
 
 bool IsShown(const Ref<SceneObject>& object) {
     return object && object->IsActiveSelf();
@@ -500,6 +503,13 @@ Routine UICanvasScript::CloseBoard() {
     ClearLeaderBoardListing();
     SetAlpha(highScoreLeaderboard, 1);
     Dudu::IfPresent::SetActive(highScorePanel, false);
+}
+
+void UICanvasScript::AskToClearLeaderBoard() {
+    if (HighScoreManager::Instance()->GetHighScore().empty())
+        return;
+    vyxDialog::DisplayDialog(ClearQuestion, ClearWarning, "Clear",
+                             {this, &UICanvasScript::ClearLeaderBoard}, "Cancel", {});
 }
 
 void UICanvasScript::ClearLeaderBoard() {

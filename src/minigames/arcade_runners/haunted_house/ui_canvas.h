@@ -80,6 +80,8 @@ public:
     void LeaveAvatarSelection(int selection);
     void EnterHighScores();
     void LeaveHighScores();
+    /// Asks before the board is cleared: one tap loses every name on it.
+    void AskToClearLeaderBoard();
     void ClearLeaderBoard();
     void ClearLeaderBoardListing();
     static int GetHighestScore();
