@@ -86,6 +86,10 @@ def test_a_run_pauses_restarts_goes_to_the_menu_and_ends_in_a_death(stage):
     player.tap("Menu")
     player.wait_for_scene("SKRL_GAM_VULT_VultureStart")
     player.wait_for_text("Escape the vultures' ruins!")
+    # Marrask's hologram beside the title turns again: the clock stood still only for the pause.
+    turned = player.object("Hologram").rotation
+    player.wait(1)
+    assert player.object("Hologram").rotation != turned, "the hologram stands still"
     play_from_the_menu(player)
 
     # Running straight on without a jump, the dangers wear the hero down.
