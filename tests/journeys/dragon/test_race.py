@@ -1,11 +1,20 @@
 """The dragon race: from the portal on the dragons' island through Vessa's tutorial race to the
 first real race, won in first place by the recorded flight."""
 
+import hashlib
+import json
+
 import pytest
 
 from lumtree import island, minigames
 
 from dragon import race
+
+MEMBER = "bluefox1"
+# The bits of the camouflage, fruit and dart games in the brand's medal and gold masks.
+QUEENS_OTHER_GAMES = 0x1011
+# What the services sign a saved key with.
+SIGNATURE_PREFIX = "7241"
 
 
 @pytest.mark.parametrize("touch", [False, True], ids=["keys", "touch"])
@@ -110,3 +119,48 @@ def test_every_level_is_won_in_first_place_by_its_recorded_flight(stage):
     assert player.get(race.GAME, "currentLevel") == 4, "the last level stays selected"
     player.wait(1)  # the result panel rises into place
     player.check_layout()
+
+
+def saved_medals(server, token):
+    """The member's saved trophy record, as the server keeps it."""
+    _, text = server.request("GET", f"api/v1/storage/attribute/allForUser/{MEMBER}", token=token)
+    return next((record["value"] for record in json.loads(text) if record["name"] == "medals"), "")
+
+
+def test_gold_in_the_last_of_the_queens_games_wins_both_of_her_trophies(stage):
+    # A member who has won gold in the queen's three other games, and a medal in each.
+    server = stage.start_server()
+    token = server.register(MEMBER)
+    for key in ("mossback_challenge", "mossback_challenge_gold"):
+        value = str(QUEENS_OTHER_GAMES)
+        signature = hashlib.sha1(
+            f"{SIGNATURE_PREFIX}:{MEMBER}:LMTR:{key}:{value}:".encode()).hexdigest()
+        status, text = server.request("POST", f"api/v1/storage/attribute/{key}/LMTR",
+                                      {"value": value, "visibility": 0, "securityKey": signature},
+                                      token)
+        assert status == 200, text
+    player = island.member(stage, MEMBER, scene="SKRL_island", register=False)
+    learn(player)
+    race.start_race(player)
+    race.Flight(player, race.flights()[1]).fly_until(lambda: race.finished(player))
+    assert race.session(player)["position"] == 1
+    player.wait_until(lambda: race.story_talks(player) or player.sees("NEXT LEVEL"), "the result")
+    race.read_talking(player)
+    player.wait_for("NEXT LEVEL")
+    player.tap("Quit", under="Race Result")
+    player.tap("QUIT")
+    minigames.wait_until_back(player)
+    minigames.collect_rewards(player)
+
+    # Both trophies are in the member's saved medals, and their cards greet the member.
+    player.wait_until(lambda: all(trophy in saved_medals(server, token)
+                                  for trophy in ("SKRL_QUEEN_CHALLENGE", "SKRL_QUEEN_CHALLENGE_GOLD")),
+                      "both queen trophies to be saved", 60)
+    player.tap("Profile Area/Portrait/Profile")
+    player.wait_for_text("My Profile")
+    player.tap("Trophies")
+    cards = set()
+    while player.sees("New Trophy!"):
+        cards.update(player.texts())
+        player.tap("Hooray!")
+    assert {"Queen's Challenge", "Queen's Champion"} <= cards, cards
