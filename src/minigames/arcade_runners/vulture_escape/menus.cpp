@@ -104,6 +104,9 @@ void PauseDialog::ResumeGame() {
 }
 
 void PauseDialog::ExitGame() {
+    // The menu's own figures move again: the clock stood still only for the pause.
+    if (const Ref<PointsKeeper> keeper = PointsKeeper::Instance(); keeper && keeper->IsPaused())
+        keeper->Unpause();
     ShowSplash();
     GoTo(MiniGameController::StartScene);
 }
