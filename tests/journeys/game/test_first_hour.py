@@ -64,7 +64,7 @@ def test_a_guest_plays_the_first_hour_registers_and_finds_it_all_after_a_restart
     tutorial.arrive(player)
     tutorial.meet_pip(player)
     tutorial.emote(player)
-    tutorial.play_memory_cards(player)
+    tutorial.play_at_gate(player, "Dragon Gate", tutorial.race_the_demo)
     tutorial.collect_level_up(player)
     outfit = buy_in_the_tour(player)
     tutorial.travel(player)
@@ -72,7 +72,7 @@ def test_a_guest_plays_the_first_hour_registers_and_finds_it_all_after_a_restart
     tutorial.close_farewell(player)
     island.wait_until_free(player)
     player.check_layout()
-    assert tokens(player) > 0, "the won round and the level paid more than the outfit cost"
+    assert tokens(player) > 0, "the level paid more than the outfit cost"
 
     furnish(player)
     player.tap("Leave")

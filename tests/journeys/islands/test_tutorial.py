@@ -1,9 +1,27 @@
 """The guided first visit: from the avatar creator round Welcome Isle to the main island."""
 
-from lumtree import start, tutorial
+import pytest
+
+from lumtree import minigames, start, tutorial
+
+from character_builder import builder
 
 
-def test_a_new_player_is_guided_from_the_creator_to_the_main_island(stage):
+def build_the_demo(player):
+    """The workshop's demonstration: Li'l Nubbin's tail, straight into the machine, checked, and
+    the message that leads back."""
+    builder.look_and_go_on(player)
+    builder.build(player)
+    builder.wait_reading(player, lambda: player.can_tap("Demo Complete Message"),
+                         "the end of the demonstration")
+    player.check_layout()
+    player.tap("Demo Complete Message")
+
+
+@pytest.mark.parametrize("gate, play", [("Dragon Gate", tutorial.race_the_demo),
+                                        ("Workshop Gate", build_the_demo)],
+                         ids=["race", "workshop"])
+def test_a_new_player_is_guided_from_the_creator_to_the_main_island(stage, gate, play):
     player = stage.player()
     start.open_sign_in(player, "Play as Guest")
     start.finish_creator(player)
@@ -13,7 +31,7 @@ def test_a_new_player_is_guided_from_the_creator_to_the_main_island(stage):
 
     tutorial.meet_pip(player)
     tutorial.emote(player)
-    tutorial.play_memory_cards(player)
+    tutorial.play_at_gate(player, gate, play)
     tutorial.collect_level_up(player)
     assert player.get("World.DedodiviVidavu_TutorialManager", "m_hasShownLevelUp")
     tutorial.shop(player)

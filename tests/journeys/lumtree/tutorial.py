@@ -1,11 +1,9 @@
 """The guided first visit of Welcome Isle, as a new player plays it."""
 
-from . import island
+from . import island, minigames
 
 ISLAND = "TUTO_island"
 GUIDE = "World.DedodiviVidavu_TutorialManager"
-CARD = "WordPuzzles.MemoryCard"
-GAME = "WordPuzzles.MemoryGridController"
 
 
 def step(player):
@@ -49,20 +47,31 @@ def emote(player):
     wait_for_step(player, 4)
 
 
-def play_memory_cards(player, gate="Memory Gate"):
-    """Through a gate, one round of cards, and back on the island."""
+def play_at_gate(player, gate, play):
+    """Through a gate into its game, where `play` plays it as the tour means it, and back on the
+    island."""
     island.use(player, gate)
     player.tap("Yes")
-    player.wait_until(lambda: player.objects(component=GAME)
-                      and not player.objects(component="Ui.LoadingScreen"), "the cards")
-    player.tap("Start")
-    player.wait_until(lambda: player.get(GAME, "m_IsGameActive"), "the clock to start")
-    player.wait(0.5)
-    cards = [f"Card {i}" for i in range(len(player.objects(component=CARD)))]
-    for card in sorted(cards, key=lambda card: player.get(CARD, "m_Group", of=card)):
-        player.tap(card)
+    player.wait_until(lambda: player.scene != ISLAND
+                      and not player.objects(component="Ui.LoadingScreen"), "the game")
+    play(player)
     player.wait_for_scene(ISLAND, timeout=60)
     arrive(player)
+
+
+def race_the_demo(player):
+    """The dragon race's one-lap demonstration: the start boost, the race with its story, and the
+    message that leads back."""
+    player.tap("How to play", timeout=60)
+    player.wait_for_text("Get ready!")
+    player.key("Space")
+    for _ in range(400):
+        if player.can_tap("Demo Complete/Next"):
+            break
+        if minigames.story_talks(player):
+            player.key("Space")
+        player.wait(0.3)
+    player.tap("Demo Complete/Next")
 
 
 def collect_level_up(player):
@@ -108,7 +117,7 @@ def pass_through(player):
     """From the arrival on Welcome Isle to the start of the flight to the main island."""
     meet_pip(player)
     emote(player)
-    play_memory_cards(player)
+    play_at_gate(player, "Dragon Gate", race_the_demo)
     collect_level_up(player)
     shop(player)
     travel(player)

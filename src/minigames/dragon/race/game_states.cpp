@@ -1,6 +1,7 @@
 #include "minigames/dragon/race/game_states.h"
 
 #include "engine/base/random.h"
+#include "engine/ui/canvas/canvas.h"
 #include "engine/ui/text/text.h"
 #include "minigames/dragon/race/character_select.h"
 #include "minigames/dragon/race/game_camera.h"
@@ -552,18 +553,22 @@ void RaceActiveGameState::FinishDemo() {
         {this, [this] {
              m_DemoMessage = m_Hud->ShowDemoCompleteMessage(
                  0, {this, &RaceActiveGameState::OnDemoMessageClosed});
-             m_DemoTimer = CallLater(
-                 DemoHighlightSeconds,
-                 {this, [this] {
-                      if (!m_DemoMessage)
-                          return;
-                      const auto camera = gameManager->cameraDictionary[CameraName::UI];
-                      m_FocusArea = m_Hud->CreateTutorialFocusArea(
-                          m_DemoMessage->nextButtonObject->GetObject()->GetPosition(), camera);
-                      m_FocusArea->overlayTransform->SetSize(DemoHighlightSize);
-                      m_FocusArea->PlayOverlayPulse();
-                      m_FocusArea->AnimateIn();
-                  }});
+             m_DemoTimer =
+                 CallLater(DemoHighlightSeconds,
+                           {this, [this] {
+                                if (!m_DemoMessage)
+                                    return;
+                                // The button stands on the message's own canvas, seen by its
+                                // camera.
+                                const Ref<Canvas> canvas =
+                                    m_DemoMessage->GetComponentInParent<Canvas>();
+                                m_FocusArea = m_Hud->CreateTutorialFocusArea(
+                                    m_DemoMessage->nextButtonObject->GetObject()->GetPosition(),
+                                    canvas ? canvas->GetViewCamera() : Ref<Camera>());
+                                m_FocusArea->overlayTransform->SetSize(DemoHighlightSize);
+                                m_FocusArea->PlayOverlayPulse();
+                                m_FocusArea->AnimateIn();
+                            }});
          }});
 }
 

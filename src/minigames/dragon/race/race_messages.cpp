@@ -23,7 +23,7 @@ LUM_DESCRIBE(DragonRacing::DragonRacingFinalLapMessage, Engine::Behaviour,
              Fields(onComplete, container, audioPlayer))
 LUM_DESCRIBE(DragonRacing::DragonRacingRaceCompleteMessage, Engine::Behaviour)
 LUM_DESCRIBE(DragonRacing::DragonRacingDemoCompleteMessage, Engine::Behaviour,
-             Fields(nextButtonObject, canvasGroup, isInteractionEnabled))
+             Fields(nextButtonObject, canvasGroup, isInteractionEnabled), Methods(Next))
 
 namespace DragonRacing {
 namespace {
@@ -323,6 +323,10 @@ void DragonRacingDemoCompleteMessage::AnimateOut(float startDelay) {
 }
 
 void DragonRacingDemoCompleteMessage::OnPointerClick(const PointerEvent&) {
+    Next();
+}
+
+void DragonRacingDemoCompleteMessage::Next() {
     if (!isInteractionEnabled)
         return;
     if (onClosed)

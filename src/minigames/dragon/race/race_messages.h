@@ -137,6 +137,8 @@ public:
 
     void AnimateIn(float startDelay);
     void AnimateOut(float startDelay);
+    /// The next button, or a tap anywhere on the message.
+    void Next();
 
     void Pause() override;
     void Resume() override;
