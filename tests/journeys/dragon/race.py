@@ -4,6 +4,7 @@ point of a lap, which the generator has checked clear of rocks and through the r
 import runpy
 from pathlib import Path
 
+from lumtree import minigames
 from lumtree.minigames import read_talking, story_talks
 
 GAME = "DragonRacing.DragonRacingGameManager"
@@ -135,3 +136,28 @@ def start_race(player, perfect=True, touch=False):
 
 def finished(player):
     return session(player)["isCompleted"]
+
+
+def dive_to_the_end(player):
+    """A child who holds the dive all the way: the dragon bumps along the rocks, misses the rings
+    and trails the field. Gives the place at the finish."""
+    player.ask("key", "Down", "down")
+    while not finished(player):
+        read_talking(player)
+        player.wait(0.5)
+    player.ask("key", "Down", "up")
+    return session(player)["position"]
+
+
+def learn(player, launch=False):
+    """Through the portal, or the Games button's card, the title, the dragon choice and the
+    tutorial's practice lap, to the first race."""
+    if launch:
+        minigames.launch(player, "Dragon Race")
+    else:
+        minigames.enter_portal(player, "Dragon Race Portal")
+    player.wait_for_text("Fly the fastest dragon in the sky!")
+    player.tap("Play")
+    player.tap("Fly!")
+    minigames.read_story(player)
+    Flight(player, flights()[0]).fly_until(lambda: player.sees("How to play"))

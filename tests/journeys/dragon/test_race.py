@@ -40,27 +40,11 @@ def test_a_first_visit_flies_the_tutorial_and_wins_the_first_race(stage, touch):
     player.check_layout()
 
 
-def learn(player):
-    """Through the title, the dragon choice and the tutorial's practice lap, to the first race."""
-    minigames.enter_portal(player, "Dragon Race Portal")
-    player.wait_for_text("Fly the fastest dragon in the sky!")
-    player.tap("Play")
-    player.tap("Fly!")
-    minigames.read_story(player)
-    race.Flight(player, race.flights()[0]).fly_until(lambda: player.sees("How to play"))
-
-
 def test_a_race_flown_into_the_rocks_is_lost_and_its_place_is_kept_after_a_restart(stage):
     player = island.guest(stage, scene="SKRL_island")
-    learn(player)
+    race.learn(player)
     race.start_race(player, perfect=False)
-    # Diving all the way, the dragon bumps along the rocks, misses the rings and trails the field.
-    player.ask("key", "Down", "down")
-    while not race.finished(player):
-        race.read_talking(player)
-        player.wait(0.5)
-    player.ask("key", "Down", "up")
-    place = race.session(player)["position"]
+    place = race.dive_to_the_end(player)
     assert place > 3
     player.wait_for_text("Play again", timeout=30)
     assert not player.sees("NEXT LEVEL")
@@ -97,7 +81,7 @@ def test_a_race_flown_into_the_rocks_is_lost_and_its_place_is_kept_after_a_resta
 
 def test_every_level_is_won_in_first_place_by_its_recorded_flight(stage):
     player = island.guest(stage, scene="SKRL_island")
-    learn(player)
+    race.learn(player)
     flights = race.flights()
     for level in (1, 2, 3, 4):
         if level in (3, 4):
@@ -140,7 +124,7 @@ def test_gold_in_the_last_of_the_queens_games_wins_both_of_her_trophies(stage):
                                       token)
         assert status == 200, text
     player = island.member(stage, MEMBER, scene="SKRL_island", register=False)
-    learn(player)
+    race.learn(player)
     race.start_race(player)
     race.Flight(player, race.flights()[1]).fly_until(lambda: race.finished(player))
     assert race.session(player)["position"] == 1

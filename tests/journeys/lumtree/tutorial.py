@@ -64,12 +64,15 @@ def race_the_demo(player):
     message that leads back."""
     player.tap("How to play", timeout=60)
     player.wait_for_text("Get ready!")
-    player.key("Space")
+    if player.options["platform"] == "android":
+        player.tap("Get ready!")
+    else:
+        player.key("Space")
     for _ in range(400):
         if player.can_tap("Demo Complete/Next"):
             break
         if minigames.story_talks(player):
-            player.key("Space")
+            player.tap("story/Canvas/Background")
         player.wait(0.3)
     player.tap("Demo Complete/Next")
 

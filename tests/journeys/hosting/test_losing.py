@@ -1,0 +1,77 @@
+"""Every game can be lost by a child who plays badly: standing still, tapping wrongly or letting the
+time run out, each game in its own way, and the game then shows the loss."""
+
+from dataclasses import dataclass
+from typing import Callable
+
+import pytest
+from lumtree import island, minigames
+
+from arcade_runners.vulture_bot import health as marrask_health
+from dragon import race
+from job_board import board
+
+# The hub's result: the pictures of its medals, and the one shown when none was won.
+RESULT = "Leaderboard (OPEN)/Content/Window/Body/Stats"
+MEDALS = ("Bronze", "Silver", "Gold")
+
+
+@dataclass(frozen=True)
+class Loss:
+    game: str
+    # How the child gets in and plays badly, until the game has shown the loss.
+    play: Callable
+
+
+def shows_no_medal(player):
+    """The hub's result: the round won no medal, and the buttons to play again or leave show."""
+    player.wait_for("Replay", timeout=30)
+    shown = [medal for medal in MEDALS + ("Basic",)
+             if player.objects(f"{RESULT}/{medal}") and player.object(f"{RESULT}/{medal}").onScreen]
+    assert shown == ["Basic"], f"the result shows {shown}"
+    player.check_layout()
+
+
+def marrasks_quest_stood_still(player):
+    minigames.launch(player, "Marrask's Quest")
+    player.tap("Play")
+    player.wait_for_scene("SKRL_GAM_VULT_Vulture")
+    player.wait_until(lambda: not player.objects("Loader"), "the level")
+    # The talon chick at the gate bites, and its poison wears the hero down.
+    player.wait_until(lambda: marrask_health(player) <= 0, "the hero to fall", 120)
+    shows_no_medal(player)
+
+
+def babysitter_heroes_left_waiting(player):
+    minigames.launch(player, "Babysitter Heroes")
+    board.start_from_title(player)
+    board.pick_first_level(player)
+    board.through_tutorial(player)
+    # Nobody is sent to any family, so every card runs out.
+    board.play_day(player, may_act=lambda: False)
+    assert board.session(player)["stars"] == 0
+    player.wait_for_text("Play Again", timeout=30)
+    player.check_layout()
+
+
+def dragon_race_dived_into_the_rocks(player):
+    race.learn(player, launch=True)
+    race.start_race(player, perfect=False)
+    assert race.dive_to_the_end(player) > 3
+    player.wait_for("Play again", timeout=30)
+    player.wait(1)  # the result panel rises into place
+    assert not player.sees("NEXT LEVEL")
+    player.check_layout()
+
+
+LOSSES = [
+    Loss("Marrask's Quest", marrasks_quest_stood_still),
+    Loss("Babysitter Heroes", babysitter_heroes_left_waiting),
+    Loss("Dragon Race", dragon_race_dived_into_the_rocks),
+]
+
+
+@pytest.mark.parametrize("loss", LOSSES, ids=[loss.game for loss in LOSSES])
+def test_a_child_who_plays_badly_loses_and_is_shown_the_loss(stage, loss):
+    player = island.guest(stage)
+    loss.play(player)
