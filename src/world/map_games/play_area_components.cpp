@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "world/interaction/random_points.h"
 #include "world/map_games/map_game_manager.h"
+#include "world/map_games/map_game_steps.h"
 #include "world/player/island_player.h"
 #include "world/session/island_manager.h"
 
@@ -19,14 +20,6 @@ LUM_DESCRIBE(World::MapGame_UI_GoalIndicator, Engine::Behaviour,
              Fields(m_GoalPosition, m_Indicator, m_RotationOffset, m_Player))
 
 namespace World {
-
-namespace {
-
-Ref<IslandPlayer> PlayerOf(const Ref<Collider>& body) {
-    return body ? body->GetObject()->GetComponentInParent<IslandPlayer>() : nullptr;
-}
-
-}
 
 void MapGame_OnlyActiveDuringPlay::OnCreate() {
     if (m_ForceDeactivateOnAwake && !m_isActive)
@@ -56,7 +49,7 @@ void MapGame_PlayerOOBVolume::EndGame() {
 }
 
 void MapGame_PlayerOOBVolume::OnOverlapBegin(Ref<Collider> other) {
-    const Ref<IslandPlayer> player = PlayerOf(other);
+    const Ref<IslandPlayer> player = MapGameSteps::PlayerOf(other);
     if (!player)
         return;
     if (!m_isActive)
@@ -66,7 +59,7 @@ void MapGame_PlayerOOBVolume::OnOverlapBegin(Ref<Collider> other) {
 }
 
 void MapGame_PlayerOOBVolume::OnOverlapEnd(Ref<Collider> other) {
-    if (const Ref<IslandPlayer> player = PlayerOf(other))
+    if (const Ref<IslandPlayer> player = MapGameSteps::PlayerOf(other))
         std::erase(m_Players, player);
 }
 

@@ -12,6 +12,7 @@
 #include "world/interaction/random_points.h"
 #include "world/map_games/leaderboard_screen.h"
 #include "world/map_games/map_game_manager.h"
+#include "world/map_games/map_game_steps.h"
 #include "world/map_games/play_area_components.h"
 #include "world/map_games/reward_tiers.h"
 #include "world/player/island_player.h"
@@ -50,10 +51,6 @@ constexpr float RemoveDelay = 0.25f;
 
 Vector3 Ground(Vector2 point) {
     return {point.x, 0, point.y};
-}
-
-Ref<IslandPlayer> PlayerOf(const Ref<Collider>& body) {
-    return body ? body->GetObject()->GetComponentInParent<IslandPlayer>() : nullptr;
 }
 
 void SetBubble(const Ref<Text>& text, bool shown) {
@@ -258,7 +255,7 @@ void MapGame_ZQVU_Chicken::OnFrame() {
 }
 
 void MapGame_ZQVU_Chicken::OnOverlapBegin(Ref<Collider> other) {
-    const Ref<IslandPlayer> player = PlayerOf(other);
+    const Ref<IslandPlayer> player = MapGameSteps::PlayerOf(other);
     if (!player || std::ranges::count(m_InfluencingPlayers, player) > 0)
         return;
     m_InfluencingPlayers.push_back(player);
@@ -268,7 +265,7 @@ void MapGame_ZQVU_Chicken::OnOverlapBegin(Ref<Collider> other) {
 }
 
 void MapGame_ZQVU_Chicken::OnOverlapEnd(Ref<Collider> other) {
-    const Ref<IslandPlayer> player = PlayerOf(other);
+    const Ref<IslandPlayer> player = MapGameSteps::PlayerOf(other);
     if (!player)
         return;
     std::erase(m_InfluencingPlayers, player);

@@ -10,6 +10,7 @@
 #include "network/wire/map_games/map_game_data_file.h"
 #include "world/map_games/leaderboard_screen.h"
 #include "world/map_games/map_game_manager.h"
+#include "world/map_games/map_game_steps.h"
 #include "world/player/island_player.h"
 #include "world/session/island_manager.h"
 #include "world/session/island_player_manager.h"
@@ -145,8 +146,7 @@ void Mapgame_PLST_HoleySwiss::DoStartPregame() {
 }
 
 Ref<IslandPlayer> Mapgame_PLST_HoleySwiss::FindPlayer(uint32_t ownerId) {
-    const Ref<IslandPlayerManager> players = IslandManager::Players();
-    return players ? players->GetIslandPlayerByOwnerID(ownerId) : nullptr;
+    return MapGameSteps::PlayerByOwner(ownerId);
 }
 
 std::array<Ref<SceneObject>, Mapgame_PLST_HoleySwiss::SpotCount>

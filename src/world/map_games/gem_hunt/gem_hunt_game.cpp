@@ -19,6 +19,7 @@
 #include "world/map_games/gem_hunt/gem_hunt_gem.h"
 #include "world/map_games/leaderboard_screen.h"
 #include "world/map_games/map_game_manager.h"
+#include "world/map_games/map_game_steps.h"
 #include "world/player/island_player.h"
 #include "world/session/island_manager.h"
 #include "world/session/island_player_manager.h"
@@ -346,8 +347,7 @@ MapGame_SKRL_GemHunt::PlayerData* MapGame_SKRL_GemHunt::FindPlayerData(uint32_t 
 }
 
 Ref<IslandPlayer> MapGame_SKRL_GemHunt::FindPlayer(uint32_t ownerId) const {
-    const Ref<IslandPlayerManager> players = IslandManager::Players();
-    return players ? players->GetIslandPlayerByOwnerID(ownerId) : nullptr;
+    return MapGameSteps::PlayerByOwner(ownerId);
 }
 
 const MapGame_SKRL_GemHunt::PlayerData* MapGame_SKRL_GemHunt::GetLeader() const {

@@ -15,6 +15,7 @@
 #include "network/wire/map_games/map_game_data_file.h"
 #include "world/map_games/leaderboard_screen.h"
 #include "world/map_games/map_game_manager.h"
+#include "world/map_games/map_game_steps.h"
 #include "world/player/island_player.h"
 #include "world/session/island_manager.h"
 #include "world/session/island_player_manager.h"
@@ -205,8 +206,7 @@ uint32_t MapGame_VRNA_HotDogScramble::LocalOwnerId() const {
 }
 
 Ref<IslandPlayer> MapGame_VRNA_HotDogScramble::FindPlayer(uint32_t ownerId) {
-    const Ref<IslandPlayerManager> players = IslandManager::Players();
-    return players ? players->GetIslandPlayerByOwnerID(ownerId) : nullptr;
+    return MapGameSteps::PlayerByOwner(ownerId);
 }
 
 void MapGame_VRNA_HotDogScramble::SetAvatarBool(const Ref<IslandPlayer>& player,
