@@ -35,7 +35,7 @@ LUM_DESCRIBE(Tullova::JobItemResourceGroupArea, Engine::Behaviour,
 LUM_DESCRIBE(Tullova::JobCompleteRewardMessage, Engine::Behaviour,
              Fields(showAudioClip, canvasGroup, cashTextField, contentsTransform),
              Watched(currentValue))
-LUM_DESCRIBE(Tullova::JobCompeleteIcon, Engine::Behaviour,
+LUM_DESCRIBE(Tullova::JobCompeleteIcon, Tullova::TrailedIcon,
              Fields(positionSmoothTime, positionMaxSpeed, canvasGroup, trailRenderer),
              Watched(targetPosition, startDelay, passedTime, hasStarted, isMoving))
 
@@ -365,21 +365,8 @@ void JobCompleteRewardMessage::Resume() {
 }
 
 void JobCompeleteIcon::OnCreate() {
-    if (trailRenderer)
-        defaultTrailTime = trailRenderer->GetLifetime();
+    TrailedIcon::OnCreate();
     SetVisible(false);
-}
-
-void JobCompeleteIcon::Pause() {
-    m_IsPaused = true;
-    if (trailRenderer)
-        trailRenderer->SetLifetime(Math::Infinity);
-}
-
-void JobCompeleteIcon::Resume() {
-    m_IsPaused = false;
-    if (trailRenderer)
-        trailRenderer->SetLifetime(defaultTrailTime);
 }
 
 void JobCompeleteIcon::SetVisible(bool value) {

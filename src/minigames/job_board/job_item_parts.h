@@ -5,6 +5,7 @@
 
 #include "minigames/framework/pauseable.h"
 #include "minigames/job_board/job_item.h"
+#include "minigames/job_board/trailed_icon.h"
 
 namespace Engine {
 class Animator;
@@ -182,7 +183,7 @@ public:
 };
 
 /// The tick of a finished job, flying to the count of jobs left.
-class JobCompeleteIcon : public Behaviour, public Dudu::IPauseable {
+class JobCompeleteIcon : public TrailedIcon {
 public:
     Action<> onComplete;
     Vector3 targetPosition;
@@ -194,26 +195,18 @@ public:
     Vector3 positionVelocity;
     float positionMaxSpeed = 5;
     Ref<CanvasGroup> canvasGroup;
-    /// The streak behind it as it flies; it stays where it is while the game is paused.
-    Ref<TrailRenderer> trailRenderer;
-    /// Seconds, as the template gives them.
-    float defaultTrailTime = 0;
 
     void Play();
     /// Under that rectangle, where it stands now, at its own size.
     void SetParent(Ref<SceneObject> parent);
     void SetVisible(bool value);
     Vector3 WorldPosition() const { return GetObject()->GetPosition(); }
-    void Pause() override;
-    void Resume() override;
 
     static constexpr float ArriveDistance = 0.05f;
 
 private:
     void OnCreate() override;
     void OnFrame() override;
-
-    bool m_IsPaused = false;
 
     LUM_TYPE(JobCompeleteIcon)
 };

@@ -28,7 +28,7 @@ LUM_DESCRIBE(Tullova::CashInfo, Engine::Behaviour,
              Fields(iconTransform, valueTextField, highlightShape, shineTransform,
                     shineTargetTransform),
              Watched(currentValue))
-LUM_DESCRIBE(Tullova::CashIcon, Engine::Behaviour,
+LUM_DESCRIBE(Tullova::CashIcon, Tullova::TrailedIcon,
              Fields(whooshAudioClip, addedAudioClip, positionSmoothTime, angleSmoothTime,
                     positionMaxSpeed, angleMaxSpeed, contentShape, trailRenderer),
              Watched(targetPosition, targetAngle, startDelay, passedTime, hasStarted, atTarget,
@@ -305,8 +305,7 @@ void CashInfo::Resume() {
 }
 
 void CashIcon::OnCreate() {
-    if (trailRenderer)
-        defaultTrailTime = trailRenderer->GetLifetime();
+    TrailedIcon::OnCreate();
     SetVisible(false);
 }
 
@@ -362,18 +361,6 @@ void CashIcon::OnFrame() {
         object->SetPosition(targetPosition);
         object->SetLocalEulerAngles({angles.x, angles.y, targetAngle});
     }
-}
-
-void CashIcon::Pause() {
-    m_IsPaused = true;
-    if (trailRenderer)
-        trailRenderer->SetLifetime(Math::Infinity);
-}
-
-void CashIcon::Resume() {
-    m_IsPaused = false;
-    if (trailRenderer)
-        trailRenderer->SetLifetime(defaultTrailTime);
 }
 
 }

@@ -5,6 +5,7 @@
 
 #include "minigames/framework/pauseable.h"
 #include "minigames/job_board/game_data.h"
+#include "minigames/job_board/trailed_icon.h"
 
 namespace Engine {
 class TrailRenderer;
@@ -133,7 +134,7 @@ private:
 };
 
 /// A coin of paid cash on its way to the cash display.
-class CashIcon : public Behaviour, public Dudu::IPauseable {
+class CashIcon : public TrailedIcon {
 public:
     Action<> onComplete;
     Ref<AudioClip> whooshAudioClip;
@@ -153,17 +154,11 @@ public:
     bool hasStarted = false;
     bool atTarget = false;
     Ref<Graphic> contentShape;
-    /// The streak behind it as it flies; it stays where it is while the game is paused.
-    Ref<TrailRenderer> trailRenderer;
-    /// Seconds, as the template gives them.
-    float defaultTrailTime = 0;
     /// The cash that it carries.
     int value = 0;
 
     void SetVisible(bool value);
     void Play();
-    void Pause() override;
-    void Resume() override;
 
     /// Closer than this, in the world, it has arrived.
     static constexpr float ArriveDistance = 0.05f;
@@ -171,8 +166,6 @@ public:
 private:
     void OnCreate() override;
     void OnFrame() override;
-
-    bool m_IsPaused = false;
 
     LUM_TYPE(CashIcon)
 };
