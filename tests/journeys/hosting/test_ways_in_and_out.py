@@ -10,8 +10,9 @@ from dataclasses import dataclass
 import pytest
 from lumtree import island, minigames, start
 
-# A step of `through` that reads a story's lines on.
+# Steps of `through` that read a story's lines on, and that press a key: "key:Space".
 STORY = "story"
+KEY = "key:"
 # The buttons that leave the game, which are tried last, by leaving.
 LEAVING = re.compile(r"^(quit|leave|exit)$", re.I)
 # Escapes, at the most, that bring a screen back from what one of its buttons opened.
@@ -75,7 +76,7 @@ GAMES = [
     row("Stallmere Frenzy", MAIN, buttons=False),
     row("Treasure Hunt", PLST, escapes=False, quit="Quit", buttons=False),
     row("Traps and Stones", PLST, to_play=("Play", "Next")),
-    row("Tagging Buddies", ZQVU, leaves=False, escapes=False),
+    row("Tagging Buddies", ZQVU, escapes=False, through=("Pip",), buttons=False),
     row("Escape Ride", ZQVU, to_play=("Play", "Play", "Ride!")),
     row("Memory Cards", TLMR, to_play=("Start",), pauses=True),
     row("Magic Carpet Ride", TLMR, "Magic Carpet Portal", to_play=("Play", "Play", "Fly!")),
@@ -205,6 +206,8 @@ def leave(player, game, playing=False):
     for step in () if playing else game.through:
         if step == STORY:
             minigames.read_talking(player)
+        elif step.startswith(KEY):
+            player.key(step.removeprefix(KEY))
         else:
             player.tap(step)
         player.wait(1)
@@ -214,8 +217,9 @@ def leave(player, game, playing=False):
         player.tap("Pause")
         player.tap("Quit", under="Pause Screen")
     else:
-        player.key("Escape")
-        player.tap(re.compile("^quit$", re.I))
+        if not player.can_tap(LEAVING):
+            player.key("Escape")
+        player.tap(LEAVING)
         player.wait(1)
         for answer in ("QUIT", "Quit"):
             if player.can_tap(answer):
