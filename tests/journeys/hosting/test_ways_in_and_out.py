@@ -69,7 +69,9 @@ GAMES = [
     row("Letter Grid", MAIN, to_play=("Play",), pauses=True),
     row("Super Collider", MAIN, to_play=("Play", "Play")),
     row("Karvex Hunt", MAIN, to_play=("Start",), pauses=True),
-    row("Clue Hunt", MAIN, leaves=False, escapes=False),
+    row("Clue Hunt", MAIN, escapes=False, buttons=False,
+        through=(STORY, "A map and a compass.", STORY, "Look for a hidden code.", STORY,
+                 "Seeing new places.", STORY, "Great!", STORY)),
     row("Babysitter Heroes", MAIN, to_play=("Play", "Play")),
     row("Corvasse Run", MAIN, escapes=False, through=("Play",), to_play=("Play",)),
     row("Grimbo's Catch", MAIN, escapes=False, quit="Quit", buttons=False),
@@ -205,7 +207,7 @@ def leave(player, game, playing=False):
     first screen, it first taps `through`; in play, it leaves from there."""
     for step in () if playing else game.through:
         if step == STORY:
-            minigames.read_talking(player)
+            minigames.read_story(player)
         elif step.startswith(KEY):
             player.key(step.removeprefix(KEY))
         else:
