@@ -302,11 +302,12 @@ void MagicCarpetCharacterSelectMenu::PlaySelectedCharacterReactionAnimation(Acti
         other->sortingGroup->SetSortingOrder(-1);
     m_ReactionDone = false;
     const auto wait = MakeDelay(ReactionWaitTime);
-    const auto next = [this, chosen, wait, onComplete] {
+    // The wait's own callback holds it only weakly, or it would keep itself alive.
+    const auto next = [this, chosen, weakWait = std::weak_ptr(wait), onComplete] {
         if (std::exchange(m_ReactionDone, true))
             return;
         chosen->onSelectReactionComplete = {};
-        MotionsOf(this)->Remove(wait);
+        MotionsOf(this)->Remove(weakWait.lock());
         BoardRug(onComplete);
     };
     wait->onComplete = {this, next};

@@ -108,17 +108,15 @@ void ClearPlayer() {
 }
 
 MagicCarpetRidePlayerGameData InvalidatePlayer(const MagicCarpetRideDataAsset& gameData) {
-    MagicCarpetRidePlayerGameData player = GetPlayer();
-    if (!player.HasPreferredCharacter())
-        player.preferredCharacter = CharacterType::MAELIS;
-    const bool changed = player.Repair([&](int level) {
-        return std::ranges::any_of(gameData.levels, [level](const MagicCarpetRideLevelData& data) {
-            return data.id == level;
+    return Record.GetRepaired(
+        Dudu::RecordRules::Of(gameData.levels),
+        [](MagicCarpetRidePlayerGameData& player, Dudu::RecordRepairs& repairs) {
+            Dudu::RepairEnum(player.preferredCharacter, CharacterType::MAELIS, "preferredCharacter",
+                             repairs);
+            // Chosen in the copy read only: a record whose only want is a rider is not written.
+            if (!player.HasPreferredCharacter())
+                player.preferredCharacter = CharacterType::MAELIS;
         });
-    });
-    if (changed)
-        SavePlayer(player);
-    return player;
 }
 
 std::array<std::string, 3> GetObjectiveLabels(const MagicCarpetRideDataAsset& gameData, int levelId,

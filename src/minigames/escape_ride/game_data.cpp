@@ -112,12 +112,15 @@ void ClearPlayer() {
 }
 
 void InvalidatePlayer(const EscapeQuelmontDataAsset& gameData) {
-    EscapeQuelmontPlayerGameData player = GetPlayer();
-    // A rider alone is no reason to write: it goes with the next save.
-    if (!player.HasPreferredCharacter())
-        player.preferredCharacter = CharacterType::MR_TORVIN;
-    if (player.Repair([&](int level) { return gameData.FindLevel(level) != nullptr; }))
-        SavePlayer(player);
+    Record.GetRepaired(RecordRules::Of(gameData.levels), [](EscapeQuelmontPlayerGameData& player,
+                                                            RecordRepairs& repairs) {
+        RepairEnum(player.preferredCharacter, CharacterType::MR_TORVIN, "preferredCharacter",
+                   repairs);
+        RepairCount(player.tapToReplayInteractionCount, "tapToReplayInteractionCount", repairs);
+        // A rider alone is no reason to write: it goes with the next save.
+        if (!player.HasPreferredCharacter())
+            player.preferredCharacter = CharacterType::MR_TORVIN;
+    });
 }
 
 std::array<std::string, 3> GetObjectiveLabels(const EscapeQuelmontDataAsset& gameData, int levelId,

@@ -189,14 +189,14 @@ int SuperColliderPlayerData::GetCustomisationUsedCount(std::string_view id) cons
 }
 
 SuperColliderPlayerCharacterSettingsData&
-SuperColliderPlayerData::GetCharacterCustomisationSettings(CharacterBallType type) {
+SuperColliderPlayerData::GetCharacterCustomisationSettings(CharacterBallType type) & {
     const auto& self = *this;
     return const_cast<SuperColliderPlayerCharacterSettingsData&>(
         self.GetCharacterCustomisationSettings(type));
 }
 
 const SuperColliderPlayerCharacterSettingsData&
-SuperColliderPlayerData::GetCharacterCustomisationSettings(CharacterBallType type) const {
+SuperColliderPlayerData::GetCharacterCustomisationSettings(CharacterBallType type) const& {
     const auto found = std::ranges::find(characterCustomisationSettings, type,
                                          &SuperColliderPlayerCharacterSettingsData::type);
     if (found == characterCustomisationSettings.end())
@@ -257,24 +257,55 @@ void SuperColliderUtils::ClearPlayer() {
     Record.Clear();
 }
 
-void SuperColliderUtils::InvalidatePlayer(const SuperColliderDataAsset& gameData) {
-    SuperColliderPlayerData player = GetPlayer();
-    bool changed = player.Repair([&](int level) { return gameData.FindLevel(level) != nullptr; });
+namespace {
+
+/// The ball puzzle's own fields: what every player starts with, and one look for each ball.
+void RepairOwnFields(SuperColliderPlayerData& player, const SuperColliderDataAsset& gameData,
+                     Dudu::RecordRepairs& repairs) {
+    Dudu::RepairEnum(player.selectedCharacterType, CharacterBallType::RED, "selectedCharacterType",
+                     repairs);
+    Dudu::RepairEnum(player.selectedFeatureType, CharacterFeatureType::EYES, "selectedFeatureType",
+                     repairs);
+    for (auto* inventory : {&player.levelBlueprints, &player.customisationOptions}) {
+        for (SuperColliderPlayerInventoryData& entry : *inventory)
+            Dudu::RepairCount(entry.count, entry.id + " count", repairs);
+    }
+    for (SuperColliderPlayerCustomiseOptionStatsData& entry : player.customisationStats)
+        Dudu::RepairCount(entry.usedCount, entry.id + " usedCount", repairs);
     for (const SuperColliderCharacterCustomisationData& option :
          gameData.characterCustomisationOptions) {
         if (!option.isAvailableAtStart || player.HasCustomisationOption(option.id))
             continue;
         player.AddCustomisationInventory(option.id);
         player.AddCustomisationUsedCount(option.id, 1);
-        changed = true;
+        repairs.Fill();
     }
-    if (player.characterCustomisationSettings.empty()) {
-        player.characterCustomisationSettings = {{CharacterBallType::RED},
-                                                 {CharacterBallType::BLUE}};
-        changed = true;
+    std::vector<SuperColliderPlayerCharacterSettingsData>& looks =
+        player.characterCustomisationSettings;
+    std::vector<SuperColliderPlayerCharacterSettingsData> kept;
+    for (const CharacterBallType type : {CharacterBallType::RED, CharacterBallType::BLUE}) {
+        const auto found =
+            std::ranges::find(looks, type, &SuperColliderPlayerCharacterSettingsData::type);
+        kept.push_back(found != looks.end() ? *found
+                                            : SuperColliderPlayerCharacterSettingsData{type});
     }
-    if (changed)
-        SavePlayer(player);
+    if (looks.empty())
+        repairs.Fill();
+    else if (looks.size() != kept.size() || looks[0].type != kept[0].type ||
+             looks[1].type != kept[1].type)
+        repairs.Fix(fmt::format("characterCustomisationSettings holds {} looks where one for each "
+                                "ball belongs",
+                                looks.size()));
+    looks = std::move(kept);
+}
+
+}
+
+void SuperColliderUtils::InvalidatePlayer(const SuperColliderDataAsset& gameData) {
+    Record.GetRepaired(Dudu::RecordRules::Of(gameData.levels),
+                       [&](SuperColliderPlayerData& player, Dudu::RecordRepairs& repairs) {
+                           RepairOwnFields(player, gameData, repairs);
+                       });
 }
 
 int SuperColliderUtils::RoundUpPercent(float share) {

@@ -211,9 +211,11 @@ struct SuperColliderPlayerData : Dudu::GamePlayerData {
     /// The record must have been validated, which gives both balls their settings; throws when
     /// the ball has none.
     SuperColliderPlayerCharacterSettingsData&
-    GetCharacterCustomisationSettings(CharacterBallType type);
+    GetCharacterCustomisationSettings(CharacterBallType type) &;
     const SuperColliderPlayerCharacterSettingsData&
-    GetCharacterCustomisationSettings(CharacterBallType type) const;
+    GetCharacterCustomisationSettings(CharacterBallType type) const&;
+    /// They point into the record, which a fresh copy from its store would not outlive.
+    void GetCharacterCustomisationSettings(CharacterBallType) && = delete;
     bool HasCustomisationOption(std::string_view id) const;
     bool HasLevelBlueprintOption(std::string_view id) const;
     int GetLevelBlueprintCollectedCount() const;

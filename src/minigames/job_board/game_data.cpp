@@ -169,7 +169,7 @@ void ClearPlayer() {
 }
 
 void InvalidatePlayer(const BabysitterHeroesDataAsset& gameData) {
-    Record.GetRepaired([&](int level) { return gameData.FindLevel(level) != nullptr; });
+    Record.GetRepaired(Dudu::RecordRules::Of(gameData.levels));
 }
 
 std::array<std::string, 3> GetObjectiveLabels(const BabysitterHeroesDataAsset& gameData,

@@ -166,7 +166,7 @@ void RunAFairUtils::ClearPlayer() {
 }
 
 void RunAFairUtils::InvalidatePlayer(const RunAFairDataAsset& gameData) {
-    Record.GetRepaired([&](int level) { return gameData.FindLevel(level) != nullptr; });
+    Record.GetRepaired(Dudu::RecordRules::Of(gameData.levels));
 }
 
 std::string RunAFairUtils::GetObjectiveLabel(const RunAFairDataAsset& gameData, int levelNum,

@@ -134,10 +134,7 @@ void VavavARevozsUtils::ClearPlayer() {
 }
 
 void VavavARevozsUtils::InvalidatePlayer(const VavavARevozsDataAsset& gameData) {
-    Record.GetRepaired([&](int level) {
-        return std::ranges::any_of(
-            gameData.levels, [&](const VavavARevozsLevelData& each) { return each.id == level; });
-    });
+    Record.GetRepaired(Dudu::RecordRules::Of(gameData.levels));
 }
 
 int VavavARevozsUtils::GetMaxPassedLevel(const VavavARevozsDataAsset& gameData,

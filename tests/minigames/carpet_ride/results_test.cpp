@@ -65,13 +65,12 @@ TEST_F(CarpetResultsTest, TheBestScoreIsTheHigherOneAndBeatingItIsARecord) {
     m_Manager->levelData = m_Manager->gameData->GetLevel(0);
     const MagicCarpetRideSessionData& lower = Finish(1200);
     EXPECT_FALSE(lower.isBestTime);
-    EXPECT_EQ(
-        MagicCarpetRideUtils::GetPlayer().GetLevelResult(0, 0, DifficultyOption::EASY).bestScore,
-        1500);
+    MagicCarpetRidePlayerGameData player = MagicCarpetRideUtils::GetPlayer();
+    EXPECT_EQ(player.GetLevelResult(0, 0, DifficultyOption::EASY).bestScore, 1500);
     const MagicCarpetRideSessionData& higher = Finish(2500);
     EXPECT_TRUE(higher.isBestTime);
-    const auto& result =
-        MagicCarpetRideUtils::GetPlayer().GetLevelResult(0, 0, DifficultyOption::EASY);
+    player = MagicCarpetRideUtils::GetPlayer();
+    const auto& result = player.GetLevelResult(0, 0, DifficultyOption::EASY);
     EXPECT_EQ(result.bestScore, 2500);
     EXPECT_EQ(result.statusScore, 2);
     EXPECT_EQ(result.playCount, 3);

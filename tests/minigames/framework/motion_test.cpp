@@ -41,6 +41,24 @@ TEST_F(MotionTest, CallsBackInOrderAcrossDelayAndRepeats) {
     EXPECT_EQ(m_Calls, "suursuc");
 }
 
+TEST_F(MotionTest, AMotionHeldByItsOwnCallbackIsLetGoOnceTheCallbacksOwnerIsGone) {
+    const Ref<MotionManager> owner = Spawn<MotionManager>();
+    auto held = MakeDelay(0.1f);
+    held->onComplete = {owner, [held] { held->id = "done"; }};
+    auto kept = MakeDelay(0.1f);
+    kept->onComplete = {m_Manager, [kept] { kept->id = "done"; }};
+    const std::weak_ptr<Motion> heldAlone = std::exchange(held, nullptr);
+    const std::weak_ptr<Motion> keptAlone = std::exchange(kept, nullptr);
+    Destroy(owner->GetObject());
+    RunFrames(1);
+    ASSERT_FALSE(heldAlone.expired()) << "the motion holds itself";
+
+    Scenes::OnUnloaded("Room");
+    EXPECT_TRUE(heldAlone.expired()) << "a callback whose owner is gone is let go";
+    EXPECT_FALSE(keptAlone.expired()) << "one whose owner lives is kept";
+    keptAlone.lock()->onComplete = nullptr;
+}
+
 TEST_F(MotionTest, ManagerReplacesOnlyTheSameClassOnTheSameTarget) {
     const MotionPtr first = MakeMotion<ScaleMotion>({1}, 2, m_Object);
     first->onComplete = Note('c');

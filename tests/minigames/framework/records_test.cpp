@@ -71,7 +71,7 @@ TEST_F(RecordsTest, EachStoreKeepsAndRepairsARecord) {
             data.AddLevelResult({0, 99, EASY});
         });
         EXPECT_EQ(vyxPrefs::HasKey("MazePlayer"), store == RecordStore::Save);
-        record.GetRepaired([](int level) { return level < 10; });
+        record.GetRepaired(RecordRules{{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}});
         const GamePlayerData data = record.Get();
         EXPECT_EQ(
             std::tuple(data.levelResults.size(), data.selectedDifficulty, data.selectedLevelId),
@@ -86,6 +86,104 @@ TEST_F(RecordsTest, UnreadableTextIsLoggedAndReadsAsANewRecord) {
     EXPECT_EQ(StoredRecord<GamePlayerData>("MazePlayer", RecordStore::Device).Get().gamePlayCount,
               0);
     EXPECT_THAT(m_Log.TakeWarnings(), testing::ElementsAre(testing::HasSubstr("MazePlayer")));
+}
+
+struct HandEdit {
+    const char* what;
+    const char* text;
+    std::function<bool(const GamePlayerData&)> repaired;
+};
+
+// A record from a save that was altered by hand: each holds what fits and is put right in the rest.
+const HandEdit HandEdits[] = {
+    {"text that is no JSON", R"({"gamePlayCount":7,"levelResults":[)",
+     [](const GamePlayerData& data) {
+         return data.gamePlayCount == 0 && data.selectedLevelId == 0;
+     }},
+    {"a list where the record belongs", "[1, 2]",
+     [](const GamePlayerData& data) { return data.selectedDifficulty == EASY; }},
+    {"a level that does not exist",
+     R"({"selectedLevelId":55,"levelResults":[{"level":42,"statusScore":1},{"level":4,"hasPassed":true}]})",
+     [](const GamePlayerData& data) {
+         return data.selectedLevelId == 9 && data.levelResults.size() == 1 &&
+                data.HasPassedLevel(0, 4, EASY);
+     }},
+    {"a difficulty that does not exist",
+     R"({"selectedDifficulty":7,"levelResults":[{"level":1,"difficulty":5},{"level":2,"difficulty":1}]})",
+     [](const GamePlayerData& data) {
+         return data.selectedDifficulty == HARD && data.levelResults.size() == 1 &&
+                data.levelResults[0].difficulty == MEDIUM;
+     }},
+    {"negative counts", R"({"gamePlayCount":-4,"levelResults":[{"level":3,"playCount":-2}]})",
+     [](const GamePlayerData& data) {
+         return data.gamePlayCount == 0 && data.levelResults.at(0).playCount == 0;
+     }},
+    {"stars out of range",
+     R"({"levelResults":[{"level":1,"statusScore":9},{"level":2,"statusScore":-1}]})",
+     [](const GamePlayerData& data) {
+         return data.GetLevelResultStatusScore(0, 1, EASY) == 3 &&
+                data.GetLevelResultStatusScore(0, 2, EASY) == 0;
+     }},
+    {"values of the wrong type",
+     R"({"gamePlayCount":"lots","selectedLevelId":3,"levelResults":"many",)"
+     R"("messagesShown":[{"seen":true},"intro",7.5]})",
+     [](const GamePlayerData& data) {
+         return data.gamePlayCount == 0 && data.selectedLevelId == 3 && data.levelResults.empty() &&
+                data.HasMessageShown("intro");
+     }},
+    {"a result of the wrong type among good ones",
+     R"({"levelResults":[5,{"level":6,"bestScore":"fast","statusScore":2}]})",
+     [](const GamePlayerData& data) {
+         return data.levelResults.size() == 1 && data.GetLevelResultStatusScore(0, 6, EASY) == 2;
+     }},
+    {"an extra field, and a missing one that takes its first value",
+     R"({"gamePlayCount":2,"selectedDifficulty":1,"colour":"red","messagesShown":["a","a"]})",
+     [](const GamePlayerData& data) {
+         return data.gamePlayCount == 2 && data.selectedDifficulty == MEDIUM &&
+                data.selectedLevelId == 0 && data.messagesShown.size() == 1;
+     }},
+};
+
+class HandEditedRecordTest : public EngineTest, public testing::WithParamInterface<HandEdit> {};
+
+TEST_P(HandEditedRecordTest, IsPutRightWithAWarningAndTheRestKept) {
+    vyxSaveParser::CreateSave("profile");
+    vyxPrefs::Set("Tokens", 250);
+    DeviceSettings::SetText("OtherPlayer", R"({"gamePlayCount":3})");
+    const StoredRecord<GamePlayerData> record{"MazePlayer", RecordStore::Device};
+    DeviceSettings::SetText("MazePlayer", GetParam().text);
+
+    const GamePlayerData repaired = record.GetRepaired(RecordRules{{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}});
+    EXPECT_TRUE(GetParam().repaired(repaired)) << ToJson(repaired);
+    EXPECT_THAT(m_Log.TakeWarnings(), testing::Contains(testing::HasSubstr("MazePlayer")));
+    EXPECT_EQ(ToJson(record.Get()), ToJson(repaired)) << "the repair is saved";
+    EXPECT_EQ(ToJson(record.GetRepaired(RecordRules{{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}})),
+              ToJson(repaired));
+    EXPECT_THAT(m_Log.TakeWarnings(), testing::IsEmpty()) << "what was saved fits";
+    EXPECT_EQ(DeviceSettings::GetText("OtherPlayer"), R"({"gamePlayCount":3})");
+    EXPECT_EQ(vyxPrefs::GetValue<int>("Tokens"), 250);
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, HandEditedRecordTest, testing::ValuesIn(HandEdits),
+                         [](const auto& info) {
+                             std::string name;
+                             for (const char letter : std::string_view(info.param.what))
+                                 if (std::isalnum(static_cast<unsigned char>(letter)))
+                                     name += letter;
+                             return name;
+                         });
+
+TEST_F(RecordsTest, ASoundRecordIsNotWrittenAgainAndAFreshOneIsWrittenQuietly) {
+    const StoredRecord<GamePlayerData> record{"MazePlayer", RecordStore::Device};
+    const RecordRules rules{{0, 1}};
+    EXPECT_EQ(record.GetRepaired(rules).selectedLevelId, 0);
+    EXPECT_TRUE(record.Exists()) << "a first start stores the selection";
+    const std::string sound = R"({"gamePlayCount":1,"selectedDifficulty":0,"selectedLevelId":1,)"
+                              R"("levelResults":[],"messagesShown":[]})";
+    DeviceSettings::SetText("MazePlayer", sound);
+    record.GetRepaired(rules);
+    EXPECT_EQ(DeviceSettings::GetText("MazePlayer"), sound);
+    EXPECT_THAT(m_Log.TakeWarnings(), testing::IsEmpty());
 }
 
 TEST_F(RecordsTest, PreferencesKeepTheFirstChangeAndRepairOldVolumes) {

@@ -52,7 +52,8 @@ protected:
     }
 
     static Dudu::GamePlayerLevelResultData ResultOf(int id, DifficultyOption difficulty) {
-        return VavavARevozsUtils::GetPlayer().GetLevelResult(0, id, difficulty);
+        Dudu::GamePlayerData player = VavavARevozsUtils::GetPlayer();
+        return player.GetLevelResult(0, id, difficulty);
     }
 
     static std::pair<int, int> Paid() {

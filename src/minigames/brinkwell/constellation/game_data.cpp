@@ -134,7 +134,7 @@ void ConstellationNavigationUtils::ClearPlayer() {
 
 void ConstellationNavigationUtils::InvalidatePlayer(
     const ConstellationNavigationDataAsset& gameData) {
-    Record.GetRepaired([&](int level) { return gameData.FindLevel(level) != nullptr; });
+    Record.GetRepaired(Dudu::RecordRules::Of(gameData.levels));
 }
 
 std::string

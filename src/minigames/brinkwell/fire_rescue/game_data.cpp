@@ -135,7 +135,7 @@ void FireRescueUtils::ClearPlayer() {
 }
 
 void FireRescueUtils::InvalidatePlayer(const FireRescueDataAsset& gameData) {
-    Record.GetRepaired([&](int level) { return gameData.FindLevel(level) != nullptr; });
+    Record.GetRepaired(Dudu::RecordRules::Of(gameData.levels));
 }
 
 int FireRescueUtils::GetMaxPassedLevel(const FireRescueDataAsset& gameData,

@@ -115,7 +115,7 @@ void MazeNavigationUtils::ClearPlayer() {
 }
 
 void MazeNavigationUtils::InvalidatePlayer(const MazeNavigationDataAsset& gameData) {
-    Record.GetRepaired([&](int level) { return gameData.FindLevel(level) != nullptr; });
+    Record.GetRepaired(Dudu::RecordRules::Of(gameData.levels));
 }
 
 std::string MazeNavigationUtils::GetObjectiveLabel(const MazeNavigationDataAsset& gameData,

@@ -55,7 +55,7 @@ bool VenomTargetsPlayerGameData::HasLevelResult(int levelId) const {
 }
 
 const VenomTargetsPlayerLevelResultData&
-VenomTargetsPlayerGameData::GetLevelResult(int levelId) const {
+VenomTargetsPlayerGameData::GetLevelResult(int levelId) const& {
     const auto result =
         std::ranges::find(areaResults, levelId, &VenomTargetsPlayerLevelResultData::levelId);
     if (result == areaResults.end())
@@ -85,7 +85,8 @@ bool VenomTargetsUtil::HasPlayerResult(int levelId) {
 }
 
 int VenomTargetsUtil::GetPlayerLevelBestScore(int levelId) {
-    return GetPlayer().GetLevelResult(levelId).bestScore;
+    const VenomTargetsPlayerGameData player = GetPlayer();
+    return player.GetLevelResult(levelId).bestScore;
 }
 
 int VenomTargetsUtil::GetTime(float seconds) {

@@ -152,8 +152,9 @@ struct VenomTargetsPlayerGameData {
     /// Keeps the higher of the stored and the new score.
     void AddLevelResult(int levelId, int score);
     bool HasLevelResult(int levelId) const;
-    /// None throws.
-    const VenomTargetsPlayerLevelResultData& GetLevelResult(int levelId) const;
+    /// None throws. Points into the record, so a fresh copy cannot be asked.
+    const VenomTargetsPlayerLevelResultData& GetLevelResult(int levelId) const&;
+    void GetLevelResult(int) && = delete;
 
     LUM_RECORD(VenomTargetsPlayerGameData)
 };

@@ -184,7 +184,7 @@ bool DragonRacingPlayerData::HasLevelStats(int area, int level, DifficultyOption
 }
 
 const DragonRacingPlayerRaceStatData&
-DragonRacingPlayerData::GetLevelStats(int area, int level, DifficultyOption difficulty) const {
+DragonRacingPlayerData::GetLevelStats(int area, int level, DifficultyOption difficulty) const& {
     return FindOrThrow(
         stats,
         [&](const DragonRacingPlayerRaceStatData& entry) {
@@ -225,7 +225,11 @@ void DragonRacingUtils::ClearPlayer() {
 }
 
 void DragonRacingUtils::InvalidatePlayer(const DragonRacingDataAsset& gameData) {
-    Record.GetRepaired([&](int level) { return gameData.HasLevel(level); });
+    Record.GetRepaired(Dudu::RecordRules::Of(gameData.levels), [](DragonRacingPlayerData& player,
+                                                                  Dudu::RecordRepairs& repairs) {
+        Dudu::RepairEnum(player.preferredCharacter, DragonRacingPlayerData().preferredCharacter,
+                         "preferredCharacter", repairs);
+    });
 }
 
 std::string DragonRacingUtils::GetTime(float seconds) {

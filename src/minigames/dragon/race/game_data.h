@@ -214,9 +214,10 @@ struct DragonRacingPlayerData : Dudu::GamePlayerData {
     std::vector<DragonRacingPlayerRaceStatData> stats;
 
     bool HasLevelStats(int area, int level, DifficultyOption difficulty) const;
-    /// Throws without a match.
+    /// Throws without a match. Points into the record, so a fresh copy cannot be asked.
     const DragonRacingPlayerRaceStatData& GetLevelStats(int area, int level,
-                                                        DifficultyOption difficulty) const;
+                                                        DifficultyOption difficulty) const&;
+    void GetLevelStats(int, int, DifficultyOption) && = delete;
     /// A new entry, or the better of old and new for each time and for the place.
     void AddLevelStats(int area, int level, DifficultyOption difficulty, float finishTime,
                        float bestLapTime, int position);

@@ -50,7 +50,7 @@ bool GamePlayerData::HasLevelResult(int area, int level, DifficultyOption diffic
 }
 
 const Result* GamePlayerData::FindLevelResult(int area, int level,
-                                              DifficultyOption difficulty) const {
+                                              DifficultyOption difficulty) const& {
     for (const Result& result : levelResults) {
         if (result.area == area && result.level == level && result.difficulty == difficulty)
             return &result;
@@ -58,7 +58,7 @@ const Result* GamePlayerData::FindLevelResult(int area, int level,
     return nullptr;
 }
 
-Result& GamePlayerData::GetLevelResult(int area, int level, DifficultyOption difficulty) {
+Result& GamePlayerData::GetLevelResult(int area, int level, DifficultyOption difficulty) & {
     const Result* result = FindLevelResult(area, level, difficulty);
     if (!result)
         throw std::out_of_range(fmt::format("No result for level {} of area {} at difficulty {}",
@@ -66,7 +66,7 @@ Result& GamePlayerData::GetLevelResult(int area, int level, DifficultyOption dif
     return levelResults[result - levelResults.data()];
 }
 
-Result& GamePlayerData::GetOrAddLevelResult(int area, int level, DifficultyOption difficulty) {
+Result& GamePlayerData::GetOrAddLevelResult(int area, int level, DifficultyOption difficulty) & {
     if (!HasLevelResult(area, level, difficulty))
         AddLevelResult({area, level, difficulty});
     return GetLevelResult(area, level, difficulty);
@@ -127,15 +127,77 @@ bool GamePlayerData::HasMessageShown(std::string_view name) const {
     return CollectionExtensions::Contains(messagesShown, name);
 }
 
-bool GamePlayerData::Repair(const std::function<bool(int level)>& isLevel) {
-    const bool lackedSelection = !HasSelectedDifficulty() || !HasSelectedLevel();
-    if (!HasSelectedDifficulty())
+namespace {
+
+bool IsDifficulty(DifficultyOption difficulty) {
+    return std::ranges::find(Difficulties, difficulty) != Difficulties.end();
+}
+
+/// The game's level nearest to `level`, the lower of two as near.
+int NearestLevel(const std::vector<int>& levelIds, int level) {
+    return *std::ranges::min_element(levelIds, [level](int first, int second) {
+        const int64_t firstGap = std::abs(int64_t(first) - level);
+        const int64_t secondGap = std::abs(int64_t(second) - level);
+        return firstGap != secondGap ? firstGap < secondGap : first < second;
+    });
+}
+
+/// Whether the result belongs to the game; if it does, its numbers are brought into range.
+bool RepairResult(Result& result, const std::string& name, const RecordRules& rules,
+                  RecordRepairs& repairs) {
+    if (!rules.IsLevel(result.level)) {
+        repairs.Fix(fmt::format("{} is of level {}, which the game does not have, so it is dropped",
+                                name, result.level));
+        return false;
+    }
+    if (!IsDifficulty(result.difficulty)) {
+        repairs.Fix(fmt::format("{} is of difficulty {}, which the game does not have, so it is "
+                                "dropped",
+                                name, int(result.difficulty)));
+        return false;
+    }
+    RepairCount(result.playCount, name + ".playCount", repairs);
+    RepairFinite(result.bestScore, name + ".bestScore", repairs);
+    for (float& score : result.otherScores)
+        RepairFinite(score, name + ".otherScores", repairs);
+    RepairRange(result.statusScore, 0, rules.mostStars, name + ".statusScore", repairs);
+    return true;
+}
+
+}
+
+void GamePlayerData::Repair(const RecordRules& rules, RecordRepairs& repairs) {
+    RepairCount(gamePlayCount, "gamePlayCount", repairs);
+    if (!HasSelectedDifficulty()) {
         selectedDifficulty = DifficultyOption::EASY;
-    if (!HasSelectedLevel())
+        repairs.Fill();
+    } else if (!IsDifficulty(selectedDifficulty)) {
+        const auto nearest =
+            std::clamp(selectedDifficulty, Difficulties.front(), Difficulties.back());
+        repairs.Fix(fmt::format("selectedDifficulty {} does not exist, so it becomes {}",
+                                int(selectedDifficulty), EnumName(nearest)));
+        selectedDifficulty = nearest;
+    }
+    const bool hadLevel = HasSelectedLevel();
+    if (!hadLevel) {
         selectedLevelId = 0;
-    const size_t dropped =
-        std::erase_if(levelResults, [&](const Result& result) { return !isLevel(result.level); });
-    return lackedSelection || dropped > 0;
+        repairs.Fill();
+    }
+    if (!rules.levelIds.empty() && !rules.IsLevel(selectedLevelId)) {
+        const int nearest = NearestLevel(rules.levelIds, selectedLevelId);
+        if (hadLevel)
+            repairs.Fix(fmt::format("selectedLevelId {} is no level of the game, so it becomes {}",
+                                    selectedLevelId, nearest));
+        selectedLevelId = nearest;
+    }
+    std::vector<Result> kept;
+    for (size_t index = 0; index < levelResults.size(); ++index) {
+        if (RepairResult(levelResults[index], fmt::format("levelResults[{}]", index), rules,
+                         repairs))
+            kept.push_back(std::move(levelResults[index]));
+    }
+    levelResults = std::move(kept);
+    RepairUnique(messagesShown, "messagesShown", repairs);
 }
 
 LevelOutcome GamePlayerData::RecordLevel(const LevelPlay& play, const LevelRules& rules) {

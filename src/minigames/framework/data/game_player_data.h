@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/engine.h"
+#include "minigames/framework/data/record_repair.h"
 
 namespace Dudu {
 
@@ -74,13 +74,17 @@ struct GamePlayerData {
 
     void AddLevelResult(GamePlayerLevelResultData result);
     bool HasLevelResult(int area, int level, DifficultyOption difficulty) const;
-    /// Null without a match. These three are good until the next result is added.
+    /// Null without a match. These three point into the record, good until the next result is
+    /// added, so a record that is about to go (a fresh copy from its store) cannot be asked.
     const GamePlayerLevelResultData* FindLevelResult(int area, int level,
-                                                     DifficultyOption difficulty) const;
+                                                     DifficultyOption difficulty) const&;
+    const GamePlayerLevelResultData* FindLevelResult(int, int, DifficultyOption) && = delete;
     /// Throws without a match.
-    GamePlayerLevelResultData& GetLevelResult(int area, int level, DifficultyOption difficulty);
+    GamePlayerLevelResultData& GetLevelResult(int area, int level, DifficultyOption difficulty) &;
+    GamePlayerLevelResultData& GetLevelResult(int, int, DifficultyOption) && = delete;
     GamePlayerLevelResultData& GetOrAddLevelResult(int area, int level,
-                                                   DifficultyOption difficulty);
+                                                   DifficultyOption difficulty) &;
+    GamePlayerLevelResultData& GetOrAddLevelResult(int, int, DifficultyOption) && = delete;
 
     bool HasPassedLevel(int area, int level, DifficultyOption difficulty) const;
     /// Any level.
@@ -101,9 +105,10 @@ struct GamePlayerData {
     void ClearMessagesShown() { messagesShown.clear(); }
     bool HasMessageShown(std::string_view name) const;
 
-    /// For a game's start: selects the first difficulty and level where none is, and drops the
-    /// results of levels that the game does not have. Whether anything changed.
-    bool Repair(const std::function<bool(int level)>& isLevel);
+    /// For a game's start: selects the first difficulty and level where none is, drops the
+    /// results of levels and difficulties that the game does not have, and brings every count,
+    /// score and star back into its range.
+    void Repair(const RecordRules& rules, RecordRepairs& repairs);
     /// Counts the play, keeps its stars and score if they are better, and after a first pass
     /// selects the next level. The caller saves the record.
     LevelOutcome RecordLevel(const LevelPlay& play, const LevelRules& rules);

@@ -2,6 +2,7 @@
 
 #include "engine/object/action.h"
 #include "engine/object/record_json.h"
+#include "minigames/framework/data/record_repair.h"
 #include "minigames/host/mini_game_manager.h"
 #include "minigames/host/minigame_data.h"
 
@@ -15,18 +16,19 @@ public:
     static constexpr std::string_view Key = "PlayerData";
 
     /// Starts the round's output for the running game's save id and reads the record when the
-    /// hub has one; one that cannot be read starts afresh, and `what` names it in the log. Then
-    /// those that waited run, in the order they came, and no more wait.
+    /// hub has one, keeping every part of it that fits (see `ReadFitting`); `what` names it in the
+    /// log. Then those that waited run, in the order they came, and no more wait.
     void Load(const Minigames::MinigameInputData& input, Minigames::MinigameOutputData& output,
               std::string_view what) {
         output = Minigames::MinigameOutputData(Minigames::MiniGameManager::GetMinigameSaveID(), 0,
                                                Minigames::MinigameMedal::NONE);
         const ValueMap saved = input.GetSavedData();
         if (const auto found = saved.find(std::string(Key)); found != saved.end()) {
-            try {
-                m_Record = FromJson<Record>(found->second.AsText());
-            } catch (const std::exception& error) {
-                Log::Error("{} cannot be read, so it starts afresh: {}", what, error.what());
+            RecordRepairs repairs(what);
+            if (found->second.IsText()) {
+                m_Record = ReadFitting<Record>(found->second.AsText(), repairs);
+            } else {
+                repairs.Fix("it is no text, so it starts afresh");
                 m_Record = Record();
             }
         }

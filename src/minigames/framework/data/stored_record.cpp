@@ -31,8 +31,11 @@ void StoredText::Read(const std::function<void(std::string_view)>& parse) const 
     if (!Exists())
         return;
     try {
-        parse(m_Store == RecordStore::Save ? vyxPrefs::GetValue<std::string>(m_Key)
-                                           : DeviceSettings::GetText(std::string(m_Key)));
+        const std::string text = m_Store == RecordStore::Save
+                                     ? vyxPrefs::GetValue<std::string>(m_Key)
+                                     : DeviceSettings::GetText(std::string(m_Key));
+        if (!text.empty())
+            parse(text);
     } catch (const std::exception& error) {
         Log::Warning("The stored record \"{}\" cannot be read: {}", m_Key, error.what());
     }

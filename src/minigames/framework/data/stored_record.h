@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/engine.h"
+#include "minigames/framework/data/record_repair.h"
 
 namespace Dudu {
 
@@ -18,9 +18,11 @@ public:
 
     bool Exists() const;
     void Clear() const;
+    std::string_view GetKey() const { return m_Key; }
 
 protected:
-    /// Hands the text, if there is one, to `parse`. What that throws is logged.
+    /// Hands the text, if there is one and it is not empty, to `parse`. What that throws is
+    /// logged.
     void Read(const std::function<void(std::string_view)>& parse) const;
     void Write(std::string text) const;
 
@@ -31,16 +33,16 @@ private:
 
 /// Where a game or a brand keeps its record, as JSON. Nothing is cached:
 /// `constexpr StoredRecord<MazeData> MazeRecord{PlayerPrefNames::..., RecordStore::Device};`
+/// What is read back keeps every part that fits (see `ReadFitting`), and says what did not.
 template <class Data>
 class StoredRecord : public StoredText {
 public:
     using StoredText::StoredText;
 
-    /// None when nothing is stored, or what is stored cannot be read.
+    /// None when nothing, or only empty text, is stored.
     std::optional<Data> Find() const {
-        std::optional<Data> data;
-        Read([&](std::string_view text) { data = FromJson<Data>(text); });
-        return data;
+        RecordRepairs repairs(GetKey());
+        return Find(repairs);
     }
     /// A new record in those cases.
     Data Get() const { return Find().value_or(Data()); }
@@ -60,11 +62,25 @@ public:
         }
     }
 
-    /// A progress record after its `Repair`, saved if that changed it.
-    Data GetRepaired(const std::function<bool(int level)>& isLevel) const {
-        Data data = Get();
-        if (data.Repair(isLevel))
+    /// A game's progress record, read back and put right, for the game's start: besides what did
+    /// not fit, the record's `Repair` holds it to the game's data, and `repairOwn(data, repairs)`
+    /// puts right the game's own fields. Saved only when something changed.
+    template <class RepairOwn = void (*)(Data&, RecordRepairs&)>
+    Data GetRepaired(
+        const RecordRules& rules, RepairOwn repairOwn = [](Data&, RecordRepairs&) {}) const {
+        RecordRepairs repairs(GetKey());
+        Data data = Find(repairs).value_or(Data());
+        data.Repair(rules, repairs);
+        repairOwn(data, repairs);
+        if (repairs.NeedsSaving())
             Save(data);
+        return data;
+    }
+
+private:
+    std::optional<Data> Find(RecordRepairs& repairs) const {
+        std::optional<Data> data;
+        Read([&](std::string_view text) { data = ReadFitting<Data>(text, repairs); });
         return data;
     }
 };

@@ -3,7 +3,42 @@
 #include "minigames/framework/motion/motion_manager.h"
 #include "minigames/framework/util/component_extensions.h"
 
+#include <unordered_set>
+
 namespace Dudu {
+
+namespace {
+
+/// Every motion in being. Never freed, so that no motion outlives it.
+std::unordered_set<Motion*>& Living() {
+    static auto* living = new std::unordered_set<Motion*>;
+    return *living;
+}
+
+}
+
+Motion::Motion() {
+    static const bool releasesOnUnload =
+        (Scenes::OnUnloaded.Add(Forever, [] { ReleaseOrphanedCallbacks(); }), true);
+    (void)releasesOnUnload;
+    Living().insert(this);
+}
+
+Motion::~Motion() {
+    Living().erase(this);
+}
+
+void Motion::ReleaseOrphanedCallbacks() {
+    // Letting go may end motions, which leave the set: they are let go after the walk.
+    std::vector<Action<>> released;
+    for (Motion* motion : Living()) {
+        for (Action<>* callback : {&motion->onStart, &motion->onUpdate, &motion->onRepeat,
+                                   &motion->onComplete, &motion->onReset}) {
+            if (!*callback)
+                released.push_back(std::exchange(*callback, nullptr));
+        }
+    }
+}
 
 MotionTarget MotionTarget::At(const void* address) {
     MotionTarget target;

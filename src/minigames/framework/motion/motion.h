@@ -33,6 +33,8 @@ private:
 /// container. By itself it is a timer. Make one with `MakeMotion` or `std::make_shared`.
 ///
 /// A motion owns its callbacks: one that reads the motion captures `motion.get()`, not the pointer.
+/// Should one hold the motion all the same, the cycle is broken once the callback's owner is gone:
+/// whenever a scene unloads, the callbacks of dead owners are let go.
 class Motion : public std::enable_shared_from_this<Motion> {
 public:
     std::string id;
@@ -66,10 +68,14 @@ public:
     bool resetFromStart = false;
     Ref<MotionManager> motionManager;
 
-    Motion() = default;
+    Motion();
     Motion(const Motion&) = delete;
     Motion& operator=(const Motion&) = delete;
-    virtual ~Motion() = default;
+    virtual ~Motion();
+
+    /// Empties every callback, of every motion, whose owner is gone. Such a callback would be
+    /// skipped anyway, but what it captured, perhaps its own motion, would live on.
+    static void ReleaseOrphanedCallbacks();
 
     float GetTotalDuration() const { return startDelay + duration + endDelay; }
     float GetRemainingTime() const { return std::max(0.0f, GetTotalDuration() - time); }

@@ -75,7 +75,8 @@ bool PlayerGameData::HasLevelResult(GameType gameType, int area, int level) cons
                    [level](const auto& result) { return result.level == level; }) > 0;
 }
 
-PlayerGameLevelResultData& PlayerGameData::GetLevelResult(GameType gameType, int area, int level) {
+PlayerGameLevelResultData& PlayerGameData::GetLevelResult(GameType gameType, int area,
+                                                          int level) & {
     for (PlayerGameLevelResultData& result : levelResults) {
         if (result.gameType == gameType && result.area == area && result.level == level)
             return result;

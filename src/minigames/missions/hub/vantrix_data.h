@@ -85,8 +85,10 @@ struct PlayerGameData {
     /// Only for a level that has no result yet.
     void AddLevelResult(PlayerGameLevelResultData result) { levelResults.push_back(result); }
     bool HasLevelResult(GameType gameType, int area, int level) const;
-    /// Throws for a level that has no result: ask `HasLevelResult` first.
-    PlayerGameLevelResultData& GetLevelResult(GameType gameType, int area, int level);
+    /// Throws for a level that has no result: ask `HasLevelResult` first. Points into the
+    /// record, so a fresh copy cannot be asked.
+    PlayerGameLevelResultData& GetLevelResult(GameType gameType, int area, int level) &;
+    void GetLevelResult(GameType, int, int) && = delete;
     int GetLevelsPassed(GameType gameType, int area) const;
     int GetLevelsHasStars(GameType gameType, int area) const;
     int GetStarsAwarded(GameType gameType, int area) const;

@@ -181,9 +181,17 @@ void How2MakeUtils::ClearPlayer() {
 }
 
 void How2MakeUtils::InvalidatePlayer(const How2MakeDataAsset& gameData) {
-    Record.GetRepaired([&](int level) {
-        return std::ranges::find(gameData.levels, level, &How2MakeLevelData::id) !=
-               gameData.levels.end();
+    Record.GetRepaired(Dudu::RecordRules::Of(gameData.levels), [](How2MakePlayerData& player,
+                                                                  Dudu::RecordRepairs& repairs) {
+        for (How2MakeCharacterType& type : player.unlockedCharacters)
+            Dudu::RepairEnum(type, How2MakeCharacterType::LIL_NUBBIN, "unlockedCharacters",
+                             repairs);
+        Dudu::RepairUnique(player.unlockedCharacters, "unlockedCharacters", repairs);
+        const size_t events = player.events.size();
+        std::erase_if(player.events,
+                      [](const How2MakePlayerEvent& event) { return !Dudu::IsNamed(event.type); });
+        if (player.events.size() != events)
+            repairs.Fix("events of no kind are dropped");
     });
 }
 

@@ -106,15 +106,13 @@ void ZoboRacersUtils::ClearPlayer() {
 }
 
 void ZoboRacersUtils::InvalidatePlayer(const ZoboRacersDataAsset& gameData) {
-    ZoboRacersPlayerGameData player = GetPlayer();
-    if (player.preferredCharacter == CharacterType::NONE)
-        player.preferredCharacter = CharacterType::BRISTLECAP;
-    const bool isChanged = player.Repair([&](int level) {
-        return std::ranges::find(gameData.levels, level, &ZoboRacersLevelData::id) !=
-               gameData.levels.end();
-    });
-    if (isChanged)
-        SavePlayer(player);
+    Record.GetRepaired(Dudu::RecordRules::Of(gameData.levels),
+                       [](ZoboRacersPlayerGameData& player, Dudu::RecordRepairs& repairs) {
+                           Dudu::RepairEnum(player.preferredCharacter, CharacterType::BRISTLECAP,
+                                            "preferredCharacter", repairs);
+                           if (player.preferredCharacter == CharacterType::NONE)
+                               player.preferredCharacter = CharacterType::BRISTLECAP;
+                       });
 }
 
 std::string ZoboRacersUtils::GetCashValue(int value) {

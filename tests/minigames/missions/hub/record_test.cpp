@@ -180,7 +180,7 @@ TEST_F(MissionHubTest, ListenersWaitForTheRecordInOrderAndLaterOnesRunAtOnce) {
 TEST_F(MissionHubTest, TheRecordIsSavedWholeAndAnUnreadableOneStartsAfresh) {
     Store("{\"clues\": 5");
     m_Hub->LoadGame(Minigames::MinigameInputData(SaveId()));
-    EXPECT_THAT(m_Log.TakeErrors(), ElementsAre(testing::HasSubstr("cannot be read")));
+    EXPECT_THAT(m_Log.TakeWarnings(), testing::Contains(testing::HasSubstr("is no JSON")));
     EXPECT_EQ(m_Hub->GetPlayerData().CluesEarned(), 0);
 
     VantrixPlayerUtil::GetPlayer().SetStoryPlayed(StoryNames::INTRO);

@@ -313,7 +313,7 @@ TEST_F(DemonstrationTest, ItOpensOnItsLevelShowsTheWayAndQuitsWithoutSavingAResu
     RunFor(0.5);
     Tap(ScreenPoints::GetScreenRect(closing->GetObject()->GetRect()).Center());
     EXPECT_TRUE(RunUntil([&] { return quits > 0; }, 5)) << "it quits after its closing words";
-    EXPECT_FALSE(How2MakeUtils::GetPlayer().FindLevelResult(0, demo, DifficultyOption::EASY))
+    EXPECT_FALSE(How2MakeUtils::GetPlayer().HasLevelResult(0, demo, DifficultyOption::EASY))
         << "no result is kept";
     EXPECT_THAT(m_Log.TakeErrors(), testing::Each(testing::HasSubstr("no player is logged in")));
 }

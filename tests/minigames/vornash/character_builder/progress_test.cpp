@@ -215,11 +215,11 @@ TEST_F(ProgressTest, AFirstPassMovesOnUnlocksAndEndsTheTutorial) {
                             {EventType::CHARACTER_UNLOCKED, int(Type::CHIEF)}}))
         << "an unlock still waiting to be shown is not queued twice";
     EXPECT_EQ(m_Session.playCount, 4);
-    const auto& result = How2MakeUtils::GetPlayer().GetLevelResult(0, 0, DifficultyOption::EASY);
+    How2MakePlayerData player = How2MakeUtils::GetPlayer();
+    const auto& result = player.GetLevelResult(0, 0, DifficultyOption::EASY);
     EXPECT_EQ(result.playCount, 4);
     EXPECT_EQ(result.statusScore, 2);
 
-    How2MakePlayerData player = How2MakeUtils::GetPlayer();
     player.ClearEvents();
     player.AddUnlockedCharacter(Type::NUBBIN);
     player.AddUnlockedCharacter(Type::CHIEF);
