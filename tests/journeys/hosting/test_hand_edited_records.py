@@ -1,0 +1,80 @@
+"""A save whose games' records were altered by hand, each in its own way: every game still opens its
+first screen, laid out whole and with no error, puts its record right, and leaves the rest of the
+save as it was."""
+
+import json
+
+from lumtree import island, minigames, start
+
+# The launcher's name of each game that keeps its record in the device's settings, its key there,
+# and its record as a hand has left it.
+EDITED = [
+    ("Maze Escape", "MazeNavigationPlayer", "a level that does not exist",
+     {"selectedDifficulty": 0, "selectedLevelId": 999,
+      "levelResults": [{"level": 999, "statusScore": 3, "hasPassed": True},
+                       {"level": 0, "statusScore": 2, "hasPassed": True}]}),
+    ("Fire Rescue", "FireRescuePlayer", "a difficulty that does not exist",
+     {"selectedDifficulty": 9, "selectedLevelId": 0,
+      "levelResults": [{"level": 0, "difficulty": 7, "hasPassed": True}]}),
+    ("Constellations", "ConstellationNavigationPlayer", "negative counts",
+     {"gamePlayCount": -5, "selectedDifficulty": 0, "selectedLevelId": 0,
+      "levelResults": [{"level": 0, "playCount": -3, "hasPassed": True}]}),
+    ("Escape Ride", "EscapeQuelmontPlayer", "stars out of range and a rider of no kind",
+     {"preferredCharacter": 77, "selectedDifficulty": 0, "selectedLevelId": 0,
+      "levelResults": [{"level": 0, "statusScore": 12, "bestScore": 900, "hasPassed": True}]}),
+    ("Zobo Racers", "ZoboRacersPlayer", "values of the wrong type",
+     {"gamePlayCount": "many", "selectedDifficulty": [0], "selectedLevelId": "two",
+      "levelResults": {"level": 0}, "messagesShown": [1, {"seen": True}, "intro", "intro"]}),
+    ("Character Builder", "HowToMakePlayer", "lists of the wrong kinds and lengths",
+     {"selectedDifficulty": 0, "selectedLevelId": 0, "unlockedCharacters": [1, 1, 99, "x"],
+      "events": "none", "eventId": -2}),
+    ("Dragon Race", "DragonRacingPlayer", "an extra field, a missing one, and a cut-off end",
+     '{"colour": "red", "selectedDifficulty": 0, "levelResults": [{"level": 0, "hasPa'),
+]
+# The games' shared sound settings, which no game's repair may touch.
+SOUND = ("playerPrefs", json.dumps({"version": 1, "isMusicEnabled": False, "isSfxEnabled": True,
+                                    "musicVolume": 0.25, "sfxVolume": 0.5}))
+
+
+def settings(player):
+    return json.loads((player.data / "settings.json").read_text())
+
+
+def sound(record):
+    """What every game's record holds once it has been put right."""
+    data = json.loads(record)
+    assert data["selectedDifficulty"] in (0, 1, 2) and data["selectedLevelId"] >= 0, data
+    assert isinstance(data["gamePlayCount"], int) and data["gamePlayCount"] >= 0, data
+    for result in data["levelResults"]:
+        assert result["difficulty"] in (0, 1, 2) and result["playCount"] >= 0, result
+        assert 0 <= result["statusScore"] <= 3, result
+    assert len(set(data["messagesShown"])) == len(data["messagesShown"]), data
+    return data
+
+
+def test_every_game_opens_on_a_save_whose_records_were_altered_by_hand(stage):
+    player = stage.player(scene=start.MAIN_ISLAND, start=False)
+    player.data.mkdir(parents=True, exist_ok=True)
+    stored = {key: text if isinstance(text, str) else json.dumps(text)
+              for _, key, _, text in EDITED}
+    (player.data / "settings.json").write_text(json.dumps({**stored, SOUND[0]: SOUND[1]}))
+    player.start()
+    island.wait_until_free(player)
+    tokens = player.text_of("Tokens/Label")
+
+    for game, key, how, _ in EDITED:
+        minigames.launch(player, game)
+        minigames.wait_until_loaded(player)
+        player.wait(2)
+        player.check_layout()
+        assert settings(player)[key] != stored[key], f"{game} put right {how}"
+        sound(settings(player)[key])
+        player.restart()
+        island.wait_until_free(player)
+
+    kept = settings(player)
+    assert kept[SOUND[0]] == SOUND[1], "the sound settings are as they were"
+    assert sound(kept["MazeNavigationPlayer"])["levelResults"][0]["statusScore"] == 2, \
+        "what fitted is kept"
+    assert sound(kept["EscapeQuelmontPlayer"])["levelResults"][0]["bestScore"] == 900
+    assert player.text_of("Tokens/Label") == tokens, "the tokens are as they were"
