@@ -1,6 +1,7 @@
 #include "minigames/carpet_ride/player.h"
 
 #include "engine/input/input.h"
+#include "engine/ui/canvas/screen_points.h"
 #include "minigames/carpet_ride/game_camera.h"
 #include "minigames/carpet_ride/hud.h"
 #include "minigames/carpet_ride/player_controls.h"
@@ -193,8 +194,17 @@ void PlayerActiveState::Shutdown() {
 }
 
 void PlayerActiveState::OnStart() {
-    if (player->gameHud && player->gameHud->playerControls)
-        m_DirectionControl = player->gameHud->playerControls->movementDirectionControl;
+    if (!player->gameHud || !player->gameHud->playerControls)
+        return;
+    const Ref<MagicCarpetRidePlayerControls> controls = player->gameHud->playerControls;
+    m_DirectionControl = controls->movementDirectionControl;
+    for (const Ref<MagicCarpetRideHeldControlButton> button :
+         {Ref<MagicCarpetRideHeldControlButton>(controls->boostButton),
+          Ref<MagicCarpetRideHeldControlButton>(controls->turnLeftButton),
+          Ref<MagicCarpetRideHeldControlButton>(controls->turnRightButton)}) {
+        if (button && button->currentTransform)
+            uiTransforms.push_back(button->currentTransform);
+    }
 }
 
 void PlayerActiveState::OnSpecialPressed() {
@@ -237,8 +247,10 @@ void PlayerActiveState::OnFrame() {
     if (!player->isInteractionEnabled || !character)
         return;
     UpdateWish();
-    if (player->isTouchEnabled)
+    if (player->isTouchEnabled) {
         UpdateTouches();
+        UpdateButtons();
+    }
     UpdateKeys();
     UpdateDrive();
     if (player->hud && player->hud->movementDirection)
@@ -275,7 +287,11 @@ void PlayerActiveState::UpdateTouches() {
     const std::span<const Touch> all = Input::GetTouches();
     std::vector<Touch> touches;
     for (const Touch& touch : all) {
-        if (!touch.isMouse)
+        const bool onButton = std::ranges::any_of(uiTransforms, [&](const auto& rect) {
+            return rect && rect->GetObject()->IsActive() &&
+                   ScreenPoints::IsInside(rect, touch.position);
+        });
+        if (!touch.isMouse && !onButton)
             touches.push_back(touch);
     }
     if (!touches.empty()) {
@@ -288,6 +304,39 @@ void PlayerActiveState::UpdateTouches() {
     } else if (isTouching) {
         EndTouches();
         MovementEnded();
+    }
+}
+
+// The held buttons stand in for the arrow keys: the boost drives on as a held key does, a turn
+// button keeps the rider's heading swinging its way. They are read as they stand, so that a rider
+// back from a crash goes on with the fingers that are still down.
+void PlayerActiveState::UpdateButtons() {
+    const Ref<MagicCarpetRidePlayerControls> controls =
+        player->gameHud ? player->gameHud->playerControls : nullptr;
+    if (!controls)
+        return;
+    const bool boosting = controls->boostButton && controls->boostButton->isPressed;
+    if (boosting)
+        MovementStarted();
+    else if (std::exchange(isBoosting, false) && !isTouching)
+        MovementEnded();
+    isBoosting = boosting;
+    Ref<MagicCarpetRidePlayerTurnControlButton> turn;
+    for (const auto& button : {controls->turnLeftButton, controls->turnRightButton}) {
+        if (button && button->isPressed)
+            turn = button;
+    }
+    if (turn) {
+        // Eased towards a target that keeps a smoothing time ahead, the heading swings at the
+        // button's own speed.
+        const float ahead = turn->turnDirection * turn->turnSpeed * character->moveTowardsAngleTime;
+        character->MoveTargetTowardsAngle(character->moveAngle + ahead, 1, 1);
+        if (m_DirectionControl)
+            m_DirectionControl->SetThumbTargetDirection(character->MoveDirection(),
+                                                        m_DirectionControl->maxDistance);
+    } else if (!isTouching && m_DirectionControl &&
+               m_DirectionControl->thumbTargetPosition != Vector2{}) {
+        m_DirectionControl->SetThumbTargetDirection({}, 0);
     }
 }
 
@@ -350,6 +399,8 @@ void PlayerActiveState::UpdateDrive() {
     if (isMoving) {
         if (!isTouching)
             moveAccel = player->keyMoveAccel;
+        else if (isBoosting)
+            moveAccel = std::max(moveAccel, player->keyMoveAccel);
         character->moveSpeed =
             std::min(character->moveSpeed + moveAccel * Time::Delta(), character->maxSpeed);
         return;

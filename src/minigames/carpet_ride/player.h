@@ -8,6 +8,7 @@ namespace Tellmoor::MagicCarpetRide {
 class GameCamera;
 class MagicCarpetRideDirectionControl;
 class MagicCarpetRideHud;
+class MagicCarpetRidePlayerTurnControlButton;
 class PlayerHud;
 
 /// One state of the local player: entering, flying, crashed, done with the room, or stopped.
@@ -129,6 +130,10 @@ public:
     Vector2 lastTouchTurnPosition;
     Vector2 firstTouchPosition;
     float touchDragDistance = 0;
+    /// Touches inside these are the buttons' own and do not steer.
+    std::vector<Ref<RectTransform>> uiTransforms;
+    /// The boost button is held: a rider that comes back from a crash finds it still held.
+    bool isBoosting = false;
 
     void Startup() override;
     void Shutdown() override;
@@ -143,6 +148,7 @@ public:
 
 private:
     void OnStart() override;
+    void UpdateButtons();
     void OnFrame() override;
     void OnLateFrame() override;
     void UpdateWish();

@@ -1,5 +1,6 @@
 #include "minigames/carpet_ride/player_controls.h"
 
+#include "engine/input/input.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/graphics/image.h"
 #include "minigames/framework/controls/press_button.h"
@@ -15,9 +16,23 @@ LUM_DESCRIBE(Tellmoor::MagicCarpetRide::MagicCarpetRideDirectionControl, Dudu::D
                     thumbTransform),
              Watched(thumbTargetPosition))
 LUM_DESCRIBE(Tellmoor::MagicCarpetRide::MagicCarpetRidePlayerControls, Engine::Behaviour,
-             Fields(specialButton, movementDirectionControl, movementControlnfoMessage,
-                    canvasGroup),
+             Fields(specialButton, movementDirectionControl, movementControlnfoMessage, canvasGroup,
+                    boostButton, turnLeftButton, turnRightButton, touchDirectionInteraction),
              Methods(ResetToStart, SetVisible, ShowInfolabels))
+LUM_DESCRIBE(Tellmoor::MagicCarpetRide::MagicCarpetRideHeldControlButton, Engine::Behaviour,
+             Fields(onPressDown, onPressUp, highlightImage, defaultColor, pressedColor, pressScale,
+                    defaultScale, isInteractionEnabled),
+             Watched(isPressed), Methods(ResetToStart))
+LUM_DESCRIBE(Tellmoor::MagicCarpetRide::MagicCarpetRidePlayerBoostControlButton,
+             Tellmoor::MagicCarpetRide::MagicCarpetRideHeldControlButton)
+LUM_DESCRIBE(Tellmoor::MagicCarpetRide::MagicCarpetRidePlayerTurnControlButton,
+             Tellmoor::MagicCarpetRide::MagicCarpetRideHeldControlButton,
+             Fields(turnDirection, turnSpeed))
+LUM_DESCRIBE(Tellmoor::MagicCarpetRide::MagicCarpetRideTouchDirectionInteraction, Engine::Behaviour,
+             Fields(isEnabled, dragDistance, dampingTime, dampingMaxSpeed),
+             Watched(isPressing, hasMoved, fingerId, direction, moveDistance, targetTouchPosition,
+                     centerTouchPosition),
+             Methods(ResetToStart))
 
 namespace Tellmoor::MagicCarpetRide {
 
@@ -144,8 +159,87 @@ void MagicCarpetRideDirectionControl::AnimateOutInfoLabel(float startDelay) {
         infoLabel->AnimateOut(startDelay);
 }
 
+void MagicCarpetRideHeldControlButton::OnCreate() {
+    currentTransform = GetObject()->GetRect();
+}
+
+void MagicCarpetRideHeldControlButton::OnPointerDown(const PointerEvent& pointer) {
+    if (!isInteractionEnabled)
+        return;
+    ShowPressed(true);
+    onPressDown();
+}
+
+void MagicCarpetRideHeldControlButton::OnPointerUp(const PointerEvent& pointer) {
+    if (!isInteractionEnabled)
+        return;
+    ShowPressed(false);
+    onPressUp();
+}
+
+void MagicCarpetRideHeldControlButton::ResetToStart() {
+    ShowPressed(false);
+}
+
+void MagicCarpetRideHeldControlButton::ShowPressed(bool pressed) {
+    isPressed = pressed;
+    if (highlightImage)
+        highlightImage->SetColor(pressed ? pressedColor : defaultColor);
+    const float scale = pressed ? pressScale : defaultScale;
+    GetObject()->SetLocalScale({scale, scale, 1});
+}
+
+void MagicCarpetRideTouchDirectionInteraction::OnFrame() {
+    Step(Input::GetTouches(), Time::Delta());
+}
+
+void MagicCarpetRideTouchDirectionInteraction::Step(std::span<const Touch> touches,
+                                                    float deltaTime) {
+    if (touches.empty()) {
+        isPressing = hasMoved = false;
+        velocity = {};
+        fingerId = -1;
+        return;
+    }
+    const Touch& touch = touches.front();
+    const Vector2 at = touch.position;
+    if (!isPressing || touch.fingerId != fingerId) {
+        isPressing = true;
+        hasMoved = false;
+        fingerId = touch.fingerId;
+        targetTouchPosition = centerTouchPosition = at;
+        return;
+    }
+    if (Vector2::Distance(at, centerTouchPosition) >= dragDistance) {
+        direction = (at - centerTouchPosition).Normalized();
+        hasMoved = true;
+        targetTouchPosition = at;
+        centerTouchPosition = Vector2::SmoothDamp(centerTouchPosition, at, velocity, dampingTime,
+                                                  dampingMaxSpeed, deltaTime);
+        moveDistance = Vector2::Distance(at, centerTouchPosition);
+        return;
+    }
+    hasMoved = false;
+    centerTouchPosition = Vector2::SmoothDamp(centerTouchPosition, targetTouchPosition, velocity,
+                                              dampingTime, dampingMaxSpeed, deltaTime);
+}
+
+void MagicCarpetRideTouchDirectionInteraction::ResetToStart() {
+    isPressing = hasMoved = false;
+    velocity = direction = {};
+    fingerId = -1;
+}
+
 void MagicCarpetRidePlayerControls::ResetToStart() {
     canvasGroup->SetAlpha(0);
+    for (const auto& button : {Ref<MagicCarpetRideHeldControlButton>(boostButton),
+                               Ref<MagicCarpetRideHeldControlButton>(turnLeftButton),
+                               Ref<MagicCarpetRideHeldControlButton>(turnRightButton)}) {
+        if (button)
+            button->ResetToStart();
+    }
+    if (touchDirectionInteraction)
+        touchDirectionInteraction->ResetToStart();
     if (specialButton)
         specialButton->ResetToStart();
     if (movementDirectionControl)

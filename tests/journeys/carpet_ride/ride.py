@@ -121,6 +121,10 @@ class Steering:
     def let_go(self):
         self.hold(())
 
+    def aim(self, dx, dy):
+        """Heads the carpet along (dx, dy): by the arrow keys, the nearest of their eight ways."""
+        self.hold(OCTANTS[round(math.degrees(math.atan2(dy, dx)) / 45) % 8])
+
     def pause(self):
         """One step of steering."""
         self.player.wait(STEP)
@@ -178,8 +182,7 @@ class Steering:
                 self.pause()
                 waited += STEP
                 continue
-            octant = round(math.degrees(math.atan2(dy, dx)) / 45) % 8
-            self.hold(OCTANTS[octant])
+            self.aim(dx, dy)
             self.pause()
             waited += STEP
         self.let_go()
@@ -231,6 +234,62 @@ class DragSteering(Steering):
                 self.player.release(0)
             self.finger = (width / 2, height / 2)
             self.player.press(self.finger, 0)
+
+
+class ButtonSteering(Steering):
+    """Steers by the touch screen's held buttons alone: one finger holds the boost while the carpet
+    is to go, another holds the turn button on the side that swings the carpet to its heading."""
+
+    BOOST, TURN = 1, 2
+    CHARACTER = "Tellmoor.MagicCarpetRide.Character"
+    # Within this many degrees of its heading the carpet flies on straight.
+    AIMED = 10
+
+    def __init__(self, player):
+        super().__init__(player)
+        self.heading = None
+        self.boosting = False
+        self.turning = None
+        self.presses = {"Boost": 0, "Turn Left": 0, "Turn Right": 0}
+
+    def aim(self, dx, dy):
+        # A finger on the turn buttons is not held to eight ways.
+        self.steer(math.degrees(math.atan2(dy, dx)))
+
+    def hold(self, keys):
+        heading = None
+        if keys:
+            dx = sum({"Right": 1, "Left": -1}.get(key, 0) for key in keys)
+            dy = sum({"Up": 1, "Down": -1}.get(key, 0) for key in keys)
+            heading = math.degrees(math.atan2(dy, dx))
+        self.steer(heading)
+
+    def steer(self, heading):
+        self.heading = heading
+        if (self.heading is not None) != self.boosting:
+            self.boosting = self.heading is not None
+            if self.boosting:
+                self.player.press("Controls/Boost", self.BOOST)
+                self.presses["Boost"] += 1
+            else:
+                self.player.release(self.BOOST)
+        self.turn()
+
+    def turn(self):
+        way = None
+        if self.heading is not None and self.rider():
+            angle = self.player.get(self.CHARACTER, "moveAngle", of=self.path)
+            off = (self.heading - angle + 180) % 360 - 180
+            if abs(off) > self.AIMED:
+                way = "Turn Left" if off > 0 else "Turn Right"
+        if way == self.turning:
+            return
+        if self.turning:
+            self.player.release(self.TURN)
+        self.turning = way
+        if way:
+            self.player.press(f"Controls/{way}", self.TURN)
+            self.presses[way] += 1
 
 
 def wait_to_fly(player):

@@ -13,3 +13,21 @@ def test_a_tablet_flies_the_tutorial_by_drags_and_the_wish_button_and_wins_a_lev
     assert result["gemsCollected"] == result["gemsTotal"]
     assert result["stars"] == 3, result["totalScore"]
     player.check_layout()
+
+
+def test_a_tablet_flies_a_level_by_the_boost_and_turn_buttons_alone(stage):
+    player = ride.through_tutorial(stage, "Maelis", touch=True)
+    buttons = ride.ButtonSteering(player)
+    ride.play_level(player, 0, buttons)
+    result = ride.session(player)
+    assert result["stars"] >= 1, result
+    assert buttons.presses["Boost"] and buttons.presses["Turn Left"] and buttons.presses["Turn Right"]
+    player.check_layout()
+
+
+def test_a_desktop_shows_no_boost_or_turn_button(stage):
+    player = ride.through_tutorial(stage, "Maelis")
+    ride.start_ride(player)
+    ride.wait_to_fly(player)
+    for name in ("Controls/Boost", "Controls/Turn Left", "Controls/Turn Right"):
+        assert not player.objects(name)

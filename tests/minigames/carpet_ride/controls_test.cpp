@@ -1,4 +1,6 @@
+#include "engine/input/input.h"
 #include "engine/ui/canvas/canvas.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "minigames/carpet_ride/player_controls.h"
 #include "minigames/carpet_ride/player_hud.h"
@@ -54,6 +56,76 @@ children: [{name: Thumb, rect: {size: [40, 40]}}]
     thumb->SetLocalPosition({10, 0, 0});
     RunFor(1);
     EXPECT_EQ(thumb->GetLocalPosition().x, 10) << "the snap ended the spring";
+}
+
+TEST_F(CarpetControlsTest, AHeldButtonTakesItsWholePressedColourAndKeepsItsListenersThroughAReset) {
+    const auto button = Spawn(R"(
+rect: {size: [100, 100]}
+components:
+  Image: {}
+  Tellmoor.MagicCarpetRide.MagicCarpetRidePlayerTurnControlButton: {highlightImage: ., defaultColor: "#6C63D9", pressedColor: "#F2B33D80", turnDirection: -1}
+)",
+                              m_Canvas)
+                            ->GetComponent<MagicCarpetRidePlayerTurnControlButton>();
+    int downs = 0, ups = 0;
+    button->onPressDown.Add(Forever, [&] { ++downs; });
+    button->onPressUp.Add(Forever, [&] { ++ups; });
+    PressHandler& press = *button;
+    press.OnPointerDown({});
+    EXPECT_TRUE(button->isPressed);
+    EXPECT_EQ(button->highlightImage->GetColor(), button->pressedColor) << "alpha and all";
+    EXPECT_EQ(button->GetObject()->GetLocalScale().x, 0.95f);
+    button->ResetToStart();
+    EXPECT_FALSE(button->isPressed);
+    EXPECT_EQ(button->highlightImage->GetColor(), button->defaultColor);
+    EXPECT_EQ(ups, 0) << "a reset raises nothing";
+    button->isInteractionEnabled = false;
+    press.OnPointerDown({});
+    EXPECT_FALSE(button->isPressed);
+    button->isInteractionEnabled = true;
+    press.OnPointerDown({});
+    press.OnPointerUp({});
+    EXPECT_EQ(downs, 2) << "the listeners outlive the reset";
+    EXPECT_EQ(ups, 1);
+    EXPECT_EQ(button->currentTransform, button->GetObject()->GetRect());
+}
+
+TEST_F(CarpetControlsTest, TheStickCentresOnAFingerAndPointsWhereItDrags) {
+    const auto stick =
+        Spawn("{components: {Tellmoor.MagicCarpetRide.MagicCarpetRideTouchDirectionInteraction: "
+              "{dragDistance: 10, dampingMaxSpeed: 1000}}}")
+            ->GetComponent<MagicCarpetRideTouchDirectionInteraction>();
+    stick->SetEnabled(false);
+    const auto touch = [](int finger, Vector2 at) {
+        return std::vector<Touch>{{.fingerId = finger, .phase = TouchPhase::Moved, .position = at}};
+    };
+    stick->Step(touch(3, {100, 100}), 0.1f);
+    EXPECT_TRUE(stick->isPressing);
+    EXPECT_FALSE(stick->hasMoved);
+    EXPECT_EQ(stick->fingerId, 3);
+    EXPECT_EQ(stick->centerTouchPosition, Vector2(100, 100));
+
+    stick->Step(touch(3, {105, 100}), 0.1f);
+    EXPECT_FALSE(stick->hasMoved) << "short of the drag distance";
+
+    stick->Step(touch(3, {100, 140}), 0.1f);
+    EXPECT_TRUE(stick->hasMoved);
+    EXPECT_EQ(stick->direction, Vector2(0, 1));
+    EXPECT_EQ(stick->targetTouchPosition, Vector2(100, 140));
+    EXPECT_GT(stick->centerTouchPosition.y, 100) << "the centre creeps after the finger";
+    EXPECT_NEAR(stick->moveDistance, 140 - stick->centerTouchPosition.y, 1e-3f);
+
+    stick->Step(touch(5, {300, 300}), 0.1f);
+    EXPECT_EQ(stick->fingerId, 5) << "another finger first starts the stick again";
+    EXPECT_FALSE(stick->hasMoved);
+    EXPECT_EQ(stick->centerTouchPosition, Vector2(300, 300));
+
+    stick->Step({}, 0.1f);
+    EXPECT_FALSE(stick->isPressing);
+    EXPECT_EQ(stick->fingerId, -1);
+    EXPECT_EQ(stick->direction, Vector2(0, 1)) << "the last direction is kept";
+    stick->ResetToStart();
+    EXPECT_EQ(stick->direction, Vector2());
 }
 
 TEST_F(CarpetControlsTest, TheRidersHudHeldHiddenStaysSoAndKeepsOneComboWord) {
