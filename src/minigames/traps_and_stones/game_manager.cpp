@@ -132,6 +132,8 @@ void VavavARevozsGameManager::OnGameLoaded(const Minigames::MinigameInputData&) 
 void VavavARevozsGameManager::ApplySavedSelection() {
     if (!isPlayerPrefenceEnabled)
         return;
+    // A record altered by hand may select a difficulty or level that the game has not.
+    VavavARevozsUtils::InvalidatePlayer(*gameData);
     const VavavARevozsPlayerData player = VavavARevozsUtils::GetPlayer();
     currentDifficulty = player.selectedDifficulty;
     if (currentDifficulty != DifficultyOption::NONE)

@@ -2,8 +2,11 @@
 first screen, laid out whole and with no error, puts its record right, and leaves the rest of the
 save as it was."""
 
+import hashlib
 import json
+from pathlib import Path
 
+import yaml
 from lumtree import island, minigames, start
 
 # The launcher's name of each game that keeps its record in the device's settings, its key there,
@@ -31,6 +34,26 @@ EDITED = [
     ("Dragon Race", "DragonRacingPlayer", "an extra field, a missing one, and a cut-off end",
      '{"colour": "red", "selectedDifficulty": 0, "levelResults": [{"level": 0, "hasPa'),
 ]
+# The same for the games that keep their record in the player's save, which for an account is
+# kept on the server.
+SAVED = [
+    ("Magic Carpet Ride", "MagicCarpetRidePlayer", "a level that does not exist and a rider of none",
+     {"preferredCharacter": 42, "selectedDifficulty": 0, "selectedLevelId": 77,
+      "levelResults": [{"level": 0, "statusScore": 2, "bestScore": 1500, "hasPassed": True},
+                       {"level": 77, "hasPassed": True}]}),
+    ("Super Collider", "SuperColliderPlayer", "a list of the wrong length and a negative count",
+     {"selectedDifficulty": 0, "selectedLevelId": 0,
+      "characterCustomisationSettings": [{"type": 1}, {"type": 1}, {"type": 1}],
+      "customisationOptions": [{"id": "hat", "count": -4}]}),
+    ("Babysitter Heroes", "BabysitterHeroesPlayer", "a negative count and a list of the wrong type",
+     {"gamePlayCount": -9, "selectedDifficulty": 0, "selectedLevelId": 0, "hasShownFamilies": "all"}),
+    ("Traps and Stones", "VavavARevozsPlayer", "stars out of range and a difficulty of none",
+     {"selectedDifficulty": -7, "selectedLevelId": 0,
+      "levelResults": [{"level": 0, "statusScore": 40, "hasPassed": True}]}),
+]
+NAME = "bluefox1"
+SETTINGS = Path(__file__).resolve().parents[3] / "content/services/shared_settings.yaml"
+
 # The games' shared sound settings, which no game's repair may touch.
 SOUND = ("playerPrefs", json.dumps({"version": 1, "isMusicEnabled": False, "isSfxEnabled": True,
                                     "musicVolume": 0.25, "sfxVolume": 0.5}))
@@ -77,4 +100,47 @@ def test_every_game_opens_on_a_save_whose_records_were_altered_by_hand(stage):
     assert sound(kept["MazeNavigationPlayer"])["levelResults"][0]["statusScore"] == 2, \
         "what fitted is kept"
     assert sound(kept["EscapeQuelmontPlayer"])["levelResults"][0]["bestScore"] == 900
+    assert player.text_of("Tokens/Label") == tokens, "the tokens are as they were"
+
+
+def put(server, token, key, record):
+    """Stores a record under a key of the account's save, as a hand that knows the signature would."""
+    name, brand, value = key.lower(), "LMTR", json.dumps(json.dumps(record))
+    prefix = yaml.safe_load(SETTINGS.read_text())["signaturePrefix"]
+    signature = hashlib.sha1(f"{prefix}:{NAME}:{brand}:{name}:{value}:".encode()).hexdigest()
+    status, text = server.request("POST", f"api/v1/storage/attribute/{name}/{brand}",
+                                  {"value": value, "securityKey": signature, "visibility": 0}, token)
+    assert status == 200, text
+
+
+def saved(server, token, key):
+    _, text = server.request("GET", f"api/v1/storage/attribute/allForUser/{NAME}", token=token)
+    found = [entry["value"] for entry in json.loads(text) if entry["name"] == key.lower()]
+    return json.loads(found[0]) if found else None
+
+
+def test_an_accounts_records_altered_by_hand_are_put_right_and_its_tokens_kept(stage):
+    server = stage.start_server()
+    token = server.register(NAME, start.PASSWORD)
+    for _, key, _, record in SAVED:
+        put(server, token, key, record)
+    assert server.request("POST", "api/v1/tokens", "120", token)[0] == 200
+    player = island.member(stage, NAME, register=False)
+    tokens = player.text_of("Tokens/Label")
+
+    for game, key, how, record in SAVED:
+        minigames.launch(player, game)
+        minigames.wait_until_loaded(player)
+        player.wait(2)
+        player.check_layout()
+        player.wait_until(lambda: saved(server, token, key) != json.dumps(record),
+                          f"{game} to put right {how}", 60)
+        sound(saved(server, token, key))
+        player.restart(scene=start.MAIN_ISLAND)
+        island.wait_until_free(player)
+
+    carpet = sound(saved(server, token, "MagicCarpetRidePlayer"))
+    assert [result["level"] for result in carpet["levelResults"]] == [0], "what fitted is kept"
+    collider = sound(saved(server, token, "SuperColliderPlayer"))
+    assert [look["type"] for look in collider["characterCustomisationSettings"]] == [0, 1]
     assert player.text_of("Tokens/Label") == tokens, "the tokens are as they were"
