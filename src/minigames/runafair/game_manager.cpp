@@ -247,14 +247,9 @@ void RunAFairGameManager::ShowTitleScreen(Action<> onComplete) {
 }
 
 void RunAFairGameManager::ShowObjectivesMessage(float startDelay, Action<> onClosed) {
-    const auto message =
-        Instantiate<Dudu::ObjectivesRequirementMessage>(ObjectivesMessageTemplate, canvasTransform);
-    message->SetValueText(
-        RunAFairUtils::GetObjectiveLabel(*gameData, currentLevel, currentDifficulty));
-    message->SetResultText(Strings::ToUpper(Dudu::StringUtil::GetMedalName(currentDifficulty)));
-    message->SetInfoText(SharedStrings::OBJECTIVES_INFO);
-    message->onClosed = std::move(onClosed);
-    message->AnimateIn(startDelay);
+    ShowObjectivesRequirementMessage(
+        this, RunAFairUtils::GetObjectiveLabel(*gameData, currentLevel, currentDifficulty),
+        SharedStrings::OBJECTIVES_INFO, startDelay, std::move(onClosed));
 }
 
 void RunAFairGameManager::ShowInstructions(float startDelay, Action<> onClosed) {

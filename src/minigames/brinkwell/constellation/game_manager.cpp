@@ -199,16 +199,12 @@ void Self::ShowTitleScreen(Action<> onComplete) {
 }
 
 void Self::ShowObjectivesMessage(float startDelay, Action<> onClosed) {
-    const auto message =
-        Instantiate<Dudu::ObjectivesRequirementMessage>(ObjectivesMessageTemplate, canvasTransform);
     const std::string medal = Dudu::StringUtil::GetMedalName(currentDifficulty);
-    message->SetValueText(ConstellationNavigationUtils::GetObjectiveLabel(*gameData, currentLevel,
-                                                                          currentDifficulty));
-    message->SetResultText(Strings::ToUpper(medal));
-    message->SetInfoText(
-        fmt::format(fmt::runtime(SharedStrings::OBJECTIVES_INFO), Strings::ToLower(medal)));
-    message->onClosed = std::move(onClosed);
-    message->AnimateIn(startDelay);
+    ShowObjectivesRequirementMessage(
+        this,
+        ConstellationNavigationUtils::GetObjectiveLabel(*gameData, currentLevel, currentDifficulty),
+        fmt::format(fmt::runtime(SharedStrings::OBJECTIVES_INFO), Strings::ToLower(medal)),
+        startDelay, std::move(onClosed));
 }
 
 void Self::ShowInstructions(float startDelay, Action<> onClosed) {

@@ -329,12 +329,8 @@ void FireRescueGameManager::ShowTitleScreen(Action<> onComplete) {
 }
 
 void FireRescueGameManager::ShowObjectivesMessage(float startDelay, Action<> onClosed) {
-    const auto message =
-        Instantiate<ObjectivesRequirementMessage>(ObjectivesMessageTemplate, canvasTransform);
-    message->SetResultText(Strings::ToUpper(StringUtil::GetMedalName(currentDifficulty)));
-    message->SetInfoText(SharedStrings::OBJECTIVES_INFO);
-    message->onClosed = std::move(onClosed);
-    message->AnimateIn(startDelay);
+    ShowObjectivesRequirementMessage(this, std::nullopt, SharedStrings::OBJECTIVES_INFO, startDelay,
+                                     std::move(onClosed));
 }
 
 void FireRescueGameManager::ShowInstructions(float startDelay, Action<> onClosed) {

@@ -203,14 +203,9 @@ void MazeNavigationGameManager::ShowTitleScreen(Action<> onComplete) {
 }
 
 void MazeNavigationGameManager::ShowObjectivesMessage(float startDelay, Action<> onClosed) {
-    const auto message =
-        Instantiate<Dudu::ObjectivesRequirementMessage>(ObjectivesMessageTemplate, canvasTransform);
-    message->SetValueText(
-        MazeNavigationUtils::GetObjectiveLabel(*gameData, currentLevel, currentDifficulty));
-    message->SetResultText(Strings::ToUpper(Dudu::StringUtil::GetMedalName(currentDifficulty)));
-    message->SetInfoText(SharedStrings::OBJECTIVES_INFO);
-    message->onClosed = std::move(onClosed);
-    message->AnimateIn(startDelay);
+    ShowObjectivesRequirementMessage(
+        this, MazeNavigationUtils::GetObjectiveLabel(*gameData, currentLevel, currentDifficulty),
+        SharedStrings::OBJECTIVES_INFO, startDelay, std::move(onClosed));
 }
 
 void MazeNavigationGameManager::ShowInstructions(float startDelay, Action<> onClosed) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/text.h"
 #include "minigames/framework/brand/game_steps.h"
 #include "minigames/framework/data/names.h"
 #include "minigames/framework/data/settings_data.h"
@@ -8,6 +9,7 @@
 #include "minigames/framework/messages/objectives_messages.h"
 #include "minigames/framework/messages/prompt_messages.h"
 #include "minigames/framework/pauseable.h"
+#include "minigames/framework/util/game_util.h"
 #include "minigames/framework/util/scene_lookup.h"
 #include "minigames/host/mini_game_base.h"
 
@@ -98,6 +100,23 @@ protected:
                                                                  self->canvasTransform);
         message->SetValueLabels({labels.begin(), labels.end()});
         message->SetInfoText(std::string(info));
+        message->onClosed = std::move(onClosed);
+        message->AnimateIn(startDelay);
+        return message;
+    }
+    /// The level's one target with the medal of the chosen difficulty, in capitals, under the
+    /// game's words. Any manager will do that has `ObjectivesMessageTemplate`, `canvasTransform`
+    /// and `currentDifficulty`; with no `value` the target reads as the template has it.
+    template <class Manager>
+    static Ref<ObjectivesRequirementMessage>
+    ShowObjectivesRequirementMessage(Manager* self, std::optional<std::string> value,
+                                     std::string info, float startDelay, Action<> onClosed) {
+        const auto message = Instantiate<ObjectivesRequirementMessage>(
+            self->ObjectivesMessageTemplate, self->canvasTransform);
+        if (value)
+            message->SetValueText(std::move(*value));
+        message->SetResultText(Strings::ToUpper(StringUtil::GetMedalName(self->currentDifficulty)));
+        message->SetInfoText(std::move(info));
         message->onClosed = std::move(onClosed);
         message->AnimateIn(startDelay);
         return message;
