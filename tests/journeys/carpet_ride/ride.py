@@ -242,8 +242,10 @@ class ButtonSteering(Steering):
 
     BOOST, TURN = 1, 2
     CHARACTER = "Tellmoor.MagicCarpetRide.Character"
-    # Within this many degrees of its heading the carpet flies on straight.
-    AIMED = 10
+    # Within this many degrees of its heading the carpet flies on straight: more than half of what
+    # a held turn button swings it in a step, so that it does not swing back and forth.
+    AIMED = 15
+    COAST = 60
 
     def __init__(self, player):
         super().__init__(player)
@@ -251,6 +253,14 @@ class ButtonSteering(Steering):
         self.boosting = False
         self.turning = None
         self.presses = {"Boost": 0, "Turn Left": 0, "Turn Right": 0}
+        self.points = {}
+
+    def press(self, name, finger):
+        """A finger goes down where the button stands, as a child's does without looking."""
+        if name not in self.points:
+            self.points[name] = self.player.wait_for(f"Controls/{name}").point
+        self.player.press(self.points[name], finger)
+        self.presses[name] += 1
 
     def aim(self, dx, dy):
         # A finger on the turn buttons is not held to eight ways.
@@ -266,30 +276,28 @@ class ButtonSteering(Steering):
 
     def steer(self, heading):
         self.heading = heading
-        if (self.heading is not None) != self.boosting:
-            self.boosting = self.heading is not None
-            if self.boosting:
-                self.player.press("Controls/Boost", self.BOOST)
-                self.presses["Boost"] += 1
+        off = None
+        if heading is not None and self.rider():
+            angle = self.player.get(self.CHARACTER, "moveAngle", of=self.path)
+            off = (heading - angle + 180) % 360 - 180
+        # Far off its heading the carpet coasts, so that it turns tight.
+        boost = off is not None and abs(off) < self.COAST
+        if boost != self.boosting:
+            self.boosting = boost
+            if boost:
+                self.press("Boost", self.BOOST)
             else:
                 self.player.release(self.BOOST)
-        self.turn()
-
-    def turn(self):
         way = None
-        if self.heading is not None and self.rider():
-            angle = self.player.get(self.CHARACTER, "moveAngle", of=self.path)
-            off = (self.heading - angle + 180) % 360 - 180
-            if abs(off) > self.AIMED:
-                way = "Turn Left" if off > 0 else "Turn Right"
+        if off is not None and abs(off) > self.AIMED:
+            way = "Turn Left" if off > 0 else "Turn Right"
         if way == self.turning:
             return
         if self.turning:
             self.player.release(self.TURN)
         self.turning = way
         if way:
-            self.player.press(f"Controls/{way}", self.TURN)
-            self.presses[way] += 1
+            self.press(way, self.TURN)
 
 
 def wait_to_fly(player):

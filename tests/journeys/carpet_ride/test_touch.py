@@ -25,9 +25,11 @@ def test_a_tablet_flies_a_level_by_the_boost_and_turn_buttons_alone(stage):
     player.check_layout()
 
 
-def test_a_desktop_shows_no_boost_or_turn_button(stage):
-    player = ride.through_tutorial(stage, "Maelis")
+def test_a_desktop_shows_no_boost_or_turn_button_and_the_rider_blinks_as_it_waits(stage):
+    player = ride.through_tutorial(stage, "Perrin")
     ride.start_ride(player)
     ride.wait_to_fly(player)
     for name in ("Controls/Boost", "Controls/Turn Left", "Controls/Turn Right"):
         assert not player.objects(name)
+    player.wait_until(lambda: player.objects("Level/Perrin/Body/Figure/Eyes/Lids"), "a blink", timeout=5)
+    player.wait_until(lambda: not player.objects("Level/Perrin/Body/Figure/Eyes/Lids"), "the eyes open", timeout=1)
