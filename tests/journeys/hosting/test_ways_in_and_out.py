@@ -69,15 +69,15 @@ GAMES = [
     row("Letter Grid", MAIN, to_play=("Play",), pauses=True),
     row("Super Collider", MAIN, to_play=("Play", "Play")),
     row("Karvex Hunt", MAIN, to_play=("Start",), pauses=True),
-    row("Clue Hunt", MAIN, escapes=False, buttons=False,
+    row("Clue Hunt", MAIN, escapes=False,
         through=(STORY, "A map and a compass.", STORY, "Look for a hidden code.", STORY,
                  "Seeing new places.", STORY, "Great!", STORY)),
     row("Babysitter Heroes", MAIN, to_play=("Play", "Play")),
     row("Corvasse Run", MAIN, escapes=False, through=("Play",), to_play=("Play",)),
     row("Grimbo's Catch", MAIN, escapes=False, quit="Quit", buttons=False),
-    row("Stallmere Frenzy", MAIN, buttons=False),
+    row("Stallmere Frenzy", MAIN, to_play=("Start", "Easy", "Next"), pauses=True),
     row("Treasure Hunt", PLST, escapes=False, quit="Quit", buttons=False),
-    row("Traps and Stones", PLST, to_play=("Play", "Next")),
+    row("Traps and Stones", PLST, to_play=("Play", "Next"), pauses=True),
     row("Tagging Buddies", ZQVU, escapes=False, through=("Pip",), buttons=False),
     row("Escape Ride", ZQVU, to_play=("Play", "Play", "Ride!")),
     row("Memory Cards", TLMR, to_play=("Start",), pauses=True),
@@ -223,7 +223,7 @@ def leave(player, game, playing=False):
             player.key("Escape")
         player.tap(LEAVING)
         player.wait(1)
-        for answer in ("QUIT", "Quit"):
+        for answer in ("QUIT", "Quit", "Yes"):
             if player.can_tap(answer):
                 player.tap(answer)
                 break
