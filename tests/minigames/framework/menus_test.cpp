@@ -305,6 +305,24 @@ TEST_F(MenuTest, OptionsButtonsReachTheGame) {
     EXPECT_FALSE(menu);
 }
 
+TEST_F(MenuTest, OptionsWithoutSomeButtonsCloseUpAroundTheRowsLeft) {
+    // From the last row of buttons to the button that resumes, in a menu laid out at rest.
+    const auto gapBelowQuit = [&](std::string_view source) {
+        const auto menu = Make<OptionsMenu>(source);
+        menu->AnimateIn();
+        RunFor(0.6);
+        const float gap = At("Quit").y - At("Resume").y;
+        const float height = menu->panelTransform->GetSize().y;
+        Destroy(menu->GetObject());
+        RunFrames();
+        return std::pair{gap, height};
+    };
+    const auto [fullGap, fullHeight] = gapBelowQuit("menus/options");
+    const auto [gap, height] = gapBelowQuit("menus/options, levels: false, tutorial: false");
+    EXPECT_FLOAT_EQ(gap, fullGap) << "no gap where the levels and the tutorial were";
+    EXPECT_LT(height, fullHeight);
+}
+
 TEST_F(MenuTest, AnyManagerOpensTheBrandsOptionsWithItsObjectivesDimmedOrHidden) {
     const auto manager = Spawn<NotingManager>();
     manager->canvasTransform = m_Canvas;

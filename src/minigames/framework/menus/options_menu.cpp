@@ -57,6 +57,7 @@ const OptionsMenu::SoundKind OptionsMenu::Effects{
 };
 
 void OptionsMenu::OnStart() {
+    FitPanelToButtons();
     const PlayerPreferenceData preferences = PlayerPreferenceData::Current();
     for (const SoundKind& kind : {Music, Effects}) {
         ShowVolume(kind);
@@ -107,8 +108,26 @@ void OptionsMenu::SetObjectivesVisible(bool value) {
     if (!layout)
         return;
     layout->SetEnabled(true);
+    FitPanelToButtons();
     Layout::Rebuild(GetObject());
     ComponentExtensions::WaitForFrameEnd(this, {layout, [layout] { layout->SetEnabled(false); }});
+}
+
+void OptionsMenu::FitPanelToButtons() {
+    const Ref<GridLayout> grid = GetComponentInChildren<GridLayout>(Search::WithInactive);
+    if (!grid || !panelTransform || grid->GetColumns() <= 0)
+        return;
+    const std::vector<Ref<SceneObject>> buttons = grid->GetObject()->GetChildren();
+    const int shown = int(std::ranges::count_if(
+        buttons, [](const Ref<SceneObject>& button) { return button->IsActiveSelf(); }));
+    const auto rows = [&](int count) {
+        return (count + grid->GetColumns() - 1) / grid->GetColumns();
+    };
+    if (m_FullHeight == 0)
+        m_FullHeight = panelTransform->GetSize().y;
+    const float rowHeight = grid->GetCellSize().y + grid->GetSpacing().y;
+    const float height = m_FullHeight - float(rows(int(buttons.size())) - rows(shown)) * rowHeight;
+    panelTransform->SetSize({panelTransform->GetSize().x, height});
 }
 
 void OptionsMenu::ShowDisabled(const Ref<DefaultButton>& button) {

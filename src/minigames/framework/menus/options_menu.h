@@ -70,6 +70,11 @@ private:
     void ShowVolume(const SoundKind& kind);
     void MoveSlider(const SoundKind& kind);
     void PressSwitch(const SoundKind& kind);
+    /// The panel loses the height of each row of buttons that a game leaves out.
+    void FitPanelToButtons();
+
+    /// The panel's height with every row of buttons.
+    float m_FullHeight = 0;
 
     LUM_TYPE(OptionsMenu)
 };
