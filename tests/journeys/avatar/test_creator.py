@@ -102,6 +102,23 @@ def test_a_later_change_reaches_the_room(stage):
                                if "GetAppearanceDataFromJSON" in line), "the new look in the room")
 
 
+def test_the_wardrobe_is_left_without_saving_by_escape(stage):
+    fox = island.member(stage, "bluefox1")
+    stranger = stage.server.register("redowl2")
+    stored = lambda: stage.server.request(
+        "GET", "api/v1/storage/attribute/bluefox1/appearance_data/LMTR", token=stranger)
+    before = stored()
+    fox.tap("My Look")
+    fox.tap("Ok")
+    fox.tap("To Face")
+    choose(fox, None, COLOURS, index=5)
+    fox.key("Escape")
+    fox.wait_until(lambda: not fox.can_tap("Wardrobe (OPEN)/Leave"), "the wardrobe to close")
+    island.wait_until_free(fox)
+    fox.wait(6)  # longer than a save takes
+    assert stored() == before, "the look left as it was"
+
+
 def test_hair_hidden_under_a_hood_comes_back_after_a_restart(stage):
     player = new_member(stage)
     player.tap("To Face")
