@@ -10,6 +10,7 @@ from lumtree import island, minigames
 from arcade_runners.vulture_bot import health as marrask_health
 from dragon import race
 from job_board import board
+from traps_and_stones import traps
 
 # The hub's result: the pictures of its medals, and the one shown when none was won.
 RESULT = "Leaderboard (OPEN)/Content/Window/Body/Stats"
@@ -64,10 +65,48 @@ def dragon_race_dived_into_the_rocks(player):
     player.check_layout()
 
 
+def word_scramble_ran_out_of_time(player):
+    minigames.launch(player, "Word Scramble")
+    player.tap("Start")
+    player.wait(0.5)
+    # Not one word is put right before the clock runs out.
+    player.wait(player.get("WordPuzzles.WordScrambleManager", "m_TimeLeft") + 5)
+    shows_no_medal(player)
+
+
+def memory_cards_ran_out_of_time(player):
+    minigames.launch(player, "Memory Cards")
+    player.tap("Start")
+    game = "WordPuzzles.MemoryGridController"
+    player.wait_until(lambda: player.get(game, "m_IsGameActive"), "the clock to start")
+    # Two cards that do not match, and then the child only watches the clock.
+    player.tap("Card 0")
+    player.tap("Card 1")
+    player.wait(player.get(game, "m_TimeRemaining") + 5)
+    shows_no_medal(player)
+
+
+def traps_and_stones_tapped_wrongly(player):
+    minigames.launch(player, "Traps and Stones")
+    traps.start_from_title(player)
+    traps.finish_tutorial(player)
+    traps.wait_for_level(player, 0, 1)
+    # Each wrong stone breaks and costs a try, until none is left.
+    for _ in range(5):
+        traps.miss(player)
+        traps.read_stories(player)
+    traps.wait_for_results(player)
+    assert player.sees("Try Again") and not player.sees("BRONZE MEDAL")
+    player.check_layout()
+
+
 LOSSES = [
     Loss("Marrask's Quest", marrasks_quest_stood_still),
     Loss("Babysitter Heroes", babysitter_heroes_left_waiting),
     Loss("Dragon Race", dragon_race_dived_into_the_rocks),
+    Loss("Word Scramble", word_scramble_ran_out_of_time),
+    Loss("Memory Cards", memory_cards_ran_out_of_time),
+    Loss("Traps and Stones", traps_and_stones_tapped_wrongly),
 ]
 
 
