@@ -33,6 +33,25 @@ def shows_no_medal(player):
     player.check_layout()
 
 
+def grimbos_catch_hid_in_a_corner(player):
+    minigames.launch(player, "Grimbo's Catch")
+    player.tap("Play")
+    player.wait_for_text("How to play", timeout=40)
+    for _ in range(4):
+        player.tap("Next")
+        player.wait(0.4)
+    player.tap("Play!")
+    # The child runs to the corner and stays there, while the treats fall to the floor until the
+    # ghost gets out.
+    player.key("Left", hold=3)
+    player.wait_for_text("Game Over!", timeout=400)
+    if player.get("ArcadeRunners.HauntedHouse.GameController", "CurrentGameScore") > 0:
+        player.wait_for_text("A new best score!", timeout=20)
+        player.fill("Name Field", "Dot")
+        player.tap("Save Name")
+    shows_no_medal(player)
+
+
 def marrasks_quest_stood_still(player):
     minigames.launch(player, "Marrask's Quest")
     player.tap("Play")
@@ -101,6 +120,7 @@ def traps_and_stones_tapped_wrongly(player):
 
 
 LOSSES = [
+    Loss("Grimbo's Catch", grimbos_catch_hid_in_a_corner),
     Loss("Marrask's Quest", marrasks_quest_stood_still),
     Loss("Babysitter Heroes", babysitter_heroes_left_waiting),
     Loss("Dragon Race", dragon_race_dived_into_the_rocks),
