@@ -1,6 +1,7 @@
 #include "minigames/carpet_ride/collectables.h"
 
 #include "engine/animation/animator/animator.h"
+#include "engine/content/content_check.h"
 #include "engine/physics2d/body2d.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/text/text.h"
@@ -44,6 +45,9 @@ LUM_DESCRIBE(Tellmoor::MagicCarpetRide::MirrorSpawnLocation, Engine::Behaviour,
                      OnAnimEventHideComplete))
 LUM_DESCRIBE(Tellmoor::MagicCarpetRide::MirrorVortex, Dudu::DisabledWhilePaused,
              Fields(turnAmount, spinSpeed))
+
+LUM_DESCRIBE(Tellmoor::MagicCarpetRide::CollectableGridLayout, Engine::Behaviour,
+             Fields(CollectableTemplates, cellSize, spacing, bounds), Methods(Invalidate))
 
 namespace Tellmoor::MagicCarpetRide {
 
@@ -335,4 +339,81 @@ void MirrorVortex::OnLateFrame() {
     self->SetLocalRotation(self->GetLocalRotation() * Quaternion::Euler(0, turnAmount, spinAmount));
 }
 
+int CollectableGridLayout::Columns() const {
+    const float step = cellSize.x + spacing.x;
+    return step > 0 ? int(std::floor(bounds.extents.x * 2 / step)) : 0;
 }
+
+int CollectableGridLayout::Rows() const {
+    const float step = cellSize.y + spacing.y;
+    return step > 0 ? int(std::floor(bounds.extents.y * 2 / step)) : 0;
+}
+
+std::vector<Vector3> CollectableGridLayout::CellPositions() const {
+    const int columns = Columns();
+    const int rows = Rows();
+    const Vector2 step = cellSize + spacing;
+    const Vector2 half = (Vector2(step.x * float(columns), step.y * float(rows)) - spacing) * 0.5f;
+    const Vector2 corner{bounds.center.x - half.x, bounds.center.y + half.y};
+    std::vector<Vector3> cells;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column)
+            cells.push_back({corner.x + step.x * float(column), corner.y - step.y * float(row), 0});
+    }
+    return cells;
+}
+
+void CollectableGridLayout::Invalidate() {
+    for (const Ref<Collectable>& gem :
+         GetObject()->GetComponentsInChildren<Collectable>(Search::WithInactive))
+        DestroyNow(gem->GetObject());
+    if (CollectableTemplates.empty())
+        return;
+    std::size_t next = 0;
+    for (const Vector3 at : CellPositions()) {
+        const Ref<SceneObject> gem =
+            Instantiate(CollectableTemplates[next++ % CollectableTemplates.size()], GetObject());
+        gem->SetLocalPosition(at);
+    }
+}
+
+namespace {
+
+void CheckGridLayouts(SceneObject& root, const std::string& address) {
+    for (const Ref<CollectableGridLayout>& layout :
+         root.GetComponentsInChildren<CollectableGridLayout>(Search::WithInactive)) {
+        const std::string name = layout->GetObject()->GetName();
+        if (layout->CollectableTemplates.empty())
+            Log::Error("{}: {} has no collectable templates to lay", address, name);
+        const std::vector<Vector3> cells = layout->CellPositions();
+        if (cells.empty()) {
+            Log::Error("{}: {} bounds of {} x {} hold no cell of {} x {} with spacing {} x {}",
+                       address, name, layout->bounds.extents.x * 2, layout->bounds.extents.y * 2,
+                       layout->cellSize.x, layout->cellSize.y, layout->spacing.x,
+                       layout->spacing.y);
+            continue;
+        }
+        const auto gems =
+            layout->GetObject()->GetComponentsInChildren<Collectable>(Search::WithInactive);
+        if (gems.size() != cells.size()) {
+            Log::Error("{}: {} holds {} gems where its grid lays {}; lay it again", address, name,
+                       gems.size(), cells.size());
+            continue;
+        }
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            const Vector3 at = gems[i]->GetObject()->GetLocalPosition();
+            if (Vector3::Distance(at, cells[i]) > 1e-3f) {
+                Log::Error("{}: {} gem {} stands at ({}, {}) where its grid lays it at ({}, {}); "
+                           "lay it again",
+                           address, name, i + 1, at.x, at.y, cells[i].x, cells[i].y);
+                break;
+            }
+        }
+    }
+}
+
+}
+
+}
+
+LUM_CONTENT_CHECK(&Tellmoor::MagicCarpetRide::CheckGridLayouts)

@@ -225,4 +225,25 @@ private:
     LUM_TYPE(MirrorVortex)
 };
 
+/// Lays gems in rows and columns inside a box, cycling through its templates, in place of any gems
+/// below it, when a room is drawn. The content check reports a layout whose gems no longer stand as
+/// its grid lays them.
+class CollectableGridLayout : public Behaviour {
+public:
+    std::vector<Ref<Template>> CollectableTemplates;
+    Vector2 cellSize{1, 1};
+    Vector2 spacing;
+    /// In the layout's own space.
+    Bounds bounds;
+
+    int Columns() const;
+    int Rows() const;
+    /// Where the grid lays each gem, row by row, in the layout's own space.
+    std::vector<Vector3> CellPositions() const;
+    /// The gems below it gone, and the grid laid anew.
+    void Invalidate();
+
+    LUM_TYPE(CollectableGridLayout)
+};
+
 }

@@ -13,6 +13,17 @@ public:
     Vector3 localScale = Vector3::One;
     bool isLocked = false;
 
+    /// The distances as its validation keeps them: the path's length, and the start and the
+    /// spacing within what the path leaves free.
+    struct Distances {
+        float totalDistance = 0;
+        float startDistanceOffset = 0;
+        float distanceBetween = 0;
+    };
+    Distances ValidatedDistances() const;
+    /// Keeps its distances within its path; without a path it does nothing.
+    void Validate();
+
     /// Lays the items anew, the old ones gone.
     void Build();
     void OnPathChanged() { isDirty = true; }
