@@ -27,6 +27,8 @@ def test_a_failed_build_plays_again_and_progress_outlives_a_restart(stage):
     result = builder.session(player)
     assert result["stars"] == 0 and result["resultType"] == 1, result
     player.check_layout()
+    # The shade of the result hides the game's options and help, which its own buttons replace.
+    assert not player.objects("Hud/Top/Options") and not player.objects("Hud/Top/Help")
     player.wait(3)
     player.tap("Again")
     # Straight to the same character, without the carousel.

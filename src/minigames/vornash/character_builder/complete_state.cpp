@@ -20,6 +20,8 @@ void How2MakeCompleteState::Startup() {
 void How2MakeCompleteState::Shutdown() {}
 
 void How2MakeCompleteState::ShowResults() {
+    // Its shade would cover them, and its own buttons go on or leave.
+    gameManager->SetHudButtonsActive(false);
     const bool passed = gameManager->sessionData.IsResultPassed();
     const auto message =
         Instantiate<How2MakeResultMessage>(passed ? gameManager->ResultPassedMessageTemplate

@@ -233,6 +233,12 @@ void How2MakeGameManager::SetOptionsMenuActive(bool value) {
         optionsMenuTransform->SetActive(value);
 }
 
+void How2MakeGameManager::SetHudButtonsActive(bool value) {
+    if (const Ref<SceneObject> buttons =
+            optionsMenuTransform ? optionsMenuTransform->GetParent() : Ref<SceneObject>())
+        buttons->SetActive(value);
+}
+
 void How2MakeGameManager::ShowTitleScreen(Action<> onComplete) {
     SetInteractionEnabled(false);
     hud->ShowTitleScreen(TitleScreenDelay, {}, {this, [this, onComplete] {

@@ -139,6 +139,8 @@ public:
     void ResetAllContents();
     void ClearEnvironment();
     void SetOptionsMenuActive(bool value);
+    /// The options and help buttons together: a result hides them behind its own buttons.
+    void SetHudButtonsActive(bool value);
     void ShowTitleScreen(Action<> onComplete);
     void RemoveTitleScreen();
     void ShowObjectivesMessage(float startDelay, Action<> onClosed);

@@ -101,6 +101,7 @@ void How2MakeLevelSetup::SetupLevelContents(const How2MakeLevelData& level) {
     Random::Reseed("Character Builder");
     const Ref<How2MakeGameManager> manager = How2MakeGameManager::Instance();
     const Ref<SceneEnvironment> environment = manager->currentScene;
+    manager->SetHudButtonsActive(true);
     manager->SetOptionsMenuActive(level.IsContentMode(LevelContentMode::Default));
     if (const Ref<How2MakeCharacterMenu> menu = environment->characterMenu) {
         menu->startButton->AnimateOut(0);
