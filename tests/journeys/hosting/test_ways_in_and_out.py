@@ -90,7 +90,7 @@ GAMES = [
         card="Forest Camouflage", to_play=("Play", "Close"), pauses=True),
     row("Cave Camouflage", SKRL, "Camouflage Portal", member="Cave",
         card="Forest Camouflage", to_play=("Play", "Close"), pauses=True),
-    row("Constellations", BRKW, to_play=("Play", "Next", "Play", "Close"), pauses=True),
+    row("Constellations", BRKW, to_play=("Play", ">Next", "Play", "Close"), pauses=True),
     row("Maze Escape", BRKW, to_play=("Play", "Next", "Close")),
     row("Fire Rescue", BRKW, to_play=("Play", "Next"), pauses=True),
     row("Zobo Racers", VRNA, leaves=False, escapes=False),
@@ -183,6 +183,10 @@ def walk_to_play(player, game):
     the step is tapped again."""
     for step in game.to_play:
         label = step.removeprefix(BACK)
+        if step.startswith(BACK):
+            # The screen before is the one from which the step is taken, once it has settled.
+            player.wait_until(lambda: player.can_tap(label), f"{label!r} to take a tap")
+            settle(player)
         before = view(player)
         player.tap(label)
         settle(player)
