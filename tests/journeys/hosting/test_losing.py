@@ -7,7 +7,9 @@ from typing import Callable
 import pytest
 from lumtree import island, minigames
 
+from arcade_runners.runner_bot import RUNNER
 from arcade_runners.vulture_bot import health as marrask_health
+from brinkwell import maze
 from dragon import race
 from job_board import board
 from traps_and_stones import traps
@@ -119,6 +121,29 @@ def traps_and_stones_tapped_wrongly(player):
     player.check_layout()
 
 
+def corvasse_run_never_turned(player):
+    minigames.launch(player, "Corvasse Run")
+    player.tap("Play")
+    player.wait_until(lambda: player.get(RUNNER, "m_FinishedPlayingStartAnim"), "the start flight")
+    # Riding straight on, the bird meets what is on the track and Rumble catches it.
+    player.wait_until(lambda: player.get(RUNNER, "m_isDead"), "the end of the run", timeout=120)
+    player.wait_for_text("Rumble caught you!", timeout=5)
+    shows_no_medal(player)
+
+
+def maze_escape_ran_out_of_time(player):
+    minigames.launch(player, "Maze Escape")
+    maze.start_from_title(player)
+    maze.choose_difficulty(player, "Easy")
+    maze.finish_tutorial(player)
+    # The explorer stays at the gate until the lockdown closes the doors.
+    player.wait(maze.session(player)["totalTime"] + 5)
+    maze.wait_for_results(player)
+    assert "Try Again" in player.texts(under="Results/Viewport/Content/Message")
+    assert maze.session(player)["resultType"] == 1
+    player.check_layout()
+
+
 LOSSES = [
     Loss("Grimbo's Catch", grimbos_catch_hid_in_a_corner),
     Loss("Marrask's Quest", marrasks_quest_stood_still),
@@ -127,6 +152,8 @@ LOSSES = [
     Loss("Word Scramble", word_scramble_ran_out_of_time),
     Loss("Memory Cards", memory_cards_ran_out_of_time),
     Loss("Traps and Stones", traps_and_stones_tapped_wrongly),
+    Loss("Corvasse Run", corvasse_run_never_turned),
+    Loss("Maze Escape", maze_escape_ran_out_of_time),
 ]
 
 
