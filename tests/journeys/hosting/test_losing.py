@@ -144,6 +144,18 @@ def maze_escape_ran_out_of_time(player):
     player.check_layout()
 
 
+def tagging_buddies_never_tagged(player):
+    minigames.launch(player, "Tagging Buddies")
+    player.wait_for_text("Who will you tag?")
+    player.tap("Pip")
+    player.tap("Play")
+    # Not one buddy is tagged before the clock runs out.
+    player.wait_until(lambda: player.get("WordPuzzles.Tagging.GameMaster", "GameOn"), "the game")
+    player.wait_until(lambda: not player.get("WordPuzzles.Tagging.GameMaster", "GameOn"),
+                      "the clock to run out", 90)
+    shows_no_medal(player)
+
+
 LOSSES = [
     Loss("Grimbo's Catch", grimbos_catch_hid_in_a_corner),
     Loss("Marrask's Quest", marrasks_quest_stood_still),
@@ -154,6 +166,7 @@ LOSSES = [
     Loss("Traps and Stones", traps_and_stones_tapped_wrongly),
     Loss("Corvasse Run", corvasse_run_never_turned),
     Loss("Maze Escape", maze_escape_ran_out_of_time),
+    Loss("Tagging Buddies", tagging_buddies_never_tagged),
 ]
 
 
