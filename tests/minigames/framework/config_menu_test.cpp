@@ -67,6 +67,21 @@ children: [{name: Config, from: minigames/framework/parts/button}]
 }
 
 }
+TEST_F(ConfigMenuTest, TheDevelopersKeyShowsTheHiddenToolsAndHidesThemAgain) {
+    const Ref<SceneObject> tools = Spawn(R"(
+name: Tools
+rect: fill
+components:
+  Canvas: {}
+  Dudu.MinigameTestHud: {configButton: ./Config}
+children: [{name: Config, from: minigames/framework/parts/button}]
+)");
+    EXPECT_FALSE(tools->IsActiveSelf()) << "they start hidden";
+    MinigameTestHud::ToggleShown();
+    EXPECT_TRUE(tools->IsActive());
+    MinigameTestHud::ToggleShown();
+    EXPECT_FALSE(tools->IsActiveSelf());
+}
 
 }
 

@@ -4,7 +4,8 @@
 
 namespace Dudu {
 
-/// The base of a game's developer controls. It starts inactive.
+/// The base of a game's developer controls. It starts inactive; in a developer's run F2 shows and
+/// hides them.
 class MinigameTestHud : public Behaviour {
 public:
     /// Shared by all games.
@@ -14,6 +15,8 @@ public:
     Ref<DefaultButton> configButton;
 
     void ToggleVisible();
+    /// Shows the controls of the games open now, or hides them where they show.
+    static void ToggleShown();
     /// Opens the game's developer menu over the controls.
     void OnEventConfigPressed();
     void OnEventQuitPressed();
