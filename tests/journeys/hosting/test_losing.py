@@ -13,6 +13,7 @@ from brinkwell import maze
 from dragon import race
 from job_board import board
 from traps_and_stones import traps
+from vehicle_chase import chase
 
 # The hub's result: the pictures of its medals, and the one shown when none was won.
 RESULT = "Leaderboard (OPEN)/Content/Window/Body/Stats"
@@ -156,6 +157,16 @@ def tagging_buddies_never_tagged(player):
     shows_no_medal(player)
 
 
+def zobo_racers_braked_all_the_way(player):
+    chase.launch_first_race(player, "Tabbet")
+    # The robber drives off with the bank's cash while the buggy holds back.
+    chase.race(player, brake=True)
+    chase.wait_for_result(player)
+    assert chase.session(player)["stars"] == 0
+    assert player.sees("He got away!") and player.sees("Play again")
+    player.check_layout()
+
+
 LOSSES = [
     Loss("Grimbo's Catch", grimbos_catch_hid_in_a_corner),
     Loss("Marrask's Quest", marrasks_quest_stood_still),
@@ -167,6 +178,7 @@ LOSSES = [
     Loss("Corvasse Run", corvasse_run_never_turned),
     Loss("Maze Escape", maze_escape_ran_out_of_time),
     Loss("Tagging Buddies", tagging_buddies_never_tagged),
+    Loss("Zobo Racers", zobo_racers_braked_all_the_way),
 ]
 
 

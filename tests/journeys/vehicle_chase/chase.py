@@ -76,6 +76,17 @@ def open_first_race(stage, rider, **options):
     return player
 
 
+def launch_first_race(player, rider):
+    """From the Games button's card through the title, the first race, the rider choice and the
+    instructions, to the countdown's end."""
+    minigames.launch(player, "Zobo Racers")
+    start_from_title(player)
+    pick_race(player, 1)
+    pick_rider(player, rider)
+    through_instructions(player)
+    start_race(player)
+
+
 def start_race(player, touch=False):
     """Passes the controls' help; the start message flies off and the countdown runs."""
     if touch:

@@ -16,12 +16,7 @@ def test_the_launcher_card_opens_the_chase_at_its_title(stage):
 
 def test_a_race_drives_alike_however_long_the_island_ran_before_it(stage):
     def first_race(player):
-        minigames.launch(player, "Zobo Racers")
-        chase.start_from_title(player)
-        chase.pick_race(player, 1)
-        chase.pick_rider(player, "Bristlecap")
-        chase.through_instructions(player)
-        chase.start_race(player)
+        chase.launch_first_race(player, "Bristlecap")
         # Reads the first race's story as it comes, for a fixed while after the start.
         drive = iter(range(60))
         chase.race(player, dive=False, until=lambda: chase.session(player)["isStarted"] and next(drive, None) is None)
