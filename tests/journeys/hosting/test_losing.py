@@ -12,6 +12,7 @@ from arcade_runners.vulture_bot import health as marrask_health
 from brinkwell import maze
 from dragon import race
 from job_board import board
+from runafair import fair
 from traps_and_stones import traps
 from vehicle_chase import chase
 
@@ -167,6 +168,21 @@ def zobo_racers_braked_all_the_way(player):
     player.check_layout()
 
 
+def stallmere_frenzy_served_nobody(player):
+    minigames.launch(player, "Stallmere Frenzy")
+    fair.start_from_title(player)
+    fair.choose(player, "Easy")
+    fair.play_tutorial(player)
+    fair.wait_for_play(player)
+    # The shopkeeper stands at the door, reading what is said, until the shop closes.
+    player.wait_until(lambda: fair.read_stories(player, 0.25) or fair.session(player)["isCompleted"],
+                      "the shop to close", 400)
+    fair.wait_for_results(player)
+    assert player.sees("Try Again")
+    assert fair.session(player)["resultType"] == 1
+    player.check_layout()
+
+
 LOSSES = [
     Loss("Grimbo's Catch", grimbos_catch_hid_in_a_corner),
     Loss("Marrask's Quest", marrasks_quest_stood_still),
@@ -179,6 +195,7 @@ LOSSES = [
     Loss("Maze Escape", maze_escape_ran_out_of_time),
     Loss("Tagging Buddies", tagging_buddies_never_tagged),
     Loss("Zobo Racers", zobo_racers_braked_all_the_way),
+    Loss("Stallmere Frenzy", stallmere_frenzy_served_nobody),
 ]
 
 
