@@ -121,11 +121,9 @@ void TLMR_FrozenFight::Start_Game(const BeginMapGameModel& model) {
         m_RegularPlayerAcceleration = agent->GetAcceleration();
         m_SnowedInPlayerSpeed = *m_RegularPlayerSpeed * m_SnowedInPlayerSpeedFactor;
     }
-    const Ref<IslandPlayerManager> players = IslandManager::Players();
     for (const uint32_t ownerId : model.m_EnrolledPlayers) {
         m_Glacimps[ownerId] = false;
-        if (const Ref<IslandPlayer> player =
-                players ? players->GetIslandPlayerByOwnerID(ownerId) : nullptr) {
+        if (const Ref<IslandPlayer> player = PlayerByOwner(ownerId)) {
             player->HidePlayerModel();
             player->HidePlayerName();
             player->HidePlayerMessage();
@@ -237,13 +235,11 @@ void TLMR_FrozenFight::PlacePlayers(const BeginMapGameModel& model) {
         Log::Warning("[TLMR_FrozenFight] The spawn positions cannot be read: {}", fault.what());
         return;
     }
-    const Ref<IslandPlayerManager> players = IslandManager::Players();
     const Vector3 origin = GetObject()->GetPosition();
     for (size_t index = 0; index < model.m_EnrolledPlayers.size(); ++index) {
         if (2 * index + 1 >= settings.PlayerSpawnPositions.size())
             break;
-        const Ref<IslandPlayer> player =
-            players ? players->GetIslandPlayerByOwnerID(model.m_EnrolledPlayers[index]) : nullptr;
+        const Ref<IslandPlayer> player = PlayerByOwner(model.m_EnrolledPlayers[index]);
         if (player)
             player->SetPosition(origin + Vector3{settings.PlayerSpawnPositions[2 * index], 0,
                                                  settings.PlayerSpawnPositions[2 * index + 1]});
@@ -277,7 +273,6 @@ void TLMR_FrozenFight::OnFrame() {
 }
 
 void TLMR_FrozenFight::RunSnowballs(float seconds) {
-    const Ref<IslandPlayerManager> players = IslandManager::Players();
     for (size_t index = m_ScheduledSnowballs.size(); index-- > 0;) {
         ScheduledSnowballModel& entry = m_ScheduledSnowballs[index];
         if (m_CurrentTime >= entry.m_ThrowTime && !entry.m_Thrown) {
@@ -293,8 +288,7 @@ void TLMR_FrozenFight::RunSnowballs(float seconds) {
         }
         if (m_CurrentTime >= entry.m_EndTime) {
             if (entry.m_FromPlayer) {
-                if (const Ref<IslandPlayer> thrower =
-                        players ? players->GetIslandPlayerByOwnerID(entry.m_PlayerId) : nullptr) {
+                if (const Ref<IslandPlayer> thrower = PlayerByOwner(entry.m_PlayerId)) {
                     thrower->SetPosition(thrower->GetPosition() - Vector3{0, GlacimpSink, 0});
                     thrower->HidePlayerModel();
                 }
@@ -306,13 +300,11 @@ void TLMR_FrozenFight::RunSnowballs(float seconds) {
 }
 
 void TLMR_FrozenFight::RunSnowedIn(float seconds) {
-    const Ref<IslandPlayerManager> players = IslandManager::Players();
     const Ref<IslandPlayer> local = IslandManager::LocalPlayer();
     for (auto entry = m_SnowedInPlayers.begin(); entry != m_SnowedInPlayers.end();) {
         auto& [ownerId, snowed] = *entry;
         snowed.Duration -= seconds;
-        const Ref<IslandPlayer> player =
-            players ? players->GetIslandPlayerByOwnerID(ownerId) : nullptr;
+        const Ref<IslandPlayer> player = PlayerByOwner(ownerId);
         const bool isLocal = player && player == local;
         if (isLocal)
             SetOverlayFill(snowed.Duration / m_SnowedInDuration);
@@ -409,8 +401,7 @@ void TLMR_FrozenFight::OnSnowballScheduled(const ScheduledSnowballModel& snowbal
     const Ref<MapGame_TLMR_FrozenFight_GlacimpSpot> spot = m_GlacimpSpots[snowball.m_Position];
     Ref<IslandPlayer> thrower;
     if (snowball.m_FromPlayer) {
-        if (const Ref<IslandPlayerManager> players = IslandManager::Players())
-            thrower = players->GetIslandPlayerByOwnerID(snowball.m_PlayerId);
+        thrower = PlayerByOwner(snowball.m_PlayerId);
         if (thrower && spot) {
             thrower->SetPosition(spot->GetObject()->GetPosition());
             thrower->SetRotation(Turned(SideTurn(SideOf(snowball.m_Position, m_GridSize))));
@@ -437,8 +428,7 @@ void TLMR_FrozenFight::LocalPlayerHit() {
 void TLMR_FrozenFight::PlayerSnowedIn(uint32_t ownerId) {
     if (m_GameState != MapGameState::PLAYING || !m_Glacimps.contains(ownerId) || IsGlacimp(ownerId))
         return;
-    const Ref<IslandPlayerManager> players = IslandManager::Players();
-    const Ref<IslandPlayer> player = players ? players->GetIslandPlayerByOwnerID(ownerId) : nullptr;
+    const Ref<IslandPlayer> player = PlayerByOwner(ownerId);
     if (const auto earlier = m_SnowedInPlayers.find(ownerId); earlier != m_SnowedInPlayers.end())
         Destroy(earlier->second.SnowedInDicator);
     Ref<SceneObject> mark;
@@ -459,9 +449,7 @@ void TLMR_FrozenFight::PlayerTurnedGlacimp(uint32_t ownerId) {
         !m_Glacimps.contains(ownerId))
         return;
     m_Glacimps[ownerId] = true;
-    const Ref<IslandPlayerManager> players = IslandManager::Players();
-    if (const Ref<IslandPlayer> player =
-            players ? players->GetIslandPlayerByOwnerID(ownerId) : nullptr) {
+    if (const Ref<IslandPlayer> player = PlayerByOwner(ownerId)) {
         Burst(m_DeathParticlesTemplate, player->GetPosition() + Vector3{0, 0.1f, 0},
               Quaternion::Identity);
         player->GetNavAgent()->SetEnabled(false);
@@ -575,14 +563,12 @@ void TLMR_FrozenFight::ShowResults(const FrozenFightResults& results) {
     std::vector<std::pair<uint32_t, float>> sorted(results.m_GlacimpTimes.begin(),
                                                    results.m_GlacimpTimes.end());
     std::ranges::stable_sort(sorted, {}, &std::pair<uint32_t, float>::second);
-    const Ref<IslandPlayerManager> players = IslandManager::Players();
     std::vector<LeaderboardEntry> entries;
     const size_t rows = std::min(sorted.size(), m_EnrolledPlayers.size());
     for (size_t row = 0; row < rows; ++row) {
         const auto& [ownerId, seconds] = sorted[row];
         std::string name = "Player";
-        if (const Ref<IslandPlayer> player =
-                players ? players->GetIslandPlayerByOwnerID(ownerId) : nullptr)
+        if (const Ref<IslandPlayer> player = PlayerByOwner(ownerId))
             name = player->m_PlayerName;
         else if (m_EnrolledPlayers[row])
             name = m_EnrolledPlayers[row]->m_PlayerName;

@@ -11,12 +11,12 @@
 #include "network/wire/map_games/map_game_data_file.h"
 #include "world/map_games/leaderboard_screen.h"
 #include "world/map_games/map_game_manager.h"
+#include "world/map_games/map_game_steps.h"
 #include "world/map_games/play_area_components.h"
 #include "world/map_games/reward_tiers.h"
 #include "world/map_games/vorpuff/vorpuff_creatures.h"
 #include "world/player/island_player.h"
 #include "world/session/island_manager.h"
-#include "world/session/island_player_manager.h"
 
 LUM_DESCRIBE_RECORD(World::WaveInfo,
                     Fields(m_BaseVorpuffs, m_ExtraVorpuffsPerPlayer, m_BaseInitialYarn,
@@ -341,14 +341,13 @@ void MapGame_ZQVU_VorpuffMania::ApplyEndGameSettings(const VorpuffEndGameModel& 
     const Ref<IslandPlayer> local = GetLocalPlayerIfEnrolled();
     if (!local)
         return;
-    const Ref<IslandPlayerManager> players = IslandManager::Players();
     const size_t rows = std::min({results.m_PlayerIds.size(), results.m_Score.size(),
                                   results.m_Accuracy.size(), results.m_TimesHit.size()});
     std::vector<LeaderboardEntry> entries;
     int score = 0, accuracy = 0, timesHit = 0;
     for (size_t row = 0; row < rows; ++row) {
         const uint32_t ownerId = results.m_PlayerIds[row];
-        Ref<IslandPlayer> player = players ? players->GetIslandPlayerByOwnerID(ownerId) : nullptr;
+        Ref<IslandPlayer> player = MapGameSteps::PlayerByOwner(ownerId);
         for (size_t index = 0; !player && index < m_EnrolledPlayers.size(); ++index) {
             try {
                 if (m_EnrolledPlayers[index]->GetOwnerID() == ownerId)
