@@ -380,6 +380,20 @@ TEST_F(TrackObjectsTest, TheHelicoptersRestEndsOnceItsTimeIsUpAndHoldsInThePause
     EXPECT_TRUE(RunUntil([&] { return !rest; }, 0.6));
 }
 
+TEST_F(TrackObjectsTest, AHelicoptersRestOnItsSpawnerHoldsItsFlightBackUntilTheRestEnds) {
+    const auto spawner =
+        Spawn("{name: Helicopters, components: {Vornash.ZoboRacers.HelicopterSpawner: "
+              "{HelicopterTemplate: minigames/vornash/vehicle_chase/aircraft/helicopter}}}")
+            ->GetComponent<HelicopterSpawner>();
+    const auto rest = spawner->GetObject()->AddComponent<HelicopterSpawnCooldown>();
+    rest->passedTime = 0;
+    spawner->Create({0, 0.5f, 0}, {1, 0.5f, 0}, 12, 30);
+    EXPECT_FALSE(spawner->current);
+    ASSERT_TRUE(RunUntil([&] { return !rest; }, 5.5));
+    spawner->Create({0, 0.5f, 0}, {1, 0.5f, 0}, 12, 30);
+    EXPECT_TRUE(spawner->current);
+}
+
 TEST_F(TrackObjectsTest, ConfettiCannonsStandAtTheirEdgesFireOnceAndGo) {
     const Ref<SceneObject> canvas = Spawn("from: minigames/framework/canvas");
     std::vector<Ref<ConfettiCannon>> cannons;

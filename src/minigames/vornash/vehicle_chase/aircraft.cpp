@@ -109,7 +109,8 @@ void AircraftSpawner::Create(Vector3 startViewport, Vector3 endViewport, float z
                              float moveSpeed) {
     const Ref<Camera> camera = Camera::Main();
     const Ref<Template> flying = GetFlyingTemplate();
-    if (!isAvailable || !camera || !flying)
+    // A helicopter's rest put on the spawner holds every flight back until it ends.
+    if (!isAvailable || !camera || !flying || GetComponent<HelicopterSpawnCooldown>())
         return;
     const Vector3 start = InView(*camera, startViewport, zDepth);
     const float side = startViewport.x - endViewport.x >= 0 ? 1.0f : -1.0f;

@@ -132,7 +132,8 @@ private:
 };
 
 /// A rest for the helicopter that ends once `passedTime` reaches `waitTime`, and then removes
-/// itself; as made, that is in its first frame.
+/// itself; as made, that is in its first frame. While it stands on a spawner, the spawner sends
+/// nothing; the developer menu puts one on the helicopters' spawner.
 class HelicopterSpawnCooldown : public Behaviour, public Dudu::IPauseable {
 public:
     float waitTime = 5;

@@ -11,6 +11,8 @@ class ZoboRacersConfigMenu : public Dudu::MinigameConfigMenu {
 public:
     void Choose(const ZoboRacersLevelData& level);
     void OnEventResetPlayerDataPress();
+    /// Holds the race's helicopters back for five seconds.
+    void RestHelicopter();
 
 private:
     void OnCreate() override;
