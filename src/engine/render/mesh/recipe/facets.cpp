@@ -63,6 +63,7 @@ void Facets::AddTriangle(const FacetCorner& a, const FacetCorner& b, const Facet
 
 void Facets::AddGrid(int rows, int columns, const std::function<FacetCorner(int, int)>& cornerAt) {
     std::vector<FacetCorner> below, above;
+    Reserve(static_cast<size_t>(rows) * columns * 2);
     for (int row = 0; row <= rows; ++row) {
         below = std::exchange(above, {});
         for (int column = 0; column <= columns; ++column)
@@ -77,8 +78,18 @@ void Facets::AddGrid(int rows, int columns, const std::function<FacetCorner(int,
 void Facets::Append(Facets other) {
     if (m_Facets.empty())
         m_Facets = std::move(other.m_Facets);
-    else
-        std::ranges::move(other.m_Facets, std::back_inserter(m_Facets));
+    else {
+        Reserve(other.m_Facets.size());
+        m_Facets.insert(m_Facets.end(), std::make_move_iterator(other.m_Facets.begin()),
+                        std::make_move_iterator(other.m_Facets.end()));
+    }
+}
+
+void Facets::Reserve(size_t count) {
+    // Growing by at least half keeps many small additions from moving everything each time.
+    const size_t needed = m_Facets.size() + count;
+    if (needed > m_Facets.capacity())
+        m_Facets.reserve(std::max(needed, m_Facets.capacity() + m_Facets.capacity() / 2));
 }
 
 Bounds Facets::ComputeBounds() const {

@@ -37,6 +37,8 @@ public:
     /// asked from 0 to the counts, inclusive.
     void AddGrid(int rows, int columns, const std::function<FacetCorner(int, int)>& cornerAt);
     void Append(Facets other);
+    /// Room for `count` more triangles, so that adding them moves none of those already here.
+    void Reserve(size_t count);
 
     Bounds ComputeBounds() const;
     void Transform(const Matrix4& transform);

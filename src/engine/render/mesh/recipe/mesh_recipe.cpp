@@ -150,6 +150,8 @@ private:
                 scope.painter.SetCopy(i, placements[i].seed);
             if (i == 0 || m_Varies)
                 one = MakeOne(shape, kind, scope);
+            if (i == 0)
+                all.Reserve(placements.size() * one.GetCount());
             Facets copy = one;
             copy.Transform(placements[i].transform);
             all.Append(std::move(copy));
@@ -279,14 +281,19 @@ private:
 
         std::map<std::pair<int, bool>, std::vector<uint32_t>> indicesBySurface;
         std::unordered_map<std::string, uint32_t> vertices;
+        vertices.reserve(facets.GetCount() * 3);
+        std::string identity;
         for (const Facet& facet : facets) {
             const bool isTranslucent = std::ranges::any_of(
                 facet.corners, [](auto& corner) { return corner.color && corner.color->a < 1; });
+            std::vector<uint32_t>& indices = indicesBySurface[{facet.material, isTranslucent}];
             for (const FacetCorner& corner : facet.corners) {
-                const auto [entry, isNew] = vertices.emplace(IdentityOf(facet, corner), 0);
-                if (isNew)
-                    entry->second = AddVertex(mesh, facet, corner);
-                indicesBySurface[{facet.material, isTranslucent}].push_back(entry->second);
+                WriteIdentity(facet, corner, identity);
+                // Most corners are shared, so a known one is looked up without making a key.
+                auto entry = vertices.find(identity);
+                if (entry == vertices.end())
+                    entry = vertices.emplace(identity, AddVertex(mesh, facet, corner)).first;
+                indices.push_back(entry->second);
             }
         }
 
@@ -299,8 +306,9 @@ private:
         return {std::move(mesh), std::move(surfaces)};
     }
 
-    static std::string IdentityOf(const Facet& facet, const FacetCorner& corner) {
-        std::string bytes;
+    /// What tells a corner's vertex from every other, into `bytes`.
+    static void WriteIdentity(const Facet& facet, const FacetCorner& corner, std::string& bytes) {
+        bytes.clear();
         const auto add = [&](const auto&... values) {
             (bytes.append(reinterpret_cast<const char*>(&values), sizeof values), ...);
         };
@@ -308,7 +316,6 @@ private:
             corner.sway, facet.glow, facet.boneChain);
         for (const auto& [number, offset] : corner.morphs)
             add(number, offset);
-        return bytes;
     }
 
     Skeleton m_Skeleton;
