@@ -2,6 +2,7 @@
 
 #include "app/drive/object_queries.h"
 #include "engine/base/text.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/screen_points.h"
 #include "engine/ui/graphics/image.h"
@@ -26,6 +27,13 @@ namespace {
 
 constexpr float Opaque = 0.95f;
 constexpr float SlackPixels = 2;
+/// Fainter than this, what lies over a text does not hide its letters.
+constexpr float Hiding = 0.3f;
+/// Below this, a picture's pixel lets what is behind it show through.
+constexpr uint8_t SeeThrough = 100;
+/// The share of a line's height, at its top and at its foot, that holds no letters but accents
+/// and tails, and that a neighbour may touch.
+constexpr float LineMargin = 0.2f;
 /// Where a control is tried when its middle does not take the tap, as shares of its rectangle.
 constexpr Vector2 OtherSpots[] = {{0.5f, 0.2f},   {0.5f, 0.8f},   {0.15f, 0.5f},  {0.85f, 0.5f},
                                   {0.05f, 0.05f}, {0.95f, 0.05f}, {0.05f, 0.95f}, {0.95f, 0.95f}};
@@ -54,6 +62,8 @@ ValueMap DescribePlace(const std::string& path, Vector2 point, const Rect& rect)
 
 struct TextFaults {
     bool covered = false;
+    /// What lies over part of the text; empty when nothing does.
+    std::string partlyCoveredBy;
     bool cut = false;
     bool offScreen = false;
 };
@@ -63,6 +73,8 @@ ValueMap DescribeText(const std::string& path, const std::string& text, const Re
     ValueMap entry = DescribePlace(path, rect.Center(), rect);
     entry["text"] = text;
     entry["covered"] = faults.covered;
+    entry["partlyCovered"] =
+        faults.partlyCoveredBy.empty() ? Value(false) : Value(faults.partlyCoveredBy);
     entry["cut"] = faults.cut;
     entry["offScreen"] = faults.offScreen;
     return entry;
@@ -76,6 +88,126 @@ Rect GetInkRect(const Text& text) {
         max = Vector2::Max(max, line.box.Max());
     }
     return ScreenPoints::GetScreenRect(text.GetObject(), Rect::FromMinMax(min, max));
+}
+
+/// Where the letters of each line stand on the screen, without the room above and below them.
+std::vector<Rect> GetLetterRects(const Text& text) {
+    std::vector<Rect> rects;
+    for (const TextLine& line : text.GetLayout().lines) {
+        if (line.box.width <= 0)
+            continue;
+        const float margin = line.box.height * LineMargin;
+        const Rect letters(line.box.x + SlackPixels, line.box.y + margin,
+                           std::max(0.f, line.box.width - 2 * SlackPixels),
+                           line.box.height - 2 * margin);
+        rects.push_back(ScreenPoints::GetScreenRect(text.GetObject(), letters));
+    }
+    return rects;
+}
+
+bool Meets(const Rect& a, const Rect& b) {
+    const Rect both = a.Intersection(b);
+    return both.width > SlackPixels && both.height > SlackPixels;
+}
+
+/// The part of a sprite that its pixels really fill, as shares of its size.
+Rect FindFilledShare(const Ref<Sprite>& sprite) {
+    static std::unordered_map<Ref<Sprite>, Rect> known;
+    if (const auto found = known.find(sprite); found != known.end())
+        return found->second;
+    Rect share(0, 0, 1, 1);
+    const Ref<Texture> texture = sprite->GetTexture();
+    const Picture picture = texture ? texture->GetPicture() : Picture(0, 0);
+    const Rect area = sprite->GetRect();
+    const int left = int(area.x), right = std::min(int(area.x + area.width), picture.GetWidth());
+    const int bottom = int(area.y), top = std::min(int(area.y + area.height), picture.GetHeight());
+    if (!picture.IsEmpty() && left < right && bottom < top) {
+        Vector2 min(Math::Infinity, Math::Infinity);
+        Vector2 max = -min;
+        for (int y = bottom; y < top; ++y) {
+            for (int x = left; x < right; ++x) {
+                if (picture.At(x, picture.GetHeight() - 1 - y).a < SeeThrough)
+                    continue;
+                min = Vector2::Min(min, Vector2(float(x), float(y)));
+                max = Vector2::Max(max, Vector2(float(x + 1), float(y + 1)));
+            }
+        }
+        share = min.x > max.x ? Rect()
+                              : Rect((min.x - area.x) / area.width, (min.y - area.y) / area.height,
+                                     (max.x - min.x) / area.width, (max.y - min.y) / area.height);
+    }
+    return known[sprite] = share;
+}
+
+/// How opaque a graphic is drawn, its groups' fading included.
+float GetShownAlpha(const Graphic& graphic) {
+    return CanvasGroup::GetEffectOn(graphic.GetObject()).alpha * graphic.GetAlpha() *
+           graphic.GetTint().a;
+}
+
+/// Where a picture or a box really hides what lies behind it, on the screen; none for what is
+/// faint, and for what only outlines.
+std::optional<Rect> FindHidingRect(const ShownGraphic& shown) {
+    if (GetShownAlpha(*shown.graphic) < Hiding)
+        return std::nullopt;
+    const Ref<Image> image = shown.graphic.As<Image>();
+    if (!image)
+        return shown.graphic.As<RawImage>() ? std::optional(shown.screenRect) : std::nullopt;
+    if (!image->GetSprite())
+        return image->GetStyle().hollow ? std::nullopt : std::optional(shown.screenRect);
+    Rect drawn = image->GetLocalRect();
+    const Vector2 size = image->GetSprite()->GetSize();
+    if (image->KeepsAspect() && size.x > 0 && size.y > 0) {
+        const float scale = std::min(drawn.width / size.x, drawn.height / size.y);
+        drawn = Rect(drawn.Center() - size * scale / 2, size * scale);
+    }
+    const Rect share = FindFilledShare(image->GetSprite());
+    const Rect filled(drawn.x + share.x * drawn.width, drawn.y + share.y * drawn.height,
+                      share.width * drawn.width, share.height * drawn.height);
+    return ScreenPoints::GetScreenRect(image->GetObject(), filled).Intersection(shown.screenRect);
+}
+
+/// Whether something drawn later that spreads over most of the screen lies over the whole text:
+/// a popup's backdrop or a fade, which puts what is behind it out of play for now.
+bool IsVeiled(const Rect& ink, std::span<const ShownGraphic> inFront) {
+    const Vector2 half = Screen::GetSize() / 2;
+    return std::ranges::any_of(inFront, [&](const ShownGraphic& shown) {
+        const Rect& over = shown.screenRect;
+        return over.width >= half.x && over.height >= half.y && Holds(over, ink);
+    });
+}
+
+/// What drawn later hides some of a text's letters, yet not all of the text: a box, the filled
+/// part of a picture, or another text. The world's canvases are drawn before the screen's.
+Ref<Graphic> FindPartCover(const ShownGraphic& shownText, const Rect& ink,
+                           std::span<const ShownGraphic> inFront) {
+    std::vector<Rect> letters = GetLetterRects(*shownText.graphic.As<Text>());
+    // What a mask cuts away is not there to be covered.
+    for (Rect& line : letters)
+        line = line.Intersection(shownText.screenRect);
+    const auto hides = [&letters](const Rect& over) {
+        return std::ranges::any_of(letters,
+                                   [&over](const Rect& line) { return Meets(line, over); });
+    };
+    if (IsVeiled(ink, inFront))
+        return nullptr;
+    const auto found = std::ranges::find_if(inFront, [&](const ShownGraphic& shown) {
+        const Ref<Canvas> canvas = shown.graphic->GetCanvas();
+        if (!canvas || canvas->GetMode() == CanvasMode::World)
+            return false;
+        if (const Ref<Text> other = shown.graphic.As<Text>()) {
+            if (Strings::IsBlank(other->GetPlainText()))
+                return false;
+            return std::ranges::any_of(GetLetterRects(*other), [&](const Rect& theirs) {
+                return hides(theirs.Intersection(shown.screenRect));
+            });
+        }
+        const std::optional<Rect> hiding = FindHidingRect(shown);
+        // A see-through box over the whole text only tints it, as a dimmed tab is.
+        return hiding && hides(*hiding) &&
+               (GetShownAlpha(*shown.graphic) >= Opaque || !Holds(*hiding, ink));
+    });
+    return found == inFront.end() ? nullptr : found->graphic;
 }
 
 /// Where the masks above an object let it show, on the screen; none without a mask.
@@ -110,6 +242,21 @@ bool RunsThrough(const Rect& ink, const Rect& window) {
                      : ink.height <= window.height + SlackPixels;
 }
 
+/// Whether the window of a list that a graphic scrolls in cuts it along an axis in which that
+/// list cannot move: that part can never be brought into sight.
+bool IsCutAcrossItsList(const Graphic& graphic, const Rect& whole) {
+    for (const Ref<ScrollView>& list : graphic.GetComponentsInParent<ScrollView>()) {
+        if (!list->GetContent() || !graphic.GetObject()->IsUnder(list->GetContent()->GetObject()))
+            continue;
+        const Rect window = ScreenPoints::GetScreenRect(list->GetViewport());
+        const Vector2 lost = whole.Size() - window.Intersection(whole).Size();
+        if ((!list->IsHorizontal() && lost.x > SlackPixels) ||
+            (!list->IsVertical() && lost.y > SlackPixels))
+            return true;
+    }
+    return false;
+}
+
 /// Whether an opaque box that stops the pointer, among those drawn later, lies over a point.
 bool IsCovered(Vector2 point, std::span<const ShownGraphic> inFront) {
     return std::ranges::any_of(inFront, [point](const ShownGraphic& shown) {
@@ -122,19 +269,34 @@ bool IsCovered(Vector2 point, std::span<const ShownGraphic> inFront) {
     });
 }
 
-ValueList SurveyTexts() {
+ValueMap DescribeCutPicture(const ShownGraphic& shown) {
+    return DescribePlace(shown.graphic->GetObject()->GetPath(), shown.screenRect.Center(),
+                         shown.screenRect);
+}
+
+/// The texts, and the pictures that their list's window cuts for good.
+std::pair<ValueList, ValueList> SurveyGraphics() {
     ValueList texts;
+    ValueList cutPictures;
     const std::vector<ShownGraphic> shown = Canvas::GetShownGraphics();
     for (auto entry = shown.begin(); entry != shown.end(); ++entry) {
+        const std::span<const ShownGraphic> inFront(entry + 1, shown.end());
         const Ref<Text> text = entry->graphic.As<Text>();
-        if (!text || Strings::IsBlank(text->GetPlainText()))
+        if (!text) {
+            const Graphic& graphic = *entry->graphic;
+            if (IsCutAcrossItsList(graphic, ScreenPoints::GetScreenRect(graphic.GetObject(),
+                                                                        graphic.GetLocalRect())))
+                cutPictures.push_back(DescribeCutPicture(*entry));
+            continue;
+        }
+        if (Strings::IsBlank(text->GetPlainText()))
             continue;
         const Rect ink = GetInkRect(*text);
         const Ref<Canvas> canvas = text->GetCanvas();
         // These show a part of their text by design.
         const bool isTyped = text->GetComponentInParent<InputField>() && !text->IsRich();
-        const bool moves = isTyped || text->GetComponentInParent<ScrollView>() || !canvas ||
-                           canvas->GetMode() == CanvasMode::World;
+        const bool inWorld = !canvas || canvas->GetMode() == CanvasMode::World;
+        const bool moves = isTyped || text->GetComponentInParent<ScrollView>() || inWorld;
         const Rect seen = ink.Intersection(entry->screenRect);
         const Rect place = seen.width > 0 && seen.height > 0 ? seen : ink;
         const std::optional<Rect> window =
@@ -147,13 +309,17 @@ ValueList SurveyTexts() {
                              : entry->screenRect;
         const bool offScreen = !moves && !Holds(GetScreen(), letThrough);
         const bool masked = !moves && !offScreen && !Holds(box, ink);
-        texts.push_back(
-            DescribeText(text->GetObject()->GetPath(), text->GetPlainText(), place,
-                         {.covered = IsCovered(place.Center(), {entry + 1, shown.end()}),
-                          .cut = masked || (text->IsOverflowing() && !isTyped),
-                          .offScreen = offScreen}));
+        const bool covered = IsCovered(place.Center(), inFront);
+        const Ref<Graphic> cover =
+            covered || inWorld ? nullptr : FindPartCover(*entry, ink, inFront);
+        texts.push_back(DescribeText(text->GetObject()->GetPath(), text->GetPlainText(), place,
+                                     {.covered = covered,
+                                      .partlyCoveredBy = cover ? cover->GetObject()->GetPath() : "",
+                                      .cut = masked || (text->IsOverflowing() && !isTyped) ||
+                                             (!isTyped && IsCutAcrossItsList(*text, ink)),
+                                      .offScreen = offScreen}));
     }
-    return texts;
+    return {std::move(texts), std::move(cutPictures)};
 }
 
 bool Receives(Ref<SceneObject> object, Ref<SceneObject> hit) {
@@ -294,13 +460,14 @@ void AddGuiItems(ValueList& texts, ValueList& targets) {
 
 ValueMap SurveyScreen() {
     Canvas::UpdateAll();
-    ValueList texts = SurveyTexts();
+    auto [texts, cutPictures] = SurveyGraphics();
     ValueList targets;
     for (const Ref<Scene>& scene : Scenes::GetLoadedAndKept())
         AddTargetsUnder(scene->GetHolder(), targets);
     AddGuiItems(texts, targets);
     return {{"size", ValueList{Screen::GetWidth(), Screen::GetHeight()}},
             {"texts", std::move(texts)},
+            {"cutPictures", std::move(cutPictures)},
             {"targets", std::move(targets)}};
 }
 

@@ -12,3 +12,13 @@ LUM_DESCRIBE_ENUM(Minigames::MiniGameType, WordScramble, LetterGrid, Corvasse, K
                   PLST_TrapsAndStones, FENK_SuperCollider, TOLV_BabysitterHeroes, BRKW_FireRescue)
 LUM_DESCRIBE_ENUM(Minigames::MinigameMedal, NONE, BRONZE, SILVER, GOLD)
 LUM_DESCRIBE_ENUM(Minigames::MinigameGroupType, BRKW_SurvivalSchool, SKRL_Camoflouage)
+
+namespace Minigames {
+
+std::string DescribeMedal(MinigameMedal medal) {
+    static constexpr const char* Words[] = {"Not this time", "Bronze", "Silver", "Gold"};
+    const int index = int(medal);
+    return index >= 0 && index < std::ssize(Words) ? Words[index] : Words[0];
+}
+
+}

@@ -36,6 +36,9 @@ enum class MiniGameType {
 
 enum class MinigameMedal { NONE, BRONZE, SILVER, GOLD };
 
+/// The medal as a player reads it: "Gold", or a kind word where none was won.
+std::string DescribeMedal(MinigameMedal medal);
+
 /// The medal of a score against a game's three thresholds, the highest that it reaches.
 constexpr MinigameMedal MedalForScore(int score, int gold, int silver, int bronze) {
     return score >= gold     ? MinigameMedal::GOLD

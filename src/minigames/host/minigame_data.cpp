@@ -78,6 +78,11 @@ std::string MinigameOutputData::GetMessage() const {
     return DictHelper::GetValue<std::string>(*m_outputData, MESSAGE_KEY, "");
 }
 
+bool MinigameOutputData::IsLost() const {
+    return (HasStars() && GetStars() <= 0) ||
+           (HasMedal() && GetMedal() == MinigameMedal::NONE && HasMessage());
+}
+
 void MinigameOutputData::SetOutputValue(const std::string& key, Value value) {
     m_outputData->insert_or_assign(key, std::move(value));
 }

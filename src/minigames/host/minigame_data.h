@@ -53,6 +53,8 @@ public:
     bool HasMedal() const { return m_outputData->contains(MEDAL_KEY); }
     bool HasStars() const { return m_outputData->contains(STARS_KEY); }
     bool HasMessage() const { return m_outputData->contains(MESSAGE_KEY); }
+    /// Whether the round won nothing: no star, or no medal and the game's word in its place.
+    bool IsLost() const;
 
     ValueMap GetOutputData() const { return *m_outputData; }
     ValueMap GetSavedData() const { return *m_SavedData; }

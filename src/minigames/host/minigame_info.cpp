@@ -18,6 +18,16 @@ LUM_DESCRIBE(Minigames::MinigameInfo, Engine::DataAsset,
              Fields(m_MinigameInfoData, m_MinigameGroups))
 
 namespace Minigames {
+
+std::string MinigameInfo::DescribeScore(const MinigameInfoData& game, int64_t score) {
+    constexpr int64_t Minute = 60;
+    if (!IsScoreATime(game))
+        return std::to_string(score);
+    if (score < Minute)
+        return fmt::format("{} s", score);
+    return fmt::format("{} min {} s", score / Minute, score % Minute);
+}
+
 namespace {
 
 /// The midnight of the game day that `time` lies in.

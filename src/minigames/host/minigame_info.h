@@ -61,6 +61,13 @@ public:
     /// The game's own catalogue.
     static Ref<MinigameInfo> Get();
 
+    /// Whether a game's score is the seconds that a round took: its board puts the least first.
+    static bool IsScoreATime(const MinigameInfoData& game) {
+        return !game.m_MinigameLeaderboardID.empty() && !game.m_SortLeaderboardBiggestToSmallest;
+    }
+    /// A score as the player reads it: a time with its unit, or the number alone.
+    static std::string DescribeScore(const MinigameInfoData& game, int64_t score);
+
     /// An empty row when the type has none.
     const MinigameInfoData& GetInfoFromMinigameType(MiniGameType type) const;
     /// Null when there is no such group.

@@ -1,10 +1,12 @@
 #include "minigames/job_board/result_message.h"
 
+#include "engine/render/sprite.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "minigames/job_board/game_manager.h"
 
 LUM_DESCRIBE(Tullova::BabysitterHeroesResultMessage, Dudu::CountUpResultMessage,
-             Fields(cashTextField))
+             Fields(cashTextField, titleLabel, titleIcon, lostTitle, lostIcon))
 
 namespace Tullova {
 namespace {
@@ -40,6 +42,10 @@ void BabysitterHeroesResultMessage::OnCreate() {
         starResultContainer->SetCurrentValue(0);
     if (BabysitterHeroesGameManager::IsAvailable())
         summary = Summarise(*BabysitterHeroesGameManager::Instance());
+    if (summary.stars <= 0 && titleLabel && titleIcon) {
+        titleLabel->SetText(lostTitle);
+        titleIcon->SetSprite(lostIcon);
+    }
 }
 
 void BabysitterHeroesResultMessage::ShowValue(float shown) {

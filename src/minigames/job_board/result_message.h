@@ -4,6 +4,8 @@
 #include "minigames/job_board/game_data.h"
 
 namespace Engine {
+class Image;
+class Sprite;
 class Text;
 }
 
@@ -25,6 +27,11 @@ struct BabysitterHeroesResultSummary {
 class BabysitterHeroesResultMessage : public Dudu::CountUpResultMessage {
 public:
     Ref<Text> cashTextField;
+    /// A day that lit no star says so, kindly, in place of the cheer.
+    Ref<Text> titleLabel;
+    Ref<Image> titleIcon;
+    std::string lostTitle;
+    Ref<Sprite> lostIcon;
     BabysitterHeroesResultSummary summary;
 
     /// The day just played, scored against its own level.

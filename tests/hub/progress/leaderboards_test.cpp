@@ -89,7 +89,7 @@ TEST_F(Leaderboards, OnlyAFirstOrBetterScoreIsRecordedAndGivenAPlace) {
     EXPECT_THAT(Rows(), ElementsAre("1:60", "2:80", "3:90*", "4:95"));
     Finish(75);
     EXPECT_THAT(Rows(), ElementsAre("1:60", "2:75*", "3:80", "4:95"));
-    EXPECT_THAT(TextsOf(Screen()), IsSupersetOf({"75", "Moves", "14", "Medal", "SILVER", "nd"}));
+    EXPECT_THAT(TextsOf(Screen()), IsSupersetOf({"75", "Moves", "14", "Medal", "Silver", "nd"}));
     EXPECT_EQ(TrophyProgress::Shared().GetProgress("BE_ON_LEADERBOARD"), 2);
     Finish(70);
     EXPECT_THAT(Rows(), ElementsAre("1:60", "2:70*", "3:80", "4:95"));
@@ -146,7 +146,7 @@ TEST_F(Leaderboards, AGuestIsAskedToMakeAnAccountAndOfferedNoRetry) {
     Finish(120);
     m_Log.TakeErrors();
     EXPECT_THAT(TextsOf(Screen()),
-                IsSupersetOf({"120", "Medal", "SILVER",
+                IsSupersetOf({"120", "Medal", "Silver",
                               "Make an account to put your score on the leaderboard!"}));
     EXPECT_THAT(TextsOf(Screen()), testing::Not(Contains("Retry")));
 }
@@ -169,7 +169,7 @@ TEST_F(Leaderboards, AMessageIsReadWholeOnARowOfItsOwnUntilARoundWithoutOne) {
     Finish(120);
     m_Log.TakeErrors();
     EXPECT_THAT(TextsOf(Screen()), testing::Not(Contains("Try Again")));
-    EXPECT_THAT(TextsOf(Screen()), IsSupersetOf({"Moves", "14", "Medal", "SILVER"}));
+    EXPECT_THAT(TextsOf(Screen()), IsSupersetOf({"Moves", "14", "Medal", "Silver"}));
 }
 
 TEST_F(Leaderboards, TheNextPlayerStartsWithoutABestScore) {

@@ -50,7 +50,7 @@ def test_lines_fill_the_juice_bar_for_a_medal_by_time(stage):
     play_to_the_end(player)
     assert player.sees("Replay")
     assert not player.objects("Stats/None")
-    assert int(player.text_of("Stats/Score")) > 0, "the time played is the score"
+    assert player.text_of("Stats/Score").endswith(" s"), "the time played is the score"
     player.tap("Quit")
     minigames.wait_until_back(player)
 

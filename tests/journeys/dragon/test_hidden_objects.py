@@ -1,6 +1,8 @@
 """Camouflage: from the portal on the dragons' island through the lesson, every listed thing and
 the dragon's eye in the rainforest and the crystal cave, and the clock's penalties."""
 
+import re
+
 from lumtree import island, minigames
 
 from dragon import hidden_objects as hidden
@@ -56,7 +58,9 @@ def test_the_forest_and_the_cave_are_won_by_finding_everything_and_then_the_drag
     player.check_layout()
     win(player)
     assert not player.objects("Stats/None"), "a medal by time"
-    seconds = int(player.text_of("Stats/Score"))
+    time = re.fullmatch(r"(?:(\d+) min )?(\d+) s", player.text_of("Stats/Score"))
+    assert time, "the score is a time, with its unit"
+    seconds = int(time[1] or 0) * 60 + int(time[2])
     assert 0 < seconds < 240, "the time found is the score, in whole seconds"
     # A replay starts a fresh search only from the leaderboard, without the title again.
     player.tap("Replay")

@@ -41,9 +41,14 @@ def test_look_tells_what_is_hidden_disabled_or_cut(player):
     player.tap("Open")
     assert player.control("Say hello").behind == "Screen/Popup"
     assert not player.sees("Welcome")
-    faults = {text.name: (text.cut, text.offScreen) for text in player.look().faults()}
-    assert faults == {"Cramped": (True, False), "Astray": (False, True), "Squeezed": (True, False),
-                      "Overlong": (True, False)}
+    look = player.look()
+    faults = {text.name: (text.cut, text.offScreen, bool(text.partlyCovered))
+              for text in look.faults()}
+    assert faults == {"Cramped": (True, False, False), "Astray": (False, True, False),
+                      "Squeezed": (True, False, False), "Overlong": (True, False, False),
+                      "Stuck": (False, False, True), "Wide Words": (True, False, False)}
+    assert [picture.name for picture in look.cut_pictures] == ["Wide Tile"]
+    assert look.find_text("Under a sticker").partlyCovered.endswith("Stuck/Sticker")
     assert player.sees("News today"), "a line that runs through its window is readable"
 
     with pytest.raises(JourneyFailure, match=r"(?s)Say hello.*behind Screen/Popup"):

@@ -84,8 +84,17 @@ def test_the_pause_screen_has_pages_and_volumes(guest):
 def test_the_post_game_screen_shows_each_result_afresh(guest):
     minigames.enter_portal(guest, "Tiny Portal")
     guest.tap("Medal")
-    guest.wait_for_text("BRONZE")
+    guest.wait_for_text("Bronze")
+    guest.wait_for_text("Well played!")
     guest.wait_for("Replay")
+    guest.check_layout()
+    guest.tap("Replay")
+    guest.wait_for_text("Started")
+
+    guest.tap("Lose")
+    guest.wait_for_text("Good try!")
+    assert guest.sees("Not this time") and not guest.sees("Well played!")
+    assert not guest.sees("NONE"), "the medal is told in words"
     guest.check_layout()
     guest.tap("Replay")
     guest.wait_for_text("Started")

@@ -5,6 +5,7 @@ import re
 from pathlib import Path
 
 from .driver import Driver, DriverError
+from .layout_pending import is_pending
 from .view import Thing, View, same_path
 
 # All in seconds of game time.
@@ -301,10 +302,17 @@ class Player:
                 if not any(re.search(pattern, error["text"]) for pattern in self._expected_errors)]
 
     def check_layout(self):
-        """Fails when a readable text is cut off or reaches beyond the screen."""
+        """Fails when a readable text is cut off, partly covered or reaches beyond the screen, and
+        when a list's window cuts a picture along an axis in which the list cannot scroll."""
         __tracebackhide__ = True
-        if faults := self.look().faults():
-            self.fail("texts do not fit: " + ", ".join(f"{t.text!r} ({t.path})" for t in faults))
+        look = self.look()
+        faults = [f"{t.text!r} ({t.path})" + (f" under {t.partlyCovered}" if t.partlyCovered else "")
+                  for t in look.faults()
+                  if t.cut or t.offScreen or not is_pending(t.path, t.partlyCovered)]
+        faults += [f"a picture ({p.path})" for p in look.cut_pictures
+                   if not is_pending(None, p.path)]
+        if faults:
+            self.fail("these do not fit or are covered: " + ", ".join(faults))
 
     def describe(self):
         """The screen and the error lines, for a failure's report."""

@@ -58,6 +58,7 @@ class View:
         self.size = tuple(reply["size"])
         self.texts = [Thing(**text) for text in reply["texts"]]
         self.targets = [Thing(**target) for target in reply["targets"]]
+        self.cut_pictures = [Thing(**picture) for picture in reply["cutPictures"]]
 
     @property
     def readable(self):
@@ -81,15 +82,20 @@ class View:
         return labelled + named or bare
 
     def faults(self):
-        """The readable texts that are cut off or reach beyond the screen."""
-        return [text for text in self.readable if text.cut or text.offScreen]
+        """The readable texts that are cut off, partly covered or reach beyond the screen."""
+        return [text for text in self.readable
+                if text.cut or text.offScreen or text.partlyCovered]
 
     def __str__(self):
         lines = [f"scene {self.scene!r}, {self.size[0]}x{self.size[1]}"]
         for text in self.texts:
             flags = [flag for flag in ("covered", "cut", "offScreen") if getattr(text, flag)]
+            if text.partlyCovered:
+                flags.append(f"partly under {text.partlyCovered}")
             lines.append(f"  text {text.text!r} at {text.x:.0f},{text.y:.0f}"
                          + "".join(f" [{flag}]" for flag in flags))
+        for picture in self.cut_pictures:
+            lines.append(f"  picture {picture.path} at {picture.x:.0f},{picture.y:.0f} [cut]")
         for target in self.targets:
             notes = "" if target.enabled else " [disabled]"
             if not target.hittable:

@@ -60,7 +60,7 @@ def test_todays_mission_wins_its_clue_and_the_next_waits_a_day(stage):
     player.tap("OK")
     player.wait_for_text("Today's Mission")
     player.wait_for_text("1/39")
-    player.wait_for_text("23h:59m")
+    player.wait_for_text("23h 59m")
 
     player.tap("Clues")
     player.wait_for_text("My Clues")

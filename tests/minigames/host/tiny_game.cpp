@@ -32,6 +32,15 @@ public:
                                                     {this, &Self::QuitGame});
     }
 
+    /// A round that wins nothing, as the games tell one: no medal, and a word of comfort.
+    void Lose() {
+        MinigameOutputData result;
+        result.SetMessage("Try Again");
+        result.SetMedal(MinigameMedal::NONE);
+        MiniGameManager::Instance()->ShowPostGameUI(
+            result, {this, &Self::StartGame}, {this, &Self::StartGame}, {this, &Self::QuitGame});
+    }
+
     void TellStory() {
         StoryManager::Play(m_StoryScene, "Hello", {this, [this] { Say("The story is told"); }});
     }
@@ -70,5 +79,5 @@ class Resolver : public StoryEventResolver {
 
 LUM_DESCRIBE(Tiny::Game, Minigames::MiniGameBase,
              Fields(m_Status, m_StoryScene, m_ShowsLeaderboards),
-             Methods(Finish, ShowResult, TellStory))
+             Methods(Finish, ShowResult, Lose, TellStory))
 LUM_DESCRIBE(Tiny::Resolver, Decisions::Story::StoryEventResolver)

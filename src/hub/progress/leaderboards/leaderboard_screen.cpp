@@ -2,12 +2,14 @@
 
 #include "backend/login/login_manager.h"
 #include "backend/server/r2u_server_manager.h"
+#include "engine/ui/layout/layout.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "hub/profile/names/nickname_manager.h"
 #include "hub/progress/leaderboards/leaderboard_controller.h"
 #include "hub/progress/rows.h"
 #include "minigames/host/interface/post_game.h"
+#include "minigames/host/mini_game_manager.h"
 #include "ui/screens/event_ui_screen.h"
 
 LUM_DESCRIBE(Hub::UI_LeaderboardModelDisplay, Engine::Behaviour,
@@ -21,15 +23,24 @@ LUM_DESCRIBE(Hub::Play_Minigame_Leaderboard_UIScreen, Engine::Behaviour,
                     m_CustomResultTextBreakTemplate, m_LoadingIndicator, m_ErrorIndicator,
                     m_Errortext, m_RetryButton, m_GuestErrorMessage, m_NormalErrorMessage,
                     m_PlaceText, m_PlaceTextSuffix, m_ReplayButton, m_QuitButton, m_PlacementFrame,
-                    m_StatsBanner),
+                    m_StatsBanner, m_ScoreTitle, m_ResultsList, m_GuestPicture, m_ErrorPicture,
+                    m_Window, m_GuestBoardHeight),
              Methods(LeaderboardOpened, RetryControllerFlow))
 LUM_DESCRIBE(Hub::OpenAndInitialiseLeaderboard, Ui::vyxEventScriptableMethod,
              Fields(m_LeaderboardUI))
 
 namespace Hub {
 
+using Minigames::MinigameInfo;
 using Minigames::MinigameMedal;
 using Minigames::MinigameOutputData;
+
+namespace {
+
+/// How long the board may take before its waiting sign shows, in seconds.
+constexpr double LoadingSignDelay = 0.6;
+
+}
 
 void UI_LeaderboardModelDisplay::Initialise(const LeaderboardModel& a_Model) {
     m_UserNameDisplay->SetText(a_Model.userName);
@@ -74,6 +85,10 @@ void Play_Minigame_Leaderboard_UIScreen::Initialise(Ref<LeaderboardController> a
     m_ReplayButton->OnClick.Add(m_Controller, &LeaderboardController::ReplayCurrentMiniGame);
     m_QuitButton->OnClick.Add(m_Controller, &LeaderboardController::QuitCurrentMinigame);
     m_StatsBannerExpandedHeight = m_StatsBanner->GetHeight();
+    m_TallestExpanded = m_StatsBannerExpandedHeight;
+    m_TallestMinimized = m_StatsBannerMinimizedHeight;
+    if (m_ResultsList)
+        m_TallestList = m_ResultsList->GetHeight();
 }
 
 void Play_Minigame_Leaderboard_UIScreen::LeaderboardOpened() {
@@ -82,9 +97,31 @@ void Play_Minigame_Leaderboard_UIScreen::LeaderboardOpened() {
     ShowWaiting(true, false);
     DestroyRows(m_EntryDisplays);
     ShowPlace(nullptr);
-    m_LastScoreDisplay->SetText(std::to_string(m_Controller->GetLastScore()));
+    const MinigameInfo::MinigameInfoData& game =
+        Minigames::MiniGameManager::GetCurrentMinigameData();
+    m_LastScoreDisplay->SetText(MinigameInfo::DescribeScore(game, m_Controller->GetLastScore()));
+    if (m_ScoreTitle)
+        m_ScoreTitle->SetText(MinigameInfo::IsScoreATime(game) ? "Your time" : "Your score");
     ShowResultRows();
+    FitBannerToRows();
     ShowMedalFrame();
+}
+
+void Play_Minigame_Leaderboard_UIScreen::FitBannerToRows() {
+    if (!m_ResultsList)
+        return;
+    Layout::Rebuild(m_CustomResultsDisplay);
+    // The list's window is a little smaller than the list.
+    const float frame =
+        m_ResultsList->GetHeight() - m_CustomResultsDisplay->GetParent()->GetRect()->GetHeight();
+    const float rows = Layout::GetPreferredSize(m_CustomResultsDisplay).y + frame;
+    const float list = m_CustomResultUIList.empty() ? 0 : std::min(rows, m_TallestList);
+    m_ResultsList->GetObject()->SetActive(!m_CustomResultUIList.empty());
+    m_ResultsList->SetHeight(list);
+    const float saved = m_TallestList - list;
+    m_StatsBannerExpandedHeight = m_TallestExpanded - saved;
+    m_StatsBannerMinimizedHeight = m_TallestMinimized - saved;
+    SetPlacementVisible(m_PlacementFrame->IsActiveSelf());
 }
 
 void Play_Minigame_Leaderboard_UIScreen::ShowResultRows() {
@@ -107,7 +144,8 @@ void Play_Minigame_Leaderboard_UIScreen::ShowResultRows() {
         } else {
             const bool isMedal = key == MinigameOutputData::MEDAL_KEY;
             row->LeftText->SetText(isMedal ? "Medal" : key);
-            row->RightText->SetText(isMedal ? EnumName(result.GetMedal()) : value.ToString());
+            row->RightText->SetText(isMedal ? Minigames::DescribeMedal(result.GetMedal())
+                                            : value.ToString());
         }
         m_CustomResultTextBreaks.push_back(
             Instantiate(m_CustomResultTextBreakTemplate, m_CustomResultsDisplay));
@@ -157,6 +195,20 @@ void Play_Minigame_Leaderboard_UIScreen::OnError() {
     m_Errortext->SetText(isGuest ? m_GuestErrorMessage : m_NormalErrorMessage);
     if (m_RetryButton)
         m_RetryButton->SetActive(!isGuest);
+    if (m_GuestPicture)
+        m_GuestPicture->SetActive(isGuest);
+    if (m_ErrorPicture)
+        m_ErrorPicture->SetActive(!isGuest);
+    if (isGuest)
+        FitGuestWindow();
+}
+
+void Play_Minigame_Leaderboard_UIScreen::FitGuestWindow() {
+    if (!m_Window)
+        return;
+    const float content = std::max(m_StatsBanner->GetHeight(), m_GuestBoardHeight);
+    m_Window->SetHeight(m_Window->GetHeight() - m_ErrorIndicator->GetRect()->GetHeight() + content);
+    m_StatsBanner->SetHeight(content);
 }
 
 void Play_Minigame_Leaderboard_UIScreen::RetryControllerFlow() {
@@ -165,9 +217,18 @@ void Play_Minigame_Leaderboard_UIScreen::RetryControllerFlow() {
 }
 
 void Play_Minigame_Leaderboard_UIScreen::ShowWaiting(bool isLoading, bool hasFailed) {
-    if (m_LoadingIndicator)
-        m_LoadingIndicator->SetActive(isLoading);
+    m_IsLoading = isLoading;
+    if (m_LoadingIndicator && !isLoading)
+        m_LoadingIndicator->SetActive(false);
+    else if (m_LoadingIndicator && !m_LoadingIndicator->IsActiveSelf())
+        StartRoutine(ShowLoadingSoon());
     m_ErrorIndicator->SetActive(hasFailed);
+}
+
+Routine Play_Minigame_Leaderboard_UIScreen::ShowLoadingSoon() {
+    co_await RealSeconds(LoadingSignDelay);
+    if (m_IsLoading)
+        m_LoadingIndicator->SetActive(true);
 }
 
 void OpenAndInitialiseLeaderboard::Run(Ref<vyxEvent>, Ref<Behaviour> a_runner) {

@@ -56,6 +56,12 @@ private:
     void ShowMedalFrame();
     void ShowPlace(const LeaderboardModel* ownEntry);
     void ShowWaiting(bool isLoading, bool hasFailed);
+    /// The result list and the banner take the height of the rows that the result has.
+    void FitBannerToRows();
+    /// A guest has no board: the window closes around the result and the podium.
+    void FitGuestWindow();
+    /// A board that comes at once never flashes its waiting sign.
+    Routine ShowLoadingSoon();
 
     float m_StatsBannerMinimizedHeight = 896;
     Ref<UI_LeaderboardModelDisplay> m_EntryTemplate;
@@ -76,8 +82,19 @@ private:
     Ref<Button> m_ReplayButton, m_QuitButton;
     Ref<SceneObject> m_PlacementFrame;
     Ref<RectTransform> m_StatsBanner;
+    /// "Your score", or "Your time" where less is better.
+    Ref<Text> m_ScoreTitle;
+    Ref<RectTransform> m_ResultsList;
+    /// What the error view shows for a guest, and for anyone else.
+    Ref<SceneObject> m_GuestPicture, m_ErrorPicture;
+    Ref<RectTransform> m_Window;
+    /// The least room that the guest's podium and words take.
+    float m_GuestBoardHeight = 340;
 
     Ref<LeaderboardController> m_Controller;
+    /// The designer's heights, for the most rows that the list shows without scrolling.
+    float m_TallestList = 0, m_TallestExpanded = 0, m_TallestMinimized = 0;
+    bool m_IsLoading = false;
     /// The banner's own height, as it was when the screen was bound.
     float m_StatsBannerExpandedHeight = 300;
     std::vector<Ref<UI_LeaderboardModelDisplay>> m_EntryDisplays;

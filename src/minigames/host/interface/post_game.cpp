@@ -1,7 +1,10 @@
 #include "minigames/host/interface/post_game.h"
 
+#include "engine/render/sprite.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
+#include "hub/audio/audio_manager.h"
 #include "minigames/host/mini_game_base.h"
 #include "minigames/host/mini_game_manager.h"
 #include "ui/events/vyx_event.h"
@@ -51,6 +54,8 @@ void Play_Minigame_Postgame_UIScreen::Initialise(Ref<PostGameController> control
     m_Controller = controller;
     if (std::exchange(isInitialised, true))
         return;
+    m_WonTitle = m_Title->GetText();
+    m_WonIcon = m_TitleIcon->GetSprite();
     m_NextButton->OnClick.Add(this, &Self::OnPlayButtonClicked);
     m_ReplayButton->OnClick.Add(this, &Self::OnReplayButtonClicked);
     m_QuitButton->OnClick.Add(this, &Self::OnQuitButtonClicked);
@@ -60,16 +65,24 @@ void Play_Minigame_Postgame_UIScreen::PostGameOpen() {
     for (const Ref<SceneObject>& row : std::exchange(m_CustomResultUIList, {}))
         Destroy(row);
     const MinigameOutputData& result = m_Controller->GetResultData();
+    ShowHeading(result);
     ShowAward(result);
     ShowScoreLine(result);
 
     if (result.HasMessage() && result.HasMedal())
-        AddRow("Medal ", EnumName(result.GetMedal()));
+        AddRow("Medal", DescribeMedal(result.GetMedal()));
     for (const auto& [key, value] : result.GetOutputData()) {
         if (key != MinigameOutputData::MEDAL_KEY && key != MinigameOutputData::MESSAGE_KEY &&
             key != MinigameOutputData::SCORE_KEY && key != MinigameOutputData::STARS_KEY)
             AddRow(key, value.ToString());
     }
+}
+
+void Play_Minigame_Postgame_UIScreen::ShowHeading(const MinigameOutputData& result) {
+    const bool isLost = result.IsLost();
+    m_Title->SetText(isLost ? m_LostTitle : m_WonTitle);
+    m_TitleIcon->SetSprite(isLost ? m_LostIcon : m_WonIcon);
+    Hub::AudioManager::Play(isLost ? m_LostSound : m_WonSound);
 }
 
 void Play_Minigame_Postgame_UIScreen::ShowAward(const MinigameOutputData& result) {
@@ -93,12 +106,18 @@ void Play_Minigame_Postgame_UIScreen::ShowAward(const MinigameOutputData& result
 }
 
 void Play_Minigame_Postgame_UIScreen::ShowScoreLine(const MinigameOutputData& result) {
-    if (result.HasScore())
+    const MinigameInfo::MinigameInfoData& game = MiniGameManager::GetCurrentMinigameData();
+    if (result.HasScore() && MinigameInfo::IsScoreATime(game))
+        m_ScoreDisplay->SetText("Your time: " +
+                                MinigameInfo::DescribeScore(game, result.GetScore()));
+    else if (result.HasScore())
         m_ScoreDisplay->SetText(std::to_string(result.GetScore()));
     else if (result.HasMessage())
         m_ScoreDisplay->SetText(result.GetMessage());
     else if (result.HasMedal())
-        m_ScoreDisplay->SetText(fmt::format("{0} MEDAL", EnumName(result.GetMedal())));
+        m_ScoreDisplay->SetText(result.GetMedal() == MinigameMedal::NONE
+                                    ? "Round complete!"
+                                    : DescribeMedal(result.GetMedal()) + " medal!");
 }
 
 void Play_Minigame_Postgame_UIScreen::AddRow(const std::string& left, const std::string& right) {
@@ -147,4 +166,5 @@ LUM_DESCRIBE(Minigames::Play_Minigame_Postgame_UIScreen, Engine::Behaviour,
              Fields(m_BasicFrame, m_BronzeFrame, m_SilverFrame, m_GoldFrame, m_starsObject, m_Star1,
                     m_Star2, m_Star3, m_ScoreDisplay, m_CustomResultsDisplay,
                     m_CustomResultTemplate, m_CustomResultTextBreakTemplate, m_ReplayButton,
-                    m_NextButton, m_QuitButton))
+                    m_NextButton, m_QuitButton, m_Title, m_TitleIcon, m_LostTitle, m_LostIcon,
+                    m_WonSound, m_LostSound))

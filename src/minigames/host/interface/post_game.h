@@ -5,7 +5,13 @@
 
 namespace Engine {
 class Button;
+class Image;
+class Sprite;
 class Text;
+}
+
+namespace Hub {
+class SoundDefinition;
 }
 
 namespace Ui {
@@ -64,6 +70,8 @@ public:
 private:
     void ShowAward(const MinigameOutputData& result);
     void ShowScoreLine(const MinigameOutputData& result);
+    /// A won round is cheered; a lost one is met kindly, with a title and a sound of its own.
+    void ShowHeading(const MinigameOutputData& result);
     void AddRow(const std::string& left, const std::string& right);
     void RunOnceAndHide(Action<> PostGameController::* callback);
 
@@ -74,8 +82,15 @@ private:
     Ref<CustomResultDisplay> m_CustomResultTemplate;
     Ref<SceneObject> m_CustomResultTextBreakTemplate;
     Ref<Button> m_ReplayButton, m_NextButton, m_QuitButton;
+    Ref<Text> m_Title;
+    Ref<Image> m_TitleIcon;
+    std::string m_LostTitle;
+    Ref<Sprite> m_LostIcon;
+    Ref<Hub::SoundDefinition> m_WonSound, m_LostSound;
 
     Ref<PostGameController> m_Controller;
+    std::string m_WonTitle;
+    Ref<Sprite> m_WonIcon;
     /// The rows and separators of the current result.
     std::vector<Ref<SceneObject>> m_CustomResultUIList;
     bool isInitialised = false;

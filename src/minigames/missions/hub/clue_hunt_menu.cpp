@@ -91,7 +91,7 @@ void ClueHuntNextMissionCountdown::SetTimeText(std::string text) {
 }
 
 std::string ClueHuntNextMissionCountdown::Format(TimeSpan left) {
-    return fmt::format("{:02}h:{:02}m.{:02}", left.GetHours(), left.GetMinutes(),
+    return fmt::format("{:02}h {:02}m {:02}s", left.GetHours(), left.GetMinutes(),
                        left.GetSeconds());
 }
 

@@ -75,10 +75,10 @@ TEST_F(HubScreensTest, NamesAndTimesAreWrittenAsTheScreensShowThem) {
     EXPECT_EQ(CamelCase("Ship's Bell"), "Ship'sBell");
     EXPECT_EQ(CamelCase("old  compass"), "OldCompass");
     EXPECT_EQ(ClueHuntNextMissionCountdown::Format(TimeSpan::FromSeconds(5 * 3600 + 7 * 60 + 3)),
-              "05h:07m.03");
+              "05h 07m 03s");
     EXPECT_EQ(
         ClueHuntNextMissionCountdown::Format(TimeSpan::FromHours(24) - TimeSpan::FromSeconds(1)),
-        "23h:59m.59");
+        "23h 59m 59s");
     EXPECT_EQ(Decisions::Story::Vantrix::Missions::StoryNodeName::ClueIntroStart(7),
               "Clue 7 Start");
 }
