@@ -153,8 +153,8 @@ def height_at(route, x):
 STATIC = "Body2D: {bodyType: Static}"
 
 
-def sprite(name, at, picture, size, color="white", order=5, material=None):
-    extra = f", material: {material}" if material else ""
+def sprite(name, at, picture, size, color="white", order=5, material=None, tiled=False):
+    extra = (f", material: {material}" if material else "") + (", tiled: true" if tiled else "")
     return (f"{{name: {name}, position: [{at[0]}, {at[1]}, 0], components: {{SpriteRenderer: "
             f"{{sprite: \"{picture}\", size: [{size[0]}, {size[1]}], color: \"{color}\", sortingOrder: {order}{extra}}}}}}}")
 
@@ -174,7 +174,7 @@ def thing(kind, x, y, index):
         return course_object(f"Obstacle Rock {index}", (x, GROUND), [
             STATIC, f"BoxCollider2D: {{size: [3.6, {height}], offset: [0, {height / 2}], isTrigger: true}}",
             "DragonRacing.Obstacle: {}"], [
-            sprite("Pillar", (0, height / 2), "shapes/square", (3.6, height), "#9C8B7A", 4),
+            sprite("Pillar", (0, height / 2), f"{COURSE}/rock_pillar", (3.6, height), "white", 4, tiled=True),
             sprite("Moss", (0, height - 0.3), "shapes/square", (3.8, 0.7), "#7BCB5C", 5),
             sprite("Top", (0, height), "emoji:🪨", (4.6, 3.2), "white", 6)])
     if kind == "hang":
@@ -182,7 +182,7 @@ def thing(kind, x, y, index):
         return course_object(f"Obstacle Hanging Rock {index}", (x, y), [
             STATIC, f"BoxCollider2D: {{size: [3.6, {height}], offset: [0, {height / 2}], isTrigger: true}}",
             "DragonRacing.Obstacle: {}"], [
-            sprite("Pillar", (0, height / 2), "shapes/square", (3.6, height), "#8A7B9C", 4),
+            sprite("Pillar", (0, height / 2), f"{COURSE}/rock_pillar", (3.6, height), "#C9BEDB", 4, tiled=True),
             sprite("Tip", (0, 0.2), "emoji:🪨", (4.6, 3.2), "white", 6),
             sprite("Vine", (1.2, 1.5), "emoji:🌿", (1.8, 1.8), "white", 7)])
     if kind == "boulder":

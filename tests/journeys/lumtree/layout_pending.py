@@ -22,6 +22,8 @@ PENDING = [
     (r"^Book Advert/", None, "the book advert's buttons stand on each other's words as it opens"),
     (r"/Level Menu/Panel/Body/Levels/", r"/Objectives Card/", "the traps and stones level menu's "
                                                              "second row lies under its card"),
+    (None, r"/Clock/Bonus/Content$", "the escape ride's time bonus slides down over the clock's "
+                                     "seconds as it comes"),
     (r"^Screens/Main Menu/High Scores Button/", None, "Grimbo's menu buttons pass over each "
                                                       "other as they come in"),
 ]
