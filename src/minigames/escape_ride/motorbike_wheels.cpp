@@ -1,9 +1,7 @@
 #include "minigames/escape_ride/motorbike.h"
 
-#include "engine/physics2d/physics2d.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particles.h"
-#include "engine/render/sorting.h"
 #include "engine/render/sprite_renderer.h"
 #include "minigames/escape_ride/body_group.h"
 #include "minigames/escape_ride/character.h"
@@ -14,7 +12,6 @@
 #include "minigames/escape_ride/ride_effects.h"
 #include "minigames/framework/motion/motions.h"
 #include "minigames/framework/util/component_extensions.h"
-#include "minigames/framework/util/random_util.h"
 
 LUM_DESCRIBE_RECORD(Dudu::Gorvane::EscapeQuelmont::WheelJoint2DFrictionCurve,
                     Fields(slipFactor, forceFactor, slipCurve))

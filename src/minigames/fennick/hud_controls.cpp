@@ -1,8 +1,6 @@
 #include "minigames/fennick/hud.h"
 
-#include "engine/render/spline_shape.h"
 #include "engine/ui/graphics/image.h"
-#include "engine/ui/text/text.h"
 #include "minigames/fennick/blueprint_message.h"
 #include "minigames/fennick/game_manager.h"
 #include "minigames/fennick/hud_slides.h"
@@ -17,9 +15,7 @@
 #include "minigames/framework/messages/objectives_messages.h"
 #include "minigames/framework/motion/motion_util.h"
 #include "minigames/framework/motion/motions.h"
-#include "minigames/framework/shapes/ui_shapes.h"
 #include "minigames/framework/util/component_extensions.h"
-#include "minigames/framework/util/game_util.h"
 
 LUM_DESCRIBE(Fennick::SuperColliderPlayButton, Engine::Widget,
              Fields(onPressed, containerTransform, highlightCanvasGroup, isInteractionEnabled))

@@ -1,10 +1,7 @@
 #include "minigames/brinkwell/fire_rescue/character.h"
 
 #include "engine/animation/animator/animator.h"
-#include "engine/physics3d/body3d.h"
-#include "engine/physics3d/physics3d.h"
 #include "engine/render/mesh_renderer.h"
-#include "minigames/brinkwell/fire_rescue/character_actions.h"
 #include "minigames/brinkwell/fire_rescue/character_areas.h"
 #include "minigames/brinkwell/fire_rescue/character_info.h"
 #include "minigames/brinkwell/fire_rescue/extinguisher.h"
@@ -12,10 +9,7 @@
 #include "minigames/brinkwell/fire_rescue/highlights.h"
 #include "minigames/brinkwell/fire_rescue/info_bars.h"
 #include "minigames/brinkwell/fire_rescue/local_player.h"
-#include "minigames/framework/audio/audio_player.h"
-#include "minigames/framework/effects/layer_blend.h"
 #include "minigames/framework/util/component_extensions.h"
-#include "minigames/framework/util/random_util.h"
 
 namespace Brinkwell::FireRescue {
 

@@ -1,7 +1,6 @@
 #include "minigames/vornash/character_builder/character_menu.h"
 
 #include "engine//animation/animator/animator.h"
-#include "engine/base/text.h"
 #include "engine/physics2d/body2d.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/render/camera.h"

@@ -1,10 +1,7 @@
 #include "world/map_games/spotlight_dodge/spotlight_dodge.h"
 
-#include "avatar/mesh/blank_avatar_mesh.h"
 #include "engine/animation/animator/animator.h"
-#include "engine/navigation/nav_agent.h"
 #include "engine/ui/text/text.h"
-#include "hub/audio/sound_definition.h"
 #include "hub/progress/trophies/trophy_progress.h"
 #include "network/handlers/lobby_inbound.h"
 #include "network/manager/network_manager.h"

@@ -4,7 +4,6 @@
 #include "engine/animation/animator/animator.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/ui/text/text.h"
-#include "hub/audio/sound_definition.h"
 #include "hub/progress/trophies/trophy_progress.h"
 #include "network/handlers/lobby_inbound.h"
 #include "network/manager/network_manager.h"
