@@ -168,7 +168,7 @@ std::optional<Rect> FindHidingRect(const ShownGraphic& shown) {
 }
 
 /// Whether something drawn later that spreads over most of the screen lies over the whole text:
-/// a popup's backdrop or a fade, which puts what is behind it out of play for now.
+/// a popup's backdrop or a fade, which puts what is behind it out of play while it stands.
 bool IsVeiled(const Rect& ink, std::span<const ShownGraphic> inFront) {
     const Vector2 half = Screen::GetSize() / 2;
     return std::ranges::any_of(inFront, [&](const ShownGraphic& shown) {
