@@ -8,7 +8,7 @@ A map is drawn in characters, one a unit, its top row the top of the cave:
     0..7  a nasty of that kind (see NASTIES)
     A..K  the waypoints of the recorded ride, flown in order (they are open cave)
     T  the tutorial's target          g, h  the tutorial's first and second gem groups
-    L  the tutorial's last gem
+    L  the tutorial's last gem, hidden until the lessons are over
 
 Rock is merged into as few slabs as it takes. The recorded ride of each room, the waypoints in
 order, is what `rides()` gives the journeys, which fly it by keys.
@@ -70,6 +70,8 @@ FLOATING = {"bodyType": "Dynamic", "gravityScale": 0, "mass": 4, "drag": 6, "fix
 LOOP_RADIUS = 0.6
 # Rooms whose nasties wake one after another, each so many seconds after the last.
 WAKING_IN_TURN = {"TM_Room_06": 0.4}
+# The ids by which the tutorial finds its gem groups.
+GROUP_IDS = {"g": "gems1", "h": "gems2", "L": "last"}
 # Units within which a watching nasty notices a rider.
 WATCH = 2.2
 
@@ -272,7 +274,7 @@ def camera_bounds(rows):
 
 def room(level_id, name, rows):
     children, spawners, gems, waypoints, gem_places, nasty_places = [], [], 0, {}, [], []
-    groups = {"g": [], "h": []}
+    groups = {"g": [], "h": [], "L": []}
     mirror = target = None
     orbit = None
     for index, (r, start, length, height) in enumerate(slabs(rows)):
@@ -289,7 +291,7 @@ def room(level_id, name, rows):
                 groups[cell].append(gem(kinds[len(groups[cell]) % len(kinds)], at, f"Gem {gems}"))
             elif cell == "L":
                 gems += 1
-                children.append(gem("w", at, "Last Gem"))
+                groups["L"].append(gem("w", at, "Last Gem"))
             elif cell in NASTIES:
                 nasty_places.append(at)
                 nodes = nasty(cell, at, f"Nasty {len(spawners) + 1}", spawners)
@@ -314,9 +316,9 @@ def room(level_id, name, rows):
         check_ride(name, rows, mirror, ride, gem_places, nasty_places)
     for group, members in groups.items():
         if members:
-            # Hidden until the story shows the group.
+            # Hidden until the story shows the group; the last gem, until the story is over.
             children.append({"name": f"Gems {group}", "active": False, "components": {
-                "Tellmoor.MagicCarpetRide.CollectableGroup": {"id": "gems1" if group == "g" else "gems2"}},
+                "Tellmoor.MagicCarpetRide.CollectableGroup": {"id": GROUP_IDS[group]}},
                 "children": members})
     if target is not None:
         children.append({"name": "Target", "from": f"{PIECES}/move_target", "position": [target[0], target[1], 0]})

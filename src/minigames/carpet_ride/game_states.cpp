@@ -5,6 +5,7 @@
 #include "engine/runtime/time.h"
 #include "hub/progress/trophies/trophy_progress.h"
 #include "minigames/carpet_ride/character_select.h"
+#include "minigames/carpet_ride/collectables.h"
 #include "minigames/carpet_ride/game_camera.h"
 #include "minigames/carpet_ride/hud.h"
 #include "minigames/carpet_ride/player.h"
@@ -30,6 +31,11 @@ LUM_DESCRIBE(States::MagicCarpetRideCompleteState, States::MagicCarpetRideGameSt
 namespace Tellmoor::MagicCarpetRide {
 
 namespace {
+
+/// The tutorial's last gem, which waits hidden until Maelis has told every lesson: taken before,
+/// it would leave the lessons' last gem to end the tutorial with lessons still untold.
+constexpr std::string_view LastGemGroup = "last";
+constexpr float LastGemDelay = 0.3f;
 
 Ref<Dudu::BlackFader> MakeFader(MagicCarpetRideGameManager& manager) {
     return Instantiate<Dudu::BlackFader>(manager.BlackFaderTemplate, manager.canvasTransform);
@@ -244,17 +250,18 @@ void MagicCarpetRideActiveGameState::GameStarted() {
         manager.hud->scoreComboInfo->SetVisible(false);
         manager.hud->wishStatusBar->SetVisible(false);
         player->SetState<PlayerGameStartState>([this](PlayerGameStartState& start) {
-            start.onComplete = {this, [this] {
-                                    MagicCarpetRideGameManager& manager = *gameManager;
-                                    manager.onCharacterEnteredRoom();
-                                    manager.localPlayer->SetInteractionEnabled(true);
-                                    manager.localPlayer->SetState<PlayerActiveState>();
-                                    TellmoorUtil::SetStoryPlayed(StoryNames::TUTORIAL);
-                                    manager.PlayStoryScene(StoryNames::TUTORIAL);
-                                    manager.onLevelCompleted.Add(
-                                        this,
-                                        &MagicCarpetRideActiveGameState::OnTutorialLevelCompleted);
-                                }};
+            start.onComplete = {
+                this, [this] {
+                    MagicCarpetRideGameManager& manager = *gameManager;
+                    manager.onCharacterEnteredRoom();
+                    manager.localPlayer->SetInteractionEnabled(true);
+                    manager.localPlayer->SetState<PlayerActiveState>();
+                    TellmoorUtil::SetStoryPlayed(StoryNames::TUTORIAL);
+                    manager.PlayStoryScene(StoryNames::TUTORIAL,
+                                           {this, &MagicCarpetRideActiveGameState::ShowLastGem});
+                    manager.onLevelCompleted.Add(
+                        this, &MagicCarpetRideActiveGameState::OnTutorialLevelCompleted);
+                }};
         });
         return;
     }
@@ -366,6 +373,20 @@ void MagicCarpetRideActiveGameState::OnPlayerGemCollected(Ref<Collectable>) {
     }
     if (s.GemRemainCount() == GameConstants::enableOffScreenCollectableLimit)
         manager.hud->ShowLevelAlmostDoneMessage(0);
+}
+
+void MagicCarpetRideActiveGameState::ShowLastGem() {
+    MagicCarpetRideGameManager& manager = *gameManager;
+    if (!manager.sceneEnvironment)
+        return;
+    for (const Ref<CollectableGroup>& group :
+         manager.sceneEnvironment->GetObject()->GetComponentsInChildren<CollectableGroup>(
+             Search::WithInactive)) {
+        if (group->id != LastGemGroup)
+            continue;
+        group->SetActive(true);
+        group->AnimateIn(LastGemDelay, {});
+    }
 }
 
 void MagicCarpetRideActiveGameState::OnPlayerRoomCompleted() {

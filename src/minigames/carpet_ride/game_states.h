@@ -45,6 +45,8 @@ public:
     void OnPlayerRoomCompleted();
     void OnPlayerCharacterAdded();
     void OnTutorialLevelCompleted();
+    /// Shows the tutorial's last gem once the lessons are told.
+    void ShowLastGem();
     void Pause() override { SetEnabled(false); }
     void Resume() override { SetEnabled(true); }
 

@@ -378,6 +378,9 @@ def play_tutorial(player, steering=None, wish=wish_by_key):
     wished = False
     player.wait_until(lambda: session(player)["isTutorial"], "the tutorial")
     while session(player)["isTutorial"]:
+        if not wished and player.objects("Last Gem"):
+            # Taken before the lessons, it would leave their last gem to end the tutorial.
+            player.fail("the tutorial's last gem shows before the lessons are over")
         if story_talks(player):
             read_talking(player)
         elif not player.objects(component=PLAYER) or not player.get(PLAYER, "isInteractionEnabled") \
