@@ -1,3 +1,4 @@
+#include "engine/content/assets.h"
 #include "engine/platform/device_settings.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/text/text.h"
@@ -32,6 +33,23 @@ TEST_F(DartsTest, TheBestScoreOfEachLevelStaysOnTheDevice) {
     EXPECT_EQ(VenomTargetsUtil::GetPlayerLevelBestScore(4), 640);
     EXPECT_FALSE(VenomTargetsUtil::HasPlayerResult(1));
     EXPECT_EQ(VenomTargetsUtil::GetTime(59.99f), 59);
+}
+
+TEST_F(DartsTest, AHandEditedRecordKeepsOneSoundResultForEachLevelTheGameHas) {
+    const auto game = Assets::Load<VenomTargetsDataAsset>("minigames/dragon/darts/game_data");
+    DeviceSettings::SetText("VenomTargetsPlayer",
+                            R"({"areaResults":[{"levelId":0,"bestScore":-40},{"levelId":7,)"
+                            R"("bestScore":900},{"levelId":0,"bestScore":650},"x"]})");
+    VenomTargetsUtil::InvalidatePlayer(*game);
+    EXPECT_EQ(DeviceSettings::GetText("VenomTargetsPlayer"),
+              R"({"areaResults":[{"levelId":0,"bestScore":0}]})");
+    EXPECT_EQ(m_Log.TakeWarnings().size(), 4u)
+        << "the item of no kind, the level of none, the second result and the score";
+
+    VenomTargetsUtil::AddPlayerResults(0, 300);
+    VenomTargetsUtil::InvalidatePlayer(*game);
+    EXPECT_EQ(VenomTargetsUtil::GetPlayerLevelBestScore(0), 300) << "a sound record is kept";
+    EXPECT_TRUE(m_Log.TakeWarnings().empty());
 }
 
 TEST_F(DartsTest, TheMedalIsTheHighestThresholdReached) {

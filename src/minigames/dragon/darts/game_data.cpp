@@ -63,6 +63,39 @@ VenomTargetsPlayerGameData::GetLevelResult(int levelId) const& {
     return *result;
 }
 
+void VenomTargetsPlayerGameData::Repair(const Dudu::RecordRules& rules,
+                                        Dudu::RecordRepairs& repairs) {
+    std::vector<VenomTargetsPlayerLevelResultData> kept;
+    for (size_t index = 0; index < areaResults.size(); ++index) {
+        VenomTargetsPlayerLevelResultData& result = areaResults[index];
+        const std::string name = fmt::format("areaResults[{}]", index);
+        if (!rules.IsLevel(result.levelId)) {
+            repairs.Fix(fmt::format("{} is of level {}, which the game does not have, so it is "
+                                    "dropped",
+                                    name, result.levelId));
+            continue;
+        }
+        if (std::ranges::find(kept, result.levelId, &VenomTargetsPlayerLevelResultData::levelId) !=
+            kept.end()) {
+            repairs.Fix(fmt::format("{} is a second result of level {}, so it is dropped", name,
+                                    result.levelId));
+            continue;
+        }
+        Dudu::RepairCount(result.bestScore, name + ".bestScore", repairs);
+        kept.push_back(result);
+    }
+    areaResults = std::move(kept);
+}
+
+void VenomTargetsUtil::InvalidatePlayer(const VenomTargetsDataAsset& gameData) {
+    Dudu::RecordRules rules;
+    for (const VenomTargetsAreaData& area : gameData.areas) {
+        for (const VenomTargetsLevelData& level : area.levels)
+            rules.levelIds.push_back(level.id);
+    }
+    Record.GetRepaired(rules);
+}
+
 VenomTargetsPlayerGameData VenomTargetsUtil::GetPlayer() {
     return Record.Get();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "minigames/dragon/base/skarnel_base.h"
+#include "minigames/framework/data/record_repair.h"
 
 /// The dart game: a dragon with a blowpipe shoots sleeping darts at wooden targets.
 namespace VenomTargets {
@@ -156,11 +157,19 @@ struct VenomTargetsPlayerGameData {
     const VenomTargetsPlayerLevelResultData& GetLevelResult(int levelId) const&;
     void GetLevelResult(int) && = delete;
 
+    /// For the game's start: drops the results of levels that the game does not have and a
+    /// level's later results after its first, which is the one that is read, and brings a score
+    /// below zero up to zero.
+    void Repair(const Dudu::RecordRules& rules, Dudu::RecordRepairs& repairs);
+
     LUM_RECORD(VenomTargetsPlayerGameData)
 };
 
 /// The dart record, "VenomTargetsPlayer" in the device's settings. Every call reads it anew.
 namespace VenomTargetsUtil {
+/// Reads the record back and puts right what does not fit the game's levels, saving it if
+/// anything changed.
+void InvalidatePlayer(const VenomTargetsDataAsset& gameData);
 VenomTargetsPlayerGameData GetPlayer();
 void SavePlayer(const VenomTargetsPlayerGameData& record);
 bool HasPlayer();

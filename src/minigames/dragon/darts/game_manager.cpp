@@ -49,6 +49,7 @@ void VenomTargetsTemplateManager::OnDestroy() {
 void VenomTargetsGameManager::OnStart() {
     Application::SetTargetFrameRate(TargetFrameRate);
     Dudu::AudioManager::ApplyPlayerPreferences();
+    VenomTargetsUtil::InvalidatePlayer(*gameData);
     onMapLoaded.Add(this, &VenomTargetsGameManager::OnFirstMapLoaded);
 }
 
