@@ -33,6 +33,9 @@ EDITED = [
       "events": "none", "eventId": -2}),
     ("Dragon Race", "DragonRacingPlayer", "an extra field, a missing one, and a cut-off end",
      '{"colour": "red", "selectedDifficulty": 0, "levelResults": [{"level": 0, "hasPa'),
+    ("Dart Targets", "VenomTargetsPlayer", "a level that does not exist, twice, and a score below 0",
+     {"areaResults": [{"levelId": 0, "bestScore": -60}, {"levelId": 9, "bestScore": 700},
+                      {"levelId": 0, "bestScore": 800}]}),
 ]
 # The same for the games that keep their record in the player's save, which for an account is
 # kept on the server.
@@ -52,6 +55,16 @@ SAVED = [
       "levelResults": [{"level": 0, "statusScore": 40, "hasPassed": True}]}),
 ]
 NAME = "bluefox1"
+# The rest of an account's save, which no game's record may touch: items owned and a home.
+ITEMS = ("PlayerItems", {"FUR_LMTR_0120": True, "FUR_LMTR_0151": True})
+HOME = ("home_island", json.dumps({
+    "m_Blueprint": {"m_Width": 2, "m_NodeFlags": [True, True, True, True]},
+    "m_WallColourID": "avatar/home/furniture/peachy_stripes_pattern",
+    "m_FloorColourID": "avatar/home/furniture/honey_boards_pattern",
+    "m_FloorFurnishingSaveDataList": [{"m_FurnitureAsset": "dreamy_bed",
+                                       "m_CurrentRootNodeType": 103,
+                                       "m_Coords": {"x": 1, "y": 0}}],
+    "m_WallFurnishingSaveDataList": [], "m_SurfaceFurnishingSaveDataList": []}))
 SETTINGS = Path(__file__).resolve().parents[3] / "content/services/shared_settings.yaml"
 
 # The games' shared sound settings, which no game's repair may touch.
@@ -66,6 +79,11 @@ def settings(player):
 def sound(record):
     """What every game's record holds once it has been put right."""
     data = json.loads(record)
+    if "areaResults" in data:
+        levels = [result["levelId"] for result in data["areaResults"]]
+        assert len(set(levels)) == len(levels), data
+        assert all(result["bestScore"] >= 0 for result in data["areaResults"]), data
+        return data
     assert data["selectedDifficulty"] in (0, 1, 2) and data["selectedLevelId"] >= 0, data
     assert isinstance(data["gamePlayCount"], int) and data["gamePlayCount"] >= 0, data
     for result in data["levelResults"]:
@@ -100,12 +118,18 @@ def test_every_game_opens_on_a_save_whose_records_were_altered_by_hand(stage):
     assert sound(kept["MazeNavigationPlayer"])["levelResults"][0]["statusScore"] == 2, \
         "what fitted is kept"
     assert sound(kept["EscapeQuelmontPlayer"])["levelResults"][0]["bestScore"] == 900
+    assert sound(kept["VenomTargetsPlayer"])["areaResults"] == [{"levelId": 0, "bestScore": 0}]
     assert player.text_of("Tokens/Label") == tokens, "the tokens are as they were"
 
 
 def put(server, token, key, record):
     """Stores a record under a key of the account's save, as a hand that knows the signature would."""
-    name, brand, value = key.lower(), "LMTR", json.dumps(json.dumps(record))
+    put_value(server, token, key, json.dumps(json.dumps(record)))
+
+
+def put_value(server, token, key, value):
+    """Stores a value's JSON text under a key of the account's save."""
+    name, brand = key.lower(), "LMTR"
     prefix = yaml.safe_load(SETTINGS.read_text())["signaturePrefix"]
     signature = hashlib.sha1(f"{prefix}:{NAME}:{brand}:{name}:{value}:".encode()).hexdigest()
     status, text = server.request("POST", f"api/v1/storage/attribute/{name}/{brand}",
@@ -124,9 +148,14 @@ def test_an_accounts_records_altered_by_hand_are_put_right_and_its_tokens_kept(s
     token = server.register(NAME, start.PASSWORD)
     for _, key, _, record in SAVED:
         put(server, token, key, record)
+    put_value(server, token, ITEMS[0], json.dumps(ITEMS[1]))
+    put_value(server, token, HOME[0], json.dumps(HOME[1]))
     assert server.request("POST", "api/v1/tokens", "120", token)[0] == 200
     player = island.member(stage, NAME, register=False)
     tokens = player.text_of("Tokens/Label")
+    kept = {key: saved(server, token, key) for key in (ITEMS[0], HOME[0])}
+    assert all(kept[ITEMS[0]].get(item) for item in ITEMS[1]), kept
+    assert kept[HOME[0]] == HOME[1], kept
 
     for game, key, how, record in SAVED:
         minigames.launch(player, game)
@@ -144,3 +173,5 @@ def test_an_accounts_records_altered_by_hand_are_put_right_and_its_tokens_kept(s
     collider = sound(saved(server, token, "SuperColliderPlayer"))
     assert [look["type"] for look in collider["characterCustomisationSettings"]] == [0, 1]
     assert player.text_of("Tokens/Label") == tokens, "the tokens are as they were"
+    assert {key: saved(server, token, key) for key in kept} == kept, \
+        "the items owned and the home are as they were"
