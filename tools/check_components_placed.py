@@ -19,10 +19,6 @@ ROOT = Path(__file__).resolve().parent.parent
 
 # Classes that the game has and never places, and why.
 LEFT_UNPLACED = {
-    # The dragon race's parts that its present content has no place for.
-    "DragonRacing.DragonRacingBackgroundClicker": "no race menu passes on presses on its background",
-    "DragonRacing.DragonRacingPlayerRaceMapPlayerItem": "nothing in the race shows a map of the racers",
-    "DragonRacing.DragonRacingResultTime": "the race's result panel shows no single time with a badge",
     # The fire rescue, whose scene, rooms and templates come with its level flow.
     "Brinkwell.FireRescue.FireRescueGameStartMessage": "the fire rescue's scene, rooms and templates, being built",
     "Brinkwell.FireRescue.FireRescuePlayerHud": "the fire rescue's scene, rooms and templates, being built",

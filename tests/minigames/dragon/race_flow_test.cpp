@@ -1,8 +1,11 @@
 #include "engine/input/input_feed.h"
 #include "engine/platform/window.h"
 #include "engine/scene/scenes.h"
+#include "minigames/dragon/race/character_select.h"
 #include "minigames/dragon/race/game_states.h"
 #include "minigames/dragon/race/hud.h"
+#include "minigames/dragon/race/hud_widgets.h"
+#include "minigames/dragon/race/player.h"
 #include "minigames/dragon/race/race_messages.h"
 #include "minigames/dragon/race/results.h"
 #include "minigames/dragon/race/story_resolver.h"
@@ -154,6 +157,79 @@ TEST_F(RaceFlowTest, ALaterHelpStaysWhenTheFirstControlPressTakesTheControlsHelp
     passed->GetComponent<StorySceneTrigger>()->onCollided();
     RunFor(1);
     EXPECT_FALSE(obstacles) << "and goes when the dragon has passed the obstacles";
+}
+
+TEST_F(RaceFlowTest, EveryDragonStandsOnTheLapMapAsFarAsItHasFlownOfItsLap) {
+    RaceFirstLevel();
+    const Ref<SceneObject> map = game->hud->raceProgress->mapContainerTransform;
+    std::vector<Ref<DragonRacingPlayerRaceMapPlayerItem>> pins;
+    for (const Ref<SceneObject>& child : map->GetChildren())
+        pins.push_back(child->GetComponent<DragonRacingPlayerRaceMapPlayerItem>());
+    ASSERT_EQ(pins.size(), game->players.size());
+    EXPECT_TRUE(pins.back()->player->IsLocal()) << "the player's own pin stands in front";
+    RunFor(3);
+    const float width = map->GetRect()->GetWidth();
+    for (const auto& pin : pins) {
+        const float flown = std::clamp(pin->player->LapPosition(), 0.0f, 1.0f);
+        EXPECT_NEAR(pin->GetObject()->GetRect()->GetAnchoredPosition().x, width * flown, 2)
+            << pin->player->characterName;
+    }
+
+    FinishTheRace();
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(pins.back()->GetObject()->GetRect()->GetAnchoredPosition().x, width)
+        << "a finished dragon stands at the end";
+    game->hud->ResetToStart();
+    RunFrames(1);
+    EXPECT_TRUE(map->GetChildren().empty());
+}
+
+TEST_F(RaceFlowTest, TheResultShowsTheRaceTimeAndBestLapWithABadgeForEachRecordBeaten) {
+    // A record whose race time anyone beats and whose best lap nobody does.
+    DragonRacingPlayerData record = DragonRacingUtils::GetPlayer();
+    const DragonRacingLevelData& level = game->gameData->GetLevel(1);
+    record.AddLevelStats(0, 1, level.difficulty, 999, 0.5f, 6);
+    DragonRacingUtils::SavePlayer(record);
+    RaceFirstLevel();
+    const Ref<LocalPlayer> local = game->LocalPlayer();
+    for (int lap = 0; lap < game->levelData.lapTotal; ++lap) {
+        RunFor(1);
+        local->AddLapCompleted(local->nextLapTrigger);
+    }
+    Ref<DragonRacingResultMessage> result;
+    ASSERT_TRUE(
+        RunUntil([&] { return bool(result = FindComponent<DragonRacingResultMessage>()); }, 20));
+    RunFrames(1);
+    const DragonRacingGameSessionData& session = game->sessionData;
+    ASSERT_FALSE(session.raceLapsInfo.empty());
+    EXPECT_EQ(result->raceTime->timeTextField->GetText(),
+              DragonRacingUtils::GetTime(session.RaceTime()));
+    EXPECT_EQ(result->bestLapTime->timeTextField->GetText(),
+              DragonRacingUtils::GetTime(session.BestLapTime()));
+    EXPECT_TRUE(result->raceTime->recordMessage->IsActive());
+    EXPECT_FALSE(result->bestLapTime->recordMessage->IsActive());
+}
+
+TEST_F(RaceFlowTest, ATapOnTheShadeBesideTheDragonsGoesBackOnlyWhereBackIsOffered) {
+    for (const bool backOffered : {true, false}) {
+        int backs = 0;
+        const auto menu =
+            game->hud->ShowCharacterSelectMenu(0, {}, {Forever, [&backs] { ++backs; }});
+        menu->SetBackInteractionEnabled(backOffered);
+        RunFor(2.5);
+        const auto tap = [](Vector2 point) {
+            InputFeed::MoveMouse(point);
+            InputFeed::PressMouse();
+            RunFrames();
+            InputFeed::ReleaseMouse();
+            RunFrames();
+        };
+        tap(Screen::GetSize() * 0.5f);
+        EXPECT_EQ(backs, 0) << "a tap on the panel is no way back";
+        tap({6, 6});
+        EXPECT_EQ(backs, backOffered ? 1 : 0) << backOffered;
+        DestroyNow(menu->GetObject());
+    }
 }
 
 }

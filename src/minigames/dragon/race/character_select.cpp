@@ -178,6 +178,11 @@ void DragonRacingCharacterSelectMenu::SetBackInteractionEnabled(bool value) {
     isBackEnabled = value;
     if (backButton)
         backButton->SetVisible(value);
+    // A tap on the shade beside the panel goes back as the button does, and only where it does.
+    if (backgroundImage)
+        if (const auto clicker =
+                backgroundImage->GetObject()->GetComponent<DragonRacingBackgroundClicker>())
+            clicker->isInteractionEnabled = value;
 }
 
 void DragonRacingCharacterSelectMenu::AnimateIn(float startDelay) {

@@ -297,6 +297,7 @@ void RaceActiveGameState::SetupLevel() {
     m_Hud->playerPositionList->SetData(racers);
     m_Hud->playerScreenLocation->SetData(m_LocalPlayer, racers);
     m_Hud->raceProgress->SetData(m_LocalPlayer);
+    m_Hud->raceProgress->SetMapData(racers);
     m_Hud->lapProgress->SetLapCount(1);
     m_Hud->lapProgress->SetLapTotal(level.lapTotal);
     m_Hud->playerRacePosition->SetPositionValue(m_LocalPlayer->positionNum);

@@ -1,5 +1,6 @@
 #include "minigames/dragon/race/hud_widgets.h"
 
+#include "engine/scene/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "minigames/dragon/race/player.h"
 #include "minigames/dragon/race/template_manager.h"
@@ -13,7 +14,8 @@ LUM_DESCRIBE(DragonRacing::DragonRacingLapProgress, Engine::Behaviour,
                     raceOverMessageObject))
 LUM_DESCRIBE(DragonRacing::DragonRacingClock, Engine::Behaviour,
              Fields(minutesTextField, secondsTextField, millisecondsTextField))
-LUM_DESCRIBE(DragonRacing::DragonRacingPlayerRaceProgress, Engine::Behaviour, Fields(barTransform))
+LUM_DESCRIBE(DragonRacing::DragonRacingPlayerRaceProgress, Engine::Behaviour,
+             Fields(barTransform, MapItemTemplate, mapContainerTransform))
 LUM_DESCRIBE(DragonRacing::DragonRacingPlayerRaceMapPlayerItem, Engine::Behaviour,
              Fields(player, profileContainerTransform))
 LUM_DESCRIBE(DragonRacing::DragonRacingPlayerControls, Engine::Behaviour,
@@ -30,6 +32,11 @@ using namespace Dudu;
 constexpr Vector3 LapBounceScale{1.3f, 1.15f, 1};
 /// How long the controls' captions stay.
 constexpr float InfoLabelSeconds = 20;
+
+void DestroyChildren(const Ref<SceneObject>& container) {
+    for (const Ref<SceneObject>& child : container->GetChildren())
+        DestroyNow(child);
+}
 
 }
 
@@ -68,10 +75,27 @@ void DragonRacingClock::SetTimeValue(float seconds) {
     millisecondsTextField->SetText(fmt::format("{:02}", parts.hundredths));
 }
 
+void DragonRacingPlayerRaceProgress::SetMapData(const std::vector<Ref<Player>>& racers) {
+    if (!MapItemTemplate || !mapContainerTransform)
+        return;
+    DestroyChildren(mapContainerTransform);
+    std::vector<Ref<Player>> order = racers;
+    std::stable_partition(order.begin(), order.end(),
+                          [](const Ref<Player>& racer) { return !racer->IsLocal(); });
+    for (const Ref<Player>& racer : order) {
+        const auto item = Instantiate<DragonRacingPlayerRaceMapPlayerItem>(MapItemTemplate,
+                                                                           mapContainerTransform);
+        item->player = racer;
+        item->SetCharacterType(racer->characterType);
+    }
+}
+
 void DragonRacingPlayerRaceProgress::Reset() {
     player = {};
     if (barTransform)
         barTransform->SetLocalScale({0, 1, 1});
+    if (mapContainerTransform)
+        DestroyChildren(mapContainerTransform);
 }
 
 void DragonRacingPlayerRaceProgress::OnFrame() {
@@ -84,6 +108,16 @@ void DragonRacingPlayerRaceProgress::OnFrame() {
 void DragonRacingPlayerRaceMapPlayerItem::SetCharacterType(DragonCharacterType type) {
     Instantiate(DragonRacingTemplateManager::Instance()->GetCharacterProflileTemplate(type),
                 profileContainerTransform);
+}
+
+void DragonRacingPlayerRaceMapPlayerItem::OnFrame() {
+    const Ref<SceneObject> parent = GetObject()->GetParent();
+    if (!player || !parent || !parent->GetRect())
+        return;
+    const float flown = player->isRaceComplete ? 1 : std::clamp(player->LapPosition(), 0.0f, 1.0f);
+    const Ref<RectTransform> rect = GetObject()->GetRect();
+    rect->SetAnchoredPosition(
+        {parent->GetRect()->GetWidth() * flown, rect->GetAnchoredPosition().y});
 }
 
 void DragonRacingPlayerControls::ResetToStart() {

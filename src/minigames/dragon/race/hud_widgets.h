@@ -42,14 +42,20 @@ public:
     LUM_TYPE(DragonRacingClock)
 };
 
-/// A bar that fills as the player's racer flies its lap.
+/// A bar that fills as the player's racer flies its lap, with every racer's portrait standing
+/// along it as far as that racer has flown of its own lap.
 class DragonRacingPlayerRaceProgress : public Behaviour {
 public:
     /// Scaled along x.
     Ref<SceneObject> barTransform;
     Ref<Player> player;
+    /// One racer's portrait on the map; none leaves the map out.
+    Ref<Template> MapItemTemplate;
+    Ref<SceneObject> mapContainerTransform;
 
     void SetData(Ref<Player> localPlayer) { player = localPlayer; }
+    /// A portrait for each racer, the local racer's last so that it stands in front.
+    void SetMapData(const std::vector<Ref<Player>>& racers);
     void Reset();
 
 private:
@@ -59,13 +65,17 @@ private:
     LUM_TYPE(DragonRacingPlayerRaceProgress)
 };
 
-/// A racer's portrait on a map of the race.
+/// A racer's portrait on a map of the race: each frame it stands as far along its parent's width
+/// as its racer has flown of the lap, and at the end once the racer has finished.
 class DragonRacingPlayerRaceMapPlayerItem : public Behaviour {
 public:
     Ref<Player> player;
     Ref<SceneObject> profileContainerTransform;
 
     void SetCharacterType(DragonCharacterType type);
+
+private:
+    void OnFrame() override;
 
     LUM_TYPE(DragonRacingPlayerRaceMapPlayerItem)
 };

@@ -29,7 +29,8 @@ LUM_DESCRIBE(DragonRacing::DragonRacingPlayerRaceResultList, Engine::Behaviour,
 LUM_DESCRIBE(DragonRacing::DragonRacingResultTime, Engine::Behaviour,
              Fields(labelTextField, timeTextField, recordMessage))
 LUM_DESCRIBE(DragonRacing::DragonRacingResultMessage, Dudu::ResultMessage,
-             Fields(medalsNumTextField, raceResultsList, resultStatusMessage),
+             Fields(medalsNumTextField, raceResultsList, resultStatusMessage, raceTime,
+                    bestLapTime),
              Methods(OnEventOkPress))
 LUM_DESCRIBE(DragonRacing::DragonRacingCurrentPlayerHighlight, Engine::Behaviour,
              Fields(pulseSpeed, minAlpha, maxAlpha))
@@ -248,6 +249,22 @@ void DragonRacingResultMessage::OnStart() {
     if (manager->sessionData.newLevelPassed)
         SetPlayAgainButtonText("NEXT LEVEL");
     resultStatusMessage->SetVisible(false);
+    ShowTimes(manager->sessionData);
+}
+
+void DragonRacingResultMessage::ShowTimes(const DragonRacingGameSessionData& session) {
+    const bool hasLaps = !session.raceLapsInfo.empty();
+    if (raceTime) {
+        raceTime->GetObject()->SetActive(hasLaps);
+        raceTime->SetTimeValue(session.RaceTime());
+        raceTime->SetRecordMessageVisible(session.hasBestRaceTime);
+    }
+    if (bestLapTime) {
+        bestLapTime->GetObject()->SetActive(hasLaps);
+        if (hasLaps)
+            bestLapTime->SetTimeValue(session.BestLapTime());
+        bestLapTime->SetRecordMessageVisible(session.hasBestLapTime);
+    }
 }
 
 void DragonRacingResultMessage::AnimateIn() {

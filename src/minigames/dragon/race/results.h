@@ -152,6 +152,9 @@ public:
     Ref<Text> medalsNumTextField;
     Ref<DragonRacingPlayerRaceResultList> raceResultsList;
     Ref<Dudu::ScoreResultStatusMessage> resultStatusMessage;
+    /// The player's race time and best lap, each with its badge when it beat the level's record.
+    Ref<DragonRacingResultTime> raceTime;
+    Ref<DragonRacingResultTime> bestLapTime;
 
     void AnimateIn() override;
     void AnimateOut(Action<> onComplete = {}) override;
@@ -160,6 +163,7 @@ public:
 
 private:
     void OnStart() override;
+    void ShowTimes(const DragonRacingGameSessionData& session);
 
     LUM_TYPE(DragonRacingResultMessage)
 };
