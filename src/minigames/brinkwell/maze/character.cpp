@@ -29,9 +29,11 @@ LUM_DESCRIBE(Brinkwell::MazeNavigation::CharacterMovementState,
              Brinkwell::MazeNavigation::CharacterState, Watched(progress))
 LUM_DESCRIBE(Brinkwell::MazeNavigation::CharacterConfusedReactionState,
              Brinkwell::MazeNavigation::CharacterState, Methods(OnAnimEventReactionComplete))
-LUM_DESCRIBE(Brinkwell::MazeNavigation::CharacterPressWaypointSwitchPressState,
+LUM_DESCRIBE(Brinkwell::MazeNavigation::CharacterSwitchPressState,
              Brinkwell::MazeNavigation::CharacterState,
              Methods(OnAnimEventPressButtonDown, OnAnimEventPressButtonPlayComplete))
+LUM_DESCRIBE(Brinkwell::MazeNavigation::CharacterPressWaypointSwitchPressState,
+             Brinkwell::MazeNavigation::CharacterSwitchPressState)
 LUM_DESCRIBE(Brinkwell::MazeNavigation::CharacterLookAtMapState,
              Brinkwell::MazeNavigation::CharacterState, Watched(isHiding, hasShownMap),
              Methods(OnAnimEventMapOpenStart, OnAnimEventMapCloseStart,
@@ -283,21 +285,20 @@ void CharacterConfusedReactionState::OnAnimEventReactionComplete() {
         onComplete();
 }
 
-void CharacterPressWaypointSwitchPressState::Startup() {
+void CharacterSwitchPressState::Startup() {
     characterAnimator->SetInt(Values::POSE_TYPE, Dudu::RandomUtil::GetRange(0, 1));
     character->SetAnimatorTrigger(Names::SWITCH_PRESS);
 }
 
-void CharacterPressWaypointSwitchPressState::OnAnimEventPressButtonDown() {
+void CharacterSwitchPressState::OnAnimEventPressButtonDown() {
     if (!IsCurrent())
         return;
     if (waypointSwitch)
         waypointSwitch->PlayPressed();
-    if (onPressed)
-        onPressed();
+    OnPressed();
 }
 
-void CharacterPressWaypointSwitchPressState::OnAnimEventPressButtonPlayComplete() {
+void CharacterSwitchPressState::OnAnimEventPressButtonPlayComplete() {
     if (IsCurrent() && onComplete)
         onComplete();
 }

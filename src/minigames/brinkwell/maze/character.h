@@ -187,10 +187,10 @@ public:
     LUM_TYPE(CharacterConfusedReactionState)
 };
 
-/// Pulls a fail-safe lever: the switch goes down the moment the hand reaches it.
-class CharacterPressWaypointSwitchPressState : public CharacterState {
+/// Pulls a fail-safe lever: the switch goes down the moment the hand reaches it, and the state
+/// calls back once the pull's clip has ended.
+class CharacterSwitchPressState : public CharacterState {
 public:
-    Action<> onPressed;
     Action<> onComplete;
     Ref<WaypointSwitch> waypointSwitch;
 
@@ -198,6 +198,24 @@ public:
     void Shutdown() override {}
     void OnAnimEventPressButtonDown();
     void OnAnimEventPressButtonPlayComplete();
+
+protected:
+    /// The hand has reached the switch, which has played its pressed reaction.
+    virtual void OnPressed() {}
+
+    LUM_TYPE(CharacterSwitchPressState)
+};
+
+/// The pull that the player asks for, which also calls back the moment the switch goes down.
+class CharacterPressWaypointSwitchPressState : public CharacterSwitchPressState {
+public:
+    Action<> onPressed;
+
+private:
+    void OnPressed() override {
+        if (onPressed)
+            onPressed();
+    }
 
     LUM_TYPE(CharacterPressWaypointSwitchPressState)
 };

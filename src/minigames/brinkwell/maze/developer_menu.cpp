@@ -2,16 +2,19 @@
 
 #include "minigames/brinkwell/maze/body_ik.h"
 #include "minigames/brinkwell/maze/character.h"
+#include "minigames/brinkwell/maze/direction_timer.h"
 #include "minigames/brinkwell/maze/game_camera.h"
 #include "minigames/brinkwell/maze/game_manager.h"
+#include "minigames/brinkwell/maze/hud.h"
 #include "minigames/brinkwell/maze/player.h"
 #include "minigames/framework/menus/buttons.h"
 #include "minigames/framework/util/game_util.h"
 
 LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationConfigMenu, Dudu::MinigameConfigMenu,
+             Fields(DirectionTimerTemplate),
              Methods(OnEventResetPlayerDataPress, OnEventToggleStartLocationPress,
-                     OnEventShakeCameraPress, OnEventSlowMotionPress,
-                     OnEventToggleSolverLinesPress))
+                     OnEventShakeCameraPress, OnEventSlowMotionPress, OnEventToggleSolverLinesPress,
+                     OnEventTrySwitchPullPress, OnEventTryDirectionTimerPress))
 LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationTestHud, Dudu::MinigameTestHud)
 
 namespace Brinkwell::MazeNavigation {
@@ -72,6 +75,27 @@ void MazeNavigationConfigMenu::OnEventToggleSolverLinesPress() {
     if (const Ref<CharacterAnimatorBodyIK> feet =
             player->character->GetComponentInChildren<CharacterAnimatorBodyIK>())
         feet->showSolverDebug = !feet->showSolverDebug;
+    Destroy(GetObject());
+}
+
+void MazeNavigationConfigMenu::OnEventTrySwitchPullPress() {
+    const Ref<Player> player = Player::Current();
+    // Only while it waits at a junction, where nothing else drives the explorer.
+    if (!player || !player->character || !player->GetState().As<PlayerActiveState>())
+        return;
+    const Ref<Character> character = player->character;
+    character->SetState<CharacterSwitchPressState>([character](CharacterSwitchPressState& pull) {
+        pull.onComplete = {character, [character] { character->SetState<CharacterActiveState>(); }};
+    });
+    Destroy(GetObject());
+}
+
+void MazeNavigationConfigMenu::OnEventTryDirectionTimerPress() {
+    const Ref<MazeNavigationGameManager> manager = MazeNavigationGameManager::Instance();
+    if (!manager || !manager->hud || !DirectionTimerTemplate)
+        return;
+    Instantiate<PlayerDirectionTimer>(DirectionTimerTemplate, manager->hud->messagesTransform)
+        ->AnimateIn(0);
     Destroy(GetObject());
 }
 

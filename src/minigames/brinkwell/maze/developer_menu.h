@@ -19,6 +19,12 @@ public:
     void OnEventSlowMotionPress();
     /// The feet's ground rays as lines, in a developer's run.
     void OnEventToggleSolverLinesPress();
+    /// The explorer's pull of a lever, in the air, while it waits at a junction.
+    void OnEventTrySwitchPullPress();
+    /// The ring that empties while a way on is waited for, over the HUD.
+    void OnEventTryDirectionTimerPress();
+
+    Ref<Template> DirectionTimerTemplate;
     static constexpr float TriedShakeAmount = 2;
 
 protected:

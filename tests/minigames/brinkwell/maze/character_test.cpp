@@ -111,6 +111,28 @@ TEST_F(CharacterTest, ReactionsCallBackAtTheirClipsEndsAndTheLeverGoesDownWithTh
     EXPECT_EQ(lever->currentAnimator->GetState().name, "Down") << "a second press plays nothing";
 }
 
+TEST_F(CharacterTest, ThePlainLeverPullPressesItsSwitchAndCallsBackOnlyAtTheClipsEnd) {
+    const Ref<Character> character = Make();
+    const Ref<WaypointSwitch> lever =
+        Instantiate(Assets::Load<Template>("minigames/brinkwell/maze/pieces/waypoint_switch"))
+            ->GetComponent<WaypointSwitch>();
+    bool complete = false;
+    const Ref<CharacterSwitchPressState> pull =
+        character->SetState<CharacterSwitchPressState>([&](CharacterSwitchPressState& state) {
+            state.waypointSwitch = lever;
+            state.onComplete = {character, [&complete] { complete = true; }};
+        });
+    ASSERT_TRUE(RunUntil([&lever] { return lever->isActivated; }, 3));
+    EXPECT_FALSE(complete) << "the hand is on the lever; the clip goes on";
+    EXPECT_TRUE(RunUntil([&complete] { return complete; }, 3));
+    EXPECT_TRUE(pull) << "it stays until its caller moves the explorer on";
+
+    complete = false;
+    character->SetState<CharacterActiveState>();
+    pull->OnAnimEventPressButtonPlayComplete();
+    EXPECT_FALSE(complete) << "a state that is no longer current answers no clip";
+}
+
 TEST_F(CharacterTest, AnIdleCharacterTurnsToFaceTheCameraTheShorterWay) {
     const Ref<Character> character = Make({}, 80);
     character->SetState<CharacterActiveState>();

@@ -6,6 +6,7 @@
 #include "minigames/brinkwell/maze/character.h"
 #include "minigames/brinkwell/maze/complete_state.h"
 #include "minigames/brinkwell/maze/developer_menu.h"
+#include "minigames/brinkwell/maze/direction_timer.h"
 #include "minigames/brinkwell/maze/exit_gate.h"
 #include "minigames/brinkwell/maze/hud.h"
 #include "minigames/brinkwell/maze/map.h"
@@ -14,6 +15,7 @@
 #include "minigames/brinkwell/maze/scenery.h"
 #include "minigames/brinkwell/maze/story_resolver.h"
 #include "minigames/framework/menus/difficulty_select_menu.h"
+#include "minigames/framework/shapes/ui_shapes.h"
 #include "minigames/framework/tutorial/tutorial_arrows.h"
 #include "minigames/framework/tutorial/tutorial_overlays.h"
 #include "support/engine_test.h"
@@ -261,6 +263,39 @@ TEST_F(MazeRunTest, ADevelopersRunDrawsTheFeetsGroundRaysOnlyWhileTheMenuHasThem
     RunFor(0.2);
     EXPECT_EQ(drawn(), 0) << "never in a player's run";
     toggle();
+}
+
+TEST_F(MazeRunTest, TheDeveloperMenuPullsALeverInTheAirAndShowsAWayTimerThatEmptiesAndGoes) {
+    Open(EASY);
+    Play();
+    const auto menu = [this] {
+        return Instantiate(Assets::Load<Template>("minigames/brinkwell/maze/developer/config_menu"),
+                           m_Game->hud->GetObject())
+            ->GetComponent<MazeNavigationConfigMenu>();
+    };
+    const Ref<Character> wren = Player::Current()->character;
+    menu()->OnEventTrySwitchPullPress();
+    RunFrames(1);
+    EXPECT_TRUE(wren->GetState().As<CharacterSwitchPressState>());
+    EXPECT_TRUE(RunUntil([&wren] { return bool(wren->GetState().As<CharacterActiveState>()); }, 5))
+        << "back to waiting at the junction once the pull's clip ends";
+    EXPECT_EQ(m_Game->sessionData.switchUnlockCount, 0) << "no fail-safe was pressed";
+
+    menu()->OnEventTryDirectionTimerPress();
+    const Ref<PlayerDirectionTimer> timer = FindComponent<PlayerDirectionTimer>();
+    ASSERT_TRUE(timer);
+    bool started = false;
+    bool gone = false;
+    timer->onAnimateOutStart = {Forever, [&started] { started = true; }};
+    timer->onAnimateOutComplete = {Forever, [&gone] { gone = true; }};
+    const Ref<Dudu::UICircleShape> ring = timer->circleShape;
+    RunFor(timer->waitTime / 4);
+    EXPECT_NEAR(ring->startAngle, 270, 10) << "a quarter of the wait has emptied a quarter";
+    EXPECT_NEAR(timer->GetObject()->GetLocalScale().x, 1, 1e-3f) << "grown in";
+    EXPECT_FALSE(started);
+    EXPECT_TRUE(RunUntil([&gone] { return gone; }, timer->waitTime));
+    EXPECT_TRUE(started);
+    EXPECT_FALSE(timer) << "it takes its object with it";
 }
 
 TEST_F(MazeRunTest, TheMapsIconsComeAndGoByItsButtonAndItMarksTheStartWhenAsked) {
