@@ -23,11 +23,21 @@ void BrinkwellCooldownRing::OnCreate() {
     }
 }
 
-void BrinkwellCooldownRing::Invalidate() {
-    if (!circleShape)
+void DrawRingWait(float passedTime, float waitTime, const Ref<Dudu::UICircleShape>& ring) {
+    if (!ring)
         return;
-    circleShape->startAngle = (1 - (waitTime > 0 ? passedTime / waitTime : 1)) * 360;
-    circleShape->MarkMeshDirty();
+    ring->startAngle = (1 - (waitTime > 0 ? passedTime / waitTime : 1)) * 360;
+    ring->MarkMeshDirty();
+}
+
+bool AdvanceRingWait(float& passedTime, float waitTime, const Ref<Dudu::UICircleShape>& ring) {
+    passedTime = std::min(passedTime + Time::Delta(), waitTime);
+    DrawRingWait(passedTime, waitTime, ring);
+    return passedTime >= waitTime;
+}
+
+void BrinkwellCooldownRing::Invalidate() {
+    DrawRingWait(passedTime, waitTime, circleShape);
 }
 
 void BrinkwellCooldownRing::AnimateIn(float startDelay, Action<> onComplete) {
@@ -47,11 +57,7 @@ void BrinkwellCooldownRing::AnimateIn(float startDelay, Action<> onComplete) {
 }
 
 void BrinkwellCooldownRing::OnFrame() {
-    if (!isWaiting)
-        return;
-    passedTime = std::min(passedTime + Time::Delta(), waitTime);
-    Invalidate();
-    if (passedTime < waitTime)
+    if (!isWaiting || !AdvanceRingWait(passedTime, waitTime, circleShape))
         return;
     isWaiting = false;
     PlayBounce();

@@ -10,6 +10,11 @@ class UICircleShape;
 
 namespace Brinkwell {
 
+/// Draws the part of a wait that is left as the ring's start angle; a wait of no length is over.
+void DrawRingWait(float passedTime, float waitTime, const Ref<Dudu::UICircleShape>& ring);
+/// Runs a ring's wait on by the frame's time, up to its end, and draws it; true once it has ended.
+bool AdvanceRingWait(float& passedTime, float waitTime, const Ref<Dudu::UICircleShape>& ring);
+
 /// The HUD's ring that empties while a map cannot be opened again: it slides in and waits, then
 /// bounces and slides away, after which its game brings the map's button back. A tap shakes it.
 class BrinkwellCooldownRing : public Behaviour, public Dudu::IPauseable, public ClickHandler {

@@ -1,6 +1,7 @@
 #include "minigames/brinkwell/maze/direction_timer.h"
 
 #include "engine/ui/canvas/canvas.h"
+#include "minigames/brinkwell/base/cooldown_ring.h"
 #include "minigames/brinkwell/base/hud_motion.h"
 #include "minigames/framework/motion/motion_manager.h"
 #include "minigames/framework/motion/motions.h"
@@ -42,21 +43,14 @@ void PlayerDirectionTimer::AnimateIn(float startDelay) {
 }
 
 void PlayerDirectionTimer::OnFrame() {
-    if (!isWaiting)
-        return;
-    passedTime = std::min(passedTime + Time::Delta(), waitTime);
-    Invalidate();
-    if (passedTime < waitTime)
+    if (!isWaiting || !AdvanceRingWait(passedTime, waitTime, circleShape))
         return;
     isWaiting = false;
     AnimateOut(0);
 }
 
 void PlayerDirectionTimer::Invalidate() {
-    if (!circleShape)
-        return;
-    circleShape->startAngle = (1 - (waitTime > 0 ? passedTime / waitTime : 1)) * 360;
-    circleShape->MarkMeshDirty();
+    DrawRingWait(passedTime, waitTime, circleShape);
 }
 
 void PlayerDirectionTimer::AnimateOut(float startDelay) {
