@@ -21,7 +21,9 @@
 #include "minigames/framework/audio/audio_manager.h"
 #include "minigames/framework/menus/difficulty_select_menu.h"
 #include "minigames/framework/menus/level_select_menu.h"
+#include "minigames/host/mini_game_manager.h"
 #include "minigames/job_board/game_data.h"
+#include "minigames/missions/hub/vantrix_minigame.h"
 #include "minigames/runafair/game_data.h"
 #include "minigames/traps_and_stones/game_data.h"
 #include "minigames/vornash/character_builder/game_data.h"
@@ -150,7 +152,8 @@ void Show(const Menus& menus, const GamePlayerData& player, const std::vector<in
 /// game's first menus, `menus`.
 struct Game {
     std::string_view key;
-    Dudu::RecordStore store;
+    /// None for the mission hub, which keeps its record among the hub's saves of the games.
+    std::optional<Dudu::RecordStore> store;
     std::string (*played)();
     void (*start)(std::optional<Menus>& menus);
     MenuKinds kinds;
@@ -210,6 +213,57 @@ std::string PlayedDarts() {
     return ToJson(player);
 }
 
+/// The mission hub's record is the value "PlayerData" of the hub's slot of the games' saves, read
+/// as the hub loads.
+void StoreInHub(std::string_view text) {
+    ValueMap saves;
+    saves.insert_or_assign(Minigames::MiniGameManager::GetMinigameSaveID(),
+                           Value(ValueMap{{"PlayerData", std::string(text)}}));
+    Core::vyxPrefs::Set(Minigames::MinigameInputData::VYX_PREFS_MINIGAME_SAVES, saves);
+}
+
+template <class T>
+bool IsUnique(const std::vector<T>& list) {
+    return std::ranges::all_of(
+        list, [&](const T& value) { return std::ranges::count(list, value) == 1; });
+}
+
+void StartMissionHub(std::optional<Menus>&) {
+    using namespace Dudu::Vantrix;
+    static const Ref<VantrixMiniGameMenuBase> hub =
+        SceneObject::Create("Hub")->AddComponent<VantrixMiniGameMenuBase>();
+    hub->LoadGame(Minigames::MinigameInputData(Minigames::MiniGameManager::GetMinigameSaveID()));
+    const PlayerGameData& player = hub->GetPlayerData();
+    if (!IsUnique(player.clues) || !IsUnique(player.trainingProgress) ||
+        !IsUnique(player.storysPlayed) || !IsUnique(player.rewardsCollected) ||
+        !Dudu::IsNamed(player.branchType) || !Dudu::IsNamed(player.lastMissionGameType))
+        __builtin_trap();
+    for (const PlayerGameLevelResultData& result : player.levelResults) {
+        if (result.gameType == GameType::NONE || !Dudu::IsNamed(result.gameType) ||
+            result.playCount < 0 || result.bestScore < 0 || result.stars < 0 || result.stars > 3)
+            __builtin_trap();
+    }
+    for (const GameType game : AllGameTypes) {
+        (void)player.GetLevelsPassed(game, 0);
+        (void)player.GetStarsAwarded(game, 0);
+    }
+    (void)player.IsTrainingComplete();
+    (void)player.LastTimeMissionPlayedDateTime();
+}
+
+std::string PlayedMissions() {
+    using namespace Dudu::Vantrix;
+    PlayerGameData player;
+    player.AddClue("Owl Feather");
+    player.SetTrainingComplete(GameType::CODE_BREAK);
+    player.SetStoryPlayed(StoryNames::INTRO);
+    player.AddLevelResult({GameType::MINE_DIVE, 0, 2, 3, 1200, 2, true});
+    player.AddLevelReward(1);
+    player.branchType = FamilyBranchType::PELLION;
+    player.lastTimeMissionPlayed = "2026-06-15T10:00:00.0000000Z";
+    return ToJson(player);
+}
+
 #define GAME(Space, Utils, Player, Asset, key, store, address, ...)                                \
     Game {                                                                                         \
         Dudu::PlayerPrefNames::key, Dudu::RecordStore::store, &Played<Space::Player>,              \
@@ -262,6 +316,7 @@ const std::vector<Game>& Games() {
              &PlayedDarts,
              &StartDarts,
              {false}},
+        Game{"PlayerData", std::nullopt, &PlayedMissions, &StartMissionHub, {false}},
     };
     return games;
 }
@@ -292,7 +347,9 @@ LUMTREE_FUZZ_TARGET(minigame_records, Examples) {
     const size_t index = data[0] % Games().size();
     const Game& game = Games()[index];
     const std::string text(ViewAsText(data.subspan(1)));
-    if (game.store == Dudu::RecordStore::Save)
+    if (!game.store)
+        StoreInHub(text);
+    else if (game.store == Dudu::RecordStore::Save)
         Core::vyxPrefs::Set(game.key, text);
     else
         DeviceSettings::SetText(std::string(game.key), text);

@@ -16,8 +16,10 @@ public:
     static constexpr std::string_view Key = "PlayerData";
 
     /// Starts the round's output for the running game's save id and reads the record when the
-    /// hub has one, keeping every part of it that fits (see `ReadFitting`); `what` names it in the
-    /// log. Then those that waited run, in the order they came, and no more wait.
+    /// hub has one, keeping every part of it that fits (see `ReadFitting`) and, for a record that
+    /// has a `Repair(repairs)`, putting right its values; `what` names it in the log. The record
+    /// put right is saved with the next save. Then those that waited run, in the order they came,
+    /// and no more wait.
     void Load(const Minigames::MinigameInputData& input, Minigames::MinigameOutputData& output,
               std::string_view what) {
         output = Minigames::MinigameOutputData(Minigames::MiniGameManager::GetMinigameSaveID(), 0,
@@ -27,6 +29,8 @@ public:
             RecordRepairs repairs(what);
             if (found->second.IsText()) {
                 m_Record = ReadFitting<Record>(found->second.AsText(), repairs);
+                if constexpr (requires(Record record) { record.Repair(repairs); })
+                    m_Record->Repair(repairs);
             } else {
                 repairs.Fix("it is no text, so it starts afresh");
                 m_Record = Record();

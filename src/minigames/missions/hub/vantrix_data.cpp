@@ -48,6 +48,35 @@ int SumOver(const std::vector<PlayerGameLevelResultData>& results, GameType game
     return sum;
 }
 
+/// The most stars that one level gives.
+constexpr int MostStars = 3;
+
+bool IsGame(GameType gameType) {
+    return gameType != GameType::NONE && IsNamed(gameType);
+}
+
+/// Whether the result belongs to a game and is its level's first; if so its numbers are brought
+/// into range.
+bool RepairResult(PlayerGameLevelResultData& result, const std::string& name,
+                  const std::vector<PlayerGameLevelResultData>& kept, RecordRepairs& repairs) {
+    if (!IsGame(result.gameType)) {
+        repairs.Fix(fmt::format("{} is of game {}, which the hub does not have, so it is dropped",
+                                name, int(result.gameType)));
+        return false;
+    }
+    if (std::ranges::any_of(kept, [&](const PlayerGameLevelResultData& earlier) {
+            return earlier.gameType == result.gameType && earlier.area == result.area &&
+                   earlier.level == result.level;
+        })) {
+        repairs.Fix(fmt::format("{} is a second result of its level, so it is dropped", name));
+        return false;
+    }
+    RepairCount(result.playCount, name + ".playCount", repairs);
+    RepairCount(result.bestScore, name + ".bestScore", repairs);
+    RepairRange(result.stars, 0, MostStars, name + ".stars", repairs);
+    return true;
+}
+
 template <class List, class Match>
 const auto& FirstOf(const List& list, Match match, std::string_view what) {
     const auto found = std::ranges::find_if(list, match);
@@ -56,6 +85,28 @@ const auto& FirstOf(const List& list, Match match, std::string_view what) {
     return *found;
 }
 
+}
+
+void PlayerGameData::Repair(RecordRepairs& repairs) {
+    RepairUnique(clues, "clues", repairs);
+    const size_t trained = trainingProgress.size();
+    std::erase_if(trainingProgress, [](GameType gameType) { return !IsGame(gameType); });
+    if (trainingProgress.size() != trained)
+        repairs.Fix(fmt::format("trainingProgress held {} games of no kind, which are dropped",
+                                trained - trainingProgress.size()));
+    RepairUnique(trainingProgress, "trainingProgress", repairs);
+    RepairUnique(storysPlayed, "storysPlayed", repairs);
+    RepairUnique(messagesShown, "messagesShown", repairs);
+    RepairUnique(rewardsCollected, "rewardsCollected", repairs);
+    RepairEnum(branchType, FamilyBranchType::NONE, "branchType", repairs);
+    RepairEnum(lastMissionGameType, GameType::NONE, "lastMissionGameType", repairs);
+    std::vector<PlayerGameLevelResultData> kept;
+    for (size_t index = 0; index < levelResults.size(); ++index) {
+        if (RepairResult(levelResults[index], fmt::format("levelResults[{}]", index), kept,
+                         repairs))
+            kept.push_back(levelResults[index]);
+    }
+    levelResults = std::move(kept);
 }
 
 void PlayerGameData::AddClue(const std::string& name) {

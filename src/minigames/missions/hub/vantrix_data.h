@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/engine.h"
+#include "minigames/framework/data/record_repair.h"
 
 // The words that the mission hub and its three games share: the player's saved progress, the
 // hub's content and the names that both write.
@@ -116,6 +116,11 @@ struct PlayerGameData {
     /// future, as after the clock went back, becomes now. A time that cannot be read counts as
     /// long ago.
     bool CanPlayMission();
+
+    /// For the hub's load of a stored record: each list holds a value once, a game or branch of
+    /// no kind becomes none, a result of no game or a second one of its level is dropped, and a
+    /// result's counts and stars come back into their range.
+    void Repair(RecordRepairs& repairs);
 
     LUM_RECORD(PlayerGameData)
 };

@@ -195,6 +195,30 @@ TEST_F(MissionHubTest, TheRecordIsSavedWholeAndAnUnreadableOneStartsAfresh) {
     EXPECT_THAT(m_Log.TakeErrors(), testing::Each(testing::HasSubstr("no player is logged in")));
 }
 
+TEST_F(MissionHubTest, AHandEditedRecordKeepsWhatFitsAndPutsTheRestRight) {
+    Store(
+        R"({"clues": ["Owl Feather", "Owl Feather", {"x": 1}], "trainingProgress": [1, 9, -1, 1],)"
+        R"("levelResults": [{"gameType": 2, "level": 3, "playCount": -4, "bestScore": 80,)"
+        R"("stars": 12, "hasPassed": true}, {"gameType": 5, "level": 1, "stars": 1},)"
+        R"({"gameType": 2, "level": 3, "stars": 1}], "rewardsCollected": [4, 4],)"
+        R"("branchType": 40, "lastMissionGameType": 1, "colour": "red"})");
+    m_Hub->LoadGame(Minigames::MinigameInputData(SaveId()));
+    EXPECT_GE(m_Log.TakeWarnings().size(), 9u);
+
+    const PlayerGameData& record = m_Hub->GetPlayerData();
+    EXPECT_THAT(record.clues, ElementsAre("Owl Feather"));
+    EXPECT_THAT(record.trainingProgress, ElementsAre(GameType::MISSION_LASER));
+    EXPECT_THAT(record.rewardsCollected, ElementsAre(4));
+    EXPECT_EQ(record.branchType, FamilyBranchType::NONE);
+    EXPECT_EQ(record.lastMissionGameType, GameType::MISSION_LASER) << "what fits is kept";
+    ASSERT_EQ(record.levelResults.size(), 1u);
+    const PlayerGameLevelResultData& result = record.levelResults[0];
+    EXPECT_EQ(std::tuple(result.gameType, result.level, result.playCount, result.bestScore,
+                         result.stars, result.hasPassed),
+              std::tuple(GameType::MINE_DIVE, 3, 0, 80, 3, true));
+    EXPECT_EQ(m_Hub->GetPlayerData().GetStarsAwarded(GameType::MINE_DIVE, 0), 3);
+}
+
 TEST_F(MissionHubTest, AFirstVisitSavesAFreshRecord) {
     m_Hub->LoadGame(Minigames::MinigameInputData(SaveId()));
     EXPECT_FALSE(Stored());
