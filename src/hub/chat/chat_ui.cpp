@@ -19,6 +19,7 @@
 #include "hub/hud/chat_companions.h"
 #include "hub/hud/main_screen.h"
 #include "hub/options/options_screen.h"
+#include "hub/profile/local_player.h"
 #include "hub/profile/names/nickname_manager.h"
 #include "hub/progress/trophies/trophy_progress.h"
 #include "hub/progress/world_events/world_events_manager.h"
@@ -64,11 +65,6 @@ constexpr float ImageAlphaShare = 100.0f / 255.0f;
 /// Between two lines of the closed view, in canvas units.
 constexpr float ClosedLineGap = 4;
 
-std::string SignedInUserName() {
-    const std::shared_ptr<User>& user = R2UServerManager::GetUser();
-    return user ? user->UserName() : std::string();
-}
-
 bool IsOfflineIsland() {
     const Ref<World::IslandManager> island = World::IslandManager::Instance();
     return !island || island->IsOfflineMode();
@@ -98,7 +94,7 @@ void MessageBox::Initialise(const std::string& a_Username, const std::string& a_
         m_MessageText->SetText(
             fmt::format("<color=#{}><b>{}</b></color>: {}", a_Color, a_Displayname, a_Message));
     }
-    const bool isLocalUser = R2UServerManager::IsLoggedIn() && a_Username == SignedInUserName();
+    const bool isLocalUser = R2UServerManager::IsLoggedIn() && a_Username == LocalPlayerName();
     if (m_LocalPlayerIcon)
         m_LocalPlayerIcon->SetActive(isLocalUser);
     if (m_RemotePlayerIcon)
@@ -208,7 +204,7 @@ void ChatUI::FirstTimeChatSetup() {
 }
 
 void ChatUI::RunChatSetup() {
-    m_PlayerName = SignedInUserName();
+    m_PlayerName = LocalPlayerName();
     if (m_AppID.empty())
         return Log::Error("No chat ID provided.");
     ShowConnectionState("Connecting...");
@@ -570,7 +566,7 @@ std::string ChatUI::GetPlayerColor(const std::string& a_Username) {
 }
 
 ChatUI::ChatScope ChatUI::GetUsernameChatScope(const std::string& a_Username) {
-    if (a_Username == SignedInUserName())
+    if (a_Username == LocalPlayerName())
         return ChatScope::Local;
     const Ref<World::IslandPlayerManager> players = World::IslandManager::Players();
     return players && players->GetIslandPlayerByName(a_Username) ? ChatScope::Local

@@ -12,6 +12,7 @@
 #include "hub/newsfeed/newsfeed_flags.h"
 #include "hub/newsfeed/newsfeed_link_utility.h"
 #include "hub/newsfeed/newsfeed_screen.h"
+#include "hub/profile/local_player.h"
 #include "hub/profile/names/nickname_manager.h"
 #include "ui/events/vyx_event.h"
 
@@ -43,28 +44,8 @@ namespace Hub {
 
 namespace {
 
-std::string SignedInUserName() {
-    const std::shared_ptr<User>& user = R2UServerManager::GetUser();
-    return user ? user->UserName() : std::string();
-}
-
 Ref<Play_Groups_UIScreen> Screen() {
     return Play_Groups_UIScreen::Instance();
-}
-
-void SetLoading(bool loading) {
-    if (const Ref<Play_Groups_UIScreen> screen = Screen())
-        screen->SetIsLoading(loading);
-}
-
-void ShowError(const std::string& error) {
-    if (const Ref<Play_Groups_UIScreen> screen = Screen())
-        screen->ShowErrorPopup(error, false);
-}
-
-void ShowInfo(const std::string& title, const std::string& message) {
-    if (const Ref<Play_Groups_UIScreen> screen = Screen())
-        screen->ShowInfoPopup(title, message);
 }
 
 template <class Row>
@@ -85,7 +66,7 @@ void Play_Groups_MemberDisplay::Initialise(Ref<Play_Groups_MyGroupScreen> a_Pare
     m_Parent = a_Parent;
     MemberModel = a_Member;
     IsOwner = a_Member.username == a_Parent->GetCircle().circleOwner;
-    IsUser = a_Member.username == SignedInUserName();
+    IsUser = a_Member.username == LocalPlayerName();
 
     const std::string name = a_Member.username;
     m_MemberName->SetText(name);
@@ -139,14 +120,14 @@ void Play_Groups_PendingMemberDisplay::Initialise(Ref<Play_Groups_MembersPopup> 
 }
 
 void Play_Groups_PendingMemberDisplay::ApplyModeration(bool a_Approve) {
-    SetLoading(true);
+    CirclesScreen::SetLoading(true);
     const Ref<Play_Groups_MembersPopup> popup = Parent;
     GroupsAPI::AcceptOrRejectPlayerRequest(
         Member.circleID, Member.username, a_Approve,
         {popup, [popup](const std::string& error) {
-             SetLoading(false);
+             CirclesScreen::SetLoading(false);
              if (!error.empty())
-                 return ShowError(error);
+                 return CirclesScreen::ShowError(error);
              if (const auto page = Play_Groups_MyGroupScreen::Instance())
                  page->Reload({popup, &Play_Groups_MembersPopup::Show});
          }});
@@ -187,13 +168,14 @@ void Play_Groups_MembersPopup::SendInvite() {
     const Ref<Play_Groups_MyGroupScreen> page = Play_Groups_MyGroupScreen::Instance();
     if (name.empty() || !page)
         return;
-    SetLoading(true);
+    CirclesScreen::SetLoading(true);
     GroupsAPI::InvitePlayer(page->CircleID(), name,
                             {this, [this](const std::string& error) {
-                                 SetLoading(false);
+                                 CirclesScreen::SetLoading(false);
                                  if (!error.empty())
-                                     return ShowError(error);
-                                 ShowInfo("Invite Player", "Your invite has been sent!");
+                                     return CirclesScreen::ShowError(error);
+                                 CirclesScreen::ShowInfo("Invite Player",
+                                                         "Your invite has been sent!");
                                  if (const auto page = Play_Groups_MyGroupScreen::Instance())
                                      page->Reload({this, &Play_Groups_MembersPopup::Show});
                              }});
@@ -212,7 +194,7 @@ void Play_Groups_MyGroupScreen::Initialise(
 
 void Play_Groups_MyGroupScreen::InitialiseGroup(const CircleModel& a_CircleModel) {
     m_Circle = a_CircleModel;
-    m_IsOwner = SignedInUserName() == m_Circle.circleOwner;
+    m_IsOwner = LocalPlayerName() == m_Circle.circleOwner;
     CircleCode = NewsfeedLinkUtility::ConvertLinkToString(CircleID());
     m_GroupName->SetText(m_Circle.circleName);
     m_GroupCode->SetText("Circle code: " + CircleCode);
@@ -240,7 +222,7 @@ void Play_Groups_MyGroupScreen::InitialiseMembers(std::vector<CircleMemberModel>
     Members = a_CircleMembers;
     PendingMembers.clear();
     User.reset();
-    const std::string me = SignedInUserName();
+    const std::string me = LocalPlayerName();
     for (size_t i = 0; i < a_CircleMembers.size(); ++i) {
         if (a_CircleMembers[i].username == me)
             User = a_CircleMembers[i];
@@ -294,12 +276,12 @@ void Play_Groups_MyGroupScreen::RemoveMember(const std::string& a_UserToRemove) 
     if (!screen)
         return;
     const auto remove = [this, a_UserToRemove] {
-        SetLoading(true);
+        CirclesScreen::SetLoading(true);
         GroupsAPI::RemovePlayer(CircleID(), a_UserToRemove,
                                 {this, [this](const std::string& error) {
-                                     SetLoading(false);
+                                     CirclesScreen::SetLoading(false);
                                      if (!error.empty())
-                                         return ShowError(error);
+                                         return CirclesScreen::ShowError(error);
                                      Reload();
                                  }});
     };
@@ -313,15 +295,16 @@ void Play_Groups_MyGroupScreen::EditDescription(Ref<InputField> a_DescriptionFie
         return;
     CircleModel edited = m_Circle;
     edited.circleDescription = a_DescriptionField->GetText();
-    SetLoading(true);
+    CirclesScreen::SetLoading(true);
     GroupsAPI::CreateOrEditGroup(
         edited, {this, [](const std::string& error) {
-                     SetLoading(false);
+                     CirclesScreen::SetLoading(false);
                      if (!error.empty())
-                         return ShowError("Failed to update Circle description.");
-                     ShowInfo("Edit Description", "Your Circle's description has been "
-                                                  "updated and sent to our mods for "
-                                                  "approval.");
+                         return CirclesScreen::ShowError("Failed to update Circle description.");
+                     CirclesScreen::ShowInfo("Edit Description",
+                                             "Your Circle's description has been "
+                                             "updated and sent to our mods for "
+                                             "approval.");
                  }});
 }
 

@@ -43,21 +43,6 @@ Ref<Play_Groups_MyGroupScreen> CirclePage() {
     return Play_Groups_MyGroupScreen::Instance();
 }
 
-void SetLoading(bool loading) {
-    if (const Ref<Play_Groups_UIScreen> screen = Screen())
-        screen->SetIsLoading(loading);
-}
-
-void ShowError(const std::string& error) {
-    if (const Ref<Play_Groups_UIScreen> screen = Screen())
-        screen->ShowErrorPopup(error, false);
-}
-
-void ShowInfo(const std::string& title, const std::string& message) {
-    if (const Ref<Play_Groups_UIScreen> screen = Screen())
-        screen->ShowInfoPopup(title, message);
-}
-
 void Hide(Behaviour& popup) {
     popup.GetObject()->SetActive(false);
 }
@@ -94,19 +79,19 @@ void Play_Groups_CreateGroupPopup::Submit() {
                              .circleType = m_GroupVisibilityDropdown.GetRealValue(),
                              .circleCategory = m_GroupCategoryDropdown.GetRealValue()};
     m_ConfirmPanel->SetActive(false);
-    SetLoading(true);
+    CirclesScreen::SetLoading(true);
     GroupsAPI::CreateOrEditGroup(circle, {this, &Play_Groups_CreateGroupPopup::OnCreated});
 }
 
 void Play_Groups_CreateGroupPopup::OnCreated(const std::string& a_Error) {
-    SetLoading(false);
+    CirclesScreen::SetLoading(false);
     if (!a_Error.empty()) {
         // What the player typed stays, for another try.
-        ShowError(a_Error);
+        CirclesScreen::ShowError(a_Error);
         m_CreatePanel->SetActive(true);
         return;
     }
-    ShowInfo(m_GroupCreatedTitle, m_GroupCreatedDescription);
+    CirclesScreen::ShowInfo(m_GroupCreatedTitle, m_GroupCreatedDescription);
     TrophyProgress::Add("CIRC_CREATE");
     Hide(*this);
     // The new circle belongs in the player's own list at once.
@@ -164,14 +149,14 @@ void Play_Groups_GroupSettingsPopup::Finish() {
 void Play_Groups_GroupSettingsPopup::SendEdit(const CircleModel& a_Edited,
                                               const std::string& a_Success,
                                               const std::string& a_Failure) {
-    SetLoading(true);
+    CirclesScreen::SetLoading(true);
     GroupsAPI::CreateOrEditGroup(a_Edited,
                                  {this, [this, a_Success, a_Failure](const std::string& error) {
-                                      SetLoading(false);
+                                      CirclesScreen::SetLoading(false);
                                       if (error.empty())
-                                          ShowInfo("Edit Circle", a_Success);
+                                          CirclesScreen::ShowInfo("Edit Circle", a_Success);
                                       else
-                                          ShowError(a_Failure);
+                                          CirclesScreen::ShowError(a_Failure);
                                       Finish();
                                   }});
 }
@@ -205,21 +190,21 @@ void Play_Groups_GroupSettingsPopup::OnSummerReadingChanged(bool) {
     const SummerReadingManager::Profile& profile = SummerReadingManager::GetMySRCProfile();
     if (profile && profile->showInLeaderboards == shown)
         return;
-    SetLoading(true);
+    CirclesScreen::SetLoading(true);
     R2UServerManager::SRC_UpdateProfile(
         {shown}, {this, [this](const ServerRequest&, const ServerResponse& response) {
                       const bool failed = response->hasError();
                       SummerReadingManager::GetMyProfileData(
                           {this, [this, failed] {
-                               SetLoading(false);
+                               CirclesScreen::SetLoading(false);
                                if (failed)
-                                   ShowError("Failed to change Summer "
-                                             "Reading settings. Please "
-                                             "try again later.");
+                                   CirclesScreen::ShowError("Failed to change Summer "
+                                                            "Reading settings. Please "
+                                                            "try again later.");
                                else
-                                   ShowInfo("Edit Circle", "Your Summer Reading "
-                                                           "settings have been "
-                                                           "updated.");
+                                   CirclesScreen::ShowInfo("Edit Circle", "Your Summer Reading "
+                                                                          "settings have been "
+                                                                          "updated.");
                                Finish();
                            }});
                   }});
@@ -233,11 +218,11 @@ void Play_Groups_GroupSettingsPopup::OnDeleteGroup() {
         return;
     const int64_t circleId = page->CircleID();
     const auto remove = [this, circleId] {
-        SetLoading(true);
+        CirclesScreen::SetLoading(true);
         GroupsAPI::DeleteGroup(circleId, {this, [](const std::string& error) {
-                                              SetLoading(false);
+                                              CirclesScreen::SetLoading(false);
                                               if (!error.empty())
-                                                  return ShowError(error);
+                                                  return CirclesScreen::ShowError(error);
                                               if (const Ref<Play_Groups_UIScreen> screen = Screen())
                                                   screen->ViewGroupsBoardTab(false);
                                           }});
@@ -306,24 +291,24 @@ void Play_Groups_LeaveGroupPopup::ChangeLeader() {
     CircleModel edited = CirclePage()->GetCircle();
     const std::string leader = m_NewLeader.value_or("");
     edited.circleOwner = leader;
-    SetLoading(true);
-    GroupsAPI::CreateOrEditGroup(
-        edited,
-        {this, [this, leader](const std::string& error) {
-             SetLoading(false);
-             if (!error.empty())
-                 return ShowError("Failed to change Circle owner to player '" + leader + "'.");
-             LeaveGroup();
-         }});
+    CirclesScreen::SetLoading(true);
+    GroupsAPI::CreateOrEditGroup(edited, {this, [this, leader](const std::string& error) {
+                                              CirclesScreen::SetLoading(false);
+                                              if (!error.empty())
+                                                  return CirclesScreen::ShowError(
+                                                      "Failed to change Circle owner to player '" +
+                                                      leader + "'.");
+                                              LeaveGroup();
+                                          }});
 }
 
 void Play_Groups_LeaveGroupPopup::LeaveGroup() {
-    SetLoading(true);
+    CirclesScreen::SetLoading(true);
     GroupsAPI::LeaveGroup(CirclePage()->CircleID(),
                           {this, [this](const std::string& error) {
-                               SetLoading(false);
+                               CirclesScreen::SetLoading(false);
                                if (!error.empty())
-                                   return ShowError(error);
+                                   return CirclesScreen::ShowError(error);
                                Hide(*this);
                                if (const Ref<Play_Groups_UIScreen> screen = Screen())
                                    screen->ViewGroupsBoardTab(false);
@@ -345,15 +330,16 @@ void Play_Groups_ReportPopup::SendReport() {
         return;
     const std::string name = m_ReportedUsername->GetText();
     const std::string report = name.empty() ? typed : "(Reporting user '" + name + "') \n" + typed;
-    SetLoading(true);
+    CirclesScreen::SetLoading(true);
     GroupsAPI::ReportGroup(CirclePage()->CircleID(), report,
                            {this, [this](const std::string& error) {
-                                SetLoading(false);
+                                CirclesScreen::SetLoading(false);
                                 if (!error.empty())
-                                    return ShowError(error);
-                                ShowInfo("Report Circle",
-                                         "Your report has been sent and our moderators will "
-                                         "take a look as soon as possible.");
+                                    return CirclesScreen::ShowError(error);
+                                CirclesScreen::ShowInfo(
+                                    "Report Circle",
+                                    "Your report has been sent and our moderators will "
+                                    "take a look as soon as possible.");
                                 Hide(*this);
                             }});
 }
@@ -370,11 +356,12 @@ void Play_Groups_ReadingPopup::Submit() {
     GroupsAPI::SetReading(CirclePage()->CircleID(), m_ReadingField->GetText(),
                           {this, [this](const std::string& error) {
                                if (!error.empty())
-                                   return ShowError(error);
+                                   return CirclesScreen::ShowError(error);
                                Hide(*this);
-                               ShowInfo("Status Submitted",
-                                        "Your status will be updated as soon as our mods have a "
-                                        "chance to look at it.");
+                               CirclesScreen::ShowInfo(
+                                   "Status Submitted",
+                                   "Your status will be updated as soon as our mods have a "
+                                   "chance to look at it.");
                            }});
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/input_field.h"
 #include "hub/newsfeed/newsfeed_link_utility.h"
+#include "hub/profile/local_player.h"
 #include "hub/profile/names/nickname_manager.h"
 #include "hub/progress/trophies/trophy_progress.h"
 #include "ui/events/vyx_event.h"
@@ -46,23 +47,8 @@ namespace {
 
 using ButtonKind = CircleCard::GroupDisplayButtonType;
 
-std::string SignedInUserName() {
-    const std::shared_ptr<User>& user = R2UServerManager::GetUser();
-    return user ? user->UserName() : std::string();
-}
-
 Ref<Play_Groups_UIScreen> Screen() {
     return Play_Groups_UIScreen::Instance();
-}
-
-void SetLoading(bool loading) {
-    if (const Ref<Play_Groups_UIScreen> screen = Screen())
-        screen->SetIsLoading(loading);
-}
-
-void ShowError(const std::string& error, bool closeScreen, const Action<>& then = {}) {
-    if (const Ref<Play_Groups_UIScreen> screen = Screen())
-        screen->ShowErrorPopup(error, closeScreen, then);
 }
 
 /// A code that has a character outside the link alphabet, or none at all, names no circle.
@@ -124,9 +110,9 @@ void CircleCard::ReplaceClick(void (CircleCard::*then)()) {
 }
 
 void CircleCard::RequestOrJoin(Action<const std::string&> a_OnAnswer) {
-    SetLoading(true);
+    CirclesScreen::SetLoading(true);
     GroupsAPI::RequestOrJoinGroup(CircleID(), {this, [a_OnAnswer](const std::string& error) {
-                                                   SetLoading(false);
+                                                   CirclesScreen::SetLoading(false);
                                                    a_OnAnswer(error);
                                                }});
 }
@@ -152,7 +138,7 @@ void Play_Groups_GroupDisplay::Initialise(std::shared_ptr<Backend::CircleModel> 
 }
 
 bool Play_Groups_GroupDisplay::IsOwner() const {
-    return m_Circle && m_Circle->circleOwner == SignedInUserName();
+    return m_Circle && m_Circle->circleOwner == LocalPlayerName();
 }
 
 void Play_Groups_GroupDisplay::ChooseButton() {
@@ -235,7 +221,7 @@ void Play_Groups_GroupDisplay::OnGroupDisplayButtonPressed() {
 
 void Play_Groups_GroupDisplay::OnJoined(const std::string& a_Error) {
     if (!a_Error.empty())
-        return ShowError(a_Error, false);
+        return CirclesScreen::ShowError(a_Error, false);
     ViewCircle();
     m_Circle->myMembershipStatus = CircleMemberStatus::Joined;
     ++m_Circle->circleCurrentMemberCount;
@@ -252,7 +238,7 @@ void Play_Groups_GroupDisplay::OnRequested(const std::string& a_Error) {
         }
         return;
     }
-    ShowError(a_Error, false);
+    CirclesScreen::ShowError(a_Error, false);
     m_GroupButton->SetInteractable(true);
     SetButtonColor();
 }
@@ -346,10 +332,10 @@ void Play_Groups_GroupCodePopup::Show() {
 void Play_Groups_GroupCodePopup::Submit() {
     const int64_t circleId = ReadCircleCode(m_GroupCodeField->GetText());
     if (circleId <= 0)
-        return ShowError("Please enter a valid Circle code (eg. B54-231).", false);
-    SetLoading(true);
+        return CirclesScreen::ShowError("Please enter a valid Circle code (eg. B54-231).", false);
+    CirclesScreen::SetLoading(true);
     GroupsAPI::RequestOrJoinGroup(circleId, {this, [this](const std::string& error) {
-                                                 SetLoading(false);
+                                                 CirclesScreen::SetLoading(false);
                                                  OnAnswered(error);
                                              }});
 }
@@ -510,7 +496,7 @@ void Play_Groups_GroupsHomeScreen::FetchNextPageOfGroups() {
 void Play_Groups_GroupsHomeScreen::FetchNextPageOfMyGroups(const Action<>& a_Callback) {
     if (Screen() && Screen()->IsLoading())
         return;
-    SetLoading(true);
+    CirclesScreen::SetLoading(true);
     GroupsAPI::FetchMyGroups(
         GroupCategory(), GroupVisibility(), OldestFirst(), m_MyGroups.page,
         {this, [this, generation = m_MyGroups.generation,
@@ -522,7 +508,7 @@ void Play_Groups_GroupsHomeScreen::FetchNextPageOfMyGroups(const Action<>& a_Cal
 void Play_Groups_GroupsHomeScreen::FetchNextPageOfOtherGroups(const Action<>& a_Callback) {
     if (Screen() && Screen()->IsLoading())
         return;
-    SetLoading(true);
+    CirclesScreen::SetLoading(true);
     GroupsAPI::FetchOtherGroups(
         GroupCategory(), GroupVisibility(), OldestFirst(), m_OtherGroups.page,
         {this, [this, generation = m_OtherGroups.generation,
@@ -534,7 +520,7 @@ void Play_Groups_GroupsHomeScreen::FetchNextPageOfOtherGroups(const Action<>& a_
 void Play_Groups_GroupsHomeScreen::OnPage(bool a_Mine, int a_Generation, const std::string& a_Error,
                                           const std::vector<CircleModel>& a_Page,
                                           const Action<>& a_Callback) {
-    SetLoading(false);
+    CirclesScreen::SetLoading(false);
     Listing& listing = a_Mine ? m_MyGroups : m_OtherGroups;
     if (a_Generation != listing.generation) {
         // The list was emptied while this page was on its way, perhaps for other filters, and the
@@ -544,7 +530,7 @@ void Play_Groups_GroupsHomeScreen::OnPage(bool a_Mine, int a_Generation, const s
         return;
     }
     if (!a_Error.empty()) {
-        ShowError(a_Error, true);
+        CirclesScreen::ShowError(a_Error, true);
     } else if (a_Page.empty()) {
         listing.hasMore = false;
     } else {

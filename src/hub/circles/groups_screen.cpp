@@ -72,6 +72,7 @@ void Play_Groups_ConfirmationPopup::Show(const std::string& a_Title, const std::
 // The screen
 
 void Play_Groups_UIScreen::OnCreate() {
+    ComponentSingleton::OnCreate();
     m_ScreenCanvas->OnOpenScreenEvent.Add(this, &Play_Groups_UIScreen::OnScreenOpened);
     m_ScreenCanvas->OnCloseScreenEvent.Add(this, &Play_Groups_UIScreen::OnScreenClosed);
 }
@@ -159,6 +160,25 @@ void Play_Groups_UIScreen::ViewGroup(const CircleWithMembersModel& a_CircleWithM
                                      const Action<>& a_OnClose) {
     m_MyGroupScreen->Initialise(a_CircleWithMembers, a_OnClose);
     SetCurrentTab(Tab::MyGroup);
+}
+
+namespace CirclesScreen {
+
+void SetLoading(bool loading) {
+    if (const Ref<Play_Groups_UIScreen> screen = Play_Groups_UIScreen::Instance())
+        screen->SetIsLoading(loading);
+}
+
+void ShowError(const std::string& error, bool closeScreen, const Action<>& then) {
+    if (const Ref<Play_Groups_UIScreen> screen = Play_Groups_UIScreen::Instance())
+        screen->ShowErrorPopup(error, closeScreen, then);
+}
+
+void ShowInfo(const std::string& title, const std::string& message, const Action<>& then) {
+    if (const Ref<Play_Groups_UIScreen> screen = Play_Groups_UIScreen::Instance())
+        screen->ShowInfoPopup(title, message, then);
+}
+
 }
 
 void Play_Groups_UIScreen::ShowErrorPopup(const std::string& a_ErrorMessage,

@@ -47,6 +47,17 @@ private:
     LUM_TYPE(Play_Groups_ConfirmationPopup)
 };
 
+/// Steps on the circles screen that do nothing while it is not open, as when a reply comes in
+/// after the child has closed it.
+namespace CirclesScreen {
+
+void SetLoading(bool loading);
+/// Closes the circles screen once the message is answered, if `closeScreen`.
+void ShowError(const std::string& error, bool closeScreen = false, const Action<>& then = {});
+void ShowInfo(const std::string& title, const std::string& message, const Action<>& then = {});
+
+}
+
 /// The circles screen: the board of circles, one circle's page, and the messages of both. Other
 /// screens open it after setting its entry fields.
 class Play_Groups_UIScreen : public ComponentSingleton<Play_Groups_UIScreen>, public GroupFlags {

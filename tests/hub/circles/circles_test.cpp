@@ -252,6 +252,52 @@ TEST_F(Circles, ReopeningTheBoardListsCirclesForTheFiltersItShows) {
     EXPECT_THAT(TextsOf(board), Contains("#public"));
 }
 
+TEST_F(Circles, TheScreensMessagesWaitForItAndShowOnceItIsThere) {
+    // A reply that comes in while the screen is not there shows nothing and fails nothing, and
+    // asking for the screen before it opens does not hide it once it has.
+    CirclesScreen::SetLoading(true);
+    CirclesScreen::ShowError("No room left.", true);
+    CirclesScreen::ShowInfo("Invite Player", "Your invite has been sent!");
+    EXPECT_FALSE(Play_Groups_UIScreen::Instance());
+
+    const Ref<Play_Groups_UIScreen> screen = OpenScreen();
+    ASSERT_TRUE(screen);
+    CirclesScreen::SetLoading(true);
+    EXPECT_TRUE(screen->IsLoading());
+    CirclesScreen::SetLoading(false);
+    EXPECT_FALSE(screen->IsLoading());
+
+    const auto popup = FindComponent<Play_Groups_InfoPopup>(Search::WithInactive);
+    CirclesScreen::ShowInfo("Invite Player", "Your invite has been sent!");
+    RunFrames(1);
+    EXPECT_THAT(TextsOf(popup), Contains("Your invite has been sent!"));
+
+    bool answered = false;
+    CirclesScreen::ShowError("No room left.", false, {screen, [&answered] { answered = true; }});
+    RunFrames(1);
+    EXPECT_THAT(TextsOf(popup), Contains("No room left."));
+    EXPECT_THAT(m_Log.TakeErrors(), testing::SizeIs(1));
+    popup->GetObject()->GetComponentInChildren<Button>()->Click();
+    RunFrames(1);
+    EXPECT_TRUE(answered);
+}
+
+TEST_F(Circles, TheScreenOfANewSceneIsTheOneThatAnswers) {
+    // Each scene has a screen of its own; the one left behind with the old scene is gone.
+    ASSERT_TRUE(OpenScreen());
+    Scenes::LoadNow("UI Gallery");
+    RunFrames(2);
+    EXPECT_FALSE(Play_Groups_UIScreen::Instance());
+    const Ref<Play_Groups_UIScreen> screen = OpenScreen();
+    ASSERT_TRUE(screen);
+    CirclesScreen::SetLoading(true);
+    EXPECT_TRUE(screen->IsLoading());
+    const auto popup = FindComponent<Play_Groups_InfoPopup>(Search::WithInactive);
+    CirclesScreen::ShowInfo("Invite Player", "Your invite has been sent!");
+    RunFrames(1);
+    EXPECT_THAT(TextsOf(popup), Contains("Your invite has been sent!"));
+}
+
 TEST_F(Circles, ACircleIslandIsNamedForItsCircle) {
     std::string name = Play_Groups_UIScreen::CircleIslandSceneName();
     Play_Groups_UIScreen::CircleIslandToJoinID = 8606;

@@ -108,9 +108,12 @@ def test_the_five_boards_and_reporting_a_title(stage):
     assert player.sees("Circles reading together")
     player.tap("Circle", under="Circles Page", index=0)
     player.tap("Group Popup/Window/Body/Action")
+    # The circle's own page opens, and the reading boards close behind it.
+    player.wait_for_text("Circle code:")
     player.wait_for_no_text("Reading Leaderboards")
-    player.wait_for_no_text("Summer Reading")
-    player.wait_until(lambda: player.can_tap("All Circles"), "the circles")
+    player.wait_for_no_text("Circles reading together")
+    player.wait_for("Leave")
+    player.check_layout()
 
 
 def png_size(path):
