@@ -68,6 +68,11 @@ def test_a_run_pauses_restarts_ends_and_is_remembered(stage):
     player.wait_until(lambda: player.get(RUNNER, "m_isDead"), "the end of the run", timeout=120)
     player.wait_for_text("Rumble caught you!", timeout=5)
     player.wait_for("Replay", timeout=10)
+    # The guest's board stands below the words that say why the run ended.
+    player.wait(1)
+    texts = {text.text: text.rect for text in player.look().readable}
+    ending, board = texts["Rumble caught you!"], texts["Leaderboard"]
+    assert ending[1] >= board[1] + board[3], "the board's title covers why the run ended"
     player.tap("Replay")
     player.wait_until(lambda: not player.get(RUNNER, "m_isDead"), "the replay")
     player.tap("Screens/Play Screen/Pause")
