@@ -417,8 +417,7 @@ void MagicCarpetRideActiveGameState::OnTutorialLevelCompleted() {
                       manager.hud->AnimateOut(0);
                       MagicCarpetRidePlayerGameData player = MagicCarpetRideUtils::GetPlayer();
                       player.selectedLevelId = 0;
-                      if (!player.HasSelectedDifficulty())
-                          player.selectedDifficulty = DifficultyOption::EASY;
+                      player.selectedDifficulty = player.SelectedDifficultyOrEasy();
                       MagicCarpetRideUtils::SavePlayer(player);
                       manager.currentLevel = player.selectedLevelId;
                       manager.currentDifficulty = player.selectedDifficulty;

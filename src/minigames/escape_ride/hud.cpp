@@ -413,8 +413,7 @@ EscapeQuelmontHud::ShowDifficultySelectMenu(float startDelay, Action<> onNext, A
         const int stars = player.GetDifficultyResultStatusScore(difficulty);
         menu->SetOptionValues(difficulty, fmt::format("{}/{} STARS", stars, most), stars >= most);
     }
-    menu->SetSelectedValue(player.HasSelectedDifficulty() ? player.selectedDifficulty
-                                                          : DifficultyOption::EASY);
+    menu->SetSelectedValueOrEasy(player);
     menu->AnimateIn(startDelay);
     menu->onSelected = {this, [manager](DifficultyOption chosen) {
                             if (chosen == manager->currentDifficulty)

@@ -370,8 +370,7 @@ void SuperColliderActiveGameState::OnTutorialLevelCompleted() {
              SuperColliderGameManager& manager = *gameManager;
              SuperColliderPlayerData player = SuperColliderUtils::GetPlayer();
              player.selectedLevelId = 0;
-             if (!player.HasSelectedDifficulty())
-                 player.selectedDifficulty = DifficultyOption::EASY;
+             player.selectedDifficulty = player.SelectedDifficultyOrEasy();
              SuperColliderUtils::SavePlayer(player);
              manager.currentLevel = player.selectedLevelId;
              manager.currentDifficulty = int(player.selectedDifficulty);

@@ -394,8 +394,7 @@ void BabysitterHeroesActiveGameState::OnTutorialLevelCompleted() {
                        BabysitterHeroesGameManager& game = *gameManager;
                        BabysitterHeroesPlayerData player = BabysitterHeroesUtils::GetPlayer();
                        player.selectedLevelId = 0;
-                       if (!player.HasSelectedDifficulty())
-                           player.selectedDifficulty = DifficultyOption::EASY;
+                       player.selectedDifficulty = player.SelectedDifficultyOrEasy();
                        BabysitterHeroesUtils::SavePlayer(player);
                        game.currentLevel = player.selectedLevelId;
                        game.currentDifficulty = player.selectedDifficulty;

@@ -113,8 +113,7 @@ void RunAFairGameManager::OnStart() {
     RunAFairUtils::InvalidatePlayer(*gameData);
     if (isPlayerPrefenceEnabled) {
         const RunAFairPlayerData player = RunAFairUtils::GetPlayer();
-        const DifficultyOption saved =
-            player.HasSelectedDifficulty() ? player.selectedDifficulty : DifficultyOption::EASY;
+        const DifficultyOption saved = player.SelectedDifficultyOrEasy();
         currentDifficulty = saved;
         currentLevel = RunAFairUtils::GetLevelForDifficulty(saved);
     }

@@ -556,17 +556,15 @@ Ref<DifficultySelectMenu> RunAFairHud::ShowDifficultySelectMenu(float startDelay
     const auto menu =
         Instantiate<DifficultySelectMenu>(DifficultySelectMenuTemplate, contentTransform);
     const RunAFairPlayerData player = RunAFairUtils::GetPlayer();
-    for (const DifficultyOption difficulty : Difficulties) {
-        // Each difficulty has its own level: the count of all enabled levels would leave every
-        // difficulty short of complete.
-        const int enabled = manager.gameData->GetEnabledLevelsCount(difficulty);
-        const int passed = player.GetLevelCompleteCount(0, difficulty);
-        menu->SetOptionProgress(difficulty, passed, enabled);
-    }
+    // Each difficulty has its own level: the count of all enabled levels would leave every
+    // difficulty short of complete.
+    menu->SetPassedLevels(player, 0, [&manager](DifficultyOption difficulty) {
+        return manager.gameData->GetEnabledLevelsCount(difficulty);
+    });
     const auto objectives = ShowObjectivesInfoMessage(ObjectivesDelay);
     objectives->SetToFront();
     menu->AnimateOutWith(objectives);
-    menu->SetSelectedValueOrEasy(player.selectedDifficulty);
+    menu->SetSelectedValueOrEasy(player);
     menu->onSelected = {this, [objectives](DifficultyOption chosen) {
                             RunAFairGameManager::Instance()->SelectLevelForDifficulty(chosen);
                             if (!objectives)

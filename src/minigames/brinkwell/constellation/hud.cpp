@@ -330,11 +330,8 @@ Ref<DifficultySelectMenu> ConstellationNavigationHud::ShowDifficultySelectMenu(
     SetOptionsVisible(false);
     const ConstellationNavigationPlayerData player = ConstellationNavigationUtils::GetPlayer();
     const int enabled = manager.gameData->GetEnabledLevelsCount();
-    for (const DifficultyOption difficulty : Difficulties) {
-        const int passed = player.GetLevelCompleteCount(0, difficulty);
-        menu->SetOptionProgress(difficulty, passed, enabled);
-    }
-    menu->SetSelectedValueOrEasy(player.selectedDifficulty);
+    menu->SetPassedLevels(player, 0, [enabled](DifficultyOption) { return enabled; });
+    menu->SetSelectedValueOrEasy(player);
     menu->onSelected = {this,
                         [](DifficultyOption chosen) { Manager().currentDifficulty = chosen; }};
     // With nowhere to go back to, Next stands alone in the middle.

@@ -235,10 +235,8 @@ Ref<DifficultySelectMenu> FireRescueHud::ShowDifficultySelectMenu(float startDel
     objectives->SetToFront();
 
     const int total = manager.gameData->GetPlayableLevelsCount();
-    for (const DifficultyOption difficulty : Difficulties)
-        menu->SetOptionProgress(difficulty, record->GetLevelCompleteCount(RecordArea, difficulty),
-                                total);
-    menu->SetSelectedValueOrEasy(record->selectedDifficulty);
+    menu->SetPassedLevels(*record, RecordArea, [total](DifficultyOption) { return total; });
+    menu->SetSelectedValueOrEasy(*record);
     menu->AnimateIn(startDelay);
 
     menu->AnimateOutWith(objectives);

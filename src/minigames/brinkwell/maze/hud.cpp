@@ -552,15 +552,13 @@ MazeNavigationHud::ShowDifficultySelectMenu(float startDelay, Action<DifficultyO
     if (optionsButton)
         optionsButton->SetActive(false);
     const MazeNavigationPlayerData player = MazeNavigationUtils::GetPlayer();
-    for (const DifficultyOption difficulty : Difficulties) {
-        const int enabled = manager.gameData->GetEnabledLevelsCount(difficulty);
-        const int passed = player.GetLevelCompleteCount(0, difficulty);
-        menu->SetOptionProgress(difficulty, passed, enabled);
-    }
+    menu->SetPassedLevels(player, 0, [&manager](DifficultyOption difficulty) {
+        return manager.gameData->GetEnabledLevelsCount(difficulty);
+    });
     const auto objectives = ShowObjectivesInfoMessage(ObjectivesDelay);
     objectives->SetToFront();
     menu->AnimateOutWith(objectives);
-    menu->SetSelectedValueOrEasy(player.selectedDifficulty);
+    menu->SetSelectedValueOrEasy(player);
     menu->onSelected = {this, [this, objectives](DifficultyOption chosen) {
                             MazeNavigationGameManager::Instance()->SelectLevelForDifficulty(chosen);
                             if (!objectives)

@@ -70,6 +70,10 @@ struct GamePlayerData {
     std::vector<std::string> messagesShown;
 
     bool HasSelectedDifficulty() const { return selectedDifficulty != DifficultyOption::NONE; }
+    /// The difficulty that the player chose last time, or Easy where none was chosen.
+    DifficultyOption SelectedDifficultyOrEasy() const {
+        return HasSelectedDifficulty() ? selectedDifficulty : DifficultyOption::EASY;
+    }
     bool HasSelectedLevel() const { return selectedLevelId != NoLevel; }
 
     void AddLevelResult(GamePlayerLevelResultData result);

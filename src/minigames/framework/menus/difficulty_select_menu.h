@@ -31,10 +31,17 @@ public:
     void SetOptionValues(DifficultyOption difficulty, std::string progress, bool isComplete);
     /// The usual values: "3/10 PASSED", and complete once all are.
     void SetOptionProgress(DifficultyOption difficulty, int passed, int total);
+    /// Each difficulty's levels passed in the record's `area`, out of `total(difficulty)`.
+    template <class Total>
+    void SetPassedLevels(const GamePlayerData& record, int area, Total total) {
+        for (const DifficultyOption difficulty : Difficulties)
+            SetOptionProgress(difficulty, record.GetLevelCompleteCount(area, difficulty),
+                              total(difficulty));
+    }
     void SetSelectedValue(DifficultyOption value);
     /// The difficulty that the player chose last time, or Easy where none was chosen.
-    void SetSelectedValueOrEasy(DifficultyOption saved) {
-        SetSelectedValue(saved == DifficultyOption::NONE ? DifficultyOption::EASY : saved);
+    void SetSelectedValueOrEasy(const GamePlayerData& record) {
+        SetSelectedValue(record.SelectedDifficultyOrEasy());
     }
 
     void AnimateIn(float startDelay = 0, Action<> onComplete = {});
