@@ -55,8 +55,7 @@ LEFT_UNPLACED = {
     # power to change, the sonar's screen effect is only named, it reports through the host's result,
     # and the path line only lays a scene out.
     **{f"Dudu.Minedive.{name}": "nothing in the submarine game creates it" for name in (
-        "MinediveTimePenaltyInfoLabel", "MinediveClock", "MinediveSonarEffect",
-        "MinediveCommandItemPowerChangeEffect", "MinediveUILabelShake", "MinediveResultPassedMessage",
+        "MinediveTimePenaltyInfoLabel", "MinediveClock", "MinediveResultPassedMessage",
         "MinediveResultFailedMessage", "MovementPathLine", "MinediveSceneScrollableView")},
     # The laser game's clock, which no state of the game drives, and its floor line, a layout aid.
     "Dudu.MissionLaser.MissionLaserClock": "the laser game keeps no clock, so no screen shows it",

@@ -20,8 +20,8 @@ LUM_DESCRIBE(Dudu::Minedive::MinediveCommandItemSlot, Engine::Behaviour,
              Fields(contentTransform, numTextField), Watched(isEngaged, hasCommand),
              Methods(RemoveCommand))
 LUM_DESCRIBE(Dudu::Minedive::MinediveCommandList, Engine::Behaviour,
-             Fields(onChanged, CommandSlotTemplate, removeAudioClip, containerTransform,
-                    itemHeight),
+             Fields(onChanged, CommandSlotTemplate, PowerChangeEffectTemplate, removeAudioClip,
+                    containerTransform, itemHeight),
              Watched(slots),
              Methods(ResetToStart, RemoveEnagedCommands, ClearAllCommands, InvalidateCommands))
 LUM_DESCRIBE(Dudu::Minedive::MinediveCommandOptionButton, Engine::Behaviour,
@@ -174,6 +174,8 @@ void MinediveCommandList::AddCommmand(MinediveCommandType commandType) {
         MinediveTemplateManager::Instance()->GetCommandItem(commandType), slot->contentTransform);
     item->GetObject()->SetLocalPosition({});
     item->onPressed.Add(this, [this, item] { RemoveByTap(item); });
+    if (PowerChangeEffectTemplate)
+        Instantiate(PowerChangeEffectTemplate, item->GetObject());
     slot->hasCommand = true;
     onChanged();
 }

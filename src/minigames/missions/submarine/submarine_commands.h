@@ -109,6 +109,8 @@ public:
     /// A command was added.
     Event<> onChanged;
     Ref<Template> CommandSlotTemplate;
+    /// A flash over each command as it joins the program; none adds it unmarked.
+    Ref<Template> PowerChangeEffectTemplate;
     Ref<AudioClip> removeAudioClip;
     Ref<SceneObject> containerTransform;
     std::vector<Ref<MinediveCommandItemSlot>> slots;

@@ -6,10 +6,11 @@
 
 LUM_DESCRIBE(Dudu::Minedive::MinediveHud, Engine::Behaviour,
              Fields(LastChanceMessageTemplate, SectionStartMessageTemplate,
-                    SectionCompleteMessageTemplate, GetBeaconMessageTemplate, livesInfo,
-                    executeAttemptInfo, commandList, speedOptionButton, executeButton, sonarButton,
-                    attackCommandPanel, commandInputPanel, infoMessages, statusMessages,
-                    warningMessages, progressMessages, messagesTransform, contentTransform),
+                    SectionCompleteMessageTemplate, GetBeaconMessageTemplate, SonarEffectTemplate,
+                    livesInfo, executeAttemptInfo, commandList, speedOptionButton, executeButton,
+                    sonarButton, attackCommandPanel, commandInputPanel, infoMessages,
+                    statusMessages, warningMessages, progressMessages, messagesTransform,
+                    contentTransform),
              Methods(OnOptionsMenuPress, OnSonarPress, OnSpeedChangePress))
 
 namespace Dudu::Minedive {
@@ -34,6 +35,8 @@ void MinediveHud::OnSonarPress() {
         return;
     if (Submarine::IsAvailable())
         Submarine::Instance()->StartSonar({this, &MinediveHud::OnSonarComplete});
+    if (SonarEffectTemplate)
+        Instantiate(SonarEffectTemplate, messagesTransform);
     manager->onSonarUsed();
 }
 

@@ -14,6 +14,8 @@ public:
     Ref<Template> SectionStartMessageTemplate;
     Ref<Template> SectionCompleteMessageTemplate;
     Ref<Template> GetBeaconMessageTemplate;
+    /// The sonar's pulse over the screen as a sonar is sent; none sends it unseen.
+    Ref<Template> SonarEffectTemplate;
     Ref<MinediveLivesInfo> livesInfo;
     Ref<MinediveExecuteAttemptInfo> executeAttemptInfo;
     Ref<MinediveCommandList> commandList;

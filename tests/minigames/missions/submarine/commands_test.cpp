@@ -66,6 +66,21 @@ TEST_F(SubmarineCommandsTest, SlotsAreNumberedAndTheTopOnesRunAtAnExecution) {
     EXPECT_EQ(run[0].powerValue, 1);
 }
 
+TEST_F(SubmarineCommandsTest, ACommandFlashesAsItJoinsTheProgramAndTheFlashGoes) {
+    m_List->PowerChangeEffectTemplate =
+        Assets::Load<Template>("minigames/missions/submarine/hud/command_flash");
+    m_List->AddCommmand(Type::UP);
+    const Ref<MinediveCommandItemPowerChangeEffect> flash =
+        m_Canvas->GetComponentInChildren<MinediveCommandItemPowerChangeEffect>();
+    ASSERT_TRUE(flash);
+    EXPECT_TRUE(flash->GetObject()->GetParent()->GetComponent<MinediveCommandListItem>())
+        << "over the new command";
+    EXPECT_FLOAT_EQ(flash->backgroundImage->GetColor().a, 0.6f);
+    RunFor(0.3);
+    EXPECT_FALSE(flash);
+    EXPECT_EQ(Held(), std::vector{Type::UP}) << "the command stays";
+}
+
 TEST_F(SubmarineCommandsTest, ATappedCommandLeavesAndTheRestCloseUpInOrder) {
     for (Type type : {Type::LEFT, Type::UP, Type::DOWN})
         m_List->AddCommmand(type);

@@ -1,5 +1,6 @@
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/text/text.h"
+#include "minigames/missions/submarine/submarine_commands.h"
 #include "minigames/missions/submarine/submarine_messages.h"
 #include "support/engine_test.h"
 
@@ -35,6 +36,26 @@ TEST_F(SubmarineMessagesTest, AFlashFadesByItselfAndGoes) {
     EXPECT_TRUE(flash);
     RunFor(0.2);
     EXPECT_FALSE(flash) << "0.1 s, then half a second of fading";
+}
+
+TEST_F(SubmarineMessagesTest, TheHiddenMinesWarningsSirenRocksBothWaysWithinItsAmount) {
+    const Ref<SceneObject> warning = Instantiate(
+        Assets::Load<Template>("minigames/missions/submarine/hud/hidden_mines_warning"), m_Canvas);
+    const Ref<SceneObject> siren = warning->FindChild("Content/Icon");
+    const float amount = siren->GetComponent<MinediveUILabelShake>()->shakeAmount;
+    float least = 0;
+    float most = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames(1);
+        float angle = siren->GetLocalEulerAngles().z;
+        if (angle > 180)
+            angle -= 360;
+        least = std::min(least, angle);
+        most = std::max(most, angle);
+    }
+    EXPECT_LT(least, -amount * 0.8f);
+    EXPECT_GT(most, amount * 0.8f);
+    EXPECT_LE(std::max(-least, most), amount + 1e-3f);
 }
 
 TEST_F(SubmarineMessagesTest, ATimePenaltyCountsUpToItsSecondsAndIsGoneAfterThree) {

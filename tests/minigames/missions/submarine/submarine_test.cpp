@@ -1,4 +1,6 @@
+#include "engine/ui/canvas/canvas.h"
 #include "minigames/missions/submarine/submarine.h"
+#include "minigames/missions/submarine/submarine_commands.h"
 #include "minigames/missions/submarine/submarine_game_manager.h"
 #include "minigames/missions/submarine/submarine_hud.h"
 #include "minigames/missions/submarine/submarine_world.h"
@@ -188,6 +190,28 @@ TEST_F(SubmarineManagerTest, ASonarPressWithNoUseLeftIsIgnored) {
         hud->OnSonarPress();
     EXPECT_EQ(used, 2);
     EXPECT_EQ(m_Game->SonarRemainCount(), 0);
+}
+
+TEST_F(SubmarineManagerTest, EachSonarSentPulsesOverTheScreenAndThePulseFadesAway) {
+    const Ref<SceneObject> canvas =
+        Instantiate(Assets::Load<Template>("minigames/framework/canvas"));
+    const Ref<SceneObject> messages = Spawn("{name: Messages, rect: fill}", canvas);
+    const auto hud = Spawn("components: {Dudu.Minedive.MinediveHud: {SonarEffectTemplate: "
+                           "minigames/missions/submarine/hud/sonar_pulse}}")
+                         ->GetComponent<MinediveHud>();
+    hud->messagesTransform = messages;
+    m_Game->onSonarUsed.Add(m_Game, [this] { ++m_Game->sessionData.sonarUsed; });
+    m_Game->sessionData.sonarTotal = 1;
+    hud->OnSonarPress();
+    hud->OnSonarPress();
+    RunFrames(1);
+    const auto pulses = messages->GetComponentsInChildren<MinediveSonarEffect>();
+    ASSERT_EQ(pulses.size(), 1u) << "a press with no sonar left sends no pulse";
+    const Ref<CanvasGroup> group = pulses.front()->canvasGroup;
+    RunFor(0.4);
+    EXPECT_LT(group->GetAlpha(), 1);
+    RunFor(0.4);
+    EXPECT_TRUE(messages->GetChildren().empty()) << "gone once faded";
 }
 
 TEST_F(SubmarineManagerTest, SectionsLoadInOrderHiddenWhereTheyStoodAndShowOneAtATime) {
