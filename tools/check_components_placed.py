@@ -51,18 +51,12 @@ LEFT_UNPLACED = {
        for name in ("Projectile", "ProjectileWeapon", "AIShootOnSight")},
     "Brinkwell.ConstellationNavigation.ControllerInactiveState":
         "the drawing controller's state that takes no input; nothing in the game switches to it",
-    # The submarine game's pieces that no part of it creates: it keeps no clock, its commands have no
-    # power to change, the sonar's screen effect is only named, it reports through the host's result,
-    # and the path line only lays a scene out.
+    # The submarine game's pieces that no part of it creates: the path line only lays a scene out.
     **{f"Dudu.Minedive.{name}": "nothing in the submarine game creates it" for name in (
-        "MinediveTimePenaltyInfoLabel", "MinediveClock", "MinediveResultPassedMessage",
-        "MinediveResultFailedMessage", "MovementPathLine", "MinediveSceneScrollableView")},
+        "MovementPathLine", "MinediveSceneScrollableView")},
     # The laser game's clock, which no state of the game drives, and its floor line, a layout aid.
     "Dudu.MissionLaser.MissionLaserClock": "the laser game keeps no clock, so no screen shows it",
     "Dudu.MissionLaser.MovementPathLine": "sizes a floor line while a room is laid out, not in play",
-    # The code-breaking game reports through the host's post-game screen, as the others do.
-    "Dudu.Codebreak.CodebreakPassedResultMessage": "the code-breaking game shows the host's result",
-    "Dudu.Codebreak.CodebreakResultFailedMessage": "the code-breaking game shows the host's result",
     # The catching game, whose scene lands once a game plays from its portal to its result.
     "ArcadeRunners.KRVRunner.CameraFollow":
         "the endless runner's plain follow camera, which its scene leaves out for the virtual cameras",

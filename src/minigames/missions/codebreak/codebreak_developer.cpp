@@ -1,6 +1,7 @@
 #include "minigames/missions/codebreak/codebreak_developer.h"
 
 #include "minigames/missions/codebreak/codebreak_game_manager.h"
+#include "minigames/missions/shared/result_panels.h"
 
 LUM_DESCRIBE(Dudu::Codebreak::CodebreakTestHud, Dudu::Vantrix::MissionGameTestHud)
 LUM_DESCRIBE(Dudu::Codebreak::CodebreakConfigMenu, Dudu::Vantrix::MissionGameConfigMenu)
@@ -26,6 +27,31 @@ void CodebreakConfigMenu::EndLevel(bool hasPassed) {
     session.isCompleted = true;
     session.resultType =
         hasPassed ? CodebreakSessionResultType::PASSED : CodebreakSessionResultType::FAILED;
+}
+
+Ref<ResultMessage> CodebreakConfigMenu::MakeResultPanel(bool hasPassed) const {
+    const Ref<CodebreakGameManager> game = CodebreakGameManager::Instance();
+    const CodebreakSessionData& session = game->sessionData;
+    const CodebreakLevelData& level = game->levelData;
+    if (hasPassed) {
+        if (!game->ResultPassedMessageTemplate)
+            return {};
+        const auto panel = Instantiate<CodebreakPassedResultMessage>(
+            game->ResultPassedMessageTemplate, game->canvasTransform);
+        const std::string source =
+            level.chapterName.empty()
+                ? fmt::format("From {}", level.bookName)
+                : fmt::format("From {}, {}", level.bookName, level.chapterName);
+        panel->SetParameters(level.label, source, session.LetterFillProgress(), session.stars,
+                             level.HasResultRewards(), level.HasBookTitle());
+        return panel;
+    }
+    if (!game->ResultFailedMessageTemplate)
+        return {};
+    const auto panel = Instantiate<CodebreakResultFailedMessage>(game->ResultFailedMessageTemplate,
+                                                                 game->canvasTransform);
+    panel->SetParameters(session.LetterFillProgress(), session.stars, level.HasResultRewards());
+    return panel;
 }
 
 }

@@ -16,8 +16,9 @@ LUM_DESCRIBE_RECORD(Dudu::Codebreak::CodebreakSymbolTemplateItem, Fields(Templat
 LUM_DESCRIBE(Dudu::Codebreak::CodebreakTemplateManager, Engine::Behaviour,
              Fields(symbolTemplateItems))
 LUM_DESCRIBE(Dudu::Codebreak::CodebreakGameManager, Dudu::Vantrix::VantrixMiniGameBaseManager,
-             Fields(ScreenFlashTemplate, gameData, audioPlayer), Watched(sessionData),
-             Methods(ShowOptionsMenu))
+             Fields(ScreenFlashTemplate, ResultPassedMessageTemplate, ResultFailedMessageTemplate,
+                    gameData, audioPlayer),
+             Watched(sessionData), Methods(ShowOptionsMenu))
 
 namespace Dudu::Codebreak {
 

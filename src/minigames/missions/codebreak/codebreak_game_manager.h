@@ -60,6 +60,9 @@ public:
     using Vantrix::SceneLookup<CodebreakGameManager>::IsAvailable;
 
     Ref<Template> ScreenFlashTemplate;
+    /// The game's own end-of-level panels, which the host's result stands in for in play.
+    Ref<Template> ResultPassedMessageTemplate;
+    Ref<Template> ResultFailedMessageTemplate;
     Ref<CodebreakDataAsset> gameData;
     CodebreakSessionData sessionData;
     Ref<AudioPlayer> audioPlayer;

@@ -1,6 +1,7 @@
 #include "minigames/missions/laser/laser_developer.h"
 
 #include "minigames/missions/laser/laser_game_manager.h"
+#include "minigames/missions/shared/result_panels.h"
 
 LUM_DESCRIBE(Dudu::MissionLaser::MissionLaserTestHud, Dudu::Vantrix::MissionGameTestHud)
 LUM_DESCRIBE(Dudu::MissionLaser::MissionLaserConfigMenu, Dudu::Vantrix::MissionGameConfigMenu)
@@ -26,6 +27,19 @@ void MissionLaserConfigMenu::EndLevel(bool hasPassed) {
     session.isCompleted = true;
     session.resultType =
         hasPassed ? MissionLaserSessionResultType::PASSED : MissionLaserSessionResultType::FAILED;
+}
+
+Ref<ResultMessage> MissionLaserConfigMenu::MakeResultPanel(bool hasPassed) const {
+    const Ref<MissionLaserGameManager> game = MissionLaserGameManager::Instance();
+    const Ref<Template> shape =
+        hasPassed ? game->ResultPassedMessageTemplate : game->ResultFailedMessageTemplate;
+    if (!shape)
+        return {};
+    const MissionLaserGameSessionData& session = game->sessionData;
+    const auto panel = Instantiate<MissionLaserResultPassedMessage>(shape, game->canvasTransform);
+    panel->SetParameters(session.currentRoom, session.roomTotal, session.stars,
+                         game->levelData.HasResultRewards());
+    return panel;
 }
 
 }

@@ -14,6 +14,7 @@ protected:
     Ref<Vantrix::VantrixMiniGameBaseManager> Game() const override;
     std::vector<Area> Areas() const override;
     void EndLevel(bool hasPassed) override;
+    Ref<ResultMessage> MakeResultPanel(bool hasPassed) const override;
 
 private:
     LUM_TYPE(MissionLaserConfigMenu)

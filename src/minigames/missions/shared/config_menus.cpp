@@ -1,11 +1,13 @@
 #include "minigames/missions/shared/config_menus.h"
 
+#include "minigames/framework/messages/result_messages.h"
 #include "minigames/missions/hub/menu_manager.h"
 #include "minigames/missions/shared/vantrix_game_manager.h"
 
 LUM_DESCRIBE(Dudu::Vantrix::MissionGameTestHud, Dudu::MinigameTestHud)
 LUM_DESCRIBE(Dudu::Vantrix::MissionGameConfigMenu, Dudu::MinigameConfigMenu,
-             Methods(OnEventLevelCompletedPress, OnEventLevelFailedPress))
+             Methods(OnEventLevelCompletedPress, OnEventLevelFailedPress,
+                     OnEventShowPassedResultPress, OnEventShowFailedResultPress))
 
 namespace Dudu::Vantrix {
 
@@ -43,6 +45,19 @@ void MissionGameConfigMenu::OnEventLevelCompletedPress() {
 
 void MissionGameConfigMenu::OnEventLevelFailedPress() {
     EndLevel(false);
+    Destroy(GetObject());
+}
+
+void MissionGameConfigMenu::ShowResultPanel(bool hasPassed) {
+    if (!Game())
+        return;
+    const Ref<ResultMessage> panel = MakeResultPanel(hasPassed);
+    if (!panel)
+        return;
+    const Action<> putAway = {panel, [panel] { panel->AnimateOut(); }};
+    panel->onPlayAgainPressed = putAway;
+    panel->onMainMenuPressed = putAway;
+    panel->AnimateIn();
     Destroy(GetObject());
 }
 

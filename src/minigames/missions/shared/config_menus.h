@@ -3,6 +3,10 @@
 #include "minigames/framework/developer/minigame_config_menu.h"
 #include "minigames/framework/developer/minigame_test_hud.h"
 
+namespace Dudu {
+class ResultMessage;
+}
+
 namespace Dudu::Vantrix {
 
 class VantrixMiniGameBaseManager;
@@ -24,6 +28,10 @@ public:
     void Select(int area, int level);
     void OnEventLevelCompletedPress();
     void OnEventLevelFailedPress();
+    /// The game's own end-of-level panel, passed or failed, over the level as it stands, which
+    /// the host's result stands in for in play; either of its buttons puts it away.
+    void OnEventShowPassedResultPress() { ShowResultPanel(true); }
+    void OnEventShowFailedResultPress() { ShowResultPanel(false); }
 
 protected:
     void OnCreate() override;
@@ -36,8 +44,13 @@ protected:
     };
     virtual std::vector<Area> Areas() const = 0;
     virtual void EndLevel(bool hasPassed) = 0;
+    /// The panel from the game manager's template, filled from the running level; none where the
+    /// manager holds no template.
+    virtual Ref<ResultMessage> MakeResultPanel(bool hasPassed) const = 0;
 
 private:
+    void ShowResultPanel(bool hasPassed);
+
     LUM_TYPE(MissionGameConfigMenu)
 };
 

@@ -1,9 +1,13 @@
 #include "minigames/missions/submarine/submarine_developer.h"
 
+#include "minigames/missions/shared/result_panels.h"
 #include "minigames/missions/submarine/submarine_game_manager.h"
+#include "minigames/missions/submarine/submarine_hud.h"
+#include "minigames/missions/submarine/submarine_messages.h"
 
 LUM_DESCRIBE(Dudu::Minedive::MinediveTestHud, Dudu::Vantrix::MissionGameTestHud)
-LUM_DESCRIBE(Dudu::Minedive::MinediveConfigMenu, Dudu::Vantrix::MissionGameConfigMenu)
+LUM_DESCRIBE(Dudu::Minedive::MinediveConfigMenu, Dudu::Vantrix::MissionGameConfigMenu,
+             Fields(ClockTemplate), Methods(OnEventTryClockPress))
 
 namespace Dudu::Minedive {
 
@@ -26,6 +30,39 @@ void MinediveConfigMenu::EndLevel(bool hasPassed) {
     session.isCompleted = true;
     session.resultType =
         hasPassed ? MinediveSessionResultType::PASSED : MinediveSessionResultType::FAILED;
+}
+
+Ref<ResultMessage> MinediveConfigMenu::MakeResultPanel(bool hasPassed) const {
+    const Ref<MinediveGameManager> game = MinediveGameManager::Instance();
+    const MinediveSessionData& session = game->sessionData;
+    if (hasPassed) {
+        if (!game->ResultPassedMessageTemplate)
+            return {};
+        const auto panel = Instantiate<MinediveResultPassedMessage>(
+            game->ResultPassedMessageTemplate, game->canvasTransform);
+        panel->SetParameters(session.executeCount, session.stars,
+                             game->levelData.HasResultRewards());
+        return panel;
+    }
+    if (!game->ResultFailedMessageTemplate)
+        return {};
+    const auto panel = Instantiate<MinediveResultFailedMessage>(game->ResultFailedMessageTemplate,
+                                                                game->canvasTransform);
+    panel->SetParameters(session.executeCount);
+    return panel;
+}
+
+void MinediveConfigMenu::OnEventTryClockPress() {
+    const Ref<MinediveGameManager> game = MinediveGameManager::Instance();
+    if (!game || !game->hud || !ClockTemplate)
+        return;
+    Ref<MinediveClock> clock =
+        game->hud->messagesTransform->GetComponentInChildren<MinediveClock>();
+    if (!clock)
+        clock = Instantiate<MinediveClock>(ClockTemplate, game->hud->messagesTransform);
+    clock->SetCurrentValue(TriedClockSeconds);
+    clock->AddTimePenaltyMessage(TriedPenaltySeconds);
+    Destroy(GetObject());
 }
 
 }

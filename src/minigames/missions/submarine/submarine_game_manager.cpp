@@ -16,7 +16,8 @@ LUM_DESCRIBE(Dudu::Minedive::MinediveGameState, Engine::Behaviour)
 LUM_DESCRIBE(Dudu::Minedive::MinediveGameManager, Dudu::Vantrix::VantrixMiniGameBaseManager,
              Fields(onBeaconCollected, onSonarUsed, onSubmarineCommandExecuted, onSubmarineLost,
                     onTransitionSectionStart, onTransitionSectionComplete,
-                    ScreenTransitionEffectTemplate, gameData, audioPlayer, hud, uiCamera,
+                    ScreenTransitionEffectTemplate, ResultPassedMessageTemplate,
+                    ResultFailedMessageTemplate, gameData, audioPlayer, hud, uiCamera,
                     foregroundCamera, environmentTransform),
              Watched(sessionData), Methods(ShowOptionsMenu))
 

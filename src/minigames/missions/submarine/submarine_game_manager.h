@@ -46,6 +46,9 @@ public:
     Event<> onTransitionSectionStart;
     Event<> onTransitionSectionComplete;
     Ref<Template> ScreenTransitionEffectTemplate;
+    /// The game's own end-of-level panels, which the host's result stands in for in play.
+    Ref<Template> ResultPassedMessageTemplate;
+    Ref<Template> ResultFailedMessageTemplate;
     Ref<MinediveDataAsset> gameData;
     Ref<AudioPlayer> audioPlayer;
     Ref<MinediveHud> hud;

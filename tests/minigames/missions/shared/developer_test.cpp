@@ -1,11 +1,16 @@
 #include "core/save/vyx_prefs.h"
 #include "engine/ui/text/text.h"
 #include "minigames/framework/menus/buttons.h"
+#include "minigames/missions/codebreak/codebreak_game_manager.h"
 #include "minigames/missions/hub/hub_developer.h"
 #include "minigames/missions/hub/menu_manager.h"
 #include "minigames/missions/hub/vantrix_minigame.h"
 #include "minigames/missions/laser/laser_developer.h"
 #include "minigames/missions/laser/laser_states.h"
+#include "minigames/missions/shared/result_panels.h"
+#include "minigames/missions/submarine/submarine_developer.h"
+#include "minigames/missions/submarine/submarine_game_manager.h"
+#include "minigames/missions/submarine/submarine_messages.h"
 #include "support/engine_test.h"
 
 namespace Dudu::Vantrix {
@@ -37,6 +42,83 @@ TEST_F(DeveloperToolsTest, AGameSceneOpenedAloneShowsItsToolsAndStartsAnyLevelAt
     })) << "a locked level starts too";
     EXPECT_EQ(game->levelData.name, "Challenge 3");
     EXPECT_FALSE(FindComponent<MissionLaser::MissionLaserConfigMenu>());
+}
+
+/// Each game's passed and failed panel as its developer menu shows it over the running level.
+TEST_F(DeveloperToolsTest, EachGamesOwnResultPanelsShowTheLevelAsItStandsAndGoByEitherButton) {
+    struct Case {
+        const char* scene;
+        const char* menu;
+        bool passed;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"QVRX_GAM_CHUN_MinediveScene", "minedive_config_menu", true, "Beacon found!"},
+        {"QVRX_GAM_CHUN_MinediveScene", "minedive_config_menu", false, "Out of lives!"},
+        {"QVRX_GAM_CHUN_CodebreakScene", "codebreak_config_menu", true, "Code cracked!"},
+        {"QVRX_GAM_CHUN_CodebreakScene", "codebreak_config_menu", false, "Out of tries!"},
+        {"QVRX_GAM_CHUN_MissionLaserScene", "laser_config_menu", true, "Files uploaded!"},
+        {"QVRX_GAM_CHUN_MissionLaserScene", "laser_config_menu", false, "Out of lives!"},
+    };
+    for (const Case& c : cases) {
+        Scenes::LoadNow(c.scene);
+        RunFrames(2);
+        if (const auto codebreak = Codebreak::CodebreakGameManager::Instance()) {
+            codebreak->levelData = codebreak->gameData->areas.at(1).levels.at(0);
+            codebreak->sessionData.filledLetterCount = 1;
+            codebreak->sessionData.letterFillTotal = 4;
+        }
+        if (const auto minedive = Minedive::MinediveGameManager::Instance())
+            minedive->sessionData.executeCount = 7;
+        const auto menu = Spawn(fmt::format("from: minigames/missions/shared/developer/{}", c.menu))
+                              ->GetComponent<MissionGameConfigMenu>();
+        if (c.passed)
+            menu->OnEventShowPassedResultPress();
+        else
+            menu->OnEventShowFailedResultPress();
+        RunFor(1.2);
+        const Ref<MissionResultMessage> panel = FindComponent<MissionResultMessage>();
+        ASSERT_TRUE(panel) << c.title;
+        EXPECT_FALSE(menu) << "the menu makes way for it";
+        const auto shows = [](std::string_view words) {
+            const auto texts = FindComponents<Text>();
+            return std::ranges::any_of(texts, [words](const Ref<Text>& text) {
+                return text->GetObject()->IsActive() && text->GetText() == words;
+            });
+        };
+        EXPECT_TRUE(shows(c.title)) << c.title;
+        if (std::string_view(c.scene).find("Minedive") != std::string_view::npos)
+            EXPECT_TRUE(shows("7")) << "the executions of the level";
+        if (std::string_view(c.scene).find("Codebreak") != std::string_view::npos)
+            EXPECT_TRUE(shows("25%")) << "the part of the code filled in";
+        panel->OnEventPlayAgainPress();
+        RunFor(0.6);
+        EXPECT_FALSE(panel) << c.title;
+    }
+}
+
+TEST_F(DeveloperToolsTest, TheSubmarinesMenuShowsAClockWithATimePenaltyCountedOffIt) {
+    Scenes::LoadNow("QVRX_GAM_CHUN_MinediveScene");
+    RunFrames(2);
+    const auto menu = [] {
+        return Spawn("from: minigames/missions/shared/developer/minedive_config_menu")
+            ->GetComponent<Minedive::MinediveConfigMenu>();
+    };
+    menu()->OnEventTryClockPress();
+    RunFor(0.7);
+    const Ref<Minedive::MinediveClock> clock = FindComponent<Minedive::MinediveClock>();
+    ASSERT_TRUE(clock);
+    EXPECT_EQ(clock->minutesTextField->GetText(), "01");
+    EXPECT_EQ(clock->seccondsTextField->GetText(), "15");
+    const auto penalty = clock->infoContainerTransform->GetComponentInChildren<Text>();
+    ASSERT_TRUE(penalty);
+    EXPECT_EQ(penalty->GetText(), "-5s");
+    menu()->OnEventTryClockPress();
+    RunFrames(1);
+    EXPECT_EQ(FindComponents<Minedive::MinediveClock>().size(), 1u) << "one clock, a fresh penalty";
+    RunFor(3.2);
+    EXPECT_TRUE(clock->infoContainerTransform->GetChildren().empty())
+        << "the penalty fades and goes";
 }
 
 TEST_F(DeveloperToolsTest, AGameSceneThatTheHubLoadedHidesItsTools) {
