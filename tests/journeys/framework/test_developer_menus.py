@@ -8,11 +8,31 @@ from lumtree import minigames, start
 CONFIG_MENU = "Dudu.MinigameConfigMenu"
 
 
-@pytest.mark.parametrize("game", ["Treasure Hunt", "Character Builder", "Magic Carpet Ride", "Zobo Racers"])
+# Every game of the launcher with developer controls of its own; the mission games show theirs
+# only in a scene opened by itself, never from the hub.
+GAMES = ["Treasure Hunt", "Character Builder", "Magic Carpet Ride", "Zobo Racers", "Dragon Race",
+         "Dart Targets", "Finding Fruit", "Forest Camouflage", "Constellations", "Maze Escape",
+         "Fire Rescue", "Escape Ride", "Super Collider", "Babysitter Heroes", "Stallmere Frenzy",
+         "Traps and Stones"]
+# The games that the launcher opens through their group's screen, by the card to choose there.
+GROUP_CARDS = {"Forest Camouflage": "Forest"}
+
+
+def launch(player, game):
+    if game not in GROUP_CARDS:
+        minigames.launch(player, game)
+        return
+    player.tap("Games")
+    player.tap("Play", under=game)
+    player.tap(GROUP_CARDS[game])
+    minigames.wait_until_loaded(player)
+
+
+@pytest.mark.parametrize("game", GAMES)
 def test_a_developer_opens_the_games_developer_menu_by_f2(stage, monkeypatch, game):
     monkeypatch.setenv("LUMTREE_DEVELOPER", "1")
     player = start.guest_on_island(stage)
-    minigames.launch(player, game)
+    launch(player, game)
     player.wait(1)
     assert not player.objects("Test Hud/Config")
     player.key("F2")
