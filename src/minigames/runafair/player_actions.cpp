@@ -1,6 +1,6 @@
 #include "minigames/runafair/player_actions.h"
 
-#include "engine/physics3d/physics3d.h"
+#include "minigames/framework/controls/player_reach.h"
 #include "minigames/framework/util/math_util.h"
 #include "minigames/runafair/book_counters.h"
 #include "minigames/runafair/customer_character.h"
@@ -98,15 +98,14 @@ LocalPlayerBooksPickupAction::LocalPlayerBooksPickupAction(Ref<LocalPlayer> owne
 std::vector<Ref<Book>> LocalPlayerBooksPickupAction::GetBooksForSelection() const {
     const PlayerCharacter& body = Character();
     const Vector3 at = body.Position();
-    const QueryFilter filter(player->bookLayerMask, Triggers::Skip);
-    std::vector<Ref<Collider>> colliders = Physics3D::Overlap(
-        Probe::Capsule(at + Vector3::Down * ReachBelow, at + Vector3::Up * ReachAbove, ReachRadius),
-        filter);
-    for (const RayHit& hit : Physics3D::SweepAll(Probe::Capsule(at + Vector3::Down * ReachBelow,
-                                                                at + Vector3::Up * AheadAbove,
-                                                                2 * body.ColliderRadius()),
-                                                 body.FacingDirection(), AheadDistance, filter))
-        colliders.push_back(hit.collider);
+    const Dudu::PlayerReach reach = {.below = ReachBelow,
+                                     .above = ReachAbove,
+                                     .radius = ReachRadius,
+                                     .aheadAbove = AheadAbove,
+                                     .aheadRadius = 2 * body.ColliderRadius(),
+                                     .ahead = AheadDistance};
+    const std::vector<Ref<Collider>> colliders = Dudu::CollidersInReach(
+        at, body.FacingDirection(), reach, QueryFilter(player->bookLayerMask, Triggers::Skip));
 
     std::vector<Ref<Book>> books;
     for (const Ref<Collider>& collider : colliders) {

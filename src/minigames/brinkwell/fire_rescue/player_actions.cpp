@@ -6,6 +6,7 @@
 #include "minigames/brinkwell/fire_rescue/drop_area.h"
 #include "minigames/brinkwell/fire_rescue/extinguisher.h"
 #include "minigames/brinkwell/fire_rescue/local_player.h"
+#include "minigames/framework/controls/player_reach.h"
 #include "minigames/framework/util/math_util.h"
 
 LUM_DESCRIBE_ENUM(Brinkwell::FireRescue::PlayerActionType, NONE, REQUEST_EXTINGUISHER,
@@ -73,18 +74,15 @@ PlayerPickupCollectAction::PlayerPickupCollectAction(Ref<LocalPlayer> owner) {
 std::vector<Ref<Pickup>> PlayerPickupCollectAction::GetAvailablePickups() const {
     const PlayerCharacter& body = Character();
     const Vector3 position = body.WorldPosition();
-    const QueryFilter filter(player->pickupLayerMask, Triggers::Skip);
-    std::vector<Ref<Collider>> found =
-        Physics3D::Overlap(Probe::Capsule(position + Vector3::Down * PickupBelow,
-                                          position + Vector3::Up * PickupAbove, PickupRadius),
-                           filter);
-    for (const RayHit& hit : Physics3D::SweepAll(
-             Probe::Capsule(position + Vector3::Down * PickupBelow,
-                            position + Vector3::Up * PickupAheadAbove, body.ColliderRadius()),
-             body.FacingDirection(), PickupAhead, filter)) {
-        if (std::ranges::find(found, hit.collider) == found.end())
-            found.push_back(hit.collider);
-    }
+    const Dudu::PlayerReach reach = {.below = PickupBelow,
+                                     .above = PickupAbove,
+                                     .radius = PickupRadius,
+                                     .aheadAbove = PickupAheadAbove,
+                                     .aheadRadius = body.ColliderRadius(),
+                                     .ahead = PickupAhead};
+    const std::vector<Ref<Collider>> found =
+        Dudu::CollidersInReach(position, body.FacingDirection(), reach,
+                               QueryFilter(player->pickupLayerMask, Triggers::Skip));
     const Vector3 chest = position + Vector3::Up * ChestHeight;
     std::vector<Ref<Pickup>> available;
     for (const Ref<Collider>& collider : found) {
