@@ -186,6 +186,20 @@ TEST_F(RecordsTest, ASoundRecordIsNotWrittenAgainAndAFreshOneIsWrittenQuietly) {
     EXPECT_THAT(m_Log.TakeWarnings(), testing::IsEmpty());
 }
 
+TEST_F(RecordsTest, ASavedWholeNumberOfAnotherKindCountsAsItsFallback) {
+    vyxSaveParser::CreateSave("profile");
+    EXPECT_EQ(GetSavedInt("TaggedBuddies", 4), 4) << "none is stored";
+    vyxPrefs::Set("TaggedBuddies", 6);
+    EXPECT_EQ(GetSavedInt("TaggedBuddies"), 6);
+    EXPECT_THAT(m_Log.TakeWarnings(), testing::IsEmpty());
+    for (const Value& edited : {Value("lots"), Value(ValueMap{{"a", 1}})}) {
+        vyxPrefs::Set("TaggedBuddies", edited);
+        EXPECT_EQ(GetSavedInt("TaggedBuddies"), 0);
+        EXPECT_THAT(m_Log.TakeWarnings(),
+                    testing::ElementsAre(testing::HasSubstr("TaggedBuddies")));
+    }
+}
+
 TEST_F(RecordsTest, PreferencesKeepTheFirstChangeAndRepairOldVolumes) {
     PlayerPreferenceData first = PlayerPreferenceData::Current();
     first.musicVolume = 0.25f;

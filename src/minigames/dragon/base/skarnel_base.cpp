@@ -4,6 +4,7 @@
 #include "hub/progress/trophies/trophy_progress.h"
 #include "minigames/framework/audio/audio_manager.h"
 #include "minigames/framework/audio/audio_player.h"
+#include "minigames/framework/data/stored_record.h"
 #include "minigames/framework/loading/level_scene.h"
 #include "minigames/framework/menus/title_screen.h"
 #include "minigames/framework/messages/objectives_messages.h"
@@ -26,7 +27,7 @@ constexpr float ObjectivesDelay = 1;
 constexpr float TitleDelay = 0.5f;
 
 int AddBit(const char* key, int gameBit) {
-    const int mask = vyxPrefs::GetValueOr<int>(key, 0) | gameBit;
+    const int mask = Dudu::GetSavedInt(key) | gameBit;
     vyxPrefs::Set<int>(key, mask);
     return mask;
 }

@@ -48,6 +48,18 @@ void StoredText::Write(std::string text) const {
         DeviceSettings::SetText(std::string(m_Key), std::move(text));
 }
 
+int GetSavedInt(std::string_view key, int fallback) {
+    if (!vyxPrefs::HasKey(key))
+        return fallback;
+    try {
+        return vyxPrefs::GetValue<int>(key);
+    } catch (const std::exception& error) {
+        RecordRepairs(key).Fix(
+            fmt::format("it is no whole number ({}), so it counts as {}", error.what(), fallback));
+        return fallback;
+    }
+}
+
 PlayerPreferenceData PlayerPreferenceData::Current() {
     PlayerPreferenceData preferences = Preferences.Get();
     preferences.Invalidate();

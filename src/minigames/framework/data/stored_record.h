@@ -85,6 +85,11 @@ private:
     }
 };
 
+/// A whole number that a game keeps under a key of the player's save, such as a set of flags;
+/// `fallback` where there is none. One of another kind is put right to `fallback`, with a
+/// warning, and left for the game's next write.
+int GetSavedInt(std::string_view key, int fallback = 0);
+
 /// The sound settings that all minigames share.
 struct PlayerPreferenceData {
     static constexpr std::string_view playerPrefName = "playerPrefs";

@@ -9,6 +9,7 @@
 #include "engine/ui/widgets/slider.h"
 #include "hub/audio/audio_manager.h"
 #include "hub/progress/trophies/trophy_progress.h"
+#include "minigames/framework/data/stored_record.h"
 #include "minigames/host/mini_game_manager.h"
 #include "minigames/word_puzzles/tagging/buddies.h"
 #include "minigames/word_puzzles/tagging/dialogs.h"
@@ -198,9 +199,7 @@ void GameMaster::InitBuddie(Ref<Buddie> slot, int index) {
 void GameMaster::CheckAchievement(int buddieIndexTagged) {
     if (buddieIndexTagged != targetID)
         return;
-    const int old = Core::vyxPrefs::HasKey(TaggedBuddiesKey)
-                        ? Core::vyxPrefs::GetValue<int>(TaggedBuddiesKey)
-                        : 0;
+    const int old = Dudu::GetSavedInt(TaggedBuddiesKey);
     const auto bit = [](int index) { return int(uint32_t(1) << (index % 32)); };
     const int tagged = old | bit(buddieIndexTagged);
     if (tagged == int(uint32_t(bit(ElementPool::Current()->TargetLength())) - 1))
