@@ -161,6 +161,12 @@ TEST_F(SpyHuntTest, AllyListsShrinkWithoutLeavingOldEntries) {
     EXPECT_EQ(loaded[1].m_Type, BackupType::GENERIC);
     EXPECT_EQ(loaded[0].m_ReceivedFrom->m_CardImage.m_XLargeImageFront, "e");
     EXPECT_EQ(loaded[1].m_PlayerID, 101);
+    // Counts altered by hand name only the entries that are there.
+    for (const int count : {2000000000, -3}) {
+        DeviceSettings::SetInt(hunt->GetUserID() + "pprefsBackupsCount", count);
+        EXPECT_EQ(hunt->LoadLocalBackups().size(), count < 0 ? 0u : 2u);
+        EXPECT_THAT(m_Log.TakeWarnings(), testing::Contains(testing::HasSubstr("are kept")));
+    }
 
     EXPECT_EQ(BackupUseText({Backup(3, 0, "Teodor", true), Backup(7, 0, "Ovelia", false)}),
               "3^Teodor^1:7^Ovelia^0:");
@@ -181,6 +187,9 @@ TEST_F(SpyHuntTest, UsedAllyIdsAndEndedHuntsAreKeptInOrder) {
     hunt->SaveLocallyUsedBackupIDsToProcess({9});
     EXPECT_THAT(hunt->LocallyUsedBackupIDsToProcess(), ElementsAre(9));
     EXPECT_FALSE(DeviceSettings::Has(hunt->GetUserID() + "pprefsUsedBackupId1"));
+    DeviceSettings::SetInt(hunt->GetUserID() + "pprefsUsedBackupsCount", 1 << 30);
+    EXPECT_THAT(hunt->LocallyUsedBackupIDsToProcess(), ElementsAre(9));
+    EXPECT_THAT(m_Log.TakeWarnings(), testing::Contains(testing::HasSubstr("are kept")));
 
     const DateTime ended(DateTime::UnixEpochTicks, DateTime::Kind::Utc);
     hunt->AddLocallyEndedGame(true, ended, {Backup(3, 0, "Teodor", true)}, 2);

@@ -2,6 +2,7 @@
 
 #include "engine/base/text.h"
 #include "engine/platform/device_settings.h"
+#include "minigames/framework/data/record_repair.h"
 #include "minigames/word_puzzles/spy_hunt/game_manager.h"
 
 LUM_DESCRIBE_ENUM(KarvexHunt::BackupType, TEODOR, BRASSWICK, PERRIN, OVELIA, GENERIC)
@@ -26,6 +27,19 @@ std::optional<int> ParseDecimal(std::string_view text) {
 
 std::string Indexed(std::string_view key, int index) {
     return fmt::format("{}{}", key, index);
+}
+
+/// The stored count of a list kept one key an entry, held to the entries that are there: a
+/// hand-edited count may name more than were kept, or fewer than none.
+int KeptCount(const std::string& countKey, std::string_view idKey) {
+    const int count = DeviceSettings::GetInt(countKey, 0);
+    int kept = 0;
+    while (kept < count && DeviceSettings::Has(Indexed(idKey, kept)))
+        ++kept;
+    if (kept != count)
+        Dudu::RecordRepairs(countKey).Fix(
+            fmt::format("it counts {} entries where {} are kept, so it counts those", count, kept));
+    return kept;
 }
 
 }
@@ -113,7 +127,7 @@ int64_t SerialisedDateTime(DateTime time) {
 }
 
 std::vector<Backup> GameManager::LoadBackups(const BackupKeys& keys) const {
-    const int count = DeviceSettings::GetInt(Key(keys.count), 0);
+    const int count = KeptCount(Key(keys.count), Key(keys.id));
     std::vector<Backup> backups;
     std::string listing;
     for (int i = 0; i < count; ++i) {
@@ -161,8 +175,8 @@ void GameManager::SaveBackups(const BackupKeys& keys, const std::vector<Backup>&
 }
 
 std::vector<int> GameManager::LocallyUsedBackupIDsToProcess() const {
-    const int count =
-        DeviceSettings::GetInt(Key(PLAYER_PREFS_LOCALLY_STORED_BACKUP_USAGE_COUNT_KEY), 0);
+    const int count = KeptCount(Key(PLAYER_PREFS_LOCALLY_STORED_BACKUP_USAGE_COUNT_KEY),
+                                Key(PLAYER_PREFS_LOCALLY_STORED_BACKUP_USAGE_ID_KEY));
     std::vector<int> ids;
     for (int i = 0; i < count; ++i)
         ids.push_back(DeviceSettings::GetInt(
