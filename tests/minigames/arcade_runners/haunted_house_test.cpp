@@ -527,7 +527,10 @@ TEST_F(HauntedHouseTest, GameOverGrowsSpellsOutTheScoreAndFades) {
     EXPECT_EQ(end->GetText(), "Game Over!");
     RunFor(2.5);
     EXPECT_EQ(end->GetText(), "your score");
-    RunFor(2.6);
+    // The score waits its 2.5 s from when "your score" has been spelt out, at 2.4 s.
+    RunFor(2.3);
+    EXPECT_EQ(end->GetText(), "your score");
+    RunFor(0.7);
     EXPECT_EQ(end->GetText(), "0");
     RunFor(5);
     EXPECT_EQ(end->GetAlpha(), 0);

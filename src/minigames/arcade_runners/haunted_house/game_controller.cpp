@@ -363,10 +363,12 @@ void GameController::ShowFinalScore() {
 Routine GameController::TellTheScore() {
     const Ref<Text> text = endFeedBackText;
     if (text) {
-        Tween::Scramble(text, "your score", ScrambleSeconds).SetUnscaled();
+        // Each wait counts from when the words before it have been spelt out.
+        co_await Tween::Scramble(text, "your score", ScrambleSeconds).SetUnscaled();
         co_await RealSeconds(ScoreShownAfter);
-        Tween::Scramble(text, scoreText ? scoreText->GetText() : std::to_string(CurrentGameScore),
-                        ScrambleSeconds)
+        co_await Tween::Scramble(
+            text, scoreText ? scoreText->GetText() : std::to_string(CurrentGameScore),
+            ScrambleSeconds)
             .SetUnscaled();
         co_await RealSeconds(FadeAfter);
         co_await Tween::To(text, &Text::GetAlpha, &Text::SetAlpha, 0.0f, FadeSeconds)

@@ -61,6 +61,12 @@ void CodebreakScreenBorder::PlayMinimize() {
     MoveBottomTo(MinimisedBottom);
 }
 
+void CodebreakScreenBorder::SetMinimized() {
+    GetComponent<MotionManager>()->Clear();
+    bottomTransform->SetAnchoredPosition(
+        {bottomTransform->GetAnchoredPosition().x, MinimisedBottom});
+}
+
 void CodebreakScreenBorder::MoveBottomTo(float y) {
     const Vector2 at = bottomTransform->GetAnchoredPosition();
     GetComponent<MotionManager>()->Add(
@@ -105,6 +111,17 @@ void CodebreakHud::ClearMessages() {
 
 void CodebreakHud::SetShowExpand(bool isShown) {
     showAllCodeButton->SetVisible(isShown);
+}
+
+void CodebreakHud::ShowTrayView() {
+    showAllCodeButton->SetButtonAlpha(1);
+    showAllCodeButton->SetInteractionEnabled(true);
+    enterCodeButton->SetButtonAlpha(0);
+    enterCodeButton->SetInteractionEnabled(false);
+    if (const auto board = FindComponent<CodeEntryArea>())
+        board->SetViewScrollable();
+    if (const auto border = FindComponent<CodebreakScreenBorder>())
+        border->SetMinimized();
 }
 
 void CodebreakHud::OnOptionsMenuPress() {

@@ -54,6 +54,8 @@ public:
 
     void PlayMaximise();
     void PlayMinimize();
+    /// At its small size at once, as a new run starts.
+    void SetMinimized();
 
 private:
     void MoveBottomTo(float y);
@@ -92,6 +94,8 @@ public:
     void ShowAccessGrantedMessage(float startDelay, Action<> onAnimateOutDone);
     void ClearMessages();
     void SetShowExpand(bool isShown);
+    /// Back at once from the whole code to the board that scrolls, as a new run starts.
+    void ShowTrayView();
     void OnOptionsMenuPress();
     void OnEventShowAllCodePress();
     void OnEventEnterCodePress();

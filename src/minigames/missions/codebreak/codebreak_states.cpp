@@ -49,6 +49,8 @@ void CodebreakManagerActiveState::Startup() {
     hud = FindComponent<CodebreakHud>();
     Session().Reset();
     gameManager->attemptedLabels.clear();
+    // A restart from the whole code's view begins again at the tray.
+    hud->ShowTrayView();
     BuildPuzzle();
     hud->progressInfo->SetCurrentValue(0);
     hud->mistakesInfo->SetCurrentValue(Session().mistakesTotal);

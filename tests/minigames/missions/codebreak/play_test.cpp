@@ -96,3 +96,30 @@ TEST_F(CodebreakPlayTest, ALevelOfSymbolsDrawsEachCodeAsItsColouredShape) {
 
 }
 }
+
+namespace Dudu::Codebreak {
+namespace {
+
+TEST_F(CodebreakPlayTest, ARestartFromTheWholeCodeBeginsAgainAtTheTray) {
+    const Ref<CodeEntryArea> board = FindComponent<CodeEntryArea>();
+    const float height = board->GetRect()->GetHeight();
+    const Ref<CodebreakHud> hud = FindComponent<CodebreakHud>();
+    hud->OnEventShowAllCodePress();
+    RunFor(1);
+    ASSERT_TRUE(hud->enterCodeButton->isInteractionEnabled);
+    ASSERT_NE(board->GetRect()->GetHeight(), height);
+
+    m_Game->RestartGame();
+    RunFor(1);
+    const Ref<CodebreakHud> again = FindComponent<CodebreakHud>();
+    EXPECT_TRUE(again->showAllCodeButton->isInteractionEnabled);
+    EXPECT_EQ(again->showAllCodeButton->canvasGroup->GetAlpha(), 1);
+    EXPECT_FALSE(again->enterCodeButton->isInteractionEnabled);
+    EXPECT_EQ(again->enterCodeButton->canvasGroup->GetAlpha(), 0);
+    EXPECT_EQ(FindComponent<CodeEntryArea>()->GetRect()->GetHeight(), height);
+    const auto border = FindComponent<CodebreakScreenBorder>();
+    EXPECT_EQ(border->bottomTransform->GetAnchoredPosition().y, 345);
+}
+
+}
+}
