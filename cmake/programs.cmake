@@ -10,12 +10,23 @@ function(lumtree_program name folder link)
     target_precompile_headers(${name} REUSE_FROM precompiled)
     target_link_libraries(${name} PRIVATE ${LINK_${link}} ${ARGN})
     add_dependencies(programs ${name})
+    if(NOT name STREQUAL lumtree-bake)
+        add_dependencies(${name} baked_meshes)
+    endif()
 endfunction()
 
 add_custom_target(programs)
 
 # Start-up code that the game and the driver share.
 lumtree_area(launch src/app/launch -O1)
+
+# The meshes of the content's recipes, made ahead of time. Whatever loads content finds them beside
+# the generated content, and makes a mesh whose recipe has none as it loads.
+lumtree_program(lumtree-bake bake engine)
+add_custom_target(baked_meshes
+    COMMAND lumtree-bake ${CMAKE_BINARY_DIR}/generated/meshes
+    COMMENT "Baking meshes")
+add_dependencies(baked_meshes generated_content)
 
 lumtree_program(lumtree game game launch)
 lumtree_program(lumtree-drive drive game launch)

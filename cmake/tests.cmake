@@ -29,6 +29,7 @@ foreach(line ${area_lines})
         target_link_libraries(${area}_tests PRIVATE
             test_main test_support ${LINK_${link}} gmock gtest)
         set_target_properties(${area}_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY tests)
+        add_dependencies(${area}_tests baked_meshes)
     else()
         add_custom_target(${area}_tests)
     endif()
@@ -45,6 +46,7 @@ foreach(source ${bench_sources})
     # The start-up code too, for the figures of a whole start.
     target_link_libraries(${name} PRIVATE ${LINK_game} launch benchmark)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY bench)
+    add_dependencies(${name} baked_meshes)
     add_dependencies(benchmarks ${name})
 endforeach()
 

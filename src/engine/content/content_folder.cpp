@@ -36,6 +36,15 @@ std::optional<fs::path> FindBuildIndex() {
     return fs::is_regular_file(index, ignored) ? std::optional(index) : std::nullopt;
 }
 
+std::optional<fs::path> FindBuildFolder(std::string_view name) {
+    const std::optional<fs::path> generated = FindAboveProgram("generated/content");
+    if (!generated)
+        return std::nullopt;
+    fs::path folder = generated->parent_path() / name;
+    std::error_code ignored;
+    return fs::is_directory(folder, ignored) ? std::optional(folder) : std::nullopt;
+}
+
 const fs::path& Root() {
     static const fs::path root = [] {
         const std::optional<fs::path> found = FindAboveProgram("content");

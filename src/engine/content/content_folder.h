@@ -22,6 +22,9 @@ const std::vector<std::filesystem::path>& All();
 /// The list of `content/` and the generated folder that the build writes beside the latter, which
 /// is read in place of walking them; none beside a program that was not built here.
 std::optional<std::filesystem::path> FindBuildIndex();
+/// A folder that the build writes beside the generated content, such as "meshes"; none beside a
+/// program that was not built here.
+std::optional<std::filesystem::path> FindBuildFolder(std::string_view name);
 
 /// The file at `relativePath` in the first folder that has it. A path that leaves the folder finds
 /// nothing.

@@ -33,6 +33,8 @@ public:
     bool IsList() const { return m_Kind == Kind::List; }
     bool IsMap() const { return m_Kind == Kind::Map; }
     bool IsNumber() const;
+    /// Whether a scalar was written in quotes, which keeps it a text.
+    bool IsQuoted() const { return m_IsQuoted; }
 
     const std::string& AsText() const;
     bool AsBool() const;

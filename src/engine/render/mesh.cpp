@@ -3,7 +3,7 @@
 #include "engine/content/reader.h"
 #include "engine/engine.h"
 #include "engine/render/material.h"
-#include "engine/render/mesh/recipe/mesh_recipe.h"
+#include "engine/render/mesh/recipe/baked_recipes.h"
 #include "engine/render/mesh/thinning.h"
 #include "engine/render/quality.h"
 #include "engine/render/texture.h"
@@ -142,7 +142,8 @@ const MeshBuffer& Mesh::PrepareBuffer() {
 }
 
 void Mesh::Read(const Node& node, Reader& reader) {
-    Recipe::BuiltMesh built = Recipe::Build(node);
+    std::optional<Recipe::BuiltMesh> baked = Recipe::Baked::Find(node);
+    Recipe::BuiltMesh built = baked ? std::move(*baked) : Recipe::Build(node);
     Edit() = std::move(built.data);
     if (m_Data.bindPoses.empty() && m_Data.blendShapes.empty())
         m_Recipe = node;

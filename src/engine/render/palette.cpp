@@ -22,6 +22,15 @@ constexpr Color Lightest = Color::FromRgb(0xFFFDF0), Darkest = Color::FromRgb(0x
 
 }
 
+std::string Describe() {
+    std::string text;
+    for (const auto& [name, rgb] : Colors)
+        text += fmt::format("{}={:06X};", name, rgb);
+    for (const Color end : {Lightest, Darkest})
+        text += fmt::format("{},{},{},{};", end.r, end.g, end.b, end.a);
+    return text;
+}
+
 std::string_view NameIn(std::string_view text) {
     return text.substr(0, text.find_first_of("+-/"));
 }

@@ -3,6 +3,7 @@
 #include "engine/base/math/color.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 /// The world's colours by name, as content writes them. docs/content/art.md lists the names.
@@ -16,5 +17,8 @@ std::optional<Color> Parse(std::string_view text);
 std::string_view NameIn(std::string_view text);
 /// Applies adjustments such as "-10/50".
 std::optional<Color> Adjust(Color color, std::string_view adjustments);
+
+/// Every name with its colour, and the light and dark ends: it differs whenever a colour does.
+std::string Describe();
 
 }

@@ -26,14 +26,14 @@ constexpr std::string_view Options[] = {
     "times",   "tint",    "top",    "turn",   "twoSided", "uv",     "width",
 };
 
-const Node& ReadMeshFile(const Node& address) {
-    const auto file = ContentFolder::FindFile(address.AsText() + ".mesh.yaml");
+const Node* FindMeshFile(const std::string& address) {
+    const auto file = ContentFolder::FindFile(address + ".mesh.yaml");
     if (!file)
-        address.Fail(fmt::format("there is no mesh or part '{}'", address.AsText()));
+        return nullptr;
     static std::map<std::filesystem::path, Node> files;
     const auto known = files.find(*file);
-    return known != files.end() ? known->second
-                                : files.emplace(*file, Yaml::ParseFile(*file)).first->second;
+    return known != files.end() ? &known->second
+                                : &files.emplace(*file, Yaml::ParseFile(*file)).first->second;
 }
 
 /// The entry that says what the shape is.
@@ -46,7 +46,7 @@ const Node& KindOf(const Node& shape) {
         if (IsShapeKind(key) || key == "mesh" || key == "group") {
             if (std::exchange(kind, &entry))
                 entry.Fail("a shape can be of only one kind");
-        } else if (std::ranges::find(Options, key) == std::end(Options)) {
+        } else if (!IsShapeOption(key)) {
             entry.Fail(fmt::format("a shape has no option '{}'", key));
         }
     }
@@ -106,10 +106,21 @@ class Builder {
 public:
     BuiltMesh Build(const Node& recipe, float detail) {
         m_CurveDetail = detail;
-        return Weld(MakeRecipe(recipe, Scope{Painter(m_Varies), nullptr, detail}));
+        BuiltMesh built = Weld(MakeRecipe(recipe, Scope{Painter(m_Varies), nullptr, detail}));
+        built.includes = std::move(m_Includes);
+        return built;
     }
 
 private:
+    const Node& ReadMeshFile(const Node& address) {
+        const Node* file = FindMeshFile(address.AsText());
+        if (!file)
+            address.Fail(fmt::format("there is no mesh or part '{}'", address.AsText()));
+        if (std::ranges::find(m_Includes, address.AsText()) == m_Includes.end())
+            m_Includes.push_back(address.AsText());
+        return *file;
+    }
+
     Facets MakeRecipe(const Node& recipe, Scope scope) {
         if (!recipe.IsMap() || !recipe.Find("shapes"))
             return MakeList(recipe, scope);
@@ -242,10 +253,12 @@ private:
     int SurfaceNumber(const Node& shape) {
         Surface surface;
         std::string identity;
-        for (auto [key, field] :
-             {std::pair("material", &surface.material), {"texture", &surface.texture}}) {
+        for (auto [key, field, source] :
+             {std::tuple("material", &surface.material, &surface.materialSource),
+              {"texture", &surface.texture, &surface.textureSource}}) {
             if (const Node* node = shape.Find(key)) {
                 *field = *node;
+                *source = node;
                 identity += node->IsScalar() ? node->AsText() : fmt::format("{}", fmt::ptr(node));
             }
             identity += '\n';
@@ -322,6 +335,7 @@ private:
     std::vector<std::string> m_MorphNames;
     std::vector<Surface> m_Surfaces;
     std::map<std::string, int> m_SurfaceNumbers;
+    std::vector<std::string> m_Includes;
     /// Whether what was made since it was last cleared differs from copy to copy.
     bool m_Varies = false;
     /// What the quality level asked for, without the recipe's own `detail`.
@@ -332,6 +346,17 @@ private:
 
 BuiltMesh Build(const Node& recipe, float detail) {
     return Builder().Build(recipe, detail);
+}
+
+bool IsShapeOption(std::string_view key) {
+    return std::ranges::find(Options, key) != std::end(Options);
+}
+
+const Node& ReadIncluded(const std::string& address) {
+    const Node* file = FindMeshFile(address);
+    if (!file)
+        throw ContentError(fmt::format("there is no mesh or part '{}'", address));
+    return *file;
 }
 
 }
