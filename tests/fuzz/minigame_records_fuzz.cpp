@@ -121,7 +121,7 @@ void Show(const Menus& menus, const GamePlayerData& player, const std::vector<in
         for (const DifficultyOption each : Dudu::Difficulties)
             menus.difficulty->SetOptionProgress(each, player.GetLevelCompleteCount(0, each),
                                                 int(levels.size()));
-        menus.difficulty->SetSelectedValueOrEasy(player.selectedDifficulty);
+        menus.difficulty->SetSelectedValueOrEasy(player);
         difficulty = menus.difficulty->selectedValue;
     }
     if (menus.levels) {
