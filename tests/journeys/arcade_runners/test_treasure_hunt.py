@@ -51,29 +51,6 @@ def walk_to_the_way_out(player, timeout=40, touch=False):
         player.ask("key", way, "up")
 
 
-def meet_the_rats(player, timeout=90):
-    """Goes to the nearest rat and stays with it, jumping up to it when it is above, until the
-    explorer has no hearts left."""
-    end = player.clock + timeout
-    while not treasure_bot.dead(player):
-        if player.clock > end:
-            player.fail("the rats never caught the explorer")
-        x, y, _ = explorer(player)
-        rats = sorted((r.position for r in player.objects("Rat") if -5 < r.position[1] < 12),
-                      key=lambda at: abs(at[0] - x) + 2 * abs(at[1] - y))
-        if not rats:
-            player.wait(STEP)
-            continue
-        rat = rats[0]
-        if y < rat[1] - 1.2:
-            player.key("Space")
-            player.wait(0.25)
-            player.key("Space")
-        elif abs(rat[0] - x) > 0.4:
-            player.key("Left" if rat[0] < x else "Right", hold=0.1)
-        player.wait(STEP)
-
-
 def test_a_recorded_run_finds_gold_through_three_levels_and_the_trophy_stays(stage):
     player = island.guest(stage, scene="PLST_island", seed=RUN_SEED)
     minigames.enter_portal(player, "Treasure Hunt Portal")
@@ -140,7 +117,7 @@ def test_a_level_leads_to_the_next_and_the_options_end_a_run(stage):
     # Up on the first row, the rat that patrols it wears the explorer's hearts away.
     player.key("Space")
     player.wait(0.8)
-    meet_the_rats(player)
+    treasure_bot.meet_the_rats(player)
     player.wait_for("Replay", timeout=10)
     player.tap("Quit", under="Leaderboard (OPEN)")
     minigames.wait_until_back(player)

@@ -386,3 +386,26 @@ def gold_run(player):
             return index + 1, points(player)
         player.tap("Next level")
     player.fail("the explorer never died")
+
+
+def meet_the_rats(player, timeout=90):
+    """Goes to the nearest rat and stays with it, jumping up to it when it is above, until the
+    explorer has no hearts left."""
+    end = player.clock + timeout
+    while not dead(player):
+        if player.clock > end:
+            player.fail("the rats never caught the explorer")
+        x, y, _ = explorer(player)
+        rats = sorted((r.position for r in player.objects("Rat") if -5 < r.position[1] < 12),
+                      key=lambda at: abs(at[0] - x) + 2 * abs(at[1] - y))
+        if not rats:
+            player.wait(STEP)
+            continue
+        rat = rats[0]
+        if y < rat[1] - 1.2:
+            player.key("Space")
+            player.wait(0.25)
+            player.key("Space")
+        elif abs(rat[0] - x) > 0.4:
+            player.key("Left" if rat[0] < x else "Right", hold=0.1)
+        player.wait(STEP)

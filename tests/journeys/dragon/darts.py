@@ -88,6 +88,20 @@ def wait_to_aim(player):
     player.wait_until(lambda: is_ready(player), "the dart to be ready")
 
 
+def through_lesson(player):
+    """From the title's Play through how to play and the tutorial's shot, to the first run."""
+    player.wait_for_text("How to play")
+    player.check_layout()
+    player.tap("Screens/Instructions/Panel/Close")
+    minigames.read_story(player)
+    wait_to_aim(player)
+    shoot_at(player, current_target(player))
+    player.wait_for_text("Right in the middle!")
+    minigames.read_story(player, until=lambda: not minigames.is_story_playing(player))
+    # The tutorial's run starts again, now for real: no title and no lesson.
+    player.wait_until(lambda: session(player)["isStarted"], "the run to start")
+
+
 def story_waits(player):
     """A story that has hidden itself to let the player shoot."""
     return (minigames.is_story_playing(player) and player.objects(component=READY)

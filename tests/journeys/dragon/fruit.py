@@ -1,5 +1,7 @@
 """Plays the fruit game by taps: reads the board and swaps two fruit that make a line."""
 
+from lumtree import minigames
+
 GAME = "FindingFruit.FindingFruitGameManager"
 CELL = "FindingFruit.FindingFruitGridCell"
 CONTENT = "FindingFruit.GridCellContent"
@@ -70,3 +72,17 @@ def swap(player, first, second):
     for path in (first, second):
         point = player.project(player.object(path).position)
         player.tap((point.x, point.y))
+
+
+def through_lesson(player):
+    """From the title's Play: the lesson and the tutorial's shown match."""
+    player.wait_for_text("How to play")
+    player.check_layout()
+    player.tap("Screens/Instructions/Panel/Close")
+    minigames.read_story(player)
+    shown = [cell.path for cell in player.objects(component=CELL)
+             if player.get(CELL, "isHelpHighlighted", of=cell.path)]
+    assert len(shown) == 2
+    player.wait_until(lambda: is_ready(player), "the board to be ready")
+    swap(player, *shown)
+    minigames.read_story(player, until=lambda: not minigames.is_story_playing(player))

@@ -25,6 +25,10 @@ def session(player):
     return player.get(GAME, "sessionData")
 
 
+def level(player):
+    return player.get(GAME, "levelData")
+
+
 def is_searching(player):
     state = session(player)
     return state["isActive"] and player.get(VIEW, "isInteractionEnabled")
@@ -151,3 +155,23 @@ def find_dragon(player):
             player.tap(point)
         player.wait(0.5)
     assert session(player)["searchState"] != DRAGON, "the dragon was found"
+
+
+MOUSE_ZOOM = "Use the mouse scroll wheel to zoom in and out of the scene"
+TOUCH_ZOOM = "Pinch the screen to zoom in and out of the scene"
+
+
+def through_lesson(player, zoom=MOUSE_ZOOM):
+    """The lesson, and Vessa's tutorial: she slides to a thing and points; finding it plays on."""
+    player.wait_for_text("How to play")
+    player.tap("Next Page")
+    player.wait_for_text(zoom)
+    player.check_layout()
+    player.tap("Screens/Instructions/Panel/Close")
+    minigames.read_story(player)
+    arrow = player.object(component="Dudu.TutorialArrow")
+    marked = min(objects_left(player),
+                 key=lambda path: abs(player.object(path).position[0] - arrow.position[0])
+                 + abs(player.object(path).position[1] - arrow.position[1]))
+    tap_object(player, marked)
+    minigames.read_story(player, until=lambda: not minigames.is_story_playing(player))

@@ -32,16 +32,7 @@ def learn(player):
     player.wait_for_text("Blow sleeping darts at the targets!")
     player.check_layout()
     player.tap("Play")
-    player.wait_for_text("How to play")
-    player.check_layout()
-    player.tap("Screens/Instructions/Panel/Close")
-    minigames.read_story(player)
-    darts.wait_to_aim(player)
-    darts.shoot_at(player, darts.current_target(player))
-    player.wait_for_text("Right in the middle!")
-    minigames.read_story(player, until=lambda: not minigames.is_story_playing(player))
-    # The tutorial's run starts again, now for real: no title and no lesson.
-    player.wait_until(lambda: darts.session(player)["isStarted"], "the run to start")
+    darts.through_lesson(player)
     assert darts.session(player)["totalScore"] == 0
     player.wait(2)
     assert player.text_of("Hud/Right/Score/Value") == "0"

@@ -12,20 +12,6 @@ def open_game(player):
     player.tap("Play")
 
 
-def learn(player):
-    """The lesson and the tutorial's shown match."""
-    player.wait_for_text("How to play")
-    player.check_layout()
-    player.tap("Screens/Instructions/Panel/Close")
-    minigames.read_story(player)
-    shown = [cell.path for cell in player.objects(component=fruit.CELL)
-             if player.get(fruit.CELL, "isHelpHighlighted", of=cell.path)]
-    assert len(shown) == 2
-    player.wait_until(lambda: fruit.is_ready(player), "the board to be ready")
-    fruit.swap(player, *shown)
-    minigames.read_story(player, until=lambda: not minigames.is_story_playing(player))
-
-
 def play_to_the_end(player):
     while not (player.sees("Replay") or player.sees("Out of juice!")):
         if minigames.is_story_playing(player):
@@ -43,7 +29,7 @@ def play_to_the_end(player):
 def test_lines_fill_the_juice_bar_for_a_medal_by_time(stage):
     player = island.guest(stage, scene="SKRL_island")
     open_game(player)
-    learn(player)
+    fruit.through_lesson(player)
     player.wait_until(lambda: fruit.session(player)["isStarted"], "play to start")
     player.wait(1)
     player.check_layout()
@@ -58,7 +44,7 @@ def test_lines_fill_the_juice_bar_for_a_medal_by_time(stage):
 def test_an_empty_bar_fails_on_the_games_own_panel_and_plays_again(stage):
     player = island.guest(stage, scene="SKRL_island")
     open_game(player)
-    learn(player)
+    fruit.through_lesson(player)
     player.wait_until(lambda: fruit.session(player)["isStarted"], "play to start")
     # No swap at all: after a while Vessa points at a line, then the juice runs out.
     player.wait_for_text("Can you find a line?", timeout=20)

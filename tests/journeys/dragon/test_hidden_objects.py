@@ -23,26 +23,6 @@ def open_game(player, card):
     player.tap("Play")
 
 
-MOUSE_ZOOM = "Use the mouse scroll wheel to zoom in and out of the scene"
-TOUCH_ZOOM = "Pinch the screen to zoom in and out of the scene"
-
-
-def learn(player, zoom=MOUSE_ZOOM):
-    """The lesson, and Vessa's tutorial: she slides to a thing and points; finding it plays on."""
-    player.wait_for_text("How to play")
-    player.tap("Next Page")
-    player.wait_for_text(zoom)
-    player.check_layout()
-    player.tap("Screens/Instructions/Panel/Close")
-    minigames.read_story(player)
-    arrow = player.object(component="Dudu.TutorialArrow")
-    marked = min(hidden.objects_left(player),
-                 key=lambda path: abs(player.object(path).position[0] - arrow.position[0])
-                 + abs(player.object(path).position[1] - arrow.position[1]))
-    hidden.tap_object(player, marked)
-    minigames.read_story(player, until=lambda: not minigames.is_story_playing(player))
-
-
 def win(player):
     """Every object, then the dragon; ends on the hub's leaderboard."""
     hidden.find_everything(player)
@@ -53,7 +33,7 @@ def win(player):
 def test_the_forest_and_the_cave_are_won_by_finding_everything_and_then_the_dragon(stage):
     player = island.guest(stage, scene="SKRL_island")
     open_game(player, "Forest")
-    learn(player)
+    hidden.through_lesson(player)
     player.wait_until(lambda: hidden.session(player)["isActive"], "the clock to run")
     player.check_layout()
     win(player)
@@ -88,7 +68,7 @@ def test_the_forest_and_the_cave_are_won_by_finding_everything_and_then_the_drag
 def test_a_touch_screen_finds_everything_in_the_cave_by_fingers(stage):
     player = island.guest(stage, scene="SKRL_island", platform="android")
     open_game(player, "Cave")
-    learn(player, TOUCH_ZOOM)
+    hidden.through_lesson(player, hidden.TOUCH_ZOOM)
     player.wait_until(lambda: hidden.session(player)["isActive"], "the clock to run")
     clock = hidden.session(player)["passedTime"]
     depth = player.get(hidden.VIEW, "targetZoom")
@@ -112,7 +92,7 @@ def empty_spots(player):
 def test_random_taps_and_a_hint_cost_time_and_the_options_restart_and_quit(stage):
     player = island.guest(stage, scene="SKRL_island")
     open_game(player, "Forest")
-    learn(player)
+    hidden.through_lesson(player)
     player.wait_until(lambda: hidden.session(player)["isActive"], "the clock to run")
 
     spots = empty_spots(player)

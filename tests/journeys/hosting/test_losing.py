@@ -1,5 +1,6 @@
 """Every game can be lost by a child who plays badly: standing still, tapping wrongly or letting the
-time run out, each game in its own way, and the game then shows the loss."""
+time run out, each game in its own way. The game then shows the loss kindly, and its way to try
+again starts the round afresh."""
 
 from dataclasses import dataclass
 from typing import Callable
@@ -7,18 +8,34 @@ from typing import Callable
 import pytest
 from lumtree import island, minigames
 
+from arcade_runners import treasure_bot
 from arcade_runners.runner_bot import RUNNER
 from arcade_runners.vulture_bot import health as marrask_health
-from brinkwell import maze
-from dragon import race
+from ball_puzzle import balls
+from brinkwell import constellation, maze
+from carpet_ride import ride
+from character_builder import builder
+from dragon import darts, fruit, hidden_objects as hidden, race
+from fire_rescue import rescue
 from job_board import board
+from missions import codebreak, hub, laser, submarine
 from runafair import fair
 from traps_and_stones import traps
 from vehicle_chase import chase
+from word_puzzles import spy_hunt
 
 # The hub's result: the pictures of its medals, and the one shown when none was won.
 RESULT = "Leaderboard (OPEN)/Content/Window/Body/Stats"
 MEDALS = ("Bronze", "Silver", "Gold")
+GRIMBO = "ArcadeRunners.HauntedHouse.GameController"
+SCRAMBLE = "WordPuzzles.WordScrambleManager"
+MEMORY = "WordPuzzles.MemoryGridController"
+GRID = "WordPuzzles.LetterGridManager"
+TAGGING = "WordPuzzles.Tagging.GameMaster"
+# From the mine field's way in, two squares down lies a mine.
+INTO_A_MINE = ["DOWN", "DOWN"]
+# Seconds within which the first sky at Easy must be found.
+FIRST_SKY_PAR = 90
 
 
 @dataclass(frozen=True)
@@ -26,15 +43,27 @@ class Loss:
     game: str
     # How the child gets in and plays badly, until the game has shown the loss.
     play: Callable
+    # The child tries again from the loss, and the round starts afresh.
+    retry: Callable
 
 
 def shows_no_medal(player):
-    """The hub's result: the round won no medal, and the buttons to play again or leave show."""
+    """The hub's result: the round won no medal and says so kindly, and the buttons to play again
+    or leave show."""
     player.wait_for("Replay", timeout=30)
     shown = [medal for medal in MEDALS + ("Basic",)
              if player.objects(f"{RESULT}/{medal}") and player.object(f"{RESULT}/{medal}").onScreen]
     assert shown == ["Basic"], f"the result shows {shown}"
+    assert player.sees("Not this time")
     player.check_layout()
+
+
+def replays(until, what):
+    """The hub's Replay, until the game's new round shows by `until`."""
+    def retry(player):
+        player.tap("Replay", under="Leaderboard (OPEN)")
+        player.wait_until(lambda: until(player), what, 60)
+    return retry
 
 
 def grimbos_catch_hid_in_a_corner(player):
@@ -49,7 +78,7 @@ def grimbos_catch_hid_in_a_corner(player):
     # ghost gets out.
     player.key("Left", hold=3)
     player.wait_for_text("Game Over!", timeout=400)
-    if player.get("ArcadeRunners.HauntedHouse.GameController", "CurrentGameScore") > 0:
+    if player.get(GRIMBO, "CurrentGameScore") > 0:
         player.wait_for_text("A new best score!", timeout=20)
         player.fill("Name Field", "Dot")
         player.tap("Save Name")
@@ -75,7 +104,15 @@ def babysitter_heroes_left_waiting(player):
     board.play_day(player, may_act=lambda: False)
     assert board.session(player)["stars"] == 0
     player.wait_for_text("Play Again", timeout=30)
+    assert player.sees("Good try!")
     player.check_layout()
+
+
+def babysitter_heroes_again(player):
+    player.tap("Play Again")
+    board.pick_first_level(player)
+    player.wait_until(lambda: board.session(player)["isStarted"]
+                      and board.session(player)["jobsAdded"] == 0, "the day to start again")
 
 
 def dragon_race_dived_into_the_rocks(player):
@@ -88,24 +125,28 @@ def dragon_race_dived_into_the_rocks(player):
     player.check_layout()
 
 
+def dragon_race_again(player):
+    player.tap("Play again")
+    race.start_race(player)
+
+
 def word_scramble_ran_out_of_time(player):
     minigames.launch(player, "Word Scramble")
     player.tap("Start")
     player.wait(0.5)
     # Not one word is put right before the clock runs out.
-    player.wait(player.get("WordPuzzles.WordScrambleManager", "m_TimeLeft") + 5)
+    player.wait(player.get(SCRAMBLE, "m_TimeLeft") + 5)
     shows_no_medal(player)
 
 
 def memory_cards_ran_out_of_time(player):
     minigames.launch(player, "Memory Cards")
     player.tap("Start")
-    game = "WordPuzzles.MemoryGridController"
-    player.wait_until(lambda: player.get(game, "m_IsGameActive"), "the clock to start")
+    player.wait_until(lambda: player.get(MEMORY, "m_IsGameActive"), "the clock to start")
     # Two cards that do not match, and then the child only watches the clock.
     player.tap("Card 0")
     player.tap("Card 1")
-    player.wait(player.get(game, "m_TimeRemaining") + 5)
+    player.wait(player.get(MEMORY, "m_TimeRemaining") + 5)
     shows_no_medal(player)
 
 
@@ -121,6 +162,13 @@ def traps_and_stones_tapped_wrongly(player):
     traps.wait_for_results(player)
     assert player.sees("Try Again") and not player.sees("BRONZE MEDAL")
     player.check_layout()
+
+
+def traps_and_stones_again(player):
+    player.tap("Replay", under="Post Game (OPEN)")
+    traps.through_menus(player)
+    traps.wait_for_level(player, 0, 1)
+    assert traps.session(player)["attemptsUsed"] == 0
 
 
 def corvasse_run_never_turned(player):
@@ -146,16 +194,28 @@ def maze_escape_ran_out_of_time(player):
     player.check_layout()
 
 
+def maze_escape_again(player):
+    maze.replay(player, "Easy")
+    assert maze.session(player)["passedTime"] < 2
+
+
 def tagging_buddies_never_tagged(player):
     minigames.launch(player, "Tagging Buddies")
     player.wait_for_text("Who will you tag?")
     player.tap("Pip")
     player.tap("Play")
     # Not one buddy is tagged before the clock runs out.
-    player.wait_until(lambda: player.get("WordPuzzles.Tagging.GameMaster", "GameOn"), "the game")
-    player.wait_until(lambda: not player.get("WordPuzzles.Tagging.GameMaster", "GameOn"),
-                      "the clock to run out", 90)
+    player.wait_until(lambda: player.get(TAGGING, "GameOn"), "the game")
+    player.wait_until(lambda: not player.get(TAGGING, "GameOn"), "the clock to run out", 90)
     shows_no_medal(player)
+
+
+def tagging_buddies_again(player):
+    player.tap("Replay", under="Leaderboard (OPEN)")
+    player.wait_for_text("Who will you tag?")
+    player.tap("Pip")
+    player.tap("Play")
+    player.wait_until(lambda: player.get(TAGGING, "GameOn"), "a new game")
 
 
 def zobo_racers_braked_all_the_way(player):
@@ -166,6 +226,13 @@ def zobo_racers_braked_all_the_way(player):
     assert chase.session(player)["stars"] == 0
     assert player.sees("He got away!") and player.sees("Play again")
     player.check_layout()
+
+
+def zobo_racers_again(player):
+    chase.play_again(player, 1)
+    chase.start_race(player)
+    chase.wait_for_the_start(player)
+    assert chase.session(player)["remainingCash"] > 0
 
 
 def stallmere_frenzy_served_nobody(player):
@@ -183,23 +250,360 @@ def stallmere_frenzy_served_nobody(player):
     player.check_layout()
 
 
+def stallmere_frenzy_again(player):
+    player.tap("Replay")
+    fair.wait_for_play(player)
+    assert fair.session(player)["passedTime"] < 2
+
+
+def letter_grid_ran_out_of_time(player):
+    minigames.launch(player, "Letter Grid")
+    player.tap("Play")
+    # The child stares at the tiles and traces no word before the clock runs out.
+    player.wait(player.get(GRID, "m_TimeRemaining") + 5)
+    shows_no_medal(player)
+
+
+def darts_puffed_into_the_grass(player):
+    minigames.launch(player, "Dart Targets")
+    player.tap("Play")
+    darts.through_lesson(player)
+    while not player.sees("Replay"):
+        if minigames.is_story_playing(player) and not darts.story_waits(player):
+            minigames.read_story(player, until=lambda: not minigames.is_story_playing(player)
+                                 or darts.story_waits(player))
+        elif darts.is_ready(player):
+            # A feeble puff straight ahead: the dart drops into the grass.
+            darts.shoot(player, 0, 6, hold=0.3)
+        else:
+            player.wait(0.25)
+    shows_no_medal(player)
+
+
+def read_until(player, done):
+    """Reads every story that tells, until `done`."""
+    if minigames.is_story_playing(player) and player.get(minigames.STORY, "isRunning"):
+        minigames.read_story(player, until=lambda: done() or not minigames.is_story_playing(player))
+    return done()
+
+
+def finding_fruit_swapped_nothing(player):
+    minigames.launch(player, "Finding Fruit")
+    player.tap("Play")
+    fruit.through_lesson(player)
+    # The child watches the board and swaps nothing until the juice runs out.
+    player.wait_until(lambda: read_until(player, lambda: player.sees("Out of juice!")),
+                      "the juice to run out", 400)
+    player.wait_for("Play again")
+    player.check_layout()
+
+
+def finding_fruit_again(player):
+    player.tap("Play again")
+    player.wait_until(lambda: fruit.session(player)["isStarted"] and fruit.is_ready(player), "a new board")
+
+
+def camouflage_dawdled(place):
+    def play(player):
+        player.tap("Games")
+        player.tap("Play", under="Forest Camouflage")
+        player.tap(place)
+        minigames.wait_until_loaded(player)
+        player.tap("Play")
+        hidden.through_lesson(player)
+        # The child gazes at the picture for a long while before finding everything, and then
+        # the dragon, too slowly for a medal.
+        slowest = max(row["completionTime"] for row in hidden.level(player)["resultRewards"])
+        player.wait(slowest + 10)
+        hidden.find_everything(player)
+        hidden.find_dragon(player)
+        shows_no_medal(player)
+    return play
+
+
+def constellations_dawdled(player):
+    minigames.launch(player, "Constellations")
+    constellation.start_from_title(player)
+    constellation.choose(player)
+    constellation.finish_tutorial(player)
+    # The child gazes at the sky for longer than the night allows before joining the stars.
+    player.wait(FIRST_SKY_PAR + 5)
+    constellation.find_all(player)
+    constellation.wait_for_results(player)
+    assert player.sees("Try Again")
+    assert constellation.session(player)["medals"] == 0
+    player.check_layout()
+
+
+def constellations_again(player):
+    player.tap("Replay")
+    player.tap("01", under="Level Menu")
+    player.tap("Play", under="Level Menu")
+    constellation.wait_for_play(player)
+    assert constellation.session(player)["passedTime"] < 5
+
+
+def code_break_dropped_wrong_letters(player):
+    reach_the_clue_hunt(player)
+    player.tap("Level 1", under="Code Break")
+    player.tap("Got it!")
+    player.wait_until(lambda: codebreak.tray_letters(player), "the game to start")
+    # Every letter the child drops lands on a code of another letter, until no try is left.
+    codebreak.make_mistakes(player, 5)
+    player.wait_for_text("Try Again")
+    player.check_layout()
+
+
+def code_break_again(player):
+    player.tap("Replay")
+    player.wait_for_text("80% OR MORE")
+    player.tap("Got it!")
+    player.wait_until(lambda: codebreak.tray_letters(player), "the game to start again")
+
+
+def laser_room_stood_still(player):
+    reach_the_clue_hunt(player)
+    player.tap("Level 1", under="Laser Room")
+    player.tap("Got it!")
+    laser.wait_for_control(player)
+    # The droid stays on the lift, and the camera leaves it behind until no life is left.
+    player.wait_for_text("Try Again", timeout=300)
+    player.check_layout()
+
+
+def laser_room_again(player):
+    player.tap("Replay")
+    player.wait_for_text("ALL ROOMS")
+    player.tap("Got it!")
+    laser.wait_for_control(player)
+
+
+def mine_dive_steered_into_a_wall(player):
+    reach_the_clue_hunt(player)
+    player.tap("Level 1", under="Mine Dive")
+    player.wait_until(lambda: player.sees("OR FEWER") or minigames.is_story_playing(player),
+                      "the objectives or a lesson", 60)
+    if minigames.is_story_playing(player):
+        minigames.read_story(player, until=lambda: not minigames.is_story_playing(player))
+    else:
+        player.tap("Got it!")
+    # Through the rock gate, and then down into the mine below the mine field's way in, again
+    # and again until no life is left.
+    for commands in submarine.way(1, 0)[0]:
+        submarine.execute(player, commands)
+    for _ in range(3):
+        submarine.execute(player, INTO_A_MINE)
+        player.wait_until(lambda: submarine.can_program(player)
+                          or submarine.session(player)["isCompleted"], "the run's end", 60)
+    assert submarine.session(player)["isCompleted"]
+    player.wait_for_text("Try Again", timeout=30)
+    player.check_layout()
+
+
+def mine_dive_again(player):
+    player.tap("Replay")
+    player.wait_until(lambda: player.sees("OR FEWER"), "the objectives", 60)
+    player.tap("Got it!")
+    submarine.wait_to_program(player)
+    assert submarine.session(player)["attempts"] == 0
+
+
+def reach_the_clue_hunt(player):
+    """The Clue Hunt's first visit: the intro answered and the training skipped."""
+    minigames.launch(player, "Clue Hunt")
+    hub.answer_intro(player)
+    player.tap("Great!")
+    hub.read_until(player, "Agent Training")
+    player.tap("Skip")
+    player.tap("Yes")
+    hub.read_until(player, "Today's Mission")
+
+
+def clue_hunt_mission_lost(player):
+    reach_the_clue_hunt(player)
+    player.tap("Play", under="Available")
+    hub.read_until(player, "CLUE #1")
+    minigames.read_story(player, until=lambda: not minigames.is_story_playing(player))
+    player.wait_until(lambda: codebreak.tray_letters(player), "the code")
+    codebreak.make_mistakes(player, 5)
+    hub.read_until(player, "Try the mission again!")
+    minigames.read_story(player, until=lambda: not minigames.is_story_playing(player))
+    player.wait_for_text("Today's Mission")
+    player.check_layout()
+
+
+def clue_hunt_again(player):
+    player.tap("Play", under="Available")
+    hub.read_until(player, "CLUE #1")
+    minigames.read_story(player, until=lambda: not minigames.is_story_playing(player))
+    player.wait_until(lambda: codebreak.tray_letters(player), "the code again")
+
+
+def character_builder_built_badly(player):
+    minigames.launch(player, "Character Builder")
+    builder.start_from_title(player)
+    minigames.read_story(player)
+    builder.choose(player, "Li'l Nubbin")
+    builder.look_and_go_on(player)
+    builder.build_badly(player)
+    builder.watch_the_check(player)
+    player.wait_for_text("Not quite!", timeout=20)
+    assert builder.session(player)["stars"] == 0
+    player.check_layout()
+
+
+def character_builder_again(player):
+    player.wait(3)
+    player.tap("Again")
+    player.wait_until(lambda: player.objects("Review Character Message"), "the look again", 20)
+
+
+def karvex_hunt_let_the_puzzle_run_out(player):
+    minigames.launch(player, "Karvex Hunt")
+    spy_hunt.start_hunt(player)
+    assert spy_hunt.wait_for_verdict(player) == "Play"
+    puzzle = spy_hunt.enter_puzzle(player)
+    player.tap("Got it!")
+    # The child pokes at nothing, and the puzzle's clock runs out.
+    player.wait_for_text("Failure", timeout=120)
+    assert player.sees("You have 2 tries remaining.")
+    player.check_layout()
+    return puzzle
+
+
+def karvex_hunt_again(player):
+    player.tap("Retry")
+    puzzle = spy_hunt.PUZZLE_SCENES[player.scene]
+    spy_hunt.begin_attempt(player, puzzle)
+    assert not player.sees("Failure")
+
+
+def treasure_hunt_met_the_rats(player):
+    minigames.launch(player, "Treasure Hunt")
+    player.tap("Play")
+    treasure_bot.start_level(player, 0)
+    # Up on the first row, the child runs into the rat that patrols it, again and again.
+    player.key("Space")
+    player.wait(0.8)
+    treasure_bot.meet_the_rats(player)
+    shows_no_medal(player)
+
+
+def super_collider_spent_the_clay(player):
+    minigames.launch(player, "Super Collider")
+    balls.start_from_title(player)
+    balls.pick_level(player, 1)
+    balls.finish_tutorial(player)
+    # The child lays the bridge, then scribbles the rest of the clay across the sky and only
+    # then lets the balls meet.
+    balls.wait_to_play(player)
+    for stroke in balls.solution(0)["strokes"]:
+        balls.draw(player, *(tuple(spot) for spot in stroke))
+    for height in (4, 3.4, 2.8, 2.2):
+        balls.draw(player, (-6, height), (6, height))
+        balls.read_stories(player, 1)
+    balls.press_play(player)
+    balls.wait_for_result(player)
+    assert balls.session(player)["resultType"] == 1
+    player.check_layout()
+
+
+def super_collider_again(player):
+    player.tap("Play Again")
+    balls.pick_level(player, 1)
+    player.wait_until(lambda: balls.session(player)["isStarted"]
+                      and balls.session(player)["clayUsed"] == 0, "the level afresh", 30)
+
+
+def fire_rescue_stood_still(player):
+    minigames.launch(player, rescue.CARD)
+    player.wait_for_text("Save the barrels and put out the fires!", timeout=30)
+    rescue.through_the_drill(player, "Easy")
+    rescue.start_playing(player)
+    # Pip stands where the room begins while the fires spread to the barrels.
+    player.wait_for_text("Play again", timeout=600)
+    assert player.sees("FAILED LEVEL 1")
+    player.check_layout()
+
+
+def fire_rescue_again(player):
+    player.tap("Play again")
+    rescue.choose_level(player, 1)
+    rescue.start_playing(player)
+
+
+def carpet_ride_drifted(player):
+    minigames.launch(player, "Magic Carpet Ride")
+    ride.start_from_title(player)
+    ride.pick_level(player)
+    ride.choose_rider(player)
+    ride.play_tutorial(player)
+    ride.start_flying(player)
+    # Left alone, the carpet drifts about until the time is up.
+    left = ride.session(player)["totalTime"] - ride.session(player)["passedTime"]
+    player.wait_until(lambda: ride.session(player)["isCompleted"], "the time to run out", left + 10)
+    ride.wait_for_result(player)
+    result = ride.session(player)
+    assert result["gemsCollected"] < result["gemsTotal"]
+    player.check_layout()
+
+
+def carpet_ride_again(player):
+    player.tap("Play again")
+    ride.start_flying(player)
+    fresh = ride.session(player)
+    assert (fresh["crashCount"], fresh["gemsCollected"], fresh["score"]) == (0, 0, 0)
+
+
 LOSSES = [
-    Loss("Grimbo's Catch", grimbos_catch_hid_in_a_corner),
-    Loss("Marrask's Quest", marrasks_quest_stood_still),
-    Loss("Babysitter Heroes", babysitter_heroes_left_waiting),
-    Loss("Dragon Race", dragon_race_dived_into_the_rocks),
-    Loss("Word Scramble", word_scramble_ran_out_of_time),
-    Loss("Memory Cards", memory_cards_ran_out_of_time),
-    Loss("Traps and Stones", traps_and_stones_tapped_wrongly),
-    Loss("Corvasse Run", corvasse_run_never_turned),
-    Loss("Maze Escape", maze_escape_ran_out_of_time),
-    Loss("Tagging Buddies", tagging_buddies_never_tagged),
-    Loss("Zobo Racers", zobo_racers_braked_all_the_way),
-    Loss("Stallmere Frenzy", stallmere_frenzy_served_nobody),
+    Loss("Grimbo's Catch", grimbos_catch_hid_in_a_corner,
+         replays(lambda player: player.get(GRIMBO, "GameIsRunning")
+                 and player.get(GRIMBO, "CurrentGameScore") == 0, "a new game")),
+    Loss("Marrask's Quest", marrasks_quest_stood_still,
+         replays(lambda player: not player.objects("Loader") and marrask_health(player) > 0,
+                 "the hero back at the start")),
+    Loss("Babysitter Heroes", babysitter_heroes_left_waiting, babysitter_heroes_again),
+    Loss("Dragon Race", dragon_race_dived_into_the_rocks, dragon_race_again),
+    Loss("Word Scramble", word_scramble_ran_out_of_time,
+         replays(lambda player: player.get(SCRAMBLE, "m_TimeLeft") > 60, "the clock full again")),
+    Loss("Memory Cards", memory_cards_ran_out_of_time,
+         replays(lambda player: player.get(MEMORY, "m_IsGameActive"), "the clock to start again")),
+    Loss("Traps and Stones", traps_and_stones_tapped_wrongly, traps_and_stones_again),
+    Loss("Corvasse Run", corvasse_run_never_turned,
+         replays(lambda player: not player.get(RUNNER, "m_isDead"), "a new run")),
+    Loss("Maze Escape", maze_escape_ran_out_of_time, maze_escape_again),
+    Loss("Tagging Buddies", tagging_buddies_never_tagged, tagging_buddies_again),
+    Loss("Zobo Racers", zobo_racers_braked_all_the_way, zobo_racers_again),
+    Loss("Stallmere Frenzy", stallmere_frenzy_served_nobody, stallmere_frenzy_again),
+    Loss("Letter Grid", letter_grid_ran_out_of_time,
+         replays(lambda player: player.get(GRID, "m_TimeRemaining") > 100, "the clock full again")),
+    Loss("Dart Targets", darts_puffed_into_the_grass,
+         replays(lambda player: darts.session(player)["isStarted"]
+                 and darts.session(player)["totalScore"] == 0, "a new run")),
+    Loss("Finding Fruit", finding_fruit_swapped_nothing, finding_fruit_again),
+    Loss("Forest Camouflage", camouflage_dawdled("Forest"),
+         replays(lambda player: hidden.session(player)["isActive"]
+                 and hidden.session(player)["passedTime"] < 6, "a new search")),
+    Loss("Cave Camouflage", camouflage_dawdled("Cave"),
+         replays(lambda player: hidden.session(player)["isActive"]
+                 and hidden.session(player)["passedTime"] < 6, "a new search")),
+    Loss("Constellations", constellations_dawdled, constellations_again),
+    Loss("Code Break", code_break_dropped_wrong_letters, code_break_again),
+    Loss("Laser Room", laser_room_stood_still, laser_room_again),
+    Loss("Mine Dive", mine_dive_steered_into_a_wall, mine_dive_again),
+    Loss("Clue Hunt", clue_hunt_mission_lost, clue_hunt_again),
+    Loss("Character Builder", character_builder_built_badly, character_builder_again),
+    Loss("Karvex Hunt", karvex_hunt_let_the_puzzle_run_out, karvex_hunt_again),
+    Loss("Treasure Hunt", treasure_hunt_met_the_rats,
+         replays(lambda player: player.objects("Explorer") and not treasure_bot.dead(player),
+                 "a new hunt")),
+    Loss("Super Collider", super_collider_spent_the_clay, super_collider_again),
+    Loss("Fire Rescue", fire_rescue_stood_still, fire_rescue_again),
 ]
 
 
 @pytest.mark.parametrize("loss", LOSSES, ids=[loss.game for loss in LOSSES])
-def test_a_child_who_plays_badly_loses_and_is_shown_the_loss(stage, loss):
+def test_a_child_who_plays_badly_loses_and_can_try_again(stage, loss):
     player = island.guest(stage)
     loss.play(player)
+    loss.retry(player)

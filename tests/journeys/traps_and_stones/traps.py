@@ -122,7 +122,11 @@ def wait_for_results(player):
 def go_on(player):
     """From the post-game screen's Next through whichever menus open, into the next level."""
     player.tap("Next", under="Post Game (OPEN)")
+    through_menus(player)
 
+
+def through_menus(player):
+    """Through whichever of the difficulty and level menus open, each as it offers, into play."""
     def started():
         for menu, label in (("Difficulty Menu", "Next"), ("Level Menu", "Play")):
             if player.can_tap(label, under=menu):
