@@ -119,10 +119,14 @@ LEFT_UNPLACED = {
     "RunAFair.HighFiveEmotionBehaviour": "added by the fair customer's body through its SetEmotionBehaviour",
     "RunAFair.ProcessCustomerOrderActionBehaviour": "added by the fair player's body through its AddActionBehaviour",
     "RunAFair.PlayerHighFiveEmotionBehaviour": "added by the fair player's body through its SetEmotionBehaviour",
+    "Brinkwell.FireRescue.CharacterTargetExtinguisherActionBehaviour":
+        "added by the fire rescue character's body through its AddActionBehaviour",
+    "Tellmoor.MagicCarpetRide.CollectableFollowPathBehaviour":
+        "carries a room's gems round a path, and no authored room lays gems on one",
+    "Ui.vyxEvent_CollisionTrigger": "no scene raises an event when something touches it",
     "RunAFair.CollectBooksActionBehaviour": "added by the fair player's body through its AddActionBehaviour",
     "RunAFair.MoveBooksToStandActionBehaviour": "added by the fair player's body through its AddActionBehaviour",
     "RunAFair.AddBooksToDropAreaActionBehaviour": "added by the fair player's body through its AddActionBehaviour",
-    "RunAFair.RunAFairPlayerInteractionHelpMessage": "the base of the fair game's help messages; the touch help is placed",
     "Dudu.TrailsRotateEffect": "the fruit grid, a game to come",
     "World.CheckNorielAshcombeTrophy": "its trophy belongs to a game still to come",
     # Pieces of the games' kit that no game, here or to come, uses.
@@ -279,7 +283,7 @@ def component_classes():
     found, derived = {}, set()
     for header in sorted((ROOT / "src").rglob("*.h")):
         text = header.read_text(errors="ignore")
-        declarations = r"(?:class|struct) (\w+)(?: final)?\s*:\s*public ([\w:<>, ]+?)\s*\{"
+        declarations = r"(?:class|struct) (\w+)(?: final)?\s*:\s*public ([\w:<>,\s]+?)\s*\{"
         for match in re.finditer(declarations, text):
             name = match.group(1)
             base_text = match.group(2).split(",")[0]
