@@ -112,8 +112,6 @@ LEFT_UNPLACED = {
     "Tellmoor.MagicCarpetRide.InvulnerableBehaviour": "the carpet ride's rider, which adds it after a bump",
     "RunAFair.NavMeshCutColliderUpdate": "the characters of the fair game's shops, to come",
     "RunAFair.NavMeshTransformUpdate": "the vacuum robot of the fair game's shops, to come",
-    "RunAFair.BookPickupAreaWaitMessage": "a counter's wait sign that nothing in the fair game shows or hides",
-    "RunAFair.CharacterLookAtLocation": "points of interest of the fair game's shops that nothing reads",
     "RunAFair.FrustratedEmotionBehaviour": "added by the fair customer's body through its SetEmotionBehaviour",
     "RunAFair.AngryEmotionBehaviour": "added by the fair customer's body through its SetEmotionBehaviour",
     "RunAFair.HighFiveEmotionBehaviour": "added by the fair customer's body through its SetEmotionBehaviour",

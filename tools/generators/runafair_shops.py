@@ -196,6 +196,12 @@ def shop_scene(shop):
         children.append(piece("Robot Door", "robot_door", shop["robot"], HALF_D, 180))
         children.append({"name": "Vacuum Robot", "from": f"{PIECES}/robot", "door": "../Robot Door",
                          "position": [shop["robot"], 0, HALF_D + 1.6], "rotation": [0, 180, 0]})
+    # The places in the shop worth a look: each counter, stand and till.
+    sights = [f"../Counters/{brand.title()} Counter" for brand, _ in shop["counters"]]
+    sights += [f"../Stands/{brand.title()} Stand" for brand, _, _ in shop["stands"]]
+    sights += [f"../Tills/Payment Area {index + 1}" for index in range(len(shop["tills"]))]
+    children.append({"name": "Points Of Interest",
+                     "components": {"RunAFair.CharacterLookAtLocation": {"lookAtTransforms": sights}}})
     props = []
     for index, (kind, x, z) in enumerate(shop["props"]):
         prop = {"name": f"{kind.title()} {index + 1}", "from": f"{PROPS}/{PROP_KINDS[kind]}", "position": [x, 0, z]}

@@ -2,10 +2,11 @@
 
 #include "minigames/framework/menus/buttons.h"
 #include "minigames/framework/util/game_util.h"
+#include "minigames/runafair/book_counters.h"
 #include "minigames/runafair/game_manager.h"
 
-LUM_DESCRIBE(RunAFair::RunAFairConfigMenu, Dudu::MinigameConfigMenu,
-             Methods(OnEventResetPlayerDataPress))
+LUM_DESCRIBE(RunAFair::RunAFairConfigMenu, Dudu::MinigameConfigMenu, Fields(WaitSignTemplate),
+             Methods(OnEventResetPlayerDataPress, OnEventTryWaitSignsPress))
 LUM_DESCRIBE(RunAFair::RunAFairTestHud, Dudu::MinigameTestHud)
 
 namespace RunAFair {
@@ -40,6 +41,18 @@ void RunAFairConfigMenu::OnEventResetPlayerDataPress() {
     RunAFairUtils::ClearPlayer();
     if (const Ref<RunAFairGameManager> manager = RunAFairGameManager::Instance())
         RunAFairUtils::InvalidatePlayer(*manager->gameData);
+}
+
+void RunAFairConfigMenu::OnEventTryWaitSignsPress() {
+    if (!WaitSignTemplate)
+        return;
+    for (const Ref<BookPickupArea>& counter : FindComponents<BookPickupArea>()) {
+        const auto sign = Instantiate<BookPickupAreaWaitMessage>(WaitSignTemplate);
+        sign->GetObject()->SetPosition(counter->GetObject()->GetPosition() + WaitSignOffset);
+        sign->Show();
+        sign->CallLater(TriedWaitSignSeconds, {sign, [sign] { sign->Hide(); }});
+    }
+    Destroy(GetObject());
 }
 
 }

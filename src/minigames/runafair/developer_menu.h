@@ -12,6 +12,14 @@ class RunAFairConfigMenu : public Dudu::MinigameConfigMenu {
 public:
     void Choose(DifficultyOption difficulty);
     void OnEventResetPlayerDataPress();
+    /// A wait sign over every counter of the shop, which pops up and goes again, to try it: no
+    /// moment of play shows one.
+    void OnEventTryWaitSignsPress();
+    static constexpr float TriedWaitSignSeconds = 2;
+    /// In front of the counter, below its own sign.
+    static constexpr Vector3 WaitSignOffset{0, 2, -0.9f};
+
+    Ref<Template> WaitSignTemplate;
 
 private:
     void OnCreate() override;

@@ -1,5 +1,7 @@
 #include "engine/physics3d/body3d.h"
+#include "engine/render/camera.h"
 #include "minigames/runafair/book_counters.h"
+#include "minigames/runafair/developer_menu.h"
 #include "minigames/runafair/game_data.h"
 #include "minigames/runafair/shop_scene.h"
 #include "support/physics_witness.h"
@@ -90,6 +92,28 @@ TEST_F(FairCountersTest, AnOrderDeliversABookAndTooManyInARowSendTheCounterOutOf
     RunFor(0.2);
     EXPECT_EQ(m_Counter->statusType, BookPickupArea::StatusType::WAITING);
     EXPECT_EQ(m_Counter->pressureAmount, 0);
+}
+
+TEST_F(FairCountersTest, TheDeveloperMenusWaitSignsStandOverEveryCounterFacingTheCameraAndGo) {
+    Scenes::LoadNow("FAIR_BOOK_Shop_Morning");
+    RunFrames(2);
+    const auto counters = FindComponents<BookPickupArea>();
+    ASSERT_FALSE(counters.empty());
+    Spawn("{name: Main Camera, tag: MainCamera, position: [0, 12.5, -11], rotation: [52, 0, 0], "
+          "components: {Camera: {}}}");
+    Spawn("from: minigames/runafair/developer/config_menu")
+        ->GetComponent<RunAFairConfigMenu>()
+        ->OnEventTryWaitSignsPress();
+    RunFor(1);
+    const auto signs = FindComponents<BookPickupAreaWaitMessage>();
+    ASSERT_EQ(signs.size(), counters.size());
+    const Ref<SceneObject> eye = Camera::Main()->GetObject();
+    for (const Ref<BookPickupAreaWaitMessage>& sign : signs) {
+        EXPECT_NEAR(Vector3::Dot(sign->GetObject()->GetForward(), eye->GetForward()), 1, 1e-3f);
+        EXPECT_GT(sign->GetObject()->FindChild("Board")->GetLocalScale().x, 0.9f) << "shown";
+    }
+    RunFor(RunAFairConfigMenu::TriedWaitSignSeconds);
+    EXPECT_TRUE(FindComponents<BookPickupAreaWaitMessage>().empty()) << "hidden and gone";
 }
 
 TEST_F(FairCountersTest, PressureKeepsAboutSixtyOnePercentASecond) {

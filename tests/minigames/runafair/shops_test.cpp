@@ -2,6 +2,7 @@
 #include "engine/navigation/nav_path_request.h"
 #include "engine/physics3d/physics3d.h"
 #include "minigames/runafair/book_counters.h"
+#include "minigames/runafair/character_parts.h"
 #include "minigames/runafair/customer_character.h"
 #include "minigames/runafair/customer_places.h"
 #include "minigames/runafair/player_character.h"
@@ -33,6 +34,26 @@ protected:
         return testing::AssertionSuccess();
     }
 };
+
+TEST_P(FairShopsTest, TheShopsPointsOfInterestAreEachOfItsCountersStandsAndTills) {
+    const Ref<SceneEnvironment> shop = LoadShop();
+    ASSERT_TRUE(shop);
+    const Ref<CharacterLookAtLocation> sights = FindComponent<CharacterLookAtLocation>();
+    ASSERT_TRUE(sights);
+    std::set<SceneObject*> expected;
+    for (const Ref<BookPickupArea>& counter : FindComponents<BookPickupArea>())
+        expected.insert(counter->GetObject().Get());
+    for (const Ref<BookStand>& stand : shop->bookStands)
+        expected.insert(stand->GetObject().Get());
+    for (const Ref<PaymentArea>& till : shop->paymentAreas)
+        expected.insert(till->GetObject().Get());
+    std::set<SceneObject*> listed;
+    for (const Ref<SceneObject>& sight : sights->lookAtTransforms) {
+        ASSERT_TRUE(sight) << "every point stands in the shop";
+        listed.insert(sight.Get());
+    }
+    EXPECT_EQ(listed, expected);
+}
 
 TEST_P(FairShopsTest, EveryPlaceACustomerGoesIsOnOneWalkableFloor) {
     const Ref<SceneEnvironment> shop = LoadShop();
