@@ -296,9 +296,7 @@ void EscapeQuelmontActiveGameState::OnPlayerCrashed() {
 
 void EscapeQuelmontActiveGameState::OnPlayerRestartStart() {
     const EscapeQuelmontGameSessionData& session = gameManager->sessionData;
-    FadeMusicTo(session.bonusTimeStatus == EscapeQuelmontBonusTimeStatus::EXPIRING ? ExpiringMusic
-                                                                                   : 1,
-                RestartFadeTime);
+    FadeMusicTo(session.IsBonusTimeStatusExpiring() ? ExpiringMusic : 1, RestartFadeTime);
     if (!levelData.isTutorial &&
         session.crashSectionCount == GameConstants::systemShutdownDeathCount)
         gameManager->AddBehaviour<SystemsShutdownBehaviour>();
@@ -380,8 +378,7 @@ void EscapeQuelmontActiveGameState::UpdateBonusTime() {
     }
     if (label)
         label->SetCurrentValue(session.BonusTimeScore());
-    if (session.RemainingTime() != 0 ||
-        session.bonusTimeStatus != EscapeQuelmontBonusTimeStatus::EXPIRING)
+    if (session.RemainingTime() != 0 || !session.IsBonusTimeStatusExpiring())
         return;
     session.bonusTimeStatus = EscapeQuelmontBonusTimeStatus::EXPIRED;
     if (clock)

@@ -5,11 +5,12 @@
 #include "minigames/escape_ride/game_manager.h"
 #include "minigames/escape_ride/motorbike.h"
 #include "minigames/escape_ride/player.h"
+#include "minigames/framework/audio/audio_manager.h"
 #include "minigames/framework/menus/buttons.h"
 
 LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::EscapeQuelmontConfigMenu, Dudu::MinigameConfigMenu,
              Methods(OnEventResetPlayerDataPress, OnEventToggleTestCameraPress,
-                     OnEventToggleLimbLinesPress))
+                     OnEventToggleLimbLinesPress, OnEventToggleMenuMusicPress))
 LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::EscapeQuelmontTestHud, Dudu::MinigameTestHud)
 
 namespace Dudu::Gorvane::EscapeQuelmont {
@@ -62,6 +63,21 @@ void EscapeQuelmontConfigMenu::OnEventToggleLimbLinesPress() {
     for (const Ref<CharacterLimbConstraint>& limb : limbs)
         limb->showGizmos = show;
     Destroy(GetObject());
+}
+
+void EscapeQuelmontConfigMenu::OnEventToggleMenuMusicPress() {
+    const Ref<EscapeQuelmontGameManager> manager = EscapeQuelmontGameManager::Instance();
+    if (!manager)
+        return;
+    if (manager->musicAudioChannel) {
+        manager->StopMusic();
+        return;
+    }
+    if (!AudioManager::IsAvailable() || !manager->menuMusicAudioClip)
+        return;
+    manager->musicAudioChannel = AudioManager::Instance()->PlayAudioOn(
+        manager->audioObject, manager->menuMusicAudioClip, manager->musicVolume,
+        AudioLayerType::MUSIC, 1, 0, true, false);
 }
 
 }

@@ -17,6 +17,8 @@ public:
     void OnEventToggleTestCameraPress();
     /// In a developer's run, the thrown rider's limb limits as lines.
     void OnEventToggleLimbLinesPress();
+    /// The menus' music on the manager's own channel, to listen to, or stopped again.
+    void OnEventToggleMenuMusicPress();
     /// From the bike, behind and above it.
     static constexpr Vector3 TestCameraOffset{0, 2, -18};
 

@@ -321,4 +321,8 @@ void EscapeQuelmontGameManager::FadeInMusic(const Dudu::MusicTrack& track) {
     track.FadeIn(*this, musicVolume, {MusicFadeTime, Quadratic::easeOut, MusicFadeDelay});
 }
 
+void EscapeQuelmontGameManager::StopMusic() {
+    StopChannel(musicAudioChannel);
+}
+
 }

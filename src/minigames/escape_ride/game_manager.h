@@ -130,6 +130,8 @@ public:
     Ref<AudioPlayer> audioPlayer;
     /// What the music plays on.
     Ref<SceneObject> audioObject;
+    /// Music of the manager's own; the states keep their own channels for theirs.
+    Ref<AudioChannel> musicAudioChannel;
     Vector2 sceneGravity{0, -11};
     /// From the first ride until a title screen or the level select.
     bool isPlayingGame = false;
@@ -198,6 +200,8 @@ public:
     void ShowOptionsMenu();
     /// The level of `currentLevel` again, straight to its start.
     void RestartGame();
+    /// Stops the manager's own music and lets go of its channel; nothing without one.
+    void StopMusic();
     /// Back to the menus at the current settings menu.
     void ShowLevelSelect();
     void ShowObjectivesMessage(float startDelay, Action<> onClosed = {});

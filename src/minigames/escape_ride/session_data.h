@@ -82,6 +82,9 @@ struct EscapeQuelmontGameSessionData {
     int CrashBonusScore() const;
     int TotalScore() const { return BonusTimeScore() + TrickScore() + CrashBonusScore(); }
     bool IsResultPassed() const { return resultType == EscapeQuelmontSessionResultType::PASSED; }
+    bool IsBonusTimeStatusExpiring() const {
+        return bonusTimeStatus == EscapeQuelmontBonusTimeStatus::EXPIRING;
+    }
     /// For a new ride: keeps the level's settings, the rider, the first-pass flag and the count
     /// of rides.
     void ResetToStart();

@@ -1,3 +1,4 @@
+#include "engine/audio/audio_source.h"
 #include "engine/physics2d/physics2d.h"
 #include "minigames/escape_ride/active_game_state.h"
 #include "minigames/escape_ride/character_select.h"
@@ -9,6 +10,7 @@
 #include "minigames/escape_ride/scene_environment.h"
 #include "minigames/escape_ride/settings_state.h"
 #include "minigames/escape_ride/triggers.h"
+#include "minigames/framework/audio/audio_manager.h"
 #include "minigames/framework/effects/mask_transition.h"
 #include "minigames/framework/menus/buttons.h"
 #include "minigames/framework/menus/level_select_menu.h"
@@ -299,6 +301,29 @@ TEST_F(ManagerTest, ADeveloperLevelButtonRidesThatLevelOnceItsTrackStands) {
     toggle();
     RunFrames(1);
     EXPECT_FALSE(camera->GetComponent<TestGameCamera>());
+}
+
+TEST_F(ManagerTest, TheDevelopersMenuMusicPlaysOnTheManagersChannelUntilItIsStopped) {
+    Spawn("from: minigames/framework/audio_manager");
+    const Ref<EscapeQuelmontGameManager> manager =
+        SpawnManager(", menuMusicAudioClip: minigames/escape_ride/music/menu, audioObject: .");
+    manager->StopMusic();
+    EXPECT_FALSE(manager->musicAudioChannel) << "nothing to stop, and nothing breaks";
+    const auto toggle = [] {
+        Spawn("{from: minigames/escape_ride/developer/config_menu}", FindObject("Screen"))
+            ->GetComponent<EscapeQuelmontConfigMenu>()
+            ->OnEventToggleMenuMusicPress();
+    };
+    toggle();
+    const Ref<AudioChannel> channel = manager->musicAudioChannel;
+    ASSERT_TRUE(channel);
+    RunFrames(2);
+    EXPECT_TRUE(channel->isPlaying);
+    EXPECT_EQ(channel->audioSource->GetClip(), manager->menuMusicAudioClip);
+    toggle();
+    RunFrames(1);
+    EXPECT_FALSE(manager->musicAudioChannel);
+    EXPECT_FALSE(channel) << "stopped and gone";
 }
 
 }
