@@ -1,8 +1,10 @@
 #include "minigames/vornash/character_builder/machine_pieces.h"
 
 #include "engine/animation/animator/animator.h"
+#include "engine/object/enums.h"
 #include "engine/render/spline_shape.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas/canvas.h"
 #include "engine/ui/graphics/graphic.h"
 #include "minigames/framework/motion/container_motions.h"
 #include "minigames/framework/motion/motion_manager.h"
@@ -29,6 +31,10 @@ LUM_DESCRIBE(Vornash::How2Make::How2MakeLightBulb, Engine::Behaviour,
 LUM_DESCRIBE(Vornash::How2Make::How2MakeFirework, Dudu::DisabledWhilePaused,
              Fields(moveSpeed, lifeTime, baseColors, baseSpriteRenderer, spinSpeed))
 LUM_DESCRIBE(Vornash::How2Make::How2MakeStarburstSpinner, Engine::Behaviour, Fields(spinSpeed))
+LUM_DESCRIBE(Vornash::How2Make::How2MakeUpdateCanvasSortingLayer, Engine::Behaviour,
+             Fields(id, target, swapLayerName, swapSortingOrder),
+             Watched(defaultLayerName, defaultSortingOrder),
+             Methods(OnAnimEventSwapCanvasLayer, OnAnimEventDefaultCanvasLayer))
 
 namespace Vornash::How2Make {
 
@@ -270,6 +276,34 @@ void How2MakeFirework::OnFrame() {
 void How2MakeStarburstSpinner::OnFrame() {
     const Vector3 angles = GetObject()->GetLocalEulerAngles();
     GetObject()->SetLocalEulerAngles({angles.x, angles.y, angles.z + spinSpeed * Time::Delta()});
+}
+
+void How2MakeUpdateCanvasSortingLayer::OnCreate() {
+    if (!target)
+        throw std::invalid_argument(
+            fmt::format("The canvas layer switcher '{}' has no canvas", id));
+    if (!ParseEnum<SortingLayer>(swapLayerName))
+        throw std::invalid_argument(fmt::format(
+            "The canvas layer switcher '{}' names no sorting layer '{}'", id, swapLayerName));
+    defaultLayerName = EnumName(target->GetSortingLayer());
+    defaultSortingOrder = target->GetSortingOrder();
+}
+
+void How2MakeUpdateCanvasSortingLayer::OnAnimEventSwapCanvasLayer(const std::string& eventId) {
+    if (eventId == id)
+        Apply(swapLayerName, swapSortingOrder);
+}
+
+void How2MakeUpdateCanvasSortingLayer::OnAnimEventDefaultCanvasLayer(const std::string& eventId) {
+    if (eventId == id)
+        Apply(defaultLayerName, defaultSortingOrder);
+}
+
+void How2MakeUpdateCanvasSortingLayer::Apply(std::string_view layerName, int order) {
+    if (!target)
+        return;
+    target->SetSortingLayer(*ParseEnum<SortingLayer>(layerName));
+    target->SetSortingOrder(order);
 }
 
 }

@@ -6,6 +6,7 @@
 
 namespace Engine {
 class Animator;
+class Canvas;
 class Graphic;
 class SplineShape;
 class SpriteRenderer;
@@ -159,6 +160,28 @@ private:
     void OnFrame() override;
 
     LUM_TYPE(How2MakeStarburstSpinner)
+};
+
+/// Moves a canvas to another sorting layer and order while an animation asks, and back: the
+/// animation's events name the switcher by its id, so several can answer one animator.
+class How2MakeUpdateCanvasSortingLayer : public Behaviour {
+public:
+    std::string id;
+    Ref<Canvas> target;
+    std::string swapLayerName;
+    int swapSortingOrder = 0;
+    /// The target's own, recorded when the switcher is created.
+    std::string defaultLayerName;
+    int defaultSortingOrder = 0;
+
+    void OnAnimEventSwapCanvasLayer(const std::string& eventId);
+    void OnAnimEventDefaultCanvasLayer(const std::string& eventId);
+
+private:
+    void OnCreate() override;
+    void Apply(std::string_view layerName, int order);
+
+    LUM_TYPE(How2MakeUpdateCanvasSortingLayer)
 };
 
 }

@@ -1,4 +1,6 @@
+#include "engine/animation/animator/animator.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas/canvas.h"
 #include "minigames/vornash/character_builder/machine_pieces.h"
 #include "support/engine_test.h"
 
@@ -109,6 +111,39 @@ TEST_F(MachinePiecesTest, TheBulbFlickersShakesTwiceAndSmashesAtTheThirdTap) {
     RunFor(3);
     EXPECT_FALSE(shard);
     EXPECT_TRUE(bulb->brokenCaseObject->FindChild("Stub")) << "only the shards go";
+}
+
+TEST_F(MachinePiecesTest, AnAnimationSwapsItsCanvasLayerByTheSwitchersIdAndPutsItBack) {
+    const Ref<SceneObject> panel = Spawn(R"(
+name: Panel
+components:
+  Canvas: {mode: World, sortingLayer: Foreground, sortingOrder: 140}
+  Vornash.How2Make.How2MakeUpdateCanvasSortingLayer: {id: score, target: ., swapLayerName: Overlay, swapSortingOrder: 150}
+  Animator:
+    graph:
+      states:
+        Hidden: {tracks: {scale: [1, 1]}}
+        Show: {on: Show, clip: {length: 0.2, tracks: {scale: [1, 1]}, events: {0: {OnAnimEventSwapCanvasLayer: score}, 0.1: {OnAnimEventDefaultCanvasLayer: other}}}}
+        Hide: {on: Hide, clip: {length: 0.2, tracks: {scale: [1, 1]}, events: {end: {OnAnimEventDefaultCanvasLayer: score}}}}
+)");
+    const Ref<Canvas> canvas = panel->GetComponent<Canvas>();
+    const Ref<Animator> animator = panel->GetComponent<Animator>();
+    animator->SetTrigger("Show");
+    RunFor(0.3);
+    EXPECT_EQ(canvas->GetSortingLayer(), SortingLayer::Overlay);
+    EXPECT_EQ(canvas->GetSortingOrder(), 150) << "another switcher's id changes nothing";
+    animator->SetTrigger("Hide");
+    RunFor(0.3);
+    EXPECT_EQ(canvas->GetSortingLayer(), SortingLayer::Foreground);
+    EXPECT_EQ(canvas->GetSortingOrder(), 140);
+}
+
+TEST_F(MachinePiecesTest, ACanvasLayerSwitcherWithAnUnknownLayerSaysWhich) {
+    Spawn("components: {Canvas: {}, Vornash.How2Make.How2MakeUpdateCanvasSortingLayer: {id: x, "
+          "target: ., swapLayerName: Sky}}");
+    const auto errors = m_Log.TakeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors.front(), testing::HasSubstr("no sorting layer 'Sky'"));
 }
 
 }
