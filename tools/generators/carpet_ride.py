@@ -75,7 +75,8 @@ GROUP_IDS = {"g": "gems1", "h": "gems2", "L": "last"}
 # Units within which a watching nasty notices a rider.
 WATCH = 2.2
 
-# id, name, seconds, no-crash bonus, room, map
+# id, name, seconds, no-crash bonus, room, map; a level of more rooms than one goes on in
+# EXTRA_ROOMS.
 LEVELS = [
     (-1, "Tutorial", 600, 0, "TM_Room_Tutorial", """
 ####################################
@@ -181,6 +182,59 @@ LEVELS = [
 ##############################################################
 """),
 ]
+
+
+# The rooms that a level flies after its first, each with the seconds it adds to the level's time:
+# the room is flown once the one before it is cleared of gems, and the way through them is shown
+# between rooms.
+EXTRA_ROOMS = {
+    4: [("TM_Room_05_2", 35, """
+##########################################
+#........................................#
+#..M..A.............B..............C.....#
+#........................................#
+#.........######..........######.........#
+#.........######..........######.........#
+#...................4....................#
+#........................................#
+#........................................#
+#.....F..............E.............D.....#
+#........................................#
+##########################################
+""")],
+    5: [("TM_Room_06_2", 35, """
+############################################
+#..........................................#
+#..M..A..........B.................C.......#
+#..........................................#
+#......#####..............#####............#
+#......#####.........2....#####............#
+#..........................................#
+#..........................................#
+#......F.........E.................D.......#
+#..........................................#
+############################################
+"""), ("TM_Room_06_3", 30, """
+##########################################
+#........................................#
+#..M..A...........B................C.....#
+#........................................#
+#..........#####........#####............#
+#..........#####...3....#####............#
+#........................................#
+#........................................#
+#.....F.............E..............D.....#
+#........................................#
+##########################################
+""")],
+}
+
+
+def rooms_of(level_id, room_name, seconds, text):
+    """A level's rooms in order, as (scene name, map), and its seconds for them all."""
+    extra = EXTRA_ROOMS.get(level_id, [])
+    return [(room_name, text)] + [(name, more) for name, _, more in extra], \
+        seconds + sum(added for _, added, _ in extra)
 
 
 def parse(text):
@@ -401,14 +455,18 @@ def generate(root):
     levels = []
     num = 0
     for level_id, name, seconds, bonus, scene_name, text in LEVELS:
-        rows = parse(text)
-        scene, gems, ride = room(level_id, scene_name, rows)
-        yield f"{FOLDER}/{scene_name}.scene.yaml", scene
+        rooms, seconds = rooms_of(level_id, scene_name, seconds, text)
+        gems = 0
+        for room_name, room_text in rooms:
+            scene, room_gems, _ride = room(level_id, room_name, parse(room_text))
+            gems += room_gems
+            yield f"{FOLDER}/{room_name}.scene.yaml", scene
         tutorial = level_id < 0
         if not tutorial:
             num += 1
         levels.append({"id": level_id, "num": 0 if tutorial else num, "isEnabled": True, "isTutorial": tutorial,
-                       "name": name, "totalTime": seconds, "noCrashBonus": bonus, "roomSceneNames": [scene_name],
+                       "name": name, "totalTime": seconds, "noCrashBonus": bonus,
+                       "roomSceneNames": [room_name for room_name, _ in rooms],
                        "hasResultRewards": True, "difficulty": "EASY", "resultRewards": rewards(gems, seconds, bonus)})
     data = "class: Tellmoor.MagicCarpetRide.MagicCarpetRideDataAsset\n"
     data += f"sceneFolderPath: \"{FOLDER}/{{0}}\"\nlevels:\n"
@@ -480,9 +538,13 @@ def check_ride(name, rows, mirror, ride, gems, nasties=()):
 
 
 def rides():
-    """The recorded ride of each level by its id: the rider's waypoints in order, and its gems."""
+    """The recorded ride of each level by its id: for each of its rooms in turn, the rider's
+    waypoints in order and the room's gems."""
     found = {}
-    for level_id, _name, _seconds, _bonus, scene_name, text in LEVELS:
-        _scene, gems, ride = room(level_id, scene_name, parse(text))
-        found[level_id] = {"room": scene_name, "gems": gems, "waypoints": ride}
+    for level_id, _name, seconds, _bonus, scene_name, text in LEVELS:
+        rooms, _seconds = rooms_of(level_id, scene_name, seconds, text)
+        found[level_id] = {"rooms": []}
+        for room_name, room_text in rooms:
+            _scene, gems, ride = room(level_id, room_name, parse(room_text))
+            found[level_id]["rooms"].append({"room": room_name, "gems": gems, "waypoints": ride})
     return found

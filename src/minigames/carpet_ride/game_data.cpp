@@ -82,11 +82,15 @@ MagicCarpetRideDataAsset::GetLevelRewards(int levelId, DifficultyOption difficul
         .resultRewards;
 }
 
-std::string MagicCarpetRideDataAsset::GetScenePath(const MagicCarpetRideLevelData& level) const {
+std::string MagicCarpetRideDataAsset::GetScenePath(const MagicCarpetRideLevelData& level,
+                                                   int room) const {
     if (level.roomSceneNames.empty())
         throw std::runtime_error(fmt::format("Carpet level {} has no room", level.id));
+    if (room < 0 || room >= level.RoomsCount())
+        throw std::runtime_error(fmt::format("Carpet level {} has no room {} of its {}", level.id,
+                                             room + 1, level.RoomsCount()));
     return std::string(Dudu::PathNames::SCENES_PATH) +
-           fmt::format(fmt::runtime(sceneFolderPath), level.roomSceneNames.front());
+           fmt::format(fmt::runtime(sceneFolderPath), level.roomSceneNames[size_t(room)]);
 }
 
 namespace MagicCarpetRideUtils {

@@ -125,7 +125,8 @@ public:
     const std::vector<MagicCarpetRideResultRewardData>&
     GetLevelRewards(int levelId, DifficultyOption difficulty) const;
     /// The address of a level's first room.
-    std::string GetScenePath(const MagicCarpetRideLevelData& level) const;
+    /// The scene of the level's room `room`, the first by default.
+    std::string GetScenePath(const MagicCarpetRideLevelData& level, int room = 0) const;
 
     LUM_TYPE(MagicCarpetRideDataAsset)
 };

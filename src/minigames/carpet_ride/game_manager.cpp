@@ -140,10 +140,10 @@ void MagicCarpetRideGameManager::DoQuitGame() {
         OnGameQuit();
 }
 
-void MagicCarpetRideGameManager::StartLoadingEnvironment(Action<> onComplete) {
+void MagicCarpetRideGameManager::StartLoadingEnvironment(Action<> onComplete, int room) {
     StopLoadingEnvironment();
     m_IsLoadingEnvironment = true;
-    StartRoutine(LoadEnvironment(gameData->GetScenePath(levelData), std::move(onComplete)));
+    StartRoutine(LoadEnvironment(gameData->GetScenePath(levelData, room), std::move(onComplete)));
 }
 
 void MagicCarpetRideGameManager::StopLoadingEnvironment() {

@@ -105,7 +105,8 @@ public:
     void RemoveState() { m_State.Remove(); }
     Ref<MagicCarpetRideGameState> GetCurrentState() const { return m_State.Get(); }
 
-    void StartLoadingEnvironment(Action<> onComplete);
+    /// Loads the level's room `room`, the first by default, in place of the one shown.
+    void StartLoadingEnvironment(Action<> onComplete, int room = 0);
     void StopLoadingEnvironment();
     bool IsLoadingEnvironment() const { return m_IsLoadingEnvironment; }
     void ClearCurrentEnvironment();

@@ -36,6 +36,8 @@ namespace {
 /// it would leave the lessons' last gem to end the tutorial with lessons still untold.
 constexpr std::string_view LastGemGroup = "last";
 constexpr float LastGemDelay = 0.3f;
+/// The wipe between two rooms of a level, each way, in seconds.
+constexpr float RoomWipeSeconds = 0.3f;
 
 Ref<Dudu::BlackFader> MakeFader(MagicCarpetRideGameManager& manager) {
     return Instantiate<Dudu::BlackFader>(manager.BlackFaderTemplate, manager.canvasTransform);
@@ -211,6 +213,13 @@ void MagicCarpetRideActiveGameState::StartGame(Action<> onComplete) {
     Time::RestartPhysicsSteps();
     s.isStarted = s.isActive = true;
     manager.hud->clock->SetCurrentValue(int(s.totalTime));
+    CreatePlayer();
+    onComplete();
+}
+
+Ref<Player> MagicCarpetRideActiveGameState::CreatePlayer() {
+    MagicCarpetRideGameManager& manager = *gameManager;
+    MagicCarpetRideSessionData& s = manager.sessionData;
     const auto templates = MagicCarpetRideTemplateManager::Instance();
     const Ref<Player> player =
         Instantiate<Player>(templates->PlayerTemplate, manager.environmentTransform);
@@ -230,7 +239,7 @@ void MagicCarpetRideActiveGameState::StartGame(Action<> onComplete) {
                                     &MagicCarpetRideActiveGameState::OnPlayerObstacleCollision);
     player->onRoomCompleted.Add(this, &MagicCarpetRideActiveGameState::OnPlayerRoomCompleted);
     player->onCharacterAdded.Add(this, &MagicCarpetRideActiveGameState::OnPlayerCharacterAdded);
-    onComplete();
+    return player;
 }
 
 void MagicCarpetRideActiveGameState::GameStarted() {
@@ -390,7 +399,77 @@ void MagicCarpetRideActiveGameState::ShowLastGem() {
 }
 
 void MagicCarpetRideActiveGameState::OnPlayerRoomCompleted() {
-    gameManager->sessionData.isCompleted = true;
+    MagicCarpetRideGameManager& manager = *gameManager;
+    MagicCarpetRideSessionData& s = manager.sessionData;
+    if (s.isTutorial || s.roomIndex + 1 >= manager.levelData.RoomsCount()) {
+        s.isCompleted = true;
+        return;
+    }
+    ++s.roomIndex;
+    manager.hud->RemoveCollectableMarkers();
+    s.offScreenCollectableUIEnabled = false;
+    manager.hud->ShowRoomProgressMessage(
+        s.roomIndex, manager.levelData.RoomsCount(), s.characterType,
+        {this, [this] {
+             if (const auto iris = gameManager->hud->CreateMaskTransition()) {
+                 iris->SetAnimatedOut();
+                 iris->AnimateIn(0, RoomWipeSeconds, {},
+                                 {this, &MagicCarpetRideActiveGameState::LoadNextRoom});
+             } else {
+                 LoadNextRoom();
+             }
+         }});
+}
+
+void MagicCarpetRideActiveGameState::LoadNextRoom() {
+    MagicCarpetRideGameManager& manager = *gameManager;
+    // The combo goes on into the next room with the rider.
+    const Ref<Player> before = manager.localPlayer;
+    const int combo = before ? before->comboFactor : 1;
+    const float progress = before ? before->comboProgress : 0;
+    const auto iris = manager.hud->CreateMaskTransition();
+    if (iris)
+        iris->SetAnimatedIn();
+    manager.ClearCurrentEnvironment();
+    manager.StartLoadingEnvironment({this,
+                                     [this, iris, combo, progress] {
+                                         if (iris)
+                                             iris->AnimateOut(
+                                                 0.1f, RoomWipeSeconds, {},
+                                                 {iris, [iris] { Destroy(iris->GetObject()); }});
+                                         EnterRoom(combo, progress);
+                                     }},
+                                    manager.sessionData.roomIndex);
+}
+
+void MagicCarpetRideActiveGameState::EnterRoom(int comboFactor, float comboProgress) {
+    MagicCarpetRideGameManager& manager = *gameManager;
+    MagicCarpetRideSessionData& s = manager.sessionData;
+    s.gemsTotal += manager.sceneEnvironment ? manager.sceneEnvironment->GemTotal() : 0;
+    const Ref<Player> player = CreatePlayer();
+    player->comboFactor = comboFactor;
+    player->comboProgress = comboProgress;
+    player->SetInteractionEnabled(false);
+    if (manager.gameCamera && manager.sceneEnvironment &&
+        manager.sceneEnvironment->startMirrorLocation)
+        manager.gameCamera->FollowTarget(manager.sceneEnvironment->startMirrorLocation->GetObject(),
+                                         manager.sceneEnvironment->cameraBounds);
+    player->SetState<PlayerGameStartState>([this](PlayerGameStartState& start) {
+        start.onComplete = {this, &MagicCarpetRideActiveGameState::OnRoomEntered};
+    });
+}
+
+void MagicCarpetRideActiveGameState::OnRoomEntered() {
+    MagicCarpetRideGameManager& manager = *gameManager;
+    manager.onCharacterEnteredRoom();
+    manager.sessionData.isTimerActive = true;
+    manager.hud->AnimateIn(0);
+    if (manager.sceneEnvironment)
+        manager.sceneEnvironment->SetActivatableSpawnersEnabled(true);
+    const Ref<Player> player = manager.localPlayer;
+    player->SetInteractionEnabled(true);
+    player->SetState<PlayerActiveState>();
+    player->SetHudVisible(true);
 }
 
 void MagicCarpetRideActiveGameState::OnPlayerCharacterAdded() {

@@ -37,11 +37,14 @@ public:
     void SetupLevel();
     void StartupGame();
     void StartGame(Action<> onComplete);
+    /// The rider of the ride, listened to by this state.
+    Ref<Player> CreatePlayer();
     void GameStarted();
     /// Reloads the level's room without leaving the state.
     void LoadGame();
     void OnPlayerObstacleCollision();
     void OnPlayerGemCollected(Ref<Collectable> collectable);
+    /// The level's last room ends the ride; another shows the way on and flies the next.
     void OnPlayerRoomCompleted();
     void OnPlayerCharacterAdded();
     void OnTutorialLevelCompleted();
@@ -59,6 +62,9 @@ private:
     void OnCharacterEntered();
     void OnStartMessageGone();
     void RemoveListeners();
+    void LoadNextRoom();
+    void EnterRoom(int comboFactor, float comboProgress);
+    void OnRoomEntered();
 
     Action<> m_OnRiderMoved;
 

@@ -22,8 +22,8 @@ LUM_DESCRIBE_ENUM(Tellmoor::MagicCarpetRide::MagicCarpetRideHud::ContentOption, 
 LUM_DESCRIBE(Tellmoor::MagicCarpetRide::MagicCarpetRideHud, Engine::Behaviour,
              Fields(TitleScreenTemplate, MaskTransitionTemplate, LevelSelectMenuTemplate,
                     ObjectivesInfoMessageTemplate, HowToPlayInfoMessageTemplate,
-                    ScreenFlashTemplate, RoomCompleteMessageTemplate, GameStartMessageTemplate,
-                    HurryTimeMessageTemplate, OutOfTimeMessageTemplate,
+                    ScreenFlashTemplate, RoomCompleteMessageTemplate, RoomProgressMessageTemplate,
+                    GameStartMessageTemplate, HurryTimeMessageTemplate, OutOfTimeMessageTemplate,
                     LevelAlmostDoneMessageTemplate, OffScreenCollectableLocationsTemplate,
                     GemStreakMessageTemplate, DamageBorderTemplate, canvasGroup, scoreInfo,
                     scoreStreakInfo, scoreComboInfo, wishStatusBar, clock, playerControls,
@@ -41,6 +41,9 @@ using namespace Dudu;
 /// How long a game message stays once it is in, and a gem-streak message.
 constexpr float GameMessageHoldTime = 3;
 constexpr float GemStreakHoldTime = 1.5f;
+/// The way through the rooms comes in after this long and stays this long, in seconds.
+constexpr float RoomProgressDelay = 0.3f;
+constexpr float RoomProgressHoldTime = 2.5f;
 /// When the count begins after the start message's own delay.
 constexpr float CountdownDelay = 0.5f;
 
@@ -326,6 +329,23 @@ void MagicCarpetRideHud::ShowRoomCompleteMessage(int timeBonusScore, int perfect
         RoomCompleteMessageTemplate, messagesTransform->GetObject());
     message->onAnimateOutCompleted = std::move(onAnimateOutCompleted);
     message->Play(timeBonusScore, perfectRunBonusScore, totalScore, startDelay);
+}
+
+void MagicCarpetRideHud::ShowRoomProgressMessage(int current, int rooms, CharacterType rider,
+                                                 Action<> onGone) {
+    RemoveGameMessage();
+    const auto message = Instantiate<MagicCarpetRideRoomProgressInfoMessage>(
+        RoomProgressMessageTemplate, messagesTransform->GetObject());
+    message->SetCharacter(rider);
+    message->SetInfoText(
+        fmt::format("Room {} done! On to room {} of {}.", current, current + 1, rooms));
+    message->ShowRooms(current, rooms);
+    message->AnimateIn(RoomProgressDelay,
+                       {message, [message, onGone] {
+                            Dudu::ComponentExtensions::DelayCallback(
+                                message, RoomProgressHoldTime,
+                                {message, [message, onGone] { message->AnimateOut(0, onGone); }});
+                        }});
 }
 
 void MagicCarpetRideHud::HideGemStreakMessage() {

@@ -40,6 +40,8 @@ public:
     Ref<Template> HowToPlayInfoMessageTemplate;
     Ref<Template> ScreenFlashTemplate;
     Ref<Template> RoomCompleteMessageTemplate;
+    /// Shown between the rooms of a level of several.
+    Ref<Template> RoomProgressMessageTemplate;
     Ref<Template> GameStartMessageTemplate;
     Ref<Template> HurryTimeMessageTemplate;
     Ref<Template> OutOfTimeMessageTemplate;
@@ -97,6 +99,9 @@ public:
     void ShowLevelAlmostDoneMessage(float startDelay, Action<> onAnimateOutCompleted = {});
     void ShowRoomCompleteMessage(int timeBonusScore, int perfectRunBonusScore, int totalScore,
                                  float startDelay, Action<> onAnimateOutCompleted);
+    /// The way through the level's rooms, `current` of `rooms` about to be flown, for a while;
+    /// `onGone` once it has gone.
+    void ShowRoomProgressMessage(int current, int rooms, CharacterType rider, Action<> onGone);
     void ShowGemStreakMessage(float startDelay, Action<> onAnimateOutCompleted = {});
     void HideGemStreakMessage();
     /// The hurry, out-of-time or almost-done message, at once, without its animation.

@@ -5,6 +5,7 @@
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
+#include "minigames/carpet_ride/trail_effects.h"
 #include "minigames/framework/motion/motions.h"
 #include "minigames/framework/paths/bezier_spline.h"
 #include "minigames/framework/util/component_extensions.h"
@@ -461,6 +462,39 @@ void MagicCarpetRideRoomProgressInfoMessage::SetCharacter(CharacterType type) {
 
 void MagicCarpetRideRoomProgressInfoMessage::SetInfoText(const std::string& text) {
     infoTextField->SetText(text);
+}
+
+void MagicCarpetRideRoomProgressInfoMessage::ShowRooms(int current, int rooms) {
+    const auto markers =
+        GetObject()->GetComponentsInChildren<MagicCarpetRideRoomLocationDot>(Search::WithInactive);
+    if (int(markers.size()) < rooms)
+        throw std::runtime_error(fmt::format("The room progress has {} room markers for {} rooms",
+                                             markers.size(), rooms));
+    for (int room = 0; room < int(markers.size()); ++room) {
+        const Ref<MagicCarpetRideRoomLocationDot> marker = markers[size_t(room)];
+        marker->GetObject()->SetActive(room < rooms);
+        if (room < current)
+            marker->SetCompleted();
+        else if (room == current)
+            marker->SetCurrent();
+        else
+            marker->SetNext();
+    }
+    // The dots between two markers stand after the first of them in the row.
+    int after = -1;
+    for (const Ref<SceneObject>& child : markers.front()->GetObject()->GetParent()->GetChildren()) {
+        if (child->GetComponent<MagicCarpetRideRoomLocationDot>()) {
+            ++after;
+            continue;
+        }
+        const Ref<MagicCarpetRideRoomPathDot> dot =
+            child->GetComponent<MagicCarpetRideRoomPathDot>();
+        if (!dot)
+            continue;
+        child->SetActive(after < rooms - 1);
+        if (after < current)
+            dot->SetFilled();
+    }
 }
 
 void MagicCarpetRideRoomProgressInfoMessage::AnimateIn(float startDelay, Action<> onComplete) {

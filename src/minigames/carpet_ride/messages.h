@@ -237,6 +237,10 @@ public:
     /// The portrait of that rider in place of any other; throws for a rider it has none of.
     void SetCharacter(CharacterType type);
     void SetInfoText(const std::string& text);
+    /// The way through a level of `rooms` rooms, with the rooms before `current` done: their
+    /// markers completed and the dots up to the current room's filled. Markers beyond the level's
+    /// rooms, and the dots that lead to them, are hidden.
+    void ShowRooms(int current, int rooms);
     void AnimateIn(float startDelay, Action<> onComplete = {});
     /// Destroys the message at the end.
     void AnimateOut(float startDelay, Action<> onComplete = {});

@@ -580,6 +580,19 @@ void PlayerRoomCompleteState::Startup() {
         environment->EndPlay();
     if (player->gameCamera)
         player->gameCamera->RemoveState();
+    const Action<> completed = {player, [player = player] { player->onRoomCompleted(); }};
+    const bool isLastRoom =
+        !player->levelData || s.roomIndex + 1 >= player->levelData->RoomsCount();
+    if (!isLastRoom) {
+        // The bonuses are the level's, counted at the end of its last room.
+        if (player->gameHud) {
+            player->gameHud->ShowScreenFlash(Color::White, 0.1f, 0.3f);
+            player->gameHud->ClearMessages();
+            player->gameHud->AnimateOut(0);
+        }
+        Dudu::ComponentExtensions::DelayCallback(player, 1, completed);
+        return;
+    }
     s.perfectRunBonusScore =
         s.crashCount == 0 && player->levelData ? player->levelData->noCrashBonus : 0;
     s.timeBonusScore = PlayerScoring::TimeBonus(s.RemainTime());
@@ -590,7 +603,6 @@ void PlayerRoomCompleteState::Startup() {
         screen->ClearMessages();
         screen->AnimateOut(0);
     }
-    const Action<> completed = {player, [player = player] { player->onRoomCompleted(); }};
     if (s.isTutorial || !screen)
         Dudu::ComponentExtensions::DelayCallback(player, 1, completed);
     else

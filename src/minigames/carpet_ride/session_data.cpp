@@ -2,8 +2,8 @@
 
 LUM_DESCRIBE_RECORD(Tellmoor::MagicCarpetRide::MagicCarpetRideSessionData,
                     Fields(playedLevelId, totalTime, passedTime, stars, crashCount, gemsCollected,
-                           gemsTotal, gemStreakCount, gemStreakBest, isGemStreakRecord, score,
-                           perfectRunBonusScore, timeBonusScore, totalScore, resultType,
+                           gemsTotal, roomIndex, gemStreakCount, gemStreakBest, isGemStreakRecord,
+                           score, perfectRunBonusScore, timeBonusScore, totalScore, resultType,
                            characterType, isStarted, isActive, isTimerActive, isTutorial,
                            offScreenCollectableUIEnabled, isCompleted, isBestTime, isLevelPassed,
                            allLevelsPassed, newLevelPassed, playCount))

@@ -14,8 +14,11 @@ struct MagicCarpetRideSessionData {
     float passedTime = 0;
     int stars = 0;
     int crashCount = 0;
+    /// The level's gems taken so far and those of its rooms entered so far.
     int gemsCollected = 0;
     int gemsTotal = 0;
+    /// The room of the level being flown, from 0.
+    int roomIndex = 0;
     /// Gems since the last crash.
     int gemStreakCount = 0;
     /// The stored best at the start, raised at each crash.

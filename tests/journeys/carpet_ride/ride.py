@@ -305,10 +305,27 @@ def wait_to_fly(player):
 
 
 def fly_level(player, level_id, steering=None):
-    """Flies a level's recorded ride from the moment the rider may move."""
-    ride = recorded_rides()[level_id]
-    wait_to_fly(player)
-    (steering or Steering(player)).fly_ride(ride["waypoints"], done=lambda: session(player)["isCompleted"])
+    """Flies a level's recorded ride, room after room, each from the moment the rider may move in
+    it. Between two rooms the way through them shows, laid out whole."""
+    steering = steering or Steering(player)
+    rooms = recorded_rides()[level_id]["rooms"]
+    for index, room in enumerate(rooms):
+        wait_to_fly(player)
+        if index == len(rooms) - 1:
+            steering.fly_ride(room["waypoints"], done=lambda: session(player)["isCompleted"])
+            return
+        steering.fly_ride(room["waypoints"], done=lambda: room_cleared(player))
+        player.wait_for_text(f"On to room {index + 2} of {len(rooms)}.", timeout=10)
+        player.wait(1)
+        player.check_layout()
+        player.wait_until(lambda: session(player)["roomIndex"] == index + 1 and is_flying(player),
+                          "the next room", 20)
+
+
+def room_cleared(player):
+    """Every gem of the rooms entered so far is taken."""
+    now = session(player)
+    return now["gemsCollected"] >= now["gemsTotal"]
 
 
 def wait_for_result(player):

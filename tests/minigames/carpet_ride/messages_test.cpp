@@ -1,6 +1,7 @@
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/text/text.h"
 #include "minigames/carpet_ride/messages.h"
+#include "minigames/carpet_ride/trail_effects.h"
 #include "support/engine_test.h"
 
 namespace Tellmoor::MagicCarpetRide {
@@ -124,6 +125,31 @@ children:
     message->AnimateOut(0);
     RunFor(1);
     EXPECT_FALSE(object);
+}
+
+TEST_F(CarpetMessagesTest, TheWayThroughTheRoomsMarksTheRoomsDoneAndHidesThoseTheLevelHasNot) {
+    const auto message = Spawn("from: minigames/carpet_ride/hud/room_progress", m_Canvas)
+                             ->GetComponent<MagicCarpetRideRoomProgressInfoMessage>();
+    const Ref<SceneObject> row = message->GetObject()->FindDescendant("Rooms");
+    const auto looks = [&row] {
+        std::string shown;
+        for (const Ref<SceneObject>& child : row->GetChildren()) {
+            if (!child->IsActiveSelf())
+                shown += '-';
+            else if (const auto marker = child->GetComponent<MagicCarpetRideRoomLocationDot>())
+                shown += marker->activeObject->GetName().front();
+            else
+                shown += child->GetComponent<MagicCarpetRideRoomPathDot>()
+                             ->currentObject->GetName()
+                             .front();
+        }
+        return shown;
+    };
+    message->ShowRooms(1, 2);
+    EXPECT_EQ(looks(), "DFFFH----") << "room 1 done, the dots to room 2 filled, no room 3";
+    message->ShowRooms(2, 3);
+    EXPECT_EQ(looks(), "DFFFDFFFH");
+    EXPECT_THROW(message->ShowRooms(0, 4), std::runtime_error) << "three markers for four rooms";
 }
 
 }
