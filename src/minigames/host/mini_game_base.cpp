@@ -7,6 +7,7 @@
 #include "hub/profile/experience/experience_manager.h"
 #include "hub/progress/rewards/rewards_screen.h"
 #include "hub/progress/trophies/trophy_progress.h"
+#include "minigames/framework/data/stored_record.h"
 #include "minigames/framework/pauseable.h"
 #include "minigames/host/mini_game_manager.h"
 
@@ -22,7 +23,7 @@ constexpr const char* GoldWindowKey = "GoldMedalTime";
 
 /// Whether every game now has its gold.
 bool NoteGoldFor(MiniGameType type) {
-    ValueMap earned = vyxPrefs::GetValueOr<ValueMap>(GoldEarnedKey, {});
+    ValueMap earned = Dudu::GetSavedMap(GoldEarnedKey);
     earned.insert_or_assign(EnumName(type), true);
     vyxPrefs::Set(GoldEarnedKey, earned);
     return std::ranges::all_of(EnumValues<MiniGameType>(),

@@ -4,6 +4,7 @@
 #include "core/save/vyx_prefs.h"
 #include "engine/base/json.h"
 #include "engine/base/text.h"
+#include "minigames/framework/data/stored_record.h"
 
 namespace Minigames {
 namespace {
@@ -12,7 +13,7 @@ constexpr const char* SavesKey = MinigameInputData::VYX_PREFS_MINIGAME_SAVES;
 constexpr const char* TimesPlayedKey = MinigameInputData::TIMES_PLAYED_KEY;
 
 ValueMap ReadAllSaves() {
-    return vyxPrefs::GetValueOr<ValueMap>(SavesKey, {});
+    return Dudu::GetSavedMap(SavesKey);
 }
 
 std::optional<ValueMap> ReadSave(const std::string& saveId) {

@@ -43,6 +43,16 @@ TEST_F(MinigameRecordsTest, PlaysAreCountedOnFromWhatIsStored) {
     EXPECT_EQ(MinigameInputData("TLMR").GetTimesPlayed(), 0);
 }
 
+TEST_F(MinigameRecordsTest, SavesAlteredByHandIntoNoMapStartAfreshAndAreWrittenAnew) {
+    vyxPrefs::Set("MinigameSaves", std::string("every game"));
+    EXPECT_EQ(MinigameInputData("KRVQ").GetTimesPlayed(), 0);
+    EXPECT_THAT(m_Log.TakeWarnings(), testing::Contains(testing::HasSubstr("MinigameSaves")));
+    FinishRound("KRVQ");
+    m_Log.TakeWarnings();
+    EXPECT_EQ(MinigameInputData("KRVQ").GetTimesPlayed(), 1);
+    EXPECT_THAT(m_Log.TakeWarnings(), testing::IsEmpty()) << "the round wrote a map anew";
+}
+
 TEST_F(MinigameRecordsTest, TheGameOfTheDayChangesAtFour) {
     Offer();
     const auto drawnBy = [](int day) { return MiniGameType(RandomGenerator(day).Next(26)); };

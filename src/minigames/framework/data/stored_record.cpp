@@ -60,6 +60,17 @@ int GetSavedInt(std::string_view key, int fallback) {
     }
 }
 
+ValueMap GetSavedMap(std::string_view key) {
+    if (!vyxPrefs::HasKey(key))
+        return {};
+    try {
+        return vyxPrefs::GetValue<ValueMap>(key);
+    } catch (const std::exception& error) {
+        RecordRepairs(key).Fix(fmt::format("it is no map ({}), so it starts afresh", error.what()));
+        return {};
+    }
+}
+
 PlayerPreferenceData PlayerPreferenceData::Current() {
     PlayerPreferenceData preferences = Preferences.Get();
     preferences.Invalidate();

@@ -89,6 +89,9 @@ private:
 /// `fallback` where there is none. One of another kind is put right to `fallback`, with a
 /// warning, and left for the game's next write.
 int GetSavedInt(std::string_view key, int fallback = 0);
+/// The same for a map of values kept under a key, such as one entry for each game: an empty one
+/// where there is none or where what is there is no map.
+ValueMap GetSavedMap(std::string_view key);
 
 /// The sound settings that all minigames share.
 struct PlayerPreferenceData {
