@@ -326,7 +326,94 @@ def camera_bounds(rows):
     return {"center": [width / 2, height / 2, 0], "size": [round(s, 2) for s in size]}
 
 
-def room(level_id, name, rows):
+# The way through a level's rooms, painted on each room's far wall near its top left: units between
+# two rooms' markers, the dots' spacing and start, and what the dots leave free at the end.
+WAY_STEP = 2.4
+WAY_DOT_SPACING = 0.6
+WAY_DOT_START = 0.6
+WAY_DOT_END = 0.5
+
+
+def way(rows, place):
+    """The way through the level's rooms as room `place[0]` of `place[1]` shows it: the rooms
+    before it flown, its own marked, and the dots up to it filled."""
+    current, count = place
+    length = WAY_STEP * (count - 1)
+    path = [[0, 0, 0], [round(length / 3, 3), 0, 0], [round(2 * length / 3, 3), 0, 0], [length, 0, 0]]
+    children = [
+        {"name": "Path", "components": {"Dudu.Paths.BezierSpline": {"points": path}}},
+        {"name": "Line", "components": {
+            "SplineShape": {"closed": False, "edgeColor": "#FBA1FD/45", "edgeWidth": 0.08, "detail": 2,
+                            "sortingOrder": -7},
+            "Tellmoor.MagicCarpetRide.VavavARevozJourneyProgressPath": {
+                "spriteShapeController": ".", "pathSpline": "../Path", "startTransform": "../Room 1",
+                "endTransform": f"../Room {count}"}}},
+    ]
+    dots = []
+    distance = WAY_DOT_START
+    while distance < length - WAY_DOT_END:
+        dot = {"name": "Dot", "from": f"{PIECES}/way/dot", "position": [round(distance, 3), 0, 0]}
+        if distance <= WAY_STEP * current:
+            dot["components"] = {"Tellmoor.MagicCarpetRide.MagicCarpetRideRoomPathDot": {"currentObject": "./Full"}}
+            dot["set"] = {"Empty.active": False, "Full.active": True}
+        dots.append(dot)
+        distance += WAY_DOT_SPACING
+    children.append({"name": "Dots", "components": {"Tellmoor.MagicCarpetRide.MagicCarpetRideRoomPathDecorator": {
+        "Templates": [f"{PIECES}/way/dot"], "pathSpline": "../Path", "distanceBetween": WAY_DOT_SPACING,
+        "startDistanceOffset": WAY_DOT_START, "totalDistanceOffset": WAY_DOT_END}}, "children": dots})
+    for index in range(count):
+        look = "Done" if index < current else "Here" if index == current else "Next"
+        marker = {"name": f"Room {index + 1}", "from": f"{PIECES}/way/marker", "position": [WAY_STEP * index, 0, 0]}
+        if look != "Next":
+            marker["components"] = {"Tellmoor.MagicCarpetRide.MagicCarpetRideRoomLocationDot": {"activeObject": f"./{look}"}}
+            marker["set"] = {"Next.active": False, f"{look}.active": True}
+        children.append(marker)
+    return {"name": "Way Through The Rooms", "position": [WAY_START_X, len(rows) - 1.5, 4], "children": children}
+
+
+# Where the way begins along the room.
+WAY_START_X = 7
+
+
+# Rooms with a block of gems laid by a grid across their ride, in place of the trail there: its
+# middle, its size, a gem's cell and the gap between cells, in units, and the fruit it cycles. A grid
+# lays its cells from its top left corner, so its middle stands a little below the ride's line.
+GRIDS = {
+    "TM_Room_05_2": {"center": [28.0, 9.2], "size": [6.0, 2.0], "cell": [0.8, 0.6], "spacing": [0.7, 0.4],
+                     "fruit": ["s", "b", "p"]},
+}
+
+
+def inside(layout, at):
+    (cx, cy), (width, height) = layout["center"], layout["size"]
+    return abs(at[0] - cx) <= width / 2 and abs(at[1] - cy) <= height / 2
+
+
+def grid(layout, numbered):
+    """The grid and its gems where it lays them, as the content check holds them: rows and columns
+    of cell and gap inside its box, row by row from the top left, the fruit in turn."""
+    (cx, cy), (width, height) = layout["center"], layout["size"]
+    step = [layout["cell"][0] + layout["spacing"][0], layout["cell"][1] + layout["spacing"][1]]
+    columns, rows = int(width // step[0]), int(height // step[1])
+    half = [(step[0] * columns - layout["spacing"][0]) / 2, (step[1] * rows - layout["spacing"][1]) / 2]
+    members, places = [], []
+    for row in range(rows):
+        for column in range(columns):
+            local = [round(-half[0] + step[0] * column, 4), round(half[1] - step[1] * row, 4)]
+            kind = layout["fruit"][len(members) % len(layout["fruit"])]
+            members.append({"name": f"Gem {numbered + len(members) + 1}", "from": f"{PIECES}/gems/{FRUIT[kind]}",
+                            "position": [local[0], local[1], 0]})
+            places.append([cx + local[0], cy + local[1]])
+    node = {"name": "Gem Grid", "position": [cx, cy, 0], "components": {
+        "Tellmoor.MagicCarpetRide.CollectableGridLayout": {
+            "CollectableTemplates": [f"{PIECES}/gems/{FRUIT[kind]}" for kind in layout["fruit"]],
+            "cellSize": layout["cell"], "spacing": layout["spacing"],
+            "bounds": {"center": [0, 0, 0], "size": [width, height, 0]}}},
+        "children": members}
+    return node, places
+
+
+def room(level_id, name, rows, place=(0, 1)):
     children, spawners, gems, waypoints, gem_places, nasty_places = [], [], 0, {}, [], []
     groups = {"g": [], "h": [], "L": []}
     mirror = target = None
@@ -363,10 +450,18 @@ def room(level_id, name, rows):
     order = sorted(waypoints)
     ride = [waypoints[key] for key in order]
     if level_id >= 0:
+        layout = GRIDS.get(name)
         for kind, at in trail(mirror, ride):
+            if layout and inside(layout, at):
+                continue
             gems += 1
             gem_places.append(at)
             children.append(gem(kind, at, f"Gem {gems}"))
+        if layout:
+            node, places = grid(layout, gems)
+            gems += len(places)
+            gem_places.extend(places)
+            children.append(node)
         check_ride(name, rows, mirror, ride, gem_places, nasty_places)
     for group, members in groups.items():
         if members:
@@ -380,7 +475,7 @@ def room(level_id, name, rows):
     width, height = len(rows[0]), len(rows)
     backdrop = {"name": "Backdrop", "from": f"{PIECES}/backdrop", "position": [width / 2, height / 2, 0],
                 "size": [width + 40.0, height + 30.0]}
-    scenery = scenery_for(rows)
+    scenery = scenery_for(rows) + ([way(rows, place)] if place[1] > 1 else [])
     controllers = [{"name": "Wave Pattern", "components": {
         "Tellmoor.MagicCarpetRide.BulletSpawnerWavePatternController": {"id": "default", "speed": 4, "factor": 1}}}]
     if orbit:
@@ -457,8 +552,8 @@ def generate(root):
     for level_id, name, seconds, bonus, scene_name, text in LEVELS:
         rooms, seconds = rooms_of(level_id, scene_name, seconds, text)
         gems = 0
-        for room_name, room_text in rooms:
-            scene, room_gems, _ride = room(level_id, room_name, parse(room_text))
+        for index, (room_name, room_text) in enumerate(rooms):
+            scene, room_gems, _ride = room(level_id, room_name, parse(room_text), (index, len(rooms)))
             gems += room_gems
             yield f"{FOLDER}/{room_name}.scene.yaml", scene
         tutorial = level_id < 0
