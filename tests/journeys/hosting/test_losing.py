@@ -66,7 +66,7 @@ def replays(until, what):
     return retry
 
 
-def grimbos_catch_hid_in_a_corner(player):
+def grimbos_catch_stood_still(player):
     minigames.launch(player, "Grimbo's Catch")
     player.tap("Play")
     player.wait_for_text("How to play", timeout=40)
@@ -74,9 +74,8 @@ def grimbos_catch_hid_in_a_corner(player):
         player.tap("Next")
         player.wait(0.4)
     player.tap("Play!")
-    # The child runs to the corner and stays there, while the treats fall to the floor until the
-    # ghost gets out.
-    player.key("Left", hold=3)
+    # The child stays where the game put them, in the middle of the hall, and catches only what
+    # Grimbo drops on their head while the rest falls to the floor until the ghost gets out.
     player.wait_for_text("Game Over!", timeout=400)
     if player.get(GRIMBO, "CurrentGameScore") > 0:
         player.wait_for_text("A new best score!", timeout=20)
@@ -556,7 +555,7 @@ def carpet_ride_again(player):
 
 
 LOSSES = [
-    Loss("Grimbo's Catch", grimbos_catch_hid_in_a_corner,
+    Loss("Grimbo's Catch", grimbos_catch_stood_still,
          replays(lambda player: player.get(GRIMBO, "GameIsRunning")
                  and player.get(GRIMBO, "CurrentGameScore") == 0, "a new game")),
     Loss("Marrask's Quest", marrasks_quest_stood_still,
