@@ -31,7 +31,7 @@ struct PendingLoadList : std::vector<PendingLoad> {
 };
 PendingLoadList PendingLoads;
 /// Files whose reading broke off. Their assets stay, blank, for those who already refer to them.
-std::set<std::filesystem::path> UnreadableFiles;
+std::set<std::string> UnreadableFiles;
 
 Ref<Asset> FindWithoutFile(const Type& type, std::string_view address) {
     for (auto [at, end] = WithoutFile.equal_range(address); at != end; ++at) {
@@ -65,13 +65,13 @@ void Reporting(const std::string& where, F&& read) {
 int64_t FileSize(const Asset& asset) {
     const CatalogueEntry* entry = Catalogue::Find(asset.GetType(), asset.GetAddress());
     std::error_code error;
-    const int64_t size = entry ? std::filesystem::file_size(entry->file, error) : 0;
+    const int64_t size = entry ? std::filesystem::file_size(entry->GetFile(), error) : 0;
     return error ? 0 : size;
 }
 
 bool IsUnreadable(const Ref<Asset>& asset) {
     const CatalogueEntry* entry = Catalogue::Find(asset->GetType(), asset->GetAddress());
-    return entry && UnreadableFiles.contains(entry->file);
+    return entry && UnreadableFiles.contains(entry->fileName);
 }
 
 void FinishPendingLoads() {
@@ -149,7 +149,7 @@ Ref<Asset> Assets::Open(const CatalogueEntry& entry) {
     if (entry.loaded)
         return entry.loaded;
     bool isRead = false;
-    Reporting(entry.file.string(), [&] {
+    Reporting(entry.fileName, [&] {
         Asset& asset = entry.IsYaml() ? CreateFor(*entry.kind, entry.GetSource())
                                       : *static_cast<Asset*>(entry.kind->Create());
         const std::string& address =
@@ -163,12 +163,12 @@ Ref<Asset> Assets::Open(const CatalogueEntry& entry) {
         if (entry.IsYaml())
             asset.Read(entry.GetSource(), reader);
         else
-            asset.ReadFile(entry.file);
+            asset.ReadFile(entry.GetFile());
         asset.OnLoaded();
         isRead = true;
     });
     if (!isRead)
-        UnreadableFiles.insert(entry.file);
+        UnreadableFiles.insert(entry.fileName);
     return entry.loaded;
 }
 

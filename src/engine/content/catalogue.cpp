@@ -1,10 +1,12 @@
 #include "engine/content/catalogue.h"
 
+#include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/content/content_folder.h"
 #include "engine/content/yaml.h"
 
 #include <fstream>
+#include <numeric>
 
 namespace Engine {
 namespace {
@@ -28,43 +30,104 @@ std::string ReadHeadBytes(const fs::path& file) {
     return head;
 }
 
+bool IsPlainLetter(char letter) {
+    return std::isalnum(static_cast<unsigned char>(letter)) || letter == '_' || letter == '-' ||
+           letter == '.' || letter == '/' || letter == ' ';
+}
+
+/// A value of words, numbers and paths, or a quoted text without escapes or its own quote, as
+/// nearly every head holds, is read without the YAML parser; anything else (lists, comments, other
+/// letters) is left to it.
+std::optional<std::string_view> PlainValue(std::string_view text) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return std::nullopt;
+    text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+    for (const char quote : {'"', '\''}) {
+        if (text.size() >= 2 && text.front() == quote && text.back() == quote) {
+            const std::string_view inside = text.substr(1, text.size() - 2);
+            if (inside.find(quote) != std::string_view::npos ||
+                inside.find('\\') != std::string_view::npos)
+                return std::nullopt;
+            return inside;
+        }
+    }
+    const bool startsPlainly = std::isalnum(static_cast<unsigned char>(text.front())) ||
+                               text.front() == '_' || text.front() == '/';
+    if (!startsPlainly || !std::ranges::all_of(text, IsPlainLetter) || text == "null" ||
+        text == "Null" || text == "NULL")
+        return std::nullopt;
+    return text;
+}
+
+/// `[a, b]` of plain values, or one plain value.
+std::optional<std::vector<std::string>> PlainList(std::string_view text) {
+    const size_t open = text.find_first_not_of(' ');
+    if (open == std::string_view::npos || text[open] != '[') {
+        const std::optional<std::string_view> one = PlainValue(text);
+        return one ? std::optional(std::vector{std::string(*one)}) : std::nullopt;
+    }
+    const size_t close = text.find_last_not_of(' ');
+    if (text[close] != ']')
+        return std::nullopt;
+    std::vector<std::string> items;
+    const std::string_view inside = text.substr(open + 1, close - open - 1);
+    if (inside.find_first_not_of(' ') == std::string_view::npos)
+        return items;
+    for (size_t start = 0, comma; start <= inside.size(); start = comma + 1) {
+        comma = std::min(inside.find(',', start), inside.size());
+        const std::optional<std::string_view> item =
+            PlainValue(inside.substr(start, comma - start));
+        if (!item)
+            return std::nullopt;
+        items.emplace_back(*item);
+    }
+    return items;
+}
+
 /// Reads the keys from the lines of the file's head.
 void ReadHead(CatalogueEntry& entry, std::string_view head) {
-    const bool isScene = entry.file.native().ends_with(".scene.yaml");
+    const bool isScene = entry.fileName.ends_with(".scene.yaml");
 
     for (size_t start = 0, end; start < head.size(); start = end + 1) {
         end = std::min(head.find('\n', start), head.size());
         const std::string_view line = head.substr(start, end - start);
         const bool isAddress =
             line.starts_with("address:") || (isScene && line.starts_with("name:"));
-        if (!isAddress && !line.starts_with("labels:") && !line.starts_with("class:"))
+        const bool isClass = line.starts_with("class:");
+        if (!isAddress && !line.starts_with("labels:") && !isClass)
             continue;
-        const Node value = Yaml::Parse(line, entry.file.string())[0];
-        if (isAddress) {
-            entry.otherAddress = value.AsText();
-        } else if (line.starts_with("class:")) {
-            entry.className = value.AsText();
+        const std::string_view value = line.substr(line.find(':') + 1);
+        if (isAddress || isClass) {
+            const std::optional<std::string_view> plain = PlainValue(value);
+            std::string text =
+                plain ? std::string(*plain) : Yaml::Parse(line, entry.fileName)[0].AsText();
+            (isAddress ? entry.otherAddress : entry.className) = std::move(text);
+        } else if (std::optional<std::vector<std::string>> labels = PlainList(value)) {
+            std::ranges::move(*labels, std::back_inserter(entry.labels));
         } else {
-            for (const Node* label : value.OneOrMany())
+            const Node parsed = Yaml::Parse(line, entry.fileName);
+            for (const Node* label : parsed[0].OneOrMany())
                 entry.labels.push_back(label->AsText());
         }
     }
 }
 
 /// `head` is the file's head, or none to read it from the file.
-void AddFile(std::vector<CatalogueEntry>& entries, const fs::path& file, std::string_view relative,
-             const std::string* head) {
+void AddFile(std::vector<CatalogueEntry>& entries, std::string file, size_t relativeStart,
+             size_t folderRank, const std::string* head) {
+    const std::string_view relative = std::string_view(file).substr(relativeStart);
     for (const Catalogue::Kind& kind : Catalogue::Kinds()) {
         if (!relative.ends_with(kind.pattern))
             continue;
         CatalogueEntry& entry = entries.emplace_back(
             std::string(relative.substr(0, relative.size() - kind.pattern.size())), file,
-            &kind.type());
+            &kind.type(), folderRank);
         try {
             if (entry.IsYaml())
                 ReadHead(entry, head ? *head : ReadHeadBytes(file));
         } catch (const ContentError&) {
-            Log::Error("{}: address, labels and class must each fit on one line", file.string());
+            Log::Error("{}: address, labels and class must each fit on one line", file);
         }
     }
 }
@@ -78,40 +141,58 @@ std::map<fs::path, FolderList> ReadBuildIndex() {
     const std::optional<fs::path> file = ContentFolder::FindBuildIndex();
     if (!file)
         return folders;
-    std::ifstream stream(*file, std::ios::binary);
+    const std::optional<std::string> text = Files::ReadAll(*file);
     FolderList* files = nullptr;
-    for (std::string line; std::getline(stream, line);) {
-        const std::string_view text =
-            std::string_view(line).substr(std::min<size_t>(2, line.size()));
+    for (size_t start = 0, end; text && start < text->size(); start = end + 1) {
+        end = std::min(text->find('\n', start), text->size());
+        const std::string_view line = std::string_view(*text).substr(start, end - start);
+        const std::string_view rest = line.substr(std::min<size_t>(2, line.size()));
         if (line.starts_with("D "))
-            files = &folders[fs::path(text)];
+            files = &folders[fs::path(rest)];
         else if (line.starts_with("F ") && files)
-            files->emplace_back(text, "");
+            files->emplace_back(rest, "");
         else if (line.starts_with("H ") && files && !files->empty())
-            files->back().second.append(text).push_back('\n');
+            files->back().second.append(rest).push_back('\n');
     }
     return folders;
+}
+
+/// By address, and for one address in the order in which the folders and their files came.
+void SortByAddress(std::vector<CatalogueEntry>& entries) {
+    std::vector<uint32_t> order(entries.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, {},
+                             [&](uint32_t i) -> std::string_view { return entries[i].address; });
+    std::vector<CatalogueEntry> sorted;
+    sorted.reserve(entries.size());
+    for (const uint32_t i : order)
+        sorted.push_back(std::move(entries[i]));
+    entries = std::move(sorted);
 }
 
 const Index& GetIndex() {
     static const Index& index = *[] {
         Index* built = new Index;
         const std::map<fs::path, FolderList> listed = ReadBuildIndex();
-        for (const fs::path& folder : ContentFolder::All()) {
+        const std::vector<fs::path>& folders = ContentFolder::All();
+        for (size_t rank = 0; rank < folders.size(); ++rank) {
+            const fs::path& folder = folders[rank];
             const fs::path base = folder.has_filename() ? folder : folder.parent_path();
+            const size_t relativeStart = base.native().size() + 1;
             if (const auto list = listed.find(base); list != listed.end()) {
+                built->entries.reserve(built->entries.size() + list->second.size() * 2);
                 for (const auto& [relative, head] : list->second)
-                    AddFile(built->entries, base / relative, relative, &head);
+                    AddFile(built->entries, base.native() + '/' + relative, relativeStart, rank,
+                            &head);
                 continue;
             }
             for (const fs::directory_entry& file : fs::recursive_directory_iterator(base)) {
                 if (file.is_regular_file())
-                    AddFile(built->entries, file.path(),
-                            std::string_view(file.path().native()).substr(base.native().size() + 1),
-                            nullptr);
+                    AddFile(built->entries, file.path().native(), relativeStart, rank, nullptr);
             }
         }
-        std::ranges::stable_sort(built->entries, {}, &CatalogueEntry::address);
+        SortByAddress(built->entries);
+        built->byAddress.reserve(built->entries.size() * 2);
         for (const CatalogueEntry& entry : built->entries) {
             built->byAddress.emplace(entry.address, &entry);
             if (!entry.otherAddress.empty() && entry.otherAddress != entry.address)
@@ -126,16 +207,12 @@ bool LiesIn(std::string_view address, std::string_view folder) {
     return address.starts_with(folder) && address.substr(folder.size()).starts_with('/');
 }
 
-/// Which of the content folders the file is in: the earlier one wins.
-size_t FolderRank(const CatalogueEntry& entry) {
-    const std::vector<fs::path>& folders = ContentFolder::All();
-    return std::ranges::find_if(folders,
-                                [&](const fs::path& folder) {
-                                    return entry.file.native().starts_with(folder.native());
-                                }) -
-           folders.begin();
 }
 
+const fs::path& CatalogueEntry::GetFile() const {
+    if (!file)
+        file = fs::path(fileName);
+    return *file;
 }
 
 bool CatalogueEntry::Yields(const Type& wanted) const {
@@ -152,7 +229,7 @@ bool CatalogueEntry::IsIn(std::string_view group) const {
 
 const Node& CatalogueEntry::GetSource() const {
     if (!source)
-        source = Yaml::ParseFile(file);
+        source = Yaml::ParseFile(GetFile());
     return *source;
 }
 
@@ -167,7 +244,7 @@ const std::vector<CatalogueEntry>& Catalogue::Entries() {
 
 const CatalogueEntry* Catalogue::Find(const Type& wanted, std::string_view address) {
     const auto rank = [&](const CatalogueEntry* entry) {
-        return std::tuple(FolderRank(*entry), entry->kind != &wanted, entry);
+        return std::tuple(entry->folderRank, entry->kind != &wanted, entry);
     };
     const CatalogueEntry* best = nullptr;
     for (auto [at, end] = GetIndex().byAddress.equal_range(address); at != end; ++at) {
@@ -182,9 +259,9 @@ void Catalogue::ReportClashes() {
         for (auto [at, end] = GetIndex().byAddress.equal_range(address); at != end; ++at) {
             const CatalogueEntry* other = at->second;
             if (entry < other && other->kind == entry->kind &&
-                other->className == entry->className && FolderRank(*other) == FolderRank(*entry))
-                Log::Error("{}:1: the address '{}' also belongs to {}", entry->file.string(),
-                           address, other->file.string());
+                other->className == entry->className && other->folderRank == entry->folderRank)
+                Log::Error("{}:1: the address '{}' also belongs to {}", entry->fileName, address,
+                           other->fileName);
         }
     }
 }

@@ -13,9 +13,12 @@ class Asset;
 /// One way to load one file: a picture has an entry as a texture and another as a sprite.
 struct CatalogueEntry {
     std::string address;
-    std::filesystem::path file;
+    /// The file's path; `GetFile` makes it a path when it is needed.
+    std::string fileName;
     /// The class that the file's ending stands for.
     const Type* kind = nullptr;
+    /// Which of the content folders holds the file: an earlier one wins.
+    size_t folderRank = 0;
     /// From the head of a YAML file.
     std::string otherAddress;
     std::string className;
@@ -23,8 +26,10 @@ struct CatalogueEntry {
 
     mutable std::optional<Node> source;
     mutable Ref<Asset> loaded;
+    mutable std::optional<std::filesystem::path> file;
 
-    bool IsYaml() const { return file.extension() == ".yaml"; }
+    const std::filesystem::path& GetFile() const;
+    bool IsYaml() const { return fileName.ends_with(".yaml"); }
     bool Yields(const Type& wanted) const;
     bool IsIn(std::string_view group) const;
     /// Parsed when first asked for. Throws `ContentError`.

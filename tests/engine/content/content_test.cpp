@@ -1,3 +1,4 @@
+#include "engine/content/catalogue.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/probe.h"
 #include "engine/scene/scene_priority.h"
@@ -218,4 +219,52 @@ TEST_F(Content, AMissingSceneFailsTheLoadAndChangesNothing) {
     EXPECT_EQ(m_Log.TakeErrors().size(), 1u);
 }
 
+}
+
+TEST_F(Content, TheHeadOfAFileGivesItsAddressLabelsAndClassHoweverTheyAreWritten) {
+    struct Head {
+        const char* file;
+        const char* text;
+        const char* address;
+        std::vector<std::string> labels;
+        const char* className = "Testing.Recipe";
+    };
+    const Head heads[] = {
+        {"t/h/plain.asset.yaml",
+         "class: Testing.Recipe\naddress: Plain Words 2\nlabels: [t/x, big tree]",
+         "Plain Words 2",
+         {"t/x", "big tree"}},
+        {"t/h/quoted.asset.yaml",
+         "class: \"Testing.Recipe\"\naddress: 'Quoted: yes'\nlabels: [\"q\", r]",
+         "Quoted: yes",
+         {"q", "r"}},
+        {"t/h/spaced.asset.yaml",
+         "class: Testing.Recipe  # a comment\naddress: Spaced Out   \nlabels: one",
+         "Spaced Out",
+         {"one"}},
+        {"t/h/escaped.asset.yaml",
+         "class: Testing.Recipe\naddress: \"Tab\\tthen # no comment\"\nlabels: ['it''s', \"a, b\"]",
+         "Tab\tthen # no comment",
+         {"it's", "a, b"}},
+        {"t/h/none.asset.yaml",
+         "class: Testing.Recipe\nlabels: [ ]\naddress: 🍎 Apple",
+         "🍎 Apple",
+         {}},
+        {"t/h/scene.scene.yaml",
+         "name: Some/Scene-Name_3\nobjects: []",
+         "Some/Scene-Name_3",
+         {},
+         ""},
+    };
+    for (const Head& head : heads)
+        AddContent(head.file, head.text);
+    for (const Head& head : heads) {
+        const auto entry = std::ranges::find_if(
+            Catalogue::Entries(), [&](auto& entry) { return entry.fileName.ends_with(head.file); });
+        ASSERT_NE(entry, Catalogue::Entries().end()) << head.file;
+        EXPECT_EQ(entry->otherAddress, head.address) << head.file;
+        EXPECT_EQ(entry->labels, head.labels) << head.file;
+        EXPECT_EQ(entry->className, head.className) << head.file;
+    }
+    EXPECT_EQ(Assets::Load<Recipe>("Quoted: yes")->GetAddress(), "t/h/quoted");
 }
