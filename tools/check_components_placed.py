@@ -87,7 +87,6 @@ LEFT_UNPLACED = {
         "the base of the escape ride's systems shutdown, being built",
     "Dudu.Vantrix.VantrixMiniGameBaseManager": "the base of the mission games' managers, to come",
     "Vornash.ZoboRacers.LevelFailedState": "the chase's race ends only at the bank, never in it",
-    "Dudu.Vantrix.ClueChallengeGameMenuItem": "a mission game's button with its progress, which no screen shows",
     "Dudu.LightningLine": "the laser beams of the mission games and the fair's power line to come",
     "Dudu.Paths.SplinePathMover": "the character builder's guides, a game to come",
     "Dudu.Paths.PathSplineMovementPath":

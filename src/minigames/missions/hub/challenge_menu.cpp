@@ -15,7 +15,8 @@ LUM_DESCRIBE(Dudu::Vantrix::ClueGameChallengeProgressPanel, Engine::Behaviour,
              Fields(gameType, ConfirmMessageTemplate, LevelItemTemplate, progressTextField,
                     messagesTransform, contentTransform, completedMessageObject,
                     progresssMessageObject))
-LUM_DESCRIBE(Dudu::Vantrix::ClueChallengeMenu, Engine::Behaviour, Fields(onGameOptionPress))
+LUM_DESCRIBE(Dudu::Vantrix::ClueChallengeMenu, Engine::Behaviour,
+             Fields(onGameOptionPress, onGameMenuItemPress))
 LUM_DESCRIBE(Dudu::Vantrix::ClueChallengeGameMenuItem, Dudu::DefaultButton,
              Fields(CompletedMessageTemplate, gameType, progressTextField))
 
@@ -104,6 +105,16 @@ void ClueGameChallengeProgressPanel::AddLevel(int level, int reached, PlayerGame
     }
     if (level == reached)
         item->SetIsCurrent();
+}
+
+void ClueChallengeMenu::OnStart() {
+    for (const auto& item : GetComponentsInChildren<ClueChallengeGameMenuItem>()) {
+        const Ref<ClueGameChallengeProgressPanel> panel = GetChallengePanel(item->gameType);
+        item->SetProgressText(panel->progressTextField->GetText());
+        if (panel->completedMessageObject->IsActiveSelf())
+            item->SetIsCompleted();
+        item->onClicked.Add(this, [this, game = item->gameType] { onGameMenuItemPress(game); });
+    }
 }
 
 Ref<ClueGameChallengeProgressPanel> ClueChallengeMenu::GetChallengePanel(GameType gameType) const {

@@ -59,15 +59,19 @@ private:
     LUM_TYPE(ClueGameChallengeProgressPanel)
 };
 
-/// The challenge panels of the three games; a level's press asks for that level.
+/// The challenge panels of the three games; a level's press asks for that level. A game's
+/// button above them shows the stars its panel counts and asks for that panel.
 class ClueChallengeMenu : public Behaviour {
 public:
     Event<GameType, int> onGameOptionPress;
+    Event<GameType> onGameMenuItemPress;
 
     /// Throws when there is none for the game.
     Ref<ClueGameChallengeProgressPanel> GetChallengePanel(GameType gameType) const;
 
 private:
+    void OnStart() override;
+
     LUM_TYPE(ClueChallengeMenu)
 };
 

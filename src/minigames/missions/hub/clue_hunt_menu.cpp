@@ -247,6 +247,7 @@ void ClueHuntMenu::OnCreate() {
 }
 
 void ClueHuntMenu::OnStart() {
+    challengeMenu->onGameMenuItemPress.Add(this, &ClueHuntMenu::ScrollToChallenge);
     Layout::Rebuild(GetObject());
     ComponentExtensions::DelayAction(this, ScrollDelay,
                                      {this, &ClueHuntMenu::ScrollToLastChallenge});
@@ -265,6 +266,18 @@ void ClueHuntMenu::ScrollToLastChallenge() {
     const float panelY = view->InverseTransformPoint(panel->GetPosition()).y;
     const Vector2 at = content->GetAnchoredPosition();
     content->SetAnchoredPosition({at.x, contentY - panelY});
+}
+
+void ClueHuntMenu::ScrollToChallenge(GameType gameType) {
+    // A game's button brings the whole panel into view: its top edge comes to the window's.
+    const Ref<SceneObject> panel = challengeMenu->GetChallengePanel(gameType)->GetObject();
+    const Ref<RectTransform> content = scrollRect->GetContent();
+    const Ref<SceneObject> view = scrollRect->GetObject();
+    const auto topInView = [&view](const Ref<SceneObject>& object) {
+        return view->InverseTransformPoint(object->GetRect()->GetWorldCorners()[1]).y;
+    };
+    const Vector2 at = content->GetAnchoredPosition();
+    content->SetAnchoredPosition({at.x, at.y + topInView(view) - topInView(panel)});
 }
 
 void ClueHuntMenu::AnimateIn(float startDelay) {

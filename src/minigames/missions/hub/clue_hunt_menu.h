@@ -112,6 +112,8 @@ public:
 
     void AnimateIn(float startDelay);
     void AnimateOut(float startDelay);
+    /// Scrolls the list until that game's challenges stand at the top of its window.
+    void ScrollToChallenge(GameType gameType);
 
 private:
     void OnCreate() override;

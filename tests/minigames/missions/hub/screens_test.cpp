@@ -1,6 +1,8 @@
 #include "engine/ui/canvas/canvas.h"
+#include "engine/ui/canvas/screen_points.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
+#include "engine/ui/widgets/scroll_view.h"
 #include "minigames/missions/hub/challenge_menu.h"
 #include "minigames/missions/hub/clue_hunt_menu.h"
 #include "minigames/missions/hub/hub_screens.h"
@@ -45,6 +47,43 @@ TEST_F(HubScreensTest, ChallengeLevelsOpenOneByOneAsEachEarnsStars) {
     EXPECT_FALSE(levels[1]->starsContainer->IsActive()) << "no result of its own";
     EXPECT_TRUE(levels[2]->starIcons[0]->IsActive());
     EXPECT_FALSE(levels[2]->starIcons[1]->IsActive());
+}
+
+TEST_F(HubScreensTest, EachGamesButtonShowsItsStarsAndBringsItsChallengesIntoView) {
+    for (int level = 0; level < 3; ++level)
+        Player().AddLevelResult({GameType::CODE_BREAK, 1, level, 1, 90, 3, true});
+    Player().AddLevelResult({GameType::MINE_DIVE, 1, 0, 1, 60, 2, true});
+    const Ref<ClueHuntMenu> hunt = Spawn("from: minigames/missions/hub/clue_hunt_menu", m_Canvas)
+                                       ->GetComponent<ClueHuntMenu>();
+    RunFor(0.5);
+    const auto item = [&hunt](GameType game) {
+        for (const auto& each :
+             hunt->challengeMenu->GetComponentsInChildren<ClueChallengeGameMenuItem>())
+            if (each->gameType == game)
+                return each;
+        return Ref<ClueChallengeGameMenuItem>();
+    };
+    const auto stickers = [](const Ref<ClueChallengeGameMenuItem>& button) {
+        return button->GetObject()->GetChildren().size();
+    };
+    ASSERT_TRUE(item(GameType::CODE_BREAK) && item(GameType::MINE_DIVE));
+    EXPECT_EQ(item(GameType::CODE_BREAK)->progressTextField->GetText(), "9/9");
+    EXPECT_EQ(item(GameType::MINE_DIVE)->progressTextField->GetText(), "2/9");
+    EXPECT_EQ(stickers(item(GameType::CODE_BREAK)), stickers(item(GameType::MINE_DIVE)) + 1)
+        << "only a game with every star has the sticker";
+
+    const Ref<SceneObject> view = hunt->scrollRect->GetObject();
+    const Ref<SceneObject> panel =
+        hunt->challengeMenu->GetChallengePanel(GameType::MINE_DIVE)->GetObject();
+    const auto heightInView = [&] { return view->InverseTransformPoint(panel->GetPosition()).y; };
+    const float before = heightInView();
+    item(GameType::MINE_DIVE)->onClicked();
+    RunFrames();
+    EXPECT_GT(heightInView(), before) << "the list moves up to it";
+    const Rect window = ScreenPoints::GetScreenRect(view->GetRect());
+    const Rect shown = ScreenPoints::GetScreenRect(panel->GetRect());
+    EXPECT_GE(shown.y, window.y - 1) << "the whole panel stands in the list's window";
+    EXPECT_LE(shown.YMax(), window.YMax() + 1);
 }
 
 TEST_F(HubScreensTest, WithNoResultsOnlyTheFirstChallengeIsOpen) {
