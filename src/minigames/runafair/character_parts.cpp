@@ -1,12 +1,15 @@
 #include "minigames/runafair/character_parts.h"
 
+#include "core/developer_build.h"
 #include "engine/animation/animator/animator.h"
 #include "engine/navigation/nav_cut.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics3d/body3d.h"
 #include "engine/physics3d/physics3d.h"
+#include "engine/render/debug_lines.h"
 #include "engine/render/renderer.h"
 #include "minigames/runafair/book.h"
+#include "minigames/runafair/game_manager.h"
 
 LUM_DESCRIBE(RunAFair::CharacterAnimatorEventDispatcher, Engine::Behaviour, Fields(target),
              Methods(OnAnimEventFallLandedCompleted, OnAnimEventGetUpCompleted,
@@ -21,12 +24,21 @@ LUM_DESCRIBE(RunAFair::CharacterPropBookStack, Engine::Behaviour,
 LUM_DESCRIBE(RunAFair::CharacterCollisionHandlerBehaviour, Engine::Behaviour, Watched(appliedForce),
              Methods(ClearAppliedForces))
 LUM_DESCRIBE(RunAFair::NearbyCharacterHandlerBehaviour, Engine::Behaviour,
-             Fields(layerMask, radius, updateWaitTime),
+             Fields(layerMask, radius, updateWaitTime, isDrawDebugEnabled),
              Watched(nearPassedTime, updatePassedTime, hasContacts, colliders),
              Methods(Pause, Resume))
 LUM_DESCRIBE(RunAFair::CharacterLookAtLocation, Engine::Behaviour, Fields(lookAtTransforms))
 
 namespace RunAFair {
+namespace {
+
+/// The watch's drawing: a little above the floor, a circle of this many sides, and marks of this
+/// size in scene units.
+constexpr float WatcherDrawLift = 0.05f;
+constexpr int WatcherCircleSteps = 24;
+constexpr float WatcherMarkSize = 0.2f;
+
+}
 
 void CharacterAnimatorEventDispatcher::Relay(std::string_view event, const Argument& argument) {
     if (target)
@@ -125,12 +137,38 @@ void NearbyCharacterHandlerBehaviour::Search() {
 }
 
 void NearbyCharacterHandlerBehaviour::OnFrame() {
+    DrawDebugView();
     if (m_IsPaused)
         return;
     updatePassedTime += Time::Delta();
     if (updatePassedTime >= updateWaitTime)
         Search();
     nearPassedTime = hasContacts ? nearPassedTime + Time::Delta() : 0;
+}
+
+void NearbyCharacterHandlerBehaviour::DrawDebugView() const {
+    const Ref<RunAFairGameManager> manager = RunAFairGameManager::Instance();
+    if (!isDrawDebugEnabled || !manager || !manager->showsNearbyWatchers ||
+        !Core::IsDeveloperBuild())
+        return;
+    const Vector3 centre = GetObject()->GetPosition() + Vector3::Up * WatcherDrawLift;
+    const Color color = hasContacts ? Color::Red : Color::Green;
+    for (int step = 0; step < WatcherCircleSteps; ++step) {
+        const auto around = [&](int at) {
+            const float angle = 2 * std::numbers::pi_v<float> * float(at) / WatcherCircleSteps;
+            return centre + Vector3(std::cos(angle), 0, std::sin(angle)) * radius;
+        };
+        DebugLines::Draw(around(step), around(step + 1), color);
+    }
+    for (const Ref<Collider>& other : colliders) {
+        if (!other)
+            continue;
+        const Vector3 at = other->GetObject()->GetPosition() + Vector3::Up * WatcherDrawLift;
+        DebugLines::Draw(at - Vector3::Right * WatcherMarkSize / 2,
+                         at + Vector3::Right * WatcherMarkSize / 2, Color::Red);
+        DebugLines::Draw(at - Vector3::Forward * WatcherMarkSize / 2,
+                         at + Vector3::Forward * WatcherMarkSize / 2, Color::Red);
+    }
 }
 
 void CharacterBody::SetNavCutEnabled(const Ref<NavCut>& cut, bool value, bool forceUpdates) {

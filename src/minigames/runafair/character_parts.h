@@ -134,6 +134,9 @@ public:
     float updateWaitTime = 0.2f;
     float updatePassedTime = 0;
     bool hasContacts = false;
+    /// Draws the watch, in a developer's run whose game manager shows the watchers: a circle of
+    /// `radius`, red while others are near and green otherwise, and a red mark on each of them.
+    bool isDrawDebugEnabled = true;
     std::vector<Ref<Collider>> colliders;
 
     void Pause() override { m_IsPaused = true; }
@@ -143,6 +146,7 @@ private:
     void OnFrame() override;
 
     void Search();
+    void DrawDebugView() const;
 
     bool m_IsPaused = false;
 

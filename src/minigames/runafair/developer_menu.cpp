@@ -6,7 +6,8 @@
 #include "minigames/runafair/game_manager.h"
 
 LUM_DESCRIBE(RunAFair::RunAFairConfigMenu, Dudu::MinigameConfigMenu, Fields(WaitSignTemplate),
-             Methods(OnEventResetPlayerDataPress, OnEventTryWaitSignsPress))
+             Methods(OnEventResetPlayerDataPress, OnEventTryWaitSignsPress,
+                     OnEventToggleNearbyWatchersPress))
 LUM_DESCRIBE(RunAFair::RunAFairTestHud, Dudu::MinigameTestHud)
 
 namespace RunAFair {
@@ -52,6 +53,12 @@ void RunAFairConfigMenu::OnEventTryWaitSignsPress() {
         sign->Show();
         sign->CallLater(TriedWaitSignSeconds, {sign, [sign] { sign->Hide(); }});
     }
+    Destroy(GetObject());
+}
+
+void RunAFairConfigMenu::OnEventToggleNearbyWatchersPress() {
+    if (const Ref<RunAFairGameManager> manager = RunAFairGameManager::Instance())
+        manager->showsNearbyWatchers = !manager->showsNearbyWatchers;
     Destroy(GetObject());
 }
 

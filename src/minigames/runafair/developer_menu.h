@@ -15,6 +15,8 @@ public:
     /// A wait sign over every counter of the shop, which pops up and goes again, to try it: no
     /// moment of play shows one.
     void OnEventTryWaitSignsPress();
+    /// Each customer's watch for others nearby, drawn in a developer's run, or no longer.
+    void OnEventToggleNearbyWatchersPress();
     static constexpr float TriedWaitSignSeconds = 2;
     /// In front of the counter, below its own sign.
     static constexpr Vector3 WaitSignOffset{0, 2, -0.9f};

@@ -120,6 +120,9 @@ public:
     bool HasSetFrenzyState = false;
     /// The next play opens on the same shop, without the difficulty menu: a replay.
     bool playsSameLevelAgain = false;
+    /// In a developer's run, each customer's watch for others nearby is drawn, as the developer
+    /// menu asks.
+    bool showsNearbyWatchers = false;
     bool isUnloadingEnvironment = false;
     std::string lastSceneName;
     Dudu::LightingSettingsData defaultLightingSettings;

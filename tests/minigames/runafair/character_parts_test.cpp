@@ -1,6 +1,9 @@
+#include "core/save/vyx_save_parser.h"
 #include "engine/physics3d/body3d.h"
+#include "engine/render/line_renderer.h"
 #include "minigames/runafair/book.h"
 #include "minigames/runafair/character_parts.h"
+#include "minigames/runafair/game_manager.h"
 #include "support/physics_witness.h"
 
 namespace RunAFair {
@@ -121,6 +124,40 @@ components:
     other->SetPosition({20, 0, 20});
     RunFor(0.25);
     EXPECT_EQ(nearby->nearPassedTime, 0);
+}
+
+TEST_F(FairCharacterPartsTest, ADevelopersRunDrawsACustomersWatchOnlyWhileTheMenuShowsIt) {
+    vyxSaveParser::CreateSave("test");
+    const Ref<RunAFairGameManager> game =
+        Spawn(
+            "components: {RunAFair.RunAFairGameManager: {gameData: minigames/runafair/game_data}}")
+            ->GetComponent<RunAFairGameManager>();
+    const auto watcher = Spawn("{tag: Character, components: {CapsuleCollider: {}, "
+                               "RunAFair.NearbyCharacterHandlerBehaviour: {radius: 1.5}}}")
+                             ->GetComponent<NearbyCharacterHandlerBehaviour>();
+    Spawn("{tag: Character, position: [1, 0, 0], components: {CapsuleCollider: {}}}");
+    const auto drawn = [] {
+        const Ref<SceneObject> lines = FindObject("Debug Lines");
+        if (!lines)
+            return 0;
+        const auto bands = lines->GetComponentsInChildren<LineRenderer>();
+        return int(
+            std::ranges::count_if(bands, [](const auto& band) { return band->IsEnabled(); }));
+    };
+    ::setenv("LUMTREE_DEVELOPER", "1", 1);
+    RunFor(0.3);
+    EXPECT_EQ(drawn(), 0) << "off until the menu shows the watchers";
+    game->showsNearbyWatchers = true;
+    RunFor(0.3);
+    ASSERT_TRUE(watcher->hasContacts);
+    EXPECT_EQ(drawn(), 24 + 2) << "the circle, and a cross on the one nearby";
+    watcher->isDrawDebugEnabled = false;
+    RunFor(0.1);
+    EXPECT_EQ(drawn(), 0) << "a watcher can keep out of it";
+    watcher->isDrawDebugEnabled = true;
+    ::setenv("LUMTREE_DEVELOPER", "0", 1);
+    RunFor(0.1);
+    EXPECT_EQ(drawn(), 0) << "never in a player's run";
 }
 
 }
