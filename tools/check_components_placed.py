@@ -92,7 +92,6 @@ LEFT_UNPLACED = {
     "Dudu.Paths.PathSplineMovementPath":
         "the drawn paths of the carpet ride and character builder, games to come",
     "Tellmoor.MagicCarpetRide.SceneParticleEffect": "the carpet ride's rooms, whose effects are added in play",
-    "Tellmoor.MagicCarpetRide.MagicCarpetRideResultFailedMessage": "the carpet ride, whose one result panel is the passed one",
     "Tellmoor.MagicCarpetRide.CharacterMotionTrail": "the carpet ride's rider, whose trail is the wish's ghost images",
     "Tellmoor.MagicCarpetRide.CharacterReplay": "a tool of the carpet ride's that nothing in play uses",
     "Tellmoor.MagicCarpetRide.CharacterReplayRecorder": "a tool of the carpet ride's that nothing in play uses",

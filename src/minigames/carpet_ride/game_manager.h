@@ -52,6 +52,8 @@ public:
     Event<> onEnvirionmentSceneChanged;
     Event<Ref<Collectable>> onCollectableRemovedFromScene;
     Ref<Template> LevelResultMessageTemplate;
+    /// The panel of a ride that did not pass, so that a loss never reads as a completed level.
+    Ref<Template> LevelResultFailedMessageTemplate;
     Ref<Template> OptionsMenuTemplate;
     Ref<Template> InstructionsScreenTemplate;
     Ref<Template> ObjectivesMessageTemplate;

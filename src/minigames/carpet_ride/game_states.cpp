@@ -674,8 +674,10 @@ void MagicCarpetRideCompleteState::AttemptBeatRecordStoryScene() {
 
 void MagicCarpetRideCompleteState::ShowResults() {
     MagicCarpetRideGameManager& manager = *gameManager;
-    const auto panel = Instantiate<Dudu::ResultMessage>(manager.LevelResultMessageTemplate,
-                                                        manager.canvasTransform);
+    const Ref<Template> shown = manager.sessionData.IsResultPassed()
+                                    ? manager.LevelResultMessageTemplate
+                                    : manager.LevelResultFailedMessageTemplate;
+    const auto panel = Instantiate<Dudu::ResultMessage>(shown, manager.canvasTransform);
     manager.PlayMusic(manager.menuMusicAudioClip, 0, true);
     manager.FadeMusicVolume(1, 1.5f, 0.3f);
     panel->onMainMenuPressed = {this, [this, panel] {

@@ -31,8 +31,9 @@ def test_a_bump_a_wish_and_a_time_out(stage):
     result = ride.session(player)
     assert result["timeBonusScore"] == 0 and result["perfectRunBonusScore"] == 0
     assert result["gemsCollected"] < result["gemsTotal"]
+    assert player.sees("Good try!") and not player.sees("Completed"), "the ride reads as lost"
     player.check_layout()
-    player.tap("Play again")
+    player.tap("Try again")
     ride.start_flying(player)
     fresh = ride.session(player)
     assert (fresh["crashCount"], fresh["gemsCollected"], fresh["score"]) == (0, 0, 0)

@@ -543,12 +543,13 @@ def carpet_ride_drifted(player):
     player.wait_until(lambda: ride.session(player)["isCompleted"], "the time to run out", left + 10)
     ride.wait_for_result(player)
     result = ride.session(player)
-    assert result["gemsCollected"] < result["gemsTotal"]
+    assert result["gemsCollected"] < result["gemsTotal"] and result["resultType"] == 1
+    assert player.sees("Good try!") and not player.sees("Completed")
     player.check_layout()
 
 
 def carpet_ride_again(player):
-    player.tap("Play again")
+    player.tap("Try again")
     ride.start_flying(player)
     fresh = ride.session(player)
     assert (fresh["crashCount"], fresh["gemsCollected"], fresh["score"]) == (0, 0, 0)
@@ -598,6 +599,7 @@ LOSSES = [
                  "a new hunt")),
     Loss("Super Collider", super_collider_spent_the_clay, super_collider_again),
     Loss("Fire Rescue", fire_rescue_stood_still, fire_rescue_again),
+    Loss("Magic Carpet Ride", carpet_ride_drifted, carpet_ride_again),
 ]
 
 
