@@ -5,7 +5,7 @@ conditions: IsTouch 1
 == Tutorial Start
   before StoryPlay
   before PauseGame
-  before Align id=0
+  before Align id=1
   before WishLocked
   before WishRingHidden
 Maelis: Hello there! I'm Maelis, and this is my flying carpet. Welcome to Sundhar's cave!

@@ -332,6 +332,9 @@ def wait_for_result(player):
     """Reads the stories that a pass may bring, until the result panel shows."""
     def shown():
         if story_talks(player):
+            # Maelis's word on the pass stands clear of the room's scores behind it.
+            player.wait(1)
+            player.check_layout()
             read_talking(player)
         return player.objects(component="Tellmoor.MagicCarpetRide.MagicCarpetRideResultMessage")
     player.wait_until(shown, "the result", timeout=30)
