@@ -160,14 +160,15 @@ void Answer() {
     if (const Ref<SceneObject> back = FindFront(Ui::BackKey::ButtonTag))
         return Click(*back);
     if (const std::optional<Action<>> leave = FindFirstScreenLeave())
-        return AskToLeave(*leave ? *leave : Action<>(QuitRunningGame));
+        return AskToLeave(*leave);
     if (const Ref<SceneObject> pause = FindFront(PauseButtonTag))
         Click(*pause);
 }
 
 void AskToLeave(Action<> leave) {
     Ui::vyxDialog::DisplayDialog(LeaveHeader, GlobalSharedStrings::LEAVE_GAME_ACCEPT_MESSAGE,
-                                 LeaveAnswer, std::move(leave), StayAnswer, {});
+                                 LeaveAnswer, leave ? std::move(leave) : Action<>(QuitRunningGame),
+                                 StayAnswer, {});
 }
 
 }

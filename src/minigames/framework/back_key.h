@@ -42,8 +42,9 @@ bool Claim(const MenuPanel& menu);
 /// Late in a frame of a running game in which the key is free: takes it and answers it.
 void Answer();
 
-/// The question that Escape puts on a first screen.
-void AskToLeave(Action<> leave);
+/// The question that Escape puts on a first screen. Without `leave`, the game quits, as its pause
+/// screen's Quit does.
+void AskToLeave(Action<> leave = {});
 
 }
 

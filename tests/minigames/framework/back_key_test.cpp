@@ -1,6 +1,7 @@
 #include "engine/ui/widgets/button.h"
 #include "minigames/framework/back_key.h"
 #include "minigames/framework/menu_test.h"
+#include "minigames/framework/menus/difficulty_select_menu.h"
 #include "minigames/framework/menus/title_screen.h"
 #include "minigames/framework/messages/prompt_messages.h"
 #include "minigames/host/mini_game_base.h"
@@ -216,6 +217,34 @@ TEST_F(BackKeyTest, AFirstScreenWithABackGoesBackAndOneMarkedLeavesInItsOwnWay) 
     RunFor(1);
     EXPECT_THAT(TakeCalls(), ElementsAre("leave"));
     EXPECT_TRUE(m_Game);
+}
+
+TEST_F(BackKeyTest, AMenuWithNothingToGoBackToOffersQuitInThePlaceOfBack) {
+    const auto menu = Make<DifficultySelectMenu>("menus/difficulty");
+    menu->AnimateIn();
+    RunFor(2);
+    const auto shows = [menu](const char* button) {
+        return menu->GetObject()->FindDescendant(button)->IsActive();
+    };
+    EXPECT_TRUE(shows("Quit"));
+    EXPECT_FALSE(shows("Back"));
+    for (const auto ask : {+[] { Strike(Key::Escape); }, +[] { TapText("Quit"); }}) {
+        ask();
+        RunFor(1);
+        EXPECT_TRUE(IsAsked());
+        Strike(Key::Escape);
+        RunFor(1);
+        EXPECT_FALSE(IsAsked());
+    }
+
+    menu->onBack = Note("back");
+    RunFrames();
+    EXPECT_FALSE(shows("Quit"));
+    EXPECT_TRUE(shows("Back"));
+    Strike(Key::Escape);
+    RunFor(1);
+    EXPECT_THAT(TakeCalls(), ElementsAre("back"));
+    EXPECT_FALSE(IsAsked());
 }
 
 /// Counts the frames in which a game's pause key would pause it.

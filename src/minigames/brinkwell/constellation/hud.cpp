@@ -334,14 +334,6 @@ Ref<DifficultySelectMenu> ConstellationNavigationHud::ShowDifficultySelectMenu(
     menu->SetSelectedValueOrEasy(player);
     menu->onSelected = {this,
                         [](DifficultyOption chosen) { Manager().currentDifficulty = chosen; }};
-    // With nowhere to go back to, Next stands alone in the middle.
-    if (const Ref<SceneObject> back = menu->GetObject()->FindDescendant("Back"); back && !onBack) {
-        back->SetActive(false);
-        if (const Ref<SceneObject> next = menu->GetObject()->FindDescendant("Next")) {
-            const Ref<RectTransform> rect = next->GetRect();
-            rect->SetAnchoredPosition({0, rect->GetAnchoredPosition().y});
-        }
-    }
     menu->onBack = std::move(onBack);
     menu->onNext = {this, [this, menu, onNext] {
                         SetOptionsVisible(true);

@@ -566,14 +566,6 @@ MazeNavigationHud::ShowDifficultySelectMenu(float startDelay, Action<DifficultyO
                             RefreshObjectives(objectives);
                             objectives->FlashIfChanged();
                         }};
-    // With nowhere to go back to, the button would do nothing.
-    if (const Ref<SceneObject> back = menu->GetObject()->FindDescendant("Back"); back && !onBack) {
-        back->SetActive(false);
-        if (const Ref<SceneObject> next = menu->GetObject()->FindDescendant("Next")) {
-            const Ref<RectTransform> rect = next->GetRect();
-            rect->SetAnchoredPosition({0, rect->GetAnchoredPosition().y});
-        }
-    }
     menu->onBack = std::move(onBack);
     menu->onNext = {this, [this, menu, onNext] {
                         if (optionsButton)

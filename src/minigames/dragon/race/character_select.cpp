@@ -5,6 +5,7 @@
 #include "engine/ui/text/text.h"
 #include "minigames/dragon/race/game_manager.h"
 #include "minigames/dragon/race/template_manager.h"
+#include "minigames/framework/back_key.h"
 #include "minigames/framework/menus/buttons.h"
 #include "minigames/framework/menus/popover_content_view.h"
 #include "minigames/framework/motion/motions.h"
@@ -23,9 +24,9 @@ LUM_DESCRIBE(DragonRacing::DragonRacingCharacterInfo, Engine::Behaviour,
 LUM_DESCRIBE(DragonRacing::DragonRacingBackgroundClicker, Engine::Behaviour,
              Fields(onPressDown, onPressUp, isInteractionEnabled))
 LUM_DESCRIBE(DragonRacing::DragonRacingCharacterSelectMenu, Dudu::MenuPanel,
-             Fields(ButtonTemplate, characterInfo, menuContainerTransform, backButton, itemSize,
-                    itemPadding),
-             Methods(OnEventNextPress, OnEventBackPress), Watched(isBackEnabled))
+             Fields(ButtonTemplate, characterInfo, menuContainerTransform, backButton, quitButton,
+                    itemSize, itemPadding),
+             Methods(OnEventNextPress, OnEventBackPress, OnEventQuitPress), Watched(isBackEnabled))
 
 namespace DragonRacing {
 namespace {
@@ -154,6 +155,8 @@ void DragonRacingCharacterSelectMenu::OnFrame() {
         return;
     if (Input::WasConfirmPressed())
         OnEventNextPress();
+    else if (!isBackEnabled && WasBackPressed())
+        OnEventQuitPress();
     else if (isBackEnabled && onBack && WasBackPressed())
         onBack();
 }
@@ -174,10 +177,17 @@ void DragonRacingCharacterSelectMenu::OnEventBackPress() {
         onBack();
 }
 
+void DragonRacingCharacterSelectMenu::OnEventQuitPress() {
+    if (isInteractionEnabled)
+        BackKey::AskToLeave();
+}
+
 void DragonRacingCharacterSelectMenu::SetBackInteractionEnabled(bool value) {
     isBackEnabled = value;
     if (backButton)
         backButton->SetVisible(value);
+    if (quitButton)
+        quitButton->SetVisible(!value);
     // A tap on the shade beside the panel goes back as the button does, and only where it does.
     if (backgroundImage)
         if (const auto clicker =

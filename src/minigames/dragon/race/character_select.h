@@ -91,6 +91,7 @@ private:
 };
 
 /// The choice of dragon before a race: a grid of two columns and the chosen one's attributes.
+/// Where it has no way back, as before the first race, Quit stands in the place of Back.
 class DragonRacingCharacterSelectMenu : public Dudu::MenuPanel {
 public:
     Action<> onBack;
@@ -99,6 +100,7 @@ public:
     Ref<DragonRacingCharacterInfo> characterInfo;
     Ref<SceneObject> menuContainerTransform;
     Ref<Dudu::DefaultButton> backButton;
+    Ref<Dudu::DefaultButton> quitButton;
     float itemSize = 180;
     float itemPadding = 20;
     bool isBackEnabled = false;
@@ -108,6 +110,8 @@ public:
     void AnimateOut(float startDelay, Action<> onComplete);
     void OnEventNextPress();
     void OnEventBackPress();
+    /// Asks whether to leave the game.
+    void OnEventQuitPress();
     void SetBackInteractionEnabled(bool value);
 
 private:

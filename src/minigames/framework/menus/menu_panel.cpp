@@ -10,7 +10,7 @@ LUM_DESCRIBE(Dudu::MenuPanel, Engine::Behaviour,
              Fields(backgroundImage, panelTransform, canvasGroup, panelCanvasGroup, backgroundAlpha,
                     isInteractionEnabled))
 LUM_DESCRIBE(Dudu::ChoiceMenu, Dudu::MenuPanel, Fields(contentTransform),
-             Methods(OnEventBackPress, OnEventStartPress, OnEventNextPress))
+             Methods(OnEventBackPress, OnEventStartPress, OnEventNextPress, OnEventQuitPress))
 
 namespace Dudu {
 
@@ -111,11 +111,37 @@ bool MenuPanel::WasConfirmPressed() const {
     return isInteractionEnabled && Input::WasConfirmPressed();
 }
 
+void ChoiceMenu::OnCreate() {
+    MenuPanel::OnCreate();
+    m_BackButton = panelTransform->GetObject()->FindDescendant("Back");
+    m_QuitButton = panelTransform->GetObject()->FindDescendant("Quit");
+}
+
 void ChoiceMenu::OnFrame() {
-    if (WasBackPressed())
-        onBack();
+    ShowWayOut();
+    if (WasBackPressed()) {
+        if (onBack)
+            onBack();
+        else
+            BackKey::AskToLeave();
+    }
     if (WasConfirmPressed())
         onNext();
+}
+
+void ChoiceMenu::OnEventQuitPress() {
+    if (isInteractionEnabled)
+        BackKey::AskToLeave();
+}
+
+void ChoiceMenu::ShowWayOut() {
+    if (!m_QuitButton)
+        return;
+    const bool hasWayBack = bool(onBack);
+    if (m_QuitButton->IsActiveSelf() == hasWayBack)
+        m_QuitButton->SetActive(!hasWayBack);
+    if (m_BackButton && m_BackButton->IsActiveSelf() != hasWayBack)
+        m_BackButton->SetActive(hasWayBack);
 }
 
 MenuPanel::Animation ChoiceMenu::Open(float startDelay, float drop, Action<> onComplete,

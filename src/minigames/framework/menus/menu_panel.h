@@ -80,7 +80,9 @@ private:
 };
 
 /// The base of the menus that offer a choice and then go on or back. The game closes them from its
-/// `onNext` and `onBack`. They keep a `PopoverContentView` above them dimmed.
+/// `onNext` and `onBack`. They keep a `PopoverContentView` above them dimmed. A menu whose game
+/// gives it no `onBack` has nothing to go back to: its Back gives way to Quit, and Escape there
+/// asks whether to leave the game, as Quit does.
 class ChoiceMenu : public MenuPanel {
 public:
     Action<> onNext;
@@ -94,6 +96,7 @@ public:
     void OnEventBackPress() { Raise(onBack); }
     void OnEventStartPress() { Raise(onNext); }
     void OnEventNextPress() { Raise(onNext); }
+    void OnEventQuitPress();
 
     /// The message beside the menu (its objectives) goes as the menu starts to go.
     template <class Message>
@@ -105,12 +108,20 @@ public:
     }
 
 protected:
+    void OnCreate() override;
     void OnFrame() override;
 
     /// The panel comes from `drop` below its place, and goes there.
     Animation Open(float startDelay, float drop, Action<> onComplete, bool replacesRunning = true);
     /// `onGone` runs once the dimming has been released.
     Animation Close(float startDelay, float drop, Action<> onGone, bool replacesRunning = true);
+
+private:
+    /// Back while the game gives a way back, otherwise Quit.
+    void ShowWayOut();
+
+    Ref<SceneObject> m_BackButton;
+    Ref<SceneObject> m_QuitButton;
 
     LUM_TYPE(ChoiceMenu)
 };
