@@ -21,6 +21,8 @@ WAY_BACK = 3
 BACK = ">"
 # Metres from the portal within which a returning player stands beside it.
 BESIDE = 4
+# Seconds in which a screen that has begun to offer taps finishes opening.
+OPENING = 1
 
 
 @dataclass(frozen=True)
@@ -85,7 +87,7 @@ GAMES = [
     row("Dart Targets", SKRL, to_play=("Play", "Close"), pauses=True),
     row("Marrask's Quest", SKRL, escapes=False, through=("Play",), to_play=("Play",)),
     row("Finding Fruit", SKRL, to_play=("Play", "Close"), pauses=True),
-    row("Dragon Race", SKRL, leaves=False, escapes=False),
+    row("Dragon Race", SKRL, to_play=("Play", "Fly!")),
     row("Forest Camouflage", SKRL, "Camouflage Portal", member="Forest",
         card="Forest Camouflage", to_play=("Play", "Close"), pauses=True),
     row("Cave Camouflage", SKRL, "Camouflage Portal", member="Cave",
@@ -93,8 +95,8 @@ GAMES = [
     row("Constellations", BRKW, to_play=("Play", ">Next", "Play", "Close"), pauses=True),
     row("Maze Escape", BRKW, to_play=("Play", "Next", "Close")),
     row("Fire Rescue", BRKW, to_play=("Play", "Next"), pauses=True),
-    row("Zobo Racers", VRNA, leaves=False, escapes=False),
-    row("Character Builder", VRNA, leaves=False, escapes=False),
+    row("Zobo Racers", VRNA, to_play=("Start!",)),
+    row("Character Builder", VRNA, to_play=("Start!",)),
 ]
 
 
@@ -125,9 +127,12 @@ def settle(player, limit=6):
 
 
 def first_screen(player):
-    """The game has loaded, its first screen has settled, and it is laid out whole."""
+    """The game has loaded, its first screen has opened, and it is laid out whole. (A game may
+    build its scene behind a closed iris before the screen comes.)"""
     minigames.wait_until_loaded(player)
     player.wait(2)
+    player.wait_until(lambda: view(player)[1], "the first screen to offer a tap")
+    player.wait(OPENING)
     player.check_layout()
 
 

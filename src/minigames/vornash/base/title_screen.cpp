@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas/canvas.h"
 #include "minigames/framework/audio/audio_player.h"
+#include "minigames/framework/back_key.h"
 #include "minigames/framework/data/names.h"
 #include "minigames/framework/effects/mask_transition.h"
 #include "minigames/framework/effects/scene_effects.h"
@@ -15,9 +16,10 @@ LUM_DESCRIBE(Vornash::VornashTitleScreen, Engine::Behaviour,
              Fields(MaskTransitionTemplate, TitleScreenSignTemplate, titleSign,
                     titleContainerTransform, contentTransform, startButton, currentAnimator,
                     canvasGroup, outTrigger, isAnimatingOut, isInteractionEnabled),
-             Methods(OnEventStartPress, AddNewSign, AddShake, OnAnimEventTransitionInComplete,
-                     OnAnimEventSignAnimateInComplete, OnAnimEventDoorsOpenStart,
-                     OnAnimEventDoorsOpenComplete, OnAnimEventTransitionOutComplete))
+             Methods(OnEventStartPress, OnEventOptionsPress, AddNewSign, AddShake,
+                     OnAnimEventTransitionInComplete, OnAnimEventSignAnimateInComplete,
+                     OnAnimEventDoorsOpenStart, OnAnimEventDoorsOpenComplete,
+                     OnAnimEventTransitionOutComplete))
 
 namespace Vornash {
 
@@ -104,10 +106,18 @@ void VornashTitleScreen::OnEventStartPress() {
     AnimateOut(0, {this, [this] { onClosed(); }});
 }
 
+void VornashTitleScreen::OnEventOptionsPress() {
+    if (!isAnimatingOut)
+        onOptionsPress();
+}
+
 void VornashTitleScreen::AnimateOut(float startDelay, Action<> onComplete) {
     if (isAnimatingOut)
         return;
     isAnimatingOut = true;
+    // The doors open on what comes next, which has its own way back.
+    if (const Ref<FirstScreen> first = GetComponent<FirstScreen>())
+        first->SetEnabled(false);
     if (const Ref<AudioPlayer> audio = GetComponent<AudioPlayer>())
         audio->PlayAudio("start selected");
     onAnimateOutCompleted = std::move(onComplete);

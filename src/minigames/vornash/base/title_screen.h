@@ -23,8 +23,10 @@ class VornashTitleSign;
 /// A game's first screen: an iris opens on a sign that hangs from two wires, which taps knock
 /// about and tear down, and a start button. Start, or Space or Return, opens its doors and
 /// closes it. Its animator fires "Transition In" and `outTrigger`, and calls back by its events.
+/// Its options button opens the game's options, through `onOptionsPress`.
 class VornashTitleScreen : public Behaviour, public Dudu::IPauseable {
 public:
+    Action<> onOptionsPress;
     Action<> onAmimateOutStarted;
     Action<> onAmimateInCompleted;
     Action<> onAnimateOutCompleted;
@@ -47,6 +49,7 @@ public:
 
     void AnimateIn(float startDelay, Action<> onComplete = {});
     void OnEventStartPress();
+    void OnEventOptionsPress();
     /// Only the first call counts.
     void AnimateOut(float startDelay, Action<> onComplete = {});
     void AddNewSign();

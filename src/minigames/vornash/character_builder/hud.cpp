@@ -42,6 +42,7 @@ void How2MakeHud::ClearMessages() {
 void How2MakeHud::ShowTitleScreen(float startDelay, Action<> onAnimateOutStarted,
                                   Action<> onAnimateOutCompleted) {
     const auto screen = Instantiate<VornashTitleScreen>(TitleScreenTemplate);
+    screen->onOptionsPress = {this, &How2MakeHud::OnEventOptionsPress};
     screen->onAmimateOutStarted = std::move(onAnimateOutStarted);
     screen->onClosed = std::move(onAnimateOutCompleted);
     screen->AnimateIn(startDelay);

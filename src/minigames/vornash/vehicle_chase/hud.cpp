@@ -97,6 +97,7 @@ void ZoboRacersHud::ClearContents() {
 void ZoboRacersHud::ShowTitleScreen(float startDelay, Action<> onAnimateOutStarted,
                                     Action<> onAnimateOutCompleted) {
     const auto screen = Instantiate<ZoboRacersTitleScreen>(TitleScreenTemplate);
+    screen->onOptionsPress = {this, &ZoboRacersHud::OnEventOptionsPress};
     screen->onAmimateOutStarted = std::move(onAnimateOutStarted);
     screen->onClosed = std::move(onAnimateOutCompleted);
     screen->AnimateIn(startDelay);
