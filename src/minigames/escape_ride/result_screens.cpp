@@ -81,6 +81,10 @@ constexpr float RowEndDelay = 0.5f;
 constexpr int ScoreStep = 5;
 
 constexpr char NoneText[] = "None";
+/// A ride that earns no star opens no level: the button rides this one again, and the status
+/// says so kindly.
+constexpr char RideAgainText[] = "Try again";
+constexpr char NoStarText[] = "No star this time! Ride faster and do more tricks.";
 
 std::string NumberText(float value) {
     return StringUtil::ToNumber(value);
@@ -376,10 +380,13 @@ void EscapeQuelmontResultPassedMessage::OnCreate() {
     const EscapeQuelmontGameManager& manager = *EscapeQuelmontGameManager::Instance();
     const EscapeQuelmontGameSessionData& session = manager.sessionData;
     const EscapeQuelmontTricksSessionData& tricks = session.tricks;
-    if (titleTextField && manager.gameData) {
-        const EscapeQuelmontLevelData* level = manager.gameData->FindLevel(session.passedLevelId);
+    const EscapeQuelmontLevelData* level =
+        manager.gameData ? manager.gameData->FindLevel(session.passedLevelId) : nullptr;
+    if (titleTextField && manager.gameData)
         titleTextField->SetText("You Passed Level " + std::to_string(level ? level->num : 0));
-    }
+    const bool earnedNoStar = session.stars == 0 && level && level->hasResultRewards;
+    if (playNextLevelTextField && earnedNoStar)
+        playNextLevelTextField->SetText(RideAgainText);
     const auto countText = [](int count) {
         return count == 0 ? std::string(NoneText) : NumberText(float(count));
     };
@@ -404,6 +411,8 @@ void EscapeQuelmontResultPassedMessage::OnCreate() {
             resultStatusMessage->ShowTargetReachedInfoMessage();
         else
             resultStatusMessage->ShowScoreTargetInfoMessage();
+        if (earnedNoStar)
+            resultStatusMessage->SetScoreResultText(NoStarText);
         resultStatusMessage->SetVisible(false);
     }
     if (scoreTotalLabel)

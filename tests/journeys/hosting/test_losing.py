@@ -16,6 +16,8 @@ from brinkwell import constellation, maze
 from carpet_ride import ride
 from character_builder import builder
 from dragon import darts, fruit, hidden_objects as hidden, race
+from escape_ride import ride as escape
+from escape_ride.recorded_runs import RUNS
 from fire_rescue import rescue
 from job_board import board
 from missions import codebreak, hub, laser, submarine
@@ -45,6 +47,8 @@ class Loss:
     play: Callable
     # The child tries again from the loss, and the round starts afresh.
     retry: Callable
+    # The child who comes to play, from the stage.
+    start: Callable = island.guest
 
 
 def shows_no_medal(player):
@@ -555,6 +559,38 @@ def carpet_ride_again(player):
     assert (fresh["crashCount"], fresh["gemsCollected"], fresh["score"]) == (0, 0, 0)
 
 
+def escape_ride_crashed_and_dawdled(player):
+    escape.open_from_launcher(player)
+    escape.through_menus(player, level=1)
+    escape.start_level(player)
+    # Full throttle and leaning back tips the bike over at once.
+    escape.ride(player, [[0, "Up", "down"], [10, "Left", "down"]], limit=10,
+                until=lambda: escape.session(player)["crashTotal"] == 1)
+    player.wait_for_text("TO RIDE AGAIN", timeout=10)
+    player.key("Space")
+    player.wait_until(lambda: escape.chassis(player) and not player.sees("Oops!"), "a new bike", 15)
+    # On the new bike the child dawdles until the clock has run out, and only then rides on to
+    # the way out: with the time bonus gone and a crash, the ride earns no star.
+    ride_time = escape.session(player)
+    player.wait(ride_time["totalTime"] - ride_time["passedTime"] + 1)
+    escape.ride(player, RUNS[1])
+    player.wait_for_text("You Passed Level 1", timeout=30)
+    # The tally counts every row up to no star at all.
+    player.wait_for_text("No star this time!", timeout=40)
+    assert escape.session(player)["stars"] == 0 and escape.stars_shown(player) == 0
+    assert player.sees("Try again")
+    player.check_layout()
+
+
+def escape_ride_again(player):
+    player.tap("Try again")
+    # The same level is offered, as the ride opened no new one.
+    player.wait_for_text("Pick a level", timeout=30)
+    assert player.get(escape.GAME, "levelData")["id"] == 0
+    escape.into_the_ride(player)
+    assert escape.session(player)["crashTotal"] == 0
+
+
 LOSSES = [
     Loss("Grimbo's Catch", grimbos_catch_stood_still,
          replays(lambda player: player.get(GRIMBO, "GameIsRunning")
@@ -600,11 +636,13 @@ LOSSES = [
     Loss("Super Collider", super_collider_spent_the_clay, super_collider_again),
     Loss("Fire Rescue", fire_rescue_stood_still, fire_rescue_again),
     Loss("Magic Carpet Ride", carpet_ride_drifted, carpet_ride_again),
+    Loss("Escape Ride", escape_ride_crashed_and_dawdled, escape_ride_again,
+         start=escape.returning_rider),
 ]
 
 
 @pytest.mark.parametrize("loss", LOSSES, ids=[loss.game for loss in LOSSES])
 def test_a_child_who_plays_badly_loses_and_can_try_again(stage, loss):
-    player = island.guest(stage)
+    player = loss.start(stage)
     loss.play(player)
     loss.retry(player)
