@@ -295,14 +295,8 @@ void MagicCarpetRideActiveGameState::OnStartMessageGone() {
     MagicCarpetRideGameManager& manager = *gameManager;
     MagicCarpetRideSessionData& s = manager.sessionData;
     ++s.playCount;
-    s.isTimerActive = true;
-    manager.hud->AnimateIn(0);
-    if (manager.sceneEnvironment)
-        manager.sceneEnvironment->SetActivatableSpawnersEnabled(true);
+    LetTheRiderFly();
     const Ref<Player> player = manager.localPlayer;
-    player->SetInteractionEnabled(true);
-    player->SetState<PlayerActiveState>();
-    player->SetHudVisible(true);
     const auto controls = manager.hud->playerControls;
     if (s.playCount == 1 && manager.isTouchEnabled && controls &&
         controls->movementControlnfoMessage) {
@@ -460,8 +454,12 @@ void MagicCarpetRideActiveGameState::EnterRoom(int comboFactor, float comboProgr
 }
 
 void MagicCarpetRideActiveGameState::OnRoomEntered() {
+    gameManager->onCharacterEnteredRoom();
+    LetTheRiderFly();
+}
+
+void MagicCarpetRideActiveGameState::LetTheRiderFly() {
     MagicCarpetRideGameManager& manager = *gameManager;
-    manager.onCharacterEnteredRoom();
     manager.sessionData.isTimerActive = true;
     manager.hud->AnimateIn(0);
     if (manager.sceneEnvironment)

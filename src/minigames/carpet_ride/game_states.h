@@ -65,6 +65,8 @@ private:
     void LoadNextRoom();
     void EnterRoom(int comboFactor, float comboProgress);
     void OnRoomEntered();
+    /// The clock, the HUD, the nasties and the rider's controls go.
+    void LetTheRiderFly();
 
     Action<> m_OnRiderMoved;
 
