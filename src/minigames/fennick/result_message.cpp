@@ -23,7 +23,8 @@ LUM_DESCRIBE(Fennick::SuperColliderResultsGearUnlockedInfoContainer, Dudu::Resul
                     unlockedContainerTransform, progressTextField),
              Methods(OnAnimEventOnUnlocked, OnAnimEventOnContentShown))
 LUM_DESCRIBE(Fennick::SuperColliderResultMessage, Dudu::CountUpResultMessage,
-             Fields(clayRemainingTextField, gearUnlockedInfoContainer, character))
+             Fields(clayRemainingTextField, titleTextField, failedTitle, gearUnlockedInfoContainer,
+                    character))
 
 namespace Fennick {
 namespace {
@@ -154,6 +155,8 @@ SuperColliderResultMessage::Summarise(const SuperColliderGameManager& manager) {
     SuperColliderResultSummary result{.clayUsed = session.clayUsed,
                                       .clayTotal = session.clayTotal,
                                       .stars = session.stars,
+                                      .isFailed = session.resultType ==
+                                                  SuperColliderSessionResultType::FAILED,
                                       .isBestScore = session.isBestScore,
                                       .unlocked = session.unlockedCharacterCustomisations};
     result.ownedOptions = SuperColliderUtils::GetPlayer().GetCustomisationOwnedCount();
@@ -185,6 +188,8 @@ void SuperColliderResultMessage::OnCreate() {
         starResultContainer->SetCurrentValue(0);
     if (SuperColliderGameManager::IsAvailable())
         summary = Summarise(*SuperColliderGameManager::Instance());
+    if (summary.isFailed && titleTextField && !failedTitle.empty())
+        titleTextField->SetText(failedTitle);
 }
 
 void SuperColliderResultMessage::AnimateIn() {

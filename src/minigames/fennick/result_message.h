@@ -75,6 +75,8 @@ struct SuperColliderResultSummary {
     float clayUsed = 0;
     float clayTotal = 0;
     int stars = 0;
+    /// The balls met with too little clay left for a star.
+    bool isFailed = false;
     bool isBestScore = false;
     std::vector<SuperColliderSessionUnlockedCharacterCustomisationData> unlocked;
     /// Stored for 3, 2 and 1 stars.
@@ -83,11 +85,13 @@ struct SuperColliderResultSummary {
     int totalOptions = 0;
 };
 
-/// The end of a passed level: the professor, the clay left counting up, the stars, a new record
-/// and the ball options won.
+/// The end of a level: the professor, the clay left counting up, the stars, a new record and the
+/// ball options won. A level whose balls met with too little clay left says so in its title.
 class SuperColliderResultMessage : public Dudu::CountUpResultMessage {
 public:
     Ref<Text> clayRemainingTextField;
+    Ref<Text> titleTextField;
+    std::string failedTitle;
     Ref<SuperColliderResultsGearUnlockedInfoContainer> gearUnlockedInfoContainer;
     Ref<SuperColliderProfessorWendelCharacter> character;
     SuperColliderResultSummary summary;

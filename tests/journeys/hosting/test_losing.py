@@ -34,8 +34,6 @@ SCRAMBLE = "WordPuzzles.WordScrambleManager"
 MEMORY = "WordPuzzles.MemoryGridController"
 GRID = "WordPuzzles.LetterGridManager"
 TAGGING = "WordPuzzles.Tagging.GameMaster"
-# From the mine field's way in, two squares down lies a mine.
-INTO_A_MINE = ["DOWN", "DOWN"]
 # Seconds within which the first sky at Easy must be found.
 FIRST_SKY_PAR = 90
 
@@ -395,7 +393,7 @@ def mine_dive_steered_into_a_wall(player):
     for commands in submarine.way(1, 0)[0]:
         submarine.execute(player, commands)
     for _ in range(3):
-        submarine.execute(player, INTO_A_MINE)
+        submarine.execute(player, submarine.INTO_A_MINE)
         player.wait_until(lambda: submarine.can_program(player)
                           or submarine.session(player)["isCompleted"], "the run's end", 60)
     assert submarine.session(player)["isCompleted"]
@@ -508,6 +506,7 @@ def super_collider_spent_the_clay(player):
     balls.press_play(player)
     balls.wait_for_result(player)
     assert balls.session(player)["resultType"] == 1
+    assert player.sees("Good try!")
     player.check_layout()
 
 

@@ -11,6 +11,8 @@ LEVELS = runpy.run_path(str(ROOT / "tools/generators/minedive_sections.py"))
 MANAGER = "Dudu.Minedive.MinediveGameManager"
 SUBMARINE = "Dudu.Minedive.Submarine"
 EXECUTE = "Dudu.Minedive.MinediveExecuteButton"
+# From the mine field's way in, two squares down lies a mine.
+INTO_A_MINE = ["DOWN", "DOWN"]
 BUTTONS = {"UP": "Commands/Up", "DOWN": "Commands/Down", "LEFT": "Commands/Left",
            "RIGHT": "Commands/Right", "WAIT": "Commands/Wait", "ATTACK": "Attack/Content/Fire"}
 

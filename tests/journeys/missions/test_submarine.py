@@ -34,13 +34,11 @@ def play_challenge(player, number):
 
 
 SONAR = "Dudu.Minedive.MinediveSonarButton"
-# From the mine field's way in, two squares down lies a mine.
-INTO_A_MINE = ["DOWN", "DOWN"]
 
 
 def sink_in_the_mine_field(player, lives_left):
     """Into the mine below the second section's way in."""
-    submarine.execute(player, INTO_A_MINE)
+    submarine.execute(player, submarine.INTO_A_MINE)
     player.wait_until(lambda: submarine.session(player)["attempts"] == 3 - lives_left, "a life lost", 30)
     player.wait_for_text(f"0{lives_left}")
 
@@ -169,7 +167,7 @@ def test_todays_submarine_mission_lost_stays_open_and_then_wins_its_clue(stage):
         sink_in_the_mine_field(player, lives_left)
     player.wait_for_text("Last chance!")
     submarine.wait_to_program(player)
-    submarine.execute(player, INTO_A_MINE)
+    submarine.execute(player, submarine.INTO_A_MINE)
     player.wait_until(lambda: submarine.session(player)["isCompleted"], "the last life", 30)
     hub.read_until(player, "Try the mission again!")
     minigames.read_story(player, until=lambda: not minigames.is_story_playing(player))
