@@ -58,13 +58,16 @@ def test_a_quick_catcher_wins_gold_and_the_board_keeps_the_name_after_a_restart(
     player.wait_for_text("Pip")
     assert player.texts(under="Board Rows/Row 1")[1:] == ["Pip", str(final)]
     player.check_layout()
-    # Clearing the board asks first: "Cancel" keeps it, and "Clear" empties it for good.
-    player.tap("Clear Board")
-    player.wait_for_text("Clear the board?")
-    player.check_layout()
-    player.tap("Cancel")
-    player.wait_for_no_text("Clear the board?")
-    assert player.sees("Pip")
+    # Clearing the board asks first: "Cancel", or Escape as it does, keeps it, and "Clear" empties
+    # it for good.
+    for decline in (lambda: player.tap("Cancel"), lambda: player.wait(1) or player.key("Escape")):
+        player.tap("Clear Board")
+        player.wait_for_text("Clear the board?")
+        player.check_layout()
+        decline()
+        player.wait_for_no_text("Clear the board?")
+        player.wait(1)
+        assert player.sees("Pip") and player.can_tap("Close Board"), "the board stays"
     player.tap("Clear Board")
     player.wait_for_text("Clear the board?")
     player.tap("Clear", under=DIALOG)
