@@ -121,7 +121,7 @@ def dragon_race_dived_into_the_rocks(player):
     race.start_race(player, perfect=False)
     assert race.dive_to_the_end(player) > 3
     player.wait_for("Play again", timeout=30)
-    player.wait(1)  # the result panel rises into place
+    player.wait_for_text("Win the race for a gold medal!", timeout=10)
     assert not player.sees("NEXT LEVEL")
     player.check_layout()
 
