@@ -19,6 +19,9 @@ LEAVING = re.compile(r"^(quit|leave|exit)$", re.I)
 WAY_BACK = 3
 # Marks a step of `to_play`: ">Next" taps Next, and the menu it opens goes back on Escape.
 BACK = ">"
+# Marks a step of `to_play` whose menu has nothing to go back to, as the title before it has closed:
+# "?Play" taps Play, and on the menu it opens Escape asks to leave, and a second Escape stays.
+ASKS = "?"
 # Metres from the portal within which a returning player stands beside it.
 BESIDE = 4
 # Seconds in which a screen that has begun to offer taps finishes opening.
@@ -77,9 +80,9 @@ GAMES = [
     row("Babysitter Heroes", MAIN, to_play=("Play", "Play")),
     row("Corvasse Run", MAIN, through=("Play",), to_play=("Play",)),
     row("Grimbo's Catch", MAIN, quit="Quit", to_play=("Play",)),
-    row("Stallmere Frenzy", MAIN, to_play=("Start", "Easy", "Next"), pauses=True),
+    row("Stallmere Frenzy", MAIN, to_play=("?Start", "Easy", "Next"), pauses=True),
     row("Treasure Hunt", PLST, quit="Quit", to_play=("Play",)),
-    row("Traps and Stones", PLST, to_play=("Play", "Next"), pauses=True),
+    row("Traps and Stones", PLST, to_play=("?Play", "Next"), pauses=True),
     row("Tagging Buddies", ZQVU, through=("Pip",), buttons=False),
     row("Escape Ride", ZQVU, to_play=("Play", "Play", "Ride!")),
     row("Memory Cards", TLMR, to_play=("Start",), pauses=True),
@@ -94,7 +97,7 @@ GAMES = [
         card="Forest Camouflage", to_play=("Play", "Close"), pauses=True),
     row("Constellations", BRKW, to_play=("Play", ">Next", "Play", "Close"), pauses=True),
     row("Maze Escape", BRKW, to_play=("Play", "Next", "Close")),
-    row("Fire Rescue", BRKW, to_play=("Play", "Next"), pauses=True),
+    row("Fire Rescue", BRKW, to_play=("?Play", "Next"), pauses=True),
     row("Zobo Racers", VRNA, to_play=("Start!",)),
     row("Character Builder", VRNA, to_play=("Start!",)),
 ]
@@ -168,7 +171,7 @@ def try_every_button(player, game):
     if not game.buttons:
         return
     screen = view(player)
-    onward = {step.removeprefix(BACK) for step in game.to_play[:1] + game.through[:1]}
+    onward = {label_of(step) for step in game.to_play[:1] + game.through[:1]}
     for path, label in buttons_of(player).items():
         if label in onward:
             continue
@@ -183,11 +186,15 @@ def try_every_button(player, game):
         assert view(player)[1] == screen[1], f"Escape brings no way back from {label!r}"
 
 
+def label_of(step):
+    return step.removeprefix(BACK).removeprefix(ASKS)
+
+
 def walk_to_play(player, game):
     """Taps the way into play; on each menu on the way Escape goes back to the screen before, and
-    the step is tapped again."""
+    the step is tapped again, or, with nothing to go back to, asks to leave and stays."""
     for step in game.to_play:
-        label = step.removeprefix(BACK)
+        label = label_of(step)
         if step.startswith(BACK):
             # The screen before is the one from which the step is taken, once it has settled.
             player.wait_until(lambda: player.can_tap(label), f"{label!r} to take a tap")
@@ -202,6 +209,11 @@ def walk_to_play(player, game):
             assert view(player)[1] == before[1], f"Escape after {label!r} goes back"
             player.tap(label)
             settle(player)
+        elif step.startswith(ASKS):
+            player.wait_until(lambda: view(player)[1], f"the menu after {label!r}")
+            settle(player)
+            player.wait(OPENING)
+            escape_there_and_back(player, f"after {label!r}", "stays on the menu")
 
 
 def pause_and_resume(player):
