@@ -22,8 +22,6 @@ LEFT_UNPLACED = {
     # The fire rescue, whose scene, rooms and templates come with its level flow.
     "Brinkwell.FireRescue.FireRescueGameStartMessage": "the fire rescue's scene, rooms and templates, being built",
     "Brinkwell.FireRescue.FireRescuePlayerHud": "the fire rescue's scene, rooms and templates, being built",
-    "Brinkwell.FireRescue.CollectPickupActionBehaviour": "the fire rescue's scene, rooms and templates, being built",
-    "Brinkwell.FireRescue.MoveBombToDropAreaActionBehaviour": "the fire rescue's scene, rooms and templates, being built",
     "Brinkwell.FireRescue.DropCharacterPickupTrigger": "the fire rescue's scene, rooms and templates, being built",
     "Brinkwell.FireRescue.BombDropAreaInActiveState": "the fire rescue's scene, rooms and templates, being built",
     "Brinkwell.FireRescue.FireRescueGameState": "the fire rescue's level states, being built",
@@ -52,8 +50,7 @@ LEFT_UNPLACED = {
     "Brinkwell.ConstellationNavigation.ControllerInactiveState":
         "the drawing controller's state that takes no input; nothing in the game switches to it",
     # The submarine game's pieces that no part of it creates: the path line only lays a scene out.
-    **{f"Dudu.Minedive.{name}": "nothing in the submarine game creates it" for name in (
-        "MovementPathLine", "MinediveSceneScrollableView")},
+    "Dudu.Minedive.MovementPathLine": "nothing in the submarine game creates it",
     # The laser game's clock, which no state of the game drives, and its floor line, a layout aid.
     "Dudu.MissionLaser.MissionLaserClock": "the laser game keeps no clock, so no screen shows it",
     "Dudu.MissionLaser.MovementPathLine": "sizes a floor line while a room is laid out, not in play",
@@ -66,13 +63,10 @@ LEFT_UNPLACED = {
     "Dudu.BackgroundParralaxSceneItem": "the constellation and dragon race backgrounds to come",
     # The escape ride, whose scene and track parts are being built.
     "Dudu.RestoredAfterPause": "the base of the escape ride's pausing track pieces, to come",
-    "Dudu.Gorvane.EscapeQuelmont.SystemsShutdownBehaviour":
-        "added by the escape ride's active state, being built",
     "Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontPlayerPressInteractionArea":
         "the escape ride's HUD, being built",
     "Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontPlayerPressMark": "the escape ride's HUD, being built",
     "Dudu.Gorvane.EscapeQuelmont.PlayerLevelFailedState": "a ride out of time goes on to the exit",
-    "Dudu.Gorvane.EscapeQuelmont.PlayerInvulnerableBehaviour": "started by the player's AddBehaviour",
     "Dudu.Gorvane.EscapeQuelmont.MotorbikeInActiveState": "a bike that ignores all; never entered",
     "Dudu.Gorvane.EscapeQuelmont.MotorbikeWheelGroundContactCallback":
         "the escape ride's player, being built",
@@ -100,23 +94,11 @@ LEFT_UNPLACED = {
     "Tellmoor.MagicCarpetRide.MagicCarpetRideCollectedScoreLabel": "the carpet ride, whose gems float the room's score label",
     "Tellmoor.MagicCarpetRide.MagicCarpetRideGemsRemainingInfo": "the carpet ride, whose HUD counts gems in its messages",
     "Tellmoor.MagicCarpetRide.MagicCarpetRideTimePenaltyInfoLabel": "the carpet ride, whose HUD uses its own clock widget",
-    "Tellmoor.MagicCarpetRide.SpecialBehaviour": "the carpet ride's rider, which adds it for a wish",
-    "Tellmoor.MagicCarpetRide.InvulnerableBehaviour": "the carpet ride's rider, which adds it after a bump",
     "RunAFair.NavMeshCutColliderUpdate": "the characters of the fair game's shops, to come",
     "RunAFair.NavMeshTransformUpdate": "the vacuum robot of the fair game's shops, to come",
-    "RunAFair.FrustratedEmotionBehaviour": "added by the fair customer's body through its SetEmotionBehaviour",
-    "RunAFair.AngryEmotionBehaviour": "added by the fair customer's body through its SetEmotionBehaviour",
-    "RunAFair.HighFiveEmotionBehaviour": "added by the fair customer's body through its SetEmotionBehaviour",
-    "RunAFair.ProcessCustomerOrderActionBehaviour": "added by the fair player's body through its AddActionBehaviour",
-    "RunAFair.PlayerHighFiveEmotionBehaviour": "added by the fair player's body through its SetEmotionBehaviour",
-    "Brinkwell.FireRescue.CharacterTargetExtinguisherActionBehaviour":
-        "added by the fire rescue character's body through its AddActionBehaviour",
     "Tellmoor.MagicCarpetRide.CollectableFollowPathBehaviour":
         "carries a room's gems round a path, and no authored room lays gems on one",
     "Ui.vyxEvent_CollisionTrigger": "no scene raises an event when something touches it",
-    "RunAFair.CollectBooksActionBehaviour": "added by the fair player's body through its AddActionBehaviour",
-    "RunAFair.MoveBooksToStandActionBehaviour": "added by the fair player's body through its AddActionBehaviour",
-    "RunAFair.AddBooksToDropAreaActionBehaviour": "added by the fair player's body through its AddActionBehaviour",
     "Dudu.TrailsRotateEffect": "the fruit grid, a game to come",
     "World.CheckNorielAshcombeTrophy": "its trophy belongs to a game still to come",
     # Pieces of the games' kit that no game, here or to come, uses.
@@ -249,8 +231,10 @@ LEFT_UNPLACED = {
     "KarvexHunt.ScrollbarSizeLock": "no scroll view of the hunt hides its handle",
 }
 
+# A game's own helpers that add a behaviour to a body (its action, emotion or started behaviours)
+# create it as AddComponent does.
 CREATING_CALLS = (r"AddComponent|GetOrAddComponent|EnsureComponent|GetInstance|SetState|Set"
-                  r"|RestartFiring")
+                  r"|RestartFiring|Add\w*Behaviour|SetEmotionBehaviour")
 PERSISTENT_SINGLETON = "ComponentSingletonPersistent"
 
 

@@ -4,10 +4,11 @@
 #include "minigames/missions/submarine/submarine_game_manager.h"
 #include "minigames/missions/submarine/submarine_hud.h"
 #include "minigames/missions/submarine/submarine_messages.h"
+#include "minigames/missions/submarine/submarine_world.h"
 
 LUM_DESCRIBE(Dudu::Minedive::MinediveTestHud, Dudu::Vantrix::MissionGameTestHud)
 LUM_DESCRIBE(Dudu::Minedive::MinediveConfigMenu, Dudu::Vantrix::MissionGameConfigMenu,
-             Fields(ClockTemplate), Methods(OnEventTryClockPress))
+             Fields(ClockTemplate), Methods(OnEventTryClockPress, OnEventDragScenePress))
 
 namespace Dudu::Minedive {
 
@@ -62,6 +63,22 @@ void MinediveConfigMenu::OnEventTryClockPress() {
         clock = Instantiate<MinediveClock>(ClockTemplate, game->hud->messagesTransform);
     clock->SetCurrentValue(TriedClockSeconds);
     clock->AddTimePenaltyMessage(TriedPenaltySeconds);
+    Destroy(GetObject());
+}
+
+void MinediveConfigMenu::OnEventDragScenePress() {
+    const Ref<MinediveSceneScrollableView> view =
+        FindComponent<MinediveSceneScrollableView>(Search::WithInactive);
+    if (!view)
+        return;
+    const Ref<SceneObject> object = view->GetObject();
+    if (object->IsActiveSelf()) {
+        view->ResetValues();
+        object->SetActive(false);
+    } else {
+        object->SetActive(true);
+        view->SetInteractionEnabled(true);
+    }
     Destroy(GetObject());
 }
 

@@ -16,6 +16,9 @@ public:
     void OnEventTryClockPress();
     static constexpr float TriedClockSeconds = 75;
     static constexpr int TriedPenaltySeconds = 5;
+    /// Turns on the scene's drag view, so that a drag pans the sections and the submarine about,
+    /// or turns it off and puts the scene back where it stood.
+    void OnEventDragScenePress();
 
     Ref<Template> ClockTemplate;
 

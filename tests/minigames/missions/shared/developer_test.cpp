@@ -1,4 +1,6 @@
 #include "core/save/vyx_prefs.h"
+#include "engine/input/input_feed.h"
+#include "engine/runtime/application.h"
 #include "engine/ui/text/text.h"
 #include "minigames/framework/menus/buttons.h"
 #include "minigames/missions/codebreak/codebreak_game_manager.h"
@@ -11,6 +13,7 @@
 #include "minigames/missions/submarine/submarine_developer.h"
 #include "minigames/missions/submarine/submarine_game_manager.h"
 #include "minigames/missions/submarine/submarine_messages.h"
+#include "minigames/missions/submarine/submarine_world.h"
 #include "support/engine_test.h"
 
 namespace Dudu::Vantrix {
@@ -119,6 +122,42 @@ TEST_F(DeveloperToolsTest, TheSubmarinesMenuShowsAClockWithATimePenaltyCountedOf
     RunFor(3.2);
     EXPECT_TRUE(clock->infoContainerTransform->GetChildren().empty())
         << "the penalty fades and goes";
+}
+
+TEST_F(DeveloperToolsTest, TheSubmarinesMenuLetsADragPanTheWorldAndPutsItBackAfter) {
+    Scenes::LoadNow("QVRX_GAM_CHUN_MinediveScene");
+    RunFrames(2);
+    const auto press = [] {
+        Spawn("from: minigames/missions/shared/developer/minedive_config_menu")
+            ->GetComponent<Minedive::MinediveConfigMenu>()
+            ->OnEventDragScenePress();
+        RunFrames(1);
+    };
+    const Ref<SceneObject> world = FindObject("/Environment");
+    const Vector3 start = world->GetPosition();
+    const Vector2 middle = Screen::GetSize() * 0.5f;
+    const auto drag = [&] {
+        InputFeed::MoveMouse(middle);
+        InputFeed::PressMouse();
+        RunFrames(1);
+        for (int step = 1; step <= 10; ++step) {
+            InputFeed::MoveMouse(middle + Vector2{40.0f * step, 16.0f * step});
+            RunFrames(1);
+        }
+        InputFeed::ReleaseMouse();
+        RunFor(1);
+    };
+    drag();
+    EXPECT_EQ(world->GetPosition(), start) << "without the drag view a drag moves nothing";
+    press();
+    ASSERT_TRUE(FindComponent<Minedive::MinediveSceneScrollableView>());
+    drag();
+    const Vector3 panned = world->GetPosition();
+    EXPECT_GT(panned.x, start.x + 0.5f) << "the world follows the pointer to the right";
+    EXPECT_GT(panned.y, start.y + 0.1f) << "and up";
+    press();
+    EXPECT_FALSE(FindComponent<Minedive::MinediveSceneScrollableView>());
+    EXPECT_EQ(world->GetPosition(), start);
 }
 
 TEST_F(DeveloperToolsTest, AGameSceneThatTheHubLoadedHidesItsTools) {
