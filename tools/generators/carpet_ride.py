@@ -15,6 +15,7 @@ order, is what `rides()` gives the journeys, which fly it by keys.
 """
 
 import json
+import math
 
 FOLDER = "minigames/carpet_ride/rooms"
 PIECES = "minigames/carpet_ride/room"
@@ -413,6 +414,73 @@ def grid(layout, numbered):
     return node, places
 
 
+# Rooms with a loop of gems carried round a narrow path along their ride, in place of the trail
+# there: the loop's ends, its width and gems, and how fast it carries them. The loop is narrow and
+# slower than the carpet, so that a rider flying its length meets every gem on it.
+LOOPS = {
+    "TM_Room_01": {"from": [25.0, 9.5], "to": [38.0, 9.5], "width": 0.5, "gems": 8, "speed": 1.5,
+                   "fruit": ["w", "r"]},
+}
+
+
+def loop_points(half_length, half_width):
+    """A looped Bezier path round a stretch of the x axis: along the bottom to the right, round
+    the right end, back along the top and round the left end."""
+    a, h = half_length, half_width
+    k = round(0.5523 * h, 4)
+    third = 2 * a / 3
+    return [[-a, -h, 0], [round(-a + third, 4), -h, 0], [round(a - third, 4), -h, 0], [a, -h, 0],
+            [a + k, -h, 0], [a + h, -k, 0], [a + h, 0, 0], [a + h, k, 0], [a + k, h, 0], [a, h, 0],
+            [round(a - third, 4), h, 0], [round(-a + third, 4), h, 0], [-a, h, 0],
+            [-a - k, h, 0], [-a - h, k, 0], [-a - h, 0, 0], [-a - h, -k, 0], [-a - k, -h, 0], [-a, -h, 0]]
+
+
+def loop_place(half_length, half_width, distance):
+    """The point at a distance round that loop, from its bottom left."""
+    a, h = half_length, half_width
+    straight, bend = 2 * a, math.pi * h
+    distance %= 2 * (straight + bend)
+    if distance < straight:
+        return [-a + distance, -h]
+    distance -= straight
+    if distance < bend:
+        turn = distance / h - math.pi / 2
+        return [a + h * math.cos(turn), h * math.sin(turn)]
+    distance -= bend
+    if distance < straight:
+        return [a - distance, h]
+    turn = (distance - straight) / h + math.pi / 2
+    return [-a + h * math.cos(turn), h * math.sin(turn)]
+
+
+def inside_loop(layout, at):
+    (x0, y), (x1, _) = layout["from"], layout["to"]
+    return x0 - layout["width"] <= at[0] <= x1 + layout["width"] and abs(at[1] - y) <= layout["width"]
+
+
+def loop(layout, numbered):
+    """The loop's path and the gems it carries, spread evenly round it, with where they start."""
+    (x0, y), (x1, _) = layout["from"], layout["to"]
+    half_length, half_width = (x1 - x0) / 2, layout["width"] / 2
+    length = 2 * (2 * half_length + math.pi * half_width)
+    members, places = [], []
+    for index in range(layout["gems"]):
+        distance = round(length * index / layout["gems"], 4)
+        local = [round(value, 4) for value in loop_place(half_length, half_width, distance)]
+        kind = layout["fruit"][index % len(layout["fruit"])]
+        members.append({"name": f"Gem {numbered + index + 1}", "from": f"{PIECES}/gems/{FRUIT[kind]}",
+                        "position": [local[0], local[1], 0],
+                        "components": {"Tellmoor.MagicCarpetRide.Collectable": {"position": distance}}})
+        places.append([x0 + half_length + local[0], y + local[1]])
+    node = {"name": "Gem Loop", "position": [x0 + half_length, y, 0], "components": {
+        "Dudu.Paths.BezierSpline": {"points": loop_points(half_length, half_width), "isLooped": True},
+        "Tellmoor.MagicCarpetRide.CollectableFollowPathBehaviour": {
+            "movementPath": ".", "moveSpeed": layout["speed"],
+            "collectables": [f"./{member['name']}" for member in members]}},
+        "children": members}
+    return node, places
+
+
 def room(level_id, name, rows, place=(0, 1)):
     children, spawners, gems, waypoints, gem_places, nasty_places = [], [], 0, {}, [], []
     groups = {"g": [], "h": [], "L": []}
@@ -450,18 +518,19 @@ def room(level_id, name, rows, place=(0, 1)):
     order = sorted(waypoints)
     ride = [waypoints[key] for key in order]
     if level_id >= 0:
-        layout = GRIDS.get(name)
+        layout, looped = GRIDS.get(name), LOOPS.get(name)
         for kind, at in trail(mirror, ride):
-            if layout and inside(layout, at):
+            if (layout and inside(layout, at)) or (looped and inside_loop(looped, at)):
                 continue
             gems += 1
             gem_places.append(at)
             children.append(gem(kind, at, f"Gem {gems}"))
-        if layout:
-            node, places = grid(layout, gems)
-            gems += len(places)
-            gem_places.extend(places)
-            children.append(node)
+        for made, lay in ((layout, grid), (looped, loop)):
+            if made:
+                node, places = lay(made, gems)
+                gems += len(places)
+                gem_places.extend(places)
+                children.append(node)
         check_ride(name, rows, mirror, ride, gem_places, nasty_places)
     for group, members in groups.items():
         if members:
