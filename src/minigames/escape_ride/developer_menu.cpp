@@ -1,5 +1,7 @@
 #include "minigames/escape_ride/developer_menu.h"
 
+#include "engine/ui/text/text.h"
+
 #include "minigames/escape_ride/character_pose.h"
 #include "minigames/escape_ride/game_camera.h"
 #include "minigames/escape_ride/game_manager.h"
@@ -9,8 +11,10 @@
 #include "minigames/framework/menus/buttons.h"
 
 LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::EscapeQuelmontConfigMenu, Dudu::MinigameConfigMenu,
+             Fields(hubRecordTextField),
              Methods(OnEventResetPlayerDataPress, OnEventToggleTestCameraPress,
-                     OnEventToggleLimbLinesPress, OnEventToggleMenuMusicPress))
+                     OnEventToggleLimbLinesPress, OnEventToggleMenuMusicPress,
+                     OnEventKeepHubRecordPress, OnEventReadHubRecordPress))
 LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::EscapeQuelmontTestHud, Dudu::MinigameTestHud)
 
 namespace Dudu::Gorvane::EscapeQuelmont {
@@ -78,6 +82,35 @@ void EscapeQuelmontConfigMenu::OnEventToggleMenuMusicPress() {
     manager->musicAudioChannel = AudioManager::Instance()->PlayAudioOn(
         manager->audioObject, manager->menuMusicAudioClip, manager->musicVolume,
         AudioLayerType::MUSIC, 1, 0, true, false);
+}
+
+void EscapeQuelmontConfigMenu::OnEventKeepHubRecordPress() {
+    const Ref<EscapeQuelmontGameManager> manager = EscapeQuelmontGameManager::Instance();
+    if (!manager)
+        return;
+    manager->GetPlayerData() = EscapeQuelmontUtils::GetPlayer();
+    manager->SavePlayerData();
+    ShowHubRecord();
+}
+
+void EscapeQuelmontConfigMenu::OnEventReadHubRecordPress() {
+    const Ref<EscapeQuelmontGameManager> manager = EscapeQuelmontGameManager::Instance();
+    if (!manager)
+        return;
+    manager->ReadPlayerData();
+    // Loaded now, so it is shown at once.
+    manager->ListenToPlayerDataLoad({this, &EscapeQuelmontConfigMenu::ShowHubRecord});
+}
+
+void EscapeQuelmontConfigMenu::ShowHubRecord() {
+    const Ref<EscapeQuelmontGameManager> manager = EscapeQuelmontGameManager::Instance();
+    if (!manager || !hubRecordTextField)
+        return;
+    const EscapeQuelmontPlayerGameData& record = manager->GetPlayerData();
+    hubRecordTextField->SetText(
+        fmt::format("Hub record: rider {}, level {}, {} results, {} tap restarts",
+                    EnumName(record.preferredCharacter), record.selectedLevelId,
+                    record.levelResults.size(), record.tapToReplayInteractionCount));
 }
 
 }

@@ -19,11 +19,21 @@ public:
     void OnEventToggleLimbLinesPress();
     /// The menus' music on the manager's own channel, to listen to, or stopped again.
     void OnEventToggleMenuMusicPress();
+    /// The ride's record, as this device keeps it, written into the hub's saved values for the
+    /// game, where the brand's base reads it.
+    void OnEventKeepHubRecordPress();
+    /// What the hub's saved values hold for the game, read by the brand's base and shown.
+    void OnEventReadHubRecordPress();
     /// From the bike, behind and above it.
     static constexpr Vector3 TestCameraOffset{0, 2, -18};
 
+    Ref<Text> hubRecordTextField;
+
 protected:
     void OnCreate() override;
+
+private:
+    void ShowHubRecord();
 
     LUM_TYPE(EscapeQuelmontConfigMenu)
 };

@@ -25,6 +25,11 @@ void GorvaneMiniGameBaseManager::DoLoadGame() {
     hasLoadedPlayerData = true;
 }
 
+void GorvaneMiniGameBaseManager::ReadPlayerData() {
+    m_InputData = Minigames::MinigameInputData(Minigames::MiniGameManager::GetMinigameSaveID());
+    GorvaneMiniGameBaseManager::DoLoadGame();
+}
+
 void GorvaneMiniGameBaseManager::ListenToPlayerDataLoad(Action<> callback) {
     m_PlayerData.Listen(std::move(callback));
 }

@@ -25,6 +25,10 @@ public:
     EscapeQuelmont::EscapeQuelmontPlayerGameData& GetPlayerData();
     /// Writes the whole record into the game's saved values and stores them at once.
     void SavePlayerData();
+    /// Reads the hub's saved values for the game as they stand now, and the record in them by
+    /// this base's own load, which a game whose own load replaces it never runs; those waiting for
+    /// the record hear of it as at a load.
+    void ReadPlayerData();
 
 protected:
     void DoLoadGame() override;

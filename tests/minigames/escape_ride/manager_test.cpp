@@ -1,3 +1,4 @@
+#include "core/save/vyx_save_parser.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics2d/physics2d.h"
 #include "minigames/escape_ride/active_game_state.h"
@@ -324,6 +325,40 @@ TEST_F(ManagerTest, TheDevelopersMenuMusicPlaysOnTheManagersChannelUntilItIsStop
     RunFrames(1);
     EXPECT_FALSE(manager->musicAudioChannel);
     EXPECT_FALSE(channel) << "stopped and gone";
+}
+
+TEST_F(ManagerTest, TheDevelopersHubRecordKeepsThisDevicesRecordAndReadsBackWhatTheHubHolds) {
+    vyxSaveParser::CreateSave("test");
+    const std::string saveId = Minigames::MiniGameManager::GetMinigameSaveID();
+    const Ref<EscapeQuelmontGameManager> manager = SpawnManager();
+    manager->Minigames::MiniGameBase::LoadGame(Minigames::MinigameInputData(saveId));
+    const auto menu = [] {
+        return Spawn("{from: minigames/escape_ride/developer/config_menu}", FindObject("Screen"))
+            ->GetComponent<EscapeQuelmontConfigMenu>();
+    };
+    const Ref<EscapeQuelmontConfigMenu> reader = menu();
+    reader->OnEventReadHubRecordPress();
+    EXPECT_EQ(reader->hubRecordTextField->GetText(),
+              "Hub record: rider NONE, level -1, 0 results, 0 tap restarts")
+        << "the hub holds nothing yet";
+
+    EscapeQuelmontPlayerGameData device;
+    device.preferredCharacter = CharacterType::AGENT_VELLO;
+    device.selectedLevelId = 1;
+    device.tapToReplayInteractionCount = 3;
+    device.GetOrAddLevelResult(0, 1, DifficultyOption::EASY).hasPassed = true;
+    EscapeQuelmontUtils::SavePlayer(device);
+    menu()->OnEventKeepHubRecordPress();
+    const ValueMap saved = Minigames::MinigameInputData(saveId).GetSavedData();
+    ASSERT_TRUE(saved.contains("PlayerData"));
+    EXPECT_EQ(
+        FromJson<EscapeQuelmontPlayerGameData>(saved.at("PlayerData").AsText()).preferredCharacter,
+        CharacterType::AGENT_VELLO);
+
+    manager->GetPlayerData() = {};
+    reader->OnEventReadHubRecordPress();
+    EXPECT_EQ(reader->hubRecordTextField->GetText(),
+              "Hub record: rider AGENT_VELLO, level 1, 1 results, 3 tap restarts");
 }
 
 }
