@@ -32,12 +32,13 @@ std::string ProgramStamp() {
     return fmt::format("{}-{}.{}", status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec);
 }
 
-Manifest ReadManifest(const fs::path& file, const std::string& stamp) {
+/// None when another build of this program wrote it.
+std::optional<Manifest> ReadManifest(const fs::path& file, const std::string& stamp) {
     Manifest manifest;
     std::ifstream stream(file);
     std::string line;
     if (!std::getline(stream, line) || line != "program " + stamp)
-        return manifest;
+        return std::nullopt;
     while (std::getline(stream, line)) {
         std::istringstream words(line);
         std::string digest, key;
@@ -128,8 +129,10 @@ public:
                 FindRecipes(root, recipes);
             for (const Node* recipe : recipes) {
                 if (std::optional<std::string> key = Bake(*recipe))
-                    keys.push_back(std::move(*key));
+                    keys.push_back(*key + ".bin");
             }
+            if (file.native().ends_with(".mesh.yaml") && !keys.empty())
+                LinkFile(*bytes, root, keys.front(), keys);
         } catch (const ContentError&) {
             // The content check reports it; the game makes what it can as it loads.
         }
@@ -142,8 +145,10 @@ public:
             wanted.insert(keys.begin(), keys.end());
         int removed = 0;
         for (const fs::directory_entry& entry : fs::directory_iterator(m_Folder)) {
-            if (entry.path().extension() == ".bin" && !wanted.contains(entry.path().stem()))
-                removed += fs::remove(entry.path());
+            const fs::path& file = entry.path();
+            if ((file.extension() == ".bin" || file.extension() == ".link") &&
+                !wanted.contains(file.filename()))
+                removed += fs::remove(file);
         }
         WriteManifest(m_Folder / "manifest.txt", stamp, m_After);
         if (m_Made > 0 || removed > 0)
@@ -152,15 +157,32 @@ public:
     }
 
 private:
-    bool IsCurrent(const std::string& key) const {
-        const std::optional<std::string> bytes = Files::ReadAll(m_Folder / (key + ".bin"));
+    /// Whether a baked mesh ("KEY.bin") is current, or a link ("KEY.link") leads to one.
+    bool IsCurrent(const std::string& name) const {
+        const std::optional<std::string> bytes = Files::ReadAll(m_Folder / name);
+        if (name.ends_with(".link"))
+            return bytes && IsCurrent(*bytes + ".bin");
         return bytes && Recipe::Baked::IsCurrent(*bytes);
+    }
+
+    /// Lets the game find a mesh file's mesh by the file's bytes, where the mesh needs nothing
+    /// of the parsed file.
+    void LinkFile(const std::string& bytes, const Node& root, const std::string& baked,
+                  std::vector<std::string>& names) {
+        const std::optional<std::string> mesh = Files::ReadAll(m_Folder / baked);
+        if (!mesh || !Recipe::Baked::StandsAlone(root, *mesh))
+            return;
+        const std::string key = baked.substr(0, baked.size() - std::string_view(".bin").size());
+        const std::string link = Recipe::Baked::KeyOfFile(bytes) + ".link";
+        if (Files::ReadAll(m_Folder / link) != key)
+            Files::WriteAtomically(m_Folder / link, key);
+        names.push_back(link);
     }
 
     /// The key of the recipe's mesh, made now unless it is current; none for one that fails.
     std::optional<std::string> Bake(const Node& recipe) {
         std::string key = Recipe::Baked::KeyOf(recipe);
-        if (IsCurrent(key))
+        if (IsCurrent(key + ".bin"))
             return key;
         try {
             const std::string bytes = Recipe::Baked::Encode(recipe, Recipe::Build(recipe));
@@ -188,7 +210,14 @@ int main(int argc, char** argv) {
     const fs::path folder = argv[1];
     fs::create_directories(folder);
     const std::string stamp = ProgramStamp();
-    Baker baker(folder, ReadManifest(folder / "manifest.txt", stamp));
+    std::optional<Manifest> manifest = ReadManifest(folder / "manifest.txt", stamp);
+    if (!manifest) {
+        // Meshes made by another build of the recipes may differ: all are made again.
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+            fs::remove(entry.path());
+        manifest.emplace();
+    }
+    Baker baker(folder, std::move(*manifest));
     for (const fs::path& content : ContentFolder::All()) {
         std::vector<fs::path> files;
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(content)) {

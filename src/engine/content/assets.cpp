@@ -150,8 +150,10 @@ Ref<Asset> Assets::Open(const CatalogueEntry& entry) {
         return entry.loaded;
     bool isRead = false;
     Reporting(entry.fileName, [&] {
-        Asset& asset = entry.IsYaml() ? CreateFor(*entry.kind, entry.GetSource())
-                                      : *static_cast<Asset*>(entry.kind->Create());
+        Asset* const baked = Catalogue::ReadBaked(entry);
+        Asset& asset = baked            ? *baked
+                       : entry.IsYaml() ? CreateFor(*entry.kind, entry.GetSource())
+                                        : *static_cast<Asset*>(entry.kind->Create());
         const std::string& address =
             entry.otherAddress.empty() ? entry.address : entry.otherAddress;
         if (asset.m_Name.empty())
@@ -160,9 +162,9 @@ Ref<Asset> Assets::Open(const CatalogueEntry& entry) {
         // Known before it is read, so that assets can refer to each other.
         entry.loaded = &asset;
         Reader reader;
-        if (entry.IsYaml())
+        if (!baked && entry.IsYaml())
             asset.Read(entry.GetSource(), reader);
-        else
+        else if (!baked)
             asset.ReadFile(entry.GetFile());
         asset.OnLoaded();
         isRead = true;

@@ -203,6 +203,12 @@ const Index& GetIndex() {
     return index;
 }
 
+/// The types whose files may be read from what the build made of them, with the way to do so.
+std::vector<std::pair<const Type& (*)(), Asset* (*)(const fs::path&)>>& BakedKinds() {
+    static std::vector<std::pair<const Type& (*)(), Asset* (*)(const fs::path&)>> kinds;
+    return kinds;
+}
+
 bool LiesIn(std::string_view address, std::string_view folder) {
     return address.starts_with(folder) && address.substr(folder.size()).starts_with('/');
 }
@@ -264,6 +270,21 @@ void Catalogue::ReportClashes() {
                            other->fileName);
         }
     }
+}
+
+bool Catalogue::AddBakedKind(const Type& (*type)(), Asset* (*read)(const fs::path&)) {
+    BakedKinds().emplace_back(type, read);
+    return true;
+}
+
+Asset* Catalogue::ReadBaked(const CatalogueEntry& entry) {
+    if (!entry.IsYaml() || !entry.className.empty())
+        return nullptr;
+    for (const auto& [type, read] : BakedKinds()) {
+        if (&type() == entry.kind)
+            return read(entry.GetFile());
+    }
+    return nullptr;
 }
 
 }

@@ -50,6 +50,12 @@ public:
     static const CatalogueEntry* Find(const Type& wanted, std::string_view address);
     /// Logs an error for each address that two files of one kind claim.
     static void ReportClashes();
+
+    /// Says that the build may have read the YAML files of this type already: before such a file
+    /// is parsed, `read` is asked for an asset made from what the build made of it.
+    static bool AddBakedKind(const Type& (*type)(), Asset* (*read)(const std::filesystem::path&));
+    /// That asset for the entry's file, or none.
+    static Asset* ReadBaked(const CatalogueEntry& entry);
 };
 
 }

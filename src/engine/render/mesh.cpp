@@ -1,6 +1,8 @@
 #include "engine/render/mesh.h"
 
+#include "engine/content/catalogue.h"
 #include "engine/content/reader.h"
+#include "engine/content/yaml.h"
 #include "engine/engine.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh/recipe/baked_recipes.h"
@@ -10,6 +12,7 @@
 
 LUM_DESCRIBE(Engine::Mesh, Engine::Asset)
 LUM_ASSET_FILES(Engine::Mesh, ".mesh.yaml")
+LUM_AT_LOAD(::Engine::Catalogue::AddBakedKind(&Engine::Mesh::StaticType, &Engine::Mesh::ReadBaked))
 
 namespace Engine {
 
@@ -40,9 +43,24 @@ Ref<Mesh> Mesh::Create(MeshData data, Ref<Tracked> owner) {
     return mesh;
 }
 
+Asset* Mesh::ReadBaked(const std::filesystem::path& file) {
+    std::optional<Recipe::BuiltMesh> built = Recipe::Baked::FindForFile(file);
+    if (!built)
+        return nullptr;
+    Mesh& mesh = *static_cast<Mesh*>(StaticType().Create());
+    mesh.Edit() = std::move(built->data);
+    if (mesh.m_Data.bindPoses.empty() && mesh.m_Data.blendShapes.empty())
+        mesh.m_RecipeFile = file;
+    Reader reader;
+    for (const Recipe::Surface& surface : built->surfaces)
+        mesh.m_OwnMaterials.push_back(MaterialOf(surface, reader, &mesh));
+    return &mesh;
+}
+
 MeshData& Mesh::Edit() {
     ++m_Stamp;
     m_Recipe.reset();
+    m_RecipeFile.clear();
     m_CoarseTriangles.reset();
     m_Coarse.reset();
     return m_Data;
@@ -96,7 +114,7 @@ Ref<Material> Mesh::GetOwnMaterial(int subMesh) const {
 }
 
 bool Mesh::HasDrawnData(float detail) const {
-    return detail >= 1 || (!m_Recipe && !m_CoarseTriangles) ||
+    return detail >= 1 || (!HasRecipe() && !m_CoarseTriangles) ||
            (m_Coarse && m_CoarseDetail == detail);
 }
 
@@ -111,7 +129,7 @@ bool Mesh::PrepareAhead(WorkBudget& budget) {
 
 const MeshData& Mesh::GetDrawnData() const {
     const float detail = Quality::GetDrawnSettings().meshDetail;
-    if (detail >= 1 || (!m_Recipe && !m_CoarseTriangles))
+    if (detail >= 1 || (!HasRecipe() && !m_CoarseTriangles))
         return m_Data;
     if (m_CoarseTriangles && (!m_Coarse || m_CoarseDetail != detail)) {
         m_CoarseDetail = detail;
@@ -120,6 +138,8 @@ const MeshData& Mesh::GetDrawnData() const {
     } else if (!m_Coarse || m_CoarseDetail != detail) {
         m_CoarseDetail = detail;
         try {
+            if (!m_Recipe)
+                m_Recipe = Yaml::ParseFile(std::exchange(m_RecipeFile, {}));
             m_Coarse = Recipe::Build(*m_Recipe, detail).data;
         } catch (const ContentError&) {
             m_Coarse.reset();

@@ -13,6 +13,9 @@ class Mesh final : public Asset, public MeshSource {
 public:
     /// It is destroyed with `owner`, or without one when told to.
     static Ref<Mesh> Create(MeshData data = {}, Ref<Tracked> owner = {});
+    /// The mesh of a mesh file as the build made it, read without parsing the file; none when
+    /// there is no current one. Its recipe is parsed only if a lower quality level asks for it.
+    static Asset* ReadBaked(const std::filesystem::path& file);
 
     const MeshData& GetData() const { return m_Data; }
     /// What is drawn: the data, or at a quality level that asks for less detail, the recipe made
@@ -54,10 +57,13 @@ private:
     void Survey() const;
     /// Whether what is drawn at `detail` is the data itself or was already made.
     bool HasDrawnData(float detail) const;
+    bool HasRecipe() const { return m_Recipe || !m_RecipeFile.empty(); }
 
     MeshData m_Data;
     /// While the data is still what the recipe made, and nothing skins it.
-    std::optional<Node> m_Recipe;
+    mutable std::optional<Node> m_Recipe;
+    /// The file of a recipe that is not parsed yet; empty once it is, or where there is none.
+    mutable std::filesystem::path m_RecipeFile;
     std::optional<std::vector<std::vector<uint32_t>>> m_CoarseTriangles;
     mutable std::optional<MeshData> m_Coarse;
     mutable float m_CoarseDetail = 1;

@@ -1,7 +1,9 @@
 #include "engine/base/files.h"
 #include "engine/content/content_folder.h"
 #include "engine/content/yaml.h"
+#include "engine/render/mesh.h"
 #include "engine/render/mesh/recipe/baked_recipes.h"
+#include "engine/render/quality.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -137,4 +139,37 @@ TEST_F(BakedRecipes, TheBuildBakesMeshFilesAndMeshesWrittenInTemplates) {
         ASSERT_TRUE(baked) << recipe->Where();
         EXPECT_EQ(Flatten(baked->data), Flatten(Recipe::Build(*recipe).data)) << recipe->Where();
     }
+}
+
+TEST_F(BakedRecipes, AMeshFileIsReadAsBakedAndItsRecipeParsedOnlyForACoarserLevel) {
+    const std::filesystem::path file =
+        *ContentFolder::FindFile("hub/main_menu/title/island.mesh.yaml");
+    ASSERT_TRUE(Recipe::Baked::FindForFile(file));
+    const Ref<Mesh> island = Assets::Load<Mesh>("hub/main_menu/title/island");
+    const Node source = Yaml::ParseFile(file);
+    EXPECT_EQ(Flatten(island->GetData()), Flatten(Recipe::Build(source).data));
+    EXPECT_EQ(island->GetName(), "island");
+
+    const Ref<Mesh> read = Assets::ReadInPlace(Mesh::StaticType(), source).As<Mesh>();
+    // Its pond's water comes from an included mesh file.
+    ASSERT_EQ(island->GetSubMeshCount(), read->GetSubMeshCount());
+    int materials = 0;
+    for (int i = 0; i < island->GetSubMeshCount(); ++i) {
+        EXPECT_EQ(island->GetOwnMaterial(i), read->GetOwnMaterial(i)) << i;
+        materials += island->GetOwnMaterial(i) != nullptr;
+    }
+    EXPECT_GT(materials, 0);
+
+    Quality::SetLevel(0);
+    const MeshData& coarse = island->GetDrawnData();
+    EXPECT_LT(coarse.GetTriangleCount(), island->GetData().GetTriangleCount());
+    EXPECT_EQ(Flatten(coarse), Flatten(read->GetDrawnData()));
+}
+
+TEST_F(BakedRecipes, AMeshFileWhoseBytesChangedHasNoneBaked) {
+    AddContent("baked/changed.mesh.yaml", std::string(*Files::ReadAll(*ContentFolder::FindFile(
+                                              "hub/main_menu/title/island.mesh.yaml"))) +
+                                              "\n# changed by hand\n");
+    EXPECT_FALSE(Recipe::Baked::FindForFile(*ContentFolder::FindFile("baked/changed.mesh.yaml")));
+    EXPECT_GT(Assets::Load<Mesh>("baked/changed")->GetVertexCount(), 0);
 }

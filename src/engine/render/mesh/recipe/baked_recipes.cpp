@@ -235,6 +235,12 @@ MeshData GetData(Reader& in) {
     return data;
 }
 
+/// What every key starts from: the format and the palette.
+const std::string& KeyPrefix() {
+    static const std::string prefix = std::string(Magic) + Palette::Describe();
+    return prefix;
+}
+
 /// Reads the magic and the included files' digests; whether they are current.
 bool ReadIncludes(Reader& in) {
     std::string magic(Magic.size(), '\0');
@@ -254,10 +260,18 @@ bool ReadIncludes(Reader& in) {
 }
 
 std::string KeyOf(const Node& recipe) {
-    static const std::string prefix = std::string(Magic) + Palette::Describe();
-    std::string text = prefix;
+    std::string text = KeyPrefix();
     WriteCanonical(recipe, text);
     return Hex::Encode(ViewAsBytes(Hash(text)));
+}
+
+std::string KeyOfFile(std::string_view bytes) {
+    return "file-" + Hex::Encode(ViewAsBytes(Hash(KeyPrefix() + "file\n" + std::string(bytes))));
+}
+
+bool StandsAlone(const Node& recipe, std::string_view bytes) {
+    // Without the file's own nodes to look in, only a mesh whose surfaces stand elsewhere decodes.
+    return !(recipe.IsMap() && recipe.Find("name")) && Decode(bytes, Node()).has_value();
 }
 
 std::string DigestOf(std::string_view bytes) {
@@ -336,10 +350,26 @@ std::optional<BuiltMesh> Find(const Node& recipe, const std::filesystem::path& f
     return bytes ? Decode(*bytes, recipe) : std::nullopt;
 }
 
-std::optional<BuiltMesh> Find(const Node& recipe) {
+const std::optional<std::filesystem::path>& BuildFolder() {
     static const std::optional<std::filesystem::path> folder =
         ContentFolder::FindBuildFolder("meshes");
-    return folder ? Find(recipe, *folder) : std::nullopt;
+    return folder;
+}
+
+std::optional<BuiltMesh> Find(const Node& recipe) {
+    return BuildFolder() ? Find(recipe, *BuildFolder()) : std::nullopt;
+}
+
+std::optional<BuiltMesh> FindForFile(const std::filesystem::path& path) {
+    if (!BuildFolder())
+        return std::nullopt;
+    const std::optional<std::string> bytes = Files::ReadAll(path);
+    const std::optional<std::string> key =
+        bytes ? Files::ReadAll(*BuildFolder() / (KeyOfFile(*bytes) + ".link")) : std::nullopt;
+    const std::optional<std::string> baked =
+        key && key->size() == 32 ? Files::ReadAll(*BuildFolder() / (*key + ".bin")) : std::nullopt;
+    // No surface of such a mesh stands in the file itself.
+    return baked ? Decode(*baked, Node()) : std::nullopt;
 }
 
 }

@@ -27,6 +27,16 @@ std::optional<BuiltMesh> Decode(std::string_view bytes, const Node& recipe);
 /// Whether the files that the baked mesh in `bytes` includes are as they were when it was made.
 bool IsCurrent(std::string_view bytes);
 
+/// What names the baked mesh of a mesh file by the file's bytes, so that it is found without
+/// parsing them: a small file of that name holds the recipe's key.
+std::string KeyOfFile(std::string_view bytes);
+/// Whether the baked mesh in `bytes` of the mesh file `recipe` needs nothing of the parsed file:
+/// no material or texture of it stands in the file itself (those of included files may), and the
+/// file gives no name.
+bool StandsAlone(const Node& recipe, std::string_view bytes);
+/// The mesh baked for the mesh file at `path` by its bytes; none when there is no current one.
+std::optional<BuiltMesh> FindForFile(const std::filesystem::path& path);
+
 /// The mesh baked for `recipe` in `folder`, or by default where the build puts them; none when
 /// there is no current one.
 std::optional<BuiltMesh> Find(const Node& recipe);
