@@ -46,7 +46,7 @@ LUM_DESCRIBE(VenomTargets::VenomTargetsClock, Skarnel::SkarnelClock)
 LUM_DESCRIBE(VenomTargets::VenomTargetsHud, Engine::Behaviour,
              Fields(LastChanceMessageTemplate, TitleScreenTemplate, ObjectivesInfoMessageTemplate,
                     BezierPathTemplate, bestScoreLabel, scoreLabel, targetProgressInfo,
-                    shotProgressInfo, messagesTransform, middleContentsTransform,
+                    shotProgressInfo, messagesTransform, titlesTransform, middleContentsTransform,
                     rightContentsTransform, bottomLeftContentsTransform, canvasGroup),
              Methods(OnEventOptionsPress))
 
@@ -613,8 +613,10 @@ void VenomTargetsHud::ResetProgressToStart() {
 }
 
 void VenomTargetsHud::ClearMessages() {
-    for (const Ref<SceneObject>& child : messagesTransform->GetChildren())
-        Destroy(child);
+    for (const Ref<SceneObject>& layer : {messagesTransform, titlesTransform}) {
+        for (const Ref<SceneObject>& child : layer->GetChildren())
+            Destroy(child);
+    }
 }
 
 void VenomTargetsHud::ShowLastChanceMessage(float startDelay) {
@@ -634,7 +636,7 @@ Ref<ObjectivesRangeInfoMessage> VenomTargetsHud::MakeObjectivesInfoMessage() {
 }
 
 Ref<TitleScreen> VenomTargetsHud::MakeTitleScreen() {
-    return Instantiate<TitleScreen>(TitleScreenTemplate, messagesTransform);
+    return Instantiate<TitleScreen>(TitleScreenTemplate, titlesTransform);
 }
 
 void VenomTargetsHud::OnEventOptionsPress() {

@@ -257,6 +257,8 @@ public:
     Ref<VenomTargetsProgressInfo> targetProgressInfo;
     Ref<VenomTargetsShotProgressInfo> shotProgressInfo;
     Ref<SceneObject> messagesTransform;
+    /// Where the title stands: under the options button, which takes taps over it.
+    Ref<SceneObject> titlesTransform;
     Ref<SceneObject> middleContentsTransform;
     Ref<SceneObject> rightContentsTransform;
     Ref<SceneObject> bottomLeftContentsTransform;

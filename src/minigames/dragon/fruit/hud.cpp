@@ -34,8 +34,8 @@ LUM_DESCRIBE(FindingFruit::FindingFruitResultPassedMessage, FindingFruit::Findin
 LUM_DESCRIBE(FindingFruit::FindingFruitResultFailedMessage, FindingFruit::FindingFruitResultMessage)
 LUM_DESCRIBE(FindingFruit::FindingFruitHud, Engine::Behaviour,
              Fields(TitleScreenTemplate, ObjectivesInfoMessageTemplate, progressBar, hintButton,
-                    clock, messagesTransform, topContentsTransform, leftContentsTransform,
-                    canvasGroup),
+                    clock, messagesTransform, titlesTransform, topContentsTransform,
+                    leftContentsTransform, canvasGroup),
              Methods(OnOptionsMenuPress, OnEventShowHintPress))
 
 namespace FindingFruit {
@@ -274,8 +274,10 @@ void FindingFruitHud::SetVisible(bool value) {
 }
 
 void FindingFruitHud::ClearMessages() {
-    for (const Ref<SceneObject>& child : messagesTransform->GetChildren())
-        Destroy(child);
+    for (const Ref<SceneObject>& layer : {messagesTransform, titlesTransform}) {
+        for (const Ref<SceneObject>& child : layer->GetChildren())
+            Destroy(child);
+    }
 }
 
 Ref<ObjectivesRangeInfoMessage> FindingFruitHud::MakeObjectivesInfoMessage() {
@@ -290,7 +292,7 @@ Ref<ObjectivesRangeInfoMessage> FindingFruitHud::MakeObjectivesInfoMessage() {
 }
 
 Ref<TitleScreen> FindingFruitHud::MakeTitleScreen() {
-    return Instantiate<TitleScreen>(TitleScreenTemplate, messagesTransform);
+    return Instantiate<TitleScreen>(TitleScreenTemplate, titlesTransform);
 }
 
 void FindingFruitHud::OnOptionsMenuPress() {

@@ -166,6 +166,8 @@ public:
     Ref<FindingFruitHintButton> hintButton;
     Ref<FindingFruitClock> clock;
     Ref<SceneObject> messagesTransform;
+    /// Where the title stands: under the options button, which takes taps over it.
+    Ref<SceneObject> titlesTransform;
     Ref<SceneObject> topContentsTransform;
     Ref<SceneObject> leftContentsTransform;
     Ref<CanvasGroup> canvasGroup;

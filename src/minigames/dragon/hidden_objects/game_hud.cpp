@@ -14,7 +14,7 @@ LUM_DESCRIBE(Camouflage::CamouflageHud, Engine::Behaviour,
                     DragonFoundMessageTemplate, TitleScreenTemplate, ObjectivesInfoMessageTemplate,
                     clock, itemList, hintButton, remainingItemsInfo, canvasGroup,
                     topContentsTransform, bottomContentsTransform, messagesTransform,
-                    bottomHudTransform, freezeContainer, bottomCover),
+                    titlesTransform, bottomHudTransform, freezeContainer, bottomCover),
              Watched(isHudOpened), Methods(OnEventHintPress, OnOptionsMenuPress))
 
 namespace Camouflage {
@@ -139,8 +139,10 @@ void CamouflageHud::PlayHudClose() {
 void CamouflageHud::ClearContents() {
     clock->ClearContents();
     itemList->ClearContents();
-    for (const Ref<SceneObject>& child : messagesTransform->GetChildren())
-        Destroy(child);
+    for (const Ref<SceneObject>& layer : {messagesTransform, titlesTransform}) {
+        for (const Ref<SceneObject>& child : layer->GetChildren())
+            Destroy(child);
+    }
     SetHudClosed();
 }
 
@@ -194,7 +196,7 @@ Ref<ObjectivesRangeInfoMessage> CamouflageHud::ShowObjectivesInfoMessage(float s
 }
 
 Ref<TitleScreen> CamouflageHud::MakeTitleScreen() {
-    return Instantiate<TitleScreen>(TitleScreenTemplate, messagesTransform);
+    return Instantiate<TitleScreen>(TitleScreenTemplate, titlesTransform);
 }
 
 Ref<TitleScreen> CamouflageHud::ShowTitleScreen(float startDelay, Action<> onAnimateOutStarted,

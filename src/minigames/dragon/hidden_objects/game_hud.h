@@ -31,6 +31,8 @@ public:
     Ref<SceneObject> bottomContentsTransform;
     /// Where panels and messages show.
     Ref<SceneObject> messagesTransform;
+    /// Where the title stands: under the options button, which takes taps over it.
+    Ref<SceneObject> titlesTransform;
     /// The bottom panel that holds the list; its top edge sets the cover's travel.
     Ref<SceneObject> bottomHudTransform;
     /// Where the frost of an input freeze goes.
