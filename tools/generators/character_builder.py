@@ -228,6 +228,12 @@ def outline_lines(parts, indent, with_targets):
     return lines
 
 
+def hit_outline():
+    """The drop area's corners, round from the bottom left."""
+    x, y = HIT_AREA[0] / 2, HIT_AREA[1] / 2
+    return "[" + ", ".join(f"[{a}, {b}]" for a, b in ((-x, -y), (x, -y), (x, y), (-x, y))) + "]"
+
+
 def character_template(entry):
     type_name, name, file, icon, colour, parts = entry
     lines = [
@@ -265,7 +271,12 @@ def character_template(entry):
         "  - name: Hit Area",
         "    tag: Character",
         "    active: false",
-        f"    components: {{BoxCollider2D: {{size: [{HIT_AREA[0]}, {HIT_AREA[1]}], isTrigger: true}}}}",
+        "    components:",
+        f"      BoxCollider2D: {{size: [{HIT_AREA[0]}, {HIT_AREA[1]}], isTrigger: true}}",
+        "      # The outline the developer menu turns into the edge; both off, out of play.",
+        f"      PolygonCollider2D: {{enabled: false, isTrigger: true, paths: [{hit_outline()}]}}",
+        "      EdgeCollider2D: {enabled: false, isTrigger: true}",
+        f"      {NAMESPACE}.CharacterHitArea: {{}}",
         "  - {name: Parts}",
         "  - name: Hints",
         "    active: false",

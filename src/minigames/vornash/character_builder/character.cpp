@@ -1,6 +1,9 @@
 #include "minigames/vornash/character_builder/character.h"
 
+#include "core/developer_build.h"
 #include "engine/animation/animator/animator.h"
+#include "engine/physics2d/collider2d.h"
+#include "engine/render/debug_lines.h"
 #include "engine/render/sorting.h"
 #include "engine/render/sprite_renderer.h"
 #include "minigames/framework/motion/container_motions.h"
@@ -16,6 +19,8 @@ LUM_DESCRIBE(Vornash::How2Make::Character, Engine::Behaviour,
              Methods(OnAnimEventSetToForegroundLayer, OnAnimEventSetToDefaultLayer))
 LUM_DESCRIBE(Vornash::How2Make::CharacterPreviewWindow, Engine::Behaviour,
              Fields(infoMessage, characterContainerTransform))
+LUM_DESCRIBE(Vornash::How2Make::CharacterHitArea, Engine::Behaviour,
+             Methods(TrensferColliderPoints))
 LUM_DESCRIBE(Vornash::How2Make::CharacterBounce, Engine::Behaviour,
              Fields(scaleSpeeds, scaleXMin, scaleXMax, scaleYMin, scaleYMax, scaleFactor,
                     speedFactor))
@@ -186,6 +191,32 @@ void CharacterPreviewWindow::Pause() {
 void CharacterPreviewWindow::Resume() {
     if (const auto motions = GetComponent<Dudu::MotionManager>())
         motions->SetEnabled(true);
+}
+
+void CharacterHitArea::TrensferColliderPoints() {
+    const Ref<PolygonCollider2D> polygon = GetComponent<PolygonCollider2D>();
+    const Ref<EdgeCollider2D> edge = GetComponent<EdgeCollider2D>();
+    if (!polygon || !edge)
+        throw std::runtime_error(fmt::format(
+            "The hit area {} needs a polygon and an edge collider to copy the outline between",
+            GetObject()->GetName()));
+    std::vector<Vector2> points;
+    for (const std::vector<Vector2>& path : polygon->GetPaths())
+        points.insert(points.end(), path.begin(), path.end());
+    edge->SetPoints(std::move(points));
+}
+
+void CharacterHitArea::OnLateFrame() {
+    if (!m_IsEdgeShown || !Core::IsDeveloperBuild())
+        return;
+    const Ref<EdgeCollider2D> edge = GetComponent<EdgeCollider2D>();
+    if (!edge)
+        return;
+    const std::vector<Vector2>& points = edge->GetPoints();
+    const Ref<SceneObject> object = GetObject();
+    for (size_t index = 1; index < points.size(); ++index)
+        DebugLines::Draw(object->TransformPoint(Vector3(points[index - 1])),
+                         object->TransformPoint(Vector3(points[index])), Color::Yellow);
 }
 
 }

@@ -79,6 +79,25 @@ private:
     LUM_TYPE(CharacterBounce)
 };
 
+/// The drop area's outline tool: the outline drawn as its polygon collider becomes the points of
+/// the edge collider beside it. Both are a layout's, kept off, so that the drop area's box alone
+/// takes the parts; a developer's run can draw the edge to compare it with the box.
+class CharacterHitArea : public Behaviour {
+public:
+    /// Throws when its object lacks either collider.
+    void TrensferColliderPoints();
+    /// Draws the edge over every frame, in a developer's run only.
+    void SetEdgeShown(bool value) { m_IsEdgeShown = value; }
+    bool IsEdgeShown() const { return m_IsEdgeShown; }
+
+private:
+    void OnLateFrame() override;
+
+    bool m_IsEdgeShown = false;
+
+    LUM_TYPE(CharacterHitArea)
+};
+
 class How2MakeMachineInfoMessage;
 
 /// The window beside the machine at the end that shows the real character to compare.

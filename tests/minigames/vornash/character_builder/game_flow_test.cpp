@@ -336,7 +336,7 @@ TEST_F(GameFlowTest, TheDeveloperMenuShowsHowToPlayWithTheKeysOnTheFirstPlayAndT
     const Ref<How2MakeConfigMenu> menu = tools->GetComponentInChildren<How2MakeConfigMenu>();
     ASSERT_TRUE(menu);
     const auto options = menu->containerTransform->GetComponentsInChildren<Dudu::LabelButton>();
-    ASSERT_EQ(options.size(), 2u);
+    ASSERT_EQ(options.size(), 3u);
     EXPECT_EQ(options[0]->labelTextField->GetText(), How2MakeConfigMenu::HowToPlayOption);
     options[0]->onClicked();
     const auto card =
