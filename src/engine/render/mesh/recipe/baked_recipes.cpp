@@ -115,7 +115,9 @@ public:
         if (count > m_Bytes.size() / sizeof(T))
             throw Damaged();
         std::vector<T> values(count);
-        std::memcpy(values.data(), Take(count * sizeof(T)).data(), count * sizeof(T));
+        // An empty list has no storage to copy into, and copying to none is undefined.
+        if (count > 0)
+            std::memcpy(values.data(), Take(count * sizeof(T)).data(), count * sizeof(T));
         return values;
     }
 
