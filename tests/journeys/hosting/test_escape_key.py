@@ -1,0 +1,58 @@
+"""Escape inside a game, pressed as a child presses it: on a menu with nowhere to go back to it asks
+whether to leave, as the menu's Quit does, and while a story's line waits on the player it does
+nothing until the story lets go."""
+
+from lumtree import island, minigames
+
+ISLAND = "BRKW_island"
+ASKED = "Leave the game?"
+DIALOG = "Dialog (OPEN)"
+# Seconds in which a story's line has been written out.
+LINE_WRITTEN = 6
+
+
+def fire_rescue_difficulty_menu(stage):
+    """The fire rescue's difficulty menu, which comes after its title and has no way back."""
+    player = island.guest(stage, scene=ISLAND)
+    minigames.enter_portal(player, "Fire Rescue Portal")
+    player.tap("Play")
+    player.wait_for("Next")
+    player.wait(2)
+    return player
+
+
+def press_escape(player):
+    player.key("Escape")
+    player.wait(1)
+
+
+def test_a_menu_with_nowhere_to_go_back_to_asks_before_leaving_by_quit_or_escape(stage):
+    player = fire_rescue_difficulty_menu(stage)
+    assert not player.can_tap("Back"), "a Back that goes nowhere is not offered"
+    player.tap("Quit")
+    player.wait_for_text(ASKED)
+    player.check_layout()
+    player.wait(1)
+    press_escape(player)
+    assert not player.sees(ASKED), "Escape declines the question"
+    assert player.can_tap("Next"), "and the menu stays"
+    press_escape(player)
+    assert player.sees(ASKED), "Escape on the menu asks as its Quit does"
+    player.tap("Quit", under=DIALOG)
+    minigames.wait_until_back(player)
+    assert player.scene == ISLAND
+
+
+def test_escape_waits_while_a_story_line_waits_and_pauses_once_the_story_has_gone(stage):
+    player = fire_rescue_difficulty_menu(stage)
+    player.tap("Next")
+    player.wait_until(lambda: minigames.story_talks(player), "the robot's first line")
+    # Once the line has been written out whole.
+    player.wait(LINE_WRITTEN)
+    line = player.texts()
+    press_escape(player)
+    assert minigames.story_talks(player) and player.texts() == line, "the line waits as it was"
+    assert not player.sees("Paused") and not player.sees(ASKED)
+    minigames.read_talking(player)
+    press_escape(player)
+    player.wait_for_text("Paused")
