@@ -96,7 +96,6 @@ LEFT_UNPLACED = {
     "Tellmoor.MagicCarpetRide.MagicCarpetRideTimePenaltyInfoLabel": "the carpet ride, whose HUD uses its own clock widget",
     "RunAFair.NavMeshCutColliderUpdate": "the characters of the fair game's shops, to come",
     "RunAFair.NavMeshTransformUpdate": "the vacuum robot of the fair game's shops, to come",
-    "Ui.vyxEvent_CollisionTrigger": "no scene raises an event when something touches it",
     "Dudu.TrailsRotateEffect": "the fruit grid, a game to come",
     "World.CheckNorielAshcombeTrophy": "its trophy belongs to a game still to come",
     # Pieces of the games' kit that no game, here or to come, uses.

@@ -11,10 +11,12 @@
 #include "network/island/network_island_joiner.h"
 #include "network/manager/network_manager.h"
 #include "network/wire/island_messages.h"
+#include "ui/developer/cheats/vyx_cheats.h"
 #include "ui/loading/generic_loading_helpers.h"
 #include "ui/loading/loading_screen_manager.h"
 #include "ui/screens/event_ui_screen.h"
 #include "ui/stack/popup_ui.h"
+#include "world/player/island_player.h"
 #include "world/session/island_manager_network_handler.h"
 #include "world/session/island_model.h"
 #include "world/session/island_player_manager.h"
@@ -29,6 +31,7 @@ using NetworkMessages_Lumtree::CRASH_PLAYER;
 namespace {
 
 constexpr float ReturnToMenuSeconds = 3;
+constexpr std::string_view MarkedSpotName = "Marked Spot";
 constexpr float EnteredReportSeconds = 1;
 constexpr std::array BookIslands{IslandID::VRNA, IslandID::PLST, IslandID::BRKW,
                                  IslandID::ZQVU, IslandID::TLMR, IslandID::SKRL};
@@ -223,6 +226,21 @@ void IslandManager::OnCrashPlayer(uint32_t ownerId) const {
 
 void IslandManager::LoadIslandScene(const std::string& sceneName) {
     Scenes::Load(sceneName);
+}
+
+void IslandManager::CheatMenuDraw() {
+    vyxCheats::Button("Mark this spot", {this, &IslandManager::MarkLocalPlayerSpot}, "Island");
+}
+
+void IslandManager::MarkLocalPlayerSpot() {
+    const Ref<IslandPlayer> player = LocalPlayer();
+    if (!player)
+        return;
+    if (const Ref<SceneObject> old = FindObject(MarkedSpotName))
+        Destroy(old);
+    const Ref<SceneObject> spot = Instantiate(Assets::Load<Template>(MarkedSpotTemplate),
+                                              player->GetPosition(), Quaternion::Identity);
+    spot->SetName(std::string(MarkedSpotName));
 }
 
 }

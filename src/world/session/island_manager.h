@@ -61,7 +61,11 @@ public:
     void ConnectChat(Ref<Behaviour> chatWindow) { m_ChatWindow = chatWindow; }
 
     bool DrawCheatMenu() const override { return IsRunning(); }
-    void CheatMenuDraw() override {}
+    /// A mark dropped where the local player stands, whose contact tells of each player that
+    /// walks onto it.
+    void CheatMenuDraw() override;
+    void MarkLocalPlayerSpot();
+    static constexpr const char* MarkedSpotTemplate = "world/player/marked_spot";
 
 private:
     void OnEnable() override;

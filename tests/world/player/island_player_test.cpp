@@ -326,3 +326,31 @@ TEST_F(IslandPlayerTest, WalkingAndEachNewSeatAdvanceTheDailyGoals) {
     }
     EXPECT_EQ(goals.GetProgress("SIT_5"), 2);
 }
+
+TEST_F(IslandPlayerTest, ACheatMarksTheSpotAndItsContactTellsOfEachWalkOntoIt) {
+    const auto walksOn = [this] {
+        int count = 0;
+        for (const std::string& line : m_Log.TakeInfos())
+            count += line.find("A player walked onto the marked spot") != std::string::npos;
+        return count;
+    };
+    walksOn();
+    IslandManager::Instance()->MarkLocalPlayerSpot();
+    RunFor(0.2);
+    const Ref<SceneObject> spot = FindObject("Marked Spot");
+    ASSERT_TRUE(spot);
+    EXPECT_THAT(spot->GetPosition(), IsAt(Local()->GetPosition()));
+    TapAt({5, 0, 0}, 0.02);
+    RunFor(2.5);
+    EXPECT_LE(walksOn(), 1) << "at most once for the player who stood on it as it was dropped";
+    TapAt({0, 0, 0}, 0.02);
+    RunFor(2.5);
+    EXPECT_EQ(walksOn(), 1);
+    TapAt({5, 0, 0}, 0.02);
+    RunFor(2.5);
+    EXPECT_EQ(walksOn(), 0) << "walking off says nothing";
+    IslandManager::Instance()->MarkLocalPlayerSpot();
+    RunFrames(2);
+    EXPECT_FALSE(spot) << "a new mark takes the old one's place";
+    EXPECT_THAT(FindObject("Marked Spot")->GetPosition(), IsAt(Vector3(5, 0, 0)));
+}
