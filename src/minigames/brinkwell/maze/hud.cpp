@@ -420,6 +420,10 @@ std::string MazeNavigationResultMessage::TimeLeftText(const MazeNavigationSessio
     return fmt::format("{}s", int(std::floor(left)));
 }
 
+std::string MazeNavigationResultMessage::MedalText(int medals) {
+    return medals < 1 ? std::string("Not this time") : StringUtil::GetMedalName(medals) + " medal!";
+}
+
 void MazeNavigationResultMessage::OnCreate() {
     MenuPanel::OnCreate();
     if (const Ref<MazeNavigationGameManager> manager = MazeNavigationGameManager::Instance())
@@ -429,7 +433,7 @@ void MazeNavigationResultMessage::OnCreate() {
 void MazeNavigationResultMessage::SetResult(const MazeNavigationSessionData& session,
                                             DifficultyOption difficulty) {
     remainingTimeTextField->SetText(TimeLeftText(session));
-    medalsNumTextField->SetText(Strings::ToUpper(StringUtil::GetMedalName(session.medals)));
+    medalsNumTextField->SetText(MedalText(session.medals));
     // The panel's own caption has a space before its colon.
     difficultyTextField->SetText(Strings::ToUpper(
         fmt::format("Difficulty : {}", StringUtil::GetDifficultyName(difficulty))));

@@ -338,7 +338,7 @@ TEST_F(MazeRunTest, TheMazesOwnResultPanelsReadTheRunAndAnswerTheirButtons) {
     const auto failed = Instantiate<MazeNavigationResultFailedMessage>(
         m_Game->ResultFailedMessageTemplate, m_Game->canvasTransform);
     EXPECT_EQ(failed->remainingTimeTextField->GetText(), "0s") << "never below nothing";
-    EXPECT_EQ(failed->medalsNumTextField->GetText(), "NONE");
+    EXPECT_EQ(failed->medalsNumTextField->GetText(), "Not this time") << "no raw medal name";
     EXPECT_EQ(failed->difficultyTextField->GetText(), "DIFFICULTY : EASY");
 
     session.totalTime = 5000;
@@ -348,7 +348,7 @@ TEST_F(MazeRunTest, TheMazesOwnResultPanelsReadTheRunAndAnswerTheirButtons) {
     const auto passed = Instantiate<MazeNavigationResultPassedMessage>(
         m_Game->ResultPassedMessageTemplate, m_Game->canvasTransform);
     EXPECT_EQ(passed->remainingTimeTextField->GetText(), "999s");
-    EXPECT_EQ(passed->medalsNumTextField->GetText(), "GOLD");
+    EXPECT_EQ(passed->medalsNumTextField->GetText(), "Gold medal!");
     int again = 0;
     passed->onPlayAgainPressed = {passed, [&again] { ++again; }};
     passed->isInteractionEnabled = false;
