@@ -3,6 +3,7 @@
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/graphics/image.h"
 #include "minigames/framework/motion/motions.h"
+#include "minigames/framework/util/game_util.h"
 
 LUM_DESCRIBE(Brinkwell::BrinkwellResultMessage, Dudu::ResultMessage)
 
@@ -15,6 +16,11 @@ constexpr float DimAlpha = 0.6f;
 constexpr float OutSeconds = 0.2f;
 constexpr float UndimSeconds = 0.3f;
 
+}
+
+std::string BrinkwellResultMessage::MedalText(int medals) {
+    return medals < 1 ? std::string("Not this time")
+                      : Dudu::StringUtil::GetMedalName(medals) + " medal!";
 }
 
 void BrinkwellResultMessage::SetPanelOriginPosition(Vector3 position) {

@@ -19,6 +19,9 @@ public:
     void Pause() override;
     void Resume() override;
 
+    /// The medal won, in words a child reads: "Gold medal!", or "Not this time" for none.
+    static std::string MedalText(int medals);
+
 protected:
     /// The sounds as it comes in, and the volume of every sound it plays.
     virtual std::vector<std::string> InSounds() const { return {"whooshIn"}; }

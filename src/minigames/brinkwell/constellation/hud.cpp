@@ -210,7 +210,7 @@ void ConstellationNavigationResultPassedMessage::OnCreate() {
 void ConstellationNavigationResultPassedMessage::SetResult(
     const ConstellationNavigationSessionData& session, int levelNum, DifficultyOption difficulty) {
     reamingTimeTextField->SetText(ConstellationNavigationClock::SecondsText(session.passedTime));
-    medalsNumTextField->SetText(Strings::ToUpper(StringUtil::GetMedalName(session.medals)));
+    medalsNumTextField->SetText(MedalText(session.medals));
     difficultyTextField->SetText(DifficultyCaption(difficulty));
     titleTextField->SetText(Strings::ToUpper(fmt::format("Passed Level {:02}", levelNum)));
 }

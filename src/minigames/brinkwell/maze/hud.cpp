@@ -420,10 +420,6 @@ std::string MazeNavigationResultMessage::TimeLeftText(const MazeNavigationSessio
     return fmt::format("{}s", int(std::floor(left)));
 }
 
-std::string MazeNavigationResultMessage::MedalText(int medals) {
-    return medals < 1 ? std::string("Not this time") : StringUtil::GetMedalName(medals) + " medal!";
-}
-
 void MazeNavigationResultMessage::OnCreate() {
     MenuPanel::OnCreate();
     if (const Ref<MazeNavigationGameManager> manager = MazeNavigationGameManager::Instance())

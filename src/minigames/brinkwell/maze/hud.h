@@ -221,8 +221,6 @@ public:
     }
     /// "42s": what was left on the clock, from 0 to 999.
     static std::string TimeLeftText(const MazeNavigationSessionData& session);
-    /// The medal won, in words a child reads: "Gold medal!", or "Not this time" for none.
-    static std::string MedalText(int medals);
 
 protected:
     void OnCreate() override;

@@ -278,7 +278,7 @@ TEST_F(ConstellationSkyTest, TheGamesOwnResultPanelReadsTheAttemptAndPlaysAgainO
         Assets::Load<Template>("minigames/brinkwell/constellation/hud/result_passed"),
         m_Game->canvasTransform);
     EXPECT_EQ(panel->reamingTimeTextField->GetText(), "999s");
-    EXPECT_EQ(panel->medalsNumTextField->GetText(), "GOLD");
+    EXPECT_EQ(panel->medalsNumTextField->GetText(), "Gold medal!") << "no raw medal name";
     EXPECT_EQ(panel->difficultyTextField->GetText(), "DIFFICULTY: HARD");
     EXPECT_EQ(panel->titleTextField->GetText(), "PASSED LEVEL 01");
     int again = 0;
