@@ -43,6 +43,8 @@ SceneObject& Cloner::CopyTree(const SceneObject& original, SceneObject& parent) 
     copy.m_LocalRotation = original.m_LocalRotation;
     copy.m_LocalScale = original.m_LocalScale;
     m_Clones.Add(original.GetObjectId(), copy.GetObjectId());
+    copy.m_Components.reserve(original.m_Components.size());
+    copy.m_Children.reserve(original.m_Children.size());
 
     // What was destroyed on its own is left out, unless the whole original is on its way.
     const auto isKept = [&](const Object& part) { return !part.IsDoomed() || original.IsDoomed(); };

@@ -17,7 +17,8 @@ constexpr uint32_t BitOf(Hook hook) {
 /// `Component` or `Behaviour`: they are empty.
 class Component : public Object, public ComponentSearches<Component> {
 public:
-    Ref<SceneObject> GetObject() const { return m_Object; }
+    /// A component never lives without its object, which is set before any hook runs.
+    Ref<SceneObject> GetObject() const { return Ref<SceneObject>::FromId(m_Object->GetObjectId()); }
     const std::string& GetName() const { return m_Object->GetName(); }
     /// None unless the object is a UI object.
     Ref<RectTransform> GetRect() const;
@@ -97,6 +98,7 @@ private:
     friend class SceneObject;
 
     LUM_TYPE(Component)
+    LUM_POOLED
 };
 
 }

@@ -16,6 +16,35 @@ struct HookList {
 HookList Lists[3];
 std::vector<Ref<Component>> AwaitingStart;
 
+/// The components whose hooks a change of the tree makes due. Their hooks may change the tree
+/// again, so each walk takes a list of its own; lists are handed back for the next walk to use
+/// rather than made afresh for every object made or moved.
+class AffectedList {
+public:
+    AffectedList() {
+        if (!Spare().empty()) {
+            components = std::move(Spare().back());
+            Spare().pop_back();
+        }
+    }
+    ~AffectedList() {
+        components.clear();
+        if (components.capacity() <= 1024)
+            Spare().push_back(std::move(components));
+    }
+    AffectedList(const AffectedList&) = delete;
+    AffectedList& operator=(const AffectedList&) = delete;
+
+    std::vector<Component*> components;
+
+private:
+    // Never destroyed, as trees may still change while the program ends.
+    static std::vector<std::vector<Component*>>& Spare() {
+        static auto* spare = new std::vector<std::vector<Component*>>;
+        return *spare;
+    }
+};
+
 std::vector<Component*> Snapshot(std::span<Component* const> components) {
     return {components.begin(), components.end()};
 }
@@ -73,18 +102,18 @@ void Lifecycle::JoinLists(Component& component) {
 }
 
 void Lifecycle::RefreshTree(SceneObject& object) {
-    std::vector<Component*> affected;
+    AffectedList affected;
     UpdateDoomedFlags(object);
-    UpdateActiveFlags(object, affected);
-    for (Component* component : affected)
+    UpdateActiveFlags(object, affected.components);
+    for (Component* component : affected.components)
         Refresh(*component);
 }
 
 void Lifecycle::RefreshChildren(SceneObject& parent) {
-    std::vector<Component*> affected;
+    AffectedList affected;
     for (SceneObject* child : parent.m_Children)
-        UpdateActiveFlags(*child, affected);
-    for (Component* component : affected)
+        UpdateActiveFlags(*child, affected.components);
+    for (Component* component : affected.components)
         Refresh(*component);
 }
 

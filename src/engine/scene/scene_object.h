@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/math/matrix.h"
+#include "engine/object/pool.h"
 #include "engine/scene/search.h"
 
 #include <span>
@@ -98,7 +99,12 @@ public:
     Vector3 GetLocalEulerAngles() const { return m_LocalRotation.ToEuler(); }
     Vector3 GetLocalScale() const { return m_LocalScale; }
     Matrix4 GetLocalMatrix() const;
-    void SetLocalPosition(Vector3 position);
+    void SetLocalPosition(Vector3 position) {
+        m_LocalPosition = position;
+        // A move of a pose that nobody has read since the last one, as most frames make, is done.
+        if (m_Rect || !m_WorldPoseIsStale)
+            TakeNewLocalPosition();
+    }
     void SetLocalRotation(Quaternion rotation);
     void SetLocalEulerAngles(Vector3 angles) { SetLocalRotation(Quaternion::Euler(angles)); }
     void SetLocalScale(Vector3 scale);
@@ -148,6 +154,7 @@ private:
     void Unlink();
     void MoveUnder(SceneObject& parent, bool keepWorldPose);
 
+    void TakeNewLocalPosition();
     void InvalidatePose();
     void UpdateWorldPose() const;
 
@@ -186,6 +193,7 @@ private:
     friend class TreeBuilder;
 
     LUM_TYPE(SceneObject)
+    LUM_POOLED
 };
 
 }

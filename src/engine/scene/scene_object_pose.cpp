@@ -8,8 +8,7 @@ Matrix4 SceneObject::GetLocalMatrix() const {
     return Matrix4::TRS(m_LocalPosition, m_LocalRotation, m_LocalScale);
 }
 
-void SceneObject::SetLocalPosition(Vector3 position) {
-    m_LocalPosition = position;
+void SceneObject::TakeNewLocalPosition() {
     if (m_Rect)
         m_Rect->TakePositionFromObject();
     InvalidatePose();

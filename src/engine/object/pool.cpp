@@ -1,0 +1,88 @@
+#include "engine/object/pool.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LUM_POOL_USES_HEAP 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define LUM_POOL_USES_HEAP 1
+#endif
+
+namespace Engine {
+namespace {
+
+constexpr std::size_t Step = 16;
+constexpr std::size_t LargestBlock = 1024;
+constexpr std::size_t PageSize = 64 * 1024;
+static_assert(__STDCPP_DEFAULT_NEW_ALIGNMENT__ >= Step);
+
+struct FreeBlock {
+    FreeBlock* next;
+};
+
+struct SizeClass {
+    FreeBlock* free = nullptr;
+    char* next = nullptr;
+    char* end = nullptr;
+};
+
+struct Pages {
+    std::array<SizeClass, LargestBlock / Step + 1> classes;
+    std::vector<std::unique_ptr<char[]>> pages;
+};
+
+Pages& ThePages() {
+    // Never destroyed: things may still be freed while the program ends.
+    static Pages* pages = new Pages;
+    return *pages;
+}
+
+}
+
+void* Pool::Allocate(std::size_t size) {
+#ifdef LUM_POOL_USES_HEAP
+    return ::operator new(size);
+#else
+    if (size == 0 || size > LargestBlock)
+        return ::operator new(size);
+    Pages& pages = ThePages();
+    SizeClass& sizeClass = pages.classes[(size + Step - 1) / Step];
+    if (FreeBlock* block = sizeClass.free) {
+        sizeClass.free = block->next;
+        return block;
+    }
+    const std::size_t blockSize = (size + Step - 1) / Step * Step;
+    if (sizeClass.next + blockSize > sizeClass.end) {
+        // Blocks of a class lie together; the end of a page that fits no further block is left.
+        // The heap aligns a page to at least `Step`.
+        auto& page = pages.pages.emplace_back(new char[PageSize]);
+        sizeClass.next = page.get();
+        sizeClass.end = page.get() + PageSize;
+    }
+    void* block = sizeClass.next;
+    sizeClass.next += blockSize;
+    return block;
+#endif
+}
+
+void Pool::Free(void* block, std::size_t size) noexcept {
+    if (!block)
+        return;
+#ifdef LUM_POOL_USES_HEAP
+    ::operator delete(block);
+#else
+    if (size == 0 || size > LargestBlock) {
+        ::operator delete(block);
+        return;
+    }
+    SizeClass& sizeClass = ThePages().classes[(size + Step - 1) / Step];
+    sizeClass.free = new (block) FreeBlock{sizeClass.free};
+#endif
+}
+
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <new>
+
+namespace Engine {
+
+/// Memory for scene objects and components. Blocks of one size are cut from shared pages and come
+/// back to a list of their size, so that the things of one kind lie side by side and a copy costs
+/// no trip to the general heap. Main thread only, as the things it holds are.
+class Pool {
+public:
+    static void* Allocate(std::size_t size);
+    static void Free(void* block, std::size_t size) noexcept;
+};
+
+/// Gives a class and those derived from it their memory from the pool.
+#define LUM_POOLED                                                                                 \
+public:                                                                                            \
+    static void* operator new(std::size_t size) {                                                  \
+        return ::Engine::Pool::Allocate(size);                                                     \
+    }                                                                                              \
+    static void operator delete(void* block, std::size_t size) noexcept {                          \
+        ::Engine::Pool::Free(block, size);                                                         \
+    }                                                                                              \
+    static void* operator new(std::size_t size, std::align_val_t alignment) {                      \
+        return ::operator new(size, alignment);                                                    \
+    }                                                                                              \
+    static void operator delete(void* block, std::size_t, std::align_val_t alignment) noexcept {   \
+        ::operator delete(block, alignment);                                                       \
+    }
+
+}

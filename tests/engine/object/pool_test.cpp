@@ -1,0 +1,74 @@
+#include "engine/object/pool.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define POOL_TEST_ON_HEAP 1
+#endif
+#endif
+
+namespace {
+
+bool IsAligned(const void* block, std::uintptr_t alignment) {
+    return reinterpret_cast<std::uintptr_t>(block) % alignment == 0;
+}
+
+struct alignas(64) Wide {
+    char bytes[100];
+
+    LUM_POOLED
+};
+
+}
+
+using Engine::Pool;
+
+// Small, odd, page-filling and larger-than-pooled sizes each give blocks that hold their own
+// bytes however many are taken at once.
+TEST(Pool, BlocksOfEverySizeAreAlignedAndApart) {
+    for (const std::size_t size : {1, 8, 16, 17, 200, 1000, 1024, 1025, 5000}) {
+        SCOPED_TRACE(size);
+        std::vector<unsigned char*> blocks;
+        for (int i = 0; i < 300; ++i) {
+            auto* block = static_cast<unsigned char*>(Pool::Allocate(size));
+            ASSERT_TRUE(IsAligned(block, 16));
+            std::memset(block, i & 0xff, size);
+            blocks.push_back(block);
+        }
+        for (int i = 0; i < 300; ++i) {
+            EXPECT_EQ(blocks[i][0], i & 0xff);
+            EXPECT_EQ(blocks[i][size - 1], i & 0xff);
+        }
+        for (unsigned char* block : blocks)
+            Pool::Free(block, size);
+    }
+}
+
+TEST(Pool, AFreedBlockServesTheNextOfItsSize) {
+#ifdef POOL_TEST_ON_HEAP
+    GTEST_SKIP() << "A sanitized build takes every block from the heap.";
+#endif
+    void* first = Pool::Allocate(48);
+    void* second = Pool::Allocate(40);
+    EXPECT_NE(first, second);
+    Pool::Free(first, 48);
+    EXPECT_EQ(Pool::Allocate(33), first);
+    Pool::Free(first, 33);
+    Pool::Free(second, 40);
+    Pool::Free(nullptr, 48);
+}
+
+TEST(Pool, AnOveralignedClassKeepsItsAlignment) {
+    std::vector<Wide*> wides;
+    for (int i = 0; i < 20; ++i) {
+        wides.push_back(new Wide);
+        EXPECT_TRUE(IsAligned(wides.back(), 64));
+    }
+    for (Wide* wide : wides)
+        delete wide;
+}
