@@ -4,6 +4,9 @@ from lumtree import island, minigames
 
 from brinkwell import maze
 
+# A medal's bare name in capitals, as a program would write it, rather than words for a child.
+RAW_MEDALS = {"NONE", "BRONZE", "SILVER", "GOLD"}
+
 
 def test_every_maze_is_escaped_from_the_lesson_on_and_pays_by_difficulty(stage):
     player = island.guest(stage, scene="BRKW_island")
@@ -15,16 +18,18 @@ def test_every_maze_is_escaped_from_the_lesson_on_and_pays_by_difficulty(stage):
     maze.finish_tutorial(player)
     player.wait_for_text("FAIL-SAFES TO ACTIVATE")
     player.check_layout()
-    for difficulty, medal, scene in (("Easy", "BRONZE", "BK_Maze_01"),
-                                     ("Medium", "SILVER", "BK_Maze_02"),
-                                     ("Hard", "GOLD", "BK_Maze_03")):
+    for difficulty, medal, scene in (("Easy", "Bronze", "BK_Maze_01"),
+                                     ("Medium", "Silver", "BK_Maze_02"),
+                                     ("Hard", "Gold", "BK_Maze_03")):
         if difficulty != "Easy":
             maze.replay(player, difficulty)
         assert maze.level_scene(player) == scene
         maze.escape(player, maze.Maze(scene))
         minigames.read_story(player)
         maze.wait_for_results(player)
-        assert player.sees(medal)
+        shown = player.texts()
+        assert player.sees(medal), shown
+        assert not RAW_MEDALS & {text.strip() for text in shown}, f"a medal in words: {shown}"
         assert maze.session(player)["resultType"] == 2
     player.check_layout()
     player.tap("Quit")
@@ -47,6 +52,7 @@ def test_a_lost_run_closes_the_doors_and_a_pass_is_kept_after_a_restart(stage):
     results = player.texts(under="Results")
     assert "Try Again" in player.texts(under="Results/Viewport/Content/Message"), results
     assert "message" not in results, "the result rows read as words for the child"
+    assert not RAW_MEDALS & {text.strip() for text in results}, f"a medal in words: {results}"
     assert maze.session(player)["resultType"] == 1
 
     maze.replay(player, "Easy")
