@@ -166,7 +166,14 @@ void Lifecycle::RunList(Hook hook) {
         for (size_t i = 0; i < components.size(); ++i)
             components[i]->m_ListIndex[int(hook)] = int(i);
     }
+    // The walk asks for the components a few places ahead, and for their objects once those have
+    // come, so that memory is on its way while the hooks before them run.
+    constexpr size_t Ahead = 8;
     for (size_t i = 0, count = components.size(); i < count; ++i) {
+        if (i + Ahead < count && components[i + Ahead])
+            __builtin_prefetch(components[i + Ahead]);
+        if (i + Ahead / 2 < count && components[i + Ahead / 2])
+            __builtin_prefetch(components[i + Ahead / 2]->m_Object);
         Component* component = components[i];
         if (component && !component->m_IsDoomed)
             Guarded([component] { (component->*Callee)(); });
