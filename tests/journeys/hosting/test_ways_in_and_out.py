@@ -1,14 +1,20 @@
 """Every game, entered as a guest from its portal and from the Games button of the main island: its
 first screen is laid out whole, and Escape there asks to leave; on the way to play each menu goes
 back on Escape; in play Escape pauses and on the pause screen it resumes; and leaving brings the
-player back beside the portal, on its island."""
+player back beside the portal, on its island. A round played to its end shows a result whose
+Replay plays the same round again and whose Next goes on, and Escape there leaves as its Quit
+does."""
 
 import math
 import re
 from dataclasses import dataclass
+from typing import Callable, Optional
 
 import pytest
 from lumtree import island, minigames, start
+
+from hosting.test_losing import LOSSES
+from traps_and_stones import traps
 
 # Steps of `through` that read a story's lines on, and that press a key: "key:Space".
 STORY = "story"
@@ -26,6 +32,26 @@ ASKS = "?"
 BESIDE = 4
 # Seconds in which a screen that has begun to offer taps finishes opening.
 OPENING = 1
+# The screens on which each game is walked from its portal: the usual one, the squarest and the
+# widest.
+SIZES = [(1280, 720), (1024, 768), (2560, 1080)]
+
+
+@dataclass(frozen=True)
+class Round:
+    """A round played to its end as its game's own journeys play it, and the result it shows."""
+    # From the main island into the game, until a round's result shows.
+    play: Callable
+    # From the start of a round again, until its result shows.
+    play_again: Callable
+    # Whether a round is under way; and which, of a game whose rounds are levels.
+    under_way: Callable
+    level: Callable = lambda player: None
+    # Taps the result's Next, where it has one, and passes the menus that it opens.
+    go_on: Optional[Callable] = None
+    # Taps the result's Replay, and passes the menus that it opens where the game's own rules
+    # open them.
+    replay: Callable = lambda player: player.tap("Replay")
 
 
 @dataclass(frozen=True)
@@ -49,17 +75,53 @@ class Game:
     # Whether Escape pauses play and resumes the pause screen yet: until then the way into play is
     # not walked, and the game is left from its first screen.
     pauses: bool = False
+    # The button that pauses play, which shows once play has begun: Escape is pressed once it
+    # shows. Empty where play begins with a drill that shows none, and is paused from there.
+    pause: str = "Options"
     # Whether every button of the first screen can be tried yet: each shows something new, and
     # Escape brings the first screen back.
     buttons: bool = True
+    # A round to the result screen, where one is quick enough to reach.
+    round: Optional[Round] = None
 
     @property
     def id(self):
         return self.name.lower().replace(" ", "_").replace("'", "")
 
 
+def spells_the_first_level(player):
+    minigames.launch(player, "Traps and Stones")
+    traps.start_from_title(player)
+    traps.finish_tutorial(player)
+    traps.wait_for_level(player, 0, 1)
+    spells_the_level(player)
+
+
+def spells_the_level(player):
+    traps.spell_level(player)
+    traps.wait_for_results(player)
+
+
+def traps_level(player):
+    level = player.get(traps.GAME, "levelData")
+    return level["difficulty"], level["num"]
+
+
+def traps_under_way(player):
+    data = traps.session(player)
+    return data["isStarted"] and not data["isTutorial"] and not traps.is_over(data)
+
+
+# Won rounds; the losing journey tries each lost round again.
+ROUNDS = {
+    # Replay opens the difficulty menu, as the game's rules have it, which offers the same level.
+    "Traps and Stones": Round(spells_the_first_level, spells_the_level, traps_under_way,
+                              traps_level, traps.go_on, traps.replay),
+}
+
+
 def row(name, scene, portal=None, **options):
-    return Game(name, scene, portal or f"{name} Portal", **options)
+    return Game(name, scene, portal or f"{name} Portal", round=ROUNDS.get(name), **options)
 
 
 MAIN, SKRL, TLMR, BRKW = "MAIN_island", "SKRL_island", "TLMR_island", "BRKW_island"
@@ -70,35 +132,44 @@ ZQVU, VRNA, PLST = "ZQVU_island", "VRNA_island", "PLST_island"
 # already asks to leave. A step of `to_play` gains its BACK mark once its menu goes back on Escape.
 # `buttons`: every button of the first screen already leads somewhere and back.
 GAMES = [
-    row("Word Scramble", MAIN, to_play=("Start",), pauses=True),
-    row("Letter Grid", MAIN, to_play=("Play",), pauses=True),
-    row("Super Collider", MAIN, to_play=("Play", "Play")),
-    row("Karvex Hunt", MAIN, to_play=("Start",), pauses=True),
+    row("Word Scramble", MAIN, to_play=("Start",), pauses=True, pause="Pause"),
+    row("Letter Grid", MAIN, to_play=("Play",), pauses=True, pause="Pause"),
+    row("Super Collider", MAIN, to_play=("Play", "Play", "Instructions/Panel/Close"), pauses=True),
+    row("Karvex Hunt", MAIN, to_play=("Start",), pauses=True, pause="Pause"),
     row("Clue Hunt", MAIN, escapes=False,
         through=(STORY, "A map and a compass.", STORY, "Look for a hidden code.", STORY,
                  "Seeing new places.", STORY, "Great!", STORY)),
-    row("Babysitter Heroes", MAIN, to_play=("Play", "Play")),
-    row("Corvasse Run", MAIN, through=("Play",), to_play=("Play",)),
-    row("Grimbo's Catch", MAIN, quit="Quit", to_play=("Play",)),
+    row("Babysitter Heroes", MAIN, to_play=("Play", "Play"), pauses=True),
+    row("Corvasse Run", MAIN, through=("Play",), to_play=("Play",), pauses=True, pause="Pause"),
+    row("Grimbo's Catch", MAIN, quit="Quit",
+        to_play=("Play", "Next", "Next", "Next", "Next", "Play!"), pauses=True,
+        pause="Pause Button"),
     row("Stallmere Frenzy", MAIN, to_play=("?Start", "Easy", "Next"), pauses=True),
-    row("Treasure Hunt", PLST, quit="Quit", to_play=("Play",)),
-    row("Traps and Stones", PLST, to_play=("?Play", "Next"), pauses=True),
-    row("Tagging Buddies", ZQVU, through=("Pip",), buttons=False),
-    row("Escape Ride", ZQVU, to_play=("Play", "Play", "Ride!")),
-    row("Memory Cards", TLMR, to_play=("Start",), pauses=True),
-    row("Magic Carpet Ride", TLMR, "Magic Carpet Portal", to_play=("Play", "Play", "Fly!")),
+    row("Treasure Hunt", PLST, quit="Quit", to_play=("Play",), pauses=True),
+    row("Traps and Stones", PLST, to_play=("?Play", "Next"), pauses=True, pause=""),
+    row("Tagging Buddies", ZQVU, through=("Pip",), buttons=False,
+        to_play=("Pip", "Play"), pauses=True, pause="Pause"),
+    row("Escape Ride", ZQVU, to_play=("Play", "Play", "Mr Torvin", "Ride!", KEY + "Space"),
+        pauses=True),
+    row("Memory Cards", TLMR, to_play=("Start",), pauses=True, pause="Pause"),
+    row("Magic Carpet Ride", TLMR, "Magic Carpet Portal",
+        to_play=("Play", "Play", "Maelis", "Fly!"), pauses=True),
     row("Dart Targets", SKRL, to_play=("Play", "Close"), pauses=True),
-    row("Marrask's Quest", SKRL, through=("Play",), to_play=("Play",)),
+    row("Marrask's Quest", SKRL, through=("Play",), to_play=("Play",), pauses=True,
+        pause="Pause"),
     row("Finding Fruit", SKRL, to_play=("Play", "Close"), pauses=True),
     row("Dragon Race", SKRL, to_play=("Play", "Fly!")),
     row("Forest Camouflage", SKRL, "Camouflage Portal", member="Forest",
         card="Forest Camouflage", to_play=("Play", "Close"), pauses=True),
     row("Cave Camouflage", SKRL, "Camouflage Portal", member="Cave",
         card="Forest Camouflage", to_play=("Play", "Close"), pauses=True),
-    row("Constellations", BRKW, to_play=("Play", ">Next", "Play", "Close"), pauses=True),
-    row("Maze Escape", BRKW, to_play=("Play", "Next", "Close")),
-    row("Fire Rescue", BRKW, to_play=("?Play", "Next"), pauses=True),
-    row("Zobo Racers", VRNA, to_play=("Start!",)),
+    row("Constellations", BRKW, to_play=("Play", ">Next", "Play", "Close"), pauses=True,
+        pause=""),
+    row("Maze Escape", BRKW, to_play=("Play", "Next", "Close"), pauses=True),
+    row("Fire Rescue", BRKW, to_play=("?Play", "Next"), pauses=True, pause=""),
+    row("Zobo Racers", VRNA, to_play=("Start!", "1", "Play", "Tabbet", "Go!",
+                                      "Screens/Instructions/Panel/Close", KEY + "Space"),
+        pauses=True),
     row("Character Builder", VRNA, to_play=("Start!",)),
 ]
 
@@ -194,6 +265,13 @@ def walk_to_play(player, game):
     """Taps the way into play; on each menu on the way Escape goes back to the screen before, and
     the step is tapped again, or, with nothing to go back to, asks to leave and stays."""
     for step in game.to_play:
+        if step == STORY:
+            minigames.read_story(player)
+            continue
+        if step.startswith(KEY):
+            player.key(step.removeprefix(KEY))
+            settle(player)
+            continue
         label = label_of(step)
         if step.startswith(BACK):
             # The screen before is the one from which the step is taken, once it has settled.
@@ -216,16 +294,46 @@ def walk_to_play(player, game):
             escape_there_and_back(player, f"after {label!r}", "stays on the menu")
 
 
-def pause_and_resume(player):
-    """In play Escape opens the pause screen, and Escape there resumes play."""
-    minigames.read_talking(player)
-    escape_there_and_back(player, "in play", "on the pause screen goes back to play")
+def wait_for_play(player, game):
+    """Until play has begun, its pause button shows and no story tells its lines: the lines told
+    on the way are read."""
+    def playing():
+        minigames.read_talking(player)
+        return not game.pause or (player.can_tap(game.pause) and not minigames.story_talks(player))
+    player.wait_until(playing, "play to begin", 40)
+    settle(player)
+
+
+def pause_and_resume(player, game):
+    """In play Escape opens the pause screen, over the pause button, and Escape there resumes
+    play: the pause button shows again, unless a story that was waiting tells its lines first."""
+    wait_for_play(player, game)
+    if not game.pause:
+        escape_there_and_back(player, "in play", "on the pause screen goes back to play")
+        return
+    # A story may begin just before the press, which then waits for it: it is read, and play
+    # paused again.
+    for _ in range(WAY_BACK):
+        before = view(player)
+        player.key("Escape")
+        settle(player)
+        if not minigames.story_talks(player):
+            break
+        wait_for_play(player, game)
+    assert view(player) != before and not player.can_tap(game.pause), "Escape in play pauses"
+    player.check_layout()
+    player.key("Escape")
+    player.wait_until(lambda: player.can_tap(game.pause) or minigames.story_talks(player),
+                      "Escape on the pause screen to go back to play", 5)
 
 
 def leave(player, game, playing=False):
     """Leaves as a child who wants out does: by the framework's pause and its Quit, by the game's
     own Quit, or by Escape and the Quit of the screen that it opens, saying yes if asked. From the
-    first screen, it first taps `through`; in play, it leaves from there."""
+    first screen, it first taps `through`; in play, it leaves from there, once the pause screen
+    has closed and any story has told its lines."""
+    if playing:
+        wait_for_play(player, game)
     for step in () if playing else game.through:
         if step == STORY:
             minigames.read_story(player)
@@ -236,28 +344,39 @@ def leave(player, game, playing=False):
         player.wait(1)
     if game.quit and not playing:
         player.tap(game.quit)
-    elif player.can_tap("Pause"):
-        player.tap("Pause")
-        player.tap("Quit", under="Pause Screen")
     else:
-        if not player.can_tap(LEAVING):
-            player.key("Escape")
-        player.tap(LEAVING)
-        player.wait(1)
-        for answer in ("QUIT", "Quit", "Yes"):
-            if player.can_tap(answer):
-                player.tap(answer)
+        if player.can_tap("Pause"):
+            player.tap("Pause")
+        # In play a story may begin just before the press, which then waits for it.
+        for _ in range(WAY_BACK):
+            if player.can_tap(LEAVING):
                 break
+            if playing:
+                wait_for_play(player, game)
+            player.key("Escape")
+            settle(player)
+        player.tap(LEAVING)
+        say_yes_if_asked(player)
     minigames.wait_until_back(player)
+
+
+def say_yes_if_asked(player):
+    """Says yes to leaving, where the game asks first."""
+    player.wait(1)
+    for answer in ("QUIT", "Quit", "Yes"):
+        if player.can_tap(answer):
+            player.tap(answer)
+            break
 
 
 def is_beside(player, portal):
     return math.dist(island.position(player), player.object(portal).position) < BESIDE
 
 
+@pytest.mark.parametrize("size", SIZES, ids=[f"{width}x{height}" for width, height in SIZES])
 @pytest.mark.parametrize("game", rows())
-def test_a_game_entered_by_its_portal_returns_the_player_to_it(stage, game):
-    player = island.guest(stage, scene=game.scene)
+def test_a_game_entered_by_its_portal_returns_the_player_to_it(stage, game, size):
+    player = island.guest(stage, scene=game.scene, size=size)
     if game.member:
         island.use(player, game.portal)
         player.tap(game.member)
@@ -268,7 +387,7 @@ def test_a_game_entered_by_its_portal_returns_the_player_to_it(stage, game):
     try_every_button(player, game)
     if game.pauses:
         walk_to_play(player, game)
-        pause_and_resume(player)
+        pause_and_resume(player, game)
     leave(player, game, playing=game.pauses)
     assert player.scene == game.scene
     island.wait_until_free(player)
@@ -290,3 +409,53 @@ def test_a_game_entered_from_the_games_button_returns_the_player_to_its_portal(s
     assert player.scene == game.scene, "the player comes back to the game's own island"
     island.wait_until_free(player)
     assert is_beside(player, game.portal), f"the player is back at {island.position(player)}"
+
+
+# The result's button that plays the round again; it goes with the result.
+RETRY = "Replay"
+
+
+def rounds():
+    return [pytest.param(game, id=game.id) for game in GAMES if game.round]
+
+
+def wait_for_round(player, round, what):
+    player.wait_until(lambda: not player.can_tap(RETRY) and round.under_way(player), what, 40)
+
+
+@pytest.mark.parametrize("game", rounds())
+def test_a_won_rounds_result_plays_it_again_goes_on_and_leaves_on_escape(stage, game):
+    player = island.guest(stage, scene=start.MAIN_ISLAND)
+    round = game.round
+    round.play(player)
+    player.check_layout()
+    level = round.level(player)
+    round.replay(player)
+    wait_for_round(player, round, "Replay to play the round again")
+    assert round.level(player) == level, "Replay plays the same level"
+    round.play_again(player)
+    if round.go_on:
+        round.go_on(player)
+        wait_for_round(player, round, "Next to go on")
+        assert round.level(player) != level, "Next goes on to another level"
+        round.play_again(player)
+    # The result's way out, which Escape presses, leaves for the island.
+    player.key("Escape")
+    minigames.wait_until_back(player)
+
+
+# The lost rounds whose result Escape leaves by its Quit, which may ask first. The mission games'
+# Quit goes back to the mission hub; and the Karvex Hunt's loss asks only to try again, and Escape
+# pauses there.
+LEFT_BY_ESCAPE = [loss for loss in LOSSES
+                  if loss.game not in ("Laser Room", "Mine Dive", "Clue Hunt", "Karvex Hunt")]
+
+
+@pytest.mark.parametrize("loss", LEFT_BY_ESCAPE, ids=[loss.game for loss in LEFT_BY_ESCAPE])
+def test_escape_on_a_lost_rounds_result_leaves_as_its_quit_does(stage, loss):
+    player = loss.start(stage)
+    loss.play(player)
+    settle(player)
+    player.key("Escape")
+    say_yes_if_asked(player)
+    minigames.wait_until_back(player)

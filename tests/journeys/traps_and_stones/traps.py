@@ -125,6 +125,13 @@ def go_on(player):
     through_menus(player)
 
 
+def replay(player):
+    """From the post-game screen's Replay through the menus that it opens, at the level that they
+    offer."""
+    player.tap("Replay", under="Post Game (OPEN)")
+    through_menus(player)
+
+
 def through_menus(player):
     """Through whichever of the difficulty and level menus open, each as it offers, into play."""
     def started():

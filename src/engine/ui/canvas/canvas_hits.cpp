@@ -34,6 +34,7 @@ void AddHits(Ref<Canvas> canvas, Vector2 screenPoint, std::vector<GraphicHit>& h
         const SceneObject& object = *entry.graphic->GetObject();
         const auto hit = ScreenPoints::FindOnPlane(object, ray);
         if (!hit || !entry.graphic->GetPointerRect().Contains(hit->local) ||
+            !entry.graphic->TakesPointerAt(hit->local) ||
             !IsInside(contents.GetLimits(entry), entry.toCanvas.MultiplyPoint(hit->local).XY()))
             continue;
         hits.push_back({.graphic = entry.graphic,

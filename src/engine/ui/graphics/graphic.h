@@ -26,6 +26,9 @@ public:
     void SetTakesPointer(bool takes) { m_TakesPointer = takes; }
     /// The rectangle that the pointer hits, in the object's own space.
     Rect GetPointerRect() const;
+    /// Whether the pointer stops at this point of that rectangle: a shape with a hole in it lets
+    /// the pointer through there.
+    virtual bool TakesPointerAt(Vector2 local) const { return true; }
 
     /// The nearest canvas, here or above.
     Ref<Canvas> GetCanvas() const;

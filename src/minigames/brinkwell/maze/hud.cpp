@@ -484,8 +484,23 @@ void MazeNavigationHud::AnimateIn(Action<> onComplete) {
         slide->onStart = {this, [object] { object->SetActive(true); }};
         group->Add(slide);
     }
-    group->onComplete = std::move(onComplete);
+    m_OnAnimatedIn = std::move(onComplete);
+    group->onComplete = {this, [this] { std::exchange(m_OnAnimatedIn, {})(); }};
     MotionsOf(*this)->Add(group);
+}
+
+void MazeNavigationHud::FinishAnimateIn() {
+    const MotionTarget target(Ref<MazeNavigationHud>(this));
+    if (!MotionsOf(*this)->HasMotion(target))
+        return;
+    MotionsOf(*this)->Remove(target);
+    for (const auto& [rect, origin] : {std::pair{topContentsTransform, m_TopOrigin},
+                                       std::pair{rightContentsTransform, m_RightOrigin},
+                                       std::pair{bottomContentsTransform, m_BottomOrigin}}) {
+        rect->GetObject()->SetActive(true);
+        rect->SetAnchoredPosition(origin);
+    }
+    std::exchange(m_OnAnimatedIn, {})();
 }
 
 void MazeNavigationHud::SetAnimatedOut() {
@@ -496,6 +511,7 @@ void MazeNavigationHud::SetAnimatedOut() {
 }
 
 void MazeNavigationHud::Pause() {
+    FinishAnimateIn();
     clock->Pause();
     for (const Ref<MotionManager>& motions :
          GetComponentsInChildren<MotionManager>(Search::WithInactive))

@@ -300,7 +300,11 @@ protected:
 
 private:
     void RefreshObjectives(const Ref<Dudu::ObjectivesRequirementInfoMessage>& message);
+    /// Ends a slide-in at once, with its completion: a pause then finds the panels in place
+    /// rather than half off the screen under the pause screen.
+    void FinishAnimateIn();
 
+    Action<> m_OnAnimatedIn;
     Vector2 m_TopOrigin;
     Vector2 m_RightOrigin;
     Vector2 m_BottomOrigin;

@@ -16,11 +16,18 @@ float MaskTransition::GetOpenScale() const {
     return openScale / std::max(GameUtil::GetScreenMinAspectRatio(), 0.01f);
 }
 
+bool MaskTransition::IsWiping() const {
+    const Ref<MotionManager> motions = GetComponent<MotionManager>();
+    return motions && motions->IsEnabled() && !motions->isPaused && motions->IsAnimating();
+}
+
 void MaskTransition::SetAnimatedIn() {
+    LetPointerThroughHole();
     maskObject->SetLocalScale({closedScale, closedScale, 1});
 }
 
 void MaskTransition::SetAnimatedOut() {
+    LetPointerThroughHole();
     const float open = GetOpenScale();
     maskObject->SetLocalScale({open, open, 1});
 }
@@ -43,6 +50,7 @@ void MaskTransition::AnimateIn(float startDelay, float duration, Action<> onStar
 
 void MaskTransition::Wipe(float fromScale, float toScale, float startDelay, float duration,
                           bool hidesCover, Action<> onStart, Action<> onComplete) {
+    LetPointerThroughHole();
     backgroundObject->SetActive(true);
     if (!hidesCover)
         maskObject->SetActive(true);
@@ -62,6 +70,12 @@ void MaskTransition::Wipe(float fromScale, float toScale, float startDelay, floa
     if (!isPauseable)
         motions->isPaused = false;
     motions->Add(wipe);
+}
+
+void MaskTransition::LetPointerThroughHole() {
+    for (const Ref<Graphic>& graphic :
+         maskObject->GetComponentsInChildren<Graphic>(Search::WithInactive))
+        graphic->SetTakesPointer(false);
 }
 
 void MaskTransition::Started(Action<> onStart) {
@@ -91,22 +105,39 @@ void IrisCover::OnLateFrame() {
     m_LastMask = mask;
 }
 
-void IrisCover::BuildMesh(UiMesh& mesh) {
-    const Rect rect = GetLocalRect();
-    const Color color = GetColor();
-    if (!maskObject || !maskObject->IsActive()) {
-        mesh.AddRect(rect, {}, color);
-        return;
-    }
+std::optional<IrisCover::Hole> IrisCover::FindHole() const {
+    if (!maskObject || !maskObject->IsActive())
+        return std::nullopt;
     const Ref<RectTransform> hole = maskObject->GetRect();
     const float holeWidth = hole ? hole->GetWidth() : 1;
     const Vector3 center = GetObject()->InverseTransformPoint(maskObject->GetPosition());
-    const float radius = holeWidth / 2 * maskObject->GetWorldScale().x /
-                         std::max(GetObject()->GetWorldScale().x, 0.0001f);
+    return Hole{.center = center.XY(),
+                .radius = holeWidth / 2 * maskObject->GetWorldScale().x /
+                          std::max(GetObject()->GetWorldScale().x, 0.0001f)};
+}
+
+bool IrisCover::TakesPointerAt(Vector2 local) const {
+    if (const Ref<MaskTransition> wipe = GetComponentInParent<MaskTransition>();
+        wipe && wipe->IsWiping())
+        return true;
+    const std::optional<Hole> hole = FindHole();
+    return !hole || (local - hole->center).Length() > hole->radius;
+}
+
+void IrisCover::BuildMesh(UiMesh& mesh) {
+    const Rect rect = GetLocalRect();
+    const Color color = GetColor();
+    const std::optional<Hole> hole = FindHole();
+    if (!hole) {
+        mesh.AddRect(rect, {}, color);
+        return;
+    }
+    const Vector2 center = hole->center;
+    const float radius = hole->radius;
     float reach = 0;
     for (const Vector2 corner :
          {rect.Min(), rect.Max(), Vector2{rect.x, rect.YMax()}, Vector2{rect.XMax(), rect.y}})
-        reach = std::max(reach, (corner - center.XY()).Length());
+        reach = std::max(reach, (corner - center).Length());
     reach += 4;
     if (radius >= reach)
         return;
@@ -114,10 +145,10 @@ void IrisCover::BuildMesh(UiMesh& mesh) {
     for (int step = 0; step < count; ++step) {
         const Vector2 from = Vector2::Right.Rotated(360.0f * float(step) / float(count));
         const Vector2 to = Vector2::Right.Rotated(360.0f * float(step + 1) / float(count));
-        const int a = mesh.AddVertex(center.XY() + from * radius, {}, color);
-        const int b = mesh.AddVertex(center.XY() + to * radius, {}, color);
-        const int c = mesh.AddVertex(center.XY() + to * reach, {}, color);
-        const int d = mesh.AddVertex(center.XY() + from * reach, {}, color);
+        const int a = mesh.AddVertex(center + from * radius, {}, color);
+        const int b = mesh.AddVertex(center + to * radius, {}, color);
+        const int c = mesh.AddVertex(center + to * reach, {}, color);
+        const int d = mesh.AddVertex(center + from * reach, {}, color);
         mesh.AddTriangle(a, b, c);
         mesh.AddTriangle(a, c, d);
     }

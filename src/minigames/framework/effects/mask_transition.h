@@ -25,6 +25,8 @@ public:
     bool isPauseable = true;
 
     float GetOpenScale() const;
+    /// Whether a wipe is on its way, or waits to start: not held by a pause, nor done.
+    bool IsWiping() const;
     /// Shut at once.
     void SetAnimatedIn();
     /// Open at once.
@@ -42,21 +44,34 @@ public:
 private:
     void Wipe(float fromScale, float toScale, float startDelay, float duration, bool hidesCover,
               Action<> onStart, Action<> onComplete);
+    /// The hole and its rim are only drawn: what shows through the hole stays in play.
+    void LetPointerThroughHole();
     void Started(Action<> onStart);
 
     LUM_TYPE(MaskTransition)
 };
 
 /// Fills its rectangle but for a round hole where `maskObject` lies, and all of it while the mask
-/// is hidden. It follows the mask as that moves or grows.
+/// is hidden. It follows the mask as that moves or grows. While its wipe is on its way it keeps
+/// every tap off what lies under it; otherwise the pointer passes through the hole, so a wipe held
+/// open past the screen's edges by a pause takes no taps.
 class IrisCover : public Graphic {
 public:
     Ref<SceneObject> maskObject;
     int steps = 72;
 
+    bool TakesPointerAt(Vector2 local) const override;
+
 private:
+    struct Hole {
+        Vector2 center;
+        float radius = 0;
+    };
+
     void OnLateFrame() override;
     void BuildMesh(UiMesh& mesh) override;
+    /// In the cover's own space; none while the mask is hidden.
+    std::optional<Hole> FindHole() const;
 
     Vector3 m_LastMask;
     bool m_LastShown = false;
