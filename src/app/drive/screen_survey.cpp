@@ -242,13 +242,24 @@ bool RunsThrough(const Rect& ink, const Rect& window) {
                      : ink.height <= window.height + SlackPixels;
 }
 
+/// What of a graphic the masks between it and an object above it let show, on the screen.
+Rect ClipByMasksBelow(const SceneObject& object, const SceneObject& above, Rect rect) {
+    for (Ref<SceneObject> up = object.GetParent(); up && up.Get() != &above; up = up->GetParent())
+        if (const Ref<RectMask> mask = up->GetComponent<RectMask>(); mask && mask->IsRunning())
+            rect = rect.Intersection(ScreenPoints::GetScreenRect(up, mask->GetWindow()));
+    return rect;
+}
+
 /// Whether the window of a list that a graphic scrolls in cuts it along an axis in which that
-/// list cannot move: that part can never be brought into sight.
-bool IsCutAcrossItsList(const Graphic& graphic, const Rect& whole) {
+/// list cannot move: that part can never be brought into sight. What a window of its own inside
+/// the list cuts away, as a slide show's does, is not the list's to show.
+bool IsCutAcrossItsList(const Graphic& graphic, const Rect& drawn) {
     for (const Ref<ScrollView>& list : graphic.GetComponentsInParent<ScrollView>()) {
         if (!list->GetContent() || !graphic.GetObject()->IsUnder(list->GetContent()->GetObject()))
             continue;
         const Rect window = ScreenPoints::GetScreenRect(list->GetViewport());
+        const Rect whole =
+            ClipByMasksBelow(*graphic.GetObject(), *list->GetContent()->GetObject(), drawn);
         const Vector2 lost = whole.Size() - window.Intersection(whole).Size();
         if ((!list->IsHorizontal() && lost.x > SlackPixels) ||
             (!list->IsVertical() && lost.y > SlackPixels))
