@@ -28,6 +28,13 @@ m_Trophies:
   - {Name: Gift, Key: GIFT, ProgressKey: GIFTS, Requirement: 1, ItemReward: QNBY_0010, ItemRewardDisplayName: Fine Hat}
   - {Name: Same Gift, Key: GIFT2, ProgressKey: GIFTS, Requirement: 2, ItemReward: QNBY_0010, ItemRewardDisplayName: Fine Hat}
 )");
+        AddContent("tests/crowded.template.yaml", R"(
+name: Crowded
+from: ui/canvas
+children:
+  - {name: Title, from: ui/label, text: A screen's title, rect: {anchor: top, at: [0, -20], size: [500, 60]}}
+  - {name: Foot, from: ui/button, active: false, text: Go on, rect: {anchor: bottom, at: [0, 20], size: [500, 80]}}
+)");
         StartGame();
         m_Progress.OnTrophyEarned.Add(
             this, [this](const Trophy& trophy) { m_Earned.push_back(trophy.Name); });
@@ -129,6 +136,31 @@ TEST_F(Trophies, TheBannerShowsWaitingTrophiesInTurnAndFadesInItsLastSecond) {
     EXPECT_EQ(group->GetAlpha(), 1);
     RunFor(7);
     EXPECT_EQ(group->GetAlpha(), 0);
+}
+
+TEST_F(Trophies, TheBannerTakesAFreePlaceStepsAsideForAButtonAndWaitsWhileThereIsNone) {
+    PlayAsGuest();
+    const auto crowded = Instantiate(Assets::Load<Template>("tests/crowded"));
+    const auto screen = Assets::Load<vyxEventUI_ScreenObject>("hub/progress/trophies/banner");
+    TrophyProgress::Add("HOPS");
+    const auto canvas = screen->Open();
+    const auto group = canvas->GetComponentInChildren<CanvasGroup>();
+    RunFor(0.5);
+    EXPECT_EQ(group->GetAlpha(), 1) << "the top is taken, and the foot is not";
+    EXPECT_EQ(group->GetObject()->GetRect()->GetAnchorMin(), Vector2(0.5f, 0));
+
+    crowded->FindChild("Foot")->SetActive(true);
+    RunFor(0.2);
+    EXPECT_EQ(group->GetAlpha(), 0) << "a button that comes under it sends it away";
+
+    TrophyProgress::Add("HOPS", 4);
+    RunFor(10);
+    EXPECT_EQ(group->GetAlpha(), 0) << "with both places taken, the trophy waits";
+    Destroy(crowded);
+    RunFor(0.5);
+    EXPECT_THAT(TextsOf(canvas), Contains("Five"));
+    EXPECT_EQ(group->GetAlpha(), 1);
+    EXPECT_EQ(group->GetObject()->GetRect()->GetAnchorMin(), Vector2(0.5f, 1));
 }
 
 }

@@ -2,7 +2,10 @@
 
 #include "backend/login/login_manager.h"
 #include "core/events/static_component_events.h"
+#include "engine/base/text.h"
+#include "engine/runtime/application.h"
 #include "engine/ui/canvas/canvas.h"
+#include "engine/ui/canvas/screen_points.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/layout/layout.h"
 #include "engine/ui/text/text.h"
@@ -17,6 +20,33 @@ LUM_START_UP(BeforeFirstScene, &Hub::Play_TrophyOverlay::Initialise)
 
 namespace Hub {
 
+namespace {
+
+/// The places the banner may take, in the order it tries them: its anchor and pivot, and its
+/// distance in from the screen's edge.
+struct Place {
+    Vector2 anchor;
+    Vector2 position;
+};
+constexpr Place Places[] = {{{0.5f, 1}, {0, -10}}, {{0.5f, 0}, {0, 10}}};
+/// Fainter than this, another screen's graphic is not there to be covered.
+constexpr float Faint = 0.3f;
+
+/// Whether a graphic of another screen is something the banner must not lie over: words, or a
+/// control. Backdrops and veils, which spread over most of the screen, are not.
+bool MustStayClear(const ShownGraphic& shown) {
+    const Graphic& graphic = *shown.graphic;
+    if (CanvasGroup::GetEffectOn(graphic.GetObject()).alpha * graphic.GetAlpha() < Faint)
+        return false;
+    if (const Ref<Text> text = shown.graphic.As<Text>())
+        return !Strings::IsBlank(text->GetPlainText());
+    const Vector2 half = Screen::GetSize() / 2;
+    return graphic.TakesPointer() && CanvasGroup::GetEffectOn(graphic.GetObject()).takesPointer &&
+           (shown.screenRect.width < half.x || shown.screenRect.height < half.y);
+}
+
+}
+
 void Play_TrophyOverlay::Initialise() {
     TrophyProgress::Shared().OnTrophyEarned.Add(&AddTrophyToQueue);
     LoginManager::SubscribeOnLogout([] { m_TrophyQueue.clear(); });
@@ -28,22 +58,69 @@ void Play_TrophyOverlay::OnCreate() {
 }
 
 void Play_TrophyOverlay::OnFrame() {
-    if (m_TrophyQueue.empty() || m_Displaying)
+    if (m_Displaying) {
+        if (!IsFree())
+            StepAside();
+        return;
+    }
+    if (m_TrophyQueue.empty())
+        return;
+    Fill(m_TrophyQueue.front());
+    if (!MoveToFreePlace())
         return;
     const Trophy trophy = std::move(m_TrophyQueue.front());
     m_TrophyQueue.pop_front();
     OnTrophyEarned(trophy);
 }
 
-void Play_TrophyOverlay::OnTrophyEarned(const Trophy& trophy) {
-    if (m_Canvas)
-        m_Canvas->SetSortingOrder(m_SortingOrder);
-    m_CurrentDisplayDuration = 0;
+void Play_TrophyOverlay::Fill(const Trophy& trophy) {
     m_TrophyText->SetText(trophy.Name);
     m_TrophyIcon->SetSprite(trophy.UnlockedImage);
     m_TokenText->SetText(std::to_string(trophy.TokenReward));
     m_XPText->SetText(std::to_string(trophy.XPReward));
     Layout::Rebuild(m_CanvasGroup->GetObject());
+}
+
+bool Play_TrophyOverlay::MoveToFreePlace() {
+    const Ref<RectTransform> rect = m_CanvasGroup->GetObject()->GetRect();
+    const Place was{rect->GetAnchorMin(), rect->GetAnchoredPosition()};
+    for (const Place& place : Places) {
+        rect->SetAnchors(place.anchor, place.anchor);
+        rect->SetPivot(place.anchor);
+        rect->SetAnchoredPosition(place.position);
+        if (IsFree())
+            return true;
+    }
+    rect->SetAnchors(was.anchor, was.anchor);
+    rect->SetPivot(was.anchor);
+    rect->SetAnchoredPosition(was.position);
+    return false;
+}
+
+bool Play_TrophyOverlay::IsFree() const {
+    const Rect banner = ScreenPoints::GetScreenRect(m_CanvasGroup->GetObject()->GetRect());
+    const Ref<Canvas> own = m_Canvas ? m_Canvas->GetRootCanvas() : nullptr;
+    for (const ShownGraphic& shown : Canvas::GetShownGraphics()) {
+        const Ref<Canvas> canvas = shown.graphic->GetCanvas();
+        if (!canvas || canvas->GetMode() == CanvasMode::World || canvas->GetRootCanvas() == own)
+            continue;
+        const Rect both = banner.Intersection(shown.screenRect);
+        if (both.width > 0 && both.height > 0 && MustStayClear(shown))
+            return false;
+    }
+    return true;
+}
+
+void Play_TrophyOverlay::StepAside() {
+    m_CurrentDisplayDuration = m_DisplayDuration;
+    m_CanvasGroup->SetAlpha(0);
+}
+
+void Play_TrophyOverlay::OnTrophyEarned(const Trophy& trophy) {
+    if (m_Canvas)
+        m_Canvas->SetSortingOrder(m_SortingOrder);
+    m_CurrentDisplayDuration = 0;
+    Fill(trophy);
     AudioManager::Play(m_Sound);
     if (!m_Displaying)
         StaticComponentEvents::Instance()->StartRoutine(Fade());

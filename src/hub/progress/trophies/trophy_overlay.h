@@ -16,7 +16,9 @@ namespace Hub {
 class SoundDefinition;
 
 /// The banner that shows each earned trophy in turn. Trophies that are earned where there is no
-/// banner wait for the next one.
+/// banner wait for the next one. The banner takes a place of its own: the top middle of the
+/// screen, or else the bottom middle, wherever no words or buttons of another screen stand; while
+/// both are taken, the trophy waits, and a banner that something comes under steps aside.
 class Play_TrophyOverlay : public Behaviour {
 public:
     static void Initialise();
@@ -28,6 +30,13 @@ private:
     void OnCreate() override;
     void OnFrame() override;
     Routine Fade();
+    void Fill(const Trophy& trophy);
+    /// Puts the banner in the first free place; false, and it is left where it was, when there is
+    /// none.
+    bool MoveToFreePlace();
+    /// Whether no words or buttons of another screen stand where the banner is.
+    bool IsFree() const;
+    void StepAside();
 
     static inline std::deque<Trophy> m_TrophyQueue;
 
