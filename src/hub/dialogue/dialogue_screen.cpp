@@ -31,6 +31,10 @@ namespace {
 constexpr size_t RoomyResponseCount = 5;
 constexpr float RoomySpacing = 20;
 constexpr float TightSpacing = 10;
+/// The width of the speech's right end that a picture takes beside a line, and the gap between
+/// them, in layout units.
+constexpr float PictureBesideWidth = 150;
+constexpr float PictureGap = 12;
 
 void AddResponseButton(Ref<Button> original, Ref<SceneObject> parent, Ref<NPCDialogue> dialogue,
                        const Response& response, int nextOption) {
@@ -111,6 +115,7 @@ bool NPCDialogueScreen::ShowContent(const NPCDialogueOption& option) {
         const Ref<Image> image = option.m_BigSprite ? m_BigDialogueImage : m_DialogueImage;
         image->SetSprite(Random::Pick(option.m_DialogueSprites));
         ShowOnly(image);
+        PlacePictures(false);
         return true;
     }
     const std::vector<std::string>& lines = option.m_MultiDialogueText;
@@ -122,13 +127,46 @@ bool NPCDialogueScreen::ShowContent(const NPCDialogueOption& option) {
     if (option.m_multiText) {
         label->SetText(lines[GetUniqueRandom(0, int(lines.size()))]);
         ShowOnly(label);
+        PlacePictures(false);
         return true;
     }
     // A fixed line leaves the pictures as they are, so one shown before stays up beside it.
     label->SetText(option.m_DialogueText);
     for (const Ref<Text>& field : {m_DialogueText, m_DialogueTextPro})
         field->SetEnabled(field == label);
+    PlacePictures(true);
     return true;
+}
+
+void NPCDialogueScreen::PlacePictures(bool besideALine) {
+    const Ref<RectTransform> picture = m_DialogueImage->GetObject()->GetRect();
+    const Ref<RectTransform> big = m_BigDialogueImage->GetObject()->GetRect();
+    if (!m_PictureRest)
+        m_PictureRest = {
+            picture->GetAnchorMin(),    picture->GetAnchorMax(),
+            picture->GetOffsetMin(),    picture->GetOffsetMax(),
+            big->GetAnchoredPosition(), m_DialogueText->GetObject()->GetRect()->GetOffsetMax()};
+    const PictureRest& rest = *m_PictureRest;
+    // The small picture fills the place of the line: beside a line it keeps that place's right
+    // end.
+    const bool pictureUp = besideALine && m_DialogueImage->IsEnabled();
+    if (pictureUp) {
+        picture->SetAnchors({1, rest.anchorMin.y}, {1, rest.anchorMax.y});
+        picture->SetOffsets({rest.offsetMax.x - PictureBesideWidth, rest.offsetMin.y},
+                            rest.offsetMax);
+    } else {
+        picture->SetAnchors(rest.anchorMin, rest.anchorMax);
+        picture->SetOffsets(rest.offsetMin, rest.offsetMax);
+    }
+    const bool bigUp = besideALine && m_BigDialogueImage->IsEnabled();
+    const float speechHeight = m_DialogueImage->GetObject()->GetParent()->GetRect()->GetHeight();
+    big->SetAnchoredPosition(rest.bigPosition + Vector2(0, bigUp ? speechHeight : 0));
+    const Vector2 lineRight =
+        pictureUp
+            ? Vector2(rest.offsetMax.x - PictureBesideWidth - PictureGap, rest.lineOffsetMax.y)
+            : rest.lineOffsetMax;
+    for (const Ref<Text>& field : {m_DialogueText, m_DialogueTextPro})
+        field->GetObject()->GetRect()->SetOffsetMax(lineRight);
 }
 
 void NPCDialogueScreen::ShowOnly(Ref<Graphic> shown) {

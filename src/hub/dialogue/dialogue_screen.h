@@ -3,6 +3,8 @@
 #include "ui/stack/ui_screen.h"
 #include "world/dialogue/npc_dialogue.h"
 
+#include <optional>
+
 namespace Engine {
 class Button;
 class Graphic;
@@ -40,6 +42,9 @@ private:
     /// False when the option has nothing to show.
     bool ShowContent(const World::NPCDialogueOption& option);
     void ShowOnly(Ref<Graphic> shown);
+    /// With a picture up beside a line, the picture stands at the speech's right end, or above the
+    /// speech for a big one, and the line keeps clear of it; without, each has its whole place.
+    void PlacePictures(bool besideALine);
     void ShowResponses(const std::vector<World::NPCDialogueOptionResponse>& responses);
     void SwitchCamera(Ref<Viewpoint> camera);
 
@@ -55,6 +60,14 @@ private:
     Ref<vyxEvent> m_OnScreenOpen, m_OnScreenClose;
 
     Ref<Viewpoint> m_currentDialogCamera;
+    /// Where the pictures and the lines stand in content, taken when first placed: the small
+    /// picture's anchors and offsets, the big one's position and the lines' upper right offset.
+    struct PictureRest {
+        Vector2 anchorMin, anchorMax, offsetMin, offsetMax;
+        Vector2 bigPosition;
+        Vector2 lineOffsetMax;
+    };
+    std::optional<PictureRest> m_PictureRest;
     bool m_HasBeenOpened = false;
     bool m_HasHiddenPlayers = false;
     int m_LastRandomIndex = std::numeric_limits<int>::max();
