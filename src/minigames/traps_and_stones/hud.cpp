@@ -454,14 +454,19 @@ Ref<LevelSelectMenu> VavavARevozsHud::ShowLevelSelectMenu(float startDelay, Acti
         manager.gameData->GetEnabledLevels(manager.currentDifficulty);
     const int reached =
         VavavARevozsUtils::GetMaxPassedLevel(*manager.gameData, manager.currentDifficulty);
-    if (const auto message = ShowObjectivesInfoMessage(ObjectivesDelay))
-        message->SetToFront();
+    const Ref<ObjectivesRequirementInfoMessage> card = ShowObjectivesInfoMessage(ObjectivesDelay);
     for (const VavavARevozsLevelData& level : levels) {
         const Ref<LevelSelectMenuButton> button = menu->AddLevel(level.id, reached >= level.id);
         button->SetLabelText(fmt::format("{:02}", level.num));
     }
     menu->SetSelectedValue(player.selectedLevelId);
-    menu->AnimateIn(startDelay);
+    // The menu rises in front of the card, and the card comes to the front once the menu stands
+    // above it: the menu's buttons never pass under the card.
+    menu->SetToFront();
+    if (card)
+        menu->AnimateIn(startDelay, {card, [card] { card->SetToFront(); }});
+    else
+        menu->AnimateIn(startDelay);
     menu->onSelected = {this, [this](int id) {
                             VavavARevozsGameManager& game = Manager();
                             OptionsButton->SetActive(true);

@@ -48,6 +48,10 @@ constexpr int SceneLoadPriority = 100;
 constexpr float PlayButtonWithBoard = 136;
 constexpr float PlayButtonAlone = 90;
 constexpr float CoverOpacity = 0.6f;
+/// Seconds between the main menu's buttons as they drop in, and as they rise away.
+constexpr float ButtonDropStagger = 0.3f;
+constexpr float ButtonRiseStagger = 0.1f;
+constexpr float ButtonRiseSeconds = 0.3f;
 constexpr char ClearQuestion[] = "Clear the board?";
 constexpr char ClearWarning[] = "Every best catcher on this device will be gone for good.";
 
@@ -263,19 +267,25 @@ void UICanvasScript::EnterMainMenuButtons() {
         SetY(button, MainMenuButtonsOutPosition);
         Slide(button, resting, 0.8f, delay, Ease::OutBounce);
     };
+    // They drop in from above, the lowest first, each after the one below it has passed: none
+    // falls past another.
     slideIn(QuitButton, 0);
-    slideIn(OptionsButton, 0.5f);
+    slideIn(OptionsButton, ButtonDropStagger);
     if (ApplicationController::useHighScore)
-        slideIn(HighScoreButton, 0.5f);
-    slideIn(PlayGameButton, 1);
+        slideIn(HighScoreButton, 2 * ButtonDropStagger);
+    slideIn(PlayGameButton, 3 * ButtonDropStagger);
 }
 
 void UICanvasScript::ExitMainMenu() {
-    Slide(OptionsButton, MainMenuButtonsOutPosition, 0.3f, 0.4f, Ease::InQuad);
-    Slide(QuitButton, MainMenuButtonsOutPosition, 0.2f, 0.5f, Ease::InQuad);
+    // They rise away the highest first, alike, so that each stays behind the one above it.
+    Slide(PlayGameButton, MainMenuButtonsOutPosition, ButtonRiseSeconds, 0, Ease::InQuad);
     if (ApplicationController::useHighScore)
-        Slide(HighScoreButton, MainMenuButtonsOutPosition, 0.3f, 0.2f, Ease::InQuad);
-    Slide(PlayGameButton, MainMenuButtonsOutPosition, 0.3f, 0, Ease::InQuad);
+        Slide(HighScoreButton, MainMenuButtonsOutPosition, ButtonRiseSeconds, ButtonRiseStagger,
+              Ease::InQuad);
+    Slide(OptionsButton, MainMenuButtonsOutPosition, ButtonRiseSeconds, 2 * ButtonRiseStagger,
+          Ease::InQuad);
+    Slide(QuitButton, MainMenuButtonsOutPosition, ButtonRiseSeconds, 3 * ButtonRiseStagger,
+          Ease::InQuad);
     Fade(MainMenuCoverPanel, 0, 0.5f, 0.9f);
     StartRoutine(HideMenuAfterExit());
 }
