@@ -14,7 +14,7 @@
 LUM_DESCRIBE(Vornash::How2Make::How2MakeHud, Engine::Behaviour,
              Fields(TitleScreenTemplate, ReviewCharacterMessageTemplate,
                     ReviewResultMessageTemplate, DemoCompleteMessageTemplate,
-                    ResultCharacterMessageTemplate, HelpMessageTemplate,
+                    ResultCharacterMessageTemplate, HelpMessageTemplate, ReviewHelpMessageTemplate,
                     ObjectivesInfoMessageTemplate, MaskTransitionTemplate,
                     TutorialFocusAreaTemplate, HowToPlayInfoMessageTemplate, messagesTransform,
                     contentTransform, characterBestResultInfo, charactersProgressInfo),
@@ -54,9 +54,21 @@ void How2MakeHud::RemoveHelpMessages() {
         DestroyNow(message->GetObject());
 }
 
+Ref<How2MakeHelpMessage> How2MakeHud::ShowReviewHelpMessage(std::string label) {
+    return ShowHelpMessageFrom(ReviewHelpMessageTemplate ? ReviewHelpMessageTemplate
+                                                         : HelpMessageTemplate,
+                               std::move(label), 0, 0);
+}
+
 Ref<How2MakeHelpMessage> How2MakeHud::ShowHelpMessage(std::string label, float startDelay,
                                                       float duration) {
-    const auto message = Instantiate<How2MakeHelpMessage>(HelpMessageTemplate, messagesTransform);
+    return ShowHelpMessageFrom(HelpMessageTemplate, std::move(label), startDelay, duration);
+}
+
+Ref<How2MakeHelpMessage> How2MakeHud::ShowHelpMessageFrom(const Ref<Template>& from,
+                                                          std::string label, float startDelay,
+                                                          float duration) {
+    const auto message = Instantiate<How2MakeHelpMessage>(from, messagesTransform);
     message->SetLabelText(std::move(label));
     if (duration > 0) {
         const Ref<How2MakeHelpMessage> shown = message;

@@ -33,6 +33,8 @@ public:
     Ref<Template> DemoCompleteMessageTemplate;
     Ref<Template> ResultCharacterMessageTemplate;
     Ref<Template> HelpMessageTemplate;
+    /// The help over the look at a character, which keeps clear of the character.
+    Ref<Template> ReviewHelpMessageTemplate;
     Ref<Template> ObjectivesInfoMessageTemplate;
     Ref<Template> MaskTransitionTemplate;
     Ref<Template> TutorialFocusAreaTemplate;
@@ -51,6 +53,8 @@ public:
     void RemoveHelpMessages();
     /// With a duration it leaves by itself after that long; with 0 it stays until tapped.
     Ref<How2MakeHelpMessage> ShowHelpMessage(std::string label, float startDelay, float duration);
+    /// Stays until the look is over, above the character.
+    Ref<How2MakeHelpMessage> ShowReviewHelpMessage(std::string label);
     Ref<How2MakeReviewCharacterMessage> ShowCharacterReviewMessage(Action<> onClosed);
     Ref<Dudu::ObjectivesRangeInfoMessage> ShowObjectivesInfoMessage(float startDelay);
     Ref<How2MakeReviewResultMessage> ShowReviewResultMessage(Action<> onClosed);
@@ -77,6 +81,8 @@ public:
 
 private:
     Ref<SceneObject> CanvasRoot() const;
+    Ref<How2MakeHelpMessage> ShowHelpMessageFrom(const Ref<Template>& from, std::string label,
+                                                 float startDelay, float duration);
 
     LUM_TYPE(How2MakeHud)
 };

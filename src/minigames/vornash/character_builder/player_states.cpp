@@ -54,8 +54,11 @@ constexpr float MakingCameraZ = -24;
 constexpr float CheckCameraZ = -18.5f;
 constexpr float ScoreCameraZ = -22.5f;
 constexpr float CameraSpeed = 5;
-/// The area that the comparison fits in view.
-constexpr Vector2 ComparisonArea{32, 17};
+/// The area that the comparison fits in view: the two machines with the caption under the
+/// character, and room at the right for the button that goes on.
+constexpr Vector2 ComparisonArea{36.4f, 17.5f};
+/// How far the camera rises for the comparison, so that the caption stays in view.
+constexpr float ComparisonRise = 0.2f;
 constexpr float ComparisonShift = 7.27f;
 constexpr float ComparisonWindowOffset = 14.41f;
 constexpr float ComparisonWindowStart = 3;
@@ -671,7 +674,8 @@ void PlayerCheckResultState::ShowCharacterComparison() {
                   machine->SetProgressVisible(false);
                   const Vector3 camera = manager->gameCamera->WorldPosition();
                   const float fit = CameraUtil::GetCameraZToFit(Camera::Main(), ComparisonArea);
-                  manager->gameCamera->MoveTo({camera.x, camera.y + 1, -fit}, CameraSpeed);
+                  manager->gameCamera->MoveTo({camera.x, camera.y + ComparisonRise, -fit},
+                                              CameraSpeed);
 
                   const Vector3 at = machine->GetObject()->GetPosition();
                   machine->MoveTo(at + Vector3(-ComparisonShift, 0, 0),

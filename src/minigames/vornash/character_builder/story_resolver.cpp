@@ -209,10 +209,9 @@ void How2MakeStoryEventResolver::ShowDragHelpMessage(const EventData&) {
 
 void How2MakeStoryEventResolver::ShowReviewCharacterHelpMessage(const EventData&) {
     const Ref<How2MakeGameManager> manager = Manager();
-    const Ref<How2MakeHelpMessage> help = manager->hud->ShowHelpMessage(
+    const Ref<How2MakeHelpMessage> help = manager->hud->ShowReviewHelpMessage(
         fmt::format("Remember all the features of {}\nbefore going to the next step",
-                    How2MakeUtils::GetCharacterName(manager->levelData.characterType)),
-        0, 0);
+                    How2MakeUtils::GetCharacterName(manager->levelData.characterType)));
     manager->onReviewCompleted.Add(help, [manager, help] {
         manager->onReviewCompleted.RemoveAllOf(help);
         help->AnimateOut(HelpLeaveDelay);
