@@ -61,10 +61,14 @@ void BabysitterHeroesHelpMessage::OnCreate() {
 void BabysitterHeroesHelpMessage::LayOut() {
     if (!contentTransform || !labelTextField)
         return;
-    // Short words keep the message small; long ones wrap at its widest.
+    // Short words keep the message small; long ones wrap at its widest, and the bubble grows to
+    // hold every line.
     constexpr float Padding = 80;
-    const float wanted = labelTextField->GetPreferredWidth() + Padding;
-    contentTransform->GetRect()->SetWidth(std::min(wanted, maxWidth));
+    constexpr float LeastHeight = 120;
+    constexpr float HeightPadding = 36;
+    const float width = std::min(labelTextField->GetPreferredWidth() + Padding, maxWidth);
+    const float lines = labelTextField->GetPreferredSize(width - Padding).y;
+    contentTransform->GetRect()->SetSize({width, std::max(LeastHeight, lines + HeightPadding)});
 }
 
 void BabysitterHeroesHelpMessage::SetVisible(bool value) {

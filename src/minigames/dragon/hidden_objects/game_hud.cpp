@@ -8,13 +8,15 @@
 #include "minigames/framework/menus/title_screen.h"
 #include "minigames/framework/messages/objectives_messages.h"
 #include "minigames/framework/motion/motions.h"
+#include "minigames/framework/util/if_present.h"
 
 LUM_DESCRIBE(Camouflage::CamouflageHud, Engine::Behaviour,
              Fields(ItemsToFindMessageTemplate, FindDragonMessageTemplate,
                     DragonFoundMessageTemplate, TitleScreenTemplate, ObjectivesInfoMessageTemplate,
                     clock, itemList, hintButton, remainingItemsInfo, canvasGroup,
                     topContentsTransform, bottomContentsTransform, messagesTransform,
-                    titlesTransform, bottomHudTransform, freezeContainer, bottomCover),
+                    titlesTransform, bottomHudTransform, freezeContainer, bottomCover,
+                    bottomCoverText),
              Watched(isHudOpened), Methods(OnEventHintPress, OnOptionsMenuPress))
 
 namespace Camouflage {
@@ -30,6 +32,9 @@ constexpr float CoverCloseSeconds = 2;
 constexpr float ItemsToFindLeaveDelay = 0.9f;
 constexpr float DragonMessageLeaveDelay = 1;
 constexpr float DragonMessageDelay = 0.4f;
+constexpr char ReadyWords[] = "Get ready to search!";
+constexpr char DragonWords[] = "Spot the dragon's eye!";
+constexpr char DragonFoundWords[] = "Well spotted!";
 
 Ref<MotionManager> Driver(Ref<SceneObject> object) {
     return object->GetOrAddComponent<MotionManager>();
@@ -100,6 +105,7 @@ void CamouflageHud::SetHudOpened() {
 
 void CamouflageHud::SetHudClosed() {
     isHudOpened = false;
+    IfPresent::SetText(bottomCoverText, ReadyWords);
     if (bottomCover)
         Driver(bottomCover)->Clear();
     SetCoverY(CoverClosedY());
@@ -148,6 +154,7 @@ void CamouflageHud::ClearContents() {
 
 Ref<CamouflageItemsToFindMessage> CamouflageHud::ShowItemsToFindMessage(int value, float showTime,
                                                                         Action<> onComplete) {
+    IfPresent::SetText(bottomCoverText, DragonFoundWords);
     const auto message =
         Instantiate<CamouflageItemsToFindMessage>(ItemsToFindMessageTemplate, messagesTransform);
     message->SetCurrentValue(value);
@@ -159,6 +166,7 @@ Ref<CamouflageItemsToFindMessage> CamouflageHud::ShowItemsToFindMessage(int valu
 }
 
 void CamouflageHud::ShowDragonMessage(float showTime) {
+    IfPresent::SetText(bottomCoverText, DragonWords);
     PlayHudClose();
     const auto message =
         Instantiate<CamouflageStartFindDragonMessage>(FindDragonMessageTemplate, messagesTransform);

@@ -38,6 +38,8 @@ public:
     /// Where the frost of an input freeze goes.
     Ref<SceneObject> freezeContainer;
     Ref<SceneObject> bottomCover;
+    /// The cover's words, which follow the search: getting ready, the dragon, the dragon found.
+    Ref<Text> bottomCoverText;
     bool isHudOpened = false;
 
     void SetAnimatedOut();

@@ -29,10 +29,11 @@ class DragonRacingTrackNameMessage;
 /// climb and dive buttons) and two layers into which every message and menu of the race is made.
 class DragonRacingHud : public Behaviour {
 public:
-    /// How far off screen the panels wait.
-    static constexpr float LeftPanelOut = 400;
-    static constexpr float RightPanelOut = 500;
-    static constexpr float RightPanelIn = 400;
+    /// How far the panels move to wait off screen: past their own width, their margin from the
+    /// screen's edge and their shadow, so that no sliver of them shows.
+    static constexpr float LeftPanelOut = 560;
+    static constexpr float RightPanelOut = 640;
+    static constexpr float RightPanelIn = 640;
     static constexpr float MiddlePanelOut = 300;
 
     Ref<Template> RaceCountDownMessageTemplate;
