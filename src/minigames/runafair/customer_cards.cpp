@@ -26,7 +26,7 @@ LUM_DESCRIBE(RunAFair::MissingBookMessageSlot, Engine::Behaviour,
              Fields(BookTemplates, containerTransform))
 LUM_DESCRIBE_ENUM(RunAFair::RunAFairCustomerStatusInfo::DisplayState, PROGRESS, COMPLETED, FAILED)
 LUM_DESCRIBE(RunAFair::RunAFairCustomerStatusInfo, Engine::Behaviour,
-             Fields(inActiveBackgroundColor, timeBar, profileContainer,
+             Fields(inActiveBackgroundColor, outRise, timeBar, profileContainer,
                     requiredBooksContainerTransform, dialogueMessagesContainer, timeAlertPrompt,
                     onWayToStorePrompt, failedOrderPrompt, completedOrderPrompt, backgroundImage,
                     containerTransform, progressStatusObject, completedStatusObject,
@@ -209,7 +209,7 @@ void RunAFairCustomerStatusInfo::SetDisplayState(DisplayState state) {
 }
 
 void RunAFairCustomerStatusInfo::SetAnimatedOut() {
-    PlaceAnchored(containerTransform, originPosition.XY() + Vector2(0, OutRise));
+    PlaceAnchored(containerTransform, originPosition.XY() + Vector2(0, outRise));
 }
 
 void RunAFairCustomerStatusInfo::SetBackgroundTintColor(Color color) {
@@ -238,7 +238,7 @@ void RunAFairCustomerStatusInfo::PlayAnimateIn(Action<> onStart, Action<> onComp
 }
 
 void RunAFairCustomerStatusInfo::PlayAnimateOut(Action<> onStart, Action<> onComplete) {
-    const MotionPtr slide = SlideTo(containerTransform, originPosition.XY() + Vector2(0, OutRise),
+    const MotionPtr slide = SlideTo(containerTransform, originPosition.XY() + Vector2(0, outRise),
                                     {SlideTime, Back::easeIn});
     slide->onStart = std::move(onStart);
     slide->onComplete = std::move(onComplete);

@@ -101,10 +101,12 @@ class RunAFairCustomerStatusInfo : public Behaviour, public Dudu::IPauseable {
 public:
     enum class DisplayState { PROGRESS = 0, COMPLETED = 1, FAILED = 2 };
 
-    static constexpr float OutRise = 250;
     static constexpr float OutsideRise = 30;
 
     DisplayState displayState = DisplayState::PROGRESS;
+    /// How far above its place the card waits out of sight: below it where the row stands at the
+    /// foot of the screen.
+    float outRise = 250;
     Color inActiveBackgroundColor = Color::White;
     Ref<CustomerPlayer> customer;
     Ref<RunAFairTImeBar> timeBar;
