@@ -34,6 +34,7 @@ from: ui/canvas
 children:
   - {name: Title, from: ui/label, text: A screen's title, rect: {anchor: top, at: [0, -20], size: [500, 60]}}
   - {name: Foot, from: ui/button, active: false, text: Go on, rect: {anchor: bottom, at: [0, 20], size: [500, 80]}}
+  - {name: Popup, from: ui/blocker, active: false}
 )");
         StartGame();
         m_Progress.OnTrophyEarned.Add(
@@ -156,10 +157,10 @@ TEST_F(Trophies, TheBannerTakesAFreePlaceStepsAsideForAButtonAndWaitsWhileThereI
     TrophyProgress::Add("HOPS", 4);
     RunFor(10);
     EXPECT_EQ(group->GetAlpha(), 0) << "with both places taken, the trophy waits";
-    Destroy(crowded);
+    crowded->FindChild("Popup")->SetActive(true);
     RunFor(0.5);
     EXPECT_THAT(TextsOf(canvas), Contains("Five"));
-    EXPECT_EQ(group->GetAlpha(), 1);
+    EXPECT_EQ(group->GetAlpha(), 1) << "a popup's backdrop puts the screen behind it out of play";
     EXPECT_EQ(group->GetObject()->GetRect()->GetAnchorMin(), Vector2(0.5f, 1));
 }
 

@@ -32,17 +32,35 @@ constexpr Place Places[] = {{{0.5f, 1}, {0, -10}}, {{0.5f, 0}, {0, 10}}};
 /// Fainter than this, another screen's graphic is not there to be covered.
 constexpr float Faint = 0.3f;
 
+float GetShownAlpha(const Graphic& graphic) {
+    return CanvasGroup::GetEffectOn(graphic.GetObject()).alpha * graphic.GetAlpha();
+}
+
+bool IsLarge(const Rect& rect) {
+    const Vector2 half = Screen::GetSize() / 2;
+    return rect.width >= half.x && rect.height >= half.y;
+}
+
+/// Whether a picture or a box spreads over most of the screen and all of the banner's place: a
+/// backdrop or a veil.
+bool IsVeil(const ShownGraphic& shown, const Rect& banner) {
+    constexpr float Slack = 1;
+    const Vector2 lost = banner.Size() - shown.screenRect.Intersection(banner).Size();
+    const Ref<Image> image = shown.graphic.As<Image>();
+    return image && !image->GetStyle().hollow && GetShownAlpha(*image) >= Faint &&
+           IsLarge(shown.screenRect) && lost.x <= Slack && lost.y <= Slack;
+}
+
 /// Whether a graphic of another screen is something the banner must not lie over: words, or a
 /// control. Backdrops and veils, which spread over most of the screen, are not.
 bool MustStayClear(const ShownGraphic& shown) {
     const Graphic& graphic = *shown.graphic;
-    if (CanvasGroup::GetEffectOn(graphic.GetObject()).alpha * graphic.GetAlpha() < Faint)
+    if (GetShownAlpha(graphic) < Faint)
         return false;
     if (const Ref<Text> text = shown.graphic.As<Text>())
         return !Strings::IsBlank(text->GetPlainText());
-    const Vector2 half = Screen::GetSize() / 2;
     return graphic.TakesPointer() && CanvasGroup::GetEffectOn(graphic.GetObject()).takesPointer &&
-           (shown.screenRect.width < half.x || shown.screenRect.height < half.y);
+           !IsLarge(shown.screenRect);
 }
 
 }
@@ -100,15 +118,19 @@ bool Play_TrophyOverlay::MoveToFreePlace() {
 bool Play_TrophyOverlay::IsFree() const {
     const Rect banner = ScreenPoints::GetScreenRect(m_CanvasGroup->GetObject()->GetRect());
     const Ref<Canvas> own = m_Canvas ? m_Canvas->GetRootCanvas() : nullptr;
+    bool free = true;
     for (const ShownGraphic& shown : Canvas::GetShownGraphics()) {
         const Ref<Canvas> canvas = shown.graphic->GetCanvas();
         if (!canvas || canvas->GetMode() == CanvasMode::World || canvas->GetRootCanvas() == own)
             continue;
-        const Rect both = banner.Intersection(shown.screenRect);
-        if (both.width > 0 && both.height > 0 && MustStayClear(shown))
-            return false;
+        // A popup's backdrop puts what lies behind it out of play.
+        if (IsVeil(shown, banner))
+            free = true;
+        else if (const Rect both = banner.Intersection(shown.screenRect);
+                 both.width > 0 && both.height > 0 && MustStayClear(shown))
+            free = false;
     }
-    return true;
+    return free;
 }
 
 void Play_TrophyOverlay::StepAside() {
