@@ -139,29 +139,39 @@ TEST_F(Trophies, TheBannerShowsWaitingTrophiesInTurnAndFadesInItsLastSecond) {
     EXPECT_EQ(group->GetAlpha(), 0);
 }
 
-TEST_F(Trophies, TheBannerTakesAFreePlaceStepsAsideForAButtonAndWaitsWhileThereIsNone) {
+TEST_F(Trophies, TheBannerTakesAFreePlaceOrTheMiddleOverAVeilAndStepsAsideForAButton) {
     PlayAsGuest();
     const auto crowded = Instantiate(Assets::Load<Template>("tests/crowded"));
     const auto screen = Assets::Load<vyxEventUI_ScreenObject>("hub/progress/trophies/banner");
     TrophyProgress::Add("HOPS");
     const auto canvas = screen->Open();
     const auto group = canvas->GetComponentInChildren<CanvasGroup>();
+    const auto banner = canvas->GetObject()->FindDescendant("Banner")->GetRect();
+    const auto veil = canvas->GetObject()->FindDescendant("Veil");
     RunFor(0.5);
     EXPECT_EQ(group->GetAlpha(), 1) << "the top is taken, and the foot is not";
-    EXPECT_EQ(group->GetObject()->GetRect()->GetAnchorMin(), Vector2(0.5f, 0));
+    EXPECT_EQ(banner->GetAnchorMin(), Vector2(0.5f, 0));
+    EXPECT_FALSE(veil->IsActiveSelf());
 
     crowded->FindChild("Foot")->SetActive(true);
     RunFor(0.2);
     EXPECT_EQ(group->GetAlpha(), 0) << "a button that comes under it sends it away";
 
-    TrophyProgress::Add("HOPS", 4);
-    RunFor(10);
-    EXPECT_EQ(group->GetAlpha(), 0) << "with both places taken, the trophy waits";
+    TrophyProgress::Add("GIFTS");
+    RunFor(0.5);
+    EXPECT_THAT(TextsOf(canvas), Contains("Gift"));
+    EXPECT_EQ(group->GetAlpha(), 1) << "with both places taken, it shows in the middle";
+    EXPECT_EQ(banner->GetAnchorMin(), Vector2(0.5f, 0.5f));
+    EXPECT_TRUE(veil->IsActiveSelf());
+    RunFor(8);
+
     crowded->FindChild("Popup")->SetActive(true);
+    TrophyProgress::Add("HOPS", 4);
     RunFor(0.5);
     EXPECT_THAT(TextsOf(canvas), Contains("Five"));
-    EXPECT_EQ(group->GetAlpha(), 1) << "a popup's backdrop puts the screen behind it out of play";
-    EXPECT_EQ(group->GetObject()->GetRect()->GetAnchorMin(), Vector2(0.5f, 1));
+    EXPECT_EQ(banner->GetAnchorMin(), Vector2(0.5f, 1))
+        << "a popup's backdrop puts the screen behind it out of play";
+    EXPECT_FALSE(veil->IsActiveSelf());
 }
 
 }

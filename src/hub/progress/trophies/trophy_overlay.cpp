@@ -13,8 +13,8 @@
 #include "hub/progress/trophies/trophy_progress.h"
 
 LUM_DESCRIBE(Hub::Play_TrophyOverlay, Engine::Behaviour,
-             Fields(m_DisplayDuration, m_SortingOrder, m_CanvasGroup, m_TrophyIcon, m_TrophyText,
-                    m_TokenText, m_XPText, m_Sound),
+             Fields(m_DisplayDuration, m_SortingOrder, m_CanvasGroup, m_Banner, m_Veil,
+                    m_TrophyIcon, m_TrophyText, m_TokenText, m_XPText, m_Sound),
              Watched(m_Displaying))
 LUM_START_UP(BeforeFirstScene, &Hub::Play_TrophyOverlay::Initialise)
 
@@ -77,7 +77,7 @@ void Play_TrophyOverlay::OnCreate() {
 
 void Play_TrophyOverlay::OnFrame() {
     if (m_Displaying) {
-        if (!IsFree())
+        if (!(m_Veil && m_Veil->IsActiveSelf()) && !IsFree())
             StepAside();
         return;
     }
@@ -85,7 +85,7 @@ void Play_TrophyOverlay::OnFrame() {
         return;
     Fill(m_TrophyQueue.front());
     if (!MoveToFreePlace())
-        return;
+        PlaceInTheMiddle();
     const Trophy trophy = std::move(m_TrophyQueue.front());
     m_TrophyQueue.pop_front();
     OnTrophyEarned(trophy);
@@ -96,12 +96,14 @@ void Play_TrophyOverlay::Fill(const Trophy& trophy) {
     m_TrophyIcon->SetSprite(trophy.UnlockedImage);
     m_TokenText->SetText(std::to_string(trophy.TokenReward));
     m_XPText->SetText(std::to_string(trophy.XPReward));
-    Layout::Rebuild(m_CanvasGroup->GetObject());
+    Layout::Rebuild(m_Banner);
 }
 
 bool Play_TrophyOverlay::MoveToFreePlace() {
-    const Ref<RectTransform> rect = m_CanvasGroup->GetObject()->GetRect();
+    const Ref<RectTransform> rect = m_Banner->GetRect();
     const Place was{rect->GetAnchorMin(), rect->GetAnchoredPosition()};
+    if (m_Veil)
+        m_Veil->SetActive(false);
     for (const Place& place : Places) {
         rect->SetAnchors(place.anchor, place.anchor);
         rect->SetPivot(place.anchor);
@@ -116,7 +118,7 @@ bool Play_TrophyOverlay::MoveToFreePlace() {
 }
 
 bool Play_TrophyOverlay::IsFree() const {
-    const Rect banner = ScreenPoints::GetScreenRect(m_CanvasGroup->GetObject()->GetRect());
+    const Rect banner = ScreenPoints::GetScreenRect(m_Banner->GetRect());
     const Ref<Canvas> own = m_Canvas ? m_Canvas->GetRootCanvas() : nullptr;
     bool free = true;
     for (const ShownGraphic& shown : Canvas::GetShownGraphics()) {
@@ -131,6 +133,15 @@ bool Play_TrophyOverlay::IsFree() const {
             free = false;
     }
     return free;
+}
+
+void Play_TrophyOverlay::PlaceInTheMiddle() {
+    const Ref<RectTransform> rect = m_Banner->GetRect();
+    rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect->SetPivot({0.5f, 0.5f});
+    rect->SetAnchoredPosition({});
+    if (m_Veil)
+        m_Veil->SetActive(true);
 }
 
 void Play_TrophyOverlay::StepAside() {

@@ -17,8 +17,9 @@ class SoundDefinition;
 
 /// The banner that shows each earned trophy in turn. Trophies that are earned where there is no
 /// banner wait for the next one. The banner takes a place of its own: the top middle of the
-/// screen, or else the bottom middle, wherever no words or buttons of another screen stand; while
-/// both are taken, the trophy waits, and a banner that something comes under steps aside.
+/// screen, or else the bottom middle, wherever no words or buttons of another screen stand; with
+/// both taken it shows in the middle over a veil of its own, which puts the screen behind out of
+/// play for its few seconds. A banner without a veil that something comes under steps aside.
 class Play_TrophyOverlay : public Behaviour {
 public:
     static void Initialise();
@@ -36,6 +37,7 @@ private:
     bool MoveToFreePlace();
     /// Whether no words or buttons of another screen stand where the banner is.
     bool IsFree() const;
+    void PlaceInTheMiddle();
     void StepAside();
 
     static inline std::deque<Trophy> m_TrophyQueue;
@@ -44,7 +46,10 @@ private:
     float m_DisplayDuration = 7;
     /// Above the HUD.
     int m_SortingOrder = 3;
+    /// Fades the banner and its veil.
     Ref<CanvasGroup> m_CanvasGroup;
+    Ref<SceneObject> m_Banner;
+    Ref<SceneObject> m_Veil;
     Ref<Image> m_TrophyIcon;
     Ref<Text> m_TrophyText, m_TokenText, m_XPText;
     Ref<SoundDefinition> m_Sound;
