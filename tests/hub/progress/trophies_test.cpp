@@ -139,7 +139,7 @@ TEST_F(Trophies, TheBannerShowsWaitingTrophiesInTurnAndFadesInItsLastSecond) {
     EXPECT_EQ(group->GetAlpha(), 0);
 }
 
-TEST_F(Trophies, TheBannerTakesAFreePlaceOrTheMiddleOverAVeilAndStepsAsideForAButton) {
+TEST_F(Trophies, TheBannerTakesAFreePlaceOrTheMiddleOverAVeilAndMovesForAButton) {
     PlayAsGuest();
     const auto crowded = Instantiate(Assets::Load<Template>("tests/crowded"));
     const auto screen = Assets::Load<vyxEventUI_ScreenObject>("hub/progress/trophies/banner");
@@ -155,12 +155,16 @@ TEST_F(Trophies, TheBannerTakesAFreePlaceOrTheMiddleOverAVeilAndStepsAsideForABu
 
     crowded->FindChild("Foot")->SetActive(true);
     RunFor(0.2);
-    EXPECT_EQ(group->GetAlpha(), 0) << "a button that comes under it sends it away";
+    EXPECT_EQ(group->GetAlpha(), 1);
+    EXPECT_EQ(banner->GetAnchorMin(), Vector2(0.5f, 0.5f))
+        << "a button that comes under it moves it, to the middle with both places taken";
+    EXPECT_TRUE(veil->IsActiveSelf());
+    RunFor(8);
 
     TrophyProgress::Add("GIFTS");
     RunFor(0.5);
     EXPECT_THAT(TextsOf(canvas), Contains("Gift"));
-    EXPECT_EQ(group->GetAlpha(), 1) << "with both places taken, it shows in the middle";
+    EXPECT_EQ(group->GetAlpha(), 1);
     EXPECT_EQ(banner->GetAnchorMin(), Vector2(0.5f, 0.5f));
     EXPECT_TRUE(veil->IsActiveSelf());
     RunFor(8);

@@ -77,8 +77,8 @@ void Play_TrophyOverlay::OnCreate() {
 
 void Play_TrophyOverlay::OnFrame() {
     if (m_Displaying) {
-        if (!(m_Veil && m_Veil->IsActiveSelf()) && !IsFree())
-            StepAside();
+        if (!(m_Veil && m_Veil->IsActiveSelf()) && !IsFree() && !MoveToFreePlace())
+            PlaceInTheMiddle();
         return;
     }
     if (m_TrophyQueue.empty())
@@ -142,11 +142,6 @@ void Play_TrophyOverlay::PlaceInTheMiddle() {
     rect->SetAnchoredPosition({});
     if (m_Veil)
         m_Veil->SetActive(true);
-}
-
-void Play_TrophyOverlay::StepAside() {
-    m_CurrentDisplayDuration = m_DisplayDuration;
-    m_CanvasGroup->SetAlpha(0);
 }
 
 void Play_TrophyOverlay::OnTrophyEarned(const Trophy& trophy) {

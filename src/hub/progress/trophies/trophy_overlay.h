@@ -19,7 +19,7 @@ class SoundDefinition;
 /// banner wait for the next one. The banner takes a place of its own: the top middle of the
 /// screen, or else the bottom middle, wherever no words or buttons of another screen stand; with
 /// both taken it shows in the middle over a veil of its own, which puts the screen behind out of
-/// play for its few seconds. A banner without a veil that something comes under steps aside.
+/// play for its few seconds. A banner that something comes under moves to another place.
 class Play_TrophyOverlay : public Behaviour {
 public:
     static void Initialise();
@@ -38,7 +38,6 @@ private:
     /// Whether no words or buttons of another screen stand where the banner is.
     bool IsFree() const;
     void PlaceInTheMiddle();
-    void StepAside();
 
     static inline std::deque<Trophy> m_TrophyQueue;
 
