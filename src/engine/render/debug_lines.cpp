@@ -55,4 +55,12 @@ size_t DebugLines::GetCount() {
     return pending.size();
 }
 
+size_t DebugLines::GetShownCount() {
+    if (!root)
+        return 0;
+    const std::vector<Ref<LineRenderer>> bands =
+        root->GetComponentsInChildren<LineRenderer>(Search::WithInactive);
+    return size_t(std::ranges::count_if(bands, [](const auto& band) { return band->IsEnabled(); }));
+}
+
 }

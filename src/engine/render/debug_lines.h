@@ -17,6 +17,8 @@ public:
     static void Draw(Vector3 from, Vector3 to, Color color);
     /// The lines that this frame will draw.
     static size_t GetCount();
+    /// The lines that the last frame drew.
+    static size_t GetShownCount();
 };
 
 }

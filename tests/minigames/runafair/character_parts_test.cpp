@@ -1,6 +1,6 @@
 #include "core/save/vyx_save_parser.h"
 #include "engine/physics3d/body3d.h"
-#include "engine/render/line_renderer.h"
+#include "engine/render/debug_lines.h"
 #include "minigames/runafair/book.h"
 #include "minigames/runafair/character_parts.h"
 #include "minigames/runafair/game_manager.h"
@@ -136,14 +136,7 @@ TEST_F(FairCharacterPartsTest, ADevelopersRunDrawsACustomersWatchOnlyWhileTheMen
                                "RunAFair.NearbyCharacterHandlerBehaviour: {radius: 1.5}}}")
                              ->GetComponent<NearbyCharacterHandlerBehaviour>();
     Spawn("{tag: Character, position: [1, 0, 0], components: {CapsuleCollider: {}}}");
-    const auto drawn = [] {
-        const Ref<SceneObject> lines = FindObject("Debug Lines");
-        if (!lines)
-            return 0;
-        const auto bands = lines->GetComponentsInChildren<LineRenderer>();
-        return int(
-            std::ranges::count_if(bands, [](const auto& band) { return band->IsEnabled(); }));
-    };
+    const auto drawn = [] { return int(Engine::DebugLines::GetShownCount()); };
     ::setenv("LUMTREE_DEVELOPER", "1", 1);
     RunFor(0.3);
     EXPECT_EQ(drawn(), 0) << "off until the menu shows the watchers";

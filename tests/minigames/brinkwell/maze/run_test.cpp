@@ -1,6 +1,6 @@
 #include "core/save/vyx_prefs.h"
 #include "core/save/vyx_save_parser.h"
-#include "engine/render/line_renderer.h"
+#include "engine/render/debug_lines.h"
 #include "minigames/brinkwell/base/lockdown_doors.h"
 #include "minigames/brinkwell/maze/active_game_state.h"
 #include "minigames/brinkwell/maze/character.h"
@@ -240,14 +240,7 @@ TEST_F(MazeRunTest, TheTutorialsPointersShowWrenAndTheMapUntilTheStoryClearsThem
 TEST_F(MazeRunTest, ADevelopersRunDrawsTheFeetsGroundRaysOnlyWhileTheMenuHasThemOn) {
     Open(EASY);
     Play();
-    const auto drawn = [] {
-        const Ref<SceneObject> lines = FindObject("Debug Lines");
-        if (!lines)
-            return 0;
-        const auto bands = lines->GetComponentsInChildren<LineRenderer>();
-        return int(
-            std::ranges::count_if(bands, [](const auto& band) { return band->IsEnabled(); }));
-    };
+    const auto drawn = [] { return int(Engine::DebugLines::GetShownCount()); };
     const auto toggle = [this] {
         Instantiate(Assets::Load<Template>("minigames/brinkwell/maze/developer/config_menu"),
                     m_Game->hud->GetObject())
