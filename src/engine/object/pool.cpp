@@ -14,6 +14,8 @@
 #endif
 
 namespace Engine {
+// Under the address sanitizer every block comes from the heap, where it can be watched.
+#ifndef LUM_POOL_USES_HEAP
 namespace {
 
 constexpr std::size_t Step = 16;
@@ -43,6 +45,7 @@ Pages& ThePages() {
 }
 
 }
+#endif
 
 void* Pool::Allocate(std::size_t size) {
 #ifdef LUM_POOL_USES_HEAP
