@@ -90,10 +90,8 @@ PlayerCharacter& PlayerAction::Character() const {
     return *player->character;
 }
 
-LocalPlayerBooksPickupAction::LocalPlayerBooksPickupAction(Ref<LocalPlayer> owner) {
-    player = owner;
-    target = owner;
-}
+LocalPlayerBooksPickupAction::LocalPlayerBooksPickupAction(Ref<LocalPlayer> owner)
+    : PlayerAction(owner, owner) {}
 
 std::vector<Ref<Book>> LocalPlayerBooksPickupAction::GetBooksForSelection() const {
     const PlayerCharacter& body = Character();
@@ -179,10 +177,7 @@ void LocalPlayerBooksPickupAction::Unselected() {
 
 LocalPlayerRequestBookAction::LocalPlayerRequestBookAction(Ref<LocalPlayer> owner,
                                                            Ref<BookPickupArea> area)
-    : pickupArea(area) {
-    player = owner;
-    target = area;
-}
+    : AreaPlayerAction(owner, area), pickupArea(area) {}
 
 void LocalPlayerRequestBookAction::Invalidate() {
     if (!pickupArea || !pickupArea->isAvailable) {
@@ -225,22 +220,9 @@ void LocalPlayerRequestBookAction::RequestCompleted(
         action->Selected();
 }
 
-void LocalPlayerRequestBookAction::Selected() {
-    if (pickupArea)
-        pickupArea->Selected();
-}
-
-void LocalPlayerRequestBookAction::Unselected() {
-    if (pickupArea)
-        pickupArea->Unselected();
-}
-
 LocalPlayerAddBooksToShelfAction::LocalPlayerAddBooksToShelfAction(Ref<LocalPlayer> owner,
                                                                    Ref<BookStand> stand)
-    : bookStand(stand) {
-    player = owner;
-    target = stand;
-}
+    : AreaPlayerAction(owner, stand), bookStand(stand) {}
 
 void LocalPlayerAddBooksToShelfAction::RefreshSelectedBooks() {
     std::vector<Ref<Book>> books = Character().GetBooks(bookStand->bookType);
@@ -285,21 +267,8 @@ bool LocalPlayerAddBooksToShelfAction::Execute() {
     return true;
 }
 
-void LocalPlayerAddBooksToShelfAction::Selected() {
-    if (bookStand)
-        bookStand->Selected();
-}
-
-void LocalPlayerAddBooksToShelfAction::Unselected() {
-    if (bookStand)
-        bookStand->Unselected();
-}
-
 LocalPlayerBookDropAction::LocalPlayerBookDropAction(Ref<LocalPlayer> owner, Ref<BookDropArea> area)
-    : bookDropArea(area) {
-    player = owner;
-    target = area;
-}
+    : AreaPlayerAction(owner, area), bookDropArea(area) {}
 
 void LocalPlayerBookDropAction::Invalidate() {
     const PlayerCharacter& body = Character();
@@ -328,22 +297,9 @@ bool LocalPlayerBookDropAction::Execute() {
     return true;
 }
 
-void LocalPlayerBookDropAction::Selected() {
-    if (bookDropArea)
-        bookDropArea->Selected();
-}
-
-void LocalPlayerBookDropAction::Unselected() {
-    if (bookDropArea)
-        bookDropArea->Unselected();
-}
-
 LocalPlayerProcessCustomerOrderAction::LocalPlayerProcessCustomerOrderAction(Ref<LocalPlayer> owner,
                                                                              Ref<PaymentArea> area)
-    : paymentArea(area) {
-    player = owner;
-    target = area;
-}
+    : AreaPlayerAction(owner, area), paymentArea(area) {}
 
 void LocalPlayerProcessCustomerOrderAction::Invalidate() {
     const Ref<CustomerCharacter> next = paymentArea && paymentArea->customerQueue
@@ -373,16 +329,6 @@ bool LocalPlayerProcessCustomerOrderAction::Execute() {
         return false;
     player->SetOrderProcessingState(paymentArea, next->player);
     return true;
-}
-
-void LocalPlayerProcessCustomerOrderAction::Selected() {
-    if (paymentArea)
-        paymentArea->Selected();
-}
-
-void LocalPlayerProcessCustomerOrderAction::Unselected() {
-    if (paymentArea)
-        paymentArea->Unselected();
 }
 
 }

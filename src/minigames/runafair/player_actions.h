@@ -35,7 +35,11 @@ class PlayerAction : public Dudu::PlayerAction, public std::enable_shared_from_t
 public:
     Ref<LocalPlayer> player;
 
-    PlayerAction() { isLocked = true; }
+    /// An action of `owner`'s about `about`.
+    PlayerAction(Ref<LocalPlayer> owner, Ref<Component> about) : player(owner) {
+        target = about;
+        isLocked = true;
+    }
 
     virtual PlayerActionType ActionType() const { return PlayerActionType::NONE; }
 
@@ -69,7 +73,8 @@ public:
 };
 
 /// Orders a book of the counter's brand.
-class LocalPlayerRequestBookAction final : public PlayerAction {
+class LocalPlayerRequestBookAction final
+    : public Dudu::AreaPlayerAction<BookPickupArea, PlayerAction> {
 public:
     Ref<BookPickupArea> pickupArea;
 
@@ -78,15 +83,14 @@ public:
     PlayerActionType ActionType() const override { return PlayerActionType::REQUEST_BOOKS; }
     void Invalidate() override;
     bool Execute() override;
-    void Selected() override;
-    void Unselected() override;
 
 private:
     static void RequestCompleted(const std::shared_ptr<LocalPlayerRequestBookAction>& action);
 };
 
 /// Puts the carried books of the stand's brand into its free slots.
-class LocalPlayerAddBooksToShelfAction final : public PlayerAction {
+class LocalPlayerAddBooksToShelfAction final
+    : public Dudu::AreaPlayerAction<BookStand, PlayerAction> {
 public:
     Ref<BookStand> bookStand;
     std::vector<Ref<Book>> selectedBooks;
@@ -97,14 +101,12 @@ public:
     PlayerActionType ActionType() const override { return PlayerActionType::DROP_BOOKS_TO_SHELF; }
     void Invalidate() override;
     bool Execute() override;
-    void Selected() override;
-    void Unselected() override;
 
     void RefreshSelectedBooks();
 };
 
 /// Unloads every carried book onto the desk at the till.
-class LocalPlayerBookDropAction final : public PlayerAction {
+class LocalPlayerBookDropAction final : public Dudu::AreaPlayerAction<BookDropArea, PlayerAction> {
 public:
     Ref<BookDropArea> bookDropArea;
     Ref<AddBooksToDropAreaActionBehaviour> currentBehaviour;
@@ -114,12 +116,11 @@ public:
     PlayerActionType ActionType() const override { return PlayerActionType::DROP_BOOKS_TO_TABLE; }
     void Invalidate() override;
     bool Execute() override;
-    void Selected() override;
-    void Unselected() override;
 };
 
 /// Serves the customer at the front of the till's queue.
-class LocalPlayerProcessCustomerOrderAction final : public PlayerAction {
+class LocalPlayerProcessCustomerOrderAction final
+    : public Dudu::AreaPlayerAction<PaymentArea, PlayerAction> {
 public:
     Ref<PaymentArea> paymentArea;
 
@@ -128,8 +129,6 @@ public:
     PlayerActionType ActionType() const override { return PlayerActionType::PROCESS_BOOK_ORDER; }
     void Invalidate() override;
     bool Execute() override;
-    void Selected() override;
-    void Unselected() override;
 };
 
 }

@@ -190,6 +190,40 @@ TEST_F(PlayerActionQueueTest, AWithdrawnOfferTakesALockedActionOnlyWhereLocksAre
     }
 }
 
+/// An area that lights up when an action about it is current.
+class LitArea : public Behaviour {
+public:
+    int lit = 0;
+
+    void Selected() { ++lit; }
+    void Unselected() { --lit; }
+
+    LUM_TYPE(LitArea)
+};
+
+class RatedAreaAction final : public AreaPlayerAction<LitArea, PlayerAction> {
+public:
+    explicit RatedAreaAction(Ref<Component> about) { target = about; }
+
+    void Invalidate() override { priority = 100; }
+};
+
+TEST_F(PlayerActionQueueTest, AnAreaActionLightsItsAreaWhileCurrentAndSkipsOneThatIsGone) {
+    PlayerActionQueue<PlayerAction> queue(LockedAction::StaysAfterRunning);
+    const Ref<LitArea> area = Spawn<LitArea>();
+    const auto action = std::make_shared<RatedAreaAction>(area);
+    queue.AddAction(action);
+    queue.ValidateCurrentAction();
+    EXPECT_EQ(area->lit, 1);
+    queue.RemoveExecuteAction();
+    EXPECT_EQ(area->lit, 0);
+
+    queue.SetExecuteAction(action);
+    DestroyNow(area->GetObject());
+    queue.RemoveExecuteAction();
+    EXPECT_FALSE(queue.HasExecuteAction()) << "a gone area is passed over, not reached";
+}
+
 using DriveKeysTest = EngineTest;
 
 TEST_F(DriveKeysTest, HeldKeysAskForEightHeadingsLeftBeforeRightAndUpBeforeDown) {
@@ -347,6 +381,7 @@ TEST_F(KeyTouchDriveTest, ALiftedFingerEndsTheDragSoTheNextPressStartsAfresh) {
 }
 }
 
+LUM_DESCRIBE(Dudu::LitArea, Engine::Behaviour)
 LUM_DESCRIBE(Dudu::DrivenBody, Engine::Behaviour)
 LUM_DESCRIBE(Dudu::DrivingPlayer, Engine::Behaviour)
 LUM_DESCRIBE(Dudu::DrivingStateBase, Engine::Behaviour)

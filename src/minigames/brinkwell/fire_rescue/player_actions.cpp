@@ -61,13 +61,16 @@ float AreaActionPriority(Vector3 characterPosition, Vector3 characterForward,
            Normalize(angle, FacingFull, FacingNone, FacingScore, 0);
 }
 
+PlayerAction::PlayerAction(Ref<LocalPlayer> owner, Ref<Component> about) : player(owner) {
+    target = about;
+}
+
 PlayerCharacter& PlayerAction::Character() const {
     return *player->character;
 }
 
-PlayerPickupCollectAction::PlayerPickupCollectAction(Ref<LocalPlayer> owner) {
-    player = owner;
-    target = owner;
+PlayerPickupCollectAction::PlayerPickupCollectAction(Ref<LocalPlayer> owner)
+    : PlayerAction(owner, owner) {
     isLocked = true;
 }
 
@@ -183,9 +186,8 @@ void PlayerPickupCollectAction::Unselected() {
     RemoveSelectedPickup();
 }
 
-PlayerPickupDropAction::PlayerPickupDropAction(Ref<LocalPlayer> owner) {
-    player = owner;
-    target = owner;
+PlayerPickupDropAction::PlayerPickupDropAction(Ref<LocalPlayer> owner)
+    : PlayerAction(owner, owner) {
     isLocked = true;
 }
 
@@ -203,11 +205,8 @@ bool PlayerPickupDropAction::Execute() {
 }
 
 PlayerPickupSetToDropAreaAction::PlayerPickupSetToDropAreaAction(Ref<LocalPlayer> owner,
-                                                                 Ref<PickupDropArea> area) {
-    player = owner;
-    target = area;
-    bombDropArea = area;
-}
+                                                                 Ref<PickupDropArea> area)
+    : AreaPlayerAction(owner, area), bombDropArea(area) {}
 
 void PlayerPickupSetToDropAreaAction::Invalidate() {
     const PlayerCharacter& body = Character();
@@ -244,22 +243,9 @@ bool PlayerPickupSetToDropAreaAction::Execute() {
     return true;
 }
 
-void PlayerPickupSetToDropAreaAction::Selected() {
-    if (bombDropArea)
-        bombDropArea->Selected();
-}
-
-void PlayerPickupSetToDropAreaAction::Unselected() {
-    if (bombDropArea)
-        bombDropArea->Unselected();
-}
-
 PlayerRequestExtinguisherAction::PlayerRequestExtinguisherAction(Ref<LocalPlayer> owner,
-                                                                 Ref<ExtinguisherPickupArea> area) {
-    player = owner;
-    target = area;
-    pickupArea = area;
-}
+                                                                 Ref<ExtinguisherPickupArea> area)
+    : AreaPlayerAction(owner, area), pickupArea(area) {}
 
 void PlayerRequestExtinguisherAction::Invalidate() {
     const PlayerCharacter& body = Character();
@@ -295,16 +281,6 @@ void PlayerRequestExtinguisherAction::RequestCompleted(const std::weak_ptr<Playe
     held->isBusy = false;
     if (held->player && held->player->executeAction == held)
         held->Selected();
-}
-
-void PlayerRequestExtinguisherAction::Selected() {
-    if (pickupArea)
-        pickupArea->Selected();
-}
-
-void PlayerRequestExtinguisherAction::Unselected() {
-    if (pickupArea)
-        pickupArea->Unselected();
 }
 
 }

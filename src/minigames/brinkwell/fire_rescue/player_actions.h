@@ -27,6 +27,9 @@ public:
     Ref<LocalPlayer> player;
     bool isExecutable = false;
 
+    /// An action of `owner`'s about `about`.
+    PlayerAction(Ref<LocalPlayer> owner, Ref<Component> about);
+
     virtual PlayerActionType ActionType() const { return PlayerActionType::NONE; }
 
 protected:
@@ -76,7 +79,8 @@ public:
 };
 
 /// Sets the carried barrel down into the drop area the character faces.
-class PlayerPickupSetToDropAreaAction final : public PlayerAction {
+class PlayerPickupSetToDropAreaAction final
+    : public Dudu::AreaPlayerAction<PickupDropArea, PlayerAction> {
 public:
     Ref<PickupDropArea> bombDropArea;
     Ref<MoveBombToDropAreaActionBehaviour> currentBehaviour;
@@ -86,12 +90,11 @@ public:
     PlayerActionType ActionType() const override { return PlayerActionType::PICKUP_TO_DROP_AREA; }
     void Invalidate() override;
     bool Execute() override;
-    void Selected() override;
-    void Unselected() override;
 };
 
 /// Asks the extinguisher cabinet the character faces for an extinguisher.
-class PlayerRequestExtinguisherAction final : public PlayerAction {
+class PlayerRequestExtinguisherAction final
+    : public Dudu::AreaPlayerAction<ExtinguisherPickupArea, PlayerAction> {
 public:
     Ref<ExtinguisherPickupArea> pickupArea;
 
@@ -100,8 +103,6 @@ public:
     PlayerActionType ActionType() const override { return PlayerActionType::REQUEST_EXTINGUISHER; }
     void Invalidate() override;
     bool Execute() override;
-    void Selected() override;
-    void Unselected() override;
 
 private:
     static void RequestCompleted(const std::weak_ptr<PlayerAction>& action);

@@ -31,6 +31,24 @@ public:
     virtual void Destroy() {}
 };
 
+/// An action about one area of the room, which lights up while the action is current and goes
+/// dark when it is not; the action's `target` is the area. The game's own action class is `Base`.
+template <class Area, std::derived_from<PlayerAction> Base>
+class AreaPlayerAction : public Base {
+public:
+    using Base::Base;
+
+    void Selected() override {
+        if (const Ref<Area> area = this->target.template As<Area>())
+            area->Selected();
+    }
+
+    void Unselected() override {
+        if (const Ref<Area> area = this->target.template As<Area>())
+            area->Unselected();
+    }
+};
+
 /// What a locked action is kept from.
 enum class LockedAction {
     /// Leaving the queue after it has run; its object can still withdraw it.
