@@ -26,13 +26,16 @@ using FennickPlayerGameData = Dudu::BrandPlayerGameData;
 using FennickUtil = Dudu::BrandUtil<GameType, Dudu::PlayerPrefNames::FENNICK_PLAYER,
                                     Dudu::RecordStore::Save, StoryId::SUPER_COLLIDER>;
 
-/// The brand's games pause hidden menus and messages too.
+/// The brand's games pause hidden menus and messages too; at their end the hub hears of it, and
+/// when they are quit they leave.
 class FennickMiniGamesBaseManager : public Dudu::BrandMiniGameBaseManager {
 public:
     virtual void SetDifficulty(int difficulty) = 0;
 
 protected:
     Search PauseSearch() const override { return Search::WithInactive; }
+    void DoEndGame() override { RaiseGameEnd(); }
+    void DoQuitGame() override { LeaveGame(); }
 
     LUM_TYPE(FennickMiniGamesBaseManager)
 };

@@ -110,14 +110,6 @@ void SuperColliderGameManager::DoStartGame() {
     SetState<SuperColliderActiveGameState>();
 }
 
-void SuperColliderGameManager::DoEndGame() {
-    RaiseGameEnd();
-}
-
-void SuperColliderGameManager::DoQuitGame() {
-    LeaveGame();
-}
-
 void SuperColliderGameManager::SetInteractionEnabled(bool value) {
     if (localPlayer)
         localPlayer->SetInteractionEnabled(value);

@@ -166,8 +166,6 @@ protected:
     void OnDestroy() override;
     void DoLoadGame() override;
     void DoStartGame() override;
-    void DoEndGame() override;
-    void DoQuitGame() override;
 
 private:
     void OnGameLoaded(const Minigames::MinigameInputData& data);

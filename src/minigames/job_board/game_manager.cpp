@@ -110,14 +110,6 @@ void BabysitterHeroesGameManager::DoStartGame() {
     SetState<BabysitterHeroesActiveGameState>();
 }
 
-void BabysitterHeroesGameManager::DoEndGame() {
-    RaiseGameEnd();
-}
-
-void BabysitterHeroesGameManager::DoQuitGame() {
-    LeaveGame();
-}
-
 void BabysitterHeroesGameManager::SetInteractionEnabled(bool value) {
     if (localPlayer)
         localPlayer->SetInteractionEnabled(value);

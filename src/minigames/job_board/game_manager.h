@@ -31,7 +31,8 @@ enum class GameMenuOption {
     GAME_SETTINGS_MENU = 2,
 };
 
-/// The brand's games: a pause that spares a locked pause group, and no pause by the hub.
+/// The brand's games: a pause that spares a locked pause group, and no pause by the hub; at their
+/// end the hub hears of it, and when they are quit they leave.
 class TullovaMiniGamesBaseManager : public Dudu::BrandMiniGameBaseManager,
                                     public Dudu::IPauseableGroup {
 public:
@@ -43,6 +44,8 @@ public:
 
 protected:
     Search PauseSearch() const override { return Search::WithInactive; }
+    void DoEndGame() override { RaiseGameEnd(); }
+    void DoQuitGame() override { LeaveGame(); }
 
 private:
     bool m_IsPauseGroupLocked = false;
@@ -203,8 +206,6 @@ protected:
 
     void DoLoadGame() override;
     void DoStartGame() override;
-    void DoEndGame() override;
-    void DoQuitGame() override;
 
 private:
     /// What the first frame does: the sound settings, the record's level, and the handler that
