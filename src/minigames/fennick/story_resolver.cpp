@@ -16,13 +16,12 @@
 #include "minigames/host/story/story_manager.h"
 #include "minigames/host/story/views/story_background_frame.h"
 
-LUM_DESCRIBE(Fennick::SuperColliderEventResolver, Decisions::Story::StoryEventResolver,
+LUM_DESCRIBE(Fennick::SuperColliderEventResolver, Dudu::BrandStoryEventResolver,
              Fields(clayDrawPathDesiredLength))
 
 namespace Fennick {
 namespace {
 
-using Decisions::Story::StoryCharacterSpeakSide;
 using Decisions::Story::StoryCharacterType;
 namespace Extensions = Dudu::ComponentExtensions;
 
@@ -48,12 +47,6 @@ Ref<SuperColliderGameManager> Manager() {
 void SuperColliderEventResolver::Startup() {
     using Self = SuperColliderEventResolver;
     eventItems = {
-        {CHARACTER_SPEAK_ALIGNMENTS, {this, &Self::SetCharacterAlignment}},
-        {STORY_PLAY, {this, &Self::StoryPlay}},
-        {STORY_STOP, {this, &Self::StoryStop}},
-        {STORY_COMPLETED, {this, &Self::StoryCompleted}},
-        {PAUSE_GAME, {this, &Self::PauseGame}},
-        {RESUME_GAME, {this, &Self::ResumeGame}},
         {SHOW_HELP_MESSAGE, {this, &Self::ShowHelpMessage}},
         {WAIT_FOR_POWER_SET_FOR_LAUNCHER, {this, &Self::WaitForPowerSet}},
         {WAIT_FOR_CLAY_DRAWN, {this, &Self::WaitForClayDrawn}},
@@ -72,6 +65,7 @@ void SuperColliderEventResolver::Startup() {
         {WAIT_FOR_CLAY_DRAWN_AGAIN, {this, &Self::WaitForClayDrawnAgain}},
         {SHOW_DRAW_PATH_AGAIN, {this, &Self::ShowDrawPathAgain}},
     };
+    AddStoryEvents({this, &Self::SetCharacterAlignment});
 }
 
 std::string SuperColliderEventResolver::HelpText(std::string_view label) {
@@ -164,40 +158,20 @@ void SuperColliderEventResolver::SetPointerVisible(std::string_view pointer, boo
 }
 
 void SuperColliderEventResolver::SetCharacterAlignment(const EventData& eventData) {
-    const auto side = eventData.id == ALL_LEFT    ? StoryCharacterSpeakSide::LEFT
-                      : eventData.id == ALL_RIGHT ? StoryCharacterSpeakSide::RIGHT
-                                                  : std::optional<StoryCharacterSpeakSide>();
-    if (side)
-        storyManager->SetCharacterSpeakingSide(int(StoryCharacterType::PROFESSOR_WENDEL), false,
-                                               *side);
+    SetSpeakingSide(eventData, {StoryCharacterType::PROFESSOR_WENDEL});
 }
 
-void SuperColliderEventResolver::StoryPlay(const EventData&) {
-    Manager()->SetInteractionEnabled(false);
-    storyManager->SetCanvasVisible(true);
+void SuperColliderEventResolver::SetGameInteractionEnabled(bool value) {
+    Manager()->SetInteractionEnabled(value);
+    if (value)
+        Manager()->Resume();
 }
 
-void SuperColliderEventResolver::StoryStop(const EventData&) {
-    Manager()->SetInteractionEnabled(true);
-    Manager()->Resume();
-}
-
-void SuperColliderEventResolver::StoryCompleted(const EventData&) {
-    while (storyManager->IsLocked())
-        storyManager->SetIsLocked(false);
-    storyManager->SetCanvasVisible(false);
-    Manager()->SetInteractionEnabled(true);
-    Manager()->Resume();
-}
-
-void SuperColliderEventResolver::PauseGame(const EventData&) {
-    Manager()->Pause();
-    storyManager->SetCanvasVisible(true);
-}
-
-void SuperColliderEventResolver::ResumeGame(const EventData&) {
-    Manager()->Resume();
-    storyManager->SetCanvasVisible(false);
+void SuperColliderEventResolver::SetGamePaused(bool paused) {
+    if (paused)
+        Manager()->Pause();
+    else
+        Manager()->Resume();
 }
 
 void SuperColliderEventResolver::ShowHelpMessage(const EventData& eventData) {

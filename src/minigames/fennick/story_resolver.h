@@ -46,11 +46,8 @@ inline constexpr char SET_POWER[] = "set power";
 
 /// Gives the ball game's story events their meaning. The tutorial's waits lock the story, hand
 /// the level to the player, and let the story go on once the step is done.
-class SuperColliderEventResolver : public Decisions::Story::StoryEventResolver {
+class SuperColliderEventResolver : public Dudu::BrandStoryEventResolver {
 public:
-    /// The story's own events, numbered as every brand's chapters number them; the handlers are
-    /// the game's own.
-    using enum Dudu::BrandStoryEventResolver::StoryEventId;
     /// The game's own events, after the story's own six.
     enum EventId {
         SHOW_HELP_MESSAGE = 6,
@@ -71,7 +68,6 @@ public:
         WAIT_FOR_CLAY_DRAWN_AGAIN = 21,
         SHOW_DRAW_PATH_AGAIN = 22,
     };
-    enum CharacterSpeakAlignmentId { ALL_LEFT = 0, ALL_RIGHT = 1 };
 
     Ref<Dudu::LevelSelectMenuButton> selectedSpecialLevelButton;
     /// The clay that the tutorial asks for.
@@ -84,14 +80,10 @@ public:
     static int ClayPointsInGuideArea();
 
 private:
-    using EventData = Decisions::Story::StoryNodeEventData;
-
     void SetCharacterAlignment(const EventData& eventData);
-    void StoryPlay(const EventData& eventData);
-    void StoryStop(const EventData& eventData);
-    void StoryCompleted(const EventData& eventData);
-    void PauseGame(const EventData& eventData);
-    void ResumeGame(const EventData& eventData);
+    /// Handing the input back also lets the game run on.
+    void SetGameInteractionEnabled(bool value) override;
+    void SetGamePaused(bool paused) override;
     void ShowHelpMessage(const EventData& eventData);
     void WaitForPowerSet(const EventData& eventData);
     void WaitForClayDrawn(const EventData& eventData);

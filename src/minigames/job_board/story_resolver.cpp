@@ -21,7 +21,7 @@
 #include "minigames/job_board/resources.h"
 #include "minigames/job_board/side_panel.h"
 
-LUM_DESCRIBE(Tullova::BabysitterHeroesEventResolver, Decisions::Story::StoryEventResolver,
+LUM_DESCRIBE(Tullova::BabysitterHeroesEventResolver, Dudu::BrandStoryEventResolver,
              Fields(PointerDragAnimationTemplate, PointerPressAnimationTemplate),
              Watched(selectedJobItem))
 
@@ -29,7 +29,6 @@ namespace Tullova {
 
 using namespace Dudu::ComponentExtensions;
 using Decisions::Story::StoryBackgroundFrame;
-using Decisions::Story::StoryCharacterSpeakSide;
 using Decisions::Story::StoryCharacterType;
 using Decisions::Story::StoryManager;
 
@@ -68,12 +67,6 @@ Ref<Item> FirstOf(const std::vector<Ref<Item>>& items) {
 void BabysitterHeroesEventResolver::Startup() {
     using Self = BabysitterHeroesEventResolver;
     eventItems = {
-        {CHARACTER_SPEAK_ALIGNMENTS, {this, &Self::SetCharacterAlignment}},
-        {STORY_PLAY, {this, &Self::StoryPlay}},
-        {STORY_STOP, {this, &Self::StoryStop}},
-        {STORY_COMPLETED, {this, &Self::StoryCompleted}},
-        {PAUSE_GAME, {this, &Self::PauseGame}},
-        {RESUME_GAME, {this, &Self::ResumeGame}},
         {WAIT_FOR_JOB_READY, {this, &Self::WaitForJobReady}},
         {PROMPT_ADD_RESOURCES_HOLVERS_FAMILY_JOB,
          {this, &Self::PromptAddResourcesHolversFamilyJob}},
@@ -122,6 +115,7 @@ void BabysitterHeroesEventResolver::Startup() {
         {HIDE_HELP_MESSAGES, {this, &Self::HideHelpMessages}},
         {MOVE_SELECTED_JOB_TO_BOOK, {this, &Self::MoveSelectedJobToBook}},
     };
+    AddStoryEvents({this, &Self::SetCharacterAlignment});
     // A wipe that the story's pause froze finishes while the story plays.
     storyManager->onStarted.Add(this, [] {
         if (const auto mask = FindComponent<Dudu::MaskTransition>(Search::WithInactive))
@@ -132,50 +126,30 @@ void BabysitterHeroesEventResolver::Startup() {
 // Story and game.
 
 void BabysitterHeroesEventResolver::SetCharacterAlignment(const EventData& eventData) {
-    const auto side = eventData.id == ALL_LEFT    ? StoryCharacterSpeakSide::LEFT
-                      : eventData.id == ALL_RIGHT ? StoryCharacterSpeakSide::RIGHT
-                                                  : std::optional<StoryCharacterSpeakSide>();
-    if (!side)
+    SetSpeakingSide(eventData,
+                    {StoryCharacterType::JOVETTE_ARNDELL, StoryCharacterType::TAVINA_MERLOWE});
+}
+
+void BabysitterHeroesEventResolver::SetGameInteractionEnabled(bool value) {
+    const auto manager = Manager();
+    manager->SetInteractionEnabled(value);
+    if (!value)
         return;
-    storyManager->SetCharacterSpeakingSide(StoryCharacterType::JOVETTE_ARNDELL, false, *side);
-    storyManager->SetCharacterSpeakingSide(StoryCharacterType::TAVINA_MERLOWE, false, *side);
-}
-
-void BabysitterHeroesEventResolver::StoryPlay(const EventData&) {
-    Manager()->SetInteractionEnabled(false);
-    storyManager->SetCanvasVisible(true);
-}
-
-void BabysitterHeroesEventResolver::StoryStop(const EventData&) {
-    const auto manager = Manager();
-    manager->SetInteractionEnabled(true);
     manager->isPlayLocked = false;
     manager->Resume();
 }
 
-void BabysitterHeroesEventResolver::StoryCompleted(const EventData&) {
-    storyManager->SetIsLocked(false);
-    storyManager->SetCanvasVisible(false);
+void BabysitterHeroesEventResolver::SetGamePaused(bool paused) {
     const auto manager = Manager();
-    manager->SetInteractionEnabled(true);
-    manager->isPlayLocked = false;
-    manager->Resume();
-}
-
-void BabysitterHeroesEventResolver::PauseGame(const EventData&) {
-    const auto manager = Manager();
-    manager->Pause();
-    manager->isPlayLocked = true;
-    storyManager->SetCanvasVisible(true);
-    manager->FadeMusicLayerVolume(0.5f, 1.5f, 0);
-}
-
-void BabysitterHeroesEventResolver::ResumeGame(const EventData&) {
-    const auto manager = Manager();
-    manager->isPlayLocked = false;
-    manager->Resume();
-    storyManager->SetCanvasVisible(false);
-    manager->FadeMusicLayerVolume(1, 2, 0);
+    if (paused) {
+        manager->Pause();
+        manager->isPlayLocked = true;
+        manager->FadeMusicLayerVolume(0.5f, 1.5f, 0);
+    } else {
+        manager->isPlayLocked = false;
+        manager->Resume();
+        manager->FadeMusicLayerVolume(1, 2, 0);
+    }
 }
 
 void BabysitterHeroesEventResolver::FadeOutBackground(const EventData& eventData) {

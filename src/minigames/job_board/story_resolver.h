@@ -19,11 +19,8 @@ class ResourceSlot;
 /// Gives the job board's story events their meaning: it pauses and holds the game, frames and
 /// fades the story, lifts a job card into the story and back, books the tutorial's jobs, and
 /// teaches the player with hands, pulses and help, waiting until each step is done.
-class BabysitterHeroesEventResolver : public Decisions::Story::StoryEventResolver {
+class BabysitterHeroesEventResolver : public Dudu::BrandStoryEventResolver {
 public:
-    /// The story's own events, numbered as every brand's chapters number them; the handlers are
-    /// the game's own.
-    using enum Dudu::BrandStoryEventResolver::StoryEventId;
     /// The game's own events, after the story's own six.
     enum EventId {
         WAIT_FOR_JOB_READY = 6,
@@ -88,14 +85,11 @@ public:
                                                           Vector2 localPosition);
 
 private:
-    using EventData = Decisions::Story::StoryNodeEventData;
-
     void SetCharacterAlignment(const EventData& eventData);
-    void StoryPlay(const EventData& eventData);
-    void StoryStop(const EventData& eventData);
-    void StoryCompleted(const EventData& eventData);
-    void PauseGame(const EventData& eventData);
-    void ResumeGame(const EventData& eventData);
+    /// Handing the input back also unlocks play and lets the game run on.
+    void SetGameInteractionEnabled(bool value) override;
+    /// A pause also locks play and turns the music down.
+    void SetGamePaused(bool paused) override;
     void FadeOutBackground(const EventData& eventData);
     void FadeInBackground(const EventData& eventData);
     void SetFadedOutBackground(const EventData& eventData);

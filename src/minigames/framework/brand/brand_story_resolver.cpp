@@ -16,6 +16,16 @@ void BrandStoryEventResolver::AddStoryEvents(Handler setCharacterAlignment) {
     eventItems.insert_or_assign(RESUME_GAME, Handler{this, &Self::ResumeGame});
 }
 
+void BrandStoryEventResolver::SetSpeakingSide(const EventData& eventData,
+                                              std::initializer_list<int> speakers) {
+    if (eventData.id != ALL_LEFT && eventData.id != ALL_RIGHT)
+        return;
+    const auto side = eventData.id == ALL_LEFT ? Decisions::Story::StoryCharacterSpeakSide::LEFT
+                                               : Decisions::Story::StoryCharacterSpeakSide::RIGHT;
+    for (const int speaker : speakers)
+        storyManager->SetCharacterSpeakingSide(speaker, false, side);
+}
+
 void BrandStoryEventResolver::StoryPlay(const EventData&) {
     SetGameInteractionEnabled(false);
     storyManager->SetCanvasVisible(true);

@@ -30,6 +30,9 @@ protected:
     /// `setCharacterAlignment`, and the story's playing, stopping, completing, pausing and
     /// resuming through the handlers below.
     void AddStoryEvents(Handler setCharacterAlignment);
+    /// Seats each of `speakers` on the side that an alignment event names, all left or all
+    /// right; an event of any other side seats no one.
+    void SetSpeakingSide(const EventData& eventData, std::initializer_list<int> speakers);
 
     void StoryPlay(const EventData&);
     void StoryStop(const EventData&);
