@@ -3,7 +3,7 @@ first screen is laid out whole, and Escape there asks to leave; on the way to pl
 back on Escape; in play Escape pauses and on the pause screen it resumes; and leaving brings the
 player back beside the portal, on its island. A round played to its end shows a result whose
 Replay plays the same round again and whose Next goes on, and Escape there leaves as its Quit
-does."""
+does, or answers what a lost round shows in its place."""
 
 import math
 import re
@@ -15,6 +15,7 @@ from lumtree import island, minigames, start
 
 from hosting.test_losing import LOSSES
 from traps_and_stones import traps
+from word_puzzles import spy_hunt
 
 # Steps of `through` that read a story's lines on, and that press a key: "key:Space".
 STORY = "story"
@@ -69,6 +70,9 @@ class Game:
     through: tuple = ()
     # The game's own button that leaves, where it has one in place of the framework's pause.
     quit: str = ""
+    # The screens, by a text of each, that leaving from play goes back to before the island, from
+    # which the player leaves again: a mission game's Quit goes back to its hub.
+    back_in: tuple = ()
     # The taps from the first screen into play; a step marked BACK leads to a menu that goes back
     # on Escape to the screen before.
     to_play: tuple = ()
@@ -83,6 +87,11 @@ class Game:
     buttons: bool = True
     # A round to the result screen, where one is quick enough to reach.
     round: Optional[Round] = None
+    # A first screen whose way into play waits for a pick: the pick made before its buttons are
+    # tried, and where the screen shows what is picked, where a pick only moves a highlight, which
+    # the texts and the controls do not tell.
+    pick: str = ""
+    picked: Callable = lambda player: None
 
     @property
     def id(self):
@@ -112,6 +121,12 @@ def traps_under_way(player):
     return data["isStarted"] and not data["isTutorial"] and not traps.is_over(data)
 
 
+def highlighted_buddy(player):
+    """Where the highlight behind the buddy to be tagged stands."""
+    highlight = player.object("Choices/Highlight")
+    return highlight.onScreen and highlight.point
+
+
 # Won rounds; the losing journey tries each lost round again.
 ROUNDS = {
     # Replay opens the difficulty menu, as the game's rules have it, which offers the same level.
@@ -124,6 +139,9 @@ def row(name, scene, portal=None, **options):
     return Game(name, scene, portal or f"{name} Portal", round=ROUNDS.get(name), **options)
 
 
+# The Clue Hunt's first visit: its intro, answered, and the words that lead to the training.
+CLUE_HUNT_INTRO = (STORY, "A map and a compass.", STORY, "Look for a hidden code.", STORY,
+                   "Seeing new places.", STORY, "Great!", STORY)
 MAIN, SKRL, TLMR, BRKW = "MAIN_island", "SKRL_island", "TLMR_island", "BRKW_island"
 ZQVU, VRNA, PLST = "ZQVU_island", "VRNA_island", "PLST_island"
 
@@ -135,10 +153,11 @@ GAMES = [
     row("Word Scramble", MAIN, to_play=("Start",), pauses=True, pause="Pause"),
     row("Letter Grid", MAIN, to_play=("Play",), pauses=True, pause="Pause"),
     row("Super Collider", MAIN, to_play=("Play", "Play", "Instructions/Panel/Close"), pauses=True),
-    row("Karvex Hunt", MAIN, to_play=("Start",), pauses=True, pause="Pause"),
-    row("Clue Hunt", MAIN, escapes=False,
-        through=(STORY, "A map and a compass.", STORY, "Look for a hidden code.", STORY,
-                 "Seeing new places.", STORY, "Great!", STORY)),
+    row("Karvex Hunt", MAIN, to_play=("Start", "Ready", "Game/Log Book/Book/Body/Done"),
+        pauses=True, pause="Pause"),
+    row("Clue Hunt", MAIN, escapes=False, through=CLUE_HUNT_INTRO,
+        to_play=CLUE_HUNT_INTRO + ("Laser Room", "Screens/Instructions/Panel/Close"), pauses=True,
+        back_in=("Agent Training",)),
     row("Babysitter Heroes", MAIN, to_play=("Play", "Play"), pauses=True),
     row("Corvasse Run", MAIN, through=("Play",), to_play=("Play",), pauses=True, pause="Pause"),
     row("Grimbo's Catch", MAIN, quit="Quit",
@@ -147,8 +166,8 @@ GAMES = [
     row("Stallmere Frenzy", MAIN, to_play=("?Start", "Easy", "Next"), pauses=True),
     row("Treasure Hunt", PLST, quit="Quit", to_play=("Play",), pauses=True),
     row("Traps and Stones", PLST, to_play=("?Play", "Next"), pauses=True, pause=""),
-    row("Tagging Buddies", ZQVU, through=("Pip",), buttons=False,
-        to_play=("Pip", "Play"), pauses=True, pause="Pause"),
+    row("Tagging Buddies", ZQVU, through=("Pip",), pick="Pip", picked=highlighted_buddy,
+        to_play=("Play",), pauses=True, pause="Pause"),
     row("Escape Ride", ZQVU, to_play=("Play", ">Play", "Mr Torvin", "Ride!", KEY + "Space"),
         pauses=True),
     row("Memory Cards", TLMR, to_play=("Start",), pauses=True, pause="Pause"),
@@ -158,7 +177,7 @@ GAMES = [
     row("Marrask's Quest", SKRL, through=("Play",), to_play=("Play",), pauses=True,
         pause="Pause"),
     row("Finding Fruit", SKRL, to_play=("Play", "Close"), pauses=True),
-    row("Dragon Race", SKRL, to_play=("Play", "Fly!")),
+    row("Dragon Race", SKRL, to_play=("Play", "Fly!"), pauses=True),
     row("Forest Camouflage", SKRL, "Camouflage Portal", member="Forest",
         card="Forest Camouflage", to_play=("Play", "Close"), pauses=True),
     row("Cave Camouflage", SKRL, "Camouflage Portal", member="Cave",
@@ -170,7 +189,8 @@ GAMES = [
     row("Zobo Racers", VRNA, to_play=("Start!", "1", ">Play", "Tabbet", "Go!",
                                       "Screens/Instructions/Panel/Close", KEY + "Space"),
         pauses=True),
-    row("Character Builder", VRNA, to_play=("Start!",)),
+    row("Character Builder", VRNA,
+        to_play=("Start!", STORY, "Build!", STORY, "Review Character Message"), pauses=True),
 ]
 
 
@@ -241,14 +261,19 @@ def try_every_button(player, game):
     player something new, and Escape, pressed at most a few times, brings the first screen back."""
     if not game.buttons:
         return
+    if game.pick:
+        player.tap(game.pick)
+        settle(player)
     screen = view(player)
-    onward = {label_of(step) for step in game.to_play[:1] + game.through[:1]}
+    picked = game.picked(player)
+    onward = {label_of(step) for step in game.to_play[:1] + game.through[:1]} | {game.pick}
     for path, label in buttons_of(player).items():
         if label in onward:
             continue
         player.tap(path)
         settle(player)
-        assert view(player) != screen, f"{label!r} shows nothing new"
+        assert (view(player), game.picked(player)) != (screen, picked), \
+            f"{label!r} shows nothing new"
         for _ in range(WAY_BACK):
             if view(player)[1] == screen[1]:
                 break
@@ -345,19 +370,27 @@ def leave(player, game, playing=False):
     if game.quit and not playing:
         player.tap(game.quit)
     else:
-        if player.can_tap("Pause"):
-            player.tap("Pause")
-        # In play a story may begin just before the press, which then waits for it.
-        for _ in range(WAY_BACK):
-            if player.can_tap(LEAVING):
-                break
-            if playing:
-                wait_for_play(player, game)
-            player.key("Escape")
-            settle(player)
-        player.tap(LEAVING)
-        say_yes_if_asked(player)
+        leave_by_escape(player, game, playing)
+    for text in game.back_in if playing else ():
+        player.wait_for_text(text, timeout=60)
+        settle(player)
+        leave_by_escape(player, game)
     minigames.wait_until_back(player)
+
+
+def leave_by_escape(player, game, playing=False):
+    if player.can_tap("Pause"):
+        player.tap("Pause")
+    # In play a story may begin just before the press, which then waits for it.
+    for _ in range(WAY_BACK):
+        if player.can_tap(LEAVING):
+            break
+        if playing:
+            wait_for_play(player, game)
+        player.key("Escape")
+        settle(player)
+    player.tap(LEAVING)
+    say_yes_if_asked(player)
 
 
 def say_yes_if_asked(player):
@@ -444,11 +477,34 @@ def test_a_won_rounds_result_plays_it_again_goes_on_and_leaves_on_escape(stage, 
     minigames.wait_until_back(player)
 
 
-# The lost rounds whose result Escape leaves by its Quit, which may ask first. The mission games'
-# Quit goes back to the mission hub; and the Karvex Hunt's loss asks only to try again, and Escape
-# pauses there.
-LEFT_BY_ESCAPE = [loss for loss in LOSSES
-                  if loss.game not in ("Laser Room", "Mine Dive", "Clue Hunt", "Karvex Hunt")]
+def escape_goes_back_to_the_hubs_title_and_leaves(player):
+    """A lost mission ends on the mission hub's menu: Escape there goes back to the hub's title,
+    and there asks to leave."""
+    before = view(player)
+    player.key("Escape")
+    settle(player)
+    assert player.sees("Join the agency") and view(player) != before, "Escape goes back"
+    player.key("Escape")
+    player.wait_for_text("Leave the game?")
+    player.check_layout()
+    player.tap("Quit")
+    minigames.wait_until_back(player)
+
+
+def escape_tries_the_puzzle_again(player):
+    """The Karvex Hunt's lost puzzle asks only to try again: Escape answers that it will."""
+    player.key("Escape")
+    spy_hunt.begin_attempt(player, spy_hunt.PUZZLE_SCENES[player.scene])
+    assert not player.sees("Failure"), "Escape tries the puzzle again"
+
+
+# The lost rounds that Escape answers otherwise than by the result's Quit.
+ESCAPE_ON_LOSS = {
+    "Clue Hunt": escape_goes_back_to_the_hubs_title_and_leaves,
+    "Karvex Hunt": escape_tries_the_puzzle_again,
+}
+# The lost rounds whose result Escape leaves by its Quit, which may ask first.
+LEFT_BY_ESCAPE = [loss for loss in LOSSES if loss.game not in ESCAPE_ON_LOSS]
 
 
 @pytest.mark.parametrize("loss", LEFT_BY_ESCAPE, ids=[loss.game for loss in LEFT_BY_ESCAPE])
@@ -459,3 +515,12 @@ def test_escape_on_a_lost_rounds_result_leaves_as_its_quit_does(stage, loss):
     player.key("Escape")
     say_yes_if_asked(player)
     minigames.wait_until_back(player)
+
+
+@pytest.mark.parametrize("game", list(ESCAPE_ON_LOSS))
+def test_escape_on_a_lost_round_answers_what_the_game_shows(stage, game):
+    loss = next(loss for loss in LOSSES if loss.game == game)
+    player = loss.start(stage)
+    loss.play(player)
+    settle(player)
+    ESCAPE_ON_LOSS[game](player)

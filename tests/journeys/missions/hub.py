@@ -27,7 +27,8 @@ def read_until(player, text):
 
 
 def quit_hub(player):
-    player.key("Escape")
+    """Leaves the hub from its menu by the options button and its Quit."""
+    player.tap("Options", under="Clue Hud")
     player.tap("Quit")
     minigames.wait_until_back(player)
 
