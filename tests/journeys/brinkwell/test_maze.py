@@ -69,6 +69,13 @@ def test_a_lost_run_closes_the_doors_and_a_pass_is_kept_after_a_restart(stage):
     player.tap("Back")
     player.wait_until(lambda: not player.objects("Map Menu") and maze.standing(player), "the map to close")
     assert player.get(maze.GAME, "timesLookedAtMap") == 1
+    # Escape closes the map as its Back does.
+    player.tap("Map Button")
+    player.wait_until(lambda: player.control("Close Map").enabled, "the map to open")
+    player.key("Escape")
+    player.wait_until(lambda: not player.objects("Map Menu") and maze.standing(player),
+                      "Escape to close the map")
+    assert player.get(maze.GAME, "timesLookedAtMap") == 2
     player.tap("Hud/Top/Options")
     player.wait_for_text("Keep playing")
     player.check_layout()
