@@ -67,6 +67,11 @@ def test_a_slow_pass_must_try_again_and_the_pass_is_kept_after_a_restart(stage):
     assert player.get(constellation.GAME, "timesShownStarMap") == 1
     player.tap("Close", under="Star Map")
     player.wait_until(lambda: not player.objects("Star Map"), "the star map to close")
+    # Escape closes it as its Close does.
+    player.tap("Hud/Bottom/Star Map Button")
+    player.wait_until(lambda: player.can_tap("Close", under="Star Map"), "the star map to open")
+    player.key("Escape")
+    player.wait_until(lambda: not player.objects("Star Map"), "Escape to close the star map")
 
     player.tap("Hud/Top/Options")
     player.wait_for_text("Keep playing")
