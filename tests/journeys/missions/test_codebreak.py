@@ -75,8 +75,11 @@ def test_todays_mission_wins_its_clue_and_the_next_waits_a_day(stage):
         player.tap(player.object("Image Preview/Holder").point)  # on the enlarged picture
         player.wait_until(lambda: not player.objects("Image Preview"), "the picture to go back")
     assert player.objects("Clue Info/Card/Photo Frame/Photo"), "the photo is back in its frame"
-    player.tap("Close", under="Clue Info")
-    player.tap("Close", under="Progress Menu")
+    # Escape closes the clue's card, then the clues, as their Close buttons do.
+    for window in ("Clue Info", "Progress Menu"):
+        player.wait_until(lambda: player.can_tap("Close", under=window), f"{window} to settle")
+        player.key("Escape")
+        player.wait_until(lambda: not player.objects(window), f"Escape to close {window}")
     player.wait_for_no_text("My Clues")
 
     player.quit()
