@@ -33,7 +33,9 @@ def test_both_balls_wear_what_was_picked_in_play_and_after_a_restart(stage):
     player.wait_for_no_text("Pick me!")
     player.tap(options, index=1)
     player.wait(0.5)
-    player.tap("Done!")
+    # Escape leaves the menu as its Done does.
+    player.wait_until(lambda: player.can_tap("Done!"), "Done to take a tap")
+    player.key("Escape")
     player.wait_for_no_text("Dress up the balls!")
 
     balls.pick_level(player, 2)
