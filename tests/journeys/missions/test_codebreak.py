@@ -57,7 +57,9 @@ def test_todays_mission_wins_its_clue_and_the_next_waits_a_day(stage):
     hub.read_until(player, "New clue found!")
     player.wait_for_text("Brass Key")
     player.check_layout()
-    player.tap("OK")
+    # Escape takes the award's one answer, as a tap on OK does, once it has come in.
+    player.wait(1)
+    player.key("Escape")
     player.wait_for_text("Today's Mission")
     player.wait_for_text("1/39")
     player.wait_for_text("23h 59m")
