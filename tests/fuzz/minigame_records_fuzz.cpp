@@ -23,7 +23,10 @@
 #include "minigames/framework/menus/level_select_menu.h"
 #include "minigames/host/mini_game_manager.h"
 #include "minigames/job_board/game_data.h"
+#include "minigames/missions/codebreak/codebreak_data.h"
 #include "minigames/missions/hub/vantrix_minigame.h"
+#include "minigames/missions/laser/laser_data.h"
+#include "minigames/missions/submarine/submarine_data.h"
 #include "minigames/runafair/game_data.h"
 #include "minigames/traps_and_stones/game_data.h"
 #include "minigames/vornash/character_builder/game_data.h"
@@ -228,6 +231,34 @@ bool IsUnique(const std::vector<T>& list) {
         list, [&](const T& value) { return std::ranges::count(list, value) == 1; });
 }
 
+/// Whether a mission game's data, at `address`, has the result's area and level.
+template <class Asset>
+bool HasLevel(std::string_view address, const Dudu::Vantrix::PlayerGameLevelResultData& result) {
+    static const Ref<Asset> data = Assets::Load<Asset>(address);
+    return std::ranges::any_of(data->areas, [&](const auto& area) {
+        return area.id == result.area && std::ranges::any_of(area.levels, [&](const auto& level) {
+                   return level.id == result.level;
+               });
+    });
+}
+
+bool HasLevel(const Dudu::Vantrix::PlayerGameLevelResultData& result) {
+    using Dudu::Vantrix::GameType;
+    switch (result.gameType) {
+    case GameType::CODE_BREAK:
+        return HasLevel<Dudu::Codebreak::CodebreakDataAsset>(
+            "minigames/missions/codebreak/codebreak_data", result);
+    case GameType::MISSION_LASER:
+        return HasLevel<Dudu::MissionLaser::MissionLaserDataAsset>(
+            "minigames/missions/laser/laser_data", result);
+    case GameType::MINE_DIVE:
+        return HasLevel<Dudu::Minedive::MinediveDataAsset>(
+            "minigames/missions/submarine/minedive_data", result);
+    default:
+        return false;
+    }
+}
+
 void StartMissionHub(std::optional<Menus>&) {
     using namespace Dudu::Vantrix;
     static const Ref<VantrixMiniGameMenuBase> hub =
@@ -239,8 +270,8 @@ void StartMissionHub(std::optional<Menus>&) {
         !Dudu::IsNamed(player.branchType) || !Dudu::IsNamed(player.lastMissionGameType))
         __builtin_trap();
     for (const PlayerGameLevelResultData& result : player.levelResults) {
-        if (result.gameType == GameType::NONE || !Dudu::IsNamed(result.gameType) ||
-            result.playCount < 0 || result.bestScore < 0 || result.stars < 0 || result.stars > 3)
+        if (!HasLevel(result) || result.playCount < 0 || result.bestScore < 0 || result.stars < 0 ||
+            result.stars > 3)
             __builtin_trap();
     }
     for (const GameType game : AllGameTypes) {
@@ -257,7 +288,8 @@ std::string PlayedMissions() {
     player.AddClue("Owl Feather");
     player.SetTrainingComplete(GameType::CODE_BREAK);
     player.SetStoryPlayed(StoryNames::INTRO);
-    player.AddLevelResult({GameType::MINE_DIVE, 0, 2, 3, 1200, 2, true});
+    player.AddLevelResult({GameType::MINE_DIVE, 2, 5, 3, 1200, 2, true});
+    player.AddLevelResult({GameType::CODE_BREAK, 1, 2, 1, 300, 1, true});
     player.AddLevelReward(1);
     player.branchType = FamilyBranchType::PELLION;
     player.lastTimeMissionPlayed = "2026-06-15T10:00:00.0000000Z";

@@ -111,16 +111,27 @@ void ClearPlayer() {
     Record.Clear();
 }
 
+namespace {
+
+/// The fields that this game adds to every game's record.
+void RepairOwn(EscapeQuelmontPlayerGameData& player, RecordRepairs& repairs) {
+    RepairEnum(player.preferredCharacter, CharacterType::MR_TORVIN, "preferredCharacter", repairs);
+    RepairCount(player.tapToReplayInteractionCount, "tapToReplayInteractionCount", repairs);
+    // A rider alone is no reason to write: it goes with the next save.
+    if (!player.HasPreferredCharacter())
+        player.preferredCharacter = CharacterType::MR_TORVIN;
+}
+
+}
+
 void InvalidatePlayer(const EscapeQuelmontDataAsset& gameData) {
-    Record.GetRepaired(RecordRules::Of(gameData.levels), [](EscapeQuelmontPlayerGameData& player,
-                                                            RecordRepairs& repairs) {
-        RepairEnum(player.preferredCharacter, CharacterType::MR_TORVIN, "preferredCharacter",
-                   repairs);
-        RepairCount(player.tapToReplayInteractionCount, "tapToReplayInteractionCount", repairs);
-        // A rider alone is no reason to write: it goes with the next save.
-        if (!player.HasPreferredCharacter())
-            player.preferredCharacter = CharacterType::MR_TORVIN;
-    });
+    Record.GetRepaired(RecordRules::Of(gameData.levels), &RepairOwn);
+}
+
+void RepairPlayer(EscapeQuelmontPlayerGameData& playerData, const EscapeQuelmontDataAsset& gameData,
+                  RecordRepairs& repairs) {
+    playerData.Repair(RecordRules::Of(gameData.levels), repairs);
+    RepairOwn(playerData, repairs);
 }
 
 std::array<std::string, 3> GetObjectiveLabels(const EscapeQuelmontDataAsset& gameData, int levelId,

@@ -205,6 +205,10 @@ void ClearPlayer();
 /// Chooses a rider, the first difficulty and level where none is, drops the results of levels
 /// that the asset lacks, and saves when the selection or the results changed.
 void InvalidatePlayer(const EscapeQuelmontDataAsset& gameData);
+/// Holds a record read back from any store to the asset as `InvalidatePlayer` does, noting each
+/// change in `repairs`.
+void RepairPlayer(EscapeQuelmontPlayerGameData& playerData, const EscapeQuelmontDataAsset& gameData,
+                  RecordRepairs& repairs);
 /// The points of three, two and one stars: "3,000pts or more", "2,999pts - 2,000pts", ...
 std::array<std::string, 3> GetObjectiveLabels(const EscapeQuelmontDataAsset& gameData, int levelId,
                                               DifficultyOption difficulty);

@@ -219,6 +219,7 @@ protected:
     void DoStartGame() override;
     void DoEndGame() override;
     void DoQuitGame() override;
+    const EscapeQuelmontDataAsset& GetGameData() const override { return *gameData; }
 
 private:
     void OnGameLoaded(const Minigames::MinigameInputData& data);

@@ -21,7 +21,11 @@ void GorvaneMiniGameBaseManager::Resume() {
 }
 
 void GorvaneMiniGameBaseManager::DoLoadGame() {
-    m_PlayerData.Load(m_InputData, m_OutputData, "The brand's saved player record");
+    m_PlayerData.Load(
+        m_InputData, m_OutputData, "The brand's saved player record",
+        [this](EscapeQuelmont::EscapeQuelmontPlayerGameData& record, RecordRepairs& repairs) {
+            EscapeQuelmont::EscapeQuelmontUtils::RepairPlayer(record, GetGameData(), repairs);
+        });
     hasLoadedPlayerData = true;
 }
 

@@ -8,7 +8,8 @@ namespace Dudu::Gorvane {
 
 /// The base of the brand's game managers: no common interface or avatar of the hub's, and a
 /// pause over every pausable of the active scene's shown objects. Its load reads the record that
-/// the hub keeps for the game; a game whose own load replaces it does without.
+/// the hub keeps for the game and holds it to the game's data; a game whose own load replaces it
+/// does without.
 class GorvaneMiniGameBaseManager : public BrandMiniGameBaseManager {
 public:
     bool IsPaused = false;
@@ -32,6 +33,8 @@ public:
 
 protected:
     void DoLoadGame() override;
+    /// The game's levels, which the hub's record is held to as it is read.
+    virtual const EscapeQuelmont::EscapeQuelmontDataAsset& GetGameData() const = 0;
 
 private:
     HubSavedRecord<EscapeQuelmont::EscapeQuelmontPlayerGameData> m_PlayerData;

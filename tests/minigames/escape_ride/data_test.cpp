@@ -15,6 +15,9 @@ public:
     void SetRandomLevel(int) override {}
     void SetLevel(int) override {}
     void SetTutorialLevel() override {}
+    const EscapeQuelmont::EscapeQuelmontDataAsset& GetGameData() const override { return data; }
+
+    EscapeQuelmont::EscapeQuelmontDataAsset data;
 
     LUM_TYPE(GorvaneTestManager)
 };
@@ -268,6 +271,41 @@ TEST_F(DataTest, TheFastTrophyNeedsEveryBestAboveItsThreeStarRow) {
     EXPECT_FALSE(LevelResult::HasFastCompletedAll(m_Data, player, EASY)) << "equal is not above";
     player.GetLevelResult(0, 2, EASY).bestScore = 2500;
     EXPECT_FALSE(LevelResult::HasFastCompletedAll(m_Data, player, EASY));
+}
+
+TEST_F(DataTest, TheHubsCopyOfAHandEditedRecordIsPutRightAsTheGamesOwnIs) {
+    const std::string edited =
+        R"({"selectedDifficulty": 9, "selectedLevelId": 40, "preferredCharacter": 7,)"
+        R"("tapToReplayInteractionCount": -3, "levelResults": [{"level": 2, "difficulty": 1,)"
+        R"("playCount": -1, "statusScore": 8, "hasPassed": true}, {"level": 12, "difficulty": 0},)"
+        R"({"level": 1, "difficulty": 6}]})";
+    Engine::DeviceSettings::SetText("EscapeQuelmontPlayer", edited);
+    EscapeQuelmontUtils::InvalidatePlayer(m_Data);
+    const std::string own = ToJson(EscapeQuelmontUtils::GetPlayer());
+    const auto repairs = [this] {
+        return std::ranges::count_if(m_Log.TakeWarnings(), [](const std::string& warning) {
+            return warning.find("is put right") != std::string::npos;
+        });
+    };
+    const auto ownRepairs = repairs();
+
+    const std::string saveId = Minigames::MiniGameManager::GetMinigameSaveID();
+    vyxPrefs::Set(Minigames::MinigameInputData::VYX_PREFS_MINIGAME_SAVES,
+                  ValueMap{{saveId, Value(ValueMap{{"PlayerData", edited}})}});
+    const Ref<GorvaneTestManager> manager = Spawn<GorvaneTestManager>();
+    Fill(manager->data, 5);
+    manager->LoadGame(Minigames::MinigameInputData(saveId));
+    EXPECT_EQ(ToJson(manager->GetPlayerData()), own);
+    EXPECT_EQ(repairs(), ownRepairs);
+
+    const EscapeQuelmontPlayerGameData& record = manager->GetPlayerData();
+    EXPECT_EQ(std::tuple(record.selectedDifficulty, record.selectedLevelId,
+                         record.preferredCharacter, record.tapToReplayInteractionCount),
+              std::tuple(HARD, 4, CharacterType::MR_TORVIN, 0));
+    ASSERT_EQ(record.levelResults.size(), 1u) << "unknown levels and difficulties are dropped";
+    EXPECT_EQ(std::tuple(record.levelResults[0].level, record.levelResults[0].playCount,
+                         record.levelResults[0].statusScore),
+              std::tuple(2, 0, 3));
 }
 
 TEST_F(DataTest, TheBrandsBaseReadsTheHubsRecordForItsListenersAndWritesItBack) {

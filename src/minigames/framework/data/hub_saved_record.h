@@ -16,12 +16,13 @@ public:
     static constexpr std::string_view Key = "PlayerData";
 
     /// Starts the round's output for the running game's save id and reads the record when the
-    /// hub has one, keeping every part of it that fits (see `ReadFitting`) and, for a record that
-    /// has a `Repair(repairs)`, putting right its values; `what` names it in the log. The record
-    /// put right is saved with the next save. Then those that waited run, in the order they came,
-    /// and no more wait.
+    /// hub has one, keeping every part of it that fits (see `ReadFitting`), and has
+    /// `repair(record, repairs)` hold it to the game's data, as the game's own store of it is;
+    /// `what` names it in the log. The record put right is saved with the next save. Then those
+    /// that waited run, in the order they came, and no more wait.
+    template <class Repair>
     void Load(const Minigames::MinigameInputData& input, Minigames::MinigameOutputData& output,
-              std::string_view what) {
+              std::string_view what, Repair repair) {
         output = Minigames::MinigameOutputData(Minigames::MiniGameManager::GetMinigameSaveID(), 0,
                                                Minigames::MinigameMedal::NONE);
         const ValueMap saved = input.GetSavedData();
@@ -29,8 +30,7 @@ public:
             RecordRepairs repairs(what);
             if (found->second.IsText()) {
                 m_Record = ReadFitting<Record>(found->second.AsText(), repairs);
-                if constexpr (requires(Record record) { record.Repair(repairs); })
-                    m_Record->Repair(repairs);
+                repair(*m_Record, repairs);
             } else {
                 repairs.Fix("it is no text, so it starts afresh");
                 m_Record = Record();

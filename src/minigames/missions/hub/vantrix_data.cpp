@@ -58,10 +58,23 @@ bool IsGame(GameType gameType) {
 /// Whether the result belongs to a game and is its level's first; if so its numbers are brought
 /// into range.
 bool RepairResult(PlayerGameLevelResultData& result, const std::string& name,
+                  const MissionRecordRules& rules,
                   const std::vector<PlayerGameLevelResultData>& kept, RecordRepairs& repairs) {
     if (!IsGame(result.gameType)) {
         repairs.Fix(fmt::format("{} is of game {}, which the hub does not have, so it is dropped",
                                 name, int(result.gameType)));
+        return false;
+    }
+    if (!rules.IsArea(result.gameType, result.area)) {
+        repairs.Fix(fmt::format("{} is of area {} of {}, which the game does not have, so it is "
+                                "dropped",
+                                name, result.area, EnumName(result.gameType)));
+        return false;
+    }
+    if (!rules.IsLevel(result.gameType, result.area, result.level)) {
+        repairs.Fix(fmt::format("{} is of level {} of area {} of {}, which the game does not "
+                                "have, so it is dropped",
+                                name, result.level, result.area, EnumName(result.gameType)));
         return false;
     }
     if (std::ranges::any_of(kept, [&](const PlayerGameLevelResultData& earlier) {
@@ -87,7 +100,18 @@ const auto& FirstOf(const List& list, Match match, std::string_view what) {
 
 }
 
-void PlayerGameData::Repair(RecordRepairs& repairs) {
+bool MissionRecordRules::IsArea(GameType game, int area) const {
+    return std::ranges::any_of(
+        areas, [&](const Area& each) { return each.game == game && each.id == area; });
+}
+
+bool MissionRecordRules::IsLevel(GameType game, int area, int level) const {
+    return std::ranges::any_of(areas, [&](const Area& each) {
+        return each.game == game && each.id == area && Holds(each.levelIds, level);
+    });
+}
+
+void PlayerGameData::Repair(const MissionRecordRules& rules, RecordRepairs& repairs) {
     RepairUnique(clues, "clues", repairs);
     const size_t trained = trainingProgress.size();
     std::erase_if(trainingProgress, [](GameType gameType) { return !IsGame(gameType); });
@@ -102,7 +126,7 @@ void PlayerGameData::Repair(RecordRepairs& repairs) {
     RepairEnum(lastMissionGameType, GameType::NONE, "lastMissionGameType", repairs);
     std::vector<PlayerGameLevelResultData> kept;
     for (size_t index = 0; index < levelResults.size(); ++index) {
-        if (RepairResult(levelResults[index], fmt::format("levelResults[{}]", index), kept,
+        if (RepairResult(levelResults[index], fmt::format("levelResults[{}]", index), rules, kept,
                          repairs))
             kept.push_back(levelResults[index]);
     }

@@ -59,6 +59,28 @@ struct PlayerGameLevelResultData {
     LUM_RECORD(PlayerGameLevelResultData)
 };
 
+/// The areas and levels of the hub's games, which a stored record's results are held to.
+struct MissionRecordRules {
+    struct Area {
+        GameType game = GameType::NONE;
+        int id = 0;
+        std::vector<int> levelIds;
+    };
+    std::vector<Area> areas;
+
+    /// Takes the areas of one game's data: its `areas` of `levels`, each with an `id`.
+    template <class Data>
+    void Add(GameType game, const Data& data) {
+        for (const auto& area : data.areas) {
+            Area& added = areas.emplace_back(Area{game, area.id, {}});
+            for (const auto& level : area.levels)
+                added.levelIds.push_back(level.id);
+        }
+    }
+    bool IsArea(GameType game, int area) const;
+    bool IsLevel(GameType game, int area, int level) const;
+};
+
 /// The player's mission progress, saved whole as one JSON text. The lists only grow, and hold
 /// each name once.
 struct PlayerGameData {
@@ -118,9 +140,10 @@ struct PlayerGameData {
     bool CanPlayMission();
 
     /// For the hub's load of a stored record: each list holds a value once, a game or branch of
-    /// no kind becomes none, a result of no game or a second one of its level is dropped, and a
-    /// result's counts and stars come back into their range.
-    void Repair(RecordRepairs& repairs);
+    /// no kind becomes none, a result of no game, of an area or level that its game does not
+    /// have, or a second one of its level is dropped, and a result's counts and stars come back
+    /// into their range.
+    void Repair(const MissionRecordRules& rules, RecordRepairs& repairs);
 
     LUM_RECORD(PlayerGameData)
 };

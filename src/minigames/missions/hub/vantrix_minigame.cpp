@@ -2,14 +2,36 @@
 
 #include "engine/platform/device_settings.h"
 #include "minigames/host/mini_game_manager.h"
+#include "minigames/missions/codebreak/codebreak_data.h"
+#include "minigames/missions/laser/laser_data.h"
+#include "minigames/missions/submarine/submarine_data.h"
 
 LUM_DESCRIBE(Dudu::Vantrix::VantrixMiniGameMenuBase, Minigames::MiniGameBase,
              Watched(hasLoadedPlayerData))
 
 namespace Dudu::Vantrix {
 
+namespace {
+
+/// The areas and levels of the three games, from the data that their scenes play.
+MissionRecordRules GamesLevels() {
+    MissionRecordRules rules;
+    rules.Add(GameType::CODE_BREAK, *Assets::Load<Codebreak::CodebreakDataAsset>(
+                                        "minigames/missions/codebreak/codebreak_data"));
+    rules.Add(GameType::MISSION_LASER, *Assets::Load<MissionLaser::MissionLaserDataAsset>(
+                                           "minigames/missions/laser/laser_data"));
+    rules.Add(GameType::MINE_DIVE, *Assets::Load<Minedive::MinediveDataAsset>(
+                                       "minigames/missions/submarine/minedive_data"));
+    return rules;
+}
+
+}
+
 void VantrixMiniGameMenuBase::DoLoadGame() {
-    m_PlayerData.Load(m_InputData, m_OutputData, "[CLUES] The saved mission progress");
+    m_PlayerData.Load(m_InputData, m_OutputData, "[CLUES] The saved mission progress",
+                      [](PlayerGameData& record, RecordRepairs& repairs) {
+                          record.Repair(GamesLevels(), repairs);
+                      });
     hasLoadedPlayerData = true;
 }
 

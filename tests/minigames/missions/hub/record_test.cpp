@@ -198,12 +198,20 @@ TEST_F(MissionHubTest, TheRecordIsSavedWholeAndAnUnreadableOneStartsAfresh) {
 TEST_F(MissionHubTest, AHandEditedRecordKeepsWhatFitsAndPutsTheRestRight) {
     Store(
         R"({"clues": ["Owl Feather", "Owl Feather", {"x": 1}], "trainingProgress": [1, 9, -1, 1],)"
-        R"("levelResults": [{"gameType": 2, "level": 3, "playCount": -4, "bestScore": 80,)"
-        R"("stars": 12, "hasPassed": true}, {"gameType": 5, "level": 1, "stars": 1},)"
-        R"({"gameType": 2, "level": 3, "stars": 1}], "rewardsCollected": [4, 4],)"
-        R"("branchType": 40, "lastMissionGameType": 1, "colour": "red"})");
+        R"("levelResults": [{"gameType": 2, "area": 2, "level": 3, "playCount": -4,)"
+        R"("bestScore": 80, "stars": 12, "hasPassed": true}, {"gameType": 5, "level": 1},)"
+        R"({"gameType": 2, "area": 2, "level": 3, "stars": 1}, {"gameType": 0, "area": 7},)"
+        R"({"gameType": 1, "area": 1, "level": 40}, {"gameType": 1, "area": 0, "level": 1}],)"
+        R"("rewardsCollected": [4, 4], "branchType": 40, "lastMissionGameType": 1,)"
+        R"("colour": "red"})");
     m_Hub->LoadGame(Minigames::MinigameInputData(SaveId()));
-    EXPECT_GE(m_Log.TakeWarnings().size(), 9u);
+    const std::vector<std::string> warnings = m_Log.TakeWarnings();
+    EXPECT_GE(warnings.size(), 12u);
+    for (const std::string_view dropped :
+         {"area 7 of CODE_BREAK, which the game does not have",
+          "level 40 of area 1 of MISSION_LASER, which the game does not have",
+          "level 1 of area 0 of MISSION_LASER, which the game does not have"})
+        EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr(dropped)));
 
     const PlayerGameData& record = m_Hub->GetPlayerData();
     EXPECT_THAT(record.clues, ElementsAre("Owl Feather"));
@@ -216,7 +224,7 @@ TEST_F(MissionHubTest, AHandEditedRecordKeepsWhatFitsAndPutsTheRestRight) {
     EXPECT_EQ(std::tuple(result.gameType, result.level, result.playCount, result.bestScore,
                          result.stars, result.hasPassed),
               std::tuple(GameType::MINE_DIVE, 3, 0, 80, 3, true));
-    EXPECT_EQ(m_Hub->GetPlayerData().GetStarsAwarded(GameType::MINE_DIVE, 0), 3);
+    EXPECT_EQ(m_Hub->GetPlayerData().GetStarsAwarded(GameType::MINE_DIVE, 2), 3);
 }
 
 TEST_F(MissionHubTest, AFirstVisitSavesAFreshRecord) {
