@@ -7,7 +7,7 @@ import json
 from pathlib import Path
 
 import yaml
-from lumtree import island, minigames, start
+from lumtree import island, minigames, save, shopping, start
 
 # The launcher's name of each game that keeps its record in the device's settings, its key there,
 # and its record as a hand has left it.
@@ -93,15 +93,31 @@ def sound(record):
     return data
 
 
+def owned_and_home(player):
+    """A guest's items owned and home, from the save file, whose other keys the games change."""
+    kept = save.read(player.data / "Saves" / "profileData.vyxsf")
+    return {key: kept.get(key) for key in (ITEMS[0].lower(), HOME[0])}
+
+
 def test_every_game_opens_on_a_save_whose_records_were_altered_by_hand(stage):
-    player = stage.player(scene=start.MAIN_ISLAND, start=False)
+    player = stage.player(start=False)
     player.data.mkdir(parents=True, exist_ok=True)
     stored = {key: text if isinstance(text, str) else json.dumps(text)
               for _, key, _, text in EDITED}
     (player.data / "settings.json").write_text(json.dumps({**stored, SOUND[0]: SOUND[1]}))
     player.start()
+    # The welcome gives the guest items of their own, and the tour a home.
+    start.play_as_guest(player)
+    player.restart(scene=shopping.HOME)
+    island.wait_until_free(player)
+    shopping.take_home_tour(player)
+    player.tap("Save")
+    player.wait_for_text("Saved!")
+    player.restart(scene=start.MAIN_ISLAND)
     island.wait_until_free(player)
     tokens = player.text_of("Tokens/Label")
+    before = owned_and_home(player)
+    assert before[ITEMS[0].lower()] and "m_FloorFurnishingSaveDataList" in before[HOME[0]], before
 
     for game, key, how, _ in EDITED:
         minigames.launch(player, game)
@@ -120,6 +136,8 @@ def test_every_game_opens_on_a_save_whose_records_were_altered_by_hand(stage):
     assert sound(kept["EscapeQuelmontPlayer"])["levelResults"][0]["bestScore"] == 900
     assert sound(kept["VenomTargetsPlayer"])["areaResults"] == [{"levelId": 0, "bestScore": 0}]
     assert player.text_of("Tokens/Label") == tokens, "the tokens are as they were"
+    player.quit()
+    assert owned_and_home(player) == before, "the items owned and the home are as they were"
 
 
 def put(server, token, key, record):
