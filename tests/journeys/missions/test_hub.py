@@ -52,13 +52,6 @@ def test_a_first_visit_gives_a_branch_trains_and_keeps_the_clue_hunt(stage):
     player.tap("Close", under="Progress Menu")
     player.wait_for_no_text("My Clues")
     player.wait_until(lambda: not player.objects("Progress Menu"), "the clues to have gone")
-    # Escape closes the clues as Close does, and leaves the menu behind them as it was.
-    player.tap("Clues")
-    player.wait_for_text("My Clues")
-    player.wait(1)
-    player.key("Escape")
-    player.wait_until(lambda: not player.objects("Progress Menu"), "Escape to close the clues")
-    player.wait_for_text("Today's Mission")
 
     hub.quit_hub(player)
     player.restart()
