@@ -64,7 +64,10 @@ def test_a_miss_resets_the_level_and_a_pass_is_kept_across_a_restart(stage):
     player.wait_for_text("Blueprint part found!", timeout=40)
     player.wait(1.5)
     player.check_layout()
-    player.tap("Got it!")
+    # Escape closes the find as its Got it! does.
+    player.wait_until(lambda: player.can_tap("Got it!"), "Got it! to take a tap")
+    player.key("Escape")
+    player.wait_for_no_text("Blueprint part found!")
     balls.read_stories(player, 4)
     balls.wait_for_result(player)
     player.check_layout()
