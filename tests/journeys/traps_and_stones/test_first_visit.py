@@ -23,7 +23,11 @@ def test_the_tutorial_teaches_the_game_and_opens_the_first_level(stage):
     # The clue opens in the middle of the screen, though the pointer still rests on its button.
     width, height = (int(side) for side in player.options["size"].split("x"))
     assert player.object("Clue Button/Panel").point == pytest.approx((width / 2, height / 2), abs=2)
-    traps.close_clue(player)
+    # Escape closes the clue as its Got it! does.
+    player.wait_until(lambda: player.can_tap("Got it!"), "Got it! to take a tap")
+    player.wait(1.1)
+    player.key("Escape")
+    player.wait_for_no_text("Got it!")
     traps.miss(player)
     traps.read_stories(player)
     player.wait_until(lambda: player.text_of("Attempts/Content/Value") == "4", "one try to be gone")
