@@ -40,3 +40,13 @@ def test_every_level_is_won_with_three_stars_by_its_recorded_solution(stage):
             player.wait(1)
     assert player.text_of("Dress Up/Count/Label") == "9/9", "every ball option is won"
     assert player.text_of("Blueprints/Count/Label") == "12/12", "every blueprint is whole"
+    # The blueprint book opens from the level menu; the professor's first words about it stand in
+    # front of it, and Escape closes it as its Close does.
+    player.tap("Blueprints")
+    player.wait_until(lambda: minigames.story_talks(player), "the professor to speak")
+    balls.read_stories(player, 2)
+    player.wait_until(lambda: player.can_tap("Close", under="Blueprint Book"), "the book to open")
+    player.wait(1)
+    player.check_layout()
+    player.key("Escape")
+    player.wait_until(lambda: not player.objects("Blueprint Book"), "Escape to close the book")
