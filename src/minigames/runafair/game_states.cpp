@@ -511,6 +511,17 @@ void RunAFairCompleteState::OnReplay() {
 }
 
 void RunAFairCompleteState::OnNext() {
+    RunAFairGameManager& manager = *gameManager;
+    // A passed shop goes on: the difficulty menu offers the first difficulty not yet passed.
+    bool allLevelsPassed = false;
+    const DifficultyOption next =
+        RunAFairUtils::GetNextDifficultyOption(*manager.gameData, allLevelsPassed);
+    if (manager.sessionData.IsResultPassed() && !allLevelsPassed) {
+        RunAFairPlayerData record = RunAFairUtils::GetPlayer();
+        record.selectedDifficulty = next;
+        RunAFairUtils::SavePlayer(record);
+        manager.SelectLevelForDifficulty(next);
+    }
     gameManager->SetState<RunAFairActiveGameState>();
 }
 

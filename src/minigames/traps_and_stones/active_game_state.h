@@ -96,9 +96,13 @@ private:
     void Payout(bool isFirstResult, Minigames::MinigameMedal medal);
     void OnReplay();
     void OnPlay();
+    /// Selects the level after a passed `played` level, for Next's level menu to offer.
+    static void OfferLevelAfter(VavavARevozsGameManager& manager, int played);
 
     /// What this level paid, for the results to show.
     int m_TokensWon = 0;
+    /// The level that was played, which Replay offers again; none after the tutorial.
+    int m_PlayedLevel = -1;
 
     LUM_TYPE(VavavARevozsLevelCompleteState)
 };

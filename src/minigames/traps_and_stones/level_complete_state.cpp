@@ -46,6 +46,7 @@ void VavavARevozsLevelCompleteState::Startup() {
     // happens to be selected.
     bool isFirstResult = false;
     if (!played.isTutorial) {
+        m_PlayedLevel = played.id;
         isFirstResult =
             !player.HasLevelResult(Area, manager.currentLevel, manager.currentDifficulty);
         if (isFirstResult)
@@ -139,38 +140,58 @@ void VavavARevozsLevelCompleteState::ShowResults() {
 }
 
 void VavavARevozsLevelCompleteState::OnReplay() {
+    // A first pass has selected the next level; Replay's menus offer the one just played.
+    if (m_PlayedLevel >= 0) {
+        gameManager->currentLevel = m_PlayedLevel;
+        gameManager->SelectCurrentLevel();
+    }
     gameManager->SetState<VavavARevozsActiveGameState>([](VavavARevozsActiveGameState& state) {
         state.defaultScreen = VavavARevozsActiveGameState::SettingsMenuScreen::DIFFICULTY;
     });
 }
 
+void VavavARevozsLevelCompleteState::OfferLevelAfter(VavavARevozsGameManager& manager, int played) {
+    const DifficultyOption difficulty = manager.currentDifficulty;
+    VavavARevozsPlayerData record = VavavARevozsUtils::GetPlayer();
+    if (played < 0 || !record.HasPassedLevel(Area, played, difficulty))
+        return;
+    // A level played again after its first pass selects nothing new: Next still goes on.
+    manager.currentLevel = std::min(played + 1, manager.gameData->GetMaxLevel(difficulty));
+    manager.SelectCurrentLevel();
+    record.selectedLevelId = manager.currentLevel;
+    VavavARevozsUtils::SavePlayer(record);
+}
+
 void VavavARevozsLevelCompleteState::OnPlay() {
     const Ref<VavavARevozsGameManager> manager = gameManager;
     const bool newLevelPassed = manager->sessionData.newLevelPassed;
-    manager->SetState<VavavARevozsActiveGameState>(
-        [manager, newLevelPassed](VavavARevozsActiveGameState& state) {
-            using Screen = VavavARevozsActiveGameState::SettingsMenuScreen;
-            const VavavARevozsDataAsset& data = *manager->gameData;
-            state.defaultScreen = Screen::LEVEL;
-            const DifficultyOption current = manager->currentDifficulty;
-            // Only once the difficulty's last level is passed, not the one before it.
-            const VavavARevozsPlayerData record = VavavARevozsUtils::GetPlayer();
-            if (!newLevelPassed || !record.HasPassedLevel(Area, data.GetMaxLevel(current), current))
-                return;
-            bool allLevelsPassed = false;
-            const DifficultyOption next =
-                VavavARevozsUtils::GetNextDifficultyOption(data, allLevelsPassed);
-            if (allLevelsPassed)
-                return;
-            VavavARevozsPlayerData player = VavavARevozsUtils::GetPlayer();
-            player.selectedDifficulty = next;
-            player.selectedLevelId = VavavARevozsUtils::GetMaxPassedLevel(data, next);
-            manager->currentDifficulty = next;
-            manager->currentLevel = player.selectedLevelId;
-            manager->SelectCurrentLevel();
-            VavavARevozsUtils::SavePlayer(player);
-            state.defaultScreen = Screen::DIFFICULTY;
-        });
+    const int played = m_PlayedLevel;
+    manager->SetState<VavavARevozsActiveGameState>([manager, newLevelPassed,
+                                                    played](VavavARevozsActiveGameState& state) {
+        using Screen = VavavARevozsActiveGameState::SettingsMenuScreen;
+        const VavavARevozsDataAsset& data = *manager->gameData;
+        state.defaultScreen = Screen::LEVEL;
+        const DifficultyOption current = manager->currentDifficulty;
+        // Only once the difficulty's last level is passed, not the one before it.
+        const VavavARevozsPlayerData record = VavavARevozsUtils::GetPlayer();
+        if (!newLevelPassed || !record.HasPassedLevel(Area, data.GetMaxLevel(current), current)) {
+            OfferLevelAfter(*manager, played);
+            return;
+        }
+        bool allLevelsPassed = false;
+        const DifficultyOption next =
+            VavavARevozsUtils::GetNextDifficultyOption(data, allLevelsPassed);
+        if (allLevelsPassed)
+            return;
+        VavavARevozsPlayerData player = VavavARevozsUtils::GetPlayer();
+        player.selectedDifficulty = next;
+        player.selectedLevelId = VavavARevozsUtils::GetMaxPassedLevel(data, next);
+        manager->currentDifficulty = next;
+        manager->currentLevel = player.selectedLevelId;
+        manager->SelectCurrentLevel();
+        VavavARevozsUtils::SavePlayer(player);
+        state.defaultScreen = Screen::DIFFICULTY;
+    });
 }
 
 void VavavARevozsLevelCompleteState::Shutdown() {

@@ -28,8 +28,10 @@ def test_every_sky_is_found_by_drawing_from_the_lesson_on(stage):
     constellation.draw_wrong_line_and_tap_it_away(player, constellation.required(player)[0][0])
     for level in ("01", "02", "03", "04"):
         if level != "01":
-            player.tap("Replay")
-            player.tap(level, under="Level Menu")
+            # Next opens the level menu on the sky to go on with.
+            player.tap("Next")
+            player.wait_for_text("Pick a level")
+            assert player.get(constellation.GAME, "levelData")["num"] == int(level)
             player.tap("Play", under="Level Menu")
             constellation.wait_for_play(player)
         assert player.get(constellation.GAME, "levelData")["num"] == int(level)
@@ -39,7 +41,7 @@ def test_every_sky_is_found_by_drawing_from_the_lesson_on(stage):
         assert player.sees("BRONZE")
         assert constellation.session(player)["resultType"] == 2
     player.check_layout()
-    player.tap("Replay")
+    player.tap("Next")
     player.wait_for_text("COMPLETE")
     player.tap("Hard", under="Difficulty Menu")
     player.tap("Next", under="Difficulty Menu")

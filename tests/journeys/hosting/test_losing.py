@@ -338,8 +338,6 @@ def constellations_dawdled(player):
 
 def constellations_again(player):
     player.tap("Replay")
-    player.tap("01", under="Level Menu")
-    player.tap("Play", under="Level Menu")
     constellation.wait_for_play(player)
     assert constellation.session(player)["passedTime"] < 5
 

@@ -1,20 +1,19 @@
 """Every game, entered as a guest from its portal and from the Games button of the main island: its
 first screen is laid out whole, and Escape there asks to leave; on the way to play each menu goes
 back on Escape; in play Escape pauses and on the pause screen it resumes; and leaving brings the
-player back beside the portal, on its island. A round played to its end shows a result whose
-Replay plays the same round again and whose Next goes on, and Escape there leaves as its Quit
-does, or answers what a lost round shows in its place."""
+player back beside the portal, on its island. Escape on a lost round's result leaves as its
+Quit does, or answers what the round shows in its place; the winning journey walks a won
+round's result."""
 
 import math
 import re
 from dataclasses import dataclass
-from typing import Callable, Optional
+from typing import Callable
 
 import pytest
 from lumtree import island, minigames, start
 
 from hosting.test_losing import LOSSES
-from traps_and_stones import traps
 from word_puzzles import spy_hunt
 
 # Steps of `through` that read a story's lines on, and that press a key: "key:Space".
@@ -36,23 +35,6 @@ OPENING = 1
 # The screens on which each game is walked from its portal: the usual one, the squarest and the
 # widest.
 SIZES = [(1280, 720), (1024, 768), (2560, 1080)]
-
-
-@dataclass(frozen=True)
-class Round:
-    """A round played to its end as its game's own journeys play it, and the result it shows."""
-    # From the main island into the game, until a round's result shows.
-    play: Callable
-    # From the start of a round again, until its result shows.
-    play_again: Callable
-    # Whether a round is under way; and which, of a game whose rounds are levels.
-    under_way: Callable
-    level: Callable = lambda player: None
-    # Taps the result's Next, where it has one, and passes the menus that it opens.
-    go_on: Optional[Callable] = None
-    # Taps the result's Replay, and passes the menus that it opens where the game's own rules
-    # open them.
-    replay: Callable = lambda player: player.tap("Replay")
 
 
 @dataclass(frozen=True)
@@ -85,8 +67,6 @@ class Game:
     # Whether every button of the first screen can be tried yet: each shows something new, and
     # Escape brings the first screen back.
     buttons: bool = True
-    # A round to the result screen, where one is quick enough to reach.
-    round: Optional[Round] = None
     # A first screen whose way into play waits for a pick: the pick made before its buttons are
     # tried, and where the screen shows what is picked, where a pick only moves a highlight, which
     # the texts and the controls do not tell.
@@ -98,45 +78,14 @@ class Game:
         return self.name.lower().replace(" ", "_").replace("'", "")
 
 
-def spells_the_first_level(player):
-    minigames.launch(player, "Traps and Stones")
-    traps.start_from_title(player)
-    traps.finish_tutorial(player)
-    traps.wait_for_level(player, 0, 1)
-    spells_the_level(player)
-
-
-def spells_the_level(player):
-    traps.spell_level(player)
-    traps.wait_for_results(player)
-
-
-def traps_level(player):
-    level = player.get(traps.GAME, "levelData")
-    return level["difficulty"], level["num"]
-
-
-def traps_under_way(player):
-    data = traps.session(player)
-    return data["isStarted"] and not data["isTutorial"] and not traps.is_over(data)
-
-
 def highlighted_buddy(player):
     """Where the highlight behind the buddy to be tagged stands."""
     highlight = player.object("Choices/Highlight")
     return highlight.onScreen and highlight.point
 
 
-# Won rounds; the losing journey tries each lost round again.
-ROUNDS = {
-    # Replay opens the difficulty menu, as the game's rules have it, which offers the same level.
-    "Traps and Stones": Round(spells_the_first_level, spells_the_level, traps_under_way,
-                              traps_level, traps.go_on, traps.replay),
-}
-
-
 def row(name, scene, portal=None, **options):
-    return Game(name, scene, portal or f"{name} Portal", round=ROUNDS.get(name), **options)
+    return Game(name, scene, portal or f"{name} Portal", **options)
 
 
 # The Clue Hunt's first visit: its intro, answered, and the words that lead to the training.
@@ -442,39 +391,6 @@ def test_a_game_entered_from_the_games_button_returns_the_player_to_its_portal(s
     assert player.scene == game.scene, "the player comes back to the game's own island"
     island.wait_until_free(player)
     assert is_beside(player, game.portal), f"the player is back at {island.position(player)}"
-
-
-# The result's button that plays the round again; it goes with the result.
-RETRY = "Replay"
-
-
-def rounds():
-    return [pytest.param(game, id=game.id) for game in GAMES if game.round]
-
-
-def wait_for_round(player, round, what):
-    player.wait_until(lambda: not player.can_tap(RETRY) and round.under_way(player), what, 40)
-
-
-@pytest.mark.parametrize("game", rounds())
-def test_a_won_rounds_result_plays_it_again_goes_on_and_leaves_on_escape(stage, game):
-    player = island.guest(stage, scene=start.MAIN_ISLAND)
-    round = game.round
-    round.play(player)
-    player.check_layout()
-    level = round.level(player)
-    round.replay(player)
-    wait_for_round(player, round, "Replay to play the round again")
-    assert round.level(player) == level, "Replay plays the same level"
-    round.play_again(player)
-    if round.go_on:
-        round.go_on(player)
-        wait_for_round(player, round, "Next to go on")
-        assert round.level(player) != level, "Next goes on to another level"
-        round.play_again(player)
-    # The result's way out, which Escape presses, leaves for the island.
-    player.key("Escape")
-    minigames.wait_until_back(player)
 
 
 def escape_goes_back_to_the_hubs_title_and_leaves(player):

@@ -156,11 +156,11 @@ void Self::ShowResults() {
         output.SetMessage(TryAgain);
     output.SetMedal(MinigameMedal(medal));
     MiniGameManager::Instance()->ShowPostGameUI(
-        output, {this, &Self::OnReplay}, {this, &Self::OnPlay},
+        output, {this, &Self::OnReplay}, {this, &Self::OnNext},
         {gameManager, &ConstellationNavigationGameManager::QuitGame});
 }
 
-void Self::OnReplay() {
+void Self::OnNext() {
     const Ref<ConstellationNavigationGameManager> manager = gameManager;
     manager->SetState<ConstellationNavigationActiveGameState>(
         [manager](ConstellationNavigationActiveGameState& state) {
@@ -188,7 +188,7 @@ void Self::OnReplay() {
         });
 }
 
-void Self::OnPlay() {
+void Self::OnReplay() {
     gameManager->RestartGame();
 }
 

@@ -38,8 +38,11 @@ public:
 private:
     void Pay(bool isFirstPass, int medal);
     void PlayOnce(const char* nodeName);
+    /// Replay: the same sky again at once.
     void OnReplay();
-    void OnPlay();
+    /// Next: the level menu on the level to go on with, or, once every level of the difficulty
+    /// is passed, the difficulty menu on the next difficulty.
+    void OnNext();
 
     LUM_TYPE(ConstellationNavigationCompleteState)
 };

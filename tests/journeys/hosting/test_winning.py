@@ -1,0 +1,754 @@
+"""Every game with levels or rounds is won as its own journeys win it, the quickest way they know.
+On the won round's result, Replay (or the game's own word for it) plays the same level again from
+a fresh start; Next (or the menu that the game opens for it) goes on to the next level; and Escape
+there does what the result's Quit does, asking first where Quit asks, and leaves for the island."""
+
+from dataclasses import dataclass
+from typing import Callable, Optional
+
+import pytest
+from lumtree import island, minigames
+
+from arcade_runners import treasure_bot
+from arcade_runners.test_treasure_hunt import walk_to_the_way_out
+from ball_puzzle import balls
+from brinkwell import constellation, maze
+from carpet_ride import ride
+from character_builder import builder
+from dragon import darts, fruit, hidden_objects as hidden, race
+from dragon.test_darts import play_run
+from dragon.test_fruit import play_to_the_end
+from escape_ride import ride as escape
+from escape_ride.recorded_runs import RUNS
+from fire_rescue import rescue
+from hosting.test_losing import reach_the_clue_hunt
+from hosting.test_ways_in_and_out import settle, view
+from job_board import board
+from missions import codebreak, laser, submarine
+from runafair import fair
+from traps_and_stones import traps
+from vehicle_chase import chase
+from vehicle_chase.recorded_runs import RUNS as RACES
+
+# Game seconds within which a round that the result began again is under way.
+BEGINS = 60
+# The answers that say yes to leaving, where a game asks first.
+YES = ("QUIT", "Quit", "Yes")
+
+
+@dataclass(frozen=True)
+class Win:
+    game: str
+    # From the island into the game, until its first level (past any lesson) is under way.
+    begin: Callable
+    # Wins the level under way, and waits until its result offers its buttons.
+    win: Callable
+    # Which level is under way, as the game shows it: its number, name or difficulty.
+    level: Callable
+    # Whether a level is under way from its start: its clock, score or tries as a new one's.
+    fresh: Callable
+    # Taps the won result's button that plays the level again, and passes the menus that it
+    # opens, choosing the same level where a menu asks.
+    replay: Callable
+    # Taps the won result's button that goes on, and passes the menus that it opens into the next
+    # level; none for a game whose result offers only to play again.
+    go_on: Optional[Callable] = None
+    # The child who comes to play, from the stage.
+    start: Callable = island.guest
+    # Plays the level that the way on began to its result, where the game's own journeys have no
+    # quicker win for it than for the first; by default it is won.
+    finish: Optional[Callable] = None
+
+
+# Traps and Stones
+
+def traps_begin(player):
+    minigames.launch(player, "Traps and Stones")
+    traps.start_from_title(player)
+    traps.finish_tutorial(player)
+    traps.wait_for_level(player, 0, 1)
+
+
+def traps_win(player):
+    traps.spell_level(player)
+    traps.wait_for_results(player)
+
+
+def traps_level(player):
+    level = player.get(traps.GAME, "levelData")
+    return level["difficulty"], level["num"]
+
+
+def traps_fresh(player):
+    data = traps.session(player)
+    return (data["isStarted"] and not data["isTutorial"] and not traps.is_over(data)
+            and data["attemptsUsed"] == 0 and not data["completedWords"])
+
+
+# Maze Escape
+
+def maze_begin(player):
+    minigames.launch(player, "Maze Escape")
+    maze.start_from_title(player)
+    maze.choose_difficulty(player, "Easy")
+    maze.finish_tutorial(player)
+
+
+def maze_win(player):
+    maze.escape(player, maze.Maze(maze.level_scene(player)))
+    minigames.read_story(player)
+    maze.wait_for_results(player)
+
+
+def maze_level(player):
+    return maze.level_scene(player)
+
+
+def maze_fresh(player):
+    data = maze.session(player)
+    return data["isStarted"] and not data["isCompleted"] and data["passedTime"] < 5
+
+
+# Constellations
+
+def constellations_begin(player):
+    minigames.launch(player, "Constellations")
+    constellation.start_from_title(player)
+    constellation.choose(player)
+    constellation.finish_tutorial(player)
+    constellation.wait_for_play(player)
+
+
+def constellations_win(player):
+    constellation.find_all(player)
+    constellation.wait_for_results(player)
+
+
+def constellations_level(player):
+    level = player.get(constellation.GAME, "levelData")
+    return player.get(constellation.GAME, "currentDifficulty"), level["num"]
+
+
+def constellations_fresh(player):
+    data = constellation.session(player)
+    return (data["isStarted"] and not data["isCompleted"] and data["passedTime"] < 5
+            and not any(done for _, done in constellation.required(player)))
+
+
+def constellations_go_on(player):
+    player.tap("Next")
+    player.wait_for_text("Pick a level")
+    player.tap("Play", under="Level Menu")
+    constellation.wait_for_play(player)
+
+
+# The mission games, from the Clue Hunt's menu.
+
+def mission_begin(game, objectives):
+    def begin(player):
+        reach_the_clue_hunt(player)
+        player.tap("Level 1", under=game)
+        player.wait_for_text(objectives, timeout=60)
+        player.tap("Got it!")
+    return begin
+
+
+def mission_level(manager):
+    return lambda player: player.get(manager, "currentLevel")
+
+
+def mission_go_on(game, objectives):
+    """Next goes back to the Clue Hunt's menu, where the next level is open, and plays it."""
+    def go_on(player):
+        player.tap("Next")
+        player.wait_for_text("Today's Mission", timeout=60)
+        assert player.control("Level 2", under=game).enabled, "the next level is open"
+        player.tap("Level 2", under=game)
+        player.wait_until(lambda: player.sees(objectives) or minigames.is_story_playing(player),
+                          "the objectives or a lesson", 60)
+        if minigames.is_story_playing(player):
+            minigames.read_story(player, until=lambda: not minigames.is_story_playing(player))
+        if player.can_tap("Got it!"):
+            player.tap("Got it!")
+    return go_on
+
+
+def mission_replay(objectives):
+    def replay(player):
+        player.tap("Replay")
+        player.wait_for_text(objectives, timeout=60)
+        player.tap("Got it!")
+    return replay
+
+
+CODEBREAK = "Dudu.Codebreak.CodebreakGameManager"
+LASER = "Dudu.MissionLaser.MissionLaserGameManager"
+MINEDIVE = "Dudu.Minedive.MinediveGameManager"
+
+
+def mission_result(player):
+    player.wait_until(lambda: player.can_tap("Replay") or minigames.is_story_playing(player),
+                      "the result or a story", 60)
+    if not player.can_tap("Replay"):
+        minigames.read_story(player, until=lambda: player.can_tap("Replay"))
+
+
+def codebreak_win(player):
+    codebreak.solve(player)
+    mission_result(player)
+
+
+def codebreak_fresh(player):
+    data = player.get(CODEBREAK, "sessionData")
+    return data["isStarted"] and not data["isCompleted"] and data["filledLetterCount"] == 0 \
+        and codebreak.tray_letters(player)
+
+
+def laser_win(player):
+    laser.play_level(player, 1, player.get(LASER, "currentLevel"))
+    mission_result(player)
+
+
+def laser_fresh(player):
+    data = player.get(LASER, "sessionData")
+    return data["isStarted"] and not data["isCompleted"] and laser.droid_is_still(player)
+
+
+def minedive_win(player):
+    submarine.play_level(player, 1, player.get(MINEDIVE, "currentLevel"))
+    mission_result(player)
+
+
+def minedive_fresh(player):
+    data = submarine.session(player)
+    return not data["isCompleted"] and data["attempts"] == 0 and submarine.can_program(player)
+
+
+# Super Collider: "Play again" opens the level menu, on the next level once a level is passed.
+
+def balls_begin(player):
+    minigames.launch(player, "Super Collider")
+    balls.start_from_title(player)
+    balls.pick_level(player, 1)
+    balls.finish_tutorial(player)
+
+
+def balls_win(player):
+    balls.play_solution(player, balls.level(player)["id"])
+    balls.close_messages_until_result(player)
+    balls.wait_for_result(player)
+
+
+def balls_level(player):
+    return balls.level(player)["id"]
+
+
+def balls_fresh(player):
+    data = balls.session(player)
+    return data["isStarted"] and not data["isCompleted"] and data["clayUsed"] == 0 \
+        and balls.ready(player)
+
+
+def balls_offered(player):
+    """The level menu, opened by Play again, and the level it offers."""
+    player.tap("Play Again")
+    player.wait_for_text("Pick a level")
+    return player.get(balls.GAME, "currentLevel")
+
+
+def balls_replay(player):
+    played = balls.session(player)
+    offered = balls_offered(player)
+    assert offered == 1 or not played["newLevelPassed"], "the menu offers the level passed next"
+    balls.pick_level(player, 1)
+
+
+def balls_go_on(player):
+    balls_offered(player)
+    assert balls.is_open(player, 2), "the menu opens the next level"
+    balls.pick_level(player, 2)
+
+
+# Escape Ride
+
+def escape_begin(player):
+    escape.open_from_launcher(player)
+    player.tap("Play", under="Title Screen")
+    escape.into_the_ride(player)
+
+
+def escape_win(player):
+    escape.ride(player, RUNS[player.get(escape.GAME, "levelData")["id"] + 1], limit=150)
+    player.wait_for_text("You Passed Level", timeout=30)
+    escape.tally_by_taps(player, escape.session(player)["stars"])
+
+
+def escape_level(player):
+    return player.get(escape.GAME, "currentDifficulty"), player.get(escape.GAME, "levelData")["id"]
+
+
+def escape_fresh(player):
+    data = escape.session(player)
+    return data["isStarted"] and not data["isCompleted"] and data["crashTotal"] == 0 \
+        and data["passedTime"] < 5
+
+
+def escape_menu(player):
+    """The won result's one way on, which opens the level menu, and the level that it offers."""
+    player.tap("Next level")
+    player.wait_for_text("Pick a level", timeout=30)
+    return player.get(escape.GAME, "levelData")["id"]
+
+
+def escape_replay(player):
+    assert escape_menu(player) == 1, "the menu offers the next level"
+    player.tap("1", under="Level Menu")
+    escape.into_the_ride(player)
+
+
+def escape_go_on(player):
+    escape_menu(player)
+    player.tap("2", under="Level Menu")
+    escape.into_the_ride(player)
+
+
+# Magic Carpet Ride: "Play again" opens the level menu, on the next level once a level is passed.
+
+def carpet_begin(player):
+    minigames.launch(player, "Magic Carpet Ride")
+    ride.start_from_title(player)
+    ride.pick_level(player)
+    ride.choose_rider(player)
+    ride.play_tutorial(player)
+
+
+def carpet_win(player):
+    ride.play_level(player, player.get(ride.GAME, "levelData")["id"])
+
+
+def carpet_level(player):
+    return player.get(ride.GAME, "levelData")["id"]
+
+
+def carpet_fresh(player):
+    data = ride.session(player)
+    return (data["isStarted"] and not data["isCompleted"]
+            and (data["crashCount"], data["gemsCollected"], data["score"]) == (0, 0, 0))
+
+
+def carpet_replay(player):
+    player.tap("Play again")
+    player.wait_for_text("Pick a level")
+    assert player.get(ride.GAME, "currentLevel") == 1, "the menu offers the next level"
+    player.tap("1", under="Level Menu")
+    player.tap("Play", under="Level Menu")
+    ride.choose_rider(player)
+    ride.start_ride(player)
+
+
+def carpet_go_on(player):
+    player.tap("Play again")
+    player.wait_for_text("Pick a level")
+    player.tap("2", under="Level Menu")
+    player.tap("Play", under="Level Menu")
+    ride.choose_rider(player)
+    ride.start_ride(player)
+
+
+# Fire Rescue: "Play again" opens the level menu, on the next room once a room is passed.
+
+def fire_begin(player):
+    minigames.launch(player, rescue.CARD)
+    player.wait_for_text("Save the barrels and put out the fires!", timeout=30)
+    rescue.through_the_drill(player, "Easy")
+    rescue.start_playing(player)
+
+
+def fire_win(player):
+    rescue.play_room(player)
+    rescue.wait_for_results(player)
+
+
+def fire_level(player):
+    data = rescue.session(player)
+    return data["playedDifficultyOption"], data["playedLevelId"]
+
+
+def fire_fresh(player):
+    data = rescue.session(player)
+    return data["playCount"] > 0 and data["isActive"] and not data["isCompleted"] \
+        and data["dangerPassedTime"] < 5
+
+
+def fire_replay(player):
+    player.tap("Play again")
+    player.wait_for_text("Pick a level")
+    assert player.get(rescue.GAME, "currentLevel") == 1, "the menu offers the next room"
+    rescue.choose_level(player, 1)
+    rescue.start_playing(player)
+
+
+def fire_go_on(player):
+    player.tap("Play again")
+    rescue.choose_level(player, 2)
+    rescue.start_playing(player)
+
+
+# Zobo Racers: "Play again" opens the race menu, on the next race once a race is won.
+
+def zobo_begin(player):
+    chase.launch_first_race(player, "Bristlecap")
+
+
+def zobo_win(player):
+    chase.race(player, run=RACES[player.get(chase.GAME, "currentLevel") + 1])
+    chase.wait_for_result(player)
+
+
+def zobo_level(player):
+    return player.get(chase.GAME, "currentLevel")
+
+
+def zobo_fresh(player):
+    data = chase.session(player)
+    return data["isStarted"] and not data["isCompleted"] \
+        and data["distanceToGoalRemain"] > 0.9 * data["distanceGoalTotal"]
+
+
+def zobo_replay(player):
+    chase.play_again(player, 1)
+    chase.start_race(player)
+
+
+def zobo_go_on(player):
+    chase.play_again(player, 2)
+    chase.start_race(player)
+
+
+# Babysitter Heroes: "Play Again" opens the level menu, on the next day once a day is won.
+
+def board_begin(player):
+    minigames.launch(player, "Babysitter Heroes")
+    board.start_from_title(player)
+    board.pick_first_level(player)
+    board.through_tutorial(player)
+
+
+def board_win(player):
+    board.play_day(player)
+    player.wait_for("Play Again", timeout=30)
+    # Until the panel has risen into place.
+    player.wait(2)
+
+
+def board_level(player):
+    return board.level(player)["name"]
+
+
+def board_fresh(player):
+    data = board.session(player)
+    return data["isStarted"] and not data["isCompleted"] and data["cash"] == 0
+
+
+def board_replay(player):
+    player.tap("Play Again")
+    player.wait_for_text("Pick a level")
+    assert player.get(board.GAME, "currentLevel") == 1, "the menu offers the next day"
+    player.tap("1", under="Level Menu")
+    player.tap("Play", under="Level Menu")
+
+
+def board_go_on(player):
+    player.tap("Play Again")
+    player.wait_for_text("Pick a level")
+    player.tap("2", under="Level Menu")
+    player.tap("Play", under="Level Menu")
+
+
+# Stallmere Frenzy: a shop a difficulty; Next opens the difficulty menu on the next.
+
+def fair_begin(player):
+    minigames.enter_portal(player, "Stallmere Frenzy Portal")
+    fair.start_from_title(player)
+    fair.choose(player, "Easy")
+    fair.play_tutorial(player)
+    fair.wait_for_play(player)
+
+
+def fair_play(player):
+    fair.wait_for_play(player)
+    fair.work_the_shop(player, fair.BRANDS)
+    fair.wait_for_results(player)
+
+
+def fair_win(player):
+    fair_play(player)
+    assert fair.session(player)["resultType"] == 2, "the shop is passed"
+
+
+def fair_level(player):
+    return player.get(fair.GAME, "levelData")["sceneName"]
+
+
+def fair_fresh(player):
+    data = fair.session(player)
+    return data["isStarted"] and not data["isCompleted"] and data["passedTime"] < 2 \
+        and data["ordersCompleted"] == 0
+
+
+def fair_go_on(player):
+    player.tap("Next")
+    player.wait_for("Next", under="Difficulty Menu", timeout=30)
+    assert player.get(fair.GAME, "currentDifficulty") == 1, "the menu offers the next difficulty"
+    player.tap("Next", under="Difficulty Menu")
+
+
+# Dragon Race: each race is won by its recorded flight.
+
+def race_begin(player):
+    race.learn(player, launch=True)
+    race.start_race(player)
+
+
+def race_win(player):
+    race.Flight(player, race.flights()[player.get(race.GAME, "currentLevel")]).fly_until(
+        lambda: race.finished(player))
+    assert race.session(player)["position"] == 1
+    # A race won the first time offers the next level; won again, it offers to play it again.
+    player.wait_until(lambda: race.story_talks(player) or player.sees("NEXT LEVEL")
+                      or player.sees("Play again"), "the result")
+    race.read_talking(player)
+    player.wait_for("Levels")
+
+
+def race_fresh(player):
+    data = race.session(player)
+    return data["isStarted"] and not data["isCompleted"] and data["passedTime"] < 5
+
+
+def race_from_the_level_menu(number):
+    """A won race offers the level menu, where the race just won can be chosen again or the next
+    one, which the win has opened."""
+    def choose(player):
+        player.tap("Levels")
+        player.tap(str(number), under="Level Menu")
+        player.tap("Play", under="Level Menu")
+        player.tap("Fly!")
+        race.start_race(player)
+    return choose
+
+
+# Character Builder: Again builds the same character; Characters goes back to the carousel.
+
+def builder_begin(player):
+    minigames.launch(player, "Character Builder")
+    builder.start_from_title(player)
+    minigames.read_story(player)
+    builder.choose(player, "Li'l Nubbin")
+    builder.look_and_go_on(player)
+
+
+def builder_win(player):
+    builder.build(player)
+    builder.watch_the_check(player)
+    player.wait_for_text("Great building!", timeout=20)
+    player.wait_for("Again", timeout=20)
+
+
+def builder_level(player):
+    return builder.session(player)["characterType"]
+
+
+def builder_fresh(player):
+    data = builder.session(player)
+    return not data["isCompleted"] and data["partsAdded"] == 0 \
+        and player.get(builder.GAME, "isPlayingLevel")
+
+
+def builder_replay(player):
+    player.tap("Again")
+    builder.look_and_go_on(player)
+
+
+def builder_go_on(player):
+    builder.back_to_the_menu(player)
+    builder.choose(player, "Nubbin")
+    builder.look_and_go_on(player)
+
+
+# Treasure Hunt: a way out leads on by Next level, or starts the hunt over.
+
+def treasure_begin(player):
+    minigames.launch(player, "Treasure Hunt")
+    player.tap("Play")
+    treasure_bot.start_level(player, 0)
+
+
+def treasure_win(player):
+    player.key("Space")
+    player.wait(0.8)
+    walk_to_the_way_out(player)
+    player.wait_for("Next level")
+
+
+def treasure_fresh(player):
+    return treasure_bot.levels_played(player) is not None and player.objects("Explorer") \
+        and not treasure_bot.way_out(player) and treasure_bot.points(player) == 0
+
+
+def treasure_replay(player):
+    player.tap("Start over")
+    treasure_bot.start_level(player, 0)
+
+
+def treasure_go_on(player):
+    player.tap("Next level")
+    treasure_bot.start_level(player, 1)
+
+
+# The skarnel games of one round on the hub's leaderboard, whose Replay starts it afresh.
+
+def darts_begin(player):
+    minigames.launch(player, "Dart Targets")
+    player.tap("Play")
+    darts.through_lesson(player)
+
+
+def darts_win(player):
+    play_run(player)
+    assert not player.objects("Stats/None"), "a medal"
+
+
+def darts_fresh(player):
+    data = darts.session(player)
+    return data["isStarted"] and not data["isCompleted"] and data["totalScore"] == 0
+
+
+def fruit_begin(player):
+    minigames.launch(player, "Finding Fruit")
+    player.tap("Play")
+    fruit.through_lesson(player)
+
+
+def fruit_win(player):
+    play_to_the_end(player)
+    player.wait_for("Replay")
+    assert not player.objects("Stats/None"), "a medal"
+
+
+def fruit_fresh(player):
+    data = fruit.session(player)
+    return data["isStarted"] and not data["isCompleted"] and data["passedTime"] < 5
+
+
+def camouflage_begin(place):
+    def begin(player):
+        player.tap("Games")
+        player.tap("Play", under="Forest Camouflage")
+        player.tap(place)
+        minigames.wait_until_loaded(player)
+        player.tap("Play")
+        hidden.through_lesson(player)
+    return begin
+
+
+def camouflage_win(player):
+    hidden.find_everything(player)
+    hidden.find_dragon(player)
+    player.wait_for("Replay", timeout=40)
+    assert not player.objects("Stats/None"), "a medal"
+
+
+def camouflage_fresh(player):
+    data = hidden.session(player)
+    return data["isActive"] and data["passedTime"] < 6
+
+
+def current_level(game):
+    return lambda player: player.get(game, "currentLevel")
+
+
+WINS = [
+    # Replay opens the difficulty menu, as the game's rules have it, which offers the same level.
+    Win("Traps and Stones", traps_begin, traps_win, traps_level, traps_fresh, traps.replay,
+        traps.go_on),
+    Win("Maze Escape", maze_begin, maze_win, maze_level, maze_fresh,
+        lambda player: maze.replay(player, "Easy")),
+    Win("Constellations", constellations_begin, constellations_win, constellations_level,
+        constellations_fresh, lambda player: player.tap("Replay"), constellations_go_on),
+    Win("Code Break", mission_begin("Code Break", "80% OR MORE"), codebreak_win,
+        mission_level(CODEBREAK), codebreak_fresh, mission_replay("80% OR MORE"),
+        mission_go_on("Code Break", "80% OR MORE")),
+    Win("Laser Room", mission_begin("Laser Room", "ALL ROOMS"), laser_win, mission_level(LASER),
+        laser_fresh, mission_replay("ALL ROOMS"), mission_go_on("Laser Room", "ALL ROOMS")),
+    Win("Mine Dive", mission_begin("Mine Dive", "OR FEWER"), minedive_win, mission_level(MINEDIVE),
+        minedive_fresh, mission_replay("OR FEWER"), mission_go_on("Mine Dive", "OR FEWER")),
+    Win("Super Collider", balls_begin, balls_win, balls_level, balls_fresh, balls_replay,
+        balls_go_on),
+    Win("Escape Ride", escape_begin, escape_win, escape_level, escape_fresh, escape_replay,
+        escape_go_on, start=escape.returning_rider),
+    Win("Magic Carpet Ride", carpet_begin, carpet_win, carpet_level, carpet_fresh, carpet_replay,
+        carpet_go_on),
+    Win("Fire Rescue", fire_begin, fire_win, fire_level, fire_fresh, fire_replay, fire_go_on),
+    Win("Zobo Racers", zobo_begin, zobo_win, zobo_level, zobo_fresh, zobo_replay, zobo_go_on),
+    Win("Babysitter Heroes", board_begin, board_win, board_level, board_fresh, board_replay,
+        board_go_on),
+    Win("Stallmere Frenzy", fair_begin, fair_win, fair_level, fair_fresh,
+        lambda player: player.tap("Replay"), fair_go_on,
+        start=lambda stage: island.guest(stage, seed=7), finish=fair_play),
+    Win("Dragon Race", race_begin, race_win, current_level(race.GAME), race_fresh,
+        race_from_the_level_menu(1), race_from_the_level_menu(2)),
+    Win("Character Builder", builder_begin, builder_win, builder_level, builder_fresh,
+        builder_replay, builder_go_on),
+    Win("Treasure Hunt", treasure_begin, treasure_win, treasure_bot.levels_played, treasure_fresh,
+        treasure_replay, treasure_go_on, start=lambda stage: island.guest(stage, seed=3)),
+    Win("Dart Targets", darts_begin, darts_win, current_level(darts.GAME), darts_fresh,
+        lambda player: player.tap("Replay")),
+    Win("Finding Fruit", fruit_begin, fruit_win, current_level(fruit.GAME), fruit_fresh,
+        lambda player: player.tap("Replay")),
+    Win("Forest Camouflage", camouflage_begin("Forest"), camouflage_win, current_level(hidden.GAME),
+        camouflage_fresh, lambda player: player.tap("Replay")),
+    Win("Cave Camouflage", camouflage_begin("Cave"), camouflage_win, current_level(hidden.GAME),
+        camouflage_fresh, lambda player: player.tap("Replay")),
+]
+
+
+def begins(player, win, what):
+    player.wait_until(lambda: win.fresh(player), what, BEGINS)
+
+
+@pytest.mark.parametrize("win", WINS, ids=[win.game for win in WINS])
+def test_a_won_rounds_result_plays_it_again_goes_on_and_leaves_on_escape(stage, win):
+    player = win.start(stage)
+    win.begin(player)
+    level = win.level(player)
+    win.win(player)
+    player.check_layout()
+    win.replay(player)
+    begins(player, win, "Replay to play the level again from its start")
+    assert win.level(player) == level, "Replay plays the same level"
+    win.win(player)
+    if win.go_on:
+        win.go_on(player)
+        begins(player, win, "the way on to start the next level")
+        assert win.level(player) != level, "the way on plays another level"
+        (win.finish or win.win)(player)
+    leaves_on_escape(player)
+
+
+def leaves_on_escape(player):
+    """The result's way out, which Escape presses: it leaves for the island, or asks first where
+    the result's Quit asks, and yes leaves."""
+    settle(player)
+    buttons = view(player)[1]
+    player.key("Escape")
+    player.wait_until(lambda: minigames.is_on_island(player) or view(player)[1] != buttons,
+                      "Escape to press the result's Quit", 10)
+    if not minigames.is_on_island(player):
+        player.wait_until(lambda: any(player.can_tap(answer) for answer in YES)
+                          or minigames.is_on_island(player) or player.sees(minigames.BOOK_ADVERT),
+                          "the question or the way back", 10)
+        answer = next((answer for answer in YES if player.can_tap(answer)), None)
+        if answer:
+            player.tap(answer)
+    minigames.wait_until_back(player)
