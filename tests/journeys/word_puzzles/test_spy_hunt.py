@@ -11,6 +11,13 @@ def test_a_hunt_is_won_through_all_three_puzzles(stage):
     player = island.guest(stage, seed=7)
     minigames.enter_portal(player, "Karvex Hunt Portal")
     player.check_layout()
+    # Escape declines the question that Leave asks, and the title stays.
+    player.tap("Leave")
+    player.wait_for_text("Are you sure you want to quit?")
+    player.wait(0.5)
+    player.key("Escape")
+    player.wait_for_no_text("Are you sure you want to quit?")
+    assert player.can_tap("Start")
     start_hunt(player)
     won = set()
     for _ in range(12):
