@@ -6,6 +6,8 @@
 
 namespace Engine {
 
+struct CatalogueEntry;
+
 /// Something that scenes share: a template, a mesh, a sound, a table of settings. One from the
 /// content folder is loaded once and stays; one made with `CreateAsset` lives until it is
 /// destroyed.
@@ -29,10 +31,20 @@ protected:
     virtual void Generate(std::string_view recipe);
     /// After it has been filled.
     virtual void OnLoaded() {}
+    /// An asset of a type that reads its file when first used (`LUM_ASSET_READ_WHEN_USED`) calls
+    /// this before it looks at its fields.
+    void ReadIfUnread() const {
+        if (m_Unread)
+            FinishReading();
+    }
 
 private:
+    void FinishReading() const;
+
     std::string m_Name;
     std::string m_Address;
+    /// The file that a reference made it for, until it is read.
+    mutable const CatalogueEntry* m_Unread = nullptr;
 
     friend class Assets;
 

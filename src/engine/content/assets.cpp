@@ -30,6 +30,8 @@ struct PendingLoadList : std::vector<PendingLoad> {
     }
 };
 PendingLoadList PendingLoads;
+/// The types whose files wait until their assets are used, when content refers to them.
+std::vector<const Type& (*)()> ReadWhenUsedTypes;
 /// Files whose reading broke off. Their assets stay, blank, for those who already refer to them.
 std::set<std::string> UnreadableFiles;
 
@@ -67,6 +69,20 @@ int64_t FileSize(const Asset& asset) {
     std::error_code error;
     const int64_t size = entry ? std::filesystem::file_size(entry->GetFile(), error) : 0;
     return error ? 0 : size;
+}
+
+/// The type of a file that may wait until its asset is used, or none.
+const Type* WaitingType(const CatalogueEntry& entry) {
+    if (!entry.IsYaml() || entry.className.empty())
+        return nullptr;
+    const Type* named = Type::Find(entry.className);
+    if (!named || !named->CanCreate() || !named->IsA(*entry.kind))
+        return nullptr;
+    for (const auto type : ReadWhenUsedTypes) {
+        if (named->IsA(type()))
+            return named;
+    }
+    return nullptr;
 }
 
 bool IsUnreadable(const Ref<Asset>& asset) {
@@ -145,9 +161,29 @@ Ref<Asset> Assets::Load(const Type& type, std::string_view address, bool reportM
     return {};
 }
 
-Ref<Asset> Assets::Open(const CatalogueEntry& entry) {
-    if (entry.loaded)
+Ref<Asset> Assets::Refer(const Type& type, std::string_view address) {
+    if (FindWithoutFile(type, address) || FindGenerator(type, address))
+        return Load(type, address, false);
+    const CatalogueEntry* entry = Catalogue::Find(type, address);
+    return entry ? Open(*entry, false) : Ref<Asset>();
+}
+
+Ref<Asset> Assets::Open(const CatalogueEntry& entry, bool readNow) {
+    if (entry.loaded) {
+        if (readNow)
+            entry.loaded->ReadIfUnread();
         return entry.loaded;
+    }
+    if (const Type* waiting = readNow ? nullptr : WaitingType(entry)) {
+        Asset& asset = *static_cast<Asset*>(waiting->Create());
+        const std::string& address =
+            entry.otherAddress.empty() ? entry.address : entry.otherAddress;
+        asset.m_Name = address.substr(address.rfind('/') + 1);
+        asset.m_Address = entry.address;
+        asset.m_Unread = &entry;
+        entry.loaded = &asset;
+        return entry.loaded;
+    }
     bool isRead = false;
     Reporting(entry.fileName, [&] {
         Asset* const baked = Catalogue::ReadBaked(entry);
@@ -172,6 +208,28 @@ Ref<Asset> Assets::Open(const CatalogueEntry& entry) {
     if (!isRead)
         UnreadableFiles.insert(entry.fileName);
     return entry.loaded;
+}
+
+void Assets::Fill(const CatalogueEntry& entry, Asset& asset) {
+    bool isRead = false;
+    Reporting(entry.fileName, [&] {
+        const Node& source = entry.GetSource();
+        if (const Node* name = source.IsMap() ? source.Find("name") : nullptr;
+            name && name->IsScalar())
+            asset.m_Name = name->AsText();
+        Reader reader;
+        asset.Read(source, reader);
+        asset.OnLoaded();
+        isRead = true;
+    });
+    if (!isRead)
+        UnreadableFiles.insert(entry.fileName);
+}
+
+void Asset::FinishReading() const {
+    // Cleared first, so that the file may refer to its own asset.
+    const CatalogueEntry& entry = *std::exchange(m_Unread, nullptr);
+    Assets::Fill(entry, const_cast<Asset&>(*this));
 }
 
 void Assets::Unload(Ref<Asset> asset) {
@@ -274,6 +332,11 @@ Ref<Asset> Assets::Duplicate(const Asset& original) {
     original.GetType().CopyFields(AddressOf(copy), AddressOf(original), CloneMap());
     copy.OnLoaded();
     return &copy;
+}
+
+bool Assets::ReadWhenUsed(const Type& (*type)()) {
+    ReadWhenUsedTypes.push_back(type);
+    return true;
 }
 
 bool Assets::AddFileKind(const Type& (*type)(), std::initializer_list<const char*> patterns) {

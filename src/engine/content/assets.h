@@ -57,6 +57,9 @@ public:
     }
 
     static Ref<Asset> Load(const Type& type, std::string_view address, bool reportMissing);
+    /// As `Load` in silence, for a reference that content makes: an asset whose type reads its
+    /// file when first used is made, but its file is read only when it asks for it.
+    static Ref<Asset> Refer(const Type& type, std::string_view address);
     static std::vector<Ref<Asset>> LoadAll(const Type& type, std::string_view group);
     static Operation LoadLater(const Type& type, std::string_view address, bool isGroup);
     static bool Exists(const Type& type, std::string_view address);
@@ -77,16 +80,21 @@ public:
 
     /// Each pattern is a file ending (".mesh.yaml", ".png") or an address prefix ("emoji:").
     static bool AddFileKind(const Type& (*type)(), std::initializer_list<const char*> patterns);
+    /// Assets of this type, and of its subclasses, that content refers to read their files only
+    /// when they call `ReadIfUnread`; any other load reads them at once.
+    static bool ReadWhenUsed(const Type& (*type)());
     /// Loads every file of a known kind, as each type that it can be.
     static std::vector<Ref<Asset>> LoadEverything();
 
 private:
-    static Ref<Asset> Open(const struct CatalogueEntry& entry);
+    static Ref<Asset> Open(const struct CatalogueEntry& entry, bool readNow = true);
+    static void Fill(const CatalogueEntry& entry, Asset& asset);
     static Ref<Asset> Generate(const Type& type, std::string_view address);
     static Asset& CreateFor(const Type& type, const Node& node);
     static void DisableAll();
 
     friend class Application;
+    friend class Asset;
 };
 
 /// Lives until it is given to `Destroy`.
@@ -104,6 +112,11 @@ Ref<T> CreateAsset(Ref<Tracked> owner) {
 }
 
 }
+
+/// At file scope: `LUM_ASSET_READ_WHEN_USED(Ui::Screen)`, for a type that calls `ReadIfUnread`
+/// wherever it uses what its file gives.
+#define LUM_ASSET_READ_WHEN_USED(Class)                                                            \
+    LUM_AT_LOAD(::Engine::Assets::ReadWhenUsed(&Class::StaticType))
 
 /// At file scope: `LUM_ASSET_FILES(Engine::Sprite, ".png", ".svg", "emoji:")`.
 #define LUM_ASSET_FILES(Class, ...)                                                                \

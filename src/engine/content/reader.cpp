@@ -67,7 +67,7 @@ Ref<Object> Reader::Resolve(const Node& reference, const RefFieldType& wanted) {
 
     if (!reference.IsScalar())
         return Assets::ReadInPlace(*assetType, reference);
-    const Ref<Asset> asset = Assets::Load(*assetType, reference.AsText(), false);
+    const Ref<Asset> asset = Assets::Refer(*assetType, reference.AsText());
     if (!asset || !accepts(*asset))
         reference.Fail(
             fmt::format("there is no {} '{}'", assetType->GetName(), reference.AsText()));

@@ -97,6 +97,14 @@ std::vector<const Type*> Type::All() {
     return types;
 }
 
+std::vector<std::string_view> Type::AllNames() {
+    std::vector<std::string_view> names;
+    names.reserve(TypesByName().size());
+    for (const auto& [name, getter] : TypesByName())
+        names.push_back(name);
+    return names;
+}
+
 void Type::CopyFields(void* to, const void* from, const CloneMap& clones) const {
     for (const Field& field : m_Fields)
         field.type->Copy(field.In(to), field.In(from), clones);

@@ -126,6 +126,8 @@ public:
     static const Type* Find(std::string_view name);
     /// Every described scene object, component and asset class, by name.
     static std::vector<const Type*> All();
+    /// Their full names, in order, without building their tables.
+    static std::vector<std::string_view> AllNames();
 
     void CopyFields(void* to, const void* from, const CloneMap& clones) const;
     Value WriteFields(const void* instance, JsonStyle style) const;

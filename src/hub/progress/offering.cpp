@@ -10,10 +10,8 @@ namespace {
 
 std::set<std::string> CollectClassNames() {
     std::set<std::string> names;
-    for (const Type* type : Type::All()) {
-        const std::string& name = type->GetName();
-        names.insert(name.substr(name.rfind('.') + 1));
-    }
+    for (const std::string_view name : Type::AllNames())
+        names.emplace(name.substr(name.rfind('.') + 1));
     return names;
 }
 

@@ -19,11 +19,13 @@ LUM_DESCRIBE(Ui::vyxEvent_SpawnCheck_SceneFilter, Ui::vyxEvent_SpawnCheckObject,
              Fields(m_listType, m_sceneNames))
 LUM_DESCRIBE(Ui::vyxEventUI_ScreenObject, Ui::vyxEventUI_Screen,
              Fields(m_isRootObject, m_SpawnChecker))
+LUM_ASSET_READ_WHEN_USED(Ui::vyxEventUI_ScreenObject)
 
 namespace Ui {
 
 Ref<vyxEventUI_ScreenCanvas> vyxEventUI_Screen::OpenScreen(Ref<vyxEventUI_Screen> a_parent,
                                                            Action<> a_OnOpenFinish) {
+    ReadIfUnread();
     if (m_SpawnedScreenReference)
         m_SpawnedScreenReference->PrepareToReopen();
     else
@@ -51,11 +53,13 @@ void vyxEventUI_Screen::CloseScreen(Action<> a_OnCloseFinish) {
 }
 
 void vyxEventUI_Screen::OpenEvent(Ref<Behaviour> a_runner) const {
+    ReadIfUnread();
     if (m_OpenEvent)
         m_OpenEvent->FireEvent(a_runner);
 }
 
 void vyxEventUI_Screen::CloseEvent(Ref<Behaviour> a_runner) const {
+    ReadIfUnread();
     if (m_CloseEvent)
         m_CloseEvent->FireEvent(a_runner);
 }

@@ -14,7 +14,8 @@ enum class OnOpenWithChildren { CLOSE_CHILDREN, MOVE_TO_FRONT };
 enum class ScreenSpaceDistance { FRONT, MIDDLE, BACK };
 
 /// A menu or panel as a data asset. It spawns its canvas when first opened and reuses it until the
-/// canvas goes with its scene.
+/// canvas goes with its scene. An ordinary screen that content names is read from its file when it
+/// is first opened or asked about, so that a menu's buttons cost nothing until they are used.
 class vyxEventUI_Screen : public DataAsset {
 public:
     static constexpr std::string_view CAMERA_RESOURCES_PATH = "vyxEventUI_Camera";
@@ -45,12 +46,30 @@ public:
     static Ref<Camera> GetUICamera() { return m_UICamera; }
     /// A screen whose controls stay usable under its children, as the HUD's do, stands beside the
     /// play; any other is a window over it.
-    bool IsWindow() const { return m_onChildUIOpened != OnChildOpened::STAY; }
-    bool GetRemoveChildrenOnClose() const { return m_removeChildrenOnClose; }
-    bool GetUseCustomSortOrder() const { return m_UseCustomSortOrder; }
-    OnOpenWithChildren GetOnOpenedWithChildren() const { return m_ifOpenedWithChildren; }
-    CanvasMode GetCameraRenderMode() const { return m_cameraRenderMode; }
-    ScreenSpaceDistance GetScreenSpacePosition() const { return m_screenSpacePosition; }
+    bool IsWindow() const {
+        ReadIfUnread();
+        return m_onChildUIOpened != OnChildOpened::STAY;
+    }
+    bool GetRemoveChildrenOnClose() const {
+        ReadIfUnread();
+        return m_removeChildrenOnClose;
+    }
+    bool GetUseCustomSortOrder() const {
+        ReadIfUnread();
+        return m_UseCustomSortOrder;
+    }
+    OnOpenWithChildren GetOnOpenedWithChildren() const {
+        ReadIfUnread();
+        return m_ifOpenedWithChildren;
+    }
+    CanvasMode GetCameraRenderMode() const {
+        ReadIfUnread();
+        return m_cameraRenderMode;
+    }
+    ScreenSpaceDistance GetScreenSpacePosition() const {
+        ReadIfUnread();
+        return m_screenSpacePosition;
+    }
 
     // For the screen tree.
     void ChildScreenOpened(Ref<vyxEventUI_Screen> a_childScreen);
@@ -116,8 +135,14 @@ public:
     }
     void Close(Action<> a_OnCloseFinish = {}) { CloseScreen(std::move(a_OnCloseFinish)); }
 
-    bool IsRootObject() const { return m_isRootObject; }
-    Ref<vyxEvent_SpawnCheckObject> GetSpawnChecker() const { return m_SpawnChecker; }
+    bool IsRootObject() const {
+        ReadIfUnread();
+        return m_isRootObject;
+    }
+    Ref<vyxEvent_SpawnCheckObject> GetSpawnChecker() const {
+        ReadIfUnread();
+        return m_SpawnChecker;
+    }
 
 private:
     bool m_isRootObject = false;

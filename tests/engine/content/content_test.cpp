@@ -22,9 +22,30 @@ private:
     LUM_TYPE(Recipe)
 };
 
+/// Read from its file when it is first asked about.
+class Menu : public DataAsset {
+public:
+    int GetPages() const {
+        ReadIfUnread();
+        return pages;
+    }
+    bool IsEnabled() const { return isEnabled; }
+
+private:
+    void OnEnable() override { isEnabled = true; }
+
+    int pages = 0;
+    Ref<Menu> next;
+    bool isEnabled = false;
+
+    LUM_TYPE(Menu)
+};
+
 }
 
 LUM_DESCRIBE(Testing::Recipe, Engine::DataAsset, Fields(eggs, cups, dish))
+LUM_DESCRIBE(Testing::Menu, Engine::DataAsset, Fields(pages, next))
+LUM_ASSET_READ_WHEN_USED(Testing::Menu)
 
 namespace {
 
@@ -138,6 +159,46 @@ TEST_F(Content, DataAssetsAreSharedAndMayReferBackAndForth) {
     EXPECT_EQ(again.GetResult(), cake);
     EXPECT_GT(again.GetSize(), 0);
     EXPECT_EQ(missing.GetStatus(), Operation::Status::Failed);
+}
+
+TEST_F(Content, AnAssetThatWaitsIsReadWhenFirstUsedAndALoadReadsItAtOnce) {
+    AddContent("t/menus/main.asset.yaml", "class: Testing.Menu\npages: 3\nnext: t/menus/main");
+    AddContent("t/menus/other.asset.yaml", "class: Testing.Menu\npages: 5");
+    AddContent("t/menus/torn.asset.yaml", "class: Testing.Menu\npages: [");
+    AddContent("t/menus/button.asset.yaml",
+               "class: Testing.Recipe\ndish: {components: {Testing.Probe: {data: t/menus/main}}}");
+    AddContent("t/menus/torn_button.template.yaml",
+               "components: {Testing.Probe: {data: t/menus/torn}}");
+    const auto isParsed = [](std::string_view address) {
+        return Catalogue::Find(Testing::Menu::StaticType(), address)->source.has_value();
+    };
+
+    const Ref<Recipe> button = Assets::Load<Recipe>("t/menus/button");
+    const Ref<Testing::Menu> main = button->dish->GetComponent<Probe>()->data.As<Testing::Menu>();
+    ASSERT_TRUE(main);
+    EXPECT_EQ(main->GetName(), "main");
+    EXPECT_FALSE(isParsed("t/menus/main"));
+    EXPECT_FALSE(main->IsEnabled());
+    EXPECT_EQ(main->GetPages(), 3);
+    EXPECT_TRUE(main->IsEnabled());
+    EXPECT_EQ(Assets::Load<Testing::Menu>("t/menus/main"), main);
+
+    // Anything but a reference reads the file at once.
+    const Ref<Testing::Menu> other = Assets::Load<Testing::Menu>("t/menus/other");
+    EXPECT_TRUE(isParsed("t/menus/other"));
+    EXPECT_TRUE(other->IsEnabled());
+
+    // A damaged file is reported when its asset is first used, which stays blank.
+    const Ref<Testing::Menu> torn = Assets::Load<Template>("t/menus/torn_button")
+                                        ->GetComponent<Probe>()
+                                        ->data.As<Testing::Menu>();
+    ASSERT_TRUE(torn);
+    EXPECT_TRUE(m_Log.TakeErrors().empty());
+    EXPECT_EQ(torn->GetPages(), 0);
+    EXPECT_THAT(m_Log.TakeErrors(), ElementsAre(HasSubstr("torn.asset.yaml")));
+    const Load<Testing::Menu> later = Assets::LoadLater<Testing::Menu>("t/menus/torn");
+    RunFrames();
+    EXPECT_EQ(later.GetStatus(), Operation::Status::Failed);
 }
 
 TEST_F(Content, AnUnloadedAssetIsReadAgainWhenNextAsked) {
