@@ -9,7 +9,9 @@ from typing import Callable, Optional
 import pytest
 from lumtree import island, minigames
 
-from arcade_runners import treasure_bot
+from arcade_runners import treasure_bot, vulture_bot
+from arcade_runners.catcher_bot import GAME as GRIMBO, Catcher
+from arcade_runners.runner_bot import RUNNER, Rider
 from arcade_runners.test_treasure_hunt import walk_to_the_way_out
 from ball_puzzle import balls
 from brinkwell import constellation, maze
@@ -29,7 +31,10 @@ from runafair import fair
 from traps_and_stones import traps
 from vehicle_chase import chase
 from vehicle_chase.recorded_runs import RUNS as RACES
+from word_puzzles import spy_hunt, test_letter_grid as letter_grid, test_memory_cards as memory
+from word_puzzles import test_scramble as scramble, test_tagging as tagging
 
+MARRASK_LEVEL = "SKRL_GAM_VULT_Vulture"
 # Game seconds within which a round that the result began again is under way.
 BEGINS = 60
 # The answers that say yes to leaving, where a game asks first.
@@ -58,6 +63,9 @@ class Win:
     # Plays the level that the way on began to its result, where the game's own journeys have no
     # quicker win for it than for the first; by default it is won.
     finish: Optional[Callable] = None
+    # Plays the round that Replay began to its result, where the game's own journeys win only a
+    # first round, from the seed that the child starts with; by default it is won.
+    again: Optional[Callable] = None
 
 
 # Traps and Stones
@@ -668,6 +676,203 @@ def current_level(game):
     return lambda player: player.get(game, "currentLevel")
 
 
+# The word games of one round on the hub's leaderboard, whose Replay starts it afresh.
+
+def one_round(player):
+    return None
+
+
+def scramble_begin(player):
+    minigames.launch(player, "Word Scramble")
+    player.tap("Start")
+    player.wait(0.5)
+
+
+def scramble_win(player):
+    for row in range(4):
+        scramble.solve(player, row)
+    player.wait_for("Replay")
+    assert player.objects("Stats/Gold")
+
+
+def scramble_fresh(player):
+    return player.get(scramble.GAME, "m_TimeLeft") > 60 and not any(
+        player.get(scramble.ROW, "m_Completed", of=f"Row {row}") for row in range(4))
+
+
+def memory_begin(player):
+    minigames.launch(player, "Memory Cards")
+    player.tap("Start")
+
+
+def memory_win(player):
+    for level in (1, 2):
+        player.wait_until(lambda: player.get(memory.GAME, "m_IsGameActive")
+                          and player.get(memory.GAME, "m_CurrentLevel") == level, f"level {level}")
+        player.wait(0.5)
+        cards = [f"Card {i}" for i in range(len(player.objects(component=memory.CARD)))]
+        for card in sorted(cards, key=lambda card: player.get(memory.CARD, "m_Group", of=card)):
+            player.tap(card)
+    player.wait_for("Replay")
+    assert player.objects("Stats/Gold")
+
+
+def memory_fresh(player):
+    game = memory.GAME
+    return player.get(game, "m_IsGameActive") and player.get(game, "m_CurrentLevel") == 1 \
+        and not player.get(game, "m_FoundGroups")
+
+
+def tagging_begin(player):
+    minigames.launch(player, "Tagging Buddies")
+    tagging.pick(player, "Zonk")
+
+
+def tagging_win(player):
+    tagging.tag_until_over(player)
+    player.wait_for("Replay")
+    assert not player.objects("Stats/None"), "a medal"
+
+
+def tagging_fresh(player):
+    return player.get(tagging.MASTER, "GameOn") and not player.get(tagging.MASTER, "frenzyRunning")
+
+
+def tagging_replay(player):
+    player.tap("Replay")
+    tagging.pick(player, "Zonk")
+
+
+def letter_grid_begin(player):
+    minigames.launch(player, "Letter Grid")
+    player.tap("Play")
+
+
+def tiles(player):
+    return sorted((text.text, round(text.x), round(text.y)) for text in player.look().texts
+                  if text.path.endswith("Tile/Letter"))
+
+
+def tiles_stand_still(player):
+    before = tiles(player)
+    player.wait(0.5)
+    return len(before) == 20 and tiles(player) == before
+
+
+def letter_grid_win(player):
+    player.wait_until(lambda: tiles_stand_still(player), "the tiles to drop into place")
+    while player.get(letter_grid.GAME, "m_CurrentScore") < 150:
+        letter_grid.trace_longest_word(player)
+    # The round lasts its clock out, and its score is told on the leaderboard.
+    player.wait(player.get(letter_grid.GAME, "m_TimeRemaining"))
+    player.wait_for("Replay")
+    assert not player.objects("Stats/None"), "a medal"
+
+
+def letter_grid_fresh(player):
+    return player.get(letter_grid.GAME, "m_CurrentScore") == 0 \
+        and player.get(letter_grid.GAME, "m_TimeRemaining") > 100
+
+
+# The arcade games of one run on the hub's leaderboard, whose Replay starts a fresh run.
+
+def grimbo_begin(player):
+    minigames.launch(player, "Grimbo's Catch")
+    player.tap("Play")
+    player.wait_for_text("Welcome to my house", timeout=20)
+
+
+def grimbo_win(player):
+    catcher = Catcher(player)
+    while player.get(GRIMBO, "GameIsRunning") and player.get(GRIMBO, "CurrentGameScore") < 1000:
+        catcher.play(5)
+    # Tired, the catcher stands still until the ghost gets out; a best score asks for a name.
+    player.wait_for_text("Game Over!", timeout=400)
+    player.wait_until(lambda: player.sees("A new best score!") or player.can_tap("Replay"),
+                      "the name or the result", 20)
+    if player.sees("A new best score!"):
+        player.fill("Name Field", "Pip")
+        player.tap("Save Name")
+    player.wait_for("Replay", timeout=10)
+    assert player.sees("GOLD")
+
+
+def grimbo_fresh(player):
+    return player.get(GRIMBO, "GameIsRunning") and player.get(GRIMBO, "CurrentGameScore") == 0
+
+
+def corvasse_begin(player):
+    minigames.launch(player, "Corvasse Run")
+    player.tap("Play")
+    player.wait_until(lambda: player.get(RUNNER, "m_FinishedPlayingStartAnim"), "the start flight")
+
+
+def corvasse_ride(player):
+    Rider(player).ride(240)
+    player.wait_for("Replay", timeout=10)
+
+
+def corvasse_win(player):
+    corvasse_ride(player)
+    assert player.sees("GOLD")
+
+
+def corvasse_fresh(player):
+    return not player.get(RUNNER, "m_isDead") and player.get(RUNNER, "m_FinishedPlayingStartAnim")
+
+
+def marrask_begin(player):
+    minigames.launch(player, "Marrask's Quest")
+    player.tap("Play")
+    player.wait_for_scene(MARRASK_LEVEL)
+    player.wait_until(lambda: not player.objects("Loader"), "the level")
+
+
+def marrask_win(player):
+    vulture_bot.gold_run(player)
+    player.wait_for("Replay", timeout=10)
+    assert player.sees("GOLD")
+
+
+def marrask_stands_still(player):
+    """The talon chick at the gate bites, and its poison wears the hero down."""
+    player.wait_until(lambda: vulture_bot.health(player) <= 0, "the hero to fall", 120)
+    player.wait_for("Replay", timeout=10)
+
+
+def marrask_fresh(player):
+    return player.scene == MARRASK_LEVEL and not player.objects("Loader") \
+        and vulture_bot.points(player) == 0 and vulture_bot.health(player) > 0
+
+
+# The Karvex Hunt: one hunt through three cities' puzzles; Play Again begins a new hunt.
+
+def karvex_begin(player):
+    minigames.launch(player, "Karvex Hunt")
+    spy_hunt.start_hunt(player)
+
+
+def karvex_win(player):
+    spy_hunt.win_hunt(player)
+    player.wait_for("Replay")
+
+
+def karvex_fresh(player):
+    return player.get(spy_hunt.HUNT, "Mistakes") == 0 and player.sees("Play") \
+        and not player.sees("Good Job")
+
+
+def karvex_replay(player):
+    """The hub's Replay, in front of the hunt's own result, begins a new hunt as that result's
+    Play Again does, and takes the result away with it."""
+    player.tap("Replay")
+    # An agent who has hunted before is told the new assignment at once.
+    player.tap("Start")
+    player.wait_for_text("New Assignment")
+    assert not player.sees("Good Job")
+    player.tap("Got it!")
+
+
 WINS = [
     # Replay opens the difficulty menu, as the game's rules have it, which offers the same level.
     Win("Traps and Stones", traps_begin, traps_win, traps_level, traps_fresh, traps.replay,
@@ -710,6 +915,25 @@ WINS = [
         camouflage_fresh, lambda player: player.tap("Replay")),
     Win("Cave Camouflage", camouflage_begin("Cave"), camouflage_win, current_level(hidden.GAME),
         camouflage_fresh, lambda player: player.tap("Replay")),
+    Win("Word Scramble", scramble_begin, scramble_win, one_round, scramble_fresh,
+        lambda player: player.tap("Replay")),
+    Win("Memory Cards", memory_begin, memory_win, one_round, memory_fresh,
+        lambda player: player.tap("Replay")),
+    Win("Tagging Buddies", tagging_begin, tagging_win, one_round, tagging_fresh, tagging_replay),
+    Win("Letter Grid", letter_grid_begin, letter_grid_win, one_round, letter_grid_fresh,
+        lambda player: player.tap("Replay")),
+    Win("Grimbo's Catch", grimbo_begin, grimbo_win, one_round, grimbo_fresh,
+        lambda player: player.tap("Replay", under="Leaderboard (OPEN)")),
+    # The track is drawn afresh for each run, and the rider's second is not always golden.
+    Win("Corvasse Run", corvasse_begin, corvasse_win, one_round, corvasse_fresh,
+        lambda player: player.tap("Replay"), start=lambda stage: island.guest(stage, seed=13),
+        again=corvasse_ride),
+    # The recorded run wins from the seed's first run; the second, the hero stands and falls.
+    Win("Marrask's Quest", marrask_begin, marrask_win, one_round, marrask_fresh,
+        lambda player: player.tap("Replay"), start=lambda stage: island.guest(stage, seed=7),
+        again=marrask_stands_still),
+    Win("Karvex Hunt", karvex_begin, karvex_win, one_round, karvex_fresh, karvex_replay,
+        start=lambda stage: island.guest(stage, seed=7)),
 ]
 
 
@@ -727,7 +951,7 @@ def test_a_won_rounds_result_plays_it_again_goes_on_and_leaves_on_escape(stage, 
     win.replay(player)
     begins(player, win, "Replay to play the level again from its start")
     assert win.level(player) == level, "Replay plays the same level"
-    win.win(player)
+    (win.again or win.win)(player)
     if win.go_on:
         win.go_on(player)
         begins(player, win, "the way on to start the next level")

@@ -86,6 +86,30 @@ def win_puzzle(player, puzzle, begun=False):
     player.fail("three attempts lost")
 
 
+def win_hunt(player):
+    """From the first city's zoom: each city's puzzle won, flying on after each hint, until all
+    three are won; then the suspect ticked, the last flight and the hunt's end."""
+    won = set()
+    for _ in range(12):
+        assert wait_for_verdict(player) == "Play"
+        # The city's verdict is headed by the city, which the zoom behind it no longer shows.
+        assert player.text_of("Message/Window/Title/Label") in CITY_HINTS
+        puzzle = enter_puzzle(player)
+        win_puzzle(player, puzzle)
+        won.add(puzzle)
+        back_to_terminal(player)
+        if len(won) == 3:
+            break
+        fly_after_hint(player)
+    assert won == {"crunchers", "memory", "light bulbs"}
+    tick_suspect(player)
+    fly_after_hint(player)
+    assert wait_for_verdict(player) == "Finish"
+    assert player.sees("You identified")
+    player.tap("Finish")
+    player.wait_for_text("Good Job")
+
+
 def back_to_terminal(player):
     """Continues from a puzzle's last dialog to the log book, and closes it."""
     player.tap("Continue")

@@ -2,9 +2,9 @@
 
 from lumtree import island, minigames
 
-from word_puzzles.spy_hunt import (CITY_HINTS, HUNT, SUSPECTS, back_to_terminal, begin_attempt,
-                                   enter_puzzle, fly_after_hint, hinted_city, start_hunt,
-                                   tick_suspect, wait_for_verdict, win_puzzle)
+from word_puzzles.spy_hunt import (HUNT, SUSPECTS, back_to_terminal, begin_attempt, enter_puzzle,
+                                   fly_after_hint, hinted_city, start_hunt, tick_suspect,
+                                   wait_for_verdict, win_hunt, win_puzzle)
 
 
 def test_a_hunt_is_won_through_all_three_puzzles(stage):
@@ -19,25 +19,7 @@ def test_a_hunt_is_won_through_all_three_puzzles(stage):
     player.wait_for_no_text("Are you sure you want to quit?")
     assert player.can_tap("Start")
     start_hunt(player)
-    won = set()
-    for _ in range(12):
-        assert wait_for_verdict(player) == "Play"
-        # The city's verdict is headed by the city, which the zoom behind it no longer shows.
-        assert player.text_of("Message/Window/Title/Label") in CITY_HINTS
-        puzzle = enter_puzzle(player)
-        win_puzzle(player, puzzle)
-        won.add(puzzle)
-        back_to_terminal(player)
-        if len(won) == 3:
-            break
-        fly_after_hint(player)
-    assert won == {"crunchers", "memory", "light bulbs"}
-    tick_suspect(player)
-    fly_after_hint(player)
-    assert wait_for_verdict(player) == "Finish"
-    assert player.sees("You identified")
-    player.tap("Finish")
-    player.wait_for_text("Good Job")
+    win_hunt(player)
     assert player.get(HUNT, "Mistakes") == 0
     player.check_layout()
     player.tap("Quit")
