@@ -20,11 +20,12 @@ add_custom_target(programs)
 # Start-up code that the game and the driver share.
 lumtree_area(launch src/app/launch -O1)
 
-# The meshes of the content's recipes, made ahead of time. Whatever loads content finds them beside
-# the generated content, and makes a mesh whose recipe has none as it loads.
+# The meshes of the content's recipes, and the parsed nodes of every content file, made ahead of
+# time. Whatever loads content finds them beside the generated content, makes a mesh whose recipe
+# has none, and parses a file that has changed since, as it loads.
 lumtree_program(lumtree-bake bake engine)
 add_custom_target(baked_meshes
-    COMMAND lumtree-bake ${CMAKE_BINARY_DIR}/generated/meshes
+    COMMAND lumtree-bake ${CMAKE_BINARY_DIR}/generated/meshes ${CMAKE_BINARY_DIR}/generated/nodes
     COMMENT "Baking meshes")
 add_dependencies(baked_meshes generated_content)
 

@@ -1,6 +1,8 @@
-// lumtree-bake OUTPUT_FOLDER: makes the mesh of every recipe in the content folders ahead of time,
-// so that the game reads it in place of making it as it starts. A recipe is a mesh file, or a list
-// or map of shapes written in place of a mesh in any other content file.
+// lumtree-bake MESH_FOLDER NODE_FOLDER: makes the mesh of every recipe in the content folders ahead
+// of time, so that the game reads it in place of making it as it starts. A recipe is a mesh file,
+// or a list or map of shapes written in place of a mesh in any other content file. It also packs
+// the parsed nodes of every content file, which the game decodes in place of parsing a file that is
+// as it was.
 //
 // It keeps what it made before while a file, the meshes that it includes and this program stay as
 // they were: `manifest.txt` names the keys found in each file by its digest. Baked meshes that no
@@ -99,6 +101,40 @@ void FindRecipes(const Node& node, std::vector<const Node*>& recipes) {
         for (const Node& item : node)
             FindRecipes(item, recipes);
     }
+}
+
+/// Writes the pack of every file's nodes. The nodes of a file whose bytes were packed by this
+/// program are kept; the others are parsed.
+void PackNodes(const fs::path& folder, const std::vector<fs::path>& files,
+               const std::string& stamp) {
+    const fs::path file = folder / Yaml::Pack::FileName;
+    const Yaml::Pack before(file);
+    const bool isCurrent = before.GetStamp() == stamp;
+    std::map<std::string, std::string> encoded;
+    int parsed = 0;
+    for (const fs::path& path : files) {
+        const std::optional<std::string> bytes = Files::ReadAll(path);
+        if (!bytes)
+            continue;
+        std::string key = Yaml::Pack::KeyOf(*bytes);
+        if (encoded.contains(key))
+            continue;
+        if (const std::optional<std::string_view> known =
+                isCurrent ? before.Find(key) : std::nullopt) {
+            encoded.emplace(std::move(key), *known);
+            continue;
+        }
+        try {
+            encoded.emplace(std::move(key), Yaml::Encode(Yaml::Parse(*bytes, path.string())));
+            ++parsed;
+        } catch (const ContentError&) {
+            // Left out: the game parses it, and reports its fault, as it loads.
+        }
+    }
+    if (isCurrent && parsed == 0 && encoded.size() == before.size())
+        return;
+    Files::WriteAtomically(file, Yaml::Pack::Make(encoded, stamp));
+    fmt::print("Packed content files: {} parsed, {} in all\n", parsed, encoded.size());
 }
 
 class Baker {
@@ -203,13 +239,27 @@ private:
 }
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        fmt::print(stderr, "Usage: lumtree-bake OUTPUT_FOLDER\n");
+    if (argc != 3) {
+        fmt::print(stderr, "Usage: lumtree-bake MESH_FOLDER NODE_FOLDER\n");
         return 2;
     }
-    const fs::path folder = argv[1];
+    const fs::path folder = argv[1], nodeFolder = argv[2];
     fs::create_directories(folder);
+    fs::create_directories(nodeFolder);
     const std::string stamp = ProgramStamp();
+    std::vector<fs::path> files;
+    for (const fs::path& content : ContentFolder::All()) {
+        std::vector<fs::path> inFolder;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(content)) {
+            if (entry.is_regular_file() && entry.path().extension() == ".yaml")
+                inFolder.push_back(entry.path());
+        }
+        std::ranges::sort(inFolder);
+        std::ranges::move(inFolder, std::back_inserter(files));
+    }
+    // First, so that the recipes below are read from the new pack.
+    PackNodes(nodeFolder, files, stamp);
+
     std::optional<Manifest> manifest = ReadManifest(folder / "manifest.txt", stamp);
     if (!manifest) {
         // Meshes made by another build of the recipes may differ: all are made again.
@@ -218,15 +268,7 @@ int main(int argc, char** argv) {
         manifest.emplace();
     }
     Baker baker(folder, std::move(*manifest));
-    for (const fs::path& content : ContentFolder::All()) {
-        std::vector<fs::path> files;
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(content)) {
-            if (entry.is_regular_file() && entry.path().extension() == ".yaml")
-                files.push_back(entry.path());
-        }
-        std::ranges::sort(files);
-        for (const fs::path& file : files)
-            baker.BakeFile(file);
-    }
+    for (const fs::path& file : files)
+        baker.BakeFile(file);
     baker.Finish(stamp);
 }

@@ -1,6 +1,7 @@
 #include "engine/render/mesh/recipe/baked_recipes.h"
 
 #include "engine/base/bytes.h"
+#include "engine/base/digest.h"
 #include "engine/base/files.h"
 #include "engine/content/content_folder.h"
 #include "engine/render/palette.h"
@@ -13,45 +14,6 @@ constexpr std::string_view Magic = "LUMBAKE1";
 
 /// A baked file that does not read as one was written.
 struct Damaged {};
-
-uint64_t Rotate(uint64_t bits, int by) {
-    return bits << by | bits >> (64 - by);
-}
-
-uint64_t Avalanche(uint64_t bits) {
-    bits ^= bits >> 33;
-    bits *= 0xFF51AFD7ED558CCDull;
-    bits ^= bits >> 33;
-    bits *= 0xC4CEB9FE1A85EC53ull;
-    return bits ^ bits >> 33;
-}
-
-/// 128 bits from two lanes that stir 16 bytes at a time: quick on a start's few hundred
-/// kilobytes, and, unlike a cryptographic digest, with nothing to set up per call.
-std::string Hash(std::string_view bytes) {
-    constexpr uint64_t First = 0x87C37B91114253D5ull, Second = 0x4CF5AD432745937Full;
-    uint64_t one = 0x9E3779B97F4A7C15ull, two = 0xC2B2AE3D27D4EB4Full;
-    for (size_t at = 0; at < bytes.size(); at += 16) {
-        uint64_t words[2] = {};
-        std::memcpy(words, bytes.data() + at, std::min<size_t>(16, bytes.size() - at));
-        one ^= Rotate(words[0] * First, 31) * Second;
-        one = (Rotate(one, 27) + two) * 5 + 0x52DCE729;
-        two ^= Rotate(words[1] * Second, 33) * First;
-        two = (Rotate(two, 31) + one) * 5 + 0x38495AB5;
-    }
-    one ^= bytes.size();
-    two ^= bytes.size();
-    one += two;
-    two += one;
-    one = Avalanche(one);
-    two = Avalanche(two);
-    one += two;
-    two += one;
-    std::string hash(16, '\0');
-    std::memcpy(hash.data(), &one, 8);
-    std::memcpy(hash.data() + 8, &two, 8);
-    return hash;
-}
 
 void WriteText(std::string_view text, std::string& out) {
     const uint32_t size = text.size();
@@ -264,11 +226,12 @@ bool ReadIncludes(Reader& in) {
 std::string KeyOf(const Node& recipe) {
     std::string text = KeyPrefix();
     WriteCanonical(recipe, text);
-    return Hex::Encode(ViewAsBytes(Hash(text)));
+    return Hex::Encode(ViewAsBytes(QuickDigest(text)));
 }
 
 std::string KeyOfFile(std::string_view bytes) {
-    return "file-" + Hex::Encode(ViewAsBytes(Hash(KeyPrefix() + "file\n" + std::string(bytes))));
+    return "file-" +
+           Hex::Encode(ViewAsBytes(QuickDigest(KeyPrefix() + "file\n" + std::string(bytes))));
 }
 
 bool StandsAlone(const Node& recipe, std::string_view bytes) {
@@ -277,7 +240,7 @@ bool StandsAlone(const Node& recipe, std::string_view bytes) {
 }
 
 std::string DigestOf(std::string_view bytes) {
-    return Hash(bytes);
+    return QuickDigest(bytes);
 }
 
 std::optional<std::string> DigestOfIncluded(const std::string& address) {
