@@ -7,6 +7,8 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <dlfcn.h>
+
 namespace Engine {
 
 namespace {
@@ -18,35 +20,147 @@ constexpr int ReadBufferSize = 16384;
 constexpr int64_t MaxPixels = 4096 * 2304;
 constexpr size_t MaxSoundFrames = size_t(3600) * SampleRate;
 
+/// The decoding libraries, opened when the first file is. They and the libraries that they need
+/// are nearly half of what the program would otherwise load, and bind, before it starts.
+struct Library {
+#define LUM_MEDIA_FUNCTIONS(X)                                                                     \
+    X(av_channel_layout_default)                                                                   \
+    X(av_dict_free)                                                                                \
+    X(av_dict_set)                                                                                 \
+    X(av_find_best_stream)                                                                         \
+    X(av_frame_alloc)                                                                              \
+    X(av_frame_free)                                                                               \
+    X(av_freep)                                                                                    \
+    X(av_guess_frame_rate)                                                                         \
+    X(av_log_set_level)                                                                            \
+    X(av_malloc)                                                                                   \
+    X(av_packet_alloc)                                                                             \
+    X(av_packet_free)                                                                              \
+    X(av_packet_unref)                                                                             \
+    X(av_read_frame)                                                                               \
+    X(av_seek_frame)                                                                               \
+    X(av_strerror)                                                                                 \
+    X(avcodec_alloc_context3)                                                                      \
+    X(avcodec_flush_buffers)                                                                       \
+    X(avcodec_free_context)                                                                        \
+    X(avcodec_open2)                                                                               \
+    X(avcodec_parameters_to_context)                                                               \
+    X(avcodec_receive_frame)                                                                       \
+    X(avcodec_send_packet)                                                                         \
+    X(avformat_alloc_context)                                                                      \
+    X(avformat_close_input)                                                                        \
+    X(avformat_find_stream_info)                                                                   \
+    X(avformat_open_input)                                                                         \
+    X(avio_alloc_context)                                                                          \
+    X(avio_context_free)                                                                           \
+    X(swr_alloc_set_opts2)                                                                         \
+    X(swr_convert)                                                                                 \
+    X(swr_free)                                                                                    \
+    X(swr_get_out_samples)                                                                         \
+    X(swr_init)                                                                                    \
+    X(sws_freeContext)                                                                             \
+    X(sws_getCachedContext)                                                                        \
+    X(sws_scale_frame)
+#define LUM_MEDIA_POINTER(name) decltype(&::name) name = nullptr;
+    LUM_MEDIA_FUNCTIONS(LUM_MEDIA_POINTER)
+#undef LUM_MEDIA_POINTER
+};
+
+/// Throws MediaError when a library is missing, as it would fail to decode.
+const Library& Av() {
+    static const std::optional<Library> library = []() -> std::optional<Library> {
+        const std::string names[] = {
+            fmt::format("libavutil.so.{}", LIBAVUTIL_VERSION_MAJOR),
+            fmt::format("libswresample.so.{}", LIBSWRESAMPLE_VERSION_MAJOR),
+            fmt::format("libswscale.so.{}", LIBSWSCALE_VERSION_MAJOR),
+            fmt::format("libavcodec.so.{}", LIBAVCODEC_VERSION_MAJOR),
+            fmt::format("libavformat.so.{}", LIBAVFORMAT_VERSION_MAJOR)};
+        std::vector<void*> handles;
+        for (const std::string& name : names) {
+            // Kept open for good: decoders may run until the program ends.
+            if (void* handle = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL))
+                handles.push_back(handle);
+            else
+                return std::nullopt;
+        }
+        Library loaded;
+        bool isComplete = true;
+        const auto find = [&](auto& pointer, const char* name) {
+            for (void* handle : handles) {
+                if (void* found = dlsym(handle, name)) {
+                    pointer = reinterpret_cast<std::remove_reference_t<decltype(pointer)>>(found);
+                    return;
+                }
+            }
+            isComplete = false;
+        };
+#define LUM_MEDIA_FIND(name) find(loaded.name, #name);
+        LUM_MEDIA_FUNCTIONS(LUM_MEDIA_FIND)
+#undef LUM_MEDIA_FIND
+        return isComplete ? std::optional(loaded) : std::nullopt;
+    }();
+    if (!library)
+        throw MediaError("The libraries that decode sounds and videos are missing");
+    return *library;
+}
+
+void FreeCodec(AVCodecContext** codec) {
+    Av().avcodec_free_context(codec);
+}
+
+void FreeOptions(AVDictionary** options) {
+    Av().av_dict_free(options);
+}
+
+void CloseFormat(AVFormatContext** format) {
+    Av().avformat_close_input(format);
+}
+
+void FreePacket(AVPacket** packet) {
+    Av().av_packet_free(packet);
+}
+
+void FreeFrame(AVFrame** frame) {
+    Av().av_frame_free(frame);
+}
+
+void FreeResampler(SwrContext** resampler) {
+    Av().swr_free(resampler);
+}
+
 int Check(int result) {
     if (result < 0) {
         char text[AV_ERROR_MAX_STRING_SIZE] = {};
-        av_strerror(result, text, sizeof text);
+        Av().av_strerror(result, text, sizeof text);
         throw MediaError(text);
     }
     return result;
 }
 
-/// A pointer that the library fills in and `Free` empties.
+/// A pointer that the library fills in and `Free` empties. One that was never filled needs no
+/// library to go.
 template <class T, void (*Free)(T**)>
 struct Owned {
     T* pointer = nullptr;
 
     Owned(T* owned = nullptr) : pointer(owned) {}
     Owned(const Owned&) = delete;
-    ~Owned() { Free(&pointer); }
+    ~Owned() {
+        if (pointer)
+            Free(&pointer);
+    }
     operator T*() const { return pointer; }
     T* operator->() const { return pointer; }
 };
 
 void FreeInput(AVIOContext** input) {
     if (*input)
-        av_freep(&(*input)->buffer);
-    avio_context_free(input);
+        Av().av_freep(&(*input)->buffer);
+    Av().avio_context_free(input);
 }
 
 void FreeScaler(SwsContext** scaler) {
-    sws_freeContext(*scaler);
+    Av().sws_freeContext(*scaler);
 }
 
 /// Bytes in memory, read as a file.
@@ -76,32 +190,32 @@ struct MemoryInput {
 /// One stream of a file with its decoder; without a stream it takes and gives nothing.
 struct Decoder {
     AVStream* stream = nullptr;
-    Owned<AVCodecContext, avcodec_free_context> codec;
+    Owned<AVCodecContext, FreeCodec> codec;
 
     void Open(AVFormatContext* format, AVMediaType type) {
         const AVCodec* kind = nullptr;
-        const int index = av_find_best_stream(format, type, -1, -1, &kind, 0);
+        const int index = Av().av_find_best_stream(format, type, -1, -1, &kind, 0);
         if (index < 0)
             return;
         stream = format->streams[index];
-        codec.pointer = avcodec_alloc_context3(kind);
-        Check(avcodec_parameters_to_context(codec, stream->codecpar));
+        codec.pointer = Av().avcodec_alloc_context3(kind);
+        Check(Av().avcodec_parameters_to_context(codec, stream->codecpar));
         codec->pkt_timebase = stream->time_base;
         codec->max_pixels = MaxPixels;
-        Check(avcodec_open2(codec, kind, nullptr));
+        Check(Av().avcodec_open2(codec, kind, nullptr));
     }
 
     /// Null marks the end. A damaged packet is dropped, and playing goes on.
     void Send(const AVPacket* packet) {
         if (stream && (!packet || packet->stream_index == stream->index))
-            avcodec_send_packet(codec, packet);
+            Av().avcodec_send_packet(codec, packet);
     }
 
-    bool Receive(AVFrame* frame) { return stream && avcodec_receive_frame(codec, frame) == 0; }
+    bool Receive(AVFrame* frame) { return stream && Av().avcodec_receive_frame(codec, frame) == 0; }
 
     void Reset() {
         if (stream)
-            avcodec_flush_buffers(codec);
+            Av().avcodec_flush_buffers(codec);
     }
 };
 
@@ -112,9 +226,9 @@ public:
     Facts facts;
 
     explicit Reader(ByteSpan soundData) : m_Memory{soundData} {
-        m_Input.pointer =
-            avio_alloc_context(static_cast<uint8_t*>(av_malloc(ReadBufferSize)), ReadBufferSize, 0,
-                               &m_Memory, MemoryInput::Read, nullptr, MemoryInput::Seek);
+        m_Input.pointer = Av().avio_alloc_context(
+            static_cast<uint8_t*>(Av().av_malloc(ReadBufferSize)), ReadBufferSize, 0, &m_Memory,
+            MemoryInput::Read, nullptr, MemoryInput::Seek);
         m_Format->pb = m_Input;
         Open("", SoundFormats, "none");
         if (!facts.hasSound)
@@ -135,7 +249,7 @@ public:
             throw MediaError("The file holds no video");
         facts.width = m_Video.codec->width;
         facts.height = m_Video.codec->height;
-        facts.frameRate = av_q2d(av_guess_frame_rate(m_Format, m_Video.stream, nullptr));
+        facts.frameRate = av_q2d(Av().av_guess_frame_rate(m_Format, m_Video.stream, nullptr));
     }
 
     std::optional<Piece> ReadNext() {
@@ -152,7 +266,7 @@ public:
 
     void Seek(double seconds) {
         const int64_t target = GetStart() + int64_t(seconds * AV_TIME_BASE);
-        Check(av_seek_frame(m_Format, -1, target, AVSEEK_FLAG_BACKWARD));
+        Check(Av().av_seek_frame(m_Format, -1, target, AVSEEK_FLAG_BACKWARD));
         m_Video.Reset();
         m_Sound.Reset();
         m_IsDrained = false;
@@ -160,14 +274,14 @@ public:
 
 private:
     void Open(const std::string& url, const char* formats, const char* protocols) {
-        av_log_set_level(AV_LOG_QUIET);
-        Owned<AVDictionary, av_dict_free> options;
-        av_dict_set(&options.pointer, "format_whitelist", formats, 0);
-        av_dict_set(&options.pointer, "protocol_whitelist", protocols, 0);
-        av_dict_set(&options.pointer, "tls_verify", "1", 0);
-        av_dict_set(&options.pointer, "rw_timeout", SilenceMicroseconds, 0);
-        Check(avformat_open_input(&m_Format.pointer, url.c_str(), nullptr, &options.pointer));
-        Check(avformat_find_stream_info(m_Format, nullptr));
+        Av().av_log_set_level(AV_LOG_QUIET);
+        Owned<AVDictionary, FreeOptions> options;
+        Av().av_dict_set(&options.pointer, "format_whitelist", formats, 0);
+        Av().av_dict_set(&options.pointer, "protocol_whitelist", protocols, 0);
+        Av().av_dict_set(&options.pointer, "tls_verify", "1", 0);
+        Av().av_dict_set(&options.pointer, "rw_timeout", SilenceMicroseconds, 0);
+        Check(Av().avformat_open_input(&m_Format.pointer, url.c_str(), nullptr, &options.pointer));
+        Check(Av().avformat_find_stream_info(m_Format, nullptr));
         m_Sound.Open(m_Format, AVMEDIA_TYPE_AUDIO);
         facts.seconds = double(std::max<int64_t>(m_Format->duration, 0)) / AV_TIME_BASE;
         facts.hasSound = m_Sound.stream != nullptr;
@@ -175,8 +289,8 @@ private:
     }
 
     void FeedDecoders() {
-        av_packet_unref(m_Packet);
-        const int result = av_read_frame(m_Format, m_Packet);
+        Av().av_packet_unref(m_Packet);
+        const int result = Av().av_read_frame(m_Format, m_Packet);
         m_IsDrained = result == AVERROR_EOF;
         // A connection that broke also reads as the end of the file.
         if (!m_IsDrained)
@@ -201,14 +315,14 @@ private:
     }
 
     Picture ConvertPicture() {
-        m_Scaler.pointer = sws_getCachedContext(
+        m_Scaler.pointer = Av().sws_getCachedContext(
             m_Scaler, m_Frame->width, m_Frame->height, AVPixelFormat(m_Frame->format), facts.width,
             facts.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
         if (!m_Scaler)
             throw MediaError("The video's pixel format is unknown");
         // The scaler writes whole vectors, so it gets a padded frame of the library's own making.
-        Owned<AVFrame, av_frame_free> converted(av_frame_alloc());
-        Check(sws_scale_frame(m_Scaler, converted, m_Frame));
+        Owned<AVFrame, FreeFrame> converted(Av().av_frame_alloc());
+        Check(Av().sws_scale_frame(m_Scaler, converted, m_Frame));
         Picture picture(facts.width, facts.height);
         for (int y = 0; y < facts.height; ++y) {
             std::memcpy(&picture.At(0, y), converted->data[0] + y * converted->linesize[0],
@@ -222,32 +336,32 @@ private:
             std::tuple(m_Frame->format, m_Frame->sample_rate, m_Frame->ch_layout.nb_channels);
         if (std::exchange(m_SoundShape, shape) != shape)
             SetUpResampler();
-        Samples samples(size_t(Check(swr_get_out_samples(m_Resampler, m_Frame->nb_samples))));
+        Samples samples(size_t(Check(Av().swr_get_out_samples(m_Resampler, m_Frame->nb_samples))));
         auto* output = reinterpret_cast<uint8_t*>(samples.data());
-        samples.resize(size_t(Check(swr_convert(m_Resampler, &output, int(samples.size()),
-                                                const_cast<const uint8_t**>(m_Frame->extended_data),
-                                                m_Frame->nb_samples))));
+        samples.resize(size_t(Check(Av().swr_convert(
+            m_Resampler, &output, int(samples.size()),
+            const_cast<const uint8_t**>(m_Frame->extended_data), m_Frame->nb_samples))));
         return samples;
     }
 
     void SetUpResampler() {
         AVChannelLayout stereo{};
         AVChannelLayout source{};
-        av_channel_layout_default(&stereo, 2);
-        av_channel_layout_default(&source, m_Frame->ch_layout.nb_channels);
-        Check(swr_alloc_set_opts2(&m_Resampler.pointer, &stereo, AV_SAMPLE_FMT_S16, SampleRate,
-                                  &source, AVSampleFormat(m_Frame->format), m_Frame->sample_rate, 0,
-                                  nullptr));
-        Check(swr_init(m_Resampler));
+        Av().av_channel_layout_default(&stereo, 2);
+        Av().av_channel_layout_default(&source, m_Frame->ch_layout.nb_channels);
+        Check(Av().swr_alloc_set_opts2(&m_Resampler.pointer, &stereo, AV_SAMPLE_FMT_S16, SampleRate,
+                                       &source, AVSampleFormat(m_Frame->format),
+                                       m_Frame->sample_rate, 0, nullptr));
+        Check(Av().swr_init(m_Resampler));
     }
 
     MemoryInput m_Memory;
     Owned<AVIOContext, FreeInput> m_Input;
-    Owned<AVFormatContext, avformat_close_input> m_Format{avformat_alloc_context()};
-    Owned<AVPacket, av_packet_free> m_Packet{av_packet_alloc()};
-    Owned<AVFrame, av_frame_free> m_Frame{av_frame_alloc()};
+    Owned<AVFormatContext, CloseFormat> m_Format{Av().avformat_alloc_context()};
+    Owned<AVPacket, FreePacket> m_Packet{Av().av_packet_alloc()};
+    Owned<AVFrame, FreeFrame> m_Frame{Av().av_frame_alloc()};
     Owned<SwsContext, FreeScaler> m_Scaler;
-    Owned<SwrContext, swr_free> m_Resampler;
+    Owned<SwrContext, FreeResampler> m_Resampler;
     Decoder m_Video;
     Decoder m_Sound;
     /// The sample format, rate and channel count that the resampler was made for.
