@@ -68,6 +68,11 @@ class Win:
     again: Optional[Callable] = None
 
 
+def seeded(seed):
+    """A guest whose game draws from that seed, from which the game's own journeys win."""
+    return lambda stage, **options: island.guest(stage, seed=seed, **options)
+
+
 # Traps and Stones
 
 def traps_begin(player):
@@ -110,6 +115,13 @@ def maze_win(player):
 
 def maze_level(player):
     return maze.level_scene(player)
+
+
+def maze_replay(player):
+    """Replay opens the difficulty menu, on the difficulty just played."""
+    player.tap("Replay")
+    player.tap("Next", under="Difficulty Menu")
+    maze.wait_for_run(player)
 
 
 def maze_fresh(player):
@@ -877,8 +889,7 @@ WINS = [
     # Replay opens the difficulty menu, as the game's rules have it, which offers the same level.
     Win("Traps and Stones", traps_begin, traps_win, traps_level, traps_fresh, traps.replay,
         traps.go_on),
-    Win("Maze Escape", maze_begin, maze_win, maze_level, maze_fresh,
-        lambda player: maze.replay(player, "Easy")),
+    Win("Maze Escape", maze_begin, maze_win, maze_level, maze_fresh, maze_replay),
     Win("Constellations", constellations_begin, constellations_win, constellations_level,
         constellations_fresh, lambda player: player.tap("Replay"), constellations_go_on),
     Win("Code Break", mission_begin("Code Break", "80% OR MORE"), codebreak_win,
@@ -900,13 +911,13 @@ WINS = [
         board_go_on),
     Win("Stallmere Frenzy", fair_begin, fair_win, fair_level, fair_fresh,
         lambda player: player.tap("Replay"), fair_go_on,
-        start=lambda stage: island.guest(stage, seed=7), finish=fair_play),
+        start=seeded(7), finish=fair_play),
     Win("Dragon Race", race_begin, race_win, current_level(race.GAME), race_fresh,
         race_from_the_level_menu(1), race_from_the_level_menu(2)),
     Win("Character Builder", builder_begin, builder_win, builder_level, builder_fresh,
         builder_replay, builder_go_on),
     Win("Treasure Hunt", treasure_begin, treasure_win, treasure_bot.levels_played, treasure_fresh,
-        treasure_replay, treasure_go_on, start=lambda stage: island.guest(stage, seed=3)),
+        treasure_replay, treasure_go_on, start=seeded(3)),
     Win("Dart Targets", darts_begin, darts_win, current_level(darts.GAME), darts_fresh,
         lambda player: player.tap("Replay")),
     Win("Finding Fruit", fruit_begin, fruit_win, current_level(fruit.GAME), fruit_fresh,
@@ -926,14 +937,14 @@ WINS = [
         lambda player: player.tap("Replay", under="Leaderboard (OPEN)")),
     # The track is drawn afresh for each run, and the rider's second is not always golden.
     Win("Corvasse Run", corvasse_begin, corvasse_win, one_round, corvasse_fresh,
-        lambda player: player.tap("Replay"), start=lambda stage: island.guest(stage, seed=13),
+        lambda player: player.tap("Replay"), start=seeded(13),
         again=corvasse_ride),
     # The recorded run wins from the seed's first run; the second, the hero stands and falls.
     Win("Marrask's Quest", marrask_begin, marrask_win, one_round, marrask_fresh,
-        lambda player: player.tap("Replay"), start=lambda stage: island.guest(stage, seed=7),
+        lambda player: player.tap("Replay"), start=seeded(7),
         again=marrask_stands_still),
     Win("Karvex Hunt", karvex_begin, karvex_win, one_round, karvex_fresh, karvex_replay,
-        start=lambda stage: island.guest(stage, seed=7)),
+        start=seeded(7)),
 ]
 
 
@@ -958,6 +969,33 @@ def test_a_won_rounds_result_plays_it_again_goes_on_and_leaves_on_escape(stage, 
         assert win.level(player) != level, "the way on plays another level"
         (win.finish or win.win)(player)
     leaves_on_escape(player)
+
+
+# The other screens on which a won round's result is laid out whole: the squarest and the widest.
+SIZES = [(1024, 768), (2560, 1080)]
+
+
+# The rounds that the game's own steps cannot win on a screen yet, with the reason.
+NOT_ON = {("Constellations", (2560, 1080)): "the sky's drags, reckoned for a screen of 1280 by "
+          "720, bring no figure into view on the widest"}
+
+
+def on_every_screen():
+    return [pytest.param(win, size, id=f"{win.game}-{size[0]}x{size[1]}",
+                         marks=[pytest.mark.skip(reason=NOT_ON[win.game, size])]
+                         if (win.game, size) in NOT_ON else [])
+            for win in WINS for size in SIZES]
+
+
+@pytest.mark.parametrize("win, size", on_every_screen())
+def test_a_won_rounds_result_is_laid_out_whole_on_every_screen(stage, win, size):
+    player = win.start(stage, size=size)
+    win.begin(player)
+    win.win(player)
+    settle(player)
+    # Until what comes in behind the result, such as a game's menu, has come to rest.
+    player.wait_until(lambda: not player.look().faults(), "the screen to come to rest", 10)
+    player.check_layout()
 
 
 def leaves_on_escape(player):
