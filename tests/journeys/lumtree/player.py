@@ -5,7 +5,6 @@ import re
 from pathlib import Path
 
 from .driver import Driver, DriverError
-from .layout_pending import is_pending
 from .view import Thing, View, same_path
 
 # All in seconds of game time.
@@ -307,10 +306,8 @@ class Player:
         __tracebackhide__ = True
         look = self.look()
         faults = [f"{t.text!r} ({t.path})" + (f" under {t.partlyCovered}" if t.partlyCovered else "")
-                  for t in look.faults()
-                  if t.cut or t.offScreen or not is_pending(t.path, t.partlyCovered)]
-        faults += [f"a picture ({p.path})" for p in look.cut_pictures
-                   if not is_pending(None, p.path)]
+                  for t in look.faults()]
+        faults += [f"a picture ({p.path})" for p in look.cut_pictures]
         if faults:
             self.fail("these do not fit or are covered: " + ", ".join(faults))
 

@@ -146,6 +146,12 @@ def test_a_member_likes_bookmarks_and_reports(stage):
 
 def test_a_member_writes_a_post_and_a_poll_and_votes(stage):
     player = member_in_newsfeed(stage)
+    # The menu of what to make stands over the dimmed posts; a tap beside it puts it away.
+    player.tap("Create")
+    player.wait_for_text("What will you make?")
+    player.check_layout()
+    player.tap("Create Menu/Veil")
+    player.wait_for_no_text("What will you make?")
     player.tap("Create")
     player.tap("Post", under="Create Menu")
     player.fill("Post Title", "My first post")
