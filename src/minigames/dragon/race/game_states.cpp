@@ -94,14 +94,17 @@ Action<> BackgroundRefresh(const Ref<DragonRacingGameManager>& manager) {
     return {manager, [manager] { InvalidateBackground(manager); }};
 }
 
-/// Opens the shut iris after the course is built, and lifts a black fader over it.
+/// Opens the shut iris after the course is built, and lifts a black fader over it. The fader lies
+/// under the HUD's own layers, over the course alone: the first card of the race comes up while
+/// it is still lifting, and must not look dimmed, as if it could not be tapped.
 void RevealCourse(const Ref<DragonRacingGameManager>& manager) {
     const auto iris = manager->hud->CreateMaskTransition();
     iris->AnimateOut(IrisOpenDelay, IrisOpenSeconds, {},
                      {iris, [iris] { Destroy(iris->GetObject()); }});
     if (manager->BlackFaderTemplate) {
         const auto fader =
-            Instantiate<BlackFader>(manager->BlackFaderTemplate, manager->canvasTransform);
+            Instantiate<BlackFader>(manager->BlackFaderTemplate, manager->hud->GetObject());
+        fader->GetObject()->SetAsFirstSibling();
         fader->FadeOut(IrisOpenDelay, IrisOpenSeconds,
                        {fader, [fader] { Destroy(fader->GetObject()); }});
     }
