@@ -691,6 +691,31 @@ TEST_F(Drawing, AGlitchingHologramThrowsItsBandsAsideAndKeepsOnlyItsBrightestLin
     EXPECT_GT(dark(Rendering::Capture()), 0);
 }
 
+TEST_F(Drawing, AHologramIsLightOfItsOwnColourAndShowsOnlyItsNearestSide) {
+    AddCamera();
+    // A red figure and a green one both come out in the hologram's blue, by their lightness.
+    Place(R"(MeshRenderer: {mesh: {quad: [3, 6], color: "#F00"}, material: hologram})", {-2, 0, 0});
+    Place(R"(MeshRenderer: {mesh: {quad: [3, 6], color: "#0F0"}, material: hologram})", {2, 0, 0});
+    const Picture picture = Rendering::Capture();
+    for (const float x : {-2.0f, 2.0f}) {
+        const Color seen = ColorAt(x, 0.1f, picture);
+        EXPECT_GT(seen.b, seen.r) << x;
+        EXPECT_GT(seen.g, seen.r) << x;
+    }
+    EXPECT_GT(ColorAt(2, 0.1f, picture).b, ColorAt(-2, 0.1f, picture).b) << "green is lighter";
+}
+
+TEST_F(Drawing, AHologramsFarSideDoesNotShowThroughItsNearSide) {
+    AddCamera();
+    Place(R"(MeshRenderer: {mesh: {quad: [3, 6], color: white}, material: hologram})", {-2, 0, 0});
+    Place(
+        R"(MeshRenderer: {mesh: [{quad: [3, 6], color: white}, {quad: [3, 6], at: [0, 0, 1], color: white}], material: hologram})",
+        {2, 0, 0});
+    const Picture picture = Rendering::Capture();
+    for (float y = -2.5f; y < 2.5f; y += 0.3f)
+        EXPECT_THAT(ColorAt(2, y, picture), Resembles(ColorAt(-2, y, picture))) << y;
+}
+
 TEST_F(Drawing, ScreenEffectsPassAndEveryMaterialDraws) {
     const Ref<Camera> camera = AddCamera();
     const auto effects = camera->AddComponent<ScreenEffects>();

@@ -130,6 +130,7 @@ Vector4 Wind() {
 void SetMaterialUniforms(Gpu::Program& program, const SurfaceLook& look) {
     const Vector2 scrolled = look.scroll * ShaderTime();
     program.Set("u_Color", look.color);
+    program.Set("u_Tint", look.color);
     program.Set("u_UvTransform", look.uvTransform + Vector4(0, 0, scrolled.x, scrolled.y));
     program.Set("u_SkinColor", look.skin.WithAlpha(1));
     program.Set("u_HairColor", look.hair.WithAlpha(1));
@@ -168,6 +169,15 @@ Gpu::State BlendedState(const Material& material) {
     const Gpu::Blend blend = material.GetBlend();
     return {.blend = blend == Gpu::Blend::Opaque ? Gpu::Blend::Alpha : blend,
             .depthTest = material.IsOnTop() ? Gpu::DepthTest::Off : Gpu::DepthTest::Nearer};
+}
+
+/// The depth of a see-through figure, drawn before its colour, so that only its nearest surface
+/// shows: a hologram lets the world through, never its own far side.
+Gpu::State NearestOnly(Gpu::State state) {
+    state.depthTest = Gpu::DepthTest::Nearer;
+    state.writeDepth = true;
+    state.writeColor = false;
+    return state;
 }
 
 SurfacePainter::WarmUp* currentWarmUp = nullptr;
@@ -324,6 +334,8 @@ void SurfacePainter::DrawMesh(const MeshDraw& draw, bool isOpaque) {
     }
     if (features & Shadows)
         m_Lighting.shadowMap->Bind(ShadowUnit);
+    if (features & Hologram && !isOpaque)
+        DrawWith(buffer, draw.subMesh, features, NearestOnly(state));
     DrawWith(buffer, draw.subMesh, features, state);
 }
 

@@ -31,6 +31,7 @@ VARYING float v_Fog;
 #endif
 #ifdef HOLOGRAM
 VARYING float v_Height;
+VARYING float v_Edge; // 0 where the surface faces the camera, 1 at the figure's outline
 #endif
 )";
 
@@ -87,6 +88,11 @@ void main() {
     // A glitch throws the figure's corners sideways by the bands that they stand in.
     position.x += (GlitchNoise(position.y) - 0.5) * u_Glitch * 0.6;
     v_Height = position.y;
+#ifdef MESH
+    v_Edge = 1.0 - abs(dot(normal, normalize(u_CameraPosition - position)));
+#else
+    v_Edge = 0.0;
+#endif
 #endif
 #ifdef SWAY
     float gust = sin(u_Time * u_Wind.w + position.x * 0.7 + position.z * 0.5);
@@ -117,7 +123,12 @@ void main() {
 #if defined(TEXTURE) || defined(AVATAR) || defined(FACE)
     v_Uv = a_Uv * u_UvTransform.xy + u_UvTransform.zw;
 #endif
+#ifdef HOLOGRAM
+    // A hologram takes only the lightness of its colours, and the material's colour tints it whole.
+    v_Color = a_Color;
+#else
     v_Color = a_Color * u_Color;
+#endif
     gl_Position = u_ViewProjection * vec4(position, 1.0);
 }
 )";
@@ -251,6 +262,7 @@ vec3 Shaded(vec4 color) {
 #endif
 
 #ifdef HOLOGRAM
+uniform vec4 u_Tint;
 uniform float u_Glitch, u_Amplitude;
 
 float GlitchNoise(float height) {
@@ -258,22 +270,29 @@ float GlitchNoise(float height) {
     return fract(sin(band * 12.9898) * 43758.5453);
 }
 
-// Scan lines that drift upwards; the brightest are fully opaque, so a cutout leaves only them.
+// Light of one colour: the surface keeps only its lightness, so that its shapes still read, and
+// its outline glows paler. Scan lines drift upwards; the brightest are fully opaque, so a cutout
+// leaves only them. The whole figure flickers softly, at two rates that never settle into a beat.
 // A glitch drops some bands of the figure and flashes others.
-vec4 Scanned(vec4 color) {
-    float scan = 0.5 + 0.5 * sin(v_Height * 40.0 - u_Time * 4.0 * max(u_Flow, 1.0));
+vec4 Projected(vec4 color) {
     float noise = GlitchNoise(v_Height);
     if (noise < u_Glitch * 0.35)
         discard;
-    color.rgb += vec3(0.25, 0.1, 0.35) * (u_Glitch * step(0.8, noise) * color.a);
-    return color * min(1.0, 0.35 + 0.8 * scan);
+    float lightness = dot(color.rgb, vec3(0.3, 0.59, 0.11)) / max(color.a, 0.001);
+    float edge = v_Edge * v_Edge;
+    float scan = 0.5 + 0.5 * sin(v_Height * 90.0 - u_Time * 6.0 * max(u_Flow, 1.0));
+    float flicker = 0.86 + 0.08 * sin(u_Time * 19.0) * sin(u_Time * 3.1);
+    vec3 light = mix(u_Tint.rgb * (0.55 + 0.4 * lightness), vec3(1.0), edge * 0.6) * flicker;
+    light += vec3(0.25, 0.1, 0.35) * (u_Glitch * step(0.8, noise));
+    float alpha = color.a * u_Tint.a * min(1.0, 0.55 + 0.5 * scan + 0.4 * edge);
+    return vec4(min(light, vec3(1.0)) * alpha, alpha);
 }
 #endif
 
 void main() {
     vec4 color = Albedo();
 #ifdef HOLOGRAM
-    color = Scanned(color);
+    color = Projected(color);
 #endif
 #ifdef CUTOUT
     if (color.a < u_Cutoff)
