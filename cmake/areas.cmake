@@ -1,7 +1,58 @@
 # One object library for each folder of src/. Objects, not archives: types register themselves.
 
+# A folder's sources are compiled a few at a time, as one unit that includes them in their own order,
+# which keeps the order in which their types register. The units name the sources relative to src/,
+# so that every work tree's units are alike to the compiler cache. Names that a source keeps to
+# itself must differ from its neighbours' in the folder. -DLUMTREE_UNITY=OFF compiles each alone.
+option(LUMTREE_UNITY "Compile each folder's sources a few to a unit" ON)
+set(LUMTREE_UNITY_SIZE 8)
+
+function(lumtree_units name out)
+    if(NOT LUMTREE_UNITY)
+        set(${out} ${ARGN} PARENT_SCOPE)
+        return()
+    endif()
+    set(units "")
+    set(unit "")
+    set(unit_folder "")
+    set(count 0)
+    foreach(source ${ARGN} "")
+        get_filename_component(folder "${source}" DIRECTORY)
+        if(count GREATER 0 AND (NOT folder STREQUAL unit_folder OR count EQUAL LUMTREE_UNITY_SIZE
+                                OR source STREQUAL ""))
+            # A folder's sources can come in two runs, around those of a folder inside it.
+            file(RELATIVE_PATH place ${CMAKE_SOURCE_DIR}/src ${unit_folder})
+            string(MAKE_C_IDENTIFIER "${place}" key)
+            if(NOT DEFINED units_in_${key})
+                set(units_in_${key} 0)
+            endif()
+            set(path ${CMAKE_BINARY_DIR}/units/${place}/unit_${units_in_${key}}.cpp)
+            math(EXPR units_in_${key} "${units_in_${key}} + 1")
+            if(count EQUAL 1)
+                list(APPEND units ${unit_source})
+            else()
+                # Written only when it changes, so that a new configure rebuilds nothing.
+                file(CONFIGURE OUTPUT ${path} CONTENT "${unit}" @ONLY)
+                list(APPEND units ${path})
+            endif()
+            set(unit "")
+            set(count 0)
+        endif()
+        if(source STREQUAL "")
+            break()
+        endif()
+        file(RELATIVE_PATH included ${CMAKE_SOURCE_DIR}/src ${source})
+        string(APPEND unit "#include \"${included}\"\n")
+        set(unit_folder ${folder})
+        set(unit_source ${source})
+        math(EXPR count "${count} + 1")
+    endforeach()
+    set(${out} ${units} PARENT_SCOPE)
+endfunction()
+
 function(lumtree_area name folder optimisation)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+    lumtree_units(${name} sources ${sources})
     add_library(${name} OBJECT ${sources} ${CMAKE_SOURCE_DIR}/cmake/precompiled.cpp)
     target_compile_options(${name} PRIVATE ${optimisation})
     target_precompile_headers(${name} REUSE_FROM precompiled)

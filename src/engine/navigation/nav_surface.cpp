@@ -19,7 +19,7 @@ namespace Engine {
 
 namespace {
 
-std::vector<Ref<NavSurface>> Running;
+std::vector<Ref<NavSurface>> RunningSurfaces;
 uint32_t Revision = 0;
 
 /// How far a cut may move before the ground follows it, in metres.
@@ -60,7 +60,7 @@ NavSurface::NavSurface() = default;
 NavSurface::~NavSurface() = default;
 
 std::vector<Ref<NavSurface>> NavSurface::GetAll() {
-    return Running;
+    return RunningSurfaces;
 }
 
 uint32_t NavSurface::GetRevision() {
@@ -68,12 +68,12 @@ uint32_t NavSurface::GetRevision() {
 }
 
 void NavSurface::OnEnable() {
-    Running.push_back(this);
+    RunningSurfaces.push_back(this);
     ++Revision;
 }
 
 void NavSurface::OnDisable() {
-    std::erase(Running, this);
+    std::erase(RunningSurfaces, this);
     ++Revision;
 }
 

@@ -35,7 +35,7 @@ namespace Hub {
 
 namespace {
 
-Ref<Play_Groups_UIScreen> Screen() {
+Ref<Play_Groups_UIScreen> GroupsScreen() {
     return Play_Groups_UIScreen::Instance();
 }
 
@@ -211,7 +211,7 @@ void Play_Groups_GroupSettingsPopup::OnSummerReadingChanged(bool) {
 }
 
 void Play_Groups_GroupSettingsPopup::OnDeleteGroup() {
-    const Ref<Play_Groups_UIScreen> screen = Screen();
+    const Ref<Play_Groups_UIScreen> screen = GroupsScreen();
     // The page of the circle on show: this popup may not have been opened yet.
     const Ref<Play_Groups_MyGroupScreen> page = CirclePage();
     if (!screen || !page)
@@ -219,13 +219,14 @@ void Play_Groups_GroupSettingsPopup::OnDeleteGroup() {
     const int64_t circleId = page->CircleID();
     const auto remove = [this, circleId] {
         CirclesScreen::SetLoading(true);
-        GroupsAPI::DeleteGroup(circleId, {this, [](const std::string& error) {
-                                              CirclesScreen::SetLoading(false);
-                                              if (!error.empty())
-                                                  return CirclesScreen::ShowError(error);
-                                              if (const Ref<Play_Groups_UIScreen> screen = Screen())
-                                                  screen->ViewGroupsBoardTab(false);
-                                          }});
+        GroupsAPI::DeleteGroup(circleId,
+                               {this, [](const std::string& error) {
+                                    CirclesScreen::SetLoading(false);
+                                    if (!error.empty())
+                                        return CirclesScreen::ShowError(error);
+                                    if (const Ref<Play_Groups_UIScreen> screen = GroupsScreen())
+                                        screen->ViewGroupsBoardTab(false);
+                                }});
     };
     screen->ShowConfirmationPopup("Delete Circle", "Are you sure you wish to delete this Circle?",
                                   {this, remove});
@@ -310,7 +311,7 @@ void Play_Groups_LeaveGroupPopup::LeaveGroup() {
                                if (!error.empty())
                                    return CirclesScreen::ShowError(error);
                                Hide(*this);
-                               if (const Ref<Play_Groups_UIScreen> screen = Screen())
+                               if (const Ref<Play_Groups_UIScreen> screen = GroupsScreen())
                                    screen->ViewGroupsBoardTab(false);
                            }});
 }

@@ -47,7 +47,7 @@ namespace {
 
 using ButtonKind = CircleCard::GroupDisplayButtonType;
 
-Ref<Play_Groups_UIScreen> Screen() {
+Ref<Play_Groups_UIScreen> BoardScreen() {
     return Play_Groups_UIScreen::Instance();
 }
 
@@ -195,7 +195,7 @@ void Play_Groups_GroupDisplay::ShowReadingTotals() {
 }
 
 void Play_Groups_GroupDisplay::ViewCircle() {
-    if (const Ref<Play_Groups_UIScreen> screen = Screen())
+    if (const Ref<Play_Groups_UIScreen> screen = BoardScreen())
         screen->ViewGroup(CircleID());
 }
 
@@ -231,7 +231,7 @@ void Play_Groups_GroupDisplay::OnJoined(const std::string& a_Error) {
 
 void Play_Groups_GroupDisplay::OnRequested(const std::string& a_Error) {
     if (a_Error.empty()) {
-        if (const Ref<Play_Groups_UIScreen> screen = Screen()) {
+        if (const Ref<Play_Groups_UIScreen> screen = BoardScreen()) {
             screen->ShowInfoPopup("Join a Circle",
                                   "Your request has been sent. You will be able to view the "
                                   "Circle once its owner accepts your request.");
@@ -275,7 +275,7 @@ void Play_Groups_GroupPopup::Show(const Backend::CircleModel& a_CircleModel,
 void Play_Groups_GroupPopup::OnGroupDisplayButtonPressed() {
     if (OpenCirclesScreenEvent)
         OpenCirclesScreenEvent->FireEvent(this);
-    const Ref<Play_Groups_UIScreen> screen = Screen();
+    const Ref<Play_Groups_UIScreen> screen = BoardScreen();
     switch (ButtonType) {
     case ButtonKind::View:
         if (screen)
@@ -296,7 +296,7 @@ void Play_Groups_GroupPopup::OnGroupDisplayButtonPressed() {
 }
 
 void Play_Groups_GroupPopup::OnAnswered(const std::string& a_Error) {
-    const Ref<Play_Groups_UIScreen> screen = Screen();
+    const Ref<Play_Groups_UIScreen> screen = BoardScreen();
     if (!screen)
         return;
     if (!a_Error.empty()) {
@@ -341,7 +341,7 @@ void Play_Groups_GroupCodePopup::Submit() {
 }
 
 void Play_Groups_GroupCodePopup::OnAnswered(const std::string& a_Error) {
-    const Ref<Play_Groups_UIScreen> screen = Screen();
+    const Ref<Play_Groups_UIScreen> screen = BoardScreen();
     if (!screen)
         return;
     if (!a_Error.empty())
@@ -494,7 +494,7 @@ void Play_Groups_GroupsHomeScreen::FetchNextPageOfGroups() {
 }
 
 void Play_Groups_GroupsHomeScreen::FetchNextPageOfMyGroups(const Action<>& a_Callback) {
-    if (Screen() && Screen()->IsLoading())
+    if (BoardScreen() && BoardScreen()->IsLoading())
         return;
     CirclesScreen::SetLoading(true);
     GroupsAPI::FetchMyGroups(
@@ -506,7 +506,7 @@ void Play_Groups_GroupsHomeScreen::FetchNextPageOfMyGroups(const Action<>& a_Cal
 }
 
 void Play_Groups_GroupsHomeScreen::FetchNextPageOfOtherGroups(const Action<>& a_Callback) {
-    if (Screen() && Screen()->IsLoading())
+    if (BoardScreen() && BoardScreen()->IsLoading())
         return;
     CirclesScreen::SetLoading(true);
     GroupsAPI::FetchOtherGroups(
@@ -554,7 +554,7 @@ void Play_Groups_GroupsHomeScreen::OnPage(bool a_Mine, int a_Generation, const s
 }
 
 void Play_Groups_GroupsHomeScreen::OnEndOfPageReached() {
-    if (Screen() && Screen()->IsLoading())
+    if (BoardScreen() && BoardScreen()->IsLoading())
         return;
     if (Time::Now() - m_LastRefreshTime < m_RefreshBuffer)
         return;
@@ -563,7 +563,7 @@ void Play_Groups_GroupsHomeScreen::OnEndOfPageReached() {
 }
 
 void Play_Groups_GroupsHomeScreen::SelectCircle(const std::optional<CircleModel>& a_Circle) {
-    if (const Ref<Play_Groups_UIScreen> screen = Screen())
+    if (const Ref<Play_Groups_UIScreen> screen = BoardScreen())
         screen->Close();
     const CircleAction callback = std::exchange(OnSelectedCircle, {});
     callback(a_Circle);

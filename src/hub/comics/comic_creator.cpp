@@ -35,7 +35,7 @@ constexpr std::array<std::pair<int, const char*>, 3> ClubMonths{
     {{8, "WCC_AUGUST_2022"}, {9, "WCC_SEPTEMBER_2022"}, {10, "WCC_OCTOBER_2022"}}};
 constexpr const char* VornashProgress = "VRNA_COMIC_CLUB";
 
-bool IsClubMode() {
+bool CreatingForClub() {
     return NewsfeedFlags::m_WrenfieldComicClubEnabled;
 }
 
@@ -95,16 +95,16 @@ void Play_Newsfeed_ComicCreator::OpenEditorWithNewComic() {
     // Not the circle of a comic made earlier.
     if (m_CircleSelector)
         m_CircleSelector->SetSelectedCircle(std::nullopt);
-    if (IsClubMode())
+    if (CreatingForClub())
         AdobeAnalyticsActions::OnWCCPostedComic();
-    ShowCircleAndBrandControls(!IsClubMode());
+    ShowCircleAndBrandControls(!CreatingForClub());
 }
 
 void Play_Newsfeed_ComicCreator::OpenEditor() {
     m_WaitingForBrand = false;
     GetObject()->SetActive(true);
     m_ComicEditor->SetEnabled(true);
-    ShowCircleAndBrandControls(!IsClubMode());
+    ShowCircleAndBrandControls(!CreatingForClub());
 }
 
 void Play_Newsfeed_ComicCreator::EditComicPost(std::shared_ptr<Comic> a_Comic, Post a_PostModel) {
@@ -151,7 +151,7 @@ std::string Play_Newsfeed_ComicCreator::SelectedBrand() const {
 void Play_Newsfeed_ComicCreator::CountProgress(const std::string& brand) const {
     if (brand == VornashBrand)
         TrophyProgress::Add(VornashProgress);
-    if (!R2UServerManager::IsLoggedIn() || !IsClubMode())
+    if (!R2UServerManager::IsLoggedIn() || !CreatingForClub())
         return;
     const int month = R2UServerManager::ServerTimeNow().GetMonth();
     for (const auto& [clubMonth, key] : ClubMonths) {
@@ -165,7 +165,7 @@ void Play_Newsfeed_ComicCreator::UpdateNewsfeedPostWithCurrentComic(bool a_isEdi
     const std::shared_ptr<Comic> comic = m_ComicEditor->GetComic();
     if (!comic)
         return;
-    std::string brand = IsClubMode() ? WrenfieldBrand : SelectedBrand();
+    std::string brand = CreatingForClub() ? WrenfieldBrand : SelectedBrand();
     if (brand.empty()) {
         if (m_PostBeingEdited && !m_PostBeingEdited->Brand.empty()) {
             brand = m_PostBeingEdited->Brand;

@@ -23,17 +23,17 @@ namespace Hub::ComicCreation {
 
 namespace {
 
-Ref<ComicAssetManager> Catalogue() {
+Ref<ComicAssetManager> DisplayAssets() {
     return ComicAssetManager::Instance();
 }
 
 Ref<ComicAsset> FindAsset(const std::string& key) {
-    return Catalogue() ? Catalogue()->GetAsset(key) : nullptr;
+    return DisplayAssets() ? DisplayAssets()->GetAsset(key) : nullptr;
 }
 
 void Release(ComicAssetManager::SpriteHandle& handle) {
-    if (Catalogue())
-        Catalogue()->UnloadSprite(handle);
+    if (DisplayAssets())
+        DisplayAssets()->UnloadSprite(handle);
     handle.Release();
 }
 
@@ -176,10 +176,10 @@ void ComicImageDisplay::Initialize(std::shared_ptr<ComicElement> a_Element,
         return;
     }
     m_SpriteHandle =
-        Catalogue()->LoadSprite(asset, {this, [this, a_OnInitialized](Ref<Sprite> sprite) {
-                                            ShowSprite(sprite);
-                                            InitializeBase(a_OnInitialized);
-                                        }});
+        DisplayAssets()->LoadSprite(asset, {this, [this, a_OnInitialized](Ref<Sprite> sprite) {
+                                                ShowSprite(sprite);
+                                                InitializeBase(a_OnInitialized);
+                                            }});
 }
 
 void ComicTextDisplay::SetText(std::string words) {
@@ -261,10 +261,11 @@ void ComicSpeechDisplay::Initialize(std::shared_ptr<ComicElement> a_Element,
     text->GetObject()->GetComponent<RectTransform>()->SetAnchors(asset->SpeechAnchorMin(),
                                                                  asset->SpeechAnchorMax());
     text->GetObject()->GetComponent<RectTransform>()->SetOffsets({}, {});
-    m_SpriteHandle = Catalogue()->LoadSprite(asset, {this, [this, a_OnInitialized](Ref<Sprite> s) {
-                                                         ShowSprite(s);
-                                                         InitializeBase(a_OnInitialized);
-                                                     }});
+    m_SpriteHandle =
+        DisplayAssets()->LoadSprite(asset, {this, [this, a_OnInitialized](Ref<Sprite> s) {
+                                                ShowSprite(s);
+                                                InitializeBase(a_OnInitialized);
+                                            }});
 }
 
 void BackgroundDisplay::OnCreate() {

@@ -35,7 +35,7 @@ constexpr float ArrowEnd = 0.999f;
 /// The page button and number at an end of the comic.
 const Color EndColour(0.5f, 0.5f, 0.5f, 1);
 
-void SetShown(const Ref<SceneObject>& object, bool shown) {
+void SetDetailShown(const Ref<SceneObject>& object, bool shown) {
     if (object)
         object->SetActive(shown);
 }
@@ -87,7 +87,7 @@ Play_Newsfeed_DetailView_ComicDisplay::~Play_Newsfeed_DetailView_ComicDisplay() 
 void Play_Newsfeed_DetailView_ComicDisplay::OnCreate() {
     if (const Ref<Canvas> canvas = GetComponentInParent<Canvas>(Search::WithInactive))
         m_Canvas = canvas->GetRootCanvas();
-    SetShown(m_TransitionPanel->GetObject(), false);
+    SetDetailShown(m_TransitionPanel->GetObject(), false);
 }
 
 void Play_Newsfeed_DetailView_ComicDisplay::SetPreviewCreator(
@@ -154,7 +154,7 @@ void Play_Newsfeed_DetailView_ComicDisplay::CleanUp() {
     if (m_PanelTransform)
         SetOffset(0);
     if (m_TransitionPanel)
-        SetShown(m_TransitionPanel->GetObject(), false);
+        SetDetailShown(m_TransitionPanel->GetObject(), false);
 }
 
 float Play_Newsfeed_DetailView_ComicDisplay::GetOffset() const {
@@ -177,7 +177,7 @@ void Play_Newsfeed_DetailView_ComicDisplay::OnPanelBeginDrag(const PointerEvent&
     m_IsDragging = true;
     StopRoutine(m_Settle);
     m_IsSettling = false;
-    SetShown(m_TransitionPanel->GetObject(), true);
+    SetDetailShown(m_TransitionPanel->GetObject(), true);
     UpdateHelperPanel();
 }
 
@@ -240,7 +240,7 @@ Routine Play_Newsfeed_DetailView_ComicDisplay::MoveToPosX() {
         UpdateHelperPanel();
         co_await NextFrame();
     }
-    SetShown(m_TransitionPanel->GetObject(), false);
+    SetDetailShown(m_TransitionPanel->GetObject(), false);
     m_IsSettling = false;
 }
 
@@ -334,8 +334,8 @@ void Play_Newsfeed_DetailView_ComicPreview::ScrollBy(float units) {
 void Play_Newsfeed_DetailView_ComicPreview::OnFrame() {
     const bool overflows = Overflow() > 0;
     const float position = m_ScrollRect ? m_ScrollRect->GetHorizontalPosition() : 0;
-    SetShown(m_LeftArrow, overflows && position >= ArrowStart);
-    SetShown(m_RightArrow, overflows && position <= ArrowEnd);
+    SetDetailShown(m_LeftArrow, overflows && position >= ArrowStart);
+    SetDetailShown(m_RightArrow, overflows && position <= ArrowEnd);
 }
 
 void Play_Newsfeed_DetailView_ComicPreview::CleanUp() {
@@ -370,10 +370,10 @@ void Play_Newsfeed_DetailView_ComicContent::Initialize(
     m_OverlayTitleText->SetText(post->Title);
     UpdatePageText();
     const bool pages = m_PostComic && m_PostComic->panels.size() > 1;
-    SetShown(m_LeftPageButton->GetObject(), pages);
-    SetShown(m_RightPageButton->GetObject(), pages);
-    SetShown(m_LeftPageText->GetObject(), pages);
-    SetShown(m_RightPageText->GetObject(), pages);
+    SetDetailShown(m_LeftPageButton->GetObject(), pages);
+    SetDetailShown(m_RightPageButton->GetObject(), pages);
+    SetDetailShown(m_LeftPageText->GetObject(), pages);
+    SetDetailShown(m_RightPageText->GetObject(), pages);
 }
 
 void Play_Newsfeed_DetailView_ComicContent::LoadComic(

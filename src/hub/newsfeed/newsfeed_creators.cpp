@@ -46,7 +46,7 @@ std::string HeaderOf(NewsfeedContentType type) {
     }
 }
 
-void SetShown(const Ref<SceneObject>& object, bool shown) {
+void SetCreatorShown(const Ref<SceneObject>& object, bool shown) {
     if (object)
         object->SetActive(shown);
 }
@@ -89,7 +89,7 @@ void Play_Newsfeed_CreateStatus::ShowScreen(NewsfeedContentType type,
     GetObject()->SetActive(true);
     m_TitleInput->SetText("");
     m_StatusInput->SetText("");
-    SetShown(m_PreviewPanel, false);
+    SetCreatorShown(m_PreviewPanel, false);
     m_ToEdit = post;
     m_Type = type;
     m_HeaderText->SetText(HeaderOf(type));
@@ -112,9 +112,9 @@ void Play_Newsfeed_CreateStatus::PreviewStatus() {
         return m_BrandHashtagManager->ShowHideHashtagMenu(true);
     if (m_StatusInput->GetText().empty())
         return;
-    SetShown(m_PreviewPanel, true);
+    SetCreatorShown(m_PreviewPanel, true);
     m_PublishButton->SetInteractable(false);
-    SetShown(m_Spinner, true);
+    SetCreatorShown(m_Spinner, true);
     m_PreviewText->SetText("");
     NewsfeedLinkUtility::AddLinkTitles(m_StatusInput->GetText(),
                                        {this, &Play_Newsfeed_CreateStatus::OnPreviewReady});
@@ -124,12 +124,12 @@ void Play_Newsfeed_CreateStatus::OnPreviewReady(const std::string& text) {
     m_FinalText = text;
     m_PreviewText->SetText(
         NewsfeedLinkUtility::ConvertToRichText(text, std::string(NewsfeedPostModel::LinkColour)));
-    SetShown(m_Spinner, false);
+    SetCreatorShown(m_Spinner, false);
     m_PublishButton->SetInteractable(true);
 }
 
 void Play_Newsfeed_CreateStatus::HidePreview() {
-    SetShown(m_PreviewPanel, false);
+    SetCreatorShown(m_PreviewPanel, false);
 }
 
 void Play_Newsfeed_CreateStatus::PublishStatus() {
@@ -148,7 +148,7 @@ void Play_Newsfeed_CreateStatus::PublishStatus() {
         m_Controller->CreateStatus(title, m_FinalText, brand, m_Type, circleId, circleName);
     }
     Close();
-    SetShown(m_SubmittedPopup, true);
+    SetCreatorShown(m_SubmittedPopup, true);
 }
 
 void Play_Newsfeed_CreateStatus::Close() {
@@ -185,7 +185,7 @@ void Play_Newsfeed_CreatePoll::ShowOptions() {
         m_OptionInputs[i]->GetObject()->SetActive(int(i) < m_PollOptionCount);
     for (size_t i = 0; i < m_RemoveButtons.size(); ++i)
         m_RemoveButtons[i]->SetActive(m_PollOptionCount > MinOptions && int(i) < m_PollOptionCount);
-    SetShown(m_AddButton, m_PollOptionCount < int(m_OptionInputs.size()));
+    SetCreatorShown(m_AddButton, m_PollOptionCount < int(m_OptionInputs.size()));
 }
 
 void Play_Newsfeed_CreatePoll::AddOption() {
@@ -228,7 +228,7 @@ void Play_Newsfeed_CreatePoll::PublishPoll() {
     else
         m_Controller->CreatePoll(title, poll, brand, circleId, circleName);
     Close();
-    SetShown(m_SubmittedPopup, true);
+    SetCreatorShown(m_SubmittedPopup, true);
 }
 
 void Play_Newsfeed_CreatePoll::Close() {
@@ -279,7 +279,7 @@ void Play_Newsfeed_ComicManager::SaveComic(const ComicPointer& comic,
         m_Controller->UpdateComic(*comic, post->Brand, post, circleId, circleName);
     else
         m_Controller->CreateComic(*comic, brand, circleId, circleName);
-    SetShown(m_SubmittedPopup, true);
+    SetCreatorShown(m_SubmittedPopup, true);
 }
 
 bool Play_Newsfeed_ComicManager::HasComic(const std::string& name) const {

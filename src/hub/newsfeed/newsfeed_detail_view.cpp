@@ -67,7 +67,7 @@ float BodyHeightOf(const NewsfeedPostModel& post, const Play_Newsfeed_PostConten
     }
 }
 
-void SetShown(const Ref<SceneObject>& object, bool shown) {
+void SetViewShown(const Ref<SceneObject>& object, bool shown) {
     if (object)
         object->SetActive(shown);
 }
@@ -148,7 +148,7 @@ void Play_Newsfeed_DetailView_Comments::Initialize(Ref<Play_Newsfeed_UIScreen> s
     m_Cells.clear();
     m_IsLoading = true;
     m_NoMore = false;
-    SetShown(m_LoadingObject, true);
+    SetViewShown(m_LoadingObject, true);
     m_InvertOrder = post->ContentType == NewsfeedContentType::Roleplay ||
                     post->ContentType == NewsfeedContentType::Fiction;
     // Pages count from 0, so the last page of an oldest-first list is one below the ceiling.
@@ -182,7 +182,7 @@ void Play_Newsfeed_DetailView_Comments::LayOutFullList() {
     for (const NewsfeedPostModel::Pointer& comment : OrderedComments())
         AddCell(comment);
     m_IsLoading = false;
-    SetShown(m_LoadingObject, false);
+    SetViewShown(m_LoadingObject, false);
 }
 
 void Play_Newsfeed_DetailView_Comments::OnScrollValueChanged(Vector2 position) {
@@ -198,7 +198,7 @@ void Play_Newsfeed_DetailView_Comments::OnScrollValueChanged(Vector2 position) {
         return;
     }
     m_IsLoading = true;
-    SetShown(m_LoadingObject, true);
+    SetViewShown(m_LoadingObject, true);
     const size_t heldBefore = m_Screen->GetController()->GetChildPosts(m_Post).size();
     const int generation = m_Generation;
     m_Screen->GetController()->FetchPostsWithParent(m_Post->PostId, m_Page,
@@ -210,7 +210,7 @@ void Play_Newsfeed_DetailView_Comments::OnScrollValueChanged(Vector2 position) {
 
 void Play_Newsfeed_DetailView_Comments::OnNextPageArrived(size_t heldBefore) {
     const NewsfeedController::Posts comments = OrderedComments();
-    SetShown(m_LoadingObject, false);
+    SetViewShown(m_LoadingObject, false);
     if (comments.size() <= heldBefore) {
         m_NoMore = true;
         return;
@@ -237,7 +237,7 @@ void Play_Newsfeed_DetailView::Initialize(Ref<Play_Newsfeed_UIScreen> screen,
     m_TitleText->SetText(post->Title);
     m_CreatorText->SetText("by " + post->UserName);
     ShowNickname(m_CreatorText, post->UserName, "by ");
-    SetShown(m_PostIdText->GetObject(), post->Link != 0);
+    SetViewShown(m_PostIdText->GetObject(), post->Link != 0);
     if (post->Link != 0)
         m_PostIdText->SetText("[" + NewsfeedLinkUtility::ConvertLinkToString(post->Link) + "]");
     m_LikesText->SetText(std::to_string(post->LikeCount));
@@ -245,13 +245,13 @@ void Play_Newsfeed_DetailView::Initialize(Ref<Play_Newsfeed_UIScreen> screen,
     UpdateBookmarkButton();
     m_AgeText->SetText(TimeSincePosted(*post, " ago"));
     const bool isOwn = IsOwnPost(*post);
-    SetShown(m_ReportButton, !isOwn);
-    SetShown(m_EditButton, isOwn);
-    SetShown(m_PreviewPanel, false);
+    SetViewShown(m_ReportButton, !isOwn);
+    SetViewShown(m_EditButton, isOwn);
+    SetViewShown(m_PreviewPanel, false);
     m_Comments->Initialize(screen, post);
     StartRoutine(InitializeRoutine());
     m_History.push_back(post);
-    SetShown(m_BackButton, m_History.size() > 1);
+    SetViewShown(m_BackButton, m_History.size() > 1);
 }
 
 Routine Play_Newsfeed_DetailView::InitializeRoutine() {
@@ -315,21 +315,21 @@ void Play_Newsfeed_DetailView::EditPressed() {
 void Play_Newsfeed_DetailView::PreviewComment() {
     if (!CanInteractWithPosts() || m_CommentInput->GetText().empty())
         return;
-    SetShown(m_Screen->GetLoadingSpinner(), true);
+    SetViewShown(m_Screen->GetLoadingSpinner(), true);
     NewsfeedLinkUtility::AddLinkTitles(m_CommentInput->GetText(),
                                        {this, &Play_Newsfeed_DetailView::OnPreviewReady});
 }
 
 void Play_Newsfeed_DetailView::OnPreviewReady(const std::string& text) {
-    SetShown(m_Screen->GetLoadingSpinner(), false);
-    SetShown(m_PreviewPanel, true);
+    SetViewShown(m_Screen->GetLoadingSpinner(), false);
+    SetViewShown(m_PreviewPanel, true);
     m_CommentToPost = text;
     m_PreviewText->SetText(
         NewsfeedLinkUtility::ConvertToRichText(text, std::string(NewsfeedPostModel::LinkColour)));
 }
 
 void Play_Newsfeed_DetailView::HidePreview() {
-    SetShown(m_PreviewPanel, false);
+    SetViewShown(m_PreviewPanel, false);
 }
 
 void Play_Newsfeed_DetailView::PostComment() {
@@ -339,8 +339,8 @@ void Play_Newsfeed_DetailView::PostComment() {
         HelperFunctions::RemoveInvalidPunctuation(m_CommentToPost), m_Post);
     m_CommentToPost.clear();
     m_CommentInput->SetText("");
-    SetShown(m_PreviewPanel, false);
-    SetShown(m_SubmittedPopup, true);
+    SetViewShown(m_PreviewPanel, false);
+    SetViewShown(m_SubmittedPopup, true);
 }
 
 void Play_Newsfeed_DetailView::Back() {
@@ -388,15 +388,15 @@ void Play_Newsfeed_DetailView::OnFrame() {
 }
 
 void Play_Newsfeed_DetailView::FollowLink(const std::string& code) {
-    SetShown(m_Screen->GetLoadingSpinner(), true);
+    SetViewShown(m_Screen->GetLoadingSpinner(), true);
     const int64_t id = NewsfeedLinkUtility::ConvertLinkToLong(code);
     const auto answer = [this](const ServerRequest&, const ServerResponse& response) {
-        SetShown(m_Screen->GetLoadingSpinner(), false);
+        SetViewShown(m_Screen->GetLoadingSpinner(), false);
         const auto* posts = response->As<HttpServerResponse_Newsfeed_GetPostsByLinkList>();
         if (!posts)
             return Log::Error("{}\n{}", response->Error, response->Body);
         if (posts->Models.empty())
-            return SetShown(m_LinkErrorPopup, true);
+            return SetViewShown(m_LinkErrorPopup, true);
         Initialize(m_Screen, MakePost(posts->Models.front()));
     };
     SendRequest<HttpServerRequest_Newsfeed_GetPostsByLinkList>({this, answer}, std::to_string(id));

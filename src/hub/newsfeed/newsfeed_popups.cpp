@@ -27,10 +27,11 @@ namespace Hub {
 
 namespace {
 
-using Strings = Play_Newsfeed_LoadingOverlay::DisplayStrings;
+using OverlayStrings = Play_Newsfeed_LoadingOverlay::DisplayStrings;
 
-const Strings* FirstOfType(const std::vector<Strings>& list, NewsfeedRequestType type) {
-    const auto found = std::ranges::find(list, type, &Strings::Type);
+const OverlayStrings* FirstOfType(const std::vector<OverlayStrings>& list,
+                                  NewsfeedRequestType type) {
+    const auto found = std::ranges::find(list, type, &OverlayStrings::Type);
     return found == list.end() ? nullptr : &*found;
 }
 
@@ -140,7 +141,7 @@ void Play_Newsfeed_LoadingOverlay::Initialise(Ref<NewsfeedController> controller
 }
 
 void Play_Newsfeed_LoadingOverlay::Show(NewsfeedRequestType type) {
-    const Strings* strings = FirstOfType(m_OverlayDisplayStrings, type);
+    const OverlayStrings* strings = FirstOfType(m_OverlayDisplayStrings, type);
     if (!strings)
         return;
     m_Type = type;
@@ -155,7 +156,7 @@ void Play_Newsfeed_LoadingOverlay::Show(NewsfeedRequestType type) {
 void Play_Newsfeed_LoadingOverlay::ShowError(NewsfeedRequestType type) {
     if (m_Type != type || !m_IsLoading)
         return;
-    if (const Strings* strings = FirstOfType(m_ErrorDisplayStrings, type))
+    if (const OverlayStrings* strings = FirstOfType(m_ErrorDisplayStrings, type))
         m_PostLoadText->SetText(strings->PostLoadString);
     else
         Log::Warning("[Newsfeed Loading Overlay] No error strings found for type {}",

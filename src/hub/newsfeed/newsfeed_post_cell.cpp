@@ -47,7 +47,7 @@ namespace {
 
 constexpr const char* LikeTrophy = "LIKE_POST";
 
-void SetShown(const Ref<SceneObject>& object, bool shown) {
+void SetCellShown(const Ref<SceneObject>& object, bool shown) {
     if (object)
         object->SetActive(shown);
 }
@@ -143,13 +143,13 @@ void Play_Newsfeed_PostContent::Show(Ref<Play_Newsfeed_UIScreen> screen,
     const bool isText =
         type == NewsfeedContentType::Status || type == NewsfeedContentType::Roleplay ||
         type == NewsfeedContentType::Fiction || (m_TextForOtherTypes && !hasOwnView);
-    SetShown(m_StatusView, isText);
-    SetShown(m_ImageView, type == NewsfeedContentType::Image);
-    SetShown(m_PollView, type == NewsfeedContentType::Poll && !m_DetailPoll);
+    SetCellShown(m_StatusView, isText);
+    SetCellShown(m_ImageView, type == NewsfeedContentType::Image);
+    SetCellShown(m_PollView, type == NewsfeedContentType::Poll && !m_DetailPoll);
     if (m_DetailPoll)
         m_DetailPoll->GetObject()->SetActive(type == NewsfeedContentType::Poll);
-    SetShown(m_VideoView, type == NewsfeedContentType::Video);
-    SetShown(m_ComicView, type == NewsfeedContentType::Comic && !m_ComicPager);
+    SetCellShown(m_VideoView, type == NewsfeedContentType::Video);
+    SetCellShown(m_ComicView, type == NewsfeedContentType::Comic && !m_ComicPager);
     if (m_ComicPager)
         m_ComicPager->GetObject()->SetActive(type == NewsfeedContentType::Comic);
     if (isText)
@@ -252,9 +252,9 @@ void Play_Newsfeed_Post::Initialize(Ref<Play_Newsfeed_UIScreen> screen,
     m_CommentsText->SetText(std::to_string(post->NumChildPosts));
     m_Content->Show(screen, post);
     const bool isAuthor = IsAuthor(*post);
-    SetShown(m_ReportButton, !isAuthor);
-    SetShown(m_EditButton, isAuthor);
-    SetShown(m_PinMark, post->Pinned);
+    SetCellShown(m_ReportButton, !isAuthor);
+    SetCellShown(m_EditButton, isAuthor);
+    SetCellShown(m_PinMark, post->Pinned);
     if (m_Background)
         m_Background->SetColor(post->Pinned ? m_PinBackgroundColour : Color::White);
     const auto liked = NewsfeedController::LocallyLikedPostIDs.find(post->PostId);
@@ -289,7 +289,7 @@ void Play_Newsfeed_Post::Initialize(Ref<Play_Newsfeed_UIScreen> screen,
                                             OnNicknameArrived(author, nickname.value_or(""));
                                         }});
     const bool hasCircle = post->CircleID && !post->CircleName.empty();
-    SetShown(m_CircleButton, hasCircle);
+    SetCellShown(m_CircleButton, hasCircle);
     if (hasCircle && m_CircleText)
         m_CircleText->SetText(post->CircleName);
 }

@@ -45,7 +45,7 @@ namespace Hub {
 
 namespace {
 
-void SetShown(const Ref<SceneObject>& object, bool shown) {
+void SetScreenShown(const Ref<SceneObject>& object, bool shown) {
     if (object)
         object->SetActive(shown);
 }
@@ -97,12 +97,12 @@ void Play_Newsfeed_UIScreen::OnDestroy() {
 }
 
 void Play_Newsfeed_UIScreen::ShowSpinner(bool shown) {
-    SetShown(m_LoadingSpinner, shown);
+    SetScreenShown(m_LoadingSpinner, shown);
 }
 
 void Play_Newsfeed_UIScreen::OnFocusGained() {
-    SetShown(m_ExitButtonParent, !m_ShowNewsfeedFirstExitButton);
-    SetShown(m_FirstExitButtonParent, m_ShowNewsfeedFirstExitButton);
+    SetScreenShown(m_ExitButtonParent, !m_ShowNewsfeedFirstExitButton);
+    SetScreenShown(m_FirstExitButtonParent, m_ShowNewsfeedFirstExitButton);
     m_FilteredToUser.reset();
     RemoveAddedOrderOptions();
     m_OrderSortFilterDropdown->SetValue(0);
@@ -190,7 +190,7 @@ std::string Play_Newsfeed_UIScreen::AuthorFilterKey(const std::string& userName)
 
 void Play_Newsfeed_UIScreen::FetchModelsForCurrentView(bool nextPage, const Action<>& completion) {
     ShowSpinner(true);
-    SetShown(m_NoPostsObject, false);
+    SetScreenShown(m_NoPostsObject, false);
     const std::vector<int64_t> circles = m_CircleIdsToFilterBy.value_or(std::vector<int64_t>{});
     const std::string brands = GetFilterStringForBrands();
     const std::string types = GetFilterStringFromType();
@@ -262,7 +262,7 @@ void Play_Newsfeed_UIScreen::UpdatePosts(bool resetScroll, const Posts& posts) {
             post->IsBookmarked = m_Controller->IsPostBookmarked(post->PostId);
     }
     auto shown = std::make_shared<Posts>(ApplyFiltersToModelList(posts));
-    SetShown(m_NoPostsObject, shown->empty());
+    SetScreenShown(m_NoPostsObject, shown->empty());
     m_List->SetScreen(this);
     m_List->SetData(shown, resetScroll);
     m_isWaitingForPostFetch = false;
@@ -287,11 +287,11 @@ void Play_Newsfeed_UIScreen::EnableWrenfieldComicClub() {
     m_TypeSortFilterDropdown->SetValue(4);
     if (const Ref<Text> caption = m_BrandSortFilterDropdown->GetCaption())
         caption->SetText("Wrenfield Comic Club");
-    SetShown(m_BrandDropdownArrow, false);
-    SetShown(m_CreateButton, false);
+    SetScreenShown(m_BrandDropdownArrow, false);
+    SetScreenShown(m_CreateButton, false);
     const bool isMember = LoginManager::IsLoggedIn() && !LoginManager::IsGuestAccount();
-    SetShown(m_CreateButtonWCC, isMember);
-    SetShown(m_RegisterButton, !isMember);
+    SetScreenShown(m_CreateButtonWCC, isMember);
+    SetScreenShown(m_RegisterButton, !isMember);
     if (LoginManager::IsLoggedIn() && LoginManager::IsGuestAccount())
         CloseScreen(m_MainPlayerUI);
     CloseScreen(m_SignInScreen);
@@ -309,10 +309,10 @@ void Play_Newsfeed_UIScreen::DisableWrenfieldComicClub() {
         dropdown->SetInteractable(true);
     if (const Ref<Text> caption = m_BrandSortFilterDropdown->GetCaption())
         caption->SetText(m_BrandSortFilterDropdown->GetChosenText());
-    SetShown(m_BrandDropdownArrow, true);
-    SetShown(m_CreateButton, true);
-    SetShown(m_CreateButtonWCC, false);
-    SetShown(m_RegisterButton, false);
+    SetScreenShown(m_BrandDropdownArrow, true);
+    SetScreenShown(m_CreateButton, true);
+    SetScreenShown(m_CreateButtonWCC, false);
+    SetScreenShown(m_RegisterButton, false);
     if (World::IslandManager::Instance()) {
         if (LoginManager::IsLoggedIn())
             OpenScreen(m_MainPlayerUI);
@@ -429,7 +429,7 @@ void Play_Newsfeed_UIScreen::ShowGroupDetails(int64_t circleId) {
 
 void Play_Newsfeed_UIScreen::ShowPostsByUser(const std::string& userName) {
     ShowSpinner(true);
-    SetShown(m_NoPostsObject, false);
+    SetScreenShown(m_NoPostsObject, false);
     const std::string types = GetFilterStringFromType();
     ResetPageCounterFor(AuthorFilterKey(userName));
     const auto rebuild = [this, userName] {
@@ -463,7 +463,7 @@ void Play_Newsfeed_UIScreen::FollowLink(const std::string& code) {
         if (!posts)
             return Log::Error("{}\n{}", response->Error, response->Body);
         if (posts->Models.empty())
-            return SetShown(m_LinkErrorPopup, true);
+            return SetScreenShown(m_LinkErrorPopup, true);
         OpenDetailView(MakePost(posts->Models.front()));
     };
     SendRequest<HttpServerRequest_Newsfeed_GetPostsByLinkList>(

@@ -83,7 +83,7 @@ constexpr float StillAnimation = 0.05f;
 /// The body's speed is small in world units: this brings it into the animation's range.
 constexpr float AnimationSpeedScale = 25;
 
-Vector2 Unit(float degrees) {
+Vector2 UnitToward(float degrees) {
     const float radians = degrees * Math::DegToRad;
     return {std::cos(radians), std::sin(radians)};
 }
@@ -150,7 +150,7 @@ void Character::LimitAngularMovement() {
 }
 
 Vector2 Character::MoveDirection() const {
-    return Unit(moveAngle);
+    return UnitToward(moveAngle);
 }
 
 void Character::MoveTargetTowardsAngle(float value, float timeFactor, float speedFactor) {

@@ -36,8 +36,8 @@ constexpr float HighlightTime = 0.3f;
 constexpr char IdleType[] = "Idle Type";
 constexpr float MainIdleChance = 0.7f;
 /// A blink of the figure.
-constexpr float ClosedMinTime = 0.25f;
-constexpr float ClosedMaxTime = 0.4f;
+constexpr float BlinkClosedMinTime = 0.25f;
+constexpr float BlinkClosedMaxTime = 0.4f;
 
 constexpr float BackgroundInTime = 2;
 constexpr float PanelInTime = 0.5f;
@@ -79,8 +79,8 @@ void EscapeQuelmontCharacterSelectionHighlight::Resume() {
 // The figure.
 
 EscapeQuelmontSelectionScreenCharacter::EscapeQuelmontSelectionScreenCharacter() {
-    closedMinTime = ClosedMinTime;
-    closedMaxTime = ClosedMaxTime;
+    closedMinTime = BlinkClosedMinTime;
+    closedMaxTime = BlinkClosedMaxTime;
 }
 
 void EscapeQuelmontSelectionScreenCharacter::ShowEyes(bool open) {

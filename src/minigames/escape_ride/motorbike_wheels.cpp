@@ -38,7 +38,7 @@ constexpr float HardContactMotorFactor = 0.8f;
 /// The rider's outline is a little slimmer than the rider, and weighs next to nothing.
 constexpr float OutlineDensity = 0.00001f;
 
-bool IsGround(const Ref<Collider2D>& collider) {
+bool IsWheelGround(const Ref<Collider2D>& collider) {
     return collider && TrackObjectName::IsNamed(collider->GetObject(), TrackObjectName::GROUND);
 }
 
@@ -125,13 +125,13 @@ void MotorbikeWheel::OnContactEnd(const Contact2D& contact) {
 
 bool MotorbikeWheel::HasGroundContact() const {
     return std::ranges::any_of(contactPoints,
-                               [](const auto& point) { return IsGround(point.second); });
+                               [](const auto& point) { return IsWheelGround(point.second); });
 }
 
 std::vector<Vector3> MotorbikeWheel::GroundContactPoints() const {
     std::vector<Vector3> points;
     for (const auto& [point, collider] : contactPoints)
-        if (IsGround(collider))
+        if (IsWheelGround(collider))
             points.push_back(point);
     return points;
 }

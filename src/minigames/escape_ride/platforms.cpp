@@ -27,7 +27,7 @@ namespace Dudu::Gorvane::EscapeQuelmont {
 namespace {
 
 /// Its plain name: a platform that the bike rides is renamed so that ground tests count it.
-constexpr char MovingPlatformName[] = "MovingPlatform";
+constexpr char MovingPlatformTag[] = "MovingPlatform";
 
 }
 
@@ -106,7 +106,7 @@ void MovingPlatform::InitialiseReset() {
 
 void MovingPlatform::ResetToStart() {
     const Ref<SceneObject> object = GetObject();
-    object->SetName(MovingPlatformName);
+    object->SetName(MovingPlatformTag);
     object->SetLocalPosition(startPosition);
     if (sequenceMotion) {
         sequenceMotion->Reset();

@@ -77,7 +77,7 @@ bool IsGround(const Ref<Collider2D>& collider) {
     return collider && TrackObjectName::IsNamed(collider->GetObject(), TrackObjectName::GROUND);
 }
 
-Ref<EscapeQuelmontGameManager> Manager() {
+Ref<EscapeQuelmontGameManager> EscapeManager() {
     return EscapeQuelmontGameManager::IsAvailable() ? EscapeQuelmontGameManager::Instance()
                                                     : Ref<EscapeQuelmontGameManager>();
 }
@@ -222,7 +222,7 @@ void Vorpuff::AddDamage() {
         return;
     --hitCount;
     PlayImpact();
-    if (const Ref<EscapeQuelmontGameManager> manager = Manager())
+    if (const Ref<EscapeQuelmontGameManager> manager = EscapeManager())
         manager->onVorpuffDamaged();
     if (hitCount == 0)
         SetState<VorpuffDeadState>();
@@ -251,7 +251,7 @@ void Vorpuff::PlayThrottledSound(const char* name, int& playing, float& lastReal
     ++playing;
     lastRealTime = now;
     // The count lives in the ride's record, so its owner is the manager that outlives us.
-    const Ref<EscapeQuelmontGameManager> manager = Manager();
+    const Ref<EscapeQuelmontGameManager> manager = EscapeManager();
     int* count = &playing;
     const Ref<Tracked> owner = manager ? Ref<Tracked>(manager) : Ref<Tracked>(this);
     channel->onComplete.Add(owner, [count] { *count = std::max(0, *count - 1); });
@@ -461,7 +461,7 @@ void VorpuffAttackState::Bite() {
         shown->SetLocalPosition(attackLocalPosition +
                                 attackDirection * RandomUtil::GetRange(0.0f, BiteSpread));
     }
-    if (const Ref<EscapeQuelmontGameManager> manager = Manager()) {
+    if (const Ref<EscapeQuelmontGameManager> manager = EscapeManager()) {
         EscapeQuelmontAudioSessionData& audio = manager->sessionData.audioInfo;
         vorpuff->PlayThrottledSound("attack", audio.vorpuffDamagePlayCount,
                                     audio.lastPlayVorpuffAttackRealTime, BiteSoundGap, 0.3f, 0.4f);
@@ -493,7 +493,7 @@ void VorpuffDeadState::Startup() {
         self.currentRigidBody->SetCenterOfMass(Vector2());
         self.currentRigidBody->SetBodyType(BodyType::Dynamic);
     }
-    if (const Ref<EscapeQuelmontGameManager> manager = Manager()) {
+    if (const Ref<EscapeQuelmontGameManager> manager = EscapeManager()) {
         EscapeQuelmontAudioSessionData& audio = manager->sessionData.audioInfo;
         self.PlayThrottledSound("died", audio.vorpuffDeathPlayCount,
                                 audio.lastPlayVorpuffDeathRealTime, DeathCryGap, 0.9f, 1.1f);
@@ -517,7 +517,7 @@ void VorpuffDeadState::Startup() {
     shrink->onComplete = {owner, [owner] { owner->SetState<VorpuffInActiveState>(); }};
     owner->Motions()->Add(fling, false);
     owner->Motions()->Add(shrink, false);
-    if (const Ref<EscapeQuelmontGameManager> manager = Manager())
+    if (const Ref<EscapeQuelmontGameManager> manager = EscapeManager())
         manager->onVorpuffKilled();
     owner->onKilled();
 }

@@ -26,14 +26,14 @@ using namespace Dudu;
 
 constexpr float ButtonRise = 150;
 constexpr float PanelDrop = 200;
-constexpr float BackdropAlpha = 0.6f;
+constexpr float BlueprintBackdropAlpha = 0.6f;
 /// The unlock waits this long after the panel has arrived.
 constexpr float UnlockDelay = 1;
 /// Content of this height fits the panel as it is.
 constexpr float ContentFit = 300;
 constexpr float BackgroundMargin = 250;
 
-float RandomTilt(float from, float to) {
+float RandomBlueprintTilt(float from, float to) {
     return RandomUtil::GetDirection(Random::Range(from, to));
 }
 
@@ -114,7 +114,7 @@ void SuperColliderBlueprintUnlockedMessage::AnimateIn(float startDelay, Action<>
         const Ref<SceneObject> panel = panelTransform->GetObject();
         panelTransform->SetAnchoredPosition(panelOriginPosition - Vector2{0, PanelDrop});
         panel->SetLocalScale({1.3f, 0.9f, 1});
-        panel->SetLocalEulerAngles({0, 0, RandomTilt(1, 2)});
+        panel->SetLocalEulerAngles({0, 0, RandomBlueprintTilt(1, 2)});
         auto slide = MakeMotion<UIPositionMotion>({0.3f, Back::easeOut}, panelOriginPosition,
                                                   panelTransform);
         slide->onComplete = {this, &SuperColliderBlueprintUnlockedMessage::OnPanelArrived};
@@ -125,7 +125,7 @@ void SuperColliderBlueprintUnlockedMessage::AnimateIn(float startDelay, Action<>
     if (backgroundImage) {
         backgroundImage->SetAlpha(0);
         motions.push_back(MakeMotion<AlphaImageMotion>({0.4f, Quadratic::easeOut, 0.2f},
-                                                       BackdropAlpha, backgroundImage));
+                                                       BlueprintBackdropAlpha, backgroundImage));
     }
     Motions()->Add(PanelEntranceGroup(*this, motions, startDelay,
                                       {this,
@@ -160,14 +160,14 @@ void SuperColliderBlueprintUnlockedMessage::ShowUnlockedContent(const std::strin
     std::vector<MotionPtr> motions;
     if (content) {
         content->SetLocalScale({1.4f, 1.2f, 1});
-        content->SetLocalEulerAngles({0, 0, RandomTilt(1, 2)});
+        content->SetLocalEulerAngles({0, 0, RandomBlueprintTilt(1, 2)});
         motions.push_back(MakeMotion<ScaleMotion>({0.6f, Bounce::easeOut}, 1.0f, content));
         motions.push_back(
             MakeMotion<RotationMotion>({0.4f, Quadratic::easeIn}, Vector3::Zero, content, true));
     }
     if (unlockedTitleObject) {
         unlockedTitleObject->SetLocalScale({1.3f, 1, 1});
-        unlockedTitleObject->SetLocalEulerAngles({0, 0, RandomTilt(3, 4)});
+        unlockedTitleObject->SetLocalEulerAngles({0, 0, RandomBlueprintTilt(3, 4)});
         motions.push_back(
             MakeMotion<ScaleMotion>({0.5f, Elastic::easeOut}, 1.0f, unlockedTitleObject));
         motions.push_back(
@@ -222,7 +222,8 @@ void SuperColliderBlueprintUnlockedMessage::AnimateOut(float startDelay, Action<
         drop->onComplete = {this, [panel] { panel->SetActive(false); }};
         motions.push_back(drop);
         motions.push_back(MakeMotion<RotationMotion>({0.3f, Quadratic::easeOut, 0.25f},
-                                                     Vector3{0, 0, RandomTilt(1, 3)}, panel, true));
+                                                     Vector3{0, 0, RandomBlueprintTilt(1, 3)},
+                                                     panel, true));
     }
     if (backgroundImage)
         motions.push_back(

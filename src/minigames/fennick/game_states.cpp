@@ -27,7 +27,7 @@ namespace {
 
 namespace Extensions = Dudu::ComponentExtensions;
 
-constexpr int Area = 0;
+constexpr int StateArea = 0;
 constexpr float HudInDelay = 1;
 constexpr float MaskOpenDelay = 1;
 constexpr float MaskOpenSeconds = 2;
@@ -524,12 +524,13 @@ void SuperColliderCompleteState::Startup() {
         player.AddCollectedRewards(taken);
     }
 
-    const bool isFirstCompletion = !player.HasLevelResult(Area, levelId, difficulty);
-    Dudu::GamePlayerLevelResultData& result = player.GetOrAddLevelResult(Area, levelId, difficulty);
+    const bool isFirstCompletion = !player.HasLevelResult(StateArea, levelId, difficulty);
+    Dudu::GamePlayerLevelResultData& result =
+        player.GetOrAddLevelResult(StateArea, levelId, difficulty);
     result.playCount += 1;
     if (!result.hasPassed && session.IsResultPassed()) {
         const int next = std::min(levelId + 1, data.GetMaxLevelId());
-        if (!player.HasPassedLevel(Area, next, difficulty)) {
+        if (!player.HasPassedLevel(StateArea, next, difficulty)) {
             const SuperColliderLevelData& nextLevel = data.GetLevel(next);
             player.selectedLevelId = nextLevel.id;
             player.selectedDifficulty = DifficultyOption(nextLevel.difficulty);
@@ -598,7 +599,7 @@ void SuperColliderCompleteState::CheckStories() {
     SuperColliderGameManager& manager = *gameManager;
     const SuperColliderPlayerData player = SuperColliderUtils::GetPlayer();
     const int passed =
-        player.GetLevelCompleteCount(Area, DifficultyOption(manager.currentDifficulty));
+        player.GetLevelCompleteCount(StateArea, DifficultyOption(manager.currentDifficulty));
     if (passed == manager.gameData->GetEnabledLevelsCount() &&
         !FennickUtil::HasPlayedStory(COMPLETED_ALL_LEVELS_START)) {
         FennickUtil::SetStoryPlayed(COMPLETED_ALL_LEVELS_START);

@@ -41,7 +41,7 @@ using namespace HudSlides;
 
 namespace {
 
-constexpr float ButtonAway = 300;
+constexpr float ControlsButtonAway = 300;
 constexpr float MenuAway = 400;
 constexpr float SwitchAway = 275;
 
@@ -64,13 +64,14 @@ void Bounce(Component& owner, Ref<RectTransform> container, float pulseTime) {
         MotionsOf(owner)->Add(MotionUtil::ScalePulse(0.2f, pulseTime, 3, container->GetObject()));
 }
 
-constexpr HudSlide ButtonSlide{{0, -ButtonAway}, {0.4f, Quadratic::easeOut}, {0.4f, Back::easeOut}};
+constexpr HudSlide ButtonSlide{
+    {0, -ControlsButtonAway}, {0.4f, Quadratic::easeOut}, {0.4f, Back::easeOut}};
 
 constexpr HudSlide MenuSlide{
     {MenuAway, 0}, {0.6f, Quadratic::easeIn}, {0.5f, Quadratic::easeOut}, true};
 
 constexpr HudSlide SwitchSlide{
-    {-ButtonAway, 0}, {0.4f, Quadratic::easeIn}, {0.4f, Quadratic::easeOut}, true};
+    {-ControlsButtonAway, 0}, {0.4f, Quadratic::easeIn}, {0.4f, Quadratic::easeOut}, true};
 
 }
 

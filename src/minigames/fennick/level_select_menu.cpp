@@ -27,7 +27,7 @@ namespace Extensions = Dudu::ComponentExtensions;
 constexpr float SideSlide = 250;
 constexpr float PanelInDelay = 0.6f;
 constexpr float FirstVisitStoryDelay = 0.3f;
-constexpr float WhooshVolume = 0.3f;
+constexpr float MenuWhooshVolume = 0.3f;
 
 }
 
@@ -89,7 +89,7 @@ void SuperColliderLevelSelectMenu::SlideSideButton(const Ref<DefaultButton>& but
     const auto slide = MakeMotion<UIPositionMotion>(
         {in ? 0.5f : 0.3f, in ? Back::easeOut : Back::easeIn, startDelay}, in ? origin : aside,
         rect);
-    slide->onStart = SoundAction(in ? "whooshIn" : "whooshOut", WhooshVolume);
+    slide->onStart = SoundAction(in ? "whooshIn" : "whooshOut", MenuWhooshVolume);
     GetMotionManager()->Add(slide, false);
 }
 

@@ -39,7 +39,7 @@ namespace {
 constexpr Dudu::StoredRecord<BabysitterHeroesPlayerData> Record{
     Dudu::PlayerPrefNames::TLV_BABYSITTER_HEROES, Dudu::RecordStore::Save};
 
-constexpr int Area = 0;
+constexpr int DataArea = 0;
 
 /// The name of the hub's game type that this game is.
 constexpr char GameTypeName[] = "TOLV_BabysitterHeroes";
@@ -201,7 +201,7 @@ DifficultyOption GetNextDifficultyOption(const BabysitterHeroesDataAsset& gameDa
                                          bool& allLevelsPassed) {
     const BabysitterHeroesPlayerData player = GetPlayer();
     for (DifficultyOption difficulty : Dudu::Difficulties) {
-        if (player.GetLevelCompleteCount(Area, difficulty) < gameData.GetEnabledLevelsCount()) {
+        if (player.GetLevelCompleteCount(DataArea, difficulty) < gameData.GetEnabledLevelsCount()) {
             allLevelsPassed = false;
             return difficulty;
         }

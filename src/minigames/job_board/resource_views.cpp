@@ -32,8 +32,8 @@ using namespace Dudu::ComponentExtensions;
 
 namespace {
 
-constexpr char ValueUpdateId[] = "valueUpdate";
-constexpr char BounceId[] = "bounce";
+constexpr char ViewValueUpdateId[] = "valueUpdate";
+constexpr char ViewBounceId[] = "bounce";
 constexpr float BadgeBounceScale = 0.4f;
 constexpr float BadgeBounceTime = 0.6f;
 constexpr float ShakeDegrees = 5;
@@ -48,11 +48,11 @@ void SetShapeColor(const Ref<Graphic>& shape, Color color) {
 /// Squeezed small, then springs back to its size.
 void PlayBadgeBounce(Component& badge) {
     const Ref<MotionManager> motions = MotionsOf(badge);
-    motions->RemoveById(BounceId);
+    motions->RemoveById(ViewBounceId);
     badge.GetObject()->SetLocalScale({BadgeBounceScale, BadgeBounceScale, 1});
     const auto bounce = MakeMotion<ScaleMotion>({BadgeBounceTime, Elastic::easeOut}, Vector3::One,
                                                 badge.GetObject());
-    bounce->id = BounceId;
+    bounce->id = ViewBounceId;
     motions->Add(bounce, false);
 }
 
@@ -170,7 +170,7 @@ void ResourceRewardInfo::AnimateValueTo(int target, float duration, Action<> onC
     const auto count =
         MakeMotion<NumberMotion>({duration, Linear::easeNone}, float(currentValue), float(target));
     NumberMotion* counting = count.get();
-    count->id = ValueUpdateId;
+    count->id = ViewValueUpdateId;
     count->onUpdate = {
         this, [this, counting] { SetCurrentValue(int(std::floor(counting->currentValue))); }};
     count->onComplete = std::move(onComplete);
@@ -178,7 +178,7 @@ void ResourceRewardInfo::AnimateValueTo(int target, float duration, Action<> onC
 }
 
 void ResourceRewardInfo::StopAnimateValueTo() {
-    MotionsOf(*this)->RemoveById(ValueUpdateId);
+    MotionsOf(*this)->RemoveById(ViewValueUpdateId);
 }
 
 void ResourceRewardInfo::PlayBounce() {

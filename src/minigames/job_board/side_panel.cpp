@@ -28,7 +28,7 @@ using namespace Dudu;
 
 namespace {
 
-constexpr char AnimateInId[] = "animateIn";
+constexpr char PanelAnimateInId[] = "animateIn";
 constexpr char MovePositionId[] = "movePosition";
 
 /// The slot, its greyed picture and its items, for either kind of list.
@@ -128,7 +128,7 @@ void ResourceSlotList::AnimateIn(float startDelay) {
                           if (canvasGroup)
                               canvasGroup->SetAlpha(StartAlpha);
                       }};
-    AddMotionById(*this, group, AnimateInId);
+    AddMotionById(*this, group, PanelAnimateInId);
 }
 
 Ref<ResourceCharacterSlot> ResourceCharacterSlotList::CreateSlot(ResourceCharacterType type,

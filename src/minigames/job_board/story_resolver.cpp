@@ -44,16 +44,16 @@ constexpr int StoryRendererSortingRaise = 108;
 /// On its way back it stays over its neighbours until it has landed.
 constexpr int SlotCardSortingOrder = 6;
 
-Ref<BabysitterHeroesGameManager> Manager() {
+Ref<BabysitterHeroesGameManager> ResolverManager() {
     return BabysitterHeroesGameManager::Instance();
 }
 
-Ref<JobsBook> Book() {
+Ref<JobsBook> ResolverBook() {
     return JobsBook::Current();
 }
 
 Ref<BabysitterHeroesHud> Hud() {
-    const auto manager = Manager();
+    const auto manager = ResolverManager();
     return manager ? manager->hud : Ref<BabysitterHeroesHud>();
 }
 
@@ -131,7 +131,7 @@ void BabysitterHeroesEventResolver::SetCharacterAlignment(const EventData& event
 }
 
 void BabysitterHeroesEventResolver::SetGameInteractionEnabled(bool value) {
-    const auto manager = Manager();
+    const auto manager = ResolverManager();
     manager->SetInteractionEnabled(value);
     if (!value)
         return;
@@ -140,7 +140,7 @@ void BabysitterHeroesEventResolver::SetGameInteractionEnabled(bool value) {
 }
 
 void BabysitterHeroesEventResolver::SetGamePaused(bool paused) {
-    const auto manager = Manager();
+    const auto manager = ResolverManager();
     if (paused) {
         manager->Pause();
         manager->isPlayLocked = true;
@@ -196,7 +196,7 @@ void BabysitterHeroesEventResolver::HideHelpMessages(const EventData& eventData)
 
 void BabysitterHeroesEventResolver::JobsPause(const EventData& eventData) {
     DelayCallback(this, eventData.value, {this, [] {
-                                              if (const auto book = Book()) {
+                                              if (const auto book = ResolverBook()) {
                                                   for (const Ref<JobItem>& job : book->JobItems())
                                                       job->timeFactor = 0;
                                               }
@@ -205,7 +205,7 @@ void BabysitterHeroesEventResolver::JobsPause(const EventData& eventData) {
 
 void BabysitterHeroesEventResolver::JobsResume(const EventData& eventData) {
     DelayCallback(this, eventData.value, {this, [] {
-                                              if (const auto book = Book()) {
+                                              if (const auto book = ResolverBook()) {
                                                   for (const Ref<JobItem>& job : book->JobItems())
                                                       job->timeFactor = 1;
                                               }
@@ -215,7 +215,7 @@ void BabysitterHeroesEventResolver::JobsResume(const EventData& eventData) {
 // The board.
 
 void BabysitterHeroesEventResolver::AnimateInJobsBook(const EventData&) {
-    const Ref<JobsBook> book = Book();
+    const Ref<JobsBook> book = ResolverBook();
     if (!book)
         return;
     if (const auto panel = book->GetComponentInChildren<BabysitterHeroesResourcesSidePanel>())
@@ -226,7 +226,7 @@ void BabysitterHeroesEventResolver::AnimateInJobsBook(const EventData&) {
 void BabysitterHeroesEventResolver::AnimateInCharacterResources(const EventData& eventData) {
     DelayCallback(this, eventData.value,
                   {this, [] {
-                       const Ref<JobsBook> book = Book();
+                       const Ref<JobsBook> book = ResolverBook();
                        if (!book)
                            return;
                        const auto sitters = book->GetComponentInChildren<ResourceCharacterSlotList>(
@@ -255,10 +255,10 @@ void BabysitterHeroesEventResolver::AddNextJob(const EventData& eventData) {
 }
 
 void BabysitterHeroesEventResolver::SpeedUpNextJobStartTime(const EventData&) {
-    const auto manager = Manager();
+    const auto manager = ResolverManager();
     // The listener lives as long as this story scene, and goes with its first slot.
     manager->onJobSlotWaitingStarted.Add(this, [this](Ref<JobSlot> slot) {
-        Manager()->onJobSlotWaitingStarted.RemoveAllOf(this);
+        ResolverManager()->onJobSlotWaitingStarted.RemoveAllOf(this);
         const Ref<JobSlotStatusInfo> info = slot->statusInfo;
         info->waitTime = SpedUpWaitTime;
         info->timeFactor = SpedUpTimeFactor;
@@ -271,7 +271,7 @@ void BabysitterHeroesEventResolver::SpeedUpNextJobStartTime(const EventData&) {
 }
 
 void BabysitterHeroesEventResolver::ReplaceDialogueForJobName(const EventData&) {
-    const Ref<JobsBook> book = Book();
+    const Ref<JobsBook> book = ResolverBook();
     const Ref<JobItem> job = book ? FirstOf(book->JobItems()) : Ref<JobItem>();
     if (!job || !storyManager->currentDialogueNode)
         return;
@@ -280,7 +280,7 @@ void BabysitterHeroesEventResolver::ReplaceDialogueForJobName(const EventData&) 
 }
 
 void BabysitterHeroesEventResolver::SelectedLastJobAsCurrent(const EventData&) {
-    const Ref<JobsBook> book = Book();
+    const Ref<JobsBook> book = ResolverBook();
     if (!book)
         return;
     Ref<JobItem> newest;
@@ -323,7 +323,7 @@ void BabysitterHeroesEventResolver::MoveSelectedJobToSlot(const EventData&) {
     job->SetChildrenToLayer(Dudu::LayerName::DEFAULT);
     job->SetRenderingSortingOverride(Dudu::SortingLayerName::DEFAULT, SlotCardSortingOrder);
     job->RestoreRenderingSortingValues();
-    if (const Ref<JobsBook> book = Book())
+    if (const Ref<JobsBook> book = ResolverBook())
         job->rootCanvas = book->currentCanvas;
     job->SetParentToSlot();
     job->MoveTo({}, Dudu::Back::easeOut, 0, 0.5f, {}, {job, [job] {
@@ -337,7 +337,7 @@ void BabysitterHeroesEventResolver::MoveSelectedJobToBook(const EventData&) {
         return;
     selectedJobItem->SetChildrenToLayer(Dudu::LayerName::DEFAULT);
     selectedJobItem->SetParentToJobsBook();
-    if (const Ref<JobsBook> book = Book())
+    if (const Ref<JobsBook> book = ResolverBook())
         selectedJobItem->rootCanvas = book->currentCanvas;
 }
 

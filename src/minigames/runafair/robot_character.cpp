@@ -43,7 +43,7 @@ using namespace Dudu;
 
 namespace {
 
-namespace AnimatorTriggerName {
+namespace RobotTriggerName {
 constexpr char SUCKING[] = "Sucking";
 constexpr char SHOCKING[] = "Shocking";
 constexpr char MOVING[] = "Moving";
@@ -84,7 +84,7 @@ void RobotCharacterState::OnPhysicsStep() {
 
 void RobotCharacterIdleState::Startup() {
     character->ResetAnimatorTriggers();
-    character->SetAnimatorTrigger(AnimatorTriggerName::IDLE);
+    character->SetAnimatorTrigger(RobotTriggerName::IDLE);
 }
 
 void RobotCharacterMoveToTargetState::Startup() {
@@ -94,7 +94,7 @@ void RobotCharacterMoveToTargetState::Startup() {
     body.steering.ClearForces();
     body.SetSteeringEnabled(true);
     body.ResetAnimatorTriggers();
-    body.SetAnimatorTrigger(AnimatorTriggerName::MOVING);
+    body.SetAnimatorTrigger(RobotTriggerName::MOVING);
     // The first way is ready before the first step.
     CalculatePath();
     walk.Wait();
@@ -167,7 +167,7 @@ void RobotCharacterMoveToTargetState::OnPhysicsStep() {
 void RobotCharacterVacuumEnabledState::Startup() {
     VacuumRobotCharacter& body = *character;
     body.ResetAnimatorTriggers();
-    body.SetAnimatorTrigger(AnimatorTriggerName::SUCKING);
+    body.SetAnimatorTrigger(RobotTriggerName::SUCKING);
     body.decayVelocityFactor = SuckingBrake;
     if (!body.audioPlayer)
         return;
@@ -200,7 +200,7 @@ void RobotCharacterVacuumEnabledState::Shutdown() {
 
 void RobotCharacterShockingState::Startup() {
     character->ResetAnimatorTriggers();
-    character->SetAnimatorTrigger(AnimatorTriggerName::SHOCKING);
+    character->SetAnimatorTrigger(RobotTriggerName::SHOCKING);
     if (character->ShockEffectTemplate)
         effectObject = Instantiate(character->ShockEffectTemplate, GetObject());
 }
@@ -347,8 +347,8 @@ void VacuumRobotCharacter::SetAnimatorTrigger(const std::string& name) {
 void VacuumRobotCharacter::ResetAnimatorTriggers() {
     if (!currentAnimator)
         return;
-    for (const char* trigger : {AnimatorTriggerName::SUCKING, AnimatorTriggerName::SHOCKING,
-                                AnimatorTriggerName::MOVING, AnimatorTriggerName::IDLE})
+    for (const char* trigger : {RobotTriggerName::SUCKING, RobotTriggerName::SHOCKING,
+                                RobotTriggerName::MOVING, RobotTriggerName::IDLE})
         currentAnimator->ResetTrigger(trigger);
 }
 

@@ -12,9 +12,9 @@ namespace {
 using Minigames::MiniGameManager;
 using Minigames::MinigameMedal;
 
-constexpr int Area = 0;
-constexpr int FinalLevelNumber = 10;
-constexpr float StoryDelay = 0.5f;
+constexpr int CompleteArea = 0;
+constexpr int LastLevelNumber = 10;
+constexpr float CompleteStoryDelay = 0.5f;
 constexpr char Trophy[] = "PLST_TRAPS_AND_STONE";
 constexpr const char* FirstPassStory = StoryNames::PASSED_FIRST_LEVEL;
 // The tries that the player had left, as the heart beside the pits counts them.
@@ -48,28 +48,29 @@ void VavavARevozsLevelCompleteState::Startup() {
     if (!played.isTutorial) {
         m_PlayedLevel = played.id;
         isFirstResult =
-            !player.HasLevelResult(Area, manager.currentLevel, manager.currentDifficulty);
+            !player.HasLevelResult(CompleteArea, manager.currentLevel, manager.currentDifficulty);
         if (isFirstResult)
-            player.AddLevelResult({.area = Area,
+            player.AddLevelResult({.area = CompleteArea,
                                    .level = manager.currentLevel,
                                    .difficulty = manager.currentDifficulty});
         Dudu::GamePlayerLevelResultData& result =
-            player.GetLevelResult(Area, manager.currentLevel, manager.currentDifficulty);
+            player.GetLevelResult(CompleteArea, manager.currentLevel, manager.currentDifficulty);
         result.playCount += 1;
         if (!result.hasPassed && isPassed) {
             const int next = std::min(manager.currentLevel + 1,
                                       manager.gameData->GetMaxLevel(manager.currentDifficulty));
-            if (!player.HasPassedLevel(Area, next, manager.currentDifficulty)) {
+            if (!player.HasPassedLevel(CompleteArea, next, manager.currentDifficulty)) {
                 player.selectedLevelId = next;
                 manager.currentLevel = next;
                 manager.SelectCurrentLevel();
             }
             // `result` may have moved if the record grew; look it up again.
-            player.GetLevelResult(Area, played.id, manager.currentDifficulty).hasPassed = true;
+            player.GetLevelResult(CompleteArea, played.id, manager.currentDifficulty).hasPassed =
+                true;
             session.newLevelPassed = true;
         }
         Dudu::GamePlayerLevelResultData& kept =
-            player.GetLevelResult(Area, played.id, manager.currentDifficulty);
+            player.GetLevelResult(CompleteArea, played.id, manager.currentDifficulty);
         kept.statusScore = std::max(session.medals, kept.statusScore);
         VavavARevozsUtils::SavePlayer(player);
     }
@@ -83,14 +84,14 @@ void VavavARevozsLevelCompleteState::Startup() {
         PellastroUtil::SavePlayer(brand);
     }
     const std::string key = PellastroUtil::StoryKey(FirstPassStory);
-    if (played.num == FinalLevelNumber || brand.HasPlayedStory(key)) {
+    if (played.num == LastLevelNumber || brand.HasPlayedStory(key)) {
         ShowResults();
         return;
     }
     brand.SetStoryPlayed(key);
     PellastroUtil::SavePlayer(brand);
     Dudu::ComponentExtensions::DelayCallback(
-        this, StoryDelay,
+        this, CompleteStoryDelay,
         {this,
          [this] { gameManager->PlayStoryScene(FirstPassStory, {this, &Self::ShowResults}); }});
 }
@@ -103,7 +104,7 @@ void VavavARevozsLevelCompleteState::CheckTrophy(const VavavARevozsPlayerData& p
         const std::vector<VavavARevozsLevelData> levels = data.GetEnabledLevels(difficulty);
         isComplete =
             !levels.empty() && std::ranges::all_of(levels, [&](const VavavARevozsLevelData& level) {
-                return player.HasPassedLevel(Area, level.id, difficulty);
+                return player.HasPassedLevel(CompleteArea, level.id, difficulty);
             });
         if (!isComplete)
             break;
@@ -153,7 +154,7 @@ void VavavARevozsLevelCompleteState::OnReplay() {
 void VavavARevozsLevelCompleteState::OfferLevelAfter(VavavARevozsGameManager& manager, int played) {
     const DifficultyOption difficulty = manager.currentDifficulty;
     VavavARevozsPlayerData record = VavavARevozsUtils::GetPlayer();
-    if (played < 0 || !record.HasPassedLevel(Area, played, difficulty))
+    if (played < 0 || !record.HasPassedLevel(CompleteArea, played, difficulty))
         return;
     // A level played again after its first pass selects nothing new: Next still goes on.
     manager.currentLevel = std::min(played + 1, manager.gameData->GetMaxLevel(difficulty));
@@ -166,32 +167,33 @@ void VavavARevozsLevelCompleteState::OnPlay() {
     const Ref<VavavARevozsGameManager> manager = gameManager;
     const bool newLevelPassed = manager->sessionData.newLevelPassed;
     const int played = m_PlayedLevel;
-    manager->SetState<VavavARevozsActiveGameState>([manager, newLevelPassed,
-                                                    played](VavavARevozsActiveGameState& state) {
-        using Screen = VavavARevozsActiveGameState::SettingsMenuScreen;
-        const VavavARevozsDataAsset& data = *manager->gameData;
-        state.defaultScreen = Screen::LEVEL;
-        const DifficultyOption current = manager->currentDifficulty;
-        // Only once the difficulty's last level is passed, not the one before it.
-        const VavavARevozsPlayerData record = VavavARevozsUtils::GetPlayer();
-        if (!newLevelPassed || !record.HasPassedLevel(Area, data.GetMaxLevel(current), current)) {
-            OfferLevelAfter(*manager, played);
-            return;
-        }
-        bool allLevelsPassed = false;
-        const DifficultyOption next =
-            VavavARevozsUtils::GetNextDifficultyOption(data, allLevelsPassed);
-        if (allLevelsPassed)
-            return;
-        VavavARevozsPlayerData player = VavavARevozsUtils::GetPlayer();
-        player.selectedDifficulty = next;
-        player.selectedLevelId = VavavARevozsUtils::GetMaxPassedLevel(data, next);
-        manager->currentDifficulty = next;
-        manager->currentLevel = player.selectedLevelId;
-        manager->SelectCurrentLevel();
-        VavavARevozsUtils::SavePlayer(player);
-        state.defaultScreen = Screen::DIFFICULTY;
-    });
+    manager->SetState<VavavARevozsActiveGameState>(
+        [manager, newLevelPassed, played](VavavARevozsActiveGameState& state) {
+            using Screen = VavavARevozsActiveGameState::SettingsMenuScreen;
+            const VavavARevozsDataAsset& data = *manager->gameData;
+            state.defaultScreen = Screen::LEVEL;
+            const DifficultyOption current = manager->currentDifficulty;
+            // Only once the difficulty's last level is passed, not the one before it.
+            const VavavARevozsPlayerData record = VavavARevozsUtils::GetPlayer();
+            if (!newLevelPassed ||
+                !record.HasPassedLevel(CompleteArea, data.GetMaxLevel(current), current)) {
+                OfferLevelAfter(*manager, played);
+                return;
+            }
+            bool allLevelsPassed = false;
+            const DifficultyOption next =
+                VavavARevozsUtils::GetNextDifficultyOption(data, allLevelsPassed);
+            if (allLevelsPassed)
+                return;
+            VavavARevozsPlayerData player = VavavARevozsUtils::GetPlayer();
+            player.selectedDifficulty = next;
+            player.selectedLevelId = VavavARevozsUtils::GetMaxPassedLevel(data, next);
+            manager->currentDifficulty = next;
+            manager->currentLevel = player.selectedLevelId;
+            manager->SelectCurrentLevel();
+            VavavARevozsUtils::SavePlayer(player);
+            state.defaultScreen = Screen::DIFFICULTY;
+        });
 }
 
 void VavavARevozsLevelCompleteState::Shutdown() {

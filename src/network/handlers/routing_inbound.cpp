@@ -10,7 +10,7 @@ using namespace RoutingToClient_Messages;
 
 namespace {
 
-void Handle_Login(const UintModel&) {
+void Handle_RoutingLogin(const UintModel&) {
     DeveloperLog("[Routing_Inbound] Handle_Login - Received routing login message");
     NetworkManager::Instance()->OnRoutingServerConnected();
 }
@@ -70,7 +70,7 @@ void Routing_Inbound::Forward(const NetworkMessage<Sent, Received>& message,
 
 Routing_Inbound::Routing_Inbound()
     : MessageHandler_Client("CommunicationModule.Messages.Routing_Inbound") {
-    AddMessageHandler(LOGIN, Forever, Handle_Login);
+    AddMessageHandler(RoutingToClient_Messages::LOGIN, Forever, Handle_RoutingLogin);
     AddMessageHandler(MATCHMAKE_GAME, Forever, Handle_MatchmakeGame);
     AddMessageHandler(AVAILABLE_ROOMS, Forever, Handle_AvailableRooms);
     Forward(TOURNAMENT_GET_INFO, OnTournamentGetInfo);

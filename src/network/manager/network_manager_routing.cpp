@@ -18,10 +18,10 @@ void NetworkManager::ConnectToRouting(int localPlayerCount) {
                  settings.Name, settings.GameID);
     m_PendingReservationId = m_PendingRoomId = 0;
     LocalPlayerCount = localPlayerCount;
-    m_Connections->Connect(
-        RoutingServer, {settings.RoutingIP, settings.RoutingPort}, true,
-        LOGIN.ToServer({settings.GameID, LocalPlayerCount, NetworkPlayer::LocalUserName,
-                        NetworkPlayer::LocalConsoleId, Platform, CrossplayEnabled}));
+    m_Connections->Connect(RoutingServer, {settings.RoutingIP, settings.RoutingPort}, true,
+                           RoutingToClient_Messages::LOGIN.ToServer(
+                               {settings.GameID, LocalPlayerCount, NetworkPlayer::LocalUserName,
+                                NetworkPlayer::LocalConsoleId, Platform, CrossplayEnabled}));
 }
 
 void NetworkManager::DisconnectFromRoutingServer() {

@@ -8,8 +8,6 @@
 
 namespace Network {
 
-using LobbyToClient_Messages::LOGIN;
-
 ServerConnections::ServerConnections(bool usesUDP)
     : m_ClockTime(Time::RealNow()),
       m_Clock(std::make_shared<TransportClock>(FrameLoop::IsClockStepped()
@@ -141,7 +139,7 @@ void ServerConnections::OnSessionConnected(const SessionPtr& session) {
         if (!loginFrame.empty())
             server.session = session;
         if (m_Game.session == session) {
-            m_ExpectedTag = LOGIN.Tag;
+            m_ExpectedTag = LobbyToClient_Messages::LOGIN.Tag;
             // The last frames of the session before may have been handled after its end.
             m_NetworkPlayers.clear();
         }
@@ -163,7 +161,7 @@ void ServerConnections::OnSessionDisconnected(const SessionPtr& session) {
     m_Game.connectingSince.reset();
     m_NetworkPlayers.clear();
     m_News.gameDisconnected = m_News.gameAttemptIsOver = true;
-    if (std::exchange(m_ExpectedTag, std::nullopt) == LOGIN.Tag)
+    if (std::exchange(m_ExpectedTag, std::nullopt) == LobbyToClient_Messages::LOGIN.Tag)
         m_News.connectionFailed = true;
 }
 

@@ -11,7 +11,7 @@ namespace {
 using namespace LobbyToClient_Messages;
 
 /// No datagram is larger.
-constexpr size_t ReceiveBufferSize = 65536;
+constexpr size_t UdpReceiveBufferSize = 65536;
 constexpr int SendTimeToLive = 128;
 constexpr int ConfirmationTimeToLive = 64;
 constexpr int ConfirmationAttempts = 5;
@@ -24,7 +24,7 @@ constexpr int FrameNumberSize = 2;
 
 UDPClientModule::UDPClientModule(std::shared_ptr<TransportClock> clock, GameSender sendToGameServer)
     : CommModuleBase(ConnectionType::UDP, std::move(clock)),
-      m_SendToGameServer(std::move(sendToGameServer)), m_Buffer(ReceiveBufferSize) {
+      m_SendToGameServer(std::move(sendToGameServer)), m_Buffer(UdpReceiveBufferSize) {
     StartThread("UDP Ping Thread", [this](Worker& worker) { DoPings(worker); });
 }
 

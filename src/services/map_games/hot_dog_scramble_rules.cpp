@@ -17,10 +17,11 @@ Vector2 ReadPair(const MapGameDataFile& file, std::string_view key) {
 }
 
 /// Keeps hot dogs off the fence.
-constexpr float Margin = 0.05f;
+constexpr float ScrambleMargin = 0.05f;
 
 Vector2 ClampToPlayfield(Vector2 fraction) {
-    return {std::clamp(fraction.x, Margin, 1 - Margin), std::clamp(fraction.y, Margin, 1 - Margin)};
+    return {std::clamp(fraction.x, ScrambleMargin, 1 - ScrambleMargin),
+            std::clamp(fraction.y, ScrambleMargin, 1 - ScrambleMargin)};
 }
 
 }

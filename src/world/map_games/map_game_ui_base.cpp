@@ -20,13 +20,13 @@ Ref<MapGameBase> CurrentGame() {
     return manager ? manager->GetCurrentMapGame() : nullptr;
 }
 
-void SetActive(const Ref<SceneObject>& object, bool active) {
+void SetObjectActive(const Ref<SceneObject>& object, bool active) {
     if (object)
         object->SetActive(active);
 }
 
 template <class Widget>
-void SetActive(const Ref<Widget>& widget, bool active) {
+void SetObjectActive(const Ref<Widget>& widget, bool active) {
     if (widget)
         widget->GetObject()->SetActive(active);
 }
@@ -42,9 +42,9 @@ void MapGame_UI_Base::SetTimer(float seconds) {
     m_CurrentTime = seconds;
     m_lastTimeChecked = Backend::R2UServerManager::ServerTimeNow();
     if (m_isPregame)
-        SetActive(m_PreGameTimerText, true);
+        SetObjectActive(m_PreGameTimerText, true);
     else if (m_isPlaying)
-        SetActive(m_TimerText, true);
+        SetObjectActive(m_TimerText, true);
 }
 
 void MapGame_UI_Base::OnStart() {
@@ -70,8 +70,8 @@ void MapGame_UI_Base::UpdateTime() {
     m_CurrentTime -= float((now - m_lastTimeChecked).GetTotalSeconds());
     m_lastTimeChecked = now;
     if (m_CurrentTime <= 0) {
-        SetActive(m_PreGameTimerText, false);
-        SetActive(m_TimerText, false);
+        SetObjectActive(m_PreGameTimerText, false);
+        SetObjectActive(m_TimerText, false);
         return;
     }
     const Ref<Text>& shown = m_isPregame ? m_PreGameTimerText : m_TimerText;
@@ -108,12 +108,12 @@ void MapGame_UI_Base::ShowUIIfEnrolled() {
     switch (game->GetGameState()) {
     case MapGameState::PLAYING:
         HideAllUI();
-        SetActive(m_ActiveDuringGame, true);
-        SetActive(m_ActiveDuringPlayingOnly, true);
+        SetObjectActive(m_ActiveDuringGame, true);
+        SetObjectActive(m_ActiveDuringPlayingOnly, true);
         break;
     case MapGameState::PREGAME:
-        SetActive(m_ActiveDuringGame, true);
-        SetActive(m_ActiveDuringPregameOnly, true);
+        SetObjectActive(m_ActiveDuringGame, true);
+        SetObjectActive(m_ActiveDuringPregameOnly, true);
         break;
     case MapGameState::ENDED:
         HideAllUI();
@@ -124,9 +124,9 @@ void MapGame_UI_Base::ShowUIIfEnrolled() {
 }
 
 void MapGame_UI_Base::HideAllUI() {
-    SetActive(m_ActiveDuringPregameOnly, false);
-    SetActive(m_ActiveDuringPlayingOnly, false);
-    SetActive(m_ActiveDuringGame, false);
+    SetObjectActive(m_ActiveDuringPregameOnly, false);
+    SetObjectActive(m_ActiveDuringPlayingOnly, false);
+    SetObjectActive(m_ActiveDuringGame, false);
 }
 
 bool MapGame_UI_Base::HasEnrolledStatusChanged() {

@@ -52,9 +52,9 @@ constexpr float MeterSeconds = 0.3f;
 /// The first drop of a round comes this long after its start.
 constexpr float FirstDropSeconds = 1;
 /// The song's volume while playing, while paused, and through the quiet moments.
-constexpr float PlayingSongVolume = 0.5f;
+constexpr float PlayingMusicVolume = 0.5f;
 constexpr float PausedSongVolume = 0.2f;
-constexpr float QuietSongVolume = 0.1f;
+constexpr float QuietMusicVolume = 0.1f;
 /// The game-over text: how long it grows, the scrambles to 'your score' and to the score, and its
 /// fade, in real seconds.
 constexpr float GameOverGrowSeconds = 1.9f;
@@ -158,7 +158,7 @@ void GameController::StartNextLevel() {
     ShowDebugText(DebugLine::Round, fmt::format("Round: {}", level));
     if (level == 1 && GameTutorialHasRun) {
         if (const Ref<SoundManagerScript> sounds = SoundManagerScript::Current())
-            sounds->FadeBackgroundSongRelative(0, PlayingSongVolume);
+            sounds->FadeBackgroundSongRelative(0, PlayingMusicVolume);
     }
     if (level <= SpookOMeterMaxLevel) {
         CurrentSpookOMeterScore = std::max(0, CurrentSpookOMeterScore - SpookOMeterLevelReduction);
@@ -278,7 +278,7 @@ void GameController::PauseGame() {
 
 void GameController::ResumeGame() {
     if (const Ref<SoundManagerScript> sounds = SoundManagerScript::Current())
-        sounds->FadeBackgroundSongRelative(0, PlayingSongVolume);
+        sounds->FadeBackgroundSongRelative(0, PlayingMusicVolume);
     Time::SetScale(1);
     ResumeLevelTimers();
     if (GrimboScript)
@@ -302,7 +302,7 @@ void GameController::ResetLevelTimers() {
 
 void GameController::ResetGame() {
     if (const Ref<SoundManagerScript> sounds = SoundManagerScript::Current())
-        sounds->FadeBackgroundSongRelative(0, QuietSongVolume);
+        sounds->FadeBackgroundSongRelative(0, QuietMusicVolume);
     if (cameraController)
         cameraController->ResetCameras();
     Physics3D::Settings().gravity = baseGravity;

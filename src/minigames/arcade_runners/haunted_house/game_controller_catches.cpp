@@ -13,7 +13,7 @@ namespace {
 
 /// Where the coffin's ghost and the escaping souls rise, in the controller's space.
 constexpr Vector3 CoffinSpot{-0.23f, -3.09f, 3.958f};
-constexpr float MeterSeconds = 0.3f;
+constexpr float CatchMeterSeconds = 0.3f;
 constexpr int WildestCoffin = 3;
 
 }
@@ -79,7 +79,7 @@ void GameController::DroppedItemHitFloor(Ref<SceneObject> item) {
         return;
     }
     ReactWithCoffin();
-    MoveMeter(float(CurrentSpookOMeterScore), MeterSeconds);
+    MoveMeter(float(CurrentSpookOMeterScore), CatchMeterSeconds);
 }
 
 void GameController::ReactWithCoffin() {
@@ -110,7 +110,7 @@ void GameController::EndByTheMeter() {
         SpookOMeter->SetValue(float(SpookOMeterMaxValue));
     // A slide of an earlier miss may still be under way: this one, towards the doubled value,
     // replaces it and holds the meter full.
-    MoveMeter(float(CurrentSpookOMeterScore), MeterSeconds);
+    MoveMeter(float(CurrentSpookOMeterScore), CatchMeterSeconds);
     if (coffinAnimation)
         coffinAnimation->SetTrigger("shake4");
     SoundManagerScript::Play(SoundManagerScript::List::Anims, WildestCoffin);

@@ -66,8 +66,6 @@ private:
     float previousHeight = 0;
     float currentHeight = 0;
     float speedY = 0;
-    float time = 0;
-    bool isInvulnerable = false;
 
     LUM_TYPE(Direction)
 };

@@ -19,7 +19,7 @@ namespace ArcadeRunners::Vulture {
 namespace {
 
 /// The hero's layer.
-constexpr int HeroLayer = 9;
+constexpr int ExitHeroLayer = 9;
 constexpr int ExitBonus = 1000;
 
 }
@@ -53,7 +53,7 @@ void Exit::OnStart() {
 }
 
 void Exit::OnOverlapBegin(Ref<Collider2D> other) {
-    if (other->GetObject()->GetLayer() == HeroLayer)
+    if (other->GetObject()->GetLayer() == ExitHeroLayer)
         End();
 }
 

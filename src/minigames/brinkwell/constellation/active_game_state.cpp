@@ -21,8 +21,6 @@ LUM_DESCRIBE(Brinkwell::ConstellationNavigation::ConstellationNavigationActiveGa
 namespace Brinkwell::ConstellationNavigation {
 namespace {
 
-using Self = ConstellationNavigationActiveGameState;
-
 constexpr float FaderDelay = 0.1f;
 constexpr float FaderSeconds = 1;
 constexpr float LevelInfoSeconds = 3;
@@ -35,14 +33,15 @@ constexpr char AllFoundText[] = "All Constellations Found!";
 
 }
 
-int Self::RequiredCount(float factor, int available) {
+int ConstellationNavigationActiveGameState::RequiredCount(float factor, int available) {
     if (available <= 0)
         return 0;
     const int wanted = int(std::ceil(double(factor) * available));
     return std::clamp(wanted, 1, std::min(GameConstants::CONSTELLATION_MAX_NUM, available));
 }
 
-std::vector<int> Self::AvailableIds(const Ref<SceneObject>& environment) {
+std::vector<int>
+ConstellationNavigationActiveGameState::AvailableIds(const Ref<SceneObject>& environment) {
     std::vector<int> ids;
     for (const Ref<ConstellationNavigationConstellation>& figure :
          environment->GetComponentsInChildren<ConstellationNavigationConstellation>(
@@ -53,7 +52,7 @@ std::vector<int> Self::AvailableIds(const Ref<SceneObject>& environment) {
     return ids;
 }
 
-void Self::Startup() {
+void ConstellationNavigationActiveGameState::Startup() {
     ConstellationNavigationGameManager& manager = *gameManager;
     Log::Info("Startup");
     ConstellationNavigationSessionData& session = manager.sessionData;
@@ -71,11 +70,13 @@ void Self::Startup() {
     constellationController =
         controllerObject->GetComponent<ConstellationNavigationConstellationController>();
     SetupLevel();
-    manager.ShowStartMenus({this, &Self::ShowStartupSettingsMenu}, {this, &Self::StartupGame});
-    manager.onConstellationCompleted.Add(this, &Self::OnConstellationCompleted);
+    manager.ShowStartMenus({this, &ConstellationNavigationActiveGameState::ShowStartupSettingsMenu},
+                           {this, &ConstellationNavigationActiveGameState::StartupGame});
+    manager.onConstellationCompleted.Add(
+        this, &ConstellationNavigationActiveGameState::OnConstellationCompleted);
 }
 
-void Self::SetupLevel() {
+void ConstellationNavigationActiveGameState::SetupLevel() {
     ConstellationNavigationGameManager& manager = *gameManager;
     ConstellationNavigationSessionData& session = manager.sessionData;
     const ConstellationNavigationPlayerData player = ConstellationNavigationUtils::GetPlayer();
@@ -127,37 +128,42 @@ void Self::SetupLevel() {
     view.positionDamping = 1;
 }
 
-void Self::ShowStartupSettingsMenu() {
+void ConstellationNavigationActiveGameState::ShowStartupSettingsMenu() {
     if (defaultScreen == SettingsMenuScreen::LEVEL)
         ShowLevelSelectMenu();
     else
         ShowDifficultySelectMenu();
 }
 
-void Self::ShowDifficultySelectMenu() {
+void ConstellationNavigationActiveGameState::ShowDifficultySelectMenu() {
     hud->ShowDifficultySelectMenu(
         0,
         {this,
          [this](DifficultyOption) {
              if (const Ref<Dudu::DifficultySelectMenu> menu =
                      hud->contentsTransform->GetComponentInChildren<Dudu::DifficultySelectMenu>())
-                 menu->AnimateOut(0, {this, &Self::ShowLevelSelectMenu});
+                 menu->AnimateOut(
+                     0, {this, &ConstellationNavigationActiveGameState::ShowLevelSelectMenu});
          }},
         {});
 }
 
-void Self::ShowLevelSelectMenu() {
+void ConstellationNavigationActiveGameState::ShowLevelSelectMenu() {
     const auto closeThen = [this](Action<> then) {
         if (const Ref<Dudu::LevelSelectMenu> menu =
                 hud->contentsTransform->GetComponentInChildren<Dudu::LevelSelectMenu>())
             menu->AnimateOut(0, std::move(then));
     };
     hud->ShowLevelSelectMenu(
-        0, {this, [closeThen, this](int) { closeThen({this, &Self::LoadGame}); }},
-        {this, [closeThen, this] { closeThen({this, &Self::ShowDifficultySelectMenu}); }});
+        0,
+        {this, [closeThen, this](
+                   int) { closeThen({this, &ConstellationNavigationActiveGameState::LoadGame}); }},
+        {this, [closeThen, this] {
+             closeThen({this, &ConstellationNavigationActiveGameState::ShowDifficultySelectMenu});
+         }});
 }
 
-void Self::LoadGame() {
+void ConstellationNavigationActiveGameState::LoadGame() {
     ConstellationNavigationGameManager& manager = *gameManager;
     const Ref<Dudu::BlackFader> fader =
         Instantiate<Dudu::BlackFader>(manager.BlackFaderTemplate, manager.canvasTransform);
@@ -170,27 +176,30 @@ void Self::LoadGame() {
                                      }});
 }
 
-void Self::StartupGame() {
-    StartGame({this, [this] {
-                   const BrinkwellPlayerGameData brand = ConstellationBrinkwellUtil::GetPlayer();
-                   if (ConstellationBrinkwellUtil::IsTutorialComplete(
-                           brand, GameType::CONSTELLATION_NAVIGATION)) {
-                       GameStarted();
-                       return;
-                   }
-                   gameManager->ShowInstructions(0, {this, &Self::OnTutorialInstructionsClosed});
-               }});
+void ConstellationNavigationActiveGameState::StartupGame() {
+    StartGame(
+        {this, [this] {
+             const BrinkwellPlayerGameData brand = ConstellationBrinkwellUtil::GetPlayer();
+             if (ConstellationBrinkwellUtil::IsTutorialComplete(
+                     brand, GameType::CONSTELLATION_NAVIGATION)) {
+                 GameStarted();
+                 return;
+             }
+             gameManager->ShowInstructions(
+                 0, {this, &ConstellationNavigationActiveGameState::OnTutorialInstructionsClosed});
+         }});
 }
 
-void Self::OnTutorialInstructionsClosed() {
+void ConstellationNavigationActiveGameState::OnTutorialInstructionsClosed() {
     BrinkwellPlayerGameData brand = ConstellationBrinkwellUtil::GetPlayer();
     ConstellationBrinkwellUtil::SetTutorialComplete(brand, GameType::CONSTELLATION_NAVIGATION);
     brand.SetStoryPlayed(ConstellationBrinkwellUtil::StoryKey(StoryNames::TUTORIAL));
     ConstellationBrinkwellUtil::SavePlayer(brand);
-    gameManager->PlayStoryScene(StoryNames::TUTORIAL, {this, &Self::GameStarted});
+    gameManager->PlayStoryScene(StoryNames::TUTORIAL,
+                                {this, &ConstellationNavigationActiveGameState::GameStarted});
 }
 
-void Self::StartGame(Action<> onComplete) {
+void ConstellationNavigationActiveGameState::StartGame(Action<> onComplete) {
     ConstellationNavigationGameManager& manager = *gameManager;
     manager.sessionData.isActive = true;
     manager.PlayMusic(manager.gameMusicAudioClip, false);
@@ -201,7 +210,7 @@ void Self::StartGame(Action<> onComplete) {
         onComplete();
 }
 
-void Self::GameStarted() {
+void ConstellationNavigationActiveGameState::GameStarted() {
     gameManager->SetInteractionEnabled(true);
     hud->ShowLevelInfoMessage(LevelInfoSeconds, {this, [this] {
                                                      hud->AnimateIn({});
@@ -209,7 +218,7 @@ void Self::GameStarted() {
                                                  }});
 }
 
-void Self::OnFrame() {
+void ConstellationNavigationActiveGameState::OnFrame() {
     ConstellationNavigationGameManager& manager = *gameManager;
     ConstellationNavigationSessionData& session = manager.sessionData;
     if (session.isActive)
@@ -226,7 +235,7 @@ void Self::OnFrame() {
     }
 }
 
-void Self::OnConstellationCompleted(int id) {
+void ConstellationNavigationActiveGameState::OnConstellationCompleted(int id) {
     ConstellationNavigationGameManager& manager = *gameManager;
     ConstellationNavigationSessionData& session = manager.sessionData;
     if (session.HasConstellationComplete(id))
@@ -246,15 +255,15 @@ void Self::OnConstellationCompleted(int id) {
     session.resultType = ConstellationNavigationSessionResultType::PASSED;
     manager.PlayAudio("Completed", CompletedVolume);
     hud->ShowProgressMessage(AllFoundText, AllFoundDelay, AllFoundSeconds, {},
-                             {this, &Self::OnAllFoundShown});
+                             {this, &ConstellationNavigationActiveGameState::OnAllFoundShown});
     manager.SetInteractionEnabled(false);
 }
 
-void Self::OnAllFoundShown() {
+void ConstellationNavigationActiveGameState::OnAllFoundShown() {
     gameManager->sessionData.isCompleted = true;
 }
 
-void Self::Shutdown() {
+void ConstellationNavigationActiveGameState::Shutdown() {
     StopAllRoutines();
     CancelCalls();
     ConstellationNavigationGameManager& manager = *gameManager;

@@ -11,7 +11,6 @@ LUM_DESCRIBE(Brinkwell::ConstellationNavigation::ConstellationNavigationComplete
 namespace Brinkwell::ConstellationNavigation {
 namespace {
 
-using Self = ConstellationNavigationCompleteState;
 using Minigames::MiniGameManager;
 using Minigames::MinigameMedal;
 
@@ -24,9 +23,9 @@ constexpr int GoldMedals = 2;
 
 }
 
-int Self::MedalsFor(const ConstellationNavigationDataAsset& data,
-                    const ConstellationNavigationLevelData& level, DifficultyOption difficulty,
-                    const ConstellationNavigationSessionData& session) {
+int ConstellationNavigationCompleteState::MedalsFor(
+    const ConstellationNavigationDataAsset& data, const ConstellationNavigationLevelData& level,
+    DifficultyOption difficulty, const ConstellationNavigationSessionData& session) {
     if (!level.hasResultRewards || !session.IsResultPassed())
         return 0;
     const ConstellationNavigationResultRewardData& reward =
@@ -34,10 +33,9 @@ int Self::MedalsFor(const ConstellationNavigationDataAsset& data,
     return session.passedTime <= reward.completionTime ? reward.medals : 0;
 }
 
-bool Self::RecordResult(ConstellationNavigationPlayerData& player,
-                        const ConstellationNavigationDataAsset& data, int level,
-                        DifficultyOption difficulty,
-                        const ConstellationNavigationSessionData& session) {
+bool ConstellationNavigationCompleteState::RecordResult(
+    ConstellationNavigationPlayerData& player, const ConstellationNavigationDataAsset& data,
+    int level, DifficultyOption difficulty, const ConstellationNavigationSessionData& session) {
     const bool isNew = !player.HasLevelResult(Area, level, difficulty);
     if (isNew)
         player.AddLevelResult({.area = Area, .level = level, .difficulty = difficulty});
@@ -58,21 +56,22 @@ bool Self::RecordResult(ConstellationNavigationPlayerData& player,
     return isFirstPass;
 }
 
-int Self::MedalOf(DifficultyOption difficulty, const ConstellationNavigationSessionData& session) {
+int ConstellationNavigationCompleteState::MedalOf(
+    DifficultyOption difficulty, const ConstellationNavigationSessionData& session) {
     if (!session.IsResultPassed() || session.medals == 0 || difficulty == DifficultyOption::NONE)
         return 0;
     return int(difficulty) + 1;
 }
 
-bool Self::HasPassedEverything(const ConstellationNavigationPlayerData& player,
-                               const ConstellationNavigationDataAsset& data) {
+bool ConstellationNavigationCompleteState::HasPassedEverything(
+    const ConstellationNavigationPlayerData& player, const ConstellationNavigationDataAsset& data) {
     int passed = 0;
     for (const DifficultyOption difficulty : Dudu::Difficulties)
         passed += player.GetLevelCompleteCount(Area, difficulty);
     return passed >= 3 * data.GetLevelCount();
 }
 
-void Self::Startup() {
+void ConstellationNavigationCompleteState::Startup() {
     ConstellationNavigationGameManager& manager = *gameManager;
     ConstellationNavigationSessionData& session = manager.sessionData;
     manager.SetInteractionEnabled(false);
@@ -87,7 +86,8 @@ void Self::Startup() {
     if (isFirstPass)
         session.newLevelPassed = true;
     ConstellationNavigationUtils::SavePlayer(player);
-    CallLater(StoryDelay, {this, &Self::AttemptPlayLevelCompleteStoryScene});
+    CallLater(StoryDelay,
+              {this, &ConstellationNavigationCompleteState::AttemptPlayLevelCompleteStoryScene});
     const int medal = MedalOf(manager.currentDifficulty, session);
     MiniGameManager::LogMinigameComplete();
     if (session.IsResultPassed() && session.medals != 0) {
@@ -100,7 +100,7 @@ void Self::Startup() {
     manager.timesShownStarMap = 0;
 }
 
-void Self::Pay(bool isFirstPass, int medal) {
+void ConstellationNavigationCompleteState::Pay(bool isFirstPass, int medal) {
     const Minigames::Payment payment =
         MiniGameManager::GetCurrentReward().ForStars(medal, !isFirstPass);
     MiniGameManager::LogMinigameMedal(MinigameMedal(medal));
@@ -108,14 +108,15 @@ void Self::Pay(bool isFirstPass, int medal) {
         Minigames::MiniGameBase::Pay(payment);
 }
 
-void Self::PlayOnce(const char* nodeName) {
+void ConstellationNavigationCompleteState::PlayOnce(const char* nodeName) {
     BrinkwellPlayerGameData brand = ConstellationBrinkwellUtil::GetPlayer();
     brand.SetStoryPlayed(ConstellationBrinkwellUtil::StoryKey(nodeName));
     ConstellationBrinkwellUtil::SavePlayer(brand);
-    gameManager->PlayStoryScene(nodeName, {this, &Self::ShowResults});
+    gameManager->PlayStoryScene(nodeName,
+                                {this, &ConstellationNavigationCompleteState::ShowResults});
 }
 
-void Self::AttemptPlayLevelCompleteStoryScene() {
+void ConstellationNavigationCompleteState::AttemptPlayLevelCompleteStoryScene() {
     ConstellationNavigationGameManager& manager = *gameManager;
     const ConstellationNavigationPlayerData player = ConstellationNavigationUtils::GetPlayer();
     const DifficultyOption difficulty = manager.currentDifficulty;
@@ -134,7 +135,7 @@ void Self::AttemptPlayLevelCompleteStoryScene() {
     AttemptPlayGotGoldMedalStoryScene();
 }
 
-void Self::AttemptPlayGotGoldMedalStoryScene() {
+void ConstellationNavigationCompleteState::AttemptPlayGotGoldMedalStoryScene() {
     if (gameManager->sessionData.medals > GoldMedals &&
         !ConstellationBrinkwellUtil::HasPlayedStory(StoryNames::GOT_GOLD_MEDAL)) {
         PlayOnce(StoryNames::GOT_GOLD_MEDAL);
@@ -143,7 +144,7 @@ void Self::AttemptPlayGotGoldMedalStoryScene() {
     ShowResults();
 }
 
-void Self::ShowResults() {
+void ConstellationNavigationCompleteState::ShowResults() {
     ConstellationNavigationGameManager& manager = *gameManager;
     const ConstellationNavigationSessionData& session = manager.sessionData;
     manager.PlayMusic(manager.menuMusicAudioClip, true);
@@ -156,11 +157,12 @@ void Self::ShowResults() {
         output.SetMessage(TryAgain);
     output.SetMedal(MinigameMedal(medal));
     MiniGameManager::Instance()->ShowPostGameUI(
-        output, {this, &Self::OnReplay}, {this, &Self::OnNext},
+        output, {this, &ConstellationNavigationCompleteState::OnReplay},
+        {this, &ConstellationNavigationCompleteState::OnNext},
         {gameManager, &ConstellationNavigationGameManager::QuitGame});
 }
 
-void Self::OnNext() {
+void ConstellationNavigationCompleteState::OnNext() {
     const Ref<ConstellationNavigationGameManager> manager = gameManager;
     manager->SetState<ConstellationNavigationActiveGameState>(
         [manager](ConstellationNavigationActiveGameState& state) {
@@ -188,11 +190,11 @@ void Self::OnNext() {
         });
 }
 
-void Self::OnReplay() {
+void ConstellationNavigationCompleteState::OnReplay() {
     gameManager->RestartGame();
 }
 
-void Self::Shutdown() {
+void ConstellationNavigationCompleteState::Shutdown() {
     StopAllRoutines();
     CancelCalls();
 }

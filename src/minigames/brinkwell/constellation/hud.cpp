@@ -50,7 +50,7 @@ constexpr float StarMapDelay = 0.4f;
 constexpr float ButtonReturnDelay = 0.7f;
 constexpr float InteractionReturnDelay = 0.1f;
 
-ConstellationNavigationGameManager& Manager() {
+ConstellationNavigationGameManager& HudManager() {
     return *ConstellationNavigationGameManager::Instance();
 }
 
@@ -278,7 +278,7 @@ void ConstellationNavigationHud::ShowTitleScreen(float startDelay, Action<> onAn
 
 void ConstellationNavigationHud::ShowLevelInfoMessage(float displayTime,
                                                       Action<> onAnimateOutStarted) {
-    ConstellationNavigationGameManager& manager = Manager();
+    ConstellationNavigationGameManager& manager = HudManager();
     const auto card = Instantiate<ConstellationNavigationLevelInfoMessage>(LevelInfoMessageTemplate,
                                                                            messagesTransform);
     card->SetData(manager.levelData.num, manager.levelData.hemisphere, manager.levelData.season,
@@ -302,7 +302,7 @@ void ConstellationNavigationHud::ShowProgressMessage(std::string messageText, fl
 
 void ConstellationNavigationHud::RefreshObjectives(
     const Ref<ObjectivesRequirementInfoMessage>& message) {
-    const ConstellationNavigationGameManager& manager = Manager();
+    const ConstellationNavigationGameManager& manager = HudManager();
     const std::string medal = StringUtil::GetMedalName(manager.currentDifficulty);
     message->SetValueText(ConstellationNavigationUtils::GetObjectiveLabel(
         *manager.gameData, manager.currentLevel, manager.currentDifficulty));
@@ -324,7 +324,7 @@ ConstellationNavigationHud::ShowObjectivesInfoMessage(float startDelay) {
 
 Ref<DifficultySelectMenu> ConstellationNavigationHud::ShowDifficultySelectMenu(
     float startDelay, Action<DifficultyOption> onNext, Action<> onBack) {
-    ConstellationNavigationGameManager& manager = Manager();
+    ConstellationNavigationGameManager& manager = HudManager();
     const auto menu =
         Instantiate<DifficultySelectMenu>(DifficultySelectMenuTemplate, contentsTransform);
     SetOptionsVisible(false);
@@ -333,14 +333,14 @@ Ref<DifficultySelectMenu> ConstellationNavigationHud::ShowDifficultySelectMenu(
     menu->SetPassedLevels(player, 0, [enabled](DifficultyOption) { return enabled; });
     menu->SetSelectedValueOrEasy(player);
     menu->onSelected = {this,
-                        [](DifficultyOption chosen) { Manager().currentDifficulty = chosen; }};
+                        [](DifficultyOption chosen) { HudManager().currentDifficulty = chosen; }};
     menu->onBack = std::move(onBack);
     menu->onNext = {this, [this, menu, onNext] {
                         SetOptionsVisible(true);
                         ConstellationNavigationPlayerData record =
                             ConstellationNavigationUtils::GetPlayer();
                         record.selectedDifficulty = menu->selectedValue;
-                        Manager().currentDifficulty = menu->selectedValue;
+                        HudManager().currentDifficulty = menu->selectedValue;
                         ConstellationNavigationUtils::SavePlayer(record);
                         if (onNext)
                             onNext(menu->selectedValue);
@@ -352,7 +352,7 @@ Ref<DifficultySelectMenu> ConstellationNavigationHud::ShowDifficultySelectMenu(
 Ref<LevelSelectMenu> ConstellationNavigationHud::ShowLevelSelectMenu(float startDelay,
                                                                      Action<int> onNext,
                                                                      Action<> onBack) {
-    ConstellationNavigationGameManager& manager = Manager();
+    ConstellationNavigationGameManager& manager = HudManager();
     const auto menu = Instantiate<LevelSelectMenu>(LevelSelectMenuTemplate, contentsTransform);
     SetOptionsVisible(false);
     ConstellationNavigationPlayerData player = ConstellationNavigationUtils::GetPlayer();
@@ -375,7 +375,7 @@ Ref<LevelSelectMenu> ConstellationNavigationHud::ShowLevelSelectMenu(float start
     RefreshObjectives(objectives);
     menu->AnimateOutWith(objectives);
     menu->onSelected = {this, [objectives](int id) {
-                            ConstellationNavigationGameManager& game = Manager();
+                            ConstellationNavigationGameManager& game = HudManager();
                             game.currentLevel = id;
                             game.levelData = game.gameData->GetLevel(id);
                             if (objectives) {
@@ -388,7 +388,7 @@ Ref<LevelSelectMenu> ConstellationNavigationHud::ShowLevelSelectMenu(float start
     menu->onBack = std::move(onBack);
     menu->onNext = {this, [this, menu, onNext] {
                         SetOptionsVisible(true);
-                        ConstellationNavigationGameManager& game = Manager();
+                        ConstellationNavigationGameManager& game = HudManager();
                         const int id = menu->selectedValue;
                         game.levelData = game.gameData->GetLevel(id);
                         ConstellationNavigationPlayerData record =
@@ -404,7 +404,7 @@ Ref<LevelSelectMenu> ConstellationNavigationHud::ShowLevelSelectMenu(float start
 }
 
 void ConstellationNavigationHud::ShowStarMap() {
-    ConstellationNavigationGameManager& manager = Manager();
+    ConstellationNavigationGameManager& manager = HudManager();
     const auto map =
         Instantiate<ConstellationNavigationStarMap>(StarMapTemplate, contentsTransform);
     map->SetData(ConstellationNavigationUtils::GetPlayer().gamePlayCount,
@@ -414,16 +414,16 @@ void ConstellationNavigationHud::ShowStarMap() {
     manager.SetInteractionEnabled(false);
     starMapButton->AnimateOut(0);
     starMapButton->SetInteractionEnabled(false);
-    map->onAnimateInStarted = {this, [] { Manager().onStarMapShown(); }};
+    map->onAnimateInStarted = {this, [] { HudManager().onStarMapShown(); }};
     map->onAnimateOutStarted = {
         this, [this] {
-            ConstellationNavigationGameManager& game = Manager();
+            ConstellationNavigationGameManager& game = HudManager();
             if (game.gameData->GetDifficulty(game.currentDifficulty).isStarMapCooldownEnabled)
                 AnimateInStarMapTimer(ButtonReturnDelay);
             else
                 AnimateInStarMapButton(ButtonReturnDelay);
             CallLater(InteractionReturnDelay,
-                      {this, [] { Manager().SetInteractionEnabled(true); }});
+                      {this, [] { HudManager().SetInteractionEnabled(true); }});
         }};
     map->AnimateIn(StarMapDelay);
     manager.onStarMapOpened();
@@ -446,7 +446,7 @@ void ConstellationNavigationHud::AnimateInStarMapTimer(float startDelay) {
 }
 
 void ConstellationNavigationHud::OnEventOptionsPress() {
-    Manager().ShowOptionsMenu();
+    HudManager().ShowOptionsMenu();
 }
 
 }

@@ -21,29 +21,32 @@ namespace {
 using Decisions::Story::StoryCharacterSpeakSide;
 using Decisions::Story::StoryCharacterType;
 using Decisions::Story::StoryNodeEventData;
-using Self = ConstellationsNavigationStoryEventResolver;
 
 constexpr char ConnectText[] =
     "Connect this star to another star which is part of the constellation {0}";
 
-Ref<ConstellationNavigationGameManager> Manager() {
+Ref<ConstellationNavigationGameManager> SkyManager() {
     return ConstellationNavigationGameManager::Instance();
 }
 
 }
 
-void Self::Startup() {
+void ConstellationsNavigationStoryEventResolver::Startup() {
     eventItems = {
-        {HIGHLIGHT_CONSTELLATION_STAR, {this, &Self::HighlightConstellationStar}},
-        {HIGHLIGHT_STARMAP, {this, &Self::HighlightStarMap}},
-        {MOVE_TO_CONSTELLATION, {this, &Self::MoveToConstellation}},
-        {HIDE_HUD, {this, &Self::HideHud}},
-        {SHOW_HUD, {this, &Self::ShowHud}},
-        {UPDATE_CONSTELLATION_DIALOGUE, {this, &Self::UpdateConstellationDialogue}},
-        {CONSTELLATION_FOUND, {this, &Self::ConstellationFound}},
+        {HIGHLIGHT_CONSTELLATION_STAR,
+         {this, &ConstellationsNavigationStoryEventResolver::HighlightConstellationStar}},
+        {HIGHLIGHT_STARMAP, {this, &ConstellationsNavigationStoryEventResolver::HighlightStarMap}},
+        {MOVE_TO_CONSTELLATION,
+         {this, &ConstellationsNavigationStoryEventResolver::MoveToConstellation}},
+        {HIDE_HUD, {this, &ConstellationsNavigationStoryEventResolver::HideHud}},
+        {SHOW_HUD, {this, &ConstellationsNavigationStoryEventResolver::ShowHud}},
+        {UPDATE_CONSTELLATION_DIALOGUE,
+         {this, &ConstellationsNavigationStoryEventResolver::UpdateConstellationDialogue}},
+        {CONSTELLATION_FOUND,
+         {this, &ConstellationsNavigationStoryEventResolver::ConstellationFound}},
     };
     AddStoryEvents(this);
-    const Ref<ConstellationNavigationGameManager> manager = Manager();
+    const Ref<ConstellationNavigationGameManager> manager = SkyManager();
     if (!manager)
         return;
     const ConstellationNavigationPlayerData player = ConstellationNavigationUtils::GetPlayer();
@@ -59,8 +62,9 @@ void Self::Startup() {
     }
 }
 
-Ref<ConstellationNavigationConstellation> Self::FirstRequired() const {
-    const Ref<ConstellationNavigationGameManager> manager = Manager();
+Ref<ConstellationNavigationConstellation>
+ConstellationsNavigationStoryEventResolver::FirstRequired() const {
+    const Ref<ConstellationNavigationGameManager> manager = SkyManager();
     if (manager->sessionData.constellations.empty())
         throw std::runtime_error("The tutorial needs a constellation to find");
     const std::vector<Ref<ConstellationNavigationConstellation>> copies =
@@ -70,7 +74,8 @@ Ref<ConstellationNavigationConstellation> Self::FirstRequired() const {
     return copies[1];
 }
 
-void Self::SetCharacterAlignment(const StoryNodeEventData& eventData) {
+void ConstellationsNavigationStoryEventResolver::SetCharacterAlignment(
+    const StoryNodeEventData& eventData) {
     StoryCharacterSpeakSide side;
     switch (eventData.id) {
     case ALL_LEFT:
@@ -85,20 +90,21 @@ void Self::SetCharacterAlignment(const StoryNodeEventData& eventData) {
     storyManager->SetCharacterSpeakingSide(int(StoryCharacterType::MORVIK_101), false, side);
 }
 
-void Self::HideHud(const StoryNodeEventData&) {
-    if (const Ref<ConstellationNavigationGameManager> manager = Manager())
+void ConstellationsNavigationStoryEventResolver::HideHud(const StoryNodeEventData&) {
+    if (const Ref<ConstellationNavigationGameManager> manager = SkyManager())
         manager->hud->SetVisible(false);
 }
 
-void Self::ShowHud(const StoryNodeEventData&) {
-    if (const Ref<ConstellationNavigationGameManager> manager = Manager())
+void ConstellationsNavigationStoryEventResolver::ShowHud(const StoryNodeEventData&) {
+    if (const Ref<ConstellationNavigationGameManager> manager = SkyManager())
         manager->hud->SetVisible(true);
 }
 
-void Self::HighlightConstellationStar(const StoryNodeEventData&) {
+void ConstellationsNavigationStoryEventResolver::HighlightConstellationStar(
+    const StoryNodeEventData&) {
     storyManager->SetCanvasVisible(false);
     storyManager->SetIsLocked(true);
-    ConstellationNavigationGameManager& manager = *Manager();
+    ConstellationNavigationGameManager& manager = *SkyManager();
     const Ref<ConstellationNavigationConstellation> figure = FirstRequired();
     std::vector<Ref<ConstellationNavigationStarObject>> open;
     std::ranges::copy_if(figure->stars, std::back_inserter(open),
@@ -120,12 +126,14 @@ void Self::HighlightConstellationStar(const StoryNodeEventData&) {
         MessagePlace);
     m_Message->AnimateIn();
     manager.SetInteractionEnabled(true);
-    manager.onStarsConnectionCreated.Add(this, &Self::OnFirstLine);
+    manager.onStarsConnectionCreated.Add(this,
+                                         &ConstellationsNavigationStoryEventResolver::OnFirstLine);
 }
 
-void Self::OnFirstLine() {
-    ConstellationNavigationGameManager& manager = *Manager();
-    manager.onStarsConnectionCreated.Remove(this, &Self::OnFirstLine);
+void ConstellationsNavigationStoryEventResolver::OnFirstLine() {
+    ConstellationNavigationGameManager& manager = *SkyManager();
+    manager.onStarsConnectionCreated.Remove(
+        this, &ConstellationsNavigationStoryEventResolver::OnFirstLine);
     if (m_Instruction)
         Destroy(m_Instruction->GetObject());
     if (const Ref<ConstellationNavigationConstellationController> controller =
@@ -134,65 +142,71 @@ void Self::OnFirstLine() {
     if (m_Message)
         m_Message->AnimateOut();
     manager.SetInteractionEnabled(false);
-    CallLater(GoOnDelay, {this, &Self::GoOn});
+    CallLater(GoOnDelay, {this, &ConstellationsNavigationStoryEventResolver::GoOn});
 }
 
-void Self::HighlightStarMap(const StoryNodeEventData&) {
+void ConstellationsNavigationStoryEventResolver::HighlightStarMap(const StoryNodeEventData&) {
     storyManager->SetCanvasVisible(false);
     storyManager->SetIsLocked(true);
-    ConstellationNavigationGameManager& manager = *Manager();
+    ConstellationNavigationGameManager& manager = *SkyManager();
     manager.hud->AnimateIn({this, [this] {
-                                ConstellationNavigationGameManager& game = *Manager();
+                                ConstellationNavigationGameManager& game = *SkyManager();
                                 m_Arrow = ShowTutorialUIArrow(game.hud->starMapButton->GetObject(),
                                                               ArrowPlace, {});
                                 m_Arrow->AnimateIn();
                                 game.SetInteractionEnabled(true);
                             }});
-    manager.onStarMapOpened.Add(this, &Self::OnStarMapOpened);
-    manager.onConstellationCompleted.Add(this, &Self::OnGuidedConstellation);
+    manager.onStarMapOpened.Add(this, &ConstellationsNavigationStoryEventResolver::OnStarMapOpened);
+    manager.onConstellationCompleted.Add(
+        this, &ConstellationsNavigationStoryEventResolver::OnGuidedConstellation);
 }
 
-void Self::OnStarMapOpened() {
-    Manager()->onStarMapOpened.Remove(this, &Self::OnStarMapOpened);
+void ConstellationsNavigationStoryEventResolver::OnStarMapOpened() {
+    SkyManager()->onStarMapOpened.Remove(
+        this, &ConstellationsNavigationStoryEventResolver::OnStarMapOpened);
     if (m_Arrow)
         m_Arrow->AnimateOut();
     m_Arrow = {};
 }
 
-void Self::OnGuidedConstellation(int) {
-    ConstellationNavigationGameManager& manager = *Manager();
-    manager.onConstellationCompleted.Remove(this, &Self::OnGuidedConstellation);
-    manager.onStarMapOpened.Remove(this, &Self::OnStarMapOpened);
+void ConstellationsNavigationStoryEventResolver::OnGuidedConstellation(int) {
+    ConstellationNavigationGameManager& manager = *SkyManager();
+    manager.onConstellationCompleted.Remove(
+        this, &ConstellationsNavigationStoryEventResolver::OnGuidedConstellation);
+    manager.onStarMapOpened.Remove(this,
+                                   &ConstellationsNavigationStoryEventResolver::OnStarMapOpened);
     if (m_Arrow)
         m_Arrow->AnimateOut();
     m_Arrow = {};
     manager.SetInteractionEnabled(false);
-    CallLater(GoOnDelay, {this, &Self::GoOn});
+    CallLater(GoOnDelay, {this, &ConstellationsNavigationStoryEventResolver::GoOn});
 }
 
-void Self::MoveToConstellation(const StoryNodeEventData&) {
-    ConstellationNavigationSceneScrollableView& view = *Manager()->scrollableView;
+void ConstellationsNavigationStoryEventResolver::MoveToConstellation(const StoryNodeEventData&) {
+    ConstellationNavigationSceneScrollableView& view = *SkyManager()->scrollableView;
     const Vector3 at =
         view.contentTransform->InverseTransformPoint(FirstRequired()->GetObject()->GetPosition());
     view.SetPosition(-at.x, -at.y);
 }
 
-void Self::UpdateConstellationDialogue(const StoryNodeEventData&) {
+void ConstellationsNavigationStoryEventResolver::UpdateConstellationDialogue(
+    const StoryNodeEventData&) {
     if (!storyManager->currentDialogueNode)
         return;
-    const ConstellationNavigationGameManager& manager = *Manager();
+    const ConstellationNavigationGameManager& manager = *SkyManager();
     const std::string name = ConstellationNavigationUtils::GetConstellationName(
         *manager.infoData, manager.sessionData.constellations.at(0).id);
     // The story writes the name as "[name]": braces would make the story read an inline event.
     ReplaceInDialogue("[name]", name);
 }
 
-void Self::ConstellationFound(const StoryNodeEventData&) {
-    storyManager->onCompleted.Add(this, &Self::ReloadAfterTutorial);
+void ConstellationsNavigationStoryEventResolver::ConstellationFound(const StoryNodeEventData&) {
+    storyManager->onCompleted.Add(this,
+                                  &ConstellationsNavigationStoryEventResolver::ReloadAfterTutorial);
 }
 
-void Self::ReloadAfterTutorial() {
-    const Ref<ConstellationNavigationGameManager> manager = Manager();
+void ConstellationsNavigationStoryEventResolver::ReloadAfterTutorial() {
+    const Ref<ConstellationNavigationGameManager> manager = SkyManager();
     manager->Resume();
     manager->ClearMenuOption(GameMenuOption::GAME_SETTINGS_MENU);
     manager->LoadGameThen({manager, [manager] {

@@ -20,17 +20,17 @@ namespace {
 /// How much a fire hurts the character at each beat.
 constexpr float FireDamageAmount = 1;
 constexpr float DamagePulseDelay = 0.5f;
-constexpr float PulseSpeedUp = 2;
-constexpr float PulseSpeedDelay = 1;
-constexpr float PulseSpeedSeconds = 1;
+constexpr float BarPulseSpeedUp = 2;
+constexpr float BarPulseSpeedDelay = 1;
+constexpr float BarPulseSpeedSeconds = 1;
 constexpr float BurntAmount = 0.8f;
-constexpr float HealthBarShowSeconds = 3;
-constexpr float FuelBarShowSeconds = 3;
+constexpr float HealthBarSeconds = 3;
+constexpr float FuelBarSeconds = 3;
 
 }
 
 void PlayerCharacter::OnExtinguisherFuelChanged() {
-    ShowExtinguisherFuelBar(FuelBarShowSeconds);
+    ShowExtinguisherFuelBar(FuelBarSeconds);
     UpdateFuelBar();
 }
 
@@ -76,7 +76,8 @@ void PlayerCharacter::StartFireDamage() {
         }
     }
     if (fireDamageHighlight)
-        fireDamageHighlight->SetSpeedUpdate(PulseSpeedUp, PulseSpeedDelay, PulseSpeedSeconds);
+        fireDamageHighlight->SetSpeedUpdate(BarPulseSpeedUp, BarPulseSpeedDelay,
+                                            BarPulseSpeedSeconds);
 }
 
 void PlayerCharacter::FireDamageEnded() {
@@ -157,7 +158,7 @@ void PlayerCharacter::ShowHealthBar() {
     const Ref<PlayerCharacterInfo> panel = ShowInfo(0);
     if (const Ref<InfoBar> bar = panel->healthBar) {
         bar->SetVisible(true);
-        bar->Hide(HealthBarShowSeconds);
+        bar->Hide(HealthBarSeconds);
     }
 }
 

@@ -25,7 +25,7 @@ using namespace Dudu;
 
 constexpr Color FlashColor = Color::FromRgb(0xE5484D).WithAlpha(0.8f);
 
-FireRescueGameManager& Manager() {
+FireRescueGameManager& RescueManager() {
     return *FireRescueGameManager::Instance();
 }
 
@@ -42,7 +42,7 @@ void QuietIgnitionBar(const FireRescueHud& hud) {
 }
 
 void EnterCompleteState() {
-    Manager().SetState<FireRescueCompleteState>();
+    RescueManager().SetState<FireRescueCompleteState>();
 }
 
 /// The first barrel of the room that has burnt out, which the character looks at.
@@ -83,7 +83,7 @@ std::string PlayerFailedLevelState::ReasonText(FireRescueSessionFailedReasonOpti
 }
 
 void PlayerFailedLevelState::Startup() {
-    FireRescueGameManager& manager = Manager();
+    FireRescueGameManager& manager = RescueManager();
     const Ref<FireRescueLevelFailedMessage> message =
         manager.hud->ShowLevelFailedMessage(MessageDelay);
     StopDanger(manager);
@@ -101,7 +101,7 @@ void PlayerFailedLevelState::Startup() {
 }
 
 void PlayerFailedLevelState::CloseLockdown() {
-    FireRescueGameManager& manager = Manager();
+    FireRescueGameManager& manager = RescueManager();
     FireRescueHud& hud = *manager.hud;
     if (const Ref<ScreenFlash> flash = manager.PlayScreenFlash(FlashDelay, FlashSeconds))
         flash->startColor = FlashColor;
@@ -118,7 +118,7 @@ void PlayerFailedLevelState::CloseLockdown() {
 }
 
 void PlayerFailedLevelState::OnLockdownClosed() {
-    FireRescueGameManager& manager = Manager();
+    FireRescueGameManager& manager = RescueManager();
     manager.hud->lockdownDoors->onLockdownCloseComplete = {};
     if (manager.gameCamera)
         manager.gameCamera->RemoveState();
@@ -129,7 +129,7 @@ void PlayerFailedLevelState::OnLockdownClosed() {
 }
 
 void PlayerPassedLevelState::Startup() {
-    FireRescueHud& hud = *Manager().hud;
+    FireRescueHud& hud = *RescueManager().hud;
     QuietIgnitionBar(hud);
     hud.lockdownDoors->PlayClose();
     hud.lockdownDoors->SetVisible(true);
@@ -137,7 +137,7 @@ void PlayerPassedLevelState::Startup() {
 }
 
 void PlayerLeavingLevelState::Startup() {
-    FireRescueGameManager& manager = Manager();
+    FireRescueGameManager& manager = RescueManager();
     StopDanger(manager);
     if (manager.gameCamera)
         manager.gameCamera->SetActive(false);
@@ -160,7 +160,7 @@ void PlayerLeavingLevelState::Startup() {
 }
 
 void PlayerLeavingLevelState::OnCutsceneComplete() {
-    Manager().sessionData.Complete(FireRescueSessionResultType::PASSED);
+    RescueManager().sessionData.Complete(FireRescueSessionResultType::PASSED);
 }
 
 }

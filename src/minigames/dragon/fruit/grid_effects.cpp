@@ -25,12 +25,12 @@ namespace FindingFruit {
 namespace {
 
 constexpr char Charging[] = "changing";
-constexpr float ShrinkSeconds = 0.4f;
+constexpr float EffectShrinkSeconds = 0.4f;
 constexpr int PieceSortingOrder = 300;
 constexpr char PieceName[] = "partBody";
 constexpr char Explode[] = "explode";
 
-float RandomSign() {
+float RandomEffectSign() {
     return Random::Value() < 0.5f ? -1.f : 1.f;
 }
 
@@ -77,9 +77,9 @@ void LightningLineEffect::Invalidate() {
     for (int i = 0; i < n; ++i) {
         steps += float(i);
         const float phase = position + offsetDistance * steps / float(std::max(n - 1, 1));
-        const float a = Random::Range(0.f, xOffset) * RandomSign();
-        const float b = Random::Range(0.f, yOffset) * RandomSign();
-        const float c = Random::Range(0.f, zOffset) * RandomSign();
+        const float a = Random::Range(0.f, xOffset) * RandomEffectSign();
+        const float b = Random::Range(0.f, yOffset) * RandomEffectSign();
+        const float c = Random::Range(0.f, zOffset) * RandomEffectSign();
         Vector3 point = originPoints[i] + m_Side * a + m_Up * b + m_Forward * c;
         point = {point.x * scaleFactor.x, point.y * scaleFactor.y, point.z * scaleFactor.z};
         lineRenderer->SetPoint(i, point + m_Up * (std::cos(phase) * waveHeight));
@@ -186,8 +186,8 @@ void FindingFruitSlice::OnCreate() {
     lifeTime = Random::Range(0.4f, 0.6f);
     if (const Ref<Body2D> body = GetComponent<Body2D>()) {
         body->SetVelocity(
-            {Random::Range(2.f, 4.f) * 0.7f * RandomSign(), Random::Range(8.f, 15.f) * 0.4f});
-        body->SetAngularVelocity(Random::Range(200.f, 500.f) * 0.2f * RandomSign());
+            {Random::Range(2.f, 4.f) * 0.7f * RandomEffectSign(), Random::Range(8.f, 15.f) * 0.4f});
+        body->SetAngularVelocity(Random::Range(200.f, 500.f) * 0.2f * RandomEffectSign());
         body->SetGravityScale(1.2f);
         body->SetSimulated(true);
     }
@@ -201,7 +201,7 @@ void FindingFruitSlice::OnFrame() {
     passedTime += Time::Delta();
     if (passedTime < lifeTime)
         return;
-    const float k = std::min((passedTime - lifeTime) / ShrinkSeconds, 1.f);
+    const float k = std::min((passedTime - lifeTime) / EffectShrinkSeconds, 1.f);
     const Vector3 scale = GetObject()->GetLocalScale();
     GetObject()->SetLocalScale(scale - scale * std::clamp(k, 0.f, 1.f));
     if (k >= 1)

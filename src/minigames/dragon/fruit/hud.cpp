@@ -59,7 +59,7 @@ constexpr float ArrowBobSeconds = 0.2f;
 constexpr float ArrowRest = 0.1f;
 constexpr float Drop = 400;
 
-Ref<MotionManager> Driver(Ref<SceneObject> object) {
+Ref<MotionManager> HudDriver(Ref<SceneObject> object) {
     return object->GetOrAddComponent<MotionManager>();
 }
 
@@ -112,11 +112,11 @@ void FindingFruitHintButton::Invalidate() {
 
 void FindingFruitHintButton::PlayShake() {
     if (containerTransform)
-        Driver(GetObject())->Add(MotionUtil::Shake(3, 0.15f, 2, containerTransform));
+        HudDriver(GetObject())->Add(MotionUtil::Shake(3, 0.15f, 2, containerTransform));
 }
 
 void FindingFruitHintButton::PlayBounce() {
-    Driver(GetObject())->Add(MotionUtil::ScaleBounce(0.2f, 0.15f, 0.1f, GetObject()));
+    HudDriver(GetObject())->Add(MotionUtil::ScaleBounce(0.2f, 0.15f, 0.1f, GetObject()));
 }
 
 void FindingFruitPanelDoors::OnCreate() {
@@ -144,7 +144,7 @@ void FindingFruitPanelDoors::OpenDoors(float startDelay, Action<> onComplete) {
                                               rightDoorTransform, true)},
                   GetObject());
     open->onComplete = std::move(onComplete);
-    Driver(GetObject())->Add(open, false);
+    HudDriver(GetObject())->Add(open, false);
     if (audioPlayer)
         audioPlayer->PlayAudio("openDoors", DoorsVolume);
 }
@@ -157,14 +157,14 @@ void FindingFruitPanelDoors::CloseDoors(float startDelay, Action<> onComplete) {
                                               m_RightClosed, rightDoorTransform, true)},
                   GetObject());
     close->onComplete = std::move(onComplete);
-    Driver(GetObject())->Add(close, false);
+    HudDriver(GetObject())->Add(close, false);
 }
 
 void FindingFruitPanelDoors::Pause() {
-    Driver(GetObject())->Pause();
+    HudDriver(GetObject())->Pause();
 }
 void FindingFruitPanelDoors::Resume() {
-    Driver(GetObject())->Resume();
+    HudDriver(GetObject())->Resume();
 }
 
 void FindingFruitCellArrow::OnEnable() {
@@ -251,7 +251,7 @@ void FindingFruitHud::OnCreate() {
 void FindingFruitHud::SetAnimatedOut() {
     leftContentsTransform->GetRect()->SetAnchoredPosition(m_LeftOrigin - Vector2{LeftOut, 0});
     topContentsTransform->GetRect()->SetAnchoredPosition(m_TopOrigin + Vector2{0, TopOut});
-    Driver(GetObject())->Clear();
+    HudDriver(GetObject())->Clear();
 }
 
 void FindingFruitHud::AnimateIn() {
@@ -266,7 +266,7 @@ void FindingFruitHud::AnimateIn() {
         MakeMotion<AnchoredPositionMotion>({GroupInSeconds, Back::easeOut, GroupInDelay},
                                            m_TopOrigin, topContentsTransform->GetRect());
     top->onStart = {this, [this] { topContentsTransform->SetActive(true); }};
-    Driver(GetObject())->Add(MakeGroup({left, top}, GetObject()), false);
+    HudDriver(GetObject())->Add(MakeGroup({left, top}, GetObject()), false);
 }
 
 void FindingFruitHud::SetVisible(bool value) {

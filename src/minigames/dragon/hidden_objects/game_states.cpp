@@ -23,7 +23,7 @@ namespace Extensions = Dudu::ComponentExtensions;
 
 constexpr float FadeOutDelay = 0.1f;
 constexpr float FadeOutSeconds = 1;
-constexpr float DimmedAlpha = 0.5f;
+constexpr float DimmedStateAlpha = 0.5f;
 constexpr float MessageSeconds = 3;
 constexpr float ClockLimit = 999;
 constexpr float SettledDamping = 30;
@@ -82,7 +82,7 @@ void CamouflageGameActiveState::Startup() {
     hud.canvasGroup->SetAlpha(1);
     hud.SetAnimatedOut();
     hud.hintButton->SetVisible(true);
-    hud.hintButton->SetAlpha(DimmedAlpha);
+    hud.hintButton->SetAlpha(DimmedStateAlpha);
     const Ref<HiddenObjectSceneContainer> container = manager.sceneContainer;
     if (!container) {
         Log::Error("[CamouflageGameManager] No scene to search: the game does not start");
@@ -237,7 +237,7 @@ void CamouflageGameActiveState::OnSceneObjectRemoved() {
     if (manager.sceneContainer && manager.sceneContainer->HasSceneItems())
         return;
     hud.hintButton->SetInteractionEnabled(false);
-    hud.hintButton->SetAlpha(DimmedAlpha);
+    hud.hintButton->SetAlpha(DimmedStateAlpha);
     hud.hintButton->StopClock();
     Extensions::DelayAction(this, AllFoundPause,
                             {this, &CamouflageGameActiveState::OnAllItemsFoundComplete});
@@ -266,7 +266,7 @@ void CamouflageGameActiveState::StartDragonHunt() {
         dragon->Startup();
     CamouflageHintButton& hint = *manager.hud->hintButton;
     hint.SetInteractionEnabled(false);
-    hint.SetAlpha(DimmedAlpha);
+    hint.SetAlpha(DimmedStateAlpha);
     hint.StopClock();
     SceneScrollableView& view = *manager.scrollView;
     view.targetZoom = view.maxZoom;

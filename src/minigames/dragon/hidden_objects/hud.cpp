@@ -48,13 +48,13 @@ constexpr float EntryBounceScale = 1.2f;
 constexpr float EntryBounceSeconds = 0.2f;
 constexpr float SeekRate = 10;
 
-void PlayGameSound(std::string_view name, float volume = 1) {
+void PlayHudSound(std::string_view name, float volume = 1) {
     if (const Ref<Skarnel::SkarnelMiniGameBaseManager> manager =
             Minigames::MiniGameBase::Instance().As<Skarnel::SkarnelMiniGameBaseManager>())
         manager->PlayAudio(std::string(name), volume);
 }
 
-Ref<MotionManager> Driver(Ref<SceneObject> object) {
+Ref<MotionManager> HudDriver(Ref<SceneObject> object) {
     return object->GetOrAddComponent<MotionManager>();
 }
 
@@ -99,10 +99,10 @@ void CamouflageHintButton::OnFrame() {
         isReady = true;
         passedTime = waitDurationTime;
         SetStartAngle(goal);
-        Driver(GetObject())
+        HudDriver(GetObject())
             ->Add(MotionUtil::ScalePulse(ReadyPulseOffset, ReadyPulseSeconds, ReadyPulseRepeats,
                                          GetObject()));
-        PlayGameSound("shake");
+        PlayHudSound("shake");
         return;
     }
     if (maskCircle)
@@ -114,7 +114,7 @@ void CamouflageHintButton::OnPointerClick(const PointerEvent& pointer) {
     if (!MayClick(pointer))
         return;
     onClicked();
-    PlayGameSound("hintPressed", PressedVolume);
+    PlayHudSound("hintPressed", PressedVolume);
 }
 
 void CamouflageRemainingItemInfo::SetCurrentValue(int value) {
@@ -127,7 +127,7 @@ void CamouflageRemainingItemInfo::SetCurrentValue(int value) {
 void CamouflageRemainingItemInfo::PlayBounce() {
     const Ref<SceneObject> self = GetObject();
     self->SetLocalScale({CounterBounceScale, CounterBounceScale, 1});
-    Driver(self)->Add(
+    HudDriver(self)->Add(
         MakeMotion<ScaleMotion>({CounterBounceSeconds, Elastic::easeOut}, Vector3::One, self));
 }
 
@@ -143,7 +143,7 @@ void CamouflageHiddenItemFoundHighlight::OnCreate() {
     }
     const auto flash = MakeGroup(parts, self);
     flash->onComplete = {this, [this] { Destroy(GetObject()); }};
-    Driver(self)->Add(flash, false);
+    HudDriver(self)->Add(flash, false);
 }
 
 void CamouflageHiddenItem::OnCreate() {
@@ -186,7 +186,7 @@ void CamouflageHiddenItem::Refresh() {
         strikeLine->SetActive(true);
     if (qtyContainerObject)
         qtyContainerObject->SetActive(false);
-    PlayGameSound("itemTypeComplete");
+    PlayHudSound("itemTypeComplete");
     if (containerImage && inactiveContainerImage)
         containerImage->SetSprite(inactiveContainerImage->GetSprite());
     SetGrey(true);
@@ -196,7 +196,7 @@ void CamouflageHiddenItem::PlayBounce() {
     const Ref<SceneObject> self = GetObject();
     self->SetLocalScale(Vector3::One * EntryBounceScale);
     const Ref<SceneObject> parent = self->GetParent();
-    Driver(parent ? parent : self)
+    HudDriver(parent ? parent : self)
         ->Add(MakeMotion<ScaleMotion>({EntryBounceSeconds, Back::easeOut}, Vector3::One, self),
               false);
 }

@@ -41,7 +41,7 @@ namespace {
 using namespace Dudu;
 
 constexpr float PickRayLength = 500;
-constexpr float FadeOutSeconds = 0.3f;
+constexpr float ObjectFadeOutSeconds = 0.3f;
 constexpr float ShakeGrowth = 0.3f;
 constexpr float ShakeHalfSeconds = 0.175f;
 constexpr int ShakeRepeats = 1;
@@ -71,7 +71,7 @@ Ref<SceneScrollableView> FindView() {
     return FindComponent<SceneScrollableView>();
 }
 
-Ref<MotionManager> Driver(Ref<SceneObject> object) {
+Ref<MotionManager> ObjectDriver(Ref<SceneObject> object) {
     return object->GetOrAddComponent<MotionManager>();
 }
 
@@ -153,20 +153,20 @@ void HiddenObjectSceneObject::AnimateOut(Action<> onGone) {
     isAnimatingOut = true;
     std::vector<MotionPtr> fades;
     for (const Ref<SpriteRenderer>& sprite : GetObject()->GetComponentsInChildren<SpriteRenderer>())
-        fades.push_back(MakeMotion<AlphaSpriteRendererMotion>({FadeOutSeconds}, 0.f, sprite));
+        fades.push_back(MakeMotion<AlphaSpriteRendererMotion>({ObjectFadeOutSeconds}, 0.f, sprite));
     const auto fade = MakeGroup(fades, GetObject());
     fade->onComplete = {this, [this, onGone] {
                             onGone();
                             onRemoved();
                             Destroy(GetObject());
                         }};
-    Driver(GetObject())->Add(fade, false);
+    ObjectDriver(GetObject())->Add(fade, false);
 }
 
 void HiddenObjectSceneObject::PlayShake() {
     const auto pulse =
         MotionUtil::ScalePulse(ShakeGrowth, ShakeHalfSeconds * 2, ShakeRepeats, GetObject());
-    Driver(GetObject())->Add(pulse);
+    ObjectDriver(GetObject())->Add(pulse);
 }
 
 void HiddenObjectSceneInteractable::OnEnable() {
@@ -222,7 +222,7 @@ void HiddenObjectSceneInteractable::OnClicked() {
                                         self, true)},
             self);
         shake->repeatTotal = DoorShakeTimes - 1;
-        Driver(self)->Add(MakeSequence(
+        ObjectDriver(self)->Add(MakeSequence(
             {shake, MakeMotion<RotationMotion>({DoorShakeSettle}, start, self, true)}, self));
         currentNumClicks = 0;
         notificationCurrentClickTime = 0;
@@ -238,12 +238,12 @@ void HiddenObjectSceneInteractable::OnClicked() {
             sprite->SetAlpha(1);
             fades.push_back(MakeMotion<AlphaSpriteRendererMotion>({duration}, 0.f, sprite));
         }
-        Driver(self)->Add(MakeGroup(fades, self), false);
+        ObjectDriver(self)->Add(MakeGroup(fades, self), false);
     } else if (targetTransform) {
         const Ref<SceneObject> parent = self->GetParent();
         const Vector3 open = parent ? parent->InverseTransformPoint(targetTransform->GetPosition())
                                     : targetTransform->GetPosition();
-        Driver(self)->Add(
+        ObjectDriver(self)->Add(
             MakeGroup({MakeMotion<PositionMotion>({duration}, open, self, true),
                        MakeMotion<RotationMotion>({duration}, targetTransform->GetLocalRotation(),
                                                   self, true)},

@@ -20,7 +20,7 @@ LUM_DESCRIBE(Camouflage::SceneScrollableView, Engine::Behaviour,
 namespace Camouflage {
 namespace {
 
-constexpr float PickRayLength = 500;
+constexpr float ViewPickRayLength = 500;
 constexpr float MaxVelocityKeep = 0.9f;
 constexpr float ResetDamping = 25;
 
@@ -70,7 +70,7 @@ bool SceneScrollableView::InputHitTest(Vector3 screenPosition) const {
     if (!camera || !currentCollider)
         return false;
     for (const RayHit& hit :
-         Physics3D::RaycastAll(camera->ScreenPointToRay(screenPosition.XY()), PickRayLength)) {
+         Physics3D::RaycastAll(camera->ScreenPointToRay(screenPosition.XY()), ViewPickRayLength)) {
         if (hit.collider == currentCollider)
             return true;
     }

@@ -46,7 +46,7 @@ constexpr float IrisOpenSeconds = 2;
 constexpr float IrisCloseDelay = 1;
 constexpr float IrisCloseSeconds = 1;
 /// How far behind the camera the background stands.
-constexpr float BackgroundDepth = 60;
+constexpr float StateBackgroundDepth = 60;
 constexpr float GoDelay = 0.1f;
 constexpr Color WhiteFlash{1, 1, 1, 0.8f};
 constexpr float FlashSeconds = 0.1f;
@@ -282,7 +282,7 @@ void RaceActiveGameState::SetupLevel() {
     manager->gameCamera->SetFollowTarget(dragon);
     if (manager->sceneBackgroundObject)
         manager->sceneBackgroundObject->SetPosition(
-            manager->gameCamera->GetObject()->GetPosition() + Vector3(0, 0, BackgroundDepth));
+            manager->gameCamera->GetObject()->GetPosition() + Vector3(0, 0, StateBackgroundDepth));
     manager->gameCamera->onUpdate = BackgroundRefresh(manager);
     if (level.opponentTotal > 0 && templates->YouLabelTemplate) {
         m_YouLabel = Instantiate<DragonRacingYouLabel>(

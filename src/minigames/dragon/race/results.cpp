@@ -46,7 +46,7 @@ constexpr float LapRowSeconds = 0.3f;
 constexpr float PanelDrop = 400;
 constexpr char UnfinishedTimeText[] = "--:---.--";
 
-Ref<MotionManager> Driver(Ref<SceneObject> object) {
+Ref<MotionManager> ResultsDriver(Ref<SceneObject> object) {
     return object->GetOrAddComponent<MotionManager>();
 }
 
@@ -129,7 +129,7 @@ void DragonRacingPlayerRacePosition::SetPositionValue(int value) {
 
 void DragonRacingPlayerRacePosition::Bounce() {
     GetObject()->SetLocalScale(Vector3::One * PlaceBounceScale);
-    Driver(GetObject())->Add(MakeMotion<ScaleMotion>({}, Vector3::One, GetObject()));
+    ResultsDriver(GetObject())->Add(MakeMotion<ScaleMotion>({}, Vector3::One, GetObject()));
 }
 
 void DragonRacingPlayerLapTime::SetLapNum(int value) {
@@ -145,7 +145,7 @@ void DragonRacingPlayerLapTime::AnimateIn() {
     GetObject()->SetLocalPosition(place + Vector3(LapRowSlide, 0, 0));
     Ref<MotionManager> driver = GetComponentInParent<MotionManager>();
     if (!driver)
-        driver = Driver(GetObject());
+        driver = ResultsDriver(GetObject());
     driver->Add(MakeMotion<PositionMotion>({LapRowSeconds}, place, GetObject(), true), false);
 }
 

@@ -48,7 +48,7 @@ constexpr float CountBounceSeconds = 0.2f;
 constexpr float GoScale = 2;
 constexpr float GoSeconds = 0.15f;
 
-Ref<MotionManager> Driver(Ref<SceneObject> object) {
+Ref<MotionManager> StartDriver(Ref<SceneObject> object) {
     return object->GetOrAddComponent<MotionManager>();
 }
 
@@ -125,7 +125,7 @@ void DragonRacingStartBoostBar::SetLockedIn() {
     }
     Ref<MotionManager> driver = GetComponentInParent<MotionManager>();
     if (!driver)
-        driver = Driver(GetObject());
+        driver = StartDriver(GetObject());
     driver->Add(group);
 }
 
@@ -178,7 +178,7 @@ void DragonRacingGetReadyStartMessage::AnimateIn(float startDelay, Action<> onCo
                               if (onComplete)
                                   onComplete();
                           }};
-    Driver(GetObject())->Add(motion);
+    StartDriver(GetObject())->Add(motion);
 }
 
 void DragonRacingGetReadyStartMessage::AnimateOut(float startDelay, Action<> onComplete) {
@@ -189,7 +189,7 @@ void DragonRacingGetReadyStartMessage::AnimateOut(float startDelay, Action<> onC
                                   onComplete();
                               Destroy(GetObject());
                           }};
-    Driver(GetObject())->Add(motion);
+    StartDriver(GetObject())->Add(motion);
 }
 
 void DragonRacingGetReadyStartMessage::OnFrame() {
@@ -267,7 +267,7 @@ void DragonRacingRaceCountDownMessage::AnimateIn(float startDelay, Action<> onAn
                               isActive = true;
                               PlayMessageSound(audioPlayer, "activated", 1);
                           }};
-    Driver(GetObject())->Add(motion);
+    StartDriver(GetObject())->Add(motion);
 }
 
 void DragonRacingRaceCountDownMessage::AnimateOut(float startDelay, Action<> onAnimatedOut) {
@@ -278,7 +278,7 @@ void DragonRacingRaceCountDownMessage::AnimateOut(float startDelay, Action<> onA
                                   onAnimatedOut();
                               Destroy(GetObject());
                           }};
-    Driver(GetObject())->Add(motion);
+    StartDriver(GetObject())->Add(motion);
 }
 
 void DragonRacingRaceCountDownMessage::Advance(float seconds) {
@@ -304,7 +304,8 @@ void DragonRacingRaceCountDownMessage::BounceTime() {
         return;
     const Ref<SceneObject> number = timeTextField->GetObject();
     number->SetLocalScale(Vector3::One * CountBounceScale);
-    Driver(GetObject())->Add(MakeMotion<ScaleMotion>({CountBounceSeconds}, Vector3::One, number));
+    StartDriver(GetObject())
+        ->Add(MakeMotion<ScaleMotion>({CountBounceSeconds}, Vector3::One, number));
 }
 
 void DragonRacingRaceCountDownMessage::Pause() {
@@ -327,7 +328,7 @@ void DragonRacingRaceGoMessage::AnimateOut(float startDelay) {
                               Destroy(GetObject());
                               onComplete();
                           }};
-    Driver(GetObject())->Add(motion);
+    StartDriver(GetObject())->Add(motion);
 }
 
 }

@@ -41,11 +41,11 @@ constexpr float PhotoScale = 3;
 constexpr std::string_view LockedClueText =
     "You must complete this mission first to uncover the details of Clue #";
 
-const VantrixDataAsset& HubData() {
+const VantrixDataAsset& CollectionHubData() {
     return *VantrixMenuManager::Instance()->gameData;
 }
 
-Ref<MotionManager> MotionsOf(const Component& part) {
+Ref<MotionManager> CollectionMotionsOf(const Component& part) {
     return part.GetComponent<MotionManager>();
 }
 
@@ -53,8 +53,8 @@ MotionPtr Fade(Ref<Graphic> graphic, float alpha, float seconds, float delay = 0
     return MakeMotion<AlphaGraphicMotion>({seconds, Quadratic::easeOut, delay}, alpha, graphic);
 }
 
-MotionPtr MoveLocal(Ref<SceneObject> object, Vector3 to, float seconds,
-                    IEase ease = Quadratic::easeOut) {
+MotionPtr CollectionMoveLocal(Ref<SceneObject> object, Vector3 to, float seconds,
+                              IEase ease = Quadratic::easeOut) {
     return MakeMotion<PositionMotion>({seconds, ease}, to, object, true);
 }
 
@@ -68,7 +68,7 @@ void ClueProgressMenuButton::AnimateOut(float startDelay) {
     if (!isAnimatedIn)
         return;
     isAnimatedIn = false;
-    MotionsOf(*this)->Add(MakeMotion<AnchoredPositionMotion>(
+    CollectionMotionsOf(*this)->Add(MakeMotion<AnchoredPositionMotion>(
         {ButtonSlideSeconds, Quadratic::easeIn, startDelay},
         originPosition + Vector2::Right * ButtonTravel, GetRect()));
 }
@@ -77,7 +77,7 @@ void ClueProgressMenuButton::AnimateIn(float startDelay) {
     if (isAnimatedIn)
         return;
     isAnimatedIn = true;
-    MotionsOf(*this)->Add(MakeMotion<AnchoredPositionMotion>(
+    CollectionMotionsOf(*this)->Add(MakeMotion<AnchoredPositionMotion>(
         {ButtonSlideSeconds, Quadratic::easeOut, startDelay}, originPosition, GetRect()));
 }
 
@@ -144,7 +144,7 @@ void ClueImagePreviewPanel::AnimateIn() {
         GetComponentInParent<Canvas>()->GetRootCanvas()->GetRect()->GetWorldCorners();
     CoverCanvas(corners);
     const Vector3 middle = (corners[0] + corners[2]) / 2;
-    MotionsOf(*this)->Add(
+    CollectionMotionsOf(*this)->Add(
         MakeGroup({MakeMotion<RotationMotion>({0.4f}, Vector3(0, 0, 4), containerTransform, true),
                    MakeMotion<ScaleMotion>({0.8f, Back::easeOut}, scaleFactor, containerTransform),
                    MakeMotion<PositionMotion>({0.4f}, middle, containerTransform),
@@ -168,7 +168,7 @@ void ClueImagePreviewPanel::AnimateOut() {
                              onClose();
                              Destroy(GetObject());
                          }};
-    MotionsOf(*this)->Add(group);
+    CollectionMotionsOf(*this)->Add(group);
     Dudu::IfPresent::PlayAudio(*this, "whooshOut");
 }
 
@@ -182,8 +182,8 @@ void ClueInfoPanel::OnDestroy() {
 }
 
 void ClueInfoPanel::SetData(const std::string& name) {
-    const VantrixInfoData& clue = HubData().GetClueInfo(name);
-    const VantrixFamilyBranchData& branch = HubData().GetFamilyBranch(clue.branchType);
+    const VantrixInfoData& clue = CollectionHubData().GetClueInfo(name);
+    const VantrixFamilyBranchData& branch = CollectionHubData().GetFamilyBranch(clue.branchType);
     numTextField->SetText(std::to_string(clue.num));
     nameTextField->SetText(Strings::ToUpper(clue.name));
     titleTextField->SetText(clue.title);
@@ -234,8 +234,9 @@ float ClueInfoPanel::GetDrop() const {
 void ClueInfoPanel::AnimateIn() {
     panelTransform->SetLocalPosition(panelOriginPosition + Vector3::Down * GetDrop());
     backgroundImage->SetAlpha(0);
-    MotionsOf(*this)->Add(MakeGroup(
-        {MoveLocal(panelTransform, panelOriginPosition, 0.3f), Fade(backgroundImage, 0.5f, 0.2f)}));
+    CollectionMotionsOf(*this)->Add(
+        MakeGroup({CollectionMoveLocal(panelTransform, panelOriginPosition, 0.3f),
+                   Fade(backgroundImage, 0.5f, 0.2f)}));
     Dudu::IfPresent::PlayAudio(*this, "whooshIn");
 }
 
@@ -243,14 +244,14 @@ void ClueInfoPanel::AnimateOut() {
     isInteractionEnabled = false;
     if (const Ref<CanvasGroup> group = GetComponent<CanvasGroup>())
         group->SetInteractable(false);
-    auto group =
-        MakeGroup({MoveLocal(panelTransform, panelOriginPosition + Vector3::Down * GetDrop(), 0.3f),
-                   Fade(backgroundImage, 0, 0.2f)});
+    auto group = MakeGroup(
+        {CollectionMoveLocal(panelTransform, panelOriginPosition + Vector3::Down * GetDrop(), 0.3f),
+         Fade(backgroundImage, 0, 0.2f)});
     group->onComplete = {this, [this] {
                              onClosed();
                              Destroy(GetObject());
                          }};
-    MotionsOf(*this)->Add(group);
+    CollectionMotionsOf(*this)->Add(group);
     Dudu::IfPresent::PlayAudio(*this, "whooshOut");
 }
 
@@ -285,7 +286,7 @@ void ClueHuntPlayerProgressMenu::OnCreate() {
     progressTextField->SetText(
         fmt::format("{}/{}", player.CluesEarned(), GameConstants::CLUE_TOTAL));
     std::vector<const VantrixInfoData*> clues;
-    for (const VantrixInfoData& clue : HubData().clues) {
+    for (const VantrixInfoData& clue : CollectionHubData().clues) {
         if (clue.gameType != GameType::NONE && clue.name != ClueNameConstants::NONE)
             clues.push_back(&clue);
     }
@@ -330,10 +331,10 @@ void ClueHuntPlayerProgressMenu::AnimateIn(float startDelay) {
     panelContainerTransform->SetLocalPosition(panelOriginPosition +
                                               Vector3::Right * GetScreenWidth());
     backgroundImage->SetAlpha(0);
-    auto group = MakeGroup({MoveLocal(panelContainerTransform, panelOriginPosition, 0.5f),
+    auto group = MakeGroup({CollectionMoveLocal(panelContainerTransform, panelOriginPosition, 0.5f),
                             Fade(backgroundImage, 0.4f, 0.3f)});
     group->startDelay = startDelay;
-    MotionsOf(*this)->Add(group);
+    CollectionMotionsOf(*this)->Add(group);
     Dudu::IfPresent::PlayAudio(*this, "whooshIn");
 }
 
@@ -341,10 +342,10 @@ void ClueHuntPlayerProgressMenu::AnimateOut(float startDelay) {
     isInteractionEnabled = false;
     canvasGroup->SetInteractable(false);
     canvasGroup->SetTakesPointer(false);
-    auto group =
-        MakeGroup({MoveLocal(panelContainerTransform,
+    auto group = MakeGroup(
+        {CollectionMoveLocal(panelContainerTransform,
                              panelOriginPosition + Vector3::Right * GetScreenWidth(), 0.2f),
-                   Fade(backgroundImage, 0, 0.5f)});
+         Fade(backgroundImage, 0, 0.5f)});
     group->startDelay = startDelay;
     group->onComplete = {this, [this] {
                              onClosed();
@@ -352,7 +353,7 @@ void ClueHuntPlayerProgressMenu::AnimateOut(float startDelay) {
                                  hud->clueProgressMenuButton->AnimateIn(0.1f);
                              Destroy(GetObject());
                          }};
-    MotionsOf(*this)->Add(group);
+    CollectionMotionsOf(*this)->Add(group);
     Dudu::IfPresent::PlayAudio(*this, "whooshOut");
 }
 

@@ -36,14 +36,14 @@ namespace {
 
 constexpr float MainMenuDrop = 100;
 constexpr float MainMenuSlideSeconds = 0.15f;
-constexpr float HudRise = 300;
+constexpr float ScreensHudRise = 300;
 constexpr std::string_view TrainingDoneText =
     "This game tutorial is complete.\nChoose one of the other tutorials to complete";
 constexpr std::string_view SkipQuestion =
     "Are you sure you want to skip training?\nThis will begin the Daily Missions for The Clue "
     "Hunt.";
 
-MotionPtr MoveLocal(Ref<SceneObject> object, Vector3 to, const MotionTiming& timing) {
+MotionPtr ScreensMoveLocal(Ref<SceneObject> object, Vector3 to, const MotionTiming& timing) {
     return MakeMotion<PositionMotion>(timing, to, object, true);
 }
 
@@ -92,15 +92,15 @@ void ClueMainMenu::HideProgressButtonUntilTrained(const Minigames::MinigameInput
 void ClueMainMenu::AnimateIn(float startDelay) {
     contentTransform->SetActive(false);
     contentTransform->SetLocalPosition(contentOriginPosition + Vector3::Down * MainMenuDrop);
-    auto slide = MoveLocal(contentTransform, contentOriginPosition,
-                           {MainMenuSlideSeconds, Back::easeOut, startDelay});
+    auto slide = ScreensMoveLocal(contentTransform, contentOriginPosition,
+                                  {MainMenuSlideSeconds, Back::easeOut, startDelay});
     slide->onStart = {this, [this] { contentTransform->SetActive(true); }};
     GetComponent<MotionManager>()->Add(slide);
 }
 
 void ClueMainMenu::AnimateOut(float startDelay) {
-    auto slide = MoveLocal(GetObject(), contentOriginPosition + Vector3::Down * MainMenuDrop,
-                           {MainMenuSlideSeconds, Back::easeIn, startDelay});
+    auto slide = ScreensMoveLocal(GetObject(), contentOriginPosition + Vector3::Down * MainMenuDrop,
+                                  {MainMenuSlideSeconds, Back::easeIn, startDelay});
     slide->onComplete = {this, [this] { Destroy(GetObject()); }};
     GetComponent<MotionManager>()->Add(slide);
 }
@@ -170,10 +170,10 @@ void ClueTrainingMenu::AnimateIn(float startDelay) {
     contentTransform->SetActive(false);
     hudObject->SetActive(false);
     contentTransform->SetLocalPosition(contentOriginPosition + Vector3::Right * GetScreenWidth());
-    hudObject->SetLocalPosition(hudObject->GetLocalPosition() + Vector3::Up * HudRise);
-    auto group =
-        MakeGroup({MoveLocal(contentTransform, contentOriginPosition, {0.5f, Back::easeOut}),
-                   MoveLocal(hudObject, hudOriginPosition, {0.2f, Quadratic::easeOut, 0.3f})});
+    hudObject->SetLocalPosition(hudObject->GetLocalPosition() + Vector3::Up * ScreensHudRise);
+    auto group = MakeGroup(
+        {ScreensMoveLocal(contentTransform, contentOriginPosition, {0.5f, Back::easeOut}),
+         ScreensMoveLocal(hudObject, hudOriginPosition, {0.2f, Quadratic::easeOut, 0.3f})});
     group->startDelay = startDelay;
     group->onStart = {this, [this] {
                           contentTransform->SetActive(true);
@@ -185,10 +185,10 @@ void ClueTrainingMenu::AnimateIn(float startDelay) {
 
 void ClueTrainingMenu::AnimateOut(float startDelay, Vector3 toDirection) {
     auto group = MakeGroup(
-        {MoveLocal(contentTransform, contentOriginPosition + toDirection * GetScreenWidth(),
-                   {0.3f, Back::easeIn}),
-         MoveLocal(hud->GetObject(), hudOriginPosition + Vector3::Up * HudRise,
-                   {0.2f, Quadratic::easeOut})});
+        {ScreensMoveLocal(contentTransform, contentOriginPosition + toDirection * GetScreenWidth(),
+                          {0.3f, Back::easeIn}),
+         ScreensMoveLocal(hud->GetObject(), hudOriginPosition + Vector3::Up * ScreensHudRise,
+                          {0.2f, Quadratic::easeOut})});
     group->startDelay = startDelay;
     group->onComplete = {this, [this] { Destroy(GetObject()); }};
     GetComponent<MotionManager>()->Add(group);

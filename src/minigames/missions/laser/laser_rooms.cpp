@@ -44,19 +44,19 @@ constexpr float ExitDoorVolume = 0.7f;
 constexpr float ReelBoost = 3;
 constexpr float ReelSettleSeconds = 0.5f;
 
-Ref<MissionLaserGameManager> Manager() {
+Ref<MissionLaserGameManager> RoomsManager() {
     return MissionLaserGameManager::IsAvailable() ? MissionLaserGameManager::Instance()
                                                   : Ref<MissionLaserGameManager>();
 }
 
 void PlayDoorSound(std::string_view name, float volume, float pitch) {
-    if (const Ref<MissionLaserGameManager> manager = Manager())
+    if (const Ref<MissionLaserGameManager> manager = RoomsManager())
         manager->PlayAudio(name, volume, pitch);
 }
 
 /// The droid's backward limit and the respawn point, after a checkpoint.
 void PassCheckpoint(const Behaviour& checkpoint, Ref<SceneObject> spawnLocation) {
-    if (const Ref<MissionLaserGameManager> manager = Manager())
+    if (const Ref<MissionLaserGameManager> manager = RoomsManager())
         manager->SetSpawnPosition(spawnLocation ? spawnLocation : checkpoint.GetObject());
     if (const Ref<Character> character = FindComponent<Character>())
         character->minZ = checkpoint.GetObject()->GetPosition().z;
@@ -170,7 +170,7 @@ void DataUploadTerminal::OnOverlapBegin(Ref<Collider> other) {
     if (isTriggered || !IsCharacter(*other->GetObject()))
         return;
     isTriggered = true;
-    if (!Manager())
+    if (!RoomsManager())
         return;
     if (const Ref<Player> player = FindComponent<Player>())
         player->SetState<PlayerDataUploadState>();
@@ -219,7 +219,7 @@ void RoomCompleteCheckpoint::OnOverlapBegin(Ref<Collider> other) {
     if (isTriggered || !IsCharacter(*other->GetObject()))
         return;
     isTriggered = true;
-    if (const Ref<MissionLaserGameManager> manager = Manager())
+    if (const Ref<MissionLaserGameManager> manager = RoomsManager())
         manager->RoomCompleted();
     PassCheckpoint(*this, spawnLocation);
 }
@@ -228,7 +228,7 @@ void ShowNextRoomTrigger::OnOverlapBegin(Ref<Collider> other) {
     if (isTriggered || !isStarted || !IsCharacter(*other->GetObject()))
         return;
     isTriggered = true;
-    if (const Ref<MissionLaserGameManager> manager = Manager())
+    if (const Ref<MissionLaserGameManager> manager = RoomsManager())
         manager->ActivateNextRoom();
 }
 
@@ -236,7 +236,7 @@ void UnloadLastRoomTrigger::OnOverlapBegin(Ref<Collider> other) {
     if (isTriggered || !isStarted || !IsCharacter(*other->GetObject()))
         return;
     isTriggered = true;
-    const Ref<MissionLaserGameManager> manager = Manager();
+    const Ref<MissionLaserGameManager> manager = RoomsManager();
     if (manager && manager->LoadedRoomCount() > 1)
         manager->RemoveFirstRoom();
 }

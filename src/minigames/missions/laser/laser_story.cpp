@@ -18,7 +18,7 @@ using Dudu::MissionLaser::MissionLaserGameManager;
 
 constexpr float LessonEndDelay = 0.5f;
 
-Ref<MissionLaserGameManager> Manager() {
+Ref<MissionLaserGameManager> LaserManager() {
     return MissionLaserGameManager::IsAvailable() ? MissionLaserGameManager::Instance()
                                                   : Ref<MissionLaserGameManager>();
 }
@@ -49,12 +49,12 @@ Ref<Dudu::TutorialMessage> MissionLaserStoryEventResolver::ShowTutorialMessage(s
 void MissionLaserStoryEventResolver::WaitForFirstDoorReached(const StoryNodeEventData&) {
     storyManager->SetIsLocked(true);
     storyManager->SetCanvasVisible(false);
-    if (const Ref<MissionLaserGameManager> manager = Manager())
+    if (const Ref<MissionLaserGameManager> manager = LaserManager())
         manager->onRoomCompleted.Add(this, &MissionLaserStoryEventResolver::OnFirstRoomCompleted);
 }
 
 void MissionLaserStoryEventResolver::OnFirstRoomCompleted() {
-    if (const Ref<MissionLaserGameManager> manager = Manager())
+    if (const Ref<MissionLaserGameManager> manager = LaserManager())
         manager->onRoomCompleted.Remove(this,
                                         &MissionLaserStoryEventResolver::OnFirstRoomCompleted);
     Dudu::ComponentExtensions::DelayAction(this, LessonEndDelay,
@@ -65,12 +65,12 @@ void MissionLaserStoryEventResolver::OnFirstRoomCompleted() {
 }
 
 void MissionLaserStoryEventResolver::TutorialPlayStart(const StoryNodeEventData&) {
-    if (const Ref<MissionLaserGameManager> manager = Manager())
+    if (const Ref<MissionLaserGameManager> manager = LaserManager())
         manager->Pause();
 }
 
 void MissionLaserStoryEventResolver::TutorialPlayEnd(const StoryNodeEventData& eventData) {
-    const Ref<MissionLaserGameManager> manager = Manager();
+    const Ref<MissionLaserGameManager> manager = LaserManager();
     if (!manager)
         return;
     if (eventData.value == 0) {
@@ -82,7 +82,7 @@ void MissionLaserStoryEventResolver::TutorialPlayEnd(const StoryNodeEventData& e
 }
 
 void MissionLaserStoryEventResolver::OnDestroy() {
-    const Ref<MissionLaserGameManager> manager = Manager();
+    const Ref<MissionLaserGameManager> manager = LaserManager();
     if (!manager || !manager->canvasTransform)
         return;
     for (const auto& message :

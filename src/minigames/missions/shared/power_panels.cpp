@@ -16,7 +16,7 @@ namespace {
 
 constexpr float BarFadeSeconds = 0.1f;
 constexpr float BlinkSeconds = 0.2f;
-constexpr float PulseSeconds = 0.2f;
+constexpr float PanelPulseSeconds = 0.2f;
 constexpr float PulseLowAlpha = 0.8f;
 
 Ref<MotionManager> NearestMotions(const Component& component) {
@@ -112,9 +112,9 @@ void MissionPowerPanel::PlayChargedPulse() {
     isActive = true;
     chargedBackground->SetEnabled(true);
     auto pulse =
-        MakeSequence({MakeMotion<AlphaSpriteRendererMotion>({PulseSeconds, Linear::easeNone}, 1.0f,
-                                                            chargedBackground),
-                      MakeMotion<AlphaSpriteRendererMotion>({PulseSeconds, Linear::easeNone},
+        MakeSequence({MakeMotion<AlphaSpriteRendererMotion>({PanelPulseSeconds, Linear::easeNone},
+                                                            1.0f, chargedBackground),
+                      MakeMotion<AlphaSpriteRendererMotion>({PanelPulseSeconds, Linear::easeNone},
                                                             PulseLowAlpha, chargedBackground)},
                      chargedBackground);
     pulse->repeatTotal = -1;
@@ -130,7 +130,7 @@ void MissionPowerPanel::StopChargedPulse(bool isAnimated) {
         motions->Remove(MotionTarget(chargedBackground));
         return;
     }
-    auto fade = MakeMotion<AlphaSpriteRendererMotion>({PulseSeconds, Linear::easeNone}, 0.0f,
+    auto fade = MakeMotion<AlphaSpriteRendererMotion>({PanelPulseSeconds, Linear::easeNone}, 0.0f,
                                                       chargedBackground);
     fade->onComplete = {this, [this] { chargedBackground->SetEnabled(false); }};
     motions->Add(fade);

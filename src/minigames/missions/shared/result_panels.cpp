@@ -24,7 +24,7 @@ namespace Dudu::Vantrix {
 
 namespace {
 
-constexpr float Drop = 400;
+constexpr float ResultDrop = 400;
 constexpr float InSeconds = 0.4f;
 constexpr float BackgroundInSeconds = 1;
 constexpr float BackgroundAlpha = 0.6f;
@@ -41,7 +41,7 @@ void MissionResultMessage::SetStars(int stars, bool hasRewards) {
 
 void MissionResultMessage::AnimateIn() {
     const Vector3 rest = panelTransform->GetObject()->GetLocalPosition();
-    panelTransform->GetObject()->SetLocalPosition(rest + Vector3::Down * Drop);
+    panelTransform->GetObject()->SetLocalPosition(rest + Vector3::Down * ResultDrop);
     backgroundImage->SetAlpha(0);
     Play(0,
          {MakeMotion<PositionMotion>({InSeconds}, rest, panelTransform->GetObject(), true),
@@ -55,7 +55,7 @@ void MissionResultMessage::AnimateIn() {
 void MissionResultMessage::AnimateOut(Action<> onComplete) {
     const Ref<SceneObject> panel = panelTransform->GetObject();
     auto slide = MakeMotion<PositionMotion>(
-        {OutSeconds}, panel->GetLocalPosition() + Vector3::Down * Drop, panel, true);
+        {OutSeconds}, panel->GetLocalPosition() + Vector3::Down * ResultDrop, panel, true);
     slide->onComplete = {panel, [panel] { panel->SetActive(false); }};
     const Animation group =
         Play(0, {slide, MakeMotion<AlphaImageMotion>({BackgroundOutSeconds}, 0.0f, backgroundImage),

@@ -68,7 +68,7 @@ void SetCollidersOf(const Component& part, bool value) {
         collider->SetEnabled(value);
 }
 
-Vector2 Flat(Vector3 point) {
+Vector2 FlatHazard(Vector3 point) {
     return {point.x, point.y};
 }
 
@@ -366,7 +366,7 @@ void MissileLauncher::RefreshCurrentState() {
 std::optional<RayHit2D> MissileLauncher::FirstInLine() const {
     const Vector3 from = turretTransform->GetPosition();
     std::vector<RayHit2D> hits =
-        Physics2D::RaycastAll(Flat(from), Flat(turretTransform->GetRight()), RayLength);
+        Physics2D::RaycastAll(FlatHazard(from), FlatHazard(turretTransform->GetRight()), RayLength);
     std::erase_if(hits, [this](const RayHit2D& hit) {
         return !hit.collider || hit.collider.Get() == m_Box.Get() ||
                hit.collider->GetObject()->GetName().find(BeaconName) != std::string::npos;

@@ -49,7 +49,7 @@ using namespace Dudu;
 namespace {
 
 using Item = How2MakeCharacterMenuItem;
-constexpr float LockRunSeconds = 3;
+constexpr float ItemLockRunSeconds = 3;
 constexpr int SignSpinHits = 6;
 
 /// A firework from the sign: how far from the face it starts, in world units, and how it flies.
@@ -174,7 +174,7 @@ void How2MakeLockedInfoMessage::Throw() {
     body->AddTorque((angle < 0 ? -1.0f : 1.0f) * RandomUtil::GetRange(2.0f, 5.0f) * Math::DegToRad,
                     ForceMode::Impulse);
     IfPresent::PlayAudio(*this, "throw", 0.7f, RandomUtil::GetRange(0.9f, 1.1f));
-    Motions()->Add(MakeDelay(LockRunSeconds, {this, [this] { SetVisible(false); }}), false);
+    Motions()->Add(MakeDelay(ItemLockRunSeconds, {this, [this] { SetVisible(false); }}), false);
 }
 
 void How2MakeLockedInfoMessage::Pause() {

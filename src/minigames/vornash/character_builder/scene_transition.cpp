@@ -39,18 +39,18 @@ constexpr float LandedMusicFade = 1.5f;
 /// Beyond the bubble's last bone, so that the chain never runs off the path.
 constexpr float ChainMargin = 0.1f;
 
-Ref<SceneEnvironment> Environment() {
+Ref<SceneEnvironment> TransitionEnvironment() {
     const Ref<How2MakeGameManager> manager = How2MakeGameManager::Instance();
     return manager ? manager->currentScene : Ref<SceneEnvironment>();
 }
 
-Ref<DadidazozMachine> Machine() {
-    const Ref<SceneEnvironment> environment = Environment();
+Ref<DadidazozMachine> TransitionMachine() {
+    const Ref<SceneEnvironment> environment = TransitionEnvironment();
     return environment ? environment->machine : Ref<DadidazozMachine>();
 }
 
 void ShowCharacterWithoutHints() {
-    if (const Ref<DadidazozMachine> machine = Machine())
+    if (const Ref<DadidazozMachine> machine = TransitionMachine())
         if (const Ref<Character> character = machine->CurrentCharacter()) {
             character->SetVisible(true);
             character->SetHintsVisible(false);
@@ -128,7 +128,7 @@ void EnvironmentSceneTransitionState::OnCreate() {
 
 void EnvironmentSceneTransitionToMachineState::Startup() {
     const Ref<How2MakeGameManager> manager = How2MakeGameManager::Instance();
-    const Ref<SceneEnvironment> environment = Environment();
+    const Ref<SceneEnvironment> environment = TransitionEnvironment();
     const Ref<ScenePathTransition> way = transitionManager->pathOption;
     const Vector3 panels = transitionManager->MachinePanelsPosition();
     environment->machine->SetVisible(true);
@@ -237,7 +237,7 @@ Vector3 SceneTransitionManager::MachinePanelsPosition() const {
 
 void SceneTransitionManager::SnapPostionToMachine() {
     const Ref<How2MakeGameManager> manager = How2MakeGameManager::Instance();
-    const Ref<SceneEnvironment> environment = Environment();
+    const Ref<SceneEnvironment> environment = TransitionEnvironment();
     const Vector3 panels = MachinePanelsPosition();
     const Ref<SceneObject> machine = environment->machine->GetObject();
     machine->SetPosition(panels);
@@ -258,7 +258,7 @@ void SceneTransitionManager::SnapPostionToMachine() {
 }
 
 void SceneTransitionManager::ShowMachineCharacter() {
-    if (const Ref<DadidazozMachine> machine = Machine())
+    if (const Ref<DadidazozMachine> machine = TransitionMachine())
         if (const Ref<Character> character = machine->CurrentCharacter())
             character->PlayShow();
     How2MakeGameManager::Instance()->PlaySound("character landed");

@@ -36,8 +36,8 @@ namespace Vornash::ZoboRacers {
 
 namespace {
 
-constexpr float FadeDelay = 0.1f;
-constexpr float FadeTime = 1;
+constexpr float StateFadeDelay = 0.1f;
+constexpr float StateFadeTime = 1;
 constexpr float HudDelay = 0.3f;
 constexpr float StartMessageDelay = 0.5f;
 constexpr float ParticlesDelay = 1;
@@ -121,8 +121,8 @@ void ZoboRacersGameSettingsState::BuildRace() {
     gameManager->LoadTrack({this,
                             [this, fader] {
                                 if (fader)
-                                    fader->FadeOut(FadeDelay, FadeTime);
-                                CallLater(FadeDelay,
+                                    fader->FadeOut(StateFadeDelay, StateFadeTime);
+                                CallLater(StateFadeDelay,
                                           {gameManager, [manager = gameManager] {
                                                manager->SetState<ZoboRacersActiveGameState>();
                                            }});

@@ -42,7 +42,7 @@ constexpr float GroupTime = 0.5f;
 constexpr float StartMessageHold = 0.6f;
 /// Seconds a landing's praise stays.
 constexpr float LandingHold = 2;
-constexpr char OBJECTIVES_INFO[] =
+constexpr char HUD_OBJECTIVES_INFO[] =
     "Stop Dr. Gribble from robbing the bank!\nIf you manage to stop him, you’ll receive 3 stars!";
 
 }
@@ -147,7 +147,7 @@ Ref<ObjectivesRangeInfoMessage> ZoboRacersHud::ShowObjectivesInfoMessage(float s
     const auto labels = ZoboRacersUtils::GetObjectiveLabels(
         *manager->gameData, manager->currentLevel, manager->currentDifficulty);
     message->SetValueLabels({labels.begin(), labels.end()});
-    message->Open(manager->currentDifficulty, OBJECTIVES_INFO, startDelay);
+    message->Open(manager->currentDifficulty, HUD_OBJECTIVES_INFO, startDelay);
     return message;
 }
 

@@ -33,7 +33,7 @@ namespace {
 constexpr Vector3 InfoBounceScale{0.8f, 0.8f, 1};
 constexpr float InfoBounceTime = 0.15f;
 constexpr float ShakeAngle = 8;
-constexpr float ShakeTime = 0.3f;
+constexpr float RobberShakeTime = 0.3f;
 constexpr int ShakeCount = 3;
 constexpr float AnimateOutDistance = 400;
 constexpr float AnimateOutTime = 0.2f;
@@ -149,7 +149,7 @@ void ZoboRacersDrGribbleCharacterInfo::PlayAnimateOut(float startDelay) {
 }
 
 void ZoboRacersDrGribbleCharacterInfo::PlayShake() {
-    m_Motions->Add(MotionUtil::Shake(ShakeAngle, ShakeTime, ShakeCount, containerTransform));
+    m_Motions->Add(MotionUtil::Shake(ShakeAngle, RobberShakeTime, ShakeCount, containerTransform));
 }
 
 void ZoboRacersDrGribbleCharacterInfo::PlayBounce() {

@@ -25,7 +25,7 @@ LUM_DESCRIBE(KarvexHunt::MemoryGameManager, KarvexHunt::PuzzleFrame,
 namespace KarvexHunt {
 namespace {
 
-using State = MemoryGameManager::MemoryGameState;
+using MemoryState = MemoryGameManager::MemoryGameState;
 
 constexpr float LiftHeight = 0.5f;
 constexpr float LowerDepth = 0.1f;
@@ -33,7 +33,7 @@ constexpr int ChipLayerMask = 1 << 8;
 constexpr int ChipIds = 7;
 /// The line bulges toward the camera by this much.
 constexpr float LineBulge = 1;
-constexpr const char* DoorClip = "memory-doorOpen";
+constexpr const char* MemoryDoorClip = "memory-doorOpen";
 constexpr const char* CameraClip = "memory-cameraForwards";
 
 constexpr Color IdColors[] = {Color::White,   Color::Blue,   Color::Red, Color::Green,
@@ -166,14 +166,14 @@ void MemoryGameManager::OnStart() {
     secondsCountdown = totalSeconds;
     ResetGame();
     RandomiseChipboardMaterials();
-    gameState = State::InitialWait;
+    gameState = MemoryState::InitialWait;
     m_Timer->GetObject()->SetActive(false);
 }
 
 void MemoryGameManager::ResetGame() {
     m_ShownScore = false;
     ClearLevel();
-    gameState = State::InitialWait;
+    gameState = MemoryState::InitialWait;
     numPairs = 0;
     numWrongGuesses = 0;
     endGameMessageShown = false;
@@ -223,56 +223,56 @@ void MemoryGameManager::RandomiseChipboardMaterials() {
 
 void MemoryGameManager::OnFrame() {
     switch (gameState) {
-    case State::InitialWait:
+    case MemoryState::InitialWait:
         if ((m_InitialWaitTimer -= Time::Delta()) <= 0) {
-            PlayForward(dangerDoor, DoorClip, m_AnimationSpeed);
-            gameState = State::DoorOpen;
+            PlayForward(dangerDoor, MemoryDoorClip, m_AnimationSpeed);
+            gameState = MemoryState::DoorOpen;
         }
         break;
-    case State::DoorOpen:
+    case MemoryState::DoorOpen:
         if ((m_DoorAnimateCountdown -= Time::Delta()) <= 0) {
             PlayForward(cameraAnimation, CameraClip, m_AnimationSpeed);
             m_DoorAnimateCountdown = m_DoorAnimateTimer;
-            gameState = State::ZoomIn;
+            gameState = MemoryState::ZoomIn;
         }
         break;
-    case State::ZoomIn:
+    case MemoryState::ZoomIn:
         if ((m_ZoomAnimateCountdown -= Time::Delta()) <= 0) {
             ShowInstructions();
             m_Timer->GetObject()->SetActive(false);
             m_ZoomAnimateCountdown = m_ZoomAnimateTimer;
-            gameState = State::DisplayingInstructions;
+            gameState = MemoryState::DisplayingInstructions;
         }
         break;
-    case State::DisplayingInstructions:
+    case MemoryState::DisplayingInstructions:
         break;
-    case State::Playing:
+    case MemoryState::Playing:
         CheckForTouch();
         if ((secondsCountdown -= Time::Delta()) <= 0)
             Finish(false);
         break;
-    case State::FinishingMessage:
+    case MemoryState::FinishingMessage:
         if ((gameCompleteCountdown -= Time::Delta()) <= 0) {
             m_Timer->GetObject()->SetActive(false);
             gameCompleteCountdown = gameCompleteTimerSeconds;
             PlayBackward(cameraAnimation, CameraClip, m_AnimationSpeed);
-            gameState = State::ZoomOut;
+            gameState = MemoryState::ZoomOut;
         }
         break;
-    case State::ZoomOut:
+    case MemoryState::ZoomOut:
         if ((m_ZoomAnimateCountdown -= Time::Delta()) <= 0) {
-            PlayBackward(dangerDoor, DoorClip, m_AnimationSpeed);
+            PlayBackward(dangerDoor, MemoryDoorClip, m_AnimationSpeed);
             m_ZoomAnimateCountdown = m_ZoomAnimateTimer;
-            gameState = State::DoorClose;
+            gameState = MemoryState::DoorClose;
         }
         break;
-    case State::DoorClose:
+    case MemoryState::DoorClose:
         if ((m_DoorAnimateCountdown -= Time::Delta()) <= 0) {
             m_DoorAnimateCountdown = m_DoorAnimateTimer;
-            gameState = State::EndScreen;
+            gameState = MemoryState::EndScreen;
         }
         break;
-    case State::EndScreen:
+    case MemoryState::EndScreen:
         if (!m_ShownScore) {
             if (gameWon)
                 ShowScoreScreen();
@@ -291,14 +291,14 @@ void MemoryGameManager::OnInstructionsOK() {
     m_Timer->GetObject()->SetActive(true);
     m_Timer->SetEnabled(true);
     m_Timer->Reset();
-    gameState = State::Playing;
+    gameState = MemoryState::Playing;
     m_Instructions->SetActive(false);
     StartHuntTimer();
 }
 
 void MemoryGameManager::Finish(bool won) {
     gameWon = won;
-    gameState = State::FinishingMessage;
+    gameState = MemoryState::FinishingMessage;
 }
 
 void MemoryGameManager::WinGame() {

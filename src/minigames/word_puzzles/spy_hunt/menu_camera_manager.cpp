@@ -16,17 +16,17 @@ LUM_DESCRIBE(KarvexHunt::GlobeBackButton, Engine::Behaviour, Fields(mainCamera, 
 namespace KarvexHunt {
 namespace {
 
-using State = MenuCameraManager::State;
+using CameraState = MenuCameraManager::State;
 
 /// Developer keys of the main keyboard's digits, one for each view.
-constexpr std::pair<Key, State> ViewKeys[] = {{Key::Digit1, State::PreStart},
-                                              {Key::Digit2, State::Start},
-                                              {Key::Digit3, State::Terminal},
-                                              {Key::Digit4, State::Globe}};
+constexpr std::pair<Key, CameraState> ViewKeys[] = {{Key::Digit1, CameraState::PreStart},
+                                                    {Key::Digit2, CameraState::Start},
+                                                    {Key::Digit3, CameraState::Terminal},
+                                                    {Key::Digit4, CameraState::Globe}};
 
 }
 
-void MenuCameraManager::SetCurrentState(State state) {
+void MenuCameraManager::SetCurrentState(CameraState state) {
     if (state == currentState)
         return;
     const Ref<MenuCameraManager> manager = s_Instance;
@@ -48,7 +48,8 @@ void MenuCameraManager::OnCreate() {
         return;
     }
     s_Instance = this;
-    for (State state : {State::PreStart, State::Start, State::Terminal, State::Globe})
+    for (CameraState state :
+         {CameraState::PreStart, CameraState::Start, CameraState::Terminal, CameraState::Globe})
         CameraOf(state)->SetEnabled(false);
     CameraOf(currentState)->SetEnabled(true);
     CheckForBlendFinish();
@@ -82,17 +83,17 @@ Routine MenuCameraManager::WatchBlend() {
     CheckingForBlend = false;
 }
 
-Ref<Viewpoint> MenuCameraManager::CameraOf(State state) const {
+Ref<Viewpoint> MenuCameraManager::CameraOf(CameraState state) const {
     const Ref<Viewpoint> cameras[] = {preStartCamera, startCamera, terminalCamera, globeCamera};
     return cameras[int(state)];
 }
 
-Event<>* MenuCameraManager::EnterEventOf(State state) {
+Event<>* MenuCameraManager::EnterEventOf(CameraState state) {
     Event<>* events[] = {nullptr, &OnStartEnter, &OnTerminalEnter, &OnGlobeEnter};
     return events[int(state)];
 }
 
-Event<>* MenuCameraManager::ExitEventOf(State state) {
+Event<>* MenuCameraManager::ExitEventOf(CameraState state) {
     Event<>* events[] = {nullptr, &OnStartExit, &OnTerminalExit, &OnGlobeExit};
     return events[int(state)];
 }

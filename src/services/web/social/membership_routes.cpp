@@ -55,7 +55,7 @@ Reply Invite(ApiCall& call) {
     return Reply::Done();
 }
 
-Reply AnswerRequest(ApiCall& call) {
+Reply AnswerMembershipRequest(ApiCall& call) {
     const Circle circle = FindOwnCircle(call);
     const int64_t applicant = call.FindAccount(call.Query("username"));
     Require(GetMemberStatus(call.Db(), circle.id, applicant) == RequestedJoin, Status::Conflict,
@@ -92,7 +92,7 @@ Routes MembershipRoutes() {
         {"POST", "api/v1/misc/circles/join", Access::Player, Join},
         {"POST", "api/v1/misc/circles/leave", Access::Account, Leave},
         {"POST", "api/v1/misc/circles/invite", Access::Player, Invite},
-        {"POST", "api/v1/misc/circles/approvemember", Access::Player, AnswerRequest},
+        {"POST", "api/v1/misc/circles/approvemember", Access::Player, AnswerMembershipRequest},
         {"POST", "api/v1/misc/circles/remove", Access::Player, RemoveMember},
         {"POST", "api/v1/misc/circles/book", Access::Player, SetReadingStatus},
     };

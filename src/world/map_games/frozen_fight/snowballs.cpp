@@ -40,7 +40,7 @@ using namespace NetworkMessages_FrozenFight;
 
 namespace {
 
-Quaternion Turned(float degrees) {
+Quaternion SnowballTurned(float degrees) {
     return Quaternion::Euler({0, degrees, 0});
 }
 
@@ -193,7 +193,7 @@ void MapGame_TLMR_FrozenFight_Snowball::Initialize(Ref<TLMR_FrozenFight> game, i
         m_EndPoint = {h, 0.5f, float(i) - h + 0.5f};
         turn = 90;
     }
-    GetObject()->SetLocalRotation(Turned(turn));
+    GetObject()->SetLocalRotation(SnowballTurned(turn));
     GetObject()->SetLocalPosition(m_StartPoint + Vector3{0, m_HeightCurve.Evaluate(0), 0});
     m_LifeTime = float(size) / m_TileMovementPerSecond;
     game->OnGameEnd.Add(this, &MapGame_TLMR_FrozenFight_Snowball::DestroySelf);

@@ -28,10 +28,10 @@ using namespace MapGameSteps;
 namespace {
 
 /// Seconds that the game's creatures and yarn stay after it ends.
-constexpr float RemoveDelay = 0.25f;
+constexpr float YarnRemoveDelay = 0.25f;
 constexpr float RayLength = 999;
 
-Vector3 Ground(Vector2 point) {
+Vector3 YarnGround(Vector2 point) {
     return {point.x, 0, point.y};
 }
 
@@ -216,7 +216,7 @@ void YarnManager::EndGame() {
         if (!yarn)
             continue;
         yarn->CleanupYarn();
-        Destroy(yarn->GetObject(), RemoveDelay);
+        Destroy(yarn->GetObject(), YarnRemoveDelay);
     }
     m_YarnList.clear();
 }
@@ -231,7 +231,7 @@ void YarnManager::SpawnYarn(const std::vector<Network::YarnAgentModel>& models) 
         if (!m_YarnTemplate)
             break;
         const Ref<SceneObject> copy =
-            Instantiate(m_YarnTemplate, Ground(model.m_Position), Quaternion::Identity);
+            Instantiate(m_YarnTemplate, YarnGround(model.m_Position), Quaternion::Identity);
         copy->SetName(fmt::format("Yarn {}", model.m_ObjectId));
         const Ref<Yarn> yarn = copy->GetComponent<Yarn>();
         if (!yarn) {
@@ -254,7 +254,7 @@ void YarnManager::PickupYarn(const std::string& yarnId, uint32_t ownerId) {
 
 void YarnManager::ThrowYarn(const Network::YarnThrowModel& model) {
     if (const Ref<Yarn> yarn = Find(model.m_YarnId))
-        yarn->Throw(Ground(model.m_EndPos), false, false);
+        yarn->Throw(YarnGround(model.m_EndPos), false, false);
 }
 
 void YarnManager::DestroyYarn(const std::string& yarnId) {

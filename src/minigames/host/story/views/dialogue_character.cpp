@@ -13,8 +13,8 @@ namespace Decisions::Story {
 namespace {
 
 constexpr float TransitionSeconds = 0.15f;
-constexpr Vector2 BounceSquash{0.9f, 1.05f};
-constexpr float BounceSeconds = 2;
+constexpr Vector2 CharacterBounceSquash{0.9f, 1.05f};
+constexpr float CharacterBounceSeconds = 2;
 
 }
 
@@ -104,8 +104,9 @@ void DialogueCharacterPortrait::TransitionExpression(StoryCharacterExpressionTyp
 }
 
 void DialogueCharacterPortrait::Bounce(float startDelay) {
-    MotionsOf(*this)->Add(MotionUtil::Wobble(contentTransform, BounceSquash, contentOriginScale,
-                                             BounceSeconds, startDelay));
+    MotionsOf(*this)->Add(MotionUtil::Wobble(contentTransform, CharacterBounceSquash,
+                                             contentOriginScale, CharacterBounceSeconds,
+                                             startDelay));
 }
 
 }
