@@ -185,6 +185,29 @@ TEST_F(TutorialTest, ADelavinsCardBookedWhileAnotherStoryHoldsTheDayGetsItsKidKi
     m_Log.TakeErrors();
 }
 
+TEST_F(TutorialTest, ACompletedStoryTakesOffOneLockAtATime) {
+    using Resolver = BabysitterHeroesEventResolver;
+    m_Game->menuOptions = 0;
+    m_Game->SetState<BabysitterHeroesActiveGameState>();
+    ASSERT_TRUE(RunUntil([] { return bool(StoryManager::Instance()); }, 60));
+    const Ref<StoryManager> story = StoryManager::Instance();
+    const Ref<Resolver> resolver = story->GetComponent<Resolver>();
+    while (story->IsLocked())
+        story->SetIsLocked(false);
+    story->SetIsLocked(true);
+    story->SetIsLocked(true);
+    resolver->Resolve({.type = Resolver::STORY_COMPLETED});
+    EXPECT_TRUE(story->IsLocked()) << "one of the two locks still holds";
+    resolver->Resolve({.type = Resolver::STORY_COMPLETED});
+    EXPECT_FALSE(story->IsLocked());
+    resolver->Resolve({.type = Resolver::STORY_COMPLETED});
+    EXPECT_FALSE(story->IsLocked()) << "never below none";
+    story->SetIsLocked(true);
+    EXPECT_TRUE(story->IsLocked());
+    m_Game->RemoveState();
+    m_Log.TakeErrors();
+}
+
 TEST_F(TutorialTest, AChosenCardIsLiftedIntoTheStoryInFrontOfItsFiguresAndBackToItsSlot) {
     using Resolver = BabysitterHeroesEventResolver;
     m_Game->menuOptions = 0;

@@ -35,10 +35,14 @@ void BrandStoryEventResolver::StoryStop(const EventData&) {
     SetGameInteractionEnabled(true);
 }
 
-void BrandStoryEventResolver::StoryCompleted(const EventData&) {
+void BrandStoryEventResolver::ReleaseCompletedStory() {
     // A story that has ended waits for nothing more, however many waits it had begun.
     while (storyManager->IsLocked())
         storyManager->SetIsLocked(false);
+}
+
+void BrandStoryEventResolver::StoryCompleted(const EventData&) {
+    ReleaseCompletedStory();
     storyManager->SetCanvasVisible(false);
     SetGameInteractionEnabled(true);
 }

@@ -39,6 +39,8 @@ protected:
     void StoryCompleted(const EventData&);
     void PauseGame(const EventData&);
     void ResumeGame(const EventData&);
+    /// What a completed story lets go of: every lock it still holds, unless the game keeps some.
+    virtual void ReleaseCompletedStory();
     virtual void SetGameInteractionEnabled(bool value) = 0;
     /// Through the game's own pause, which may do more than the brand's.
     virtual void SetGamePaused(bool paused) = 0;
