@@ -54,11 +54,18 @@ def settle(player):
     player.wait_until(still, "the sky to come to rest", 30)
 
 
+def screen(player):
+    """The screen's width and height, and how much larger the HUD is drawn there than on a screen
+    of 1280 by 720, which all of it fits."""
+    width, height = player.look().size
+    return width, height, min(width / 1280, height / 720)
+
+
 def stars_of(player, fid):
     """The on-screen points of one copy of a figure's stars: the copy nearest the screen's middle."""
     name = FIGURES[fid][0]
     count = len(FIGURES[fid][2])
-    width, height = player.size if hasattr(player, "size") else (1280, 720)
+    width, height, _ = screen(player)
     copies = player.objects(f"Star {name} 0")
     nearest = min(copies, key=lambda s: math.hypot(s.x - width / 2, s.y - height / 2))
     points = []
@@ -71,15 +78,18 @@ def stars_of(player, fid):
 
 def bring_into_view(player, fid, tries=8):
     """Pans the sky by quick drags until the whole figure stands well inside the screen."""
-    width, height = 1280, 720
+    width, height, scale = screen(player)
+    # Clear of the HUD's bars and buttons, which grow with the screen.
+    left, top, bottom = 160 * scale, 150 * scale, 190 * scale
     for _ in range(tries):
         stars = stars_of(player, fid)
         xs = [s.x for s in stars]
         ys = [s.y for s in stars]
         cx, cy = (min(xs) + max(xs)) / 2, (min(ys) + max(ys)) / 2
-        inside = all(s.onScreen and 160 < s.x < width - 160 and 150 < s.y < height - 190 for s in stars)
-        dx, dy = width / 2 - cx, height / 2 + 20 - cy
-        if inside and abs(dx) < 120 and abs(dy) < 90:
+        inside = all(s.onScreen and left < s.x < width - left and top < s.y < height - bottom
+                     for s in stars)
+        dx, dy = width / 2 - cx, height / 2 + 20 * scale - cy
+        if inside and abs(dx) < 120 * scale and abs(dy) < 90 * scale:
             return stars
         pan(player, dx, dy)
         settle(player)
@@ -88,9 +98,13 @@ def bring_into_view(player, fid, tries=8):
 
 def pan(player, dx, dy):
     """A quick drag from an empty patch of sky: the sky follows at about half the finger's pace."""
-    start = (640 - max(-400, min(400, dx)) / 2, 360 - max(-200, min(200, dy)) / 2)
+    width, height, _ = screen(player)
+    reach_x, reach_y = width * 0.31, height * 0.28
+    start = (width / 2 - max(-reach_x, min(reach_x, dx)) / 2,
+             height / 2 - max(-reach_y, min(reach_y, dy)) / 2)
     # Twice the way, at most a screen's worth in one drag.
-    total = (max(-700, min(700, 2 * dx)), max(-380, min(380, 2 * dy)))
+    far_x, far_y = width * 0.55, height * 0.53
+    total = (max(-far_x, min(far_x, 2 * dx)), max(-far_y, min(far_y, 2 * dy)))
     player.press(start)
     player.wait(STEP)
     steps = 12

@@ -975,15 +975,8 @@ def test_a_won_rounds_result_plays_it_again_goes_on_and_leaves_on_escape(stage, 
 SIZES = [(1024, 768), (2560, 1080)]
 
 
-# The rounds that the game's own steps cannot win on a screen yet, with the reason.
-NOT_ON = {("Constellations", (2560, 1080)): "the sky's drags, reckoned for a screen of 1280 by "
-          "720, bring no figure into view on the widest"}
-
-
 def on_every_screen():
-    return [pytest.param(win, size, id=f"{win.game}-{size[0]}x{size[1]}",
-                         marks=[pytest.mark.skip(reason=NOT_ON[win.game, size])]
-                         if (win.game, size) in NOT_ON else [])
+    return [pytest.param(win, size, id=f"{win.game}-{size[0]}x{size[1]}")
             for win in WINS for size in SIZES]
 
 
