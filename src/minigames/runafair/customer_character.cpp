@@ -114,12 +114,7 @@ void CustomerCharacterIdleState::OnPhysicsStep() {
     CustomerCharacter& body = *character;
     body.ApplyPositionSnapping();
     body.ApplyAngleSnapping();
-    body.UpdateSteeringEntity();
-    body.MoveSpeedTowards(body.minSpeed, body.brakeSpeed);
-    body.ApplyAnimatorValues();
-    body.DecayVelocity(1);
-    body.DecayAngularVelocity(1);
-    body.ClampVelocity();
+    body.SlowToAStand();
 }
 
 void CustomerCharacterLookAtState::OnPhysicsStep() {
@@ -187,12 +182,7 @@ void CustomerCharacterMoveToTargetState::UpdateObstacleAvoidanceIgnoreColliders(
 void CustomerCharacterMoveToTargetState::Arrive() {
     CustomerCharacter& body = *character;
     body.MovementEnded();
-    body.UpdateSteeringEntity();
-    body.MoveSpeedTowards(body.minSpeed, body.brakeSpeed);
-    body.ApplyAnimatorValues();
-    body.DecayVelocity(1);
-    body.DecayAngularVelocity(1);
-    body.ClampVelocity();
+    body.SlowToAStand();
     body.originPosition = walk.targetPosition;
     onComplete();
 }
@@ -306,12 +296,7 @@ void CustomerCharacterFallOverState::OnPhysicsStep() {
         return;
     CustomerCharacter& body = *character;
     body.ApplyAngleSnapping();
-    body.UpdateSteeringEntity();
-    body.MoveSpeedTowards(body.minSpeed, body.brakeSpeed);
-    body.ApplyAnimatorValues();
-    body.DecayVelocity(1);
-    body.DecayAngularVelocity(1);
-    body.ClampVelocity();
+    body.SlowToAStand();
     if (body.currentRigidBody && body.currentRigidBody->IsKinematic()) {
         body.currentRigidBody->SetPosition(GetObject()->GetPosition());
         body.currentRigidBody->SetRotation(GetObject()->GetRotation());
@@ -494,6 +479,15 @@ void CustomerCharacter::MoveTowardsPosition(Vector3 targetPosition, float speedA
 
 void CustomerCharacter::MoveSpeedTowards(float targetSpeed, float rate) {
     moveSpeed = Math::Lerp(moveSpeed, targetSpeed, Math::Clamp01(Time::Delta() * rate));
+}
+
+void CustomerCharacter::SlowToAStand() {
+    UpdateSteeringEntity();
+    MoveSpeedTowards(minSpeed, brakeSpeed);
+    ApplyAnimatorValues();
+    DecayVelocity(1);
+    DecayAngularVelocity(1);
+    ClampVelocity();
 }
 
 void CustomerCharacter::ClampVelocity() {

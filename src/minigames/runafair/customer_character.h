@@ -270,6 +270,8 @@ public:
     void MoveSpeedTowards(float targetSpeed, float rate);
     /// A smooth cap while walking, and still below the stopping speed when not.
     void ClampVelocity() override;
+    /// A step of standing: the speed brakes to the least, and the pushes and turns die away.
+    void SlowToAStand();
     Vector3 UpdateSteeringForce();
     void SetSteeringEnabled(bool value) { steering.isEnabled = value; }
     void SetIgnoreCollision(bool value, const std::vector<Ref<Collider>>& colliders) override;
