@@ -83,6 +83,22 @@ void BookTransferBehaviour::Carry(const Ref<Book>& book) {
     SetIgnoringCarrier(book, true);
 }
 
+void BookTransferBehaviour::CarryOutOfHands(const Ref<Book>& book) {
+    Carry(book);
+    book->SetDropped();
+    if (character->player)
+        character->player->RemoveBook(book);
+    else
+        character->RemoveBook(book);
+    PackStack();
+}
+
+void BookTransferBehaviour::ThrowBack(const Ref<Book>& book, float share) {
+    book->StopMovement();
+    SetIgnoringCarrier(book, false);
+    character->ThrowBook(book, share, false);
+}
+
 void BookTransferBehaviour::Complete(Action<> callback) {
     callback();
     isAvailable = false;
@@ -167,9 +183,7 @@ void CollectBooksActionBehaviour::Shutdown() {
         book->isUsed = false;
         if (!book->isMoving)
             continue;
-        book->StopMovement();
-        SetIgnoringCarrier(book, false);
-        character->ThrowBook(book, wasBookCollected[book] ? 1.0f : 0.0f, false);
+        ThrowBack(book, wasBookCollected[book] ? 1.0f : 0.0f);
     }
     PackStack();
 }
@@ -204,13 +218,7 @@ void MoveBooksToStandActionBehaviour::SendBook(Ref<Book> book) {
     }
     slot->isUsed = true;
     targetSlotsUsed[book] = slot;
-    Carry(book);
-    book->SetDropped();
-    if (character->player)
-        character->player->RemoveBook(book);
-    else
-        character->RemoveBook(book);
-    PackStack();
+    CarryOutOfHands(book);
     book->MoveTo(slot->GetObject(), {}, ShelfAngles, Vector3::One, 0, ShelfSpeed, {},
                  {this, [this, book] { Arrived(book); }});
 }
@@ -238,9 +246,7 @@ void MoveBooksToStandActionBehaviour::Shutdown() {
         if (!book->isMoving || slot == targetSlotsUsed.end())
             continue;
         slot->second->isUsed = false;
-        book->StopMovement();
-        SetIgnoringCarrier(book, false);
-        character->ThrowBook(book, 1, false);
+        ThrowBack(book, 1);
     }
     PackStack();
 }
@@ -265,13 +271,7 @@ bool AddBooksToDropAreaActionBehaviour::HasArrived(const Ref<Book>& book) const 
 }
 
 void AddBooksToDropAreaActionBehaviour::SendBook(Ref<Book> book) {
-    Carry(book);
-    book->SetDropped();
-    if (character->player)
-        character->player->RemoveBook(book);
-    else
-        character->RemoveBook(book);
-    PackStack();
+    CarryOutOfHands(book);
     book->MoveTo(bookDropArea->GetObject(), endPosition, DeskAngles, Vector3::One, 0, 1, {},
                  {this, [this, book] { Arrived(book); }});
     endPosition += Vector3::Up * BookHeight;
@@ -298,9 +298,7 @@ void AddBooksToDropAreaActionBehaviour::Shutdown() {
         book->isUsed = false;
         if (!book->isMoving)
             continue;
-        book->StopMovement();
-        SetIgnoringCarrier(book, false);
-        character->ThrowBook(book, 1, false);
+        ThrowBack(book, 1);
     }
     PackStack();
 }

@@ -54,6 +54,11 @@ protected:
     /// stack's colliders; or lets those meet again.
     void Carry(const Ref<Book>& book);
     void SetIgnoringCarrier(const Ref<Book>& book, bool ignoring);
+    /// Carries a book out of the body's hands: the player, or the body itself, lets it go, and
+    /// the stack closes up behind it.
+    void CarryOutOfHands(const Ref<Book>& book);
+    /// Stops a book on its way and throws it off the carrier, with `share` of the throw's force.
+    void ThrowBack(const Ref<Book>& book, float share);
     /// Calls the callback, then goes without a shut-down.
     void Complete(Action<> callback);
     void PackStack();
