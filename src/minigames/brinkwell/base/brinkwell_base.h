@@ -25,6 +25,17 @@ enum class GameType {
 /// What a game of the brand shows before a level, as flags.
 enum class GameMenuOption : int32_t { TITLE_SCREEN_ON_START = 1, GAME_SETTINGS_MENU = 2 };
 
+/// How the maze and the star finder pace their screens: the frame rate they ask for, the wait
+/// before the title screen shows and before the options menu opens again, and how their music
+/// fades in.
+namespace NavigationPacing {
+inline constexpr int TargetFrameRate = 60;
+inline constexpr float TitleDelay = 0.5f;
+inline constexpr float ReopenDelay = 0.5f;
+inline constexpr float MusicFadeDelay = 0.3f;
+inline constexpr float MusicFadeSeconds = 1.5f;
+}
+
 /// The first word of each game's played-story keys: the id, a blank, then the story node.
 namespace StoryId {
 inline constexpr char CONSTELLATION_NAVIGATION[] = "BK_ConstellationNavigation";

@@ -40,13 +40,9 @@ namespace Brinkwell::ConstellationNavigation {
 namespace {
 
 using Self = ConstellationNavigationGameManager;
+using namespace NavigationPacing;
 
-constexpr int TargetFrameRate = 60;
-constexpr float TitleDelay = 0.5f;
-constexpr float ReopenDelay = 0.5f;
 constexpr float DimmedAlpha = 0.15f;
-constexpr float MusicFadeDelay = 0.3f;
-constexpr float MusicFadeSeconds = 1.5f;
 constexpr char QuitAccept[] = "QUIT";
 constexpr int InstructionsOverlayContainer = 3;
 

@@ -37,12 +37,9 @@ LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationGameManager,
 namespace Brinkwell::MazeNavigation {
 namespace {
 
-constexpr int TargetFrameRate = 60;
-constexpr float TitleDelay = 0.5f;
-constexpr float ReopenDelay = 0.5f;
+using namespace NavigationPacing;
+
 constexpr float DimmedAlpha = 0.15f;
-constexpr float MusicFadeDelay = 0.3f;
-constexpr float MusicFadeSeconds = 1.5f;
 constexpr char NoNormalMapTrophy[] = "BRKV_NO_NORMALMAP";
 constexpr char QuitAccept[] = "QUIT";
 // The shadows that suit the maze's low walls, where the quality level draws any.
