@@ -23,6 +23,23 @@ void Whoosh(Component& component, const char* name) {
     Dudu::IfPresent::PlayAudio(component, name, WhooshVolume);
 }
 
+Action<> SlideInStart(Component& owner, Ref<CanvasGroup> shown, const Action<>& onStarted) {
+    return {&owner, [&owner, shown, &onStarted] {
+                Whoosh(owner, "whooshIn");
+                shown->SetAlpha(1);
+                if (onStarted)
+                    onStarted();
+            }};
+}
+
+Action<> SlideOutStart(Component& owner, const Action<>& onStarted) {
+    return {&owner, [&owner, &onStarted] {
+                Whoosh(owner, "whooshOut");
+                if (onStarted)
+                    onStarted();
+            }};
+}
+
 void BrinkwellHudSlideIn::Record() {
     topOrigin = top->GetAnchoredPosition();
     rightOrigin = right->GetAnchoredPosition();

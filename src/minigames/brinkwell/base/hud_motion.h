@@ -13,6 +13,12 @@ std::shared_ptr<Dudu::UIPositionMotion> Slide(Ref<RectTransform> rect, Vector2 t
                                               Dudu::IEase ease = Dudu::Quadratic::easeOut);
 /// A sound of the object's own audio player, at the brand's volume for slides.
 void Whoosh(Component& component, const char* name);
+/// What a panel does as its slide in starts: it whooshes, shows `shown`, and tells `onStarted`,
+/// as that stands then. `onStarted` is a field of `owner`'s, which the action does not outlive.
+Action<> SlideInStart(Component& owner, Ref<CanvasGroup> shown, const Action<>& onStarted);
+/// What a panel does as its slide out starts: it whooshes and tells `onStarted`, as that
+/// stands then.
+Action<> SlideOutStart(Component& owner, const Action<>& onStarted);
 
 /// The three groups of a brand game's HUD that slide in when play starts: the top one from above,
 /// the right one from the side, the bottom one from below, one after the other.

@@ -192,12 +192,7 @@ void ConstellationNavigationStarMap::AnimateIn(float startDelay, Action<> onComp
          Slide(panelTransform, panelOriginPosition, 0.6f, 0, Back::easeOut),
          MakeMotion<AlphaImageMotion>({.duration = 0.5f}, MapBackgroundAlpha, backgroundImage)});
     group->startDelay = startDelay;
-    group->onStart = {this, [this] {
-                          Whoosh(*this, "whooshIn");
-                          canvasGroup->SetAlpha(1);
-                          if (onAnimateInStarted)
-                              onAnimateInStarted();
-                      }};
+    group->onStart = SlideInStart(*this, canvasGroup, onAnimateInStarted);
     group->onComplete = std::move(onComplete);
     MotionsOf(*this)->Add(group);
 }
@@ -218,11 +213,7 @@ void ConstellationNavigationStarMap::AnimateOut(Action<> onComplete) {
     const auto group =
         MakeGroup({MakeMotion<ScaleMotion>({.duration = 0.2f}, Vector3(MapEndWidth, 1, 1), panel),
                    drop, MakeMotion<AlphaImageMotion>({.duration = 0.5f}, 0.0f, backgroundImage)});
-    group->onStart = {this, [this] {
-                          Whoosh(*this, "whooshOut");
-                          if (onAnimateOutStarted)
-                              onAnimateOutStarted();
-                      }};
+    group->onStart = SlideOutStart(*this, onAnimateOutStarted);
     group->onComplete = {this, [this, onComplete] {
                              if (onComplete)
                                  onComplete();

@@ -457,12 +457,7 @@ void MazeNavigationMapMenu::AnimateIn(float startDelay, Action<> onComplete) {
         compass->onStart = {this, [object] { object->SetActive(true); }};
         group->Add(compass);
     }
-    group->onStart = {this, [this] {
-                          Whoosh(*this, "whooshIn");
-                          canvasGroup->SetAlpha(1);
-                          if (onAnimateInStarted)
-                              onAnimateInStarted();
-                      }};
+    group->onStart = SlideInStart(*this, canvasGroup, onAnimateInStarted);
     group->onComplete = std::move(onComplete);
     Motions()->Add(group);
 }
@@ -484,11 +479,7 @@ void MazeNavigationMapMenu::AnimateOut(Action<> onComplete) {
     if (compassTransform)
         group->Add(Slide(compassTransform, compassOriginPosition - Vector2(0, CompassDrop), 0.3f, 0,
                          Back::easeIn));
-    group->onStart = {this, [this] {
-                          Whoosh(*this, "whooshOut");
-                          if (onAnimateOutStarted)
-                              onAnimateOutStarted();
-                      }};
+    group->onStart = SlideOutStart(*this, onAnimateOutStarted);
     group->onComplete = {this, [this, onComplete] {
                              if (onAnimateOutComplete)
                                  onAnimateOutComplete();
