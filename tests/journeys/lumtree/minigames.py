@@ -33,6 +33,13 @@ def after_island_idles(stage, play, idles=(0, 0.05), **options):
     return found
 
 
+def open_developer_menu(player):
+    """Shows a developer's run of the game its hidden developer controls by F2, and opens its
+    developer menu through them."""
+    player.key("F2")
+    player.tap("Test Hud/Config")
+
+
 def wait_until_loaded(player):
     player.wait_until(lambda: player.objects(component="Minigames.MinigameCommonGUI")
                       and not player.objects(component="Ui.LoadingScreen"), "the game to load")
