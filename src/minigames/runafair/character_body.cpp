@@ -115,6 +115,43 @@ void MovementForceBehaviour::OnFrame() {
     Destroy(Ref(this));
 }
 
+void FloorBody::SnapToFloor(SceneObject& object, const Ref<Body3D>& body) {
+    const Vector3 position = object.GetPosition();
+    if (position.y == 0)
+        return;
+    object.SetPosition(position.WithY(0));
+    if (body)
+        body->SetPosition(position.WithY(0));
+}
+
+void FloorBody::SnapUpright(SceneObject& object, const Ref<Body3D>& body) {
+    const Vector3 angles = object.GetEulerAngles();
+    if (angles.x == 0 && angles.z == 0)
+        return;
+    const Quaternion upright =
+        Quaternion::Euler(0, ShopCharacter::HeadingOf(object.GetForward()), 0);
+    object.SetRotation(upright);
+    if (body)
+        body->SetRotation(upright);
+}
+
+void FloorBody::DecayTurn(const Ref<Body3D>& body, float share) {
+    if (body)
+        body->SetAngularVelocity({0, Math::Lerp(body->GetAngularVelocity().y, 0, share), 0});
+}
+
+void FloorBody::LimitSpeed(const Ref<Body3D>& body, float minSpeed, float maxSpeed, float offset,
+                           float factor) {
+    if (!body)
+        return;
+    const Vector3 velocity = body->GetVelocity();
+    const float speed = velocity.Length();
+    if (speed > (maxSpeed + offset) * factor)
+        body->SetVelocity(velocity.Normalized() * maxSpeed);
+    else if (speed < factor * (offset + minSpeed))
+        body->SetVelocity({});
+}
+
 float ShopCharacter::HeadingOf(Vector3 direction) {
     return std::atan2(direction.x, direction.z) * Math::RadToDeg;
 }
@@ -219,11 +256,8 @@ void ShopCharacter::DecayVelocity(float factor) {
 }
 
 void ShopCharacter::DecayAngularVelocity(float factor) {
-    if (!currentRigidBody)
-        return;
-    const float share = Math::Clamp01(Time::Delta() * turnDecay * decayVelocityFactor * factor);
-    currentRigidBody->SetAngularVelocity(
-        {0, Math::Lerp(currentRigidBody->GetAngularVelocity().y, 0, share), 0});
+    FloorBody::DecayTurn(currentRigidBody,
+                         Math::Clamp01(Time::Delta() * turnDecay * decayVelocityFactor * factor));
 }
 
 void ShopCharacter::AddForce(Vector3 force, ForceMode forceMode) {
@@ -237,24 +271,11 @@ void ShopCharacter::SetBodyAsKinematic(bool value) {
 }
 
 void ShopCharacter::ApplyPositionSnapping() {
-    SceneObject& self = *GetObject();
-    const Vector3 position = self.GetPosition();
-    if (position.y == 0)
-        return;
-    self.SetPosition(position.WithY(0));
-    if (currentRigidBody)
-        currentRigidBody->SetPosition(position.WithY(0));
+    FloorBody::SnapToFloor(*GetObject(), currentRigidBody);
 }
 
 void ShopCharacter::ApplyAngleSnapping() {
-    SceneObject& self = *GetObject();
-    const Vector3 angles = self.GetEulerAngles();
-    if (angles.x == 0 && angles.z == 0)
-        return;
-    const Quaternion upright = Quaternion::Euler(0, HeadingOf(self.GetForward()), 0);
-    self.SetRotation(upright);
-    if (currentRigidBody)
-        currentRigidBody->SetRotation(upright);
+    FloorBody::SnapUpright(*GetObject(), currentRigidBody);
 }
 
 void ShopCharacter::ApplyAnimatorValues() {

@@ -82,6 +82,22 @@ public:
     LUM_TYPE(CharacterEmotionBehaviour)
 };
 
+/// The steps that keep a body of the shop on its floor, upright and within its speeds: the
+/// player's, the customers' and the vacuum robot's. Each takes the body's object and its rigid
+/// body, which may be missing.
+namespace FloorBody {
+/// Back onto the floor, where it has risen off it or sunk below it.
+void SnapToFloor(SceneObject& object, const Ref<Body3D>& body);
+/// Upright again about its heading, where it has tipped.
+void SnapUpright(SceneObject& object, const Ref<Body3D>& body);
+/// Its turning dies away by `share`.
+void DecayTurn(const Ref<Body3D>& body, float share);
+/// Faster than `maxSpeed`, with the allowance, it is held to `maxSpeed`; slower than `minSpeed`,
+/// with the allowance, it stops.
+void LimitSpeed(const Ref<Body3D>& body, float minSpeed, float maxSpeed, float offset,
+                float factor);
+}
+
 /// What the player's and the customers' bodies share: an upright capsule on the shop floor that
 /// turns by torque towards a heading and is damped, two animators, a stack of carried books and
 /// the props in its hands, a cut of the walkable ground and an entity the others steer around.

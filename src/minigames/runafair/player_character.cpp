@@ -244,14 +244,7 @@ void PlayerCharacter::ApplyDash() {
 }
 
 void PlayerCharacter::ClampVelocity() {
-    if (!currentRigidBody)
-        return;
-    const Vector3 velocity = currentRigidBody->GetVelocity();
-    const float speed = velocity.Length();
-    if (speed > (maxSpeed + speedLimitOffset) * speedLimitFactor)
-        currentRigidBody->SetVelocity(velocity.Normalized() * maxSpeed);
-    else if (speed < speedLimitFactor * (speedLimitOffset + minSpeed))
-        currentRigidBody->SetVelocity({});
+    FloorBody::LimitSpeed(currentRigidBody, minSpeed, maxSpeed, speedLimitOffset, speedLimitFactor);
 }
 
 void PlayerCharacter::StopMovement(float factor) {

@@ -406,41 +406,20 @@ void VacuumRobotCharacter::DecayVelocity(float factor) {
 }
 
 void VacuumRobotCharacter::DecayAngularVelocity(float factor) {
-    if (!currentRigidBody)
-        return;
-    const float share = Math::Clamp01(Time::Delta() * turnDecay * decayVelocityFactor * factor);
-    currentRigidBody->SetAngularVelocity(
-        {0, Math::Lerp(currentRigidBody->GetAngularVelocity().y, 0, share), 0});
+    FloorBody::DecayTurn(currentRigidBody,
+                         Math::Clamp01(Time::Delta() * turnDecay * decayVelocityFactor * factor));
 }
 
 void VacuumRobotCharacter::ClampVelocity() {
-    if (!currentRigidBody)
-        return;
-    const Vector3 velocity = currentRigidBody->GetVelocity();
-    const float speed = velocity.Length();
-    if (speed > (maxSpeed + speedLimitOffset) * speedLimitFactor)
-        currentRigidBody->SetVelocity(velocity.Normalized() * maxSpeed);
-    else if (speed < speedLimitFactor * (speedLimitOffset + minSpeed))
-        currentRigidBody->SetVelocity({});
+    FloorBody::LimitSpeed(currentRigidBody, minSpeed, maxSpeed, speedLimitOffset, speedLimitFactor);
 }
 
 void VacuumRobotCharacter::ApplyPositionSnapping() {
-    const Vector3 position = Position();
-    if (position.y == 0)
-        return;
-    GetObject()->SetPosition(position.WithY(0));
-    if (currentRigidBody)
-        currentRigidBody->SetPosition(position.WithY(0));
+    FloorBody::SnapToFloor(*GetObject(), currentRigidBody);
 }
 
 void VacuumRobotCharacter::ApplyAngleSnapping() {
-    const Vector3 angles = GetObject()->GetEulerAngles();
-    if (angles.x == 0 && angles.z == 0)
-        return;
-    const Quaternion upright = Quaternion::Euler(0, ShopCharacter::HeadingOf(FacingDirection()), 0);
-    GetObject()->SetRotation(upright);
-    if (currentRigidBody)
-        currentRigidBody->SetRotation(upright);
+    FloorBody::SnapUpright(*GetObject(), currentRigidBody);
 }
 
 void VacuumRobotCharacter::Pause() {
