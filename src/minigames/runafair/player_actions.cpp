@@ -197,15 +197,8 @@ void LocalPlayerRequestBookAction::Invalidate() {
 }
 
 bool LocalPlayerRequestBookAction::Execute() {
-    if (pickupArea->IsRequestingBook())
+    if (pickupArea->IsRequestingBook() || !StartAsking(*pickupArea))
         return false;
-    if (pickupArea->IsInactive()) {
-        pickupArea->PlayUnavailable();
-        return false;
-    }
-    Unselected();
-    isBusy = true;
-    pickupArea->PlayBounce();
     const auto self = std::static_pointer_cast<LocalPlayerRequestBookAction>(shared_from_this());
     pickupArea->RequestBook({player, [self] { RequestCompleted(self); }});
     return true;
@@ -215,9 +208,7 @@ bool LocalPlayerRequestBookAction::Execute() {
 // callback keeps it alive until then.
 void LocalPlayerRequestBookAction::RequestCompleted(
     const std::shared_ptr<LocalPlayerRequestBookAction>& action) {
-    action->isBusy = false;
-    if (action->player->executeAction == action)
-        action->Selected();
+    action->Answered(action->player->executeAction == action);
 }
 
 LocalPlayerAddBooksToShelfAction::LocalPlayerAddBooksToShelfAction(Ref<LocalPlayer> owner,

@@ -260,27 +260,17 @@ void PlayerRequestExtinguisherAction::Invalidate() {
 }
 
 bool PlayerRequestExtinguisherAction::Execute() {
-    if (!pickupArea || pickupArea->IsStatusRequesting())
+    if (!pickupArea || pickupArea->IsStatusRequesting() || !StartAsking(*pickupArea))
         return false;
-    if (pickupArea->IsInactive()) {
-        pickupArea->PlayUnavailable();
-        return false;
-    }
-    Unselected();
-    isBusy = true;
-    pickupArea->PlayBounce();
     const std::weak_ptr<PlayerAction> self = weak_from_this();
     pickupArea->RequestItem({player, [self] { RequestCompleted(self); }});
     return true;
 }
 
 void PlayerRequestExtinguisherAction::RequestCompleted(const std::weak_ptr<PlayerAction>& action) {
-    const PlayerActionPtr held = action.lock();
-    if (!held)
-        return;
-    held->isBusy = false;
-    if (held->player && held->player->executeAction == held)
-        held->Selected();
+    const auto held = std::static_pointer_cast<PlayerRequestExtinguisherAction>(action.lock());
+    if (held)
+        held->Answered(held->player && held->player->executeAction == held);
 }
 
 }

@@ -47,6 +47,28 @@ public:
         if (const Ref<Area> area = this->target.template As<Area>())
             area->Unselected();
     }
+
+protected:
+    /// The first steps of asking `area` for what it hands out: one out of service shakes its
+    /// head and is not asked; otherwise the action goes dark and busy and the area bounces.
+    /// Whether the area is to be asked.
+    bool StartAsking(Area& area) {
+        if (area.IsInactive()) {
+            area.PlayUnavailable();
+            return false;
+        }
+        this->Unselected();
+        this->isBusy = true;
+        area.PlayBounce();
+        return true;
+    }
+
+    /// The area has handed it over: the action is free again, and lights up if it is current.
+    void Answered(bool isCurrent) {
+        this->isBusy = false;
+        if (isCurrent)
+            this->Selected();
+    }
 };
 
 /// What a locked action is kept from.
