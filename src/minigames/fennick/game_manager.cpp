@@ -192,13 +192,8 @@ void SuperColliderGameManager::FadeInMusic(float duration, float startDelay) {
 
 void SuperColliderGameManager::PlayStoryScene(const std::string& nodeName, Action<> onComplete,
                                               Action<> onStarted) {
-    const Ref<Decisions::Story::StoryManager> story = PlayBrandStoryScene(
-        StorySceneTemplate, nodeName, isPlayingStory, {this, [this, onComplete] {
-                                                           onStoryCompleted();
-                                                           onComplete();
-                                                       }});
-    if (story && onStarted)
-        story->onStarted.Add(onStarted);
+    PlayBrandStoryScene(StorySceneTemplate, nodeName, isPlayingStory, onStoryCompleted,
+                        std::move(onComplete), std::move(onStarted));
 }
 
 void SuperColliderGameManager::ShowTitleScreen(Action<> onComplete) {

@@ -161,14 +161,8 @@ Ref<Decisions::Story::StoryManager>
 BabysitterHeroesGameManager::PlayStoryScene(const std::string& nodeName, Action<> onComplete,
                                             Action<> onStarted) {
     Pause();
-    const Ref<Decisions::Story::StoryManager> story = PlayBrandStoryScene(
-        StorySceneTemplate, nodeName, isPlayingStory, {this, [this, onComplete] {
-                                                           onStoryCompleted();
-                                                           onComplete();
-                                                       }});
-    if (story && onStarted)
-        story->onStarted.Add(onStarted);
-    return story;
+    return PlayBrandStoryScene(StorySceneTemplate, nodeName, isPlayingStory, onStoryCompleted,
+                               std::move(onComplete), std::move(onStarted));
 }
 
 void BabysitterHeroesGameManager::InvalidatePlayingStoryScene() {

@@ -234,11 +234,8 @@ void RunAFairGameManager::FadeMusicTo(float target, float duration, float startD
 }
 
 void RunAFairGameManager::PlayStoryScene(const std::string& nodeName, Action<> onComplete) {
-    PlayBrandStoryScene(StorySceneTemplate, nodeName, isPlayingStory, {this, [this, onComplete] {
-                                                                           onStoryCompleted();
-                                                                           if (onComplete)
-                                                                               onComplete();
-                                                                       }});
+    PlayBrandStoryScene(StorySceneTemplate, nodeName, isPlayingStory, onStoryCompleted,
+                        std::move(onComplete));
 }
 
 void RunAFairGameManager::ShowTitleScreen(Action<> onComplete) {

@@ -222,10 +222,8 @@ void VavavARevozsGameManager::FadeMusicTo(float target, float duration, float st
 }
 
 void VavavARevozsGameManager::PlayStoryScene(const std::string& nodeName, Action<> onComplete) {
-    PlayBrandStoryScene(StorySceneTemplate, nodeName, isPlayingStory, {this, [this, onComplete] {
-                                                                           onStoryCompleted();
-                                                                           onComplete();
-                                                                       }});
+    PlayBrandStoryScene(StorySceneTemplate, nodeName, isPlayingStory, onStoryCompleted,
+                        std::move(onComplete));
 }
 
 void VavavARevozsGameManager::ShowTitleScreen(Action<> onComplete) {

@@ -1,11 +1,26 @@
 #include "minigames/framework/brand/brand_manager.h"
 
 #include "minigames/framework/data/names.h"
+#include "minigames/host/story/story_manager.h"
 
 LUM_DESCRIBE(Dudu::BrandMiniGameBaseManager, Minigames::MiniGameBase,
              Fields(isStandalone, isPlayLocked), Methods(Pause, Resume, SetPlayLocked))
 
 namespace Dudu {
+
+Ref<Decisions::Story::StoryManager>
+BrandMiniGameBaseManager::PlayBrandStoryScene(const Ref<Template>& storyScene, std::string nodeName,
+                                              bool& isPlayingStory, Event<>& onStoryCompleted,
+                                              Action<> onComplete, Action<> onStarted) {
+    const Ref<Decisions::Story::StoryManager> story = PlayBrandStoryScene(
+        storyScene, std::move(nodeName), isPlayingStory, {this, [&onStoryCompleted, onComplete] {
+                                                              onStoryCompleted();
+                                                              onComplete();
+                                                          }});
+    if (story && onStarted)
+        story->onStarted.Add(onStarted);
+    return story;
+}
 
 void BrandMiniGameBaseManager::RaiseGameEnd() {
     if (OnGameEnd.HasListeners())

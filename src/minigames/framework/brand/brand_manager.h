@@ -69,6 +69,11 @@ protected:
         return Dudu::PlayBrandStoryScene(this, storyScene, std::move(nodeName), &isPlayingStory,
                                          std::move(onComplete));
     }
+    /// The same, where the game's own `onStoryCompleted` hears first that the story is done, and
+    /// `onStarted`, when there is one, hears that it starts.
+    Ref<Decisions::Story::StoryManager>
+    PlayBrandStoryScene(const Ref<Template>& storyScene, std::string nodeName, bool& isPlayingStory,
+                        Event<>& onStoryCompleted, Action<> onComplete, Action<> onStarted = {});
     /// The hub hears that the game has ended, if it listens.
     void RaiseGameEnd();
     /// A game that runs by itself goes back to the start scene; the hub hears that it has quit.

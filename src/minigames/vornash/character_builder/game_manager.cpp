@@ -202,10 +202,8 @@ void How2MakeGameManager::PlaySound(std::string_view name, float volume, float p
 }
 
 void How2MakeGameManager::PlayStoryScene(const std::string& nodeName, Action<> onComplete) {
-    PlayBrandStoryScene(StorySceneTemplate, nodeName, isPlayingStory, {this, [this, onComplete] {
-                                                                           onStoryCompleted();
-                                                                           onComplete();
-                                                                       }});
+    PlayBrandStoryScene(StorySceneTemplate, nodeName, isPlayingStory, onStoryCompleted,
+                        std::move(onComplete));
 }
 
 void How2MakeGameManager::ClearEnvironment() {
