@@ -36,6 +36,16 @@ inline constexpr float MusicFadeDelay = 0.3f;
 inline constexpr float MusicFadeSeconds = 1.5f;
 }
 
+/// The story nodes that each of the brand's games starts: its tutorial, its first gold medals,
+/// and the end of every level at each medal.
+namespace StoryNames {
+inline constexpr char TUTORIAL[] = "Tutorial Start";
+inline constexpr char GOT_GOLD_MEDAL[] = "Got Gold Medals Start";
+inline constexpr char COMPLETED_ALL_LEVELS_BRONZE_START[] = "Completed All Levels Bronze Start";
+inline constexpr char COMPLETED_ALL_LEVELS_SILVER_START[] = "Completed All Levels Silver Start";
+inline constexpr char COMPLETED_ALL_LEVELS_GOLD_START[] = "Completed All Levels Gold Start";
+}
+
 /// The first word of each game's played-story keys: the id, a blank, then the story node.
 namespace StoryId {
 inline constexpr char CONSTELLATION_NAVIGATION[] = "BK_ConstellationNavigation";

@@ -24,15 +24,6 @@ inline constexpr char ENVIRONMENT[] = "Environment";
 inline constexpr char STAR[] = "Star";
 }
 
-/// The entry nodes of the constellation game's story scenes.
-namespace StoryNames {
-inline constexpr char TUTORIAL[] = "Tutorial Start";
-inline constexpr char GOT_GOLD_MEDAL[] = "Got Gold Medals Start";
-inline constexpr char COMPLETED_ALL_LEVELS_BRONZE_START[] = "Completed All Levels Bronze Start";
-inline constexpr char COMPLETED_ALL_LEVELS_SILVER_START[] = "Completed All Levels Silver Start";
-inline constexpr char COMPLETED_ALL_LEVELS_GOLD_START[] = "Completed All Levels Gold Start";
-}
-
 namespace SharedStrings {
 /// "{0}" takes the name of the medal that the par time wins.
 inline constexpr char OBJECTIVES_INFO[] =

@@ -65,15 +65,6 @@ inline constexpr char replaceColor[] = "_ReplaceColor";
 inline constexpr char replaceColorAmount[] = "_ReplaceColorAmount";
 }
 
-/// The entry nodes of the fire rescue's story scenes.
-namespace StoryNames {
-inline constexpr char TUTORIAL[] = "Tutorial Start";
-inline constexpr char GOT_GOLD_MEDAL[] = "Got Gold Medals Start";
-inline constexpr char COMPLETED_ALL_LEVELS_BRONZE_START[] = "Completed All Levels Bronze Start";
-inline constexpr char COMPLETED_ALL_LEVELS_SILVER_START[] = "Completed All Levels Silver Start";
-inline constexpr char COMPLETED_ALL_LEVELS_GOLD_START[] = "Completed All Levels Gold Start";
-}
-
 namespace SharedStrings {
 inline constexpr char OBJECTIVES_INFO[] =
     "<color=#FFEB00>Protect all the barrels</color> from fire, move 'n' drop them at the safe "

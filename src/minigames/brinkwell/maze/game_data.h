@@ -15,15 +15,6 @@ enum class MonumentStatueType {
 };
 enum class MonumentColorType { UNKNOWN = 0, RED = 1, GREEN = 2, BLUE = 3, PURPLE = 4, YELLOW = 5 };
 
-/// The entry nodes of the maze's story scenes.
-namespace StoryNames {
-inline constexpr char TUTORIAL[] = "Tutorial Start";
-inline constexpr char GOT_GOLD_MEDAL[] = "Got Gold Medals Start";
-inline constexpr char COMPLETED_ALL_LEVELS_BRONZE_START[] = "Completed All Levels Bronze Start";
-inline constexpr char COMPLETED_ALL_LEVELS_SILVER_START[] = "Completed All Levels Silver Start";
-inline constexpr char COMPLETED_ALL_LEVELS_GOLD_START[] = "Completed All Levels Gold Start";
-}
-
 namespace GameConstants {
 /// Added to the play count for the number on the map's test label.
 inline constexpr int TEST_NUM_OFFSET = 5000;
