@@ -1,6 +1,7 @@
 #pragma once
 
 #include "minigames/framework/motion/motion_manager.h"
+#include "minigames/framework/motion/motions.h"
 
 namespace Tullova {
 
@@ -17,6 +18,18 @@ inline void AddMotionById(const Component& component, Dudu::MotionPtr motion, co
     motions->RemoveById(id);
     motion->id = id;
     motions->Add(motion, false);
+}
+
+/// A bounce back to rest after `startDelay`: the object springs back to its own size and turns
+/// back straight.
+inline Dudu::MotionPtr SettleBounce(const Ref<SceneObject>& object, float startDelay) {
+    using namespace Dudu;
+    const auto group =
+        MakeGroup({MakeMotion<ScaleMotion>({0.3f, Elastic::easeOut}, Vector3::One, object),
+                   MakeMotion<RotationMotion>({0.2f}, Vector3(), object, true)},
+                  MotionTarget(object));
+    group->startDelay = startDelay;
+    return group;
 }
 
 }

@@ -112,12 +112,7 @@ void JobItemCashInfo::PlayBounce(float startDelay) {
     const Ref<SceneObject> object = GetObject();
     object->SetLocalScale({1.2f, 0.8f, 1});
     object->SetLocalEulerAngles({0, 0, RandomUtil::GetRangeDirection(3, 5)});
-    const auto group =
-        MakeGroup({MakeMotion<ScaleMotion>({0.3f, Elastic::easeOut}, Vector3::One, object),
-                   MakeMotion<RotationMotion>({0.2f}, Vector3(), object, true)},
-                  MotionTarget(object));
-    group->startDelay = startDelay;
-    AddMotionById(*this, group, BounceId);
+    AddMotionById(*this, SettleBounce(object, startDelay), BounceId);
 }
 
 void JobItemCashInfo::AnimateOut(float startDelay) {

@@ -248,12 +248,7 @@ void CashInfo::PlayBounce(float startDelay) {
     MotionsOf(*this)->Remove(MotionTarget(object));
     object->SetLocalEulerAngles({0, 0, RandomUtil::GetRangeDirection(3, 5)});
     object->SetLocalScale(Vector3::One * 1.2f);
-    const auto group =
-        MakeGroup({MakeMotion<ScaleMotion>({0.3f, Elastic::easeOut}, Vector3::One, object),
-                   MakeMotion<RotationMotion>({0.2f}, Vector3(), object, true)},
-                  MotionTarget(object));
-    group->startDelay = startDelay;
-    MotionsOf(*this)->Add(group, false);
+    MotionsOf(*this)->Add(SettleBounce(object, startDelay), false);
 }
 
 void CashInfo::PlayIconBounce(float startDelay) {
