@@ -5,10 +5,17 @@ from ball_puzzle import balls
 RED_EYES = "Level/Environment/Red Ball/Face/Eyes/Eyes/Left"
 BLUE_EYES = "Level/Environment/Blue Ball/Face/Eyes/Eyes/Left"
 SPARKLE = "eye_sparkle"
+RED_RING = "Dress Up/Panel/Balls/Red/Ring"
+SPINS = "Fennick.SuperColliderBallCustomisationSelection"
 
 
 def worn_eyes(player, path):
     return player.get("SpriteRenderer", "sprite", of=path)
+
+
+def ring_turned_half_way(player):
+    """The picked ball's ring spins; its square art reaches furthest out at an eighth of a turn."""
+    return abs(player.get(SPINS, "spinPosition", of=RED_RING) % 90 - 45) < 8
 
 
 def test_both_balls_wear_what_was_picked_in_play_and_after_a_restart(stage):
@@ -25,6 +32,8 @@ def test_both_balls_wear_what_was_picked_in_play_and_after_a_restart(stage):
     balls.read_stories(player, 3)
     player.wait_for_text("Pick me!")
     player.wait(1)
+    player.check_layout()
+    player.wait_until(lambda: ring_turned_half_way(player), "the ring to turn an eighth")
     player.check_layout()
     options = "Dress Up/Panel/Options/Grid/Option"
     player.tap(options, index=1)
