@@ -19,7 +19,7 @@ public:
     static constexpr const char* TrophyDataKey = "appearance_trophy_data";
     static constexpr const char* OwnedItemsKey = "PlayerItems";
 
-    /// Runs once, before the first scene.
+    /// Runs once, before the first scene. The catalogue is read when it is first wanted.
     static void LoadAvatarBundles();
 
     // The catalogue
@@ -33,7 +33,7 @@ public:
     static Parts GetAllAvatarComponents(AVATARPIECE kind);
     /// Likewise, but only what the player may wear.
     static Parts GetOwnedAvatarComponents(AVATARPIECE kind);
-    static Parts GetGlobalLoadedComponents() { return m_globalLoadedComponents; }
+    static Parts GetGlobalLoadedComponents();
     static Clothing GetSpecificVRNADefaultTop();
     /// At once when the catalogue has been loaded.
     static void DoWhenAvatarComponentsLoaded(const Action<>& action);
@@ -120,6 +120,8 @@ private:
     static Ref<AvatarComponent> GetDefault(AVATARPIECE piece);
     static Ref<AvatarComponent> FindPart(std::string_view name, const Type& type);
     static Parts PruneOwnedItems(Parts parts, const ValueMap& owned);
+    /// Reads the catalogue now, or once its files can be reached, the first time that it is asked.
+    static void NeedCatalogue();
     static void InitialiseAvatarAssets();
     static void LoadAddressableData();
     static void GetAvatarComponentFromAddressables(std::string_view name);
@@ -154,6 +156,7 @@ private:
     static inline Parts m_globalLoadedComponents;
     static inline References m_loadedAvatarComponentReferences;
     static inline Event<> m_OnAvatarComponentsLoaded;
+    static inline bool m_IsCatalogueWanted = false;
     static inline bool m_AvatarComponentsLoaded = false;
     static inline int m_ReferenceLoadsUnderWay = 0;
     static inline bool m_ShowAllAssets = false;

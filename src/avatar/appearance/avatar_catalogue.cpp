@@ -49,8 +49,12 @@ bool StartsWithGroupId(std::string_view name) {
 }
 
 void AvatarAssetsManager::LoadAvatarBundles() {
-    InitialiseAvatarAssets();
     StartLocalAppearance();
+}
+
+void AvatarAssetsManager::NeedCatalogue() {
+    if (!std::exchange(m_IsCatalogueWanted, true))
+        InitialiseAvatarAssets();
 }
 
 Ref<AvatarComponent> AvatarAssetsManager::GetDefault(AVATARPIECE piece) {
@@ -73,12 +77,9 @@ void AvatarAssetsManager::InitialiseAvatarAssets() {
 
 void AvatarAssetsManager::LoadAddressableData() {
     ++m_ReferenceLoadsUnderWay;
-    const auto load = Assets::LoadAllLater<AvatarComponentsReference>(GroupLabel);
-    load.WhenDone({Forever, [load] {
-                       if (FinishReferenceLoad(load) &&
-                           !std::exchange(m_AvatarComponentsLoaded, true))
-                           m_OnAvatarComponentsLoaded.RaiseGuarded();
-                   }});
+    if (FinishReferenceLoad(Assets::LoadAllNow<AvatarComponentsReference>(GroupLabel)) &&
+        !std::exchange(m_AvatarComponentsLoaded, true))
+        m_OnAvatarComponentsLoaded.RaiseGuarded();
 }
 
 void AvatarAssetsManager::GetAvatarComponentFromAddressables(std::string_view name) {
@@ -135,6 +136,7 @@ void AvatarAssetsManager::GrabAvatarComponentsFromReferences() {
 }
 
 void AvatarAssetsManager::ReloadIfPartsWereUnloaded() {
+    NeedCatalogue();
     if (!m_globalLoadedComponents.empty() && m_globalLoadedComponents.front())
         return;
     m_loadedAvatarComponentReferences.clear();
@@ -144,6 +146,7 @@ void AvatarAssetsManager::ReloadIfPartsWereUnloaded() {
 }
 
 void AvatarAssetsManager::DoWhenAvatarComponentsLoaded(const Action<>& action) {
+    NeedCatalogue();
     if (m_AvatarComponentsLoaded)
         action();
     else
@@ -153,6 +156,7 @@ void AvatarAssetsManager::DoWhenAvatarComponentsLoaded(const Action<>& action) {
 Ref<AvatarComponent> AvatarAssetsManager::FindPart(std::string_view name, const Type& type) {
     if (name.empty())
         return nullptr;
+    NeedCatalogue();
     const auto found = std::ranges::find_if(m_globalLoadedComponents, [&](const auto& part) {
         return part && part->GetName() == name;
     });
@@ -169,10 +173,16 @@ Ref<AvatarComponent> AvatarAssetsManager::FindPart(std::string_view name, const 
 }
 
 AvatarAssetsManager::Parts AvatarAssetsManager::GetAllAvatarComponents(AVATARPIECE kind) {
+    NeedCatalogue();
     const auto found = m_PartsByKind.find(IsAccessoryPiece(kind) && kind != HAT ? FRONT : kind);
     Parts parts = found == m_PartsByKind.end() ? Parts() : found->second;
     std::erase_if(parts, [](const auto& part) { return !part; });
     return parts;
+}
+
+AvatarAssetsManager::Parts AvatarAssetsManager::GetGlobalLoadedComponents() {
+    NeedCatalogue();
+    return m_globalLoadedComponents;
 }
 
 AvatarAssetsManager::Parts AvatarAssetsManager::GetOwnedAvatarComponents(AVATARPIECE kind) {

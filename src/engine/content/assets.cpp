@@ -90,25 +90,28 @@ bool IsUnreadable(const Ref<Asset>& asset) {
     return entry && UnreadableFiles.contains(entry->fileName);
 }
 
-void FinishPendingLoads() {
-    for (const PendingLoad& load : std::exchange(PendingLoads, {})) {
-        std::vector<Ref<Asset>> assets;
-        if (load.isGroup)
-            assets = Assets::LoadAll(*load.type, load.address);
-        else if (const Ref<Asset> asset = Assets::Load(*load.type, load.address, false))
-            assets = {asset};
-        const bool isDamaged = std::erase_if(assets, IsUnreadable) > 0;
-        if (assets.empty()) {
-            load.operation.Fail(fmt::format("There is no {}{} '{}'.", isDamaged ? "readable " : "",
-                                            load.type->GetName(), load.address));
-            continue;
-        }
-        int64_t size = 0;
-        for (const Ref<Asset>& asset : assets)
-            size += FileSize(*asset);
-        load.operation.SetProgress(1, size);
-        load.operation.Succeed({assets.begin(), assets.end()});
+void Finish(const PendingLoad& load) {
+    std::vector<Ref<Asset>> assets;
+    if (load.isGroup)
+        assets = Assets::LoadAll(*load.type, load.address);
+    else if (const Ref<Asset> asset = Assets::Load(*load.type, load.address, false))
+        assets = {asset};
+    const bool isDamaged = std::erase_if(assets, IsUnreadable) > 0;
+    if (assets.empty()) {
+        load.operation.Fail(fmt::format("There is no {}{} '{}'.", isDamaged ? "readable " : "",
+                                        load.type->GetName(), load.address));
+        return;
     }
+    int64_t size = 0;
+    for (const Ref<Asset>& asset : assets)
+        size += FileSize(*asset);
+    load.operation.SetProgress(1, size);
+    load.operation.Succeed({assets.begin(), assets.end()});
+}
+
+void FinishPendingLoads() {
+    for (const PendingLoad& load : std::exchange(PendingLoads, {}))
+        Finish(load);
 }
 
 }
@@ -297,6 +300,12 @@ std::vector<Ref<Asset>> Assets::LoadAll(const Type& type, std::string_view group
 Operation Assets::LoadLater(const Type& type, std::string_view address, bool isGroup) {
     return PendingLoads.emplace_back(Operation::Begin(), &type, std::string(address), isGroup)
         .operation;
+}
+
+Operation Assets::LoadNow(const Type& type, std::string_view address, bool isGroup) {
+    const PendingLoad load{Operation::Begin(), &type, std::string(address), isGroup};
+    Finish(load);
+    return load.operation;
 }
 
 bool Assets::Exists(const Type& type, std::string_view address) {

@@ -45,6 +45,12 @@ public:
         return Engine::Load<T>(LoadLater(T::StaticType(), group, true));
     }
 
+    /// As `LoadAllLater`, but done before it returns, for content wanted at once.
+    template <class T>
+    static Engine::Load<T> LoadAllNow(std::string_view group) {
+        return Engine::Load<T>(LoadNow(T::StaticType(), group, true));
+    }
+
     template <class T>
     static bool Exists(std::string_view address) {
         return Exists(T::StaticType(), address);
@@ -62,6 +68,7 @@ public:
     static Ref<Asset> Refer(const Type& type, std::string_view address);
     static std::vector<Ref<Asset>> LoadAll(const Type& type, std::string_view group);
     static Operation LoadLater(const Type& type, std::string_view address, bool isGroup);
+    static Operation LoadNow(const Type& type, std::string_view address, bool isGroup);
     static bool Exists(const Type& type, std::string_view address);
     static std::vector<std::string> List(const Type& type, std::string_view group);
 

@@ -1,6 +1,7 @@
 #include "avatar/appearance/avatar_assets_manager.h"
 
 #include "engine/base/json.h"
+#include "engine/content/catalogue.h"
 #include "support/signed_in_test.h"
 
 using namespace Avatar;
@@ -247,6 +248,27 @@ TEST_F(AppearanceTest, DaysOfWearAndOfChangeAreCounted) {
         Manager::WeeklyOutfitChangeTrophyCheck();
         EXPECT_EQ(TrophyCount("CHANGE_OUTFIT_WEEK"), streak) << hours;
     }
+}
+
+/// Starts at the title, where no wardrobe is shown.
+class WardrobeLoadTest : public SignedInTest {};
+
+TEST_F(WardrobeLoadTest, TheWardrobeIsReadWhenFirstWantedAndThenAtOnce) {
+    StartGame();
+    Play();
+    const CatalogueEntry* group =
+        Catalogue::Find(AvatarComponentsReference::StaticType(), "avatar/groups/SKRL");
+    ASSERT_THAT(group, NotNull());
+    EXPECT_FALSE(group->loaded);
+    EXPECT_FALSE(group->source);
+
+    PlayAsGuest();
+    ASSERT_TRUE(Manager::GetAvatarComponent<ClothingMeshComponent>("SKRL_0029"));
+    EXPECT_TRUE(group->loaded);
+    EXPECT_THAT(Manager::GetAllAvatarComponents(TOP), SizeIs(testing::Gt(20u)));
+    bool isLoaded = false;
+    Manager::DoWhenAvatarComponentsLoaded({Forever, [&] { isLoaded = true; }});
+    EXPECT_TRUE(isLoaded);
 }
 
 }
