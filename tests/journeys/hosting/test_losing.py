@@ -45,8 +45,10 @@ class Loss:
     play: Callable
     # The child tries again from the loss, and the round starts afresh.
     retry: Callable
-    # The child who comes to play, from the stage.
+    # The child who comes to play, from the stage, on a screen of the size given.
     start: Callable = island.guest
+    # Words from the code that the game's own result shows on purpose.
+    kept: tuple = ()
 
 
 def shows_no_medal(player):
@@ -631,7 +633,8 @@ LOSSES = [
          replays(lambda player: player.objects("Explorer") and not treasure_bot.dead(player),
                  "a new hunt")),
     Loss("Super Collider", super_collider_spent_the_clay, super_collider_again),
-    Loss("Fire Rescue", fire_rescue_stood_still, fire_rescue_again),
+    # The rescue's result names a missed medal "NONE" in its own words.
+    Loss("Fire Rescue", fire_rescue_stood_still, fire_rescue_again, kept=("NONE",)),
     Loss("Magic Carpet Ride", carpet_ride_drifted, carpet_ride_again),
     Loss("Escape Ride", escape_ride_crashed_and_dawdled, escape_ride_again,
          start=escape.returning_rider),
@@ -642,4 +645,14 @@ LOSSES = [
 def test_a_child_who_plays_badly_loses_and_can_try_again(stage, loss):
     player = loss.start(stage)
     loss.play(player)
+    player.check_words(loss.kept)
     loss.retry(player)
+
+
+@pytest.mark.parametrize("size", minigames.SIZES[1:], ids=minigames.SIZE_IDS[1:])
+@pytest.mark.parametrize("loss", LOSSES, ids=[loss.game for loss in LOSSES])
+def test_a_lost_rounds_result_reads_whole_on_the_squarest_and_widest_screens(stage, loss, size):
+    """The loss, with the hub's board where the game shows it, laid out whole and in plain words."""
+    player = loss.start(stage, size=size)
+    loss.play(player)
+    player.check_words(loss.kept)

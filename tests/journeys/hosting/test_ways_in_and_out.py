@@ -32,9 +32,6 @@ ASKS = "?"
 BESIDE = 4
 # Seconds in which a screen that has begun to offer taps finishes opening.
 OPENING = 1
-# The screens on which each game is walked from its portal: the usual one, the squarest and the
-# widest.
-SIZES = [(1280, 720), (1024, 768), (2560, 1080)]
 
 
 @dataclass(frozen=True)
@@ -355,7 +352,7 @@ def is_beside(player, portal):
     return math.dist(island.position(player), player.object(portal).position) < BESIDE
 
 
-@pytest.mark.parametrize("size", SIZES, ids=[f"{width}x{height}" for width, height in SIZES])
+@pytest.mark.parametrize("size", minigames.SIZES, ids=minigames.SIZE_IDS)
 @pytest.mark.parametrize("game", rows())
 def test_a_game_entered_by_its_portal_returns_the_player_to_it(stage, game, size):
     player = island.guest(stage, scene=game.scene, size=size)

@@ -58,7 +58,7 @@ class Win:
     # Taps the won result's button that goes on, and passes the menus that it opens into the next
     # level; none for a game whose result offers only to play again.
     go_on: Optional[Callable] = None
-    # The child who comes to play, from the stage.
+    # The child who comes to play, from the stage, on a screen of the size given.
     start: Callable = island.guest
     # Plays the level that the way on began to its result, where the game's own journeys have no
     # quicker win for it than for the first; by default it is won.
@@ -66,6 +66,8 @@ class Win:
     # Plays the round that Replay began to its result, where the game's own journeys win only a
     # first round, from the seed that the child starts with; by default it is won.
     again: Optional[Callable] = None
+    # Words from the code that the game's own result shows on purpose.
+    kept: tuple = ()
 
 
 def seeded(seed):
@@ -905,7 +907,8 @@ WINS = [
         escape_go_on, start=escape.returning_rider),
     Win("Magic Carpet Ride", carpet_begin, carpet_win, carpet_level, carpet_fresh, carpet_replay,
         carpet_go_on),
-    Win("Fire Rescue", fire_begin, fire_win, fire_level, fire_fresh, fire_replay, fire_go_on),
+    Win("Fire Rescue", fire_begin, fire_win, fire_level, fire_fresh, fire_replay, fire_go_on,
+        kept=("NONE",)),
     Win("Zobo Racers", zobo_begin, zobo_win, zobo_level, zobo_fresh, zobo_replay, zobo_go_on),
     Win("Babysitter Heroes", board_begin, board_win, board_level, board_fresh, board_replay,
         board_go_on),
@@ -959,6 +962,7 @@ def test_a_won_rounds_result_plays_it_again_goes_on_and_leaves_on_escape(stage, 
     level = win.level(player)
     win.win(player)
     player.check_layout()
+    player.check_words(win.kept)
     win.replay(player)
     begins(player, win, "Replay to play the level again from its start")
     assert win.level(player) == level, "Replay plays the same level"
@@ -989,6 +993,7 @@ def test_a_won_rounds_result_is_laid_out_whole_on_every_screen(stage, win, size)
     # Until what comes in behind the result, such as a game's menu, has come to rest.
     player.wait_until(lambda: not player.look().faults(), "the screen to come to rest", 10)
     player.check_layout()
+    player.check_words(win.kept)
 
 
 def leaves_on_escape(player):

@@ -115,6 +115,9 @@ def quit_by_pause(player):
 
 
 BOOK_ADVERT = "A book for you!"
+# The screens on which the games are looked at: the usual one, the squarest and the widest.
+SIZES = [(1280, 720), (1024, 768), (2560, 1080)]
+SIZE_IDS = [f"{width}x{height}" for width, height in SIZES]
 RATE_QUESTION = "Having fun?"
 # Game seconds within which the question comes once the screen has cleared.
 QUESTION_COMES = 3

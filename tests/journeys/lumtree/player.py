@@ -7,6 +7,10 @@ from pathlib import Path
 from .driver import Driver, DriverError
 from .view import Thing, View, same_path
 
+# What a text must never show: an unfilled token, markup, or a name from the code.
+RAW_WORDS = re.compile(r"\{\w*\}|</?[a-z]+(?:=[^>]*)?>|\b[A-Z][A-Z0-9]*_[A-Z0-9_]+\b|\bNONE\b"
+                       r"|\b(?:null|nullptr|undefined|NaN)\b")
+
 # All in seconds of game time.
 PATIENCE = 20
 GLANCE = 0.1
@@ -310,6 +314,16 @@ class Player:
         faults += [f"a picture ({p.path})" for p in look.cut_pictures]
         if faults:
             self.fail("these do not fit or are covered: " + ", ".join(faults))
+
+    def check_words(self, kept=()):
+        """Fails when a readable text shows what a child should never read: a token left unfilled
+        ("{0}"), markup ("<b>"), or a name from the code ("NONE", "MEDAL_GOLD", "null"). `kept`
+        names the words that a game's own screen shows on purpose."""
+        __tracebackhide__ = True
+        faults = [f"{text.text!r} ({text.path})" for text in self.look().readable
+                  if any(word not in kept for word in RAW_WORDS.findall(text.text))]
+        if faults:
+            self.fail("these show raw words: " + ", ".join(faults))
 
     def describe(self):
         """The screen and the error lines, for a failure's report."""
