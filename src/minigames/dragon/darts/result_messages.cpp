@@ -1,5 +1,6 @@
 #include "minigames/dragon/darts/result_messages.h"
 
+#include "engine/render/sprite.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
@@ -9,7 +10,7 @@
 #include "minigames/framework/util/game_util.h"
 
 LUM_DESCRIBE(VenomTargets::VenomTargetsResultMessage, Dudu::ResultMessage,
-             Fields(bestScoreMessage, scoreTextField, medalsNumTextField))
+             Fields(bestScoreMessage, scoreTextField, medalsNumTextField, medalImage))
 LUM_DESCRIBE(VenomTargets::VenomTargetsResultPassedMessage, VenomTargets::VenomTargetsResultMessage)
 LUM_DESCRIBE(VenomTargets::VenomTargetsResultFailedMessage, VenomTargets::VenomTargetsResultMessage)
 
@@ -38,6 +39,8 @@ void VenomTargetsResultMessage::SetResult(const VenomTargetsSessionData& session
         scoreTextField->SetText(fmt::format("{}", session.totalScore));
     if (medalsNumTextField)
         medalsNumTextField->SetText(StringUtil::GetMedalName(session.medals));
+    if (medalImage)
+        medalImage->SetSprite(Assets::Load<Sprite>(StringUtil::GetMedalPicture(session.medals)));
     if (bestScoreMessage)
         bestScoreMessage->SetActive(session.isBestTotalScore);
 }

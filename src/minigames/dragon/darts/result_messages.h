@@ -17,6 +17,8 @@ public:
     Ref<SceneObject> bestScoreMessage;
     Ref<Text> scoreTextField;
     Ref<Text> medalsNumTextField;
+    /// Beside the medal's name: the medal, or a balloon when none was won.
+    Ref<Image> medalImage;
 
     void AnimateIn() override;
     void AnimateOut(Action<> onComplete = {}) override;

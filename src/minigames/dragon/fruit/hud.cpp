@@ -1,5 +1,6 @@
 #include "minigames/dragon/fruit/hud.h"
 
+#include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/canvas/canvas.h"
@@ -29,7 +30,7 @@ LUM_DESCRIBE(FindingFruit::FindingFruitCellArrow, Engine::Behaviour, Fields(arro
 LUM_DESCRIBE(FindingFruit::FindingFruitCellSelection, Engine::Behaviour,
              Fields(baseAlpha, alphaOffset, pulseSpeed))
 LUM_DESCRIBE(FindingFruit::FindingFruitResultMessage, Dudu::ResultMessage,
-             Fields(timeTakenTextField, medalsNumTextField))
+             Fields(timeTakenTextField, medalsNumTextField, medalImage))
 LUM_DESCRIBE(FindingFruit::FindingFruitResultPassedMessage, FindingFruit::FindingFruitResultMessage)
 LUM_DESCRIBE(FindingFruit::FindingFruitResultFailedMessage, FindingFruit::FindingFruitResultMessage)
 LUM_DESCRIBE(FindingFruit::FindingFruitHud, Engine::Behaviour,
@@ -207,6 +208,8 @@ void FindingFruitResultMessage::SetResult(const FindingFruitSessionData& session
                                          Skarnel::SkarnelClock::Format::SECONDS));
     if (medalsNumTextField)
         medalsNumTextField->SetText(StringUtil::GetMedalName(session.medals));
+    if (medalImage)
+        medalImage->SetSprite(Assets::Load<Sprite>(StringUtil::GetMedalPicture(session.medals)));
 }
 
 void FindingFruitResultMessage::SetPanelOriginPosition(Vector3 position) {

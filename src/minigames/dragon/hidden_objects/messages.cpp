@@ -1,6 +1,7 @@
 #include "minigames/dragon/hidden_objects/messages.h"
 
 #include "engine/animation/animator/animator.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
@@ -22,7 +23,8 @@ LUM_DESCRIBE(Camouflage::CamouflageMessage, Engine::Behaviour,
              Fields(labelTextField, canvasGroup, isInteractionEnabled))
 LUM_DESCRIBE(Camouflage::CamouflageMessageContainer, Engine::Behaviour, Fields(MessageTemplate))
 LUM_DESCRIBE(Camouflage::CamouflageResultMessage, Dudu::ResultMessage,
-             Fields(timeTakenTextField, medalsNumTextField, dragonAnimator, audioPlayer),
+             Fields(timeTakenTextField, medalsNumTextField, medalImage, dragonAnimator,
+                    audioPlayer),
              Methods(OnAnimationComplete))
 LUM_DESCRIBE(Camouflage::CamouflageScroll, Engine::Behaviour, Fields(audioPlayer),
              Methods(OnScrollOpen, OnScrollClose))
@@ -246,6 +248,8 @@ void CamouflageResultMessage::OnCreate() {
 void CamouflageResultMessage::SetResult(const CamouflageSessionData& session) {
     if (medalsNumTextField)
         medalsNumTextField->SetText(StringUtil::GetMedalName(session.medals));
+    if (medalImage)
+        medalImage->SetSprite(Assets::Load<Sprite>(StringUtil::GetMedalPicture(session.medals)));
     if (timeTakenTextField)
         timeTakenTextField->SetText(
             fmt::format("{}s", int(std::floor(std::min(ResultClockLimit, session.passedTime)))));

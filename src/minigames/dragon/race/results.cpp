@@ -1,5 +1,6 @@
 #include "minigames/dragon/race/results.h"
 
+#include "engine/render/sprite.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "minigames/dragon/race/game_manager.h"
@@ -29,7 +30,7 @@ LUM_DESCRIBE(DragonRacing::DragonRacingPlayerRaceResultList, Engine::Behaviour,
 LUM_DESCRIBE(DragonRacing::DragonRacingResultTime, Engine::Behaviour,
              Fields(labelTextField, timeTextField, recordMessage))
 LUM_DESCRIBE(DragonRacing::DragonRacingResultMessage, Dudu::ResultMessage,
-             Fields(medalsNumTextField, raceResultsList, resultStatusMessage, raceTime,
+             Fields(medalsNumTextField, medalImage, raceResultsList, resultStatusMessage, raceTime,
                     bestLapTime),
              Methods(OnEventOkPress))
 LUM_DESCRIBE(DragonRacing::DragonRacingCurrentPlayerHighlight, Engine::Behaviour,
@@ -241,6 +242,8 @@ void DragonRacingResultMessage::OnStart() {
     const auto manager = DragonRacingGameManager::Instance();
     const int medals = manager->sessionData.medals;
     medalsNumTextField->SetText(StringUtil::GetMedalName(medals));
+    if (medalImage)
+        medalImage->SetSprite(Assets::Load<Sprite>(StringUtil::GetMedalPicture(medals)));
     raceResultsList->SetData(manager->players);
     if (medals > 2)
         resultStatusMessage->ShowTargetReachedInfoMessage();

@@ -150,6 +150,8 @@ public:
 class DragonRacingResultMessage : public Dudu::ResultMessage {
 public:
     Ref<Text> medalsNumTextField;
+    /// Beside the medal's name: the medal, or a balloon when none was won.
+    Ref<Image> medalImage;
     Ref<DragonRacingPlayerRaceResultList> raceResultsList;
     Ref<Dudu::ScoreResultStatusMessage> resultStatusMessage;
     /// The player's race time and best lap, each with its badge when it beat the level's record.

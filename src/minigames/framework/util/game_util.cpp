@@ -95,6 +95,11 @@ std::string GetMedalName(int count) {
     return Names[Math::Clamp(count, 0, int(Names.size()) - 1)];
 }
 
+std::string GetMedalPicture(int count) {
+    static constexpr std::array Pictures = {"emoji:🎈", "emoji:🥉", "emoji:🥈", "emoji:🥇"};
+    return Pictures[Math::Clamp(count, 0, int(Pictures.size()) - 1)];
+}
+
 std::string GetMedalName(DifficultyOption difficulty) {
     return GetMedalName(difficulty > DifficultyOption::HARD ? 0 : int(difficulty) + 1);
 }

@@ -50,6 +50,9 @@ std::string ToCamelCase(std::string_view text);
 /// Rounded, with commas between the thousands.
 std::string ToNumber(float value);
 std::string GetMedalName(int count);
+/// The picture that goes beside a medal's name: the medal itself, or a balloon for a round that
+/// won none, so that "None" never stands beside a medal.
+std::string GetMedalPicture(int count);
 std::string GetMedalName(DifficultyOption difficulty);
 std::string GetDifficultyName(DifficultyOption difficulty);
 }
