@@ -130,10 +130,6 @@ void BabysitterHeroesEventResolver::SetCharacterAlignment(const EventData& event
                     {StoryCharacterType::JOVETTE_ARNDELL, StoryCharacterType::TAVINA_MERLOWE});
 }
 
-void BabysitterHeroesEventResolver::ReleaseCompletedStory() {
-    storyManager->SetIsLocked(false);
-}
-
 void BabysitterHeroesEventResolver::SetGameInteractionEnabled(bool value) {
     const auto manager = ResolverManager();
     manager->SetInteractionEnabled(value);

@@ -87,8 +87,6 @@ public:
 private:
     void SetCharacterAlignment(const EventData& eventData);
     /// Handing the input back also unlocks play and lets the game run on.
-    /// A completed story takes off one lock only, never going below none.
-    void ReleaseCompletedStory() override;
     void SetGameInteractionEnabled(bool value) override;
     /// A pause also locks play and turns the music down.
     void SetGamePaused(bool paused) override;

@@ -11,6 +11,7 @@
 #include "minigames/job_board/side_panel.h"
 #include "minigames/job_board/story_resolver.h"
 #include "support/engine_test.h"
+#include "support/story_locks.h"
 
 namespace Tullova {
 namespace {
@@ -192,18 +193,7 @@ TEST_F(TutorialTest, ACompletedStoryTakesOffOneLockAtATime) {
     ASSERT_TRUE(RunUntil([] { return bool(StoryManager::Instance()); }, 60));
     const Ref<StoryManager> story = StoryManager::Instance();
     const Ref<Resolver> resolver = story->GetComponent<Resolver>();
-    while (story->IsLocked())
-        story->SetIsLocked(false);
-    story->SetIsLocked(true);
-    story->SetIsLocked(true);
-    resolver->Resolve({.type = Resolver::STORY_COMPLETED});
-    EXPECT_TRUE(story->IsLocked()) << "one of the two locks still holds";
-    resolver->Resolve({.type = Resolver::STORY_COMPLETED});
-    EXPECT_FALSE(story->IsLocked());
-    resolver->Resolve({.type = Resolver::STORY_COMPLETED});
-    EXPECT_FALSE(story->IsLocked()) << "never below none";
-    story->SetIsLocked(true);
-    EXPECT_TRUE(story->IsLocked());
+    ExpectEachCompletionTakesOffOneLock(story, resolver);
     m_Game->RemoveState();
     m_Log.TakeErrors();
 }

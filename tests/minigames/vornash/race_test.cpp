@@ -15,8 +15,10 @@
 #include "minigames/vornash/vehicle_chase/result_messages.h"
 #include "minigames/vornash/vehicle_chase/riders.h"
 #include "minigames/vornash/vehicle_chase/robber.h"
+#include "minigames/vornash/vehicle_chase/story_resolver.h"
 #include "minigames/vornash/vehicle_chase/vehicle.h"
 #include "support/engine_test.h"
+#include "support/story_locks.h"
 
 namespace Vornash::ZoboRacers {
 namespace {
@@ -331,6 +333,12 @@ TEST_F(RaceTest, ACrashWithNoGroundUnderTheWreckRestartsWhereTheHeadHit) {
     ASSERT_TRUE(RunUntil([&] { return player->vehicle && player->vehicle != wreck; }, 4));
     EXPECT_NEAR(player->vehicle->ChassisPosition().x, 6, 0.5);
     EXPECT_GT(player->vehicle->ChassisPosition().y, 0.5) << "standing above the ground, not in it";
+}
+
+TEST_F(RaceTest, ACompletedStoryTakesOffOneLockSoAWaitStillCountedHoldsIt) {
+    ExpectEachCompletionOfSceneTakesOffOneLock<ZoboRacersStoryEventResolver>(
+        "minigames/vornash/vehicle_chase/story");
+    m_Log.TakeErrors();
 }
 
 }

@@ -35,14 +35,10 @@ void BrandStoryEventResolver::StoryStop(const EventData&) {
     SetGameInteractionEnabled(true);
 }
 
-void BrandStoryEventResolver::ReleaseCompletedStory() {
-    // A story that has ended waits for nothing more, however many waits it had begun.
-    while (storyManager->IsLocked())
-        storyManager->SetIsLocked(false);
-}
-
 void BrandStoryEventResolver::StoryCompleted(const EventData&) {
-    ReleaseCompletedStory();
+    // One lock comes off, never going below none: a wait that the story still counts holds it
+    // until that wait ends.
+    storyManager->SetIsLocked(false);
     storyManager->SetCanvasVisible(false);
     SetGameInteractionEnabled(true);
 }

@@ -6,8 +6,8 @@ namespace Dudu {
 
 /// A brand game's story resolver with the story's own events: while the story plays it holds the
 /// game's input with its canvas shown, when it stops it hands the input back, and once completed
-/// it lets go of every wait and hides; it pauses and resumes the game with its canvas shown and
-/// hidden.
+/// it takes off one of its locks and hides; it pauses and resumes the game with its canvas shown
+/// and hidden.
 class BrandStoryEventResolver : public Decisions::Story::StoryEventResolver {
 public:
     /// The story's own events, which every brand game's chapters number alike; a game's own
@@ -39,8 +39,6 @@ protected:
     void StoryCompleted(const EventData&);
     void PauseGame(const EventData&);
     void ResumeGame(const EventData&);
-    /// What a completed story lets go of: every lock it still holds, unless the game keeps some.
-    virtual void ReleaseCompletedStory();
     virtual void SetGameInteractionEnabled(bool value) = 0;
     /// Through the game's own pause, which may do more than the brand's.
     virtual void SetGamePaused(bool paused) = 0;

@@ -10,7 +10,9 @@
 #include "minigames/brinkwell/constellation/hud.h"
 #include "minigames/brinkwell/constellation/scroll_view.h"
 #include "minigames/brinkwell/constellation/star_map.h"
+#include "minigames/brinkwell/constellation/story_resolver.h"
 #include "support/engine_test.h"
+#include "support/story_locks.h"
 
 namespace Brinkwell::ConstellationNavigation {
 namespace {
@@ -298,6 +300,12 @@ TEST_F(ConstellationSkyTest, TheGamesOwnResultPanelReadsTheAttemptAndPlaysAgainO
     RunFor(0.5);
     EXPECT_TRUE(gone);
     EXPECT_FALSE(panel);
+}
+
+TEST_F(ConstellationSkyTest, ACompletedStoryTakesOffOneLockSoAWaitStillCountedHoldsIt) {
+    ExpectEachCompletionOfSceneTakesOffOneLock<ConstellationsNavigationStoryEventResolver>(
+        "minigames/brinkwell/constellation/story");
+    m_Log.TakeErrors();
 }
 
 }
