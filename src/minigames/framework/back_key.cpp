@@ -129,9 +129,8 @@ void QuitRunningGame() {
 
 bool IsStoryHoldingInput() {
     using Decisions::Story::StoryManager;
-    return std::ranges::any_of(FindComponents<StoryManager>(), [](const Ref<StoryManager>& story) {
-        return !story->IsDoomed() && story->isRunning && !story->isCompleted && !story->IsLocked();
-    });
+    return std::ranges::any_of(FindComponents<StoryManager>(),
+                               [](const Ref<StoryManager>& story) { return story->HoldsInput(); });
 }
 
 bool WasPauseKeyPressed() {

@@ -1,3 +1,4 @@
+#include "engine/render/camera.h"
 #include "engine/ui/widgets/button.h"
 #include "minigames/framework/back_key.h"
 #include "minigames/framework/menu_test.h"
@@ -6,6 +7,8 @@
 #include "minigames/framework/messages/prompt_messages.h"
 #include "minigames/host/mini_game_base.h"
 #include "minigames/host/story/story_manager.h"
+#include "minigames/host/story/views/story_background_frame.h"
+#include "minigames/host/story/views/story_messages_list.h"
 #include "ui/dialogs/vyx_dialog.h"
 #include "ui/screens/back_key.h"
 
@@ -268,6 +271,67 @@ TEST_F(BackKeyTest, ThePauseKeyWaitsForAStoryThatWaitsOnThePlayer) {
     Strike(Key::P);
     RunFrames();
     EXPECT_EQ(keys->presses, 1) << "a story that lets the player play does not hold the key";
+}
+
+bool IsWithin(Ref<SceneObject> object, const SceneObject& root) {
+    for (; object; object = object->GetParent()) {
+        if (object.Get() == &root)
+            return true;
+    }
+    return false;
+}
+
+/// Whether the front-most graphic that takes the pointer at the middle of the screen lies in
+/// `root`.
+bool IsFrontAtMiddle(const SceneObject& root) {
+    const std::vector<GraphicHit> hits = Canvas::HitTest(Screen::GetSize() / 2);
+    return !hits.empty() && IsWithin(hits.front().graphic->GetObject(), root);
+}
+
+TEST_F(BackKeyTest, AStoryLineThatWaitsOnThePlayerStandsInFrontOfTheHud) {
+    Spawn("{name: UI Camera, position: [0, 0, -10], components: {Camera: {orthographic: true}}}");
+    // The HUD lies over what the camera draws, and takes the pointer all over the screen.
+    const Ref<SceneObject> hud = AddScreen("Back");
+    const auto story = TellStory();
+    const Ref<Canvas> canvas = story->canvasTransform->GetComponent<Canvas>();
+    RunUntil([story] { return story->messagesList->IsAnimatedInCompleted(); });
+    RunFrames();
+
+    EXPECT_TRUE(IsFrontAtMiddle(*story->GetObject())) << "the story takes the tap, not the HUD";
+    const std::vector<ShownGraphic> shown = Canvas::GetShownGraphics();
+    const auto drawnAt = [&shown](const SceneObject& root) {
+        return std::ranges::find_if(shown,
+                                    [&root](const ShownGraphic& each) {
+                                        return IsWithin(each.graphic->GetObject(), root);
+                                    }) -
+               shown.begin();
+    };
+    const Ref<Text> line = FindShown("Hello");
+    ASSERT_TRUE(line);
+    EXPECT_GT(drawnAt(*line->GetObject()), drawnAt(*hud)) << "the line is drawn after the HUD";
+    const Ref<Text> hint = FindComponent<Decisions::Story::StoryGoOnHint>()->GetComponent<Text>();
+    EXPECT_TRUE(hint->IsEnabled()) << "the bar says how to go on";
+
+    // Held for a moment with its line on screen, it stays in front, and says nothing of going on.
+    story->SetIsLocked(true);
+    RunFrames();
+    EXPECT_TRUE(IsFrontAtMiddle(*story->GetObject()));
+    EXPECT_FALSE(hint->IsEnabled());
+
+    // Hidden while the player plays, it goes back behind the HUD on its camera.
+    story->SetCanvasVisible(false);
+    RunFrames();
+    EXPECT_TRUE(IsFrontAtMiddle(*hud));
+    EXPECT_EQ(canvas->GetMode(), CanvasMode::Camera);
+    EXPECT_EQ(canvas->GetCamera()->GetName(), "UI Camera");
+
+    story->SetCanvasVisible(true);
+    story->SetIsLocked(false);
+    RunFrames();
+    EXPECT_TRUE(IsFrontAtMiddle(*story->GetObject()));
+    Tap(Screen::GetSize() / 2);
+    RunFor(1);
+    EXPECT_THAT(TakeCalls(), IsEmpty()) << "the HUD under the story heard nothing";
 }
 
 }

@@ -62,6 +62,8 @@ Ref<StoryManager> StoryManager::Play(Ref<Template> storyScene, std::string nodeN
 
 void StoryManager::OnCreate() {
     const Ref<Canvas> canvas = GetComponentInChildren<Canvas>();
+    if (canvasTransform)
+        m_RestingMode = canvasTransform->GetComponent<Canvas>()->GetMode();
     for (const Ref<Camera>& camera : FindComponents<Camera>()) {
         if (canvas && camera->GetName() == canvasCameraName) {
             canvas->SetCamera(camera);
@@ -78,6 +80,21 @@ void StoryManager::OnStart() {
     eventResolver->Startup();
     if (canAutoLoad)
         LoadStory();
+}
+
+void StoryManager::OnFrame() {
+    PlaceCanvas();
+}
+
+void StoryManager::PlaceCanvas() {
+    const Ref<Canvas> canvas = canvasTransform ? canvasTransform->GetComponent<Canvas>() : nullptr;
+    if (!canvas)
+        return;
+    // Told with its canvas shown: its line waits on the player, or is held for a moment on screen.
+    const bool inFront = !IsDoomed() && isRunning && !isCompleted && canvas->IsEnabled();
+    const CanvasMode mode = inFront ? CanvasMode::Overlay : m_RestingMode;
+    if (canvas->GetMode() != mode)
+        canvas->SetMode(mode);
 }
 
 void StoryManager::LoadStory(int id) {
@@ -329,6 +346,7 @@ void StoryManager::UnlockAndPlayNextDialogue() {
 
 void StoryManager::SetCanvasVisible(bool visible) {
     canvasTransform->GetComponent<Canvas>()->SetEnabled(visible);
+    PlaceCanvas();
 }
 
 void StoryManager::AnimateOutCurrentMessage(float startDelay) {

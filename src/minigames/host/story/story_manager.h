@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/canvas/canvas.h"
 #include "minigames/host/story/data/story_data.h"
 #include "minigames/host/story/data/story_play_data.h"
 #include "minigames/host/story/story_states.h"
@@ -115,6 +116,9 @@ public:
     // Holds and presentation
 
     bool IsLocked() const { return lockCount > 0; }
+    /// Whether a line or a choice of the story waits on the player: it is being told and nothing
+    /// holds it back while the player plays.
+    bool HoldsInput() const { return !IsDoomed() && isRunning && !isCompleted && !IsLocked(); }
     /// Takes or releases one hold, without moving on.
     void SetIsLocked(bool value);
     /// Releases one hold, and moves on when it was the last.
@@ -201,6 +205,7 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
+    void OnFrame() override;
 
     std::vector<StoryHistoryData> history;
     std::vector<IStoryHistoryActionData> historyActions;
@@ -209,6 +214,11 @@ protected:
     Ref<StoryState> currentState;
 
 private:
+    /// While the story is told with its canvas shown, the canvas stands over the whole screen at
+    /// its sorting order, in front of the game's HUD, menus and help, whose canvases lie over what
+    /// any camera draws, and under what a game keeps above its stories, such as a loading screen;
+    /// hidden while the player plays, or told to its end, it goes back to its own mode.
+    void PlaceCanvas();
     void OnLoadComplete(StoryData story);
     /// Null, with the story abandoned, when the chapter lacks it.
     StoryNodeData* RequireNode(int id);
@@ -223,6 +233,8 @@ private:
 
     std::list<StoryData> m_LoadedStories;
     std::list<StoryNodeDialogueData> m_AddedLines;
+    /// The mode that the story's canvas was given, for while it stands back.
+    CanvasMode m_RestingMode = CanvasMode::Camera;
 
     LUM_TYPE(StoryManager)
 };
