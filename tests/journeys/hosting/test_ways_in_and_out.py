@@ -390,16 +390,19 @@ def test_a_game_entered_from_the_games_button_returns_the_player_to_its_portal(s
     assert is_beside(player, game.portal), f"the player is back at {island.position(player)}"
 
 
-def escape_goes_back_to_the_hubs_title_and_leaves(player):
-    """A lost mission ends on the mission hub's menu: Escape there goes back to the hub's title,
-    and there asks to leave."""
+def escape_opens_the_hubs_options_and_leaves(player):
+    """A lost mission ends on the mission hub's menu: Escape there opens the hub's options, as P
+    does, Escape closes them and opens them again, and their Quit leaves the hub."""
     before = view(player)
     player.key("Escape")
     settle(player)
-    assert player.sees("Join the agency") and view(player) != before, "Escape goes back"
-    player.key("Escape")
-    player.wait_for_text("Leave the game?")
+    assert player.sees("Keep playing") and view(player) != before, "Escape opens the options"
     player.check_layout()
+    player.key("Escape")
+    settle(player)
+    assert view(player)[1] == before[1], "Escape closes the options"
+    player.key("Escape")
+    settle(player)
     player.tap("Quit")
     minigames.wait_until_back(player)
 
@@ -413,7 +416,7 @@ def escape_tries_the_puzzle_again(player):
 
 # The lost rounds that Escape answers otherwise than by the result's Quit.
 ESCAPE_ON_LOSS = {
-    "Clue Hunt": escape_goes_back_to_the_hubs_title_and_leaves,
+    "Clue Hunt": escape_opens_the_hubs_options_and_leaves,
     "Karvex Hunt": escape_tries_the_puzzle_again,
 }
 # The lost rounds whose result Escape leaves by its Quit, which may ask first.

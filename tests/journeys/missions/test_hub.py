@@ -21,6 +21,16 @@ def test_a_first_visit_gives_a_branch_trains_and_keeps_the_clue_hunt(stage):
     player.wait_for_text("SELWIC")
     assert not player.sees("Paused")
     player.check_layout()
+    # On the hub's menus Escape opens the options as P does, and closes them again, and after
+    # closing they open again, once the training's words have gone.
+    player.wait_until(lambda: not minigames.is_story_playing(player), "the words to end")
+    for key in ("Escape", "P", "Escape"):
+        player.key(key)
+        player.wait_for_text("Keep playing")
+        player.check_layout()
+        player.key("Escape")
+        player.wait_until(lambda: not player.objects("Options Menu"), "the options to close")
+        player.wait_for_text("Agent Training")
 
     player.tap("Back")
     player.wait_for_text("Join the agency and collect every clue!")
@@ -52,6 +62,11 @@ def test_a_first_visit_gives_a_branch_trains_and_keeps_the_clue_hunt(stage):
     player.tap("Close", under="Progress Menu")
     player.wait_for_no_text("My Clues")
     player.wait_until(lambda: not player.objects("Progress Menu"), "the clues to have gone")
+    # With the clues closed, Escape on the clue hunt's menu opens the options.
+    player.key("Escape")
+    player.wait_for_text("Keep playing")
+    player.tap("Keep playing")
+    player.wait_for_no_text("Keep playing")
 
     hub.quit_hub(player)
     player.restart()
