@@ -348,13 +348,9 @@ def say_yes_if_asked(player):
             break
 
 
-def is_beside(player, portal):
-    return math.dist(island.position(player), player.object(portal).position) < BESIDE
-
-
-@pytest.mark.parametrize("size", minigames.SIZES, ids=minigames.SIZE_IDS)
-@pytest.mark.parametrize("game", rows())
-def test_a_game_entered_by_its_portal_returns_the_player_to_it(stage, game, size):
+def enter_by_portal(stage, game, size):
+    """A guest on the game's island walks into its portal, picks its panel where the portal opens
+    several, and sees the game's first screen laid out whole."""
     player = island.guest(stage, scene=game.scene, size=size)
     if game.member:
         island.use(player, game.portal)
@@ -362,6 +358,17 @@ def test_a_game_entered_by_its_portal_returns_the_player_to_it(stage, game, size
     else:
         minigames.enter_portal(player, game.portal)
     first_screen(player)
+    return player
+
+
+def is_beside(player, portal):
+    return math.dist(island.position(player), player.object(portal).position) < BESIDE
+
+
+@pytest.mark.parametrize("size", minigames.SIZES, ids=minigames.SIZE_IDS)
+@pytest.mark.parametrize("game", rows())
+def test_a_game_entered_by_its_portal_returns_the_player_to_it(stage, game, size):
+    player = enter_by_portal(stage, game, size)
     escape_changes_the_screen(player, game)
     try_every_button(player, game)
     if game.pauses:

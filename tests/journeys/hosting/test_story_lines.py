@@ -1,0 +1,65 @@
+"""A story line that a game waits on stands in front of all that the game shows, its HUD, its menus
+and its help among them, takes the player's tap, and says how to go on, on the squarest screen and
+on the widest: the first line of each game's first visit."""
+
+import pytest
+from lumtree import minigames
+
+from hosting.test_ways_in_and_out import GAMES, KEY, STORY, enter_by_portal, label_of, settle
+
+GO_ON = "Click, or press Space, to go on"
+# The games whose first visit tells a story, the first nine of which lay their HUD over the screen
+# while their story is told before a camera.
+TOLD = ["Maze Escape", "Fire Rescue", "Constellations", "Stallmere Frenzy", "Dragon Race",
+        "Dart Targets", "Forest Camouflage", "Magic Carpet Ride", "Traps and Stones",
+        "Super Collider", "Babysitter Heroes", "Escape Ride", "Zobo Racers", "Finding Fruit",
+        "Character Builder"]
+SIZES = [(1024, 768), (2560, 1080)]
+HELP_CLOSE = "Instructions/Panel/Close"
+
+
+def reach_a_story_line(player, game):
+    """Takes the way into play until a story tells a line and waits on the player."""
+    for step in game.to_play:
+        if step == STORY or minigames.story_talks(player):
+            break
+        if step.startswith(KEY):
+            player.key(step.removeprefix(KEY))
+            settle(player)
+            continue
+        label = label_of(step)
+        player.wait_until(lambda: minigames.story_talks(player) or player.can_tap(label),
+                          f"{label!r} or a story", 40)
+        if minigames.story_talks(player):
+            break
+        player.tap(label)
+        settle(player)
+    # A first round may open on its help, which is closed as a child would.
+    player.wait_until(lambda: minigames.story_talks(player) or player.can_tap(HELP_CLOSE),
+                      "a story to tell a line", 40)
+    if not minigames.story_talks(player):
+        settle(player)
+        player.tap(HELP_CLOSE)
+    player.wait_until(lambda: minigames.story_talks(player), "a story to tell a line", 40)
+    player.wait_for_text(GO_ON)
+
+
+@pytest.mark.parametrize("size", SIZES, ids=[f"{width}x{height}" for width, height in SIZES])
+@pytest.mark.parametrize("name", TOLD)
+def test_a_story_line_stands_in_front_of_the_hud_and_says_how_to_go_on(stage, name, size):
+    game = next(game for game in GAMES if game.name == name)
+    player = enter_by_portal(stage, game, size)
+    reach_a_story_line(player, game)
+    settle(player)
+    lines = player.texts(under="story/Canvas/Messages")
+    assert lines, "a line shows"
+    # Nothing the game shows lies over the line or its bar, and the tap goes to the story.
+    player.check_layout()
+    hud = [target.path for target in player.look().targets if target.hittable
+           and "story" not in target.path.lower().split("/")]
+    assert not hud, f"the story stands behind {hud}"
+    player.shot(str(player.data / f"story-{game.id}.png"))
+    before = player.texts(under="story/Canvas/Messages")
+    player.key("Space")
+    player.wait_until(lambda: player.texts(under="story/Canvas/Messages") != before,
+                      "Space to go on", 10)
