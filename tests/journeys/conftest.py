@@ -6,6 +6,8 @@ from lumtree import DriverError, JourneyFailure, Stage
 from lumtree.gateway import Gateway
 from lumtree.window import Window
 
+pytest_plugins = ["lumtree.schedule"]
+
 
 @pytest.fixture
 def stage(tmp_path):

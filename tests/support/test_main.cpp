@@ -2,9 +2,15 @@
 //
 // Usage: AREA_tests [WORD]                  the tests whose name contains WORD, or all
 //        AREA_tests --gtest_filter=A.B      in this process, for a debugger
+//
+// LUMTREE_JOBS tests run at once. When LUMTREE_JOB_TOKENS names a pipe that holds one byte for each
+// job, as ./test makes for all the areas it runs side by side, a test takes a byte before it starts
+// and gives it back when it ends, so that all the areas together run that many tests at once.
 
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -46,9 +52,58 @@ std::vector<std::string> TestsContaining(std::string_view word) {
     _exit(RUN_ALL_TESTS());
 }
 
+/// The jobs that this process may run tests in: its own count, or bytes from a shared pipe.
+class Jobs {
+public:
+    explicit Jobs(size_t count) : m_Count(count) {
+        if (const char* path = getenv("LUMTREE_JOB_TOKENS"); path && *path) {
+            m_Pool = open(path, O_RDWR | O_NONBLOCK | O_CLOEXEC);
+            if (m_Pool < 0)
+                fmt::print(stderr, "cannot open the job pipe {}: {}\n", path, strerror(errno));
+        }
+    }
+
+    bool Shared() const { return m_Pool >= 0; }
+
+    /// Whether one more test may start beside `running` of this process's.
+    bool Take(size_t running) {
+        if (!Shared())
+            return running < m_Count;
+        char token = 0;
+        return read(m_Pool, &token, 1) == 1;
+    }
+
+    void Give() {
+        if (!Shared())
+            return;
+        const char token = '+';
+        while (write(m_Pool, &token, 1) != 1 && errno == EINTR) {
+        }
+    }
+
+    /// Waits a moment for a byte that another process gives back.
+    void Await() const {
+        pollfd ready{m_Pool, POLLIN, 0};
+        poll(&ready, 1, 50);
+    }
+
+private:
+    size_t m_Count;
+    int m_Pool = -1;
+};
+
 class Runner {
 public:
+    explicit Runner(size_t jobs) : m_Jobs(jobs) {}
+
     void Start(const std::string& name) {
+        // A test that ended hands its job on to the next.
+        while (!Reap(false) && !m_Jobs.Take(m_Running.size())) {
+            if (m_Jobs.Shared())
+                m_Jobs.Await();
+            else
+                Reap(true);
+        }
         std::string home = std::filesystem::temp_directory_path() / "lumtree-test-XXXXXX";
         RunningTest test{name, memfd_create("output", 0), mkdtemp(home.data())};
         fflush(stdout);
@@ -58,21 +113,31 @@ public:
         m_Running.emplace(process, std::move(test));
     }
 
-    void WaitUntilFewerThan(size_t count) {
-        while (m_Running.size() >= count) {
-            int status = 0;
-            const RunningTest test = m_Running.extract(wait(&status)).mapped();
-            if (status != 0)
-                ReportFailure(test, status);
-            close(test.output);
-            std::error_code ignored;
-            std::filesystem::remove_all(test.home, ignored);
+    void Finish() {
+        while (!m_Running.empty()) {
+            Reap(true);
+            m_Jobs.Give();
         }
     }
 
     size_t Failures() const { return m_Failures; }
 
 private:
+    /// Ends a test that has ended, or with `wait` the next one to end; false when none had.
+    bool Reap(bool wait) {
+        int status = 0;
+        const pid_t process = waitpid(-1, &status, wait ? 0 : WNOHANG);
+        if (process <= 0 || !m_Running.contains(process))
+            return false;
+        const RunningTest test = m_Running.extract(process).mapped();
+        if (status != 0)
+            ReportFailure(test, status);
+        close(test.output);
+        std::error_code ignored;
+        std::filesystem::remove_all(test.home, ignored);
+        return true;
+    }
+
     void ReportFailure(const RunningTest& test, int status) {
         ++m_Failures;
         std::string output(lseek(test.output, 0, SEEK_END), '\0');
@@ -81,6 +146,7 @@ private:
                    WIFSIGNALED(status) ? strsignal(WTERMSIG(status)) : "");
     }
 
+    Jobs m_Jobs;
     std::map<pid_t, RunningTest> m_Running;
     size_t m_Failures = 0;
 };
@@ -97,12 +163,10 @@ int main(int argc, char** argv) {
     const size_t jobs = jobsSetting ? std::max(1, atoi(jobsSetting))
                                     : std::max(1u, std::thread::hardware_concurrency());
     const std::vector<std::string> names = TestsContaining(argc > 1 ? argv[1] : "");
-    Runner runner;
-    for (const std::string& name : names) {
-        runner.WaitUntilFewerThan(jobs);
+    Runner runner(jobs);
+    for (const std::string& name : names)
         runner.Start(name);
-    }
-    runner.WaitUntilFewerThan(1);
+    runner.Finish();
     fmt::print("{} passed, {} failed\n", names.size() - runner.Failures(), runner.Failures());
     return runner.Failures() == 0 ? 0 : 1;
 }
