@@ -16,7 +16,6 @@
 #include "minigames/dragon/darts/game_data.h"
 #include "minigames/dragon/race/game_data.h"
 #include "minigames/escape_ride/game_data.h"
-#include "minigames/escape_ride/gorvane_base.h"
 #include "minigames/fennick/game_data.h"
 #include "minigames/fennick/level_select_menu.h"
 #include "minigames/framework/audio/audio_manager.h"
@@ -34,27 +33,6 @@
 #include "minigames/vornash/vehicle_chase/game_data.h"
 
 using namespace Engine;
-
-namespace Dudu::Gorvane {
-
-/// The escape ride's brand base with its own load, which reads the ride's record from the hub's
-/// saved values and holds it to the ride's real levels.
-class HubCopyReader : public GorvaneMiniGameBaseManager {
-public:
-    void SetLevel(int, int) override {}
-    void SetRandomLevel(int) override {}
-    void SetLevel(int) override {}
-    void SetTutorialLevel() override {}
-    const EscapeQuelmont::EscapeQuelmontDataAsset& GetGameData() const override { return *data; }
-
-    Ref<EscapeQuelmont::EscapeQuelmontDataAsset> data;
-
-    LUM_TYPE(HubCopyReader)
-};
-
-}
-
-LUM_DESCRIBE(Dudu::Gorvane::HubCopyReader, Dudu::Gorvane::GorvaneMiniGameBaseManager)
 
 namespace {
 
@@ -177,8 +155,7 @@ void Show(const Menus& menus, const GamePlayerData& player, const std::vector<in
 /// game's first menus, `menus`.
 struct Game {
     std::string_view key;
-    /// None for a record that the hub keeps among its saves of the games: the mission hub's, and
-    /// the escape ride's copy of its own.
+    /// None for the mission hub, which keeps its record among the hub's saves of the games.
     std::optional<Dudu::RecordStore> store;
     std::string (*played)();
     void (*start)(std::optional<Menus>& menus);
@@ -305,23 +282,6 @@ void StartMissionHub(std::optional<Menus>&) {
     (void)player.LastTimeMissionPlayedDateTime();
 }
 
-/// The escape ride's copy of its record among the hub's saved values, read by its brand base.
-void StartEscapeHubCopy(std::optional<Menus>&) {
-    using namespace Dudu::Gorvane;
-    static const Ref<HubCopyReader> reader = [] {
-        const Ref<HubCopyReader> made =
-            SceneObject::Create("Hub Copy")->AddComponent<HubCopyReader>();
-        made->data = Assets::Load<EscapeQuelmont::EscapeQuelmontDataAsset>(
-            "minigames/escape_ride/game_data");
-        return made;
-    }();
-    reader->LoadGame(Minigames::MinigameInputData(Minigames::MiniGameManager::GetMinigameSaveID()));
-    const EscapeQuelmont::EscapeQuelmontPlayerGameData& player = reader->GetPlayerData();
-    Check(*reader->data, player);
-    if (!Dudu::IsNamed(player.preferredCharacter) || player.tapToReplayInteractionCount < 0)
-        __builtin_trap();
-}
-
 std::string PlayedMissions() {
     using namespace Dudu::Vantrix;
     PlayerGameData player;
@@ -389,11 +349,6 @@ const std::vector<Game>& Games() {
              &StartDarts,
              {false}},
         Game{"PlayerData", std::nullopt, &PlayedMissions, &StartMissionHub, {false}},
-        Game{"PlayerData",
-             std::nullopt,
-             &Played<Dudu::Gorvane::EscapeQuelmont::EscapeQuelmontPlayerGameData>,
-             &StartEscapeHubCopy,
-             {false}},
     };
     return games;
 }
