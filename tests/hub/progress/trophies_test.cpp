@@ -35,6 +35,7 @@ children:
   - {name: Title, from: ui/label, text: A screen's title, rect: {anchor: top, at: [0, -20], size: [500, 60]}}
   - {name: Foot, from: ui/button, active: false, text: Go on, rect: {anchor: bottom, at: [0, 20], size: [500, 80]}}
   - {name: Popup, from: ui/blocker, active: false}
+  - {name: Speech, from: ui/label, active: false, text: Words on their way in, rect: {anchor: bottom, at: [0, 40], size: [600, 60]}}
 )");
         StartGame();
         m_Progress.OnTrophyEarned.Add(
@@ -176,6 +177,24 @@ TEST_F(Trophies, TheBannerTakesAFreePlaceOrTheMiddleOverAVeilAndMovesForAButton)
     EXPECT_EQ(banner->GetAnchorMin(), Vector2(0.5f, 1))
         << "a popup's backdrop puts the screen behind it out of play";
     EXPECT_FALSE(veil->IsActiveSelf());
+}
+
+TEST_F(Trophies, TheBannerStepsAsideForWordsThatAreStillFadingIn) {
+    PlayAsGuest();
+    const auto crowded = Instantiate(Assets::Load<Template>("tests/crowded"));
+    const auto screen = Assets::Load<vyxEventUI_ScreenObject>("hub/progress/trophies/banner");
+    TrophyProgress::Add("HOPS");
+    const auto canvas = screen->Open();
+    const auto banner = canvas->GetObject()->FindDescendant("Banner")->GetRect();
+    RunFor(0.5);
+    ASSERT_EQ(banner->GetAnchorMin(), Vector2(0.5f, 0));
+
+    const auto speech = crowded->FindChild("Speech");
+    speech->GetComponent<Text>()->SetAlpha(0.1f);
+    speech->SetActive(true);
+    RunFor(0.05);
+    EXPECT_EQ(banner->GetAnchorMin(), Vector2(0.5f, 0.5f))
+        << "a speech line fading in under the banner is words to keep clear";
 }
 
 }

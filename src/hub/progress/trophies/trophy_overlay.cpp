@@ -55,10 +55,11 @@ bool IsVeil(const ShownGraphic& shown, const Rect& banner) {
 /// control. Backdrops and veils, which spread over most of the screen, are not.
 bool MustStayClear(const ShownGraphic& shown) {
     const Graphic& graphic = *shown.graphic;
+    // Words still fading in are on their way to be read: the banner steps aside at once.
+    if (const Ref<Text> text = shown.graphic.As<Text>())
+        return GetShownAlpha(graphic) > 0 && !Strings::IsBlank(text->GetPlainText());
     if (GetShownAlpha(graphic) < Faint)
         return false;
-    if (const Ref<Text> text = shown.graphic.As<Text>())
-        return !Strings::IsBlank(text->GetPlainText());
     return graphic.TakesPointer() && CanvasGroup::GetEffectOn(graphic.GetObject()).takesPointer &&
            !IsLarge(shown.screenRect);
 }
@@ -75,12 +76,15 @@ void Play_TrophyOverlay::OnCreate() {
     m_CurrentDisplayDuration = m_DisplayDuration;
 }
 
+void Play_TrophyOverlay::OnLateFrame() {
+    // After the frame's fades and motions, so that a screen coming in this frame is seen at once.
+    if (m_Displaying && !(m_Veil && m_Veil->IsActiveSelf()) && !IsFree() && !MoveToFreePlace())
+        PlaceInTheMiddle();
+}
+
 void Play_TrophyOverlay::OnFrame() {
-    if (m_Displaying) {
-        if (!(m_Veil && m_Veil->IsActiveSelf()) && !IsFree() && !MoveToFreePlace())
-            PlaceInTheMiddle();
+    if (m_Displaying)
         return;
-    }
     if (m_TrophyQueue.empty())
         return;
     Fill(m_TrophyQueue.front());

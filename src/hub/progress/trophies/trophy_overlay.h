@@ -30,6 +30,7 @@ public:
 private:
     void OnCreate() override;
     void OnFrame() override;
+    void OnLateFrame() override;
     Routine Fade();
     void Fill(const Trophy& trophy);
     /// Puts the banner in the first free place; false, and it is left where it was, when there is
