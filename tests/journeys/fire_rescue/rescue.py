@@ -88,6 +88,13 @@ def choose_level(player, number):
     player.tap("Play", under="Level Menu")
 
 
+def play_level_again(player, number):
+    """From a result's "Play again", through the level menu into play of the given level."""
+    player.tap("Play again")
+    choose_level(player, number)
+    start_playing(player)
+
+
 def start_playing(player):
     """Past the how-to-play card and the count to the first moment of play."""
     touch = TOUCH["on"]

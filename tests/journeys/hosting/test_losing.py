@@ -529,9 +529,7 @@ def fire_rescue_stood_still(player):
 
 
 def fire_rescue_again(player):
-    player.tap("Play again")
-    rescue.choose_level(player, 1)
-    rescue.start_playing(player)
+    rescue.play_level_again(player, 1)
 
 
 def carpet_ride_drifted(player):

@@ -411,9 +411,7 @@ def fire_replay(player):
 
 
 def fire_go_on(player):
-    player.tap("Play again")
-    rescue.choose_level(player, 2)
-    rescue.start_playing(player)
+    rescue.play_level_again(player, 2)
 
 
 # Zobo Racers: "Play again" opens the race menu, on the next race once a race is won.
