@@ -9,38 +9,52 @@ from hosting.test_ways_in_and_out import GAMES, KEY, STORY, enter_by_portal, lab
 
 GO_ON = "Click, or press Space, to go on"
 # The games whose first visit tells a story, the first nine of which lay their HUD over the screen
-# while their story is told before a camera.
+# while their story is told before a camera. The mission hub's stories are named for what they tell.
 TOLD = ["Maze Escape", "Fire Rescue", "Constellations", "Stallmere Frenzy", "Dragon Race",
         "Dart Targets", "Forest Camouflage", "Magic Carpet Ride", "Traps and Stones",
         "Super Collider", "Babysitter Heroes", "Escape Ride", "Zobo Racers", "Finding Fruit",
-        "Character Builder"]
+        "Character Builder", "Clue Hunt"]
 SIZES = [(1024, 768), (2560, 1080)]
 HELP_CLOSE = "Instructions/Panel/Close"
+
+
+def stories(player):
+    """The names of the stories under way, whatever their game calls them."""
+    return [story.path for story in player.objects(component=minigames.STORY)]
+
+
+def talks_in(player, story):
+    return player.can_tap(f"{story}/Canvas/Background")
+
+
+def talks(player):
+    """Some story shows a line to read: its canvas takes the taps."""
+    return any(talks_in(player, story) for story in stories(player))
 
 
 def reach_a_story_line(player, game):
     """Takes the way into play until a story tells a line and waits on the player."""
     for step in game.to_play:
-        if step == STORY or minigames.story_talks(player):
+        if step == STORY or talks(player):
             break
         if step.startswith(KEY):
             player.key(step.removeprefix(KEY))
             settle(player)
             continue
         label = label_of(step)
-        player.wait_until(lambda: minigames.story_talks(player) or player.can_tap(label),
+        player.wait_until(lambda: talks(player) or player.can_tap(label),
                           f"{label!r} or a story", 40)
-        if minigames.story_talks(player):
+        if talks(player):
             break
         player.tap(label)
         settle(player)
     # A first round may open on its help, which is closed as a child would.
-    player.wait_until(lambda: minigames.story_talks(player) or player.can_tap(HELP_CLOSE),
+    player.wait_until(lambda: talks(player) or player.can_tap(HELP_CLOSE),
                       "a story to tell a line", 40)
-    if not minigames.story_talks(player):
+    if not talks(player):
         settle(player)
         player.tap(HELP_CLOSE)
-    player.wait_until(lambda: minigames.story_talks(player), "a story to tell a line", 40)
+    player.wait_until(lambda: talks(player), "a story to tell a line", 40)
     player.wait_for_text(GO_ON)
 
 
@@ -51,15 +65,16 @@ def test_a_story_line_stands_in_front_of_the_hud_and_says_how_to_go_on(stage, na
     player = enter_by_portal(stage, game, size)
     reach_a_story_line(player, game)
     settle(player)
-    lines = player.texts(under="story/Canvas/Messages")
+    told = next(story for story in stories(player) if talks_in(player, story))
+    messages = f"{told}/Canvas/Messages"
+    lines = player.texts(under=messages)
     assert lines, "a line shows"
     # Nothing the game shows lies over the line or its bar, and the tap goes to the story.
     player.check_layout()
     hud = [target.path for target in player.look().targets if target.hittable
-           and "story" not in target.path.lower().split("/")]
+           and not target.is_under(told)]
     assert not hud, f"the story stands behind {hud}"
     player.shot(str(player.data / f"story-{game.id}.png"))
-    before = player.texts(under="story/Canvas/Messages")
+    before = player.texts(under=messages)
     player.key("Space")
-    player.wait_until(lambda: player.texts(under="story/Canvas/Messages") != before,
-                      "Space to go on", 10)
+    player.wait_until(lambda: player.texts(under=messages) != before, "Space to go on", 10)
