@@ -48,6 +48,17 @@ def test_an_empty_bar_fails_on_the_games_own_panel_and_plays_again(stage):
     player.wait_until(lambda: fruit.session(player)["isStarted"], "play to start")
     # No swap at all: after a while Vessa points at a line, then the juice runs out.
     player.wait_for_text("Can you find a line?", timeout=20)
+    # Her words stand in front of the juice bar and the HUD's buttons, and a tap on the bar goes
+    # to them.
+    player.wait_for_text("to go on")
+    covered = [target.path for target in player.look().targets
+               if target.hittable and not target.is_under("story")]
+    assert not covered, f"the story stands behind {covered}"
+    bar = player.object("Hud/Left/Juice")
+    assert bar.onScreen and "story/" in (bar.behind or ""), f"the juice bar lies over {bar.behind}"
+    player.tap(bar.point)
+    player.wait_for_text("keep matching!")
+    player.check_layout()
     minigames.read_story(player, until=lambda: not minigames.is_story_playing(player))
     player.wait_for_text("Out of juice!", timeout=90)
     assert not player.sees("Replay"), "a failure is not ranked on the leaderboard"
