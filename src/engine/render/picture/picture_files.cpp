@@ -1,4 +1,5 @@
 #include "engine/render/picture/picture.h"
+#include "engine/render/picture/svg_path.h"
 
 #include <SDL_image.h>
 #include <stb_image.h>
@@ -52,7 +53,10 @@ std::optional<Picture> Picture::Decode(std::span<const uint8_t> bytes) {
     return CopyRows(pixels.get(), width, height, width * sizeof(Color32));
 }
 
-std::optional<Picture> Picture::FromSvg(std::string_view text, float scale) {
+std::optional<Picture> Picture::FromSvg(std::string_view svg, float scale) {
+    // The rasteriser's own dashing strokes the last dash of a closed shape with the turns of
+    // another line, which puts a wrong cap at its start and can throw a spike across the picture.
+    const std::string text = CutSvgDashes(svg);
     Surface surface = RasteriseSvg(text, 0);
     if (surface && scale != 1)
         surface = RasteriseSvg(text, std::max(1, static_cast<int>(surface->w * scale + 0.5f)));
