@@ -31,6 +31,29 @@ TEST_F(Widgets, AButtonClicksOnlyWhileItAndItsGroupsAllow) {
     EXPECT_FALSE(button->GetComponent<Graphic>()->IsGrey());
 }
 
+TEST_F(Widgets, TheOpenTabIsMarkedAsChosenWhereADisabledButtonGoesGrey) {
+    SpawnScreen(R"(
+- {name: Open, from: ui/tab_button, text: Stage, set: {Button.interactable: false}}
+- {name: Other, from: ui/tab_button, text: Screens}
+- {name: Off, from: ui/button, set: {Button.interactable: false}})");
+    const auto grey = [&](std::string_view name) {
+        return FindObject(std::string(name) + "/Label")->GetComponent<Graphic>()->IsGrey();
+    };
+    const auto marked = [&](std::string_view name) {
+        return FindObject(std::string(name) + "/Chosen", Search::WithInactive)->IsActiveSelf();
+    };
+    EXPECT_TRUE(grey("Off"));
+    EXPECT_FALSE(grey("Open"));
+    EXPECT_TRUE(marked("Open"));
+    EXPECT_FALSE(marked("Other"));
+
+    FindObject("Open")->GetComponent<Button>()->SetInteractable(true);
+    FindObject("Other")->GetComponent<Button>()->SetInteractable(false);
+    EXPECT_FALSE(marked("Open"));
+    EXPECT_TRUE(marked("Other"));
+    EXPECT_FALSE(grey("Other"));
+}
+
 TEST_F(Widgets, AButtonDipsAroundTheGamesScaleAndStillClicksAtItsEdge) {
     SpawnScreen("- {name: Go, from: ui/button, scale: 2}");
     const auto object = FindObject("Go");

@@ -11,6 +11,7 @@ from PIL import Image
 from lumtree import island, start
 
 RED = (230, 40, 40)
+GOLD = (255, 201, 51)
 
 
 @pytest.fixture
@@ -47,6 +48,18 @@ def looks_red(player, name):
     return all(abs(a - b) < 40 for a, b in zip(pixel, RED))
 
 
+def wears_gold(player, tab):
+    """Whether a third of the tab shows the gold mark of the open one, where a switched-off
+    button would be grey."""
+    picture = Image.open(player.shot(player.data / "tabs.png")).convert("RGB")
+    x, y, width, height = player.control(tab).rect
+    top = picture.height - y - height
+    spots = [picture.getpixel((round(x + i * width / 16), round(top + j * height / 8)))
+             for i in range(1, 16) for j in range(1, 8)]
+    gold = [spot for spot in spots if all(abs(a - b) < 50 for a, b in zip(spot, GOLD))]
+    return len(gold) > len(spots) / 3
+
+
 def test_a_host_moves_on_stage_grows_and_shows_a_picture_to_the_audience(stage, monkeypatch,
                                                                         picture_site):
     owl = island.member(stage, "redowl2", "EVENTS_island")
@@ -61,6 +74,7 @@ def test_a_host_moves_on_stage_grows_and_shows_a_picture_to_the_audience(stage, 
     fox.key("F1")
     fox.tap("Microphone")
     fox.check_layout()
+    assert wears_gold(fox, "Stage Tab") and not wears_gold(fox, "Screens Tab")
     fox.tap("Stage Right")
     mark = owl.object("Stage Right").position
     owl.wait_until(lambda: math.dist(island.position(owl, "bluefox1"), mark) < 0.6, "the host")
@@ -70,6 +84,7 @@ def test_a_host_moves_on_stage_grows_and_shows_a_picture_to_the_audience(stage, 
     owl.wait_until(lambda: host_size(owl) > 1.9, "the host to grow")
 
     fox.tap("Screens")
+    assert wears_gold(fox, "Screens Tab") and not wears_gold(fox, "Stage Tab")
     assert not fox.control("Left Screen/Show").enabled
     fox.fill("Left Screen/Address", picture_site, submit=True)
     fox.wait_until(lambda: fox.control("Left Screen/Show").enabled, "the preview")

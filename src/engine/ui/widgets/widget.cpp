@@ -5,8 +5,8 @@
 #include "engine/ui/pointer/pointers.h"
 
 LUM_DESCRIBE(Engine::Widget, Engine::Behaviour,
-             Fields(m_Interactable, m_GreyWhenDisabled, m_Face, m_HoverScale, m_PressScale,
-                    m_Sound),
+             Fields(m_Interactable, m_GreyWhenDisabled, m_ChosenMark, m_Face, m_HoverScale,
+                    m_PressScale, m_Sound),
              Methods(SetInteractable, Select))
 
 namespace Engine {
@@ -130,6 +130,8 @@ void Widget::ShowInteractable() {
         for (const Ref<Graphic>& graphic : GetComponentsInChildren<Graphic>(Search::WithInactive))
             graphic->SetGrey(disabled);
     }
+    if (m_ChosenMark)
+        m_ChosenMark->SetActive(!m_Interactable);
     if (!m_Interactable)
         Deselect();
     React();

@@ -65,6 +65,9 @@ private:
 
     bool m_Interactable = true;
     bool m_GreyWhenDisabled = true;
+    /// Shown exactly while the widget is not interactable. A button that stands for what is
+    /// chosen now, such as the open tab, is switched off and marked by it instead of going grey.
+    Ref<SceneObject> m_ChosenMark;
     /// What swells and dips; by default the widget's own object.
     Ref<SceneObject> m_Face;
     /// Played when the player works the widget.
