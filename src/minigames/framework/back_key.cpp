@@ -129,8 +129,9 @@ void QuitRunningGame() {
 
 bool IsStoryHoldingInput() {
     using Decisions::Story::StoryManager;
-    return std::ranges::any_of(FindComponents<StoryManager>(),
-                               [](const Ref<StoryManager>& story) { return story->HoldsInput(); });
+    return std::ranges::any_of(FindComponents<StoryManager>(), [](const Ref<StoryManager>& story) {
+        return story->HoldsInput() || story->StandsInFront();
+    });
 }
 
 bool WasPauseKeyPressed() {

@@ -26,12 +26,13 @@ namespace BackKey {
 
 constexpr std::string_view PauseButtonTag = "PauseButton";
 
-/// Whether a story is being told whose line or choice waits on the player. A story that holds
-/// its lines back while the player plays does not count.
+/// Whether a story is being told whose line or choice waits on the player, or that stands in
+/// front of the game with its line held there for a moment. A story that holds its lines back
+/// while the player plays does not count.
 bool IsStoryHoldingInput();
 
 /// P, the keyboard's pause key in the games that have one: pressed in this frame, and not while a
-/// story waits on the player, which would leave its line over the pause.
+/// story waits on the player or stands in front, which would leave its line over the pause.
 bool WasPauseKeyPressed();
 
 /// For a menu that answers Escape itself: whether this frame's press is its own to answer, which

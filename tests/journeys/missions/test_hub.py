@@ -15,6 +15,11 @@ def test_a_first_visit_gives_a_branch_trains_and_keeps_the_clue_hunt(stage):
         assert not player.sees("Paused"), f"{key} leaves the intro's lines unpaused under them"
     hub.answer_intro(player)
     player.wait_for_text("Selwic")
+    # The branch's message holds the story with its lines in front: the options wait as well.
+    for key in ("P", "Escape"):
+        player.key(key)
+        player.wait(1)
+        assert not player.sees("Keep playing"), f"{key} opens the options under the branch"
     player.tap("Great!")
     hub.read_until(player, "Agent Training")
     player.wait_for_text("0/3")

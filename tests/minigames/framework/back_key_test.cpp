@@ -270,6 +270,10 @@ TEST_F(BackKeyTest, ThePauseKeyWaitsForAStoryThatWaitsOnThePlayer) {
     story->SetIsLocked(true);
     Strike(Key::P);
     RunFrames();
+    EXPECT_EQ(keys->presses, 0) << "held with its line on screen, it still stands over the pause";
+    story->SetCanvasVisible(false);
+    Strike(Key::P);
+    RunFrames();
     EXPECT_EQ(keys->presses, 1) << "a story that lets the player play does not hold the key";
 }
 

@@ -86,13 +86,16 @@ void StoryManager::OnFrame() {
     PlaceCanvas();
 }
 
+bool StoryManager::StandsInFront() const {
+    const Ref<Canvas> canvas = canvasTransform ? canvasTransform->GetComponent<Canvas>() : nullptr;
+    return canvas && !IsDoomed() && isRunning && !isCompleted && canvas->IsEnabled();
+}
+
 void StoryManager::PlaceCanvas() {
     const Ref<Canvas> canvas = canvasTransform ? canvasTransform->GetComponent<Canvas>() : nullptr;
     if (!canvas)
         return;
-    // Told with its canvas shown: its line waits on the player, or is held for a moment on screen.
-    const bool inFront = !IsDoomed() && isRunning && !isCompleted && canvas->IsEnabled();
-    const CanvasMode mode = inFront ? CanvasMode::Overlay : m_RestingMode;
+    const CanvasMode mode = StandsInFront() ? CanvasMode::Overlay : m_RestingMode;
     if (canvas->GetMode() != mode)
         canvas->SetMode(mode);
 }

@@ -119,6 +119,9 @@ public:
     /// Whether a line or a choice of the story waits on the player: it is being told and nothing
     /// holds it back while the player plays.
     bool HoldsInput() const { return !IsDoomed() && isRunning && !isCompleted && !IsLocked(); }
+    /// Whether it is being told with its canvas shown, over the whole screen and in front of the
+    /// game: its line waits on the player, or is held there for a moment.
+    bool StandsInFront() const;
     /// Takes or releases one hold, without moving on.
     void SetIsLocked(bool value);
     /// Releases one hold, and moves on when it was the last.
