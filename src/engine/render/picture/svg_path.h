@@ -16,6 +16,7 @@ struct SvgPath {
         Vector2 from, c1, c2, to;
         bool curved = false;
 
+        static Segment Straight(Vector2 from, Vector2 to);
         float Length() const;
         /// The parameter of the point `distance` along it from its start, clamped to the segment.
         float ParameterAt(float distance) const;
