@@ -139,13 +139,17 @@ bool WasPauseKeyPressed() {
 }
 
 bool Claim(const MenuPanel& menu) {
+    return Claim(*menu.GetObject());
+}
+
+bool Claim(const SceneObject& window) {
     if (!Ui::BackKey::IsKeyFree())
         return false;
     if (IsStoryHoldingInput()) {
         Ui::BackKey::TakeKey();
         return false;
     }
-    if (!IsInFront(*menu.GetObject()))
+    if (!IsInFront(window))
         return false;
     Ui::BackKey::TakeKey();
     return true;

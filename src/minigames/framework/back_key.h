@@ -39,6 +39,8 @@ bool WasPauseKeyPressed();
 /// spends it. The menu must be in front, and may be still opening, as its keys are taken then; a
 /// story that holds input spends the press without an answer.
 bool Claim(const MenuPanel& menu);
+/// The same for a window of a game's own that is not one of the framework's menus.
+bool Claim(const SceneObject& window);
 
 /// Late in a frame of a running game in which the key is free: takes it and answers it.
 void Answer();

@@ -70,12 +70,17 @@ def test_todays_mission_wins_its_clue_and_the_next_waits_a_day(stage):
     player.wait_for_text("It opens the smallest door in the castle's clock tower.")
     player.wait_for_text("Marrowick, Vellundia")
     player.check_layout()
-    for picture in ["Icon", "Photo Frame"]:
+    # An enlarged picture goes back at a tap on it, or by Escape, before the card under it.
+    for picture, put_back in [("Icon", "tap"), ("Photo Frame", "Escape")]:
         player.tap(picture, under="Clue Info")
         player.wait_until(lambda: player.objects("Image Preview"), "the picture to be enlarged")
         player.wait(1)
-        player.tap(player.object("Image Preview/Holder").point)  # on the enlarged picture
+        if put_back == "tap":
+            player.tap(player.object("Image Preview/Holder").point)  # on the enlarged picture
+        else:
+            player.key("Escape")
         player.wait_until(lambda: not player.objects("Image Preview"), "the picture to go back")
+        assert player.objects("Clue Info") and not player.sees("Keep playing")
     assert player.objects("Clue Info/Card/Photo Frame/Photo"), "the photo is back in its frame"
     # Escape closes the clue's card, then the clues, as their Close buttons do.
     for window in ("Clue Info", "Progress Menu"):

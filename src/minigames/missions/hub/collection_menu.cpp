@@ -6,6 +6,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "minigames/framework/audio/audio_player.h"
+#include "minigames/framework/back_key.h"
 #include "minigames/framework/messages/prompt_messages.h"
 #include "minigames/framework/motion/motions.h"
 #include "minigames/framework/util/if_present.h"
@@ -102,6 +103,9 @@ void ClueImagePreviewPanel::SetContent(Ref<SceneObject> image) {
 void ClueImagePreviewPanel::OnLateFrame() {
     // The card it was made under may still be easing back from its press.
     CoverCanvas(GetComponentInParent<Canvas>()->GetRootCanvas()->GetRect()->GetWorldCorners());
+    // Escape puts the picture back as a tap does, before the card under it closes.
+    if (isInteractionEnabled && Dudu::BackKey::Claim(*GetObject()))
+        AnimateOut();
 }
 
 void ClueImagePreviewPanel::CoverCanvas(const std::array<Vector3, 4>& corners) {
