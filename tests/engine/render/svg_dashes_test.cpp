@@ -157,6 +157,67 @@ TEST(SvgDashes, ARoundCappedDashedRingIsDrawnAsItsArcs) {
     EXPECT_LT(Differences(drawn, expected), 20);
 }
 
+TEST(SvgDashes, ClosedShapesThatEndInADashAreInkedOnlyAlongTheirOutlineAndWithGaps) {
+    constexpr float Scale = 2, HalfWidth = 3;
+    const auto along = [](Vector2 a, Vector2 b, std::vector<Vector2>& points) {
+        for (float t = 0; t <= 1; t += 0.002f)
+            points.push_back(Vector2::Lerp(a, b, t));
+    };
+    const auto arc = [](Vector2 centre, Vector2 radii, float from, float to,
+                        std::vector<Vector2>& points) {
+        for (float a = from; a <= to; a += 0.002f)
+            points.push_back(centre + Vector2(radii.x * std::cos(a), radii.y * std::sin(a)));
+    };
+    constexpr float Quarter = std::numbers::pi_v<float> / 2;
+    std::vector<Vector2> triangle, box, oval;
+    along({20, 20}, {80, 20}, triangle);
+    along({80, 20}, {50, 80}, triangle);
+    along({50, 80}, {20, 20}, triangle);
+    along({25, 25}, {75, 25}, box);
+    along({85, 35}, {85, 65}, box);
+    along({75, 75}, {25, 75}, box);
+    along({15, 65}, {15, 35}, box);
+    for (int corner = 0; corner < 4; ++corner) {
+        const Vector2 centres[] = {{75, 35}, {75, 65}, {25, 65}, {25, 35}};
+        arc(centres[corner], {10, 10}, (corner - 1) * Quarter, corner * Quarter, box);
+    }
+    arc({50, 50}, {40, 25}, 0, 4 * Quarter, oval);
+    const std::pair<std::string_view, const std::vector<Vector2>*> cases[] = {
+        {R"(<path d="M20 20 L80 20 L50 80 Z" stroke-dasharray="12 5" stroke-linejoin="round")",
+         &triangle},
+        {R"(<rect x="15" y="25" width="70" height="50" rx="10" stroke-dasharray="9 8"
+            stroke-linecap="round")",
+         &box},
+        {R"(<ellipse cx="50" cy="50" rx="40" ry="25" stroke-dasharray="10 6"
+            stroke-dashoffset="3")",
+         &oval},
+    };
+    for (const auto& [shape, outline] : cases) {
+        const Picture drawn =
+            Picture::FromSvg(
+                Svg(fmt::format(R"({} fill="none" stroke="navy" stroke-width="6"/>)", shape)),
+                Scale)
+                .value();
+        int inked = 0, astray = 0;
+        for (int y = 0; y < drawn.GetHeight(); ++y)
+            for (int x = 0; x < drawn.GetWidth(); ++x) {
+                if (drawn.At(x, y).a < 160)
+                    continue;
+                const Vector2 spot((x + 0.5f) / Scale, (y + 0.5f) / Scale);
+                const auto nearest = std::ranges::min(
+                    *outline, {}, [&](Vector2 p) { return Vector2::Distance(p, spot); });
+                ++inked;
+                astray += Vector2::Distance(nearest, spot) > HalfWidth + 0.75f;
+            }
+        const auto bare = std::ranges::count_if(*outline, [&](Vector2 p) {
+            return drawn.At(static_cast<int>(p.x * Scale), static_cast<int>(p.y * Scale)).a < 100;
+        });
+        EXPECT_GT(inked, 2000) << shape;
+        EXPECT_EQ(astray, 0) << shape;
+        EXPECT_GT(bare, std::ssize(*outline) / 20) << shape;
+    }
+}
+
 TEST(SvgDashes, AShapeKeepsItsFillUnderTheDashesAndGroupsPassThemOn) {
     const Picture drawn =
         Picture::FromSvg(Svg(R"(<g style="stroke-dasharray: 20px, 20"><rect x="10" y="10"
