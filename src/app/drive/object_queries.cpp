@@ -4,6 +4,7 @@
 #include "engine/physics2d/collider2d.h"
 #include "engine/physics3d/physics3d.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/screen_points.h"
 #include "engine/ui/pointer/pointers.h"
 
@@ -40,22 +41,27 @@ std::vector<SceneObject*> FindObjects(std::string_view name) {
     return found;
 }
 
-bool HasName(const Type& type, std::string_view name) {
-    return type.GetName() == name || type.GetShortName() == name;
-}
-
-void RequireType(std::string_view name) {
-    if (std::ranges::none_of(Type::All(),
-                             [name](const Type* type) { return HasName(*type, name); }))
+/// The types that a component name stands for, by their whole name or by the name without the
+/// namespace: a component matches when its type is one of them or derives from one.
+const std::vector<const Type*>& TypesNamed(std::string_view name) {
+    static std::map<std::string, std::vector<const Type*>, std::less<>> known;
+    if (const auto found = known.find(name); found != known.end())
+        return found->second;
+    std::vector<const Type*> types;
+    for (const Type* type : Type::All()) {
+        if (type->GetName() == name || type->GetShortName() == name)
+            types.push_back(type);
+    }
+    if (types.empty())
         throw std::runtime_error(fmt::format("there is no component type '{}'", name));
+    return known.emplace(name, std::move(types)).first->second;
 }
 
-const Component* FindComponentOn(const SceneObject& object, std::string_view typeName) {
+const Component* FindComponentOn(const SceneObject& object, std::span<const Type* const> types) {
     for (const Component* component : object.ComponentsInPlace()) {
-        for (const Type* type = &component->GetType(); type; type = type->GetBase()) {
-            if (HasName(*type, typeName))
-                return component;
-        }
+        const Type& own = component->GetType();
+        if (std::ranges::any_of(types, [&own](const Type* type) { return own.IsA(*type); }))
+            return component;
     }
     return nullptr;
 }
@@ -105,11 +111,12 @@ ValueList ToList(Vector3 vector) {
 }
 
 ValueList DescribeObjects(std::string_view name, std::string_view component) {
-    if (!component.empty())
-        RequireType(component);
+    const std::span<const Type* const> types =
+        component.empty() ? std::span<const Type* const>() : TypesNamed(component);
+    const Canvas::StillScreen still;
     ValueList list;
     for (SceneObject* object : FindObjects(name)) {
-        if (!object->IsActive() || (!component.empty() && !FindComponentOn(*object, component)))
+        if (!object->IsActive() || (!component.empty() && !FindComponentOn(*object, types)))
             continue;
         ValueMap entry = DescribeScreenPoint(FindOnScreen(*object), object);
         entry["name"] = object->GetName();
@@ -123,6 +130,7 @@ ValueList DescribeObjects(std::string_view name, std::string_view component) {
 }
 
 ValueMap DescribeWorldPoint(Vector3 point) {
+    const Canvas::StillScreen still;
     const std::optional<Vector2> onScreen = Project(point, Camera::Main());
     ValueMap entry = DescribeScreenPoint(onScreen, {});
     entry["over"] = onScreen ? FindPropAt(*onScreen) : Value();
@@ -131,12 +139,12 @@ ValueMap DescribeWorldPoint(Vector3 point) {
 
 Value ReadField(std::string_view object, std::string_view component, std::string_view field,
                 std::optional<int> index) {
-    RequireType(component);
+    const std::vector<const Type*>& types = TypesNamed(component);
     std::vector<SceneObject*> objects = FindObjects(object);
     std::ranges::stable_partition(objects, &SceneObject::IsActive);
     int skipped = 0;
     for (const SceneObject* candidate : objects) {
-        const Component* found = FindComponentOn(*candidate, component);
+        const Component* found = FindComponentOn(*candidate, types);
         if (!found)
             continue;
         if (index && (!candidate->IsActive() || skipped++ < *index))
