@@ -470,7 +470,7 @@ void AddGuiItems(ValueList& texts, ValueList& targets) {
 }
 
 ValueMap SurveyScreen() {
-    Canvas::UpdateAll();
+    const Canvas::StillScreen still;
     auto [texts, cutPictures] = SurveyGraphics();
     ValueList targets;
     for (const Ref<Scene>& scene : Scenes::GetLoadedAndKept())

@@ -63,6 +63,17 @@ public:
     static std::vector<ShownGraphic> GetShownGraphics();
     /// Fits every canvas to its screen and settles all layouts, as the frame loop does.
     static void UpdateAll();
+
+    /// While one is held, the screen stands still, as for a survey of one moment: the first hit
+    /// test or list of shown graphics settles the layouts and gathers every canvas's contents, and
+    /// the others reuse them. No game code may run and nothing may change meanwhile.
+    class StillScreen {
+    public:
+        StillScreen();
+        ~StillScreen();
+        StillScreen(const StillScreen&) = delete;
+        StillScreen& operator=(const StillScreen&) = delete;
+    };
     /// Adds a canvas that leaves the object's pose and size as they are.
     static Ref<Canvas> AddInWorld(Ref<SceneObject> object);
 

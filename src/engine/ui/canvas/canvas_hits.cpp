@@ -22,12 +22,51 @@ bool IsInside(std::span<const HalfPlane> limits, Vector2 point) {
                                [&](const HalfPlane& limit) { return limit.GetDepth(point) >= 0; });
 }
 
-void AddHits(Ref<Canvas> canvas, Vector2 screenPoint, std::vector<GraphicHit>& hits) {
-    const Ref<Camera> camera = canvas->GetViewCamera();
-    if (!canvas->TakesPointer() || (camera && !camera->GetPixelRect().Contains(screenPoint)))
+/// A canvas on the screen, and its contents once they are first needed.
+struct OnScreen {
+    Ref<Canvas> canvas;
+    std::optional<CanvasContents> contents;
+
+    const CanvasContents& GetContents() {
+        if (!contents)
+            contents.emplace(*canvas);
+        return *contents;
+    }
+};
+
+/// Back first.
+std::vector<OnScreen> Gather() {
+    Canvas::UpdateAll();
+    std::vector<OnScreen> gathered;
+    for (const Ref<Canvas>& canvas : CanvasStack::GetOnScreen())
+        gathered.push_back({canvas, std::nullopt});
+    return gathered;
+}
+
+/// What a still screen has gathered; none until it is first asked for.
+struct Still {
+    int holders = 0;
+    std::optional<std::vector<OnScreen>> gathered;
+};
+
+Still still;
+
+/// The screen's canvases now, or as a still screen first gathered them.
+std::vector<OnScreen>& GetCanvases(std::vector<OnScreen>& now) {
+    if (still.holders == 0)
+        return now = Gather();
+    if (!still.gathered)
+        still.gathered = Gather();
+    return *still.gathered;
+}
+
+void AddHits(OnScreen& onScreen, Vector2 screenPoint, std::vector<GraphicHit>& hits) {
+    const Canvas& canvas = *onScreen.canvas;
+    const Ref<Camera> camera = canvas.GetViewCamera();
+    if (!canvas.TakesPointer() || (camera && !camera->GetPixelRect().Contains(screenPoint)))
         return;
     const Ray ray = ScreenPoints::GetRay(screenPoint, camera);
-    const CanvasContents contents(*canvas);
+    const CanvasContents& contents = onScreen.GetContents();
     for (const Entry& entry : contents.GetEntries()) {
         if (!TakesPointer(entry))
             continue;
@@ -38,10 +77,10 @@ void AddHits(Ref<Canvas> canvas, Vector2 screenPoint, std::vector<GraphicHit>& h
             !IsInside(contents.GetLimits(entry), entry.toCanvas.MultiplyPoint(hit->local).XY()))
             continue;
         hits.push_back({.graphic = entry.graphic,
-                        .canvas = canvas,
+                        .canvas = onScreen.canvas,
                         .camera = camera,
-                        .sortingLayer = canvas->GetSortingLayer(),
-                        .sortingOrder = canvas->GetSortingOrder(),
+                        .sortingLayer = canvas.GetSortingLayer(),
+                        .sortingOrder = canvas.GetSortingOrder(),
                         .distance = camera ? hit->distance : 0,
                         .worldPoint = object.TransformPoint(hit->local)});
     }
@@ -77,26 +116,35 @@ Rect GetShownRect(const Canvas& canvas, const Entry& entry, std::span<const Half
 
 }
 
+Canvas::StillScreen::StillScreen() {
+    ++still.holders;
+}
+
+Canvas::StillScreen::~StillScreen() {
+    if (--still.holders == 0)
+        still.gathered.reset();
+}
+
 std::vector<GraphicHit> Canvas::HitTest(Vector2 screenPoint) {
-    UpdateAll();
+    std::vector<OnScreen> now;
     std::vector<GraphicHit> hits;
-    for (const Ref<Canvas>& canvas : CanvasStack::GetOnScreen())
-        AddHits(canvas, screenPoint, hits);
+    for (OnScreen& onScreen : GetCanvases(now))
+        AddHits(onScreen, screenPoint, hits);
     std::ranges::reverse(hits);
     return hits;
 }
 
 std::vector<ShownGraphic> Canvas::GetShownGraphics() {
-    UpdateAll();
+    std::vector<OnScreen> now;
     std::vector<ShownGraphic> shown;
-    for (const Ref<Canvas>& canvas : CanvasStack::GetOnScreen()) {
-        const CanvasContents contents(*canvas);
+    for (OnScreen& onScreen : GetCanvases(now)) {
+        const CanvasContents& contents = onScreen.GetContents();
         for (const Entry& entry : contents.GetEntries()) {
             const Graphic& graphic = *entry.graphic;
             const float alpha = entry.effect.alpha * graphic.GetAlpha() * graphic.GetTint().a;
             if (entry.role != CanvasContents::Role::Paint || alpha < FaintestAlpha)
                 continue;
-            const Rect rect = GetShownRect(*canvas, entry, contents.GetLimits(entry));
+            const Rect rect = GetShownRect(*onScreen.canvas, entry, contents.GetLimits(entry));
             if (rect.width > 0 && rect.height > 0)
                 shown.push_back({entry.graphic, rect});
         }
