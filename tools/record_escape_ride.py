@@ -155,7 +155,7 @@ def record(player, flips):
 
 
 def replay(player, run):
-    ride.ride(player, run, limit=LIMIT, until=lambda: ride.session(player)["crashTotal"] > 0)
+    ride.ride(player, run, limit=LIMIT, crashes=1)
 
 
 def format_run(number, events, one_line=False):

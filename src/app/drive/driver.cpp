@@ -2,6 +2,7 @@
 
 #include "app/drive/object_queries.h"
 #include "app/drive/screen_survey.h"
+#include "app/drive/watch.h"
 #include "app/launch/options.h"
 #include "engine/base/files.h"
 #include "engine/base/json.h"
@@ -20,6 +21,8 @@ using namespace Engine;
 namespace {
 
 constexpr int FingerCount = 10;
+/// How far from a whole number of steps a watched wait may be, for the rounding of its seconds.
+constexpr double StepsTolerance = 1e-6;
 
 /// A finger, or else a button of the mouse.
 struct Pointer {
@@ -179,11 +182,45 @@ Driver::Reply Driver::Type(Words& words) {
 
 Driver::Reply Driver::Wait(Words& words) {
     const double seconds = words.TakeNumber("the number of seconds");
-    words.ExpectEnd();
     if (seconds < 0)
         throw std::runtime_error("time does not go back");
-    m_Clock.RunFor(seconds);
-    return {};
+    if (words.IsEmpty()) {
+        m_Clock.RunFor(seconds);
+        return {};
+    }
+    if (const std::string every = words.Take("'every'"); every != "every")
+        throw std::runtime_error(fmt::format("'{}' is not 'every'", every));
+    const double step = words.TakeNumber("the step");
+    const double steps = seconds / step;
+    if (!(step > 0) || std::abs(steps - std::round(steps)) > StepsTolerance)
+        throw std::runtime_error(
+            fmt::format("{} s is not a whole number of steps of {} s", seconds, step));
+    std::vector<Watch> watches;
+    while (!words.IsEmpty()) {
+        if (const std::string until = words.Take("'until'"); until != "until")
+            throw std::runtime_error(fmt::format("'{}' is not 'until'", until));
+        watches.push_back(Watch::Take(words));
+    }
+    if (watches.empty())
+        throw std::runtime_error("a wait every step needs something to watch");
+
+    const auto held = [&]() -> Value {
+        const auto found = std::ranges::find_if(watches, &Watch::Holds);
+        return found == watches.end() ? Value() : Value(int(found - watches.begin()));
+    };
+    // The watches are looked at after each step; a wait of no steps only looks. A first look
+    // finds a faulty watch before any time goes by.
+    const int count = int(std::lround(steps));
+    int taken = 0;
+    Value met = held();
+    if (count > 0)
+        met = Value();
+    while (met.IsNull() && taken < count && !Application::IsQuitRequested()) {
+        m_Clock.RunFor(step);
+        ++taken;
+        met = held();
+    }
+    return {{"steps", taken}, {"met", met}};
 }
 
 Driver::Reply Driver::Resize(Words& words) {

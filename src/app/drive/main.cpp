@@ -27,7 +27,12 @@ Commands:
   wheel NOTCHES
   key NAME [down|up]
   type TEXT
-  wait SECONDS
+  wait SECONDS [every STEP until WATCH...]
+                                in steps, until one of the watches holds after one: "steps"
+                                taken and the watch "met" (from 0). With no steps to take, it
+                                only looks. A WATCH is
+                                  field COMPONENT FIELD[.KEY...] is|atleast JSON
+                                  place OBJECT x|y|z is|atleast NUMBER
   get COMPONENT FIELD [OBJECT [N]]
                                 a declared field; of the Nth (from 0) that find lists
   find OBJECT|* [COMPONENT]     where objects are, in the world and on the screen

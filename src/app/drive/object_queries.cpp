@@ -129,6 +129,14 @@ ValueList DescribeObjects(std::string_view name, std::string_view component) {
     return list;
 }
 
+std::optional<Vector3> FindPosition(std::string_view name) {
+    for (const SceneObject* object : FindObjects(name)) {
+        if (object->IsActive())
+            return object->GetPosition();
+    }
+    return std::nullopt;
+}
+
 ValueMap DescribeWorldPoint(Vector3 point) {
     const Canvas::StillScreen still;
     const std::optional<Vector2> onScreen = Project(point, Camera::Main());

@@ -11,6 +11,9 @@ namespace App {
 /// The active objects of that name which have that component, if one is given.
 Engine::ValueList DescribeObjects(std::string_view name, std::string_view component);
 
+/// Where the first active object of that name stands, as `DescribeObjects` gives its position.
+std::optional<Engine::Vector3> FindPosition(std::string_view name);
+
 /// Where a world point is on the screen, and what interface lies over it.
 Engine::ValueMap DescribeWorldPoint(Engine::Vector3 point);
 

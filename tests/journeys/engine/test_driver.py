@@ -97,3 +97,36 @@ def test_a_field_is_read_from_each_of_several_objects_of_one_name(player):
         "in the order that objects() lists them"
     with pytest.raises(DriverError, match="not 10 active objects"):
         player.get("Button", "interactable", of="Row", index=9)
+
+
+@pytest.mark.parametrize("server", [False, True], ids=["alone", "with a server"])
+def test_a_watched_wait_ends_after_the_first_step_that_shows_a_watch(stage, playground, server):
+    if server:
+        stage.start_server()
+    player = stage.player(**playground)
+    music = ("field", "Toggle", "isOn", "is", True)
+    rock_lifted = ("place", "Rock", "y", "atleast", -2.5)
+    start = player.clock
+    assert player.wait_watching(5, 0.1, music, rock_lifted) == 5
+    assert player.clock == pytest.approx(start + 0.5, abs=0.02)
+    player.tap("Music")
+    start = player.clock
+    assert player.wait_watching(5, 0.1, rock_lifted, music) == 1, "a watch that holds already"
+    assert player.clock == pytest.approx(start + 0.1, abs=0.02)
+    assert player.wait_watching(3, 0.1, ("place", "Nowhere", "x", "atleast", -1e9)) == 3
+    assert player.wait_watching(3, 0.1, ("place", "Rock", "y", "is", -3)) == 1
+    key = ("field", "RectTransform", "anchoredPosition.y", "atleast", -1e9)
+    assert player.wait_watching(3, 0.1, key) == 1, "a key of what a field holds"
+
+
+def test_a_faulty_watch_is_refused(player):
+    for watch, complaint in [(("field", "Nothing", "x", "is", 1), "no component type"),
+                             (("field", "Toggle", "isOn.deep", "is", 1), "holds no 'deep'"),
+                             (("field", "Toggle", "isOn", "over", 1), "neither 'is' nor 'atleast'"),
+                             (("field", "Toggle", "isOn", "atleast", True), "needs a number"),
+                             (("place", "Rock", "w", "is", 1), "not x, y or z")]:
+        with pytest.raises(DriverError, match=complaint):
+            player.wait_watching(2, 0.1, watch)
+    with pytest.raises(DriverError, match="not a whole number of steps"):
+        player.ask("wait", 0.25, "every", 0.1, "until", "place", "Rock", "x", "is", "0")
+    assert player.clock == 0

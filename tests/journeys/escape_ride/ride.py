@@ -148,13 +148,23 @@ BUTTONS = {"Up": ("Hud/HUD/Play/Controls/Go", 0), "Left": ("Hud/HUD/Play/Control
            "Down": ("Hud/HUD/Play/Controls/Brake", 3)}
 
 
-def ride(player, run, limit=120, until=None, touch=False):
+def steps_until(start, end):
+    """How many steps of STEP, added one at a time as the ride counts them, take `start` to `end`."""
+    steps = 0
+    while start < end:
+        start += STEP
+        steps += 1
+    return steps
+
+
+def ride(player, run, limit=120, until=None, crashes=None, touch=False):
     """Replays `run`, a list of `[x, key, "down" or "up"]` in the order they were recorded: each
     key goes down or up once the bike's chassis has passed that x or, where a fourth number is
     given, that many game seconds after the event before it, as a rider who has stopped to wait
     for a saw or a lift; what was done there after the wait goes with it, wherever the bike came
-    to a stop. By `touch`, each button is held or let go. Ends when the ride is over, or as soon
-    as `until` says."""
+    to a stop. By `touch`, each button is held or let go. Ends when the ride is over, once that
+    many `crashes` are counted, or as soon as `until` says. The bike is looked at every STEP; the
+    game watches for the next event itself, unless `until` must be asked at every look."""
     def hold(key, down):
         if not touch:
             player.ask("key", key, "down" if down else "up")
@@ -172,7 +182,8 @@ def ride(player, run, limit=120, until=None, touch=False):
     while waited < limit:
         if until and until():
             break
-        if session(player)["isCompleted"]:
+        result = session(player)
+        if result["isCompleted"] or crashes is not None and result["crashTotal"] >= crashes:
             break
         x = max(along(player), stopped)
         while events and (since >= events[0][3] if len(events[0]) > 3 else x >= events[0][0]):
@@ -183,9 +194,18 @@ def ride(player, run, limit=120, until=None, touch=False):
             hold(key, how == "down")
             held.add(key) if how == "down" else held.discard(key)
             since = 0
-        player.wait(STEP)
-        waited += STEP
-        since += STEP
+        # The looks that would find nothing new before the next event, the end or the limit.
+        steps = 1 if until else steps_until(waited, limit)
+        watches = [("field", GAME, "sessionData.isCompleted", "is", True)]
+        if crashes is not None:
+            watches.append(("field", GAME, "sessionData.crashTotal", "atleast", crashes))
+        if events and len(events[0]) > 3:
+            steps = min(steps, steps_until(since, events[0][3]))
+        elif events:
+            watches.append(("place", "Motorbike/Chassis", "x", "atleast", events[0][0]))
+        for _ in range(player.wait_watching(steps, STEP, *watches)):
+            waited += STEP
+            since += STEP
     for key in sorted(held):
         hold(key, False)
 

@@ -39,8 +39,7 @@ def test_riding_flat_out_into_the_saws_crashes_and_starts_again_at_the_checkpoin
     ride.into_the_ride(player)
     checkpoints = [flag.position[0] for flag in
                    player.objects(None, "Dudu.Gorvane.EscapeQuelmont.CheckpointTrigger")]
-    ride.ride(player, [[0, "Up", "down"]], limit=60,
-              until=lambda: ride.session(player)["crashTotal"] > 0)
+    ride.ride(player, [[0, "Up", "down"]], limit=60, crashes=1)
     crashed_at = ride.along(player)
     player.wait_for_text("PRESS SPACE TO RIDE AGAIN!", timeout=10)
     player.key("Space")
@@ -61,6 +60,5 @@ def test_holding_the_throttle_alone_crashes_on_a_gentler_level(stage, number):
     ride.into_the_ride(player)
     assert player.get(ride.GAME, "levelData")["id"] == number - 1
     assert player.objects(None, SAW), "the level has a saw to wait for"
-    ride.ride(player, [[0, "Up", "down"]], limit=60,
-              until=lambda: ride.session(player)["crashTotal"] > 0)
+    ride.ride(player, [[0, "Up", "down"]], limit=60, crashes=1)
     assert ride.session(player)["crashTotal"] == 1, "holding the throttle does not win"

@@ -170,6 +170,17 @@ class Player:
     def wait(self, seconds):
         self.stage.wait(seconds)
 
+    def wait_watching(self, steps, step, *watches):
+        """Lets up to `steps` steps of `step` seconds pass, and stops after the first step at whose
+        end the game shows one of `watches`: as a loop of `wait(step)` that looked after each, but
+        in one answer. A watch is
+        ("field", component, field, test, value), where `field` may go on to a key of what the
+        field holds ("sessionData.isCompleted"), of the first such component as `get` reads it; or
+        ("place", object, axis, test, number) of where the first active object so named stands,
+        with an axis "x", "y" or "z". The test is "is" or "atleast". Returns the steps taken."""
+        __tracebackhide__ = True
+        return self.stage.wait_watching(self, steps, step, watches)
+
     def wait_until(self, condition, what="the condition", timeout=PATIENCE):
         """Lets time pass until `condition()` is true, and returns its value."""
         __tracebackhide__ = True

@@ -1,5 +1,6 @@
 """The players and the server of one journey, on one clock."""
 
+import json
 import tempfile
 from contextlib import contextmanager
 from datetime import datetime, timedelta, timezone
@@ -58,6 +59,31 @@ class Stage:
                 self.server.advance(moment - self.clock)
             self.clock = moment
 
+    def wait_watching(self, player, steps, step, watches):
+        """Lets up to `steps` steps of `step` seconds pass for everyone, and stops after the first
+        step at whose end one of `watches` holds for `player`. A lone game watches for itself, at
+        full speed; with others, the clock goes step by step. Returns the steps taken."""
+        __tracebackhide__ = True
+        words = [word for watch in watches for word in ("until", *watch_words(watch))]
+        playing = [other for other in self.players if other.running]
+        taken = 0
+        if playing == [player] and not self.server:
+            most = max(1, int(LONE_STEP / step))
+            while taken < steps:
+                chunk = min(most, steps - taken)
+                reply = player.ask("wait", chunk * step, "every", step, *words)
+                taken += reply["steps"]
+                self.clock = max(self.clock, player.clock)
+                if reply["met"] is not None or reply["steps"] < chunk:
+                    break
+            return taken
+        while taken < steps:
+            self.wait(step)
+            taken += 1
+            if player.ask("wait", 0, "every", step, *words)["met"] is not None:
+                break
+        return taken
+
     def skip(self, **duration):
         """Jumps the calendar while no game runs: `skip(days=1)`."""
         assert not any(player.running for player in self.players), "quit the players first"
@@ -93,6 +119,13 @@ class Stage:
             player.kill()
         if self.server:
             self.server.stop(for_good=True)
+
+
+def watch_words(watch):
+    """The words of a watch for the driver: ("field", component, "field.key", "is", value) or
+    ("place", object, "x", "atleast", number)."""
+    kind, subject, field, test, value = watch
+    return kind, subject, field, test, json.dumps(value)
 
 
 @contextmanager

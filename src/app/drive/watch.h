@@ -1,0 +1,37 @@
+#pragma once
+
+#include "app/drive/words.h"
+#include "engine/base/value.h"
+
+namespace App {
+
+/// Something about the game that a wait stops at, as a journey would see it in a reply:
+///   field COMPONENT FIELD[.KEY...] is|atleast VALUE   a declared field of the first such
+///                                                     component, or a key of what it holds
+///   place OBJECT x|y|z is|atleast VALUE               where the first active object so named is
+/// `is` holds for an equal JSON value, `atleast` for a number as great or greater. A place of an
+/// object that is not there holds neither; a field of a component that is not there is an error.
+class Watch {
+public:
+    /// From the words after `until`.
+    static Watch Take(Words& words);
+
+    bool Holds() const;
+
+private:
+    enum class Kind { Field, Place };
+    enum class Test { Is, AtLeast };
+
+    std::optional<Engine::Value> Read() const;
+
+    Kind m_Kind = Kind::Field;
+    /// A component, or an object.
+    std::string m_Subject;
+    /// A field, or an axis.
+    std::string m_Field;
+    std::vector<std::string> m_Keys;
+    Test m_Test = Test::Is;
+    Engine::Value m_Value;
+};
+
+}
