@@ -10,7 +10,7 @@ set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <OBJECTS>")
 set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <OBJECTS>")
 
 add_compile_options(
-    -g1 -gz -pthread -ffp-contract=off -fcolor-diagnostics
+    -g1 -pthread -ffp-contract=off -fcolor-diagnostics
     -Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers
     -Wno-invalid-offsetof
     -fdebug-compilation-dir=. -ffile-prefix-map=${CMAKE_SOURCE_DIR}=.
@@ -37,4 +37,5 @@ function(lumtree_precompiled_header name header optimisation)
 endfunction()
 
 lumtree_precompiled_header(precompiled precompiled.h -O1)
+lumtree_precompiled_header(precompiled_minigames precompiled_minigames.h -O1)
 lumtree_precompiled_header(precompiled_tests precompiled_tests.h -O0)

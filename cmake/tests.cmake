@@ -6,6 +6,7 @@ function(lumtree_test_target name)
     target_precompile_headers(${name} REUSE_FROM precompiled_tests)
 endfunction()
 
+# Compiled one by one: an archive, from which each test binary takes only what it uses.
 file(GLOB support_sources CONFIGURE_DEPENDS tests/support/*.cpp)
 list(FILTER support_sources EXCLUDE REGEX "/test_main.cpp$")
 add_library(test_support STATIC ${support_sources} cmake/precompiled.cpp)
@@ -24,7 +25,8 @@ foreach(line ${area_lines})
     list(REMOVE_ITEM sources "" ${claimed_sources})
     list(APPEND claimed_sources ${sources})
     if(sources)
-        add_executable(${area}_tests ${sources})
+        lumtree_units(${area}_tests units ${sources})
+        add_executable(${area}_tests ${units})
         lumtree_test_target(${area}_tests)
         target_link_libraries(${area}_tests PRIVATE
             test_main test_support ${LINK_${link}} gmock gtest)

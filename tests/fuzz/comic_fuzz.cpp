@@ -9,7 +9,7 @@ using namespace Hub::ComicCreation;
 
 namespace {
 
-std::vector<Bytes> Examples() {
+std::vector<Bytes> ComicExamples() {
     Comic comic;
     comic.name = "The Big Picnic";
     comic.panels[0]->backgroundAssetKey = "park";
@@ -25,7 +25,7 @@ std::vector<Bytes> Examples() {
 
 }
 
-LUMTREE_FUZZ_TARGET(comic, Examples) {
+LUMTREE_FUZZ_TARGET(comic, ComicExamples) {
     try {
         const Comic comic = JsonToComic(ViewAsText(data));
         for (const auto& panel : comic.panels)

@@ -3,8 +3,8 @@
 // A fuzz target is a function of untrusted bytes that must neither crash nor leak, whatever the
 // bytes. Each file of this folder defines one:
 //
-//     std::vector<Bytes> Examples() { ... }          // well-formed inputs to start from
-//     LUMTREE_FUZZ_TARGET(save_file, Examples) { vyxSaveFile::Deserialize(data); }
+//     std::vector<Bytes> SaveFileExamples() { ... }  // well-formed inputs to start from
+//     LUMTREE_FUZZ_TARGET(save_file, SaveFileExamples) { vyxSaveFile::Deserialize(data); }
 //
 // In the fuzzing build (`tools/fuzz`) each file is a program of its own. In the test build they
 // replay their examples and the inputs kept under tests/fuzz/cases/<name>/.
@@ -32,21 +32,21 @@ void WriteExamples(const Target& target, const std::string& folder);
 
 #ifdef LUMTREE_FUZZING
 #define LUMTREE_FUZZ_TARGET(name, examples)                                                        \
-    static void FuzzOne(Engine::ByteSpan data);                                                    \
+    static void name##_FuzzOne(Engine::ByteSpan data);                                             \
     extern "C" int LLVMFuzzerInitialize(int*, char***) {                                           \
         if (const char* folder = getenv("LUMTREE_FUZZ_EXAMPLES"))                                  \
-            Fuzzing::WriteExamples({&FuzzOne, &examples}, folder);                                 \
+            Fuzzing::WriteExamples({&name##_FuzzOne, &examples}, folder);                          \
         return 0;                                                                                  \
     }                                                                                              \
     extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {                      \
-        FuzzOne({data, size});                                                                     \
+        name##_FuzzOne({data, size});                                                              \
         return 0;                                                                                  \
     }                                                                                              \
-    static void FuzzOne(Engine::ByteSpan data)
+    static void name##_FuzzOne(Engine::ByteSpan data)
 #else
 #define LUMTREE_FUZZ_TARGET(name, examples)                                                        \
-    static void FuzzOne(Engine::ByteSpan data);                                                    \
-    [[maybe_unused]] static const bool Registered =                                                \
-        Fuzzing::Register(#name, {&FuzzOne, &examples});                                           \
-    static void FuzzOne(Engine::ByteSpan data)
+    static void name##_FuzzOne(Engine::ByteSpan data);                                             \
+    [[maybe_unused]] static const bool name##_Registered =                                         \
+        Fuzzing::Register(#name, {&name##_FuzzOne, &examples});                                    \
+    static void name##_FuzzOne(Engine::ByteSpan data)
 #endif

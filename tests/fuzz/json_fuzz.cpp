@@ -7,7 +7,7 @@ using namespace Engine;
 
 namespace {
 
-std::vector<Bytes> Examples() {
+std::vector<Bytes> JsonExamples() {
     return {
         ToBytes(
             R"({"userName":"bluefox1","tokens":250,"ratio":0.5,"big":9007199254740993,)"
@@ -19,7 +19,7 @@ std::vector<Bytes> Examples() {
 
 }
 
-LUMTREE_FUZZ_TARGET(json, Examples) {
+LUMTREE_FUZZ_TARGET(json, JsonExamples) {
     const std::optional<Value> value = Json::TryParse(ViewAsText(data));
     if (!value)
         return;

@@ -7,7 +7,7 @@ using namespace Engine;
 
 namespace {
 
-std::vector<Bytes> Examples() {
+std::vector<Bytes> MarkupExamples() {
     return {
         ToBytes("<b>Bold</b> <i>and</i> <u>under</u><br><color=#FFC933>gold</color>"),
         ToBytes("<size=150%>big</size><size=12>px</size><voffset=0.5em>up</voffset>"),
@@ -18,7 +18,7 @@ std::vector<Bytes> Examples() {
 
 }
 
-LUMTREE_FUZZ_TARGET(markup, Examples) {
+LUMTREE_FUZZ_TARGET(markup, MarkupExamples) {
     const std::string_view text = ViewAsText(data);
     for (const bool readsTags : {true, false}) {
         const Markup markup = Markup::Parse(text, readsTags);

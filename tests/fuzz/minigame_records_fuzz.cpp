@@ -360,7 +360,7 @@ Bytes Input(size_t game, std::string_view text) {
     return input;
 }
 
-std::vector<Bytes> Examples() {
+std::vector<Bytes> MinigameRecordsExamples() {
     std::vector<Bytes> examples;
     for (size_t game = 0; game < Games().size(); ++game) {
         examples.push_back(Input(game, Games()[game].played()));
@@ -371,7 +371,7 @@ std::vector<Bytes> Examples() {
 
 }
 
-LUMTREE_FUZZ_TARGET(minigame_records, Examples) {
+LUMTREE_FUZZ_TARGET(minigame_records, MinigameRecordsExamples) {
     if (data.empty())
         return;
     static const bool saved = (Core::vyxSaveParser::CreateSave("profile"), true);

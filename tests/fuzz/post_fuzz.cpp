@@ -9,7 +9,7 @@ using namespace Backend;
 
 namespace {
 
-std::vector<Bytes> Examples() {
+std::vector<Bytes> PostExamples() {
     return {
         ToBytes(R"({"postId":"12","userName":"bluefox1","brand":"VRNA","contentType":"Status",)"
                 R"("content":"{\"text\":\"Look at <b>this</b> [0042]!\"}","likeCount":"3",)"
@@ -25,7 +25,7 @@ std::vector<Bytes> Examples() {
 
 }
 
-LUMTREE_FUZZ_TARGET(post, Examples) {
+LUMTREE_FUZZ_TARGET(post, PostExamples) {
     PostResponseModel record;
     try {
         record = PostResponseModel::ParseJson(Json::Parse(ViewAsText(data)));

@@ -8,7 +8,7 @@ using namespace Core;
 
 namespace {
 
-std::vector<Bytes> Examples() {
+std::vector<Bytes> SaveFileExamples() {
     vyxSaveFile save{std::string(vyxSaveFile::DefaultFileName)};
     save.Set("Tokens", Value(int32_t(250)));
     save.Set("LastPlayed", Value(int64_t(638000000000000000)));
@@ -26,7 +26,7 @@ std::vector<Bytes> Examples() {
 
 }
 
-LUMTREE_FUZZ_TARGET(save_file, Examples) {
+LUMTREE_FUZZ_TARGET(save_file, SaveFileExamples) {
     try {
         const vyxSaveFile save = vyxSaveFile::Deserialize(data);
         // Whatever was read must be storable again.

@@ -100,7 +100,7 @@ Bytes For(Service service, std::vector<Bytes> frames) {
     return bytes;
 }
 
-std::vector<Bytes> Examples() {
+std::vector<Bytes> ServicesExamples() {
     using namespace NetworkMessages_Lumtree;
     using LobbyToClient_Messages::ECHO;
     return {
@@ -117,7 +117,7 @@ std::vector<Bytes> Examples() {
 
 }
 
-LUMTREE_FUZZ_TARGET(services, Examples) {
+LUMTREE_FUZZ_TARGET(services, ServicesExamples) {
     if (data.empty())
         return;
     const Service service = Service(data[0] % 2);

@@ -135,7 +135,7 @@ Bytes Prefixed(Table table, std::vector<Bytes> frames) {
     return bytes;
 }
 
-std::vector<Bytes> Examples() {
+std::vector<Bytes> WireExamples() {
     using namespace NetworkMessages_Lumtree;
     using namespace NetworkMessages_Trivia;
     return {
@@ -153,7 +153,7 @@ std::vector<Bytes> Examples() {
 
 }
 
-LUMTREE_FUZZ_TARGET(wire, Examples) {
+LUMTREE_FUZZ_TARGET(wire, WireExamples) {
     if (data.size() < 2)
         return;
     const Table table = Table(data[0] % 3);

@@ -9,7 +9,7 @@ using namespace Hub;
 
 namespace {
 
-constexpr std::string_view Lists = R"(
+constexpr std::string_view PanelLists = R"(
 BookList_Twice:
   BOOKS: [{ID: "9780000001016"}, {ID: "9780000001191", LANGUAGE: Español}]
 BookList_Later:
@@ -30,7 +30,7 @@ children:
 
 class BooksPage : public SignedInTest {
 protected:
-    BooksPage() : SignedInTest(WithSeed("metadata.yaml", Lists)) {
+    BooksPage() : SignedInTest(WithSeed("metadata.yaml", PanelLists)) {
         StartGame();
         PlayAsGuest();
         m_Page = Spawn(Page)->GetComponent<BookPodium_Books>();

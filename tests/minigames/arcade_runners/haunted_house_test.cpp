@@ -20,7 +20,7 @@
 #include "minigames/arcade_runners/haunted_house/ui_canvas.h"
 #include "support/engine_test.h"
 
-using namespace ArcadeRunners::HauntedHouse;
+namespace ArcadeRunners::HauntedHouse {
 
 namespace {
 
@@ -790,6 +790,8 @@ TEST_F(HauntedHouseTutorial, TheCarouselGoesRoundAndTheLastPageClosesWithoutASix
     EXPECT_EQ(m_Root->FindChild("Text")->GetComponent<Text>()->GetText(), "Penalties");
     m_Tutorial->ResetTutorial();
     EXPECT_EQ(m_Tutorial->GetStep(), 0);
+}
+
 }
 
 }

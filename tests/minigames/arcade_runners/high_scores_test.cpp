@@ -3,7 +3,7 @@
 #include "engine/platform/device_settings.h"
 #include "support/engine_test.h"
 
-using namespace ArcadeRunners::HauntedHouse;
+namespace ArcadeRunners::HauntedHouse {
 
 namespace {
 
@@ -58,6 +58,8 @@ TEST_F(HighScores, ASecondManagerGivesWayToTheFirst) {
     RunFrames();
     EXPECT_FALSE(second);
     EXPECT_EQ(HighScoreManager::Instance(), first);
+}
+
 }
 
 }

@@ -9,8 +9,7 @@
 #include "minigames/arcade_runners/runner/track_generator.h"
 #include "support/engine_test.h"
 
-using namespace ArcadeRunners;
-using namespace ArcadeRunners::KRVRunner;
+namespace ArcadeRunners::KRVRunner {
 
 namespace {
 
@@ -429,6 +428,8 @@ TEST_F(RunnerContacts, RumbleClosesInAfterALostLifeAndBendsNoMoreAtTheEnd) {
     m_Manager->StartGame();
     RunFrames();
     EXPECT_EQ(ShaderGlobals().GetVector("_HorizonOffset"), Vector4());
+}
+
 }
 
 }

@@ -19,9 +19,11 @@
 #include "minigames/framework/platformer/pickups.h"
 #include "minigames/framework/platformer/platformer_camera.h"
 #include "minigames/framework/platformer/platformer_input.h"
+#include "minigames/host/mini_game_manager.h"
 #include "support/engine_test.h"
+#include "support/signed_in_test.h"
 
-using namespace ArcadeRunners::TreasureHunt;
+namespace ArcadeRunners::TreasureHunt {
 
 namespace {
 
@@ -608,9 +610,6 @@ children: [{name: Menu}, {name: Loading, active: false}]
 
 }
 
-#include "minigames/host/mini_game_manager.h"
-#include "support/signed_in_test.h"
-
 namespace {
 
 /// The game as the hub launches it, from its first scene, by a guest.
@@ -720,6 +719,8 @@ TEST_F(TreasureFlowTest, TheDeveloperMenusEndScreenOpensTheEndOfARunWithoutPoint
                   ->GetText(),
               "0");
     EXPECT_TRUE(m_Results.empty()) << "nothing is reported to the hub";
+}
+
 }
 
 }

@@ -19,7 +19,7 @@
 #include "minigames/host/mini_game_manager.h"
 #include "support/signed_in_test.h"
 
-using namespace ArcadeRunners::Vulture;
+namespace ArcadeRunners::Vulture {
 
 namespace {
 
@@ -632,6 +632,8 @@ TEST_F(VultureFlowTest, EveryPickUpPastTheMarksCountsTheTrophiesAndAHitStartsThe
     Keeper()->AddPoints(1);
     Play();
     EXPECT_EQ(TrophyCount("SKRL_POINTS_NO_DAMAGE"), 2);
+}
+
 }
 
 }

@@ -17,7 +17,7 @@
 namespace DragonRacing {
 namespace {
 
-constexpr char GameScene[] = "MiniGames/RudoZadaVarod/Scenes/Skarnel/SKRL_GAM_RACE_RacingScene";
+constexpr char RacingScene[] = "MiniGames/RudoZadaVarod/Scenes/Skarnel/SKRL_GAM_RACE_RacingScene";
 
 /// The race's own scene, with its first level chosen and its tutorial flown before.
 class RaceFlowTest : public SignedInTest {
@@ -28,7 +28,7 @@ protected:
     }
 
     void SetUp() override {
-        Scenes::LoadNow(GameScene);
+        Scenes::LoadNow(RacingScene);
         RunFrames(2);
         game = DragonRacingGameManager::Instance();
         ASSERT_TRUE(game);
@@ -91,7 +91,7 @@ protected:
 
 TEST_F(RaceFlowTest, TheRaceWaitsForEveryRefreshOfTheDisplay) {
     Window::SetVerticalSyncCount(0);
-    Scenes::LoadNow(GameScene);
+    Scenes::LoadNow(RacingScene);
     RunFrames(2);
     EXPECT_EQ(Window::GetVerticalSyncCount(), 1);
 }

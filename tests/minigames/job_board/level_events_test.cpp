@@ -9,7 +9,7 @@ namespace Tullova {
 namespace {
 
 using Option = LevelEventJobSlotSelectionOption;
-using Status = JobSlotStatusInfo::StatusOption;
+using SlotStatus = JobSlotStatusInfo::StatusOption;
 
 class LevelEventsTest : public EngineTest {
 protected:
@@ -69,7 +69,7 @@ TEST_F(LevelEventsTest, ACallingFamilyCountsDownWholeSecondsAndThenRings) {
         info, [&heard](Ref<JobSlot> slot) { heard.push_back(slot); });
     Book(slots[0]);
     EXPECT_EQ(heard, std::vector{slots[0]});
-    EXPECT_EQ(info->status, Status::WAITING);
+    EXPECT_EQ(info->status, SlotStatus::WAITING);
     const auto number = info->waitingMessage->timeTextField;
     std::vector<std::string> shown{number->GetText()};
     while (info->IsWaiting()) {
@@ -78,7 +78,7 @@ TEST_F(LevelEventsTest, ACallingFamilyCountsDownWholeSecondsAndThenRings) {
             shown.push_back(number->GetText());
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"5", "4", "3", "2", "1", "0"}));
-    EXPECT_EQ(info->status, Status::READY);
+    EXPECT_EQ(info->status, SlotStatus::READY);
     EXPECT_NEAR(info->passedTime, 0, 1e-6);
 }
 
@@ -91,7 +91,7 @@ TEST_F(LevelEventsTest, ALongerWaitAndAQuickerClockShortenTheCountdown) {
     RunFor(1.9);
     EXPECT_TRUE(info->IsWaiting());
     RunFor(0.2);
-    EXPECT_EQ(info->status, Status::READY);
+    EXPECT_EQ(info->status, SlotStatus::READY);
 }
 
 TEST_F(LevelEventsTest, AnEmptyBoardHurriesTheNextJobButNotAPause) {
@@ -125,7 +125,7 @@ TEST_F(LevelEventsTest, SlotsArePickedAfterTheLastOrByTheLongestWait) {
         for (int index = 0; index < 4; ++index) {
             const bool isEmpty = std::ranges::count(test.empty, index) > 0;
             const auto info = slots[index]->statusInfo;
-            info->status = isEmpty ? Status::EMPTY : Status::WAITING;
+            info->status = isEmpty ? SlotStatus::EMPTY : SlotStatus::WAITING;
             info->passedTime = index == 2 ? 9.0f : 1.0f;
         }
         events->lastSelectedSlot = test.last < 0 ? Ref<JobSlot>() : slots[test.last];
@@ -133,7 +133,7 @@ TEST_F(LevelEventsTest, SlotsArePickedAfterTheLastOrByTheLongestWait) {
             << int(test.option) << " last " << test.last;
     }
     for (const auto& slot : slots)
-        slot->statusInfo->status = Status::READY;
+        slot->statusInfo->status = SlotStatus::READY;
     EXPECT_FALSE(events->GetAvailableSlot(Option::RANDOM));
 }
 
@@ -165,7 +165,7 @@ TEST_F(LevelEventsTest, AStoppedClockBooksOnlyWhenAskedAndAPausedOneStandsStill)
     RunFor(2);
     EXPECT_EQ(events->FilledJobSlotsCount(), 0);
     EXPECT_TRUE(events->ProcessNextEvent());
-    EXPECT_EQ(slots[0]->statusInfo->status, Status::WAITING);
+    EXPECT_EQ(slots[0]->statusInfo->status, SlotStatus::WAITING);
 
     events->isPlaying = true;
     events->Pause();

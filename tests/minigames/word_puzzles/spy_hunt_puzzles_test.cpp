@@ -215,7 +215,7 @@ TEST_F(SpyHuntPuzzlesTest, OnlyTheThreeNewestSavesCountTowardTheTargets) {
 
 TEST_F(SpyHuntPuzzlesTest, TheFileWallsClockShowsTheFullTimeWhileTheInstructionsAreRead) {
     const auto game = Open<CrunchersGame>("QVRX_GAM_KXHT_NumberCrunchers");
-    const auto clock = FindComponent<Timer>();
+    const auto clock = FindComponent<KarvexHunt::Timer>();
     ASSERT_TRUE(clock && clock->GetObject()->IsActive());
     RunFor(2);
     EXPECT_EQ(clock->Label(), "01:30");

@@ -1,6 +1,8 @@
 #include "services/map_games/falling_cheese_rules.h"
 #include "support/scripted_round.h"
 
+namespace FallingCheeseRulesTests {
+
 using namespace Services;
 using namespace Testing;
 using namespace NetworkMessages_HoleySwissCheese;
@@ -60,4 +62,6 @@ TEST(FallingCheeseRules, CrushesArePassedOnOnceAndTheRoundEndsWhenNobodyStands) 
               1u);
     alone.rules.OnMessage(alone.round, Ada, Sent(HOLEYSWISSCHEESE_CRUSH_PLAYER.ToServer()));
     EXPECT_TRUE(alone.round.ended);
+}
+
 }

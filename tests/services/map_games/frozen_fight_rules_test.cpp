@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace FrozenFightRulesTests {
+
 using namespace Services;
 using namespace Testing;
 using namespace NetworkMessages_FrozenFight;
@@ -134,4 +136,6 @@ TEST(FrozenFightData, TheDataFileHoldsTheCinematicAndTheFight) {
         FrozenFightTimes::Read(MapGameDataFile::Get(MapGameType::TLMR_FROZENFIGHT));
     EXPECT_FLOAT_EQ(times.m_CinematicDuration, 13.50952f);
     EXPECT_FLOAT_EQ(times.m_GameDuration, 300);
+}
+
 }

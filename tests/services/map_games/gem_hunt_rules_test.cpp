@@ -1,6 +1,8 @@
 #include "services/map_games/gem_hunt_rules.h"
 #include "support/scripted_round.h"
 
+namespace GemHuntRulesTests {
+
 using namespace Services;
 using namespace Testing;
 using namespace NetworkMessages_ScavengerHunt;
@@ -132,4 +134,6 @@ TEST_F(GemHuntRulesTest, TheFieldGrowsWhileFewGemsAreFreeAndTheEndCarriesASeed) 
     round.Play(rules, 0.2f);
     EXPECT_TRUE(round.ended) << "after the countdown and the play time";
     EXPECT_NO_THROW(FromWire<IntModel>(rules.GetResults(round)));
+}
+
 }

@@ -1,6 +1,8 @@
 #include "services/map_games/hot_dog_scramble_rules.h"
 #include "support/scripted_round.h"
 
+namespace HotDogScrambleRulesTests {
+
 using namespace Services;
 using namespace Testing;
 using namespace NetworkMessages_HotDogScramble;
@@ -133,4 +135,6 @@ TEST_F(HotDogScrambleRulesTest, FreeHotDogsRunAndStopWhileCarriedOnesStayInHand)
     EXPECT_FALSE(round.ended);
     round.Play(rules, 0.2f);
     EXPECT_TRUE(round.ended) << "at the cinematic and two minutes";
+}
+
 }

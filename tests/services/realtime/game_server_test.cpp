@@ -61,7 +61,7 @@ TEST_F(GameServerTest, ASeatLogsInOnceAndJoinsOnlyRoomZero) {
     for (const std::string& id : {seat.playerSessionId, std::string("made up"), std::string()}) {
         WirePeer refused = rig.LogIn(id);
         rig.Pass();
-        EXPECT_THAT(refused.TakeTags(), ElementsAre(DISCONNECT.Tag));
+        EXPECT_THAT(refused.TakeTags(), ElementsAre(LobbyToClient_Messages::DISCONNECT.Tag));
         EXPECT_TRUE(refused.IsClosed());
     }
     first.Send(JOIN_ROOM.ToServer({.m_RoomID = 1}));
@@ -141,7 +141,7 @@ TEST_F(GameServerTest, RelaysOnlyWhatTheSenderHasARightTo) {
         {ada, KICK_PLAYER.ToServer(bo.id), false},
         {staff, KICK_PLAYER.ToServer(bo.id), true},
         {ada, CRASH_PLAYER.ToServer(bo.id), false},
-        {staff, DISCONNECT.ToServer(), false},
+        {staff, LobbyToClient_Messages::DISCONNECT.ToServer(), false},
         {staff, MAPGAME_END_GAME.ToServer(), false},
     };
     for (const Case& each : cases) {
@@ -165,10 +165,11 @@ TEST_F(GameServerTest, RelaysOnlyWhatTheSenderHasARightTo) {
 }
 
 TEST_F(GameServerTest, ABadFrameEndsOnlyItsOwnConnection) {
-    const Bytes frames[] = {FromHex("69 FFFFFFFF"), FromHex("69 00001000"),
-                            FromHex("66 01000000 01"), ECHO.ToServer({FromHex("CC01 00000000")}),
-                            ECHO.ToServer({NetworkMessageBase::JoinPackets(
-                                GET_ADMIN_TOOLS.ToServer(), DISCONNECT.ToServer())})};
+    const Bytes frames[] = {
+        FromHex("69 FFFFFFFF"), FromHex("69 00001000"), FromHex("66 01000000 01"),
+        ECHO.ToServer({FromHex("CC01 00000000")}),
+        ECHO.ToServer({NetworkMessageBase::JoinPackets(
+            GET_ADMIN_TOOLS.ToServer(), LobbyToClient_Messages::DISCONNECT.ToServer())})};
     for (const Bytes& frame : frames) {
         RoomPlayer vandal = rig.Join("Vi");
         vandal.Send(frame);
@@ -184,10 +185,10 @@ TEST_F(GameServerTest, DropsTheSilentButNobodyForAJumpOfTheClock) {
     rig.Pass(-3600);
     EXPECT_THAT(bo.TakeTags(), IsEmpty());
     for (int second = 0; second < 30 && !lurker.IsClosed(); ++second) {
-        lurker.Send(PING.ToServer());
-        ada.Send(PING.ToServer());
+        lurker.Send(LobbyToClient_Messages::PING.ToServer());
+        ada.Send(LobbyToClient_Messages::PING.ToServer());
         rig.Pass(1);
-        EXPECT_EQ(ada.Receive().Tag, PING.Tag);
+        EXPECT_EQ(ada.Receive().Tag, LobbyToClient_Messages::PING.Tag);
     }
     EXPECT_TRUE(bo.IsClosed());
     EXPECT_TRUE(lurker.IsClosed()) << "pings keep only those who have logged in";

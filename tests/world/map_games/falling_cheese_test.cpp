@@ -6,6 +6,8 @@
 #include "world/map_games/map_game_manager.h"
 #include "world/player/island_player.h"
 
+namespace FallingCheeseTests {
+
 using namespace NetworkMessages_HoleySwissCheese;
 using testing::ElementsAre;
 
@@ -213,4 +215,6 @@ TEST_F(FallingCheeseTest, LosingTheRoomInPlayTakesTheSlicesAwayAndFreesThePlayer
         EXPECT_FALSE(slice);
     EXPECT_TRUE(Players()->GetIslandPlayer(Bo)->IsModelWanted());
     EXPECT_FALSE(game->GetPlayerData(Bo).IsCrushed) << "a fresh record";
+}
+
 }

@@ -10,6 +10,8 @@
 #include "world/map_games/map_game_manager.h"
 #include "world/player/island_player.h"
 
+namespace FrozenFightTests {
+
 using namespace NetworkMessages_FrozenFight;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -238,4 +240,6 @@ TEST_F(FrozenFightTest, AnOnlookerBuildsNoGridAndSeesThePlayersReturn) {
     server.Send(MAPGAME_END_GAME.ToClient({}));
     Pass();
     EXPECT_TRUE(Players()->GetIslandPlayer(Bo)->IsModelWanted());
+}
+
 }

@@ -11,6 +11,8 @@
 #include "world/player/island_player.h"
 #include "world/session/island_player_manager.h"
 
+namespace GemHuntTests {
+
 using namespace World;
 using namespace NetworkMessages_ScavengerHunt;
 
@@ -199,4 +201,6 @@ TEST_F(GemHuntTest, TheServersRespawnsAndTheFieldStayOnTheHuntingGround) {
                 << radius << " leaves the ground at angle " << step * 22.5f;
         }
     }
+}
+
 }

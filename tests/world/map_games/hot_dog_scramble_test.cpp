@@ -9,6 +9,8 @@
 #include "world/map_games/map_game_manager.h"
 #include "world/player/island_player.h"
 
+namespace HotDogScrambleTests {
+
 using namespace NetworkMessages_HotDogScramble;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -308,4 +310,6 @@ TEST_F(HotDogScrambleTest, LosingTheRoomInPlayTakesTheHotDogsAndMarkersAway) {
     EXPECT_FALSE(Local()->GetAnimator()->GetBool("HoldHotDog"));
     EXPECT_FALSE(game->GetPlayerData(LocalId).TeamIndicator) << "a fresh record";
     EXPECT_FALSE(game->HasGameStarted());
+}
+
 }

@@ -11,6 +11,8 @@
 #include "world/map_games/trivia/trivia_game.h"
 #include "world/map_games/trivia/trivia_hud.h"
 
+namespace TriviaTests {
+
 using namespace NetworkMessages_Trivia;
 using testing::ElementsAre;
 
@@ -382,4 +384,6 @@ TEST_F(TriviaTest, ANewcomerDuringPlayIsHiddenFromThePlayersUntilTheEnd) {
     Pass();
     EXPECT_TRUE(newcomer->IsModelWanted());
     TakeErrors();
+}
+
 }

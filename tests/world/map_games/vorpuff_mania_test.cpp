@@ -13,6 +13,8 @@
 #include "world/map_games/vorpuff/vorpuff_mania.h"
 #include "world/player/island_player.h"
 
+namespace VorpuffManiaTests {
+
 using namespace NetworkMessages_VorpuffMania;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -389,4 +391,6 @@ TEST(VorpuffManiaRewards, TheHighestTierReachedPaysAndOfEqualTiersTheLater) {
                                        {std::numeric_limits<float>::quiet_NaN(), 0}})
         EXPECT_EQ(MapGame_ZQVU_VorpuffMania::ChooseReward(tiers, share).TokenReward, tokens)
             << share;
+}
+
 }

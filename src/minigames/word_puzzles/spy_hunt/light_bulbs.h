@@ -216,7 +216,6 @@ private:
     Ref<SceneObject> m_MainCamera;
     Ref<ClipPlayer> m_CameraAnimation;
     Ref<Timer> m_TimerDisplay;
-    bool m_DisplayCounting = false;
     bool m_Building = false;
 
     float m_TimeLimit = 45;

@@ -29,7 +29,7 @@ const std::string HudFixture = BrandHudFixture("Brinkwell.FireRescue.FireRescueH
     ObjectivesInfoMessageTemplate: minigames/framework/messages/objectives_requirement_card
     GameStartMessageTemplate: minigames/framework/messages/game_start)");
 
-constexpr char BannerFixture[] = R"(
+constexpr char HudBanner[] = R"(
 name: Banner
 rect: fill
 components:
@@ -54,8 +54,8 @@ protected:
             "{name: Ticked Level Menu, from: minigames/framework/menus/levels, set: "
             "{Dudu.LevelSelectMenu.LevelSelectOptionTemplate: "
             "minigames/framework/parts/tick_level_button}}");
-        hud->ExitRoomInfoMessageTemplate = Template::Parse(BannerFixture);
-        hud->DangerStatusWarningMessageTemplate = Template::Parse(BannerFixture);
+        hud->ExitRoomInfoMessageTemplate = Template::Parse(HudBanner);
+        hud->DangerStatusWarningMessageTemplate = Template::Parse(HudBanner);
         hud->LevelFailedMessageTemplate = Template::Parse(FailedFixture);
         hud->CharacterProfileStatusTemplate = Template::Parse(
             "{name: Profile, components: {Brinkwell.FireRescue.CharacterHudStatusProfile: {}}}");
@@ -196,8 +196,8 @@ TEST_F(HudTest, AWarningReplacesTheLastOneShowsASecondAndGoesButTheStartMessageS
 }
 
 TEST_F(HudTest, AStatusBannerSentOutOnItsWayInLeavesFromWhereItIs) {
-    const auto banner = Instantiate<FireRescueStatusMessage>(Template::Parse(BannerFixture),
-                                                             hud->messagesTransform);
+    const auto banner =
+        Instantiate<FireRescueStatusMessage>(Template::Parse(HudBanner), hud->messagesTransform);
     bool cameIn = false;
     banner->AnimateIn(0, {hud, [&cameIn] { cameIn = true; }});
     RunFor(0.1);
