@@ -98,8 +98,11 @@ struct IslandStart {
         Screen::SetSize(width, height);
         Application::Start();
         Instantiate(Template::Parse(OneQuad));
-        Camera::Main()->SetTarget(RenderTexture::Create(width, height));
+        // The empty frame's picture would outlive its scene, and be counted as the next one's.
+        const Ref<RenderTexture> frame = RenderTexture::Create(width, height);
+        Camera::Main()->SetTarget(frame);
         emptyFrame = FrameMilliseconds([] {}, Draw);
+        DestroyNow(frame);
     }
 
     void Finish() const {
