@@ -75,6 +75,8 @@ void AvatarFaceGenerator::DrawFace() {
     face->SetName(fmt::format("[{} - Generated Face Texture]", request.Requester->GetName()));
     m_faceGeneratorCamera->SetTarget(face);
     m_faceGeneratorCamera->Render();
+    // The face is drawn once, and shown as a picture.
+    face->FreeDepth();
     // The parts are only ever drawn into faces, and would each hold the device's memory for good.
     for (const char* layer : {EyebrowLayer, EyeShapeLayer, PupilLayer, MouthLayer}) {
         if (TextureContent* content = m_FaceMaterialInstance->GetTextureContent(layer))

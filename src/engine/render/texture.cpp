@@ -140,6 +140,10 @@ void RenderTexture::UpdateMipmaps() {
     GetContent()->UpdateMipmaps();
 }
 
+void RenderTexture::FreeDepth() {
+    GetContent()->FreeDepth();
+}
+
 const Gpu::Target& RenderTexture::GetTarget() const {
     return GetContent()->GetTarget();
 }

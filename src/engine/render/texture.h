@@ -66,6 +66,9 @@ public:
     void Draw(const Texture& source, const struct Rect& area);
     /// Makes the smaller copies from what is drawn now; call it once drawing is done.
     void UpdateMipmaps();
+    /// Lets the depth and stencil go once the last scene has been drawn into it; a scene drawn
+    /// later brings them back, clear.
+    void FreeDepth();
 
     const Gpu::Target& GetTarget() const;
 

@@ -5,6 +5,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh/thinning.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/picture/texture_content.h"
 #include "engine/render/quality.h"
 #include "engine/render/texture.h"
 #include "world/player/island_player.h"
@@ -55,6 +56,29 @@ Rect AreaOf(int cell, const Rect& place, int rows) {
 Rect AreaOf(int cell, int texture, int rows) {
     return AreaOf(cell, Atlases[texture].place, rows);
 }
+
+/// Draws members' own textures into an atlas. While the crowd shows them, their own meshes rest,
+/// so their pictures let the device's copies go once all are drawn; the next rebuild, a member
+/// shown alone or anyone else who wears the same reads them anew.
+class AtlasDrawing {
+public:
+    explicit AtlasDrawing(RenderTexture& atlas) : m_Atlas(atlas) {}
+    ~AtlasDrawing() {
+        for (const std::shared_ptr<TextureContent>& content : m_Drawn)
+            content->FreeDeviceCopy();
+    }
+    AtlasDrawing(const AtlasDrawing&) = delete;
+    AtlasDrawing& operator=(const AtlasDrawing&) = delete;
+
+    void Draw(const Texture& own, const Rect& area) {
+        m_Atlas.Draw(own, area);
+        m_Drawn.insert(own.GetContent());
+    }
+
+private:
+    RenderTexture& m_Atlas;
+    std::set<std::shared_ptr<TextureContent>> m_Drawn;
+};
 
 /// A device that cannot hold the whole atlas gets it at a smaller scale.
 Vector2Int AtlasSizeFor(int rows, int largestSide) {
@@ -278,6 +302,7 @@ void CharacterBatch::MergeMembers() {
 
 void CharacterBatch::BuildAtlas(const Ref<RenderTexture>& atlas, int texture) {
     const char* textureName = Atlases[texture].textureName;
+    AtlasDrawing drawing(*atlas);
     bool isFound = false;
     for (int cell = 0; cell < std::ssize(m_playersInBatch); ++cell) {
         const Share& share = m_playersInBatch[cell];
@@ -287,7 +312,7 @@ void CharacterBatch::BuildAtlas(const Ref<RenderTexture>& atlas, int texture) {
                          : nullptr;
         if (!own)
             continue;
-        atlas->Draw(*own, AreaOf(cell, texture, RowsFor(std::ssize(m_playersInBatch))));
+        drawing.Draw(*own, AreaOf(cell, texture, RowsFor(std::ssize(m_playersInBatch))));
         isFound = true;
     }
     // Every piece names the one atlas, so that the shader fetches once for any of them.
@@ -319,9 +344,11 @@ Routine CharacterBatch::DrawWornTextures(Ref<RenderTexture> atlas) {
                                 [](const Arrival& arrival) { return arrival.texture.has_value(); }))
         co_await NextFrame();
     const int rows = RowsFor(std::ssize(m_playersInBatch));
+    AtlasDrawing drawing(*atlas);
     for (const Arrival& arrival : *arrivals) {
         if (*arrival.texture && m_playersInBatch[arrival.cell].player)
-            atlas->Draw(**arrival.texture, AreaOf(arrival.cell, WornPlaces.at(arrival.slot), rows));
+            drawing.Draw(**arrival.texture,
+                         AreaOf(arrival.cell, WornPlaces.at(arrival.slot), rows));
     }
 }
 

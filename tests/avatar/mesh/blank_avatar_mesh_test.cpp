@@ -253,6 +253,7 @@ TEST_F(BlankAvatarMeshTest, ManyChangesGiveOneFaceAndALostRequesterBlocksNobody)
     const Color32 iris = face.At(170, 76);
     EXPECT_GT(iris.g, iris.r + 40);
     EXPECT_EQ(face.At(2, 2).a, 0);
+    EXPECT_FALSE(m_Avatar->GetFaceTexture()->GetContent()->HasDepth());
     // The parts are drawn into faces only, and so hold no memory on the device afterwards.
     const Ref<Material> layers = AvatarFaceGenerator::Instance()->GetFaceMaterialInstance();
     for (const char* layer : {"_EyebrowTex", "_EyeShapeTex", "_EyeIrisTex", "_MouthTex"}) {

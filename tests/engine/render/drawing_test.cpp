@@ -227,7 +227,7 @@ TEST_F(Drawing, ADisabledCameraDrawsATextureThatOutlivesItsRelease) {
     EXPECT_THAT(ColorAt(0, -2), Resembles(Color::Black));
 }
 
-TEST_F(Drawing, ATextureThatPicturesAreCopiedIntoHasDepthOnceACameraDrawsIntoIt) {
+TEST_F(Drawing, ATextureThatPicturesAreCopiedIntoHasDepthWhileACameraDrawsIntoIt) {
     const Ref<RenderTexture> texture = RenderTexture::Create(32, 32);
     texture->Draw(*Texture::Create(Picture(2, 2, Color::Blue)), {0, 0, 1, 1});
     EXPECT_FALSE(texture->GetContent()->GetCopyTarget().HasDepth());
@@ -237,10 +237,21 @@ TEST_F(Drawing, ATextureThatPicturesAreCopiedIntoHasDepthOnceACameraDrawsIntoIt)
     camera->SetTarget(texture);
     Place(RedBox, {0, 0, 0});
     Place(R"(MeshRenderer: {mesh: {box: 4, color: "#0F0"}, material: unlit})", {0, 0, 3});
+    const auto expectDrawn = [&] {
+        EXPECT_THAT(ColorAt(0, 0, texture->GetPicture()), Resembles(Color::Red));
+        EXPECT_THAT(ColorAt(1.5f, 1.5f, texture->GetPicture()), Resembles(Color::Green));
+    };
     camera->Render();
-    EXPECT_TRUE(texture->GetContent()->GetCopyTarget().HasDepth());
-    EXPECT_THAT(ColorAt(0, 0, texture->GetPicture()), Resembles(Color::Red));
-    EXPECT_THAT(ColorAt(1.5f, 1.5f, texture->GetPicture()), Resembles(Color::Green));
+    EXPECT_TRUE(texture->GetContent()->HasDepth());
+    expectDrawn();
+
+    // What was drawn stays without them, and the next scene brings them back.
+    texture->FreeDepth();
+    EXPECT_FALSE(texture->GetContent()->HasDepth());
+    expectDrawn();
+    camera->Render();
+    EXPECT_TRUE(texture->GetContent()->HasDepth());
+    expectDrawn();
 }
 
 TEST_F(Drawing, APictureLetGoFromTheDeviceComesBackWhenDrawnAndDrawnPixelsStay) {

@@ -5,6 +5,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/picture/picture.h"
+#include "engine/render/picture/texture_content.h"
 #include "engine/render/quality.h"
 #include "engine/render/texture.h"
 #include "world/batching/character_batch.h"
@@ -137,6 +138,10 @@ TEST_F(CharacterBatchTest, EachSectionIsMovedIntoItsPlaceInItsPlayersBlockOfOneA
         ASSERT_NEAR(crowd[first + i].y, inSecondBlock.y, 1e-5f) << i;
     }
     EXPECT_THAT(textures, testing::IsSupersetOf({0, 1, 3}));
+    // Drawn only into the atlas, the player's own pictures are no longer on the device.
+    const auto ownMaterial = avatar->GetCombinedMeshStage2()->GetSharedMaterial();
+    for (const char* name : {"_TopTex", "_BottomTex", "_ShoeTex"})
+        EXPECT_FALSE(ownMaterial->GetTexture(name)->GetContent()->IsOnDevice()) << name;
     const auto material = Crowd()->GetSharedMaterial();
     for (const char* name : {"_TopTex", "_BottomTex", "_ShoeTex"})
         EXPECT_EQ(material->GetTexture(name), material->GetTexture("_MainTex")) << name;

@@ -151,6 +151,17 @@ void Target::AddDepth() {
     ClearDepthAndStencil();
 }
 
+void Target::RemoveDepth() {
+    if (m_Kind != Kind::Plain)
+        return;
+    const TargetScope scope(*this);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
+    // A name whose storage was never given takes no memory, and `AddDepth` gives it again.
+    glDeleteRenderbuffers(1, &m_Buffers[1]);
+    glGenRenderbuffers(1, &m_Buffers[1]);
+    m_Kind = Kind::ColorOnly;
+}
+
 void Target::UpdateMipmaps() const {
     if (m_Kind == Kind::Multisampled || !m_Image.m_Sampling.hasMipmaps)
         return;

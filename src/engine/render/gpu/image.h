@@ -74,6 +74,8 @@ public:
 
     /// Makes a `ColorOnly` target plain, keeping its pixels; the new depth and stencil are clear.
     void AddDepth();
+    /// Makes a plain target `ColorOnly`, keeping its pixels and giving the depth and stencil back.
+    void RemoveDepth();
     bool HasDepth() const { return m_Kind != Kind::ColorOnly; }
 
     /// Copies a multisampled target into a plain one of its size.

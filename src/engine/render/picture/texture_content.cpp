@@ -72,6 +72,11 @@ void TextureContent::UpdateMipmaps() {
         m_Target->UpdateMipmaps();
 }
 
+void TextureContent::FreeDepth() {
+    if (m_Target)
+        m_Target->RemoveDepth();
+}
+
 const Gpu::Target& TextureContent::GetCopyTarget() {
     if (!m_Target)
         m_Target = std::make_unique<Gpu::Target>(m_Width, m_Height, Gpu::Target::Kind::ColorOnly,

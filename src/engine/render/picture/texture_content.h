@@ -28,12 +28,16 @@ public:
     /// seldom drawn takes no memory there; the next draw uploads it anew. Drawn pixels stay.
     void FreeDeviceCopy();
     bool IsOnDevice() const { return m_Target || m_Image.GetWidth() > 0; }
+    /// Whether what was drawn into it keeps its depth and stencil.
+    bool HasDepth() const { return m_Target && m_Target->HasDepth(); }
     /// For drawing a scene into, with depth and stencil.
     const Gpu::Target& GetTarget();
     /// For copying pictures into: it gains depth and stencil once a scene is drawn into it.
     const Gpu::Target& GetCopyTarget();
     /// Makes the smaller copies of what was drawn, when the sampling asks for them.
     void UpdateMipmaps();
+    /// Keeps only the colour of what was drawn, until a scene is drawn into it again.
+    void FreeDepth();
 
 private:
     void Reset(int width, int height);
