@@ -91,9 +91,17 @@ std::vector<Ref<Canvas>> CanvasStack::GetSelfSorting() {
 }
 
 std::vector<Ref<Canvas>> CanvasStack::GetOnScreen() {
-    std::vector<Ref<Canvas>> found = GetSelfSorting();
-    std::erase_if(found, [](Ref<Canvas> canvas) { return !IsOnScreen(*canvas); });
-    std::ranges::stable_sort(found, {}, [](Ref<Canvas> canvas) { return GetRank(*canvas); });
+    // Each canvas is ranked once, not at every comparison: a rank climbs to the root canvas.
+    std::vector<std::pair<decltype(GetRank(std::declval<const Canvas&>())), Ref<Canvas>>> ranked;
+    for (const Ref<Canvas>& canvas : GetSelfSorting()) {
+        if (IsOnScreen(*canvas))
+            ranked.emplace_back(GetRank(*canvas), canvas);
+    }
+    std::ranges::stable_sort(ranked, {}, [](const auto& entry) { return entry.first; });
+    std::vector<Ref<Canvas>> found;
+    found.reserve(ranked.size());
+    for (const auto& [rank, canvas] : ranked)
+        found.push_back(canvas);
     return found;
 }
 
