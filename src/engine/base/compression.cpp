@@ -55,6 +55,13 @@ Bytes GZip::Decompress(ByteSpan packed, size_t maxSize) {
     return RunStream(stream, inflate, Z_NO_FLUSH, packed, maxSize);
 }
 
+Bytes Zlib::Compress(ByteSpan data, int level) {
+    z_stream stream{};
+    deflateInit(&stream, std::clamp(level, 1, 9));
+    const StreamCloser closer(&stream, deflateEnd);
+    return RunStream(stream, deflate, Z_FINISH, data, SIZE_MAX);
+}
+
 std::optional<Bytes> Lzf::Compress(ByteSpan data) {
     if (data.size() < 2)
         return std::nullopt;

@@ -20,6 +20,14 @@ Bytes Decompress(ByteSpan packed, size_t maxSize = DefaultUnpackLimit);
 
 }
 
+/// The zlib stream, as a PNG holds its pixels.
+namespace Zlib {
+
+/// At a level from 1, the quickest, to 9, the smallest.
+Bytes Compress(ByteSpan data, int level);
+
+}
+
 /// The bare LZF stream, with no header.
 namespace Lzf {
 

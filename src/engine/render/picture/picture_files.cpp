@@ -1,8 +1,30 @@
+#include "engine/base/compression.h"
 #include "engine/render/picture/picture.h"
 #include "engine/render/picture/svg_path.h"
 
 #include <SDL_image.h>
 #include <stb_image.h>
+
+namespace {
+
+/// zlib packs a picture's rows several times faster than the writer's own packer does, to about
+/// the same size: a shot of a wide screen took most of a second. The writer frees what it gets.
+unsigned char* PackRows(unsigned char* data, int length, int* packedLength, int level) {
+    const Engine::Bytes packed =
+        Engine::Zlib::Compress(Engine::ByteSpan(data, size_t(length)), std::min(level, 6));
+    auto* copy = static_cast<unsigned char*>(std::malloc(packed.size()));
+    if (!copy)
+        return nullptr;
+    std::memcpy(copy, packed.data(), packed.size());
+    *packedLength = int(packed.size());
+    return copy;
+}
+
+}
+
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STBIW_ZLIB_COMPRESS PackRows
 #include <stb_image_write.h>
 
 #include <fstream>
