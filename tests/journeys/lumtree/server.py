@@ -30,9 +30,10 @@ class Server:
     def start(self, date):
         """Starts on the same data and, after a stop, on the same port."""
         command = [BUILD / "lumtree-server", "--data", self.data, "--port", str(self.port),
-                   "--clock-control", "--hold-clock", str(int(date.timestamp()))]
+                   "--clock-control", "--clock-input", "--hold-clock", str(int(date.timestamp()))]
         with open(self.log_file, "a") as log:
-            self.process = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=log, text=True)
+            self.process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                            stderr=log, text=True)
         self._ended = False
         line = read_line(self.process)
         if not line.startswith(READY):
@@ -47,6 +48,7 @@ class Server:
         if not self._ended:
             if self.running:
                 self.process.terminate()
+            self.process.stdin.close()
             code = end_process(self.process)
             self._ended = True
             # A journey may kill the server as a power cut would; any other end but a clean one is
@@ -79,8 +81,17 @@ class Server:
 
     def advance(self, seconds):
         """Moves the clock; returns once the server has answered all that it had received."""
-        if self.running:
-            self._set_clock(advance=seconds)
+        if not self.running:
+            return
+        try:
+            self.process.stdin.write(f"advance {float(seconds)!r}\n")
+            self.process.stdin.flush()
+            answer = read_line(self.process)
+        except (BrokenPipeError, ValueError):
+            answer = ""
+        if not answer.startswith("now "):
+            raise DriverError(f"lumtree-server did not move its clock by {seconds} s: "
+                              f"{answer.strip() or 'no answer'}; see {self.log_file}")
 
     def request(self, method, path, body=None, token=None):
         """A web request, for preparing accounts. Returns the status and the reply's text."""
@@ -107,8 +118,3 @@ class Server:
         """Runs one of the operator's subcommands on this server's data and returns its output."""
         command = [BUILD / "lumtree-server", "--data", self.data, *words]
         return subprocess.run(command, check=True, capture_output=True, text=True).stdout
-
-    def _set_clock(self, **change):
-        status, text = self.request("POST", "test/clock", change)
-        if status != 200:
-            raise DriverError(f"the server refused the clock change {change}: {status} {text}")
