@@ -5,6 +5,7 @@
 #include "engine/ui/canvas/screen_points.h"
 #include "engine/ui/pointer/pointers.h"
 #include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/widget.h"
 #include "ui/screens/event_ui_screen.h"
 
 namespace Ui::BackKey {
@@ -12,6 +13,11 @@ namespace Ui::BackKey {
 namespace {
 
 int s_TakenInFrame = -1;
+
+int SortingOrderOf(const SceneObject& object) {
+    const Ref<Canvas> canvas = object.GetComponentInParent<Canvas>();
+    return canvas ? canvas->GetSortingOrder() : 0;
+}
 
 /// Whether the button stands on a window that is open, opening or closing.
 bool IsOnShownWindow(const SceneObject& object) {
@@ -35,8 +41,20 @@ std::optional<int> GetReadyOrder(const SceneObject& object) {
         return std::nullopt;
     if (!IsTappable(object))
         return std::nullopt;
-    const Ref<Canvas> canvas = object.GetComponentInParent<Canvas>();
-    return canvas ? canvas->GetSortingOrder() : 0;
+    return SortingOrderOf(object);
+}
+
+/// Whether a button with the tag that stands on no window, such as a game's own dialog, can be
+/// pressed now from a canvas sorted above `order`: the windows under it leave the key to it.
+bool IsWindowCoveredByOtherBack(int order) {
+    for (const Ref<SceneObject>& object : FindObjectsWithTag(ButtonTag)) {
+        const Ref<Widget> widget = object->GetComponent<Widget>();
+        if (widget && widget->IsUsable() &&
+            !object->GetComponentInParent<vyxEventUI_ScreenCanvas>() &&
+            SortingOrderOf(*object) > order && IsTappable(*object))
+            return true;
+    }
+    return false;
 }
 
 }
@@ -59,18 +77,20 @@ bool IsKeyFree() {
 void Answer() {
     Ref<SceneObject> front;
     std::optional<int> frontOrder;
-    bool isAnyShown = false;
+    std::optional<int> shownOrder;
     // Of two on one canvas, the later one, such as a panel's over its screen's.
     for (const Ref<SceneObject>& object : FindObjectsWithTag(ButtonTag)) {
-        isAnyShown = isAnyShown || IsOnShownWindow(*object);
+        if (IsOnShownWindow(*object) && (!shownOrder || SortingOrderOf(*object) > *shownOrder))
+            shownOrder = SortingOrderOf(*object);
         const std::optional<int> order = GetReadyOrder(*object);
         if (order && (!frontOrder || *order >= *frontOrder)) {
             front = object;
             frontOrder = order;
         }
     }
-    // With no window up, the key is left to whoever else answers it, such as a game.
-    if (!isAnyShown)
+    // With no window up, or with each one under another's dialog that has a back of its own, the
+    // key is left to whoever else answers it, such as a game.
+    if (!shownOrder || (!front && IsWindowCoveredByOtherBack(*shownOrder)))
         return;
     TakeKey();
     if (front)

@@ -22,7 +22,8 @@ void TakeKey();
 /// Whether Escape went down in this frame and nothing has answered it yet.
 bool IsKeyFree();
 /// Late in a frame in which the key is free: while a window with such a button is up, takes the
-/// key and presses the button, if any can answer; otherwise leaves the key free.
+/// key and presses the button, if any can answer; otherwise leaves the key free. A dialog of a game
+/// that stands over every window and has such a button of its own is left to answer for itself.
 void Answer();
 
 }

@@ -152,6 +152,16 @@ TEST_F(BackKeyTest, EscapeAnswersOnceByWhatIsInFront) {
              story->SetCanvasVisible(false);
          },
          {"Pause"}},
+        // Last, as the window stays open under it.
+        {"a game's own dialog over a window answers, and the window under it does not",
+         [this] {
+             Ui::vyxDialog::DisplayDialog("Pets", "Adopt?", "Yes", Note("yes"), "No", Note("no"));
+             RunFor(1);
+             const Ref<Canvas> over = AddScreen("Back")->AddComponent<Canvas>();
+             over->SetOverrideSorting(true);
+             over->SetSortingOrder(31000);
+         },
+         {"Back"}},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
