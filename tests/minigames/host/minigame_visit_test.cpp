@@ -3,6 +3,7 @@
 #include "core/save/vyx_prefs.h"
 #include "engine/content/content_folder.h"
 #include "engine/physics2d/physics2d.h"
+#include "engine/ui/widgets/button.h"
 #include "hub/games/launcher_screens.h"
 #include "hub/progress/rewards/rewards_screen.h"
 #include "hub/progress/trophies/trophy_progress.h"
@@ -275,6 +276,32 @@ TEST_F(MinigameVisitTest, AFailedLaunchFromTheMenuDoesNotLeaveThePlayerByItsPort
     EXPECT_GT(Vector3::Distance(World::IslandManager::LocalPlayer()->GetPosition(), portal), 0.5f);
     EXPECT_EQ(World::IslandPlayerManager::spawnPointOverride, Vector3::Zero);
     EXPECT_THAT(m_Log.TakeErrors(), Contains(HasSubstr("Nowhere")));
+}
+
+TEST_F(MinigameVisitTest, ARoundsBoardStaysThroughTheGamesOwnSceneLoadsUntilItIsAnswered) {
+    Launch(MiniGameType::LetterGrid);
+    ASSERT_TRUE(RunUntil([] { return MiniGameManager::GetCommonGUI() != nullptr; }));
+    RunFor(1);
+    const Ref<MiniGameBase> game = MiniGameManager::GetCurrentMinigame();
+    EndRound(MinigameMedal::GOLD);
+    const auto boardIsUp = [] { return FindShown("Replay") != nullptr; };
+    ASSERT_TRUE(RunUntil(boardIsUp));
+
+    // The game goes on to a scene of its own, as one does from its own result.
+    Scenes::Load("Tiny Contest");
+    ASSERT_TRUE(RunUntil([] { return Scenes::GetActive()->GetName() == "Tiny Contest"; }));
+    ASSERT_TRUE(RunUntil(boardIsUp)) << "the board comes back over the new scene";
+
+    // Its size changes as its entries are answered, so the button is pressed where it stands.
+    RunFor(1);
+    FindShown("Replay")->GetObject()->GetComponentInParent<Button>()->Click();
+    RunFor(1);
+    EXPECT_TRUE(FindShown("Started"));
+    Scenes::Load("Tiny Contest");
+    RunFor(2);
+    EXPECT_FALSE(boardIsUp()) << "once answered, it stays away";
+    game->QuitGame();
+    ASSERT_TRUE(RunUntil([this] { return m_Returns > 0; }));
 }
 
 TEST_F(MinigameVisitTest, TheLeaderboardSuffixServesOneRequest) {

@@ -40,6 +40,7 @@ void MinigameCommonGUI::Initialize(Ref<MiniGameBase> a_Minigame) {
 
     a_Minigame->OnGameQuit.Add(this, &Self::OnGameQuit);
     a_Minigame->OnGameEnd.Add(this, &Self::OnGameEnd);
+    a_Minigame->OnGameStart.Add(this, &Self::OnGameStart);
     a_Minigame->OnGamePauseToggled.Add(this, &Self::OnGamePauseToggled);
 
     MakeInstructionPages();
@@ -74,6 +75,7 @@ void MinigameCommonGUI::ShowPage(size_t index) {
 
 void MinigameCommonGUI::OnGameQuit() {
     m_Minigame->OnGameQuit.Remove(this, &Self::OnGameQuit);
+    m_BoardResult.reset();
     Destroy(GetObject());
 }
 
@@ -83,7 +85,19 @@ void MinigameCommonGUI::OnGameEnd(const MinigameOutputData& result) {
     } else if (m_Minigame->ShowLeaderboards()) {
         m_leaderboardController->Initialise(m_Minigame);
         m_leaderboardController->ShowLeaderboard(result);
+        m_BoardResult = result;
+        Scenes::OnLoaded.Add(this, &Self::OnSceneLoaded);
     }
+}
+
+void MinigameCommonGUI::OnGameStart() {
+    m_BoardResult.reset();
+    Scenes::OnLoaded.Remove(this, &Self::OnSceneLoaded);
+}
+
+void MinigameCommonGUI::OnSceneLoaded(Ref<Scene>, SceneMode mode) {
+    if (mode == SceneMode::Single && m_BoardResult && m_Minigame)
+        m_leaderboardController->ShowLeaderboard(*m_BoardResult);
 }
 
 void MinigameCommonGUI::OnGamePauseToggled(bool paused) {

@@ -19,7 +19,9 @@ class MiniGameBase;
 class PostGameController;
 
 /// The interface that the hub lays over every game: the pause button and screen, the instructions,
-/// the post-game screen, the leaderboard and the book advert. It goes when the game quits.
+/// the post-game screen, the leaderboard and the book advert. It goes when the game quits. Like the
+/// rest of it, the leaderboard that a round's end opened stays through the game's own scene loads
+/// until it is answered: a load that takes its window away opens it again over the new scene.
 class MinigameCommonGUI : public Behaviour {
 public:
     void Initialize(Ref<MiniGameBase> a_Minigame);
@@ -39,6 +41,8 @@ public:
 private:
     void OnGameQuit();
     void OnGameEnd(const MinigameOutputData& result);
+    void OnGameStart();
+    void OnSceneLoaded(Ref<Scene> scene, SceneMode mode);
     void OnGamePauseToggled(bool paused);
     void MakeInstructionPages();
     void ShowPage(size_t index);
@@ -57,6 +61,8 @@ private:
     Ref<MiniGameBase> m_Minigame;
     std::vector<Ref<Hub::InstructionsPanel>> m_InstructionPanels;
     bool m_disablePauseButton = false;
+    /// The result on the leaderboard while it waits for its Replay or Quit.
+    std::optional<MinigameOutputData> m_BoardResult;
 
     LUM_TYPE(MinigameCommonGUI)
 };
