@@ -857,7 +857,9 @@ def marrask_fresh(player):
         and vulture_bot.points(player) == 0 and vulture_bot.health(player) > 0
 
 
-# The Karvex Hunt: one hunt through three cities' puzzles; Play Again begins a new hunt.
+# The Karvex Hunt: one hunt through three cities' puzzles. Its medal stands in front of the board
+# that opens behind it; Play Again puts it away for the board, whose Replay leaves the child on the
+# hunt's first screen, where Start begins a new hunt.
 
 def karvex_begin(player):
     minigames.launch(player, "Karvex Hunt")
@@ -866,7 +868,7 @@ def karvex_begin(player):
 
 def karvex_win(player):
     spy_hunt.win_hunt(player)
-    player.wait_for("Replay")
+    spy_hunt.wait_for_medal(player)
 
 
 def karvex_fresh(player):
@@ -875,13 +877,14 @@ def karvex_fresh(player):
 
 
 def karvex_replay(player):
-    """The hub's Replay, in front of the hunt's own result, begins a new hunt as that result's
-    Play Again does, and takes the result away with it."""
+    player.tap("Play Again")
+    spy_hunt.wait_for_board(player)
+    player.check_layout()
+    player.check_words()
     player.tap("Replay")
     # An agent who has hunted before is told the new assignment at once.
     player.tap("Start")
     player.wait_for_text("New Assignment")
-    assert not player.sees("Good Job")
     player.tap("Got it!")
 
 

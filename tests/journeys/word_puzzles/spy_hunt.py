@@ -13,6 +13,9 @@ BULBS_PLAYING = 5
 WALL = "KarvexHunt.CrunchersGame"
 # The file wall's state while it is played.
 PLAYING = 1
+MENU_SCENE = "QVRX_GAM_KXHT_MainMenu"
+# The hub's result board, over a finished hunt.
+BOARD = "Leaderboard (OPEN)"
 
 # Each suspect's gender and hair, in the order of the hunt's list.
 SUSPECTS = [("female", "red"), ("male", "black"), ("female", "purple"), ("male", "blond"),
@@ -110,10 +113,23 @@ def win_hunt(player):
     player.wait_for_text("Good Job")
 
 
+def wait_for_medal(player):
+    """The won hunt's medal, in front of the hub's board that has opened behind it."""
+    player.wait_until(lambda: player.objects(BOARD) and player.can_tap("Play Again")
+                      and player.can_tap("Quit", under="Medal"), "the medal in front", 20)
+    assert not player.can_tap("Replay"), "the board waits behind the medal"
+
+
+def wait_for_board(player):
+    """The hub's board, once the medal is put away, over the hunt's first screen."""
+    player.wait_until(lambda: not player.sees("Good Job") and player.can_tap("Replay")
+                      and player.scene == MENU_SCENE, "the board over the hunt's first screen", 40)
+
+
 def back_to_terminal(player):
     """Continues from a puzzle's last dialog to the log book, and closes it."""
     player.tap("Continue")
-    player.wait_until(lambda: player.scene == "QVRX_GAM_KXHT_MainMenu" and player.sees("Discovered in"),
+    player.wait_until(lambda: player.scene == MENU_SCENE and player.sees("Discovered in"),
                       "the log book's new clue", 60)
     player.wait(1.5)
     player.tap("Got it!")

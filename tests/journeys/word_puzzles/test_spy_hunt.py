@@ -4,7 +4,8 @@ from lumtree import island, minigames
 
 from word_puzzles.spy_hunt import (HUNT, SUSPECTS, back_to_terminal, begin_attempt, enter_puzzle,
                                    fly_after_hint, hinted_city, start_hunt, tick_suspect,
-                                   wait_for_verdict, win_hunt, win_puzzle)
+                                   wait_for_board, wait_for_medal, wait_for_verdict, win_hunt,
+                                   win_puzzle)
 
 
 def test_a_hunt_is_won_through_all_three_puzzles(stage):
@@ -21,8 +22,14 @@ def test_a_hunt_is_won_through_all_three_puzzles(stage):
     start_hunt(player)
     win_hunt(player)
     assert player.get(HUNT, "Mistakes") == 0
+    # The hunt's medal first, in front of the hub's board; Play Again shows the board over the
+    # hunt's first screen, and Escape there presses the board's Quit.
+    wait_for_medal(player)
     player.check_layout()
-    player.tap("Quit")
+    player.tap("Play Again")
+    wait_for_board(player)
+    player.check_layout()
+    player.key("Escape")
     minigames.wait_until_back(player)
 
 CLOCKS = {"crunchers": "CrunchersTime", "memory": "MemoryTime", "light bulbs": "LightBulbsTime"}

@@ -407,15 +407,6 @@ void GameManager::GoToMainMenu() {
     LoadMenuScene(GameState::HOMEPAGE);
 }
 
-void GameManager::PlayAgainAfterHunt() {
-    const Ref<GUIList> gui = GUIList::Instance();
-    const Ref<GotMedalGUI> result = gui ? gui->GotMedalDialog() : Ref<GotMedalGUI>();
-    if (!result || !result->GetObject()->IsActive())
-        return;
-    result->Disable();
-    GoToMainMenu();
-}
-
 void GameManager::EndHunt() {
     m_Clues.clear();
     ClearFilter();

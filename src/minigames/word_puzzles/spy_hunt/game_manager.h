@@ -83,9 +83,6 @@ public:
     void GoToSuspectOrGlobeScreen();
     void GoToGlobeScreen();
     void GoToMainMenu();
-    /// While a finished hunt's result is shown: closes it and goes to the main menu, as its Play
-    /// Again does. Otherwise nothing.
-    void PlayAgainAfterHunt();
     void EndHunt();
     void QuitButtonPressed();
     void LeaveKarvexHunt();
