@@ -28,6 +28,9 @@ SHAPES = {
 # The machine's slots, in the machine's own space: four down each side of the character.
 SLOTS = [(-8.2, 4.8), (-8.2, 1.6), (-8.2, -1.6), (-8.2, -4.8),
          (8.2, 4.8), (8.2, 1.6), (8.2, -1.6), (8.2, -4.8)]
+# Each slot's pad, and the room within it that a resting part may take, border and turn included.
+PAD = (3.4, 2.9)
+ROOM = (3.1, 2.6)
 # The drop area around the character.
 HIT_AREA = (8.4, 10.4)
 # Drawn around a resting part.
@@ -359,8 +362,8 @@ def slots_template(index, entry):
         lines += [
             f"  - name: Slot {number}",
             f"    position: [{x}, {y}, 0]",
-            f"    components: {{{NAMESPACE}.PartSlot: {{PartTemplates: {yaml(own + decoys)}}}}}",
-            f"    children: [{{name: Pad, components: {{{tinted('rounded', (3.4, 2.9), '#FFF8E7/80', -5)}}}}}]",
+            f"    components: {{{NAMESPACE}.PartSlot: {{PartTemplates: {yaml(own + decoys)}, room: {yaml(ROOM)}}}}}",
+            f"    children: [{{name: Pad, components: {{{tinted('rounded', PAD, '#FFF8E7/80', -5)}}}}}]",
         ]
     return "\n".join(lines) + "\n"
 

@@ -27,6 +27,11 @@ NAMES = {entry[0]: entry[1] for entry in _LISTS["CHARACTERS"]}
 # The save and the session hold a character by its number: the list's order, from 1.
 TYPES = {number: entry[0] for number, entry in enumerate(_LISTS["CHARACTERS"], 1)}
 TYPES_BY_NAME = {entry[0]: entry[1] for entry in _LISTS["CHARACTERS"]}
+# Each part's size on its character, by character and id.
+SIZES = {entry[0]: {part[0]: part[2] for part in entry[5]} for entry in _LISTS["CHARACTERS"]}
+SLOT = "Vornash.How2Make.PartSlot"
+# Screen pixels by which a resting part may seem to pass its pad's edge, for rounding.
+SLACK = 1.5
 
 
 def session(player):
@@ -54,17 +59,23 @@ def read_any_story(player, seconds=1.5, touch=False):
         minigames.read_story(player, touch=touch)
 
 
+def screen_width(player):
+    return int(player.options["size"].split("x")[0])
+
+
 def choose(player, name):
     """Taps the character's card to bring it to the middle of the carousel, and builds it."""
+    width = screen_width(player)
     cards = []
     for _ in range(12):
         cards = [card for card in player.objects(component=CARD)
-                 if name in player.texts(under=card.path + "/Caption") and 60 < card.point[0] < 1220]
+                 if name in player.texts(under=card.path + "/Caption")
+                 and 60 < card.point[0] < width - 60]
         if cards:
             break
         player.tap("Next", under=MENU)
         player.wait(0.8)
-    card = min(cards, key=lambda card: abs(card.point[0] - 640))
+    card = min(cards, key=lambda card: abs(card.point[0] - width / 2))
     player.tap(card.point)
     player.wait_until(lambda: player.get(START, "isAnimatedIn") and player.can_tap("Build!"),
                       "the build button")
@@ -167,13 +178,57 @@ def place_by_touch(player, type_name, part_id):
     player.wait(0.3)
 
 
-def build(player, touch=False):
-    """Places every part of the level on its outline, by the pointer and keys or by fingers."""
-    state = session(player)
-    type_name = TYPES[state["characterType"]]
+def wait_for_making(player, touch=False):
+    """Until the parts have come into their slots and wait to be picked up."""
     player.wait_until(lambda: player.get(GAME, "isPlayingLevel"), "the making", 20)
     read_any_story(player, 1.5, touch)
     player.wait(0.8)
+
+
+def check_tray(player):
+    """Every part resting in a slot lies inside its slot's pad on the screen, its border and turn
+    included, so that none spills over the pad's edge or into the next slot."""
+    slots = {slot.path: slot for slot in player.objects(component=SLOT)}
+    pad = _LISTS["PAD"]
+    # The machine's size on the world's scale, from two slots of one side a known step apart.
+    (_, first), (_, second) = _LISTS["SLOTS"][:2]
+    one, two = (player.object(next(path for path in slots if path.endswith(f"/Slot {number}")))
+                for number in (1, 2))
+    scale = math.dist(one.position, two.position) / abs(first - second)
+    checked = 0
+    for part in player.objects(component=PART):
+        slot = slots.get(part.path.rsplit("/", 1)[0])
+        if not slot or player.get(PART, "isDragging", of=part.path):
+            continue
+        kind = TYPES.get(player.get(PART, "characterType", of=part.path))
+        width, height = SIZES[kind][player.get(PART, "id", of=part.path)]
+        half = ((width / 2 + _LISTS["BORDER"]) * part.scale[0] * scale,
+                (height / 2 + _LISTS["BORDER"]) * part.scale[1] * scale)
+        turn = math.radians(part.rotation[2])
+        corners = [(x * math.cos(turn) - y * math.sin(turn), x * math.sin(turn) + y * math.cos(turn))
+                   for x, y in ((-half[0], -half[1]), (half[0], -half[1]),
+                                (half[0], half[1]), (-half[0], half[1]))]
+        seen = [player.project((part.position[0] + x, part.position[1] + y, part.position[2])).point
+                for x, y in corners]
+        edges = [player.project((slot.position[0] + x * pad[0] * scale / 2,
+                                 slot.position[1] + y * pad[1] * scale / 2, slot.position[2])).point
+                 for x, y in ((-1, -1), (1, 1))]
+        left, right = sorted(point[0] for point in edges)
+        bottom, top = sorted(point[1] for point in edges)
+        assert all(left - SLACK <= x <= right + SLACK and bottom - SLACK <= y <= top + SLACK
+                   for x, y in seen), f"{part.path} spills out of its slot: {seen} beyond " \
+                                      f"{left:.0f}..{right:.0f} x {bottom:.0f}..{top:.0f}"
+        checked += 1
+    assert checked, "no part rests in the tray"
+
+
+def build(player, touch=False, ready=False):
+    """Places every part of the level on its outline, by the pointer and keys or by fingers;
+    `ready` when the making has been waited for."""
+    state = session(player)
+    type_name = TYPES[state["characterType"]]
+    if not ready:
+        wait_for_making(player, touch)
     for part_id in state["partIds"]:
         (place_by_touch if touch else place)(player, type_name, part_id)
         read_any_story(player, 0.8, touch)

@@ -1,13 +1,16 @@
 """Every character of the workshop built with three stars by its recorded build, each opening the
-next in the carousel, and the progress panel counting them all complete."""
+next in the carousel, and the progress panel counting them all complete. On every screen, each
+level's parts rest inside their slots."""
 
+import pytest
 from lumtree import island, minigames
 
 from character_builder import builder
 
 
-def test_every_character_is_built_with_three_stars(stage):
-    player = island.guest(stage, scene="VRNA_island")
+@pytest.mark.parametrize("size", minigames.SIZES, ids=minigames.SIZE_IDS)
+def test_every_character_is_built_with_three_stars(stage, size):
+    player = island.guest(stage, scene="VRNA_island", size=size)
     minigames.enter_portal(player, builder.PORTAL)
     builder.start_from_title(player)
     minigames.read_story(player)
@@ -15,7 +18,9 @@ def test_every_character_is_built_with_three_stars(stage):
     for number, name in enumerate(names):
         builder.choose(player, name)
         builder.look_and_go_on(player)
-        builder.build(player)
+        builder.wait_for_making(player)
+        builder.check_tray(player)
+        builder.build(player, ready=True)
         builder.watch_the_check(player)
         player.wait_for_text("Great building!", timeout=20)
         result = builder.session(player)

@@ -90,6 +90,8 @@ void How2MakeLevelSetup::LayOutParts(const How2MakeLevelData& level, const Slots
     for (const Ref<PartSlot>& slot : characterSlots)
         slot->RemovePartTemplate(level.characterType);
     PlaceDecoys(level, slots, used);
+    for (const Ref<PartSlot>& slot : slots)
+        slot->FitCurrentPart();
 
     session.partIds = level.partsUsed;
     session.partsTotal = int(level.partsUsed.size());

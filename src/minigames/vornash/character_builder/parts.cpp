@@ -18,14 +18,14 @@ LUM_DESCRIBE(Vornash::How2Make::PartState, Engine::Behaviour)
 LUM_DESCRIBE(Vornash::How2Make::Part, Engine::Behaviour,
              Fields(PreviewTemplate, angleOffsets, startAngle, characterType, id, borderObject,
                     isInteractionEnabled),
-             Watched(isDragging, isRotating, isWithinDropArea, isUsed))
+             Watched(isDragging, isRotating, isWithinDropArea, isUsed, slotScale))
 LUM_DESCRIBE(Vornash::How2Make::PartShowState, Vornash::How2Make::PartState)
 LUM_DESCRIBE(Vornash::How2Make::PartDraggableState, Vornash::How2Make::PartState,
              Watched(targetAngle, isLocked))
 LUM_DESCRIBE(Vornash::How2Make::PartDroppedState, Vornash::How2Make::PartState)
 LUM_DESCRIBE(Vornash::How2Make::PartHighlightState, Vornash::How2Make::PartState)
 LUM_DESCRIBE(Vornash::How2Make::PartInActiveState, Vornash::How2Make::PartState)
-LUM_DESCRIBE(Vornash::How2Make::PartSlot, Engine::Behaviour, Fields(PartTemplates))
+LUM_DESCRIBE(Vornash::How2Make::PartSlot, Engine::Behaviour, Fields(PartTemplates, room))
 LUM_DESCRIBE(Vornash::How2Make::PartPreview, Engine::Behaviour, Fields(borderObject))
 LUM_DESCRIBE(Vornash::How2Make::HintPart, Engine::Behaviour, Fields(id))
 LUM_DESCRIBE(Vornash::How2Make::TargetPart, Engine::Behaviour, Fields(id))
@@ -48,6 +48,9 @@ constexpr float HomeDistance = 0.1f;
 constexpr float WhooshDistance = 0.3f;
 /// Share of the collider's height that the held part may reach past the view's edges.
 constexpr float EdgeAllowance = 0.4f;
+/// Shares of its full size a second by which a part grows as it is picked up from its slot, and
+/// shrinks as it flies back.
+constexpr float GrowSpeed = 5;
 constexpr float FadeOutSeconds = 1;
 constexpr char HighlightStrength[] = "_AddStrength";
 constexpr float HighlightPeak = 0.6f;
@@ -218,8 +221,9 @@ void PartShowState::Resume() {
 void PartDraggableState::OnCreate() {
     PartState::OnCreate();
     m_Player = FindComponent<Player>(Search::WithInactive);
+    // Measured as it rests in its slot; it is held at full size.
     if (const Ref<Collider2D> collider = GetComponent<Collider2D>())
-        colliderHeight = 0.5f * collider->GetBounds().Size().y;
+        colliderHeight = 0.5f * collider->GetBounds().Size().y / part->slotScale;
 }
 
 void PartDraggableState::Startup() {
@@ -228,7 +232,7 @@ void PartDraggableState::Startup() {
     targetAngle = originAngle = object->GetEulerAngles().z;
     mainCamera = Camera::Main();
     if (const Ref<PolygonCollider2D> collider = GetComponent<PolygonCollider2D>())
-        colliderBounds = collider->GetBounds().Size();
+        colliderBounds = collider->GetBounds().Size() / part->slotScale;
     if (!mainCamera)
         return;
     const Vector3 toPart = originPosition - mainCamera->GetObject()->GetPosition();
@@ -382,6 +386,9 @@ void PartDraggableState::Move() {
     const Vector3 angles = object->GetEulerAngles();
     object->SetEulerAngles(
         {angles.x, angles.y, Math::MoveTowardsAngle(angles.z, targetAngle, angleMaxDelta)});
+    const float size = part->isDragging ? 1 : part->slotScale;
+    object->SetLocalScale(
+        Vector3::MoveTowards(object->GetLocalScale(), {size, size, 1}, GrowSpeed * Time::Delta()));
     if (!part->isDragging &&
         Vector3::Distance(object->GetPosition(), targetPosition) < HomeDistance)
         if (const Ref<PartSlot> slot = part->currentSlot; slot && slot->HasPreview())
@@ -421,6 +428,8 @@ void PartDraggableState::DragEnded() {
 
 void PartDroppedState::Startup() {
     part->isUsed = true;
+    // Full size on the character, as its outline is, however soon it was let go.
+    part->GetObject()->SetLocalScale(Vector3::One);
     part->SetSortingOrderDefault();
     part->SetMasked(true);
     if (part->currentSlot)
@@ -580,6 +589,31 @@ void PartSlot::RemovePartTemplate(How2MakeCharacterType type) {
 
 Vector3 PartSlot::WorldPosition() const {
     return GetObject()->GetPosition();
+}
+
+void PartSlot::FitCurrentPart() {
+    if (!currentPart)
+        return;
+    const Ref<SceneObject> object = currentPart->GetObject();
+    const Matrix4 toPart = object->GetWorldMatrix().Inverse();
+    // How far its sprites reach from its middle, in its own unturned space at full size.
+    Vector2 reach;
+    for (const Ref<SpriteRenderer>& sprite : currentPart->Sprites()) {
+        const Rect area = sprite->GetLocalRect();
+        const Bounds bounds = Bounds::FromSize(area.Center(), area.Size())
+                                  .Transformed(toPart * sprite->GetObject()->GetWorldMatrix());
+        reach.x = std::max({reach.x, -bounds.Min().x, bounds.Max().x});
+        reach.y = std::max({reach.y, -bounds.Min().y, bounds.Max().y});
+    }
+    const float turn = currentPart->startAngle * Math::DegToRad;
+    const float cos = std::abs(std::cos(turn));
+    const float sin = std::abs(std::sin(turn));
+    const Vector2 taken{2 * (reach.x * cos + reach.y * sin), 2 * (reach.x * sin + reach.y * cos)};
+    float scale = 1;
+    if (taken.x > 0 && taken.y > 0)
+        scale = std::min({1.0f, room.x / taken.x, room.y / taken.y});
+    currentPart->slotScale = scale;
+    object->SetLocalScale({scale, scale, 1});
 }
 
 void PartPreview::OnCreate() {

@@ -46,6 +46,9 @@ public:
     Dudu::MinMaxRange angleOffsets{0, 30};
     /// Degrees about z.
     float startAngle = 0;
+    /// The share of its full size at which it rests in its slot, small enough to fit there; held
+    /// or on the character, it is full size.
+    float slotScale = 1;
     How2MakeCharacterType characterType = How2MakeCharacterType::NONE;
     /// Its name within its character: "hat", "tail".
     std::string id;
@@ -243,6 +246,8 @@ public:
     std::vector<Ref<Template>> PartTemplates;
     Ref<Part> currentPart;
     Ref<SceneObject> previewObject;
+    /// Units of the slot's space that a resting part may take, its border and turn included.
+    Vector2 room{3.1f, 2.6f};
 
     void AddPreview(Ref<Template> preview, Vector3 localScale, Quaternion localRotation);
     void RemovePreview();
@@ -255,6 +260,9 @@ public:
     void RemovePartTemplate(How2MakeCharacterType type, std::string_view id);
     void RemovePartTemplate(How2MakeCharacterType type);
     Vector3 WorldPosition() const;
+    /// Shrinks the part made here, turned to its start angle, until it fits the room, keeping its
+    /// shape; a part that fits already stays full size.
+    void FitCurrentPart();
     bool HasPreview() const { return bool(previewObject); }
     bool HasPartTemplates() const { return !PartTemplates.empty(); }
 

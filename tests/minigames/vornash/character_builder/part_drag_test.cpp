@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "minigames/vornash/character_builder/parts.h"
 #include "minigames/vornash/character_builder/player.h"
 #include "support/pointer_test.h"
@@ -73,6 +74,34 @@ TEST_F(PartDragTest, APartIsCarriedLiftedAndFliesHomeWithItsGhost) {
     RunFor(0.5);
     EXPECT_NEAR(Vector3::Distance(Position(), {-2, -1, 0}), 0, 0.01);
     EXPECT_FALSE(slot->HasPreview()) << "home again";
+}
+
+TEST_F(PartDragTest, APartTooBigForItsSlotRestsThereShrunkToFitAndIsCarriedFullSize) {
+    const Ref<PartSlot> slot = m_Part->currentSlot;
+    slot->currentPart = m_Part;
+    slot->room = {2, 1};
+    m_Part->borderObject->GetComponent<SpriteRenderer>()->SetSize({2, 1});
+    const auto restsAt = [&](float turn) {
+        m_Part->startAngle = turn;
+        slot->FitCurrentPart();
+        EXPECT_EQ(m_Part->GetObject()->GetLocalScale(),
+                  Vector3(m_Part->slotScale, m_Part->slotScale, 1))
+            << "its shape is kept";
+        return m_Part->slotScale;
+    };
+    EXPECT_FLOAT_EQ(restsAt(0), 1) << "a part that fits stays full size";
+    EXPECT_FLOAT_EQ(restsAt(-45), 1 / (1.5f * std::sqrt(2.0f))) << "turned, it takes more room";
+    EXPECT_FLOAT_EQ(restsAt(90), 0.5f);
+
+    Press(ScreenOf({-2, -1, 0}));
+    ASSERT_TRUE(m_Part->isDragging);
+    RunFor(0.5);
+    EXPECT_EQ(m_Part->GetObject()->GetLocalScale(), Vector3::One) << "held, it is full size";
+    EXPECT_EQ(slot->previewObject->GetLocalScale(), Vector3(0.5f, 0.5f, 1))
+        << "its ghost fits the slot";
+    Release();
+    RunFor(0.5);
+    EXPECT_EQ(m_Part->GetObject()->GetLocalScale(), Vector3(0.5f, 0.5f, 1)) << "home again";
 }
 
 TEST_F(PartDragTest, TurnKeysEaseUpAndTheRightHandTurnsClockwise) {
