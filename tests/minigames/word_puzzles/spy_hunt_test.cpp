@@ -1,5 +1,7 @@
 #include "engine/platform/device_settings.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/text/text.h"
+#include "minigames/word_puzzles/spy_hunt/dialogs.h"
 #include "minigames/word_puzzles/spy_hunt/game_manager.h"
 #include "minigames/word_puzzles/spy_hunt/hint_ticker.h"
 #include "minigames/word_puzzles/spy_hunt/light_bulbs.h"
@@ -305,6 +307,33 @@ TEST_F(SpyHuntTest, AViewChosenWithoutTheMenuRoomWaitsForIt) {
     ASSERT_FALSE(MenuCameraManager::Instance());
     MenuCameraManager::SetCurrentState(MenuCameraManager::State::Globe);
     EXPECT_EQ(MenuCameraManager::CurrentState(), MenuCameraManager::State::Globe);
+}
+
+TEST_F(SpyHuntTest, AHuntWithoutAMedalShowsItsTimeInTheMiddleOfTheWindow) {
+    const Ref<SceneObject> canvas = Spawn("from: ui/canvas");
+    const Ref<GotMedalGUI> medal =
+        Spawn("from: minigames/word_puzzles/spy_hunt/medal", canvas)->GetComponent<GotMedalGUI>();
+    medal->Initialise("Good Job", "Good job! Your time was 8:05");
+    const Ref<SceneObject> body = medal->GetObject()->FindChild("Window")->FindChild("Body");
+    const Ref<SceneObject> words = body->FindChild("Message");
+    const Ref<SceneObject> award = body->FindChild("Award");
+    const auto left = [](const Ref<SceneObject>& object) {
+        return object->GetRect()->GetWorldCorners()[0].x;
+    };
+    const auto right = [](const Ref<SceneObject>& object) {
+        return object->GetRect()->GetWorldCorners()[2].x;
+    };
+    for (int round = 0; round < 2; ++round) {
+        medal->SetImage(Assets::Load<Sprite>("emoji:🥈"));
+        RunFrames(1);
+        EXPECT_TRUE(award->IsActive());
+        EXPECT_GE(left(words), right(award)) << "the words stand beside the medal";
+        medal->SetImage(nullptr);
+        RunFrames(1);
+        EXPECT_FALSE(award->IsActive());
+        EXPECT_NEAR(left(words) - left(body), right(body) - right(words), 0.5f)
+            << "alone, they stand in the middle";
+    }
 }
 
 }

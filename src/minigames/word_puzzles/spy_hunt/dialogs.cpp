@@ -105,6 +105,12 @@ void YNDialog::Disable() {
 void GotMedalGUI::SetImage(Ref<Sprite> sprite) {
     m_MedalGraphic->SetSprite(sprite);
     m_MedalGraphic->GetObject()->SetActive(sprite != nullptr);
+    const Ref<RectTransform> words = m_Body->GetObject()->GetRect();
+    if (!m_WordsBesidePicture)
+        m_WordsBesidePicture = words->GetOffsetMin().x;
+    // Alone, the words keep as far from the left edge as from the right.
+    const float left = sprite ? *m_WordsBesidePicture : -words->GetOffsetMax().x;
+    words->SetOffsetMin({left, words->GetOffsetMin().y});
 }
 
 void GUIList::OnCreate() {

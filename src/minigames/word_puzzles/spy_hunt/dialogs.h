@@ -79,11 +79,13 @@ private:
 /// The end of a hunt, with the medal that it earned.
 class GotMedalGUI final : public YNDialog {
 public:
-    /// None leaves the picture empty.
+    /// None leaves no picture, and the words take its place in the middle of the window.
     void SetImage(Ref<Sprite> sprite);
 
 private:
     Ref<Image> m_MedalGraphic;
+    /// Where the words begin beside the picture, as they were laid out.
+    std::optional<float> m_WordsBesidePicture;
 
     LUM_TYPE(GotMedalGUI)
 };
