@@ -23,6 +23,10 @@ REST_BEFORE_RELEASE = 0.6
 STILL_PIXELS = 1.0
 DRAG_STEP = 1 / 30
 
+# The driver's commands that only read the game. Between them no frame runs and no input goes in,
+# so a look stays true until another command is sent.
+READING = frozenset(("look", "find", "get", "project", "log"))
+
 # What the game writes at error level in the normal course of play.
 ROUTINE_ERRORS = (
     r"^FINISH TUTORIAL!",
@@ -54,6 +58,8 @@ class Player:
         self.options = dict(scene=scene, platform=platform, size="{}x{}".format(*size), seed=seed,
                             content=content, server=server)
         self._driver = None
+        # The last look, while it still shows the screen.
+        self._view = None
         self._started_at = 0.0
         self._earlier_errors = []
         self._expected_errors = list(ROUTINE_ERRORS)
@@ -78,6 +84,7 @@ class Player:
             options["server"] = self.stage.server.url
         self._earlier_errors = self.errors()
         self._started_at = self.stage.clock
+        self._view = None
         self._driver = Driver([word for option, value in options.items() if value is not None
                                for word in (f"--{option}", value)], self.data.with_suffix(".log"))
 
@@ -88,6 +95,7 @@ class Player:
 
     def kill(self):
         """Ends the game as a power cut would."""
+        self._view = None
         if self._driver:
             self._driver.kill()
 
@@ -98,6 +106,8 @@ class Player:
     def ask(self, command, *arguments):
         """Any command of the driver."""
         __tracebackhide__ = True
+        if command not in READING:
+            self._view = None
         return self._driver.ask(command, *arguments)
 
     def run_until(self, moment):
@@ -107,7 +117,11 @@ class Player:
     # Looking
 
     def look(self):
-        return View(self.ask("look"))
+        """The screen now. Looks again only once the game has moved on or been sent something, so
+        that a condition that reads the screen in several ways asks for it once."""
+        if self._view is None:
+            self._view = View(self.ask("look"))
+        return self._view
 
     @property
     def scene(self):
