@@ -82,6 +82,20 @@ def test_todays_mission_wins_its_clue_and_the_next_waits_a_day(stage):
         player.wait_until(lambda: not player.objects("Image Preview"), "the picture to go back")
         assert player.objects("Clue Info") and not player.sees("Keep playing")
     assert player.objects("Clue Info/Card/Photo Frame/Photo"), "the photo is back in its frame"
+    # P over an enlarged picture opens the options in front of it; Escape closes them first.
+    player.tap("Photo Frame", under="Clue Info")
+    player.wait_until(lambda: player.objects("Image Preview"), "the picture to be enlarged")
+    player.wait(1)
+    player.key("P")
+    player.wait_for_text("Keep playing")
+    player.check_layout()
+    player.key("Escape")
+    player.wait_for_no_text("Keep playing")
+    player.wait(1)
+    assert player.objects("Image Preview"), "Escape closed the options, not the picture"
+    player.key("Escape")
+    player.wait_until(lambda: not player.objects("Image Preview"), "the picture to go back")
+    assert player.objects("Clue Info") and not player.sees("Keep playing")
     # Escape closes the clue's card, then the clues, as their Close buttons do.
     for window in ("Clue Info", "Progress Menu"):
         player.wait_until(lambda: player.can_tap("Close", under=window), f"{window} to settle")
