@@ -6,7 +6,7 @@ from datetime import datetime, timezone
 
 import pytest
 
-from lumtree.driver import EXIT_LIMIT
+from lumtree.driver import EXIT_LIMIT, read_line
 from lumtree.server import Server
 
 DATE = datetime(2025, 6, 10, 12, tzinfo=timezone.utc)
@@ -31,6 +31,19 @@ def test_what_was_confirmed_survives_a_kill_and_a_stop_is_clean(server):
     assert server.request("GET", "api/v1/tokens", token=token)[0] == 500
     server.process.terminate()
     assert server.process.wait(timeout=EXIT_LIMIT) == 0
+
+
+def test_the_clock_input_answers_a_faulty_line_and_leaves_the_clock_where_it_was(server):
+    token = server.register("bluefox1")
+    for line, complaint in [("advance 7200 now", "say advance"), ("rewind 7200", "say advance"),
+                            ("advance soon", "not a number"), ("advance nan", "not a number"),
+                            ("advance 1e12", "not a number"), ("x" * 300, "too long")]:
+        server.process.stdin.write(line + ("\n" if len(line) < 300 else ""))
+        server.process.stdin.flush()
+        assert complaint in read_line(server.process)
+    assert server.request("GET", "api/v1/tokens", token=token)[0] == 200, "the token still holds"
+    server.advance(2 * 3600)
+    assert server.request("GET", "api/v1/tokens", token=token)[0] == 500
 
 
 def test_the_operators_commands_reach_a_running_server(server):
