@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <new>
+#include <vector>
 
 namespace Engine {
 
@@ -13,6 +14,28 @@ public:
     static void* Allocate(std::size_t size);
     static void Free(void* block, std::size_t size) noexcept;
 };
+
+/// Lets a container that every scene object holds, such as its list of children, take its storage
+/// from the pool too, so that making or copying an object costs no trip to the general heap.
+template <class T>
+struct PoolAllocator {
+    using value_type = T;
+
+    PoolAllocator() = default;
+    template <class U>
+    PoolAllocator(const PoolAllocator<U>&) noexcept {}
+
+    T* allocate(std::size_t count) { return static_cast<T*>(Pool::Allocate(count * sizeof(T))); }
+    void deallocate(T* block, std::size_t count) noexcept { Pool::Free(block, count * sizeof(T)); }
+
+    template <class U>
+    bool operator==(const PoolAllocator<U>&) const noexcept {
+        return true;
+    }
+};
+
+template <class T>
+using PoolVector = std::vector<T, PoolAllocator<T>>;
 
 /// Gives a class and those derived from it their memory from the pool.
 #define LUM_POOLED                                                                                 \

@@ -6,10 +6,18 @@
 namespace Engine {
 namespace {
 
+/// A running component in the list of a hook, beside its object: a component never changes its
+/// object, so the walk finds both where it stands in the list, and asks for them ahead without
+/// waiting for one to find the other.
+struct Listed {
+    Component* component;
+    SceneObject* object;
+};
+
 /// The running components that override one per-frame hook. One that leaves makes a gap, which is
 /// closed before the next walk.
 struct HookList {
-    std::vector<Component*> components;
+    std::vector<Listed> components;
     bool hasGaps = false;
 };
 
@@ -85,7 +93,7 @@ void Lifecycle::StopRunning(Component& component) {
     for (int hook = 0; hook < Component::ListedHooks; ++hook) {
         const int index = std::exchange(component.m_ListIndex[hook], -1);
         if (index >= 0) {
-            Lists[hook].components[index] = nullptr;
+            Lists[hook].components[index] = {};
             Lists[hook].hasGaps = true;
         }
     }
@@ -96,7 +104,7 @@ void Lifecycle::JoinLists(Component& component) {
     for (int hook = 0; hook < Component::ListedHooks; ++hook) {
         if (component.Overrides(Hook(hook))) {
             component.m_ListIndex[hook] = int(Lists[hook].components.size());
-            Lists[hook].components.push_back(&component);
+            Lists[hook].components.push_back({&component, component.m_Object});
         }
     }
 }
@@ -160,24 +168,35 @@ void Lifecycle::RunStartHooks() {
 
 template <void (Component::*Callee)()>
 void Lifecycle::RunList(Hook hook) {
-    std::vector<Component*>& components = Lists[int(hook)].components;
-    if (std::exchange(Lists[int(hook)].hasGaps, false)) {
-        std::erase(components, nullptr);
-        for (size_t i = 0; i < components.size(); ++i)
-            components[i]->m_ListIndex[int(hook)] = int(i);
+    HookList& list = Lists[int(hook)];
+    if (std::exchange(list.hasGaps, false)) {
+        std::erase_if(list.components, [](const Listed& listed) { return !listed.component; });
+        for (size_t i = 0; i < list.components.size(); ++i)
+            list.components[i].component->m_ListIndex[int(hook)] = int(i);
     }
-    // The walk asks for the components a few places ahead, and for their objects once those have
-    // come, so that memory is on its way while the hooks before them run.
-    constexpr size_t Ahead = 8;
-    for (size_t i = 0, count = components.size(); i < count; ++i) {
-        if (i + Ahead < count && components[i + Ahead])
-            __builtin_prefetch(components[i + Ahead]);
-        if (i + Ahead / 2 < count && components[i + Ahead / 2])
-            __builtin_prefetch(components[i + Ahead / 2]->m_Object);
-        Component* component = components[i];
+    // Those that join during the walk wait for the next one. A hook may grow the list, and so move
+    // it, or leave a gap in it, so each turn reads its entry afresh.
+    const size_t count = list.components.size();
+    const auto call = [&list](size_t i) {
+        Component* component = list.components[i].component;
         if (component && !component->m_IsDoomed)
             Guarded([component] { (component->*Callee)(); });
+    };
+    // The walk asks for the component and its object a few places ahead, so that memory is on its
+    // way while the hooks before them run. What a move touches lies in the object's first 48
+    // bytes, which may reach into a second line. A gap's empty entry asks for nothing.
+    constexpr size_t Ahead = 6;
+    size_t i = 0;
+    for (; i + Ahead < count; ++i) {
+        const Listed& ahead = list.components[i + Ahead];
+        const char* object = reinterpret_cast<const char*>(ahead.object);
+        __builtin_prefetch(ahead.component);
+        __builtin_prefetch(object);
+        __builtin_prefetch(object + 40);
+        call(i);
     }
+    for (; i < count; ++i)
+        call(i);
 }
 
 void Lifecycle::RunHooks(Hook hook) {
@@ -225,7 +244,7 @@ void Lifecycle::RunLastHooks(Component& component) {
 void Lifecycle::RunLastHooks(SceneObject& object) {
     for (Component* component : Snapshot(object.m_Components))
         RunLastHooks(*component);
-    const std::vector<SceneObject*> children = object.m_Children;
+    const std::vector<SceneObject*> children(object.m_Children.begin(), object.m_Children.end());
     for (SceneObject* child : children) {
         if (child->m_Parent != &object)
             continue;

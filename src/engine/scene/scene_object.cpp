@@ -112,7 +112,7 @@ void SceneObject::Link(SceneObject& parent) {
 void SceneObject::Unlink() {
     if (!m_Parent)
         return;
-    std::vector<SceneObject*>& siblings = m_Parent->m_Children;
+    PoolVector<SceneObject*>& siblings = m_Parent->m_Children;
     siblings.erase(std::ranges::find(siblings, this));
     m_Parent = nullptr;
 }
@@ -156,7 +156,7 @@ int SceneObject::GetSiblingIndex() const {
 void SceneObject::SetSiblingIndex(int index) {
     if (!m_Parent)
         return;
-    std::vector<SceneObject*>& siblings = m_Parent->m_Children;
+    PoolVector<SceneObject*>& siblings = m_Parent->m_Children;
     const int from = GetSiblingIndex();
     const int to = std::clamp(index, 0, int(siblings.size()) - 1);
     if (from == to)

@@ -165,7 +165,7 @@ private:
     bool m_IsActive = false;
     Vector3 m_LocalPosition;
     RectTransform* m_Rect = nullptr;
-    std::vector<SceneObject*> m_Children;
+    PoolVector<SceneObject*> m_Children;
 
     Quaternion m_LocalRotation;
     Vector3 m_LocalScale = Vector3::One;
@@ -179,7 +179,7 @@ private:
     bool m_IsHolder = false;
     /// Set on a scene's holder only.
     Scene* m_Scene = nullptr;
-    std::vector<Component*> m_Components;
+    PoolVector<Component*> m_Components;
     std::string m_Name;
     std::string m_Tag;
 

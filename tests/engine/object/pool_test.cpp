@@ -72,3 +72,26 @@ TEST(Pool, AnOveralignedClassKeepsItsAlignment) {
     for (Wide* wide : wides)
         delete wide;
 }
+
+// Growing past the largest pooled block moves the storage to the heap and back without losing an
+// element, and what a list gave back serves the next block of its size.
+TEST(Pool, AListTakesItsStorageFromThePoolAtEverySize) {
+    Engine::PoolVector<std::uint32_t> list;
+    for (std::uint32_t i = 0; i < 2000; ++i) {
+        list.push_back(i);
+        ASSERT_TRUE(IsAligned(list.data(), 16));
+    }
+    while (list.size() > 3) {
+        list.resize(list.size() / 2);
+        list.shrink_to_fit();
+        for (std::uint32_t i = 0; i < list.size(); ++i)
+            ASSERT_EQ(list[i], i);
+    }
+#ifndef POOL_TEST_ON_HEAP
+    const void* storage = list.data();
+    Engine::PoolVector<std::uint32_t>().swap(list);
+    void* next = Pool::Allocate(3 * sizeof(std::uint32_t));
+    EXPECT_EQ(next, storage);
+    Pool::Free(next, 3 * sizeof(std::uint32_t));
+#endif
+}

@@ -21,6 +21,53 @@ components: {Testing.Probe: {other: ./B}}
 children: [{name: B, position: [1, 0, 0], components: {Testing.Probe: }}])";
 };
 
+/// Runs every frame from the first, as it has no start hook, and writes its object's name.
+class Ticker : public Behaviour {
+public:
+    static inline std::map<std::string, std::function<void()>> Scripts;
+
+private:
+    void OnFrame() override {
+        Probe::Trace.push_back(GetName());
+        if (const auto script = Scripts.find(GetName()); script != Scripts.end())
+            script->second();
+    }
+
+    LUM_TYPE(Ticker)
+};
+
+// More than the walk asks for ahead, so that the end of the list is reached both ways.
+TEST_F(LifeOfObjects, AFrameCallsThoseRunningAtItsStartAsTheyStandWhenTheirTurnComes) {
+    std::vector<Ref<SceneObject>> tickers;
+    for (int i = 0; i < 12; ++i) {
+        tickers.push_back(SceneObject::Create(fmt::format("T{}", i)));
+        tickers.back()->AddComponent<Ticker>();
+    }
+    RunFrames();
+    EXPECT_EQ(Probe::TakeTrace(), "T0 T1 T2 T3 T4 T5 T6 T7 T8 T9 T10 T11");
+
+    // The list grows and moves while it is walked; those that joined wait for the next frame.
+    Ticker::Scripts["T2"] = [&] {
+        tickers[9]->GetComponent<Ticker>()->SetEnabled(false);
+        Destroy(tickers[10]);
+        tickers[11]->SetActive(false);
+        tickers[11]->SetActive(true);
+        for (int i = 0; i < 100; ++i)
+            SceneObject::Create("N")->AddComponent<Ticker>();
+    };
+    RunFrames();
+    Ticker::Scripts.clear();
+    EXPECT_EQ(Probe::TakeTrace(), "T0 T1 T2 T3 T4 T5 T6 T7 T8");
+
+    tickers[9]->GetComponent<Ticker>()->SetEnabled(true);
+    RunFrames();
+    std::vector<std::string> expected = {"T0", "T1", "T2", "T3", "T4",
+                                         "T5", "T6", "T7", "T8", "T11"};
+    expected.insert(expected.end(), 100, "N");
+    expected.push_back("T9");
+    EXPECT_EQ(Probe::TakeTrace(), fmt::to_string(fmt::join(expected, " ")));
+}
+
 TEST_F(LifeOfObjects, CreateAndEnableRunInsideTheCallAndStartLater) {
     const Ref<SceneObject> parent = SceneObject::Create("Parent");
     Probe::Scripts["A.create"] = [&](Probe& probe) {
@@ -186,3 +233,5 @@ children:
 }
 
 }
+
+LUM_DESCRIBE(Ticker, Engine::Behaviour)
