@@ -151,6 +151,38 @@ TEST_F(Leaderboards, AGuestIsAskedToMakeAnAccountAndOfferedNoRetry) {
     EXPECT_THAT(TextsOf(Screen()), testing::Not(Contains("Retry")));
 }
 
+// A tap on Replay or Quit while the board's reply is on its way lands where the button is.
+TEST_F(Leaderboards, ItsButtonsStandStillWhileTheReplyComesForAGuestAndAPlayer) {
+    UseBoard("Points", {100});
+    // Where they stand in the window, and its size, whatever the scale that it opens with.
+    const auto buttons = [] {
+        const Ref<SceneObject> screen = Screen()->GetObject();
+        std::vector<Vector2> places{screen->FindDescendant("Window")->GetRect()->GetSize()};
+        for (const char* name : {"Replay", "Quit"}) {
+            const Ref<RectTransform> button = screen->FindDescendant(name)->GetRect();
+            places.insert(places.end(), {button->GetAnchoredPosition(), button->GetSize()});
+        }
+        return places;
+    };
+    for (const bool isGuest : {true, false, true}) {
+        SCOPED_TRACE(isGuest ? "guest" : "player");
+        if (isGuest)
+            PlayAsGuest();
+        else
+            PlayAs("bluefox1");
+        m_Controller->ShowLeaderboard({"test", 120, MinigameMedal::SILVER, {{"Moves", 14}}});
+        Layout::Rebuild(Screen()->GetObject());
+        const auto before = buttons();
+        Play();
+        m_Log.TakeErrors();
+        EXPECT_TRUE(isGuest == testing::Value(TextsOf(Screen()),
+                                              Contains("Make an account to put your score on "
+                                                       "the leaderboard!")));
+        Layout::Rebuild(Screen()->GetObject());
+        EXPECT_EQ(buttons(), before);
+    }
+}
+
 TEST_F(Leaderboards, AMessageIsReadWholeOnARowOfItsOwnUntilARoundWithoutOne) {
     UseBoard("Points", {});
     PlayAsGuest();

@@ -134,3 +134,17 @@ def test_a_story_types_waits_and_branches(guest):
 def test_a_fault_in_a_script_is_told_with_its_line(compile_script, script, fault):
     with pytest.raises(SystemExit, match=f"tale.story:{fault}"):
         compile_script(f"chapter 1 Tale\n{script}", "tale.story")
+
+
+
+def test_a_tap_as_soon_as_the_board_takes_one_lands_on_its_button(stage, content):
+    guest = island.guest(stage, content=content)
+    minigames.launch(guest, "Tiny Contest")
+    for button, then in [("Replay", "Started"), ("Quit", None)]:
+        guest.tap("Win gold")
+        guest.wait_until(lambda: guest.can_tap(button, under="Leaderboard (OPEN)"), "the board")
+        guest.tap(guest.control(button, under="Leaderboard (OPEN)").point)
+        guest.wait_until(lambda: not guest.objects("Leaderboard (OPEN)"), f"{button} to be taken")
+        if then:
+            guest.wait_for_text(then)
+    minigames.wait_until_back(guest)

@@ -89,6 +89,10 @@ void Play_Minigame_Leaderboard_UIScreen::Initialise(Ref<LeaderboardController> a
     m_TallestMinimized = m_StatsBannerMinimizedHeight;
     if (m_ResultsList)
         m_TallestList = m_ResultsList->GetHeight();
+    if (m_Window) {
+        m_WindowHeight = m_Window->GetHeight();
+        m_WindowFrame = m_WindowHeight - m_ErrorIndicator->GetRect()->GetHeight();
+    }
 }
 
 void Play_Minigame_Leaderboard_UIScreen::LeaderboardOpened() {
@@ -105,6 +109,12 @@ void Play_Minigame_Leaderboard_UIScreen::LeaderboardOpened() {
     ShowResultRows();
     FitBannerToRows();
     ShowMedalFrame();
+    // The window takes its size now, not when the board's reply comes, so that its buttons stand
+    // still under a child's finger: a guest's closes around the result at once.
+    if (m_Window)
+        m_Window->SetHeight(m_WindowHeight);
+    if (LoginManager::IsGuestAccount())
+        FitGuestWindow();
 }
 
 void Play_Minigame_Leaderboard_UIScreen::FitBannerToRows() {
@@ -207,7 +217,7 @@ void Play_Minigame_Leaderboard_UIScreen::FitGuestWindow() {
     if (!m_Window)
         return;
     const float content = std::max(m_StatsBanner->GetHeight(), m_GuestBoardHeight);
-    m_Window->SetHeight(m_Window->GetHeight() - m_ErrorIndicator->GetRect()->GetHeight() + content);
+    m_Window->SetHeight(m_WindowFrame + content);
     m_StatsBanner->SetHeight(content);
 }
 

@@ -90,6 +90,8 @@ private:
     Ref<RectTransform> m_Window;
     /// The least room that the guest's podium and words take.
     float m_GuestBoardHeight = 340;
+    /// The window's height as designed, and the part of it that is not the board's room.
+    float m_WindowHeight = 0, m_WindowFrame = 0;
 
     Ref<LeaderboardController> m_Controller;
     /// The designer's heights, for the most rows that the list shows without scrolling.
