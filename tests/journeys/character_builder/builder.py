@@ -220,6 +220,8 @@ def check_tray(player):
                                       f"{left:.0f}..{right:.0f} x {bottom:.0f}..{top:.0f}"
         checked += 1
     assert checked, "no part rests in the tray"
+    # The machine's score computer is put away whole until the check, not left as a speck.
+    assert not player.objects("Machine/Score/Computer"), "the score's computer shows over the tray"
 
 
 def build(player, touch=False, ready=False):
