@@ -5,6 +5,8 @@
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
 
+#include <malloc.h>
+
 LUM_DESCRIBE_ENUM(Engine::PlatformKind, Desktop, Android, Browser)
 
 namespace Engine {
@@ -13,6 +15,18 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int DefaultFrameRate = 60;
+/// Once the game has started, blocks of this size or more are mapped apart and go back to the
+/// system as soon as they are freed. By default the allocator raises the bar to the largest block
+/// freed so far, after which a crowd's atlas or a scene's meshes, freed among small blocks that
+/// stay, would be held for good. The start, whose large blocks come and go, is quicker without.
+constexpr int MappedBlockBytes = 128 * 1024;
+/// Free memory at the top of the heap beyond this goes back to the system.
+constexpr int KeptHeapTopBytes = 4 * 1024 * 1024;
+
+void GiveLargeBlocksBack() {
+    mallopt(M_MMAP_THRESHOLD, MappedBlockBytes);
+    mallopt(M_TRIM_THRESHOLD, KeptHeapTopBytes);
+}
 
 struct State {
     bool quitRequested = false;
@@ -62,6 +76,7 @@ bool Application::Start(std::string_view firstScene) {
     if (!firstScene.empty() && !Scenes::LoadNow(firstScene))
         return false;
     RunHooks(StartUpStage::AfterFirstScene);
+    GiveLargeBlocksBack();
     return true;
 }
 
