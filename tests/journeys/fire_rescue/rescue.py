@@ -354,7 +354,21 @@ def walk_straight(player, x, z, near=0.3, tries=120, blocked_gap=1, watch_fire=F
                 if abs((x - qx) if along_x else (z - qz)) < 1.2:
                     break
                 tap_towards(player, x, z, along_x)
-    raise AssertionError(f"Pip did not get to ({x}, {z}); stands at {where(player)}")
+    raise AssertionError(f"Pip did not get to ({x}, {z}); stands at {where(player)}; {stance(player)}")
+
+
+def stance(player):
+    """What holds Pip still, for a walk that got nowhere: the height, the floor underfoot, the
+    walk begun, the key seen held, the input on and the player's state."""
+    body = "Brinkwell.FireRescue.PlayerCharacter"
+    brain = "Brinkwell.FireRescue.LocalPlayer"
+    active = bool(player.objects(component="Brinkwell.FireRescue.PlayerActiveState"))
+    return (f"height {player.object(CHARACTER).position[1]:.2f}, "
+            f"on the floor {player.get(body, 'isOnFloor', of=CHARACTER)}, "
+            f"moving {player.get(body, 'isMoving', of=CHARACTER)}, "
+            f"speed {player.get(body, 'moveSpeed', of=CHARACTER):.2f}, "
+            f"key held {player.get(brain, 'isMovementKeyDown')}, "
+            f"input on {player.get(brain, 'isInteractionEnabled')}, active state {active}")
 
 
 def face(player, key, within=12):
