@@ -124,6 +124,11 @@ ValueList DescribeObjects(std::string_view name, std::string_view component) {
         entry["position"] = ToList(object->GetPosition());
         entry["rotation"] = ToList(object->GetEulerAngles());
         entry["scale"] = ToList(object->GetLocalScale());
+        // A UI object's box on the screen, as (x, y, width, height).
+        if (const Ref<RectTransform> rect = object->GetRect()) {
+            const Rect box = ScreenPoints::GetScreenRect(rect);
+            entry["rect"] = ValueList{box.x, box.y, box.width, box.height};
+        }
         list.push_back(std::move(entry));
     }
     return list;

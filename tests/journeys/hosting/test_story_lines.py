@@ -16,6 +16,27 @@ TOLD = ["Maze Escape", "Fire Rescue", "Constellations", "Stallmere Frenzy", "Dra
         "Character Builder", "Clue Hunt"]
 SIZES = [(1024, 768), (2560, 1080)]
 HELP_CLOSE = "Instructions/Panel/Close"
+BARS = ["Top Bar", "Bottom Bar"]
+# How far, in pixels, a bar may touch what the game shows.
+SLACK = 2
+
+
+def under_bars(player, story):
+    """What the game shows that a story's bars lie over: nothing under a bar takes a tap, so the
+    game puts it away while the story stands in front. A backdrop half the screen high or more is
+    no HUD element, and what it holds is looked at instead."""
+    look = player.look()
+    bars = [bar.rect for name in BARS for bar in player.objects(f"{story}/Canvas/Frame/{name}")]
+    assert len(bars) == 2, "the story shows its bars"
+    return sorted({thing.path for thing in look.texts + look.targets
+                   if not thing.is_under(story) and thing.rect[3] < look.size[1] / 2
+                   and any(meets(thing.rect, bar) for bar in bars)})
+
+
+def meets(a, b):
+    width = min(a[0] + a[2], b[0] + b[2]) - max(a[0], b[0])
+    height = min(a[1] + a[3], b[1] + b[3]) - max(a[1], b[1])
+    return width > SLACK and height > SLACK
 
 
 def stories(player):
@@ -74,7 +95,9 @@ def test_a_story_line_stands_in_front_of_the_hud_and_says_how_to_go_on(stage, na
     hud = [target.path for target in player.look().targets if target.hittable
            and not target.is_under(told)]
     assert not hud, f"the story stands behind {hud}"
+    assert not under_bars(player, told), "the story's bars lie over the HUD"
     player.shot(str(player.data / f"story-{game.id}.png"))
     before = player.texts(under=messages)
     player.key("Space")
     player.wait_until(lambda: player.texts(under=messages) != before, "Space to go on", 10)
+

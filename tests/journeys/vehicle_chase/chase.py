@@ -87,11 +87,16 @@ def launch_first_race(player, rider):
     start_race(player)
 
 
+# The help's card before the race, which names the keys or the touch controls.
+CARD = "Hud/Messages/How To Play"
+
+
 def start_race(player, touch=False):
     """Passes the controls' help; the start message flies off and the countdown runs."""
     if touch:
         # The first race's story comes over the help, and takes the taps until it has spoken.
-        player.wait_for_text("TAP TO START")
+        player.wait_until(lambda: player.sees("TAP TO START") or _story_waits_for_a_press(player),
+                          "the help or the story", 20)
         player.wait(0.6)
         for _ in range(40):
             if _story_waits_for_a_press(player):
@@ -101,7 +106,10 @@ def start_race(player, touch=False):
                 return
             player.wait(0.25)
         player.fail("the help did not take a tap")
-    player.wait_for_text("HIT SPACE KEY TO START")
+    # The first race's story stands in front of the help, whose last line waits out of sight under
+    # its bar: Space goes on there too.
+    player.wait_until(lambda: player.sees("HIT SPACE KEY TO START") or _story_waits_for_a_press(player),
+                      "the help or the story", 20)
     player.wait(0.6)
     player.key("Space")
 

@@ -19,8 +19,10 @@ def test_the_first_race_is_won_by_diving_and_its_stars_stay_after_a_restart(stag
     assert player.sees("Dive down the hills") and player.sees("Press the spacebar")
     chase.through_instructions(player)
     # The card before the race names the keys, and no drop button stands on a desktop.
-    player.wait_for_text("HIT SPACE KEY TO START")
-    assert player.sees("Space") and not player.sees("button")
+    # The race's story stands in front of it at first, over the card's last line.
+    card = player.control(chase.CARD)
+    assert "HIT SPACE KEY TO START" in card.labels and "Space" in card.labels
+    assert not any("button" in label for label in card.labels)
     assert not player.can_tap(chase.DROP)
     chase.start_race(player)
     chase.race(player)

@@ -7,8 +7,10 @@ from vehicle_chase import chase
 def test_the_first_race_is_won_by_holding_the_drop_button(stage):
     player = chase.open_first_race(stage, "Tabbet", platform="android")
     # The card before the race names no key, and the drop button stands on the screen.
-    player.wait_for_text("TAP TO START")
-    assert not player.sees("Space") and not player.sees("arrow")
+    # The race's story stands in front of it at first, over the card's last line.
+    card = player.control(chase.CARD)
+    assert "TAP TO START" in card.labels
+    assert not any(word in label for label in card.labels for word in ("Space", "arrow"))
     assert player.objects(chase.DROP) and player.object(chase.DROP).onScreen
     chase.start_race(player, touch=True)
     chase.race(player, touch=True)

@@ -4,6 +4,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/ui/canvas/canvas.h"
+#include "engine/ui/canvas/screen_points.h"
 #include "minigames/framework/util/random_util.h"
 #include "minigames/host/story/data/story_util.h"
 #include "minigames/host/story/story_event_resolver.h"
@@ -25,6 +26,55 @@ namespace {
 
 /// How far past a camera's near plane a story's canvas stands at the least.
 constexpr float InsideNearPlane = 1.05f;
+/// What a bar may touch of a HUD element, in pixels, before the element is put away.
+constexpr float BarSlack = 2;
+/// A HUD element at least this share of the screen's height is a backdrop or a frame around the
+/// rest: what it holds is looked at instead.
+constexpr float BackdropShare = 0.5f;
+
+bool UnderBars(const Rect& rect, const std::vector<Rect>& bars) {
+    return std::ranges::any_of(bars, [&rect](const Rect& bar) {
+        const Rect both = bar.Intersection(rect);
+        return both.width > BarSlack && both.height > BarSlack;
+    });
+}
+
+/// Veils the smallest whole parts of `object` that the bars lie over. They stay active, so what
+/// runs on them goes on: a group draws them at nothing and lets the pointer through, their own
+/// group where they have one, which keeps what it was given to be given back after the story.
+void VeilUnder(const Ref<SceneObject>& object, const std::vector<Rect>& bars, float screenHeight,
+               std::vector<StoryManager::Veil>& veils) {
+    for (const Ref<SceneObject>& child : object->GetChildren()) {
+        if (!child->IsActive())
+            continue;
+        Ref<CanvasGroup> group = child->GetComponent<CanvasGroup>();
+        const auto veiled = std::ranges::find(veils, group, &StoryManager::Veil::group);
+        if (group && veiled != veils.end()) {
+            // The game faded its own group in again: that is what it comes back to.
+            if (group->GetAlpha() > 0 && !veiled->isAdded)
+                veiled->alpha = group->GetAlpha();
+            group->SetAlpha(0);
+            continue;
+        }
+        const Ref<RectTransform> rect = child->GetRect();
+        const Rect onScreen = rect ? ScreenPoints::GetScreenRect(rect) : Rect();
+        if (!rect || onScreen.height >= screenHeight * BackdropShare ||
+            !UnderBars(onScreen, bars)) {
+            VeilUnder(child, bars, screenHeight, veils);
+            continue;
+        }
+        StoryManager::Veil veil{.group = group, .isAdded = !group};
+        if (!group)
+            group = veil.group = child->AddComponent<CanvasGroup>();
+        veil.alpha = group->GetAlpha();
+        veil.isInteractable = group->IsInteractable();
+        veil.takesPointer = group->TakesPointer();
+        group->SetAlpha(0);
+        group->SetInteractable(false);
+        group->SetTakesPointer(false);
+        veils.push_back(veil);
+    }
+}
 
 }
 
@@ -84,6 +134,46 @@ void StoryManager::OnStart() {
 
 void StoryManager::OnFrame() {
     PlaceCanvas();
+    VeilCoveredHud();
+}
+
+void StoryManager::OnDisable() {
+    UnveilHud();
+}
+
+void StoryManager::OnDestroy() {
+    UnveilHud();
+}
+
+void StoryManager::VeilCoveredHud() {
+    const Ref<StoryBackgroundFrame> frame =
+        StandsInFront() ? GetComponentInChildren<StoryBackgroundFrame>() : nullptr;
+    const std::vector<Rect> bars = frame ? frame->GetRestingBarRects() : std::vector<Rect>();
+    if (bars.empty())
+        return UnveilHud();
+    // What a game keeps above its stories, such as a loading screen, stays as it is.
+    const int storyOrder = canvasTransform->GetComponent<Canvas>()->GetSortingOrder();
+    const float screenHeight = Screen::GetSize().y;
+    for (const Ref<Canvas>& canvas : FindComponents<Canvas>()) {
+        if (canvas->IsRootCanvas() && canvas->IsEnabled() &&
+            canvas->GetMode() != CanvasMode::World && canvas->GetSortingOrder() <= storyOrder &&
+            !canvas->GetComponentInParent<StoryManager>())
+            VeilUnder(canvas->GetObject(), bars, screenHeight, m_Veils);
+    }
+}
+
+void StoryManager::UnveilHud() {
+    for (const Veil& veil : std::exchange(m_Veils, {})) {
+        if (!veil.group)
+            continue;
+        if (veil.isAdded) {
+            DestroyNow(veil.group);
+            continue;
+        }
+        veil.group->SetAlpha(veil.alpha);
+        veil.group->SetInteractable(veil.isInteractable);
+        veil.group->SetTakesPointer(veil.takesPointer);
+    }
 }
 
 bool StoryManager::StandsInFront() const {

@@ -203,12 +203,25 @@ public:
     bool HasDecisionNodeOptions() const;
     bool HasCurrentNode() const { return currentNode; }
     bool HasCurrentDialogueNode() const { return currentDialogueNode; }
+
+    /// A part of the game's HUD that the story's bars lie over, drawn at nothing until it lets go.
+    struct Veil {
+        Ref<CanvasGroup> group;
+        /// Whether the group is the story's own, to be taken off; else the part's, to be given
+        /// back what it held.
+        bool isAdded = false;
+        float alpha = 1;
+        bool isInteractable = true;
+        bool takesPointer = true;
+    };
     StoryChapterType ChapterType() const { return StoryChapterType(storyId); }
 
 protected:
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
+    void OnDisable() override;
+    void OnDestroy() override;
 
     std::vector<StoryHistoryData> history;
     std::vector<IStoryHistoryActionData> historyActions;
@@ -222,6 +235,11 @@ private:
     /// any camera draws, and under what a game keeps above its stories, such as a loading screen;
     /// hidden while the player plays, or told to its end, it goes back to its own mode.
     void PlaceCanvas();
+    /// While it stands in front, what the game's canvases show under the story's bars is veiled:
+    /// nothing under a bar takes a tap then, and a half-covered button would only look broken.
+    /// It comes back as it was when the story lets the game go.
+    void VeilCoveredHud();
+    void UnveilHud();
     void OnLoadComplete(StoryData story);
     /// Null, with the story abandoned, when the chapter lacks it.
     StoryNodeData* RequireNode(int id);
@@ -238,6 +256,8 @@ private:
     std::list<StoryNodeDialogueData> m_AddedLines;
     /// The mode that the story's canvas was given, for while it stands back.
     CanvasMode m_RestingMode = CanvasMode::Camera;
+    /// What veils the HUD's parts that the bars lie over, to be taken off after the story.
+    std::vector<Veil> m_Veils;
 
     LUM_TYPE(StoryManager)
 };

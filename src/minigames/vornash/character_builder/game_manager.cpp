@@ -237,12 +237,6 @@ void How2MakeGameManager::SetHudButtonsActive(bool value) {
         buttons->SetActive(value);
 }
 
-bool How2MakeGameManager::AreHudButtonsActive() const {
-    const Ref<SceneObject> buttons =
-        optionsMenuTransform ? optionsMenuTransform->GetParent() : Ref<SceneObject>();
-    return buttons && buttons->IsActiveSelf();
-}
-
 void How2MakeGameManager::ShowTitleScreen(Action<> onComplete) {
     SetInteractionEnabled(false);
     hud->ShowTitleScreen(TitleScreenDelay, {}, {this, [this, onComplete] {

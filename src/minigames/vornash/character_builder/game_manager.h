@@ -141,7 +141,6 @@ public:
     void SetOptionsMenuActive(bool value);
     /// The options and help buttons together: a result hides them behind its own buttons.
     void SetHudButtonsActive(bool value);
-    bool AreHudButtonsActive() const;
     void ShowTitleScreen(Action<> onComplete);
     void RemoveTitleScreen();
     void ShowObjectivesMessage(float startDelay, Action<> onClosed);

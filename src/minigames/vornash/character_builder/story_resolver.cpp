@@ -93,16 +93,7 @@ void How2MakeStoryEventResolver::SetGameInteractionEnabled(bool value) {
 }
 
 void How2MakeStoryEventResolver::SetGamePaused(bool paused) {
-    const Ref<How2MakeGameManager> manager = Manager();
-    paused ? manager->Pause() : manager->Resume();
-    // The story's bars lie over the help and options buttons, and its backdrop takes every tap:
-    // the buttons wait out of sight until the story lets the game go on.
-    if (paused && !m_HidHudButtons && manager->AreHudButtonsActive()) {
-        manager->SetHudButtonsActive(false);
-        m_HidHudButtons = true;
-    } else if (!paused && std::exchange(m_HidHudButtons, false)) {
-        manager->SetHudButtonsActive(true);
-    }
+    paused ? Manager()->Pause() : Manager()->Resume();
 }
 
 void How2MakeStoryEventResolver::ScrollCharacterSelectMenu(const EventData&) {

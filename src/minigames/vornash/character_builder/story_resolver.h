@@ -62,8 +62,6 @@ private:
 
     std::vector<Ref<SceneObject>> m_Prompts;
     Ref<Dudu::PointerDragAnimation> m_Pointer;
-    /// Whether the story put the help and options buttons away, to bring them back after it.
-    bool m_HidHudButtons = false;
 
     LUM_TYPE(How2MakeStoryEventResolver)
 };

@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/ui/canvas/canvas.h"
+#include "engine/ui/canvas/screen_points.h"
 #include "engine/ui/text/text.h"
 #include "minigames/host/story/story_manager.h"
 #include "minigames/host/story/views/story_messages_list.h"
@@ -39,6 +40,21 @@ void StoryBackgroundFrame::OnCreate() {
 void StoryBackgroundFrame::SetBarsVisible(bool visible) {
     topBarTransform->GetObject()->SetActive(visible);
     bottomBarTransform->GetObject()->SetActive(visible);
+}
+
+std::vector<Rect> StoryBackgroundFrame::GetRestingBarRects() const {
+    std::vector<Rect> rects;
+    const auto addResting = [&rects](const Ref<RectTransform>& bar, Vector2 origin) {
+        if (!bar || !bar->GetObject()->IsActive())
+            return;
+        const Vector2 shift = origin - bar->GetAnchoredPosition();
+        const Rect local = bar->GetLocalRect();
+        rects.push_back(
+            ScreenPoints::GetScreenRect(bar->GetObject(), {local.Min() + shift, local.Size()}));
+    };
+    addResting(topBarTransform, topBarOriginPosition);
+    addResting(bottomBarTransform, bottomBarOriginPosition);
+    return rects;
 }
 
 void StoryBackgroundFrame::SetInteractionEnabled(bool enabled) {

@@ -20,6 +20,8 @@ class StoryBackgroundFrame : public Behaviour {
 public:
     void SetVisible(bool visible) { GetObject()->SetActive(visible); }
     void SetBarsVisible(bool visible);
+    /// Where the shown bars lie on the screen once they are in, wherever they are sliding now.
+    std::vector<Rect> GetRestingBarRects() const;
     void SetInteractionEnabled(bool enabled);
     /// `onComplete` runs only after an animation.
     void SetAlpha(float value, bool isAnimated = true, float startDelay = 0,
