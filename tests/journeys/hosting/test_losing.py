@@ -644,6 +644,7 @@ def test_a_child_who_plays_badly_loses_and_can_try_again(stage, loss):
     player = loss.start(stage)
     loss.play(player)
     player.check_words(loss.kept)
+    minigames.shoot_result(player, "lost", loss.game)
     loss.retry(player)
 
 
@@ -654,3 +655,4 @@ def test_a_lost_rounds_result_reads_whole_on_the_squarest_and_widest_screens(sta
     player = loss.start(stage, size=size)
     loss.play(player)
     player.check_words(loss.kept)
+    minigames.shoot_result(player, "lost", loss.game)

@@ -964,6 +964,7 @@ def test_a_won_rounds_result_plays_it_again_goes_on_and_leaves_on_escape(stage, 
     win.win(player)
     player.check_layout()
     player.check_words(win.kept)
+    minigames.shoot_result(player, "won", win.game)
     win.replay(player)
     begins(player, win, "Replay to play the level again from its start")
     assert win.level(player) == level, "Replay plays the same level"
@@ -995,6 +996,7 @@ def test_a_won_rounds_result_is_laid_out_whole_on_every_screen(stage, win, size)
     player.wait_until(lambda: not player.look().faults(), "the screen to come to rest", 10)
     player.check_layout()
     player.check_words(win.kept)
+    minigames.shoot_result(player, "won", win.game)
 
 
 def leaves_on_escape(player):

@@ -174,3 +174,9 @@ def open_trophies(player):
 def _needs_the_player(player):
     return (not is_story_playing(player) or player.get(STORY, "lockCount") > 0
             or bool(player.objects(component="Decisions.Story.DecisionOptionButton")))
+
+
+def shoot_result(player, outcome, game):
+    """A picture of a game's result, for a person to look at, named for the game and the size."""
+    width, height = player.look().size
+    player.shot(player.data / f"{outcome}-{game}-{width}x{height}.png".replace(" ", "_"))
