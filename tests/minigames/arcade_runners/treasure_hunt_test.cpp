@@ -1,6 +1,7 @@
 #include "engine/animation/animator/animator.h"
 #include "engine/render/light.h"
 #include "engine/ui/canvas/canvas.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "minigames/arcade_runners/treasure_hunt/coordinator.h"
 #include "minigames/arcade_runners/treasure_hunt/developer_menu.h"
@@ -200,12 +201,12 @@ components:
     On::PlayerHealth(7, 8);
     const auto hearts = Spawn(R"(
 components: {ArcadeRunners.TreasureHunt.Hbar: {hearts: [./One, ./Two, ./Three]}}
-children: [{name: One}, {name: Two}, {name: Three}]
+children: [{name: One, components: {Image: {}}}, {name: Two, components: {Image: {}}}, {name: Three, components: {Image: {}}}]
 )");
     RunFrames();
     std::vector<bool> shown;
     for (const char* name : {"One", "Two", "Three"})
-        shown.push_back(hearts->FindChild(name)->IsActiveSelf());
+        shown.push_back(!hearts->FindChild(name)->GetComponent<Image>()->IsGrey());
     EXPECT_THAT(shown, testing::ElementsAre(true, false, false));
 }
 
@@ -390,7 +391,7 @@ children:
         m_Hearts = Spawn(R"(
 name: Hearts
 components: {ArcadeRunners.TreasureHunt.Hbar: {hearts: [./One, ./Two, ./Three]}}
-children: [{name: One}, {name: Two}, {name: Three}]
+children: [{name: One, components: {Image: {}}}, {name: Two, components: {Image: {}}}, {name: Three, components: {Image: {}}}]
 )");
         m_Health = m_Player->GetComponent<PlayerHealth>();
         RunFor(0.5);
@@ -399,7 +400,7 @@ children: [{name: One}, {name: Two}, {name: Three}]
     std::vector<bool> Hearts() const {
         std::vector<bool> shown;
         for (const char* name : {"One", "Two", "Three"})
-            shown.push_back(m_Hearts->FindChild(name)->IsActiveSelf());
+            shown.push_back(!m_Hearts->FindChild(name)->GetComponent<Image>()->IsGrey());
         return shown;
     }
 

@@ -1,6 +1,7 @@
 #include "minigames/arcade_runners/treasure_hunt/screens.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/ui/graphics/graphic.h"
 #include "engine/ui/text/text.h"
 #include "minigames/arcade_runners/treasure_hunt/coordinator.h"
 #include "minigames/arcade_runners/treasure_hunt/frame.h"
@@ -21,6 +22,7 @@ namespace {
 
 /// Each heart stands for this much of the health of 15.
 constexpr float HeartWorth = 5;
+constexpr float LostHeartAlpha = 0.35f;
 
 void ShowOnly(const Ref<SceneObject>& shown, const Ref<SceneObject>& hidden) {
     if (shown)
@@ -105,13 +107,20 @@ void EndGui::ToStartScene() {
 void Hbar::OnStart() {
     On::PlayerHealth.Add(this, &Hbar::OnPlayerHealth);
     H1 = H2 = H3 = true;
-    for (const Ref<SceneObject>& heart : hearts) {
-        if (heart)
-            heart->SetActive(true);
-    }
+    for (const Ref<SceneObject>& heart : hearts)
+        ShowHeart(heart, true);
     // A level after the first begins with the health carried into it, not with all three.
     if (const Ref<TreasureCoordinator> coordinator = TreasureCoordinator::Find())
         OnPlayerHealth(coordinator->GetCarriedHealth(), 0);
+}
+
+void Hbar::ShowHeart(const Ref<SceneObject>& heart, bool kept) {
+    // A lost heart stays in its place, grey and faint, so that the row never stands empty.
+    const Ref<Graphic> picture = heart ? heart->GetComponent<Graphic>() : nullptr;
+    if (!picture)
+        return;
+    picture->SetGrey(!kept);
+    picture->SetAlpha(kept ? 1 : LostHeartAlpha);
 }
 
 void Hbar::OnDisable() {
@@ -123,8 +132,8 @@ void Hbar::OnPlayerHealth(float health, float) {
     for (size_t heart = shown.size(); heart-- > 0;) {
         if (*shown[heart] && health < HeartWorth * float(heart + 1)) {
             *shown[heart] = false;
-            if (heart < hearts.size() && hearts[heart])
-                hearts[heart]->SetActive(false);
+            if (heart < hearts.size())
+                ShowHeart(hearts[heart], false);
         }
     }
 }

@@ -63,6 +63,7 @@ public:
 private:
     void OnStart() override;
     void OnDisable() override;
+    static void ShowHeart(const Ref<SceneObject>& heart, bool kept);
 
     std::vector<Ref<SceneObject>> hearts;
     bool H1 = true;
