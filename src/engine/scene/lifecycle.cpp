@@ -1,5 +1,7 @@
 #include "engine/scene/lifecycle.h"
 
+#include <cstdint>
+
 #include "engine/object/action.h"
 #include "engine/scene/rect_transform.h"
 
@@ -189,10 +191,11 @@ void Lifecycle::RunList(Hook hook) {
     size_t i = 0;
     for (; i + Ahead < count; ++i) {
         const Listed& ahead = list.components[i + Ahead];
-        const char* object = reinterpret_cast<const char*>(ahead.object);
+        // Counted as a number, since a gap's object is null and no pointer may step from null.
+        const std::uintptr_t object = reinterpret_cast<std::uintptr_t>(ahead.object);
         __builtin_prefetch(ahead.component);
-        __builtin_prefetch(object);
-        __builtin_prefetch(object + 40);
+        __builtin_prefetch(reinterpret_cast<const void*>(object));
+        __builtin_prefetch(reinterpret_cast<const void*>(object + 40));
         call(i);
     }
     for (; i < count; ++i)
