@@ -204,6 +204,26 @@ TEST_F(Leaderboards, AMessageIsReadWholeOnARowOfItsOwnUntilARoundWithoutOne) {
     EXPECT_THAT(TextsOf(Screen()), IsSupersetOf({"Moves", "14", "Medal", "Silver"}));
 }
 
+// The rows of the round before are gone in the frame that the next round's result opens in.
+TEST_F(Leaderboards, AGuestsNextResultIsFramedAsTheFirstWithoutRoomForTheOldRows) {
+    UseBoard("Points", {});
+    PlayAsGuest();
+    const auto sizes = [] {
+        const Ref<SceneObject> screen = Screen()->GetObject();
+        Layout::Rebuild(screen);
+        return std::vector<Vector2>{screen->FindDescendant("Window")->GetRect()->GetSize(),
+                                    screen->FindDescendant("Stats")->GetRect()->GetSize()};
+    };
+    Finish(120);
+    m_Log.TakeErrors();
+    const auto first = sizes();
+    for (const int score : {130, 90}) {
+        Finish(score);
+        m_Log.TakeErrors();
+        EXPECT_EQ(sizes(), first) << score;
+    }
+}
+
 TEST_F(Leaderboards, TheNextPlayerStartsWithoutABestScore) {
     UseBoard("Points", {});
     PlayAs("bluefox2");
