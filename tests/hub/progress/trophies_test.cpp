@@ -179,6 +179,26 @@ TEST_F(Trophies, TheBannerTakesAFreePlaceOrTheMiddleOverAVeilAndMovesForAButton)
     EXPECT_FALSE(veil->IsActiveSelf());
 }
 
+TEST_F(Trophies, TheBannerInTheMiddleGoesBackToAnEdgeAsSoonAsOneComesFree) {
+    PlayAsGuest();
+    const auto crowded = Instantiate(Assets::Load<Template>("tests/crowded"));
+    crowded->FindChild("Foot")->SetActive(true);
+    const auto screen = Assets::Load<vyxEventUI_ScreenObject>("hub/progress/trophies/banner");
+    TrophyProgress::Add("HOPS");
+    const auto canvas = screen->Open();
+    const auto banner = canvas->GetObject()->FindDescendant("Banner")->GetRect();
+    const auto veil = canvas->GetObject()->FindDescendant("Veil");
+    RunFor(0.5);
+    ASSERT_EQ(banner->GetAnchorMin(), Vector2(0.5f, 0.5f));
+    ASSERT_TRUE(veil->IsActiveSelf());
+
+    crowded->FindChild("Popup")->SetActive(true);
+    RunFor(0.05);
+    EXPECT_EQ(banner->GetAnchorMin(), Vector2(0.5f, 1))
+        << "a popup that comes in over the screen leaves it the top, clear of the popup's words";
+    EXPECT_FALSE(veil->IsActiveSelf());
+}
+
 TEST_F(Trophies, TheBannerStepsAsideForWordsThatAreStillFadingIn) {
     PlayAsGuest();
     const auto crowded = Instantiate(Assets::Load<Template>("tests/crowded"));

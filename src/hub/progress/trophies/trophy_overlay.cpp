@@ -77,8 +77,13 @@ void Play_TrophyOverlay::OnCreate() {
 }
 
 void Play_TrophyOverlay::OnLateFrame() {
+    if (!m_Displaying)
+        return;
     // After the frame's fades and motions, so that a screen coming in this frame is seen at once.
-    if (m_Displaying && !(m_Veil && m_Veil->IsActiveSelf()) && !IsFree() && !MoveToFreePlace())
+    // In the middle, the banner covers what it lies over, so it goes back to an edge as soon as
+    // one comes free: a popup coming in over its screen, say, puts that screen out of play.
+    const bool isInTheMiddle = m_Veil && m_Veil->IsActiveSelf();
+    if ((isInTheMiddle || !IsFree()) && !MoveToFreePlace())
         PlaceInTheMiddle();
 }
 
@@ -106,14 +111,16 @@ void Play_TrophyOverlay::Fill(const Trophy& trophy) {
 bool Play_TrophyOverlay::MoveToFreePlace() {
     const Ref<RectTransform> rect = m_Banner->GetRect();
     const Place was{rect->GetAnchorMin(), rect->GetAnchoredPosition()};
-    if (m_Veil)
-        m_Veil->SetActive(false);
+    // The veil is the banner's own, which does not count against a place.
     for (const Place& place : Places) {
         rect->SetAnchors(place.anchor, place.anchor);
         rect->SetPivot(place.anchor);
         rect->SetAnchoredPosition(place.position);
-        if (IsFree())
+        if (IsFree()) {
+            if (m_Veil)
+                m_Veil->SetActive(false);
             return true;
+        }
     }
     rect->SetAnchors(was.anchor, was.anchor);
     rect->SetPivot(was.anchor);
