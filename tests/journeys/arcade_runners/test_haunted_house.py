@@ -19,11 +19,24 @@ def falling(player):
     return sorted(tuple(round(v, 3) for v in item.position) for item in player.objects(component=ITEM))
 
 
+def the_menus_pictures_stand_clear_below_its_buttons(player):
+    """Once the buttons have bounced in, a gap parts the last of them, its shadow and all, from
+    the sign's row of pictures."""
+    gap = 12
+
+    def clear():
+        quit_bottom = player.control("Quit", under="Main Menu").rect[1]
+        pictures = player.object("Menu Sign/Pictures").rect
+        return quit_bottom - (pictures[1] + pictures[3]) >= gap
+    player.wait_until(clear, "the Quit button to stand clear above the row of pictures", 10)
+
+
 def test_a_quick_catcher_wins_gold_and_the_board_keeps_the_name_after_a_restart(stage):
     player = island.guest(stage)
     minigames.enter_portal(player, "Grimbo's Catch Portal")
     player.wait_for_text("Best Catchers")
     player.check_layout()
+    the_menus_pictures_stand_clear_below_its_buttons(player)
     player.tap("Play")
     # Grimbo's intro: the camera flies to him and to the coffin, and back to the hall.
     player.wait_for_text("Welcome to my house", timeout=20)
