@@ -1,5 +1,6 @@
 """Corvasse Run, the endless runner, from its portal on the main island and from the launcher."""
 
+import pytest
 from lumtree import island, minigames
 from arcade_runners.runner_bot import MANAGER, RUNNER, Rider
 
@@ -11,6 +12,22 @@ GOLD_SEED = 13
 def start_run(player):
     player.tap("Play")
     player.wait_until(lambda: player.get(RUNNER, "m_FinishedPlayingStartAnim"), "the start flight")
+
+
+# Points of Corvasse on the start screen, where the bird stands at the start of the track: its
+# eyes, the middle of its head, the tip of its beak and the tips of its wings.
+BIRD = [(0.4, 2.63, 2.27), (-0.4, 2.63, 2.27), (0, 2.4, 1.7), (0, 2.3, 3.0), (2.9, 1.7, -0.4),
+        (-2.9, 1.7, -0.4)]
+
+
+@pytest.mark.parametrize("size", minigames.SIZES, ids=minigames.SIZE_IDS)
+def test_the_start_screen_shows_corvasse_clear_of_its_words(stage, size):
+    player = island.guest(stage, size=size)
+    minigames.launch(player, "Corvasse Run")
+    player.wait_for_text("Catch eggs, flee Rumble!")
+    player.check_layout()
+    covered = [point for point in BIRD if player.project(point).behind]
+    assert not covered, f"the words cover Corvasse at {covered}"
 
 
 def test_a_careful_rider_wins_gold_from_the_portal_and_keeps_a_trophy(stage):
