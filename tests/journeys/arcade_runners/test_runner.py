@@ -44,6 +44,8 @@ def test_a_careful_rider_wins_gold_from_the_portal_and_keeps_a_trophy(stage):
     player.wait_for("Replay", timeout=10)
     player.wait_for_text(str(score))
     assert player.sees("GOLD")
+    # Every run ends in Rumble's claws, but a run that won a medal is met as a fine one.
+    assert player.sees("What a flight!") and not player.sees("Rumble caught you!")
     player.check_layout()
     player.tap("Quit")
     minigames.wait_until_back(player)

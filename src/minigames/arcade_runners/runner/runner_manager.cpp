@@ -1,6 +1,7 @@
 #include "minigames/arcade_runners/runner/runner_manager.h"
 
 #include "engine/runtime/time.h"
+#include "engine/ui/text/text.h"
 #include "hub/audio/sound_definition.h"
 #include "hub/progress/trophies/trophy_progress.h"
 #include "minigames/arcade_runners/runner/cameras.h"
@@ -15,7 +16,7 @@ LUM_DESCRIBE(ArcadeRunners::KRVRunnerManager, Minigames::MiniGameBase,
              Fields(m_PlayerController, m_TrackGenerator, m_Pursuer, m_CurveController,
                     m_CameraController, m_GenerationDistance, m_DistanceScoreMultiplier,
                     m_CheckpointScoreValue, m_EstimatedSegmentLength, m_Music, m_PlayScreen,
-                    m_EndScreen, m_StartScreen, m_PauseScreen),
+                    m_EndScreen, m_EndHeading, m_StartScreen, m_PauseScreen),
              Watched(m_gameState, m_PointsCollected, m_CurrPlayTime, m_CheckpointGuessedDistance,
                      m_isFirstPlay, m_hasScoreAchievement),
              Methods(StartGame, StartOrResumeGame, PauseGame, LeaveGame, GetScore))
@@ -24,6 +25,8 @@ namespace ArcadeRunners {
 namespace {
 
 constexpr const char* HighScoreTrophy = "KRV_HIGHSCORE";
+constexpr const char* MedalHeading = "What a flight!";
+constexpr const char* CaughtHeading = "Rumble caught you!";
 
 }
 
@@ -132,6 +135,11 @@ void KRVRunnerManager::FinishRun() {
 
 void KRVRunnerManager::DoEndGame() {
     m_gameState = GameState::FINISHED;
+    if (m_EndHeading) {
+        const bool hasMedal =
+            KRVRunner::KRVPlayerController::MedalFor(GetScore()) != Minigames::MinigameMedal::NONE;
+        m_EndHeading->SetText(hasMedal ? MedalHeading : CaughtHeading);
+    }
     ShowOnly(m_EndScreen);
 }
 

@@ -95,6 +95,8 @@ private:
     Ref<Hub::MusicDefinition> m_Music;
     Ref<SceneObject> m_PlayScreen;
     Ref<SceneObject> m_EndScreen;
+    /// The end screen's heading: a run that won a medal is met as a fine flight, not as a catch.
+    Ref<Text> m_EndHeading;
     Ref<SceneObject> m_StartScreen;
     Ref<SceneObject> m_PauseScreen;
     GameState m_gameState = GameState::MENU;
