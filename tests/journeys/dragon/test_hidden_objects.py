@@ -28,6 +28,9 @@ def win(player):
     hidden.find_everything(player)
     hidden.find_dragon(player)
     player.wait_for("Replay", timeout=40)
+    # Behind the leaderboard the next scene stands whole, seen from the far end, and not the
+    # close patch of it where the eye was.
+    assert player.get(hidden.VIEW, "targetZoom") == player.get(hidden.VIEW, "minZoom")
 
 
 def test_the_forest_and_the_cave_are_won_by_finding_everything_and_then_the_dragon(stage):

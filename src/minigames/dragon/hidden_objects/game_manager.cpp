@@ -189,6 +189,10 @@ void CamouflageGameManager::RestartGame() {
 void CamouflageGameManager::ReloadBehindResults() {
     OnGameLoad.RemoveAll();
     DoLoadGame();
+    // Behind the results the new scene is seen whole, from the far end, rather than the patch
+    // of it where the last search came close to its dragon.
+    scrollView->SetCameraZoom(scrollView->minZoom);
+    scrollView->targetZoom = scrollView->minZoom;
 }
 
 Ref<HiddenObjectSceneObject> CamouflageGameManager::GoToNearbyObject(Action<> onComplete) {
