@@ -48,6 +48,17 @@ def test_a_race_flown_into_the_rocks_is_lost_and_its_place_is_kept_after_a_resta
     assert place > 3
     player.wait_for_text("Play again", timeout=30)
     assert not player.sees("NEXT LEVEL")
+    player.wait(1)
+    # The race's panels slide away from under the result, and the result closes up around its
+    # four racers, with no empty band between the table and the times.
+    for panel in ("Left", "Right", "Middle"):
+        x, y, width, height = player.object(f"Hud/Panels/{panel}").rect
+        assert x + width <= 0 or x >= player.look().size[0] or y >= player.look().size[1], \
+            f"the {panel} panel stands under the result"
+    x, table_y, width, height = player.object("Race Result/Table").rect
+    x, y, width, times_height = player.object("Race Result/Times").rect
+    assert 0 <= table_y - (y + times_height) < 20, "an empty band under the racers"
+    player.check_layout()
     player.tap("Play again")
 
     # The same level again; the pause menu restarts it, and quits.

@@ -727,6 +727,8 @@ void RaceCompleteGameState::OnPlayerRaceCompleted(Ref<Player> player) {
 
 void RaceCompleteGameState::ShowResults() {
     const Ref<DragonRacingGameManager> manager = gameManager;
+    // The panels would stand half under the result; the next race's set-up brings them back.
+    manager->hud->AnimateOut();
     const auto panel = Instantiate<DragonRacingResultMessage>(manager->ResultMessageTemplate,
                                                               manager->canvasTransform);
     panel->onMainMenuPressed = {

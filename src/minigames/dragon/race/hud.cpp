@@ -91,6 +91,17 @@ void DragonRacingHud::AnimateIn() {
         MakeGroup({slideLeft, slideRight, slideMiddle}));
 }
 
+void DragonRacingHud::AnimateOut() {
+    const MotionTiming timing{PanelSlideSeconds, Back::easeIn};
+    GetObject()->GetOrAddComponent<MotionManager>()->Add(MakeGroup(
+        {MakeMotion<AnchoredPositionMotion>(timing, m_LeftOrigin + Vector2(-LeftPanelOut, 0),
+                                            leftContentsTransform),
+         MakeMotion<AnchoredPositionMotion>(timing, m_RightOrigin + Vector2(RightPanelOut, 0),
+                                            rightContentsTransform),
+         MakeMotion<AnchoredPositionMotion>(timing, m_MiddleOrigin + Vector2(0, MiddlePanelOut),
+                                            middleContentsTransform)}));
+}
+
 Ref<SceneObject> DragonRacingHud::CanvasRect() const {
     const Ref<Canvas> canvas = GetComponentInParent<Canvas>(Search::WithInactive);
     return canvas ? canvas->GetObject() : GetObject();

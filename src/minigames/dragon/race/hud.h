@@ -75,6 +75,8 @@ public:
     void SetVisible(bool value);
     void SetAnimatedOut();
     void AnimateIn();
+    /// Slides the panels off screen, as the race's result comes in over them.
+    void AnimateOut();
     Ref<Dudu::PopoverContentView> GetPopoverContentView();
     bool HasPopoverContentView() const;
 

@@ -245,6 +245,7 @@ void DragonRacingResultMessage::OnStart() {
     if (medalImage)
         medalImage->SetSprite(Assets::Load<Sprite>(StringUtil::GetMedalPicture(medals)));
     raceResultsList->SetData(manager->players);
+    FitToRows();
     if (medals > 2)
         resultStatusMessage->ShowTargetReachedInfoMessage();
     else
@@ -253,6 +254,23 @@ void DragonRacingResultMessage::OnStart() {
         SetPlayAgainButtonText("NEXT LEVEL");
     resultStatusMessage->SetVisible(false);
     ShowTimes(manager->sessionData);
+}
+
+void DragonRacingResultMessage::FitToRows() {
+    const Ref<RectTransform> table = raceResultsList->GetComponent<RectTransform>();
+    if (!table || !panelTransform)
+        return;
+    float rows = 0;
+    for (const Ref<DragonRacingPlayerRaceResultItem>& item : raceResultsList->resultItems)
+        rows += item->itemHeight;
+    const float spare = table->GetHeight() - rows;
+    if (spare <= 0)
+        return;
+    table->SetHeight(rows);
+    if (raceTime)
+        if (const auto times = raceTime->GetObject()->GetParent()->GetComponent<RectTransform>())
+            times->SetAnchoredPosition(times->GetAnchoredPosition() + Vector2(0, spare));
+    panelTransform->SetHeight(panelTransform->GetHeight() - spare);
 }
 
 void DragonRacingResultMessage::ShowTimes(const DragonRacingGameSessionData& session) {

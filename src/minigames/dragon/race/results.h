@@ -165,6 +165,9 @@ public:
 
 private:
     void OnStart() override;
+    /// The table has room for a full field of racers; with fewer, the times below it come up
+    /// and the panel closes around them, so that no empty band is left.
+    void FitToRows();
     void ShowTimes(const DragonRacingGameSessionData& session);
 
     LUM_TYPE(DragonRacingResultMessage)
