@@ -134,6 +134,10 @@ void EscapeQuelmontCompleteGameState::ShowResults() {
                                     ? manager.ResultPassedMessageTemplate
                                     : manager.ResultFailedMessageTemplate;
     resultMessage = Instantiate(panel, manager.canvasTransform)->GetComponent<ResultMessage>();
+    // The clock and the readouts would stand behind the result's title; the next ride's start
+    // brings them back.
+    if (manager.hud)
+        manager.hud->AnimateOut();
     if (AudioManager::IsAvailable() && manager.audioObject) {
         AudioManager::Instance()->StopAll(manager.audioObject, AudioLayerType::MUSIC);
         music.Play(manager.audioObject, manager.menuMusicAudioClip, manager.musicVolume, true);

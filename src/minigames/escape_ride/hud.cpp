@@ -153,6 +153,19 @@ void EscapeQuelmontHud::AnimateIn() {
     Motions()->Add(MakeGroup({top, right}, GetObject()));
 }
 
+void EscapeQuelmontHud::AnimateOut() {
+    if (!topContentsTransform || !rightContentsTransform)
+        return;
+    Motions()->Add(MakeGroup(
+        {MakeMotion<AnchoredPositionMotion>({PanelInTime, Back::easeIn},
+                                            topContentsOriginPosition + Vector2(0, PanelSlide),
+                                            topContentsTransform),
+         MakeMotion<AnchoredPositionMotion>({PanelInTime, Back::easeIn},
+                                            rightContentsOriginPosition + Vector2(PanelSlide, 0),
+                                            rightContentsTransform)},
+        GetObject()));
+}
+
 void EscapeQuelmontHud::OffsetRightContents(Vector3 offset, float startDelay) {
     if (!rightContentsTransform)
         return;

@@ -62,6 +62,8 @@ public:
     void Resume() override;
     void SetAnimatedOut();
     void AnimateIn();
+    /// Slides the readouts off screen, as a result comes in over them.
+    void AnimateOut();
     void OffsetRightContents(Vector3 offset, float startDelay);
     void ResetToStart();
     void ClearContents();

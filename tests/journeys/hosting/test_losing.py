@@ -576,6 +576,12 @@ def escape_ride_crashed_and_dawdled(player):
     player.wait_for_text("No star this time!", timeout=40)
     assert escape.session(player)["stars"] == 0 and escape.stars_shown(player) == 0
     assert player.sees("Try again")
+    # The clock and the readouts have slid away from behind the title, and the crashes row says
+    # that its points are for a ride without any.
+    height = player.look().size[1]
+    player.wait_until(lambda: player.object("HUD/Play/Top").rect[1] >= height,
+                      "the readouts to leave the top of the screen", 5)
+    assert player.sees("if none")
     player.check_layout()
 
 
