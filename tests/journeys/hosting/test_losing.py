@@ -125,6 +125,8 @@ def dragon_race_dived_into_the_rocks(player):
     player.wait_for("Play again", timeout=30)
     player.wait_for_text("Win the race for a gold medal!", timeout=10)
     assert not player.sees("NEXT LEVEL")
+    # Until the hint has faded in whole, as the result's picture should show it.
+    player.wait(1)
     player.check_layout()
 
 
@@ -507,7 +509,20 @@ def super_collider_spent_the_clay(player):
     balls.wait_for_result(player)
     assert balls.session(player)["resultType"] == 1
     assert player.sees("Good try!")
+    player.wait_until(lambda: player.object("Result/Panel").rect == panel_at(player),
+                      "the result to come to rest", 5)
+    # The clay left stands clear below the stars, which it hid the points of.
+    x, clay_y, width, clay_height = player.object("Result/Panel/Clay").rect
+    for star in ("One", "Two", "Three"):
+        x, y, width, height = player.object(f"Result/Panel/Stars/{star}").rect
+        assert clay_y + clay_height <= y, f"the clay left covers star {star}"
     player.check_layout()
+
+
+def panel_at(player):
+    """Where the result's panel is, a moment later."""
+    player.wait(0.5)
+    return player.object("Result/Panel").rect
 
 
 def super_collider_again(player):
