@@ -111,6 +111,14 @@ def story_waits(player):
 def shoot(player, angle, power, hold=1.2):
     """Presses beside the dragon, pulls back the way that aims at `angle` with `power`, and lets
     go once the head has turned."""
+    pull(player, angle, power)
+    player.wait(hold)
+    player.release()
+    player.wait_until(lambda: not player.objects(component=FIRED), "the dart to land")
+
+
+def pull(player, angle, power):
+    """Presses beside the dragon and pulls back the way that aims at `angle` with `power`."""
     head = player.object("Character/Body/Head").position
     start = player.project((head[0] + 3, head[1] + 2.5, 0))
     player.press((start.x, start.y))
@@ -119,12 +127,9 @@ def shoot(player, angle, power, hold=1.2):
     origin = vector(player.get(AIMING, "pressedPosition"))
     reach = power / 10 + player.get(POWER, "originSize") + 0.001
     a = math.radians(angle)
-    pull = (origin[0] - math.cos(a) * reach, origin[1] - math.sin(a) * reach, 0)
-    point = player.project(pull)
+    back = (origin[0] - math.cos(a) * reach, origin[1] - math.sin(a) * reach, 0)
+    point = player.project(back)
     player.move((point.x, point.y))
-    player.wait(hold)
-    player.release()
-    player.wait_until(lambda: not player.objects(component=FIRED), "the dart to land")
 
 
 # Half a target's height, and the reach of one that walks or swings, to either side.

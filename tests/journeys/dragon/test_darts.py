@@ -51,6 +51,27 @@ def test_the_tutorial_then_three_meadows_win_gold(stage, options):
     minigames.wait_until_back(player)
 
 
+@pytest.mark.parametrize("size", [(1280, 720), (2560, 1080)], ids=["1280x720", "2560x1080"])
+def test_a_pull_shows_its_power_whole_and_its_flight_in_a_row_of_dots_however_strong(stage, size):
+    player = island.guest(stage, size=size)
+    minigames.launch(player, "Dart Targets")
+    player.tap("Play")
+    darts.through_lesson(player)
+    for power in (14, 50):
+        darts.wait_to_aim(player)
+        darts.pull(player, 30, power)
+        player.wait(0.5)
+        player.check_layout()
+        # The first shot of a run has no earlier path on the meadow: every dot is this aim's.
+        dots = [dot for dot in player.objects("Path Dot") if dot.onScreen]
+        assert len(dots) >= 4, f"a pull of {power} shows {len(dots)} dots"
+        # Letting go over the ring where the pull began puts the shot away.
+        ring = player.project(darts.vector(player.get(darts.AIMING, "pressedPosition")))
+        player.move((ring.x, ring.y))
+        player.wait(0.3)
+        player.release()
+
+
 def miss(player):
     """A dart straight into the ground in front of the dragon."""
     darts.wait_to_aim(player)

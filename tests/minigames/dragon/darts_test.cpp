@@ -130,6 +130,15 @@ TEST_F(DartsTest, TheDotsLieEverySpacingPushedForwardAndFadeAtTheEnd) {
     path->PlaceDots(line(100));
     EXPECT_NEAR(path->sprites[15]->GetColor().a, 0.683f, 0.01f) << "pushed to 79.5";
     EXPECT_NEAR(path->sprites[18]->GetColor().a, 0.183f, 0.01f) << "pushed to 94.5";
+
+    // A strong pull's path reaches its length in few points: they get a dot every second one.
+    path->PlaceDots(line(11));
+    shown.clear();
+    for (const Ref<SpriteRenderer>& dot : path->sprites) {
+        if (dot->GetObject()->IsActiveSelf())
+            shown.push_back(dot->GetObject()->GetPosition().x);
+    }
+    EXPECT_THAT(shown, testing::ElementsAre(1.8f, 3.8f, 5.8f, 7.8f, 9.8f));
 }
 
 TEST_F(DartsTest, TheCameraStaysWithinItsBoundsInTheirOrder) {

@@ -20,6 +20,9 @@ namespace VenomTargets {
 namespace {
 
 constexpr float ProbeRadius = 0.1f;
+/// A short path, as of a strong pull whose steps lie far apart, puts its dots closer together so
+/// that it still shows this many, where one in every `dotSpacing` points would leave one or two.
+constexpr int FewestDots = 5;
 
 bool EndsPreview(const Ref<Collider2D>& collider) {
     const std::string& name = collider->GetObject()->GetName();
@@ -88,7 +91,7 @@ void ShootPathIndicator::DrawPath(Vector3 startPosition, float currentAngle, flo
 
 void ShootPathIndicator::PlaceDots(const std::vector<Vector3>& points) {
     const int n = int(points.size());
-    const int spacing = std::max(dotSpacing, 1);
+    const int spacing = std::clamp(n / FewestDots, 1, std::max(dotSpacing, 1));
     const float push = offset * float(spacing);
     const int whole = int(push);
     const float part = push - float(whole);
