@@ -15,7 +15,7 @@ add_compile_options(
     -Wno-invalid-offsetof
     -fdebug-compilation-dir=. -ffile-prefix-map=${CMAKE_SOURCE_DIR}=.
     "SHELL:-Xclang -fno-pch-timestamp")
-add_link_options(-fuse-ld=mold -pthread -rdynamic LINKER:--as-needed)
+add_link_options(-fuse-ld=mold -pthread LINKER:--as-needed)
 include_directories(src)
 
 if(LUMTREE_FUZZ)

@@ -1,7 +1,8 @@
 #include "engine/base/log.h"
 
+#include "engine/base/code_names.h"
+
 #include <cxxabi.h>
-#include <dlfcn.h>
 #include <execinfo.h>
 
 namespace Engine::Log {
@@ -22,18 +23,27 @@ State& GetState() {
     return state;
 }
 
+/// A function's name without its parameters; an unnamed namespace keeps its own brackets.
+std::string_view WithoutParameters(std::string_view name) {
+    static constexpr std::string_view Unnamed = "(anonymous namespace)";
+    size_t bracket = name.find('(');
+    while (bracket != std::string_view::npos && name.substr(bracket).starts_with(Unnamed))
+        bracket = name.find('(', bracket + Unnamed.size());
+    return name.substr(0, bracket);
+}
+
 std::string CaptureTrace() {
     void* frames[MaxTraceDepth];
     const int depth = backtrace(frames, MaxTraceDepth);
     std::string trace;
-    for (int i = 0; i < depth; ++i) {
-        Dl_info symbol;
-        if (!dladdr(frames[i], &symbol) || !symbol.dli_sname)
+    for (const std::string& symbol : CodeNamesOf(std::span(frames, size_t(depth)))) {
+        if (symbol.empty())
             continue;
-        char* readable = abi::__cxa_demangle(symbol.dli_sname, nullptr, nullptr, nullptr);
-        const std::string_view name = readable ? readable : symbol.dli_sname;
+        char* readable = abi::__cxa_demangle(symbol.c_str(), nullptr, nullptr, nullptr);
+        const std::string_view name =
+            readable ? std::string_view(readable) : std::string_view(symbol);
         if (!name.starts_with("Engine::Log::"))
-            trace += fmt::format("{}\n", name.substr(0, name.find('(')));
+            trace += fmt::format("{}\n", WithoutParameters(name));
         free(readable);
     }
     return trace;
