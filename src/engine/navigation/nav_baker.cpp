@@ -101,7 +101,9 @@ private:
     int m_StepCells = 0;
     int m_HeadroomCells = 0;
     rcContext m_Context{false};
-    rcHeightfield m_Columns;
+    /// The solids' columns, until the floors are found in them.
+    std::unique_ptr<rcHeightfield, void (*)(rcHeightfield*)> m_Columns{rcAllocHeightfield(),
+                                                                       rcFreeHeightField};
     rcCompactHeightfield m_Floors;
     /// The areas of the floors before any change was marked.
     std::vector<unsigned char> m_BakedAreas;
@@ -128,9 +130,9 @@ Baker::Baker(const NavSettings& settings, const Bounds& ground,
     int width = 0;
     int depth = 0;
     rcCalcGridSize(&low.x, &high.x, cell, &width, &depth);
-    Require(
-        rcCreateHeightfield(&m_Context, m_Columns, width, depth, &low.x, &high.x, cell, cellHeight),
-        "make its grid");
+    Require(m_Columns && rcCreateHeightfield(&m_Context, *m_Columns, width, depth, &low.x, &high.x,
+                                             cell, cellHeight),
+            "make its grid");
 }
 
 unsigned char Baker::AreaNumber(bool isWalkable, const std::string& area) const {
@@ -151,7 +153,7 @@ void Baker::AddSolids(const std::vector<NavGeometry::Solid>& solids) {
         if (solid->isConvex)
             RasterizeFilled(*solid, bounds);
         else
-            Rasterize(*solid, m_Columns);
+            Rasterize(*solid, *m_Columns);
     }
 }
 
@@ -169,23 +171,23 @@ void Baker::Rasterize(const NavGeometry::Solid& solid, rcHeightfield& field) {
 
 void Baker::RasterizeFilled(const NavGeometry::Solid& solid, const Bounds& bounds) {
     const auto cellOf = [&](Vector3 point, int axis) {
-        return Math::FloorToInt((point[axis] - m_Columns.bmin[axis]) / m_Columns.cs);
+        return Math::FloorToInt((point[axis] - m_Columns->bmin[axis]) / m_Columns->cs);
     };
     const int left = std::max(cellOf(bounds.Min(), 0), 0);
     const int front = std::max(cellOf(bounds.Min(), 2), 0);
-    const int width = std::min(cellOf(bounds.Max(), 0) + 1, m_Columns.width) - left;
-    const int depth = std::min(cellOf(bounds.Max(), 2) + 1, m_Columns.height) - front;
-    if (width <= 0 || depth <= 0 || bounds.Max().y < m_Columns.bmin[1])
+    const int width = std::min(cellOf(bounds.Max(), 0) + 1, m_Columns->width) - left;
+    const int depth = std::min(cellOf(bounds.Max(), 2) + 1, m_Columns->height) - front;
+    if (width <= 0 || depth <= 0 || bounds.Max().y < m_Columns->bmin[1])
         return;
 
     // The shell is drawn by itself, and each of its columns is then added from bottom to top.
-    const Vector3 low(m_Columns.bmin[0] + left * m_Columns.cs, m_Columns.bmin[1],
-                      m_Columns.bmin[2] + front * m_Columns.cs);
-    const Vector3 high(low.x + width * m_Columns.cs, std::max(m_Columns.bmax[1], bounds.Max().y),
-                       low.z + depth * m_Columns.cs);
+    const Vector3 low(m_Columns->bmin[0] + left * m_Columns->cs, m_Columns->bmin[1],
+                      m_Columns->bmin[2] + front * m_Columns->cs);
+    const Vector3 high(low.x + width * m_Columns->cs, std::max(m_Columns->bmax[1], bounds.Max().y),
+                       low.z + depth * m_Columns->cs);
     rcHeightfield shell;
-    Require(rcCreateHeightfield(&m_Context, shell, width, depth, &low.x, &high.x, m_Columns.cs,
-                                m_Columns.ch),
+    Require(rcCreateHeightfield(&m_Context, shell, width, depth, &low.x, &high.x, m_Columns->cs,
+                                m_Columns->ch),
             "make its grid");
     Rasterize(solid, shell);
 
@@ -198,7 +200,7 @@ void Baker::RasterizeFilled(const NavGeometry::Solid& solid, const Bounds& bound
         while (top->next)
             top = top->next;
         const bool lostItsBottom = reachesBelowGrid && top == bottom;
-        Require(rcAddSpan(&m_Context, m_Columns, left + cell % width, front + cell / width,
+        Require(rcAddSpan(&m_Context, *m_Columns, left + cell % width, front + cell / width,
                           lostItsBottom ? 0 : bottom->smin, top->smax, top->area, m_StepCells),
                 "hold its solids");
     }
@@ -207,18 +209,19 @@ void Baker::RasterizeFilled(const NavGeometry::Solid& solid, const Bounds& bound
 void Baker::Mark(const NavGeometry::Volume& volume) {
     const std::array<Vector3, 4> footprint = FootprintOf(volume);
     const Bounds bounds = Bounds::FromSize({}, Vector3::One).Transformed(volume.placement);
-    rcMarkConvexPolyArea(&m_Context, &footprint[0].x, 4, bounds.Min().y - m_Columns.ch,
-                         bounds.Max().y + m_Columns.ch,
-                         volume.isWalkable ? AreaNumber(true, volume.area) : RC_NULL_AREA,
-                         m_Floors);
+    rcMarkConvexPolyArea(
+        &m_Context, &footprint[0].x, 4, bounds.Min().y - m_Floors.ch, bounds.Max().y + m_Floors.ch,
+        volume.isWalkable ? AreaNumber(true, volume.area) : RC_NULL_AREA, m_Floors);
 }
 
 void Baker::FindFloors(const std::vector<NavGeometry::Volume>& volumes) {
-    rcFilterLowHangingWalkableObstacles(&m_Context, m_StepCells, m_Columns);
-    rcFilterWalkableLowHeightSpans(&m_Context, m_HeadroomCells, m_Columns);
+    rcFilterLowHangingWalkableObstacles(&m_Context, m_StepCells, *m_Columns);
+    rcFilterWalkableLowHeightSpans(&m_Context, m_HeadroomCells, *m_Columns);
     Require(
-        rcBuildCompactHeightfield(&m_Context, m_HeadroomCells, m_StepCells, m_Columns, m_Floors),
+        rcBuildCompactHeightfield(&m_Context, m_HeadroomCells, m_StepCells, *m_Columns, m_Floors),
         "find its floors");
+    // Changes are marked on the floors, and the polygons traced from them again.
+    m_Columns.reset();
     std::replace(m_Floors.areas, m_Floors.areas + m_Floors.spanCount, BlockedArea, RC_NULL_AREA);
     for (const NavGeometry::Volume& volume : volumes)
         Mark(volume);
@@ -318,6 +321,9 @@ void Baker::Store(dtNavMesh& mesh) {
     Require(dtCreateNavMeshData(&description, &data, &size) &&
                 dtStatusSucceed(mesh.init(data, size, DT_TILE_FREE_DATA)),
             "hold so many polygons");
+    // The mesh has its own copy, and the next trace makes them anew.
+    m_Polygons.reset();
+    m_Heights.reset();
 }
 
 std::vector<GroundHeights::Triangle> FindGround(const NavGeometry& geometry,
