@@ -31,6 +31,28 @@ def the_menus_pictures_stand_clear_below_its_buttons(player):
     player.wait_until(clear, "the Quit button to stand clear above the row of pictures", 10)
 
 
+MENU_BUTTONS = ("Play Button", "High Scores Button", "Options Button", "Quit Button")
+
+
+def test_on_a_squarer_screen_the_menus_buttons_wait_out_of_sight_to_drop_in(stage):
+    """A button at rest stands on the sign or waits wholly above the screen's top edge."""
+    player = island.guest(stage, size=(1024, 768))
+    minigames.launch(player, "Grimbo's Catch")
+    height = player.look().size[1]
+    before = {}
+    for _ in range(50):
+        sign = player.object("Main Menu/Menu Sign").rect
+        for name in MENU_BUTTONS:
+            found = player.objects(f"Main Menu/{name}")
+            rect = found[0].rect if found else None
+            if rect and rect == before.get(name) and rect[1] < height:
+                assert rect[1] + rect[3] <= sign[1] + sign[3], f"{name} waits in sight at {rect}"
+            before[name] = rect
+        player.wait(0.1)
+    player.check_layout()
+    the_menus_pictures_stand_clear_below_its_buttons(player)
+
+
 def test_a_quick_catcher_wins_gold_and_the_board_keeps_the_name_after_a_restart(stage):
     player = island.guest(stage)
     minigames.enter_portal(player, "Grimbo's Catch Portal")

@@ -52,6 +52,8 @@ constexpr float CoverOpacity = 0.6f;
 constexpr float ButtonDropStagger = 0.3f;
 constexpr float ButtonRiseStagger = 0.1f;
 constexpr float ButtonRiseSeconds = 0.3f;
+/// How far past the screen's top edge a menu item waits, in the canvas's units.
+constexpr float AboveTheTop = 10;
 constexpr char ClearQuestion[] = "Clear the board?";
 constexpr char ClearWarning[] = "Every best catcher on this device will be gone for good.";
 
@@ -93,6 +95,16 @@ void SceneLoader::StartLoadNewScene() {
 float UICanvasScript::YOf(const Ref<SceneObject>& object) {
     const Ref<RectTransform> rect = object ? object->GetRect() : nullptr;
     return rect ? rect->GetAnchoredPosition().y : 0;
+}
+
+/// A place to wait above the menu that lies out of sight: the out positions suit a 16:9 screen,
+/// and a squarer one, taller in the canvas's units, would show an item waiting at them.
+float UICanvasScript::OutOfSight(const Ref<SceneObject>& item, float y) const {
+    const Ref<RectTransform> canvas = GetObject()->GetRect();
+    const Ref<RectTransform> rect = item ? item->GetRect() : nullptr;
+    if (!canvas || !rect)
+        return y;
+    return std::max(y, canvas->GetHeight() / 2 + rect->GetHeight() / 2 + AboveTheTop);
 }
 
 void UICanvasScript::SetY(const Ref<SceneObject>& object, float y) {
@@ -249,7 +261,7 @@ void UICanvasScript::EnterMainMenu() {
     SetAlpha(MainMenuCoverPanel, 0);
     Fade(MainMenuCoverPanel, 1, 0.5f);
     const float resting = MainMenuItemsPositions.empty() ? 0 : MainMenuItemsPositions[0].y;
-    SetY(MainMenuBackdrop, MainMenuBKGOutPosition);
+    SetY(MainMenuBackdrop, OutOfSight(MainMenuBackdrop, MainMenuBKGOutPosition));
     Slide(MainMenuBackdrop, resting, 1.5f, 0, Ease::OutQuad)
         .OnComplete({this, &UICanvasScript::EnterMainMenuButtons});
     Fade(GameUI, 0, 0.5f);
@@ -264,7 +276,7 @@ void UICanvasScript::EnterMainMenuButtons() {
         if (!button || at == MainMenuItems.end())
             return;
         const float resting = MainMenuItemsPositions[at - MainMenuItems.begin()].y;
-        SetY(button, MainMenuButtonsOutPosition);
+        SetY(button, OutOfSight(button, MainMenuButtonsOutPosition));
         Slide(button, resting, 0.8f, delay, Ease::OutBounce);
     };
     // They drop in from above, the lowest first, each after the one below it has passed: none
@@ -278,20 +290,22 @@ void UICanvasScript::EnterMainMenuButtons() {
 
 void UICanvasScript::ExitMainMenu() {
     // They rise away the highest first, alike, so that each stays behind the one above it.
-    Slide(PlayGameButton, MainMenuButtonsOutPosition, ButtonRiseSeconds, 0, Ease::InQuad);
-    if (ApplicationController::useHighScore)
-        Slide(HighScoreButton, MainMenuButtonsOutPosition, ButtonRiseSeconds, ButtonRiseStagger,
+    const auto riseAway = [this](const Ref<SceneObject>& button, float delay) {
+        Slide(button, OutOfSight(button, MainMenuButtonsOutPosition), ButtonRiseSeconds, delay,
               Ease::InQuad);
-    Slide(OptionsButton, MainMenuButtonsOutPosition, ButtonRiseSeconds, 2 * ButtonRiseStagger,
-          Ease::InQuad);
-    Slide(QuitButton, MainMenuButtonsOutPosition, ButtonRiseSeconds, 3 * ButtonRiseStagger,
-          Ease::InQuad);
+    };
+    riseAway(PlayGameButton, 0);
+    if (ApplicationController::useHighScore)
+        riseAway(HighScoreButton, ButtonRiseStagger);
+    riseAway(OptionsButton, 2 * ButtonRiseStagger);
+    riseAway(QuitButton, 3 * ButtonRiseStagger);
     Fade(MainMenuCoverPanel, 0, 0.5f, 0.9f);
     StartRoutine(HideMenuAfterExit());
 }
 
 Routine UICanvasScript::HideMenuAfterExit() {
-    co_await Slide(MainMenuBackdrop, MainMenuBKGOutPosition, 0.5f, 0.6f, Ease::OutQuad);
+    co_await Slide(MainMenuBackdrop, OutOfSight(MainMenuBackdrop, MainMenuBKGOutPosition), 0.5f,
+                   0.6f, Ease::OutQuad);
     HideMainMenu();
 }
 

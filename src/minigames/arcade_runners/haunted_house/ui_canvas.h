@@ -105,6 +105,7 @@ private:
     static Tween Slide(const Ref<SceneObject>& object, float toY, float seconds, float delay,
                        Ease ease);
     static float YOf(const Ref<SceneObject>& object);
+    float OutOfSight(const Ref<SceneObject>& item, float y) const;
     static void SetY(const Ref<SceneObject>& object, float y);
     static void SetAlpha(const Ref<SceneObject>& object, float alpha);
     Routine LeaveOptionsPanel();
