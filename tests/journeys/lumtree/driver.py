@@ -9,6 +9,10 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parents[3]
 BUILD = Path(os.environ.get("LUMTREE_BUILD", ROOT / "build"))
 
+# The software renderer draws on the driver's own thread: its pictures are the same to the pixel, and
+# the journeys, which run side by side on every core, no longer pay for a team of drawing threads
+# that each wake for every picture.
+DRAWING = {"LP_NUM_THREADS": "0"}
 # Real seconds. Only a program that hangs gets near them, even on a busy machine.
 REPLY_LIMIT = 180
 EXIT_LIMIT = 120
@@ -44,7 +48,7 @@ class Driver:
             self.process = subprocess.Popen(
                 [BUILD / "lumtree-drive", *map(str, options)],
                 stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=log, encoding="utf-8",
-                env={**os.environ, "TZ": "UTC"})
+                env={**DRAWING, **os.environ, "TZ": "UTC"})
 
     @property
     def running(self):
