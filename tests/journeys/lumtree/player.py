@@ -210,7 +210,7 @@ class Player:
     def wait_until_still(self, what="the screen to come to rest", timeout=PATIENCE):
         """Waits until the screen has stopped changing for a moment: what it reads, how faintly,
         and where its texts and the controls in front stand. A panel that is still fading or
-        sliding in, or a score still counting up, is not at rest."""
+        sliding in, or a score still counting up, is not at rest; a button that pulses is."""
         __tracebackhide__ = True
         deadline = self.clock + timeout
         last = self._stillness()
@@ -225,7 +225,8 @@ class Player:
 
     def _stillness(self):
         look = self.look()
-        return frozenset([("text", t.path, t.text, round(t.alpha, 2), *(round(v) for v in t.rect))
+        # By their middles, so that a button that swells and shrinks to be pressed is at rest.
+        return frozenset([("text", t.path, t.text, round(t.alpha, 2), round(t.x), round(t.y))
                           for t in look.readable]
                          + [("target", t.path, round(t.x), round(t.y), t.enabled)
                             for t in look.targets if not t.behind])
