@@ -619,6 +619,22 @@ TEST_F(Drawing, CoarseTrianglesStandInForAPosedMeshsOwnAtTheLowLevel) {
     EXPECT_THROW(mesh->SetCoarseTriangles({{0, 1}}), std::invalid_argument);
 }
 
+TEST_F(Drawing, CoarseTrianglesStandInForAStillMeshsOwnAtTheLowLevel) {
+    AddCamera();
+    const Ref<Mesh> mesh = Place(R"(MeshRenderer: {material: unlit, mesh: {shapes: [
+        {box: 1, at: [-3, 0, 0], color: "#F00"}, {box: 1, at: [3, 0, 0], color: "#0F0"}]}})")
+                               ->GetComponent<MeshRenderer>()
+                               ->GetMesh();
+    const std::vector<uint32_t>& all = mesh->GetData().subMeshes[0];
+    mesh->SetCoarseTriangles({{all.begin(), all.begin() + std::ssize(all) / 2}});
+    EXPECT_THAT(ColorAt(3, 0), Resembles(Color::Green));
+    Quality::SetLevel(0);
+    EXPECT_THAT(ColorAt(-3, 0), Resembles(Color::Red));
+    EXPECT_THAT(ColorAt(3, 0), Resembles(Color::Black));
+    Quality::SetLevel(2);
+    EXPECT_THAT(ColorAt(3, 0), Resembles(Color::Green));
+}
+
 TEST_F(Drawing, BonesBendASprite) {
     AddCamera();
     const Ref<SceneObject> limb = Spawn(R"(
