@@ -337,6 +337,8 @@ def constellations_dawdled(player):
     constellation.wait_for_results(player)
     assert player.sees("Try Again")
     assert constellation.session(player)["medals"] == 0
+    # Only the result tells the time: the clock has gone from behind its title.
+    assert not player.object("Top/Clock").onScreen
     player.check_layout()
 
 
