@@ -1,11 +1,12 @@
 # One object library for each folder of src/. Objects, not archives: types register themselves.
+# Each source is compiled on its own.
 
-# A folder's sources are compiled a few at a time, as one unit that includes them in their own order,
-# which keeps the order in which their types (or tests) register. The units name the sources relative
-# to src/, so that every work tree's units are alike to the compiler cache. Names that a source keeps
-# to itself must differ from its neighbours' in the folder, and a `using namespace` at the top of a
-# file reaches the neighbours after it. -DLUMTREE_UNITY=OFF compiles each alone.
-option(LUMTREE_UNITY "Compile each folder's sources a few to a unit" ON)
+# The test binaries compile their folder's files a few at a time, as one unit that includes them in
+# their own order, which keeps the order in which their tests register. The units name the files by
+# relative paths, so that every work tree's units are alike to the compiler cache. Names that a
+# test file keeps to itself must differ from its neighbours' in the folder, and a `using namespace`
+# at the top of a file reaches the neighbours after it. -DLUMTREE_UNITY=OFF compiles each alone.
+option(LUMTREE_UNITY "Compile each folder of tests a few files to a unit" ON)
 set(LUMTREE_UNITY_SIZE 8)
 
 function(lumtree_units name out)
@@ -21,8 +22,7 @@ function(lumtree_units name out)
         get_filename_component(folder "${source}" DIRECTORY)
         if(count GREATER 0 AND (NOT folder STREQUAL unit_folder OR count EQUAL LUMTREE_UNITY_SIZE
                                 OR source STREQUAL ""))
-            # A folder's sources can come in two runs, around those of a folder inside it.
-            # Sources' units are named by their folder under src/, tests' by theirs under tests/.
+            # A folder's files can come in two runs, around those of a folder inside it.
             file(RELATIVE_PATH place ${CMAKE_SOURCE_DIR} ${unit_folder})
             string(REGEX REPLACE "^src/" "" place "${place}")
             string(MAKE_C_IDENTIFIER "${place}" key)
@@ -55,19 +55,18 @@ endfunction()
 
 # lumtree_area(name folder optimisation [precompiled header's target])
 function(lumtree_area name folder optimisation)
-    set(header precompiled)
+    set(header precompiled_engine)
     if(ARGC GREATER 3)
         set(header ${ARGV3})
     endif()
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
-    lumtree_units(${name} sources ${sources})
     add_library(${name} OBJECT ${sources} ${CMAKE_SOURCE_DIR}/cmake/precompiled.cpp)
     target_compile_options(${name} PRIVATE ${optimisation})
     target_precompile_headers(${name} REUSE_FROM ${header})
 endfunction()
 
 lumtree_area(engine src/engine -O2)
-lumtree_area(services src/services -O2)
+lumtree_area(services src/services -O2 precompiled)
 target_link_libraries(engine PRIVATE library_headers)
 target_link_libraries(services PRIVATE library_headers)
 
@@ -76,7 +75,7 @@ foreach(area core ui backend network world avatar hub)
     lumtree_area(${area} src/${area} -O1)
     list(APPEND GAME_AREAS ${area})
 endforeach()
-lumtree_area(minigames src/minigames -O1 precompiled_minigames)
+lumtree_area(minigames src/minigames -O1)
 list(APPEND GAME_AREAS minigames)
 
 # The services take only the values and the wire code from the client, so they link it as an archive.

@@ -37,5 +37,5 @@ function(lumtree_precompiled_header name header optimisation)
 endfunction()
 
 lumtree_precompiled_header(precompiled precompiled.h -O1)
-lumtree_precompiled_header(precompiled_minigames precompiled_minigames.h -O1)
+lumtree_precompiled_header(precompiled_engine precompiled_engine.h -O1)
 lumtree_precompiled_header(precompiled_tests precompiled_tests.h -O0)

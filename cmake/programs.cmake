@@ -7,7 +7,7 @@ function(lumtree_program name folder link)
     endif()
     add_executable(${name} ${sources})
     target_compile_options(${name} PRIVATE -O1)
-    target_precompile_headers(${name} REUSE_FROM precompiled)
+    target_precompile_headers(${name} REUSE_FROM precompiled_engine)
     target_link_libraries(${name} PRIVATE ${LINK_${link}} ${ARGN})
     add_dependencies(programs ${name})
     if(NOT name STREQUAL lumtree-bake)
@@ -34,14 +34,6 @@ lumtree_program(lumtree-drive drive game launch)
 lumtree_program(lumtree-check content_check game)
 lumtree_program(lumtree-server server services)
 lumtree_program(lumtree-preview preview game)
-
-# The walkable ground of every island, baked ahead of time by the driver, which has the whole game;
-# a start reads it in place of baking ground from the same colliders.
-add_custom_target(baked_navigation
-    COMMAND lumtree-drive --bake-navigation ${CMAKE_BINARY_DIR}/generated/navigation
-    COMMENT "Baking navigation")
-add_dependencies(baked_navigation lumtree-drive)
-add_dependencies(programs baked_navigation)
 
 # The journeys of the minigame host play a game that exists only for them.
 target_sources(lumtree-drive PRIVATE ${CMAKE_SOURCE_DIR}/tests/minigames/host/tiny_game.cpp)

@@ -21,11 +21,13 @@ public:
     using const_iterator = typename std::list<value_type>::const_iterator;
 
     OrderedMap() = default;
-    OrderedMap(std::initializer_list<value_type> entries) { AddAll(entries); }
-    OrderedMap(const OrderedMap& other) { AddAll(other); }
+    // The copying members are defined below the class, so that a map type that every unit uses can
+    // be instantiated once, with `extern template`.
+    OrderedMap(std::initializer_list<value_type> entries);
+    OrderedMap(const OrderedMap& other);
     OrderedMap(OrderedMap&&) noexcept = default;
     OrderedMap& operator=(OrderedMap&&) noexcept = default;
-    OrderedMap& operator=(const OrderedMap& other) { return *this = OrderedMap(other); }
+    OrderedMap& operator=(const OrderedMap& other);
 
     iterator begin() { return m_Entries.begin(); }
     iterator end() { return m_Entries.end(); }
@@ -75,18 +77,10 @@ public:
     std::pair<iterator, bool> insert(const value_type& entry) {
         return try_emplace(entry.first, entry.second);
     }
-    void insert_or_assign(const K& key, V value) {
-        if (V* present = Find(key))
-            *present = std::move(value);
-        else
-            try_emplace(key, std::move(value));
-    }
+    void insert_or_assign(const K& key, V value);
 
     /// Adds an entry; a key that is there already is an error.
-    void Add(const K& key, V value) {
-        if (!try_emplace(key, std::move(value)).second)
-            throw std::invalid_argument("The key is already in the map");
-    }
+    void Add(const K& key, V value);
 
     iterator erase(const_iterator position) {
         m_Index.erase(position->first);
@@ -104,28 +98,11 @@ public:
         m_Entries.clear();
     }
 
-    std::vector<K> GetKeys() const {
-        std::vector<K> keys;
-        for (const value_type& entry : m_Entries)
-            keys.push_back(entry.first);
-        return keys;
-    }
-    std::vector<V> GetValues() const {
-        std::vector<V> values;
-        for (const value_type& entry : m_Entries)
-            values.push_back(entry.second);
-        return values;
-    }
+    std::vector<K> GetKeys() const;
+    std::vector<V> GetValues() const;
 
     /// Equal maps hold the same entries, in any order.
-    bool operator==(const OrderedMap& other) const {
-        for (const value_type& entry : m_Entries) {
-            const V* theirs = other.Find(entry.first);
-            if (!theirs || !(*theirs == entry.second))
-                return false;
-        }
-        return size() == other.size();
-    }
+    bool operator==(const OrderedMap& other) const;
 
 private:
     void AddAll(const auto& entries) {
@@ -136,5 +113,60 @@ private:
     std::list<value_type> m_Entries;
     std::unordered_map<K, iterator, Hash> m_Index;
 };
+
+template <class K, class V, class Hash>
+OrderedMap<K, V, Hash>::OrderedMap(std::initializer_list<value_type> entries) {
+    AddAll(entries);
+}
+
+template <class K, class V, class Hash>
+OrderedMap<K, V, Hash>::OrderedMap(const OrderedMap& other) {
+    AddAll(other);
+}
+
+template <class K, class V, class Hash>
+OrderedMap<K, V, Hash>& OrderedMap<K, V, Hash>::operator=(const OrderedMap& other) {
+    return *this = OrderedMap(other);
+}
+
+template <class K, class V, class Hash>
+void OrderedMap<K, V, Hash>::insert_or_assign(const K& key, V value) {
+    if (V* present = Find(key))
+        *present = std::move(value);
+    else
+        try_emplace(key, std::move(value));
+}
+
+template <class K, class V, class Hash>
+void OrderedMap<K, V, Hash>::Add(const K& key, V value) {
+    if (!try_emplace(key, std::move(value)).second)
+        throw std::invalid_argument("The key is already in the map");
+}
+
+template <class K, class V, class Hash>
+std::vector<K> OrderedMap<K, V, Hash>::GetKeys() const {
+    std::vector<K> keys;
+    for (const value_type& entry : m_Entries)
+        keys.push_back(entry.first);
+    return keys;
+}
+
+template <class K, class V, class Hash>
+std::vector<V> OrderedMap<K, V, Hash>::GetValues() const {
+    std::vector<V> values;
+    for (const value_type& entry : m_Entries)
+        values.push_back(entry.second);
+    return values;
+}
+
+template <class K, class V, class Hash>
+bool OrderedMap<K, V, Hash>::operator==(const OrderedMap& other) const {
+    for (const value_type& entry : m_Entries) {
+        const V* theirs = other.Find(entry.first);
+        if (!theirs || !(*theirs == entry.second))
+            return false;
+    }
+    return size() == other.size();
+}
 
 }

@@ -7,6 +7,8 @@
 
 namespace Engine {
 
+template class OrderedMap<std::string, Value>;
+
 namespace {
 
 const Value NullValue;

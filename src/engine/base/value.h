@@ -127,4 +127,7 @@ private:
 /// Shows a value as JSON in a failed test.
 void PrintTo(const Value& value, std::ostream* stream);
 
+// Compiled once, in value.cpp, in place of in every unit that copies a map.
+extern template class OrderedMap<std::string, Value>;
+
 }

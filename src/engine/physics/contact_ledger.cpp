@@ -11,8 +11,8 @@ constexpr float SamePointDistance = 0.01f;
 
 }
 
-Touch Touch::SeenFromOtherSide() const {
-    Touch mirrored = *this;
+ColliderTouch ColliderTouch::SeenFromOtherSide() const {
+    ColliderTouch mirrored = *this;
     std::swap(mirrored.own, mirrored.other);
     mirrored.relativeVelocity = -relativeVelocity;
     for (ContactPointOf<Vector3>& point : mirrored.points)
@@ -25,7 +25,7 @@ void ContactLedger::Expire(const TouchTest& test) {
         entry.isCurrent = entry.isCurrent && !test(entry.touch);
 }
 
-Touch& ContactLedger::Renew(PhysicsCollider& a, PhysicsCollider& b, bool isOverlap) {
+ColliderTouch& ContactLedger::Renew(PhysicsCollider& a, PhysicsCollider& b, bool isOverlap) {
     Entry& entry =
         m_Entries[{std::min(a.m_Serial, b.m_Serial), std::max(a.m_Serial, b.m_Serial), isOverlap}];
     if (!std::exchange(entry.isCurrent, true)) {
@@ -43,7 +43,7 @@ void ContactLedger::ReportOverlap(PhysicsCollider& a, PhysicsCollider& b) {
 
 void ContactLedger::ReportContact(PhysicsCollider& a, PhysicsCollider& b,
                                   ContactPointOf<Vector3> point, Vector3 relativeVelocity) {
-    Touch& touch = Renew(a, b, false);
+    ColliderTouch& touch = Renew(a, b, false);
     const float side = touch.own == &a ? 1 : -1;
     if (touch.points.empty())
         touch.relativeVelocity = relativeVelocity * side;
@@ -66,9 +66,9 @@ void ContactLedger::Announce(const TouchTest& counts) {
         const bool touches = entry.isCurrent && counts(entry.touch);
         const bool touched = std::exchange(entry.isAnnounced, touches);
         if (touches != touched)
-            Post(touches ? TouchPhase::Begin : TouchPhase::End, entry.touch);
+            Post(touches ? TouchStage::Begin : TouchStage::End, entry.touch);
         if (touches && (touched || entry.touch.isOverlap))
-            Post(TouchPhase::Stay, entry.touch);
+            Post(TouchStage::Stay, entry.touch);
         // It outlasts this step only between bodies at rest.
         entry.touch.relativeVelocity = {};
         if (!entry.isCurrent)
@@ -79,11 +79,11 @@ void ContactLedger::Announce(const TouchTest& counts) {
 
 void ContactLedger::Forget(PhysicsCollider& collider, Ref<PhysicsBody> body, bool announceEnds) {
     std::erase_if(m_Entries, [&](const auto& item) {
-        const Touch& touch = item.second.touch;
+        const ColliderTouch& touch = item.second.touch;
         if (touch.own != &collider && touch.other != &collider)
             return false;
         if (announceEnds && item.second.isAnnounced) {
-            Post(TouchPhase::End, touch.own == &collider ? touch : touch.SeenFromOtherSide());
+            Post(TouchStage::End, touch.own == &collider ? touch : touch.SeenFromOtherSide());
             m_Notices.back().ownBody = body;
         }
         return true;
@@ -91,9 +91,9 @@ void ContactLedger::Forget(PhysicsCollider& collider, Ref<PhysicsBody> body, boo
     DeliverNotices();
 }
 
-void ContactLedger::Post(TouchPhase phase, const Touch& touch) {
+void ContactLedger::Post(TouchStage phase, const ColliderTouch& touch) {
     m_Notices.push_back({phase, touch, touch.own->m_Body, touch.other->m_Body});
-    if (phase == TouchPhase::End)
+    if (phase == TouchStage::End)
         m_Notices.back().touch.points.clear();
 }
 
@@ -105,7 +105,7 @@ void ContactLedger::DeliverNotices() {
     };
     for (; !m_Notices.empty(); m_Notices.pop_front()) {
         const Notice& notice = m_Notices.front();
-        if (notice.phase == TouchPhase::Stay &&
+        if (notice.phase == TouchStage::Stay &&
             !(isThere(notice.touch.own) && isThere(notice.touch.other)))
             continue;
         Tell(notice.phase, notice.touch, notice.ownBody);
@@ -114,7 +114,8 @@ void ContactLedger::DeliverNotices() {
     m_IsDelivering = false;
 }
 
-void ContactLedger::Tell(TouchPhase phase, const Touch& touch, Ref<PhysicsBody> body) const {
+void ContactLedger::Tell(TouchStage phase, const ColliderTouch& touch,
+                         Ref<PhysicsBody> body) const {
     const auto tellObject = [&](Ref<SceneObject> object) {
         for (size_t i = 0; object && i < object->ComponentsInPlace().size(); ++i) {
             Component& component = *object->ComponentsInPlace()[i];

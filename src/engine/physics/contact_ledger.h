@@ -9,20 +9,20 @@
 namespace Engine {
 
 /// A contact or an overlap of two colliders, as `own` sees it.
-struct Touch : ContactOf<PhysicsCollider, Vector3> {
+struct ColliderTouch : ContactOf<PhysicsCollider, Vector3> {
     bool isOverlap = false;
 
-    Touch SeenFromOtherSide() const;
+    ColliderTouch SeenFromOtherSide() const;
 };
 
-enum class TouchPhase { Begin, Stay, End };
+enum class TouchStage { Begin, Stay, End };
 
 /// Remembers which colliders touch from step to step, and tells listeners of the differences.
 class ContactLedger {
 public:
     /// Calls the listener's method, if the component has one for such a touch.
-    using Herald = void (*)(Component& listener, TouchPhase phase, const Touch& touch);
-    using TouchTest = std::function<bool(const Touch&)>;
+    using Herald = void (*)(Component& listener, TouchStage phase, const ColliderTouch& touch);
+    using TouchTest = std::function<bool(const ColliderTouch&)>;
 
     explicit ContactLedger(Herald herald) : m_Herald(herald) {}
 
@@ -42,22 +42,22 @@ private:
     using Key = std::tuple<uint64_t, uint64_t, bool>;
 
     struct Entry {
-        Touch touch;
+        ColliderTouch touch;
         bool isCurrent = false;
         bool isAnnounced = false;
     };
 
     struct Notice {
-        TouchPhase phase;
-        Touch touch;
+        TouchStage phase;
+        ColliderTouch touch;
         Ref<PhysicsBody> ownBody;
         Ref<PhysicsBody> otherBody;
     };
 
-    Touch& Renew(PhysicsCollider& a, PhysicsCollider& b, bool isOverlap);
-    void Post(TouchPhase phase, const Touch& touch);
+    ColliderTouch& Renew(PhysicsCollider& a, PhysicsCollider& b, bool isOverlap);
+    void Post(TouchStage phase, const ColliderTouch& touch);
     void DeliverNotices();
-    void Tell(TouchPhase phase, const Touch& touch, Ref<PhysicsBody> body) const;
+    void Tell(TouchStage phase, const ColliderTouch& touch, Ref<PhysicsBody> body) const;
 
     Herald m_Herald;
     std::map<Key, Entry> m_Entries;
@@ -68,7 +68,7 @@ private:
 
 /// The herald for the listeners of one kind of collider.
 template <class ColliderType, class Vector>
-void TellListener(Component& component, TouchPhase phase, const Touch& touch) {
+void TellListener(Component& component, TouchStage phase, const ColliderTouch& touch) {
     using TriggerListener = TriggerListenerOf<ColliderType>;
     using ContactListener = ContactListenerOf<ColliderType, Vector>;
     constexpr std::array overlapHooks = {&TriggerListener::OnOverlapBegin,

@@ -66,7 +66,7 @@ void Simulation::Step(float seconds) {
     Sync();
     MoveBodies(seconds);
     TestOverlaps();
-    m_Ledger.Announce([this](const Touch& touch) { return StillCounts(touch); });
+    m_Ledger.Announce([this](const ColliderTouch& touch) { return StillCounts(touch); });
     m_IsStepping = false;
 }
 
@@ -108,7 +108,7 @@ void Simulation::RequestOverlapTest(PhysicsCollider& collider) {
 void Simulation::TestOverlaps() {
     if (m_AwaitingOverlapTest.empty())
         return;
-    m_Ledger.Expire([](const Touch& touch) {
+    m_Ledger.Expire([](const ColliderTouch& touch) {
         return !IsLeftToSolver(touch) &&
                (touch.own->m_AwaitsOverlapTest || touch.other->m_AwaitsOverlapTest);
     });
@@ -143,11 +143,11 @@ bool Simulation::IsTriggerPair(const PhysicsCollider& a, const PhysicsCollider& 
     return (a.IsTrigger() || b.IsTrigger()) && !areOneThing && !areScenery;
 }
 
-bool Simulation::IsLeftToSolver(const Touch& touch) {
+bool Simulation::IsLeftToSolver(const ColliderTouch& touch) {
     return !touch.isOverlap && (touch.own->IsOnDynamicBody() || touch.other->IsOnDynamicBody());
 }
 
-bool Simulation::StillCounts(const Touch& touch) const {
+bool Simulation::StillCounts(const ColliderTouch& touch) const {
     const PhysicsCollider& a = *touch.own;
     const PhysicsCollider& b = *touch.other;
     const auto takesPart = [](const PhysicsBody* body) { return !body || body->TakesPart(); };

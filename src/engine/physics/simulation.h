@@ -50,8 +50,8 @@ protected:
     ContactLedger m_Ledger;
 
 private:
-    static bool IsLeftToSolver(const Touch& touch);
-    bool StillCounts(const Touch& touch) const;
+    static bool IsLeftToSolver(const ColliderTouch& touch);
+    bool StillCounts(const ColliderTouch& touch) const;
     void MoveBodies(float seconds);
     void TestOverlaps();
 

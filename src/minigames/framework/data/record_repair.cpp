@@ -113,6 +113,10 @@ void ReadFitting(const FieldType& type, void* record, std::string_view text,
     ReadFields(*type.GetRecordType(), record, source.AsMap(), "", repairs);
 }
 
+bool RecordRules::IsLevel(int level) const {
+    return std::ranges::find(levelIds, level) != levelIds.end();
+}
+
 void RepairCount(int& count, std::string_view field, RecordRepairs& repairs) {
     if (count >= 0)
         return;

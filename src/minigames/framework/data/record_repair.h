@@ -39,7 +39,7 @@ struct RecordRules {
             rules.levelIds.push_back(level.id);
         return rules;
     }
-    bool IsLevel(int level) const { return std::ranges::find(levelIds, level) != levelIds.end(); }
+    bool IsLevel(int level) const;
 };
 
 /// Reads a stored record as far as it fits. A value of the wrong kind keeps the field's first

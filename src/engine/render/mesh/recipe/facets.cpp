@@ -12,7 +12,7 @@ Vector3 DoubledArea(const Vector3& a, const Vector3& b, const Vector3& c) {
 }
 
 /// A face as one of its corners sees it.
-struct Touch {
+struct CornerFace {
     Vector3Int place;
     Vector3 normal;
     float weight;
@@ -20,7 +20,7 @@ struct Touch {
 };
 
 /// Weighing by area keeps large faces flat beside their small bevels.
-void AddTouches(Facet& facet, std::vector<Touch>& touches) {
+void AddTouches(Facet& facet, std::vector<CornerFace>& touches) {
     auto& corners = facet.corners;
     const Vector3 area = DoubledArea(corners[0].position, corners[1].position, corners[2].position);
     const float size = std::max(area.Length(), SmallestDoubledArea);
@@ -36,10 +36,10 @@ void AddTouches(Facet& facet, std::vector<Touch>& touches) {
     }
 }
 
-void ShareNormals(std::span<const Touch> meeting, float creaseCosine) {
-    for (const Touch& touch : meeting) {
+void ShareNormals(std::span<const CornerFace> meeting, float creaseCosine) {
+    for (const CornerFace& touch : meeting) {
         Vector3 sum;
-        for (const Touch& other : meeting) {
+        for (const CornerFace& other : meeting) {
             if (Vector3::Dot(touch.normal, other.normal) >= creaseCosine)
                 sum += other.normal * other.weight;
         }
@@ -122,16 +122,17 @@ void Facets::Transform(const Matrix4& transform) {
 }
 
 void Facets::ComputeNormals(float creaseDegrees) {
-    std::vector<Touch> touches;
+    std::vector<CornerFace> touches;
     touches.reserve(m_Facets.size() * 3);
     for (Facet& facet : m_Facets)
         AddTouches(facet, touches);
-    std::ranges::stable_sort(touches, {}, &Touch::place);
+    std::ranges::stable_sort(touches, {}, &CornerFace::place);
 
     const float creaseCosine = std::cos(creaseDegrees * Math::DegToRad);
     for (auto first = touches.begin(); first != touches.end();) {
-        const auto last = std::find_if(
-            first, touches.end(), [&](const Touch& touch) { return touch.place != first->place; });
+        const auto last = std::find_if(first, touches.end(), [&](const CornerFace& touch) {
+            return touch.place != first->place;
+        });
         ShareNormals({first, last}, creaseCosine);
         first = last;
     }
