@@ -35,5 +35,13 @@ lumtree_program(lumtree-check content_check game)
 lumtree_program(lumtree-server server services)
 lumtree_program(lumtree-preview preview game)
 
+# The walkable ground of every island, baked ahead of time by the driver, which has the whole game;
+# a start reads it in place of baking ground from the same colliders.
+add_custom_target(baked_navigation
+    COMMAND lumtree-drive --bake-navigation ${CMAKE_BINARY_DIR}/generated/navigation
+    COMMENT "Baking navigation")
+add_dependencies(baked_navigation lumtree-drive)
+add_dependencies(programs baked_navigation)
+
 # The journeys of the minigame host play a game that exists only for them.
 target_sources(lumtree-drive PRIVATE ${CMAKE_SOURCE_DIR}/tests/minigames/host/tiny_game.cpp)

@@ -37,6 +37,9 @@ foreach(line ${area_lines})
     endif()
 endforeach()
 
+# The islands' tests hold the ground that the build baked to the ground that a start would bake.
+add_dependencies(islands_tests baked_navigation)
+
 add_custom_target(benchmarks)
 file(GLOB bench_sources CONFIGURE_DEPENDS tests/bench/*.cpp)
 foreach(source ${bench_sources})

@@ -1,6 +1,7 @@
 // lumtree-drive: the game without a window, on a stepped clock, played by commands.
 
 #include "app/drive/driver.h"
+#include "app/drive/navigation_bake.h"
 #include "app/launch/launch.h"
 #include "engine/base/random.h"
 #include "engine/input/input_feed.h"
@@ -83,8 +84,24 @@ void Run(std::span<char* const> arguments) {
          {"--date", "DATE", "the UTC moment at which the clock starts (default: now)",
           [&](const std::string& value) { settings.steppedFrom = ParseDate(value); }},
          {"--platform", "KIND", "desktop (the default), android or browser", ChoosePlatform}});
+    std::filesystem::path bakeInto;
+    options.push_back(
+        {"--bake-navigation", "DIR",
+         "bakes the ground of every scene that walkers find their way on into DIR, as "
+         "the build does, and ends",
+         [&](const std::string& value) { bakeInto = value; }});
     if (!ReadOptions(Summary, options, arguments))
         return;
+    if (!bakeInto.empty()) {
+        Log::StopPrinting();
+        settings.dataFolder =
+            std::filesystem::temp_directory_path() / fmt::format("lumtree-bake-{}", getpid());
+        Launch launch(settings);
+        launch.Start();
+        BakeNavigation(bakeInto);
+        std::filesystem::remove_all(settings.dataFolder);
+        return;
+    }
 
     FILE* replies = TakeStandardOutput();
     LogRecord log;

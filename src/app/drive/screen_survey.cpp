@@ -68,10 +68,13 @@ struct TextFaults {
     bool offScreen = false;
 };
 
+/// `alpha` is how opaque the text is drawn, its groups' fading included, so that a harness can
+/// tell a panel that is still fading in from one at rest.
 ValueMap DescribeText(const std::string& path, const std::string& text, const Rect& rect,
-                      const TextFaults& faults) {
+                      const TextFaults& faults, float alpha = 1) {
     ValueMap entry = DescribePlace(path, rect.Center(), rect);
     entry["text"] = text;
+    entry["alpha"] = alpha;
     entry["covered"] = faults.covered;
     entry["partlyCovered"] =
         faults.partlyCoveredBy.empty() ? Value(false) : Value(faults.partlyCoveredBy);
@@ -328,7 +331,8 @@ std::pair<ValueList, ValueList> SurveyGraphics() {
                                       .partlyCoveredBy = cover ? cover->GetObject()->GetPath() : "",
                                       .cut = masked || (text->IsOverflowing() && !isTyped) ||
                                              (!isTyped && IsCutAcrossItsList(*text, ink)),
-                                      .offScreen = offScreen}));
+                                      .offScreen = offScreen},
+                                     GetShownAlpha(*text)));
     }
     return {std::move(texts), std::move(cutPictures)};
 }

@@ -1,8 +1,11 @@
 #include "engine/navigation/nav_baker.h"
 
+#include "engine/base/packed_bytes.h"
+
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
+#include <RecastAlloc.h>
 
 namespace Engine {
 
@@ -80,6 +83,10 @@ std::vector<Vector3> Widen(const Corners& corners, float margin) {
 class Baker {
 public:
     Baker(const NavSettings& settings, const Bounds& ground, const std::vector<std::string>& areas);
+    /// Floors found before, without the columns that they were found in.
+    Baker(const NavSettings& settings, const std::vector<std::string>& areas, PackedReader& saved);
+
+    void Save(PackedWriter& out) const;
 
     void AddSolids(const std::vector<NavGeometry::Solid>& solids);
     void FindFloors(const std::vector<NavGeometry::Volume>& volumes);
@@ -133,6 +140,83 @@ Baker::Baker(const NavSettings& settings, const Bounds& ground,
     Require(m_Columns && rcCreateHeightfield(&m_Context, *m_Columns, width, depth, &low.x, &high.x,
                                              cell, cellHeight),
             "make its grid");
+}
+
+Baker::Baker(const NavSettings& settings, const std::vector<std::string>& areas,
+             PackedReader& saved)
+    : m_Settings(settings), m_Areas(areas) {
+    rcCompactHeightfield& floors = m_Floors;
+    floors.width = saved.Get<int>();
+    floors.height = saved.Get<int>();
+    floors.spanCount = saved.Get<int>();
+    floors.walkableHeight = saved.Get<int>();
+    floors.walkableClimb = saved.Get<int>();
+    floors.borderSize = saved.Get<int>();
+    floors.maxDistance = saved.Get<unsigned short>();
+    floors.maxRegions = saved.Get<unsigned short>();
+    for (float* corner : {floors.bmin, floors.bmax}) {
+        for (int axis = 0; axis < 3; ++axis)
+            corner[axis] = saved.Get<float>();
+    }
+    floors.cs = saved.Get<float>();
+    floors.ch = saved.Get<float>();
+    const size_t cellCount = static_cast<size_t>(std::max(floors.width, 0)) * floors.height;
+    if (floors.width <= 0 || floors.height <= 0 || floors.spanCount < 0 ||
+        cellCount > MostCells * 2)
+        throw PackedReader::Damaged();
+    const size_t spanCount = floors.spanCount;
+    const auto allocate = [](auto*& into, size_t count) {
+        into = static_cast<std::remove_reference_t<decltype(*into)>*>(
+            rcAlloc(std::max<size_t>(count, 1) * sizeof(*into), RC_ALLOC_PERM));
+        if (!into)
+            throw std::bad_alloc();
+    };
+    allocate(floors.cells, cellCount);
+    allocate(floors.spans, spanCount);
+    allocate(floors.areas, spanCount);
+    saved.GetListInto(floors.cells, cellCount);
+    saved.GetListInto(floors.spans, spanCount);
+    // Floors that have only been traced quickly have no distances.
+    if (const std::vector<unsigned short> distances = saved.GetList<unsigned short>();
+        !distances.empty()) {
+        if (distances.size() != spanCount)
+            throw PackedReader::Damaged();
+        allocate(floors.dist, spanCount);
+        std::ranges::copy(distances, floors.dist);
+    }
+    saved.GetListInto(floors.areas, spanCount);
+    m_BakedAreas = saved.GetList<unsigned char>();
+    if (m_BakedAreas.size() != spanCount)
+        throw PackedReader::Damaged();
+    for (size_t cell = 0; cell < cellCount; ++cell) {
+        if (floors.cells[cell].index + floors.cells[cell].count > spanCount)
+            throw PackedReader::Damaged();
+    }
+}
+
+void Baker::Save(PackedWriter& out) const {
+    const rcCompactHeightfield& floors = m_Floors;
+    out.Put(floors.width);
+    out.Put(floors.height);
+    out.Put(floors.spanCount);
+    out.Put(floors.walkableHeight);
+    out.Put(floors.walkableClimb);
+    out.Put(floors.borderSize);
+    out.Put(floors.maxDistance);
+    out.Put(floors.maxRegions);
+    for (const float* corner : {floors.bmin, floors.bmax}) {
+        for (int axis = 0; axis < 3; ++axis)
+            out.Put(corner[axis]);
+    }
+    out.Put(floors.cs);
+    out.Put(floors.ch);
+    const size_t cellCount = static_cast<size_t>(floors.width) * floors.height;
+    const size_t spanCount = floors.spanCount;
+    out.PutList(floors.cells, cellCount);
+    out.PutList(floors.spans, spanCount);
+    out.PutList(floors.dist, floors.dist ? spanCount : 0);
+    out.PutList(floors.areas, spanCount);
+    out.PutList(m_BakedAreas);
 }
 
 unsigned char Baker::AreaNumber(bool isWalkable, const std::string& area) const {
@@ -345,7 +429,16 @@ NavFloors::NavFloors(const NavGeometry& geometry, const NavSettings& settings, c
     m_Baker->FindFloors(geometry.volumes);
 }
 
+NavFloors::NavFloors(const NavSettings& settings, const std::vector<std::string>& areas,
+                     PackedReader& saved)
+    : m_Baker(std::make_unique<Baker>(settings, areas, saved)), m_IsTraced(saved.Get<bool>()) {}
+
 NavFloors::~NavFloors() = default;
+
+void NavFloors::Save(PackedWriter& out) const {
+    m_Baker->Save(out);
+    out.Put(m_IsTraced);
+}
 
 bool NavFloors::Trace(const NavChanges& changes, dtNavMesh& mesh) {
     m_Baker->MarkChanges(changes);

@@ -10,6 +10,9 @@ class dtNavMesh;
 
 namespace Engine {
 
+class PackedReader;
+class PackedWriter;
+
 /// The triangles that are flat enough to stand on.
 std::vector<GroundHeights::Triangle> FindGround(const NavGeometry& geometry,
                                                 const NavSettings& settings);
@@ -22,7 +25,14 @@ public:
     /// named by later changes may be added to its end. Throws when the bake fails.
     NavFloors(const NavGeometry& geometry, const NavSettings& settings, const Bounds& ground,
               const std::vector<std::string>& areas);
+    /// The floors as `Save` wrote them, for the same `areas`. Throws `PackedReader::Damaged` when
+    /// the bytes do not read as floors.
+    NavFloors(const NavSettings& settings, const std::vector<std::string>& areas,
+              PackedReader& saved);
     ~NavFloors();
+
+    /// Everything that later traces read, so that floors read back trace alike.
+    void Save(PackedWriter& out) const;
 
     /// Fills `mesh` with the walkable polygons of the floors as baked, with `changes` marked.
     /// False, and `mesh` left untouched, when no ground is wide enough to stand on; throws when

@@ -1,7 +1,11 @@
 #include "engine/navigation/nav_mesh.h"
 
+#include "engine/base/bytes.h"
+#include "engine/base/digest.h"
+#include "engine/base/packed_bytes.h"
 #include "engine/navigation/nav_baker.h"
 
+#include <DetourAlloc.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 #include <Recast.h>
@@ -9,6 +13,9 @@
 namespace Engine {
 
 namespace {
+
+/// Changes whenever the layout of an encoded mesh, or the way a mesh is baked, does.
+constexpr std::string_view EncodedMagic = "LUMNAV01";
 
 constexpr Vector3 FootingReach(1, 4, 1);
 /// How far the baked polygons may lie above or below the true ground.
@@ -93,6 +100,8 @@ struct NavMesh::Data {
 
     GroundHeights heights;
     std::vector<std::string> areas;
+    /// The floors keep a reference to these, which must not depend on the caller's.
+    NavSettings settings;
     std::unique_ptr<NavFloors> floors;
     NavChanges changes;
     std::unique_ptr<dtNavMesh> polygons;
@@ -105,12 +114,85 @@ std::unique_ptr<NavMesh> NavMesh::Bake(const NavGeometry& geometry, const NavSet
     if (ground.empty())
         return nullptr;
     auto data = std::make_unique<Data>(std::move(ground), ListAreas(geometry));
-    data->floors =
-        std::make_unique<NavFloors>(geometry, settings, data->heights.GetBounds(), data->areas);
+    data->settings = settings;
+    data->floors = std::make_unique<NavFloors>(geometry, data->settings, data->heights.GetBounds(),
+                                               data->areas);
     auto polygons = std::make_unique<dtNavMesh>();
     if (!data->floors->Trace({}, *polygons))
         return nullptr;
     data->Use(std::move(polygons));
+    return std::unique_ptr<NavMesh>(new NavMesh(std::move(data)));
+}
+
+std::string NavMesh::KeyOf(const NavGeometry& geometry, const NavSettings& settings) {
+    PackedWriter out;
+    out.PutText(EncodedMagic);
+    out.Put(settings.agentRadius);
+    out.Put(settings.agentHeight);
+    out.Put(settings.stepHeight);
+    out.Put(settings.maxSlope);
+    out.Put(settings.cellSize);
+    out.Put(static_cast<uint32_t>(geometry.solids.size()));
+    for (const NavGeometry::Solid& solid : geometry.solids) {
+        out.PutList(solid.corners);
+        out.Put(solid.isConvex);
+        out.Put(solid.isWalkable);
+        out.PutText(solid.area);
+    }
+    out.Put(static_cast<uint32_t>(geometry.volumes.size()));
+    for (const NavGeometry::Volume& volume : geometry.volumes) {
+        out.Put(volume.placement);
+        out.Put(volume.isWalkable);
+        out.PutText(volume.area);
+    }
+    return Hex::Encode(ViewAsBytes(QuickDigest(out.Take())));
+}
+
+std::string NavMesh::Encode() const {
+    if (m_Data->changes != NavChanges{})
+        throw std::logic_error("A navigation mesh is encoded as it was baked, before any change");
+    const dtMeshTile* tile = std::as_const(*m_Data->polygons).getTile(0);
+    PackedWriter out;
+    m_Data->floors->Save(out);
+    out.PutList(tile->data, tile->dataSize);
+    const std::string body = out.Take();
+    return std::string(EncodedMagic) + QuickDigest(body) + body;
+}
+
+std::unique_ptr<NavMesh> NavMesh::Decode(std::string_view bytes, const NavGeometry& geometry,
+                                         const NavSettings& settings) {
+    const size_t headSize = EncodedMagic.size() + QuickDigest({}).size();
+    if (bytes.size() < headSize || !bytes.starts_with(EncodedMagic))
+        return nullptr;
+    const std::string_view body = bytes.substr(headSize);
+    if (bytes.substr(EncodedMagic.size(), headSize - EncodedMagic.size()) != QuickDigest(body))
+        return nullptr;
+    std::vector<GroundHeights::Triangle> ground = FindGround(geometry, settings);
+    if (ground.empty())
+        return nullptr;
+    auto data = std::make_unique<Data>(std::move(ground), ListAreas(geometry));
+    data->settings = settings;
+    try {
+        PackedReader in(body);
+        data->floors = std::make_unique<NavFloors>(data->settings, data->areas, in);
+        const std::vector<unsigned char> tile = in.GetList<unsigned char>();
+        if (!in.IsAtEnd() || tile.empty())
+            return nullptr;
+        auto* copy =
+            static_cast<unsigned char*>(dtAlloc(static_cast<int>(tile.size()), DT_ALLOC_PERM));
+        if (!copy)
+            throw std::bad_alloc();
+        std::ranges::copy(tile, copy);
+        auto polygons = std::make_unique<dtNavMesh>();
+        if (dtStatusFailed(
+                polygons->init(copy, static_cast<int>(tile.size()), DT_TILE_FREE_DATA))) {
+            dtFree(copy);
+            return nullptr;
+        }
+        data->Use(std::move(polygons));
+    } catch (const PackedReader::Damaged&) {
+        return nullptr;
+    }
     return std::unique_ptr<NavMesh>(new NavMesh(std::move(data)));
 }
 

@@ -16,6 +16,15 @@ public:
 
     /// Null when the geometry has no ground to stand on.
     static std::unique_ptr<NavMesh> Bake(const NavGeometry& geometry, const NavSettings& settings);
+
+    /// Names the mesh that `geometry` bakes into with `settings`: equal keys bake equal meshes.
+    static std::string KeyOf(const NavGeometry& geometry, const NavSettings& settings);
+    /// The bytes of a mesh just baked, before any change was made to it.
+    std::string Encode() const;
+    /// The mesh that `Encode` wrote, as `Bake` would make it from the same `geometry` and
+    /// `settings`; null when the bytes are damaged.
+    static std::unique_ptr<NavMesh> Decode(std::string_view bytes, const NavGeometry& geometry,
+                                           const NavSettings& settings);
     ~NavMesh();
 
     /// The nearest walkable point within `radius`: in the named area, or in any if none is named.

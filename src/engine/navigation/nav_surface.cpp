@@ -1,5 +1,8 @@
 #include "engine/navigation/nav_surface.h"
 
+#include "engine/base/files.h"
+#include "engine/content/content_folder.h"
+
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/object/describe.h"
@@ -21,6 +24,23 @@ namespace {
 
 std::vector<Ref<NavSurface>> RunningSurfaces;
 uint32_t Revision = 0;
+/// Where the build asked for what is baked to be kept, and the keys kept there.
+std::optional<std::filesystem::path> KeptFolder;
+std::vector<std::string> KeptKeys;
+
+constexpr std::string_view BakedFolderName = "navigation";
+constexpr std::string_view BakedExtension = ".nav";
+
+/// Ground that the build baked from this geometry; null when it baked none.
+std::unique_ptr<NavMesh> FindBaked(const std::string& key, const NavGeometry& geometry,
+                                   const NavSettings& settings) {
+    static const std::optional<std::filesystem::path> folder = NavSurface::FindBakedFolder();
+    if (!folder)
+        return nullptr;
+    const std::optional<std::string> bytes =
+        Files::ReadAll(*folder / (key + std::string(BakedExtension)));
+    return bytes ? NavMesh::Decode(*bytes, geometry, settings) : nullptr;
+}
 
 /// How far a cut may move before the ground follows it, in metres.
 constexpr float CutTolerance = 0.1f;
@@ -83,12 +103,38 @@ const NavMesh* NavSurface::GetMesh() {
     return m_Mesh.get();
 }
 
-void NavSurface::Bake() {
-    m_IsBaked = true;
+std::optional<std::filesystem::path> NavSurface::FindBakedFolder() {
+    return ContentFolder::FindBuildFolder(BakedFolderName);
+}
+
+void NavSurface::KeepBakesIn(std::filesystem::path folder) {
+    KeptFolder = std::move(folder);
+}
+
+const std::vector<std::string>& NavSurface::GetKeptKeys() {
+    return KeptKeys;
+}
+
+NavGeometry NavSurface::GatherGeometry() const {
     NavGeometry geometry;
     Gather(m_ChildrenOnly ? *GetObject() : GetObject()->GetScene()->GetHolder(), {}, geometry);
+    return geometry;
+}
+
+void NavSurface::Bake() {
+    m_IsBaked = true;
+    const NavGeometry geometry = GatherGeometry();
     try {
-        m_Mesh = NavMesh::Bake(geometry, m_Settings);
+        const std::string key = NavMesh::KeyOf(geometry, m_Settings);
+        m_Mesh = KeptFolder ? nullptr : FindBaked(key, geometry, m_Settings);
+        if (!m_Mesh) {
+            m_Mesh = NavMesh::Bake(geometry, m_Settings);
+            if (m_Mesh && KeptFolder) {
+                Files::WriteAtomically(*KeptFolder / (key + std::string(BakedExtension)),
+                                       m_Mesh->Encode());
+                KeptKeys.push_back(key);
+            }
+        }
         ++Revision;
     } catch (const std::runtime_error& error) {
         Log::Error("{}: {}.", GetObject()->GetPath(), error.what());

@@ -4,12 +4,16 @@
 #include "engine/scene/component.h"
 #include "engine/scene/layers.h"
 
+#include <filesystem>
+
 namespace Engine {
 
 class NavMesh;
 
 /// Bakes the walkable ground of its scene from the solid colliders that have no body and belong to
-/// no agent. It does so when it starts or is first asked, whichever comes first.
+/// no agent. It does so when it starts or is first asked, whichever comes first. Ground that the
+/// build baked from the same colliders (in `build/generated/navigation/`) is read in place of
+/// baking it again.
 class NavSurface : public Component {
 public:
     NavSurface();
@@ -19,6 +23,9 @@ public:
     void Bake();
     /// Null when there is no ground.
     const NavMesh* GetMesh();
+    /// What a bake now would be made from.
+    NavGeometry GatherGeometry() const;
+    const NavSettings& GetSettings() const { return m_Settings; }
     /// Makes those of `changes` that lie over its ground. Cuts that have moved but little are left
     /// where they were, unless `exactly`.
     void Reshape(const NavChanges& changes, bool exactly);
@@ -27,6 +34,14 @@ public:
     static std::vector<Ref<NavSurface>> GetAll();
     /// Differs whenever any walkable ground has come, changed or gone.
     static uint32_t GetRevision();
+
+    /// Where the build's baked ground is read from; none when the build left none.
+    static std::optional<std::filesystem::path> FindBakedFolder();
+    /// From now on, ground is baked afresh and also written to `folder`, by its key, as the build
+    /// does.
+    static void KeepBakesIn(std::filesystem::path folder);
+    /// The keys of what was written there.
+    static const std::vector<std::string>& GetKeptKeys();
 
 private:
     void OnEnable() override;

@@ -114,8 +114,12 @@ Ref<Material> Mesh::GetOwnMaterial(int subMesh) const {
 }
 
 bool Mesh::HasDrawnData(float detail) const {
-    return detail >= 1 || (!HasRecipe() && !m_CoarseTriangles) ||
-           (m_Coarse && m_CoarseDetail == detail);
+    return detail >= 1 || !HasRecipe() || (m_Coarse && m_CoarseDetail == detail);
+}
+
+const std::vector<std::vector<uint32_t>>& Mesh::GetPosedTriangles() const {
+    const bool isCoarse = m_CoarseTriangles && Quality::GetDrawnSettings().meshDetail < 1;
+    return isCoarse ? *m_CoarseTriangles : m_Data.subMeshes;
 }
 
 bool Mesh::PrepareAhead(WorkBudget& budget) {
@@ -153,11 +157,19 @@ const MeshData& Mesh::GetDrawnData() const {
 }
 
 const MeshBuffer& Mesh::PrepareBuffer() {
-    const MeshData& drawn = GetDrawnData();
-    const float detail = &drawn == &m_Data ? 1 : m_CoarseDetail;
+    // Coarse triangles go over the data's own vertices, which need no copy to be drawn.
+    const MeshData& drawn = m_CoarseTriangles ? m_Data : GetDrawnData();
+    const std::vector<std::vector<uint32_t>>& triangles =
+        m_CoarseTriangles ? GetPosedTriangles() : drawn.subMeshes;
+    const float detail =
+        &triangles == &m_Data.subMeshes ? 1 : Quality::GetDrawnSettings().meshDetail;
     if (std::exchange(m_BufferStamp, m_Stamp) != m_Stamp ||
-        std::exchange(m_BufferDetail, detail) != detail)
-        m_Buffer.Upload(drawn);
+        std::exchange(m_BufferDetail, detail) != detail) {
+        if (&triangles == &drawn.subMeshes)
+            m_Buffer.Upload(drawn);
+        else
+            m_Buffer.Upload(drawn, triangles, drawn.positions, drawn.normals);
+    }
     return m_Buffer;
 }
 

@@ -22,9 +22,10 @@ public:
     /// again with fewer sides and thinned out by up to a centimetre, or the coarse triangles over
     /// the data's vertices. Bounds, colliders and skinning keep to the data.
     const MeshData& GetDrawnData() const;
-    /// The same for a mesh that is posed vertex by vertex: the data, or the coarse triangles over
-    /// its vertices, never a recipe made again.
-    const MeshData& GetPosedData() const { return m_CoarseTriangles ? GetDrawnData() : m_Data; }
+    /// The triangles drawn over the data's vertices where the mesh is posed vertex by vertex, one
+    /// list for each sub-mesh: the data's, or at a quality level that asks for less detail, the
+    /// coarse triangles, never a recipe made again.
+    const std::vector<std::vector<uint32_t>>& GetPosedTriangles() const;
     /// To change it; do so before the next draw, and ask again for later changes. Drops the recipe
     /// and the coarse triangles.
     MeshData& Edit();

@@ -208,8 +208,9 @@ const MeshBuffer& SkinnedMeshRenderer::PrepareBuffer() {
         for (Matrix4& matrix : matrices)
             matrix = Matrix4::Scale({-1, 1, 1}) * matrix;
     }
-    const MeshData& drawn = GetMesh()->GetPosedData();
-    const bool isCoarse = &drawn != &GetMesh()->GetData();
+    const MeshData& data = GetMesh()->GetData();
+    const std::vector<std::vector<uint32_t>>& triangles = GetMesh()->GetPosedTriangles();
+    const bool isCoarse = &triangles != &data.subMeshes;
     const std::tuple current(GetMesh(), GetMesh()->GetStamp(), isCoarse, matrices,
                              m_BlendShapeWeights);
     const auto before = std::exchange(m_BufferedPose, current);
@@ -221,7 +222,7 @@ const MeshBuffer& SkinnedMeshRenderer::PrepareBuffer() {
         std::get<2>(before) == isCoarse)
         m_Buffer.UploadPose(pose.positions, pose.normals);
     else
-        m_Buffer.Upload(drawn, pose.positions, pose.normals);
+        m_Buffer.Upload(data, triangles, pose.positions, pose.normals);
     return m_Buffer;
 }
 

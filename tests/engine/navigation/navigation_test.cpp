@@ -1,6 +1,7 @@
 #include "engine/navigation/navigation.h"
 
 #include "engine/navigation/nav_agent.h"
+#include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_surface.h"
 #include "engine/physics3d/collider.h"
 #include "support/physics_witness.h"
@@ -139,4 +140,34 @@ TEST_F(NavigationTest, BakingAgainSendsWalkersTheNewWay) {
     m_Yard->GetComponent<Collider>()->SetEnabled(false);
     m_Yard->GetComponent<NavSurface>()->Bake();
     EXPECT_FALSE(agent->IsOnMesh());
+}
+
+TEST_F(NavigationTest, GroundReadBackFromItsBytesIsTheGroundBakedAndDamagedBytesReadAsNone) {
+    const Ref<NavSurface> surface = m_Yard->GetComponent<NavSurface>();
+    const NavGeometry geometry = surface->GatherGeometry();
+    const std::unique_ptr<NavMesh> baked = NavMesh::Bake(geometry, surface->GetSettings());
+    ASSERT_TRUE(baked);
+    const std::string bytes = baked->Encode();
+    const std::unique_ptr<NavMesh> read = NavMesh::Decode(bytes, geometry, surface->GetSettings());
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(read->Encode() == bytes);
+    for (NavMesh* mesh : {baked.get(), read.get()})
+        mesh->Reshape({.cuts = {{.corners = {{0, 0, 8}}, .radius = 2}}});
+    EXPECT_FALSE(read->FindPath({-6, 0, 0}, {6, 0, 0})->reachesGoal);
+    EXPECT_EQ(read->FindPath({-6, 0, 0}, {6, 0, 0})->corners,
+              baked->FindPath({-6, 0, 0}, {6, 0, 0})->corners);
+    EXPECT_THROW((void)baked->Encode(), std::logic_error) << "only as baked";
+
+    std::string flipped = bytes;
+    flipped[bytes.size() / 2] ^= 1;
+    for (const std::string& damaged : {bytes.substr(0, bytes.size() - 1), flipped,
+                                       std::string("LUMNAV00") + bytes.substr(8), std::string()})
+        EXPECT_FALSE(NavMesh::Decode(damaged, geometry, surface->GetSettings()));
+
+    NavGeometry moved = geometry;
+    moved.solids.front().corners.front().x += 0.01f;
+    EXPECT_NE(NavMesh::KeyOf(moved, surface->GetSettings()),
+              NavMesh::KeyOf(geometry, surface->GetSettings()));
+    EXPECT_NE(NavMesh::KeyOf(geometry, {.agentRadius = 0.5f}),
+              NavMesh::KeyOf(geometry, surface->GetSettings()));
 }

@@ -56,6 +56,17 @@ protected:
         return canvas;
     }
 
+    /// Gives a mesh of a red box at the left and a green one at the right the red box's triangles
+    /// as its coarse ones, and checks that they alone are drawn at the low level, which it sets.
+    static void ThinToTheRedBox(const Ref<Mesh>& mesh) {
+        const std::vector<uint32_t>& all = mesh->GetData().subMeshes[0];
+        mesh->SetCoarseTriangles({{all.begin(), all.begin() + std::ssize(all) / 2}});
+        EXPECT_THAT(ColorAt(3, 0), Resembles(Color::Green));
+        Quality::SetLevel(0);
+        EXPECT_THAT(ColorAt(-3, 0), Resembles(Color::Red));
+        EXPECT_THAT(ColorAt(3, 0), Resembles(Color::Black));
+    }
+
     static Color ColorAt(float x, float y, const Picture& picture = Rendering::Capture()) {
         return picture.At((x + 4) / 8 * picture.GetWidth(), (4 - y) / 8 * picture.GetHeight());
     }
@@ -597,13 +608,8 @@ TEST_F(Drawing, CoarseTrianglesStandInForAPosedMeshsOwnAtTheLowLevel) {
         shapes: [{box: 1, at: [-3, 0, 0], bone: Hips, color: "#F00"},
                  {box: 1, at: [3, 0, 0], bone: Arm, color: "#0F0"}]}})");
     const Ref<Mesh> mesh = doll->GetComponent<SkinnedMeshRenderer>()->GetMesh();
-    const std::vector<uint32_t>& all = mesh->GetData().subMeshes[0];
-    // The red box's triangles alone.
-    mesh->SetCoarseTriangles({{all.begin(), all.begin() + std::ssize(all) / 2}});
-    EXPECT_THAT(ColorAt(3, 0), Resembles(Color::Green));
-    Quality::SetLevel(0);
-    EXPECT_THAT(ColorAt(-3, 0), Resembles(Color::Red));
-    EXPECT_THAT(ColorAt(3, 0), Resembles(Color::Black));
+    const std::vector<uint32_t> all = mesh->GetData().subMeshes[0];
+    ThinToTheRedBox(mesh);
     doll->FindChild("Hips")->SetLocalPosition({0, 2, 0});
     EXPECT_THAT(ColorAt(-3, 2), Resembles(Color::Red)) << "it follows its bones";
     Quality::SetLevel(2);
@@ -617,6 +623,17 @@ TEST_F(Drawing, CoarseTrianglesStandInForAPosedMeshsOwnAtTheLowLevel) {
     EXPECT_THROW(mesh->SetCoarseTriangles({{0, 1, 9999}}), std::out_of_range);
     EXPECT_THROW(mesh->SetCoarseTriangles({{0, 1, 2}, {0, 1, 2}}), std::invalid_argument);
     EXPECT_THROW(mesh->SetCoarseTriangles({{0, 1}}), std::invalid_argument);
+}
+
+TEST_F(Drawing, CoarseTrianglesStandInForAStillMeshsOwnAtTheLowLevel) {
+    AddCamera();
+    const Ref<Mesh> mesh = Place(R"(MeshRenderer: {material: unlit, mesh: {shapes: [
+        {box: 1, at: [-3, 0, 0], color: "#F00"}, {box: 1, at: [3, 0, 0], color: "#0F0"}]}})")
+                               ->GetComponent<MeshRenderer>()
+                               ->GetMesh();
+    ThinToTheRedBox(mesh);
+    Quality::SetLevel(2);
+    EXPECT_THAT(ColorAt(3, 0), Resembles(Color::Green));
 }
 
 TEST_F(Drawing, BonesBendASprite) {

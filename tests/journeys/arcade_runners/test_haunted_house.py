@@ -53,6 +53,20 @@ def test_on_a_squarer_screen_the_menus_buttons_wait_out_of_sight_to_drop_in(stag
     the_menus_pictures_stand_clear_below_its_buttons(player)
 
 
+EMPTY_BOARD = "No best catchers yet!"
+
+
+def test_an_empty_board_of_best_catchers_says_so_and_offers_nothing_to_clear(stage):
+    player = island.guest(stage)
+    minigames.launch(player, "Grimbo's Catch")
+    player.tap("Best Catchers")
+    player.wait_for_text(EMPTY_BOARD)
+    assert not player.sees("Clear")
+    player.check_layout()
+    player.tap("Back")
+    player.wait_for_text("Best Catchers")
+
+
 def test_a_quick_catcher_wins_gold_and_the_board_keeps_the_name_after_a_restart(stage):
     player = island.guest(stage)
     minigames.enter_portal(player, "Grimbo's Catch Portal")
@@ -92,6 +106,7 @@ def test_a_quick_catcher_wins_gold_and_the_board_keeps_the_name_after_a_restart(
     player.tap("Best Catchers")
     player.wait_for_text("Pip")
     assert player.texts(under="Board Rows/Row 1")[1:] == ["Pip", str(final)]
+    assert player.sees("Clear") and not player.sees(EMPTY_BOARD)
     player.check_layout()
     # Clearing the board asks first: "Cancel", or Escape as it does, keeps it, and "Clear" empties
     # it for good.

@@ -1,6 +1,6 @@
 """Every character of the workshop built with three stars by its recorded build, each opening the
 next in the carousel, and the progress panel counting them all complete. On every screen, each
-level's parts rest inside their slots."""
+level's parts rest inside their slots, clear of what the making says."""
 
 import pytest
 from lumtree import island, minigames
@@ -20,6 +20,8 @@ def test_every_character_is_built_with_three_stars(stage, size):
         builder.look_and_go_on(player)
         builder.wait_for_making(player)
         builder.check_tray(player)
+        # The first making's help stands clear of the parts' prompts to drag them.
+        player.check_layout()
         builder.build(player, ready=True)
         builder.watch_the_check(player)
         player.wait_for_text("Great building!", timeout=20)

@@ -38,6 +38,8 @@ def test_every_widget_is_played_through_real_hit_testing(stage, playground, plat
 
 def test_look_tells_what_is_hidden_disabled_or_cut(player):
     assert not player.can_tap("Locked")
+    assert (player.look().find_text("Fading in").alpha, player.look().find_text("Welcome").alpha) \
+        == (0.5, 1)
     player.tap("Open")
     assert player.control("Say hello").behind == "Screen/Popup"
     assert not player.sees("Welcome")

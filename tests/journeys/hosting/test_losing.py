@@ -337,6 +337,8 @@ def constellations_dawdled(player):
     constellation.wait_for_results(player)
     assert player.sees("Try Again")
     assert constellation.session(player)["medals"] == 0
+    # Only the result tells the time: the clock has gone from behind its title.
+    assert not player.object("Top/Clock").onScreen
     player.check_layout()
 
 
@@ -664,6 +666,8 @@ LOSSES = [
 def test_a_child_who_plays_badly_loses_and_can_try_again(stage, loss):
     player = loss.start(stage)
     loss.play(player)
+    minigames.settle_result(player)
+    player.check_layout()
     player.check_words(loss.kept)
     minigames.shoot_result(player, "lost", loss.game)
     loss.retry(player)
@@ -675,5 +679,7 @@ def test_a_lost_rounds_result_reads_whole_on_the_squarest_and_widest_screens(sta
     """The loss, with the hub's board where the game shows it, laid out whole and in plain words."""
     player = loss.start(stage, size=size)
     loss.play(player)
+    minigames.settle_result(player)
+    player.check_layout()
     player.check_words(loss.kept)
     minigames.shoot_result(player, "lost", loss.game)

@@ -176,7 +176,14 @@ def _needs_the_player(player):
             or bool(player.objects(component="Decisions.Story.DecisionOptionButton")))
 
 
+def settle_result(player):
+    """Until a game's result has come to rest: faded in, slid into place and counted up."""
+    player.wait_until_still("the result to come to rest")
+
+
 def shoot_result(player, outcome, game):
-    """A picture of a game's result, for a person to look at, named for the game and the size."""
+    """A picture of a game's result at rest, for a person to look at, named for the game and the
+    size."""
+    settle_result(player)
     width, height = player.look().size
     player.shot(player.data / f"{outcome}-{game}-{width}x{height}.png".replace(" ", "_"))

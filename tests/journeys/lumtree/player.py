@@ -21,6 +21,8 @@ SETTLE_LIMIT = 1.0
 REST_BEFORE_RELEASE = 0.6
 
 STILL_PIXELS = 1.0
+# Seconds over which a screen must not change to be at rest: shorter than a clock's tick.
+STILL_SPAN = 0.3
 DRAG_STEP = 1 / 30
 
 # The driver's commands that only read the game. Between them no frame runs and no input goes in,
@@ -204,6 +206,30 @@ class Player:
                 self.fail(f"waited {timeout} s for {what}")
             self.wait(GLANCE)
         return result
+
+    def wait_until_still(self, what="the screen to come to rest", timeout=PATIENCE):
+        """Waits until the screen has stopped changing for a moment: what it reads, how faintly,
+        and where its texts and the controls in front stand. A panel that is still fading or
+        sliding in, or a score still counting up, is not at rest; a button that pulses is."""
+        __tracebackhide__ = True
+        deadline = self.clock + timeout
+        last = self._stillness()
+        while True:
+            self.wait(STILL_SPAN)
+            before, last = last, self._stillness()
+            if before == last:
+                return
+            if self.clock >= deadline:
+                changing = sorted(before ^ last)[:6]
+                self.fail(f"waited {timeout} s for {what}; still changing: {changing}")
+
+    def _stillness(self):
+        look = self.look()
+        # By their middles, so that a button that swells and shrinks to be pressed is at rest.
+        return frozenset([("text", t.path, t.text, round(t.alpha, 2), round(t.x), round(t.y))
+                          for t in look.readable]
+                         + [("target", t.path, round(t.x), round(t.y), t.enabled)
+                            for t in look.targets if not t.behind])
 
     def wait_for_text(self, text, under=None, timeout=PATIENCE):
         """Waits for a readable text that holds `text`, and returns all of it."""

@@ -304,6 +304,32 @@ TEST_F(MinigameVisitTest, ARoundsBoardStaysThroughTheGamesOwnSceneLoadsUntilItIs
     ASSERT_TRUE(RunUntil([this] { return m_Returns > 0; }));
 }
 
+class BoardOnReplayTest : public MinigameVisitTest, public testing::WithParamInterface<bool> {};
+
+// A game's start may load its level's scene, later in the frame or inside the start itself.
+TEST_P(BoardOnReplayTest, AReplayWhoseStartLoadsTheGamesSceneLeavesTheBoardAway) {
+    Launch(MiniGameType::LetterGrid);
+    ASSERT_TRUE(RunUntil([] { return MiniGameManager::GetCommonGUI() != nullptr; }));
+    RunFor(1);
+    const Ref<MiniGameBase> game = MiniGameManager::GetCurrentMinigame();
+    game->GetType().FindMethod("LoadSceneOnStart")->Call(*game, Argument::Of(GetParam()));
+    EndRound(MinigameMedal::GOLD);
+    const auto boardIsUp = [] { return FindShown("Replay") != nullptr; };
+    ASSERT_TRUE(RunUntil(boardIsUp));
+    RunFor(1);
+
+    const auto loads = std::make_shared<int>(0);
+    Scenes::OnLoaded.Add(Forever, [loads](Ref<Scene>, SceneMode) { ++*loads; });
+    FindShown("Replay")->GetObject()->GetComponentInParent<Button>()->Click();
+    ASSERT_TRUE(RunUntil([loads] { return *loads > 0; }));
+    RunFor(2);
+    EXPECT_FALSE(boardIsUp()) << "the new round plays without the last one's board over it";
+    game->QuitGame();
+    ASSERT_TRUE(RunUntil([this] { return m_Returns > 0; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(LoadedLaterOrAtOnce, BoardOnReplayTest, testing::Bool());
+
 TEST_F(MinigameVisitTest, TheLeaderboardSuffixServesOneRequest) {
     Enter();
     MiniGameManager::LeaderboardSuffix = "_Hard";

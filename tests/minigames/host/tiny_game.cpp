@@ -2,6 +2,7 @@
 // are in tests/journeys/hosting/content.
 
 #include "engine/physics2d/physics2d.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/text/text.h"
 #include "minigames/host/mini_game_base.h"
 #include "minigames/host/mini_game_manager.h"
@@ -47,13 +48,24 @@ public:
 
     bool ShowLeaderboards() const override { return m_ShowsLeaderboards; }
 
+    /// From now on each start opens the game's scene afresh, as a game does whose start loads its
+    /// level; `now` loads it inside the start itself.
+    void LoadSceneOnStart(bool now) { m_SceneOnStart = now ? SceneLoad::Now : SceneLoad::Later; }
+
 private:
     void DoLoadGame() override {
         Say(fmt::format("Played {} times", m_InputData.GetTimesPlayed()));
         Physics2D::Settings().gravity = {};
         GetPlayerCharacter()->SetEulerAngles({0, 180, 0});
     }
-    void DoStartGame() override { Say("Started"); }
+    void DoStartGame() override {
+        Say("Started");
+        const std::string scene = Scenes::GetActive()->GetName();
+        if (m_SceneOnStart == SceneLoad::Now)
+            Scenes::LoadNow(scene);
+        else if (m_SceneOnStart == SceneLoad::Later)
+            Scenes::Load(scene);
+    }
     void DoEndGame() override { Say("Ended"); }
     /// As many games do, so that the hub hears of the quit twice.
     void DoQuitGame() override { OnGameQuit(); }
@@ -63,6 +75,7 @@ private:
     Ref<Text> m_Status;
     Ref<Template> m_StoryScene;
     bool m_ShowsLeaderboards = false;
+    enum class SceneLoad { None, Later, Now } m_SceneOnStart = SceneLoad::None;
 
     LUM_TYPE(Game)
 };
@@ -79,5 +92,5 @@ class Resolver : public StoryEventResolver {
 
 LUM_DESCRIBE(Tiny::Game, Minigames::MiniGameBase,
              Fields(m_Status, m_StoryScene, m_ShowsLeaderboards),
-             Methods(Finish, ShowResult, Lose, TellStory))
+             Methods(Finish, ShowResult, Lose, TellStory, LoadSceneOnStart))
 LUM_DESCRIBE(Tiny::Resolver, Decisions::Story::StoryEventResolver)

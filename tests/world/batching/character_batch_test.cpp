@@ -13,6 +13,14 @@
 
 namespace {
 
+/// The triangles that the crowd draws at the level of detail now asked for.
+size_t PosedTriangleCount(const Ref<SkinnedMeshRenderer>& crowd) {
+    size_t indices = 0;
+    for (const std::vector<uint32_t>& subMesh : crowd->GetMesh()->GetPosedTriangles())
+        indices += subMesh.size();
+    return indices / 3;
+}
+
 MATCHER_P(IsNear, tolerance, "") {
     return std::abs(int(std::get<0>(arg)) - int(std::get<1>(arg))) <= tolerance;
 }
@@ -189,18 +197,16 @@ TEST_F(CharacterBatchTest, EachSectionIsMovedIntoItsPlaceInItsPlayersBlockOfOneA
 TEST_F(CharacterBatchTest, WhereTheLevelAsksForLessDetailTheCrowdDrawsAboutHalfItsTriangles) {
     Settle();
     const size_t full = Crowd()->GetMesh()->GetData().GetTriangleCount();
-    EXPECT_EQ(Crowd()->GetMesh()->GetPosedData().GetTriangleCount(), full);
+    EXPECT_EQ(PosedTriangleCount(Crowd()), full);
     Quality::SetLevel(0);
     Settle();
-    const Ref<Mesh> mesh = Crowd()->GetMesh();
-    const MeshData& drawn = mesh->GetPosedData();
-    EXPECT_EQ(mesh->GetData().GetTriangleCount(), full);
-    EXPECT_LE(drawn.GetTriangleCount(), full * 6 / 10);
-    EXPECT_GE(drawn.GetTriangleCount(), full * 4 / 10);
+    EXPECT_EQ(Crowd()->GetMesh()->GetData().GetTriangleCount(), full);
+    EXPECT_LE(PosedTriangleCount(Crowd()), full * 6 / 10);
+    EXPECT_GE(PosedTriangleCount(Crowd()), full * 4 / 10);
     // Every player keeps a share, each in their place, as others come and go.
     const auto expectShares = [&](std::vector<uint32_t> ids) {
         const std::vector<Vector3> posed = Crowd()->Bake().positions;
-        const std::vector<uint32_t>& coarse = Crowd()->GetMesh()->GetPosedData().subMeshes[0];
+        const std::vector<uint32_t>& coarse = Crowd()->GetMesh()->GetPosedTriangles()[0];
         for (const uint32_t id : ids) {
             const Vector3 at = Players()->GetIslandPlayer(id)->GetPosition();
             EXPECT_GT(std::ranges::count_if(
@@ -221,8 +227,7 @@ TEST_F(CharacterBatchTest, WhereTheLevelAsksForLessDetailTheCrowdDrawsAboutHalfI
     expectShares({3, 4});
     Quality::SetLevel(2);
     Settle();
-    EXPECT_EQ(Crowd()->GetMesh()->GetPosedData().GetTriangleCount(),
-              Crowd()->GetMesh()->GetData().GetTriangleCount());
+    EXPECT_EQ(PosedTriangleCount(Crowd()), Crowd()->GetMesh()->GetData().GetTriangleCount());
 }
 
 TEST(CharacterBatchRemap, RowsFollowTheMembersAndTheWholePartOfUStaysAtTheFarEdge) {

@@ -36,24 +36,27 @@ MeshBuffer::MeshBuffer() = default;
 MeshBuffer::~MeshBuffer() = default;
 
 void MeshBuffer::Upload(const MeshData& mesh) {
-    Upload(mesh, mesh.positions, mesh.normals, false);
+    Upload(mesh, mesh.subMeshes, mesh.positions, mesh.normals, false);
 }
 
-void MeshBuffer::Upload(const MeshData& mesh, std::span<const Vector3> positions,
-                        std::span<const Vector3> normals) {
-    Upload(mesh, positions, normals, true);
+void MeshBuffer::Upload(const MeshData& mesh, std::span<const std::vector<uint32_t>> subMeshes,
+                        std::span<const Vector3> positions, std::span<const Vector3> normals) {
+    Upload(mesh, subMeshes, positions, normals, true);
 }
 
-void MeshBuffer::Upload(const MeshData& mesh, std::span<const Vector3> positions,
-                        std::span<const Vector3> normals, bool keepsVertices) {
-    const std::vector<uint32_t> indices = mesh.GetTriangles();
+void MeshBuffer::Upload(const MeshData& mesh, std::span<const std::vector<uint32_t>> subMeshes,
+                        std::span<const Vector3> positions, std::span<const Vector3> normals,
+                        bool keepsVertices) {
+    std::vector<uint32_t> indices;
+    for (const std::vector<uint32_t>& subMesh : subMeshes)
+        indices.insert(indices.end(), subMesh.begin(), subMesh.end());
     if (!indices.empty() && std::ranges::max(indices) >= positions.size()) {
         // A pose that follows can only be of a mesh that made it to the device.
         m_PosedVertices = {};
         throw std::out_of_range("A mesh has a triangle whose vertex does not exist");
     }
     m_Starts = {0};
-    for (const std::vector<uint32_t>& subMesh : mesh.subMeshes)
+    for (const std::vector<uint32_t>& subMesh : subMeshes)
         m_Starts.push_back(m_Starts.back() + subMesh.size());
 
     m_Sways = false;

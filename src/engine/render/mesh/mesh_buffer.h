@@ -15,9 +15,10 @@ public:
 
     /// Throws when an index points past the vertices.
     void Upload(const MeshData& mesh);
-    /// With the vertices in another pose. Keeps a copy of the vertices for `UploadPose`.
-    void Upload(const MeshData& mesh, std::span<const Vector3> positions,
-                std::span<const Vector3> normals);
+    /// With the vertices in another pose, and `subMeshes` as the triangles over them, one list for
+    /// each of the mesh's. Keeps a copy of the vertices for `UploadPose`.
+    void Upload(const MeshData& mesh, std::span<const std::vector<uint32_t>> subMeshes,
+                std::span<const Vector3> positions, std::span<const Vector3> normals);
     /// Moves the vertices of the last posed upload, whose mesh has not changed since, to another
     /// pose: the triangles and the other channels stay as they are.
     void UploadPose(std::span<const Vector3> positions, std::span<const Vector3> normals);
@@ -28,8 +29,9 @@ public:
 private:
     struct Vertex;
 
-    void Upload(const MeshData& mesh, std::span<const Vector3> positions,
-                std::span<const Vector3> normals, bool keepsVertices);
+    void Upload(const MeshData& mesh, std::span<const std::vector<uint32_t>> subMeshes,
+                std::span<const Vector3> positions, std::span<const Vector3> normals,
+                bool keepsVertices);
 
     Gpu::Geometry m_Geometry;
     /// Only while the mesh is posed.

@@ -208,11 +208,13 @@ void LeaderboardController::CloseScreen() {
 
 void LeaderboardController::ReplayCurrentMiniGame() {
     CloseScreen();
+    OnAnswered();
     m_Minigame->StartGame();
 }
 
 void LeaderboardController::QuitCurrentMinigame() {
     CloseScreen();
+    OnAnswered();
     MiniGameManager::Instance()->ShowBookAdUI(
         {m_Minigame, [game = m_Minigame] { game->QuitGame(); }});
 }

@@ -30,6 +30,8 @@ public:
 
     Event<> OnLeaderboardRefreshed;
     Event<> OnLeaderboardError;
+    /// The player has left the board by its Replay or Quit, before the game starts again or quits.
+    Event<> OnAnswered;
 
     /// Takes the running game's board.
     void Initialise(Ref<Minigames::MiniGameBase> a_Minigame);

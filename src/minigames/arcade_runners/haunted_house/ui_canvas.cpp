@@ -31,8 +31,8 @@ LUM_DESCRIBE(ArcadeRunners::HauntedHouse::UICanvasScript, Engine::Behaviour,
                     selectBoy, selectGirl, headlineText, InGamePanel, InGameBackdrop,
                     InGameRestartButton, InGameResumeButton, InGameHelpButton, MusicVolumeSlider,
                     FXVolumeSlider, CloseOptionsButton, quitGameButton, useLocalHighScore,
-                    highScorePanel, highScoreLeaderboard, highScoreContent, AddHighScorePanel,
-                    AddHighScore, AddHighScorePlayerName),
+                    highScorePanel, highScoreLeaderboard, highScoreContent, highScoreEmptyNote,
+                    highScoreClearButton, AddHighScorePanel, AddHighScore, AddHighScorePlayerName),
              Watched(skipMainMenu),
              Methods(StartNewGame, EnterMainMenu, EnterGameMenu, EnterSettingsMenu,
                      LeaveSettingsMenu, LeaveGameMenu, ResumeOngoingGame, MusicVolumeChanged,
@@ -513,6 +513,7 @@ void UICanvasScript::EnterHighScores() {
         }
         row->SetActive(true);
     }
+    ShowWhetherBoardIsEmpty(board.empty());
     Dudu::IfPresent::SetActive(highScorePanel, true);
     SetAlpha(highScoreLeaderboard, 0);
     Fade(highScoreLeaderboard, 1, 0.5f);
@@ -539,6 +540,13 @@ void UICanvasScript::AskToClearLeaderBoard() {
 void UICanvasScript::ClearLeaderBoard() {
     HighScoreManager::Instance()->ClearLeaderBoard();
     ClearLeaderBoardListing();
+    ShowWhetherBoardIsEmpty(true);
+}
+
+/// An empty board says so where its rows would stand, and offers nothing to clear.
+void UICanvasScript::ShowWhetherBoardIsEmpty(bool isEmpty) {
+    Dudu::IfPresent::SetActive(highScoreEmptyNote, isEmpty);
+    Dudu::IfPresent::SetActive(highScoreClearButton, !isEmpty);
 }
 
 void UICanvasScript::ClearLeaderBoardListing() {

@@ -106,6 +106,7 @@ private:
                        Ease ease);
     static float YOf(const Ref<SceneObject>& object);
     float OutOfSight(const Ref<SceneObject>& item, float y) const;
+    void ShowWhetherBoardIsEmpty(bool isEmpty);
     static void SetY(const Ref<SceneObject>& object, float y);
     static void SetAlpha(const Ref<SceneObject>& object, float alpha);
     Routine LeaveOptionsPanel();
@@ -153,6 +154,8 @@ private:
     Ref<SceneObject> highScorePanel;
     Ref<SceneObject> highScoreLeaderboard;
     Ref<SceneObject> highScoreContent;
+    Ref<SceneObject> highScoreEmptyNote;
+    Ref<SceneObject> highScoreClearButton;
     Ref<SceneObject> AddHighScorePanel;
     Ref<SceneObject> AddHighScore;
     Ref<InputField> AddHighScorePlayerName;

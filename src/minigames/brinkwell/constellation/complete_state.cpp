@@ -149,6 +149,10 @@ void ConstellationNavigationCompleteState::ShowResults() {
     const ConstellationNavigationSessionData& session = manager.sessionData;
     manager.PlayMusic(manager.menuMusicAudioClip, true);
     musicAudioChannel = manager.music.channel;
+    // The clock would stand behind the result's title, a moment short of the time the result
+    // gives; the next round's start brings the HUD back.
+    if (manager.hud)
+        manager.hud->SetAnimatedOut();
     Minigames::MinigameOutputData output(MiniGameManager::GetMinigameSaveID());
     // The row is read by the player: tenths of a second, as the maze shows its time.
     output.SetOutputValue(TimeTakenRow, fmt::format("{:.1f}s", session.passedTime));

@@ -42,6 +42,8 @@ void MinigameCommonGUI::Initialize(Ref<MiniGameBase> a_Minigame) {
     a_Minigame->OnGameEnd.Add(this, &Self::OnGameEnd);
     a_Minigame->OnGameStart.Add(this, &Self::OnGameStart);
     a_Minigame->OnGamePauseToggled.Add(this, &Self::OnGamePauseToggled);
+    // A game's start may load its scene before the start is told.
+    m_leaderboardController->OnAnswered.Add(this, &Self::ForgetBoard);
 
     MakeInstructionPages();
     m_GUIRoot->SetActive(a_Minigame->UseCommonGUI());
@@ -91,6 +93,10 @@ void MinigameCommonGUI::OnGameEnd(const MinigameOutputData& result) {
 }
 
 void MinigameCommonGUI::OnGameStart() {
+    ForgetBoard();
+}
+
+void MinigameCommonGUI::ForgetBoard() {
     m_BoardResult.reset();
     Scenes::OnLoaded.Remove(this, &Self::OnSceneLoaded);
 }

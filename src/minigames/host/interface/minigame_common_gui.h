@@ -42,6 +42,8 @@ private:
     void OnGameQuit();
     void OnGameEnd(const MinigameOutputData& result);
     void OnGameStart();
+    /// The board was answered: later scene loads leave it away.
+    void ForgetBoard();
     void OnSceneLoaded(Ref<Scene> scene, SceneMode mode);
     void OnGamePauseToggled(bool paused);
     void MakeInstructionPages();

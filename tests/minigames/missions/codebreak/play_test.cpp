@@ -1,5 +1,7 @@
 #include "core/save/vyx_prefs.h"
+#include "engine/ui/canvas/screen_points.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/widgets/scroll_view.h"
 #include "minigames/missions/codebreak/codebreak_board.h"
 #include "minigames/missions/codebreak/codebreak_hud.h"
 #include "minigames/missions/codebreak/codebreak_states.h"
@@ -119,6 +121,20 @@ TEST_F(CodebreakPlayTest, ARestartFromTheWholeCodeBeginsAgainAtTheTray) {
     EXPECT_EQ(FindComponent<CodeEntryArea>()->GetRect()->GetHeight(), height);
     const auto border = FindComponent<CodebreakScreenBorder>();
     EXPECT_EQ(border->bottomTransform->GetAnchoredPosition().y, 345);
+}
+
+// Shut, it hides every letter of the tray, from the squarest screen to the widest.
+TEST_F(CodebreakPlayTest, TheTraysCoverIsAsWideAsTheTray) {
+    const Ref<CodeInputMenu> tray = m_State->codeInputMenu;
+    for (const Vector2 size : {Vector2(1024, 768), Vector2(1280, 720), Vector2(2560, 1080)}) {
+        Screen::SetSize(int(size.x), int(size.y));
+        RunFrames(2);
+        const Rect cover = ScreenPoints::GetScreenRect(tray->coverTransform);
+        const Rect letters = ScreenPoints::GetScreenRect(
+            tray->scrollRect->GetObject()->GetComponent<RectTransform>());
+        EXPECT_LE(cover.x, letters.x) << size.x << " x " << size.y;
+        EXPECT_GE(cover.x + cover.width, letters.x + letters.width) << size.x << " x " << size.y;
+    }
 }
 
 }

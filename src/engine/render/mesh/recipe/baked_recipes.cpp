@@ -3,6 +3,7 @@
 #include "engine/base/bytes.h"
 #include "engine/base/digest.h"
 #include "engine/base/files.h"
+#include "engine/base/packed_bytes.h"
 #include "engine/content/content_folder.h"
 #include "engine/render/palette.h"
 
@@ -13,7 +14,7 @@ namespace {
 constexpr std::string_view Magic = "LUMBAKE1";
 
 /// A baked file that does not read as one was written.
-struct Damaged {};
+using Damaged = PackedReader::Damaged;
 
 void WriteText(std::string_view text, std::string& out) {
     const uint32_t size = text.size();
@@ -35,67 +36,8 @@ void WriteCanonical(const Node& node, std::string& out) {
     }
 }
 
-class Writer {
-public:
-    template <class T>
-    void Put(const T& value) {
-        static_assert(std::is_trivially_copyable_v<T>);
-        m_Bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
-    }
-
-    void PutText(std::string_view text) { WriteText(text, m_Bytes); }
-
-    template <class T>
-    void PutList(const std::vector<T>& values) {
-        static_assert(std::is_trivially_copyable_v<T>);
-        Put(static_cast<uint32_t>(values.size()));
-        m_Bytes.append(reinterpret_cast<const char*>(values.data()), values.size() * sizeof(T));
-    }
-
-    std::string Take() { return std::move(m_Bytes); }
-
-private:
-    std::string m_Bytes;
-};
-
-class Reader {
-public:
-    explicit Reader(std::string_view bytes) : m_Bytes(bytes) {}
-
-    template <class T>
-    T Get() {
-        T value;
-        std::memcpy(&value, Take(sizeof value).data(), sizeof value);
-        return value;
-    }
-
-    std::string GetText() { return std::string(Take(Get<uint32_t>())); }
-
-    template <class T>
-    std::vector<T> GetList() {
-        const uint32_t count = Get<uint32_t>();
-        if (count > m_Bytes.size() / sizeof(T))
-            throw Damaged();
-        std::vector<T> values(count);
-        // An empty list has no storage to copy into, and copying to none is undefined.
-        if (count > 0)
-            std::memcpy(values.data(), Take(count * sizeof(T)).data(), count * sizeof(T));
-        return values;
-    }
-
-    bool IsAtEnd() const { return m_Bytes.empty(); }
-
-private:
-    std::string_view Take(size_t count) {
-        if (count > m_Bytes.size())
-            throw Damaged();
-        const std::string_view taken = m_Bytes.substr(0, count);
-        m_Bytes.remove_prefix(count);
-        return taken;
-    }
-
-    std::string_view m_Bytes;
-};
+using Writer = PackedWriter;
+using Reader = PackedReader;
 
 /// Where a surface's node stands: in the recipe (an empty origin) or in an included file, by the
 /// numbers of the items that lead to it.
