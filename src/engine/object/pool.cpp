@@ -21,7 +21,15 @@ namespace {
 constexpr std::size_t Step = 16;
 constexpr std::size_t LargestBlock = 1024;
 constexpr std::size_t PageSize = 64 * 1024;
+/// A block this large, such as a scene object's, starts a cache line, so that the fields that a
+/// frame reads of it, which lie at its start, come in one line; smaller blocks pack closer.
+constexpr std::size_t LinedBlock = 256;
+constexpr std::size_t Line = 64;
 static_assert(__STDCPP_DEFAULT_NEW_ALIGNMENT__ >= Step);
+
+struct LinedDelete {
+    void operator()(char* page) const { ::operator delete[](page, std::align_val_t(Line)); }
+};
 
 struct FreeBlock {
     FreeBlock* next;
@@ -35,7 +43,7 @@ struct SizeClass {
 
 struct Pages {
     std::array<SizeClass, LargestBlock / Step + 1> classes;
-    std::vector<std::unique_ptr<char[]>> pages;
+    std::vector<std::unique_ptr<char[], LinedDelete>> pages;
 };
 
 Pages& ThePages() {
@@ -59,11 +67,13 @@ void* Pool::Allocate(std::size_t size) {
         sizeClass.free = block->next;
         return block;
     }
-    const std::size_t blockSize = (size + Step - 1) / Step * Step;
+    std::size_t blockSize = (size + Step - 1) / Step * Step;
+    if (blockSize >= LinedBlock)
+        blockSize = (blockSize + Line - 1) / Line * Line;
     if (sizeClass.next + blockSize > sizeClass.end) {
         // Blocks of a class lie together; the end of a page that fits no further block is left.
-        // The heap aligns a page to at least `Step`.
-        auto& page = pages.pages.emplace_back(new char[PageSize]);
+        auto& page = pages.pages.emplace_back(
+            static_cast<char*>(::operator new[](PageSize, std::align_val_t(Line))));
         sizeClass.next = page.get();
         sizeClass.end = page.get() + PageSize;
     }

@@ -49,6 +49,23 @@ TEST(Pool, BlocksOfEverySizeAreAlignedAndApart) {
     }
 }
 
+// A scene object's fields that a frame reads come in one cache line, as do those of anything as
+// large.
+TEST(Pool, LargeBlocksStartACacheLine) {
+#ifdef POOL_TEST_ON_HEAP
+    GTEST_SKIP() << "A sanitized build takes every block from the heap.";
+#endif
+    for (const std::size_t size : {256, 300, 304, 1000}) {
+        std::vector<void*> blocks;
+        for (int i = 0; i < 300; ++i) {
+            blocks.push_back(Pool::Allocate(size));
+            ASSERT_TRUE(IsAligned(blocks.back(), 64)) << size << " " << i;
+        }
+        for (void* block : blocks)
+            Pool::Free(block, size);
+    }
+}
+
 TEST(Pool, AFreedBlockServesTheNextOfItsSize) {
 #ifdef POOL_TEST_ON_HEAP
     GTEST_SKIP() << "A sanitized build takes every block from the heap.";
