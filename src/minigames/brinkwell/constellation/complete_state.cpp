@@ -3,6 +3,7 @@
 #include "hub/progress/trophies/trophy_progress.h"
 #include "minigames/brinkwell/constellation/active_game_state.h"
 #include "minigames/brinkwell/constellation/controller.h"
+#include "minigames/brinkwell/constellation/hud.h"
 #include "minigames/host/mini_game_manager.h"
 
 LUM_DESCRIBE(Brinkwell::ConstellationNavigation::ConstellationNavigationCompleteState,
