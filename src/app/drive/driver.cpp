@@ -280,7 +280,7 @@ Driver::Reply Driver::Get(Words& words) {
 
 Driver::Reply Driver::Shot(Words& words) {
     const std::filesystem::path file = std::filesystem::absolute(words.TakeRest("the file"));
-    Files::WriteAtomically(file, ByteSpan(Rendering::Capture().EncodePng()));
+    Files::WriteAtomically(file, ByteSpan(Rendering::Capture().EncodePng(true)));
     return {{"file", file.string()}};
 }
 

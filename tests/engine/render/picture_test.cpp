@@ -27,8 +27,10 @@ Gpu::Program CopyProgram() {
 
 TEST(Picture, SurvivesPngExactlyAndJpegOverWhite) {
     const Picture original = RedOverHalfBlue();
-    EXPECT_TRUE(std::ranges::equal(Picture::Decode(original.EncodePng()).value().GetPixels(),
-                                   original.GetPixels()));
+    for (const bool quickly : {false, true})
+        EXPECT_TRUE(std::ranges::equal(
+            Picture::Decode(original.EncodePng(quickly)).value().GetPixels(), original.GetPixels()))
+            << quickly;
 
     const Color32 pixel = Picture::Decode(original.EncodeJpeg(100)).value().At(4, 7);
     EXPECT_NEAR(pixel.r, 127, 4);

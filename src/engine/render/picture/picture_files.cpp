@@ -7,11 +7,16 @@
 
 namespace {
 
+/// The most that zlib is asked to pack a picture: more takes far longer for little.
+constexpr int SmallestPacking = 6;
+/// What the picture being written asks for.
+thread_local int packing = SmallestPacking;
+
 /// zlib packs a picture's rows several times faster than the writer's own packer does, to about
 /// the same size: a shot of a wide screen took most of a second. The writer frees what it gets.
 unsigned char* PackRows(unsigned char* data, int length, int* packedLength, int level) {
     const Engine::Bytes packed =
-        Engine::Zlib::Compress(Engine::ByteSpan(data, size_t(length)), std::min(level, 6));
+        Engine::Zlib::Compress(Engine::ByteSpan(data, size_t(length)), std::min(level, packing));
     auto* copy = static_cast<unsigned char*>(std::malloc(packed.size()));
     if (!copy)
         return nullptr;
@@ -109,8 +114,9 @@ Picture Picture::Load(const std::filesystem::path& file, float svgScale) {
     return std::move(*picture);
 }
 
-std::vector<uint8_t> Picture::EncodePng() const {
+std::vector<uint8_t> Picture::EncodePng(bool quickly) const {
     std::vector<uint8_t> bytes;
+    packing = quickly ? 1 : SmallestPacking;
     if (!IsEmpty())
         stbi_write_png_to_func(AppendBytes, &bytes, m_Width, m_Height, Channels, m_Pixels.data(),
                                0);
