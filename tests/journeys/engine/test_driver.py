@@ -51,6 +51,7 @@ def test_look_tells_what_is_hidden_disabled_or_cut(player):
                       "Stuck": (False, False, True), "Wide Words": (True, False, False)}
     assert [picture.name for picture in look.cut_pictures] == ["Wide Tile"]
     assert look.find_text("Under a sticker").partlyCovered.endswith("Stuck/Sticker")
+    assert not player.sees("Behind the lid"), "a lid over all of a line that shows hides it"
     assert player.sees("News today"), "a line that runs through its window is readable"
 
     with pytest.raises(JourneyFailure, match=r"(?s)Say hello.*behind Screen/Popup"):
