@@ -251,8 +251,9 @@ def walk_to_play(player, game):
         before = view(player)
         player.tap(label)
         settle(player)
+        # Each screen on the way, a menu, a lesson or play itself, is laid out whole.
+        player.check_layout()
         if step.startswith(BACK):
-            player.check_layout()
             player.key("Escape")
             settle(player)
             assert view(player)[1] == before[1], f"Escape after {label!r} goes back"
@@ -284,6 +285,7 @@ def pause_and_resume(player, game):
         return
     # A story may begin just before the press, which then waits for it: it is read, and play
     # paused again.
+    player.check_layout()
     for _ in range(WAY_BACK):
         before = view(player)
         player.key("Escape")

@@ -104,10 +104,10 @@ TEST_F(RaceDataTest, ObjectivesGiveTheBandsOfCashLeft) {
     EXPECT_EQ(ZoboRacersUtils::GetCashValue(9900000), "9.9");
     EXPECT_EQ(ZoboRacersUtils::GetCashValue(0), "0");
     const auto labels = ZoboRacersUtils::GetObjectiveLabels(*m_Data, 2, DifficultyOption::EASY);
-    EXPECT_EQ(labels[0], "<size=35>$</size>9.5<voffset=-4px><size=20>M</size>");
-    EXPECT_EQ(labels[1], "<size=35>$</size>9.4<voffset=-4px><size=20>M</size></voffset> - "
-                         "8<voffset=-4px><size=20>M</size></voffset>");
-    EXPECT_THAT(labels[2], testing::StartsWith("<size=35>$</size>7.9<voffset"));
+    EXPECT_EQ(labels[0], "<size=150%>$</size>9.5<voffset=-0.15em><size=90%>M</size></voffset>");
+    EXPECT_EQ(labels[1], "<size=150%>$</size>9.4<voffset=-0.15em><size=90%>M</size></voffset> - "
+                         "8<voffset=-0.15em><size=90%>M</size></voffset>");
+    EXPECT_THAT(labels[2], testing::StartsWith("<size=150%>$</size>7.9<voffset"));
     EXPECT_THAT(labels[2], testing::HasSubstr("- 4<voffset"));
     EXPECT_THROW(ZoboRacersUtils::GetObjectiveLabels(*m_Data, 2, DifficultyOption::HARD),
                  std::runtime_error);

@@ -131,12 +131,12 @@ std::array<std::string, 3> ZoboRacersUtils::GetObjectiveLabels(const ZoboRacersD
             fmt::format("Level {} of the race has fewer than three star tiers", levelId));
     std::ranges::stable_sort(tiers, std::greater<>(), &ZoboRacersResultRewardData::stars);
     const auto band = [](int upper, int lower) {
-        return fmt::format("<size=35>$</size>{}<voffset=-4px><size=20>M</size></voffset> - "
-                           "{}<voffset=-4px><size=20>M</size></voffset>",
+        return fmt::format("<size=150%>$</size>{}<voffset=-0.15em><size=90%>M</size></voffset> - "
+                           "{}<voffset=-0.15em><size=90%>M</size></voffset>",
                            GetCashValue(upper), GetCashValue(lower));
     };
     const int top = GameConstants::totalCash;
-    return {fmt::format("<size=35>$</size>{}<voffset=-4px><size=20>M</size>",
+    return {fmt::format("<size=150%>$</size>{}<voffset=-0.15em><size=90%>M</size></voffset>",
                         GetCashValue(top - tiers[0].stolenCash)),
             band(top - BandStep - tiers[0].stolenCash, top - tiers[1].stolenCash),
             band(top - BandStep - tiers[1].stolenCash, top - tiers[2].stolenCash)};
