@@ -15,7 +15,9 @@ add_compile_options(
     -Wno-invalid-offsetof
     -fdebug-compilation-dir=. -ffile-prefix-map=${CMAKE_SOURCE_DIR}=.
     "SHELL:-Xclang -fno-pch-timestamp")
-add_link_options(-fuse-ld=mold -pthread LINKER:--as-needed)
+# The code that runs once at start lies together, so that a start does not bring in a page of every
+# file's code only for its types and settings to be registered.
+add_link_options(-fuse-ld=mold -pthread LINKER:--as-needed LINKER:-z,keep-text-section-prefix)
 include_directories(src)
 
 if(LUMTREE_FUZZ)
