@@ -186,7 +186,7 @@ void Lifecycle::RunList(Hook hook) {
     };
     // The walk asks for the component and its object a few places ahead, so that memory is on its
     // way while the hooks before them run. What a move touches lies in the object's first 48
-    // bytes, which may reach into a second line. A gap's empty entry asks for nothing.
+    // bytes, and an object starts a cache line. A gap's empty entry asks for nothing.
     constexpr size_t Ahead = 6;
     size_t i = 0;
     for (; i + Ahead < count; ++i) {
@@ -195,7 +195,6 @@ void Lifecycle::RunList(Hook hook) {
         const std::uintptr_t object = reinterpret_cast<std::uintptr_t>(ahead.object);
         __builtin_prefetch(ahead.component);
         __builtin_prefetch(reinterpret_cast<const void*>(object));
-        __builtin_prefetch(reinterpret_cast<const void*>(object + 40));
         call(i);
     }
     for (; i < count; ++i)
