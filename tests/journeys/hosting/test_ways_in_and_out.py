@@ -43,6 +43,9 @@ class Game:
     # and the card of the Games button that opens that screen.
     member: str = ""
     card: str = ""
+    # The game that the Games button launches to reach this one, where it is reached through
+    # another: a mission hub's game through its hub.
+    launches: str = ""
     leaves: bool = True
     escapes: bool = True
     # What is tapped after the first screen to reach the way out, where that lies further on.
@@ -104,6 +107,12 @@ GAMES = [
     row("Clue Hunt", MAIN, escapes=False, through=CLUE_HUNT_INTRO,
         to_play=CLUE_HUNT_INTRO + ("Laser Room", "Screens/Instructions/Panel/Close"), pauses=True,
         back_in=("Agent Training",)),
+    row("Code Break", MAIN, "Clue Hunt Portal", launches="Clue Hunt", escapes=False,
+        through=CLUE_HUNT_INTRO, pauses=True, back_in=("Agent Training",),
+        to_play=CLUE_HUNT_INTRO + ("Code Break", "Screens/Instructions/Panel/Close")),
+    row("Mine Dive", MAIN, "Clue Hunt Portal", launches="Clue Hunt", escapes=False,
+        through=CLUE_HUNT_INTRO, pauses=True, back_in=("Agent Training",),
+        to_play=CLUE_HUNT_INTRO + ("Mine Dive", "Screens/Instructions/Panel/Close")),
     row("Babysitter Heroes", MAIN, to_play=("Play", "Play"), pauses=True),
     row("Corvasse Run", MAIN, through=("Play",), to_play=("Play",), pauses=True, pause="Pause"),
     row("Grimbo's Catch", MAIN, quit="Quit",
@@ -391,7 +400,7 @@ def test_a_game_entered_from_the_games_button_returns_the_player_to_its_portal(s
         player.tap(game.member)
         minigames.wait_until_loaded(player)
     else:
-        minigames.launch(player, game.name)
+        minigames.launch(player, game.launches or game.name)
     first_screen(player)
     leave(player, game)
     assert player.scene == game.scene, "the player comes back to the game's own island"
