@@ -8,6 +8,8 @@ held down for a long way and in short taps near it, as a child corrects their co
 import json
 import math
 import pathlib
+import weakref
+from dataclasses import dataclass, field
 
 from lumtree import island, minigames
 
@@ -26,12 +28,33 @@ def session(player):
     return player.get(GAME, "sessionData")
 
 
-# How the player steers and acts: the keys, or on a touch screen a drag and the action button.
-TOUCH = {"on": False}
 # Which keys: the arrows and Space, or W A S D and Return.
 ARROWS = {"Up": "Up", "Down": "Down", "Left": "Left", "Right": "Right", "act": "Space"}
 LETTERS = {"Up": "W", "Down": "S", "Left": "A", "Right": "D", "act": "Return"}
-KEYS = dict(ARROWS)
+
+
+@dataclass
+class Controls:
+    """How one player steers and acts: the keys, or on a touch screen a drag and the action
+    button; and the taps in a row that Pip has stood in flames."""
+    touch: bool = False
+    keys: dict = field(default_factory=lambda: dict(ARROWS))
+    burnt: int = 0
+
+
+# Each player's own, so that a journey played by touch or by letters leaves the next journey of the
+# same run its own way of playing.
+CONTROLS = weakref.WeakKeyDictionary()
+
+
+def controls(player):
+    """The player's controls: as `enter` chose them, or else those of the player's platform, a
+    phone's touch screen or the arrows and Space."""
+    if player not in CONTROLS:
+        CONTROLS[player] = Controls(touch=player.options["platform"] == "android")
+    return CONTROLS[player]
+
+
 # Where a drag starts: the open middle of the screen, clear of the controls; and how far it goes.
 DRAG_FROM = (640, 330)
 DRAG_REACH = 140
@@ -42,10 +65,9 @@ def enter(stage, touch=False, by_portal=False, letters=False, **options):
     """A guest on the survival island, through the fire rescue's card in the games launcher (or
     its portal on the island, by `by_portal`), at its title; on a phone's touch screen when
     `touch` is set, and playing by W A S D and Return when `letters` is."""
-    TOUCH["on"] = touch
-    KEYS.update(LETTERS if letters else ARROWS)
     player = island.guest(stage, scene="BRKW_island", platform="android" if touch else "desktop",
                           **options)
+    CONTROLS[player] = Controls(touch=touch, keys=dict(LETTERS if letters else ARROWS))
     if by_portal:
         minigames.enter_portal(player, PORTAL)
     else:
@@ -97,7 +119,7 @@ def play_level_again(player, number):
 
 def start_playing(player):
     """Past the how-to-play card and the count to the first moment of play."""
-    touch = TOUCH["on"]
+    touch = controls(player).touch
     player.wait_for_text("TAP TO START" if touch else "HIT SPACE KEY TO START", timeout=60)
     if touch:
         player.tap("TAP TO START")
@@ -123,15 +145,12 @@ def heading(player):
     return player.object(CHARACTER).rotation[1] % 360
 
 
-# Taps in a row that Pip has stood in flames.
-BURNT = {"taps": 0}
-
-
 def tap_towards(player, x, z, along_x):
     # Still in the flames after a couple of taps: out of them first, the way that is clear.
-    BURNT["taps"] = BURNT["taps"] + 1 if in_fire(player) else 0
-    if BURNT["taps"] > 2:
-        BURNT["taps"] = 0
+    own = controls(player)
+    own.burnt = own.burnt + 1 if in_fire(player) else 0
+    if own.burnt > 2:
+        own.burnt = 0
         leave_fire(player)
     px, pz = where(player)
     if along_x:
@@ -139,7 +158,7 @@ def tap_towards(player, x, z, along_x):
     else:
         key, gap = ("Up" if z >= pz else "Down"), abs(z - pz)
     facing = abs((HEADINGS[key] - heading(player) + 540) % 360 - 180) < 20
-    steer(player, key, hold_for(gap))
+    steer(player, key, hold_for(player, gap))
     player.wait(0.08)
     return facing and math.dist(where(player), (px, pz)) < 0.05
 
@@ -147,16 +166,17 @@ def tap_towards(player, x, z, along_x):
 # Pip speeds up for the first half second of a key held down and then walks about four tiles
 # in three seconds; a finger held still after a drag walks Pip about a tile a second. A long way
 # ahead is walked with the key held, never so long that Pip goes past the place.
-def hold_for(gap):
-    if TOUCH["on"]:
+def hold_for(player, gap):
+    if controls(player).touch:
         return min(0.2 + gap * 0.2, 0.6)
     return min(0.2 + gap * 0.4, 1.4)
 
 
 def steer(player, key, seconds):
     """Holds the key for that way, or drags a finger that way and holds it there."""
-    if not TOUCH["on"]:
-        player.key(KEYS[key], hold=seconds)
+    own = controls(player)
+    if not own.touch:
+        player.key(own.keys[key], hold=seconds)
         return
     dx, dy = DRAGS[key]
     player.press(DRAG_FROM)
@@ -167,10 +187,11 @@ def steer(player, key, seconds):
 
 def act(player):
     """The action key, or a press of the action button."""
-    if TOUCH["on"]:
+    own = controls(player)
+    if own.touch:
         player.tap("Controls/Action")
     else:
-        player.key(KEYS["act"])
+        player.key(own.keys["act"])
 
 
 TILE = "Brinkwell.FireRescue.FloorTile"
@@ -912,7 +933,7 @@ def read_on(player):
     player.wait_until(lambda: not minigames.is_story_playing(player)
                       or player.get(minigames.STORY, "lockCount") == 0, "Morvik to go on", 10)
     if minigames.is_story_playing(player):
-        minigames.read_story(player, touch=TOUCH["on"])
+        minigames.read_story(player, touch=controls(player).touch)
 
 
 POINTER = "Dudu.TutorialPointerArrow"
@@ -928,7 +949,7 @@ def drill(player):
     """Morvik's fire drill, each step done as it is asked: to the ring, an extinguisher from the
     cabinet, the fires of the alarm put out, each barrel into the bin, and out of the door. An
     arrow points at the cabinet, and at the door once it opens."""
-    minigames.read_story(player, touch=TOUCH["on"])
+    minigames.read_story(player, touch=controls(player).touch)
     _, x, _, z = (None, *player.object("Highlight move area").position)
     # Pip stops on the ring as Morvik speaks: on a touch screen a further drag would pass his line.
     walk_to(player, x, z, near=0.25, until=lambda: player.get(minigames.STORY, "lockCount") == 0)
@@ -974,7 +995,7 @@ def win_every_room(player, rooms, difficulty, stories, medal):
         play_room(player)
         if number in stories:
             player.wait_for_text(stories[number], timeout=30)
-            minigames.read_story(player, touch=TOUCH["on"])
+            minigames.read_story(player, touch=controls(player).touch)
         wait_for_results(player)
         assert not minigames.is_story_playing(player)
         assert player.sees(f"PASSED LEVEL {number}") and player.sees(medal)
