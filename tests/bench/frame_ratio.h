@@ -39,13 +39,35 @@ inline void HoldLowQuality() {
         Quality::SetShaderDetailLimit(shaders->m_ShaderQualityLOD.front());
 }
 
-/// At Low quality.
+/// Frames that every figure draws before it times any. A player's game has compiled its shaders,
+/// made its meshes' coarser copies and merged what stands still long before anyone could look at
+/// how fast it draws, so no figure counts that work: the warm-up is at least this many frames,
+/// more than still meshes wait before they are merged, and goes on until a whole round of them
+/// compiles no program.
+inline constexpr int WarmUpFrames = 30;
+/// A round that still compiles after this many is timed all the same.
+inline constexpr int MostWarmUpRounds = 50;
+
+/// Runs `round`, which runs `roundFrames` frames, as the warm-up above.
+inline void WarmUp(const std::function<void()>& round, int roundFrames) {
+    for (int rounds = 0, frames = 0; rounds < MostWarmUpRounds; ++rounds, frames += roundFrames) {
+        const int64_t linksBefore = Gpu::GetStatistics().links;
+        round();
+        if (frames + roundFrames >= WarmUpFrames && Gpu::GetStatistics().links == linksBefore)
+            return;
+    }
+}
+
+/// At Low quality, after the warm-up.
 inline double BestFrameMilliseconds(int rounds, int frames) {
     HoldLowQuality();
-    // A change of level readies its shaders over the next frames.
-    FrameLoop::RunFrames(2);
-    Camera::Main()->Render();
-    Gpu::Finish();
+    WarmUp(
+        [] {
+            FrameLoop::RunFrames(1);
+            Camera::Main()->Render();
+            Gpu::Finish();
+        },
+        1);
     double best = Math::Infinity;
     for (int round = 0; round < rounds; ++round) {
         const auto start = std::chrono::steady_clock::now();

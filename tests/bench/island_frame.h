@@ -24,19 +24,21 @@ inline double Milliseconds(const std::function<void()>& work) {
         .count();
 }
 
-/// A frame's share of the best network tick, which leaves out what else the machine is doing.
+/// A frame's share of the best network tick, which leaves out what else the machine is doing,
+/// after the warm-up that every figure gets.
 inline double FrameMilliseconds(const std::function<void()>& eachTick,
                                 const std::function<void()>& draw) {
+    const auto tick = [&] {
+        eachTick();
+        for (int frame = 0; frame < FramesPerTick; ++frame) {
+            FrameLoop::RunFrames(1);
+            draw();
+        }
+    };
+    WarmUp(tick, FramesPerTick);
     double best = Math::Infinity;
-    for (int tick = 0; tick < Ticks; ++tick) {
-        best = std::min(best, Milliseconds([&] {
-                            eachTick();
-                            for (int frame = 0; frame < FramesPerTick; ++frame) {
-                                FrameLoop::RunFrames(1);
-                                draw();
-                            }
-                        }));
-    }
+    for (int round = 0; round < Ticks; ++round)
+        best = std::min(best, Milliseconds(tick));
     return best / FramesPerTick;
 }
 
