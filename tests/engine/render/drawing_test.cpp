@@ -344,6 +344,45 @@ TEST_F(Drawing, StillMeshesMergeAndLeaveAsSoonAsTheyChange) {
     EXPECT_THAT(ColorAt(3, 0), Resembles(Color::Black));
 }
 
+TEST_F(Drawing, CopiesOfAMeshShareADrawWhereTheyAreLitAlikeAndLookAsIfDrawnAlone) {
+    AddCamera();
+    Screen::SetSize(256, 256);
+    Place("Light: {}")->SetEulerAngles({30, 60, 0});
+    Place("Light: {kind: Point, range: 1.5, color: \"#F00\"}", {3, -3, -1});
+    const Ref<MeshRenderer> first =
+        Place("MeshRenderer: {mesh: {ball: 1.5, color: \"#8CF\"}, material: toon}", {-3, 3, 0})
+            ->GetComponent<MeshRenderer>();
+    std::vector<Ref<MeshRenderer>> copies{first};
+    const std::pair<Vector3, Vector3> places[] = {
+        {{0, 3, 0}, {40, 10, 0}}, {{3, 3, 0}, {0, 70, 20}}, {{-3, -3, 0}, {80, 0, 45}}};
+    for (const auto& [at, turn] : places) {
+        const Ref<SceneObject> copy = Place("MeshRenderer: {material: toon}", at);
+        copy->SetEulerAngles(turn);
+        copies.push_back(copy->GetComponent<MeshRenderer>());
+    }
+    // One is mirrored, which turns its triangles round, and one stands in the red light.
+    copies.push_back(
+        Place("MeshRenderer: {material: toon}", {0, -3, 0})->GetComponent<MeshRenderer>());
+    copies.back()->GetObject()->SetLocalScale({-1, 1, 1});
+    copies.push_back(
+        Place("MeshRenderer: {material: toon}", {3, -3, 0})->GetComponent<MeshRenderer>());
+    for (const Ref<MeshRenderer>& copy : copies)
+        copy->SetMesh(first->GetMesh());
+
+    const int64_t togetherDraws = CountDraws();
+    const Picture together = Rendering::Capture();
+    // A material of its own keeps each to a draw of its own.
+    for (const Ref<MeshRenderer>& copy : copies)
+        copy->GetMaterial();
+    EXPECT_EQ(CountDraws() - togetherDraws, 3)
+        << "the four alike share a draw; the mirrored one and the one in the light draw apart";
+    const Picture alone = Rendering::Capture();
+    EXPECT_TRUE(
+        std::ranges::equal(together.GetPixels(), alone.GetPixels(), [](Color32 a, Color32 b) {
+            return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+        }));
+}
+
 TEST_F(Drawing, WorldCanvasesInARowShareADrawAndTheNearerStillCovers) {
     AddCamera();
     const auto red = PlaceCanvas("color: '#F00'", {-0.5f, 0, 0});

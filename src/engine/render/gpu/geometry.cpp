@@ -32,6 +32,8 @@ Geometry::~Geometry() {
         return;
     glDeleteVertexArrays(1, &m_Array);
     glDeleteBuffers(2, m_Buffers);
+    if (m_InstanceBuffer)
+        glDeleteBuffers(1, &m_InstanceBuffer);
 }
 
 void Geometry::Upload(std::span<const std::byte> vertices, size_t stride,
@@ -47,6 +49,11 @@ void Geometry::Upload(std::span<const std::byte> vertices, size_t stride,
     glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), usage);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_Buffers[1]);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), usage);
+    PointAttributes(layout, stride);
+    m_IndexCount = indices.size();
+}
+
+void Geometry::PointAttributes(std::span<const Attribute> layout, size_t stride) {
     for (const Attribute& attribute : layout) {
         const bool isFloat = attribute.type == Attribute::Type::Float;
         glEnableVertexAttribArray(attribute.location);
@@ -54,7 +61,6 @@ void Geometry::Upload(std::span<const std::byte> vertices, size_t stride,
                               isFloat ? GL_FLOAT : GL_UNSIGNED_BYTE, !isFloat, stride,
                               reinterpret_cast<const void*>(attribute.offset));
     }
-    m_IndexCount = indices.size();
 }
 
 void Geometry::UploadVertices(std::span<const std::byte> vertices) {
@@ -84,6 +90,31 @@ void Geometry::Draw(size_t firstIndex, size_t indexCount) const {
     ++GetStatistics().draws;
     GetStatistics().triangles += indexCount / 3;
     HandOnWhenSoftware(indexCount / 3);
+}
+
+void Geometry::DrawInstanced(size_t firstIndex, size_t indexCount,
+                             std::span<const std::byte> instances, size_t stride,
+                             std::span<const Attribute> layout, size_t instanceCount) const {
+    if (indexCount == 0 || instanceCount == 0 || firstIndex + indexCount > m_IndexCount)
+        return;
+    glBindVertexArray(m_Array);
+    if (!m_InstanceBuffer)
+        glGenBuffers(1, &m_InstanceBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, m_InstanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, instances.size_bytes(), instances.data(), GL_STREAM_DRAW);
+    PointAttributes(layout, stride);
+    for (const Attribute& attribute : layout)
+        glVertexAttribDivisor(attribute.location, 1);
+    glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)),
+                            instanceCount);
+    // Plain draws of these triangles go on without the instances' fields.
+    for (const Attribute& attribute : layout)
+        glDisableVertexAttribArray(attribute.location);
+    ++GetStatistics().draws;
+    const size_t triangles = indexCount / 3 * instanceCount;
+    GetStatistics().triangles += triangles;
+    HandOnWhenSoftware(triangles);
 }
 
 std::span<const Attribute> FlatVertex::Layout() {

@@ -47,13 +47,28 @@ public:
     /// Draws with the program in use and the current state.
     void Draw() const { Draw(0, m_IndexCount); }
     void Draw(size_t firstIndex, size_t indexCount) const;
+    /// Draws the triangles once for each of `instances`, in one draw. An instance's fields feed
+    /// the locations that `Instance::Layout()` names, which must lie past those of the vertices.
+    template <class Instance>
+    void DrawInstanced(size_t firstIndex, size_t indexCount,
+                       std::span<const Instance> instances) const {
+        DrawInstanced(firstIndex, indexCount, std::as_bytes(instances), sizeof(Instance),
+                      Instance::Layout(), instances.size());
+    }
+    void DrawInstanced(size_t firstIndex, size_t indexCount, std::span<const std::byte> instances,
+                       size_t stride, std::span<const Attribute> layout,
+                       size_t instanceCount) const;
 
 private:
+    /// Points the bound array's attributes into the bound vertex buffer.
+    static void PointAttributes(std::span<const Attribute> layout, size_t stride);
     /// One of the two buffers, by its binding target.
     void Replace(unsigned target, std::span<const std::byte> data);
 
     unsigned m_Array = 0;
     unsigned m_Buffers[2] = {};
+    /// Made at the first instanced draw.
+    mutable unsigned m_InstanceBuffer = 0;
     size_t m_IndexCount = 0;
 };
 

@@ -37,13 +37,14 @@ enum Feature : uint32_t {
     BlurredShadows = 1 << 17,
     OneAtlas = 1 << 18,
     Hologram = 1 << 19,
+    Instanced = 1 << 20,
 };
 
 /// In the order of the bits.
 constexpr const char* FeatureDefines[] = {
     "MESH", "LIT",        "TEXTURE", "SHADOWS",         "POINT_LIGHTS", "FOG",      "CURVE",
     "SWAY", "CUTOUT",     "DITHER",  "ADJUST",          "WATER",        "AVATAR",   "BAKED_COLORS",
-    "FACE", "SILHOUETTE", "GLOSS",   "BLURRED_SHADOWS", "ONE_ATLAS",    "HOLOGRAM",
+    "FACE", "SILHOUETTE", "GLOSS",   "BLURRED_SHADOWS", "ONE_ATLAS",    "HOLOGRAM", "INSTANCED",
 };
 
 constexpr const char* SamplerNames[] = {"u_MainTex", "u_Layer1", "u_Layer2", "u_Layer3"};
@@ -304,39 +305,101 @@ Gpu::Program& SurfacePainter::Begin(uint32_t features, const Material& material)
     return program;
 }
 
-void SurfacePainter::DrawMesh(const MeshDraw& draw, bool isOpaque) {
+bool SurfacePainter::Plan::IsLike(const Plan& other) const {
+    const auto same = [](const auto& a, const auto& b) {
+        return std::memcmp(&a, &b, sizeof(a)) == 0;
+    };
+    return features == other.features && state == other.state &&
+           lights.count == other.lights.count && same(lights.places, other.lights.places) &&
+           same(lights.colors, other.lights.colors);
+}
+
+std::optional<SurfacePainter::Plan> SurfacePainter::PlanMesh(const MeshDraw& draw,
+                                                             bool isOpaque) const {
     if (currentWarmUp && !draw.source->PrepareAhead(currentWarmUp->GetBudget()))
-        return;
+        return std::nullopt;
     // A warm-up goes by the buffer as it was, which keeps it from making every buffer anew, unless
     // the mesh changed since, which the frame makes anew anyway: whether it sways may have changed.
     const MeshBuffer* before = currentWarmUp ? draw.source->GetBuffer() : nullptr;
     const MeshBuffer& prepared = before ? *before : draw.source->PrepareBuffer();
-    uint32_t features = FeaturesOf(*draw.material) | m_MeshFeatures | (prepared.Sways() ? Sway : 0);
+    Plan plan{.features =
+                  FeaturesOf(*draw.material) | m_MeshFeatures | (prepared.Sways() ? Sway : 0)};
     if (draw.material->GetBlend() == Gpu::Blend::Add)
-        features &= ~Fog;
-    Lighting::Nearby lights;
-    if (features & Lit) {
-        lights = m_Lighting.FindNearby(draw.bounds, draw.layer);
-        features |= (lights.count > 0 ? PointLights : 0) |
-                    (m_Lighting.shadowMap && draw.receivesShadows ? ShadowFeatures() : 0);
+        plan.features &= ~Fog;
+    if (plan.features & Lit) {
+        plan.lights = m_Lighting.FindNearby(draw.bounds, draw.layer);
+        plan.features |= (plan.lights.count > 0 ? PointLights : 0) |
+                         (m_Lighting.shadowMap && draw.receivesShadows ? ShadowFeatures() : 0);
     }
-    const Gpu::State state = MeshState(draw, features, isOpaque);
-    if (currentWarmUp && !IsToWarm(features, state))
-        return;
-    const MeshBuffer& buffer = currentWarmUp ? draw.source->PrepareBuffer() : prepared;
+    plan.state = MeshState(draw, plan.features, isOpaque);
+    return plan;
+}
 
-    Gpu::Program& program = Begin(features, *draw.material);
+Gpu::Program& SurfacePainter::BeginMesh(const MeshDraw& draw, const Plan& plan) {
+    Gpu::Program& program = Begin(plan.features, *draw.material);
+    if (plan.features & PointLights) {
+        program.Set("u_LightPlaces", plan.lights.places);
+        program.Set("u_LightColors", plan.lights.colors);
+    }
+    if (plan.features & Shadows)
+        m_Lighting.shadowMap->Bind(ShadowUnit);
+    return program;
+}
+
+void SurfacePainter::DrawMesh(const MeshDraw& draw, bool isOpaque) {
+    if (const std::optional<Plan> plan = PlanMesh(draw, isOpaque))
+        DrawPlanned(draw, *plan, isOpaque);
+}
+
+void SurfacePainter::DrawPlanned(const MeshDraw& draw, const Plan& plan, bool isOpaque) {
+    if (currentWarmUp && !IsToWarm(plan.features, plan.state))
+        return;
+    const MeshBuffer& buffer = draw.source->PrepareBuffer();
+    Gpu::Program& program = BeginMesh(draw, plan);
     program.Set("u_Model", draw.transform);
     program.Set("u_NormalMatrix", NormalMatrixOf(draw.transform));
-    if (features & PointLights) {
-        program.Set("u_LightPlaces", lights.places);
-        program.Set("u_LightColors", lights.colors);
+    if (plan.features & Hologram && !isOpaque)
+        DrawWith(buffer, draw.subMesh, plan.features, NearestOnly(plan.state));
+    DrawWith(buffer, draw.subMesh, plan.features, plan.state);
+}
+
+void SurfacePainter::DrawOpaqueAlike(std::span<const MeshDraw* const> draws) {
+    std::vector<std::pair<const MeshDraw*, Plan>> planned;
+    for (const MeshDraw* draw : draws) {
+        if (std::optional<Plan> plan = PlanMesh(*draw, true))
+            planned.emplace_back(draw, *plan);
     }
-    if (features & Shadows)
-        m_Lighting.shadowMap->Bind(ShadowUnit);
-    if (features & Hologram && !isOpaque)
-        DrawWith(buffer, draw.subMesh, features, NearestOnly(state));
-    DrawWith(buffer, draw.subMesh, features, state);
+    // Those that the same program draws in the same state, with the same lights, go at once; a
+    // silhouette's stencil must see each limb in turn.
+    for (size_t at = 0, count = 1; at < planned.size(); at += count) {
+        const auto [first, plan] = planned[at];
+        const auto rest = std::ranges::subrange(planned.begin() + at + 1, planned.end());
+        count =
+            plan.features & Silhouette
+                ? 1
+                : planned.size() - at - std::ranges::stable_partition(rest, [&](const auto& other) {
+                                            return other.second.IsLike(plan);
+                                        }).size();
+        if (count == 1) {
+            DrawPlanned(*first, plan, true);
+        } else {
+            Plan together = plan;
+            together.features |= Instanced;
+            if (!currentWarmUp || IsToWarm(together.features, together.state)) {
+                std::vector<MeshBuffer::Instance> instances;
+                instances.reserve(count);
+                for (size_t i = at; i < at + count; ++i) {
+                    const Matrix4& transform = planned[i].first->transform;
+                    instances.push_back({transform, NormalMatrixOf(transform)});
+                }
+                const MeshBuffer& buffer = first->source->PrepareBuffer();
+                BeginMesh(*first, together);
+                Gpu::SetState(together.state);
+                buffer.DrawInstances(first->subMesh, instances);
+                DrawnKinds().insert(KindOf(together.features, together.state));
+            }
+        }
+    }
 }
 
 Gpu::State SurfacePainter::MeshState(const MeshDraw& draw, uint32_t features, bool isOpaque) {

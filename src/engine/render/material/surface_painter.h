@@ -2,11 +2,10 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/render/gpu/device.h"
+#include "engine/render/lighting/lighting.h"
 #include "engine/render/mesh/mesh_buffer.h"
 
 namespace Engine {
-
-struct Lighting;
 
 namespace Gpu {
 class Program;
@@ -50,6 +49,10 @@ public:
     SurfacePainter(const View& view, const Lighting& lighting);
 
     void DrawOpaque(const MeshDraw& draw) { DrawMesh(draw, true); }
+    /// Opaque draws of one sub-mesh of one source with one material, which may differ in where
+    /// they stand: those alike in their lights and state are drawn at once, and each looks just as
+    /// `DrawOpaque` would have drawn it.
+    void DrawOpaqueAlike(std::span<const MeshDraw* const> draws);
     void DrawBlended(const MeshDraw& draw) { DrawMesh(draw, false); }
     void DrawShadow(const MeshDraw& draw);
     /// `mesh` is in the world's space; the rest of `draw` says how.
@@ -58,7 +61,21 @@ public:
     void DrawMask(const Gpu::FlatMesh& mesh, const FlatDraw& draw);
 
 private:
+    /// How a mesh is to be drawn.
+    struct Plan {
+        uint32_t features = 0;
+        Lighting::Nearby lights;
+        Gpu::State state;
+
+        /// Exactly, to the bit: it is the same draw.
+        bool IsLike(const Plan& other) const;
+    };
+
+    /// None when a warm-up is to leave it out.
+    std::optional<Plan> PlanMesh(const MeshDraw& draw, bool isOpaque) const;
+    Gpu::Program& BeginMesh(const MeshDraw& draw, const Plan& plan);
     void DrawMesh(const MeshDraw& draw, bool isOpaque);
+    void DrawPlanned(const MeshDraw& draw, const Plan& plan, bool isOpaque);
     static Gpu::State MeshState(const MeshDraw& draw, uint32_t features, bool isOpaque);
     Gpu::Program& Begin(uint32_t features, const Material& material);
     void SetViewUniforms(Gpu::Program& program) const;

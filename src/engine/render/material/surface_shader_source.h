@@ -43,8 +43,19 @@ layout(location = 2) in vec4 a_Color;
 layout(location = 3) in vec3 a_Normal;
 layout(location = 4) in vec4 a_Traits; // glow, sway
 #endif
+#ifdef INSTANCED
+// Each copy of a mesh drawn many times at once brings its own.
+layout(location = 5) in mat4 a_Model;
+layout(location = 9) in mat4 a_NormalMatrix;
+#define MODEL a_Model
+#define NORMAL_MATRIX a_NormalMatrix
+#else
+uniform mat4 u_Model, u_NormalMatrix;
+#define MODEL u_Model
+#define NORMAL_MATRIX u_NormalMatrix
+#endif
 
-uniform mat4 u_Model, u_NormalMatrix, u_ViewProjection, u_ShadowMatrix;
+uniform mat4 u_ViewProjection, u_ShadowMatrix;
 uniform vec4 u_Color, u_UvTransform, u_Wind, u_Curve, u_SunColor, u_SkyLight, u_GroundLight;
 uniform vec3 u_CameraPosition, u_CameraForward, u_ToSun;
 uniform vec2 u_FogRange;
@@ -79,8 +90,8 @@ void Light(vec3 position, vec3 normal, float glow) {
 
 void main() {
 #ifdef MESH
-    vec3 position = (u_Model * vec4(a_Position, 1.0)).xyz;
-    vec3 normal = normalize(mat3(u_NormalMatrix) * a_Normal + vec3(0.0, 1e-12, 0.0));
+    vec3 position = (MODEL * vec4(a_Position, 1.0)).xyz;
+    vec3 normal = normalize(mat3(NORMAL_MATRIX) * a_Normal + vec3(0.0, 1e-12, 0.0));
 #else
     vec3 position = a_Position;
 #endif

@@ -102,4 +102,27 @@ void MeshBuffer::Draw(int subMesh) const {
         m_Geometry.Draw(m_Starts[subMesh], m_Starts[subMesh + 1] - m_Starts[subMesh]);
 }
 
+std::span<const Gpu::Attribute> MeshBuffer::Instance::Layout() {
+    static_assert(sizeof(Matrix4) == 16 * sizeof(float));
+    constexpr size_t Column = 4 * sizeof(float);
+    using Type = Gpu::Attribute::Type;
+    static const Gpu::Attribute Fields[] = {
+        {5, 4, Type::Float, offsetof(Instance, model)},
+        {6, 4, Type::Float, offsetof(Instance, model) + Column},
+        {7, 4, Type::Float, offsetof(Instance, model) + 2 * Column},
+        {8, 4, Type::Float, offsetof(Instance, model) + 3 * Column},
+        {9, 4, Type::Float, offsetof(Instance, normalMatrix)},
+        {10, 4, Type::Float, offsetof(Instance, normalMatrix) + Column},
+        {11, 4, Type::Float, offsetof(Instance, normalMatrix) + 2 * Column},
+        {12, 4, Type::Float, offsetof(Instance, normalMatrix) + 3 * Column},
+    };
+    return Fields;
+}
+
+void MeshBuffer::DrawInstances(int subMesh, std::span<const Instance> instances) const {
+    if (subMesh + 1 < std::ssize(m_Starts))
+        m_Geometry.DrawInstanced(m_Starts[subMesh], m_Starts[subMesh + 1] - m_Starts[subMesh],
+                                 instances);
+}
+
 }

@@ -23,7 +23,19 @@ public:
     /// pose: the triangles and the other channels stay as they are.
     void UploadPose(std::span<const Vector3> positions, std::span<const Vector3> normals);
 
+    /// One copy of the mesh among many that are drawn at once: where it stands, and the matrix
+    /// that turns its normals, as `NormalMatrixOf` gives it.
+    struct Instance {
+        Matrix4 model;
+        Matrix4 normalMatrix;
+
+        /// Locations 5 to 12, a column each.
+        static std::span<const Gpu::Attribute> Layout();
+    };
+
     void Draw(int subMesh) const;
+    /// Draws the sub-mesh once for each instance, in one draw, with a program that reads them.
+    void DrawInstances(int subMesh, std::span<const Instance> instances) const;
     bool Sways() const { return m_Sways; }
 
 private:
