@@ -6,16 +6,6 @@
 
 namespace Engine {
 
-namespace {
-
-bool IsOpaque(const MeshDraw& draw) {
-    const Material& material = *draw.material;
-    return material.GetBlend() == Gpu::Blend::Opaque && !draw.isTranslucent &&
-           !material.IsOnTop() && material.GetLook().color.a >= 1;
-}
-
-}
-
 DrawList::DrawList(Camera& camera) {
     const SceneObject& object = *camera.GetObject();
     const Matrix4 worldToClip = camera.GetProjection() * camera.GetWorldToView();
@@ -50,6 +40,12 @@ std::vector<DrawList::Rank> DrawList::RanksOf(const std::vector<const SortingGro
     }
     ranks.push_back({order.layer, order.order, queue, nearness(center), m_Sorted.size()});
     return ranks;
+}
+
+bool DrawList::IsOpaque(const MeshDraw& draw) {
+    const Material& material = *draw.material;
+    return material.GetBlend() == Gpu::Blend::Opaque && !draw.isTranslucent &&
+           !material.IsOnTop() && material.GetLook().color.a >= 1;
 }
 
 void DrawList::AddMesh(const SortedComponent* owner, const MeshDraw& draw) {

@@ -47,6 +47,8 @@ struct MeshDraw {
     bool isTranslucent = false;
     bool castsShadows = true;
     bool receivesShadows = true;
+    /// Sub-meshes from `subMesh` on that are drawn at once, which lie in a row in the buffer.
+    int subMeshCount = 1;
 };
 
 /// Where a sprite shows, in relation to the `SpriteMask`s.
@@ -106,6 +108,9 @@ public:
     explicit DrawList(Camera& camera);
     /// For an overlay, which has no camera and in which distance plays no part.
     explicit DrawList(const Matrix4& worldToClip);
+
+    /// Drawn before everything else, in any order, since the depth test alone decides what shows.
+    static bool IsOpaque(const MeshDraw& draw);
 
     const View& GetView() const { return m_View; }
 

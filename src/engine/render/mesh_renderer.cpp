@@ -59,12 +59,31 @@ void MeshRenderer::Skip() {
 void MeshRenderer::SubmitSlots(DrawList& list, MeshSource& source, const Matrix4& transform) {
     const int lastSubMesh = m_Mesh->GetSubMeshCount() - 1;
     const Bounds bounds = GetBounds();
+    std::optional<MeshDraw> run;
     for (int slot = 0; lastSubMesh >= 0 && slot < GetSlotCount(); ++slot) {
         const int subMesh = std::min(slot, lastSubMesh);
-        list.AddMesh(this, {&source, subMesh, &*GetSharedMaterial(slot), transform, bounds,
-                            GetObject()->GetLayer(), m_Mesh->IsTranslucent(subMesh), m_CastsShadows,
-                            m_ReceivesShadows});
+        const MeshDraw draw{&source,
+                            subMesh,
+                            &*GetSharedMaterial(slot),
+                            transform,
+                            bounds,
+                            GetObject()->GetLayer(),
+                            m_Mesh->IsTranslucent(subMesh),
+                            m_CastsShadows,
+                            m_ReceivesShadows};
+        // Opaque neighbours with one material are one draw, of the same triangles in the same
+        // order.
+        if (run && draw.material == run->material && subMesh == run->subMesh + run->subMeshCount &&
+            DrawList::IsOpaque(draw) && DrawList::IsOpaque(*run)) {
+            ++run->subMeshCount;
+            continue;
+        }
+        if (run)
+            list.AddMesh(this, *run);
+        run = draw;
     }
+    if (run)
+        list.AddMesh(this, *run);
 }
 
 void SkinnedMeshRenderer::OnCreate() {

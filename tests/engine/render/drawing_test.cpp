@@ -377,10 +377,32 @@ TEST_F(Drawing, CopiesOfAMeshShareADrawWhereTheyAreLitAlikeAndLookAsIfDrawnAlone
     EXPECT_EQ(CountDraws() - togetherDraws, 3)
         << "the four alike share a draw; the mirrored one and the one in the light draw apart";
     const Picture alone = Rendering::Capture();
-    EXPECT_TRUE(
-        std::ranges::equal(together.GetPixels(), alone.GetPixels(), [](Color32 a, Color32 b) {
-            return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
-        }));
+    EXPECT_TRUE(std::ranges::equal(together.GetPixels(), alone.GetPixels()));
+}
+
+TEST_F(Drawing, NeighbouringSubMeshesWithOneMaterialAreOneDrawOfTheSameTriangles) {
+    AddCamera();
+    Screen::SetSize(128, 128);
+    Place("Light: {}")->SetEulerAngles({30, 60, 0});
+    const Ref<MeshRenderer> ball =
+        Place("MeshRenderer: {mesh: {ball: 6, color: \"#8CF\"}, material: toon}")
+            ->GetComponent<MeshRenderer>();
+    ball->GetObject()->SetEulerAngles({20, 30, 0});
+    MeshData data = ball->GetMesh()->GetData();
+    const std::vector<uint32_t> all = data.GetTriangles();
+    const auto third = static_cast<ptrdiff_t>(all.size() / 9 * 3);
+    data.subMeshes = {{all.begin(), all.begin() + third},
+                      {all.begin() + third, all.begin() + 2 * third},
+                      {all.begin() + 2 * third, all.end()}};
+    ball->SetMesh(Mesh::Create(std::move(data)));
+
+    const int64_t sharedDraws = CountDraws();
+    const Picture shared = Rendering::Capture();
+    // A material of its own parts the middle from its neighbours.
+    ball->GetMaterial(1);
+    EXPECT_EQ(CountDraws() - sharedDraws, 2 * 2) << "with its shadow";
+    const Picture apart = Rendering::Capture();
+    EXPECT_TRUE(std::ranges::equal(shared.GetPixels(), apart.GetPixels()));
 }
 
 TEST_F(Drawing, WorldCanvasesInARowShareADrawAndTheNearerStillCovers) {

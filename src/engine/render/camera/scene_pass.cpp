@@ -28,11 +28,11 @@ bool CanShareDraw(const FlatDraw& a, const FlatDraw& b) {
 /// Opaque draws that share a sub-mesh and a material, so that the painter may draw them at once;
 /// in the order of the first of each, which the depth test makes as good as any other.
 std::vector<std::vector<const MeshDraw*>> GatherAlike(const std::vector<MeshDraw>& opaque) {
-    std::map<std::tuple<const MeshSource*, int, const Material*>, size_t> found;
+    std::map<std::tuple<const MeshSource*, int, int, const Material*>, size_t> found;
     std::vector<std::vector<const MeshDraw*>> alike;
     for (const MeshDraw& draw : opaque) {
-        const auto [at, isNew] =
-            found.try_emplace({draw.source, draw.subMesh, draw.material}, alike.size());
+        const auto [at, isNew] = found.try_emplace(
+            {draw.source, draw.subMesh, draw.subMeshCount, draw.material}, alike.size());
         if (isNew)
             alike.emplace_back();
         alike[at->second].push_back(&draw);

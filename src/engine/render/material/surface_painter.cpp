@@ -215,9 +215,10 @@ bool IsToWarm(uint32_t features, const Gpu::State& state) {
     return true;
 }
 
-void DrawWith(const MeshBuffer& buffer, int subMesh, uint32_t features, const Gpu::State& state) {
+void DrawWith(const MeshBuffer& buffer, const MeshDraw& draw, uint32_t features,
+              const Gpu::State& state) {
     Gpu::SetState(state);
-    buffer.Draw(subMesh);
+    buffer.Draw(draw.subMesh, draw.subMeshCount);
     DrawnKinds().insert(KindOf(features, state));
 }
 
@@ -359,8 +360,8 @@ void SurfacePainter::DrawPlanned(const MeshDraw& draw, const Plan& plan, bool is
     program.Set("u_Model", draw.transform);
     program.Set("u_NormalMatrix", NormalMatrixOf(draw.transform));
     if (plan.features & Hologram && !isOpaque)
-        DrawWith(buffer, draw.subMesh, plan.features, NearestOnly(plan.state));
-    DrawWith(buffer, draw.subMesh, plan.features, plan.state);
+        DrawWith(buffer, draw, plan.features, NearestOnly(plan.state));
+    DrawWith(buffer, draw, plan.features, plan.state);
 }
 
 void SurfacePainter::DrawOpaqueAlike(std::span<const MeshDraw* const> draws) {
@@ -395,7 +396,7 @@ void SurfacePainter::DrawOpaqueAlike(std::span<const MeshDraw* const> draws) {
                 const MeshBuffer& buffer = first->source->PrepareBuffer();
                 BeginMesh(*first, together);
                 Gpu::SetState(together.state);
-                buffer.DrawInstances(first->subMesh, instances);
+                buffer.DrawInstances(first->subMesh, first->subMeshCount, instances);
                 DrawnKinds().insert(KindOf(together.features, together.state));
             }
         }
@@ -432,7 +433,7 @@ void SurfacePainter::DrawShadow(const MeshDraw& draw) {
         return;
     const MeshBuffer& buffer = draw.source->PrepareBuffer();
     Begin(features, *draw.material).Set("u_Model", draw.transform);
-    DrawWith(buffer, draw.subMesh, features, state);
+    DrawWith(buffer, draw, features, state);
 }
 
 void SurfacePainter::DrawFlat(const Gpu::FlatMesh& mesh, const FlatDraw& draw) {

@@ -97,9 +97,9 @@ bool WorkBudget::Take() {
     return true;
 }
 
-void MeshBuffer::Draw(int subMesh) const {
-    if (subMesh + 1 < std::ssize(m_Starts))
-        m_Geometry.Draw(m_Starts[subMesh], m_Starts[subMesh + 1] - m_Starts[subMesh]);
+void MeshBuffer::Draw(int subMesh, int count) const {
+    if (subMesh >= 0 && count > 0 && subMesh + count < std::ssize(m_Starts))
+        m_Geometry.Draw(m_Starts[subMesh], m_Starts[subMesh + count] - m_Starts[subMesh]);
 }
 
 std::span<const Gpu::Attribute> MeshBuffer::Instance::Layout() {
@@ -119,9 +119,9 @@ std::span<const Gpu::Attribute> MeshBuffer::Instance::Layout() {
     return Fields;
 }
 
-void MeshBuffer::DrawInstances(int subMesh, std::span<const Instance> instances) const {
-    if (subMesh + 1 < std::ssize(m_Starts))
-        m_Geometry.DrawInstanced(m_Starts[subMesh], m_Starts[subMesh + 1] - m_Starts[subMesh],
+void MeshBuffer::DrawInstances(int subMesh, int count, std::span<const Instance> instances) const {
+    if (subMesh >= 0 && count > 0 && subMesh + count < std::ssize(m_Starts))
+        m_Geometry.DrawInstanced(m_Starts[subMesh], m_Starts[subMesh + count] - m_Starts[subMesh],
                                  instances);
 }
 

@@ -33,9 +33,10 @@ public:
         static std::span<const Gpu::Attribute> Layout();
     };
 
-    void Draw(int subMesh) const;
-    /// Draws the sub-mesh once for each instance, in one draw, with a program that reads them.
-    void DrawInstances(int subMesh, std::span<const Instance> instances) const;
+    /// `count` sub-meshes from `subMesh` on, in one draw.
+    void Draw(int subMesh, int count = 1) const;
+    /// Draws the sub-meshes once for each instance, in one draw, with a program that reads them.
+    void DrawInstances(int subMesh, int count, std::span<const Instance> instances) const;
     bool Sways() const { return m_Sways; }
 
 private:
