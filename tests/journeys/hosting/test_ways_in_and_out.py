@@ -30,6 +30,8 @@ BACK = ">"
 ASKS = "?"
 # Metres from the portal within which a returning player stands beside it.
 BESIDE = 4
+# The pages that the pause screen opens.
+PAUSE_PAGES = ("How to play", "Objectives")
 # Seconds in which a screen that has begun to offer taps finishes opening.
 OPENING = 1
 
@@ -304,9 +306,33 @@ def pause_and_resume(player, game):
         wait_for_play(player, game)
     assert view(player) != before and not player.can_tap(game.pause), "Escape in play pauses"
     player.check_layout()
+    open_the_pause_screens_pages(player)
     player.key("Escape")
     player.wait_until(lambda: player.can_tap(game.pause) or minigames.story_talks(player),
                       "Escape on the pause screen to go back to play", 5)
+
+
+def open_the_pause_screens_pages(player):
+    """The pause screen's pages, how to play and the objectives, are laid out whole, and each
+    goes back to the pause screen: by Escape, or by its one button where it waits for that, as
+    the objectives card does."""
+    paused = view(player)[1]
+    for page in PAUSE_PAGES:
+        if not player.can_tap(page):
+            continue
+        player.tap(page)
+        settle(player)
+        player.check_layout()
+        for _ in range(WAY_BACK):
+            shown = view(player)[1]
+            if shown == paused:
+                break
+            if len(shown) == 1:
+                player.tap(next(iter(shown)))
+            else:
+                player.key("Escape")
+            settle(player)
+        assert view(player)[1] == paused, f"Escape goes back from {page!r} to the pause screen"
 
 
 def leave(player, game, playing=False):
