@@ -1,6 +1,6 @@
 """A story line that a game waits on stands in front of all that the game shows, its HUD, its menus
-and its help among them, takes the player's tap, and says how to go on, on the squarest screen and
-on the widest: the first line of each game's first visit."""
+and its help among them, takes the player's tap, and says how to go on, on every screen size: the
+first line of each game's first visit."""
 
 import pytest
 from lumtree import minigames
@@ -14,7 +14,6 @@ TOLD = ["Maze Escape", "Fire Rescue", "Constellations", "Stallmere Frenzy", "Dra
         "Dart Targets", "Forest Camouflage", "Magic Carpet Ride", "Traps and Stones",
         "Super Collider", "Babysitter Heroes", "Escape Ride", "Zobo Racers", "Finding Fruit",
         "Character Builder", "Clue Hunt"]
-SIZES = [(1024, 768), (2560, 1080)]
 HELP_CLOSE = "Instructions/Panel/Close"
 BARS = ["Top Bar", "Bottom Bar"]
 # How far, in pixels, a bar may touch what the game shows.
@@ -79,7 +78,7 @@ def reach_a_story_line(player, game):
     player.wait_for_text(GO_ON)
 
 
-@pytest.mark.parametrize("size", SIZES, ids=[f"{width}x{height}" for width, height in SIZES])
+@pytest.mark.parametrize("size", minigames.SIZES, ids=minigames.SIZE_IDS)
 @pytest.mark.parametrize("name", TOLD)
 def test_a_story_line_stands_in_front_of_the_hud_and_says_how_to_go_on(stage, name, size):
     game = next(game for game in GAMES if game.name == name)
