@@ -70,6 +70,21 @@ lumtree_area(services src/services -O2 precompiled)
 target_link_libraries(engine PRIVATE library_headers)
 target_link_libraries(services PRIVATE library_headers)
 
+# Ground that the build baked ahead of time names the code that baked it, so that a program built
+# since from changed code, as `./run` builds the game alone, bakes its ground in place of reading
+# ground that its own code would not bake. A change to these files configures the build again.
+set(nav_baking_code "")
+foreach(file navigation/nav_baker.cpp navigation/nav_baker.h navigation/nav_geometry.h
+             navigation/nav_mesh.cpp navigation/nav_mesh.h base/packed_bytes.h)
+    set(path ${CMAKE_SOURCE_DIR}/src/engine/${file})
+    file(MD5 ${path} digest)
+    string(APPEND nav_baking_code ${digest})
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${path})
+endforeach()
+string(MD5 nav_baking_code "${nav_baking_code}")
+set_source_files_properties(${CMAKE_SOURCE_DIR}/src/engine/navigation/nav_mesh.cpp PROPERTIES
+                            COMPILE_DEFINITIONS LUMTREE_NAV_BAKING_CODE="${nav_baking_code}")
+
 set(GAME_AREAS engine services)
 foreach(area core ui backend network world avatar hub)
     lumtree_area(${area} src/${area} -O1)

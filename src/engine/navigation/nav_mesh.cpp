@@ -16,6 +16,10 @@ namespace {
 
 /// Changes whenever the layout of an encoded mesh, or the way a mesh is baked, does.
 constexpr std::string_view EncodedMagic = "LUMNAV01";
+#ifndef LUMTREE_NAV_BAKING_CODE
+#error "The build names the code that bakes ground (cmake/areas.cmake)"
+#endif
+constexpr std::string_view BakingCode = LUMTREE_NAV_BAKING_CODE;
 
 constexpr Vector3 FootingReach(1, 4, 1);
 /// How far the baked polygons may lie above or below the true ground.
@@ -148,6 +152,10 @@ std::string NavMesh::KeyOf(const NavGeometry& geometry, const NavSettings& setti
     return Hex::Encode(ViewAsBytes(QuickDigest(out.Take())));
 }
 
+std::string_view NavMesh::GetBakingCode() {
+    return BakingCode;
+}
+
 std::string NavMesh::Encode() const {
     if (m_Data->changes != NavChanges{})
         throw std::logic_error("A navigation mesh is encoded as it was baked, before any change");
@@ -156,16 +164,18 @@ std::string NavMesh::Encode() const {
     m_Data->floors->Save(out);
     out.PutList(tile->data, tile->dataSize);
     const std::string body = out.Take();
-    return std::string(EncodedMagic) + QuickDigest(body) + body;
+    return std::string(EncodedMagic) + std::string(BakingCode) + QuickDigest(body) + body;
 }
 
 std::unique_ptr<NavMesh> NavMesh::Decode(std::string_view bytes, const NavGeometry& geometry,
                                          const NavSettings& settings) {
-    const size_t headSize = EncodedMagic.size() + QuickDigest({}).size();
-    if (bytes.size() < headSize || !bytes.starts_with(EncodedMagic))
+    const size_t codeEnd = EncodedMagic.size() + BakingCode.size();
+    const size_t headSize = codeEnd + QuickDigest({}).size();
+    if (bytes.size() < headSize || !bytes.starts_with(EncodedMagic) ||
+        bytes.substr(EncodedMagic.size(), BakingCode.size()) != BakingCode)
         return nullptr;
     const std::string_view body = bytes.substr(headSize);
-    if (bytes.substr(EncodedMagic.size(), headSize - EncodedMagic.size()) != QuickDigest(body))
+    if (bytes.substr(codeEnd, headSize - codeEnd) != QuickDigest(body))
         return nullptr;
     std::vector<GroundHeights::Triangle> ground = FindGround(geometry, settings);
     if (ground.empty())

@@ -19,6 +19,9 @@ public:
 
     /// Names the mesh that `geometry` bakes into with `settings`: equal keys bake equal meshes.
     static std::string KeyOf(const NavGeometry& geometry, const NavSettings& settings);
+    /// A digest of the code that bakes and encodes ground, given by the build. Bytes encoded by
+    /// other code, such as a bake left from before the program was rebuilt, decode as none.
+    static std::string_view GetBakingCode();
     /// The bytes of a mesh just baked, before any change was made to it.
     std::string Encode() const;
     /// The mesh that `Encode` wrote, as `Bake` would make it from the same `geometry` and

@@ -160,7 +160,13 @@ TEST_F(NavigationTest, GroundReadBackFromItsBytesIsTheGroundBakedAndDamagedBytes
 
     std::string flipped = bytes;
     flipped[bytes.size() / 2] ^= 1;
-    for (const std::string& damaged : {bytes.substr(0, bytes.size() - 1), flipped,
+    // Ground baked by other code, as the build may have left it before the program was rebuilt.
+    const std::string_view code = NavMesh::GetBakingCode();
+    ASSERT_EQ(code.size(), 32u) << "the build names the code that bakes ground";
+    ASSERT_EQ(bytes.substr(8, code.size()), code);
+    std::string fromOtherCode = bytes;
+    fromOtherCode[8] = code[0] == '0' ? '1' : '0';
+    for (const std::string& damaged : {bytes.substr(0, bytes.size() - 1), flipped, fromOtherCode,
                                        std::string("LUMNAV00") + bytes.substr(8), std::string()})
         EXPECT_FALSE(NavMesh::Decode(damaged, geometry, surface->GetSettings()));
 
