@@ -975,6 +975,9 @@ def test_a_won_rounds_result_plays_it_again_goes_on_and_leaves_on_escape(stage, 
         begins(player, win, "the way on to start the next level")
         assert win.level(player) != level, "the way on plays another level"
         (win.finish or win.win)(player)
+    # The result of a round played again, or of the next level, is laid out whole as the first.
+    minigames.settle_result(player)
+    player.check_layout()
     leaves_on_escape(player)
 
 
