@@ -8,10 +8,15 @@ constexpr int SmallestSide = 64;
 constexpr int LargestSide = 8192;
 
 void PrintHelp(std::string_view summary, const std::vector<Option>& options) {
+    const auto nameOf = [](const Option& option) { return option.name + " " + option.valueName; };
+    // The texts stand in one column, two spaces clear of the longest name.
+    size_t width = 18;
+    for (const Option& option : options)
+        width = std::max(width, nameOf(option).size() + 2);
     fmt::print("{}\n\nOptions:\n", summary);
     for (const Option& option : options)
-        fmt::print("  {:<18}{}\n", option.name + " " + option.valueName, option.help);
-    fmt::print("  {:<18}{}\n", "--help", "show this text");
+        fmt::print("  {:<{}}{}\n", nameOf(option), width, option.help);
+    fmt::print("  {:<{}}{}\n", "--help", width, "show this text");
 }
 
 std::optional<int> TryInteger(std::string_view text) {

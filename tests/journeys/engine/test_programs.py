@@ -1,5 +1,6 @@
 """The command lines, and the game in a real window."""
 
+import re
 import subprocess
 
 from lumtree import BUILD
@@ -34,6 +35,12 @@ def test_what_stops_a_start_is_told_in_one_line(stage, playground):
 
     result = run("lumtree", "--help")
     assert result.returncode == 0 and "--fullscreen" in result.stdout
+    # Each option stands apart from what it does, however long its name and its value's.
+    result = run("lumtree-drive", "--help")
+    listed = result.stdout.partition("\nOptions:\n")[2].splitlines()
+    assert result.returncode == 0 and "--bake-navigation" in result.stdout, result.stdout
+    for line in listed:
+        assert re.fullmatch(r"  --[a-z-]+( \S+)?  +\S.*", line), line
 
 
 def test_the_window_draws_takes_the_mouse_resizes_and_closes(window, playground):
