@@ -31,6 +31,10 @@ def test_every_maze_is_escaped_from_the_lesson_on_and_pays_by_difficulty(stage):
         assert player.sees(medal), shown
         assert not RAW_MEDALS & {text.strip() for text in shown}, f"a medal in words: {shown}"
         assert maze.session(player)["resultType"] == 2
+        # The clock has slid away from behind the leaderboard's title.
+        height = player.look().size[1]
+        player.wait_until(lambda: player.object("Hud/Top").rect[1] >= height,
+                          "the clock to leave the top of the screen", 5)
     player.check_layout()
     player.tap("Quit")
     minigames.wait_until_back(player)

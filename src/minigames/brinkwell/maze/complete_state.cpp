@@ -1,6 +1,7 @@
 #include "minigames/brinkwell/maze/complete_state.h"
 
 #include "hub/progress/trophies/trophy_progress.h"
+#include "minigames/brinkwell/maze/hud.h"
 #include "minigames/host/mini_game_manager.h"
 
 LUM_DESCRIBE(Brinkwell::MazeNavigation::MazeNavigationCompleteState,
@@ -107,6 +108,9 @@ void MazeNavigationCompleteState::TryGoldMedalStory() {
 void MazeNavigationCompleteState::ShowResults() {
     MazeNavigationGameManager& manager = *gameManager;
     manager.PlayMusic(manager.menuMusicAudioClip);
+    // The clock would stand behind the result's title; the next run's start brings it back.
+    if (manager.hud)
+        manager.hud->AnimateOut();
     const MazeNavigationSessionData& session = manager.sessionData;
     Minigames::MinigameOutputData output(Minigames::MiniGameManager::GetMinigameSaveID());
     output.SetOutputValue(TimeTaken, fmt::format("{:.1f}s", session.passedTime));

@@ -510,6 +510,17 @@ void MazeNavigationHud::SetAnimatedOut() {
     bottomContentsTransform->SetAnchoredPosition(m_BottomOrigin - Vector2(0, BottomSlide));
 }
 
+void MazeNavigationHud::AnimateOut() {
+    const auto group = MakeGroup({}, MotionTarget(Ref<MazeNavigationHud>(this)));
+    const std::pair<Ref<RectTransform>, Vector2> parts[] = {
+        {topContentsTransform, m_TopOrigin + Vector2(0, TopSlide)},
+        {rightContentsTransform, m_RightOrigin + Vector2(RightSlide, 0)},
+        {bottomContentsTransform, m_BottomOrigin - Vector2(0, BottomSlide)}};
+    for (const auto& [rect, away] : parts)
+        group->Add(Slide(rect, away, SlideSeconds, 0, Back::easeIn));
+    MotionsOf(*this)->Add(group);
+}
+
 void MazeNavigationHud::Pause() {
     FinishAnimateIn();
     clock->Pause();

@@ -276,6 +276,8 @@ public:
     void ClearMessages();
     void AnimateIn(Action<> onComplete = {});
     void SetAnimatedOut();
+    /// Slides the clock and the panels off screen, as the result comes in over them.
+    void AnimateOut();
     void Pause() override;
     void Resume() override;
     void ShowTitleScreen(float startDelay, Action<> onAnimateOutStarted,
