@@ -542,6 +542,8 @@ def fire_rescue_stood_still(player):
     # Pip stands where the room begins while the fires spread to the barrels.
     player.wait_for_text("Play again", timeout=600)
     assert player.sees("FAILED LEVEL 1")
+    # A gentle word beside the missed medal says how to do better.
+    assert player.sees("Keep every barrel safe and try again!")
     player.check_layout()
 
 
@@ -563,6 +565,8 @@ def carpet_ride_drifted(player):
     result = ride.session(player)
     assert result["gemsCollected"] < result["gemsTotal"] and result["resultType"] == 1
     assert player.sees("Good try!") and not player.sees("Completed")
+    # The time shown is the time that the ride lasted, and says so.
+    assert player.sees("Time flown")
     player.check_layout()
 
 

@@ -459,6 +459,10 @@ def board_win(player):
     player.wait_for("Play Again", timeout=30)
     # Until the panel has risen into place.
     player.wait(2)
+    # The stars stand close under the title, with no empty band above them.
+    title = player.object("Result/Panel/Title").rect
+    stars = player.object("Result/Panel/Stars").rect
+    assert title[1] - (stars[1] + stars[3]) < 0.06 * player.look().size[1], "a band over the stars"
 
 
 def board_level(player):
