@@ -14,7 +14,8 @@ LUM_DESCRIBE(Camouflage::CamouflageClockAddTime, Skarnel::SkarnelClockAddTime)
 LUM_DESCRIBE(Camouflage::CamouflageClock, Skarnel::SkarnelClock)
 LUM_DESCRIBE(Camouflage::CamouflageHintButton, Dudu::DefaultButton,
              Fields(maskCircle, waitDurationTime), Watched(passedTime, isActive, isReady))
-LUM_DESCRIBE(Camouflage::CamouflageRemainingItemInfo, Engine::Behaviour, Fields(numTextField))
+LUM_DESCRIBE(Camouflage::CamouflageRemainingItemInfo, Engine::Behaviour,
+             Fields(numTextField, doneObject))
 LUM_DESCRIBE(Camouflage::CamouflageHiddenItemFoundHighlight, Engine::Behaviour,
              Fields(backgroundImage))
 LUM_DESCRIBE(Camouflage::CamouflageHiddenItem, Engine::Behaviour,
@@ -122,6 +123,8 @@ void CamouflageRemainingItemInfo::SetCurrentValue(int value) {
         return;
     numTextField->SetText(std::to_string(value));
     numTextField->SetEnabled(value > 0);
+    if (doneObject)
+        doneObject->SetActive(value <= 0);
 }
 
 void CamouflageRemainingItemInfo::PlayBounce() {

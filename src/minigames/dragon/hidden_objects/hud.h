@@ -76,8 +76,10 @@ private:
 class CamouflageRemainingItemInfo : public Behaviour {
 public:
     Ref<Text> numTextField;
+    /// A tick that stands in the badge in place of the number once every object is found.
+    Ref<SceneObject> doneObject;
 
-    /// The number is drawn only while some remain.
+    /// The number is drawn only while some remain; then the tick shows.
     void SetCurrentValue(int value);
     void PlayBounce();
 
