@@ -210,6 +210,18 @@ TEST_F(RaceFlowTest, TheResultShowsTheRaceTimeAndBestLapWithABadgeForEachRecordB
     EXPECT_FALSE(result->bestLapTime->recordMessage->IsActive());
 }
 
+TEST_F(RaceFlowTest, TheChosenDragonsGlowLiesBehindItsPicture) {
+    const auto menu = game->hud->ShowCharacterSelectMenu(0, {}, {});
+    RunFor(2.5);
+    ASSERT_TRUE(menu->selectedOption);
+    const Ref<DragonRacingCharacterSelectButton> button = menu->selectedOption;
+    ASSERT_TRUE(button->selectionObject);
+    EXPECT_LT(button->selectionObject->GetSiblingIndex(),
+              button->containerTransform->GetSiblingIndex())
+        << "the glow is drawn over the dragon";
+    DestroyNow(menu->GetObject());
+}
+
 TEST_F(RaceFlowTest, ATapOnTheShadeBesideTheDragonsGoesBackOnlyWhereBackIsOffered) {
     for (const bool backOffered : {true, false}) {
         int backs = 0;

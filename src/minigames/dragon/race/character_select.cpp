@@ -69,6 +69,8 @@ void DragonRacingCharacterSelectButton::SetSelected(bool value) {
     isSelected = value;
     if (value) {
         selectionObject = Instantiate(SelectionTemplate, GetObject());
+        // The glow lies behind the dragon's picture, which it would wash out from in front.
+        selectionObject->SetAsFirstSibling();
     } else if (selectionObject) {
         Destroy(selectionObject);
         selectionObject = {};
