@@ -543,7 +543,7 @@ def fire_rescue_stood_still(player):
     player.wait_for_text("Play again", timeout=600)
     assert player.sees("FAILED LEVEL 1")
     # A gentle word beside the missed medal says how to do better.
-    assert player.sees("Keep every barrel safe and try again!")
+    assert player.sees("Stay safe, save every barrel, try again!")
     player.check_layout()
 
 
