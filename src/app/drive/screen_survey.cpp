@@ -213,29 +213,6 @@ Ref<Graphic> FindPartCover(const ShownGraphic& shownText, const Rect& ink,
     return found == inFront.end() ? nullptr : found->graphic;
 }
 
-/// Whether one opaque box or picture drawn later hides all of a text that its masks let show, as
-/// a shut lid hides the letters of the tray under it: nobody can read any of it. What the masks
-/// cut away is not judged, so a line that only shows in part is hidden by what covers that part.
-bool IsHiddenWhole(const ShownGraphic& shownText, std::span<const ShownGraphic> inFront) {
-    std::vector<Rect> shown;
-    for (const Rect& line : GetLetterRects(*shownText.graphic.As<Text>())) {
-        const Rect seen = line.Intersection(shownText.screenRect);
-        if (seen.width > 0 && seen.height > 0)
-            shown.push_back(seen);
-    }
-    if (shown.empty())
-        return false;
-    return std::ranges::any_of(inFront, [&shown](const ShownGraphic& over) {
-        const Ref<Canvas> canvas = over.graphic->GetCanvas();
-        if (!canvas || canvas->GetMode() == CanvasMode::World || over.graphic.As<Text>() ||
-            GetShownAlpha(*over.graphic) < Opaque)
-            return false;
-        const std::optional<Rect> hiding = FindHidingRect(over);
-        return hiding && std::ranges::all_of(
-                             shown, [&hiding](const Rect& line) { return Holds(*hiding, line); });
-    });
-}
-
 /// Where the masks above an object let it show, on the screen; none without a mask.
 std::optional<Rect> FindMaskWindow(const SceneObject& object) {
     std::optional<Rect> window;
@@ -254,6 +231,31 @@ std::optional<Rect> FindMaskWindow(const SceneObject& object) {
             break;
     }
     return window;
+}
+
+/// Whether one opaque box or picture drawn later hides all of a text that its masks let show, as
+/// a shut lid hides the letters of the tray under it: nobody can read any of it. What the masks
+/// cut away is not judged, so a line that only shows in part is hidden by what covers that part.
+bool IsHiddenWhole(const ShownGraphic& shownText, std::span<const ShownGraphic> inFront) {
+    // A text that runs beyond its own box is still drawn there; only a mask cuts it.
+    const std::optional<Rect> window = FindMaskWindow(*shownText.graphic->GetObject());
+    std::vector<Rect> shown;
+    for (const Rect& line : GetLetterRects(*shownText.graphic.As<Text>())) {
+        const Rect seen = window ? line.Intersection(*window) : line;
+        if (seen.width > 0 && seen.height > 0)
+            shown.push_back(seen);
+    }
+    if (shown.empty())
+        return false;
+    return std::ranges::any_of(inFront, [&shown](const ShownGraphic& over) {
+        const Ref<Canvas> canvas = over.graphic->GetCanvas();
+        if (!canvas || canvas->GetMode() == CanvasMode::World || over.graphic.As<Text>() ||
+            GetShownAlpha(*over.graphic) < Opaque)
+            return false;
+        const std::optional<Rect> hiding = FindHidingRect(over);
+        return hiding && std::ranges::all_of(
+                             shown, [&hiding](const Rect& line) { return Holds(*hiding, line); });
+    });
 }
 
 /// Whether a text stands partly out of its mask's window along one axis only, though it would fit
