@@ -1,8 +1,10 @@
-"""The submarine game from the hub: the training's lessons, the challenges in stars, a life lost and
-given back by a restart, progress kept after the program restarts, and today's mission lost and
-then won."""
+"""The submarine game from the hub: the training's lessons, the challenges in stars, a section's
+banners clear of the field, a life lost and given back by a restart, progress kept after the
+program restarts, and today's mission lost and then won."""
 
+import pytest
 from lumtree import minigames
+from lumtree.view import overlap
 from missions import codebreak, hub, laser, submarine
 
 
@@ -31,6 +33,45 @@ def play_challenge(player, number):
     see_after_any_story(player, "3 Stars")
     player.tap("Next")
     player.wait_for_text("Today's Mission")
+
+
+WALL = "Dudu.Minedive.Wall"
+# Seconds between two looks at a banner, which is at rest once it stands where it stood.
+BANNER_STEP = 0.2
+
+
+def field(player):
+    """The screen rect of the section's rocks, walls and all, as (x, y, width, height)."""
+    points = [wall.point for wall in player.objects(component=WALL)]
+    columns = sorted({round(x) for x, _ in points})
+    half = min(b - a for a, b in zip(columns, columns[1:])) / 2
+    xs, ys = [x for x, _ in points], [y for _, y in points]
+    return (min(xs) - half, min(ys) - half, max(xs) - min(xs) + 2 * half,
+            max(ys) - min(ys) + 2 * half)
+
+
+def banner_at_rest(player, text, banner):
+    """Once the banner that shows the text has risen into place, its screen rect."""
+    player.wait_for_text(text, timeout=30)
+    last = None
+    while (now := player.object(banner).rect) != last:
+        last = now
+        player.wait(BANNER_STEP)
+    return now
+
+
+@pytest.mark.parametrize("size", minigames.SIZES, ids=minigames.SIZE_IDS)
+def test_a_sections_banners_stand_clear_of_the_field(stage, size):
+    player = hub.reach_the_clue_hunt(stage, size=size)
+    open_challenge(player, 1)
+    first, _ = submarine.way(1, 0)
+    rect = banner_at_rest(player, "SECTION 1", "Section Start/Content")
+    assert not overlap(rect, field(player)), "the section's number lies over the field"
+    player.check_layout()
+    for commands in first:
+        submarine.execute(player, commands)
+    rect = banner_at_rest(player, "BEACON SECTOR", "Find Beacon/Content")
+    assert not overlap(rect, field(player)), "the beacon's banner lies over the field"
 
 
 SONAR = "Dudu.Minedive.MinediveSonarButton"

@@ -113,7 +113,8 @@ void MinediveSectionStartGameMessage::AnimateIn(float startDelay) {
 }
 
 void MinediveSectionStartGameMessage::AnimateOut(float startDelay) {
-    FadeAway(*this, contentOriginPosition + Vector3::Up * PopupLeave, startDelay);
+    // Down, away from the field above it.
+    FadeAway(*this, contentOriginPosition + Vector3::Down * PopupLeave, startDelay);
 }
 
 MinediveFindBeaconMessage::MinediveFindBeaconMessage() {
