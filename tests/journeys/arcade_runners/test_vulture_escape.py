@@ -1,6 +1,8 @@
 """Marrask's Quest, the vulture escape, from its portal on the dragons' island and from the
-launcher: help, a recorded run to gold, a replay, the pause, a death, and the trophies kept."""
+launcher: help, a recorded run to gold, a replay, the pause, a death, the trophies kept, and the
+view of the run on every screen."""
 
+import pytest
 from lumtree import island, minigames
 
 from arcade_runners import vulture_bot
@@ -11,6 +13,12 @@ from arcade_runners.vulture_bot import points
 GOLD_SEED = 7
 LEVEL = "SKRL_GAM_VULT_Vulture"
 RESTART = "SKRL_GAM_VULT_VultureReStart"
+# Metres from a vulture's perch up to the top of its head, and Marrask's height.
+VULTURE_HEAD = (0, 0.7, 1)
+MARRASK_HEIGHT = 1.8
+# The least share of the screen's height that Marrask stands on a screen of 16:9 or wider.
+MARRASK_SHARE = 1 / 11
+WIDE = 16 / 9
 
 
 def play_from_the_menu(player):
@@ -111,3 +119,30 @@ def test_a_run_goes_alike_however_long_the_island_ran_before_it(stage):
 
     first, second = minigames.after_island_idles(stage, run, scene="SKRL_island", seed=GOLD_SEED)
     assert first == second
+
+
+def screen_height_of(player, position, metres):
+    """How many pixels high something of that many metres stands at that place."""
+    x, y, z = position
+    return player.project((x, y + metres, z)).point[1] - player.project(position).point[1]
+
+
+@pytest.mark.parametrize("size", minigames.SIZES, ids=minigames.SIZE_IDS)
+def test_marrask_stands_large_and_the_vultures_clear_of_the_counters_on_every_screen(stage, size):
+    player = island.guest(stage, scene="SKRL_island", seed=GOLD_SEED, size=size)
+    minigames.launch(player, "Marrask's Quest")
+    play_from_the_menu(player)
+    player.ask("key", "Right", "down")
+    player.wait(3)
+    player.ask("key", "Right", "up")
+    width, height = size
+    if width / height >= WIDE - 0.01:
+        tall = screen_height_of(player, vulture_bot.hero(player), MARRASK_HEIGHT)
+        assert tall >= MARRASK_SHARE * height, f"Marrask is {tall:.0f} pixels high"
+    counters = player.control("Pause").rect[1]
+    vultures = [thing for thing in player.objects("Axe Thrower") if thing.onScreen]
+    assert vultures, "a vulture on screen"
+    for vulture in vultures:
+        head = [a + b for a, b in zip(vulture.position, VULTURE_HEAD)]
+        assert player.project(head).point[1] < counters, "a vulture's head beside the counters"
+    player.check_layout()
