@@ -18,17 +18,24 @@ concept Primitive = std::is_arithmetic_v<T>;
 template <class T>
 using ByteImage = std::array<uint8_t, sizeof(T)>;
 
+/// Swaps the bytes end for end, in place. A plain loop: the ranges algorithm costs every file that
+/// includes this one a fifth of a second to compile.
+constexpr void Reverse(std::span<uint8_t> bytes) {
+    for (size_t front = 0, back = bytes.size(); front + 1 < back; ++front, --back)
+        std::swap(bytes[front], bytes[back - 1]);
+}
+
 /// Turns the host's order into little-endian or back, in place.
 constexpr std::span<uint8_t> CheckEndianness(std::span<uint8_t> bytes) {
     if constexpr (std::endian::native == std::endian::big)
-        std::ranges::reverse(bytes);
+        Reverse(bytes);
     return bytes;
 }
 
 template <Primitive T>
 constexpr T ReverseBytes(T value) {
     auto image = std::bit_cast<ByteImage<T>>(value);
-    std::ranges::reverse(image);
+    Reverse(image);
     return std::bit_cast<T>(image);
 }
 

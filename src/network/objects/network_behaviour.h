@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/base/bytes.h"
 #include "engine/engine.h"
-#include "network/wire/vyx_serializer.h"
 
 namespace Network {
+
+class VyxSerializer;
 
 /// A component whose state one client owns and the others in the room mirror. While it is
 /// registered, its owner sends the state on each network tick on which it has changed.

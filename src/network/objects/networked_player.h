@@ -1,11 +1,12 @@
 #pragma once
 
 #include "network/objects/network_behaviour.h"
-#include "network/wire/object_models.h"
 
 // What the networking code needs of the island world, which lies on the floor above it.
 
 namespace Network {
+
+struct NetworkObjectModel;
 
 /// Where and how a player sits.
 struct SeatPose {

@@ -16,6 +16,7 @@
 #include "engine/ui/text/text.h"
 #include "hub/hud/player_label.h"
 #include "hub/profile/names/nickname_manager.h"
+#include "network/wire/vyx_serializer.h"
 #include "ui/events/vyx_event.h"
 #include "world/batching/character_batch_manager.h"
 #include "world/interaction/player_interactable.h"

@@ -6,6 +6,7 @@
 #include "engine/animation/animator/animator.h"
 #include "engine/ui/text/text.h"
 #include "hub/animation/animation_events.h"
+#include "network/wire/vyx_serializer.h"
 #include "world/batching/character_batch_manager.h"
 #include "world/player/island_player.h"
 #include "world/rides/ride.h"
