@@ -122,7 +122,8 @@ GAMES = [
         pause="Pause Button"),
     row("Stallmere Frenzy", MAIN, to_play=("?Start", "Easy", "Next"), pauses=True),
     row("Treasure Hunt", PLST, quit="Quit", to_play=("Play",), pauses=True),
-    row("Traps and Stones", PLST, to_play=("?Play", "Next"), pauses=True, pause=""),
+    row("Traps and Stones", PLST, to_play=("?Play", "Next", "Screens/Instructions/Panel/Close"),
+        pauses=True, pause=""),
     row("Tagging Buddies", ZQVU, through=("Pip",), pick="Pip", picked=highlighted_buddy,
         to_play=("Play",), pauses=True, pause="Pause"),
     row("Escape Ride", ZQVU, to_play=("Play", ">Play", "Mr Torvin", "Ride!", KEY + "Space"),
@@ -261,8 +262,11 @@ def walk_to_play(player, game):
             settle(player)
         before = view(player)
         player.tap(label)
+        # Each screen on the way, a menu, a lesson or play itself, is laid out whole, once it has
+        # come in: a menu that opens behind an iris or a fade offers no tap until it is there.
+        player.wait_until(lambda: view(player)[1], f"the screen after {label!r} to offer a tap")
         settle(player)
-        # Each screen on the way, a menu, a lesson or play itself, is laid out whole.
+        player.wait(OPENING)
         player.check_layout()
         if step.startswith(BACK):
             player.key("Escape")
