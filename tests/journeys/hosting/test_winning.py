@@ -68,6 +68,21 @@ class Win:
     again: Optional[Callable] = None
     # Words from the code that the game's own result shows on purpose.
     kept: tuple = ()
+    # Opens the level or difficulty menu that the won result's Replay or way on leads to, and
+    # waits until it shows; none where the result goes straight into play.
+    menu: Optional[Callable] = None
+
+
+def opens(button, text=None, control=None, under=None):
+    """The result's button that opens a menu, and a text or a control, (label, menu), that the menu
+    shows once it is there."""
+    def menu(player):
+        player.tap(button, under=under)
+        if text:
+            player.wait_for_text(text, timeout=30)
+        else:
+            player.wait_for(control[0], under=control[1], timeout=30)
+    return menu
 
 
 def seeded(seed):
@@ -895,35 +910,42 @@ def karvex_replay(player):
 WINS = [
     # Replay opens the difficulty menu, as the game's rules have it, which offers the same level.
     Win("Traps and Stones", traps_begin, traps_win, traps_level, traps_fresh, traps.replay,
-        traps.go_on),
-    Win("Maze Escape", maze_begin, maze_win, maze_level, maze_fresh, maze_replay),
+        traps.go_on,
+        menu=opens("Replay", control=("Next", "Difficulty Menu"), under="Post Game (OPEN)")),
+    Win("Maze Escape", maze_begin, maze_win, maze_level, maze_fresh, maze_replay,
+        menu=opens("Replay", control=("Next", "Difficulty Menu"))),
     Win("Constellations", constellations_begin, constellations_win, constellations_level,
-        constellations_fresh, lambda player: player.tap("Replay"), constellations_go_on),
+        constellations_fresh, lambda player: player.tap("Replay"), constellations_go_on,
+        menu=opens("Next", "Pick a level")),
     Win("Code Break", mission_begin("Code Break", "80% OR MORE"), codebreak_win,
         mission_level(CODEBREAK), codebreak_fresh, mission_replay("80% OR MORE"),
-        mission_go_on("Code Break", "80% OR MORE")),
+        mission_go_on("Code Break", "80% OR MORE"), menu=opens("Next", "Today's Mission")),
     Win("Laser Room", mission_begin("Laser Room", "ALL ROOMS"), laser_win, mission_level(LASER),
-        laser_fresh, mission_replay("ALL ROOMS"), mission_go_on("Laser Room", "ALL ROOMS")),
+        laser_fresh, mission_replay("ALL ROOMS"), mission_go_on("Laser Room", "ALL ROOMS"),
+        menu=opens("Next", "Today's Mission")),
     Win("Mine Dive", mission_begin("Mine Dive", "OR FEWER"), minedive_win, mission_level(MINEDIVE),
-        minedive_fresh, mission_replay("OR FEWER"), mission_go_on("Mine Dive", "OR FEWER")),
+        minedive_fresh, mission_replay("OR FEWER"), mission_go_on("Mine Dive", "OR FEWER"),
+        menu=opens("Next", "Today's Mission")),
     Win("Super Collider", balls_begin, balls_win, balls_level, balls_fresh, balls_replay,
-        balls_go_on),
+        balls_go_on, menu=opens("Play Again", "Pick a level")),
     Win("Escape Ride", escape_begin, escape_win, escape_level, escape_fresh, escape_replay,
-        escape_go_on, start=escape.returning_rider),
+        escape_go_on, start=escape.returning_rider, menu=opens("Next level", "Pick a level")),
     Win("Magic Carpet Ride", carpet_begin, carpet_win, carpet_level, carpet_fresh, carpet_replay,
-        carpet_go_on),
+        carpet_go_on, menu=opens("Play again", "Pick a level")),
     Win("Fire Rescue", fire_begin, fire_win, fire_level, fire_fresh, fire_replay, fire_go_on,
-        kept=("NONE",)),
-    Win("Zobo Racers", zobo_begin, zobo_win, zobo_level, zobo_fresh, zobo_replay, zobo_go_on),
+        kept=("NONE",), menu=opens("Play again", "Pick a level")),
+    Win("Zobo Racers", zobo_begin, zobo_win, zobo_level, zobo_fresh, zobo_replay, zobo_go_on,
+        menu=opens("Play again", "Pick a race")),
     Win("Babysitter Heroes", board_begin, board_win, board_level, board_fresh, board_replay,
-        board_go_on),
+        board_go_on, menu=opens("Play Again", "Pick a level")),
     Win("Stallmere Frenzy", fair_begin, fair_win, fair_level, fair_fresh,
         lambda player: player.tap("Replay"), fair_go_on,
-        start=seeded(7), finish=fair_play),
+        start=seeded(7), finish=fair_play, menu=opens("Next", control=("Next", "Difficulty Menu"))),
     Win("Dragon Race", race_begin, race_win, current_level(race.GAME), race_fresh,
-        race_from_the_level_menu(1), race_from_the_level_menu(2)),
+        race_from_the_level_menu(1), race_from_the_level_menu(2),
+        menu=opens("Levels", control=("1", "Level Menu"))),
     Win("Character Builder", builder_begin, builder_win, builder_level, builder_fresh,
-        builder_replay, builder_go_on),
+        builder_replay, builder_go_on, menu=builder.back_to_the_menu),
     Win("Treasure Hunt", treasure_begin, treasure_win, treasure_bot.levels_played, treasure_fresh,
         treasure_replay, treasure_go_on, start=seeded(3)),
     Win("Dart Targets", darts_begin, darts_win, current_level(darts.GAME), darts_fresh,
@@ -996,6 +1018,8 @@ def on_every_screen():
 
 @pytest.mark.parametrize("win, size", on_every_screen())
 def test_a_won_rounds_result_is_laid_out_whole_on_every_screen(stage, win, size):
+    """The result, and the menu that its Replay or way on opens, where the game has one, which
+    shows what the win has changed: a level passed, the next one open and offered."""
     player = win.start(stage, size=size)
     win.begin(player)
     win.win(player)
@@ -1003,6 +1027,13 @@ def test_a_won_rounds_result_is_laid_out_whole_on_every_screen(stage, win, size)
     player.check_layout()
     player.check_words(win.kept)
     minigames.shoot_result(player, "won", win.game)
+    if win.menu:
+        win.menu(player)
+        settle(player)
+        player.wait_until_still("the menu to come to rest")
+        player.check_layout()
+        player.check_words(win.kept)
+        minigames.shoot_result(player, "menu", win.game)
 
 
 def leaves_on_escape(player):
