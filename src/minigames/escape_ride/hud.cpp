@@ -28,7 +28,7 @@ LUM_DESCRIBE(Dudu::Gorvane::EscapeQuelmont::EscapeQuelmontHud, Engine::Behaviour
                     DistanceToExitMessageTemplate, SystemsShutdownMessageTemplate,
                     HowToPlayInfoMessageTemplate, distanceInfo, tricksInfo, scoreInfo, clock,
                     playerControls, topContentsTransform, rightContentsTransform, messagesTransform,
-                    contentsTransform, canvasGroup),
+                    messagesCanvasGroup, contentsTransform, canvasGroup),
              Watched(vorpuffsAttachedMessage),
              Methods(OnEventOptionsPress, OnEventHelpPress, ResetToStart, ClearContents,
                      ClearMessages, AnimateIn, SetAnimatedOut))
@@ -100,6 +100,11 @@ void EscapeQuelmontHud::DestroyAll(const Ref<SceneObject>& parent) {
 void EscapeQuelmontHud::SetVisible(bool value) {
     if (canvasGroup)
         canvasGroup->SetAlpha(value ? 1 : 0);
+}
+
+void EscapeQuelmontHud::SetMessagesVisible(bool value) {
+    if (messagesCanvasGroup)
+        messagesCanvasGroup->SetAlpha(value ? 1 : 0);
 }
 
 void EscapeQuelmontHud::SetControlsVisible(bool value) {

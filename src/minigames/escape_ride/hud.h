@@ -52,11 +52,15 @@ public:
     Ref<RectTransform> topContentsTransform;
     Ref<RectTransform> rightContentsTransform;
     Ref<SceneObject> messagesTransform;
+    Ref<CanvasGroup> messagesCanvasGroup;
     Ref<SceneObject> contentsTransform;
     Ref<CanvasGroup> canvasGroup;
 
     // Life and layout.
     void SetVisible(bool value);
+    /// Hides the messages too, the level's number and its countdown among them, while a story
+    /// holds the ride still in front of them.
+    void SetMessagesVisible(bool value);
     void SetControlsVisible(bool value);
     void Pause() override;
     void Resume() override;

@@ -205,13 +205,16 @@ void Self::HideHud(const EventData&) {
     if (!hud)
         return;
     hud->SetVisible(false);
+    hud->SetMessagesVisible(false);
     if (hud->playerControls)
         hud->playerControls->ReleasePressed();
 }
 
 void Self::ShowHud(const EventData&) {
-    if (const Ref<EscapeQuelmontHud> hud = Hud())
+    if (const Ref<EscapeQuelmontHud> hud = Hud()) {
         hud->SetVisible(true);
+        hud->SetMessagesVisible(true);
+    }
 }
 
 std::vector<Event<>*> Self::AccelerationEvents() const {

@@ -36,6 +36,10 @@ def read_while_talking(player, heard, touch=False):
     player.fail("the story did not stop talking")
 
 
+def countdown_shows(player):
+    return any("Start Countdown" in text.path for text in player.look().readable)
+
+
 def throttle(player, down, touch=False):
     """Holds or lets go of the Up key, or of the Go button with a finger of its own."""
     if not touch:
@@ -80,9 +84,13 @@ def test_a_first_visit_rides_the_tutorial_with_its_story_and_then_level_one(stag
     player.wait_until(lambda: player.get(ride.GAME, "levelData")["isTutorial"], "the tutorial")
     player.wait_until(lambda: minigames.story_talks(player), "the story", 30)
     player.check_layout()
+    # The countdown waits unseen while the story talks, where it stood frozen at 3 behind it, and
+    # counts on once the story is read.
+    assert not countdown_shows(player), "the countdown stands behind the story"
     heard = []
     read_while_talking(player, heard)
     assert any("Quelmont Factory" in line for line in heard), heard
+    player.wait_until(lambda: countdown_shows(player), "the countdown after the story", 5)
     assert player.get(minigames.STORY, "lockCount") > 0, "it waits for the rider"
 
     # No ride is under way while the tutorial teaches: the pause screen shows its restart and its
