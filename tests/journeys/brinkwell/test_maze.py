@@ -1,11 +1,14 @@
 """The survival maze from the island's portal: the lesson, each maze escaped, and a run lost."""
 
+import pytest
 from lumtree import island, minigames
 
 from brinkwell import maze
 
 # A medal's bare name in capitals, as a program would write it, rather than words for a child.
 RAW_MEDALS = {"NONE", "BRONZE", "SILVER", "GOLD"}
+# Metres from the explorer's feet to the top of the head.
+EXPLORER_HEIGHT = 1.5
 
 
 def test_every_maze_is_escaped_from_the_lesson_on_and_pays_by_difficulty(stage):
@@ -107,3 +110,22 @@ def test_a_lost_run_closes_the_doors_and_a_pass_is_kept_after_a_restart(stage):
     player.tap("Quit", under="Options Menu")
     player.tap("QUIT")
     minigames.wait_until_back(player)
+
+
+def inside(point, rect):
+    return rect[0] <= point[0] <= rect[0] + rect[2] and rect[1] <= point[1] <= rect[1] + rect[3]
+
+
+@pytest.mark.parametrize("size", minigames.SIZES, ids=minigames.SIZE_IDS)
+def test_the_note_as_a_run_begins_stands_clear_of_the_explorer(stage, size):
+    player = island.guest(stage, scene="BRKW_island", size=size)
+    minigames.enter_portal(player, "Maze Escape Portal")
+    maze.start_from_title(player)
+    maze.choose_difficulty(player, "Easy")
+    maze.finish_tutorial(player)
+    player.wait_for_text("FAIL-SAFES TO ACTIVATE")
+    note = player.object("Level Start Message").rect
+    x, y, z = player.object("Character").position
+    for point in ((x, y, z), (x, y + EXPLORER_HEIGHT, z)):
+        assert not inside(player.project(point).point, note), "the note covers the explorer"
+    player.check_layout()
