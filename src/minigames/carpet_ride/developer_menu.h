@@ -1,6 +1,6 @@
 #pragma once
 
-#include "minigames/carpet_ride/brand/tellmoor_base.h"
+#include "minigames/carpet_ride/brand/tellmoor_brand.h"
 #include "minigames/framework/developer/minigame_config_menu.h"
 #include "minigames/framework/developer/minigame_test_hud.h"
 

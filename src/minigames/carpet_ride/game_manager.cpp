@@ -1,4 +1,5 @@
 #include "minigames/carpet_ride/game_manager.h"
+#include "minigames/carpet_ride/brand/tellmoor_base.h"
 
 #include "engine/physics2d/physics2d.h"
 #include "minigames/carpet_ride/game_camera.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "minigames/carpet_ride/brand/tellmoor_base.h"
 #include "minigames/carpet_ride/collectables.h"
 #include "minigames/carpet_ride/session_data.h"
 #include "minigames/framework/audio/music_track.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/pointer/pointer_event.h"
-#include "minigames/carpet_ride/brand/tellmoor_base.h"
+#include "minigames/carpet_ride/brand/tellmoor_brand.h"
 #include "minigames/framework/pauseable.h"
 
 namespace Engine {

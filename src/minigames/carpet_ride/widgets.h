@@ -1,6 +1,6 @@
 #pragma once
 
-#include "minigames/carpet_ride/brand/tellmoor_base.h"
+#include "minigames/carpet_ride/brand/tellmoor_brand.h"
 #include "minigames/framework/pauseable.h"
 
 namespace Engine {

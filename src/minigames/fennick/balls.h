@@ -2,6 +2,7 @@
 
 #include "engine/physics/physics_body.h"
 #include "engine/physics2d/collider2d.h"
+#include "engine/render/sprite.h"
 #include "minigames/fennick/game_data.h"
 #include "minigames/fennick/scene_contracts.h"
 #include "minigames/framework/effects/eye_blinker.h"

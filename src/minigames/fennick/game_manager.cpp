@@ -1,4 +1,5 @@
 #include "minigames/fennick/game_manager.h"
+#include "minigames/fennick/fennick_base.h"
 
 #include "minigames/framework/loading/level_scene.h"
 #include "minigames/framework/util/random_util.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "minigames/fennick/fennick_base.h"
 #include "minigames/fennick/game_data.h"
 #include "minigames/framework/audio/music_track.h"
 #include "minigames/framework/data/settings_data.h"

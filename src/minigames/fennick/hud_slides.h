@@ -1,6 +1,6 @@
 #pragma once
 
-#include "minigames/fennick/fennick_base.h"
+#include "minigames/fennick/fennick_brand.h"
 #include "minigames/framework/motion/ease.h"
 
 namespace Dudu {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "minigames/framework/pauseable.h"
-#include "minigames/runafair/runafair_base.h"
+#include "minigames/runafair/runafair_brand.h"
 
 namespace Engine {
 class Animator;

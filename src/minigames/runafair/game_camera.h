@@ -2,7 +2,7 @@
 
 #include "minigames/framework/pauseable.h"
 #include "minigames/framework/util/state_slot.h"
-#include "minigames/runafair/runafair_base.h"
+#include "minigames/runafair/runafair_brand.h"
 
 namespace RunAFair {
 

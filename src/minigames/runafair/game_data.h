@@ -1,7 +1,7 @@
 #pragma once
 
 #include "minigames/framework/util/game_util.h"
-#include "minigames/runafair/runafair_base.h"
+#include "minigames/runafair/runafair_brand.h"
 
 namespace RunAFair {
 

@@ -17,6 +17,7 @@
 #include "minigames/runafair/game_states.h"
 #include "minigames/runafair/hud.h"
 #include "minigames/runafair/local_player.h"
+#include "minigames/runafair/runafair_base.h"
 #include "minigames/runafair/shop_scene.h"
 
 LUM_DESCRIBE_ENUM(RunAFair::GameMenuOption, TITLE_SCREEN_ON_START, GAME_SETTINGS_MENU,

@@ -6,6 +6,7 @@
 #include "minigames/framework/util/state_slot.h"
 #include "minigames/host/minigame_data.h"
 #include "minigames/runafair/game_data.h"
+#include "minigames/runafair/runafair_base.h"
 
 namespace RunAFair {
 

@@ -14,6 +14,7 @@
 #include "minigames/runafair/hud.h"
 #include "minigames/runafair/local_player.h"
 #include "minigames/runafair/player_character.h"
+#include "minigames/runafair/runafair_base.h"
 #include "minigames/runafair/shop_scene.h"
 
 LUM_DESCRIBE(RunAFair::RunAFairActiveGameState, RunAFair::RunAFairGameState,

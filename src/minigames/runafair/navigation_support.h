@@ -2,7 +2,7 @@
 
 #include "engine/navigation/nav_path_request.h"
 #include "minigames/framework/pauseable.h"
-#include "minigames/runafair/runafair_base.h"
+#include "minigames/runafair/runafair_brand.h"
 
 namespace Engine {
 class Collider;

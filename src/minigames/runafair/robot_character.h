@@ -5,7 +5,7 @@
 #include "minigames/framework/steering/target_behaviours.h"
 #include "minigames/framework/util/state_slot.h"
 #include "minigames/runafair/navigation_support.h"
-#include "minigames/runafair/runafair_base.h"
+#include "minigames/runafair/runafair_brand.h"
 
 namespace Engine {
 class Animator;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/pointer/pointer_event.h"
 #include "minigames/framework/brand/brand_story_resolver.h"
 #include "minigames/framework/pauseable.h"
 #include "minigames/host/story/story_event_resolver.h"

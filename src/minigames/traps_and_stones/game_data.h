@@ -1,6 +1,6 @@
 #pragma once
 
-#include "minigames/traps_and_stones/pellastro_base.h"
+#include "minigames/traps_and_stones/pellastro_brand.h"
 
 namespace TrapsAndStones {
 

@@ -3,6 +3,7 @@
 #include "minigames/framework/audio/music_track.h"
 #include "minigames/framework/util/state_slot.h"
 #include "minigames/traps_and_stones/game_data.h"
+#include "minigames/traps_and_stones/pellastro_base.h"
 
 namespace Dudu {
 class AudioPlayer;

@@ -1,5 +1,5 @@
 #include "minigames/host/story/data/story_util.h"
-#include "minigames/runafair/runafair_base.h"
+#include "minigames/runafair/runafair_brand.h"
 #include "minigames/runafair/story_resolver.h"
 #include "support/engine_test.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/pointer/pointer_event.h"
-#include "minigames/brinkwell/base/brinkwell_base.h"
+#include "minigames/brinkwell/base/brinkwell_brand.h"
 #include "minigames/framework/pauseable.h"
 
 namespace Dudu {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "minigames/brinkwell/base/brinkwell_base.h"
+#include "minigames/brinkwell/base/brinkwell_brand.h"
 
 /// The look-ups that the brand's games make in their data: levels by id, the enabled ones, the
 /// settings of a difficulty and the reward of a level at a difficulty. `data` names the game's

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "minigames/brinkwell/base/brinkwell_base.h"
+#include "minigames/brinkwell/base/brinkwell_brand.h"
 #include "minigames/framework/messages/result_messages.h"
 #include "minigames/framework/pauseable.h"
 

@@ -1,4 +1,5 @@
 #include "minigames/brinkwell/base/story_tutorial.h"
+#include "minigames/brinkwell/base/brinkwell_base.h"
 
 #include "minigames/framework/tutorial/tutorial_arrows.h"
 #include "minigames/framework/tutorial/tutorial_overlays.h"

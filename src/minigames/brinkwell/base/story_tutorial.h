@@ -1,6 +1,7 @@
 #pragma once
 
 #include "minigames/brinkwell/base/brinkwell_base.h"
+#include "minigames/brinkwell/base/brinkwell_brand.h"
 #include "minigames/framework/brand/brand_story_resolver.h"
 #include "minigames/host/story/story_event_resolver.h"
 

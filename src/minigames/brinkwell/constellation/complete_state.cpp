@@ -1,4 +1,5 @@
 #include "minigames/brinkwell/constellation/complete_state.h"
+#include "minigames/brinkwell/base/brinkwell_base.h"
 
 #include "hub/progress/trophies/trophy_progress.h"
 #include "minigames/brinkwell/constellation/active_game_state.h"

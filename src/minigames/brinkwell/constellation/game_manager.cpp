@@ -1,4 +1,5 @@
 #include "minigames/brinkwell/constellation/game_manager.h"
+#include "minigames/brinkwell/base/brinkwell_base.h"
 
 #include "engine/base/text.h"
 #include "minigames/brinkwell/constellation/active_game_state.h"

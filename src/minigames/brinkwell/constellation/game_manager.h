@@ -1,5 +1,6 @@
 #pragma once
 
+#include "minigames/brinkwell/base/brinkwell_base.h"
 #include "minigames/brinkwell/constellation/game_data.h"
 #include "minigames/framework/audio/music_track.h"
 #include "minigames/framework/util/scene_lookup.h"

@@ -1,4 +1,5 @@
 #include "minigames/brinkwell/fire_rescue/game_manager.h"
+#include "minigames/brinkwell/base/brinkwell_base.h"
 
 #include "engine/base/text.h"
 #include "engine/physics3d/physics3d.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "minigames/brinkwell/base/brinkwell_base.h"
 #include "minigames/brinkwell/fire_rescue/game_data.h"
 #include "minigames/framework/audio/audio_manager.h"
 #include "minigames/framework/audio/music_track.h"

@@ -1,4 +1,5 @@
 #include "minigames/brinkwell/maze/game_manager.h"
+#include "minigames/brinkwell/base/brinkwell_base.h"
 
 #include "engine/base/text.h"
 #include "hub/progress/trophies/trophy_progress.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "minigames/brinkwell/base/brinkwell_base.h"
 #include "minigames/brinkwell/maze/game_data.h"
 #include "minigames/framework/audio/music_track.h"
 #include "minigames/framework/data/settings_data.h"

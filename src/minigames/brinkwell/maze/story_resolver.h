@@ -1,5 +1,6 @@
 #pragma once
 
+#include "minigames/brinkwell/base/brinkwell_base.h"
 #include "minigames/brinkwell/base/story_tutorial.h"
 #include "minigames/brinkwell/maze/game_data.h"
 

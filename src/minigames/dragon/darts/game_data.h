@@ -1,6 +1,6 @@
 #pragma once
 
-#include "minigames/dragon/base/skarnel_base.h"
+#include "minigames/dragon/base/skarnel_brand.h"
 #include "minigames/framework/data/record_repair.h"
 
 /// The dart game: a dragon with a blowpipe shoots sleeping darts at wooden targets.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "minigames/dragon/base/skarnel_base.h"
+#include "minigames/dragon/base/skarnel_brand.h"
 
 /// The fruit game: swap fruit on a 9 by 7 board to make lines, and every match adds juice to a
 /// draining bar; a full bar wins.

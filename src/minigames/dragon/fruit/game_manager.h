@@ -1,5 +1,6 @@
 #pragma once
 
+#include "minigames/dragon/base/skarnel_base.h"
 #include "minigames/dragon/fruit/game_data.h"
 #include "minigames/framework/pauseable.h"
 #include "minigames/framework/util/state_slot.h"

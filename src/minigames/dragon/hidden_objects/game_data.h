@@ -1,6 +1,7 @@
 #pragma once
 
-#include "minigames/dragon/base/skarnel_base.h"
+#include "minigames/dragon/base/skarnel_brand.h"
+#include "minigames/framework/util/scene_lookup.h"
 
 /// The hidden-object game: pan and zoom a painted forest or cave, find every listed object, then
 /// the dragon's eye, against the clock.

@@ -1,4 +1,5 @@
 #include "minigames/dragon/hidden_objects/input_freeze.h"
+#include "minigames/dragon/base/skarnel_base.h"
 
 #include "engine/base/math/scalar.h"
 #include "engine/ui/canvas/canvas.h"

@@ -1,4 +1,5 @@
 #include "minigames/dragon/hidden_objects/scene_objects.h"
+#include "minigames/dragon/base/skarnel_base.h"
 
 #include "engine/animation/animator/animator.h"
 #include "engine/input/input.h"

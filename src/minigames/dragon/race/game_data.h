@@ -1,6 +1,6 @@
 #pragma once
 
-#include "minigames/dragon/base/skarnel_base.h"
+#include "minigames/dragon/base/skarnel_brand.h"
 #include "minigames/framework/data/game_player_data.h"
 
 /// The dragon race: six dragons fly laps of a course from left to right, climbing and diving

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "minigames/framework/util/math_util.h"
-#include "minigames/vornash/base/vornash_base.h"
+#include "minigames/vornash/base/vornash_brand.h"
 
 namespace Vornash::How2Make {
 

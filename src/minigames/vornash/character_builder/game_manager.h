@@ -2,6 +2,7 @@
 
 #include "minigames/framework/data/settings_data.h"
 #include "minigames/framework/util/state_slot.h"
+#include "minigames/vornash/base/vornash_base.h"
 #include "minigames/vornash/character_builder/game_data.h"
 
 namespace Engine {

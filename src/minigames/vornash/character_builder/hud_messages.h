@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/pointer/pointer_event.h"
 #include "minigames/framework/pauseable.h"
 #include "minigames/vornash/character_builder/game_data.h"
 

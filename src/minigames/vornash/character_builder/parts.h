@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/input.h"
 #include "engine/physics2d/collider2d.h"
 #include "minigames/framework/motion/motion_manager.h"
 #include "minigames/framework/pauseable.h"

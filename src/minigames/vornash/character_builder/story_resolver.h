@@ -1,6 +1,7 @@
 #pragma once
 
 #include "minigames/framework/brand/brand_story_resolver.h"
+#include "minigames/vornash/base/vornash_base.h"
 #include "minigames/vornash/character_builder/game_data.h"
 
 namespace Engine {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "minigames/vornash/base/vornash_base.h"
+#include "minigames/vornash/base/vornash_brand.h"
 
 namespace Vornash::ZoboRacers {
 

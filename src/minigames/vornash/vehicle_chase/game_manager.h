@@ -3,6 +3,7 @@
 #include "minigames/framework/audio/audio_manager.h"
 #include "minigames/framework/data/settings_data.h"
 #include "minigames/framework/util/state_slot.h"
+#include "minigames/vornash/base/vornash_base.h"
 #include "minigames/vornash/vehicle_chase/game_data.h"
 
 namespace Dudu {

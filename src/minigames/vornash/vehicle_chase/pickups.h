@@ -4,6 +4,7 @@
 #include "engine/render/sorting.h"
 #include "minigames/framework/motion/container_motions.h"
 #include "minigames/framework/util/state_slot.h"
+#include "minigames/vornash/base/vornash_base.h"
 #include "minigames/vornash/vehicle_chase/scene_contracts.h"
 
 namespace Vornash::ZoboRacers {
