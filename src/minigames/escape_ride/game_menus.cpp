@@ -4,6 +4,7 @@
 #include "minigames/escape_ride/game_manager.h"
 #include "minigames/escape_ride/hud.h"
 #include "minigames/framework/menus/brand_options_menu.h"
+#include "minigames/framework/menus/options_menu.h"
 #include "minigames/framework/messages/instruction_panels.h"
 #include "minigames/framework/messages/objectives_messages.h"
 #include "minigames/framework/messages/prompt_messages.h"

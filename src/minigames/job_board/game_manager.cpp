@@ -1,4 +1,5 @@
 #include "minigames/job_board/game_manager.h"
+#include "minigames/framework/menus/options_menu.h"
 
 #include "engine/ui/canvas/canvas.h"
 #include "minigames/framework/audio/audio_player.h"

@@ -1,4 +1,5 @@
 #include "minigames/runafair/game_manager.h"
+#include "minigames/framework/messages/prompt_messages.h"
 
 #include "engine/base/text.h"
 #include "engine/physics3d/physics3d.h"

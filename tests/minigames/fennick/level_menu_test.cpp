@@ -2,6 +2,7 @@
 #include "minigames/fennick/game_manager.h"
 #include "minigames/fennick/hud.h"
 #include "minigames/framework/menus/level_select_menu.h"
+#include "minigames/framework/messages/objectives_messages.h"
 #include "support/engine_test.h"
 
 namespace Fennick {

@@ -1,4 +1,5 @@
 #include "engine/input/input_feed.h"
+#include "engine/ui/canvas/canvas.h"
 #include "engine/ui/graphics/image.h"
 #include "minigames/runafair/hud_controls.h"
 #include "support/engine_test.h"

@@ -12,6 +12,7 @@
 #include "minigames/framework/effects/black_fader.h"
 #include "minigames/framework/loading/level_scene.h"
 #include "minigames/framework/menus/brand_options_menu.h"
+#include "minigames/framework/menus/options_menu.h"
 #include "minigames/framework/messages/instruction_panels.h"
 #include "minigames/framework/messages/objectives_messages.h"
 #include "minigames/framework/messages/prompt_messages.h"

@@ -19,6 +19,7 @@
 #include "minigames/framework/menus/options_menu.h"
 #include "minigames/framework/messages/instruction_panels.h"
 #include "minigames/framework/messages/objectives_messages.h"
+#include "minigames/framework/messages/prompt_messages.h"
 #include "minigames/framework/motion/motions.h"
 #include "minigames/framework/util/component_extensions.h"
 #include "minigames/framework/util/game_util.h"

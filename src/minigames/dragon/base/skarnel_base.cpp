@@ -7,6 +7,7 @@
 #include "minigames/framework/data/stored_record.h"
 #include "minigames/framework/loading/level_scene.h"
 #include "minigames/framework/menus/title_screen.h"
+#include "minigames/framework/messages/instruction_panels.h"
 #include "minigames/framework/messages/objectives_messages.h"
 #include "minigames/framework/messages/prompt_messages.h"
 #include "minigames/framework/motion/motions.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/audio_clip.h"
 #include "minigames/dragon/base/skarnel_brand.h"
 #include "minigames/framework/brand/brand_manager.h"
 

@@ -11,6 +11,7 @@
 #include "minigames/framework/menus/title_screen.h"
 #include "minigames/framework/messages/instruction_panels.h"
 #include "minigames/framework/messages/objectives_messages.h"
+#include "minigames/framework/messages/prompt_messages.h"
 #include "minigames/framework/util/random_util.h"
 
 LUM_DESCRIBE(VenomTargets::VenomTargetsGameState, Engine::Behaviour)

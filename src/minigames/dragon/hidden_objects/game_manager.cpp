@@ -10,6 +10,7 @@
 #include "minigames/framework/menus/title_screen.h"
 #include "minigames/framework/messages/instruction_panels.h"
 #include "minigames/framework/messages/objectives_messages.h"
+#include "minigames/framework/messages/prompt_messages.h"
 #include "minigames/framework/util/component_extensions.h"
 #include "minigames/framework/util/random_util.h"
 #include "minigames/host/mini_game_manager.h"

@@ -12,6 +12,8 @@
 #include "minigames/framework/effects/mask_transition.h"
 #include "minigames/framework/menus/options_menu.h"
 #include "minigames/framework/menus/title_screen.h"
+#include "minigames/framework/messages/instruction_panels.h"
+#include "minigames/framework/messages/objectives_messages.h"
 #include "minigames/framework/messages/prompt_messages.h"
 #include "minigames/framework/util/random_util.h"
 #include "world/tutorial/tutorial_flags.h"

@@ -5,15 +5,17 @@
 #include "minigames/framework/data/names.h"
 #include "minigames/framework/data/settings_data.h"
 #include "minigames/framework/menus/brand_options_menu.h"
-#include "minigames/framework/messages/instruction_panels.h"
-#include "minigames/framework/messages/objectives_messages.h"
-#include "minigames/framework/messages/prompt_messages.h"
 #include "minigames/framework/pauseable.h"
 #include "minigames/framework/util/game_util.h"
 #include "minigames/framework/util/scene_lookup.h"
 #include "minigames/host/mini_game_base.h"
 
 namespace Dudu {
+
+// The messages that the helpers below build: a game that calls one includes its header.
+class InstructionScreenPanel;
+class ObjectivesRangeMessage;
+class ObjectivesRequirementMessage;
 
 /// What a brand's games share between the hub and their own managers: no common interface or
 /// avatar of the hub's, and a pause of their own over the whole game. The brand adds its own

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "minigames/framework/data/names.h"
-#include "minigames/framework/messages/prompt_messages.h"
 
 namespace Decisions::Story {
 class StoryManager;
@@ -10,6 +9,9 @@ class StoryManager;
 /// The steps that a brand's managers take alike, whatever base they stand on: telling a story
 /// scene, taking the story scenes away, and asking before the game is left.
 namespace Dudu {
+
+// A game that asks before it is left includes the prompt messages.
+class AcceptMessage;
 
 /// Tells `storyScene`'s story from `nodeName` on, for `owner`. `isPlayingStory`, when given,
 /// holds while any story of the scene is still being told; `onComplete` runs once this one is

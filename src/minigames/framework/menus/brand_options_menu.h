@@ -1,8 +1,11 @@
 #pragma once
 
-#include "minigames/framework/menus/options_menu.h"
+#include "engine/engine.h"
 
 namespace Dudu {
+
+// A game that shows the menu includes its header.
+class OptionsMenu;
 
 /// How a game's options menu treats its objectives button.
 struct BrandOptionsMenuStyle {

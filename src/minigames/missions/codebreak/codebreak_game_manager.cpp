@@ -1,4 +1,5 @@
 #include "minigames/missions/codebreak/codebreak_game_manager.h"
+#include "minigames/framework/menus/options_menu.h"
 
 #include "minigames/framework/audio/audio_player.h"
 #include "minigames/framework/data/names.h"

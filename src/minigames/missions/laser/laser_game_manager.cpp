@@ -1,4 +1,5 @@
 #include "minigames/missions/laser/laser_game_manager.h"
+#include "minigames/framework/menus/options_menu.h"
 
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"

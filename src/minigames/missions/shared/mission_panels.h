@@ -2,7 +2,9 @@
 
 #include "minigames/framework/brand/game_steps.h"
 #include "minigames/framework/menus/brand_options_menu.h"
+#include "minigames/framework/menus/options_menu.h"
 #include "minigames/framework/messages/objectives_messages.h"
+#include "minigames/framework/messages/prompt_messages.h"
 
 namespace Dudu::Vantrix {
 

@@ -1,4 +1,5 @@
 #include "minigames/missions/submarine/submarine_game_manager.h"
+#include "minigames/framework/menus/options_menu.h"
 
 #include "engine/render/camera.h"
 #include "minigames/framework/audio/audio_manager.h"

@@ -1,4 +1,5 @@
 #include "minigames/vornash/character_builder/active_state.h"
+#include "minigames/framework/motion/container_motions.h"
 
 #include "minigames/framework/audio/audio_manager.h"
 #include "minigames/framework/effects/mask_transition.h"

@@ -1,4 +1,5 @@
 #include "minigames/vornash/character_builder/game_manager.h"
+#include "minigames/framework/menus/options_menu.h"
 #include "minigames/vornash/base/vornash_base.h"
 
 #include "engine/input/input.h"

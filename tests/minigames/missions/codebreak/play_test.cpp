@@ -1,4 +1,5 @@
 #include "core/save/vyx_prefs.h"
+#include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/screen_points.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/widgets/scroll_view.h"
