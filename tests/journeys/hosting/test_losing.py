@@ -3,7 +3,7 @@ time run out, each game in its own way. The game then shows the loss kindly, and
 again starts the round afresh."""
 
 from dataclasses import dataclass
-from typing import Callable
+from typing import Callable, Optional
 
 import pytest
 from lumtree import island, minigames
@@ -49,6 +49,12 @@ class Loss:
     start: Callable = island.guest
     # Words from the code that the game's own result shows on purpose.
     kept: tuple = ()
+    # Opens the level or difficulty menu that the lost result's way to try again leads to, and
+    # waits until it shows; none where it goes straight into play.
+    menu: Optional[Callable] = None
+
+
+opens = minigames.opens_menu
 
 
 def shows_no_medal(player):
@@ -622,18 +628,22 @@ LOSSES = [
     Loss("Marrask's Quest", marrasks_quest_stood_still,
          replays(lambda player: not player.objects("Loader") and marrask_health(player) > 0,
                  "the hero back at the start")),
-    Loss("Babysitter Heroes", babysitter_heroes_left_waiting, babysitter_heroes_again),
+    Loss("Babysitter Heroes", babysitter_heroes_left_waiting, babysitter_heroes_again,
+         menu=opens("Play Again", "Pick a level")),
     Loss("Dragon Race", dragon_race_dived_into_the_rocks, dragon_race_again),
     Loss("Word Scramble", word_scramble_ran_out_of_time,
          replays(lambda player: player.get(SCRAMBLE, "m_TimeLeft") > 60, "the clock full again")),
     Loss("Memory Cards", memory_cards_ran_out_of_time,
          replays(lambda player: player.get(MEMORY, "m_IsGameActive"), "the clock to start again")),
-    Loss("Traps and Stones", traps_and_stones_tapped_wrongly, traps_and_stones_again),
+    Loss("Traps and Stones", traps_and_stones_tapped_wrongly, traps_and_stones_again,
+         menu=opens("Replay", control=("Next", "Difficulty Menu"), under="Post Game (OPEN)")),
     Loss("Corvasse Run", corvasse_run_never_turned,
          replays(lambda player: not player.get(RUNNER, "m_isDead"), "a new run")),
-    Loss("Maze Escape", maze_escape_ran_out_of_time, maze_escape_again),
+    Loss("Maze Escape", maze_escape_ran_out_of_time, maze_escape_again,
+         menu=opens("Replay", control=("Next", "Difficulty Menu"))),
     Loss("Tagging Buddies", tagging_buddies_never_tagged, tagging_buddies_again),
-    Loss("Zobo Racers", zobo_racers_braked_all_the_way, zobo_racers_again),
+    Loss("Zobo Racers", zobo_racers_braked_all_the_way, zobo_racers_again,
+         menu=opens("Play again", "Pick")),
     Loss("Stallmere Frenzy", stallmere_frenzy_served_nobody, stallmere_frenzy_again),
     Loss("Letter Grid", letter_grid_ran_out_of_time,
          replays(lambda player: player.get(GRID, "m_TimeRemaining") > 100, "the clock full again")),
@@ -657,12 +667,14 @@ LOSSES = [
     Loss("Treasure Hunt", treasure_hunt_met_the_rats,
          replays(lambda player: player.objects("Explorer") and not treasure_bot.dead(player),
                  "a new hunt")),
-    Loss("Super Collider", super_collider_spent_the_clay, super_collider_again),
+    Loss("Super Collider", super_collider_spent_the_clay, super_collider_again,
+         menu=opens("Play Again", "Pick a level")),
     # The rescue's result names a missed medal "NONE" in its own words.
-    Loss("Fire Rescue", fire_rescue_stood_still, fire_rescue_again, kept=("NONE",)),
+    Loss("Fire Rescue", fire_rescue_stood_still, fire_rescue_again, kept=("NONE",),
+         menu=opens("Play again", "Pick a level")),
     Loss("Magic Carpet Ride", carpet_ride_drifted, carpet_ride_again),
     Loss("Escape Ride", escape_ride_crashed_and_dawdled, escape_ride_again,
-         start=escape.returning_rider),
+         start=escape.returning_rider, menu=opens("Try again", "Pick a level")),
 ]
 
 
@@ -680,10 +692,14 @@ def test_a_child_who_plays_badly_loses_and_can_try_again(stage, loss):
 @pytest.mark.parametrize("size", minigames.SIZES[1:], ids=minigames.SIZE_IDS[1:])
 @pytest.mark.parametrize("loss", LOSSES, ids=[loss.game for loss in LOSSES])
 def test_a_lost_rounds_result_reads_whole_on_the_squarest_and_widest_screens(stage, loss, size):
-    """The loss, with the hub's board where the game shows it, laid out whole and in plain words."""
+    """The loss, with the hub's board where the game shows it, laid out whole and in plain words,
+    and the menu that its way to try again opens, where the game has one."""
     player = loss.start(stage, size=size)
     loss.play(player)
     minigames.settle_result(player)
     player.check_layout()
     player.check_words(loss.kept)
     minigames.shoot_result(player, "lost", loss.game)
+    if loss.menu:
+        loss.menu(player)
+        minigames.check_menu(player, loss.kept)

@@ -73,16 +73,7 @@ class Win:
     menu: Optional[Callable] = None
 
 
-def opens(button, text=None, control=None, under=None):
-    """The result's button that opens a menu, and a text or a control, (label, menu), that the menu
-    shows once it is there."""
-    def menu(player):
-        player.tap(button, under=under)
-        if text:
-            player.wait_for_text(text, timeout=30)
-        else:
-            player.wait_for(control[0], under=control[1], timeout=30)
-    return menu
+opens = minigames.opens_menu
 
 
 def seeded(seed):
@@ -1029,11 +1020,7 @@ def test_a_won_rounds_result_is_laid_out_whole_on_every_screen(stage, win, size)
     minigames.shoot_result(player, "won", win.game)
     if win.menu:
         win.menu(player)
-        settle(player)
-        player.wait_until_still("the menu to come to rest")
-        player.check_layout()
-        player.check_words(win.kept)
-        minigames.shoot_result(player, "menu", win.game)
+        minigames.check_menu(player, win.kept)
 
 
 def leaves_on_escape(player):

@@ -181,6 +181,29 @@ def settle_result(player):
     player.wait_until_still("the result to come to rest")
 
 
+def opens_menu(button, text=None, control=None, under=None):
+    """A result's button that opens a level or difficulty menu, and a text or a control,
+    (label, menu), that the menu shows once it is there: a step that taps the one and waits for
+    the other."""
+    def menu(player):
+        player.tap(button, under=under)
+        if text:
+            player.wait_for_text(text, timeout=30)
+        else:
+            player.wait_for(control[0], under=control[1], timeout=30)
+    return menu
+
+
+def check_menu(player, kept=()):
+    """The menu that a result opened, once it has come to rest: laid out whole, in plain words,
+    and pictured beside the result."""
+    player.wait_until_still("the menu to come to rest")
+    player.check_layout()
+    player.check_words(kept)
+    width, height = player.look().size
+    player.shot(player.data / f"menu-{width}x{height}.png")
+
+
 def shoot_result(player, outcome, game):
     """A picture of a game's result at rest, for a person to look at, named for the game and the
     size."""
