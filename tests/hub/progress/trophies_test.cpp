@@ -32,10 +32,16 @@ m_Trophies:
 name: Crowded
 from: ui/canvas
 children:
-  - {name: Title, from: ui/label, text: A screen's title, rect: {anchor: top, at: [0, -20], size: [500, 60]}}
-  - {name: Foot, from: ui/button, active: false, text: Go on, rect: {anchor: bottom, at: [0, 20], size: [500, 80]}}
+  - {name: Title, from: ui/label, text: A screen's title, rect: {anchor: top-row, margin: [0, 20], height: 60}}
+  - {name: Foot, from: ui/button, active: false, text: Go on, rect: {anchor: bottom, at: [0, 20], size: [300, 80]}}
+  - name: Corners
+    active: false
+    rect: fill
+    children:
+      - {from: ui/button, text: Back, rect: {anchor: bottom-left, at: [20, 20], size: [200, 80]}}
+      - {from: ui/button, text: Next, rect: {anchor: bottom-right, at: [-20, 20], size: [200, 80]}}
   - {name: Popup, from: ui/blocker, active: false}
-  - {name: Speech, from: ui/label, active: false, text: Words on their way in, rect: {anchor: bottom, at: [0, 40], size: [600, 60]}}
+  - {name: Speech, from: ui/label, active: false, text: Words on their way in, rect: {anchor: bottom, at: [0, 40], size: [400, 60]}}
 )");
         StartGame();
         m_Progress.OnTrophyEarned.Add(
@@ -140,7 +146,7 @@ TEST_F(Trophies, TheBannerShowsWaitingTrophiesInTurnAndFadesInItsLastSecond) {
     EXPECT_EQ(group->GetAlpha(), 0);
 }
 
-TEST_F(Trophies, TheBannerTakesAFreePlaceOrTheMiddleOverAVeilAndMovesForAButton) {
+TEST_F(Trophies, TheBannerTakesAFreePlaceAtTheEdgeAndMovesForAButton) {
     PlayAsGuest();
     const auto crowded = Instantiate(Assets::Load<Template>("tests/crowded"));
     const auto screen = Assets::Load<vyxEventUI_ScreenObject>("hub/progress/trophies/banner");
@@ -148,55 +154,94 @@ TEST_F(Trophies, TheBannerTakesAFreePlaceOrTheMiddleOverAVeilAndMovesForAButton)
     const auto canvas = screen->Open();
     const auto group = canvas->GetComponentInChildren<CanvasGroup>();
     const auto banner = canvas->GetObject()->FindDescendant("Banner")->GetRect();
-    const auto veil = canvas->GetObject()->FindDescendant("Veil");
     RunFor(0.5);
     EXPECT_EQ(group->GetAlpha(), 1) << "the top is taken, and the foot is not";
     EXPECT_EQ(banner->GetAnchorMin(), Vector2(0.5f, 0));
-    EXPECT_FALSE(veil->IsActiveSelf());
 
     crowded->FindChild("Foot")->SetActive(true);
     RunFor(0.2);
     EXPECT_EQ(group->GetAlpha(), 1);
-    EXPECT_EQ(banner->GetAnchorMin(), Vector2(0.5f, 0.5f))
-        << "a button that comes under it moves it, to the middle with both places taken";
-    EXPECT_TRUE(veil->IsActiveSelf());
-    RunFor(8);
-
-    TrophyProgress::Add("GIFTS");
-    RunFor(0.5);
-    EXPECT_THAT(TextsOf(canvas), Contains("Gift"));
-    EXPECT_EQ(group->GetAlpha(), 1);
-    EXPECT_EQ(banner->GetAnchorMin(), Vector2(0.5f, 0.5f));
-    EXPECT_TRUE(veil->IsActiveSelf());
+    EXPECT_EQ(banner->GetAnchorMin(), Vector2(0, 0))
+        << "a button that comes under it moves it, to a corner with the top and the foot taken";
     RunFor(8);
 
     crowded->FindChild("Popup")->SetActive(true);
     TrophyProgress::Add("HOPS", 4);
     RunFor(0.5);
     EXPECT_THAT(TextsOf(canvas), Contains("Five"));
+    EXPECT_EQ(group->GetAlpha(), 1);
     EXPECT_EQ(banner->GetAnchorMin(), Vector2(0.5f, 1))
         << "a popup's backdrop puts the screen behind it out of play";
-    EXPECT_FALSE(veil->IsActiveSelf());
 }
 
-TEST_F(Trophies, TheBannerInTheMiddleGoesBackToAnEdgeAsSoonAsOneComesFree) {
+TEST_F(Trophies, WithEveryPlaceTakenATrophyWaitsUnseenAndItsTimeStartsOnceOneIsFree) {
     PlayAsGuest();
     const auto crowded = Instantiate(Assets::Load<Template>("tests/crowded"));
-    crowded->FindChild("Foot")->SetActive(true);
+    for (const char* name : {"Foot", "Corners"})
+        crowded->FindChild(name)->SetActive(true);
     const auto screen = Assets::Load<vyxEventUI_ScreenObject>("hub/progress/trophies/banner");
     TrophyProgress::Add("HOPS");
     const auto canvas = screen->Open();
+    const auto group = canvas->GetComponentInChildren<CanvasGroup>();
     const auto banner = canvas->GetObject()->FindDescendant("Banner")->GetRect();
-    const auto veil = canvas->GetObject()->FindDescendant("Veil");
-    RunFor(0.5);
-    ASSERT_EQ(banner->GetAnchorMin(), Vector2(0.5f, 0.5f));
-    ASSERT_TRUE(veil->IsActiveSelf());
+    RunFor(10);
+    EXPECT_EQ(group->GetAlpha(), 0) << "no place is free";
 
     crowded->FindChild("Popup")->SetActive(true);
     RunFor(0.05);
-    EXPECT_EQ(banner->GetAnchorMin(), Vector2(0.5f, 1))
-        << "a popup that comes in over the screen leaves it the top, clear of the popup's words";
-    EXPECT_FALSE(veil->IsActiveSelf());
+    EXPECT_EQ(group->GetAlpha(), 1) << "a popup leaves the top free, clear of its words";
+    EXPECT_EQ(banner->GetAnchorMin(), Vector2(0.5f, 1));
+    RunFor(5.5);
+    EXPECT_EQ(group->GetAlpha(), 1) << "its seconds started only as it showed";
+}
+
+TEST_F(Trophies, ABannerThatLosesEveryPlaceHidesWithItsTimeStandingStill) {
+    PlayAsGuest();
+    const auto crowded = Instantiate(Assets::Load<Template>("tests/crowded"));
+    const auto screen = Assets::Load<vyxEventUI_ScreenObject>("hub/progress/trophies/banner");
+    TrophyProgress::Add("HOPS");
+    const auto canvas = screen->Open();
+    const auto group = canvas->GetComponentInChildren<CanvasGroup>();
+    const auto banner = canvas->GetObject()->FindDescendant("Banner")->GetRect();
+    RunFor(2);
+    ASSERT_EQ(group->GetAlpha(), 1);
+
+    for (const char* name : {"Foot", "Corners"})
+        crowded->FindChild(name)->SetActive(true);
+    RunFor(0.05);
+    EXPECT_EQ(group->GetAlpha(), 0) << "buttons came under it at every place";
+    RunFor(6);
+    EXPECT_EQ(group->GetAlpha(), 0);
+
+    crowded->FindChild("Corners")->SetActive(false);
+    RunFor(0.05);
+    EXPECT_EQ(group->GetAlpha(), 1) << "back in a corner, with the seconds it had left";
+    EXPECT_EQ(banner->GetAnchorMin(), Vector2(0, 0));
+    RunFor(3.5);
+    EXPECT_EQ(group->GetAlpha(), 1);
+    RunFor(2);
+    EXPECT_EQ(group->GetAlpha(), 0);
+}
+
+TEST_F(Trophies, WhileAGameHoldsBackItsTrophiesTheBannerWaitsForItsEnd) {
+    PlayAsGuest();
+    const auto screen = Assets::Load<vyxEventUI_ScreenObject>("hub/progress/trophies/banner");
+    TrophyProgress::Add("HOPS", 5);
+    const auto canvas = screen->Open();
+    const auto group = canvas->GetComponentInChildren<CanvasGroup>();
+    RunFor(1);
+    ASSERT_EQ(group->GetAlpha(), 1);
+
+    m_Progress.SetSuppressTrophyUnlocks(true);
+    RunFor(20);
+    EXPECT_EQ(group->GetAlpha(), 0) << "the shown trophy hides, and the next waits";
+    m_Progress.SetSuppressTrophyUnlocks(false);
+    RunFor(4.5);
+    EXPECT_EQ(group->GetAlpha(), 1) << "with the seconds it had left";
+    EXPECT_THAT(TextsOf(canvas), Contains("One"));
+    RunFor(2);
+    EXPECT_THAT(TextsOf(canvas), Contains("Five"));
+    EXPECT_EQ(group->GetAlpha(), 1);
 }
 
 TEST_F(Trophies, TheBannerStepsAsideForWordsThatAreStillFadingIn) {
@@ -213,7 +258,7 @@ TEST_F(Trophies, TheBannerStepsAsideForWordsThatAreStillFadingIn) {
     speech->GetComponent<Text>()->SetAlpha(0.1f);
     speech->SetActive(true);
     RunFor(0.05);
-    EXPECT_EQ(banner->GetAnchorMin(), Vector2(0.5f, 0.5f))
+    EXPECT_EQ(banner->GetAnchorMin(), Vector2(0, 0))
         << "a speech line fading in under the banner is words to keep clear";
 }
 

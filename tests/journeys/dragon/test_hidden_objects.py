@@ -9,6 +9,7 @@ from dragon import hidden_objects as hidden
 
 TITLE = "Find what hides and spot the dragon!"
 FROZEN = "Brrr! Too many taps."
+TROPHY = "Trophy earned!"
 
 
 def open_game(player, card):
@@ -65,10 +66,22 @@ def test_the_forest_and_the_cave_are_won_by_finding_everything_and_then_the_drag
     player.wait_until(lambda: hidden.session(player)["isActive"], "the cave's search")
     assert not player.sees("How to play")
     player.check_layout()
+    # The forest's trophies are still to be shown in turn: they wait while the cave is played,
+    # paused or not, so that no banner lies over the search, and show back on the island.
+    assert not player.sees(TROPHY)
+    player.key("P")
+    player.wait_for_text("Paused")
+    player.wait(1)
+    assert not player.sees(TROPHY)
+    player.key("Escape")
+    player.wait_for_no_text("Paused")
     win(player)
     assert not player.objects("Stats/None")
+    assert not player.sees(TROPHY)
     player.tap("Quit")
     minigames.wait_until_back(player)
+    player.wait_for_text(TROPHY, timeout=5)
+    player.check_layout()
 
 
 def test_a_touch_screen_finds_everything_in_the_cave_by_fingers(stage):

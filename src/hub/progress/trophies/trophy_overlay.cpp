@@ -13,9 +13,9 @@
 #include "hub/progress/trophies/trophy_progress.h"
 
 LUM_DESCRIBE(Hub::Play_TrophyOverlay, Engine::Behaviour,
-             Fields(m_DisplayDuration, m_SortingOrder, m_CanvasGroup, m_Banner, m_Veil,
-                    m_TrophyIcon, m_TrophyText, m_TokenText, m_XPText, m_Sound),
-             Watched(m_Displaying))
+             Fields(m_DisplayDuration, m_SortingOrder, m_CanvasGroup, m_Banner, m_TrophyIcon,
+                    m_TrophyText, m_TokenText, m_XPText, m_Sound),
+             Watched(m_Displaying, m_Held))
 LUM_START_UP(BeforeFirstScene, &Hub::Play_TrophyOverlay::Initialise)
 
 namespace Hub {
@@ -23,17 +23,29 @@ namespace Hub {
 namespace {
 
 /// The places the banner may take, in the order it tries them: its anchor and pivot, and its
-/// distance in from the screen's edge.
+/// distance in from the screen's edge. All lie at the edge, where a screen's play and reading
+/// least often are.
 struct Place {
     Vector2 anchor;
     Vector2 position;
 };
-constexpr Place Places[] = {{{0.5f, 1}, {0, -10}}, {{0.5f, 0}, {0, 10}}};
+constexpr float Inset = 10;
+constexpr Place Places[] = {
+    {{0.5f, 1}, {0, -Inset}},   {{0.5f, 0}, {0, Inset}},  {{0, 1}, {Inset, -Inset}},
+    {{1, 1}, {-Inset, -Inset}}, {{0, 0}, {Inset, Inset}}, {{1, 0}, {-Inset, Inset}},
+};
 /// Fainter than this, another screen's graphic is not there to be covered.
 constexpr float Faint = 0.3f;
 
 float GetShownAlpha(const Graphic& graphic) {
     return CanvasGroup::GetEffectOn(graphic.GetObject()).alpha * graphic.GetAlpha();
+}
+
+/// Whether a game is being played, which holds back the trophies earned in it until its end: the
+/// banner waits as well, so as not to lie over the game's play wherever its words and buttons
+/// leave room.
+bool IsGameOn() {
+    return TrophyProgress::Shared().IsSuppressingTrophyUnlocks();
 }
 
 bool IsLarge(const Rect& rect) {
@@ -80,11 +92,11 @@ void Play_TrophyOverlay::OnLateFrame() {
     if (!m_Displaying)
         return;
     // After the frame's fades and motions, so that a screen coming in this frame is seen at once.
-    // In the middle, the banner covers what it lies over, so it goes back to an edge as soon as
-    // one comes free: a popup coming in over its screen, say, puts that screen out of play.
-    const bool isInTheMiddle = m_Veil && m_Veil->IsActiveSelf();
-    if ((isInTheMiddle || !IsFree()) && !MoveToFreePlace())
-        PlaceInTheMiddle();
+    // A held banner comes back as soon as a place comes free: a popup coming in over its screen,
+    // say, puts that screen out of play.
+    m_Held = IsGameOn() || ((m_Held || !IsFree()) && !MoveToFreePlace());
+    if (m_Held && m_CanvasGroup)
+        m_CanvasGroup->SetAlpha(0);
 }
 
 void Play_TrophyOverlay::OnFrame() {
@@ -92,9 +104,12 @@ void Play_TrophyOverlay::OnFrame() {
         return;
     if (m_TrophyQueue.empty())
         return;
+    if (IsGameOn())
+        return;
     Fill(m_TrophyQueue.front());
+    // With no place free, the trophy waits in the queue for one.
     if (!MoveToFreePlace())
-        PlaceInTheMiddle();
+        return;
     const Trophy trophy = std::move(m_TrophyQueue.front());
     m_TrophyQueue.pop_front();
     OnTrophyEarned(trophy);
@@ -111,16 +126,12 @@ void Play_TrophyOverlay::Fill(const Trophy& trophy) {
 bool Play_TrophyOverlay::MoveToFreePlace() {
     const Ref<RectTransform> rect = m_Banner->GetRect();
     const Place was{rect->GetAnchorMin(), rect->GetAnchoredPosition()};
-    // The veil is the banner's own, which does not count against a place.
     for (const Place& place : Places) {
         rect->SetAnchors(place.anchor, place.anchor);
         rect->SetPivot(place.anchor);
         rect->SetAnchoredPosition(place.position);
-        if (IsFree()) {
-            if (m_Veil)
-                m_Veil->SetActive(false);
+        if (IsFree())
             return true;
-        }
     }
     rect->SetAnchors(was.anchor, was.anchor);
     rect->SetPivot(was.anchor);
@@ -146,19 +157,11 @@ bool Play_TrophyOverlay::IsFree() const {
     return free;
 }
 
-void Play_TrophyOverlay::PlaceInTheMiddle() {
-    const Ref<RectTransform> rect = m_Banner->GetRect();
-    rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rect->SetPivot({0.5f, 0.5f});
-    rect->SetAnchoredPosition({});
-    if (m_Veil)
-        m_Veil->SetActive(true);
-}
-
 void Play_TrophyOverlay::OnTrophyEarned(const Trophy& trophy) {
     if (m_Canvas)
         m_Canvas->SetSortingOrder(m_SortingOrder);
     m_CurrentDisplayDuration = 0;
+    m_Held = false;
     Fill(trophy);
     AudioManager::Play(m_Sound);
     if (!m_Displaying)
@@ -168,11 +171,13 @@ void Play_TrophyOverlay::OnTrophyEarned(const Trophy& trophy) {
 Routine Play_TrophyOverlay::Fade() {
     m_Displaying = true;
     while (m_CanvasGroup && m_CurrentDisplayDuration < m_DisplayDuration) {
-        m_CurrentDisplayDuration += Time::Delta();
+        if (!m_Held)
+            m_CurrentDisplayDuration += Time::Delta();
         const float left = Math::Clamp01(m_DisplayDuration - m_CurrentDisplayDuration);
-        m_CanvasGroup->SetAlpha(left * left);
+        m_CanvasGroup->SetAlpha(m_Held ? 0 : left * left);
         co_await NextFrame();
     }
+    m_Held = false;
     m_Displaying = false;
 }
 

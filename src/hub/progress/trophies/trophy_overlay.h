@@ -16,10 +16,12 @@ namespace Hub {
 class SoundDefinition;
 
 /// The banner that shows each earned trophy in turn. Trophies that are earned where there is no
-/// banner wait for the next one. The banner takes a place of its own: the top middle of the
-/// screen, or else the bottom middle, wherever no words or buttons of another screen stand; with
-/// both taken it shows in the middle over a veil of its own, which puts the screen behind out of
-/// play for its few seconds. A banner that something comes under moves to another place.
+/// banner wait for the next one. The banner takes a place of its own at the screen's edge, where no
+/// words or buttons of another screen stand: the top middle, the bottom middle, or else one of the
+/// corners. It never lies over what the player reads or plays: while a game is played, or with
+/// every place taken, the trophy waits unseen, and its few seconds start once a place comes free.
+/// A banner that something comes under moves to another place, or hides, its time standing still,
+/// until one is free.
 class Play_TrophyOverlay : public Behaviour {
 public:
     static void Initialise();
@@ -38,7 +40,6 @@ private:
     bool MoveToFreePlace();
     /// Whether no words or buttons of another screen stand where the banner is.
     bool IsFree() const;
-    void PlaceInTheMiddle();
 
     static inline std::deque<Trophy> m_TrophyQueue;
 
@@ -46,16 +47,17 @@ private:
     float m_DisplayDuration = 7;
     /// Above the HUD.
     int m_SortingOrder = 3;
-    /// Fades the banner and its veil.
+    /// Fades the banner.
     Ref<CanvasGroup> m_CanvasGroup;
     Ref<SceneObject> m_Banner;
-    Ref<SceneObject> m_Veil;
     Ref<Image> m_TrophyIcon;
     Ref<Text> m_TrophyText, m_TokenText, m_XPText;
     Ref<SoundDefinition> m_Sound;
 
     Ref<Canvas> m_Canvas;
     bool m_Displaying = false;
+    /// The trophy being shown has no free place: its banner hides and its time stands still.
+    bool m_Held = false;
     float m_CurrentDisplayDuration = 0;
 
     LUM_TYPE(Play_TrophyOverlay)
