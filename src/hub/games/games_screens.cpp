@@ -2,6 +2,7 @@
 
 #include "engine/render/sprite.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/layout/layout.h"
 #include "engine/ui/text/text.h"
 #include "hub/games/launcher_screens.h"
 #include "minigames/host/mini_game_manager.h"
@@ -12,7 +13,7 @@ LUM_DESCRIBE(Hub::MinigamePanelScreen, Engine::Behaviour,
              Fields(m_MinigameInfo, m_MinigameContentArea, m_MinigamePanelTemplate))
 LUM_DESCRIBE(Hub::Play_Games_UIScreen, Hub::MinigamePanelScreen, Fields(openMinigameGroupUIEvent))
 LUM_DESCRIBE(Hub::Play_MinigameGroup_UIScreen, Hub::MinigamePanelScreen,
-             Fields(m_GroupTitleText, m_GroupTitleTextBack, m_GroupTitleTextBackTop,
+             Fields(m_Window, m_GroupTitleText, m_GroupTitleTextBack, m_GroupTitleTextBackTop,
                     m_GroupImageBackground))
 LUM_DESCRIBE(Hub::Play_Games_Minigame_Panel, Engine::Behaviour,
              Fields(m_gameIcon, m_GameNameText, m_GameIslandText), Methods(OnPlayMinigame))
@@ -44,8 +45,11 @@ Ref<Play_Games_Minigame_Panel> MinigamePanelScreen::AddPanel() {
 }
 
 void MinigamePanelScreen::RemovePanels() {
-    for (const Ref<Play_Games_Minigame_Panel>& panel : std::exchange(m_MinigamePanels, {}))
+    // Out of the layout at once, where they would stand until the end of the frame.
+    for (const Ref<Play_Games_Minigame_Panel>& panel : std::exchange(m_MinigamePanels, {})) {
+        panel->GetObject()->SetActive(false);
         Destroy(panel->GetObject());
+    }
 }
 
 void Play_Games_UIScreen::OnEnable() {
@@ -97,6 +101,20 @@ void Play_MinigameGroup_UIScreen::ShowGroup() {
         if (row.IsListed())
             AddPanel()->Init(row, true);
     }
+    FitWindowToPanels();
+}
+
+void Play_MinigameGroup_UIScreen::FitWindowToPanels() {
+    const Ref<RectTransform> window = m_Window->GetRect();
+    if (m_TallestWindow == 0)
+        m_TallestWindow = window->GetHeight();
+    window->SetHeight(m_TallestWindow);
+    Layout::Rebuild(m_Window);
+    // The title, the frame and the well's edges take what the panels' viewport leaves.
+    const float frame =
+        m_TallestWindow - m_MinigameContentArea->GetParent()->GetRect()->GetHeight();
+    const float panels = Layout::GetPreferredSize(m_MinigameContentArea).y;
+    window->SetHeight(std::min(m_TallestWindow, frame + panels));
 }
 
 void Play_Games_Minigame_Panel::Init(const MinigameInfoData& a_inputData, bool a_inGroupPanel) {

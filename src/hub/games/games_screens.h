@@ -28,11 +28,11 @@ protected:
     void RemovePanels();
 
     Ref<Minigames::MinigameInfo> m_MinigameInfo;
+    Ref<SceneObject> m_MinigameContentArea;
 
 private:
     void OnMinigameFinished();
 
-    Ref<SceneObject> m_MinigameContentArea;
     Ref<Play_Games_Minigame_Panel> m_MinigamePanelTemplate;
 
     std::vector<Ref<Play_Games_Minigame_Panel>> m_MinigamePanels;
@@ -63,11 +63,17 @@ public:
 private:
     void OnCreate() override;
     void ShowGroup();
+    /// Makes the window as tall as its panels need, up to its height in the content, beyond which
+    /// they scroll.
+    void FitWindowToPanels();
 
+    Ref<SceneObject> m_Window;
     Ref<Text> m_GroupTitleText;
     Ref<Image> m_GroupTitleTextBack;
     Ref<Image> m_GroupTitleTextBackTop;
     Ref<Image> m_GroupImageBackground;
+
+    float m_TallestWindow = 0;
 
     LUM_TYPE(Play_MinigameGroup_UIScreen)
 };

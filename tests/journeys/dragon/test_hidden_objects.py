@@ -17,6 +17,9 @@ def open_game(player, card):
     island.use(player, "Camouflage Portal")
     player.wait_for_text("Spot the dragons in the leaves")
     player.check_layout()
+    # The window is as tall as its one row of cards, with no empty band below them.
+    window = player.object("Game Group (OPEN)/Content/Window").rect
+    assert player.control("Forest").rect[1] - window[1] < 100, "an empty band under the cards"
     player.tap(card)
     minigames.wait_until_loaded(player)
     player.wait_for_text(TITLE)
