@@ -187,6 +187,17 @@ void SuperColliderBlueprintUnlockedMessage::ShowUnlockedContent(const std::strin
         motions.push_back(MakeMotion<UIPositionMotion>(
             {0.5f, Back::easeOut}, containerOriginPosition - Vector2{0, rise / 2},
             containerTransform));
+    if (panelBackgroundTransform && closeButton) {
+        // The button goes down with the blueprint as that opens below the card, to sit on its
+        // lower edge.
+        const Ref<RectTransform> button = closeButton->GetRect();
+        const float halfButton = button->GetHeight() * button->GetObject()->GetLocalScale().y / 2;
+        const float blueprintFoot = panelBackgroundTransform->GetAnchoredPosition().y -
+                                    (height + BackgroundMargin) + halfButton;
+        closeButtonOriginPosition.y = std::min(closeButtonOriginPosition.y, blueprintFoot);
+        motions.push_back(
+            MakeMotion<UIPositionMotion>({0.4f, Back::easeOut}, closeButtonOriginPosition, button));
+    }
     if (panelBackgroundTransform) {
         auto grow = std::make_shared<NumberMotion>();
         grow->SetParameters(panelBackgroundTransform->GetSize().y, height + BackgroundMargin);

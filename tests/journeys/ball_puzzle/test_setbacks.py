@@ -64,6 +64,10 @@ def test_a_miss_resets_the_level_and_a_pass_is_kept_across_a_restart(stage):
     player.wait_for_text("Blueprint part found!", timeout=40)
     player.wait(1.5)
     player.check_layout()
+    # Got it! stands just under the card, not far below at the screen's foot.
+    card = player.object("Blueprint Unlocked/Container/Panel/Card").rect
+    x, y, width, height = player.control("Got it!").rect
+    assert 0 <= card[1] - (y + height) < 50, "Got it! just under the card"
     # Escape closes the find as its Got it! does.
     player.wait_until(lambda: player.can_tap("Got it!"), "Got it! to take a tap")
     player.key("Escape")
