@@ -1,6 +1,8 @@
 """The vehicle chase from its portal on the Vornash island: the title's sign knocked off its wires,
 the first race won by diving down the slopes, and the progress kept after a restart."""
 
+import math
+
 from lumtree import island, minigames
 
 from vehicle_chase import chase
@@ -32,6 +34,16 @@ def test_the_first_race_is_won_by_diving_and_its_stars_stay_after_a_restart(stag
     assert result["characterType"] == 3
     assert player.sees("Robbery stopped!")
     player.check_layout()
+    # The three lit stars' halos stand clear of each other.
+    minigames.settle_result(player)
+    halos = []
+    for star in ("One", "Two", "Three"):
+        x, y, width, height = player.object(f"Stars/{star}/Shine/Gold/Glow").rect
+        turn = math.radians(player.object(f"Stars/{star}").rotation[2])
+        halos.append((x + width / 2, y + height / 2,
+                      width / 2 / (abs(math.cos(turn)) + abs(math.sin(turn)))))
+    for (ax, ay, a_radius), (bx, by, b_radius) in zip(halos, halos[1:]):
+        assert math.hypot(ax - bx, ay - by) > a_radius + b_radius, "two halos meet"
 
     player.restart()
     island.wait_until_free(player)
