@@ -44,6 +44,9 @@ def test_the_first_race_is_won_by_diving_and_its_stars_stay_after_a_restart(stag
                       width / 2 / (abs(math.cos(turn)) + abs(math.sin(turn)))))
     for (ax, ay, a_radius), (bx, by, b_radius) in zip(halos, halos[1:]):
         assert math.hypot(ax - bx, ay - by) > a_radius + b_radius, "two halos meet"
+    # The race's map, cash and clock have gone from round the result.
+    others = [text.text for text in player.look().texts if not text.path.startswith("Screens/Result")]
+    assert not others, f"the race's words stay round its result: {others}"
 
     player.restart()
     island.wait_until_free(player)

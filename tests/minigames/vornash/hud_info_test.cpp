@@ -99,13 +99,21 @@ TEST_F(HudInfoTest, TheHudsGroupsLeaveTheScreenAndComeBackToTheirPlaces) {
     const Ref<ZoboRacersHud> hud = SpawnHud();
     hud->SetAnimatedOut();
     EXPECT_EQ(hud->topContentsTransform->GetAnchoredPosition(), Vector2(0, 220));
-    EXPECT_EQ(hud->rightContentsTransform->GetAnchoredPosition(), Vector2(100, 0));
+    EXPECT_EQ(hud->rightContentsTransform->GetAnchoredPosition(), Vector2(300, 0));
     EXPECT_EQ(hud->bottomContentsCanvasGroup->GetAlpha(), 0);
     hud->AnimateIn(0);
     RunFor(1);
     EXPECT_EQ(hud->topContentsTransform->GetAnchoredPosition(), Vector2(0, -80));
     EXPECT_EQ(hud->bottomContentsTransform->GetAnchoredPosition(), Vector2(0, 80));
     EXPECT_EQ(hud->rightContentsCanvasGroup->GetAlpha(), 1);
+    hud->AnimateOut();
+    RunFor(1);
+    EXPECT_EQ(hud->topContentsTransform->GetAnchoredPosition(), Vector2(0, 220));
+    EXPECT_EQ(hud->rightContentsTransform->GetAnchoredPosition(), Vector2(300, 0));
+    for (const Ref<CanvasGroup>& group :
+         {hud->topContentsCanvasGroup, hud->bottomContentsCanvasGroup,
+          hud->rightContentsCanvasGroup})
+        EXPECT_EQ(group->GetAlpha(), 0) << "gone for the result";
     hud->ClearContents();
     RunFrames();
     EXPECT_EQ(hud->contentsTransform->GetChildCount(), 0);

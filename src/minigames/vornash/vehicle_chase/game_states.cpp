@@ -410,6 +410,9 @@ void ZoboRacersCompleteGameState::ShowResults() {
                                           : gameManager->ResultFailedMessageTemplate;
     const Ref<Dudu::ResultMessage> message =
         Instantiate<Dudu::ResultMessage>(source, gameManager->canvasTransform);
+    // The map, the cash, the clock and the pause button go, where they stood round the result.
+    if (const Ref<ZoboRacersHud> hud = gameManager->hud)
+        hud->AnimateOut();
     gameManager->PlayMusic(gameManager->menuMusicAudioClip, gameManager->musicVolume, true, true);
     const Ref<ZoboRacersGameManager> manager = gameManager;
     message->onMainMenuPressed = {

@@ -36,7 +36,8 @@ namespace {
 using namespace Dudu;
 
 constexpr float OutOfViewY = 300;
-constexpr float OutOfViewX = 200;
+/// Past the robbery clock's far edge.
+constexpr float OutOfViewX = 400;
 constexpr float GroupDelay = 0.2f;
 constexpr float GroupTime = 0.5f;
 constexpr float StartMessageHold = 0.6f;
@@ -138,6 +139,22 @@ void ZoboRacersHud::AnimateIn(float startDelay) {
         MotionTarget(Ref<ZoboRacersHud>(this)));
     group->startDelay = startDelay;
     motionManager->Add(group);
+}
+
+void ZoboRacersHud::AnimateOut() {
+    motionManager->Remove(MotionTarget(Ref<ZoboRacersHud>(this)));
+    const auto slide = [](Ref<RectTransform> rect, Ref<CanvasGroup> group, Vector2 away) {
+        auto motion = MakeMotion<AnchoredPositionMotion>({GroupTime, Back::easeIn}, away, rect);
+        motion->onComplete = {group, [group] { group->SetAlpha(0); }};
+        return motion;
+    };
+    motionManager->Add(MakeGroup(
+        {slide(bottomContentsTransform, bottomContentsCanvasGroup,
+               m_BottomOrigin - Vector2(0, OutOfViewY)),
+         slide(topContentsTransform, topContentsCanvasGroup, m_TopOrigin + Vector2(0, OutOfViewY)),
+         slide(rightContentsTransform, rightContentsCanvasGroup,
+               m_RightOrigin + Vector2(OutOfViewX, 0))},
+        MotionTarget(Ref<ZoboRacersHud>(this))));
 }
 
 Ref<ObjectivesRangeInfoMessage> ZoboRacersHud::ShowObjectivesInfoMessage(float startDelay) {

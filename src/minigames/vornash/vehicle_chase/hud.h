@@ -62,6 +62,8 @@ public:
     /// The three groups off screen and clear, ready to come in.
     void SetAnimatedOut();
     void AnimateIn(float startDelay);
+    /// Slides the three groups off screen, as the race's result comes in over them.
+    void AnimateOut();
     /// At the scene's top level; `onAnimateOutCompleted` once its doors are open.
     void ShowTitleScreen(float startDelay, Action<> onAnimateOutStarted,
                          Action<> onAnimateOutCompleted);
