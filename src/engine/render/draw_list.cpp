@@ -50,8 +50,10 @@ bool DrawList::IsOpaque(const MeshDraw& draw) {
 
 void DrawList::AddMesh(const SortedComponent* owner, const MeshDraw& draw) {
     const bool isOpaque = IsOpaque(draw);
-    if (isOpaque && draw.castsShadows && draw.material->GetShader() != Shader::Silhouette)
+    if (isOpaque && draw.castsShadows && draw.material->GetShader() != Shader::Silhouette) {
         m_ShadowCasters.push_back(draw);
+        m_ShadowCasters.back().runs = nullptr;
+    }
     if (!m_View.frustum.Intersects(draw.bounds))
         return;
     if (isOpaque)

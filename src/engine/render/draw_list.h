@@ -49,6 +49,15 @@ struct MeshDraw {
     bool receivesShadows = true;
     /// Sub-meshes from `subMesh` on that are drawn at once, which lie in a row in the buffer.
     int subMeshCount = 1;
+
+    /// Sub-meshes in a row in the buffer, drawn at once.
+    struct Run {
+        int first = 0;
+        int count = 0;
+    };
+    /// Where set, the view draws only these, in this order, of the sub-meshes above: those of a
+    /// merged mesh's parts that it can see. A shadow is cast by all of them.
+    std::shared_ptr<const std::vector<Run>> runs;
 };
 
 /// Where a sprite shows, in relation to the `SpriteMask`s.

@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/camera/camera_effect.h"
 #include "engine/render/light.h"
+#include "engine/render/material/shader_values.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/picture/texture_content.h"
 #include "engine/render/quality.h"
@@ -342,6 +343,61 @@ TEST_F(Drawing, StillMeshesMergeAndLeaveAsSoonAsTheyChange) {
     EXPECT_THAT(ColorAt(3, 0), Resembles(Color::Red));
     other->GetComponent<Renderer>()->GetMaterial()->SetColor(Color::Black);
     EXPECT_THAT(ColorAt(3, 0), Resembles(Color::Black));
+}
+
+TEST_F(Drawing, AMergedMeshDrawsOnlyThePartsInViewAndLooksAsIfDrawnWhole) {
+    const Ref<Camera> camera = AddCamera();
+    Screen::SetSize(128, 128);
+    ShaderGlobals().SetKeyword("WIND_ON", true);
+    ShaderGlobals().SetVector("_WindDirection", {1, 0, 0, 0});
+    ShaderGlobals().SetFloat("_WindStrength", 5);
+    // Merged in the order placed, so that those in view lie in three runs. The swaying box stands
+    // just out of view, where the wind may blow its top into it.
+    const std::pair<float, const char*> boxes[] = {{-3, "#F00"}, {6, "#0F0"}, {-1, "#00F"},
+                                                   {7, "#FF0"},  {1, "#0FF"}, {3, "#F0F"}};
+    for (const auto& [x, color] : boxes)
+        Place(fmt::format(R"(MeshRenderer: {{mesh: {{box: 1, color: "{}"}}, material: unlit}})",
+                          color),
+              {x, 0, 0});
+    Place(R"(MeshRenderer: {mesh: {box: 1, sway: 1, color: "#FFF"}, material: unlit})",
+          {4.7f, 0, 0});
+    const auto drawnTriangles = [] {
+        Gpu::GetStatistics() = {};
+        Rendering::Capture();
+        return Gpu::GetStatistics().triangles;
+    };
+    const auto box = static_cast<int64_t>(
+        FindComponent<MeshRenderer>()->GetMesh()->GetData().GetTriangleCount());
+    EXPECT_EQ(drawnTriangles(), 4 * box) << "each by itself, in view or not";
+    RunFrames(30);
+    EXPECT_EQ(drawnTriangles(), 7 * box) << "the frame that merges them knows no parts yet";
+    EXPECT_EQ(drawnTriangles(), 5 * box) << "the four in view and the swaying one";
+    EXPECT_EQ(Gpu::GetStatistics().draws, 3);
+    const Picture culled = Rendering::Capture();
+    camera->SetCulls(false);
+    EXPECT_EQ(drawnTriangles(), 7 * box);
+    EXPECT_EQ(Gpu::GetStatistics().draws, 1);
+    EXPECT_TRUE(std::ranges::equal(culled.GetPixels(), Rendering::Capture().GetPixels()));
+    camera->SetCulls(true);
+
+    // The wind dies down, and the swaying box is left out with the others.
+    ShaderGlobals().SetKeyword("WIND_ON", false);
+    EXPECT_EQ(drawnTriangles(), 4 * box);
+}
+
+TEST_F(Drawing, AMergedMeshsPartsOutOfViewStillCastTheirShadowsIntoIt) {
+    const Ref<SceneObject> eye = AddCamera()->GetObject();
+    eye->SetPose({0, 10, 0}, Quaternion::Euler(90, 0, 0));
+    Place("Light: {}")->SetEulerAngles({45, 90, 0});
+    Place("MeshRenderer: {mesh: {plane: 8, color: grass}}");
+    Place("MeshRenderer: {mesh: {box: 1}}", {-6, 6, 0});
+    Quality::SetLevel(2);
+    const Color shade = ColorAt(0, 0);
+    const Color grass = ColorAt(0, 3);
+    ASSERT_LT(shade.g, grass.g * 0.85f);
+    RunFrames(30);
+    EXPECT_EQ(CountDraws(), 2) << "merged, in the shadow map and in view";
+    EXPECT_THAT(ColorAt(0, 0), Resembles(shade));
 }
 
 TEST_F(Drawing, CopiesOfAMeshShareADrawWhereTheyAreLitAlikeAndLookAsIfDrawnAlone) {

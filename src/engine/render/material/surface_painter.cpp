@@ -218,7 +218,13 @@ bool IsToWarm(uint32_t features, const Gpu::State& state) {
 void DrawWith(const MeshBuffer& buffer, const MeshDraw& draw, uint32_t features,
               const Gpu::State& state) {
     Gpu::SetState(state);
-    buffer.Draw(draw.subMesh, draw.subMeshCount);
+    // A warm-up draws all, so that an empty view of the parts still compiles what they need.
+    if (draw.runs && !currentWarmUp) {
+        for (const MeshDraw::Run& run : *draw.runs)
+            buffer.Draw(run.first, run.count);
+    } else {
+        buffer.Draw(draw.subMesh, draw.subMeshCount);
+    }
     DrawnKinds().insert(KindOf(features, state));
 }
 
@@ -246,12 +252,21 @@ SurfacePainter::WarmUp* SurfacePainter::WarmUp::GetCurrent() {
 
 SurfacePainter::SurfacePainter(const View& view, const Lighting& lighting)
     : m_View(view), m_Lighting(lighting) {
-    const ShaderValues& globals = ShaderGlobals();
-    if (globals.IsKeywordOn("QO_MINIGAME_CURVE_ON") && globals.GetFloat("_HorizonDist") > 0)
+    if (Bends())
         m_ViewFeatures |= Bend;
     m_MeshFeatures = m_ViewFeatures | IsMesh;
     if (lighting.atmosphere.fog.y > lighting.atmosphere.fog.x)
         m_MeshFeatures |= Fog;
+}
+
+Vector3 SurfacePainter::GetFullSway() {
+    const Vector3 wind = Wind().XYZ();
+    return {std::abs(wind.x), std::abs(wind.y), std::abs(wind.z)};
+}
+
+bool SurfacePainter::Bends() {
+    const ShaderValues& globals = ShaderGlobals();
+    return globals.IsKeywordOn("QO_MINIGAME_CURVE_ON") && globals.GetFloat("_HorizonDist") > 0;
 }
 
 void SurfacePainter::SetViewUniforms(Gpu::Program& program) const {

@@ -48,6 +48,11 @@ public:
 
     SurfacePainter(const View& view, const Lighting& lighting);
 
+    /// How far the wind now moves a vertex that sways fully, at most, along each axis.
+    static Vector3 GetFullSway();
+    /// Whether far things are now bent toward the horizon, by more the farther they are.
+    static bool Bends();
+
     void DrawOpaque(const MeshDraw& draw) { DrawMesh(draw, true); }
     /// Opaque draws of one sub-mesh of one source with one material, which may differ in where
     /// they stand: those alike in their lights and state are drawn at once, and each looks just as

@@ -2,6 +2,7 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/render/material/surface_look.h"
+#include "engine/render/material/surface_painter.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/quality.h"
 #include "engine/runtime/time.h"
@@ -12,7 +13,12 @@ struct StillMeshes::Batch final : MeshSource {
     struct Member {
         const Membership* membership;
         const MeshRenderer* renderer;
+        /// As it joined.
         Bounds bounds;
+        /// Around its vertices as the buffer has them, and how far they sway, from 0 to 1 of the
+        /// wind's full sway.
+        Bounds mergedBounds;
+        float sway = 0;
     };
 
     std::vector<Member> members;
@@ -23,13 +29,8 @@ struct StillMeshes::Batch final : MeshSource {
     const MeshBuffer& PrepareBuffer() override {
         const float detail = Quality::GetDrawnSettings().meshDetail;
         const bool detailChanged = std::exchange(builtDetail, detail) != detail;
-        if (std::exchange(isStale, false) || detailChanged) {
-            MeshData merged;
-            for (const Member& member : members)
-                merged.Append(member.renderer->GetMesh()->GetDrawnData(),
-                              member.renderer->GetObject()->GetWorldMatrix());
-            buffer.Upload(merged);
-        }
+        if (std::exchange(isStale, false) || detailChanged)
+            Merge();
         return buffer;
     }
 
@@ -39,6 +40,74 @@ struct StillMeshes::Batch final : MeshSource {
         return std::ranges::all_of(members, [&](const Member& member) {
             return member.renderer->GetMesh()->PrepareAhead(budget);
         });
+    }
+
+    /// Those of the members that the view may see, in runs, or none where it sees all, or where
+    /// the buffer is still to be merged anew and their boxes are unknown.
+    /// A hologram's glitch and the bend toward the horizon move vertices by more than a box tells.
+    std::shared_ptr<const std::vector<MeshDraw::Run>> RunsInView(const View& view,
+                                                                 const Material& material) const {
+        if (isStale || builtDetail != Quality::GetDrawnSettings().meshDetail ||
+            material.GetShader() == Shader::Hologram || SurfacePainter::Bends())
+            return nullptr;
+        const Vector3 fullSway = SurfacePainter::GetFullSway();
+        auto runs = std::make_shared<std::vector<MeshDraw::Run>>();
+        for (int member = 0; member < std::ssize(members); ++member) {
+            Bounds reach = members[member].mergedBounds;
+            reach.extents += fullSway * members[member].sway;
+            if (!view.frustum.Intersects(reach))
+                continue;
+            if (!runs->empty() && runs->back().first + runs->back().count == member)
+                ++runs->back().count;
+            else
+                runs->push_back({member, 1});
+        }
+        if (runs->size() == 1 && runs->front().count == std::ssize(members))
+            return nullptr;
+        return runs;
+    }
+
+private:
+    /// Each member becomes a sub-mesh of its own, in the order in which they joined, so that the
+    /// buffer's triangles are in the same order however many of them a view leaves out.
+    void Merge() {
+        MeshData merged;
+        std::vector<size_t> ends;
+        for (Member& member : members) {
+            const size_t first = merged.positions.size();
+            merged.Append(member.renderer->GetMesh()->GetDrawnData(),
+                          member.renderer->GetObject()->GetWorldMatrix());
+            ends.push_back(merged.subMeshes.front().size());
+            Measure(member, merged, first);
+        }
+        if (!merged.subMeshes.empty()) {
+            const std::vector<uint32_t> all = std::move(merged.subMeshes.front());
+            merged.subMeshes.clear();
+            size_t start = 0;
+            for (const size_t end : ends) {
+                merged.subMeshes.emplace_back(all.begin() + start, all.begin() + end);
+                start = end;
+            }
+        }
+        buffer.Upload(merged);
+    }
+
+    static void Measure(Member& member, const MeshData& merged, size_t first) {
+        if (first == merged.positions.size()) {
+            member.mergedBounds = {};
+            member.sway = 0;
+            return;
+        }
+        Vector3 min = merged.positions[first], max = min;
+        for (size_t i = first; i < merged.positions.size(); ++i) {
+            min = Vector3::Min(min, merged.positions[i]);
+            max = Vector3::Max(max, merged.positions[i]);
+        }
+        member.mergedBounds = Bounds::FromMinMax(min, max);
+        const std::vector<Vector2>& traits = merged.uvs[MeshData::TraitSet];
+        member.sway = 0;
+        for (size_t i = first; i < traits.size(); ++i)
+            member.sway = std::max(member.sway, std::clamp(traits[i].y, 0.0f, 1.0f));
     }
 };
 
@@ -125,7 +194,9 @@ void StillMeshes::Submit(DrawList& list) {
                                .bounds = bounds,
                                .layer = key.layer,
                                .castsShadows = key.castsShadows,
-                               .receivesShadows = key.receivesShadows});
+                               .receivesShadows = key.receivesShadows,
+                               .subMeshCount = static_cast<int>(batch.members.size()),
+                               .runs = batch.RunsInView(list.GetView(), *key.material)});
     }
 }
 
