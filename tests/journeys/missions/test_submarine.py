@@ -1,4 +1,4 @@
-"""The submarine game from the hub: the training's lessons, the challenges in stars, a section's
+"""The submarine game from the hub: the training's lessons, the challenges in stars, the dive's
 banners clear of the field, a life lost and given back by a restart, progress kept after the
 program restarts, and today's mission lost and then won."""
 
@@ -61,7 +61,7 @@ def banner_at_rest(player, text, banner):
 
 
 @pytest.mark.parametrize("size", minigames.SIZES, ids=minigames.SIZE_IDS)
-def test_a_sections_banners_stand_clear_of_the_field(stage, size):
+def test_the_dives_banners_stand_clear_of_the_field(stage, size):
     player = hub.reach_the_clue_hunt(stage, size=size)
     open_challenge(player, 1)
     first, _ = submarine.way(1, 0)
@@ -72,6 +72,12 @@ def test_a_sections_banners_stand_clear_of_the_field(stage, size):
         submarine.execute(player, commands)
     rect = banner_at_rest(player, "BEACON SECTOR", "Find Beacon/Content")
     assert not overlap(rect, field(player)), "the beacon's banner lies over the field"
+    submarine.wait_to_program(player)
+    sink_in_the_mine_field(player, 2)
+    submarine.wait_to_program(player)
+    sink_in_the_mine_field(player, 1)
+    rect = banner_at_rest(player, "Last chance!", "Last Chance/Content")
+    assert not overlap(rect, field(player)), "the last chance's warning lies over the field"
 
 
 SONAR = "Dudu.Minedive.MinediveSonarButton"
