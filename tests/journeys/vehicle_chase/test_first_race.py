@@ -15,6 +15,13 @@ def test_the_first_race_is_won_by_diving_and_its_stars_stay_after_a_restart(stag
     player.check_layout()
     chase.start_from_title(player)
     chase.pick_race(player, 1)
+    # Back and Go! stand under the first and the last card, not off at the screen's corners.
+    player.wait_for_text("Pick your racer!")
+    player.wait_until_still("the rider cards to come to rest")
+    for button, card in (("Back", "Tabbet"), ("Go!", "Quenna")):
+        x, y, width, height = player.control(button, under="Rider Menu").rect
+        left, bottom, card_width, card_height = player.object(f"Rider Menu/Riders/{card}").rect
+        assert left < x + width / 2 < left + card_width, f"{button} is not under {card}"
     chase.pick_rider(player, "Quenna")
     player.wait_for_text("How to play")
     # On keys the first page tells of the spacebar's dive, under its own heading and picture.
