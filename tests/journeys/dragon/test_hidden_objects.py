@@ -30,10 +30,13 @@ def open_game(player, card):
 def win(player):
     """Every object, then the dragon; ends on the hub's leaderboard."""
     assert not player.objects("Remaining Items/Done")
+    assert player.get("Text", "text", of="Cover/Words") == "Get ready to search!", "nothing is spotted yet"
     hidden.find_everything(player)
     # With nothing left to find, the count's badge holds a tick rather than standing empty.
     player.wait_until(lambda: player.objects("Remaining Items/Done"), "the tick", 5)
     hidden.find_dragon(player)
+    # The cover over the list says so once the dragon is found, and not before.
+    assert player.get("Text", "text", of="Cover/Words") == "Well spotted!"
     player.wait_for("Replay", timeout=40)
     # Behind the leaderboard the next scene stands whole, seen from the far end, and not the
     # close patch of it where the eye was.

@@ -154,7 +154,8 @@ void CamouflageHud::ClearContents() {
 
 Ref<CamouflageItemsToFindMessage> CamouflageHud::ShowItemsToFindMessage(int value, float showTime,
                                                                         Action<> onComplete) {
-    IfPresent::SetText(bottomCoverText, DragonFoundWords);
+    // The cover still says to get ready as it opens on the search: nothing is spotted yet.
+    IfPresent::SetText(bottomCoverText, ReadyWords);
     const auto message =
         Instantiate<CamouflageItemsToFindMessage>(ItemsToFindMessageTemplate, messagesTransform);
     message->SetCurrentValue(value);
@@ -177,6 +178,7 @@ void CamouflageHud::ShowDragonMessage(float showTime) {
 
 Ref<CamouflageDragonFoundMessage> CamouflageHud::ShowDragonFoundMessage(float showTime,
                                                                         Action<> onComplete) {
+    IfPresent::SetText(bottomCoverText, DragonFoundWords);
     const auto message =
         Instantiate<CamouflageDragonFoundMessage>(DragonFoundMessageTemplate, messagesTransform);
     message->showTime = showTime;
