@@ -689,8 +689,15 @@ def test_a_child_who_plays_badly_loses_and_can_try_again(stage, loss):
     loss.retry(player)
 
 
-@pytest.mark.parametrize("size", minigames.SIZES[1:], ids=minigames.SIZE_IDS[1:])
-@pytest.mark.parametrize("loss", LOSSES, ids=[loss.game for loss in LOSSES])
+def on_every_screen():
+    """The squarest and the widest screens, and the middle one too where the result opens a menu,
+    which the first journey passes through without a look."""
+    middle, *others = minigames.SIZES
+    return [pytest.param(loss, size, id=f"{loss.game}-{size[0]}x{size[1]}")
+            for loss in LOSSES for size in others + [middle] * bool(loss.menu)]
+
+
+@pytest.mark.parametrize("loss, size", on_every_screen())
 def test_a_lost_rounds_result_reads_whole_on_the_squarest_and_widest_screens(stage, loss, size):
     """The loss, with the hub's board where the game shows it, laid out whole and in plain words,
     and the menu that its way to try again opens, where the game has one."""

@@ -1000,11 +1000,14 @@ def test_a_won_rounds_result_plays_it_again_goes_on_and_leaves_on_escape(stage, 
 
 # The other screens on which a won round's result is laid out whole: the squarest and the widest.
 SIZES = [(1024, 768), (2560, 1080)]
+# The middle screen, on which the first journey plays again through the result's menu: the menu is
+# checked there too.
+MIDDLE = (1280, 720)
 
 
 def on_every_screen():
     return [pytest.param(win, size, id=f"{win.game}-{size[0]}x{size[1]}")
-            for win in WINS for size in SIZES]
+            for win in WINS for size in SIZES + [MIDDLE] * bool(win.menu)]
 
 
 @pytest.mark.parametrize("win, size", on_every_screen())
