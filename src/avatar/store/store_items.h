@@ -1,7 +1,7 @@
 #pragma once
 
 #include "avatar/store/store_item.h"
-#include "backend/requests/http_server_request.h"
+#include "backend/requests/server_callback.h"
 
 namespace Avatar {
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "backend/requests/http_server_response.h"
-#include "engine/object/action.h"
+#include "backend/requests/server_callback.h"
 #include "engine/web/web_request.h"
 
 #include <functional>
@@ -9,12 +8,7 @@
 
 namespace Backend {
 
-class HttpServerRequest;
 class User;
-
-using ServerRequest = std::shared_ptr<HttpServerRequest>;
-/// The callee takes both arguments or none.
-using HttpServerCallback = Action<const ServerRequest&, const ServerResponse&>;
 
 /// Which base address a path is joined to. With `NONE` the path is the whole address.
 enum class URLType { MAIN, AUTH, PAIS, AWS, NONE };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/models/player_models.h"
-#include "backend/requests/http_server_request.h"
+#include "backend/requests/server_callback.h"
 
 /// Remembers each key's value as it was last sent or loaded, and drops a save that would tell the
 /// server nothing new.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/models/content_models.h"
-#include "backend/requests/http_server_request.h"
+#include "backend/requests/server_callback.h"
 #include "core/singletons/component_singleton.h"
 
 #include <set>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/requests/http_server_request.h"
+#include "backend/requests/server_callback.h"
 #include "engine/ui/widgets/input_field.h"
 #include "hub/ereader/ebook.h"
 #include "ui/screens/event_ui_screen.h"

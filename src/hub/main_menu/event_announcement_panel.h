@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/requests/http_server_request.h"
+#include "backend/requests/server_callback.h"
 #include "hub/progress/world_events/world_event_object.h"
 #include "ui/events/vyx_event.h"
 #include "ui/screens/event_ui_screen.h"

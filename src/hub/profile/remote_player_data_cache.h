@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/requests/http_server_request.h"
+#include "backend/requests/server_callback.h"
 
 /// Other players' saved values. Each is asked for once in a run, and its answer, even an error, is
 /// shared by all who ask.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/models/reading_models.h"
-#include "backend/requests/http_server_request.h"
+#include "backend/requests/server_callback.h"
 #include "engine/engine.h"
 
 /// What the game remembers of the summer reading programme.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/requests/http_server_request.h"
+#include "backend/requests/server_callback.h"
 
 namespace Ui {
 class vyxEventUI_ScreenObject;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/models/player_models.h"
-#include "backend/requests/http_server_request.h"
+#include "backend/requests/server_callback.h"
 #include "engine/engine.h"
 #include "minigames/host/minigame_data.h"
 

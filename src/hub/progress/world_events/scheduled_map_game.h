@@ -1,7 +1,7 @@
 #pragma once
 
 #include "hub/progress/world_events/world_event_object.h"
-#include "network/wire/map_games/control_models.h"
+#include "network/wire/map_games/map_game_type.h"
 
 namespace World {
 class SpawnBeacon;

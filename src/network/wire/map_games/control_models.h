@@ -1,25 +1,11 @@
 #pragma once
 
+#include "network/wire/map_games/map_game_type.h"
 #include "network/wire/model.h"
 
 // Opening, starting and ending a map game. Each game's own settings and results ride inside.
 
 namespace Network {
-
-enum class MapGameType : uint8_t {
-    BRKW_TRIVIA = 1,
-    ZQVU_SPOTLIGHTDODGE,
-    ZQVU_CHICKENCHASER,
-    ZQVU_VORPUFFMANIA,
-    SKRL_SCAVENGER,
-    TLMR_FROZENFIGHT,
-    TLMR_SNOWWHITEANDSEEK,
-    VRNA_HOTDOGSCRAMBLE,
-    PLST_CHEESE,
-    INVALID,
-};
-
-enum class MapGameState : int32_t { PREGAME, PLAYING, ENDED, INACTIVE };
 
 struct BeginEnrollModel {
     MapGameType m_Type = MapGameType::INVALID;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/value.h"
-#include "network/wire/map_games/control_models.h"
+#include "network/wire/map_games/map_game_type.h"
 
 namespace Network {
 
