@@ -26,6 +26,11 @@ def test_both_balls_wear_what_was_picked_in_play_and_after_a_restart(stage):
     player.wait_for_text("Pick a level")
     player.wait(1)
     assert player.text_of("Dress Up/Count/Label") == "4/9", "the first option is won"
+    # The side button stands just beside the level window, inside the screen.
+    window = player.object("Level Menu/Panel").rect
+    x, y, width, height = player.control("Dress Up").rect
+    gap = x - (window[0] + window[2])
+    assert 0 <= gap < 60 and x + width <= player.look().size[0], f"Dress up {gap:.0f} px off the window"
 
     player.tap("Dress Up")
     player.wait_for_text("Dress up the balls!")
