@@ -27,6 +27,25 @@ void ForEachInfluence(const BoneWeight& influences, size_t boneCount, Visit visi
     }
 }
 
+/// Four floats that the compiler keeps in one register.
+using Lanes = float __attribute__((vector_size(4 * sizeof(float))));
+
+/// A bone's matrix as its columns, to move a vertex in a few instructions: lane by lane, and in the
+/// same order of sums as `Matrix4::MultiplyPoint`, so to the same bits.
+struct BoneColumns {
+    Lanes x, y, z, w;
+
+    Lanes MoveVector(Vector3 v) const { return x * v.x + y * v.y + z * v.z; }
+    Lanes MovePoint(Vector3 point) const { return MoveVector(point) + w; }
+};
+
+BoneColumns ColumnsOf(const Matrix4& matrix) {
+    static_assert(sizeof(BoneColumns) == sizeof(matrix.m));
+    BoneColumns columns;
+    std::memcpy(&columns, matrix.m, sizeof(columns));
+    return columns;
+}
+
 }
 
 Bounds MeshRenderer::GetBounds() const {
@@ -156,15 +175,17 @@ SkinnedMeshRenderer::ComputePose(std::span<const Matrix4> matrices) const {
 
     const bool isSkinned = IsSkinned(mesh);
     constexpr BoneWeight Rigid{.weights = {1}};
+    std::vector<BoneColumns> bones(matrices.size());
+    std::ranges::transform(matrices, bones.begin(), ColumnsOf);
     for (size_t i = 0; i < pose.positions.size(); ++i) {
-        Vector3 position, normal;
-        ForEachInfluence(isSkinned ? mesh.boneWeights[i] : Rigid, matrices.size(),
+        Lanes position{}, normal{};
+        ForEachInfluence(isSkinned ? mesh.boneWeights[i] : Rigid, bones.size(),
                          [&](int bone, float weight) {
-                             position += matrices[bone].MultiplyPoint(pose.positions[i]) * weight;
-                             normal += matrices[bone].MultiplyVector(pose.normals[i]) * weight;
+                             position += bones[bone].MovePoint(pose.positions[i]) * weight;
+                             normal += bones[bone].MoveVector(pose.normals[i]) * weight;
                          });
-        pose.positions[i] = position;
-        pose.normals[i] = normal;
+        pose.positions[i] = {position[0], position[1], position[2]};
+        pose.normals[i] = {normal[0], normal[1], normal[2]};
     }
     return pose;
 }
