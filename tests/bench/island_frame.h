@@ -7,6 +7,8 @@
 #include "backend/server/r2u_server_manager.h"
 #include "bench/frame_ratio.h"
 #include "engine/navigation/nav_agent.h"
+#include "network/wire/object_models.h"
+#include "network/wire/vyx_serializer.h"
 #include "world/batching/character_batch_manager.h"
 #include "world/session/island_manager.h"
 #include "world/session/island_player_manager.h"
