@@ -2,13 +2,22 @@
 room's one bin, then red and blue barrels each into the bin of its colour, with the fires put out
 between the alarms and a way picked round bins and flames; play again after each pass opens the
 level menu on the next room. After the last room Morvik tells, once, that every room on Easy is
-saved, and play again opens the difficulty menu on Medium."""
+saved, and play again opens the difficulty menu on Medium. The banner that sends Pip to the doors
+stands clear of her on every screen."""
 
+import pytest
 from lumtree import island, minigames
+from lumtree.view import overlap
 
 from fire_rescue import rescue
 
 ROOMS = 4
+# Seconds between two looks at a banner that shoots in, which is at rest once it stands still.
+BANNER_STEP = 0.1
+# Steps of that length at the most until the doors are open and the banner shows.
+WALK_STEPS = 150
+# Metres from Pip's feet to the top of her helmet.
+PIP_HEIGHT = 1.6
 
 
 def test_every_room_is_won_one_after_the_other(stage):
@@ -26,3 +35,41 @@ def test_every_room_is_won_one_after_the_other(stage):
     player.wait_for_text("COMPLETE")
     player.wait_for_text("DIFFICULTY: MEDIUM")
     assert player.get(rescue.GAME, "currentDifficulty") == 1
+
+
+def save_every_barrel(player):
+    """The first part of a room as a child keeps it safe: fires out and every barrel in its bin."""
+    while rescue.burning(player) or rescue.barrels_left(player):
+        if rescue.burning(player):
+            rescue.put_out_fires(player)
+        elif rescue.alarm_filled(player) < rescue.ALARM_NEAR:
+            rescue.save_barrel(player)
+        elif not rescue.armed(player):
+            rescue.fetch_extinguisher(player)
+        else:
+            player.wait(0.5)
+
+
+@pytest.mark.parametrize("size", minigames.SIZES, ids=minigames.SIZE_IDS)
+def test_the_banner_to_the_doors_stands_clear_of_pip(stage, size):
+    player = rescue.enter(stage, size=size)
+    rescue.through_the_drill(player, "Easy")
+    rescue.start_playing(player)
+    save_every_barrel(player)
+    # Up towards the doors as they open, as a child heads for the way out, and on while the
+    # banner that says so shows.
+    for _ in range(WALK_STEPS):
+        if player.objects("Exit Banner/Content"):
+            break
+        rescue.steer(player, "Up", BANNER_STEP)
+    assert player.objects("Exit Banner/Content"), "the banner to the doors"
+    while shown := player.objects("Exit Banner/Content"):
+        assert not overlap(shown[0].rect, pip_on_screen(player)), "the banner covers Pip"
+        rescue.steer(player, "Up", BANNER_STEP)
+
+
+def pip_on_screen(player):
+    """The screen rect from Pip's feet to the top of her helmet."""
+    x, y, z = player.object(rescue.CHARACTER).position
+    feet, head = (player.project(point).point for point in ((x, y, z), (x, y + PIP_HEIGHT, z)))
+    return (min(feet[0], head[0]) - 1, feet[1], abs(head[0] - feet[0]) + 2, head[1] - feet[1])

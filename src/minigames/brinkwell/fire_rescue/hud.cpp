@@ -1,10 +1,12 @@
 #include "minigames/brinkwell/fire_rescue/hud.h"
 
 #include "engine/base/text.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas/canvas.h"
 #include "minigames/brinkwell/base/lockdown_doors.h"
 #include "minigames/brinkwell/fire_rescue/character_info.h"
 #include "minigames/brinkwell/fire_rescue/game_manager.h"
+#include "minigames/brinkwell/fire_rescue/local_player.h"
 #include "minigames/brinkwell/fire_rescue/markers.h"
 #include "minigames/brinkwell/fire_rescue/messages.h"
 #include "minigames/brinkwell/fire_rescue/status_widgets.h"
@@ -346,9 +348,21 @@ template <class T>
 Ref<T> FireRescueHud::ShowShortMessage(const Ref<Template>& messageTemplate, float startDelay) {
     ClearMessages();
     const auto message = Instantiate<T>(messageTemplate, messagesTransform);
+    if constexpr (std::is_base_of_v<FireRescueStatusMessage, T>)
+        KeepClearOfTheFirefighter(*message);
     message->AnimateIn(startDelay,
                        {message, [message] { message->AnimateOut(ShortMessageSeconds); }});
     return message;
+}
+
+void FireRescueHud::KeepClearOfTheFirefighter(FireRescueStatusMessage& message) {
+    const Ref<FireRescueGameManager> manager = FireRescueGameManager::Instance();
+    const Ref<Camera> camera = Camera::Main();
+    if (!manager || !manager->localPlayer || !camera)
+        return;
+    const Vector3 feet = manager->localPlayer->GetObject()->GetPosition();
+    if (camera->WorldToViewportPoint(feet).y > 0.5f)
+        message.contentOriginPosition.y = -std::abs(message.contentOriginPosition.y);
 }
 
 void FireRescueHud::ShowGetToExitMessage(float startDelay, Action<>, Action<>) {

@@ -28,6 +28,7 @@ class FireRescueCharacterStatusInfo;
 class FireRescueDangerCategoryInfo;
 class FireRescueIgnitionTimerBar;
 class FireRescueLevelFailedMessage;
+class FireRescueStatusMessage;
 class FireRescuePlayerControls;
 class FireRescueTargetLocationMarkerManager;
 
@@ -155,6 +156,9 @@ private:
     /// Empties the messages, then shows one that goes a second after it is in.
     template <class T>
     Ref<T> ShowShortMessage(const Ref<Template>& messageTemplate, float startDelay);
+    /// A banner stands across the upper screen, above the firefighter; where she stands in the
+    /// upper half, by the room's far wall and its doors, it stands as far below the middle.
+    static void KeepClearOfTheFirefighter(FireRescueStatusMessage& message);
     void WriteObjectives(Dudu::ObjectivesRequirementInfoMessage& message) const;
 
     LUM_TYPE(FireRescueHud)
