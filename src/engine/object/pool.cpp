@@ -21,14 +21,10 @@ namespace {
 constexpr std::size_t Step = 16;
 constexpr std::size_t LargestBlock = 1024;
 constexpr std::size_t PageSize = 64 * 1024;
-/// A block this large, such as a scene object's, starts a cache line, so that the fields that a
-/// frame reads of it, which lie at its start, come in one line; smaller blocks pack closer.
-constexpr std::size_t LinedBlock = 256;
-constexpr std::size_t Line = 64;
 static_assert(__STDCPP_DEFAULT_NEW_ALIGNMENT__ >= Step);
 
 struct LinedDelete {
-    void operator()(char* page) const { ::operator delete[](page, std::align_val_t(Line)); }
+    void operator()(char* page) const { ::operator delete[](page, std::align_val_t(Pool::Line)); }
 };
 
 struct FreeBlock {
@@ -68,12 +64,12 @@ void* Pool::Allocate(std::size_t size) {
         return block;
     }
     std::size_t blockSize = (size + Step - 1) / Step * Step;
-    if (blockSize >= LinedBlock)
-        blockSize = (blockSize + Line - 1) / Line * Line;
+    if (blockSize >= Pool::LinedBlock)
+        blockSize = (blockSize + Pool::Line - 1) / Pool::Line * Pool::Line;
     if (sizeClass.next + blockSize > sizeClass.end) {
         // Blocks of a class lie together; the end of a page that fits no further block is left.
         auto& page = pages.pages.emplace_back(
-            static_cast<char*>(::operator new[](PageSize, std::align_val_t(Line))));
+            static_cast<char*>(::operator new[](PageSize, std::align_val_t(Pool::Line))));
         sizeClass.next = page.get();
         sizeClass.end = page.get() + PageSize;
     }

@@ -11,6 +11,11 @@ namespace Engine {
 /// no trip to the general heap. Main thread only, as the things it holds are.
 class Pool {
 public:
+    /// A block this large, such as a scene object's, starts a cache line, so that the fields that
+    /// a frame reads of it, which lie at its start, come in one line; smaller blocks pack closer.
+    static constexpr std::size_t LinedBlock = 256;
+    static constexpr std::size_t Line = 64;
+
     static void* Allocate(std::size_t size);
     static void Free(void* block, std::size_t size) noexcept;
 };

@@ -18,7 +18,7 @@ constexpr uint32_t BitOf(Hook hook) {
 class Component : public Object, public ComponentSearches<Component> {
 public:
     /// A component never lives without its object, which is set before any hook runs.
-    Ref<SceneObject> GetObject() const { return Ref<SceneObject>::FromId(m_Object->GetObjectId()); }
+    OwnObject GetObject() const { return OwnObject(*m_Object); }
     const std::string& GetName() const { return m_Object->GetName(); }
     /// None unless the object is a UI object.
     Ref<RectTransform> GetRect() const;

@@ -270,6 +270,7 @@ void Lifecycle::BuryTree(SceneObject& object) {
     for (Component* component : object.m_Components)
         component->Bury();
     object.m_IsActive = false;
+    object.m_IsBuried = true;
     object.Bury();
 }
 

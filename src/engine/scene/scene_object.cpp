@@ -22,6 +22,12 @@ Ref<SceneObject> SceneObject::Create(std::string name, Ref<SceneObject> parent) 
 }
 
 SceneObject& SceneObject::CreateDormant(std::string name, SceneObject* parent) {
+    // The frame's walk asks ahead for one line of a moving object, which holds all that a move
+    // touches only while the object is large enough for the pool to start it on a line.
+    static_assert(sizeof(SceneObject) >= Pool::LinedBlock,
+                  "a scene object no longer starts a line");
+    static_assert(offsetof(SceneObject, m_Rect) + sizeof(m_Rect) <= Pool::Line,
+                  "what a move touches no longer fits the object's first line");
     SceneObject& object = *new SceneObject;
     object.m_Name = std::move(name);
     object.m_IsHolder = parent == nullptr;

@@ -163,6 +163,8 @@ private:
     bool m_IsWatched = false;
     bool m_ActiveSelf = true;
     bool m_IsActive = false;
+    /// Set as references to it turn false, so that its own components need not ask the table.
+    bool m_IsBuried = false;
     Vector3 m_LocalPosition;
     RectTransform* m_Rect = nullptr;
     PoolVector<SceneObject*> m_Children;
@@ -187,6 +189,7 @@ private:
     friend class Component;
     friend class ComponentSearches<SceneObject>;
     friend class Lifecycle;
+    friend class OwnObject;
     friend class RectTransform;
     friend class Scene;
     friend class Scenes;
@@ -194,6 +197,43 @@ private:
 
     LUM_TYPE(SceneObject)
     LUM_POOLED
+};
+
+/// What `Component::GetObject` gives: a reference to the component's own object that also knows
+/// where the object lies, as a component keeps one object all its life. Used where it is made,
+/// `->` and `*` ask the object itself whether it is gone, with no look-up in the table of living
+/// things; its memory lasts until the frame ends. Kept in a variable, copied or stored, it is
+/// checked as every reference is, since a variable may outlive the frame and the memory with it.
+class OwnObject : public Ref<SceneObject> {
+public:
+    /// For `found ? found->GetObject() : nullptr`.
+    OwnObject(std::nullptr_t) {}
+    /// A copy is a plain reference.
+    OwnObject(const OwnObject& other) : Ref<SceneObject>(other) {}
+    OwnObject& operator=(const OwnObject& other) {
+        Ref<SceneObject>::operator=(other);
+        m_Object = nullptr;
+        return *this;
+    }
+
+    SceneObject* operator->() const&& {
+        if (!m_Object)
+            return Ref<SceneObject>::operator->();
+        if (m_Object->m_IsBuried) [[unlikely]]
+            Detail::ThrowGone(typeid(SceneObject), true);
+        return m_Object;
+    }
+    SceneObject& operator*() const&& { return *std::move(*this).operator->(); }
+    SceneObject* operator->() const& { return Ref<SceneObject>::operator->(); }
+    SceneObject& operator*() const& { return Ref<SceneObject>::operator*(); }
+
+private:
+    explicit OwnObject(SceneObject& object)
+        : Ref<SceneObject>(FromId(object.GetObjectId())), m_Object(&object) {}
+
+    SceneObject* m_Object = nullptr;
+
+    friend class Component;
 };
 
 }

@@ -97,8 +97,8 @@ void Self::OnDestroy() {
         return;
     // No prompt of the tutorial outlives its story, on the game's canvas or on the HUD's, where
     // the captions and the Vorpuff prompt's arrow stand.
-    for (const Ref<SceneObject>& root :
-         {manager->canvasTransform, manager->hud ? manager->hud->GetObject() : nullptr}) {
+    for (const Ref<SceneObject>& root : std::initializer_list<Ref<SceneObject>>{
+             manager->canvasTransform, manager->hud ? manager->hud->GetObject() : nullptr}) {
         if (!root)
             continue;
         for (const Ref<TutorialUIArrow>& arrow :

@@ -166,6 +166,38 @@ TEST_F(LifeOfObjects, ADestroyedObjectKeepsItsIdentityWhenItsSlotIsUsedAgain) {
     EXPECT_FALSE(holders.contains(heir));
 }
 
+// A component reaches its own object without the table of living things, so the object itself
+// must tell that it is gone: in the hook that destroyed it or an ancestor, through a variable, and
+// through a copy kept until another object has taken its place in the table, and likely its memory.
+TEST_F(LifeOfObjects, AComponentsOwnObjectReadsAsGoneOnceDestroyed) {
+    SpawnPair();
+    Ref<SceneObject> kept;
+    std::optional<OwnObject> copied;
+    Probe::Scripts["A.frame"] = [&](Probe& probe) {
+        Probe& child = *probe.other;
+        const auto named = probe.GetObject();
+        kept = probe.GetObject();
+        copied.emplace(probe.GetObject());
+        DestroyNow(probe.GetObject());
+        for (const Probe* dead : {&probe, &child}) {
+            SCOPED_TRACE(dead->GetName());
+            EXPECT_FALSE(dead->GetObject());
+            EXPECT_THROW(dead->GetObject()->GetName(), std::logic_error);
+            EXPECT_THROW(*dead->GetObject(), std::logic_error);
+        }
+        EXPECT_FALSE(named);
+        EXPECT_THROW(named->GetName(), std::logic_error);
+        EXPECT_TRUE(probe.GetObject() == kept);
+    };
+    RunFrames();
+    Probe::Scripts.clear();
+    const Ref<SceneObject> heir = SceneObject::Create("Heir");
+    ASSERT_EQ(heir.GetObjectId().slot, kept.GetObjectId().slot);
+    EXPECT_FALSE(kept);
+    EXPECT_THROW(std::move(*copied)->GetName(), std::logic_error);
+    EXPECT_EQ(heir->GetName(), "Heir");
+}
+
 TEST_F(LifeOfObjects, AnExceptionEndsOnlyItsOwnHook) {
     SpawnPair();
     Probe::Scripts["A.frame"] = [](Probe& probe) { probe.items.at(3).label = "x"; };

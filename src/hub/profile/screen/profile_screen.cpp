@@ -243,10 +243,10 @@ void Play_PlayerProfile_UIScreen::DeactivateAllScreens() {
         Log::Error("[Player Profile UI] Customize Screen is null when closing!!");
     else if (std::exchange(m_IsCustomizing, false))
         m_CustomizeScreen->Close();
-    for (const Ref<SceneObject>& tab :
-         {m_WardrobeScreen->GetObject(), m_FriendsScreen->GetObject(),
-          m_TrophiesScreen->GetObject(), m_FurnitureScreen->GetObject(), m_BookshelfScreen,
-          m_SummerReadingScreen->GetObject()})
+    for (const Ref<SceneObject>& tab : std::initializer_list<Ref<SceneObject>>{
+             m_WardrobeScreen->GetObject(), m_FriendsScreen->GetObject(),
+             m_TrophiesScreen->GetObject(), m_FurnitureScreen->GetObject(), m_BookshelfScreen,
+             m_SummerReadingScreen->GetObject()})
         tab->SetActive(false);
 }
 
