@@ -42,10 +42,35 @@ struct Pages {
     std::vector<std::unique_ptr<char[], LinedDelete>> pages;
 };
 
+// Never destroyed: things may still be freed while the program ends. Made at the first call, which
+// may come while the program's statics are made.
+constinit Pages* Shared = nullptr;
+
+[[gnu::noinline]] Pages& MakePages() {
+    Shared = new Pages;
+    return *Shared;
+}
+
 Pages& ThePages() {
-    // Never destroyed: things may still be freed while the program ends.
-    static Pages* pages = new Pages;
-    return *pages;
+    return Shared ? *Shared : MakePages();
+}
+
+/// A block that no one has used yet, out of the common path, so that taking a freed block saves
+/// no registers for this one's work.
+[[gnu::noinline]] void* TakeFresh(SizeClass& sizeClass, std::size_t size) {
+    std::size_t blockSize = (size + Step - 1) / Step * Step;
+    if (blockSize >= Pool::LinedBlock)
+        blockSize = (blockSize + Pool::Line - 1) / Pool::Line * Pool::Line;
+    if (sizeClass.next + blockSize > sizeClass.end) {
+        // Blocks of a class lie together; the end of a page that fits no further block is left.
+        auto& page = ThePages().pages.emplace_back(
+            static_cast<char*>(::operator new[](PageSize, std::align_val_t(Pool::Line))));
+        sizeClass.next = page.get();
+        sizeClass.end = page.get() + PageSize;
+    }
+    void* block = sizeClass.next;
+    sizeClass.next += blockSize;
+    return block;
 }
 
 }
@@ -57,25 +82,12 @@ void* Pool::Allocate(std::size_t size) {
 #else
     if (size == 0 || size > LargestBlock)
         return ::operator new(size);
-    Pages& pages = ThePages();
-    SizeClass& sizeClass = pages.classes[(size + Step - 1) / Step];
+    SizeClass& sizeClass = ThePages().classes[(size + Step - 1) / Step];
     if (FreeBlock* block = sizeClass.free) {
         sizeClass.free = block->next;
         return block;
     }
-    std::size_t blockSize = (size + Step - 1) / Step * Step;
-    if (blockSize >= Pool::LinedBlock)
-        blockSize = (blockSize + Pool::Line - 1) / Pool::Line * Pool::Line;
-    if (sizeClass.next + blockSize > sizeClass.end) {
-        // Blocks of a class lie together; the end of a page that fits no further block is left.
-        auto& page = pages.pages.emplace_back(
-            static_cast<char*>(::operator new[](PageSize, std::align_val_t(Pool::Line))));
-        sizeClass.next = page.get();
-        sizeClass.end = page.get() + PageSize;
-    }
-    void* block = sizeClass.next;
-    sizeClass.next += blockSize;
-    return block;
+    return TakeFresh(sizeClass, size);
 #endif
 }
 
