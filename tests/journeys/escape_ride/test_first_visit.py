@@ -173,10 +173,11 @@ def test_on_a_touch_screen_the_tutorial_lights_up_the_buttons_and_a_tap_knocks_t
     assert any("hold the LEFT button" in line for line in heard), heard
     assert any("tap the Vorpuff sign" in line for line in heard), heard
 
+    # Riding on, with a finger on Go, as the story asks under the laser robots, while another
+    # taps the Vorpuff off.
     throttle(player, True, touch=True)
     player.wait_until(lambda: (player.get(BIKE, "attachedVorpuffsCount") or 0) > 0,
                       "a Vorpuff on the bike", 20)
-    throttle(player, False, touch=True)
     player.wait_for("TAP HERE TO SHAKE THEM OFF!")
     player.wait_until(lambda: player.objects("Tutorial Pointer"), "the arrow at the prompt", 2)
     player.check_layout()
@@ -184,6 +185,7 @@ def test_on_a_touch_screen_the_tutorial_lights_up_the_buttons_and_a_tap_knocks_t
         if not player.get(VORPUFF, "isAlive"):
             break
         player.tap("TAP HERE TO SHAKE THEM OFF!")
+    throttle(player, False, touch=True)
     assert not player.get(VORPUFF, "isAlive"), "the taps knocked it off"
     player.wait_until(lambda: minigames.story_talks(player), "the story after the Vorpuff", 5)
     read_while_talking(player, heard, touch=True)
