@@ -19,10 +19,12 @@ template <class T>
 using ByteImage = std::array<uint8_t, sizeof(T)>;
 
 /// Swaps the bytes end for end, in place. A plain loop: the ranges algorithm costs every file that
-/// includes this one a fifth of a second to compile.
+/// includes this one a fifth of a second to compile. Counted from both ends by one index, as the
+/// optimiser knows it, so that a whole number's bytes swap in one instruction.
 constexpr void Reverse(std::span<uint8_t> bytes) {
-    for (size_t front = 0, back = bytes.size(); front + 1 < back; ++front, --back)
-        std::swap(bytes[front], bytes[back - 1]);
+    const size_t size = bytes.size();
+    for (size_t front = 0; front < size / 2; ++front)
+        std::swap(bytes[front], bytes[size - 1 - front]);
 }
 
 /// Turns the host's order into little-endian or back, in place.
