@@ -113,8 +113,8 @@ void MinediveSectionStartGameMessage::AnimateIn(float startDelay) {
 }
 
 void MinediveSectionStartGameMessage::AnimateOut(float startDelay) {
-    // Down, away from the field above it.
-    FadeAway(*this, contentOriginPosition + Vector3::Down * PopupLeave, startDelay);
+    // Up, as the section begins; it has faded before it reaches far into the field above.
+    FadeAway(*this, contentOriginPosition + Vector3::Up * PopupLeave, startDelay);
 }
 
 MinediveFindBeaconMessage::MinediveFindBeaconMessage() {

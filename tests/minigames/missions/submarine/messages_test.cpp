@@ -71,5 +71,21 @@ TEST_F(SubmarineMessagesTest, ATimePenaltyCountsUpToItsSecondsAndIsGoneAfterThre
     EXPECT_FALSE(label);
 }
 
+TEST_F(SubmarineMessagesTest, ASectionsBannerLeavesUpwardsAndTheBeaconsDownwards) {
+    const auto leaving = [&](const char* name, auto type) {
+        using Message = typename decltype(type)::type;
+        const Ref<Message> message = Instantiate<Message>(
+            Assets::Load<Template>(std::string("minigames/missions/submarine/hud/") + name),
+            m_Canvas);
+        message->AnimateIn(0);
+        RunFor(1.5);
+        const float rest = message->contentTransform->GetLocalPosition().y;
+        RunFor(2.2);
+        EXPECT_TRUE(message) << name << " is still leaving";
+        return message->contentTransform->GetLocalPosition().y - rest;
+    };
+    EXPECT_GT(leaving("section_start", std::type_identity<MinediveSectionStartGameMessage>{}), 10);
+    EXPECT_LT(leaving("find_beacon", std::type_identity<MinediveFindBeaconMessage>{}), -10);
+}
 }
 }
