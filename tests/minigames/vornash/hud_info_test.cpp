@@ -99,7 +99,7 @@ TEST_F(HudInfoTest, TheHudsGroupsLeaveTheScreenAndComeBackToTheirPlaces) {
     const Ref<ZoboRacersHud> hud = SpawnHud();
     hud->SetAnimatedOut();
     EXPECT_EQ(hud->topContentsTransform->GetAnchoredPosition(), Vector2(0, 220));
-    EXPECT_EQ(hud->rightContentsTransform->GetAnchoredPosition(), Vector2(300, 0));
+    EXPECT_EQ(hud->rightContentsTransform->GetAnchoredPosition(), Vector2(100, 0));
     EXPECT_EQ(hud->bottomContentsCanvasGroup->GetAlpha(), 0);
     hud->AnimateIn(0);
     RunFor(1);
@@ -109,7 +109,8 @@ TEST_F(HudInfoTest, TheHudsGroupsLeaveTheScreenAndComeBackToTheirPlaces) {
     hud->AnimateOut();
     RunFor(1);
     EXPECT_EQ(hud->topContentsTransform->GetAnchoredPosition(), Vector2(0, 220));
-    EXPECT_EQ(hud->rightContentsTransform->GetAnchoredPosition(), Vector2(300, 0));
+    EXPECT_EQ(hud->rightContentsTransform->GetAnchoredPosition(), Vector2(300, 0))
+        << "past the robbery clock's far edge";
     for (const Ref<CanvasGroup>& group :
          {hud->topContentsCanvasGroup, hud->bottomContentsCanvasGroup,
           hud->rightContentsCanvasGroup})

@@ -36,8 +36,10 @@ namespace {
 using namespace Dudu;
 
 constexpr float OutOfViewY = 300;
-/// Past the robbery clock's far edge.
-constexpr float OutOfViewX = 400;
+constexpr float OutOfViewX = 200;
+/// Where the right group slides to for the result: past the robbery clock's far edge, as it stays
+/// in sight until its slide ends.
+constexpr float GoneX = 400;
 constexpr float GroupDelay = 0.2f;
 constexpr float GroupTime = 0.5f;
 constexpr float StartMessageHold = 0.6f;
@@ -153,7 +155,7 @@ void ZoboRacersHud::AnimateOut() {
                m_BottomOrigin - Vector2(0, OutOfViewY)),
          slide(topContentsTransform, topContentsCanvasGroup, m_TopOrigin + Vector2(0, OutOfViewY)),
          slide(rightContentsTransform, rightContentsCanvasGroup,
-               m_RightOrigin + Vector2(OutOfViewX, 0))},
+               m_RightOrigin + Vector2(GoneX, 0))},
         MotionTarget(Ref<ZoboRacersHud>(this))));
 }
 
