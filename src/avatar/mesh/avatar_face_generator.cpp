@@ -61,8 +61,38 @@ void AvatarFaceGenerator::OnFrame() {
     m_RequestBeingServed = m_CreateFaceRequests.front();
     m_CreateFaceRequests.pop_front();
     InitialiseFaceGenerator();
+    // The record is read now, as the parts are.
+    m_LookBeingDrawn = LookOf(m_RequestBeingServed->AppearanceData);
+    std::erase_if(m_DrawnFaces, [](const DrawnFace& kept) { return !kept.Face; });
+    const auto drawn = std::ranges::find(m_DrawnFaces, m_LookBeingDrawn, &DrawnFace::Look);
+    if (!m_LookBeingDrawn.empty() && drawn != m_DrawnFaces.end()) {
+        const Ref<RenderTexture> face = drawn->Face->Share();
+        std::rotate(m_DrawnFaces.begin(), drawn, std::next(drawn));
+        Hand(*std::exchange(m_RequestBeingServed, std::nullopt), face);
+        return;
+    }
+    m_IsDrawWhole = true;
     UpdateAppearance(AppearancePtr(m_RequestBeingServed->AppearanceData),
                      {this, &AvatarFaceGenerator::DrawFace});
+}
+
+std::string AvatarFaceGenerator::LookOf(const AppearancePtr& appearance) {
+    if (!appearance)
+        return "";
+    std::string look;
+    for (const Ref<TextureComponent>& part :
+         {appearance->SelectedEyebrows, appearance->SelectedEyeShape, appearance->SelectedEyePupils,
+          appearance->SelectedMouth}) {
+        if (!part || part->GetTextureAddress().empty())
+            return "";
+        look += part->GetTextureAddress() + '\n';
+    }
+    for (const Ref<ColorComponent>& part :
+         {appearance->PupilColor, appearance->HairColor, appearance->SkinColor}) {
+        const Color color = part ? part->GetColor() : Color::White;
+        look += fmt::format("{} {} {} {}\n", color.r, color.g, color.b, color.a);
+    }
+    return look;
 }
 
 void AvatarFaceGenerator::DrawFace() {
@@ -71,8 +101,6 @@ void AvatarFaceGenerator::DrawFace() {
         return;
     const Ref<RenderTexture> face =
         RenderTexture::Create(m_RenderTextureWidth, m_RenderTextureHeight);
-    DestroyWith(request.Requester, face);
-    face->SetName(fmt::format("[{} - Generated Face Texture]", request.Requester->GetName()));
     m_faceGeneratorCamera->SetTarget(face);
     m_faceGeneratorCamera->Render();
     // The face is drawn once, and shown as a picture.
@@ -82,6 +110,26 @@ void AvatarFaceGenerator::DrawFace() {
         if (TextureContent* content = m_FaceMaterialInstance->GetTextureContent(layer))
             content->FreeDeviceCopy();
     }
+    // A face drawn without a part or a colour that was refused is drawn again, and refused again.
+    if (m_IsDrawWhole && !m_LookBeingDrawn.empty())
+        Keep(face);
+    Hand(request, face);
+}
+
+void AvatarFaceGenerator::Keep(const Ref<RenderTexture>& face) {
+    const Ref<RenderTexture> kept = face->Share();
+    kept->SetName("[Kept Face Texture]");
+    DestroyWith(Ref(this), kept);
+    m_DrawnFaces.push_front({m_LookBeingDrawn, kept});
+    if (m_DrawnFaces.size() > KeptFaces) {
+        Destroy(m_DrawnFaces.back().Face);
+        m_DrawnFaces.pop_back();
+    }
+}
+
+void AvatarFaceGenerator::Hand(const CreateFaceRequest& request, const Ref<RenderTexture>& face) {
+    DestroyWith(request.Requester, face);
+    face->SetName(fmt::format("[{} - Generated Face Texture]", request.Requester->GetName()));
     // This runs among the callbacks of a part's texture, which a failure must not cut short.
     Guarded([&] { request.Callback(face, request.AppearanceData); });
 }
@@ -160,6 +208,7 @@ bool AvatarFaceGenerator::SetColor(std::string_view property, std::string_view l
     if (!ColorComponent::IsUsable(color)) {
         Log::Error("[Avatar Face Generator] Error setting {} Color, cannot be {}", label,
                    ColorComponent::Describe(color));
+        m_IsDrawWhole = false;
         return false;
     }
     m_FaceMaterialInstance->SetColor(property, color);
@@ -185,10 +234,12 @@ void AvatarFaceGenerator::SetSkinColor(Color color) {
 
 void AvatarFaceGenerator::SetTexture(std::string_view property, std::string_view label,
                                      Ref<Texture> texture) {
-    if (texture)
+    if (texture) {
         m_FaceMaterialInstance->SetTexture(property, texture);
-    else
+    } else {
         Log::Error("[Avatar Face Generator] Unable to set {} texture, given null!", label);
+        m_IsDrawWhole = false;
+    }
 }
 
 void AvatarFaceGenerator::SetEyebrowTexture(Ref<Texture> texture) {

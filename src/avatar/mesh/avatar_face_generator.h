@@ -14,7 +14,8 @@ namespace Avatar {
 
 class BlankAvatarMesh;
 
-/// Draws every avatar's face, one at a time, from its four face parts and three colours.
+/// Draws every avatar's face, one at a time, from its four face parts and three colours. A face is
+/// drawn once for all the avatars, portraits and scenes that show it: the latest faces are kept.
 class AvatarFaceGenerator : public ComponentSingleton<AvatarFaceGenerator> {
 public:
     /// The new face, which goes when the requester does, and the record that it was drawn from.
@@ -50,11 +51,23 @@ private:
         Ref<BlankAvatarMesh> Requester;
         OnFaceReady Callback;
     };
+    /// A face kept, and what it was drawn from.
+    struct DrawnFace {
+        std::string Look;
+        Ref<RenderTexture> Face;
+    };
     using TextureSetter = void (AvatarFaceGenerator::*)(Ref<Texture>);
+
+    /// As many as a full island's players, and a few more.
+    static constexpr size_t KeptFaces = 24;
+    /// Names the parts and colours that a face is drawn from; empty where a part has no address.
+    static std::string LookOf(const AppearancePtr& appearance);
 
     void OnCreate() override;
     void OnFrame() override;
     void DrawFace();
+    void Hand(const CreateFaceRequest& request, const Ref<RenderTexture>& face);
+    void Keep(const Ref<RenderTexture>& face);
     bool SetColor(std::string_view property, std::string_view label, Color color);
     void SetTexture(std::string_view property, std::string_view label, Ref<Texture> texture);
     void LoadTexture(Ref<TextureComponent> part, TextureSetter setter, const Action<>& then = {});
@@ -69,6 +82,11 @@ private:
     std::deque<CreateFaceRequest> m_CreateFaceRequests;
     /// Taken out of the queue, so that its avatar can ask again meanwhile.
     std::optional<CreateFaceRequest> m_RequestBeingServed;
+    /// What the face being drawn is drawn from, and whether all of it could be used.
+    std::string m_LookBeingDrawn;
+    bool m_IsDrawWhole = false;
+    /// The latest first.
+    std::deque<DrawnFace> m_DrawnFaces;
 
     LUM_TYPE(AvatarFaceGenerator)
 };

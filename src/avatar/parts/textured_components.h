@@ -19,6 +19,8 @@ public:
     /// A texture that has no address is kept.
     void UnloadTexture();
     bool HasTextureBeenLoaded() const { return bool(m_texture); }
+    /// Where its texture is loaded from; empty for a texture made in place.
+    const std::string& GetTextureAddress() const { return m_TextureAddressableID; }
 
 protected:
     Ref<Texture> m_texture;

@@ -125,6 +125,12 @@ Ref<RenderTexture> RenderTexture::Create(int width, int height, bool hasMipmaps)
     return texture;
 }
 
+Ref<RenderTexture> RenderTexture::Share() const {
+    const Ref<RenderTexture> texture = CreateAsset<RenderTexture>();
+    texture->m_Content = m_Content;
+    return texture;
+}
+
 void RenderTexture::SetSize(int width, int height) {
     GetContent()->SetDrawable(width, height);
 }

@@ -48,6 +48,7 @@ private:
     std::shared_ptr<TextureContent> m_Content;
     float m_Density = 1;
 
+    friend class RenderTexture;
     LUM_TYPE(Texture)
 };
 
@@ -59,6 +60,10 @@ public:
     /// Transparent at first. It lives until it is destroyed. One with mipmaps, for a texture that
     /// is mostly shown small, samples them only once `UpdateMipmaps` has made them.
     static Ref<RenderTexture> Create(int width, int height, bool hasMipmaps = false);
+
+    /// A further texture of the same pixels, which live for as long as either texture or anything
+    /// that shows them does: destroying one leaves the other whole.
+    Ref<RenderTexture> Share() const;
 
     /// Clears it.
     void SetSize(int width, int height);

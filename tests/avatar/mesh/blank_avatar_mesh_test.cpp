@@ -263,6 +263,52 @@ TEST_F(BlankAvatarMeshTest, ManyChangesGiveOneFaceAndALostRequesterBlocksNobody)
     }
 }
 
+TEST_F(BlankAvatarMeshTest, AFaceIsDrawnOnceForAllWhoShowItAndAgainWhenItCouldNotBeWhole) {
+    const auto look = std::make_shared<AvatarAppearanceData>();
+    AvatarAssetsManager::InitialiseDefaultAppearanceData(look.get());
+    const auto bytesOf = [](const Ref<BlankAvatarMesh>& avatar) {
+        const Picture face = avatar->GetFaceTexture()->GetPicture();
+        return std::vector<uint8_t>(face.GetBytes().begin(), face.GetBytes().end());
+    };
+    const auto faceOf = [&](const AppearancePtr& worn) {
+        const Ref<BlankAvatarMesh> avatar = MakeAvatar();
+        avatar->UpdateAppearance(worn);
+        RunFrames(6);
+        return avatar;
+    };
+    const Ref<BlankAvatarMesh> first = faceOf(look);
+    const std::vector<uint8_t> drawn = bytesOf(first);
+    const int64_t drawsBefore = Gpu::GetStatistics().draws;
+    const Ref<BlankAvatarMesh> twin = faceOf(look);
+    EXPECT_EQ(Gpu::GetStatistics().draws, drawsBefore);
+    EXPECT_EQ(twin->GetFaceTexture()->GetContent(), first->GetFaceTexture()->GetContent());
+    EXPECT_NE(twin->GetFaceTexture(), first->GetFaceTexture());
+    // Either avatar may go, or take another face, and leave the other's whole.
+    Destroy(first->GetObject());
+    RunFrames();
+    EXPECT_EQ(bytesOf(twin), drawn);
+
+    const auto other = std::make_shared<AvatarAppearanceData>(*look);
+    other->SelectedMouth =
+        AvatarAssetsManager::GetAvatarComponent<TextureComponent>("LMTR_Mouth_Bunny");
+    ASSERT_TRUE(other->SelectedMouth);
+    ASSERT_NE(other->SelectedMouth, look->SelectedMouth);
+    const Ref<BlankAvatarMesh> smiling = faceOf(other);
+    EXPECT_NE(smiling->GetFaceTexture()->GetContent(), twin->GetFaceTexture()->GetContent());
+    EXPECT_NE(bytesOf(smiling), drawn);
+    smiling->UpdateAppearance(look);
+    RunFrames(6);
+    EXPECT_EQ(smiling->GetFaceTexture()->GetContent(), twin->GetFaceTexture()->GetContent());
+
+    // A face drawn without its hair colour is refused each time that it is asked for.
+    const auto colourless = std::make_shared<AvatarAppearanceData>(*look);
+    colourless->HairColor = nullptr;
+    for (int time = 0; time < 2; ++time) {
+        faceOf(colourless);
+        EXPECT_THAT(m_Log.TakeErrors(), Contains(HasSubstr("Error setting Hair Color"))) << time;
+    }
+}
+
 TEST_F(BlankAvatarMeshTest, CombiningNamesItsSectionsAndDefersHiding) {
     Wear("SKRL_0029");
     EXPECT_TRUE(m_Avatar->CombineSkinnedMeshesToOneAsync(Count()));
