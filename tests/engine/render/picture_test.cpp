@@ -57,6 +57,34 @@ TEST(Picture, RasterisesSvgAtAScale) {
     EXPECT_EQ(picture.At(22, 2).a, 0);
 }
 
+TEST(Picture, AScaledSvgIsAsWideAsItsOwnSizeScaled) {
+    // However its root gives its size, a drawing is as wide as its own width, in whole pixels,
+    // scaled and rounded; the rasteriser then rounds up what it makes of that width.
+    const std::pair<const char*, float> roots[] = {
+        {R"(<svg viewBox="0 0 21 10">)", 21},
+        {R"(<svg viewBox="0,0,21,10">)", 21},
+        {R"(<svg width="21" height="10">)", 21},
+        {R"(<svg width='21px' height='10px' viewBox="0 0 42 20">)", 21},
+        {R"(<svg width="20.4" height="10" viewBox="0 0 20.4 10">)", 20.4f},
+        {R"(<svg width="100%" height="100%" viewBox="0 0 21 10">)", 21},
+        {R"(<svg stroke-width="3" data-width="7" viewBox="0 0 21 10">)", 21},
+        {R"(<svg width="8mm" height="4mm">)", 8 * 96 / 25.4f},
+        {R"(<svg width = "21" height="10" viewBox="0 0 30 10">)", 21},
+        {R"(<svg viewBox="0 0 21 10" width="13">)", 13},
+    };
+    for (const auto& [root, own] : roots) {
+        const std::string drawing =
+            std::string(root) + R"(<rect width="5" height="5" fill="red"/></svg>)";
+        EXPECT_EQ(Picture::FromSvg(drawing).value().GetWidth(), static_cast<int>(std::ceil(own)));
+        for (const float scale : {2.0f, 1.5f, 0.5f, 0.01f}) {
+            const int asked = std::max(1, static_cast<int>(std::ceil(own) * scale + 0.5f));
+            EXPECT_EQ(Picture::FromSvg(drawing, scale).value().GetWidth(),
+                      static_cast<int>(std::ceil(own * (static_cast<float>(asked) / own))))
+                << root << " at " << scale;
+        }
+    }
+}
+
 TEST(Picture, FindsPlainAndJoinedEmoji) {
     const Color32 apple = Picture::FromEmoji("🍎").value().At(64, 80);
     EXPECT_GT(apple.r, apple.b + 100);

@@ -32,7 +32,9 @@ unsigned char* PackRows(unsigned char* data, int length, int* packedLength, int 
 #define STBIW_ZLIB_COMPRESS PackRows
 #include <stb_image_write.h>
 
+#include <charconv>
 #include <fstream>
+#include <sstream>
 
 namespace Engine {
 
@@ -57,6 +59,72 @@ Surface RasteriseSvg(std::string_view text, int width) {
     Surface surface(IMG_LoadSizedSVG_RW(stream, width, 0), SDL_FreeSurface);
     SDL_RWclose(stream);
     return surface;
+}
+
+/// The value of an attribute of the drawing's root element, as written; `unreadable` where it is
+/// written otherwise than `name="value"`.
+std::optional<std::string_view> RootAttribute(std::string_view text, std::string_view name,
+                                              bool& unreadable) {
+    const size_t root = text.find("<svg");
+    const size_t end = text.find('>', root);
+    if (root == std::string_view::npos || end == std::string_view::npos) {
+        unreadable = true;
+        return std::nullopt;
+    }
+    const std::string_view tag = text.substr(root + 4, end - root - 4);
+    for (size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+        if (at == 0 || !std::isspace(static_cast<unsigned char>(tag[at - 1])))
+            continue;
+        const size_t equals = at + name.size();
+        if (equals < tag.size() && (std::isalnum(static_cast<unsigned char>(tag[equals])) ||
+                                    tag[equals] == '-' || tag[equals] == ':'))
+            continue;
+        const bool isQuoted = equals + 2 < tag.size() && tag[equals] == '=' &&
+                              (tag[equals + 1] == '"' || tag[equals + 1] == '\'');
+        const size_t close = isQuoted ? tag.find(tag[equals + 1], equals + 2) : tag.npos;
+        if (close == tag.npos) {
+            unreadable = true;
+            return std::nullopt;
+        }
+        return tag.substr(equals + 2, close - equals - 2);
+    }
+    return std::nullopt;
+}
+
+/// A number that fills the text, with "px" after it or nothing.
+std::optional<float> Pixels(std::string_view text) {
+    if (text.ends_with("px"))
+        text.remove_suffix(2);
+    float value = 0;
+    const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (fault != std::errc() || end != text.data() + text.size() || !(value > 0))
+        return std::nullopt;
+    return value;
+}
+
+/// How wide the rasteriser takes a drawing to be, as it reads its root: the width in pixels, or
+/// the viewBox's where the width is missing or a share. None for a width in other units.
+std::optional<float> OwnWidth(std::string_view text) {
+    bool unreadable = false;
+    const std::optional<std::string_view> width = RootAttribute(text, "width", unreadable);
+    if (unreadable)
+        return std::nullopt;
+    if (width && !width->ends_with('%'))
+        return Pixels(*width);
+    const std::optional<std::string_view> viewBox = RootAttribute(text, "viewBox", unreadable);
+    if (!viewBox || unreadable)
+        return std::nullopt;
+    std::string numbers(*viewBox);
+    std::ranges::replace(numbers, ',', ' ');
+    std::istringstream words(numbers);
+    std::string word;
+    for (int index = 0; index < 3; ++index)
+        words >> word;
+    return words ? Pixels(word) : std::nullopt;
+}
+
+int ScaledWidth(int width, float scale) {
+    return std::max(1, static_cast<int>(width * scale + 0.5f));
 }
 
 void AppendBytes(void* vector, void* data, int size) {
@@ -84,9 +152,13 @@ std::optional<Picture> Picture::FromSvg(std::string_view svg, float scale) {
     // The rasteriser's own dashing strokes the last dash of a closed shape with the turns of
     // another line, which puts a wrong cap at its start and can throw a spike across the picture.
     const std::string text = CutSvgDashes(svg);
-    Surface surface = RasteriseSvg(text, 0);
-    if (surface && scale != 1)
-        surface = RasteriseSvg(text, std::max(1, static_cast<int>(surface->w * scale + 0.5f)));
+    // Drawn once at the width that the drawing's own size scales to, which the rasteriser rounds
+    // up to whole pixels; a size that only drawing it tells is learnt by drawing it at that size.
+    const std::optional<float> ownWidth = scale == 1 ? std::nullopt : OwnWidth(text);
+    Surface surface = RasteriseSvg(
+        text, ownWidth ? ScaledWidth(static_cast<int>(std::ceil(*ownWidth)), scale) : 0);
+    if (surface && scale != 1 && !ownWidth)
+        surface = RasteriseSvg(text, ScaledWidth(surface->w, scale));
     if (!surface || surface->w < 1 || surface->h < 1)
         return std::nullopt;
     return CopyRows(surface->pixels, surface->w, surface->h, surface->pitch);
