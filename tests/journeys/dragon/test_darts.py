@@ -1,6 +1,7 @@
 """The dart game: from the portal on the dragons' island, through the tutorial, to a gold medal."""
 
 import pytest
+from PIL import Image
 
 from lumtree import island, minigames
 
@@ -70,6 +71,28 @@ def test_a_pull_shows_its_power_whole_and_its_flight_in_a_row_of_dots_however_st
         player.move((ring.x, ring.y))
         player.wait(0.3)
         player.release()
+
+
+def test_a_dart_followed_up_close_flies_over_the_meadow_with_no_sky_beneath_the_hills(stage):
+    # The widest screen shows the most of the meadow's foot as the camera follows a high dart.
+    player = island.guest(stage, scene="SKRL_island", size=(2560, 1080))
+    minigames.launch(player, "Dart Targets")
+    player.tap("Play")
+    player.tap("Screens/Instructions/Panel/Close")
+    minigames.read_story(player)
+    darts.wait_to_aim(player)
+    darts.pull(player, 60, 10)
+    player.wait(1.5)
+    player.release()
+    for moment in range(4):
+        player.wait(0.2)
+        picture = Image.open(player.shot(player.data / f"flight-{moment}.png")).convert("RGB")
+        width, height = picture.size
+        sky = picture.getpixel((width // 3, 150))
+        # The lowest fifth of the screen is turf, earth or hill wherever the camera looks.
+        skies = sum(picture.getpixel((x, y)) == sky
+                    for y in range(height * 4 // 5, height, 8) for x in range(0, width, 8))
+        assert skies == 0, f"{skies} spots of sky beneath the hills at {0.2 * (moment + 1):.1f} s"
 
 
 def miss(player):
