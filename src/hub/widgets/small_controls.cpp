@@ -5,6 +5,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/pointer/pointer_relay.h"
 #include "engine/ui/text/text.h"
+#include "ui/screens/back_key.h"
 
 LUM_DESCRIBE(Hub::ButtonDropdown, Engine::Behaviour, Fields(m_Items, m_Canvas, m_Blocker),
              Methods(OnClick, OnClose))
@@ -38,6 +39,13 @@ void ButtonDropdown::OnClick() {
 void ButtonDropdown::OnClose() {
     m_Items->SetActive(false);
     Destroy(std::exchange(m_BlockerInstance, nullptr));
+}
+
+void ButtonDropdown::OnFrame() {
+    if (!m_BlockerInstance || !Ui::BackKey::IsKeyFree())
+        return;
+    Ui::BackKey::TakeKey();
+    OnClose();
 }
 
 void NavigationBackDropScript::OnStart() {

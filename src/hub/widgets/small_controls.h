@@ -18,6 +18,9 @@ public:
     void OnClose();
 
 private:
+    /// Escape, or a phone's back key, folds the open list away, as a tap beside it does.
+    void OnFrame() override;
+
     Ref<SceneObject> m_Items;
     /// By default the nearest above.
     Ref<Canvas> m_Canvas;

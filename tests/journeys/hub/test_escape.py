@@ -53,3 +53,15 @@ def test_escape_under_a_dialog_answers_the_dialog_and_leaves_the_window(stage):
     player.wait_for("World Map (OPEN)/Safe Area/Back")
     player.key("Escape")
     back_on_the_island(player)
+
+
+def test_escape_folds_the_emote_list_away(stage):
+    player = island.guest(stage)
+    player.tap("Emotes")
+    player.wait_for_text("Dance")
+    player.key("Escape")
+    player.wait_for_no_text("Dance")
+    back_on_the_island(player)
+    player.tap("Emotes")
+    player.tap("Wave")
+    player.wait_for_no_text("Dance")
