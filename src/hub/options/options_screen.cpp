@@ -69,10 +69,14 @@ void Play_Options_UIScreen::OnScreenOpen() {
 
     m_MainMenuCurrentRoom->GetObject()->SetActive(!isInMainMenu);
     m_ServerButton->GetObject()->SetActive(!isInMainMenu);
-    if (const Ref<NetworkManager> network = NetworkManager::Instance(); network && !isInMainMenu)
+    if (!isInMainMenu) {
+        // A guest, or a member whom the game server could not take, plays in no room at all.
+        const Ref<NetworkManager> network = NetworkManager::Instance();
+        const std::string room = network ? network->GetRoomName() : "";
         m_MainMenuCurrentRoom->SetText(
-            "You are in " +
-            World::IslandModelList::Instance().GetRoomLabel(network->GetRoomName()));
+            room.empty() ? "You are playing on your own"
+                         : "You are in " + World::IslandModelList::Instance().GetRoomLabel(room));
+    }
     ToggleHelpMenu(LoadDirectlyIntoHelp);
 }
 

@@ -66,3 +66,11 @@ def test_the_menus_help_button_opens_the_help_and_comes_straight_back(stage):
         player.wait_for_text("Tap the ground to walk there.")
         player.tap("Close", under="Help Window")
         player.wait_for_no_text("Clear Downloads")
+
+
+def test_a_guest_is_told_that_they_play_on_their_own(stage):
+    player = island.guest(stage)
+    player.tap("Settings")
+    player.wait_for_text("You are playing on your own")
+    assert not player.sees("You are in")
+    player.check_layout()
