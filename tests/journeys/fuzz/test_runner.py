@@ -85,7 +85,8 @@ def test_every_failing_target_fails_the_run_with_its_input(tree):
         assert len(told) == 1, run.stdout
         kept = told[0].split("the input is ")[1].split(";")[0]
         assert kept.startswith(f"tests/fuzz/cases/{name}/"), told
-        assert (tree / kept).read_text().startswith(crash_on)
+        # A found input is the crash's start and whatever bytes the fuzzer put after it.
+        assert (tree / kept).read_bytes().startswith(crash_on.encode())
 
 
 def test_a_lone_target_whose_example_fails_fails_the_run(tree):
