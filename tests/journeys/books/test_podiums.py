@@ -28,10 +28,11 @@ def tokens(player):
 def test_a_podium_shows_its_books_in_two_languages_its_authors_and_a_readable_excerpt(stage):
     player = island.guest(stage)
     open_featured_podium(player)
-    player.wait_for_text("Browsing")
     # The cards' words come in a moment after their buttons.
     player.wait_for_text("The Egg in the Attic")
     player.check_layout()
+    # The podium fills the screen: the trophy it earned waits for a place of its own.
+    assert not player.sees("Browsing")
     assert not player.sees("El huevo del desván")
     assert not player.sees("Next Summer"), "a book for a later build of the game"
 
@@ -47,8 +48,10 @@ def test_a_podium_shows_its_books_in_two_languages_its_authors_and_a_readable_ex
     player.tap("Books")
     player.tap("Read", index=0)
     player.wait_for_text(re.compile(r"excerpts/egg-in-attic\.pdf"))
-    player.wait_for_text("Page Turner")
     close_screen(player)
+    # Back on the island, the podium's trophies show one after the other.
+    player.wait_for_text("Browsing")
+    player.wait_for_text("Page Turner")
 
     # The trophy of a podium counts once in a scene.
     open_featured_podium(player)
