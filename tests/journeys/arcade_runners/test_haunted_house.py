@@ -1,6 +1,8 @@
 """Grimbo's Catch, the catching game of the haunted hall, from its portal on the main island and
 from the launcher."""
 
+import pytest
+
 from lumtree import island, minigames
 from arcade_runners.catcher_bot import CATCHER, GAME, ITEM, Catcher
 
@@ -51,6 +53,28 @@ def test_on_a_squarer_screen_the_menus_buttons_wait_out_of_sight_to_drop_in(stag
         player.wait(0.1)
     player.check_layout()
     the_menus_pictures_stand_clear_below_its_buttons(player)
+
+
+def overlap(a, b):
+    """The area that two screen rects, as (x, y, width, height), share."""
+    width = min(a[0] + a[2], b[0] + b[2]) - max(a[0], b[0])
+    height = min(a[1] + a[3], b[1] + b[3]) - max(a[1], b[1])
+    return max(width, 0) * max(height, 0)
+
+
+@pytest.mark.parametrize("size", minigames.SIZES, ids=minigames.SIZE_IDS)
+def test_the_lesson_card_hides_the_hud_panels_behind_it_whole_or_leaves_them_whole(stage, size):
+    """No sliver of the score or the Spook-O-Meter's panel peeks out past the How to play card."""
+    player = island.guest(stage, size=size)
+    minigames.launch(player, "Grimbo's Catch")
+    player.tap("Play")
+    player.wait_for_text("How to play", timeout=40)
+    player.wait_until_still("the lesson card to come to rest")
+    card = player.object("Tutorial Panel/Tutorial Window").rect
+    for panel in ("HUD/Score Panel", "HUD/Spook Panel"):
+        rect = player.object(panel).rect
+        shared = overlap(rect, card)
+        assert shared in (0, rect[2] * rect[3]), f"{panel} at {rect} peeks out past the card {card}"
 
 
 EMPTY_BOARD = "No best catchers yet!"
