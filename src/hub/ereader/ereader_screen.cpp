@@ -100,10 +100,10 @@ void Play_EReader_BookPost::ShowError() {
 }
 
 Routine Play_EReader_BookPost::ShowCover(std::string isbn) {
-    if (isbn.empty() || isbn == "0") {
-        m_CoverImage->SetSprite(m_DefaultCover);
+    // The plain cover stands in the card until the book's own arrives, which may be never.
+    m_CoverImage->SetSprite(m_DefaultCover);
+    if (isbn.empty() || isbn == "0")
         co_return;
-    }
     while (true) {
         if (const auto books = BooksController::Instance())
             if (const Ref<Texture> cover = books->GetBookCoverByISBN(isbn)) {

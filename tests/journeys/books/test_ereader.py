@@ -55,3 +55,16 @@ def test_a_book_is_read_page_by_page_finished_and_reopened_where_it_was_left(sta
     assert not player.sees("Page 1")
     player.tap("All Books")
     player.wait_for_text("Free books to read right now")
+
+
+def test_a_card_shows_a_plain_cover_until_the_books_own_arrives(stage, gateway):
+    stage.server.register("bluefox1", start.PASSWORD)
+    player = stage.player(server=gateway.url)
+    start.sign_in(player, "bluefox1")
+    with gateway.holding("renditions", player):
+        player.tap("Free Books", under="Places")
+        player.wait_until(lambda: player.can_tap("Read"), "a book to be ready")
+        plain = player.get("Image", "sprite", of="Book Card/Cover")
+        assert plain
+    player.wait_until(lambda: player.get("Image", "sprite", of="Book Card/Cover") != plain,
+                      "the book's own cover")
