@@ -71,6 +71,8 @@ TEST(Picture, AScaledSvgIsAsWideAsItsOwnSizeScaled) {
         {R"(<svg width="8mm" height="4mm">)", 8 * 96 / 25.4f},
         {R"(<svg width = "21" height="10" viewBox="0 0 30 10">)", 21},
         {R"(<svg viewBox="0 0 21 10" width="13">)", 13},
+        // A comment ahead of the root is no part of it.
+        {R"(<?xml version="1.0"?><!-- <svg width="5"> --><svg width="21" height="10">)", 21},
     };
     for (const auto& [root, own] : roots) {
         const std::string drawing =

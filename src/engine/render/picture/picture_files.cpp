@@ -61,13 +61,30 @@ Surface RasteriseSvg(std::string_view text, int width) {
     return surface;
 }
 
+/// Where the first element starts, past the declaration, comments and a doctype ahead of it.
+size_t FirstElement(std::string_view text) {
+    size_t at = text.find('<');
+    while (at != std::string_view::npos && at + 1 < text.size() &&
+           (text[at + 1] == '?' || text[at + 1] == '!')) {
+        const bool isComment = text.substr(at).starts_with("<!--");
+        const size_t end = isComment ? text.find("-->", at + 4) : text.find('>', at);
+        if (end == std::string_view::npos)
+            return end;
+        at = text.find('<', end);
+    }
+    return at;
+}
+
 /// The value of an attribute of the drawing's root element, as written; `unreadable` where it is
 /// written otherwise than `name="value"`.
 std::optional<std::string_view> RootAttribute(std::string_view text, std::string_view name,
                                               bool& unreadable) {
-    const size_t root = text.find("<svg");
+    const size_t root = FirstElement(text);
     const size_t end = text.find('>', root);
-    if (root == std::string_view::npos || end == std::string_view::npos) {
+    const char after = root + 4 < text.size() ? text[root + 4] : '\0';
+    if (root == std::string_view::npos || end == std::string_view::npos ||
+        text.substr(root, 4) != "<svg" ||
+        !(std::isspace(static_cast<unsigned char>(after)) || after == '>' || after == '/')) {
         unreadable = true;
         return std::nullopt;
     }
