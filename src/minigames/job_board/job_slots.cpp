@@ -31,7 +31,7 @@ LUM_DESCRIBE(Tullova::JobSlot, Engine::Behaviour, Fields(contentsTransform, canv
              Watched(statusInfo))
 LUM_DESCRIBE(Tullova::JobItemList, Engine::Behaviour,
              Fields(JobSlotTemplate, JobSlotStatusInfoTemplate, startOffset, itemHeight,
-                    itemPadding, containerTransform))
+                    itemPadding, naturalWidth, heightShare, containerTransform))
 
 namespace Tullova {
 
@@ -356,8 +356,21 @@ std::vector<Ref<JobSlot>> JobItemList::JobSlots() const {
     return slots;
 }
 
+float JobItemList::ColumnScale(Vector2 boardSize, int slotCount) const {
+    if (naturalWidth <= 0 || boardSize.x <= naturalWidth)
+        return 1;
+    const float columnHeight =
+        (itemHeight + itemPadding) * float(std::max(slotCount, 1)) - itemPadding;
+    const float tallest = columnHeight > 0 ? boardSize.y * heightShare / columnHeight : 1;
+    return std::max(1.0f, std::min(boardSize.x / naturalWidth, tallest));
+}
+
 void JobItemList::UpdateLayout() {
+    if (!containerTransform)
+        return;
     const std::vector<Ref<JobSlot>> slots = JobSlots();
+    const float scale = ColumnScale(GetRect()->GetSize(), int(slots.size()));
+    containerTransform->SetLocalScale({scale, scale, 1});
     const float step = itemHeight + itemPadding;
     float y = (step * float(slots.size()) - itemPadding) / 2 - itemHeight / 2;
     for (const Ref<JobSlot>& slot : slots) {

@@ -197,7 +197,9 @@ public:
     LUM_TYPE(JobSlot)
 };
 
-/// The column of job slots, centred on its middle.
+/// The column of job slots, centred on its middle. On a board wider than `naturalWidth` the
+/// column grows with the board's width, so that its cards keep their share of it, as far as
+/// `heightShare` of the board's height allows.
 class JobItemList : public Behaviour {
 public:
     Ref<Template> JobSlotTemplate;
@@ -205,6 +207,8 @@ public:
     float startOffset = 0;
     float itemHeight = 335;
     float itemPadding = 40;
+    float naturalWidth = 2200;
+    float heightShare = 0.8f;
     Ref<SceneObject> containerTransform;
 
     /// Replaces the slots, on a freshly made jobs book.
@@ -216,10 +220,15 @@ public:
     /// Every slot, hidden ones too, in list order.
     std::vector<Ref<JobSlot>> JobSlots() const;
     bool IsSlotsEmpty() const;
+    /// How much the column is grown on a board of this size.
+    float ColumnScale(Vector2 boardSize, int slotCount) const;
 
     static constexpr float SlotAnimateInStep = 0.05f;
 
     LUM_TYPE(JobItemList)
+
+private:
+    void OnRectChanged() override { UpdateLayout(); }
 };
 
 }
