@@ -112,3 +112,16 @@ def test_two_players_read_each_others_profiles_and_become_friends(stage):
     pip.wait_for_no_text("bluefox2 LVL")
     pip.wait_for_text("No friends yet")
     pip.check_layout()
+
+
+def test_a_taller_screen_shows_more_of_the_trophies(stage):
+    player = island.guest(stage, size=(1024, 768))
+    open_own_profile(player)
+    player.tap("Trophies", under="Tabs")
+    # The sixth trophy of the list, which the page's window cut away when it kept a wide
+    # screen's height.
+    player.wait_for_text("Say Cheese!")
+    player.check_layout()
+    player.tap("Furniture", under="Tabs")
+    player.wait_for_text("Tap a piece to see it here")
+    player.check_layout()
