@@ -73,6 +73,8 @@ TEST(Picture, AScaledSvgIsAsWideAsItsOwnSizeScaled) {
         {R"(<svg viewBox="0 0 21 10" width="13">)", 13},
         // A comment ahead of the root is no part of it.
         {R"(<?xml version="1.0"?><!-- <svg width="5"> --><svg width="21" height="10">)", 21},
+        // A width that is no number is the rasteriser's to measure.
+        {R"(<svg width="inf" height="10">)", 5},
     };
     for (const auto& [root, own] : roots) {
         const std::string drawing =
@@ -84,6 +86,12 @@ TEST(Picture, AScaledSvgIsAsWideAsItsOwnSizeScaled) {
                       static_cast<int>(std::ceil(own * (static_cast<float>(asked) / own))))
                 << root << " at " << scale;
         }
+    }
+    // One too wide to draw is refused at every scale, as it is at its own size.
+    for (const char* root : {R"(<svg width="1e30" height="1">)", R"(<svg viewBox="0 0 3e9 1">)"}) {
+        const std::string drawing = std::string(root) + R"(<rect width="5" height="5"/></svg>)";
+        for (const float scale : {1.0f, 2.0f, 0.5f})
+            EXPECT_FALSE(Picture::FromSvg(drawing, scale)) << root << " at " << scale;
     }
 }
 

@@ -108,13 +108,17 @@ std::optional<std::string_view> RootAttribute(std::string_view text, std::string
     return std::nullopt;
 }
 
+/// Wider than any texture: whether such a drawing can be drawn at all is learnt by drawing it.
+constexpr float LargestReadWidth = 1 << 14;
+
 /// A number that fills the text, with "px" after it or nothing.
 std::optional<float> Pixels(std::string_view text) {
     if (text.ends_with("px"))
         text.remove_suffix(2);
     float value = 0;
     const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (fault != std::errc() || end != text.data() + text.size() || !(value > 0))
+    if (fault != std::errc() || end != text.data() + text.size() || !(value > 0) ||
+        !(value <= LargestReadWidth))
         return std::nullopt;
     return value;
 }
