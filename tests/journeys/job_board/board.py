@@ -81,10 +81,14 @@ def staff(player, card):
 
 
 def press_through_new_family(player):
-    """A new family's card waits for a press once it has shown itself."""
+    """A new family's card waits for a press once it has shown itself, its "New family!" banner
+    read whole beside it."""
     player.wait_for_text("To Continue")
     player.wait_until(lambda: player.get("Tullova.JobItemPromptNewFamilyState", "isInteractionEnabled"),
                       "the card to show itself")
+    banner = [text for text in player.look().texts if text.text == "New family!"]
+    assert banner and not banner[0].covered and not banner[0].partlyCovered, \
+        f"the card hides its banner: {banner}"
     player.tap(re.compile("To Continue"))
     player.wait_until(lambda: not player.objects(component="Tullova.JobItemPromptNewFamilyState"),
                       "the card to settle")
