@@ -50,6 +50,19 @@ children:
 
     static ValueMap Medals() { return vyxPrefs::GetValue<ValueMap>("Medals"); }
 
+    /// The trophy banner's screen, opened, with its fade and its place.
+    struct Banner {
+        Ref<vyxEventUI_ScreenCanvas> canvas;
+        Ref<CanvasGroup> group;
+        Ref<RectTransform> rect;
+    };
+    static Banner OpenBanner() {
+        const auto canvas =
+            Assets::Load<vyxEventUI_ScreenObject>("hub/progress/trophies/banner")->Open();
+        return {canvas, canvas->GetComponentInChildren<CanvasGroup>(),
+                canvas->GetObject()->FindDescendant("Banner")->GetRect()};
+    }
+
     TrophyProgress& m_Progress = TrophyProgress::Shared();
     std::vector<std::string> m_Earned;
 };
@@ -129,10 +142,8 @@ TEST_F(Trophies, EachPlayerHasTheirOwnProgressAndBookkeeping) {
 
 TEST_F(Trophies, TheBannerShowsWaitingTrophiesInTurnAndFadesInItsLastSecond) {
     PlayAsGuest();
-    const auto screen = Assets::Load<vyxEventUI_ScreenObject>("hub/progress/trophies/banner");
     TrophyProgress::Add("HOPS", 5);
-    const auto canvas = screen->Open();
-    const auto group = canvas->GetComponentInChildren<CanvasGroup>();
+    const auto [canvas, group, banner] = OpenBanner();
 
     RunFor(5.9);
     EXPECT_THAT(TextsOf(canvas), ElementsAre("Trophy earned!", "One", "10", "5"));
@@ -149,11 +160,8 @@ TEST_F(Trophies, TheBannerShowsWaitingTrophiesInTurnAndFadesInItsLastSecond) {
 TEST_F(Trophies, TheBannerTakesAFreePlaceAtTheEdgeAndMovesForAButton) {
     PlayAsGuest();
     const auto crowded = Instantiate(Assets::Load<Template>("tests/crowded"));
-    const auto screen = Assets::Load<vyxEventUI_ScreenObject>("hub/progress/trophies/banner");
     TrophyProgress::Add("HOPS");
-    const auto canvas = screen->Open();
-    const auto group = canvas->GetComponentInChildren<CanvasGroup>();
-    const auto banner = canvas->GetObject()->FindDescendant("Banner")->GetRect();
+    const auto [canvas, group, banner] = OpenBanner();
     RunFor(0.5);
     EXPECT_EQ(group->GetAlpha(), 1) << "the top is taken, and the foot is not";
     EXPECT_EQ(banner->GetAnchorMin(), Vector2(0.5f, 0));
@@ -179,11 +187,8 @@ TEST_F(Trophies, WithEveryPlaceTakenATrophyWaitsUnseenAndItsTimeStartsOnceOneIsF
     const auto crowded = Instantiate(Assets::Load<Template>("tests/crowded"));
     for (const char* name : {"Foot", "Corners"})
         crowded->FindChild(name)->SetActive(true);
-    const auto screen = Assets::Load<vyxEventUI_ScreenObject>("hub/progress/trophies/banner");
     TrophyProgress::Add("HOPS");
-    const auto canvas = screen->Open();
-    const auto group = canvas->GetComponentInChildren<CanvasGroup>();
-    const auto banner = canvas->GetObject()->FindDescendant("Banner")->GetRect();
+    const auto [canvas, group, banner] = OpenBanner();
     RunFor(10);
     EXPECT_EQ(group->GetAlpha(), 0) << "no place is free";
 
@@ -198,11 +203,8 @@ TEST_F(Trophies, WithEveryPlaceTakenATrophyWaitsUnseenAndItsTimeStartsOnceOneIsF
 TEST_F(Trophies, ABannerThatLosesEveryPlaceHidesWithItsTimeStandingStill) {
     PlayAsGuest();
     const auto crowded = Instantiate(Assets::Load<Template>("tests/crowded"));
-    const auto screen = Assets::Load<vyxEventUI_ScreenObject>("hub/progress/trophies/banner");
     TrophyProgress::Add("HOPS");
-    const auto canvas = screen->Open();
-    const auto group = canvas->GetComponentInChildren<CanvasGroup>();
-    const auto banner = canvas->GetObject()->FindDescendant("Banner")->GetRect();
+    const auto [canvas, group, banner] = OpenBanner();
     RunFor(2);
     ASSERT_EQ(group->GetAlpha(), 1);
 
@@ -225,10 +227,8 @@ TEST_F(Trophies, ABannerThatLosesEveryPlaceHidesWithItsTimeStandingStill) {
 
 TEST_F(Trophies, WhileAGameHoldsBackItsTrophiesTheBannerWaitsForItsEnd) {
     PlayAsGuest();
-    const auto screen = Assets::Load<vyxEventUI_ScreenObject>("hub/progress/trophies/banner");
     TrophyProgress::Add("HOPS", 5);
-    const auto canvas = screen->Open();
-    const auto group = canvas->GetComponentInChildren<CanvasGroup>();
+    const auto [canvas, group, banner] = OpenBanner();
     RunFor(1);
     ASSERT_EQ(group->GetAlpha(), 1);
 
@@ -247,10 +247,8 @@ TEST_F(Trophies, WhileAGameHoldsBackItsTrophiesTheBannerWaitsForItsEnd) {
 TEST_F(Trophies, TheBannerStepsAsideForWordsThatAreStillFadingIn) {
     PlayAsGuest();
     const auto crowded = Instantiate(Assets::Load<Template>("tests/crowded"));
-    const auto screen = Assets::Load<vyxEventUI_ScreenObject>("hub/progress/trophies/banner");
     TrophyProgress::Add("HOPS");
-    const auto canvas = screen->Open();
-    const auto banner = canvas->GetObject()->FindDescendant("Banner")->GetRect();
+    const auto [canvas, group, banner] = OpenBanner();
     RunFor(0.5);
     ASSERT_EQ(banner->GetAnchorMin(), Vector2(0.5f, 0));
 
