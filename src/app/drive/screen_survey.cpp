@@ -64,6 +64,8 @@ struct TextFaults {
     bool covered = false;
     /// What lies over part of the text; empty when nothing does.
     std::string partlyCoveredBy;
+    /// The veil over all of the text; empty when none lies over it.
+    std::string veiledBy;
     bool cut = false;
     bool offScreen = false;
 };
@@ -78,6 +80,7 @@ ValueMap DescribeText(const std::string& path, const std::string& text, const Re
     entry["covered"] = faults.covered;
     entry["partlyCovered"] =
         faults.partlyCoveredBy.empty() ? Value(false) : Value(faults.partlyCoveredBy);
+    entry["veiled"] = faults.veiledBy.empty() ? Value(false) : Value(faults.veiledBy);
     entry["cut"] = faults.cut;
     entry["offScreen"] = faults.offScreen;
     return entry;
@@ -170,14 +173,15 @@ std::optional<Rect> FindHidingRect(const ShownGraphic& shown) {
     return ScreenPoints::GetScreenRect(image->GetObject(), filled).Intersection(shown.screenRect);
 }
 
-/// Whether something drawn later that spreads over most of the screen lies over the whole text:
-/// a popup's backdrop or a fade, which puts what is behind it out of play while it stands.
-bool IsVeiled(const Rect& ink, std::span<const ShownGraphic> inFront) {
+/// Something drawn later that spreads over most of the screen and lies over the whole text: a
+/// popup's backdrop or a fade, which puts what is behind it out of play while it stands.
+Ref<Graphic> FindVeil(const Rect& ink, std::span<const ShownGraphic> inFront) {
     const Vector2 half = Screen::GetSize() / 2;
-    return std::ranges::any_of(inFront, [&](const ShownGraphic& shown) {
+    const auto found = std::ranges::find_if(inFront, [&](const ShownGraphic& shown) {
         const Rect& over = shown.screenRect;
         return over.width >= half.x && over.height >= half.y && Holds(over, ink);
     });
+    return found == inFront.end() ? nullptr : found->graphic;
 }
 
 /// What drawn later hides some of a text's letters, yet not all of the text: a box, the filled
@@ -192,7 +196,7 @@ Ref<Graphic> FindPartCover(const ShownGraphic& shownText, const Rect& ink,
         return std::ranges::any_of(letters,
                                    [&over](const Rect& line) { return Meets(line, over); });
     };
-    if (IsVeiled(ink, inFront))
+    if (FindVeil(ink, inFront))
         return nullptr;
     const auto found = std::ranges::find_if(inFront, [&](const ShownGraphic& shown) {
         const Ref<Canvas> canvas = shown.graphic->GetCanvas();
@@ -351,9 +355,11 @@ std::pair<ValueList, ValueList> SurveyGraphics() {
         const bool covered = IsCovered(place.Center(), inFront) || IsHiddenWhole(*entry, inFront);
         const Ref<Graphic> cover =
             covered || inWorld ? nullptr : FindPartCover(*entry, ink, inFront);
+        const Ref<Graphic> veil = FindVeil(ink, inFront);
         texts.push_back(DescribeText(text->GetObject()->GetPath(), text->GetPlainText(), place,
                                      {.covered = covered,
                                       .partlyCoveredBy = cover ? cover->GetObject()->GetPath() : "",
+                                      .veiledBy = veil ? veil->GetObject()->GetPath() : "",
                                       .cut = masked || (text->IsOverflowing() && !isTyped) ||
                                              (!isTyped && IsCutAcrossItsList(*text, ink)),
                                       .offScreen = offScreen},

@@ -30,6 +30,22 @@ def test_the_start_screen_shows_corvasse_clear_of_its_words(stage, size):
     assert not covered, f"the words cover Corvasse at {covered}"
 
 
+@pytest.mark.parametrize("size", minigames.SIZES, ids=minigames.SIZE_IDS)
+def test_the_words_on_why_a_run_ended_stand_bright_above_the_guests_board(stage, size):
+    player = island.guest(stage, size=size)
+    minigames.launch(player, "Corvasse Run")
+    start_run(player)
+    player.wait_until(lambda: player.get(RUNNER, "m_isDead"), "the end of the run", timeout=120)
+    player.wait_for("Replay", timeout=10)
+    minigames.settle_result(player)
+    look = player.look()
+    ending, board = look.find_text("Rumble caught you!"), look.find_text("Leaderboard")
+    assert not ending.veiled, f"the words on the run's end are dimmed under {ending.veiled}"
+    assert board.veiled is False
+    assert ending.rect[1] >= board.rect[1] + board.rect[3], "the board's title covers the words"
+    player.check_layout()
+
+
 def test_a_careful_rider_wins_gold_from_the_portal_and_keeps_a_trophy(stage):
     player = island.guest(stage, seed=GOLD_SEED)
     minigames.enter_portal(player, "Corvasse Run Portal")

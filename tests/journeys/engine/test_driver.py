@@ -40,10 +40,14 @@ def test_look_tells_what_is_hidden_disabled_or_cut(player):
     assert not player.can_tap("Locked")
     assert (player.look().find_text("Fading in").alpha, player.look().find_text("Welcome").alpha) \
         == (0.5, 1)
+    assert not player.look().find_text("Welcome").veiled
     player.tap("Open")
     assert player.control("Say hello").behind == "Screen/Popup"
     assert not player.sees("Welcome")
     look = player.look()
+    # The popup spreads over the whole screen: what lies under it is out of play, what is on it not.
+    assert [text.veiled for text in look.texts if text.text == "Welcome"] == ["Screen/Popup"]
+    assert not look.find_text("Under a sticker").veiled
     faults = {text.name: (text.cut, text.offScreen, bool(text.partlyCovered))
               for text in look.faults()}
     assert faults == {"Cramped": (True, False, False), "Astray": (False, True, False),

@@ -92,6 +92,8 @@ class View:
             flags = [flag for flag in ("covered", "cut", "offScreen") if getattr(text, flag)]
             if text.partlyCovered:
                 flags.append(f"partly under {text.partlyCovered}")
+            if text.veiled:
+                flags.append(f"veiled by {text.veiled}")
             lines.append(f"  text {text.text!r} at {text.x:.0f},{text.y:.0f}"
                          + "".join(f" [{flag}]" for flag in flags))
         for picture in self.cut_pictures:
