@@ -1,4 +1,5 @@
 #include "engine/audio/audio_source.h"
+#include "engine/base/text.h"
 #include "engine/input/input_feed.h"
 #include "engine/input/on_screen_input.h"
 #include "engine/physics3d/body3d.h"
@@ -790,6 +791,32 @@ TEST_F(HauntedHouseTutorial, TheCarouselGoesRoundAndTheLastPageClosesWithoutASix
     EXPECT_EQ(m_Root->FindChild("Text")->GetComponent<Text>()->GetText(), "Penalties");
     m_Tutorial->ResetTutorial();
     EXPECT_EQ(m_Tutorial->GetStep(), 0);
+}
+
+class HauntedHouseLesson : public EngineTest {};
+
+TEST_F(HauntedHouseLesson, EachPageOfTheLessonEndsOnMoreThanOneWordAndKeepsItsNamesWhole) {
+    const Ref<SceneObject> screens =
+        Spawn("{from: minigames/arcade_runners/haunted_house/screens}");
+    const Ref<Text> page = screens->FindDescendant("Page Text")->GetComponent<Text>();
+    const std::vector<std::string> texts =
+        screens->GetComponent<TextControllerScript>()->tutorialTexts;
+    ASSERT_EQ(texts.size(), 5u);
+    for (const std::string& words : texts) {
+        page->SetText(words);
+        RunFrames(1);
+        const TextLayout& layout = page->GetLayout();
+        ASSERT_FALSE(layout.isOverflowing) << words;
+        const std::string& plain = page->GetPlainText();
+        for (const TextLine& line : layout.lines) {
+            const std::string shown =
+                Strings::Trim(std::string_view(plain).substr(line.first, line.end - line.first));
+            EXPECT_FALSE(shown.ends_with('-')) << "a name broken at its hyphen: " << words;
+            if (&line == &layout.lines.back() && layout.lines.size() > 1)
+                EXPECT_NE(shown.find(' '), std::string::npos)
+                    << "a lone word on the last line: " << shown;
+        }
+    }
 }
 
 }
