@@ -11,6 +11,9 @@ constexpr float BoldAdvance = 0.03f;
 constexpr int SpacesInTab = 4;
 constexpr char32_t Ellipsis = 0x2026;
 constexpr char32_t ZeroWidthSpace = 0x200B;
+constexpr char32_t Hyphen = 0x2010;
+/// Each side of a break after a hyphen keeps this many letters, so that "X-ray" stays whole.
+constexpr int LettersBesideHyphen = 2;
 
 /// Text that was measured must fit a box of its own size, in spite of rounding.
 constexpr float Slack = 1.0005f;
@@ -19,6 +22,32 @@ constexpr int ShrinkSteps = 64;
 
 bool IsSpace(char32_t code) {
     return code <= ' ' || code == ZeroWidthSpace;
+}
+
+bool IsHyphen(char32_t code) {
+    return code == '-' || code == Hyphen;
+}
+
+bool IsDigit(char32_t code) {
+    return code >= '0' && code <= '9';
+}
+
+/// What stands inside a number, as in "00:56" or "9.9".
+bool IsNumberSign(char32_t code) {
+    return code == ':' || code == '.' || code == ',';
+}
+
+/// A mark that closes what stands before it, and so never starts a line.
+bool IsClosingMark(char32_t code) {
+    return IsHyphen(code) || code == Ellipsis ||
+           std::u32string_view(U".,;:!?)]}%").find(code) != std::u32string_view::npos;
+}
+
+/// Letters, digits and other writing, but no space, hyphen or ASCII punctuation.
+bool IsLetter(char32_t code) {
+    const bool isAsciiSign = code < 0x80 && !IsDigit(code) && !(code >= 'a' && code <= 'z') &&
+                             !(code >= 'A' && code <= 'Z');
+    return !IsSpace(code) && !isAsciiSign && !IsHyphen(code);
 }
 
 bool HasNoWidth(char32_t code) {
@@ -89,10 +118,43 @@ private:
         }
     }
 
-    bool MayBreakAfter(int place) const {
+    /// A line may end after a space or an emoji, and after a hyphen between two words of two
+    /// letters or more: "Spook-O-Meter" breaks once at most, and "-5" or "10-12" never.
+    bool MayBreakAfter(int lineStart, int place) const {
         const Glyph* glyph = m_Layout.characters[place].glyph;
-        const bool joinsWords = GetCode(place) == '-' && place > 0 && !IsSpace(GetCode(place - 1));
-        return IsSpace(GetCode(place)) || joinsWords || (glyph && glyph->isEmoji);
+        if (IsSpace(GetCode(place)) || (glyph && glyph->isEmoji))
+            return true;
+        return IsHyphen(GetCode(place)) && place + 1 < GetCount() && JoinsWords(lineStart, place);
+    }
+
+    bool JoinsWords(int lineStart, int hyphen) const {
+        const char32_t before = hyphen > lineStart ? GetCode(hyphen - 1) : U' ';
+        const char32_t after = GetCode(hyphen + 1);
+        if (IsDigit(before) || IsDigit(after) || IsHyphen(after))
+            return false;
+        int lettersBefore = 0;
+        for (int place = hyphen - 1; place >= lineStart && !IsSpace(GetCode(place)); --place)
+            lettersBefore += IsLetter(GetCode(place));
+        int lettersAfter = 0;
+        for (int place = hyphen + 1; place < GetCount() && !IsSpace(GetCode(place)); ++place)
+            lettersAfter += IsLetter(GetCode(place));
+        return lettersBefore >= LettersBesideHyphen && lettersAfter >= LettersBesideHyphen;
+    }
+
+    /// A word too long for a line of its own is split before `place` or a little sooner, so that
+    /// the next line starts with no hyphen or stop and no number is cut, where the word allows.
+    int SplitWord(int lineStart, int place) const {
+        for (int end = place; end > lineStart; --end) {
+            const char32_t before = GetCode(end - 1);
+            const char32_t after = GetCode(end);
+            const bool opensNumber =
+                IsHyphen(before) ||
+                (IsNumberSign(before) && end - 2 >= lineStart && IsDigit(GetCode(end - 2)));
+            const bool cutsNumber = IsDigit(after) && (IsDigit(before) || opensNumber);
+            if (!IsClosingMark(after) && !cutsNumber)
+                return end;
+        }
+        return place;
     }
 
     int FindLineEnd(int first) {
@@ -104,9 +166,9 @@ private:
             pen += m_Layout.characters[place].advance;
             if (m_Format.wraps && pen > m_Width && place > first && !IsSpace(GetCode(place))) {
                 m_SplitsWord |= lastBreak == first;
-                return lastBreak > first ? lastBreak : place;
+                return lastBreak > first ? lastBreak : SplitWord(first, place);
             }
-            if (MayBreakAfter(place))
+            if (MayBreakAfter(first, place))
                 lastBreak = place + 1;
         }
         return GetCount();

@@ -82,9 +82,39 @@ TEST(TextLayout, BreaksBetweenWordsAndInsideThemOnlyWhenItMust) {
     const float width = WidthOf("sunny day");
     EXPECT_EQ(Show("sunny day   out", TopLeft(), {0, 0, width, 500}), "sunnyday|out");
     EXPECT_EQ(Show("sunny day", TopLeft(), {0, 0, width - 1, 500}), "sunny|day");
-    EXPECT_EQ(Show("sunny-days", TopLeft(), {0, 0, width, 500}), "sunny-|days");
     EXPECT_EQ(Show("a\n\nb<br>c", TopLeft(), Roomy), "a||b|c");
     EXPECT_EQ(Show("abc", TopLeft(), {0, 0, -5, 500}), "a|b|c");
+}
+
+TEST(TextLayout, BreaksAfterAHyphenOnlyBetweenWordsAndNeverInsideANumber) {
+    struct Case {
+        const char* text;
+        /// The line is as wide as this text, and a hair less where it ends in a tilde.
+        const char* room;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"sunny-days", "sunny day~", "sunny-|days"},
+        {"Spook-O-Meter", "Spook-O-", "Spook-O-|Meter"},
+        {"fills the Spook-O-Meter", "fills the Spook-", "fillstheSpook-|O-Meter"},
+        {"the Spook-O-Meter", "the Spook-O-", "theSpook-O-|Meter"},
+        {"Spook-O-Meter", "O-Meter", "Spook-|O-Meter"},
+        {"Spook-O-Meter", "Spook-", "Spook-|O-Met|er"},
+        {"go X-ray", "go X-ray~", "go|X-ray"},
+        {"time 00:56", "time 00:56~", "time|00:56"},
+        {"lose -5", "lose -5~", "lose|-5"},
+        {"ages 10-12", "ages 10-12~", "ages|10-12"},
+        {"Hello!", "Hello", "Hell|o!"},
+        {"Spook-O-Meter", "Spook", "Spoo|k-O-|Meter"},
+        {"12:30", "12:", "12:|30"},
+        {"-5", "-", "-|5"},
+    };
+    for (const Case& each : cases) {
+        const std::string_view room = each.room;
+        const float width =
+            room.ends_with('~') ? WidthOf(room.substr(0, room.size() - 1)) - 1 : WidthOf(room);
+        EXPECT_EQ(Show(each.text, TopLeft(), {0, 0, width, 500}), each.shown) << each.text;
+    }
 }
 
 TEST(TextLayout, CutsOrEndsInDotsWhenTooLong) {
