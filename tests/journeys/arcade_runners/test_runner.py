@@ -30,20 +30,36 @@ def test_the_start_screen_shows_corvasse_clear_of_its_words(stage, size):
     assert not covered, f"the words cover Corvasse at {covered}"
 
 
-@pytest.mark.parametrize("size", minigames.SIZES, ids=minigames.SIZE_IDS)
-def test_the_words_on_why_a_run_ended_stand_bright_above_the_guests_board(stage, size):
-    player = island.guest(stage, size=size)
+def end_a_run_on_the_board(player):
+    """From the launcher through one run to its result at rest."""
     minigames.launch(player, "Corvasse Run")
     start_run(player)
     player.wait_until(lambda: player.get(RUNNER, "m_isDead"), "the end of the run", timeout=120)
     player.wait_for("Replay", timeout=10)
     minigames.settle_result(player)
+
+
+@pytest.mark.parametrize("size", minigames.SIZES, ids=minigames.SIZE_IDS)
+def test_the_words_on_why_a_run_ended_stand_bright_above_the_guests_board(stage, size):
+    player = island.guest(stage, size=size)
+    end_a_run_on_the_board(player)
     look = player.look()
     ending, board = look.find_text("Rumble caught you!"), look.find_text("Leaderboard")
     assert not ending.veiled, f"the words on the run's end are dimmed under {ending.veiled}"
     assert board.veiled is False
     assert ending.rect[1] >= board.rect[1] + board.rect[3], "the board's title covers the words"
     player.check_layout()
+
+
+@pytest.mark.parametrize("size", minigames.SIZES, ids=minigames.SIZE_IDS)
+def test_the_words_on_why_a_run_ended_never_lie_over_a_members_board(stage, size):
+    """A member's board is taller than a guest's: on a squarer screen the words still stand above
+    it, and where it fills the screen's height they give way to it."""
+    player = island.member(stage, size=size)
+    end_a_run_on_the_board(player)
+    player.check_layout()
+    if size == (1024, 768):
+        assert player.sees("Rumble caught you!")
 
 
 def test_a_careful_rider_wins_gold_from_the_portal_and_keeps_a_trophy(stage):

@@ -1,6 +1,9 @@
 #include "minigames/arcade_runners/runner/runner_manager.h"
 
+#include "engine/base/text.h"
 #include "engine/runtime/time.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/canvas/screen_points.h"
 #include "engine/ui/text/text.h"
 #include "hub/audio/sound_definition.h"
 #include "hub/progress/trophies/trophy_progress.h"
@@ -125,6 +128,31 @@ void KRVRunnerManager::OnFrame() {
         Hub::TrophyProgress::Add(HighScoreTrophy, 1);
         m_hasScoreAchievement = true;
     }
+}
+
+void KRVRunnerManager::OnLateFrame() {
+    // After the frame's fades and motions, so that a board opening in this frame is seen at once.
+    if (m_gameState != GameState::FINISHED || !m_EndHeading ||
+        !m_EndHeading->GetObject()->IsActive())
+        return;
+    m_EndHeading->SetAlpha(IsEndHeadingClear() ? 1 : 0);
+}
+
+bool KRVRunnerManager::IsEndHeadingClear() const {
+    const Rect heading = ScreenPoints::GetScreenRect(m_EndHeading->GetObject()->GetRect());
+    const Ref<Canvas> headingCanvas = m_EndHeading->GetCanvas();
+    const Ref<Canvas> own = headingCanvas ? headingCanvas->GetRootCanvas() : nullptr;
+    for (const ShownGraphic& shown : Canvas::GetShownGraphics()) {
+        const Ref<Text> text = shown.graphic.As<Text>();
+        const Ref<Canvas> canvas = text ? text->GetCanvas() : nullptr;
+        if (!canvas || canvas->GetMode() == CanvasMode::World || canvas->GetRootCanvas() == own ||
+            Strings::IsBlank(text->GetPlainText()))
+            continue;
+        if (const Rect both = heading.Intersection(shown.screenRect);
+            both.width > 0 && both.height > 0)
+            return false;
+    }
+    return true;
 }
 
 void KRVRunnerManager::FinishRun() {

@@ -74,6 +74,11 @@ public:
 private:
     void OnStart() override;
     void OnFrame() override;
+    /// The end screen's heading stands in front of the hub's board, above it; where the board
+    /// leaves it no room, as a member's does on a wide screen, it gives way to the board's words.
+    void OnLateFrame() override;
+    /// Whether no words of another screen stand where the end screen's heading does.
+    bool IsEndHeadingClear() const;
 
     void DoLoadGame() override {}
     void DoStartGame() override;
