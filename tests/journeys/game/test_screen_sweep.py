@@ -2,6 +2,8 @@
 and each button of the HUD, and of the screens it opens, leads somewhere and back. The pictures stay
 in the journey's folder, to be looked at."""
 
+import re
+
 import pytest
 
 from lumtree import island, start
@@ -162,3 +164,54 @@ def test_every_button_of_every_hud_screen_leads_somewhere_and_back(stage):
                 player.tap(way)
                 player.wait(1)
         assert is_clear(player), f"no way back to the island from {hud_button}"
+
+
+# The calendar's map games come every three minutes, and the offer of the next one stands at the top
+# for its last minute. A look at every size takes this many seconds of its countdown.
+OFFER_TIME_NEEDED = 20
+OFFER_COUNTDOWN = re.compile(r"starting in (\d\d):(\d\d)")
+
+
+def offer_seconds_left(player):
+    text = next((text for text in player.texts() if OFFER_COUNTDOWN.search(text)), None)
+    if not text:
+        return 0
+    minutes, seconds = OFFER_COUNTDOWN.search(text).groups()
+    return int(minutes) * 60 + int(seconds)
+
+
+def wait_for_the_offer(player):
+    """Until the offer of the next map game stands with time enough left to look at every size."""
+    __tracebackhide__ = True
+    player.wait_until(lambda: offer_seconds_left(player) >= OFFER_TIME_NEEDED,
+                      "the offer of the next map game", 200)
+
+
+def check_beside_the_offer(player, window):
+    """The offer and the window in sight together at every size, neither over the other."""
+    __tracebackhide__ = True
+    for width, height in SIZES[::-1]:
+        player.ask("resize", f"{width}x{height}")
+        player.wait(0.1)
+        player.check_layout()
+        assert player.sees("starting in"), f"the offer is hidden by {window} at {width}x{height}"
+        folder = player.data.parent / "sweep"
+        folder.mkdir(exist_ok=True)
+        player.shot(folder / f"{width}x{height} offer with {window}.png")
+
+
+def test_the_offer_of_a_map_game_stays_in_sight_beside_the_open_chat(stage):
+    # The gem hunt starts at 10:06, and its offer comes up at 10:04:45.
+    stage.skip(minutes=4)
+    player = island.member(stage, size=(1280, 720))
+    start.close_game_of_the_day(player)
+    wait_for_the_offer(player)
+    player.tap("Chat Area/Chat")
+    player.wait_for("Let's Chat!")
+    check_beside_the_offer(player, "the chat's first question")
+    player.tap("Let's Chat!")
+    player.wait_for_text("Say something nice...")
+    check_beside_the_offer(player, "the chat")
+    player.tap("Open/Emoji Button")
+    player.wait_for("Open/Emoji List/Emoji Template")
+    check_beside_the_offer(player, "the chat's emoji")

@@ -145,3 +145,37 @@ TEST_F(MapGameHudLayout, TheCountdownCoversTheNoticeThatThePlayerIsIn) {
         RunFrames();
     }
 }
+
+TEST_F(MapGameHudLayout, TheOpenChatLeavesTheNoticeAndEveryCountdownInSight) {
+    Assets::Load<vyxEventUI_ScreenObject>("hub/progress/popups/map_game")->Open({});
+    RunFrames(2);
+    const Ref<SceneObject> notice = FindObject("Halves", Search::WithInactive);
+    ASSERT_TRUE(notice);
+    const Ref<SceneObject> open = m_Chat->FindChild("Open");
+    open->SetActive(true);
+    const Ref<SceneObject> emoji = open->FindChild("Emoji List");
+    emoji->SetActive(true);
+    const auto expectClear = [&](const Ref<SceneObject>& below, const std::string& what,
+                                 Vector2 screen) {
+        for (const Ref<SceneObject>& chat : {open, emoji}) {
+            EXPECT_FALSE(Clash(ScreenPoints::GetScreenRect(chat->GetRect()),
+                               ScreenPoints::GetScreenRect(below->GetRect())))
+                << chat->GetPath() << " lies over " << what << " at " << screen.x << " x "
+                << screen.y;
+        }
+    };
+    for (const char* address : MapGameHuds) {
+        const Ref<SceneObject> hud = Spawn(fmt::format("from: {}", address));
+        for (const Vector2 screen : Screens) {
+            Screen::SetSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+            RunFrames(2);
+            ShowEverything(hud->FindChild("In Game"));
+            Layout::Rebuild(hud);
+            Layout::Rebuild(emoji);
+            expectClear(hud->FindChild("In Game/Pregame"), address, screen);
+            expectClear(notice, "the notice of the next map game", screen);
+        }
+        Destroy(hud);
+        RunFrames();
+    }
+}
