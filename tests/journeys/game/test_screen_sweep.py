@@ -187,17 +187,23 @@ def wait_for_the_offer(player):
                       "the offer of the next map game", 200)
 
 
-def check_beside_the_offer(player, window):
-    """The offer and the window in sight together at every size, neither over the other."""
-    __tracebackhide__ = True
-    for width, height in SIZES[::-1]:
-        player.ask("resize", f"{width}x{height}")
+def every_size(player):
+    """Turns the screen to each size, ending at the player's own."""
+    own = player.options["size"]
+    for size in [f"{width}x{height}" for width, height in SIZES if f"{width}x{height}" != own] + [own]:
+        player.ask("resize", size)
         player.wait(0.1)
-        player.check_layout()
-        assert player.sees("starting in"), f"the offer is hidden by {window} at {width}x{height}"
-        folder = player.data.parent / "sweep"
-        folder.mkdir(exist_ok=True)
-        player.shot(folder / f"{width}x{height} offer with {window}.png")
+        yield size
+
+
+def check_with_the_offer(player, window, size, in_sight=True):
+    """The offer and the window together, neither over the other."""
+    __tracebackhide__ = True
+    player.check_layout()
+    assert player.sees("starting in") or not in_sight, f"{window} hides the offer at {size}"
+    folder = player.data.parent / "sweep"
+    folder.mkdir(exist_ok=True)
+    player.shot(folder / f"{size} offer with {window}.png")
 
 
 def test_the_offer_of_a_map_game_stays_in_sight_beside_the_open_chat(stage):
@@ -208,10 +214,31 @@ def test_the_offer_of_a_map_game_stays_in_sight_beside_the_open_chat(stage):
     wait_for_the_offer(player)
     player.tap("Chat Area/Chat")
     player.wait_for("Let's Chat!")
-    check_beside_the_offer(player, "the chat's first question")
+    for size in every_size(player):
+        check_with_the_offer(player, "the chat's first question", size)
     player.tap("Let's Chat!")
     player.wait_for_text("Say something nice...")
-    check_beside_the_offer(player, "the chat")
+    for size in every_size(player):
+        check_with_the_offer(player, "the chat", size)
     player.tap("Open/Emoji Button")
     player.wait_for("Open/Emoji List/Emoji Template")
-    check_beside_the_offer(player, "the chat's emoji")
+    for size in every_size(player):
+        check_with_the_offer(player, "the chat's emoji", size)
+
+
+# The windows of the HUD that open at the top, where the offer stands, or beside it.
+TOP_WINDOWS = ["News", "Circles", "Goals", "Emotes"]
+
+
+def test_the_offer_of_a_map_game_stays_clear_of_each_window_of_the_hud_at_the_top(stage):
+    stage.skip(minutes=4)
+    player = island.member(stage, size=(1280, 720))
+    start.close_game_of_the_day(player)
+    for size in every_size(player):
+        for button in TOP_WINDOWS:
+            wait_for_the_offer(player)
+            player.tap(button)
+            player.wait(2)
+            check_with_the_offer(player, button, size, in_sight=False)
+            player.key("Escape")
+            player.wait_until(lambda: is_clear(player), f"{button} to close", 5)
