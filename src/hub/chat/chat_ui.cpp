@@ -25,6 +25,7 @@
 #include "hub/progress/world_events/world_events_manager.h"
 #include "network/manager/network_manager.h"
 #include "ui/dialogs/vyx_dialog.h"
+#include "ui/screens/back_key.h"
 #include "world/player/chat_emoji_list.h"
 #include "world/player/island_player.h"
 #include "world/session/island_manager.h"
@@ -35,7 +36,7 @@ LUM_DESCRIBE_RECORD(Hub::SingleChatMessage, Fields(m_Username, m_Displayname, m_
 LUM_DESCRIBE(Hub::MessageBox, Engine::Behaviour,
              Fields(m_Username, m_Displayname, m_Message, m_isEmote, m_PlayerColor, m_MessageScope,
                     m_MessageText, m_Image, m_Background, m_LocalPlayerIcon, m_AdminIcon,
-                    m_RemotePlayerIcon))
+                    m_RemotePlayerIcon, m_NameBrightnessAtMost))
 LUM_DESCRIBE(Hub::RulesMessageBox, Hub::MessageBox,
              Fields(m_LongRulesMessage, m_LongRulesHeading, m_ShortRulesMessage),
              Methods(ShowLongRulesPopup))
@@ -91,14 +92,22 @@ void MessageBox::Initialise(const std::string& a_Username, const std::string& a_
     m_MessageScope = a_Scope;
     m_MessageText->SetText("");
     if (!a_IsEmote) {
-        m_MessageText->SetText(
-            fmt::format("<color=#{}><b>{}</b></color>: {}", a_Color, a_Displayname, a_Message));
+        m_MessageText->SetText(fmt::format("<color=#{}><b>{}</b></color>: {}",
+                                           ShownNameColor(a_Color), a_Displayname, a_Message));
     }
     const bool isLocalUser = R2UServerManager::IsLoggedIn() && a_Username == LocalPlayerName();
     if (m_LocalPlayerIcon)
         m_LocalPlayerIcon->SetActive(isLocalUser);
     if (m_RemotePlayerIcon)
         m_RemotePlayerIcon->SetActive(!isLocalUser);
+}
+
+std::string MessageBox::ShownNameColor(const std::string& a_Color) const {
+    const std::optional<Color> color = Color::Parse("#" + a_Color);
+    if (!color || color->Brightness() <= m_NameBrightnessAtMost)
+        return a_Color;
+    const float scale = m_NameBrightnessAtMost / color->Brightness();
+    return Color(color->r * scale, color->g * scale, color->b * scale).ToHex();
 }
 
 bool MessageBox::ShowBackground() const {
@@ -327,6 +336,11 @@ void ChatUI::OnFrame() {
     if (Chatclient)
         Chatclient->Service();
     UpdateShown();
+    // Escape folds an open emoji list away before it closes the chat.
+    if (IsEmojiDropdownShown() && Ui::BackKey::IsKeyFree()) {
+        Ui::BackKey::TakeKey();
+        ShowEmojiDropdown(false);
+    }
 }
 
 void ChatUI::UpdateShown() {
@@ -381,6 +395,8 @@ void ChatUI::SetOpen(bool a_Open) {
         return;
     }
     m_Open = a_Open;
+    // A list left open in one view would stand over the other's lines.
+    ShowEmojiDropdown(false);
     ShowOpenState();
     if (a_Open) {
         AdobeAnalyticsActions::OnChatLaunched();
@@ -461,6 +477,12 @@ void ChatUI::ToggleEmojiDropdown() {
     ShowEmojiDropdown(!(m_OpenEmojiDropdown && m_OpenEmojiDropdown->IsActiveSelf()));
 }
 
+bool ChatUI::IsEmojiDropdownShown() const {
+    return std::ranges::any_of(
+        std::array{m_OpenEmojiDropdown, m_ClosedEmojiDropdown},
+        [](const Ref<SceneObject>& list) { return list && list->IsActive(); });
+}
+
 void ChatUI::ShowEmojiDropdown(bool a_Show) {
     for (const Ref<Text>& label : {m_OpenEmojiButtonText, m_ClosedEmojiButtonText}) {
         if (label)
@@ -480,7 +502,8 @@ void ChatUI::OnSubmit() {
 }
 
 void ChatUI::SendChatMessage() {
-    if (!m_MessageInput || m_MessageInput->GetText().empty())
+    // A message of nothing but spaces would show as a line with only its sender's name.
+    if (!m_MessageInput || Strings::IsBlank(m_MessageInput->GetText()))
         return Log::Warning("Invalid Message.");
     const DateTime now = Time::LocalNow();
     if (m_LastSentMessageDateTime &&

@@ -56,6 +56,9 @@ public:
     Scope GetMessageScope() const { return m_MessageScope; }
 
 protected:
+    /// The sender's colour as the row shows it: a light one is darkened on a light row.
+    std::string ShownNameColor(const std::string& a_Color) const;
+
     std::string m_Username, m_Displayname, m_Message;
     bool m_isEmote = false;
     std::string m_PlayerColor;
@@ -65,6 +68,8 @@ protected:
     Ref<Image> m_Image;
     Ref<Image> m_Background;
     Ref<SceneObject> m_LocalPlayerIcon, m_AdminIcon, m_RemotePlayerIcon;
+    /// How bright a sender's name may be drawn, from 0 to 1, so that it reads on the row's ground.
+    float m_NameBrightnessAtMost = 1;
 
     LUM_TYPE(MessageBox)
 };
@@ -135,6 +140,7 @@ public:
     void ToggleChatScope();
     void ToggleEmojiDropdown();
     void ShowEmojiDropdown(bool a_Show);
+    bool IsEmojiDropdownShown() const;
     void OnSubmit();
     void SendChatMessage();
 

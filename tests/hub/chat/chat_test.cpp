@@ -147,6 +147,28 @@ TEST_F(Chat, ClosedLinesStackWithoutOverlapWhateverTheirLengthAndStayInTheirArea
     EXPECT_GT(rows[rows.size() - 3]->GetRowHeight(), rows.back()->GetRowHeight() * 1.5f);
 }
 
+TEST_F(Chat, SendersNamesAreDarkenedOnTheLightOpenRowsAndKeptOnTheDarkClosedOnes) {
+    FindObject("Safe Area/Chat", Search::WithInactive)->SetActive(true);
+    m_Chat->AddNewlyReceivedChatMessage("Global", "hi", "bluefox2", "Kit", false);
+    const Ref<MessageBox> open = m_Chat->GetChannels().at("Global").openMessages.back();
+    const Ref<MessageBox> closed = m_Chat->GetChannels().at("Global").closedMessages.back();
+    const auto shownColor = [](const Ref<MessageBox>& row) {
+        const std::string text = row->GetComponentInChildren<Text>()->GetText();
+        const size_t start = text.find('#');
+        return Color::Parse(text.substr(start, text.find('>') - start)).value_or(Color::Clear);
+    };
+    for (const std::string_view hex : ChatUI::CHAT_COLORS) {
+        const Color given = *Color::Parse("#" + std::string(hex));
+        for (const Ref<MessageBox>& row : {open, closed})
+            row->Initialise("bluefox2", "Kit", "hi", false, std::string(hex),
+                            MessageBox::Scope::Global);
+        const Color onLight = shownColor(open);
+        EXPECT_LE(onLight.Brightness(), 0.46f) << hex << " is too light to read on the open rows";
+        EXPECT_NEAR(onLight.ToHsv().h, given.ToHsv().h, 0.02f) << hex << " keeps its hue";
+        EXPECT_EQ(shownColor(closed).ToHex(), hex);
+    }
+}
+
 TEST_F(Chat, ThePanelStaysClosedUntilConnectedAndASendWithoutAConnectionIsDropped) {
     int changes = 0;
     m_Chat->onOpenStateChanged.Add(this, [&changes] { ++changes; });

@@ -148,3 +148,37 @@ def test_the_chat_asks_once_whether_to_chat_and_no_turns_it_off(stage):
     pip.tap("Chat Area/Chat")
     pip.wait_for_text("Say something nice...")
     assert not pip.sees("Chat Kindly"), "the question is asked only once"
+
+
+def test_escape_closes_the_question_and_folds_the_emoji_list_before_the_chat(stage):
+    pip = island.member(stage, "bluefox1")
+    pip.wait_for("Closed/Scope")
+    pip.tap("Chat Area/Chat")
+    pip.wait_for_text("Chat Kindly")
+    pip.key("Escape")
+    pip.wait_for_no_text("Chat Kindly")
+    assert not pip.sees("Say something nice..."), "the chat closes with its question"
+    # Unanswered, the question comes again.
+    pip.tap("Chat Area/Chat")
+    pip.wait_for_text("Chat Kindly")
+    pip.tap("Let's Chat!")
+
+    pip.tap("Open/Emoji Button")
+    pip.wait_until(lambda: pip.text_of("Open/Emoji Button/Face") == "😃", "the emoji list")
+    pip.key("Escape")
+    pip.wait_until(lambda: pip.text_of("Open/Emoji Button/Face") == "🙂", "the list to fold")
+    assert pip.sees("Say something nice..."), "the chat stays open"
+    pip.key("Escape")
+    pip.wait_for_no_text("Say something nice...")
+    assert pip.text_of("Closed/Emoji Button/Face") == "🙂", "no list stands over the closed chat"
+
+
+def test_a_message_of_only_spaces_is_not_sent(stage):
+    pip = island.member(stage, "bluefox1")
+    island.open_chat(pip)
+    say(pip, "   ")
+    # Nothing went, so the next line is not held back as too soon.
+    say(pip, "Hi")
+    pip.wait_for_text("bluefox1: Hi")
+    assert not pip.sees("Wait a few seconds before sending another message...")
+    assert not any(text.startswith("bluefox1:") and text != "bluefox1: Hi" for text in pip.texts())
