@@ -19,6 +19,13 @@ int SortingOrderOf(const SceneObject& object) {
     return canvas ? canvas->GetSortingOrder() : 0;
 }
 
+int DepthOf(const SceneObject& object) {
+    int depth = 0;
+    for (Ref<SceneObject> parent = object.GetParent(); parent; parent = parent->GetParent())
+        ++depth;
+    return depth;
+}
+
 /// Whether the button stands on a window that is open, opening or closing.
 bool IsOnShownWindow(const SceneObject& object) {
     const Ref<vyxEventUI_ScreenCanvas> window =
@@ -76,16 +83,20 @@ bool IsKeyFree() {
 
 void Answer() {
     Ref<SceneObject> front;
-    std::optional<int> frontOrder;
+    std::optional<std::pair<int, int>> frontRank;
     std::optional<int> shownOrder;
-    // Of two on one canvas, the later one, such as a panel's over its screen's.
+    // Of two on one canvas, the one on the innermost panel, such as a post's page over its
+    // screen's; of two as deep, the later one.
     for (const Ref<SceneObject>& object : FindObjectsWithTag(ButtonTag)) {
         if (IsOnShownWindow(*object) && (!shownOrder || SortingOrderOf(*object) > *shownOrder))
             shownOrder = SortingOrderOf(*object);
         const std::optional<int> order = GetReadyOrder(*object);
-        if (order && (!frontOrder || *order >= *frontOrder)) {
+        if (!order)
+            continue;
+        const std::pair rank{*order, DepthOf(*object)};
+        if (!frontRank || rank >= *frontRank) {
             front = object;
-            frontOrder = order;
+            frontRank = rank;
         }
     }
     // With no window up, or with each one under another's dialog that has a back of its own, the

@@ -89,6 +89,16 @@ def test_a_member_opens_a_post_follows_its_link_and_comments(stage):
     close_post(player)
 
 
+def test_escape_closes_an_open_post_before_the_feed(stage):
+    player = member_in_newsfeed(stage)
+    open_post(player, "Welcome to Lumtree!")
+    player.key("Escape")
+    player.wait_until(lambda: not player.can_tap("Detail/Close Detail"), "the post to close")
+    assert player.can_tap("Create"), "the feed stays open"
+    player.key("Escape")
+    player.wait_for("Emotes")
+
+
 def test_a_long_story_shows_its_comments_a_page_at_a_time(stage):
     player = member_in_newsfeed(stage)
     open_post(player, "The never-ending story chain")
