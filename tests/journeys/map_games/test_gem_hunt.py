@@ -3,7 +3,7 @@
 import json
 import re
 
-from lumtree import ROOT, map_games
+from lumtree import ROOT, map_games, rewards
 
 SCENE = "SKRL_island"
 DATA = json.loads((ROOT / "content/Data/MapGames/GemHunt.json").read_text())
@@ -60,4 +60,6 @@ def test_a_hunter_alone_plays_a_whole_round(stage):
     ada.wait_for_text("Dash!", timeout=100)
     map_games.results(ada, PLAY_TIME + 20)
     assert ada.sees("Your Longest Tail:") and ada.sees("Crashes:")
-    map_games.close(ada)
+    # Escape, as Done, closes the results.
+    ada.key("Escape")
+    rewards.settle(ada, lambda: not ada.sees("Results"), "the results to close")
