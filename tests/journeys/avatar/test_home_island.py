@@ -159,3 +159,23 @@ def test_bought_furniture_joins_the_list(stage):
     player.tap("FUR_LMTR_0104")
     player.tap("Place")
     player.object("toadstool_seat")
+
+
+def test_escape_closes_the_help_and_the_question_and_leaves_as_the_back_button(stage):
+    player = editing(stage)
+    player.tap("Question")
+    player.wait_for_text("Decorating")
+    player.key("Escape")
+    player.wait_for_no_text("Decorating")
+    assert player.can_tap("Leave"), "still decorating"
+
+    add(player, "Comfy", "FUR_LMTR_0106")
+    player.key("Escape")
+    player.wait_for_text("Save your room?")
+    player.key("Escape")
+    player.wait_for_no_text("Save your room?")
+    assert player.objects("sunny_chair") and player.can_tap("Leave"), "the changes stay"
+    player.key("Escape")
+    player.tap("Keep them")
+    island.wait_until_free(player)
+    player.object("sunny_chair")

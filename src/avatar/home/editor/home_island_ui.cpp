@@ -12,6 +12,7 @@
 #include "hub/audio/audio_manager.h"
 #include "ui/dialogs/vyx_dialog.h"
 #include "ui/events/vyx_event.h"
+#include "ui/screens/back_key.h"
 #include "world/player/island_player.h"
 #include "world/session/island_manager.h"
 #include "world/session/island_player_manager.h"
@@ -21,8 +22,8 @@ LUM_DESCRIBE(Avatar::HomeIslandUI, Engine::Behaviour,
              Fields(m_EnterFurnishingModeButton, m_EnterShopButton, m_CloseButton, m_SaveButton,
                     m_QuestionButton, m_FurnitureListClosedButton, m_FurnitureListOpenedButton,
                     m_FurnitureList, m_FurnitureTabs, m_FurnishingMenu, m_FurnishingControls,
-                    m_EditRoot, m_SavePopup, m_SavedPopup, m_SavedSound, m_OpenStoreEvent,
-                    m_PlayerPosition),
+                    m_EditRoot, m_SavePopup, m_HelpPopup, m_SavedPopup, m_SavedSound,
+                    m_OpenStoreEvent, m_PlayerPosition),
              Methods(SetInFurnishingMode, ExitWithoutSaving, Save, SaveAndExit, ToggleFurnitureList,
                      EnterShop))
 
@@ -41,6 +42,26 @@ void HomeIslandUI::OnCreate() {
     ShowIslandButtons(false);
     World::IslandTransitionManager::OnTransitionStarted.Add(this,
                                                             [this] { ShowIslandButtons(false); });
+}
+
+void HomeIslandUI::OnFrame() {
+    if (!m_EditRoot || !m_EditRoot->IsActive() || !Ui::BackKey::IsKeyFree())
+        return;
+    // What lies in front answers: a dialog of the game's over everything takes the key itself.
+    for (const Ref<SceneObject>& popup : {m_HelpPopup, m_SavePopup}) {
+        if (!popup || !popup->IsActive())
+            continue;
+        const Ref<SceneObject> answer = popup->FindChild("Window/Body/Buttons/Yes");
+        if (answer && Ui::BackKey::IsTappable(*answer)) {
+            Ui::BackKey::TakeKey();
+            popup->SetActive(false);
+        }
+        return;
+    }
+    if (m_CloseButton->IsUsable() && Ui::BackKey::IsTappable(*m_CloseButton->GetObject())) {
+        Ui::BackKey::TakeKey();
+        m_CloseButton->Click();
+    }
 }
 
 void HomeIslandUI::Initialise(Ref<HomeIslandManager> manager) {

@@ -54,6 +54,9 @@ public:
 
 private:
     void OnCreate() override;
+    /// Escape closes the help or the question to save, and otherwise leaves edit mode as the
+    /// back button does, asking first whether to keep the changes.
+    void OnFrame() override;
 
     void EnterEditMode();
     void ShowEditLayer(bool shown);
@@ -79,6 +82,7 @@ private:
     Ref<FurnishingControls> m_FurnishingControls;
     Ref<SceneObject> m_EditRoot;
     Ref<SceneObject> m_SavePopup;
+    Ref<SceneObject> m_HelpPopup;
     Ref<SceneObject> m_SavedPopup;
     Ref<Hub::SoundDefinition> m_SavedSound;
     Ref<vyxEvent> m_OpenStoreEvent;
