@@ -22,7 +22,8 @@ LUM_DESCRIBE(World::Play_MPG_Leaderboard_Entry, Engine::Behaviour,
 LUM_DESCRIBE(World::Play_MPG_Leaderboard_UIScreen, Engine::Behaviour,
              Fields(m_ScreenObject, m_RewardPopupScreenObject, m_LeaderboardEntryTemplate,
                     m_LeaderboardEntryParent, m_Blocker, m_LocalPlayerOrdinal,
-                    m_LocalPlayerScoreSuffix, m_StatTextTemplate, m_LocalPlayerScore, m_ExitButton),
+                    m_LocalPlayerScoreSuffix, m_StatTextTemplate, m_LocalPlayerScore, m_ExitButton,
+                    m_CheerIcon, m_GoodTryIcon),
              Methods(OnExitButton_Clicked))
 
 namespace World {
@@ -191,6 +192,10 @@ void Play_MPG_Leaderboard_UIScreen::PopulateStats() {
             Hub::Play_Minigame_Leaderboard_UIScreen::RankToSuffix(m_LeaderboardOrdinal));
     if (m_LocalPlayerScore)
         m_LocalPlayerScore->SetText(m_LocalPlayerEntry.Score);
+    // Every map game counts upward from nothing, so a round without a point was not won.
+    const bool scored = m_LocalPlayerEntry.ComparisionScore > 0;
+    SetActive(m_CheerIcon, scored);
+    SetActive(m_GoodTryIcon, !scored);
 }
 
 }

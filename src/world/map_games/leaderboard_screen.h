@@ -84,6 +84,9 @@ private:
     Ref<Text> m_LocalPlayerOrdinal, m_LocalPlayerScoreSuffix, m_StatTextTemplate,
         m_LocalPlayerScore;
     Ref<Button> m_ExitButton;
+    /// Over the summary: a cheer for a round in which the player scored, and a kind thumbs-up for
+    /// one in which they scored nothing.
+    Ref<SceneObject> m_CheerIcon, m_GoodTryIcon;
     Ref<Canvas> m_CachedRewardUICanvas;
 
     LUM_TYPE(Play_MPG_Leaderboard_UIScreen)

@@ -37,8 +37,13 @@ def join(player):
     player.wait_for_text("Starts in")
 
 
-def answer_each_question(stage, players, answering):
-    """Every question in turn: those in `answering` walk to the right answer; the others stay."""
+def wrong_letter(question):
+    return next(letter for letter in LETTERS if letter != right_letter(question))
+
+
+def answer_each_question(stage, players, answering, letter=right_letter):
+    """Every question in turn: those in `answering` walk to the `letter` that it gives, by default
+    the right answer; the others stay."""
     asked = []
     for number in range(ROUND):
         question = players[0].wait_until(
@@ -51,7 +56,7 @@ def answer_each_question(stage, players, answering):
             player.wait_until(lambda: player.text_of(QUESTION) == question,
                               "every player to get the same question", 5)
         for player in answering:
-            island.walk_to(player, f"Zone {right_letter(question)}", near=0.8)
+            island.walk_to(player, f"Zone {letter(question)}", near=0.8)
         players[0].wait_for_text("The answer is", timeout=QUESTION_TIME)
     return asked
 
@@ -132,6 +137,19 @@ def test_a_player_alone_plays_a_whole_round(stage):
     answer_each_question(stage, [ada], answering=[ada])
     collect_pay(ada, ROUND)
     assert ada.sees("You came") and ada.text_of("Summary/Placement/Place") == "1"
+    map_games.close(ada)
+
+
+def test_a_round_without_a_right_answer_is_not_cheered(stage):
+    ada, = map_games.gather(stage, SCENE, minutes=21, count=1)
+    wait_for_enrolment(stage, ada)
+    join(ada)
+    ada.wait_for_text("?", under="Question Card", timeout=100)
+    answer_each_question(stage, [ada], answering=[ada], letter=wrong_letter)
+    collect_pay(ada, 0)
+    assert ada.sees(f"Incorrect Answers: {ROUND}")
+    assert ada.objects("Summary/Good Try") and not ada.objects("Summary/Cheer")
+    ada.check_layout()
     map_games.close(ada)
 
 

@@ -270,10 +270,15 @@ TEST_F(TriviaTest, TheResultsScreenRanksByScoreAndShowsAtMostThreeLines) {
             shown.push_back(line->GetComponent<Text>()->GetText());
     }
     EXPECT_THAT(shown, ElementsAre("one", "three"));
+    const Ref<SceneObject> cheer = root->FindChild("Content/Window/Body/Summary/Cheer");
+    const Ref<SceneObject> goodTry = root->FindChild("Content/Window/Body/Summary/Good Try");
+    EXPECT_TRUE(cheer->IsActiveSelf() && !goodTry->IsActiveSelf()) << "a scored round is cheered";
 
-    Play_MPG_Leaderboard_UIScreen::Initialize({{"Ada", "4", 4}, {"bluefox1", "3", 3}}, {});
+    Play_MPG_Leaderboard_UIScreen::Initialize({{"Ada", "4", 4}, {"bluefox1", "0", 0}}, {});
     RunFrames(2);
     EXPECT_EQ(results->GetLocalPlayerOrdinal(), 2) << "a shown screen fills itself again";
+    EXPECT_TRUE(goodTry->IsActiveSelf() && !cheer->IsActiveSelf())
+        << "a round without a point is not dressed as a win";
     TakeErrors();
 }
 
