@@ -138,6 +138,10 @@ void SetState(const State& state) {
     appliedState = state;
 }
 
+State GetState() {
+    return appliedState.value_or(State{});
+}
+
 void SetViewport(const PixelRect& viewport) {
     EnsureContext();
     appliedViewport = viewport;

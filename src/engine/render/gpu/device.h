@@ -55,6 +55,8 @@ struct State {
 
 /// Cheap when little differs from the previous state.
 void SetState(const State& state);
+/// The state last set, or the default one before any.
+State GetState();
 
 void SetViewport(const PixelRect& viewport);
 PixelRect GetViewport();

@@ -87,7 +87,7 @@ void Image::Write(const PixelRect& area, std::span<const uint8_t> bytes) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height,
                     isCoverage ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
     if (m_Sampling.hasMipmaps)
-        glGenerateMipmap(GL_TEXTURE_2D);
+        MakeMipmaps();
 }
 
 void Image::Free() {
@@ -165,8 +165,7 @@ void Target::RemoveDepth() {
 void Target::UpdateMipmaps() const {
     if (m_Kind == Kind::Multisampled || !m_Image.m_Sampling.hasMipmaps)
         return;
-    m_Image.Bind(EditingUnit);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    m_Image.MakeMipmaps();
 }
 
 void Target::CheckComplete() const {

@@ -47,6 +47,9 @@ public:
 private:
     friend class Target;
 
+    /// Draws each smaller copy from the one above it.
+    void MakeMipmaps() const;
+
     unsigned m_Name = 0;
     int m_Width = 0;
     int m_Height = 0;

@@ -12,7 +12,7 @@ namespace {
 constexpr const char* Preamble = "#version 300 es\nprecision highp float;\n";
 constexpr int MessageCapacity = 2048;
 
-const Program* programInUse = nullptr;
+Program* programInUse = nullptr;
 
 void CompileInto(GLuint program, GLenum stage, const std::string& source) {
     const GLuint shader = glCreateShader(stage);
@@ -75,6 +75,10 @@ void Program::Use() {
         Link();
     glUseProgram(m_Name);
     programInUse = this;
+}
+
+Program* Program::GetInUse() {
+    return programInUse;
 }
 
 int Program::Locate(std::string_view name) const {

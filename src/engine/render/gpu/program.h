@@ -23,6 +23,8 @@ public:
     Program& operator=(const Program&) = delete;
 
     void Use();
+    /// The program that the last `Use` chose, if it is still there.
+    static Program* GetInUse();
     /// Whether it was compiled, by a first `Use`.
     bool IsLinked() const { return m_Name != 0; }
 
