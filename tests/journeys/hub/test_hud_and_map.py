@@ -84,6 +84,16 @@ def test_each_button_leads_somewhere_and_back(stage, size):
     assert not player.can_tap("Dance")
 
 
+def test_the_maps_marker_of_an_island_in_the_lower_row_leaves_its_neighbours_names_clear(stage):
+    player = island.guest(stage, DRAGON_PEAKS)
+    player.tap("Map")
+    player.wait_for_text("You")
+    for size in ("1024x768", "2560x1080", "1280x720"):
+        player.ask("resize", size)
+        player.wait(0.5)
+        player.check_layout()
+
+
 def test_a_guest_travels_by_the_map_but_is_refused_rooms_and_offered_an_account(stage):
     player = island.guest(stage)
     assert not player.sees("Connecting to room")
