@@ -1,4 +1,5 @@
 #include "engine/ui/canvas/canvas.h"
+#include "engine/ui/canvas/screen_points.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/input_field.h"
@@ -104,6 +105,37 @@ TEST_F(Chat, JoinNoticesStandOverTheGamesHudUnderEveryWindowAndHideWithTheChat) 
     RunFrames(2);
     EXPECT_EQ(frontAt()->GetName(), "Game Panel") << "the notices hide with the chat";
     Destroy(game);
+}
+
+TEST_F(Chat, JoinNoticesStandClearOfTheNoticesOfEventsAtEverySize) {
+    const Ref<SceneObject> mapGame =
+        Assets::Load<vyxEventUI_ScreenObject>("hub/progress/popups/map_game")
+            ->Open({})
+            ->GetObject();
+    const Ref<SceneObject> special =
+        Assets::Load<vyxEventUI_ScreenObject>("hub/progress/popups/special_event")
+            ->Open({})
+            ->GetObject();
+    // With no event of the calendar to show, it closes itself, and keeps its place.
+    EXPECT_THAT(m_Log.TakeErrors(), ElementsAre(HasSubstr("Event was null")));
+    for (int joined = 0; joined < 3; ++joined)
+        m_Chat->onPlayerJoinedRoom(ChatUI::LocalChannelName(), "Pip " + std::to_string(joined));
+    const std::pair<Ref<SceneObject>, const char*> events[] = {
+        {mapGame->FindChild("Safe Area/Halves"), "the next map game"},
+        {special->FindChild("Safe Area/Offer"), "a special event"}};
+    for (const Vector2 screen : {Vector2(1024, 768), Vector2(1280, 720), Vector2(2560, 1080)}) {
+        Screen::SetSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+        RunFor(0.5);
+        for (const auto& [event, name] : events) {
+            ASSERT_TRUE(event) << name;
+            const Rect notice = ScreenPoints::GetScreenRect(event->GetRect());
+            for (const Ref<ChatUIUserJoinedPopupEntry>& entry : m_Popup->GetEntries()) {
+                const Rect pill = ScreenPoints::GetScreenRect(entry->GetObject()->GetRect());
+                EXPECT_FALSE(pill.Overlaps(notice)) << "a join notice lies over that of " << name
+                                                    << " at " << screen.x << " x " << screen.y;
+            }
+        }
+    }
 }
 
 TEST_F(Chat, EachViewKeepsTwoHundredLinesAndOnlyTheCurrentChannelShows) {

@@ -196,14 +196,15 @@ def every_size(player):
         yield size
 
 
-def check_with_the_offer(player, window, size, in_sight=True):
-    """The offer and the window together, neither over the other."""
+def check_with_the_notice(player, window, size, in_sight=True, notice="starting in"):
+    """An event's notice, the offer of a map game by default, and the window together, neither
+    over the other."""
     __tracebackhide__ = True
     player.check_layout()
-    assert player.sees("starting in") or not in_sight, f"{window} hides the offer at {size}"
+    assert player.sees(notice) or not in_sight, f"{window} hides {notice!r} at {size}"
     folder = player.data.parent / "sweep"
     folder.mkdir(exist_ok=True)
-    player.shot(folder / f"{size} offer with {window}.png")
+    player.shot(folder / f"{size} {notice} with {window}.png")
 
 
 def test_the_offer_of_a_map_game_stays_in_sight_beside_the_open_chat(stage):
@@ -215,15 +216,15 @@ def test_the_offer_of_a_map_game_stays_in_sight_beside_the_open_chat(stage):
     player.tap("Chat Area/Chat")
     player.wait_for("Let's Chat!")
     for size in every_size(player):
-        check_with_the_offer(player, "the chat's first question", size)
+        check_with_the_notice(player, "the chat's first question", size)
     player.tap("Let's Chat!")
     player.wait_for_text("Say something nice...")
     for size in every_size(player):
-        check_with_the_offer(player, "the chat", size)
+        check_with_the_notice(player, "the chat", size)
     player.tap("Open/Emoji Button")
     player.wait_for("Open/Emoji List/Emoji Template")
     for size in every_size(player):
-        check_with_the_offer(player, "the chat's emoji", size)
+        check_with_the_notice(player, "the chat's emoji", size)
 
 
 # The windows of the HUD that open at the top, where the offer stands, or beside it.
@@ -239,6 +240,17 @@ def test_the_offer_of_a_map_game_stays_clear_of_each_window_of_the_hud_at_the_to
             wait_for_the_offer(player)
             player.tap(button)
             player.wait(2)
-            check_with_the_offer(player, button, size, in_sight=False)
+            check_with_the_notice(player, button, size, in_sight=False)
             player.key("Escape")
             player.wait_until(lambda: is_clear(player), f"{button} to close", 5)
+
+
+def test_the_notice_of_a_special_event_stands_beside_the_open_chat(stage):
+    # The author's visit begins at 17:00, and its notice comes five minutes before.
+    stage.skip(hours=6, minutes=54)
+    player = island.member(stage, size=(1280, 720))
+    start.close_game_of_the_day(player)
+    player.wait_for_text("Meet Marisol Quill", timeout=60)
+    island.open_chat(player)
+    for size in every_size(player):
+        check_with_the_notice(player, "the chat", size, notice="Meet Marisol Quill")
