@@ -13,6 +13,7 @@
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/input_field.h"
+#include "engine/ui/widgets/scroll_view.h"
 #include "hub/analytics/analytics_actions.h"
 #include "hub/chat/chat_user_joined_popup.h"
 #include "hub/circles/groups_screen.h"
@@ -69,6 +70,30 @@ constexpr float ClosedLineGap = 4;
 bool IsOfflineIsland() {
     const Ref<World::IslandManager> island = World::IslandManager::Instance();
     return !island || island->IsOfflineMode();
+}
+
+/// The list that scrolls a view's lines, if it has one.
+Ref<ScrollView> ListOf(const Ref<SceneObject>& area) {
+    return area ? area->GetComponentInParent<ScrollView>(Search::WithInactive) : nullptr;
+}
+
+/// Whether a view of the talk shows its end: all of it fits, or it is scrolled to its newest line.
+bool ShowsNewest(const Ref<ScrollView>& list) {
+    constexpr float NearTheEnd = 0.02f;
+    constexpr float Slack = 1;
+    if (!list || !list->GetContent() || !list->GetViewport() || !list->GetObject()->IsActive())
+        return false;
+    // Reading the position brings the layout up to date.
+    const float position = list->GetVerticalPosition();
+    return position <= NearTheEnd ||
+           list->GetContent()->GetHeight() <= list->GetViewport()->GetHeight() + Slack;
+}
+
+/// A new line shows in a view that showed the end of its talk; a player who scrolled back to read
+/// older lines stays where they are.
+void FollowNewest(const Ref<ScrollView>& list, bool showedNewest) {
+    if (showedNewest && list && list->GetObject()->IsActive())
+        list->SetVerticalPosition(0);
 }
 
 }
@@ -402,6 +427,8 @@ void ChatUI::SetOpen(bool a_Open) {
         AdobeAnalyticsActions::OnChatLaunched();
         if (std::exchange(m_isFirstTimeChatOpened, false))
             AddRulesMessage();
+        // Lines that came while it was closed are at the end of the talk, where it opens.
+        FollowNewest(ListOf(m_OpenMessageArea), true);
         if (m_OpenChatCamera)
             m_OpenChatCamera->SetEnabled(true);
         m_hasBeenOpened = true;
@@ -626,6 +653,8 @@ void ChatUI::AddOpenChatMessage(const std::string& a_Channel, const SingleChatMe
     if (!m_OpenMessageTemplate)
         return;
     ChatChannel& channel = m_ChatChannels[a_Channel];
+    const Ref<ScrollView> list = ListOf(m_OpenMessageArea);
+    const bool showedNewest = ShowsNewest(list);
     const Ref<MessageBox> row = MakeRow(m_OpenMessageTemplate, m_OpenMessageArea);
     InitialiseChatRow(*row, a_Message);
     const Ref<MessageBox> previous =
@@ -634,6 +663,7 @@ void ChatUI::AddOpenChatMessage(const std::string& a_Channel, const SingleChatMe
     channel.openMessages.push_back(row);
     KeepWithinLimit(channel.openMessages);
     ShowRow(*row, a_Channel);
+    FollowNewest(list, showedNewest);
 }
 
 void ChatUI::AddFullscreenChatMessage(const std::string& a_Channel,
@@ -641,11 +671,14 @@ void ChatUI::AddFullscreenChatMessage(const std::string& a_Channel,
     if (!m_OpenMessageTemplate || !m_FullscreenMessageArea)
         return;
     ChatChannel& channel = m_ChatChannels[a_Channel];
+    const Ref<ScrollView> list = ListOf(m_FullscreenMessageArea);
+    const bool showedNewest = ShowsNewest(list);
     const Ref<MessageBox> row = MakeRow(m_OpenMessageTemplate, m_FullscreenMessageArea);
     InitialiseChatRow(*row, a_Message);
     channel.fullscreenMessages.push_back(row);
     KeepWithinLimit(channel.fullscreenMessages);
     ShowRow(*row, a_Channel);
+    FollowNewest(list, showedNewest);
 }
 
 void ChatUI::AddClosedChatMessage(const std::string& a_Channel,
@@ -692,9 +725,12 @@ void ChatUI::AddNotice(const std::string& a_Channel, Ref<MessageBox> a_Template)
     if (!a_Template)
         return;
     ChatChannel& channel = m_ChatChannels[a_Channel];
+    const Ref<ScrollView> list = ListOf(m_OpenMessageArea);
+    const bool showedNewest = ShowsNewest(list);
     const Ref<MessageBox> row = MakeRow(a_Template, m_OpenMessageArea);
     channel.openMessages.push_back(row);
     ShowRow(*row, a_Channel);
+    FollowNewest(list, showedNewest);
     if (HasFullscreenView() && m_FullscreenMessageArea) {
         const Ref<MessageBox> copy = MakeRow(a_Template, m_FullscreenMessageArea);
         channel.fullscreenMessages.push_back(copy);

@@ -182,3 +182,21 @@ def test_a_message_of_only_spaces_is_not_sent(stage):
     pip.wait_for_text("bluefox1: Hi")
     assert not pip.sees("Wait a few seconds before sending another message...")
     assert not any(text.startswith("bluefox1:") and text != "bluefox1: Hi" for text in pip.texts())
+
+
+def test_the_open_chat_follows_its_newest_line_unless_scrolled_back(stage):
+    pip = island.member(stage, "bluefox1")
+    island.open_chat(pip)
+    lines = [f"Line number {number}" for number in range(1, 7)]
+    for line in lines:
+        say(pip, line)
+        pip.wait_for_text(f"bluefox1: {line}")
+        pip.wait(SEND_WAIT)
+    assert not pip.sees("bluefox1: Line number 1"), "the talk is longer than its window"
+    # Scrolled back to the first lines, the talk stays there while a new one comes in.
+    pip.wheel("Open/Talk", 20)
+    pip.wait_for_text("bluefox1: Line number 1")
+    say(pip, "One more")
+    pip.wait(1)
+    assert pip.sees("bluefox1: Line number 1")
+    pip.check_layout()
