@@ -43,6 +43,47 @@ def test_a_second_member_sees_a_portal_a_seat_and_the_catapult_used(stage):
     island.walk_to(fox, (-10, 0, 12))
 
 
+CLUE_HUNT = "Clue Hunt Portal"
+# Half the width and half the height of the box of a portal's name, in metres.
+PORTAL_NAME = (1.45, 0.28)
+# Metres: from nearer than this a child taps a prop that is in sight, as `island.use` does.
+TAPPING_DISTANCE = 12
+
+
+def what_hides_name(player, portal, on_screen=False):
+    """What hides a corner or the middle of a portal's name from the player, while the portal is
+    in sight and near enough to tap: a prop in front, the interface or, `on_screen`, the screen's
+    edge."""
+    here, there = island.position(player), player.object(portal)
+    if not there.onScreen or math.dist(here[::2], there.position[::2]) >= TAPPING_DISTANCE:
+        return set()
+    own = there.path
+    name = player.object(f"{portal}/Name")
+    turn = math.radians(name.rotation[1])
+    x, y, z = name.position
+    hiders = set()
+    for across, up in ((0, 0), (-1, -1), (-1, 1), (1, -1), (1, 1)):
+        along = across * PORTAL_NAME[0]
+        seen = player.project((x + along * math.cos(turn), y + up * PORTAL_NAME[1],
+                               z - along * math.sin(turn)))
+        if not seen.onScreen:
+            hiders |= {"the screen's edge"} if on_screen else set()
+        elif seen.behind or seen.over != own:
+            hiders.add(seen.behind or seen.over)
+    return hiders
+
+
+@pytest.mark.parametrize("size", [(1024, 768), (1280, 720), (2560, 1080)])
+def test_a_child_who_walks_up_to_the_clue_hunt_portal_sees_its_whole_name(stage, size):
+    guest = island.guest(stage, size=size)
+    hiders = set()
+    island.use(guest, CLUE_HUNT, look=lambda: hiders.update(what_hides_name(guest, CLUE_HUNT)))
+    guest.tap("No")
+    guest.wait_until(lambda: not guest.objects("Dialog (OPEN)"), "the question to close")
+    hiders |= what_hides_name(guest, CLUE_HUNT, on_screen=True)
+    assert not hiders, f"the portal's name is hidden by {sorted(hiders)}"
+
+
 # The gap in the row of portals between the plaza and the slide, which a walk toward the slide
 # would otherwise meet a portal's back at.
 THROUGH_THE_PORTALS = (4.4, 0, 1)

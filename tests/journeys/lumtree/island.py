@@ -73,13 +73,16 @@ def walk_to(player, where, near=NEAR, taps=40):
     player.fail(f"could not walk to {where!r}, and stands at {position(player)}")
 
 
-def use(player, name=None, component=None, taps=40, until=None):
+def use(player, name=None, component=None, taps=40, until=None, look=None):
     """Walks until a prop is in sight, taps it, and waits until the player has got there. With
     `until`, taps again while that has not come about soon after the walk: a prop that roams can
-    have moved on from where it was tapped, as a child sees and taps it again."""
+    have moved on from where it was tapped, as a child sees and taps it again. `look` is called
+    at each stop of the walk, from where it starts to the stop from which the prop is tapped."""
     __tracebackhide__ = True
     for _ in range(taps):
         wait_until_free(player)
+        if look:
+            look()
         prop = player.object(name, component)
         if prop.onScreen and not prop.behind and _apart(position(player), prop.position) < 12:
             player.tap(prop.point)
