@@ -15,13 +15,20 @@ Tamsen: Walk with the arrow keys or W, A, S and D. Space is your action key.
 Tamsen: The doors are opening. Here comes our very first customer!
   after WaitForCustomer
 Tamsen: Our customer would like two Vornash books, but the Vornash case is empty. Let's order one at the counter.
+  before Align id=1
+  format 1
   after MarkCounter
 Tamsen: Here it is! Now put the book into the Vornash case, so that our customer can find it.
+  before Align id=1
+  format 1
   after MarkStand
 Tamsen: One book is not enough. Let's fetch another one!
+  before Align id=1
+  format 1
   after WaitForNextBook value=0.5
   after FetchAnotherBook
 Tamsen: Our customer has both books and is waiting at the till. Let's go and serve!
+  before Align id=0
   after MarkTill
 Tamsen: A high five, and a happy customer! That is how we run the fair.
 Tamsen: Now the shop opens for real. Serve as many customers as you can before the clock runs out!

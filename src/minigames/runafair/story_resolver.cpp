@@ -215,10 +215,14 @@ void Self::Hold() {
 }
 
 void Self::ReleaseAfter(float delay) {
-    ComponentExtensions::DelayCallback(this, delay, {this, [this] {
-                                                         storyManager->SetCanvasVisible(true);
-                                                         storyManager->UnlockAndPlayNextDialogue();
-                                                     }});
+    ComponentExtensions::DelayCallback(this, delay, {this, &Self::Release});
+}
+
+void Self::Release() {
+    // Another step may still hold the story: its line stays away until that one ends too.
+    if (storyManager->lockCount <= 1)
+        storyManager->SetCanvasVisible(true);
+    storyManager->UnlockAndPlayNextDialogue();
 }
 
 void Self::SetCharacterAlignment(const StoryNodeEventData& eventData) {

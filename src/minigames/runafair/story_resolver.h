@@ -153,6 +153,8 @@ private:
     void Hold();
     /// The story goes on after `delay` seconds.
     void ReleaseAfter(float delay);
+    /// Ends one hold, and shows the story again once none is left.
+    void Release();
     void RunMarkedStep(Ref<Component> target, const Ref<Template>& marker,
                        PlayerActionType completing, const Texts& texts, bool usesFrames,
                        Action<> onComplete);

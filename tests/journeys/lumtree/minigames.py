@@ -49,15 +49,19 @@ def is_story_playing(player):
     return bool(player.objects(component=STORY))
 
 
-def read_story(player, until=None, presses=200, touch=False):
+def read_story(player, until=None, presses=200, touch=False, each_line=None):
     """Presses Space through a story until it ends, holds itself for the game, or asks a question.
     With `until`, it reads on through holds until that says so; by `touch`, it taps the story's
-    lines on instead."""
+    lines on instead. `each_line(player)` looks at each line on screen once it has come to rest,
+    before it is read on."""
     __tracebackhide__ = True
     player.wait_until(lambda: is_story_playing(player) and player.get(STORY, "isRunning"), "a story")
     for _ in range(presses):
         if until() if until else _needs_the_player(player):
             return
+        if each_line and story_talks(player):
+            player.wait_until_still("the line to come to rest")
+            each_line(player)
         if not touch:
             player.key("Space")
         elif story_talks(player):

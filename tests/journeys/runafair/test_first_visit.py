@@ -1,6 +1,7 @@
 """The book fair from the main island's portal: the title, the difficulty menu and the tutorial
 shop, after which the chosen level opens by itself."""
 
+import pytest
 from lumtree import island, minigames
 
 from runafair import fair
@@ -21,3 +22,67 @@ def test_the_tutorial_shop_teaches_a_sale_and_the_chosen_shop_follows(stage):
     assert not data["isTutorial"]
     assert data["totalTime"] == 150
     player.check_layout()
+
+
+# What each of Tamsen's lessons points at, by its words: the shopkeeper, the door, the counter at
+# the back wall, the Vornash case, the customer and the till, each a little above the floor.
+POINTED_AT = {
+    "Welcome to the book fair": ["PlayerCharacter"],
+    "Walk with the arrow keys": ["PlayerCharacter"],
+    "The doors are opening": ["Room Door 1"],
+    "Our customer would like two Vornash books": ["Vornash Counter", "Vornash Stand",
+                                                  "CustomerCharacter"],
+    "Here it is!": ["Vornash Counter", "Vornash Stand"],
+    "One book is not enough": ["Vornash Counter"],
+    "waiting at the till": ["Payment Area 1"],
+    "A high five": ["Payment Area 1"],
+}
+LIFT = 0.8
+# How far the message reaches beyond its words and her name, on a 1280 x 720 screen, as (left,
+# bottom, right, top): the name's tag, the bubble's edges and its arrow, and her face above.
+MESSAGE_MARGINS = (24, 32, 72, 56)
+
+
+def message_area(look):
+    """Where Tamsen's message stands on the screen, as (left, bottom, right, top)."""
+    rects = [text.rect for text in look.texts if text.path.startswith("story/Canvas/Messages/")]
+    scale = min(look.size[0] / 1280, look.size[1] / 720)
+    left, bottom, right, top = (margin * scale for margin in MESSAGE_MARGINS)
+    return (min(x for x, _, _, _ in rects) - left, min(y for _, y, _, _ in rects) - bottom,
+            max(x + w for x, _, w, _ in rects) + right, max(y + h for _, y, _, h in rects) + top)
+
+
+@pytest.mark.parametrize("size", minigames.SIZES, ids=minigames.SIZE_IDS)
+def test_tamsen_speaks_clear_of_what_each_lesson_points_at(stage, size, monkeypatch):
+    checked = set()
+
+    def in_sight(player):
+        look = player.look()
+        words = " ".join(text.text for text in look.texts if text.path.endswith("Bubble/Words"))
+        for lesson, places in POINTED_AT.items():
+            if lesson not in words or lesson in checked:
+                continue
+            left, bottom, right, top = message_area(look)
+            for place in places:
+                x, y, z = player.object(place).position
+                point = player.project((x, y + LIFT, z))
+                hidden = left < point.x < right and bottom < point.y < top
+                assert point.onScreen and not hidden, f"{lesson!r}: Tamsen hides the {place}"
+            player.check_layout()
+            checked.add(lesson)
+
+    monkeypatch.setattr(fair, "read_story",
+                        lambda player: minigames.read_story(player, each_line=in_sight))
+    ordered = fair.order
+
+    def order(player, brand):
+        ordered(player, brand)
+        assert not minigames.story_talks(player), "Tamsen's last line stays over the shop"
+
+    monkeypatch.setattr(fair, "order", order)
+    player = island.guest(stage, size=size)
+    minigames.launch(player, "Stallmere Frenzy")
+    fair.start_from_title(player)
+    fair.choose(player, "Easy")
+    fair.play_tutorial(player)
+    assert checked == set(POINTED_AT)

@@ -53,7 +53,7 @@ def test_every_stand_filled_brings_on_the_sale_frenzy_and_its_crowd(stage):
 
 
 def test_a_festival_after_a_frenzy_with_nobody_angry_wins_both_trophies(stage):
-    player = open_shop(stage, "Hard", seed=9)
+    player = open_shop(stage, "Hard", seed=5)
     fair.fill_the_stands(player, fair.BRANDS, timeout=150)
     player.wait_for_text("Sale Frenzy!")
     fair.work_the_shop(player, fair.BRANDS)

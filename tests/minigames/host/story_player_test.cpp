@@ -122,6 +122,28 @@ TEST_F(StoryPlayerTest, APickRunsTheEventsInOrderAndClearsTheHistory) {
     EXPECT_EQ(Words(), "Good");
 }
 
+TEST_F(StoryPlayerTest, ASpeakerSentToAPlaceThatRisesStandsOnItAndGrowsUpward) {
+    Play("{'type': 3, 'dialogue': [{'character': 2, 'text': 'Up here'}, "
+         "{'character': 2, 'text': 'Down there, and on two lines of words that grow upward'}]}");
+    const Ref<DialogueMessageAlignmentPosition> foot =
+        m_Story->messagesList->GetAnchor(StoryCharacterSpeakSide::LEFT);
+    foot->rises = true;
+    RunFor(1);
+    ASSERT_NE(m_Story->messagesList->GetCurrentMessage()->GetObject()->GetParent(),
+              foot->GetObject());
+
+    m_Story->SetCharacterSpeakingSide(2, false, StoryCharacterSpeakSide::LEFT);
+    Advance();
+    const auto moved = m_Story->messagesList->GetCurrentMessage();
+    ASSERT_EQ(moved->GetObject()->GetParent(), foot->GetObject());
+    RunFor(1);
+    const Rect shown = ScreenPoints::GetScreenRect(moved->GetRect());
+    const Rect place = ScreenPoints::GetScreenRect(foot->GetRect());
+    EXPECT_NEAR(shown.y, place.y, 1);
+    EXPECT_NEAR(shown.x, place.x, 1);
+    EXPECT_GT(shown.height, 100);
+}
+
 TEST_F(StoryPlayerTest, TheBottomBarSaysHowToGoOnOnlyWhileALineWaitsForThePlayer) {
     Play("{'type': 1, 'dialogue': [{'text': 'A line long enough to be written for a while'}, "
          "{'text': 'Held', 'events': [{'type': 2}]}], "

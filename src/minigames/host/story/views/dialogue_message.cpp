@@ -55,6 +55,9 @@ void DialogueMessage::ShowLine(const StoryNodeDialogueData& line) {
 
 void DialogueMessage::SetHorizAlign(StoryMessageHorizAlign value) {
     AlignAtTop(*GetRect(), value);
+    // The anchor has no size: the pivot alone says which edge stands on it.
+    if (m_Rises)
+        GetRect()->SetPivot({GetRect()->GetPivot().x, 0});
     startPosition = GetObject()->GetLocalPosition();
     OnUpdateLayout();
 }

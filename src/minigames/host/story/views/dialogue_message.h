@@ -19,6 +19,8 @@ public:
     virtual void UpdateData(const StoryNodeDialogueData& line);
     void SetParentTransform(Ref<SceneObject> parent) { GetObject()->SetParent(parent, false); }
     virtual void SetHorizAlign(StoryMessageHorizAlign value);
+    /// Stands on its anchor and grows upward from there, at the next alignment.
+    void SetRises(bool rises) { m_Rises = rises; }
     void SetCenterAligned() { GetRect()->SetPivot({0.5f, 0.5f}); }
     void SetVisible(bool visible);
 
@@ -63,6 +65,7 @@ private:
 
     StoryNodeDialogueData messageData;
     Vector3 startPosition;
+    bool m_Rises = false;
 
     LUM_TYPE(DialogueMessage)
 };

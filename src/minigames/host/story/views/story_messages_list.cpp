@@ -6,7 +6,7 @@
 #include "minigames/host/story/views/story_template_manager.h"
 
 LUM_DESCRIBE(Decisions::Story::DialogueMessageAlignmentPosition, Engine::Behaviour,
-             Fields(speakingSide, horizAlign, faceDirection))
+             Fields(speakingSide, horizAlign, faceDirection, rises))
 LUM_DESCRIBE(Decisions::Story::StoryMessagesList, Engine::Behaviour)
 
 namespace Decisions::Story {
@@ -130,6 +130,7 @@ void StoryMessagesList::SetMessageSpeakPosition(Ref<DialogueMessage> message,
                                                 StoryCharacterSpeakSide speakingSide) {
     const Ref<DialogueMessageAlignmentPosition> anchor = GetAnchor(speakingSide);
     message->SetParentTransform(anchor->GetObject());
+    message->SetRises(anchor->rises);
     message->SetHorizAlign(anchor->horizAlign);
     if (const auto withPortrait = message.As<DialogueCharacterMessage>())
         withPortrait->SetFacingDirection(anchor->faceDirection);

@@ -12,6 +12,9 @@ public:
     StoryCharacterSpeakSide speakingSide = StoryCharacterSpeakSide::LEFT;
     StoryMessageHorizAlign horizAlign = StoryMessageHorizAlign::CENTER;
     StoryCharacterFaceDirection faceDirection = StoryCharacterFaceDirection::LEFT;
+    /// Its messages stand on it and grow upward, as at the foot of the screen, where otherwise they
+    /// hang from it.
+    bool rises = false;
 
     Vector2 GetAnchoredPosition() const { return GetRect()->GetAnchoredPosition(); }
     void SetAnchoredPosition(Vector2 position) { GetRect()->SetAnchoredPosition(position); }
