@@ -94,6 +94,22 @@ def test_the_maps_marker_of_an_island_in_the_lower_row_leaves_its_neighbours_nam
         player.check_layout()
 
 
+
+def test_the_maps_marker_of_an_island_under_the_title_bobs_clear_of_it(stage):
+    """Fairy Tale Isle, in the upper row, stands in the middle of the map under its title."""
+    player = island.guest(stage, "TLMR_island")
+    player.tap("Map")
+    player.wait_for_text("You")
+    for size in ("1280x720", "2560x1080", "1024x768"):
+        player.ask("resize", size)
+        player.wait(0.5)
+        title = player.look().find_text("World Map").rect
+        # Through a whole bob of the pin, which takes 1.2 s.
+        for _ in range(13):
+            pin = player.object("Marker/Pin").rect
+            assert pin[1] + pin[3] <= title[1], f"the pin at {pin} runs under the title at {size}"
+            player.wait(0.1)
+
 def test_a_guest_travels_by_the_map_but_is_refused_rooms_and_offered_an_account(stage):
     player = island.guest(stage)
     assert not player.sees("Connecting to room")
