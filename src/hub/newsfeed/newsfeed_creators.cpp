@@ -12,6 +12,7 @@
 #include "hub/newsfeed/newsfeed_hashtags.h"
 #include "hub/newsfeed/newsfeed_link_utility.h"
 #include "hub/newsfeed/newsfeed_screen.h"
+#include "ui/dialogs/vyx_dialog.h"
 
 LUM_DESCRIBE(Hub::Play_Newsfeed_CreateStatus, Engine::Behaviour,
              Fields(m_TitleInput, m_StatusInput, m_CharacterCount, m_HeaderText, m_PreviewPanel,
@@ -33,6 +34,20 @@ constexpr std::string_view Untitled = "Untitled";
 std::string TitleOf(const InputField& input) {
     const std::string title = HelperFunctions::RemoveInvalidPunctuation(input.GetText());
     return title.empty() ? std::string(Untitled) : title;
+}
+
+bool HasWords(const Ref<InputField>& input) {
+    return input && !Strings::IsBlank(input->GetText());
+}
+
+/// Closes the creator at once when nothing is written in it, and otherwise once the player says
+/// to leave; the later answer, which Escape gives, keeps them writing.
+void CloseAskingFirst(const Ref<SceneObject>& creator, bool hasWords) {
+    if (!hasWords)
+        return creator->SetActive(false);
+    vyxDialog::DisplayDialog("Stop writing?", "What you wrote will be lost.", "Leave",
+                             {creator, [creator] { creator->SetActive(false); }}, "Keep writing",
+                             {});
 }
 
 std::string HeaderOf(NewsfeedContentType type) {
@@ -147,12 +162,12 @@ void Play_Newsfeed_CreateStatus::PublishStatus() {
     } else {
         m_Controller->CreateStatus(title, m_FinalText, brand, m_Type, circleId, circleName);
     }
-    Close();
+    SetCreatorShown(GetObject(), false);
     SetCreatorShown(m_SubmittedPopup, true);
 }
 
 void Play_Newsfeed_CreateStatus::Close() {
-    GetObject()->SetActive(false);
+    CloseAskingFirst(GetObject(), HasWords(m_TitleInput) || HasWords(m_StatusInput));
 }
 
 void Play_Newsfeed_CreatePoll::Initialise(Ref<Play_Newsfeed_UIScreen> screen,
@@ -227,12 +242,13 @@ void Play_Newsfeed_CreatePoll::PublishPoll() {
         m_Controller->UpdatePoll(title, poll, brand, m_ToEdit, circleId, circleName);
     else
         m_Controller->CreatePoll(title, poll, brand, circleId, circleName);
-    Close();
+    SetCreatorShown(GetObject(), false);
     SetCreatorShown(m_SubmittedPopup, true);
 }
 
 void Play_Newsfeed_CreatePoll::Close() {
-    GetObject()->SetActive(false);
+    CloseAskingFirst(GetObject(), HasWords(m_TitleInput) || HasWords(m_QuestionInput) ||
+                                      std::ranges::any_of(m_OptionInputs, HasWords));
 }
 
 void Play_Newsfeed_ComicManager::Initialise(Ref<NewsfeedController> controller) {

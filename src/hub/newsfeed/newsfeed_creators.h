@@ -31,6 +31,7 @@ public:
     void PreviewStatus();
     void PublishStatus();
     void HidePreview();
+    /// With words written, asks first whether to leave them; they are lost once it closes.
     void Close();
 
 private:
@@ -71,6 +72,7 @@ public:
     /// Wired to each option's remove button, with its index.
     void RemoveOption(int index);
     void PublishPoll();
+    /// With words written, asks first whether to leave them; they are lost once it closes.
     void Close();
     int GetOptionCount() const { return m_PollOptionCount; }
 

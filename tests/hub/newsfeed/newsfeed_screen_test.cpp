@@ -637,8 +637,11 @@ TEST_F(NewsfeedScreen, APostsBrandIsAPickedHashtagAndAnEditKeepsABrandWithoutOne
     EXPECT_FALSE(picker->IsShowingHashtagMenu());
     EXPECT_EQ(label()->GetComponent<Text>()->GetText(), brands[3].m_BrandName);
     // A creator opened again starts with no brand, and with the menu put away that was left open.
+    // Emptied first, it closes without asking whether to leave the words.
     picker->ToggleHashtagMenu();
+    write->FindDescendant("Post Text")->GetComponent<InputField>()->SetText("");
     creator->Close();
+    ASSERT_FALSE(write->IsActiveSelf());
     feed->ShowCreateStatusScreen();
     EXPECT_EQ(picker->SelectedBrand(), "");
     EXPECT_FALSE(picker->IsShowingHashtagMenu());

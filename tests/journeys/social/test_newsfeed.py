@@ -99,6 +99,36 @@ def test_escape_closes_an_open_post_before_the_feed(stage):
     player.wait_for("Emotes")
 
 
+def test_a_post_being_written_is_not_lost_to_escape(stage):
+    player = member_in_newsfeed(stage)
+    player.tap("Create")
+    player.tap("Post", under="Create Menu")
+    player.key("Escape")
+    player.wait_until(lambda: not player.can_tap("Post Title"), "the empty writer to close")
+
+    player.tap("Create")
+    player.tap("Post", under="Create Menu")
+    player.fill("What would you like to share?", "Hello from the islands!")
+    player.key("Escape")
+    player.wait_for_text("What you wrote will be lost.")
+    player.wait_until_still("the question")
+    player.check_layout()
+    # Escape again keeps the words.
+    player.key("Escape")
+    player.wait_for_no_text("What you wrote will be lost.")
+    assert player.control("What would you like to share?").value == "Hello from the islands!"
+    player.wait_until_still("the question to go")
+    player.key("Escape")
+    player.tap("Leave")
+    player.wait_until(lambda: not player.can_tap("Post Title"), "the writer to close")
+
+    player.tap("Create")
+    player.tap("Poll", under="Create Menu")
+    player.fill("Your question", "Best snack for reading?")
+    player.key("Escape")
+    player.wait_for_text("What you wrote will be lost.")
+
+
 def test_a_long_story_shows_its_comments_a_page_at_a_time(stage):
     player = member_in_newsfeed(stage)
     open_post(player, "The never-ending story chain")
