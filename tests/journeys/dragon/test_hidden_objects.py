@@ -10,6 +10,7 @@ from dragon import hidden_objects as hidden
 TITLE = "Find what hides and spot the dragon!"
 FROZEN = "Brrr! Too many taps."
 TROPHY = "Trophy earned!"
+CARD = "Camouflage.CamouflageItemsToFindMessage"
 
 
 def open_game(player, card):
@@ -67,8 +68,15 @@ def test_the_forest_and_the_cave_are_won_by_finding_everything_and_then_the_drag
     minigames.wait_until_back(player)
     minigames.collect_rewards(player)
 
-    # The lesson belongs to the device: the cave starts straight after its title.
+    # The lesson belongs to the device: the cave starts straight after its title. The card that
+    # says how many things hide goes at the first tap, wherever it lands, and the search opens.
     open_game(player, "Cave")
+    player.wait_until(lambda: player.objects(component=CARD) and player.get(CARD, "isShowing"),
+                      "the card to land")
+    width, height = hidden.screen_size(player)
+    player.tap((width * 0.15, height * 0.55))
+    player.wait_until(lambda: hidden.is_searching(player), "the search to open", timeout=1)
+    player.wait_for_no_text("Hidden Items", timeout=1)
     player.wait_until(lambda: hidden.session(player)["isActive"], "the cave's search")
     assert not player.sees("How to play")
     player.check_layout()
