@@ -17,12 +17,12 @@
 LUM_DESCRIBE(Hub::Play_Newsfeed_CreateStatus, Engine::Behaviour,
              Fields(m_TitleInput, m_StatusInput, m_CharacterCount, m_HeaderText, m_PreviewPanel,
                     m_PreviewText, m_PublishButton, m_Spinner, m_BrandHashtagManager,
-                    m_CircleSelector, m_SubmittedPopup, m_CharacterLimit),
+                    m_CircleSelector, m_SubmittedPopup, m_Veil, m_CharacterLimit),
              Methods(OnTextUpdated, PreviewStatus, PublishStatus, HidePreview, Close))
 LUM_DESCRIBE(Hub::Play_Newsfeed_ComicManager, Engine::Behaviour, Fields(m_SubmittedPopup))
 LUM_DESCRIBE(Hub::Play_Newsfeed_CreatePoll, Engine::Behaviour,
              Fields(m_TitleInput, m_QuestionInput, m_OptionInputs, m_RemoveButtons, m_AddButton,
-                    m_BrandHashtagManager, m_CircleSelector, m_SubmittedPopup),
+                    m_BrandHashtagManager, m_CircleSelector, m_SubmittedPopup, m_Veil),
              Methods(AddOption, RemoveOption, PublishPoll, Close))
 
 namespace Hub {
@@ -166,6 +166,14 @@ void Play_Newsfeed_CreateStatus::PublishStatus() {
     SetCreatorShown(m_SubmittedPopup, true);
 }
 
+void Play_Newsfeed_CreateStatus::OnEnable() {
+    SetCreatorShown(m_Veil, true);
+}
+
+void Play_Newsfeed_CreateStatus::OnDisable() {
+    SetCreatorShown(m_Veil, false);
+}
+
 void Play_Newsfeed_CreateStatus::Close() {
     CloseAskingFirst(GetObject(), HasWords(m_TitleInput) || HasWords(m_StatusInput));
 }
@@ -244,6 +252,14 @@ void Play_Newsfeed_CreatePoll::PublishPoll() {
         m_Controller->CreatePoll(title, poll, brand, circleId, circleName);
     SetCreatorShown(GetObject(), false);
     SetCreatorShown(m_SubmittedPopup, true);
+}
+
+void Play_Newsfeed_CreatePoll::OnEnable() {
+    SetCreatorShown(m_Veil, true);
+}
+
+void Play_Newsfeed_CreatePoll::OnDisable() {
+    SetCreatorShown(m_Veil, false);
 }
 
 void Play_Newsfeed_CreatePoll::Close() {

@@ -35,6 +35,8 @@ public:
     void Close();
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
     void ShowScreen(NewsfeedContentType type, const NewsfeedPostModel::Pointer& post);
     void OnPreviewReady(const std::string& text);
 
@@ -50,6 +52,8 @@ private:
     /// The circle to post in, if any.
     Ref<GroupSelectorButton> m_CircleSelector;
     Ref<SceneObject> m_SubmittedPopup;
+    /// Dims the posts, and keeps taps from them, while the creator is up.
+    Ref<SceneObject> m_Veil;
     int m_CharacterLimit = 500;
 
     Ref<Play_Newsfeed_UIScreen> m_Screen;
@@ -77,6 +81,8 @@ public:
     int GetOptionCount() const { return m_PollOptionCount; }
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
     void ShowScreen(const NewsfeedPostModel::Pointer& post);
     void ShowOptions();
 
@@ -88,6 +94,8 @@ private:
     Ref<Play_Newsfeed_BrandHashtagManager> m_BrandHashtagManager;
     Ref<GroupSelectorButton> m_CircleSelector;
     Ref<SceneObject> m_SubmittedPopup;
+    /// Dims the posts, and keeps taps from them, while the creator is up.
+    Ref<SceneObject> m_Veil;
 
     Ref<Play_Newsfeed_UIScreen> m_Screen;
     Ref<NewsfeedController> m_Controller;

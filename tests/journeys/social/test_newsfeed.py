@@ -109,6 +109,11 @@ def test_a_post_being_written_is_not_lost_to_escape(stage):
     player.tap("Create")
     player.tap("Post", under="Create Menu")
     player.fill("What would you like to share?", "Hello from the islands!")
+    # The posts lie dimmed behind the writer, none of their words cut by its edge.
+    for size in ("1024x768", "2560x1080", "1280x720"):
+        player.ask("resize", size)
+        player.wait(0.5)
+        player.check_layout()
     player.key("Escape")
     player.wait_for_text("What you wrote will be lost.")
     player.wait_until_still("the question")
