@@ -2,6 +2,7 @@
 
 #include "backend/server/r2u_server_manager.h"
 #include "engine/content/content_folder.h"
+#include "engine/render/gpu/program_cache.h"
 #include "engine/runtime/application.h"
 #include "engine/scene/scenes.h"
 #include "services/local_services.h"
@@ -34,6 +35,9 @@ std::vector<Option> LaunchSettings::GetOptions() {
     return {
         {"--data", "DIR", "where saves and settings are kept (default: the XDG data folder)",
          [this](const std::string& value) { dataFolder = value; }},
+        {"--cache", "DIR",
+         "where compiled shaders are kept between runs (default: in the data folder)",
+         [this](const std::string& value) { cacheFolder = std::filesystem::absolute(value); }},
         {"--server", "URL", "the lumtree-server to play on (default: services inside the game)",
          [this](const std::string& value) { server = ParseAddress(value); }},
         {"--scene", "NAME", "the first scene (default: Startup)",
@@ -50,6 +54,9 @@ Launch::Launch(LaunchSettings settings)
     // Writing to a closed socket or pipe is an error to handle, not the end of the game.
     std::signal(SIGPIPE, SIG_IGN);
     Application::SetDataFolder(m_DataFolder.GetPath());
+    Gpu::ProgramCache::SetFolder(m_Settings.cacheFolder.empty()
+                                     ? Application::GetTemporaryFolder() / "Shaders"
+                                     : m_Settings.cacheFolder);
     std::ranges::for_each(m_Settings.extraContent, ContentFolder::Add);
 }
 

@@ -17,6 +17,8 @@ namespace App {
 struct LaunchSettings {
     /// Empty for the default.
     std::filesystem::path dataFolder;
+    /// Where linked shader programs are kept between runs; empty for the data folder's own.
+    std::filesystem::path cacheFolder;
     /// Empty for the local services.
     std::string server;
     std::string scene = "Startup";

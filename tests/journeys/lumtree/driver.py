@@ -13,6 +13,9 @@ BUILD = Path(os.environ.get("LUMTREE_BUILD", ROOT / "build"))
 # the journeys, which run side by side on every core, no longer pay for a team of drawing threads
 # that each wake for every picture.
 DRAWING = {"LP_NUM_THREADS": "0"}
+# The journeys keep the shaders that their games compile apart from any player's data, in one folder
+# for all of them, as a player's own game keeps them from one start to the next.
+SHADERS = BUILD / "journey-shaders"
 # Real seconds. Only a program that hangs gets near them, even on a busy machine.
 REPLY_LIMIT = 180
 EXIT_LIMIT = 120

@@ -4,7 +4,7 @@ import math
 import re
 from pathlib import Path
 
-from .driver import Driver, DriverError
+from .driver import SHADERS, Driver, DriverError
 from .view import Thing, View, same_path
 
 # What a text must never show: an unfilled token, markup, or a name from the code.
@@ -81,7 +81,8 @@ class Player:
     def start(self, **changes):
         """Starts the game on this player's data folder, with some options changed."""
         self.options.update(changes)
-        options = dict(self.options, data=self.data, date=f"{self.stage.date:%Y-%m-%dT%H:%M:%S}")
+        options = dict(self.options, data=self.data, cache=SHADERS,
+                       date=f"{self.stage.date:%Y-%m-%dT%H:%M:%S}")
         if self.stage.server and not options["server"]:
             options["server"] = self.stage.server.url
         self._earlier_errors = self.errors()

@@ -74,6 +74,8 @@ struct Statistics {
     int64_t triangles = 0;
     /// Programs compiled and linked; a software rasteriser takes tens of milliseconds for each.
     int64_t links = 0;
+    /// Programs loaded from the cache of linked programs instead.
+    int64_t loadedLinks = 0;
 };
 
 /// Running totals; assign `{}` to count afresh.

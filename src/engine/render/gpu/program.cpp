@@ -2,6 +2,7 @@
 
 #include "engine/render/gpu/device.h"
 #include "engine/render/gpu/image.h"
+#include "engine/render/gpu/program_cache.h"
 
 #include <epoxy/gl.h>
 
@@ -29,6 +30,21 @@ void CompileInto(GLuint program, GLenum stage, const std::string& source) {
         throw std::runtime_error(fmt::format("A shader does not compile: {}", message));
 }
 
+/// Hands the linked program's binary to the cache, when the driver gives one out.
+void KeepBinary(GLuint program, const std::string& key) {
+    GLint length = 0;
+    glGetProgramiv(program, GL_PROGRAM_BINARY_LENGTH, &length);
+    if (length <= 0)
+        return;
+    ProgramCache::Binary binary{.bytes = std::vector<uint8_t>(static_cast<size_t>(length))};
+    GLenum format = 0;
+    glGetProgramBinary(program, length, &length, &format, binary.bytes.data());
+    binary.bytes.resize(static_cast<size_t>(std::max(length, 0)));
+    binary.format = format;
+    if (!binary.bytes.empty())
+        ProgramCache::Keep(key, binary);
+}
+
 }
 
 Program::Program(std::string vertexSource, std::string fragmentSource)
@@ -43,19 +59,61 @@ Program::~Program() {
 
 void Program::Link() {
     EnsureContext();
+    const std::string key = ProgramCache::GetFolder().empty()
+                                ? std::string()
+                                : ProgramCache::KeyOf(std::string(Preamble) + m_VertexSource,
+                                                      std::string(Preamble) + m_FragmentSource);
+    GLuint name = key.empty() ? 0 : LoadKept(key);
+    if (!name)
+        name = Compile(key);
+    ReadLocations(name);
+    m_Name = name;
+}
+
+unsigned Program::LoadKept(const std::string& key) {
+    const std::optional<ProgramCache::Binary> binary = ProgramCache::Find(key);
+    if (!binary)
+        return 0;
+    const GLuint name = glCreateProgram();
+    glProgramBinary(name, binary->format, binary->bytes.data(),
+                    static_cast<GLsizei>(binary->bytes.size()));
+    GLint isLinked = 0;
+    glGetProgramiv(name, GL_LINK_STATUS, &isLinked);
+    if (isLinked) {
+        ++GetStatistics().loadedLinks;
+        return name;
+    }
+    // A format that the driver no longer takes leaves an error behind.
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    glDeleteProgram(name);
+    Log::Info("The driver refused a kept shader program, which is made again");
+    ProgramCache::Forget(key);
+    return 0;
+}
+
+unsigned Program::Compile(const std::string& key) {
     ++GetStatistics().links;
     const GLuint name = glCreateProgram();
+    if (!key.empty())
+        glProgramParameteri(name, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
     CompileInto(name, GL_VERTEX_SHADER, m_VertexSource);
     CompileInto(name, GL_FRAGMENT_SHADER, m_FragmentSource);
     glLinkProgram(name);
-    char text[MessageCapacity] = "";
     GLint isLinked = 0;
     glGetProgramiv(name, GL_LINK_STATUS, &isLinked);
     if (!isLinked) {
+        char text[MessageCapacity] = "";
         glGetProgramInfoLog(name, MessageCapacity, nullptr, text);
         throw std::runtime_error(fmt::format("Two shaders do not link: {}", text));
     }
+    if (!key.empty())
+        KeepBinary(name, key);
+    return name;
+}
 
+void Program::ReadLocations(unsigned name) {
+    char text[MessageCapacity] = "";
     GLint uniformCount = 0;
     glGetProgramiv(name, GL_ACTIVE_UNIFORMS, &uniformCount);
     for (int i = 0; i < uniformCount; ++i) {
@@ -65,7 +123,6 @@ void Program::Link() {
         m_Locations.emplace(std::string(text, std::strcspn(text, "[")),
                             glGetUniformLocation(name, text));
     }
-    m_Name = name;
 }
 
 void Program::Use() {

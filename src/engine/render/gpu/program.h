@@ -41,6 +41,11 @@ public:
 
 private:
     void Link();
+    /// The program from the cache, or 0 when there is none that the driver takes.
+    unsigned LoadKept(const std::string& key);
+    /// From the sources; keeps the binary for `key` unless that is empty.
+    unsigned Compile(const std::string& key);
+    void ReadLocations(unsigned name);
     int Locate(std::string_view name) const;
 
     std::string m_VertexSource;
