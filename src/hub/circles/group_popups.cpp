@@ -4,6 +4,7 @@
 #include "backend/server/r2u_server_manager.h"
 #include "engine/base/text.h"
 #include "engine/ui/text/text.h"
+#include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/input_field.h"
 #include "engine/ui/widgets/toggle.h"
 #include "hub/circles/group_page.h"
@@ -14,9 +15,9 @@
 
 LUM_DESCRIBE(Hub::Play_Groups_CreateGroupPopup, Engine::Behaviour,
              Fields(m_CreatePanel, m_ConfirmPanel, m_GroupNameField, m_GroupDescriptionField,
-                    m_GroupCategoryDropdown, m_GroupVisibilityDropdown, m_GroupNameText,
-                    m_GroupDescriptionText, m_GroupCategoryText, m_GroupVisibilityText,
-                    m_GroupCreatedTitle, m_GroupCreatedDescription),
+                    m_NextButton, m_GroupCategoryDropdown, m_GroupVisibilityDropdown,
+                    m_GroupNameText, m_GroupDescriptionText, m_GroupCategoryText,
+                    m_GroupVisibilityText, m_GroupCreatedTitle, m_GroupCreatedDescription),
              Methods(Show, Confirm, Submit))
 LUM_DESCRIBE(Hub::Play_Groups_GroupSettingsPopup, Engine::Behaviour,
              Fields(m_VisibilityParent, m_VisibilityDropdown, m_InvitesToggle,
@@ -59,6 +60,12 @@ void Play_Groups_CreateGroupPopup::Show() {
     m_CreatePanel->SetActive(true);
     m_ConfirmPanel->SetActive(false);
     GetObject()->SetActive(true);
+}
+
+void Play_Groups_CreateGroupPopup::OnFrame() {
+    if (m_NextButton)
+        m_NextButton->SetInteractable(!Strings::IsBlank(m_GroupNameField->GetText()) &&
+                                      !Strings::IsBlank(m_GroupDescriptionField->GetText()));
 }
 
 void Play_Groups_CreateGroupPopup::Confirm() {

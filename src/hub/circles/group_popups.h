@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 
 namespace Engine {
+class Button;
 class InputField;
 class Text;
 class Toggle;
@@ -22,10 +23,13 @@ public:
     void Submit();
 
 private:
+    /// Next can be pressed once the circle has a name and words about it.
+    void OnFrame() override;
     void OnCreated(const std::string& a_Error);
 
     Ref<SceneObject> m_CreatePanel, m_ConfirmPanel;
     Ref<InputField> m_GroupNameField, m_GroupDescriptionField;
+    Ref<Button> m_NextButton;
     Groups::CategoryDropdown m_GroupCategoryDropdown;
     Groups::VisibilityDropdown m_GroupVisibilityDropdown;
     Ref<Text> m_GroupNameText, m_GroupDescriptionText, m_GroupCategoryText, m_GroupVisibilityText;

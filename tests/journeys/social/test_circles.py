@@ -226,3 +226,19 @@ def test_a_circle_of_five_visits_its_own_island_and_talks_in_its_room(stage):
     pip.fill("Say something nice...", "Welcome to our island!")
     pip.tap("Send")
     kit.wait_for_text("bluefox1: Welcome to our island!")
+
+
+def test_next_waits_for_a_name_and_words_about_the_circle(stage):
+    pip = island.member(stage, "bluefox1")
+    open_circles(pip)
+    pip.tap("New Circle")
+    pip.wait_for("Circle name")
+    assert not pip.control("Next").enabled
+    pip.fill("Circle name", "Owl Watchers")
+    pip.fill("What is your circle about?", "   ")
+    pip.wait(0.2)
+    assert not pip.control("Next").enabled, "spaces say nothing about the circle"
+    pip.fill("What is your circle about?", "We look for owls at night.")
+    pip.wait_until(lambda: pip.control("Next").enabled, "Next to be ready")
+    pip.tap("Next")
+    pip.wait_for_text("We look for owls at night.")
