@@ -58,13 +58,6 @@ std::string_view Type::GetShortName() const {
     return std::string_view(m_Name).substr(m_Name.rfind('.') + 1);
 }
 
-bool Type::IsA(const Type& other) const {
-    const Type* type = this;
-    while (type && type != &other)
-        type = type->m_Base;
-    return type != nullptr;
-}
-
 const Field* Type::FindField(std::string_view name) const {
     return FindNamed(m_Fields, name);
 }
@@ -204,7 +197,12 @@ const Type& TypeBuilder::Build(const std::type_info& cppType, void (*describe)(T
     builder.m_Type->m_Name = NameOfType(cppType);
     builder.m_IsEngineType = std::string_view(cppType.name()).starts_with("N6Engine");
     describe(builder);
-    return *builder.m_Type;
+    Type& type = *builder.m_Type;
+    if (type.m_Base)
+        type.m_Line = type.m_Base->m_Line;
+    type.m_Depth = type.m_Line.size();
+    type.m_Line.push_back(&type);
+    return type;
 }
 
 void TypeBuilder::Inherit(const Type& base, size_t offset) {

@@ -107,7 +107,10 @@ public:
     /// "PrizeChest".
     std::string_view GetShortName() const;
     const Type* GetBase() const { return m_Base; }
-    bool IsA(const Type& other) const;
+    /// One look-up, however deep the class lies: component searches ask it of every component.
+    bool IsA(const Type& other) const {
+        return other.m_Depth < m_Line.size() && m_Line[other.m_Depth] == &other;
+    }
 
     /// The base's first, then in the order of the description.
     const std::vector<Field>& GetFields() const { return m_Fields; }
@@ -135,6 +138,9 @@ public:
 private:
     std::string m_Name;
     const Type* m_Base = nullptr;
+    /// The root class first and this one last, so that a class's base at any depth is one index.
+    std::vector<const Type*> m_Line;
+    size_t m_Depth = 0;
     std::vector<Field> m_Fields;
     std::vector<Field> m_Watched;
     std::vector<Method> m_Methods;
