@@ -4,6 +4,7 @@
 
 #include "engine/object/action.h"
 #include "engine/scene/rect_transform.h"
+#include "engine/scene/tree_shape.h"
 
 namespace Engine {
 namespace {
@@ -83,6 +84,7 @@ void Lifecycle::Refresh(Component& component) {
 
 void Lifecycle::StartRunning(Component& component) {
     component.m_IsRunning = true;
+    TreeWatch::Report(*component.m_Object);
     if (component.m_Stage == Component::Stage::Started || !component.Overrides(Hook::Start))
         JoinLists(component);
     else if (!std::exchange(component.m_AwaitsStart, true))
@@ -92,6 +94,7 @@ void Lifecycle::StartRunning(Component& component) {
 
 void Lifecycle::StopRunning(Component& component) {
     component.m_IsRunning = false;
+    TreeWatch::Report(*component.m_Object);
     for (int hook = 0; hook < Component::ListedHooks; ++hook) {
         const int index = std::exchange(component.m_ListIndex[hook], -1);
         if (index >= 0) {
@@ -131,6 +134,7 @@ void Lifecycle::UpdateActiveFlags(SceneObject& object, std::vector<Component*>& 
     const bool isActive = object.m_ActiveSelf && object.m_Parent && object.m_Parent->m_IsActive;
     if (std::exchange(object.m_IsActive, isActive) == isActive)
         return;
+    TreeWatch::Report(object);
     for (Component* component : object.m_Components) {
         affected.push_back(component);
         if (!isActive)
@@ -146,6 +150,7 @@ void Lifecycle::UpdateDoomedFlags(SceneObject& object) {
         object.m_DestructionBegun || (object.m_Parent && object.m_Parent->m_IsDoomed);
     if (std::exchange(object.m_IsDoomed, isDoomed) == isDoomed)
         return;
+    TreeWatch::Report(object);
     for (Component* component : object.m_Components)
         component->m_IsDoomed = isDoomed || component->m_DestructionBegun;
     for (SceneObject* child : object.m_Children)
@@ -229,6 +234,8 @@ void Lifecycle::TearDown(Component& component) {
     RunLastHooks(component);
     SceneObject& object = *component.m_Object;
     std::erase(object.m_Components, &component);
+    TreeWatch::Report(object);
+    TreeShape::Change();
     if (object.m_Rect == &component)
         object.m_Rect = nullptr;
     component.Bury();
@@ -291,6 +298,7 @@ void Lifecycle::ReportChildrenChanged(SceneObject& object) {
 }
 
 void Lifecycle::ReportRectChanged(SceneObject& object) {
+    TreeWatch::Report(object);
     TellRunning(object, &Component::OnRectChanged);
     // A layout group must hear of a resized child, which may have no component to pass it on.
     if (object.m_Parent && object.m_IsActive)

@@ -126,6 +126,7 @@ void RectTransform::Refresh() {
     if (!IsSame(position, object.m_LocalPosition.XY())) {
         object.m_LocalPosition = {position.x, position.y, object.m_LocalPosition.z};
         object.InvalidatePose();
+        TreeWatch::Report(object);
     }
 
     const Vector2 size =

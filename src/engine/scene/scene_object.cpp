@@ -5,6 +5,7 @@
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/tree_shape.h"
 
 LUM_DESCRIBE(Engine::SceneObject, Engine::Object,
              Watched(m_Name, m_Tag, m_Layer, m_ActiveSelf, m_IsActive, m_LocalPosition,
@@ -113,11 +114,15 @@ void SceneObject::MoveUnder(SceneObject& parent, bool keepWorldPose) {
 void SceneObject::Link(SceneObject& parent) {
     m_Parent = &parent;
     parent.m_Children.push_back(this);
+    TreeWatch::Report(*this);
+    TreeShape::Change();
 }
 
 void SceneObject::Unlink() {
     if (!m_Parent)
         return;
+    TreeWatch::Report(*this);
+    TreeShape::Change();
     PoolVector<SceneObject*>& siblings = m_Parent->m_Children;
     siblings.erase(std::ranges::find(siblings, this));
     m_Parent = nullptr;
@@ -169,6 +174,7 @@ void SceneObject::SetSiblingIndex(int index) {
         return;
     siblings.erase(siblings.begin() + from);
     siblings.insert(siblings.begin() + to, this);
+    TreeWatch::Report(*this);
     Lifecycle::ReportChildrenChanged(*m_Parent);
 }
 
@@ -200,6 +206,8 @@ Component& SceneObject::Attach(const Type& type) {
     component.m_Hooks = static_cast<uint8_t>(type.GetHooks());
     component.m_IsDoomed = m_IsDoomed;
     m_Components.push_back(&component);
+    TreeWatch::Report(*this);
+    TreeShape::Change();
     m_IsWatched |= component.Overrides(Hook::TransformChanged);
     if (&type == &RectTransform::StaticType())
         m_Rect = static_cast<RectTransform*>(&component);

@@ -3,6 +3,7 @@
 #include "engine/base/math/matrix.h"
 #include "engine/object/pool.h"
 #include "engine/scene/search.h"
+#include "engine/scene/tree_watch.h"
 
 #include <span>
 
@@ -101,6 +102,8 @@ public:
     Matrix4 GetLocalMatrix() const;
     void SetLocalPosition(Vector3 position) {
         m_LocalPosition = position;
+        if (m_Watcher != 0)
+            TreeWatch::Report(*this);
         // A move of a pose that nobody has read since the last one, as most frames make, is done.
         if (m_Rect || !m_WorldPoseIsStale)
             TakeNewLocalPosition();
@@ -165,6 +168,8 @@ private:
     bool m_IsActive = false;
     /// Set as references to it turn false, so that its own components need not ask the table.
     bool m_IsBuried = false;
+    /// Whose cache was last built from it; see `TreeWatch`.
+    mutable TreeWatch::Watcher m_Watcher = 0;
     Vector3 m_LocalPosition;
     RectTransform* m_Rect = nullptr;
     PoolVector<SceneObject*> m_Children;
@@ -194,6 +199,7 @@ private:
     friend class Scene;
     friend class Scenes;
     friend class TreeBuilder;
+    friend class TreeWatch;
 
     LUM_TYPE(SceneObject)
     LUM_POOLED

@@ -16,11 +16,13 @@ void SceneObject::TakeNewLocalPosition() {
 
 void SceneObject::SetLocalRotation(Quaternion rotation) {
     m_LocalRotation = rotation.Normalized();
+    TreeWatch::Report(*this);
     InvalidatePose();
 }
 
 void SceneObject::SetLocalScale(Vector3 scale) {
     m_LocalScale = scale;
+    TreeWatch::Report(*this);
     InvalidatePose();
 }
 

@@ -3,6 +3,8 @@
 #include "engine/object/describe.h"
 #include "engine/render/camera.h"
 #include "engine/runtime/application.h"
+#include "engine/scene/tree_shape.h"
+#include "engine/ui/canvas/canvas_contents.h"
 #include "engine/ui/canvas/canvas_painter.h"
 #include "engine/ui/canvas/canvas_stack.h"
 
@@ -54,7 +56,7 @@ void Stand(SceneObject& object, Vector3 position, Quaternion rotation, float wor
 
 }
 
-Canvas::Canvas() = default;
+Canvas::Canvas() : m_Kept(std::make_unique<KeptContents>()) {}
 Canvas::~Canvas() = default;
 
 Ref<Canvas> Canvas::AddInWorld(Ref<SceneObject> object) {
@@ -76,9 +78,17 @@ Ref<Canvas> Canvas::AddInWorld(Ref<SceneObject> object) {
     return canvas;
 }
 
+// Every fit and every hit test asks it of every canvas, far more often than the tree changes.
 Ref<Canvas> Canvas::GetOuterCanvas() const {
-    const Ref<SceneObject> parent = GetObject()->GetParent();
-    return parent ? parent->GetComponentInParent<Canvas>(Search::WithInactive) : Ref<Canvas>();
+    KeptContents& kept = *m_Kept;
+    const uint64_t shape = TreeShape::GetStamp();
+    if (kept.outerShape != shape) {
+        const Ref<SceneObject> parent = GetObject()->GetParent();
+        kept.outer =
+            parent ? parent->GetComponentInParent<Canvas>(Search::WithInactive) : Ref<Canvas>();
+        kept.outerShape = shape;
+    }
+    return kept.outer;
 }
 
 Ref<Canvas> Canvas::GetRootCanvas() const {
@@ -135,6 +145,22 @@ void Canvas::Fit() {
     const SceneObject& eye = *m_Camera->GetObject();
     Stand(*object, eye.GetPosition() + eye.GetForward() * m_PlaneDistance, eye.GetRotation(),
           m_Camera->GetViewSizeAt(m_PlaneDistance).y / rect.GetHeight());
+}
+
+// What the canvas itself and the one around it gathered depends on both.
+void Canvas::SetOverrideSorting(bool overrides) {
+    m_OverrideSorting = overrides;
+    TreeWatch::Report(*GetObject());
+}
+
+void Canvas::SetTakesPointer(bool takes) {
+    m_TakesPointer = takes;
+    TreeWatch::Report(*GetObject());
+}
+
+void Canvas::OnFieldsChanged() {
+    TreeWatch::Report(*GetObject());
+    Fit();
 }
 
 void Canvas::OnCreate() {

@@ -9,6 +9,7 @@ namespace Engine {
 
 class Camera;
 class CanvasPainter;
+class KeptContents;
 
 enum class CanvasMode {
     /// Over everything. Its world positions are screen pixels.
@@ -105,17 +106,17 @@ public:
     SortingLayer GetSortingLayer() const { return GetSortingCanvas()->m_SortingLayer; }
     void SetSortingLayer(SortingLayer layer) { m_SortingLayer = layer; }
     bool OverridesSorting() const { return m_OverrideSorting; }
-    void SetOverrideSorting(bool overrides) { m_OverrideSorting = overrides; }
+    void SetOverrideSorting(bool overrides);
 
     /// Off, the pointer passes through everything on it.
     bool TakesPointer() const { return m_TakesPointer; }
-    void SetTakesPointer(bool takes) { m_TakesPointer = takes; }
+    void SetTakesPointer(bool takes);
 
 private:
     void OnCreate() override;
     void OnEnable() override { Fit(); }
     void OnDestroy() override;
-    void OnFieldsChanged() override { Fit(); }
+    void OnFieldsChanged() override;
 
     template <class T>
     void SetAndFit(T& field, const T& value) {
@@ -138,6 +139,7 @@ private:
     bool m_TakesPointer = true;
 
     std::unique_ptr<CanvasPainter> m_Painter;
+    std::unique_ptr<KeptContents> m_Kept;
 
     friend class CanvasStack;
 

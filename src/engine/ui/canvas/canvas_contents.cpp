@@ -13,22 +13,38 @@ bool IsInline(const Canvas& canvas) {
 
 }
 
-CanvasContents::CanvasContents(const Canvas& canvas) {
-    const Ref<SceneObject> object = canvas.GetObject();
-    AddObject(*object, {.effect = CanvasGroup::GetEffectOn(object->GetParent()),
-                        .isReachable = canvas.TakesPointer()});
+CanvasContents::CanvasContents(const Canvas& canvas, TreeWatch::Watcher watcher)
+    : m_Watcher(watcher) {
+    AddObject(*canvas.GetObject(), {.isReachable = canvas.TakesPointer()});
+    ApplyGroups(canvas);
+}
+
+void CanvasContents::ApplyGroups(const Canvas& canvas) {
+    const CanvasGroup::Effect outside = CanvasGroup::GetEffectOn(canvas.GetObject()->GetParent());
+    std::vector<CanvasGroup::Effect> effects;
+    effects.reserve(m_Groups.size());
+    for (const Group& group : m_Groups)
+        effects.push_back(group.group->Apply(group.outer < 0 ? outside : effects[group.outer]));
+    for (Entry& entry : m_Entries) {
+        entry.effect = entry.group < 0 ? outside : effects[entry.group];
+        if (entry.isHidden)
+            entry.effect.alpha = 0;
+    }
 }
 
 void CanvasContents::AddObject(const SceneObject& object, Entry state) {
-    if (const auto* group = FindRunning<CanvasGroup>(object))
-        state.effect = group->Apply(state.effect);
+    if (m_Watcher != 0)
+        TreeWatch::Watch(object, m_Watcher);
+    if (const auto* group = FindRunning<CanvasGroup>(object)) {
+        m_Groups.push_back({group, state.group});
+        state.group = int32_t(m_Groups.size() - 1);
+    }
     state.graphic = FindRunning<Graphic>(object);
 
     const auto* mask = state.graphic ? FindRunning<Mask>(object) : nullptr;
     if (state.graphic) {
         m_Entries.push_back(state);
-        if (mask && !mask->ShowsGraphic())
-            m_Entries.back().effect.alpha = 0;
+        m_Entries.back().isHidden = mask && !mask->ShowsGraphic();
     }
     if (object.GetChildCount() == 0)
         return;
@@ -91,6 +107,22 @@ void CanvasContents::Narrow(Entry& state, const Rect& window) {
         m_Limits.push_back(isEmpty ? Nowhere : HalfPlane::LeftOf(corners[i], corners[(i + 1) % 4]));
     state.firstLimit = first;
     state.limitCount = static_cast<uint32_t>(m_Limits.size()) - first;
+}
+
+KeptContents::KeptContents() : m_Watcher(TreeWatch::Open()) {}
+
+KeptContents::~KeptContents() {
+    TreeWatch::Close(m_Watcher);
+}
+
+const CanvasContents& KeptContents::Get(const Canvas& canvas) {
+    if (!m_Contents || TreeWatch::IsStale(m_Watcher)) {
+        TreeWatch::MarkFresh(m_Watcher);
+        m_Contents.emplace(canvas, m_Watcher);
+    } else {
+        m_Contents->ApplyGroups(canvas);
+    }
+    return *m_Contents;
 }
 
 }

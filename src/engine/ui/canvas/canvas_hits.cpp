@@ -25,11 +25,11 @@ bool IsInside(std::span<const HalfPlane> limits, Vector2 point) {
 /// A canvas on the screen, and its contents once they are first needed.
 struct OnScreen {
     Ref<Canvas> canvas;
-    std::optional<CanvasContents> contents;
+    const CanvasContents* contents = nullptr;
 
     const CanvasContents& GetContents() {
         if (!contents)
-            contents.emplace(*canvas);
+            contents = &CanvasStack::GetContents(*canvas);
         return *contents;
     }
 };
@@ -39,7 +39,7 @@ std::vector<OnScreen> Gather() {
     Canvas::UpdateAll();
     std::vector<OnScreen> gathered;
     for (const Ref<Canvas>& canvas : CanvasStack::GetOnScreen())
-        gathered.push_back({canvas, std::nullopt});
+        gathered.push_back({canvas});
     return gathered;
 }
 

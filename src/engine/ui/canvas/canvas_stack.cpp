@@ -7,6 +7,7 @@
 #include "engine/render/rendering.h"
 #include "engine/runtime/application.h"
 #include "engine/runtime/frame_loop.h"
+#include "engine/ui/canvas/canvas_contents.h"
 #include "engine/ui/canvas/canvas_painter.h"
 
 namespace Engine {
@@ -133,6 +134,10 @@ CanvasPainter& CanvasStack::GetPainter(Canvas& canvas) {
     if (!canvas.m_Painter)
         canvas.m_Painter = std::make_unique<CanvasPainter>();
     return *canvas.m_Painter;
+}
+
+const CanvasContents& CanvasStack::GetContents(Canvas& canvas) {
+    return canvas.m_Kept->Get(canvas);
 }
 
 void CanvasStack::Paint(Canvas& canvas, const Matrix4& worldToClipSpace) {

@@ -4,6 +4,7 @@
 
 namespace Engine {
 
+class CanvasContents;
 class CanvasPainter;
 class DrawList;
 
@@ -17,6 +18,10 @@ public:
 
     /// Those that the player sees and that sort by themselves, back first.
     static std::vector<Ref<Canvas>> GetOnScreen();
+
+    /// What the canvas holds, kept while nothing that it was gathered from changes. Good only
+    /// while no game code runs.
+    static const CanvasContents& GetContents(Canvas& canvas);
 
     static void Collect(DrawList& list);
     static void DrawOverlays();

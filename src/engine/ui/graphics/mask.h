@@ -9,12 +9,13 @@ namespace Engine {
 /// nothing to draw, so prefer it to `Mask`.
 class RectMask final : public LayoutPart {
 public:
-    void SetPadding(const Insets& padding) { m_Padding = padding; }
+    void SetPadding(const Insets& padding);
     /// In the object's own space.
     Rect GetWindow() const;
 
 private:
     void OnEnable() override { RequireRect(); }
+    void OnFieldsChanged() override;
 
     Insets m_Padding;
 
@@ -26,11 +27,13 @@ private:
 class Mask final : public Behaviour {
 public:
     bool ShowsGraphic() const { return m_ShowsGraphic; }
-    void SetShowsGraphic(bool shows) { m_ShowsGraphic = shows; }
+    void SetShowsGraphic(bool shows);
     bool IsInverted() const { return m_Inverted; }
-    void SetInverted(bool inverted) { m_Inverted = inverted; }
+    void SetInverted(bool inverted);
 
 private:
+    void OnFieldsChanged() override;
+
     bool m_ShowsGraphic = true;
     bool m_Inverted = false;
 
