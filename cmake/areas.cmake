@@ -53,6 +53,24 @@ function(lumtree_units name out)
     set(${out} ${units} PARENT_SCOPE)
 endfunction()
 
+# Each folder of src/app/ is one program.
+function(lumtree_program name folder link)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/${folder}/*.cpp)
+    if(NOT sources)
+        return()
+    endif()
+    add_executable(${name} ${sources})
+    target_compile_options(${name} PRIVATE -O1)
+    target_precompile_headers(${name} REUSE_FROM precompiled_engine)
+    target_link_libraries(${name} PRIVATE ${LINK_${link}} ${ARGN})
+    add_dependencies(programs ${name})
+    if(NOT name STREQUAL lumtree-bake)
+        add_dependencies(${name} baked_meshes)
+    endif()
+endfunction()
+
+add_custom_target(programs)
+
 # lumtree_area(name folder optimisation [precompiled header's target])
 function(lumtree_area name folder optimisation)
     set(header precompiled_engine)
@@ -85,6 +103,12 @@ string(MD5 nav_baking_code "${nav_baking_code}")
 set_source_files_properties(${CMAKE_SOURCE_DIR}/src/engine/navigation/nav_mesh.cpp PROPERTIES
                             COMPILE_DEFINITIONS LUMTREE_NAV_BAKING_CODE="${nav_baking_code}")
 
+# The baking program needs only the engine. Made before the game's folders, it is linked as soon as
+# the engine is compiled, beside the game's sources, as the build starts what is ready in the order
+# that it was made.
+set(LINK_engine engine libraries)
+lumtree_program(lumtree-bake bake engine)
+
 set(GAME_AREAS engine services)
 foreach(area core ui backend network world avatar hub)
     lumtree_area(${area} src/${area} -O1)
@@ -98,7 +122,6 @@ add_library(client_archive STATIC
     $<TARGET_OBJECTS:engine> $<TARGET_OBJECTS:core> $<TARGET_OBJECTS:network>)
 
 # What a program or a test binary links, by how much of the house it needs.
-set(LINK_engine engine libraries)
 set(LINK_services services client_archive libraries)
 set(LINK_game ${GAME_AREAS} libraries)
 

@@ -1,32 +1,18 @@
-# Each folder of src/app/ is one program.
-
-function(lumtree_program name folder link)
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/${folder}/*.cpp)
-    if(NOT sources)
-        return()
-    endif()
-    add_executable(${name} ${sources})
-    target_compile_options(${name} PRIVATE -O1)
-    target_precompile_headers(${name} REUSE_FROM precompiled_engine)
-    target_link_libraries(${name} PRIVATE ${LINK_${link}} ${ARGN})
-    add_dependencies(programs ${name})
-    if(NOT name STREQUAL lumtree-bake)
-        add_dependencies(${name} baked_meshes)
-    endif()
-endfunction()
-
-add_custom_target(programs)
+# The programs of src/app/, one for each folder. The baking program is made in cmake/areas.cmake.
 
 # Start-up code that the game and the driver share.
 lumtree_area(launch src/app/launch -O1)
 
 # The meshes of the content's recipes, and the parsed nodes of every content file, made ahead of
 # time. Whatever loads content finds them beside the generated content, makes a mesh whose recipe
-# has none, and parses a file that has changed since, as it loads.
-lumtree_program(lumtree-bake bake engine)
-add_custom_target(baked_meshes
-    COMMAND lumtree-bake ${CMAKE_BINARY_DIR}/generated/meshes ${CMAKE_BINARY_DIR}/generated/nodes
-    COMMENT "Baking meshes")
+# has none, and parses a file that has changed since, as it loads. The baking program bakes them
+# as soon as it is linked, while the game's sources compile; a build bakes again what content has
+# changed since, which takes a moment when nothing has.
+set(bake_command
+    lumtree-bake ${CMAKE_BINARY_DIR}/generated/meshes ${CMAKE_BINARY_DIR}/generated/nodes)
+add_dependencies(lumtree-bake generated_content)
+add_custom_command(TARGET lumtree-bake POST_BUILD COMMAND ${bake_command})
+add_custom_target(baked_meshes COMMAND ${bake_command} COMMENT "Baking meshes")
 add_dependencies(baked_meshes generated_content)
 
 lumtree_program(lumtree game game launch)
