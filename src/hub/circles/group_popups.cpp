@@ -12,13 +12,14 @@
 #include "hub/circles/groups_screen.h"
 #include "hub/profile/summer_reading_manager.h"
 #include "hub/progress/trophies/trophy_progress.h"
+#include "ui/dialogs/vyx_dialog.h"
 
 LUM_DESCRIBE(Hub::Play_Groups_CreateGroupPopup, Engine::Behaviour,
              Fields(m_CreatePanel, m_ConfirmPanel, m_GroupNameField, m_GroupDescriptionField,
                     m_NextButton, m_GroupCategoryDropdown, m_GroupVisibilityDropdown,
                     m_GroupNameText, m_GroupDescriptionText, m_GroupCategoryText,
                     m_GroupVisibilityText, m_GroupCreatedTitle, m_GroupCreatedDescription),
-             Methods(Show, Confirm, Submit))
+             Methods(Show, Confirm, Submit, Close))
 LUM_DESCRIBE(Hub::Play_Groups_GroupSettingsPopup, Engine::Behaviour,
              Fields(m_VisibilityParent, m_VisibilityDropdown, m_InvitesToggle,
                     m_SummerReadingToggle, m_DeleteGroupButton, m_LeaderOnlyNote),
@@ -78,6 +79,15 @@ void Play_Groups_CreateGroupPopup::Confirm() {
     m_GroupVisibilityText->SetText(EnumName(m_GroupVisibilityDropdown.GetValue()));
     m_CreatePanel->SetActive(false);
     m_ConfirmPanel->SetActive(true);
+}
+
+void Play_Groups_CreateGroupPopup::Close() {
+    if (Strings::IsBlank(m_GroupNameField->GetText()) &&
+        Strings::IsBlank(m_GroupDescriptionField->GetText()))
+        return GetObject()->SetActive(false);
+    // The later answer, which Escape gives, keeps what was written.
+    vyxDialog::DisplayDialog("Stop making your circle?", "What you wrote will be lost.", "Leave",
+                             {this, [this] { GetObject()->SetActive(false); }}, "Keep writing", {});
 }
 
 void Play_Groups_CreateGroupPopup::Submit() {

@@ -21,6 +21,8 @@ public:
     void Show();
     void Confirm();
     void Submit();
+    /// With words written, asks first whether to leave them; they are lost once it closes.
+    void Close();
 
 private:
     /// Next can be pressed once the circle has a name and words about it.

@@ -242,3 +242,27 @@ def test_next_waits_for_a_name_and_words_about_the_circle(stage):
     pip.wait_until(lambda: pip.control("Next").enabled, "Next to be ready")
     pip.tap("Next")
     pip.wait_for_text("We look for owls at night.")
+
+
+def test_a_new_circle_being_written_is_not_lost_to_escape(stage):
+    pip = island.member(stage, "bluefox1")
+    open_circles(pip)
+    pip.tap("New Circle")
+    pip.wait_for("Circle name")
+    pip.key("Escape")
+    pip.wait_until(lambda: not pip.can_tap("Circle name"), "the empty circle to close")
+
+    pip.tap("New Circle")
+    pip.fill("Circle name", "Owl Watchers")
+    pip.key("Escape")
+    pip.wait_for_text("What you wrote will be lost.")
+    pip.wait_until_still("the question")
+    pip.check_layout()
+    # Escape again keeps the words.
+    pip.key("Escape")
+    pip.wait_for_no_text("What you wrote will be lost.")
+    assert pip.control("Circle name").value == "Owl Watchers"
+    pip.wait_until_still("the question to go")
+    pip.tap("Create Popup/Window/Close")
+    pip.tap("Leave")
+    pip.wait_until(lambda: not pip.can_tap("Circle name"), "the circle to close")
