@@ -39,6 +39,21 @@ float GetScale(CanvasScaling scaling, Vector2 pixels, Vector2 reference) {
     return 1;
 }
 
+// Each object's first group counts while it is enabled. Asked for every graphic that is looked
+// at, so the walk reads the objects' own lists rather than searching them.
+CanvasGroup::Effect GetEffectOnObject(const SceneObject* object) {
+    if (!object)
+        return {};
+    const CanvasGroup::Effect outer = GetEffectOnObject(object->GetParent().Get());
+    const auto components = object->ComponentsInPlace();
+    const auto found = std::ranges::find_if(components, [](const Component* component) {
+        return component->GetType().IsA(CanvasGroup::StaticType());
+    });
+    if (found == components.end() || !(*found)->IsEnabled())
+        return outer;
+    return static_cast<const CanvasGroup*>(*found)->Apply(outer);
+}
+
 /// Leaves a pose that is right already alone, as writing one is heard by the whole tree.
 void Stand(SceneObject& object, Vector3 position, Quaternion rotation, float worldScale) {
     Vector3 scale = Vector3::One * worldScale;
@@ -180,11 +195,7 @@ CanvasGroup::Effect CanvasGroup::Apply(const Effect& outer) const {
 }
 
 CanvasGroup::Effect CanvasGroup::GetEffectOn(Ref<SceneObject> object) {
-    if (!object)
-        return {};
-    const Effect outer = GetEffectOn(object->GetParent());
-    const Ref<CanvasGroup> group = object->GetComponent<CanvasGroup>();
-    return group && group->IsEnabled() ? group->Apply(outer) : outer;
+    return GetEffectOnObject(object.Get());
 }
 
 }
