@@ -89,6 +89,15 @@ def test_a_member_opens_a_post_follows_its_link_and_comments(stage):
     close_post(player)
 
 
+def test_a_post_under_the_pointer_stays_inside_the_list(stage):
+    player = member_in_newsfeed(stage)
+    for size in ("1024x768", "2560x1080", "1280x720"):
+        player.ask("resize", size)
+        player.move("Welcome to Lumtree!")
+        player.wait(1)
+        player.check_layout()
+
+
 def test_escape_closes_an_open_post_before_the_feed(stage):
     player = member_in_newsfeed(stage)
     open_post(player, "Welcome to Lumtree!")
