@@ -88,8 +88,12 @@ TEST_F(EventsTest, SoundsAreChosenByWeightAndLeaveNothingBehind) {
 m_Entries:
   - {Weight: 1, Event: {class: Ui.SimpleAudioEvent, m_clips: sounds/pop, m_dontDestroyUntilFinished: true}}
   - {Weight: 3, Event: {class: Ui.SimpleAudioEvent, m_clips: sounds/coin}})");
+    Random::Seed(21);
+    const float unheard = Random::Value();
+    Random::Seed(21);
     for (int i = 0; i < 400; ++i)
         Assets::Load<AudioEvent>("chime")->FireEvent({});
+    EXPECT_EQ(Random::Value(), unheard);
     const auto playsCoin = [](Ref<AudioSource> source) {
         return source->IsPlaying() && source->GetClip()->GetName() == "coin";
     };

@@ -149,6 +149,9 @@ private:
     Ref<SceneObject> m_SourceHolder;
     std::vector<EmitterPointer> m_Emitters;
     int m_IDCounter = 0;
+    /// Which clip, pitch, pan, delay and play count a sound gets: apart from the game's chance, so
+    /// that whether a sound played moves none of the game's later draws.
+    RandomGenerator m_Chance{0};
     bool m_isMusicDisabled = false;
     /// By `SoundMixerGroup`; empty without a main mixer.
     std::vector<AudioGroup> m_MixerGroups;

@@ -5,18 +5,25 @@
 
 namespace Hub {
 
-/// One sound, with a clip, pitch, pan, delay and play count that are drawn anew at each start.
+/// One sound, with a clip, pitch, pan, delay and play count that are drawn anew at each start,
+/// from the chance that the caller keeps for sounds so that they move none of the game's draws.
 /// The address of a plain sound ("sounds/coin") serves as a definition of that sound as an effect.
 class SoundDefinition : public DataAsset {
 public:
     enum class SoundMixerGroup { MUSIC, SFX, MENU, AUDIOBOOK, _COUNT };
 
     /// None when there are no clips.
-    Ref<AudioClip> GetClip() const;
-    float GetPitch() const { return std::exp2(Random::Range(m_PitchMin, m_PitchMax)); }
-    float GetStereoPan() const { return Random::Range(m_PanMin, m_PanMax); }
-    float GetDelay() const { return Random::Range(m_DelayMin, m_DelayMax); }
-    int GetNumRepeats() const;
+    Ref<AudioClip> GetClip(RandomGenerator& chance) const;
+    float GetPitch(RandomGenerator& chance) const {
+        return std::exp2(Between(m_PitchMin, m_PitchMax, chance));
+    }
+    float GetStereoPan(RandomGenerator& chance) const {
+        return Between(m_PanMin, m_PanMax, chance);
+    }
+    float GetDelay(RandomGenerator& chance) const {
+        return Between(m_DelayMin, m_DelayMax, chance);
+    }
+    int GetNumRepeats(RandomGenerator& chance) const;
 
     void SetToMusicValues();
     void SetToAudioBookValues();
@@ -43,6 +50,9 @@ public:
     SoundMixerGroup m_MixerGroup = SoundMixerGroup::MUSIC;
 
 private:
+    static float Between(float min, float max, RandomGenerator& chance) {
+        return std::lerp(min, max, float(chance.NextDouble()));
+    }
     void Read(const Node& node, Reader& reader) override;
 
     LUM_TYPE(SoundDefinition)

@@ -44,6 +44,12 @@ void AudioEvent::Play(Ref<AudioSource> a_source) {
         DestroyWhenSilent(m_hiddenAudioSource));
 }
 
+RandomGenerator& AudioEvent::Chance() {
+    if (!m_chance)
+        m_chance = Random::Stream(fmt::format("Sounds {}", GetAddress()));
+    return *m_chance;
+}
+
 void AudioEvent::OnDisable() {
     if (m_hiddenAudioSource)
         DestroyNow(m_hiddenAudioSource->GetObject());
@@ -52,10 +58,12 @@ void AudioEvent::OnDisable() {
 void SimpleAudioEvent::PlayAudioWith(Ref<AudioSource> a_source) {
     if (m_clips.empty())
         return;
-    const Ref<AudioClip> clip = m_clips[Random::Range(0, int(m_clips.size()))];
+    RandomGenerator& chance = Chance();
+    const Ref<AudioClip> clip = m_clips[chance.Next(int(m_clips.size()))];
     a_source->SetClip(clip);
-    a_source->SetVolume(Random::Range(m_volume.minValue, m_volume.maxValue));
-    a_source->SetPitch(Random::Range(m_pitch.minValue, m_pitch.maxValue));
+    a_source->SetVolume(
+        std::lerp(m_volume.minValue, m_volume.maxValue, float(chance.NextDouble())));
+    a_source->SetPitch(std::lerp(m_pitch.minValue, m_pitch.maxValue, float(chance.NextDouble())));
     a_source->Play();
     if (!m_dontDestroyUntilFinished)
         return;
@@ -69,7 +77,7 @@ void CompositeAudioEvent::PlayAudioWith(Ref<AudioSource> a_source) {
     float total = 0;
     for (const CompositeEntry& entry : m_Entries)
         total += entry.Weight;
-    float roll = Random::Range(0.0f, total);
+    float roll = total * float(Chance().NextDouble());
     for (const CompositeEntry& entry : m_Entries) {
         if (roll <= entry.Weight)
             return entry.Event->Play(a_source);

@@ -37,11 +37,15 @@ public:
 
 protected:
     virtual void PlayAudioWith(Ref<AudioSource> a_source) = 0;
+    /// The event's own chance, apart from the game's, so that whether it played moves none of the
+    /// game's later draws.
+    RandomGenerator& Chance();
 
 private:
     void OnDisable() override;
 
     Ref<AudioSource> m_hiddenAudioSource;
+    std::optional<RandomGenerator> m_chance;
 
     LUM_TYPE(AudioEvent)
 };

@@ -3,6 +3,8 @@
 #include "hub/audio/sound_components.h"
 #include "support/engine_test.h"
 
+#include <set>
+
 using Hub::AudioManager;
 using Hub::MusicDefinition;
 using Hub::SoundDefinition;
@@ -84,6 +86,25 @@ TEST_F(HubAudio, AnEmitterOutlivesTheObjectThatItWasAttachedTo) {
     RunFrames();
     EXPECT_FALSE(handle.Emitter->IsPlaying);
     EXPECT_TRUE(manager->PlaySound(Sound()).Emitter->Source->IsPlaying());
+}
+
+TEST_F(HubAudio, ASoundsDrawsMoveNoneOfTheGamesDraws) {
+    const Ref<AudioManager> manager = LoadManager();
+    const Ref<SoundDefinition> varied =
+        Sound("m_PitchMin: -1, m_PitchMax: 1, m_PanMin: -1, m_PanMax: 1, m_RepeatMax: 4, "
+              "m_DelayMax: 0.01");
+    Random::Seed(21);
+    const float unheard = Random::Value();
+    Random::Seed(21);
+    std::set<float> pitches;
+    for (int i = 0; i < 3; ++i)
+        pitches.insert(manager->PlaySound(varied).Emitter->Source->GetPitch());
+    EXPECT_EQ(Random::Value(), unheard);
+    EXPECT_EQ(pitches.size(), 3u);
+    for (const float pitch : pitches) {
+        EXPECT_GE(pitch, 0.5f);
+        EXPECT_LE(pitch, 2.0f);
+    }
 }
 
 TEST_F(HubAudio, TheMusicIsTheSettingTimesTheLowestDucking) {
