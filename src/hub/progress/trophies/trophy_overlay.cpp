@@ -76,6 +76,11 @@ bool MustStayClear(const ShownGraphic& shown) {
            !IsLarge(shown.screenRect);
 }
 
+/// Whether a canvas is drawn after one of this layer and order, over it.
+bool IsDrawnInFront(const Canvas& canvas, SortingLayer layer, int order) {
+    return std::pair(canvas.GetSortingLayer(), canvas.GetSortingOrder()) > std::pair(layer, order);
+}
+
 }
 
 void Play_TrophyOverlay::Initialise() {
@@ -147,9 +152,11 @@ bool Play_TrophyOverlay::IsFree() const {
         const Ref<Canvas> canvas = shown.graphic->GetCanvas();
         if (!canvas || canvas->GetMode() == CanvasMode::World || canvas->GetRootCanvas() == own)
             continue;
-        // A popup's backdrop puts what lies behind it out of play.
+        // A popup's backdrop puts what lies behind it out of play; one drawn in front of the
+        // banner, at the order it shows at, as a dialog's is, would dim it wherever it stood.
         if (IsVeil(shown, banner))
-            free = true;
+            free =
+                !(m_Canvas && IsDrawnInFront(*canvas, m_Canvas->GetSortingLayer(), m_SortingOrder));
         else if (const Rect both = banner.Intersection(shown.screenRect);
                  both.width > 0 && both.height > 0 && MustStayClear(shown))
             free = false;
