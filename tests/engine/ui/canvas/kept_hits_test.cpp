@@ -147,3 +147,37 @@ TEST_F(KeptHits, WhatIsShownFollowsGroupsAndMasksBetweenTwoLooks) {
     mask->SetShowsGraphic(false);
     EXPECT_EQ(Shown(), "ABCQ");
 }
+
+// Changes to what was already there when the canvases last gathered, one after another.
+TEST_F(KeptHits, ChangesToWhatWasGatheredShowAtTheNextHitTest) {
+    const auto group = Get("P")->AddComponent<CanvasGroup>();
+    EXPECT_EQ(HitsAt(Centre), "QDCBA");
+    group->SetTakesPointer(false);
+    EXPECT_EQ(HitsAt(Centre), "QDA");
+    group->SetTakesPointer(true);
+    EXPECT_EQ(HitsAt(Centre), "QDCBA");
+    group->SetEnabled(false);
+    EXPECT_EQ(HitsAt(Centre), "QDCBA");
+
+    // An inner canvas that sorts by itself, then is drawn with the one around it again, and then
+    // sorts by itself once more, its objects having changed while the outer canvas held them.
+    const auto inner = Get("P")->AddComponent<Canvas>();
+    inner->SetOverrideSorting(true);
+    inner->SetSortingOrder(5);
+    EXPECT_EQ(HitsAt(Centre), "CBQDA");
+    inner->SetOverrideSorting(false);
+    EXPECT_EQ(HitsAt(Centre), "QDCBA");
+    Get("C")->SetActive(false);
+    EXPECT_EQ(HitsAt(Centre), "QDBA");
+    inner->SetOverrideSorting(true);
+    EXPECT_EQ(HitsAt(Centre), "BQDA");
+    Get("C")->SetActive(true);
+    EXPECT_EQ(HitsAt(Centre), "CBQDA");
+
+    // An object taken from one canvas to another.
+    Get("D")->SetParent(Get("Q"));
+    EXPECT_EQ(HitsAt(Centre), "CBDQA");
+    Destroy(Get<Canvas>("Q"));
+    RunFrames();
+    EXPECT_EQ(HitsAt(Centre), "CBA");
+}
