@@ -11,6 +11,7 @@
 #include "minigames/framework/util/transform_extensions.h"
 #include "minigames/host/story/story_manager.h"
 #include "minigames/host/story/views/story_background_frame.h"
+#include "minigames/host/story/views/story_messages_list.h"
 #include "minigames/job_board/board_motions.h"
 #include "minigames/job_board/game_manager.h"
 #include "minigames/job_board/hud.h"
@@ -22,7 +23,8 @@
 #include "minigames/job_board/side_panel.h"
 
 LUM_DESCRIBE(Tullova::BabysitterHeroesEventResolver, Dudu::BrandStoryEventResolver,
-             Fields(PointerDragAnimationTemplate, PointerPressAnimationTemplate),
+             Fields(PointerDragAnimationTemplate, PointerPressAnimationTemplate,
+                    BesideBoardMessageTemplate, topMessageDepth),
              Watched(selectedJobItem))
 
 namespace Tullova {
@@ -128,6 +130,32 @@ void BabysitterHeroesEventResolver::Startup() {
 void BabysitterHeroesEventResolver::SetCharacterAlignment(const EventData& eventData) {
     SetSpeakingSide(eventData,
                     {StoryCharacterType::JOVETTE_ARNDELL, StoryCharacterType::TAVINA_MERLOWE});
+    if (!storyManager->messagesList)
+        return;
+    if (const auto place =
+            storyManager->messagesList->GetAnchor(Decisions::Story::StoryCharacterSpeakSide::LEFT))
+        place->CharacterMessageTemplate =
+            HasRoomAboveCards() ? Ref<Template>() : BesideBoardMessageTemplate;
+}
+
+bool BabysitterHeroesEventResolver::HasRoomAboveCards() const {
+    const Ref<JobsBook> book = ResolverBook();
+    const auto place =
+        storyManager->messagesList->GetAnchor(Decisions::Story::StoryCharacterSpeakSide::LEFT);
+    if (!book || !book->jobsList || !place)
+        return true;
+    // The column is centred on the list and grown with the board, as its layout places it; the
+    // slots' own places may still be moving in.
+    const Ref<JobItemList> list = book->jobsList;
+    const Rect area = list->GetRect()->GetLocalRect();
+    const int slots = std::max(int(list->JobSlots().size()), 1);
+    const float height = (list->itemHeight + list->itemPadding) * float(slots) - list->itemPadding;
+    const float top = area.Center().y + list->ColumnScale(area.Size(), slots) * height / 2;
+    const Rect column =
+        ScreenPoints::GetScreenRect(list->GetObject(), {area.x, top, area.width, 0});
+    const Rect lowest =
+        ScreenPoints::GetScreenRect(place->GetObject(), {0, -topMessageDepth, 0, 0});
+    return lowest.y >= column.y;
 }
 
 void BabysitterHeroesEventResolver::SetGameInteractionEnabled(bool value) {

@@ -71,9 +71,17 @@ public:
 
     Ref<Template> PointerDragAnimationTemplate;
     Ref<Template> PointerPressAnimationTemplate;
+    /// The speakers' messages stand over the board's top band, where the job cards leave it room
+    /// for a bubble that reaches `topMessageDepth` below the speakers' place; on a board whose
+    /// cards have grown to fill its height they take this template, which stands the bubble under
+    /// the speaker, beside the cards.
+    Ref<Template> BesideBoardMessageTemplate;
+    float topMessageDepth = 170;
     Ref<JobItem> selectedJobItem;
 
     void Startup() override;
+    /// Whether the board's top band, above its column of job cards, holds the speakers' messages.
+    bool HasRoomAboveCards() const;
 
     /// A started drag hand from one object to another; the angles are in degrees.
     Ref<Dudu::PointerDragAnimation> CreateDragAnimation(Ref<SceneObject> from, Ref<SceneObject> to,

@@ -94,9 +94,29 @@ def press_through_new_family(player):
                       "the card to settle")
 
 
+def _overlap(a, b):
+    return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
+
+
+def check_cards_in_sight(player):
+    """While the sitters talk, their bubbles and names cover no word of the job cards: a word that
+    something hides within a bubble's padding of the sitters' words is hidden by them."""
+    width, height = (int(n) for n in player.options["size"].split("x"))
+    pad = 60 * min(width / 1280, height / 720)
+    texts = player.look().texts
+    spoken = [[x - pad, y - pad, w + 2 * pad, h + 2 * pad] for x, y, w, h in
+              (text.rect for text in texts if "/Messages/" in text.path)]
+    hidden = [text.text for text in texts if "/Jobs List/" in text.path
+              and ("/Messages/" in str(text.partlyCovered)
+                   or (text.covered and any(_overlap(text.rect, area) for area in spoken)))]
+    assert not hidden, f"the story covers the cards' words {hidden}"
+
+
 def play_a_moment(player, may_act=lambda: True):
-    """Reads on while the story talks; else staffs the waiting cards and taps the running ones."""
+    """Reads on while the story talks, the cards left in sight; else staffs the waiting cards and
+    taps the running ones."""
     if story_talks(player):
+        check_cards_in_sight(player)
         player.key("Space")
         player.wait(0.3)
         return

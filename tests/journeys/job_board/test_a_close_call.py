@@ -1,5 +1,9 @@
 """A card that is about to run out: the sitters tell the child to hurry, and when the child staffs
-it in time their story ends there and the card asks to be tapped to finish sooner."""
+it in time their story ends there and the card asks to be tapped to finish sooner. Their words
+leave the flashing card in sight on the squarest screen and on the widest, where the cards fill
+the board's height and the sitters speak from beside them."""
+
+import pytest
 
 from lumtree import minigames
 
@@ -17,8 +21,9 @@ def story_waits(player):
     return minigames.is_story_playing(player) and player.get(minigames.STORY, "lockCount") > 0
 
 
-def test_a_card_staffed_as_it_runs_out_ends_the_story_and_asks_for_taps(stage):
-    player = board.first_visit_through_tutorial(stage)
+@pytest.mark.parametrize("size", minigames.SIZES, ids=minigames.SIZE_IDS)
+def test_a_card_staffed_as_it_runs_out_ends_the_story_and_asks_for_taps(stage, size):
+    player = board.first_visit_through_tutorial(stage, size=size)
     player.wait_until(lambda: board.session(player)["isStarted"], "the first day")
 
     # The child leaves the first cards waiting and reads on until the sitters wait for the
@@ -27,6 +32,7 @@ def test_a_card_staffed_as_it_runs_out_ends_the_story_and_asks_for_taps(stage):
         if story_waits(player) and expiring_cards(player):
             break
         if board.story_talks(player):
+            board.check_cards_in_sight(player)
             player.key("Space")
         player.wait(0.3)
     else:

@@ -6,7 +6,7 @@
 #include "minigames/host/story/views/story_template_manager.h"
 
 LUM_DESCRIBE(Decisions::Story::DialogueMessageAlignmentPosition, Engine::Behaviour,
-             Fields(speakingSide, horizAlign, faceDirection, rises))
+             Fields(speakingSide, horizAlign, faceDirection, rises, CharacterMessageTemplate))
 LUM_DESCRIBE(Decisions::Story::StoryMessagesList, Engine::Behaviour)
 
 namespace Decisions::Story {
@@ -26,7 +26,8 @@ Ref<DialogueMessage> StoryMessagesList::ShowDialogue(int format, const StoryNode
                                                      StoryCharacterSpeakSide speakingSide,
                                                      float startDelay) {
     const bool followsItsKind = currentMessage && !m_IsReplacing && messageFormat == format &&
-                                messageType == StoryMessageActionType::DIALOGUE;
+                                messageType == StoryMessageActionType::DIALOGUE &&
+                                m_MessageTemplate == DialogueTemplateOf(line, format, speakingSide);
     messageType = StoryMessageActionType::DIALOGUE;
     messageFormat = format;
     if (!followsItsKind) {
@@ -60,13 +61,21 @@ void StoryMessagesList::ReplaceWithDialogue(int format, const StoryNodeDialogueD
     currentMessage->AnimateOut(0, {this, replace});
 }
 
+Ref<Template> StoryMessagesList::DialogueTemplateOf(const StoryNodeDialogueData& line, int format,
+                                                    StoryCharacterSpeakSide speakingSide) const {
+    if (StoryUtil::IsNarrator(line.CharacterType()))
+        return StoryTemplateManager::Of(*this)->GetDialogueMessageTemplate(
+            StoryMessagePresenterType::NARRATOR, format);
+    if (const auto anchor = GetAnchor(speakingSide); anchor && anchor->CharacterMessageTemplate)
+        return anchor->CharacterMessageTemplate;
+    return StoryTemplateManager::Of(*this)->GetDialogueMessageTemplate(
+        StoryMessagePresenterType::CHARACTER, format);
+}
+
 void StoryMessagesList::CreateDialogue(int format, const StoryNodeDialogueData& line,
                                        StoryCharacterSpeakSide speakingSide, float startDelay) {
-    const auto presenter = StoryUtil::IsNarrator(line.CharacterType())
-                               ? StoryMessagePresenterType::NARRATOR
-                               : StoryMessagePresenterType::CHARACTER;
-    const Ref<Template> original =
-        StoryTemplateManager::Of(*this)->GetDialogueMessageTemplate(presenter, format);
+    const Ref<Template> original = DialogueTemplateOf(line, format, speakingSide);
+    m_MessageTemplate = original;
     if (const Ref<DialogueMessage> message = CreateMessage(original, format, line, speakingSide)) {
         message->SetData(line);
         Introduce(message, speakingSide, startDelay);

@@ -15,6 +15,9 @@ public:
     /// Its messages stand on it and grow upward, as at the foot of the screen, where otherwise they
     /// hang from it.
     bool rises = false;
+    /// Where set, the characters' lines here take this template in place of the story's, so that
+    /// a game can lay its speaker out otherwise where its screen leaves other room.
+    Ref<Template> CharacterMessageTemplate;
 
     Vector2 GetAnchoredPosition() const { return GetRect()->GetAnchoredPosition(); }
     void SetAnchoredPosition(Vector2 position) { GetRect()->SetAnchoredPosition(position); }
@@ -53,6 +56,8 @@ private:
     void OnCreate() override;
 
     bool ContinuesCurrentMessage(const StoryNodeDialogueData& line) const;
+    Ref<Template> DialogueTemplateOf(const StoryNodeDialogueData& line, int format,
+                                     StoryCharacterSpeakSide speakingSide) const;
     void ReplaceWithDialogue(int format, const StoryNodeDialogueData& line,
                              StoryCharacterSpeakSide speakingSide, float startDelay);
     void CreateDialogue(int format, const StoryNodeDialogueData& line,
@@ -68,6 +73,7 @@ private:
     Ref<DialogueMessage> currentMessage;
     StoryMessageActionType messageType = StoryMessageActionType::NONE;
     int messageFormat = -1;
+    Ref<Template> m_MessageTemplate;
     std::vector<Ref<DialogueMessageAlignmentPosition>> alignmentPositions;
     /// The current message is leaving to make way for another speaker's.
     bool m_IsReplacing = false;
