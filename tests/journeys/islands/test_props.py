@@ -43,7 +43,6 @@ def test_a_second_member_sees_a_portal_a_seat_and_the_catapult_used(stage):
     island.walk_to(fox, (-10, 0, 12))
 
 
-CLUE_HUNT = "Clue Hunt Portal"
 # Half the width and half the height of the box of a portal's name, in metres.
 PORTAL_NAME = (1.45, 0.28)
 # Metres: from nearer than this a child taps a prop that is in sight, as `island.use` does.
@@ -73,14 +72,15 @@ def what_hides_name(player, portal, on_screen=False):
     return hiders
 
 
+@pytest.mark.parametrize("portal", ["Clue Hunt Portal", "Grimbo's Catch Portal"])
 @pytest.mark.parametrize("size", [(1024, 768), (1280, 720), (2560, 1080)])
-def test_a_child_who_walks_up_to_the_clue_hunt_portal_sees_its_whole_name(stage, size):
+def test_a_child_who_walks_up_to_a_portal_sees_its_whole_name(stage, portal, size):
     guest = island.guest(stage, size=size)
     hiders = set()
-    island.use(guest, CLUE_HUNT, look=lambda: hiders.update(what_hides_name(guest, CLUE_HUNT)))
+    island.use(guest, portal, look=lambda: hiders.update(what_hides_name(guest, portal)))
     guest.tap("No")
     guest.wait_until(lambda: not guest.objects("Dialog (OPEN)"), "the question to close")
-    hiders |= what_hides_name(guest, CLUE_HUNT, on_screen=True)
+    hiders |= what_hides_name(guest, portal, on_screen=True)
     assert not hiders, f"the portal's name is hidden by {sorted(hiders)}"
 
 
