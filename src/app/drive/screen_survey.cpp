@@ -111,9 +111,9 @@ std::vector<Rect> GetLetterRects(const Text& text) {
     return rects;
 }
 
-bool Meets(const Rect& a, const Rect& b) {
+bool Touches(const Rect& a, const Rect& b) {
     const Rect both = a.Intersection(b);
-    return both.width > SlackPixels && both.height > SlackPixels;
+    return both.width > 0 && both.height > 0;
 }
 
 /// The part of a sprite that its pixels really fill, as shares of its size.
@@ -184,37 +184,112 @@ Ref<Graphic> FindVeil(const Rect& ink, std::span<const ShownGraphic> inFront) {
     return found == inFront.end() ? nullptr : found->graphic;
 }
 
-/// What drawn later hides some of a text's letters, yet not all of the text: a box, the filled
-/// part of a picture, or another text. The world's canvases are drawn before the screen's.
-Ref<Graphic> FindPartCover(const ShownGraphic& shownText, const Rect& ink,
-                           std::span<const ShownGraphic> inFront) {
+/// Whether the part of an area that some of the rects cover, or with `covered` false the part that
+/// they all leave open, holds a patch wider and taller than the slack. The rects are judged
+/// together, as the eye sees them: two slivers side by side hide as much as one cover of both, and
+/// where they overlap each other, that part counts once.
+bool HoldsPatch(const Rect& area, std::span<const Rect> rects, bool covered) {
+    std::vector<float> xs{area.x, area.XMax()};
+    std::vector<float> ys{area.y, area.YMax()};
+    std::vector<Rect> inside;
+    for (const Rect& rect : rects) {
+        const Rect part = rect.Intersection(area);
+        if (part.width <= 0 || part.height <= 0)
+            continue;
+        inside.push_back(part);
+        xs.insert(xs.end(), {part.x, part.XMax()});
+        ys.insert(ys.end(), {part.y, part.YMax()});
+    }
+    for (std::vector<float>* edges : {&xs, &ys}) {
+        std::ranges::sort(*edges);
+        edges->erase(std::ranges::unique(*edges).begin(), edges->end());
+    }
+    if (xs.size() < 2 || ys.size() < 2)
+        return false;
+    // Between the edges, each cell is either under a rect or clear of all of them.
+    const size_t columns = xs.size() - 1, rows = ys.size() - 1;
+    std::vector<bool> wanted(columns * rows);
+    for (size_t column = 0; column < columns; ++column) {
+        for (size_t row = 0; row < rows; ++row) {
+            const Vector2 middle((xs[column] + xs[column + 1]) / 2, (ys[row] + ys[row + 1]) / 2);
+            wanted[column * rows + row] = std::ranges::any_of(inside, [middle](const Rect& r) {
+                                              return r.Contains(middle);
+                                          }) == covered;
+        }
+    }
+    // A patch is a block of wanted cells; every span of columns is tried with its runs of rows.
+    for (size_t first = 0; first < columns; ++first) {
+        std::vector<bool> run(rows, true);
+        for (size_t last = first; last < columns; ++last) {
+            for (size_t row = 0; row < rows; ++row)
+                run[row] = run[row] && wanted[last * rows + row];
+            if (xs[last + 1] - xs[first] <= SlackPixels)
+                continue;
+            std::optional<float> start;
+            for (size_t row = 0; row < rows; ++row) {
+                if (!run[row]) {
+                    start.reset();
+                    continue;
+                }
+                start = start.value_or(ys[row]);
+                if (ys[row + 1] - *start > SlackPixels)
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
+/// What drawn later hides some of a text's letters, yet not all of the text: boxes, the filled
+/// parts of pictures, and other texts, taken together. The world's canvases are drawn before the
+/// screen's. Empty when they leave the letters to be read.
+std::vector<Ref<Graphic>> FindPartCovers(const ShownGraphic& shownText, const Rect& ink,
+                                         std::span<const ShownGraphic> inFront) {
+    if (FindVeil(ink, inFront))
+        return {};
     std::vector<Rect> letters = GetLetterRects(*shownText.graphic.As<Text>());
     // What a mask cuts away is not there to be covered.
     for (Rect& line : letters)
         line = line.Intersection(shownText.screenRect);
-    const auto hides = [&letters](const Rect& over) {
-        return std::ranges::any_of(letters,
-                                   [&over](const Rect& line) { return Meets(line, over); });
-    };
-    if (FindVeil(ink, inFront))
-        return nullptr;
-    const auto found = std::ranges::find_if(inFront, [&](const ShownGraphic& shown) {
+    std::vector<std::pair<Ref<Graphic>, std::vector<Rect>>> covers;
+    for (const ShownGraphic& shown : inFront) {
         const Ref<Canvas> canvas = shown.graphic->GetCanvas();
-        if (!canvas || canvas->GetMode() == CanvasMode::World)
-            return false;
+        if (!shown.screenRect.Overlaps(ink) || !canvas || canvas->GetMode() == CanvasMode::World)
+            continue;
+        std::vector<Rect> hiding;
         if (const Ref<Text> other = shown.graphic.As<Text>()) {
             if (Strings::IsBlank(other->GetPlainText()))
-                return false;
-            return std::ranges::any_of(GetLetterRects(*other), [&](const Rect& theirs) {
-                return hides(theirs.Intersection(shown.screenRect));
-            });
+                continue;
+            for (const Rect& theirs : GetLetterRects(*other))
+                hiding.push_back(theirs.Intersection(shown.screenRect));
+        } else if (const std::optional<Rect> rect = FindHidingRect(shown);
+                   // A see-through box over the whole text only tints it, as a dimmed tab is.
+                   rect && (GetShownAlpha(*shown.graphic) >= Opaque || !Holds(*rect, ink))) {
+            hiding.push_back(*rect);
         }
-        const std::optional<Rect> hiding = FindHidingRect(shown);
-        // A see-through box over the whole text only tints it, as a dimmed tab is.
-        return hiding && hides(*hiding) &&
-               (GetShownAlpha(*shown.graphic) >= Opaque || !Holds(*hiding, ink));
-    });
-    return found == inFront.end() ? nullptr : found->graphic;
+        if (!hiding.empty())
+            covers.emplace_back(shown.graphic, std::move(hiding));
+    }
+    std::vector<Ref<Graphic>> found;
+    for (const Rect& line : letters) {
+        std::vector<Rect> over;
+        std::vector<Ref<Graphic>> meeting;
+        for (const auto& [graphic, rects] : covers) {
+            for (const Rect& rect : rects) {
+                if (!Touches(rect, line))
+                    continue;
+                over.push_back(rect);
+                if (std::ranges::find(meeting, graphic) == meeting.end())
+                    meeting.push_back(graphic);
+            }
+        }
+        if (!HoldsPatch(line, over, true))
+            continue;
+        for (const Ref<Graphic>& graphic : meeting)
+            if (std::ranges::find(found, graphic) == found.end())
+                found.push_back(graphic);
+    }
+    return found;
 }
 
 /// Where the masks above an object let it show, on the screen; none without a mask.
@@ -237,9 +312,10 @@ std::optional<Rect> FindMaskWindow(const SceneObject& object) {
     return window;
 }
 
-/// Whether one opaque box or picture drawn later hides all of a text that its masks let show, as
-/// a shut lid hides the letters of the tray under it: nobody can read any of it. What the masks
-/// cut away is not judged, so a line that only shows in part is hidden by what covers that part.
+/// Whether the opaque boxes and pictures drawn later hide all of a text that its masks let show,
+/// one alone or several side by side, as a shut lid hides the letters of the tray under it: nobody
+/// can read any of it. What the masks cut away is not judged, so a line that only shows in part is
+/// hidden by what covers that part.
 bool IsHiddenWhole(const ShownGraphic& shownText, std::span<const ShownGraphic> inFront) {
     // A text that runs beyond its own box is still drawn there; only a mask cuts it.
     const std::optional<Rect> window = FindMaskWindow(*shownText.graphic->GetObject());
@@ -251,14 +327,19 @@ bool IsHiddenWhole(const ShownGraphic& shownText, std::span<const ShownGraphic> 
     }
     if (shown.empty())
         return false;
-    return std::ranges::any_of(inFront, [&shown](const ShownGraphic& over) {
+    std::vector<Rect> hiding;
+    for (const ShownGraphic& over : inFront) {
         const Ref<Canvas> canvas = over.graphic->GetCanvas();
         if (!canvas || canvas->GetMode() == CanvasMode::World || over.graphic.As<Text>() ||
             GetShownAlpha(*over.graphic) < Opaque)
-            return false;
-        const std::optional<Rect> hiding = FindHidingRect(over);
-        return hiding && std::ranges::all_of(
-                             shown, [&hiding](const Rect& line) { return Holds(*hiding, line); });
+            continue;
+        const std::optional<Rect> rect = FindHidingRect(over);
+        if (rect &&
+            std::ranges::any_of(shown, [&rect](const Rect& line) { return Touches(*rect, line); }))
+            hiding.push_back(*rect);
+    }
+    return !hiding.empty() && std::ranges::none_of(shown, [&hiding](const Rect& line) {
+        return HoldsPatch(line, hiding, false);
     });
 }
 
@@ -298,18 +379,6 @@ bool IsCutAcrossItsList(const Graphic& graphic, const Rect& drawn) {
             return true;
     }
     return false;
-}
-
-/// Whether an opaque box that stops the pointer, among those drawn later, lies over a point.
-bool IsCovered(Vector2 point, std::span<const ShownGraphic> inFront) {
-    return std::ranges::any_of(inFront, [point](const ShownGraphic& shown) {
-        const Ref<Image> image = shown.graphic.As<Image>();
-        if (!image || !shown.screenRect.Contains(point) || !image->TakesPointer())
-            return false;
-        const CanvasGroup::Effect effect = CanvasGroup::GetEffectOn(image->GetObject());
-        return !image->GetSprite() && !image->GetStyle().hollow && effect.takesPointer &&
-               image->GetAlpha() * effect.alpha >= Opaque;
-    });
 }
 
 ValueMap DescribeCutPicture(const ShownGraphic& shown) {
@@ -352,13 +421,16 @@ std::pair<ValueList, ValueList> SurveyGraphics() {
                              : entry->screenRect;
         const bool offScreen = !moves && !Holds(GetScreen(), letThrough);
         const bool masked = !moves && !offScreen && !Holds(box, ink);
-        const bool covered = IsCovered(place.Center(), inFront) || IsHiddenWhole(*entry, inFront);
-        const Ref<Graphic> cover =
-            covered || inWorld ? nullptr : FindPartCover(*entry, ink, inFront);
+        const bool covered = IsHiddenWhole(*entry, inFront);
+        std::string coveredBy;
+        if (!covered && !inWorld) {
+            for (const Ref<Graphic>& cover : FindPartCovers(*entry, ink, inFront))
+                coveredBy += (coveredBy.empty() ? "" : " and ") + cover->GetObject()->GetPath();
+        }
         const Ref<Graphic> veil = FindVeil(ink, inFront);
         texts.push_back(DescribeText(text->GetObject()->GetPath(), text->GetPlainText(), place,
                                      {.covered = covered,
-                                      .partlyCoveredBy = cover ? cover->GetObject()->GetPath() : "",
+                                      .partlyCoveredBy = coveredBy,
                                       .veiledBy = veil ? veil->GetObject()->GetPath() : "",
                                       .cut = masked || (text->IsOverflowing() && !isTyped) ||
                                              (!isTyped && IsCutAcrossItsList(*text, ink)),

@@ -95,6 +95,8 @@ def test_a_quick_catcher_wins_gold_and_the_board_keeps_the_name_after_a_restart(
     player = island.guest(stage)
     minigames.enter_portal(player, "Grimbo's Catch Portal")
     player.wait_for_text("Best Catchers")
+    # The buttons drop in past the sign's title before they come to rest on the sign.
+    player.wait_until_still("the menu's buttons to drop in")
     player.check_layout()
     the_menus_pictures_stand_clear_below_its_buttons(player)
     player.tap("Play")

@@ -137,3 +137,18 @@ def test_a_faulty_watch_is_refused(player):
     with pytest.raises(DriverError, match="not a whole number of steps"):
         player.ask("wait", 0.25, "every", 0.1, "until", "place", "Rock", "x", "is", "0")
     assert player.clock == 0
+
+
+def test_what_lies_in_front_of_a_text_is_judged_together(stage, playground):
+    look = stage.player(**{**playground, "scene": "Covers"}).look()
+    judged = {text.name: "hidden" if text.covered else text.partlyCovered or "read"
+              for text in look.texts}
+    assert judged == {
+        "Between Slivers": "Screen/Between Slivers/Left Sliver and Screen/Between Slivers/Right Sliver",
+        "Doubled Sliver": "read",
+        "Between Panels": "hidden",
+        "Through A Gap": "Screen/Through A Gap/Left Panel and Screen/Through A Gap/Right Panel",
+        "Behind A Button": "Screen/Behind A Button/Button Box",
+        "Tinted": "read",
+        "Half Tinted": "Screen/Half Tinted/Tint",
+    }
