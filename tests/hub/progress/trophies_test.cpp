@@ -225,33 +225,6 @@ TEST_F(Trophies, ABannerThatLosesEveryPlaceHidesWithItsTimeStandingStill) {
     EXPECT_EQ(group->GetAlpha(), 0);
 }
 
-TEST_F(Trophies, UnderADialogsVeilTheBannerWaitsUnseenWithItsTimeStandingStill) {
-    PlayAsGuest();
-    TrophyProgress::Add("HOPS");
-    const auto [canvas, group, banner] = OpenBanner();
-    RunFor(2);
-    ASSERT_EQ(group->GetAlpha(), 1);
-
-    // A dialog stands over every screen, the banner's too, behind a veil of its own.
-    const auto dialog = Spawn(R"(
-from: ui/canvas
-components: {Canvas: {sortingOrder: 30000}}
-children: [{from: ui/blocker}, {from: ui/label, text: Are you sure?, rect: {size: [300, 60]}}]
-)");
-    RunFor(0.05);
-    EXPECT_EQ(group->GetAlpha(), 0) << "the veil would dim it, wherever it stood";
-    RunFor(8);
-    EXPECT_EQ(group->GetAlpha(), 0);
-
-    Destroy(dialog);
-    RunFor(0.05);
-    EXPECT_EQ(group->GetAlpha(), 1) << "back with the seconds it had left";
-    RunFor(3.5);
-    EXPECT_EQ(group->GetAlpha(), 1);
-    RunFor(2);
-    EXPECT_EQ(group->GetAlpha(), 0);
-}
-
 TEST_F(Trophies, WhileAGameHoldsBackItsTrophiesTheBannerWaitsForItsEnd) {
     PlayAsGuest();
     TrophyProgress::Add("HOPS", 5);

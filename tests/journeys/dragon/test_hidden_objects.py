@@ -94,9 +94,6 @@ def test_the_forest_and_the_cave_are_won_by_finding_everything_and_then_the_drag
     assert not player.sees(TROPHY)
     player.tap("Quit")
     minigames.wait_until_back(player)
-    # The reward cards come first, and the banners wait behind their veil until they are collected.
-    assert not player.sees(TROPHY)
-    minigames.collect_rewards(player)
     player.wait_for_text(TROPHY, timeout=5)
     player.check_layout()
 

@@ -3,7 +3,7 @@
 import json
 import re
 
-from lumtree import island, minigames, rewards, shopping
+from lumtree import island, minigames, shopping
 
 GOALS_BUTTON = "Goals"
 
@@ -38,12 +38,9 @@ def test_a_trophy_waits_for_the_end_of_the_game_and_is_paid_once(stage, content)
     assert not player.sees("Golden Start")
     minigames.quit_by_pause(player)
 
-    # The trophy's prize comes on a reward card, whose veil stands over every place of the
-    # banner: the banner waits, unseen, until the cards are collected.
-    player.wait_for_text("Cow Top")
-    assert not player.sees("Golden Start")
-    rewards.settle(player, lambda: player.sees("Golden Start"), "the trophy's banner")
+    player.wait_for_text("Golden Start")
     assert player.sees("777") and player.sees("33")
+    player.wait_for_text("Cow Top")
     player.check_layout()
     player.wait_for_no_text("Golden Start", timeout=8)
     names = [report["name"] for report in reports(player)]

@@ -76,11 +76,6 @@ bool MustStayClear(const ShownGraphic& shown) {
            !IsLarge(shown.screenRect);
 }
 
-/// Whether a canvas is drawn after one of this layer and order, over it.
-bool IsDrawnInFront(const Canvas& canvas, SortingLayer layer, int order) {
-    return std::pair(canvas.GetSortingLayer(), canvas.GetSortingOrder()) > std::pair(layer, order);
-}
-
 }
 
 void Play_TrophyOverlay::Initialise() {
@@ -152,11 +147,9 @@ bool Play_TrophyOverlay::IsFree() const {
         const Ref<Canvas> canvas = shown.graphic->GetCanvas();
         if (!canvas || canvas->GetMode() == CanvasMode::World || canvas->GetRootCanvas() == own)
             continue;
-        // A popup's backdrop puts what lies behind it out of play; one drawn in front of the
-        // banner, at the order it shows at, as a dialog's is, would dim it wherever it stood.
+        // A popup's backdrop puts what lies behind it out of play.
         if (IsVeil(shown, banner))
-            free =
-                !(m_Canvas && IsDrawnInFront(*canvas, m_Canvas->GetSortingLayer(), m_SortingOrder));
+            free = true;
         else if (const Rect both = banner.Intersection(shown.screenRect);
                  both.width > 0 && both.height > 0 && MustStayClear(shown))
             free = false;
