@@ -2,6 +2,7 @@
 
 from lumtree import island, rewards
 from lumtree.player import PATIENCE
+from lumtree.view import overlap
 
 
 def results(player, timeout):
@@ -96,3 +97,18 @@ def _check_hud_clear_now(player, hud, size):
                       if text.covered and text.path.startswith(ISLAND_SCREENS)})
     if clashes:
         player.fail(f"{hud} clashes with the island's screens at {size}: " + "; ".join(clashes))
+
+
+def check_call_clear(player, call):
+    """Fails when an icon hovering over the island lies over the host's call, on a small, a wide or
+    a very wide screen."""
+    __tracebackhide__ = True
+    for size in SIZES:
+        player.ask("resize", size)
+        player.wait(0.1)
+        look = player.look()
+        icons = [t for t in look.targets if t.path.startswith("Hovering Icons") and t.rect[2] > 0]
+        clashes = sorted({f"{icon.path} over {text.text!r}" for text in look.texts
+                          if call in text.text for icon in icons if overlap(text.rect, icon.rect)})
+        if clashes:
+            player.fail(f"the host's call is covered at {size}: " + "; ".join(clashes))
