@@ -88,10 +88,7 @@ def test_the_maps_marker_of_an_island_in_the_lower_row_leaves_its_neighbours_nam
     player = island.guest(stage, DRAGON_PEAKS)
     player.tap("Map")
     player.wait_for_text("You")
-    for size in ("1024x768", "2560x1080", "1280x720"):
-        player.ask("resize", size)
-        player.wait(0.5)
-        player.check_layout()
+    player.check_layout_at_every_size(settle=0.5)
 
 
 

@@ -356,6 +356,15 @@ class Player:
         return [error for error in self.errors()
                 if not any(re.search(pattern, error["text"]) for pattern in self._expected_errors)]
 
+    def check_layout_at_every_size(self, settle=0.1):
+        """The layout check on a small, a very wide and a wide screen, ending on the wide one
+        that the journeys play on."""
+        __tracebackhide__ = True
+        for size in ("1024x768", "2560x1080", "1280x720"):
+            self.ask("resize", size)
+            self.wait(settle)
+            self.check_layout()
+
     def check_layout(self):
         """Fails when a readable text is cut off, partly covered or reaches beyond the screen, and
         when a list's window cuts a picture along an axis in which the list cannot scroll."""
