@@ -356,14 +356,19 @@ class Player:
         return [error for error in self.errors()
                 if not any(re.search(pattern, error["text"]) for pattern in self._expected_errors)]
 
-    def check_layout_at_every_size(self, settle=0.1):
+    def check_layout_at_every_size(self, settle=0.1, whole=()):
         """The layout check on a small, a very wide and a wide screen, ending on the wide one
-        that the journeys play on."""
+        that the journeys play on; each control of `whole` must also stand all on the screen."""
         __tracebackhide__ = True
         for size in ("1024x768", "2560x1080", "1280x720"):
             self.ask("resize", size)
             self.wait(settle)
             self.check_layout()
+            width, height = (int(side) for side in size.split("x"))
+            for thing in whole:
+                x, y, w, h = self.control(thing).rect
+                if x < 0 or y < 0 or x + w > width or y + h > height:
+                    self.fail(f"{thing!r} reaches beyond the screen's edge at {size}")
 
     def check_layout(self):
         """Fails when a readable text is cut off, partly covered or reaches beyond the screen, and
