@@ -6,6 +6,7 @@
 #include "minigames/arcade_runners/runner/player_controller.h"
 #include "minigames/arcade_runners/runner/pursuer.h"
 #include "minigames/arcade_runners/runner/runner_manager.h"
+#include "minigames/arcade_runners/runner/sound_receivers.h"
 #include "minigames/arcade_runners/runner/track_generator.h"
 #include "support/engine_test.h"
 
@@ -211,6 +212,24 @@ TEST_F(RunnerTest, RunsWithoutMusicAreReportedAndPlayOn) {
     // Once as the scene starts, once as the second run starts.
     EXPECT_EQ(warnings.size(), 2u);
     EXPECT_GT(RunnerZ(), 0);
+}
+
+TEST_F(RunnerTest, TheDinosaursSoundsMoveNoneOfTheRunsDraws) {
+    Hub::AudioManager::Initiailize();
+    AddressableAssetAPI::SetRemoteDownloadURL("http://bundles/");
+    RunFrames(2);
+    const Ref<TRexSoundReceiver> dinosaur =
+        Spawn("components: {ArcadeRunners.KRVRunner.TRexSoundReceiver: "
+              "{m_GrowlSFX: [sounds/coin, sounds/pop], m_FootstepSFX: [sounds/pop, sounds/coin]}}")
+            ->GetComponent<TRexSoundReceiver>();
+    Random::Seed(21);
+    const float unheard = Random::Value();
+    Random::Seed(21);
+    for (int i = 0; i < 4; ++i) {
+        dinosaur->PlayGrowl();
+        dinosaur->PlayFootstep();
+    }
+    EXPECT_EQ(Random::Value(), unheard);
 }
 
 TEST_F(RunnerTest, WhileNoPieceFitsTheTrackNothingIsPlacedOrClearedAway) {
