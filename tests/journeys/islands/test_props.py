@@ -47,15 +47,33 @@ def test_a_second_member_sees_a_portal_a_seat_and_the_catapult_used(stage):
 PORTAL_NAME = (1.45, 0.28)
 # Metres: from nearer than this a child taps a prop that is in sight, as `island.use` does.
 TAPPING_DISTANCE = 12
+# How opaque a name must be drawn to be read, and how faint to have faded away.
+SHOWN, GONE = 0.95, 0.05
 
 
-def what_hides_name(player, portal, on_screen=False):
+def name_alpha(player, portal):
+    """How opaque the portal's name is drawn; 0 once it has faded away."""
+    path = player.object(f"{portal}/Name").path
+    return max((text.alpha for text in player.look().texts if text.path == path), default=0)
+
+
+def name_is_shown(player, portal):
+    """Whether the name is shown, once any fade in or out has come to rest."""
+    __tracebackhide__ = True
+    player.wait_until(lambda: not GONE < name_alpha(player, portal) < SHOWN,
+                      "the name's fade to end", 2)
+    return name_alpha(player, portal) >= SHOWN
+
+
+def what_hides_name(player, portal, props=True, on_screen=False):
     """What hides a corner or the middle of a portal's name from the player, while the portal is
-    in sight and near enough to tap: a prop in front, the interface or, `on_screen`, the screen's
-    edge."""
+    in sight and its name is shown, from however far off: the interface, with `props` a prop in
+    front when the portal is near enough to tap, or, `on_screen`, the screen's edge. A name that
+    the interface would cover fades away, and then nothing hides it."""
     here, there = island.position(player), player.object(portal)
-    if not there.onScreen or math.dist(here[::2], there.position[::2]) >= TAPPING_DISTANCE:
+    if not there.onScreen or not name_is_shown(player, portal):
         return set()
+    near = props and math.dist(here[::2], there.position[::2]) < TAPPING_DISTANCE
     own = there.path
     name = player.object(f"{portal}/Name")
     turn = math.radians(name.rotation[1])
@@ -67,21 +85,33 @@ def what_hides_name(player, portal, on_screen=False):
                                z - along * math.sin(turn)))
         if not seen.onScreen:
             hiders |= {"the screen's edge"} if on_screen else set()
-        elif seen.behind or seen.over != own:
-            hiders.add(seen.behind or seen.over)
-    return hiders
+        elif seen.behind:
+            hiders.add(seen.behind)
+        elif near and seen.over != own:
+            hiders.add(seen.over)
+    return {f"{hider} over {portal}'s name" for hider in hiders}
 
 
-@pytest.mark.parametrize("portal", ["Clue Hunt Portal", "Grimbo's Catch Portal"])
+def what_hides_names(player, walked_to):
+    """What hides the names of the portals in sight: the interface over any of them, and a prop
+    also over that of the portal walked to."""
+    portals = {thing.name for thing in player.objects(component="Minigames.MinigamePortal")}
+    return set().union(*(what_hides_name(player, portal, props=portal == walked_to)
+                         for portal in portals))
+
+
+@pytest.mark.parametrize("portal", ["Clue Hunt Portal", "Grimbo's Catch Portal",
+                                    "Stallmere Frenzy Portal"])
 @pytest.mark.parametrize("size", [(1024, 768), (1280, 720), (2560, 1080)])
 def test_a_child_who_walks_up_to_a_portal_sees_its_whole_name(stage, portal, size):
     guest = island.guest(stage, size=size)
     hiders = set()
-    island.use(guest, portal, look=lambda: hiders.update(what_hides_name(guest, portal)))
+    island.use(guest, portal, look=lambda: hiders.update(what_hides_names(guest, portal)))
     guest.tap("No")
     guest.wait_until(lambda: not guest.objects("Dialog (OPEN)"), "the question to close")
+    assert name_is_shown(guest, portal), "the name of the portal walked up to is shown"
     hiders |= what_hides_name(guest, portal, on_screen=True)
-    assert not hiders, f"the portal's name is hidden by {sorted(hiders)}"
+    assert not hiders, f"names are hidden: {sorted(hiders)}"
 
 
 # The gap in the row of portals between the plaza and the slide, which a walk toward the slide

@@ -1,0 +1,109 @@
+#include "world/fading/fade_under_interface.h"
+
+#include "engine/runtime/time.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/canvas/screen_points.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/text/text.h"
+
+LUM_DESCRIBE(World::FadeUnderInterface, Engine::Behaviour, Fields(m_FadeSeconds, m_Margin),
+             Watched(m_Group))
+
+namespace World {
+
+namespace {
+
+/// Fainter than this, a piece of the interface lets what is behind it be read.
+constexpr float Hiding = 0.3f;
+
+Rect GetScreen() {
+    return {{}, Screen::GetSize()};
+}
+
+/// What of the interface hides what lies behind it: opaque enough, and drawn, as a box, a
+/// picture or letters are; an empty area that only takes taps hides nothing.
+bool Hides(const Ref<Graphic>& graphic) {
+    const float alpha = CanvasGroup::GetEffectOn(graphic->GetObject()).alpha * graphic->GetAlpha() *
+                        graphic->GetTint().a;
+    if (alpha < Hiding)
+        return false;
+    if (const Ref<Text> text = graphic.As<Text>())
+        return !Strings::IsBlank(text->GetPlainText());
+    if (const Ref<Image> image = graphic.As<Image>())
+        return image->GetSprite() || !image->GetStyle().hollow;
+    return bool(graphic.As<RawImage>());
+}
+
+/// A popup's backdrop or a fade: it spreads over most of the screen.
+bool IsVeil(const Rect& rect) {
+    const Vector2 half = Screen::GetSize() / 2;
+    return rect.width >= half.x && rect.height >= half.y;
+}
+
+/// Where the interface stands on the screen in this frame, gathered once for every name.
+const std::vector<Rect>& GetInterfaceRects() {
+    static int gathered = -1;
+    static std::vector<Rect> rects;
+    if (gathered == Time::FrameCount())
+        return rects;
+    gathered = Time::FrameCount();
+    rects.clear();
+    for (const ShownGraphic& shown : Canvas::GetShownGraphics()) {
+        const Ref<Canvas> canvas = shown.graphic->GetCanvas();
+        if (canvas && canvas->GetMode() != CanvasMode::World && !IsVeil(shown.screenRect) &&
+            Hides(shown.graphic))
+            rects.push_back(shown.screenRect.Intersection(GetScreen()));
+    }
+    return rects;
+}
+
+}
+
+void FadeUnderInterface::OnCreate() {
+    m_Group = GetComponent<CanvasGroup>();
+    if (!m_Group)
+        m_Group = GetObject()->AddComponent<CanvasGroup>();
+}
+
+void FadeUnderInterface::OnDisable() {
+    if (m_Group)
+        m_Group->SetAlpha(1);
+}
+
+void FadeUnderInterface::OnLateFrame() {
+    if (!m_Group)
+        return;
+    const float target = IsUnderInterface() ? 0.f : 1.f;
+    const float step = m_FadeSeconds > 0 ? Time::Delta() / m_FadeSeconds : 1.f;
+    m_Group->SetAlpha(Math::MoveTowards(m_Group->GetAlpha(), target, step));
+}
+
+bool FadeUnderInterface::IsUnderInterface() const {
+    const Rect name = FindScreenRect();
+    if (name.width <= 0 || name.height <= 0)
+        return false;
+    const Rect room(name.Min() - Vector2(m_Margin, m_Margin),
+                    name.Size() + Vector2(2 * m_Margin, 2 * m_Margin));
+    return std::ranges::any_of(GetInterfaceRects(), [&room](const Rect& rect) {
+        const Rect both = rect.Intersection(room);
+        return both.width > 0 && both.height > 0;
+    });
+}
+
+Rect FadeUnderInterface::FindScreenRect() const {
+    const Ref<Text> text = GetComponent<Text>();
+    if (!text)
+        return GetRect() ? ScreenPoints::GetScreenRect(GetRect()) : Rect();
+    Vector2 min(Math::Infinity, Math::Infinity);
+    Vector2 max = -min;
+    for (const TextLine& line : text->GetLayout().lines) {
+        if (line.box.width <= 0)
+            continue;
+        min = Vector2::Min(min, line.box.Min());
+        max = Vector2::Max(max, line.box.Max());
+    }
+    return min.x > max.x ? Rect()
+                         : ScreenPoints::GetScreenRect(GetObject(), Rect::FromMinMax(min, max));
+}
+
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace Engine {
+class CanvasGroup;
+}
+
+namespace World {
+
+/// Fades a name that stands in the world, such as a portal's, while a piece of the interface lies
+/// over any of its letters on the screen, and brings it back once it is clear: a child reads the
+/// whole name or none of it, never the end that peeks out beside a button. What covers most of the
+/// screen, as a popup's backdrop does, puts the whole world behind it and fades nothing.
+class FadeUnderInterface : public Behaviour {
+public:
+    /// Whether the interface lies over the name now, whatever its fade has come to.
+    bool IsUnderInterface() const;
+
+private:
+    void OnCreate() override;
+    void OnDisable() override;
+    void OnLateFrame() override;
+
+    /// Where the letters stand on the screen; the object's box when it holds no text.
+    Rect FindScreenRect() const;
+
+    /// Seconds of a whole fade, out or in.
+    float m_FadeSeconds = 0.25f;
+    /// Pixels around the letters that the interface keeps clear of too.
+    float m_Margin = 4;
+
+    Ref<CanvasGroup> m_Group;
+
+    LUM_TYPE(FadeUnderInterface)
+};
+
+}

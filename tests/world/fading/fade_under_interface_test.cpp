@@ -1,0 +1,86 @@
+#include "support/engine_test.h"
+
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/canvas/screen_points.h"
+#include "engine/ui/graphics/image.h"
+#include "world/fading/fade_under_interface.h"
+
+using namespace World;
+
+class FadeUnderInterfaceTest : public EngineTest {
+protected:
+    void SetUp() override {
+        Screen::SetSize(1280, 720);
+        m_Scene = Spawn(R"(
+children:
+  - {name: Eye, position: [0, 0, -10], components: {Camera: {}}}
+  - name: Name
+    rect: {size: [4, 1]}
+    components:
+      Text: {text: Grimbo's Catch, size: 0.8, minSize: 0.2, autoSize: true}
+      World.FadeUnderInterface: {}
+  - name: Interface
+    rect: fill
+    components: {Canvas: {scaling: None}}
+    children:
+      - {name: Piece, rect: {anchor: bottom-left, pivot: [0, 0], size: [100, 100]}, components: {Image: {}}}
+)");
+        m_Fade = m_Scene->FindChild("Name")->GetComponent<FadeUnderInterface>();
+        m_Piece = m_Scene->FindChild("Interface/Piece");
+        RunFrames();
+        m_Name = ScreenPoints::GetScreenRect(m_Scene->FindChild("Name")->GetRect());
+    }
+
+    float GetAlpha() const { return m_Fade->GetComponent<CanvasGroup>()->GetAlpha(); }
+
+    void PlacePiece(Vector2 at, Vector2 size) {
+        m_Piece->GetRect()->SetAnchoredPosition(at);
+        m_Piece->GetRect()->SetSize(size);
+    }
+
+    Ref<SceneObject> m_Scene;
+    Ref<FadeUnderInterface> m_Fade;
+    Ref<SceneObject> m_Piece;
+    Rect m_Name;
+};
+
+TEST_F(FadeUnderInterfaceTest, ANameFadesWhileAPieceOfTheInterfaceLiesOverAnyOfItsLetters) {
+    const Vector2 piece(60, 60);
+    const struct {
+        const char* where;
+        Vector2 at;
+        bool fades;
+    } cases[] = {
+        {"over its first letters", {m_Name.x - 40, m_Name.Center().y - 30}, true},
+        {"in a corner of the screen", {0, 0}, false},
+        {"over the top of its last letters", {m_Name.XMax() - 30, m_Name.Center().y}, true},
+        {"just above it", {m_Name.Center().x, m_Name.YMax() + 40}, false},
+    };
+    for (const auto& [where, at, fades] : cases) {
+        PlacePiece(at, piece);
+        RunFor(0.1);
+        EXPECT_EQ(m_Fade->IsUnderInterface(), fades) << where;
+        EXPECT_TRUE(GetAlpha() > 0 && GetAlpha() < 1) << "it fades, " << where;
+        RunFor(0.3);
+        EXPECT_FLOAT_EQ(GetAlpha(), fades ? 0.f : 1.f) << where;
+    }
+}
+
+TEST_F(FadeUnderInterfaceTest, WhatHidesNothingLeavesTheNameAsItIs) {
+    PlacePiece(m_Name.Center() - Vector2(30, 30), {60, 60});
+    const auto image = m_Piece->GetComponent<Image>();
+    image->SetAlpha(0.2f);
+    RunFor(0.5);
+    EXPECT_FLOAT_EQ(GetAlpha(), 1) << "a faint piece";
+
+    image->SetAlpha(1);
+    PlacePiece({0, 0}, {1280, 720});
+    RunFor(0.5);
+    EXPECT_FLOAT_EQ(GetAlpha(), 1) << "a popup's backdrop over the whole screen";
+
+    PlacePiece(m_Name.Center() - Vector2(30, 30), {60, 60});
+    RunFor(0.5);
+    ASSERT_FLOAT_EQ(GetAlpha(), 0);
+    m_Fade->SetEnabled(false);
+    EXPECT_FLOAT_EQ(GetAlpha(), 1) << "switched off, it shows the name";
+}
