@@ -174,12 +174,15 @@ std::optional<Rect> FindHidingRect(const ShownGraphic& shown) {
 }
 
 /// Something drawn later that spreads over most of the screen and lies over the whole text: a
-/// popup's backdrop or a fade, which puts what is behind it out of play while it stands.
+/// popup's backdrop or a fade, which puts what is behind it out of play while it stands. A frame
+/// or a vignette round the screen, which only outlines it, is none.
 Ref<Graphic> FindVeil(const Rect& ink, std::span<const ShownGraphic> inFront) {
     const Vector2 half = Screen::GetSize() / 2;
     const auto found = std::ranges::find_if(inFront, [&](const ShownGraphic& shown) {
         const Rect& over = shown.screenRect;
-        return over.width >= half.x && over.height >= half.y && Holds(over, ink);
+        const Ref<Image> image = shown.graphic.As<Image>();
+        const bool outlines = image && !image->GetSprite() && image->GetStyle().hollow;
+        return !outlines && over.width >= half.x && over.height >= half.y && Holds(over, ink);
     });
     return found == inFront.end() ? nullptr : found->graphic;
 }

@@ -151,4 +151,5 @@ def test_what_lies_in_front_of_a_text_is_judged_together(stage, playground):
         "Behind A Button": "Screen/Behind A Button/Button Box",
         "Tinted": "read",
         "Half Tinted": "Screen/Half Tinted/Tint",
+        "Inside A Frame": "Screen/Inside A Frame/Button Box",
     }
