@@ -100,13 +100,15 @@ def _check_hud_clear_now(player, hud, size):
 
 
 def check_call_clear(player, call):
-    """Fails when an icon hovering over the island lies over the host's call, on a small, a wide or
-    a very wide screen."""
+    """Fails when an icon hovering over the island lies over the host's call, or the call is out of
+    sight, on a small, a wide or a very wide screen."""
     __tracebackhide__ = True
     for size in SIZES:
         player.ask("resize", size)
         player.wait(0.1)
         look = player.look()
+        if not any(call in text.text and not text.offScreen for text in look.readable):
+            player.fail(f"the host's call is out of sight at {size}")
         icons = [t for t in look.targets if t.path.startswith("Hovering Icons") and t.rect[2] > 0]
         clashes = sorted({f"{icon.path} over {text.text!r}" for text in look.texts
                           if call in text.text for icon in icons if overlap(text.rect, icon.rect)})
