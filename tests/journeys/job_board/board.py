@@ -4,6 +4,7 @@ kits onto the families' job cards as a child does, following what the game shows
 import re
 
 from lumtree import minigames, start
+from lumtree.view import overlap
 
 GAME = "Tullova.BabysitterHeroesGameManager"
 CARD = "Tullova.JobItem"
@@ -94,10 +95,6 @@ def press_through_new_family(player):
                       "the card to settle")
 
 
-def _overlap(a, b):
-    return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
-
-
 def check_cards_in_sight(player):
     """While the sitters talk, their bubbles and names cover no word of the job cards: a word that
     something hides within a bubble's padding of the sitters' words is hidden by them."""
@@ -108,7 +105,7 @@ def check_cards_in_sight(player):
               (text.rect for text in texts if "/Messages/" in text.path)]
     hidden = [text.text for text in texts if "/Jobs List/" in text.path
               and ("/Messages/" in str(text.partlyCovered)
-                   or (text.covered and any(_overlap(text.rect, area) for area in spoken)))]
+                   or (text.covered and any(overlap(text.rect, area) for area in spoken)))]
     assert not hidden, f"the story covers the cards' words {hidden}"
 
 
