@@ -505,9 +505,14 @@ void ChatUI::ToggleEmojiDropdown() {
 }
 
 bool ChatUI::IsEmojiDropdownShown() const {
-    return std::ranges::any_of(
-        std::array{m_OpenEmojiDropdown, m_ClosedEmojiDropdown},
-        [](const Ref<SceneObject>& list) { return list && list->IsActive(); });
+    return bool(GetShownEmojiDropdown());
+}
+
+Ref<SceneObject> ChatUI::GetShownEmojiDropdown() const {
+    for (const Ref<SceneObject>& list : {m_OpenEmojiDropdown, m_ClosedEmojiDropdown})
+        if (list && list->IsActive())
+            return list;
+    return nullptr;
 }
 
 void ChatUI::ShowEmojiDropdown(bool a_Show) {

@@ -141,6 +141,8 @@ public:
     void ToggleEmojiDropdown();
     void ShowEmojiDropdown(bool a_Show);
     bool IsEmojiDropdownShown() const;
+    /// The list of emoji that shows now, open or closed chat's; none while it is shut.
+    Ref<SceneObject> GetShownEmojiDropdown() const;
     void OnSubmit();
     void SendChatMessage();
 

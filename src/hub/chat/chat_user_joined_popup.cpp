@@ -1,6 +1,7 @@
 #include "hub/chat/chat_user_joined_popup.h"
 
 #include "engine/ui/canvas/canvas.h"
+#include "engine/ui/canvas/screen_points.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
@@ -11,7 +12,7 @@ LUM_DESCRIBE(Hub::ChatUIUserJoinedPopupEntry, Engine::Behaviour,
              Fields(m_Duration, m_CanvasGroup, m_Button, m_UserImage, m_Text, m_ContentMask, onDie),
              Methods(Die, OnClicked), Watched(m_Index, dying))
 LUM_DESCRIBE(Hub::ChatUIUserJoinedPopup, Engine::Behaviour,
-             Fields(closedChatUIPosition, openChatUIPosition, m_PopupEntryTemplate))
+             Fields(closedChatUIPosition, openChatUIPosition, m_EmojiGap, m_PopupEntryTemplate))
 LUM_DESCRIBE(Hub::SetAsLastSibling, Engine::Behaviour)
 LUM_DESCRIBE(Hub::TargetIslandPlayer, Engine::Behaviour, Fields(m_IslandPlayer))
 
@@ -84,6 +85,7 @@ void ChatUIUserJoinedPopup::Follow(Ref<ChatUI> a_ChatUI) {
     m_ChatUI->onPlayerJoinedRoom.Add(this, &ChatUIUserJoinedPopup::OnPlayerJoinedRoom);
     m_ChatUI->onOpenStateChanged.Add(this, &ChatUIUserJoinedPopup::OnOpenStateChanged);
     m_Canvas = GetComponentInParent<Canvas>();
+    m_RestX = GetObject()->GetLocalPosition().x;
     OnOpenStateChanged();
     OnLateFrame();
 }
@@ -94,6 +96,29 @@ void ChatUIUserJoinedPopup::OnLateFrame() {
     const bool shown = chat && chat->IsRunning();
     if (m_Canvas && m_Canvas->IsEnabled() != shown)
         m_Canvas->SetEnabled(shown);
+    StepAsideFromEmoji();
+}
+
+void ChatUIUserJoinedPopup::StepAsideFromEmoji() {
+    const Ref<SceneObject> parent = GetObject()->GetParent();
+    const Ref<RectTransform> rect = GetRect();
+    if (!parent || !rect)
+        return;
+    const Vector3 place = GetObject()->GetLocalPosition();
+    float x = m_RestX;
+    const Ref<SceneObject> list = m_ChatUI ? m_ChatUI->GetShownEmojiDropdown() : nullptr;
+    if (list && list->GetRect()) {
+        // Both in the space of the popup's parent, the popup where it would stand at rest.
+        const Rect seen = ScreenPoints::GetScreenRect(list->GetRect());
+        const std::optional<Vector2> min = ScreenPoints::ToLocal(parent, seen.Min());
+        const std::optional<Vector2> max = ScreenPoints::ToLocal(parent, seen.Max());
+        const Rect own = rect->GetLocalRect();
+        const Rect atRest(Vector2(m_RestX, place.y) + own.Min(), own.Size());
+        if (min && max && Rect::FromMinMax(*min, *max).Overlaps(atRest))
+            x = max->x + m_EmojiGap - own.x;
+    }
+    if (x != place.x)
+        GetObject()->SetLocalPosition({x, place.y, place.z});
 }
 
 void ChatUIUserJoinedPopup::OnOpenStateChanged() {

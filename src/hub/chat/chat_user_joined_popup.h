@@ -68,12 +68,19 @@ public:
 
 private:
     void OnLateFrame() override;
+    /// Beside the chat's open list of emoji, to its right, wherever it would lie over the list;
+    /// back in its own place once the list is shut.
+    void StepAsideFromEmoji();
     void OnPlayerJoinedRoom(const std::string& a_Channel, const std::string& a_DisplayName);
     void OnOpenStateChanged();
     void OnEntryDied(Ref<ChatUIUserJoinedPopupEntry> a_Entry);
 
     float closedChatUIPosition = 230;
     float openChatUIPosition = -228;
+    /// Room left between an open list of emoji and the notices beside it, in the popup's units.
+    float m_EmojiGap = 10;
+    /// Where it stands along x when nothing is in its way.
+    float m_RestX = 0;
     std::vector<Ref<ChatUIUserJoinedPopupEntry>> m_Entries;
     Ref<ChatUIUserJoinedPopupEntry> m_PopupEntryTemplate;
     Ref<ChatUI> m_ChatUI;

@@ -5,7 +5,7 @@ import re
 from pathlib import Path
 
 from .driver import SHADERS, Driver, DriverError
-from .view import Thing, View, same_path
+from .view import Thing, View, overlap, same_path
 
 # What a text must never show: an unfilled token, markup, or a name from the code.
 RAW_WORDS = re.compile(r"\{\w*\}|</?[a-z]+(?:=[^>]*)?>|\b[A-Z][A-Z0-9]*_[A-Z0-9_]+\b|\bNONE\b"
@@ -356,9 +356,10 @@ class Player:
         return [error for error in self.errors()
                 if not any(re.search(pattern, error["text"]) for pattern in self._expected_errors)]
 
-    def check_layout_at_every_size(self, settle=0.1, whole=()):
+    def check_layout_at_every_size(self, settle=0.1, whole=(), apart=()):
         """The layout check on a small, a very wide and a wide screen, ending on the wide one
-        that the journeys play on; each control of `whole` must also stand all on the screen."""
+        that the journeys play on; each control of `whole` must also stand all on the screen,
+        and the boxes of each pair of objects in `apart`, by name, must not meet."""
         __tracebackhide__ = True
         for size in ("1024x768", "2560x1080", "1280x720"):
             self.ask("resize", size)
@@ -369,6 +370,9 @@ class Player:
                 x, y, w, h = self.control(thing).rect
                 if x < 0 or y < 0 or x + w > width or y + h > height:
                     self.fail(f"{thing!r} reaches beyond the screen's edge at {size}")
+            for one, other in apart:
+                if overlap(self.object(one).rect, self.object(other).rect):
+                    self.fail(f"{one!r} lies over {other!r} at {size}")
 
     def check_layout(self):
         """Fails when a readable text is cut off, partly covered or reaches beyond the screen, and

@@ -103,6 +103,19 @@ def test_two_players_chat_in_the_room_and_across_the_game(stage):
     pip.check_layout()
 
 
+def test_a_join_notice_stands_beside_the_open_list_of_emoji_at_every_size(stage):
+    pip = island.member(stage, "bluefox1")
+    pip.wait_for_text("bluefox1 joined")
+    pip.wait_for_no_text("bluefox1 joined")
+    island.open_chat(pip)
+    pip.tap("Open/Emoji Button")
+    pip.wait_for("Open/Emoji List/Emoji Template")
+    island.member(stage, "bluefox2")
+    pip.wait_for_text("bluefox2 joined")
+    pip.check_layout_at_every_size(apart=[("Joined Entry/Mask/Pill", "Open/Emoji List")])
+    assert pip.sees("bluefox2 joined"), "the notice is still up"
+
+
 def test_the_chat_buttons_show_only_where_the_chat_can_be_used(stage):
     guest = island.guest(stage)
     guest.wait(2)
