@@ -4,9 +4,10 @@ import pytest
 from lumtree import island, minigames
 from arcade_runners.runner_bot import MANAGER, RUNNER, Rider
 
-# A track that the rider below flies far enough on for gold and the score over 500 of the Long
-# Runner trophy. The run draws its track from this seed afresh, whatever the island drew before.
+# The run draws its track from this seed afresh, whatever the island drew before; the rider below
+# flies far enough on any track for gold and the score over 500 of the Long Runner trophy.
 GOLD_SEED = 9
+LONG_RUN = 500
 
 
 def start_run(player):
@@ -70,11 +71,13 @@ def test_a_careful_rider_wins_gold_from_the_portal_and_keeps_a_trophy(stage):
     start_run(player)
     assert player.object("Runner").position[2] == 0 or player.get(MANAGER, "m_CurrPlayTime") > 0
     player.check_layout()
-    Rider(player).ride(240)
-    score = int(player.text_of("Score/Value"))
-    assert score >= 300
+    # Past the trophy's score the rider lets go, and Rumble catches the bird.
+    Rider(player).ride_past(LONG_RUN + 20)
+    flown = int(player.text_of("Score/Value"))
     player.wait_for("Replay", timeout=10)
-    player.wait_for_text(str(score))
+    minigames.settle_result(player)
+    # Eggs already flying to the bird when it was caught still count.
+    assert int(player.text_of("Stats/Score")) >= flown > LONG_RUN
     assert player.sees("GOLD")
     # Every run ends in Rumble's claws, but a run that won a medal is met as a fine one.
     assert player.sees("What a flight!") and not player.sees("Rumble caught you!")

@@ -830,7 +830,8 @@ def corvasse_begin(player):
 
 
 def corvasse_ride(player):
-    Rider(player).ride(240)
+    """A run flown on past gold's score, where the rider lets go and Rumble catches the bird."""
+    Rider(player).ride_past(320)
     player.wait_for("Replay", timeout=10)
 
 
