@@ -58,12 +58,12 @@ public:
     /// Zero or less restores the default of 60.
     static void SetTargetFrameRate(int framesPerSecond);
 
-    static inline Event<bool> OnPause;
-    static inline Event<bool> OnFocus;
-    static inline Event<> OnQuit;
+    [[clang::no_destroy]] static inline constinit Event<bool> OnPause;
+    [[clang::no_destroy]] static inline constinit Event<bool> OnFocus;
+    [[clang::no_destroy]] static inline constinit Event<> OnQuit;
     /// Work that quitting started, such as web requests, is waited for here, within a bound.
-    static inline Event<> OnFinishWork;
-    static inline Event<> OnShutDown;
+    [[clang::no_destroy]] static inline constinit Event<> OnFinishWork;
+    [[clang::no_destroy]] static inline constinit Event<> OnShutDown;
 };
 
 /// The window, in pixels, with the origin at the bottom left.
@@ -79,7 +79,7 @@ public:
     static Rect GetSafeArea();
     static void SetSafeArea(const Rect& area);
 
-    static inline Event<> OnResized;
+    [[clang::no_destroy]] static inline constinit Event<> OnResized;
 };
 
 }

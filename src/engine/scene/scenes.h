@@ -82,12 +82,12 @@ public:
 
     /// With the scene's name, before any of its objects is made and, for a single load, once the
     /// old scenes are gone.
-    static inline Event<std::string, SceneMode> OnOpening;
-    static inline Event<Ref<Scene>, SceneMode> OnLoaded;
+    [[clang::no_destroy]] static inline constinit Event<std::string, SceneMode> OnOpening;
+    [[clang::no_destroy]] static inline constinit Event<Ref<Scene>, SceneMode> OnLoaded;
     /// With the scene's name; its objects are gone.
-    static inline Event<std::string> OnUnloaded;
+    [[clang::no_destroy]] static inline constinit Event<std::string> OnUnloaded;
     /// The old scene (none if it was unloaded) and the new.
-    static inline Event<Ref<Scene>, Ref<Scene>> OnActiveChanged;
+    [[clang::no_destroy]] static inline constinit Event<Ref<Scene>, Ref<Scene>> OnActiveChanged;
 
 private:
     static void ApplyRequests();
