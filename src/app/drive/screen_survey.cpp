@@ -16,6 +16,7 @@
 #include "engine/ui/widgets/scroll_view.h"
 #include "engine/ui/widgets/slider.h"
 #include "engine/ui/widgets/toggle.h"
+#include "ui/widgets/stay_in_view.h"
 
 #include <ranges>
 
@@ -425,8 +426,13 @@ std::pair<ValueList, ValueList> SurveyGraphics() {
         const bool offScreen = !moves && !Holds(GetScreen(), letThrough);
         const bool masked = !moves && !offScreen && !Holds(box, ink);
         const bool covered = IsHiddenWhole(*entry, inFront);
+        // A panel in the world that keeps itself inside the screen, as a speech bubble over a
+        // character does, is there to be read as the screen's own texts are: what the screen draws
+        // over its letters hides them. Other texts in the world, such as signs and names, pass
+        // under the screen's panels as the camera moves.
+        const bool read = !inWorld || text->GetComponentInParent<Ui::StayInView>();
         std::string coveredBy;
-        if (!covered && !inWorld) {
+        if (!covered && read) {
             for (const Ref<Graphic>& cover : FindPartCovers(*entry, ink, inFront))
                 coveredBy += (coveredBy.empty() ? "" : " and ") + cover->GetObject()->GetPath();
         }

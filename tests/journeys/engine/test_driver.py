@@ -139,11 +139,15 @@ def test_a_faulty_watch_is_refused(player):
     assert player.clock == 0
 
 
+def judge_covers(stage, playground, scene, by="name"):
+    """Each text of the scene, by its name or what it says, with what hides it in part, or whether
+    it is hidden or read."""
+    return {getattr(text, by): "hidden" if text.covered else text.partlyCovered or "read"
+            for text in stage.player(**{**playground, "scene": scene}).look().texts}
+
+
 def test_what_lies_in_front_of_a_text_is_judged_together(stage, playground):
-    look = stage.player(**{**playground, "scene": "Covers"}).look()
-    judged = {text.name: "hidden" if text.covered else text.partlyCovered or "read"
-              for text in look.texts}
-    assert judged == {
+    assert judge_covers(stage, playground, "Covers") == {
         "Between Slivers": "Screen/Between Slivers/Left Sliver and Screen/Between Slivers/Right Sliver",
         "Doubled Sliver": "read",
         "Between Panels": "hidden",
@@ -152,4 +156,13 @@ def test_what_lies_in_front_of_a_text_is_judged_together(stage, playground):
         "Tinted": "read",
         "Half Tinted": "Screen/Half Tinted/Tint",
         "Inside A Frame": "Screen/Inside A Frame/Button Box",
+    }
+
+
+def test_a_speech_bubble_in_the_world_is_judged_under_what_the_screen_draws(stage, playground):
+    assert judge_covers(stage, playground, "Bubbles", by="text") == {
+        "Come and play with me": "Icons/Talk Icon",
+        "Over here": "read",
+        # A sign in the world passes under the screen's panels as the camera moves.
+        "Over the gate": "read",
     }

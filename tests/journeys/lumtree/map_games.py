@@ -100,17 +100,16 @@ def _check_hud_clear_now(player, hud, size):
 
 
 def check_call_clear(player, call):
-    """Fails when an icon hovering over the island lies over the host's call, or the call is out of
-    sight, on a small, a wide or a very wide screen."""
+    """Fails when the host's call is out of sight, or when something that the screen draws over the
+    island, such as a character's talk icon, a portal's or the shop's, hides some of its letters, on
+    a small, a wide or a very wide screen."""
     __tracebackhide__ = True
     for size in SIZES:
         player.ask("resize", size)
         player.wait(0.1)
-        look = player.look()
-        if not any(call in text.text and not text.offScreen for text in look.readable):
+        calls = [text for text in player.look().texts if call in text.text]
+        if not any(not text.covered and not text.offScreen for text in calls):
             player.fail(f"the host's call is out of sight at {size}")
-        icons = [t for t in look.targets if t.path.startswith("Hovering Icons") and t.rect[2] > 0]
-        clashes = sorted({f"{icon.path} over {text.text!r}" for text in look.texts
-                          if call in text.text for icon in icons if overlap(text.rect, icon.rect)})
+        clashes = sorted({text.partlyCovered for text in calls if text.partlyCovered})
         if clashes:
             player.fail(f"the host's call is covered at {size}: " + "; ".join(clashes))
