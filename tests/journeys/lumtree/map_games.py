@@ -99,17 +99,17 @@ def _check_hud_clear_now(player, hud, size):
         player.fail(f"{hud} clashes with the island's screens at {size}: " + "; ".join(clashes))
 
 
-def check_call_clear(player, call):
-    """Fails when the host's call is out of sight, or when something that the screen draws over the
-    island, such as a character's talk icon, a portal's or the shop's, hides some of its letters, on
-    a small, a wide or a very wide screen."""
+def check_call_clear(player, host, call):
+    """Fails when the host's call is out of sight over the host, or when something that the screen
+    draws over the island, such as a character's talk icon, a portal's or the shop's, hides some of
+    its letters, on a small, a wide or a very wide screen."""
     __tracebackhide__ = True
     for size in SIZES:
         player.ask("resize", size)
         player.wait(0.1)
-        calls = [text for text in player.look().texts if call in text.text]
+        calls = [text for text in player.look().texts if call in text.text and text.is_under(host)]
         if not any(not text.covered and not text.offScreen for text in calls):
-            player.fail(f"the host's call is out of sight at {size}")
+            player.fail(f"{host}'s call is out of sight at {size}")
         clashes = sorted({text.partlyCovered for text in calls if text.partlyCovered})
         if clashes:
-            player.fail(f"the host's call is covered at {size}: " + "; ".join(clashes))
+            player.fail(f"{host}'s call is covered at {size}: " + "; ".join(clashes))

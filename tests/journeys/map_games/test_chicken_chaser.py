@@ -32,6 +32,7 @@ def join(player):
     """Over the bridge to the farmer, who calls for helpers, and onto the straw."""
     island.walk_to(player, "Chicken Chaser/Farmer", near=3)
     player.wait_for_text("Step onto the straw circle")
+    map_games.check_call_clear(player, "Chicken Chaser/Farmer", "Step onto the straw circle")
     island.walk_to(player, "Chicken Chaser/Join Circle")
     player.wait_for_text("Starts in")
 

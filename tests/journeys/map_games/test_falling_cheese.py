@@ -16,6 +16,7 @@ def wait_for_enrolment(*players):
     """The calendar starts at 10:00, and the falling cheese opens its circle at 10:19:40; the
     players walk down to the chef, who calls for them."""
     map_games.answer_the_call(players, "Falling Cheese/Join Circle", "Step onto the cheesy circle")
+    map_games.check_call_clear(players[0], "Falling Cheese/Chef", "Step onto the cheesy circle")
 
 
 def stand_under_a_hole(player):

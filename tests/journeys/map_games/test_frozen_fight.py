@@ -14,7 +14,7 @@ CLOCK = "Frozen Fight HUD/In Game/Playing/Clock/Timer"
 def wait_for_enrolment(*players):
     """The calendar starts at 10:00, and the frozen fight's round opens its circle at 10:07:40."""
     map_games.answer_the_call(players, "Frozen Fight/Host", "Come play with me!")
-    map_games.check_call_clear(players[0], "Come play with me!")
+    map_games.check_call_clear(players[0], "Frozen Fight/Host", "Come play with me!")
 
 
 def join(player):

@@ -15,6 +15,7 @@ def wait_for_enrolment(*players):
     """The calendar's gem hunt starts at 10:06; its circle opens at 10:04:40. The hunters arrive
     at the island's own point and walk over to the dragon, who calls for players."""
     map_games.answer_the_call(players, "Gem Hunt/Dragon", "Step onto the sparkling circle")
+    map_games.check_call_clear(players[0], "Gem Hunt/Dragon", "Step onto the sparkling circle")
 
 
 def join(player):

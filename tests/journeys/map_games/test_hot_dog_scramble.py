@@ -18,6 +18,7 @@ def wait_for_enrolment(*players):
     """The calendar starts at 10:00, and the scramble's round opens its circle at 10:13:40; the
     players walk down to the lawn, where the chef calls for them."""
     map_games.answer_the_call(players, "Hot Dog Scramble/Join Circle", "Step onto the sausage circle")
+    map_games.check_call_clear(players[0], "Hot Dog Scramble/Chef", "Step onto the sausage circle")
 
 
 def team_of(player):

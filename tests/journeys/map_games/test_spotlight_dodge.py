@@ -17,6 +17,7 @@ def wait_for_enrolment(*players):
     """The calendar starts at 10:00, and the spotlight dodge opens its circle at 10:01:40."""
     for player in players:
         player.wait_for_text("Step onto the paw circle", timeout=150)
+    map_games.check_call_clear(players[0], "Spotlight Dodge/Keeper", "Step onto the paw circle")
 
 
 def join(player):

@@ -30,6 +30,7 @@ def wait_for_enrolment(stage, *players):
     for player in players:
         island.walk_to(player, "Trivia/Host", near=3)
         player.wait_for_text("Step onto the glowing circle", timeout=120)
+    map_games.check_call_clear(players[0], "Trivia/Host", "Step onto the glowing circle")
 
 
 def join(player):

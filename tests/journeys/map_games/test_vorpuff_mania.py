@@ -22,6 +22,7 @@ def wait_for_enrolment(*players):
     for player in players:
         island.walk_to(player, "Vorpuff Mania/Granny Purl", near=3)
         player.wait_for_text("Step onto the yarn circle", timeout=150)
+    map_games.check_call_clear(players[0], "Vorpuff Mania/Granny Purl", "Step onto the yarn circle")
 
 
 def join(player):
