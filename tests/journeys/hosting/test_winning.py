@@ -959,7 +959,7 @@ WINS = [
         lambda player: player.tap("Replay", under="Leaderboard (OPEN)")),
     # The track is drawn afresh for each run, and the rider's second is not always golden.
     Win("Corvasse Run", corvasse_begin, corvasse_win, one_round, corvasse_fresh,
-        lambda player: player.tap("Replay"), start=seeded(13),
+        lambda player: player.tap("Replay"), start=seeded(9),
         again=corvasse_ride),
     # The recorded run wins from the seed's first run; the second, the hero stands and falls.
     Win("Marrask's Quest", marrask_begin, marrask_win, one_round, marrask_fresh,
