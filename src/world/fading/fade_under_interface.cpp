@@ -1,5 +1,6 @@
 #include "world/fading/fade_under_interface.h"
 
+#include "engine/render/camera.h"
 #include "engine/runtime/time.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/screen_points.h"
@@ -40,21 +41,44 @@ bool IsVeil(const Rect& rect) {
     return rect.width >= half.x && rect.height >= half.y;
 }
 
+/// A piece of the interface: where it stands on the screen, and the canvas that draws it.
+struct Piece {
+    Ref<Canvas> canvas;
+    Rect rect;
+};
+
 /// Where the interface stands on the screen in this frame, gathered once for every name.
-const std::vector<Rect>& GetInterfaceRects() {
+const std::vector<Piece>& GetInterface() {
     static int gathered = -1;
-    static std::vector<Rect> rects;
+    static std::vector<Piece> pieces;
     if (gathered == Time::FrameCount())
-        return rects;
+        return pieces;
     gathered = Time::FrameCount();
-    rects.clear();
+    pieces.clear();
     for (const ShownGraphic& shown : Canvas::GetShownGraphics()) {
         const Ref<Canvas> canvas = shown.graphic->GetCanvas();
         if (canvas && canvas->GetMode() != CanvasMode::World && !IsVeil(shown.screenRect) &&
             Hides(shown.graphic))
-            rects.push_back(shown.screenRect.Intersection(GetScreen()));
+            pieces.push_back({canvas->GetRootCanvas(), shown.screenRect.Intersection(GetScreen())});
     }
-    return rects;
+    return pieces;
+}
+
+/// Later is further in front, as the screen's canvases are drawn: by their camera, then by their
+/// own order. An overlay is in front of every camera.
+auto GetRank(const Canvas& canvas) {
+    const Ref<Camera> camera = canvas.GetViewCamera();
+    return std::tuple(camera ? camera->GetDepth() : Math::Infinity,
+                      camera ? canvas.GetSortingLayer() : SortingLayer::Default,
+                      canvas.GetSortingOrder());
+}
+
+/// Whether a piece on that canvas is drawn in front of what stands on `own`: all of the interface
+/// is in front of the world.
+bool IsInFront(const Canvas& piece, const Ref<Canvas>& own) {
+    if (!own || own->GetMode() == CanvasMode::World)
+        return true;
+    return GetRank(piece) > GetRank(*own);
 }
 
 }
@@ -66,16 +90,23 @@ void FadeUnderInterface::OnCreate() {
 }
 
 void FadeUnderInterface::OnDisable() {
-    if (m_Group)
-        m_Group->SetAlpha(1);
+    if (!m_Group)
+        return;
+    m_Group->SetAlpha(1);
+    m_Group->SetTakesPointer(true);
 }
 
 void FadeUnderInterface::OnLateFrame() {
     if (!m_Group)
         return;
-    const float target = IsUnderInterface() ? 0.f : 1.f;
+    const bool isUnder = IsUnderInterface();
     const float step = m_FadeSeconds > 0 ? Time::Delta() / m_FadeSeconds : 1.f;
-    m_Group->SetAlpha(Math::MoveTowards(m_Group->GetAlpha(), target, step));
+    const float alpha = Math::MoveTowards(m_Group->GetAlpha(), isUnder ? 0.f : 1.f, step);
+    if (alpha != m_Group->GetAlpha())
+        m_Group->SetAlpha(alpha);
+    // What fades away under the interface takes no tap beside it either.
+    if (m_Group->TakesPointer() == isUnder)
+        m_Group->SetTakesPointer(!isUnder);
 }
 
 bool FadeUnderInterface::IsUnderInterface() const {
@@ -84,9 +115,11 @@ bool FadeUnderInterface::IsUnderInterface() const {
         return false;
     const Rect room(name.Min() - Vector2(m_Margin, m_Margin),
                     name.Size() + Vector2(2 * m_Margin, 2 * m_Margin));
-    return std::ranges::any_of(GetInterfaceRects(), [&room](const Rect& rect) {
-        const Rect both = rect.Intersection(room);
-        return both.width > 0 && both.height > 0;
+    const Ref<Canvas> canvas = GetComponentInParent<Canvas>();
+    const Ref<Canvas> own = canvas ? canvas->GetRootCanvas() : nullptr;
+    return std::ranges::any_of(GetInterface(), [&](const Piece& piece) {
+        const Rect both = piece.rect.Intersection(room);
+        return both.width > 0 && both.height > 0 && IsInFront(*piece.canvas, own);
     });
 }
 

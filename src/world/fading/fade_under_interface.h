@@ -8,10 +8,11 @@ class CanvasGroup;
 
 namespace World {
 
-/// Fades a name that stands in the world, such as a portal's, while a piece of the interface lies
-/// over any of its letters on the screen, and brings it back once it is clear: a child reads the
-/// whole name or none of it, never the end that peeks out beside a button. What covers most of the
-/// screen, as a popup's backdrop does, puts the whole world behind it and fades nothing.
+/// Fades a name that stands in the world, such as a portal's, or an icon that floats over a prop,
+/// while a piece of the interface drawn in front of it lies over any of it on the screen, and
+/// brings it back once it is clear: a child reads the whole name or none of it, never the end that
+/// peeks out beside a button. Faded, it takes no taps. What covers most of the screen, as a
+/// popup's backdrop does, puts the whole world behind it and fades nothing.
 class FadeUnderInterface : public Behaviour {
 public:
     /// Whether the interface lies over the name now, whatever its fade has come to.

@@ -7,6 +7,7 @@ import pytest
 from lumtree import island, start, tutorial
 from lumtree.newsfeed import open_filters
 from lumtree.shopping import Customer
+from lumtree.view import overlap
 
 SNOWFLAKES = [(-14, 0, -15), (-21, 0, -1), (-12, 0, 20), (20.5, 0, 10), (23, 0, -2)]
 SITTING = 1
@@ -93,11 +94,17 @@ def what_hides_name(player, portal, props=True, on_screen=False):
 
 
 def what_hides_names(player, walked_to):
-    """What hides the names of the portals in sight: the interface over any of them, and a prop
-    also over that of the portal walked to."""
+    """What hides the names of the portals in sight and the icons over the props: the interface
+    over any of them, and a prop also over the name of the portal walked to."""
     portals = {thing.name for thing in player.objects(component="Minigames.MinigamePortal")}
-    return set().union(*(what_hides_name(player, portal, props=portal == walked_to)
-                         for portal in portals))
+    hiders = set().union(*(what_hides_name(player, portal, props=portal == walked_to)
+                           for portal in portals))
+    # An icon that has popped out is there with no size, and one that has faded is not there.
+    targets = player.look().targets
+    icons = [t for t in targets if t.path.startswith("Hovering Icons") and t.rect[2] > 0]
+    buttons = [t for t in targets if t.path.startswith("HUD")]
+    return hiders | {f"{button.path} over {icon.name}" for icon in icons for button in buttons
+                     if overlap(icon.rect, button.rect)}
 
 
 @pytest.mark.parametrize("portal", ["Clue Hunt Portal", "Grimbo's Catch Portal",
@@ -111,7 +118,7 @@ def test_a_child_who_walks_up_to_a_portal_sees_its_whole_name(stage, portal, siz
     guest.wait_until(lambda: not guest.objects("Dialog (OPEN)"), "the question to close")
     assert name_is_shown(guest, portal), "the name of the portal walked up to is shown"
     hiders |= what_hides_name(guest, portal, on_screen=True)
-    assert not hiders, f"names are hidden: {sorted(hiders)}"
+    assert not hiders, f"names or icons are hidden: {sorted(hiders)}"
 
 
 # The gap in the row of portals between the plaza and the slide, which a walk toward the slide

@@ -84,3 +84,31 @@ TEST_F(FadeUnderInterfaceTest, WhatHidesNothingLeavesTheNameAsItIs) {
     m_Fade->SetEnabled(false);
     EXPECT_FLOAT_EQ(GetAlpha(), 1) << "switched off, it shows the name";
 }
+
+TEST_F(FadeUnderInterfaceTest, AnIconOnTheScreenFadesOnlyUnderWhatIsDrawnInFrontOfIt) {
+    const Ref<SceneObject> icons = Spawn(R"(
+rect: fill
+components: {Canvas: {scaling: None, sortingOrder: -20}}
+children:
+  - {name: Icon, rect: {anchor: bottom-left, pivot: [0, 0], at: [600, 500], size: [76, 76]}, components: {Image: {}, World.FadeUnderInterface: {}}}
+  - {name: Other Icon, rect: {anchor: bottom-left, pivot: [0, 0], at: [620, 520], size: [76, 76]}, components: {Image: {}}}
+)");
+    const Ref<SceneObject> behind = Spawn(R"(
+rect: fill
+components: {Canvas: {scaling: None, sortingOrder: -30}}
+children:
+  - {name: Backdrop, rect: {anchor: bottom-left, pivot: [0, 0], at: [560, 480], size: [200, 200]}, components: {Image: {}}}
+)");
+    const Ref<SceneObject> icon = icons->FindChild("Icon");
+    const auto group = [&icon] { return icon->GetComponent<CanvasGroup>(); };
+    PlacePiece({0, 0}, {60, 60});
+    RunFor(0.5);
+    EXPECT_FLOAT_EQ(group()->GetAlpha(), 1) << "another icon and a canvas behind it";
+    EXPECT_TRUE(group()->TakesPointer());
+
+    PlacePiece({650, 550}, {60, 60});
+    RunFor(0.5);
+    EXPECT_FLOAT_EQ(group()->GetAlpha(), 0) << "under the interface in front";
+    EXPECT_FALSE(group()->TakesPointer()) << "faded, it takes no tap";
+    Destroy(behind);
+}
