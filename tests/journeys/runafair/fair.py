@@ -13,6 +13,8 @@ from lumtree.player import JourneyFailure
 GAME = "RunAFair.RunAFairGameManager"
 BODY = "PlayerCharacter"
 STEP = 0.12
+# How far the shopkeeper may slide along the counters before it steps back.
+SPOT = 0.5
 # Books a stand holds, and books the shopkeeper can carry.
 SLOTS = 2
 MOST = 8
@@ -208,21 +210,27 @@ def read_stories(player, seconds=1.0):
         player.wait(0.25)
 
 
-def until_done(player, done, what, face=None, tries=12):
-    """Presses Space, turned toward `face`, until `done` says the action has been taken."""
+def until_done(player, done, what, face=None, tries=12, spot=None):
+    """Presses Space, turned toward `face`, until `done` says the action has been taken; in front
+    of `spot`, an (x, z) point on the back wall's row of counters, stepped back to before each
+    press where the shopkeeper has slid along the row (beside a neighbouring counter, Space orders
+    from that one)."""
     for _ in range(tries):
         if done():
             return
         if story_on(player):
             read_story(player)
+        if spot and abs(where(player)[0] - spot[0]) > SPOT:
+            walk_to(player, spot, near=SPOT / 2)
         if face:
             # Turned toward it, and settled, as a player lines up before pressing.
             player.key(face, hold=0.08)
             player.wait(0.15)
         act(player)
-        player.wait(0.4)
-        if done():
-            return
+        for _ in range(4):
+            if done():
+                return
+            player.wait(0.1)
     player.fail(f"Space did not {what}")
 
 
@@ -252,7 +260,8 @@ def order(player, brand):
 def fetch_books(player, brand, count):
     """Orders books at the brand's counter, taking each up as it lands."""
     counter = where(player, f"{brand.title()} Counter")
-    walk_to(player, (counter[0], counter[1] - 1.5))
+    front = (counter[0], counter[1] - 1.5)
+    walk_to(player, front)
     for _ in range(count):
         if len(carried(player)) >= 8 or is_over(player):
             return
@@ -261,7 +270,7 @@ def fetch_books(player, brand, count):
         player.wait_until(lambda: counter_status(player, brand) == 0, "the counter to open", 8)
         before = len(player.objects(f"{brand.title()} Book"))
         until_done(player, lambda: len(player.objects(f"{brand.title()} Book")) > before,
-                   f"order a {brand} book", "Up")
+                   f"order a {brand} book", "Up", spot=front)
         player.wait_until(lambda: counter_status(player, brand) != 1, "the book to drop", 10)
         player.wait(0.3)
         for _ in range(3):
@@ -324,6 +333,8 @@ def wait_for_play(player):
 
 
 CUSTOMER = "RunAFair.CustomerPlayer"
+# Seconds left on a customer's card at which it is served before anything else.
+SHORT = 30
 BRANDS = ["VORNASH", "SKARNEL", "GORVANE", "BRINKWELL"]
 # The customer's visit, as its record names it.
 ARRIVING, ENTERING, COLLECTING, QUEUEING, BUYING = 1, 2, 4, 5, 6
@@ -344,7 +355,10 @@ def customers(player):
     for place, _ in enumerate(player.objects(None, component=CUSTOMER)):
         state = player.get(CUSTOMER, "actionState", index=place)
         wanted = [BRANDS[kind] for kind in player.get(CUSTOMER, "requiredBookTypes", index=place)]
-        entry = {"state": state, "wanting": wanted, "at": None}
+        # The time its card's bar has left: it turns angry when that runs out.
+        left = (player.get(CUSTOMER, "orderTotalTime", index=place)
+                - player.get(CUSTOMER, "orderPassedTime", index=place))
+        entry = {"state": state, "wanting": wanted, "at": None, "left": left}
         if player.get(CUSTOMER, "character", index=place) and body < len(bodies):
             x, _, z = bodies[body].position
             entry["at"] = (x, z)
@@ -406,12 +420,13 @@ def frenzy_on(player):
 
 def fill_the_stands(player, brands, timeout=90):
     """Fills every stand to the brim, beyond what the customers take meanwhile, until the sale
-    frenzy starts; a customer at a till waits for it."""
+    frenzy starts; a customer at a till waits for it unless its time runs short."""
     until = player.clock + timeout
     while not frenzy_on(player) and not is_over(player):
         if player.clock > until:
             player.fail("the stands were never all full")
-        read_stories(player, 0.25)
+        if story_on(player):
+            read_story(player)
         try:
             _fill_job(player, brands)
         except JourneyFailure:
@@ -421,6 +436,10 @@ def fill_the_stands(player, brands, timeout=90):
 def _fill_job(player, brands):
     short = shortages(player, brands)
     have = carried(player)
+    # Nobody waits at a till until angry: served once the customer's time runs short (a sale
+    # takes what is carried).
+    if _serve_a_waiting_customer(player, urgent=True):
+        return
     need = {brand: short[brand] + SLOTS for brand in brands}
     room = {brand: SLOTS - on_stand(player, brand) for brand in brands}
     x, z = where(player)
@@ -429,16 +448,25 @@ def _fill_job(player, brands):
         return min(choices, key=lambda each: math.dist((x, z), where(player, f"{each.title()} {place}")))
 
     shelvable = [brand for brand in brands if brand in have and room[brand] > 0]
-    # What a customer stands waiting for goes out first.
+    # An armful along the counters, then round the stands, where what a customer stands waiting
+    # for goes out first: the counters stand together along the back wall, the stands apart.
     asked = [brand for brand in shelvable if short[brand] + have.count(brand) > 0]
     fetch = [brand for brand in brands if need[brand] > 0]
-    if asked:
-        shelve(player, nearest(asked, "Stand"))
-    elif fetch and len(have) < MOST:
-        brand = nearest(fetch, "Counter")
+    gathering = getattr(player, "_fair_gathering", True)
+    # What is carried fills every stand: out it goes at once.
+    complete = shelvable and all(room[brand] <= have.count(brand) for brand in brands)
+    if gathering and (complete or not (fetch and len(have) < MOST)):
+        gathering = False
+    elif not gathering and not shelvable:
+        gathering = True
+    player._fair_gathering = gathering
+    if gathering and fetch and len(have) < MOST:
+        # Along the row from its nearer end, not back and forth across it.
+        row = sorted(fetch, key=lambda each: where(player, f"{each.title()} Counter")[0])
+        brand = nearest([row[0], row[-1]], "Counter")
         fetch_books(player, brand, min(need[brand], MOST - len(have)))
-    elif shelvable:
-        shelve(player, nearest(shelvable, "Stand"))
+    elif asked or shelvable:
+        shelve(player, nearest(asked or shelvable, "Stand"))
     else:
         player.wait(0.3)
 
@@ -457,9 +485,11 @@ def work_the_shop(player, brands, until=None):
             player.wait(0.5)
 
 
-def _serve_a_waiting_customer(player):
+def _serve_a_waiting_customer(player, urgent=False):
+    """Serves a customer waiting at a till; with `urgent`, only one whose time runs short."""
     waiting = [c for c in customers(player)
-               if c["state"] == BUYING and c["at"] and not c["wanting"]]
+               if c["state"] == BUYING and c["at"] and not c["wanting"]
+               and (not urgent or c["left"] < SHORT)]
     if waiting:
         serve(player, till_of(player, waiting[0]["at"]))
     return bool(waiting)
