@@ -93,18 +93,27 @@ def what_hides_name(player, portal, props=True, on_screen=False):
     return {f"{hider} over {portal}'s name" for hider in hiders}
 
 
+def is_in_world(text):
+    """Whether a text stands in the world, as the names of props and players do, and not on a
+    screen, whose canvases are named for it."""
+    return "(OPEN)" not in text.path and not text.path.startswith("Join Notices")
+
+
 def what_hides_names(player, walked_to):
-    """What hides the names of the portals in sight and the icons over the props: the interface
-    over any of them, and a prop also over the name of the portal walked to."""
+    """What hides the names of the portals and other props in sight and the icons over them: the
+    interface over any of them, and a prop also over the name of the portal walked to."""
     portals = {thing.name for thing in player.objects(component="Minigames.MinigamePortal")}
     hiders = set().union(*(what_hides_name(player, portal, props=portal == walked_to)
                            for portal in portals))
+    look = player.look()
     # An icon that has popped out is there with no size, and one that has faded is not there.
-    targets = player.look().targets
-    icons = [t for t in targets if t.path.startswith("Hovering Icons") and t.rect[2] > 0]
-    buttons = [t for t in targets if t.path.startswith("HUD")]
-    return hiders | {f"{button.path} over {icon.name}" for icon in icons for button in buttons
-                     if overlap(icon.rect, button.rect)}
+    shown = [(t.name, t.rect) for t in look.targets
+             if t.path.startswith("Hovering Icons") and t.rect[2] > 0]
+    shown += [(t.text, t.rect) for t in look.texts if is_in_world(t) and t.alpha >= SHOWN]
+    # The HUD's buttons, and their labels, some of which stand out of them.
+    pieces = [t for t in [*look.targets, *look.texts] if t.path.startswith("HUD")]
+    return hiders | {f"{piece.path} over {name}" for name, rect in shown for piece in pieces
+                     if overlap(rect, piece.rect)}
 
 
 @pytest.mark.parametrize("portal", ["Clue Hunt Portal", "Grimbo's Catch Portal",
