@@ -13,7 +13,7 @@ public:
     /// At once when the address is set already.
     static void FireOnRemoteDownloadURLValid(const Action<>& a_Callback);
 
-    static inline Event<> OnRemoteDownloadURLUpdated;
+    [[clang::no_destroy]] static inline constinit Event<> OnRemoteDownloadURLUpdated;
 
 private:
     static inline std::string RemoteDownloadURL;

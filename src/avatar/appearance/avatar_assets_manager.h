@@ -52,7 +52,8 @@ public:
     // The local player's look
 
     /// Raised with the local look after each save, and when it takes the place of a stand-in.
-    static inline Event<AppearancePtr> LocalAvatarAppearanceSavedEvent;
+    [[clang::no_destroy]] static inline constinit Event<AppearancePtr>
+        LocalAvatarAppearanceSavedEvent;
 
     /// Now, or once it has been loaded. Saves change this very record: edit a copy.
     static void GetLocalAppearanceData(const AppearanceCallback& callback);
@@ -155,7 +156,7 @@ private:
     static inline std::map<AVATARPIECE, Parts> m_PartsByKind;
     static inline Parts m_globalLoadedComponents;
     static inline References m_loadedAvatarComponentReferences;
-    static inline Event<> m_OnAvatarComponentsLoaded;
+    [[clang::no_destroy]] static inline constinit Event<> m_OnAvatarComponentsLoaded;
     static inline bool m_IsCatalogueWanted = false;
     static inline bool m_AvatarComponentsLoaded = false;
     static inline int m_ReferenceLoadsUnderWay = 0;
@@ -166,9 +167,12 @@ private:
     static inline std::string m_AppearanceDataJSONString;
     /// The stored look names parts that have not arrived; any local look is only a stand-in.
     static inline bool m_StoredLookAwaitsParts = false;
-    static inline Event<AppearancePtr> m_LocalAppearanceRetrievedEvent;
-    static inline Event<AppearancePtr> m_LocalAppearanceRetrievedEventPersistent;
-    static inline Event<std::string> m_LocalAppearanceRetrievedAsStringEvent;
+    [[clang::no_destroy]] static inline constinit Event<AppearancePtr>
+        m_LocalAppearanceRetrievedEvent;
+    [[clang::no_destroy]] static inline constinit Event<AppearancePtr>
+        m_LocalAppearanceRetrievedEventPersistent;
+    [[clang::no_destroy]] static inline constinit Event<std::string>
+        m_LocalAppearanceRetrievedAsStringEvent;
     static inline std::optional<double> m_LastLocalInitialisationAttempt;
     static inline int m_LocalInitialisationAttempts = 0;
 

@@ -28,7 +28,7 @@ public:
     static constexpr std::string_view SceneName = "AvatarCreator";
 
     /// Raised at every press of the done button, before the look is saved.
-    static inline Event<> OnAppearanceChanged;
+    [[clang::no_destroy]] static inline constinit Event<> OnAppearanceChanged;
 
     /// Puts one part on the doll and into the edited look.
     void ChangeAsset(Ref<AvatarComponent> part);

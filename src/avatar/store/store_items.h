@@ -11,7 +11,7 @@ public:
     using List = std::vector<StoreItem>;
 
     /// Raised whenever the list is handed out, before the one-time callbacks.
-    static inline Event<const List&> OnItemsUpdated;
+    [[clang::no_destroy]] static inline constinit Event<const List&> OnItemsUpdated;
 
     /// Null until a load has succeeded, and again after one has failed.
     static const List* GetItems() { return m_Items ? &*m_Items : nullptr; }
@@ -30,8 +30,8 @@ private:
     static void FireCallback();
 
     static inline std::optional<List> m_Items;
-    static inline Event<const List&> OnItemsUpdated_Private;
-    static inline Event<> m_OnFailure;
+    [[clang::no_destroy]] static inline constinit Event<const List&> OnItemsUpdated_Private;
+    [[clang::no_destroy]] static inline constinit Event<> m_OnFailure;
     static inline bool m_CurrentlyRequestingServerItems = false;
 };
 

@@ -8,7 +8,7 @@ namespace Backend {
 class Initializer {
 public:
     /// Analytics starts here, before the settings are checked. Subscribe at the `Setup` stage.
-    static inline Event<> OnLaunching;
+    [[clang::no_destroy]] static inline constinit Event<> OnLaunching;
 
     /// Throws when the server settings are missing.
     static void Initialise();

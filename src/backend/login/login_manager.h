@@ -18,23 +18,25 @@ public:
     /// The response is null when an automatic login found nothing stored.
     using ServerErrorResponse = Event<const HttpServerResponse*>;
 
-    static inline ServerErrorResponse Event_GetCategoriesError;
-    static inline ServerErrorResponse Event_GetCategoryEntriesError;
-    static inline Event<const HttpServerResponse_GetRegistrationCategories&>
-        Event_GetCategoriesSuccess;
-    static inline Event<const HttpServerResponse_GetRegistrationCategoryEntries&>
-        Event_GetCategoryEntriesSuccess;
-    static inline ServerErrorResponse Event_CheckNameError;
-    static inline Event<const HttpServerResponse_Registration_RegisterScreenName&>
-        Event_CheckNameSuccess;
-    static inline ServerErrorResponse Event_RegistrationError;
+    [[clang::no_destroy]] static inline constinit ServerErrorResponse Event_GetCategoriesError;
+    [[clang::no_destroy]] static inline constinit ServerErrorResponse Event_GetCategoryEntriesError;
+    [[clang::no_destroy]] static inline constinit Event<
+        const HttpServerResponse_GetRegistrationCategories&> Event_GetCategoriesSuccess;
+    [[clang::no_destroy]] static inline constinit Event<
+        const HttpServerResponse_GetRegistrationCategoryEntries&> Event_GetCategoryEntriesSuccess;
+    [[clang::no_destroy]] static inline constinit ServerErrorResponse Event_CheckNameError;
+    [[clang::no_destroy]] static inline constinit Event<
+        const HttpServerResponse_Registration_RegisterScreenName&> Event_CheckNameSuccess;
+    [[clang::no_destroy]] static inline constinit ServerErrorResponse Event_RegistrationError;
     /// The new account is signed in already.
-    static inline Event<const HttpServerResponse_User&> Event_RegistrationSuccess;
-    static inline ServerErrorResponse Event_LoginError;
+    [[clang::no_destroy]] static inline constinit Event<const HttpServerResponse_User&>
+        Event_RegistrationSuccess;
+    [[clang::no_destroy]] static inline constinit ServerErrorResponse Event_LoginError;
     /// Null for a guest, and for a player who was signed in already.
-    static inline Event<const HttpServerResponse_User*> Event_LoginSuccess;
-    static inline Event<> Event_CreateGuest;
-    static inline Event<> Event_DeleteGuestAccount;
+    [[clang::no_destroy]] static inline constinit Event<const HttpServerResponse_User*>
+        Event_LoginSuccess;
+    [[clang::no_destroy]] static inline constinit Event<> Event_CreateGuest;
+    [[clang::no_destroy]] static inline constinit Event<> Event_DeleteGuestAccount;
 
     /// Set by the islands: leaves the room, then runs its argument.
     static inline Action<Action<>> LeaveIslandRoom;
@@ -136,11 +138,11 @@ private:
     static void FireLoginSuccessEvents(const HttpServerResponse_User* response);
     static void FireLoginFailureEvents(const HttpServerResponse* response);
 
-    static inline Event<> m_Event_LoginSuccessNoParameter;
-    static inline Event<> Event_LoginFailureNoParameter;
-    static inline Event<> m_Event_OnlineLoginSuccess;
-    static inline Event<> m_Event_PreLogoutNoParameter;
-    static inline Event<> m_Event_LogoutNoParameter;
+    [[clang::no_destroy]] static inline constinit Event<> m_Event_LoginSuccessNoParameter;
+    [[clang::no_destroy]] static inline constinit Event<> Event_LoginFailureNoParameter;
+    [[clang::no_destroy]] static inline constinit Event<> m_Event_OnlineLoginSuccess;
+    [[clang::no_destroy]] static inline constinit Event<> m_Event_PreLogoutNoParameter;
+    [[clang::no_destroy]] static inline constinit Event<> m_Event_LogoutNoParameter;
     static inline bool m_LoginFailureFired = false;
 
     static inline Action<> Event_MainMenu_RequestGuestAccountMigrationScreen;

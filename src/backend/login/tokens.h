@@ -9,9 +9,9 @@ namespace Backend {
 class Tokens {
 public:
     /// With the new balance.
-    static inline Event<int> OnTokensChanged;
+    [[clang::no_destroy]] static inline constinit Event<int> OnTokensChanged;
     /// With the amount, as soon as a gain is stored or sent.
-    static inline Event<int> OnTokensGained;
+    [[clang::no_destroy]] static inline constinit Event<int> OnTokensGained;
 
     /// 0, with a warning, while the balance is not known.
     static int GetCurrentTokens();
@@ -46,7 +46,7 @@ private:
     static inline bool m_Initialized = false;
     static inline bool m_isWaitingOnSaveSystem = false;
     static inline int m_AddOrRemovePreInitializationCache = 0;
-    static inline Event<bool> m_OnCacheApplied;
+    [[clang::no_destroy]] static inline constinit Event<bool> m_OnCacheApplied;
     /// Goes up when the balance is forgotten, so that late replies can be told from current ones.
     static inline int m_Generation = 0;
 };

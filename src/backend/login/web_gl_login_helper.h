@@ -9,7 +9,7 @@ namespace Backend {
 class WebGLLoginHelper : public Behaviour {
 public:
     /// Stands for the page's function "RequestLoginDetails".
-    static inline Event<> RequestLoginDetails;
+    [[clang::no_destroy]] static inline constinit Event<> RequestLoginDetails;
 
     static void RequestLoginCredentials();
 

@@ -29,7 +29,7 @@ public:
     static constexpr const char* m_Brand = "LMTR";
 
     /// When a guest's data has reached their new account.
-    static inline Event<> OnGuestTransferred;
+    [[clang::no_destroy]] static inline constinit Event<> OnGuestTransferred;
 
     /// Stays true after a logout, until the next account's load begins.
     static bool IsInitialLoadComplete() { return !m_IsInitialLoad; }
@@ -98,7 +98,7 @@ private:
     void UpdateMigration();
     void FinishMigration();
 
-    static inline Event<> InitialLoadCompleteEvent;
+    [[clang::no_destroy]] static inline constinit Event<> InitialLoadCompleteEvent;
     static inline bool m_IsInitialLoad = true;
     static inline PanelProvider m_OnRequestLoadDataErrorPanel;
     static inline bool m_HasRequestedLoadDataErrorPanel = false;

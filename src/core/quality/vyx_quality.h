@@ -24,7 +24,7 @@ public:
         "CurrentQualitySettingSecurePlayerPrefs_v02";
 
     /// After `DecreaseLevel` or `IncreaseLevel` changed the level.
-    static inline Event<VyxQualityLevel> m_qualityChangedEvent;
+    [[clang::no_destroy]] static inline constinit Event<VyxQualityLevel> m_qualityChangedEvent;
 
     /// Until the frame-rate test has finished, each call detects the device's class anew.
     static VyxQualityLevel GetCurrentQualityLevel();

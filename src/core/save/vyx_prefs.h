@@ -44,7 +44,7 @@ private:
     static std::string ExistingKey(std::string_view key);
 
     static inline bool m_Locked = false;
-    static inline Event<> m_onUnlock;
+    [[clang::no_destroy]] static inline constinit Event<> m_onUnlock;
 };
 
 }

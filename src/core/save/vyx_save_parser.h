@@ -23,11 +23,12 @@ public:
     /// The key, the value and the writer's custom data.
     using SetEvent = Event<const std::string&, const Value&, const std::any&>;
 
-    static inline SetEvent PreSetEvent;
-    static inline SetEvent PostSetEvent;
-    static inline Event<const std::string&, const std::type_info&> PreGetEvent;
-    static inline Event<const std::string&> DeleteKeyEvent;
-    static inline Event<> DeleteAllEvent;
+    [[clang::no_destroy]] static inline constinit SetEvent PreSetEvent;
+    [[clang::no_destroy]] static inline constinit SetEvent PostSetEvent;
+    [[clang::no_destroy]] static inline constinit Event<const std::string&, const std::type_info&>
+        PreGetEvent;
+    [[clang::no_destroy]] static inline constinit Event<const std::string&> DeleteKeyEvent;
+    [[clang::no_destroy]] static inline constinit Event<> DeleteAllEvent;
 
     // Keyed values, with conversion and events
 

@@ -9,8 +9,8 @@ class EngineSerializer;
 /// The front of the current settings store. It notes every change, and can save a little later.
 class ConsolePlayerPrefs {
 public:
-    static inline Event<> OnAutoSaveStarted;
-    static inline Event<> OnConsolePlayerPrefsSaved;
+    [[clang::no_destroy]] static inline constinit Event<> OnAutoSaveStarted;
+    [[clang::no_destroy]] static inline constinit Event<> OnConsolePlayerPrefsSaved;
 
     static void SetFloat(const std::string& key, float value);
     static void SetInt(const std::string& key, int value);

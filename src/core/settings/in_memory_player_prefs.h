@@ -12,7 +12,7 @@ class InMemoryPlayerPrefs final : public IPlayerPrefs {
 public:
     static constexpr int SERIALIZE_VERSION = 3;
 
-    static inline Event<> OnPlayerPrefsDeserialized;
+    [[clang::no_destroy]] static inline constinit Event<> OnPlayerPrefsDeserialized;
 
     static void SerializePlayerPrefs(EngineSerializer& a_US);
     /// Throws for bytes that end too soon; the store is then not ready.

@@ -19,7 +19,7 @@ public:
 
     static constexpr std::string_view FileName = "analytics.jsonl";
 
-    static inline Event<const Report&> OnReport;
+    [[clang::no_destroy]] static inline constinit Event<const Report&> OnReport;
 
     /// Begins the run's file in `folder`.
     static void SetContext(const std::filesystem::path& folder);

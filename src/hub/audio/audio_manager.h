@@ -61,7 +61,7 @@ public:
     /// The chance that sounds draw from, apart from the game's: a caller that picks one of several
     /// sounds draws from it too, so that whether a sound played moves none of the game's draws.
     RandomGenerator& GetChance() { return m_Chance; }
-    static inline Event<> OnInitialized;
+    [[clang::no_destroy]] static inline constinit Event<> OnInitialized;
     /// Now, or once the manager has been loaded.
     static void WhenInitialized(const Action<>& action);
     static void Initiailize();

@@ -38,7 +38,7 @@ public:
     using BookHandler = Action<const std::string&>;
 
     /// Raised once a list has been read, and by `RegisterBookList` for a list already known.
-    static inline Event<const std::string&> OnBookListFetched;
+    [[clang::no_destroy]] static inline constinit Event<const std::string&> OnBookListFetched;
 
     /// None until the record has come.
     std::optional<BookModel> GetBookByISBN(const std::string& isbn);

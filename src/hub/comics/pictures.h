@@ -49,7 +49,7 @@ public:
     using UploadCallback = Action<const ServerRequest&, const ServerResponse&>;
 
     /// After every refresh of the list and every upload answer.
-    static inline Event<> OnPicturesUpdated;
+    [[clang::no_destroy]] static inline constinit Event<> OnPicturesUpdated;
 
     static void Initialize() { Instance(); }
 

@@ -29,8 +29,8 @@ public:
     /// The states of `SetTutorialArrows`.
     enum TutorialArrow { NoArrow, ArrowAtStore, ArrowAtWorldMap };
 
-    static inline Event<> OnFocusModeStart;
-    static inline Event<> OnFocusModeEnd;
+    [[clang::no_destroy]] static inline constinit Event<> OnFocusModeStart;
+    [[clang::no_destroy]] static inline constinit Event<> OnFocusModeEnd;
 
     /// None off the islands, and until the island has started.
     static Ref<Play_Main_UIScreen> Current() { return s_Current; }

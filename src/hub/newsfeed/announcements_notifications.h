@@ -10,7 +10,7 @@ class AnnouncementsNotifications : public Behaviour {
 public:
     static constexpr const char* SAVE_KEY = "LastAnnouncementsCheck";
 
-    static inline Event<> OnNotificationsRead;
+    [[clang::no_destroy]] static inline constinit Event<> OnNotificationsRead;
 
     /// The circle of the environment that the game talks to.
     static int64_t AnnouncementsCircleID();

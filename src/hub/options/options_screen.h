@@ -14,7 +14,7 @@ namespace Hub {
 class Play_Options_UIScreen : public Behaviour {
 public:
     static constexpr const char* ENABLE_CHAT_KEY = "ENABLE_CHAT";
-    static inline Event<bool> EnableChatToggled;
+    [[clang::no_destroy]] static inline constinit Event<bool> EnableChatToggled;
 
     /// Off while nobody is signed in; on for a new player.
     static bool GetChatEnabled();

@@ -23,9 +23,9 @@ class MiniGameManager : public Behaviour {
 public:
     static constexpr std::string_view TemplateAddress = "minigames/host/minigame_manager";
 
-    static inline Event<> OnInitialized;
+    [[clang::no_destroy]] static inline constinit Event<> OnInitialized;
     /// When a launch has failed, and when the player is back on the island.
-    static inline Event<> OnMinigame_Finished;
+    [[clang::no_destroy]] static inline constinit Event<> OnMinigame_Finished;
     /// "_Easy", say. It serves one request for the leaderboard's id.
     static inline std::string LeaderboardSuffix;
 

@@ -12,13 +12,13 @@ public:
     // The island session, on the floor above, listens to these two.
 
     /// The player is a guest, so the island gets ready without a connection.
-    static inline Event<> OnCheckIfReady;
+    [[clang::no_destroy]] static inline constinit Event<> OnCheckIfReady;
     /// Whether to play offline, and whether to tell the player so.
-    static inline Event<bool, bool> OnActivateOfflineMode;
+    [[clang::no_destroy]] static inline constinit Event<bool, bool> OnActivateOfflineMode;
     /// May add to the scene's name: a group's island is known by its scene and the group's id.
-    static inline Event<std::string&> OnNameIsland;
+    [[clang::no_destroy]] static inline constinit Event<std::string&> OnNameIsland;
     /// May name the session that the island's first join asks for.
-    static inline Event<std::string&> OnChooseSession;
+    [[clang::no_destroy]] static inline constinit Event<std::string&> OnChooseSession;
 
     void JoinGamelift();
     /// With no id, any session that has space.

@@ -36,7 +36,7 @@ public:
 class NetworkMapGameHandler {
 public:
     /// The server's game clock, in seconds.
-    static inline Event<float> OnGameTimeRecieved;
+    [[clang::no_destroy]] static inline constinit Event<float> OnGameTimeRecieved;
 
     /// A second handler for a type is refused with an error.
     static void AddMapGameHandler(MapGameType type, Ref<IMapGameHandler> handler);

@@ -23,25 +23,27 @@ public:
     static constexpr PlatformType Platform = PlatformType::Unknown;
 
     /// The login has been answered and the local player is registered.
-    static inline Event<> OnGameServerConnectedEvent;
+    [[clang::no_destroy]] static inline constinit Event<> OnGameServerConnectedEvent;
     /// The snapshot is ready for `GetRoomJoinedModel`.
-    static inline Event<> OnRoomJoinedEvent;
+    [[clang::no_destroy]] static inline constinit Event<> OnRoomJoinedEvent;
     /// The server refused the join. The session stays open.
-    static inline Event<> OnRoomJoinedFailedEvent;
-    static inline Event<const NetworkPlayer&> OnPlayerJoinedEvent;
+    [[clang::no_destroy]] static inline constinit Event<> OnRoomJoinedFailedEvent;
+    [[clang::no_destroy]] static inline constinit Event<const NetworkPlayer&> OnPlayerJoinedEvent;
     /// The player is inactive but still registered.
-    static inline Event<const NetworkPlayer&> OnPlayerLeftEvent;
+    [[clang::no_destroy]] static inline constinit Event<const NetworkPlayer&> OnPlayerLeftEvent;
     /// No connection came about, or the game server ended it without answering the login.
-    static inline Event<> OnConnectionFailedEvent;
+    [[clang::no_destroy]] static inline constinit Event<> OnConnectionFailedEvent;
     /// The game session has ended, for whatever reason.
-    static inline Event<> OnGameServerDisconnectedEvent;
-    static inline Event<> OnRoutingConnectedEvent;
-    static inline Event<const std::vector<AvailableRoomModel>&> OnAvailableRoomsReceivedEvent;
+    [[clang::no_destroy]] static inline constinit Event<> OnGameServerDisconnectedEvent;
+    [[clang::no_destroy]] static inline constinit Event<> OnRoutingConnectedEvent;
+    [[clang::no_destroy]] static inline constinit Event<const std::vector<AvailableRoomModel>&>
+        OnAvailableRoomsReceivedEvent;
     /// With the game server's IP address and the room's id.
-    static inline Event<const std::string&, uint32_t> OnMatchmakeSucceededEvent;
-    static inline Event<> OnMatchmakeFailedEvent;
-    static inline Event<> OnUDPConnectionConfirmedEvent;
-    static inline Event<> OnUDPConnectionFailedEvent;
+    [[clang::no_destroy]] static inline constinit Event<const std::string&, uint32_t>
+        OnMatchmakeSucceededEvent;
+    [[clang::no_destroy]] static inline constinit Event<> OnMatchmakeFailedEvent;
+    [[clang::no_destroy]] static inline constinit Event<> OnUDPConnectionConfirmedEvent;
+    [[clang::no_destroy]] static inline constinit Event<> OnUDPConnectionFailedEvent;
 
     static inline NetworkSettingsStruct CurrentNetworkSettings;
 

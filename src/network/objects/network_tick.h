@@ -7,7 +7,7 @@ namespace Network {
 /// Beats ten times a second of game time, and at most once a frame. One is made at start-up.
 class NetworkTick : public Behaviour {
 public:
-    static inline Event<> OnTick;
+    [[clang::no_destroy]] static inline constinit Event<> OnTick;
 
     void SetTickRate(float ticksPerSecond) { m_Interval = 1 / ticksPerSecond; }
 

@@ -22,7 +22,7 @@ class IslandPlayer;
 class SelfieCamera : public VirtualCamera {
 public:
     /// Raised just before a picture is taken, so that what it shows can be judged.
-    static inline Event<> OnSelfieTaken;
+    [[clang::no_destroy]] static inline constinit Event<> OnSelfieTaken;
 
     /// The one that woke last.
     static Ref<SelfieCamera> Instance() { return s_Instance; }

@@ -71,7 +71,7 @@ private:
 
     static inline std::vector<LeaderboardEntry> s_Entries;
     static inline std::vector<std::string> s_Stats;
-    static inline Event<> OnInitialize;
+    [[clang::no_destroy]] static inline constinit Event<> OnInitialize;
 
     std::vector<Ref<Play_MPG_Leaderboard_Entry>> m_LeaderboardEntries;
     int m_LeaderboardOrdinal = 0;

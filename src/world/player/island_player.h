@@ -58,7 +58,7 @@ public:
 
     static constexpr int DiceSides = 20;
 
-    static inline Event<Ref<IslandPlayer>> OnPlayerSeated;
+    [[clang::no_destroy]] static inline constinit Event<Ref<IslandPlayer>> OnPlayerSeated;
     /// The stack screen that is open over a player, if any.
     static inline Ref<UIScreen> ActiveInteractionMenu;
 

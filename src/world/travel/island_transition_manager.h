@@ -15,7 +15,7 @@ class IWorldEventDataModel;
 /// Starts the rides from this island to others. It stands where they leave and arrive.
 class IslandTransitionManager : public ComponentSingleton<IslandTransitionManager> {
 public:
-    static inline Event<> OnTransitionStarted;
+    [[clang::no_destroy]] static inline constinit Event<> OnTransitionStarted;
 
     /// From the start of a ride until the player is free again.
     static Ref<IslandTransition> GetCurrentTransition() { return m_currentTransition; }

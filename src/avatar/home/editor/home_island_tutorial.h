@@ -16,7 +16,7 @@ public:
     static constexpr const char* HOME_ISLAND_TUTORIAL_COMPLETE_SAVE_KEY = "home_tut";
 
     /// For the HUD, which hides its menus during the tour.
-    static inline Event<> OnFinished;
+    [[clang::no_destroy]] static inline constinit Event<> OnFinished;
 
     static bool HasFinishedTutorial();
 

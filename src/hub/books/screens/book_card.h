@@ -18,7 +18,7 @@ std::string FrontArticle(const std::string& title);
 class BookPodium_BookInfo : public Behaviour {
 public:
     /// Raised after a book's PDF excerpt has been opened.
-    static inline Event<const std::string&> OnBookRead;
+    [[clang::no_destroy]] static inline constinit Event<const std::string&> OnBookRead;
 
     void Initialise(const BookPodiumBook& book, const std::string& evarLocation,
                     const std::string& actionLocation);

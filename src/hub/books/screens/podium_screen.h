@@ -37,8 +37,9 @@ public:
     static inline Ref<NetworkAudiobookPlayer> NetworkAudiobookPlayer;
     static inline std::string CurrentBrandID;
     static inline Ref<BookPodiumV2> CurrentPodium;
-    static inline Event<const std::vector<std::string>&> OnSetLanguages;
-    static inline Event<const std::string&> OnLanguageChanged;
+    [[clang::no_destroy]] static inline constinit Event<const std::vector<std::string>&>
+        OnSetLanguages;
+    [[clang::no_destroy]] static inline constinit Event<const std::string&> OnLanguageChanged;
 
     static const std::vector<std::string>& CurrentLanguages() { return m_CurrentLanguages; }
     static void SetCurrentLanguages(std::vector<std::string> languages);

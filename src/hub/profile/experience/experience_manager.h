@@ -27,9 +27,9 @@ public:
         bool HasExperience() const { return Experience != Unknown; }
     };
 
-    static inline Event<> OnXPChanged;
+    [[clang::no_destroy]] static inline constinit Event<> OnXPChanged;
     /// With the level reached, the tokens paid for it and the prize's icon, if it has one.
-    static inline Event<int, int, Ref<Sprite>> OnLevelUp;
+    [[clang::no_destroy]] static inline constinit Event<int, int, Ref<Sprite>> OnLevelUp;
 
     static void Initialize();
 

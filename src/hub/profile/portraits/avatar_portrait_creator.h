@@ -20,7 +20,7 @@ public:
     using Callback = Action<Ref<Sprite>>;
 
     /// With each new portrait of the local player.
-    static inline Event<Ref<Sprite>> OnPortraitCreated;
+    [[clang::no_destroy]] static inline constinit Event<Ref<Sprite>> OnPortraitCreated;
 
     static void Initialise();
 

@@ -51,7 +51,7 @@ private:
 class Play_PlayerProfile_ReportPlayer : public Behaviour {
 public:
     /// After a failure the player can be reported again.
-    static inline Event<> OnReportFailed;
+    [[clang::no_destroy]] static inline constinit Event<> OnReportFailed;
 
     static bool HasBeenReported(const std::string& name);
 

@@ -58,8 +58,8 @@ public:
     static int GetUncollectedTokens();
 
     // Raised only during the tutorial, whose tour waits for them.
-    static inline Event<> OnTutorialLevelUpShown;
-    static inline Event<> OnTutorialLevelUpCollected;
+    [[clang::no_destroy]] static inline constinit Event<> OnTutorialLevelUpShown;
+    [[clang::no_destroy]] static inline constinit Event<> OnTutorialLevelUpCollected;
 
     /// False while the screen opens with nothing queued and closes again unseen.
     bool IsShowingCard() const { return m_IsShowingCard; }

@@ -17,7 +17,7 @@ enum class SEASON : uint8_t { SUMMER, AUTUM, WINTER, SPRING };
 
 /// The run's health events: each hit of the player's health tells its health now and the damage.
 struct On {
-    static inline Event<float, float> PlayerHealth;
+    [[clang::no_destroy]] static inline constinit Event<float, float> PlayerHealth;
 };
 
 /// The treasure hunt's run through its levels: the seasons in turn from a random first one, the

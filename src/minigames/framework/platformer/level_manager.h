@@ -20,7 +20,7 @@ class Checkpoint;
 class LevelManager : public ComponentSingleton<LevelManager> {
 public:
     /// Each level's first player, as that level starts, for a game's hooks that outlive it.
-    static inline Event<Ref<Character>> OnPlayerInPlay;
+    [[clang::no_destroy]] static inline constinit Event<Ref<Character>> OnPlayerInPlay;
     Event<Ref<Character>> OnPlayerKilled;
     Event<Ref<Character>> OnPlayerRespawned;
 
