@@ -59,6 +59,9 @@ def test_a_hunter_alone_plays_a_whole_round(stage):
     wait_for_enrolment(ada)
     join(ada)
     ada.wait_for_text("Dash!", timeout=100)
+    # The dragon still speaks to the hunters as they run.
+    ada.wait_for_text("Grab the gems!", timeout=10)
+    map_games.check_call_clear(ada, "Gem Hunt/Dragon", "Grab the gems!")
     map_games.results(ada, PLAY_TIME + 20)
     assert ada.sees("Your Longest Tail:") and ada.sees("Crashes:")
     # Escape, as Done, closes the results.
