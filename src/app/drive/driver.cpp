@@ -250,7 +250,7 @@ Driver::Reply Driver::Hurry(Words& words) {
 
 Driver::Reply Driver::Look(Words& words) {
     words.ExpectEnd();
-    return SurveyScreen();
+    return SurveyScreen(m_ChecksSurvey);
 }
 
 Driver::Reply Driver::Find(Words& words) {

@@ -9,7 +9,9 @@ namespace App {
 /// Carries out the commands of lumtree-drive, which docs/testing.md lists.
 class Driver {
 public:
-    Driver(Services::LocalServices* services, LogRecord& log) : m_Clock(services), m_Log(log) {}
+    /// With `checksSurvey`, each look is made twice, as `SurveyScreen` checks.
+    Driver(Services::LocalServices* services, LogRecord& log, bool checksSurvey)
+        : m_Clock(services), m_Log(log), m_ChecksSurvey(checksSurvey) {}
 
     /// One line of JSON. A faulty command is answered with `"ok": false` and changes nothing.
     std::string Answer(std::string_view line);
@@ -44,6 +46,7 @@ private:
 
     SteppedClock m_Clock;
     LogRecord& m_Log;
+    bool m_ChecksSurvey;
 };
 
 }

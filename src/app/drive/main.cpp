@@ -84,6 +84,11 @@ void Run(std::span<char* const> arguments) {
          {"--date", "DATE", "the UTC moment at which the clock starts (default: now)",
           [&](const std::string& value) { settings.steppedFrom = ParseDate(value); }},
          {"--platform", "KIND", "desktop (the default), android or browser", ChoosePlatform}});
+    bool checksSurvey = false;
+    options.push_back({"--check-survey", "",
+                       "surveys the screen twice for each look, the second time reading every "
+                       "graphic afresh, and fails a look whose two answers differ",
+                       [&](const std::string&) { checksSurvey = true; }});
     std::filesystem::path bakeInto;
     options.push_back(
         {"--bake-navigation", "DIR",
@@ -109,7 +114,7 @@ void Run(std::span<char* const> arguments) {
     Time::SetUtcNow(*settings.steppedFrom);
     launch.Start();
 
-    Driver driver(launch.GetLocalServices(), log);
+    Driver driver(launch.GetLocalServices(), log, checksSurvey);
     for (std::string line; !Application::IsQuitting() && std::getline(std::cin, line);) {
         fmt::print(replies, "{}\n", driver.Answer(line));
         std::fflush(replies);

@@ -1,6 +1,7 @@
 #include "app/drive/screen_survey.h"
 
 #include "app/drive/object_queries.h"
+#include "engine/base/json.h"
 #include "engine/base/text.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/canvas/canvas.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/widgets/toggle.h"
 #include "ui/widgets/stay_in_view.h"
 
+#include <bit>
 #include <ranges>
 
 namespace App {
@@ -154,8 +156,8 @@ float GetShownAlpha(const Graphic& graphic) {
 
 /// Where a picture or a box really hides what lies behind it, on the screen; none for what is
 /// faint, and for what only outlines.
-std::optional<Rect> FindHidingRect(const ShownGraphic& shown) {
-    if (GetShownAlpha(*shown.graphic) < Hiding)
+std::optional<Rect> FindHidingRect(const ShownGraphic& shown, float alpha) {
+    if (alpha < Hiding)
         return std::nullopt;
     const Ref<Image> image = shown.graphic.As<Image>();
     if (!image)
@@ -173,6 +175,85 @@ std::optional<Rect> FindHidingRect(const ShownGraphic& shown) {
                       share.width * drawn.width, share.height * drawn.height);
     return ScreenPoints::GetScreenRect(image->GetObject(), filled).Intersection(shown.screenRect);
 }
+
+/// What a survey reads of the graphics and objects of a still screen, each read once and kept:
+/// nothing changes while the screen stands still, and the same graphic is weighed against every
+/// text drawn behind it. Without keeping, every read is made afresh, as a check that keeping them
+/// changes no answer.
+class Readings {
+public:
+    Readings(std::span<const ShownGraphic> shown, bool keeps)
+        : m_Shown(shown), m_Graphics(shown.size()), m_Keeps(keeps) {}
+
+    float GetAlpha(const ShownGraphic& shown) {
+        return Keep(Of(shown).alpha, [&] { return GetShownAlpha(*shown.graphic); });
+    }
+
+    /// Whether it is drawn on a canvas of the screen rather than in the world.
+    bool IsOnScreen(const ShownGraphic& shown) {
+        return Keep(Of(shown).isOnScreen, [&] {
+            const Ref<Canvas> canvas = shown.graphic->GetCanvas();
+            return canvas && canvas->GetMode() != CanvasMode::World;
+        });
+    }
+
+    const std::optional<Rect>& GetHidingRect(const ShownGraphic& shown) {
+        return Keep(Of(shown).hiding, [&] { return FindHidingRect(shown, GetAlpha(shown)); });
+    }
+
+    /// A text's letters, each line's cut to what its masks let show.
+    const std::vector<Rect>& GetLetters(const ShownGraphic& shown) {
+        return Keep(Of(shown).letters, [&] {
+            std::vector<Rect> letters = GetLetterRects(*shown.graphic.As<Text>());
+            for (Rect& line : letters)
+                line = line.Intersection(shown.screenRect);
+            return letters;
+        });
+    }
+
+    bool IsBlank(const ShownGraphic& shown) {
+        return Keep(Of(shown).isBlank,
+                    [&] { return Strings::IsBlank(shown.graphic.As<Text>()->GetPlainText()); });
+    }
+
+    /// What a tap at a point of the screen reaches first.
+    Ref<SceneObject> FindFront(Vector2 point) {
+        // By the bits, which tell apart what a comparison would not.
+        const auto key =
+            std::pair(std::bit_cast<uint32_t>(point.x), std::bit_cast<uint32_t>(point.y));
+        return Keep(m_Fronts[key], [&] { return FindFrontAt(point); });
+    }
+
+    Pointers::Receivers FindReceivers(Ref<SceneObject> hit) {
+        return Keep(m_Receivers[hit], [&] { return Pointers::FindReceivers(hit); });
+    }
+
+private:
+    struct Graphic {
+        std::optional<float> alpha;
+        std::optional<bool> isOnScreen;
+        std::optional<std::optional<Rect>> hiding;
+        std::optional<std::vector<Rect>> letters;
+        std::optional<bool> isBlank;
+    };
+
+    Graphic& Of(const ShownGraphic& shown) { return m_Graphics[&shown - m_Shown.data()]; }
+
+    template <class T, class Read>
+    const T& Keep(std::optional<T>& kept, Read read) {
+        if (!kept || !m_Keeps)
+            kept = read();
+        return *kept;
+    }
+
+    static Ref<SceneObject> FindFrontAt(Vector2 point);
+
+    std::span<const ShownGraphic> m_Shown;
+    std::vector<Graphic> m_Graphics;
+    std::map<std::pair<uint32_t, uint32_t>, std::optional<Ref<SceneObject>>> m_Fronts;
+    std::unordered_map<Ref<SceneObject>, std::optional<Pointers::Receivers>> m_Receivers;
+    bool m_Keeps;
+};
 
 /// Something drawn later that spreads over most of the screen and lies over the whole text: a
 /// popup's backdrop or a fade, which puts what is behind it out of play while it stands. A frame
@@ -248,27 +329,24 @@ bool HoldsPatch(const Rect& area, std::span<const Rect> rects, bool covered) {
 /// parts of pictures, and other texts, taken together. The world's canvases are drawn before the
 /// screen's. Empty when they leave the letters to be read.
 std::vector<Ref<Graphic>> FindPartCovers(const ShownGraphic& shownText, const Rect& ink,
-                                         std::span<const ShownGraphic> inFront) {
+                                         std::span<const ShownGraphic> inFront,
+                                         Readings& readings) {
     if (FindVeil(ink, inFront))
         return {};
-    std::vector<Rect> letters = GetLetterRects(*shownText.graphic.As<Text>());
     // What a mask cuts away is not there to be covered.
-    for (Rect& line : letters)
-        line = line.Intersection(shownText.screenRect);
+    const std::vector<Rect> letters = readings.GetLetters(shownText);
     std::vector<std::pair<Ref<Graphic>, std::vector<Rect>>> covers;
     for (const ShownGraphic& shown : inFront) {
-        const Ref<Canvas> canvas = shown.graphic->GetCanvas();
-        if (!shown.screenRect.Overlaps(ink) || !canvas || canvas->GetMode() == CanvasMode::World)
+        if (!shown.screenRect.Overlaps(ink) || !readings.IsOnScreen(shown))
             continue;
         std::vector<Rect> hiding;
-        if (const Ref<Text> other = shown.graphic.As<Text>()) {
-            if (Strings::IsBlank(other->GetPlainText()))
+        if (shown.graphic.As<Text>()) {
+            if (readings.IsBlank(shown))
                 continue;
-            for (const Rect& theirs : GetLetterRects(*other))
-                hiding.push_back(theirs.Intersection(shown.screenRect));
-        } else if (const std::optional<Rect> rect = FindHidingRect(shown);
+            hiding = readings.GetLetters(shown);
+        } else if (const std::optional<Rect>& rect = readings.GetHidingRect(shown);
                    // A see-through box over the whole text only tints it, as a dimmed tab is.
-                   rect && (GetShownAlpha(*shown.graphic) >= Opaque || !Holds(*rect, ink))) {
+                   rect && (readings.GetAlpha(shown) >= Opaque || !Holds(*rect, ink))) {
             hiding.push_back(*rect);
         }
         if (!hiding.empty())
@@ -320,7 +398,8 @@ std::optional<Rect> FindMaskWindow(const SceneObject& object) {
 /// one alone or several side by side, as a shut lid hides the letters of the tray under it: nobody
 /// can read any of it. What the masks cut away is not judged, so a line that only shows in part is
 /// hidden by what covers that part.
-bool IsHiddenWhole(const ShownGraphic& shownText, std::span<const ShownGraphic> inFront) {
+bool IsHiddenWhole(const ShownGraphic& shownText, std::span<const ShownGraphic> inFront,
+                   Readings& readings) {
     // A text that runs beyond its own box is still drawn there; only a mask cuts it.
     const std::optional<Rect> window = FindMaskWindow(*shownText.graphic->GetObject());
     std::vector<Rect> shown;
@@ -333,11 +412,10 @@ bool IsHiddenWhole(const ShownGraphic& shownText, std::span<const ShownGraphic> 
         return false;
     std::vector<Rect> hiding;
     for (const ShownGraphic& over : inFront) {
-        const Ref<Canvas> canvas = over.graphic->GetCanvas();
-        if (!canvas || canvas->GetMode() == CanvasMode::World || over.graphic.As<Text>() ||
-            GetShownAlpha(*over.graphic) < Opaque)
+        if (!readings.IsOnScreen(over) || over.graphic.As<Text>() ||
+            readings.GetAlpha(over) < Opaque)
             continue;
-        const std::optional<Rect> rect = FindHidingRect(over);
+        const std::optional<Rect>& rect = readings.GetHidingRect(over);
         if (rect &&
             std::ranges::any_of(shown, [&rect](const Rect& line) { return Touches(*rect, line); }))
             hiding.push_back(*rect);
@@ -391,10 +469,10 @@ ValueMap DescribeCutPicture(const ShownGraphic& shown) {
 }
 
 /// The texts, and the pictures that their list's window cuts for good.
-std::pair<ValueList, ValueList> SurveyGraphics() {
+std::pair<ValueList, ValueList> SurveyGraphics(std::span<const ShownGraphic> shown,
+                                               Readings& readings) {
     ValueList texts;
     ValueList cutPictures;
-    const std::vector<ShownGraphic> shown = Canvas::GetShownGraphics();
     for (auto entry = shown.begin(); entry != shown.end(); ++entry) {
         const std::span<const ShownGraphic> inFront(entry + 1, shown.end());
         const Ref<Text> text = entry->graphic.As<Text>();
@@ -405,13 +483,12 @@ std::pair<ValueList, ValueList> SurveyGraphics() {
                 cutPictures.push_back(DescribeCutPicture(*entry));
             continue;
         }
-        if (Strings::IsBlank(text->GetPlainText()))
+        if (readings.IsBlank(*entry))
             continue;
         const Rect ink = GetInkRect(*text);
-        const Ref<Canvas> canvas = text->GetCanvas();
         // These show a part of their text by design.
         const bool isTyped = text->GetComponentInParent<InputField>() && !text->IsRich();
-        const bool inWorld = !canvas || canvas->GetMode() == CanvasMode::World;
+        const bool inWorld = !readings.IsOnScreen(*entry);
         const bool moves = isTyped || text->GetComponentInParent<ScrollView>() || inWorld;
         const Rect seen = ink.Intersection(entry->screenRect);
         const Rect place = seen.width > 0 && seen.height > 0 ? seen : ink;
@@ -425,7 +502,7 @@ std::pair<ValueList, ValueList> SurveyGraphics() {
                              : entry->screenRect;
         const bool offScreen = !moves && !Holds(GetScreen(), letThrough);
         const bool masked = !moves && !offScreen && !Holds(box, ink);
-        const bool covered = IsHiddenWhole(*entry, inFront);
+        const bool covered = IsHiddenWhole(*entry, inFront, readings);
         // A panel in the world that keeps itself inside the screen, as a speech bubble over a
         // character does, is there to be read as the screen's own texts are: what the screen draws
         // over its letters hides them. Other texts in the world, such as signs and names, pass
@@ -433,7 +510,7 @@ std::pair<ValueList, ValueList> SurveyGraphics() {
         const bool read = !inWorld || text->GetComponentInParent<Ui::StayInView>();
         std::string coveredBy;
         if (!covered && read) {
-            for (const Ref<Graphic>& cover : FindPartCovers(*entry, ink, inFront))
+            for (const Ref<Graphic>& cover : FindPartCovers(*entry, ink, inFront, readings))
                 coveredBy += (coveredBy.empty() ? "" : " and ") + cover->GetObject()->GetPath();
         }
         const Ref<Graphic> veil = FindVeil(ink, inFront);
@@ -444,17 +521,17 @@ std::pair<ValueList, ValueList> SurveyGraphics() {
                                       .cut = masked || (text->IsOverflowing() && !isTyped) ||
                                              (!isTyped && IsCutAcrossItsList(*text, ink)),
                                       .offScreen = offScreen},
-                                     GetShownAlpha(*text)));
+                                     readings.GetAlpha(*entry)));
     }
     return {std::move(texts), std::move(cutPictures)};
 }
 
-bool Receives(Ref<SceneObject> object, Ref<SceneObject> hit) {
-    const Pointers::Receivers receivers = Pointers::FindReceivers(hit);
+bool Receives(Ref<SceneObject> object, Ref<SceneObject> hit, Readings& readings) {
+    const Pointers::Receivers receivers = readings.FindReceivers(hit);
     return object == receivers.press || object == receivers.click || object == receivers.drag;
 }
 
-Ref<SceneObject> FindFront(Vector2 point) {
+Ref<SceneObject> Readings::FindFrontAt(Vector2 point) {
     if (!GetScreen().Contains(point) || GuiPass::Covers(point))
         return {};
     const std::vector<PointerHit> hits = Pointers::HitTest(point);
@@ -462,7 +539,8 @@ Ref<SceneObject> FindFront(Vector2 point) {
 }
 
 /// A point at which a tap really reaches the object.
-std::optional<Vector2> FindTapPoint(Ref<SceneObject> object, Vector2 middle, const Rect& rect) {
+std::optional<Vector2> FindTapPoint(Ref<SceneObject> object, Vector2 middle, const Rect& rect,
+                                    Readings& readings) {
     std::vector<Vector2> spots{middle};
     for (const Vector2 share : OtherSpots)
         spots.push_back(rect.Min() + Vector2::Scale(rect.Size(), share));
@@ -471,17 +549,17 @@ std::optional<Vector2> FindTapPoint(Ref<SceneObject> object, Vector2 middle, con
             spots.push_back(*spot);
     }
     const auto found = std::ranges::find_if(
-        spots, [&](Vector2 spot) { return Receives(object, FindFront(spot)); });
+        spots, [&](Vector2 spot) { return Receives(object, readings.FindFront(spot), readings); });
     return found == spots.end() ? std::nullopt : std::optional(*found);
 }
 
 /// The window of a scroll view, if a drag there would bring a point into it.
-std::optional<Rect> FindScrollArea(Ref<SceneObject> object, Vector2 point) {
+std::optional<Rect> FindScrollArea(Ref<SceneObject> object, Vector2 point, Readings& readings) {
     std::vector<Ref<ScrollView>> views = object->GetComponentsInParent<ScrollView>();
     for (const Ref<ScrollView>& view : views | std::views::reverse) {
         const Rect area =
             ScreenPoints::GetScreenRect(view->GetViewport()).Intersection(GetScreen());
-        const Ref<SceneObject> front = FindFront(area.Center());
+        const Ref<SceneObject> front = readings.FindFront(area.Center());
         if (!area.Contains(point) && front && front->IsUnder(view->GetObject()))
             return area;
     }
@@ -493,14 +571,14 @@ bool IsHidden(Ref<SceneObject> object) {
            !std::ranges::all_of(object->GetComponentsInParent<Canvas>(), &Canvas::IsRunning);
 }
 
-ValueList GetLabels(Ref<SceneObject> object) {
+ValueList GetLabels(Ref<SceneObject> object, Readings& readings) {
     if (const Ref<InputField> field = object->GetComponent<InputField>()) {
         const Ref<Text> placeholder = field->GetPlaceholder();
         return placeholder ? ValueList{placeholder->GetPlainText()} : ValueList();
     }
     ValueList labels;
     for (const Ref<Text>& text : object->GetComponentsInChildren<Text>()) {
-        const Pointers::Receivers receivers = Pointers::FindReceivers(text->GetObject());
+        const Pointers::Receivers receivers = readings.FindReceivers(text->GetObject());
         const bool isOwn = receivers.click ? receivers.click == object : receivers.press == object;
         const bool isPiece = receivers.drag == object && !receivers.click && !receivers.press &&
                              !object->GetComponent<ScrollView>();
@@ -525,24 +603,25 @@ std::pair<std::string, Value> Classify(const SceneObject& object) {
     return {object.GetComponent<Button>() ? "button" : "area", {}};
 }
 
-std::optional<ValueMap> DescribeTarget(Ref<SceneObject> object) {
+std::optional<ValueMap> DescribeTarget(Ref<SceneObject> object, Readings& readings) {
     const std::optional<Vector2> middle = FindOnScreen(*object);
     if (!middle || IsHidden(object))
         return std::nullopt;
     const Rect rect =
         object->GetRect() ? ScreenPoints::GetScreenRect(object->GetRect()) : Rect(*middle, {});
-    const std::optional<Vector2> point = FindTapPoint(object, *middle, rect);
-    const std::optional<Rect> scrollArea = point ? std::nullopt : FindScrollArea(object, *middle);
+    const std::optional<Vector2> point = FindTapPoint(object, *middle, rect, readings);
+    const std::optional<Rect> scrollArea =
+        point ? std::nullopt : FindScrollArea(object, *middle, readings);
     if (!point && !scrollArea && !GetScreen().Contains(*middle))
         return std::nullopt;
 
     const Ref<Widget> widget = object->GetComponent<Widget>();
-    const Ref<SceneObject> cover = point || scrollArea ? nullptr : FindFront(*middle);
+    const Ref<SceneObject> cover = point || scrollArea ? nullptr : readings.FindFront(*middle);
     ValueMap entry = DescribePlace(object->GetPath(), point.value_or(*middle), rect);
     const auto [kind, value] = Classify(*object);
     entry["kind"] = kind;
     entry["value"] = value;
-    entry["labels"] = GetLabels(object);
+    entry["labels"] = GetLabels(object, readings);
     entry["enabled"] = Pointers::IsEnabled() && (!widget || widget->IsUsable());
     entry["hittable"] = point.has_value();
     entry["behind"] = cover ? Value(cover->GetPath()) : Value();
@@ -550,15 +629,15 @@ std::optional<ValueMap> DescribeTarget(Ref<SceneObject> object) {
     return entry;
 }
 
-void AddTargetsUnder(const SceneObject& parent, ValueList& targets) {
+void AddTargetsUnder(const SceneObject& parent, ValueList& targets, Readings& readings) {
     for (const Ref<SceneObject>& object : parent.GetChildren()) {
         if (!object->IsActive() || object->IsDoomed())
             continue;
         if (Pointers::IsReceiver(*object)) {
-            if (std::optional<ValueMap> target = DescribeTarget(object))
+            if (std::optional<ValueMap> target = DescribeTarget(object, readings))
                 targets.push_back(std::move(*target));
         }
-        AddTargetsUnder(*object, targets);
+        AddTargetsUnder(*object, targets, readings);
     }
 }
 
@@ -583,19 +662,50 @@ void AddGuiItems(ValueList& texts, ValueList& targets) {
     }
 }
 
-}
-
-ValueMap SurveyScreen() {
-    const Canvas::StillScreen still;
-    auto [texts, cutPictures] = SurveyGraphics();
+ValueMap Survey(std::span<const ShownGraphic> shown, bool keeps) {
+    Readings readings(shown, keeps);
+    auto [texts, cutPictures] = SurveyGraphics(shown, readings);
     ValueList targets;
     for (const Ref<Scene>& scene : Scenes::GetLoadedAndKept())
-        AddTargetsUnder(scene->GetHolder(), targets);
+        AddTargetsUnder(scene->GetHolder(), targets, readings);
     AddGuiItems(texts, targets);
     return {{"size", ValueList{Screen::GetWidth(), Screen::GetHeight()}},
             {"texts", std::move(texts)},
             {"cutPictures", std::move(cutPictures)},
             {"targets", std::move(targets)}};
+}
+
+/// Where two answers first part, as "texts 3: A, B"; empty when they are alike.
+std::string FindDifference(const ValueMap& one, const ValueMap& other) {
+    const Value others(other);
+    for (const auto& [key, value] : one) {
+        const Value& theirs = others[key];
+        if (value == theirs)
+            continue;
+        if (!value.IsList() || !theirs.IsList() || value.AsList().size() != theirs.AsList().size())
+            return fmt::format("{}: {}, {}", key, Json::Write(value), Json::Write(theirs));
+        for (size_t i = 0; i < value.AsList().size(); ++i) {
+            if (value[i] != theirs[i])
+                return fmt::format("{} {}: {}, {}", key, i, Json::Write(value[i]),
+                                   Json::Write(theirs[i]));
+        }
+    }
+    return one.size() == other.size() ? "" : "another list";
+}
+
+}
+
+ValueMap SurveyScreen(bool check) {
+    const Canvas::StillScreen still;
+    const std::vector<ShownGraphic> shown = Canvas::GetShownGraphics();
+    ValueMap survey = Survey(shown, true);
+    if (check) {
+        if (const std::string difference = FindDifference(survey, Survey(shown, false));
+            !difference.empty())
+            throw std::logic_error(fmt::format(
+                "the survey kept its readings and read afresh parts at {}", difference));
+    }
+    return survey;
 }
 
 }

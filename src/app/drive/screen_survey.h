@@ -4,7 +4,9 @@
 
 namespace App {
 
-/// The answer to `look`: every visible text and tappable thing, and where it is on the screen.
-Engine::ValueMap SurveyScreen();
+/// The answer to `look`: every visible text and tappable thing, and where it is on the screen. A
+/// check surveys the screen a second time reading every graphic afresh, and fails when the two
+/// answers differ.
+Engine::ValueMap SurveyScreen(bool check = false);
 
 }

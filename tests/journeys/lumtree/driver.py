@@ -16,6 +16,9 @@ DRAWING = {"LP_NUM_THREADS": "0"}
 # The journeys keep the shaders that their games compile apart from any player's data, in one folder
 # for all of them, as a player's own game keeps them from one start to the next.
 SHADERS = BUILD / "journey-shaders"
+# With LUMTREE_CHECK_SURVEY set, every look is also made reading each graphic afresh, and a look
+# whose two answers differ fails.
+CHECKS = ["--check-survey"] if os.environ.get("LUMTREE_CHECK_SURVEY") else []
 # Real seconds. Only a program that hangs gets near them, even on a busy machine.
 REPLY_LIMIT = 180
 EXIT_LIMIT = 120
@@ -49,7 +52,7 @@ class Driver:
         self.errors = []
         with open(log_file, "a") as log:
             self.process = subprocess.Popen(
-                [BUILD / "lumtree-drive", *map(str, options)],
+                [BUILD / "lumtree-drive", *map(str, options), *CHECKS],
                 stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=log, encoding="utf-8",
                 env={**DRAWING, **os.environ, "TZ": "UTC"})
 
