@@ -94,13 +94,16 @@ void FadeUnderInterface::OnDisable() {
         return;
     m_Group->SetAlpha(1);
     m_Group->SetTakesPointer(true);
+    m_WasHidden = true;
 }
 
 void FadeUnderInterface::OnLateFrame() {
     if (!m_Group)
         return;
     const bool isUnder = IsUnderInterface();
-    const float step = m_FadeSeconds > 0 ? Time::Delta() / m_FadeSeconds : 1.f;
+    // What comes into sight under the interface does not flash up first.
+    const bool isNew = std::exchange(m_WasHidden, !HasSomethingToShow());
+    const float step = m_FadeSeconds > 0 && !isNew ? Time::Delta() / m_FadeSeconds : 1.f;
     const float alpha = Math::MoveTowards(m_Group->GetAlpha(), isUnder ? 0.f : 1.f, step);
     if (alpha != m_Group->GetAlpha())
         m_Group->SetAlpha(alpha);
@@ -123,10 +126,15 @@ bool FadeUnderInterface::IsUnderInterface() const {
     });
 }
 
+bool FadeUnderInterface::HasSomethingToShow() const {
+    const Rect shown = FindScreenRect();
+    return shown.width > 0 && shown.height > 0;
+}
+
 Rect FadeUnderInterface::FindScreenRect() const {
     const Ref<Text> text = GetComponent<Text>();
     if (!text)
-        return GetRect() ? ScreenPoints::GetScreenRect(GetRect()) : Rect();
+        return FindDrawnRect();
     Vector2 min(Math::Infinity, Math::Infinity);
     Vector2 max = -min;
     for (const TextLine& line : text->GetLayout().lines) {
@@ -137,6 +145,23 @@ Rect FadeUnderInterface::FindScreenRect() const {
     }
     return min.x > max.x ? Rect()
                          : ScreenPoints::GetScreenRect(GetObject(), Rect::FromMinMax(min, max));
+}
+
+// A bubble over a player shows only some of the badges under it at a time.
+Rect FadeUnderInterface::FindDrawnRect() const {
+    Vector2 min(Math::Infinity, Math::Infinity);
+    Vector2 max = -min;
+    for (const Ref<Graphic>& graphic : GetComponentsInChildren<Graphic>()) {
+        if (!graphic->IsRunning())
+            continue;
+        const Rect drawn =
+            ScreenPoints::GetScreenRect(graphic->GetObject(), graphic->GetLocalRect());
+        if (drawn.width <= 0 || drawn.height <= 0)
+            continue;
+        min = Vector2::Min(min, drawn.Min());
+        max = Vector2::Max(max, drawn.Max());
+    }
+    return min.x > max.x ? Rect() : Rect::FromMinMax(min, max);
 }
 
 }

@@ -11,8 +11,9 @@ namespace World {
 /// Fades a name that stands in the world, such as a portal's, or an icon that floats over a prop,
 /// while a piece of the interface drawn in front of it lies over any of it on the screen, and
 /// brings it back once it is clear: a child reads the whole name or none of it, never the end that
-/// peeks out beside a button. Faded, it takes no taps. What covers most of the screen, as a
-/// popup's backdrop does, puts the whole world behind it and fades nothing.
+/// peeks out beside a button. Faded, it takes no taps. What comes into sight under the interface
+/// does not show first. What covers most of the screen, as a popup's backdrop does, puts the whole
+/// world behind it and fades nothing.
 class FadeUnderInterface : public Behaviour {
 public:
     /// Whether the interface lies over the name now, whatever its fade has come to.
@@ -23,8 +24,10 @@ private:
     void OnDisable() override;
     void OnLateFrame() override;
 
-    /// Where the letters stand on the screen; the object's box when it holds no text.
+    bool HasSomethingToShow() const;
+    /// Where the letters stand on the screen; what its graphics draw when it holds no text.
     Rect FindScreenRect() const;
+    Rect FindDrawnRect() const;
 
     /// Seconds of a whole fade, out or in.
     float m_FadeSeconds = 0.25f;
@@ -32,6 +35,8 @@ private:
     float m_Margin = 4;
 
     Ref<CanvasGroup> m_Group;
+    /// Nothing of it was drawn in the last frame.
+    bool m_WasHidden = true;
 
     LUM_TYPE(FadeUnderInterface)
 };

@@ -112,3 +112,34 @@ children:
     EXPECT_FALSE(group()->TakesPointer()) << "faded, it takes no tap";
     Destroy(behind);
 }
+
+TEST_F(FadeUnderInterfaceTest, ABubbleIsJudgedByWhatItDrawsAndDoesNotFlashUpUnderTheInterface) {
+    const Ref<SceneObject> overhead = Spawn(R"(
+position: [0, 2, 0]
+rect: {size: [1, 1]}
+components: {Canvas: {mode: World}, World.FadeUnderInterface: {}}
+children:
+  - {name: Bubble, active: false, rect: {size: [2, 0.6]}, components: {Image: {}}}
+  - {name: Dice, active: false, rect: {size: [0.6, 0.6]}, position: [-3, 0, 0], components: {Image: {}}}
+)");
+    const auto fade = overhead->GetComponent<FadeUnderInterface>();
+    const auto alpha = [&fade] { return fade->GetComponent<CanvasGroup>()->GetAlpha(); };
+    RunFrames(2);
+    const Ref<SceneObject> dice = overhead->FindChild("Dice");
+    dice->SetActive(true);
+    RunFrames();
+    const Rect badge = ScreenPoints::GetScreenRect(dice->GetRect());
+    dice->SetActive(false);
+    PlacePiece(badge.Center() - Vector2(10, 10), {20, 20});
+    RunFrames(2);
+    EXPECT_FALSE(fade->IsUnderInterface()) << "the badge that is not shown";
+
+    dice->SetActive(true);
+    RunFrames();
+    EXPECT_TRUE(fade->IsUnderInterface());
+    EXPECT_FLOAT_EQ(alpha(), 0) << "it does not show first";
+    dice->SetActive(false);
+    overhead->FindChild("Bubble")->SetActive(true);
+    RunFor(0.5);
+    EXPECT_FLOAT_EQ(alpha(), 1) << "the bubble stands clear of the piece";
+}
