@@ -2,6 +2,8 @@
 #include "avatar/parts/textured_components.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/picture/picture.h"
+#include "engine/render/texture.h"
 #include "support/signed_in_test.h"
 
 using namespace Avatar;
@@ -112,17 +114,231 @@ std::string SunkInto(const Mesh& hat, const Mesh& hair, float open = 0) {
                        sunk[0].y, sunk[0].z);
 }
 
+/// Where the avatar builder shows an avatar from, nearly level, while its turntable turns it all
+/// the way round: its wardrobe camera stands a little below a hat, its face camera and the
+/// selfie's a little above.
+constexpr float BuilderPitches[] = {-4, 3, 8};
+/// The island's camera looks down on the players.
+constexpr float IslandPitch = 28;
+
+/// The direction from the avatar, which faces +z, to a camera `pitch` degrees above it and turned
+/// `yaw` degrees round to its left.
+Vector3 Toward(float pitch, float yaw) {
+    return Quaternion::Euler(-pitch, yaw, 0) * Vector3::Forward;
+}
+
+/// Where a ray meets a surface, and whether it meets its front.
+struct Meeting {
+    float along;
+    bool front;
+};
+
+/// The triangles of a model, ready for rays.
+class Surfaces {
+public:
+    explicit Surfaces(const MeshData& model) : m_Model(model), m_Triangles(model.GetTriangles()) {
+        m_Box = model.ComputeBounds();
+        m_Box.Expand(0.01f);
+    }
+
+    /// Every meeting along the ray, nearest first.
+    std::vector<Meeting> Along(const Ray& ray) const {
+        std::vector<Meeting> meetings;
+        if (!m_Box.Contains(ray.origin) && !m_Box.Raycast(ray))
+            return meetings;
+        const auto& at = m_Model.positions;
+        const auto& normals = m_Model.normals;
+        for (size_t i = 0; i + 2 < m_Triangles.size(); i += 3) {
+            const uint32_t a = m_Triangles[i], b = m_Triangles[i + 1], c = m_Triangles[i + 2];
+            if (const auto along = Cross(ray, at[a], at[b], at[c])) {
+                // The side that the model's own normals point to is its front.
+                Vector3 side = Vector3::Cross(at[b] - at[a], at[c] - at[a]);
+                if (Vector3::Dot(side, normals[a] + normals[b] + normals[c]) < 0)
+                    side = side * -1;
+                meetings.push_back({*along, Vector3::Dot(side, ray.direction) < 0});
+            }
+        }
+        std::ranges::sort(meetings, {}, &Meeting::along);
+        return meetings;
+    }
+
+    bool Meets(const Ray& ray) const { return !Along(ray).empty(); }
+
+private:
+    const MeshData& m_Model;
+    std::vector<uint32_t> m_Triangles;
+    Bounds m_Box;
+};
+
+/// The points along the open edges of a model, where a triangle has no neighbour across a side.
+std::vector<Vector3> OpenEdges(const MeshData& model) {
+    // Corners at one place are one, though their normals or texture places differ.
+    const auto key = [&](uint32_t index) {
+        const Vector3 at = model.positions[index] * 1e4f;
+        return std::tuple{std::lround(at.x), std::lround(at.y), std::lround(at.z)};
+    };
+    std::map<std::pair<decltype(key(0)), decltype(key(0))>, std::pair<int, Vector3>> sides;
+    const std::vector<uint32_t> triangles = model.GetTriangles();
+    for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        for (int k = 0; k < 3; ++k) {
+            const uint32_t from = triangles[i + k], to = triangles[i + (k + 1) % 3];
+            auto& side = sides[std::minmax(key(from), key(to))];
+            side = {side.first + 1, (model.positions[from] + model.positions[to]) / 2};
+        }
+    }
+    std::vector<Vector3> points;
+    for (const auto& [ends, side] : sides) {
+        if (side.first == 1)
+            points.push_back(side.second);
+    }
+    return points;
+}
+
+/// Farther than this behind the inside of a hat, what shows through a gap is no part of it.
+constexpr float HatThickness = 0.01f;
+/// Rays pass this far to each side of an edge, through any gap beside it.
+constexpr float BesideTheEdge = 0.005f;
+
+/// Whether, with the insides of surfaces unseen as they are drawn, a ray from the camera shows
+/// through the hat's inside to whatever lies beyond it.
+bool ShowsThrough(const Ray& sight, const Surfaces& hat,
+                  std::initializer_list<const Surfaces*> worn) {
+    std::vector<Meeting> behind;
+    for (const Surfaces* surfaces : worn) {
+        std::ranges::copy(surfaces->Along(sight), std::back_inserter(behind));
+    }
+    const std::vector<Meeting> own = hat.Along(sight);
+    if (own.empty() || own.front().front ||
+        std::ranges::any_of(behind, [&](Meeting m) { return m.along <= own.front().along; }))
+        return false;
+    const auto shown = [&](Meeting m) {
+        return m.front && m.along < own.front().along + HatThickness;
+    };
+    return std::ranges::none_of(own, shown) && std::ranges::none_of(behind, shown);
+}
+
+/// The places along the hat's open edges that show through its inside, from each of the builder's
+/// views in which some do.
+std::string GapsSeen(const MeshData& hat, std::initializer_list<const Surfaces*> worn) {
+    const Surfaces hatSurfaces(hat);
+    const std::vector<Vector3> edges = OpenEdges(hat);
+    std::string seen;
+    for (const float pitch : BuilderPitches) {
+        for (float yaw = 0; yaw < 360; yaw += 30) {
+            const Vector3 toward = Toward(pitch, yaw);
+            const Vector3 across = Vector3::Cross(Vector3::Up, toward).Normalized();
+            const Vector3 up = Vector3::Cross(toward, across);
+            int gaps = 0;
+            Vector3 example;
+            for (const Vector3 edge : edges) {
+                for (const Vector3 beside : {Vector3::Zero, across, across * -1, up, up * -1}) {
+                    const Vector3 target = edge + beside * BesideTheEdge;
+                    if (ShowsThrough({target + toward, toward * -1}, hatSurfaces, worn)) {
+                        ++gaps;
+                        example = target;
+                    }
+                }
+            }
+            if (gaps)
+                seen += fmt::format("{} from {} degrees up, {} round, such as ({:.3f}, {:.3f}, "
+                                    "{:.3f}); ",
+                                    gaps, pitch, yaw, example.x, example.y, example.z);
+        }
+    }
+    return seen;
+}
+
+/// Seen from below a hat is stepped where, from its rim in, the first thing above drops by more
+/// than this, as the edge of a crown that pokes under a brim does.
+constexpr float MostStepDown = 0.003f;
+/// As wide as a brim's rim is thick.
+constexpr float RimWidth = 0.005f;
+
+/// The steps, along lines straight under the hat from each side across to its middle.
+std::string StepsUnder(const MeshData& hat) {
+    const Surfaces surfaces(hat);
+    const Bounds box = hat.ComputeBounds();
+    std::string steps;
+    for (const float side : {1.f, -1.f}) {
+        std::optional<float> before;
+        std::optional<float> rim;
+        for (float x = box.Max().x; x > 0; x -= 0.002f) {
+            const Ray up{{side * x, box.Min().y - 0.5f, box.center.z}, Vector3::Up};
+            const std::vector<Meeting> above = surfaces.Along(up);
+            const std::optional<float> first =
+                above.empty() ? std::nullopt : std::optional(above.front().along);
+            if (first && !rim)
+                rim = x;
+            // At the very edge the first thing above is the rim's upper side.
+            if (first && before && *rim - x > RimWidth && *first < *before - MostStepDown)
+                steps += fmt::format("{:.3f} down at x {:.3f}; ", *before - *first, side * x);
+            before = first;
+        }
+    }
+    return steps;
+}
+
+/// A place on the head, and which way the head faces there.
+struct Spot {
+    Vector3 at;
+    Vector3 normal;
+};
+
+/// The places on the head where any of the pictures is drawn: texture places are found on the
+/// triangles that carry them.
+std::vector<Spot> SpotsOf(const std::vector<Picture>& pictures, const MeshData& head) {
+    // A few texels apart, the spots still find a covered lid.
+    constexpr int Step = 3;
+    const std::vector<uint32_t> triangles = head.GetTriangles();
+    const auto& uvs = head.uvs[0];
+    std::vector<Spot> spots;
+    const Picture& first = pictures.front();
+    for (int y = 0; y < first.GetHeight(); y += Step) {
+        for (int x = 0; x < first.GetWidth(); x += Step) {
+            if (std::ranges::none_of(pictures,
+                                     [&](const Picture& p) { return p.At(x, y).a > 127; }))
+                continue;
+            const Vector2 place{(x + 0.5f) / first.GetWidth(), 1 - (y + 0.5f) / first.GetHeight()};
+            for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+                const Vector2 a = uvs[triangles[i]], ab = uvs[triangles[i + 1]] - a,
+                              ac = uvs[triangles[i + 2]] - a, ap = place - a;
+                const float det = ab.x * ac.y - ac.x * ab.y;
+                if (std::abs(det) < 1e-9f)
+                    continue;
+                const float u = (ap.x * ac.y - ac.x * ap.y) / det;
+                const float v = (ab.x * ap.y - ap.x * ab.y) / det;
+                if (u < 0 || v < 0 || u + v > 1)
+                    continue;
+                const auto blend = [&](const std::vector<Vector3>& channel) {
+                    return channel[triangles[i]] * (1 - u - v) + channel[triangles[i + 1]] * u +
+                           channel[triangles[i + 2]] * v;
+                };
+                spots.push_back({blend(head.positions), blend(head.normals).Normalized()});
+                break;
+            }
+        }
+    }
+    return spots;
+}
+
 bool IsBand(Ref<ClothingHatMeshComponent> hat) {
     const Vector3 size = hat->GetClothingMesh()->GetMesh()->GetBounds().Size();
     return size.z < size.x * MostBandDepth;
 }
 
 /// One part of each hair style, and one of each hat that keeps the hair or brings its own, by
-/// their models' names.
+/// their models' names; all those that bring their own or hide the hair, and of those the ones that
+/// come down over the brow; and the bare head.
 struct Wardrobe {
     std::map<std::string, Ref<SkinnedMeshComponent>> hairs;
     std::map<std::string, Ref<ClothingHatMeshComponent>> hats;
     std::map<std::string, Ref<ClothingHatMeshComponent>> styled;
+    std::map<std::string, Ref<ClothingHatMeshComponent>> own;
+    std::map<std::string, Ref<ClothingHatMeshComponent>> overTheBrow;
+    Ref<SkinnedMeshRenderer> bare = AvatarAssetsManager::GetAllAvatarComponents(AVATARPIECE::HEAD)
+                                        .front()
+                                        .As<SkinnedMeshComponent>()
+                                        ->GetAvatarMesh();
 
     Wardrobe() {
         for (const Ref<AvatarComponent>& part :
@@ -134,10 +350,18 @@ struct Wardrobe {
         for (const Ref<AvatarComponent>& part :
              AvatarAssetsManager::GetAllAvatarComponents(AVATARPIECE::HAT)) {
             const Ref<ClothingHatMeshComponent> hat = part.As<ClothingHatMeshComponent>();
-            if (!hat || BitFlagHelper::IsFlagSet(hat->GetIncompatibleClothing(), SlotMask::HAIR))
+            if (!hat)
                 continue;
-            (hat->GetCustomHairMesh() ? styled : hats)
-                .emplace(hat->GetClothingMesh()->GetMesh()->GetName(), hat);
+            const std::string name = hat->GetClothingMesh()->GetMesh()->GetName();
+            const bool hides =
+                BitFlagHelper::IsFlagSet(hat->GetIncompatibleClothing(), SlotMask::HAIR);
+            if (hides || hat->GetCustomHairMesh())
+                own.emplace(name, hat);
+            if ((hides || hat->GetCustomHairMesh()) && !IsBand(hat) &&
+                hat->GetClothingMesh()->GetMesh()->GetBounds().Min().y < AboveTheBrow)
+                overTheBrow.emplace(name, hat);
+            if (!hides)
+                (hat->GetCustomHairMesh() ? styled : hats).emplace(name, hat);
         }
     }
 };
@@ -152,7 +376,41 @@ protected:
         StartGame();
         PlayAsGuest();
     }
+
+    /// The pictures of every part of a kind of face layer.
+    std::vector<Picture> PicturesOf(AVATARPIECE kind) {
+        std::vector<Picture> pictures;
+        for (const Ref<AvatarComponent>& part : AvatarAssetsManager::GetAllAvatarComponents(kind)) {
+            Ref<Texture> texture;
+            part.As<TextureComponent>()->LoadTextureFromAddressables(
+                {Forever, [&](Ref<Texture> got) { texture = got; }});
+            EXPECT_TRUE(RunUntil([&] { return bool(texture); })) << part->GetName();
+            pictures.push_back(texture->GetPicture());
+        }
+        return pictures;
+    }
 };
+
+/// From the island's camera a brim may shade the upper lids, no more.
+constexpr float MostOfTheEyesShaded = 0.05f;
+
+/// The spots that face the camera and that the head does not hide.
+std::vector<Ray> SightsOf(const std::vector<Spot>& spots, Vector3 toward, const Surfaces& head) {
+    std::vector<Ray> sights;
+    for (const Spot& spot : spots) {
+        const Ray sight{spot.at + toward * 0.002f, toward};
+        if (Vector3::Dot(spot.normal, toward) > 0.2f && !head.Meets(sight))
+            sights.push_back(sight);
+    }
+    return sights;
+}
+
+/// The share of the sights that the hat hides.
+float HiddenBy(const Surfaces& hat, const std::vector<Ray>& sights) {
+    const auto hidden =
+        std::ranges::count_if(sights, [&](const Ray& sight) { return hat.Meets(sight); });
+    return static_cast<float>(hidden) / static_cast<float>(std::max(sights.size(), size_t{1}));
+}
 
 }
 
@@ -170,17 +428,12 @@ TEST_F(Headwear, EveryHatThatKeepsTheHairStaysInSightOverEachHairStyle) {
 
 TEST_F(Headwear, EveryBandSitsOnEachHairStyleAndTheBareHead) {
     const Wardrobe wardrobe;
-    const Ref<SkinnedMeshRenderer> bare =
-        AvatarAssetsManager::GetAllAvatarComponents(AVATARPIECE::HEAD)
-            .front()
-            .As<SkinnedMeshComponent>()
-            ->GetAvatarMesh();
     int bands = 0;
     for (const auto& [hatName, hat] : wardrobe.hats) {
         if (!IsBand(hat))
             continue;
         ++bands;
-        EXPECT_EQ(SunkInto(Model(hat->GetClothingMesh()), Model(bare)), "")
+        EXPECT_EQ(SunkInto(Model(hat->GetClothingMesh()), Model(wardrobe.bare)), "")
             << hatName << " in the bare head";
         for (const auto& [hairName, hair] : wardrobe.hairs) {
             EXPECT_EQ(SunkInto(Model(hat->GetMeshOver(hair)), Model(hair->GetAvatarMesh())), "")
@@ -221,4 +474,75 @@ TEST_F(Headwear, EveryCrownAndRingSitsOnEachHairStyle) {
         }
     }
     EXPECT_GE(rings, 4);
+}
+
+TEST_F(Headwear, EveryHatThatComesDownOverTheBrowMeetsTheHeadWithNoGap) {
+    const Wardrobe wardrobe;
+    const Surfaces head(Model(wardrobe.bare).GetData());
+    // A hood's collar comes down to the shoulders.
+    const Surfaces body(Assets::Load<Mesh>("avatar/rig/body")->GetData());
+    ASSERT_GE(wardrobe.overTheBrow.size(), 10u);
+    for (const auto& [hatName, hat] : wardrobe.overTheBrow) {
+        const Mesh& model = Model(hat->GetClothingMesh());
+        if (const Ref<SkinnedMeshRenderer> hair = hat->GetCustomHairMesh()) {
+            const Surfaces own(Model(hair).GetData());
+            EXPECT_EQ(GapsSeen(model.GetData(), {&head, &body, &own}), "") << hatName;
+        } else {
+            EXPECT_EQ(GapsSeen(model.GetData(), {&head, &body}), "") << hatName;
+        }
+    }
+}
+
+TEST_F(Headwear, NoCrownShowsUnderABrim) {
+    const Wardrobe wardrobe;
+    int hats = 0;
+    for (const auto& [hatName, hat] : wardrobe.overTheBrow) {
+        // Hoods have no brim, and hang down round the face.
+        if (!hat->GetCustomHairMesh())
+            continue;
+        ++hats;
+        EXPECT_EQ(StepsUnder(Model(hat->GetClothingMesh()).GetData()), "") << hatName;
+    }
+    EXPECT_GE(hats, 7);
+}
+
+TEST_F(Headwear, EveryHatLeavesEveryEyeShapeAndEyebrowsInSight) {
+    const Wardrobe wardrobe;
+    const Surfaces head(Model(wardrobe.bare).GetData());
+    const std::vector<Spot> eyes =
+        SpotsOf(PicturesOf(AVATARPIECE::EYE_SHAPE), Model(wardrobe.bare).GetData());
+    const std::vector<Spot> brows =
+        SpotsOf(PicturesOf(AVATARPIECE::EYEBROWS), Model(wardrobe.bare).GetData());
+    ASSERT_GT(eyes.size(), 100u);
+    ASSERT_GT(brows.size(), 20u);
+    // Each model once, the fitted ones too.
+    std::map<const Mesh*, std::string> models;
+    for (const Ref<AvatarComponent>& part :
+         AvatarAssetsManager::GetAllAvatarComponents(AVATARPIECE::HAT)) {
+        const Ref<ClothingHatMeshComponent> hat = part.As<ClothingHatMeshComponent>();
+        if (!hat)
+            continue;
+        models.emplace(&Model(hat->GetClothingMesh()), part->GetName());
+        for (const auto& [hairName, hair] : wardrobe.hairs)
+            models.emplace(&Model(hat->GetMeshOver(hair)), part->GetName() + " over " + hairName);
+    }
+    // From the builder's views, nothing of them is hidden; from the island's, little of the eyes.
+    std::vector<std::tuple<std::string, std::vector<Ray>, float>> views;
+    for (const float pitch : {BuilderPitches[1], BuilderPitches[2]}) {
+        for (const float yaw : {0.f, 30.f, 60.f}) {
+            const std::string view = fmt::format("{} degrees up, {} round", pitch, yaw);
+            views.emplace_back("the eyes from " + view, SightsOf(eyes, Toward(pitch, yaw), head),
+                               0.f);
+            views.emplace_back("the eyebrows from " + view,
+                               SightsOf(brows, Toward(pitch, yaw), head), 0.f);
+        }
+    }
+    for (const float yaw : {0.f, 30.f})
+        views.emplace_back(fmt::format("the eyes from the island, {} degrees round", yaw),
+                           SightsOf(eyes, Toward(IslandPitch, yaw), head), MostOfTheEyesShaded);
+    for (const auto& [model, name] : models) {
+        const Surfaces hat(model->GetData());
+        for (const auto& [view, sights, most] : views)
+            EXPECT_LE(HiddenBy(hat, sights), most) << name << " hides " << view;
+    }
 }

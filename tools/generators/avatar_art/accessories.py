@@ -28,8 +28,10 @@ def brim(radius, paint="main", droop=0.0):
     return ring([(1.3, 0.3), (1.29 - droop, radius), (1.31 - droop, radius), (1.335, 0.33)], paint, crease=60)
 
 
-def band(paint="second", y=1.32, radius=0.385):
-    return ring([(y, radius), (y + 0.06, radius - 0.015)], paint)
+def band(paint="second", y=1.32, radius=0.385, tuck=None):
+    """`tuck` is a radius inside what it goes round: its edges turn in to it, so that no gap shows between them."""
+    rings = [(y, radius), (y + 0.06, radius - 0.015)]
+    return ring([(y, tuck), *rings, (y + 0.06, tuck)] if tuck else rings, paint)
 
 
 def out(point, reach):
@@ -185,14 +187,17 @@ def flowers_fit(hair):
 
 
 HATS = {
-    "cap": tilted(dome(), blob([0, 1.265, 0.38], [0.27, 0.028, 0.22], "second", sides=10, turn=[17, 0, 0]), blob([0, 1.58, 0], 0.035, "second", sides=4)),
-    "beanie": tilted(dome(), ring([(1.26, 0.36), (1.27, 0.405), (1.35, 0.4), (1.36, 0.36)], "second"), blob([0, 1.63, 0], 0.09, "third", sides=8)),
-    "sun_hat": tilted(dome("main"), brim(0.58, droop=0.03), band()),
+    # The peak turns up a little, so that from above, as the island's camera looks, the eyes show under it.
+    "cap": tilted(dome(), blob([0, 1.27, 0.38], [0.27, 0.028, 0.2], "second", sides=10, turn=[-4, 0, 0]), blob([0, 1.58, 0], 0.035, "second", sides=4)),
+    # The band's underside runs in under the skull's outline, so that no gap shows between them.
+    "beanie": tilted(dome(), ring([(1.26, 0.3), (1.26, 0.36), (1.27, 0.405), (1.35, 0.4), (1.36, 0.36)], "second"), blob([0, 1.63, 0], 0.09, "third", sides=8)),
+    # The crown stands on the brim's upper side, clear of its drooping underside.
+    "sun_hat": tilted(dome("main", base=1.3), brim(0.58, droop=0.03), band()),
     "top_hat": tilted(ring([(1.32, 0.35), (1.75, 0.33), (1.75, 0)], "cloth", crease=60), brim(0.48), band(radius=0.367)),
-    "wizard": tilted(ring([(1.32, 0.37), (1.52, 0.27), (1.75, 0.12, -0.04), (1.92, 0, -0.2)], "cloth"), brim(0.55), band("third")),
+    "wizard": tilted(ring([(1.32, 0.37), (1.52, 0.27), (1.75, 0.12, -0.04), (1.92, 0, -0.2)], "cloth"), brim(0.55), band("third", tuck=0.32)),
     "pirate": tilted(dome("main"), plate([[-0.52, 1.3], [0.52, 1.3], [0.3, 1.48], [0.16, 1.64], [-0.16, 1.64], [-0.3, 1.48]], "main", 0.07, at=[0, 0, 0.33]),
                      {"star": [0.09, 0.04, 5], "depth": 0.02, "at": [0, 1.46, 0.37], "paint": "second"}),
-    "beret": tilted(ring([(1.33, 0.33), (1.4, 0.44), (1.54, 0.38), (1.61, 0)], "cloth"), spike((0, 1.59, 0), (0.02, 1.69, 0), 0.025, "second")),
+    "beret": tilted(ring([(1.33, 0.25), (1.33, 0.33), (1.4, 0.44), (1.54, 0.38), (1.61, 0)], "cloth"), spike((0, 1.59, 0), (0.02, 1.69, 0), 0.025, "second")),
     "crown": crown(),
     "flowers": flowers(),
     **BANDED,
@@ -205,8 +210,9 @@ HOODS = {
                         *[spike((0, y, z), (0, y + rise, z - 0.12), 0.06, "third") for y, z, rise in ((1.47, -0.08, 0.15), (1.36, -0.27, 0.09), (1.18, -0.34, 0))]),
     "bear_hood": hood(*ears(), *HOOD_EYES),
     "cat_hood": hood(*cat_ears()),
-    "wrap": hood(shell([(0.76, 0.17), (0.84, 0.27), (0.92, 0.27)], "side", depth=0.9)),
-    "knight": hood(strand([(0, 1.48, 0.05, 0.04), (0, 1.66, -0.05, 0.1), (0, 1.62, -0.27, 0.08), (0, 1.42, -0.42, 0)], "second"), band("third", 1.3, 0.41)),
+    # The scarf runs in to the shoulders below and to the chin above, so that nobody sees into it.
+    "wrap": hood(shell([(0.76, 0.115), (0.76, 0.17), (0.84, 0.27), (0.92, 0.27), (0.92, 0.17)], "side", depth=0.9)),
+    "knight": hood(strand([(0, 1.48, 0.05, 0.04), (0, 1.66, -0.05, 0.1), (0, 1.62, -0.27, 0.08), (0, 1.42, -0.42, 0)], "second"), band("third", 1.3, 0.41, tuck=0.34)),
 }
 
 # These bring their own hair, by its name in figure.HAIRS. The snug ones leave no room for curls, buns or
