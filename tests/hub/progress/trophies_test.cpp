@@ -6,6 +6,7 @@
 #include "hub/progress/trophies/trophy_progress.h"
 #include "support/signed_in_test.h"
 #include "ui/screens/event_ui_screen.h"
+#include "world/fading/fade_manager.h"
 
 using namespace Hub;
 using testing::Contains;
@@ -27,6 +28,10 @@ m_Trophies:
   - {Name: Zero, Key: ZERO, ProgressKey: NOTHING, Requirement: 0}
   - {Name: Gift, Key: GIFT, ProgressKey: GIFTS, Requirement: 1, ItemReward: QNBY_0010, ItemRewardDisplayName: Fine Hat}
   - {Name: Same Gift, Key: GIFT2, ProgressKey: GIFTS, Requirement: 2, ItemReward: QNBY_0010, ItemRewardDisplayName: Fine Hat}
+  - {Name: Lucky 1, Key: LUCKY1, ProgressKey: LUCK, Requirement: 1}
+  - {Name: Lucky 2, Key: LUCKY2, ProgressKey: LUCK, Requirement: 2}
+  - {Name: Lucky 3, Key: LUCKY3, ProgressKey: LUCK, Requirement: 3}
+  - {Name: Lucky 4, Key: LUCKY4, ProgressKey: LUCK, Requirement: 4}
 )");
         AddContent("tests/crowded.template.yaml", R"(
 name: Crowded
@@ -222,6 +227,85 @@ TEST_F(Trophies, ABannerThatLosesEveryPlaceHidesWithItsTimeStandingStill) {
     RunFor(3.5);
     EXPECT_EQ(group->GetAlpha(), 1);
     RunFor(2);
+    EXPECT_EQ(group->GetAlpha(), 0);
+}
+
+TEST_F(Trophies, AVeilDrawnOverTheBannerHoldsItUnseenWithItsTimeStandingStillAndOneUnderItNot) {
+    PlayAsGuest();
+    const auto [canvas, group, banner] = OpenBanner();
+    // A question over a dimmed screen, with its words where the banner would stand: in front of
+    // the banner, as a dialog is, or behind it, as a screen's popup is.
+    const struct {
+        const char* what;
+        int order;
+        bool waits;
+    } cases[] = {{"a dialog", 30000, true}, {"a screen's popup", 0, false}};
+    for (const auto& [what, order, waits] : cases) {
+        SCOPED_TRACE(what);
+        const auto question = [order] {
+            return Spawn(fmt::format(R"(
+from: ui/canvas
+components: {{Canvas: {{sortingOrder: {}}}}}
+children: [{{from: ui/blocker}}, {{from: ui/label, text: Are you sure?, rect: {{anchor: top, size: [500, 60]}}}}]
+)",
+                                     order));
+        };
+        // Once the question has gone, a waiting banner shows for the seconds it had left; the
+        // other has run out meanwhile.
+        const auto answer = [&, waits](Ref<SceneObject> question, float left) {
+            Destroy(question);
+            RunFor(0.05);
+            if (waits) {
+                EXPECT_EQ(group->GetAlpha(), 1) << "back once the question has gone";
+                RunFor(left - 1.5f);
+                EXPECT_EQ(group->GetAlpha(), 1) << "with the seconds it had left";
+                RunFor(1.5);
+            }
+            EXPECT_EQ(group->GetAlpha(), 0);
+        };
+
+        // A trophy that comes while the question stands.
+        const auto first = question();
+        TrophyProgress::Add("LUCK");
+        RunFor(0.5);
+        EXPECT_EQ(group->GetAlpha(), waits ? 0 : 1);
+        RunFor(8);
+        EXPECT_EQ(group->GetAlpha(), 0) << (waits ? "still waiting" : "shown and gone");
+        answer(first, 7);
+
+        // One that the question comes over.
+        TrophyProgress::Add("LUCK");
+        RunFor(2);
+        ASSERT_EQ(group->GetAlpha(), 1);
+        const auto second = question();
+        RunFor(0.05);
+        EXPECT_EQ(group->GetAlpha(), waits ? 0 : 1);
+        RunFor(8);
+        EXPECT_EQ(group->GetAlpha(), 0);
+        answer(second, 5);
+    }
+}
+
+TEST_F(Trophies, ATrophyOfASelfieShowsOnceTheCamerasFlashHasCleared) {
+    PlayAsGuest();
+    const auto flash = Spawn(R"(
+from: ui/canvas
+order: 15000
+components: {World.FadeManager: {fadeImage: ./Cover}}
+children: [{name: Cover, rect: fill, components: {Image: {enabled: false, color: white, takesPointer: false}}}]
+)");
+    const auto [canvas, group, banner] = OpenBanner();
+    RunFrames(2);
+    // The camera flashes white as the picture is taken, and clears in a second.
+    flash->GetComponent<World::FadeManager>()->Fade(0, 1);
+    TrophyProgress::Add("LUCK");
+    RunFor(0.5);
+    EXPECT_EQ(group->GetAlpha(), 0) << "the flash would wash it out";
+    RunFor(0.6);
+    EXPECT_EQ(group->GetAlpha(), 1);
+    RunFor(5.5);
+    EXPECT_EQ(group->GetAlpha(), 1) << "all its seconds are still to come";
+    RunFor(1.5);
     EXPECT_EQ(group->GetAlpha(), 0);
 }
 

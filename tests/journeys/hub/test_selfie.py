@@ -23,7 +23,10 @@ def test_a_selfie_with_the_lumtree_is_kept_in_the_gallery_until_deleted(stage):
             break
         fox.drag((700, 360), (560, 360))
     fox.tap("Take Picture")
+    # The trophy shows once the camera's flash has cleared, clear of the camera's controls.
     fox.wait_for_text("Me and the Lumtree", timeout=30)
+    assert fox.reads("Me and the Lumtree")
+    fox.check_layout_at_every_size()
     fox.wait_until(lambda: not fox.sees("Saving..."), "the upload")
 
     fox.tap("My Pictures")

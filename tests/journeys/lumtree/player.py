@@ -137,6 +137,12 @@ class Player:
         """Whether a readable text holds `text` now."""
         return self.look().find_text(text, under) is not None
 
+    def reads(self, text, under=None):
+        """Whether a readable text holds `text` with no veil over it, as a dialog's dims all that
+        lies behind it."""
+        found = self.look().find_text(text, under)
+        return found is not None and not found.veiled
+
     def text_of(self, name, timeout=PATIENCE):
         """What the text object of that name shows."""
         __tracebackhide__ = True

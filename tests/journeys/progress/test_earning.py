@@ -56,6 +56,25 @@ def test_a_trophy_waits_for_the_end_of_the_game_and_is_paid_once(stage, content)
     assert "Trophy Earned - Name" not in [report["name"] for report in reports(player)]
 
 
+def test_a_trophy_that_comes_with_a_question_waits_unseen_until_it_is_answered(stage, content):
+    player = island.guest(stage, content=content)
+    # The step before the portal earns a trophy as the portal asks whether to play.
+    island.use(player, "Step Portal")
+    player.wait_for("Yes")
+    for _ in range(2):
+        assert not player.sees("Brave Step"), "the question's veil would dim it"
+        player.wait(4)
+    player.check_layout_at_every_size()
+
+    player.tap("No")
+    player.wait_for_text("Brave Step", timeout=2)
+    assert player.reads("Brave Step")
+    player.check_layout_at_every_size()
+    player.wait(4)
+    assert player.sees("Brave Step"), "its seconds run only while it shows"
+    player.wait_for_no_text("Brave Step", timeout=5)
+
+
 def test_enough_experience_brings_a_level_and_a_prize(stage, content):
     player = island.member(stage, content=content)
     minigames.enter_portal(player, "Tiny Portal")

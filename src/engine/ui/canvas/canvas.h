@@ -107,6 +107,8 @@ public:
     void SetSortingLayer(SortingLayer layer) { m_SortingLayer = layer; }
     bool OverridesSorting() const { return m_OverrideSorting; }
     void SetOverrideSorting(bool overrides);
+    /// Whether it is drawn after the other, over it; never when the two are sorted as one.
+    bool IsDrawnOver(const Canvas& other) const;
 
     /// Off, the pointer passes through everything on it.
     bool TakesPointer() const { return m_TakesPointer; }

@@ -188,6 +188,19 @@ void CanvasStack::DrawOverlays() {
     }
 }
 
+bool Canvas::IsDrawnOver(const Canvas& other) const {
+    const Ref<Canvas> mine = GetSortingCanvas();
+    const Ref<Canvas> theirs = other.GetSortingCanvas();
+    if (mine == theirs)
+        return false;
+    const auto myRank = GetRank(*mine);
+    const auto theirRank = GetRank(*theirs);
+    if (myRank != theirRank)
+        return myRank > theirRank;
+    // Of two of one rank, the later is in front.
+    return std::ranges::find(canvases, mine) > std::ranges::find(canvases, theirs);
+}
+
 void Canvas::UpdateAll() {
     CanvasStack::FitAll();
     Layout::Update();

@@ -53,14 +53,20 @@ bool IsLarge(const Rect& rect) {
     return rect.width >= half.x && rect.height >= half.y;
 }
 
-/// Whether a picture or a box spreads over most of the screen and all of the banner's place: a
-/// backdrop or a veil.
-bool IsVeil(const ShownGraphic& shown, const Rect& banner) {
+/// Whether a picture or a box spreads over most of the screen and all of the banner's place, at
+/// least at this strength: a backdrop or a veil.
+bool IsVeil(const ShownGraphic& shown, const Rect& banner, float alpha) {
     constexpr float Slack = 1;
     const Vector2 lost = banner.Size() - shown.screenRect.Intersection(banner).Size();
     const Ref<Image> image = shown.graphic.As<Image>();
-    return image && !image->GetStyle().hollow && GetShownAlpha(*image) >= Faint &&
+    return image && !image->GetStyle().hollow && GetShownAlpha(*image) >= alpha &&
            IsLarge(shown.screenRect) && lost.x <= Slack && lost.y <= Slack;
+}
+
+/// Whether a graphic of another screen, drawn over the banner, would hide some of it.
+bool Hides(const ShownGraphic& shown) {
+    const Ref<Image> image = shown.graphic.As<Image>();
+    return GetShownAlpha(*shown.graphic) >= Faint && !(image && image->GetStyle().hollow);
 }
 
 /// Whether a graphic of another screen is something the banner must not lie over: words, or a
@@ -106,6 +112,9 @@ void Play_TrophyOverlay::OnFrame() {
         return;
     if (IsGameOn())
         return;
+    // Its place is judged at the order it shows at, over or under the other screens.
+    if (m_Canvas)
+        m_Canvas->SetSortingOrder(m_SortingOrder);
     Fill(m_TrophyQueue.front());
     // With no place free, the trophy waits in the queue for one.
     if (!MoveToFreePlace())
@@ -147,11 +156,17 @@ bool Play_TrophyOverlay::IsFree() const {
         const Ref<Canvas> canvas = shown.graphic->GetCanvas();
         if (!canvas || canvas->GetMode() == CanvasMode::World || canvas->GetRootCanvas() == own)
             continue;
-        // A popup's backdrop puts what lies behind it out of play.
-        if (IsVeil(shown, banner))
+        const bool inFront = own && canvas->IsDrawnOver(*own);
+        // A veil drawn over the banner, as a dialog's or a flash is, would dim it wherever it
+        // stood, even as it fades away. A popup's backdrop behind it puts what lies behind that
+        // out of play.
+        if (inFront && IsVeil(shown, banner, 0))
+            free = false;
+        else if (IsVeil(shown, banner, Faint))
             free = true;
         else if (const Rect both = banner.Intersection(shown.screenRect);
-                 both.width > 0 && both.height > 0 && MustStayClear(shown))
+                 both.width > 0 && both.height > 0 &&
+                 (MustStayClear(shown) || (inFront && Hides(shown))))
             free = false;
     }
     return free;

@@ -21,7 +21,8 @@ class SoundDefinition;
 /// corners. It never lies over what the player reads or plays: while a game is played, or with
 /// every place taken, the trophy waits unseen, and its few seconds start once a place comes free.
 /// A banner that something comes under moves to another place, or hides, its time standing still,
-/// until one is free.
+/// until one is free. Nothing drawn over it may hide it: under a dialog's veil or a flash, which
+/// would dim it at every place, it waits unseen until they are gone.
 class Play_TrophyOverlay : public Behaviour {
 public:
     static void Initialise();
@@ -38,7 +39,8 @@ private:
     /// Puts the banner in the first free place; false, and it is left where it was, when there is
     /// none.
     bool MoveToFreePlace();
-    /// Whether no words or buttons of another screen stand where the banner is.
+    /// Whether no words or buttons of another screen stand where the banner is, and nothing drawn
+    /// over it hides it there.
     bool IsFree() const;
 
     static inline std::deque<Trophy> m_TrophyQueue;

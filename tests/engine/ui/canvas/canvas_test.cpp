@@ -70,6 +70,39 @@ children:
     EXPECT_LT(Vector2::Distance(corner.value(), Middle), 0.5f);
 }
 
+TEST_F(UiCanvas, ACanvasIsDrawnOverAnotherByModeOrderAndAge) {
+    const auto scene = Spawn(R"(
+children:
+  - {name: Eye, position: [0, 0, -5], components: {Camera: {}}}
+  - {name: V, rect: fill, components: {Canvas: {mode: Camera, camera: $Eye, sortingOrder: 99}}}
+  - name: A
+    rect: fill
+    components: {Canvas: {sortingOrder: 3}}
+    children:
+      - {name: B, components: {Canvas: {sortingOrder: 50}}}
+      - {name: T, components: {Canvas: {overrideSorting: true, sortingOrder: 5}}}
+  - {name: H, rect: fill, components: {Canvas: {sortingOrder: 4}}}
+  - {name: Later, rect: fill, components: {Canvas: {sortingOrder: 3}}}
+)");
+    const auto canvas = [&](const char* name) {
+        return scene->FindDescendant(name)->GetComponent<Canvas>();
+    };
+    // Back first, each over all before it.
+    const char* order[] = {"V", "A", "Later", "H", "T"};
+    for (size_t back = 0; back < std::size(order); ++back) {
+        for (size_t front = back + 1; front < std::size(order); ++front) {
+            EXPECT_TRUE(canvas(order[front])->IsDrawnOver(*canvas(order[back])))
+                << order[front] << " over " << order[back];
+            EXPECT_FALSE(canvas(order[back])->IsDrawnOver(*canvas(order[front])))
+                << order[back] << " under " << order[front];
+        }
+    }
+    EXPECT_FALSE(canvas("B")->IsDrawnOver(*canvas("A")))
+        << "one that does not override sorts as its outer one";
+    EXPECT_FALSE(canvas("A")->IsDrawnOver(*canvas("B")));
+    EXPECT_TRUE(canvas("H")->IsDrawnOver(*canvas("B")));
+}
+
 TEST_F(UiCanvas, GroupsMasksAndScalesDecideWhatIsHitAndShown) {
     const auto canvas = Spawn(R"(
 rect: fill
