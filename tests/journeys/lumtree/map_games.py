@@ -88,7 +88,7 @@ def check_hud_clear(player, hud):
 def _check_hud_clear_now(player, hud, size):
     __tracebackhide__ = True
     look = player.look()
-    own = [text for text in look.texts if text.path.startswith(hud)]
+    own = [text for text in look.texts if text.is_under(hud)]
     island_things = [thing for thing in look.texts + look.targets
                      if thing.path.startswith(ISLAND_SCREENS)]
     clashes = sorted({f"{text.text!r} over {thing.path}" for text in own for thing in island_things

@@ -112,6 +112,9 @@ def test_a_player_alone_herds_chickens_and_is_paid(stage):
     ada.wait_for_text("/", under="Saved", timeout=100)
     ada.object(BUNTING)
     ada.object("Pen Finder/Arrow")
+    # The farmer's calls come in the HUD's banner while the chase runs.
+    ada.wait_for_text("Walk behind a chicken", timeout=10)
+    map_games.check_hud_clear(ada, "Chicken HUD")
     herd(ada, GAME["m_GameTime"])
     lines = results(ada)
     assert any(line.startswith("Chickens Herded:") for line in lines)
