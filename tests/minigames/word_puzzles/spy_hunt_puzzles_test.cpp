@@ -1,18 +1,19 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/input/input_feed.h"
 #include "engine/platform/device_settings.h"
+#include "engine/render/camera.h"
 #include "minigames/word_puzzles/spy_hunt/crunchers.h"
 #include "minigames/word_puzzles/spy_hunt/input_manager.h"
 #include "minigames/word_puzzles/spy_hunt/light_bulbs.h"
 #include "minigames/word_puzzles/spy_hunt/memory_chips.h"
 #include "minigames/word_puzzles/spy_hunt/music.h"
-#include "support/engine_test.h"
+#include "support/pointer_test.h"
 
 using namespace KarvexHunt;
 
 namespace {
 
-class SpyHuntPuzzlesTest : public EngineTest {
+class SpyHuntPuzzlesTest : public PointerTest {
 protected:
     static Ref<AudioClip> Clip(const char* name) {
         return Assets::Load<AudioClip>(std::string("sounds/") + name);
@@ -157,6 +158,27 @@ TEST_F(SpyHuntPuzzlesTest, ChipsPairOnlyAcrossTheBoards) {
     EXPECT_TRUE(game->GameWon());
     EXPECT_TRUE(
         std::ranges::all_of(byId, [](const auto& entry) { return entry.second[0]->IsPaired(); }));
+}
+
+TEST_F(SpyHuntPuzzlesTest, ATapThatClosesAButtonOverTheBoardsTurnsNoChip) {
+    const auto game = Open<MemoryGameManager>("QVRX_GAM_KXHT_MemoryGame");
+    game->OnInstructionsOK();
+    RunFrames(2);
+    const Ref<SceneObject> chip = FindComponents<ChipScript>().front()->GetObject();
+    const Vector2 point = Camera::Main()->WorldToScreenPoint(chip->GetPosition()).XY();
+    const Vector3 resting = chip->GetLocalPosition();
+    // A button over the whole screen, as Resume or Got it! lies over the boards, that hides
+    // itself when it is tapped.
+    SpawnScreen(
+        "- {name: Go, from: ui/button, rect: {anchor: fill}, OnClick: .->SetActive(false)}");
+    Tap(point);
+    RunFrames(3);
+    ASSERT_FALSE(FindObject("Go"));
+    EXPECT_EQ(chip->GetLocalPosition(), resting);
+
+    Tap(point);
+    RunFrames(3);
+    EXPECT_NE(chip->GetLocalPosition(), resting);
 }
 
 /// Steps the selector with the arrow keys, a move at a time.

@@ -77,6 +77,7 @@ void InputManager::Sample(InputState& state) {
         m_LastTime = now;
     }
     state.CurrTime = float(Time::Now());
+    state.OverUi = Pointers::IsOverUi();
 }
 
 void InputManager::OnJustDown() {
@@ -99,7 +100,7 @@ Ref<Collider> InputManager::Cast(Vector2 point, int layerMask) {
 
 bool InputManager::GetPressed(InputState& state, bool raycast, int layerMask, float maxDistance) {
     state = {};
-    if (!m_JustUp ||
+    if (!m_JustUp || m_LastDownInputState.OverUi || m_LastUpInputState.OverUi ||
         Vector2::Distance(m_LastDownInputState.Position, m_LastUpInputState.Position) > maxDistance)
         return false;
     if (!raycast)

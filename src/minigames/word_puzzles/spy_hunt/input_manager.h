@@ -19,6 +19,8 @@ struct PointerSample {
     float CurrTime = 0;
     Vector2 Position_Relative;
     Vector2 PosDelta_Relative;
+    /// The pointer lay over the interface, whose press it is rather than the puzzle's.
+    bool OverUi = false;
 };
 
 /// One view of a single pointer for the puzzles: a finger on phones, the left mouse button
@@ -33,7 +35,8 @@ public:
     static bool JustUp() { return m_JustUp; }
     static bool m_IOSControl();
 
-    /// A press and release on the same collider, no farther apart than `maxDistance`.
+    /// A press and release on the same collider, no farther apart than `maxDistance`. A press that
+    /// began or ended over the interface is the interface's, even once a button it closed is gone.
     static bool GetPressed(InputState& state, bool raycast, int layerMask = 0,
                            float maxDistance = std::numeric_limits<float>::max());
     /// The pointer is down now, with a fresh sample.
