@@ -91,9 +91,10 @@ def win_puzzle(player, puzzle, begun=False):
 
 def win_hunt(player):
     """From the first city's zoom: each city's puzzle won, flying on after each hint, until all
-    three are won; then the suspect ticked, the last flight and the hunt's end."""
+    three are won; then the suspect ticked, the last flight and the hunt's end. Each city draws
+    its puzzle afresh, so one of them can stay away for a dozen cities and more."""
     won = set()
-    for _ in range(12):
+    for _ in range(40):
         assert wait_for_verdict(player) == "Play"
         # The city's verdict is headed by the city, which the zoom behind it no longer shows.
         assert player.text_of("Message/Window/Title/Label") in CITY_HINTS
