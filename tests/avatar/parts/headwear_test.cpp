@@ -321,6 +321,37 @@ std::vector<Spot> SpotsOf(const std::vector<Picture>& pictures, const MeshData& 
     return spots;
 }
 
+/// A band rests on what it goes over: its inside stands off the outermost hair by no more than
+/// this, the room that fitting it leaves.
+constexpr float MostBandGap = 0.015f;
+/// Up from the ears, where the band runs clear of what stands on it and of the headphones' cups.
+constexpr float BandSides[] = {16, 21, 26};
+
+/// Where a band stands off the hair or the head under it, seen from the skull's middle along its
+/// sides.
+std::string GapsUnder(const Mesh& band, std::initializer_list<const Mesh*> under) {
+    const std::vector<uint32_t> bandTriangles = band.GetData().GetTriangles();
+    std::string gaps;
+    for (const float side : {1.f, -1.f}) {
+        for (const float angle : BandSides) {
+            const float up = Math::DegToRad * angle;
+            const Ray sight{SkullMiddle + Vector3{0, 0, 0.04f},
+                            {side * std::cos(up), std::sin(up), 0}};
+            const std::vector<float> inside = Crossings(sight, band, bandTriangles);
+            float outermost = 0;
+            for (const Mesh* mesh : under) {
+                const std::vector<float> crossings =
+                    Crossings(sight, *mesh, mesh->GetData().GetTriangles());
+                outermost = std::max(outermost, crossings.empty() ? 0 : crossings.back());
+            }
+            if (!inside.empty() && inside.front() - outermost > MostBandGap)
+                gaps += fmt::format("{:.3f} at {} degrees up on the {}; ",
+                                    inside.front() - outermost, angle, side > 0 ? "left" : "right");
+        }
+    }
+    return gaps;
+}
+
 bool IsBand(Ref<ClothingHatMeshComponent> hat) {
     const Vector3 size = hat->GetClothingMesh()->GetMesh()->GetBounds().Size();
     return size.z < size.x * MostBandDepth;
@@ -545,4 +576,23 @@ TEST_F(Headwear, EveryHatLeavesEveryEyeShapeAndEyebrowsInSight) {
         for (const auto& [view, sights, most] : views)
             EXPECT_LE(HiddenBy(hat, sights), most) << name << " hides " << view;
     }
+}
+
+// A plain band leaves room for the thinnest hair; with none, a hood has hidden it.
+TEST_F(Headwear, NoBandStandsOffTheHair) {
+    const Wardrobe wardrobe;
+    const Mesh& head = Model(wardrobe.bare);
+    int bands = 0;
+    for (const auto& [hatName, hat] : wardrobe.hats) {
+        if (!IsBand(hat))
+            continue;
+        ++bands;
+        for (const auto& [hairName, hair] : wardrobe.hairs) {
+            EXPECT_EQ(
+                GapsUnder(Model(hat->GetMeshOver(hair)), {&head, &Model(hair->GetAvatarMesh())}),
+                "")
+                << hatName << " over " << hairName;
+        }
+    }
+    EXPECT_GE(bands, 5);
 }

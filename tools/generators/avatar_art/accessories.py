@@ -5,7 +5,7 @@ from math import cos, hypot, radians, sin, sqrt
 
 from . import fitting
 from .figure import HAIRS
-from .shapes import HANDS, PAIR, around, blob, block, cap, on_arm, on_skull, plate, shell, spike, strand
+from .shapes import HANDS, HEAD_HEIGHT, HEAD_WIDTH, HEAD_Y, PAIR, around, blob, block, cap, on_arm, on_skull, plate, shell, spike, strand
 
 DEPTH = 0.92
 TILT = {"turn": [-9, 0, 0], "at": [0, 0.015, 0.185]}
@@ -41,9 +41,20 @@ def out(point, reach):
     return [fitting.MIDDLE[i] + offset[i] * scale for i in range(3)]
 
 
+# How far a band's middle stands off the bare skull: its own thickness over the thinnest hair.
+BAND_LIFT = 0.045
+
+
+def over_skull(angle, lift):
+    """The point `lift` over the skull's outline from ear to ear, `angle` degrees up from the right ear."""
+    x, y = cos(radians(angle)), sin(radians(angle))
+    reach = ((abs(x) / (HEAD_WIDTH + lift)) ** 2.3 + (y / (HEAD_HEIGHT + lift)) ** 2.3) ** (-1 / 2.3)
+    return x * reach, HEAD_Y + y * reach, 0.04
+
+
 def hairband(paint="main", reach=0.0):
-    """From ear to ear over the crown; `reach` further from the skull fits it to fuller hair."""
-    arch = [(0.385 * cos(radians(a)), 1.15 + 0.35 * sin(radians(a)) ** 0.8, 0.04) for a in around(8, (1, 179))]
+    """From ear to ear over the crown, along the skull; `reach` further from the skull fits it to fuller hair."""
+    arch = [over_skull(a, BAND_LIFT) for a in around(8, (1, 179))]
     return strand([(*out(point, reach), 0.022) for point in arch], paint, sides=4)
 
 
