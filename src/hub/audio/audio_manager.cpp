@@ -63,7 +63,6 @@ void AudioManager::OnCreate() {
     if (!m_Instance)
         m_Instance = this;
     Scenes::Keep(GetObject());
-    m_Chance = Random::Stream("Sounds");
     Initialise();
     for (MixerAndSettings* entry : AllMixers()) {
         if (entry->m_Mixer)
@@ -184,7 +183,7 @@ AudioManager::EmitterPointer AudioManager::TakeEmitterFor(Ref<SoundDefinition> d
     const EmitterPointer emitter = AllocateEmitter();
     if (emitter) {
         emitter->SoundDef = definition;
-        emitter->RepeatCount = definition->GetNumRepeats(m_Chance);
+        emitter->RepeatCount = definition->GetNumRepeats();
     }
     return emitter;
 }
@@ -233,18 +232,18 @@ void AudioManager::StartEmitter(SoundEmitter& emitter) {
 
     const SoundDefinition& definition = *emitter.SoundDef;
     AudioSource& source = *emitter.Source;
-    source.SetClip(definition.GetClip(m_Chance));
+    source.SetClip(definition.GetClip());
     source.SetMaxDistance(definition.m_MaxDistance);
     source.SetMinDistance(definition.m_MinDistance);
     source.SetVolume(definition.m_Volume);
-    source.SetPitch(definition.GetPitch(m_Chance));
-    source.SetPan(definition.GetStereoPan(m_Chance));
+    source.SetPitch(definition.GetPitch());
+    source.SetPan(definition.GetStereoPan());
     source.SetLooping(definition.m_IsLooping);
     source.SetRollOff(definition.m_RollOffMode);
     source.SetSpatialBlend(definition.m_SpatialBlend);
     if (!m_MixerGroups.empty())
         source.SetGroup(m_MixerGroups.at(size_t(definition.m_MixerGroup)));
-    if (const float delay = definition.GetDelay(m_Chance); delay > 0)
+    if (const float delay = definition.GetDelay(); delay > 0)
         source.PlayDelayed(delay);
     else
         source.Play();

@@ -58,9 +58,6 @@ public:
 
     /// None until the manager has been loaded.
     static Ref<AudioManager> Instance() { return m_Instance; }
-    /// The chance that sounds draw from, apart from the game's: a caller that picks one of several
-    /// sounds draws from it too, so that whether a sound played moves none of the game's draws.
-    RandomGenerator& GetChance() { return m_Chance; }
     [[clang::no_destroy]] static inline constinit Event<> OnInitialized;
     /// Now, or once the manager has been loaded.
     static void WhenInitialized(const Action<>& action);
@@ -152,9 +149,6 @@ private:
     Ref<SceneObject> m_SourceHolder;
     std::vector<EmitterPointer> m_Emitters;
     int m_IDCounter = 0;
-    /// Which clip, pitch, pan, delay and play count a sound gets: apart from the game's chance, so
-    /// that whether a sound played moves none of the game's later draws.
-    RandomGenerator m_Chance{0};
     bool m_isMusicDisabled = false;
     /// By `SoundMixerGroup`; empty without a main mixer.
     std::vector<AudioGroup> m_MixerGroups;

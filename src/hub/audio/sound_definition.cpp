@@ -21,12 +21,12 @@ bool IsPlainSound(const Asset& asset, const Node& node) {
 
 }
 
-Ref<AudioClip> SoundDefinition::GetClip(RandomGenerator& chance) const {
-    return m_Clips.empty() ? nullptr : m_Clips[chance.Next(int(m_Clips.size()))];
+Ref<AudioClip> SoundDefinition::GetClip() const {
+    return m_Clips.empty() ? nullptr : m_Clips[SoundChance::Range(0, int(m_Clips.size()))];
 }
 
-int SoundDefinition::GetNumRepeats(RandomGenerator& chance) const {
-    return m_RepeatMax > m_RepeatMin ? chance.Next(m_RepeatMin, m_RepeatMax) : m_RepeatMin;
+int SoundDefinition::GetNumRepeats() const {
+    return m_RepeatMax > m_RepeatMin ? SoundChance::Range(m_RepeatMin, m_RepeatMax) : m_RepeatMin;
 }
 
 void SoundDefinition::SetToMusicValues() {

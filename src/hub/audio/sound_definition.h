@@ -2,28 +2,23 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/engine.h"
+#include "hub/audio/sound_chance.h"
 
 namespace Hub {
 
 /// One sound, with a clip, pitch, pan, delay and play count that are drawn anew at each start,
-/// from the chance that the caller keeps for sounds so that they move none of the game's draws.
+/// from the sounds' own chance, so that they move none of the game's draws.
 /// The address of a plain sound ("sounds/coin") serves as a definition of that sound as an effect.
 class SoundDefinition : public DataAsset {
 public:
     enum class SoundMixerGroup { MUSIC, SFX, MENU, AUDIOBOOK, _COUNT };
 
     /// None when there are no clips.
-    Ref<AudioClip> GetClip(RandomGenerator& chance) const;
-    float GetPitch(RandomGenerator& chance) const {
-        return std::exp2(Between(m_PitchMin, m_PitchMax, chance));
-    }
-    float GetStereoPan(RandomGenerator& chance) const {
-        return Between(m_PanMin, m_PanMax, chance);
-    }
-    float GetDelay(RandomGenerator& chance) const {
-        return Between(m_DelayMin, m_DelayMax, chance);
-    }
-    int GetNumRepeats(RandomGenerator& chance) const;
+    Ref<AudioClip> GetClip() const;
+    float GetPitch() const { return std::exp2(SoundChance::Range(m_PitchMin, m_PitchMax)); }
+    float GetStereoPan() const { return SoundChance::Range(m_PanMin, m_PanMax); }
+    float GetDelay() const { return SoundChance::Range(m_DelayMin, m_DelayMax); }
+    int GetNumRepeats() const;
 
     void SetToMusicValues();
     void SetToAudioBookValues();
@@ -50,9 +45,6 @@ public:
     SoundMixerGroup m_MixerGroup = SoundMixerGroup::MUSIC;
 
 private:
-    static float Between(float min, float max, RandomGenerator& chance) {
-        return std::lerp(min, max, float(chance.NextDouble()));
-    }
     void Read(const Node& node, Reader& reader) override;
 
     LUM_TYPE(SoundDefinition)

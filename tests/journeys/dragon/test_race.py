@@ -95,7 +95,8 @@ def test_a_race_flown_into_the_rocks_is_lost_and_its_place_is_kept_after_a_resta
 
 
 def test_every_level_is_won_in_first_place_by_its_recorded_flight(stage):
-    player = island.guest(stage, scene="SKRL_island")
+    # A seed on which the rivals of the canyon race and the grand race outfly a dragon left alone.
+    player = island.guest(stage, scene="SKRL_island", seed=2)
     race.learn(player)
     flights = race.flights()
     for level in (1, 2, 3, 4):

@@ -93,6 +93,18 @@ TEST_F(StoryPlayerTest, ATapCompletesALineAndTheNextAdvances) {
     EXPECT_FALSE(m_Story);
 }
 
+TEST_F(StoryPlayerTest, TheSoundOfALineShowingMovesNoneOfTheGamesDraws) {
+    Random::Seed(21);
+    const float unheard = Random::Value();
+    Random::Seed(21);
+    Play(R"({'type': 3, 'dialogue': [{'character': 2, 'text': 'One'},
+        {'character': 8, 'text': 'Two'}, {'character': 2, 'text': 'Three'}]})");
+    Advance();
+    Advance();
+    EXPECT_EQ(Words(), "Three");
+    EXPECT_EQ(Random::Value(), unheard);
+}
+
 TEST_F(StoryPlayerTest, APickRunsTheEventsInOrderAndClearsTheHistory) {
     const auto events = [](std::string_view name) {
         return fmt::format("'events': [{{'type': 1, 'label': '{0} after', 'sequence': 1}},"

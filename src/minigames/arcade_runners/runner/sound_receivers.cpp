@@ -17,7 +17,7 @@ void PlayOneOf(const std::vector<Ref<Hub::SoundDefinition>>& sounds, Ref<SceneOb
     const Ref<Hub::AudioManager> audio = Hub::AudioManager::Instance();
     if (!audio || sounds.empty())
         return;
-    const Ref<Hub::SoundDefinition> sound = sounds[audio->GetChance().Next(int(sounds.size()))];
+    const Ref<Hub::SoundDefinition> sound = sounds[Hub::SoundChance::Range(0, int(sounds.size()))];
     if (parent)
         audio->PlaySound(sound, parent);
     else

@@ -1,6 +1,7 @@
 #include "minigames/host/story/views/dialogue_message.h"
 
 #include "engine/ui/canvas/canvas.h"
+#include "hub/audio/sound_chance.h"
 #include "minigames/framework/audio/audio_player.h"
 #include "minigames/host/story/story_manager.h"
 #include "minigames/host/story/views/story_motions.h"
@@ -81,7 +82,7 @@ void DialogueMessage::AnimateIn(float startDelay, Action<> onComplete) {
 
     if (const Ref<Dudu::AudioPlayer> audio = GetComponent<Dudu::AudioPlayer>())
         audio->PlayAudio("show", ShowVolume, Dudu::AudioLayerType::SFX,
-                         Random::Range(LowestPitch, HighestPitch));
+                         Hub::SoundChance::Range(LowestPitch, HighestPitch));
 }
 
 void DialogueMessage::AnimateOut(float startDelay, Action<> onComplete) {
