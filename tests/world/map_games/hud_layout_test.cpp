@@ -58,9 +58,13 @@ void GatherPlaces(const Ref<SceneObject>& object, std::vector<Place>& places) {
         GatherPlaces(child, places);
 }
 
-/// Every part of a game's HUD, each shown, as at one moment or another of a round.
+/// Every part of a game's HUD, each shown, as at one moment or another of a round; a label that
+/// the game fills as it runs, such as a banner's, says something.
 void ShowEverything(const Ref<SceneObject>& object) {
     object->SetActive(true);
+    if (const Ref<Text> text = object->GetComponent<Text>();
+        text && Engine::Strings::IsBlank(text->GetPlainText()))
+        text->SetText("Walk behind a chicken to shoo it into the pen!");
     for (const Ref<SceneObject>& child : object->GetChildren())
         ShowEverything(child);
 }
@@ -71,9 +75,14 @@ protected:
         EXPECT_TRUE(RunUntil([] { return bool(Play_Main_UIScreen::Current()); }));
         Assets::Load<vyxEventUI_ScreenObject>("hub/chat/overlay")->Open({});
         RunFrames(2);
-        // As once the chat is connected.
         m_Chat = FindObject("Safe Area/Chat", Search::WithInactive);
         EXPECT_TRUE(m_Chat);
+        ShowClosedChat();
+    }
+
+    /// As once the chat is connected: the chat and its closed buttons, which hide again at the next
+    /// frame while none connects.
+    void ShowClosedChat() const {
         m_Chat->SetActive(true);
         for (const char* shown : {"Closed", "Closed/Scope", "Closed/Emoji Button"})
             m_Chat->FindChild(shown)->SetActive(true);
@@ -81,6 +90,7 @@ protected:
 
     /// What the island's HUD and its closed chat show, where a game's HUD must not lie.
     std::vector<Place> IslandPlaces() const {
+        ShowClosedChat();
         std::vector<Place> places;
         GatherPlaces(Play_Main_UIScreen::Current()->GetObject(), places);
         const Ref<SceneObject> closed = m_Chat->FindChild("Closed");
