@@ -252,75 +252,117 @@ def save_target_files(player):
 
 
 def walk_to(player, cell):
-    """Steps the selector by the arrow keys, out of the way of any scanner that comes close;
-    false once the play has ended."""
-    steps = {"Right": 1, "Left": -1, "Down": 5, "Up": -5}
+    """Steps the selector by the arrow keys along a way that no scanner can reach while it is
+    walked, replanned after every step; false once the play has ended."""
     for _ in range(400):
         if player.get(WALL, "gameState") != PLAYING:
             return False
         here = player.get(SELECTOR, "m_CurrentIndex")
         if here == cell:
             return True
-        scanners = scanner_columns(player)
-        column, row = here % 5, here // 5
-        if column != cell % 5:
-            ahead = "Right" if cell % 5 > column else "Left"
-        else:
-            ahead = "Down" if cell // 5 > row else "Up"
-        # Onward while that is safe, else wherever the nearest scanner is furthest off.
-        choices = [(None, here)] + [(key, here + step) for key, step in steps.items()
-                                    if is_beside(here, here + step)]
-        arrivals = {key: moves_until_reached(scanners, place) for key, place in choices}
-        if arrivals.get(ahead, 0) >= SAFE_MOVES:
-            key = ahead
-        elif arrivals[None] >= SAFE_MOVES:
-            key = None
-        else:
-            key = max(arrivals, key=arrivals.get)
+        key = plan_step(here, cell, scanner_rows(player))
         if key:
             player.key(key, hold=0.1)
-        player.wait(0.25)
+            player.wait(STEP_SECONDS - 0.1)
+        else:
+            player.wait(STEP_SECONDS)
     player.fail("the selector did not reach its file")
+
+
+# The arrow keys and where each takes the selector; a step of the walk, waiting or moving, takes
+# this long, and the plan looks this many steps ahead.
+KEYS = {"Right": 1, "Left": -1, "Down": 5, "Up": -5}
+STEP_SECONDS = 0.35
+PLAN_STEPS = 6
 
 
 def is_beside(here, there):
     return 0 <= there < 25 and (here // 5 == there // 5 or here % 5 == there % 5)
 
 
-def scanner_columns(player):
-    """Each row's scanner: its column and the way it moves."""
+def scanner_rows(player):
+    """Each row's scanner: its column, the way it moves, the seconds between its moves and the
+    seconds until its next. A scanner glides from the middle of its file toward the next one
+    while it waits, so where it stands tells how far into its wait it is."""
     found = {}
     for scanner in player.objects(component=SCANNER):
         row = player.get(SCANNER, "m_RowNum", of=scanner.path)
-        found[row] = (player.get(SCANNER, "m_CurrentColumn", of=scanner.path),
-                      player.get(SCANNER, "m_Direction", of=scanner.path))
+        column = player.get(SCANNER, "m_CurrentColumn", of=scanner.path)
+        direction = player.get(SCANNER, "m_Direction", of=scanner.path)
+        pause = player.get(SCANNER, "m_ScanTime", of=scanner.path)
+        glide = scanner.position[0] - player.object(f"File {row * 5 + column}").position[0]
+        waited = min(max((glide * direction + SCANNER_LEAD) / SCANNER_GLIDE, 0), 1)
+        found[row] = (column, direction, pause, (1 - waited) * pause)
     return found
 
 
-# A place that no scanner can reach in fewer of its moves is safe to stand on.
-SAFE_MOVES = 2
-LOOK_AHEAD = 3
+# How far a scanner stands back from its file as its wait begins, and how far it glides.
+SCANNER_LEAD = 0.8
+SCANNER_GLIDE = 1.5
+# A scanner that turns at the end of its row waits anew for one to two seconds.
+SHORTEST_PAUSE, LONGEST_PAUSE = 1.0, 2.0
 
 
-def moves_until_reached(scanners, cell):
-    """How many moves the scanner of the cell's row needs to stand on it: 0 when it is there, and
-    1 when it is beside the cell and coming. At the end of its row a scanner either turns back or
-    comes in again at the other end, so both count."""
-    if cell // 5 not in scanners:
-        return LOOK_AHEAD
-    column, direction = scanners[cell // 5]
-    if column == cell % 5:
-        return 0
-    places = [(column, direction)]
-    for move in range(1, LOOK_AHEAD):
-        places = [after for place in places for after in scanner_moves(*place)]
-        if any(place == cell % 5 for place, _ in places):
-            return move
-    return LOOK_AHEAD
+def scanner_stays(column, direction, pause, left, seconds):
+    """The columns a scanner stands on until then, each with the soonest moment that it may come
+    there and the latest that it may leave. At the end of its row its move only turns it back,
+    and it waits anew before it leaves the column."""
+    stays = []
+    arrives = 0.0
+    leaves = (left * 0.9 - 0.05, left * 1.1 + 0.05)
+    shortest, longest = pause * 0.9, pause * 1.1
+    while arrives <= seconds:
+        if (column == 0 and direction < 0) or (column == 4 and direction > 0):
+            direction = -direction
+            shortest, longest = SHORTEST_PAUSE * 0.9, LONGEST_PAUSE * 1.1
+            leaves = (leaves[0] + shortest, leaves[1] + longest)
+            continue
+        stays.append((column, arrives, leaves[1]))
+        column += direction
+        arrives = leaves[0]
+        leaves = (leaves[0] + shortest, leaves[1] + longest)
+    return stays
 
 
-def scanner_moves(column, direction):
-    """Where a scanner may stand after its next move, and which way it then goes."""
-    if (column == 0 and direction < 0) or (column == 4 and direction > 0):
-        return [(column, -direction), (4 - column, direction)]
-    return [(column + direction, direction)]
+def danger(scanners, step):
+    """The cells a scanner may stand on at some moment of that step of the walk."""
+    start, end = STEP_SECONDS * step, STEP_SECONDS * (step + 1)
+    cells = set()
+    for row, (column, direction, pause, left) in scanners.items():
+        for place, arrives, leaves in scanner_stays(column, direction, pause, left, end):
+            if arrives <= end and leaves >= start:
+                cells.add(row * 5 + place)
+    return cells
+
+
+def plan_step(here, cell, scanners):
+    """The first key of the way toward the file that stays out of every scanner's reach for the
+    longest, and of those the one that ends nearest the file; None to wait where it stands."""
+    def distance(place):
+        return abs(place % 5 - cell % 5) + abs(place // 5 - cell // 5)
+
+    unsafe = [danger(scanners, step) for step in range(PLAN_STEPS)]
+    best = None
+
+    def search(place, step, first):
+        nonlocal best
+        reached = place == cell
+        if step == PLAN_STEPS or reached:
+            score = (step if not reached else PLAN_STEPS + 1, -distance(place), -step)
+            if best is None or score > best[0]:
+                best = (score, first)
+            return
+        moves = [(None, place)] + [(key, place + shift) for key, shift in KEYS.items()
+                                   if is_beside(place, place + shift)]
+        survived = False
+        for key, there in moves:
+            if there not in unsafe[step]:
+                survived = True
+                search(there, step + 1, first if step else key)
+        if not survived:
+            score = (step, -distance(place), -step)
+            if best is None or score > best[0]:
+                best = (score, first)
+
+    search(here, 0, None)
+    return best[1]
