@@ -62,6 +62,7 @@ def test_an_empty_bar_fails_on_the_games_own_panel_and_plays_again(stage):
     minigames.read_story(player, until=lambda: not minigames.is_story_playing(player))
     player.wait_for_text("Out of juice!", timeout=90)
     assert not player.sees("Replay"), "a failure is not ranked on the leaderboard"
+    assert player.sees("Not this time"), "no medal is said kindly, as the hub's result says it"
     player.check_layout()
     player.tap("Play again")
     player.wait_until(lambda: not fruit.session(player)["isCompleted"]

@@ -48,6 +48,8 @@ def test_a_race_flown_into_the_rocks_is_lost_and_its_place_is_kept_after_a_resta
     assert place > 3
     player.wait_for_text("Play again", timeout=30)
     assert not player.sees("NEXT LEVEL")
+    # No medal is said kindly, as the hub's result says it.
+    assert player.text_of("Race Result/Panel/Body/Medal/Label") == "Not this time"
     player.wait(1)
     # The race's panels slide away from under the result, and the result closes up around its
     # four racers, with no empty band between the table and the times.

@@ -263,8 +263,9 @@ TEST_F(FruitTest, TheResultPanelTellsTheWholeSecondsUpTo999AndTheMedal) {
         int medals;
         const char* time;
         const char* medal;
-    } cases[] = {
-        {59.99f, 3, "59s", "Gold"}, {75, 2, "75s", "Silver"}, {1234.5f, 0, "999s", "None"}};
+    } cases[] = {{59.99f, 3, "59s", "Gold"},
+                 {75, 2, "75s", "Silver"},
+                 {1234.5f, 0, "999s", "Not this time"}};
     for (const auto& each : cases) {
         FindingFruitSessionData session;
         session.passedTime = each.seconds;

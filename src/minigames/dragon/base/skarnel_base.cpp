@@ -11,6 +11,7 @@
 #include "minigames/framework/messages/objectives_messages.h"
 #include "minigames/framework/messages/prompt_messages.h"
 #include "minigames/framework/motion/motions.h"
+#include "minigames/framework/util/game_util.h"
 
 LUM_DESCRIBE_ENUM(Skarnel::GameType, NONE, CAMOUFLAGE, FINDING_FRUIT, VENOM_TARGETS, RACING)
 LUM_DESCRIBE(Skarnel::SkarnelMiniGameBaseManager, Dudu::BrandMiniGameBaseManager,
@@ -183,6 +184,10 @@ void SkarnelMiniGameBaseManager::StartGameOnNextLoad(bool resumes, Action<> befo
         if (resumes)
             Resume();
     });
+}
+
+std::string MedalWords(int medals) {
+    return medals < 1 ? std::string("Not this time") : Dudu::StringUtil::GetMedalName(medals);
 }
 
 }

@@ -93,4 +93,8 @@ private:
     LUM_TYPE(SkarnelMiniGameBaseManager)
 };
 
+/// The medal on a game's own result, in words a child reads: its name, or "Not this time" where
+/// the round won none, as the hub's result says it.
+std::string MedalWords(int medals);
+
 }

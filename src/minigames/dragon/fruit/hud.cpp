@@ -6,6 +6,7 @@
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
+#include "minigames/dragon/base/skarnel_base.h"
 #include "minigames/dragon/fruit/game_manager.h"
 #include "minigames/dragon/fruit/grid.h"
 #include "minigames/framework/audio/audio_manager.h"
@@ -207,7 +208,7 @@ void FindingFruitResultMessage::SetResult(const FindingFruitSessionData& session
             Skarnel::SkarnelClock::Label(std::min(GameConstants::clockLimit, session.passedTime),
                                          Skarnel::SkarnelClock::Format::SECONDS));
     if (medalsNumTextField)
-        medalsNumTextField->SetText(StringUtil::GetMedalName(session.medals));
+        medalsNumTextField->SetText(Skarnel::MedalWords(session.medals));
     if (medalImage)
         medalImage->SetSprite(Assets::Load<Sprite>(StringUtil::GetMedalPicture(session.medals)));
 }

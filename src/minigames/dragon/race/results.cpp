@@ -3,6 +3,7 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
+#include "minigames/dragon/base/skarnel_base.h"
 #include "minigames/dragon/race/game_manager.h"
 #include "minigames/dragon/race/game_states.h"
 #include "minigames/dragon/race/template_manager.h"
@@ -241,7 +242,7 @@ void DragonRacingResultTime::SetTimeValue(float seconds) {
 void DragonRacingResultMessage::OnStart() {
     const auto manager = DragonRacingGameManager::Instance();
     const int medals = manager->sessionData.medals;
-    medalsNumTextField->SetText(StringUtil::GetMedalName(medals));
+    medalsNumTextField->SetText(Skarnel::MedalWords(medals));
     if (medalImage)
         medalImage->SetSprite(Assets::Load<Sprite>(StringUtil::GetMedalPicture(medals)));
     raceResultsList->SetData(manager->players);
