@@ -148,6 +148,10 @@ class Catalogue:
             fields["m_FitsOverHair"] = [{"m_Hairs": [f"avatar/models/hair_{hair.lower()}" for hair in hairs],
                                          "m_Model": self.add_model(f"{model_name}_over_{hairs[0].lower()}", fit, bone)}
                                         for fit, hairs in accessories.fitted(model_name)]
+        if model_name in accessories.HOODS:
+            fields["m_FitsOverHead"] = [{"m_Heads": [f"avatar/models/head_{head.lower()}"],
+                                         "m_Model": self.add_model(f"{model_name}_over_{head.lower()}", model + covers, bone)}
+                                        for head, covers in accessories.EAR_COVERS.items()]
         if model_name in accessories.HATS_WITH_HAIR:
             hair = accessories.HATS_WITH_HAIR[model_name][1]
             hair_model = f"hair_{hair.lower()}"

@@ -170,7 +170,10 @@ bool BlankAvatarMesh::ChangePersonalComponenet(AVATARPIECE piece, Ref<AvatarComp
     case NOSE:
         return ChangeShape(m_avatarNoseSMR, part.As<SkinnedMeshComponent>(), worn.SelectedNose);
     case HEAD:
-        return ChangeShape(m_avatarHeadSMR, part.As<SkinnedMeshComponent>(), worn.SelectedHead);
+        if (!ChangeShape(m_avatarHeadSMR, part.As<SkinnedMeshComponent>(), worn.SelectedHead))
+            return false;
+        FitHatsToHead();
+        return true;
     case HAIR:
         if (!EquipHair(part.As<SkinnedMeshComponent>()))
             return false;

@@ -122,10 +122,12 @@ bool BlankAvatarMesh::UpdateAccessory(Clothing item, const Action<>& callback) {
         return false;
     }
 
-    // Changing the hair takes hats off, so a hat is fitted once, to the hair that it goes on.
+    // Changing the hair takes hats off, so a hat is fitted to the hair that it goes on; a new head
+    // fits it again.
     const Ref<ClothingHatMeshComponent> hat = item.As<ClothingHatMeshComponent>();
     const Ref<SkinnedMeshRenderer> model =
-        hat ? hat->GetMeshOver(m_SetAppearanceData->SelectedHair) : item->GetClothingMesh();
+        hat ? hat->GetMeshOver(m_SetAppearanceData->SelectedHair, m_SetAppearanceData->SelectedHead)
+            : item->GetClothingMesh();
     const std::optional<int> chosen = ChooseAccessorySlot();
     if (!chosen || !UpdateSkinnedMeshRenderer(m_AccessorySMRs[*chosen], model))
         return false;
@@ -159,6 +161,17 @@ std::vector<BlankAvatarMesh::WornAccessory> BlankAvatarMesh::GetWornAccessories(
             worn.push_back({slot, item, m_AccessorySMRs[slot]});
     }
     return worn;
+}
+
+void BlankAvatarMesh::FitHatsToHead() {
+    for (int slot = 0; slot < AccessorySlots; ++slot) {
+        const Ref<ClothingHatMeshComponent> hat =
+            m_SetAppearanceData->Accessory(slot).As<ClothingHatMeshComponent>();
+        if (hat)
+            UpdateSkinnedMeshRenderer(m_AccessorySMRs[slot],
+                                      hat->GetMeshOver(m_SetAppearanceData->SelectedHair,
+                                                       m_SetAppearanceData->SelectedHead));
+    }
 }
 
 bool BlankAvatarMesh::HoldsAccessory(int slot, AVATARPIECE piece) const {

@@ -10,8 +10,9 @@ LUM_DESCRIBE(Avatar::TextureComponent, Avatar::AvatarComponentWithTexture, Field
 LUM_DESCRIBE(Avatar::ClothingMeshComponent, Avatar::AvatarComponentWithTexture,
              Fields(m_ClothingMesh, m_IncompatibleClothing))
 LUM_DESCRIBE_RECORD(Avatar::HairFit, Fields(m_Hairs, m_Model))
+LUM_DESCRIBE_RECORD(Avatar::HeadFit, Fields(m_Heads, m_Model))
 LUM_DESCRIBE(Avatar::ClothingHatMeshComponent, Avatar::ClothingMeshComponent,
-             Fields(CustomHairMesh, m_FitsOverHair))
+             Fields(CustomHairMesh, m_FitsOverHair, m_FitsOverHead))
 
 namespace Avatar {
 
@@ -67,17 +68,35 @@ std::string ClothingMeshComponent::GetDebugLog() const {
                        NameOrNull(m_Icon));
 }
 
-Ref<SkinnedMeshRenderer>
-ClothingHatMeshComponent::GetMeshOver(Ref<SkinnedMeshComponent> hair) const {
-    const Ref<SkinnedMeshRenderer> style = hair ? hair->GetAvatarMesh() : nullptr;
-    const Ref<Mesh> shape = style ? style->GetMesh() : nullptr;
-    for (const HairFit& fit : m_FitsOverHair) {
-        if (!shape || std::ranges::find(fit.m_Hairs, shape) == fit.m_Hairs.end())
+namespace {
+
+/// The model of the first fit that lists the part's model, if it can be had.
+template <typename Fit, typename Models>
+Ref<SkinnedMeshRenderer> FittedTo(const std::vector<Fit>& fits, Models Fit::* models,
+                                  Ref<SkinnedMeshComponent> part) {
+    const Ref<SkinnedMeshRenderer> worn = part ? part->GetAvatarMesh() : nullptr;
+    const Ref<Mesh> shape = worn ? worn->GetMesh() : nullptr;
+    if (!shape)
+        return nullptr;
+    for (const Fit& fit : fits) {
+        if (std::ranges::find(fit.*models, shape) == (fit.*models).end())
             continue;
         // A fitted model that cannot be had has said why; the plain one keeps the hat on.
         if (const Ref<SkinnedMeshRenderer> model = fit.m_Model.Get(); model && model->GetMesh())
             return model;
     }
+    return nullptr;
+}
+
+}
+
+Ref<SkinnedMeshRenderer>
+ClothingHatMeshComponent::GetMeshOver(Ref<SkinnedMeshComponent> hair,
+                                      Ref<SkinnedMeshComponent> head) const {
+    if (const Ref<SkinnedMeshRenderer> model = FittedTo(m_FitsOverHead, &HeadFit::m_Heads, head))
+        return model;
+    if (const Ref<SkinnedMeshRenderer> model = FittedTo(m_FitsOverHair, &HairFit::m_Hairs, hair))
+        return model;
     return GetClothingMesh();
 }
 

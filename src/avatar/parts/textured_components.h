@@ -79,18 +79,29 @@ struct HairFit {
     LUM_RECORD(HairFit)
 };
 
+/// A model of a hat that covers the ears of the heads whose models are listed, where the plain one
+/// would let them poke through it.
+struct HeadFit {
+    std::vector<Ref<Mesh>> m_Heads;
+    PartModel m_Model;
+
+    LUM_RECORD(HeadFit)
+};
+
 class ClothingHatMeshComponent : public ClothingMeshComponent {
 public:
     /// The hair that shows under this hat in place of the avatar's own; usually none.
     Ref<SkinnedMeshRenderer> GetCustomHairMesh() const { return CustomHairMesh.Get(); }
-    /// The model to wear over the hair, or the plain one where it needs no fitting or its fitted
-    /// one cannot be had.
-    Ref<SkinnedMeshRenderer> GetMeshOver(Ref<SkinnedMeshComponent> hair) const;
+    /// The model to wear over the hair and the head: one fitted to the head, else to the hair, or
+    /// the plain one where it needs no fitting or its fitted one cannot be had.
+    Ref<SkinnedMeshRenderer> GetMeshOver(Ref<SkinnedMeshComponent> hair,
+                                         Ref<SkinnedMeshComponent> head = nullptr) const;
     std::string GetDebugLog() const override;
 
 private:
     PartModel CustomHairMesh;
     std::vector<HairFit> m_FitsOverHair;
+    std::vector<HeadFit> m_FitsOverHead;
 
     LUM_TYPE(ClothingHatMeshComponent)
 };

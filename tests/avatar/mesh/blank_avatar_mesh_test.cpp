@@ -153,6 +153,30 @@ TEST_F(BlankAvatarMeshTest, ABandIsFittedToTheHairThatItGoesOn) {
     }
 }
 
+TEST_F(BlankAvatarMeshTest, AHoodIsFittedAgainToEachNewHead) {
+    const Ref<ClothingHatMeshComponent> hood = Item("LMTR_0050").As<ClothingHatMeshComponent>();
+    const auto head = [](std::string_view id) {
+        return AvatarAssetsManager::GetAvatarComponent<SkinnedMeshComponent>(id);
+    };
+    const auto worn = [&] {
+        const auto accessories = Worn().GetAccessories();
+        const auto slot = std::ranges::find(accessories, Clothing(hood)) - accessories.begin();
+        return Slot(fmt::format("Accessory Slot {}", slot + 1))->GetMesh()->GetData().positions;
+    };
+    ASSERT_TRUE(m_Avatar->ChangePersonalComponenet(HEAD, head("LMTR_Head_Square")));
+    ASSERT_TRUE(Wear("LMTR_0050"));
+    EXPECT_EQ(worn(), hood->GetClothingMesh()->GetMesh()->GetData().positions);
+
+    ASSERT_TRUE(m_Avatar->ChangePersonalComponenet(HEAD, head("LMTR_Head_Pixie")));
+    const auto overPixie = hood->GetMeshOver(nullptr, head("LMTR_Head_Pixie"));
+    EXPECT_NE(overPixie, hood->GetClothingMesh());
+    EXPECT_EQ(worn(), overPixie->GetMesh()->GetData().positions);
+    EXPECT_EQ(m_Avatar->GetWardrobeComponent(HAT), hood);
+
+    ASSERT_TRUE(m_Avatar->ChangePersonalComponenet(HEAD, head("LMTR_Head_Square")));
+    EXPECT_EQ(worn(), hood->GetClothingMesh()->GetMesh()->GetData().positions);
+}
+
 /// A bow whose model fitted to the bob names a mesh that is not there, and whose one fitted to the
 /// crop has no renderer.
 class BrokenFitTest : public BlankAvatarMeshTest {

@@ -596,3 +596,33 @@ TEST_F(Headwear, NoBandStandsOffTheHair) {
     }
     EXPECT_GE(bands, 5);
 }
+
+/// Beyond the skull's widest only the ears stand.
+constexpr float EarsFrom = 0.345f;
+
+TEST_F(Headwear, EveryHoodCoversTheEarsOfEachHead) {
+    const Wardrobe wardrobe;
+    int hoods = 0;
+    for (const auto& [hatName, hat] : wardrobe.own) {
+        if (!BitFlagHelper::IsFlagSet(hat->GetIncompatibleClothing(), SlotMask::HAIR))
+            continue;
+        ++hoods;
+        for (const Ref<AvatarComponent>& part :
+             AvatarAssetsManager::GetAllAvatarComponents(AVATARPIECE::HEAD)) {
+            const Ref<SkinnedMeshComponent> head = part.As<SkinnedMeshComponent>();
+            const Mesh& hood = Model(hat->GetMeshOver(nullptr, head));
+            const std::vector<uint32_t> triangles = hood.GetData().GetTriangles();
+            std::vector<Vector3> out;
+            for (const Vector3 vertex : Model(head->GetAvatarMesh()).GetData().positions) {
+                if (std::abs(vertex.x) < EarsFrom)
+                    continue;
+                const std::vector<float> crossings =
+                    Crossings({SkullMiddle, vertex - SkullMiddle}, hood, triangles);
+                if (crossings.empty() || crossings.back() < (vertex - SkullMiddle).Length())
+                    out.push_back(vertex);
+            }
+            EXPECT_THAT(out, testing::IsEmpty()) << hatName << " on " << part->GetName();
+        }
+    }
+    EXPECT_GE(hoods, 5);
+}

@@ -226,6 +226,13 @@ HOODS = {
     "knight": hood(strand([(0, 1.48, 0.05, 0.04), (0, 1.66, -0.05, 0.1), (0, 1.62, -0.27, 0.08), (0, 1.42, -0.42, 0)], "second"), band("third", 1.3, 0.41, tuck=0.34)),
 }
 
+# Ears that stand out further than a hood's sides, by the head's name in figure.HEADS, and what covers
+# them in the hood's own cloth: a hood comes with a model for each of those heads.
+EAR_COVERS = {
+    "Pixie": [spike((0.3, 1.07, 0), (0.505, 1.195, -0.034), 0.095, "main", **PAIR)],
+    "BigEars": [blob([0.338, 1.075, 0], [0.09, 0.105, 0.06], "main", sides=7, **PAIR)],
+}
+
 # These bring their own hair, by its name in figure.HAIRS. The snug ones leave no room for curls, buns or
 # spikes, so under them the hair is a short crop that shows at the sides and the back.
 SNUG = ("cap", "beanie", "sun_hat", "top_hat", "wizard", "pirate", "beret")
