@@ -86,26 +86,53 @@ void AddHits(OnScreen& onScreen, Vector2 screenPoint, std::vector<GraphicHit>& h
     }
 }
 
-/// The part of the screen that is left of a graphic's rectangle once the masks have cut it.
-Rect GetShownRect(const Canvas& canvas, const Entry& entry, std::span<const HalfPlane> limits) {
-    // A label may have no size of its own, and still show its text.
-    const Rect local = entry.graphic->GetLocalRect();
-    const Vector2 size = Vector2::Max(local.Size(), Vector2::One / 100);
-    UiMesh whole;
-    whole.AddRect({local.Center() - size / 2, size}, {}, Color::White);
-    for (UiVertex& vertex : whole.GetVertices())
-        vertex.position = entry.toCanvas.MultiplyPoint(vertex.position);
-    UiMesh cut;
-    cut.AddClipped(whole, limits);
-
-    const Ref<Camera> camera = canvas.GetViewCamera();
-    std::optional<Bounds> bounds;
-    for (const UiVertex& vertex : cut.GetVertices()) {
-        const Vector3 world = canvas.GetObject()->TransformPoint(vertex.position);
+/// The part of the screen that is left of a graphic's rectangle once the masks have cut it, on a
+/// canvas seen through `camera`.
+Rect GetShownRect(const Canvas& canvas, const Ref<Camera>& camera, const Entry& entry,
+                  std::span<const HalfPlane> limits) {
+    const SceneObject& space = *canvas.GetObject();
+    const auto toScreen = [&](Vector3 inCanvas) -> std::optional<Vector3> {
+        const Vector3 world = space.TransformPoint(inCanvas);
         const Vector3 point = camera ? camera->WorldToScreenPoint(world) : world;
         // The camera cuts away what lies on its near plane or beyond its far one.
         if (camera && (point.z <= camera->GetNear() || point.z >= camera->GetFar()))
-            return {};
+            return std::nullopt;
+        return point;
+    };
+    // A label may have no size of its own, and still show its text.
+    const Rect local = entry.graphic->GetLocalRect();
+    const Vector2 size = Vector2::Max(local.Size(), Vector2::One / 100);
+    // The corners of the rectangle's two triangles as the masks leave them, in the order in which
+    // a mesh holds them: the bounds grow a corner at a time, and so come out the same.
+    static std::vector<Vector3> corners;
+    corners.clear();
+    if (limits.empty()) {
+        std::array<Vector3, 4> square;
+        for (size_t i = 0; const Vector2 corner : GetCorners({local.Center() - size / 2, size})) {
+            const std::optional<Vector3> point = toScreen(entry.toCanvas.MultiplyPoint(corner));
+            if (!point)
+                return {};
+            square[i++] = *point;
+        }
+        for (const int corner : {0, 1, 2, 2, 3, 0})
+            corners.push_back(square[corner]);
+    } else {
+        UiMesh whole;
+        whole.AddRect({local.Center() - size / 2, size}, {}, Color::White);
+        for (UiVertex& vertex : whole.GetVertices())
+            vertex.position = entry.toCanvas.MultiplyPoint(vertex.position);
+        UiMesh cut;
+        cut.AddClipped(whole, limits);
+        for (const UiVertex& vertex : cut.GetVertices()) {
+            const std::optional<Vector3> point = toScreen(vertex.position);
+            if (!point)
+                return {};
+            corners.push_back(*point);
+        }
+    }
+
+    std::optional<Bounds> bounds;
+    for (const Vector3& point : corners) {
         bounds = bounds.value_or(Bounds{.center = point});
         bounds->Encapsulate(point);
     }
@@ -139,12 +166,14 @@ std::vector<ShownGraphic> Canvas::GetShownGraphics() {
     std::vector<ShownGraphic> shown;
     for (OnScreen& onScreen : GetCanvases(now)) {
         const CanvasContents& contents = onScreen.GetContents();
+        const Ref<Camera> camera = onScreen.canvas->GetViewCamera();
         for (const Entry& entry : contents.GetEntries()) {
             const Graphic& graphic = *entry.graphic;
             const float alpha = entry.effect.alpha * graphic.GetAlpha() * graphic.GetTint().a;
             if (entry.role != CanvasContents::Role::Paint || alpha < FaintestAlpha)
                 continue;
-            const Rect rect = GetShownRect(*onScreen.canvas, entry, contents.GetLimits(entry));
+            const Rect rect =
+                GetShownRect(*onScreen.canvas, camera, entry, contents.GetLimits(entry));
             if (rect.width > 0 && rect.height > 0)
                 shown.push_back({entry.graphic, rect});
         }
