@@ -211,6 +211,18 @@ public:
         });
     }
 
+    /// Whether what a graphic hides may reach any of the lines. It lies inside the graphic's part
+    /// of the screen, so a graphic that stands more than a pixel clear of them all cannot reach
+    /// them, and what it hides need not be read; read afresh, every graphic may.
+    bool MayReach(const ShownGraphic& shown, std::span<const Rect> lines) const {
+        if (!m_Keeps)
+            return true;
+        const Rect& rect = shown.screenRect;
+        const Rect around(rect.x - 1, rect.y - 1, rect.width + 2, rect.height + 2);
+        return std::ranges::any_of(lines,
+                                   [&around](const Rect& line) { return Touches(around, line); });
+    }
+
     bool IsBlank(const ShownGraphic& shown) {
         return Keep(Of(shown).isBlank,
                     [&] { return Strings::IsBlank(shown.graphic.As<Text>()->GetPlainText()); });
@@ -413,7 +425,7 @@ bool IsHiddenWhole(const ShownGraphic& shownText, std::span<const ShownGraphic> 
     std::vector<Rect> hiding;
     for (const ShownGraphic& over : inFront) {
         if (!readings.IsOnScreen(over) || over.graphic.As<Text>() ||
-            readings.GetAlpha(over) < Opaque)
+            readings.GetAlpha(over) < Opaque || !readings.MayReach(over, shown))
             continue;
         const std::optional<Rect>& rect = readings.GetHidingRect(over);
         if (rect &&
