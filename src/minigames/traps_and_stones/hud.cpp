@@ -214,11 +214,21 @@ void VavavARevozsClueButton::PlayOpen() {
         return;
     isShown = true;
     isClosing = false;
-    // The clue opens in the middle of the screen, wherever the button stands.
-    if (const Ref<SceneObject> panel = containerTransform->GetParent())
-        panel->SetPosition(GetObject()->GetRoot()->GetPosition());
+    CentrePanel();
     currentAnimator->SetTrigger("Open");
     PlaySound("Open", ClueSoundVolume);
+}
+
+// The clue opens in the middle of the screen, wherever the button stands, and stays there while
+// the button moves with a corner of a screen that changes size.
+void VavavARevozsClueButton::CentrePanel() {
+    if (const Ref<SceneObject> panel = containerTransform->GetParent())
+        panel->SetPosition(GetObject()->GetRoot()->GetPosition());
+}
+
+void VavavARevozsClueButton::OnLateFrame() {
+    if (isShown)
+        CentrePanel();
 }
 
 void VavavARevozsClueButton::PlayClose() {

@@ -85,9 +85,13 @@ public:
     void OnAnimEventPlayCloseComplete();
     void Pause() override;
     void Resume() override;
+    /// Keeps the open clue in the middle of the screen when the screen changes size.
+    void OnLateFrame() override;
 
 private:
     void PlaySound(std::string_view name, float volume);
+    /// Puts the clue's panel, a child of the button, in the middle of the screen.
+    void CentrePanel();
 
     LUM_TYPE(VavavARevozsClueButton)
 };

@@ -20,9 +20,16 @@ def test_the_tutorial_teaches_the_game_and_opens_the_first_level(stage):
     player.tap("Clue")
     player.wait_for_text("Find the 3 letter word")
     player.check_layout()
-    # The clue opens in the middle of the screen, though the pointer still rests on its button.
-    width, height = (int(side) for side in player.options["size"].split("x"))
-    assert player.object("Clue Button/Panel").point == pytest.approx((width / 2, height / 2), abs=2)
+    # The clue opens in the middle of the screen, though the pointer still rests on its button,
+    # and stays there on a screen of any size, where the button moves with its corner.
+    player.wait(0.5)
+    for size in ("1024x768", "2560x1080", "1280x720"):
+        player.ask("resize", size)
+        player.wait(0.1)
+        width, height = (int(side) for side in size.split("x"))
+        assert player.object("Clue Button/Panel").point == pytest.approx(
+            (width / 2, height / 2), abs=2), size
+    player.check_layout_at_every_size()
     # Escape closes the clue as its Got it! does.
     player.wait_until(lambda: player.can_tap("Got it!"), "Got it! to take a tap")
     player.wait(1.1)
