@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -18,20 +17,24 @@ concept Primitive = std::is_arithmetic_v<T>;
 template <class T>
 using ByteImage = std::array<uint8_t, sizeof(T)>;
 
-/// Swaps the bytes end for end, in place. A plain loop: the ranges algorithm costs every file that
-/// includes this one a fifth of a second to compile. Counted from both ends by one index, as the
-/// optimiser knows it, so that a whole number's bytes swap in one instruction.
-constexpr void Reverse(std::span<uint8_t> bytes) {
-    const size_t size = bytes.size();
-    for (size_t front = 0; front < size / 2; ++front)
-        std::swap(bytes[front], bytes[size - 1 - front]);
+/// Swaps the bytes end for end, in place. A plain loop on a plain array: the ranges algorithm, or
+/// a span and `std::swap`, cost every file that includes this one a tenth of a second or more to
+/// compile. Counted from both ends by one index, as the optimiser knows it, so that a whole
+/// number's bytes swap in one instruction.
+template <size_t Size>
+constexpr void Reverse(std::array<uint8_t, Size>& bytes) {
+    for (size_t front = 0; front < Size / 2; ++front) {
+        const uint8_t kept = bytes[front];
+        bytes[front] = bytes[Size - 1 - front];
+        bytes[Size - 1 - front] = kept;
+    }
 }
 
 /// Turns the host's order into little-endian or back, in place.
-constexpr std::span<uint8_t> CheckEndianness(std::span<uint8_t> bytes) {
+template <size_t Size>
+constexpr void CheckEndianness(std::array<uint8_t, Size>& bytes) {
     if constexpr (std::endian::native == std::endian::big)
         Reverse(bytes);
-    return bytes;
 }
 
 template <Primitive T>
@@ -52,13 +55,16 @@ constexpr ByteImage<T> GetBytes(T value) {
 /// Throws `std::out_of_range` unless a whole value lies at `startIndex`.
 template <Primitive T>
 constexpr T To(std::span<const uint8_t> bytes, std::ptrdiff_t startIndex) {
-    if (startIndex < 0 || std::ssize(bytes) - startIndex < std::ptrdiff_t{sizeof(T)})
+    const size_t size = bytes.size();
+    if (startIndex < 0 || size < sizeof(T) || size_t(startIndex) > size - sizeof(T))
         throw std::out_of_range("The bytes end before the value does");
+    const uint8_t* const start = bytes.data() + startIndex;
     if constexpr (std::is_same_v<T, bool>) {
-        return bytes[startIndex] != 0;
+        return *start != 0;
     } else {
         ByteImage<T> image;
-        std::copy_n(bytes.begin() + startIndex, sizeof(T), image.begin());
+        for (size_t index = 0; index < sizeof(T); ++index)
+            image[index] = start[index];
         CheckEndianness(image);
         return std::bit_cast<T>(image);
     }
