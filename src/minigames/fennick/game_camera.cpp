@@ -21,9 +21,34 @@ LUM_DESCRIBE(Fennick::GameAreaBoundaryTrigger, Engine::Behaviour)
 
 namespace Fennick {
 
+namespace {
+
+/// The levels are laid out for a screen this wide for its height.
+constexpr float LevelAspect = 16.0f / 9;
+/// A screen this near the levels' shape counts as theirs.
+constexpr float NarrowerBelow = 0.999f;
+
+}
+
 void GameCamera::OnCreate() {
     originPosition = GetObject()->GetPosition();
     originRotation = GetObject()->GetRotation();
+    if (const Ref<Camera> camera = GetComponent<Camera>())
+        m_FieldOfView = camera->GetFieldOfView();
+    FitToScreen();
+}
+
+void GameCamera::FitToScreen() {
+    const Ref<Camera> camera = GetComponent<Camera>();
+    if (!camera || m_FieldOfView <= 0)
+        return;
+    const float narrower = camera->GetAspect() / LevelAspect;
+    if (narrower >= NarrowerBelow) {
+        camera->SetFieldOfView(m_FieldOfView);
+        return;
+    }
+    const float halfTangent = std::tan(m_FieldOfView * Math::DegToRad / 2) / narrower;
+    camera->SetFieldOfView(2 * std::atan(halfTangent) * Math::RadToDeg);
 }
 
 void GameCamera::ResetToStart() {
@@ -108,6 +133,9 @@ void GameAreaBoundaryTriggerArea::SnapToBounds() {
     const Ref<Camera> camera = Camera::Main();
     if (!camera || !topCollider || !bottomCollider || !leftCollider || !rightCollider)
         return;
+    // The edges follow the view as the game camera fits it to the screen.
+    if (const Ref<GameCamera> game = camera->GetComponent<GameCamera>())
+        game->FitToScreen();
     const float depth = GetObject()->GetPosition().z - camera->GetObject()->GetPosition().z;
     const Vector3 topLeft = camera->ViewportToWorldPoint({0, 1, depth});
     const Vector3 bottomRight = camera->ViewportToWorldPoint({1, 0, depth});

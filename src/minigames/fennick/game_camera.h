@@ -71,6 +71,10 @@ public:
     Quaternion originRotation;
 
     void ResetToStart();
+    /// Opens the view up and down on a screen narrower than the levels are laid out for, so that
+    /// the whole width of the level stays in sight; a screen as wide or wider keeps the camera's
+    /// own view.
+    void FitToScreen();
     template <std::derived_from<GameCameraState> T>
     Ref<T> SetState(const std::function<void(T&)>& onBeforeStartup = {}) {
         return m_State.Set<T>(*this, onBeforeStartup);
@@ -83,9 +87,12 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnLateFrame() override { FitToScreen(); }
 
 private:
     Dudu::StateSlot<GameCameraState> m_State;
+    /// The camera's own view, up and down, in degrees.
+    float m_FieldOfView = 0;
 
     LUM_TYPE(GameCamera)
 };

@@ -1,6 +1,7 @@
 """A first visit: from the portal on the main island, through the title, the level menu and the
 tutorial, to the first level; the finished tutorial is there after a restart."""
 
+import pytest
 from lumtree import island, minigames
 
 from ball_puzzle import balls
@@ -44,6 +45,7 @@ def test_the_tutorial_teaches_the_car_and_the_clay_and_opens_the_first_level(sta
     assert not player.objects(component="Fennick.SuperColliderResultMessage"), "a tutorial has no result"
     balls.wait_to_play(player)
     player.check_layout()
+    whole_sheet_in_sight_on_every_screen(player)
 
     balls.come_back(player)
     balls.start_from_title(player)
@@ -60,3 +62,17 @@ def test_the_tutorial_teaches_the_car_and_the_clay_and_opens_the_first_level(sta
     player.tap("Quit", under="Screens")
     player.tap("Yes", under="Screens")
     minigames.wait_until_back(player)
+
+
+def whole_sheet_in_sight_on_every_screen(player):
+    """The level shows as wide on a squarer screen as on the wide one that it is laid out for, the
+    view opening up and down instead of cutting off its sides."""
+    shares = {}
+    for size in ("1024x768", "2560x1080", "1280x720"):
+        player.ask("resize", size)
+        player.wait(0.2)
+        xs = sorted(ball.x for ball in player.objects(component="Fennick.Character"))
+        assert len(xs) == 2, "the red ball and the blue ball"
+        shares[size] = (xs[1] - xs[0]) / int(size.split("x")[0])
+    assert shares["1024x768"] == pytest.approx(shares["1280x720"], abs=0.01), shares
+    player.check_layout_at_every_size()
