@@ -4,13 +4,14 @@
 
 Rides the level by its number in the level menu, on Easy with Mr Torvin, as a careful child would:
 holds the throttle, brakes short of each saw until it stands at the top of its rise, waits at a
-lift's edge until the lift is at the near end and rides it across to the far one, waits just past
-the rock hopper's wake line until its last boulder has rolled away, and taps Space while a Vorpuff
-is close. `--flip X` holds Left from the chassis' x X for three metres, a back flip off a kicker
-there (give it once for each flip). Only a ride that ends the level without a crash is written,
-in place of the level's run in tests/journeys/escape_ride/recorded_runs.py; one that crashes stops
-there and says where, with a picture at `--shot`. `--replay` rides the run already written and
-tells how it did, to set a new recording beside it.
+lift's edge until the lift is at the near end and rides it across to the far one, stops short of a
+see-saw until its far end is on its way up, waits just past the rock hopper's wake line until its
+last boulder has rolled away, and taps Space while a Vorpuff is close. `--flip X` holds Left from
+the chassis' x X for three metres, a back flip off a kicker there (give it once for each flip).
+Only a ride that ends the level without a crash is written, in place of the level's run in
+tests/journeys/escape_ride/recorded_runs.py; one that crashes stops there and says where, with a
+picture at `--shot`. `--replay` rides the run already written and tells how it did, to set a new
+recording beside it.
 
 The programs must have been built (`ninja -C build programs`)."""
 
@@ -28,6 +29,7 @@ SAW = "Dudu.Gorvane.EscapeQuelmont.MovingSawObstacle"
 LIFT = "Dudu.Gorvane.EscapeQuelmont.MovingPlatform"
 PUFF = "Dudu.Gorvane.EscapeQuelmont.Vorpuff"
 HOPPER = "Dudu.Gorvane.EscapeQuelmont.ObjectSpawner"
+SEESAW = "Dudu.Gorvane.EscapeQuelmont.TiltPlatform"
 # Game seconds a level may take before the rider gives up.
 LIMIT = 160
 # How far a flip holds Left, in metres along the track.
@@ -37,6 +39,10 @@ TAP = 0.05
 TAP_EVERY = 0.6
 # How long the rider waits past the rock hopper once it has tipped its last boulder.
 BOULDERS_ROLL = 5
+# Where the rider stops before a see-saw's middle, in metres, and the tilt of its far end, in
+# degrees, below which it sets off as the far end comes up, so that it is up as the bike comes.
+SEESAW_STOP = (-11, -9)
+SEESAW_LOW = -6
 
 
 class Recorder:
@@ -103,6 +109,31 @@ def must_wait(player, track, x, since_full, clock):
             # On its middle until it has reached the far end.
             if x >= lift - 1.8 and lift < near_end + 2.65:
                 return True
+    for cx in track["seesaws"]:
+        if cx + SEESAW_STOP[0] <= x < cx + SEESAW_STOP[1]:
+            angles = [(seesaw.rotation[2] + 180) % 360 - 180
+                      for seesaw in player.objects(None, SEESAW)
+                      if abs(seesaw.position[0] - cx) < 0.5]
+            if not angles:
+                continue
+            angle = angles[0]
+            seen = track["seesaw_angles"].setdefault(cx, {"before": angle, "falling": False,
+                                                          "fell_from": None})
+            before = seen["before"]
+            falling = angle < before - 1e-3
+            if falling and not seen["falling"]:
+                seen["fell_from"] = before
+            rising = angle > before + 1e-3
+            if rising or falling:
+                seen["falling"] = falling
+            seen["before"] = angle
+            # The plank rocks level, up, down and level, and back the same way: off the bottom after
+            # a fall from level, it rises on to the top and holds there while the bike rides over.
+            fell_from = seen["fell_from"]
+            if rising and angle <= SEESAW_LOW and fell_from is not None and abs(fell_from) < 1:
+                seen["gone"] = True
+            if not seen.get("gone"):
+                return True
     for hx in track["hoppers"]:
         if hx - 13.5 <= x < hx - 11:
             if since_full is None or clock - since_full < BOULDERS_ROLL:
@@ -117,9 +148,11 @@ def record(player, flips):
         "saw_heights": {},
         "lifts": sorted(round(lift.position[0], 2) for lift in player.objects(None, LIFT)),
         "hoppers": [hopper.position[0] for hopper in player.objects(None, HOPPER)],
+        "seesaws": sorted(round(seesaw.position[0], 2) for seesaw in player.objects(None, SEESAW)),
+        "seesaw_angles": {},
     }
     print(f"saws at {track['saws']}, lifts at {track['lifts']}, rock hoppers at "
-          f"{[round(x, 2) for x in track['hoppers']]}", flush=True)
+          f"{[round(x, 2) for x in track['hoppers']]}, see-saws at {track['seesaws']}", flush=True)
     rider = Recorder(player)
     since_full = None
     tapped = -TAP_EVERY

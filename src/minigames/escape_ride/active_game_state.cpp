@@ -69,10 +69,12 @@ void EscapeQuelmontActiveGameState::Startup() {
 }
 
 void EscapeQuelmontActiveGameState::ResetForPlay() {
-    // Each ride steps its physics from its own start, however long the island, the menus and the
-    // rides before it ran, so that a ride that is ridden alike goes alike.
+    // Each ride steps its physics and counts the real time its sounds keep apart by from its own
+    // start, however long the island, the menus and the rides before it ran, so that a ride that is
+    // ridden alike goes alike.
     Time::RestartPhysicsSteps();
     gameManager->sessionData.ResetToStart();
+    gameManager->sessionData.audioInfo.RestartClock();
     if (gameCamera)
         gameCamera->ResetToStart();
     if (hud) {

@@ -194,6 +194,11 @@ void EscapeQuelmontGameManager::OnGameLoaded(const Minigames::MinigameInputData&
     StartGame();
 }
 
+void EscapeQuelmontGameManager::OnFrame() {
+    // Real time: slow motion and pauses leave the sounds' spacing as it is.
+    sessionData.audioInfo.realTime += Time::UnscaledDelta();
+}
+
 void EscapeQuelmontGameManager::OnDestroy() {
     if (s_Instance == this)
         s_Instance = {};

@@ -214,6 +214,7 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
+    void OnFrame() override;
     void OnDestroy() override;
     void DoLoadGame() override;
     void DoStartGame() override;

@@ -5,6 +5,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "minigames/escape_ride/scene_environment.h"
 #include "minigames/framework/audio/audio_player.h"
+#include "minigames/framework/audio/sound_chance.h"
 #include "minigames/framework/motion/motions.h"
 #include "minigames/framework/util/math_util.h"
 #include "minigames/framework/util/random_util.h"
@@ -154,7 +155,7 @@ void Explosion::OnStart() {
     if (const Ref<SceneEnvironment> environment = SceneEnvironment::Current()) {
         if (const auto audio = GetComponent<AudioPlayer>())
             audio->PlayAudioOn(environment->GetObject(), "explosion", ExplosionVolume,
-                               AudioLayerType::SFX, RandomUtil::GetRange(ExplosionPitchMin, 1.0f));
+                               AudioLayerType::SFX, SoundChance::GetRange(ExplosionPitchMin, 1.0f));
     }
     for (const Ref<Collider2D>& collider :
          Physics2D::Overlap(Probe2D::Circle(center.XY(), radiusMax))) {

@@ -12,6 +12,7 @@
 #include "minigames/escape_ride/player.h"
 #include "minigames/escape_ride/triggers.h"
 #include "minigames/framework/audio/audio_player.h"
+#include "minigames/framework/audio/sound_chance.h"
 #include "minigames/framework/motion/motions.h"
 #include "minigames/framework/util/component_extensions.h"
 #include "minigames/framework/util/math_util.h"
@@ -311,7 +312,7 @@ void LaserFireState::Startup() {
     if (const Ref<AudioPlayer> audio = GetComponent<AudioPlayer>()) {
         audio->PlayAudio("laserLoop", LoopVolume, AudioLayerType::SFX, 1, 0, true);
         audio->PlayAudio("laserFire", FireVolume, AudioLayerType::SFX,
-                         RandomUtil::GetRange(FirePitchMin, FirePitchMax));
+                         SoundChance::GetRange(FirePitchMin, FirePitchMax));
     }
 
     Trace(false);

@@ -8,6 +8,7 @@
 #include "minigames/escape_ride/track_props.h"
 #include "minigames/escape_ride/vorpuff.h"
 #include "minigames/framework/audio/audio_player.h"
+#include "minigames/framework/audio/sound_chance.h"
 #include "minigames/framework/util/component_extensions.h"
 #include "minigames/framework/util/random_util.h"
 
@@ -297,7 +298,7 @@ void MotorbikeDestroyedState::Startup() {
         if (const auto audio = vehicle->GetComponent<AudioPlayer>())
             audio->PlayAudioOn(environment->GetObject(), "explosion", ExplosionVolume,
                                AudioLayerType::SFX,
-                               RandomUtil::GetRange(ExplosionPitchMin, ExplosionPitchMax));
+                               SoundChance::GetRange(ExplosionPitchMin, ExplosionPitchMax));
     vehicle->SetCollisionIgnoredWithHierachy(true);
     vehicle->SetDrag(WreckDrag, WreckAngularDrag);
     vehicle->SetPartDamageEnabled(false);

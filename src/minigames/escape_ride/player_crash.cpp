@@ -7,6 +7,7 @@
 #include "minigames/escape_ride/motorbike_states.h"
 #include "minigames/escape_ride/scene_environment.h"
 #include "minigames/framework/audio/audio_player.h"
+#include "minigames/framework/audio/sound_chance.h"
 #include "minigames/framework/motion/motions.h"
 #include "minigames/framework/util/component_extensions.h"
 #include "minigames/framework/util/random_util.h"
@@ -172,7 +173,7 @@ void PlayerCrashedState::Startup() {
     if (crashOption == CrashOption::IMPACT)
         if (const auto audio = player->GetComponent<AudioPlayer>())
             audio->PlayAudioOn(GetObject(), HitImpactSound, HitImpactVolume, AudioLayerType::SFX,
-                               RandomUtil::GetRange(HitImpactPitchMin, HitImpactPitchMax));
+                               SoundChance::GetRange(HitImpactPitchMin, HitImpactPitchMax));
     FollowRider();
     if (character->HasLimbTransform(CharacterBoneNames::HEAD))
         character->GetLimbTransform(CharacterBoneNames::HEAD)

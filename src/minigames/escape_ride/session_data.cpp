@@ -11,7 +11,7 @@ LUM_DESCRIBE_RECORD(Dudu::Gorvane::EscapeQuelmont::EscapeQuelmontTricksSessionDa
                     Fields(backFlips, frontFlips, wheelieDistance, airTime))
 LUM_DESCRIBE_RECORD(Dudu::Gorvane::EscapeQuelmont::EscapeQuelmontAudioSessionData,
                     Fields(vorpuffDamagePlayCount, vorpuffDeathPlayCount,
-                           lastPlayVorpuffDeathRealTime, lastPlayVorpuffAttackRealTime))
+                           lastPlayVorpuffDeathRealTime, lastPlayVorpuffAttackRealTime, realTime))
 LUM_DESCRIBE_RECORD(Dudu::Gorvane::EscapeQuelmont::EscapeQuelmontGameSessionData,
                     Fields(bonusTimeLimit, passedTime, totalTime, distanceToGoalRemain,
                            distanceGoalTotal, stars, tricks, audioInfo, characterType, resultType,
@@ -37,6 +37,12 @@ int RoundUpScore(float value) {
 void EscapeQuelmontAudioSessionData::ResetToStart() {
     vorpuffDamagePlayCount = 0;
     vorpuffDeathPlayCount = 0;
+}
+
+void EscapeQuelmontAudioSessionData::RestartClock() {
+    realTime = 0;
+    lastPlayVorpuffDeathRealTime = 0;
+    lastPlayVorpuffAttackRealTime = 0;
 }
 
 float EscapeQuelmontGameSessionData::BonusRemainTime() const {

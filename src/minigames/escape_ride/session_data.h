@@ -26,11 +26,16 @@ struct EscapeQuelmontTricksSessionData {
 struct EscapeQuelmontAudioSessionData {
     int vorpuffDamagePlayCount = 0;
     int vorpuffDeathPlayCount = 0;
-    /// Unscaled seconds.
+    /// Unscaled seconds on `realTime`'s clock.
     float lastPlayVorpuffDeathRealTime = 0;
     float lastPlayVorpuffAttackRealTime = 0;
+    /// Unscaled seconds since the level loaded, added up frame by frame from 0, so that which
+    /// sounds are let through, and what they draw, goes alike however long the program ran first.
+    float realTime = 0;
 
     void ResetToStart();
+    /// The level's load: the clock and the sounds' last times start again from 0.
+    void RestartClock();
 
     LUM_RECORD(EscapeQuelmontAudioSessionData)
 };

@@ -7,6 +7,7 @@
 #include "minigames/escape_ride/game_manager.h"
 #include "minigames/framework/audio/audio_manager.h"
 #include "minigames/framework/audio/audio_player.h"
+#include "minigames/framework/audio/sound_chance.h"
 #include "minigames/framework/controls/screen_press.h"
 #include "minigames/framework/motion/motion_util.h"
 #include "minigames/framework/motion/motions.h"
@@ -235,17 +236,16 @@ void Vorpuff::PlayImpact() {
                                            ImpactBounceTime, ImpactHoldTime, GetObject()));
 }
 
-void Vorpuff::PlayThrottledSound(const char* name, int& playing, float& lastRealTime, float gap,
-                                 float volumeMin, float volumeMax) {
-    const float now = float(Time::RealNow());
+void Vorpuff::PlayThrottledSound(const char* name, int& playing, float& lastRealTime, float now,
+                                 float gap, float volumeMin, float volumeMax) {
     if (playing >= MostSounds || now - lastRealTime <= gap)
         return;
     const auto audio = GetComponent<AudioPlayer>();
     if (!audio)
         return;
     const Ref<AudioChannel> channel =
-        audio->PlayAudio(name, RandomUtil::GetRange(volumeMin, volumeMax), AudioLayerType::SFX,
-                         RandomUtil::GetRange(PitchMin, PitchMax));
+        audio->PlayAudio(name, SoundChance::GetRange(volumeMin, volumeMax), AudioLayerType::SFX,
+                         SoundChance::GetRange(PitchMin, PitchMax));
     if (!channel)
         return;
     ++playing;
@@ -464,7 +464,8 @@ void VorpuffAttackState::Bite() {
     if (const Ref<EscapeQuelmontGameManager> manager = EscapeManager()) {
         EscapeQuelmontAudioSessionData& audio = manager->sessionData.audioInfo;
         vorpuff->PlayThrottledSound("attack", audio.vorpuffDamagePlayCount,
-                                    audio.lastPlayVorpuffAttackRealTime, BiteSoundGap, 0.3f, 0.4f);
+                                    audio.lastPlayVorpuffAttackRealTime, audio.realTime,
+                                    BiteSoundGap, 0.3f, 0.4f);
     }
 }
 
@@ -496,7 +497,8 @@ void VorpuffDeadState::Startup() {
     if (const Ref<EscapeQuelmontGameManager> manager = EscapeManager()) {
         EscapeQuelmontAudioSessionData& audio = manager->sessionData.audioInfo;
         self.PlayThrottledSound("died", audio.vorpuffDeathPlayCount,
-                                audio.lastPlayVorpuffDeathRealTime, DeathCryGap, 0.9f, 1.1f);
+                                audio.lastPlayVorpuffDeathRealTime, audio.realTime, DeathCryGap,
+                                0.9f, 1.1f);
     }
     const Ref<Vorpuff> owner = vorpuff;
     // What it was doing, a knock's bounce among it, gives way to its death.

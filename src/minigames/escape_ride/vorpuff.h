@@ -121,9 +121,10 @@ public:
 
     Ref<MotionManager> Motions();
     const std::vector<Ref<Collider2D>>& OwnColliders() const { return colliders; }
-    /// Plays a throttled sound: at most two at once, and not closer than `gap` real seconds.
-    void PlayThrottledSound(const char* name, int& playing, float& lastRealTime, float gap,
-                            float volumeMin, float volumeMax);
+    /// Plays a throttled sound: at most two at once, and not closer than `gap` real seconds on the
+    /// ride's clock, whose time is `now`.
+    void PlayThrottledSound(const char* name, int& playing, float& lastRealTime, float now,
+                            float gap, float volumeMin, float volumeMax);
 
 private:
     void OnCreate() override;

@@ -9,7 +9,7 @@ from escape_ride import ride
 from escape_ride.recorded_runs import RUNS
 
 # Levels by their number in the menu, a few to a journey so that they run side by side.
-GROUPS = [[2, 3, 4], [5, 6, 7], [8, 9], [10, 11]]
+GROUPS = [[2, 3, 4], [5, 6, 7], [8], [9, 10, 11]]
 SAW = "Dudu.Gorvane.EscapeQuelmont.MovingSawObstacle"
 
 

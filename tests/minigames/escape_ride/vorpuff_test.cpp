@@ -1,6 +1,8 @@
 #include "engine/render/camera.h"
 #include "minigames/escape_ride/character.h"
+#include "minigames/escape_ride/game_manager.h"
 #include "minigames/escape_ride/vorpuff.h"
+#include "minigames/framework/audio/audio_manager.h"
 #include "support/engine_test.h"
 
 namespace Dudu::Gorvane::EscapeQuelmont {
@@ -9,6 +11,12 @@ namespace {
 class VorpuffTest : public EngineTest {
 protected:
     VorpuffTest() {
+        // For the ride's manager, where a test has one.
+        AddContent("escape_ride_test/game_data.asset.yaml", R"(
+class: Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontDataAsset
+address: escape_ride_test/game_data
+levels: [{id: 0, sceneNames: [Ride]}]
+)");
         Spawn(
             "{name: Track Ground, components: {BoxCollider2D: {size: [400, 1], offset: [0, -0.5]}}}");
         m_Bike = Spawn("{from: minigames/escape_ride/bike/motorbike, position: [0, 0.7, 0]}")
@@ -134,6 +142,63 @@ children: [{name: Mouth, position: [-10, 3, 0]}]
     spawner->Resume();
     RunFor(0.5);
     EXPECT_EQ(spawner->spawnCount, 2);
+}
+
+/// With the ride's manager and the minigames' sounds, whose cries and bites the ride keeps apart.
+class VorpuffSoundTest : public VorpuffTest {
+protected:
+    VorpuffSoundTest() {
+        m_Manager = Spawn("components: {Dudu.Gorvane.EscapeQuelmont.EscapeQuelmontGameManager: "
+                          "{gameData: escape_ride_test/game_data}}")
+                        ->GetComponent<EscapeQuelmontGameManager>();
+        Spawn("from: minigames/framework/audio_manager");
+        RunFrames();
+    }
+
+    /// How many of two death cries, nine frames apart, sound on a ride that begins now.
+    int CriesOfARide() {
+        EscapeQuelmontAudioSessionData& audio = m_Manager->sessionData.audioInfo;
+        audio.ResetToStart();
+        audio.RestartClock();
+        RunFrames(30);
+        m_Vorpuff->SetState<VorpuffDeadState>();
+        RunFrames(9);
+        m_Vorpuff->ResetToStart();
+        m_Vorpuff->SetState<VorpuffDeadState>();
+        const int cries = audio.vorpuffDeathPlayCount;
+        m_Vorpuff->ResetToStart();
+        RunFor(3);
+        return cries;
+    }
+
+    Ref<EscapeQuelmontGameManager> m_Manager;
+};
+
+TEST_F(VorpuffSoundTest, ARideBegunLateLetsTheSameCriesThroughAsOneBegunEarly) {
+    const int early = CriesOfARide();
+    EXPECT_GE(early, 1);
+    // However long the island and the menus ran before it, in real time.
+    for (const double later : {2.0, 100.0, 1000.0}) {
+        FrameLoop::Step(later);
+        EXPECT_EQ(CriesOfARide(), early) << "begun " << later << " s later";
+    }
+}
+
+TEST_F(VorpuffSoundTest, ItsBitesAndCriesMoveNoneOfTheRidesDraws) {
+    EscapeQuelmontAudioSessionData& audio = m_Manager->sessionData.audioInfo;
+    Random::Seed(21);
+    const float unheard = Random::Value();
+    Random::Seed(21);
+    for (int sound = 0; sound < 3; ++sound) {
+        m_Vorpuff->PlayThrottledSound("attack", audio.vorpuffDamagePlayCount,
+                                      audio.lastPlayVorpuffAttackRealTime, 10.0f * float(sound + 1),
+                                      0.25f, 0.3f, 0.4f);
+        m_Vorpuff->PlayThrottledSound("died", audio.vorpuffDeathPlayCount,
+                                      audio.lastPlayVorpuffDeathRealTime, 10.0f * float(sound + 1),
+                                      0.15f, 0.9f, 1.1f);
+    }
+    EXPECT_GE(audio.vorpuffDamagePlayCount + audio.vorpuffDeathPlayCount, 2) << "they sounded";
+    EXPECT_EQ(Random::Value(), unheard);
 }
 
 TEST_F(VorpuffTest, APressFindsTheVorpuffByTheAreaItHasNow) {
