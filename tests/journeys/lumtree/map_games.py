@@ -1,5 +1,7 @@
 """Steps of a map game that every game shares: answering the host's call, joining and the pay."""
 
+import math
+
 from lumtree import island, rewards
 from lumtree.player import PATIENCE
 from lumtree.view import overlap
@@ -15,13 +17,32 @@ def results(player, timeout):
     return rewards.settle(player, lambda: player.can_tap("Done"), "the results stay covered")
 
 
-def answer_the_call(players, near, call, timeout=150):
-    """All walk over to the game before it opens, so that none steps onto its circle early, and
-    wait for its host to call for players."""
+def answer_the_call(players, near, call, timeout=150, outside=None):
+    """All walk over to the game before it opens and wait for its host to call for players. With
+    `outside`, they wait about that far from `near`, a join circle, on the side they come from, so
+    that none stands on the circle when it opens and joins before the others."""
     for player in players:
-        island.walk_to(player, near, near=3)
+        if outside is None:
+            island.walk_to(player, near, near=3)
+        else:
+            island.walk_to(player, waiting_spot(player, near, outside), near=WAITING_ROOM)
     for player in players:
         player.wait_for_text(call, timeout=timeout)
+
+
+# Metres either side of the waiting spot that count as there: one who already stands about that far
+# off stays, rather than tap the ground at its own feet.
+WAITING_ROOM = 0.7
+
+
+def waiting_spot(player, circle, outside):
+    """The spot that far from the middle of the circle, on the line to where the player stands."""
+    middle, here = player.object(circle).position, island.position(player)
+    dx, dz = here[0] - middle[0], here[2] - middle[2]
+    apart = math.hypot(dx, dz)
+    if apart < 0.1:
+        dx, dz, apart = 1, 0, 1
+    return (middle[0] + dx / apart * outside, middle[1], middle[2] + dz / apart * outside)
 
 
 def join(player, circle, says="Starts in"):

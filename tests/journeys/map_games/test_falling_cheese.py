@@ -10,12 +10,15 @@ GAME = json.loads((ROOT / "content/Data/MapGames/FallingCheese.json").read_text(
 PLAY = GAME["m_CinematicDuration"] + GAME["m_Duration"]
 HUD = "Cheese HUD"
 DODGED = f"{HUD}/In Game/Playing/Dodged/Score"
+CIRCLE = "Falling Cheese/Join Circle"
+# The players wait this far from the middle of the circle, clear of its edge, for the call.
+WAIT = 3.3
 
 
 def wait_for_enrolment(*players):
     """The calendar starts at 10:00, and the falling cheese opens its circle at 10:19:40; the
     players walk down to the chef, who calls for them."""
-    map_games.answer_the_call(players, "Falling Cheese/Join Circle", "Step onto the cheesy circle")
+    map_games.answer_the_call(players, CIRCLE, "Step onto the cheesy circle", outside=WAIT)
     map_games.check_call_clear(players[0], "Falling Cheese/Chef", "Step onto the cheesy circle")
 
 
@@ -41,7 +44,7 @@ def test_two_players_and_an_onlooker_agree_and_a_leaver_holds_nobody_up(stage):
     ada, bo, cy, di = map_games.gather(stage, SCENE, minutes=19, seed=2)
     wait_for_enrolment(ada, bo, cy, di)
     for player in (ada, bo, di):
-        map_games.join(player, "Falling Cheese/Join Circle")
+        map_games.join(player, CIRCLE)
     map_games.chat_a_while(ada)
     stand_under_a_hole(ada)
     di.quit()
@@ -67,7 +70,7 @@ def test_two_players_and_an_onlooker_agree_and_a_leaver_holds_nobody_up(stage):
 def test_a_player_alone_plays_until_squashed_and_is_paid(stage):
     ada, = map_games.gather(stage, SCENE, minutes=19, count=1)
     wait_for_enrolment(ada)
-    map_games.join(ada, "Falling Cheese/Join Circle")
+    map_games.join(ada, CIRCLE)
     stand_under_a_hole(ada)
     ada.wait_until(lambda: int(ada.text_of(DODGED)) >= 1, "the first slice dodged", 15)
     # Standing still, a later slice squashes her, and with nobody left standing the game ends

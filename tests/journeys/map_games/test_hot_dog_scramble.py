@@ -12,12 +12,15 @@ HUD = "Hot Dog HUD/In Game/Playing"
 MINE = f"{HUD}/Mine/Score"
 KETCHUP = f"{HUD}/Teams/Ketchup Score"
 MUSTARD = f"{HUD}/Teams/Mustard Score"
+CIRCLE = "Hot Dog Scramble/Join Circle"
+# The players wait this far from the middle of the circle, clear of its edge, for the call.
+WAIT = 3.3
 
 
 def wait_for_enrolment(*players):
     """The calendar starts at 10:00, and the scramble's round opens its circle at 10:13:40; the
     players walk down to the lawn, where the chef calls for them."""
-    map_games.answer_the_call(players, "Hot Dog Scramble/Join Circle", "Step onto the sausage circle")
+    map_games.answer_the_call(players, CIRCLE, "Step onto the sausage circle", outside=WAIT)
     map_games.check_call_clear(players[0], "Hot Dog Scramble/Chef", "Step onto the sausage circle")
 
 
@@ -69,12 +72,12 @@ def results(player):
 
 
 def test_two_teams_and_an_onlooker_agree_and_a_leaver_holds_nobody_up(stage):
-    # Chance places the members as they gather by the lawn; with this draw none of them waits
-    # on the circle's edge, so they step onto it in the order of the calls below.
+    # The members wait off the circle for the call, so they step onto it in the order of the
+    # calls below.
     ada, bo, cy, di = map_games.gather(stage, SCENE, minutes=13, seed=6)
     wait_for_enrolment(ada, bo, cy, di)
     for player in (ada, bo, di):
-        map_games.join(player, "Hot Dog Scramble/Join Circle")
+        map_games.join(player, CIRCLE)
     assert team_of(ada) == "Ketchup" and team_of(bo) == "Mustard", "teams by order of joining"
     ada.shot("/tmp/hot_dogs_playing.png")
     cy.wait_until(lambda: cy.objects(component=HOTDOG), "an onlooker to see the hot dogs run", 5)
@@ -101,7 +104,7 @@ def test_two_teams_and_an_onlooker_agree_and_a_leaver_holds_nobody_up(stage):
 def test_a_player_alone_plays_a_whole_round_and_is_paid(stage):
     ada, = map_games.gather(stage, SCENE, minutes=13, count=1)
     wait_for_enrolment(ada)
-    map_games.join(ada, "Hot Dog Scramble/Join Circle")
+    map_games.join(ada, CIRCLE)
     map_games.chat_a_while(ada)
     assert team_of(ada) == "Ketchup"
     map_games.check_hud_clear(ada, "Hot Dog HUD")
