@@ -45,6 +45,29 @@ def test_every_challenge_is_rated_by_the_code_filled_and_opens_the_next(stage):
     assert tokens > 0 and experience > 0
 
 
+def test_the_share_of_the_code_broken_reads_as_one_number_with_its_percent_sign(stage):
+    """The bar's count and its "%" are two texts: at every size the sign stands right after the
+    number, as "0%" and "12%" read on the results, never a wide gap apart."""
+    player = hub.reach_the_clue_hunt(stage)
+    player.tap("Level 1", under="Code Break")
+    player.tap("Got it!")
+    player.wait_until(lambda: is_started(player), "the game to start")
+    for letters in (0, 1):
+        if letters:
+            codebreak.place_first_letter(player)
+            player.wait_until(lambda: player.text_of("Progress/Value") != "0", "the share to grow")
+        for size in ("1024x768", "2560x1080", "1280x720"):
+            player.ask("resize", size)
+            player.wait(0.2)
+            view = player.look()
+            number = next(text for text in view.texts if text.is_under("Progress/Value"))
+            sign = next(text for text in view.texts if text.is_under("Progress/Percent"))
+            gap = sign.rect[0] - (number.rect[0] + number.rect[2])
+            assert -1 <= gap <= sign.rect[2] / 4, (
+                f"{number.text!r} and its % stand {gap:.0f} px apart at {size}")
+    player.check_layout()
+
+
 def test_todays_mission_wins_its_clue_and_the_next_waits_a_day(stage):
     player = hub.reach_the_clue_hunt(stage)
     player.tap("Play", under="Available")
