@@ -79,7 +79,9 @@ def test_a_level_leads_to_the_next_and_the_options_end_a_run(stage):
     player.wait_for_text("Climb for treasure before the light goes!")
     player.check_layout()
     player.tap("Help")
-    player.wait_for_text("Climb!")
+    # The first page's heading names all that its words teach.
+    player.wait_for_text("Walk, jump and climb")
+    player.check_layout_at_every_size()
     player.tap("Window/Next")
     player.wait_for_text("Find the treasure")
     player.tap("Window/Close")
