@@ -145,7 +145,7 @@ GAMES = [
     row("Maze Escape", BRKW, to_play=("Play", "Next", "Close"), pauses=True),
     row("Fire Rescue", BRKW, to_play=("?Play", "Next"), pauses=True, pause=""),
     row("Zobo Racers", VRNA, to_play=("Start!", "1", ">Play", "Tabbet", "Go!",
-                                      "Screens/Instructions/Panel/Close", KEY + "Space"),
+                                      "Screens/Instructions/Panel/Close", STORY, KEY + "Space"),
         pauses=True),
     row("Character Builder", VRNA,
         to_play=("Start!", STORY, "Build!", STORY, "Review Character Message"), pauses=True),

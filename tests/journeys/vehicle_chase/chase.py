@@ -91,27 +91,28 @@ def launch_first_race(player, rider):
 CARD = "Hud/Messages/How To Play"
 
 
+def read_to_the_help(player, touch=False):
+    """Goes on through the first race's story, which speaks first, until the card before the race
+    can be read; it comes once the story has let go."""
+    for _ in range(80):
+        if _story_waits_for_a_press(player):
+            player.wait(0.6)
+            player.tap((640, 600)) if touch else player.key("Space")
+        elif player.reads("TAP TO START" if touch else "HIT SPACE KEY TO START"):
+            player.wait_until_still("the card before the race to come to rest")
+            return
+        player.wait(0.25)
+    player.fail("the card before the race did not come")
+
+
 def start_race(player, touch=False):
-    """Passes the controls' help; the start message flies off and the countdown runs."""
+    """Passes the story and the controls' help; the start message flies off and the countdown
+    runs."""
+    read_to_the_help(player, touch)
     if touch:
-        # The first race's story comes over the help, and takes the taps until it has spoken.
-        player.wait_until(lambda: player.sees("TAP TO START") or _story_waits_for_a_press(player),
-                          "the help or the story", 20)
-        player.wait(0.6)
-        for _ in range(40):
-            if _story_waits_for_a_press(player):
-                player.tap((640, 600))
-            elif player.can_tap("TAP TO START"):
-                player.tap("TAP TO START")
-                return
-            player.wait(0.25)
-        player.fail("the help did not take a tap")
-    # The first race's story stands in front of the help, whose last line waits out of sight under
-    # its bar: Space goes on there too.
-    player.wait_until(lambda: player.sees("HIT SPACE KEY TO START") or _story_waits_for_a_press(player),
-                      "the help or the story", 20)
-    player.wait(0.6)
-    player.key("Space")
+        player.tap("TAP TO START")
+    else:
+        player.key("Space")
 
 
 def chassis(player):
@@ -175,8 +176,9 @@ def race(player, dive=True, brake=False, limit=120, until=None, touch=False, key
         if state["isCompleted"] or until and until():
             break
         if _story_waits_for_a_press(player):
-            # A line that the race stops for stands in front of all else.
-            assert player.texts(under="story/Canvas/Messages"), "the race waits on a hidden line"
+            # A line that the race stops for stands in front of all else, once its bubble is in.
+            player.wait_until(lambda: player.texts(under="story/Canvas/Messages"),
+                              "the line that the race waits on", 2)
             if held:
                 held = change(False)
             next_line()

@@ -27,8 +27,14 @@ def test_the_first_race_is_won_by_diving_and_its_stars_stay_after_a_restart(stag
     # On keys the first page tells of the spacebar's dive, under its own heading and picture.
     assert player.sees("Dive down the hills") and player.sees("Press the spacebar")
     chase.through_instructions(player)
-    # The card before the race names the keys, and no drop button stands on a desktop.
-    # The race's story stands in front of it at first, over the card's last line.
+    # The race's story speaks first, with no card under its words that its Space would close
+    # unread; the card before the race comes once it has let go.
+    player.wait_for_text("Alarm at the bank!")
+    player.wait(1)
+    assert not player.objects(chase.CARD)
+    chase.read_to_the_help(player)
+    player.check_layout_at_every_size()
+    # It names the keys, and no drop button stands on a desktop.
     card = player.control(chase.CARD)
     assert "HIT SPACE KEY TO START" in card.labels and "Space" in card.labels
     assert not any("button" in label for label in card.labels)

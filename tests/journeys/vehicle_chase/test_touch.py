@@ -6,8 +6,9 @@ from vehicle_chase import chase
 
 def test_the_first_race_is_won_by_holding_the_drop_button(stage):
     player = chase.open_first_race(stage, "Tabbet", platform="android")
-    # The card before the race names no key, and the drop button stands on the screen.
-    # The race's story stands in front of it at first, over the card's last line.
+    # The card before the race, which comes once the race's story has spoken, names no key, and
+    # the drop button stands on the screen.
+    chase.read_to_the_help(player, touch=True)
     card = player.control(chase.CARD)
     assert "TAP TO START" in card.labels
     assert not any(word in label for label in card.labels for word in ("Space", "arrow"))

@@ -3,6 +3,7 @@
 #include "engine/base/random.h"
 #include "engine/runtime/time.h"
 #include "hub/scenery/post_processors.h"
+#include "minigames/framework/back_key.h"
 #include "minigames/framework/effects/black_fader.h"
 #include "minigames/framework/menus/level_select_menu.h"
 #include "minigames/framework/messages/result_messages.h"
@@ -231,6 +232,12 @@ void ZoboRacersActiveGameState::ShowStartMessages() {
     const Ref<ZoboRacersHud> hud = gameManager->hud;
     if (!hud) {
         m_Delays.push_back(CallLater(StartMessageDelay, {this, &Self::StartPlayer}));
+        return;
+    }
+    // The first race's story opens over the track: the help would stand under its speech, and
+    // the key that moves the story on would close it unread.
+    if (Dudu::BackKey::IsStoryHoldingInput()) {
+        m_Delays.push_back(CallLater(HudDelay, {this, &Self::ShowStartMessages}));
         return;
     }
     hud->SetVisible(true);
