@@ -125,6 +125,26 @@ def test_a_level_leads_to_the_next_and_the_options_end_a_run(stage):
     minigames.wait_until_back(player)
 
 
+def test_the_count_behind_a_runs_result_reads_what_the_run_scored(stage):
+    """The run's points start again from nothing as it ends; the count in the corner, behind
+    the result, still reads the score that the result gives."""
+    player = island.guest(stage, seed=RUN_SEED)
+    minigames.launch(player, "Treasure Hunt")
+    player.tap("Play")
+    start_level(player, 0)
+    player.key("Space")
+    player.wait(0.8)
+    walk_to_the_way_out(player)
+    player.tap("Next level")
+    start_level(player, 1)
+    player.key("Space")
+    player.wait(0.8)
+    treasure_bot.meet_the_rats(player)
+    player.wait_for("Replay", timeout=10)
+    minigames.settle_result(player)
+    assert player.text_of("Points/Value") == player.text_of("Stats/Score") != "0"
+
+
 def test_a_level_is_found_through_on_a_touch_screen(stage):
     player = island.guest(stage, platform="android", seed=RUN_SEED)
     minigames.launch(player, "Treasure Hunt")

@@ -6,6 +6,7 @@
 #include "minigames/arcade_runners/treasure_hunt/screens.h"
 #include "minigames/framework/platformer/character.h"
 #include "minigames/framework/platformer/level_manager.h"
+#include "minigames/framework/platformer/pickups.h"
 #include "minigames/framework/platformer/platformer_input.h"
 #include "minigames/framework/platformer/sound_service.h"
 #include "minigames/host/mini_game_manager.h"
@@ -128,6 +129,10 @@ Routine PlayerHealth::Death() {
     co_await Seconds(DeathPause);
     const Ref<TreasurePointsKeeper> keeper = Keeper();
     const int score = keeper ? keeper->GetPoints() : 0;
+    // The corner keeps the run's score behind its result.
+    if (const Ref<Dudu::Platformer::PlatformerHud> hud =
+            Dudu::Platformer::PlatformerHud::Instance())
+        hud->HoldPoints();
     if (keeper)
         keeper->SetPoints(0);
     PersistentHealth::Reset();

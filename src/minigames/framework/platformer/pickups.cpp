@@ -29,7 +29,7 @@ void PlatformerHud::OnStart() {
 }
 
 void PlatformerHud::SetPoints(int points) {
-    if (m_PointsText)
+    if (m_PointsText && !m_PointsHeld)
         m_PointsText->SetText(std::to_string(points));
 }
 

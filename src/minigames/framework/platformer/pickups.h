@@ -20,6 +20,9 @@ class Character;
 class PlatformerHud : public ComponentSingleton<PlatformerHud> {
 public:
     void SetPoints(int points);
+    /// Keeps the points shown as they stand from now on, whatever the keeper counts: a run that
+    /// has ended shows what it scored behind its result while the keeper starts again.
+    void HoldPoints() { m_PointsHeld = true; }
     void SetSplash(bool shown);
     void SetPauseScreen(bool shown);
     /// "level" shows the pause screen and "options" the options, unless the other one shows;
@@ -33,6 +36,7 @@ private:
     Ref<SceneObject> m_Splash;
     Ref<SceneObject> m_PauseScreen;
     Ref<SceneObject> m_OptionsScreen;
+    bool m_PointsHeld = false;
 
     LUM_TYPE(PlatformerHud)
 };
