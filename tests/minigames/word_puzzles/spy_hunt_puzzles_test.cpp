@@ -160,6 +160,21 @@ TEST_F(SpyHuntPuzzlesTest, ChipsPairOnlyAcrossTheBoards) {
         std::ranges::all_of(byId, [](const auto& entry) { return entry.second[0]->IsPaired(); }));
 }
 
+TEST_F(SpyHuntPuzzlesTest, ARetryWaitsAMomentBeforeTheDoorOpensAgain) {
+    using State = MemoryGameManager::MemoryGameState;
+    const auto game = Open<MemoryGameManager>("QVRX_GAM_KXHT_MemoryGame");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_EQ(game->GameState(), State::InitialWait) << attempt;
+        RunFor(0.5);
+        EXPECT_EQ(game->GameState(), State::InitialWait) << attempt;
+        ASSERT_TRUE(RunUntil([&] { return game->GameState() == State::DisplayingInstructions; }));
+        game->OnInstructionsOK();
+        game->LoseGame();
+        ASSERT_TRUE(RunUntil([&] { return game->GameState() == State::EndScreen; }));
+        game->EndGameAccepted();
+    }
+}
+
 TEST_F(SpyHuntPuzzlesTest, ATapThatClosesAButtonOverTheBoardsTurnsNoChip) {
     const auto game = Open<MemoryGameManager>("QVRX_GAM_KXHT_MemoryGame");
     game->OnInstructionsOK();

@@ -224,7 +224,8 @@ void MemoryGameManager::RandomiseChipboardMaterials() {
 void MemoryGameManager::OnFrame() {
     switch (gameState) {
     case MemoryState::InitialWait:
-        if ((m_InitialWaitTimer -= Time::Delta()) <= 0) {
+        if ((m_InitialWaitCountdown -= Time::Delta()) <= 0) {
+            m_InitialWaitCountdown = m_InitialWaitTimer;
             PlayForward(dangerDoor, MemoryDoorClip, m_AnimationSpeed);
             gameState = MemoryState::DoorOpen;
         }
