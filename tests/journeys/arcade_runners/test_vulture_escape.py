@@ -75,7 +75,10 @@ def test_a_run_pauses_restarts_goes_to_the_menu_and_ends_in_a_death(stage):
 
     player.tap("Pause")
     player.wait_for_text("Paused")
-    player.check_layout()
+    # The pause window stands below the gems and the health bar, which it half hid on a wide
+    # screen.
+    player.check_layout_at_every_size(apart=[("Pause Screen/Window", "HUD/Health"),
+                                             ("Pause Screen/Window", "HUD/Points")])
     ran = vulture_bot.hero(player)[0]
     player.key("Right", hold=1)
     assert vulture_bot.hero(player)[0] == ran
