@@ -5,6 +5,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/layers.h"
+#include "hub/audio/sound_chance.h"
 #include "minigames/fennick/game_camera.h"
 #include "minigames/fennick/game_manager.h"
 #include "minigames/fennick/scene_environment.h"
@@ -284,9 +285,9 @@ void Character::SetIsOutOfBounds() {
     PlayExitEffects();
     if (gameManager && gameManager->audioPlayer)
         gameManager->audioPlayer->PlayAudio(
-            Random::Value() < 0.5f ? "ball out of bounds 1" : "ball out of bounds 2",
-            Random::Range(ExitVolumeMin, ExitVolumeMax), Dudu::AudioLayerType::SFX,
-            Random::Range(ExitPitchMin, ExitPitchMax));
+            Hub::SoundChance::Value() < 0.5f ? "ball out of bounds 1" : "ball out of bounds 2",
+            Hub::SoundChance::Range(ExitVolumeMin, ExitVolumeMax), Dudu::AudioLayerType::SFX,
+            Hub::SoundChance::Range(ExitPitchMin, ExitPitchMax));
     SetBodyAsKinematic();
     SetColliderEnabled(false);
     SetRendersEnabled(false);

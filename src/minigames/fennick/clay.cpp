@@ -14,6 +14,7 @@
 #include "minigames/fennick/interaction_areas.h"
 #include "minigames/fennick/scene_environment.h"
 #include "minigames/framework/audio/audio_player.h"
+#include "minigames/framework/audio/sound_chance.h"
 #include "minigames/framework/menus/buttons.h"
 #include "minigames/framework/paths/bezier_spline.h"
 #include "minigames/framework/paths/path_utils.h"
@@ -487,9 +488,9 @@ void ClayDrawer::ShowNoDrawCursor() {
 void ClayDrawer::PlayDrawSound() {
     lastPlayedDrawAudioTime = float(Time::RealNow());
     if (audioPlayer)
-        audioPlayer->PlayAudio(fmt::format("drawing {}", Dudu::RandomUtil::GetRange(1, 4)),
-                               Dudu::RandomUtil::GetRange(0.3f, 0.4f), Dudu::AudioLayerType::SFX,
-                               Dudu::RandomUtil::GetRange(0.9f, 1.1f));
+        audioPlayer->PlayAudio(fmt::format("drawing {}", Dudu::SoundChance::GetRange(1, 4)),
+                               Dudu::SoundChance::GetRange(0.3f, 0.4f), Dudu::AudioLayerType::SFX,
+                               Dudu::SoundChance::GetRange(0.9f, 1.1f));
 }
 
 void ClayEraser::SetCursorPointVisible(bool value) {
@@ -577,9 +578,9 @@ void ClayEraser::Step(Vector3 screenPosition, bool pressBegan, bool released) {
 void ClayEraser::PlayEraseSound() {
     lastPlayedDrawAudioTime = float(Time::RealNow());
     if (audioPlayer)
-        audioPlayer->PlayAudio(fmt::format("erasing {}", Dudu::RandomUtil::GetRange(1, 4)),
-                               Dudu::RandomUtil::GetRange(0.2f, 0.3f), Dudu::AudioLayerType::SFX,
-                               Dudu::RandomUtil::GetRange(0.9f, 1.1f));
+        audioPlayer->PlayAudio(fmt::format("erasing {}", Dudu::SoundChance::GetRange(1, 4)),
+                               Dudu::SoundChance::GetRange(0.2f, 0.3f), Dudu::AudioLayerType::SFX,
+                               Dudu::SoundChance::GetRange(0.9f, 1.1f));
 }
 
 }

@@ -17,6 +17,7 @@
 #include "minigames/fennick/scene_environment.h"
 #include "minigames/fennick/setting_launchers.h"
 #include "minigames/framework/audio/audio_player.h"
+#include "minigames/framework/audio/sound_chance.h"
 #include "minigames/framework/util/component_extensions.h"
 #include "minigames/framework/util/random_util.h"
 
@@ -266,7 +267,7 @@ void LocalPlayer::BallCollisionState::Startup() {
     }
     if (manager.audioPlayer)
         manager.audioPlayer->PlayAudio(
-            fmt::format("ball collide {}", Dudu::RandomUtil::GetRange(1, 2)), 1.5f);
+            fmt::format("ball collide {}", Dudu::SoundChance::GetRange(1, 2)), 1.5f);
     SuperColliderHud& hud = *manager.hud;
     const Ref<Camera> camera = Camera::Main();
     if (camera) {

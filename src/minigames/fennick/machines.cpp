@@ -6,6 +6,7 @@
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/render/spline_shape.h"
+#include "hub/audio/sound_chance.h"
 #include "minigames/fennick/ball_launchers.h"
 #include "minigames/framework/audio/audio_player.h"
 #include "minigames/framework/motion/motion_manager.h"
@@ -276,7 +277,7 @@ void BalloonFan::SetTriggered() {
         currentAnimator->SetTrigger("Switch On");
     if (const Ref<Dudu::AudioPlayer> player = GetComponent<Dudu::AudioPlayer>())
         player->PlayAudio("release air", FanVolume, Dudu::AudioLayerType::SFX,
-                          Random::Range(FanPitchMin, FanPitchMax));
+                          Hub::SoundChance::Range(FanPitchMin, FanPitchMax));
     isTriggered = true;
     if (windArea)
         windArea->forceAmount = 1;

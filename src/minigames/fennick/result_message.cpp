@@ -1,5 +1,6 @@
 #include "minigames/fennick/result_message.h"
 
+#include "hub/audio/sound_chance.h"
 #include "minigames/framework/effects/screen_flash.h"
 
 #include "engine/animation/animator/animator.h"
@@ -81,7 +82,7 @@ void SuperColliderUnlockCustomisationItem::AnimateIn(float startDelay) {
     group->startDelay = startDelay;
     group->onStart = {this, [this] {
                           SetVisible(true);
-                          PlaySound("show", 0.7f, Random::Range(0.9f, 1.1f));
+                          PlaySound("show", 0.7f, Hub::SoundChance::Range(0.9f, 1.1f));
                           if (effectObject)
                               effectObject->SetActive(true);
                       }};

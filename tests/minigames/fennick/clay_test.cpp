@@ -5,6 +5,7 @@
 #include "minigames/fennick/game_states.h"
 #include "minigames/fennick/hud.h"
 #include "minigames/fennick/local_player.h"
+#include "minigames/framework/audio/audio_player.h"
 #include "support/engine_test.h"
 
 namespace Fennick {
@@ -55,6 +56,23 @@ TEST_F(ClayDrawingTest, ChargesTheStraightStepsAndStopsExactlyAtTheBudget) {
     Move({3, 2, 0});
     EXPECT_EQ(m_Empty, 1) << "no clay left for a new path";
     EXPECT_EQ(session.clayPathCount, 1);
+}
+
+TEST_F(ClayDrawingTest, ItsDrawingSoundsMoveNoneOfTheDrawsOfPlay) {
+    m_Manager->sessionData.isClayLimited = false;
+    const auto drawsAfterAStroke = [&](bool heard) {
+        m_Drawer->audioPlayer =
+            heard ? m_Drawer->GetObject()->AddComponent<Dudu::AudioPlayer>() : nullptr;
+        m_Drawer->lastPlayedDrawAudioTime = -1000;
+        Random::Seed(21);
+        Press({0, 0, 0});
+        Move({0.3f, 0.4f, 0});
+        Move({0.6f, 0.8f, 0});
+        Release();
+        return Random::Value();
+    };
+    const float unheard = drawsAfterAStroke(false);
+    EXPECT_EQ(drawsAfterAStroke(true), unheard);
 }
 
 TEST_F(ClayDrawingTest, RemovingAPathGivesItsClayBackAndAReleaseEndsTheStroke) {
