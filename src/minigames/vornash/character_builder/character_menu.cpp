@@ -8,6 +8,7 @@
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/text/text.h"
 #include "minigames/framework/audio/audio_player.h"
+#include "minigames/framework/audio/sound_chance.h"
 #include "minigames/framework/effects/screen_flash.h"
 #include "minigames/framework/layout/window_resize_manager.h"
 #include "minigames/framework/menus/buttons.h"
@@ -65,11 +66,11 @@ bool IsPlayingSound(const Component& owner, std::string_view name) {
 }
 
 float PageSoundVolume() {
-    return RandomUtil::GetRange(0.4f, 0.7f);
+    return SoundChance::GetRange(0.4f, 0.7f);
 }
 
 float PageSoundPitch() {
-    return RandomUtil::GetRange(0.6f, 1.3f);
+    return SoundChance::GetRange(0.6f, 1.3f);
 }
 
 /// Halves to the even neighbour.

@@ -7,6 +7,7 @@
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/text/text.h"
 #include "minigames/framework/audio/audio_player.h"
+#include "minigames/framework/audio/sound_chance.h"
 #include "minigames/framework/effects/screen_flash.h"
 #include "minigames/framework/layout/window_resize_manager.h"
 #include "minigames/framework/menus/buttons.h"
@@ -173,7 +174,7 @@ void How2MakeLockedInfoMessage::Throw() {
                    ForceMode::Impulse);
     body->AddTorque((angle < 0 ? -1.0f : 1.0f) * RandomUtil::GetRange(2.0f, 5.0f) * Math::DegToRad,
                     ForceMode::Impulse);
-    IfPresent::PlayAudio(*this, "throw", 0.7f, RandomUtil::GetRange(0.9f, 1.1f));
+    IfPresent::PlayAudio(*this, "throw", 0.7f, SoundChance::GetRange(0.9f, 1.1f));
     Motions()->Add(MakeDelay(ItemLockRunSeconds, {this, [this] { SetVisible(false); }}), false);
 }
 
@@ -498,10 +499,10 @@ void How2MakeCharacterSelectMenuSign::OnPointerClick(const PointerEvent& pointer
         return;
     }
     ++hitCount;
-    IfPresent::PlayAudio(*this, fmt::format("bounce {}", RandomUtil::GetRange(1, 2)),
-                         RandomUtil::GetRange(0.45f, 0.55f), RandomUtil::GetRange(0.8f, 1.2f));
-    IfPresent::PlayAudio(*this, fmt::format("impact {}", RandomUtil::GetRange(1, 2)),
-                         RandomUtil::GetRange(0.9f, 1.1f), RandomUtil::GetRange(0.8f, 1.2f));
+    IfPresent::PlayAudio(*this, fmt::format("bounce {}", SoundChance::GetRange(1, 2)),
+                         SoundChance::GetRange(0.45f, 0.55f), SoundChance::GetRange(0.8f, 1.2f));
+    IfPresent::PlayAudio(*this, fmt::format("impact {}", SoundChance::GetRange(1, 2)),
+                         SoundChance::GetRange(0.9f, 1.1f), SoundChance::GetRange(0.8f, 1.2f));
     m_Scale = {RandomUtil::GetRange(1.2f, 1.4f), RandomUtil::GetRange(1.1f, 1.15f)};
     m_Angle = RandomUtil::GetRangeDirection(10, 20);
 }
@@ -520,8 +521,8 @@ void How2MakeCharacterSelectMenuSign::FireFirework() {
     firework->moveSpeed = RandomUtil::GetRange(FireworkSpeedMin, FireworkSpeedMax);
     firework->spinSpeed = RandomUtil::GetRangeDirection(0, FireworkSpinMax);
     firework->lifeTime = FireworkLifeTime;
-    IfPresent::PlayAudio(*this, "firework fired", RandomUtil::GetRange(0.2f, 0.35f),
-                         RandomUtil::GetRange(0.9f, 1.1f));
+    IfPresent::PlayAudio(*this, "firework fired", SoundChance::GetRange(0.2f, 0.35f),
+                         SoundChance::GetRange(0.9f, 1.1f));
 }
 
 void How2MakeCharacterSelectMenuSign::Pause() {

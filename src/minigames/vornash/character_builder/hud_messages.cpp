@@ -4,6 +4,7 @@
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/text/text.h"
 #include "minigames/framework/audio/audio_player.h"
+#include "minigames/framework/audio/sound_chance.h"
 #include "minigames/framework/motion/container_motions.h"
 #include "minigames/framework/motion/motion_manager.h"
 #include "minigames/framework/motion/property_motions.h"
@@ -350,7 +351,7 @@ void How2MakeNextButtonMessage::ThrowButton() {
     m_IsClosing = true;
     isInteractionEnabled = false;
     IfPresent::StopTakingInput(canvasGroup);
-    IfPresent::PlayAudio(*this, "throw", 0.7f, RandomUtil::GetRange(0.9f, 1.1f));
+    IfPresent::PlayAudio(*this, "throw", 0.7f, SoundChance::GetRange(0.9f, 1.1f));
     if (!nextButtonObject) {
         Destroy(GetObject());
         return;

@@ -6,6 +6,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/graphics/graphic.h"
+#include "minigames/framework/audio/sound_chance.h"
 #include "minigames/framework/motion/container_motions.h"
 #include "minigames/framework/motion/motion_manager.h"
 #include "minigames/framework/motion/motion_util.h"
@@ -181,7 +182,8 @@ void How2MakeLightBulb::OnPointerClick(const PointerEvent&) {
 
 void How2MakeLightBulb::PlayShake() {
     const Ref<MotionManager> motions = GetOrAddComponent<MotionManager>();
-    How2MakeSounds::Play("hit", RandomUtil::GetRange(0.3f, 0.4f), RandomUtil::GetRange(0.9f, 1.1f));
+    How2MakeSounds::Play("hit", SoundChance::GetRange(0.3f, 0.4f),
+                         SoundChance::GetRange(0.9f, 1.1f));
     if (!containerObject)
         return;
     containerObject->SetLocalEulerAngles(containerOriginRotation);
@@ -194,8 +196,8 @@ void How2MakeLightBulb::PlayShake() {
 void How2MakeLightBulb::PlaySmash() {
     isSmashed = true;
     isInteractionEnabled = false;
-    How2MakeSounds::Play("smash", RandomUtil::GetRange(0.9f, 1.0f),
-                         RandomUtil::GetRange(0.9f, 1.1f));
+    How2MakeSounds::Play("smash", SoundChance::GetRange(0.9f, 1.0f),
+                         SoundChance::GetRange(0.9f, 1.1f));
     if (containerObject) {
         // The whole glass and its shine give way to their broken forms, under the same names.
         const auto swap = [this](std::string_view name, const Ref<SceneObject>& broken) {

@@ -5,6 +5,7 @@
 #include "engine/render/material.h"
 #include "engine/render/sorting.h"
 #include "engine/render/sprite_renderer.h"
+#include "minigames/framework/audio/sound_chance.h"
 #include "minigames/framework/motion/container_motions.h"
 #include "minigames/framework/motion/property_motions.h"
 #include "minigames/framework/util/camera_util.h"
@@ -397,8 +398,8 @@ void PartDraggableState::Move() {
 
 void PartDraggableState::DragStarted() {
     part->isDragging = true;
-    How2MakeSounds::Play("selected", 0.6f * RandomUtil::GetRange(0.8f, 1.0f),
-                         RandomUtil::GetRange(0.9f, 1.1f));
+    How2MakeSounds::Play("selected", 0.6f * SoundChance::GetRange(0.8f, 1.0f),
+                         SoundChance::GetRange(0.9f, 1.1f));
     const Ref<SceneObject> object = part->GetObject();
     if (part->currentSlot && part->PreviewTemplate)
         part->currentSlot->AddPreview(part->PreviewTemplate, object->GetLocalScale(),

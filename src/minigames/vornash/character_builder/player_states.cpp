@@ -4,6 +4,7 @@
 #include "engine/base/text.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas/canvas.h"
+#include "hub/audio/sound_chance.h"
 #include "minigames/framework/audio/audio_manager.h"
 #include "minigames/framework/effects/mask_transition.h"
 #include "minigames/framework/effects/screen_flash.h"
@@ -118,7 +119,7 @@ void PlayVerse(float volume);
 
 /// Now and then, after a few loops of the verse, the chorus comes, and then the verse again.
 void OnVerseLooped(const Ref<AudioChannel>& verse) {
-    if (verse->loopCount <= VerseLoopsBeforeChorus || Random::Value() >= ChorusChance)
+    if (verse->loopCount <= VerseLoopsBeforeChorus || Hub::SoundChance::Value() >= ChorusChance)
         return;
     const Ref<How2MakeGameManager> manager = Manager();
     if (const Ref<AudioChannel> chorus =

@@ -3,6 +3,7 @@
 #include "engine/animation/animator/animator.h"
 #include "engine/animation/limb_solver.h"
 #include "minigames/framework/audio/audio_manager.h"
+#include "minigames/framework/audio/sound_chance.h"
 #include "minigames/framework/util/random_util.h"
 #include "minigames/vornash/character_builder/machine_pieces.h"
 #include "minigames/vornash/character_builder/sounds.h"
@@ -103,8 +104,8 @@ void PointAtRobotState::Startup() {
     armTargetAngles = {robotArm->armMaxAngleLimit[0],
                        Math::LerpAngle(robotArm->armMinAngleLimit[1], robotArm->armMaxAngleLimit[1],
                                        across / FarthestReach)};
-    How2MakeSounds::Play("move", Dudu::RandomUtil::GetRange(0.2f, 0.3f),
-                         Dudu::RandomUtil::GetRange(0.9f, 1.1f));
+    How2MakeSounds::Play("move", Dudu::SoundChance::GetRange(0.2f, 0.3f),
+                         Dudu::SoundChance::GetRange(0.9f, 1.1f));
     robotArm->ResetToStart();
     movementState = {true, true};
     for (int joint = 0; joint < Joints; ++joint)

@@ -6,6 +6,7 @@
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/text/text.h"
 #include "minigames/framework/audio/audio_player.h"
+#include "minigames/framework/audio/sound_chance.h"
 #include "minigames/framework/motion/container_motions.h"
 #include "minigames/framework/motion/motion_manager.h"
 #include "minigames/framework/util/if_present.h"
@@ -322,8 +323,8 @@ void How2MakeProgressItem::PlayAnimateIn(float startDelay, Action<> onComplete) 
                                                    m_ContentOrigin, face);
     rise->onStart = {this, [this] {
                          IfPresent::PlayAudio(
-                             *this, fmt::format("added {}", RandomUtil::GetRange(1, 2)),
-                             RandomUtil::GetRange(0.7f, 1.0f), RandomUtil::GetRange(0.9f, 1.1f));
+                             *this, fmt::format("added {}", SoundChance::GetRange(1, 2)),
+                             SoundChance::GetRange(0.7f, 1.0f), SoundChance::GetRange(0.9f, 1.1f));
                      }};
     rise->onComplete = std::move(onComplete);
     Motions()->Add(rise);

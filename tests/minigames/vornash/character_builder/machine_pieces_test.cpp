@@ -113,6 +113,21 @@ TEST_F(MachinePiecesTest, TheBulbFlickersShakesTwiceAndSmashesAtTheThirdTap) {
     EXPECT_TRUE(bulb->brokenCaseObject->FindChild("Stub")) << "only the shards go";
 }
 
+TEST_F(MachinePiecesTest, TheBulbsHitSoundsMoveNoneOfTheGamesDraws) {
+    const auto bulb = Instantiate<How2MakeLightBulb>(
+        Assets::Load<Template>("minigames/vornash/character_builder/machine/light_bulb"));
+    RunFrames();
+    Random::Seed(21);
+    const float unheard = Random::Value();
+    Random::Seed(21);
+    const PointerEvent tap;
+    // Two taps shake it, each with its sound; the third would smash it and throw its shards.
+    bulb->OnPointerClick(tap);
+    bulb->OnPointerClick(tap);
+    EXPECT_EQ(bulb->hitCount, 2);
+    EXPECT_EQ(Random::Value(), unheard);
+}
+
 TEST_F(MachinePiecesTest, AnAnimationSwapsItsCanvasLayerByTheSwitchersIdAndPutsItBack) {
     const Ref<SceneObject> panel = Spawn(R"(
 name: Panel
