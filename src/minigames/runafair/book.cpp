@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "minigames/framework/audio/audio_player.h"
+#include "minigames/framework/audio/sound_chance.h"
 #include "minigames/framework/paths/bezier_spline.h"
 #include "minigames/framework/util/random_util.h"
 #include "minigames/runafair/selection_highlight.h"
@@ -233,8 +234,8 @@ void Book::Unselected() {
 
 void Book::PlayAudio(const char* name, float quietest, float loudest) {
     if (audioPlayer)
-        audioPlayer->PlayAudio(name, RandomUtil::GetRange(quietest, loudest), AudioLayerType::SFX,
-                               RandomUtil::GetRange(0.8f, 1.0f));
+        audioPlayer->PlayAudio(name, SoundChance::GetRange(quietest, loudest), AudioLayerType::SFX,
+                               SoundChance::GetRange(0.8f, 1.0f));
 }
 
 void Book::PlayAudioMoved() {

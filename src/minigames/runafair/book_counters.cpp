@@ -3,6 +3,7 @@
 #include "engine/animation/animator/animator.h"
 #include "engine/render/camera.h"
 #include "minigames/framework/audio/audio_player.h"
+#include "minigames/framework/audio/sound_chance.h"
 #include "minigames/framework/util/if_present.h"
 #include "minigames/framework/util/random_util.h"
 #include "minigames/runafair/game_data.h"
@@ -119,8 +120,8 @@ void PickupAreaRequestBookState::OnFrame() {
         currentBook->SetBodyAsKinematic(true);
     }
     if (area.audioPlayer)
-        area.audioPlayer->PlayAudio(DoorsClosedSound, RandomUtil::GetRange(0.3f, 0.4f),
-                                    AudioLayerType::SFX, RandomUtil::GetRange(0.8f, 1.0f));
+        area.audioPlayer->PlayAudio(DoorsClosedSound, SoundChance::GetRange(0.3f, 0.4f),
+                                    AudioLayerType::SFX, SoundChance::GetRange(0.8f, 1.0f));
     IfPresent::SetTrigger(area.currentAnimator, "Close Doors");
 }
 

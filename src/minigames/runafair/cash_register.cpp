@@ -5,6 +5,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "minigames/framework/audio/audio_player.h"
+#include "minigames/framework/audio/sound_chance.h"
 #include "minigames/framework/motion/motions.h"
 #include "minigames/framework/util/if_present.h"
 #include "minigames/framework/util/random_util.h"
@@ -180,8 +181,9 @@ void CashRegisterInUseBehaviour::PressNext() {
         return;
     if (audioPassedTime > SoundGap) {
         if (audioPlayer)
-            audioPlayer->PlayAudio(fmt::format("buttonPress{}", RandomUtil::GetRange(1, KeySounds)),
-                                   RandomUtil::GetRange(0.4f, 0.5f));
+            audioPlayer->PlayAudio(
+                fmt::format("buttonPress{}", SoundChance::GetRange(1, KeySounds)),
+                SoundChance::GetRange(0.4f, 0.5f));
         audioPassedTime = 0;
     }
     waitTime = RandomUtil::GetRange(0.02f, 0.05f);

@@ -5,6 +5,7 @@
 #include "engine/physics3d/body3d.h"
 #include "engine/physics3d/physics3d.h"
 #include "minigames/framework/audio/audio_player.h"
+#include "minigames/framework/audio/sound_chance.h"
 #include "minigames/framework/effects/layer_blend.h"
 #include "minigames/framework/effects/lightning_line.h"
 #include "minigames/framework/paths/bezier_spline.h"
@@ -497,7 +498,7 @@ void ShopCharacter::LandFall(const FallFlight& flight) {
 
 void ShopCharacter::StartGettingUp(bool carries) {
     SetPoseAnimatorTrigger(GetUpTrigger);
-    PlayAudio(GetUpSound, RandomUtil::GetRange(0.3f, 0.4f), 1);
+    PlayAudio(GetUpSound, SoundChance::GetRange(0.3f, 0.4f), 1);
     SetInHandObjectsVisible(true);
     if (carries && HasBooks())
         BlendPoseAnimatorLayerWeight(UpperBodyLayer, 1, GetUpBlendTime);
@@ -535,7 +536,7 @@ void ShopCharacter::FollowHighFivePartner(const Ref<LightningLine>& line,
 }
 
 void ShopCharacter::OnAnimEventLandedGround(float amount) {
-    PlayAudio(FallLandedSound, fallVolume * amount, RandomUtil::GetRange(0.7f, 1.0f));
+    PlayAudio(FallLandedSound, fallVolume * amount, SoundChance::GetRange(0.7f, 1.0f));
 }
 
 void ShopCharacter::PlayAudio(const char* name, float volume, float pitch) {

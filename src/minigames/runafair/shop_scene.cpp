@@ -4,6 +4,7 @@
 #include "engine/navigation/nav_cut.h"
 #include "engine/physics3d/body3d.h"
 #include "minigames/framework/audio/audio_player.h"
+#include "minigames/framework/audio/sound_chance.h"
 #include "minigames/framework/util/component_extensions.h"
 #include "minigames/framework/util/random_util.h"
 #include "minigames/runafair/book.h"
@@ -101,8 +102,8 @@ void DoorCloseAction::Execute() {
                            room->currentAnimator->SetTrigger("Close");
                        if (room->audioPlayer)
                            room->audioPlayer->PlayAudio(
-                               AudioName::DOOR_CLOSED, Dudu::RandomUtil::GetRange(0.4f, 0.5f),
-                               Dudu::AudioLayerType::SFX, Dudu::RandomUtil::GetRange(0.8f, 1.0f));
+                               AudioName::DOOR_CLOSED, Dudu::SoundChance::GetRange(0.4f, 0.5f),
+                               Dudu::AudioLayerType::SFX, Dudu::SoundChance::GetRange(0.8f, 1.0f));
                        if (room->bell)
                            room->bell->PlayRing();
                    }});
@@ -112,8 +113,9 @@ void RoomDoorBell::PlayRing() {
     if (currentAnimator)
         currentAnimator->SetTrigger("Ring");
     if (audioPlayer)
-        audioPlayer->PlayAudio(AudioName::BELL_RING, Dudu::RandomUtil::GetRange(0.4f, 0.5f),
-                               Dudu::AudioLayerType::SFX, Dudu::RandomUtil::GetRange(0.95f, 1.05f));
+        audioPlayer->PlayAudio(AudioName::BELL_RING, Dudu::SoundChance::GetRange(0.4f, 0.5f),
+                               Dudu::AudioLayerType::SFX,
+                               Dudu::SoundChance::GetRange(0.95f, 1.05f));
 }
 
 void RoomDoorBell::Pause() {

@@ -1,6 +1,7 @@
 #include "engine/physics3d/body3d.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "minigames/framework/audio/audio_player.h"
 #include "minigames/runafair/book.h"
 #include "minigames/runafair/selection_highlight.h"
 #include "minigames/runafair/shop_scene.h"
@@ -29,6 +30,18 @@ children:
     Ref<SceneObject> m_Shop;
     Ref<Book> m_Book;
 };
+
+TEST_F(FairBookTest, ItsSoundsMoveNoneOfTheShopsDraws) {
+    if (!m_Book->audioPlayer)
+        m_Book->audioPlayer = m_Book->GetObject()->AddComponent<Dudu::AudioPlayer>();
+    Random::Seed(21);
+    const float unheard = Random::Value();
+    Random::Seed(21);
+    m_Book->PlayAudioMoved();
+    m_Book->PlayAudioPlacedOnShelf();
+    m_Book->PlayAudioPlacedOnDesk();
+    EXPECT_EQ(Random::Value(), unheard);
+}
 
 TEST_F(FairBookTest, ABookJoinsTheShopWithItsOwnBodyAndFeelsTheFloor) {
     EXPECT_EQ(m_Shop->GetComponent<SceneEnvironment>()->books, std::vector{m_Book});
