@@ -32,7 +32,7 @@ Tavina Merlowe: Some families ask for me too. Here I am!
 Tavina Merlowe: Another family is calling. Let's get ready.
   after AddNextJob
   after WaitForNextJob
-Tavina Merlowe: The Quantrells have two children, so they need both of us. Drag Jovette and me onto their job.
+Tavina Merlowe: The Quantrells' card has two empty circles: they need both of us. Drag Jovette and me onto their job.
   after PromptQuantrells
   after WaitForJobProgress
 Jovette Arndell: Perfect teamwork! Tap the job to finish it faster.

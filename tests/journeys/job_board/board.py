@@ -109,11 +109,27 @@ def check_cards_in_sight(player):
     assert not hidden, f"the story covers the cards' words {hidden}"
 
 
+def check_places_told(player):
+    """Where the sitters tell how many of them the Quantrells' job needs, they speak of what its
+    card shows, a place for each, and count them rightly: the card shows one child, not two."""
+    said = [text.text for text in player.look().texts
+            if "/Messages/" in text.path and "Quantrells" in text.text and text.text.endswith("job.")]
+    if not said:
+        return
+    cards = [card for card in player.objects(component=CARD) if "Quantrells" in card.path]
+    assert cards, "the line tells of a card that is not on the board"
+    places = [place for place in player.objects(component=PLACE)
+              if place.path.startswith(cards[0].path + "/")]
+    counted = {1: "one empty circle", 2: "two empty circles", 3: "three empty circles"}
+    assert counted[len(places)] in said[0], f"{said[0]!r} for a card with {len(places)} places"
+
+
 def play_a_moment(player, may_act=lambda: True):
     """Reads on while the story talks, the cards left in sight; else staffs the waiting cards and
     taps the running ones."""
     if story_talks(player):
         check_cards_in_sight(player)
+        check_places_told(player)
         player.key("Space")
         player.wait(0.3)
         return
