@@ -39,6 +39,26 @@ def learn(player):
     assert player.text_of("Hud/Right/Score/Value") == "0"
 
 
+def test_the_titles_mission_stands_inside_its_board_on_every_screen(stage):
+    """The mission's four lines keep clear of the edges of the dark board behind them."""
+    player = island.guest(stage, scene="SKRL_island")
+    minigames.enter_portal(player, "Dart Targets Portal")
+    player.wait_for_text("Blow sleeping darts at the targets!")
+    player.wait(2)
+    for size in ("1024x768", "2560x1080", "1280x720"):
+        player.ask("resize", size)
+        player.wait(0.2)
+        scale = int(size.split("x")[1]) / 768
+        bx, by, bw, bh = player.object("Objectives Card/Panel/Board").rect
+        text = next(t for t in player.look().texts if t.path.endswith("Objectives Card/Panel/Info"))
+        tx, ty, tw, th = text.rect
+        # Screen rects stand from their lower left corner.
+        assert ty - by >= 8 * scale and (by + bh) - (ty + th) >= 6 * scale, \
+            f"the mission touches its board's edge at {size}: {text.rect} in {(bx, by, bw, bh)}"
+        assert tx - bx >= 8 * scale and (bx + bw) - (tx + tw) >= 8 * scale, size
+    player.check_layout_at_every_size()
+
+
 @pytest.mark.parametrize("options", [{}, {"platform": "android"}], ids=["mouse", "touch"])
 def test_the_tutorial_then_three_meadows_win_gold(stage, options):
     player = island.guest(stage, scene="SKRL_island", **options)
