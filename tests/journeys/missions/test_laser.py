@@ -69,6 +69,27 @@ def test_every_challenge_is_won_in_stars_and_opens_the_next(stage):
     play_challenge(player, 3)
 
 
+def test_the_lives_and_rooms_read_as_labels_with_their_numbers(stage):
+    """Each counter of the bar is a label and its number, two texts: at every size the number
+    stands a space after its label, "Lives 3" as the other games' counters read, never a wide
+    gap apart."""
+    player = hub.reach_the_clue_hunt(stage)
+    player.tap("Level 1", under="Laser Room")
+    player.tap("Got it!")
+    laser.wait_for_control(player)
+    for size in ("1024x768", "2560x1080", "1280x720"):
+        player.ask("resize", size)
+        player.wait(0.2)
+        view = player.look()
+        for counter in ("Lives", "Rooms"):
+            label = next(text for text in view.texts if text.is_under(f"{counter}/Label"))
+            number = next(text for text in view.texts if text.is_under(f"{counter}/Value"))
+            gap = number.rect[0] - (label.rect[0] + label.rect[2])
+            assert 1 <= gap <= number.rect[3] / 2, (
+                f"{label.text!r} and {number.text!r} stand {gap:.0f} px apart at {size}")
+    player.check_layout()
+
+
 def reach_the_laser_mission(stage):
     """Wins the first day's code-breaking mission; the next day's is the laser game's."""
     player = hub.reach_the_clue_hunt(stage)
