@@ -27,8 +27,8 @@ Jovette Arndell: You can help me finish faster. Keep tapping the job card!
   after WaitForJobCompleted
 Tavina Merlowe: Well done! The family paid us, and the coins went up to our cash at the top.
 Tavina Merlowe: Some families ask for me too. Here I am!
-  after ShowSitters
-  after HighlightTavina
+  before ShowSitters
+  before HighlightTavina
 Tavina Merlowe: Another family is calling. Let's get ready.
   after AddNextJob
   after WaitForNextJob

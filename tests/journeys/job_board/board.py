@@ -14,6 +14,7 @@ PLACE = "Tullova.ResourceSlot"
 WAITING = 0
 RUNNING = 1
 CHARACTER = 0
+TAVINA = 3
 AVAILABLE = 3
 
 
@@ -124,12 +125,24 @@ def check_places_told(player):
     assert counted[len(places)] in said[0], f"{said[0]!r} for a card with {len(places)} places"
 
 
+def check_tavina_shown(player):
+    """Tavina's "Here I am!" comes as her place shows in the sitters' list, not after it."""
+    if not any("/Messages/" in text.path and text.text.endswith("Here I am!")
+               for text in player.look().texts):
+        return
+    shown = [place for place in player.objects(component="Tullova.ResourceCharacterSlot")
+             if "Side Panel" in place.path and player.get(PLACE, "isVisible", of=place.path)
+             and player.get("Tullova.ResourceCharacterSlot", "characterType", of=place.path) == TAVINA]
+    assert shown, "Tavina says here she is with no place of hers in the list"
+
+
 def play_a_moment(player, may_act=lambda: True):
     """Reads on while the story talks, the cards left in sight; else staffs the waiting cards and
     taps the running ones."""
     if story_talks(player):
         check_cards_in_sight(player)
         check_places_told(player)
+        check_tavina_shown(player)
         player.key("Space")
         player.wait(0.3)
         return
