@@ -71,6 +71,7 @@ def test_a_race_flown_into_the_rocks_is_lost_and_its_place_is_kept_after_a_resta
     player.wait_for_text("Are you sure you want to restart this level?")
     player.tap("Yes")
     race.start_race(player)
+    place_stands_inside_its_panel(player)
     player.tap("Hud/Panels/Help")
     player.wait_for_text("Climb and dive")
     player.check_layout()
@@ -166,3 +167,17 @@ def test_gold_in_the_last_of_the_queens_games_wins_both_of_her_trophies(stage):
         cards.update(player.texts())
         player.tap("Hooray!")
     assert {"Queen's Challenge", "Queen's Champion"} <= cards, cards
+
+
+def place_stands_inside_its_panel(player):
+    """The place's number and its letters stand inside the panel's border at every size."""
+    for size in ("1024x768", "2560x1080", "1280x720"):
+        player.ask("resize", size)
+        player.wait(0.2)
+        scale = int(size.split("x")[1]) / 768
+        px, py, pw, ph = player.object("Hud/Panels/Right/Place").rect
+        for part in ("Number", "Suffix"):
+            text = next(t for t in player.look().texts if t.path.endswith(f"Right/Place/{part}"))
+            tx, ty, tw, th = text.rect
+            assert tx - px >= 12 * scale and (px + pw) - (tx + tw) >= 12 * scale, \
+                f"the place's {part} {text.text!r} meets the panel's border at {size}"
