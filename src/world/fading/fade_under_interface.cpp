@@ -1,6 +1,5 @@
 #include "world/fading/fade_under_interface.h"
 
-#include "engine/render/camera.h"
 #include "engine/runtime/time.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/screen_points.h"
@@ -59,26 +58,17 @@ const std::vector<Piece>& GetInterface() {
         const Ref<Canvas> canvas = shown.graphic->GetCanvas();
         if (canvas && canvas->GetMode() != CanvasMode::World && !IsVeil(shown.screenRect) &&
             Hides(shown.graphic))
-            pieces.push_back({canvas->GetRootCanvas(), shown.screenRect.Intersection(GetScreen())});
+            pieces.push_back({canvas, shown.screenRect.Intersection(GetScreen())});
     }
     return pieces;
 }
 
-/// Later is further in front, as the screen's canvases are drawn: by their camera, then by their
-/// own order. An overlay is in front of every camera.
-auto GetRank(const Canvas& canvas) {
-    const Ref<Camera> camera = canvas.GetViewCamera();
-    return std::tuple(camera ? camera->GetDepth() : Math::Infinity,
-                      camera ? canvas.GetSortingLayer() : SortingLayer::Default,
-                      canvas.GetSortingOrder());
-}
-
-/// Whether a piece on that canvas is drawn in front of what stands on `own`: all of the interface
-/// is in front of the world.
+/// Whether a piece on that canvas is drawn in front of what stands on `own`, as the screen's
+/// canvases are drawn: all of the interface is in front of the world.
 bool IsInFront(const Canvas& piece, const Ref<Canvas>& own) {
     if (!own || own->GetMode() == CanvasMode::World)
         return true;
-    return GetRank(piece) > GetRank(*own);
+    return piece.IsDrawnOver(*own);
 }
 
 }
@@ -118,8 +108,7 @@ bool FadeUnderInterface::IsUnderInterface() const {
         return false;
     const Rect room(name.Min() - Vector2(m_Margin, m_Margin),
                     name.Size() + Vector2(2 * m_Margin, 2 * m_Margin));
-    const Ref<Canvas> canvas = GetComponentInParent<Canvas>();
-    const Ref<Canvas> own = canvas ? canvas->GetRootCanvas() : nullptr;
+    const Ref<Canvas> own = GetComponentInParent<Canvas>();
     return std::ranges::any_of(GetInterface(), [&](const Piece& piece) {
         const Rect both = piece.rect.Intersection(room);
         return both.width > 0 && both.height > 0 && IsInFront(*piece.canvas, own);

@@ -143,3 +143,52 @@ children:
     RunFor(0.5);
     EXPECT_FLOAT_EQ(alpha(), 1) << "the bubble stands clear of the piece";
 }
+
+TEST_F(FadeUnderInterfaceTest, AnIconIsJudgedInFrontOrBehindAsTheCanvasesAreDrawn) {
+    // The icons' canvas is sorted at 0, as the interface's made before it is: of canvases of one
+    // order the later is drawn over the earlier. A canvas inside another that sorts itself is
+    // drawn at its own order.
+    const Ref<SceneObject> icons = Spawn(R"(
+rect: fill
+components: {Canvas: {scaling: None}}
+children:
+  - {name: Icon, rect: {anchor: bottom-left, pivot: [0, 0], at: [600, 500], size: [76, 76]}, components: {Image: {}, World.FadeUnderInterface: {}}}
+)");
+    const Ref<SceneObject> later = Spawn(R"(
+rect: fill
+components: {Canvas: {scaling: None}}
+children:
+  - {name: Button, active: false, rect: {anchor: bottom-left, pivot: [0, 0], at: [650, 550], size: [60, 60]}, components: {Image: {}}}
+)");
+    const Ref<SceneObject> behind = Spawn(R"(
+rect: fill
+components: {Canvas: {scaling: None, sortingOrder: -10}}
+children:
+  - {name: Popup, active: false, rect: {anchor: bottom-left, pivot: [0, 0], at: [650, 550], size: [60, 60]}, components: {Image: {}, Canvas: {overrideSorting: true, sortingOrder: 5}}}
+)");
+    const auto group = icons->FindChild("Icon")->GetComponent<CanvasGroup>();
+    const struct {
+        const char* what;
+        Ref<SceneObject> over;
+        bool fades;
+    } cases[] = {
+        {"a piece of a canvas of its order made before it", m_Piece, false},
+        {"a button of a canvas of its order made after it", later->FindChild("Button"), true},
+        {"a popup that sorts itself in front, in a canvas behind", behind->FindChild("Popup"),
+         true},
+    };
+    PlacePiece({0, 0}, {60, 60});
+    for (const auto& [what, over, fades] : cases) {
+        if (over == m_Piece)
+            PlacePiece({650, 550}, {60, 60});
+        else
+            over->SetActive(true);
+        RunFor(0.5);
+        EXPECT_FLOAT_EQ(group->GetAlpha(), fades ? 0.f : 1.f) << what;
+        EXPECT_EQ(group->TakesPointer(), !fades) << what;
+        if (over == m_Piece)
+            PlacePiece({0, 0}, {60, 60});
+        else
+            over->SetActive(false);
+    }
+}
