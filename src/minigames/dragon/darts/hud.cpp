@@ -7,6 +7,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/mask.h"
 #include "engine/ui/text/text.h"
+#include "hub/audio/sound_chance.h"
 #include "minigames/dragon/darts/game_manager.h"
 #include "minigames/dragon/darts/targets.h"
 #include "minigames/framework/menus/title_screen.h"
@@ -286,8 +287,8 @@ void VenomTargetsShot::SendOrbs() {
 
 void VenomTargetsShot::OnOrbArrived() {
     if (const Ref<VenomTargetsGameManager> manager = VenomTargetsGameManager::Instance()) {
-        manager->PlayAudio("scoreAdd", 0.4f * Random::Range(0.3f, 0.4f),
-                           Random::Range(0.95f, 1.05f));
+        manager->PlayAudio("scoreAdd", 0.4f * Hub::SoundChance::Range(0.3f, 0.4f),
+                           Hub::SoundChance::Range(0.95f, 1.05f));
         if (manager->hud && manager->hud->scoreLabel) {
             manager->hud->scoreLabel->PlayAnimateInScore();
             manager->hud->scoreLabel->PlayScoreBounce();

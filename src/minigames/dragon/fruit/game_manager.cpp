@@ -4,6 +4,7 @@
 #include "minigames/dragon/fruit/grid.h"
 #include "minigames/dragon/fruit/hud.h"
 #include "minigames/framework/audio/audio_manager.h"
+#include "minigames/framework/audio/sound_chance.h"
 #include "minigames/framework/back_key.h"
 #include "minigames/framework/effects/black_fader.h"
 #include "minigames/framework/menus/options_menu.h"
@@ -130,7 +131,8 @@ void FindingFruitActiveState::OnCellsLanded() {
 void FindingFruitActiveState::AnimateInGrid(Action<> onComplete) {
     FindingFruitGameManager& manager = ManagerOf(*this);
     if (!manager.gameMusicAudioClips.empty()) {
-        const int pick = Dudu::RandomUtil::GetValue(int(manager.gameMusicAudioClips.size()) - 1);
+        const int pick =
+            Dudu::SoundChance::GetRange(0, int(manager.gameMusicAudioClips.size()) - 1);
         musicAudioChannel = manager.PlayMusic(manager.gameMusicAudioClips[pick]);
     }
     manager.Resume();

@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/renderer.h"
+#include "hub/audio/sound_chance.h"
 #include "hub/scenery/post_processors.h"
 #include "minigames/dragon/fruit/grid_effects.h"
 #include "minigames/framework/audio/audio_manager.h"
@@ -442,7 +443,7 @@ void FindingFruitGrid::QueryRemoveCell(Ref<FindingFruitGridCell> cell, float sta
         RemoveStar(cell, startDelay, std::move(onStarted));
         return;
     }
-    PlaySound(FruitAudioNames::MATCH_ITEM, MatchItemVolume, Random::Range(0.8f, 1.2f));
+    PlaySound(FruitAudioNames::MATCH_ITEM, MatchItemVolume, Hub::SoundChance::Range(0.8f, 1.2f));
     RemoveCell(cell, startDelay, std::move(onStarted));
 }
 

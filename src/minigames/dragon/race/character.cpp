@@ -1,9 +1,11 @@
 #include "minigames/dragon/race/character.h"
 
+#include "hub/audio/sound_chance.h"
 #include "minigames/dragon/race/game_camera.h"
 #include "minigames/dragon/race/game_manager.h"
 #include "minigames/dragon/race/player.h"
 #include "minigames/framework/audio/audio_player.h"
+#include "minigames/framework/audio/sound_chance.h"
 #include "minigames/framework/paths/bezier_spline.h"
 #include "minigames/framework/util/math_util.h"
 #include "minigames/framework/util/random_util.h"
@@ -323,8 +325,9 @@ void Character::OnAnimEventSpeedBoostStart() {
         return;
     const float range = DragonRacingUtils::GetDistanceRange(WorldPosition());
     if (range >= AudibleRange)
-        audioPlayer->PlayAudio("speedUp", GetRange(0.9f, 1.0f) * std::min(2 * range, 1.0f) * 0.6f,
-                               Dudu::AudioLayerType::SFX, GetRange(0.95f, 1.2f));
+        audioPlayer->PlayAudio(
+            "speedUp", Dudu::SoundChance::GetRange(0.9f, 1.0f) * std::min(2 * range, 1.0f) * 0.6f,
+            Dudu::AudioLayerType::SFX, Dudu::SoundChance::GetRange(0.95f, 1.2f));
 }
 
 void Character::OnAnimEventSpeedBoostComplete() {
@@ -337,10 +340,10 @@ void Character::OnAnimEventDamageStart() {
     const float range = DragonRacingUtils::GetDistanceRange(WorldPosition());
     if (range < AudibleRange)
         return;
-    const int sound = Math::RoundToInt(1 + 2 * Random::Value());
+    const int sound = Math::RoundToInt(1 + 2 * Hub::SoundChance::Value());
     audioPlayer->PlayAudio(fmt::format("damaged{}", sound),
-                           GetRange(0.4f, 0.6f) * std::min(5 * range, 1.0f),
-                           Dudu::AudioLayerType::SFX, GetRange(0.8f, 1.1f));
+                           Dudu::SoundChance::GetRange(0.4f, 0.6f) * std::min(5 * range, 1.0f),
+                           Dudu::AudioLayerType::SFX, Dudu::SoundChance::GetRange(0.8f, 1.1f));
 }
 
 Vector3 Character::WorldPosition() const {
