@@ -72,6 +72,7 @@ def test_a_race_flown_into_the_rocks_is_lost_and_its_place_is_kept_after_a_resta
     player.tap("Yes")
     race.start_race(player)
     place_stands_inside_its_panel(player)
+    lap_reads_as_one(player)
     player.tap("Hud/Panels/Help")
     player.wait_for_text("Climb and dive")
     player.check_layout()
@@ -181,3 +182,14 @@ def place_stands_inside_its_panel(player):
             tx, ty, tw, th = text.rect
             assert tx - px >= 12 * scale and (px + pw) - (tx + tw) >= 12 * scale, \
                 f"the place's {part} {text.text!r} meets the panel's border at {size}"
+
+
+def lap_reads_as_one(player):
+    """The lap's count and total stand a like way either side of their slash, as "1 / 2"."""
+    parts = sorted((t for t in player.look().texts if "/Laps/" in t.path and t.text != "Lap"),
+                   key=lambda t: t.rect[0])
+    assert [t.text for t in parts][1] == "/", [t.text for t in parts]
+    count, slash, total = (t.rect for t in parts)
+    before = slash[0] - (count[0] + count[2])
+    after = total[0] - (slash[0] + slash[2])
+    assert before >= 2 and after >= 2 and abs(before - after) <= 3, (before, after)
