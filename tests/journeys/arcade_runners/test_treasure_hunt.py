@@ -73,6 +73,31 @@ def test_a_recorded_run_finds_gold_through_three_levels_and_the_trophy_stays(sta
     player.wait_for_text("Rat Hopper")
 
 
+# Where the title's cave is drawn, as shares of its width and of its height from the foot: the
+# top of the lower left ledge, and the left rail of the ladder that stands on it.
+LEDGE_TOP = 260 / 900
+LADDER_LEFT = 224 / 1600
+
+
+def test_the_title_bag_rests_on_its_ledge_beside_the_ladder(stage):
+    """The cave stretches with the screen: at every size the money bag stands on the lower ledge,
+    left of the ladder, and neither floats above it nor hides the ladder."""
+    player = island.guest(stage, seed=RUN_SEED)
+    minigames.launch(player, "Treasure Hunt")
+    player.wait_for_text("Climb for treasure before the light goes!")
+    for size in ("1024x768", "2560x1080", "1280x720"):
+        player.ask("resize", size)
+        player.wait(0.2)
+        cave_x, cave_y, cave_width, cave_height = player.object("Menu/Cave").rect
+        x, y, width, height = player.object("Menu/Treasure").rect
+        ledge = cave_y + cave_height * LEDGE_TOP
+        assert abs(y - ledge) <= height * 0.08, (
+            f"the bag's foot stands {y - ledge:.0f} px off its ledge at {size}")
+        assert cave_x <= x and x + width <= cave_x + cave_width * LADDER_LEFT, (
+            f"the bag spans {x:.0f} to {x + width:.0f} px, over the ladder at {size}")
+    player.check_layout()
+
+
 def test_a_level_leads_to_the_next_and_the_options_end_a_run(stage):
     player = island.guest(stage, seed=RUN_SEED)
     minigames.launch(player, "Treasure Hunt")
