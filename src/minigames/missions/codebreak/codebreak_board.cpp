@@ -4,6 +4,7 @@
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/scroll_view.h"
+#include "minigames/framework/audio/sound_chance.h"
 #include "minigames/framework/layout/window_resize_manager.h"
 #include "minigames/framework/motion/motions.h"
 #include "minigames/framework/util/random_util.h"
@@ -444,8 +445,8 @@ bool CodeEntryArea::IsCompleted() const {
 
 void CodebreakDestroyTileAnimation::OnCreate() {
     if (const auto manager = CodebreakGameManager::Instance())
-        manager->PlayAudio(AudioNames::TILE_BROKEN, RandomUtil::GetRange(1.0f, 1.2f),
-                           RandomUtil::GetRange(0.8f, 1.2f));
+        manager->PlayAudio(AudioNames::TILE_BROKEN, SoundChance::GetRange(1.0f, 1.2f),
+                           SoundChance::GetRange(0.8f, 1.2f));
 }
 
 void CodebreakDestroyTileAnimation::OnFrame() {

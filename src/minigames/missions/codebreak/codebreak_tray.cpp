@@ -4,6 +4,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/scroll_view.h"
+#include "minigames/framework/audio/sound_chance.h"
 #include "minigames/framework/layout/window_resize_manager.h"
 #include "minigames/framework/motion/motions.h"
 #include "minigames/framework/util/random_util.h"
@@ -217,8 +218,8 @@ void CodeInputLabel::SetPlaced() {
             placed->PlayPlacedEffect({});
     }
     if (const auto manager = CodebreakGameManager::Instance())
-        manager->PlayAudio(AudioNames::TILE_PLACED, RandomUtil::GetRange(0.8f, 1.0f),
-                           RandomUtil::GetRange(0.8f, 1.2f));
+        manager->PlayAudio(AudioNames::TILE_PLACED, SoundChance::GetRange(0.8f, 1.0f),
+                           SoundChance::GetRange(0.8f, 1.2f));
     Destroy(GetObject());
 }
 

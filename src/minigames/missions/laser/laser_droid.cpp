@@ -7,6 +7,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "minigames/framework/audio/audio_manager.h"
 #include "minigames/framework/audio/audio_player.h"
+#include "minigames/framework/audio/sound_chance.h"
 #include "minigames/framework/motion/motions.h"
 #include "minigames/framework/util/component_extensions.h"
 #include "minigames/framework/util/random_util.h"
@@ -72,7 +73,7 @@ Ref<MotionManager> NearestMotions(const Component& component) {
 }
 
 float PitchJitter() {
-    return RandomUtil::GetRange(0.9f, 1.1f);
+    return SoundChance::GetRange(0.9f, 1.1f);
 }
 
 Ref<SceneObject> CloneAt(Ref<Template> effect, Ref<SceneObject> parent, Vector3 place) {
@@ -228,8 +229,8 @@ void CharacterShockedState::Startup() {
         manager->PlayAudio("electroStart", 0.4f, 1);
         for (const std::string_view loop : {"electroLoop1", "electroLoop2"}) {
             if (const Ref<AudioChannel> channel =
-                    manager->PlayAudio(loop, RandomUtil::GetRange(0.4f, 0.5f),
-                                       RandomUtil::GetRange(0.95f, 1.05f), true))
+                    manager->PlayAudio(loop, SoundChance::GetRange(0.4f, 0.5f),
+                                       SoundChance::GetRange(0.95f, 1.05f), true))
                 audioChannels.push_back(channel);
         }
     }
