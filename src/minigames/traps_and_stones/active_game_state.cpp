@@ -3,6 +3,7 @@
 #include "engine/base/random.h"
 #include "engine/base/text.h"
 #include "engine/ui/text/text.h"
+#include "hub/audio/sound_chance.h"
 #include "minigames/framework/audio/audio_player.h"
 #include "minigames/framework/effects/mask_transition.h"
 #include "minigames/framework/menus/difficulty_select_menu.h"
@@ -440,14 +441,14 @@ void VavavARevozsActiveGameState::ResolveRightPick() {
         return;
     }
     gameManager->audioPlayer->PlayAudio(VavavARevozsGameManager::LETTER_CORRECT, 0.3f,
-                                        AudioLayerType::MUSIC, Random::Range(0.9f, 1.1f));
+                                        AudioLayerType::MUSIC, Hub::SoundChance::Range(0.9f, 1.1f));
     FindHero()->locationNode = m_Pick.nextNode;
     EnableStoneLetters(stone->connectedLetters);
 }
 
 void VavavARevozsActiveGameState::ResolveWrongPick() {
     gameManager->audioPlayer->PlayAudio(VavavARevozsGameManager::LETTER_WRONG, 0.8f,
-                                        AudioLayerType::MUSIC, Random::Range(0.9f, 1.1f));
+                                        AudioLayerType::MUSIC, Hub::SoundChance::Range(0.9f, 1.1f));
     gameManager->SetMusicVolume(QuietMusic);
     gameManager->FadeMusicTo(1, 2, 2);
     m_Pick.slot->SetContent(ContentType::WRONG, Strings::ToUpper(m_Pick.letter), m_Pick.font);

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator/animator.h"
 #include "engine/render/renderer.h"
+#include "hub/audio/sound_chance.h"
 #include "minigames/framework/audio/audio_player.h"
 #include "minigames/framework/paths/bezier_spline.h"
 
@@ -52,8 +53,8 @@ constexpr float LandingVolume = 0.1f;
 void PlaySound(Dudu::AudioPlayer* player, std::string_view name, float volume, float lowPitch,
                float highPitch) {
     if (player)
-        player->PlayAudio(name, volume * Random::Range(0.7f, 1.0f), Dudu::AudioLayerType::SFX,
-                          Random::Range(lowPitch, highPitch));
+        player->PlayAudio(name, volume * Hub::SoundChance::Range(0.7f, 1.0f),
+                          Dudu::AudioLayerType::SFX, Hub::SoundChance::Range(lowPitch, highPitch));
 }
 
 Ref<SceneEnvironment> Environment() {

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator/animator.h"
 #include "engine/render/sprite_renderer.h"
+#include "hub/audio/sound_chance.h"
 #include "minigames/framework/audio/audio_player.h"
 #include "minigames/framework/motion/motions.h"
 
@@ -142,7 +143,7 @@ void SceneStoneBreakState::Startup() {
     stone->SetAnimatorTrigger(SceneStone::BREAK);
     if (const Ref<Dudu::AudioPlayer> player = GetComponent<Dudu::AudioPlayer>())
         player->PlayAudio(SceneStone::BREAK_SOUND, BreakVolume, Dudu::AudioLayerType::SFX,
-                          Random::Range(0.75f, 1.0f));
+                          Hub::SoundChance::Range(0.75f, 1.0f));
 }
 
 void SceneStoneBreakState::OnAnimEventBreakComplete() {
