@@ -1,6 +1,7 @@
 #include "minigames/job_board/active_state.h"
 
 #include "engine/ui/canvas/canvas.h"
+#include "minigames/framework/audio/sound_chance.h"
 #include "minigames/framework/effects/mask_transition.h"
 #include "minigames/framework/menus/level_select_menu.h"
 #include "minigames/framework/util/component_extensions.h"
@@ -307,7 +308,8 @@ void BabysitterHeroesActiveGameState::PlayGameMusic() {
 }
 
 void BabysitterHeroesActiveGameState::OnGameMusicPassed() {
-    if (++m_LoopCount < LoopsBeforeBridge || Dudu::RandomUtil::GetValue(1.0f) >= BridgeChance)
+    if (++m_LoopCount < LoopsBeforeBridge ||
+        Dudu::SoundChance::GetRange(0.0f, 1.0f) >= BridgeChance)
         return;
     m_LoopCount = 0;
     gameManager->PlayMusic(gameManager->gameBridgeMusicAudioClip, 1, false, true,

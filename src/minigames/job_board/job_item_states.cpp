@@ -5,6 +5,7 @@
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/screen_points.h"
 #include "minigames/framework/audio/audio_player.h"
+#include "minigames/framework/audio/sound_chance.h"
 #include "minigames/framework/effects/pulses.h"
 #include "minigames/framework/messages/job_item_new_family_message.h"
 #include "minigames/framework/motion/motions.h"
@@ -355,7 +356,7 @@ void JobItemInProgressState::OnPointerDown(const PointerEvent& pointer) {
             Destroy(burst, PressBurstLife);
         }
     }
-    PlayOn(job, job.progressPressedAudioClip, 1, RandomUtil::GetRange(0.9f, 1.1f));
+    PlayOn(job, job.progressPressedAudioClip, 1, SoundChance::GetRange(0.9f, 1.1f));
     job.onProgressPressed();
 }
 
@@ -458,7 +459,7 @@ void JobItemCompleteState::PayOut() {
                                 }
                                 coin->onComplete = {};
                             }};
-        PlayOn(*book, coin->whooshAudioClip, 0.2f, RandomUtil::GetRange(0.9f, 1.1f));
+        PlayOn(*book, coin->whooshAudioClip, 0.2f, SoundChance::GetRange(0.9f, 1.1f));
         coin->Play();
     }
 }
