@@ -1,4 +1,4 @@
-"""The newsfeed's filters, which slide in from the left over the shaded posts."""
+"""The newsfeed's filters, which slide in from the left over the shaded posts, and its writers."""
 
 SIDEBAR = "Hub.Play_Newsfeed_Sidebar"
 PICKER = "Hub.Play_Newsfeed_BrandHashtagManager"
@@ -37,3 +37,16 @@ def pick_brand(player, brand, picker):
         player.tap("Menu Button", under=picker)
     player.tap(brand, under=picker)
     player.wait_until(lambda: player.text_of(f"{picker}/Menu Button/Label") == brand, "the brand")
+
+
+def escape_keeps_the_words(player, field, words):
+    """Escape on a half-written writer asks before throwing the words away, and Escape on that
+    question keeps them, with the writer still open."""
+    player.key("Escape")
+    player.wait_for_text("What you wrote will be lost.")
+    player.wait_until_still("the question")
+    player.check_layout()
+    player.key("Escape")
+    player.wait_for_no_text("What you wrote will be lost.")
+    assert player.control(field).value == words
+    player.wait_until_still("the question to go")

@@ -4,7 +4,7 @@ import json
 import re
 
 from lumtree import island
-from lumtree.newsfeed import open_filters, pick_brand
+from lumtree.newsfeed import escape_keeps_the_words, open_filters, pick_brand
 
 
 def open_circles(player):
@@ -254,15 +254,7 @@ def test_a_new_circle_being_written_is_not_lost_to_escape(stage):
 
     pip.tap("New Circle")
     pip.fill("Circle name", "Owl Watchers")
-    pip.key("Escape")
-    pip.wait_for_text("What you wrote will be lost.")
-    pip.wait_until_still("the question")
-    pip.check_layout()
-    # Escape again keeps the words.
-    pip.key("Escape")
-    pip.wait_for_no_text("What you wrote will be lost.")
-    assert pip.control("Circle name").value == "Owl Watchers"
-    pip.wait_until_still("the question to go")
+    escape_keeps_the_words(pip, "Circle name", "Owl Watchers")
     pip.tap("Create Popup/Window/Close")
     pip.tap("Leave")
     pip.wait_until(lambda: not pip.can_tap("Circle name"), "the circle to close")

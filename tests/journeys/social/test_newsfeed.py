@@ -3,7 +3,13 @@
 import re
 
 from lumtree import start
-from lumtree.newsfeed import choose_filter, close_filters, open_filters, pick_brand
+from lumtree.newsfeed import (
+    choose_filter,
+    close_filters,
+    escape_keeps_the_words,
+    open_filters,
+    pick_brand,
+)
 
 
 def open_newsfeed(player):
@@ -123,15 +129,7 @@ def test_a_post_being_written_is_not_lost_to_escape(stage):
         player.ask("resize", size)
         player.wait(0.5)
         player.check_layout()
-    player.key("Escape")
-    player.wait_for_text("What you wrote will be lost.")
-    player.wait_until_still("the question")
-    player.check_layout()
-    # Escape again keeps the words.
-    player.key("Escape")
-    player.wait_for_no_text("What you wrote will be lost.")
-    assert player.control("What would you like to share?").value == "Hello from the islands!"
-    player.wait_until_still("the question to go")
+    escape_keeps_the_words(player, "What would you like to share?", "Hello from the islands!")
     player.key("Escape")
     player.tap("Leave")
     player.wait_until(lambda: not player.can_tap("Post Title"), "the writer to close")
