@@ -98,6 +98,26 @@ TEST_F(CharacterSelectTest, ArrowsStepThroughTheRidersAndWrapAtBothEnds) {
     }
 }
 
+TEST_F(CharacterSelectTest, ChoosingARiderAndTheRingingTelephonesDrawNothingOfTheRace) {
+    Prefer(CharacterType::BRISTLECAP);
+    const auto menu = SpawnMenu();
+    const auto message = Spawn(R"(
+from: minigames/framework/canvas
+components: {Vornash.ZoboRacers.ZoboRacersStartGameMessage: {containerTransform: ./Container}}
+children: [{name: Container, rect: {size: [600, 400]}}]
+)")
+                             ->GetComponent<ZoboRacersStartGameMessage>();
+    RunFrames();
+    Random::Seed(21);
+    const float unheard = Random::Value();
+    Random::Seed(21);
+    menu->OnEventQuennaPress();
+    menu->PlaySelectedCharacterReactionAnimation();
+    message->OnAnimEventPhoneRing();
+    EXPECT_EQ(Saved(), CharacterType::QUENNA);
+    EXPECT_EQ(Random::Value(), unheard);
+}
+
 TEST_F(CharacterSelectTest, StartGoesOnOnceAndTheMenuThenIgnoresInput) {
     Prefer(CharacterType::BRISTLECAP);
     const auto menu = SpawnMenu();

@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "minigames/framework/audio/audio_manager.h"
+#include "minigames/framework/audio/audio_player.h"
 #include "minigames/vornash/base/confetti_cannon.h"
 #include "minigames/vornash/vehicle_chase/aircraft.h"
 #include "minigames/vornash/vehicle_chase/break_through.h"
@@ -269,6 +270,38 @@ TEST_F(TrackObjectsTest, TheSmashDinPlaysLoopThenBridgeNoLoopTwiceInARoundAndSto
     const size_t played = building->playedTracks.size();
     RunFor(2);
     EXPECT_EQ(building->playedTracks.size(), played) << "and the next one never comes";
+}
+
+TEST_F(TrackObjectsTest, TheTownsSoundsMoveNoneOfTheRacesDraws) {
+    const auto load = [](std::string_view name) {
+        return Assets::Load<Template>(fmt::format("minigames/vornash/vehicle_chase/town/{}", name));
+    };
+    const auto house = Instantiate<Building>(load("house"));
+    const auto building = Instantiate(load("smash_building"))->GetComponent<BreakThroughBuilding>();
+    const auto heard = Instantiate<Collideable>(load("bin"));
+    const auto unheard = Instantiate<Collideable>(load("bin"));
+    Destroy(unheard->GetComponent<Dudu::AudioPlayer>());
+    RunFrames();
+    ASSERT_FALSE(unheard->GetComponent<Dudu::AudioPlayer>());
+
+    Random::Seed(21);
+    const float first = Random::Value();
+    Random::Seed(21);
+    house->OnAnimEventCharacterReaction();
+    house->OnAnimEventDoorClosed();
+    for (int piece = 0; piece < 4; ++piece)
+        building->PlayNextRandomLoop();
+    EXPECT_EQ(Random::Value(), first) << "a vocal, a door and the smash din draw nothing of play";
+
+    // A hit prop's pieces fly by the race's chance whether or not its crash is heard.
+    const auto drawAfterHitting = [](const Ref<Collideable>& prop) {
+        Random::Seed(21);
+        prop->OnColliderHit();
+        return Random::Value();
+    };
+    const float quiet = drawAfterHitting(unheard);
+    EXPECT_EQ(drawAfterHitting(heard), quiet);
+    EXPECT_NE(quiet, first) << "the pieces do draw";
 }
 
 TEST_F(TrackObjectsTest, AWallBurstsOnceForTheBuggyAndAgainAfterACrashReset) {

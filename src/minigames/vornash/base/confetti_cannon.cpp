@@ -3,6 +3,7 @@
 #include "engine/animation/animator/animator.h"
 #include "engine/ui/canvas/canvas.h"
 #include "minigames/framework/audio/audio_player.h"
+#include "minigames/framework/audio/sound_chance.h"
 #include "minigames/framework/util/random_util.h"
 
 LUM_DESCRIBE_ENUM(Vornash::ConfettiCannon::AlignType, LEFT, RIGHT)
@@ -65,7 +66,7 @@ void ConfettiCannon::OnAnimEventFire() {
         confetti->SetLocalScale(Vector3::One * ConfettiScale);
     }
     if (const Ref<AudioPlayer> player = GetComponentInParent<AudioPlayer>())
-        player->PlayAudio("fire", 1, AudioLayerType::SFX, RandomUtil::GetRange(0.9f, 1.1f));
+        player->PlayAudio("fire", 1, AudioLayerType::SFX, SoundChance::GetRange(0.9f, 1.1f));
 }
 
 void ConfettiCannon::Pause() {

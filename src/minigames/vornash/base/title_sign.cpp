@@ -8,6 +8,7 @@
 #include "engine/render/spline_shape.h"
 #include "engine/ui/canvas/canvas.h"
 #include "minigames/framework/audio/audio_player.h"
+#include "minigames/framework/audio/sound_chance.h"
 #include "minigames/framework/controls/screen_press.h"
 #include "minigames/framework/data/names.h"
 #include "minigames/framework/motion/motions.h"
@@ -319,11 +320,12 @@ void VornashTitleSign::PlayHitSounds() {
     const Ref<AudioPlayer> audio = GetComponent<AudioPlayer>();
     if (!audio)
         return;
-    const auto variant = [] { return Random::Range(1, 3); };
-    audio->PlayAudio(fmt::format("bounce {}", variant()), Random::Range(0.9f, 1.1f) * BounceVolume,
-                     AudioLayerType::SFX, Random::Range(0.8f, 1.2f));
-    audio->PlayAudio(fmt::format("impact {}", variant()), Random::Range(0.9f, 1.1f),
-                     AudioLayerType::SFX, Random::Range(0.8f, 1.2f));
+    const auto variant = [] { return Hub::SoundChance::Range(1, 3); };
+    audio->PlayAudio(fmt::format("bounce {}", variant()),
+                     SoundChance::GetRange(0.9f, 1.1f) * BounceVolume, AudioLayerType::SFX,
+                     SoundChance::GetRange(0.8f, 1.2f));
+    audio->PlayAudio(fmt::format("impact {}", variant()), SoundChance::GetRange(0.9f, 1.1f),
+                     AudioLayerType::SFX, SoundChance::GetRange(0.8f, 1.2f));
 }
 
 void VornashTitleSign::Pause() {

@@ -1,6 +1,7 @@
 #include "minigames/vornash/vehicle_chase/break_through.h"
 
 #include "engine/render/particles.h"
+#include "minigames/framework/audio/sound_chance.h"
 #include "minigames/framework/util/random_util.h"
 #include "minigames/vornash/vehicle_chase/burst_messages.h"
 
@@ -42,7 +43,7 @@ void BreakThroughBuilding::OnEventCollisionStarted() {
 void BreakThroughBuilding::PlayNextRandomLoop() {
     std::string name;
     if (requiresBridgeTrack) {
-        name = fmt::format("bridge {}", Dudu::RandomUtil::GetRange(1, bridgeTrackCount));
+        name = fmt::format("bridge {}", Dudu::SoundChance::GetRange(1, bridgeTrackCount));
         requiresBridgeTrack = false;
     } else {
         if (playedTracks.size() >= trackOptions.size())
@@ -51,14 +52,14 @@ void BreakThroughBuilding::PlayNextRandomLoop() {
         for (const int option : trackOptions)
             if (std::ranges::find(playedTracks, option) == playedTracks.end())
                 left.push_back(option);
-        const int chosen = Dudu::RandomUtil::GetValue(left);
+        const int chosen = Dudu::SoundChance::GetValue(left);
         name = fmt::format("loop {}", chosen);
         playedTracks.push_back(chosen);
         requiresBridgeTrack = true;
     }
     if (audioPlayer)
         loopAudioChannel = audioPlayer->PlayAudio(name);
-    m_Next = StartRoutine(PlayAfter(Dudu::RandomUtil::GetRange(PieceMin, PieceMax)));
+    m_Next = StartRoutine(PlayAfter(Dudu::SoundChance::GetRange(PieceMin, PieceMax)));
 }
 
 Routine BreakThroughBuilding::PlayAfter(float seconds) {

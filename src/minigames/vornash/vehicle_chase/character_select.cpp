@@ -3,6 +3,7 @@
 #include "engine/animation/animator/animator.h"
 #include "engine/ui/canvas/canvas.h"
 #include "minigames/framework/audio/audio_player.h"
+#include "minigames/framework/audio/sound_chance.h"
 #include "minigames/framework/motion/motion_util.h"
 #include "minigames/framework/motion/motions.h"
 #include "minigames/framework/util/random_util.h"
@@ -39,7 +40,7 @@ constexpr float WhooshVolume = 0.3f;
 constexpr float ShowVolume = 0.2f;
 
 float RandomPitch() {
-    return Random::Range(0.95f, 1.05f);
+    return SoundChance::GetRange(0.95f, 1.05f);
 }
 
 }
@@ -189,7 +190,8 @@ void ZoboRacersCharacterSelectMenu::Choose(CharacterType characterType) {
     ZoboRacersPlayerGameData player = ZoboRacersUtils::GetPlayer();
     player.preferredCharacter = characterType;
     ZoboRacersUtils::SavePlayer(player);
-    PlaySound(fmt::format("character selected {}", Random::Range(1, 3)), 1, RandomPitch());
+    PlaySound(fmt::format("character selected {}", Hub::SoundChance::Range(1, 3)), 1,
+              RandomPitch());
     PlaySound("selection whoosh", 1, RandomPitch());
     SetSelectedCharacter(characterType, true);
 }

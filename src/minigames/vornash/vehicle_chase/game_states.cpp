@@ -3,6 +3,7 @@
 #include "engine/base/random.h"
 #include "engine/runtime/time.h"
 #include "hub/scenery/post_processors.h"
+#include "minigames/framework/audio/sound_chance.h"
 #include "minigames/framework/back_key.h"
 #include "minigames/framework/effects/black_fader.h"
 #include "minigames/framework/menus/level_select_menu.h"
@@ -298,8 +299,9 @@ void ZoboRacersActiveGameState::OnFrame() {
 
 void ZoboRacersActiveGameState::OnZoboPowCollected() {
     if ((collectableCount == 0 || collectablePassedTime > PickupSoundGap) && audioPlayer) {
-        audioPlayer->PlayAudio(PICKUP_SOUND, Dudu::RandomUtil::GetRange(0.25f, 0.35f),
-                               Dudu::AudioLayerType::SFX, Dudu::RandomUtil::GetRange(0.95f, 1.05f));
+        audioPlayer->PlayAudio(PICKUP_SOUND, Dudu::SoundChance::GetRange(0.25f, 0.35f),
+                               Dudu::AudioLayerType::SFX,
+                               Dudu::SoundChance::GetRange(0.95f, 1.05f));
         collectablePassedTime = 0;
     }
     ++collectableCount;

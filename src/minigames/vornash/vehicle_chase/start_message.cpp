@@ -3,6 +3,7 @@
 #include "engine/animation/animator/animator.h"
 #include "engine/ui/canvas/canvas.h"
 #include "minigames/framework/audio/audio_player.h"
+#include "minigames/framework/audio/sound_chance.h"
 #include "minigames/framework/motion/motions.h"
 #include "minigames/framework/motion/stepped_motions.h"
 #include "minigames/framework/util/component_extensions.h"
@@ -79,7 +80,7 @@ void ZoboRacersStartGameMessage::SendOff() {
 
 void ZoboRacersStartGameMessage::OnAnimEventPhoneRing() {
     if (ringCount == 0 || ringPassedTime > RingGap)
-        PlaySound("phone ring", RingVolume, Random::Range(0.95f, 1.05f));
+        PlaySound("phone ring", RingVolume, SoundChance::GetRange(0.95f, 1.05f));
     ringPassedTime = 0;
     ++ringCount;
 }
@@ -150,7 +151,7 @@ void ZoboRacersStartGameMessage::FlyAway(float startDelay, Action<> onComplete) 
     group->startDelay = startDelay;
     group->onStart = {this, [this] {
                           PlaySound("whooshOut", 1);
-                          PlaySound("throw", ThrowVolume, Random::Range(0.9f, 1.1f));
+                          PlaySound("throw", ThrowVolume, SoundChance::GetRange(0.9f, 1.1f));
                           for (const Ref<ZoboRacersTelephone>& telephone : telephones) {
                               if (telephone)
                                   telephone->canLoop = false;

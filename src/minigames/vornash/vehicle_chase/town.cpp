@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "minigames/framework/audio/audio_player.h"
+#include "minigames/framework/audio/sound_chance.h"
 #include "minigames/framework/util/random_util.h"
 
 LUM_DESCRIBE(Vornash::ZoboRacers::BuildingState, Engine::Behaviour, Fields(building))
@@ -43,7 +44,7 @@ constexpr float SnapHeight = 100;
 constexpr float BuildingSink = 0.02f;
 
 float Pitch(float low, float high) {
-    return Random::Range(low, high);
+    return Dudu::SoundChance::GetRange(low, high);
 }
 
 /// The floor under a point: where, and which way is up.
@@ -121,7 +122,7 @@ void Building::OnAnimEventOnDoorOpen() {
 }
 
 void Building::OnAnimEventCharacterReaction() {
-    PlaySound(fmt::format("vocal {}", Random::Range(1, VocalCount + 1)));
+    PlaySound(fmt::format("vocal {}", Hub::SoundChance::Range(1, VocalCount + 1)));
 }
 
 void Building::OnAnimEventDoorClosed() {
@@ -130,7 +131,7 @@ void Building::OnAnimEventDoorClosed() {
 
 void Building::PlaySound(const std::string& name) {
     if (const Ref<Dudu::AudioPlayer> audio = GetComponent<Dudu::AudioPlayer>())
-        audio->PlayAudio(name, Random::Range(SoundVolumeMin, SoundVolumeMax),
+        audio->PlayAudio(name, Dudu::SoundChance::GetRange(SoundVolumeMin, SoundVolumeMax),
                          Dudu::AudioLayerType::SFX, Pitch(0.9f, 1.1f));
 }
 
@@ -174,9 +175,10 @@ void Collideable::OnColliderHit() {
     }
     if (audioTrackCount > 0) {
         if (const Ref<Dudu::AudioPlayer> audio = GetComponent<Dudu::AudioPlayer>())
-            audio->PlayAudio(fmt::format("collided {}", Random::Range(1, audioTrackCount + 1)),
-                             Random::Range(PropVolumeMin, PropVolumeMax), Dudu::AudioLayerType::SFX,
-                             Pitch(0.95f, 1.05f));
+            audio->PlayAudio(
+                fmt::format("collided {}", Hub::SoundChance::Range(1, audioTrackCount + 1)),
+                Dudu::SoundChance::GetRange(PropVolumeMin, PropVolumeMax),
+                Dudu::AudioLayerType::SFX, Pitch(0.95f, 1.05f));
     }
     for (const Ref<SceneObject>& object : activateSceneObjects) {
         if (object)
