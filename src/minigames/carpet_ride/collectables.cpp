@@ -9,6 +9,7 @@
 #include "minigames/carpet_ride/game_manager.h"
 #include "minigames/carpet_ride/scene_time.h"
 #include "minigames/framework/audio/audio_player.h"
+#include "minigames/framework/audio/sound_chance.h"
 #include "minigames/framework/motion/motions.h"
 #include "minigames/framework/paths/bezier_spline.h"
 #include "minigames/framework/paths/spline_followers.h"
@@ -93,7 +94,7 @@ void CollectedState::Startup() {
     if (collectable->sparkleParticleObject)
         Destroy(collectable->sparkleParticleObject);
     Dudu::IfPresent::PlayAudio(*collectable, "Collected",
-                               0.4f * Dudu::RandomUtil::GetRange(0.8f, 1.0f));
+                               0.4f * Dudu::SoundChance::GetRange(0.8f, 1.0f));
 }
 
 void CollectedState::OnAnimEventCollectedComplete() {

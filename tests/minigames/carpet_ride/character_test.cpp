@@ -1,6 +1,7 @@
 #include "engine/physics2d/body2d.h"
 #include "engine/physics2d/physics2d.h"
 #include "minigames/carpet_ride/character.h"
+#include "minigames/carpet_ride/collectables.h"
 #include "minigames/carpet_ride/scene_environment.h"
 #include "minigames/carpet_ride/special_behaviours.h"
 #include "support/engine_test.h"
@@ -90,6 +91,19 @@ children:
     RunFor(1);
     EXPECT_TRUE(far->isCollected);
     EXPECT_EQ(all, 1);
+}
+
+TEST_F(CarpetCharacterTest, AGemsChimeDrawsNothingOfTheRide) {
+    const auto gem = Spawn("{components: {Dudu.AudioPlayer: {}, "
+                           "Tellmoor.MagicCarpetRide.Collectable: {}}}")
+                         ->GetComponent<Collectable>();
+    RunFrames();
+    Random::Seed(21);
+    const float unheard = Random::Value();
+    Random::Seed(21);
+    gem->SetState<CollectedState>();
+    EXPECT_TRUE(gem->isCollected);
+    EXPECT_EQ(Random::Value(), unheard);
 }
 
 TEST_F(CarpetCharacterTest, TheAngleTurnsTheShortWayRound) {
