@@ -50,6 +50,23 @@ TEST_F(SpyHuntPuzzlesTest, MusicPicksItsClipsByTag) {
     EXPECT_EQ(music->PlayState(), AUDIO_PLAY_STATE::Playing);
 }
 
+TEST_F(SpyHuntPuzzlesTest, TheMusicsPicksOfClipAndLayerDrawNothingOfTheHunt) {
+    const Ref<MusicManager> music = Spawn<MusicManager>();
+    music->layerProbability = 1;
+    music->layerDelaySeconds = 0.2f;
+    music->AddAudioClip(Clip("pop"), "pair");
+    music->AddAudioClip(Clip("tick"), "pair");
+    music->AddAudioLayer(Clip("coin"), "pair");
+    music->AddAudioLayer(Clip("tick"), "pair");
+    RunFrames();
+    Random::Seed(21);
+    const float unheard = Random::Value();
+    Random::Seed(21);
+    music->Play("pair");
+    RunFor(0.5);
+    EXPECT_EQ(Random::Value(), unheard);
+}
+
 TEST_F(SpyHuntPuzzlesTest, AnUnloopedSequencePlaysEachClipOnceInOrder) {
     const Ref<MusicManager> music = Spawn<MusicManager>();
     music->playRandom = false;

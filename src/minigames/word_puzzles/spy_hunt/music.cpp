@@ -3,6 +3,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/platform/device_settings.h"
+#include "hub/audio/sound_chance.h"
 
 LUM_DESCRIBE_ENUM(KarvexHunt::AUDIO_PLAY_STATE, Stopped, Stopping, Paused, PlayingIntro,
                   PlayingOutro, Playing)
@@ -99,7 +100,7 @@ Ref<AudioClip> MusicManager::GetClipFromArray(const std::string& tag, const Clip
             clipSequenceIndex = 0;
         return clipSequenceIndex < count ? clips[clipSequenceIndex].audioClip : nullptr;
     }
-    int pick = Random::Range(0, count);
+    int pick = Hub::SoundChance::Range(0, count);
     if (pick == lastRandom && tag == lastTag)
         pick = pick == 0 ? count - 1 : pick - 1;
     lastRandom = pick;
@@ -295,7 +296,7 @@ Routine MusicManager::PlayLayers(std::string tag) {
     co_await RealSeconds(layerDelaySeconds);
     while (tag == lastTag && playState == Play::Playing && fadeState == Fade::NoFade) {
         float wait = layerDelaySeconds;
-        if (playLayers && layerProbability * 100 >= Random::Range(0, 100)) {
+        if (playLayers && layerProbability * 100 >= Hub::SoundChance::Range(0, 100)) {
             if (const Ref<AudioClip> layer = PickRandom(tag, layeredClips, lastRandomLayer)) {
                 layerPlayer->SetClip(layer);
                 layerPlayer->SetLooping(false);
