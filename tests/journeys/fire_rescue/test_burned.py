@@ -36,6 +36,9 @@ def test_a_room_left_to_burn_fills_with_smoke_and_runs_the_health_out(stage):
     player.wait_for_text("Play again", timeout=30)
     assert player.sees("FAILED LEVEL 1")
     assert rescue.session(player)["failedReasonOption"] == 2
+    # No medal is said kindly, as every other game's result says it, and no raw name shows.
+    assert player.sees("Not this time")
+    player.check_words()
     player.check_layout()
 
     player.tap("Play again")

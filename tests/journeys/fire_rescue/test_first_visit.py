@@ -24,7 +24,7 @@ def test_the_first_visit_walks_the_drill_and_wins_the_first_room_by_the_keys(sta
     player.check_layout()
     rescue.play_room(player)
     rescue.wait_for_results(player)
-    assert player.sees("PASSED LEVEL 1") and player.sees("BRONZE")
+    assert player.sees("PASSED LEVEL 1") and player.sees("Bronze medal!")
     player.check_layout()
     player.tap("Quit")
     minigames.wait_until_back(player)

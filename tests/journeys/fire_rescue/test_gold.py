@@ -12,6 +12,7 @@ def test_every_room_at_hard_and_a_first_gold_medal_are_each_told_once(stage):
     player = rescue.enter(stage)
     rescue.through_the_drill(player, "Hard")
     rescue.win_every_room(player, ROOMS, "Hard",
-                          {1: "A gold medal!", ROOMS: "You saved every room on Hard"}, "GOLD")
+                          {1: "A gold medal!", ROOMS: "You saved every room on Hard"},
+                          "Gold medal!")
 
-    rescue.win_again(player, "Hard", "GOLD")
+    rescue.win_again(player, "Hard", "Gold medal!")

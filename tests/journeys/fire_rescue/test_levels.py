@@ -31,7 +31,8 @@ def test_every_room_is_won_one_after_the_other(stage):
     player.tap("Play")
     rescue.choose_difficulty(player, "Easy")
     rescue.choose_level(player, 1)
-    rescue.win_every_room(player, ROOMS, "Easy", {ROOMS: "You saved every room on Easy"}, "BRONZE")
+    rescue.win_every_room(player, ROOMS, "Easy", {ROOMS: "You saved every room on Easy"},
+                          "Bronze medal!")
     player.wait_for_text("COMPLETE")
     player.wait_for_text("DIFFICULTY: MEDIUM")
     assert player.get(rescue.GAME, "currentDifficulty") == 1

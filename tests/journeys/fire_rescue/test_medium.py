@@ -17,8 +17,8 @@ def test_every_room_is_won_at_medium_by_the_letter_keys_and_return(stage):
     player.tap("Levels")
     rescue.choose_difficulty(player, "Medium")
     rescue.choose_level(player, 1)
-    rescue.win_every_room(player, ROOMS, "Medium", {ROOMS: "Every room saved on Medium"}, "SILVER")
+    rescue.win_every_room(player, ROOMS, "Medium", {ROOMS: "Every room saved on Medium"}, "Silver medal!")
     player.wait_for_text("DIFFICULTY: EASY")
     assert player.get(rescue.GAME, "currentDifficulty") == 0, "the first difficulty not finished"
 
-    rescue.win_again(player, "Medium", "SILVER")
+    rescue.win_again(player, "Medium", "Silver medal!")

@@ -25,4 +25,4 @@ def test_the_drill_and_the_first_room_are_won_by_dragging_and_the_action_button(
     player.release()
     rescue.play_room(player)
     rescue.wait_for_results(player)
-    assert player.sees("PASSED LEVEL 1") and player.sees("BRONZE")
+    assert player.sees("PASSED LEVEL 1") and player.sees("Bronze medal!")

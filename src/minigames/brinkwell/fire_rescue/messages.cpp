@@ -187,7 +187,7 @@ void FireRescueResultMessage::SetResult(const FireRescueDataAsset& gameData,
                                         DifficultyOption difficulty) {
     titleTextField->SetText(
         fmt::format(fmt::runtime(TitleFormat()), gameData.GetLevel(session.playedLevelId).num));
-    medalsNumTextField->SetText(Strings::ToUpper(StringUtil::GetMedalName(session.medals)));
+    medalsNumTextField->SetText(MedalText(session.medals));
     if (!medalPictures.empty()) {
         const int shown = std::clamp(session.medals, 0, int(std::ssize(medalPictures)) - 1);
         for (int index = 0; index < std::ssize(medalPictures); ++index)

@@ -160,11 +160,14 @@ children:
         const char* difficultyText;
         const char* picture;
     } cases[] = {
-        {0, 0, DifficultyOption::EASY, "PASSED LEVEL 1", "NONE", "DIFFICULTY : EASY", "None"},
-        {1, 2, DifficultyOption::MEDIUM, "PASSED LEVEL 2", "SILVER", "DIFFICULTY : MEDIUM",
+        {0, 0, DifficultyOption::EASY, "PASSED LEVEL 1", "Not this time", "DIFFICULTY : EASY",
+         "None"},
+        {1, 2, DifficultyOption::MEDIUM, "PASSED LEVEL 2", "Silver medal!", "DIFFICULTY : MEDIUM",
          "Silver"},
-        {0, 5, DifficultyOption::HARD, "PASSED LEVEL 1", "GOLD", "DIFFICULTY : HARD", "Gold"},
-        {0, -1, DifficultyOption::EASY, "PASSED LEVEL 1", "NONE", "DIFFICULTY : EASY", "None"},
+        {0, 5, DifficultyOption::HARD, "PASSED LEVEL 1", "Gold medal!", "DIFFICULTY : HARD",
+         "Gold"},
+        {0, -1, DifficultyOption::EASY, "PASSED LEVEL 1", "Not this time", "DIFFICULTY : EASY",
+         "None"},
     };
     for (const auto& each : cases) {
         manager->sessionData.playedLevelId = each.level;
