@@ -7,6 +7,9 @@ from lumtree import island, minigames
 
 from vehicle_chase import chase
 
+# How strongly a window's backdrop dims the island behind it.
+WINDOW_DIM = 0.6
+
 
 def test_a_race_braked_all_the_way_is_lost_and_the_options_restart_and_quit(stage):
     player = chase.open_first_race(stage, "Tabbet")
@@ -46,3 +49,24 @@ def test_a_race_braked_all_the_way_is_lost_and_the_options_restart_and_quit(stag
     player.tap("Play", under="Level Menu")
     player.wait_for_text("Pick your racer!")
     assert player.get("Vornash.ZoboRacers.ZoboRacersCharacterSelectMenu", "selectedCharacter") == 1
+
+
+def test_escape_from_a_lost_race_leads_to_the_question_over_the_dimmed_island(stage):
+    """Escape on a lost race's result leaves for the island, where the trophy of a first game and
+    the question whether the game is fun come together: the question dims the island as deeply
+    as every other window does, and the banner stands clear of it at every size."""
+    player = chase.open_first_race(stage, "Tabbet")
+    chase.start_race(player)
+    chase.race(player, brake=True)
+    chase.wait_for_result(player)
+    player.key("Escape")
+    player.wait_until(lambda: minigames.is_on_island(player), "the island", 40)
+    player.wait_for_text(minigames.RATE_QUESTION, timeout=minigames.QUESTION_COMES + 3)
+    player.wait_for_text("Trophy earned!", timeout=5)
+    player.wait(0.5)
+    backdrop = player.get("Image", "color", of="Rate Game (OPEN)/Content/Blocker")
+    assert backdrop["a"] >= WINDOW_DIM, "the island behind the question is dimmed as for a window"
+    player.check_layout_at_every_size(
+        apart=[("Trophy Banner (OPEN)/Banner", "Rate Game (OPEN)/Content/Window")])
+    player.tap("No Thanks")
+    player.wait_for_no_text(minigames.RATE_QUESTION)
