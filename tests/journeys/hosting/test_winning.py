@@ -549,6 +549,9 @@ def race_win(player):
                       or player.sees("Play again"), "the result")
     race.read_talking(player)
     player.wait_for("Levels")
+    # A gold medal's badge bounces in under the times a moment after the result has slid in,
+    # which the result does not count as moving while it waits: the result is at rest with it.
+    player.wait_for_text("First place!")
 
 
 def race_fresh(player):
