@@ -62,11 +62,14 @@ def come_closer(player, middle):
     player.wait(1)
 
 
-def bring_into_view(player, path, tries=12):
+def bring_into_view(player, path, tries=12, until=None):
     """Drags the picture until the object is in the clear middle of the screen, coming closer
-    when the picture goes no further; its point."""
+    when the picture goes no further; its point. It stops, with none, as soon as `until` says so:
+    a drag can begin on what it looks for, such as the dragon's eye, which a press finds."""
     last = None
     for _ in range(tries):
+        if until and until():
+            return None
         thing = player.objects(path)
         if not thing:
             return None
@@ -150,7 +153,8 @@ def find_dragon(player):
         if not path or not player.get(VIEW, "isInteractionEnabled"):
             player.wait(0.3)
             continue
-        point = bring_into_view(player, path)
+        point = bring_into_view(player, path,
+                                until=lambda: session(player)["searchState"] != DRAGON)
         if point and player.get(EYE, "isOpen", of=path):
             player.tap(point)
         player.wait(0.5)

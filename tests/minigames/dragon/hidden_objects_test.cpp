@@ -200,7 +200,11 @@ TEST_F(SceneObjectsTest, AFoundObjectFadesAndLeavesTheSearch) {
     container->onItemClicked.Add(
         Forever, [&](Ref<HiddenObjectSceneObject> object) { found.push_back(object->id); });
     const Ref<HiddenObjectSceneObject> first = container->activeSceneObjects.front();
+    Random::Seed(21);
+    const float unheard = Random::Value();
+    Random::Seed(21);
     first->Click();
+    EXPECT_EQ(Random::Value(), unheard) << "its sound draws nothing of the search";
     EXPECT_THAT(found, testing::ElementsAre(4));
     first->Click();
     EXPECT_EQ(found.size(), 1u) << "a found object takes no more taps";

@@ -9,6 +9,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "minigames/dragon/hidden_objects/messages.h"
 #include "minigames/dragon/hidden_objects/scene_view.h"
+#include "minigames/framework/audio/sound_chance.h"
 #include "minigames/framework/motion/motion_util.h"
 #include "minigames/framework/motion/motions.h"
 #include "minigames/framework/util/random_util.h"
@@ -144,7 +145,7 @@ void HiddenObjectSceneObject::OnFrame() {
 void HiddenObjectSceneObject::Click() {
     if (!isInteractionEnabled)
         return;
-    PlaySound("itemPressed", Random::Range(0.9f, 1.2f), Random::Range(0.9f, 1.45f));
+    PlaySound("itemPressed", SoundChance::GetRange(0.9f, 1.2f), SoundChance::GetRange(0.9f, 1.45f));
     onClicked();
 }
 
