@@ -74,3 +74,18 @@ def test_an_empty_bar_fails_on_the_games_own_panel_and_plays_again(stage):
     player.tap("Quit", under="Options Menu")
     player.tap("QUIT")
     minigames.wait_until_back(player)
+
+
+def test_a_members_time_reads_alike_in_the_banner_and_on_the_board(stage):
+    """The board under a member's time reads each time as the banner over it reads the member's
+    own, with its unit, where a row read a bare number beside "23 s"."""
+    player = island.member(stage, scene="SKRL_island")
+    open_game(player)
+    fruit.through_lesson(player)
+    play_to_the_end(player)
+    player.wait_for("Replay")
+    minigames.settle_result(player)
+    own = player.text_of("Stats/Score")
+    assert own.endswith(" s"), own
+    assert player.text_of("Entries/Viewport/Content/Entry/Score") == own
+    player.check_layout_at_every_size()

@@ -59,7 +59,10 @@ void UI_LeaderboardModelDisplay::Initialise(const LeaderboardModel& a_Model) {
     m_bronzeBackObject->SetActive(rank == 3);
     m_basicBackObject->SetActive(rank < 1 ||
                                  (rank > 3 && rank <= LeaderboardController::ListedRanks));
-    m_ScoreDisplay->SetText(std::to_string(a_Model.score));
+    // The board reads its scores as the banner above it reads the player's own: a time with its
+    // unit, so that "5 min 40 s" over the list does not stand beside a bare "340" in it.
+    m_ScoreDisplay->SetText(MinigameInfo::DescribeScore(
+        Minigames::MiniGameManager::GetCurrentMinigameData(), a_Model.score));
 }
 
 std::string Play_Minigame_Leaderboard_UIScreen::RankToSuffix(int rank) {
