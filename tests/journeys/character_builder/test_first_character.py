@@ -22,6 +22,9 @@ def test_lil_nubbin_is_built_with_three_stars_and_unlocks_nubbin(stage):
     assert result["score"] == 100
     player.check_layout()
     player.wait(6)
+    # The result's foot stands clear of the comparison's caption under it, dimmed as it is.
+    player.check_layout_at_every_size(
+        apart=[("Screens/Result Passed/Panel", "Preview Window/Info Canvas/Info/Panel")])
     player.tap("Characters")
     # Back up the pipe to the carousel, which breaks the lock of the character just opened.
     player.wait_for_text("Who shall we build?", timeout=30)
