@@ -1,16 +1,21 @@
 # One test binary for each line of tests/areas.txt, and one benchmark for each file of tests/bench/.
 
+# lumtree_test_target(name [precompiled header's target])
 function(lumtree_test_target name)
+    set(header precompiled_tests)
+    if(ARGC GREATER 1)
+        set(header ${ARGV1})
+    endif()
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     target_compile_options(${name} PRIVATE -O0)
-    target_precompile_headers(${name} REUSE_FROM precompiled_tests)
+    target_precompile_headers(${name} REUSE_FROM ${header})
 endfunction()
 
 # Compiled one by one: an archive, from which each test binary takes only what it uses.
 file(GLOB support_sources CONFIGURE_DEPENDS tests/support/*.cpp)
 list(FILTER support_sources EXCLUDE REGEX "/test_main.cpp$")
 add_library(test_support STATIC ${support_sources} cmake/precompiled.cpp)
-lumtree_test_target(test_support)
+lumtree_test_target(test_support precompiled_game_tests)
 add_library(test_main OBJECT tests/support/test_main.cpp)
 lumtree_test_target(test_main)
 
@@ -27,7 +32,11 @@ foreach(line ${area_lines})
     if(sources)
         lumtree_units(${area}_tests units ${sources})
         add_executable(${area}_tests ${units})
-        lumtree_test_target(${area}_tests)
+        if(link STREQUAL game)
+            lumtree_test_target(${area}_tests precompiled_game_tests)
+        else()
+            lumtree_test_target(${area}_tests)
+        endif()
         target_link_libraries(${area}_tests PRIVATE
             test_main test_support ${LINK_${link}} gmock gtest)
         set_target_properties(${area}_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY tests)
