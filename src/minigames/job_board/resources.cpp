@@ -636,8 +636,12 @@ void ResourceItem::ClearRenderingSortingOverride() {
 
 void ResourceItem::ShowLineEffects() {
     RemoveLineEffects();
-    if (ActiveLineEffectTemplate)
-        lineEffectObject = Instantiate(ActiveLineEffectTemplate, GetObject());
+    if (!ActiveLineEffectTemplate)
+        return;
+    lineEffectObject = Instantiate(ActiveLineEffectTemplate, GetObject());
+    // Round the picture, under the badges on its edge: the bonus and what the slot asks for.
+    if (contentsTransform)
+        lineEffectObject->SetSiblingIndex(contentsTransform->GetSiblingIndex() + 1);
 }
 
 void ResourceItem::RemoveLineEffects() {

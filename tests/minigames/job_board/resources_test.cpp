@@ -151,6 +151,23 @@ TEST_F(ResourcesTest, AnItemShowsHidesAndBouncesItsTwoBadges) {
         EXPECT_FLOAT_EQ(badge->GetLocalScale().x, 1) << badge->GetName() << " settles";
 }
 
+TEST_F(ResourcesTest, TheRingRoundASitterAtWorkStandsUnderItsBadges) {
+    const auto jovette = Items(ResourceCharacterType::JOVETTE)[0];
+    Drag(jovette, ScreenOf(SlotOf(m_Cards[0], 0)->GetObject()));
+    ASSERT_TRUE(jovette->rewardInfo->IsVisible());
+    jovette->ShowLineEffects();
+    ASSERT_TRUE(jovette->lineEffectObject);
+    const int ring = jovette->lineEffectObject->GetSiblingIndex();
+    EXPECT_GT(ring, jovette->contentsTransform->GetSiblingIndex()) << "round the picture";
+    for (const Ref<SceneObject>& badge :
+         {jovette->rewardInfo->GetObject(), jovette->requiresInfo->GetObject()})
+        EXPECT_LT(ring, badge->GetSiblingIndex()) << "drawn under " << badge->GetName();
+    // Shown again, it takes its place afresh.
+    jovette->ShowLineEffects();
+    EXPECT_LT(jovette->lineEffectObject->GetSiblingIndex(),
+              jovette->rewardInfo->GetObject()->GetSiblingIndex());
+}
+
 TEST_F(ResourcesTest, DroppingOnAFilledSlotSwapsOrSendsTheOccupantHome) {
     const auto jovettes = Items(ResourceCharacterType::JOVETTE);
     const auto first = SlotOf(m_Cards[0], 0);
