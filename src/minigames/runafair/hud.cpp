@@ -536,7 +536,7 @@ void RunAFairHud::RefreshObjectives(ObjectivesRequirementInfoMessage& message) {
     message.SetValueText(RunAFairUtils::GetObjectiveLabel(*manager.gameData, manager.currentLevel,
                                                           manager.currentDifficulty));
     message.SetDifficultyText(DifficultyCaption(manager.currentDifficulty));
-    message.SetResultText(Strings::ToUpper(StringUtil::GetMedalName(manager.currentDifficulty)));
+    message.SetMedal(manager.currentDifficulty);
 }
 
 Ref<ObjectivesRequirementInfoMessage> RunAFairHud::ShowObjectivesInfoMessage(float startDelay) {

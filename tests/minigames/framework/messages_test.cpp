@@ -1,4 +1,6 @@
 #include "engine/render/camera.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/graphics/image.h"
 #include "minigames/framework/effects/black_fader.h"
 #include "minigames/framework/menu_test.h"
 #include "minigames/framework/messages/hints.h"
@@ -9,6 +11,7 @@
 #include "minigames/framework/messages/result_messages.h"
 #include "minigames/framework/tutorial/tutorial_arrows.h"
 #include "minigames/framework/tutorial/tutorial_overlays.h"
+#include "minigames/framework/util/game_util.h"
 
 namespace Dudu {
 namespace {
@@ -82,6 +85,30 @@ TEST_F(MessageTest, ARequirementCardsPrizeFillsItsCardWhenNothingIsSaidOfWhatWin
         message->SetValueText("");
         RunFor(0.1);
         EXPECT_NEAR(HeightOnCard(*message), 0.5f, 0.02f) << path;
+    };
+    check(Make<ObjectivesRequirementMessage>("messages/objectives_requirement"),
+          "messages/objectives_requirement");
+    check(Make<ObjectivesRequirementInfoMessage>("messages/objectives_requirement_card"),
+          "messages/objectives_requirement_card");
+}
+
+TEST_F(MessageTest, ARequirementCardsMedalPrizeShowsTheMedalItNames) {
+    const auto check = [](auto message, const char* path) {
+        const std::pair<DifficultyOption, const char*> cases[] = {
+            {DifficultyOption::EASY, "BRONZE"},
+            {DifficultyOption::MEDIUM, "SILVER"},
+            {DifficultyOption::HARD, "GOLD"},
+        };
+        for (const auto& [difficulty, name] : cases) {
+            message->SetMedal(difficulty);
+            EXPECT_EQ(message->resultTextField->GetText(), name) << path;
+            ASSERT_TRUE(message->prizeImage) << path;
+            EXPECT_EQ(message->prizeImage->GetSprite(),
+                      Assets::Load<Sprite>(StringUtil::GetMedalPicture(difficulty)))
+                << path << ": the picture beside " << name;
+        }
+        EXPECT_NE(Assets::Load<Sprite>(StringUtil::GetMedalPicture(DifficultyOption::EASY)),
+                  Assets::Load<Sprite>(StringUtil::GetMedalPicture(DifficultyOption::HARD)));
     };
     check(Make<ObjectivesRequirementMessage>("messages/objectives_requirement"),
           "messages/objectives_requirement");

@@ -307,7 +307,7 @@ void ConstellationNavigationHud::RefreshObjectives(
     message->SetValueText(ConstellationNavigationUtils::GetObjectiveLabel(
         *manager.gameData, manager.currentLevel, manager.currentDifficulty));
     message->SetDifficultyText(DifficultyCaption(manager.currentDifficulty));
-    message->SetResultText(Strings::ToUpper(medal));
+    message->SetMedal(manager.currentDifficulty);
     message->SetInfoText(
         fmt::format(fmt::runtime(SharedStrings::OBJECTIVES_INFO), Strings::ToLower(medal)));
 }

@@ -59,10 +59,6 @@ FireRescueGameManager& Manager() {
 
 }
 
-std::string FireRescueHud::MedalText(DifficultyOption difficulty) {
-    return Strings::ToUpper(StringUtil::GetMedalName(difficulty));
-}
-
 std::string FireRescueHud::LevelLabel(int num) {
     return fmt::format("{:0>2}", num);
 }
@@ -209,7 +205,7 @@ void FireRescueHud::ShowTitleScreen(float startDelay, Action<> onStartPressed) {
 void FireRescueHud::WriteObjectives(ObjectivesRequirementInfoMessage& message) const {
     const DifficultyOption difficulty = Manager().currentDifficulty;
     message.SetDifficultyText(DifficultyCaption(difficulty));
-    message.SetResultText(MedalText(difficulty));
+    message.SetMedal(difficulty);
 }
 
 Ref<ObjectivesRequirementInfoMessage> FireRescueHud::ShowObjectivesInfoMessage(float startDelay) {

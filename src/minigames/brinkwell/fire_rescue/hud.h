@@ -137,8 +137,6 @@ public:
     void OnEventOptionsPress();
     void OnEventHelpPress();
 
-    /// The difficulty's medal, upper-cased.
-    static std::string MedalText(DifficultyOption difficulty);
     /// Two digits at least: "07".
     static std::string LevelLabel(int num);
 

@@ -567,7 +567,7 @@ void MazeNavigationHud::RefreshObjectives(const Ref<ObjectivesRequirementInfoMes
     message->SetValueText(MazeNavigationUtils::GetObjectiveLabel(
         *manager.gameData, manager.currentLevel, manager.currentDifficulty));
     message->SetDifficultyText(DifficultyCaption(manager.currentDifficulty));
-    message->SetResultText(Strings::ToUpper(StringUtil::GetMedalName(manager.currentDifficulty)));
+    message->SetMedal(manager.currentDifficulty);
 }
 
 Ref<DifficultySelectMenu>

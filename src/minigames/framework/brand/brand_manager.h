@@ -122,7 +122,7 @@ protected:
             self->ObjectivesMessageTemplate, self->canvasTransform);
         if (value)
             message->SetValueText(std::move(*value));
-        message->SetResultText(Strings::ToUpper(StringUtil::GetMedalName(self->currentDifficulty)));
+        message->SetMedal(self->currentDifficulty);
         message->SetInfoText(std::move(info));
         message->onClosed = std::move(onClosed);
         message->AnimateIn(startDelay);

@@ -1,6 +1,8 @@
 #include "minigames/framework/messages/objectives_messages.h"
 
 #include "engine/base/text.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/graphics/image.h"
 #include "minigames/framework/motion/motions.h"
 #include "minigames/framework/util/game_util.h"
 
@@ -8,12 +10,12 @@ LUM_DESCRIBE(Dudu::ObjectivesInfoMessage, Dudu::MenuPanel,
              Fields(infoTextField, difficultyTextField, highlightImage))
 LUM_DESCRIBE(Dudu::ObjectivesRangeInfoMessage, Dudu::ObjectivesInfoMessage, Fields(valueTextFields))
 LUM_DESCRIBE(Dudu::ObjectivesRequirementInfoMessage, Dudu::ObjectivesInfoMessage,
-             Fields(resultTextField, valueTextField))
+             Fields(resultTextField, valueTextField, prizeImage))
 LUM_DESCRIBE(Dudu::ObjectivesMessage, Dudu::MenuPanel, Fields(infoTextField),
              Methods(OnEventClosePress))
 LUM_DESCRIBE(Dudu::ObjectivesRangeMessage, Dudu::ObjectivesMessage, Fields(valueTextFields))
 LUM_DESCRIBE(Dudu::ObjectivesRequirementMessage, Dudu::ObjectivesMessage,
-             Fields(resultTextField, valueTextField))
+             Fields(resultTextField, valueTextField, prizeImage))
 
 namespace Dudu {
 
@@ -22,6 +24,12 @@ namespace {
 constexpr float InfoCardDrop = 600;
 constexpr float InfoCardOvershoot = 1;
 constexpr float FlashAlpha = 0.35f;
+
+/// A card whose prize is the difficulty's medal shows that medal, not a medal of any colour.
+void ShowMedalPicture(const Ref<Image>& prize, DifficultyOption difficulty) {
+    if (prize)
+        prize->SetSprite(Assets::Load<Sprite>(StringUtil::GetMedalPicture(difficulty)));
+}
 
 }
 
@@ -71,6 +79,16 @@ void ObjectivesRequirementInfoMessage::SetResultText(std::string text) {
     if (resultTextField->GetText() != text)
         hasChanged = true;
     m_Labels.Write(resultTextField, valueTextField, std::move(text), valueTextField->GetText());
+}
+
+void ObjectivesRequirementInfoMessage::SetMedal(DifficultyOption difficulty) {
+    SetResultText(Strings::ToUpper(StringUtil::GetMedalName(difficulty)));
+    ShowMedalPicture(prizeImage, difficulty);
+}
+
+void ObjectivesRequirementMessage::SetMedal(DifficultyOption difficulty) {
+    SetResultText(Strings::ToUpper(StringUtil::GetMedalName(difficulty)));
+    ShowMedalPicture(prizeImage, difficulty);
 }
 
 void ObjectivesRequirementInfoMessage::SetValueText(std::string text) {

@@ -78,9 +78,13 @@ class ObjectivesRequirementInfoMessage : public ObjectivesInfoMessage {
 public:
     Ref<Text> resultTextField;
     Ref<Text> valueTextField;
+    /// The prize's picture, which a medal won by the difficulty shows as that medal.
+    Ref<Image> prizeImage;
 
     void SetResultText(std::string text);
     void SetValueText(std::string text);
+    /// The medal of the difficulty as the prize: its name in capitals, and its own picture.
+    void SetMedal(DifficultyOption difficulty);
 
 private:
     RequirementLabels m_Labels;
@@ -133,6 +137,10 @@ public:
         m_Labels.Write(resultTextField, valueTextField, resultTextField->GetText(),
                        std::move(text));
     }
+    /// The medal of the difficulty as the prize: its name in capitals, and its own picture.
+    void SetMedal(DifficultyOption difficulty);
+
+    Ref<Image> prizeImage;
 
 private:
     RequirementLabels m_Labels;

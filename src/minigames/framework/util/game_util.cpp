@@ -104,6 +104,10 @@ std::string GetMedalName(DifficultyOption difficulty) {
     return GetMedalName(difficulty > DifficultyOption::HARD ? 0 : int(difficulty) + 1);
 }
 
+std::string GetMedalPicture(DifficultyOption difficulty) {
+    return GetMedalPicture(difficulty > DifficultyOption::HARD ? 0 : int(difficulty) + 1);
+}
+
 std::string GetDifficultyName(DifficultyOption difficulty) {
     static constexpr std::array Names = {"Easy", "Medium", "Hard"};
     return size_t(difficulty) < Names.size() ? Names[size_t(difficulty)] : "";

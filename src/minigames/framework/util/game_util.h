@@ -54,6 +54,8 @@ std::string GetMedalName(int count);
 /// won none, so that "None" never stands beside a medal.
 std::string GetMedalPicture(int count);
 std::string GetMedalName(DifficultyOption difficulty);
+/// The picture of the medal that the difficulty wins.
+std::string GetMedalPicture(DifficultyOption difficulty);
 std::string GetDifficultyName(DifficultyOption difficulty);
 }
 

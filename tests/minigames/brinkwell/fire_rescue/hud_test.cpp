@@ -1,5 +1,6 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/rendering.h"
+#include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/graphics/image.h"
@@ -100,6 +101,8 @@ TEST_F(HudTest, TheDifficultyMenuStartsAtEasyCountsPassesAndSavesTheChoiceOnNext
     ASSERT_TRUE(objectives);
     EXPECT_EQ(objectives->difficultyTextField->GetText(), "DIFFICULTY: EASY");
     EXPECT_EQ(objectives->resultTextField->GetText(), "BRONZE");
+    EXPECT_EQ(objectives->prizeImage->GetSprite(), Assets::Load<Sprite>("emoji:🥉"))
+        << "beside BRONZE, the bronze medal";
 
     manager->currentLevel = 3;
     menu->onSelected(EASY);
@@ -109,6 +112,8 @@ TEST_F(HudTest, TheDifficultyMenuStartsAtEasyCountsPassesAndSavesTheChoiceOnNext
     EXPECT_EQ(manager->currentLevel, 0) << "nothing passed at Hard";
     EXPECT_EQ(objectives->difficultyTextField->GetText(), "DIFFICULTY: HARD");
     EXPECT_EQ(objectives->resultTextField->GetText(), "GOLD");
+    EXPECT_EQ(objectives->prizeImage->GetSprite(), Assets::Load<Sprite>("emoji:🥇"))
+        << "beside GOLD, the gold medal";
 
     menu->onNext();
     record = FireRescueUtils::GetPlayer();
