@@ -224,6 +224,22 @@ TEST_F(Leaderboards, AGuestsNextResultIsFramedAsTheFirstWithoutRoomForTheOldRows
     }
 }
 
+// A place on the board is cheered only over a medal: a round that won none is not dressed as a win.
+TEST_F(Leaderboards, APlaceIsCheeredOnlyOverAMedal) {
+    UseBoard("Points", {});
+    PlayAs("bluefox1");
+    int score = 10;
+    for (const MinigameMedal medal :
+         {MinigameMedal::NONE, MinigameMedal::BRONZE, MinigameMedal::NONE}) {
+        m_Controller->ShowLeaderboard({"test", score += 10, medal, {}});
+        Play();
+        EXPECT_THAT(TextsOf(Screen()), IsSupersetOf({"You came", "1", "st"})) << int(medal);
+        EXPECT_EQ(Screen()->GetObject()->FindDescendant("Cheer")->IsActive(),
+                  medal != MinigameMedal::NONE)
+            << int(medal);
+    }
+}
+
 TEST_F(Leaderboards, TheNextPlayerStartsWithoutABestScore) {
     UseBoard("Points", {});
     PlayAs("bluefox2");

@@ -24,7 +24,7 @@ LUM_DESCRIBE(Hub::Play_Minigame_Leaderboard_UIScreen, Engine::Behaviour,
                     m_Errortext, m_RetryButton, m_GuestErrorMessage, m_NormalErrorMessage,
                     m_PlaceText, m_PlaceTextSuffix, m_ReplayButton, m_QuitButton, m_PlacementFrame,
                     m_StatsBanner, m_ScoreTitle, m_ResultsList, m_GuestPicture, m_ErrorPicture,
-                    m_Window, m_GuestBoardHeight),
+                    m_Window, m_GuestBoardHeight, m_PlaceCheer),
              Methods(LeaderboardOpened, RetryControllerFlow))
 LUM_DESCRIBE(Hub::OpenAndInitialiseLeaderboard, Ui::vyxEventScriptableMethod,
              Fields(m_LeaderboardUI))
@@ -193,6 +193,8 @@ void Play_Minigame_Leaderboard_UIScreen::ShowPlace(const LeaderboardModel* ownEn
                           !m_Controller->IsBetter(ownEntry->score, m_Controller->GetLastScore());
     m_PlaceText->SetText(isEarned ? std::to_string(ownEntry->rank) : "");
     m_PlaceTextSuffix->SetText(isEarned ? RankToSuffix(int(ownEntry->rank)) : "");
+    if (m_PlaceCheer)
+        m_PlaceCheer->SetActive(m_Controller->GetResultData().GetMedal() != MinigameMedal::NONE);
     SetPlacementVisible(isEarned);
 }
 

@@ -79,6 +79,9 @@ private:
     std::string m_GuestErrorMessage;
     std::string m_NormalErrorMessage = "Error";
     Ref<Text> m_PlaceText, m_PlaceTextSuffix;
+    /// The party popper before the place, shown over a medal only: a round that won none is not
+    /// dressed as a win.
+    Ref<SceneObject> m_PlaceCheer;
     Ref<Button> m_ReplayButton, m_QuitButton;
     Ref<SceneObject> m_PlacementFrame;
     Ref<RectTransform> m_StatsBanner;
