@@ -5,6 +5,7 @@
 #include "engine/ui/text/text.h"
 #include "minigames/framework/audio/audio_player.h"
 #include "minigames/framework/motion/motions.h"
+#include "minigames/host/mini_game_type.h"
 #include "minigames/traps_and_stones/game_manager.h"
 
 LUM_DESCRIBE(TrapsAndStones::VavavARevozsResultMessage, Dudu::ResultMessage,
@@ -22,13 +23,6 @@ using namespace Dudu;
 
 constexpr float Drop = 400;
 
-std::string MedalText(int medals) {
-    if (medals <= 0)
-        return "NONE";
-    constexpr std::array names = {"BRONZE", "SILVER", "GOLD"};
-    return names[std::min(medals, 3) - 1];
-}
-
 }
 
 void VavavARevozsResultMessage::OnStart() {
@@ -36,7 +30,8 @@ void VavavARevozsResultMessage::OnStart() {
         return;
     const VavavARevozsSessionData& session = VavavARevozsGameManager::Instance()->sessionData;
     attemptsUsedTextField->SetText(fmt::format("x{}", session.attemptTotal - session.attemptsUsed));
-    medalTextField->SetText(MedalText(session.medals));
+    medalTextField->SetText(Minigames::DescribeMedal(Minigames::MinigameMedal(
+        std::clamp(session.medals, 0, int(Minigames::MinigameMedal::GOLD)))));
 }
 
 void VavavARevozsResultMessage::SetPanelOriginPosition(Vector3 position) {

@@ -166,7 +166,7 @@ TEST_F(DartsTest, AResultPanelTellsTheScoreTheMedalAndANewBest) {
     session.isBestTotalScore = true;
     session.medals = 0;
     panel->SetResult(session);
-    EXPECT_EQ(panel->medalsNumTextField->GetText(), "None");
+    EXPECT_EQ(panel->medalsNumTextField->GetText(), "Not this time");
     EXPECT_TRUE(panel->bestScoreMessage->IsActiveSelf());
 }
 

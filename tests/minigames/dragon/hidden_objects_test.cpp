@@ -560,7 +560,7 @@ TEST_F(MessagesTest, TheResultPanelTellsTheWholeSecondsAndTheMedalAndGoesBeforeI
     const auto panel = Show<CamouflageResultMessage>("result");
     CamouflageSessionData session;
     const std::tuple<float, int, const char*, const char*> cases[] = {
-        {59.99f, 3, "59s", "Gold"}, {1234.5f, 2, "999s", "Silver"}, {0, 0, "0s", "None"}};
+        {59.99f, 3, "59s", "Gold"}, {1234.5f, 2, "999s", "Silver"}, {0, 0, "0s", "Not this time"}};
     for (const auto& [seconds, medals, time, medal] : cases) {
         session.passedTime = seconds;
         session.medals = medals;

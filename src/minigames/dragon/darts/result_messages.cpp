@@ -4,6 +4,7 @@
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
+#include "minigames/dragon/base/skarnel_base.h"
 #include "minigames/dragon/darts/game_manager.h"
 #include "minigames/framework/audio/audio_player.h"
 #include "minigames/framework/motion/motions.h"
@@ -38,7 +39,7 @@ void VenomTargetsResultMessage::SetResult(const VenomTargetsSessionData& session
     if (scoreTextField)
         scoreTextField->SetText(fmt::format("{}", session.totalScore));
     if (medalsNumTextField)
-        medalsNumTextField->SetText(StringUtil::GetMedalName(session.medals));
+        medalsNumTextField->SetText(Skarnel::MedalWords(session.medals));
     if (medalImage)
         medalImage->SetSprite(Assets::Load<Sprite>(StringUtil::GetMedalPicture(session.medals)));
     if (bestScoreMessage)

@@ -5,6 +5,7 @@
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
+#include "minigames/dragon/base/skarnel_base.h"
 #include "minigames/dragon/hidden_objects/game_manager.h"
 #include "minigames/framework/audio/audio_player.h"
 #include "minigames/framework/motion/motion_util.h"
@@ -247,7 +248,7 @@ void CamouflageResultMessage::OnCreate() {
 
 void CamouflageResultMessage::SetResult(const CamouflageSessionData& session) {
     if (medalsNumTextField)
-        medalsNumTextField->SetText(StringUtil::GetMedalName(session.medals));
+        medalsNumTextField->SetText(Skarnel::MedalWords(session.medals));
     if (medalImage)
         medalImage->SetSprite(Assets::Load<Sprite>(StringUtil::GetMedalPicture(session.medals)));
     if (timeTakenTextField)
