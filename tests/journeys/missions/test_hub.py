@@ -88,3 +88,16 @@ def test_the_launcher_card_opens_the_hub_at_its_intro(stage):
     minigames.read_story(player)
     assert minigames.is_story_playing(player), "a first visit begins with the intro"
     assert not player.sees("Agent Training")
+
+
+def test_each_games_button_stands_whole_in_the_list_while_pointed_at(stage):
+    """A button under the pointer grows a little: the row of the three games leaves it room in
+    the list on the squarest screen too, where an end one's edge was cut by the list's side."""
+    player = hub.reach_the_clue_hunt(stage)
+    player.wait(2)
+    for game in ("Code Break Game", "Laser Room Game", "Mine Dive Game"):
+        player.ask("resize", "1024x768")
+        player.wait(0.5)
+        player.move(game)
+        player.wait(0.5)
+        player.check_layout_at_every_size(settle=0.5)
