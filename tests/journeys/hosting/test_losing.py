@@ -669,8 +669,7 @@ LOSSES = [
                  "a new hunt")),
     Loss("Super Collider", super_collider_spent_the_clay, super_collider_again,
          menu=opens("Play Again", "Pick a level")),
-    # The rescue's result names a missed medal "NONE" in its own words.
-    Loss("Fire Rescue", fire_rescue_stood_still, fire_rescue_again, kept=("NONE",),
+    Loss("Fire Rescue", fire_rescue_stood_still, fire_rescue_again,
          menu=opens("Play again", "Pick a level")),
     Loss("Magic Carpet Ride", carpet_ride_drifted, carpet_ride_again),
     Loss("Escape Ride", escape_ride_crashed_and_dawdled, escape_ride_again,

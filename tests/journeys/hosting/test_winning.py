@@ -928,7 +928,7 @@ WINS = [
     Win("Magic Carpet Ride", carpet_begin, carpet_win, carpet_level, carpet_fresh, carpet_replay,
         carpet_go_on, menu=opens("Play again", "Pick a level")),
     Win("Fire Rescue", fire_begin, fire_win, fire_level, fire_fresh, fire_replay, fire_go_on,
-        kept=("NONE",), menu=opens("Play again", "Pick a level")),
+        menu=opens("Play again", "Pick a level")),
     Win("Zobo Racers", zobo_begin, zobo_win, zobo_level, zobo_fresh, zobo_replay, zobo_go_on,
         menu=opens("Play again", "Pick a race")),
     Win("Babysitter Heroes", board_begin, board_win, board_level, board_fresh, board_replay,
