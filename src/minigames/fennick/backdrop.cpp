@@ -3,6 +3,7 @@
 #include "engine/physics2d/body2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "minigames/fennick/game_camera.h"
 #include "minigames/fennick/game_manager.h"
 #include "minigames/framework/layout/window_resize_manager.h"
 #include "minigames/framework/util/manual_simulation.h"
@@ -207,6 +208,11 @@ void BallBackgroundScene::OnDestroy() {
 }
 
 void BallBackgroundScene::OnWindowDimensionsChanged() {
+    // The camera fits its view to the new screen only late in the frame: it is fitted first, so
+    // that the trigger and the fill are measured against the view the screen will show.
+    if (const Ref<Camera> camera = Camera::Main())
+        if (const Ref<GameCamera> game = camera->GetComponent<GameCamera>())
+            game->FitToScreen();
     if (boundaryTrigger)
         boundaryTrigger->SnapToBounds();
     if (background)

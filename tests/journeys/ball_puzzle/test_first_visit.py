@@ -76,3 +76,21 @@ def whole_sheet_in_sight_on_every_screen(player):
         shares[size] = (xs[1] - xs[0]) / int(size.split("x")[0])
     assert shares["1024x768"] == pytest.approx(shares["1280x720"], abs=0.01), shares
     player.check_layout_at_every_size()
+
+
+def test_the_sky_behind_the_title_fills_the_screen_as_it_changes_size(stage):
+    """The paper sky behind the title and the level menu reaches past every edge of the screen
+    after each change of size, where on a squarer screen it stood in a frame of bare card."""
+    player = island.guest(stage)
+    minigames.enter_portal(player, "Super Collider Portal")
+    player.wait_for_text("Make the red and blue balls meet!")
+    for size in ("1024x768", "2560x1080", "1280x720", "1024x768"):
+        player.ask("resize", size)
+        player.wait(0.5)
+        width, height = map(int, size.split("x"))
+        fill = player.get("SpriteRenderer", "size", of="Ball Backdrop/Fill")
+        x, y, z = player.object("Ball Backdrop/Fill").position
+        low = player.project((x - fill["x"] / 2, y - fill["y"] / 2, z))
+        high = player.project((x + fill["x"] / 2, y + fill["y"] / 2, z))
+        assert low.x <= 0 and low.y <= 0 and high.x >= width and high.y >= height, (
+            f"the sky stands from {low.x:.0f},{low.y:.0f} to {high.x:.0f},{high.y:.0f} at {size}")
