@@ -1,6 +1,7 @@
 """The hot dog scramble south of Hero Pup City, from the calendar's call to the pay."""
 
 import json
+import math
 
 from lumtree import ROOT, island, map_games
 
@@ -111,3 +112,16 @@ def test_a_player_alone_plays_a_whole_round_and_is_paid(stage):
     deliver_a_hot_dog(ada, "Ketchup")
     assert results(ada)
     map_games.close(ada)
+
+
+def test_the_chefs_call_stands_clear_from_every_side_of_the_circle(stage):
+    """A child may wait for the call on any side of the circle: from each, the chef's words stand
+    clear of the island's buttons and of the chat at every screen size."""
+    ada, = map_games.gather(stage, SCENE, minutes=13, count=1)
+    wait_for_enrolment(ada)
+    middle = ada.object(CIRCLE).position
+    for turn in range(8):
+        angle = math.radians(45 * turn)
+        spot = (middle[0] + math.cos(angle) * WAIT, middle[1], middle[2] + math.sin(angle) * WAIT)
+        island.walk_to(ada, spot, near=map_games.WAITING_ROOM)
+        map_games.check_call_clear(ada, "Hot Dog Scramble/Chef", "Step onto the sausage circle")
