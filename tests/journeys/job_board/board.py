@@ -136,6 +136,25 @@ def check_tavina_shown(player):
     assert shown, "Tavina says here she is with no place of hers in the list"
 
 
+# The sitters who teach the lesson, by the name under their story face and the name of their
+# picture in the sitters' list.
+TEACHERS = {"Jovette Arndell": "jovette", "Tavina Merlowe": "tavina"}
+
+
+def check_speaker_pictured(player):
+    """A sitter who speaks while her place is in the sitters' list wears there the face she speaks
+    with, so that "drag me" and "here I am" lead the child to her: where her place stands in the
+    list, the story's face and the list's picture are one picture."""
+    speaker = next((name for name in TEACHERS if player.sees(name, under="story")), None)
+    faces = player.objects(component="Decisions.Story.DialogueCharacterExpression")
+    places = [place for place in player.objects(f"Side Panel/{TEACHERS.get(speaker)}/Picture")]
+    if not speaker or not faces or not places:
+        return
+    face = player.get("Image", "sprite", of=faces[-1].path)
+    picture = player.get("Image", "sprite", of=places[0].path)
+    assert face == picture, f"{speaker} speaks as {face} beside her place pictured as {picture}"
+
+
 def play_a_moment(player, may_act=lambda: True):
     """Reads on while the story talks, the cards left in sight; else staffs the waiting cards and
     taps the running ones."""
@@ -143,6 +162,7 @@ def play_a_moment(player, may_act=lambda: True):
         check_cards_in_sight(player)
         check_places_told(player)
         check_tavina_shown(player)
+        check_speaker_pictured(player)
         player.key("Space")
         player.wait(0.3)
         return
