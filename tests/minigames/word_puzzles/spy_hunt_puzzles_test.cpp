@@ -29,6 +29,30 @@ protected:
             RunUntil([&] { return game->GetObject()->IsActive() && FindComponent<Game>(); }));
         return game;
     }
+
+    /// The first attempt waits a moment before the danger door opens; a retry opens it at once,
+    /// and its camera zooms in again as the first attempt's did. Both puzzles number their states
+    /// alike up to the instructions: the wait, the door, the zoom.
+    template <class Game>
+    static void ExpectARetryToOpenTheDoorAtOnce(std::string_view scene) {
+        constexpr int Wait = 0, Door = 1, Zoom = 2, Instructions = 3;
+        const auto game = Open<Game>(scene);
+        using State = decltype(game->GameState());
+        const auto state = [&] { return int(game->GameState()); };
+        EXPECT_EQ(state(), Wait);
+        RunFor(0.5);
+        EXPECT_EQ(state(), Wait) << scene;
+        ASSERT_TRUE(RunUntil([&] { return state() == Instructions; }));
+        game->OnInstructionsOK();
+        game->LoseGame();
+        ASSERT_TRUE(RunUntil([&] { return game->GameState() == State::EndScreen; }));
+        game->EndGameAccepted();
+        EXPECT_EQ(state(), Wait);
+        RunFrames(1);
+        EXPECT_EQ(state(), Door) << scene << ": the door opens on the next frame";
+        EXPECT_TRUE(RunUntil([&] { return state() == Zoom; }))
+            << scene << ": the camera zooms in again";
+    }
 };
 
 TEST_F(SpyHuntPuzzlesTest, MusicPicksItsClipsByTag) {
@@ -177,19 +201,9 @@ TEST_F(SpyHuntPuzzlesTest, ChipsPairOnlyAcrossTheBoards) {
         std::ranges::all_of(byId, [](const auto& entry) { return entry.second[0]->IsPaired(); }));
 }
 
-TEST_F(SpyHuntPuzzlesTest, ARetryWaitsAMomentBeforeTheDoorOpensAgain) {
-    using State = MemoryGameManager::MemoryGameState;
-    const auto game = Open<MemoryGameManager>("QVRX_GAM_KXHT_MemoryGame");
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        EXPECT_EQ(game->GameState(), State::InitialWait) << attempt;
-        RunFor(0.5);
-        EXPECT_EQ(game->GameState(), State::InitialWait) << attempt;
-        ASSERT_TRUE(RunUntil([&] { return game->GameState() == State::DisplayingInstructions; }));
-        game->OnInstructionsOK();
-        game->LoseGame();
-        ASSERT_TRUE(RunUntil([&] { return game->GameState() == State::EndScreen; }));
-        game->EndGameAccepted();
-    }
+TEST_F(SpyHuntPuzzlesTest, ARetryOpensTheDoorAtOnceAndZoomsInAgain) {
+    ExpectARetryToOpenTheDoorAtOnce<MemoryGameManager>("QVRX_GAM_KXHT_MemoryGame");
+    ExpectARetryToOpenTheDoorAtOnce<LightBulbsGameManager>("QVRX_GAM_KXHT_LightBulbsGame");
 }
 
 TEST_F(SpyHuntPuzzlesTest, ATapThatClosesAButtonOverTheBoardsTurnsNoChip) {

@@ -224,8 +224,8 @@ void MemoryGameManager::RandomiseChipboardMaterials() {
 void MemoryGameManager::OnFrame() {
     switch (gameState) {
     case MemoryState::InitialWait:
+        // The wait runs down once, in the first attempt: a retry opens the door at once.
         if ((m_InitialWaitCountdown -= Time::Delta()) <= 0) {
-            m_InitialWaitCountdown = m_InitialWaitTimer;
             PlayForward(dangerDoor, MemoryDoorClip, m_AnimationSpeed);
             gameState = MemoryState::DoorOpen;
         }
