@@ -152,6 +152,11 @@ class Catalogue:
             fields["m_FitsOverHead"] = [{"m_Heads": [f"avatar/models/head_{head.lower()}"],
                                          "m_Model": self.add_model(f"{model_name}_over_{head.lower()}", model + covers, bone)}
                                         for head, covers in accessories.EAR_COVERS.items()]
+        for head, fits in accessories.head_fitted(model_name).items():
+            fields.setdefault("m_FitsOverHead", []).extend(
+                {"m_Heads": [f"avatar/models/head_{head.lower()}"], **({"m_Hairs": [f"avatar/models/hair_{hair.lower()}" for hair in hairs]} if hairs else {}),
+                 "m_Model": self.add_model(f"{model_name}_on_{head.lower()}" + (f"_over_{hairs[0].lower()}" if hairs else ""), fit, bone)}
+                for fit, hairs in fits)
         if model_name in accessories.HATS_WITH_HAIR:
             hair = accessories.HATS_WITH_HAIR[model_name][1]
             hair_model = f"hair_{hair.lower()}"

@@ -10,7 +10,7 @@ LUM_DESCRIBE(Avatar::TextureComponent, Avatar::AvatarComponentWithTexture, Field
 LUM_DESCRIBE(Avatar::ClothingMeshComponent, Avatar::AvatarComponentWithTexture,
              Fields(m_ClothingMesh, m_IncompatibleClothing))
 LUM_DESCRIBE_RECORD(Avatar::HairFit, Fields(m_Hairs, m_Model))
-LUM_DESCRIBE_RECORD(Avatar::HeadFit, Fields(m_Heads, m_Model))
+LUM_DESCRIBE_RECORD(Avatar::HeadFit, Fields(m_Heads, m_Hairs, m_Model))
 LUM_DESCRIBE(Avatar::ClothingHatMeshComponent, Avatar::ClothingMeshComponent,
              Fields(CustomHairMesh, m_FitsOverHair, m_FitsOverHead))
 
@@ -70,16 +70,20 @@ std::string ClothingMeshComponent::GetDebugLog() const {
 
 namespace {
 
-/// The model of the first fit that lists the part's model, if it can be had.
-template <typename Fit, typename Models>
-Ref<SkinnedMeshRenderer> FittedTo(const std::vector<Fit>& fits, Models Fit::* models,
-                                  Ref<SkinnedMeshComponent> part) {
+Ref<Mesh> ShapeOf(Ref<SkinnedMeshComponent> part) {
     const Ref<SkinnedMeshRenderer> worn = part ? part->GetAvatarMesh() : nullptr;
-    const Ref<Mesh> shape = worn ? worn->GetMesh() : nullptr;
-    if (!shape)
-        return nullptr;
+    return worn ? worn->GetMesh() : nullptr;
+}
+
+bool Lists(const std::vector<Ref<Mesh>>& shapes, const Ref<Mesh>& shape) {
+    return shape && std::ranges::find(shapes, shape) != shapes.end();
+}
+
+/// The model of the first fit that `takes` takes, if it can be had.
+template <typename Fit, typename Takes>
+Ref<SkinnedMeshRenderer> FirstFit(const std::vector<Fit>& fits, Takes takes) {
     for (const Fit& fit : fits) {
-        if (std::ranges::find(fit.*models, shape) == (fit.*models).end())
+        if (!takes(fit))
             continue;
         // A fitted model that cannot be had has said why; the plain one keeps the hat on.
         if (const Ref<SkinnedMeshRenderer> model = fit.m_Model.Get(); model && model->GetMesh())
@@ -93,9 +97,15 @@ Ref<SkinnedMeshRenderer> FittedTo(const std::vector<Fit>& fits, Models Fit::* mo
 Ref<SkinnedMeshRenderer>
 ClothingHatMeshComponent::GetMeshOver(Ref<SkinnedMeshComponent> hair,
                                       Ref<SkinnedMeshComponent> head) const {
-    if (const Ref<SkinnedMeshRenderer> model = FittedTo(m_FitsOverHead, &HeadFit::m_Heads, head))
+    const Ref<Mesh> hairShape = ShapeOf(hair);
+    const Ref<Mesh> headShape = ShapeOf(head);
+    if (const Ref<SkinnedMeshRenderer> model = FirstFit(m_FitsOverHead, [&](const HeadFit& fit) {
+            return Lists(fit.m_Heads, headShape) &&
+                   (fit.m_Hairs.empty() || Lists(fit.m_Hairs, hairShape));
+        }))
         return model;
-    if (const Ref<SkinnedMeshRenderer> model = FittedTo(m_FitsOverHair, &HairFit::m_Hairs, hair))
+    if (const Ref<SkinnedMeshRenderer> model = FirstFit(
+            m_FitsOverHair, [&](const HairFit& fit) { return Lists(fit.m_Hairs, hairShape); }))
         return model;
     return GetClothingMesh();
 }

@@ -80,9 +80,10 @@ struct HairFit {
 };
 
 /// A model of a hat that covers the ears of the heads whose models are listed, where the plain one
-/// would let them poke through it.
+/// would let them poke through it; over the hair styles listed, or over any where none are.
 struct HeadFit {
     std::vector<Ref<Mesh>> m_Heads;
+    std::vector<Ref<Mesh>> m_Hairs;
     PartModel m_Model;
 
     LUM_RECORD(HeadFit)

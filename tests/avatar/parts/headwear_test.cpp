@@ -554,8 +554,13 @@ TEST_F(Headwear, EveryHatLeavesEveryEyeShapeAndEyebrowsInSight) {
         if (!hat)
             continue;
         models.emplace(&Model(hat->GetClothingMesh()), part->GetName());
-        for (const auto& [hairName, hair] : wardrobe.hairs)
-            models.emplace(&Model(hat->GetMeshOver(hair)), part->GetName() + " over " + hairName);
+        for (const Ref<AvatarComponent>& head :
+             AvatarAssetsManager::GetAllAvatarComponents(AVATARPIECE::HEAD)) {
+            for (const auto& [hairName, hair] : wardrobe.hairs)
+                models.emplace(
+                    &Model(hat->GetMeshOver(hair, head.As<SkinnedMeshComponent>())),
+                    fmt::format("{} over {} on {}", part->GetName(), hairName, head->GetName()));
+        }
     }
     // From the builder's views, nothing of them is hidden; from the island's, little of the eyes.
     std::vector<std::tuple<std::string, std::vector<Ray>, float>> views;
@@ -625,4 +630,43 @@ TEST_F(Headwear, EveryHoodCoversTheEarsOfEachHead) {
         }
     }
     EXPECT_GE(hoods, 5);
+}
+
+/// Where a ray from the skull's middle meets the headphones on its way to a part of the ear, the
+/// ear must end inside the cup or under it, not stand out through it.
+TEST_F(Headwear, TheHeadphonesCupsCoverTheEarsOfEachHeadOverEachHairStyle) {
+    const Wardrobe wardrobe;
+    const auto headphones = std::ranges::find_if(wardrobe.hats, [](const auto& entry) {
+        return entry.second->GetClothingMesh()->GetMesh()->GetName() == "headphones";
+    });
+    ASSERT_NE(headphones, wardrobe.hats.end());
+    const Ref<ClothingHatMeshComponent> hat = headphones->second;
+    std::vector<Ref<SkinnedMeshComponent>> hairs{nullptr};
+    for (const auto& [hairName, hair] : wardrobe.hairs)
+        hairs.push_back(hair);
+    int heads = 0;
+    for (const Ref<AvatarComponent>& part :
+         AvatarAssetsManager::GetAllAvatarComponents(AVATARPIECE::HEAD)) {
+        ++heads;
+        const Ref<SkinnedMeshComponent> head = part.As<SkinnedMeshComponent>();
+        for (const Ref<SkinnedMeshComponent>& hair : hairs) {
+            const Mesh& model = Model(hat->GetMeshOver(hair, head));
+            const std::vector<uint32_t> triangles = model.GetData().GetTriangles();
+            std::set<std::string> through;
+            for (const Vector3 vertex : Model(head->GetAvatarMesh()).GetData().positions) {
+                const float reach = (vertex - SkullMiddle).Length();
+                if (std::abs(vertex.x) < EarsFrom)
+                    continue;
+                const std::vector<float> crossings =
+                    Crossings({SkullMiddle, (vertex - SkullMiddle).Normalized()}, model, triangles);
+                if (!crossings.empty() && crossings.front() < reach && crossings.back() < reach)
+                    through.insert(fmt::format("({:.3f}, {:.3f}, {:.3f}) {:.3f} out", vertex.x,
+                                               vertex.y, vertex.z, reach - crossings.back()));
+            }
+            EXPECT_THAT(through, testing::IsEmpty())
+                << part->GetName() << " under "
+                << (hair ? Model(hair->GetAvatarMesh()).GetName() : "no hair");
+        }
+    }
+    EXPECT_GE(heads, 6);
 }

@@ -107,11 +107,15 @@ HOOD_EYES = [blob([0.12, 1.39, 0.25], 0.06, "white", sides=8, **PAIR), blob([0.1
 HORNS = strand([(0.17, 1.43, 0.02, 0.06), (0.23, 1.58, -0.02, 0.04), (0.22, 1.7, -0.12, 0)], "second", sides=5, **PAIR)
 
 CUP = ([0.385, 1.1, 0.02], [0.07, 0.125, 0.115])
+# Heads whose ears stand out through the plain cup, by their names in figure.HEADS, and the cup over them.
+# A pixie's ear rises back to a tip beyond the plain cup's side: this one is deeper, so that its inner
+# side stays where the plain one's is, and it sits higher and further back, round the tip.
+HEAD_CUPS = {"Pixie": ([0.41, 1.135, 0.0], [0.095, 0.125, 0.115])}
 
 
-def banded(reach=0.0, cups=0.0):
+def banded(reach=0.0, cups=0.0, cup=CUP):
     """The items that wear a band, with the band `reach` further out and the headphones' cups `cups` further to the sides."""
-    (x, y, z), size = CUP
+    (x, y, z), size = cup
     return {
         "bow": [hairband(reach=reach), *on_band(reach, blob([0.12, 1.56, 0.06], [0.13, 0.09, 0.05], "side", turn=[0, 0, 22], **PAIR),
                                                   blob([0, 1.52, 0.07], 0.05, "second"))],
@@ -124,9 +128,9 @@ def banded(reach=0.0, cups=0.0):
     }
 
 
-def cup_face(steps=8):
+def cup_face(cup=CUP, steps=8):
     """Points of the right cup's half toward the head, which rests on the head or the hair."""
-    (x, y, z), (width, height, depth) = CUP
+    (x, y, z), (width, height, depth) = cup
     return [(x - width * cos(radians(a)) * cos(radians(b)), y + height * sin(radians(b)), z + depth * sin(radians(a)) * cos(radians(b)))
             for a in around(steps, (-90, 90)) for b in around(steps, (-90, 90))]
 
@@ -136,10 +140,10 @@ def outline(hair):
     return fitting.triangles(HAIRS[hair][0])
 
 
-def band_fit(hair):
+def band_fit(hair, cup=CUP):
     """How far out a band and the cups must go to sit on the hair style."""
     band = [point[:3] for row in hairband()["surface"] for point in row]
-    return fitting.to_clear(band, outline(hair)), fitting.to_clear(cup_face(), outline(hair), axis=0)
+    return fitting.to_clear(band, outline(hair)), fitting.to_clear(cup_face(cup), outline(hair), axis=0)
 
 
 HAIR_FITS = {hair: band_fit(hair) for hair in HAIRS}
@@ -250,6 +254,23 @@ FITS = {item: (lambda hair, item=item: (HAIR_FITS[hair][0], HAIR_FITS[hair][1] i
     "crown": (lambda hair: (lift_to_clear(crown(), hair, CROWN_FLOOR),), lambda fit: raised(crown(), *fit)),
     "flowers": (flowers_fit, flowers),
 }
+
+
+@cache
+def head_fitted(item):
+    """For each head whose ears stand out through an item's plain model, its models for that head with the hair styles
+    that each fits; the last, with none, fits any other."""
+    if item != "headphones":
+        return {}
+    fits = {}
+    for head, cup in HEAD_CUPS.items():
+        models = {}
+        for hair in HAIRS:
+            models.setdefault(band_fit(hair, cup), []).append(hair)
+        # Those that need no fitting go with the last.
+        models.pop((0.0, 0.0), None)
+        fits[head] = [(banded(*fit, cup=cup)[item], hairs) for fit, hairs in models.items()] + [(banded(cup=cup)[item], [])]
+    return fits
 
 
 @cache
