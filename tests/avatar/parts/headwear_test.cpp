@@ -573,9 +573,17 @@ TEST_F(Headwear, EveryHatLeavesEveryEyeShapeAndEyebrowsInSight) {
                                SightsOf(brows, Toward(pitch, yaw), head), 0.f);
         }
     }
-    for (const float yaw : {0.f, 30.f})
-        views.emplace_back(fmt::format("the eyes from the island, {} degrees round", yaw),
-                           SightsOf(eyes, Toward(IslandPitch, yaw), head), MostOfTheEyesShaded);
+    // Each eye by itself: turned, the far one shows less, and a brim that hides little of both
+    // may cut off the top of it. Hats are mirror images, so one way round is enough.
+    std::vector<Spot> nearEye, farEye;
+    for (const Spot& spot : eyes)
+        (spot.at.x > 0 ? nearEye : farEye).push_back(spot);
+    for (const float yaw : {0.f, 30.f, 45.f, 60.f}) {
+        for (const auto& [which, spots] : {std::pair("near", &nearEye), {"far", &farEye}})
+            views.emplace_back(
+                fmt::format("the {} eye from the island, {} degrees round", which, yaw),
+                SightsOf(*spots, Toward(IslandPitch, yaw), head), MostOfTheEyesShaded);
+    }
     for (const auto& [model, name] : models) {
         const Surfaces hat(model->GetData());
         for (const auto& [view, sights, most] : views)

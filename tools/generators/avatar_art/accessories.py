@@ -24,8 +24,9 @@ def dome(paint="cloth", base=1.28):
     return ring([(base, 0.3), (base, 0.385), (1.4, 0.36), (1.51, 0.27), (1.58, 0)], paint)
 
 
-def brim(radius, paint="main", droop=0.0):
-    return ring([(1.3, 0.3), (1.29 - droop, radius), (1.31 - droop, radius), (1.335, 0.33)], paint, crease=60)
+def brim(radius, paint="main", droop=0.0, flat=None):
+    """A `droop` below 0 turns the edge up. Out to `flat` the underside stays level, as the crown's floor is."""
+    return ring([(1.3, 0.3), *([(1.3, flat)] if flat else []), (1.29 - droop, radius), (1.31 - droop, radius), (1.335, 0.33)], paint, crease=60)
 
 
 def band(paint="second", y=1.32, radius=0.385, tuck=None):
@@ -202,14 +203,17 @@ def flowers_fit(hair):
 
 
 HATS = {
-    # The peak turns up a little, so that from above, as the island's camera looks, the eyes show under it.
-    "cap": tilted(dome(), blob([0, 1.27, 0.38], [0.27, 0.028, 0.2], "second", sides=10, turn=[-4, 0, 0]), blob([0, 1.58, 0], 0.035, "second", sides=4)),
+    # The peak turns up a little, and is no wider than the brows, so that from above, as the island's camera looks, the
+    # eyes show under it, the far one too when the head is turned.
+    "cap": tilted(dome(), blob([0, 1.285, 0.37], [0.22, 0.028, 0.18], "second", sides=10, turn=[-10, 0, 0]), blob([0, 1.58, 0], 0.035, "second", sides=4)),
     # The band's underside runs in under the skull's outline, so that no gap shows between them.
     "beanie": tilted(dome(), ring([(1.26, 0.3), (1.26, 0.36), (1.27, 0.405), (1.35, 0.4), (1.36, 0.36)], "second"), blob([0, 1.63, 0], 0.09, "third", sides=8)),
-    # The crown stands on the brim's upper side, clear of its drooping underside.
-    "sun_hat": tilted(dome("main", base=1.3), brim(0.58, droop=0.03), band()),
+    # The crown stands on the brim, whose underside stays level under its floor. The brim's edge turns up, so that from
+    # above, as the island's camera looks, it leaves the far eye in sight when the head is turned.
+    "sun_hat": tilted(dome("main", base=1.3), brim(0.58, droop=-0.05, flat=0.4), band()),
     "top_hat": tilted(ring([(1.32, 0.35), (1.75, 0.33), (1.75, 0)], "cloth", crease=60), brim(0.48), band(radius=0.367)),
-    "wizard": tilted(ring([(1.32, 0.37), (1.52, 0.27), (1.75, 0.12, -0.04), (1.92, 0, -0.2)], "cloth"), brim(0.55), band("third", tuck=0.32)),
+    # So does the edge of the wizard's brim, a little.
+    "wizard": tilted(ring([(1.32, 0.37), (1.52, 0.27), (1.75, 0.12, -0.04), (1.92, 0, -0.2)], "cloth"), brim(0.55, droop=-0.02, flat=0.4), band("third", tuck=0.32)),
     "pirate": tilted(dome("main"), plate([[-0.52, 1.3], [0.52, 1.3], [0.3, 1.48], [0.16, 1.64], [-0.16, 1.64], [-0.3, 1.48]], "main", 0.07, at=[0, 0, 0.33]),
                      {"star": [0.09, 0.04, 5], "depth": 0.02, "at": [0, 1.46, 0.37], "paint": "second"}),
     "beret": tilted(ring([(1.33, 0.25), (1.33, 0.33), (1.4, 0.44), (1.54, 0.38), (1.61, 0)], "cloth"), spike((0, 1.59, 0), (0.02, 1.69, 0), 0.025, "second")),
