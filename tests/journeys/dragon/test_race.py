@@ -73,6 +73,9 @@ def test_a_race_flown_into_the_rocks_is_lost_and_its_place_is_kept_after_a_resta
     race.start_race(player)
     place_stands_inside_its_panel(player)
     lap_reads_as_one(player)
+    # The lap's flag and the clock's stopwatch stand clear of the words beside them.
+    player.check_layout_at_every_size(apart=[("Laps/Flag", "Laps/Lap"),
+                                             ("Clock/Stopwatch", "Clock/Digits")])
     player.tap("Hud/Panels/Help")
     player.wait_for_text("Climb and dive")
     player.check_layout()
