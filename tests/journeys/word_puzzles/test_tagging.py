@@ -145,3 +145,19 @@ def test_the_owls_quiz_says_how_each_answer_went(stage):
     player.wait_for_text("Which animal says")
     player.tap("Close", under="Trivia Window")
     player.wait_for_no_text("Owl's Quiz")
+
+
+def test_escape_closes_the_owls_quiz_as_its_close_button_does(stage):
+    """On the welcome, on a question and on the answers, Escape closes the quiz's window and the
+    player walks on."""
+    player = island.guest(stage, scene="ZQVU_island")
+    for taps in ((), ("Start",), ("Start", "Cow", "8", "Green", "Earth", "Honey", "7", "Banana",
+                                  "Water")):
+        island.use(player, "Quiz Owl")
+        player.wait_for_text("Owl's Quiz")
+        for answer in taps:
+            player.tap(answer)
+        player.wait(1)
+        player.key("Escape")
+        player.wait_for_no_text("Owl's Quiz")
+        island.wait_until_free(player)

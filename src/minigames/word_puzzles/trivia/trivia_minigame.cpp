@@ -1,6 +1,7 @@
 #include "minigames/word_puzzles/trivia/trivia_minigame.h"
 
 #include "engine/ui/text/text.h"
+#include "ui/screens/back_key.h"
 
 LUM_DESCRIBE(WordPuzzles::TriviaIntroPanel, Engine::Behaviour)
 LUM_DESCRIBE(WordPuzzles::TriviaQuestionPanel, Engine::Behaviour,
@@ -84,6 +85,13 @@ void TriviaMinigame::FinishGame() {
     m_QuestionPanel->GetObject()->SetActive(false);
     m_FinishPanel->GetObject()->SetActive(true);
     m_FinishPanel->ShowResult(m_Questions);
+}
+
+void TriviaMinigame::OnFrame() {
+    if (!Ui::BackKey::IsKeyFree())
+        return;
+    Ui::BackKey::TakeKey();
+    CloseGameWindow();
 }
 
 void TriviaMinigame::CloseGameWindow() {

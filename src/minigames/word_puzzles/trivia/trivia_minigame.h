@@ -61,6 +61,10 @@ public:
     void FinishGame();
     void CloseGameWindow();
 
+protected:
+    /// Escape, a phone's back key, closes the window as its close button does.
+    void OnFrame() override;
+
 private:
     void ShowPanels(bool intro, bool question, bool finish);
 
