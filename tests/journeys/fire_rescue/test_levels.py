@@ -56,6 +56,7 @@ def test_the_banner_to_the_doors_stands_clear_of_pip(stage, size):
     player = rescue.enter(stage, size=size)
     rescue.through_the_drill(player, "Easy")
     rescue.start_playing(player)
+    alarm_bar_says_what_it_counts_to(player)
     save_every_barrel(player)
     # Up towards the doors as they open, as a child heads for the way out, and on while the
     # banner that says so shows.
@@ -67,6 +68,25 @@ def test_the_banner_to_the_doors_stands_clear_of_pip(stage, size):
     while shown := player.objects("Exit Banner/Content"):
         assert not overlap(shown[0].rect, pip_on_screen(player)), "the banner covers Pip"
         rescue.steer(player, "Up", BANNER_STEP)
+
+
+def alarm_bar_says_what_it_counts_to(player):
+    """The bar at the top, by its bell, is named in its panel over the track it fills, once the
+    top of the screen has come in."""
+    def at_rest():
+        first = player.look().find_text("NEXT FIRE")
+        player.wait(BANNER_STEP)
+        second = player.look().find_text("NEXT FIRE")
+        return first and second and first.rect == second.rect and second.alpha > 0.9
+    player.wait_until(at_rest, "the alarm bar's name", 10)
+    caption = player.look().find_text("NEXT FIRE")
+    assert not caption.covered, f"the alarm bar's name lies under {caption.covered}"
+    x, y, width, height = caption.rect
+    px, py, pw, ph = player.object("Top/Ignition/Panel").rect
+    tx, ty, tw, th = player.object("Top/Ignition/Panel/Track").rect
+    assert px <= x and x + width <= px + pw and y >= ty + th and y + height <= py + ph, (
+        "the name stands in the panel, over the track")
+    player.check_layout()
 
 
 def pip_on_screen(player):
