@@ -1,9 +1,11 @@
 """Grimbo's Catch, the catching game of the haunted hall, from its portal on the main island and
 from the launcher."""
 
+import json
+
 import pytest
 
-from lumtree import island, minigames
+from lumtree import island, minigames, start
 from arcade_runners.catcher_bot import CATCHER, GAME, ITEM, Catcher
 
 GOLD = 1000
@@ -89,6 +91,29 @@ def test_an_empty_board_of_best_catchers_says_so_and_offers_nothing_to_clear(sta
     player.check_layout()
     player.tap("Back")
     player.wait_for_text("Best Catchers")
+
+
+def test_a_short_board_of_best_catchers_lists_them_from_its_top(stage):
+    """Two catchers on the device stand in the board's first two rows, at its top and each one
+    row high, where the one row stretched over the board's whole height."""
+    player = stage.player(scene=start.MAIN_ISLAND, start=False)
+    player.data.mkdir(parents=True, exist_ok=True)
+    (player.data / "settings.json").write_text(json.dumps(
+        {"HighScore1name": "Dot", "HighScore1score": 420, "HighScore2name": "Bo",
+         "HighScore2score": 300}))
+    player.start()
+    island.wait_until_free(player)
+    minigames.launch(player, "Grimbo's Catch")
+    player.tap("Best Catchers")
+    player.wait_for_text("Dot")
+    player.wait_until_still("the board to come in")
+    x, y, width, height = player.object("Board Rows").rect
+    first, second = (player.object(f"Board Rows/Row {place}").rect for place in (1, 2))
+    assert abs(first[1] + first[3] - (y + height)) < 2, "the first row stands at the board's top"
+    assert first[3] <= height / 9, f"a row of {first[3]:.0f} px in a board of {height:.0f} px"
+    assert second[1] + second[3] <= first[1], "the second row stands below the first"
+    assert player.texts(under="Board Rows/Row 2")[1:] == ["Bo", "300"]
+    player.check_layout_at_every_size()
 
 
 def test_a_quick_catcher_wins_gold_and_the_board_keeps_the_name_after_a_restart(stage):
