@@ -30,6 +30,10 @@ def test_a_first_visit_flies_the_tutorial_and_wins_the_first_race(stage, touch):
     flights = race.flights()
 
     minigames.read_story(player)
+    # The practice lap's hint, its bulb clear of its words.
+    player.wait_until(lambda: player.objects("Help/Content/Text"), "the practice lap's hint")
+    player.wait_until_still("the hint to come to rest")
+    player.check_layout_at_every_size(apart=[("Help/Content/Bulb", "Help/Content/Text")])
     race.Flight(player, flights[0], touch).fly_until(lambda: player.sees("How to play"))
     race.start_race(player, touch=touch)
     race.Flight(player, flights[1], touch).fly_until(lambda: race.finished(player))

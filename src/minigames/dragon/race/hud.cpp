@@ -8,11 +8,13 @@
 #include "minigames/dragon/race/race_messages.h"
 #include "minigames/dragon/race/results.h"
 #include "minigames/dragon/race/start_messages.h"
+#include "minigames/framework/controls/press_button.h"
 #include "minigames/framework/effects/mask_transition.h"
 #include "minigames/framework/effects/screen_flash.h"
 #include "minigames/framework/menus/level_select_menu.h"
 #include "minigames/framework/menus/popover_content_view.h"
 #include "minigames/framework/menus/title_screen.h"
+#include "minigames/framework/messages/hints.h"
 #include "minigames/framework/messages/instruction_panels.h"
 #include "minigames/framework/messages/objectives_messages.h"
 #include "minigames/framework/motion/motions.h"
@@ -273,6 +275,17 @@ Ref<DragonRacingHelpMessage> DragonRacingHud::ShowHelpMessage(const std::string&
     const auto message =
         Instantiate<DragonRacingHelpMessage>(HelpMessageTemplate, messagesTransform);
     message->SetLabelText(label);
+    // On a touch screen the hint keeps clear of the buttons that it tells of, and of the room
+    // that their captions come into.
+    if (playerControls && playerControls->GetObject()->IsActive()) {
+        std::vector<Ref<RectTransform>> rights;
+        for (const Ref<Dudu::PressButton>& button :
+             {playerControls->climbButton, playerControls->diveButton}) {
+            if (button && button->infoLabel)
+                rights.push_back(button->infoLabel->GetRect());
+        }
+        message->KeepClearOf(std::move(rights));
+    }
     message->AnimateIn(startDelay);
     return message;
 }

@@ -2,12 +2,14 @@
 
 #include "engine/render/particles.h"
 #include "engine/ui/canvas/canvas.h"
+#include "engine/ui/layout/layout.h"
 #include "engine/ui/text/text.h"
 #include "minigames/dragon/race/game_manager.h"
 #include "minigames/dragon/race/start_messages.h"
 #include "minigames/framework/audio/audio_player.h"
 #include "minigames/framework/motion/motions.h"
 #include "minigames/framework/util/if_present.h"
+#include "minigames/framework/util/transform_extensions.h"
 
 LUM_DESCRIBE(DragonRacing::DragonRacingTrackNameMessage, Engine::Behaviour,
              Fields(labelTextField, containerTransform, canvasGroup))
@@ -32,6 +34,8 @@ using namespace Dudu;
 
 constexpr float TrackNameDrop = 200;
 constexpr float HelpDrop = 300;
+/// How far a hint that moves aside keeps from the screen's edge and from what it makes room for.
+constexpr float HelpClearance = 40;
 constexpr float LapCompleteDrop = 250;
 constexpr float DemoButtonDrop = 300;
 constexpr float FinalLapBounce = 0.1f;
@@ -137,10 +141,56 @@ void DragonRacingIntroMessage::AnimateOut(float startDelay) {
 
 void DragonRacingHelpMessage::OnCreate() {
     m_ContentOrigin = contentTransform->GetAnchoredPosition();
+    m_DesignedWidth = contentTransform->GetWidth();
+    m_DesignedX = m_ContentOrigin.x;
 }
 
 void DragonRacingHelpMessage::SetLabelText(const std::string& text) {
     labelTextField->SetText(text);
+}
+
+void DragonRacingHelpMessage::KeepClearOf(std::vector<Ref<RectTransform>> rights) {
+    m_Rights = std::move(rights);
+    // A hint made this frame has not been laid out in its screen yet.
+    Layout::Rebuild(GetObject());
+    StandClear();
+}
+
+void DragonRacingHelpMessage::OnLateFrame() {
+    if (!m_Rights.empty())
+        StandClear();
+}
+
+void DragonRacingHelpMessage::StandClear() {
+    float edge = std::numeric_limits<float>::infinity();
+    for (const Ref<RectTransform>& right : m_Rights) {
+        if (right && right->GetObject()->IsActive())
+            edge = std::min(edge, Dudu::TransformExtensions::WorldRect(right).x);
+    }
+    const Rect content = Dudu::TransformExtensions::WorldRect(contentTransform);
+    const Rect screen = Dudu::TransformExtensions::WorldRect(GetObject()->GetRect());
+    const float width = contentTransform->GetWidth();
+    if (content.width <= 0 || width <= 0)
+        return;
+    // In the hint's own units, from the point of the screen that it is anchored to.
+    const float perUnit = content.width / width;
+    const float anchor = screen.x + screen.width * contentTransform->GetAnchorMin().x;
+    const float pivot = contentTransform->GetPivot().x;
+    const float designedRight = m_DesignedX + (1 - pivot) * m_DesignedWidth;
+    const float right =
+        std::isfinite(edge) ? (edge - anchor) / perUnit - HelpClearance : designedRight;
+    float newWidth = m_DesignedWidth, newX = m_DesignedX;
+    if (designedRight > right) {
+        const float left =
+            std::max((screen.x - anchor) / perUnit + HelpClearance, right - m_DesignedWidth);
+        newWidth = std::max(0.0f, right - left);
+        newX = left + pivot * newWidth;
+    }
+    if (newWidth == width && newX == m_ContentOrigin.x)
+        return;
+    contentTransform->SetWidth(newWidth);
+    m_ContentOrigin.x = newX;
+    contentTransform->SetAnchoredPosition({newX, contentTransform->GetAnchoredPosition().y});
 }
 
 void DragonRacingHelpMessage::AnimateIn(float startDelay) {

@@ -64,14 +64,23 @@ public:
     bool isInteractionEnabled = true;
 
     void SetLabelText(const std::string& text);
+    /// The hint moves aside, and narrows where it must, to end short of each of these, at any
+    /// screen size: what stands to its right, such as the touch buttons and the room of their
+    /// captions, stays in sight beside it.
+    void KeepClearOf(std::vector<Ref<RectTransform>> rights);
     void AnimateIn(float startDelay);
     void AnimateOut(float startDelay);
 
 private:
     void OnCreate() override;
+    void OnLateFrame() override;
     void OnPointerClick(const PointerEvent& pointer) override;
+    void StandClear();
 
     Vector2 m_ContentOrigin;
+    /// The hint's own width and place across, as designed, before it moves aside.
+    float m_DesignedWidth = 0, m_DesignedX = 0;
+    std::vector<Ref<RectTransform>> m_Rights;
 
     LUM_TYPE(DragonRacingHelpMessage)
 };
