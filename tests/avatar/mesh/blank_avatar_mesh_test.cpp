@@ -177,6 +177,43 @@ TEST_F(BlankAvatarMeshTest, AHoodIsFittedAgainToEachNewHead) {
     EXPECT_EQ(worn(), hood->GetClothingMesh()->GetMesh()->GetData().positions);
 }
 
+TEST_F(BlankAvatarMeshTest, HeadphonesAreFittedToTheHeadAndTheHairTogether) {
+    const Ref<ClothingHatMeshComponent> headphones =
+        Item("LMTR_0048").As<ClothingHatMeshComponent>();
+    const auto part = [](std::string_view id) {
+        return AvatarAssetsManager::GetAvatarComponent<SkinnedMeshComponent>(id);
+    };
+    const auto positions = [](Ref<SkinnedMeshRenderer> renderer) {
+        return renderer->GetMesh()->GetData().positions;
+    };
+    const auto worn = [&] {
+        const auto accessories = Worn().GetAccessories();
+        const auto slot =
+            std::ranges::find(accessories, Clothing(headphones)) - accessories.begin();
+        return positions(Slot(fmt::format("Accessory Slot {}", slot + 1)));
+    };
+    const auto bob = part("LMTR_Hair_Bob");
+    const auto pixie = part("LMTR_Head_Pixie");
+    const auto square = part("LMTR_Head_Square");
+    ASSERT_TRUE(m_Avatar->ChangePersonalComponenet(HEAD, square));
+    ASSERT_TRUE(m_Avatar->ChangePersonalComponenet(HAIR, bob));
+    ASSERT_TRUE(Wear("LMTR_0048"));
+    EXPECT_EQ(worn(), positions(headphones->GetMeshOver(bob)));
+
+    // On the pixie's head the cups are its own, and the band still rests on the bob.
+    ASSERT_TRUE(m_Avatar->ChangePersonalComponenet(HEAD, pixie));
+    const auto both = positions(headphones->GetMeshOver(bob, pixie));
+    EXPECT_EQ(worn(), both);
+    for (const Ref<SkinnedMeshRenderer>& other :
+         {headphones->GetClothingMesh(), headphones->GetMeshOver(bob),
+          headphones->GetMeshOver(nullptr, pixie),
+          headphones->GetMeshOver(part("LMTR_Hair_Crop"), pixie)})
+        EXPECT_NE(both, positions(other));
+
+    ASSERT_TRUE(m_Avatar->ChangePersonalComponenet(HEAD, square));
+    EXPECT_EQ(worn(), positions(headphones->GetMeshOver(bob)));
+}
+
 /// A bow whose model fitted to the bob names a mesh that is not there, and whose one fitted to the
 /// crop has no renderer.
 class BrokenFitTest : public BlankAvatarMeshTest {
