@@ -8,6 +8,7 @@ the middle of its cell. The maze's centre is the origin and its far side is +z.
 """
 
 import json
+import math
 import random
 
 FOLDER = "minigames/brinkwell/maze/levels"
@@ -159,14 +160,23 @@ def monument_count(columns):
     return columns + 1
 
 
-def place_monuments(walls, columns, rows, count):
-    """Turns `count` inner wall pieces, far apart, into landmark monuments. Each keeps its wall
-    piece, shown in its place when the monument is not used."""
+# Units that a landmark keeps from every fail-safe, more than a cell, so that neither stands in the
+# other's dead end and their markers on the map never lie over each other.
+MONUMENT_CLEARANCE = 2.5
+
+
+def place_monuments(walls, columns, rows, count, switches):
+    """Turns `count` inner wall pieces, far apart and clear of the fail-safes at `switches`, into
+    landmark monuments. Each keeps its wall piece, shown in its place when the monument is not
+    used."""
     half_w, half_d = columns - 0.5, rows - 0.5
     inner = [piece for piece in walls
              if abs(piece["position"][0]) < half_w * 1 and abs(piece["position"][2]) < half_d * 1
              and abs(piece["position"][0]) < columns - 0.1 and abs(piece["position"][2]) < rows - 0.1]
     inner = [p for p in inner if abs(p["position"][0]) < columns - 1.5 or abs(p["position"][2]) < rows - 1.5]
+    inner = [p for p in inner
+             if all(math.hypot(p["position"][0] - x, p["position"][2] - z) >= MONUMENT_CLEARANCE
+                    for x, z in switches)]
     chosen = []
     while len(chosen) < count and len(chosen) < len(inner):
         def spread(piece):
@@ -217,8 +227,6 @@ def maze_scene(name, columns, rows, seed, loops, switch_count):
             walls.append(wall(f"Wall {index}", edge(columns, rows, (x, z), way), way in "EW"))
             index += 1
 
-    monuments = place_monuments(walls, columns, rows, monument_count(columns))
-
     dead_ends = sorted(cell for cell, sides in open_sides.items()
                        if len(sides) == 1 and cell != exit_cell)
     switch_cells = spread(dead_ends, switch_count, open_sides, start_hint)
@@ -238,6 +246,9 @@ def maze_scene(name, columns, rows, seed, loops, switch_count):
                          "components": {"Brinkwell.MazeNavigation.WaypointSwitch": {"wallObject": f"${plug}"}}})
         switches.append({"name": plug, "from": f"{PIECES}/switch_wall", "position": at,
                          "rotation": rotation, "active": False})
+
+    monuments = place_monuments(walls, columns, rows, monument_count(columns),
+                                [(p["position"][0], p["position"][2]) for p in switches[::2]])
 
     markers = []
     for cell, sides in sorted(open_sides.items()):

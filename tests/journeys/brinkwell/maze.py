@@ -10,6 +10,7 @@ from pathlib import Path
 import yaml
 
 from lumtree import minigames
+from lumtree.view import overlap
 
 GAME = "Brinkwell.MazeNavigation.MazeNavigationGameManager"
 PLAYER = "Brinkwell.MazeNavigation.Player"
@@ -124,6 +125,26 @@ def escape(player, maze):
     player.wait_until(lambda: standing(player), "the gate to open", 30)
     walk_to(player, maze, (gate.position[0], gate.position[2] - 1),
             lambda: session(player)["isCompleted"])
+
+
+# The map's markers of the fail-safes in play and of the landmarks in use.
+MAP_MARKERS = ("Brinkwell.MazeNavigation.MazeNavigationMapWaypointSwitch",
+               "Brinkwell.MazeNavigation.MazeNavigationMapLandmarkMonument")
+
+
+def check_map_markers_apart(player):
+    """Opens the map and closes it again: no fail-safe's or landmark's marker lies over another,
+    so that the child sees each whole and can tell them apart."""
+    __tracebackhide__ = True
+    player.tap("Map Button")
+    player.wait_until(lambda: player.control("Close Map").enabled, "the map to open")
+    player.wait_until_still("the map to come to rest")
+    marks = [mark for component in MAP_MARKERS for mark in player.objects(component=component)]
+    clashes = [(a.path.split("/")[-1], b.path.split("/")[-1])
+               for index, a in enumerate(marks) for b in marks[index + 1:] if overlap(a.rect, b.rect)]
+    assert not clashes, f"markers over each other on the map: {clashes}"
+    player.tap("Close Map")
+    player.wait_until(lambda: not player.objects("Map Menu") and standing(player), "the map to close")
 
 
 def finish_tutorial(player):

@@ -27,6 +27,7 @@ def test_every_maze_is_escaped_from_the_lesson_on_and_pays_by_difficulty(stage):
         if difficulty != "Easy":
             maze.replay(player, difficulty)
         assert maze.level_scene(player) == scene
+        maze.check_map_markers_apart(player)
         maze.escape(player, maze.Maze(scene))
         minigames.read_story(player)
         maze.wait_for_results(player)
