@@ -105,6 +105,14 @@ def read_to_the_help(player, touch=False):
     player.fail("the card before the race did not come")
 
 
+def check_gribble_waits(player):
+    """While a line of the race's story stands over the track, Dr. Gribble's words wait, where the
+    story's bubble covered half of them."""
+    spoken = [text.text for text in player.look().texts
+              if "/Robber/Container/Speech/" in text.path and text.alpha > 0]
+    assert not spoken, f"Dr. Gribble says {spoken} under the story's line"
+
+
 def start_race(player, touch=False):
     """Passes the story and the controls' help; the start message flies off and the countdown
     runs."""
@@ -179,6 +187,7 @@ def race(player, dive=True, brake=False, limit=120, until=None, touch=False, key
             # A line that the race stops for stands in front of all else, once its bubble is in.
             player.wait_until(lambda: player.texts(under="story/Canvas/Messages"),
                               "the line that the race waits on", 2)
+            check_gribble_waits(player)
             if held:
                 held = change(False)
             next_line()

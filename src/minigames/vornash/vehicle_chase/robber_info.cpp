@@ -4,6 +4,7 @@
 #include "engine/ui/canvas/canvas.h"
 #include "minigames/framework/motion/motion_util.h"
 #include "minigames/framework/motion/motions.h"
+#include "minigames/host/story/story_manager.h"
 #include "minigames/vornash/vehicle_chase/power_line.h"
 
 LUM_DESCRIBE_ENUM(Vornash::ZoboRacers::DrGribbleCharacterMessageType, GOING_TO_BANK, ROBBED_BANK,
@@ -86,7 +87,16 @@ void ZoboRacersDrGribbleCharacterMessagesContainer::AnimateOut(float startDelay)
 }
 
 void ZoboRacersDrGribbleCharacterMessagesContainer::SetVisible(bool value) {
+    m_IsVisible = value;
     canvasGroup->SetAlpha(value ? 1 : 0);
+}
+
+void ZoboRacersDrGribbleCharacterMessagesContainer::OnLateFrame() {
+    using Decisions::Story::StoryManager;
+    const bool isStoryInFront =
+        std::ranges::any_of(FindComponents<StoryManager>(),
+                            [](const Ref<StoryManager>& story) { return story->StandsInFront(); });
+    canvasGroup->SetAlpha(m_IsVisible && !isStoryInFront ? 1 : 0);
 }
 
 void ZoboRacersDrGribbleCharacterMessagesContainer::ResetToStart() {

@@ -82,8 +82,12 @@ public:
 
 private:
     void OnCreate() override;
+    /// His words wait while a line of the race's story stands over the track, whose bubble
+    /// would cover them, and come back once it has been read.
+    void OnLateFrame() override;
 
     Ref<Dudu::MotionManager> m_Motions;
+    bool m_IsVisible = true;
 
     LUM_TYPE(ZoboRacersDrGribbleCharacterMessagesContainer)
 };
