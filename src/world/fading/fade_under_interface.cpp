@@ -16,10 +16,6 @@ namespace {
 /// Fainter than this, a piece of the interface lets what is behind it be read.
 constexpr float Hiding = 0.3f;
 
-Rect GetScreen() {
-    return {{}, Screen::GetSize()};
-}
-
 /// What of the interface hides what lies behind it: opaque enough, and drawn, as a box, a
 /// picture or letters are; an empty area that only takes taps hides nothing.
 bool Hides(const Ref<Graphic>& graphic) {
@@ -46,7 +42,8 @@ struct Piece {
     Rect rect;
 };
 
-/// Where the interface stands on the screen in this frame, gathered once for every name.
+/// Where the interface stands on the screen in this frame, gathered once for every name. The
+/// gathering settles the frame's layouts.
 const std::vector<Piece>& GetInterface() {
     static int gathered = -1;
     static std::vector<Piece> pieces;
@@ -54,11 +51,13 @@ const std::vector<Piece>& GetInterface() {
         return pieces;
     gathered = Time::FrameCount();
     pieces.clear();
-    for (const ShownGraphic& shown : Canvas::GetShownGraphics()) {
-        const Ref<Canvas> canvas = shown.graphic->GetCanvas();
-        if (canvas && canvas->GetMode() != CanvasMode::World && !IsVeil(shown.screenRect) &&
-            Hides(shown.graphic))
-            pieces.push_back({canvas, shown.screenRect.Intersection(GetScreen())});
+    // What the world's canvases show is left out before it is measured: there are a name and a
+    // bubble over every player.
+    for (const ShownGraphic& shown : Canvas::GetShownInterface()) {
+        if (IsVeil(shown.screenRect) || !Hides(shown.graphic))
+            continue;
+        if (const Ref<Canvas> canvas = shown.graphic->GetCanvas())
+            pieces.push_back({canvas, shown.screenRect});
     }
     return pieces;
 }
@@ -69,6 +68,10 @@ bool IsInFront(const Canvas& piece, const Ref<Canvas>& own) {
     if (!own || own->GetMode() == CanvasMode::World)
         return true;
     return piece.IsDrawnOver(*own);
+}
+
+bool HasArea(const Rect& rect) {
+    return rect.width > 0 && rect.height > 0;
 }
 
 }
@@ -90,9 +93,12 @@ void FadeUnderInterface::OnDisable() {
 void FadeUnderInterface::OnLateFrame() {
     if (!m_Group)
         return;
-    const bool isUnder = IsUnderInterface();
+    // The name is measured on the screen as the interface is, once the frame's layouts are settled.
+    GetInterface();
+    const Rect shown = FindScreenRect();
+    const bool isUnder = IsUnder(shown);
     // What comes into sight under the interface does not flash up first.
-    const bool isNew = std::exchange(m_WasHidden, !HasSomethingToShow());
+    const bool isNew = std::exchange(m_WasHidden, !HasArea(shown));
     const float step = m_FadeSeconds > 0 && !isNew ? Time::Delta() / m_FadeSeconds : 1.f;
     const float alpha = Math::MoveTowards(m_Group->GetAlpha(), isUnder ? 0.f : 1.f, step);
     if (alpha != m_Group->GetAlpha())
@@ -103,21 +109,23 @@ void FadeUnderInterface::OnLateFrame() {
 }
 
 bool FadeUnderInterface::IsUnderInterface() const {
-    const Rect name = FindScreenRect();
-    if (name.width <= 0 || name.height <= 0)
+    return IsUnder(FindScreenRect());
+}
+
+bool FadeUnderInterface::IsUnder(const Rect& name) const {
+    if (!HasArea(name))
         return false;
     const Rect room(name.Min() - Vector2(m_Margin, m_Margin),
                     name.Size() + Vector2(2 * m_Margin, 2 * m_Margin));
-    const Ref<Canvas> own = GetComponentInParent<Canvas>();
+    // Its own canvas is looked for only once a piece lies over it.
+    std::optional<Ref<Canvas>> own;
     return std::ranges::any_of(GetInterface(), [&](const Piece& piece) {
-        const Rect both = piece.rect.Intersection(room);
-        return both.width > 0 && both.height > 0 && IsInFront(*piece.canvas, own);
+        if (!piece.rect.Overlaps(room))
+            return false;
+        if (!own)
+            own = GetComponentInParent<Canvas>();
+        return IsInFront(*piece.canvas, *own);
     });
-}
-
-bool FadeUnderInterface::HasSomethingToShow() const {
-    const Rect shown = FindScreenRect();
-    return shown.width > 0 && shown.height > 0;
 }
 
 Rect FadeUnderInterface::FindScreenRect() const {

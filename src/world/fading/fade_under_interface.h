@@ -24,7 +24,8 @@ private:
     void OnDisable() override;
     void OnLateFrame() override;
 
-    bool HasSomethingToShow() const;
+    /// Whether the interface lies over that part of the screen, where its letters stand.
+    bool IsUnder(const Rect& name) const;
     /// Where the letters stand on the screen; what its graphics draw when it holds no text.
     Rect FindScreenRect() const;
     Rect FindDrawnRect() const;

@@ -62,6 +62,9 @@ public:
     static std::vector<GraphicHit> HitTest(Vector2 screenPoint);
     /// All that are neither transparent nor masked away nor off the screen, back first.
     static std::vector<ShownGraphic> GetShownGraphics();
+    /// As those, of the interface alone: what the canvases over the screen show, overlays and those
+    /// across a camera's view, and nothing that stands in the world.
+    static std::vector<ShownGraphic> GetShownInterface();
     /// Fits every canvas to its screen and settles all layouts, as the frame loop does.
     static void UpdateAll();
 

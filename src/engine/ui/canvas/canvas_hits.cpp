@@ -34,11 +34,11 @@ struct OnScreen {
     }
 };
 
-/// Back first.
-std::vector<OnScreen> Gather() {
+/// Back first; those that stand in the world only when `inWorld`.
+std::vector<OnScreen> Gather(bool inWorld = true) {
     Canvas::UpdateAll();
     std::vector<OnScreen> gathered;
-    for (const Ref<Canvas>& canvas : CanvasStack::GetOnScreen())
+    for (const Ref<Canvas>& canvas : CanvasStack::GetOnScreen(inWorld))
         gathered.push_back({canvas});
     return gathered;
 }
@@ -51,10 +51,11 @@ struct Still {
 
 Still still;
 
-/// The screen's canvases now, or as a still screen first gathered them.
-std::vector<OnScreen>& GetCanvases(std::vector<OnScreen>& now) {
+/// The screen's canvases now, or as a still screen first gathered them: all of them, though those
+/// in the world may be left out when not `inWorld`.
+std::vector<OnScreen>& GetCanvases(std::vector<OnScreen>& now, bool inWorld = true) {
     if (still.holders == 0)
-        return now = Gather();
+        return now = Gather(inWorld);
     if (!still.gathered)
         still.gathered = Gather();
     return *still.gathered;
@@ -141,6 +142,20 @@ Rect GetShownRect(const Canvas& canvas, const Ref<Camera>& camera, const Entry& 
     return Rect(bounds->Min().XY(), bounds->Size().XY()).Intersection({{}, Screen::GetSize()});
 }
 
+void AddShown(OnScreen& onScreen, std::vector<ShownGraphic>& shown) {
+    const CanvasContents& contents = onScreen.GetContents();
+    const Ref<Camera> camera = onScreen.canvas->GetViewCamera();
+    for (const Entry& entry : contents.GetEntries()) {
+        const Graphic& graphic = *entry.graphic;
+        const float alpha = entry.effect.alpha * graphic.GetAlpha() * graphic.GetTint().a;
+        if (entry.role != CanvasContents::Role::Paint || alpha < FaintestAlpha)
+            continue;
+        const Rect rect = GetShownRect(*onScreen.canvas, camera, entry, contents.GetLimits(entry));
+        if (rect.width > 0 && rect.height > 0)
+            shown.push_back({entry.graphic, rect});
+    }
+}
+
 }
 
 Canvas::StillScreen::StillScreen() {
@@ -164,19 +179,17 @@ std::vector<GraphicHit> Canvas::HitTest(Vector2 screenPoint) {
 std::vector<ShownGraphic> Canvas::GetShownGraphics() {
     std::vector<OnScreen> now;
     std::vector<ShownGraphic> shown;
-    for (OnScreen& onScreen : GetCanvases(now)) {
-        const CanvasContents& contents = onScreen.GetContents();
-        const Ref<Camera> camera = onScreen.canvas->GetViewCamera();
-        for (const Entry& entry : contents.GetEntries()) {
-            const Graphic& graphic = *entry.graphic;
-            const float alpha = entry.effect.alpha * graphic.GetAlpha() * graphic.GetTint().a;
-            if (entry.role != CanvasContents::Role::Paint || alpha < FaintestAlpha)
-                continue;
-            const Rect rect =
-                GetShownRect(*onScreen.canvas, camera, entry, contents.GetLimits(entry));
-            if (rect.width > 0 && rect.height > 0)
-                shown.push_back({entry.graphic, rect});
-        }
+    for (OnScreen& onScreen : GetCanvases(now))
+        AddShown(onScreen, shown);
+    return shown;
+}
+
+std::vector<ShownGraphic> Canvas::GetShownInterface() {
+    std::vector<OnScreen> now;
+    std::vector<ShownGraphic> shown;
+    for (OnScreen& onScreen : GetCanvases(now, false)) {
+        if (onScreen.canvas->GetMode() != CanvasMode::World)
+            AddShown(onScreen, shown);
     }
     return shown;
 }

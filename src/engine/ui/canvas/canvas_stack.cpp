@@ -79,9 +79,11 @@ void CanvasStack::FitAll() {
         canvases[i]->Fit();
 }
 
-std::vector<Ref<Canvas>> CanvasStack::GetSelfSorting() {
+std::vector<Ref<Canvas>> CanvasStack::GetSelfSorting(bool inWorld) {
     std::vector<Ref<Canvas>> found;
     for (const Ref<Canvas>& canvas : canvases) {
+        if (!inWorld && canvas->GetMode() == CanvasMode::World)
+            continue;
         Ref<Canvas> hidden = canvas;
         while (hidden && hidden->IsRunning() && !hidden->IsDoomed())
             hidden = hidden->GetOuterCanvas();
@@ -91,10 +93,10 @@ std::vector<Ref<Canvas>> CanvasStack::GetSelfSorting() {
     return found;
 }
 
-std::vector<Ref<Canvas>> CanvasStack::GetOnScreen() {
+std::vector<Ref<Canvas>> CanvasStack::GetOnScreen(bool inWorld) {
     // Each canvas is ranked once, not at every comparison: a rank climbs to the root canvas.
     std::vector<std::pair<decltype(GetRank(std::declval<const Canvas&>())), Ref<Canvas>>> ranked;
-    for (const Ref<Canvas>& canvas : GetSelfSorting()) {
+    for (const Ref<Canvas>& canvas : GetSelfSorting(inWorld)) {
         if (IsOnScreen(*canvas))
             ranked.emplace_back(GetRank(*canvas), canvas);
     }

@@ -16,8 +16,9 @@ public:
     static void Remove(Ref<Canvas> canvas);
     static void FitAll();
 
-    /// Those that the player sees and that sort by themselves, back first.
-    static std::vector<Ref<Canvas>> GetOnScreen();
+    /// Those that the player sees and that sort by themselves, back first; those that stand in the
+    /// world only when `inWorld`.
+    static std::vector<Ref<Canvas>> GetOnScreen(bool inWorld = true);
 
     /// What the canvas holds, kept while nothing that it was gathered from changes. Good only
     /// while no game code runs.
@@ -29,7 +30,7 @@ public:
 private:
     class InView;
 
-    static std::vector<Ref<Canvas>> GetSelfSorting();
+    static std::vector<Ref<Canvas>> GetSelfSorting(bool inWorld = true);
     static CanvasPainter& GetPainter(Canvas& canvas);
     static void Paint(Canvas& canvas, const Matrix4& worldToClipSpace);
     /// Canvases that are neighbours in a camera's order, back first, in as few draws as they can

@@ -133,6 +133,36 @@ children:
     EXPECT_NEAR(shown[2].screenRect.height, 100, 0.01f);
 }
 
+TEST_F(UiCanvas, TheInterfaceIsAllThatIsShownButWhatStandsInTheWorld) {
+    Spawn(R"(
+children:
+  - {name: Eye, position: [0, 0, -5], components: {Camera: {}}}
+  - {name: O, rect: fill, components: {Canvas: {sortingOrder: 2}, Image: {}}}
+  - name: V
+    rect: fill
+    components: {Canvas: {mode: Camera, camera: $Eye}, Image: {}}
+    children: [{name: S, components: {Canvas: {overrideSorting: true, sortingOrder: 5}, Image: {}}}]
+  - name: N
+    rect: {size: [2, 2]}
+    components: {Canvas: {mode: World}, Image: {}}
+    children: [{name: W, components: {Canvas: {overrideSorting: true, sortingOrder: 9}, Image: {}}}]
+)");
+    const auto names = [](const std::vector<ShownGraphic>& shown) {
+        std::string found;
+        for (const ShownGraphic& each : shown)
+            found += each.graphic->GetName();
+        return found;
+    };
+    const std::string all = names(Canvas::GetShownGraphics());
+    ASSERT_EQ(all.size(), 5u) << all;
+    std::string expected = all;
+    std::erase_if(expected, [](char name) { return name == 'N' || name == 'W'; });
+    EXPECT_EQ(names(Canvas::GetShownInterface()), expected) << "in the same order, back first";
+    const Canvas::StillScreen still;
+    EXPECT_EQ(names(Canvas::GetShownGraphics()), all);
+    EXPECT_EQ(names(Canvas::GetShownInterface()), expected) << "of a still screen";
+}
+
 TEST_F(UiCanvas, TextFindsLinksAndCaretsThroughItsTags) {
     const auto text = Spawn(R"(
 rect: fill
