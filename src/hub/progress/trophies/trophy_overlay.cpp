@@ -100,7 +100,12 @@ void Play_TrophyOverlay::OnLateFrame() {
     // After the frame's fades and motions, so that a screen coming in this frame is seen at once.
     // A held banner comes back as soon as a place comes free: a popup coming in over its screen,
     // say, puts that screen out of play.
-    m_Held = IsGameOn() || ((m_Held || !IsFree()) && !MoveToFreePlace());
+    if (IsGameOn()) {
+        m_Held = true;
+    } else {
+        const std::vector<ShownGraphic> shown = Canvas::GetShownInterface();
+        m_Held = (m_Held || !IsFree(shown)) && !MoveToFreePlace(shown);
+    }
     if (m_Held && m_CanvasGroup)
         m_CanvasGroup->SetAlpha(0);
 }
@@ -117,7 +122,7 @@ void Play_TrophyOverlay::OnFrame() {
         m_Canvas->SetSortingOrder(m_SortingOrder);
     Fill(m_TrophyQueue.front());
     // With no place free, the trophy waits in the queue for one.
-    if (!MoveToFreePlace())
+    if (!MoveToFreePlace(Canvas::GetShownInterface()))
         return;
     const Trophy trophy = std::move(m_TrophyQueue.front());
     m_TrophyQueue.pop_front();
@@ -132,14 +137,14 @@ void Play_TrophyOverlay::Fill(const Trophy& trophy) {
     Layout::Rebuild(m_Banner);
 }
 
-bool Play_TrophyOverlay::MoveToFreePlace() {
+bool Play_TrophyOverlay::MoveToFreePlace(std::span<const ShownGraphic> shown) {
     const Ref<RectTransform> rect = m_Banner->GetRect();
     const Place was{rect->GetAnchorMin(), rect->GetAnchoredPosition()};
     for (const Place& place : Places) {
         rect->SetAnchors(place.anchor, place.anchor);
         rect->SetPivot(place.anchor);
         rect->SetAnchoredPosition(place.position);
-        if (IsFree())
+        if (IsFree(shown))
             return true;
     }
     rect->SetAnchors(was.anchor, was.anchor);
@@ -148,13 +153,13 @@ bool Play_TrophyOverlay::MoveToFreePlace() {
     return false;
 }
 
-bool Play_TrophyOverlay::IsFree() const {
+bool Play_TrophyOverlay::IsFree(std::span<const ShownGraphic> interface) const {
     const Rect banner = ScreenPoints::GetScreenRect(m_Banner->GetRect());
     const Ref<Canvas> own = m_Canvas ? m_Canvas->GetRootCanvas() : nullptr;
     bool free = true;
-    for (const ShownGraphic& shown : Canvas::GetShownGraphics()) {
+    for (const ShownGraphic& shown : interface) {
         const Ref<Canvas> canvas = shown.graphic->GetCanvas();
-        if (!canvas || canvas->GetMode() == CanvasMode::World || canvas->GetRootCanvas() == own)
+        if (!canvas || canvas->GetRootCanvas() == own)
             continue;
         const bool inFront = own && canvas->IsDrawnOver(*own);
         // A veil drawn over the banner, as a dialog's or a flash is, would dim it wherever it

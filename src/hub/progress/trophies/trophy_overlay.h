@@ -7,6 +7,7 @@
 namespace Engine {
 class Canvas;
 class CanvasGroup;
+struct ShownGraphic;
 class Image;
 class Text;
 }
@@ -36,12 +37,12 @@ private:
     void OnLateFrame() override;
     Routine Fade();
     void Fill(const Trophy& trophy);
-    /// Puts the banner in the first free place; false, and it is left where it was, when there is
-    /// none.
-    bool MoveToFreePlace();
+    /// Puts the banner in the first free place among what the interface shows; false, and it is
+    /// left where it was, when there is none.
+    bool MoveToFreePlace(std::span<const ShownGraphic> interface);
     /// Whether no words or buttons of another screen stand where the banner is, and nothing drawn
     /// over it hides it there.
-    bool IsFree() const;
+    bool IsFree(std::span<const ShownGraphic> interface) const;
 
     static inline std::deque<Trophy> m_TrophyQueue;
 
