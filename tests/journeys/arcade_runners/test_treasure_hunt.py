@@ -77,11 +77,17 @@ def test_a_recorded_run_finds_gold_through_three_levels_and_the_trophy_stays(sta
 # top of the lower left ledge, and the left rail of the ladder that stands on it.
 LEDGE_TOP = 260 / 900
 LADDER_LEFT = 224 / 1600
+# The top of the lower right ledge, and its left end; the rat's feet stand this share of its
+# picture's height above the picture's foot, where its tail curls below them.
+RAT_LEDGE_TOP = (900 - 560) / 900
+RAT_LEDGE_LEFT = 1262 / 1600
+RAT_FEET = 0.21
 
 
-def test_the_title_bag_rests_on_its_ledge_beside_the_ladder(stage):
-    """The cave stretches with the screen: at every size the money bag stands on the lower ledge,
-    left of the ladder, and neither floats above it nor hides the ladder."""
+def test_the_title_bag_and_rat_rest_on_their_ledges(stage):
+    """The cave stretches with the screen: at every size the money bag stands on the lower left
+    ledge, left of the ladder, and neither floats above it nor hides the ladder; the rat stands
+    on the lower right ledge, neither above it nor sunk into it."""
     player = island.guest(stage, seed=RUN_SEED)
     minigames.launch(player, "Treasure Hunt")
     player.wait_for_text("Climb for treasure before the light goes!")
@@ -95,6 +101,11 @@ def test_the_title_bag_rests_on_its_ledge_beside_the_ladder(stage):
             f"the bag's foot stands {y - ledge:.0f} px off its ledge at {size}")
         assert cave_x <= x and x + width <= cave_x + cave_width * LADDER_LEFT, (
             f"the bag spans {x:.0f} to {x + width:.0f} px, over the ladder at {size}")
+        x, y, width, height = player.object("Menu/Rat").rect
+        feet, ledge = y + height * RAT_FEET, cave_y + cave_height * RAT_LEDGE_TOP
+        assert abs(feet - ledge) <= height * 0.05, (
+            f"the rat's feet stand {feet - ledge:.0f} px off its ledge at {size}")
+        assert cave_x + cave_width * RAT_LEDGE_LEFT <= x + width / 2, f"the rat stands off its ledge at {size}"
     player.check_layout()
 
 
