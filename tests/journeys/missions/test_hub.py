@@ -92,9 +92,13 @@ def test_the_launcher_card_opens_the_hub_at_its_intro(stage):
 
 def test_each_games_button_stands_whole_in_the_list_while_pointed_at(stage):
     """A button under the pointer grows a little: the row of the three games leaves it room in
-    the list on the squarest screen too, where an end one's edge was cut by the list's side."""
+    the list on the squarest screen too, where an end one's edge was cut by the list's side. The
+    check judges the hub's texts as they stand, with no empty layer over the hub taken for a
+    veil that puts them out of play."""
     player = hub.reach_the_clue_hunt(stage)
     player.wait(2)
+    # Nothing lies over the menus as a veil would, so that the check judges every text of them.
+    assert not [text.text for text in player.look().texts if text.veiled]
     for game in ("Code Break Game", "Laser Room Game", "Mine Dive Game"):
         player.ask("resize", "1024x768")
         player.wait(0.5)
